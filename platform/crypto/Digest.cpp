@@ -1,0 +1,107 @@
+// Digests, HMAC, AES-CBC, base64 and random bytes on OpenSSL 3 EVP.
+#include "platform/crypto/Digest.h"
+
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+#include <openssl/rand.h>
+
+#include <memory>
+
+namespace zr::crypto {
+namespace {
+
+QByteArray digest(const EVP_MD* md, const QByteArray& data) {
+  unsigned char out[EVP_MAX_MD_SIZE];
+  unsigned int len = 0;
+  if (EVP_Digest(data.constData(), size_t(data.size()), out, &len, md, nullptr) != 1) return {};
+  return QByteArray(reinterpret_cast<const char*>(out), int(len));
+}
+
+const EVP_CIPHER* cbcFor(qsizetype keySize) {
+  switch (keySize) {
+    case 16: return EVP_aes_128_cbc();
+    case 24: return EVP_aes_192_cbc();
+    case 32: return EVP_aes_256_cbc();
+    default: return nullptr;
+  }
+}
+
+using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+
+}  // namespace
+
+QByteArray Md5(const QByteArray& data) { return digest(EVP_md5(), data); }
+QString Md5Hex(const QByteArray& data) { return QString::fromLatin1(Md5(data).toHex()); }
+QString Md5Hex(const QString& text) { return Md5Hex(text.toUtf8()); }
+QByteArray Sha1(const QByteArray& data) { return digest(EVP_sha1(), data); }
+QString Sha1Hex(const QByteArray& data) { return QString::fromLatin1(Sha1(data).toHex()); }
+
+QByteArray HmacSha1(const QByteArray& key, const QByteArray& data) {
+  unsigned char out[EVP_MAX_MD_SIZE];
+  unsigned int len = 0;
+  if (!HMAC(EVP_sha1(), key.constData(), key.size(),
+            reinterpret_cast<const unsigned char*>(data.constData()), size_t(data.size()), out,
+            &len))
+    return {};
+  return QByteArray(reinterpret_cast<const char*>(out), int(len));
+}
+
+QString ToBase64(const QByteArray& data) { return QString::fromLatin1(data.toBase64()); }
+
+std::optional<QByteArray> FromBase64(const QString& text) {
+  QByteArray compact = text.toLatin1();
+  compact.removeIf([](char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t'; });
+  auto result = QByteArray::fromBase64Encoding(compact, QByteArray::AbortOnBase64DecodingErrors);
+  if (!result) return std::nullopt;
+  return *result;
+}
+
+std::optional<QByteArray> AesCbcEncrypt(const QByteArray& plain, const QByteArray& key,
+                                        const QByteArray& iv) {
+  const EVP_CIPHER* cipher = cbcFor(key.size());
+  if (!cipher || iv.size() != 16) return std::nullopt;
+  CipherCtx ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+  QByteArray out(plain.size() + 16, Qt::Uninitialized);
+  int len1 = 0, len2 = 0;
+  auto* dst = reinterpret_cast<unsigned char*>(out.data());
+  if (!ctx ||
+      EVP_EncryptInit_ex(ctx.get(), cipher, nullptr,
+                         reinterpret_cast<const unsigned char*>(key.constData()),
+                         reinterpret_cast<const unsigned char*>(iv.constData())) != 1 ||
+      EVP_EncryptUpdate(ctx.get(), dst, &len1,
+                        reinterpret_cast<const unsigned char*>(plain.constData()),
+                        int(plain.size())) != 1 ||
+      EVP_EncryptFinal_ex(ctx.get(), dst + len1, &len2) != 1)
+    return std::nullopt;
+  out.truncate(len1 + len2);
+  return out;
+}
+
+std::optional<QByteArray> AesCbcDecrypt(const QByteArray& cipherText, const QByteArray& key,
+                                        const QByteArray& iv) {
+  const EVP_CIPHER* cipher = cbcFor(key.size());
+  if (!cipher || iv.size() != 16) return std::nullopt;
+  CipherCtx ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+  QByteArray out(cipherText.size() + 16, Qt::Uninitialized);
+  int len1 = 0, len2 = 0;
+  auto* dst = reinterpret_cast<unsigned char*>(out.data());
+  if (!ctx ||
+      EVP_DecryptInit_ex(ctx.get(), cipher, nullptr,
+                         reinterpret_cast<const unsigned char*>(key.constData()),
+                         reinterpret_cast<const unsigned char*>(iv.constData())) != 1 ||
+      EVP_DecryptUpdate(ctx.get(), dst, &len1,
+                        reinterpret_cast<const unsigned char*>(cipherText.constData()),
+                        int(cipherText.size())) != 1 ||
+      EVP_DecryptFinal_ex(ctx.get(), dst + len1, &len2) != 1)
+    return std::nullopt;
+  out.truncate(len1 + len2);
+  return out;
+}
+
+QByteArray RandomBytes(int count) {
+  QByteArray out(count, Qt::Uninitialized);
+  if (RAND_bytes(reinterpret_cast<unsigned char*>(out.data()), count) != 1) return {};
+  return out;
+}
+
+}  // namespace zr::crypto
