@@ -1,0 +1,120 @@
+// One mutex stands for the session's ZRDataAccess flag; the writer copies
+// entries out under it and touches files without holding it.
+#include "core/session/OrdinaryCache.h"
+
+#include "platform/settings/PrivateFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include <optional>
+
+namespace zr::core {
+namespace {
+
+std::optional<QStringList> readSlots(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  QString text = QString::fromUtf8(file.readAll());
+  if (text.endsWith(QLatin1String("\r\n"))) text.chop(2);
+  if (text.isEmpty()) return QStringList();
+  return text.split(QStringLiteral("\r\n"));
+}
+
+QByteArray slotsText(const QStringList& slotTexts) {
+  QByteArray out;
+  for (QString slot : slotTexts) {
+    // One slot per line: line breaks inside a slot travel escaped.
+    slot.replace('\n', QLatin1String("**ZREOL10**"));
+    slot.replace('\r', QLatin1String("**ZREOL13**"));
+    out += slot.toUtf8() + "\r\n";
+  }
+  return out;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  file.write(bytes);
+  return file.commit() && zr::settings::MakePrivateFile(path);
+}
+
+QStringList unescaped(QStringList slotTexts) {
+  for (QString& s : slotTexts) {
+    s.replace(QLatin1String("**ZREOL10**"), QLatin1String("\n"));
+    s.replace(QLatin1String("**ZREOL13**"), QLatin1String("\r"));
+  }
+  return slotTexts;
+}
+
+}  // namespace
+
+bool OrdinaryCache::ZRUpdateCacheData(int CacheIndex, int CacheLevel,
+                                      const QStringList& DataSentBuffer,
+                                      const QStringList& DataReceivedBuffer, qint64 now) {
+  QMutexLocker lock(&mutex_);
+  if (CacheIndex == -1) {
+    TZRData entry;
+    entry.TimeStamp = now;
+    entry.CacheLevel = CacheLevel;
+    entry.DataSentBuffer = DataSentBuffer;
+    entry.DataReceivedBuffer = DataReceivedBuffer;
+    ZRData_.push_back(std::move(entry));
+    return true;
+  }
+  if (CacheIndex < 0 || size_t(CacheIndex) >= ZRData_.size()) return false;
+  TZRData& entry = ZRData_[size_t(CacheIndex)];
+  if (now >= entry.TimeStamp) entry.DataReceivedBuffer = DataReceivedBuffer;
+  return true;
+}
+
+void OrdinaryCache::LoadPertinentCache(const QString& accountFolder, qint64 now) {
+  zr::settings::MakePrivateDir(accountFolder);
+  const QDir dir(accountFolder);
+  std::vector<TZRData> loaded;
+  for (int n = 0;; ++n) {
+    auto sent = readSlots(dir.filePath(QStringLiteral("%1.txt").arg(n)));
+    auto received = readSlots(dir.filePath(QStringLiteral("_%1.txt").arg(n)));
+    if (!sent || !received) break;
+    TZRData entry;
+    entry.DataSentBuffer = unescaped(*sent);
+    entry.DataReceivedBuffer = unescaped(*received);
+    entry.CacheLevel = 1;
+    entry.TimeStamp = now;
+    loaded.push_back(std::move(entry));
+  }
+  QMutexLocker lock(&mutex_);
+  ZRData_ = std::move(loaded);
+}
+
+void OrdinaryCache::WritePertinentCache(const QString& accountFolder) const {
+  std::vector<TZRData> entries;
+  {
+    QMutexLocker lock(&mutex_);
+    entries = ZRData_;
+  }
+  if (!zr::settings::MakePrivateDir(accountFolder)) return;
+  const QDir dir(accountFolder);
+  for (size_t n = 0; n < entries.size(); ++n) {
+    if (entries[n].DataReceivedBuffer.isEmpty()) continue;
+    const QString receivedPath = dir.filePath(QStringLiteral("_%1.txt").arg(n));
+    const QByteArray received = slotsText(entries[n].DataReceivedBuffer);
+    QFile existing(receivedPath);
+    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == received) continue;
+    writeFile(dir.filePath(QStringLiteral("%1.txt").arg(n)), slotsText(entries[n].DataSentBuffer));
+    writeFile(receivedPath, received);
+  }
+}
+
+int OrdinaryCache::NBZRData() const {
+  QMutexLocker lock(&mutex_);
+  return int(ZRData_.size());
+}
+
+TZRData OrdinaryCache::Entry(int index) const {
+  QMutexLocker lock(&mutex_);
+  return ZRData_.at(size_t(index));
+}
+
+}  // namespace zr::core
