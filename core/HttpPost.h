@@ -1,0 +1,28 @@
+// One blocking HTTP(S) POST per call, as the request road needs it.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace zr::core {
+
+struct HttpPostRequest {
+  QByteArray Url;
+  QByteArray Body;
+  QByteArray ContentType = "text/plain; charset=utf-8";
+  int ConnectTimeOutMs = 0;  // 0: the library's default
+  int ReadTimeOutMs = 0;     // 0: unbounded
+};
+
+struct HttpPostResult {
+  bool Ok = false;  // a complete 2xx answer arrived
+  long Status = 0;
+  QByteArray Body;
+  QString Error;  // why Ok is false
+};
+
+// Fresh connection per call (no reuse), deflate accepted, TLS 1.2 or later
+// with certificate and host-name verification. Never throws.
+HttpPostResult HttpPost(const HttpPostRequest& request);
+
+}  // namespace zr::core

@@ -1,0 +1,134 @@
+// The platform simulator: data rules, endpoints, the request log and the program.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "core/HttpPost.h"
+#include "core/ServerObject.h"
+#include "tests/tools/SimTestSupport.h"
+
+namespace zr::sim {
+namespace {
+
+QStringList Send(const QString& command, QStringList slotList) {
+  core::TServerObject request;
+  request.ZRDataHeader = command;
+  request.WriteReadBuffer(slotList, 0, true, true);
+  return slotList;
+}
+
+core::HttpPostResult Post(const QString& hostPort, const char* path, const QByteArray& body) {
+  core::HttpPostRequest request;
+  request.Url = ("http://" + hostPort).toUtf8() + path;
+  request.Body = body;
+  return core::HttpPost(request);
+}
+
+TEST(CommandRules, FirstMatchingRuleWinsAndMissingSlotsNeverMatch) {
+  QString error;
+  const auto table = ParseCommandTable(R"({"commands": {"CMD": [
+      {"match": {"0": "57", "2": "x"}, "reply": ["A"]},
+      {"match": {"0": "57"}, "reply": ["B", "b"]},
+      {"reply": []}]}})",
+                                       &error);
+  ASSERT_TRUE(table) << qPrintable(error);
+  const auto& rules = table->value("CMD");
+  EXPECT_EQ(FindReply(rules, {"57", "", "x"}), QStringList{"A"});
+  EXPECT_EQ(FindReply(rules, {"57"}), (QStringList{"B", "b"}));
+  EXPECT_EQ(FindReply(rules, {"58"}), QStringList{});
+  EXPECT_FALSE(FindReply({}, {"57"}));
+}
+
+TEST(CommandRules, MalformedDataIsRefusedWithAReason) {
+  for (const char* json :
+       {"not json", R"({"commands": {"C": [{"match": {"a": "1"}, "reply": []}]}})",
+        R"({"commands": {"C": [{"match": {}}]}})", R"({"commands": {"C": [{"reply": [1]}]}})"}) {
+    QString error;
+    EXPECT_FALSE(ParseCommandTable(json, &error)) << json;
+    EXPECT_FALSE(error.isEmpty()) << json;
+  }
+  EXPECT_FALSE(LoadCommandTable("/nonexistent/demo.json"));
+}
+
+TEST(CommandRules, DemoDataLoads) {
+  QString error;
+  const auto table = LoadCommandTable(ZR_SIM_DEMO_DATA, &error);
+  ASSERT_TRUE(table) << qPrintable(error);
+  EXPECT_EQ(FindReply(table->value("USER_LOGIN"), {"demo", "demo-pass"})->at(0), "OK");
+  EXPECT_EQ(FindReply(table->value("USER_LOGIN"), {"demo", "wrong"})->at(0), "NO");
+}
+
+class PlatformSimTest : public test::SimTest {};
+
+TEST_F(PlatformSimTest, CheckConnectionAnswersOkAndUnknownPathsAreRefused) {
+  const auto ok = Post(Sim().HostPort(), "/ZR/CheckConnection", "");
+  EXPECT_TRUE(ok.Ok);
+  EXPECT_EQ(ok.Body, "OK");
+  EXPECT_EQ(Post(Sim().HostPort(), "/ZR/Nothing", "").Status, 404);
+  const auto seen = Sim().Requests();
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].path, "/ZR/CheckConnection");
+}
+
+TEST_F(PlatformSimTest, UndecodableProtocolBodyIsRecordedAsAnError) {
+  const auto reply = Post(Sim().HostPort(), "/ZR/PROTOCOLFINAL", "USER_LOGIN garbage");
+  EXPECT_EQ(reply.Status, 400);
+  const auto seen = Sim().Requests();
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_TRUE(seen[0].command.isEmpty());
+  EXPECT_FALSE(seen[0].error.isEmpty());
+}
+
+TEST_F(PlatformSimTest, RoutesCanBeAdded) {
+  Sim().AddRoute("/zr/apps/zrscript", [](const RouteRequest& request, RecordedRequest& record) {
+    record.command = request.query.value("scriptID");
+    RouteReply reply;
+    reply.body = "{\"Status\":\"OK\"}";
+    return reply;
+  });
+  const auto reply = Post(Sim().HostPort(), "/zr/apps/zrscript?scriptID=195124", "{}");
+  EXPECT_EQ(reply.Body, "{\"Status\":\"OK\"}");
+  EXPECT_EQ(Sim().Requests().at(0).command, "195124");
+}
+
+// The program, started as a user would, answers the client library and logs the request.
+TEST(PlatformSimProgram, AnswersTheClientAndLogsTheRequest) {
+  test::EnsureDevDeployment();
+  js::SetProcessConfig(*test::JsConfig(true));
+  QTemporaryDir dir;
+  const QString logPath = dir.filePath("requests.jsonl");
+  QProcess program;
+  program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  program.start(QCoreApplication::applicationDirPath() + "/zr-platform-sim",
+                {"--port", "0", "--data", ZR_SIM_DEMO_DATA, "--log", logPath});
+  ASSERT_TRUE(program.waitForStarted(10000));
+  ASSERT_TRUE(program.waitForReadyRead(10000));
+  const QString first = QString::fromUtf8(program.readLine()).trimmed();
+  ASSERT_TRUE(first.startsWith("listening on 127.0.0.1:")) << qPrintable(first);
+
+  test::ResetSession(first.mid(first.indexOf("127.0.0.1:")));
+  const QStringList reply = Send("USER_LOGIN", {"demo", "demo-pass", "", "33"});
+  ASSERT_FALSE(reply.isEmpty());
+  EXPECT_EQ(reply[0], "OK");
+  EXPECT_EQ(Send("USER_LOGIN", {"demo", "nope"}).value(0), "NO");
+
+  program.terminate();
+  program.waitForFinished(5000);
+  test::ResetSession({});
+  QFile log(logPath);
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  const QJsonObject line = QJsonDocument::fromJson(log.readLine()).object();
+  EXPECT_EQ(line.value("path").toString(), "/ZR/PROTOCOLFINAL");
+  EXPECT_EQ(line.value("command").toString(), "USER_LOGIN");
+  EXPECT_EQ(line.value("slots").toArray().toVariantList(),
+            QVariantList({"demo", "demo-pass", "", "33"}));
+}
+
+}  // namespace
+}  // namespace zr::sim

@@ -1,0 +1,73 @@
+// Test support: development deployment values, a running simulator and a
+// session pointed at it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/Login.h"
+#include "platform/js/JsServices.h"
+#include "platform/js/SecurityScript.h"
+#include "tools/platform-sim/PlatformSim.h"
+
+namespace zr::test {
+
+// The values scripts/dev-env sets, for runs outside ./test; set in the
+// environment so child processes see them as well.
+inline void EnsureDevDeployment() {
+  if (qEnvironmentVariableIsEmpty("ZR_REQUESTKEYCONSTANT"))
+    qputenv("ZR_REQUESTKEYCONSTANT", "12345678901234567");
+  if (qEnvironmentVariableIsEmpty("ZR_SECURITYSEED"))
+    qputenv("ZR_SECURITYSEED", "ZandorelDevelopmentSeed-00029");
+}
+
+// Outer layer on (security script from the seed) or off (no script).
+inline std::shared_ptr<const js::JsHostConfig> JsConfig(bool outerLayer) {
+  EnsureDevDeployment();
+  js::JsHostConfig config = js::HostConfigFromSettings();
+  if (!outerLayer) config.ZREndToEndEncryption.clear();
+  return std::make_shared<const js::JsHostConfig>(config);
+}
+
+// The session as a fresh start would leave it, talking plain HTTP to host.
+inline void ResetSession(const QString& host) {
+  core::TLogin& session = core::Login();
+  session.SetActiveHost(host);
+  session.SetActiveHostSSL({});
+  session.InternetConnection = true;
+  session.AutoRestoreMode = false;
+  session.NetworkFailCount = 0;
+  session.RequestTimeOutRead = 0;
+  session.GlobalSocketTimeOutConnect = 8000;
+  session.CommandServerDebug = false;
+  session.SetCommandServerLog({});
+  session.SetResponseCache({});
+}
+
+// A simulator in-process on a free loopback port, client and server sharing
+// one outer-layer configuration.
+class SimTest : public ::testing::Test {
+ protected:
+  void StartSim(bool outerLayer = true) {
+    const auto js = JsConfig(outerLayer);
+    js::SetProcessConfig(*js);
+    sim::SimConfig config = sim::SimConfig::FromSettings();
+    config.Js = js;
+    sim_ = std::make_unique<sim::PlatformSim>(config);
+    ASSERT_TRUE(sim_->Start(0));
+    ResetSession(sim_->HostPort());
+  }
+  void SetUp() override { StartSim(); }
+  void TearDown() override {
+    if (sim_) sim_->Stop();
+    ResetSession({});
+  }
+
+  sim::PlatformSim& Sim() { return *sim_; }
+
+ private:
+  std::unique_ptr<sim::PlatformSim> sim_;
+};
+
+}  // namespace zr::test

@@ -1,0 +1,83 @@
+// Reading and matching the simulator's command rules.
+#include "tools/platform-sim/CommandRules.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace zr::sim {
+namespace {
+
+bool Fail(QString* error, const QString& text) {
+  if (error) *error = text;
+  return false;
+}
+
+bool ParseRule(const QJsonValue& value, CommandRule& rule, QString* error) {
+  if (!value.isObject()) return Fail(error, QStringLiteral("a rule is not an object"));
+  const QJsonObject object = value.toObject();
+  const QJsonObject match = object.value(u"match").toObject();
+  for (auto it = match.begin(); it != match.end(); ++it) {
+    bool ok = false;
+    const int index = it.key().toInt(&ok);
+    if (!ok || index < 0 || !it.value().isString())
+      return Fail(error, QStringLiteral("bad match entry \"%1\"").arg(it.key()));
+    rule.match.emplace_back(index, it.value().toString());
+  }
+  const QJsonValue reply = object.value(u"reply");
+  if (!reply.isArray()) return Fail(error, QStringLiteral("a rule has no reply array"));
+  for (const QJsonValue& slot : reply.toArray()) {
+    if (!slot.isString()) return Fail(error, QStringLiteral("a reply slot is not a text"));
+    rule.reply.append(slot.toString());
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<CommandTable> ParseCommandTable(const QByteArray& json, QString* error) {
+  QJsonParseError parseError;
+  const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+  if (!document.isObject()) {
+    Fail(error, parseError.errorString());
+    return std::nullopt;
+  }
+  CommandTable table;
+  const QJsonObject commands = document.object().value(u"commands").toObject();
+  for (auto it = commands.begin(); it != commands.end(); ++it) {
+    std::vector<CommandRule>& rules = table[it.key()];
+    for (const QJsonValue& value : it.value().toArray()) {
+      CommandRule rule;
+      if (!ParseRule(value, rule, error)) return std::nullopt;
+      rules.push_back(std::move(rule));
+    }
+  }
+  return table;
+}
+
+std::optional<CommandTable> LoadCommandTable(const QString& path, QString* error) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    Fail(error, file.errorString());
+    return std::nullopt;
+  }
+  return ParseCommandTable(file.readAll(), error);
+}
+
+std::optional<QStringList> FindReply(const std::vector<CommandRule>& rules,
+                                     const QStringList& slotList) {
+  for (const CommandRule& rule : rules) {
+    bool holds = true;
+    for (const auto& [index, text] : rule.match) {
+      if (index >= slotList.size() || slotList[index] != text) {
+        holds = false;
+        break;
+      }
+    }
+    if (holds) return rule.reply;
+  }
+  return std::nullopt;
+}
+
+}  // namespace zr::sim

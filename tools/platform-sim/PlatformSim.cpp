@@ -1,0 +1,249 @@
+// The simulator's HTTP server: route table, request log and fault switches.
+#include "tools/platform-sim/PlatformSim.h"
+
+#include <httplib.h>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "core/WireFraming.h"
+#include "platform/js/SecurityScript.h"
+#include "platform/settings/Settings.h"
+#include "tools/platform-sim/ProtocolRoute.h"
+
+namespace zr::sim {
+
+struct PlatformSim::State {
+  SimConfig config;
+  httplib::Server server;
+  std::thread listener;
+  int port = 0;
+
+  mutable std::mutex mutex;
+  std::condition_variable released;
+  QHash<QString, Route> routes;
+  CommandTable commands;
+  std::vector<RecordedRequest> requests;
+  Fault fault = Fault::None;
+  quint64 releaseGeneration = 0;
+  bool stopping = false;
+  QFile log;
+
+  void Dispatch(const httplib::Request& req, httplib::Response& res);
+  void Record(const RecordedRequest& record);
+  void HangUntilReleased();
+};
+
+namespace {
+
+RouteRequest ToRouteRequest(const httplib::Request& req) {
+  RouteRequest request;
+  request.path = QString::fromStdString(req.path);
+  request.body = QByteArray::fromStdString(req.body);
+  for (const auto& [name, value] : req.params)
+    request.query.insert(QString::fromStdString(name), QString::fromStdString(value));
+  for (const auto& [name, value] : req.headers)
+    request.headers.emplace_back(QString::fromStdString(name), QString::fromStdString(value));
+  return request;
+}
+
+void CloseBeforeAnswer(httplib::Response& res) {
+  // The headers go out, the promised body never does: the peer sees the
+  // connection close mid-answer.
+  res.set_content_provider(64, "text/plain",
+                           [](size_t, size_t, httplib::DataSink&) { return false; });
+}
+
+QByteArray LogLine(const RecordedRequest& record) {
+  QJsonObject line{{"path", record.path},
+                   {"command", record.command},
+                   {"slots", QJsonArray::fromStringList(record.slotList)}};
+  if (!record.error.isEmpty()) line.insert("error", record.error);
+  return QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
+}
+
+}  // namespace
+
+SimConfig SimConfig::FromSettings() {
+  SimConfig config;
+  config.RequestKeyConstant = settings::Settings::instance().RequestKeyConstant();
+  config.Js = std::make_shared<const js::JsHostConfig>(js::HostConfigFromSettings());
+  return config;
+}
+
+void PlatformSim::State::Record(const RecordedRequest& record) {
+  std::lock_guard lock(mutex);
+  requests.push_back(record);
+  if (log.isOpen()) {
+    log.write(LogLine(record));
+    log.flush();
+  }
+}
+
+void PlatformSim::State::HangUntilReleased() {
+  std::unique_lock lock(mutex);
+  const quint64 generation = releaseGeneration;
+  released.wait(lock, [&] { return stopping || releaseGeneration != generation; });
+}
+
+void PlatformSim::State::Dispatch(const httplib::Request& req, httplib::Response& res) {
+  const RouteRequest request = ToRouteRequest(req);
+  RecordedRequest record;
+  record.path = request.path;
+  Route route;
+  Fault current;
+  {
+    std::lock_guard lock(mutex);
+    route = routes.value(request.path);
+    current = fault;
+  }
+  RouteReply reply;
+  if (route) {
+    reply = route(request, record);
+  } else {
+    reply.status = 404;
+    record.error = QStringLiteral("no such endpoint");
+  }
+  Record(record);
+  switch (current) {
+    case Fault::Http500:
+      res.status = 500;
+      res.set_content("Internal Server Error", "text/plain");
+      return;
+    case Fault::CloseConnection:
+      CloseBeforeAnswer(res);
+      return;
+    case Fault::NoAnswer:
+      HangUntilReleased();
+      CloseBeforeAnswer(res);
+      return;
+    case Fault::None:
+    case Fault::WrongReplyKey:
+      break;
+  }
+  res.status = reply.status;
+  res.set_content(reply.body.toStdString(), reply.contentType.toStdString());
+}
+
+PlatformSim::PlatformSim(SimConfig config) : d_(std::make_unique<State>()) {
+  d_->config = std::move(config);
+  ProtocolContext protocol;
+  protocol.keyConstant = d_->config.RequestKeyConstant;
+  protocol.js = d_->config.Js;
+  State* state = d_.get();
+  protocol.answer = [state](const QString& command, const QStringList& slotList) {
+    std::lock_guard lock(state->mutex);
+    const auto it = state->commands.constFind(command);
+    return it == state->commands.cend() ? std::nullopt : FindReply(*it, slotList);
+  };
+  protocol.wrongKey = [state] {
+    std::lock_guard lock(state->mutex);
+    return state->fault == Fault::WrongReplyKey;
+  };
+  AddRoute(QString::fromLatin1(core::wire::kProtocolFinalPath), MakeProtocolRoute(protocol));
+  AddRoute(QString::fromLatin1(core::wire::kCheckConnectionPath), MakeCheckConnectionRoute());
+  d_->server.Post(".*", [state](const httplib::Request& req, httplib::Response& res) {
+    state->Dispatch(req, res);
+  });
+}
+
+PlatformSim::~PlatformSim() {
+  Stop();
+}
+
+bool PlatformSim::Start(int port) {
+  if (d_->listener.joinable()) return false;
+  if (!d_->config.LogPath.isEmpty()) {
+    d_->log.setFileName(d_->config.LogPath);
+    if (!d_->log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) return false;
+  }
+  if (port == 0) {
+    d_->port = d_->server.bind_to_any_port("127.0.0.1");
+    if (d_->port < 0) return false;
+  } else {
+    if (!d_->server.bind_to_port("127.0.0.1", port)) return false;
+    d_->port = port;
+  }
+  {
+    std::lock_guard lock(d_->mutex);
+    d_->stopping = false;
+  }
+  d_->listener = std::thread([state = d_.get()] { state->server.listen_after_bind(); });
+  // Stop() only reaches a server that is already running.
+  while (!d_->server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return true;
+}
+
+void PlatformSim::Stop() {
+  {
+    std::lock_guard lock(d_->mutex);
+    d_->stopping = true;
+  }
+  d_->released.notify_all();
+  d_->server.stop();
+  if (d_->listener.joinable()) d_->listener.join();
+  std::lock_guard lock(d_->mutex);
+  d_->log.close();
+}
+
+void PlatformSim::Wait() {
+  if (d_->listener.joinable()) d_->listener.join();
+}
+
+int PlatformSim::Port() const {
+  return d_->port;
+}
+
+QString PlatformSim::HostPort() const {
+  return QStringLiteral("127.0.0.1:%1").arg(d_->port);
+}
+
+void PlatformSim::AddRoute(const QString& path, Route route) {
+  std::lock_guard lock(d_->mutex);
+  d_->routes.insert(path, std::move(route));
+}
+
+void PlatformSim::SetCommands(CommandTable table) {
+  std::lock_guard lock(d_->mutex);
+  d_->commands = std::move(table);
+}
+
+void PlatformSim::SetRules(const QString& command, std::vector<CommandRule> rules) {
+  std::lock_guard lock(d_->mutex);
+  d_->commands.insert(command, std::move(rules));
+}
+
+void PlatformSim::SetReply(const QString& command, const QStringList& reply) {
+  SetRules(command, {CommandRule{{}, reply}});
+}
+
+std::vector<RecordedRequest> PlatformSim::Requests() const {
+  std::lock_guard lock(d_->mutex);
+  return d_->requests;
+}
+
+void PlatformSim::ClearRequests() {
+  std::lock_guard lock(d_->mutex);
+  d_->requests.clear();
+}
+
+void PlatformSim::SetFault(Fault fault) {
+  std::lock_guard lock(d_->mutex);
+  d_->fault = fault;
+}
+
+void PlatformSim::ReleaseHung() {
+  {
+    std::lock_guard lock(d_->mutex);
+    ++d_->releaseGeneration;
+  }
+  d_->released.notify_all();
+}
+
+}  // namespace zr::sim

@@ -1,0 +1,93 @@
+// A local stand-in for the platform server: answers protocol commands from
+// rules, records every decoded request and can be told to misbehave.
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/js/JsServices.h"
+#include "tools/platform-sim/CommandRules.h"
+
+namespace zr::sim {
+
+struct RecordedRequest {
+  QString path;
+  QString command;
+  QStringList slotList;
+  QString error;  // why the body could not be decoded; empty when it was
+};
+
+struct RouteRequest {
+  QString path;
+  QByteArray body;
+  QHash<QString, QString> query;
+  std::vector<std::pair<QString, QString>> headers;
+};
+
+struct RouteReply {
+  int status = 200;
+  QByteArray body;
+  QByteArray contentType = "text/plain; charset=utf-8";
+};
+
+// An endpoint: answers a request and fills in what the request log shows.
+using Route = std::function<RouteReply(const RouteRequest&, RecordedRequest& record)>;
+
+enum class Fault {
+  None,
+  Http500,          // every request answered with status 500
+  CloseConnection,  // the connection closes before the answer is complete
+  NoAnswer,         // requests hang until ReleaseHung() or Stop()
+  WrongReplyKey,    // protocol replies carry a key word the client must refuse
+};
+
+struct SimConfig {
+  QString RequestKeyConstant;
+  std::shared_ptr<const js::JsHostConfig> Js;  // no security script: outer layer off
+  QString LogPath;                             // one JSON line per request; empty: none
+
+  // The deployment values of this process (ZR_* variables, "Config.ini").
+  static SimConfig FromSettings();
+};
+
+class PlatformSim final {
+ public:
+  explicit PlatformSim(SimConfig config = SimConfig::FromSettings());
+  ~PlatformSim();
+  PlatformSim(const PlatformSim&) = delete;
+  PlatformSim& operator=(const PlatformSim&) = delete;
+
+  // Listens on 127.0.0.1; port 0 picks a free one. False when it cannot bind.
+  bool Start(int port = 0);
+  // Releases hung requests, stops listening and waits for the server thread.
+  void Stop();
+  // Blocks until Stop() (the program's main loop).
+  void Wait();
+  int Port() const;
+  QString HostPort() const;  // "127.0.0.1:PORT"
+
+  // Adds or replaces an endpoint (POST).
+  void AddRoute(const QString& path, Route route);
+
+  void SetCommands(CommandTable table);
+  void SetRules(const QString& command, std::vector<CommandRule> rules);
+  void SetReply(const QString& command, const QStringList& reply);
+
+  std::vector<RecordedRequest> Requests() const;
+  void ClearRequests();
+
+  void SetFault(Fault fault);
+  void ReleaseHung();
+
+ private:
+  struct State;
+  std::unique_ptr<State> d_;
+};
+
+}  // namespace zr::sim

@@ -1,0 +1,50 @@
+// zr-platform-sim: the platform simulator as a program.
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <cstdio>
+
+#include "tools/platform-sim/PlatformSim.h"
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral("Local stand-in for the platform server."));
+  parser.addHelpOption();
+  const QCommandLineOption portOption(QStringLiteral("port"),
+                                      QStringLiteral("Port on 127.0.0.1 (0: any free port)."),
+                                      QStringLiteral("N"), QStringLiteral("0"));
+  const QCommandLineOption dataOption(QStringLiteral("data"),
+                                      QStringLiteral("JSON file of command rules."),
+                                      QStringLiteral("FILE"));
+  const QCommandLineOption logOption(QStringLiteral("log"),
+                                     QStringLiteral("Request log, one JSON line per request."),
+                                     QStringLiteral("FILE"));
+  parser.addOptions({portOption, dataOption, logOption});
+  parser.process(app);
+
+  bool portOk = false;
+  const int port = parser.value(portOption).toInt(&portOk);
+  if (!portOk || port < 0 || port > 65535 || !parser.isSet(dataOption)) {
+    std::fprintf(stderr, "usage: zr-platform-sim --port N --data FILE [--log FILE]\n");
+    return 2;
+  }
+  QString error;
+  auto commands = zr::sim::LoadCommandTable(parser.value(dataOption), &error);
+  if (!commands) {
+    std::fprintf(stderr, "cannot read %s: %s\n", qPrintable(parser.value(dataOption)),
+                 qPrintable(error));
+    return 1;
+  }
+  zr::sim::SimConfig config = zr::sim::SimConfig::FromSettings();
+  config.LogPath = parser.value(logOption);
+  zr::sim::PlatformSim sim(config);
+  sim.SetCommands(std::move(*commands));
+  if (!sim.Start(port)) {
+    std::fprintf(stderr, "cannot listen on 127.0.0.1:%d\n", port);
+    return 1;
+  }
+  std::printf("listening on %s\n", qPrintable(sim.HostPort()));
+  std::fflush(stdout);
+  sim.Wait();
+  return 0;
+}
