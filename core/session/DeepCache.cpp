@@ -2,12 +2,12 @@
 // index keeps lookups flat as the cache grows with use.
 #include "core/session/DeepCache.h"
 
+#include "core/session/CacheFiles.h"
 #include "core/session/RequestClass.h"
 #include "platform/settings/PrivateFiles.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace zr::core {
 namespace {
@@ -20,26 +20,6 @@ bool needsQuotes(const QString& item) {
   for (QChar c : item)
     if (c <= QChar(' ') || c == ',' || c == '"') return true;
   return false;
-}
-
-std::optional<QStringList> readLines(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  QString text = QString::fromUtf8(file.readAll());
-  if (text.endsWith(QLatin1String("\r\n"))) text.chop(2);
-  if (text.isEmpty()) return QStringList();
-  return text.split(QStringLiteral("\r\n"));
-}
-
-bool writeLines(const QString& path, const QStringList& lines) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  for (const QString& line : lines) {
-    file.write(line.toUtf8());
-    file.write("\r\n");
-  }
-  if (!file.commit()) return false;
-  return zr::settings::MakePrivateFile(path);
 }
 
 }  // namespace
@@ -149,9 +129,9 @@ void DeepCache::LoadDeepCache(const QString& folder) {
   zr::settings::MakePrivateDir(folder);
   const QDir dir(folder);
   if (!QFile::exists(dir.filePath(kHeadersFile))) return;
-  auto headers = readLines(dir.filePath(kHeadersFile));
-  auto keys = readLines(dir.filePath(kDataFile));
-  auto answers = readLines(dir.filePath(kResultFile));
+  auto headers = ReadCacheLines(dir.filePath(kHeadersFile));
+  auto keys = ReadCacheLines(dir.filePath(kDataFile));
+  auto answers = ReadCacheLines(dir.filePath(kResultFile));
   if (!headers || !keys || !answers) return;
   QMutexLocker lock(&mutex_);
   for (qsizetype i = 0; i < headers->size(); ++i) {
@@ -174,17 +154,13 @@ bool DeepCache::SaveDeepCache(const QString& folder) const {
       if (CarriesSecret(headers_[i])) continue;  // kept for this run only
       headers.append(headers_[i]);
       keys.append(keys_[i]);
-      // A stray line break would shift every later entry of the files.
-      QString answer = answers_[i];
-      answer.replace('\n', QLatin1String("**ZREOL10**"));
-      answer.replace('\r', QLatin1String("**ZREOL13**"));
-      answers.append(answer);
+      answers.append(answers_[i]);
     }
   }
   const QDir dir(folder);
-  return writeLines(dir.filePath(kDataFile), keys) &&
-         writeLines(dir.filePath(kResultFile), answers) &&
-         writeLines(dir.filePath(kHeadersFile), headers);
+  return WriteCacheFile(dir.filePath(kDataFile), CacheLinesText(keys)) &&
+         WriteCacheFile(dir.filePath(kResultFile), CacheLinesText(answers)) &&
+         WriteCacheFile(dir.filePath(kHeadersFile), CacheLinesText(headers));
 }
 
 }  // namespace zr::core

@@ -2,43 +2,14 @@
 // entries out under it and touches files without holding it.
 #include "core/session/OrdinaryCache.h"
 
+#include "core/session/CacheFiles.h"
 #include "platform/settings/PrivateFiles.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
-
-#include <optional>
 
 namespace zr::core {
 namespace {
-
-std::optional<QStringList> readSlots(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  QString text = QString::fromUtf8(file.readAll());
-  if (text.endsWith(QLatin1String("\r\n"))) text.chop(2);
-  if (text.isEmpty()) return QStringList();
-  return text.split(QStringLiteral("\r\n"));
-}
-
-QByteArray slotsText(const QStringList& slotTexts) {
-  QByteArray out;
-  for (QString slot : slotTexts) {
-    // One slot per line: line breaks inside a slot travel escaped.
-    slot.replace('\n', QLatin1String("**ZREOL10**"));
-    slot.replace('\r', QLatin1String("**ZREOL13**"));
-    out += slot.toUtf8() + "\r\n";
-  }
-  return out;
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  file.write(bytes);
-  return file.commit() && zr::settings::MakePrivateFile(path);
-}
 
 QStringList unescaped(QStringList slotTexts) {
   for (QString& s : slotTexts) {
@@ -74,8 +45,8 @@ void OrdinaryCache::LoadPertinentCache(const QString& accountFolder, qint64 now)
   const QDir dir(accountFolder);
   std::vector<TZRData> loaded;
   for (int n = 0;; ++n) {
-    auto sent = readSlots(dir.filePath(QStringLiteral("%1.txt").arg(n)));
-    auto received = readSlots(dir.filePath(QStringLiteral("_%1.txt").arg(n)));
+    auto sent = ReadCacheLines(dir.filePath(QStringLiteral("%1.txt").arg(n)));
+    auto received = ReadCacheLines(dir.filePath(QStringLiteral("_%1.txt").arg(n)));
     if (!sent || !received) break;
     TZRData entry;
     entry.DataSentBuffer = unescaped(*sent);
@@ -99,11 +70,11 @@ void OrdinaryCache::WritePertinentCache(const QString& accountFolder) const {
   for (size_t n = 0; n < entries.size(); ++n) {
     if (entries[n].DataReceivedBuffer.isEmpty()) continue;
     const QString receivedPath = dir.filePath(QStringLiteral("_%1.txt").arg(n));
-    const QByteArray received = slotsText(entries[n].DataReceivedBuffer);
+    const QByteArray received = CacheLinesText(entries[n].DataReceivedBuffer);
     QFile existing(receivedPath);
     if (existing.open(QIODevice::ReadOnly) && existing.readAll() == received) continue;
-    writeFile(dir.filePath(QStringLiteral("%1.txt").arg(n)), slotsText(entries[n].DataSentBuffer));
-    writeFile(receivedPath, received);
+    WriteCacheFile(dir.filePath(QStringLiteral("%1.txt").arg(n)), CacheLinesText(entries[n].DataSentBuffer));
+    WriteCacheFile(receivedPath, received);
   }
 }
 

@@ -56,46 +56,38 @@ std::optional<QByteArray> FromBase64(const QString& text) {
   return *result;
 }
 
-std::optional<QByteArray> AesCbcEncrypt(const QByteArray& plain, const QByteArray& key,
-                                        const QByteArray& iv) {
+namespace {
+
+std::optional<QByteArray> aesCbc(bool encrypt, const QByteArray& in, const QByteArray& key,
+                                 const QByteArray& iv) {
   const EVP_CIPHER* cipher = cbcFor(key.size());
   if (!cipher || iv.size() != 16) return std::nullopt;
   CipherCtx ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-  QByteArray out(plain.size() + 16, Qt::Uninitialized);
+  QByteArray out(in.size() + 16, Qt::Uninitialized);
   int len1 = 0, len2 = 0;
   auto* dst = reinterpret_cast<unsigned char*>(out.data());
   if (!ctx ||
-      EVP_EncryptInit_ex(ctx.get(), cipher, nullptr,
-                         reinterpret_cast<const unsigned char*>(key.constData()),
-                         reinterpret_cast<const unsigned char*>(iv.constData())) != 1 ||
-      EVP_EncryptUpdate(ctx.get(), dst, &len1,
-                        reinterpret_cast<const unsigned char*>(plain.constData()),
-                        int(plain.size())) != 1 ||
-      EVP_EncryptFinal_ex(ctx.get(), dst + len1, &len2) != 1)
+      EVP_CipherInit_ex(ctx.get(), cipher, nullptr,
+                        reinterpret_cast<const unsigned char*>(key.constData()),
+                        reinterpret_cast<const unsigned char*>(iv.constData()), encrypt) != 1 ||
+      EVP_CipherUpdate(ctx.get(), dst, &len1, reinterpret_cast<const unsigned char*>(in.constData()),
+                       int(in.size())) != 1 ||
+      EVP_CipherFinal_ex(ctx.get(), dst + len1, &len2) != 1)
     return std::nullopt;
   out.truncate(len1 + len2);
   return out;
 }
 
+}  // namespace
+
+std::optional<QByteArray> AesCbcEncrypt(const QByteArray& plain, const QByteArray& key,
+                                        const QByteArray& iv) {
+  return aesCbc(true, plain, key, iv);
+}
+
 std::optional<QByteArray> AesCbcDecrypt(const QByteArray& cipherText, const QByteArray& key,
                                         const QByteArray& iv) {
-  const EVP_CIPHER* cipher = cbcFor(key.size());
-  if (!cipher || iv.size() != 16) return std::nullopt;
-  CipherCtx ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-  QByteArray out(cipherText.size() + 16, Qt::Uninitialized);
-  int len1 = 0, len2 = 0;
-  auto* dst = reinterpret_cast<unsigned char*>(out.data());
-  if (!ctx ||
-      EVP_DecryptInit_ex(ctx.get(), cipher, nullptr,
-                         reinterpret_cast<const unsigned char*>(key.constData()),
-                         reinterpret_cast<const unsigned char*>(iv.constData())) != 1 ||
-      EVP_DecryptUpdate(ctx.get(), dst, &len1,
-                        reinterpret_cast<const unsigned char*>(cipherText.constData()),
-                        int(cipherText.size())) != 1 ||
-      EVP_DecryptFinal_ex(ctx.get(), dst + len1, &len2) != 1)
-    return std::nullopt;
-  out.truncate(len1 + len2);
-  return out;
+  return aesCbc(false, cipherText, key, iv);
 }
 
 QByteArray RandomBytes(int count) {
