@@ -1,0 +1,173 @@
+// The interpreter: its state, its construction with a platform role, and its tear-down.
+#pragma once
+
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "script/interpreter/CodeModel.h"
+#include "script/interpreter/CompilerHost.h"
+#include "script/interpreter/MenuCompanions.h"
+#include "script/interpreter/SQLConnection.h"
+#include "script/interpreter/ShortString.h"
+#include "script/interpreter/UssdMenu.h"
+#include "script/interpreter/ZRSADOQuery.h"
+
+namespace zr::interp {
+
+class ICommandLine;
+class IMonitorView;
+class IServiceObject;
+
+using TStringListPtr = std::unique_ptr<QStringList>;
+
+// The system tick count in milliseconds (wraps like a 32-bit counter).
+quint32 TickCount();
+
+// One instance per run. Construction takes the platform role from the
+// executable's name, builds the state lists and the catalogue; destruction
+// releases everything the instance owns, named objects newest first.
+class TiCompiler final {
+ public:
+  TiCompiler();  // with the process's host
+  explicit TiCompiler(const TCompilerHost& host);
+  ~TiCompiler();
+  TiCompiler(const TiCompiler&) = delete;
+  TiCompiler& operator=(const TiCompiler&) = delete;
+
+  // False for an instance built under an unknown executable name: it has no
+  // code model, lists or catalogue, and a run must refuse it.
+  bool PlatformKnown() const { return iMainExpression != nullptr; }
+  const TCompilerHost& Host() const { return host_; }
+
+  std::unique_ptr<TiCodeSource> iMainExpression;
+  bool IsServerScript = false;
+  bool IsThreadedScript = false;
+  bool InProduction = false;
+  bool InSubRoutine = false;
+  bool Aborted = false;
+  bool Exited = false;
+  bool Silent = true;
+  bool DatabaseEnabled = false;
+  bool InDevelopment = false;
+  bool CanCode = false;
+  QString ZRPlatform;
+  QString ZRPlatform1;
+  bool Active = false;
+  bool Busy = false;
+  int SessionIndex = 0;
+  IMonitorView* iExpressionMonitor = nullptr;  // not owned
+  IMonitorView* iExpressionVarMonitor = nullptr;
+  IMonitorView* iExpressionErrorsMonitor = nullptr;
+  IMonitorView* MemoLogs = nullptr;
+
+  // The catalogue and other name lists; absent (null) where the platform has none.
+  TStringListPtr ListBoxFunctions;
+  TStringListPtr ListBoxFunctionsPF;
+  TStringListPtr ListBoxSQLCommands;
+  TStringListPtr ListBoxFunctionsJs;
+  TStringListPtr ListBoxFunctionsPFChecked;
+  TStringListPtr ListBoxRuntimeVARs;
+  TStringListPtr ListBoxFunctionsParams;
+  TStringListPtr ListBoxFunctionsResults;
+  TStringListPtr ListBoxFunctionsDesc;
+  TStringListPtr ListBoxFunctionsJsParams;
+  TStringListPtr ListBoxFunctionsJsResults;
+  TStringListPtr ListBoxFunctionsJsDesc;
+  TStringListPtr ListBoxFunctionsParamsRegistered;
+  TStringListPtr ListBoxFunctionsResultsRegistered;
+  TStringListPtr ListBoxFunctionsDescRegistered;
+  TStringListPtr ListBoxFunctionsNamesRegistered;
+  TStringListPtr ListBoxFunctionsScriptsRegistered;
+
+  TiCodeSource* CodeVariables = nullptr;        // the caller's, not owned
+  IServiceObject* ServerObjectLight = nullptr;  // lent to the run, not owned
+  int InputsRequestCounter = 0;
+
+  // Named runtime objects: a count and parallel arrays per group; entry i of
+  // every array of a group belongs to the same object.
+  int NBSQLDatabaseProd = 0;
+  std::vector<TShortName> SQLDatabaseName;
+  std::vector<std::unique_ptr<TZRSQLConnection>> SQLDatabase;
+  int NBSQLQueriesProd = 0;
+  std::vector<TShortName> SQLQueryName;
+  std::vector<std::unique_ptr<TZRSADOQuery>> SQLQuery;
+  int NBSQLQueriesProd1 = 0;
+  std::vector<TShortName> SQLQueryName1;
+  std::vector<std::unique_ptr<TZRSADOQuery>> SQLQuery1;
+  int NBSQLQueriesProdFDO = 0;
+  std::vector<TShortName> SQLQueryNameFDO;
+  std::vector<std::unique_ptr<QSqlQuery>> SQLQueryFDO;
+  int NBArrays = 0;
+  std::vector<TShortName> ArraysNames;
+  std::vector<TStringListPtr> ArraysObjects;
+  std::vector<TStringListPtr> ArraysObjects2D;
+  std::vector<TStringListPtr> ArraysObjects3D;
+  int NBMenus = 0;
+  std::vector<TShortName> MenusNames;
+  std::vector<std::unique_ptr<TUssdMenu>> MenuObjects;
+  int NBJSONs = 0;
+  std::vector<TShortName> JSONsNames;
+  std::vector<TStringListPtr> JSONsObjectsItems;
+  std::vector<TStringListPtr> JSONsObjectsValues;
+  int NBInputFields = 0;
+  std::vector<std::unique_ptr<TInputField>> InputFieldsObjects;
+  int NBGrids = 0;
+  std::vector<std::unique_ptr<TGridZR>> Grids;
+  int NBCSVFiles = 0;
+  std::vector<std::unique_ptr<TCSVFileZR>> CSVFiles;
+
+  TStringListPtr SessionVariablesNames;
+  TStringListPtr SessionVariablesValues;
+  TStringListPtr SessionVariablesGroups;
+  TStringListPtr SessionAppVariablesNames;
+  TStringListPtr SessionAppVariablesValues;
+  TStringListPtr SessionAppVariablesGroups;
+
+  int NBDataBaseExternal = 0;
+  std::vector<std::unique_ptr<TZRSQLConnection>> DataBaseExternal;
+
+  bool InheritedTransaction = false;
+  TZRSQLConnection* SQLDatabaseInherited = nullptr;  // the caller's, not owned
+  QString SQLDatabaseInheritedName;
+
+  int NBArraysGrids = 0;
+  std::vector<TShortName> ArraysGridsNames;
+  std::vector<int> NBArraysGridsColumns;
+  std::vector<std::vector<TStringListPtr>> ArraysGridsObjects;  // per grid, one list per column
+
+  int StandAloneEngineType = 0;  // 0 keeps the user interface responsive during a run
+  QString ExecutionID;
+  bool DisplayInputs = false;
+  TiCompiler* CompilerRoot = nullptr;  // first instance of a chain of sub-scripts
+  quint32 LastTickCount = 0;
+  QString ValueStr;
+  bool DEBUG = false;
+  bool LOGS = false;
+  std::unique_ptr<ICommandLine> CommandLinePrompt;
+
+  // Tear-down tracing (diagnostics and tests): called for every named object
+  // released, with the group's count name and the entry's index.
+  std::function<void(const QString& group, int index)> OnNamedObjectReleased;
+
+ private:
+  void Construct();
+  void ApplyPlatformRole();
+  void CreateStateLists();
+  void ClearNamedObjects();
+  void FreeStringLists();
+  using TReport = std::function<void(const QString& label, const QString& message)>;
+  void ReleaseNamedObjects();
+  void ReleaseDatabaseGroups(const TReport& report);
+  void ReleaseArrayGroups(const TReport& report);
+  void ReleaseObjectGroups(const TReport& report);
+  void ReleaseJSONGroup(const TReport& report);
+  void ReportTearDownFailure(const QString& label, const QString& message);
+
+  TCompilerHost host_;
+};
+
+}  // namespace zr::interp
