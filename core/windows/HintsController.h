@@ -1,0 +1,57 @@
+// Delayed hints: a control carrying a hint text in its "StyleName" property
+// shows it in a callout 1000 ms after the mouse enters, for 3000 ms.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QTimer;
+class QWidget;
+
+namespace zr::core::windows {
+
+class TCalloutRectangle;
+
+// The dynamic property holding a control's hint text.
+inline constexpr auto kHintProperty = "StyleName";
+
+class THintsController final : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit THintsController(QObject* parent = nullptr);
+  ~THintsController() override;
+
+  void MouseEnterHintsInfos(QWidget* control);
+  void MouseLeaveHintsInfos(QWidget* control);
+  void ImageCloseHintClick();
+
+  TCalloutRectangle* CalloutRectangleZRHint() const { return callout_; }
+  QLabel* TextZRHint() const { return text_; }
+  QLineEdit* EditHintExit() const { return editExit_; }
+  QTimer* TimerZRHintsShow() const { return showTimer_; }
+  QTimer* TimerZRHintsHide() const { return hideTimer_; }
+  QWidget* ZRHintComponent() const { return component_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void ShowTick();
+  void HideHint();
+  void BuildCallout();
+
+  std::unique_ptr<QWidget> home_;
+  TCalloutRectangle* callout_ = nullptr;
+  QLabel* text_ = nullptr;
+  QLineEdit* editExit_ = nullptr;
+  QTimer* showTimer_;
+  QTimer* hideTimer_;
+  QPointer<QWidget> component_;
+};
+
+}  // namespace zr::core::windows

@@ -1,0 +1,83 @@
+// Control positions and height fitting.
+#include "core/windows/WindowGeometry.h"
+
+#include "core/windows/logic/HeightFit.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLayout>
+#include <QWidget>
+
+#include <cmath>
+
+namespace zr::core::windows {
+namespace {
+
+records::TZRPosition positionOf(const QPoint& point, bool reached) {
+  records::TZRPosition position;
+  position.Position.X = static_cast<float>(point.x());
+  position.Position.Y = static_cast<float>(point.y());
+  position.RootForm = reached;
+  return position;
+}
+
+// Panels are the plain containers (frames and group boxes), not labels or views.
+bool isPanel(const QWidget* widget) {
+  const char* name = widget->metaObject()->className();
+  return qstrcmp(name, "QFrame") == 0 || qstrcmp(name, "QWidget") == 0 || qobject_cast<const QGroupBox*>(widget);
+}
+
+records::TAllResultType fitHeight(QWidget* control, bool panelsOnly) {
+  records::TAllResultType result;
+  if (!control) return result;
+  const QLayout* layout = control->layout();
+  const int spacing = layout ? std::max(0, layout->spacing()) : 0;
+  std::vector<TChildExtent> children;
+  for (QObject* object : control->children()) {
+    auto* child = qobject_cast<QWidget*>(object);
+    if (!child || child->isWindow()) continue;
+    children.push_back({!child->isHidden(), isPanel(child), double(child->height()), 0, double(spacing)});
+  }
+  // Spacing lies only between children.
+  for (auto it = children.rbegin(); it != children.rend(); ++it)
+    if (it->Visible && (!panelsOnly || it->IsPanel)) {
+      it->MarginBottom = 0;
+      break;
+    }
+  QMargins padding = control->contentsMargins();
+  if (layout) padding += layout->contentsMargins();
+  const float height = FitHeight(children, padding.top(), padding.bottom(), panelsOnly);
+  control->setFixedHeight(static_cast<int>(std::ceil(height)));
+  control->update();
+  result.ResultSingle = height;
+  return result;
+}
+
+}  // namespace
+
+QWidget* GetParentWindow(QObject* component) {
+  for (QObject* object = component; object; object = object->parent()) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget && widget->isWindow()) return widget;
+  }
+  return nullptr;
+}
+
+records::TZRPosition GetComponentPositionToFormNew(QWidget* control, bool ScreenAsOrigine) {
+  if (!control) return {};
+  QWidget* window = control->window();
+  QPoint point = control->mapTo(window, QPoint(0, 0));
+  if (ScreenAsOrigine) point += window->geometry().topLeft();
+  return positionOf(point, true);
+}
+
+records::TZRPosition GetComponentPositionToFormNewP2P(QWidget* control, QWidget* ancestor) {
+  if (!control || !ancestor || !ancestor->isAncestorOf(control)) return {};
+  return positionOf(control->mapTo(ancestor, QPoint(0, 0)) + ancestor->pos(), true);
+}
+
+records::TAllResultType Autosize(QWidget* control) { return fitHeight(control, false); }
+
+records::TAllResultType AutosizePanel(QWidget* control) { return fitHeight(control, true); }
+
+}  // namespace zr::core::windows

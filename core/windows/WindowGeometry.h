@@ -1,0 +1,27 @@
+// Where a control sits in its window or on the screen, and fitting a
+// container's height to its children.
+#pragma once
+
+#include "core/ClientRecords.h"
+
+class QObject;
+class QWidget;
+
+namespace zr::core::windows {
+
+// The nearest enclosing window (the object itself when it is one).
+QWidget* GetParentWindow(QObject* component);
+
+// The control's position in its window's client area; with ScreenAsOrigine
+// the client area's screen position is added. No control: RootForm false.
+records::TZRPosition GetComponentPositionToFormNew(QWidget* control, bool ScreenAsOrigine);
+// The control's position inside `ancestor` plus the ancestor's own position;
+// RootForm false when `ancestor` does not enclose the control.
+records::TZRPosition GetComponentPositionToFormNewP2P(QWidget* control, QWidget* ancestor);
+
+// Sets the control's height to its visible children's heights (only panels
+// for AutosizePanel) plus its padding; the height is in ResultSingle.
+records::TAllResultType Autosize(QWidget* control);
+records::TAllResultType AutosizePanel(QWidget* control);
+
+}  // namespace zr::core::windows

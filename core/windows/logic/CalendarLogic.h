@@ -1,0 +1,44 @@
+// Date arithmetic and texts of the date picker, with "today" injectable.
+#pragma once
+
+#include "platform/settings/RegionalSettings.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace zr::core::windows {
+
+using TodayFn = std::function<QDate()>;
+
+// The system clock's date.
+QDate SystemToday();
+
+// Weekday names indexed from Monday (1) and month names from January (1).
+QString DayName(int dayOfWeek);
+QString MonthName(int month);
+
+// "Wednesday 31 January 2024".
+QString CalendarHeader(const QDate& date);
+
+// Years offered by the year list: 1900 to the current year + 100.
+QStringList CalendarYears(const QDate& today);
+
+// Moves by whole months, clamping the day to the target month's length.
+QDate MoveMonths(const QDate& date, int months);
+
+// The date of the picked year, month and day; none when impossible.
+std::optional<QDate> ComposeDate(int year, int month, int day);
+
+// Reads a date in the short date format, also without leading zeros.
+std::optional<QDate> ParseShortDate(const QString& text, const settings::FormatSettings& fs);
+QString ShortDateText(const QDate& date, const settings::FormatSettings& fs);
+
+// What the picker returns when closed without a selection: the given date
+// text, or nothing for an empty text or "0".
+QString CalendarFallback(const QString& GotoDate);
+
+}  // namespace zr::core::windows

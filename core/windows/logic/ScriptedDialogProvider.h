@@ -1,0 +1,53 @@
+// A dialog provider for tests: records every call and answers from queued
+// answers, falling back to the cancelling answers when a queue is empty.
+#pragma once
+
+#include "core/windows/logic/DialogProvider.h"
+
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <vector>
+
+namespace zr::core::windows {
+
+struct TDialogCall {
+  QString Kind;          // "ShowMessage", "SelectAction", "GetDdate", ...
+  QStringList Texts;     // the text arguments in order
+  std::vector<int> Numbers;  // the integer arguments in order
+};
+
+class TScriptedDialogProvider final : public TCancelDialogProvider {
+ public:
+  void QueueSelectAction(bool answer);
+  void QueueGetDdate(const QString& answer);
+  void QueueResizeImage(const QString& answer);
+  void QueueSaveFileName(const QString& answer);
+
+  std::vector<TDialogCall> Calls() const;
+  std::vector<TDialogCall> CallsOf(const QString& kind) const;
+  void Clear();
+
+  records::TAllResultType ShowMessage(const QString& Texte, const QString& Header, int FontSize, int DisCount,
+                                      int MessageBip) override;
+  bool SelectAction(const QString& Texte, const QString& Header, int FontSize) override;
+  QString GetDdate(const QString& GotoDate, const QString& MinDate, const QString& MaxDate,
+                   const QString& Info) override;
+  QString ResizeImage(const QString& FileName) override;
+  void ShowGridTotal(const TGridTotals& totals) override;
+  QString SaveFileName(const QString& suggestedName) override;
+
+ private:
+  void Record(TDialogCall call);
+
+  mutable QMutex mutex_;
+  std::vector<TDialogCall> calls_;
+  std::deque<bool> selectAnswers_;
+  std::deque<QString> dateAnswers_;
+  std::deque<QString> resizeAnswers_;
+  std::deque<QString> saveAnswers_;
+};
+
+}  // namespace zr::core::windows
