@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
+
 namespace zr::core {
 
 struct HttpPostRequest {
@@ -12,6 +14,8 @@ struct HttpPostRequest {
   QByteArray ContentType = "text/plain; charset=utf-8";
   int ConnectTimeOutMs = 0;  // 0: the library's default
   int ReadTimeOutMs = 0;     // 0: unbounded
+  // When set, the transfer gives up soon after it turns true (a stopping thread).
+  const std::atomic<bool>* Abort = nullptr;
 };
 
 struct HttpPostResult {

@@ -52,6 +52,7 @@ void DeepCache::appendLocked(const QString& header, const QString& key, const QS
   keys_.append(key);
   answers_.append(answer);
   used_.append(QString());
+  ++revision_;
   const QString k = indexKey(header, key);
   if (!first_.contains(k)) first_.insert(k, index);
   last_.insert(k, index);
@@ -81,7 +82,10 @@ std::optional<int> DeepCache::FindReplayable(const QString& ZRDataHeader,
 
 void DeepCache::StoreAnswer(int index, const QString& answer) {
   QMutexLocker lock(&mutex_);
-  if (index >= 0 && index < answers_.size()) answers_[index] = answer;
+  if (index >= 0 && index < answers_.size() && answers_[index] != answer) {
+    answers_[index] = answer;
+    ++revision_;
+  }
 }
 
 void DeepCache::MarkUsed(int index) {
@@ -104,6 +108,11 @@ int DeepCache::Count() const {
   return int(headers_.size());
 }
 
+quint64 DeepCache::Revision() const {
+  QMutexLocker lock(&mutex_);
+  return revision_;
+}
+
 void DeepCache::Clear() {
   QMutexLocker lock(&mutex_);
   headers_.clear();
@@ -112,6 +121,7 @@ void DeepCache::Clear() {
   used_.clear();
   first_.clear();
   last_.clear();
+  ++revision_;
 }
 
 void DeepCache::rebuildIndexLocked() {

@@ -29,6 +29,8 @@ class DeepCache final {
   QString Answer(int index) const;
   bool IsUsed(int index) const;
   int Count() const;
+  // Grows with every change of the saved lists; lets a saver skip unchanged cycles.
+  quint64 Revision() const;
 
   // Files "EntriesHeaders.txt", "EntriesData.txt", "EntriesResultData.txt"
   // in `folder`. Loading drops entries without answer; any failure leaves
@@ -47,6 +49,7 @@ class DeepCache final {
   QStringList headers_, keys_, answers_, used_;
   QHash<QString, int> first_;  // header+key -> first index
   QHash<QString, int> last_;   // header+key -> last index
+  quint64 revision_ = 0;
 };
 
 }  // namespace zr::core

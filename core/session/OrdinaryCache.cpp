@@ -78,6 +78,11 @@ void OrdinaryCache::WritePertinentCache(const QString& accountFolder) const {
   }
 }
 
+void OrdinaryCache::Clear() {
+  QMutexLocker lock(&mutex_);
+  ZRData_.clear();
+}
+
 int OrdinaryCache::NBZRData() const {
   QMutexLocker lock(&mutex_);
   return int(ZRData_.size());

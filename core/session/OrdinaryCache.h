@@ -32,6 +32,7 @@ class OrdinaryCache final {
   // missing or differs.
   void WritePertinentCache(const QString& accountFolder) const;
 
+  void Clear();
   int NBZRData() const;
   TZRData Entry(int index) const;
 

@@ -1,0 +1,63 @@
+// The program entry of the Zandorel client.
+#include <QMessageBox>
+
+#include <stdexcept>
+
+#include "app/ZRApplication.h"
+#include "core/Login.h"
+#include "core/startup/Startup.h"
+#include "core/windows/CalendarRH.h"
+#include "core/windows/Messsages.h"
+#include "core/windows/OUINON.h"
+#include "core/windows/QtDialogProvider.h"
+#include "core/windows/StyleNames.h"
+#include "core/windows/logic/DialogProvider.h"
+#include "platform/js/JsServices.h"
+#include "platform/js/SecurityScript.h"
+#include "platform/keyring/SecretStore.h"
+#include "platform/settings/Settings.h"
+
+namespace {
+
+void ShowPlainMessage(const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Zandorel"), text, QMessageBox::Ok);
+  box.exec();
+}
+
+// The shared dialogs replace their start-up stand-ins.
+void RegisterSharedDialogs(zr::core::startup::StartupWindows& windows) {
+  using namespace zr::core::windows;
+  windows.Register(QStringLiteral("TMesssages"),
+                   [](auto&) { return std::make_unique<TMesssages>(); });
+  windows.Register(QStringLiteral("TOUINON"), [](auto&) { return std::make_unique<TOUINON>(); });
+  windows.Register(QStringLiteral("TCalendarRH"),
+                   [](auto&) { return std::make_unique<TCalendarRH>(); });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  TZRApplication app(argc, argv);
+  TZRApplication::setApplicationName(QStringLiteral("Zandorel"));
+  zr::settings::Settings::instance().Configure(TZRApplication::arguments());
+  zr::js::SetProcessConfig(zr::js::HostConfigFromSettings());
+  zr::core::Login().SetSecretStore(zr::keyring::MakeSystemSecretStore(QStringLiteral("Zandorel")));
+
+  zr::core::startup::StartupWindows windows;
+  zr::core::startup::RegisterDefaultStartupWindows(windows);
+  RegisterSharedDialogs(windows);
+  zr::core::windows::ApplyApplicationStyle(app);
+  // Declared after the application object, so it goes first at exit.
+  zr::core::windows::TScopedDialogProvider dialogs(
+      std::make_shared<zr::core::windows::TQtDialogProvider>());
+
+  zr::core::startup::TStartupOptions options;
+  options.ShowMessage = &ShowPlainMessage;
+  options.RunEventLoop = [&app] {
+    const int code = TZRApplication::exec();
+    if (app.HandlerFailed()) throw std::runtime_error("an event handler failed");
+    return code;
+  };
+  zr::core::startup::TStartup startup(windows, std::move(options));
+  return startup.Run();
+}

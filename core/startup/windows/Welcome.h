@@ -1,0 +1,45 @@
+// The splash window: first window of the program and its main window; its
+// one-shot timer finishes the start.
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class Welcome;
+}
+
+namespace zr::core::startup {
+
+class TZRActivityIndicator;
+
+class TWelcome final : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kWidth = 390;
+  static constexpr int kHeight = 250;
+  static constexpr int kTimerCreatesMs = 1000;
+
+  explicit TWelcome(QWidget* parent = nullptr);
+  ~TWelcome() override;
+
+  // Enabled from creation; the start-up handles its single tick.
+  QTimer TimerCreates;
+  TZRActivityIndicator* ImageLoading() const;
+  // Shows and starts the activity indicator.
+  void StartLoading();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  std::unique_ptr<Ui::Welcome> ui_;
+};
+
+}  // namespace zr::core::startup

@@ -1,0 +1,2 @@
+// The no-keyring store is header-only; this unit anchors the library.
+#include "platform/keyring/SecretStore.h"

@@ -1,0 +1,96 @@
+// The system keyring through QtKeychain, with its asynchronous jobs waited
+// for in a local event loop; never the library's plain-text fallback.
+#include "platform/keyring/SecretStore.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+#include <qt6keychain/keychain.h>
+
+namespace zr::keyring {
+namespace {
+
+constexpr int kJobTimeOutMs = 5000;
+const QString kProbeKey = QStringLiteral("zr-keyring-probe");
+
+struct JobOutcome {
+  bool finished = false;
+  QKeychain::Error error = QKeychain::OtherError;
+  QString text;
+};
+
+// Runs a job to its end. A job that outlives the time-out is abandoned and
+// deletes itself whenever the keyring answers.
+JobOutcome RunJob(QKeychain::Job* job) {
+  auto outcome = std::make_shared<JobOutcome>();
+  job->setAutoDelete(true);
+  job->setInsecureFallback(false);
+  QEventLoop loop;
+  QObject::connect(job, &QKeychain::Job::finished, job, [outcome, &loop, job] {
+    outcome->finished = true;
+    outcome->error = job->error();
+    if (auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(job)) outcome->text = read->textData();
+    loop.quit();
+  });
+  QTimer::singleShot(kJobTimeOutMs, &loop, &QEventLoop::quit);
+  job->start();
+  if (!outcome->finished) loop.exec(QEventLoop::ExcludeUserInputEvents);
+  QObject::disconnect(job, &QKeychain::Job::finished, job, nullptr);
+  return *outcome;
+}
+
+class SystemKeyring final : public ISecretStore {
+ public:
+  explicit SystemKeyring(QString service) : service_(std::move(service)) {}
+
+  bool Available() override {
+    if (!available_) {
+      // A missing entry is still an answer: the keyring is there.
+      auto* job = new QKeychain::ReadPasswordJob(service_);
+      job->setKey(kProbeKey);
+      const JobOutcome outcome = RunJob(job);
+      available_ = outcome.finished && (outcome.error == QKeychain::NoError ||
+                                        outcome.error == QKeychain::EntryNotFound);
+    }
+    return *available_;
+  }
+
+  std::optional<QString> Read(const QString& key) override {
+    if (!Available()) return std::nullopt;
+    auto* job = new QKeychain::ReadPasswordJob(service_);
+    job->setKey(key);
+    const JobOutcome outcome = RunJob(job);
+    if (!outcome.finished || outcome.error != QKeychain::NoError) return std::nullopt;
+    return outcome.text;
+  }
+
+  bool Write(const QString& key, const QString& secret) override {
+    if (!Available()) return false;
+    auto* job = new QKeychain::WritePasswordJob(service_);
+    job->setKey(key);
+    job->setTextData(secret);
+    const JobOutcome outcome = RunJob(job);
+    return outcome.finished && outcome.error == QKeychain::NoError;
+  }
+
+  bool Remove(const QString& key) override {
+    if (!Available()) return false;
+    auto* job = new QKeychain::DeletePasswordJob(service_);
+    job->setKey(key);
+    const JobOutcome outcome = RunJob(job);
+    return outcome.finished && (outcome.error == QKeychain::NoError ||
+                                outcome.error == QKeychain::EntryNotFound);
+  }
+
+ private:
+  QString service_;
+  std::optional<bool> available_;
+};
+
+}  // namespace
+
+std::unique_ptr<ISecretStore> MakeSystemSecretStore(const QString& service) {
+  return std::make_unique<SystemKeyring>(service);
+}
+
+}  // namespace zr::keyring
