@@ -11,6 +11,7 @@
 #include "script/interpreter/CodeModel.h"
 #include "script/interpreter/CompilerHost.h"
 #include "script/interpreter/MenuCompanions.h"
+#include "script/interpreter/ResultRecord.h"
 #include "script/interpreter/SQLConnection.h"
 #include "script/interpreter/ShortString.h"
 #include "script/interpreter/UssdMenu.h"
@@ -42,6 +43,77 @@ class TiCompiler final {
   // code model, lists or catalogue, and a run must refuse it.
   bool PlatformKnown() const { return iMainExpression != nullptr; }
   const TCompilerHost& Host() const { return host_; }
+
+  // Run support every stage uses: lets the user interface breathe (at most once per second, on
+  // the desktop platforms); writes an exception text to the run's timing log when LOGS is set;
+  // reports a text when DEBUG is set (station log in production or as a stand-alone engine,
+  // message box otherwise).
+  void RefreshClient();
+  void WriteTimingLog(const QString& text);
+  void ReportDebugText(const QString& text);
+
+  // Tokeniser: the prepared text of a script into the main code's elements.
+  TAllResultTypeExtended NormaliserExpression(const QString& ChaineCode);
+  static bool ISOperator(QChar Charactere);
+  static bool ISDigit(QChar Charactere);
+  static bool ISLettre(QChar Charactere, bool ExcludeSpace);
+
+  // Statement structure and verification. Indices are element positions; the index methods
+  // answer -1 for "not found" and 0 while the run is aborted or exited.
+  TAllResultTypeExtended VerifierExpression(TiCodeSource& CodeSource);
+  int GetNbParentheseOuvertes(const TiCodeSource& CodeSource) const;
+  int GetNbParentheseFermees(const TiCodeSource& CodeSource) const;
+  int GetParentheseFermee(int IndexParentheseOuverte, TiCodeSource& CodeSource, bool Jump);
+  int GetAlors(int IndexSi, TiCodeSource& CodeSource, bool Jump);
+  int GetSinon(int IndexSi, TiCodeSource& CodeSource, bool Jump);
+  int GetIFInstructionEnd(int IndexSi, TiCodeSource& CodeSource, bool Jump);
+  int SkipElseInstructions(int IndexSi, TiCodeSource& CodeSource);
+  void MarkJumpCode(TiCodeSource& CodeSource, bool Jump, int StartFrom);
+  void AddPointVirgule(TiCodeSource& CodeSource);
+  TAllResultTypeExtended GetNBInstructions(const TiCodeSource& CodeSource);
+  void AssignSubCodeToMainCode(const TiCodeSource& CodeSource);
+  void UpLoadConstructionMessages(const TiCodeSource& CodeSource);
+  QString GetErrors(const TiCodeSource& CodeSource) const;
+  void ExpressionReload(const TiCodeSource& CodeSource, int EntryIndex, int ExitIndex,
+                        bool ShowJumps);
+
+  // Variable binding (scope 1: the main code's variables, 2: the caller's code variables) and
+  // access by scope and name.
+  TAllResultTypeExtended AssignVariables(TiCodeSource& CodeSource, bool InitCheck);
+  TAllResultTypeExtended GetLocalGlobalVariableValue(int VarScope, const QString& VarName);
+  TAllResultTypeExtended SetLocalGlobalVariableValue(int VarScope, const QString& VarName,
+                                                     const QString& VarValue);
+
+  // Built-in dispatch: whether a built-in may run on this platform; the calls of a range
+  // evaluated innermost first; one call, whose element becomes a constant holding the result;
+  // the host's executor (without one, a call answers the executor's initial result).
+  TAllResultTypeExtended CheckPlatform(const QString& FunctionName);
+  void AssignExpressionFunctions(TiCodeSource& CodeSource, int EntryIndex, int ExitIndex,
+                                 bool InForDebug);
+  void AssignDirectParamFunction(int StartIndex, TiCodeSource& CodeSource, int StopIndex,
+                                 bool InForDebug);
+  TAllResultTypeExtended AssignFunctions(const QString& FunctionName,
+                                         std::vector<TiExpressionRecord>& ParamList,
+                                         bool InForDebug);
+
+  // Expression arithmetic and logic, left to right without precedence. SousCalculs fills Value
+  // (its type stays when the text does not convert); AddResults applies Operation to Result1
+  // in place and empties Operation once applied; LogicalType "-1" is arithmetic mode.
+  TAllResultTypeExtended& SousCalculs(int i, TiCodeSource& CodeSource,
+                                      TAllResultTypeExtended& Value);
+  void AddResults(TAllResultTypeExtended& Result1, const TAllResultTypeExtended& Result2,
+                  QString& Operation, QStringView LogicalType);
+  TAllResultTypeExtended GetSubResult(int StartIndex, TiCodeSource& CodeSource, int StopIndex,
+                                      bool InForDebug);
+  TAllResultTypeExtended GetLogicalResult(int EntryIndex, TiCodeSource& CodeSource,
+                                          int ExitIndex, bool AssignFunctions);
+
+  // Statement evaluator: a code cut into statements run in order (the last one's result), and
+  // one statement.
+  TAllResultTypeExtended GetFinalTotalResult(TiCodeSource& iCodeSource, bool ShowResult,
+                                             bool InForDebug);
+  TAllResultTypeExtended GetFinalResult(TiCodeSource& CodeSource, bool ShowResult,
+                                        bool InForDebug);
 
   std::unique_ptr<TiCodeSource> iMainExpression;
   bool IsServerScript = false;
@@ -166,6 +238,8 @@ class TiCompiler final {
   void ReleaseObjectGroups(const TReport& report);
   void ReleaseJSONGroup(const TReport& report);
   void ReportTearDownFailure(const QString& label, const QString& message);
+  bool BindVariableElement(std::vector<TiExpressionRecord>& elements, std::size_t i,
+                           bool InitCheck, TAllResultTypeExtended& result);
 
   TCompilerHost host_;
 };

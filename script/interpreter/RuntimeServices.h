@@ -42,6 +42,9 @@ class IServiceObject {
   // Appends a row to "ServerDetailMessages" when there is a database; never throws.
   virtual void WriteStationMessage(const QString& StationMessage, const QString& TypeSMDR,
                                    const QString& GroupSMDR) = 0;
+  // The same into "ServerDetailMessagesSec" (the timing and exception log); never throws.
+  virtual void WriteStationMessageSec(const QString& StationMessage, const QString& TypeSMDR,
+                                      const QString& GroupSMDR) = 0;
 };
 
 // The console session of the command-prompt built-in; destroying it stops its process.

@@ -25,12 +25,17 @@ class FakeServiceObject final : public IServiceObject {
                            const QString& GroupSMDR) override {
     stationMessages.append(StationMessage + u'|' + TypeSMDR + u'|' + GroupSMDR);
   }
+  void WriteStationMessageSec(const QString& StationMessage, const QString& TypeSMDR,
+                              const QString& GroupSMDR) override {
+    stationMessagesSec.append(StationMessage + u'|' + TypeSMDR + u'|' + GroupSMDR);
+  }
 
   FakeProtocol protocol;
   TTerminalUserSession session;
   int compilerObjectsCreated = 0;
   int compilerObjectsDestroyed = 0;
   QStringList stationMessages;
+  QStringList stationMessagesSec;
 };
 
 struct HandBack {

@@ -1,0 +1,55 @@
+// The registry of built-in bodies by name, and the executor that dispatches to it.
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "script/interpreter/BuiltinExecutor.h"
+#include "script/interpreter/CodeModel.h"
+#include "script/interpreter/ResultRecord.h"
+
+namespace zr::interp {
+
+class TiCompiler;
+
+// One built-in's work. The executor has already reset Result to the initial values (TypeResult
+// "STRING", ResultBoolean1 true) and checked the platform; a body fills the value field its
+// TypeResult names and Errors, and may raise (the executor turns that into the outer form).
+using TBuiltinBody = std::function<void(TiCompiler& Compiler, const QString& FunctionName,
+                                        std::vector<TiExpressionRecord>& ParamList,
+                                        TAllResultTypeExtended& Result)>;
+
+// Filled once at start-up by the built-in families, read-only afterwards (then safe to share
+// between threads). Names are kept upper-case; a body may be registered under several names.
+class TBuiltinRegistry final {
+ public:
+  void Register(const QString& FunctionName, TBuiltinBody Body);
+  // The body registered under that name (upper case expected), or null.
+  const TBuiltinBody* Find(const QString& FunctionName) const;
+  int Count() const { return int(bodies_.size()); }
+
+ private:
+  QHash<QString, TBuiltinBody> bodies_;
+};
+
+// The executor over a registry: entry (nothing while the run is aborted or exited, initial
+// result), look-up by exact name, platform check, the body. A name without body answers the
+// initial result: not allowed, success, no error.
+class TRegistryExecutor final : public IBuiltinExecutor {
+ public:
+  explicit TRegistryExecutor(const TBuiltinRegistry& Registry) : registry_(Registry) {}
+
+  TAllResultTypeExtended AssignFunctions(TiCompiler& Compiler, const QString& FunctionName,
+                                         std::vector<TiExpressionRecord>& ParamList,
+                                         bool InForDebug) override;
+
+ private:
+  const TBuiltinRegistry& registry_;
+};
+
+// The executor's initial result: TypeResult "STRING", ResultBoolean1 true, everything else empty.
+TAllResultTypeExtended InitialBuiltinResult();
+
+}  // namespace zr::interp

@@ -1,0 +1,81 @@
+// Script-test runners: "tokeniser" lists the elements; "front" tokenises, binds and verifies as a
+// run does before evaluating, and lists the stages, elements and variables.
+#include "tests/scripts/ScriptRunners.h"
+
+#include <QStringList>
+
+#include "tests/script/interpreter/CompilerFixture.h"
+
+namespace zr::interp::test {
+namespace {
+
+// Line breaks inside texts (strings may span lines) written visibly, one fact per line.
+QString Visible(QString text) {
+  return text.replace(u'\r', QStringLiteral("\\r")).replace(u'\n', QStringLiteral("\\n"));
+}
+
+QString StageLine(const char* stage, const TAllResultTypeExtended& result) {
+  QString line = QString::fromLatin1(stage) + QStringLiteral(": ") +
+                 (result.ResultBoolean1 ? QStringLiteral("ok") : QStringLiteral("failed"));
+  if (!result.Errors.isEmpty()) line += QStringLiteral(": ") + Visible(result.Errors);
+  return line;
+}
+
+QString ElementLine(const TiExpressionRecord& e) {
+  QString line = QString::number(e.Index) + QStringLiteral(" [L=") + QString::number(e.EditorLine) +
+                 QStringLiteral(",C=") + QString::number(e.EditorCol) + QStringLiteral("] ") +
+                 Visible(ElementText(e));
+  if (e.IndiceVariable >= 0)
+    line += QStringLiteral(" @") + QString::number(e.ScopeVariable) + u':' +
+            QString::number(e.IndiceVariable);
+  if (e.IsSystemVAR) line += QStringLiteral(" system");
+  if (!e.Error.isEmpty()) line += QStringLiteral(" ! ") + Visible(e.Error);
+  return line;
+}
+
+void AppendCode(QStringList& lines, const TiCodeSource& code) {
+  for (const TiExpressionRecord& e : code.Expression) lines.append(ElementLine(e));
+  for (const TiVariableRecord& v : code.Variables)
+    lines.append(QStringLiteral("variable ") + v.Nom + u' ' + v.TypeVariable +
+                 QStringLiteral(" = '") + Visible(v.Valeur) + u'\'');
+}
+
+QString RunTokeniser(const QString& script) {
+  CompilerFixture fixture;
+  QStringList lines{StageLine("tokenise", fixture.compiler->NormaliserExpression(script))};
+  AppendCode(lines, fixture.Main());
+  return lines.join(u'\n') + u'\n';
+}
+
+QString RunFront(const QString& script) {
+  CompilerFixture fixture;
+  TiCompiler& compiler = *fixture.compiler;
+  TAllResultTypeExtended result = compiler.NormaliserExpression(script);
+  QStringList lines{StageLine("tokenise", result)};
+  if (result.ResultBoolean1) {
+    result = compiler.AssignVariables(fixture.Main(), true);
+    lines.append(StageLine("bind", result));
+  }
+  if (result.ResultBoolean1)
+    lines.append(StageLine("verify", compiler.VerifierExpression(fixture.Main())));
+  AppendCode(lines, fixture.Main());
+  return lines.join(u'\n') + u'\n';
+}
+
+}  // namespace
+
+TScriptRunner ScriptRunnerFor(const QString& concern) {
+  struct Entry {
+    const char* concern;
+    TScriptRunner runner;
+  };
+  static const Entry kRunners[] = {
+      {"tokeniser", &RunTokeniser},
+      {"front", &RunFront},
+  };
+  for (const Entry& entry : kRunners)
+    if (concern == QLatin1StringView(entry.concern)) return entry.runner;
+  return nullptr;
+}
+
+}  // namespace zr::interp::test

@@ -1,0 +1,15 @@
+// The runners of the script tests, one per concern folder under tests/scripts.
+#pragma once
+
+#include <QString>
+
+namespace zr::interp::test {
+
+// Runs a script (lines ended by CR LF, as the run pipeline delivers them) and describes what
+// came out as text, one fact per line.
+using TScriptRunner = QString (*)(const QString& script);
+
+// The runner of a concern folder, or null when none is registered.
+TScriptRunner ScriptRunnerFor(const QString& concern);
+
+}  // namespace zr::interp::test
