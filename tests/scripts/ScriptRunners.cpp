@@ -1,10 +1,12 @@
 // Script-test runners: "tokeniser" lists the elements; "front" tokenises, binds and verifies as a
-// run does before evaluating, and lists the stages, elements and variables.
+// run does before evaluating, and lists the stages, elements and variables; "evaluator" runs the
+// script and lists its result and final variables.
 #include "tests/scripts/ScriptRunners.h"
 
 #include <QStringList>
 
 #include "tests/script/interpreter/CompilerFixture.h"
+#include "tests/script/interpreter/EvaluatorFixture.h"
 
 namespace zr::interp::test {
 namespace {
@@ -62,6 +64,18 @@ QString RunFront(const QString& script) {
   return lines.join(u'\n') + u'\n';
 }
 
+QString RunEvaluator(const QString& script) {
+  EvaluatorFixture fixture;
+  fixture.UseDecimalSeparator(u'.');
+  const QByteArray utf8 = script.toUtf8();
+  const TAllResultTypeExtended result = fixture.RunScript(utf8.constData());
+  QStringList lines{QStringLiteral("errors: ") + Visible(result.Errors)};
+  for (const TiVariableRecord& v : fixture.Main().Variables)
+    lines.append(v.Nom + u' ' + v.TypeVariable + QStringLiteral(" = '") + Visible(v.Valeur) +
+                 u'\'');
+  return lines.join(u'\n') + u'\n';
+}
+
 }  // namespace
 
 TScriptRunner ScriptRunnerFor(const QString& concern) {
@@ -72,6 +86,7 @@ TScriptRunner ScriptRunnerFor(const QString& concern) {
   static const Entry kRunners[] = {
       {"tokeniser", &RunTokeniser},
       {"front", &RunFront},
+      {"evaluator", &RunEvaluator},
   };
   for (const Entry& entry : kRunners)
     if (concern == QLatin1StringView(entry.concern)) return entry.runner;
