@@ -3,7 +3,6 @@
 #include "platform/js/JsServices.h"
 #include "platform/js/SecurityScript.h"
 
-#include <QCoreApplication>
 
 #include <memory>
 
@@ -39,11 +38,3 @@ void SecurityRoundTrip(benchmark::State& state) {
 BENCHMARK(SecurityRoundTrip)->ArgName("kept")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);  // for the program's folder
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

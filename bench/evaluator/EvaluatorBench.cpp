@@ -2,7 +2,6 @@
 // concatenation, in statements per second; and the time of twice the passes against once.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <chrono>
 
 #include "script/interpreter/Compiler.h"
@@ -79,11 +78,3 @@ void BM_ForLoopScaling(benchmark::State& state) {
 BENCHMARK(BM_ForLoopScaling)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

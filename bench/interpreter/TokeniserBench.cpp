@@ -59,4 +59,4 @@ BENCHMARK(TokeniseScript)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+

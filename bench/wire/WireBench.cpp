@@ -2,7 +2,6 @@
 // layer on, and unpacking long column slots.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 
 #include "core/FieldLists.h"
 #include "core/Login.h"
@@ -62,11 +61,3 @@ void BM_UnpackColumn(benchmark::State& state) {
 BENCHMARK(BM_UnpackColumn)->Arg(10000)->Arg(20000)->Unit(benchmark::kMicrosecond)->Complexity();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
