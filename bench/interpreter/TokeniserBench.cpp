@@ -58,5 +58,3 @@ BENCHMARK(TokeniseScript)
     ->Complexity(benchmark::oN);
 
 }  // namespace
-
-
