@@ -5,6 +5,7 @@
 
 #include "app/ZRApplication.h"
 #include "core/Login.h"
+#include "core/signin/windows/SignInStartup.h"
 #include "core/startup/Startup.h"
 #include "core/windows/CalendarRH.h"
 #include "core/windows/Messsages.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
   zr::core::startup::StartupWindows windows;
   zr::core::startup::RegisterDefaultStartupWindows(windows);
   RegisterSharedDialogs(windows);
+  zr::core::signin::RegisterSignInWindows(windows);
   zr::core::windows::ApplyApplicationStyle(app);
   // Declared after the application object, so it goes first at exit.
   zr::core::windows::TScopedDialogProvider dialogs(

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/Guarded.h"
 #include "core/ReferenceLists.h"
@@ -144,8 +145,24 @@ class TLogin final {
   bool RecordSignedIn();
   void SetSecretStore(std::shared_ptr<keyring::ISecretStore> store);
 
+  // The QR window's saved connection ("QRCode", "QRSessionID", "QRNEng"):
+  // a credential, kept in the keyring (memory only without one).
+  TQRSession SavedQRSession();
+  bool SaveQRSession(const TQRSession& session);
+  void ForgetQRSession();
+
   // Forgets the signed-in user; false on a failure.
   bool SetNoUserConnected();
+
+  // Reference lists, each loaded once after sign-in (nothing is sent while
+  // its first list holds rows). Any thread; false on a failure.
+  bool LoadCurrencies();
+  bool LoadCountries();
+  bool LoadAccountUsers();
+  bool LoadBusinessSectors();
+  bool LoadProductsFamillies(bool WithAll, const QString& Initials, bool Silent);
+  bool LoadProductsCategories(bool WithAll, const QString& Initials, bool Silent);
+  bool LoadAccountPubs(bool WithAll, bool Silent);
 
   // Caches.
   SessionCaches& Caches();
@@ -195,6 +212,7 @@ class TLogin final {
   QString localDataPath_;
   TSignInSettings signIn_;
   QString autoLoginPwd_;
+  std::optional<TQRSession> qrSession_;
   quint64 savedDeepRevision_ = 0;
   std::shared_ptr<keyring::ISecretStore> secrets_;
   std::shared_ptr<SessionCaches> caches_;

@@ -35,8 +35,14 @@ TLoginParameters ReadLoginParameters(const QString& configPath) {
   parameters.LastUser = ini.value(Key(kLastUserKey)).toString();
   parameters.AutoLoginEnabled = ReadInteger(ini, Key(kAutoLoginEnabledKey), 1);
   parameters.LastUserDisconnected = ReadInteger(ini, Key(kLastUserDisconnectedKey), 1);
+  parameters.SaveSession = ReadInteger(ini, Key(kSaveSessionKey), 1);
   if (ini.contains(Key(kAutoLoginPwdKey)))
     parameters.PlainAutoLoginPwd = ini.value(Key(kAutoLoginPwdKey)).toString();
+  if (ini.contains(Key(kQRCodeKey)) || ini.contains(Key(kQRSessionIDKey)) ||
+      ini.contains(Key(kQRNEngKey)))
+    parameters.PlainQRSession = std::array<QString, 3>{ini.value(Key(kQRCodeKey)).toString(),
+                                                       ini.value(Key(kQRSessionIDKey)).toString(),
+                                                       ini.value(Key(kQRNEngKey)).toString()};
   return parameters;
 }
 

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QMutexLocker>
 
+#include <array>
+
 #include "core/LoginConfig.h"
 #include "core/ServerObject.h"
 #include "core/SessionCaches.h"
@@ -76,6 +78,7 @@ void TLogin::ResetState() {
     instanceGuid_ = TServerObject::CreateGuid();
     signIn_ = {};
     autoLoginPwd_.clear();
+    qrSession_.reset();
   }
   NBImagesUploads = 0;
   TSessionLocations locations;
@@ -111,6 +114,12 @@ void TLogin::ReadConfigIni() {
     // An older file kept the password in clear: it moves to the keyring.
     if (!parameters.PlainAutoLoginPwd->isEmpty()) SaveAutoLoginPwd(*parameters.PlainAutoLoginPwd);
     RemoveLoginParameter(path, QString::fromLatin1(kAutoLoginPwdKey));
+  }
+  if (parameters.PlainQRSession) {
+    const auto& [code, sessionID, neng] = *parameters.PlainQRSession;
+    if (!code.isEmpty()) SaveQRSession({code, sessionID, neng});
+    for (const char* key : {kQRCodeKey, kQRSessionIDKey, kQRNEngKey})
+      RemoveLoginParameter(path, QString::fromLatin1(key));
   }
 }
 
@@ -155,7 +164,12 @@ bool TLogin::SetNoUserConnected() {
       id.AccountType = 0;
       id.AccountBusinessSector = 0;
       id.RootUser = 0;
+      // Nothing needs the password once nobody is signed in.
+      id.AccountPassword.clear();
+      id.AccountPasswordInit.clear();
     });
+    // The next sign-in asks for the connection's regional information again.
+    Locations.Edit([](TSessionLocations& l) { l.ZRClientConnectionLocationInfos.InitZR = false; });
     Privileges.Edit([](TSessionPrivileges& p) {
       p.User.ForgetAllButSocial();
       p.Account.ForgetAllButSocial();
@@ -220,6 +234,62 @@ void TLogin::ForgetAutoLoginPwd() {
     secrets = secrets_;
   }
   if (secrets->Available()) secrets->Remove(QString::fromLatin1(kAutoLoginPwdKey));
+}
+
+namespace {
+
+const std::array<QString, 3>& QRSessionKeys() {
+  static const std::array<QString, 3> keys = {QString::fromLatin1(kQRCodeKey),
+                                              QString::fromLatin1(kQRSessionIDKey),
+                                              QString::fromLatin1(kQRNEngKey)};
+  return keys;
+}
+
+}  // namespace
+
+TQRSession TLogin::SavedQRSession() {
+  std::shared_ptr<keyring::ISecretStore> secrets;
+  {
+    QMutexLocker lock(&mutex_);
+    if (qrSession_) return *qrSession_;
+    secrets = secrets_;
+  }
+  const auto& keys = QRSessionKeys();
+  TQRSession stored;
+  stored.QRCode = secrets->Read(keys[0]).value_or(QString());
+  stored.QRSessionID = secrets->Read(keys[1]).value_or(QString());
+  stored.QRNEng = secrets->Read(keys[2]).value_or(QString());
+  QMutexLocker lock(&mutex_);
+  if (!qrSession_) qrSession_ = stored;
+  return *qrSession_;
+}
+
+bool TLogin::SaveQRSession(const TQRSession& session) {
+  if (session.QRCode.isEmpty()) {
+    ForgetQRSession();
+    return true;
+  }
+  std::shared_ptr<keyring::ISecretStore> secrets;
+  {
+    QMutexLocker lock(&mutex_);
+    qrSession_ = session;
+    secrets = secrets_;
+  }
+  if (!secrets->Available()) return false;
+  const auto& keys = QRSessionKeys();
+  return secrets->Write(keys[0], session.QRCode) && secrets->Write(keys[1], session.QRSessionID) &&
+         secrets->Write(keys[2], session.QRNEng);
+}
+
+void TLogin::ForgetQRSession() {
+  std::shared_ptr<keyring::ISecretStore> secrets;
+  {
+    QMutexLocker lock(&mutex_);
+    qrSession_ = TQRSession{};
+    secrets = secrets_;
+  }
+  if (!secrets->Available()) return;
+  for (const QString& key : QRSessionKeys()) secrets->Remove(key);
 }
 
 bool TLogin::RecordDeliberateSignOut() {

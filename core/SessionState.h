@@ -136,6 +136,13 @@ struct TSignInSettings {
   bool SaveSession = false;
 };
 
+// The QR window's code of a saved connection.
+struct TQRSession {
+  QString QRCode;
+  QString QRSessionID;
+  QString QRNEng;
+};
+
 struct TLanguage {
   QString LangCode;
   QString LangCodePrevious;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "tools/platform-sim/PlatformSim.h"
+#include "tools/platform-sim/QrScriptRoute.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
@@ -35,10 +36,18 @@ int main(int argc, char** argv) {
                  qPrintable(error));
     return 1;
   }
+  auto scenario = zr::sim::LoadQrScenario(parser.value(dataOption), &error);
+  if (!scenario) {
+    std::fprintf(stderr, "cannot read %s: %s\n", qPrintable(parser.value(dataOption)),
+                 qPrintable(error));
+    return 1;
+  }
   zr::sim::SimConfig config = zr::sim::SimConfig::FromSettings();
   config.LogPath = parser.value(logOption);
   zr::sim::PlatformSim sim(config);
   sim.SetCommands(std::move(*commands));
+  sim.AddRoute(QString::fromLatin1(zr::sim::kQrScriptRoutePath),
+               zr::sim::MakeQrScriptRoute(config.Js, std::make_shared<zr::sim::QrScript>(*scenario)));
   if (!sim.Start(port)) {
     std::fprintf(stderr, "cannot listen on 127.0.0.1:%d\n", port);
     return 1;

@@ -1,0 +1,28 @@
+// One blocking HTTP(S) GET with progress, for downloads.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+namespace zr::core::signin {
+
+struct HttpGetRequest {
+  QByteArray Url;
+  int ConnectTimeOutMs = 0;  // 0: the library's default
+  // Called from the transfer's thread; false aborts the transfer.
+  std::function<bool(qint64 received, qint64 total)> Progress;
+};
+
+struct HttpGetResult {
+  bool Ok = false;       // a complete 2xx answer arrived
+  bool Aborted = false;  // Progress asked to stop
+  QByteArray Body;
+  QString Error;
+};
+
+// http and https only; TLS 1.2 or later with certificate and host-name
+// verification. Never throws.
+HttpGetResult HttpGet(const HttpGetRequest& request);
+
+}  // namespace zr::core::signin

@@ -1,0 +1,113 @@
+// QR poll: body, reply members and the round trip.
+#include "core/signin/QrPoll.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
+#include <cmath>
+
+#include "core/HttpPost.h"
+#include "core/Login.h"
+#include "core/OuterLayer.h"
+#include "core/signin/JsonObjectWriter.h"
+#include "platform/machine/MachineIdentifiers.h"
+
+namespace zr::core::signin {
+namespace {
+
+QString Flag(bool on) {
+  return on ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+QString ValueText(const QJsonValue& value) {
+  switch (value.type()) {
+    case QJsonValue::String: {
+      const QString text = value.toString();
+      return text == u"\"\"" ? QString() : text;
+    }
+    case QJsonValue::Double: {
+      const double number = value.toDouble();
+      if (std::abs(number) < 9.0e18 && double(static_cast<qint64>(number)) == number)
+        return QString::number(static_cast<qint64>(number));
+      return QString::number(number, 'g', 17);
+    }
+    case QJsonValue::Bool:
+      return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Null:
+    case QJsonValue::Undefined:
+      return {};
+    case QJsonValue::Array:
+      return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
+    case QJsonValue::Object:
+      return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+  }
+  return {};
+}
+
+}  // namespace
+
+QString BuildQrPollBody(const TQrPollRequest& request) {
+  return TJsonObjectWriter()
+      .Add(QStringLiteral("ClientBuildVersion"), QString::fromLatin1(kClientBuildVersion))
+      .Add(QStringLiteral("MachinePhysicalID"), request.MachinePhysicalID)
+      .Add(QStringLiteral("SerialNumber"), request.SerialNumber)
+      .Add(QStringLiteral("QRCode"), request.QRCode)
+      .Add(QStringLiteral("QRSessionID"), request.QRSessionID)
+      .Add(QStringLiteral("QRNEng"), request.QRNEng)
+      .Add(QStringLiteral("SaveSession"), Flag(request.SaveSession))
+      .Add(QStringLiteral("UserConnected"), Flag(request.UserConnected))
+      .Text();
+}
+
+TQrPollReply TQrPollReply::Parse(const QString& text) {
+  TQrPollReply reply;
+  const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+  if (document.isObject()) reply.object_ = document.object();
+  return reply;
+}
+
+std::optional<QString> TQrPollReply::Value(const QString& key) const {
+  const auto it = object_.constFind(key);
+  if (it == object_.constEnd()) return std::nullopt;
+  return ValueText(*it);
+}
+
+QString TQrPollReply::Text(const QString& key) const {
+  return Value(key).value_or(QString());
+}
+
+QByteArray QrPollUrl(const TLogin& session) {
+  const QString ssl = session.ActiveHostSSL();
+  const QString base = ssl.isEmpty() ? QStringLiteral("http://") + session.ActiveHost()
+                                     : QStringLiteral("https://") + ssl;
+  return (base + QLatin1String(kQrScriptPath) + QStringLiteral("?scriptID=") +
+          QLatin1String(kQrScriptID))
+      .toUtf8();
+}
+
+QString RunQrPoll(TQrPollRequest request, const std::atomic<bool>* abort) {
+  try {
+    TLogin& session = Login();
+    request.MachinePhysicalID = machine::GetMachinePhysicalID();
+    request.SerialNumber = machine::GetMachineBiosID();
+    const OuterLayer outer;
+    const auto body = outer.Encrypt(BuildQrPollBody(request), session.ZRPlatform());
+    if (!body) return outer.LastError();
+    HttpPostRequest post;
+    post.Url = QrPollUrl(session);
+    post.Body = body->toUtf8();
+    post.ConnectTimeOutMs = session.GlobalSocketTimeOutConnect;
+    post.ReadTimeOutMs = session.RequestTimeOutRead;
+    post.Abort = abort;
+    const HttpPostResult reply = HttpPost(post);
+    if (!reply.Ok) return reply.Error;
+    const auto plain = outer.Decrypt(QString::fromUtf8(reply.Body));
+    return plain ? *plain : outer.LastError();
+  } catch (const std::exception& error) {
+    return QString::fromLocal8Bit(error.what());
+  } catch (...) {
+    return QStringLiteral("QR poll failed");
+  }
+}
+
+}  // namespace zr::core::signin

@@ -1,0 +1,56 @@
+// The QR window's poll of the platform's script endpoint: the request body,
+// the reply's members and one round trip.
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+#include <atomic>
+#include <optional>
+
+namespace zr::core {
+class TLogin;
+}
+
+namespace zr::core::signin {
+
+inline constexpr auto kQrScriptPath = "/zr/apps/zrscript";
+inline constexpr auto kQrScriptID = "195124";
+// The client's build number, also sent by "USER_LOGIN".
+inline constexpr auto kClientBuildVersion = "33";
+
+struct TQrPollRequest {
+  QString MachinePhysicalID;
+  QString SerialNumber;
+  QString QRCode;
+  QString QRSessionID;
+  QString QRNEng;
+  bool SaveSession = true;
+  bool UserConnected = false;
+};
+
+// The request object, members in the platform's order.
+QString BuildQrPollBody(const TQrPollRequest& request);
+
+// A flat JSON object; anything else reads as an object without members.
+class TQrPollReply final {
+ public:
+  static TQrPollReply Parse(const QString& text);
+  // The member's value as text; none when the member is missing.
+  std::optional<QString> Value(const QString& key) const;
+  // The value, or an empty text.
+  QString Text(const QString& key) const;
+
+ private:
+  QJsonObject object_;
+};
+
+// "https://" + the SSL host, else "http://" + the host, + the script path.
+QByteArray QrPollUrl(const TLogin& session);
+
+// One poll from a worker thread: the machine identifiers added, the body
+// through the outer layer, POST, the reply through the outer layer. The
+// reply text, or the failure's text (which no reply test accepts).
+QString RunQrPoll(TQrPollRequest request, const std::atomic<bool>* abort = nullptr);
+
+}  // namespace zr::core::signin

@@ -1,0 +1,244 @@
+// The poll loop and the reply handling of the QR sign-in.
+#include "core/signin/QrSignIn.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThreadPool>
+
+#include "core/Login.h"
+#include "core/LoginConfig.h"
+#include "core/ReferenceLists.h"
+#include "core/signin/QrPoll.h"
+#include "core/signin/SignInFields.h"
+#include "core/windows/logic/DialogProvider.h"
+#include "platform/log/Log.h"
+#include "platform/settings/Settings.h"
+
+namespace zr::core::signin {
+namespace {
+
+constexpr auto kLogCategory = "core.signin";
+
+void ShowPlatformMessage(const QString& message) {
+  if (!message.isEmpty())
+    windows::DialogProvider()->ShowMessage(message, QStringLiteral("Server response"), 0, 0, -1);
+}
+
+}  // namespace
+
+TQrSignIn::TQrSignIn(IQrSignInView& view, TPostLoginWindows windows, TQrSignInOptions options,
+                     QObject* parent)
+    : QObject(parent),
+      view_(view),
+      windows_(std::move(windows)),
+      options_(options),
+      abort_(std::make_shared<std::atomic<bool>>(false)) {
+  TimerQR_.setSingleShot(true);  // re-armed after each reply, so polls never overlap
+  TimerQR_.setInterval(options_.SignedOutIntervalMs);
+  connect(&TimerQR_, &QTimer::timeout, this, &TQrSignIn::TimerQRTimer);
+}
+
+TQrSignIn::~TQrSignIn() {
+  *abort_ = true;
+}
+
+QString TQrSignIn::CodeContent(const QString& QRNEng, const QString& QRCode) {
+  return QRNEng + QStringLiteral("*****") + QRCode;
+}
+
+void TQrSignIn::FormCreate() {
+  QRCode_.clear();
+  try {
+    const TLoginParameters parameters =
+        ReadLoginParameters(settings::Settings::instance().ConfigFilePath());
+    const bool save = parameters.SaveSession == 1;
+    if (save) {
+      const TQRSession saved = Login().SavedQRSession();
+      QRCode_ = saved.QRCode;
+      QRSessionID_ = saved.QRSessionID;
+      QRNEng_ = saved.QRNEng;
+    }
+    view_.SetSaveSessionChecked(save);
+  } catch (const std::exception& error) {
+    ShowPlatformMessage(QString::fromLocal8Bit(error.what()));
+  }
+}
+
+void TQrSignIn::FormShow() {
+  // A poll in flight starts the timer itself when its reply is handled.
+  if (!terminating_ && !pollInFlight_) TimerQR_.start();
+}
+
+void TQrSignIn::Terminate() {
+  terminating_ = true;
+  *abort_ = true;
+  TimerQR_.stop();
+}
+
+void TQrSignIn::TimerQRTimer() {
+  if (terminating_) return;
+  TimerQR_.stop();
+  if (Login().UserConnected) {
+    TimerQR_.setInterval(options_.SignedInIntervalMs);
+  } else {
+    TimerQR_.setInterval(options_.SignedOutIntervalMs);
+    if (++CheckCounter_ > options_.PollsBeforeWithdrawal) {
+      QRCode_.clear();
+      QRNEng_.clear();
+      QRSessionID_.clear();
+      CheckCounter_ = 0;
+      view_.WithdrawCode();
+      return;  // the reload image starts the polls again
+    }
+  }
+  HttpRequest();
+}
+
+bool TQrSignIn::HttpRequest() {
+  if (terminating_) return false;
+  Log(QStringLiteral("HttpRequest IN : Self.QRCode = ") + Redact(QRCode_, nullptr));
+  TQrPollRequest request;
+  request.QRCode = QRCode_;
+  request.QRSessionID = QRSessionID_;
+  request.QRNEng = QRNEng_;
+  request.SaveSession = view_.SaveSessionChecked();
+  request.UserConnected = Login().UserConnected;
+  QPointer<TQrSignIn> self(this);
+  pollInFlight_ = true;
+  QThreadPool::globalInstance()->start([self, request, abort = abort_] {
+    const QString reply = RunQrPoll(request, abort.get());
+    if (*abort) return;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [self, reply] {
+          if (self) self->HandleReply(reply);
+        },
+        Qt::QueuedConnection);
+  });
+  emit PollSent();
+  return false;
+}
+
+void TQrSignIn::HandleReply(const QString& replyText) {
+  pollInFlight_ = false;
+  if (terminating_) return;
+  try {
+    ProcessReply(replyText);
+  } catch (const std::exception& error) {
+    log::Write(QString::fromLatin1(kLogCategory), QStringLiteral("QR reply"),
+               QString::fromLocal8Bit(error.what()));
+  } catch (...) {
+    log::Write(QString::fromLatin1(kLogCategory), QStringLiteral("QR reply"),
+               QStringLiteral("failed"));
+  }
+  if (!terminating_) TimerQR_.start();
+  emit ReplyHandled();
+}
+
+void TQrSignIn::ProcessReply(const QString& replyText) {
+  const TQrPollReply reply = TQrPollReply::Parse(replyText);
+  Log(QStringLiteral("HttpRequest OUT: ") + Redact(replyText, &reply));
+  TLogin& session = Login();
+  if (session.JustDisconnected) {
+    session.JustDisconnected = false;
+    return;
+  }
+  if (session.Downloading) return;
+  const QString status = reply.Text(QStringLiteral("Status"));
+  if (status == u"Failed" && reply.Text(QStringLiteral("RequestDownload")) == u"1") {
+    ShowPlatformMessage(reply.Text(QStringLiteral("Message")));
+    ForceSignOut();
+    if (IHomeWindow* home = windows_.Home ? windows_.Home() : nullptr; home && home->HomeVisible())
+      home->CloseHome();
+    view_.StartSetupDownload();
+    return;
+  }
+  if (status != u"True") {
+    ShowPlatformMessage(reply.Text(QStringLiteral("Message")));
+    return;
+  }
+  const QString force = reply.Text(QStringLiteral("ForceDisconnect"));
+  if (force == u"1" || force == u"2") {
+    ForceSignOut();
+    return;
+  }
+  if (!session.UserConnected && QRCode_.isEmpty()) {
+    ReadCode(reply);
+    return;
+  }
+  if (session.UserConnected || QRCode_.isEmpty()) return;
+  const auto account = reply.Value(QStringLiteral("AccountID"));
+  if (account && *account != u"0") SignIn(reply);
+}
+
+void TQrSignIn::ForceSignOut() {
+  TLogin& session = Login();
+  if (!session.UserConnected) return;
+  session.ForceDisconnect = true;
+  session.JustDisconnected = true;
+}
+
+void TQrSignIn::ReadCode(const TQrPollReply& reply) {
+  const auto code = reply.Value(QStringLiteral("QRCode"));
+  if (!code) return;
+  QRCode_ = *code;
+  const auto neng = reply.Value(QStringLiteral("QRNEng"));
+  if (!neng) return;
+  QRNEng_ = *neng;
+  const auto sessionID = reply.Value(QStringLiteral("QRSessionID"));
+  if (!sessionID) return;
+  QRSessionID_ = *sessionID;
+  Log(QStringLiteral("Display Code: ") + Redact(QRCode_, nullptr));
+  view_.DisplayCode(CodeContent(QRNEng_, QRCode_));
+}
+
+void TQrSignIn::SignIn(const TQrPollReply& reply) {
+  TLogin& session = Login();
+  session.UserConnected = true;
+  const auto account = SlotToInt(reply.Text(QStringLiteral("AccountID")));
+  if (!account) throw std::runtime_error("AccountID is not a number");
+  session.Identity.Edit([&](TSessionIdentity& id) { id.AccountID = *account; });
+  const auto connection = SlotToInt(QRNEng_);
+  if (!connection) throw std::runtime_error("QRNEng is not a number");
+  session.Identity.Edit([&](TSessionIdentity& id) { id.QRConnectionID = *connection; });
+  const TSignInResult result = ApplySignInFields(session, [&reply](const TSignInField& field) {
+    const QString key = QString::fromLatin1(field.Key);
+    auto value = reply.Value(key);
+    if (!value && key == u"AccountCertified") value = QStringLiteral("0");
+    return value;
+  });
+  if (!result.Complete) throw std::runtime_error("sign-in field " + result.FailedKey.toStdString());
+  UpdateUssdTerminalUser(windows_);
+  RunQrPostLogin(windows_, {QRCode_, QRSessionID_, QRNEng_}, view_.SaveSessionChecked());
+}
+
+void TQrSignIn::ImageReloadClick() {
+  if (!terminating_ && !pollInFlight_) TimerQR_.start();
+}
+
+void TQrSignIn::ClearQrSession() {
+  QRCode_.clear();
+  QRNEng_.clear();
+  QRSessionID_.clear();
+  CheckCounter_ = 0;
+  TLogin& session = Login();
+  session.ForgetQRSession();
+  session.UserConnected = false;
+  session.JustDisconnected = true;
+}
+
+void TQrSignIn::Log(const QString& line) const {
+  if (view_.CommandServerVisible()) view_.CommandServerLog(line);
+}
+
+QString TQrSignIn::Redact(const QString& text, const TQrPollReply* reply) const {
+  QString redacted = log::RedactSecrets(text, {QRCode_, QRSessionID_});
+  if (reply) {
+    redacted = log::RedactSecrets(redacted, {reply->Text(QStringLiteral("AccountPassword")),
+                                             reply->Text(QStringLiteral("QRCode")),
+                                             reply->Text(QStringLiteral("QRSessionID"))});
+  }
+  return redacted;
+}
+
+}  // namespace zr::core::signin

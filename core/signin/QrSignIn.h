@@ -1,0 +1,99 @@
+// The QR sign-in window's behaviour without its widgets: the poll loop, the
+// code's life and the handling of the platform's replies.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <atomic>
+#include <memory>
+
+#include "core/signin/PostLogin.h"
+
+namespace zr::core::signin {
+
+class TQrPollReply;
+
+struct TQrSignInOptions {
+  int SignedOutIntervalMs = 2000;
+  int SignedInIntervalMs = 6000;
+  // Polls without a scan before the code is withdrawn.
+  int PollsBeforeWithdrawal = 30;
+};
+
+// What the window shows and asks for.
+class IQrSignInView {
+ public:
+  virtual ~IQrSignInView() = default;
+  // Renders and shows the code's content (UpdateQR).
+  virtual void DisplayCode(const QString& content) = 0;
+  // The code hidden, the placeholder and the reload image shown.
+  virtual void WithdrawCode() = 0;
+  virtual bool SaveSessionChecked() const = 0;
+  virtual void SetSaveSessionChecked(bool checked) = 0;
+  // The setup download as its image's click starts it (asking first).
+  virtual void StartSetupDownload() = 0;
+  // The command-server window's log, while that window is visible.
+  virtual bool CommandServerVisible() const = 0;
+  virtual void CommandServerLog(const QString& line) = 0;
+};
+
+class TQrSignIn final : public QObject {
+  Q_OBJECT
+
+ public:
+  TQrSignIn(IQrSignInView& view, TPostLoginWindows windows, TQrSignInOptions options = {},
+            QObject* parent = nullptr);
+  ~TQrSignIn() override;
+
+  // The symbol's text: the prefix, five asterisks and the code.
+  static QString CodeContent(const QString& QRNEng, const QString& QRCode);
+
+  // Window creation: the save-session box and a saved code restored.
+  void FormCreate();
+  // Window shown: polling starts.
+  void FormShow();
+  // The application is terminating: no poll and no reply handling from now.
+  void Terminate();
+
+  void TimerQRTimer();
+  // Starts one poll in a pool task; always false.
+  bool HttpRequest();
+  // The reply's handling on the main thread, then the timer runs again.
+  void HandleReply(const QString& replyText);
+  void ImageReloadClick();
+  // Sign-out: no code, counter 0, saved connection emptied, signed out.
+  void ClearQrSession();
+
+  const QString& QRCode() const { return QRCode_; }
+  const QString& QRSessionID() const { return QRSessionID_; }
+  const QString& QRNEng() const { return QRNEng_; }
+  int CheckCounter() const { return CheckCounter_; }
+  const QTimer& TimerQR() const { return TimerQR_; }
+
+ signals:
+  void PollSent();
+  void ReplyHandled();
+
+ private:
+  void ProcessReply(const QString& replyText);
+  void ForceSignOut();
+  void ReadCode(const TQrPollReply& reply);
+  void SignIn(const TQrPollReply& reply);
+  void Log(const QString& line) const;
+  QString Redact(const QString& text, const TQrPollReply* reply) const;
+
+  IQrSignInView& view_;
+  TPostLoginWindows windows_;
+  TQrSignInOptions options_;
+  QTimer TimerQR_;
+  QString QRCode_;
+  QString QRSessionID_;
+  QString QRNEng_;
+  int CheckCounter_ = 0;
+  bool terminating_ = false;
+  bool pollInFlight_ = false;
+  std::shared_ptr<std::atomic<bool>> abort_;
+};
+
+}  // namespace zr::core::signin

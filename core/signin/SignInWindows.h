@@ -1,0 +1,62 @@
+// What the sign-in roads need of the windows they open or fill; each window
+// implements its interface, tests fake it.
+#pragma once
+
+#include <QString>
+
+#include "core/ClientRecords.h"
+
+namespace zr::core::signin {
+
+// The home window (TZRNewHome).
+class IHomeWindow {
+ public:
+  virtual ~IHomeWindow() = default;
+  // Fills the window for the signed-in session.
+  virtual void InitDev() = 0;
+  virtual void ShowHome() = 0;
+  virtual bool HomeVisible() const = 0;
+  virtual void CloseHome() = 0;
+};
+
+// The connected-user page (TUserConnectedPage), never shown itself.
+class IConnectedUserPage {
+ public:
+  virtual ~IConnectedUserPage() = default;
+  virtual void SetPageCaption(const QString& caption) = 0;
+  // LabelSettings.
+  virtual void SetSettingsLinkVisible(bool visible) = 0;
+};
+
+// The QR sign-in window (TClientMain1), as sign-out reaches it.
+class IQrSignInWindow {
+ public:
+  virtual ~IQrSignInWindow() = default;
+  // Empties the code and the poll counter, writes the emptied saved
+  // connection and marks the user signed out.
+  virtual void ClearQrSession() = 0;
+  virtual void ShowSignInWindow() = 0;
+};
+
+// The USSD terminal simulator's active session (TPhoneUSSD).
+class IUssdTerminalSession {
+ public:
+  virtual ~IUssdTerminalSession() = default;
+  virtual void SetActiveSessionUserID(qint64 UserID) = 0;
+};
+
+// The registration and account-information window (TNewAccount).
+class INewAccountForm {
+ public:
+  virtual ~INewAccountForm() = default;
+  virtual records::TAllResultType LoadForm(qint64 AccountID, int CreateTypeOnly, qint64 UserID) = 0;
+};
+
+// The presence-alert window (TZRUserConnectionAlert), opened off screen.
+class IPresenceAlertWindow {
+ public:
+  virtual ~IPresenceAlertWindow() = default;
+  virtual void OpenOffScreen() = 0;
+};
+
+}  // namespace zr::core::signin

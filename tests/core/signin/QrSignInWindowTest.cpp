@@ -1,0 +1,365 @@
+// The QR sign-in window against the simulator's QR script: the poll body and
+// loop, the symbol, sign-in with its post-login sequence, refusals and the
+// forced sign-out.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include "core/Login.h"
+#include "core/LoginConfig.h"
+#include "core/signin/windows/ClientMain1.h"
+#include "core/signin/windows/QrPaintBox.h"
+#include "core/signin/windows/ZRNewHomeStandIn.h"
+#include "core/windows/logic/ScriptedDialogProvider.h"
+#include "platform/log/Log.h"
+#include "tests/core/signin/SignInSimFixture.h"
+#include "tools/platform-sim/CommandRules.h"
+
+namespace zr::core::signin {
+namespace {
+
+class RecordingUserPage final : public IConnectedUserPage {
+ public:
+  void SetPageCaption(const QString& text) override { caption = text; }
+  void SetSettingsLinkVisible(bool visible) override { settingsLink = visible; }
+  QString caption;
+  bool settingsLink = false;
+};
+
+QJsonObject DemoSignIn(int accountType) {
+  QFile file(ZR_SIM_DEMO_DATA);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+  QJsonObject signIn =
+      QJsonDocument::fromJson(file.readAll()).object()["qr"].toObject()["signIn"].toObject();
+  signIn["AccountType"] = QString::number(accountType);
+  return signIn;
+}
+
+class QrSignInWindowTest : public test::SignInSimTest {
+ protected:
+  void SetUp() override {
+    SignInSimTest::SetUp();
+    auto table = sim::LoadCommandTable(ZR_SIM_DEMO_DATA);
+    ASSERT_TRUE(table);
+    Sim().SetCommands(*table);
+    log::SetSink([this](const log::LogEntry& entry) { logLines << entry.text; });
+  }
+  void TearDown() override {
+    qr.reset();
+    home.reset();
+    log::SetSink({});
+    SignInSimTest::TearDown();
+  }
+
+  // The window as the start-up makes it, with fast polls.
+  void CreateWindow(TQrSignInOptions options = {1, 2, 30}) {
+    TClientMain1Context context;
+    context.Options = options;
+    context.Windows.Home = [this] { return static_cast<IHomeWindow*>(home.get()); };
+    context.Windows.ConnectedUserPage = [this] {
+      return static_cast<IConnectedUserPage*>(&userPage);
+    };
+    context.Windows.PasswordWindow = [this] { return &passwordWindow; };
+    context.CommandServerWindow = [this] { return &commandServer; };
+    context.CloseMainWindow = [] {};
+    commandServer.show();
+    qr = std::make_unique<TClientMain1>(std::move(context));
+    home = std::make_unique<TZRNewHomeStandIn>(
+        [this] { return static_cast<IQrSignInWindow*>(qr.get()); });
+  }
+
+  template <class T = QWidget>
+  T* Find(const char* name) const {
+    return qr->findChild<T*>(QString::fromLatin1(name));
+  }
+  std::vector<sim::RecordedRequest> Polls() const { return RequestsOf(sim::kQrPollCommand); }
+  bool CodeShown() const { return Find("PaintBoxQR")->isVisible(); }
+  QStringList Commands() {
+    QStringList commands;
+    for (const auto& request : Sim().Requests()) commands << request.command;
+    return commands;
+  }
+  bool SignInAndSettle() {
+    const bool signedIn = WaitFor([this] { return home->isVisible(); });
+    Settle();
+    return signedIn;
+  }
+
+  windows::TScopedDialogProvider dialogs{std::make_shared<windows::TScriptedDialogProvider>()};
+  windows::TScriptedDialogProvider& Dialogs() {
+    return static_cast<windows::TScriptedDialogProvider&>(*windows::DialogProvider());
+  }
+  RecordingUserPage userPage;
+  QObject passwordWindow;
+  QWidget commandServer;
+  QStringList logLines;
+  std::unique_ptr<TClientMain1> qr;
+  std::unique_ptr<TZRNewHomeStandIn> home;
+};
+
+TEST_F(QrSignInWindowTest, FirstPollThenThirtyPollsThenTheReloadImage) {
+  CreateWindow();
+  qr->show();
+  ASSERT_TRUE(WaitFor([this] { return Find("PanelReload")->isVisible(); }));
+  const auto polls = Polls();
+  ASSERT_EQ(polls.size(), 30u);
+  EXPECT_EQ(
+      polls[0].slotList.value(0),
+      R"({"ClientBuildVersion":"33","MachinePhysicalID":"WD-WX31A9\"42","SerialNumber":"BIOS-SN-7731",)"
+      R"("QRCode":"","QRSessionID":"","QRNEng":"","SaveSession":"1","UserConnected":"0"})");
+  EXPECT_TRUE(polls[1].slotList.value(0).contains(R"("QRCode":")" + qr->SignIn().QRCode()) ||
+              qr->SignIn().QRCode().isEmpty());
+  EXPECT_FALSE(CodeShown());
+  EXPECT_TRUE(Find("ImageNoQR")->isVisible());
+  EXPECT_TRUE(qr->SignIn().QRCode().isEmpty());
+  EXPECT_EQ(qr->SignIn().CheckCounter(), 0);
+  Settle();
+  WaitFor([] { return false; }, 60);
+  EXPECT_EQ(Polls().size(), 30u) << "no poll while the code is withdrawn";
+
+  Find<QPushButton>("ImageReload")->click();
+  EXPECT_FALSE(Find("PanelReload")->isVisible());
+  ASSERT_TRUE(WaitFor([this] { return CodeShown(); }));
+  EXPECT_TRUE(
+      Polls()[30].slotList.value(0).contains(R"("QRCode":"","QRSessionID":"","QRNEng":"")"));
+}
+
+TEST_F(QrSignInWindowTest, TheSymbolDecodesToPrefixAsterisksAndCode) {
+  const QString zbarimg = QStandardPaths::findExecutable("zbarimg");
+  if (zbarimg.isEmpty()) GTEST_SKIP() << "zbarimg is not installed";
+  CreateWindow();
+  qr->show();
+  ASSERT_TRUE(WaitFor([this] { return CodeShown(); }));
+  const QImage bitmap = qr->QRCodeBitmap();
+  ASSERT_FALSE(bitmap.isNull());
+  EXPECT_EQ(Find<TQrPaintBox>("PaintBoxQR")->Bitmap(), bitmap);
+  const QString png = dataDir.filePath("code.png");
+  ASSERT_TRUE(bitmap.scaled(bitmap.size() * 8).save(png));
+  QProcess scan;
+  scan.start(zbarimg, {"--raw", "-q", png});
+  ASSERT_TRUE(scan.waitForFinished(10000));
+  const QString content = QString::fromUtf8(scan.readAllStandardOutput()).trimmed();
+  EXPECT_EQ(content, qr->SignIn().QRNEng() + "*****" + qr->SignIn().QRCode());
+  EXPECT_FALSE(qr->SignIn().QRCode().isEmpty());
+}
+
+TEST_F(QrSignInWindowTest, AScanSignsInAndRunsThePostLoginSequenceOfTheAccount) {
+  struct Case {
+    int accountType;
+    QStringList loaders;
+    QStringList absent;
+  } cases[] = {
+      {0,
+       {"ZR_CURRNCIES", "ACCOUNT_IMAGE_ALBUMS_LIST_NOBLOCKS", "GET_RELATIONS_CONTACTS_LIST",
+        "ZR_COUNTRIES", "ZR_BUSINESSSECTORS"},
+       {"ZR_PRODUCTS_FAMILLIES", "ZR_PRODUCTS_CATEGORIES", "ACCOUNT_PRODUCTS_PUBLISHES_LIST",
+        "ZR_ACCOUNT_CRM_ALL_FILES", "ZR_ACCOUNT_APFOLDERS_ALL_FILES"}},
+      {1,
+       {"ZR_CURRNCIES", "ACCOUNT_IMAGE_ALBUMS_LIST_NOBLOCKS", "GET_RELATIONS_CONTACTS_LIST",
+        "ZR_COUNTRIES", "ZR_BUSINESSSECTORS", "ZR_PRODUCTS_FAMILLIES", "ZR_PRODUCTS_CATEGORIES",
+        "ACCOUNT_PRODUCTS_PUBLISHES_LIST", "ZR_ACCOUNT_CRM_ALL_FILES",
+        "ZR_ACCOUNT_APFOLDERS_ALL_FILES"},
+       {}},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    sim::QrScenario scenario;
+    scenario.scanAfterPolls = 2;
+    scenario.signIn = DemoSignIn(c.accountType);
+    script->SetScenario(scenario);
+    CreateWindow();
+    qr->show();
+    ASSERT_TRUE(SignInAndSettle()) << c.accountType;
+    const QStringList commands = Commands();
+    for (const QString& command :
+         c.loaders + QStringList{"ACCOUNT_PRIVILEGES_AND_ALERT", "GET_CLIENT_REGIONAL_INFOS"})
+      EXPECT_EQ(commands.count(command), 1) << command.toStdString() << " type " << c.accountType;
+    for (const QString& command : c.absent)
+      EXPECT_FALSE(commands.contains(command)) << command.toStdString();
+    // The loaders' slotValues.
+    const std::pair<const char*, QStringList> slotValues[] = {
+        {"ZR_CURRNCIES", {"1001", ""}},
+        {"ACCOUNT_IMAGE_ALBUMS_LIST_NOBLOCKS", {"1001", "1", "1", "0", "", "", "", "", "", "", ""}},
+        {"GET_RELATIONS_CONTACTS_LIST", QStringList{"2001", "1", "0"} + QStringList(12)},
+        {"ZR_COUNTRIES", {}},
+        {"ACCOUNT_PRIVILEGES_AND_ALERT", {"1001", ""}},
+        {"GET_CLIENT_REGIONAL_INFOS", QStringList(5)}};
+    for (const auto& [command, expected] : slotValues)
+      EXPECT_EQ(RequestsOf(command).at(0).slotList, expected) << command;
+    if (c.accountType == 1) {
+      EXPECT_EQ(RequestsOf("ZR_PRODUCTS_FAMILLIES").at(0).slotList, (QStringList{"3", "1001", ""}));
+      EXPECT_EQ(RequestsOf("ZR_ACCOUNT_CRM_ALL_FILES").at(0).slotList, QStringList{"1001"});
+      EXPECT_EQ(Login().ReferenceLists.Get(TRefList::ProdFamilliesAll).value(0), "*");
+      EXPECT_EQ(Login().ReferenceLists.Get(TRefList::APFoldersNames).value(0), "Shop payments");
+    }
+    // The session, the windows and the saved connection.
+    const TSessionIdentity id = Login().Identity.Get();
+    EXPECT_TRUE(Login().UserConnected);
+    EXPECT_EQ(id.AccountName, "Demo Shop");
+    EXPECT_EQ(id.AccountID, 1001);
+    EXPECT_EQ(id.QRConnectionID, qr->SignIn().QRNEng().toLongLong());
+    EXPECT_EQ(id.AccountType, c.accountType);
+    EXPECT_EQ(Login().Privileges.Get().Account.CanTransfer, 1);
+    EXPECT_EQ(Login().Locations.Get().ZRClientConnectionLocationInfos.CITY, "Douala");
+    EXPECT_EQ(Login().ReferenceLists.Get(TRefList::CurrenciesUsed),
+              (QStringList{"", "XAF", "EUR", "USD"}));
+    EXPECT_EQ(home->findChild<QLabel*>("LabelSignedInAs")->text(), "signed in as Demo Shop");
+    EXPECT_FALSE(qr->isVisible());
+    EXPECT_EQ(userPage.caption, "demo  [Demo Shop]");
+    EXPECT_TRUE(userPage.settingsLink);
+    EXPECT_EQ(secrets->secrets.value("QRCode"), qr->SignIn().QRCode());
+    EXPECT_EQ(secrets->secrets.value("QRSessionID"), qr->SignIn().QRSessionID());
+    const QSettings ini(dataDir.filePath("Config.ini"), QSettings::IniFormat);
+    EXPECT_EQ(ini.value("Parameters/SaveSession").toInt(), 1);
+    EXPECT_FALSE(ini.contains("Parameters/QRCode"));
+    // Polls go on, now as a signed-in client; the password is never logged.
+    const size_t polls = Polls().size();
+    ASSERT_TRUE(WaitFor([&] { return Polls().size() > polls + 1; }));
+    EXPECT_TRUE(Polls().back().slotList.value(0).endsWith(R"("UserConnected":"1"})"));
+    EXPECT_TRUE(logLines.join('\n').contains("HttpRequest OUT: "));
+    EXPECT_FALSE(logLines.join('\n').contains("demo-pass"));
+  }
+}
+
+TEST_F(QrSignInWindowTest, AnAccountOfZeroDoesNotSignIn) {
+  sim::QrScenario scenario;
+  scenario.scanAfterPolls = 1;
+  scenario.signIn = DemoSignIn(1);
+  scenario.signIn["AccountID"] = "0";
+  script->SetScenario(scenario);
+  CreateWindow();
+  qr->show();
+  ASSERT_TRUE(WaitFor([this] { return Polls().size() >= 6; }));
+  Settle();
+  EXPECT_FALSE(Login().UserConnected);
+  EXPECT_FALSE(home->isVisible());
+  EXPECT_FALSE(Commands().contains("ACCOUNT_PRIVILEGES_AND_ALERT"));
+}
+
+TEST_F(QrSignInWindowTest, ForcedSignOutIsHonouredOnlyWhenSignedIn) {
+  sim::QrScenario scenario;
+  scenario.forceDisconnect = true;
+  script->SetScenario(scenario);
+  CreateWindow();
+  qr->show();
+  ASSERT_TRUE(WaitFor([this] { return Polls().size() >= 4; }));
+  EXPECT_FALSE(Login().ForceDisconnect) << "nobody signed in: nothing changes";
+
+  scenario.forceDisconnect = false;
+  scenario.scanAfterPolls = 1;
+  scenario.signIn = DemoSignIn(0);
+  script->SetScenario(scenario);
+  ASSERT_TRUE(SignInAndSettle());
+  scenario.forceDisconnect = true;
+  script->SetScenario(scenario);
+  ASSERT_TRUE(WaitFor([] { return Login().ForceDisconnect.load(); }));
+  EXPECT_TRUE(Login().UserConnected);
+  // The home window's "X" then signs out without asking.
+  home->findChild<QPushButton*>("CornerButton3")->click();
+  EXPECT_TRUE(Dialogs().CallsOf("SelectAction").empty());
+  EXPECT_FALSE(Login().UserConnected);
+  EXPECT_FALSE(home->isVisible());
+  EXPECT_TRUE(qr->isVisible());
+  EXPECT_TRUE(qr->SignIn().QRCode().isEmpty());
+  EXPECT_TRUE(Login().Identity.Get().AccountPassword.isEmpty());
+  EXPECT_FALSE(secrets->secrets.contains("QRCode"));
+  scenario = {};
+  script->SetScenario(scenario);
+  ASSERT_TRUE(WaitFor([this] { return CodeShown(); }));
+  EXPECT_TRUE(Polls().back().slotList.value(0).endsWith(R"("UserConnected":"0"})"));
+}
+
+TEST_F(QrSignInWindowTest, RefusalsShowThePlatformsMessage) {
+  sim::QrScenario scenario;
+  scenario.refuse = true;
+  scenario.refusalMessage = "Service closed for maintenance";
+  script->SetScenario(scenario);
+  CreateWindow();
+  qr->show();
+  ASSERT_TRUE(WaitFor([this] { return Dialogs().CallsOf("ShowMessage").size() >= 2; }));
+  EXPECT_EQ(Dialogs().CallsOf("ShowMessage")[0].Texts.value(0), "Service closed for maintenance");
+  EXPECT_FALSE(CodeShown());
+  EXPECT_TRUE(Dialogs().CallsOf("SelectAction").empty());
+
+  // With a download order the download is offered, and offered again while
+  // the platform keeps asking and the user declines.
+  scenario.requestDownload = true;
+  script->SetScenario(scenario);
+  ASSERT_TRUE(WaitFor([this] { return Dialogs().CallsOf("SelectAction").size() >= 2; }));
+  EXPECT_EQ(Dialogs().CallsOf("SelectAction")[0].Texts.value(0), "Download new version?");
+  EXPECT_FALSE(Login().Downloading);
+}
+
+TEST_F(QrSignInWindowTest, RepliesWhileNobodyIsSignedIn) {
+  struct Case {
+    const char* reply;
+    bool codeShown;
+    QString code;
+  } cases[] = {
+      {R"({"Status":"True"})", false, ""},
+      {"Couldn't connect to server", false, ""},
+      {R"({"Status":"True","ForceDisconnect":"1"})", false, ""},
+      {R"({"Status":"True","QRCode":"A1","QRSessionID":"s"})", false,
+       "A1"},  // no prefix: not shown
+      {R"({"Status":"True","QRCode":"A1","QRNEng":"7","QRSessionID":"s","AccountID":"1001"})", true,
+       "A1"},
+  };
+  for (const Case& c : cases) {
+    CreateWindow();  // not shown: no poll runs
+    qr->SignIn().HandleReply(c.reply);
+    EXPECT_EQ(!Find("PaintBoxQR")->isHidden(), c.codeShown) << c.reply;
+    EXPECT_EQ(qr->SignIn().QRCode(), c.code) << c.reply;
+    EXPECT_FALSE(Login().UserConnected) << c.reply;
+    EXPECT_FALSE(Login().ForceDisconnect) << c.reply;
+  }
+  EXPECT_TRUE(qr->SignIn().TimerQR().isActive()) << "the timer runs again after each reply";
+}
+
+TEST_F(QrSignInWindowTest, TheFirstReplyAfterASignOutIsIgnored) {
+  const QString code = R"({"Status":"True","QRCode":"B2","QRNEng":"8","QRSessionID":"t"})";
+  CreateWindow();
+  Login().UserConnected = true;
+  qr->ClearQrSession();
+  EXPECT_FALSE(Login().UserConnected);
+  qr->SignIn().HandleReply(code);
+  EXPECT_TRUE(qr->SignIn().QRCode().isEmpty());
+  qr->SignIn().HandleReply(code);
+  EXPECT_EQ(qr->SignIn().QRCode(), "B2");
+  EXPECT_FALSE(Find("PaintBoxQR")->isHidden());
+}
+
+TEST_F(QrSignInWindowTest, ASavedConnectionIsSentInTheFirstPoll) {
+  for (const bool save : {true, false}) {
+    TearDown();
+    SetUp();
+    QSettings(dataDir.filePath("Config.ini"), QSettings::IniFormat)
+        .setValue("Parameters/SaveSession", save ? 1 : 0);
+    secrets->secrets = {{"QRCode", "SavedCode42"}, {"QRSessionID", "sess-9"}, {"QRNEng", "4242"}};
+    Login().Initialise();
+    test::ResetSession(Sim().HostPort());
+    CreateWindow();
+    EXPECT_EQ(Find<QCheckBox>("CheckBoxSaveSession")->isChecked(), save);
+    qr->show();
+    ASSERT_TRUE(WaitFor([this] { return !Polls().empty(); }));
+    const QString body = Polls()[0].slotList.value(0);
+    EXPECT_EQ(
+        body.contains(
+            R"("QRCode":"SavedCode42","QRSessionID":"sess-9","QRNEng":"4242","SaveSession":"1")"),
+        save)
+        << body.toStdString();
+    EXPECT_EQ(body.contains(R"("QRCode":"","QRSessionID":"","QRNEng":"","SaveSession":"0")"),
+              !save);
+    EXPECT_FALSE(logLines.join('\n').contains("SavedCode42"));
+  }
+}
+
+}  // namespace
+}  // namespace zr::core::signin

@@ -1,0 +1,155 @@
+// The setup download: the transfer, its cancel, the safe unpacking, and the
+// window's road from the confirmation to the opened folder.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <thread>
+
+#include "core/Login.h"
+#include "core/signin/SetupDownload.h"
+#include "core/signin/windows/ClientMain1.h"
+#include "core/windows/logic/ScriptedDialogProvider.h"
+#include "platform/settings/Settings.h"
+#include "platform/zip/Zip.h"
+#include "tests/core/signin/SignInSimFixture.h"
+
+namespace zr::core::signin {
+namespace {
+
+// Serves one archive over plain HTTP on loopback; `slow` sends it in small
+// blocks with pauses.
+class ArchiveServer {
+ public:
+  ArchiveServer(QByteArray archive, bool slow) : archive_(std::move(archive)) {
+    server_.Get("/download/Zandorel Setup.zip", [this, slow](const httplib::Request&,
+                                                             httplib::Response& res) {
+      if (!slow) {
+        res.set_content(archive_.toStdString(), "application/zip");
+        return;
+      }
+      res.set_content_provider(archive_.size(), "application/zip",
+                               [this](size_t offset, size_t, httplib::DataSink& sink) {
+                                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                                 const size_t n = std::min<size_t>(1024, archive_.size() - offset);
+                                 return sink.write(archive_.constData() + offset, n);
+                               });
+    });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ~ArchiveServer() {
+    server_.stop();
+    thread_.join();
+  }
+  QString Url() const {
+    return QStringLiteral("http://127.0.0.1:%1/download/Zandorel%20Setup.zip").arg(port_);
+  }
+
+ private:
+  QByteArray archive_;
+  httplib::Server server_;
+  std::thread thread_;
+  int port_ = 0;
+};
+
+// A zip holding "ZandorelSetup.exe" and "docs/readme.txt".
+QByteArray SetupArchive(const QString& work) {
+  QDir(work).mkpath("content/docs");
+  QFile exe(work + "/content/ZandorelSetup.exe");
+  EXPECT_TRUE(exe.open(QIODevice::WriteOnly));
+  exe.write(QByteArray(64 * 1024, 'x'));
+  exe.close();
+  exe.setPermissions(exe.permissions() | QFile::ExeOwner);
+  QFile readme(work + "/content/docs/readme.txt");
+  EXPECT_TRUE(readme.open(QIODevice::WriteOnly));
+  readme.write("Zandorel setup");
+  readme.close();
+  EXPECT_TRUE(zip::AddZip(work + "/setup.zip", work + "/content").isEmpty());
+  QFile archive(work + "/setup.zip");
+  EXPECT_TRUE(archive.open(QIODevice::ReadOnly));
+  return archive.readAll();
+}
+
+class SetupDownloadTest : public test::SignInSimTest {
+ protected:
+  QTemporaryDir work;
+};
+
+TEST_F(SetupDownloadTest, DownloadsWritesAndUnpacksWithoutRunningAnything) {
+  ArchiveServer server(SetupArchive(work.path()), false);
+  const QString folder = DownloadFolder();
+  EXPECT_TRUE(folder.startsWith(dataDir.path()));
+  TDownload download(server.Url(), folder + "/Zandorel.zip");
+  QSignalSpy done(&download, &TDownload::Downloaded);
+  QSignalSpy progress(&download, &TDownload::Work);
+  download.Start();
+  ASSERT_TRUE(WaitFor([&] { return done.size() == 1; }));
+  EXPECT_FALSE(progress.isEmpty());
+  ASSERT_TRUE(ExtractSetupArchive(folder + "/Zandorel.zip", folder));
+  EXPECT_FALSE(QFile::exists(folder + "/Zandorel.zip"));
+  EXPECT_TRUE(QFile::exists(folder + "/docs/readme.txt"));
+  EXPECT_FALSE(QFileInfo(folder + "/ZandorelSetup.exe").isExecutable());
+}
+
+TEST_F(SetupDownloadTest, ANonZipArchiveIsRefusedAndKept) {
+  const QString archive = work.filePath("Zandorel.zip");
+  QFile file(archive);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("<html>not found</html>");
+  file.close();
+  EXPECT_FALSE(ExtractSetupArchive(archive, work.filePath("out")));
+  EXPECT_TRUE(QFile::exists(archive));
+}
+
+TEST_F(SetupDownloadTest, ACancelStopsAtTheNextBlockAndClearsDownloading) {
+  ArchiveServer server(SetupArchive(work.path()), true);
+  Login().Downloading = true;
+  TDownload download(server.Url(), work.filePath("Zandorel.zip"));
+  QSignalSpy done(&download, &TDownload::Downloaded);
+  QSignalSpy failed(&download, &TDownload::Failed);
+  QSignalSpy progress(&download, &TDownload::Work);
+  download.Start();
+  ASSERT_TRUE(WaitFor([&] { return !progress.isEmpty(); }));
+  Login().StopDownloading = true;
+  ASSERT_TRUE(WaitFor([] { return !Login().Downloading; }));
+  Settle();
+  EXPECT_FALSE(Login().StopDownloading);
+  EXPECT_TRUE(done.isEmpty());
+  EXPECT_TRUE(failed.isEmpty());
+  EXPECT_FALSE(QFile::exists(work.filePath("Zandorel.zip")));
+}
+
+TEST_F(SetupDownloadTest, TheWindowAsksThenUnpacksAndOpensTheFolder) {
+  ArchiveServer server(SetupArchive(work.path()), false);
+  settings::Settings::instance().SetDeployment("SetupArchiveUrl", server.Url());
+  auto dialogs = std::make_shared<windows::TScriptedDialogProvider>();
+  windows::TScopedDialogProvider scoped(dialogs);
+  QList<QUrl> opened;
+  TClientMain1Context context;
+  context.ExtractionPauseMs = 1;
+  context.OpenUrl = [&](const QUrl& url) { opened << url; };
+  TClientMain1 window(std::move(context));
+
+  window.ImageDownloadClick();  // declined
+  EXPECT_FALSE(Login().Downloading);
+  EXPECT_EQ(dialogs->CallsOf("SelectAction").at(0).Texts.value(0), "Download new version?");
+
+  dialogs->QueueSelectAction(true);
+  window.ImageDownloadClick();
+  EXPECT_TRUE(Login().Downloading);
+  auto* label = window.findChild<QLabel*>("LabelDownload");
+  ASSERT_TRUE(WaitFor([&] { return label->text() == "Zandorel Installed!"; }));
+  EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(DownloadFolder())});
+  EXPECT_TRUE(QFile::exists(DownloadFolder() + "/ZandorelSetup.exe"));
+  EXPECT_TRUE(Login().Downloading) << "replies stay ignored after a finished download";
+  settings::Settings::instance().SetDeployment("SetupArchiveUrl", {});
+}
+
+}  // namespace
+}  // namespace zr::core::signin
