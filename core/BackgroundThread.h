@@ -25,7 +25,7 @@ class TZRThread : public QThread {
  protected:
   // Sleeps `ms` (forever when negative); false when the thread must end.
   bool Pause(int ms);
-  // For blocking calls that can give up early (see HttpPostRequest::Abort).
+  // For blocking calls that can give up early (see zr::http::HttpPostRequest::Abort).
   const std::atomic<bool>* StopFlag() const { return &stopping_; }
 
  private:

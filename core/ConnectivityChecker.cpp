@@ -3,7 +3,7 @@
 // checker (nor the program's exit) for ever.
 #include "core/ConnectivityChecker.h"
 
-#include "core/HttpPost.h"
+#include "platform/http/HttpPost.h"
 #include "core/Login.h"
 #include "core/WireFraming.h"
 
@@ -15,13 +15,13 @@ bool CheckConnection(const std::atomic<bool>* abort) {
     const QString ssl = session.ActiveHostSSL();
     const QString base = ssl.isEmpty() ? QStringLiteral("http://") + session.ActiveHost()
                                        : QStringLiteral("https://") + ssl;
-    HttpPostRequest request;
+    zr::http::HttpPostRequest request;
     request.Url = (base + QLatin1String(wire::kCheckConnectionPath)).toUtf8();
     request.ContentType = "text/xml; charset=utf-8";
     request.ConnectTimeOutMs = session.GlobalSocketTimeOutConnect;
     request.ReadTimeOutMs = session.GlobalSocketTimeOutRead;
     request.Abort = abort;
-    return HttpPost(request).Ok;
+    return zr::http::HttpPost(request).Ok;
   } catch (...) {
     return false;
   }

@@ -5,7 +5,7 @@
 
 #include "core/DateIdentifiers.h"
 #include "core/FieldLists.h"
-#include "core/HttpPost.h"
+#include "platform/http/HttpPost.h"
 #include "core/Login.h"
 #include "core/OuterLayer.h"
 #include "platform/log/Log.h"
@@ -113,12 +113,12 @@ bool TServerObject::RoundTrip(QStringList& Buffer, bool UpdateCache, bool Filter
     }
     body = *wrapped;
   }
-  HttpPostRequest post;
+  zr::http::HttpPostRequest post;
   post.Url = ProtocolUrl(session);
   post.Body = body.toUtf8();
   post.ConnectTimeOutMs = session.GlobalSocketTimeOutConnect;
   post.ReadTimeOutMs = session.RequestTimeOutRead;
-  const HttpPostResult reply = HttpPost(post);
+  const zr::http::HttpPostResult reply = zr::http::HttpPost(post);
   Buffer.clear();
   if (!reply.Ok) {
     Fail(Buffer, reply.Error);

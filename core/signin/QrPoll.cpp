@@ -6,7 +6,7 @@
 #include <QJsonValue>
 #include <cmath>
 
-#include "core/HttpPost.h"
+#include "platform/http/HttpPost.h"
 #include "core/Login.h"
 #include "core/OuterLayer.h"
 #include "core/signin/JsonObjectWriter.h"
@@ -93,13 +93,13 @@ QString RunQrPoll(TQrPollRequest request, const std::atomic<bool>* abort) {
     const OuterLayer outer;
     const auto body = outer.Encrypt(BuildQrPollBody(request), session.ZRPlatform());
     if (!body) return outer.LastError();
-    HttpPostRequest post;
+    zr::http::HttpPostRequest post;
     post.Url = QrPollUrl(session);
     post.Body = body->toUtf8();
     post.ConnectTimeOutMs = session.GlobalSocketTimeOutConnect;
     post.ReadTimeOutMs = session.RequestTimeOutRead;
     post.Abort = abort;
-    const HttpPostResult reply = HttpPost(post);
+    const zr::http::HttpPostResult reply = zr::http::HttpPost(post);
     if (!reply.Ok) return reply.Error;
     const auto plain = outer.Decrypt(QString::fromUtf8(reply.Body));
     return plain ? *plain : outer.LastError();

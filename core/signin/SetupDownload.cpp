@@ -10,7 +10,7 @@
 #include <QThreadPool>
 
 #include "core/Login.h"
-#include "core/signin/HttpGet.h"
+#include "platform/http/HttpGet.h"
 #include "platform/settings/PrivateFiles.h"
 #include "platform/zip/Zip.h"
 
@@ -81,12 +81,12 @@ TDownload::TDownload(QString url, QString filename, QObject* parent)
 
 void TDownload::Start() {
   QPointer<TDownload> self(this);
-  HttpGetRequest request;
+  zr::http::HttpGetRequest request;
   request.Url = url_.toUtf8();
   request.ConnectTimeOutMs = Login().GlobalSocketTimeOutConnect;
   request.Progress = WorkEvents(self);
   QThreadPool::globalInstance()->start([self, request, filename = filename_] {
-    const HttpGetResult result = HttpGet(request);
+    const zr::http::HttpGetResult result = zr::http::HttpGet(request);
     if (result.Aborted) return;
     if (!result.Ok) {
       OnMainThread(self, [error = result.Error](TDownload& d) { emit d.Failed(error); });

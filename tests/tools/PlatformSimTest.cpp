@@ -9,7 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "core/HttpPost.h"
+#include "platform/http/HttpPost.h"
 #include "core/ServerObject.h"
 #include "tests/tools/SimTestSupport.h"
 
@@ -23,11 +23,11 @@ QStringList Send(const QString& command, QStringList slotList) {
   return slotList;
 }
 
-core::HttpPostResult Post(const QString& hostPort, const char* path, const QByteArray& body) {
-  core::HttpPostRequest request;
+zr::http::HttpPostResult Post(const QString& hostPort, const char* path, const QByteArray& body) {
+  zr::http::HttpPostRequest request;
   request.Url = ("http://" + hostPort).toUtf8() + path;
   request.Body = body;
-  return core::HttpPost(request);
+  return zr::http::HttpPost(request);
 }
 
 TEST(CommandRules, FirstMatchingRuleWinsAndMissingSlotsNeverMatch) {

@@ -6,7 +6,7 @@
 
 #include <atomic>
 
-namespace zr::core {
+namespace zr::http {
 
 struct HttpPostRequest {
   QByteArray Url;
@@ -29,4 +29,4 @@ struct HttpPostResult {
 // with certificate and host-name verification. Never throws.
 HttpPostResult HttpPost(const HttpPostRequest& request);
 
-}  // namespace zr::core
+}  // namespace zr::http

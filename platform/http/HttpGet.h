@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-namespace zr::core::signin {
+namespace zr::http {
 
 struct HttpGetRequest {
   QByteArray Url;
@@ -25,4 +25,4 @@ struct HttpGetResult {
 // verification. Never throws.
 HttpGetResult HttpGet(const HttpGetRequest& request);
 
-}  // namespace zr::core::signin
+}  // namespace zr::http

@@ -1,0 +1,36 @@
+// What every libcurl transfer of the client shares: one-time set-up, the
+// TLS policy, body collection and the outcome of a finished transfer.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <curl/curl.h>
+
+#include <memory>
+
+namespace zr::http::curl {
+
+struct Cleanup {
+  void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+using Handle = std::unique_ptr<CURL, Cleanup>;
+using HeaderList = std::unique_ptr<curl_slist, Cleanup>;
+
+// A fresh easy handle (none when the library cannot make one).
+Handle NewHandle();
+
+// http/https only, TLS 1.2 or later with certificate and host-name
+// verification, no signals, an optional connect time-out, the body appended
+// to `body`.
+void SetCommonOptions(CURL* handle, const QByteArray& url, int connectTimeOutMs, QByteArray* body);
+
+struct Outcome {
+  bool Ok = false;  // a complete 2xx answer arrived
+  long Status = 0;
+  QString Error;
+};
+Outcome Finish(CURL* handle, CURLcode code);
+
+}  // namespace zr::http::curl

@@ -1,0 +1,44 @@
+// HTTP GET over libcurl.
+#include "platform/http/HttpGet.h"
+
+#include "platform/http/CurlTransfer.h"
+
+namespace zr::http {
+namespace {
+
+struct Transfer {
+  const HttpGetRequest* request;
+  HttpGetResult* result;
+};
+
+int ReportProgress(void* context, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {
+  auto* transfer = static_cast<Transfer*>(context);
+  if (!transfer->request->Progress || transfer->request->Progress(received, total)) return 0;
+  transfer->result->Aborted = true;
+  return 1;
+}
+
+}  // namespace
+
+HttpGetResult HttpGet(const HttpGetRequest& request) {
+  HttpGetResult result;
+  const curl::Handle handle = curl::NewHandle();
+  if (!handle) {
+    result.Error = QStringLiteral("HTTP client could not be created");
+    return result;
+  }
+  Transfer transfer{&request, &result};
+  CURL* c = handle.get();
+  curl::SetCommonOptions(c, request.Url, request.ConnectTimeOutMs, &result.Body);
+  curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &ReportProgress);
+  curl_easy_setopt(c, CURLOPT_XFERINFODATA, &transfer);
+  const curl::Outcome outcome = curl::Finish(c, curl_easy_perform(c));
+  result.Ok = outcome.Ok;
+  result.Error = outcome.Error;
+  return result;
+}
+
+}  // namespace zr::http
