@@ -23,7 +23,8 @@ std::optional<QString> OuterLayer::Encrypt(const QString& payload,
   lastError_.clear();
   if (!Active()) return payload;
   auto text = Accept(js_.ZRSecurityEncrypt(payload, payloadRef));
-  if (text && text->isEmpty()) {
+  // The script answers nothing (the engine's "undefined") when it fails.
+  if (text && (text->isEmpty() || *text == QLatin1String("undefined"))) {
     lastError_ = QStringLiteral("security script gave no envelope");
     return std::nullopt;
   }
