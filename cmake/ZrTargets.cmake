@@ -23,6 +23,7 @@ function(zr_add_gtest name)
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${ZR_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} zr_test_support GTest::gtest GTest::gmock)
+  target_compile_options(${name} PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/support/QtPrinters.h)
   target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <QtCore/QString> <QtCore/QStringList> <vector> <string>)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
