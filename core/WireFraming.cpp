@@ -7,15 +7,13 @@
 namespace zr::core::wire {
 
 QString EscapeSlot(QString slot, bool filterDelimiters) {
-  slot.replace(u'\n', csEscapedLineFeed);
-  slot.replace(u'\r', csEscapedCarriageReturn);
+  slot = EscapeLineBreaks(std::move(slot));
   if (filterDelimiters) slot.remove(csSimple);
   return slot;
 }
 
 QString UnescapeSlot(QString slot) {
-  slot.replace(csEscapedLineFeed, QStringLiteral("\n"));
-  slot.replace(csEscapedCarriageReturn, QStringLiteral("\r"));
+  slot = UnescapeLineBreaks(std::move(slot));
   slot.remove(csExtended);
   return slot;
 }

@@ -7,6 +7,8 @@
 #include <QStringView>
 #include <optional>
 
+#include "core/SlotEscapes.h"
+
 namespace zr::core::wire {
 
 // Field separator written after every row of a column slot.
@@ -15,8 +17,6 @@ inline constexpr QChar csSimple = u'`';
 inline const QString csExtended = QStringLiteral("**1ZREOLZR1**");
 // Packet split marker; kept for callers, the exchange does not use it.
 inline const QString csExtendedSplit = QStringLiteral("*#ZREOLPKTSPT#*");
-inline const QString csEscapedLineFeed = QStringLiteral("**ZREOL10**");
-inline const QString csEscapedCarriageReturn = QStringLiteral("**ZREOL13**");
 
 inline constexpr auto kProtocolFinalPath = "/ZR/PROTOCOLFINAL";
 inline constexpr auto kCheckConnectionPath = "/ZR/CheckConnection";

@@ -1,6 +1,7 @@
 // Shared by the deep cache and the per-account cache files.
 #include "core/session/CacheFiles.h"
 
+#include "core/SlotEscapes.h"
 #include "platform/settings/PrivateFiles.h"
 
 #include <QFile>
@@ -19,11 +20,9 @@ std::optional<QStringList> ReadCacheLines(const QString& path) {
 
 QByteArray CacheLinesText(const QStringList& lines) {
   QByteArray out;
-  for (QString line : lines) {
+  for (const QString& line : lines) {
     // A stray line break would shift every later item of the file.
-    line.replace('\n', QLatin1String("**ZREOL10**"));
-    line.replace('\r', QLatin1String("**ZREOL13**"));
-    out += line.toUtf8() + "\r\n";
+    out += wire::EscapeLineBreaks(line).toUtf8() + "\r\n";
   }
   return out;
 }

@@ -2,6 +2,7 @@
 // index keeps lookups flat as the cache grows with use.
 #include "core/session/DeepCache.h"
 
+#include "core/SlotEscapes.h"
 #include "core/session/CacheFiles.h"
 #include "core/session/RequestClass.h"
 #include "platform/settings/PrivateFiles.h"
@@ -37,9 +38,7 @@ QString DeepCache::RequestKey(const QStringList& slotTexts) {
       key += item;
     }
   }
-  key.replace('\n', QLatin1String("**ZREOL10**"));
-  key.replace('\r', QLatin1String("**ZREOL13**"));
-  return key;
+  return wire::EscapeLineBreaks(std::move(key));
 }
 
 QString DeepCache::indexKey(const QString& header, const QString& key) {

@@ -2,6 +2,7 @@
 // entries out under it and touches files without holding it.
 #include "core/session/OrdinaryCache.h"
 
+#include "core/SlotEscapes.h"
 #include "core/session/CacheFiles.h"
 #include "platform/settings/PrivateFiles.h"
 
@@ -13,8 +14,7 @@ namespace {
 
 QStringList unescaped(QStringList slotTexts) {
   for (QString& s : slotTexts) {
-    s.replace(QLatin1String("**ZREOL10**"), QLatin1String("\n"));
-    s.replace(QLatin1String("**ZREOL13**"), QLatin1String("\r"));
+    s = wire::UnescapeLineBreaks(std::move(s));
   }
   return slotTexts;
 }

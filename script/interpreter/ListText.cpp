@@ -4,29 +4,6 @@
 
 namespace zr::interp {
 
-void GetIDListDyn(const QString& StringList, QStringList& Liste, const QString& Separator,
-                  bool DenyEmpty, bool DenyZero, bool ApplyTrim) {
-  Liste.clear();
-  if (StringList.isEmpty()) {
-    if (!DenyEmpty) Liste.append(QString());
-    return;
-  }
-  if (StringList == u"0") {
-    if (!DenyZero) Liste.append(StringList);
-    return;
-  }
-  const QString separator = Separator.isEmpty() ? QStringLiteral(",") : Separator;
-  qsizetype start = 0;
-  for (qsizetype at = StringList.indexOf(separator); at >= 0;
-       at = StringList.indexOf(separator, start)) {
-    const QString piece = StringList.mid(start, at - start);
-    Liste.append(ApplyTrim ? piece.trimmed() : piece);
-    start = at + separator.size();
-  }
-  const QString rest = StringList.mid(start);
-  Liste.append(ApplyTrim ? rest.trimmed() : rest);
-}
-
 QString ZRGetDelimitedText(const QStringList& List, const QString& CustomDelimiter,
                            const QString& QuotedChar) {
   const QString delimiter = CustomDelimiter.isEmpty() ? QStringLiteral(",") : CustomDelimiter;

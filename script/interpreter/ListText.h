@@ -1,17 +1,15 @@
 // Splitting texts into lists and joining lists into texts, by the interpreter's rules.
 #pragma once
 
+#include "core/FieldLists.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace zr::interp {
 
-// Empties Liste, then: an empty StringList adds one empty entry unless
-// DenyEmpty; the text "0" adds "0" unless DenyZero; any other text is cut at
-// every Separator ("," when empty), pieces trimmed when ApplyTrim, empty
-// pieces kept and the rest after the last separator always added.
-void GetIDListDyn(const QString& StringList, QStringList& Liste, const QString& Separator,
-                  bool DenyEmpty, bool DenyZero, bool ApplyTrim);
+// Identifier lists split as the request road splits them.
+using core::GetIDListDyn;
 
 // Entries wrapped in QuotedChar (when given) and joined by CustomDelimiter
 // ("," when empty); a delimiter goes only after non-empty text, so leading

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "core/SlotEscapes.h"
 #include "script/interpreter/GuidId.h"
 #include "script/interpreter/ListText.h"
 
@@ -154,10 +155,7 @@ QString TUssdMenu::GetUssdParselledResult() const {
     } else {
       result = QStringLiteral("*GUI*") + csExtended + QString::number(ItemsCount) + csExtended;
       for (int column = ColText; column <= ColItemID; ++column) {
-        QString text = Items.value(column);
-        text.replace(u'\n', QStringLiteral("**ZREOL10**"))
-            .replace(u'\r', QStringLiteral("**ZREOL13**"));
-        result += text + csExtended;
+        result += core::wire::EscapeLineBreaks(Items.value(column)) + csExtended;
       }
     }
     result.replace(QStringLiteral("2&nbsp;"), QStringLiteral(" "));

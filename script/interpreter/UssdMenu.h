@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/WireFraming.h"
+
 namespace zr::interp {
 
 class TUssdMenu final {
@@ -36,9 +38,9 @@ class TUssdMenu final {
   void Clear();
   void CopyMenu(const TUssdMenu& UssdMenu);
 
-  const QString csSimple = QStringLiteral("`");
-  const QString csExtended = QStringLiteral("**1ZREOLZR1**");
-  const QString csExtendedSplit = QStringLiteral("*#ZREOLPKTSPT#*");
+  const QString csSimple = QString(core::wire::csSimple);
+  const QString csExtended = core::wire::csExtended;
+  const QString csExtendedSplit = core::wire::csExtendedSplit;
   int ItemsCount = 0;
   QStringList Items;  // MenuItemsCount + 1 column texts
   QStringList Set0;
