@@ -1,12 +1,13 @@
 // Session object: endpoints, identifiers, caches and the message queue.
 #include "core/Login.h"
 
+#include "core/ServerObject.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QMutexLocker>
 #include <QRandomGenerator>
 #include <QThread>
-#include <QUuid>
 
 #include "core/SessionCaches.h"
 #include "core/session/MessagesQueue.h"
@@ -119,7 +120,7 @@ QString TLogin::RewindFolder(const QString& FolderName) {
 }
 
 QString TLogin::CreateGuid() {
-  const QString guid = QUuid::createUuid().toString(QUuid::Id128).toUpper();
+  const QString guid = TServerObject::CreateGuid();
   const quint32 random = QRandomGenerator::global()->bounded(19821u);
   return guid + QString::number(random) + QString::number(CreateGuidCounter++);
 }
