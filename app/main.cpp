@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "app/ZRApplication.h"
-#include "core/Login.h"
+#include "core/login/Login.h"
 #include "core/signin/windows/SignInStartup.h"
 #include "core/startup/Startup.h"
 #include "core/windows/CalendarRH.h"

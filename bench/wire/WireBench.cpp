@@ -3,9 +3,10 @@
 #include <benchmark/benchmark.h>
 
 
-#include "core/FieldLists.h"
-#include "core/Login.h"
-#include "core/ServerObject.h"
+#include "core/wire/FieldLists.h"
+#include "core/login/Login.h"
+#include "core/login/SessionRequestContext.h"
+#include "core/request/ServerObject.h"
 #include "platform/js/JsServices.h"
 #include "platform/js/SecurityScript.h"
 #include "tools/platform-sim/PlatformSim.h"
@@ -35,7 +36,7 @@ void BM_RequestRoundTrip(benchmark::State& state) {
   zr::core::Login().SetActiveHost(sim.HostPort());
   zr::core::Login().SetActiveHostSSL({});
   for (auto _ : state) {
-    zr::core::TServerObject request;
+    zr::core::TServerObject request{zr::core::SessionRequestContext()};
     request.ZRDataHeader = "ACCOUNT_BALANCE";
     QStringList slotList{"1001", "", "", "", ""};
     request.WriteReadBuffer(slotList, 0, true, true);

@@ -1,7 +1,7 @@
 // Shared by the deep cache and the per-account cache files.
 #include "core/session/CacheFiles.h"
 
-#include "core/SlotEscapes.h"
+#include "core/wire/SlotEscapes.h"
 #include "platform/settings/PrivateFiles.h"
 
 #include <QFile>

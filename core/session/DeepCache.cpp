@@ -2,7 +2,7 @@
 // index keeps lookups flat as the cache grows with use.
 #include "core/session/DeepCache.h"
 
-#include "core/SlotEscapes.h"
+#include "core/wire/SlotEscapes.h"
 #include "core/session/CacheFiles.h"
 #include "core/session/RequestClass.h"
 #include "platform/settings/PrivateFiles.h"

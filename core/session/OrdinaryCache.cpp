@@ -2,7 +2,7 @@
 // entries out under it and touches files without holding it.
 #include "core/session/OrdinaryCache.h"
 
-#include "core/SlotEscapes.h"
+#include "core/wire/SlotEscapes.h"
 #include "core/session/CacheFiles.h"
 #include "platform/settings/PrivateFiles.h"
 

@@ -5,9 +5,10 @@
 #include <QThreadPool>
 #include <array>
 
-#include "core/Login.h"
-#include "core/ReferenceLists.h"
-#include "core/ServerObject.h"
+#include "core/login/Login.h"
+#include "core/login/SessionRequestContext.h"
+#include "core/request/ServerObject.h"
+#include "platform/log/Log.h"
 #include "platform/settings/RegionalSettings.h"
 
 namespace zr::core::signin {
@@ -28,19 +29,35 @@ constexpr std::array kAccountAlerts = {
     &TAlertSet::SMSWithDraw,  &TAlertSet::SMSPaidBill, &TAlertSet::SMSRecharge};
 constexpr int kFirstAlertSlot = 31;
 
-std::optional<qint32> SlotNumber(const QStringList& reply, int slot) {
-  return slot < reply.size() ? SlotToInt(reply[slot]) : std::nullopt;
+// The slots of a "GET_CLIENT_REGIONAL_INFOS" reply.
+enum RegionalInfosSlot {
+  kRegionalStatus,
+  kCountryCode,
+  kCountryName,
+  kRegion,
+  kCity,
+  kLatitude,
+  kLongitude,
+  kZipCode,
+  kTimeZone,
+  kIddCode,
+  kAreaCode,
+  kIpAddress,
+};
+
+void LogFailure(const QString& command, const RequestError& error) {
+  log::Write(QStringLiteral("core.signin"), command, QStringLiteral("failed: ") + error.message);
 }
 
 // Reads the reply into the account's privileges, then alerts, in slot order.
-void ReadPrivileges(const QStringList& reply, TPrivilegeSet& privileges, TAlertSet& alerts) {
+void ReadPrivileges(const Reply& reply, TPrivilegeSet& privileges, TAlertSet& alerts) {
   for (size_t i = 0; i < kAccountPrivileges.size(); ++i) {
-    const auto value = SlotNumber(reply, kFirstPrivilegeSlot + int(i));
+    const auto value = reply.Int(kFirstPrivilegeSlot + int(i));
     if (!value) return;
     privileges.*kAccountPrivileges[i] = *value;
   }
   for (size_t i = 0; i < kAccountAlerts.size(); ++i) {
-    const auto value = SlotNumber(reply, kFirstAlertSlot + int(i));
+    const auto value = reply.Int(kFirstAlertSlot + int(i));
     if (!value) return;
     alerts.*kAccountAlerts[i] = *value;
   }
@@ -48,59 +65,56 @@ void ReadPrivileges(const QStringList& reply, TPrivilegeSet& privileges, TAlertS
 
 }  // namespace
 
-void LoadAccountPrivileges(TLogin& session) {
-  try {
-    TServerObject server;
-    server.ZRDataHeader = QStringLiteral("ACCOUNT_PRIVILEGES_AND_ALERT");
-    QStringList buffer{QString::number(session.Identity.Get().AccountID), QString()};
-    server.WriteReadBuffer(buffer, 0, true, true);
-    TPrivilegeSet privileges = session.Privileges.Get().Account;
-    TAlertSet alerts = session.Alerts.Get().Account;
-    ReadPrivileges(buffer, privileges, alerts);
-    session.Privileges.Edit([&](TSessionPrivileges& p) { p.Account = privileges; });
-    session.Alerts.Edit([&](TSessionAlerts& a) { a.Account = alerts; });
-  } catch (...) {
-    // The fields read so far stay; nothing is reported.
+RequestResult LoadAccountPrivileges(TLogin& session) {
+  const QString command = QStringLiteral("ACCOUNT_PRIVILEGES_AND_ALERT");
+  TServerObject server{SessionRequestContext(session)};
+  RequestResult result =
+      server.Request(command, {QString::number(session.Identity.Get().AccountID), QString()});
+  if (!result) {
+    LogFailure(command, result.Error());
+    return result;
   }
+  TPrivilegeSet privileges = session.Privileges.Get().Account;
+  TAlertSet alerts = session.Alerts.Get().Account;
+  ReadPrivileges(*result, privileges, alerts);
+  session.Privileges.Edit([&](TSessionPrivileges& p) { p.Account = privileges; });
+  session.Alerts.Edit([&](TSessionAlerts& a) { a.Account = alerts; });
+  return result;
 }
 
 void StartAccountPrivileges() {
   QThreadPool::globalInstance()->start([] { LoadAccountPrivileges(Login()); });
 }
 
-QStringList RequestClientRegionalInfos() {
-  try {
-    TServerObject server;
-    server.ZRDataHeader = QStringLiteral("GET_CLIENT_REGIONAL_INFOS");
-    QStringList buffer(5);
-    server.WriteReadBuffer(buffer, 0, true, true);
-    return buffer;
-  } catch (...) {
-    return {};
-  }
+RequestResult RequestClientRegionalInfos() {
+  const QString command = QStringLiteral("GET_CLIENT_REGIONAL_INFOS");
+  TServerObject server{SessionRequestContext()};
+  RequestResult result = server.Request(command, QStringList(5));
+  if (!result) LogFailure(command, result.Error());
+  return result;
 }
 
-void ApplyClientRegionalInfos(TLogin& session, const QStringList& reply) {
-  if (reply.isEmpty() || reply[0] != u"OK") return;
-  const auto slot = [&reply](int i) { return i < reply.size() ? reply[i] : QString(); };
+void ApplyClientRegionalInfos(TLogin& session, const Reply& reply) {
+  if (reply.Text(kRegionalStatus) != u"OK") return;
+  const auto slot = [&reply](RegionalInfosSlot i) { return reply.Text(i); };
   session.Locations.Edit([&](TSessionLocations& locations) {
     records::TZRClientRegionsInfos& info = locations.ZRClientConnectionLocationInfos;
-    if (slot(1) != u"-") {
-      info.CountryCode = slot(1);
-      info.CountryName = slot(2);
-      info.REGION = slot(3);
-      info.CITY = slot(4);
-      const auto latitude = settings::TextToFloat(slot(5));
-      const auto longitude = settings::TextToFloat(slot(6));
+    if (slot(kCountryCode) != u"-") {
+      info.CountryCode = slot(kCountryCode);
+      info.CountryName = slot(kCountryName);
+      info.REGION = slot(kRegion);
+      info.CITY = slot(kCity);
+      const auto latitude = settings::TextToFloat(slot(kLatitude));
+      const auto longitude = settings::TextToFloat(slot(kLongitude));
       if (latitude && longitude) {
         info.LATITUDE = *latitude;
         info.LONGITUDE = *longitude;
       }
-      info.ZIPCODE = slot(7);
-      info.TIMEZONE = slot(8);
-      info.IDDCODE = slot(9);
-      info.AREACODE = slot(10);
-      info.IPNetAdress = slot(11);
+      info.ZIPCODE = slot(kZipCode);
+      info.TIMEZONE = slot(kTimeZone);
+      info.IDDCODE = slot(kIddCode);
+      info.AREACODE = slot(kAreaCode);
+      info.IPNetAdress = slot(kIpAddress);
     }
     info.InitZR = true;
   });
@@ -108,10 +122,11 @@ void ApplyClientRegionalInfos(TLogin& session, const QStringList& reply) {
 
 void StartClientRegionalInfos() {
   QThreadPool::globalInstance()->start([] {
-    const QStringList reply = RequestClientRegionalInfos();
+    RequestResult result = RequestClientRegionalInfos();
+    if (!result) return;  // InitZR stays false: asked again at the next sign-in
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [reply] { ApplyClientRegionalInfos(Login(), reply); },
-        Qt::QueuedConnection);
+        QCoreApplication::instance(),
+        [reply = *result] { ApplyClientRegionalInfos(Login(), reply); }, Qt::QueuedConnection);
   });
 }
 

@@ -1,8 +1,8 @@
 // The two post-login sequences.
 #include "core/signin/PostLogin.h"
 
-#include "core/Login.h"
-#include "core/LoginConfig.h"
+#include "core/login/Login.h"
+#include "core/login/LoginConfig.h"
 #include "core/signin/AccountRequests.h"
 #include "core/signin/ThreadedListsExecute.h"
 #include "platform/settings/Settings.h"

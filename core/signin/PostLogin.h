@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/SessionState.h"
+#include "core/login/SessionState.h"
 #include "core/signin/SignInWindows.h"
 
 namespace zr::core::signin {

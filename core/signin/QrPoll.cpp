@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "platform/http/HttpPost.h"
-#include "core/Login.h"
-#include "core/OuterLayer.h"
+#include "core/login/Login.h"
+#include "core/protocol/OuterLayer.h"
 #include "core/signin/JsonObjectWriter.h"
 #include "platform/machine/MachineIdentifiers.h"
 

@@ -5,9 +5,9 @@
 #include <QPointer>
 #include <QThreadPool>
 
-#include "core/Login.h"
-#include "core/LoginConfig.h"
-#include "core/ReferenceLists.h"
+#include "core/login/Login.h"
+#include "core/login/LoginConfig.h"
+#include "core/records/ReferenceLists.h"
 #include "core/signin/QrPoll.h"
 #include "core/signin/SignInFields.h"
 #include "core/windows/logic/DialogProvider.h"

@@ -9,7 +9,7 @@
 #include <QSaveFile>
 #include <QThreadPool>
 
-#include "core/Login.h"
+#include "core/login/Login.h"
 #include "platform/http/HttpGet.h"
 #include "platform/settings/PrivateFiles.h"
 #include "platform/zip/Zip.h"

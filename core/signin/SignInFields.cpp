@@ -1,8 +1,8 @@
 // The sign-in field table and its application to the session.
 #include "core/signin/SignInFields.h"
 
-#include "core/Login.h"
-#include "core/ReferenceLists.h"
+#include "core/login/Login.h"
+#include "core/records/ReferenceLists.h"
 
 namespace zr::core::signin {
 namespace {

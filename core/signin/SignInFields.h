@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/SessionState.h"
+#include "core/login/SessionState.h"
 
 namespace zr::core {
 class TLogin;

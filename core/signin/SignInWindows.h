@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "core/ClientRecords.h"
+#include "core/records/ClientRecords.h"
 
 namespace zr::core::signin {
 

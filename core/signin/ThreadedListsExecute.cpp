@@ -5,9 +5,10 @@
 #include <optional>
 #include <stdexcept>
 
-#include "core/Login.h"
-#include "core/ReferenceListLoads.h"
-#include "core/ServerObject.h"
+#include "core/login/Login.h"
+#include "core/login/ReferenceListLoads.h"
+#include "core/login/SessionRequestContext.h"
+#include "core/request/ServerObject.h"
 #include "core/session/MessagesQueue.h"
 
 namespace zr::core::signin {
@@ -24,6 +25,14 @@ std::vector<TTopItem> Stars(bool on, std::initializer_list<TRefList> lists) {
   if (on)
     for (TRefList list : lists) items.push_back({list, QStringLiteral("*")});
   return items;
+}
+
+// The reply, or the failure as an exception: a load that got no answer ends
+// with the offline notice.
+Reply RequireReply(TServerObject& server, const QString& command, const QStringList& slotList) {
+  RequestResult result = server.Request(command, slotList);
+  if (!result) throw std::runtime_error(result.Error().message.toStdString());
+  return std::move(*result);
 }
 
 // The session-list functions as fills; none for the others.
@@ -128,13 +137,14 @@ bool LoadRelations(TLogin& session, TServerObject& server) {
   TRelations relations = session.ReferenceLists.Relations();
   for (int i = 1; i < TRelations::kFieldsContacts; ++i) relations.FieldsContacts[size_t(i)].clear();
   session.ReferenceLists.SetRelations(relations);
-  server.ZRDataHeader = QStringLiteral("GET_RELATIONS_CONTACTS_LIST");
-  QStringList buffer(15);
-  buffer[0] = Id(session.Identity.Get().UserIDRoot);
-  buffer[1] = QStringLiteral("1");
-  buffer[2] = QStringLiteral("0");
-  server.WriteReadBuffer(buffer, 0, true, true);
-  const auto count = buffer.isEmpty() ? std::nullopt : SlotToInt(buffer[0]);
+  QStringList request(15);
+  request[0] = Id(session.Identity.Get().UserIDRoot);
+  request[1] = QStringLiteral("1");
+  request[2] = QStringLiteral("0");
+  const Reply reply =
+      RequireReply(server, QStringLiteral("GET_RELATIONS_CONTACTS_LIST"), request);
+  const QStringList& buffer = reply.Slots();
+  const auto count = reply.Int(0);
   bool ok = count.has_value();
   if (ok) relations.NBRelations = *count;
   for (int i = 1; ok && i < TRelations::kFieldsContacts; ++i)
@@ -156,11 +166,11 @@ bool LoadSearch(TServerObject& server, const TListsLoad& load) {
     if (load.ListValues1) load.ListValues1->Set({});
     return false;
   }
-  server.ZRDataHeader =
-      countries ? QStringLiteral("COUNTRIES_ZR") : QStringLiteral("COUNTRY_CITIES_ZR");
-  QStringList buffer = countries ? QStringList{Id(load.GPVar), load.Initials1}
-                                 : QStringList{load.Initials1, load.Initials2};
-  server.WriteReadBuffer(buffer, 0, true, true);
+  const Reply reply = RequireReply(
+      server, countries ? QStringLiteral("COUNTRIES_ZR") : QStringLiteral("COUNTRY_CITIES_ZR"),
+      countries ? QStringList{Id(load.GPVar), load.Initials1}
+                : QStringList{load.Initials1, load.Initials2});
+  const QStringList& buffer = reply.Slots();
   QStringList values;
   if (!UnpackColumn(buffer, 1, 0, values)) throw std::runtime_error("no list in the reply");
   if (load.ListValues1) load.ListValues1->Set(values);
@@ -199,7 +209,7 @@ TListsLoadNotice TZRThreadedListsExecute::Execute(TLogin& session, const TListsL
   const TListsLoadNotice offline{kMsgOfflineLoad, kMsgOffline};
   TListsLoadNotice notice = offline;
   try {
-    TServerObject server;
+    TServerObject server{SessionRequestContext(session)};
     if (server.ServerConnect()) notice = RunFunction(session, server, load);
   } catch (...) {
     notice = offline;

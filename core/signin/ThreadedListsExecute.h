@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "core/Guarded.h"
+#include "core/records/Guarded.h"
 
 namespace zr::core {
 class TLogin;

@@ -9,7 +9,7 @@
 
 #include <cfenv>
 
-#include "core/Login.h"
+#include "core/login/Login.h"
 #include "core/startup/windows/Welcome.h"
 
 namespace zr::core::startup {

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/SessionThreads.h"
+#include "core/threads/SessionThreads.h"
 #include "core/startup/StartupContext.h"
 #include "core/startup/StartupWindows.h"
 

@@ -3,8 +3,8 @@
 
 #include <stdexcept>
 
-#include "core/Login.h"
-#include "core/SessionTimers.h"
+#include "core/login/Login.h"
+#include "core/threads/SessionTimers.h"
 #include "core/startup/windows/ClientMain1StandIn.h"
 #include "core/startup/windows/StandInWindow.h"
 #include "core/startup/windows/Welcome.h"

@@ -5,7 +5,7 @@
 // be destroyed before the QApplication.
 #pragma once
 
-#include "core/ClientRecords.h"
+#include "core/records/ClientRecords.h"
 #include "core/windows/CopyBox.h"
 #include "core/windows/FormDestroyer.h"
 #include "core/windows/HintsController.h"

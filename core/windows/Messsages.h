@@ -2,7 +2,7 @@
 // count seconds down, and a second box when one is already open.
 #pragma once
 
-#include "core/ClientRecords.h"
+#include "core/records/ClientRecords.h"
 
 #include <QDialog>
 #include <QString>

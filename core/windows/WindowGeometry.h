@@ -2,7 +2,7 @@
 // container's height to its children.
 #pragma once
 
-#include "core/ClientRecords.h"
+#include "core/records/ClientRecords.h"
 
 class QObject;
 class QWidget;

@@ -1,7 +1,7 @@
 // Splitting texts into lists and joining lists into texts, by the interpreter's rules.
 #pragma once
 
-#include "core/FieldLists.h"
+#include "core/wire/FieldLists.h"
 
 #include <QString>
 #include <QStringList>

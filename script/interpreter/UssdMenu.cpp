@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "core/SlotEscapes.h"
+#include "core/wire/SlotEscapes.h"
 #include "script/interpreter/GuidId.h"
 #include "script/interpreter/ListText.h"
 

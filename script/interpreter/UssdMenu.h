@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "core/WireFraming.h"
+#include "core/wire/Separators.h"
 
 namespace zr::interp {
 

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "core/ClientRecords.h"
+#include "core/records/ClientRecords.h"
 
 namespace zr::core::records {
 namespace {

@@ -6,10 +6,10 @@
 #include <QElapsedTimer>
 #include <QThread>
 
-#include "core/ConnectivityChecker.h"
-#include "core/InternetBanner.h"
-#include "core/Login.h"
-#include "core/SessionTimers.h"
+#include "core/threads/ConnectivityChecker.h"
+#include "core/threads/InternetBanner.h"
+#include "core/login/Login.h"
+#include "core/threads/SessionTimers.h"
 #include "tests/tools/SimTestSupport.h"
 
 namespace zr::core {

@@ -1,7 +1,7 @@
 // Date, time and date-time identifiers and the platform date conversions.
 #include <gtest/gtest.h>
 
-#include "core/DateIdentifiers.h"
+#include "core/records/DateIdentifiers.h"
 
 namespace zr::core {
 namespace {

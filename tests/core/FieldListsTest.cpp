@@ -1,8 +1,9 @@
 // Slot list helpers: column unpacking, terminated items and identifier lists.
 #include <gtest/gtest.h>
 
-#include "core/FieldLists.h"
-#include "core/ServerObject.h"
+#include "core/wire/FieldLists.h"
+#include "core/request/ServerObject.h"
+#include "core/wire/Guid.h"
 
 namespace zr::core {
 namespace {
@@ -90,10 +91,10 @@ TEST(FieldLists, InitializeDataBufferSizesTheSlotList) {
 }
 
 TEST(FieldLists, CreateGuidIsThirtyTwoUpperHexDigits) {
-  const QString a = TServerObject::CreateGuid();
+  const QString a = wire::CreateGuid();
   EXPECT_EQ(a.size(), 32);
   for (QChar c : a) EXPECT_TRUE((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F'));
-  EXPECT_NE(a, TServerObject::CreateGuid());
+  EXPECT_NE(a, wire::CreateGuid());
 }
 
 }  // namespace

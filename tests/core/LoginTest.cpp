@@ -9,8 +9,8 @@
 #include <QRegularExpression>
 #include <QSettings>
 
-#include "core/Login.h"
-#include "core/LoginConfig.h"
+#include "core/login/Login.h"
+#include "core/login/LoginConfig.h"
 #include "core/session/MessagesQueue.h"
 #include "platform/settings/Settings.h"
 #include "tests/core/FakeSecretStore.h"

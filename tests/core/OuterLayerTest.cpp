@@ -1,5 +1,5 @@
 // The outer layer never hands a failed envelope on as a body.
-#include "core/OuterLayer.h"
+#include "core/protocol/OuterLayer.h"
 
 #include <gtest/gtest.h>
 

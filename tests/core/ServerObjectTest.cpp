@@ -5,8 +5,9 @@
 #include <QMutex>
 #include <thread>
 
-#include "core/Login.h"
-#include "core/ServerObject.h"
+#include "core/login/Login.h"
+#include "core/login/SessionRequestContext.h"
+#include "core/request/ServerObject.h"
 #include "tests/tools/SimTestSupport.h"
 
 namespace zr::core {
@@ -39,7 +40,7 @@ class RecordingCache final : public IResponseCache {
 };
 
 QStringList Exchange(const QString& command, QStringList slotList, bool filter = true) {
-  TServerObject request;
+  TServerObject request{SessionRequestContext()};
   request.ZRDataHeader = command;
   EXPECT_TRUE(request.WriteReadBuffer(slotList, 0, filter, true));
   return slotList;
@@ -95,7 +96,7 @@ TEST_F(ServerObjectTest, OfflineSendsNothingAndTouchesNoCache) {
   auto cache = std::make_shared<RecordingCache>();
   Login().SetResponseCache(cache);
   Login().InternetConnection = false;
-  TServerObject request;
+  TServerObject request{SessionRequestContext()};
   EXPECT_FALSE(request.ServerConnect());
   request.ZRDataHeader = "USER_LOGIN";
   QStringList slotList{"a", "b"};
@@ -109,7 +110,7 @@ TEST_F(ServerObjectTest, DeepCacheRegistersAndStoresTheEscapedAnswer) {
   auto cache = std::make_shared<RecordingCache>();
   Login().SetResponseCache(cache);
   Sim().SetReply("ACCOUNT_BALANCE", {"OK", "x\ny"});
-  TServerObject request;
+  TServerObject request{SessionRequestContext()};
   request.ZRDataHeader = "ACCOUNT_BALANCE";
   QStringList slotList{"1"};
   ASSERT_TRUE(request.WriteReadBuffer(slotList, 0, true, true));
@@ -197,9 +198,57 @@ TEST_F(ServerObjectTest, DeadHostFailsWithinTheConnectTimeOut) {
 TEST_F(ServerObjectTest, ObjectCountersFollowLifetimes) {
   const int created = Login().NBServerOnjectCreated;
   const int destroyed = Login().NBServerOnjectDestroyed;
-  { TServerObject a, b; }
+  { TServerObject a{SessionRequestContext()}, b{SessionRequestContext()}; }
   EXPECT_EQ(Login().NBServerOnjectCreated - created, 2);
   EXPECT_EQ(Login().NBServerOnjectDestroyed - destroyed, 2);
+}
+
+TEST_F(ServerObjectTest, TypedRequestNamesEveryFailure) {
+  Sim().SetReply("USER_LOGIN", {"OK"});
+  const struct {
+    Fault fault;
+    RequestFailure kind;
+  } cases[] = {{Fault::Http500, RequestFailure::Transport},
+               {Fault::CloseConnection, RequestFailure::Transport},
+               {Fault::WrongReplyKey, RequestFailure::InvalidVersion}};
+  for (const auto& c : cases) {
+    Sim().SetFault(c.fault);
+    TServerObject request{SessionRequestContext()};
+    const RequestResult result = request.Request("USER_LOGIN", {"u"});
+    ASSERT_FALSE(result) << int(c.fault);
+    EXPECT_EQ(result.Error().kind, c.kind) << int(c.fault);
+    EXPECT_FALSE(result.Error().message.isEmpty());
+  }
+  Sim().SetFault(Fault::None);
+  Login().InternetConnection = false;
+  TServerObject offline{SessionRequestContext()};
+  EXPECT_EQ(offline.Request("USER_LOGIN", {"u"}).Error().kind, RequestFailure::Offline);
+}
+
+TEST_F(ServerObjectTest, AContextOfItsOwnNeedsNoSession) {
+  Sim().SetReply("ACCOUNT_BALANCE", {"OK", "12", "x"});
+  Login().SetActiveHost("127.0.0.1:1");  // the global session points nowhere
+  std::atomic<bool> online{true};
+  std::atomic<int> created{0}, destroyed{0}, fails{5};
+  RequestContext context;
+  context.url = ("http://" + Sim().HostPort() + "/ZR/PROTOCOLFINAL").toUtf8();
+  context.keyConstant = SessionRequestContext().keyConstant;
+  context.shared = {&online, nullptr, &fails, &created, &destroyed};
+  {
+    TServerObject request{context};
+    const RequestResult result = request.Request("ACCOUNT_BALANCE", {"1"});
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->Text(0), "OK");
+    EXPECT_EQ(result->Int(1), 12);
+    EXPECT_EQ(result->Int(2), std::nullopt);
+    EXPECT_EQ(result->Text(9), "");
+  }
+  EXPECT_EQ(created, 1);
+  EXPECT_EQ(destroyed, 1);
+  EXPECT_EQ(fails, 0);
+  online = false;
+  TServerObject request{context};
+  EXPECT_EQ(request.Request("ACCOUNT_BALANCE", {"1"}).Error().kind, RequestFailure::Offline);
 }
 
 class ServerObjectNoOuterLayerTest : public SimTest {

@@ -9,9 +9,10 @@
 #include <thread>
 #include <vector>
 
-#include "core/Login.h"
-#include "core/ServerObject.h"
-#include "core/SessionCaches.h"
+#include "core/login/Login.h"
+#include "core/login/SessionRequestContext.h"
+#include "core/request/ServerObject.h"
+#include "core/login/SessionCaches.h"
 #include "tests/support/TempDataDir.h"
 #include "tests/tools/SimTestSupport.h"
 
@@ -19,7 +20,7 @@ namespace zr::core {
 namespace {
 
 QStringList Exchange(const QString& command, QStringList slotList) {
-  TServerObject request;
+  TServerObject request{SessionRequestContext()};
   request.ZRDataHeader = command;
   request.WriteReadBuffer(slotList, 0, true, true);
   return slotList;

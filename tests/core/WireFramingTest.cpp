@@ -1,7 +1,7 @@
 // Request and reply framing: exact bytes, round trips and refusals.
 #include <gtest/gtest.h>
 
-#include "core/WireFraming.h"
+#include "core/protocol/WireFraming.h"
 #include "platform/crypto/RequestCipher.h"
 
 namespace zr::core::wire {

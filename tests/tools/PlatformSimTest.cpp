@@ -10,14 +10,15 @@
 #include <QTemporaryDir>
 
 #include "platform/http/HttpPost.h"
-#include "core/ServerObject.h"
+#include "core/login/SessionRequestContext.h"
+#include "core/request/ServerObject.h"
 #include "tests/tools/SimTestSupport.h"
 
 namespace zr::sim {
 namespace {
 
 QStringList Send(const QString& command, QStringList slotList) {
-  core::TServerObject request;
+  core::TServerObject request{core::SessionRequestContext()};
   request.ZRDataHeader = command;
   request.WriteReadBuffer(slotList, 0, true, true);
   return slotList;

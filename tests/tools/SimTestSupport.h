@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "core/Login.h"
+#include "core/login/Login.h"
 #include "platform/js/JsServices.h"
 #include "platform/js/SecurityScript.h"
 #include "tools/platform-sim/PlatformSim.h"

@@ -12,7 +12,7 @@
 #include <mutex>
 #include <thread>
 
-#include "core/WireFraming.h"
+#include "core/protocol/WireFraming.h"
 #include "platform/js/SecurityScript.h"
 #include "platform/settings/Settings.h"
 #include "tools/platform-sim/ProtocolRoute.h"

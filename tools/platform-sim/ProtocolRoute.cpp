@@ -3,8 +3,8 @@
 
 #include <QRandomGenerator>
 
-#include "core/OuterLayer.h"
-#include "core/WireFraming.h"
+#include "core/protocol/OuterLayer.h"
+#include "core/protocol/WireFraming.h"
 
 namespace zr::sim {
 namespace {

@@ -5,7 +5,7 @@
 #include <QJsonDocument>
 #include <QUuid>
 
-#include "core/OuterLayer.h"
+#include "core/protocol/OuterLayer.h"
 #include "tools/platform-sim/ProtocolRoute.h"
 
 namespace zr::sim {

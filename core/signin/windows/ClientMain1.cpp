@@ -10,7 +10,7 @@
 #include <QThreadPool>
 #include <QUrl>
 
-#include "core/Login.h"
+#include "core/login/Login.h"
 #include "core/signin/PlatformLinks.h"
 #include "core/signin/SetupDownload.h"
 #include "core/windows/StyleNames.h"

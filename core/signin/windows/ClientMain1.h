@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/InternetBanner.h"
+#include "core/threads/InternetBanner.h"
 #include "core/signin/QrSignIn.h"
 #include "core/signin/SignInWindows.h"
 

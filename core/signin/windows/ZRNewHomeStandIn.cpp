@@ -3,7 +3,7 @@
 
 #include <QScreen>
 
-#include "core/Login.h"
+#include "core/login/Login.h"
 #include "core/windows/StyleNames.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "ui_ZRNewHomeStandIn.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/InternetBanner.h"
+#include "core/threads/InternetBanner.h"
 #include "core/signin/SignInWindows.h"
 
 namespace Ui {

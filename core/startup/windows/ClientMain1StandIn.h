@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "core/InternetBanner.h"
+#include "core/threads/InternetBanner.h"
 
 namespace Ui {
 class ClientMain1StandIn;

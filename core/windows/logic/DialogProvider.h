@@ -2,7 +2,7 @@
 // install one that answers without showing anything.
 #pragma once
 
-#include "core/ClientRecords.h"
+#include "core/records/ClientRecords.h"
 
 #include <QString>
 

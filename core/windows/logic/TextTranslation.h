@@ -2,7 +2,7 @@
 // parts written "*<{value}*|*{name}>*" so one entry serves every value.
 #pragma once
 
-#include "core/ClientRecords.h"
+#include "core/records/ClientRecords.h"
 
 #include <QHash>
 #include <QMutex>

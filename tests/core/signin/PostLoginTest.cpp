@@ -4,7 +4,7 @@
 
 #include <QSettings>
 
-#include "core/Login.h"
+#include "core/login/Login.h"
 #include "core/signin/PostLogin.h"
 #include "tests/core/signin/SignInSimFixture.h"
 

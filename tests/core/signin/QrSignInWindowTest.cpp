@@ -12,8 +12,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-#include "core/Login.h"
-#include "core/LoginConfig.h"
+#include "core/login/Login.h"
+#include "core/login/LoginConfig.h"
 #include "core/signin/windows/ClientMain1.h"
 #include "core/signin/windows/QrPaintBox.h"
 #include "core/signin/windows/ZRNewHomeStandIn.h"

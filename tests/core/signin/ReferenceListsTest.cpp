@@ -2,7 +2,7 @@
 // the simulator: commands, slots, target lists and their edge cases.
 #include <gtest/gtest.h>
 
-#include "core/Login.h"
+#include "core/login/Login.h"
 #include "core/session/MessagesQueue.h"
 #include "core/signin/AccountRequests.h"
 #include "core/signin/PostLogin.h"
@@ -334,19 +334,52 @@ TEST_F(ReferenceListsTest, AccountPrivilegesFillTheAccountSwitches) {
   EXPECT_EQ(Login().Alerts.Get().Account.SMSSystem, kUnknown);
 }
 
+// A failed round trip reaches every caller family as a failure: nothing
+// changes in the session and the loader posts its offline notice.
+TEST_F(ReferenceListsTest, FailedRoundTripsReachEveryCaller) {
+  QObject window;
+  Sim().SetReply("ZR_CURRNCIES", {"1", "XAF`", "XAF`", "1"});
+  Sim().SetReply("ACCOUNT_PRIVILEGES_AND_ALERT", QStringList(40, "1"));
+  Sim().SetReply("GET_CLIENT_REGIONAL_INFOS", {"OK", "CM"});
+  for (sim::Fault fault :
+       {sim::Fault::Http500, sim::Fault::CloseConnection, sim::Fault::WrongReplyKey}) {
+    Sim().SetFault(fault);
+    Login().Privileges.Set({});
+    Login().ReferenceLists.Set(L::CurrenciesAll, {});
+
+    const RequestResult privileges = LoadAccountPrivileges(Login());
+    EXPECT_FALSE(privileges) << int(fault);
+    EXPECT_EQ(Login().Privileges.Get().Account.CanTransfer, kUnknown) << int(fault);
+
+    EXPECT_FALSE(RequestClientRegionalInfos()) << int(fault);
+
+    EXPECT_FALSE(Login().LoadCurrencies()) << int(fault);
+    EXPECT_TRUE(List(L::CurrenciesAll).isEmpty()) << int(fault);
+
+    TListsLoad load;
+    load.FunctionID = 4;
+    load.PostForm = &window;
+    load.PostVar1 = 5;
+    const TListsLoadNotice notice = TZRThreadedListsExecute::Execute(Login(), load);
+    EXPECT_EQ(notice.VarInt1, kMsgOfflineLoad) << int(fault);
+    EXPECT_EQ(notice.VarInt2, kMsgOffline) << int(fault);
+  }
+}
+
 TEST_F(ReferenceListsTest, RegionalInformation) {
   const auto connection = [] { return Login().Locations.Get().ZRClientConnectionLocationInfos; };
-  ApplyClientRegionalInfos(Login(), {"NO", "CM"});
+  ApplyClientRegionalInfos(Login(), Reply({"NO", "CM"}));
   EXPECT_FALSE(connection().InitZR);
-  ApplyClientRegionalInfos(Login(), {"OK", "-", "ignored"});
+  ApplyClientRegionalInfos(Login(), Reply({"OK", "-", "ignored"}));
   EXPECT_TRUE(connection().InitZR);
   EXPECT_TRUE(connection().CountryName.isEmpty());
   Sim().SetReply("GET_CLIENT_REGIONAL_INFOS",
                  {"OK", "CM", "Cameroon", "Littoral", "Douala", "4.0511", "9,7679", "", "+01:00",
                   "237", "233", "127.0.0.1"});
-  const QStringList reply = RequestClientRegionalInfos();
+  const RequestResult reply = RequestClientRegionalInfos();
+  ASSERT_TRUE(reply);
   EXPECT_EQ(LastSlots(), QStringList(5));
-  ApplyClientRegionalInfos(Login(), reply);
+  ApplyClientRegionalInfos(Login(), *reply);
   const auto info = connection();
   EXPECT_EQ(info.CountryCode, "CM");
   EXPECT_EQ(info.CITY, "Douala");
@@ -355,7 +388,7 @@ TEST_F(ReferenceListsTest, RegionalInformation) {
   EXPECT_EQ(info.IDDCODE, "237");
   EXPECT_EQ(info.IPNetAdress, "127.0.0.1");
   // A position that is no number leaves both coordinates and nothing else.
-  ApplyClientRegionalInfos(Login(), {"OK", "GA", "Gabon", "", "Libreville", "north", "9.4"});
+  ApplyClientRegionalInfos(Login(), Reply({"OK", "GA", "Gabon", "", "Libreville", "north", "9.4"}));
   EXPECT_EQ(connection().CITY, "Libreville");
   EXPECT_DOUBLE_EQ(connection().LATITUDE, 4.0511);
   // Sign-out forgets it, so the next sign-in asks again.

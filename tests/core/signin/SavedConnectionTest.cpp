@@ -4,7 +4,7 @@
 
 #include <QSettings>
 
-#include "core/Login.h"
+#include "core/login/Login.h"
 #include "tests/core/FakeSecretStore.h"
 #include "tests/support/TempDataDir.h"
 

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <thread>
 
-#include "core/Login.h"
+#include "core/login/Login.h"
 #include "core/signin/SetupDownload.h"
 #include "core/signin/windows/ClientMain1.h"
 #include "core/windows/logic/ScriptedDialogProvider.h"

@@ -2,8 +2,8 @@
 // field table from both roads.
 #include <gtest/gtest.h>
 
-#include "core/Login.h"
-#include "core/ReferenceLists.h"
+#include "core/login/Login.h"
+#include "core/records/ReferenceLists.h"
 #include "core/signin/QrPoll.h"
 #include "core/signin/QrSignIn.h"
 #include "core/signin/SignInFields.h"

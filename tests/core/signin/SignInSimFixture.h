@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/Login.h"
+#include "core/login/Login.h"
 #include "platform/machine/MachineIdentifiers.h"
 #include "tests/core/FakeSecretStore.h"
 #include "tests/support/TempDataDir.h"

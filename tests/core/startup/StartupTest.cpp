@@ -9,7 +9,7 @@
 
 #include <stdexcept>
 
-#include "core/Login.h"
+#include "core/login/Login.h"
 #include "core/startup/Startup.h"
 #include "core/startup/windows/ClientMain1StandIn.h"
 #include "core/startup/windows/StandInWindow.h"

@@ -1,0 +1,39 @@
+// Reading the session into a request context.
+#include "core/login/SessionRequestContext.h"
+
+#include "core/login/Login.h"
+#include "core/protocol/WireFraming.h"
+#include "platform/settings/Settings.h"
+
+namespace zr::core {
+namespace {
+
+QByteArray ProtocolUrl(const TLogin& session) {
+  const QString ssl = session.ActiveHostSSL();
+  const QString url = ssl.isEmpty() ? QStringLiteral("http://") + session.ActiveHost()
+                                    : QStringLiteral("https://") + ssl;
+  return (url + QLatin1String(wire::kProtocolFinalPath)).toUtf8();
+}
+
+}  // namespace
+
+RequestContext SessionRequestContext(TLogin& session) {
+  RequestContext context;
+  context.url = ProtocolUrl(session);
+  context.platformRole = session.ZRPlatform();
+  context.keyConstant = settings::Settings::instance().RequestKeyConstant();
+  context.connectTimeOutMs = session.GlobalSocketTimeOutConnect;
+  context.readTimeOutMs = session.RequestTimeOutRead;
+  context.cache = session.ResponseCache();
+  context.shared = {&session.InternetConnection, &session.AutoRestoreMode,
+                    &session.NetworkFailCount, &session.NBServerOnjectCreated,
+                    &session.NBServerOnjectDestroyed};
+  context.failureLog = [&session](const QString& line) { session.CommandServerLogLine(line); };
+  return context;
+}
+
+RequestContext SessionRequestContext() {
+  return SessionRequestContext(Login());
+}
+
+}  // namespace zr::core

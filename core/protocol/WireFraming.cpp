@@ -1,0 +1,68 @@
+// Request and reply framing of the platform protocol.
+#include "core/protocol/WireFraming.h"
+
+#include "platform/crypto/RequestCipher.h"
+
+namespace zr::core::wire {
+
+QString RequestKeyText(const QString& keyConstant, const QString& command) {
+  return keyConstant + command;
+}
+
+QString RequestPlaintext(const QStringList& slotList, const QString& command,
+                         bool filterDelimiters) {
+  QString plain = JoinSlots(slotList, filterDelimiters);
+  plain += csExtended;
+  plain += command;
+  return plain;
+}
+
+QString FrameRequest(const QStringList& slotList, const QString& command, bool filterDelimiters,
+                     bool encrypted, const QString& keyConstant) {
+  if (command.isEmpty()) return JoinSlots(slotList, filterDelimiters);
+  const QString body =
+      encrypted ? crypto::EncryptBase64(RequestPlaintext(slotList, command, filterDelimiters),
+                                        RequestKeyText(keyConstant, command))
+                : JoinSlots(slotList, filterDelimiters);
+  return command + u' ' + body;
+}
+
+std::optional<DecodedRequest> ParseRequest(const QString& framed, const QString& keyConstant) {
+  const qsizetype blank = framed.indexOf(u' ');
+  if (blank <= 0) return std::nullopt;
+  DecodedRequest request;
+  request.command = framed.left(blank);
+  const auto plain =
+      crypto::DecryptBase64(framed.mid(blank + 1), RequestKeyText(keyConstant, request.command));
+  if (!plain) return std::nullopt;
+  const QString ending = csExtended + request.command;
+  if (!plain->endsWith(ending)) return std::nullopt;
+  request.slotList = SplitSlots(plain->left(plain->size() - ending.size()));
+  return request;
+}
+
+QString FrameReply(const QStringList& slotList, const QString& replyKey, const QString& innerWord) {
+  const QString inner = innerWord + u' ' + JoinSlots(slotList, false);
+  return replyKey + u' ' + crypto::EncryptBase64(inner, replyKey);
+}
+
+OpenedReply OpenReply(const QString& reply) {
+  OpenedReply opened;
+  const qsizetype blank = reply.indexOf(u' ');
+  const QString key = blank < 0 ? reply : reply.left(blank);
+  const auto plain = crypto::DecryptBase64(blank < 0 ? QString() : reply.mid(blank + 1), key);
+  if (!plain) return opened;
+  const qsizetype innerBlank = plain->indexOf(u' ');
+  const QStringView word =
+      innerBlank < 0 ? QStringView(*plain) : QStringView(*plain).left(innerBlank);
+  if (word != key) {
+    opened.status = ReplyStatus::InvalidVersion;
+    opened.text = QString::fromLatin1(kInvalidVersionText);
+    return opened;
+  }
+  opened.status = ReplyStatus::Ok;
+  if (innerBlank >= 0) opened.text = plain->mid(innerBlank + 1);
+  return opened;
+}
+
+}  // namespace zr::core::wire

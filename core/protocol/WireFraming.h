@@ -1,0 +1,56 @@
+// Request and reply framing of the platform protocol (request-layer AES and
+// the reply key), shared by the request object and the platform simulator.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <optional>
+
+#include "core/wire/WireSlots.h"
+
+namespace zr::core::wire {
+
+inline constexpr auto kProtocolFinalPath = "/ZR/PROTOCOLFINAL";
+inline constexpr auto kCheckConnectionPath = "/ZR/CheckConnection";
+inline constexpr auto kInvalidVersionText = "Invalid version. Update please.";
+
+// The request-layer key text: the deployment constant followed by the command.
+QString RequestKeyText(const QString& keyConstant, const QString& command);
+
+// The request text before AES: the joined slots, one more separator, the command.
+QString RequestPlaintext(const QStringList& slotList, const QString& command,
+                         bool filterDelimiters);
+
+// The request text handed to the outer layer: "CMD " + AES(plaintext) when
+// encrypted, "CMD " + joined slots when not; only the joined slots without a command.
+QString FrameRequest(const QStringList& slotList, const QString& command, bool filterDelimiters,
+                     bool encrypted, const QString& keyConstant);
+
+struct DecodedRequest {
+  QString command;
+  QStringList slotList;
+};
+
+// Inverse of FrameRequest with encryption on (the server side); empty on any
+// mismatch (no command, bad AES, plaintext not ending with the command).
+std::optional<DecodedRequest> ParseRequest(const QString& framed, const QString& keyConstant);
+
+// The reply before the outer layer: "K " + AES_K(innerWord + " " + joined slots).
+// innerWord is the key itself on a sound reply.
+QString FrameReply(const QStringList& slotList, const QString& replyKey, const QString& innerWord);
+inline QString FrameReply(const QStringList& slotList, const QString& replyKey) {
+  return FrameReply(slotList, replyKey, replyKey);
+}
+
+enum class ReplyStatus { Ok, InvalidVersion, DecryptFailed };
+
+struct OpenedReply {
+  ReplyStatus status = ReplyStatus::DecryptFailed;
+  QString text;  // the terminated, still escaped slots when Ok
+};
+
+// Opens a reply after the outer layer: key word, inner decryption, key check.
+OpenedReply OpenReply(const QString& reply);
+
+}  // namespace zr::core::wire

@@ -1,0 +1,33 @@
+// Each thread is created and started before the next, as at start-up.
+#include "core/threads/SessionThreads.h"
+
+namespace zr::core {
+
+TSessionThreads::TSessionThreads(TSessionThreadsTiming timing) : timing_(timing) {}
+
+TSessionThreads::~TSessionThreads() { Stop(); }
+
+void TSessionThreads::Start() {
+  if (!started_.isEmpty()) return;
+  images_ = std::make_unique<TImageDownLoadManager>();
+  images_->StartLowest();
+  started_ << QStringLiteral("TImageDownLoadManager");
+  destroyer_ = std::make_unique<TZRComponentDestroyer>(timing_.Destroyer);
+  destroyer_->StartLowest();
+  started_ << QStringLiteral("TZRComponentDestroyer");
+  checker_ = std::make_unique<TZRInternetConnection>(timing_.ConnectionCheckIntervalMs);
+  checker_->StartLowest();
+  started_ << QStringLiteral("TZRInternetConnection");
+}
+
+void TSessionThreads::Stop() {
+  for (TZRThread* thread : {static_cast<TZRThread*>(checker_.get()),
+                            static_cast<TZRThread*>(destroyer_.get()),
+                            static_cast<TZRThread*>(images_.get())})
+    if (thread) thread->RequestStop();
+  checker_.reset();
+  destroyer_.reset();
+  images_.reset();
+}
+
+}  // namespace zr::core
