@@ -29,7 +29,13 @@ RequestContext SessionRequestContext(TLogin& session) {
                     &session.NetworkFailCount, &session.NBServerOnjectCreated,
                     &session.NBServerOnjectDestroyed};
   context.failureLog = [&session](const QString& line) { session.CommandServerLogLine(line); };
+  context.failureWatch = &SessionFailureWatch();
   return context;
+}
+
+RequestFailureWatch& SessionFailureWatch() {
+  static RequestFailureWatch watch;
+  return watch;
 }
 
 RequestContext SessionRequestContext() {

@@ -9,6 +9,8 @@ namespace zr::core {
 class TLogin;
 
 RequestContext SessionRequestContext(TLogin& session);
+// Watches the session's requests; the program installs its handler.
+RequestFailureWatch& SessionFailureWatch();
 // The process-wide session's context.
 RequestContext SessionRequestContext();
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/request/RequestFailureWatch.h"
 #include "core/request/ResponseCache.h"
 
 namespace zr::core {
@@ -32,6 +33,8 @@ struct RequestContext {
   RequestSharedState shared;
   // A failure line for the command server's log; may be empty.
   std::function<void(const QString&)> failureLog;
+  // Told of every outcome; may be null.
+  RequestFailureWatch* failureWatch = nullptr;
 };
 
 }  // namespace zr::core

@@ -12,7 +12,8 @@ namespace zr::core {
 enum class RequestFailure {
   Offline,         // the session is offline; nothing was sent
   Envelope,        // the outer layer refused the request
-  Transport,       // no HTTP answer (refused, closed, time-out, status outside 2xx)
+  Transport,       // no complete answer (connection refused or closed, time-out, 5xx)
+  Refused,         // the platform could not read the request (HTTP 4xx)
   Undecodable,     // the answer could not be opened (outer layer, key, AES)
   InvalidVersion,  // the platform answered "Invalid version. Update please."
   Unexpected,      // an exception inside the request road
@@ -21,6 +22,7 @@ enum class RequestFailure {
 struct RequestError {
   RequestFailure kind = RequestFailure::Unexpected;
   QString message;
+  long httpStatus = 0;
 };
 
 struct RequestOptions {

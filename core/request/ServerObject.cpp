@@ -42,6 +42,13 @@ RequestResult TServerObject::Request(const QString& command, QStringList slotLis
                                      const RequestOptions& options) {
   if (!ServerConnect()) return RequestError{RequestFailure::Offline, QStringLiteral("offline")};
   ZRDataHeader = command;
+  RequestResult result = Exchange(slotList, options);
+  if (RequestFailureWatch* watch = context_.failureWatch)
+    result ? watch->Succeeded() : watch->Failed(result.Error());
+  return result;
+}
+
+RequestResult TServerObject::Exchange(const QStringList& slotList, const RequestOptions& options) {
   try {
     std::atomic<bool>* restore = context_.shared.restoreMode;
     if (restore && restore->load()) {
@@ -52,9 +59,13 @@ RequestResult TServerObject::Request(const QString& command, QStringList slotLis
       }
       *restore = false;  // the first miss ends restore mode for everyone
     }
-    AddDeepBuffer(slotList);
-    return HttpRequest(slotList, true, options);
+    // The deep cache learns of the request only once it has an answer.
+    deepRequest_ = &slotList;
+    RequestResult result = HttpRequest(slotList, true, options);
+    deepRequest_ = nullptr;
+    return result;
   } catch (...) {
+    deepRequest_ = nullptr;
     return RequestError{RequestFailure::Unexpected, QStringLiteral("unexpected error")};
   }
 }
@@ -82,11 +93,12 @@ bool TServerObject::AddDeepBuffer(const QStringList& Buffer) {
   }
 }
 
-RequestError TServerObject::Fail(RequestFailure kind, const QString& message) const {
+RequestError TServerObject::Fail(RequestFailure kind, const QString& message,
+                                 long httpStatus) const {
   log::Write(QString::fromLatin1(kLogCategory), QStringLiteral("HttpRequest ") + ZRDataHeader,
              message);
   if (context_.failureLog) context_.failureLog(QLatin1String(kFailureLinePrefix) + message);
-  return RequestError{kind, message};
+  return RequestError{kind, message, httpStatus};
 }
 
 void TServerObject::CountNetworkFailure() const {
@@ -129,7 +141,11 @@ RequestResult TServerObject::RoundTrip(const QStringList& slotList, bool UpdateC
   post.ConnectTimeOutMs = context_.connectTimeOutMs;
   post.ReadTimeOutMs = context_.readTimeOutMs;
   const zr::http::HttpPostResult reply = zr::http::HttpPost(post);
-  if (!reply.Ok) return Fail(RequestFailure::Transport, reply.Error);
+  if (!reply.Ok) {
+    const bool refused = reply.Status >= 400 && reply.Status < 500;
+    return Fail(refused ? RequestFailure::Refused : RequestFailure::Transport, reply.Error,
+                reply.Status);
+  }
   return DecodeReply(reply.Body, UpdateCache);
 }
 
@@ -144,7 +160,7 @@ RequestResult TServerObject::DecodeReply(const QByteArray& body, bool UpdateCach
   // Not an answer: nothing to store, no slot to hand out.
   if (opened.status == wire::ReplyStatus::InvalidVersion)
     return Fail(RequestFailure::InvalidVersion, opened.text);
-  if (CachedIndexDeep != -1) {
+  if (deepRequest_ && AddDeepBuffer(*deepRequest_) && CachedIndexDeep != -1) {
     try {
       context_.cache->StoreDeepAnswer(CachedIndexDeep, opened.text);
     } catch (...) {

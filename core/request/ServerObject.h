@@ -77,13 +77,15 @@ class TServerObject final {
   bool Busy = false;
 
  private:
-  RequestError Fail(RequestFailure kind, const QString& message) const;
+  RequestResult Exchange(const QStringList& slotList, const RequestOptions& options);
+  RequestError Fail(RequestFailure kind, const QString& message, long httpStatus = 0) const;
   void CountNetworkFailure() const;
   RequestResult RoundTrip(const QStringList& slotList, bool UpdateCache,
                           const RequestOptions& options);
   RequestResult DecodeReply(const QByteArray& body, bool UpdateCache);
 
   RequestContext context_;
+  const QStringList* deepRequest_ = nullptr;  // while an exchange waits for its answer
 };
 
 }  // namespace zr::core

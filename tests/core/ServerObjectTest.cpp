@@ -251,6 +251,51 @@ TEST_F(ServerObjectTest, AContextOfItsOwnNeedsNoSession) {
   EXPECT_EQ(request.Request("ACCOUNT_BALANCE", {"1"}).Error().kind, RequestFailure::Offline);
 }
 
+// A wrong request key: the platform answers 400 to everything. Nothing reaches
+// either cache, and the likely cause is told once, after a few repeats.
+TEST_F(ServerObjectTest, WrongRequestKeyIsToldOnceAndNeverCached) {
+  auto cache = std::make_shared<RecordingCache>();
+  Login().SetResponseCache(cache);
+  Sim().SetReply("ACCOUNT_BALANCE", {"OK"});
+  RequestFailureWatch watch;
+  QStringList notices;
+  watch.SetHandler([&](const QString& message) { notices << message; });
+  RequestContext context = SessionRequestContext();
+  context.keyConstant = "99999999999999999";
+  context.failureWatch = &watch;
+  for (int i = 0; i < 5; ++i) {
+    TServerObject request{context};
+    const RequestResult result = request.Request("ACCOUNT_BALANCE", {"1"});
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.Error().kind, RequestFailure::Refused);
+    EXPECT_EQ(result.Error().httpStatus, 400);
+    EXPECT_EQ(notices.size(), i < 2 ? 0 : 1) << i;
+  }
+  EXPECT_TRUE(cache->calls.isEmpty()) << qPrintable(cache->calls.join('\n'));
+  EXPECT_TRUE(notices[0].contains("RequestKeyConstant"));
+}
+
+TEST(RequestFailureWatchTest, OnlyUnbrokenRepeatsOfOneCauseCount) {
+  RequestFailureWatch watch;
+  int notices = 0;
+  watch.SetHandler([&](const QString&) { ++notices; });
+  const RequestError refused{RequestFailure::Refused, "HTTP status 400", 400};
+  const RequestError undecodable{RequestFailure::Undecodable, "bad"};
+  const RequestError transport{RequestFailure::Transport, "refused"};
+  watch.Failed(refused);
+  watch.Failed(refused);
+  watch.Succeeded();
+  watch.Failed(refused);
+  watch.Failed(undecodable);
+  watch.Failed(transport);  // a network failure says nothing about the deployment
+  watch.Failed(undecodable);
+  watch.Failed(undecodable);
+  EXPECT_EQ(notices, 0);
+  watch.Failed(undecodable);
+  watch.Failed(undecodable);
+  EXPECT_EQ(notices, 1);
+}
+
 class ServerObjectNoOuterLayerTest : public SimTest {
  protected:
   void SetUp() override { StartSim(false); }
