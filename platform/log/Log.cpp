@@ -3,46 +3,84 @@
 
 #include <QDebug>
 #include <QMutex>
+#include <QRegularExpression>
+#include <cstdio>
+#include <deque>
 
 namespace zr::log {
 namespace {
 
-QMutex& sinkMutex() {
-  static QMutex mutex;
-  return mutex;
+struct LogState {
+  QMutex mutex;
+  LogSink sink;
+  std::deque<LogEntry> history;
+};
+
+LogState& state() {
+  static LogState s;
+  return s;
 }
 
-LogSink& sinkSlot() {
-  static LogSink sink;
-  return sink;
+QString Line(const LogEntry& e) {
+  return "[" + e.category + "] " + e.title + " " + e.text;
 }
 
 void defaultSink(const LogEntry& e) {
-  qInfo().noquote() << "[" + e.category + "]" << e.title << e.text;
+  qInfo().noquote() << Line(e);
+}
+
+// Fields whose values never reach a log.
+const QRegularExpression& FieldPattern() {
+  static const QRegularExpression pattern(
+      QStringLiteral("(\"?(?:AccountPassword|AccountPasswordInit|AutoLoginPwd|Password|QRCode|"
+                     "QRSessionID|QRNEng|UserLoginUUID|UserEmail|SMSAlertNumberUser|"
+                     "ConnectionID|QRConnectionID|SecuritySeed|RequestKeyConstant)\"?"
+                     "\\s*[:=]\\s*)(\"(?:[^\"\\\\]|\\\\.)*\"|[^\\s,;&}]*)"));
+  return pattern;
 }
 
 }  // namespace
 
 void SetSink(LogSink sink) {
-  QMutexLocker lock(&sinkMutex());
-  sinkSlot() = std::move(sink);
+  QMutexLocker lock(&state().mutex);
+  state().sink = std::move(sink);
 }
 
-void Write(const LogEntry& entry) {
+void Write(LogEntry entry) {
+  entry.text = RedactFields(std::move(entry.text));
   LogSink sink;
   {
-    QMutexLocker lock(&sinkMutex());
-    sink = sinkSlot();
+    LogState& s = state();
+    QMutexLocker lock(&s.mutex);
+    sink = s.sink;
+    s.history.push_back(entry);
+    if (s.history.size() > kHistorySize) s.history.pop_front();
   }
-  if (sink)
-    sink(entry);
-  else
+  if (!sink) {
     defaultSink(entry);
+    return;
+  }
+  sink(entry);
+  if (entry.level != Level::Info) std::fprintf(stderr, "%s\n", qPrintable(Line(entry)));
 }
 
 void Write(const QString& category, const QString& title, const QString& text, int importance,
            int colour) {
   Write(LogEntry{category, title, text, importance, colour});
+}
+
+void Warn(const QString& category, const QString& title, const QString& text) {
+  Write(LogEntry{category, title, text, 0, 0, Level::Warning});
+}
+
+std::vector<LogEntry> History() {
+  QMutexLocker lock(&state().mutex);
+  return {state().history.begin(), state().history.end()};
+}
+
+void ClearHistory() {
+  QMutexLocker lock(&state().mutex);
+  state().history.clear();
 }
 
 QString Redacted(const QString& secret) {
@@ -54,6 +92,24 @@ QString RedactSecrets(QString text, std::initializer_list<QString> secrets) {
     if (!secret.isEmpty()) text.replace(secret, Redacted(secret));
   }
   return text;
+}
+
+QString RedactFields(QString text) {
+  QString out;
+  qsizetype from = 0;
+  auto it = FieldPattern().globalMatch(text);
+  if (!it.hasNext()) return text;
+  while (it.hasNext()) {
+    const QRegularExpressionMatch m = it.next();
+    QString value = m.captured(2);
+    const bool quoted = value.startsWith(u'"');
+    if (quoted) value = value.mid(1, value.size() - 2);
+    out += QStringView(text).mid(from, m.capturedStart(2) - from);
+    out += quoted ? u'"' + Redacted(value) + u'"' : Redacted(value);
+    from = m.capturedEnd(2);
+  }
+  out += QStringView(text).mid(from);
+  return out;
 }
 
 }  // namespace zr::log

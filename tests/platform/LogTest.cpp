@@ -1,7 +1,7 @@
 // Secrets reach a log sink only as their length.
-#include "platform/log/Log.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/log/Log.h"
 
 using namespace zr::log;
 
@@ -14,4 +14,37 @@ TEST(Log, SinkReceivesRedactedSecrets) {
   EXPECT_FALSE(seen[0].text.contains("s3cr3t"));
   EXPECT_EQ(seen[0].text, "key=<redacted 6 chars>; again <redacted 6 chars>");
   EXPECT_EQ(seen[0].importance, 1);
+}
+
+TEST(Log, PersonalFieldsAreRedactedForEveryCaller) {
+  const struct {
+    QString in, out;
+  } cases[] = {
+      {R"({"UserEmail":"a@b.cd","AccountID":"7"})",
+       R"({"UserEmail":"<redacted 6 chars>","AccountID":"7"})"},
+      {R"("UserLoginUUID" : "9f-1", "QRNEng":"x\"y")",
+       R"("UserLoginUUID" : "<redacted 4 chars>", "QRNEng":"<redacted 4 chars>")"},
+      {"ConnectionID=77&SMSAlertNumberUser=+237600",
+       "ConnectionID=<redacted 2 chars>&SMSAlertNumberUser=<redacted 7 chars>"},
+      {"nothing personal here", "nothing personal here"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RedactFields(c.in), c.out) << qPrintable(c.in);
+
+  std::vector<LogEntry> seen;
+  SetSink([&](const LogEntry& e) { seen.push_back(e); });
+  Write("core.signin", "reply", R"({"QRCode":"ABC123"})");
+  SetSink({});
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_FALSE(seen[0].text.contains("ABC123"));
+}
+
+TEST(Log, HistoryKeepsTheLatestEntriesWhateverTheSink) {
+  ClearHistory();
+  SetSink([](const LogEntry&) {});
+  for (size_t i = 0; i < kHistorySize + 5; ++i) Write("t", QString::number(i), {});
+  SetSink({});
+  const auto history = History();
+  ASSERT_EQ(history.size(), kHistorySize);
+  EXPECT_EQ(history.front().title, "5");
+  EXPECT_EQ(history.back().title, QString::number(kHistorySize + 4));
 }
