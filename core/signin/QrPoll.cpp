@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/http/HttpPost.h"
+#include "platform/settings/Settings.h"
 #include "core/login/Login.h"
 #include "core/protocol/OuterLayer.h"
 #include "core/signin/JsonObjectWriter.h"
@@ -85,6 +86,14 @@ QByteArray QrPollUrl(const TLogin& session) {
       .toUtf8();
 }
 
+int QrPollReadTimeOutMs() {
+  bool ok = false;
+  const int ms = settings::Settings::instance()
+                     .Deployment(QLatin1String(kQrPollReadTimeOutKey))
+                     .toInt(&ok);
+  return ok && ms > 0 ? ms : kQrPollReadTimeOutDefaultMs;
+}
+
 QString RunQrPoll(TQrPollRequest request, const std::atomic<bool>* abort) {
   try {
     TLogin& session = Login();
@@ -97,7 +106,7 @@ QString RunQrPoll(TQrPollRequest request, const std::atomic<bool>* abort) {
     post.Url = QrPollUrl(session);
     post.Body = body->toUtf8();
     post.ConnectTimeOutMs = session.GlobalSocketTimeOutConnect;
-    post.ReadTimeOutMs = session.RequestTimeOutRead;
+    post.ReadTimeOutMs = QrPollReadTimeOutMs();
     post.Abort = abort;
     const zr::http::HttpPostResult reply = zr::http::HttpPost(post);
     if (!reply.Ok) return reply.Error;

@@ -48,6 +48,12 @@ class TQrPollReply final {
 // "https://" + the SSL host, else "http://" + the host, + the script path.
 QByteArray QrPollUrl(const TLogin& session);
 
+// A hung platform never holds the code back: each poll's read is bounded
+// (deployment value "QrPollReadTimeOut" in ms, 30 s by default).
+inline constexpr auto kQrPollReadTimeOutKey = "QrPollReadTimeOut";
+inline constexpr int kQrPollReadTimeOutDefaultMs = 30000;
+int QrPollReadTimeOutMs();
+
 // One poll from a worker thread: the machine identifiers added, the body
 // through the outer layer, POST, the reply through the outer layer. The
 // reply text, or the failure's text (which no reply test accepts).
