@@ -6,12 +6,12 @@
 #include <QJsonValue>
 #include <cmath>
 
-#include "platform/http/HttpPost.h"
-#include "platform/settings/Settings.h"
 #include "core/login/Login.h"
 #include "core/protocol/OuterLayer.h"
 #include "core/signin/JsonObjectWriter.h"
+#include "platform/http/HttpPost.h"
 #include "platform/machine/MachineIdentifiers.h"
+#include "platform/settings/Settings.h"
 
 namespace zr::core::signin {
 namespace {
@@ -88,9 +88,8 @@ QByteArray QrPollUrl(const TLogin& session) {
 
 int QrPollReadTimeOutMs() {
   bool ok = false;
-  const int ms = settings::Settings::instance()
-                     .Deployment(QLatin1String(kQrPollReadTimeOutKey))
-                     .toInt(&ok);
+  const int ms =
+      settings::Settings::instance().Deployment(QLatin1String(kQrPollReadTimeOutKey)).toInt(&ok);
   return ok && ms > 0 ? ms : kQrPollReadTimeOutDefaultMs;
 }
 

@@ -9,9 +9,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "platform/http/HttpPost.h"
 #include "core/login/SessionRequestContext.h"
 #include "core/request/ServerObject.h"
+#include "platform/http/HttpPost.h"
 #include "tests/tools/SimTestSupport.h"
 
 namespace zr::sim {
@@ -123,12 +123,25 @@ TEST(PlatformSimProgram, AnswersTheClientAndLogsTheRequest) {
   program.waitForFinished(5000);
   test::ResetSession({});
   QFile log(logPath);
+  const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
+                      QFileDevice::WriteOther;
+  EXPECT_FALSE(log.permissions() & others);
   ASSERT_TRUE(log.open(QIODevice::ReadOnly));
   const QJsonObject line = QJsonDocument::fromJson(log.readLine()).object();
   EXPECT_EQ(line.value("path").toString(), "/ZR/PROTOCOLFINAL");
   EXPECT_EQ(line.value("command").toString(), "USER_LOGIN");
   EXPECT_EQ(line.value("slots").toArray().toVariantList(),
             QVariantList({"demo", "demo-pass", "", "33"}));
+}
+
+TEST(PlatformSimProgram, AnUnwritableLogIsNamedAsSuch) {
+  QProcess program;
+  program.start(QCoreApplication::applicationDirPath() + "/zr-platform-sim",
+                {"--port", "0", "--data", ZR_SIM_DEMO_DATA, "--log", "/nonexistent/dir/log"});
+  ASSERT_TRUE(program.waitForFinished(10000));
+  EXPECT_NE(program.exitCode(), 0);
+  const QString error = QString::fromUtf8(program.readAllStandardError());
+  EXPECT_TRUE(error.startsWith("cannot write the log /nonexistent/dir/log")) << qPrintable(error);
 }
 
 }  // namespace

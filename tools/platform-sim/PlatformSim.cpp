@@ -162,6 +162,8 @@ bool PlatformSim::Start(int port) {
   if (!d_->config.LogPath.isEmpty()) {
     d_->log.setFileName(d_->config.LogPath);
     if (!d_->log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) return false;
+    // The log holds codes and session ids: private to the user.
+    d_->log.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   }
   if (port == 0) {
     d_->port = d_->server.bind_to_any_port("127.0.0.1");

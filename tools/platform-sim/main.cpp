@@ -1,6 +1,7 @@
 // zr-platform-sim: the platform simulator as a program.
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <cstdio>
 
 #include "tools/platform-sim/PlatformSim.h"
@@ -44,10 +45,19 @@ int main(int argc, char** argv) {
   }
   zr::sim::SimConfig config = zr::sim::SimConfig::FromSettings();
   config.LogPath = parser.value(logOption);
+  if (!config.LogPath.isEmpty()) {
+    QFile log(config.LogPath);
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Append)) {
+      std::fprintf(stderr, "cannot write the log %s: %s\n", qPrintable(config.LogPath),
+                   qPrintable(log.errorString()));
+      return 1;
+    }
+  }
   zr::sim::PlatformSim sim(config);
   sim.SetCommands(std::move(*commands));
-  sim.AddRoute(QString::fromLatin1(zr::sim::kQrScriptRoutePath),
-               zr::sim::MakeQrScriptRoute(config.Js, std::make_shared<zr::sim::QrScript>(*scenario)));
+  sim.AddRoute(
+      QString::fromLatin1(zr::sim::kQrScriptRoutePath),
+      zr::sim::MakeQrScriptRoute(config.Js, std::make_shared<zr::sim::QrScript>(*scenario)));
   if (!sim.Start(port)) {
     std::fprintf(stderr, "cannot listen on 127.0.0.1:%d\n", port);
     return 1;
