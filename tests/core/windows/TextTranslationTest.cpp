@@ -18,6 +18,11 @@ struct TCase {
   bool found;
 };
 
+// Readable, stable test names in CTest instead of the case's raw bytes.
+void PrintTo(const TCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class TranslationCases : public ::testing::TestWithParam<TCase> {};
 
 TEST_P(TranslationCases, RendersAndTranslates) {
