@@ -14,6 +14,7 @@
 
 #include "core/Login.h"
 #include "core/LoginConfig.h"
+#include "core/signin/SignOut.h"
 #include "core/signin/windows/ClientMain1.h"
 #include "core/signin/windows/QrPaintBox.h"
 #include "core/signin/windows/ZRNewHomeStandIn.h"
@@ -327,6 +328,7 @@ TEST_F(QrSignInWindowTest, TheFirstReplyAfterASignOutIsIgnored) {
   const QString code = R"({"Status":"True","QRCode":"B2","QRNEng":"8","QRSessionID":"t"})";
   CreateWindow();
   Login().UserConnected = true;
+  SignOutDeliberately(Login());
   qr->ClearQrSession();
   EXPECT_FALSE(Login().UserConnected);
   qr->SignIn().HandleReply(code);
