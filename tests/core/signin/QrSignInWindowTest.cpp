@@ -18,9 +18,9 @@
 #include "core/signin/windows/ClientMain1.h"
 #include "core/signin/windows/QrPaintBox.h"
 #include "core/signin/windows/ZRNewHomeStandIn.h"
-#include "core/windows/logic/ScriptedDialogProvider.h"
 #include "platform/log/Log.h"
 #include "tests/core/signin/SignInSimFixture.h"
+#include "tests/support/core/windows/ScriptedDialogProvider.h"
 #include "tools/platform-sim/CommandRules.h"
 
 namespace zr::core::signin {
