@@ -1,12 +1,13 @@
 // The program entry of the Zandorel client.
 #include <QMessageBox>
-
 #include <stdexcept>
 
 #include "app/ZRApplication.h"
 #include "core/login/Login.h"
 #include "core/signin/windows/SignInStartup.h"
 #include "core/startup/Startup.h"
+#include "core/startup/windows/DefaultStartupWindows.h"
+#include "core/startup/windows/WidgetShell.h"
 #include "core/windows/CalendarRH.h"
 #include "core/windows/Messsages.h"
 #include "core/windows/OUINON.h"
@@ -28,11 +29,10 @@ void ShowPlainMessage(const QString& text) {
 // The shared dialogs replace their start-up stand-ins.
 void RegisterSharedDialogs(zr::core::startup::StartupWindows& windows) {
   using namespace zr::core::windows;
-  windows.Register(QStringLiteral("TMesssages"),
-                   [](auto&) { return std::make_unique<TMesssages>(); });
-  windows.Register(QStringLiteral("TOUINON"), [](auto&) { return std::make_unique<TOUINON>(); });
-  windows.Register(QStringLiteral("TCalendarRH"),
-                   [](auto&) { return std::make_unique<TCalendarRH>(); });
+  using zr::core::startup::TWindowId;
+  windows.Register(TWindowId::Messsages, [](auto&) { return std::make_unique<TMesssages>(); });
+  windows.Register(TWindowId::OUINON, [](auto&) { return std::make_unique<TOUINON>(); });
+  windows.Register(TWindowId::CalendarRH, [](auto&) { return std::make_unique<TCalendarRH>(); });
 }
 
 }  // namespace
@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
     if (app.HandlerFailed()) throw std::runtime_error("an event handler failed");
     return code;
   };
-  zr::core::startup::TStartup startup(windows, std::move(options));
+  zr::core::startup::TWidgetShell shell;
+  zr::core::startup::TStartup startup(windows, shell, std::move(options));
   return startup.Run();
 }

@@ -1,5 +1,7 @@
 // Posting is serialised by a mutex; delivery is a queued call to the main
 // thread that makes the window's waiting notices ready and runs its action.
+// Delivery never polls: each post, or a run that made progress, schedules
+// exactly one more.
 #include "core/session/MessagesQueue.h"
 
 #include <QCoreApplication>
@@ -10,9 +12,8 @@ namespace zr::core {
 
 MessagesQueue::MessagesQueue(QObject* parent) : QObject(parent) {}
 
-bool MessagesQueue::ZRPostMessage(QObject* SendTo, int VarInt1, int VarInt2,
-                                  const QString& VarStr1, const QString& VarStr2,
-                                  QObject* ZRComponent) {
+bool MessagesQueue::ZRPostMessage(QObject* SendTo, int VarInt1, int VarInt2, const QString& VarStr1,
+                                  const QString& VarStr2, QObject* ZRComponent) {
   if (!SendTo) return false;
   {
     QMutexLocker lock(&mutex_);
@@ -55,42 +56,44 @@ int MessagesQueue::postLocked(QObject* SendTo, int VarInt1, int VarInt2, const Q
 
 void MessagesQueue::scheduleDispatch(QObject* window) {
   QPointer<QObject> target(window);
-  QMetaObject::invokeMethod(this, [this, target] { dispatch(target); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this, target] { dispatch(target); }, Qt::QueuedConnection);
 }
 
 void MessagesQueue::dispatch(QPointer<QObject> window) {
-  if (!window) return;
+  // Without a message action nothing would take the notices: they stay
+  // waiting, and nothing polls for them.
+  auto* consumer = dynamic_cast<IMessageConsumer*>(window.data());
+  if (!consumer) return;
+  int readyBefore = 0;
   {
     QMutexLocker lock(&mutex_);
-    bool any = false;
-    for (TZRMessagesQueue& e : ZRMessagesQueue_) {
-      if (e.SendTo == window && e.Status == kMsgWaiting) {
-        e.Status = kMsgReady;
-        any = true;
-      }
-    }
-    if (!any && !hasReadyLocked(window)) return;
+    for (TZRMessagesQueue& e : ZRMessagesQueue_)
+      if (e.SendTo == window && e.Status == kMsgWaiting) e.Status = kMsgReady;
+    readyBefore = countReadyLocked(window);
   }
-  if (auto* consumer = dynamic_cast<IMessageConsumer*>(window.data())) {
-    try {
-      consumer->ActionMessagesExecute();
-    } catch (...) {
-      // A window's handler failing must not stop delivery to the others.
-    }
+  if (readyBefore == 0) return;
+  try {
+    consumer->ActionMessagesExecute();
+  } catch (...) {
+    // A window's handler failing must not stop delivery to the others.
   }
-  // A run that ended early leaves older ready notices for another run.
-  bool again = false;
+  // A run that took some and ended early gets another run for the older
+  // ones; a run that took none waits for the window's next notice, so a
+  // window that never takes its notices cannot keep the event loop busy.
+  int readyAfter = 0;
   {
     QMutexLocker lock(&mutex_);
-    again = window && hasReadyLocked(window);
+    if (window) readyAfter = countReadyLocked(window);
   }
-  if (again) scheduleDispatch(window);
+  if (readyAfter > 0 && readyAfter < readyBefore) scheduleDispatch(window);
 }
 
-bool MessagesQueue::hasReadyLocked(const QObject* window) const {
+int MessagesQueue::countReadyLocked(const QObject* window) const {
+  int ready = 0;
   for (const TZRMessagesQueue& e : ZRMessagesQueue_)
-    if (e.SendTo == window && e.Status == kMsgReady) return true;
-  return false;
+    if (e.SendTo == window && e.Status == kMsgReady) ++ready;
+  return ready;
 }
 
 void MessagesQueue::ConsumeReady(QObject* window, const Action& act) {

@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-
 #include <functional>
 #include <vector>
 
@@ -39,7 +38,9 @@ struct TZRMessagesQueue {
 };
 
 // A window that consumes notices implements this; the queue calls it on the
-// main thread after a notice for it became ready.
+// main thread after a notice for it became ready. Notices for a window
+// without it stay waiting. A window that acts on none still takes them off
+// (ConsumeReady with an action that ignores them), so entries get reused.
 class IMessageConsumer {
  public:
   virtual ~IMessageConsumer() = default;
@@ -73,7 +74,7 @@ class MessagesQueue final : public QObject {
   void dispatch(QPointer<QObject> window);
   int postLocked(QObject* SendTo, int VarInt1, int VarInt2, const QString& VarStr1,
                  const QString& VarStr2, QObject* ZRComponent);
-  bool hasReadyLocked(const QObject* window) const;
+  int countReadyLocked(const QObject* window) const;
 
   mutable QMutex mutex_;  // PostAccess
   std::vector<TZRMessagesQueue> ZRMessagesQueue_;

@@ -221,10 +221,6 @@ void TQrSignIn::ClearQrSession() {
   QRNEng_.clear();
   QRSessionID_.clear();
   CheckCounter_ = 0;
-  TLogin& session = Login();
-  session.ForgetQRSession();
-  session.UserConnected = false;
-  session.JustDisconnected = true;
 }
 
 void TQrSignIn::Log(const QString& line) const {

@@ -62,7 +62,7 @@ class TQrSignIn final : public QObject {
   // The reply's handling on the main thread, then the timer runs again.
   void HandleReply(const QString& replyText);
   void ImageReloadClick();
-  // Sign-out: no code, counter 0, saved connection emptied, signed out.
+  // After a sign-out (SignOutDeliberately): no code, counter 0.
   void ClearQrSession();
 
   const QString& QRCode() const { return QRCode_; }

@@ -32,8 +32,8 @@ class IConnectedUserPage {
 class IQrSignInWindow {
  public:
   virtual ~IQrSignInWindow() = default;
-  // Empties the code and the poll counter, writes the emptied saved
-  // connection and marks the user signed out.
+  // Empties the code and the poll counter once the session is signed out
+  // (SignOutDeliberately), so the next poll asks for a new code.
   virtual void ClearQrSession() = 0;
   virtual void ShowSignInWindow() = 0;
 };

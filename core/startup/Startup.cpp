@@ -3,29 +3,26 @@
 #include "core/startup/Startup.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QWidget>
-
 #include <cfenv>
 
 #include "core/login/Login.h"
-#include "core/startup/windows/Welcome.h"
 
 namespace zr::core::startup {
 namespace {
 
 // The level rises after the 4th, 7th, 10th and 14th window.
-bool RaisesLevel(int created) { return created == 4 || created == 7 || created == 10 || created == 14; }
+bool RaisesLevel(int created) {
+  return created == 4 || created == 7 || created == 10 || created == 14;
+}
 
-void ProcessPendingEvents() { QCoreApplication::processEvents(); }
-
-QWidget* AsWidget(QObject* object) { return qobject_cast<QWidget*>(object); }
+void ProcessPendingEvents() {
+  QCoreApplication::processEvents();
+}
 
 }  // namespace
 
-TStartup::TStartup(const StartupWindows& windows, TStartupOptions options)
-    : windows_(windows), options_(std::move(options)), threads_(options_.Threads) {}
+TStartup::TStartup(const StartupWindows& windows, IWindowShell& shell, TStartupOptions options)
+    : windows_(windows), shell_(shell), options_(std::move(options)), threads_(options_.Threads) {}
 
 TStartup::~TStartup() {
   threads_.Stop();
@@ -50,46 +47,50 @@ int TStartup::Run() {
 }
 
 bool TStartup::ScreenTooNarrow() const {
-  if (options_.ScreenWidth) return options_.ScreenWidth() < kMinimumScreenWidth;
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  return !screen || screen->geometry().width() < kMinimumScreenWidth;
+  const int width = options_.ScreenWidth ? options_.ScreenWidth() : shell_.PrimaryScreenWidth();
+  return width < kMinimumScreenWidth;
 }
 
 void TStartup::CreateStartupWindows() {
-  if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-    app->setQuitOnLastWindowClosed(false);  // only the splash window's close ends the program
-  const QStringList& classes = StartupWindows::StartupClasses();
-  for (int i = 0; i < classes.size(); ++i) {
-    Create(classes[i]);
-    if (RaisesLevel(i + 1)) ++level_;
+  shell_.KeepRunningWhenWindowsClose();
+  const std::vector<TWindowId>& order = StartupWindowOrder();
+  for (size_t i = 0; i < order.size(); ++i) {
+    Create(order[i]);
+    if (RaisesLevel(int(i) + 1)) ++level_;
   }
   windowsCreated_ = true;
-  if (QWidget* splash = AsWidget(Window(QStringLiteral("TWelcome")))) splash->show();
+  shell_.Show(Window(TWindowId::Welcome));
 }
 
-QObject* TStartup::Create(const QString& className) {
-  std::unique_ptr<QObject> object = windows_.Create(className, *this);
-  QObject* created = object.get();
-  createdClasses_ << className;
-  globals_.insert(className, created);
+QObject* TStartup::Create(TWindowId id) {
+  std::unique_ptr<QObject> object = windows_.Create(id, *this);
+  QObject* window = object.get();
+  created_.push_back(id);
+  globals_.insert_or_assign(id, window);
   if (!object) return nullptr;
   owned_.push_back(std::move(object));
-  creationOrder_.push_back(created);
-  if (auto* splash = qobject_cast<TWelcome*>(created)) {
-    splash->TimerCreates.setInterval(options_.SplashTimerMs);
-    connect(&splash->TimerCreates, &QTimer::timeout, this, &TStartup::TimerCreatesTimer);
+  creationOrder_.push_back(window);
+  if (auto* splash = dynamic_cast<ISplashWindow*>(window)) {
+    splash->CreatesTimer().setInterval(options_.SplashTimerMs);
+    connect(&splash->CreatesTimer(), &QTimer::timeout, this, &TStartup::TimerCreatesTimer);
   }
-  return created;
+  return window;
 }
 
-QObject* TStartup::Window(const QString& className) const { return globals_.value(className); }
+QObject* TStartup::Window(TWindowId id) const {
+  const auto it = globals_.find(id);
+  return it == globals_.end() ? nullptr : it->second.data();
+}
+
+ISplashWindow* TStartup::Splash() const {
+  return dynamic_cast<ISplashWindow*>(Window(TWindowId::Welcome));
+}
 
 bool TStartup::ApplicationActive() const {
   if (options_.ApplicationActive) return options_.ApplicationActive();
   // The splash and the QR window, the first two, never count.
   for (size_t i = 2; i < creationOrder_.size(); ++i)
-    if (const QWidget* window = AsWidget(creationOrder_[i]); window && window->isActiveWindow())
-      return true;
+    if (shell_.IsActiveWindow(creationOrder_[i])) return true;
   return false;
 }
 
@@ -97,8 +98,7 @@ void TStartup::TimerCreatesTimer() {
   if (splashTimerDone_) return;
   if (!windowsCreated_) {
     // Only a nested event loop during creation gets here: try again later.
-    if (auto* splash = qobject_cast<TWelcome*>(Window(QStringLiteral("TWelcome"))))
-      splash->TimerCreates.start();
+    if (ISplashWindow* splash = Splash()) splash->CreatesTimer().start();
     return;
   }
   splashTimerDone_ = true;
@@ -111,23 +111,23 @@ void TStartup::TimerCreatesTimer() {
 }
 
 void TStartup::RunSplashSteps() {
-  if (auto* splash = qobject_cast<TWelcome*>(Window(QStringLiteral("TWelcome")))) {
-    splash->TimerCreates.stop();
+  if (ISplashWindow* splash = Splash()) {
+    splash->CreatesTimer().stop();
     splash->StartLoading();
   }
-  Create(QStringLiteral("TZRNewHome"));
+  Create(TWindowId::ZRNewHome);
   ProcessPendingEvents();
-  Create(QStringLiteral("TOUINON"));
+  Create(TWindowId::OUINON);
   ProcessPendingEvents();
-  Create(QStringLiteral("TUserConnectedPage"));
+  Create(TWindowId::UserConnectedPage);
   if (!Login().AutoRestoreMode) ShowQRWindow();
   ProcessPendingEvents();
-  Create(QStringLiteral("TCalendarRH"));
+  Create(TWindowId::CalendarRH);
   ProcessPendingEvents();
-  Create(QStringLiteral("TZRMessage"));
+  Create(TWindowId::ZRMessage);
   ProcessPendingEvents();
   ProcessPendingEvents();
-  if (auto* signIn = dynamic_cast<IStartupSignInControls*>(Window(QStringLiteral("TClientMain"))))
+  if (auto* signIn = dynamic_cast<IStartupSignInControls*>(Window(TWindowId::ClientMain)))
     signIn->EnableSignInControls();
   ShowQRWindow();
   if (options_.PrepareAllWindows) options_.PrepareAllWindows();
@@ -135,8 +135,8 @@ void TStartup::RunSplashSteps() {
 }
 
 void TStartup::ShowQRWindow() {
-  if (QWidget* splash = AsWidget(Window(QStringLiteral("TWelcome")))) splash->hide();
-  if (QWidget* qr = AsWidget(Window(QStringLiteral("TClientMain1")))) qr->show();
+  shell_.Hide(Window(TWindowId::Welcome));
+  shell_.Show(Window(TWindowId::ClientMain1));
 }
 
 }  // namespace zr::core::startup

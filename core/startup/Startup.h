@@ -2,19 +2,18 @@
 // the level counter, the event loop, and the splash timer's finish.
 #pragma once
 
-#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QStringList>
-
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "core/threads/SessionThreads.h"
 #include "core/startup/StartupContext.h"
 #include "core/startup/StartupWindows.h"
+#include "core/startup/WindowShell.h"
 
 namespace zr::core::startup {
 
@@ -24,7 +23,7 @@ inline constexpr auto kFatalText =
     "Zandorel has to terminate due to an unexpected error. Please retry later./ Level ";
 
 struct TStartupOptions {
-  // The primary screen's width.
+  // The primary screen's width; by default the shell's.
   std::function<int()> ScreenWidth;
   // The plain message box of the two start-up messages.
   std::function<void(const QString& text)> ShowMessage;
@@ -44,19 +43,19 @@ class TStartup final : public QObject, public IStartupContext {
   Q_OBJECT
 
  public:
-  TStartup(const StartupWindows& windows, TStartupOptions options);
+  TStartup(const StartupWindows& windows, IWindowShell& shell, TStartupOptions options);
   ~TStartup() override;
 
   // The program entry after the application exists: 0 after a normal end,
   // 1 after the fatal message.
   int Run();
 
-  QObject* Window(const QString& className) const override;
+  QObject* Window(TWindowId id) const override;
   bool ApplicationActive() const override;
 
   int Level() const { return level_; }
-  // Class names in the order their windows were created.
-  QStringList CreatedClasses() const { return createdClasses_; }
+  // The windows in the order they were created.
+  const std::vector<TWindowId>& Created() const { return created_; }
   const TSessionThreads& Threads() const { return threads_; }
   bool SplashTimerDone() const { return splashTimerDone_; }
 
@@ -65,17 +64,19 @@ class TStartup final : public QObject, public IStartupContext {
 
  private:
   void CreateStartupWindows();
-  QObject* Create(const QString& className);
+  QObject* Create(TWindowId id);
+  ISplashWindow* Splash() const;
   void RunSplashSteps();
   void ShowQRWindow();
   bool ScreenTooNarrow() const;
 
   const StartupWindows& windows_;
+  IWindowShell& shell_;
   TStartupOptions options_;
   std::vector<std::unique_ptr<QObject>> owned_;
   std::vector<QPointer<QObject>> creationOrder_;
-  QHash<QString, QPointer<QObject>> globals_;
-  QStringList createdClasses_;
+  std::unordered_map<TWindowId, QPointer<QObject>> globals_;
+  std::vector<TWindowId> created_;
   TSessionThreads threads_;
   int level_ = 0;
   bool windowsCreated_ = false;

@@ -3,17 +3,28 @@
 #pragma once
 
 #include <QObject>
-#include <QString>
+#include <QTimer>
+
+#include "core/startup/WindowIds.h"
 
 namespace zr::core::startup {
 
 class IStartupContext {
  public:
   virtual ~IStartupContext() = default;
-  // The current window of a class (the global of that name), or none.
-  virtual QObject* Window(const QString& className) const = 0;
+  // The current window of that identifier (the global of its class), or none.
+  virtual QObject* Window(TWindowId id) const = 0;
   // ZRApplicationActive: a window from the third created on is active.
   virtual bool ApplicationActive() const = 0;
+};
+
+// The splash window: its one-shot timer finishes the start, and it shows
+// its activity indicator meanwhile.
+class ISplashWindow {
+ public:
+  virtual ~ISplashWindow() = default;
+  virtual QTimer& CreatesTimer() = 0;
+  virtual void StartLoading() = 0;
 };
 
 // The password sign-in window: its user field, password field and minimise

@@ -1,13 +1,11 @@
-// The registry and the default set of start-up windows.
+// The registry and the start-up's own entries.
 #include "core/startup/StartupWindows.h"
 
 #include <stdexcept>
 
+#include "core/threads/InternetBanner.h"
 #include "core/login/Login.h"
 #include "core/threads/SessionTimers.h"
-#include "core/startup/windows/ClientMain1StandIn.h"
-#include "core/startup/windows/StandInWindow.h"
-#include "core/startup/windows/Welcome.h"
 
 namespace zr::core::startup {
 namespace {
@@ -19,10 +17,10 @@ std::unique_ptr<QObject> CreateSession(IStartupContext& context) {
   auto timers = std::make_unique<TSessionTimers>();
   TInternetBannerTargets targets;
   targets.HomeMark = [&context] {
-    return dynamic_cast<INoConnectionMark*>(context.Window(QStringLiteral("TZRNewHome")));
+    return dynamic_cast<INoConnectionMark*>(context.Window(TWindowId::ZRNewHome));
   };
   targets.QRMark = [&context] {
-    return dynamic_cast<INoConnectionMark*>(context.Window(QStringLiteral("TClientMain1")));
+    return dynamic_cast<INoConnectionMark*>(context.Window(TWindowId::ClientMain1));
   };
   targets.ApplicationActive = [&context] { return context.ApplicationActive(); };
   timers->SetBannerTargets(std::move(targets));
@@ -31,45 +29,26 @@ std::unique_ptr<QObject> CreateSession(IStartupContext& context) {
 
 }  // namespace
 
-const QStringList& StartupWindows::StartupClasses() {
-  static const QStringList classes = {
-      "TWelcome",           "TClientMain1",       "TMesssages",      "TClientMain",
-      "TZRIcon",            "TLogin",             "TScriptsList",    "TZRNotifications",
-      "TUserConnectedPage", "TMultipurposeLayer", "TCommandsManager", "TIExpressionBuilder",
-      "TUserInput",         "TZRNewHome"};
-  return classes;
+void StartupWindows::Register(TWindowId id, WindowFactory factory) {
+  factories_.insert_or_assign(id, std::move(factory));
 }
 
-const QStringList& StartupWindows::SplashTimerClasses() {
-  static const QStringList classes = {"TZRNewHome", "TOUINON", "TUserConnectedPage",
-                                      "TCalendarRH", "TZRMessage"};
-  return classes;
+bool StartupWindows::Has(TWindowId id) const {
+  return factories_.contains(id);
 }
 
-void StartupWindows::Register(const QString& className, WindowFactory factory) {
-  factories_.insert(className, std::move(factory));
+std::unique_ptr<QObject> StartupWindows::Create(TWindowId id, IStartupContext& context) const {
+  const auto it = factories_.find(id);
+  if (it == factories_.end())
+    throw std::out_of_range("no factory for window class " + WindowClassName(id).toStdString());
+  return it->second(context);
 }
 
-bool StartupWindows::Has(const QString& className) const { return factories_.contains(className); }
-
-std::unique_ptr<QObject> StartupWindows::Create(const QString& className,
-                                                IStartupContext& context) const {
-  const auto it = factories_.constFind(className);
-  if (it == factories_.cend())
-    throw std::out_of_range("no factory for window class " + className.toStdString());
-  return (*it)(context);
-}
-
-void RegisterDefaultStartupWindows(StartupWindows& windows) {
-  QStringList classes = StartupWindows::StartupClasses() + StartupWindows::SplashTimerClasses();
-  classes.removeDuplicates();
-  for (const QString& name : classes)
-    windows.Register(name, [name](IStartupContext&) { return std::make_unique<TStandInWindow>(name); });
-  windows.Register(QStringLiteral("TWelcome"),
-                   [](IStartupContext&) { return std::make_unique<TWelcome>(); });
-  windows.Register(QStringLiteral("TClientMain1"),
-                   [](IStartupContext&) { return std::make_unique<TClientMain1StandIn>(); });
-  windows.Register(QStringLiteral("TLogin"), &CreateSession);
+void RegisterStartupStandIns(StartupWindows& windows, const StandInFactory& standIn) {
+  for (const auto* order : {&StartupWindowOrder(), &SplashTimerWindowOrder()})
+    for (const TWindowId id : *order)
+      windows.Register(id, [standIn, id](IStartupContext&) { return standIn(id); });
+  windows.Register(TWindowId::Login, &CreateSession);
 }
 
 }  // namespace zr::core::startup

@@ -2,9 +2,7 @@
 #pragma once
 
 #include <QString>
-
 #include <memory>
-#include <utility>
 
 namespace zr::machine {
 
@@ -14,19 +12,6 @@ class MachineIdentifiers {
   // Empty when the machine gives none.
   virtual QString BiosSerial() const = 0;
   virtual QString PhysicalDiskSerial() const = 0;
-};
-
-// Fixed values, for tests.
-class FakeMachineIdentifiers final : public MachineIdentifiers {
- public:
-  FakeMachineIdentifiers(QString biosSerial, QString diskSerial)
-      : bios_(std::move(biosSerial)), disk_(std::move(diskSerial)) {}
-  QString BiosSerial() const override { return bios_; }
-  QString PhysicalDiskSerial() const override { return disk_; }
-
- private:
-  QString bios_;
-  QString disk_;
 };
 
 // The text without any blank, CR or LF.

@@ -1,16 +1,17 @@
 // Deployment values: environment first, then "Config.ini" [Deployment], then defaults.
 #include "platform/settings/Settings.h"
 
-#include "platform/settings/PrivateFiles.h"
-
 #include <QDir>
-#include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
+
+#include "platform/settings/ConfigSections.h"
+#include "platform/settings/PrivateFiles.h"
 
 namespace zr::settings {
 
-QString EnvironmentName(const QString& key) { return QStringLiteral("ZR_") + key.toUpper(); }
+QString EnvironmentName(const QString& key) {
+  return QStringLiteral("ZR_") + key.toUpper();
+}
 
 Settings& Settings::instance() {
   static Settings settings;
@@ -29,13 +30,7 @@ void Settings::Configure(const QStringList& arguments) {
 }
 
 void Settings::LoadConfigFile(const QString& path) {
-  QHash<QString, QString> values;
-  if (QFileInfo::exists(path)) {
-    QSettings ini(path, QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("Deployment"));
-    for (const QString& key : ini.childKeys()) values.insert(key, ini.value(key).toString());
-    ini.endGroup();
-  }
+  QHash<QString, QString> values = ReadConfigSection(path, QStringLiteral("Deployment"));
   QMutexLocker lock(&mutex_);
   fileValues_ = std::move(values);
 }
@@ -47,8 +42,7 @@ QString Settings::LocalDataRoot() const {
     root = dataDirArgument_;
   }
   if (root.isEmpty()) root = qEnvironmentVariable("ZR_DATA_DIR");
-  if (root.isEmpty())
-    root = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+  if (root.isEmpty()) root = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
   root = QDir::cleanPath(QDir(root).absolutePath());
   MakePrivateDir(root);
   return root;

@@ -1,12 +1,13 @@
 // Deployment values, data folder resolution and regional number texts.
-#include "platform/settings/RegionalSettings.h"
-#include "platform/settings/Settings.h"
-#include "tests/support/TempDataDir.h"
+#include <gtest/gtest.h>
 
 #include <QFile>
 #include <QFileInfo>
 
-#include <gtest/gtest.h>
+#include "platform/settings/ConfigSections.h"
+#include "platform/settings/RegionalSettings.h"
+#include "platform/settings/Settings.h"
+#include "tests/support/TempDataDir.h"
 
 using namespace zr::settings;
 
@@ -24,8 +25,9 @@ class SettingsTest : public zr::test::DataDirTest {};
 
 TEST_F(SettingsTest, EnvironmentOverridesTheConfigFile) {
   const QString ini = dataDir.filePath("Config.ini");
-  writeFile(ini, "[Parameters]\nLastUser=x\n[Deployment]\nActiveHost=file.example:80\n"
-                 "ImageHost=img.example\n");
+  writeFile(ini,
+            "[Parameters]\nLastUser=x\n[Deployment]\nActiveHost=file.example:80\n"
+            "ImageHost=img.example\n");
   Settings s;
   s.Configure({"zandorel", "--config", ini});
   EXPECT_EQ(s.ConfigFilePath(), ini);
@@ -51,6 +53,21 @@ TEST_F(SettingsTest, DataDirArgumentWinsAndIsPrivate) {
   s.Configure({"zandorel", "--data-dir", chosen});
   EXPECT_EQ(s.LocalDataRoot(), chosen);
   EXPECT_EQ(QFileInfo(chosen).permissions() & 0x0777, QFileDevice::Permissions(0x0700));
+}
+
+TEST_F(SettingsTest, OneKeyWrittenInPlaceKeepsTheRestAndThePrivacy) {
+  const QString ini = dataDir.filePath("sub/Config.ini");
+  EXPECT_TRUE(ReadConfigSection(ini, "Parameters").isEmpty());
+  EXPECT_TRUE(RemoveConfigValue(ini, "Parameters", "LastUser")) << "nothing to remove";
+  ASSERT_TRUE(WriteConfigValue(ini, "Deployment", "ActiveHost", "h.example:80"));
+  ASSERT_TRUE(WriteConfigValue(ini, "Parameters", "LastUser", "demo"));
+  ASSERT_TRUE(WriteConfigValue(ini, "Parameters", "SaveSession", 0));
+  EXPECT_EQ(ReadConfigSection(ini, "Parameters"),
+            (QHash<QString, QString>{{"LastUser", "demo"}, {"SaveSession", "0"}}));
+  ASSERT_TRUE(RemoveConfigValue(ini, "Parameters", "LastUser"));
+  EXPECT_EQ(ReadConfigSection(ini, "Parameters").keys(), QStringList{"SaveSession"});
+  EXPECT_EQ(ReadConfigSection(ini, "Deployment").value("ActiveHost"), "h.example:80");
+  EXPECT_EQ(QFileInfo(ini).permissions() & 0x0777, QFileDevice::Permissions(0x0600));
 }
 
 TEST(RegionalSettings, NumbersReadWithEitherSeparator) {

@@ -11,23 +11,23 @@
 namespace zr::core::signin {
 namespace {
 
+using startup::TWindowId;
+
 template <class T>
-std::function<T*()> Lookup(startup::IStartupContext& context, const char* className) {
-  return [&context, name = QString::fromLatin1(className)] {
-    return dynamic_cast<T*>(context.Window(name));
-  };
+std::function<T*()> Lookup(startup::IStartupContext& context, TWindowId id) {
+  return [&context, id] { return dynamic_cast<T*>(context.Window(id)); };
 }
 
 TClientMain1Context MakeQrContext(startup::IStartupContext& context, TQrSignInOptions options) {
   TClientMain1Context qr;
   qr.Options = options;
-  qr.Windows.Home = Lookup<IHomeWindow>(context, "TZRNewHome");
-  qr.Windows.ConnectedUserPage = Lookup<IConnectedUserPage>(context, "TUserConnectedPage");
-  qr.Windows.UssdTerminal = Lookup<IUssdTerminalSession>(context, "TPhoneUSSD");
-  qr.Windows.PasswordWindow = [&context] { return context.Window(QStringLiteral("TClientMain")); };
-  qr.CommandServerWindow = Lookup<QWidget>(context, "TCommandsManager");
+  qr.Windows.Home = Lookup<IHomeWindow>(context, TWindowId::ZRNewHome);
+  qr.Windows.ConnectedUserPage = Lookup<IConnectedUserPage>(context, TWindowId::UserConnectedPage);
+  qr.Windows.UssdTerminal = Lookup<IUssdTerminalSession>(context, TWindowId::PhoneUSSD);
+  qr.Windows.PasswordWindow = [&context] { return context.Window(TWindowId::ClientMain); };
+  qr.CommandServerWindow = Lookup<QWidget>(context, TWindowId::CommandsManager);
   qr.CloseMainWindow = [&context] {
-    if (auto* splash = qobject_cast<QWidget*>(context.Window(QStringLiteral("TWelcome"))))
+    if (auto* splash = qobject_cast<QWidget*>(context.Window(TWindowId::Welcome)))
       splash->close();
     else
       QCoreApplication::quit();
@@ -38,11 +38,12 @@ TClientMain1Context MakeQrContext(startup::IStartupContext& context, TQrSignInOp
 }  // namespace
 
 void RegisterSignInWindows(startup::StartupWindows& windows, TQrSignInOptions options) {
-  windows.Register(QStringLiteral("TClientMain1"), [options](startup::IStartupContext& context) {
+  windows.Register(TWindowId::ClientMain1, [options](startup::IStartupContext& context) {
     return std::make_unique<TClientMain1>(MakeQrContext(context, options));
   });
-  windows.Register(QStringLiteral("TZRNewHome"), [](startup::IStartupContext& context) {
-    return std::make_unique<TZRNewHomeStandIn>(Lookup<IQrSignInWindow>(context, "TClientMain1"));
+  windows.Register(TWindowId::ZRNewHome, [](startup::IStartupContext& context) {
+    return std::make_unique<TZRNewHomeStandIn>(
+        Lookup<IQrSignInWindow>(context, TWindowId::ClientMain1));
   });
 }
 

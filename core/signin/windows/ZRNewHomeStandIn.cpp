@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "core/login/Login.h"
+#include "core/signin/SignOut.h"
 #include "core/windows/StyleNames.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "ui_ZRNewHomeStandIn.h"
@@ -70,14 +71,9 @@ void TZRNewHomeStandIn::CornerButton3Click() {
 }
 
 void TZRNewHomeStandIn::SignOut() {
-  TLogin& session = Login();
   IQrSignInWindow* qr = qrWindow_ ? qrWindow_() : nullptr;
+  SignOutDeliberately(Login());
   if (qr) qr->ClearQrSession();
-  session.UserConnected = false;
-  session.JustDisconnected = true;
-  session.ForceDisconnect = false;
-  session.RecordDeliberateSignOut();
-  session.SetNoUserConnected();
   close();
   if (qr) qr->ShowSignInWindow();
 }

@@ -4,15 +4,21 @@
 
 #include <QWidget>
 
+#include "core/session/MessagesQueue.h"
+
 namespace zr::core::startup {
 
-class TStandInWindow final : public QWidget {
+class TStandInWindow final : public QWidget, public IMessageConsumer {
   Q_OBJECT
 
  public:
   explicit TStandInWindow(const QString& className, QWidget* parent = nullptr);
 
   QString ClassName() const { return className_; }
+
+  // Acts on no notice, but takes the ones posted to it (the sign-in's list
+  // loaders post to the password window's place) so they are reused.
+  void ActionMessagesExecute() override;
 
  private:
   QString className_;

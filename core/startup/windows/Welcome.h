@@ -4,8 +4,9 @@
 
 #include <QTimer>
 #include <QWidget>
-
 #include <memory>
+
+#include "core/startup/StartupContext.h"
 
 namespace Ui {
 class Welcome;
@@ -15,7 +16,7 @@ namespace zr::core::startup {
 
 class TZRActivityIndicator;
 
-class TWelcome final : public QWidget {
+class TWelcome final : public QWidget, public ISplashWindow {
   Q_OBJECT
 
  public:
@@ -29,8 +30,10 @@ class TWelcome final : public QWidget {
   // Enabled from creation; the start-up handles its single tick.
   QTimer TimerCreates;
   TZRActivityIndicator* ImageLoading() const;
+
+  QTimer& CreatesTimer() override { return TimerCreates; }
   // Shows and starts the activity indicator.
-  void StartLoading();
+  void StartLoading() override;
 
  protected:
   void showEvent(QShowEvent* event) override;

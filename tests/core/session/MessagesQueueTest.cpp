@@ -1,13 +1,13 @@
 // Notices reach their window's action once, newest first, on the main thread.
-#include "core/session/MessagesQueue.h"
-
-#include <QCoreApplication>
-#include <QThread>
-#include <QThreadPool>
-
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QThread>
+#include <QThreadPool>
 #include <thread>
+
+#include "core/session/MessagesQueue.h"
 
 using namespace zr::core;
 
@@ -35,6 +35,23 @@ class RecordingWindow final : public QObject, public IMessageConsumer {
  private:
   MessagesQueue& queue_;
   int endAfter_;
+};
+
+// A window whose message action takes nothing.
+class IgnoringWindow final : public QObject, public IMessageConsumer {
+ public:
+  void ActionMessagesExecute() override { ++runs; }
+  int runs = 0;
+};
+
+// Counts the delivery runs the queue schedules for itself.
+class DeliveryCounter final : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MetaCall) ++scheduled;
+    return false;
+  }
+  int scheduled = 0;
 };
 
 void drainEvents() {
@@ -120,4 +137,26 @@ TEST(MessagesQueue, PostsFromWorkerThreadsAreDeliveredOnTheMainThread) {
   std::sort(w.seen.begin(), w.seen.end());
   EXPECT_EQ(std::unique(w.seen.begin(), w.seen.end()), w.seen.end());
   EXPECT_TRUE(w.onMainThread);
+}
+
+// A notice nobody takes must not keep the event loop busy: one delivery per
+// post, then the loop is idle again.
+TEST(MessagesQueue, NoticesNobodyTakesNeverKeepTheLoopBusy) {
+  MessagesQueue q;
+  DeliveryCounter deliveries;
+  q.installEventFilter(&deliveries);
+  QObject noAction;  // no message action at all
+  IgnoringWindow ignoring;
+  q.ZRPostMessage(&noAction, 1, kMsgSucceeded, "", "");
+  q.ZRPostMessage(&ignoring, 2, kMsgSucceeded, "", "");
+  drainEvents();
+  EXPECT_EQ(deliveries.scheduled, 2);
+  EXPECT_EQ(ignoring.runs, 1);
+  EXPECT_EQ(q.Entry(0).Status, kMsgWaiting) << "left waiting for a window that cannot take it";
+
+  // The ignoring window's next notice gives it one more run, no more.
+  q.ZRPostMessage(&ignoring, 3, kMsgSucceeded, "", "");
+  drainEvents();
+  EXPECT_EQ(deliveries.scheduled, 3);
+  EXPECT_EQ(ignoring.runs, 2);
 }

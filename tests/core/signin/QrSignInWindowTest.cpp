@@ -14,12 +14,13 @@
 
 #include "core/login/Login.h"
 #include "core/login/LoginConfig.h"
+#include "core/signin/SignOut.h"
 #include "core/signin/windows/ClientMain1.h"
 #include "core/signin/windows/QrPaintBox.h"
 #include "core/signin/windows/ZRNewHomeStandIn.h"
-#include "core/windows/logic/ScriptedDialogProvider.h"
 #include "platform/log/Log.h"
 #include "tests/core/signin/SignInSimFixture.h"
+#include "tests/support/core/windows/ScriptedDialogProvider.h"
 #include "tools/platform-sim/CommandRules.h"
 
 namespace zr::core::signin {
@@ -327,6 +328,7 @@ TEST_F(QrSignInWindowTest, TheFirstReplyAfterASignOutIsIgnored) {
   const QString code = R"({"Status":"True","QRCode":"B2","QRNEng":"8","QRSessionID":"t"})";
   CreateWindow();
   Login().UserConnected = true;
+  SignOutDeliberately(Login());
   qr->ClearQrSession();
   EXPECT_FALSE(Login().UserConnected);
   qr->SignIn().HandleReply(code);

@@ -13,10 +13,10 @@
 #include "core/login/Login.h"
 #include "core/signin/SetupDownload.h"
 #include "core/signin/windows/ClientMain1.h"
-#include "core/windows/logic/ScriptedDialogProvider.h"
 #include "platform/settings/Settings.h"
 #include "platform/zip/Zip.h"
 #include "tests/core/signin/SignInSimFixture.h"
+#include "tests/support/core/windows/ScriptedDialogProvider.h"
 
 namespace zr::core::signin {
 namespace {

@@ -3,10 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "core/login/Login.h"
+#include "core/login/LoginConfig.h"
 #include "core/records/ReferenceLists.h"
 #include "core/signin/QrPoll.h"
 #include "core/signin/QrSignIn.h"
 #include "core/signin/SignInFields.h"
+#include "core/signin/SignOut.h"
+#include "platform/keyring/SecretStore.h"
+#include "platform/settings/Settings.h"
+#include "tests/core/FakeSecretStore.h"
+#include "tests/support/TempDataDir.h"
 
 namespace zr::core::signin {
 namespace {
@@ -52,6 +58,36 @@ TEST(QrPollUrl, SecureHostFirstElseThePlainHost) {
   session.SetActiveHostSSL({});
   EXPECT_EQ(QrPollUrl(session), "http://127.0.0.1:89/zr/apps/zrscript?scriptID=195124");
   session.SetActiveHost({});
+}
+
+class SignOutTest : public test::DataDirTest {};
+
+TEST_F(SignOutTest, ADeliberateSignOutLeavesNothingOfTheSession) {
+  TLogin& session = Login();
+  auto secrets = std::make_shared<test::FakeSecretStore>();
+  session.SetSecretStore(secrets);
+  session.SaveQRSession({"code", "session", "4101"});
+  session.Identity.Edit([](TSessionIdentity& id) {
+    id.AccountID = 1001;
+    id.AccountPassword = "demo-pass";
+  });
+  ASSERT_TRUE(session.RecordSignedIn());
+  session.UserConnected = true;
+  session.ForceDisconnect = true;
+  session.JustDisconnected = false;
+
+  SignOutDeliberately(session);
+  EXPECT_FALSE(session.UserConnected);
+  EXPECT_TRUE(session.JustDisconnected) << "the poll's next reply is ignored";
+  EXPECT_FALSE(session.ForceDisconnect);
+  EXPECT_EQ(session.Identity.Get().AccountID, 0);
+  EXPECT_TRUE(session.Identity.Get().AccountPassword.isEmpty());
+  EXPECT_TRUE(session.SavedQRSession().QRCode.isEmpty());
+  EXPECT_TRUE(secrets->secrets.isEmpty());
+  EXPECT_EQ(
+      ReadLoginParameters(settings::Settings::instance().ConfigFilePath()).LastUserDisconnected, 1);
+  session.JustDisconnected = false;
+  session.SetSecretStore(std::make_shared<keyring::NullSecretStore>());
 }
 
 TEST(QrCode, ContentIsPrefixFiveAsterisksAndCode) {

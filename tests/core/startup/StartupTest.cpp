@@ -1,88 +1,119 @@
-// The program start: the screen check, the fatal message's level, the order
-// of the windows, the splash timer's finish and the three threads.
+// The start-up sequence without a widget: the screen check, the fatal
+// message's level, the order of the windows, the splash timer's finish and
+// the three threads, against a shell that records what is shown.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QElapsedTimer>
+#include <QSet>
 #include <QSettings>
-#include <QWidget>
-
 #include <stdexcept>
 
-#include "core/login/Login.h"
 #include "core/startup/Startup.h"
-#include "core/startup/windows/ClientMain1StandIn.h"
-#include "core/startup/windows/StandInWindow.h"
+#include "tests/core/startup/QuickStart.h"
 #include "tests/support/TempDataDir.h"
 
 namespace zr::core::startup {
 namespace {
 
+class FakeShell final : public IWindowShell {
+ public:
+  int PrimaryScreenWidth() const override { return width; }
+  void KeepRunningWhenWindowsClose() override { keptRunning = true; }
+  void Show(QObject* window) override {
+    if (window) visible.insert(window);
+  }
+  void Hide(QObject* window) override { visible.remove(window); }
+  bool IsActiveWindow(const QObject* window) const override { return window == active; }
+  bool Visible(const QObject* window) const { return visible.contains(window); }
+
+  int width = 1280;
+  bool keptRunning = false;
+  QSet<const QObject*> visible;
+  const QObject* active = nullptr;
+};
+
+// Like the real splash, its timer runs from creation.
+class FakeSplash final : public QObject, public ISplashWindow {
+ public:
+  FakeSplash() {
+    timer.setSingleShot(true);
+    timer.start();
+  }
+  QTimer& CreatesTimer() override { return timer; }
+  void StartLoading() override { loading = true; }
+
+  QTimer timer;
+  bool loading = false;
+};
+
+std::vector<TWindowId> operator+(std::vector<TWindowId> a, const std::vector<TWindowId>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 class StartupTest : public test::DataDirTest {
  protected:
-  StartupTest() { RegisterDefaultStartupWindows(windows); }
+  StartupTest() { RegisterFakes(); }
+
+  void RegisterFakes() {
+    windows = {};
+    RegisterStartupStandIns(windows, [](TWindowId id) {
+      auto standIn = std::make_unique<QObject>();
+      standIn->setObjectName(WindowClassName(id));
+      return standIn;
+    });
+    windows.Register(TWindowId::Welcome,
+                     [](IStartupContext&) { return std::make_unique<FakeSplash>(); });
+  }
 
   // Options for a run that ends as soon as the splash timer has finished.
   TStartupOptions Options() {
-    TStartupOptions options;
-    options.ScreenWidth = [] { return 1280; };
+    TStartupOptions options = QuickStartOptions(startup);
     options.ShowMessage = [this](const QString& text) { messages << text; };
-    options.RunEventLoop = [this] {
-      QElapsedTimer clock;
-      clock.start();
-      while (!(startup && startup->SplashTimerDone()) && clock.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-      return 0;
-    };
-    options.SplashTimerMs = 10;
-    options.Threads.ConnectionCheckIntervalMs = 60000;
     return options;
   }
 
   int Run(TStartupOptions options) {
-    startup = std::make_unique<TStartup>(windows, std::move(options));
+    startup = std::make_unique<TStartup>(windows, shell, std::move(options));
     return startup->Run();
   }
 
-  void FailIn(const QString& className) {
-    windows.Register(className, [](IStartupContext&) -> std::unique_ptr<QObject> {
+  void FailIn(TWindowId id) {
+    windows.Register(id, [](IStartupContext&) -> std::unique_ptr<QObject> {
       throw std::runtime_error("window creation failed");
     });
   }
 
   StartupWindows windows;
+  FakeShell shell;
   std::unique_ptr<TStartup> startup;
   QStringList messages;
 };
 
 TEST_F(StartupTest, NarrowScreenShowsTheMessageAndCreatesNoWindow) {
-  const auto before = QApplication::topLevelWidgets().size();
-  TStartupOptions options = Options();
-  options.ScreenWidth = [] { return 1023; };
-  EXPECT_EQ(Run(std::move(options)), 0);
+  shell.width = 1023;
+  EXPECT_EQ(Run(Options()), 0);
   EXPECT_EQ(messages, QStringList{"Minimum screen resolution is 1024*768"});
-  EXPECT_TRUE(startup->CreatedClasses().isEmpty());
-  EXPECT_EQ(QApplication::topLevelWidgets().size(), before);
+  EXPECT_TRUE(startup->Created().empty());
+  EXPECT_TRUE(shell.visible.isEmpty());
 }
 
 TEST_F(StartupTest, FatalMessageCarriesTheLevelReached) {
-  const QString fatal = "Zandorel has to terminate due to an unexpected error. Please retry later./ Level ";
+  const QString fatal =
+      "Zandorel has to terminate due to an unexpected error. Please retry later./ Level ";
   struct Case {
     int window;  // 1-based position of the failing start-up window
     int level;
   } cases[] = {{1, 0}, {4, 0}, {5, 1}, {6, 1}, {8, 2}, {11, 3}, {14, 3}};
   for (const Case& c : cases) {
-    windows = {};
-    RegisterDefaultStartupWindows(windows);
-    FailIn(StartupWindows::StartupClasses().at(c.window - 1));
+    RegisterFakes();
+    FailIn(StartupWindowOrder().at(size_t(c.window - 1)));
     messages.clear();
     EXPECT_EQ(Run(Options()), 1);
     EXPECT_EQ(messages, QStringList{fatal + QString::number(c.level)}) << c.window;
-    EXPECT_EQ(startup->CreatedClasses().size(), c.window - 1);
+    EXPECT_EQ(startup->Created().size(), size_t(c.window - 1));
     startup.reset();
   }
-  windows = {};
-  RegisterDefaultStartupWindows(windows);
+  RegisterFakes();
   TStartupOptions options = Options();
   options.RunEventLoop = []() -> int { throw std::runtime_error("handler failed"); };
   messages.clear();
@@ -100,26 +131,26 @@ TEST_F(StartupTest, SplashTimerFinishesTheStartAndThreadsStartDespiteAFailure) {
   };
   EXPECT_EQ(Run(std::move(options)), 0);
   EXPECT_TRUE(messages.isEmpty());
-  EXPECT_EQ(startup->CreatedClasses(),
-            StartupWindows::StartupClasses() + StartupWindows::SplashTimerClasses());
+  EXPECT_EQ(startup->Created(), StartupWindowOrder() + SplashTimerWindowOrder());
   EXPECT_EQ(startup->Level(), 4);
   EXPECT_EQ(steps, (QStringList{"prepare", "deploy"}));
-  EXPECT_EQ(startup->Threads().Started(),
-            (QStringList{"TImageDownLoadManager", "TZRComponentDestroyer", "TZRInternetConnection"}));
-  auto* splash = qobject_cast<QWidget*>(startup->Window("TWelcome"));
-  auto* qr = qobject_cast<QWidget*>(startup->Window("TClientMain1"));
-  ASSERT_TRUE(splash && qr);
-  EXPECT_FALSE(splash->isVisible());
-  EXPECT_TRUE(qr->isVisible());
-  EXPECT_EQ(splash->size(), QSize(390, 250));
-  EXPECT_EQ(splash->windowTitle(), "Welcome");
-  EXPECT_EQ(startup->Window("TZRNewHome")->objectName(), "ZRNewHome");
+  EXPECT_EQ(
+      startup->Threads().Started(),
+      (QStringList{"TImageDownLoadManager", "TZRComponentDestroyer", "TZRInternetConnection"}));
+  auto* splash = dynamic_cast<FakeSplash*>(startup->Window(TWindowId::Welcome));
+  ASSERT_TRUE(splash);
+  EXPECT_TRUE(splash->loading);
+  EXPECT_TRUE(shell.keptRunning);
+  EXPECT_FALSE(shell.Visible(splash));
+  EXPECT_TRUE(shell.Visible(startup->Window(TWindowId::ClientMain1)));
+  EXPECT_EQ(startup->Window(TWindowId::PhoneUSSD), nullptr);
 }
 
 TEST_F(StartupTest, FailingSplashStepStillStartsTheThreads) {
-  FailIn("TOUINON");
+  FailIn(TWindowId::OUINON);
   EXPECT_EQ(Run(Options()), 0);
-  EXPECT_FALSE(startup->CreatedClasses().contains("TCalendarRH"));
+  const auto& created = startup->Created();
+  EXPECT_EQ(std::find(created.begin(), created.end(), TWindowId::CalendarRH), created.end());
   EXPECT_EQ(startup->Threads().Started().size(), 3);
 }
 
@@ -128,9 +159,9 @@ TEST_F(StartupTest, RestoreModeKeepsTheSplashUntilTheEnd) {
     QSettings(dataDir.filePath("Config.ini"), QSettings::IniFormat)
         .setValue("Parameters/LastUserDisconnected", restore ? 0 : 1);
     bool splashShownAtDatePicker = false;
-    windows.Register("TCalendarRH", [&](IStartupContext& context) {
-      splashShownAtDatePicker = qobject_cast<QWidget*>(context.Window("TWelcome"))->isVisible();
-      return std::make_unique<TStandInWindow>("TCalendarRH");
+    windows.Register(TWindowId::CalendarRH, [&](IStartupContext& context) {
+      splashShownAtDatePicker = shell.Visible(context.Window(TWindowId::Welcome));
+      return std::make_unique<QObject>();
     });
     EXPECT_EQ(Run(Options()), 0);
     EXPECT_EQ(splashShownAtDatePicker, restore);
@@ -138,15 +169,20 @@ TEST_F(StartupTest, RestoreModeKeepsTheSplashUntilTheEnd) {
   }
 }
 
-TEST_F(StartupTest, QRStandInCarriesTheNoInternetPanel) {
+TEST_F(StartupTest, ApplicationIsActiveOnlyFromTheThirdWindowOn) {
   EXPECT_EQ(Run(Options()), 0);
-  auto* qr = dynamic_cast<TClientMain1StandIn*>(startup->Window("TClientMain1"));
-  ASSERT_TRUE(qr);
-  auto* panel = qr->findChild<QWidget*>("PanelNoInternet");
-  ASSERT_TRUE(panel);
-  EXPECT_FALSE(qr->NoConnectionMarkVisible());
-  qr->ShowNoConnectionMark();
-  EXPECT_TRUE(panel->isVisible());
+  struct Case {
+    TWindowId active;
+    bool applicationActive;
+  } cases[] = {{TWindowId::Welcome, false},
+               {TWindowId::ClientMain1, false},
+               {TWindowId::Messsages, true},
+               {TWindowId::ZRMessage, true}};
+  for (const Case& c : cases) {
+    shell.active = startup->Window(c.active);
+    EXPECT_EQ(startup->ApplicationActive(), c.applicationActive)
+        << WindowClassName(c.active).toStdString();
+  }
 }
 
 }  // namespace

@@ -1,14 +1,14 @@
 // The date picker with a pinned "today" and date format.
-#include "core/windows/CalendarRH.h"
-#include "core/windows/logic/ScriptedDialogProvider.h"
-#include "tests/core/windows/ModalDriver.h"
+#include <gtest/gtest.h>
 
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
 
-#include <gtest/gtest.h>
+#include "core/windows/CalendarRH.h"
+#include "tests/core/windows/ModalDriver.h"
+#include "tests/support/core/windows/ScriptedDialogProvider.h"
 
 namespace zr::core::windows {
 namespace {
@@ -19,7 +19,9 @@ TCalendarEnvironment Pinned(QDate today) {
 
 class CalendarRHTest : public ::testing::Test {
  protected:
-  void Click(const char* name) { QTest::mouseClick(calendar.findChild<QPushButton*>(name), Qt::LeftButton); }
+  void Click(const char* name) {
+    QTest::mouseClick(calendar.findChild<QPushButton*>(name), Qt::LeftButton);
+  }
   void Choose(const char* combo, const QString& text) {
     auto* box = calendar.findChild<QComboBox*>(combo);
     const int index = box->findText(text);
@@ -58,7 +60,9 @@ TEST_F(CalendarRHTest, ImpossibleDayShowsInvalidDateAndKeepsTheDate) {
 }
 
 TEST_F(CalendarRHTest, CancelReturnsTheGivenDateOrNothing) {
-  test::WhenModal([](QWidget* modal) { QTest::mouseClick(modal->findChild<QPushButton*>("B_Annuler"), Qt::LeftButton); });
+  test::WhenModal([](QWidget* modal) {
+    QTest::mouseClick(modal->findChild<QPushButton*>("B_Annuler"), Qt::LeftButton);
+  });
   EXPECT_EQ(calendar.GetDdate("12/12/2012", "", "", ""), "12/12/2012");
   EXPECT_EQ(calendar.CalendarDate(), QDate(2012, 12, 12));
   test::WhenModal([](QWidget* modal) {

@@ -1,10 +1,10 @@
 // The process's dialog provider and the recording one tests use.
-#include "core/windows/logic/DialogProvider.h"
-#include "core/windows/logic/ScriptedDialogProvider.h"
-
 #include <gtest/gtest.h>
 
 #include <thread>
+
+#include "core/windows/logic/DialogProvider.h"
+#include "tests/support/core/windows/ScriptedDialogProvider.h"
 
 namespace zr::core::windows {
 namespace {

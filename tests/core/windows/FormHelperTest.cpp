@@ -1,12 +1,6 @@
 // The form helper: window creation and preparation, grid totals, deferred
 // freeing, chat windows, positions, height fitting, copy box, hints, sounds.
-#include "core/windows/CalloutRectangle.h"
-#include "core/windows/FormHelper.h"
-#include "core/windows/RecordingMessengerWindows.h"
-#include "core/windows/StyleNames.h"
-#include "core/windows/WindowGeometry.h"
-#include "core/windows/logic/ScriptedDialogProvider.h"
-#include "core/windows/logic/SystemAlert.h"
+#include <gtest/gtest.h>
 
 #include <QLineEdit>
 #include <QMenu>
@@ -16,7 +10,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <gtest/gtest.h>
+#include "core/windows/CalloutRectangle.h"
+#include "core/windows/FormHelper.h"
+#include "core/windows/StyleNames.h"
+#include "core/windows/WindowGeometry.h"
+#include "core/windows/logic/SystemAlert.h"
+#include "tests/support/core/windows/RecordingMessengerWindows.h"
+#include "tests/support/core/windows/ScriptedDialogProvider.h"
 
 namespace zr::core::windows {
 namespace {
@@ -90,8 +90,8 @@ TEST_F(FormHelperTest, GridTotalSumsTheLastFocusedGrid) {
   helper.PopupMenuForDbGrid()->actions().front()->trigger();
   const auto shown = provider->CallsOf("ShowGridTotal");
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown.front().Texts, (QStringList{"PanelTransfers", "Column", "Total", "Name", "", "Amount", "3,500.5",
-                                              "Rows Count", "2.0"}));
+  EXPECT_EQ(shown.front().Texts, (QStringList{"PanelTransfers", "Column", "Total", "Name", "",
+                                              "Amount", "3,500.5", "Rows Count", "2.0"}));
   EXPECT_EQ(helper.PopupMenuForDbGrid()->actions().front()->text(), "Show grid total");
 }
 

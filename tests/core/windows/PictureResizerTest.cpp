@@ -1,9 +1,5 @@
 // The picture crop window: the question, closing, saving and the selection.
-#include "core/windows/CropCanvas.h"
-#include "core/windows/PictureResizer.h"
-#include "core/windows/logic/ScriptedDialogProvider.h"
-#include "tests/core/windows/ModalDriver.h"
-#include "tests/support/TempDataDir.h"
+#include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -12,7 +8,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <gtest/gtest.h>
+#include "core/windows/CropCanvas.h"
+#include "core/windows/PictureResizer.h"
+#include "tests/core/windows/ModalDriver.h"
+#include "tests/support/TempDataDir.h"
+#include "tests/support/core/windows/ScriptedDialogProvider.h"
 
 namespace zr::core::windows {
 namespace {
@@ -50,7 +50,8 @@ TEST_F(PictureResizerTest, ClosingWithoutSavingReturnsNothing) {
   test::WhenModal([this](QWidget* modal) { Press(modal, "BClose"); });
   EXPECT_EQ(resizer.ResizeImage(photo), "");
   AnswerYes();
-  test::WhenModal([](QWidget* modal) { modal->findChild<QCheckBox*>("SwitchClose")->setChecked(false); });
+  test::WhenModal(
+      [](QWidget* modal) { modal->findChild<QCheckBox*>("SwitchClose")->setChecked(false); });
   EXPECT_EQ(resizer.ResizeImage(photo), "");
   EXPECT_FALSE(QFileInfo::exists(TPictureResizer::TempFilePath()));
 }

@@ -1,13 +1,14 @@
 // Machine identifiers: the settable provider, the live system, and sysfs/udev fixture trees.
-#include "platform/machine/LinuxMachineIdentifiers.h"
-#include "platform/machine/MachineIdentifiers.h"
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
+#include "platform/machine/LinuxMachineIdentifiers.h"
+#include "platform/machine/MachineIdentifiers.h"
+#include "tests/support/platform/machine/FakeMachineIdentifiers.h"
 
 using namespace zr::machine;
 
@@ -38,8 +39,9 @@ class FakeRoot {
   }
 
   void mountRoot(const QByteArray& number, const QByteArray& source) {
-    write("proc/self/mountinfo", "22 28 0:21 / /proc rw - proc proc rw\n28 1 " + number + " / / rw,relatime - ext4 " +
-                                     source + " rw\n29 28 0:26 / /mnt rw - tmpfs tmpfs rw\n");
+    write("proc/self/mountinfo", "22 28 0:21 / /proc rw - proc proc rw\n28 1 " + number +
+                                     " / / rw,relatime - ext4 " + source +
+                                     " rw\n29 28 0:26 / /mnt rw - tmpfs tmpfs rw\n");
   }
 
  private:
@@ -85,8 +87,10 @@ TEST(LinuxMachineIdentifiers, DiskSerialOfTheRootPartitionsDisk) {
   sata.link("sys/dev/block/8:2", "../../devices/pci0/ata1/block/sda/sda2");
   sata.write("sys/devices/pci0/ata1/block/sda/sda2/partition", "2\n");
   sata.write("sys/devices/pci0/ata1/block/sda/dev", "8:0\n");
-  sata.write("sys/devices/pci0/ata1/block/sda/device/vpd_pg80", QByteArray("\0\x80\0\x08", 4) + "VPDVALUE");
-  sata.write("run/udev/data/b8:0", "S:disk/by-id/x\nE:ID_SERIAL=WDC_WD10_WD-WCC 4N1\nE:ID_SERIAL_SHORT=WD-WCC 4N1\r\n");
+  sata.write("sys/devices/pci0/ata1/block/sda/device/vpd_pg80",
+             QByteArray("\0\x80\0\x08", 4) + "VPDVALUE");
+  sata.write("run/udev/data/b8:0",
+             "S:disk/by-id/x\nE:ID_SERIAL=WDC_WD10_WD-WCC 4N1\nE:ID_SERIAL_SHORT=WD-WCC 4N1\r\n");
 
   FakeRoot nvme;  // serial file of the controller, padded with blanks
   nvme.mountRoot("259:2", "/dev/nvme0n1p2");
@@ -101,7 +105,8 @@ TEST(LinuxMachineIdentifiers, DiskSerialOfTheRootPartitionsDisk) {
   lvm.link("sys/devices/virtual/block/dm-0/slaves/sda3", "../../../../pci0/ata1/block/sda/sda3");
   lvm.write("sys/devices/pci0/ata1/block/sda/sda3/partition", "3\n");
   lvm.write("sys/devices/pci0/ata1/block/sda/dev", "8:0\n");
-  lvm.write("sys/devices/pci0/ata1/block/sda/device/vpd_pg80", QByteArray("\0\x80\0\x0a", 4) + "  Z1X 2Y3  ");
+  lvm.write("sys/devices/pci0/ata1/block/sda/device/vpd_pg80",
+            QByteArray("\0\x80\0\x0a", 4) + "  Z1X 2Y3  ");
 
   EXPECT_EQ(LinuxMachineIdentifiers(sata.path()).PhysicalDiskSerial(), "WD-WCC4N1");
   EXPECT_EQ(LinuxMachineIdentifiers(nvme.path()).PhysicalDiskSerial(), "S4EWNX0R123");

@@ -1,21 +1,20 @@
-// A dialog provider for tests: records every call and answers from queued
+// A dialog provider that records every call and answers from queued
 // answers, falling back to the cancelling answers when a queue is empty.
 #pragma once
-
-#include "core/windows/logic/DialogProvider.h"
 
 #include <QMutex>
 #include <QString>
 #include <QStringList>
-
 #include <deque>
 #include <vector>
+
+#include "core/windows/logic/DialogProvider.h"
 
 namespace zr::core::windows {
 
 struct TDialogCall {
-  QString Kind;          // "ShowMessage", "SelectAction", "GetDdate", ...
-  QStringList Texts;     // the text arguments in order
+  QString Kind;              // "ShowMessage", "SelectAction", "GetDdate", ...
+  QStringList Texts;         // the text arguments in order
   std::vector<int> Numbers;  // the integer arguments in order
 };
 
@@ -30,8 +29,8 @@ class TScriptedDialogProvider final : public TCancelDialogProvider {
   std::vector<TDialogCall> CallsOf(const QString& kind) const;
   void Clear();
 
-  records::TAllResultType ShowMessage(const QString& Texte, const QString& Header, int FontSize, int DisCount,
-                                      int MessageBip) override;
+  records::TAllResultType ShowMessage(const QString& Texte, const QString& Header, int FontSize,
+                                      int DisCount, int MessageBip) override;
   bool SelectAction(const QString& Texte, const QString& Header, int FontSize) override;
   QString GetDdate(const QString& GotoDate, const QString& MinDate, const QString& MaxDate,
                    const QString& Info) override;

@@ -1,12 +1,11 @@
-// A messenger stand-in for tests: plain widgets as chat windows and a record
+// A messenger stand-in: plain widgets as chat windows and a record
 // of every open request.
 #pragma once
 
-#include "core/windows/MessengerWindows.h"
-
 #include <QWidget>
-
 #include <vector>
+
+#include "core/windows/MessengerWindows.h"
 
 namespace zr::core::windows {
 
@@ -26,8 +25,8 @@ class TRecordingMessengerWindows final : public IMessengerWindows {
     chat->setObjectName(QStringLiteral("ZRMessage"));
     return chat;
   }
-  bool ZRSendMessageDirect(QWidget* chat, qint64 ContactUserID, const QString& ContactName, bool CreateOnly,
-                           int OpenMode, int CallLineID) override {
+  bool ZRSendMessageDirect(QWidget* chat, qint64 ContactUserID, const QString& ContactName,
+                           bool CreateOnly, int OpenMode, int CallLineID) override {
     opens.push_back({chat, ContactUserID, ContactName, CreateOnly, OpenMode, CallLineID});
     return true;
   }

@@ -1,5 +1,5 @@
-// Recording dialog provider for tests.
-#include "core/windows/logic/ScriptedDialogProvider.h"
+// Answers are taken under the lock, so threads may share one provider.
+#include "tests/support/core/windows/ScriptedDialogProvider.h"
 
 namespace zr::core::windows {
 namespace {
@@ -57,21 +57,23 @@ void TScriptedDialogProvider::Record(TDialogCall call) {
   calls_.push_back(std::move(call));
 }
 
-records::TAllResultType TScriptedDialogProvider::ShowMessage(const QString& Texte, const QString& Header,
-                                                             int FontSize, int DisCount, int MessageBip) {
+records::TAllResultType TScriptedDialogProvider::ShowMessage(const QString& Texte,
+                                                             const QString& Header, int FontSize,
+                                                             int DisCount, int MessageBip) {
   Record({QStringLiteral("ShowMessage"), {Texte, Header}, {FontSize, DisCount, MessageBip}});
   return TCancelDialogProvider::ShowMessage(Texte, Header, FontSize, DisCount, MessageBip);
 }
 
-bool TScriptedDialogProvider::SelectAction(const QString& Texte, const QString& Header, int FontSize) {
+bool TScriptedDialogProvider::SelectAction(const QString& Texte, const QString& Header,
+                                           int FontSize) {
   Record({QStringLiteral("SelectAction"), {Texte, Header}, {FontSize}});
   QMutexLocker lock(&mutex_);
   bool answer = false;
   return takeFront(selectAnswers_, answer) && answer;
 }
 
-QString TScriptedDialogProvider::GetDdate(const QString& GotoDate, const QString& MinDate, const QString& MaxDate,
-                                          const QString& Info) {
+QString TScriptedDialogProvider::GetDdate(const QString& GotoDate, const QString& MinDate,
+                                          const QString& MaxDate, const QString& Info) {
   Record({QStringLiteral("GetDdate"), {GotoDate, MinDate, MaxDate, Info}, {}});
   QMutexLocker lock(&mutex_);
   QString answer;
