@@ -192,22 +192,43 @@ void TQrSignIn::ReadCode(const TQrPollReply& reply) {
   view_.DisplayCode(CodeContent(QRNEng_, QRCode_));
 }
 
+// Every item is checked before the session changes: a refused reply leaves
+// the client signed out, says so, and the next poll goes on as before.
+std::optional<QString> TQrSignIn::RefusedSignIn(const TQrPollReply& reply,
+                                                const TSignInItem& item) const {
+  if (!SlotToInt(reply.Text(QStringLiteral("AccountID")))) return QStringLiteral("AccountID");
+  if (!SlotToInt(QRNEng_)) return QStringLiteral("QRNEng");
+  return FirstFaultySignInField(item);
+}
+
 void TQrSignIn::SignIn(const TQrPollReply& reply) {
-  TLogin& session = Login();
-  session.UserConnected = true;
-  const auto account = SlotToInt(reply.Text(QStringLiteral("AccountID")));
-  if (!account) throw std::runtime_error("AccountID is not a number");
-  session.Identity.Edit([&](TSessionIdentity& id) { id.AccountID = *account; });
-  const auto connection = SlotToInt(QRNEng_);
-  if (!connection) throw std::runtime_error("QRNEng is not a number");
-  session.Identity.Edit([&](TSessionIdentity& id) { id.QRConnectionID = *connection; });
-  const TSignInResult result = ApplySignInFields(session, [&reply](const TSignInField& field) {
+  const TSignInItem item = [&reply](const TSignInField& field) {
     const QString key = QString::fromLatin1(field.Key);
     auto value = reply.Value(key);
     if (!value && key == u"AccountCertified") value = QStringLiteral("0");
     return value;
+  };
+  if (const auto faulty = RefusedSignIn(reply, item)) {
+    log::Warn(QString::fromLatin1(kLogCategory), QStringLiteral("QR sign-in refused"),
+              QStringLiteral("the reply's %1 is missing or no number").arg(*faulty));
+    const QString message = reply.Text(QStringLiteral("Message"));
+    windows::DialogProvider()->ShowMessage(
+        message.isEmpty() ? QStringLiteral("The sign-in failed: the platform's answer could not "
+                                           "be read (%1).")
+                                .arg(*faulty)
+                          : message,
+        QStringLiteral("Alert"), 0, 0, -1);
+    return;
+  }
+  TLogin& session = Login();
+  session.UserConnected = true;
+  const qint32 account = *SlotToInt(reply.Text(QStringLiteral("AccountID")));
+  const qint32 connection = *SlotToInt(QRNEng_);
+  session.Identity.Edit([&](TSessionIdentity& id) {
+    id.AccountID = account;
+    id.QRConnectionID = connection;
   });
-  if (!result.Complete) throw std::runtime_error("sign-in field " + result.FailedKey.toStdString());
+  ApplySignInFields(session, item);
   UpdateUssdTerminalUser(windows_);
   RunQrPostLogin(windows_, {QRCode_, QRSessionID_, QRNEng_}, view_.SaveSessionChecked());
 }
@@ -223,7 +244,10 @@ void TQrSignIn::ClearQrSession() {
   CheckCounter_ = 0;
 }
 
+// Every line reaches the log (and so its history); the command-server
+// window shows it too while open.
 void TQrSignIn::Log(const QString& line) const {
+  log::Write(QString::fromLatin1(kLogCategory), QStringLiteral("QR"), line);
   if (view_.CommandServerVisible()) view_.CommandServerLog(line);
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "core/signin/PostLogin.h"
+#include "core/signin/SignInFields.h"
 
 namespace zr::core::signin {
 
@@ -80,6 +81,7 @@ class TQrSignIn final : public QObject {
   void ForceSignOut();
   void ReadCode(const TQrPollReply& reply);
   void SignIn(const TQrPollReply& reply);
+  std::optional<QString> RefusedSignIn(const TQrPollReply& reply, const TSignInItem& item) const;
   void Log(const QString& line) const;
   QString Redact(const QString& text, const TQrPollReply* reply) const;
 

@@ -163,4 +163,11 @@ TSignInResult ApplySignInFields(TLogin& session, const TSignInItem& item) {
   return result;
 }
 
+std::optional<QString> FirstFaultySignInField(const TSignInItem& item) {
+  R scratch;
+  for (const TSignInField& field : SignInFieldTable())
+    if (!ApplyField(field, item(field), scratch)) return QString::fromLatin1(field.Key);
+  return std::nullopt;
+}
+
 }  // namespace zr::core::signin

@@ -54,4 +54,8 @@ using TSignInItem = std::function<std::optional<QString>(const TSignInField& fie
 // completes, AccountPasswordInit and AccountIDInit follow.
 TSignInResult ApplySignInFields(TLogin& session, const TSignInItem& item);
 
+// The first field whose item is missing or no number, without touching any
+// session; none when the whole table would be filled.
+std::optional<QString> FirstFaultySignInField(const TSignInItem& item);
+
 }  // namespace zr::core::signin

@@ -245,6 +245,35 @@ TEST_F(QrSignInWindowTest, AnAccountOfZeroDoesNotSignIn) {
   EXPECT_FALSE(Commands().contains("ACCOUNT_PRIVILEGES_AND_ALERT"));
 }
 
+// A reply with an item that is no number changes nothing in the session, is
+// told to the user once, and later polls still say "not connected".
+TEST_F(QrSignInWindowTest, ARejectedSignInReplyLeavesTheSessionSignedOut) {
+  for (const char* key : {"AccountID", "UserID"}) {
+    Dialogs().Clear();
+    sim::QrScenario scenario;
+    scenario.scanAfterPolls = 1;
+    scenario.signIn = DemoSignIn(1);
+    scenario.signIn[key] = "abc";
+    script->SetScenario(scenario);
+    const qint64 accountBefore = Login().Identity.Get().AccountID;
+    CreateWindow();
+    qr->show();
+    ASSERT_TRUE(WaitFor([this] { return !Dialogs().CallsOf("ShowMessage").empty(); })) << key;
+    const size_t polls = Polls().size();
+    ASSERT_TRUE(WaitFor([&] { return Polls().size() > polls + 1; })) << key;
+    Settle();
+    EXPECT_FALSE(Login().UserConnected) << key;
+    EXPECT_EQ(Login().Identity.Get().AccountID, accountBefore) << key;
+    EXPECT_TRUE(Polls().back().slotList.value(0).endsWith(R"("UserConnected":"0"})")) << key;
+    const auto shown = Dialogs().CallsOf("ShowMessage");
+    EXPECT_TRUE(shown[0].Texts.value(0).startsWith("The sign-in failed")) << key;
+    EXPECT_FALSE(home->isVisible()) << key;
+    qr.reset();
+    home.reset();
+    Sim().ClearRequests();
+  }
+}
+
 TEST_F(QrSignInWindowTest, ForcedSignOutIsHonouredOnlyWhenSignedIn) {
   sim::QrScenario scenario;
   scenario.forceDisconnect = true;
