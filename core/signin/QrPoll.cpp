@@ -93,14 +93,44 @@ int QrPollReadTimeOutMs() {
   return ok && ms > 0 ? ms : kQrPollReadTimeOutDefaultMs;
 }
 
-QString RunQrPoll(TQrPollRequest request, const std::atomic<bool>* abort) {
+namespace {
+
+QString PlatformHost(const TLogin& session) {
+  const QString ssl = session.ActiveHostSSL();
+  return ssl.isEmpty() ? session.ActiveHost() : ssl;
+}
+
+TQrPollOutcome Problem(const QString& text) {
+  return {QString(), text};
+}
+
+TQrPollOutcome Unreadable() {
+  return Problem(QStringLiteral(
+      "The platform's answer could not be read: check the deployment's SecuritySeed"));
+}
+
+}  // namespace
+
+QStringList MissingDeploymentValues(const TLogin& session) {
+  QStringList missing;
+  if (PlatformHost(session).isEmpty()) missing << QStringLiteral("ActiveHost");
+  const settings::Settings& deployment = settings::Settings::instance();
+  if (deployment.RequestKeyConstant().isEmpty()) missing << QStringLiteral("RequestKeyConstant");
+  if (deployment.SecuritySeed().isEmpty()) missing << QStringLiteral("SecuritySeed");
+  return missing;
+}
+
+TQrPollOutcome RunQrPoll(TQrPollRequest request, const std::atomic<bool>* abort) {
   try {
     TLogin& session = Login();
+    const QString host = PlatformHost(session);
+    if (host.isEmpty()) return Problem(QStringLiteral("No platform host is configured"));
     request.MachinePhysicalID = machine::GetMachinePhysicalID();
     request.SerialNumber = machine::GetMachineBiosID();
     const OuterLayer outer;
     const auto body = outer.Encrypt(BuildQrPollBody(request), session.ZRPlatform());
-    if (!body) return outer.LastError();
+    if (!body)
+      return Problem(QStringLiteral("The request could not be prepared: ") + outer.LastError());
     zr::http::HttpPostRequest post;
     post.Url = QrPollUrl(session);
     post.Body = body->toUtf8();
@@ -108,13 +138,17 @@ QString RunQrPoll(TQrPollRequest request, const std::atomic<bool>* abort) {
     post.ReadTimeOutMs = QrPollReadTimeOutMs();
     post.Abort = abort;
     const zr::http::HttpPostResult reply = zr::http::HttpPost(post);
-    if (!reply.Ok) return reply.Error;
+    // A platform that cannot open the envelope refuses it: the seeds differ.
+    if (reply.Status >= 400 && reply.Status < 500) return Unreadable();
+    if (!reply.Ok)
+      return Problem(QStringLiteral("Cannot reach the platform at %1: %2").arg(host, reply.Error));
     const auto plain = outer.Decrypt(QString::fromUtf8(reply.Body));
-    return plain ? *plain : outer.LastError();
+    if (!plain) return Unreadable();
+    return {*plain, QString()};
   } catch (const std::exception& error) {
-    return QString::fromLocal8Bit(error.what());
+    return Problem(QString::fromLocal8Bit(error.what()));
   } catch (...) {
-    return QStringLiteral("QR poll failed");
+    return Problem(QStringLiteral("QR poll failed"));
   }
 }
 

@@ -54,9 +54,19 @@ inline constexpr auto kQrPollReadTimeOutKey = "QrPollReadTimeOut";
 inline constexpr int kQrPollReadTimeOutDefaultMs = 30000;
 int QrPollReadTimeOutMs();
 
+// A poll's reply text, or the problem in one line for the user.
+struct TQrPollOutcome {
+  QString Reply;
+  QString Problem;  // empty when Reply holds the platform's answer
+  bool Ok() const { return Problem.isEmpty(); }
+};
+
 // One poll from a worker thread: the machine identifiers added, the body
-// through the outer layer, POST, the reply through the outer layer. The
-// reply text, or the failure's text (which no reply test accepts).
-QString RunQrPoll(TQrPollRequest request, const std::atomic<bool>* abort = nullptr);
+// through the outer layer, POST, the reply through the outer layer.
+TQrPollOutcome RunQrPoll(TQrPollRequest request, const std::atomic<bool>* abort = nullptr);
+
+// The deployment values the client cannot work without that are not set,
+// by their names ("ActiveHost", "RequestKeyConstant", "SecuritySeed").
+QStringList MissingDeploymentValues(const TLogin& session);
 
 }  // namespace zr::core::signin

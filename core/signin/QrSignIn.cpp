@@ -59,9 +59,22 @@ void TQrSignIn::FormCreate() {
       QRNEng_ = saved.QRNEng;
     }
     view_.SetSaveSessionChecked(save);
+    CheckDeployment();
   } catch (const std::exception& error) {
     ShowPlatformMessage(QString::fromLocal8Bit(error.what()));
   }
+}
+
+void TQrSignIn::CheckDeployment() {
+  const QStringList missing = MissingDeploymentValues(Login());
+  if (missing.isEmpty()) return;
+  const QString problem =
+      missing.contains(u"ActiveHost")
+          ? QStringLiteral("No platform host is configured")
+          : QStringLiteral("The deployment value %1 is missing").arg(missing.join(u", "));
+  log::Warn(QString::fromLatin1(kLogCategory), QStringLiteral("Deployment"),
+            QStringLiteral("missing: ") + missing.join(u", "));
+  ShowProblem(problem);
 }
 
 void TQrSignIn::FormShow() {
@@ -106,12 +119,13 @@ bool TQrSignIn::HttpRequest() {
   QPointer<TQrSignIn> self(this);
   pollInFlight_ = true;
   QThreadPool::globalInstance()->start([self, request, abort = abort_] {
-    const QString reply = RunQrPoll(request, abort.get());
+    const TQrPollOutcome outcome = RunQrPoll(request, abort.get());
     if (*abort) return;
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
-        [self, reply] {
-          if (self) self->HandleReply(reply);
+        [self, outcome] {
+          if (!self) return;
+          outcome.Ok() ? self->HandleReply(outcome.Reply) : self->HandleFailure(outcome.Problem);
         },
         Qt::QueuedConnection);
   });
@@ -119,9 +133,26 @@ bool TQrSignIn::HttpRequest() {
   return false;
 }
 
+void TQrSignIn::HandleFailure(const QString& problem) {
+  pollInFlight_ = false;
+  if (terminating_) return;
+  if (problem != shownProblem_)
+    log::Warn(QString::fromLatin1(kLogCategory), QStringLiteral("QR poll"), problem);
+  ShowProblem(problem);
+  TimerQR_.start();
+  emit ReplyHandled();
+}
+
+void TQrSignIn::ShowProblem(const QString& problem) {
+  if (problem == shownProblem_) return;
+  shownProblem_ = problem;
+  view_.ShowProblem(problem);
+}
+
 void TQrSignIn::HandleReply(const QString& replyText) {
   pollInFlight_ = false;
   if (terminating_) return;
+  ShowProblem({});
   try {
     ProcessReply(replyText);
   } catch (const std::exception& error) {
@@ -244,11 +275,10 @@ void TQrSignIn::ClearQrSession() {
   CheckCounter_ = 0;
 }
 
-// Every line reaches the log (and so its history); the command-server
-// window shows it too while open.
+// Every line reaches the log and so its history, which the log window shows
+// whenever it is opened.
 void TQrSignIn::Log(const QString& line) const {
-  log::Write(QString::fromLatin1(kLogCategory), QStringLiteral("QR"), line);
-  if (view_.CommandServerVisible()) view_.CommandServerLog(line);
+  log::Write(QString::fromLatin1(kLogCategory), QStringLiteral("QR sign-in"), line);
 }
 
 QString TQrSignIn::Redact(const QString& text, const TQrPollReply* reply) const {

@@ -34,9 +34,8 @@ class IQrSignInView {
   virtual void SetSaveSessionChecked(bool checked) = 0;
   // The setup download as its image's click starts it (asking first).
   virtual void StartSetupDownload() = 0;
-  // The command-server window's log, while that window is visible.
-  virtual bool CommandServerVisible() const = 0;
-  virtual void CommandServerLog(const QString& line) = 0;
+  // One line under the code telling why no code comes; empty clears it.
+  virtual void ShowProblem(const QString& problem) = 0;
 };
 
 class TQrSignIn final : public QObject {
@@ -62,6 +61,8 @@ class TQrSignIn final : public QObject {
   bool HttpRequest();
   // The reply's handling on the main thread, then the timer runs again.
   void HandleReply(const QString& replyText);
+  // A poll that got no answer: the reason under the code, the timer again.
+  void HandleFailure(const QString& problem);
   void ImageReloadClick();
   // After a sign-out (SignOutDeliberately): no code, counter 0.
   void ClearQrSession();
@@ -79,6 +80,8 @@ class TQrSignIn final : public QObject {
  private:
   void ProcessReply(const QString& replyText);
   void ForceSignOut();
+  void CheckDeployment();
+  void ShowProblem(const QString& problem);
   void ReadCode(const TQrPollReply& reply);
   void SignIn(const TQrPollReply& reply);
   std::optional<QString> RefusedSignIn(const TQrPollReply& reply, const TSignInItem& item) const;
@@ -93,6 +96,7 @@ class TQrSignIn final : public QObject {
   QString QRSessionID_;
   QString QRNEng_;
   int CheckCounter_ = 0;
+  QString shownProblem_;
   bool terminating_ = false;
   bool pollInFlight_ = false;
   std::shared_ptr<std::atomic<bool>> abort_;

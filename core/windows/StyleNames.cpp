@@ -20,7 +20,8 @@ QStringList KnownStyleNames() {
           "ZRPanelStyle26",       "PanelProtoTypeStyle1", "PanelItemProtoStyle1", "CornerButtonstyleZR1",
           "CornerButtonstyleZR2", "CornerButtonstyleZR3", "CornerButtonstyleZR4", "CornerButtonstyleZR5",
           "MemoStyleZR2",         "ScrollBoxStyleZR1",    "ScrollBoxStyleZR3",    "ScrollBoxStyleZR4",
-          "ExpanderStyleZR1",     "TrackBarStyleZR1",     "ListBoxStyleZR1"};
+          "ExpanderStyleZR1",     "TrackBarStyleZR1",     "ListBoxStyleZR1",
+          "ZRProblemText"};
 }
 
 void ApplyStyleName(QWidget* widget, const QString& styleName) {

@@ -119,13 +119,9 @@ void TClientMain1::StartSetupDownload() {
   ImageDownloadClick();
 }
 
-bool TClientMain1::CommandServerVisible() const {
-  const QWidget* window = context_.CommandServerWindow ? context_.CommandServerWindow() : nullptr;
-  return window && window->isVisible();
-}
-
-void TClientMain1::CommandServerLog(const QString& line) {
-  log::Write(QStringLiteral("core.signin"), QStringLiteral("QR sign-in"), line);
+void TClientMain1::ShowProblem(const QString& problem) {
+  ui_->LabelProblem->setText(problem);
+  ui_->LabelProblem->setVisible(!problem.isEmpty());
 }
 
 void TClientMain1::ClearQrSession() {

@@ -10,9 +10,9 @@
 #include <functional>
 #include <memory>
 
-#include "core/threads/InternetBanner.h"
 #include "core/signin/QrSignIn.h"
 #include "core/signin/SignInWindows.h"
+#include "core/threads/InternetBanner.h"
 
 namespace Ui {
 class ClientMain1;
@@ -59,8 +59,7 @@ class TClientMain1 final : public QWidget,
   bool SaveSessionChecked() const override;
   void SetSaveSessionChecked(bool checked) override;
   void StartSetupDownload() override;
-  bool CommandServerVisible() const override;
-  void CommandServerLog(const QString& line) override;
+  void ShowProblem(const QString& problem) override;
 
   // IQrSignInWindow
   void ClearQrSession() override;

@@ -27,9 +27,11 @@ TEST_F(QrPollTest, AHungPlatformEndsAtTheReadBound) {
   Sim().SetFault(sim::Fault::NoAnswer);
   QElapsedTimer clock;
   clock.start();
-  const QString reply = RunQrPoll({});
+  const TQrPollOutcome outcome = RunQrPoll({});
   EXPECT_LT(clock.elapsed(), 5000);
-  EXPECT_FALSE(reply.isEmpty());
+  EXPECT_FALSE(outcome.Ok());
+  EXPECT_TRUE(outcome.Problem.startsWith("Cannot reach the platform at "))
+      << qPrintable(outcome.Problem);
   Sim().ReleaseHung();
 }
 

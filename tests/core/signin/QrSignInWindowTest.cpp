@@ -132,6 +132,34 @@ TEST_F(QrSignInWindowTest, FirstPollThenThirtyPollsThenTheReloadImage) {
       Polls()[30].slotList.value(0).contains(R"("QRCode":"","QRSessionID":"","QRNEng":"")"));
 }
 
+// Why no code comes is told under the code area, and goes once a poll is
+// answered again.
+TEST_F(QrSignInWindowTest, TheReasonForNoCodeIsShownUnderTheCode) {
+  const auto problem = [this] {
+    const auto* label = Find<QLabel>("LabelProblem");
+    return label->isVisibleTo(qr.get()) ? label->text() : QString();
+  };
+  const QString simHost = Login().ActiveHost();
+  Login().SetActiveHost("127.0.0.1:1");
+  CreateWindow();
+  qr->show();
+  ASSERT_TRUE(WaitFor([&] { return !problem().isEmpty(); }));
+  EXPECT_TRUE(problem().startsWith("Cannot reach the platform at 127.0.0.1:1: "))
+      << qPrintable(problem());
+
+  // A security script with another seed: the platform cannot open the poll.
+  js::JsHostConfig otherSeed = *test::JsConfig(true);
+  otherSeed.ZREndToEndEncryption.replace("ZandorelDevelopmentSeed", "SomeoneElsesSeedValue00");
+  js::SetProcessConfig(otherSeed);
+  Login().SetActiveHost(simHost);
+  ASSERT_TRUE(WaitFor([&] { return problem().contains("SecuritySeed"); }));
+  EXPECT_EQ(problem(),
+            "The platform's answer could not be read: check the deployment's SecuritySeed");
+
+  js::SetProcessConfig(*test::JsConfig(true));
+  ASSERT_TRUE(WaitFor([&] { return problem().isEmpty() && CodeShown(); }));
+}
+
 TEST_F(QrSignInWindowTest, TheSymbolDecodesToPrefixAsterisksAndCode) {
   const QString zbarimg = QStandardPaths::findExecutable("zbarimg");
   if (zbarimg.isEmpty()) GTEST_SKIP() << "zbarimg is not installed";
