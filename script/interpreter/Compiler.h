@@ -120,6 +120,8 @@ class TiCompiler final {
   TAllResultTypeExtended GetFinalResult(TiCodeSource& CodeSource, bool ShowResult, bool InForDebug);
 
   std::unique_ptr<TiCodeSource> iMainExpression;
+  // Runs every script element by element (the reference the prepared road is tested against).
+  bool ReferenceRoadOnly = false;
   bool IsServerScript = false;
   bool IsThreadedScript = false;
   bool InProduction = false;
