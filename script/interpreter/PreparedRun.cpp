@@ -7,6 +7,8 @@
 namespace zr::interp::prepared {
 namespace {
 
+struct TStopped {};  // the run was aborted from outside
+
 // How a statement leaves its block.
 enum class TFlow : quint8 { Next, Break, Continue, Exit };
 
@@ -56,6 +58,13 @@ class TRun final {
     result.ResultDouble = merged.d;
     result.ResultString = merged.s;
     result.ResultBoolean = merged.b;
+  }
+
+  // A stop asked while the user interface breathed ends the run where it stands, as the
+  // reference road's checks before each pass do.
+  void Breathe() {
+    compiler_.RefreshClient();
+    if (compiler_.Aborted || compiler_.Exited) throw TStopped{};
   }
 
   const TValue& Operand(const TOperand& operand) const {
@@ -144,7 +153,7 @@ class TRun final {
   }
 
   TFlow Statement(const TStatement& s) {
-    if (++count_ % kRefreshEvery == 0) compiler_.RefreshClient();
+    if (++count_ % kRefreshEvery == 0) Breathe();
     switch (s.kind) {
       case TKind::Declaration:
         return TFlow::Next;
@@ -217,6 +226,8 @@ bool RunPrepared(TiCompiler& compiler, const TPreparedScript& script,
     run.Script(reached);
   } catch (const TLeave&) {
     return false;
+  } catch (const TStopped&) {
+    reached = TAllResultTypeExtended{};  // the variables keep what the run had written
   }
   run.WriteBack();
   result = std::move(reached);

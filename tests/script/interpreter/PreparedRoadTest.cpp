@@ -4,9 +4,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
+#include "script/interpreter/PreparedScript.h"
+#include "tests/script/interpreter/EvaluatorFixture.h"
 #include "tests/script/interpreter/RoadComparison.h"
 #include "tests/script/interpreter/ScriptGenerator.h"
 
@@ -107,6 +110,19 @@ TEST(PreparedRoadTest, LoopsWithoutCallsRunOnThePreparedRoad) {
     EXPECT_TRUE(outcome.prepared) << text;
     EXPECT_EQ(outcome.program, outcome.reference) << text;
   }
+}
+
+// A stop asked from the user interface while a loop runs ends the run, on the prepared road too.
+TEST(PreparedRoadTest, AStopAskedWhileTheInterfaceBreathesEndsALoop) {
+  EvaluatorFixture fixture;
+  TiCompiler& compiler = *fixture.compiler;
+  compiler.ZRPlatform = QStringLiteral("PF_STAND_ALONE");  // a platform that breathes
+  TiCodeSource& code = fixture.Parse("VAR N : INTEGER; WHILE (N < 1) DO (N := 0;); N := 5;");
+  ASSERT_TRUE(prepared::PrepareScript(code).has_value());
+  QTimer::singleShot(0, [&compiler] { compiler.Aborted = true; });
+  compiler.GetFinalTotalResult(code, false, false);
+  EXPECT_TRUE(compiler.Aborted);
+  EXPECT_EQ(fixture.Value("N"), QStringLiteral("0"));
 }
 
 }  // namespace
