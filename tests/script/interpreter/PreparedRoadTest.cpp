@@ -78,6 +78,12 @@ TEST(PreparedRoadTest, ErrorCasesGiveTheSameTextsAndPositions) {
       "VAR N : INTEGER; N := -1;",
       "VAR N : INTEGER; BREAK; N := 1;",
       "VAR N : INTEGER; N := (1 + 2) * 3;",
+      "VAR B : BOOLEAN; VAR N : INTEGER; B := True; IF (B = True) THEN N := 1;",
+      "VAR B : BOOLEAN; VAR N : INTEGER; B := False + True; IF (B <> False) THEN N := 1;",
+      "VAR D : DOUBLE; VAR N : INTEGER; D := 0.1 + 0.2; IF (D = 0.3) THEN N := 1; D := D / 3;",
+      "VAR D : DOUBLE; D := 1e308 * 10; D := D - D;",
+      "VAR S : STRING; VAR N : INTEGER; S := 'b'; IF (S > 'a') THEN N := 1; IF ('' < S) THEN N := "
+      "2;",
   };
   for (const char* text : kCases) {
     const TRoadOutcome outcome = CompareRoads(QString::fromUtf8(text));
