@@ -20,12 +20,12 @@ TOperation ParseOperation(const QString& text) {
     QLatin1StringView text;
     TOperation operation;
   } kOperations[] = {
-      {QLatin1StringView("+"), TOperation::Add},     {QLatin1StringView("-"), TOperation::Sub},
-      {QLatin1StringView("*"), TOperation::Mul},     {QLatin1StringView("X"), TOperation::Mul},
+      {QLatin1StringView("+"), TOperation::Add},      {QLatin1StringView("-"), TOperation::Sub},
+      {QLatin1StringView("*"), TOperation::Mul},      {QLatin1StringView("X"), TOperation::Mul},
       {QLatin1StringView("DIV"), TOperation::IntDiv}, {QLatin1StringView("/"), TOperation::Div},
-      {QLatin1StringView(":="), TOperation::Assign}, {QLatin1StringView("="), TOperation::Eq},
-      {QLatin1StringView("<>"), TOperation::Ne},     {QLatin1StringView("<"), TOperation::Lt},
-      {QLatin1StringView(">"), TOperation::Gt},      {QLatin1StringView("<="), TOperation::Le},
+      {QLatin1StringView(":="), TOperation::Assign},  {QLatin1StringView("="), TOperation::Eq},
+      {QLatin1StringView("<>"), TOperation::Ne},      {QLatin1StringView("<"), TOperation::Lt},
+      {QLatin1StringView(">"), TOperation::Gt},       {QLatin1StringView("<="), TOperation::Le},
       {QLatin1StringView(">="), TOperation::Ge},
   };
   for (const auto& entry : kOperations)
@@ -55,30 +55,16 @@ QString NotApplicable(const QString& left, const QString& right) {
          u']';
 }
 
-qint64 RoundHalfEven(double value) {
-  const double rounded = std::nearbyint(value);  // the default rounding mode: halves to even
-  if (!(std::fabs(rounded) < 9.2e18)) return 0;
-  return qint64(rounded);
-}
-
-// A side of a numeric comparison: an integer stands for itself, else the double rounded.
-void CompleteSide(qint64& integer, double& real) {
-  if (integer != 0)
-    real = double(integer);
-  else
-    integer = RoundHalfEven(real);
-}
-
 // The arithmetic step: INTEGER sides count as DOUBLE beside a DOUBLE (always for "/"). False, with
 // Errors set, for DIV on doubles.
 bool ApplyArithmetic(TAllResultTypeExtended& left, const TAllResultTypeExtended& right,
                      TOperation op, QString& leftType, QString& rightType) {
   const bool doubles =
       op == TOperation::Div || leftType == vtype::DOUBLE || rightType == vtype::DOUBLE;
-  const double l = doubles && leftType == vtype::INTEGER ? double(left.ResultInteger)
-                                                         : left.ResultDouble;
-  const double r = doubles && rightType == vtype::INTEGER ? double(right.ResultInteger)
-                                                          : right.ResultDouble;
+  const double l =
+      doubles && leftType == vtype::INTEGER ? double(left.ResultInteger) : left.ResultDouble;
+  const double r =
+      doubles && rightType == vtype::INTEGER ? double(right.ResultInteger) : right.ResultDouble;
   if (doubles) {
     if (leftType == vtype::INTEGER) leftType = vtype::DOUBLE;
     if (rightType == vtype::INTEGER) rightType = vtype::DOUBLE;
@@ -120,12 +106,18 @@ bool ApplyArithmetic(TAllResultTypeExtended& left, const TAllResultTypeExtended&
 
 bool Holds(TOperation op, int order) {
   switch (op) {
-    case TOperation::Eq: return order == 0;
-    case TOperation::Ne: return order != 0;
-    case TOperation::Lt: return order < 0;
-    case TOperation::Gt: return order > 0;
-    case TOperation::Le: return order <= 0;
-    default: return order >= 0;  // ">="
+    case TOperation::Eq:
+      return order == 0;
+    case TOperation::Ne:
+      return order != 0;
+    case TOperation::Lt:
+      return order < 0;
+    case TOperation::Gt:
+      return order > 0;
+    case TOperation::Le:
+      return order <= 0;
+    default:
+      return order >= 0;  // ">="
   }
 }
 
@@ -173,8 +165,8 @@ void MergeOperand(TAllResultTypeExtended& running, const TAllResultTypeExtended&
   running.ResultInteger = sum;
   running.ResultDouble += operand.ResultDouble;
   running.ResultString += operand.ResultString;
-  running.ResultBoolean = hadType ? running.ResultBoolean && operand.ResultBoolean
-                                  : operand.ResultBoolean;
+  running.ResultBoolean =
+      hadType ? running.ResultBoolean && operand.ResultBoolean : operand.ResultBoolean;
 }
 
 QString TypesIncompatibles(const QString& a, const QString& b) {
@@ -264,8 +256,7 @@ void TiCompiler::AddResults(TAllResultTypeExtended& Result1, const TAllResultTyp
       return;
     }
     if (IsArithmetic(op) && !ApplyArithmetic(Result1, Result2, op, leftType, rightType)) return;
-    if (!arithmeticMode &&
-        !ApplyComparison(Result1, Result2, op, LogicalType, leftType, rightType))
+    if (!arithmeticMode && !ApplyComparison(Result1, Result2, op, LogicalType, leftType, rightType))
       return;
     Result1.Comment += Result2.Comment;
     if (!Result1.Errors.isEmpty() || !Result2.Errors.isEmpty())

@@ -19,8 +19,8 @@ const QString kFalseText = QStringLiteral("0");
 // the result carries at most 15 digits.
 double RoundedTo15Digits(double value) {
   char buffer[40];
-  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                     std::chars_format::general, 15);
+  const auto written =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
   double rounded = value;
   std::from_chars(buffer, written.ptr, rounded);
   return rounded;
@@ -49,9 +49,21 @@ QString ValueText(const TAllResultTypeExtended& value) {
   const QString& type = value.TypeResult;
   if (type == vtype::INTEGER) return QString::number(value.ResultInteger);
   if (type == vtype::DOUBLE) return DoubleToValueText(value.ResultDouble);
-  if (type == vtype::BOOLEAN)
-    return value.ResultBoolean ? kTrueText : kFalseText;
+  if (type == vtype::BOOLEAN) return value.ResultBoolean ? kTrueText : kFalseText;
   return value.ResultString;
+}
+
+qint64 RoundHalfEven(double value) {
+  const double rounded = std::nearbyint(value);  // the default rounding mode: halves to even
+  if (!(std::fabs(rounded) < 9.2e18)) return 0;
+  return qint64(rounded);
+}
+
+void CompleteSide(qint64& integer, double& real) {
+  if (integer != 0)
+    real = double(integer);
+  else
+    integer = RoundHalfEven(real);
 }
 
 qint64 CheckedAdd(qint64 a, qint64 b) {

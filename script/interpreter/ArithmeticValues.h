@@ -24,6 +24,12 @@ QString DoubleToValueText(double value);
 // "-1" or "0", anything else the text value.
 QString ValueText(const TAllResultTypeExtended& value);
 
+// A double rounded half to even; 0 outside the 64-bit range.
+qint64 RoundHalfEven(double value);
+
+// A side of a numeric comparison: an integer stands for itself, else the double rounded.
+void CompleteSide(qint64& integer, double& real);
+
 // 64-bit arithmetic that raises EZRException("Integer overflow") instead of wrapping.
 qint64 CheckedAdd(qint64 a, qint64 b);
 qint64 CheckedSub(qint64 a, qint64 b);

@@ -1,12 +1,17 @@
 // Interpreter construction: platform role, state lists, catalogue and the borrowed service object.
 #include "script/interpreter/Compiler.h"
 
+#include <QSqlQuery>
 #include <QUuid>
 #include <chrono>
 
 #include "platform/log/Log.h"
+#include "script/interpreter/MenuCompanions.h"
 #include "script/interpreter/PlatformRole.h"
 #include "script/interpreter/RuntimeServices.h"
+#include "script/interpreter/SQLConnection.h"
+#include "script/interpreter/UssdMenu.h"
+#include "script/interpreter/ZRSADOQuery.h"
 #include "script/interpreter/catalogue/CatalogueLists.h"
 
 namespace zr::interp {

@@ -1,7 +1,6 @@
 // The interpreter: its state, its construction with a platform role, and its tear-down.
 #pragma once
 
-#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -10,18 +9,24 @@
 
 #include "script/interpreter/CodeModel.h"
 #include "script/interpreter/CompilerHost.h"
-#include "script/interpreter/MenuCompanions.h"
 #include "script/interpreter/ResultRecord.h"
-#include "script/interpreter/SQLConnection.h"
 #include "script/interpreter/ShortString.h"
-#include "script/interpreter/UssdMenu.h"
-#include "script/interpreter/ZRSADOQuery.h"
+
+class QSqlQuery;
 
 namespace zr::interp {
 
+// The named runtime objects are held by pointer only: a change to the query wrapper, the menu
+// model or their companions rebuilds their users, not every stage of the interpreter.
 class ICommandLine;
 class IMonitorView;
 class IServiceObject;
+class TUssdMenu;
+class TZRSADOQuery;
+class TZRSQLConnection;
+struct TCSVFileZR;
+struct TGridZR;
+struct TInputField;
 
 using TStringListPtr = std::unique_ptr<QStringList>;
 
@@ -105,17 +110,18 @@ class TiCompiler final {
                   QString& Operation, QStringView LogicalType);
   TAllResultTypeExtended GetSubResult(int StartIndex, TiCodeSource& CodeSource, int StopIndex,
                                       bool InForDebug);
-  TAllResultTypeExtended GetLogicalResult(int EntryIndex, TiCodeSource& CodeSource,
-                                          int ExitIndex, bool AssignFunctions);
+  TAllResultTypeExtended GetLogicalResult(int EntryIndex, TiCodeSource& CodeSource, int ExitIndex,
+                                          bool AssignFunctions);
 
   // Statement evaluator: a code cut into statements run in order (the last one's result), and
   // one statement.
   TAllResultTypeExtended GetFinalTotalResult(TiCodeSource& iCodeSource, bool ShowResult,
                                              bool InForDebug);
-  TAllResultTypeExtended GetFinalResult(TiCodeSource& CodeSource, bool ShowResult,
-                                        bool InForDebug);
+  TAllResultTypeExtended GetFinalResult(TiCodeSource& CodeSource, bool ShowResult, bool InForDebug);
 
   std::unique_ptr<TiCodeSource> iMainExpression;
+  // Runs every script element by element (the reference the prepared road is tested against).
+  bool ReferenceRoadOnly = false;
   bool IsServerScript = false;
   bool IsThreadedScript = false;
   bool InProduction = false;
@@ -238,8 +244,8 @@ class TiCompiler final {
   void ReleaseObjectGroups(const TReport& report);
   void ReleaseJSONGroup(const TReport& report);
   void ReportTearDownFailure(const QString& label, const QString& message);
-  bool BindVariableElement(std::vector<TiExpressionRecord>& elements, std::size_t i,
-                           bool InitCheck, TAllResultTypeExtended& result);
+  bool BindVariableElement(std::vector<TiExpressionRecord>& elements, std::size_t i, bool InitCheck,
+                           TAllResultTypeExtended& result);
 
   TCompilerHost host_;
 };

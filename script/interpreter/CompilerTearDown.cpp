@@ -1,10 +1,15 @@
 // Interpreter tear-down: service-object objects, console, code model, lists, then named objects
 // newest first.
+#include <QSqlQuery>
 #include <algorithm>
 
 #include "script/interpreter/Compiler.h"
 #include "script/interpreter/Errors.h"
+#include "script/interpreter/MenuCompanions.h"
 #include "script/interpreter/RuntimeServices.h"
+#include "script/interpreter/SQLConnection.h"
+#include "script/interpreter/UssdMenu.h"
+#include "script/interpreter/ZRSADOQuery.h"
 
 namespace zr::interp {
 namespace {

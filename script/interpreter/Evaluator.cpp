@@ -5,6 +5,7 @@
 #include "script/interpreter/ElementTags.h"
 #include "script/interpreter/EvaluatorElements.h"
 #include "script/interpreter/EvaluatorStatement.h"
+#include "script/interpreter/PreparedRun.h"
 
 namespace zr::interp {
 namespace {
@@ -20,7 +21,10 @@ class TStatementCutter final {
  public:
   TStatementCutter(TiCompiler& compiler, TiCodeSource& code, bool showResult, bool inForDebug,
                    TAllResultTypeExtended& result)
-      : compiler_(compiler), code_(code), showResult_(showResult), inForDebug_(inForDebug),
+      : compiler_(compiler),
+        code_(code),
+        showResult_(showResult),
+        inForDebug_(inForDebug),
         result_(result) {}
 
   void Run() {
@@ -50,8 +54,8 @@ class TStatementCutter final {
       step_ = 2;
       if (ifOpen && i == ifEnd) {
         ifOpen = false;
-        const bool semicolonNext = i + 1 < n && IsStatementEnd(items[i + 1]) &&
-                                   items[i + 1].Element == ";";
+        const bool semicolonNext =
+            i + 1 < n && IsStatementEnd(items[i + 1]) && items[i + 1].Element == ";";
         // An IF inside an open loop body belongs to the loop's statement.
         if (!doOpen) forcedCut = semicolonNext ? i + 1 : i;
       }
@@ -256,8 +260,8 @@ TStep TStatementWalk::Assignment(int i) {
   }
   TiExpressionRecord& variable = items[i - 2];
   variable.ElementValeur =
-      compiler_.SetLocalGlobalVariableValue(variable.ScopeVariable, variable.Element,
-                                            ValueText(value))
+      compiler_
+          .SetLocalGlobalVariableValue(variable.ScopeVariable, variable.Element, ValueText(value))
           .ResultString;
   operation_.clear();
   showResult_ = false;
@@ -282,6 +286,8 @@ TAllResultTypeExtended TiCompiler::GetFinalTotalResult(TiCodeSource& iCodeSource
   TAllResultTypeExtended result;
   if (Aborted || Exited) return result;
   RefreshClient();
+  if (!InForDebug && prepared::TryPreparedRoad(*this, iCodeSource, ShowResult, result))
+    return result;
   result.ResultString = QStringLiteral("Entry");
   TStatementCutter cutter(*this, iCodeSource, ShowResult, InForDebug, result);
   try {

@@ -1,11 +1,14 @@
 // The script-test driver: one test per tests/scripts/<concern>/<name>.zrs, compared with
-// <name>.expected beside it. ZR_UPDATE_SCRIPT_EXPECTED=1 rewrites the expected files instead.
+// <name>.expected beside it. ZR_UPDATE_SCRIPT_EXPECTED=1 rewrites the expected files instead and
+// prints the diff of each one it changes.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <cstdio>
 
+#include "tests/scripts/LineDiff.h"
 #include "tests/scripts/ScriptRunners.h"
 
 namespace zr::interp::test {
@@ -43,13 +46,17 @@ TEST_P(ScriptTest, MatchesExpected) {
 
   QString expectedPath = kRoot + u'/' + relative;
   expectedPath.replace(expectedPath.size() - 4, 4, QStringLiteral(".expected"));
+  const QString expected = ReadText(expectedPath, &ok);
   if (qEnvironmentVariableIntValue("ZR_UPDATE_SCRIPT_EXPECTED") == 1) {
+    // What is rewritten is shown, so that it is read before it is committed.
+    if (expected != actual)
+      std::printf("rewritten %s\n%s", qPrintable(expectedPath),
+                  qPrintable(LineDiff(expected, actual)));
     QFile out(expectedPath);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
     out.write(actual.toUtf8());
     return;
   }
-  const QString expected = ReadText(expectedPath, &ok);
   ASSERT_TRUE(ok) << "missing " << expectedPath.toStdString();
   EXPECT_EQ(actual.toStdString(), expected.toStdString());
 }

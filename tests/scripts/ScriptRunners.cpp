@@ -1,10 +1,11 @@
-// Script-test runners: "tokeniser" lists the elements; "front" tokenises, binds and verifies as a
-// run does before evaluating, and lists the stages, elements and variables; "evaluator" runs the
-// script and lists its result and final variables.
+// Script-test runners: "tokeniser" lists the elements under the line they come from; "front"
+// tokenises, binds and verifies as a run does before evaluating, and lists the stages, elements and
+// variables; "evaluator" runs the script and lists its result and final variables.
 #include "tests/scripts/ScriptRunners.h"
 
 #include <QStringList>
 
+#include "script/interpreter/ElementTags.h"
 #include "tests/script/interpreter/CompilerFixture.h"
 #include "tests/script/interpreter/EvaluatorFixture.h"
 
@@ -23,23 +24,45 @@ QString StageLine(const char* stage, const TAllResultTypeExtended& result) {
   return line;
 }
 
+// One element per line in columns: index, tag, text (=value when it differs), type, binding
+// (@scope:slot), position, error.
 QString ElementLine(const TiExpressionRecord& e) {
-  QString line = QString::number(e.Index) + QStringLiteral(" [L=") + QString::number(e.EditorLine) +
-                 QStringLiteral(",C=") + QString::number(e.EditorCol) + QStringLiteral("] ") +
-                 Visible(ElementText(e));
-  if (e.IndiceVariable >= 0)
-    line += QStringLiteral(" @") + QString::number(e.ScopeVariable) + u':' +
-            QString::number(e.IndiceVariable);
+  QString line = QString::number(e.Index).rightJustified(5) + QStringLiteral("  ") +
+                 e.TypeElement.text().leftJustified(13) + u' ';
+  QString text = Visible(e.Element.text());
+  if (e.ElementValeur != e.Element.text()) text += u'=' + Visible(e.ElementValeur);
+  line += text.leftJustified(24) + u' ' + e.TypeVariable.text().leftJustified(8);
+  line += (e.IndiceVariable >= 0 ? QStringLiteral(" @") + QString::number(e.ScopeVariable) + u':' +
+                                       QString::number(e.IndiceVariable)
+                                 : QString())
+              .leftJustified(7);
+  line += QStringLiteral(" [L=") + QString::number(e.EditorLine) + QStringLiteral(",C=") +
+          QString::number(e.EditorCol) + u']';
   if (e.IsSystemVAR) line += QStringLiteral(" system");
   if (!e.Error.isEmpty()) line += QStringLiteral(" ! ") + Visible(e.Error);
+  while (line.endsWith(u' ')) line.chop(1);
   return line;
 }
 
+// The elements grouped by statement (each group ends with a ";"), labelled with its number and the
+// tokeniser's line of its first element, then the variables.
 void AppendCode(QStringList& lines, const TiCodeSource& code) {
-  for (const TiExpressionRecord& e : code.Expression) lines.append(ElementLine(e));
+  lines.append(QString());
+  lines.append(QStringLiteral("elements: index, tag, text=value, type, @scope:slot, position"));
+  int statement = 0;
+  bool open = false;
+  for (const TiExpressionRecord& e : code.Expression) {
+    if (!open)
+      lines.append(QStringLiteral("-- statement ") + QString::number(++statement) +
+                   QStringLiteral(", L=") + QString::number(e.EditorLine));
+    lines.append(ElementLine(e));
+    open = e.TypeElement != tag::POINTVIRGULE;
+  }
+  lines.append(QString());
+  lines.append(QStringLiteral("variables: name, type = value"));
   for (const TiVariableRecord& v : code.Variables)
-    lines.append(QStringLiteral("variable ") + v.Nom + u' ' + v.TypeVariable +
-                 QStringLiteral(" = '") + Visible(v.Valeur) + u'\'');
+    lines.append(QStringLiteral("  ") + v.Nom + u' ' + v.TypeVariable + QStringLiteral(" = '") +
+                 Visible(v.Valeur) + u'\'');
 }
 
 QString RunTokeniser(const QString& script) {

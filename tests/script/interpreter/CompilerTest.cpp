@@ -3,8 +3,12 @@
 
 #include "FakeRuntime.h"
 #include "script/interpreter/Compiler.h"
+#include "script/interpreter/MenuCompanions.h"
 #include "script/interpreter/PlatformRole.h"
 #include "script/interpreter/RuntimeServices.h"
+#include "script/interpreter/SQLConnection.h"
+#include "script/interpreter/UssdMenu.h"
+#include "script/interpreter/ZRSADOQuery.h"
 
 namespace zr::interp {
 namespace {

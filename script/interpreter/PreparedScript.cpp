@@ -1,0 +1,282 @@
+// Preparation: the statements of a bound main code cut once into blocks, as the reference road
+// cuts them on every pass; anything it does not take leaves the script to the reference road.
+#include "script/interpreter/PreparedScript.h"
+
+#include "script/interpreter/ElementTags.h"
+
+namespace zr::interp::prepared {
+namespace {
+
+struct TUnprepared {};  // thrown inside the preparer only
+
+std::optional<TArith> ArithOf(const QString& text) {
+  if (text == u"+") return TArith::Add;
+  if (text == u"-") return TArith::Sub;
+  if (text == u"*" || text == u"X") return TArith::Mul;
+  if (text == u"DIV") return TArith::IntDiv;
+  if (text == u"/") return TArith::Div;
+  return std::nullopt;
+}
+
+std::optional<TCompare> CompareOf(const QString& text) {
+  if (text == u"=") return TCompare::Eq;
+  if (text == u"<>") return TCompare::Ne;
+  if (text == u"<") return TCompare::Lt;
+  if (text == u">") return TCompare::Gt;
+  if (text == u"<=") return TCompare::Le;
+  if (text == u">=") return TCompare::Ge;
+  return std::nullopt;
+}
+
+std::optional<TConnect> ConnectOf(const QString& text) {
+  if (text == u"AND") return TConnect::And;
+  if (text == u"OR") return TConnect::Or;
+  if (text == u"XOR") return TConnect::Xor;
+  return std::nullopt;
+}
+
+class TPreparer final {
+ public:
+  TPreparer(const TiCodeSource& main, TPreparedScript& out)
+      : items_(main.Expression), variables_(main.Variables), out_(out) {}
+
+  void Script() {
+    for (const TiVariableRecord& v : variables_) {
+      const std::optional<TValue> value = FromText(TypeFromName(v.TypeVariable), v.Valeur);
+      if (!value) throw TUnprepared{};
+      out_.initial.push_back(*value);
+    }
+    for (const TiExpressionRecord& e : items_)
+      if (e.Jump || !e.Error.isEmpty()) throw TUnprepared{};
+    out_.blocks.emplace_back();
+    while (pos_ < items_.size()) Statement(0, true, false);
+  }
+
+ private:
+  const TiExpressionRecord& At(std::size_t i) const {
+    if (i >= items_.size()) throw TUnprepared{};
+    return items_[i];
+  }
+  const TiExpressionRecord& Peek() const { return At(pos_); }
+  bool PeekIs(QLatin1StringView tag) const {
+    return pos_ < items_.size() && items_[pos_].TypeElement == tag;
+  }
+  bool PeekText(QLatin1StringView tag, const char* text) const {
+    return PeekIs(tag) && items_[pos_].Element == text;
+  }
+  const TiExpressionRecord& Take(QLatin1StringView tag) {
+    if (!PeekIs(tag)) throw TUnprepared{};
+    return items_[pos_++];
+  }
+  void TakeText(QLatin1StringView tag, const char* text) {
+    if (!PeekText(tag, text)) throw TUnprepared{};
+    ++pos_;
+  }
+  void TakeEnd() { TakeText(tag::POINTVIRGULE, ";"); }
+
+  int Slot(const TiExpressionRecord& e) const {
+    const int slot = e.IndiceVariable;
+    if (e.ScopeVariable != kScopeMainVariables || slot < 0 || slot >= int(variables_.size()) ||
+        variables_[std::size_t(slot)].Nom != e.Element.text().toUpper() ||
+        variables_[std::size_t(slot)].TypeVariable != e.TypeVariable.text())
+      throw TUnprepared{};
+    return slot;
+  }
+
+  TOperand Operand() {
+    const TiExpressionRecord& e = Peek();
+    TOperand operand;
+    if (e.TypeElement == tag::VARIABLE) {
+      operand.slot = Slot(e);
+    } else if (e.TypeElement == tag::CONSTANTE) {
+      const std::optional<TValue> value = FromText(TypeFromName(e.TypeVariable), e.ElementValeur);
+      if (!value) throw TUnprepared{};
+      operand.constant = int(out_.constants.size());
+      out_.constants.push_back(*value);
+    } else {
+      throw TUnprepared{};
+    }
+    ++pos_;
+    return operand;
+  }
+
+  TExpr Expr() {
+    TExpr expr{Operand(), {}};
+    while (PeekIs(tag::OPERATEUR)) {
+      const std::optional<TArith> op = ArithOf(Peek().Element);
+      if (!op) throw TUnprepared{};
+      ++pos_;
+      expr.steps.push_back({*op, Operand()});
+    }
+    return expr;
+  }
+
+  // Parentheses inside a condition only group whole comparisons: they are skipped, since the
+  // reference walk gives every connective the rest of the condition whatever the grouping.
+  // The closing parenthesis of the whole condition is left for the caller.
+  void SkipParentheses(const char* text, int step, int& depth) {
+    while (PeekText(tag::PARENTHESE, text) && depth + step >= 0) {
+      ++pos_;
+      depth += step;
+    }
+  }
+
+  // A condition between the parenthesis at pos_ and its match, both taken.
+  TCondition Condition() {
+    TakeText(tag::PARENTHESE, "(");
+    TCondition condition;
+    int depth = 0;
+    for (;;) {
+      SkipParentheses("(", 1, depth);
+      TComparison atom;
+      atom.left = Operand();
+      const std::optional<TCompare> op =
+          PeekIs(tag::COMPARATEUR) ? CompareOf(Peek().Element) : std::nullopt;
+      if (!op) throw TUnprepared{};
+      ++pos_;
+      atom.op = *op;
+      atom.right = Expr();
+      condition.atoms.push_back(std::move(atom));
+      SkipParentheses(")", -1, depth);
+      const std::optional<TConnect> connect =
+          PeekIs(tag::COMPARATEUR) ? ConnectOf(Peek().Element) : std::nullopt;
+      if (!connect) break;
+      ++pos_;
+      condition.connects.push_back(*connect);
+    }
+    if (depth != 0) throw TUnprepared{};
+    TakeText(tag::PARENTHESE, ")");
+    return condition;
+  }
+
+  int NewBlock() {
+    out_.blocks.emplace_back();
+    return int(out_.blocks.size()) - 1;
+  }
+
+  // "( statements )" or one simple statement with its ";"; true for the parenthesised form.
+  bool Part(int block, bool inLoop) {
+    if (!PeekText(tag::PARENTHESE, "(")) {
+      Simple(block, inLoop);
+      return false;
+    }
+    ++pos_;
+    while (!PeekText(tag::PARENTHESE, ")")) Statement(block, false, inLoop);
+    ++pos_;
+    return true;
+  }
+
+  void Add(int block, TStatement statement) {
+    out_.blocks[std::size_t(block)].statements.push_back(std::move(statement));
+  }
+
+  void Simple(int block, bool inLoop) {
+    TStatement s;
+    if (PeekIs(tag::VARIABLE)) {
+      s.kind = TKind::Assign;
+      s.slot = Slot(Peek());
+      ++pos_;
+      Take(tag::AFFECTATION);
+      s.expr = Expr();
+    } else if (PeekIs(tag::IBREAK) || PeekIs(tag::ICONTINUE)) {
+      if (!inLoop) throw TUnprepared{};
+      s.kind = PeekIs(tag::IBREAK) ? TKind::Break : TKind::Continue;
+      ++pos_;
+    } else if (PeekIs(tag::IEXIT)) {
+      s.kind = TKind::Exit;
+      ++pos_;
+    } else {
+      throw TUnprepared{};
+    }
+    TakeEnd();
+    Add(block, std::move(s));
+  }
+
+  void Statement(int block, bool top, bool inLoop) {
+    if (PeekIs(tag::IDECVAR0) && top) return Declaration(block);
+    if (PeekIs(tag::IFOR)) return For(block);
+    if (PeekText(tag::IWHILE, "WHILE")) return While(block);
+    if (PeekText(tag::CONDITIONNEL, "IF")) return If(block, inLoop);
+    Simple(block, inLoop);
+  }
+
+  void Declaration(int block) {
+    for (++pos_; !PeekIs(tag::POINTVIRGULE); ++pos_) {
+      const auto& type = Peek().TypeElement;
+      if (type != tag::VARIABLE && type != tag::VIRGULE && type != tag::IDECVAR1 &&
+          type != tag::TYPEVARIABLE)
+        throw TUnprepared{};
+    }
+    TakeEnd();
+    Add(block, TStatement{});
+  }
+
+  void For(int block) {
+    TStatement s;
+    s.kind = TKind::For;
+    ++pos_;
+    if (Peek().TypeVariable != vtype::INTEGER) throw TUnprepared{};
+    s.slot = Slot(Take(tag::VARIABLE));
+    Take(tag::AFFECTATION);
+    s.expr = Expr();
+    if (PeekIs(tag::IDOWNTO))
+      s.down = true;
+    else if (!PeekIs(tag::ITO))
+      throw TUnprepared{};
+    ++pos_;
+    s.stop = Expr();
+    Take(tag::IDO);
+    s.body = NewBlock();
+    if (Part(s.body, true)) TakeEnd();
+    Add(block, std::move(s));
+  }
+
+  void While(int block) {
+    TStatement s;
+    s.kind = TKind::While;
+    ++pos_;
+    s.condition = Condition();
+    Take(tag::IDO);
+    s.body = NewBlock();
+    if (Part(s.body, true)) TakeEnd();
+    Add(block, std::move(s));
+  }
+
+  void If(int block, bool inLoop) {
+    TStatement s;
+    s.kind = TKind::If;
+    ++pos_;
+    s.condition = Condition();
+    TakeText(tag::CONDITIONNEL, "THEN");
+    s.body = NewBlock();
+    if (Part(s.body, inLoop)) {
+      if (PeekText(tag::CONDITIONNEL, "ELSE")) {
+        ++pos_;
+        s.other = NewBlock();
+        if (Part(s.other, inLoop)) TakeEnd();
+      } else {
+        TakeEnd();
+      }
+    }
+    Add(block, std::move(s));
+  }
+
+  const std::vector<TiExpressionRecord>& items_;
+  const std::vector<TiVariableRecord>& variables_;
+  TPreparedScript& out_;
+  std::size_t pos_ = 0;
+};
+
+}  // namespace
+
+std::optional<TPreparedScript> PrepareScript(const TiCodeSource& main) {
+  TPreparedScript script;
+  try {
+    TPreparer(main, script).Script();
+  } catch (const TUnprepared&) {
+    return std::nullopt;
+  }
+  return script;
+}
+
+}  // namespace zr::interp::prepared

@@ -1,0 +1,70 @@
+// The prepared form of a script: its statements cut once, operands bound to variable slots,
+// constants converted, operators and keywords as small codes, blocks as jump targets.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "script/interpreter/CodeModel.h"
+#include "script/interpreter/PreparedValues.h"
+
+namespace zr::interp::prepared {
+
+// A variable slot (index into the main code's variables) or a constant of the pool.
+struct TOperand {
+  int slot = -1;
+  int constant = -1;
+};
+
+struct TExprStep {
+  TArith op;
+  TOperand operand;
+};
+
+// operand (operator operand)*, left to right.
+struct TExpr {
+  TOperand first;
+  std::vector<TExprStep> steps;
+};
+
+struct TComparison {
+  TOperand left;
+  TCompare op;
+  TExpr right;  // its first operand taken as is, then the arithmetic that follows
+};
+
+// comparison (connective comparison)*, each connective taking the rest as its right side.
+struct TCondition {
+  std::vector<TComparison> atoms;
+  std::vector<TConnect> connects;
+};
+
+enum class TKind : quint8 { Declaration, Assign, For, While, If, Break, Continue, Exit };
+
+struct TStatement {
+  TKind kind = TKind::Declaration;
+  int slot = -1;  // the assigned or counted variable
+  TExpr expr;     // the assigned value, or the FOR's start
+  TExpr stop;     // the FOR's stop value
+  bool down = false;
+  TCondition condition;
+  int body = -1;   // loop body or THEN part (block index)
+  int other = -1;  // ELSE part
+};
+
+struct TBlock {
+  std::vector<TStatement> statements;
+};
+
+struct TPreparedScript {
+  std::vector<TBlock> blocks;  // block 0: the script
+  std::vector<TValue> constants;
+  std::vector<TValue> initial;  // per slot: the value its text holds at preparation
+};
+
+// The prepared form of a bound main code; empty when the code holds anything the prepared road
+// does not take (built-in calls, groups, declarations after use, errors), which the reference
+// road then runs.
+std::optional<TPreparedScript> PrepareScript(const TiCodeSource& main);
+
+}  // namespace zr::interp::prepared

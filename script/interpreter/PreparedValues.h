@@ -1,0 +1,44 @@
+// Tagged values of the prepared road: a value's type as a small code and the four fields the
+// expression operations read, with the operations of the reference road on them.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace zr::interp::prepared {
+
+enum class TValueType : quint8 { None, String, Integer, Double, Boolean };
+
+// The fields of a running result that the operations read and write; the others stay empty on
+// the paths the prepared road takes.
+struct TValue {
+  TValueType type = TValueType::None;
+  bool b = false;
+  qint64 i = 0;
+  double d = 0;
+  QString s;
+};
+
+enum class TArith : quint8 { Add, Sub, Mul, IntDiv, Div };
+enum class TCompare : quint8 { Eq, Ne, Lt, Gt, Le, Ge };
+enum class TConnect : quint8 { And, Or, Xor };
+
+// The step would raise or report an error on the reference road: the run goes back to it.
+struct TLeave {};
+
+TValueType TypeFromName(const QString& name);
+QString TypeName(TValueType type);
+
+// A value text read as the operand walk reads it; empty when the text does not convert.
+std::optional<TValue> FromText(TValueType type, const QString& text);
+// The text a variable holds after an assignment of value (of the variable's type).
+QString ToText(const TValue& value);
+
+// An operand met with no operator pending, merged into the running value.
+void Merge(TValue& running, const TValue& operand);
+// An arithmetic operator applied in place, as in a statement or a group.
+void Arith(TValue& left, const TValue& right, TArith op);
+// A comparison in a condition: left's Boolean becomes the outcome.
+void Compare(TValue& left, const TValue& right, TCompare op);
+
+}  // namespace zr::interp::prepared

@@ -1,0 +1,135 @@
+// The prepared road against the reference road: generated scripts, the script-test corpus, the
+// error cases and built-in calls must leave the same results, variables, errors and calls.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+
+#include "script/interpreter/PreparedScript.h"
+#include "tests/script/interpreter/EvaluatorFixture.h"
+#include "tests/script/interpreter/RoadComparison.h"
+#include "tests/script/interpreter/ScriptGenerator.h"
+
+namespace zr::interp::test {
+namespace {
+
+// ZR_DIFFERENTIAL_SEED and ZR_DIFFERENTIAL_COUNT replay a failure or widen the search.
+std::uint32_t FromEnvironment(const char* name, std::uint32_t fallback) {
+  const char* text = std::getenv(name);
+  return text ? std::uint32_t(std::strtoul(text, nullptr, 10)) : fallback;
+}
+
+TEST(PreparedRoadTest, GeneratedScriptsGiveTheSameOutcomeOnBothRoads) {
+  const std::uint32_t first = FromEnvironment("ZR_DIFFERENTIAL_SEED", 1);
+  const std::uint32_t count = FromEnvironment("ZR_DIFFERENTIAL_COUNT", 10000);
+  std::uint32_t prepared = 0;
+  for (std::uint32_t seed = first; seed < first + count; ++seed) {
+    const QString script = GenerateScript(seed);
+    const TRoadOutcome outcome = CompareRoads(script, seed % 2 ? u'.' : u',');
+    ASSERT_EQ(outcome.program, outcome.reference)
+        << "seed " << seed << " (replay: ZR_DIFFERENTIAL_SEED=" << seed
+        << " ZR_DIFFERENTIAL_COUNT=1)\n"
+        << script.toStdString();
+    prepared += outcome.prepared;
+  }
+  // Most generated scripts must really take the prepared road, or the comparison proves nothing.
+  std::printf("%u of %u generated scripts ran on the prepared road\n", prepared, count);
+  EXPECT_GT(prepared, count / 2) << prepared << " of " << count << " ran on the prepared road";
+}
+
+TEST(PreparedRoadTest, ScriptTestCorpusGivesTheSameOutcomeOnBothRoads) {
+  const QDir folder(QStringLiteral(ZR_SCRIPT_TESTS_DIR "/evaluator"));
+  const QStringList names = folder.entryList({QStringLiteral("*.zrs")}, QDir::Files);
+  ASSERT_FALSE(names.isEmpty());
+  for (const QString& name : names) {
+    QFile file(folder.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString script = QString::fromUtf8(file.readAll()).replace(u'\n', QStringLiteral("\r\n"));
+    const TRoadOutcome outcome = CompareRoads(script);
+    EXPECT_EQ(outcome.program, outcome.reference) << name.toStdString();
+  }
+}
+
+// Error cases: each leaves the same error text, element position and variables on both roads.
+TEST(PreparedRoadTest, ErrorCasesGiveTheSameTextsAndPositions) {
+  static const char* const kCases[] = {
+      "VAR N : INTEGER; VAR D : DOUBLE; N := 3; N := D;",
+      "VAR N : INTEGER; N := 'a';",
+      "VAR S : STRING; S := 'a' - 'b';",
+      "VAR B : BOOLEAN; VAR N : INTEGER; N := B * 2;",
+      "VAR D : DOUBLE; D := 7.5 DIV 2;",
+      "VAR N : INTEGER; N := 9223372036854775807 + 1;",
+      "VAR N : INTEGER; N := 4611686018427387904 * 4;",
+      "VAR N : INTEGER; N := 7 DIV 0;",
+      "VAR D : DOUBLE; D := 7 / 0;",
+      "VAR N : INTEGER; 3 := N;",
+      "VAR N : INTEGER; N := 1",
+      "VAR T : INTEGER; VAR D : DOUBLE; FOR D := 1 TO 3 DO T := T + 1;",
+      "VAR I, T : INTEGER; FOR I := 1 TO 'x' DO T := T + 1;",
+      "VAR I, T : INTEGER; FOR I := 1 3 DO T := T + 1;",
+      "VAR I, T : INTEGER; FOR I := 3000000000 TO 3000000001 DO T := T + 1;",
+      "VAR S : STRING; VAR N : INTEGER; IF (S = 1) THEN N := 1;",
+      "VAR N : INTEGER; WHILE (N < 'a') DO N := N + 1;",
+      "VAR N : INTEGER; IF (N = 0) THEN (N := N + 'a';) ELSE (N := 2;);",
+      "VAR N, I : INTEGER; FOR I := 1 TO 3 DO (N := N + 4611686018427387904;);",
+      "VAR N : INTEGER; N := -1;",
+      "VAR N : INTEGER; BREAK; N := 1;",
+      "VAR N : INTEGER; N := (1 + 2) * 3;",
+      "VAR B : BOOLEAN; VAR N : INTEGER; B := True; IF (B = True) THEN N := 1;",
+      "VAR B : BOOLEAN; VAR N : INTEGER; B := False + True; IF (B <> False) THEN N := 1;",
+      "VAR D : DOUBLE; VAR N : INTEGER; D := 0.1 + 0.2; IF (D = 0.3) THEN N := 1; D := D / 3;",
+      "VAR D : DOUBLE; D := 1e308 * 10; D := D - D;",
+      "VAR S : STRING; VAR N : INTEGER; S := 'b'; IF (S > 'a') THEN N := 1; IF ('' < S) THEN N := "
+      "2;",
+  };
+  for (const char* text : kCases) {
+    const TRoadOutcome outcome = CompareRoads(QString::fromUtf8(text));
+    EXPECT_EQ(outcome.program, outcome.reference) << text;
+  }
+}
+
+// Built-ins inside a loop: the executor sees the same calls with the same argument records.
+TEST(PreparedRoadTest, BuiltinCallsInALoopAreTheSameOnBothRoads) {
+  const TRoadOutcome outcome = CompareRoads(
+      QStringLiteral(
+          "VAR I, T : INTEGER; VAR S : STRING; "
+          "FOR I := 1 TO 4 DO (S := MARK(I, 'a''b', 1.5); IF (I > 2) THEN T := T + I;);"),
+      u'.', {QStringLiteral("MARK")});
+  EXPECT_EQ(outcome.program, outcome.reference);
+  EXPECT_TRUE(outcome.program.contains(QStringLiteral("call MARK(4")));
+}
+
+// The loop shapes the prepared road exists for are taken by it, not handed back.
+TEST(PreparedRoadTest, LoopsWithoutCallsRunOnThePreparedRoad) {
+  static const char* const kScripts[] = {
+      "VAR I, T : INTEGER; VAR S, P : STRING; P := 'ab'; "
+      "FOR I := 1 TO 50 DO (T := T + I; IF (T > 5) THEN (S := P + 'x';););",
+      "VAR W : INTEGER; VAR D : DOUBLE; WHILE ((W < 4) AND (D < 2.5)) DO (W := W + 1; D := D + "
+      "0.5;);",
+      "VAR I, B : INTEGER; FOR I := 10 DOWNTO 1 DO (IF (I = 4) THEN (BREAK;); B := B + 1;);",
+  };
+  for (const char* text : kScripts) {
+    const TRoadOutcome outcome = CompareRoads(QString::fromUtf8(text));
+    EXPECT_TRUE(outcome.prepared) << text;
+    EXPECT_EQ(outcome.program, outcome.reference) << text;
+  }
+}
+
+// A stop asked from the user interface while a loop runs ends the run, on the prepared road too.
+TEST(PreparedRoadTest, AStopAskedWhileTheInterfaceBreathesEndsALoop) {
+  EvaluatorFixture fixture;
+  TiCompiler& compiler = *fixture.compiler;
+  compiler.ZRPlatform = QStringLiteral("PF_STAND_ALONE");  // a platform that breathes
+  TiCodeSource& code = fixture.Parse("VAR N : INTEGER; WHILE (N < 1) DO (N := 0;); N := 5;");
+  ASSERT_TRUE(prepared::PrepareScript(code).has_value());
+  QTimer::singleShot(0, [&compiler] { compiler.Aborted = true; });
+  compiler.GetFinalTotalResult(code, false, false);
+  EXPECT_TRUE(compiler.Aborted);
+  EXPECT_EQ(fixture.Value("N"), QStringLiteral("0"));
+}
+
+}  // namespace
+}  // namespace zr::interp::test

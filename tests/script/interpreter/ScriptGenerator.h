@@ -1,0 +1,14 @@
+// Random well-formed scripts for the differential test of the two evaluation roads: arithmetic,
+// comparisons, IF/FOR/WHILE nests, BREAK/CONTINUE/EXIT, quoted strings, doubles written with
+// either separator, and now and then an error (wrong type, division by zero, overflow).
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace zr::interp::test {
+
+// The same seed gives the same script. Every loop is bounded, so every script ends.
+QString GenerateScript(std::uint32_t seed);
+
+}  // namespace zr::interp::test
