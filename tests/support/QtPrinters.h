@@ -11,6 +11,10 @@ inline void PrintTo(const QString& text, std::ostream* os) {
   *os << '"' << text.toStdString() << '"';
 }
 
+inline void PrintTo(QChar c, std::ostream* os) {
+  *os << '\'' << QString(c).toStdString() << '\'';
+}
+
 inline void PrintTo(const QByteArray& bytes, std::ostream* os) {
   *os << '"' << bytes.toStdString() << '"';
 }

@@ -121,7 +121,10 @@ TEST_P(ArithmeticTest, ExpressionTable) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(DecimalSeparators, ArithmeticTest, ::testing::Values(u'.', u','));
+INSTANTIATE_TEST_SUITE_P(DecimalSeparators, ArithmeticTest, ::testing::Values(u'.', u','),
+                         [](const ::testing::TestParamInfo<QChar>& info) {
+                           return std::string(info.param == u'.' ? "Point" : "Comma");
+                         });
 
 class AddResultsTest : public ::testing::Test, protected test::EvaluatorFixture {
  protected:

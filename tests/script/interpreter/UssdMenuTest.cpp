@@ -61,6 +61,11 @@ struct NormalisationCase {
   QString expected;
 };
 
+// Readable, stable test names in CTest instead of the case's raw bytes.
+void PrintTo(const NormalisationCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class AddItemNormalisation : public ::testing::TestWithParam<NormalisationCase> {};
 
 TEST_P(AddItemNormalisation, StoresTheNormalisedValue) {
