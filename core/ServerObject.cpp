@@ -101,6 +101,11 @@ bool TServerObject::HttpRequest(QStringList& Buffer, bool UpdateCache, bool Filt
 bool TServerObject::RoundTrip(QStringList& Buffer, bool UpdateCache, bool FilterDelimiters,
                               bool Encrypted) {
   TLogin& session = Login();
+  if (const QString refused = wire::RefusedSlotsError(Buffer, FilterDelimiters);
+      !refused.isEmpty()) {
+    Fail(Buffer, refused);
+    return false;
+  }
   const OuterLayer outer;
   QString body = wire::FrameRequest(Buffer, ZRDataHeader, FilterDelimiters, Encrypted,
                                     settings::Settings::instance().RequestKeyConstant());
@@ -147,15 +152,15 @@ bool TServerObject::DecodeReply(QStringList& Buffer, const QByteArray& body, boo
     return false;
   }
   const auto cache = session.ResponseCache();
-  core::GetFieldsListFromString(opened.text, Buffer, wire::csExtended);
+  Buffer = wire::SplitSlots(opened.text);
   if (CachedIndexDeep != -1) {
     try {
       cache->StoreDeepAnswer(CachedIndexDeep, opened.text);
     } catch (...) {
     }
   }
-  for (QString& slot : Buffer) slot = wire::UnescapeSlot(std::move(slot));
-  if (UpdateCache) cache->RecordOrdinary(CachedIndex, CacheLevel, DataSentBuffer, Buffer);
+  if (UpdateCache)
+    cache->RecordOrdinary(ZRDataHeader, CachedIndex, CacheLevel, DataSentBuffer, Buffer);
   return true;
 }
 

@@ -1,12 +1,12 @@
 // Deployment values, data folder resolution and regional number texts.
-#include "platform/settings/RegionalSettings.h"
-#include "platform/settings/Settings.h"
-#include "tests/support/TempDataDir.h"
+#include <gtest/gtest.h>
 
 #include <QFile>
 #include <QFileInfo>
 
-#include <gtest/gtest.h>
+#include "platform/settings/RegionalSettings.h"
+#include "platform/settings/Settings.h"
+#include "tests/support/TempDataDir.h"
 
 using namespace zr::settings;
 
@@ -24,8 +24,9 @@ class SettingsTest : public zr::test::DataDirTest {};
 
 TEST_F(SettingsTest, EnvironmentOverridesTheConfigFile) {
   const QString ini = dataDir.filePath("Config.ini");
-  writeFile(ini, "[Parameters]\nLastUser=x\n[Deployment]\nActiveHost=file.example:80\n"
-                 "ImageHost=img.example\n");
+  writeFile(ini,
+            "[Parameters]\nLastUser=x\n[Deployment]\nActiveHost=file.example:80\n"
+            "ImageHost=img.example\n");
   Settings s;
   s.Configure({"zandorel", "--config", ini});
   EXPECT_EQ(s.ConfigFilePath(), ini);
@@ -51,6 +52,9 @@ TEST_F(SettingsTest, DataDirArgumentWinsAndIsPrivate) {
   s.Configure({"zandorel", "--data-dir", chosen});
   EXPECT_EQ(s.LocalDataRoot(), chosen);
   EXPECT_EQ(QFileInfo(chosen).permissions() & 0x0777, QFileDevice::Permissions(0x0700));
+  // The parent made on the way is private too.
+  EXPECT_EQ(QFileInfo(dataDir.filePath("chosen")).permissions() & 0x0777,
+            QFileDevice::Permissions(0x0700));
 }
 
 TEST(RegionalSettings, NumbersReadWithEitherSeparator) {
