@@ -26,29 +26,57 @@ class NoBuiltins final : public IBuiltinExecutor {
 };
 
 // Raises the compiler's abort flag, which every loop pass and statement
-// checks, once the budget is spent. The interpreter has no step counter.
-class Budget {
+// checks, once the budget is spent (the interpreter has no step counter).
+// One watchdog thread for the process: arming and disarming never wait for
+// it, which matters on a busy machine.
+class Watchdog {
  public:
-  Budget(bool& aborted, std::chrono::milliseconds limit)
-      : thread_([this, &aborted, limit] {
-          std::unique_lock lock(mutex_);
-          if (!wake_.wait_for(lock, limit, [this] { return done_; }))
-            std::atomic_ref<bool>(aborted).store(true);
-        }) {}
-  ~Budget() {
-    {
-      std::lock_guard lock(mutex_);
-      done_ = true;
-    }
+  static Watchdog& Instance() {
+    static Watchdog* watchdog = new Watchdog;  // lives as long as its thread
+    return *watchdog;
+  }
+  void Arm(bool* flag, std::chrono::milliseconds limit) {
+    std::lock_guard lock(mutex_);
+    flag_ = flag;
+    deadline_ = std::chrono::steady_clock::now() + limit;
     wake_.notify_one();
-    thread_.join();
+  }
+  void Disarm() {
+    std::lock_guard lock(mutex_);
+    flag_ = nullptr;
   }
 
  private:
+  Watchdog() {
+    std::thread([this] { Run(); }).detach();
+  }
+  void Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      if (!flag_) {
+        wake_.wait(lock);
+      } else if (wake_.wait_until(lock, deadline_) == std::cv_status::timeout && flag_ &&
+                 std::chrono::steady_clock::now() >= deadline_) {
+        std::atomic_ref<bool>(*flag_).store(true);
+        flag_ = nullptr;
+      }
+    }
+  }
+
   std::mutex mutex_;
   std::condition_variable wake_;
-  bool done_ = false;
-  std::thread thread_;  // last: starts once the rest exists
+  bool* flag_ = nullptr;
+  std::chrono::steady_clock::time_point deadline_;
+};
+
+class Budget {
+ public:
+  Budget(bool& aborted, std::chrono::milliseconds limit) {
+    Watchdog::Instance().Arm(&aborted, limit);
+  }
+  ~Budget() { Watchdog::Instance().Disarm(); }
+  Budget(const Budget&) = delete;
+  Budget& operator=(const Budget&) = delete;
 };
 
 }  // namespace
@@ -65,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TiCompiler compiler(host);
   compiler.ServerObjectLight = &service;
   const QString script = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
-  Budget budget(compiler.Aborted, std::chrono::milliseconds(200));
+  Budget budget(compiler.Aborted, std::chrono::milliseconds(25));
   TiCodeSource& code = *compiler.iMainExpression;
   TAllResultTypeExtended result = compiler.NormaliserExpression(script);
   if (result.ResultBoolean1) result = compiler.AssignVariables(code, true);

@@ -4,6 +4,7 @@
 #include "core/ReferenceLists.h"
 #include "core/WireFraming.h"
 #include "fuzz/FuzzSupport.h"
+#include "platform/log/Log.h"
 
 using namespace zr::core;
 
@@ -34,6 +35,8 @@ void CheckColumn(const QString& column, qint32 count) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const bool quiet = (zr::log::SetSink([](const zr::log::LogEntry&) {}), true);
+  (void)quiet;
   if (size < 4) return 0;
   const qint32 count = qint32(data[0] | data[1] << 8 | data[2] << 16 | uint32_t(data[3]) << 24);
   const QString text =
