@@ -20,11 +20,13 @@ void SessionCaches::StoreDeepAnswer(int index, const QString& answer) {
   deep_.StoreAnswer(index, answer);
 }
 
-void SessionCaches::MarkUsed(int index) { deep_.MarkUsed(index); }
+void SessionCaches::MarkUsed(int index) {
+  deep_.MarkUsed(index);
+}
 
-void SessionCaches::RecordOrdinary(int cachedIndex, int cacheLevel, const QStringList& sent,
-                                   const QStringList& received) {
-  ordinary_.ZRUpdateCacheData(cachedIndex, cacheLevel, sent, received, GetIDDateTime());
+void SessionCaches::RecordOrdinary(const QString& command, int cachedIndex, int cacheLevel,
+                                   const QStringList& sent, const QStringList& received) {
+  ordinary_.ZRUpdateCacheData(cachedIndex, cacheLevel, sent, received, GetIDDateTime(), command);
 }
 
 }  // namespace zr::core

@@ -10,12 +10,13 @@ namespace zr::core {
 
 class SessionCaches final : public IResponseCache {
  public:
-  std::optional<DeepCacheHit> FindDeep(const QString& command, const QStringList& slotList) override;
+  std::optional<DeepCacheHit> FindDeep(const QString& command,
+                                       const QStringList& slotList) override;
   int AddDeep(const QString& command, const QStringList& slotList) override;
   void StoreDeepAnswer(int index, const QString& answer) override;
   void MarkUsed(int index) override;
-  void RecordOrdinary(int cachedIndex, int cacheLevel, const QStringList& sent,
-                      const QStringList& received) override;
+  void RecordOrdinary(const QString& command, int cachedIndex, int cacheLevel,
+                      const QStringList& sent, const QStringList& received) override;
 
   DeepCache& Deep() { return deep_; }
   OrdinaryCache& Ordinary() { return ordinary_; }

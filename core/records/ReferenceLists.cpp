@@ -3,10 +3,11 @@
 #include "core/records/ReferenceLists.h"
 
 #include <QMutexLocker>
-
 #include <limits>
 
 #include "core/wire/FieldLists.h"
+#include "core/wire/Separators.h"
+#include "platform/log/Log.h"
 
 namespace zr::core {
 
@@ -77,14 +78,25 @@ std::optional<T> ParseSigned(QStringView text) {
 
 }  // namespace
 
-std::optional<qint32> SlotToInt(QStringView text) { return ParseSigned<qint32>(text); }
+std::optional<qint32> SlotToInt(QStringView text) {
+  return ParseSigned<qint32>(text);
+}
 
-std::optional<qint64> SlotToInt64(QStringView text) { return ParseSigned<qint64>(text); }
+std::optional<qint64> SlotToInt64(QStringView text) {
+  return ParseSigned<qint64>(text);
+}
 
 bool UnpackColumn(const QStringList& reply, int column, int countSlot, QStringList& out) {
   if (column >= reply.size() || countSlot >= reply.size()) return false;
   const std::optional<qint32> rows = SlotToInt(reply[countSlot]);
   if (!rows) return false;
+  // A count past what the column holds would repeat a separator-free column
+  // that many times: a malformed reply, not rows.
+  if (*rows > reply[column].count(wire::csSimple) + 1) {
+    log::Write(QStringLiteral("core.request"), QStringLiteral("Malformed reply"),
+               QStringLiteral("row count %1 exceeds its column").arg(*rows));
+    return false;
+  }
   out.clear();
   GetStringFieldsAsList(reply[column], *rows, out);
   return true;

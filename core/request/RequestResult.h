@@ -11,6 +11,7 @@ namespace zr::core {
 
 enum class RequestFailure {
   Offline,         // the session is offline; nothing was sent
+  BadSlot,         // a slot would not arrive as itself; nothing was sent
   Envelope,        // the outer layer refused the request
   Transport,       // no complete answer (connection refused or closed, time-out, 5xx)
   Refused,         // the platform could not read the request (HTTP 4xx)

@@ -26,9 +26,9 @@ class IResponseCache {
   virtual int AddDeep(const QString& command, const QStringList& slotList) = 0;
   virtual void StoreDeepAnswer(int index, const QString& answer) = 0;
   virtual void MarkUsed(int index) = 0;
-  // Records decoded reply slots in the ordinary cache.
-  virtual void RecordOrdinary(int cachedIndex, int cacheLevel, const QStringList& sent,
-                              const QStringList& received) = 0;
+  // Records decoded reply slots of `command` in the ordinary cache.
+  virtual void RecordOrdinary(const QString& command, int cachedIndex, int cacheLevel,
+                              const QStringList& sent, const QStringList& received) = 0;
 };
 
 // Remembers nothing; the session's default until the caches are installed.
@@ -40,7 +40,7 @@ class NullResponseCache final : public IResponseCache {
   int AddDeep(const QString&, const QStringList&) override { return -1; }
   void StoreDeepAnswer(int, const QString&) override {}
   void MarkUsed(int) override {}
-  void RecordOrdinary(int, int, const QStringList&, const QStringList&) override {}
+  void RecordOrdinary(const QString&, int, int, const QStringList&, const QStringList&) override {}
 };
 
 }  // namespace zr::core

@@ -124,6 +124,9 @@ RequestResult TServerObject::HttpRequest(const QStringList& slotList, bool Updat
 
 RequestResult TServerObject::RoundTrip(const QStringList& slotList, bool UpdateCache,
                                        const RequestOptions& options) {
+  if (const QString refused = wire::RefusedSlotsError(slotList, options.filterDelimiters);
+      !refused.isEmpty())
+    return Fail(RequestFailure::BadSlot, refused);
   const OuterLayer outer;
   QString body = wire::FrameRequest(slotList, ZRDataHeader, options.filterDelimiters,
                                     options.encrypted, context_.keyConstant);
@@ -168,7 +171,8 @@ RequestResult TServerObject::DecodeReply(const QByteArray& body, bool UpdateCach
   }
   Reply reply(wire::SplitSlots(opened.text));
   if (UpdateCache)
-    context_.cache->RecordOrdinary(CachedIndex, CacheLevel, DataSentBuffer, reply.Slots());
+    context_.cache->RecordOrdinary(ZRDataHeader, CachedIndex, CacheLevel, DataSentBuffer,
+                                   reply.Slots());
   return reply;
 }
 

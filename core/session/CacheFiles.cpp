@@ -6,6 +6,8 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
+
 
 namespace zr::core {
 
@@ -13,9 +15,19 @@ std::optional<QStringList> ReadCacheLines(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
   QString text = QString::fromUtf8(file.readAll());
-  if (text.endsWith(QLatin1String("\r\n"))) text.chop(2);
+  // An empty file holds no item; "\r\n" alone holds one empty item.
   if (text.isEmpty()) return QStringList();
+  if (text.endsWith(QLatin1String("\r\n"))) text.chop(2);
   return text.split(QStringLiteral("\r\n"));
+}
+
+bool CacheItemReadsBack(const QString& item) {
+  const QByteArray line = wire::EscapeLineBreaks(item).toUtf8();
+  return wire::UnescapeLineBreaks(QString::fromUtf8(line)) == item;
+}
+
+bool CacheItemsReadBack(const QStringList& items) {
+  return std::all_of(items.begin(), items.end(), CacheItemReadsBack);
 }
 
 QByteArray CacheLinesText(const QStringList& lines) {
@@ -25,6 +37,13 @@ QByteArray CacheLinesText(const QStringList& lines) {
     out += wire::EscapeLineBreaks(line).toUtf8() + "\r\n";
   }
   return out;
+}
+
+bool WriteChangedCacheFile(const QString& path, const QByteArray& bytes) {
+  QFile existing(path);
+  if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes) return true;
+  existing.close();
+  return WriteCacheFile(path, bytes);
 }
 
 bool WriteCacheFile(const QString& path, const QByteArray& bytes) {

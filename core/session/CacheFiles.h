@@ -4,7 +4,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-
 #include <optional>
 
 namespace zr::core {
@@ -15,5 +14,12 @@ std::optional<QStringList> ReadCacheLines(const QString& path);
 QByteArray CacheLinesText(const QStringList& lines);
 // Writes atomically and makes the file private (0600).
 bool WriteCacheFile(const QString& path, const QByteArray& bytes);
+// WriteCacheFile unless the file already holds exactly these bytes.
+bool WriteChangedCacheFile(const QString& path, const QByteArray& bytes);
+
+// True when the item is read back as itself after a write: it holds no
+// literal escape sequence and is valid UTF-16.
+bool CacheItemReadsBack(const QString& item);
+bool CacheItemsReadBack(const QStringList& items);
 
 }  // namespace zr::core

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 
+#include "core/session/RequestClass.h"
+
 namespace zr::core {
 namespace {
 
@@ -19,14 +21,30 @@ QStringList unescaped(QStringList slotTexts) {
   return slotTexts;
 }
 
+QString SentPath(const QDir& dir, int n) {
+  return dir.filePath(QStringLiteral("%1.txt").arg(n));
+}
+QString ReceivedPath(const QDir& dir, int n) {
+  return dir.filePath(QStringLiteral("_%1.txt").arg(n));
+}
+
+// Secret-bearing answers stay in memory for this run only, as in the deep
+// cache; an item that would not read back as itself keeps its entry off disk.
+bool KeptOnDisk(const TZRData& entry) {
+  return !CarriesSecret(entry.ZRDataHeader) && CacheItemsReadBack(entry.DataSentBuffer) &&
+         CacheItemsReadBack(entry.DataReceivedBuffer);
+}
+
 }  // namespace
 
 bool OrdinaryCache::ZRUpdateCacheData(int CacheIndex, int CacheLevel,
                                       const QStringList& DataSentBuffer,
-                                      const QStringList& DataReceivedBuffer, qint64 now) {
+                                      const QStringList& DataReceivedBuffer, qint64 now,
+                                      const QString& ZRDataHeader) {
   QMutexLocker lock(&mutex_);
   if (CacheIndex == -1) {
     TZRData entry;
+    entry.ZRDataHeader = ZRDataHeader;
     entry.TimeStamp = now;
     entry.CacheLevel = CacheLevel;
     entry.DataSentBuffer = DataSentBuffer;
@@ -45,8 +63,8 @@ void OrdinaryCache::LoadPertinentCache(const QString& accountFolder, qint64 now)
   const QDir dir(accountFolder);
   std::vector<TZRData> loaded;
   for (int n = 0;; ++n) {
-    auto sent = ReadCacheLines(dir.filePath(QStringLiteral("%1.txt").arg(n)));
-    auto received = ReadCacheLines(dir.filePath(QStringLiteral("_%1.txt").arg(n)));
+    auto sent = ReadCacheLines(SentPath(dir, n));
+    auto received = ReadCacheLines(ReceivedPath(dir, n));
     if (!sent || !received) break;
     TZRData entry;
     entry.DataSentBuffer = unescaped(*sent);
@@ -67,14 +85,20 @@ void OrdinaryCache::WritePertinentCache(const QString& accountFolder) const {
   }
   if (!zr::settings::MakePrivateDir(accountFolder)) return;
   const QDir dir(accountFolder);
-  for (size_t n = 0; n < entries.size(); ++n) {
-    if (entries[n].DataReceivedBuffer.isEmpty()) continue;
-    const QString receivedPath = dir.filePath(QStringLiteral("_%1.txt").arg(n));
-    const QByteArray received = CacheLinesText(entries[n].DataReceivedBuffer);
-    QFile existing(receivedPath);
-    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == received) continue;
-    WriteCacheFile(dir.filePath(QStringLiteral("%1.txt").arg(n)), CacheLinesText(entries[n].DataSentBuffer));
-    WriteCacheFile(receivedPath, received);
+  // Numbers stay dense (loading stops at the first missing pair), so an entry
+  // without an answer is written too, as an empty answer file.
+  int n = 0;
+  for (const TZRData& entry : entries) {
+    if (!KeptOnDisk(entry)) continue;
+    WriteChangedCacheFile(SentPath(dir, n), CacheLinesText(entry.DataSentBuffer));
+    WriteChangedCacheFile(ReceivedPath(dir, n), CacheLinesText(entry.DataReceivedBuffer));
+    ++n;
+  }
+  // Pairs left from a longer cache would be read back as entries.
+  for (;; ++n) {
+    const bool sentGone = QFile::remove(SentPath(dir, n));
+    const bool receivedGone = QFile::remove(ReceivedPath(dir, n));
+    if (!sentGone && !receivedGone) break;
   }
 }
 

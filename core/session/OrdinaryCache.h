@@ -5,7 +5,6 @@
 #include <QMutex>
 #include <QString>
 #include <QStringList>
-
 #include <vector>
 
 namespace zr::core {
@@ -21,15 +20,17 @@ struct TZRData {
 
 class OrdinaryCache final {
  public:
-  // Appends an entry (index -1) or refreshes entry `CacheIndex` when `now`
-  // is not older than its time stamp.
+  // Appends an entry (index -1) of the command `ZRDataHeader` or refreshes
+  // entry `CacheIndex` when `now` is not older than its time stamp.
   bool ZRUpdateCacheData(int CacheIndex, int CacheLevel, const QStringList& DataSentBuffer,
-                         const QStringList& DataReceivedBuffer, qint64 now);
+                         const QStringList& DataReceivedBuffer, qint64 now,
+                         const QString& ZRDataHeader = {});
   // Replaces the entries by the account's files n.txt / _n.txt, n = 0, 1, …
   // up to the first missing pair.
   void LoadPertinentCache(const QString& accountFolder, qint64 now);
-  // Rewrites the files of every entry with an answer whose answer file is
-  // missing or differs.
+  // Writes the entries as 0.txt / _0.txt, 1.txt / _1.txt, … (files that
+  // already hold the same bytes are left alone) and removes any pair past
+  // the last. Entries of secret-bearing commands are not written.
   void WritePertinentCache(const QString& accountFolder) const;
 
   void Clear();

@@ -71,7 +71,9 @@ QString DownloadFolder() {
 }
 
 bool ExtractSetupArchive(const QString& archive, const QString& folder) {
-  if (!zip::AddExtract(archive, folder).isEmpty()) return false;
+  zip::ExtractLimits limits = zip::ExtractLimitsFromSettings();
+  limits.PrivateToUser = true;
+  if (!zip::AddExtract(archive, folder, limits).isEmpty()) return false;
   QFile::remove(archive);
   return true;
 }

@@ -11,8 +11,9 @@ namespace zr::core::signin {
 // <local data>/Zandorel/Downloads, created private when missing.
 QString DownloadFolder();
 
-// Unpacks the archive into `folder` (entries leaving it are refused) and
-// deletes the archive; false when it is no valid zip.
+// Unpacks the archive into `folder` (entries leaving it are refused; files
+// 0600, folders 0700) and deletes the archive; false when it is no valid zip,
+// and then the folder is as it was.
 bool ExtractSetupArchive(const QString& archive, const QString& folder);
 
 class TDownload final : public QObject {

@@ -1,14 +1,14 @@
 // Copy box over text controls.
 #include "core/windows/CopyBox.h"
 
-#include "core/windows/logic/CopyBoxText.h"
-
 #include <QAbstractButton>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+
+#include "core/windows/logic/CopyBoxText.h"
 
 namespace zr::core::windows {
 
@@ -23,7 +23,11 @@ QString ControlText(const QWidget* control) {
 
 TCopyBox::TCopyBox(QObject* parent) : QObject(parent), home_(std::make_unique<QWidget>()) {}
 
-TCopyBox::~TCopyBox() = default;
+TCopyBox::~TCopyBox() {
+  // Deleting the memo below sends it a focus-out; the filter must not see it
+  // once memo_ is gone, nor later when the memo outlives the box in a window.
+  if (memo_) memo_->removeEventFilter(this);
+}
 
 QPlainTextEdit* TCopyBox::MemoZRCopy() {
   // The box dies with a window it was shown in; a fresh one replaces it.
@@ -37,16 +41,21 @@ QPlainTextEdit* TCopyBox::MemoZRCopy() {
   return memo_;
 }
 
-void TCopyBox::ZRTextClickEnter(QWidget* textControl) { Open(textControl, true); }
+void TCopyBox::ZRTextClickEnter(QWidget* textControl) {
+  Open(textControl, true);
+}
 
-void TCopyBox::ZRTextDragEnter(QWidget* textControl) { Open(textControl, false); }
+void TCopyBox::ZRTextDragEnter(QWidget* textControl) {
+  Open(textControl, false);
+}
 
 void TCopyBox::Open(QWidget* textControl, bool selectAll) {
   if (!textControl || !textControl->parentWidget()) return;
   QPlainTextEdit* memo = MemoZRCopy();
   memo->setPlainText(CopyBoxText(ControlText(textControl)));
   memo->setParent(textControl->parentWidget());
-  memo->setGeometry(textControl->x(), textControl->y(), textControl->width(), textControl->height() + 1);
+  memo->setGeometry(textControl->x(), textControl->y(), textControl->width(),
+                    textControl->height() + 1);
   QFont font = textControl->font();
   if (font.pixelSize() > 1)
     font.setPixelSize(font.pixelSize() - 1);

@@ -17,6 +17,23 @@ QString UnescapeSlot(QString slot) {
   return slot;
 }
 
+bool SlotTravelsIntact(const QString& slot, bool filterDelimiters) {
+  const QString escaped = EscapeSlot(slot, filterDelimiters);
+  if ((escaped + csExtended).indexOf(csExtended) != escaped.size()) return false;
+  QString expected = slot;
+  if (filterDelimiters) expected.remove(csSimple);
+  return UnescapeLineBreaks(escaped) == expected;
+}
+
+QString RefusedSlotsError(const QStringList& slotList, bool filterDelimiters) {
+  // The platform reads no other escape, so such a slot cannot be sent at all.
+  for (qsizetype i = 0; i < slotList.size(); ++i) {
+    if (!SlotTravelsIntact(slotList[i], filterDelimiters))
+      return QStringLiteral("Slot %1 holds a record separator or an escape sequence").arg(i + 1);
+  }
+  return {};
+}
+
 QString JoinSlots(const QStringList& slotList, bool filterDelimiters) {
   QString out;
   qsizetype total = 0;

@@ -15,6 +15,13 @@ QString EscapeSlot(QString slot, bool filterDelimiters);
 // Escapes restored and any record separator removed.
 QString UnescapeSlot(QString slot);
 
+// True when the slot arrives as itself on the other side: its escaped text
+// holds no record separator, does not fuse with the one that follows, and
+// unescapes to the slot (without field separators when filtered).
+bool SlotTravelsIntact(const QString& slot, bool filterDelimiters);
+// Empty when every slot travels intact, else why the request cannot be sent.
+QString RefusedSlotsError(const QStringList& slotList, bool filterDelimiters);
+
 // Every slot escaped and followed by the record separator.
 QString JoinSlots(const QStringList& slotList, bool filterDelimiters);
 // The terminated slots of a text, unescaped; text after the last separator is dropped.

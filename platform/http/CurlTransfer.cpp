@@ -3,15 +3,33 @@
 
 #include <mutex>
 
+#include "platform/settings/Settings.h"
+
 namespace zr::http::curl {
 namespace {
 
+// A hostile or broken server must not fill the memory.
+constexpr qint64 kDefaultBodyLimit = 256 * 1024 * 1024;
+
 size_t AppendBody(char* data, size_t size, size_t count, void* target) {
-  static_cast<QByteArray*>(target)->append(data, static_cast<qsizetype>(size * count));
+  auto* sink = static_cast<BodySink*>(target);
+  const qint64 bytes = static_cast<qint64>(size * count);
+  if (sink->body->size() + bytes > sink->limit) {
+    sink->tooLarge = true;
+    return 0;  // ends the transfer
+  }
+  sink->body->append(data, static_cast<qsizetype>(bytes));
   return size * count;
 }
 
 }  // namespace
+
+qint64 DefaultBodyLimit() {
+  bool ok = false;
+  const qint64 limit =
+      settings::Settings::instance().Deployment(QStringLiteral("HttpMaxBodyBytes")).toLongLong(&ok);
+  return ok && limit > 0 ? limit : kDefaultBodyLimit;
+}
 
 Handle NewHandle() {
   static std::once_flag once;
@@ -19,7 +37,7 @@ Handle NewHandle() {
   return Handle(curl_easy_init());
 }
 
-void SetCommonOptions(CURL* handle, const QByteArray& url, int connectTimeOutMs, QByteArray* body) {
+void SetCommonOptions(CURL* handle, const QByteArray& url, int connectTimeOutMs, BodySink* sink) {
   curl_easy_setopt(handle, CURLOPT_URL, url.constData());
   curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
@@ -29,13 +47,17 @@ void SetCommonOptions(CURL* handle, const QByteArray& url, int connectTimeOutMs,
   if (connectTimeOutMs > 0)
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connectTimeOutMs));
   curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &AppendBody);
-  curl_easy_setopt(handle, CURLOPT_WRITEDATA, body);
+  curl_easy_setopt(handle, CURLOPT_WRITEDATA, sink);
+  // An announced length past the bound is refused before any byte arrives.
+  curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(sink->limit));
 }
 
-Outcome Finish(CURL* handle, CURLcode code) {
+Outcome Finish(CURL* handle, CURLcode code, const BodySink& sink) {
   Outcome outcome;
   curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &outcome.Status);
-  if (code != CURLE_OK)
+  if (sink.tooLarge || code == CURLE_FILESIZE_EXCEEDED)
+    outcome.Error = QStringLiteral("reply larger than %1 bytes").arg(sink.limit);
+  else if (code != CURLE_OK)
     outcome.Error = QString::fromUtf8(curl_easy_strerror(code));
   else if (outcome.Status < 200 || outcome.Status > 299)
     outcome.Error = QStringLiteral("HTTP status %1").arg(outcome.Status);

@@ -2,11 +2,10 @@
 // TLS policy, body collection and the outcome of a finished transfer.
 #pragma once
 
-#include <QByteArray>
-#include <QString>
-
 #include <curl/curl.h>
 
+#include <QByteArray>
+#include <QString>
 #include <memory>
 
 namespace zr::http::curl {
@@ -21,16 +20,27 @@ using HeaderList = std::unique_ptr<curl_slist, Cleanup>;
 // A fresh easy handle (none when the library cannot make one).
 Handle NewHandle();
 
+// Where a transfer's body goes: appended to `body` up to `limit` bytes; a
+// longer body ends the transfer as refused.
+struct BodySink {
+  QByteArray* body = nullptr;
+  qint64 limit = 0;
+  bool tooLarge = false;
+};
+
+// The body bound when a request gives none: the "HttpMaxBodyBytes" setting.
+qint64 DefaultBodyLimit();
+
 // http/https only, TLS 1.2 or later with certificate and host-name
-// verification, no signals, an optional connect time-out, the body appended
-// to `body`.
-void SetCommonOptions(CURL* handle, const QByteArray& url, int connectTimeOutMs, QByteArray* body);
+// verification, no signals, an optional connect time-out, the body handed
+// to `sink` (which must outlive the transfer).
+void SetCommonOptions(CURL* handle, const QByteArray& url, int connectTimeOutMs, BodySink* sink);
 
 struct Outcome {
   bool Ok = false;  // a complete 2xx answer arrived
   long Status = 0;
   QString Error;
 };
-Outcome Finish(CURL* handle, CURLcode code);
+Outcome Finish(CURL* handle, CURLcode code, const BodySink& sink);
 
 }  // namespace zr::http::curl

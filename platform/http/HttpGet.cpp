@@ -29,13 +29,16 @@ HttpGetResult HttpGet(const HttpGetRequest& request) {
   }
   Transfer transfer{&request, &result};
   CURL* c = handle.get();
-  curl::SetCommonOptions(c, request.Url, request.ConnectTimeOutMs, &result.Body);
+  curl::BodySink sink{&result.Body,
+                      request.MaxBodyBytes > 0 ? request.MaxBodyBytes : curl::DefaultBodyLimit()};
+  curl::SetCommonOptions(c, request.Url, request.ConnectTimeOutMs, &sink);
   curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https");
   curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &ReportProgress);
   curl_easy_setopt(c, CURLOPT_XFERINFODATA, &transfer);
-  const curl::Outcome outcome = curl::Finish(c, curl_easy_perform(c));
+  const curl::Outcome outcome = curl::Finish(c, curl_easy_perform(c), sink);
+  if (!outcome.Ok) result.Body.clear();
   result.Ok = outcome.Ok;
   result.Error = outcome.Error;
   return result;

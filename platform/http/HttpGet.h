@@ -10,6 +10,7 @@ namespace zr::http {
 struct HttpGetRequest {
   QByteArray Url;
   int ConnectTimeOutMs = 0;  // 0: the library's default
+  qint64 MaxBodyBytes = 0;   // 0: the "HttpMaxBodyBytes" setting; longer bodies fail
   // Called from the transfer's thread; false aborts the transfer.
   std::function<bool(qint64 received, qint64 total)> Progress;
 };

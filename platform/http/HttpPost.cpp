@@ -41,9 +41,12 @@ HttpPostResult HttpPost(const HttpPostRequest& request) {
   curl_slist* list = curl_slist_append(nullptr, contentType.constData());
   list = curl_slist_append(list, "Expect:");
   const curl::HeaderList headers(list);
-  curl::SetCommonOptions(handle.get(), request.Url, request.ConnectTimeOutMs, &result.Body);
+  curl::BodySink sink{&result.Body,
+                      request.MaxBodyBytes > 0 ? request.MaxBodyBytes : curl::DefaultBodyLimit()};
+  curl::SetCommonOptions(handle.get(), request.Url, request.ConnectTimeOutMs, &sink);
   SetPostOptions(handle.get(), request, headers.get());
-  const curl::Outcome outcome = curl::Finish(handle.get(), curl_easy_perform(handle.get()));
+  const curl::Outcome outcome = curl::Finish(handle.get(), curl_easy_perform(handle.get()), sink);
+  if (!outcome.Ok) result.Body.clear();
   result.Ok = outcome.Ok;
   result.Status = outcome.Status;
   result.Error = outcome.Error;

@@ -3,7 +3,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <atomic>
 
 namespace zr::http {
@@ -14,6 +13,7 @@ struct HttpPostRequest {
   QByteArray ContentType = "text/plain; charset=utf-8";
   int ConnectTimeOutMs = 0;  // 0: the library's default
   int ReadTimeOutMs = 0;     // 0: unbounded
+  qint64 MaxBodyBytes = 0;   // 0: the "HttpMaxBodyBytes" setting; longer bodies fail
   // When set, the transfer gives up soon after it turns true (a stopping thread).
   const std::atomic<bool>* Abort = nullptr;
 };

@@ -3,14 +3,31 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStringList>
 
 namespace zr::settings {
 
+namespace {
+
+constexpr QFileDevice::Permissions kPrivateFolder =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
+}  // namespace
+
 bool MakePrivateDir(const QString& path) {
-  QDir dir(path);
-  if (!dir.exists() && !QDir().mkpath(path)) return false;
-  return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                         QFileDevice::ExeOwner);
+  // Every folder made here is private, not only the last: mkpath would leave
+  // the parents it makes open to everyone.
+  const QString absolute = QDir::cleanPath(QDir(path).absolutePath());
+  QStringList missing;
+  for (QFileInfo info(absolute); !info.exists() && !info.isSymLink();
+       info = QFileInfo(info.absolutePath()))
+    missing.prepend(info.absoluteFilePath());
+  for (const QString& folder : missing) {
+    if (!QDir().mkdir(folder) && !QFileInfo(folder).isDir()) return false;
+    QFile::setPermissions(folder, kPrivateFolder);
+  }
+  return QFile::setPermissions(absolute, kPrivateFolder);
 }
 
 bool MakePrivateFile(const QString& path) {

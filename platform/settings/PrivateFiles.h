@@ -5,7 +5,8 @@
 
 namespace zr::settings {
 
-// Creates the folder (and parents) with mode 0700; true when it exists after.
+// Creates the folder and any missing parents, each with mode 0700, and sets
+// 0700 on the folder itself; true when it exists after.
 bool MakePrivateDir(const QString& path);
 // Sets mode 0600 on an existing file.
 bool MakePrivateFile(const QString& path);

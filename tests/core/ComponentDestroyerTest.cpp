@@ -20,7 +20,7 @@ class ComponentDestroyerTest : public test::DataDirTest {
   void SetUp() override {
     Login().Initialise();
     Login().Caches().Ordinary().ZRUpdateCacheData(-1, 0, {}, {"OK", "first"}, 1);
-    Login().Caches().Ordinary().ZRUpdateCacheData(-1, 0, {}, {}, 1);  // no answer: no file
+    Login().Caches().Ordinary().ZRUpdateCacheData(-1, 0, {}, {}, 1);  // no answer: an empty file
   }
   void TearDown() override { Login().Identity.Set({}); }
 
@@ -47,13 +47,16 @@ TEST_F(ComponentDestroyerTest, WritesTheSignedInAccountsAnswers) {
   ASSERT_TRUE(received.open(QIODevice::ReadOnly));
   EXPECT_EQ(received.readAll(), "OK\r\nfirst\r\n");
   EXPECT_TRUE(QFile::exists(account.filePath("0.txt")));
-  EXPECT_FALSE(QFile::exists(account.filePath("_1.txt")));
+  QFile unanswered(account.filePath("_1.txt"));
+  ASSERT_TRUE(unanswered.open(QIODevice::ReadOnly));
+  EXPECT_EQ(unanswered.readAll(), "");
 }
 
 TEST_F(ComponentDestroyerTest, NoAccountNoFile) {
   RunCycles(2);
   EXPECT_FALSE(QDir(Login().DeepCacheFolder()).exists("0"));
-  EXPECT_TRUE(QDir(Login().DeepCacheFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+  EXPECT_TRUE(
+      QDir(Login().DeepCacheFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
 }
 
 }  // namespace

@@ -34,8 +34,9 @@ class RecordingCache final : public IResponseCache {
     calls << QStringLiteral("store %1 %2").arg(index).arg(answer);
   }
   void MarkUsed(int index) override { calls << QStringLiteral("used %1").arg(index); }
-  void RecordOrdinary(int, int, const QStringList&, const QStringList& received) override {
-    calls << "ordinary " + received.join('|');
+  void RecordOrdinary(const QString& command, int, int, const QStringList&,
+                      const QStringList& received) override {
+    calls << "ordinary " + command + " " + received.join('|');
   }
 };
 
@@ -115,9 +116,9 @@ TEST_F(ServerObjectTest, DeepCacheRegistersAndStoresTheEscapedAnswer) {
   QStringList slotList{"1"};
   ASSERT_TRUE(request.WriteReadBuffer(slotList, 0, true, true));
   EXPECT_EQ(request.CachedIndexDeep, 7);
-  EXPECT_EQ(cache->calls,
-            (QStringList{"add ACCOUNT_BALANCE 1",
-                         "store 7 OK**1ZREOLZR1**x**ZREOL10**y**1ZREOLZR1**", "ordinary OK|x\ny"}));
+  EXPECT_EQ(cache->calls, (QStringList{"add ACCOUNT_BALANCE 1",
+                                       "store 7 OK**1ZREOLZR1**x**ZREOL10**y**1ZREOLZR1**",
+                                       "ordinary ACCOUNT_BALANCE OK|x\ny"}));
 }
 
 TEST_F(ServerObjectTest, RestoreModeAnswersFromTheDeepCacheWithoutTraffic) {
@@ -164,6 +165,21 @@ TEST_F(ServerObjectTest, FaultsLeaveAnEmptyListAndOneLogLine) {
   Login().CommandServerDebug = false;
   EXPECT_EQ(Exchange("USER_LOGIN", {"u"}), QStringList{"OK"});
   EXPECT_EQ(lines.size(), 1);
+}
+
+TEST_F(ServerObjectTest, SlotHoldingTheRecordSeparatorIsNeverSent) {
+  QStringList lines;
+  Login().SetCommandServerLog([&](const QString& line) { lines << line; });
+  Login().CommandServerDebug = true;
+  Sim().SetReply("ITEM_NAME_SAVE", {"OK"});
+  for (const QString typed : {"name**1ZREOLZR1**1", "name\n1ZREOLZR1**"}) {
+    lines.clear();
+    EXPECT_TRUE(Exchange("ITEM_NAME_SAVE", {typed, "2"}).isEmpty());
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].contains("record separator")) << qPrintable(lines[0]);
+  }
+  EXPECT_TRUE(Sim().Requests().empty());
+  Login().CommandServerDebug = false;
 }
 
 TEST_F(ServerObjectTest, HungRequestEndsAtTheReadBoundOrWhenReleased) {

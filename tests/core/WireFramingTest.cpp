@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "core/protocol/WireFraming.h"
+#include <QRandomGenerator>
+
 #include "platform/crypto/RequestCipher.h"
 
 namespace zr::core::wire {
@@ -89,6 +91,48 @@ TEST(WireFraming, UnescapeRestoresBreaksAndDropsRecordSeparators) {
   EXPECT_EQ(EscapeSlot("a\r\nb`c", false), "a**ZREOL13****ZREOL10**b`c");
   EXPECT_EQ(UnescapeSlot("a**ZREOL13****ZREOL10**b**1ZREOLZR1**c"), "a\r\nbc");
   EXPECT_EQ(SplitSlots("x**1ZREOLZR1****1ZREOLZR1**y"), (QStringList{"x", ""}));
+}
+
+TEST(WireFraming, SlotsThatWouldNotArriveAsThemselvesAreRefused) {
+  const struct {
+    QString slot;
+    bool filter;
+  } refused[] = {
+      {"name**1ZREOLZR1**1", false},  // would arrive as two slots
+      {"\n1ZREOLZR1**", false},       // the escape fuses into a separator
+      {"a**1ZREOLZR1*", false},       // fuses with the separator that follows
+      {"**ZREOL10**", false},         // would arrive as a line break
+      {"**1ZREOLZR1*`*", true},       // the filter joins a separator
+  };
+  for (const auto& c : refused) {
+    EXPECT_FALSE(SlotTravelsIntact(c.slot, c.filter)) << qPrintable(c.slot);
+    EXPECT_FALSE(RefusedSlotsError({"ok", c.slot}, c.filter).isEmpty()) << qPrintable(c.slot);
+  }
+  for (const QString slot : {"", "a\r\nb", "**", "1ZREOLZR1", "x*", "*1ZREOLZR1", "`"})
+    EXPECT_TRUE(SlotTravelsIntact(slot, false)) << qPrintable(slot);
+  EXPECT_TRUE(RefusedSlotsError({"a", "", "b\n"}, true).isEmpty());
+}
+
+TEST(WireFraming, AcceptedSlotsSplitBackToThemselves) {
+  const QStringList pieces{"*", "**", "1ZREOLZR1", "ZREOL10", "ZREOL13", "\n", "\r", "`", "a", ""};
+  QRandomGenerator random(2);
+  int accepted = 0;
+  for (int round = 0; round < 20000; ++round) {
+    QStringList slotList;
+    for (int n = int(random.bounded(4)); n > 0; --n) {
+      QString slot;
+      for (int k = int(random.bounded(6)); k > 0; --k)
+        slot += pieces[random.bounded(pieces.size())];
+      slotList << slot;
+    }
+    const bool filter = random.bounded(2) == 1;
+    if (!RefusedSlotsError(slotList, filter).isEmpty()) continue;
+    ++accepted;
+    QStringList expected = slotList;
+    if (filter) expected.replaceInStrings("`", "");
+    ASSERT_EQ(SplitSlots(JoinSlots(slotList, filter)), expected) << qPrintable(slotList.join(u'|'));
+  }
+  EXPECT_GT(accepted, 5000);
 }
 
 }  // namespace

@@ -53,6 +53,9 @@ TEST_F(SettingsTest, DataDirArgumentWinsAndIsPrivate) {
   s.Configure({"zandorel", "--data-dir", chosen});
   EXPECT_EQ(s.LocalDataRoot(), chosen);
   EXPECT_EQ(QFileInfo(chosen).permissions() & 0x0777, QFileDevice::Permissions(0x0700));
+  // The parent made on the way is private too.
+  EXPECT_EQ(QFileInfo(dataDir.filePath("chosen")).permissions() & 0x0777,
+            QFileDevice::Permissions(0x0700));
 }
 
 TEST_F(SettingsTest, OneKeyWrittenInPlaceKeepsTheRestAndThePrivacy) {

@@ -95,6 +95,45 @@ TEST_F(SetupDownloadTest, DownloadsWritesAndUnpacksWithoutRunningAnything) {
   EXPECT_FALSE(QFile::exists(folder + "/Zandorel.zip"));
   EXPECT_TRUE(QFile::exists(folder + "/docs/readme.txt"));
   EXPECT_FALSE(QFileInfo(folder + "/ZandorelSetup.exe").isExecutable());
+  // Private to the user: no group or other bits.
+  constexpr auto kOthers = QFileDevice::Permissions(0x0077);
+  EXPECT_EQ(QFileInfo(folder + "/ZandorelSetup.exe").permissions() & kOthers, 0);
+  EXPECT_EQ(QFileInfo(folder + "/docs").permissions() & kOthers, 0);
+}
+
+TEST_F(SetupDownloadTest, ATamperedArchiveLeavesTheFolderAsItWas) {
+  QByteArray tampered = SetupArchive(work.path());
+  // The CRC in the central directory record, 30 bytes before the entry's name.
+  const qsizetype at = tampered.lastIndexOf("docs/readme.txt") - 30;
+  tampered[at] = char(tampered[at] ^ 0x55);
+  const QString folder = work.filePath("out");
+  QDir().mkpath(folder);
+  QFile kept(folder + "/kept.txt");
+  ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+  kept.write("mine");
+  kept.close();
+  const QString archive = work.filePath("Zandorel.zip");
+  QFile file(archive);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(tampered);
+  file.close();
+  EXPECT_FALSE(ExtractSetupArchive(archive, folder));
+  EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList{"kept.txt"});
+  EXPECT_EQ(QDir(work.path()).entryList({".*unpacking*"}, QDir::AllEntries | QDir::Hidden),
+            QStringList{});
+}
+
+TEST_F(SetupDownloadTest, ABodyPastTheBoundFailsTheDownload) {
+  ArchiveServer server(SetupArchive(work.path()), true);
+  settings::Settings::instance().SetDeployment("HttpMaxBodyBytes", "100");
+  TDownload download(server.Url(), work.filePath("Zandorel.zip"));
+  QSignalSpy failed(&download, &TDownload::Failed);
+  download.Start();
+  ASSERT_TRUE(WaitFor([&] { return failed.size() == 1; }));
+  EXPECT_EQ(failed[0][0].toString(), "reply larger than 100 bytes");
+  EXPECT_FALSE(QFile::exists(work.filePath("Zandorel.zip")));
+  settings::Settings::instance().SetDeployment("HttpMaxBodyBytes", "");
 }
 
 TEST_F(SetupDownloadTest, ANonZipArchiveIsRefusedAndKept) {

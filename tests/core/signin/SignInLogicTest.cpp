@@ -5,6 +5,8 @@
 #include "core/login/Login.h"
 #include "core/login/LoginConfig.h"
 #include "core/records/ReferenceLists.h"
+#include <QElapsedTimer>
+
 #include "core/signin/QrPoll.h"
 #include "core/signin/QrSignIn.h"
 #include "core/signin/SignInFields.h"
@@ -126,6 +128,18 @@ TEST(UnpackColumn, RowsFromTheColumnByTheCountSlot) {
   EXPECT_FALSE(UnpackColumn({"2"}, 1, 0, rows));
   EXPECT_FALSE(UnpackColumn({"two", "a`b`"}, 1, 0, rows));
   EXPECT_FALSE(UnpackColumn({}, 1, 0, rows));
+}
+
+TEST(UnpackColumn, CountPastTheColumnIsRefusedAtOnce) {
+  QStringList rows{"kept"};
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_FALSE(UnpackColumn({"a", "2000000000"}, 0, 1, rows));
+  EXPECT_FALSE(UnpackColumn({"a`b`", "4"}, 0, 1, rows));
+  EXPECT_LT(clock.elapsed(), 100);
+  EXPECT_EQ(rows, QStringList{"kept"});
+  EXPECT_TRUE(UnpackColumn({"a", "1"}, 0, 1, rows));
+  EXPECT_EQ(rows, QStringList{"a"});
 }
 
 // A complete QR sign-in reply: every key of the table with a distinct value.

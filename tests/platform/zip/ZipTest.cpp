@@ -1,5 +1,7 @@
 // Zip writing and extraction: round trip, invalid files, and archives that try to escape.
-#include "platform/zip/Zip.h"
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <zip.h>
 
 #include <QDir>
 #include <QDirIterator>
@@ -7,12 +9,10 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <zip.h>
-
 #include <map>
+
+#include "platform/settings/Settings.h"
+#include "platform/zip/Zip.h"
 
 using zr::zip::AddExtract;
 using zr::zip::AddZip;
@@ -40,7 +40,8 @@ std::map<QString, QByteArray> Tree(const QString& folder) {
                   QDirIterator::Subdirectories);
   while (it.hasNext()) {
     const QString path = it.next();
-    tree[QDir(folder).relativeFilePath(path)] = it.fileInfo().isDir() ? QByteArray("/") : ReadFile(path);
+    tree[QDir(folder).relativeFilePath(path)] =
+        it.fileInfo().isDir() ? QByteArray("/") : ReadFile(path);
   }
   return tree;
 }
@@ -57,8 +58,10 @@ void WriteRawArchive(const QString& path, const std::vector<RawEntry>& entries) 
   zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
   ASSERT_NE(archive, nullptr);
   for (const RawEntry& entry : entries) {
-    zip_source_t* source = zip_source_buffer(archive, entry.content.constData(), entry.content.size(), 0);
-    const zip_int64_t index = zip_file_add(archive, entry.name.constData(), source, ZIP_FL_ENC_UTF_8);
+    zip_source_t* source =
+        zip_source_buffer(archive, entry.content.constData(), entry.content.size(), 0);
+    const zip_int64_t index =
+        zip_file_add(archive, entry.name.constData(), source, ZIP_FL_ENC_UTF_8);
     ASSERT_GE(index, 0) << entry.name.constData();
     if (entry.symlink) {
       zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX, (S_IFLNK | 0777u) << 16);
@@ -71,7 +74,8 @@ bool AnyExecutable(const QString& folder) {
   QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
   while (it.hasNext()) {
     it.next();
-    if (it.fileInfo().permissions() & (QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther)) {
+    if (it.fileInfo().permissions() &
+        (QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther)) {
       return true;
     }
   }
@@ -92,7 +96,8 @@ TEST_F(ZipTest, FolderRoundTripKeepsNamesContentsAndEmptyFoldersButNoExecBit) {
   for (int i = 0; i < 70000; ++i) binary.append(static_cast<char>((i * 7919) >> 3));
   WriteFile(source + "/a.txt", QByteArray(5000, 'a'));
   WriteFile(source + "/sub/deeper/b.bin", binary);
-  WriteFile(source + QString::fromUtf8("/d\xC3\xA9j\xC3\xA0/\xD1\x84\xD0\xB0\xD0\xB9\xD0\xBB.txt"), "utf-8 name");
+  WriteFile(source + QString::fromUtf8("/d\xC3\xA9j\xC3\xA0/\xD1\x84\xD0\xB0\xD0\xB9\xD0\xBB.txt"),
+            "utf-8 name");
   WriteFile(source + "/.hidden", "h");
   WriteFile(source + "/setup.sh", "#!/bin/sh\n");
   QFile::setPermissions(source + "/setup.sh", QFileDevice::Permissions(0x7755));
@@ -102,7 +107,8 @@ TEST_F(ZipTest, FolderRoundTripKeepsNamesContentsAndEmptyFoldersButNoExecBit) {
   ASSERT_EQ(AddZip(archive, source), "");
 
   const QString target = at("target");
-  WriteFile(target + "/setup.sh", "old");  // an executable left from before is replaced, not kept executable
+  WriteFile(target + "/setup.sh",
+            "old");  // an executable left from before is replaced, not kept executable
   QFile::setPermissions(target + "/setup.sh", QFileDevice::Permissions(0x7755));
   ASSERT_EQ(AddExtract(archive, target), "");
   EXPECT_EQ(Tree(target), Tree(source));
@@ -177,8 +183,10 @@ TEST_F(ZipTest, EntriesEscapingTheTargetRefuseTheWholeArchive) {
       {"deep-parent", {{"ok.txt", "fine"}, {"sub/../../evil.txt", "evil"}}},
       {"backslash-parent", {{"ok.txt", "fine"}, {"..\\evil.txt", "evil"}}},
       {"absolute", {{"ok.txt", "fine"}, {absolute, "evil"}}},
-      {"symlink", {{"ok.txt", "fine"}, {"link", QFile::encodeName(outside).constData(), true},
-                   {"link/evil.txt", "evil"}}},
+      {"symlink",
+       {{"ok.txt", "fine"},
+        {"link", QFile::encodeName(outside).constData(), true},
+        {"link/evil.txt", "evil"}}},
   };
   for (const auto& [name, entries] : archives) {
     const QString archive = at(QString(name) + ".zip");
@@ -200,4 +208,56 @@ TEST_F(ZipTest, LinkAlreadyInTheTargetDoesNotCarryWritesOutside) {
   WriteRawArchive(at("a.zip"), {{"link/evil.txt", "evil"}});
   EXPECT_EQ(AddExtract(at("a.zip"), at("target")), kInvalid);
   EXPECT_TRUE(Tree(outside).empty());
+}
+
+TEST_F(ZipTest, RefusedArchiveLeavesTheTargetExactlyAsItWas) {
+  QByteArray noise(100000, '\0');
+  QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+  WriteRawArchive(at("crc.zip"), {{"first.txt", "written before the bad entry"}, {"b.bin", noise}});
+  QByteArray crc = ReadFile(at("crc.zip"));
+  crc[crc.lastIndexOf("b.bin") - 30] ^= 0x55;  // the central record's CRC of b.bin
+  WriteFile(at("crc.zip"), crc);
+  WriteRawArchive(at("file-then-folder.zip"), {{"a", "file"}, {"a/b", "inside a file"}});
+  WriteRawArchive(at("over-a-folder.zip"), {{"ok.txt", "fine"}, {"mine", "file over a folder"}});
+
+  for (const char* name : {"crc.zip", "file-then-folder.zip", "over-a-folder.zip"}) {
+    const QString target = at(QString("targets/") + name);
+    WriteFile(target + "/mine/kept.txt", "kept");
+    const auto before = Tree(target);
+    EXPECT_EQ(AddExtract(at(name), target), kInvalid) << name;
+    EXPECT_EQ(Tree(target), before) << name;
+    EXPECT_EQ(Tree(at("targets")).size(), 3u) << name;  // no unpacking folder left beside
+    QDir(target).removeRecursively();
+  }
+  // A missing target and the folders made above it are gone again.
+  EXPECT_EQ(AddExtract(at("crc.zip"), at("new/deeper/target")), kInvalid);
+  EXPECT_FALSE(QFileInfo::exists(at("new")));
+}
+
+TEST_F(ZipTest, ArchivesExpandingPastTheLimitsAreRefusedBeforeWriting) {
+  WriteRawArchive(at("bomb.zip"), {{"zeros.bin", QByteArray(32 << 20, '\0')}});
+  ASSERT_LT(QFileInfo(at("bomb.zip")).size(), 64 * 1024);  // expands more than 500 times
+  WriteRawArchive(at("big.zip"), {{"a.txt", QByteArray(3000, 'a')}, {"b.txt", "b"}});
+  zr::zip::ExtractLimits limits;
+  struct Case {
+    const char* archive;
+    qint64 zr::zip::ExtractLimits::*limit;
+    qint64 value;
+  } cases[] = {
+      {"bomb.zip", &zr::zip::ExtractLimits::MaxRatio, 200},
+      {"big.zip", &zr::zip::ExtractLimits::MaxEntryBytes, 2999},
+      {"big.zip", &zr::zip::ExtractLimits::MaxTotalBytes, 3000},
+  };
+  for (const Case& c : cases) {
+    zr::zip::ExtractLimits bounded;
+    bounded.*c.limit = c.value;
+    EXPECT_EQ(AddExtract(at(c.archive), at("target"), bounded), kInvalid) << c.archive;
+    EXPECT_FALSE(QFileInfo::exists(at("target"))) << c.archive;
+  }
+  EXPECT_EQ(AddExtract(at("big.zip"), at("target"), limits), "");
+
+  zr::settings::Settings::instance().SetDeployment("ZipMaxEntryBytes", "100");
+  EXPECT_EQ(AddExtract(at("big.zip"), at("by-setting")), kInvalid);
+  zr::settings::Settings::instance().SetDeployment("ZipMaxEntryBytes", "");
+  EXPECT_EQ(AddExtract(at("big.zip"), at("by-setting")), "");
 }
