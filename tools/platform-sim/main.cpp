@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <cstdio>
 
+#include "tools/platform-sim/PicturesRoute.h"
 #include "tools/platform-sim/PlatformSim.h"
 #include "tools/platform-sim/QrScriptRoute.h"
 
@@ -46,8 +47,14 @@ int main(int argc, char** argv) {
   config.LogPath = parser.value(logOption);
   zr::sim::PlatformSim sim(config);
   sim.SetCommands(std::move(*commands));
-  sim.AddRoute(QString::fromLatin1(zr::sim::kQrScriptRoutePath),
-               zr::sim::MakeQrScriptRoute(config.Js, std::make_shared<zr::sim::QrScript>(*scenario)));
+  sim.AddRoute(
+      QString::fromLatin1(zr::sim::kQrScriptRoutePath),
+      zr::sim::MakeQrScriptRoute(config.Js, std::make_shared<zr::sim::QrScript>(*scenario)));
+  if (!zr::sim::RegisterPictures(sim, parser.value(dataOption), &error)) {
+    std::fprintf(stderr, "cannot read %s: %s\n", qPrintable(parser.value(dataOption)),
+                 qPrintable(error));
+    return 1;
+  }
   if (!sim.Start(port)) {
     std::fprintf(stderr, "cannot listen on 127.0.0.1:%d\n", port);
     return 1;
