@@ -36,6 +36,7 @@ void TZRImageService::JobFinished(int index, TImageFetch outcome, const QString&
     for (int i : group) {
       TZRImagesManager& request = requests_[i];
       request.LinkID = -1;
+      request.Laungched = true;  // served: never linked to again
       request.Downloading = false;
       if (outcome == TImageFetch::Nothing) continue;
       const bool fetched = outcome == TImageFetch::Fetched;

@@ -5,8 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include "core/images/PrivateSave.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestContext.h"
 #include "core/request/ServerObject.h"
@@ -26,21 +26,6 @@ void LogFailure(const QString& what, const QString& why) {
 }
 
 }  // namespace
-
-bool SavePrivateFile(const QString& path, const QByteArray& data) {
-  const QFileInfo info(path);
-  if (!QDir().mkpath(info.absolutePath())) return false;
-  QFile::setPermissions(info.absolutePath(),
-                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-  if (file.write(data) != data.size()) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
-}
 
 TImageDownLoadThread::TImageDownLoadThread(TZRImageService& service, int index)
     : service_(service), ZRImageID(index) {}

@@ -30,7 +30,4 @@ class TImageDownLoadThread final : public QRunnable {
   QString LocalFileName;
 };
 
-// Saves a picture privately (0600 in a 0700 folder); false on a failure.
-bool SavePrivateFile(const QString& path, const QByteArray& data);
-
 }  // namespace zr::core

@@ -46,6 +46,7 @@ int TZRImageService::LoadPhotoThreaded(qint64 ItemID, int ItemType, IPictureCont
   request.PreviewID = PreviewID;
   request.NoPhotoBachImage = NoPhotoBachImage;
   request.IsProfile = request.Key.ImageID == -1;
+  const TImageKey key = request.Key;
   int index = 0;
   std::optional<bool> joined;
   {
@@ -59,8 +60,8 @@ int TZRImageService::LoadPhotoThreaded(qint64 ItemID, int ItemType, IPictureCont
   }
   if (ThumbNumber == 4 && !DownLoadOnly) {
     Image->SetTagFloat(kTagPreviewPending);
-    const int preview =
-        LoadPhotoThreaded(ItemID, ItemType, Image, 2, ImageID, false, false, true, false, -1, -1);
+    const int preview = LoadPhotoThreaded(ItemID, ItemType, Image, 2, key.ImageID, false, false,
+                                          true, false, -1, -1);
     std::lock_guard lock(mutex_);
     requests_[index].PreviewID = preview;
   }

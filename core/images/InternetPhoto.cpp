@@ -9,7 +9,7 @@
 #include <QThreadPool>
 #include <QUrl>
 
-#include "core/images/ImageDownloadJob.h"
+#include "core/images/PrivateSave.h"
 #include "core/images/Thumbnails.h"
 #include "core/login/Login.h"
 #include "platform/http/HttpGet.h"

@@ -7,7 +7,7 @@
 #include <QImageReader>
 #include <array>
 
-#include "core/images/ImageDownloadJob.h"
+#include "core/images/PrivateSave.h"
 #include "core/images/ThumbGeometry.h"
 #include "core/login/Login.h"
 

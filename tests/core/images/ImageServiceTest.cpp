@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QPointer>
@@ -19,6 +18,7 @@
 #include "tests/core/images/FakePicture.h"
 #include "tests/core/images/PrivateFile.h"
 #include "tests/support/TempDataDir.h"
+#include "tests/support/WaitUntil.h"
 #include "tests/tools/SimTestSupport.h"
 #include "tools/platform-sim/PicturesRoute.h"
 
@@ -76,18 +76,8 @@ class ImageServiceTest : public SimTest {
     return found;
   }
 
-  static bool WaitFor(const std::function<bool()>& condition, int ms = 10000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-      if (clock.elapsed() > ms) return false;
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-  }
-
   bool Completed(int index) {
-    return WaitFor([&] { return service.Request(index).VCLLoaded; });
+    return WaitUntil([&] { return service.Request(index).VCLLoaded; });
   }
 
   // A label asking for an account's picture, as windows ask it.
@@ -125,7 +115,7 @@ TEST_F(ImageServiceTest, EqualRequestsShareOneDownloadAndTheCachedFile) {
   EXPECT_TRUE(IsPrivateFile(file));
   EXPECT_TRUE(file.contains(u"Zandorel/Default/UserData/Cache/"));
 
-  ASSERT_TRUE(WaitFor([] { return core::Login().Messages().NBZRMessagesQueue() > 0; }));
+  ASSERT_TRUE(WaitUntil([] { return core::Login().Messages().NBZRMessagesQueue() > 0; }));
   const core::TZRMessagesQueue notice = core::Login().Messages().Entry(0);
   EXPECT_EQ(notice.SendTo.data(), &form);
   EXPECT_EQ(notice.VarInt1, core::kMsgImageDownloaded);
