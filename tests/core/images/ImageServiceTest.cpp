@@ -238,6 +238,27 @@ TEST_F(ImageServiceTest, AnotherPictureForTheSameControlCancelsTheFirst) {
   EXPECT_EQ(label.loads, QStringList{CacheFile(QStringLiteral("1_1001_Thumb2_79.JPG"))});
 }
 
+TEST_F(ImageServiceTest, AtMostThreeDownloadOnlyFullSizeJobsAtOnce) {
+  manager.Stop();  // passes by hand
+  pictures->delayMs = 300;
+  std::vector<std::unique_ptr<FakePicture>> labels;
+  std::vector<int> indexes;
+  for (int i = 0; i < 5; ++i) {
+    labels.push_back(std::make_unique<FakePicture>(&form, QStringLiteral("Image%1").arg(i)));
+    indexes.push_back(service.LoadPhotoThreaded(1001 + i, 1, labels.back().get(), 4, 77, false,
+                                                false, false, true, 0, 0));
+  }
+  EXPECT_TRUE(service.SchedulerPass());  // two still wait
+  int launched = 0;
+  for (int index : indexes) launched += service.Request(index).Laungched ? 1 : 0;
+  EXPECT_EQ(launched, 3);
+  QThreadPool::globalInstance()->waitForDone();
+  EXPECT_FALSE(service.SchedulerPass());
+  for (int index : indexes) EXPECT_TRUE(service.Request(index).Laungched);
+  QThreadPool::globalInstance()->waitForDone();
+  for (const auto& label : labels) EXPECT_TRUE(label->loads.isEmpty());  // download only
+}
+
 TEST_F(ImageServiceTest, ReleasedControlIsMarkedThenFreed) {
   auto* label = new FakePicture(&form, QStringLiteral("ImageLogo"));
   QPointer<QObject> alive(label);
