@@ -5,9 +5,13 @@
 
 namespace zr::core {
 
-TZRThread::~TZRThread() { Stop(); }
+TZRThread::~TZRThread() {
+  Stop();
+}
 
-void TZRThread::StartLowest() { start(QThread::LowestPriority); }
+void TZRThread::StartLowest() {
+  start(QThread::LowestPriority);
+}
 
 void TZRThread::RequestStop() {
   {
@@ -22,13 +26,22 @@ void TZRThread::Stop() {
   wait();
 }
 
+void TZRThread::Wake() {
+  {
+    std::lock_guard lock(mutex_);
+    woken_ = true;
+  }
+  wake_.notify_all();
+}
+
 bool TZRThread::Pause(int ms) {
   std::unique_lock lock(mutex_);
-  const auto stopping = [this] { return stopping_.load(); };
+  const auto done = [this] { return stopping_.load() || woken_; };
   if (ms < 0)
-    wake_.wait(lock, stopping);
+    wake_.wait(lock, done);
   else
-    wake_.wait_for(lock, std::chrono::milliseconds(ms), stopping);
+    wake_.wait_for(lock, std::chrono::milliseconds(ms), done);
+  woken_ = false;
   return !stopping_;
 }
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QThread>
-
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -21,9 +20,12 @@ class TZRThread : public QThread {
   // RequestStop, then waits for the thread.
   void Stop();
   bool Stopping() const { return stopping_; }
+  // Ends the current or the next pause early (new work arrived).
+  void Wake();
 
  protected:
-  // Sleeps `ms` (forever when negative); false when the thread must end.
+  // Sleeps `ms` (forever when negative) or until woken; false when the
+  // thread must end.
   bool Pause(int ms);
   // For blocking calls that can give up early (see zr::http::HttpPostRequest::Abort).
   const std::atomic<bool>* StopFlag() const { return &stopping_; }
@@ -32,6 +34,7 @@ class TZRThread : public QThread {
   std::mutex mutex_;
   std::condition_variable wake_;
   std::atomic<bool> stopping_{false};
+  bool woken_ = false;
 };
 
 }  // namespace zr::core

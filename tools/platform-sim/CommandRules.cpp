@@ -25,6 +25,12 @@ bool ParseRule(const QJsonValue& value, CommandRule& rule, QString* error) {
       return Fail(error, QStringLiteral("bad match entry \"%1\"").arg(it.key()));
     rule.match.emplace_back(index, it.value().toString());
   }
+  const QJsonValue times = object.value(u"times");
+  if (!times.isUndefined()) {
+    if (!times.isDouble() || times.toInt(-1) < 0)
+      return Fail(error, QStringLiteral("\"times\" is not a count"));
+    rule.times = times.toInt();
+  }
   const QJsonValue reply = object.value(u"reply");
   if (!reply.isArray()) return Fail(error, QStringLiteral("a rule has no reply array"));
   for (const QJsonValue& slot : reply.toArray()) {
@@ -75,7 +81,9 @@ std::optional<QStringList> FindReply(const std::vector<CommandRule>& rules,
         break;
       }
     }
-    if (holds) return rule.reply;
+    if (!holds || (rule.times >= 0 && *rule.used >= rule.times)) continue;
+    ++*rule.used;
+    return rule.reply;
   }
   return std::nullopt;
 }

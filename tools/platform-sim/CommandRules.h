@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -14,15 +15,20 @@ namespace zr::sim {
 struct CommandRule {
   std::vector<std::pair<int, QString>> match;  // slot index -> exact text; none = any
   QStringList reply;
+  // Answers only its first `times` matches, then lets later rules answer
+  // (-1: always). The count is shared by copies of the rule.
+  int times = -1;
+  std::shared_ptr<int> used = std::make_shared<int>(0);
 };
 
 using CommandTable = QHash<QString, std::vector<CommandRule>>;
 
-// {"commands": {"CMD": [{"match": {"0": "57"}, "reply": ["OK", "..."]}, ...]}}
+// {"commands": {"CMD": [{"match": {"0": "57"}, "reply": ["OK", "..."], "times": 1}, ...]}}
 std::optional<CommandTable> ParseCommandTable(const QByteArray& json, QString* error = nullptr);
 std::optional<CommandTable> LoadCommandTable(const QString& path, QString* error = nullptr);
 
-// The reply slots of the first rule whose match holds; none when no rule does.
+// The reply slots of the first rule whose match holds and whose times are not
+// used up (counting the use); none when no rule does. Callers serialise calls.
 std::optional<QStringList> FindReply(const std::vector<CommandRule>& rules,
                                      const QStringList& slotList);
 

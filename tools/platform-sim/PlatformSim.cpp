@@ -28,6 +28,7 @@ struct PlatformSim::State {
   mutable std::mutex mutex;
   std::condition_variable released;
   QHash<QString, Route> routes;
+  std::vector<std::pair<QString, Route>> getRoutes;  // by path prefix
   CommandTable commands;
   std::vector<RecordedRequest> requests;
   Fault fault = Fault::None;
@@ -36,6 +37,7 @@ struct PlatformSim::State {
   QFile log;
 
   void Dispatch(const httplib::Request& req, httplib::Response& res);
+  Route RouteFor(const httplib::Request& req, const QString& path) const;
   void Record(const RecordedRequest& record);
   void HangUntilReleased();
 };
@@ -92,6 +94,14 @@ void PlatformSim::State::HangUntilReleased() {
   released.wait(lock, [&] { return stopping || releaseGeneration != generation; });
 }
 
+// Under the lock.
+Route PlatformSim::State::RouteFor(const httplib::Request& req, const QString& path) const {
+  if (req.method != "GET") return routes.value(path);
+  for (const auto& [prefix, route] : getRoutes)
+    if (path.startsWith(prefix)) return route;
+  return {};
+}
+
 void PlatformSim::State::Dispatch(const httplib::Request& req, httplib::Response& res) {
   const RouteRequest request = ToRouteRequest(req);
   RecordedRequest record;
@@ -100,7 +110,7 @@ void PlatformSim::State::Dispatch(const httplib::Request& req, httplib::Response
   Fault current;
   {
     std::lock_guard lock(mutex);
-    route = routes.value(request.path);
+    route = RouteFor(req, request.path);
     current = fault;
   }
   RouteReply reply;
@@ -149,6 +159,9 @@ PlatformSim::PlatformSim(SimConfig config) : d_(std::make_unique<State>()) {
   AddRoute(QString::fromLatin1(core::wire::kProtocolFinalPath), MakeProtocolRoute(protocol));
   AddRoute(QString::fromLatin1(core::wire::kCheckConnectionPath), MakeCheckConnectionRoute());
   d_->server.Post(".*", [state](const httplib::Request& req, httplib::Response& res) {
+    state->Dispatch(req, res);
+  });
+  d_->server.Get(".*", [state](const httplib::Request& req, httplib::Response& res) {
     state->Dispatch(req, res);
   });
 }
@@ -209,6 +222,11 @@ QString PlatformSim::HostPort() const {
 void PlatformSim::AddRoute(const QString& path, Route route) {
   std::lock_guard lock(d_->mutex);
   d_->routes.insert(path, std::move(route));
+}
+
+void PlatformSim::AddGetRoute(const QString& prefix, Route route) {
+  std::lock_guard lock(d_->mutex);
+  d_->getRoutes.emplace_back(prefix, std::move(route));
 }
 
 void PlatformSim::SetCommands(CommandTable table) {

@@ -74,6 +74,8 @@ class PlatformSim final {
 
   // Adds or replaces an endpoint (POST).
   void AddRoute(const QString& path, Route route);
+  // Adds a GET endpoint for every path that starts with `prefix`.
+  void AddGetRoute(const QString& prefix, Route route);
 
   void SetCommands(CommandTable table);
   void SetRules(const QString& command, std::vector<CommandRule> rules);

@@ -13,6 +13,7 @@
 #include "tests/core/FakeSecretStore.h"
 #include "tests/support/TempDataDir.h"
 #include "tests/support/platform/machine/FakeMachineIdentifiers.h"
+#include "tests/support/WaitUntil.h"
 #include "tests/tools/SimTestSupport.h"
 #include "tools/platform-sim/QrScriptRoute.h"
 
@@ -60,13 +61,7 @@ class SignInSimTest : public SimTest {
 
   // Runs the event loop until `condition` holds; false after `ms`.
   static bool WaitFor(const std::function<bool()>& condition, int ms = 10000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-      if (clock.elapsed() > ms) return false;
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
+    return WaitUntil(condition, ms);
   }
 
   std::vector<sim::RecordedRequest> RequestsOf(const QString& command) const {

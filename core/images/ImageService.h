@@ -1,0 +1,95 @@
+// The session's image service: windows bind picture controls to items, the
+// scheduler starts one download job per missing file, completions fill the
+// controls on the main thread.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <mutex>
+#include <optional>
+
+#include "core/images/ImageRequests.h"
+
+namespace zr::core {
+
+// How a download job ended.
+enum class TImageFetch {
+  Nothing,    // cancelled or nothing to fetch: the request stays unserved
+  Fetched,    // the local file is there
+  NoPicture,  // the platform knows no picture for the item
+  Failed,
+};
+
+// What a job needs to know before each try.
+struct TImageJobTarget {
+  TImageKey Key;
+  bool Cancelled = false;
+};
+
+// At most this many full-size downloads of download-only requests at once.
+inline constexpr int kMaxFullSizeDownloads = 3;
+
+class TZRImageService final : public QObject {
+  Q_OBJECT
+
+ public:
+  // Lives on the thread that creates it: the main thread.
+  explicit TZRImageService(QObject* parent = nullptr);
+  ~TZRImageService() override;
+
+  // Binds `Image` to a picture; the request's index, 0 when refused.
+  int LoadPhotoThreaded(qint64 ItemID, int ItemType, IPictureControl* Image, int ThumbNumber,
+                        qint64 ImageID, bool PostToParentForm, bool DisplayLoading,
+                        bool FitInParent, bool DownLoadOnly, int PreviewID, int NoPhotoBachImage);
+  // Cancels the unfinished requests of a control, or those of a tag or window.
+  int TerminateThreadsImages(const QString& ProcedureName, IPictureControl* Image);
+  // The completion of request `index` (code 2222); main thread.
+  void ActionMessageImage(int index);
+
+  // One scheduler pass (any thread): starts a job per waiting request. True
+  // while requests still wait.
+  bool SchedulerPass();
+  // Called when a request starts waiting (the scheduler's wake-up).
+  void SetSchedulerWake(std::function<void()> wake);
+
+  // Released controls: requests of completed pictures whose control the
+  // window released are marked; marked controls that no unfinished request
+  // still uses are freed. Main thread.
+  int MarkReleasedControls();
+  int FreeMarkedControls();
+  // The destroyer's step: both of the above, queued to the main thread.
+  void QueueReleasedControlsSweep();
+
+  // Copies, for windows and tests.
+  TZRImagesManager Request(int index) const;
+  int NBImages() const;
+  void Clear();
+
+  // The download job's side.
+  std::optional<TImageJobTarget> JobTarget(int index) const;
+  void SetProfileImage(int index, qint64 imageID, std::optional<int> noPhoto);
+  void JobFinished(int index, TImageFetch outcome, const QString& file);
+
+ private:
+  int LendProfileIdentifier(const TImageKey& key) const;
+  // Under the lock: shares or links to an equal request; the index it
+  // returned, or none when the new one must be fetched.
+  std::optional<bool> JoinEqualLocked(int index);
+  void FinishRegistration(int index, IPictureControl* Image, bool DisplayLoading,
+                          bool DownLoadOnly);
+  bool ServedLocked(int index);
+  void StartJob(int index);
+  void QueueCompletion(int index);
+  bool ApplyFile(TZRImagesManager& request, IPictureControl& control);
+
+  mutable std::mutex mutex_;
+  TImageRequests requests_;
+  int runningFullSize_ = 0;
+  std::function<void()> wake_;
+};
+
+// The process's image service; first used on the main thread.
+TZRImageService& ImageService();
+
+}  // namespace zr::core

@@ -1,0 +1,165 @@
+// A load is tried twice and changes the record only with a complete answer;
+// a fan change is made locally first and stays so offline.
+#include "core/threads/SocialRecordsThread.h"
+
+#include <QThreadPool>
+#include <array>
+
+#include "core/login/Login.h"
+#include "core/login/SessionRequestContext.h"
+#include "core/request/ServerObject.h"
+#include "platform/log/Log.h"
+
+namespace zr::core {
+namespace {
+
+enum QuickInfosSlot {
+  kInfoItemID,
+  kInfoItemImageID,
+  kInfoUserID,
+  kInfoSocialType,
+  kInfoItemProdPubID,
+  kInfoImageType,
+  kInfoItemAccountID,
+  kInfoZRImageID,
+  kInfoSharesType,
+  kInfoSponsorsType,
+  kInfoAlbumID = 11,
+  kInfoProdImageSpecific,
+  kInfoCommentID,
+  kInfoUserIDRoot,
+  kInfoSlots = 18,
+};
+
+enum JoinFansSlot {
+  kFanItemID,
+  kFanItemImageID,
+  kFanUserID,
+  kFanItemAccountID,
+  kFanGroupID,
+  kFanUserLogin,
+  kFanSessionAccountID = 8,
+  kFanItemProdPubID,
+  kFanImageType,
+  kFanActivityID,
+  kFanCommentID,
+  kFanVisibility = 14,
+  kFanUserIDRoot,
+  kFanJoin,
+  kFanSlots = 22,
+};
+
+// The reply's counters, in slot order.
+constexpr std::array kCounters = {&TSocialRecords::FansCount,     &TSocialRecords::YouAreFan,
+                                  &TSocialRecords::CommentsCount, &TSocialRecords::YourComments,
+                                  &TSocialRecords::SharesCount,   &TSocialRecords::YourShares,
+                                  &TSocialRecords::SponsorsCount, &TSocialRecords::YourSponsors};
+
+QString N(qint64 value) {
+  return QString::number(value);
+}
+
+void LogFailure(const QString& command, const RequestError& error) {
+  log::Write(QStringLiteral("core.threads"), command, QStringLiteral("failed: ") + error.message);
+}
+
+QStringList QuickInfosSlots(const TSocialRecords& r, qint64 userIDRoot) {
+  QStringList slotList(kInfoSlots);
+  slotList[kInfoItemID] = N(r.ItemID);
+  slotList[kInfoItemImageID] = N(r.ItemImageID);
+  slotList[kInfoUserID] = N(r.UserID);
+  slotList[kInfoSocialType] = N(r.SocialType);
+  slotList[kInfoItemProdPubID] = N(r.ItemProdPubID);
+  slotList[kInfoImageType] = N(r.ImageType);
+  slotList[kInfoItemAccountID] = N(r.ItemAccountID);
+  slotList[kInfoZRImageID] = N(r.ZRImageID);
+  slotList[kInfoSharesType] = N(r.SharesType);
+  slotList[kInfoSponsorsType] = N(r.SponsorsType);
+  slotList[kInfoAlbumID] = N(r.AlbumID);
+  slotList[kInfoProdImageSpecific] =
+      r.ProdImageSpecific ? QStringLiteral("1") : QStringLiteral("0");
+  slotList[kInfoCommentID] = N(r.CommentID);
+  slotList[kInfoUserIDRoot] = N(userIDRoot);
+  return slotList;
+}
+
+QStringList JoinFansSlots(const TSocialRecords& r, const TSessionIdentity& session) {
+  QStringList slotList(kFanSlots);
+  slotList[kFanItemID] = N(r.ItemID);
+  slotList[kFanItemImageID] = N(r.ItemImageID);
+  slotList[kFanUserID] = N(r.UserID);
+  slotList[kFanItemAccountID] = N(r.ItemAccountID);
+  slotList[kFanGroupID] = N(r.GroupID);
+  slotList[kFanUserLogin] = r.UserLogin;
+  slotList[kFanSessionAccountID] = N(session.AccountID);
+  slotList[kFanItemProdPubID] = N(r.ItemProdPubID);
+  slotList[kFanImageType] = N(r.ImageType);
+  slotList[kFanActivityID] = N(r.ActivityID);
+  slotList[kFanCommentID] = N(r.CommentID);
+  slotList[kFanVisibility] = N(r.Visibility);
+  slotList[kFanUserIDRoot] = N(session.UserIDRoot);
+  slotList[kFanJoin] = QStringLiteral("1");
+  return slotList;
+}
+
+}  // namespace
+
+TSocialRecordsThread::TSocialRecordsThread(TLogin& session, TSocialRecords* records)
+    : SocialRecords(records), session_(session) {
+  if (SocialRecords->AlertID == 0) SocialRecords->AlertID = 1111;
+  if (SocialRecords->SocialType == 0) SocialRecords->SocialType = 3;
+}
+
+void TSocialRecordsThread::run() {
+  try {
+    if (SocialRecords->SocialAction == 0) {
+      for (Attemps = 0; Attemps < kSocialLoadTries; ++Attemps)
+        if (LoadCounters()) break;
+    } else if (SocialRecords->SocialAction == 1) {
+      ToggleFan();
+    }
+  } catch (...) {
+  }
+}
+
+bool TSocialRecordsThread::LoadCounters() {
+  const QString command = QStringLiteral("GET_PROD_SOCIAL_QUICK_INFOS");
+  TServerObject server{SessionRequestContext(session_)};
+  const RequestResult result =
+      server.Request(command, QuickInfosSlots(*SocialRecords, session_.Identity.Get().UserIDRoot));
+  if (!result) {
+    LogFailure(command, result.Error());
+    return false;
+  }
+  std::array<qint64, kCounters.size()> values{};
+  for (size_t i = 0; i < kCounters.size(); ++i) {
+    const auto value = result->Int64(int(i));
+    if (!value) return false;
+    values[i] = *value;
+  }
+  for (size_t i = 0; i < kCounters.size(); ++i) SocialRecords->*kCounters[i] = values[i];
+  return true;
+}
+
+void TSocialRecordsThread::ToggleFan() {
+  TSocialRecords& r = *SocialRecords;
+  if (r.YouAreFan != 0) {
+    r.FansCount -= 1;
+    r.YouAreFan = 0;
+  } else {
+    r.FansCount += 1;
+    r.YouAreFan = 1;
+  }
+  const QString command = QStringLiteral("JOIN_FANS");
+  TServerObject server{SessionRequestContext(session_)};
+  const RequestResult result = server.Request(command, JoinFansSlots(r, session_.Identity.Get()));
+  if (!result) LogFailure(command, result.Error());
+}
+
+bool LoadSocialRecordsThreaded(TLogin& session, TSocialRecords* SocialRecords) {
+  if (SocialRecords)
+    QThreadPool::globalInstance()->start(new TSocialRecordsThread(session, SocialRecords));
+  return true;
+}
+
+}  // namespace zr::core

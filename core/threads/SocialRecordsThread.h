@@ -1,0 +1,34 @@
+// Loading or changing an item's social counters in the background; the
+// caller reads the record when the thread has ended.
+#pragma once
+
+#include <QRunnable>
+
+#include "core/images/SocialRecords.h"
+
+namespace zr::core {
+
+class TLogin;
+
+inline constexpr int kSocialLoadTries = 2;
+
+class TSocialRecordsThread final : public QRunnable {
+ public:
+  // Sets the record's AlertID (1111) and SocialType (3) when they are 0.
+  TSocialRecordsThread(TLogin& session, TSocialRecords* SocialRecords);
+  void run() override;
+
+  TSocialRecords* SocialRecords;  // owned by the caller, alive until the thread ends
+  qint32 Attemps = 0;
+
+ private:
+  bool LoadCounters();
+  void ToggleFan();
+
+  TLogin& session_;
+};
+
+// Starts a TSocialRecordsThread in the pool; always true.
+bool LoadSocialRecordsThreaded(TLogin& session, TSocialRecords* SocialRecords);
+
+}  // namespace zr::core

@@ -1,0 +1,288 @@
+// The image service against the simulator's image host: shared downloads,
+// the profile identifier, failures, corrupt cache files, previews, released
+// controls.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QThreadPool>
+
+#include "core/images/ImageService.h"
+#include "core/login/Login.h"
+#include "core/session/MessagesQueue.h"
+#include "core/threads/ImageDownloadManager.h"
+#include "tests/core/images/FakePicture.h"
+#include "tests/core/images/PrivateFile.h"
+#include "tests/support/TempDataDir.h"
+#include "tests/support/WaitUntil.h"
+#include "tests/tools/SimTestSupport.h"
+#include "tools/platform-sim/PicturesRoute.h"
+
+namespace zr::test {
+namespace {
+
+using core::TZRImageService;
+
+constexpr auto kAccountThumb2 = "/zandorel/Pictures/Accounts/Account_1001_Thumb2_77.JPG";
+
+class ImageServiceTest : public SimTest {
+ protected:
+  void SetUp() override {
+    core::Login().Initialise();
+    SimTest::SetUp();
+    core::Login().SetActiveHostImages(Sim().HostPort());
+    pictures->folder = fixtures.path();
+    Sim().AddGetRoute(sim::kPicturesRoutePrefix, sim::MakePicturesRoute(pictures));
+    WritePicture("Accounts/Account_1001_Thumb2_77.JPG", 40, 40);
+    WritePicture("Accounts/Account_1001_Thumb4_77.JPG", 400, 200);
+    form.setObjectName(QStringLiteral("TFormShop"));
+    manager.StartLowest();
+    service.SetSchedulerWake([this] { manager.Wake(); });
+  }
+  void TearDown() override {
+    QThreadPool::globalInstance()->waitForDone();
+    manager.Stop();
+    QCoreApplication::processEvents();
+    SimTest::TearDown();
+    core::Login().Messages().Clear();
+  }
+
+  void WritePicture(const QString& relative, int w, int h) {
+    QImage picture(w, h, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QDir(fixtures.path()).mkpath(QFileInfo(relative).path());
+    ASSERT_TRUE(picture.save(fixtures.filePath(relative), "JPG"));
+  }
+
+  QString CacheFile(const QString& name) const {
+    return core::Login().LocalAppDataPath(true) + name;
+  }
+
+  int GetsOf(const QString& path) {
+    int count = 0;
+    for (const auto& request : Sim().Requests())
+      if (request.command == u"GET" && request.path == path) ++count;
+    return count;
+  }
+
+  std::vector<sim::RecordedRequest> Commands(const QString& command) {
+    std::vector<sim::RecordedRequest> found;
+    for (const auto& request : Sim().Requests())
+      if (request.command == command) found.push_back(request);
+    return found;
+  }
+
+  bool Completed(int index) {
+    return WaitUntil([&] { return service.Request(index).VCLLoaded; });
+  }
+
+  // A label asking for an account's picture, as windows ask it.
+  int Ask(FakePicture& label, int thumb, qint64 imageID, bool post = false) {
+    return service.LoadPhotoThreaded(1001, 1, &label, thumb, imageID, post, true, false, false, 0,
+                                     0);
+  }
+
+  TempDataDir dataDir;
+  QTemporaryDir fixtures;
+  std::shared_ptr<sim::PicturesSettings> pictures = std::make_shared<sim::PicturesSettings>();
+  QObject form;
+  TZRImageService service;
+  core::TImageDownLoadManager manager{[this] { return service.SchedulerPass(); }};
+};
+
+TEST_F(ImageServiceTest, EqualRequestsShareOneDownloadAndTheCachedFile) {
+  pictures->delayMs = 300;
+  FakePicture first(&form, QStringLiteral("ImageLogo"));
+  FakePicture second(&form, QStringLiteral("ImageAvatar"));
+  const int a = Ask(first, 2, 77, true);
+  const int b = Ask(second, 2, 77);
+  ASSERT_GT(a, 0);
+  ASSERT_TRUE(Completed(a));
+  ASSERT_TRUE(Completed(b));
+
+  const QString file = CacheFile(QStringLiteral("1_1001_Thumb2_77.JPG"));
+  EXPECT_EQ(GetsOf(kAccountThumb2), 1);
+  EXPECT_EQ(first.loads, QStringList{file});
+  EXPECT_EQ(second.loads, QStringList{file});
+  EXPECT_EQ(first.styleName, file);
+  EXPECT_TRUE(first.tagString.startsWith(u"cl"));
+  EXPECT_NE(first.tagString, second.tagString);
+  EXPECT_FALSE(first.indicator);
+  EXPECT_TRUE(IsPrivateFile(file));
+  EXPECT_TRUE(file.contains(u"Zandorel/Default/UserData/Cache/"));
+
+  ASSERT_TRUE(WaitUntil([] { return core::Login().Messages().NBZRMessagesQueue() > 0; }));
+  const core::TZRMessagesQueue notice = core::Login().Messages().Entry(0);
+  EXPECT_EQ(notice.SendTo.data(), &form);
+  EXPECT_EQ(notice.VarInt1, core::kMsgImageDownloaded);
+  EXPECT_EQ(notice.VarInt2, a);
+
+  FakePicture third(&form, QStringLiteral("ImageOther"));
+  const int c = Ask(third, 2, 77);
+  EXPECT_TRUE(service.Request(c).VCLLoaded);  // applied at once
+  EXPECT_EQ(third.loads, QStringList{file});
+  QThreadPool::globalInstance()->waitForDone();
+  EXPECT_EQ(GetsOf(kAccountThumb2), 1);
+}
+
+TEST_F(ImageServiceTest, ProfileIdentifierZeroShowsThePlaceholderWithoutDownload) {
+  Sim().SetReply(QStringLiteral("GET_ZRIMAGE_PROFILE_ID"), {"OK", "0"});
+  FakePicture label(&form, QStringLiteral("ImageProfile"));
+  const int index = Ask(label, 2, -1);
+  ASSERT_TRUE(Completed(index));
+
+  const auto asked = Commands(QStringLiteral("GET_ZRIMAGE_PROFILE_ID"));
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].slotList, (QStringList{"1001", "2", "1", "-1", "", "", ""}));
+  EXPECT_TRUE(Commands(QStringLiteral("GET")).empty());
+  EXPECT_EQ(label.placeholder, 0);
+  EXPECT_TRUE(label.loads.isEmpty());
+  EXPECT_TRUE(service.Request(index).NotFound);
+}
+
+TEST_F(ImageServiceTest, ProfileIdentifierLeadsToThePicture) {
+  Sim().SetReply(QStringLiteral("GET_ZRIMAGE_PROFILE_ID"), {"OK", "77"});
+  FakePicture label(&form, QStringLiteral("ImageProfile"));
+  const int index = Ask(label, 2, -1);
+  ASSERT_TRUE(Completed(index));
+  EXPECT_EQ(label.loads, QStringList{CacheFile(QStringLiteral("1_1001_Thumb2_77.JPG"))});
+
+  // The next profile request borrows the identifier: no question asked.
+  FakePicture again(&form, QStringLiteral("ImageProfile2"));
+  Ask(again, 2, -1);
+  EXPECT_EQ(again.loads, label.loads);
+  EXPECT_EQ(Commands(QStringLiteral("GET_ZRIMAGE_PROFILE_ID")).size(), 1u);
+}
+
+TEST_F(ImageServiceTest, OfflineProfileRequestFailsWithoutSending) {
+  core::Login().InternetConnection = false;
+  FakePicture label(&form, QStringLiteral("ImageProfile"));
+  const int index = Ask(label, 2, -1);
+  ASSERT_TRUE(Completed(index));
+  core::Login().InternetConnection = true;
+  EXPECT_TRUE(Sim().Requests().empty());
+  EXPECT_EQ(label.placeholder, 0);
+}
+
+TEST_F(ImageServiceTest, MissingPictureIsTriedThreeTimesThenNotFound) {
+  FakePicture label(&form, QStringLiteral("ImageLogo"));
+  const int index = Ask(label, 2, 78);
+  ASSERT_TRUE(Completed(index));
+  EXPECT_EQ(GetsOf(QStringLiteral("/zandorel/Pictures/Accounts/Account_1001_Thumb2_78.JPG")), 3);
+  EXPECT_EQ(label.placeholder, 0);
+  EXPECT_TRUE(service.Request(index).NotFound);
+  EXPECT_FALSE(QFile::exists(CacheFile(QStringLiteral("1_1001_Thumb2_78.JPG"))));
+}
+
+TEST_F(ImageServiceTest, CorruptCachedFileIsDeleted) {
+  const QString file = CacheFile(QStringLiteral("1_1001_Thumb2_77.JPG"));
+  QDir().mkpath(QFileInfo(file).path());
+  QFile corrupt(file);
+  ASSERT_TRUE(corrupt.open(QIODevice::WriteOnly));
+  corrupt.write("not a picture");
+  corrupt.close();
+
+  FakePicture label(&form, QStringLiteral("ImageLogo"));
+  const int index = Ask(label, 2, 77);
+  ASSERT_TRUE(Completed(index));
+  EXPECT_FALSE(QFile::exists(file));
+  EXPECT_EQ(GetsOf(kAccountThumb2), 0);
+  EXPECT_TRUE(label.loads.isEmpty());
+  EXPECT_EQ(label.placeholder, 0);
+  EXPECT_FALSE(service.Request(index).Downloaded);
+}
+
+TEST_F(ImageServiceTest, FullSizeShowsTheFittedPreviewFirst) {
+  // The preview is in the cache; the full picture comes slowly.
+  QDir().mkpath(core::Login().LocalAppDataPath(true));
+  ASSERT_TRUE(QFile::copy(fixtures.filePath("Accounts/Account_1001_Thumb2_77.JPG"),
+                          CacheFile(QStringLiteral("1_1001_Thumb2_77.JPG"))));
+  pictures->delayMs = 300;
+  FakePicture label(&form, QStringLiteral("ImagePhoto"));
+  const int index = Ask(label, 4, 77);
+  ASSERT_TRUE(Completed(index));
+  ASSERT_TRUE(Completed(service.Request(index).PreviewID));
+  EXPECT_EQ(label.loads, (QStringList{CacheFile(QStringLiteral("1_1001_Thumb2_77.JPG")),
+                                      CacheFile(QStringLiteral("1_1001_Thumb4_77.JPG"))}));
+  EXPECT_EQ(label.tagFloat, core::kTagFullShown);
+  EXPECT_TRUE(label.menu);
+}
+
+TEST_F(ImageServiceTest, PreviewArrivingAfterTheFullPictureIsNotShown) {
+  QDir().mkpath(core::Login().LocalAppDataPath(true));
+  ASSERT_TRUE(QFile::copy(fixtures.filePath("Accounts/Account_1001_Thumb4_77.JPG"),
+                          CacheFile(QStringLiteral("1_1001_Thumb4_77.JPG"))));
+  pictures->delayMs = 300;
+  FakePicture label(&form, QStringLiteral("ImagePhoto"));
+  const int index = Ask(label, 4, 77);
+  ASSERT_TRUE(Completed(index));
+  ASSERT_TRUE(Completed(service.Request(index).PreviewID));
+  EXPECT_EQ(label.loads, QStringList{CacheFile(QStringLiteral("1_1001_Thumb4_77.JPG"))});
+  EXPECT_EQ(label.tagFloat, 0);
+}
+
+TEST_F(ImageServiceTest, AnotherPictureForTheSameControlCancelsTheFirst) {
+  pictures->delayMs = 300;
+  WritePicture("Accounts/Account_1001_Thumb2_79.JPG", 30, 30);
+  FakePicture label(&form, QStringLiteral("ImageLogo"));
+  const int first = Ask(label, 2, 77);
+  const int second = Ask(label, 2, 79);
+  ASSERT_TRUE(Completed(second));
+  QThreadPool::globalInstance()->waitForDone();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(service.Request(first).WorkTerminated);
+  EXPECT_EQ(label.loads, QStringList{CacheFile(QStringLiteral("1_1001_Thumb2_79.JPG"))});
+}
+
+TEST_F(ImageServiceTest, AtMostThreeDownloadOnlyFullSizeJobsAtOnce) {
+  manager.Stop();  // passes by hand
+  pictures->delayMs = 300;
+  std::vector<std::unique_ptr<FakePicture>> labels;
+  std::vector<int> indexes;
+  for (int i = 0; i < 5; ++i) {
+    labels.push_back(std::make_unique<FakePicture>(&form, QStringLiteral("Image%1").arg(i)));
+    indexes.push_back(service.LoadPhotoThreaded(1001 + i, 1, labels.back().get(), 4, 77, false,
+                                                false, false, true, 0, 0));
+  }
+  EXPECT_TRUE(service.SchedulerPass());  // two still wait
+  int launched = 0;
+  for (int index : indexes) launched += service.Request(index).Laungched ? 1 : 0;
+  EXPECT_EQ(launched, 3);
+  QThreadPool::globalInstance()->waitForDone();
+  EXPECT_FALSE(service.SchedulerPass());
+  for (int index : indexes) EXPECT_TRUE(service.Request(index).Laungched);
+  QThreadPool::globalInstance()->waitForDone();
+  for (const auto& label : labels) EXPECT_TRUE(label->loads.isEmpty());  // download only
+}
+
+TEST_F(ImageServiceTest, ReleasedControlIsMarkedThenFreed) {
+  auto* label = new FakePicture(&form, QStringLiteral("ImageLogo"));
+  QPointer<QObject> alive(label);
+  const int index = Ask(*label, 2, 77);
+  ASSERT_TRUE(Completed(index));
+  EXPECT_EQ(service.MarkReleasedControls(), 0);
+
+  label->tagFloat = core::kTagReleased;
+  EXPECT_EQ(service.MarkReleasedControls(), 1);
+  EXPECT_TRUE(service.Request(index).FreeImage);
+  EXPECT_EQ(service.FreeMarkedControls(), 1);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(alive.isNull());
+  service.ActionMessageImage(index);  // a late completion reaches nothing
+}
+
+TEST_F(ImageServiceTest, RefusedWhileRequestsAreClosed) {
+  FakePicture label(&form, QStringLiteral("ImageLogo"));
+  core::Login().ZRImagesRequestLine = 0;
+  EXPECT_EQ(Ask(label, 2, 77), 0);
+  core::Login().ZRImagesRequestLine = 1;
+  EXPECT_EQ(service.LoadPhotoThreaded(1001, 1, nullptr, 2, 77, false, false, false, false, 0, 0),
+            0);
+}
+
+}  // namespace
+}  // namespace zr::test
