@@ -47,13 +47,7 @@ Route MakeProtocol3Route(ProtocolContext context) {
       reply.body = record.error.toUtf8();
       return reply;
     }
-    record.command = decoded->command;
-    record.slotList = decoded->slotList;
-    const QStringList slotList =
-        context.answer(decoded->command, decoded->slotList).value_or(QStringList());
-    const QString key = NewReplyKey();
-    const QString inner = context.wrongKey && context.wrongKey() ? NewReplyKey() : key;
-    reply.body = codec::UnicodeToAnsi(core::wire::FrameReply(slotList, key, inner));
+    reply.body = codec::UnicodeToAnsi(AnswerRequest(context, *decoded, record));
     reply.contentType = "text/xml; charset=windows-1252";
     return reply;
   };

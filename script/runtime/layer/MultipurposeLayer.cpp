@@ -71,6 +71,8 @@ void TMultipurposeLayer::SetUpTimers() {
   for (const auto& [timer, interval] : timers) {
     timer->setParent(this);
     timer->setInterval(interval);
+    // Their work is never urgent to the millisecond; coarse timers wake the process less.
+    timer->setTimerType(Qt::CoarseTimer);
   }
   connect(&TimerSessionDestroyer, &QTimer::timeout, this,
           &TMultipurposeLayer::SessionDestroyerTick);
