@@ -101,6 +101,18 @@ class TMultipurposeLayer final : public QObject, public interp::IRuntimeLayer {
                       bool BoolParam) override;
   bool LogObjectAdd(const QString& Category, const QString& Value, int Importance,
                     int LogColor) override;
+  int InputRecordAdd(const interp::TInputRecord& request) override;
+  int InputRecordGetBySession(const QString& SessionID) const override;
+  std::optional<interp::TInputRecord> InputRecord(int index) const override;
+  bool InputRecordUpdate(int index,
+                         const std::function<void(interp::TInputRecord&)>& change) override;
+  interp::TInputTiming InputTiming() const override;
+  bool SessionObjectAdd(const QString& Name, const QString& Value, const QString& GroupID) override;
+  bool SessionObjectSet(const QString& Name, const QString& Value, const QString& GroupID) override;
+  bool SessionObjectDel(const QString& Name, const QString& GroupID) override;
+  int SessionObjectDelGroup(const QString& GroupID) override;
+  std::optional<QString> SessionObjectGet(const QString& Name,
+                                          const QString& GroupID) const override;
 
  private:
   void SetUpTimers();

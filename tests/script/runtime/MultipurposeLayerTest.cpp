@@ -130,6 +130,11 @@ TEST_F(LayerStart, MissingDebugFileIsWrittenWithTheDefaults) {
   EXPECT_EQ(debug.InputsReUseTimeOutPercentageUssd, 50);
   EXPECT_EQ(debug.InputsLoopWaitTime, 500);
   EXPECT_EQ(layer->State().CryptoJS, "var CryptoJS = {};");
+  interp::IRuntimeLayer& runtime = *layer;
+  const interp::TInputTiming timing = runtime.InputTiming();
+  EXPECT_EQ(timing.InputsTimeOut, 30);
+  EXPECT_EQ(timing.InputsTimeOutTerminal, 180);
+  EXPECT_TRUE(timing.InputsExitOnAbort);
   EXPECT_EQ(System(*layer, "DEBUG_SQLErrors"), "False");
   EXPECT_EQ(System(*layer, "DEBUG_SQLOpenErrors"), "<none>");
 }
@@ -174,6 +179,29 @@ TEST_F(LayerStart, DebugFileValues) {
     c.check(layer->Debug(), layer->State());
     EXPECT_TRUE(layer->TimerLoadZRScripts.isActive());
   }
+}
+
+TEST_F(LayerStart, InterpretersReachInputsAndSessionObjects) {
+  auto layer = Started("zandorel");
+  interp::IRuntimeLayer& runtime = *layer;
+  interp::TInputRecord request;
+  request.SessionID = "S9";
+  request.AccountID = 12;
+  request.Status = "0";
+  const int index = runtime.InputRecordAdd(request);
+  ASSERT_GE(index, 0);
+  EXPECT_EQ(runtime.InputRecordGetBySession("S9"), index);
+  EXPECT_TRUE(
+      runtime.InputRecordUpdate(index, [](interp::TInputRecord& r) { r.InputReceived = "7"; }));
+  EXPECT_EQ(runtime.InputRecord(index)->InputReceived, "7");
+  EXPECT_TRUE(runtime.InputRecord(index)->InputReference.startsWith("12"));
+
+  EXPECT_TRUE(runtime.SessionObjectAdd("V", "1", "Script"));
+  EXPECT_EQ(runtime.SessionObjectGet("V", "Script"), "1");
+  EXPECT_EQ(runtime.SessionObjectGet("CompilerVersion", "System"), "1.9.369");
+  EXPECT_EQ(runtime.SessionObjectDelGroup("Script"), 1);
+  EXPECT_TRUE(runtime.LogObjectAdd("Cat", "kept", 0, kLogColorGreen));
+  EXPECT_EQ(layer->Logs.Entry(layer->Logs.Count() - 1).Data, "kept");
 }
 
 }  // namespace
