@@ -18,6 +18,7 @@
 #include "platform/js/SecurityScript.h"
 #include "platform/keyring/SecretStore.h"
 #include "platform/settings/Settings.h"
+#include "script/runtime/startup/LayerStartup.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
   zr::core::startup::RegisterDefaultStartupWindows(windows);
   RegisterSharedDialogs(windows);
   zr::core::signin::RegisterSignInWindows(windows);
+  zr::runtime::RegisterRuntimeLayer(windows);
   zr::core::windows::ApplyApplicationStyle(app);
   // Declared after the application object, so it goes first at exit.
   zr::core::windows::TScopedDialogProvider dialogs(

@@ -4,7 +4,10 @@
 
 #include <QString>
 #include <atomic>
+#include <functional>
+#include <optional>
 
+#include "script/interpreter/InputRecord.h"
 #include "script/interpreter/TerminalUserSession.h"
 
 class QSqlDatabase;
@@ -19,6 +22,21 @@ struct TRuntimeCounters {
   std::atomic<int> NBQueriesExecSQL{0};
   std::atomic<int> NBQueriesOpenSQLErrors{0};
   std::atomic<int> NBQueriesExecSQLErrors{0};
+};
+
+// The layer's input timing and input switches, as "Debug.zrs" and the start set them.
+struct TInputTiming {
+  int InputsTimeOut = 0;
+  int InputsTimeOutUssdNative = 0;
+  int InputsTimeOutUssdVirtual = 0;
+  int InputsTimeOutTerminal = 0;
+  int InputsLoopWaitTime = 0;
+  int InputsReUseTimeOutPercentageUssd = 0;
+  int InputsReUseTimeOutPercentageTerminal = 0;
+  int InputsReUseTimeOutPercentageUssdVirtual = 0;
+  bool InputsExitOnAbort = false;
+  bool DEBUG_Inputs = false;
+  int DEBUG_AccountID = 0;
 };
 
 // The protocol object of a service object.
@@ -71,6 +89,37 @@ class IRuntimeLayer {
   virtual bool GarbageCollect(IServiceObject* GarbageObject, int GarbageType, bool BoolParam) = 0;
   virtual bool LogObjectAdd(const QString& Category, const QString& Value, int Importance,
                             int LogColor) = 0;
+
+  // Pending inputs: the request's fields (InputRequest, SessionID, the identifiers, TimeOut,
+  // GUIType, ServiceCode, InSubRoutine, ExternalReturnedValue, Status) fill a record; its
+  // index, or -1. The defaults keep no inputs.
+  virtual int InputRecordAdd(const TInputRecord& /*request*/) { return -1; }
+  virtual int InputRecordGetBySession(const QString& /*SessionID*/) const { return -1; }
+  virtual std::optional<TInputRecord> InputRecord(int /*index*/) const { return std::nullopt; }
+  // Runs `change` on the record under the store's lock; false for a bad index.
+  virtual bool InputRecordUpdate(int /*index*/,
+                                 const std::function<void(TInputRecord&)>& /*change*/) {
+    return false;
+  }
+  virtual TInputTiming InputTiming() const { return {}; }
+
+  // Session objects shared by every interpreter; the defaults keep none.
+  virtual bool SessionObjectAdd(const QString& /*Name*/, const QString& /*Value*/,
+                                const QString& /*GroupID*/) {
+    return false;
+  }
+  virtual bool SessionObjectSet(const QString& /*Name*/, const QString& /*Value*/,
+                                const QString& /*GroupID*/) {
+    return false;
+  }
+  virtual bool SessionObjectDel(const QString& /*Name*/, const QString& /*GroupID*/) {
+    return false;
+  }
+  virtual int SessionObjectDelGroup(const QString& /*GroupID*/) { return 0; }
+  virtual std::optional<QString> SessionObjectGet(const QString& /*Name*/,
+                                                  const QString& /*GroupID*/) const {
+    return std::nullopt;
+  }
 };
 
 }  // namespace zr::interp

@@ -15,6 +15,7 @@
 #include "core/protocol/WireFraming.h"
 #include "platform/js/SecurityScript.h"
 #include "platform/settings/Settings.h"
+#include "tools/platform-sim/Protocol3Route.h"
 #include "tools/platform-sim/ProtocolRoute.h"
 
 namespace zr::sim {
@@ -67,6 +68,12 @@ QByteArray LogLine(const RecordedRequest& record) {
                    {"command", record.command},
                    {"slots", QJsonArray::fromStringList(record.slotList)}};
   if (!record.error.isEmpty()) line.insert("error", record.error);
+  if (!record.rawBody.isEmpty()) line.insert("body", record.rawBody);
+  if (!record.headers.empty()) {
+    QJsonObject headers;
+    for (const auto& [name, value] : record.headers) headers.insert(name, value);
+    line.insert("headers", headers);
+  }
   return QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
 }
 
@@ -158,6 +165,7 @@ PlatformSim::PlatformSim(SimConfig config) : d_(std::make_unique<State>()) {
   };
   AddRoute(QString::fromLatin1(core::wire::kProtocolFinalPath), MakeProtocolRoute(protocol));
   AddRoute(QString::fromLatin1(core::wire::kCheckConnectionPath), MakeCheckConnectionRoute());
+  AddRoute(QString::fromLatin1(kProtocol3Path), MakeProtocol3Route(protocol));
   d_->server.Post(".*", [state](const httplib::Request& req, httplib::Response& res) {
     state->Dispatch(req, res);
   });

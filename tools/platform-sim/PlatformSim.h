@@ -21,6 +21,9 @@ struct RecordedRequest {
   QString command;
   QStringList slotList;
   QString error;  // why the body could not be decoded; empty when it was
+  // Logged only by the routes that fill them.
+  QString rawBody;
+  std::vector<std::pair<QString, QString>> headers;
 };
 
 struct RouteRequest {

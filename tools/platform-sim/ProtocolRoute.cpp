@@ -29,6 +29,17 @@ QString NewReplyKey() {
   return key;
 }
 
+QString AnswerRequest(const ProtocolContext& context, const core::wire::DecodedRequest& request,
+                      RecordedRequest& record) {
+  record.command = request.command;
+  record.slotList = request.slotList;
+  const QStringList slotList =
+      context.answer(request.command, request.slotList).value_or(QStringList());
+  const QString key = NewReplyKey();
+  const QString inner = context.wrongKey && context.wrongKey() ? NewReplyKey() : key;
+  return core::wire::FrameReply(slotList, key, inner);
+}
+
 Route MakeProtocolRoute(ProtocolContext context) {
   return [context = std::move(context)](const RouteRequest& request, RecordedRequest& record) {
     const core::OuterLayer outer(context.js);
@@ -36,14 +47,8 @@ Route MakeProtocolRoute(ProtocolContext context) {
     if (!framed) return Refuse(record, QStringLiteral("outer layer: ") + outer.LastError());
     const auto decoded = core::wire::ParseRequest(*framed, context.keyConstant);
     if (!decoded) return Refuse(record, QStringLiteral("request could not be decoded"));
-    record.command = decoded->command;
-    record.slotList = decoded->slotList;
-    const QStringList slotList =
-        context.answer(decoded->command, decoded->slotList).value_or(QStringList());
-    const QString key = NewReplyKey();
-    const QString inner = context.wrongKey && context.wrongKey() ? NewReplyKey() : key;
     const auto body =
-        outer.Encrypt(core::wire::FrameReply(slotList, key, inner), QString::fromLatin1(kReplyRef));
+        outer.Encrypt(AnswerRequest(context, *decoded, record), QString::fromLatin1(kReplyRef));
     if (!body) return Refuse(record, QStringLiteral("outer layer: ") + outer.LastError());
     RouteReply reply;
     reply.body = body->toUtf8();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/protocol/WireFraming.h"
 #include "tools/platform-sim/PlatformSim.h"
 
 namespace zr::sim {
@@ -16,6 +17,11 @@ struct ProtocolContext {
   // True while the wrong-key fault is on.
   std::function<bool()> wrongKey;
 };
+
+// Records the decoded request and frames its answer from the rules, with the
+// wrong key word while that fault is on.
+QString AnswerRequest(const ProtocolContext& context, const core::wire::DecodedRequest& request,
+                      RecordedRequest& record);
 
 // POST "/ZR/PROTOCOLFINAL".
 Route MakeProtocolRoute(ProtocolContext context);

@@ -1,0 +1,138 @@
+// The runtime layer: the process-wide home of the platform role, the "Debug.zrs"
+// switches, folders, session objects, logs, pending inputs and the layer's timers.
+#pragma once
+
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <functional>
+
+#include "script/interpreter/RuntimeServices.h"
+#include "script/runtime/layer/DebugZrs.h"
+#include "script/runtime/layer/InputRecords.h"
+#include "script/runtime/layer/LayerRoles.h"
+#include "script/runtime/layer/LayerTables.h"
+#include "script/runtime/layer/LogStore.h"
+#include "script/runtime/layer/SessionObjects.h"
+#include "script/runtime/protocol/Protocol3.h"
+
+namespace zr::runtime {
+
+// Everything the start reads from outside; injectable for tests.
+struct TLayerEnvironment {
+  QString ExecutableName;   // file name of the running program
+  QString DataFolder;       // the local application-data folder
+  QString DocumentsFolder;  // the user's documents folder
+  QString ConfigFolder;     // where the server-role files are read
+  QString CryptoJsPath;     // "crypto-js.min.js" beside the program
+  QString SecuritySeed;     // seed of the outer security script
+  QStringList Protocol3Endpoints;
+  QString RequestKeyConstant;
+  // A server-role file that cannot be read: its message, then termination.
+  std::function<void(const QString&)> ShowMessage;
+  std::function<void()> RequestTermination;
+
+  // The running program with the process's settings.
+  static TLayerEnvironment FromProcess();
+};
+
+// Role, versions and folders set during the start.
+struct TLayerState {
+  TLayerRole Role;
+  bool RoleKnown = false;
+  QString EXEName;
+  QString ConnectionString;  // holds a password: never logged
+  QString DefaultDatabase;
+  int HttpCompressionLevel = 0;
+  QString AppActiveHost, AppActivePort, AppActiveSecured;
+  QString LOCAL_APPDATA_Root, LOCAL_APPDATA, CompiletRoot, DownloadFolder;
+  QString CryptoJS, ZREndToEndEncryption, zrussdaccesspointsFields;
+  QString ServerInstanceID;
+  bool DatabaseEnabled = false;
+  bool IsZR = false;
+  qint64 ZRHO = 0;
+  int InputsTimeOut = 0;
+  bool InputsExitOnAbort = false;
+  int TaskDefaultWaiTime = 0;
+  QDateTime StartedDateTime;
+};
+
+class TMultipurposeLayer final : public QObject, public interp::IRuntimeLayer {
+  Q_OBJECT
+ public:
+  explicit TMultipurposeLayer(TLayerEnvironment environment, QObject* parent = nullptr);
+  ~TMultipurposeLayer() override;
+
+  static constexpr auto CompilerVersion = "1.9.369";
+
+  // The create handler: role, session objects, folders, files, timers. Never throws.
+  void Start();
+  // The destroy handler: timers off, stores emptied, the route source released.
+  void Stop();
+
+  TLayerState State() const;
+  TDebugSettings Debug() const;
+  const TCharacterTables& Characters() const { return characters_; }
+  QStringList NoneVisibleListBoxdbkeywords() const { return dbKeywords_; }
+
+  TSessionObjects SessionObjects;
+  TLogStore Logs;
+  TInputRecords Inputs;
+
+  QTimer TimerTask, TimerLanguageUpdate, TimerLoadZRScripts, TimerSessionDestroyer,
+      TimerOpenDownloadFolder, TimerBlackListUpadate;
+
+  // The route of "/ZR/PROTOCOL3" as this layer's role gives it.
+  Protocol3Route RouteForProtocol3() const;
+
+  // IRuntimeLayer
+  interp::TRuntimeCounters& Counters() override { return counters_; }
+  bool DatabaseEnabled() const override;
+  bool DEBUG_Global() const override;
+  bool LOGS_Global() const override;
+  bool DEBUG_SQLOpenErrors() const override;
+  bool DEBUG_SQLExecuteErrors() const override;
+  // The pool arrives with the service objects; until then nothing is lent.
+  interp::IServiceObject* ServerObjectLightGet(const QString& ConnectionString,
+                                               QSqlDatabase* DataBase,
+                                               const QString& TagString) override;
+  bool GarbageCollect(interp::IServiceObject* GarbageObject, int GarbageType,
+                      bool BoolParam) override;
+  bool LogObjectAdd(const QString& Category, const QString& Value, int Importance,
+                    int LogColor) override;
+  int InputRecordAdd(const interp::TInputRecord& request) override;
+  int InputRecordGetBySession(const QString& SessionID) const override;
+  std::optional<interp::TInputRecord> InputRecord(int index) const override;
+  bool InputRecordUpdate(int index,
+                         const std::function<void(interp::TInputRecord&)>& change) override;
+  interp::TInputTiming InputTiming() const override;
+  bool SessionObjectAdd(const QString& Name, const QString& Value, const QString& GroupID) override;
+  bool SessionObjectSet(const QString& Name, const QString& Value, const QString& GroupID) override;
+  bool SessionObjectDel(const QString& Name, const QString& GroupID) override;
+  int SessionObjectDelGroup(const QString& GroupID) override;
+  std::optional<QString> SessionObjectGet(const QString& Name,
+                                          const QString& GroupID) const override;
+
+ private:
+  void SetUpTimers();
+  void ApplyRole();
+  void RecordRole();
+  void MakeFolders();
+  bool ReadServerRoleFile();
+  void ReadDebugAndScripts();
+  void StartTimers();
+  void SessionDestroyerTick();
+  void OpenDownloadFolderTick();
+
+  TLayerEnvironment env_;
+  mutable QMutex stateMutex_;  // guards state_ and debug_; readers take it too
+  TLayerState state_;
+  TDebugSettings debug_;
+  interp::TRuntimeCounters counters_;
+  TCharacterTables characters_;
+  QStringList dbKeywords_;
+  bool routeRegistered_ = false;
+};
+
+}  // namespace zr::runtime

@@ -1,0 +1,39 @@
+// The start-up factory of the runtime layer and the process-wide reference to it.
+#include "script/runtime/startup/LayerStartup.h"
+
+#include <QPointer>
+
+#include "script/interpreter/CompilerHost.h"
+
+namespace zr::runtime {
+namespace {
+
+QPointer<TMultipurposeLayer>& Current() {
+  static QPointer<TMultipurposeLayer> layer;  // main thread only
+  return layer;
+}
+
+void SetInterpreterLayer(interp::IRuntimeLayer* layer) {
+  interp::TCompilerHost host = interp::CompilerHost();
+  host.RuntimeLayer = layer;
+  interp::SetCompilerHost(std::move(host));
+}
+
+}  // namespace
+
+TMultipurposeLayer* MultipurposeLayer() {
+  return Current().data();
+}
+
+void RegisterRuntimeLayer(core::startup::StartupWindows& windows) {
+  windows.Register(core::startup::TWindowId::MultipurposeLayer, [](core::startup::IStartupContext&) {
+    auto layer = std::make_unique<TMultipurposeLayer>(TLayerEnvironment::FromProcess());
+    layer->Start();
+    Current() = layer.get();
+    SetInterpreterLayer(layer.get());
+    QObject::connect(layer.get(), &QObject::destroyed, [] { SetInterpreterLayer(nullptr); });
+    return std::unique_ptr<QObject>(std::move(layer));
+  });
+}
+
+}  // namespace zr::runtime

@@ -1,0 +1,16 @@
+// The runtime layer joins the program's start-up in place of its stand-in.
+#pragma once
+
+#include "core/startup/StartupWindows.h"
+#include "script/runtime/layer/MultipurposeLayer.h"
+
+namespace zr::runtime {
+
+// The process's layer once the start-up has made it; none before and after.
+TMultipurposeLayer* MultipurposeLayer();
+
+// Registers "TMultipurposeLayer": the factory builds the layer from the
+// process's settings, starts it and makes it every interpreter's runtime layer.
+void RegisterRuntimeLayer(core::startup::StartupWindows& windows);
+
+}  // namespace zr::runtime
