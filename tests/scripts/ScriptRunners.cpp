@@ -1,11 +1,13 @@
 // Script-test runners: "tokeniser" lists the elements under the line they come from; "front"
 // tokenises, binds and verifies as a run does before evaluating, and lists the stages, elements and
-// variables; "evaluator" runs the script and lists its result and final variables.
+// variables; "evaluator" runs the script and lists its result and final variables; "text" does the
+// same with the text built-ins behind the executor frame and lists the errors monitor's lines too.
 #include "tests/scripts/ScriptRunners.h"
 
 #include <QStringList>
 
 #include "script/interpreter/ElementTags.h"
+#include "tests/script/builtins/core/BuiltinsFixture.h"
 #include "tests/script/interpreter/CompilerFixture.h"
 #include "tests/script/interpreter/EvaluatorFixture.h"
 
@@ -87,8 +89,7 @@ QString RunFront(const QString& script) {
   return lines.join(u'\n') + u'\n';
 }
 
-QString RunEvaluator(const QString& script) {
-  EvaluatorFixture fixture;
+QStringList RunAndList(EvaluatorFixture& fixture, const QString& script) {
   fixture.UseDecimalSeparator(u'.');
   const QByteArray utf8 = script.toUtf8();
   const TAllResultTypeExtended result = fixture.RunScript(utf8.constData());
@@ -96,6 +97,19 @@ QString RunEvaluator(const QString& script) {
   for (const TiVariableRecord& v : fixture.Main().Variables)
     lines.append(v.Nom + u' ' + v.TypeVariable + QStringLiteral(" = '") + Visible(v.Valeur) +
                  u'\'');
+  return lines;
+}
+
+QString RunEvaluator(const QString& script) {
+  EvaluatorFixture fixture;
+  return RunAndList(fixture, script).join(u'\n') + u'\n';
+}
+
+QString RunText(const QString& script) {
+  builtins::test::BuiltinsFixture fixture;
+  QStringList lines = RunAndList(fixture.run, script);
+  for (const QString& line : fixture.monitor.lines)
+    lines.append(QStringLiteral("monitor: ") + line);
   return lines.join(u'\n') + u'\n';
 }
 
@@ -110,6 +124,7 @@ TScriptRunner ScriptRunnerFor(const QString& concern) {
       {"tokeniser", &RunTokeniser},
       {"front", &RunFront},
       {"evaluator", &RunEvaluator},
+      {"text", &RunText},
   };
   for (const Entry& entry : kRunners)
     if (concern == QLatin1StringView(entry.concern)) return entry.runner;

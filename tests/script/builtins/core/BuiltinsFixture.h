@@ -1,0 +1,95 @@
+// An interpreter whose built-ins run through the frame executor over the text family, with a
+// service object whose protocol object answers the text helpers visibly, and an errors monitor.
+#pragma once
+
+#include <QStringList>
+#include <stdexcept>
+
+#include "script/builtins/core/BuiltinFrame.h"
+#include "script/builtins/core/TextBuiltins.h"
+#include "script/builtins/core/TextProtocol.h"
+#include "script/interpreter/DispatchRegistry.h"
+#include "script/interpreter/MonitorView.h"
+#include "tests/script/interpreter/EvaluatorFixture.h"
+
+namespace zr::builtins::test {
+
+using interp::IServiceProtocol;
+using interp::TTerminalUserSession;
+
+// Each helper answers its name and arguments, so a test sees what the body passed on.
+class TextProtocolDouble final : public IServiceProtocol, public ITextProtocol {
+ public:
+  QString CreateGuidZR2() override {
+    return QStringLiteral("5f0c2a8e-0b7d-4d6e-9a51-3c2f8e1d7b40");
+  }
+  QString MySQL_Str_Compatible(const QString& s) override { return Call("mysql", {s}); }
+  QString Strip_Tags(const QString& s) override { return Call("strip", {s}); }
+  QString SizeToStr(qint64 size) override { return Call("size", {QString::number(size)}); }
+  QString MinifyString2(const QString& s, const QString& kind) override {
+    return Call("minify", {s, kind});
+  }
+  int StringOccurrences(const QString& sub, const QString& text) override {
+    Call("occurrences", {sub, text});
+    return int(text.count(sub));
+  }
+  QString USSDStringFilter(const QString& s) override { return Call("ussd", {s}); }
+  QString GetURLFileName(const QString& url, const QString& delimiter) override {
+    return Call("urlfile", {url, delimiter});
+  }
+  QString StringReplaceZR(const QString& source, const QString& oldPattern,
+                          const QString& newPattern, const QString& encoding, bool all) override {
+    return Call("replacezr", {source, oldPattern, newPattern, encoding, all ? "all" : "one"});
+  }
+  QString UnicodeToFrenchCaracters(const QString& s) override { return Call("unicodefr", {s}); }
+  QString HtmlToFrenchCaracters(const QString& s) override { return Call("htmlfr", {s}); }
+
+  QString failWith;  // non-empty: every helper raises this message
+
+ private:
+  QString Call(const char* name, const QStringList& args) {
+    if (!failWith.isEmpty()) throw std::runtime_error(failWith.toStdString());
+    return QString::fromLatin1(name) + u'(' + args.join(u'|') + u')';
+  }
+};
+
+class TextServiceObject final : public interp::IServiceObject {
+ public:
+  IServiceProtocol& Protocol() override { return protocol; }
+  TTerminalUserSession& TerminalUserSession() override { return session; }
+  void CompilerObjectsCreate() override {}
+  void CompilerObjectsDestroy() override {}
+  void WriteStationMessage(const QString& message, const QString& type,
+                           const QString& group) override {
+    stationMessages.append(message + u'|' + type + u'|' + group);
+  }
+  void WriteStationMessageSec(const QString&, const QString&, const QString&) override {}
+
+  TextProtocolDouble protocol;
+  TTerminalUserSession session;
+  QStringList stationMessages;
+};
+
+class LinesMonitor final : public interp::IMonitorView {
+ public:
+  void Clear() override { lines.clear(); }
+  void AddLine(const QString& line) override { lines.append(line); }
+  QStringList lines;
+};
+
+struct BuiltinsFixture {
+  BuiltinsFixture() : executor(registry), run(&executor) {
+    RegisterTextBuiltins(registry);
+    run.compiler->ServerObjectLight = &service;
+    run.compiler->iExpressionErrorsMonitor = &monitor;
+  }
+
+  // The service object and the monitor outlive the interpreter.
+  interp::TBuiltinRegistry registry;
+  TFrameExecutor executor;
+  TextServiceObject service;
+  LinesMonitor monitor;
+  interp::test::EvaluatorFixture run;
+};
+
+}  // namespace zr::builtins::test
