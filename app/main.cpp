@@ -4,6 +4,7 @@
 
 #include "app/ZRApplication.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestContext.h"
 #include "core/signin/windows/SignInStartup.h"
 #include "core/startup/Startup.h"
 #include "core/startup/windows/DefaultStartupWindows.h"
@@ -36,6 +37,20 @@ void RegisterSharedDialogs(zr::core::startup::StartupWindows& windows) {
   windows.Register(TWindowId::CalendarRH, [](auto&) { return std::make_unique<TCalendarRH>(); });
 }
 
+// Every request failing the same way points at a deployment value: told
+// once, on the main thread, whichever task noticed it.
+void TellRepeatedRequestFailures() {
+  zr::core::SessionFailureWatch().SetHandler([](const QString& message) {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [message] {
+          zr::core::windows::DialogProvider()->ShowMessage(message, QStringLiteral("Alert"), 0, 0,
+                                                           -1);
+        },
+        Qt::QueuedConnection);
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -54,6 +69,7 @@ int main(int argc, char** argv) {
   // Declared after the application object, so it goes first at exit.
   zr::core::windows::TScopedDialogProvider dialogs(
       std::make_shared<zr::core::windows::TQtDialogProvider>());
+  TellRepeatedRequestFailures();
 
   zr::core::startup::TStartupOptions options;
   options.ShowMessage = &ShowPlainMessage;
