@@ -1,12 +1,11 @@
 // One request's worth of the security layer (encrypt, then decrypt) with a
 // fresh engine per call and with the engine kept per thread.
-#include "platform/js/JsServices.h"
-#include "platform/js/SecurityScript.h"
-
+#include <benchmark/benchmark.h>
 
 #include <memory>
 
-#include <benchmark/benchmark.h>
+#include "platform/js/JsServices.h"
+#include "platform/js/SecurityScript.h"
 
 namespace {
 

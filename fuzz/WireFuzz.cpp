@@ -1,8 +1,8 @@
 // Reply and request framing and the field lists on any text: splitting never
 // fails, accepted slots come back as themselves, row counts stay bounded.
-#include "core/wire/FieldLists.h"
-#include "core/records/ReferenceLists.h"
 #include "core/protocol/WireFraming.h"
+#include "core/records/ReferenceLists.h"
+#include "core/wire/FieldLists.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/log/Log.h"
 

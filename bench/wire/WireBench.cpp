@@ -2,11 +2,10 @@
 // layer on, and unpacking long column slots.
 #include <benchmark/benchmark.h>
 
-
-#include "core/wire/FieldLists.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestContext.h"
 #include "core/request/ServerObject.h"
+#include "core/wire/FieldLists.h"
 #include "platform/js/JsServices.h"
 #include "platform/js/SecurityScript.h"
 #include "tools/platform-sim/PlatformSim.h"

@@ -1,8 +1,6 @@
 // Session object: endpoints, identifiers, caches and the message queue.
 #include "core/login/Login.h"
 
-#include "core/wire/Guid.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QMutexLocker>
@@ -11,6 +9,7 @@
 
 #include "core/login/SessionCaches.h"
 #include "core/session/MessagesQueue.h"
+#include "core/wire/Guid.h"
 #include "platform/keyring/SecretStore.h"
 #include "platform/settings/Settings.h"
 
@@ -125,7 +124,9 @@ QString TLogin::CreateGuid() {
   return guid + QString::number(random) + QString::number(CreateGuidCounter++);
 }
 
-SessionCaches& TLogin::Caches() { return *caches_; }
+SessionCaches& TLogin::Caches() {
+  return *caches_;
+}
 
 std::shared_ptr<IResponseCache> TLogin::ResponseCache() const {
   QMutexLocker lock(&mutex_);
@@ -137,18 +138,26 @@ void TLogin::SetResponseCache(std::shared_ptr<IResponseCache> cache) {
   responseCache_ = cache ? std::move(cache) : std::make_shared<NullResponseCache>();
 }
 
-void TLogin::InstallSessionCaches() { SetResponseCache(caches_); }
+void TLogin::InstallSessionCaches() {
+  SetResponseCache(caches_);
+}
 
-MessagesQueue& TLogin::Messages() { return *messages_; }
+MessagesQueue& TLogin::Messages() {
+  return *messages_;
+}
 
 bool TLogin::ZRPostMessage(QObject* SendTo, int VarInt1, int VarInt2, const QString& VarStr1,
                            const QString& VarStr2, QObject* ZRComponent) {
   return messages_->ZRPostMessage(SendTo, VarInt1, VarInt2, VarStr1, VarStr2, ZRComponent);
 }
 
-bool TLogin::ZRMessageQueueDisable() const { return messages_->IsDisabled(); }
+bool TLogin::ZRMessageQueueDisable() const {
+  return messages_->IsDisabled();
+}
 
-void TLogin::SetZRMessageQueueDisable(bool disabled) { messages_->SetDisabled(disabled); }
+void TLogin::SetZRMessageQueueDisable(bool disabled) {
+  messages_->SetDisabled(disabled);
+}
 
 void TLogin::SetCommandServerLog(CommandServerLogFn log) {
   QMutexLocker lock(&mutex_);

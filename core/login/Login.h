@@ -10,10 +10,10 @@
 #include <memory>
 #include <optional>
 
+#include "core/login/SessionState.h"
 #include "core/records/Guarded.h"
 #include "core/records/ReferenceLists.h"
 #include "core/request/ResponseCache.h"
-#include "core/login/SessionState.h"
 #include "platform/settings/RegionalSettings.h"
 
 namespace zr::keyring {

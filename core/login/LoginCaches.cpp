@@ -1,12 +1,11 @@
 // Session object: where the caches live on disk and when they are loaded
 // and saved.
-#include "core/login/Login.h"
-
 #include <QDir>
 #include <QMutexLocker>
 
-#include "core/records/DateIdentifiers.h"
+#include "core/login/Login.h"
 #include "core/login/SessionCaches.h"
+#include "core/records/DateIdentifiers.h"
 
 namespace zr::core {
 

@@ -1,16 +1,14 @@
 // Session object: creation in the order of its form's creation, sign-out of
 // the user, and the sign-in settings of "Config.ini".
-#include "core/login/Login.h"
-
 #include <QDir>
 #include <QMutexLocker>
-
 #include <array>
 
+#include "core/login/Login.h"
 #include "core/login/LoginConfig.h"
-#include "core/wire/Guid.h"
 #include "core/login/SessionCaches.h"
 #include "core/session/MessagesQueue.h"
+#include "core/wire/Guid.h"
 #include "platform/keyring/SecretStore.h"
 #include "platform/settings/PrivateFiles.h"
 #include "platform/settings/Settings.h"
@@ -180,13 +178,13 @@ bool TLogin::SetNoUserConnected() {
       a.SMSAlertNumberUser.clear();
     });
     using L = TRefList;
-    ReferenceLists.Clear({L::CurrenciesAll, L::CurrenciesUsed, L::AccountUsersAll,
-                          L::AccountUsersIDAll, L::ProdFamilliesAll, L::ProdFamilliesUsed,
-                          L::ProdFamilliesIDAll, L::ProdFamilliesIDUsed, L::ProdCategoriesAll,
-                          L::ProdCategoriesUsed, L::CountriesAll, L::CountriesUsed,
-                          L::CountriesCodeAll, L::CountriesCodeUsed, L::BusinessSectorsAll,
+    ReferenceLists.Clear({L::CurrenciesAll,       L::CurrenciesUsed,       L::AccountUsersAll,
+                          L::AccountUsersIDAll,   L::ProdFamilliesAll,     L::ProdFamilliesUsed,
+                          L::ProdFamilliesIDAll,  L::ProdFamilliesIDUsed,  L::ProdCategoriesAll,
+                          L::ProdCategoriesUsed,  L::CountriesAll,         L::CountriesUsed,
+                          L::CountriesCodeAll,    L::CountriesCodeUsed,    L::BusinessSectorsAll,
                           L::BusinessSectorsUsed, L::BusinessSectorsIDAll, L::BusinessSectorsIDUsed,
-                          L::AccountPubsAll, L::AccountPubsIDAll});
+                          L::AccountPubsAll,      L::AccountPubsIDAll});
     return true;
   } catch (...) {
     return false;

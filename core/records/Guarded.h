@@ -3,7 +3,6 @@
 
 #include <QMutex>
 #include <QMutexLocker>
-
 #include <utility>
 
 namespace zr::core {

@@ -5,7 +5,6 @@
 #include <QMutex>
 #include <QStringList>
 #include <QStringView>
-
 #include <array>
 #include <initializer_list>
 #include <optional>

@@ -1,13 +1,12 @@
 // Shared by the deep cache and the per-account cache files.
 #include "core/session/CacheFiles.h"
 
-#include "core/wire/SlotEscapes.h"
-#include "platform/settings/PrivateFiles.h"
-
 #include <QFile>
 #include <QSaveFile>
 #include <algorithm>
 
+#include "core/wire/SlotEscapes.h"
+#include "platform/settings/PrivateFiles.h"
 
 namespace zr::core {
 

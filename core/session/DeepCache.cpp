@@ -2,13 +2,13 @@
 // index keeps lookups flat as the cache grows with use.
 #include "core/session/DeepCache.h"
 
-#include "core/wire/SlotEscapes.h"
-#include "core/session/CacheFiles.h"
-#include "core/session/RequestClass.h"
-#include "platform/settings/PrivateFiles.h"
-
 #include <QDir>
 #include <QFile>
+
+#include "core/session/CacheFiles.h"
+#include "core/session/RequestClass.h"
+#include "core/wire/SlotEscapes.h"
+#include "platform/settings/PrivateFiles.h"
 
 namespace zr::core {
 namespace {
@@ -65,7 +65,8 @@ int DeepCache::AddDeepBuffer(const QString& ZRDataHeader, const QStringList& slo
   return int(headers_.size()) - 1;
 }
 
-int DeepCache::ZRGetDeepCachedData(const QStringList& slotTexts, const QString& ZRDataHeader) const {
+int DeepCache::ZRGetDeepCachedData(const QStringList& slotTexts,
+                                   const QString& ZRDataHeader) const {
   const QString k = indexKey(ZRDataHeader, RequestKey(slotTexts));
   QMutexLocker lock(&mutex_);
   return first_.value(k, -1);

@@ -6,7 +6,6 @@
 #include <QMutex>
 #include <QString>
 #include <QStringList>
-
 #include <optional>
 
 namespace zr::core {
@@ -22,7 +21,8 @@ class DeepCache final {
   // First entry for this command and slotTexts, -1 when none.
   int ZRGetDeepCachedData(const QStringList& slotTexts, const QString& ZRDataHeader) const;
   // Like ZRGetDeepCachedData, but only a replayable command with an answer.
-  std::optional<int> FindReplayable(const QString& ZRDataHeader, const QStringList& slotTexts) const;
+  std::optional<int> FindReplayable(const QString& ZRDataHeader,
+                                    const QStringList& slotTexts) const;
 
   void StoreAnswer(int index, const QString& answer);
   void MarkUsed(int index);

@@ -2,14 +2,13 @@
 // entries out under it and touches files without holding it.
 #include "core/session/OrdinaryCache.h"
 
-#include "core/wire/SlotEscapes.h"
-#include "core/session/CacheFiles.h"
-#include "platform/settings/PrivateFiles.h"
-
 #include <QDir>
 #include <QFile>
 
+#include "core/session/CacheFiles.h"
 #include "core/session/RequestClass.h"
+#include "core/wire/SlotEscapes.h"
+#include "platform/settings/PrivateFiles.h"
 
 namespace zr::core {
 namespace {

@@ -10,28 +10,29 @@ namespace {
 // Words that mark a command as changing state; they win over read words.
 const QSet<QString>& changeWords() {
   static const QSet<QString> words = {
-      "ADD",     "UPDATE",  "SET",     "SAVE",      "DELETE",   "DEL",        "REMOVE",
-      "PUBLISH", "UNPUBLISH", "POST",  "SEND",      "PURCHASE", "BUY",        "SELL",
-      "PAY",     "WITHDRAW", "CREATE", "NEW",       "CANCEL",   "ACCEPT",     "REJECT",
-      "CONFIRM", "VALIDATE", "ENABLE", "DISABLE",   "ACTIVATE", "DEACTIVATE", "CHANGE",
-      "EDIT",    "INSERT",  "UPLOAD",  "LOGIN",     "LOGOUT",   "REGISTER",   "SUBSCRIBE",
-      "UNSUBSCRIBE", "BLOCK", "UNBLOCK", "INVITE",  "JOIN",     "LEAVE",      "RESET",
-      "MOVE",    "MARK",    "SPONSOR", "ASSIGN",    "UNLINK",   "RECHARGE",   "TRANSFER"};
+      "ADD",         "UPDATE",    "SET",     "SAVE",    "DELETE",   "DEL",        "REMOVE",
+      "PUBLISH",     "UNPUBLISH", "POST",    "SEND",    "PURCHASE", "BUY",        "SELL",
+      "PAY",         "WITHDRAW",  "CREATE",  "NEW",     "CANCEL",   "ACCEPT",     "REJECT",
+      "CONFIRM",     "VALIDATE",  "ENABLE",  "DISABLE", "ACTIVATE", "DEACTIVATE", "CHANGE",
+      "EDIT",        "INSERT",    "UPLOAD",  "LOGIN",   "LOGOUT",   "REGISTER",   "SUBSCRIBE",
+      "UNSUBSCRIBE", "BLOCK",     "UNBLOCK", "INVITE",  "JOIN",     "LEAVE",      "RESET",
+      "MOVE",        "MARK",      "SPONSOR", "ASSIGN",  "UNLINK",   "RECHARGE",   "TRANSFER"};
   return words;
 }
 
 const QSet<QString>& readWords() {
-  static const QSet<QString> words = {"LIST",   "LISTS",  "GET",     "INFO",   "INFOS",
-                                      "SEARCH", "FIND",   "BALANCE", "BALANCES", "LOOKUP",
-                                      "DETAILS", "DETAIL", "STATS",  "STATISTICS", "COUNT",
-                                      "COUNTERS", "LOAD",  "VIEW",   "SHOW",   "CHECK"};
+  static const QSet<QString> words = {"LIST",     "LISTS",  "GET",     "INFO",       "INFOS",
+                                      "SEARCH",   "FIND",   "BALANCE", "BALANCES",   "LOOKUP",
+                                      "DETAILS",  "DETAIL", "STATS",   "STATISTICS", "COUNT",
+                                      "COUNTERS", "LOAD",   "VIEW",    "SHOW",       "CHECK"};
   return words;
 }
 
 const QSet<QString>& secretWords() {
-  static const QSet<QString> words = {"LOGIN", "PASSWORD", "PWD", "PIN", "CODE", "FINANCIAL",
-                                      "PURCHASE", "TRANSFER", "TRANSFERS", "PAY", "PAYMENT",
-                                      "WITHDRAW", "WITHDRAWAL", "AUTH", "AUTHENTICATION"};
+  static const QSet<QString> words = {"LOGIN",      "PASSWORD",  "PWD",           "PIN",
+                                      "CODE",       "FINANCIAL", "PURCHASE",      "TRANSFER",
+                                      "TRANSFERS",  "PAY",       "PAYMENT",       "WITHDRAW",
+                                      "WITHDRAWAL", "AUTH",      "AUTHENTICATION"};
   return words;
 }
 

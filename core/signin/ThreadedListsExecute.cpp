@@ -141,8 +141,7 @@ bool LoadRelations(TLogin& session, TServerObject& server) {
   request[0] = Id(session.Identity.Get().UserIDRoot);
   request[1] = QStringLiteral("1");
   request[2] = QStringLiteral("0");
-  const Reply reply =
-      RequireReply(server, QStringLiteral("GET_RELATIONS_CONTACTS_LIST"), request);
+  const Reply reply = RequireReply(server, QStringLiteral("GET_RELATIONS_CONTACTS_LIST"), request);
   const QStringList& buffer = reply.Slots();
   const auto count = reply.Int(0);
   bool ok = count.has_value();

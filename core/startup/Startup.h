@@ -10,10 +10,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/threads/SessionThreads.h"
 #include "core/startup/StartupContext.h"
 #include "core/startup/StartupWindows.h"
 #include "core/startup/WindowShell.h"
+#include "core/threads/SessionThreads.h"
 
 namespace zr::core::startup {
 

@@ -3,8 +3,8 @@
 
 #include <stdexcept>
 
-#include "core/threads/InternetBanner.h"
 #include "core/login/Login.h"
+#include "core/threads/InternetBanner.h"
 #include "core/threads/SessionTimers.h"
 
 namespace zr::core::startup {

@@ -9,7 +9,9 @@ TZRComponentDestroyer::TZRComponentDestroyer(TComponentDestroyerTiming timing,
                                              std::function<void()> markReleasedControls)
     : timing_(timing), markReleasedControls_(std::move(markReleasedControls)) {}
 
-TZRComponentDestroyer::~TZRComponentDestroyer() { Stop(); }
+TZRComponentDestroyer::~TZRComponentDestroyer() {
+  Stop();
+}
 
 void TZRComponentDestroyer::run() {
   while (Pause(timing_.FirstPauseMs)) {

@@ -3,9 +3,9 @@
 // checker (nor the program's exit) for ever.
 #include "core/threads/ConnectivityChecker.h"
 
-#include "platform/http/HttpPost.h"
 #include "core/login/Login.h"
 #include "core/protocol/WireFraming.h"
+#include "platform/http/HttpPost.h"
 
 namespace zr::core {
 
@@ -30,7 +30,9 @@ bool CheckConnection(const std::atomic<bool>* abort) {
 TZRInternetConnection::TZRInternetConnection(int intervalMs, Probe probe)
     : intervalMs_(intervalMs), probe_(std::move(probe)) {}
 
-TZRInternetConnection::~TZRInternetConnection() { Stop(); }
+TZRInternetConnection::~TZRInternetConnection() {
+  Stop();
+}
 
 bool TZRInternetConnection::RunCycle() {
   bool reached = false;

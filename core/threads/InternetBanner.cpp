@@ -25,7 +25,8 @@ void TimerInternetTimer(const TLogin& session, const TInternetBannerTargets& tar
       return;
     }
     const bool active = targets.ApplicationActive && targets.ApplicationActive();
-    if (decider->NoConnectionMarkVisible() || !session.InternetConnectionShowAlert || !active) return;
+    if (decider->NoConnectionMarkVisible() || !session.InternetConnectionShowAlert || !active)
+      return;
     if (home) home->ShowNoConnectionMark();
     if (qr) qr->ShowNoConnectionMark();
   } catch (...) {

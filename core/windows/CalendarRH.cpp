@@ -1,19 +1,19 @@
 // Date picker window.
 #include "core/windows/CalendarRH.h"
 
+#include <QSignalBlocker>
+#include <cmath>
+
 #include "core/windows/DialogChrome.h"
 #include "core/windows/logic/DialogProvider.h"
-
 #include "ui_CalendarRH.h"
-
-#include <QSignalBlocker>
-
-#include <cmath>
 
 namespace zr::core::windows {
 
 TCalendarRH::TCalendarRH(TCalendarEnvironment environment, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::TCalendarRH>()), environment_(std::move(environment)) {
+    : QDialog(parent),
+      ui_(std::make_unique<Ui::TCalendarRH>()),
+      environment_(std::move(environment)) {
   ui_->setupUi(this);
   PrepareDialogWindow(this);
   FillLists();
@@ -44,7 +44,8 @@ void TCalendarRH::FillLists() {
   ui_->TrackBar1->setRange(years.front().toInt(), years.back().toInt());
 }
 
-QString TCalendarRH::GetDdate(const QString& GotoDate, const QString&, const QString&, const QString&) {
+QString TCalendarRH::GetDdate(const QString& GotoDate, const QString&, const QString&,
+                              const QString&) {
   const QString fallback = Prepare(GotoDate);
   exec();
   return Outcome(fallback);
@@ -60,11 +61,17 @@ QString TCalendarRH::Prepare(const QString& GotoDate) {
   return fallback;
 }
 
-QString TCalendarRH::Outcome(const QString& fallback) const { return resultat_ ? dateSelectionnee_ : fallback; }
+QString TCalendarRH::Outcome(const QString& fallback) const {
+  return resultat_ ? dateSelectionnee_ : fallback;
+}
 
-QDate TCalendarRH::CalendarDate() const { return ui_->ZRCalendar->selectedDate(); }
+QDate TCalendarRH::CalendarDate() const {
+  return ui_->ZRCalendar->selectedDate();
+}
 
-QString TCalendarRH::HeaderText() const { return ui_->LabelHeader->text(); }
+QString TCalendarRH::HeaderText() const {
+  return ui_->LabelHeader->text();
+}
 
 void TCalendarRH::showEvent(QShowEvent* event) {
   resultat_ = false;
@@ -94,13 +101,17 @@ void TCalendarRH::RefreshDisplay() {
   ui_->TrackBar1->setValue(date.year());
 }
 
-void TCalendarRH::MoveMonthsBy(int months) { SetCalendarDate(MoveMonths(CalendarDate(), months)); }
+void TCalendarRH::MoveMonthsBy(int months) {
+  SetCalendarDate(MoveMonths(CalendarDate(), months));
+}
 
 void TCalendarRH::PickedFromLists() {
-  const auto date = ComposeDate(ui_->ComboBoxYear->currentText().toInt(), ui_->ComboBoxMonth->currentText().toInt(),
+  const auto date = ComposeDate(ui_->ComboBoxYear->currentText().toInt(),
+                                ui_->ComboBoxMonth->currentText().toInt(),
                                 ui_->ComboBoxDay->currentText().toInt());
   if (!date) {
-    DialogProvider()->ShowMessage(QStringLiteral("Invalid date."), QStringLiteral("Alert"), 0, 0, -1);
+    DialogProvider()->ShowMessage(QStringLiteral("Invalid date."), QStringLiteral("Alert"), 0, 0,
+                                  -1);
     RefreshDisplay();
     return;
   }

@@ -2,15 +2,14 @@
 // given date when cancelled.
 #pragma once
 
-#include "core/windows/logic/CalendarLogic.h"
-#include "platform/settings/RegionalSettings.h"
-
 #include <QDate>
 #include <QDialog>
 #include <QString>
-
 #include <functional>
 #include <memory>
+
+#include "core/windows/logic/CalendarLogic.h"
+#include "platform/settings/RegionalSettings.h"
 
 namespace Ui {
 class TCalendarRH;
@@ -32,7 +31,8 @@ class TCalendarRH final : public QDialog {
   ~TCalendarRH() override;
 
   // MinDate, MaxDate and Info are accepted and not used.
-  QString GetDdate(const QString& GotoDate, const QString& MinDate, const QString& MaxDate, const QString& Info);
+  QString GetDdate(const QString& GotoDate, const QString& MinDate, const QString& MaxDate,
+                   const QString& Info);
 
   // The modal road in steps (tests drive these): Prepare returns the
   // fallback, Outcome the answer once the dialog has closed.

@@ -1,10 +1,10 @@
 // Hint balloon painting.
 #include "core/windows/CalloutRectangle.h"
 
-#include "core/windows/StyleNames.h"
-
 #include <QPainter>
 #include <QPainterPath>
+
+#include "core/windows/StyleNames.h"
 
 namespace zr::core::windows {
 
@@ -17,7 +17,8 @@ void TCalloutRectangle::SetPointer(bool atBottom, qreal offset) {
   atBottom_ = atBottom;
   offset_ = offset;
   const int pad = 8;
-  setContentsMargins(pad, pad + (atBottom ? 0 : kPointerLength), pad, pad + (atBottom ? kPointerLength : 0));
+  setContentsMargins(pad, pad + (atBottom ? 0 : kPointerLength), pad,
+                     pad + (atBottom ? kPointerLength : 0));
   update();
 }
 

@@ -12,7 +12,9 @@ constexpr qreal kMinimumSide = 8;
 const QColor kSelectionBlue(30, 110, 230);
 }  // namespace
 
-TCropCanvas::TCropCanvas(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+TCropCanvas::TCropCanvas(QWidget* parent) : QWidget(parent) {
+  setMouseTracking(true);
+}
 
 void TCropCanvas::SetPicture(const QImage& picture, const QPointF& origin) {
   picture_ = picture;
@@ -59,7 +61,7 @@ void TCropCanvas::mousePressEvent(QMouseEvent* event) {
 void TCropCanvas::mouseMoveEvent(QMouseEvent* event) {
   const QPointF at = event->position();
   if (drag_ == TDrag::None) {
-    setCursor(GripRect().contains(at) ? Qt::SizeFDiagCursor
+    setCursor(GripRect().contains(at)   ? Qt::SizeFDiagCursor
               : selection_.contains(at) ? Qt::SizeAllCursor
                                         : Qt::ArrowCursor);
     return;
@@ -75,6 +77,8 @@ void TCropCanvas::mouseMoveEvent(QMouseEvent* event) {
   SetSelection(moved);
 }
 
-void TCropCanvas::mouseReleaseEvent(QMouseEvent*) { drag_ = TDrag::None; }
+void TCropCanvas::mouseReleaseEvent(QMouseEvent*) {
+  drag_ = TDrag::None;
+}
 
 }  // namespace zr::core::windows

@@ -1,10 +1,10 @@
 // Common dialog frame.
 #include "core/windows/DialogChrome.h"
 
-#include "core/windows/WindowDragger.h"
-
 #include <QPlainTextEdit>
 #include <QWidget>
+
+#include "core/windows/WindowDragger.h"
 
 namespace zr::core::windows {
 

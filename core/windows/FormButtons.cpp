@@ -1,16 +1,17 @@
 // Pager bar widget; the page-window arithmetic lives in TPagerLogic.
 #include "core/windows/FormButtons.h"
 
-#include "ui_FormButtons.h"
-
 #include <QStyle>
+
+#include "ui_FormButtons.h"
 
 namespace zr::core::windows {
 namespace {
 constexpr auto kCurrentProperty = "zrCurrent";
 }
 
-TFormButtons::TFormButtons(QWidget* parent) : QFrame(parent), ui_(std::make_unique<Ui::TFormButtons>()) {
+TFormButtons::TFormButtons(QWidget* parent)
+    : QFrame(parent), ui_(std::make_unique<Ui::TFormButtons>()) {
   ui_->setupUi(this);
   setAttribute(Qt::WA_StyledBackground, true);
   buttons_ = {ui_->B1, ui_->B2, ui_->B3, ui_->B4, ui_->B5, ui_->B6, ui_->B7, ui_->B8, ui_->B9};

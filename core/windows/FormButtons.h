@@ -2,13 +2,12 @@
 // page buttons and next/last buttons; every navigation fires `clicked`.
 #pragma once
 
-#include "core/windows/logic/PagerLogic.h"
-
 #include <QFrame>
 #include <QString>
-
 #include <array>
 #include <memory>
+
+#include "core/windows/logic/PagerLogic.h"
 
 class QPushButton;
 

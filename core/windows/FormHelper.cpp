@@ -1,14 +1,6 @@
 // Form helper: window preparation and shared window services.
 #include "core/windows/FormHelper.h"
 
-#include "core/windows/DialogChrome.h"
-#include "core/windows/StyleNames.h"
-#include "core/windows/WindowDragger.h"
-#include "core/windows/logic/DialogProvider.h"
-#include "core/windows/logic/GridTotals.h"
-#include "core/windows/logic/SystemAlert.h"
-#include "platform/settings/RegionalSettings.h"
-
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -18,6 +10,14 @@
 #include <QMenu>
 #include <QTableWidget>
 
+#include "core/windows/DialogChrome.h"
+#include "core/windows/StyleNames.h"
+#include "core/windows/WindowDragger.h"
+#include "core/windows/logic/DialogProvider.h"
+#include "core/windows/logic/GridTotals.h"
+#include "core/windows/logic/SystemAlert.h"
+#include "platform/settings/RegionalSettings.h"
+
 namespace zr::core::windows {
 namespace {
 constexpr auto kGridPrepared = "zrGridPrepared";
@@ -25,7 +25,9 @@ const QString kOwnGridName = QStringLiteral("StringGridList");
 }  // namespace
 
 TFormHelper::TFormHelper(QObject* parent)
-    : QObject(parent), gridMenu_(std::make_unique<QMenu>()), pictureMenu_(std::make_unique<QMenu>()) {
+    : QObject(parent),
+      gridMenu_(std::make_unique<QMenu>()),
+      pictureMenu_(std::make_unique<QMenu>()) {
   gridMenu_->setObjectName(QStringLiteral("PopupMenuForDbGrid"));
   connect(gridMenu_->addAction(QStringLiteral("Show grid total")), &QAction::triggered, this,
           &TFormHelper::Voirlestotaux1Click);
@@ -33,9 +35,10 @@ TFormHelper::TFormHelper(QObject* parent)
   connect(pictureMenu_->addAction(QStringLiteral("Preview")), &QAction::triggered, this, [this] {
     if (menuPicture_) emit PreviewRequested(menuPicture_);
   });
-  connect(pictureMenu_->addAction(QStringLiteral("Save in computer")), &QAction::triggered, this, [this] {
-    if (menuPicture_) MenuItemSaveClick(menuPicture_);
-  });
+  connect(pictureMenu_->addAction(QStringLiteral("Save in computer")), &QAction::triggered, this,
+          [this] {
+            if (menuPicture_) MenuItemSaveClick(menuPicture_);
+          });
 }
 
 TFormHelper::~TFormHelper() {
@@ -44,15 +47,28 @@ TFormHelper::~TFormHelper() {
 }
 
 const QStringList& TFormHelper::FillExcludedWindows() {
-  static const QStringList names = {
-      "Login",           "ZRNewHome",     "AboutZR",           "ZRMessage",          "NewAccount",
-      "ZRMailsBox",      "ClientMain",    "ZRComments",        "SocialSponsor",      "AccountsUsersForm",
-      "CheclkListItems", "AccountSocialForm", "ZRVoIPVideoDisplay", "ZRVoIPVideoDisplayLocal",
-      "CompetitionMatches", "CompetitionMatchesOdds"};
+  static const QStringList names = {"Login",
+                                    "ZRNewHome",
+                                    "AboutZR",
+                                    "ZRMessage",
+                                    "NewAccount",
+                                    "ZRMailsBox",
+                                    "ClientMain",
+                                    "ZRComments",
+                                    "SocialSponsor",
+                                    "AccountsUsersForm",
+                                    "CheclkListItems",
+                                    "AccountSocialForm",
+                                    "ZRVoIPVideoDisplay",
+                                    "ZRVoIPVideoDisplayLocal",
+                                    "CompetitionMatches",
+                                    "CompetitionMatchesOdds"};
   return names;
 }
 
-void TFormHelper::Adopt(QWidget* window) { ownedWindows_.append(window); }
+void TFormHelper::Adopt(QWidget* window) {
+  ownedWindows_.append(window);
+}
 
 void TFormHelper::PrepareWindow(QWidget* window) {
   LoadAllGrids(window);
@@ -78,9 +94,8 @@ void TFormHelper::PrepareGrid(QTableWidget* grid) {
   if (grid->property(kGridPrepared).toBool()) return;
   grid->setProperty(kGridPrepared, true);
   grid->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(grid, &QWidget::customContextMenuRequested, this, [this, grid](const QPoint& at) {
-    gridMenu_->popup(grid->viewport()->mapToGlobal(at));
-  });
+  connect(grid, &QWidget::customContextMenuRequested, this,
+          [this, grid](const QPoint& at) { gridMenu_->popup(grid->viewport()->mapToGlobal(at)); });
   grid->installEventFilter(this);
 }
 
@@ -135,7 +150,8 @@ void TFormHelper::MenuItemSaveClick(QLabel* picture) {
   if (!picture) return;
   const QPixmap pixmap = picture->pixmap();
   if (pixmap.isNull()) return;
-  const QString path = DialogProvider()->SaveFileName(picture->objectName() + QStringLiteral(".jpg"));
+  const QString path =
+      DialogProvider()->SaveFileName(picture->objectName() + QStringLiteral(".jpg"));
   if (path.isEmpty()) return;
   const QByteArray format = QFileInfo(path).suffix().toLatin1();
   pixmap.save(path, format.isEmpty() ? "JPG" : format.constData());
@@ -175,7 +191,8 @@ void TFormHelper::SetMessengerWindows(std::shared_ptr<IMessengerWindows> messeng
   messenger_ = std::move(messenger);
 }
 
-void TFormHelper::ZRSendMessage(qint64 ContactUserID, const QString& ContactName, bool CreateOnly, int CallMode) {
+void TFormHelper::ZRSendMessage(qint64 ContactUserID, const QString& ContactName, bool CreateOnly,
+                                int CallMode) {
   if (!messenger_) return;
   QWidget* chat = messenger_->CreateChatWindow();
   if (!chat) return;

@@ -5,21 +5,20 @@
 // be destroyed before the QApplication.
 #pragma once
 
-#include "core/records/ClientRecords.h"
-#include "core/windows/CopyBox.h"
-#include "core/windows/FormDestroyer.h"
-#include "core/windows/HintsController.h"
-#include "core/windows/MessengerWindows.h"
-
 #include <QLabel>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <QTableWidget>
-
 #include <memory>
 #include <vector>
+
+#include "core/records/ClientRecords.h"
+#include "core/windows/CopyBox.h"
+#include "core/windows/FormDestroyer.h"
+#include "core/windows/HintsController.h"
+#include "core/windows/MessengerWindows.h"
 
 class QDialog;
 class QMenu;
@@ -71,7 +70,8 @@ class TFormHelper final : public QObject {
 
   void SetMessengerWindows(std::shared_ptr<IMessengerWindows> messenger);
   // A new chat window opened on the contact; every call creates one.
-  void ZRSendMessage(qint64 ContactUserID, const QString& ContactName, bool CreateOnly, int CallMode);
+  void ZRSendMessage(qint64 ContactUserID, const QString& ContactName, bool CreateOnly,
+                     int CallMode);
   int NBZRSendMessage() const { return static_cast<int>(chatWindows_.size()); }
   const QList<QPointer<QWidget>>& ChatWindows() const { return chatWindows_; }
   // Closes and frees every chat window (sign-out).

@@ -1,27 +1,29 @@
 // Hint timers and callout placement.
 #include "core/windows/HintsController.h"
 
-#include "core/windows/CalloutRectangle.h"
-#include "core/windows/logic/HintPlacement.h"
-
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QFontMetrics>
 #include <QLineEdit>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
+
+#include "core/windows/CalloutRectangle.h"
+#include "core/windows/logic/HintPlacement.h"
 
 namespace zr::core::windows {
 namespace {
 // Hints holding this mark leave the focus where it is.
 const QString kKeepFocusMark = QStringLiteral("-<:");
 constexpr int kMaxTextWidth = 300;
-}
+}  // namespace
 
 THintsController::THintsController(QObject* parent)
-    : QObject(parent), home_(std::make_unique<QWidget>()), showTimer_(new QTimer(this)),
+    : QObject(parent),
+      home_(std::make_unique<QWidget>()),
+      showTimer_(new QTimer(this)),
       hideTimer_(new QTimer(this)) {
   showTimer_->setInterval(1000);
   hideTimer_->setInterval(3000);
@@ -99,7 +101,9 @@ void THintsController::HideHint() {
   callout_->setParent(home_.get());
 }
 
-void THintsController::ImageCloseHintClick() { HideHint(); }
+void THintsController::ImageCloseHintClick() {
+  HideHint();
+}
 
 bool THintsController::eventFilter(QObject* watched, QEvent* event) {
   if (watched == editExit_ && event->type() == QEvent::FocusOut)

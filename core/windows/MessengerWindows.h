@@ -15,8 +15,8 @@ class IMessengerWindows {
   // A new chat window (`TZRMessage`); the caller owns it.
   virtual QWidget* CreateChatWindow() = 0;
   // Opens the chat window on the contact (only prepares it when CreateOnly).
-  virtual bool ZRSendMessageDirect(QWidget* chat, qint64 ContactUserID, const QString& ContactName, bool CreateOnly,
-                                   int OpenMode, int CallLineID) = 0;
+  virtual bool ZRSendMessageDirect(QWidget* chat, qint64 ContactUserID, const QString& ContactName,
+                                   bool CreateOnly, int OpenMode, int CallLineID) = 0;
 };
 
 }  // namespace zr::core::windows

@@ -1,13 +1,12 @@
 // Message box window.
 #include "core/windows/Messsages.h"
 
-#include "core/windows/DialogChrome.h"
-#include "core/windows/logic/TextTranslation.h"
-
-#include "ui_Messsages.h"
-
 #include <QStyle>
 #include <QTimer>
+
+#include "core/windows/DialogChrome.h"
+#include "core/windows/logic/TextTranslation.h"
+#include "ui_Messsages.h"
 
 namespace zr::core::windows {
 
@@ -24,8 +23,8 @@ TMesssages::TMesssages(QWidget* parent)
 
 TMesssages::~TMesssages() = default;
 
-records::TAllResultType TMesssages::ShowMessage(const QString& Texte, const QString& Header, int FontSize,
-                                                int DisCount, int MessageBip) {
+records::TAllResultType TMesssages::ShowMessage(const QString& Texte, const QString& Header,
+                                                int FontSize, int DisCount, int MessageBip) {
   if (Texte.isEmpty()) return {};
   if (isVisible()) {
     TMesssages second;
@@ -78,10 +77,20 @@ void TMesssages::showEvent(QShowEvent* event) {
   ui_->BOK->setFocus();
 }
 
-QString TMesssages::ButtonText() const { return ui_->BOK->text(); }
-QString TMesssages::MemoText() const { return ui_->MemoMSG->toPlainText(); }
-QString TMesssages::HeaderText() const { return ui_->TextZrText->text(); }
-int TMesssages::MemoFontSize() const { return ui_->MemoMSG->font().pixelSize(); }
-bool TMesssages::CountdownRunning() const { return timerCount_->isActive(); }
+QString TMesssages::ButtonText() const {
+  return ui_->BOK->text();
+}
+QString TMesssages::MemoText() const {
+  return ui_->MemoMSG->toPlainText();
+}
+QString TMesssages::HeaderText() const {
+  return ui_->TextZrText->text();
+}
+int TMesssages::MemoFontSize() const {
+  return ui_->MemoMSG->font().pixelSize();
+}
+bool TMesssages::CountdownRunning() const {
+  return timerCount_->isActive();
+}
 
 }  // namespace zr::core::windows

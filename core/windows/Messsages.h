@@ -2,12 +2,11 @@
 // count seconds down, and a second box when one is already open.
 #pragma once
 
-#include "core/records/ClientRecords.h"
-
 #include <QDialog>
 #include <QString>
-
 #include <memory>
+
+#include "core/records/ClientRecords.h"
 
 class QTimer;
 
@@ -27,8 +26,8 @@ class TMesssages final : public QDialog {
   // Shows the text modally; see Prepare for what is shown. An empty text
   // shows nothing; a call while this box is open opens a second box and
   // leaves the result empty.
-  records::TAllResultType ShowMessage(const QString& Texte, const QString& Header, int FontSize, int DisCount,
-                                      int MessageBip);
+  records::TAllResultType ShowMessage(const QString& Texte, const QString& Header, int FontSize,
+                                      int DisCount, int MessageBip);
 
   // Fills the box without showing it (the modal road and tests use it).
   void Prepare(const QString& Texte, const QString& Header, int FontSize, int DisCount);

@@ -1,11 +1,10 @@
 // Yes/no dialog window.
 #include "core/windows/OUINON.h"
 
-#include "core/windows/DialogChrome.h"
-
-#include "ui_OUINON.h"
-
 #include <QStyle>
+
+#include "core/windows/DialogChrome.h"
+#include "ui_OUINON.h"
 
 namespace zr::core::windows {
 
@@ -52,8 +51,14 @@ void TOUINON::showEvent(QShowEvent* event) {
   ui_->B_Non->setFocus();
 }
 
-QString TOUINON::MemoText() const { return ui_->MemoMSG->toPlainText(); }
-QString TOUINON::HeaderText() const { return ui_->TextZrText->text(); }
-int TOUINON::MemoFontSize() const { return ui_->MemoMSG->font().pixelSize(); }
+QString TOUINON::MemoText() const {
+  return ui_->MemoMSG->toPlainText();
+}
+QString TOUINON::HeaderText() const {
+  return ui_->TextZrText->text();
+}
+int TOUINON::MemoFontSize() const {
+  return ui_->MemoMSG->font().pixelSize();
+}
 
 }  // namespace zr::core::windows

@@ -1,6 +1,14 @@
 // Picture crop window.
 #include "core/windows/PictureResizer.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QStyle>
+#include <QToolButton>
+
 #include "core/windows/CalloutRectangle.h"
 #include "core/windows/CropCanvas.h"
 #include "core/windows/DialogChrome.h"
@@ -9,16 +17,7 @@
 #include "platform/settings/PrivateFiles.h"
 #include "platform/settings/RegionalSettings.h"
 #include "platform/settings/Settings.h"
-
 #include "ui_PictureResizer.h"
-
-#include <QDir>
-#include <QFileInfo>
-#include <QHBoxLayout>
-#include <QImageReader>
-#include <QLabel>
-#include <QStyle>
-#include <QToolButton>
 
 namespace zr::core::windows {
 
@@ -44,7 +43,8 @@ void TPictureResizer::BuildHint() {
   hint_ = new TCalloutRectangle(this);
   hint_->setObjectName(QStringLiteral("CalloutPanelHint"));
   auto* layout = new QHBoxLayout(hint_);
-  auto* text = new QLabel(QStringLiteral("Use the blue selection rectangle to resize your photo"), hint_);
+  auto* text =
+      new QLabel(QStringLiteral("Use the blue selection rectangle to resize your photo"), hint_);
   auto* close = new QToolButton(hint_);
   close->setObjectName(QStringLiteral("ImageHintClose"));
   close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
@@ -79,7 +79,8 @@ bool TPictureResizer::Prepare(const QString& FileName) {
   const int frame = ui_->ImageViewerPreview->frameWidth();
   const QSizeF viewer = ui_->ImageViewerPreview->maximumSize() - QSize(2 * frame, 2 * frame);
   const TCropStart start = InitialCrop(picture.size(), viewer);
-  canvas_->resize(std::max<int>(picture.width(), viewer.width()), std::max<int>(picture.height(), viewer.height()));
+  canvas_->resize(std::max<int>(picture.width(), viewer.width()),
+                  std::max<int>(picture.height(), viewer.height()));
   canvas_->SetPicture(picture, start.Origin);
   canvas_->SetSelection(start.Selection, false);
   preview_ = QImage();
@@ -89,7 +90,9 @@ bool TPictureResizer::Prepare(const QString& FileName) {
   return true;
 }
 
-bool TPictureResizer::HintVisible() const { return hint_->isVisible(); }
+bool TPictureResizer::HintVisible() const {
+  return hint_->isVisible();
+}
 
 void TPictureResizer::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
@@ -110,7 +113,8 @@ void TPictureResizer::UpdatePreview() {
   if (!cut.isNull()) {
     preview_ = cut;
     const QSize room = ui_->ImageFinal->maximumSize() - QSize(4, 4);
-    ui_->ImageFinal->setPixmap(QPixmap::fromImage(cut.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    ui_->ImageFinal->setPixmap(
+        QPixmap::fromImage(cut.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
   }
   updating_ = false;
 }
@@ -130,9 +134,10 @@ QString TPictureResizer::TempFilePath() {
 void TPictureResizer::Save() {
   const QString path = TempFilePath();
   const QByteArray format = QFileInfo(path).suffix().toLatin1();
-  if (preview_.isNull() || !preview_.convertToFormat(QImage::Format_RGB32).save(path, format.constData())) {
-    DialogProvider()->ShowMessage(QStringLiteral("The picture could not be saved."), QStringLiteral("Alert"), 24,
-                                  0, -1);
+  if (preview_.isNull() ||
+      !preview_.convertToFormat(QImage::Format_RGB32).save(path, format.constData())) {
+    DialogProvider()->ShowMessage(QStringLiteral("The picture could not be saved."),
+                                  QStringLiteral("Alert"), 24, 0, -1);
     return;
   }
   settings::MakePrivateFile(path);

@@ -1,13 +1,13 @@
 // Qt dialog provider.
 #include "core/windows/QtDialogProvider.h"
 
+#include <QFileDialog>
+
 #include "core/windows/CalendarRH.h"
 #include "core/windows/Messsages.h"
 #include "core/windows/OUINON.h"
 #include "core/windows/PictureResizer.h"
 #include "core/windows/ZRGridTotal.h"
-
-#include <QFileDialog>
 
 namespace zr::core::windows {
 
@@ -35,17 +35,18 @@ TPictureResizer& TQtDialogProvider::PictureResizer() {
   return *resizer_;
 }
 
-records::TAllResultType TQtDialogProvider::ShowMessage(const QString& Texte, const QString& Header, int FontSize,
-                                                       int DisCount, int MessageBip) {
-  return OnMainThread([&] { return Messsages().ShowMessage(Texte, Header, FontSize, DisCount, MessageBip); });
+records::TAllResultType TQtDialogProvider::ShowMessage(const QString& Texte, const QString& Header,
+                                                       int FontSize, int DisCount, int MessageBip) {
+  return OnMainThread(
+      [&] { return Messsages().ShowMessage(Texte, Header, FontSize, DisCount, MessageBip); });
 }
 
 bool TQtDialogProvider::SelectAction(const QString& Texte, const QString& Header, int FontSize) {
   return OnMainThread([&] { return OUINON().SelectAction(Texte, Header, FontSize); });
 }
 
-QString TQtDialogProvider::GetDdate(const QString& GotoDate, const QString& MinDate, const QString& MaxDate,
-                                    const QString& Info) {
+QString TQtDialogProvider::GetDdate(const QString& GotoDate, const QString& MinDate,
+                                    const QString& MaxDate, const QString& Info) {
   return OnMainThread([&] { return CalendarRH().GetDdate(GotoDate, MinDate, MaxDate, Info); });
 }
 
@@ -62,7 +63,9 @@ void TQtDialogProvider::ShowGridTotal(const TGridTotals& totals) {
 }
 
 QString TQtDialogProvider::SaveFileName(const QString& suggestedName) {
-  return OnMainThread([&] { return QFileDialog::getSaveFileName(nullptr, QStringLiteral("Save As"), suggestedName); });
+  return OnMainThread([&] {
+    return QFileDialog::getSaveFileName(nullptr, QStringLiteral("Save As"), suggestedName);
+  });
 }
 
 }  // namespace zr::core::windows

@@ -3,13 +3,12 @@
 // Create it on the main thread and destroy it before the QApplication.
 #pragma once
 
-#include "core/windows/logic/DialogProvider.h"
-
 #include <QObject>
 #include <QThread>
-
 #include <memory>
 #include <type_traits>
+
+#include "core/windows/logic/DialogProvider.h"
 
 namespace zr::core::windows {
 
@@ -25,8 +24,8 @@ class TQtDialogProvider final : public QObject, public IDialogProvider {
   explicit TQtDialogProvider(QObject* parent = nullptr);
   ~TQtDialogProvider() override;
 
-  records::TAllResultType ShowMessage(const QString& Texte, const QString& Header, int FontSize, int DisCount,
-                                      int MessageBip) override;
+  records::TAllResultType ShowMessage(const QString& Texte, const QString& Header, int FontSize,
+                                      int DisCount, int MessageBip) override;
   bool SelectAction(const QString& Texte, const QString& Header, int FontSize) override;
   QString GetDdate(const QString& GotoDate, const QString& MinDate, const QString& MaxDate,
                    const QString& Info) override;
@@ -60,7 +59,8 @@ auto TQtDialogProvider::OnMainThread(Fn fn) -> decltype(fn()) {
     QMetaObject::invokeMethod(this, fn, Qt::BlockingQueuedConnection);
   } else {
     Result result{};
-    QMetaObject::invokeMethod(this, [&result, &fn] { result = fn(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [&result, &fn] { result = fn(); }, Qt::BlockingQueuedConnection);
     return result;
   }
 }

@@ -7,20 +7,45 @@
 #include <QWidget>
 
 // Resources of a static library are registered by hand.
-static void initStyleResource() { Q_INIT_RESOURCE(zandorel_style); }
+static void initStyleResource() {
+  Q_INIT_RESOURCE(zandorel_style);
+}
 
 namespace zr::core::windows {
 
 QStringList KnownStyleNames() {
   return {QString::fromLatin1(kFormFillStyle),
-          "ZRPanelStyle0",        "ZRPanelStyle1",        "ZRPanelStyle2",        "ZRPanelStyle7",
-          "ZRPanelStyle8",        "ZRPanelStyle9",        "ZRPanelStyle91",       "ZRPanelStyle11",
-          "ZRPanelStyle12",       "ZRPanelStyle14",       "ZRPanelStyle15",       "ZRPanelStyle16",
-          "ZRPanelStyle17",       "ZRPanelStyle18",       "ZRPanelStyle22",       "ZRPanelStyle221",
-          "ZRPanelStyle26",       "PanelProtoTypeStyle1", "PanelItemProtoStyle1", "CornerButtonstyleZR1",
-          "CornerButtonstyleZR2", "CornerButtonstyleZR3", "CornerButtonstyleZR4", "CornerButtonstyleZR5",
-          "MemoStyleZR2",         "ScrollBoxStyleZR1",    "ScrollBoxStyleZR3",    "ScrollBoxStyleZR4",
-          "ExpanderStyleZR1",     "TrackBarStyleZR1",     "ListBoxStyleZR1",
+          "ZRPanelStyle0",
+          "ZRPanelStyle1",
+          "ZRPanelStyle2",
+          "ZRPanelStyle7",
+          "ZRPanelStyle8",
+          "ZRPanelStyle9",
+          "ZRPanelStyle91",
+          "ZRPanelStyle11",
+          "ZRPanelStyle12",
+          "ZRPanelStyle14",
+          "ZRPanelStyle15",
+          "ZRPanelStyle16",
+          "ZRPanelStyle17",
+          "ZRPanelStyle18",
+          "ZRPanelStyle22",
+          "ZRPanelStyle221",
+          "ZRPanelStyle26",
+          "PanelProtoTypeStyle1",
+          "PanelItemProtoStyle1",
+          "CornerButtonstyleZR1",
+          "CornerButtonstyleZR2",
+          "CornerButtonstyleZR3",
+          "CornerButtonstyleZR4",
+          "CornerButtonstyleZR5",
+          "MemoStyleZR2",
+          "ScrollBoxStyleZR1",
+          "ScrollBoxStyleZR3",
+          "ScrollBoxStyleZR4",
+          "ExpanderStyleZR1",
+          "TrackBarStyleZR1",
+          "ListBoxStyleZR1",
           "ZRProblemText"};
 }
 

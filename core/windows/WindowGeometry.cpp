@@ -1,14 +1,13 @@
 // Control positions and height fitting.
 #include "core/windows/WindowGeometry.h"
 
-#include "core/windows/logic/HeightFit.h"
-
 #include <QFrame>
 #include <QGroupBox>
 #include <QLayout>
 #include <QWidget>
-
 #include <cmath>
+
+#include "core/windows/logic/HeightFit.h"
 
 namespace zr::core::windows {
 namespace {
@@ -24,7 +23,8 @@ records::TZRPosition positionOf(const QPoint& point, bool reached) {
 // Panels are the plain containers (frames and group boxes), not labels or views.
 bool isPanel(const QWidget* widget) {
   const char* name = widget->metaObject()->className();
-  return qstrcmp(name, "QFrame") == 0 || qstrcmp(name, "QWidget") == 0 || qobject_cast<const QGroupBox*>(widget);
+  return qstrcmp(name, "QFrame") == 0 || qstrcmp(name, "QWidget") == 0 ||
+         qobject_cast<const QGroupBox*>(widget);
 }
 
 records::TAllResultType fitHeight(QWidget* control, bool panelsOnly) {
@@ -36,7 +36,8 @@ records::TAllResultType fitHeight(QWidget* control, bool panelsOnly) {
   for (QObject* object : control->children()) {
     auto* child = qobject_cast<QWidget*>(object);
     if (!child || child->isWindow()) continue;
-    children.push_back({!child->isHidden(), isPanel(child), double(child->height()), 0, double(spacing)});
+    children.push_back(
+        {!child->isHidden(), isPanel(child), double(child->height()), 0, double(spacing)});
   }
   // Spacing lies only between children.
   for (auto it = children.rbegin(); it != children.rend(); ++it)
@@ -76,8 +77,12 @@ records::TZRPosition GetComponentPositionToFormNewP2P(QWidget* control, QWidget*
   return positionOf(control->mapTo(ancestor, QPoint(0, 0)) + ancestor->pos(), true);
 }
 
-records::TAllResultType Autosize(QWidget* control) { return fitHeight(control, false); }
+records::TAllResultType Autosize(QWidget* control) {
+  return fitHeight(control, false);
+}
 
-records::TAllResultType AutosizePanel(QWidget* control) { return fitHeight(control, true); }
+records::TAllResultType AutosizePanel(QWidget* control) {
+  return fitHeight(control, true);
+}
 
 }  // namespace zr::core::windows

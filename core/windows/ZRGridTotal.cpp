@@ -5,14 +5,17 @@
 
 namespace zr::core::windows {
 
-TZRGridTotal::TZRGridTotal(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TZRGridTotal>()) {
+TZRGridTotal::TZRGridTotal(QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::TZRGridTotal>()) {
   ui_->setupUi(this);
   connect(ui_->BClose, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 TZRGridTotal::~TZRGridTotal() = default;
 
-QTableWidget* TZRGridTotal::Grid() const { return ui_->StringGridListTotal; }
+QTableWidget* TZRGridTotal::Grid() const {
+  return ui_->StringGridListTotal;
+}
 
 void TZRGridTotal::SetTotals(const TGridTotals& totals) {
   setWindowTitle(totals.Caption);

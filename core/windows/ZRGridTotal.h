@@ -1,11 +1,10 @@
 // The read-only window listing one total per column of a data grid.
 #pragma once
 
-#include "core/windows/logic/DialogProvider.h"
-
 #include <QDialog>
-
 #include <memory>
+
+#include "core/windows/logic/DialogProvider.h"
 
 class QTableWidget;
 

@@ -2,7 +2,6 @@
 #include "platform/codec/AnsiCodec.h"
 
 #include <QHash>
-
 #include <array>
 
 namespace zr::codec {

@@ -19,10 +19,14 @@ QByteArray digest(const EVP_MD* md, const QByteArray& data) {
 
 const EVP_CIPHER* cbcFor(qsizetype keySize) {
   switch (keySize) {
-    case 16: return EVP_aes_128_cbc();
-    case 24: return EVP_aes_192_cbc();
-    case 32: return EVP_aes_256_cbc();
-    default: return nullptr;
+    case 16:
+      return EVP_aes_128_cbc();
+    case 24:
+      return EVP_aes_192_cbc();
+    case 32:
+      return EVP_aes_256_cbc();
+    default:
+      return nullptr;
   }
 }
 
@@ -30,11 +34,21 @@ using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)
 
 }  // namespace
 
-QByteArray Md5(const QByteArray& data) { return digest(EVP_md5(), data); }
-QString Md5Hex(const QByteArray& data) { return QString::fromLatin1(Md5(data).toHex()); }
-QString Md5Hex(const QString& text) { return Md5Hex(text.toUtf8()); }
-QByteArray Sha1(const QByteArray& data) { return digest(EVP_sha1(), data); }
-QString Sha1Hex(const QByteArray& data) { return QString::fromLatin1(Sha1(data).toHex()); }
+QByteArray Md5(const QByteArray& data) {
+  return digest(EVP_md5(), data);
+}
+QString Md5Hex(const QByteArray& data) {
+  return QString::fromLatin1(Md5(data).toHex());
+}
+QString Md5Hex(const QString& text) {
+  return Md5Hex(text.toUtf8());
+}
+QByteArray Sha1(const QByteArray& data) {
+  return digest(EVP_sha1(), data);
+}
+QString Sha1Hex(const QByteArray& data) {
+  return QString::fromLatin1(Sha1(data).toHex());
+}
 
 QByteArray HmacSha1(const QByteArray& key, const QByteArray& data) {
   unsigned char out[EVP_MAX_MD_SIZE];
@@ -46,7 +60,9 @@ QByteArray HmacSha1(const QByteArray& key, const QByteArray& data) {
   return QByteArray(reinterpret_cast<const char*>(out), int(len));
 }
 
-QString ToBase64(const QByteArray& data) { return QString::fromLatin1(data.toBase64()); }
+QString ToBase64(const QByteArray& data) {
+  return QString::fromLatin1(data.toBase64());
+}
 
 std::optional<QByteArray> FromBase64(const QString& text) {
   QByteArray compact = text.toLatin1();
@@ -70,7 +86,8 @@ std::optional<QByteArray> aesCbc(bool encrypt, const QByteArray& in, const QByte
       EVP_CipherInit_ex(ctx.get(), cipher, nullptr,
                         reinterpret_cast<const unsigned char*>(key.constData()),
                         reinterpret_cast<const unsigned char*>(iv.constData()), encrypt) != 1 ||
-      EVP_CipherUpdate(ctx.get(), dst, &len1, reinterpret_cast<const unsigned char*>(in.constData()),
+      EVP_CipherUpdate(ctx.get(), dst, &len1,
+                       reinterpret_cast<const unsigned char*>(in.constData()),
                        int(in.size())) != 1 ||
       EVP_CipherFinal_ex(ctx.get(), dst + len1, &len2) != 1)
     return std::nullopt;

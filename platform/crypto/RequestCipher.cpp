@@ -1,11 +1,11 @@
 // Request-layer AES-256-ECB: the peer reads the key text as base64 leniently.
 #include "platform/crypto/RequestCipher.h"
 
-#include "platform/crypto/Digest.h"
-
 #include <openssl/evp.h>
 
 #include <memory>
+
+#include "platform/crypto/Digest.h"
 
 namespace zr::crypto {
 namespace {

@@ -3,7 +3,6 @@
 
 #include <QJSEngine>
 #include <QLoggingCategory>
-
 #include <atomic>
 #include <mutex>
 

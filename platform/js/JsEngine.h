@@ -5,7 +5,6 @@
 #include <QJSValue>
 #include <QString>
 #include <QStringList>
-
 #include <memory>
 
 class QJSEngine;

@@ -2,14 +2,13 @@
 // outer security layer. Failures come back in the result, never thrown.
 #include "platform/js/JsServices.h"
 
+#include <QMutex>
+#include <exception>
+
 #include "platform/js/AesScripts.h"
 #include "platform/js/JsEngine.h"
 #include "platform/js/KeptEngines.h"
 #include "platform/log/Log.h"
-
-#include <QMutex>
-
-#include <exception>
 
 namespace zr::js {
 namespace {

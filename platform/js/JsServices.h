@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <memory>
 
 namespace zr::js {
@@ -47,10 +46,10 @@ class JsServices {
 
   // AES-CBC through CryptoJS, IV = key; the key's UTF-8 length (16/24/32)
   // picks the variant. Empty text on failure.
-  QString NativeAESEncrypt(const QString& Data, const QString& Key,
-                           const QString& Algorithm = {}, const QString& Options = {}) const;
-  QString NativeAESDecrypt(const QString& Data, const QString& Key,
-                           const QString& Algorithm = {}, const QString& Options = {}) const;
+  QString NativeAESEncrypt(const QString& Data, const QString& Key, const QString& Algorithm = {},
+                           const QString& Options = {}) const;
+  QString NativeAESDecrypt(const QString& Data, const QString& Key, const QString& Algorithm = {},
+                           const QString& Options = {}) const;
 
   // The outer security layer. An empty security script gives an empty,
   // unsuccessful (ResultBoolean false) result and creates no engine.

@@ -3,7 +3,6 @@
 #include "platform/js/KeptEngines.h"
 
 #include <QThreadStorage>
-
 #include <algorithm>
 #include <vector>
 

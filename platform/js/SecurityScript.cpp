@@ -2,12 +2,12 @@
 // server), the CryptoJS text beside the program, and the client's JS config.
 #include "platform/js/SecurityScript.h"
 
+#include <QCoreApplication>
+#include <QFile>
+
 #include "platform/js/AesScripts.h"
 #include "platform/js/JsServices.h"
 #include "platform/settings/Settings.h"
-
-#include <QCoreApplication>
-#include <QFile>
 
 namespace zr::js {
 namespace {

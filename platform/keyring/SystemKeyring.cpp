@@ -1,11 +1,11 @@
 // The system keyring through QtKeychain, with its asynchronous jobs waited
 // for in a local event loop; never the library's plain-text fallback.
-#include "platform/keyring/SecretStore.h"
+#include <qt6keychain/keychain.h>
 
 #include <QEventLoop>
 #include <QTimer>
 
-#include <qt6keychain/keychain.h>
+#include "platform/keyring/SecretStore.h"
 
 namespace zr::keyring {
 namespace {
@@ -29,7 +29,8 @@ JobOutcome RunJob(QKeychain::Job* job) {
   QObject::connect(job, &QKeychain::Job::finished, job, [outcome, &loop, job] {
     outcome->finished = true;
     outcome->error = job->error();
-    if (auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(job)) outcome->text = read->textData();
+    if (auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(job))
+      outcome->text = read->textData();
     loop.quit();
   });
   QTimer::singleShot(kJobTimeOutMs, &loop, &QEventLoop::quit);
@@ -78,8 +79,8 @@ class SystemKeyring final : public ISecretStore {
     auto* job = new QKeychain::DeletePasswordJob(service_);
     job->setKey(key);
     const JobOutcome outcome = RunJob(job);
-    return outcome.finished && (outcome.error == QKeychain::NoError ||
-                                outcome.error == QKeychain::EntryNotFound);
+    return outcome.finished &&
+           (outcome.error == QKeychain::NoError || outcome.error == QKeychain::EntryNotFound);
   }
 
  private:

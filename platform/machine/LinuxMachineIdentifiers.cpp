@@ -1,11 +1,11 @@
 // BIOS serial from DMI and disk serial of the root disk, with machine-id fallbacks.
 #include "platform/machine/LinuxMachineIdentifiers.h"
 
-#include "platform/machine/RootDisk.h"
-
 #include <QCryptographicHash>
 #include <QFile>
 #include <QMessageAuthenticationCode>
+
+#include "platform/machine/RootDisk.h"
 
 namespace zr::machine {
 

@@ -1,11 +1,10 @@
 // Machine identifiers read from sysfs, udev's database and the machine id.
 #pragma once
 
-#include "platform/machine/MachineIdentifiers.h"
-
 #include <QString>
-
 #include <mutex>
+
+#include "platform/machine/MachineIdentifiers.h"
 
 namespace zr::machine {
 

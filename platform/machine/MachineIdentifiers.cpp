@@ -1,9 +1,9 @@
 // The process-wide identifier provider and the identifier functions over it.
 #include "platform/machine/MachineIdentifiers.h"
 
-#include "platform/machine/LinuxMachineIdentifiers.h"
-
 #include <mutex>
+
+#include "platform/machine/LinuxMachineIdentifiers.h"
 
 namespace zr::machine {
 
@@ -35,7 +35,9 @@ void SetMachineIdentifiers(std::unique_ptr<MachineIdentifiers> replacement) {
   provider = std::move(replacement);
 }
 
-QString GetMachineBiosID() { return CurrentProvider()->BiosSerial(); }
+QString GetMachineBiosID() {
+  return CurrentProvider()->BiosSerial();
+}
 
 QString GetMachinePhysicalID() {
   return RemoveBlanksAndLineBreaks(CurrentProvider()->PhysicalDiskSerial());

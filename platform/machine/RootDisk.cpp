@@ -1,15 +1,15 @@
 // Root file system -> block device -> whole disk -> serial, from mountinfo, sysfs and udev.
 #include "platform/machine/RootDisk.h"
 
-#include "platform/machine/MachineIdentifiers.h"
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
+#include "platform/machine/MachineIdentifiers.h"
 
 namespace zr::machine {
 
@@ -56,9 +56,11 @@ QString WholeDiskDir(const QString& deviceDir, int depth = 0) {
   if (QFileInfo::exists(deviceDir + "/partition")) {
     return QFileInfo(deviceDir + "/..").canonicalFilePath();
   }
-  const QStringList slaves = QDir(deviceDir + "/slaves").entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+  const QStringList slaves =
+      QDir(deviceDir + "/slaves").entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
   if (!slaves.isEmpty()) {
-    return WholeDiskDir(QFileInfo(deviceDir + "/slaves/" + slaves.first()).canonicalFilePath(), depth + 1);
+    return WholeDiskDir(QFileInfo(deviceDir + "/slaves/" + slaves.first()).canonicalFilePath(),
+                        depth + 1);
   }
   return deviceDir;
 }
@@ -68,7 +70,8 @@ QString UdevSerial(const QString& root, const QString& deviceNumber) {
   for (const char* key : {"E:ID_SERIAL_SHORT=", "E:ID_SERIAL="}) {
     for (const QByteArray& line : lines) {
       if (!line.startsWith(key)) continue;
-      const QString value = RemoveBlanksAndLineBreaks(QString::fromUtf8(line.mid(qstrlen(key))).trimmed());
+      const QString value =
+          RemoveBlanksAndLineBreaks(QString::fromUtf8(line.mid(qstrlen(key))).trimmed());
       if (!value.isEmpty()) return value;
     }
   }
@@ -79,7 +82,8 @@ QString UdevSerial(const QString& root, const QString& deviceNumber) {
 QString VpdSerial(const QString& path) {
   const QByteArray page = ReadBytes(path);
   if (page.size() < 4) return {};
-  const int length = (static_cast<unsigned char>(page[2]) << 8) | static_cast<unsigned char>(page[3]);
+  const int length =
+      (static_cast<unsigned char>(page[2]) << 8) | static_cast<unsigned char>(page[3]);
   return RemoveBlanksAndLineBreaks(QString::fromLatin1(page.mid(4, length)).trimmed());
 }
 
@@ -88,7 +92,8 @@ QString VpdSerial(const QString& path) {
 QString RootDiskSerial(const QString& root) {
   const QString partitionNumber = RootDeviceNumber(root);
   if (partitionNumber.isEmpty()) return {};
-  const QString disk = WholeDiskDir(QFileInfo(root + "sys/dev/block/" + partitionNumber).canonicalFilePath());
+  const QString disk =
+      WholeDiskDir(QFileInfo(root + "sys/dev/block/" + partitionNumber).canonicalFilePath());
   if (disk.isEmpty()) return {};
   const QString diskNumber = ReadClean(disk + "/dev");
   QString serial = diskNumber.isEmpty() ? QString() : UdevSerial(root, diskNumber);

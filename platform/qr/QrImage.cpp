@@ -1,12 +1,11 @@
 // QR symbols through libqrencode, rendered one module per moduleSize square.
 #include "platform/qr/QrImage.h"
 
-#include <QByteArray>
+#include <qrencode.h>
 
+#include <QByteArray>
 #include <algorithm>
 #include <memory>
-
-#include <qrencode.h>
 
 namespace zr::qr {
 
@@ -24,10 +23,14 @@ using InputHandle = std::unique_ptr<QRinput, InputFree>;
 
 QRecLevel Level(QrErrorCorrection correction) {
   switch (correction) {
-    case QrErrorCorrection::Low: return QR_ECLEVEL_L;
-    case QrErrorCorrection::Medium: return QR_ECLEVEL_M;
-    case QrErrorCorrection::Quartile: return QR_ECLEVEL_Q;
-    case QrErrorCorrection::High: return QR_ECLEVEL_H;
+    case QrErrorCorrection::Low:
+      return QR_ECLEVEL_L;
+    case QrErrorCorrection::Medium:
+      return QR_ECLEVEL_M;
+    case QrErrorCorrection::Quartile:
+      return QR_ECLEVEL_Q;
+    case QrErrorCorrection::High:
+      return QR_ECLEVEL_H;
   }
   return QR_ECLEVEL_L;
 }
@@ -43,12 +46,18 @@ CodeHandle EncodeSegment(const QByteArray& data, QRencodeMode mode, QRecLevel le
 
 CodeHandle Encode(const QString& text, QrEncoding encoding, QRecLevel level) {
   switch (encoding) {
-    case QrEncoding::Numeric: return EncodeSegment(text.toLatin1(), QR_MODE_NUM, level);
-    case QrEncoding::Alphanumeric: return EncodeSegment(text.toLatin1(), QR_MODE_AN, level);
-    case QrEncoding::Latin1: return EncodeSegment(text.toLatin1(), QR_MODE_8, level);
-    case QrEncoding::Utf8: return EncodeSegment(text.toUtf8(), QR_MODE_8, level);
-    case QrEncoding::Utf8WithBom: return EncodeSegment("\xEF\xBB\xBF" + text.toUtf8(), QR_MODE_8, level);
-    case QrEncoding::Auto: break;
+    case QrEncoding::Numeric:
+      return EncodeSegment(text.toLatin1(), QR_MODE_NUM, level);
+    case QrEncoding::Alphanumeric:
+      return EncodeSegment(text.toLatin1(), QR_MODE_AN, level);
+    case QrEncoding::Latin1:
+      return EncodeSegment(text.toLatin1(), QR_MODE_8, level);
+    case QrEncoding::Utf8:
+      return EncodeSegment(text.toUtf8(), QR_MODE_8, level);
+    case QrEncoding::Utf8WithBom:
+      return EncodeSegment("\xEF\xBB\xBF" + text.toUtf8(), QR_MODE_8, level);
+    case QrEncoding::Auto:
+      break;
   }
   const QByteArray utf8 = text.toUtf8();
   // The mode-splitting encoder reads a C string; a text holding NUL goes as bytes.

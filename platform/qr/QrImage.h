@@ -7,7 +7,14 @@
 namespace zr::qr {
 
 // Text encodings offered by the sign-in window, by index of its choice list.
-enum class QrEncoding { Auto = 0, Numeric = 1, Alphanumeric = 2, Latin1 = 3, Utf8 = 4, Utf8WithBom = 5 };
+enum class QrEncoding {
+  Auto = 0,
+  Numeric = 1,
+  Alphanumeric = 2,
+  Latin1 = 3,
+  Utf8 = 4,
+  Utf8WithBom = 5
+};
 
 enum class QrErrorCorrection { Low, Medium, Quartile, High };
 

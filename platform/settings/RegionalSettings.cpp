@@ -2,7 +2,6 @@
 #include "platform/settings/RegionalSettings.h"
 
 #include <QMutex>
-
 #include <cmath>
 
 namespace zr::settings {
@@ -39,7 +38,9 @@ FormatSettings FormatSettings::FromLocale(const QLocale& locale) {
   return fs;
 }
 
-FormatSettings FormatSettings::Invariant() { return FormatSettings{}; }
+FormatSettings FormatSettings::Invariant() {
+  return FormatSettings{};
+}
 
 FormatSettings Regional() {
   QMutexLocker lock(&regionalMutex());

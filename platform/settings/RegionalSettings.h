@@ -5,7 +5,6 @@
 #include <QChar>
 #include <QLocale>
 #include <QString>
-
 #include <optional>
 
 namespace zr::settings {

@@ -2,10 +2,10 @@
 // deployment values ([Deployment] section, overridden by ZR_<KEY> variables).
 #pragma once
 
+#include <QHash>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
-#include <QHash>
 
 namespace zr::settings {
 

@@ -1,12 +1,11 @@
 // Owning handles for libzip objects (private to this folder).
 #pragma once
 
+#include <zip.h>
+
 #include <QFile>
 #include <QString>
-
 #include <memory>
-
-#include <zip.h>
 
 namespace zr::zip {
 

@@ -11,9 +11,9 @@ using elements::IsOpenParenthesis;
 
 bool IsValueOperator(const QString& op) {
   static const QLatin1StringView kOperators[] = {
-      QLatin1StringView("+"), QLatin1StringView("-"),  QLatin1StringView("*"),
-      QLatin1StringView("X"), QLatin1StringView("/"),  QLatin1StringView("DIV"),
-      QLatin1StringView("="), QLatin1StringView("<"),  QLatin1StringView(">"),
+      QLatin1StringView("+"),  QLatin1StringView("-"),  QLatin1StringView("*"),
+      QLatin1StringView("X"),  QLatin1StringView("/"),  QLatin1StringView("DIV"),
+      QLatin1StringView("="),  QLatin1StringView("<"),  QLatin1StringView(">"),
       QLatin1StringView("<>"), QLatin1StringView("<="), QLatin1StringView(">=")};
   for (QLatin1StringView known : kOperators)
     if (op == known) return true;
@@ -82,8 +82,7 @@ class TConditionWalk final {
   }
 
   void ExtendRightSide(TAllResultTypeExtended& right, int i, int exit) {
-    for (int j = NextUnconsumed(i + 1, exit);
-         j >= 0 && items_[j].TypeElement == tag::OPERATEUR;) {
+    for (int j = NextUnconsumed(i + 1, exit); j >= 0 && items_[j].TypeElement == tag::OPERATEUR;) {
       QString op = items_[j].Element;
       items_[j].Jump = true;
       const int k = NextUnconsumed(j + 1, exit);
@@ -107,7 +106,7 @@ class TConditionWalk final {
       TAllResultTypeExtended nested;
       arithmetic::EvaluateCondition(compiler_, code_, i, exit, false, nested);
       const bool left = running_.ResultBoolean;
-      running_.ResultBoolean = isAnd ? left && nested.ResultBoolean
+      running_.ResultBoolean = isAnd  ? left && nested.ResultBoolean
                                : isOr ? left || nested.ResultBoolean
                                       : left != nested.ResultBoolean;
     }

@@ -91,9 +91,9 @@ TAllResultTypeExtended TiCompiler::CheckPlatform(const QString& FunctionName) {
                     QStringLiteral("] is not a compiler registered function");
     return result;
   }
-  const QString platforms =
-      ListBoxFunctionsPF && index < ListBoxFunctionsPF->size() ? ListBoxFunctionsPF->at(index)
-                                                               : QString();
+  const QString platforms = ListBoxFunctionsPF && index < ListBoxFunctionsPF->size()
+                                ? ListBoxFunctionsPF->at(index)
+                                : QString();
   if (!catalogue::PlatformListAllows(platforms, ZRPlatform)) {
     result.Errors = QStringLiteral("Function [") + FunctionName +
                     QStringLiteral("] is not supported on this platform");
@@ -111,8 +111,8 @@ TAllResultTypeExtended TiCompiler::AssignFunctions(const QString& FunctionName,
   return host_.BuiltinExecutor->AssignFunctions(*this, FunctionName, ParamList, InForDebug);
 }
 
-void TiCompiler::AssignExpressionFunctions(TiCodeSource& CodeSource, int EntryIndex,
-                                           int ExitIndex, bool InForDebug) {
+void TiCompiler::AssignExpressionFunctions(TiCodeSource& CodeSource, int EntryIndex, int ExitIndex,
+                                           bool InForDebug) {
   if (Aborted || Exited) return;
   RefreshClient();
   auto& items = CodeSource.Expression;
@@ -129,8 +129,8 @@ void TiCompiler::AssignExpressionFunctions(TiCodeSource& CodeSource, int EntryIn
     if (e.WasFunction) e.Jump = false;
 }
 
-void TiCompiler::AssignDirectParamFunction(int StartIndex, TiCodeSource& CodeSource,
-                                           int StopIndex, bool InForDebug) {
+void TiCompiler::AssignDirectParamFunction(int StartIndex, TiCodeSource& CodeSource, int StopIndex,
+                                           bool InForDebug) {
   if (Aborted || Exited) return;
   RefreshClient();
   auto& items = CodeSource.Expression;
@@ -157,7 +157,8 @@ void TiCompiler::AssignDirectParamFunction(int StartIndex, TiCodeSource& CodeSou
         TiExpressionRecord& e = items[j];
         if (e.Jump || e.InQuotes) continue;
         if (IsArgumentSeparator(e) || j == close) {
-          arguments.push_back(ArgumentRecord(GetSubResult(argumentStart, CodeSource, j, InForDebug)));
+          arguments.push_back(
+              ArgumentRecord(GetSubResult(argumentStart, CodeSource, j, InForDebug)));
           argumentStart = j + 1;
         } else {
           e.WasFunction = false;  // an inner call already evaluated stays hidden

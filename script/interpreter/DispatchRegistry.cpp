@@ -11,8 +11,8 @@ namespace zr::interp {
 namespace {
 
 // The outer form of an exception that escaped a body.
-void FillOuterForm(TAllResultTypeExtended& result, const QString& FunctionName,
-                   const QString& kind, const QString& message) {
+void FillOuterForm(TAllResultTypeExtended& result, const QString& FunctionName, const QString& kind,
+                   const QString& message) {
   result.Errors = QStringLiteral("Compiler function [") + kind + QStringLiteral("] ") +
                   FunctionName + QStringLiteral(" :") + message;
   result.ResultString = QStringLiteral("0,") + result.Errors;
@@ -36,10 +36,9 @@ TAllResultTypeExtended InitialBuiltinResult() {
   return result;
 }
 
-TAllResultTypeExtended TRegistryExecutor::AssignFunctions(TiCompiler& Compiler,
-                                                          const QString& FunctionName,
-                                                          std::vector<TiExpressionRecord>& ParamList,
-                                                          bool /*InForDebug*/) {
+TAllResultTypeExtended TRegistryExecutor::AssignFunctions(
+    TiCompiler& Compiler, const QString& FunctionName, std::vector<TiExpressionRecord>& ParamList,
+    bool /*InForDebug*/) {
   if (Compiler.Aborted || Compiler.Exited) return {};
   Compiler.RefreshClient();
   TAllResultTypeExtended result = InitialBuiltinResult();

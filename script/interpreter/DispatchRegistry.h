@@ -17,9 +17,9 @@ class TiCompiler;
 // One built-in's work. The executor has already reset Result to the initial values (TypeResult
 // "STRING", ResultBoolean1 true) and checked the platform; a body fills the value field its
 // TypeResult names and Errors, and may raise (the executor turns that into the outer form).
-using TBuiltinBody = std::function<void(TiCompiler& Compiler, const QString& FunctionName,
-                                        std::vector<TiExpressionRecord>& ParamList,
-                                        TAllResultTypeExtended& Result)>;
+using TBuiltinBody =
+    std::function<void(TiCompiler& Compiler, const QString& FunctionName,
+                       std::vector<TiExpressionRecord>& ParamList, TAllResultTypeExtended& Result)>;
 
 // Filled once at start-up by the built-in families, read-only afterwards (then safe to share
 // between threads). Names are kept upper-case; a body may be registered under several names.

@@ -208,8 +208,8 @@ void TStatementWalk::CopyPart(int first, TiCodeSource& branch, bool thenPart) {
   for (int j = first; j < close; ++j) {
     TiExpressionRecord& e = items[j];
     if (thenPart && e.Jump) continue;
-    if (!grouped && (IsStatementEnd(e) || (thenPart && e.TypeElement == tag::CONDITIONNEL &&
-                                           e.Element == "ELSE")))
+    if (!grouped && (IsStatementEnd(e) ||
+                     (thenPart && e.TypeElement == tag::CONDITIONNEL && e.Element == "ELSE")))
       break;
     branch.Expression.push_back(e);
     e.Jump = true;

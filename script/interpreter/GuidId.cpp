@@ -1,9 +1,9 @@
 // GUID-based identifiers.
 #include "script/interpreter/GuidId.h"
 
-#include "core/wire/Guid.h"
-
 #include <QRandomGenerator>
+
+#include "core/wire/Guid.h"
 
 namespace zr::interp {
 

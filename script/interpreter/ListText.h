@@ -1,10 +1,10 @@
 // Splitting texts into lists and joining lists into texts, by the interpreter's rules.
 #pragma once
 
-#include "core/wire/FieldLists.h"
-
 #include <QString>
 #include <QStringList>
+
+#include "core/wire/FieldLists.h"
 
 namespace zr::interp {
 

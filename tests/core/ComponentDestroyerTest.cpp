@@ -7,9 +7,9 @@
 #include <QFile>
 #include <QThread>
 
-#include "core/threads/ComponentDestroyer.h"
 #include "core/login/Login.h"
 #include "core/login/SessionCaches.h"
+#include "core/threads/ComponentDestroyer.h"
 #include "tests/support/TempDataDir.h"
 
 namespace zr::core {

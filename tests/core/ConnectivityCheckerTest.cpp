@@ -6,9 +6,9 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include "core/login/Login.h"
 #include "core/threads/ConnectivityChecker.h"
 #include "core/threads/InternetBanner.h"
-#include "core/login/Login.h"
 #include "core/threads/SessionTimers.h"
 #include "tests/tools/SimTestSupport.h"
 
@@ -95,7 +95,8 @@ TEST(InternetBanner, HomeMarkDecidesForBoth) {
   s.InternetConnectionShowAlert = true;
   FakeMark home, qr;
   bool active = true;
-  TInternetBannerTargets targets{[&] { return &home; }, [&] { return &qr; }, [&] { return active; }};
+  TInternetBannerTargets targets{[&] { return &home; }, [&] { return &qr; },
+                                 [&] { return active; }};
   s.InternetConnection = false;
   active = false;
   TimerInternetTimer(s, targets);
@@ -128,7 +129,8 @@ TEST(InternetBanner, ShowsWithin300msOfGoingOffline) {
   s.InternetConnection = false;
   QElapsedTimer clock;
   clock.start();
-  while (!qr.visible && clock.elapsed() < 1000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+  while (!qr.visible && clock.elapsed() < 1000)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
   EXPECT_TRUE(qr.visible);
   EXPECT_LE(clock.elapsed(), 350);
   s.InternetConnection = true;

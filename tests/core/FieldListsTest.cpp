@@ -1,8 +1,8 @@
 // Slot list helpers: column unpacking, terminated items and identifier lists.
 #include <gtest/gtest.h>
 
-#include "core/wire/FieldLists.h"
 #include "core/request/ServerObject.h"
+#include "core/wire/FieldLists.h"
 #include "core/wire/Guid.h"
 
 namespace zr::core {

@@ -34,7 +34,8 @@ class LoginTest : public test::DataDirTest {
 
   void WriteConfig(std::initializer_list<std::pair<const char*, QString>> values) {
     QSettings ini(ConfigPath(), QSettings::IniFormat);
-    for (const auto& [key, value] : values) ini.setValue(QStringLiteral("Parameters/") + key, value);
+    for (const auto& [key, value] : values)
+      ini.setValue(QStringLiteral("Parameters/") + key, value);
   }
 
   QString ConfigText() const {
@@ -68,7 +69,8 @@ TEST_F(LoginTest, LastUserDisconnectedDecidesRestoreMode) {
       {"x", "1", false, 1, true},   // not a number: the default 1
   };
   for (const Case& c : cases) {
-    WriteConfig({{"AutoLoginEnabled", c.autoLogin}, {"LastUserDisconnected", c.disconnected},
+    WriteConfig({{"AutoLoginEnabled", c.autoLogin},
+                 {"LastUserDisconnected", c.disconnected},
                  {"LastUser", "demo"}});
     Login().Initialise();
     SCOPED_TRACE((c.autoLogin + "/" + c.disconnected).toStdString());
@@ -166,8 +168,9 @@ TEST_F(LoginTest, ForgettingTheUserKeepsSocialFlagsAndSomeLists) {
     a.User.SMSSocial = 1;
     a.SMSAlertNumberUser = "+237";
   });
-  for (TRefList list : {TRefList::CurrenciesAll, TRefList::AccountPubsIDAll, TRefList::CountriesAllTelCodes,
-                        TRefList::CountriesAllCurCodes, TRefList::AppsCategoriesIDs})
+  for (TRefList list :
+       {TRefList::CurrenciesAll, TRefList::AccountPubsIDAll, TRefList::CountriesAllTelCodes,
+        TRefList::CountriesAllCurCodes, TRefList::AppsCategoriesIDs})
     s.ReferenceLists.Set(list, {"x"});
   ASSERT_TRUE(s.SetNoUserConnected());
   EXPECT_FALSE(s.UserConnected);

@@ -1,7 +1,7 @@
 // The outer layer never hands a failed envelope on as a body.
-#include "core/protocol/OuterLayer.h"
-
 #include <gtest/gtest.h>
+
+#include "core/protocol/OuterLayer.h"
 
 using namespace zr::core;
 
@@ -20,7 +20,8 @@ TEST(OuterLayer, ScriptAnsweringNothingIsAFailure) {
   EXPECT_FALSE(silent.Encrypt("USER_LOGIN body", "PF_COUNTER_DESK"));
   EXPECT_FALSE(silent.LastError().isEmpty());
 
-  const OuterLayer echo(ScriptConfig("function ZR_Security_Encrypt(p, r) { return '{' + p + '}'; }"));
+  const OuterLayer echo(
+      ScriptConfig("function ZR_Security_Encrypt(p, r) { return '{' + p + '}'; }"));
   EXPECT_EQ(echo.Encrypt("body", "PF_COUNTER_DESK"), QString("{body}"));
 }
 

@@ -5,14 +5,13 @@
 
 #include <QDir>
 #include <QFile>
-
 #include <thread>
 #include <vector>
 
 #include "core/login/Login.h"
+#include "core/login/SessionCaches.h"
 #include "core/login/SessionRequestContext.h"
 #include "core/request/ServerObject.h"
-#include "core/login/SessionCaches.h"
 #include "tests/support/TempDataDir.h"
 #include "tests/tools/SimTestSupport.h"
 
@@ -75,7 +74,8 @@ TEST_F(SessionCachesTest, StoredPurchaseIsSentAgainNotReplayed) {
   Exchange("ZR_PRODUCT_PURCHASE", {"57", "3"});
   Sim().ClearRequests();
   Login().AutoRestoreMode = true;
-  EXPECT_EQ(Exchange("ZR_PRODUCT_PURCHASE", {"57", "3"}), (QStringList{"OK", "Purchase registered"}));
+  EXPECT_EQ(Exchange("ZR_PRODUCT_PURCHASE", {"57", "3"}),
+            (QStringList{"OK", "Purchase registered"}));
   ASSERT_EQ(Sim().Requests().size(), 1u);
   EXPECT_EQ(Sim().Requests()[0].command, "ZR_PRODUCT_PURCHASE");
   EXPECT_FALSE(Deep().IsUsed(0));
@@ -114,7 +114,8 @@ TEST_F(SessionCachesTest, ConcurrentTasksKeepTheListsAligned) {
   for (int i = 0; i < Deep().Count(); ++i) {
     const int account = Deep().ZRGetDeepCachedData({QString::number(i)}, "ACCOUNT_INFOS");
     ASSERT_GE(account, 0);
-    EXPECT_EQ(Deep().Answer(account), "OK**1ZREOLZR1**account " + QString::number(i) + "**1ZREOLZR1**");
+    EXPECT_EQ(Deep().Answer(account),
+              "OK**1ZREOLZR1**account " + QString::number(i) + "**1ZREOLZR1**");
   }
   EXPECT_EQ(caches_->Ordinary().NBZRData(), kTasks * kAccounts);
 }

@@ -1,9 +1,9 @@
 // Request and reply framing: exact bytes, round trips and refusals.
 #include <gtest/gtest.h>
 
-#include "core/protocol/WireFraming.h"
 #include <QRandomGenerator>
 
+#include "core/protocol/WireFraming.h"
 #include "platform/crypto/RequestCipher.h"
 
 namespace zr::core::wire {

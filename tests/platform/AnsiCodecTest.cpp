@@ -1,7 +1,7 @@
 // Windows-1252 mapping, including the 0x80..0x9F block and unmappable text.
-#include "platform/codec/AnsiCodec.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/codec/AnsiCodec.h"
 
 using namespace zr::codec;
 

@@ -1,8 +1,8 @@
 // Known answers computed once with the openssl command line and RFC 2202.
+#include <gtest/gtest.h>
+
 #include "platform/crypto/Digest.h"
 #include "platform/crypto/RequestCipher.h"
-
-#include <gtest/gtest.h>
 
 using namespace zr::crypto;
 
@@ -11,7 +11,8 @@ namespace {
 const QString kLoginPlain =
     "a**ZREOL13****ZREOL10**b**1ZREOLZR1****1ZREOLZR1**xy**1ZREOLZR1****1ZREOLZR1**USER_LOGIN";
 const QString kLoginCipher =
-    "3EGc7+55mZIf/A63NOjjnER6Cd+2p08vwv5J8rgIkJteJw6wmjIm4LSMUIU8BeeH4f9MgarhCh7YT+qfypHxikG8ypdXUcU"
+    "3EGc7+55mZIf/"
+    "A63NOjjnER6Cd+2p08vwv5J8rgIkJteJw6wmjIm4LSMUIU8BeeH4f9MgarhCh7YT+qfypHxikG8ypdXUcU"
     "YO5Tn9294Nd3gjAOuBRtT8lszeqhx+Ds6";
 const QString kLoginKey = "12345678901234567USER_LOGIN";
 
@@ -22,12 +23,10 @@ TEST(RequestCipher, KeyTextIsReadAsLenientBase64) {
     QString text;
     QByteArray bytes;
   } cases[] = {
-      {"QUJD", "ABC"},
-      {"QUI", "AB"},     // final 3-character group
-      {"QQ", "A"},       // final 2-character group
-      {"QUJDQ", "ABC"},  // final single character dropped
-      {"Q_U=J-D", "ABC"},
-      {"", ""},
+      {"QUJD", "ABC"},    {"QUI", "AB"},  // final 3-character group
+      {"QQ", "A"},                        // final 2-character group
+      {"QUJDQ", "ABC"},                   // final single character dropped
+      {"Q_U=J-D", "ABC"}, {"", ""},
   };
   for (const auto& c : cases) {
     QByteArray expected = c.bytes;
@@ -44,7 +43,8 @@ TEST(RequestCipher, MatchesIndependentAes256Ecb) {
   EXPECT_EQ(EncryptBase64(QString::fromUtf8("Zandorel é ✓"), kLoginKey),
             "qcG8Tn014lvIRwZ3+rOLzA==");
   EXPECT_EQ(DecryptBase64(kLoginCipher, kLoginKey), kLoginPlain);
-  EXPECT_EQ(DecryptBase64("qcG8Tn014lvIRwZ3+rOLzA==", kLoginKey), QString::fromUtf8("Zandorel é ✓"));
+  EXPECT_EQ(DecryptBase64("qcG8Tn014lvIRwZ3+rOLzA==", kLoginKey),
+            QString::fromUtf8("Zandorel é ✓"));
 }
 
 TEST(RequestCipher, FailedDecryptionIsNeverText) {

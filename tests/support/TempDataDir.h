@@ -1,11 +1,11 @@
 // Gives a test a private, empty local data folder, selected through ZR_DATA_DIR.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 namespace zr::test {
 

@@ -6,8 +6,8 @@
 #include <functional>
 #include <memory>
 
-#include "core/threads/InternetBanner.h"
 #include "core/signin/SignInWindows.h"
+#include "core/threads/InternetBanner.h"
 
 namespace Ui {
 class ZRNewHomeStandIn;

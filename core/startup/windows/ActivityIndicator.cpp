@@ -2,7 +2,6 @@
 #include "core/startup/windows/ActivityIndicator.h"
 
 #include <QPainter>
-
 #include <cmath>
 
 namespace zr::core::startup {
@@ -26,7 +25,9 @@ void TZRActivityIndicator::Start() {
   update();
 }
 
-void TZRActivityIndicator::Stop() { timer_.stop(); }
+void TZRActivityIndicator::Stop() {
+  timer_.stop();
+}
 
 void TZRActivityIndicator::paintEvent(QPaintEvent*) {
   QPainter painter(this);

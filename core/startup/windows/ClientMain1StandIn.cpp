@@ -19,16 +19,21 @@ TClientMain1StandIn::TClientMain1StandIn(QWidget* parent)
 
 TClientMain1StandIn::~TClientMain1StandIn() = default;
 
-void TClientMain1StandIn::ShowNoConnectionMark() { ui_->PanelNoInternet->show(); }
+void TClientMain1StandIn::ShowNoConnectionMark() {
+  ui_->PanelNoInternet->show();
+}
 
-void TClientMain1StandIn::HideNoConnectionMark() { ui_->PanelNoInternet->hide(); }
+void TClientMain1StandIn::HideNoConnectionMark() {
+  ui_->PanelNoInternet->hide();
+}
 
 bool TClientMain1StandIn::NoConnectionMarkVisible() const {
   return !ui_->PanelNoInternet->isHidden();
 }
 
 void TClientMain1StandIn::showEvent(QShowEvent* event) {
-  if (const QScreen* target = screen()) move(target->availableGeometry().center() - rect().center());
+  if (const QScreen* target = screen())
+    move(target->availableGeometry().center() - rect().center());
   QWidget::showEvent(event);
 }
 

@@ -27,7 +27,9 @@ TWelcome::TWelcome(QWidget* parent)
 
 TWelcome::~TWelcome() = default;
 
-TZRActivityIndicator* TWelcome::ImageLoading() const { return ui_->ImageLoading; }
+TZRActivityIndicator* TWelcome::ImageLoading() const {
+  return ui_->ImageLoading;
+}
 
 void TWelcome::StartLoading() {
   ui_->ImageLoading->show();

@@ -7,10 +7,11 @@ namespace zr::core::windows {
 namespace {
 
 // The texts are the system's own, spelling included.
-const std::array<const char*, 7> kDays = {"Monday", "Tuesday", "Wednesday", "ThursDay",
+const std::array<const char*, 7> kDays = {"Monday", "Tuesday",  "Wednesday", "ThursDay",
                                           "Friday", "Saturday", "Sunday"};
-const std::array<const char*, 12> kMonths = {"January", "February", "March",     "April",   "May",      "June",
-                                             "July",    "August",   "September", "October", "November", "December"};
+const std::array<const char*, 12> kMonths = {"January",   "February", "March",    "April",
+                                             "May",       "June",     "July",     "August",
+                                             "September", "October",  "November", "December"};
 
 QString withoutLeadingZeros(QString format) {
   format.replace(QLatin1String("dd"), QLatin1String("d"));
@@ -20,7 +21,9 @@ QString withoutLeadingZeros(QString format) {
 
 }  // namespace
 
-QDate SystemToday() { return QDate::currentDate(); }
+QDate SystemToday() {
+  return QDate::currentDate();
+}
 
 QString DayName(int dayOfWeek) {
   if (dayOfWeek < 1 || dayOfWeek > 7) return {};
@@ -46,7 +49,9 @@ QStringList CalendarYears(const QDate& today) {
   return years;
 }
 
-QDate MoveMonths(const QDate& date, int months) { return date.addMonths(months); }
+QDate MoveMonths(const QDate& date, int months) {
+  return date.addMonths(months);
+}
 
 std::optional<QDate> ComposeDate(int year, int month, int day) {
   if (!QDate::isValid(year, month, day)) return std::nullopt;

@@ -1,14 +1,13 @@
 // Date arithmetic and texts of the date picker, with "today" injectable.
 #pragma once
 
-#include "platform/settings/RegionalSettings.h"
-
 #include <QDate>
 #include <QString>
 #include <QStringList>
-
 #include <functional>
 #include <optional>
+
+#include "platform/settings/RegionalSettings.h"
 
 namespace zr::core::windows {
 

@@ -2,7 +2,6 @@
 #include "core/windows/logic/CropGeometry.h"
 
 #include <QPainter>
-
 #include <cmath>
 
 namespace zr::core::windows {
@@ -10,7 +9,8 @@ namespace zr::core::windows {
 TCropStart InitialCrop(const QSize& picture, const QSizeF& viewer) {
   TCropStart start;
   const qreal xo = picture.width() > viewer.width() ? 0 : (viewer.width() - picture.width()) / 2;
-  const qreal yo = picture.height() > viewer.height() ? 0 : (viewer.height() - picture.height()) / 2;
+  const qreal yo =
+      picture.height() > viewer.height() ? 0 : (viewer.height() - picture.height()) / 2;
   start.Origin = QPointF(xo, yo);
   start.Selection = QRectF(xo + 2, yo + 2, picture.width() - 4, picture.height() - 4);
   return start;

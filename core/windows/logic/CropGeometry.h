@@ -11,8 +11,8 @@
 namespace zr::core::windows {
 
 struct TCropStart {
-  QPointF Origin;     // Xo, Yo: the picture's offset inside the viewer
-  QRectF Selection;   // the first selection rectangle, viewer coordinates
+  QPointF Origin;    // Xo, Yo: the picture's offset inside the viewer
+  QRectF Selection;  // the first selection rectangle, viewer coordinates
 };
 
 // A picture smaller than the viewer is centred; the selection starts 2 units

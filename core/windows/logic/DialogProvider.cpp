@@ -1,9 +1,9 @@
 // The process-wide dialog provider and the cancelling default.
 #include "core/windows/logic/DialogProvider.h"
 
-#include "core/windows/logic/CalendarLogic.h"
-
 #include <QMutex>
+
+#include "core/windows/logic/CalendarLogic.h"
 
 namespace zr::core::windows {
 namespace {
@@ -20,7 +20,8 @@ std::shared_ptr<IDialogProvider>& providerSlot() {
 
 }  // namespace
 
-records::TAllResultType TCancelDialogProvider::ShowMessage(const QString& Texte, const QString&, int, int, int) {
+records::TAllResultType TCancelDialogProvider::ShowMessage(const QString& Texte, const QString&,
+                                                           int, int, int) {
   records::TAllResultType result;
   if (Texte.isEmpty()) return result;
   result.ResultString = Texte;
@@ -28,17 +29,24 @@ records::TAllResultType TCancelDialogProvider::ShowMessage(const QString& Texte,
   return result;
 }
 
-bool TCancelDialogProvider::SelectAction(const QString&, const QString&, int) { return false; }
+bool TCancelDialogProvider::SelectAction(const QString&, const QString&, int) {
+  return false;
+}
 
-QString TCancelDialogProvider::GetDdate(const QString& GotoDate, const QString&, const QString&, const QString&) {
+QString TCancelDialogProvider::GetDdate(const QString& GotoDate, const QString&, const QString&,
+                                        const QString&) {
   return CalendarFallback(GotoDate);
 }
 
-QString TCancelDialogProvider::ResizeImage(const QString& FileName) { return FileName; }
+QString TCancelDialogProvider::ResizeImage(const QString& FileName) {
+  return FileName;
+}
 
 void TCancelDialogProvider::ShowGridTotal(const TGridTotals&) {}
 
-QString TCancelDialogProvider::SaveFileName(const QString&) { return {}; }
+QString TCancelDialogProvider::SaveFileName(const QString&) {
+  return {};
+}
 
 std::shared_ptr<IDialogProvider> DialogProvider() {
   QMutexLocker lock(&providerMutex());
@@ -56,6 +64,8 @@ TScopedDialogProvider::TScopedDialogProvider(std::shared_ptr<IDialogProvider> pr
   SetDialogProvider(std::move(provider));
 }
 
-TScopedDialogProvider::~TScopedDialogProvider() { SetDialogProvider(std::move(previous_)); }
+TScopedDialogProvider::~TScopedDialogProvider() {
+  SetDialogProvider(std::move(previous_));
+}
 
 }  // namespace zr::core::windows

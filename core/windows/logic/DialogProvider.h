@@ -2,12 +2,11 @@
 // install one that answers without showing anything.
 #pragma once
 
-#include "core/records/ClientRecords.h"
-
 #include <QString>
-
 #include <memory>
 #include <vector>
+
+#include "core/records/ClientRecords.h"
 
 namespace zr::core::windows {
 
@@ -27,8 +26,8 @@ class IDialogProvider {
   virtual ~IDialogProvider() = default;
 
   // The program-wide message box; an empty text shows nothing.
-  virtual records::TAllResultType ShowMessage(const QString& Texte, const QString& Header, int FontSize,
-                                              int DisCount, int MessageBip) = 0;
+  virtual records::TAllResultType ShowMessage(const QString& Texte, const QString& Header,
+                                              int FontSize, int DisCount, int MessageBip) = 0;
   // The yes/no dialog: true only for "Yes".
   virtual bool SelectAction(const QString& Texte, const QString& Header, int FontSize) = 0;
   // The date picker: the chosen date as short date text, or the fallback.
@@ -46,8 +45,8 @@ class IDialogProvider {
 // "No", the fallback date, the picture left as it is, no file.
 class TCancelDialogProvider : public IDialogProvider {
  public:
-  records::TAllResultType ShowMessage(const QString& Texte, const QString& Header, int FontSize, int DisCount,
-                                      int MessageBip) override;
+  records::TAllResultType ShowMessage(const QString& Texte, const QString& Header, int FontSize,
+                                      int DisCount, int MessageBip) override;
   bool SelectAction(const QString& Texte, const QString& Header, int FontSize) override;
   QString GetDdate(const QString& GotoDate, const QString& MinDate, const QString& MaxDate,
                    const QString& Info) override;

@@ -1,7 +1,6 @@
 // Column totals: reading grid cells and formatting the sums.
 #include "core/windows/logic/GridTotals.h"
 
-
 #include <cmath>
 
 namespace zr::core::windows {
@@ -30,11 +29,13 @@ QString FormatTotal(double value, const settings::FormatSettings& fs) {
     grouped += whole.at(i);
   }
   const bool negative = value < 0 && plain != QLatin1String("0.0");
-  return (negative ? QStringLiteral("-") : QString()) + grouped + fs.DecimalSeparator + plain.mid(dot + 1);
+  return (negative ? QStringLiteral("-") : QString()) + grouped + fs.DecimalSeparator +
+         plain.mid(dot + 1);
 }
 
 TGridTotals ComputeGridTotals(const QString& caption, const QStringList& headers,
-                              const std::vector<QStringList>& rows, const settings::FormatSettings& fs) {
+                              const std::vector<QStringList>& rows,
+                              const settings::FormatSettings& fs) {
   TGridTotals totals;
   totals.Caption = caption;
   totals.Rows.push_back({QStringLiteral("Column"), QStringLiteral("Total")});
@@ -46,7 +47,8 @@ TGridTotals ComputeGridTotals(const QString& caption, const QStringList& headers
     }
     totals.Rows.push_back({headers.at(col), sum ? FormatTotal(*sum, fs) : QString()});
   }
-  totals.Rows.push_back({QStringLiteral("Rows Count"), FormatTotal(static_cast<double>(rows.size()), fs)});
+  totals.Rows.push_back(
+      {QStringLiteral("Rows Count"), FormatTotal(static_cast<double>(rows.size()), fs)});
   return totals;
 }
 

@@ -1,14 +1,13 @@
 // Column totals of a data grid, as the "Show grid total" window lists them.
 #pragma once
 
-#include "core/windows/logic/DialogProvider.h"
-#include "platform/settings/RegionalSettings.h"
-
 #include <QString>
 #include <QStringList>
-
 #include <optional>
 #include <vector>
+
+#include "core/windows/logic/DialogProvider.h"
+#include "platform/settings/RegionalSettings.h"
 
 namespace zr::core::windows {
 
@@ -22,6 +21,7 @@ QString FormatTotal(double value, const settings::FormatSettings& fs);
 // Headings "Column"/"Total", one row per column (empty total when the column
 // holds no number) and "Rows Count". `rows` are the data rows only.
 TGridTotals ComputeGridTotals(const QString& caption, const QStringList& headers,
-                              const std::vector<QStringList>& rows, const settings::FormatSettings& fs);
+                              const std::vector<QStringList>& rows,
+                              const settings::FormatSettings& fs);
 
 }  // namespace zr::core::windows

@@ -9,9 +9,9 @@
 namespace zr::core::windows {
 
 struct THintPlacement {
-  QPointF Position;           // the callout's top-left, window coordinates
+  QPointF Position;  // the callout's top-left, window coordinates
   bool PointerAtBottom = false;
-  qreal PointerOffset = 7;    // the pointer's distance from the callout's left edge
+  qreal PointerOffset = 7;  // the pointer's distance from the callout's left edge
 };
 
 // `control` is the control's rectangle relative to its window.

@@ -16,16 +16,22 @@ void TPagerLogic::SetNBPage(int n) {
   focused_ = usePages_ > 0 ? 0 : -1;
 }
 
-void TPagerLogic::SetPas(int n) { step_ = n == 0 ? 1 : n; }
+void TPagerLogic::SetPas(int n) {
+  step_ = n == 0 ? 1 : n;
+}
 
 void TPagerLogic::Shift(int k) {
   start_ += k;
   if (Shown(pageIndex_)) focused_ = pageIndex_ - start_;
 }
 
-void TPagerLogic::SetBackArrows(bool enabled) { firstEnabled_ = previousEnabled_ = enabled; }
+void TPagerLogic::SetBackArrows(bool enabled) {
+  firstEnabled_ = previousEnabled_ = enabled;
+}
 
-void TPagerLogic::SetForwardArrows(bool enabled) { nextEnabled_ = lastEnabled_ = enabled; }
+void TPagerLogic::SetForwardArrows(bool enabled) {
+  nextEnabled_ = lastEnabled_ = enabled;
+}
 
 void TPagerLogic::MoveWindowBack() {
   const int half = Half();

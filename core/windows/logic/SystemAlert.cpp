@@ -26,11 +26,16 @@ std::shared_ptr<ISoundPlayer>& playerSlot() {
 
 std::optional<TAlertSound> AlertSoundFor(int AlertType) {
   switch (AlertType) {
-    case 0: return TAlertSound{QStringLiteral("Writing.wav"), true};
-    case 1: return TAlertSound{QStringLiteral("Writing.wav"), false};
-    case 2: return TAlertSound{QStringLiteral("ZRnotify1.wav"), true};
-    case 3: return TAlertSound{QStringLiteral("ZRnotify2.wav"), false};
-    default: return std::nullopt;
+    case 0:
+      return TAlertSound{QStringLiteral("Writing.wav"), true};
+    case 1:
+      return TAlertSound{QStringLiteral("Writing.wav"), false};
+    case 2:
+      return TAlertSound{QStringLiteral("ZRnotify1.wav"), true};
+    case 3:
+      return TAlertSound{QStringLiteral("ZRnotify2.wav"), false};
+    default:
+      return std::nullopt;
   }
 }
 

@@ -17,7 +17,8 @@ struct TMarkedVariable {
 };
 
 // One complete marker at or after `from`; false when none is left.
-bool nextVariable(const QString& text, qsizetype from, qsizetype& begin, qsizetype& end, TMarkedVariable& var) {
+bool nextVariable(const QString& text, qsizetype from, qsizetype& begin, qsizetype& end,
+                  TMarkedVariable& var) {
   begin = text.indexOf(kOpen, from);
   if (begin < 0) return false;
   const qsizetype middle = text.indexOf(kMiddle, begin + kOpen.size());
@@ -30,7 +31,9 @@ bool nextVariable(const QString& text, qsizetype from, qsizetype& begin, qsizety
   return true;
 }
 
-QString keyForm(const QString& name) { return kOpen + name + kClose; }
+QString keyForm(const QString& name) {
+  return kOpen + name + kClose;
+}
 
 // Splits a marked text into its dictionary key and its variables. The text
 // after the last variable stays unless it holds a broken marker.
@@ -68,7 +71,8 @@ void TTextTranslation::SetDictionary(const QStringList& lines) {
     if (at < 0) continue;
     const QString original = line.left(at);
     const QString translation = line.mid(at + kEntrySeparator.size());
-    if (!translation.isEmpty() && !entries.contains(original)) entries.insert(original, translation);
+    if (!translation.isEmpty() && !entries.contains(original))
+      entries.insert(original, translation);
   }
   QMutexLocker lock(&mutex_);
   entries_ = std::move(entries);
@@ -84,8 +88,8 @@ QString TTextTranslation::LangCode() const {
   return langCode_;
 }
 
-records::TAllResultTypeExtended TTextTranslation::LanguageDoWordTranslationEX(const QString& Word, const QString&,
-                                                                              const QString&) const {
+records::TAllResultTypeExtended TTextTranslation::LanguageDoWordTranslationEX(
+    const QString& Word, const QString&, const QString&) const {
   records::TAllResultTypeExtended result;
   QMutexLocker lock(&mutex_);
   const auto it = entries_.constFind(Word);
@@ -94,7 +98,8 @@ records::TAllResultTypeExtended TTextTranslation::LanguageDoWordTranslationEX(co
   return result;
 }
 
-records::TAllResultTypeExtended TTextTranslation::LanguageDOVarTextTranslation(const QString& Texte) const {
+records::TAllResultTypeExtended TTextTranslation::LanguageDOVarTextTranslation(
+    const QString& Texte) const {
   const QString lang = LangCode();
   QString text = Texte;
   if (lang == QLatin1String("en") && text.contains(kOpen)) text = RenderVariables(text);

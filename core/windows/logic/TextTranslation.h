@@ -2,12 +2,12 @@
 // parts written "*<{value}*|*{name}>*" so one entry serves every value.
 #pragma once
 
-#include "core/records/ClientRecords.h"
-
 #include <QHash>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
+
+#include "core/records/ClientRecords.h"
 
 namespace zr::core::windows {
 
@@ -19,8 +19,9 @@ class TTextTranslation final {
   void SetLangCode(const QString& code);
   QString LangCode() const;
 
-  records::TAllResultTypeExtended LanguageDoWordTranslationEX(const QString& Word, const QString& OriginalLangCode,
-                                                              const QString& DestinationLangCode) const;
+  records::TAllResultTypeExtended LanguageDoWordTranslationEX(
+      const QString& Word, const QString& OriginalLangCode,
+      const QString& DestinationLangCode) const;
   records::TAllResultTypeExtended LanguageDOVarTextTranslation(const QString& Texte) const;
 
  private:

@@ -1,15 +1,5 @@
 // Renders every shared dialog offscreen into PNG files, for looking at them
 // without a display: zr-dialog-shots OUTPUT_DIR
-#include "core/windows/CalendarRH.h"
-#include "core/windows/FormButtons.h"
-#include "core/windows/HintsController.h"
-#include "core/windows/Messsages.h"
-#include "core/windows/OUINON.h"
-#include "core/windows/PictureResizer.h"
-#include "core/windows/StyleNames.h"
-#include "core/windows/ZRGridTotal.h"
-#include "core/windows/logic/GridTotals.h"
-
 #include <QApplication>
 #include <QDir>
 #include <QLinearGradient>
@@ -19,8 +9,17 @@
 #include <QTextStream>
 #include <QTimer>
 #include <QVBoxLayout>
-
 #include <functional>
+
+#include "core/windows/CalendarRH.h"
+#include "core/windows/FormButtons.h"
+#include "core/windows/HintsController.h"
+#include "core/windows/Messsages.h"
+#include "core/windows/OUINON.h"
+#include "core/windows/PictureResizer.h"
+#include "core/windows/StyleNames.h"
+#include "core/windows/ZRGridTotal.h"
+#include "core/windows/logic/GridTotals.h"
 
 using namespace zr::core::windows;
 
@@ -53,7 +52,8 @@ QString SamplePicture(const QTemporaryDir& dir) {
 }
 
 TGridTotals SampleTotals() {
-  const std::vector<QStringList> rows = {{"Transfer", "12,500.0", "3"}, {"Recharge", "2,000.0", "1"},
+  const std::vector<QStringList> rows = {{"Transfer", "12,500.0", "3"},
+                                         {"Recharge", "2,000.0", "1"},
                                          {"Withdrawal", "150,250.5", "7"}};
   return ComputeGridTotals(QStringLiteral("PanelTransfers"), {"Operation", "Amount", "Count"}, rows,
                            zr::settings::FormatSettings::Invariant());
@@ -67,10 +67,12 @@ int ShootAll(const QDir& out) {
   failures += !Shoot(box, out, QStringLiteral("messsages"));
 
   TOUINON question;
-  question.Prepare(QStringLiteral("Do you want to resize this photo?"), QStringLiteral("Confirmation"), 24);
+  question.Prepare(QStringLiteral("Do you want to resize this photo?"),
+                   QStringLiteral("Confirmation"), 24);
   failures += !Shoot(question, out, QStringLiteral("ouinon"));
 
-  TCalendarRH calendar({[] { return QDate(2024, 1, 31); }, [] { return zr::settings::FormatSettings::Invariant(); }});
+  TCalendarRH calendar({[] { return QDate(2024, 1, 31); },
+                        [] { return zr::settings::FormatSettings::Invariant(); }});
   calendar.Prepare(QStringLiteral("31/01/2024"));
   failures += !Shoot(calendar, out, QStringLiteral("calendarrh"));
 
@@ -94,12 +96,14 @@ int ShootAll(const QDir& out) {
   ApplyStyleName(&hintHost, QString::fromLatin1(kFormFillStyle));
   auto* pay = new QPushButton(QStringLiteral("Pay the bill"), &hintHost);
   pay->setGeometry(20, 20, 120, 30);
-  pay->setProperty(kHintProperty, QStringLiteral("Pays the selected bill from your main account -<:"));
+  pay->setProperty(kHintProperty,
+                   QStringLiteral("Pays the selected bill from your main account -<:"));
   THintsController hints;
   hints.TimerZRHintsShow()->setInterval(0);
   hintHost.show();
   hints.MouseEnterHintsInfos(pay);
-  for (int i = 0; i < 50 && !hints.TimerZRHintsHide()->isActive(); ++i) QApplication::processEvents();
+  for (int i = 0; i < 50 && !hints.TimerZRHintsHide()->isActive(); ++i)
+    QApplication::processEvents();
   failures += !Shoot(hintHost, out, QStringLiteral("hint"));
 
   QTemporaryDir pictures;

@@ -26,14 +26,15 @@ TMultipurposeLayer* MultipurposeLayer() {
 }
 
 void RegisterRuntimeLayer(core::startup::StartupWindows& windows) {
-  windows.Register(core::startup::TWindowId::MultipurposeLayer, [](core::startup::IStartupContext&) {
-    auto layer = std::make_unique<TMultipurposeLayer>(TLayerEnvironment::FromProcess());
-    layer->Start();
-    Current() = layer.get();
-    SetInterpreterLayer(layer.get());
-    QObject::connect(layer.get(), &QObject::destroyed, [] { SetInterpreterLayer(nullptr); });
-    return std::unique_ptr<QObject>(std::move(layer));
-  });
+  windows.Register(
+      core::startup::TWindowId::MultipurposeLayer, [](core::startup::IStartupContext&) {
+        auto layer = std::make_unique<TMultipurposeLayer>(TLayerEnvironment::FromProcess());
+        layer->Start();
+        Current() = layer.get();
+        SetInterpreterLayer(layer.get());
+        QObject::connect(layer.get(), &QObject::destroyed, [] { SetInterpreterLayer(nullptr); });
+        return std::unique_ptr<QObject>(std::move(layer));
+      });
 }
 
 }  // namespace zr::runtime

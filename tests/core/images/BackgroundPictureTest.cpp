@@ -14,10 +14,10 @@
 #include "core/images/ThreadedExecute.h"
 #include "core/login/Login.h"
 #include "core/windows/logic/DialogProvider.h"
-#include "tests/support/core/windows/ScriptedDialogProvider.h"
 #include "tests/core/images/FakePicture.h"
 #include "tests/core/images/PrivateFile.h"
 #include "tests/support/TempDataDir.h"
+#include "tests/support/core/windows/ScriptedDialogProvider.h"
 #include "tests/tools/SimTestSupport.h"
 #include "tools/platform-sim/PicturesRoute.h"
 

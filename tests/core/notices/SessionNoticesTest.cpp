@@ -7,8 +7,8 @@
 #include "core/login/Login.h"
 #include "core/notices/SessionNotices.h"
 #include "core/windows/logic/DialogProvider.h"
-#include "tests/support/core/windows/ScriptedDialogProvider.h"
 #include "tests/core/notices/RecordingRows.h"
+#include "tests/support/core/windows/ScriptedDialogProvider.h"
 
 namespace zr::test {
 namespace {

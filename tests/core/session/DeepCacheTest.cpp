@@ -1,15 +1,14 @@
 // Deep cache: entry identity, files, restore-mode classification, threads.
-#include "core/session/DeepCache.h"
-#include "core/session/RequestClass.h"
-#include "tests/support/TempDataDir.h"
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <gtest/gtest.h>
-
 #include <thread>
+
+#include "core/session/DeepCache.h"
+#include "core/session/RequestClass.h"
+#include "tests/support/TempDataDir.h"
 
 using namespace zr::core;
 
@@ -78,8 +77,8 @@ TEST_F(DeepCacheTest, MissingDataFileGivesEmptyCache) {
 }
 
 TEST_F(DeepCacheTest, OnlyReadingCommandsAreReplayed) {
-  for (const char* cmd : {"ACCOUNT_BALANCE", "ZR_PRODUCT_PURCHASE", "ACCOUNT_TRANSFERS_LIST",
-                          "ACCOUNT_TRANSFER"}) {
+  for (const char* cmd :
+       {"ACCOUNT_BALANCE", "ZR_PRODUCT_PURCHASE", "ACCOUNT_TRANSFERS_LIST", "ACCOUNT_TRANSFER"}) {
     const int i = cache.AddDeepBuffer(cmd, {"57"});
     cache.StoreAnswer(i, "OK**1ZREOLZR1**");
   }

@@ -2,11 +2,11 @@
 // field table from both roads.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
 #include "core/login/Login.h"
 #include "core/login/LoginConfig.h"
 #include "core/records/ReferenceLists.h"
-#include <QElapsedTimer>
-
 #include "core/signin/QrPoll.h"
 #include "core/signin/QrSignIn.h"
 #include "core/signin/SignInFields.h"

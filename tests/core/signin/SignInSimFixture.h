@@ -12,8 +12,8 @@
 #include "platform/machine/MachineIdentifiers.h"
 #include "tests/core/FakeSecretStore.h"
 #include "tests/support/TempDataDir.h"
-#include "tests/support/platform/machine/FakeMachineIdentifiers.h"
 #include "tests/support/WaitUntil.h"
+#include "tests/support/platform/machine/FakeMachineIdentifiers.h"
 #include "tests/tools/SimTestSupport.h"
 #include "tools/platform-sim/QrScriptRoute.h"
 

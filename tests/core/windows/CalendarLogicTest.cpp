@@ -1,7 +1,7 @@
 // Date picker arithmetic and texts.
-#include "core/windows/logic/CalendarLogic.h"
-
 #include <gtest/gtest.h>
+
+#include "core/windows/logic/CalendarLogic.h"
 
 namespace zr::core::windows {
 namespace {

@@ -1,7 +1,7 @@
 // Picture crop geometry and the cut.
-#include "core/windows/logic/CropGeometry.h"
-
 #include <gtest/gtest.h>
+
+#include "core/windows/logic/CropGeometry.h"
 
 namespace zr::core::windows {
 namespace {

@@ -1,12 +1,12 @@
 // The pager bar widget: buttons, captions and the click it fires.
-#include "core/windows/FormButtons.h"
+#include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
-#include <gtest/gtest.h>
+#include "core/windows/FormButtons.h"
 
 namespace zr::core::windows {
 namespace {

@@ -1,7 +1,7 @@
 // Column totals of a grid.
-#include "core/windows/logic/GridTotals.h"
-
 #include <gtest/gtest.h>
+
+#include "core/windows/logic/GridTotals.h"
 
 namespace zr::core::windows {
 namespace {
@@ -35,10 +35,12 @@ TEST(GridTotals, FormatsWithGroupsAndOneDecimal) {
 }
 
 TEST(GridTotals, OneRowPerColumnThenRowCount) {
-  const std::vector<QStringList> rows = {{"Transfer", "1,000.5", "2"}, {"Recharge", " 2 000 ", ""},
-                                         {"Withdrawal", "n/a", "3"}, {"Short"}};
-  const TGridTotals totals =
-      ComputeGridTotals("PanelList", {"Operation", "Amount", "Count"}, rows, settings::FormatSettings::Invariant());
+  const std::vector<QStringList> rows = {{"Transfer", "1,000.5", "2"},
+                                         {"Recharge", " 2 000 ", ""},
+                                         {"Withdrawal", "n/a", "3"},
+                                         {"Short"}};
+  const TGridTotals totals = ComputeGridTotals("PanelList", {"Operation", "Amount", "Count"}, rows,
+                                               settings::FormatSettings::Invariant());
   EXPECT_EQ(totals.Caption, "PanelList");
   ASSERT_EQ(totals.Rows.size(), 5u);
   EXPECT_EQ(totals.Rows[0].Column, "Column");

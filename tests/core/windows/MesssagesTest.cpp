@@ -1,12 +1,12 @@
 // The message box: countdown, nested boxes, empty texts and the result.
-#include "core/windows/Messsages.h"
-#include "core/windows/logic/TextTranslation.h"
-#include "tests/core/windows/ModalDriver.h"
+#include <gtest/gtest.h>
 
 #include <QPushButton>
 #include <QTest>
 
-#include <gtest/gtest.h>
+#include "core/windows/Messsages.h"
+#include "core/windows/logic/TextTranslation.h"
+#include "tests/core/windows/ModalDriver.h"
 
 namespace zr::core::windows {
 namespace {
@@ -17,10 +17,12 @@ TEST(Messsages, CountdownOnlyChangesTheButton) {
   box.Prepare("Saved.", "Information", 24, 3);
   box.show();
   QStringList seen{box.ButtonText()};
-  ASSERT_TRUE(QTest::qWaitFor([&] {
-    if (seen.back() != box.ButtonText()) seen << box.ButtonText();
-    return !box.CountdownRunning();
-  }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        if (seen.back() != box.ButtonText()) seen << box.ButtonText();
+        return !box.CountdownRunning();
+      },
+      2000));
   EXPECT_EQ(seen, (QStringList{"OK - 3", "OK - 2", "OK - 1", "OK"}));
   EXPECT_TRUE(box.isVisible());
   EXPECT_EQ(box.MemoFontSize(), 24);

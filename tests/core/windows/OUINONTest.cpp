@@ -1,17 +1,19 @@
 // The yes/no dialog.
-#include "core/windows/OUINON.h"
-#include "tests/core/windows/ModalDriver.h"
+#include <gtest/gtest.h>
 
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
-#include <gtest/gtest.h>
+#include "core/windows/OUINON.h"
+#include "tests/core/windows/ModalDriver.h"
 
 namespace zr::core::windows {
 namespace {
 
-QPushButton* ButtonOf(QWidget* dialog, const char* name) { return dialog->findChild<QPushButton*>(name); }
+QPushButton* ButtonOf(QWidget* dialog, const char* name) {
+  return dialog->findChild<QPushButton*>(name);
+}
 
 TEST(OUINON, EnterAnswersNo) {
   TOUINON dialog;
@@ -33,7 +35,8 @@ TEST(OUINON, YesNoAndCloseButtons) {
   for (const TCase& c : {TCase{"B_Oui", true}, TCase{"B_Non", false}, TCase{"CornerButton3", false},
                          TCase{"B_Oui", true}}) {
     TOUINON dialog;
-    test::WhenModal([&](QWidget* modal) { QTest::mouseClick(ButtonOf(modal, c.button), Qt::LeftButton); });
+    test::WhenModal(
+        [&](QWidget* modal) { QTest::mouseClick(ButtonOf(modal, c.button), Qt::LeftButton); });
     EXPECT_EQ(dialog.SelectAction("Publish?", "Confirmation", 24), c.expected) << c.button;
   }
 }

@@ -1,9 +1,9 @@
 // Page-window arithmetic of the pager bar.
-#include "core/windows/logic/PagerLogic.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "core/windows/logic/PagerLogic.h"
 
 namespace zr::core::windows {
 namespace {

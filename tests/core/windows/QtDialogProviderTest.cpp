@@ -1,18 +1,17 @@
 // The Qt dialog provider: shared windows, and calls from worker threads.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <atomic>
+#include <thread>
+
 #include "core/windows/Messsages.h"
 #include "core/windows/OUINON.h"
 #include "core/windows/QtDialogProvider.h"
 #include "core/windows/ZRGridTotal.h"
 #include "tests/core/windows/ModalDriver.h"
-
-#include <QPushButton>
-#include <QTableWidget>
-#include <QTest>
-
-#include <gtest/gtest.h>
-
-#include <atomic>
-#include <thread>
 
 namespace zr::core::windows {
 namespace {
@@ -49,7 +48,8 @@ TEST(QtDialogProvider, MainThreadCallsShowTheSharedWindows) {
     EXPECT_EQ(modal, &provider.Messsages());
     QTest::mouseClick(modal->findChild<QPushButton*>("BOK"), Qt::LeftButton);
   });
-  EXPECT_EQ(provider.ShowMessage("No Connection", "Alert", 24, 0, -1).ResultString.ToString(), "No Connection");
+  EXPECT_EQ(provider.ShowMessage("No Connection", "Alert", 24, 0, -1).ResultString.ToString(),
+            "No Connection");
 
   int rows = 0;
   test::WhenModal([&](QWidget* modal) {
@@ -60,7 +60,9 @@ TEST(QtDialogProvider, MainThreadCallsShowTheSharedWindows) {
     EXPECT_EQ(modal->windowTitle(), "PanelList");
     QTest::mouseClick(modal->findChild<QPushButton*>("BClose"), Qt::LeftButton);
   });
-  provider.ShowGridTotal({"PanelList", {{"Column", "Total"}, {"Name", ""}, {"Amount", "12.0"}, {"Rows Count", "2.0"}}});
+  provider.ShowGridTotal(
+      {"PanelList",
+       {{"Column", "Total"}, {"Name", ""}, {"Amount", "12.0"}, {"Rows Count", "2.0"}}});
   EXPECT_EQ(rows, 3);
 }
 

@@ -1,12 +1,12 @@
 // The application style sheet: one definition per style name, applied by name.
-#include "core/windows/StyleNames.h"
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QRegularExpression>
 
-#include <gtest/gtest.h>
+#include "core/windows/StyleNames.h"
 
 namespace zr::core::windows {
 namespace {

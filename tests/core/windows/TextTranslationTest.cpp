@@ -1,7 +1,7 @@
 // Translation of shown texts with variable markers.
-#include "core/windows/logic/TextTranslation.h"
-
 #include <gtest/gtest.h>
+
+#include "core/windows/logic/TextTranslation.h"
 
 namespace zr::core::windows {
 namespace {
@@ -38,17 +38,32 @@ TEST_P(TranslationCases, RendersAndTranslates) {
 INSTANTIATE_TEST_SUITE_P(
     Examples, TranslationCases,
     ::testing::Values(
-        TCase{"EnglishRendersThenLooksUpWhole", "en", {"You sent 250 XAF..=.Vous avez envoyé 250 XAF."}, kMarked,
-              "Vous avez envoyé 250 XAF.", true},
+        TCase{"EnglishRendersThenLooksUpWhole",
+              "en",
+              {"You sent 250 XAF..=.Vous avez envoyé 250 XAF."},
+              kMarked,
+              "Vous avez envoyé 250 XAF.",
+              true},
         TCase{"EnglishWithoutEntry", "en", {}, kMarked, "You sent 250 XAF.", false},
-        TCase{"OtherLanguageUsesKeyForm", "fr", {kKey + ".=.Vous avez envoyé *<{amount}>* XAF."}, kMarked,
-              "Vous avez envoyé 250 XAF.", true},
+        TCase{"OtherLanguageUsesKeyForm",
+              "fr",
+              {kKey + ".=.Vous avez envoyé *<{amount}>* XAF."},
+              kMarked,
+              "Vous avez envoyé 250 XAF.",
+              true},
         TCase{"OtherLanguageWithoutEntry", "fr", {}, kMarked, "You sent 250 XAF.", false},
-        TCase{"LeftoverMarkersAreRemovedAndFlagged", "fr", {kKey + ".=.Envoyé *<{amont}>* XAF."}, kMarked,
-              "*Envoyé amont XAF.", true},
-        TCase{"TwoVariablesAndShortTail", "fr",
+        TCase{"LeftoverMarkersAreRemovedAndFlagged",
+              "fr",
+              {kKey + ".=.Envoyé *<{amont}>* XAF."},
+              kMarked,
+              "*Envoyé amont XAF.",
+              true},
+        TCase{"TwoVariablesAndShortTail",
+              "fr",
               {"Pay *<{a}>* to *<{b}>*!.=.Payez *<{a}>* à *<{b}>*!"},
-              "Pay *<{10}*|*{a}>* to *<{Ali}*|*{b}>*!", "Payez 10 à Ali!", true},
+              "Pay *<{10}*|*{a}>* to *<{Ali}*|*{b}>*!",
+              "Payez 10 à Ali!",
+              true},
         TCase{"PlainTextLookup", "fr", {"Alert.=.Alerte"}, "Alert", "Alerte", true},
         TCase{"UnknownPlainTextUnchanged", "fr", {"Alert.=.Alerte"}, "Alerts", "Alerts", false}),
     [](const ::testing::TestParamInfo<TCase>& info) { return std::string(info.param.name); });

@@ -1,12 +1,12 @@
 // Running a text and calling a function: values, engine errors, logging and
 // the engine count.
-#include "platform/js/JsEngine.h"
-#include "platform/js/JsServices.h"
-#include "tests/platform/js/JsTestSupport.h"
+#include <gtest/gtest.h>
 
 #include <QMutex>
 
-#include <gtest/gtest.h>
+#include "platform/js/JsEngine.h"
+#include "platform/js/JsServices.h"
+#include "tests/platform/js/JsTestSupport.h"
 
 namespace zr::js {
 namespace {

@@ -1,12 +1,12 @@
 // Test fixtures for the JS services; AES and MD5 here go through OpenSSL.
 #include "tests/platform/js/JsTestSupport.h"
 
-#include "platform/crypto/Digest.h"
-#include "platform/js/SecurityScript.h"
-
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
+
+#include "platform/crypto/Digest.h"
+#include "platform/js/SecurityScript.h"
 
 namespace zr::js::test {
 

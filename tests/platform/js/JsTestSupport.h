@@ -2,14 +2,13 @@
 // envelope opener/sealer written directly over OpenSSL (not the JavaScript).
 #pragma once
 
-#include "platform/js/JsServices.h"
-#include "platform/log/Log.h"
-
 #include <QString>
-
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include "platform/js/JsServices.h"
+#include "platform/log/Log.h"
 
 namespace zr::js::test {
 

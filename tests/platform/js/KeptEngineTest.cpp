@@ -1,18 +1,17 @@
 // Engines kept per thread: same answers as fresh engines, one engine per
 // thread, freed when the thread ends, and safe from many threads at once.
-#include "platform/js/JsEngine.h"
-#include "platform/js/JsServices.h"
-#include "platform/js/KeptEngines.h"
-#include "tests/platform/js/JsTestSupport.h"
+#include <gtest/gtest.h>
 
 #include <QSemaphore>
 #include <QThreadPool>
-
 #include <atomic>
 #include <thread>
 #include <vector>
 
-#include <gtest/gtest.h>
+#include "platform/js/JsEngine.h"
+#include "platform/js/JsServices.h"
+#include "platform/js/KeptEngines.h"
+#include "tests/platform/js/JsTestSupport.h"
 
 namespace zr::js {
 namespace {

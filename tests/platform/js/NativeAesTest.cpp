@@ -1,8 +1,8 @@
 // AES-CBC through CryptoJS (IV = key) against answers from `openssl enc`.
+#include <gtest/gtest.h>
+
 #include "platform/js/JsServices.h"
 #include "tests/platform/js/JsTestSupport.h"
-
-#include <gtest/gtest.h>
 
 namespace zr::js {
 namespace {

@@ -1,12 +1,12 @@
 // The outer security layer: envelope shape, opening it with OpenSSL,
 // round trips, refusals, and failures that must not pass for content.
-#include "platform/js/JsServices.h"
-#include "platform/js/SecurityScript.h"
-#include "tests/platform/js/JsTestSupport.h"
+#include <gtest/gtest.h>
 
 #include <QRegularExpression>
 
-#include <gtest/gtest.h>
+#include "platform/js/JsServices.h"
+#include "platform/js/SecurityScript.h"
+#include "tests/platform/js/JsTestSupport.h"
 
 namespace zr::js {
 namespace {

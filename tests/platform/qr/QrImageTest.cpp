@@ -1,19 +1,20 @@
 // QR symbol images: geometry, refusals, and a decode round trip through zbarimg.
-#include "platform/qr/QrImage.h"
+#include <gtest/gtest.h>
 
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include <optional>
+
+#include "platform/qr/QrImage.h"
 
 using namespace zr::qr;
 
 namespace {
 
-bool IsBlack(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
+bool IsBlack(const QImage& image, int x, int y) {
+  return qGray(image.pixel(x, y)) < 128;
+}
 
 // The decoded text of the symbol, or nothing when zbarimg is missing or fails.
 std::optional<QByteArray> Decode(const QImage& image) {
@@ -73,11 +74,13 @@ TEST(QrImage, EncodingIndexOfTheWindowChoiceList) {
       {3, QrEncoding::Latin1}, {4, QrEncoding::Utf8},    {5, QrEncoding::Utf8WithBom},
       {-1, QrEncoding::Auto},  {6, QrEncoding::Auto},
   };
-  for (const auto& [index, encoding] : cases) EXPECT_EQ(QrEncodingFromIndex(index), encoding) << index;
+  for (const auto& [index, encoding] : cases)
+    EXPECT_EQ(QrEncodingFromIndex(index), encoding) << index;
 }
 
 TEST(QrImage, DecodesBackToTheEncodedText) {
-  if (QStandardPaths::findExecutable("zbarimg").isEmpty()) GTEST_SKIP() << "zbarimg (zbar-tools) not installed";
+  if (QStandardPaths::findExecutable("zbarimg").isEmpty())
+    GTEST_SKIP() << "zbarimg (zbar-tools) not installed";
   struct Case {
     QrEncoding encoding;
     QString text;

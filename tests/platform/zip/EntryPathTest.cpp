@@ -1,7 +1,7 @@
 // Entry names: which stay inside the target folder and what they become.
-#include "platform/zip/EntryPath.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/zip/EntryPath.h"
 
 using zr::zip::SafeEntryPath;
 
@@ -12,10 +12,14 @@ TEST(SafeEntryPath, NamesInsideTheFolderAreNormalised) {
     bool isFolder;
   };
   const Case cases[] = {
-      {"a.txt", "a.txt", false},          {"dir/", "dir", true},
-      {"./a/./b.txt", "a/b.txt", false},  {"a//b.txt", "a/b.txt", false},
-      {"a/../b.txt", "b.txt", false},     {"a\\b.txt", "a/b.txt", false},
-      {"./", "", true},                   {"d\xC3\xA9j\xC3\xA0/f.txt", "d\xC3\xA9j\xC3\xA0/f.txt", false},
+      {"a.txt", "a.txt", false},
+      {"dir/", "dir", true},
+      {"./a/./b.txt", "a/b.txt", false},
+      {"a//b.txt", "a/b.txt", false},
+      {"a/../b.txt", "b.txt", false},
+      {"a\\b.txt", "a/b.txt", false},
+      {"./", "", true},
+      {"d\xC3\xA9j\xC3\xA0/f.txt", "d\xC3\xA9j\xC3\xA0/f.txt", false},
   };
   for (const Case& c : cases) {
     const auto path = SafeEntryPath(QString::fromUtf8(c.name));
@@ -26,8 +30,9 @@ TEST(SafeEntryPath, NamesInsideTheFolderAreNormalised) {
 }
 
 TEST(SafeEntryPath, NamesLeavingTheFolderAreRefused) {
-  for (const char* name : {"", "/etc/passwd", "\\evil.txt", "C:/evil.txt", "c:evil.txt", "../evil.txt",
-                           "..\\evil.txt", "a/../../evil.txt", "a/b/../../../evil", "..", "a/.."}) {
+  for (const char* name :
+       {"", "/etc/passwd", "\\evil.txt", "C:/evil.txt", "c:evil.txt", "../evil.txt", "..\\evil.txt",
+        "a/../../evil.txt", "a/b/../../../evil", "..", "a/.."}) {
     EXPECT_FALSE(SafeEntryPath(QString::fromUtf8(name)).has_value()) << name;
   }
 }

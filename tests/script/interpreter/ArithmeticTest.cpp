@@ -40,9 +40,12 @@ class ArithmeticTest : public ::testing::TestWithParam<QChar>, protected test::E
     TiCodeSource& code = Parse(script.toUtf8().constData());
     const int last = int(code.Expression.size()) - 1;
     switch (c.mode) {
-      case Mode::Statement: return compiler->GetFinalTotalResult(code, false, false);
-      case Mode::Group: return compiler->GetSubResult(0, code, -1, false);
-      default: return compiler->GetLogicalResult(0, code, last, true);
+      case Mode::Statement:
+        return compiler->GetFinalTotalResult(code, false, false);
+      case Mode::Group:
+        return compiler->GetSubResult(0, code, -1, false);
+      default:
+        return compiler->GetLogicalResult(0, code, last, true);
     }
   }
 
@@ -78,7 +81,8 @@ TEST_P(ArithmeticTest, ExpressionTable) {
        "Types incompatibles [INTEGER]-[DOUBLE]\r\nTypes incompatibles [INTEGER]-[DOUBLE]"},
       {Mode::Group, "2 + 0.5", "INTEGER", "2", kIntDouble},
       {Mode::Group, "D + E", "DOUBLE", "3", ""},
-      {Mode::Group, "'abc' - 'def'", "STRING", "abc", "Opération non applicable sur [STRING]-[STRING]"},
+      {Mode::Group, "'abc' - 'def'", "STRING", "abc",
+       "Opération non applicable sur [STRING]-[STRING]"},
       {Mode::Group, "(A) + B", "INTEGER", "1", ""},
       {Mode::Group, "2 * IF T THEN (3) ELSE (4)", "INTEGER", "6", ""},
       {Mode::Group, "2 * IF F0 THEN (3) ELSE (4)", "INTEGER", "8", ""},

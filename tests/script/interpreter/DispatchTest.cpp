@@ -114,18 +114,17 @@ TEST_F(DispatchTest, PlatformCheck) {
 class RegistryDispatchTest : public ::testing::Test {
  protected:
   RegistryDispatchTest() : executor(registry), fixture(&executor) {
-    const auto body = [this](TiCompiler&, const QString& name, std::vector<TiExpressionRecord>& args,
+    const auto body = [this](TiCompiler&, const QString& name,
+                             std::vector<TiExpressionRecord>& args,
                              TAllResultTypeExtended& result) {
       ran.append(name);
       result.ResultString = name + u':' + QString::number(args.size());
     };
     registry.Register(QStringLiteral("SocketConnectionClose"), body);
     registry.Register(QStringLiteral("LEFTSTR"), body);
-    registry.Register(QStringLiteral("RIGHTSTR"), [](TiCompiler&, const QString&,
-                                                      std::vector<TiExpressionRecord>&,
-                                                      TAllResultTypeExtended&) {
-      throw std::runtime_error("boom");
-    });
+    registry.Register(QStringLiteral("RIGHTSTR"),
+                      [](TiCompiler&, const QString&, std::vector<TiExpressionRecord>&,
+                         TAllResultTypeExtended&) { throw std::runtime_error("boom"); });
   }
 
   TBuiltinRegistry registry;

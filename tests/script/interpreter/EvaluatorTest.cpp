@@ -24,16 +24,17 @@ void ExpectValues(test::EvaluatorFixture& fixture, std::initializer_list<ScriptC
 }
 
 TEST_F(EvaluatorTest, Assignments) {
-  ExpectValues(*this, {
-      {"VAR N : INTEGER; N := 5;", "N", "5"},
-      {"VAR D : DOUBLE; D := 2;", "D", "2"},
-      {"VAR S : STRING; S := 'x' + 'y';", "S", "xy"},
-      {"VAR N, A, B, C : INTEGER; A := 1; B := 3; C := 3; N := A + B * C;", "N", "12"},
-      {"VAR N, A, B, C : INTEGER; A := 1; B := 3; C := 3; N := C * (A + B);", "N", "12"},
-      {"VAR N, A, B : INTEGER; A := 1; B := 3; N := (A + B) * 2;", "N", "8"},
-      // The comparison ends the right side: the value of A is stored.
-      {"VAR N, A, B : INTEGER; A := 1; B := 3; N := A < B;", "N", "1"},
-  });
+  ExpectValues(
+      *this, {
+                 {"VAR N : INTEGER; N := 5;", "N", "5"},
+                 {"VAR D : DOUBLE; D := 2;", "D", "2"},
+                 {"VAR S : STRING; S := 'x' + 'y';", "S", "xy"},
+                 {"VAR N, A, B, C : INTEGER; A := 1; B := 3; C := 3; N := A + B * C;", "N", "12"},
+                 {"VAR N, A, B, C : INTEGER; A := 1; B := 3; C := 3; N := C * (A + B);", "N", "12"},
+                 {"VAR N, A, B : INTEGER; A := 1; B := 3; N := (A + B) * 2;", "N", "8"},
+                 // The comparison ends the right side: the value of A is stored.
+                 {"VAR N, A, B : INTEGER; A := 1; B := 3; N := A < B;", "N", "1"},
+             });
 }
 
 TEST_F(EvaluatorTest, AssignmentResultKeepsThePreviousValueAndHidesIt) {
@@ -66,36 +67,41 @@ TEST_F(EvaluatorTest, EmptyCodeGivesTheEntryResult) {
 }
 
 TEST_F(EvaluatorTest, Loops) {
-  ExpectValues(*this, {
-      {"VAR I, T : INTEGER; FOR I := 5 TO 1 DO T := T + I;", "T", "0"},
-      {"VAR I, T : INTEGER; FOR I := 5 TO 1 DO T := T + I;", "I", "5"},
-      {"VAR I, T : INTEGER; FOR I := 1 TO 3 DO T := T + I;", "T", "6"},
-      {"VAR I, T : INTEGER; FOR I := 1 TO 3 DO T := T + I;", "I", "3"},
-      {"VAR I, T : INTEGER; FOR I := 3 DOWNTO 1 DO T := T * 10 + I;", "T", "321"},
-      {"VAR I, T, M : INTEGER; M := 2; FOR I := 1 TO M + 1 DO T := T + 1;", "T", "3"},
-      {"VAR I, J, T : INTEGER; FOR I := 1 TO 3 DO (FOR J := 1 TO 2 DO (T := T + 1;););", "T",
-       "6"},
-      {"VAR I : INTEGER; WHILE (I < 3) DO I := I + 1;", "I", "3"},
-      {"VAR I, J : INTEGER; WHILE ((I < 3) AND (J < 2)) DO (I := I + 1; J := J + 1;);", "I", "2"},
-  });
+  ExpectValues(
+      *this, {
+                 {"VAR I, T : INTEGER; FOR I := 5 TO 1 DO T := T + I;", "T", "0"},
+                 {"VAR I, T : INTEGER; FOR I := 5 TO 1 DO T := T + I;", "I", "5"},
+                 {"VAR I, T : INTEGER; FOR I := 1 TO 3 DO T := T + I;", "T", "6"},
+                 {"VAR I, T : INTEGER; FOR I := 1 TO 3 DO T := T + I;", "I", "3"},
+                 {"VAR I, T : INTEGER; FOR I := 3 DOWNTO 1 DO T := T * 10 + I;", "T", "321"},
+                 {"VAR I, T, M : INTEGER; M := 2; FOR I := 1 TO M + 1 DO T := T + 1;", "T", "3"},
+                 {"VAR I, J, T : INTEGER; FOR I := 1 TO 3 DO (FOR J := 1 TO 2 DO (T := T + 1;););",
+                  "T", "6"},
+                 {"VAR I : INTEGER; WHILE (I < 3) DO I := I + 1;", "I", "3"},
+                 {"VAR I, J : INTEGER; WHILE ((I < 3) AND (J < 2)) DO (I := I + 1; J := J + 1;);",
+                  "I", "2"},
+             });
 }
 
 TEST_F(EvaluatorTest, BreakContinueAndExit) {
-  ExpectValues(*this, {
-      {"VAR I, T : INTEGER; FOR I := 1 TO 5 DO (IF (I = 3) THEN (CONTINUE;); T := T + I;);",
-       "T", "12"},
-      {"VAR I, T : INTEGER; FOR I := 1 TO 5 DO (IF (I = 3) THEN (BREAK;); T := T + I;);", "T",
-       "3"},
-      {"VAR I, T : INTEGER; FOR I := 1 TO 5 DO (IF (I = 3) THEN (BREAK;); T := T + I;);", "I",
-       "3"},
-      {"VAR I : INTEGER; WHILE (I < 10) DO (I := I + 1; IF (I = 4) THEN (BREAK;););", "I", "4"},
-      {"VAR I, T : INTEGER; FOR I := 1 TO 5 DO IF (I > 3) THEN (T := T + I;); T := T + 100;",
-       "T", "109"},
-      // Outside a loop BREAK ends only its own statement.
-      {"VAR N : INTEGER; BREAK; N := 1;", "N", "1"},
-  });
+  ExpectValues(
+      *this,
+      {
+          {"VAR I, T : INTEGER; FOR I := 1 TO 5 DO (IF (I = 3) THEN (CONTINUE;); T := T + I;);",
+           "T", "12"},
+          {"VAR I, T : INTEGER; FOR I := 1 TO 5 DO (IF (I = 3) THEN (BREAK;); T := T + I;);", "T",
+           "3"},
+          {"VAR I, T : INTEGER; FOR I := 1 TO 5 DO (IF (I = 3) THEN (BREAK;); T := T + I;);", "I",
+           "3"},
+          {"VAR I : INTEGER; WHILE (I < 10) DO (I := I + 1; IF (I = 4) THEN (BREAK;););", "I", "4"},
+          {"VAR I, T : INTEGER; FOR I := 1 TO 5 DO IF (I > 3) THEN (T := T + I;); T := T + 100;",
+           "T", "109"},
+          // Outside a loop BREAK ends only its own statement.
+          {"VAR N : INTEGER; BREAK; N := 1;", "N", "1"},
+      });
 
-  RunScript("VAR I, T, AFTER : INTEGER; FOR I := 1 TO 5 DO (IF (I = 2) THEN (EXIT;); T := T + I;); "
+  RunScript(
+      "VAR I, T, AFTER : INTEGER; FOR I := 1 TO 5 DO (IF (I = 2) THEN (EXIT;); T := T + I;); "
       "AFTER := 1;");
   EXPECT_TRUE(compiler->Exited);
   EXPECT_EQ(Value("T"), QStringLiteral("1"));
@@ -104,11 +110,12 @@ TEST_F(EvaluatorTest, BreakContinueAndExit) {
 
 TEST_F(EvaluatorTest, IfAndElse) {
   ExpectValues(*this, {
-      {"VAR N : INTEGER; IF (N = 1) THEN (N := 5;); N := N + 2;", "N", "2"},
-      {"VAR N : INTEGER; IF (N = 0) THEN (N := 5;) ELSE (N := 9;); N := N + 2;", "N", "7"},
-      {"VAR N : INTEGER; IF (N = 1) THEN (N := 1;) ELSE N := 2;", "N", "2"},
-      {"VAR N : INTEGER; IF N = 0 THEN N := 4;", "N", "4"},
-  });
+                          {"VAR N : INTEGER; IF (N = 1) THEN (N := 5;); N := N + 2;", "N", "2"},
+                          {"VAR N : INTEGER; IF (N = 0) THEN (N := 5;) ELSE (N := 9;); N := N + 2;",
+                           "N", "7"},
+                          {"VAR N : INTEGER; IF (N = 1) THEN (N := 1;) ELSE N := 2;", "N", "2"},
+                          {"VAR N : INTEGER; IF N = 0 THEN N := 4;", "N", "4"},
+                      });
   // ELSE counts only after a parenthesised THEN part.
   DeclareFunctions({"MARK"});
   RunScript("VAR N : INTEGER; IF (N = 1) THEN N := 1 ELSE MARK(1);");
@@ -152,17 +159,21 @@ TEST_F(EvaluatorTest, BooleanValuesAreStoredAndTested) {
     EXPECT_EQ(Value("N"), answer ? QStringLiteral("1") : QStringLiteral("2"));
   }
   recorder.AnswerBoolean(QStringLiteral("ISOK"), true);
-  ExpectValues(*this, {
-      {"VAR B : BOOLEAN; VAR N : INTEGER; IF B THEN N := 1;", "N", "0"},  // "False"
-      {"VAR B, C : BOOLEAN; VAR N : INTEGER; B := ISOK; C := B; IF C THEN N := 1;", "N", "1"},
-  });
+  ExpectValues(
+      *this,
+      {
+          {"VAR B : BOOLEAN; VAR N : INTEGER; IF B THEN N := 1;", "N", "0"},  // "False"
+          {"VAR B, C : BOOLEAN; VAR N : INTEGER; B := ISOK; C := B; IF C THEN N := 1;", "N", "1"},
+      });
 }
 
 TEST_F(EvaluatorTest, ComparisonTakesTheSumOnItsRight) {
-  ExpectValues(*this, {
-      {"VAR A, B, N : INTEGER; A := 3; B := 2; IF (A = B + 1) THEN (N := 1;);", "N", "1"},
-      {"VAR A, B, N : INTEGER; A := 4; B := 2; IF (A = B + 1) THEN (N := 1;);", "N", "0"},
-  });
+  ExpectValues(
+      *this,
+      {
+          {"VAR A, B, N : INTEGER; A := 3; B := 2; IF (A = B + 1) THEN (N := 1;);", "N", "1"},
+          {"VAR A, B, N : INTEGER; A := 4; B := 2; IF (A = B + 1) THEN (N := 1;);", "N", "0"},
+      });
 }
 
 TEST_F(EvaluatorTest, DoublesReadWithEitherSeparatorAndWrittenWithTheRegionalOne) {
@@ -171,12 +182,13 @@ TEST_F(EvaluatorTest, DoublesReadWithEitherSeparatorAndWrittenWithTheRegionalOne
   for (QChar separator : {u'.', u','}) {
     SCOPED_TRACE(QString(separator).toStdString());
     UseDecimalSeparator(separator);
-    ExpectValues(*this, {
-        {"VAR D, R : DOUBLE; D := 1.5; R := D + 1.5;", "R", "3"},
-        {"VAR R : DOUBLE; R := X + 1.5;", "R", "3"},
-        {"VAR R : DOUBLE; R := Y + 1.5;", "R", "3"},
-        {"VAR R : DOUBLE; R := 0.1 + 0.2;", "R", separator == u'.' ? "0.3" : "0,3"},
-    });
+    ExpectValues(*this,
+                 {
+                     {"VAR D, R : DOUBLE; D := 1.5; R := D + 1.5;", "R", "3"},
+                     {"VAR R : DOUBLE; R := X + 1.5;", "R", "3"},
+                     {"VAR R : DOUBLE; R := Y + 1.5;", "R", "3"},
+                     {"VAR R : DOUBLE; R := 0.1 + 0.2;", "R", separator == u'.' ? "0.3" : "0,3"},
+                 });
     RunScript("VAR D : DOUBLE; D := 1.5;");
     EXPECT_EQ(Value("D"), separator == u'.' ? QStringLiteral("1.5") : QStringLiteral("1,5"));
   }

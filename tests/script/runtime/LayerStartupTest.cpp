@@ -19,7 +19,8 @@ TEST(LayerStartup, RegistryMakesTheLayerAndInterpretersSeeIt) {
   core::startup::StartupWindows windows;
   RegisterRuntimeLayer(windows);
   NoContext context;
-  std::unique_ptr<QObject> made = windows.Create(core::startup::TWindowId::MultipurposeLayer, context);
+  std::unique_ptr<QObject> made =
+      windows.Create(core::startup::TWindowId::MultipurposeLayer, context);
   auto* layer = qobject_cast<TMultipurposeLayer*>(made.get());
   ASSERT_NE(layer, nullptr);
   EXPECT_EQ(MultipurposeLayer(), layer);
