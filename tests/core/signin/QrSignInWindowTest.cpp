@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QProcess>
@@ -254,7 +255,21 @@ TEST_F(QrSignInWindowTest, AScanSignsInAndRunsThePostLoginSequenceOfTheAccount) 
     ASSERT_TRUE(WaitFor([&] { return Polls().size() > polls + 1; }));
     EXPECT_TRUE(Polls().back().slotList.value(0).endsWith(R"("UserConnected":"1"})"));
     EXPECT_TRUE(logLines.join('\n').contains("HttpRequest OUT: "));
-    EXPECT_FALSE(logLines.join('\n').contains("demo-pass"));
+    // No personal value of the reply reaches the log or a file of the data folder.
+    const QJsonObject demo = DemoSignIn(c.accountType);
+    QString files;
+    for (QDirIterator it(dataDir.path(), QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();) {
+      QFile file(it.next());
+      if (file.open(QIODevice::ReadOnly)) files += QString::fromUtf8(file.readAll());
+    }
+    for (const char* key :
+         {"AccountPassword", "UserLoginUUID", "UserEmail", "SMSAlertNumberUser", "ConnectionID"}) {
+      const QString value = demo[key].toString();
+      ASSERT_FALSE(value.isEmpty()) << key;
+      EXPECT_FALSE(logLines.join('\n').contains(value)) << key;
+      EXPECT_FALSE(files.contains(value)) << key;
+    }
   }
 }
 
