@@ -3,8 +3,10 @@
 #include <stdexcept>
 
 #include "app/ZRApplication.h"
+#include "core/images/ImageService.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestContext.h"
+#include "core/notices/SessionNotices.h"
 #include "core/signin/windows/SignInStartup.h"
 #include "core/startup/Startup.h"
 #include "core/startup/windows/DefaultStartupWindows.h"
@@ -51,6 +53,23 @@ void TellRepeatedRequestFailures() {
   });
 }
 
+// The session object's message action, reaching the windows the start-up
+// made.
+zr::core::TSessionNoticeTargets SessionNoticeTargets(const zr::core::startup::TStartup& startup) {
+  using zr::core::INoConnectionMark;
+  using zr::core::startup::TWindowId;
+  zr::core::TSessionNoticeTargets targets;
+  targets.HomeMark = [&startup] {
+    return dynamic_cast<INoConnectionMark*>(startup.Window(TWindowId::ZRNewHome));
+  };
+  targets.QRMark = [&startup] {
+    return dynamic_cast<INoConnectionMark*>(startup.Window(TWindowId::ClientMain1));
+  };
+  targets.ApplicationActive = [&startup] { return startup.ApplicationActive(); };
+  targets.ImageCompletion = [](int index) { zr::core::ImageService().ActionMessageImage(index); };
+  return targets;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,5 +99,6 @@ int main(int argc, char** argv) {
   };
   zr::core::startup::TWidgetShell shell;
   zr::core::startup::TStartup startup(windows, shell, std::move(options));
+  zr::core::TSessionNotices sessionNotices(zr::core::Login(), SessionNoticeTargets(startup));
   return startup.Run();
 }

@@ -5,6 +5,7 @@
 
 #include <QTimer>
 #include <array>
+#include <atomic>
 #include <optional>
 #include <stdexcept>
 
@@ -155,9 +156,29 @@ constexpr std::array<TNoticeRow, 13> kNoticeRows = {{
 
 }  // namespace
 
+namespace {
+
+std::atomic<TSessionNotices*>& Current() {
+  static std::atomic<TSessionNotices*> current{nullptr};
+  return current;
+}
+
+}  // namespace
+
+TSessionNotices* SessionNoticesObject() {
+  return Current().load();
+}
+
 TSessionNotices::TSessionNotices(TLogin& session, TSessionNoticeTargets targets, QObject* parent)
     : QObject(parent), session_(session), targets_(std::move(targets)) {
   setObjectName(QStringLiteral("Login"));
+  TSessionNotices* none = nullptr;
+  Current().compare_exchange_strong(none, this);
+}
+
+TSessionNotices::~TSessionNotices() {
+  TSessionNotices* self = this;
+  Current().compare_exchange_strong(self, nullptr);
 }
 
 void TSessionNotices::ActionMessagesExecute() {

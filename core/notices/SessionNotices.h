@@ -33,6 +33,7 @@ class TSessionNotices final : public QObject, public IMessageConsumer {
 
  public:
   TSessionNotices(TLogin& session, TSessionNoticeTargets targets, QObject* parent = nullptr);
+  ~TSessionNotices() override;
 
   // ActionMessagesExecute: ready notices for this object, newest first.
   void ActionMessagesExecute() override;
@@ -49,5 +50,9 @@ class TSessionNotices final : public QObject, public IMessageConsumer {
   TSessionNoticeTargets targets_;
   int runs_ = 0;
 };
+
+// The object notices for the session are posted to: the program's one
+// TSessionNotices while it exists, else none.
+TSessionNotices* SessionNoticesObject();
 
 }  // namespace zr::core

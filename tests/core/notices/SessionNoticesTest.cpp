@@ -67,6 +67,14 @@ class SessionNoticesTest : public ::testing::Test {
   std::unique_ptr<TSessionNotices> notices;
 };
 
+TEST_F(SessionNoticesTest, TheProgramsOneInstanceIsWhereSessionNoticesGo) {
+  EXPECT_EQ(SessionNoticesObject(), notices.get());
+  TSessionNotices second(Login(), {});
+  EXPECT_EQ(SessionNoticesObject(), notices.get());  // the first one stays the target
+  notices.reset();
+  EXPECT_EQ(SessionNoticesObject(), nullptr);
+}
+
 TEST_F(SessionNoticesTest, EveryRowActsOnItsComponent) {
   struct Case {
     const char* name;
