@@ -57,6 +57,11 @@ TClientMain1::TClientMain1(TClientMain1Context context, QWidget* parent)
       dragger_(std::make_unique<windows::TWindowDragger>()) {
   ui_->setupUi(this);
   ApplyStyles(*ui_, this);
+  // The download panel's room is kept when it is hidden: the window never
+  // changes size when a download starts or fails.
+  QSizePolicy panelPolicy = ui_->PanelDownloadSupport->sizePolicy();
+  panelPolicy.setRetainSizeWhenHidden(true);
+  ui_->PanelDownloadSupport->setSizePolicy(panelPolicy);
   dragger_->Attach(this);
   TimerTerminate.setSingleShot(true);
   TimerTerminate.setInterval(1000);
@@ -220,7 +225,6 @@ void TClientMain1::ImageDownloadClick() {
     return;
   ui_->ProgressBarDownload->setValue(0);
   ui_->LabelDownload->setText(QStringLiteral("Preparing..."));
-  if (ui_->PanelDownloadSupport->isHidden()) sizeBeforeDownload_ = size();
   ui_->PanelDownloadSupport->show();
   TLogin& session = Login();
   session.Downloading = true;
@@ -241,7 +245,7 @@ void TClientMain1::ImageDownloadClick() {
   connect(download_.get(), &TDownload::Failed, this, [this](const QString& error) {
     log::Warn(QStringLiteral("core.signin"), QStringLiteral("Setup download"), error);
     Login().Downloading = false;
-    HideDownloadPanel();
+    ui_->PanelDownloadSupport->hide();
     windows::DialogProvider()->ShowMessage(
         QStringLiteral("The new version could not be downloaded: %1").arg(error),
         QStringLiteral("Alert"), 0, 0, -1);
@@ -254,13 +258,7 @@ void TClientMain1::ImageCancelDownloadClick() {
                                                QStringLiteral("Confirmation"), 0))
     return;
   Login().StopDownloading = true;
-  HideDownloadPanel();
-}
-
-// The panel's room goes again: the window is back to the size it had.
-void TClientMain1::HideDownloadPanel() {
   ui_->PanelDownloadSupport->hide();
-  if (sizeBeforeDownload_.isValid()) resize(sizeBeforeDownload_);
 }
 
 void TClientMain1::DownloadFinished() {

@@ -87,7 +87,6 @@ class TClientMain1 final : public QWidget,
   void TimerTerminateTimer();
   void DownloadFinished();
   void ExtractionFinished(bool extracted);
-  void HideDownloadPanel();
   void OpenForUser(const QUrl& url, const QString& what);
 
   std::unique_ptr<Ui::ClientMain1> ui_;
@@ -97,7 +96,6 @@ class TClientMain1 final : public QWidget,
   std::unique_ptr<TDownload> download_;
   QImage QRCodeBitmap_;
   QString DownloadFolder_;
-  QSize sizeBeforeDownload_;
 };
 
 }  // namespace zr::core::signin

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -232,10 +233,17 @@ TEST_F(SetupDownloadTest, AFailedDownloadIsToldAndTheWindowKeepsItsSize) {
   windows::TScopedDialogProvider scoped(dialogs);
   TClientMain1 window(TClientMain1Context{});
   window.show();
+  // The code's arrival changes the window's layout: it comes first.
+  auto* code = window.findChild<QWidget*>("PaintBoxQR");
+  ASSERT_TRUE(WaitFor([&] { return code->isVisible(); }));
+  Settle();
+  window.resize(window.minimumSizeHint());
   Settle();
   const QSize before = window.size();
   dialogs->QueueSelectAction(true);
   window.ImageDownloadClick();
+  window.layout()->activate();  // the panel's room, before the failure can arrive
+  EXPECT_EQ(window.size(), before);
   ASSERT_TRUE(WaitFor([&] { return !dialogs->CallsOf("ShowMessage").empty(); }));
   Settle();
   const QString shown = dialogs->CallsOf("ShowMessage")[0].Texts.value(0);
