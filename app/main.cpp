@@ -20,6 +20,7 @@
 #include "platform/js/JsServices.h"
 #include "platform/js/SecurityScript.h"
 #include "platform/keyring/SecretStore.h"
+#include "platform/settings/DataFolderCheck.h"
 #include "platform/settings/Settings.h"
 #include "script/runtime/startup/LayerStartup.h"
 
@@ -70,12 +71,30 @@ zr::core::TSessionNoticeTargets SessionNoticeTargets(const zr::core::startup::TS
   return targets;
 }
 
+// A "Config.ini" moved aside at start is told once the windows run.
+void TellConfigNotice() {
+  const QString notice = zr::settings::Settings::instance().TakeConfigNotice();
+  if (notice.isEmpty()) return;
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(),
+      [notice] {
+        zr::core::windows::DialogProvider()->ShowMessage(notice, QStringLiteral("Alert"), 0, 0, -1);
+      },
+      Qt::QueuedConnection);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   TZRApplication app(argc, argv);
   TZRApplication::setApplicationName(QStringLiteral("Zandorel"));
   zr::settings::Settings::instance().Configure(TZRApplication::arguments());
+  if (const QString problem = zr::settings::UnusableDataFolderMessage(
+          zr::settings::Settings::instance().LocalDataRoot());
+      !problem.isEmpty()) {
+    ShowPlainMessage(problem);
+    return 1;
+  }
   zr::js::SetProcessConfig(zr::js::HostConfigFromSettings());
   zr::core::Login().SetSecretStore(zr::keyring::MakeSystemSecretStore(QStringLiteral("Zandorel")));
 
@@ -89,6 +108,7 @@ int main(int argc, char** argv) {
   zr::core::windows::TScopedDialogProvider dialogs(
       std::make_shared<zr::core::windows::TQtDialogProvider>());
   TellRepeatedRequestFailures();
+  TellConfigNotice();
 
   zr::core::startup::TStartupOptions options;
   options.ShowMessage = &ShowPlainMessage;

@@ -144,6 +144,8 @@ class TLogin final {
   // "LastUserDisconnected" = 0: a start before sign-out restores.
   bool RecordSignedIn();
   void SetSecretStore(std::shared_ptr<keyring::ISecretStore> store);
+  // Empty when a keyring keeps the saved secrets, else why none does.
+  QString KeyringProblem();
 
   // The QR window's saved connection ("QRCode", "QRSessionID", "QRNEng"):
   // a credential, kept in the keyring (memory only without one).

@@ -201,6 +201,17 @@ void TLogin::SetSecretStore(std::shared_ptr<keyring::ISecretStore> store) {
   secrets_ = store ? std::move(store) : std::make_shared<keyring::NullSecretStore>();
 }
 
+QString TLogin::KeyringProblem() {
+  std::shared_ptr<keyring::ISecretStore> secrets;
+  {
+    QMutexLocker lock(&mutex_);
+    secrets = secrets_;
+  }
+  if (secrets->Available()) return {};
+  const QString reason = secrets->UnavailableReason();
+  return reason.isEmpty() ? QStringLiteral("no keyring answered") : reason;
+}
+
 QString TLogin::AutoLoginPwd() {
   std::shared_ptr<keyring::ISecretStore> secrets;
   {

@@ -261,7 +261,26 @@ void TQrSignIn::SignIn(const TQrPollReply& reply) {
   });
   ApplySignInFields(session, item);
   UpdateUssdTerminalUser(windows_);
+  if (view_.SaveSessionChecked()) TellNoKeyringOnce();
   RunQrPostLogin(windows_, {QRCode_, QRSessionID_, QRNEng_}, view_.SaveSessionChecked());
+}
+
+void TQrSignIn::SaveSessionTicked() {
+  if (view_.SaveSessionChecked()) TellNoKeyringOnce();
+}
+
+// The session is then kept for this run only: never written in clear.
+void TQrSignIn::TellNoKeyringOnce() {
+  if (toldNoKeyring_) return;
+  const QString problem = Login().KeyringProblem();
+  if (problem.isEmpty()) return;
+  toldNoKeyring_ = true;
+  log::Warn(QString::fromLatin1(kLogCategory), QStringLiteral("No keyring"),
+            QStringLiteral("the session cannot be saved: %1").arg(problem));
+  windows::DialogProvider()->ShowMessage(
+      QStringLiteral("This machine has no keyring, so the session cannot be remembered: "
+                     "you will scan the code again at the next start."),
+      QStringLiteral("Information"), 0, 0, -1);
 }
 
 void TQrSignIn::ImageReloadClick() {

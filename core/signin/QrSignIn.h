@@ -66,6 +66,9 @@ class TQrSignIn final : public QObject {
   void ImageReloadClick();
   // After a sign-out (SignOutDeliberately): no code, counter 0.
   void ClearQrSession();
+  // "Save Session" ticked: without a keyring the user hears, once, that the
+  // session cannot be remembered.
+  void SaveSessionTicked();
 
   const QString& QRCode() const { return QRCode_; }
   const QString& QRSessionID() const { return QRSessionID_; }
@@ -85,6 +88,7 @@ class TQrSignIn final : public QObject {
   void ReadCode(const TQrPollReply& reply);
   void SignIn(const TQrPollReply& reply);
   std::optional<QString> RefusedSignIn(const TQrPollReply& reply, const TSignInItem& item) const;
+  void TellNoKeyringOnce();
   void Log(const QString& line) const;
   QString Redact(const QString& text, const TQrPollReply* reply) const;
 
@@ -99,6 +103,7 @@ class TQrSignIn final : public QObject {
   QString shownProblem_;
   bool terminating_ = false;
   bool pollInFlight_ = false;
+  bool toldNoKeyring_ = false;
   std::shared_ptr<std::atomic<bool>> abort_;
 };
 

@@ -16,6 +16,8 @@ class ISecretStore {
   virtual std::optional<QString> Read(const QString& key) = 0;
   virtual bool Write(const QString& key, const QString& secret) = 0;
   virtual bool Remove(const QString& key) = 0;
+  // Why Available() is false, for the log; empty while it is true.
+  virtual QString UnavailableReason() { return {}; }
 };
 
 // No keyring: nothing is saved and nothing is found.
@@ -25,6 +27,9 @@ class NullSecretStore final : public ISecretStore {
   std::optional<QString> Read(const QString&) override { return std::nullopt; }
   bool Write(const QString&, const QString&) override { return false; }
   bool Remove(const QString&) override { return false; }
+  QString UnavailableReason() override {
+    return QStringLiteral("this build has no keyring support");
+  }
 };
 
 // The user's keyring under `service`; the no-keyring store when the program

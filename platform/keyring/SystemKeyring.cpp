@@ -17,6 +17,7 @@ struct JobOutcome {
   bool finished = false;
   QKeychain::Error error = QKeychain::OtherError;
   QString text;
+  QString errorText;
 };
 
 // Runs a job to its end. A job that outlives the time-out is abandoned and
@@ -29,6 +30,7 @@ JobOutcome RunJob(QKeychain::Job* job) {
   QObject::connect(job, &QKeychain::Job::finished, job, [outcome, &loop, job] {
     outcome->finished = true;
     outcome->error = job->error();
+    outcome->errorText = job->errorString();
     if (auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(job))
       outcome->text = read->textData();
     loop.quit();
@@ -52,9 +54,18 @@ class SystemKeyring final : public ISecretStore {
       const JobOutcome outcome = RunJob(job);
       available_ = outcome.finished && (outcome.error == QKeychain::NoError ||
                                         outcome.error == QKeychain::EntryNotFound);
+      if (!outcome.finished)
+        reason_ =
+            QStringLiteral("the keyring did not answer within %1 s").arg(kJobTimeOutMs / 1000);
+      else if (!*available_)
+        reason_ = outcome.errorText.isEmpty()
+                      ? QStringLiteral("keyring error %1").arg(outcome.error)
+                      : outcome.errorText;
     }
     return *available_;
   }
+
+  QString UnavailableReason() override { return Available() ? QString() : reason_; }
 
   std::optional<QString> Read(const QString& key) override {
     if (!Available()) return std::nullopt;
@@ -86,6 +97,7 @@ class SystemKeyring final : public ISecretStore {
  private:
   QString service_;
   std::optional<bool> available_;
+  QString reason_;
 };
 
 }  // namespace

@@ -2,8 +2,11 @@
 #include "platform/settings/Settings.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <utility>
 
+#include "platform/log/Log.h"
 #include "platform/settings/ConfigSections.h"
 #include "platform/settings/PrivateFiles.h"
 
@@ -30,9 +33,26 @@ void Settings::Configure(const QStringList& arguments) {
 }
 
 void Settings::LoadConfigFile(const QString& path) {
+  const QString problem = SetAsideBadConfigFile(path);
+  if (!problem.isEmpty()) {
+    const QString notice = QStringLiteral(
+                               "%1 is not a settings file (%2): it was moved aside as %1.bad and "
+                               "Zandorel starts from its default settings.")
+                               .arg(QDir::toNativeSeparators(path), problem);
+    log::Warn(QStringLiteral("platform.settings"), QStringLiteral("Config.ini set aside"), notice);
+    QMutexLocker lock(&mutex_);
+    configNotice_ = notice;
+  } else if (QFileInfo::exists(path)) {
+    MakePrivateFile(path);  // a hand-made file may be open to everyone
+  }
   QHash<QString, QString> values = ReadConfigSection(path, QStringLiteral("Deployment"));
   QMutexLocker lock(&mutex_);
   fileValues_ = std::move(values);
+}
+
+QString Settings::TakeConfigNotice() {
+  QMutexLocker lock(&mutex_);
+  return std::exchange(configNotice_, QString());
 }
 
 QString Settings::LocalDataRoot() const {

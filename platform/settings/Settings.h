@@ -22,7 +22,12 @@ class Settings {
   // environment, then the [Deployment] section of the config file.
   void Configure(const QStringList& arguments);
   // Loads [Deployment] from a given "Config.ini" (a missing file is empty).
+  // A file that is not a settings file is moved aside and the client starts
+  // from defaults; the user is told once (TakeConfigNotice).
   void LoadConfigFile(const QString& path);
+  // The message about a "Config.ini" moved aside, the first time only;
+  // empty when there is nothing to tell.
+  QString TakeConfigNotice();
 
   // The local data folder: --data-dir, else ZR_DATA_DIR, else the XDG
   // application data location. Created (0700) on first use.
@@ -42,6 +47,7 @@ class Settings {
   mutable QMutex mutex_;
   QString dataDirArgument_;
   QString configArgument_;
+  QString configNotice_;
   QHash<QString, QString> fileValues_;
   QHash<QString, QString> explicitValues_;
 };

@@ -23,6 +23,9 @@ class FakeSecretStore final : public keyring::ISecretStore {
     return true;
   }
   bool Remove(const QString& key) override { return available_ && secrets.remove(key) > 0; }
+  QString UnavailableReason() override {
+    return available_ ? QString() : QStringLiteral("fake keyring switched off");
+  }
 
   QHash<QString, QString> secrets;
 

@@ -1,10 +1,13 @@
 // Deployment values, data folder resolution and regional number texts.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/log/Log.h"
 #include "platform/settings/ConfigSections.h"
+#include "platform/settings/DataFolderCheck.h"
 #include "platform/settings/RegionalSettings.h"
 #include "platform/settings/Settings.h"
 #include "tests/support/TempDataDir.h"
@@ -71,6 +74,97 @@ TEST_F(SettingsTest, OneKeyWrittenInPlaceKeepsTheRestAndThePrivacy) {
   EXPECT_EQ(ReadConfigSection(ini, "Parameters").keys(), QStringList{"SaveSession"});
   EXPECT_EQ(ReadConfigSection(ini, "Deployment").value("ActiveHost"), "h.example:80");
   EXPECT_EQ(QFileInfo(ini).permissions() & 0x0777, QFileDevice::Permissions(0x0600));
+}
+
+TEST_F(SettingsTest, AConfigFileThatIsNotASettingsFileIsSetAside) {
+  const QString ini = dataDir.filePath("Config.ini");
+  QByteArray binary(8192, '\0');
+  binary.replace(0, 28, "[Deployment]\nImageHost=bin\n");
+  const struct {
+    const char* name;
+    QByteArray content;
+    QByteArray bound;
+    QString reason;
+  } cases[] = {
+      {"binary", binary, "", "it holds binary bytes"},
+      {"too large", "[Deployment]\nImageHost=big\n" + QByteArray(100, '#'), "64",
+       "it is larger than 64 bytes"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFile(ini + ".bad", "an older one");
+    writeFile(ini, c.content);
+    if (!c.bound.isEmpty()) qputenv("ZR_CONFIGFILEMAXBYTES", c.bound);
+    QStringList warnings;
+    zr::log::SetSink([&](const zr::log::LogEntry& e) {
+      if (e.level == zr::log::Level::Warning) warnings << e.text;
+    });
+    Settings s;
+    s.Configure({"zandorel"});
+    zr::log::SetSink({});
+    qunsetenv("ZR_CONFIGFILEMAXBYTES");
+    EXPECT_EQ(s.Deployment("ImageHost", "default"), "default");
+    EXPECT_FALSE(QFileInfo::exists(ini));
+    QFile aside(ini + ".bad");
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), c.content);
+    EXPECT_EQ(aside.permissions() & 0x0777, QFileDevice::Permissions(0x0600));
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].contains(c.reason)) << warnings[0].toStdString();
+    const QString notice = s.TakeConfigNotice();
+    EXPECT_TRUE(notice.contains(c.reason) && notice.contains("Config.ini.bad"));
+    EXPECT_EQ(s.TakeConfigNotice(), "") << "told once";
+  }
+}
+
+TEST_F(SettingsTest, AHandWrittenConfigFileIsReadAndMadePrivate) {
+  const QString ini = dataDir.filePath("Config.ini");
+  writeFile(ini, "; hand-written\r\n[Deployment]\r\nImageHost=café.example\r\n\x1a");
+  QFile::setPermissions(ini, QFileDevice::Permissions(0x0644));
+  Settings s;
+  s.Configure({"zandorel"});
+  EXPECT_EQ(s.Deployment("ImageHost"), "café.example");
+  EXPECT_EQ(s.TakeConfigNotice(), "");
+  EXPECT_EQ(QFileInfo(ini).permissions() & 0x0777, QFileDevice::Permissions(0x0600));
+  // A binary file that appears later is never rewritten as escaped bytes.
+  writeFile(ini, QByteArray("[Parameters]\nA=\0\1", 17));
+  ASSERT_TRUE(WriteConfigValue(ini, "Parameters", "LastUser", "demo"));
+  EXPECT_EQ(ReadConfigSection(ini, "Parameters"), (QHash<QString, QString>{{"LastUser", "demo"}}));
+  EXPECT_TRUE(QFileInfo::exists(ini + ".bad"));
+}
+
+TEST_F(SettingsTest, AnUnusableDataFolderIsNamedWithTheReason) {
+  writeFile(dataDir.filePath("plain"), "x");
+  const struct {
+    QString folder;
+    QString reason;
+  } cases[] = {
+      {dataDir.filePath("plain"), "it is a file, not a folder"},
+      {dataDir.filePath("plain/under"), "it cannot be created"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DataFolderProblem(c.folder), c.reason) << c.folder.toStdString();
+    const QString message = UnusableDataFolderMessage(c.folder);
+    EXPECT_TRUE(message.contains(c.folder) && message.contains(c.reason)) << message.toStdString();
+  }
+  const QString fresh = dataDir.filePath("fresh/data");
+  EXPECT_EQ(DataFolderProblem(fresh), "");
+  EXPECT_EQ(UnusableDataFolderMessage(fresh), "");
+  EXPECT_EQ(QDir(fresh).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+TEST_F(SettingsTest, AReadOnlyDataFolderIsRefused) {
+  const QString folder = dataDir.filePath("readonly");
+  ASSERT_TRUE(QDir().mkdir(folder));
+  QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  QFile probe(QDir(folder).filePath("p"));
+  if (probe.open(QIODevice::WriteOnly)) {
+    probe.remove();
+    QFile::setPermissions(folder, QFileDevice::Permissions(0x0700));
+    GTEST_SKIP() << "this user writes into read-only folders";
+  }
+  EXPECT_TRUE(DataFolderProblem(folder).startsWith("it cannot be written"));
+  QFile::setPermissions(folder, QFileDevice::Permissions(0x0700));
 }
 
 TEST(RegionalSettings, NumbersReadWithEitherSeparator) {

@@ -1,6 +1,7 @@
 // The QR sign-in window's widgets; the poll and the sign-in are TQrSignIn's.
 #include "core/signin/windows/ClientMain1.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -12,6 +13,7 @@
 
 #include "core/login/Login.h"
 #include "core/signin/PlatformLinks.h"
+#include "core/signin/QrPoll.h"
 #include "core/signin/SetupDownload.h"
 #include "core/windows/StyleNames.h"
 #include "core/windows/WindowDragger.h"
@@ -55,10 +57,16 @@ TClientMain1::TClientMain1(TClientMain1Context context, QWidget* parent)
       dragger_(std::make_unique<windows::TWindowDragger>()) {
   ui_->setupUi(this);
   ApplyStyles(*ui_, this);
+  // The download panel's room is kept when it is hidden: the window never
+  // changes size when a download starts or fails.
+  QSizePolicy panelPolicy = ui_->PanelDownloadSupport->sizePolicy();
+  panelPolicy.setRetainSizeWhenHidden(true);
+  ui_->PanelDownloadSupport->setSizePolicy(panelPolicy);
   dragger_->Attach(this);
   TimerTerminate.setSingleShot(true);
   TimerTerminate.setInterval(1000);
-  if (!context_.OpenUrl) context_.OpenUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+  if (!context_.OpenUrl)
+    context_.OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
   context_.Windows.SignInWindowVisible = [this] { return isVisible(); };
   context_.Windows.HideSignInWindow = [this] { hide(); };
   signIn_ = std::make_unique<TQrSignIn>(*this, context_.Windows, context_.Options);
@@ -79,6 +87,8 @@ void TClientMain1::ConnectControls() {
   connect(ui_->BLogs, &QPushButton::clicked, this, &TClientMain1::BLogsClick);
   connect(ui_->ImageAbout, &QPushButton::clicked, this, &TClientMain1::BAboutClick);
   connect(ui_->ImageClose, &QPushButton::clicked, this, &QWidget::close);
+  connect(ui_->CheckBoxSaveSession, &QCheckBox::clicked, this,
+          [this] { signIn_->SaveSessionTicked(); });
   const std::pair<QPushButton*, TPlatformLink> links[] = {
       {ui_->ImageWebLink, TPlatformLink::WebSite},
       {ui_->ImageDevLink, TPlatformLink::DeveloperDocs},
@@ -101,9 +111,10 @@ void TClientMain1::DisplayCode(const QString& content) {
   ui_->PaintBoxQR->show();
 }
 
+// The reload button takes the placeholder's place rather than covering it.
 void TClientMain1::WithdrawCode() {
   ui_->PaintBoxQR->hide();
-  ui_->ImageNoQR->show();
+  ui_->ImageNoQR->hide();
   ui_->PanelReload->show();
 }
 
@@ -170,6 +181,7 @@ void TClientMain1::TimerTerminateTimer() {
 
 void TClientMain1::ImageReloadClick() {
   ui_->PanelReload->hide();
+  ui_->ImageNoQR->show();
   signIn_->ImageReloadClick();
 }
 
@@ -186,12 +198,25 @@ void TClientMain1::BLogsClick() {
 
 void TClientMain1::BAboutClick() {
   windows::DialogProvider()->ShowMessage(
-      QStringLiteral("Zandorel ") + QCoreApplication::applicationVersion(),
+      QStringLiteral("Zandorel\nVersion : ") + QString::fromLatin1(kClientBuildVersion),
       QStringLiteral("Information"), 0, 0, -1);
 }
 
 void TClientMain1::OpenLink(int link) {
-  context_.OpenUrl(QUrl(PlatformLinkUrl(TPlatformLink(link))));
+  OpenForUser(QUrl(PlatformLinkUrl(TPlatformLink(link))), QStringLiteral("no web browser"));
+}
+
+// `what` names the program that is missing when nothing opens the address.
+void TClientMain1::OpenForUser(const QUrl& url, const QString& what) {
+  if (context_.OpenUrl(url)) return;
+  const QString shown =
+      url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toDisplayString();
+  log::Warn(QStringLiteral("core.signin"), QStringLiteral("Open"),
+            QStringLiteral("nothing opened %1").arg(shown));
+  windows::DialogProvider()->ShowMessage(
+      QStringLiteral("%1 could not be opened: %2 could be started on this machine.")
+          .arg(shown, what),
+      QStringLiteral("Alert"), 0, 0, -1);
 }
 
 void TClientMain1::ImageDownloadClick() {
@@ -218,9 +243,12 @@ void TClientMain1::ImageDownloadClick() {
   });
   connect(download_.get(), &TDownload::Downloaded, this, &TClientMain1::DownloadFinished);
   connect(download_.get(), &TDownload::Failed, this, [this](const QString& error) {
-    log::Write(QStringLiteral("core.signin"), QStringLiteral("Setup download"), error);
+    log::Warn(QStringLiteral("core.signin"), QStringLiteral("Setup download"), error);
     Login().Downloading = false;
     ui_->PanelDownloadSupport->hide();
+    windows::DialogProvider()->ShowMessage(
+        QStringLiteral("The new version could not be downloaded: %1").arg(error),
+        QStringLiteral("Alert"), 0, 0, -1);
   });
   download_->Start();
 }
@@ -261,7 +289,7 @@ void TClientMain1::ExtractionFinished(bool extracted) {
   }
   ui_->LabelDownload->setText(QStringLiteral("Zandorel Installed!"));
   // The user starts what was downloaded: the folder is opened, nothing is run.
-  context_.OpenUrl(QUrl::fromLocalFile(DownloadFolder_));
+  OpenForUser(QUrl::fromLocalFile(DownloadFolder_), QStringLiteral("no file manager"));
 }
 
 }  // namespace zr::core::signin

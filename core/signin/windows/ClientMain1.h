@@ -34,8 +34,9 @@ struct TClientMain1Context {
   // Closes the application's main window, which ends the program.
   std::function<void()> CloseMainWindow;
   int ExtractionPauseMs = 2000;
-  // Opens a page or a folder for the user (the desktop's handler by default).
-  std::function<void(const QUrl&)> OpenUrl;
+  // Opens a page or a folder for the user (the desktop's handler by
+  // default); false when nothing could be started.
+  std::function<bool(const QUrl&)> OpenUrl;
 };
 
 class TClientMain1 final : public QWidget,
@@ -86,6 +87,7 @@ class TClientMain1 final : public QWidget,
   void TimerTerminateTimer();
   void DownloadFinished();
   void ExtractionFinished(bool extracted);
+  void OpenForUser(const QUrl& url, const QString& what);
 
   std::unique_ptr<Ui::ClientMain1> ui_;
   TClientMain1Context context_;

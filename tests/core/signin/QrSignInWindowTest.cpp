@@ -119,7 +119,7 @@ TEST_F(QrSignInWindowTest, FirstPollThenThirtyPollsThenTheReloadImage) {
   EXPECT_TRUE(polls[1].slotList.value(0).contains(R"("QRCode":")" + qr->SignIn().QRCode()) ||
               qr->SignIn().QRCode().isEmpty());
   EXPECT_FALSE(CodeShown());
-  EXPECT_TRUE(Find("ImageNoQR")->isVisible());
+  EXPECT_FALSE(Find("ImageNoQR")->isVisible()) << "the reload button takes the letters' place";
   EXPECT_TRUE(qr->SignIn().QRCode().isEmpty());
   EXPECT_EQ(qr->SignIn().CheckCounter(), 0);
   Settle();
@@ -432,6 +432,45 @@ TEST_F(QrSignInWindowTest, ASavedConnectionIsSentInTheFirstPoll) {
     EXPECT_EQ(body.contains(R"("QRCode":"","QRSessionID":"","QRNEng":"","SaveSession":"0")"),
               !save);
     EXPECT_FALSE(logLines.join('\n').contains("SavedCode42"));
+  }
+}
+
+TEST_F(QrSignInWindowTest, WithoutAKeyringTheUserHearsOnceThatTheSessionIsNotKept) {
+  for (const bool tickFirst : {true, false}) {
+    TearDown();
+    SetUp();
+    Login().SetSecretStore(std::make_shared<test::FakeSecretStore>(false));
+    sim::QrScenario scenario;
+    scenario.scanAfterPolls = 2;
+    scenario.signIn = DemoSignIn(0);
+    script->SetScenario(scenario);
+    CreateWindow();
+    const auto told = [this, before = Dialogs().CallsOf("ShowMessage").size()] {
+      const auto all = Dialogs().CallsOf("ShowMessage");
+      return decltype(all)(all.begin() + std::ptrdiff_t(before), all.end());
+    };
+    auto* box = Find<QCheckBox>("CheckBoxSaveSession");
+    box->setChecked(false);
+    if (tickFirst) {
+      box->click();
+      ASSERT_EQ(told().size(), 1u) << "told when ticked";
+      box->click();
+      box->click();
+    } else {
+      box->setChecked(true);
+      EXPECT_TRUE(told().empty());
+    }
+    qr->show();
+    ASSERT_TRUE(SignInAndSettle());
+    const auto shown = told();
+    ASSERT_EQ(shown.size(), 1u) << "told once, at sign-in at the latest";
+    EXPECT_TRUE(shown[0].Texts.value(0).contains("no keyring"))
+        << shown[0].Texts.value(0).toStdString();
+    EXPECT_TRUE(logLines.join('\n').contains("fake keyring switched off"));
+    QFile ini(dataDir.filePath("Config.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    const QByteArray text = ini.readAll();
+    EXPECT_FALSE(text.contains("QRCode") || text.contains("QRSessionID")) << "nothing in clear";
   }
 }
 

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <thread>
@@ -172,7 +174,10 @@ TEST_F(SetupDownloadTest, TheWindowAsksThenUnpacksAndOpensTheFolder) {
   QList<QUrl> opened;
   TClientMain1Context context;
   context.ExtractionPauseMs = 1;
-  context.OpenUrl = [&](const QUrl& url) { opened << url; };
+  context.OpenUrl = [&](const QUrl& url) {
+    opened << url;
+    return true;
+  };
   TClientMain1 window(std::move(context));
 
   window.ImageDownloadClick();  // declined
@@ -187,6 +192,67 @@ TEST_F(SetupDownloadTest, TheWindowAsksThenUnpacksAndOpensTheFolder) {
   EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(DownloadFolder())});
   EXPECT_TRUE(QFile::exists(DownloadFolder() + "/ZandorelSetup.exe"));
   EXPECT_TRUE(Login().Downloading) << "replies stay ignored after a finished download";
+  settings::Settings::instance().SetDeployment("SetupArchiveUrl", {});
+}
+
+TEST_F(SetupDownloadTest, TheWindowsButtonsSayWhyNothingHappened) {
+  auto dialogs = std::make_shared<windows::TScriptedDialogProvider>();
+  windows::TScopedDialogProvider scoped(dialogs);
+  QList<QUrl> tried;
+  TClientMain1Context context;
+  context.OpenUrl = [&](const QUrl& url) {
+    tried << url;
+    return false;
+  };
+  TClientMain1 window(std::move(context));
+  const char* links[] = {"ImageWebLink", "ImageDevLink", "ImageIosLink", "ImageAndroidLink"};
+  for (const char* name : links) {
+    window.findChild<QPushButton*>(name)->click();
+    ASSERT_FALSE(dialogs->CallsOf("ShowMessage").empty()) << name;
+    const QString shown = dialogs->CallsOf("ShowMessage").back().Texts.value(0);
+    EXPECT_TRUE(shown.contains(tried.back().toDisplayString()) && shown.contains("no web browser"))
+        << name << ": " << shown.toStdString();
+  }
+  EXPECT_EQ(dialogs->CallsOf("ShowMessage").size(), 4u);
+
+  window.findChild<QPushButton*>("ImageAbout")->click();
+  EXPECT_TRUE(dialogs->CallsOf("ShowMessage").back().Texts.value(0).contains("Version : 33"));
+
+  window.WithdrawCode();
+  EXPECT_FALSE(window.findChild<QWidget*>("PanelReload")->isHidden());
+  EXPECT_TRUE(window.findChild<QWidget*>("ImageNoQR")->isHidden())
+      << "the reload button never covers the placeholder";
+  window.findChild<QPushButton*>("ImageReload")->click();
+  EXPECT_FALSE(window.findChild<QWidget*>("ImageNoQR")->isHidden());
+}
+
+TEST_F(SetupDownloadTest, AFailedDownloadIsToldAndTheWindowKeepsItsSize) {
+  settings::Settings::instance().SetDeployment("SetupArchiveUrl",
+                                               "http://127.0.0.1:1/Zandorel.zip");
+  auto dialogs = std::make_shared<windows::TScriptedDialogProvider>();
+  windows::TScopedDialogProvider scoped(dialogs);
+  TClientMain1 window(TClientMain1Context{});
+  window.show();
+  // The code's arrival changes the window's layout: it comes first.
+  auto* code = window.findChild<QWidget*>("PaintBoxQR");
+  ASSERT_TRUE(WaitFor([&] { return code->isVisible(); }));
+  Settle();
+  window.resize(window.minimumSizeHint());
+  Settle();
+  const QSize before = window.size();
+  dialogs->QueueSelectAction(true);
+  window.ImageDownloadClick();
+  window.layout()->activate();  // the panel's room, before the failure can arrive
+  EXPECT_EQ(window.size(), before);
+  ASSERT_TRUE(WaitFor([&] { return !dialogs->CallsOf("ShowMessage").empty(); }));
+  Settle();
+  const QString shown = dialogs->CallsOf("ShowMessage")[0].Texts.value(0);
+  EXPECT_TRUE(shown.startsWith("The new version could not be downloaded: ") && shown.size() > 41)
+      << shown.toStdString();
+  EXPECT_FALSE(Login().Downloading);
+  EXPECT_TRUE(window.findChild<QWidget*>("PanelDownloadSupport")->isHidden());
+  EXPECT_EQ(window.size(), before);
+  window.hide();
   settings::Settings::instance().SetDeployment("SetupArchiveUrl", {});
 }
 
