@@ -57,6 +57,28 @@ TEST(CommandRules, MalformedDataIsRefusedWithAReason) {
   EXPECT_FALSE(LoadCommandTable("/nonexistent/demo.json"));
 }
 
+// Each refusal names the real problem and where it is.
+TEST(CommandRules, RefusalsNameTheProblemAndItsPlace) {
+  const struct {
+    const char* json;
+    const char* error;
+  } cases[] = {
+      {"[1, 2]", "expected an object at the top level"},
+      {"{\n  \"commands\": [\n", "line 3, column 1: "},
+      {R"({"commands": {}, "bogus": {}})", "unknown section \"bogus\""},
+      {R"({"commands": "x"})", "\"commands\" is not an object"},
+      {R"({"commands": {"C": {}}})", "\"commands.C\" is not an array of rules"},
+      {R"({"commands": {"C": [{"reply": []}, {"reply": [1]}]}})",
+       "commands.C[1]: a reply slot is not a text"},
+  };
+  for (const auto& c : cases) {
+    QString error;
+    EXPECT_FALSE(ParseCommandTable(c.json, &error)) << c.json;
+    EXPECT_TRUE(error.startsWith(QString::fromUtf8(c.error)))
+        << c.json << " gave " << error.toStdString();
+  }
+}
+
 TEST(CommandRules, DemoDataLoads) {
   QString error;
   const auto table = LoadCommandTable(ZR_SIM_DEMO_DATA, &error);

@@ -42,20 +42,56 @@ bool ParseRule(const QJsonValue& value, CommandRule& rule, QString* error) {
 
 }  // namespace
 
-std::optional<CommandTable> ParseCommandTable(const QByteArray& json, QString* error) {
+std::optional<QJsonObject> ParseDataDocument(const QByteArray& json, QString* error) {
   QJsonParseError parseError;
   const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
-  if (!document.isObject()) {
-    Fail(error, parseError.errorString());
+  if (parseError.error != QJsonParseError::NoError) {
+    const QByteArray before = json.left(parseError.offset);
+    const qsizetype line = before.count('\n') + 1;
+    const qsizetype column = parseError.offset - (before.lastIndexOf('\n') + 1) + 1;
+    Fail(error, QStringLiteral("line %1, column %2: %3")
+                    .arg(line)
+                    .arg(column)
+                    .arg(parseError.errorString()));
     return std::nullopt;
   }
+  if (!document.isObject()) {
+    Fail(error, QStringLiteral("expected an object at the top level"));
+    return std::nullopt;
+  }
+  const QJsonObject object = document.object();
+  for (auto it = object.begin(); it != object.end(); ++it) {
+    if (!kDataSections.contains(it.key())) {
+      Fail(error, QStringLiteral("unknown section \"%1\"").arg(it.key()));
+      return std::nullopt;
+    }
+    if (!it.value().isObject()) {
+      Fail(error, QStringLiteral("\"%1\" is not an object").arg(it.key()));
+      return std::nullopt;
+    }
+  }
+  return object;
+}
+
+std::optional<CommandTable> ParseCommandTable(const QByteArray& json, QString* error) {
+  const auto document = ParseDataDocument(json, error);
+  if (!document) return std::nullopt;
   CommandTable table;
-  const QJsonObject commands = document.object().value(u"commands").toObject();
+  const QJsonObject commands = document->value(u"commands").toObject();
   for (auto it = commands.begin(); it != commands.end(); ++it) {
+    const QString path = QStringLiteral("commands.") + it.key();
+    if (!it.value().isArray()) {
+      Fail(error, QStringLiteral("\"%1\" is not an array of rules").arg(path));
+      return std::nullopt;
+    }
     std::vector<CommandRule>& rules = table[it.key()];
-    for (const QJsonValue& value : it.value().toArray()) {
+    const QJsonArray array = it.value().toArray();
+    for (qsizetype i = 0; i < array.size(); ++i) {
       CommandRule rule;
-      if (!ParseRule(value, rule, error)) return std::nullopt;
+      if (!ParseRule(array[i], rule, error)) {
+        if (error) *error = QStringLiteral("%1[%2]: %3").arg(path).arg(i).arg(*error);
+        return std::nullopt;
+      }
       rules.push_back(std::move(rule));
     }
   }

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -22,6 +23,14 @@ struct CommandRule {
 };
 
 using CommandTable = QHash<QString, std::vector<CommandRule>>;
+
+// The sections a data file may hold; each must be an object.
+inline const QStringList kDataSections{QStringLiteral("commands"), QStringLiteral("qr"),
+                                       QStringLiteral("pictures")};
+
+// The data file's top object: a parse error names its line and column, and
+// anything but known object sections is refused with its name.
+std::optional<QJsonObject> ParseDataDocument(const QByteArray& json, QString* error);
 
 // {"commands": {"CMD": [{"match": {"0": "57"}, "reply": ["OK", "..."], "times": 1}, ...]}}
 std::optional<CommandTable> ParseCommandTable(const QByteArray& json, QString* error = nullptr);

@@ -6,6 +6,7 @@
 #include <QUuid>
 
 #include "core/protocol/OuterLayer.h"
+#include "tools/platform-sim/CommandRules.h"
 #include "tools/platform-sim/ProtocolRoute.h"
 
 namespace zr::sim {
@@ -28,14 +29,10 @@ QString Text(const QJsonObject& object, const char* key) {
 }  // namespace
 
 std::optional<QrScenario> ParseQrScenario(const QByteArray& json, QString* error) {
-  QJsonParseError parseError;
-  const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
-  if (!document.isObject()) {
-    if (error) *error = parseError.errorString();
-    return std::nullopt;
-  }
+  const auto document = ParseDataDocument(json, error);
+  if (!document) return std::nullopt;
   QrScenario scenario;
-  const QJsonObject qr = document.object().value(u"qr").toObject();
+  const QJsonObject qr = document->value(u"qr").toObject();
   scenario.scanAfterPolls = qr.value(u"scanAfterPolls").toInt(-1);
   scenario.signIn = qr.value(u"signIn").toObject();
   scenario.forceDisconnect = qr.value(u"forceDisconnect").toBool(false);
