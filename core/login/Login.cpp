@@ -40,6 +40,17 @@ QString TLogin::ActiveHostSSL() const {
   return activeHostSSL_;
 }
 
+QString TLogin::PlatformHost() const {
+  QMutexLocker lock(&mutex_);
+  return activeHostSSL_.isEmpty() ? activeHost_ : activeHostSSL_;
+}
+
+QString TLogin::PlatformBaseUrl() const {
+  QMutexLocker lock(&mutex_);
+  return activeHostSSL_.isEmpty() ? QStringLiteral("http://") + activeHost_
+                                  : QStringLiteral("https://") + activeHostSSL_;
+}
+
 QString TLogin::ActiveHostImages() const {
   QMutexLocker lock(&mutex_);
   return activeHostImages_;

@@ -106,6 +106,10 @@ class TLogin final {
   // Endpoints.
   QString ActiveHost() const;
   QString ActiveHostSSL() const;
+  // The platform's address: the SSL host when set, else the plain host.
+  QString PlatformHost() const;
+  // "https://" + the SSL host, else "http://" + the host.
+  QString PlatformBaseUrl() const;
   QString ActiveHostImages() const;
   void SetActiveHost(const QString& host);
   void SetActiveHostSSL(const QString& host);

@@ -6,20 +6,9 @@
 #include "platform/settings/Settings.h"
 
 namespace zr::core {
-namespace {
-
-QByteArray ProtocolUrl(const TLogin& session) {
-  const QString ssl = session.ActiveHostSSL();
-  const QString url = ssl.isEmpty() ? QStringLiteral("http://") + session.ActiveHost()
-                                    : QStringLiteral("https://") + ssl;
-  return (url + QLatin1String(wire::kProtocolFinalPath)).toUtf8();
-}
-
-}  // namespace
-
 RequestContext SessionRequestContext(TLogin& session) {
   RequestContext context;
-  context.url = ProtocolUrl(session);
+  context.url = (session.PlatformBaseUrl() + QLatin1String(wire::kProtocolFinalPath)).toUtf8();
   context.platformRole = session.ZRPlatform();
   context.keyConstant = settings::Settings::instance().RequestKeyConstant();
   context.connectTimeOutMs = session.GlobalSocketTimeOutConnect;

@@ -60,12 +60,8 @@ RequestResult TServerObject::Exchange(const QStringList& slotList, const Request
       *restore = false;  // the first miss ends restore mode for everyone
     }
     // The deep cache learns of the request only once it has an answer.
-    deepRequest_ = &slotList;
-    RequestResult result = HttpRequest(slotList, true, options);
-    deepRequest_ = nullptr;
-    return result;
+    return Send(slotList, true, options, &slotList);
   } catch (...) {
-    deepRequest_ = nullptr;
     return RequestError{RequestFailure::Unexpected, QStringLiteral("unexpected error")};
   }
 }
@@ -114,8 +110,13 @@ bool TServerObject::HttpRequest(QStringList& Buffer, bool UpdateCache, bool Filt
 
 RequestResult TServerObject::HttpRequest(const QStringList& slotList, bool UpdateCache,
                                          const RequestOptions& options) {
+  return Send(slotList, UpdateCache, options, nullptr);
+}
+
+RequestResult TServerObject::Send(const QStringList& slotList, bool UpdateCache,
+                                  const RequestOptions& options, const QStringList* deepRequest) {
   try {
-    return RoundTrip(slotList, UpdateCache, options);
+    return RoundTrip(slotList, UpdateCache, options, deepRequest);
   } catch (...) {
     CountNetworkFailure();
     return RequestError{RequestFailure::Unexpected, QStringLiteral("unexpected error")};
@@ -123,7 +124,8 @@ RequestResult TServerObject::HttpRequest(const QStringList& slotList, bool Updat
 }
 
 RequestResult TServerObject::RoundTrip(const QStringList& slotList, bool UpdateCache,
-                                       const RequestOptions& options) {
+                                       const RequestOptions& options,
+                                       const QStringList* deepRequest) {
   if (const QString refused = wire::RefusedSlotsError(slotList, options.filterDelimiters);
       !refused.isEmpty())
     return Fail(RequestFailure::BadSlot, refused);
@@ -149,10 +151,11 @@ RequestResult TServerObject::RoundTrip(const QStringList& slotList, bool UpdateC
     return Fail(refused ? RequestFailure::Refused : RequestFailure::Transport, reply.Error,
                 reply.Status);
   }
-  return DecodeReply(reply.Body, UpdateCache);
+  return DecodeReply(reply.Body, UpdateCache, deepRequest);
 }
 
-RequestResult TServerObject::DecodeReply(const QByteArray& body, bool UpdateCache) {
+RequestResult TServerObject::DecodeReply(const QByteArray& body, bool UpdateCache,
+                                         const QStringList* deepRequest) {
   const OuterLayer outer;
   const auto plain = outer.Decrypt(QString::fromUtf8(body));
   if (!plain) return Fail(RequestFailure::Undecodable, outer.LastError());
@@ -163,7 +166,7 @@ RequestResult TServerObject::DecodeReply(const QByteArray& body, bool UpdateCach
   // Not an answer: nothing to store, no slot to hand out.
   if (opened.status == wire::ReplyStatus::InvalidVersion)
     return Fail(RequestFailure::InvalidVersion, opened.text);
-  if (deepRequest_ && AddDeepBuffer(*deepRequest_) && CachedIndexDeep != -1) {
+  if (deepRequest && AddDeepBuffer(*deepRequest) && CachedIndexDeep != -1) {
     try {
       context_.cache->StoreDeepAnswer(CachedIndexDeep, opened.text);
     } catch (...) {

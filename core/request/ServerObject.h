@@ -80,12 +80,15 @@ class TServerObject final {
   RequestResult Exchange(const QStringList& slotList, const RequestOptions& options);
   RequestError Fail(RequestFailure kind, const QString& message, long httpStatus = 0) const;
   void CountNetworkFailure() const;
+  // deepRequest: the slots the deep cache registers once an answer came.
+  RequestResult Send(const QStringList& slotList, bool UpdateCache, const RequestOptions& options,
+                     const QStringList* deepRequest);
   RequestResult RoundTrip(const QStringList& slotList, bool UpdateCache,
-                          const RequestOptions& options);
-  RequestResult DecodeReply(const QByteArray& body, bool UpdateCache);
+                          const RequestOptions& options, const QStringList* deepRequest);
+  RequestResult DecodeReply(const QByteArray& body, bool UpdateCache,
+                            const QStringList* deepRequest);
 
   RequestContext context_;
-  const QStringList* deepRequest_ = nullptr;  // while an exchange waits for its answer
 };
 
 }  // namespace zr::core

@@ -78,10 +78,7 @@ QString TQrPollReply::Text(const QString& key) const {
 }
 
 QByteArray QrPollUrl(const TLogin& session) {
-  const QString ssl = session.ActiveHostSSL();
-  const QString base = ssl.isEmpty() ? QStringLiteral("http://") + session.ActiveHost()
-                                     : QStringLiteral("https://") + ssl;
-  return (base + QLatin1String(kQrScriptPath) + QStringLiteral("?scriptID=") +
+  return (session.PlatformBaseUrl() + QLatin1String(kQrScriptPath) + QStringLiteral("?scriptID=") +
           QLatin1String(kQrScriptID))
       .toUtf8();
 }
@@ -94,11 +91,6 @@ int QrPollReadTimeOutMs() {
 }
 
 namespace {
-
-QString PlatformHost(const TLogin& session) {
-  const QString ssl = session.ActiveHostSSL();
-  return ssl.isEmpty() ? session.ActiveHost() : ssl;
-}
 
 TQrPollOutcome Problem(const QString& text) {
   return {QString(), text};
@@ -113,7 +105,7 @@ TQrPollOutcome Unreadable() {
 
 QStringList MissingDeploymentValues(const TLogin& session) {
   QStringList missing;
-  if (PlatformHost(session).isEmpty()) missing << QStringLiteral("ActiveHost");
+  if (session.PlatformHost().isEmpty()) missing << QStringLiteral("ActiveHost");
   const settings::Settings& deployment = settings::Settings::instance();
   if (deployment.RequestKeyConstant().isEmpty()) missing << QStringLiteral("RequestKeyConstant");
   if (deployment.SecuritySeed().isEmpty()) missing << QStringLiteral("SecuritySeed");
@@ -123,7 +115,7 @@ QStringList MissingDeploymentValues(const TLogin& session) {
 TQrPollOutcome RunQrPoll(TQrPollRequest request, const std::atomic<bool>* abort) {
   try {
     TLogin& session = Login();
-    const QString host = PlatformHost(session);
+    const QString host = session.PlatformHost();
     if (host.isEmpty()) return Problem(QStringLiteral("No platform host is configured"));
     request.MachinePhysicalID = machine::GetMachinePhysicalID();
     request.SerialNumber = machine::GetMachineBiosID();

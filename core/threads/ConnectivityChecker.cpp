@@ -12,11 +12,8 @@ namespace zr::core {
 bool CheckConnection(const std::atomic<bool>* abort) {
   try {
     const TLogin& session = Login();
-    const QString ssl = session.ActiveHostSSL();
-    const QString base = ssl.isEmpty() ? QStringLiteral("http://") + session.ActiveHost()
-                                       : QStringLiteral("https://") + ssl;
     zr::http::HttpPostRequest request;
-    request.Url = (base + QLatin1String(wire::kCheckConnectionPath)).toUtf8();
+    request.Url = (session.PlatformBaseUrl() + QLatin1String(wire::kCheckConnectionPath)).toUtf8();
     request.ContentType = "text/xml; charset=utf-8";
     request.ConnectTimeOutMs = session.GlobalSocketTimeOutConnect;
     request.ReadTimeOutMs = session.GlobalSocketTimeOutRead;
