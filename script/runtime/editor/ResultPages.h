@@ -1,5 +1,5 @@
 // The editor's result pages ("SQL Queries", "Array Variables", "JSON Variables") as data: tabs of
-// grids the built-ins fill during a test run and the window shows.
+// text grids the built-ins fill during a test run and the window shows.
 #pragma once
 
 #include <QString>
@@ -9,15 +9,17 @@
 
 namespace zr::runtime::editor {
 
-enum class TResultPage { Sql, Arrays, Json };
+enum class TResultPage { Arrays, Json, Queries };
 
 struct TResultTab {
   QString key;  // an array's name, "[" + name + "]" for a grid, the list or query name
   QString caption;
-  std::vector<QStringList> rows;  // row 0 is the header row
-  bool grid = false;              // an array grid: the caption counts columns and lines
+  QStringList headers;
+  std::vector<QStringList> rows;  // data rows, each as wide as the headers
 };
 
+// The grid operations the built-ins use (their captions and row limits are theirs). A bad tab,
+// row or column is ignored.
 class TResultPages final {
  public:
   // Told after every change: the page and the tab that changed (-1: the whole page), and whether
@@ -27,40 +29,26 @@ class TResultPages final {
 
   const std::vector<TResultTab>& Tabs(TResultPage page) const;
   int Count(TResultPage page) const { return int(Tabs(page).size()); }
-  int Find(TResultPage page, const QString& key) const;  // -1 when absent
   // Frees every tab of the three pages ("Vider" and the start of a test run).
   void ClearAll();
 
-  // Array built-ins.
-  void ArrayItemAdd(const QString& name, int index, const QStringList& values);
-  void GridRowAdd(const QString& name, int columns, const QStringList& cells);
-  void GridSetValue(const QString& name, int column, int row, const QString& value);
-  void ArraySetValue(const QString& name, int index, int dimension, const QString& value);
-  void ArrayItemRemove(const QString& name, int index);
-  void ArrayItemsClear(const QString& name);
-  void GridItemsClear(const QString& name);
-  void ArrayShowAll(const QString& name, const QStringList& items);
-  void GridShowAll(const QString& name, const std::vector<QStringList>& rows, int columns);
-
-  // JSON built-ins: every JSONITEMBUILD call logs one row, JSONITEMCLEAR empties the tab.
-  void JsonItemAdd(const QString& name, const QString& member, const QString& value);
-  void JsonItemClear(const QString& name);
-
-  // A query's rows on the "SQL Queries" page, replacing an earlier tab of that name.
-  void QueryShow(const QString& name, const QStringList& fields,
-                 const std::vector<QStringList>& rows);
-
-  // The array built-ins show at most this many items; the next addition adds a "Truncated" row.
-  static constexpr int kShownItems = 126;
+  int FindTab(TResultPage page, const QString& key) const;  // -1 when absent
+  int AddTab(TResultPage page, const QString& key, const QStringList& headers);
+  int RowCount(TResultPage page, int tab) const;
+  int ColumnCount(TResultPage page, int tab) const;
+  void SetRowCount(TResultPage page, int tab, int rows);
+  void SetHeaders(TResultPage page, int tab, const QStringList& headers);
+  void SetCell(TResultPage page, int tab, int column, int row, const QString& text);
+  void DeleteRow(TResultPage page, int tab, int row);
+  void SetCaption(TResultPage page, int tab, const QString& caption);
+  void Activate(TResultPage page, int tab);
 
  private:
   std::vector<TResultTab>& Page(TResultPage page);
-  int FindOrAdd(TResultPage page, const QString& key, const QStringList& header, bool grid);
-  void Recaption(TResultTab& tab, const QString& name) const;
+  TResultTab* Tab(TResultPage page, int tab);
   void Changed(TResultPage page, int tab, bool activate);
-  bool AddShownRow(TResultTab& tab, QStringList row);
 
-  std::vector<TResultTab> sql_, arrays_, json_;
+  std::vector<TResultTab> arrays_, json_, queries_;
   Observer observer_;
 };
 

@@ -45,6 +45,7 @@ TIExpressionBuilder::TIExpressionBuilder(TExpressionBuilderDeps deps, QWidget* p
   BuildCatalogue();
   pagesView_ = std::make_unique<TResultPagesView>(pages_, ui_->PageControlSQL,
                                                   ui_->PageControlArrays, ui_->PageControlJSON);
+  pagesLink_ = LinkResultPages(pages_, [this] { return executionID_; });
   expressionMonitor_ = std::make_unique<TListMonitor>(ui_->ListBoxExpression);
   variableMonitor_ = std::make_unique<TListMonitor>(ui_->CheckListBoxVariables);
   errorMonitor_ = std::make_unique<TListMonitor>(ui_->CheckListBoxConstruction);
@@ -236,7 +237,12 @@ void TIExpressionBuilder::Execute() {
       ExecuteTestRun(ScriptText(), values_, deps_.identity, interp::TickCount(), pages_,
                      *deps_.runner, views, executionID_);
   if (result) ui_->MemoExpressionResult->setPlainText(*result);
+  FlushResultPages();
   ui_->BExecute->setEnabled(true);
+}
+
+void TIExpressionBuilder::FlushResultPages() {
+  pagesView_->Flush();
 }
 
 void TIExpressionBuilder::Vider() {

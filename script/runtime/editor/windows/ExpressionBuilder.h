@@ -10,6 +10,7 @@
 #include "script/runtime/editor/EditorVariables.h"
 #include "script/runtime/editor/PublishedFunctions.h"
 #include "script/runtime/editor/ResultPages.h"
+#include "script/runtime/editor/ResultPagesLink.h"
 #include "script/runtime/editor/ScriptEditor.h"
 #include "script/runtime/editor/SnippetRefresh.h"
 #include "script/runtime/editor/TestRun.h"
@@ -59,6 +60,8 @@ class TIExpressionBuilder final : public QDialog, public IScriptEditor {
   bool Validated() const { return validated_; }
   const QString& ExecutionID() const { return executionID_; }
   TResultPages& ResultPages() { return pages_; }
+  // Shows the result pages' changes now (they are otherwise shown when the event loop runs).
+  void FlushResultPages();
   const TVariableValues& Variables() const { return values_; }
   const TPublishedFunctions& Published() const { return published_; }
   int SnippetPanelCount() const { return int(snippetMemos_.size()); }
@@ -110,6 +113,7 @@ class TIExpressionBuilder final : public QDialog, public IScriptEditor {
   TScriptLexer* lexer_ = nullptr;
   std::unique_ptr<QsciLexer> stockLexer_;  // a caller's styler until the window closes
   std::unique_ptr<TResultPagesView> pagesView_;
+  std::unique_ptr<TResultPagesLink> pagesLink_;
   std::unique_ptr<TListMonitor> expressionMonitor_, variableMonitor_, errorMonitor_;
   std::unique_ptr<TTextMonitor> logMonitor_;
   QPointer<TFindReplaceDialog> findDialog_;

@@ -3,20 +3,21 @@
 
 #include <QHeaderView>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace zr::runtime::editor {
 namespace {
 
 void FillGrid(QTableWidget& grid, const TResultTab& tab) {
-  const int columns = tab.rows.empty() ? 0 : int(tab.rows.front().size());
+  const int columns = int(tab.headers.size());
   grid.clear();
   grid.setColumnCount(columns);
-  grid.setRowCount(std::max(0, int(tab.rows.size()) - 1));
-  if (!tab.rows.empty()) grid.setHorizontalHeaderLabels(tab.rows.front());
-  for (int r = 1; r < int(tab.rows.size()); ++r) {
+  grid.setRowCount(int(tab.rows.size()));
+  grid.setHorizontalHeaderLabels(tab.headers);
+  for (int r = 0; r < int(tab.rows.size()); ++r) {
     const QStringList& row = tab.rows[r];
     for (int c = 0; c < std::min(columns, int(row.size())); ++c) {
-      grid.setItem(r - 1, c, new QTableWidgetItem(row[c]));
+      grid.setItem(r, c, new QTableWidgetItem(row[c]));
     }
   }
 }
@@ -39,12 +40,13 @@ TResultPagesView::TResultPagesView(TResultPages& pages, QTabWidget* sql, QTabWid
 }
 
 TResultPagesView::~TResultPagesView() {
+  *alive_ = false;
   pages_.SetObserver({});
 }
 
 QTabWidget* TResultPagesView::Control(TResultPage page) const {
   switch (page) {
-    case TResultPage::Sql:
+    case TResultPage::Queries:
       return sql_;
     case TResultPage::Arrays:
       return arrays_;
@@ -55,29 +57,49 @@ QTabWidget* TResultPagesView::Control(TResultPage page) const {
 }
 
 void TResultPagesView::Update(TResultPage page, int tab, bool activate) {
-  QTabWidget* control = Control(page);
-  if (!control) return;
-  if (tab < 0) {
-    while (control->count() > 0) {
-      QWidget* sheet = control->widget(0);
-      control->removeTab(0);
-      delete sheet;
+  if (tab >= 0) {
+    dirty_.insert({page, tab});
+    if (activate) activate_.insert({page, tab});
+    if (!flushQueued_ && Control(page)) {
+      flushQueued_ = true;
+      QTimer::singleShot(0, Control(page), [this, alive = alive_] {
+        if (*alive) Flush();
+      });
     }
     return;
   }
-  ShowTab(page, tab, activate);
+  std::erase_if(dirty_, [page](const auto& entry) { return entry.first == page; });
+  std::erase_if(activate_, [page](const auto& entry) { return entry.first == page; });
+  QTabWidget* control = Control(page);
+  if (!control) return;
+  while (control->count() > 0) {
+    QWidget* sheet = control->widget(0);
+    control->removeTab(0);
+    delete sheet;
+  }
 }
 
-void TResultPagesView::ShowTab(TResultPage page, int tab, bool activate) {
+void TResultPagesView::Flush() {
+  flushQueued_ = false;
+  for (const auto& [page, tab] : dirty_) ShowTab(page, tab);
+  for (const auto& [page, tab] : activate_) {
+    if (QTabWidget* control = Control(page); control && tab < control->count()) {
+      control->setCurrentIndex(tab);
+    }
+  }
+  dirty_.clear();
+  activate_.clear();
+}
+
+void TResultPagesView::ShowTab(TResultPage page, int tab) {
   QTabWidget* control = Control(page);
   const auto& tabs = pages_.Tabs(page);
-  if (tab >= int(tabs.size())) return;
+  if (!control || tab >= int(tabs.size())) return;
   while (control->count() <= tab) control->addTab(NewGrid(), QString());
   auto* grid = qobject_cast<QTableWidget*>(control->widget(tab));
   if (!grid) return;
   FillGrid(*grid, tabs[tab]);
   control->setTabText(tab, tabs[tab].caption);
-  if (activate) control->setCurrentIndex(tab);
 }
 
 }  // namespace zr::runtime::editor

@@ -67,7 +67,7 @@ TEST(TestRun, RunsAsThePlatformAccountInASimulationSession) {
   identity.simulationHost = QStringLiteral("sim.example");
   identity.simulationPassword = QStringLiteral("pw");
   TResultPages pages;
-  pages.ArrayItemAdd(QStringLiteral("OLD"), 0, {"a"});
+  pages.AddTab(TResultPage::Arrays, QStringLiteral("OLD"), {"Index"});
   RecordingRunner runner;
   QString executionID;
   const auto result = ExecuteTestRun(QStringLiteral("  "), TVariableValues(), identity, 4242, pages,
@@ -160,54 +160,42 @@ TEST(EditorCatalogue, HintTextsAndCompletion) {
   EXPECT_TRUE(completion.contains("IF-ELSE"));
 }
 
-TEST(ResultPages, ArrayTabStopsAfterATruncatedRow) {
+TEST(ResultPages, GridOperationsKeepRowsAsWideAsTheHeaders) {
   TResultPages pages;
-  for (int i = 0; i < 130; ++i) {
-    pages.ArrayItemAdd(QStringLiteral("L"), i, {QString::number(i)});
-  }
-  const TResultTab& tab = pages.Tabs(TResultPage::Arrays).at(0);
-  ASSERT_EQ(tab.rows.size(), 1u + 126 + 1);
-  EXPECT_EQ(tab.rows.front(), QStringList({"Index", "Value1", "Value2", "Value3"}));
-  EXPECT_EQ(tab.rows[126], QStringList({"125", "125", "", ""}));
-  EXPECT_EQ(tab.rows.back(), QStringList(4, QStringLiteral("Truncated")));
-  EXPECT_EQ(tab.caption, "L (127 Items)");
-}
-
-TEST(ResultPages, CaptionsFollowTheBuiltins) {
-  TResultPages pages;
-  pages.JsonItemAdd(QStringLiteral("OBJ"), "a", "1");
-  pages.JsonItemAdd(QStringLiteral("OBJ"), "a", "2");
-  EXPECT_EQ(pages.Tabs(TResultPage::Json)[0].caption, "OBJ (2 Items)");
-  EXPECT_EQ(pages.Tabs(TResultPage::Json)[0].rows[2], QStringList({"1", "a", "2"}));
-  pages.JsonItemClear(QStringLiteral("OBJ"));
-  EXPECT_EQ(pages.Tabs(TResultPage::Json)[0].caption, "OBJ (0 Items)");
-
-  pages.GridShowAll(QStringLiteral("G"), {{"a", "b"}, {"c", "d"}}, 2);
-  const int grid = pages.Find(TResultPage::Arrays, QStringLiteral("[G]"));
-  ASSERT_GE(grid, 0);
-  EXPECT_EQ(pages.Tabs(TResultPage::Arrays)[grid].caption, "G (1 Columns) (2 Lines)");
-  pages.GridSetValue(QStringLiteral("G"), 1, 1, QStringLiteral("z"));
-  EXPECT_EQ(pages.Tabs(TResultPage::Arrays)[grid].rows[2], QStringList({"c", "z"}));
-  pages.GridItemsClear(QStringLiteral("G"));
-  EXPECT_EQ(pages.Tabs(TResultPage::Arrays)[grid].caption, "G (0 Items)");
-
-  pages.ArrayShowAll(QStringLiteral("S"), {"x", "", "y"});
-  pages.ArrayItemRemove(QStringLiteral("S"), 1);
-  const TResultTab& shown = pages.Tabs(TResultPage::Arrays)[pages.Find(TResultPage::Arrays, "S")];
-  EXPECT_EQ(shown.caption, "S (2 Items)");
-  EXPECT_EQ(shown.rows[2], QStringList({"2", "y"}));
+  const int tab = pages.AddTab(TResultPage::Arrays, QStringLiteral("L"), {"Index", "Value"});
+  EXPECT_EQ(pages.FindTab(TResultPage::Arrays, QStringLiteral("L")), tab);
+  EXPECT_EQ(pages.FindTab(TResultPage::Json, QStringLiteral("L")), -1);
+  pages.SetRowCount(TResultPage::Arrays, tab, 3);
+  pages.SetCell(TResultPage::Arrays, tab, 1, 2, QStringLiteral("z"));
+  pages.SetCell(TResultPage::Arrays, tab, 2, 0, QStringLiteral("outside"));
+  pages.SetCell(TResultPage::Arrays, tab, 0, 3, QStringLiteral("outside"));
+  pages.SetHeaders(TResultPage::Arrays, tab, {"Index", "Value1", "Value2"});
+  EXPECT_EQ(pages.ColumnCount(TResultPage::Arrays, tab), 3);
+  const TResultTab& shown = pages.Tabs(TResultPage::Arrays)[tab];
+  EXPECT_EQ(shown.rows[2], QStringList({"", "z", ""}));
+  pages.DeleteRow(TResultPage::Arrays, tab, 0);
+  EXPECT_EQ(pages.RowCount(TResultPage::Arrays, tab), 2);
+  EXPECT_EQ(shown.rows[1], QStringList({"", "z", ""}));
+  pages.SetCaption(TResultPage::Arrays, tab, QStringLiteral("L (2 Items)"));
+  EXPECT_EQ(shown.caption, "L (2 Items)");
+  // Unknown tabs are ignored.
+  pages.SetRowCount(TResultPage::Json, 5, 1);
+  pages.DeleteRow(TResultPage::Arrays, tab, 9);
+  EXPECT_EQ(pages.RowCount(TResultPage::Json, 5), 0);
 }
 
 TEST(ResultPages, ObserverHearsEveryChangeAndClearAllEmptiesThreePages) {
   TResultPages pages;
-  std::vector<std::pair<TResultPage, int>> heard;
-  pages.SetObserver([&](TResultPage page, int tab, bool) { heard.push_back({page, tab}); });
-  pages.QueryShow(QStringLiteral("Q"), {"id"}, {{"1"}});
+  std::vector<std::tuple<TResultPage, int, bool>> heard;
+  pages.SetObserver(
+      [&](TResultPage page, int tab, bool activate) { heard.emplace_back(page, tab, activate); });
+  const int tab = pages.AddTab(TResultPage::Queries, QStringLiteral("Q"), {"id"});
+  pages.Activate(TResultPage::Queries, tab);
   pages.ClearAll();
-  ASSERT_EQ(heard.size(), 4u);
-  EXPECT_EQ(heard[0], std::make_pair(TResultPage::Sql, 0));
-  EXPECT_EQ(heard[3].second, -1);
-  EXPECT_EQ(pages.Count(TResultPage::Sql), 0);
+  ASSERT_EQ(heard.size(), 5u);
+  EXPECT_EQ(heard[1], std::make_tuple(TResultPage::Queries, 0, true));
+  EXPECT_EQ(std::get<1>(heard[4]), -1);
+  EXPECT_EQ(pages.Count(TResultPage::Queries), 0);
 }
 
 class FakeEditor final : public IScriptEditor {

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -25,9 +26,17 @@ class ScriptedRunner final : public IEditorRunner {
     ++runs;
     executeEnabled = window->findChild<QPushButton*>("BExecute")->isEnabled();
     lastSession = request.session;
-    for (int i = 0; i < 130; ++i) window->ResultPages().ArrayItemAdd("LIST", i, {"v"});
-    window->ResultPages().JsonItemAdd("OBJ", "a", "1");
-    window->ResultPages().JsonItemClear("OBJ");
+    TResultPages& pages = window->ResultPages();
+    const int list = pages.AddTab(TResultPage::Arrays, "LIST", {"Index", "Value"});
+    for (int i = 0; i < 130; ++i) {
+      pages.SetRowCount(TResultPage::Arrays, list, i + 1);
+      pages.SetCell(TResultPage::Arrays, list, 1, i, "v");
+    }
+    pages.SetCaption(TResultPage::Arrays, list, "LIST (130 Items)");
+    const int json = pages.AddTab(TResultPage::Json, "OBJ", {"Index", "Item", "Value"});
+    pages.SetRowCount(TResultPage::Json, json, 0);
+    pages.SetCaption(TResultPage::Json, json, "OBJ (0 Items)");
+    pages.Activate(TResultPage::Json, json);
     return QStringLiteral("done");
   }
   TIExpressionBuilder* window = nullptr;
@@ -113,7 +122,8 @@ TEST_F(ExpressionBuilderTest, TestRunFillsThePagesAndLocksExecute) {
   EXPECT_EQ(runner_->lastSession.IsSimulationSession, 1);
   auto* arrays = window_->findChild<QTabWidget*>("PageControlArrays");
   ASSERT_EQ(arrays->count(), 1);
-  EXPECT_EQ(arrays->tabText(0), "LIST (127 Items)");
+  EXPECT_EQ(arrays->tabText(0), "LIST (130 Items)");
+  EXPECT_EQ(qobject_cast<QTableWidget*>(arrays->widget(0))->rowCount(), 130);
   auto* json = window_->findChild<QTabWidget*>("PageControlJSON");
   ASSERT_EQ(json->count(), 1);
   EXPECT_EQ(json->tabText(0), "OBJ (0 Items)");

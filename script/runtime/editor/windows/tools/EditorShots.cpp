@@ -26,13 +26,22 @@ class SampleRunner final : public IEditorRunner {
   explicit SampleRunner(TIExpressionBuilder*& window) : window_(window) {}
   QString Run(const TTestRunRequest&) override {
     TResultPages& pages = window_->ResultPages();
+    const int fruits = pages.AddTab(TResultPage::Arrays, QStringLiteral("FRUITS"),
+                                    {"Index", "Value1", "Value2", "Value3"});
+    pages.SetRowCount(TResultPage::Arrays, fruits, 5);
     for (int i = 0; i < 5; ++i) {
-      pages.ArrayItemAdd(QStringLiteral("FRUITS"), i, {QStringLiteral("Item %1").arg(i)});
+      pages.SetCell(TResultPage::Arrays, fruits, 0, i, QString::number(i));
+      pages.SetCell(TResultPage::Arrays, fruits, 1, i, QStringLiteral("Item %1").arg(i));
     }
-    pages.JsonItemAdd(QStringLiteral("CUSTOMER"), QStringLiteral("name"),
-                      QStringLiteral("\"Test_Name\""));
-    pages.JsonItemAdd(QStringLiteral("CUSTOMER"), QStringLiteral("city"),
-                      QStringLiteral("\"Delaware\""));
+    pages.SetCaption(TResultPage::Arrays, fruits, QStringLiteral("FRUITS (5 Items)"));
+    const int customer =
+        pages.AddTab(TResultPage::Json, QStringLiteral("CUSTOMER"), {"Index", "Item", "Value"});
+    const QStringList members[] = {{"0", "name", "\"Test_Name\""}, {"1", "city", "\"Delaware\""}};
+    pages.SetRowCount(TResultPage::Json, customer, 2);
+    for (int r = 0; r < 2; ++r) {
+      for (int c = 0; c < 3; ++c) pages.SetCell(TResultPage::Json, customer, c, r, members[r][c]);
+    }
+    pages.SetCaption(TResultPage::Json, customer, QStringLiteral("CUSTOMER (2 Items)"));
     return QStringLiteral("Hello Test_Name from USA");
   }
 
