@@ -156,12 +156,11 @@ QString TIExpressionBuilder::ScriptText() const {
 }
 
 void TIExpressionBuilder::SetStyler(TEditorStyler styler) {
-  stockLexer_ = MakeStockStyler(styler);
-  if (stockLexer_) {
-    ui_->MemoExpression->setLexer(stockLexer_.get());
-  } else {
-    ui_->MemoExpression->setLexer(styler == TEditorStyler::Basic ? nullptr : lexer_);
-  }
+  // The memo leaves the old styler before it goes.
+  std::unique_ptr<QsciLexer> next = MakeStockStyler(styler);
+  QsciLexer* shown = next ? next.get() : lexer_;
+  ui_->MemoExpression->setLexer(styler == TEditorStyler::Basic ? nullptr : shown);
+  stockLexer_ = std::move(next);
   if (styler == TEditorStyler::JavaScript && stockLexer_) {
     auto* apis = new QsciAPIs(stockLexer_.get());
     for (const QString& name : catalogue_.jsNames) apis->add(name);
@@ -204,6 +203,15 @@ void TIExpressionBuilder::keyPressEvent(QKeyEvent* event) {
     }
   }
   QDialog::keyPressEvent(event);
+}
+
+bool TIExpressionBuilder::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonDblClick &&
+      watched == ui_->MemoExpressionResult->viewport()) {
+    ShowText(ui_->MemoExpressionResult->toPlainText());
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void TIExpressionBuilder::OpenPanel(const QString& caption) {

@@ -83,6 +83,7 @@ class TIExpressionBuilder final : public QDialog, public IScriptEditor {
   void showEvent(QShowEvent* event) override;
   void done(int result) override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildVariablePanels();

@@ -23,6 +23,10 @@ void TIExpressionBuilder::BuildCatalogue() {
   ui_->PageControlFunctions->tabBar()->hide();
   ui_->ListBoxFunctions->addItems(catalogue_.names);
   ui_->ListBoxFunctionsJs->addItems(catalogue_.jsNames);
+  // The prototype panel only carries the snippet panels' settings; it is never shown.
+  QToolBox* demos = ui_->CategoryPanelGroupDemos;
+  demos->removeItem(demos->indexOf(ui_->CategoryPanelProto));
+  ui_->CategoryPanelProto->hide();
 }
 
 void TIExpressionBuilder::ConnectCatalogue() {
@@ -124,9 +128,6 @@ void TIExpressionBuilder::ShowPublishedList() {
 }
 
 void TIExpressionBuilder::LoadCodesSnipped() {
-  ui_->CategoryPanelProto->hide();
-  const int proto = ui_->CategoryPanelGroupDemos->indexOf(ui_->CategoryPanelProto);
-  if (proto >= 0) ui_->CategoryPanelGroupDemos->setItemEnabled(proto, false);
   LoadCatalogueFiles(deps_.catalogueFolder, published_);
   ShowPublishedList();
   if (!deps_.fetchSnippets || refreshRunning_) return;
@@ -159,8 +160,6 @@ void TIExpressionBuilder::ApplySnippetReply(TSnippetReply reply) {
     snippetPanels_.push_back(memo);
     snippetMemos_.push_back(memo);
   }
-  const int proto = group->indexOf(ui_->CategoryPanelProto);
-  if (proto >= 0) group->removeItem(proto);
   published_ = std::move(reply.published);
   SaveCatalogueFiles(deps_.catalogueFolder, published_);
   ShowPublishedList();
