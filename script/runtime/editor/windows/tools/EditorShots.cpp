@@ -58,16 +58,22 @@ int ShootEditorWindows(const std::function<bool(QWidget&, const QString&)>& shoo
   deps.catalogueFolder = QDir::temp().filePath(QStringLiteral("zr-dialog-shots-editor"));
   TIExpressionBuilder builder(std::move(deps));
   window = &builder;
-  builder.resize(1280, 900);
+  builder.resize(1280, 1000);
   builder.SetScriptText(QString::fromLatin1(kSampleScript));
   int failures = !shoot(builder, QStringLiteral("expressionbuilder"));
   builder.Execute();
-  builder.OpenPanel(QStringLiteral("Array Variables"));
-  failures += !shoot(builder, QStringLiteral("expressionbuilder-arrays"));
-  builder.OpenPanel(QStringLiteral("JSON Variables"));
-  failures += !shoot(builder, QStringLiteral("expressionbuilder-json"));
-  builder.OpenPanel(QStringLiteral("Terminal Functions"));
+  // Showing opens "Terminal Functions"; each shot opens its panel once shown.
+  const auto shootPanel = [&](const QString& panel, const QString& name) {
+    builder.show();
+    builder.OpenPanel(panel);
+    return shoot(builder, name);
+  };
+  failures +=
+      !shootPanel(QStringLiteral("Array Variables"), QStringLiteral("expressionbuilder-arrays"));
+  failures +=
+      !shootPanel(QStringLiteral("JSON Variables"), QStringLiteral("expressionbuilder-json"));
   builder.SearchCatalogue(QStringLiteral("date"));
-  failures += !shoot(builder, QStringLiteral("expressionbuilder-search"));
+  failures +=
+      !shootPanel(QStringLiteral("Terminal Functions"), QStringLiteral("expressionbuilder-search"));
   return failures;
 }
