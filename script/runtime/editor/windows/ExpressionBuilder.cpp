@@ -37,6 +37,7 @@ TIExpressionBuilder::TIExpressionBuilder(TExpressionBuilderDeps deps, QWidget* p
       deps_(std::move(deps)),
       catalogue_(TEditorCatalogue::FromInterpreter()) {
   ui_->setupUi(this);
+  ui_->PanelHeader->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   setWindowFlag(Qt::FramelessWindowHint);
   dragger_ = new core::windows::TWindowDragger(this);
   dragger_->Attach(this);
