@@ -2,6 +2,7 @@
 #include <Qsci/qsciscintilla.h>
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include <QToolBox>
 
 #include "script/runtime/editor/windows/ExpressionBuilder.h"
+#include "script/runtime/editor/windows/FindReplaceDialog.h"
 #include "script/runtime/editor/windows/ScriptLexer.h"
 #include "tests/support/WaitUntil.h"
 
@@ -169,6 +171,18 @@ TEST_F(ExpressionBuilderTest, NoFilesAndNoConnectionShowNothing) {
   EXPECT_FALSE(window_->SnippetsLoaded());
   EXPECT_EQ(window_->SnippetPanelCount(), 0);
   EXPECT_EQ(window_->findChild<QListWidget*>("ListBoxFunctionsPublished")->count(), 0);
+}
+
+TEST(FindReplaceDialog, ReplaceAllStopsWhenTheReplacementHoldsTheText) {
+  QsciScintilla memo;
+  memo.setText(QStringLiteral("a:=1; A:=2; a:=3;"));
+  TFindReplaceDialog dialog(&memo, true);
+  dialog.SetFindText(QStringLiteral("a:="));
+  dialog.findChildren<QLineEdit*>().at(1)->setText(QStringLiteral("aa:="));
+  EXPECT_EQ(dialog.ReplaceAll(), 3);
+  EXPECT_EQ(memo.text(), "aa:=1; aa:=2; aa:=3;");
+  EXPECT_TRUE(dialog.FindNext());
+  EXPECT_EQ(memo.selectedText(), "a:=");
 }
 
 TEST(ScriptLexer, WordGroupsIgnoreLetterCase) {
