@@ -22,6 +22,7 @@
 #include "platform/keyring/SecretStore.h"
 #include "platform/settings/DataFolderCheck.h"
 #include "platform/settings/Settings.h"
+#include "script/runtime/editor/windows/ExpressionBuilderStartup.h"
 #include "script/runtime/startup/LayerStartup.h"
 
 namespace {
@@ -103,6 +104,7 @@ int main(int argc, char** argv) {
   RegisterSharedDialogs(windows);
   zr::core::signin::RegisterSignInWindows(windows);
   zr::runtime::RegisterRuntimeLayer(windows);
+  zr::runtime::editor::RegisterExpressionBuilder(windows);
   zr::core::windows::ApplyApplicationStyle(app);
   // Declared after the application object, so it goes first at exit.
   zr::core::windows::TScopedDialogProvider dialogs(

@@ -23,6 +23,9 @@
 
 using namespace zr::core::windows;
 
+// The later subsystems' windows, each from its own folder's shot file.
+int ShootEditorWindows(const std::function<bool(QWidget&, const QString&)>& shoot);
+
 namespace {
 
 bool Shoot(QWidget& widget, const QDir& out, const QString& name) {
@@ -110,6 +113,8 @@ int ShootAll(const QDir& out) {
   TPictureResizer resizer;
   resizer.Prepare(SamplePicture(pictures));
   failures += !Shoot(resizer, out, QStringLiteral("pictureresizer"));
+  failures += ShootEditorWindows(
+      [&out](QWidget& widget, const QString& name) { return Shoot(widget, out, name); });
   return failures;
 }
 

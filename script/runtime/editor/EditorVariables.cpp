@@ -1,0 +1,442 @@
+// The design table of the editor's test variables and the values a test run takes from it.
+#include "script/runtime/editor/EditorVariables.h"
+
+#include <array>
+
+namespace zr::runtime::editor {
+namespace {
+
+using P = TVariablePanel;
+
+constexpr TVariableRow kRows[] = {
+    {P::User, "USER_Name", "Test_Name"},
+    {P::User, "USER_DateOfBirth", "12/02/1982"},
+    {P::User, "USER_Email", "test.user@example.com"},
+    {P::User, "USER_Language", "EN"},
+    {P::User, "USER_PhoneNumber", "1234567890"},
+    {P::User, "USER_PhoneCode", "1"},
+    {P::User, "USER_DateTime", "12/02/2014 12:12:12"},
+    {P::User, "USER_Gender", "1"},
+    {P::User, "USER_Country", "USA"},
+    {P::User, "USER_City", "Delaware"},
+    {P::User, "USER_Connection_GUI", "0"},
+    {P::User, "USER_AccountID", "0"},
+    {P::User, "USER_UserID", "0"},
+    {P::User, "USER_RootUser", "0"},
+    {P::User, "USER_AccesPointSystemID", "0"},
+    {P::Crm, "CRM_CustomerCode", "LT431EY"},
+    {P::Crm, "CRM_SearchHint", ""},
+    {P::Crm, "CRM_Name", ""},
+    {P::Crm, "CRM_Title", ""},
+    {P::Crm, "CRM_Category", ""},
+    {P::Crm, "CRM_PhoneCode", ""},
+    {P::Crm, "CRM_PhoneNumber", ""},
+    {P::Crm, "CRM_EMail", ""},
+    {P::Crm, "CRM_Product_Name", ""},
+    {P::Crm, "CRM_Product_Value", ""},
+    {P::Crm, "CRM_Sale_Date", ""},
+    {P::Crm, "CRM_Expiry_Date", ""},
+    {P::Crm, "CRM_Date_Of_Birth", ""},
+    {P::Crm, "CRM_Country", ""},
+    {P::Crm, "CRM_City", ""},
+    {P::Crm, "CRM_CompanyName", ""},
+    {P::Crm, "CRM_Adress", ""},
+    {P::Crm, "CRM_Profession", ""},
+    {P::Crm, "CRM_LinePassword", ""},
+    {P::Crm, "CRM_Informations", ""},
+    {P::Crm, "CRM_Informations1", ""},
+    {P::Crm, "CRM_Informations2", ""},
+    {P::Crm, "CRM_Informations3", ""},
+    {P::Crm, "CRM_Informations4", ""},
+    {P::Crm, "CRM_Disabled", ""},
+    {P::Crm, "CRM_SkipBilling", ""},
+    {P::Crm, "CRM_SecretIDInt", ""},
+    {P::Crm, "CRM_SecretIDInt1", ""},
+    {P::Crm, "CRM_SecretIDStr", ""},
+    {P::Crm, "CRM_SecretIDStrIndex50", ""},
+    {P::Crm, "CRM_SecretIDStr2Index50", ""},
+    {P::Crm, "CRM_SecretIDStr3Index50", ""},
+    {P::Crm, "CRM_SecretIDDouble", ""},
+    {P::Crm, "CRM_SecretIDDouble1", ""},
+    {P::Crm, "CRM_SecretIDDate", ""},
+    {P::Crm, "CRM_SecretIDTime", ""},
+    {P::Crm, "CRM_FileID", ""},
+    {P::Crm, "CRM_AccountID", ""},
+    {P::Crm, "CRM_UserID", ""},
+    {P::Crm, "CRM_NEng", ""},
+    {P::Crm, "CRM_AutoIncrementID", ""},
+    {P::SaleOrder, "Sale_ID", ""},
+    {P::SaleOrder, "Sale_Product_ID", ""},
+    {P::SaleOrder, "Sale_Publication_ID", ""},
+    {P::SaleOrder, "Sale_Purchase_Infos", ""},
+    {P::SaleOrder, "Sale_ProdDesignation", ""},
+    {P::SaleOrder, "Sale_ProdInformations", ""},
+    {P::SaleOrder, "Sale_Cost", ""},
+    {P::SaleOrder, "Sale_Quantity", ""},
+    {P::SaleOrder, "Sale_UnitName", ""},
+    {P::SaleOrder, "Sale_Familly", ""},
+    {P::SaleOrder, "Sale_Category", ""},
+    {P::SaleOrder, "Sale_MarketDay", ""},
+    {P::SaleOrder, "Sale_PubDesignation", ""},
+    {P::SaleOrder, "Sale_PubInformations", ""},
+    {P::SaleOrder, "Sale_StocksManagement", ""},
+    {P::SaleOrder, "Sale_StockDailyRenew", ""},
+    {P::SaleOrder, "Sale_SerialNumberManagement", ""},
+    {P::SaleOrder, "Sale_Weigth", ""},
+    {P::SaleOrder, "Sale_WeigthCategory", ""},
+    {P::SaleOrder, "Sale_ElectronicDelivery", ""},
+    {P::SaleOrder, "Sale_PhysicalDelivery", ""},
+    {P::SaleOrder, "Sale_Currency", ""},
+    {P::SaleOrder, "Sale_SerialNumbers", ""},
+    {P::SaleOrder, "Sale_SerialReferences", ""},
+    {P::SaleOrder, "Sale_CustomRequest1Name", ""},
+    {P::SaleOrder, "Sale_CustomRequest1Value", ""},
+    {P::SaleOrder, "Sale_CustomRequest2Name", ""},
+    {P::SaleOrder, "Sale_CustomRequest2Value", ""},
+    {P::SaleOrder, "Sale_MarketID", ""},
+    {P::SaleOrder, "Sale_SystemID", ""},
+    {P::SaleOrder, "Sale_DateTime", ""},
+    {P::SaleOrder, "Sale_AccountID", ""},
+    {P::SaleOrder, "Sale_CustomerID", ""},
+    {P::SaleOrder, "Sale_ReceiptExtras", ""},
+    {P::SaleOrder, "Sale_PaymentID", ""},
+    {P::SaleOrder, "Sale_ProductSaleTargetID", ""},
+    {P::SaleOrder, "Sale_OperatorID", ""},
+    {P::SaleOrder, "Sale_OperatorMemberID", ""},
+    {P::SaleOrder, "Sale_Reserved1", ""},
+    {P::SaleOrder, "Sale_Reserved2", ""},
+    {P::SaleOrder, "Sale_Reserved3", ""},
+    {P::SaleOrder, "Sale_Reserved4", ""},
+    {P::SaleOrder, "Sale_Reserved5", ""},
+    {P::SaleOrder, "Sale_Reserved6", ""},
+    {P::SaleOrder, "Sale_Reserved7", ""},
+    {P::SaleOrder, "Sale_Reserved8", ""},
+    {P::SaleOrder, "Sale_Reserved9", ""},
+    {P::SaleOrder, "Sale_Reserved10", ""},
+    {P::SaleOrder, "Sale_Reserved11", ""},
+    {P::SaleOrder, "Sale_Reserved12", ""},
+    {P::SaleOrder, "Sale_Reserved13", ""},
+    {P::SaleOrder, "Sale_Reserved14", ""},
+    {P::SaleOrder, "Sale_Reserved15", ""},
+    {P::SaleOrder, "Sale_Reserved16", ""},
+    {P::SaleOrder, "Sale_Reserved17", ""},
+    {P::SaleOrder, "Sale_Reserved18", ""},
+    {P::SaleOrder, "Sale_Reserved19", ""},
+    {P::SaleOrder, "Sale_Reserved20", ""},
+    {P::SaleOrder, "", ""},
+    {P::Bill, "Bill_CustomerName", ""},
+    {P::Bill, "Bill_BillReference", ""},
+    {P::Bill, "Bill_CountryPhoneCode", ""},
+    {P::Bill, "Bill_PhoneNumber", ""},
+    {P::Bill, "Bill_BillNumber", ""},
+    {P::Bill, "Bill_BillDate", ""},
+    {P::Bill, "Bill_Published", ""},
+    {P::Bill, "Bill_ExpiryDate", ""},
+    {P::Bill, "Bill_AmountPaid", ""},
+    {P::Bill, "Bill_AmountBalance", ""},
+    {P::Bill, "Bill_Amount", ""},
+    {P::Bill, "Bill_Currency", ""},
+    {P::Bill, "Bill_ExpiryPenaltyAmount", ""},
+    {P::Bill, "Bill_MinimumPayment", ""},
+    {P::Bill, "Bill_Informations", ""},
+    {P::Bill, "Bill_ID", ""},
+    {P::Bill, "Bill_DateTime", ""},
+    {P::Bill, "Bill_AccountID", ""},
+    {P::Bill, "Bill_CustomerID", ""},
+    {P::Bill, "Bill_ReceiptExtras", ""},
+    {P::Bill, "Bill_SystemID", ""},
+    {P::Bill, "Bill_Reserved1", ""},
+    {P::Bill, "Bill_Reserved2", ""},
+    {P::Bill, "Bill_Reserved3", ""},
+    {P::Bill, "Bill_Reserved4", ""},
+    {P::Bill, "Bill_Reserved5", ""},
+    {P::Bill, "Bill_Reserved6", ""},
+    {P::Bill, "Bill_Reserved7", ""},
+    {P::Bill, "Bill_Reserved8", ""},
+    {P::Bill, "Bill_Reserved9", ""},
+    {P::Bill, "Bill_Reserved10", ""},
+    {P::Bill, "Bill_Reserved11", ""},
+    {P::Bill, "Bill_Reserved12", ""},
+    {P::Bill, "Bill_Reserved13", ""},
+    {P::Bill, "Bill_Reserved14", ""},
+    {P::Bill, "Bill_Reserved15", ""},
+    {P::Bill, "Bill_Reserved16", ""},
+    {P::Bill, "Bill_Reserved17", ""},
+    {P::Bill, "Bill_Reserved18", ""},
+    {P::Bill, "Bill_Reserved19", ""},
+    {P::Bill, "Bill_Reserved20", ""},
+    {P::GamesTicket, "Ticket_NEng", ""},
+    {P::GamesTicket, "Ticket_AccountID", ""},
+    {P::GamesTicket, "Ticket_UserID", ""},
+    {P::GamesTicket, "Ticket_VoteIDHeader", ""},
+    {P::GamesTicket, "Ticket_VotesIDs", ""},
+    {P::GamesTicket, "Ticket_VotesActivesOdds", ""},
+    {P::GamesTicket, "Ticket_CompetitionsMatchIDs", ""},
+    {P::GamesTicket, "Ticket_Type", ""},
+    {P::GamesTicket, "Ticket_BetAmount", ""},
+    {P::GamesTicket, "Ticket_BetTotalOdds", ""},
+    {P::GamesTicket, "Ticket_BetCurrency", ""},
+    {P::GamesTicket, "Ticket_BetGain", ""},
+    {P::GamesTicket, "Ticket_DateTime", ""},
+    {P::GamesTicket, "Ticket_Disabled", ""},
+    {P::GamesTicket, "Ticket_Archived", ""},
+    {P::GamesTicket, "Ticket_Completed", ""},
+    {P::GamesTicket, "Ticket_YouWin", ""},
+    {P::GamesTicket, "Ticket_YouLoose", ""},
+    {P::GamesTicket, "Ticket_Settled", ""},
+    {P::GamesTicket, "Ticket_SettledDateTime", ""},
+    {P::GamesTicket, "Ticket_IDDate", ""},
+    {P::GamesTicket, "Ticket_IDDateTime", ""},
+    {P::GamesTicket, "Ticket_TicketAutoIncrement", ""},
+    {P::GamesTicket, "Ticket_GUIUssd", ""},
+    {P::GamesTicket, "Ticket_BetGainMax", ""},
+    {P::GamesTicket, "Ticket_BetTotalOddsMax", ""},
+    {P::GamesTicket, "Ticket_PartialSettleIDDate", ""},
+    {P::GamesTicket, "Ticket_SettledAmount", ""},
+    {P::GamesTicket, "", ""},
+    {P::SystemDevices, "Device_UUID", ""},
+    {P::SystemDevices, "Device_Serial_Number", ""},
+    {P::SystemDevices, "Device_MacAdress", ""},
+    {P::SystemDevices, "Device_IP_Address", ""},
+    {P::SystemDevices, "Device_IP_Address_Alias", ""},
+    {P::SystemDevices, "Device_IMEI", ""},
+    {P::SystemDevices, "Device_Platform", ""},
+    {P::SystemDevices, "Device_Model", ""},
+    {P::SystemDevices, "Device_Version", ""},
+    {P::SystemDevices, "Device_SIM_Name", ""},
+    {P::SystemDevices, "Device_SIM_Country", ""},
+    {P::SystemDevices, "Device_Manifacturer", ""},
+    {P::SystemDevices, "Client_Sessions_Init_Count", ""},
+    {P::SystemDevices, "ConnectionID", ""},
+    {P::SystemDevices, "Session", ""},
+    {P::SystemDevices, "SessionEntryCode", ""},
+    {P::SystemDevices, "SessionDialedCode", ""},
+    {P::SystemDevices, "UserConnectionSession", ""},
+    {P::SystemDevices, "ExternalFunctionParameters", ""},
+    {P::SystemDevices, "CurrentCodeOwnerAccountID", ""},
+    {P::SystemDevices, "APIConsumerAccountID", ""},
+    {P::SystemDevices, "APIConsumerAppID", ""},
+    {P::SystemDevices, "APIConsumerFunctionID", ""},
+    {P::SystemDevices, "ExternalFunctionParametersWebLink", ""},
+    {P::SystemDevices, "ExternalFunctionParametersWebPost", ""},
+    {P::SystemDevices, "ExternalFunctionParametersWebHeader", ""},
+    {P::SystemDevices, "TerminalIPAdress", ""},
+    {P::SystemDevices, "TerminalVersion", ""},
+    {P::SystemDevices, "ClientBuildVerion", ""},
+    {P::SystemDevices, "ScreenWidth", ""},
+    {P::SystemDevices, "ScreenHeight", ""},
+    {P::SystemDevices, "CurrentAppID", ""},
+    {P::SystemDevices, "CurrentFunctionID", ""},
+    {P::SystemDevices, "Latitude", ""},
+    {P::SystemDevices, "Longitude", ""},
+    {P::SystemDevices, "ScreenWidthAvailable", ""},
+    {P::SystemDevices, "ScreenHeightAvailable", ""},
+    {P::SystemDevices, "Platform", ""},
+    {P::SystemDevices, "TerminalInstance", ""},
+    {P::SystemDevices, "TerminalWindowID", ""},
+    {P::SystemDevices, "ServiceProviderCode", ""},
+    {P::SystemDevices, "ServiceProviderData", ""},
+    {P::SystemDevices, "AccountLinkID", ""},
+    {P::SystemDevices, "MenuItem", ""},
+    {P::SystemDevices, "MenuScriptIDParent", ""},
+    {P::SystemDevices, "MenuScriptIDName", ""},
+    {P::SystemDevices, "ScriptID", ""},
+    {P::SystemDevices, "Application_Platform", ""},
+    {P::CashInOut, "Cash_NEng", ""},
+    {P::CashInOut, "Cash_ReceiverAccountID", ""},
+    {P::CashInOut, "Cash_ReceiverUserID", ""},
+    {P::CashInOut, "Cash_OperatorID", ""},
+    {P::CashInOut, "Cash_CustomerID", ""},
+    {P::CashInOut, "Cash_OperatorName", ""},
+    {P::CashInOut, "Cash_ExtTransactionID", ""},
+    {P::CashInOut, "Cash_PayerAccountID", ""},
+    {P::CashInOut, "Cash_PayerOperatorIdentifier", ""},
+    {P::CashInOut, "Cash_ReceiverOperatorIdentifier", ""},
+    {P::CashInOut, "Cash_RequestType", ""},
+    {P::CashInOut, "Cash_RequestTypeID", ""},
+    {P::CashInOut, "Cash_RequestTypeReference", ""},
+    {P::CashInOut, "Cash_Amount", ""},
+    {P::CashInOut, "Cash_Currency", ""},
+    {P::CashInOut, "Cash_ItemDesignation", ""},
+    {P::CashInOut, "Cash_ItemDescription", ""},
+    {P::CashInOut, "Cash_Information", ""},
+    {P::CashInOut, "Cash_ResultMessage", ""},
+    {P::CashInOut, "Cash_Status", ""},
+    {P::CashInOut, "Cash_For3rdParty", ""},
+    {P::CashInOut, "Cash_CreditType", ""},
+    {P::CashInOut, "Cash_DateTime", ""},
+    {P::CashInOut, "Cash_ExtTransactionID2", ""},
+    {P::CashInOut, "Cash_PayerOperatorIdentifier1", ""},
+    {P::CashInOut, "Cash_ReceiverOperatorIdentifier1", ""},
+    {P::CashInOut, "Cash_OperatorsmemberID", ""},
+    {P::CashInOut, "Cash_OperatorDescription", ""},
+    {P::CashInOut, "Cash_Reserved1", ""},
+    {P::CashInOut, "Cash_Reserved2", ""},
+    {P::CashInOut, "Cash_Reserved3", ""},
+    {P::CashInOut, "Cash_Reserved4", ""},
+    {P::CashInOut, "Cash_Reserved5", ""},
+    {P::CashInOut, "Cash_Reserved6", ""},
+    {P::CashInOut, "Cash_Reserved7", ""},
+    {P::CashInOut, "Cash_Reserved8", ""},
+    {P::CashInOut, "Cash_Reserved9", ""},
+    {P::CashInOut, "Cash_Reserved10", ""},
+    {P::CashInOut, "Cash_Reserved11", ""},
+    {P::CashInOut, "Cash_Reserved12", ""},
+    {P::CashInOut, "Cash_Reserved13", ""},
+    {P::CashInOut, "Cash_Reserved14", ""},
+    {P::CashInOut, "Cash_Reserved15", ""},
+    {P::CashInOut, "Cash_Reserved16", ""},
+    {P::CashInOut, "Cash_Reserved17", ""},
+    {P::CashInOut, "Cash_Reserved18", ""},
+    {P::CashInOut, "Cash_Reserved19", ""},
+    {P::CashInOut, "Cash_Reserved20", ""},
+    {P::GamesVotes, "Vote_NEng", ""},
+    {P::GamesVotes, "Vote_OwnerAccountID", ""},
+    {P::GamesVotes, "Vote_Name", ""},
+    {P::GamesVotes, "Vote_TicketID", ""},
+    {P::GamesVotes, "Vote_VoteIDHeader", ""},
+    {P::GamesVotes, "Vote_VoteID", ""},
+    {P::GamesVotes, "Vote_AccountID", ""},
+    {P::GamesVotes, "Vote_UserID", ""},
+    {P::GamesVotes, "Vote_BetID", ""},
+    {P::GamesVotes, "Vote_GUIUssd", ""},
+    {P::GamesVotes, "Vote_BetAmount", ""},
+    {P::GamesVotes, "Vote_ItemBetOdd", ""},
+    {P::GamesVotes, "Vote_ItemBetOddType", ""},
+    {P::GamesVotes, "Vote_BetCurrency", ""},
+    {P::GamesVotes, "Vote_ItemID", ""},
+    {P::GamesVotes, "Vote_Session", ""},
+    {P::GamesVotes, "Vote_NewEvent", ""},
+    {P::GamesVotes, "Vote_ItemName", ""},
+    {P::GamesVotes, "Vote_ItemAlias", ""},
+    {P::GamesVotes, "Vote_ItemRate", ""},
+    {P::GamesVotes, "Vote_ItemRateMax", ""},
+    {P::GamesVotes, "Vote_ItemTag", ""},
+    {P::GamesVotes, "Vote_Disabled", ""},
+    {P::GamesVotes, "Vote_Comment", ""},
+    {P::GamesVotes, "Vote_VoteMediaID", ""},
+    {P::GamesVotes, "Vote_CompetitionMatchNEng", ""},
+    {P::GamesVotes, "Vote_IDDate", ""},
+    {P::GamesVotes, "Vote_DateTime", ""},
+    {P::GamesVotes, "Vote_IDDateTime", ""},
+    {P::GamesVotes, "", ""},
+    {P::GamesVotes, "", ""},
+    {P::GamesVotes, "", ""},
+    {P::GamesStatusChange, "GStatus_NEng", ""},
+    {P::GamesStatusChange, "GStatus_NEngCompetition", ""},
+    {P::GamesStatusChange, "GStatus_MatchNEng", ""},
+    {P::GamesStatusChange, "GStatus_AccountID", ""},
+    {P::GamesStatusChange, "GStatus_home_team", ""},
+    {P::GamesStatusChange, "GStatus_away_team", ""},
+    {P::GamesStatusChange, "GStatus_match_id", ""},
+    {P::GamesStatusChange, "GStatus_status_Old", ""},
+    {P::GamesStatusChange, "GStatus_status_New", ""},
+    {P::GamesStatusChange, "GStatus_Ht_scores_Old", ""},
+    {P::GamesStatusChange, "GStatus_ChangeType", ""},
+    {P::GamesStatusChange, "GStatus_Ht_scores_New", ""},
+    {P::GamesStatusChange, "GStatus_Ft_scores_Old", ""},
+    {P::GamesStatusChange, "GStatus_Ft_scores_New", ""},
+    {P::GamesStatusChange, "GStatus_Start_Date", ""},
+    {P::GamesStatusChange, "GStatus_Start_IDDate", ""},
+    {P::GamesStatusChange, "GStatus_start_time", ""},
+    {P::GamesStatusChange, "GStatus_Start_IDTime", ""},
+    {P::GamesStatusChange, "GStatus_DateTime", ""},
+    {P::GamesStatusChange, "GStatus_IDDate", ""},
+    {P::GamesStatusChange, "GStatus_IDDateTime", ""},
+    {P::CreditInOut, "Credit_FromAccountID", ""},
+    {P::CreditInOut, "Credit_FromUserID", ""},
+    {P::CreditInOut, "Credit_ToAccountID", ""},
+    {P::CreditInOut, "Credit_FromAccountName", ""},
+    {P::CreditInOut, "Credit_ToAccountName", ""},
+    {P::CreditInOut, "Credit_Amount", ""},
+    {P::CreditInOut, "Credit_Currency", ""},
+    {P::CreditInOut, "Credit_Type", ""},
+    {P::CreditInOut, "Credit_Reference", ""},
+    {P::CreditInOut, "Credit_System", ""},
+    {P::CreditInOut, "Credit_SystemReference", ""},
+    {P::CreditInOut, "Credit_CreditTypeOutput", ""},
+    {P::CreditInOut, "Credit_QrID", ""},
+    {P::CreditInOut, "Credit_Connection_GUI", ""},
+    {P::CreditInOut, "Credit_IsActiveSession", ""},
+    {P::CreditInOut, "Credit_CashInOut", ""},
+    {P::CreditInOut, "Credit_DateTime", ""},
+    {P::CreditInOut, "Credit_IDDate", ""},
+    {P::CreditInOut, "Credit_IDDateTime", ""},
+};
+
+constexpr std::array kDisplayOrder = {
+    P::CashInOut,         P::CreditInOut, P::SystemDevices, P::GamesTicket, P::GamesVotes,
+    P::GamesStatusChange, P::SaleOrder,   P::Crm,           P::User,        P::Bill,
+};
+
+}  // namespace
+
+std::span<const TVariableRow> VariableRows() {
+  return kRows;
+}
+
+std::span<const TVariablePanel> PanelDisplayOrder() {
+  return kDisplayOrder;
+}
+
+QString PanelCaption(TVariablePanel panel) {
+  switch (panel) {
+    case P::CashInOut:
+      return QStringLiteral("Cash-In-Out");
+    case P::CreditInOut:
+      return QStringLiteral("Credit-In-Out");
+    case P::SystemDevices:
+      return QStringLiteral("System and Devices");
+    case P::GamesTicket:
+      return QStringLiteral("Games Ticket Variables");
+    case P::GamesVotes:
+      return QStringLiteral("Games Votes Variables");
+    case P::GamesStatusChange:
+      return QStringLiteral("Games Status Change Variables");
+    case P::SaleOrder:
+      return QStringLiteral("Sale/Order Variables");
+    case P::Crm:
+      return QStringLiteral("CRM Variables (DB Table)");
+    case P::User:
+      return QStringLiteral("User Variables");
+    case P::Bill:
+      return QStringLiteral("Bill Variables");
+  }
+  return {};
+}
+
+std::vector<int> PanelRows(TVariablePanel panel) {
+  std::vector<int> rows;
+  for (int i = 0; i < int(std::size(kRows)); ++i) {
+    if (kRows[i].panel == panel) rows.push_back(i);
+  }
+  return rows;
+}
+
+QStringList VariableNames() {
+  QStringList names;
+  for (const TVariableRow& row : kRows) {
+    if (*row.name != '\0') names.append(QString::fromLatin1(row.name));
+  }
+  return names;
+}
+
+TVariableValues::TVariableValues() {
+  values_.reserve(qsizetype(std::size(kRows)));
+  for (const TVariableRow& row : kRows) values_.append(QString::fromLatin1(row.value));
+}
+
+void TVariableValues::SetValue(int row, const QString& value) {
+  if (row >= 0 && row < values_.size()) values_[row] = value;
+}
+
+std::vector<TCodeVariable> TVariableValues::CodeSource() const {
+  std::vector<TCodeVariable> variables;
+  variables.reserve(std::size(kRows));
+  for (int i = 0; i < int(std::size(kRows)); ++i) {
+    variables.push_back({QString::fromLatin1(kRows[i].name), values_[i], QStringLiteral("STRING")});
+  }
+  return variables;
+}
+
+}  // namespace zr::runtime::editor

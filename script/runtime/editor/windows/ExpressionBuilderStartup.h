@@ -1,0 +1,14 @@
+// The script editor joins the program's start-up in place of its stand-in.
+#pragma once
+
+#include "core/startup/StartupWindows.h"
+
+namespace zr::runtime::editor {
+
+class IEditorRunner;
+
+// Registers "TIExpressionBuilder" (the twelfth start-up window): the window with the process's
+// run pipeline, snippet request and catalogue folder, and the process-wide script editor.
+void RegisterExpressionBuilder(core::startup::StartupWindows& windows);
+
+}  // namespace zr::runtime::editor
