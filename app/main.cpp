@@ -6,6 +6,7 @@
 #include "core/images/ImageService.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestContext.h"
+#include "core/neighbours/windows/NeighbourStandIns.h"
 #include "core/notices/SessionNotices.h"
 #include "core/signin/windows/SignInStartup.h"
 #include "core/startup/Startup.h"
@@ -120,5 +121,11 @@ int main(int argc, char** argv) {
   zr::core::startup::TWidgetShell shell;
   zr::core::startup::TStartup startup(windows, shell, std::move(options));
   zr::core::TSessionNotices sessionNotices(zr::core::Login(), SessionNoticeTargets(startup));
+  // Until each neighbouring subsystem registers its windows.
+  zr::core::neighbours::TScopedNeighbours neighbours(
+      zr::core::neighbours::NeighbourStandIns([&startup] {
+        return qobject_cast<QWidget*>(
+            startup.Window(zr::core::startup::TWindowId::CommandsManager));
+      }));
   return startup.Run();
 }

@@ -23,7 +23,7 @@ TClientMain1Context MakeQrContext(startup::IStartupContext& context, TQrSignInOp
   qr.Options = options;
   qr.Windows.Home = Lookup<IHomeWindow>(context, TWindowId::ZRNewHome);
   qr.Windows.ConnectedUserPage = Lookup<IConnectedUserPage>(context, TWindowId::UserConnectedPage);
-  qr.Windows.UssdTerminal = Lookup<IUssdTerminalSession>(context, TWindowId::PhoneUSSD);
+  qr.Windows.UssdTerminal = Lookup<neighbours::IUssdTerminalSession>(context, TWindowId::PhoneUSSD);
   qr.Windows.PasswordWindow = [&context] { return context.Window(TWindowId::ClientMain); };
   qr.CommandServerWindow = Lookup<QWidget>(context, TWindowId::CommandsManager);
   qr.CloseMainWindow = [&context] {
