@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "app/ZRApplication.h"
+#include "core/home/windows/AboutZR.h"
+#include "core/home/windows/HomeStartup.h"
 #include "core/images/ImageService.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestContext.h"
@@ -102,7 +104,8 @@ int main(int argc, char** argv) {
   zr::core::startup::StartupWindows windows;
   zr::core::startup::RegisterDefaultStartupWindows(windows);
   RegisterSharedDialogs(windows);
-  zr::core::signin::RegisterSignInWindows(windows);
+  zr::core::signin::RegisterSignInWindows(windows, {}, &zr::core::home::ShowAboutZR);
+  zr::core::home::RegisterHomeWindows(windows);
   zr::runtime::RegisterRuntimeLayer(windows);
   zr::core::windows::ApplyApplicationStyle(app);
   // Declared after the application object, so it goes first at exit.

@@ -233,6 +233,13 @@ bool TNeighbourStandIns::LoadMembers(qint64 AccountID, qint64 UserID, qint16 Ope
   return false;
 }
 
+void TNeighbourStandIns::ZRSendMessage(qint64 ContactUserID, const QString& ContactName,
+                                       bool CreateOnly, int) {
+  if (!CreateOnly)
+    ShowModeless(QStringLiteral("TZRMessage"),
+                 QStringLiteral("%1 (%2)").arg(ContactName).arg(ContactUserID));
+}
+
 void TNeighbourStandIns::ShowCRMFiles() {
   ShowModeless(QStringLiteral("TCRMFiles"));
 }

@@ -70,6 +70,8 @@ class TNeighbourStandIns final : public IRuntimeWindows,
 
   bool MailboxCreated() const override { return false; }
   void MailboxActionInit() override {}
+  void ZRSendMessage(qint64 ContactUserID, const QString& ContactName, bool CreateOnly,
+                     int CallMode) override;
 
   void ShowCRMFiles() override;
   void ShowCustomersFiles() override;

@@ -37,9 +37,12 @@ TClientMain1Context MakeQrContext(startup::IStartupContext& context, TQrSignInOp
 
 }  // namespace
 
-void RegisterSignInWindows(startup::StartupWindows& windows, TQrSignInOptions options) {
-  windows.Register(TWindowId::ClientMain1, [options](startup::IStartupContext& context) {
-    return std::make_unique<TClientMain1>(MakeQrContext(context, options));
+void RegisterSignInWindows(startup::StartupWindows& windows, TQrSignInOptions options,
+                           std::function<void()> showAbout) {
+  windows.Register(TWindowId::ClientMain1, [options, showAbout](startup::IStartupContext& context) {
+    TClientMain1Context qr = MakeQrContext(context, options);
+    qr.ShowAbout = showAbout;
+    return std::make_unique<TClientMain1>(std::move(qr));
   });
   windows.Register(TWindowId::ZRNewHome, [](startup::IStartupContext& context) {
     return std::make_unique<TZRNewHomeStandIn>(

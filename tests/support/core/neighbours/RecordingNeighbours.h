@@ -148,6 +148,15 @@ class TRecordingNeighbours final : public IRuntimeWindows,
 
   bool MailboxCreated() const override { return MailboxExists; }
   void MailboxActionInit() override { Add("TZRMailsBox ActionInit"); }
+  void ZRSendMessage(qint64 ContactUserID, const QString& ContactName, bool CreateOnly,
+                     int CallMode) override {
+    Add(QStringLiteral("TZRMessage ZRSendMessageDirect ContactUserID=%1 ContactName=%2 "
+                       "CreateOnly=%3 OpenMode=%4")
+            .arg(ContactUserID)
+            .arg(ContactName)
+            .arg(int(CreateOnly))
+            .arg(CallMode));
+  }
 
   void ShowCRMFiles() override { Add("TCRMFiles modeless"); }
   void ShowCustomersFiles() override { Add("TCustomersFiles modeless"); }
