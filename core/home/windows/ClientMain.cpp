@@ -27,7 +27,7 @@ TClientMain::TClientMain(TClientMainContext context, QWidget* parent)
   const TSignInSettings saved = session.SignInSettings();
   ui_->EditUser->setText(saved.LastUser);
   ui_->EditPwd->setText(session.AutoLoginPwd());
-  ui_->CheckBoxSaveSession->setChecked(session.AutoLoginEnabled.load() != 0);
+  ui_->CheckBoxSaveSession->setChecked(saved.SaveSession);
   connect(ui_->BConnect, &QPushButton::clicked, this, [this] { DoConnection(0); });
   connect(ui_->CornerButton3, &QPushButton::clicked, this, &QWidget::hide);
   connect(ui_->BAbout, &QPushButton::clicked, this, [this] {

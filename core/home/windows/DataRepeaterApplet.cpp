@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "core/login/Login.h"
 #include "ui_DataRepeaterApplet.h"
 
 namespace zr::core::home {
@@ -39,6 +40,8 @@ TDataRepeaterApplet::TDataRepeaterApplet(TAppletActions actions, bool CreateAppl
       ui_(std::make_unique<Ui::DataRepeaterApplet>()),
       actions_(std::move(actions)) {
   ui_->setupUi(this);
+  // The image machinery tells pictures apart by name.
+  ui_->Image->setObjectName(QStringLiteral("Image") + Login().CreateGuid());
   ui_->ImageAppletEdit->setVisible(!CreateApplet);
   ui_->ImageAppletUssd->setVisible(!CreateApplet);
   if (CreateApplet) {
