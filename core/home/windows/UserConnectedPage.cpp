@@ -46,8 +46,11 @@ TUserConnectedPage::TUserConnectedPage(TConnectedPageContext context, QWidget* p
       context_(std::move(context)) {
   ui_->setupUi(this);
   if (context_.SoundFolder.isEmpty()) context_.SoundFolder = QCoreApplication::applicationDirPath();
-  for (QGroupBox* panel : {ui_->CategoryPanelPersonal, ui_->CategoryPanelBusiness})
+  for (QGroupBox* panel : {ui_->CategoryPanelPersonal, ui_->CategoryPanelBusiness}) {
+    // The panels keep their look when another window shows them.
+    panel->setStyleSheet(styleSheet());
     connect(panel, &QGroupBox::toggled, this, [this, panel](bool on) { Expand(panel, on); });
+  }
   ConnectEntries();
 }
 

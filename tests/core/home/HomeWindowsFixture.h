@@ -3,6 +3,7 @@
 // a recording sound player and QR window.
 #pragma once
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QStringList>
