@@ -5,25 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/records/ReferenceLists.h"
 #include "core/request/RequestResult.h"
 #include "platform/settings/RegionalSettings.h"
 
 namespace zr::core::home {
-
-// What a page shows of its holder.
-struct TZRUserHeader {
-  QString AccountHolderName;
-  QString Country;
-  QString City;
-  qint64 AccountProfileImageID = 0;
-  qint64 AccountID = 0;
-  qint64 UserProfileImageID = 0;
-  qint64 ProfilesAlbumID = 0;
-  qint64 ProfilesAlbumIDUsers = 0;
-  qint64 ProfilesAlbumIDProducts = 0;
-  int UserGender = 1;
-  qint64 UserID = 0;
-};
 
 struct TZRSocialPageInfos {
   bool Loaded = false;
