@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 
+#include "core/windows/WindowDragger.h"
+
 namespace Ui {
 class AboutZR;
 }
@@ -34,6 +36,7 @@ class TAboutZR final : public QDialog {
 
   std::unique_ptr<Ui::AboutZR> ui_;
   std::function<bool(const QUrl&)> openUrl_;
+  windows::TWindowDragger dragger_;
 };
 
 }  // namespace zr::core::home

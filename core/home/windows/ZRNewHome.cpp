@@ -56,6 +56,8 @@ TZRNewHome::TZRNewHome(THomeContext context, QWidget* parent)
     if (const auto& runtime = neighbours::Neighbours().Runtime)
       Swallowed([&] { runtime->ShowCommandsManager(); });
   });
+  ui_->EditSearch->installEventFilter(this);
+  ui_->FlowLayoutApplets->installEventFilter(this);
   dragger_.Attach(this);
   const QScreen* target = QGuiApplication::primaryScreen();
   resize(572, target ? target->availableGeometry().height() - 50 : 735);
@@ -307,6 +309,18 @@ void TZRNewHome::CornerButton3Click() {
             context_.ConnectedUserPage ? context_.ConnectedUserPage() : nullptr)
       page->PrepareDisconnect(false);
   });
+}
+
+// The search box widens when it gets the focus, takes it when the mouse
+// enters it, and a click among the tiles closes it.
+bool TZRNewHome::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ui_->EditSearch) {
+    if (event->type() == QEvent::FocusIn) SearchEnter();
+    if (event->type() == QEvent::Enter) ui_->EditSearch->setFocus();
+  } else if (watched == ui_->FlowLayoutApplets && event->type() == QEvent::MouseButtonPress) {
+    SearchExit();
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TZRNewHome::showEvent(QShowEvent* event) {

@@ -68,6 +68,7 @@ class TZRNewHome final : public QWidget, public signin::IHomeWindow, public INoC
   int FlowTileRowHeight() const;
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
