@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/home/UserPageBadges.h"
 #include "core/home/windows/HomePictures.h"
 #include "core/session/MessagesQueue.h"
 #include "core/signin/SignInWindows.h"
@@ -37,11 +38,9 @@ struct TConnectedPageContext {
   QString SoundFolder;
 };
 
-// The three count badges the notification centre writes.
-enum class TBadge { Recharges, PaidBills, Sales };
-
 class TUserConnectedPage final : public QWidget,
                                  public signin::IConnectedUserPage,
+                                 public IUserPageBadges,
                                  public IMessageConsumer {
   Q_OBJECT
 
@@ -51,8 +50,7 @@ class TUserConnectedPage final : public QWidget,
 
   void SetPageCaption(const QString& caption) override;
   void SetSettingsLinkVisible(bool visible) override;
-  // Shown when the count is neither empty nor "0".
-  void SetBadgeCount(TBadge badge, const QString& count);
+  void SetBadgeCount(TBadge badge, const QString& count) override;
 
   QGroupBox* PersonalPanel() const;
   QGroupBox* BusinessPanel() const;
@@ -62,7 +60,7 @@ class TUserConnectedPage final : public QWidget,
   // Returns before the platform answered; ReleaseOnly keeps the windows and
   // the session's data (an account switch signs in at once).
   void PrepareDisconnect(bool ReleaseOnly);
-  void ActionSocial();
+  void ActionSocial() override;
   void ActionMessagesExecute() override;
   void SettingsClick();
 
