@@ -14,6 +14,7 @@
 #include "core/home/windows/AboutZR.h"
 #include "core/home/windows/AccountOpen.h"
 #include "core/home/windows/ClientMain.h"
+#include "platform/log/Log.h"
 #include "platform/settings/Settings.h"
 #include "tests/core/home/HomeWindowsFixture.h"
 
@@ -71,7 +72,11 @@ QStringList LoginSlots(const QString& user, const QString& password, const QStri
 TEST_F(PasswordRoadTest, PlainSignInRunsThePostLoginRoadAndWritesConfig) {
   CreateClientMain();
   Child<QCheckBox>(main.get(), "CheckBoxSaveSession")->setChecked(false);
+  QStringList logLines;
+  log::SetSink([&](const log::LogEntry& entry) { logLines << entry.title + entry.text; });
   SignIn("demo", "demo-pass", 0);
+  log::SetSink({});
+  EXPECT_TRUE(logLines.filter("demo-pass").isEmpty()) << "typed passwords are not logged";
   EXPECT_EQ(outcome, 1);
   const auto logins = RequestsOf("USER_LOGIN");
   ASSERT_EQ(logins.size(), 1u);
