@@ -3,9 +3,12 @@
 #include <stdexcept>
 
 #include "app/ZRApplication.h"
+#include "core/home/windows/AboutZR.h"
+#include "core/home/windows/HomeStartup.h"
 #include "core/images/ImageService.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestContext.h"
+#include "core/neighbours/windows/NeighbourStandIns.h"
 #include "core/notices/SessionNotices.h"
 #include "core/signin/windows/SignInStartup.h"
 #include "core/startup/Startup.h"
@@ -102,7 +105,8 @@ int main(int argc, char** argv) {
   zr::core::startup::StartupWindows windows;
   zr::core::startup::RegisterDefaultStartupWindows(windows);
   RegisterSharedDialogs(windows);
-  zr::core::signin::RegisterSignInWindows(windows);
+  zr::core::signin::RegisterSignInWindows(windows, {}, &zr::core::home::ShowAboutZR);
+  zr::core::home::RegisterHomeWindows(windows);
   zr::runtime::RegisterRuntimeLayer(windows);
   zr::runtime::editor::RegisterExpressionBuilder(windows);
   zr::core::windows::ApplyApplicationStyle(app);
@@ -122,5 +126,11 @@ int main(int argc, char** argv) {
   zr::core::startup::TWidgetShell shell;
   zr::core::startup::TStartup startup(windows, shell, std::move(options));
   zr::core::TSessionNotices sessionNotices(zr::core::Login(), SessionNoticeTargets(startup));
+  // Until each neighbouring subsystem registers its windows.
+  zr::core::neighbours::TScopedNeighbours neighbours(
+      zr::core::neighbours::NeighbourStandIns([&startup] {
+        return qobject_cast<QWidget*>(
+            startup.Window(zr::core::startup::TWindowId::CommandsManager));
+      }));
   return startup.Run();
 }

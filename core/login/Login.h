@@ -91,6 +91,8 @@ class TLogin final {
   std::atomic<int> NBZRSendMessage{0};
   std::atomic<int> ZRSessionActive{0};
   std::atomic<int> CreateGuidCounter{0};
+  // Raised by every sign-in, so a late sign-out answer can tell it is stale.
+  std::atomic<quint64> SignInCount{0};
 
   // Records, each read as a copy and changed under its own lock.
   TGuarded<TSessionIdentity> Identity;

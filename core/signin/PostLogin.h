@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "core/login/SessionState.h"
+#include "core/neighbours/AppsWindows.h"
+#include "core/neighbours/RelationsWindows.h"
+#include "core/neighbours/WalletWindows.h"
 #include "core/signin/SignInWindows.h"
 
 namespace zr::core::signin {
@@ -17,7 +20,7 @@ namespace zr::core::signin {
 struct TPostLoginWindows {
   std::function<IHomeWindow*()> Home;
   std::function<IConnectedUserPage*()> ConnectedUserPage;
-  std::function<IUssdTerminalSession*()> UssdTerminal;
+  std::function<neighbours::IUssdTerminalSession*()> UssdTerminal;
   // The password sign-in window, which receives the loaders' notices.
   std::function<QObject*()> PasswordWindow;
   // The window that ran the sign-in.
@@ -46,8 +49,8 @@ struct TPasswordRoad {
   std::function<void()> HideBusyIndicator;
   std::function<void()> ClearPasswordField;
   std::function<void()> PlayLogOnSound;
-  std::function<INewAccountForm*()> NewAccountForm;
-  std::function<IPresenceAlertWindow*()> PresenceAlert;
+  std::function<neighbours::INewAccountForm*()> NewAccountForm;
+  std::function<neighbours::IPresenceAlertWindow*()> PresenceAlert;
 };
 
 // The password road after a "USER_LOGIN" that signed in.

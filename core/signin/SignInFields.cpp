@@ -136,6 +136,7 @@ const std::vector<TSignInField>& SignInFieldTable() {
 }
 
 TSignInResult ApplySignInFields(TLogin& session, const TSignInItem& item) {
+  ++session.SignInCount;
   R records{session.Identity.Get(), session.Privileges.Get(), session.Alerts.Get(),
             session.Locations.Get()};
   TSignInResult result;

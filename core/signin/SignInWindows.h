@@ -1,10 +1,8 @@
-// What the sign-in roads need of the windows they open or fill; each window
-// implements its interface, tests fake it.
+// What the sign-in roads need of the core's own windows they open or fill;
+// each window implements its interface, tests fake it.
 #pragma once
 
 #include <QString>
-
-#include "core/records/ClientRecords.h"
 
 namespace zr::core::signin {
 
@@ -36,27 +34,6 @@ class IQrSignInWindow {
   // (SignOutDeliberately), so the next poll asks for a new code.
   virtual void ClearQrSession() = 0;
   virtual void ShowSignInWindow() = 0;
-};
-
-// The USSD terminal simulator's active session (TPhoneUSSD).
-class IUssdTerminalSession {
- public:
-  virtual ~IUssdTerminalSession() = default;
-  virtual void SetActiveSessionUserID(qint64 UserID) = 0;
-};
-
-// The registration and account-information window (TNewAccount).
-class INewAccountForm {
- public:
-  virtual ~INewAccountForm() = default;
-  virtual records::TAllResultType LoadForm(qint64 AccountID, int CreateTypeOnly, qint64 UserID) = 0;
-};
-
-// The presence-alert window (TZRUserConnectionAlert), opened off screen.
-class IPresenceAlertWindow {
- public:
-  virtual ~IPresenceAlertWindow() = default;
-  virtual void OpenOffScreen() = 0;
 };
 
 }  // namespace zr::core::signin

@@ -5,13 +5,24 @@
 
 namespace zr::core::signin {
 
-void SignOutDeliberately(TLogin& session) {
+TSignOutTicket BeginSignOut(const TLogin& session, bool ReleaseOnly) {
+  return {session.SignInCount.load(), ReleaseOnly};
+}
+
+bool CompleteSignOut(TLogin& session, const TSignOutTicket& ticket) {
+  if (session.SignInCount.load() != ticket.SignInCount) return false;
   session.UserConnected = false;
   session.JustDisconnected = true;
   session.ForceDisconnect = false;
   session.ForgetQRSession();
   session.RecordDeliberateSignOut();
-  session.SetNoUserConnected();
+  if (session.AutoLoginEnabled.load() == 0) session.ForgetAutoLoginPwd();
+  if (!ticket.ReleaseOnly) session.SetNoUserConnected();
+  return true;
+}
+
+void SignOutDeliberately(TLogin& session) {
+  CompleteSignOut(session, BeginSignOut(session, false));
 }
 
 }  // namespace zr::core::signin

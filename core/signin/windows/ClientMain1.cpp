@@ -197,6 +197,10 @@ void TClientMain1::BLogsClick() {
 }
 
 void TClientMain1::BAboutClick() {
+  if (context_.ShowAbout) {
+    context_.ShowAbout();
+    return;
+  }
   windows::DialogProvider()->ShowMessage(
       QStringLiteral("Zandorel\nVersion : ") + QString::fromLatin1(kClientBuildVersion),
       QStringLiteral("Information"), 0, 0, -1);

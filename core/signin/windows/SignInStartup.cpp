@@ -23,7 +23,7 @@ TClientMain1Context MakeQrContext(startup::IStartupContext& context, TQrSignInOp
   qr.Options = options;
   qr.Windows.Home = Lookup<IHomeWindow>(context, TWindowId::ZRNewHome);
   qr.Windows.ConnectedUserPage = Lookup<IConnectedUserPage>(context, TWindowId::UserConnectedPage);
-  qr.Windows.UssdTerminal = Lookup<IUssdTerminalSession>(context, TWindowId::PhoneUSSD);
+  qr.Windows.UssdTerminal = Lookup<neighbours::IUssdTerminalSession>(context, TWindowId::PhoneUSSD);
   qr.Windows.PasswordWindow = [&context] { return context.Window(TWindowId::ClientMain); };
   qr.CommandServerWindow = Lookup<QWidget>(context, TWindowId::CommandsManager);
   qr.CloseMainWindow = [&context] {
@@ -37,9 +37,12 @@ TClientMain1Context MakeQrContext(startup::IStartupContext& context, TQrSignInOp
 
 }  // namespace
 
-void RegisterSignInWindows(startup::StartupWindows& windows, TQrSignInOptions options) {
-  windows.Register(TWindowId::ClientMain1, [options](startup::IStartupContext& context) {
-    return std::make_unique<TClientMain1>(MakeQrContext(context, options));
+void RegisterSignInWindows(startup::StartupWindows& windows, TQrSignInOptions options,
+                           std::function<void()> showAbout) {
+  windows.Register(TWindowId::ClientMain1, [options, showAbout](startup::IStartupContext& context) {
+    TClientMain1Context qr = MakeQrContext(context, options);
+    qr.ShowAbout = showAbout;
+    return std::make_unique<TClientMain1>(std::move(qr));
   });
   windows.Register(TWindowId::ZRNewHome, [](startup::IStartupContext& context) {
     return std::make_unique<TZRNewHomeStandIn>(

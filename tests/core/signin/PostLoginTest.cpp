@@ -13,9 +13,9 @@ namespace {
 
 struct RecordingWindows final : IHomeWindow,
                                 IConnectedUserPage,
-                                INewAccountForm,
-                                IPresenceAlertWindow,
-                                IUssdTerminalSession {
+                                neighbours::INewAccountForm,
+                                neighbours::IPresenceAlertWindow,
+                                neighbours::IUssdTerminalSession {
   void InitDev() override { steps << "InitDev"; }
   void ShowHome() override { steps << "ShowHome"; }
   bool HomeVisible() const override { return false; }
@@ -46,7 +46,9 @@ class PostLoginTest : public test::SignInSimTest {
     });
     windows.Home = [this] { return static_cast<IHomeWindow*>(&recorder); };
     windows.ConnectedUserPage = [this] { return static_cast<IConnectedUserPage*>(&recorder); };
-    windows.UssdTerminal = [this] { return static_cast<IUssdTerminalSession*>(&recorder); };
+    windows.UssdTerminal = [this] {
+      return static_cast<neighbours::IUssdTerminalSession*>(&recorder);
+    };
     windows.PasswordWindow = [this] { return &passwordWindow; };
     windows.SignInWindowVisible = [] { return false; };
     windows.HideSignInWindow = [this] { recorder.steps << "hide"; };
@@ -55,8 +57,10 @@ class PostLoginTest : public test::SignInSimTest {
     road.HideBusyIndicator = [this] { recorder.steps << "busy off"; };
     road.ClearPasswordField = [this] { recorder.steps << "password cleared"; };
     road.PlayLogOnSound = [this] { recorder.steps << "logon.wav"; };
-    road.NewAccountForm = [this] { return static_cast<INewAccountForm*>(&recorder); };
-    road.PresenceAlert = [this] { return static_cast<IPresenceAlertWindow*>(&recorder); };
+    road.NewAccountForm = [this] { return static_cast<neighbours::INewAccountForm*>(&recorder); };
+    road.PresenceAlert = [this] {
+      return static_cast<neighbours::IPresenceAlertWindow*>(&recorder);
+    };
   }
   QSettings Ini() const { return QSettings(dataDir.filePath("Config.ini"), QSettings::IniFormat); }
 

@@ -1,0 +1,72 @@
+// The version is written at each show, whatever the description says.
+#include "core/home/windows/AboutZR.h"
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QPointer>
+
+#include "core/signin/QrPoll.h"
+#include "core/windows/StyleNames.h"
+#include "ui_AboutZR.h"
+
+namespace zr::core::home {
+
+TAboutZR::TAboutZR(std::function<bool(const QUrl&)> openUrl, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      ui_(std::make_unique<Ui::AboutZR>()),
+      openUrl_(std::move(openUrl)) {
+  ui_->setupUi(this);
+  if (!openUrl_) openUrl_ = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+  windows::ApplyStyleName(ui_->PanelHeader, QStringLiteral("ZRPanelStyle7"));
+  windows::ApplyStyleName(ui_->CornerButton3, QStringLiteral("CornerButtonstyleZR2"));
+  windows::ApplyStyleName(ui_->CornerButtonClose, QStringLiteral("CornerButtonstyleZR2"));
+  resize(420, 400);
+  dragger_.Attach(this);
+  SetSiteColour(QStringLiteral("#0000FF"));
+  ui_->TextSite->installEventFilter(this);
+  connect(ui_->CornerButton3, &QPushButton::clicked, this, &QDialog::accept);
+  connect(ui_->CornerButtonClose, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+TAboutZR::~TAboutZR() = default;
+
+void TAboutZR::showEvent(QShowEvent* event) {
+  ui_->LabelVersion->setText(QStringLiteral("Version : ") +
+                             QString::fromLatin1(signin::kClientBuildVersion));
+  QDialog::showEvent(event);
+}
+
+QUrl TAboutZR::SiteUrl() const {
+  return QUrl(QStringLiteral("http://") + ui_->TextSite->text() + u'/');
+}
+
+void TAboutZR::TextSiteClick() {
+  openUrl_(SiteUrl());
+}
+
+void TAboutZR::SetSiteColour(const QString& colour) {
+  const QString sheet = QStringLiteral("color: %1;").arg(colour);
+  ui_->TextSite->setStyleSheet(sheet + QStringLiteral(" text-decoration: underline;"));
+  ui_->LabelSite->setStyleSheet(sheet);
+}
+
+bool TAboutZR::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ui_->TextSite) {
+    if (event->type() == QEvent::Enter) SetSiteColour(QStringLiteral("#FF0000"));
+    if (event->type() == QEvent::Leave) SetSiteColour(QStringLiteral("#0000FF"));
+    if (event->type() == QEvent::MouseButtonRelease) TextSiteClick();
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace zr::core::home
+
+namespace zr::core::home {
+
+void ShowAboutZR() {
+  static QPointer<TAboutZR> about;
+  if (!about) about = new TAboutZR();
+  about->exec();
+}
+
+}  // namespace zr::core::home

@@ -1,0 +1,129 @@
+// The hub's entries and the documents receiver. The chat opens from the
+// task's completion only; the notice the task posts just stops the indicator,
+// so one reply never opens two chats.
+#include "core/home/windows/AccountSettings.h"
+
+#include <QPointer>
+#include <QThreadPool>
+
+#include "core/home/SessionRequests.h"
+#include "core/home/windows/Swallowed.h"
+#include "core/login/Login.h"
+#include "core/neighbours/Neighbours.h"
+#include "core/windows/StyleNames.h"
+#include "ui_AccountSettings.h"
+
+namespace zr::core::home {
+namespace {
+
+using neighbours::Neighbours;
+
+template <class N, class F>
+void Entry(QPushButton* entry, QObject* owner,
+           std::shared_ptr<N> neighbours::TNeighbourWindows::*which, F action) {
+  QObject::connect(entry, &QPushButton::clicked, owner,
+                   [which, action] { OnNeighbour(Neighbours().*which, action); });
+}
+
+qint64 AccountID() {
+  return Login().Identity.Get().AccountID;
+}
+
+}  // namespace
+
+TAccountSettings::TAccountSettings(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      ui_(std::make_unique<Ui::AccountSettings>()) {
+  ui_->setupUi(this);
+  windows::ApplyStyleName(ui_->PanelHeader, QStringLiteral("ZRPanelStyle7"));
+  windows::ApplyStyleName(ui_->CornerButton3, QStringLiteral("CornerButtonstyleZR2"));
+  resize(320, 590);
+  ui_->ImageLoading->hide();
+  connect(ui_->CornerButton3, &QPushButton::clicked, this, &QDialog::reject);
+  connect(ui_->SwitchClose, &QCheckBox::toggled, this, [this](bool on) {
+    if (!on) reject();
+  });
+  ConnectEntries();
+}
+
+TAccountSettings::~TAccountSettings() = default;
+
+void TAccountSettings::ConnectEntries() {
+  using T = neighbours::TNeighbourWindows;
+  using W = neighbours::IWalletWindows;
+  using A = neighbours::IAppsWindows;
+  using R = neighbours::IRelationsWindows;
+  Entry(ui_->LabelAccountInfos, this, &T::Wallet,
+        [](W& w) { w.LoadAccountBasicInfosAdditional(AccountID()); });
+  Entry(ui_->Text2, this, &T::Wallet, [](W& w) { w.LoadAccountPrivAlertsInfos(AccountID()); });
+  Entry(ui_->TextPhotos, this, &T::Relations,
+        [](R& r) { r.AccountPhotosLoadForm(AccountID(), Login().Identity.Get().UserIDRoot); });
+  Entry(ui_->TextSMS, this, &T::Apps, [](A& a) { a.ShowSMSSettings(); });
+  Entry(ui_->TextUssdCodes, this, &T::Apps, [](A& a) { a.ShowUssdListCodes(); });
+  Entry(ui_->TextFinancialSettlement, this, &T::Wallet, [](W& w) { w.ShowSettlementSettings(); });
+  Entry(ui_->Text3, this, &T::Wallet, [](W& w) { w.AccountUsersListLoad(); });
+  Entry(ui_->TextRelations, this, &T::Relations, [](R& r) {
+    const TSessionIdentity id = Login().Identity.Get();
+    r.LoadAccountRelationsPage(id.AccountID, id.UserID, id.AccountProfileImageID,
+                               id.UserProfileImageID);
+  });
+  Entry(ui_->TextChangeLoginPassword, this, &T::Wallet,
+        [](W& w) { w.ShowChangePassword(neighbours::TPasswordTab::Login); });
+  Entry(ui_->TextChangeFinancialCode, this, &T::Wallet,
+        [](W& w) { w.ShowChangePassword(neighbours::TPasswordTab::Financial); });
+  connect(ui_->TextSendDocuments, &QPushButton::clicked, this,
+          &TAccountSettings::ActionGetDocumentsReceiver);
+}
+
+void TAccountSettings::showEvent(QShowEvent* event) {
+  ui_->SwitchClose->setChecked(true);
+  ui_->TextSMS->show();
+  const bool business = Login().Identity.Get().AccountType != 0;
+  for (QWidget* entry : {ui_->TextCashCollect, ui_->TextUssdCodes, ui_->TextMarket})
+    entry->setVisible(business);
+  QDialog::showEvent(event);
+}
+
+bool TAccountSettings::Loading() const {
+  return !ui_->ImageLoading->isHidden();
+}
+
+void TAccountSettings::ActionGetDocumentsReceiver() {
+  if (Loading()) return;
+  ui_->ImageLoading->show();
+  const qint64 account = AccountID();
+  QPointer<TAccountSettings> self(this);
+  QObject* target = this;
+  QThreadPool::globalInstance()->start([self, target, account] {
+    RequestResult result = RequestDocumentsReceiver(account);
+    const bool done = bool(result);
+    const QStringList reply = done ? result->Slots() : QStringList();
+    if (done) Login().ZRPostMessage(target, 1, kMsgSucceeded, reply.value(0), reply.value(1));
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [self, done, reply] {
+          if (self) self->DocumentsReceiverLoaded(done, reply);
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void TAccountSettings::DocumentsReceiverLoaded(bool done, const QStringList& reply) {
+  ui_->ImageLoading->hide();
+  if (done) iDataBuffer = reply;
+  const TDocumentsReceiver receiver = ReadDocumentsReceiver(Reply(iDataBuffer));
+  if (done && receiver.Ok)
+    OnNeighbour(Neighbours().Messenger, [&](neighbours::IMessengerWindows& m) {
+      m.ZRSendMessage(receiver.ContactUserID, receiver.ContactName, false, 0);
+    });
+  emit DocumentsReceiverDone();
+}
+
+void TAccountSettings::ActionMessagesExecute() {
+  Login().Messages().ConsumeReady(this, [this](const TZRMessagesQueue& notice) {
+    if (notice.VarInt1 == 1 && notice.VarInt2 == kMsgSucceeded) ui_->ImageLoading->hide();
+    return true;
+  });
+}
+
+}  // namespace zr::core::home

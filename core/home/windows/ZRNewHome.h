@@ -1,0 +1,104 @@
+// The window the user works from after signing in: the account's
+// applications as tiles, the page information and the session menu.
+#pragma once
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/home/AppletList.h"
+#include "core/home/SocialPageInfos.h"
+#include "core/home/windows/HomePictures.h"
+#include "core/signin/SignInWindows.h"
+#include "core/threads/InternetBanner.h"
+#include "core/windows/WindowDragger.h"
+
+namespace Ui {
+class ZRNewHome;
+}
+
+namespace zr::core::home {
+
+class TDataRepeaterApplet;
+class TFlowLayout;
+class TUserConnectedPage;
+
+struct THomeContext {
+  std::function<signin::IQrSignInWindow*()> QrWindow;
+  std::function<TUserConnectedPage*()> ConnectedUserPage;
+  std::function<QWidget*()> PasswordWindow;
+  TPictureLoader Pictures = ImageServicePictures();
+};
+
+class TZRNewHome final : public QWidget, public signin::IHomeWindow, public INoConnectionMark {
+  Q_OBJECT
+
+ public:
+  explicit TZRNewHome(THomeContext context, QWidget* parent = nullptr);
+  ~TZRNewHome() override;
+
+  void InitDev() override;
+  void ShowHome() override;
+  bool HomeVisible() const override;
+  void CloseHome() override;
+
+  void ShowNoConnectionMark() override;
+  void HideNoConnectionMark() override;
+  bool NoConnectionMarkVisible() const override;
+
+  void ActionLoad();
+  void ActionGetPageInfos();
+  // "X": asks first unless the platform forced the sign-out.
+  void CornerButton3Click();
+  void CreateAppletClick();
+  void BReloadClick();
+  void ButtonAboutEditClick();
+  void SearchEnter();
+  void SearchExit();
+
+  int Block() const { return Block_; }
+  int NBCount() const { return NBCount_; }
+  const std::vector<TDataRepeaterApplet*>& Applets() const { return Applets_; }
+  const TZRSocialPageInfos& SocialPageInfos() const { return SocialPageInfos_; }
+  Ui::ZRNewHome& Form() const { return *ui_; }
+  int FlowTileRowHeight() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void ClearTiles();
+  void LoadDone(int generation, std::optional<TAppletList> list);
+  void Display();
+  TDataRepeaterApplet* AddTile(const TAppletTile& applet);
+  void PageInfosDone(const Reply& reply, qint64 UserID);
+  void LoadAccountPage();
+  void SearchChanged(const QString& text);
+  void TimerSearchTimer();
+  void MovePanelsIn();
+  void AppletOpen(qint64 NEng);
+  void AppletEdit(qint64 NEng);
+
+  std::unique_ptr<Ui::ZRNewHome> ui_;
+  THomeContext context_;
+  TFlowLayout* flow_ = nullptr;
+  TDataRepeaterApplet* createApplet_ = nullptr;
+  windows::TWindowDragger dragger_;
+  QTimer TimerSearch_;
+  int Block_ = 0;
+  int NBCount_ = 0;
+  int NBBlock_ = 0;
+  int loadGeneration_ = 0;
+  bool searchWide_ = false;
+  TAppletList Fields_;
+  std::vector<TDataRepeaterApplet*> Applets_;
+  TZRSocialPageInfos SocialPageInfos_;
+};
+
+}  // namespace zr::core::home

@@ -1,0 +1,46 @@
+// The neighbouring subsystems' windows as the client core reaches them: each
+// subsystem registers its implementation at start-up, tests install fakes.
+#pragma once
+
+#include <memory>
+
+#include "core/neighbours/AppsWindows.h"
+#include "core/neighbours/CrmWindows.h"
+#include "core/neighbours/MarketWindows.h"
+#include "core/neighbours/MessengerWindows.h"
+#include "core/neighbours/RelationsWindows.h"
+#include "core/neighbours/RuntimeWindows.h"
+#include "core/neighbours/SocialWindows.h"
+#include "core/neighbours/WalletWindows.h"
+
+namespace zr::core::neighbours {
+
+// A missing entry means the subsystem is not there; callers skip it.
+struct TNeighbourWindows {
+  std::shared_ptr<IRuntimeWindows> Runtime;
+  std::shared_ptr<IAppsWindows> Apps;
+  std::shared_ptr<IWalletWindows> Wallet;
+  std::shared_ptr<IMarketWindows> Market;
+  std::shared_ptr<ISocialWindows> Social;
+  std::shared_ptr<IRelationsWindows> Relations;
+  std::shared_ptr<IMessengerWindows> Messenger;
+  std::shared_ptr<ICrmWindows> Crm;
+};
+
+// Main thread only: the windows live there.
+const TNeighbourWindows& Neighbours();
+void SetNeighbours(TNeighbourWindows windows);
+
+// Installs windows for a scope and puts the previous ones back.
+class TScopedNeighbours final {
+ public:
+  explicit TScopedNeighbours(TNeighbourWindows windows);
+  ~TScopedNeighbours();
+  TScopedNeighbours(const TScopedNeighbours&) = delete;
+  TScopedNeighbours& operator=(const TScopedNeighbours&) = delete;
+
+ private:
+  TNeighbourWindows previous_;
+};
+
+}  // namespace zr::core::neighbours

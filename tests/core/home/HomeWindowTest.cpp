@@ -1,0 +1,206 @@
+// The home window after the demo sign-in: the list request, tiles, icons,
+// the flow's height, the search, the "About" values, the tile actions and
+// the sign-out from its "X".
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "core/home/windows/DataRepeaterApplet.h"
+#include "tests/core/home/HomeWindowsFixture.h"
+#include "ui_ZRNewHome.h"
+
+namespace zr::core::home {
+namespace {
+
+QStringList TileNames(const TZRNewHome& home, bool visibleOnly = false) {
+  QStringList names;
+  for (const TDataRepeaterApplet* tile : home.Applets())
+    if (!visibleOnly || !tile->isHidden()) names << tile->Name();
+  return names;
+}
+
+TEST_F(HomeWindowsTest, DemoSignInShowsTilesIconsAndAbout) {
+  OpenHome();
+  const auto lists = RequestsOf("ACCOUNT_ACCESS_POINTS_FOLDERS_LIST");
+  ASSERT_EQ(lists.size(), 1u);
+  QStringList expected(22);
+  expected[0] = "1001";
+  expected[3] = "0";
+  expected[11] = "999";
+  expected[12] = "0";
+  EXPECT_EQ(lists[0].slotList, expected);
+  EXPECT_EQ(TileNames(*home), (QStringList{"Shop payments", "Customer survey", "Delivery tracking",
+                                           "Market day votes"}));
+  EXPECT_EQ(home->Applets()[0]->NEng(), 901);
+  EXPECT_EQ(home->Applets()[0]->TerminalLink(), "*801#");
+  EXPECT_EQ(home->Form().FlowLayoutApplets->minimumHeight(),
+            int(home->FlowTileRowHeight() * (4 / 3.0 + 1)));
+  // Icon "0" keeps the default picture: three icon requests, not four.
+  EXPECT_EQ(pictures.filter(QRegularExpression("^Image 1001/1/2/91")).size(), 3);
+  EXPECT_EQ(pictures.filter("/1/2/0").size(), 0);
+  EXPECT_EQ(Login().ReferenceLists.Get(TRefList::APFoldersIDs), QStringList{"901"});
+  EXPECT_EQ(Login().ReferenceLists.Get(TRefList::APFoldersNames), QStringList{"Shop payments"});
+
+  const auto infos = RequestsOf("GET_SOCIAL_PAGE_INFOS");
+  ASSERT_EQ(infos.size(), 1u);
+  EXPECT_EQ(infos[0].slotList.mid(0, 5), (QStringList{"1001", "2001", "1", "1001", "2001"}));
+  const auto& ui = home->Form();
+  EXPECT_EQ(ui.TextLocation->text(), "Cameroon -> Douala");
+  EXPECT_EQ(ui.LabelBirth->text(), "Created");
+  EXPECT_FALSE(ui.TextBusinessSector->isHidden());
+  EXPECT_EQ(ui.TextBusinessSector->text(), "Retail");
+  EXPECT_EQ(ui.TextAddress->text(), "12 Rue de la Joie / Akwa");
+  EXPECT_EQ(ui.TextZRAccountID->text(), "1001");
+  EXPECT_EQ(ui.PanelSessionMenu->findChildren<QGroupBox*>().size(), 2);
+
+  // The next load sends block -1; the folder lists keep the first applet.
+  Child<QPushButton>(home.get(), "BReload")->click();
+  ASSERT_TRUE(WaitFor([this] { return home->Applets().size() == 4; }));
+  EXPECT_EQ(RequestsOf("ACCOUNT_ACCESS_POINTS_FOLDERS_LIST").back().slotList.value(12), "-1");
+  EXPECT_EQ(Login().ReferenceLists.Get(TRefList::APFoldersIDs), QStringList{"901"});
+}
+
+TEST_F(HomeWindowsTest, NoApplicationsLeavesTheCreateTileAndOneRow) {
+  Sim().SetReply("ACCOUNT_ACCESS_POINTS_FOLDERS_LIST", {"0"});
+  SignInDemo();
+  CreateWindows();
+  home->ActionLoad();
+  ASSERT_TRUE(WaitFor([this] { return home->Form().AniIndicatorApplets->isHidden(); }));
+  EXPECT_TRUE(home->Applets().empty());
+  EXPECT_EQ(home->Form().FlowLayoutApplets->minimumHeight(), home->FlowTileRowHeight());
+  EXPECT_EQ(home->Block(), -1);
+}
+
+// Two loads started together: only the newest reply builds tiles.
+TEST_F(HomeWindowsTest, OverlappingLoadsShowOnlyTheNewest) {
+  SignInDemo();
+  CreateWindows();
+  home->ActionLoad();
+  home->ActionLoad();
+  Settle();
+  ASSERT_TRUE(WaitFor([this] { return home->Applets().size() == 4; }));
+  Settle();
+  EXPECT_EQ(home->Applets().size(), 4u);
+}
+
+TEST_F(HomeWindowsTest, SearchFiltersTilesInAnyCaseAndClearingRestoresThem) {
+  OpenHome();
+  auto* edit = Child<QLineEdit>(home.get(), "EditSearch");
+  const int narrow = edit->width();
+  edit->setText("PAY");
+  EXPECT_EQ(TileNames(*home, true), QStringList{"Shop payments"});
+  EXPECT_EQ(edit->width(), narrow + 100);
+  edit->setText("vey");
+  EXPECT_EQ(TileNames(*home, true), QStringList{"Customer survey"});
+  edit->setText("zzz");
+  EXPECT_TRUE(TileNames(*home, true).isEmpty());
+  edit->clear();
+  EXPECT_EQ(TileNames(*home, true).size(), 4);
+  EXPECT_EQ(edit->width(), narrow);
+}
+
+TEST_F(HomeWindowsTest, TileActionsOpenTheirWindows) {
+  OpenHome();
+  TDataRepeaterApplet* tile = home->Applets()[1];
+  tile->AppletOpen();
+  tile->AppletSimulate();
+  recorder->Validated = false;
+  tile->AppletEdit();
+  home->CreateAppletClick();
+  Settle();
+  EXPECT_EQ(recorder->Calls,
+            (QStringList{"TUssdList modal DisplayType=1 AppID=902",
+                         "TPhoneUSSD modal EditStartCode=*802#", "TUssdFolderForm modal AppID=902",
+                         "TUssdFolderForm modal AppID=0"}));
+  EXPECT_EQ(RequestsOf("ACCOUNT_ACCESS_POINTS_FOLDERS_LIST").size(), 1u)
+      << "an editor closed unsaved does not reload";
+  recorder->Validated = true;
+  home->CreateAppletClick();
+  ASSERT_TRUE(
+      WaitFor([this] { return RequestsOf("ACCOUNT_ACCESS_POINTS_FOLDERS_LIST").size() == 2; }));
+
+  recorder->Calls.clear();
+  Child<QPushButton>(home.get(), "Button2")->click();
+  Child<QPushButton>(home.get(), "BMinimize")->click();
+  Child<QPushButton>(home.get(), "ButtonAboutEdit")->click();
+  EXPECT_EQ(recorder->Calls,
+            (QStringList{"TCommandsManager modeless", "TZRIcon ApplyZRWindowStates 0",
+                         "TAccountSettingsDetails modal AccountID=1001"}));
+}
+
+TEST_F(HomeWindowsTest, SignOutAsksThenClearsTheSessionAndClosesWindows) {
+  OpenHome();
+  QWidget other;
+  other.show();
+  splash.show();
+  QWidget alert;
+  alert.setObjectName("ZRUserConnectionAlert");
+  alert.show();
+  Dialogs().QueueSelectAction(false);
+  Child<QPushButton>(home.get(), "CornerButton3")->click();
+  Settle();
+  EXPECT_TRUE(RequestsOf("QR_USER_LOGOUT").empty());
+  const auto asked = Dialogs().CallsOf("SelectAction");
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].Texts,
+            (QStringList{"Do you really want to disconnect from the zandorel?", "Confirmation"}));
+
+  bool finished = false;
+  QObject::connect(page.get(), &TUserConnectedPage::SignOutFinished, [&] { finished = true; });
+  Dialogs().QueueSelectAction(true);
+  Child<QPushButton>(home.get(), "CornerButton3")->click();
+  ASSERT_TRUE(WaitFor([&] { return finished; }));
+  const auto logout = RequestsOf("QR_USER_LOGOUT");
+  ASSERT_EQ(logout.size(), 1u);
+  QStringList expected(12);
+  expected[0] = "2001";
+  expected[3] = "1001";
+  expected[4] = "55001";
+  expected[5] = "4242";
+  EXPECT_EQ(logout[0].slotList, expected);
+  EXPECT_FALSE(Login().UserConnected);
+  EXPECT_TRUE(Login().JustDisconnected);
+  EXPECT_EQ(Login().Identity.Get().AccountID, 0);
+  EXPECT_FALSE(Login().Locations.Get().ZRClientConnectionLocationInfos.InitZR);
+  EXPECT_FALSE(home->isVisible());
+  EXPECT_FALSE(other.isVisible());
+  EXPECT_TRUE(splash.isVisible());
+  EXPECT_TRUE(alert.isVisible());
+  EXPECT_TRUE(qr.calls.contains("ClearQrSession"));
+  EXPECT_TRUE(qr.calls.contains("ShowSignInWindow"));
+  EXPECT_EQ(sounds->played, QStringList{"logoff.wav"});
+  EXPECT_EQ(chatsFreed, 1);
+}
+
+TEST_F(HomeWindowsTest, ReleaseOnlyKeepsWindowsAndOfflineChangesOnlyTheSocialState) {
+  OpenHome();
+  recorder->SocialCreated = true;
+  recorder->MailboxExists = true;
+  bool finished = false;
+  QObject::connect(page.get(), &TUserConnectedPage::SignOutFinished, [&] { finished = true; });
+  page->PrepareDisconnect(true);
+  ASSERT_TRUE(WaitFor([&] { return finished; }));
+  EXPECT_TRUE(home->isVisible());
+  EXPECT_FALSE(Login().UserConnected);
+  EXPECT_EQ(Login().Identity.Get().AccountID, 1001);
+  EXPECT_EQ(chatsFreed, 1);
+  EXPECT_EQ(recorder->Calls.filter("TAccountSocialForm").size(), 3);
+  EXPECT_TRUE(recorder->Calls.contains("TZRMailsBox ActionInit"));
+
+  SignInDemo();
+  Login().InternetConnection = false;
+  recorder->Calls.clear();
+  finished = false;
+  page->PrepareDisconnect(false);
+  ASSERT_TRUE(WaitFor([&] { return finished; }));
+  Login().InternetConnection = true;
+  EXPECT_TRUE(Login().UserConnected);
+  EXPECT_TRUE(home->isVisible());
+  EXPECT_EQ(recorder->Calls.size(), 4) << recorder->Calls.join("; ").toStdString();
+}
+
+}  // namespace
+}  // namespace zr::core::home

@@ -1,0 +1,130 @@
+// Test support for the home window family: a signed-in demo session against
+// the simulator's demo data, recorded neighbouring windows, scripted dialogs,
+// a recording sound player and QR window.
+#pragma once
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
+#include "core/home/windows/UserConnectedPage.h"
+#include "core/home/windows/ZRNewHome.h"
+#include "core/login/Login.h"
+#include "core/neighbours/Neighbours.h"
+#include "core/windows/logic/SystemAlert.h"
+#include "tests/core/signin/SignInSimFixture.h"
+#include "tests/support/core/neighbours/RecordingNeighbours.h"
+#include "tests/support/core/windows/ScriptedDialogProvider.h"
+#include "tools/platform-sim/CommandRules.h"
+
+namespace zr::core::home {
+
+struct RecordingQrWindow final : signin::IQrSignInWindow {
+  void ClearQrSession() override { calls << "ClearQrSession"; }
+  void ShowSignInWindow() override { calls << "ShowSignInWindow"; }
+  QStringList calls;
+};
+
+struct RecordingSounds final : windows::ISoundPlayer {
+  void Stop() override {}
+  void Play(const QString& path) override { played << QDir(path).dirName(); }
+  QStringList played;
+};
+
+class HomeWindowsTest : public test::SignInSimTest {
+ protected:
+  void SetUp() override {
+    SignInSimTest::SetUp();
+    auto table = sim::LoadCommandTable(ZR_SIM_DEMO_DATA);
+    ASSERT_TRUE(table);
+    Sim().SetCommands(*table);
+    windows::SetSoundPlayer(sounds);
+  }
+  void TearDown() override {
+    home.reset();
+    page.reset();
+    windows::SetSoundPlayer({});
+    SignInSimTest::TearDown();
+  }
+
+  // The demo account signed in as the sign-in field table leaves it.
+  static void SignInDemo(int AccountType = 1, int RootUser = 1) {
+    TLogin& session = Login();
+    session.UserConnected = true;
+    session.Identity.Edit([&](TSessionIdentity& id) {
+      id.AccountID = 1001;
+      id.UserID = 2001;
+      id.UserIDRoot = 2001;
+      id.AccountType = AccountType;
+      id.RootUser = RootUser;
+      id.AccountName = "Demo Shop";
+      id.ConnectionID = 55001;
+      id.QRConnectionID = 4242;
+    });
+  }
+
+  void CreateWindows() {
+    TConnectedPageContext pageContext;
+    pageContext.QrWindow = [this] { return &qr; };
+    pageContext.KeptWindows = [this] { return QList<QWidget*>{&splash}; };
+    pageContext.FreeChatWindows = [this] { ++chatsFreed; };
+    pageContext.Pictures = [this](QLabel* label, const TPictureAsk& ask) {
+      pictures << QStringLiteral("%1 %2/%3/%4/%5")
+                      .arg(label->objectName().left(5))
+                      .arg(ask.ItemID)
+                      .arg(ask.ItemType)
+                      .arg(ask.ThumbNumber)
+                      .arg(ask.ImageID);
+    };
+    page = std::make_unique<TUserConnectedPage>(pageContext);
+    THomeContext homeContext;
+    homeContext.QrWindow = [this] { return &qr; };
+    homeContext.ConnectedUserPage = [this] { return page.get(); };
+    homeContext.Pictures = pageContext.Pictures;
+    home = std::make_unique<TZRNewHome>(homeContext);
+  }
+
+  // Signed in, home filled and shown, its loads done.
+  void OpenHome() {
+    SignInDemo();
+    CreateWindows();
+    home->InitDev();
+    home->ShowHome();
+    ASSERT_TRUE(
+        WaitFor([this] { return home->Applets().size() == 4 && home->SocialPageInfos().Loaded; }));
+    Settle();
+  }
+
+  // Answers the next modal window by closing it.
+  static void CloseNextModal() {
+    QTimer::singleShot(0, [] {
+      if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+  }
+
+  template <class T = QWidget>
+  static T* Child(const QWidget* window, const char* name) {
+    return window->findChild<T*>(QString::fromLatin1(name));
+  }
+
+  std::shared_ptr<neighbours::TRecordingNeighbours> recorder =
+      std::make_shared<neighbours::TRecordingNeighbours>();
+  neighbours::TScopedNeighbours neighbours{neighbours::TRecordingNeighbours::Install(recorder)};
+  windows::TScopedDialogProvider dialogs{std::make_shared<windows::TScriptedDialogProvider>()};
+  windows::TScriptedDialogProvider& Dialogs() {
+    return static_cast<windows::TScriptedDialogProvider&>(*windows::DialogProvider());
+  }
+  std::shared_ptr<RecordingSounds> sounds = std::make_shared<RecordingSounds>();
+  RecordingQrWindow qr;
+  QWidget splash;
+  int chatsFreed = 0;
+  QStringList pictures;
+  std::unique_ptr<TUserConnectedPage> page;
+  std::unique_ptr<TZRNewHome> home;
+};
+
+}  // namespace zr::core::home
