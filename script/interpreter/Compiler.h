@@ -285,7 +285,9 @@ class TiCompiler final {
   void ReleaseInputRecord(IServiceObject& pooled, int index, const QString& result);
   void RollbackOpenTransaction();
   QString FirstNonEmptyVariable(const QString& Name) const;
-  bool LoadVariableRows(const QStringList& sql, const QList<QPair<QString, QVariant>>& params,
+  using TQueryParams = QList<QPair<QString, QVariant>>;
+  bool LoadVariableRows(const QString& label, const QString& table,
+                        const std::function<void(QStringList&, TQueryParams&)>& activeWhere,
                         QStringList& names, QStringList& values, QStringList& groups);
   QStringList SessionFamily(const TTerminalUserSession& session);
   bool TerminalInput(const QString& MenuSentLive, int TimeOut, TAllResultTypeExtended& Result);

@@ -80,6 +80,11 @@ void TiCompiler::GetCoreInput(const QString& Header, const QString& Inputs,
       return;
     }
     TerminalInput(MenuSentLive, TimeOut, Result);
+  } catch (const EZRException& e) {
+    // The queries raise this kind with the database's message.
+    const QString message = QStringLiteral("Compiler Input error 2 : ") + e.Message();
+    InputLog(QStringLiteral("Compiler Input error 2"), message);
+    ReportDebugText(message);
   } catch (const std::exception& e) {
     const QString message = QStringLiteral("Compiler Input error 2 ") + QString::fromUtf8(e.what());
     InputLog(QStringLiteral("Compiler Input error 2"), message);
@@ -231,7 +236,7 @@ void TiCompiler::FinishInput(int index, const QString& reference, bool answered,
   } catch (const std::exception& e) {
     const QString message =
         QStringLiteral("Compiler Input error 3 :") + QString::fromUtf8(e.what());
-    if (DEBUG) ServerObjectLight->WriteStationMessage(message, kServerIpw, QString());
+    if (DEBUG) ServerObjectLight->WriteStationMessageSec(message, kServerIpw, QString());
     InputLog(QStringLiteral("Compiler Input error 3"), message);
   }
   if (pooled) layer->GarbageCollect(pooled, 1, false);

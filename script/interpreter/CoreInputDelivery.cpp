@@ -47,7 +47,7 @@ void TiCompiler::SendFirstPrompt(const QString& prompt) {
   } catch (const std::exception& e) {
     const QString message =
         QStringLiteral("Compiler Input error 1 :") + QString::fromUtf8(e.what());
-    if (DEBUG) ServerObjectLight->WriteStationMessage(message, kServerIpw, QString());
+    if (DEBUG) ServerObjectLight->WriteStationMessageSec(message, kServerIpw, QString());
     InputLog(QStringLiteral("Compiler Input error 1"), message);
   }
 }

@@ -8,7 +8,7 @@
 namespace zr::interp {
 namespace {
 
-using TParams = QList<QPair<QString, QVariant>>;
+using TParams = QList<QPair<QString, QVariant>>;  // TiCompiler::TQueryParams
 
 const QString kServerIpw = QStringLiteral("Server ipw");
 
@@ -18,6 +18,12 @@ void OpenBound(TZRSADOQuery& query, const QStringList& sql, const TParams& param
   query.SQL = sql;
   for (const auto& [name, value] : params) query.SetParamValue(name, value);
   query.Open();
+}
+
+// Removes entry i from each of the parallel lists that has it.
+void RemoveEntry(QStringList& names, QStringList& values, QStringList& groups, qsizetype i) {
+  for (QStringList* list : {&names, &values, &groups})
+    if (i < list->size()) list->removeAt(i);
 }
 
 QString Column(TZRSADOQuery& query, int row, const char* name) {
@@ -61,82 +67,75 @@ QStringList TiCompiler::SessionFamily(const TTerminalUserSession& session) {
   return family;
 }
 
-bool TiCompiler::LoadVariableRows(const QStringList& sql, const TParams& params, QStringList& names,
-                                  QStringList& values, QStringList& groups) {
-  TZRSADOQuery& query = *ServerObjectLight->C_GeneralPurpose(3);
-  OpenBound(query, sql, params);
-  names.clear();
-  values.clear();
-  groups.clear();
-  for (int row = 0; row < query.RowsCount(); ++row) {
-    names.append(Column(query, row, "Name"));
-    values.append(query.FieldByName(QStringLiteral("Value")));
-    groups.append(query.FieldByName(QStringLiteral("GroupID")));
+bool TiCompiler::LoadVariableRows(const QString& label, const QString& table,
+                                  const std::function<void(QStringList&, TParams&)>& activeWhere,
+                                  QStringList& names, QStringList& values, QStringList& groups) {
+  if (!DatabaseEnabled) return false;
+  if (!ServerObjectLight || !ServerObjectLight->C_GeneralPurpose(3)) return false;
+  const TTerminalUserSession& s = ServerObjectLight->TerminalUserSession();
+  try {
+    QStringList sql = {QStringLiteral("SELECT Name, Value, GroupID FROM ") + table};
+    TParams params;
+    if (s.IsActiveSession == 1) {
+      activeWhere(sql, params);
+    } else {
+      sql << QStringLiteral("WHERE ScriptID=:ScriptID");
+      params.append({QStringLiteral("ScriptID"), s.APNEng});
+    }
+    TZRSADOQuery& query = *ServerObjectLight->C_GeneralPurpose(3);
+    OpenBound(query, sql, params);
+    names.clear();
+    values.clear();
+    groups.clear();
+    for (int row = 0; row < query.RowsCount(); ++row) {
+      names.append(Column(query, row, "Name"));
+      values.append(query.FieldByName(QStringLiteral("Value")));
+      groups.append(query.FieldByName(QStringLiteral("GroupID")));
+    }
+    return true;
+  } catch (const std::exception& e) {
+    ServerObjectLight->WriteStationMessageSec(label + QString::fromUtf8(e.what()), kServerIpw,
+                                              QString());
+    return false;
   }
-  return true;
 }
 
 bool TiCompiler::SessionVariableSynchronise(bool Refresh) {
-  if (!DatabaseEnabled) return false;
-  if (!Refresh && SessionVariablesNames && !SessionVariablesNames->isEmpty()) return false;
-  if (!ServerObjectLight || !ServerObjectLight->C_GeneralPurpose(3)) return false;
-  const TTerminalUserSession& s = ServerObjectLight->TerminalUserSession();
-  try {
-    QStringList sql = {QStringLiteral(
-        "SELECT Name, Value, GroupID FROM zrterminaluserssessions_global_variables")};
-    TParams params;
-    if (s.IsActiveSession == 1) {
-      const QStringList family = SessionFamily(s);
-      QStringList marks;
-      for (qsizetype i = 0; i < family.size(); ++i) {
-        marks.append(QStringLiteral(":S") + QString::number(i));
-        params.append({QStringLiteral("S") + QString::number(i), family.at(i)});
-      }
-      sql << QStringLiteral("WHERE AccountID=:AccountID") << QStringLiteral("AND UserID=:UserID")
-          << QStringLiteral("AND SessionID IN (") + marks.join(u',') + u')';
-      params.append({QStringLiteral("AccountID"), s.AccountID});
-      params.append({QStringLiteral("UserID"), s.UserID});
-    } else {
-      sql << QStringLiteral("WHERE ScriptID=:ScriptID");
-      params.append({QStringLiteral("ScriptID"), s.APNEng});
-    }
-    return LoadVariableRows(sql, params, *SessionVariablesNames, *SessionVariablesValues,
-                            *SessionVariablesGroups);
-  } catch (const std::exception& e) {
-    ServerObjectLight->WriteStationMessageSec(
-        QStringLiteral("Compiler SessionVariableSynchronise: ") + QString::fromUtf8(e.what()),
-        kServerIpw, QString());
+  if (!Refresh && SessionVariablesNames && !SessionVariablesNames->isEmpty() && DatabaseEnabled)
     return false;
-  }
+  const auto family = [this](QStringList& sql, TParams& params) {
+    const TTerminalUserSession& s = ServerObjectLight->TerminalUserSession();
+    const QStringList sessions = SessionFamily(s);
+    // One placeholder per session: the identifiers never enter the text.
+    QStringList marks;
+    for (qsizetype i = 0; i < sessions.size(); ++i) {
+      marks.append(QStringLiteral(":S") + QString::number(i));
+      params.append({QStringLiteral("S") + QString::number(i), sessions.at(i)});
+    }
+    sql << QStringLiteral("WHERE AccountID=:AccountID") << QStringLiteral("AND UserID=:UserID")
+        << QStringLiteral("AND SessionID IN (") + marks.join(u',') + u')';
+    params.append({QStringLiteral("AccountID"), s.AccountID});
+    params.append({QStringLiteral("UserID"), s.UserID});
+  };
+  return LoadVariableRows(QStringLiteral("Compiler SessionVariableSynchronise: "),
+                          QStringLiteral("zrterminaluserssessions_global_variables"), family,
+                          *SessionVariablesNames, *SessionVariablesValues, *SessionVariablesGroups);
 }
 
 bool TiCompiler::SessionAppVariableSynchronise(bool /*Refresh*/) {
-  if (!DatabaseEnabled) return false;
-  if (!ServerObjectLight || !ServerObjectLight->C_GeneralPurpose(3)) return false;
-  const TTerminalUserSession& s = ServerObjectLight->TerminalUserSession();
-  try {
-    QStringList sql = {
-        QStringLiteral("SELECT Name, Value, GroupID FROM zrterminalusersapps_global_variables")};
-    TParams params;
-    if (s.IsActiveSession == 1) {
-      sql << QStringLiteral("WHERE AccountID=:AccountID") << QStringLiteral("AND UserID=:UserID")
-          << QStringLiteral("AND ConnectionID=:ConnectionID") << QStringLiteral("AND AppID=:AppID");
-      params = {{QStringLiteral("AccountID"), s.AccountID},
-                {QStringLiteral("UserID"), s.UserID},
-                {QStringLiteral("ConnectionID"), s.ConnectionID},
-                {QStringLiteral("AppID"), s.AppID}};
-    } else {
-      sql << QStringLiteral("WHERE ScriptID=:ScriptID");
-      params.append({QStringLiteral("ScriptID"), s.APNEng});
-    }
-    return LoadVariableRows(sql, params, *SessionAppVariablesNames, *SessionAppVariablesValues,
-                            *SessionAppVariablesGroups);
-  } catch (const std::exception& e) {
-    ServerObjectLight->WriteStationMessageSec(
-        QStringLiteral("Compiler SessionAppVariableSynchronise: ") + QString::fromUtf8(e.what()),
-        kServerIpw, QString());
-    return false;
-  }
+  const auto connection = [this](QStringList& sql, TParams& params) {
+    const TTerminalUserSession& s = ServerObjectLight->TerminalUserSession();
+    sql << QStringLiteral("WHERE AccountID=:AccountID") << QStringLiteral("AND UserID=:UserID")
+        << QStringLiteral("AND ConnectionID=:ConnectionID") << QStringLiteral("AND AppID=:AppID");
+    params = {{QStringLiteral("AccountID"), s.AccountID},
+              {QStringLiteral("UserID"), s.UserID},
+              {QStringLiteral("ConnectionID"), s.ConnectionID},
+              {QStringLiteral("AppID"), s.AppID}};
+  };
+  return LoadVariableRows(QStringLiteral("Compiler SessionAppVariableSynchronise: "),
+                          QStringLiteral("zrterminalusersapps_global_variables"), connection,
+                          *SessionAppVariablesNames, *SessionAppVariablesValues,
+                          *SessionAppVariablesGroups);
 }
 
 bool TiCompiler::SessionObjectDel(const QString& Name, const QString& GroupID) {
@@ -144,9 +143,7 @@ bool TiCompiler::SessionObjectDel(const QString& Name, const QString& GroupID) {
   for (qsizetype i = 0; i < SessionVariablesNames->size(); ++i) {
     if (SessionVariablesNames->at(i) != Name || SessionVariablesGroups->value(i) != GroupID)
       continue;
-    SessionVariablesNames->removeAt(i);
-    SessionVariablesValues->removeAt(i);
-    SessionVariablesGroups->removeAt(i);
+    RemoveEntry(*SessionVariablesNames, *SessionVariablesValues, *SessionVariablesGroups, i);
     return true;
   }
   return false;
@@ -157,9 +154,7 @@ int TiCompiler::SessionObjectDelGroup(const QString& GroupID) {
   int removed = 0;
   for (qsizetype i = SessionVariablesGroups->size() - 1; i >= 0; --i) {
     if (SessionVariablesGroups->at(i) != GroupID) continue;
-    SessionVariablesNames->removeAt(i);
-    SessionVariablesValues->removeAt(i);
-    SessionVariablesGroups->removeAt(i);
+    RemoveEntry(*SessionVariablesNames, *SessionVariablesValues, *SessionVariablesGroups, i);
     ++removed;
   }
   return removed;
