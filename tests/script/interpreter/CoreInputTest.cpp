@@ -164,10 +164,13 @@ TEST_F(CoreInput, AnswersComeBackWithApostrophesUndoubled) {
     const char* expected;
   } cases[] = {{"yes", "yes"}, {"a''b", "a'b"}, {"a''''b", "a'b"}};
   int index = 0;
+  QStringList registered;  // each record's status and request as the answer path found it
   for (const auto& c : cases) {
     compiler->Aborted = false;
-    std::thread path = AnswerPath(
-        index++, [&c](TInputRecord& r) { r.InputReceived = QString::fromUtf8(c.received); });
+    std::thread path = AnswerPath(index++, [&c, &registered](TInputRecord& r) {
+      registered.append(r.Status.text() + u'|' + r.InputRequest);
+      r.InputReceived = QString::fromUtf8(c.received);
+    });
     const TAllResultTypeExtended result = Ask(QStringLiteral("Name?"), 30);
     path.join();
     EXPECT_EQ(result.ResultString, QString::fromUtf8(c.expected));
@@ -177,8 +180,7 @@ TEST_F(CoreInput, AnswersComeBackWithApostrophesUndoubled) {
   }
   // Later prompts send nothing themselves: the answer path delivers them.
   EXPECT_EQ(service.protocol.ussdSent.size(), 1);
-  EXPECT_EQ(layer.inputs[1].Status.text(), QStringLiteral("11"));
-  EXPECT_EQ(layer.inputs[1].InputRequest, QStringLiteral("Name?"));
+  EXPECT_EQ(registered, (QStringList{"0|", "11|Name?", "11|Name?"}));
   EXPECT_EQ(layer.waiting.load(), 0);
 }
 

@@ -99,18 +99,22 @@ class FakeServiceObject final : public IServiceObject {
   }
   QString ConnectionString() const override { return connectionString; }
   bool HasDataBase() const override { return hasDataBase || database.isValid(); }
-  bool InTransaction() const override { return inTransaction; }
+  bool InTransaction() const override {
+    // The first look (before the run) finds none when the run itself opens one.
+    if (transactionOpensDuringRun && transactionLooks++ > 0) return true;
+    return inTransaction;
+  }
   int DataBaseTag() const override { return tag; }
   int DataBaseRollbackTranZR(int id) override {
     rollbacks.append(QStringLiteral("tag %1").arg(id));
     if (database.isValid()) database.rollback();
-    inTransaction = false;
+    inTransaction = transactionOpensDuringRun = false;
     return id;
   }
   void DataBaseRollbackTranZR2() override {
     rollbacks.append(QStringLiteral("plain"));
     if (database.isValid()) database.rollback();
-    inTransaction = false;
+    inTransaction = transactionOpensDuringRun = false;
   }
   TZRSADOQuery* C_GeneralPurpose(int which) override {
     return which >= 1 && which <= 3 ? queries[std::size_t(which - 1)].get() : nullptr;
@@ -148,6 +152,8 @@ class FakeServiceObject final : public IServiceObject {
   QString connectionString;
   bool hasDataBase = false;
   bool inTransaction = false;
+  bool transactionOpensDuringRun = false;
+  mutable int transactionLooks = 0;
   int tag = 0;
   QStringList rollbacks;
   QList<QPair<QString, TFieldValues>> rows;

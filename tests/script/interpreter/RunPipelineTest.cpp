@@ -173,9 +173,12 @@ TEST_F(RunFixture, CachedTextIsReadOnTheSecondRunOfAServerRole) {
   EXPECT_EQ(QString::fromUtf8(file.readAll()),
             QStringLiteral("VAR RESULT : STRING; RESULT := 'A';\r\n"));
   file.close();
-  EXPECT_EQ(QFileInfo(path).permissions() & 0x0FFF,
-            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                QFileDevice::WriteUser);
+  // Private to the user: nothing for group or others, the folder included.
+  constexpr QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                              QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                              QFileDevice::WriteOther | QFileDevice::ExeOther;
+  EXPECT_EQ(QFileInfo(path).permissions() & others, QFileDevice::Permissions());
+  EXPECT_EQ(QFileInfo(QFileInfo(path).path()).permissions() & others, QFileDevice::Permissions());
   // The cache wins over the text: a changed cache file shows it was read, not prepared again.
   ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
   file.write("VAR RESULT : STRING; RESULT := 'cached';\r\n");
@@ -255,7 +258,7 @@ TEST_F(ProductionRun, ResultGoesToTheWaitingInput) {
 
 TEST_F(ProductionRun, JumpWithoutWaitingInputAndRollback) {
   service.hasDataBase = true;
-  service.inTransaction = true;
+  service.transactionOpensDuringRun = true;
   service.tag = 12;
   const TAllResultTypeExtended result =
       Run(QStringLiteral("VAR GOTOUSSDCODE : STRING; GOTOUSSDCODE := '*2#';"));
