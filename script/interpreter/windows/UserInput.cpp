@@ -101,6 +101,8 @@ void TUserInput::FillRows(const QString& Header, const QString& Inputs,
     list.setItem(i, 1, new QTableWidgetItem(rows[i].Value));
   }
   list.setFixedHeight((int(rows.size()) + 1) * kRowHeight);
+  list.resizeColumnToContents(0);
+  adjustSize();
   TimerRefresh.start();
 }
 
