@@ -7,7 +7,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
-#include <QStringList>
 
 namespace zr::interp {
 namespace {
@@ -21,14 +20,26 @@ bool MakePrivateFolder(const QString& path) {
   return QFile::setPermissions(path, kPrivateFolder);
 }
 
-QStringList SplitLines(const QString& text) {
-  QString unified = text;
-  unified.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  unified.replace(u'\r', u'\n');
-  QStringList lines = unified.split(u'\n');
-  // A final line break ends the last line; it opens no new one.
-  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-  return lines;
+// Every line ended by CR LF; empty and single-blank lines go except the last one. Lines end at
+// CR LF, CR or LF; a final break opens no new line.
+QString JoinKeptLines(const QString& text) {
+  const qsizetype n = text.size();
+  QString prepared;
+  prepared.reserve(n + n / 4 + 2);
+  for (qsizetype start = 0; start < n;) {
+    qsizetype end = start;
+    while (end < n && text.at(end) != u'\r' && text.at(end) != u'\n') ++end;
+    qsizetype next = end;
+    if (next < n)
+      next += (text.at(next) == u'\r' && next + 1 < n && text.at(next + 1) == u'\n') ? 2 : 1;
+    const QStringView line = QStringView(text).mid(start, end - start);
+    if (next >= n || !(line.isEmpty() || line == u" ")) {
+      prepared += line;
+      prepared += QStringLiteral("\r\n");
+    }
+    start = next;
+  }
+  return prepared;
 }
 
 }  // namespace
@@ -55,18 +66,7 @@ QString PrepareScriptText(const QString& text,
   QString work = text;
   work.remove(u'\t');
   if (commentFilter) work = commentFilter(work);
-  work = CollapseBlanks(work);
-  const QStringList lines = SplitLines(work);
-  QString prepared;
-  prepared.reserve(work.size() + lines.size());
-  for (qsizetype i = 0; i < lines.size(); ++i) {
-    const QString& line = lines.at(i);
-    const bool last = i == lines.size() - 1;
-    if (!last && (line.isEmpty() || line == QStringLiteral(" "))) continue;
-    prepared += line;
-    prepared += QStringLiteral("\r\n");
-  }
-  return prepared;
+  return JoinKeptLines(CollapseBlanks(work));
 }
 
 TPreparedCacheEntry PreparedCacheLookup(const QString& root, const QString& key, QString* error) {
