@@ -25,8 +25,10 @@ QString CacheRoot(const QString& platform, IRuntimeLayer* layer) {
     if (env.exists() && env.open(QIODevice::ReadOnly)) {
       const QString root = HubHostCacheRoot(QString::fromUtf8(env.readAll()));
       if (!root.isEmpty()) {
-        for (const char* sub : {"", "Compiler", "Compiler/Optimised", "Compiler/Binary"})
-          QDir().mkpath(QDir(root).filePath(QString::fromLatin1(sub)));
+        // The root is the operator's folder; the cache below it is private.
+        QDir().mkpath(root);
+        for (const char* sub : {"Compiler", "Compiler/Optimised", "Compiler/Binary"})
+          MakePrivateFolder(QDir(root).filePath(QString::fromLatin1(sub)));
         return root;
       }
     }

@@ -15,11 +15,6 @@ constexpr QFileDevice::Permissions kPrivateFolder =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 constexpr QFileDevice::Permissions kPrivateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
-bool MakePrivateFolder(const QString& path) {
-  if (!QDir().mkpath(path)) return false;
-  return QFile::setPermissions(path, kPrivateFolder);
-}
-
 // Every line ended by CR LF; empty and single-blank lines go except the last one. Lines end at
 // CR LF, CR or LF; a final break opens no new line.
 QString JoinKeptLines(const QString& text) {
@@ -43,6 +38,11 @@ QString JoinKeptLines(const QString& text) {
 }
 
 }  // namespace
+
+bool MakePrivateFolder(const QString& path) {
+  if (!QDir().mkpath(path)) return false;
+  return QFile::setPermissions(path, kPrivateFolder);
+}
 
 QString CollapseBlanks(const QString& text) {
   const qsizetype n = text.size();

@@ -31,6 +31,9 @@ struct TPreparedCacheEntry {
 TPreparedCacheEntry PreparedCacheLookup(const QString& root, const QString& key, QString* error);
 bool PreparedCacheSave(const QString& filePath, const QString& prepared, QString* error);
 
+// Creates the folder (and its parents) and makes it private to the user (0700).
+bool MakePrivateFolder(const QString& path);
+
 // The hub host's root from "ZRUssdServerEnv.txt" in the current folder; empty when absent.
 QString HubHostCacheRoot(const QString& envFileText);
 

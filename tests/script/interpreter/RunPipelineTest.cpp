@@ -73,6 +73,14 @@ TEST(ScriptPreparation, OnePassMatchesDeleteAndRescan) {
   }
 }
 
+TEST(ScriptPreparation, HubHostRootKeepsItsSlashes) {
+  // The file holds the folder as typed, backslashes unescaped: read only through the stand-ins.
+  EXPECT_EQ(HubHostCacheRoot(QStringLiteral(R"({"AppletsRootFolder_ValueString2":"D:\Apps/zr"})")),
+            QStringLiteral(R"(D:\Apps/zr)"));
+  EXPECT_EQ(HubHostCacheRoot(QStringLiteral(R"({"Other":"x"})")), QString());
+  EXPECT_EQ(HubHostCacheRoot(QStringLiteral("not json")), QString());
+}
+
 class RunFixture : public CompilerFixture, public ::testing::Test {
  protected:
   TAllResultTypeExtended Run(const QString& text, IMonitorView* errors = nullptr,
