@@ -221,6 +221,27 @@ TEST_F(CoreInput, InputsTableRowAndJsonReference) {
                            R"("Secured":"1", "InputReference":"77ref0"})"));
 }
 
+TEST_F(CoreInput, InputLoggingForTheWatchedAccountOnly) {
+  layer.timing.DEBUG_Inputs = true;
+  layer.timing.InputsTimeOutTerminal = 1;
+  service.session.GUIType = 2;
+  for (qint64 watched : {qint64(0), qint64(77), qint64(78)}) {
+    layer.logs.clear();
+    layer.timing.DEBUG_AccountID = int(watched);
+    compiler->Aborted = false;
+    compiler->InputsRequestCounter = 1;  // a later prompt: nothing sent
+    Ask(QStringLiteral("Menu"), 30);
+    QStringList categories;
+    for (const QString& line : layer.logs) categories.append(line.section(u'|', 0, 0));
+    const QStringList expected =
+        watched == 78 ? QStringList{}
+                      : QStringList{"Input Core Entry", "Input Core Entry", "InputRequest",
+                                    "Input Core Loop Entry", "Input Core Loop Exit"};
+    EXPECT_EQ(categories, expected) << watched;
+  }
+  EXPECT_TRUE(layer.logs.isEmpty());
+}
+
 TEST_F(CoreInput, InactiveSessionIsRefused) {
   service.session.IsActiveSession = 0;
   const TAllResultTypeExtended result = Ask(QStringLiteral("Menu"), 30);
