@@ -1,8 +1,11 @@
 // The interpreter: its state, its construction with a platform role, and its tear-down.
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -27,6 +30,8 @@ class TZRSQLConnection;
 struct TCSVFileZR;
 struct TGridZR;
 struct TInputField;
+struct TTerminalUserSession;
+struct TInputTiming;
 
 using TStringListPtr = std::unique_ptr<QStringList>;
 
@@ -118,6 +123,29 @@ class TiCompiler final {
   TAllResultTypeExtended GetFinalTotalResult(TiCodeSource& iCodeSource, bool ShowResult,
                                              bool InForDebug);
   TAllResultTypeExtended GetFinalResult(TiCodeSource& CodeSource, bool ShowResult, bool InForDebug);
+
+  // Run pipeline: one script from its text to its typed result. Result is the caller's record,
+  // initialised by the caller; the run writes the script's value and its outcome into it.
+  void ExecuteExpression(const QString& Expression, TiCodeSource& CodeVariables,
+                         IServiceObject* ServerObjectLight, IMonitorView* iExpressionMonitor,
+                         IMonitorView* iExpressionVarMonitor,
+                         IMonitorView* iExpressionErrorsMonitor, bool InSubRoutine,
+                         const QString& IntExternalParameter, IMonitorView* MemoLogs,
+                         TAllResultTypeExtended& Result);
+
+  // Session and application variables: loaded from the platform's tables, removed in memory.
+  bool SessionVariableSynchronise(bool Refresh);
+  bool SessionAppVariableSynchronise(bool Refresh);
+  bool SessionObjectDel(const QString& Name, const QString& GroupID);
+  int SessionObjectDelGroup(const QString& GroupID);
+
+  // Asks a person for input: the desktop dialog or a terminal prompt and its wait. Only the
+  // fields the answer decides are written into Result.
+  void GetCoreInput(const QString& Header, const QString& Inputs, const QString& MenuSentLive,
+                    int TimeOut, const QString& FieldsOptions,
+                    const QString& FieldsOptionsSeperator,
+                    const QString& FieldsValuesReturnSeperator,
+                    const QString& FieldsPropertiesSeperator, TAllResultTypeExtended& Result);
 
   std::unique_ptr<TiCodeSource> iMainExpression;
   // Runs every script element by element (the reference the prepared road is tested against).
@@ -244,6 +272,32 @@ class TiCompiler final {
   void ReleaseObjectGroups(const TReport& report);
   void ReleaseJSONGroup(const TReport& report);
   void ReportTearDownFailure(const QString& label, const QString& message);
+  struct TRunClock;
+  QString PrepareRunText(const QString& Expression, TRunClock& clock);
+  void SupplySystemVariables(const QString& IntExternalParameter, TRunClock& clock);
+  void SupplyRunVariable(const QString& Name, const QString& Value);
+  void SupplySessionRow(TRunClock& clock);
+  void LoadRegisteredFunctions();
+  bool RunStages(const QString& prepared, TAllResultTypeExtended& local,
+                 TAllResultTypeExtended& Result, TRunClock& clock);
+  void ReportElementErrors(TAllResultTypeExtended& Result);
+  void HandResultToInput(TAllResultTypeExtended& Result);
+  void ReleaseInputRecord(IServiceObject& pooled, int index, const QString& result);
+  void RollbackOpenTransaction();
+  QString FirstNonEmptyVariable(const QString& Name) const;
+  using TQueryParams = QList<QPair<QString, QVariant>>;
+  bool LoadVariableRows(const QString& label, const QString& table,
+                        const std::function<void(QStringList&, TQueryParams&)>& activeWhere,
+                        QStringList& names, QStringList& values, QStringList& groups);
+  QStringList SessionFamily(const TTerminalUserSession& session);
+  bool TerminalInput(const QString& MenuSentLive, int TimeOut, TAllResultTypeExtended& Result);
+  bool WaitForAnswer(int index, int timeOut, const TInputTiming& timing,
+                     const TTerminalUserSession& s);
+  void SendFirstPrompt(const QString& prompt);
+  void DeliverPrompt(const QString& prompt);
+  void FinishInput(int index, const QString& reference, bool answered,
+                   TAllResultTypeExtended& Result);
+  void InputLog(const QString& category, const QString& value);
   bool BindVariableElement(std::vector<TiExpressionRecord>& elements, std::size_t i, bool InitCheck,
                            TAllResultTypeExtended& result);
 

@@ -9,11 +9,13 @@ namespace zr::interp {
 
 class IBuiltinExecutor;
 class IRuntimeLayer;
+class IUserInput;
 
 struct TCompilerHost {
   IRuntimeLayer* RuntimeLayer = nullptr;  // none: counters and pool are skipped
   IBuiltinExecutor* BuiltinExecutor = nullptr;
-  QString ExecutableName;  // empty: the running program's file
+  IUserInput* UserInput = nullptr;  // the desktop input dialog; none: desktop prompts cancel
+  QString ExecutableName;           // empty: the running program's file
   // Shows a modal message to the user (the unknown-platform message); none: logged.
   std::function<void(const QString& text)> ShowMessage;
 };

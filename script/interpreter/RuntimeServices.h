@@ -2,7 +2,12 @@
 // lends. The runtime subsystem implements these; tests use doubles.
 #pragma once
 
+#include <QCryptographicHash>
+#include <QList>
+#include <QPair>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 #include <atomic>
 #include <functional>
 #include <optional>
@@ -13,6 +18,9 @@
 class QSqlDatabase;
 
 namespace zr::interp {
+
+class TUssdMenu;
+class TZRSADOQuery;
 
 // Counters the layer keeps for all interpreters and query objects.
 struct TRuntimeCounters {
@@ -45,7 +53,30 @@ class IServiceProtocol {
   virtual ~IServiceProtocol() = default;
   // A new GUID as 36 lower-case characters with hyphens, without braces.
   virtual QString CreateGuidZR2() = 0;
+  // The text without "//" and "(*" ... "*)" comments outside single-quoted strings.
+  virtual QString ZRScriptCommentsFilter(const QString& InputString) = 0;
+  // The next-page text ("01.Next", "01.Suiv"); unless SkipGraphic, also its menu item.
+  virtual QString USSD_NEXT(TUssdMenu& UssdMenu, bool SkipGraphic) = 0;
+  // The MD5 digest of the text's UTF-8 bytes, lower-case hexadecimal.
+  virtual QString GetMD5String(const QString& Str) {
+    return QString::fromLatin1(
+        QCryptographicHash::hash(Str.toUtf8(), QCryptographicHash::Md5).toHex());
+  }
+  // The current date-time identifier (tests pin the clock).
+  virtual qint64 GetIDDateTime() { return 0; }
+  // Today's date and the time of day in the regional formats, joined by a blank.
+  virtual QString GetDateTime() { return {}; }
+  virtual int GetIDDate() { return 0; }
+  // Sends a USSD message through the operator gateway.
+  virtual bool SendUSSD(const QString& /*msIsdn*/, const QString& /*senderCB*/,
+                        const QString& /*receiveCB*/, const QString& /*Msg*/, int /*ussdOpType*/,
+                        int /*OrperatorID*/, const QString& /*serviceCode*/) {
+    return false;
+  }
 };
+
+// One column value of a row to append: column name and value.
+using TFieldValues = QList<QPair<QString, QVariant>>;
 
 // The service object lent to one run.
 class IServiceObject {
@@ -63,6 +94,38 @@ class IServiceObject {
   // The same into "ServerDetailMessagesSec" (the timing and exception log); never throws.
   virtual void WriteStationMessageSec(const QString& StationMessage, const QString& TypeSMDR,
                                       const QString& GroupSMDR) = 0;
+
+  // What a run uses beyond the above; the defaults stand for an object without a database.
+  virtual QString ConnectionString() const { return {}; }
+  virtual bool HasDataBase() const { return false; }
+  virtual bool InTransaction() const { return false; }
+  // The connection's tag (the transaction identifier); 0 when none.
+  virtual int DataBaseTag() const { return 0; }
+  // Rolls back when the tag equals TransactionID; the identifier, or -1. Never throws.
+  virtual int DataBaseRollbackTranZR(int /*TransactionID*/) { return -1; }
+  // Rolls back an open transaction without the tag check. Never throws.
+  virtual void DataBaseRollbackTranZR2() {}
+  // The general-purpose queries bound to the database (1 to 3; 3 serves one-off statements);
+  // null without a database.
+  virtual TZRSADOQuery* C_GeneralPurpose(int /*which*/) { return nullptr; }
+  virtual bool TerminalUserSessionCopy(const TTerminalUserSession& session) {
+    TerminalUserSession() = session;
+    return true;
+  }
+  // Appends one row to the table through the row inserter (iTableAppend, the values, Post);
+  // false when nothing was written.
+  virtual bool iTableAppendRow(const QString& /*TableName*/, const TFieldValues& /*Fields*/) {
+    return false;
+  }
+  // Whether a session's HTTP connection is a server-side data connection (else a response object).
+  virtual bool IsDataConnection(const IHostObject* /*Connection*/) const { return true; }
+  // Writes Data as the HTTP response (connection types 1, 2 and 4) with the custom headers.
+  virtual void WriteHttpConnection(IHostObject* /*Sender*/, IHostObject* /*SenderParam1*/,
+                                   int /*ConnectionType*/, const QString& /*Data*/,
+                                   IHostObject* /*AResponseInfo*/,
+                                   const QStringList& /*ResponseCustomHeaders*/,
+                                   IHostObject* /*ARequestInfo*/, int /*ResponseCode*/,
+                                   const QString& /*ResponseText*/) {}
 };
 
 // The console session of the command-prompt built-in; destroying it stops its process.
@@ -102,6 +165,17 @@ class IRuntimeLayer {
     return false;
   }
   virtual TInputTiming InputTiming() const { return {}; }
+  // Prompts waiting for an answer, changed atomically by the waiting runs.
+  virtual std::atomic<int>* NBInputsCore() { return nullptr; }
+  virtual bool AppCloseRequested() const { return false; }
+  // The active application host, port and secured flag the inputs table names.
+  virtual QString AppActiveHost() const { return {}; }
+  virtual QString AppActivePort() const { return {}; }
+  virtual QString AppActiveSecured() const { return {}; }
+  // Root folder of the prepared-script cache.
+  virtual QString CompiletRoot() const { return {}; }
+  // The operator's USSD-send link written into the APIType 5 reply (a setting).
+  virtual QString OperatorUssdLink() const { return {}; }
 
   // Session objects shared by every interpreter; the defaults keep none.
   virtual bool SessionObjectAdd(const QString& /*Name*/, const QString& /*Value*/,

@@ -1,12 +1,15 @@
 // Script-test runners: "tokeniser" lists the elements under the line they come from; "front"
 // tokenises, binds and verifies as a run does before evaluating, and lists the stages, elements and
 // variables; "evaluator" runs the script and lists its result and final variables; "text" does the
-// same with the text built-ins behind the executor frame and lists the errors monitor's lines too.
+// same with the text built-ins behind the executor frame and lists the errors monitor's lines too;
+// "pipeline" runs the whole pipeline (preparing included) and lists the prepared text, the result
+// record and the errors monitor.
 #include "tests/scripts/ScriptRunners.h"
 
 #include <QStringList>
 
 #include "script/interpreter/ElementTags.h"
+#include "script/interpreter/MonitorView.h"
 #include "tests/script/builtins/core/BuiltinsFixture.h"
 #include "tests/script/interpreter/CompilerFixture.h"
 #include "tests/script/interpreter/EvaluatorFixture.h"
@@ -113,6 +116,33 @@ QString RunText(const QString& script) {
   return lines.join(u'\n') + u'\n';
 }
 
+class MonitorLines final : public IMonitorView {
+ public:
+  void Clear() override { lines.clear(); }
+  void AddLine(const QString& line) override { lines.append(line); }
+  QStringList lines;
+};
+
+QString RunPipeline(const QString& script) {
+  CompilerFixture fixture;
+  fixture.compiler->ExecutionID = QStringLiteral("Debug");  // shows the prepared text
+  MonitorLines monitor;
+  TiCodeSource code;
+  TAllResultTypeExtended result;
+  result.ResultString = QStringLiteral("(untouched)");
+  fixture.compiler->ExecuteExpression(script, code, &fixture.service, nullptr, nullptr, &monitor,
+                                      false, QString(), nullptr, result);
+  QStringList lines;
+  for (const QString& shown : fixture.messages)
+    lines.append(QStringLiteral("prepared: ") + Visible(shown));
+  lines.append(QStringLiteral("boolean: ") +
+               (result.ResultBoolean ? QStringLiteral("true") : QStringLiteral("false")));
+  lines.append(QStringLiteral("string: '") + Visible(result.ResultString) + u'\'');
+  lines.append(QStringLiteral("errors: ") + Visible(result.Errors));
+  for (const QString& line : monitor.lines) lines.append(QStringLiteral("monitor: ") + line);
+  return lines.join(u'\n') + u'\n';
+}
+
 }  // namespace
 
 TScriptRunner ScriptRunnerFor(const QString& concern) {
@@ -121,10 +151,8 @@ TScriptRunner ScriptRunnerFor(const QString& concern) {
     TScriptRunner runner;
   };
   static const Entry kRunners[] = {
-      {"tokeniser", &RunTokeniser},
-      {"front", &RunFront},
-      {"evaluator", &RunEvaluator},
-      {"text", &RunText},
+      {"tokeniser", &RunTokeniser}, {"front", &RunFront},       {"evaluator", &RunEvaluator},
+      {"text", &RunText},           {"pipeline", &RunPipeline},
   };
   for (const Entry& entry : kRunners)
     if (concern == QLatin1StringView(entry.concern)) return entry.runner;

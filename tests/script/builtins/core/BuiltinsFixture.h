@@ -23,6 +23,8 @@ class TextProtocolDouble final : public IServiceProtocol, public ITextProtocol {
   QString CreateGuidZR2() override {
     return QStringLiteral("5f0c2a8e-0b7d-4d6e-9a51-3c2f8e1d7b40");
   }
+  QString ZRScriptCommentsFilter(const QString& s) override { return s; }
+  QString USSD_NEXT(interp::TUssdMenu&, bool) override { return QStringLiteral("01.Next"); }
   QString MySQL_Str_Compatible(const QString& s) override { return Call("mysql", {s}); }
   QString Strip_Tags(const QString& s) override { return Call("strip", {s}); }
   QString SizeToStr(qint64 size) override { return Call("size", {QString::number(size)}); }
