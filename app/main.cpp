@@ -25,6 +25,7 @@
 #include "platform/keyring/SecretStore.h"
 #include "platform/settings/DataFolderCheck.h"
 #include "platform/settings/Settings.h"
+#include "script/interpreter/windows/UserInputStartup.h"
 #include "script/runtime/editor/windows/ExpressionBuilderStartup.h"
 #include "script/runtime/startup/LayerStartup.h"
 
@@ -109,6 +110,7 @@ int main(int argc, char** argv) {
   zr::core::home::RegisterHomeWindows(windows);
   zr::runtime::RegisterRuntimeLayer(windows);
   zr::runtime::editor::RegisterExpressionBuilder(windows);
+  zr::interp::RegisterUserInput(windows);
   zr::core::windows::ApplyApplicationStyle(app);
   // Declared after the application object, so it goes first at exit.
   zr::core::windows::TScopedDialogProvider dialogs(

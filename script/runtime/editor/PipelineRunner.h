@@ -7,8 +7,9 @@
 
 namespace zr::runtime::editor {
 
-// The runner the window uses in the program. Until the run pipeline (ExecuteExpression) is part of
-// the build, it tells the log view so and answers an empty result.
+// The runner the window uses in the program: the interpreter's run pipeline on a service object
+// the runtime layer lends; without a layer or a free object it tells the log view and runs
+// nothing.
 std::unique_ptr<IEditorRunner> MakePipelineRunner();
 
 }  // namespace zr::runtime::editor
