@@ -78,6 +78,9 @@ void TMultipurposeLayer::SetUpTimers() {
           &TMultipurposeLayer::SessionDestroyerTick);
   connect(&TimerOpenDownloadFolder, &QTimer::timeout, this,
           &TMultipurposeLayer::OpenDownloadFolderTick);
+  connect(&TimerLoadZRScripts, &QTimer::timeout, this, [this] {
+    if (State().EXEName != QLatin1String(kHeapProbeExe)) ZRScriptDownload2();
+  });
 }
 
 void TMultipurposeLayer::Start() {
@@ -230,6 +233,10 @@ void TMultipurposeLayer::Stop() {
   }
   SessionObjects.Clear();
   Inputs.Clear();
+  Actions.Clear();
+  Scripts.Clear();
+  Pool.Clear();
+  FieldsTypesCache.Clear();
 }
 
 TLayerState TMultipurposeLayer::State() const {
@@ -268,15 +275,6 @@ bool TMultipurposeLayer::DEBUG_SQLOpenErrors() const {
 }
 bool TMultipurposeLayer::DEBUG_SQLExecuteErrors() const {
   return Debug().DEBUG_SQLExecuteErrors;
-}
-
-interp::IServiceObject* TMultipurposeLayer::ServerObjectLightGet(const QString&, QSqlDatabase*,
-                                                                 const QString&) {
-  return nullptr;
-}
-
-bool TMultipurposeLayer::GarbageCollect(interp::IServiceObject*, int, bool) {
-  return false;
 }
 
 bool TMultipurposeLayer::LogObjectAdd(const QString& Category, const QString& Value, int Importance,

@@ -7,15 +7,22 @@
 #include <QString>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 #include "script/interpreter/RuntimeServices.h"
 #include "script/runtime/layer/DebugZrs.h"
+#include "script/runtime/layer/FieldsTypesCache.h"
 #include "script/runtime/layer/InputRecords.h"
 #include "script/runtime/layer/LayerRoles.h"
 #include "script/runtime/layer/LayerTables.h"
 #include "script/runtime/layer/LogStore.h"
+#include "script/runtime/layer/ScriptCache.h"
+#include "script/runtime/layer/ScriptSync.h"
+#include "script/runtime/layer/ServiceObjectPool.h"
 #include "script/runtime/layer/SessionObjects.h"
+#include "script/runtime/layer/ZRSActions.h"
 #include "script/runtime/protocol/Protocol3.h"
+#include "script/runtime/service/ServiceHost.h"
 
 namespace zr::runtime {
 
@@ -58,7 +65,9 @@ struct TLayerState {
   QDateTime StartedDateTime;
 };
 
-class TMultipurposeLayer final : public QObject, public interp::IRuntimeLayer {
+class TMultipurposeLayer final : public QObject,
+                                 public interp::IRuntimeLayer,
+                                 public IServiceHost {
   Q_OBJECT
  public:
   explicit TMultipurposeLayer(TLayerEnvironment environment, QObject* parent = nullptr);
@@ -79,6 +88,22 @@ class TMultipurposeLayer final : public QObject, public interp::IRuntimeLayer {
   TSessionObjects SessionObjects;
   TLogStore Logs;
   TInputRecords Inputs;
+  TScriptCache Scripts;
+  TZRSActions Actions;
+  TFieldsTypesCache FieldsTypesCache;
+  // Declared after the stores its objects log to, so it goes first.
+  TServiceObjectPool Pool{this, [this] { return Debug().ServerObjectLight_Pool_Count; }};
+
+  // The concrete objects, for the layer's own work and the built-ins.
+  TServerObjectLight* BorrowServiceObject(const QString& ConnectionString,
+                                          const QString& TagString);
+  // Garbage type 1 with BoolParam; true when the object stays pooled.
+  bool ReturnServiceObject(TServerObjectLight* GarbageObject, bool BoolParam = false);
+
+  // The script synchronisation: the bulk road it calls (the download issue fills it).
+  void SetBulkScriptSync(std::shared_ptr<IBulkScriptSync> sync);
+  // Starts the synchronisation task; the timer is off until it is done.
+  void ZRScriptDownload2();
 
   QTimer TimerTask, TimerLanguageUpdate, TimerLoadZRScripts, TimerSessionDestroyer,
       TimerOpenDownloadFolder, TimerBlackListUpadate;
@@ -93,7 +118,7 @@ class TMultipurposeLayer final : public QObject, public interp::IRuntimeLayer {
   bool LOGS_Global() const override;
   bool DEBUG_SQLOpenErrors() const override;
   bool DEBUG_SQLExecuteErrors() const override;
-  // The pool arrives with the service objects; until then nothing is lent.
+  // The pool: a lent service object, never null; handing back keeps or frees it.
   interp::IServiceObject* ServerObjectLightGet(const QString& ConnectionString,
                                                QSqlDatabase* DataBase,
                                                const QString& TagString) override;
@@ -114,6 +139,22 @@ class TMultipurposeLayer final : public QObject, public interp::IRuntimeLayer {
   std::optional<QString> SessionObjectGet(const QString& Name,
                                           const QString& GroupID) const override;
 
+  // IServiceHost
+  TServiceCounters& ServiceCounters() override { return serviceCounters_; }
+  interp::IRuntimeLayer* RuntimeLayer() override { return this; }
+  QString EXEName() const override;
+  QString ZRPlatform() const override;
+  qint64 ZRHO() const override;
+  QString AppActiveHost() const override;
+  bool LayerDatabaseEnabled() const override;
+  QString LayerDefaultDatabase() const override;
+  bool DataBaseKeepConnection() const override;
+  bool DEBUG_DBInsertsErrors() const override;
+  void Log(const QString& category, const QString& text, int importance, int colour) override;
+  std::optional<interp::TQueryFieldsTypeRecord> FieldsTypes(const QString& table,
+                                                            TServerObjectLight& object) override;
+  bool WriteInsertError(const QString& message) override;
+
  private:
   void SetUpTimers();
   void ApplyRole();
@@ -130,6 +171,9 @@ class TMultipurposeLayer final : public QObject, public interp::IRuntimeLayer {
   TLayerState state_;
   TDebugSettings debug_;
   interp::TRuntimeCounters counters_;
+  TServiceCounters serviceCounters_;
+  QMutex syncMutex_;
+  std::shared_ptr<IBulkScriptSync> bulkSync_ = std::make_shared<TNoBulkScriptSync>();
   TCharacterTables characters_;
   QStringList dbKeywords_;
   bool routeRegistered_ = false;
