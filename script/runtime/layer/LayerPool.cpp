@@ -95,7 +95,8 @@ void TMultipurposeLayer::Log(const QString& category, const QString& text, int i
 
 std::optional<interp::TQueryFieldsTypeRecord> TMultipurposeLayer::FieldsTypes(
     const QString& table, TServerObjectLight& object) {
-  return FieldsTypesCache.Record(FieldsTypesCache.QueryFieldsTypeRecordGetByTableName(table, object));
+  return FieldsTypesCache.Record(
+      FieldsTypesCache.QueryFieldsTypeRecordGetByTableName(table, object));
 }
 
 bool TMultipurposeLayer::WriteInsertError(const QString& message) {

@@ -65,9 +65,7 @@ struct TLayerState {
   QDateTime StartedDateTime;
 };
 
-class TMultipurposeLayer final : public QObject,
-                                 public interp::IRuntimeLayer,
-                                 public IServiceHost {
+class TMultipurposeLayer final : public QObject, public interp::IRuntimeLayer, public IServiceHost {
   Q_OBJECT
  public:
   explicit TMultipurposeLayer(TLayerEnvironment environment, QObject* parent = nullptr);

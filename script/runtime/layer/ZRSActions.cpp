@@ -19,7 +19,7 @@ bool TZRSActions::ZRSActionAdd(const QString& ID, TZRSActionHandler ActionProced
 }
 
 interp::TAllResultTypeExtended TZRSActions::ZRSActionExecute(const QString& ID,
-                                                            const QString& Input) {
+                                                             const QString& Input) {
   interp::TAllResultTypeExtended result;
   // Each run works on its own copy: two threads running one action never share a caption.
   TZRSActionObject action;

@@ -77,7 +77,8 @@ QSqlDatabase AddMySqlConnection(const QString& name, const TConnectionTarget& ta
   QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
   db.setHostName(target.Host.isEmpty() ? QStringLiteral("localhost") : target.Host);
   if (target.Port > 0) db.setPort(target.Port);
-  if (!target.Socket.isEmpty()) db.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + target.Socket);
+  if (!target.Socket.isEmpty())
+    db.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + target.Socket);
   db.setDatabaseName(target.Database);
   db.setUserName(target.User);
   db.setPassword(target.Password);

@@ -9,14 +9,14 @@ std::optional<QString> PostPreconditionError(const TInsertState& state) {
   if (!state.Active) return QStringLiteral("Table not active...");
   if (!state.HasConnection) return QStringLiteral("DataBase invalid...");
   if (state.TableName.isEmpty()) return QStringLiteral("invalid Table Name...");
-  if (state.FieldsCount == 0) return QStringLiteral("No data to insert in table [No field loaded]...");
+  if (state.FieldsCount == 0)
+    return QStringLiteral("No data to insert in table [No field loaded]...");
   if (!state.Appended) return QStringLiteral("Table not appended for new insert...");
   return std::nullopt;
 }
 
 bool IsPlainTableName(const QString& name) {
-  static const QRegularExpression plain(
-      QStringLiteral("^[A-Za-z0-9_$]+(\\.[A-Za-z0-9_$]+)?$"));
+  static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_$]+(\\.[A-Za-z0-9_$]+)?$"));
   return plain.match(name).hasMatch();
 }
 

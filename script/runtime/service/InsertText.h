@@ -1,4 +1,5 @@
-// Pieces shared by both row inserters: the precondition checks, the insert text and its literal form.
+// Pieces shared by both row inserters: the precondition checks, the insert text and its literal
+// form.
 #pragma once
 
 #include <QString>

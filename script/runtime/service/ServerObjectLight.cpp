@@ -114,8 +114,8 @@ void TServerObjectLight::CompilerObjectsCreate() {
   for (auto* list : {&C_Set0, &C_Set1, &C_Set2, &C_Set3, &C_Set4, &C_Set5})
     *list = std::make_unique<QStringList>();
   if (!ConnectionString.isEmpty()) {
-    for (auto* query : {&C_GeneralPurpose, &C_GeneralPurpose1, &C_GeneralPurpose2,
-                        &C_GeneralPurpose3}) {
+    for (auto* query :
+         {&C_GeneralPurpose, &C_GeneralPurpose1, &C_GeneralPurpose2, &C_GeneralPurpose3}) {
       *query = std::make_unique<interp::TZRSADOQuery>(host_->RuntimeLayer());
       (*query)->SetConnection(DataBase);
     }

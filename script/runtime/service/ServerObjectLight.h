@@ -95,10 +95,10 @@ class TServerObjectLight final : public interp::IServiceObject {
                                    const QString& ExitAmount, const QString& Currency,
                                    const QString& TransactionType, const QString& IDDateTime,
                                    const QString& Options);
-  QString ZRBalanceIntegrityID(const QString& NEng, const QString& AccountID,
-                               const QString& Amount, const QString& Currency,
-                               const QString& TransactionType, const QString& Disabled,
-                               const QString& IDDateTime, const QString& AlgorithmID);
+  QString ZRBalanceIntegrityID(const QString& NEng, const QString& AccountID, const QString& Amount,
+                               const QString& Currency, const QString& TransactionType,
+                               const QString& Disabled, const QString& IDDateTime,
+                               const QString& AlgorithmID);
 
   // Opens the own or outside connection when closed; throws EZRException.
   void EnsureOpen();
@@ -120,8 +120,8 @@ class TServerObjectLight final : public interp::IServiceObject {
   void MakeQueriesAndInserters();
   void FreeQueriesAndInserters();
   void CloseOwnConnection();
-  void WriteMessageRow(const QString& table, const QString& StationMessage,
-                       const QString& TypeSMDR, const QString& GroupSMDR, const QString& source);
+  void WriteMessageRow(const QString& table, const QString& StationMessage, const QString& TypeSMDR,
+                       const QString& GroupSMDR, const QString& source);
   int EndTransaction(int TransactionID, bool commit);
   void EndTransactionPlain();
   QString DefaultDatabaseByExe() const;

@@ -1,4 +1,5 @@
-// The service object's transactions (identifier per connection), integrity hashes and station messages.
+// The service object's transactions (identifier per connection), integrity hashes and station
+// messages.
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSqlError>
@@ -75,9 +76,9 @@ QString TServerObjectLight::ZRTransactionIntegrityID(
     const QString& Currency, const QString& TransactionType, const QString& IDDateTime,
     const QString& /*Options*/) {
   EnsureOpen();
-  const QStringList fields{NEng,       AccountID, TransferAccountIDFrom, TransferAccountIDTo,
-                           EntryAmount, ExitAmount, Currency,             TransactionType,
-                           IDDateTime};
+  const QStringList fields{
+      NEng,       AccountID, TransferAccountIDFrom, TransferAccountIDTo, EntryAmount,
+      ExitAmount, Currency,  TransactionType,       IDDateTime};
   QSqlQuery query(DataBase);
   query.prepare(QStringLiteral("SELECT PASSWORD(?) AS ZRLineIntegrity"));
   query.addBindValue(fields.join(host_->IntegritySeparator()));
@@ -85,10 +86,12 @@ QString TServerObjectLight::ZRTransactionIntegrityID(
   return query.value(0).toString();
 }
 
-QString TServerObjectLight::ZRBalanceIntegrityID(
-    const QString& NEng, const QString& AccountID, const QString& Amount, const QString& Currency,
-    const QString& TransactionType, const QString& /*Disabled*/, const QString& IDDateTime,
-    const QString& AlgorithmID) {
+QString TServerObjectLight::ZRBalanceIntegrityID(const QString& NEng, const QString& AccountID,
+                                                 const QString& Amount, const QString& Currency,
+                                                 const QString& TransactionType,
+                                                 const QString& /*Disabled*/,
+                                                 const QString& IDDateTime,
+                                                 const QString& AlgorithmID) {
   if (AlgorithmID != QLatin1String("1")) return {};
   try {
     EnsureOpen();
@@ -103,8 +106,8 @@ QString TServerObjectLight::ZRBalanceIntegrityID(
   }
 }
 
-void TServerObjectLight::WriteStationMessage(const QString& StationMessage,
-                                             const QString& TypeSMDR, const QString& GroupSMDR) {
+void TServerObjectLight::WriteStationMessage(const QString& StationMessage, const QString& TypeSMDR,
+                                             const QString& GroupSMDR) {
   const QString exe = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
   const QString source =
       exe.toUpper() == QLatin1String("HUBHOST.EXE") ? host_->AppActiveHost() : exe;
@@ -113,8 +116,7 @@ void TServerObjectLight::WriteStationMessage(const QString& StationMessage,
 }
 
 void TServerObjectLight::WriteStationMessageSec(const QString& StationMessage,
-                                                const QString& TypeSMDR,
-                                                const QString& GroupSMDR) {
+                                                const QString& TypeSMDR, const QString& GroupSMDR) {
   WriteMessageRow(QStringLiteral("ServerDetailMessagesSec"), StationMessage, TypeSMDR, GroupSMDR,
                   QFileInfo(QCoreApplication::applicationFilePath()).fileName());
 }

@@ -1,4 +1,5 @@
-// The protocol object a service object hands to built-ins, seen also through the interpreter's interface.
+// The protocol object a service object hands to built-ins, seen also through the interpreter's
+// interface.
 #pragma once
 
 #include <QUuid>

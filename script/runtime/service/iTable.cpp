@@ -83,8 +83,8 @@ QString TiTable::ValueOr(const QString& name, const QString& fallback) const {
 TiResult TiTable::Post(bool SkipCheckFloating, bool Silent, bool AcceptZRSpecialChar,
                        int InsertVersion) {
   TiResult result;
-  const TInsertState state{FActive, DataConnection.isValid(), FTableName,
-                           int(FFieldsList.size()), FAppended};
+  const TInsertState state{FActive, DataConnection.isValid(), FTableName, int(FFieldsList.size()),
+                           FAppended};
   if (const auto error = PostPreconditionError(state)) {
     if (Silent) return result;
     throw interp::EDatabaseError(*error);
@@ -114,8 +114,8 @@ TiResult TiTable::Post(bool SkipCheckFloating, bool Silent, bool AcceptZRSpecial
   } catch (const std::exception& e) {
     FailRoad(QString::fromUtf8(e.what()), false, built, Silent, InsertVersion);
   }
+  // The table name stays: a second post then names the real reason, the missing binding.
   FAppended = false;
-  FTableName.clear();
   Text.clear();
   result.ResultState = true;
   return result;

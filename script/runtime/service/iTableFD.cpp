@@ -42,8 +42,8 @@ void TiTableFD::SetFieldValue(const QString& FieldName, const QVariant& Value) {
 TiResult TiTableFD::Post(bool /*CheckNotNULL*/, bool Silent, bool AcceptZRSpecialChar,
                          int InsertVersion) {
   TiResult result;
-  const TInsertState state{FActive, DataConnection.isValid(), FTableName,
-                           int(FFieldsList.size()), FAppended};
+  const TInsertState state{FActive, DataConnection.isValid(), FTableName, int(FFieldsList.size()),
+                           FAppended};
   if (const auto error = PostPreconditionError(state)) {
     if (Silent) return result;
     throw interp::EDatabaseError(*error);
@@ -58,8 +58,7 @@ TiResult TiTableFD::Post(bool /*CheckNotNULL*/, bool Silent, bool AcceptZRSpecia
     Execute(AcceptZRSpecialChar, InsertVersion);
     FFieldsList.clear();
     FFieldsValues.clear();
-    FAppended = false;
-    FTableName.clear();
+    FAppended = false;  // the table name stays, as in the other inserter
     result.ResultState = true;
     return result;
   } catch (const interp::EDatabaseError& e) {
@@ -110,8 +109,8 @@ void TiTableFD::Execute(bool AcceptZRSpecialChar, int InsertVersion) {
   if (!query.prepare(runs)) throw interp::EDatabaseError(query.lastError().text());
   if (InsertVersion == 1 || InsertVersion == 2)
     for (qsizetype i = 0; i < FFieldsValues.size(); ++i)
-      query.bindValue(
-          i, BoundValue(FFieldsValues.at(i), AcceptZRSpecialChar || InsertVersion == 2));
+      query.bindValue(i,
+                      BoundValue(FFieldsValues.at(i), AcceptZRSpecialChar || InsertVersion == 2));
   if (!query.exec()) throw interp::EDatabaseError(query.lastError().text());
 }
 

@@ -80,9 +80,10 @@ void TiTable::UpdateBalance() {
   const QVariantList key{accountId, currency, type};
   TServiceProtocol& protocol = ServerObject->ProtocolObject;
   const QString now = protocol.GetDateTime();
-  QSqlQuery found =
-      Run(DataConnection, QStringLiteral("SELECT NEng FROM zraccountbalances") + kWhereBalance +
-                              QStringLiteral(" FOR UPDATE"), key);
+  QSqlQuery found = Run(DataConnection,
+                        QStringLiteral("SELECT NEng FROM zraccountbalances") + kWhereBalance +
+                            QStringLiteral(" FOR UPDATE"),
+                        key);
   if (found.next()) {
     Run(DataConnection,
         QStringLiteral("UPDATE zraccountbalances SET Amount=Amount+?-?, LastUpdateTime=?") +
