@@ -68,6 +68,7 @@ CREATE TABLE zrparameters (
   ValueString TEXT,
   ValueString1 TEXT,
   ValueString2 TEXT,
+  OperatorID BIGINT DEFAULT 0,
   DateTime VARCHAR(40),
   IDDate INT,
   IDDateTime BIGINT

@@ -78,8 +78,9 @@ bool TMultipurposeLayer::LayerDatabaseEnabled() const {
   return State().DatabaseEnabled;
 }
 QString TMultipurposeLayer::LayerDefaultDatabase() const {
-  const QString database = State().DefaultDatabase;
-  return database.isEmpty() ? QStringLiteral("zandorel") : database;
+  const TLayerState state = State();
+  if (!state.DatabaseZRDefault.isEmpty()) return state.DatabaseZRDefault;
+  return state.DefaultDatabase.isEmpty() ? QStringLiteral("zandorel") : state.DefaultDatabase;
 }
 bool TMultipurposeLayer::DataBaseKeepConnection() const {
   return Debug().DataBaseKeepConnection;

@@ -78,6 +78,8 @@ void TMultipurposeLayer::SetUpTimers() {
           &TMultipurposeLayer::SessionDestroyerTick);
   connect(&TimerOpenDownloadFolder, &QTimer::timeout, this,
           &TMultipurposeLayer::OpenDownloadFolderTick);
+  connect(&TimerBlackListUpadate, &QTimer::timeout, this,
+          &TMultipurposeLayer::TimerBlackListUpadateTimer);
   connect(&TimerLoadZRScripts, &QTimer::timeout, this, [this] {
     if (State().EXEName != QLatin1String(kHeapProbeExe)) ZRScriptDownload2();
   });
@@ -210,15 +212,6 @@ void TMultipurposeLayer::StartTimers() {
   if (!IsServerPlatform(state.Role.ZRPlatform)) TimerLoadZRScripts.start();
 }
 
-void TMultipurposeLayer::SessionDestroyerTick() {
-  const TLayerState state = State();
-  if (state.EXEName == QLatin1String(kHeapProbeExe) || state.ServerInstanceID.isEmpty() ||
-      !state.DatabaseEnabled)
-    return;
-  // The destroyed-session rows are read with the pool's connection, which comes
-  // with the service objects.
-}
-
 void TMultipurposeLayer::OpenDownloadFolderTick() {
   TimerOpenDownloadFolder.stop();
 }
@@ -235,6 +228,7 @@ void TMultipurposeLayer::Stop() {
   Inputs.Clear();
   Actions.Clear();
   Scripts.Clear();
+  FootPrints.Clear();
   Pool.Clear();
   FieldsTypesCache.Clear();
 }

@@ -12,6 +12,7 @@
 #include "script/interpreter/RuntimeServices.h"
 #include "script/runtime/layer/DebugZrs.h"
 #include "script/runtime/layer/FieldsTypesCache.h"
+#include "script/runtime/layer/FootPrints.h"
 #include "script/runtime/layer/InputRecords.h"
 #include "script/runtime/layer/LayerRoles.h"
 #include "script/runtime/layer/LayerTables.h"
@@ -20,6 +21,7 @@
 #include "script/runtime/layer/ScriptSync.h"
 #include "script/runtime/layer/ServiceObjectPool.h"
 #include "script/runtime/layer/SessionObjects.h"
+#include "script/runtime/layer/Translations.h"
 #include "script/runtime/layer/ZRSActions.h"
 #include "script/runtime/protocol/Protocol3.h"
 #include "script/runtime/service/ServiceHost.h"
@@ -56,6 +58,10 @@ struct TLayerState {
   QString LOCAL_APPDATA_Root, LOCAL_APPDATA, CompiletRoot, DownloadFolder;
   QString CryptoJS, ZREndToEndEncryption, zrussdaccesspointsFields;
   QString ServerInstanceID;
+  QString DatabaseZRConnectionString;  // holds a password: never logged
+  QString DatabaseZRDefault;           // the default database of the layer's connection
+  int LastDataBaseSynchID = 0;
+  int LastLanguageSynchID = 0;
   bool DatabaseEnabled = false;
   bool IsZR = false;
   qint64 ZRHO = 0;
@@ -89,6 +95,8 @@ class TMultipurposeLayer final : public QObject, public interp::IRuntimeLayer, p
   TScriptCache Scripts;
   TZRSActions Actions;
   TFieldsTypesCache FieldsTypesCache;
+  TFootPrints FootPrints;
+  TTranslationStore Translations;
   // Declared after the stores its objects log to, so it goes first.
   TServiceObjectPool Pool{this, [this] { return Debug().ServerObjectLight_Pool_Count; }};
 
@@ -102,6 +110,20 @@ class TMultipurposeLayer final : public QObject, public interp::IRuntimeLayer, p
   void SetBulkScriptSync(std::shared_ptr<IBulkScriptSync> sync);
   // Starts the synchronisation task; the timer is off until it is done.
   void ZRScriptDownload2();
+
+  // Opens the layer's own database with a connection text and runs the after-connect
+  // sequence; false (logged) when it cannot be opened. Nothing in the client calls it.
+  bool ConnectDatabaseZR(const QString& connectionText);
+  void DatabaseZRAfterConnect();
+  // One pass of the session destroyer on the calling thread; the sessions aborted.
+  int RunSessionDestroyer();
+  // Loads the translation tables once (translating roles with a database only).
+  void InitLanguages();
+  // Reloads both blacklists; an empty answer keeps a list.
+  void TimerBlackListUpadateTimer();
+  QStringList IPsBlackListed() const;
+  QStringList BlackListedSMSNumbers() const;
+  std::vector<TLanguagesTranslations> Languages() const;
 
   QTimer TimerTask, TimerLanguageUpdate, TimerLoadZRScripts, TimerSessionDestroyer,
       TimerOpenDownloadFolder, TimerBlackListUpadate;
@@ -162,6 +184,9 @@ class TMultipurposeLayer final : public QObject, public interp::IRuntimeLayer, p
   void ReadDebugAndScripts();
   void StartTimers();
   void SessionDestroyerTick();
+  int DestroySession(TServerObjectLight& object, const QString& neng, const QString& session);
+  void LoadEndToEndEncryption(TServerObjectLight& object);
+  void ReadSynchParameter(TServerObjectLight& object, const QString& name);
   void OpenDownloadFolderTick();
 
   TLayerEnvironment env_;
