@@ -68,7 +68,18 @@ void TMultipurposeLayer::SetUpTimers() {
                                             {&TimerSessionDestroyer, 5000},
                                             {&TimerOpenDownloadFolder, 100},
                                             {&TimerBlackListUpadate, 30000}};
+  setObjectName(QStringLiteral("MultipurposeLayer"));
+  Memo1.setParent(this);
+  Memo1.setObjectName(QStringLiteral("Memo1"));
+  const char* const names[] = {"TimerTask",
+                               "TimerLanguageUpdate",
+                               "TimerLoadZRScripts",
+                               "TimerSessionDestroyer",
+                               "TimerOpenDownloadFolder",
+                               "TimerBlackListUpadate"};
+  int named = 0;
   for (const auto& [timer, interval] : timers) {
+    timer->setObjectName(QString::fromLatin1(names[named++]));
     timer->setParent(this);
     timer->setInterval(interval);
     // Their work is never urgent to the millisecond; coarse timers wake the process less.
@@ -108,6 +119,7 @@ void TMultipurposeLayer::Start() {
     MakeFolders();
     if (!ReadServerRoleFile()) return;
     ReadDebugAndScripts();
+    RegisterNamedActions();
     characters_ = CharacterTables();
     StartTimers();
   } catch (...) {

@@ -4,12 +4,14 @@
 
 #include <QMutex>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <functional>
 #include <memory>
 
 #include "script/interpreter/RuntimeServices.h"
+#include "script/runtime/layer/ComponentAction.h"
 #include "script/runtime/layer/DebugZrs.h"
 #include "script/runtime/layer/FieldsTypesCache.h"
 #include "script/runtime/layer/FootPrints.h"
@@ -27,6 +29,9 @@
 #include "script/runtime/service/ServiceHost.h"
 
 namespace zr::runtime {
+
+// Tests a connection text: "1, Connected" or "0, Exception: " + the reason.
+QString CheckOdbcConnection(const QString& connectionText);
 
 // Everything the start reads from outside; injectable for tests.
 struct TLayerEnvironment {
@@ -122,6 +127,11 @@ class TMultipurposeLayer final : public QObject, public interp::IRuntimeLayer, p
   // Reloads both blacklists; an empty answer keeps a list.
   void TimerBlackListUpadateTimer();
   QStringList IPsBlackListed() const;
+  // Windows "ComponentAction" may reach besides the layer itself (found by object name).
+  void RegisterScriptableWindow(QObject* window);
+  QObject* ScriptableWindow(const QString& name);
+  // The layer's log memo of the payment pages.
+  TMemoText Memo1;
   QStringList BlackListedSMSNumbers() const;
   std::vector<TLanguagesTranslations> Languages() const;
 
@@ -184,6 +194,8 @@ class TMultipurposeLayer final : public QObject, public interp::IRuntimeLayer, p
   void ReadDebugAndScripts();
   void StartTimers();
   void SessionDestroyerTick();
+  void RegisterNamedActions();
+  QString ComponentActionOnOwnThread(const QString& input);
   int DestroySession(TServerObjectLight& object, const QString& neng, const QString& session);
   void LoadEndToEndEncryption(TServerObjectLight& object);
   void ReadSynchParameter(TServerObjectLight& object, const QString& name);
@@ -200,6 +212,8 @@ class TMultipurposeLayer final : public QObject, public interp::IRuntimeLayer, p
   TCharacterTables characters_;
   QStringList dbKeywords_;
   bool routeRegistered_ = false;
+  QMutex windowsMutex_;
+  QList<QPointer<QObject>> scriptableWindows_;
 };
 
 }  // namespace zr::runtime

@@ -151,3 +151,16 @@ TEST_F(LayerDb, TheDestroyerAbortsTheInterpreterOfADestroyedSession) {
 
 }  // namespace
 }  // namespace zr::runtime
+
+namespace zr::runtime {
+namespace {
+
+TEST(CheckOdbcConnectionDb, ATextThatOpensAnswersConnected) {
+  if (!test::TestDatabaseSkipReason().isEmpty()) GTEST_SKIP();
+  EXPECT_EQ(CheckOdbcConnection(TestConnectionText()), "1, Connected");
+  EXPECT_TRUE(
+      CheckOdbcConnection(TestConnectionText() + ";Password=wrong").startsWith("0, Exception: "));
+}
+
+}  // namespace
+}  // namespace zr::runtime
