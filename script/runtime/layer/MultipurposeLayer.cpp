@@ -42,6 +42,9 @@ TLayerEnvironment TLayerEnvironment::FromProcess() {
   env.SecuritySeed = s.SecuritySeed();
   env.Protocol3Endpoints = settings::Protocol3Endpoints(s);
   env.RequestKeyConstant = s.RequestKeyConstant();
+  env.ScriptEndpointBase = s.Deployment(QStringLiteral("ScriptEndpointBase"));
+  env.PaymentPageMaxReloads =
+      s.Deployment(QStringLiteral("PaymentPageMaxReloads"), QStringLiteral("20")).toInt();
   env.ShowMessage = [](const QString& text) {
     log::Write(QStringLiteral("script.runtime"), QStringLiteral("Start-up"), text, 0);
   };
@@ -89,6 +92,7 @@ void TMultipurposeLayer::SetUpTimers() {
           &TMultipurposeLayer::SessionDestroyerTick);
   connect(&TimerOpenDownloadFolder, &QTimer::timeout, this,
           &TMultipurposeLayer::OpenDownloadFolderTick);
+  connect(&TimerTask, &QTimer::timeout, this, &TMultipurposeLayer::TimerTaskTimer);
   connect(&TimerBlackListUpadate, &QTimer::timeout, this,
           &TMultipurposeLayer::TimerBlackListUpadateTimer);
   connect(&TimerLoadZRScripts, &QTimer::timeout, this, [this] {
@@ -241,6 +245,10 @@ void TMultipurposeLayer::Stop() {
   Actions.Clear();
   Scripts.Clear();
   FootPrints.Clear();
+  {
+    QMutexLocker lock(&paymentsMutex_);
+    OMAPIWebs.clear();
+  }
   Pool.Clear();
   FieldsTypesCache.Clear();
 }

@@ -19,6 +19,7 @@
 #include "script/runtime/layer/LayerRoles.h"
 #include "script/runtime/layer/LayerTables.h"
 #include "script/runtime/layer/LogStore.h"
+#include "script/runtime/layer/PaymentPage.h"
 #include "script/runtime/layer/ScriptCache.h"
 #include "script/runtime/layer/ScriptSync.h"
 #include "script/runtime/layer/ServiceObjectPool.h"
@@ -43,6 +44,10 @@ struct TLayerEnvironment {
   QString SecuritySeed;     // seed of the outer security script
   QStringList Protocol3Endpoints;
   QString RequestKeyConstant;
+  // "scheme://host[:port]" of the platform's script endpoint; empty: results are not sent.
+  QString ScriptEndpointBase;
+  // Reloads of a payment page that shows no submit button before the run gives up.
+  int PaymentPageMaxReloads = 20;
   // A server-role file that cannot be read: its message, then termination.
   std::function<void(const QString&)> ShowMessage;
   std::function<void()> RequestTermination;
@@ -132,6 +137,15 @@ class TMultipurposeLayer final : public QObject, public interp::IRuntimeLayer, p
   QObject* ScriptableWindow(const QString& name);
   // The layer's log memo of the payment pages.
   TMemoText Memo1;
+
+  // Payment page runs: appended by the payment built-in (waiting), started by TimerTask.
+  int OMAPIWebPlacePayment(TOMAPIWebRequest request);
+  int NBOMAPIWeb() const;
+  int OMAPIWebStatus(int index) const;
+  // Starts the first waiting run; empties Memo1 when none runs.
+  void TimerTaskTimer();
+  // The browser of each run; none: runs finish at once (logged in Memo1).
+  WebBrowserFactory BrowserFactory;
   QStringList BlackListedSMSNumbers() const;
   std::vector<TLanguagesTranslations> Languages() const;
 
@@ -213,6 +227,8 @@ class TMultipurposeLayer final : public QObject, public interp::IRuntimeLayer, p
   QStringList dbKeywords_;
   bool routeRegistered_ = false;
   QMutex windowsMutex_;
+  mutable QMutex paymentsMutex_;
+  std::vector<std::unique_ptr<TOMAPIWeb>> OMAPIWebs;
   QList<QPointer<QObject>> scriptableWindows_;
 };
 
