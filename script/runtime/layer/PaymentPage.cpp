@@ -20,11 +20,16 @@ QString BoxText(const QString& body, const QString& marker, int offset) {
 }
 
 QString JsonString(const QString& text) {
-  const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-  return QString::fromUtf8(array.mid(2, array.size() - 4));  // inside [" and "]
+  const QString quoted = JsonQuoted(text);
+  return quoted.mid(1, quoted.size() - 2);
 }
 
 }  // namespace
+
+QString JsonQuoted(const QString& text) {
+  const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+  return QString::fromUtf8(array.mid(1, array.size() - 2));  // inside [ and ]
+}
 
 std::optional<TPaymentResult> ReadPaymentResult(const QString& body) {
   if (body.contains(QLatin1String("failed_box")))

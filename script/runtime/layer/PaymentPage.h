@@ -21,6 +21,8 @@ struct TPaymentResult {
 
 // Pure: the result boxes of a page's body text; none while neither is there.
 std::optional<TPaymentResult> ReadPaymentResult(const QString& body);
+// Pure: the text as a JSON string literal, quotes included (also a valid JavaScript literal).
+QString JsonQuoted(const QString& text);
 // Pure: the JSON body posted to the platform (values JSON-escaped).
 QByteArray PaymentResultBody(const QString& PayToken, const TPaymentResult& result);
 
