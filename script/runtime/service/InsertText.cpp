@@ -3,6 +3,8 @@
 
 #include <QRegularExpression>
 
+#include "script/interpreter/Errors.h"
+
 namespace zr::runtime {
 
 std::optional<QString> PostPreconditionError(const TInsertState& state) {
@@ -13,6 +15,13 @@ std::optional<QString> PostPreconditionError(const TInsertState& state) {
     return QStringLiteral("No data to insert in table [No field loaded]...");
   if (!state.Appended) return QStringLiteral("Table not appended for new insert...");
   return std::nullopt;
+}
+
+bool MayPost(const TInsertState& state, bool Silent) {
+  const std::optional<QString> error = PostPreconditionError(state);
+  if (!error) return true;
+  if (Silent) return false;
+  throw interp::EDatabaseError(*error);
 }
 
 bool IsPlainTableName(const QString& name) {

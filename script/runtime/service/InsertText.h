@@ -25,6 +25,9 @@ struct TInsertState {
 // The message of the first failed precondition, none when the inserter may post.
 std::optional<QString> PostPreconditionError(const TInsertState& state);
 
+// True when the inserter may post; false (Silent) or EDatabaseError with the first failure.
+bool MayPost(const TInsertState& state, bool Silent);
+
 // True for "name" or "database.name" made of letters, digits, "_" and "$".
 bool IsPlainTableName(const QString& name);
 

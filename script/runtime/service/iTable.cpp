@@ -85,10 +85,7 @@ TiResult TiTable::Post(bool SkipCheckFloating, bool Silent, bool AcceptZRSpecial
   TiResult result;
   const TInsertState state{FActive, DataConnection.isValid(), FTableName, int(FFieldsList.size()),
                            FAppended};
-  if (const auto error = PostPreconditionError(state)) {
-    if (Silent) return result;
-    throw interp::EDatabaseError(*error);
-  }
+  if (!MayPost(state, Silent)) return result;
   FTableName = FTableName.toLower();
   Text.clear();
   bool built = false;

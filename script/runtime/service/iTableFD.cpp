@@ -44,10 +44,7 @@ TiResult TiTableFD::Post(bool /*CheckNotNULL*/, bool Silent, bool AcceptZRSpecia
   TiResult result;
   const TInsertState state{FActive, DataConnection.isValid(), FTableName, int(FFieldsList.size()),
                            FAppended};
-  if (const auto error = PostPreconditionError(state)) {
-    if (Silent) return result;
-    throw interp::EDatabaseError(*error);
-  }
+  if (!MayPost(state, Silent)) return result;
   Text.clear();
   QString message;
   bool database = true;

@@ -169,3 +169,23 @@ TEST_F(ServiceObjectDb, FireDacInserterChecksColumnsAndBindsBothVersions) {
 
 }  // namespace
 }  // namespace zr::runtime
+
+namespace zr::runtime {
+namespace {
+
+TEST_F(ServiceObjectDb, TheColumnTypeCacheIsKeyedWithoutCase) {
+  const QString table = ValuesTable();
+  TFieldsTypesCache& cache = host.cache;
+  const int index = cache.QueryFieldsTypeRecordGetByTableName(table.toUpper(), *object);
+  EXPECT_EQ(cache.QueryFieldsTypeRecordGetByTableName(table, *object), index);
+  EXPECT_EQ(cache.NBQueryFieldsTypesCalls, 2);
+  EXPECT_EQ(cache.NBQueryFieldsTypesReUsed, 1);
+  const auto record = cache.Record(index);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->TableName, table.toLower());
+  EXPECT_EQ(record->FieldsNames, (QStringList{"amount", "day"}));
+  EXPECT_EQ(record->FieldsTypes, (QStringList{"double", "date"}));
+}
+
+}  // namespace
+}  // namespace zr::runtime
