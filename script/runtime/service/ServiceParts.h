@@ -8,26 +8,20 @@
 
 namespace zr::runtime {
 
-// A service held by a service object; Reset runs when the object goes back to the pool.
-class IServicePart {
- public:
-  virtual ~IServicePart() = default;
-  virtual void Reset() {}
-};
-
 class TServiceParts final {
  public:
-  // The part of type T (derived from IServicePart, default-constructible), made on first use.
+  // The part of type T (any default-constructible class), made on first use. A part with
+  // a Reset() member has it called when the service object goes back to the pool.
   template <typename T>
   T& Part() {
     auto& slot = parts_[std::type_index(typeid(T))];
-    if (!slot) slot = std::make_unique<T>();
-    return static_cast<T&>(*slot);
+    if (!slot) slot = std::make_unique<Holder<T>>();
+    return static_cast<Holder<T>&>(*slot).value;
   }
   template <typename T>
   T* Find() const {
     const auto it = parts_.find(std::type_index(typeid(T)));
-    return it == parts_.end() ? nullptr : static_cast<T*>(it->second.get());
+    return it == parts_.end() ? nullptr : &static_cast<Holder<T>&>(*it->second).value;
   }
   void ResetAll() {
     for (auto& [type, part] : parts_) part->Reset();
@@ -35,7 +29,19 @@ class TServiceParts final {
   void Clear() { parts_.clear(); }
 
  private:
-  std::unordered_map<std::type_index, std::unique_ptr<IServicePart>> parts_;
+  struct IHolder {
+    virtual ~IHolder() = default;
+    virtual void Reset() = 0;
+  };
+  template <typename T>
+  struct Holder final : IHolder {
+    T value;
+    void Reset() override {
+      if constexpr (requires { value.Reset(); }) value.Reset();
+    }
+  };
+
+  std::unordered_map<std::type_index, std::unique_ptr<IHolder>> parts_;
 };
 
 }  // namespace zr::runtime

@@ -141,3 +141,30 @@ TEST(ServiceObject, BindingAnInserterStripsBlanksAndPrefixesTheDatabase) {
 
 }  // namespace
 }  // namespace zr::runtime
+
+namespace zr::runtime {
+namespace {
+
+struct CountingPart {
+  int resets = 0;
+  int uses = 0;
+  void Reset() { ++resets; }
+};
+struct PlainPart {
+  int value = 7;
+};
+
+TEST(ServiceObject, PartsAreMadeOnceAndResetOnHandBack) {
+  TServerObjectLight object({}, nullptr, {});
+  EXPECT_EQ(object.Parts.Find<CountingPart>(), nullptr);
+  ++object.Parts.Part<CountingPart>().uses;
+  ++object.Parts.Part<CountingPart>().uses;
+  EXPECT_EQ(object.Parts.Part<PlainPart>().value, 7);
+  object.Release(false);
+  ASSERT_NE(object.Parts.Find<CountingPart>(), nullptr);
+  EXPECT_EQ(object.Parts.Find<CountingPart>()->uses, 2);
+  EXPECT_EQ(object.Parts.Find<CountingPart>()->resets, 1);
+}
+
+}  // namespace
+}  // namespace zr::runtime
