@@ -183,3 +183,21 @@ TEST_F(LedgerDb, StationMessagesCarryTheirSourceAndSkipEmptyTexts) {
 
 }  // namespace
 }  // namespace zr::runtime
+
+namespace zr::runtime {
+namespace {
+
+// Pooled objects move between threads: one made here posts from another thread.
+TEST_F(LedgerDb, AnObjectServesABorrowerOnAnotherThread) {
+  bool posted = false;
+  std::thread borrower([&] {
+    PostLine(*object, account, {{"EntryAmount", "3"}});
+    posted = true;
+  });
+  borrower.join();
+  EXPECT_TRUE(posted);
+  EXPECT_EQ(Balance("Amount"), "3");
+}
+
+}  // namespace
+}  // namespace zr::runtime
