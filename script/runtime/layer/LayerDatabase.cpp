@@ -91,6 +91,7 @@ void TMultipurposeLayer::DatabaseZRAfterConnect() {
 void TMultipurposeLayer::LoadEndToEndEncryption(TServerObjectLight& object) {
   if (State().Role.ZRPlatform != interp::PF_HUBHOST) return;  // the start's text stays
   try {
+    object.EnsureOpen();
     interp::TZRSADOQuery& query = *object.GeneralPurpose;
     query.SQL = {QStringLiteral("SELECT ValueString, ValueString2 FROM zrparameters WHERE "
                                 "ParamName=\"AppletsRootFolder\""),
@@ -111,6 +112,7 @@ void TMultipurposeLayer::LoadEndToEndEncryption(TServerObjectLight& object) {
 }
 
 void TMultipurposeLayer::ReadSynchParameter(TServerObjectLight& object, const QString& name) {
+  object.EnsureOpen();
   interp::TZRSADOQuery& query = *object.GeneralPurpose;
   query.SQL = {QStringLiteral("SELECT ValueString, ValueInteger FROM zrparameters WHERE "
                               "ParamName=:name"),
@@ -166,6 +168,7 @@ int TMultipurposeLayer::RunSessionDestroyer() {
   TServerObjectLight* object = BorrowServiceObject(state.ConnectionString, QString());
   int aborted = 0;
   try {
+    object->EnsureOpen();
     interp::TZRSADOQuery& rows = *object->GeneralPurpose;
     rows.SQL = {QStringLiteral("SELECT zrterminaluserssessions_destroyed.NEng, "
                                "zrterminaluserssessions_destroyed.Session FROM "

@@ -50,6 +50,7 @@ void TMultipurposeLayer::InitLanguages() {
   std::vector<TLanguagesTranslations> languages;
   qint64 lastUpdate = 0;
   try {
+    object->EnsureOpen();
     interp::TZRSADOQuery& query = *object->GeneralPurpose;
     const QStringList codes = Column(
         query,
@@ -83,6 +84,7 @@ void TMultipurposeLayer::TimerBlackListUpadateTimer() {
   TServerObjectLight* object = BorrowServiceObject(state.DatabaseZRConnectionString, QString());
   const auto Refresh = [&](const QString& sql, const QString& field, QStringList& items) {
     try {
+      object->EnsureOpen();
       const QStringList rows =
           Column(*object->GeneralPurpose, {sql, QStringLiteral("WHERE Disabled=\"0\"")}, field);
       QMutexLocker lock(&Translations.mutex);

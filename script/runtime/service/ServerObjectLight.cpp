@@ -105,7 +105,9 @@ void TServerObjectLight::MakeQueriesAndInserters() {
 }
 
 void TServerObjectLight::EnsureOpen() {
-  if (!DataBase.isValid()) throw interp::EZRException(QStringLiteral("DataBase invalid..."));
+  // A binding that failed half-way leaves no queries: nothing may run on it.
+  if (!DataBase.isValid() || !GeneralPurpose)
+    throw interp::EZRException(QStringLiteral("DataBase invalid..."));
   OpenConnection(DataBase);
 }
 

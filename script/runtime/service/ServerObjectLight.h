@@ -100,7 +100,8 @@ class TServerObjectLight final : public interp::IServiceObject {
                                const QString& Disabled, const QString& IDDateTime,
                                const QString& AlgorithmID);
 
-  // Opens the own or outside connection when closed; throws EZRException.
+  // Opens the own or outside connection when closed; throws EZRException, also when the
+  // object has no database or its binding failed (no queries).
   void EnsureOpen();
   // The default database the object's connection is set to.
   QString DefaultDatabase() const { return DataBase.databaseName(); }

@@ -172,3 +172,21 @@ TEST(ZRSActions, UnknownIdsAndHandlersThatAnswerThroughTheHint) {
 
 }  // namespace
 }  // namespace zr::runtime
+
+namespace zr::runtime {
+namespace {
+
+// Without a reachable database the layer's timers and loaders do nothing, and never crash.
+TEST(LayerWithoutDatabase, TimersAndLoadersLeaveEverythingAsItWas) {
+  TMultipurposeLayer layer{TLayerEnvironment{}};
+  layer.TimerBlackListUpadateTimer();
+  EXPECT_TRUE(layer.IPsBlackListed().isEmpty());
+  EXPECT_TRUE(layer.TimerBlackListUpadate.isActive());
+  layer.TimerBlackListUpadate.stop();
+  EXPECT_EQ(layer.RunSessionDestroyer(), 0);
+  EXPECT_FALSE(layer.ConnectDatabaseZR("Server=127.0.0.1;Port=1;Database=none"));
+  EXPECT_FALSE(layer.DatabaseEnabled());
+}
+
+}  // namespace
+}  // namespace zr::runtime
