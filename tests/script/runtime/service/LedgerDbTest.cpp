@@ -201,3 +201,22 @@ TEST_F(LedgerDb, AnObjectServesABorrowerOnAnotherThread) {
 
 }  // namespace
 }  // namespace zr::runtime
+
+namespace zr::runtime {
+namespace {
+
+TEST_F(LedgerDb, AnOutsideConnectionIsUsedButNeverClosed) {
+  {
+    TServerObjectLight bound({}, &db, "outside", &host);
+    EXPECT_TRUE(bound.DBInitiated);
+    EXPECT_FALSE(bound.DataBaseCreated);
+    PostLine(bound, account, {{"EntryAmount", "4"}});
+    bound.Release(false);
+    EXPECT_TRUE(db.isOpen());
+  }
+  EXPECT_TRUE(db.isOpen());
+  EXPECT_EQ(Balance("Amount"), "4");
+}
+
+}  // namespace
+}  // namespace zr::runtime
