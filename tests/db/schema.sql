@@ -19,7 +19,97 @@ CREATE TABLE ServerDetailMessages (
   IDDate INT,
   IDDateTime BIGINT,
   TypeMessage VARCHAR(64),
-  GroupMessage VARCHAR(64)
+  GroupMessage VARCHAR(64),
+  Source VARCHAR(255)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Service object, row inserters and runtime layer: ledger, balances, parameters,
+-- translations, blacklists and destroyed sessions.
+CREATE TABLE zraccounttransactions (
+  NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
+  LineID VARCHAR(64),
+  AccountID BIGINT,
+  TransferAccountIDFrom BIGINT,
+  TransferAccountIDTo BIGINT,
+  EntryAmount DOUBLE DEFAULT 0,
+  ExitAmount DOUBLE DEFAULT 0,
+  ToFee DOUBLE DEFAULT 0,
+  FromFee DOUBLE DEFAULT 0,
+  Currency VARCHAR(8),
+  TransactionType INT,
+  OperatorID BIGINT DEFAULT 0,
+  DateTime VARCHAR(40),
+  IDDate INT,
+  IDDateTime BIGINT,
+  LineIntegrity VARCHAR(255)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE zraccountbalances (
+  NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
+  AccountID BIGINT,
+  Currency VARCHAR(8),
+  TransactionType INT,
+  Amount DOUBLE DEFAULT 0,
+  Disabled VARCHAR(1) DEFAULT '0',
+  DateTime VARCHAR(40),
+  LastUpdateTime VARCHAR(40),
+  IDDate INT,
+  IDDateTime BIGINT,
+  TransactionsCount INT DEFAULT 0,
+  LineIntegrity VARCHAR(255),
+  LineIntegrityAlgorithm VARCHAR(8),
+  UNIQUE KEY balance_key (AccountID, Currency, TransactionType)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE zrparameters (
+  NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
+  ParamName VARCHAR(128),
+  ValueInteger BIGINT DEFAULT 0,
+  ValueString TEXT,
+  ValueString1 TEXT,
+  ValueString2 TEXT,
+  OperatorID BIGINT DEFAULT 0,
+  DateTime VARCHAR(40),
+  IDDate INT,
+  IDDateTime BIGINT
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE zrlanguagetranslation (
+  NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
+  NativeWord VARCHAR(255),
+  Translation VARCHAR(255),
+  LangCode VARCHAR(16)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE zrlanguagetranslation_updates (
+  NEng BIGINT AUTO_INCREMENT PRIMARY KEY
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE serveripsblacklist (
+  NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
+  Host VARCHAR(255),
+  Disabled VARCHAR(1) DEFAULT '0'
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE smsnumbersblacklist (
+  NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
+  PhoneNumber VARCHAR(64),
+  Disabled VARCHAR(1) DEFAULT '0'
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE zrterminaluserssessions_destroyed (
+  NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
+  Session VARCHAR(128),
+  ServerInstanceID VARCHAR(64),
+  Status VARCHAR(1) DEFAULT '0',
+  DateTimeDestroyed VARCHAR(40),
+  IDDateTimeDestroyed BIGINT
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE zrussdflow_inputs_references (
+  NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
+  SessionID VARCHAR(128),
+  Expired VARCHAR(1) DEFAULT '0'
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 -- Run pipeline, session variables and terminal inputs (interpreter).

@@ -15,6 +15,7 @@
 #include "core/protocol/WireFraming.h"
 #include "platform/js/SecurityScript.h"
 #include "platform/settings/Settings.h"
+#include "tools/platform-sim/DevScriptRoute.h"
 #include "tools/platform-sim/Protocol3Route.h"
 #include "tools/platform-sim/ProtocolRoute.h"
 
@@ -166,6 +167,7 @@ PlatformSim::PlatformSim(SimConfig config) : d_(std::make_unique<State>()) {
   AddRoute(QString::fromLatin1(core::wire::kProtocolFinalPath), MakeProtocolRoute(protocol));
   AddRoute(QString::fromLatin1(core::wire::kCheckConnectionPath), MakeCheckConnectionRoute());
   AddRoute(QString::fromLatin1(kProtocol3Path), MakeProtocol3Route(protocol));
+  AddRoute(QString::fromLatin1(kDevScriptRoutePath), MakeDevScriptRoute());
   d_->server.Post(".*", [state](const httplib::Request& req, httplib::Response& res) {
     state->Dispatch(req, res);
   });

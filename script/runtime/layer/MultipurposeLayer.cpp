@@ -42,6 +42,9 @@ TLayerEnvironment TLayerEnvironment::FromProcess() {
   env.SecuritySeed = s.SecuritySeed();
   env.Protocol3Endpoints = settings::Protocol3Endpoints(s);
   env.RequestKeyConstant = s.RequestKeyConstant();
+  env.ScriptEndpointBase = s.Deployment(QStringLiteral("ScriptEndpointBase"));
+  env.PaymentPageMaxReloads =
+      s.Deployment(QStringLiteral("PaymentPageMaxReloads"), QStringLiteral("20")).toInt();
   env.ShowMessage = [](const QString& text) {
     log::Write(QStringLiteral("script.runtime"), QStringLiteral("Start-up"), text, 0);
   };
@@ -68,7 +71,18 @@ void TMultipurposeLayer::SetUpTimers() {
                                             {&TimerSessionDestroyer, 5000},
                                             {&TimerOpenDownloadFolder, 100},
                                             {&TimerBlackListUpadate, 30000}};
+  setObjectName(QStringLiteral("MultipurposeLayer"));
+  Memo1.setParent(this);
+  Memo1.setObjectName(QStringLiteral("Memo1"));
+  const char* const names[] = {"TimerTask",
+                               "TimerLanguageUpdate",
+                               "TimerLoadZRScripts",
+                               "TimerSessionDestroyer",
+                               "TimerOpenDownloadFolder",
+                               "TimerBlackListUpadate"};
+  int named = 0;
   for (const auto& [timer, interval] : timers) {
+    timer->setObjectName(QString::fromLatin1(names[named++]));
     timer->setParent(this);
     timer->setInterval(interval);
     // Their work is never urgent to the millisecond; coarse timers wake the process less.
@@ -78,6 +92,12 @@ void TMultipurposeLayer::SetUpTimers() {
           &TMultipurposeLayer::SessionDestroyerTick);
   connect(&TimerOpenDownloadFolder, &QTimer::timeout, this,
           &TMultipurposeLayer::OpenDownloadFolderTick);
+  connect(&TimerTask, &QTimer::timeout, this, &TMultipurposeLayer::TimerTaskTimer);
+  connect(&TimerBlackListUpadate, &QTimer::timeout, this,
+          &TMultipurposeLayer::TimerBlackListUpadateTimer);
+  connect(&TimerLoadZRScripts, &QTimer::timeout, this, [this] {
+    if (State().EXEName != QLatin1String(kHeapProbeExe)) ZRScriptDownload2();
+  });
 }
 
 void TMultipurposeLayer::Start() {
@@ -103,6 +123,7 @@ void TMultipurposeLayer::Start() {
     MakeFolders();
     if (!ReadServerRoleFile()) return;
     ReadDebugAndScripts();
+    RegisterNamedActions();
     characters_ = CharacterTables();
     StartTimers();
   } catch (...) {
@@ -207,15 +228,6 @@ void TMultipurposeLayer::StartTimers() {
   if (!IsServerPlatform(state.Role.ZRPlatform)) TimerLoadZRScripts.start();
 }
 
-void TMultipurposeLayer::SessionDestroyerTick() {
-  const TLayerState state = State();
-  if (state.EXEName == QLatin1String(kHeapProbeExe) || state.ServerInstanceID.isEmpty() ||
-      !state.DatabaseEnabled)
-    return;
-  // The destroyed-session rows are read with the pool's connection, which comes
-  // with the service objects.
-}
-
 void TMultipurposeLayer::OpenDownloadFolderTick() {
   TimerOpenDownloadFolder.stop();
 }
@@ -230,6 +242,15 @@ void TMultipurposeLayer::Stop() {
   }
   SessionObjects.Clear();
   Inputs.Clear();
+  Actions.Clear();
+  Scripts.Clear();
+  FootPrints.Clear();
+  {
+    QMutexLocker lock(&paymentsMutex_);
+    OMAPIWebs.clear();
+  }
+  Pool.Clear();
+  FieldsTypesCache.Clear();
 }
 
 TLayerState TMultipurposeLayer::State() const {
@@ -268,15 +289,6 @@ bool TMultipurposeLayer::DEBUG_SQLOpenErrors() const {
 }
 bool TMultipurposeLayer::DEBUG_SQLExecuteErrors() const {
   return Debug().DEBUG_SQLExecuteErrors;
-}
-
-interp::IServiceObject* TMultipurposeLayer::ServerObjectLightGet(const QString&, QSqlDatabase*,
-                                                                 const QString&) {
-  return nullptr;
-}
-
-bool TMultipurposeLayer::GarbageCollect(interp::IServiceObject*, int, bool) {
-  return false;
 }
 
 bool TMultipurposeLayer::LogObjectAdd(const QString& Category, const QString& Value, int Importance,

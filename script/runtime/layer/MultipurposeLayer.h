@@ -4,20 +4,35 @@
 
 #include <QMutex>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 #include "script/interpreter/RuntimeServices.h"
+#include "script/runtime/layer/ComponentAction.h"
 #include "script/runtime/layer/DebugZrs.h"
+#include "script/runtime/layer/FieldsTypesCache.h"
+#include "script/runtime/layer/FootPrints.h"
 #include "script/runtime/layer/InputRecords.h"
 #include "script/runtime/layer/LayerRoles.h"
 #include "script/runtime/layer/LayerTables.h"
 #include "script/runtime/layer/LogStore.h"
+#include "script/runtime/layer/PaymentPage.h"
+#include "script/runtime/layer/ScriptCache.h"
+#include "script/runtime/layer/ScriptSync.h"
+#include "script/runtime/layer/ServiceObjectPool.h"
 #include "script/runtime/layer/SessionObjects.h"
+#include "script/runtime/layer/Translations.h"
+#include "script/runtime/layer/ZRSActions.h"
 #include "script/runtime/protocol/Protocol3.h"
+#include "script/runtime/service/ServiceHost.h"
 
 namespace zr::runtime {
+
+// Tests a connection text: "1, Connected" or "0, Exception: " + the reason.
+QString CheckOdbcConnection(const QString& connectionText);
 
 // Everything the start reads from outside; injectable for tests.
 struct TLayerEnvironment {
@@ -29,6 +44,10 @@ struct TLayerEnvironment {
   QString SecuritySeed;     // seed of the outer security script
   QStringList Protocol3Endpoints;
   QString RequestKeyConstant;
+  // "scheme://host[:port]" of the platform's script endpoint; empty: results are not sent.
+  QString ScriptEndpointBase;
+  // Reloads of a payment page that shows no submit button before the run gives up.
+  int PaymentPageMaxReloads = 20;
   // A server-role file that cannot be read: its message, then termination.
   std::function<void(const QString&)> ShowMessage;
   std::function<void()> RequestTermination;
@@ -49,6 +68,10 @@ struct TLayerState {
   QString LOCAL_APPDATA_Root, LOCAL_APPDATA, CompiletRoot, DownloadFolder;
   QString CryptoJS, ZREndToEndEncryption, zrussdaccesspointsFields;
   QString ServerInstanceID;
+  QString DatabaseZRConnectionString;  // holds a password: never logged
+  QString DatabaseZRDefault;           // the default database of the layer's connection
+  int LastDataBaseSynchID = 0;
+  int LastLanguageSynchID = 0;
   bool DatabaseEnabled = false;
   bool IsZR = false;
   qint64 ZRHO = 0;
@@ -58,7 +81,7 @@ struct TLayerState {
   QDateTime StartedDateTime;
 };
 
-class TMultipurposeLayer final : public QObject, public interp::IRuntimeLayer {
+class TMultipurposeLayer final : public QObject, public interp::IRuntimeLayer, public IServiceHost {
   Q_OBJECT
  public:
   explicit TMultipurposeLayer(TLayerEnvironment environment, QObject* parent = nullptr);
@@ -79,6 +102,52 @@ class TMultipurposeLayer final : public QObject, public interp::IRuntimeLayer {
   TSessionObjects SessionObjects;
   TLogStore Logs;
   TInputRecords Inputs;
+  TScriptCache Scripts;
+  TZRSActions Actions;
+  TFieldsTypesCache FieldsTypesCache;
+  TFootPrints FootPrints;
+  TTranslationStore Translations;
+  // Declared after the stores its objects log to, so it goes first.
+  TServiceObjectPool Pool{this, [this] { return Debug().ServerObjectLight_Pool_Count; }};
+
+  // The concrete objects, for the layer's own work and the built-ins.
+  TServerObjectLight* BorrowServiceObject(const QString& ConnectionString,
+                                          const QString& TagString);
+  // Garbage type 1 with BoolParam; true when the object stays pooled.
+  bool ReturnServiceObject(TServerObjectLight* GarbageObject, bool BoolParam = false);
+
+  // The script synchronisation: the bulk road it calls (the download issue fills it).
+  void SetBulkScriptSync(std::shared_ptr<IBulkScriptSync> sync);
+  // Starts the synchronisation task; the timer is off until it is done.
+  void ZRScriptDownload2();
+
+  // Opens the layer's own database with a connection text and runs the after-connect
+  // sequence; false (logged) when it cannot be opened. Nothing in the client calls it.
+  bool ConnectDatabaseZR(const QString& connectionText);
+  void DatabaseZRAfterConnect();
+  // One pass of the session destroyer on the calling thread; the sessions aborted.
+  int RunSessionDestroyer();
+  // Loads the translation tables once (translating roles with a database only).
+  void InitLanguages();
+  // Reloads both blacklists; an empty answer keeps a list.
+  void TimerBlackListUpadateTimer();
+  QStringList IPsBlackListed() const;
+  // Windows "ComponentAction" may reach besides the layer itself (found by object name).
+  void RegisterScriptableWindow(QObject* window);
+  QObject* ScriptableWindow(const QString& name);
+  // The layer's log memo of the payment pages.
+  TMemoText Memo1;
+
+  // Payment page runs: appended by the payment built-in (waiting), started by TimerTask.
+  int OMAPIWebPlacePayment(TOMAPIWebRequest request);
+  int NBOMAPIWeb() const;
+  int OMAPIWebStatus(int index) const;
+  // Starts the first waiting run; empties Memo1 when none runs.
+  void TimerTaskTimer();
+  // The browser of each run; none: runs finish at once (logged in Memo1).
+  WebBrowserFactory BrowserFactory;
+  QStringList BlackListedSMSNumbers() const;
+  std::vector<TLanguagesTranslations> Languages() const;
 
   QTimer TimerTask, TimerLanguageUpdate, TimerLoadZRScripts, TimerSessionDestroyer,
       TimerOpenDownloadFolder, TimerBlackListUpadate;
@@ -93,7 +162,7 @@ class TMultipurposeLayer final : public QObject, public interp::IRuntimeLayer {
   bool LOGS_Global() const override;
   bool DEBUG_SQLOpenErrors() const override;
   bool DEBUG_SQLExecuteErrors() const override;
-  // The pool arrives with the service objects; until then nothing is lent.
+  // The pool: a lent service object, never null; handing back keeps or frees it.
   interp::IServiceObject* ServerObjectLightGet(const QString& ConnectionString,
                                                QSqlDatabase* DataBase,
                                                const QString& TagString) override;
@@ -114,6 +183,22 @@ class TMultipurposeLayer final : public QObject, public interp::IRuntimeLayer {
   std::optional<QString> SessionObjectGet(const QString& Name,
                                           const QString& GroupID) const override;
 
+  // IServiceHost
+  TServiceCounters& ServiceCounters() override { return serviceCounters_; }
+  interp::IRuntimeLayer* RuntimeLayer() override { return this; }
+  QString EXEName() const override;
+  QString ZRPlatform() const override;
+  qint64 ZRHO() const override;
+  QString AppActiveHost() const override;
+  bool LayerDatabaseEnabled() const override;
+  QString LayerDefaultDatabase() const override;
+  bool DataBaseKeepConnection() const override;
+  bool DEBUG_DBInsertsErrors() const override;
+  void Log(const QString& category, const QString& text, int importance, int colour) override;
+  std::optional<interp::TQueryFieldsTypeRecord> FieldsTypes(const QString& table,
+                                                            TServerObjectLight& object) override;
+  bool WriteInsertError(const QString& message) override;
+
  private:
   void SetUpTimers();
   void ApplyRole();
@@ -123,6 +208,11 @@ class TMultipurposeLayer final : public QObject, public interp::IRuntimeLayer {
   void ReadDebugAndScripts();
   void StartTimers();
   void SessionDestroyerTick();
+  void RegisterNamedActions();
+  QString ComponentActionOnOwnThread(const QString& input);
+  int DestroySession(TServerObjectLight& object, const QString& neng, const QString& session);
+  void LoadEndToEndEncryption(TServerObjectLight& object);
+  void ReadSynchParameter(TServerObjectLight& object, const QString& name);
   void OpenDownloadFolderTick();
 
   TLayerEnvironment env_;
@@ -130,9 +220,16 @@ class TMultipurposeLayer final : public QObject, public interp::IRuntimeLayer {
   TLayerState state_;
   TDebugSettings debug_;
   interp::TRuntimeCounters counters_;
+  TServiceCounters serviceCounters_;
+  QMutex syncMutex_;
+  std::shared_ptr<IBulkScriptSync> bulkSync_ = std::make_shared<TNoBulkScriptSync>();
   TCharacterTables characters_;
   QStringList dbKeywords_;
   bool routeRegistered_ = false;
+  QMutex windowsMutex_;
+  mutable QMutex paymentsMutex_;
+  std::vector<std::unique_ptr<TOMAPIWeb>> OMAPIWebs;
+  QList<QPointer<QObject>> scriptableWindows_;
 };
 
 }  // namespace zr::runtime

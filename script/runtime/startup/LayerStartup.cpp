@@ -4,6 +4,8 @@
 #include <QPointer>
 
 #include "script/interpreter/CompilerHost.h"
+#include "script/runtime/layer/windows/WebEngineBrowser.h"
+#include "script/runtime/service/ServiceHost.h"
 
 namespace zr::runtime {
 namespace {
@@ -29,10 +31,15 @@ void RegisterRuntimeLayer(core::startup::StartupWindows& windows) {
   windows.Register(
       core::startup::TWindowId::MultipurposeLayer, [](core::startup::IStartupContext&) {
         auto layer = std::make_unique<TMultipurposeLayer>(TLayerEnvironment::FromProcess());
+        layer->BrowserFactory = MakeWebEngineBrowserFactory();
         layer->Start();
         Current() = layer.get();
         SetInterpreterLayer(layer.get());
-        QObject::connect(layer.get(), &QObject::destroyed, [] { SetInterpreterLayer(nullptr); });
+        SetServiceHost(layer.get());
+        QObject::connect(layer.get(), &QObject::destroyed, [] {
+          SetInterpreterLayer(nullptr);
+          SetServiceHost(nullptr);
+        });
         return std::unique_ptr<QObject>(std::move(layer));
       });
 }
