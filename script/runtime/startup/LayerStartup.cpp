@@ -3,6 +3,7 @@
 
 #include <QPointer>
 
+#include "script/builtins/core/BuiltinFamilies.h"
 #include "script/interpreter/CompilerHost.h"
 
 namespace zr::runtime {
@@ -28,6 +29,7 @@ TMultipurposeLayer* MultipurposeLayer() {
 void RegisterRuntimeLayer(core::startup::StartupWindows& windows) {
   windows.Register(
       core::startup::TWindowId::MultipurposeLayer, [](core::startup::IStartupContext&) {
+        builtins::InstallBuiltinFrame();
         auto layer = std::make_unique<TMultipurposeLayer>(TLayerEnvironment::FromProcess());
         layer->Start();
         Current() = layer.get();

@@ -1,0 +1,27 @@
+// Where the protocol object's outside peers live and the credentials they take: deployment values
+// with the contract's defaults, never logged.
+#pragma once
+
+#include <QMap>
+#include <QString>
+
+namespace zr::runtime {
+
+struct TProtocolPeers {
+  // Gateway base address ("https://host:port") per gateway port of the operator table.
+  QMap<int, QString> UssdGateways;
+  QString UssdPassword;
+  QString SoapEnvelopeNamespace;
+  QString UssdSendNamespace;
+  QString UssdHeaderNamespace;
+  QString GeocoderBase;  // scheme and host, no path
+  QString GeocoderKey;
+  QString MinifierBase;
+  QString MinifierKey;
+  QString CaFile;  // extra trust anchors for the peers; empty: the system's
+
+  // The deployment's values ([Deployment] keys, ZR_<KEY> variables).
+  static TProtocolPeers FromSettings();
+};
+
+}  // namespace zr::runtime
