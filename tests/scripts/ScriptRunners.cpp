@@ -1,7 +1,9 @@
 // Script-test runners: "tokeniser" lists the elements under the line they come from; "front"
 // tokenises, binds and verifies as a run does before evaluating, and lists the stages, elements and
 // variables; "evaluator" runs the script and lists its result and final variables; "text" does the
-// same with the text built-ins behind the executor frame and lists the errors monitor's lines too.
+// same with the text built-ins behind the executor frame and lists the errors monitor's lines too;
+// "runtime" runs as zr-script-run does (the process's frame with every family, the layer, the real
+// protocol object, regional settings pinned) and lists its errors and variables.
 #include "tests/scripts/ScriptRunners.h"
 
 #include <QStringList>
@@ -10,6 +12,7 @@
 #include "tests/script/builtins/core/BuiltinsFixture.h"
 #include "tests/script/interpreter/CompilerFixture.h"
 #include "tests/script/interpreter/EvaluatorFixture.h"
+#include "tools/script-run/ScriptRun.h"
 
 namespace zr::interp::test {
 namespace {
@@ -113,6 +116,18 @@ QString RunText(const QString& script) {
   return lines.join(u'\n') + u'\n';
 }
 
+QString RunRuntime(const QString& script) {
+  const settings::FormatSettings saved = settings::Regional();
+  const tools::TScriptRunOutcome outcome = tools::RunScriptText(script, {});
+  settings::SetRegional(saved);
+  QStringList lines;
+  for (const QString& line : outcome.Errors.split(u'\n', Qt::SkipEmptyParts))
+    lines.append(QStringLiteral("errors: ") + line);
+  for (const auto& [name, value] : outcome.Variables)
+    lines.append(name + QStringLiteral(" = '") + Visible(value) + u'\'');
+  return lines.join(u'\n') + u'\n';
+}
+
 }  // namespace
 
 TScriptRunner ScriptRunnerFor(const QString& concern) {
@@ -121,10 +136,8 @@ TScriptRunner ScriptRunnerFor(const QString& concern) {
     TScriptRunner runner;
   };
   static const Entry kRunners[] = {
-      {"tokeniser", &RunTokeniser},
-      {"front", &RunFront},
-      {"evaluator", &RunEvaluator},
-      {"text", &RunText},
+      {"tokeniser", &RunTokeniser}, {"front", &RunFront},     {"evaluator", &RunEvaluator},
+      {"text", &RunText},           {"runtime", &RunRuntime},
   };
   for (const Entry& entry : kRunners)
     if (concern == QLatin1StringView(entry.concern)) return entry.runner;

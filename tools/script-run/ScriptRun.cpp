@@ -54,6 +54,15 @@ TScriptRunOutcome Collect(interp::TiCompiler& compiler, const interp::TAllResult
   return outcome;
 }
 
+// The run's own error, then each failing element's monitor line, one a line.
+QString JoinedErrors(const QString& runErrors, const QStringList& monitorLines) {
+  QStringList lines;
+  if (!runErrors.isEmpty()) lines.append(runErrors);
+  for (const QString& line : monitorLines)
+    if (!lines.contains(line)) lines.append(line);
+  return lines.join(u'\n');
+}
+
 interp::TAllResultTypeExtended Run(interp::TiCompiler& compiler, const QString& script) {
   interp::TAllResultTypeExtended result = compiler.NormaliserExpression(script);
   if (!result.ResultBoolean1) return result;
@@ -94,6 +103,7 @@ TScriptRunOutcome RunScriptText(const QString& Script, const TScriptRunOptions& 
   const QString script = own.protocol.ZRScriptCommentsFilter(PipelineLineEnds(Script));
   TScriptRunOutcome outcome = Collect(*compiler, Run(*compiler, script));
   outcome.MonitorLines = monitor.lines;
+  outcome.Errors = JoinedErrors(outcome.Errors, monitor.lines);
   builtins::InterpreterEnded(*compiler);
   compiler.reset();
   if (lent) layer->GarbageCollect(lent, 1, false);

@@ -21,7 +21,7 @@ struct TScriptRunOptions {
 struct TScriptRunOutcome {
   QString ResultString;
   bool ResultBoolean1 = false;
-  QString Errors;
+  QString Errors;  // the run's error and each failing element's monitor line, one a line
   QList<QPair<QString, QString>> Variables;  // name, value text, in the script's order
   QStringList MonitorLines;
 };
