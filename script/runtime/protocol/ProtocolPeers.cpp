@@ -1,6 +1,8 @@
 // The peers' deployment keys and their defaults.
 #include "script/runtime/protocol/ProtocolPeers.h"
 
+#include <array>
+
 #include "platform/settings/Settings.h"
 
 namespace zr::runtime {
@@ -14,6 +16,13 @@ TProtocolPeers TProtocolPeers::FromSettings() {
   const QString gatewayHost = value("UssdGatewayHost", "ussd-gateway.invalid");
   for (int port : {5656, 5757})
     peers.UssdGateways.insert(port, QStringLiteral("https://%1:%2").arg(gatewayHost).arg(port));
+  static constexpr std::array<std::array<const char*, 2>, 4> kSpIds{{{"019", "5180442973061"},
+                                                                     {"036", "5180442976618"},
+                                                                     {"135", "5180442978807"},
+                                                                     {"141", "5180442971254"}}};
+  for (const auto& [code, spId] : kSpIds)
+    peers.UssdSpIds.insert(QString::fromLatin1(code),
+                           value((QByteArray("UssdSpId") + code).constData(), spId));
   peers.UssdPassword = value("UssdSpPassword", "Pomaxu742");
   peers.SoapEnvelopeNamespace =
       value("UssdSoapEnvelopeNamespace", "http://schemas.xmlsoap.org/soap/envelope/");

@@ -10,6 +10,8 @@ namespace zr::runtime {
 struct TProtocolPeers {
   // Gateway base address ("https://host:port") per gateway port of the operator table.
   QMap<int, QString> UssdGateways;
+  // Service-provider ID per service code of the operator table ("019", "036", "135", "141").
+  QMap<QString, QString> UssdSpIds;
   QString UssdPassword;
   QString SoapEnvelopeNamespace;
   QString UssdSendNamespace;

@@ -25,7 +25,7 @@ bool TServerObjectProtocol::SendUSSD(const QString& msIsdn, const QString& sende
                                      int OrperatorID, const QString& serviceCode) {
   if (OrperatorID != kServedOperator) return false;
   const TProtocolPeers peers = Peers();
-  const TUssdService service = UssdServiceFor(serviceCode);
+  const TUssdService service = UssdServiceFor(serviceCode, peers);
   const QString gateway = peers.UssdGateways.value(service.Port);
   if (gateway.isEmpty()) return false;
   const TUssdMessage message{msIsdn, senderCB, receiveCB, Msg, ussdOpType};

@@ -1,8 +1,6 @@
 // The operator table and the envelope, element for element, with no blanks between elements.
 #include "script/runtime/protocol/UssdGateway.h"
 
-#include <array>
-
 #include "script/runtime/protocol/TextHelpers.h"
 
 namespace zr::runtime {
@@ -15,12 +13,12 @@ QString Element(const char* name, const QString& value) {
 
 }  // namespace
 
-TUssdService UssdServiceFor(const QString& ServiceCode) {
-  static constexpr std::array<std::array<const char*, 2>, 3> kOn5656{
-      {{"019", "5180442973061"}, {"036", "5180442976618"}, {"135", "5180442978807"}}};
-  for (const auto& [code, spId] : kOn5656)
-    if (ServiceCode == QLatin1String(code)) return {ServiceCode, QString::fromLatin1(spId), 5656};
-  return {QStringLiteral("141"), QStringLiteral("5180442971254"), 5757};
+TUssdService UssdServiceFor(const QString& ServiceCode, const TProtocolPeers& Peers) {
+  for (const char* code : {"019", "036", "135"})
+    if (ServiceCode == QLatin1String(code))
+      return {ServiceCode, Peers.UssdSpIds.value(ServiceCode), 5656};
+  const QString fallback = QStringLiteral("141");
+  return {fallback, Peers.UssdSpIds.value(fallback), 5757};
 }
 
 QString UssdEnvelope(const TUssdMessage& Message, const TUssdService& Service,

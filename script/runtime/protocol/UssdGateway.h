@@ -12,7 +12,8 @@ struct TUssdService {
   QString SpId;
   int Port = 0;
 };
-TUssdService UssdServiceFor(const QString& ServiceCode);
+// The code's row: port 5656 for "019", "036" and "135", else "141" on 5757; spId from the peers.
+TUssdService UssdServiceFor(const QString& ServiceCode, const TProtocolPeers& Peers);
 
 struct TUssdMessage {
   QString MsIsdn;

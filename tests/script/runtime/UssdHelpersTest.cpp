@@ -127,7 +127,7 @@ TEST(UssdHelpers, ServiceTableSendsUnknownCodesAs141) {
                {"141", "141", "5180442971254", 5757},
                {"999", "141", "5180442971254", 5757}};
   for (const auto& c : cases) {
-    const TUssdService service = UssdServiceFor(c.code);
+    const TUssdService service = UssdServiceFor(c.code, TProtocolPeers::FromSettings());
     EXPECT_EQ(service.Code, c.sent);
     EXPECT_EQ(service.SpId, c.spId);
     EXPECT_EQ(service.Port, c.port);
@@ -140,8 +140,9 @@ TEST(UssdHelpers, EnvelopeEscapesEveryValue) {
   peers.SoapEnvelopeNamespace = "urn:env";
   peers.UssdSendNamespace = "urn:loc";
   peers.UssdHeaderNamespace = "urn:tns";
-  const QString xml = UssdEnvelope({"2376", "a<b", "c&d", "</loc:ussdString><x/>", 1},
-                                   UssdServiceFor("036"), "20240307090503", peers);
+  const QString xml =
+      UssdEnvelope({"2376", "a<b", "c&d", "</loc:ussdString><x/>", 1},
+                   UssdServiceFor("036", TProtocolPeers::FromSettings()), "20240307090503", peers);
   EXPECT_TRUE(xml.contains("<loc:senderCB>a&lt;b</loc:senderCB>"));
   EXPECT_TRUE(xml.contains("<loc:receiveCB>c&amp;d</loc:receiveCB>"));
   EXPECT_TRUE(xml.contains("<loc:ussdString>&lt;/loc:ussdString&gt;&lt;x/&gt;</loc:ussdString>"));
