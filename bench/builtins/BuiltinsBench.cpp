@@ -1,5 +1,6 @@
 // The frame's cost: a loop of 100,000 LEFTSTR calls through the process's frame against the same
-// loop assigning a constant; the ratio is reported beside both times.
+// loop assigning a constant; the ratio is reported beside both times. A script with built-in calls
+// runs on the reference road, so the constant loop is also timed there for the like-for-like ratio.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -23,11 +24,12 @@ QString LoopScript(const char* body) {
 }
 
 // Seconds for one run of the script (tokenise, bind, evaluate); -1 when a stage fails.
-double SecondsFor(const QString& script) {
+double SecondsFor(const QString& script, bool referenceRoad) {
   zr::interp::TCompilerHost host;
   host.ExecutableName = QStringLiteral("zandorel");
   host.BuiltinExecutor = &zr::builtins::ProcessBuiltinFrame();
   TiCompiler compiler(host);
+  compiler.ReferenceRoadOnly = referenceRoad;
   const auto start = std::chrono::steady_clock::now();
   if (!compiler.NormaliserExpression(script).ResultBoolean1) return -1;
   if (!compiler.AssignVariables(*compiler.iMainExpression, true).ResultBoolean1) return -1;
@@ -41,10 +43,12 @@ void BM_LeftStrLoopAgainstConstant(benchmark::State& state) {
   const QString constant = LoopScript("S := 'abc';");
   double callSeconds = 0;
   double constantSeconds = 0;
+  double constantReferenceSeconds = 0;
   for (auto _ : state) {
-    callSeconds = SecondsFor(calls);
-    constantSeconds = SecondsFor(constant);
-    if (callSeconds < 0 || constantSeconds < 0) {
+    callSeconds = SecondsFor(calls, false);
+    constantSeconds = SecondsFor(constant, false);
+    constantReferenceSeconds = SecondsFor(constant, true);
+    if (callSeconds < 0 || constantSeconds < 0 || constantReferenceSeconds < 0) {
       state.SkipWithError("a script stage failed");
       return;
     }
@@ -52,8 +56,10 @@ void BM_LeftStrLoopAgainstConstant(benchmark::State& state) {
   }
   state.counters["leftstr_ms"] = callSeconds * 1000;
   state.counters["constant_ms"] = constantSeconds * 1000;
+  state.counters["constant_reference_ms"] = constantReferenceSeconds * 1000;
   state.counters["ratio"] = callSeconds / constantSeconds;
-  state.counters["ns_per_call"] = (callSeconds - constantSeconds) * 1e9 / kPasses;
+  state.counters["ratio_same_road"] = callSeconds / constantReferenceSeconds;
+  state.counters["frame_ns_per_call"] = (callSeconds - constantReferenceSeconds) * 1e9 / kPasses;
 }
 BENCHMARK(BM_LeftStrLoopAgainstConstant)->UseManualTime()->Unit(benchmark::kMillisecond);
 
