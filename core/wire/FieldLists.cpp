@@ -47,7 +47,8 @@ void GetStringFieldsAsList(QStringView StringList, int NBFields, QStringList& Li
   qsizetype from = 0;
   for (int round = 0; round < NBFields; ++round) {
     const qsizetype at = StringList.indexOf(separator, from);
-    if (at < 0) break;  // every later round finds none as well
+    if (at < 0 || (Occurence > 0 && Liste.size() >= Occurence))
+      break;  // every later round finds none as well
     Liste.append(StringList.mid(from, at - from).toString());
     from = at + 1;
   }
@@ -69,7 +70,7 @@ QStringView TrimControl(QStringView text) {
 }
 
 void GetIDListDyn(QStringView StringList, QStringList& Liste, QStringView Separator, bool DenyEmpty,
-                  bool DenyZero, bool ApplyTrim) {
+                  bool DenyZero, bool ApplyTrim, int Occurence) {
   Liste.clear();
   if (StringList.isEmpty()) {
     if (!DenyEmpty) Liste.append(QString());

@@ -2,8 +2,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/wire/FieldLists.h"
 #include "platform/http/HttpPost.h"
 #include "script/interpreter/CodeModel.h"
+#include "script/interpreter/ListText.h"
 #include "script/interpreter/UssdMenu.h"
 #include "script/runtime/protocol/ServerObjectProtocol.h"
 #include "script/runtime/protocol/UssdGateway.h"
@@ -70,7 +72,7 @@ QString TServerObjectProtocol::USSD_NEXT(interp::TUssdMenu& UssdMenu, bool SkipG
 QString TServerObjectProtocol::ZRGetDelimitedText(const QStringList& List,
                                                   const QString& CustomDelimiter,
                                                   const QString& QuotedChar) const {
-  return DelimitedText(List, CustomDelimiter, QuotedChar);
+  return interp::ZRGetDelimitedText(List, CustomDelimiter, QuotedChar);
 }
 
 QString TServerObjectProtocol::ZRGetQuotedList(const QString& List, const QString& InputDelimiter,
@@ -90,7 +92,7 @@ void TServerObjectProtocol::GetIDListDyn(const QString& StringList, QStringList*
                                          const QString& Separator, bool DenyEmpty, bool DenyZero,
                                          bool ApplyTrim, int Occurence) const {
   if (Liste)
-    *Liste = SplitIdList(StringList, {Separator, DenyEmpty, DenyZero, ApplyTrim, Occurence});
+    core::GetIDListDyn(StringList, *Liste, Separator, DenyEmpty, DenyZero, ApplyTrim, Occurence);
 }
 
 void TServerObjectProtocol::InitCompilerVariables(interp::TiCodeSource& iCodeSource,

@@ -1,4 +1,4 @@
-// USSD text reduction and the list split and join rules.
+// USSD text reduction: letters, marks, then the thousands separator.
 #include "script/runtime/protocol/UssdText.h"
 
 #include <array>
@@ -68,53 +68,6 @@ QString UssdFilterText(QString Text, QChar ThousandSeparator) {
   }
   Text.replace(ThousandSeparator, u' ');
   return Text;
-}
-
-QString DelimitedText(const QStringList& List, const QString& Delimiter, const QString& Quote) {
-  const QString delimiter = Delimiter.isEmpty() ? QStringLiteral(",") : Delimiter;
-  QString out;
-  for (const QString& item : List) {
-    if (!out.isEmpty()) out += delimiter;
-    out += Quote.isEmpty() ? item : Quote + item + Quote;
-  }
-  return out;
-}
-
-namespace {
-
-QString TrimmedIf(const QString& item, bool trim) {
-  if (!trim) return item;
-  qsizetype start = 0;
-  qsizetype end = item.size();
-  while (start < end && item[start].unicode() <= 32) ++start;
-  while (end > start && item[end - 1].unicode() <= 32) --end;
-  return item.mid(start, end - start);
-}
-
-}  // namespace
-
-QStringList SplitIdList(const QString& Text, const TIdListRule& Rule) {
-  QStringList items;
-  if (Text.isEmpty()) {
-    if (!Rule.DenyEmpty) items.append(QString());
-    return items;
-  }
-  if (Text == QLatin1String("0")) {
-    if (!Rule.DenyZero) items.append(Text);
-    return items;
-  }
-  const QString separator = Rule.Separator.isEmpty() ? QStringLiteral(",") : Rule.Separator;
-  qsizetype from = 0;
-  for (;;) {
-    const qsizetype at = Text.indexOf(separator, from);
-    const bool limitReached = Rule.Occurence > 0 && items.size() >= Rule.Occurence;
-    if (at < 0 || limitReached) {
-      items.append(TrimmedIf(Text.mid(from), Rule.ApplyTrim));
-      return items;
-    }
-    items.append(TrimmedIf(Text.mid(from, at - from), Rule.ApplyTrim));
-    from = at + separator.size();
-  }
 }
 
 }  // namespace zr::runtime
