@@ -47,8 +47,7 @@ void GetStringFieldsAsList(QStringView StringList, int NBFields, QStringList& Li
   qsizetype from = 0;
   for (int round = 0; round < NBFields; ++round) {
     const qsizetype at = StringList.indexOf(separator, from);
-    if (at < 0 || (Occurence > 0 && Liste.size() >= Occurence))
-      break;  // every later round finds none as well
+    if (at < 0) break;  // every later round finds none as well
     Liste.append(StringList.mid(from, at - from).toString());
     from = at + 1;
   }
@@ -87,7 +86,7 @@ void GetIDListDyn(QStringView StringList, QStringList& Liste, QStringView Separa
   qsizetype from = 0;
   for (;;) {
     const qsizetype at = StringList.indexOf(separator, from);
-    if (at < 0) break;
+    if (at < 0 || (Occurence > 0 && Liste.size() >= Occurence)) break;
     add(StringList.mid(from, at - from));
     from = at + separator.size();
   }
