@@ -16,8 +16,12 @@ namespace {
 
 constexpr int kServedOperator = 36;
 
-void SetDefaultLanguage(interp::TUssdMenu& menu) {
+// The item's label in the menu's language ("EN" when it has none); empty for other languages.
+QString Label(interp::TUssdMenu& menu, const char* english, const char* french) {
   if (menu.LanguageID.isEmpty()) menu.LanguageID = QStringLiteral("EN");
+  if (menu.LanguageID == QLatin1String("EN")) return QString::fromLatin1(english);
+  if (menu.LanguageID == QLatin1String("FR")) return QString::fromLatin1(french);
+  return {};
 }
 
 }  // namespace
@@ -45,10 +49,7 @@ QString TServerObjectProtocol::USSDStringFilter(const QString& InputString) {
 }
 
 QString TServerObjectProtocol::USSD_GoBack(interp::TUssdMenu& UssdMenu, bool SkipGraphic) {
-  SetDefaultLanguage(UssdMenu);
-  QString label;
-  if (UssdMenu.LanguageID == QLatin1String("EN")) label = QStringLiteral("Go Back");
-  if (UssdMenu.LanguageID == QLatin1String("FR")) label = QStringLiteral("Retour");
+  const QString label = Label(UssdMenu, "Go Back", "Retour");
   if (label.isEmpty()) return {};
   const QString text = USSD_GoBack_Char + QStringLiteral(") ") + label;
   if (!SkipGraphic)
@@ -59,10 +60,7 @@ QString TServerObjectProtocol::USSD_GoBack(interp::TUssdMenu& UssdMenu, bool Ski
 }
 
 QString TServerObjectProtocol::USSD_NEXT(interp::TUssdMenu& UssdMenu, bool SkipGraphic) {
-  SetDefaultLanguage(UssdMenu);
-  QString label;
-  if (UssdMenu.LanguageID == QLatin1String("EN")) label = QStringLiteral("Next");
-  if (UssdMenu.LanguageID == QLatin1String("FR")) label = QStringLiteral("Suiv");
+  const QString label = Label(UssdMenu, "Next", "Suiv");
   if (label.isEmpty()) return {};
   const QString text = USSD_NEXT_Char + u'.' + label;
   if (!SkipGraphic) UssdMenu.AddItem(text, label, USSD_NEXT_Char, {}, {}, {}, {}, {}, {}, {}, {});
