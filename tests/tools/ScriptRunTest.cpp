@@ -26,7 +26,7 @@ TEST(ScriptRun, BuiltinsRunInTheFrameWithTheRealHelpers) {
       "C := USSDSTRINGFILTER('l''\u00e9t\u00e9');\n"
       "N := STRINGOCCURRENCES('aa', 'aaaa');\n",
       {});
-  EXPECT_TRUE(outcome.ResultBoolean1) << outcome.Errors.toStdString();
+  EXPECT_TRUE(outcome.Errors.isEmpty()) << outcome.Errors.toStdString();
   EXPECT_EQ(Variable(outcome, "A"), "ABC");
   EXPECT_EQ(Variable(outcome, "B"), "a bold text");
   EXPECT_EQ(Variable(outcome, "C"), "lete");

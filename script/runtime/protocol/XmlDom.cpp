@@ -27,13 +27,15 @@ QDomElement TextElement(QDomDocument& document, const QString& name, const QStri
   return element;
 }
 
-// The root's child at the index; none when the document fails or the index is out of range.
-std::optional<QDomNode> Child(const QString& text, int index) {
+// What `read` makes of the root's child at the index, read while its document lives; none when the
+// document fails or the index is out of range.
+template <typename Read>
+std::optional<QString> ReadChild(const QString& text, int index, Read read) {
   const std::optional<QDomDocument> document = Parse(text);
   if (!document) return std::nullopt;
   const QDomNodeList children = document->documentElement().childNodes();
   if (index >= children.count()) return std::nullopt;
-  return children.at(index);
+  return read(children.at(index));
 }
 
 }  // namespace
@@ -84,35 +86,40 @@ int XmlChildNodesCount(const QString& Document) {
 QString XmlChildNodeName(const QString& Document, int NodeIndex, const QString& Default,
                          const QString& NotFound) {
   if (NodeIndex < 0 || Document.isEmpty()) return Default;
-  const std::optional<QDomNode> child = Child(Document, NodeIndex);
-  return child ? child->nodeName() : NotFound;
+  return ReadChild(Document, NodeIndex, [](const QDomNode& child) { return child.nodeName(); })
+      .value_or(NotFound);
 }
 
 QString XmlChildNodeValue(const QString& Document, int NodeIndex, const QString& Default) {
   if (NodeIndex < 0 || Document.isEmpty()) return Default;
-  const std::optional<QDomNode> child = Child(Document, NodeIndex);
-  if (!child) return Default;
-  return child->isElement() ? child->toElement().text() : child->nodeValue();
+  return ReadChild(Document, NodeIndex,
+                   [](const QDomNode& child) {
+                     return child.isElement() ? child.toElement().text() : child.nodeValue();
+                   })
+      .value_or(Default);
 }
 
 QString XmlChildNodeXml(const QString& Document, int NodeIndex, const QString& Default,
                         const QString& NotFound) {
   const QString start = Default.isEmpty() ? NotFound : Default;
   if (NodeIndex < 0 || Document.isEmpty()) return start;
-  const std::optional<QDomNode> child = Child(Document, NodeIndex);
-  if (!child) return NotFound;
-  QString text;
-  QTextStream stream(&text);
-  child->save(stream, -1);
-  return text;
+  return ReadChild(Document, NodeIndex,
+                   [](const QDomNode& child) {
+                     QString text;
+                     QTextStream stream(&text);
+                     child.save(stream, -1);
+                     return text;
+                   })
+      .value_or(NotFound);
 }
 
 QString XmlChildNodeAttribute(const QString& Document, int NodeIndex, const QString& Attribute,
                               const QString& Default, const QString& NotFound) {
   if (NodeIndex < 0 || Document.isEmpty() || Attribute.isEmpty()) return Default;
-  const std::optional<QDomNode> child = Child(Document, NodeIndex);
-  if (!child) return NotFound;
-  return child->toElement().attribute(Attribute);
+  return ReadChild(
+             Document, NodeIndex,
+             [&Attribute](const QDomNode& child) { return child.toElement().attribute(Attribute); })
+      .value_or(NotFound);
 }
 
 }  // namespace zr::runtime

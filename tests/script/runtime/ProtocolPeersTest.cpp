@@ -29,8 +29,8 @@ class Peer {
       : server_(std::move(server)), reply_(std::move(reply)) {
     auto handler = [this](const httplib::Request& req, httplib::Response& res) {
       std::lock_guard lock(mutex_);
-      std::string query;
-      for (const auto& [key, value] : req.params) query += key + "=" + value + ";";
+      const size_t mark = req.target.find('?');
+      const std::string query = mark == std::string::npos ? "" : req.target.substr(mark + 1);
       seen_.push_back({req.path, query, req.body, req.get_header_value("Content-Type")});
       res.set_content(reply_, "text/plain");
     };
@@ -159,7 +159,7 @@ TEST_F(ProtocolPeers, ReverseGeocodeReadsTheFormattedAddress) {
   const std::vector<Seen> seen = geocoder_->Requests();
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].path, "/geocode/v1/xml");
-  EXPECT_EQ(seen[0].query, "key=geokey;q=4.05 9.7&key=x;") << "the value cannot add a key";
+  EXPECT_EQ(seen[0].query, "q=4.05+9.7%26key%3Dx&key=geokey") << "the value cannot add a key";
 
   geocoder_->SetReply("<r><address>none</address></r>");
   result = protocol_.ReverseGeocode("1", "2");
@@ -181,7 +181,7 @@ TEST_F(ProtocolPeers, MinifierPostsKnownTypesAndKeepsTheInputOnRefusals) {
   std::vector<Seen> seen = minifier_->Requests();
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].path, "/client/1.0/jsmin/");
-  EXPECT_EQ(seen[0].query, "apikey=minikey;");
+  EXPECT_EQ(seen[0].query, "apikey=minikey");
   EXPECT_EQ(seen[0].body, "js=var%20a%20%3D%201%3B%20%2F%2F%20x%26y");
   EXPECT_EQ(seen[0].contentType, "application/x-www-form-urlencoded; charset=utf-8");
 
