@@ -69,7 +69,7 @@ QStringView TrimControl(QStringView text) {
 }
 
 void GetIDListDyn(QStringView StringList, QStringList& Liste, QStringView Separator, bool DenyEmpty,
-                  bool DenyZero, bool ApplyTrim) {
+                  bool DenyZero, bool ApplyTrim, int Occurence) {
   Liste.clear();
   if (StringList.isEmpty()) {
     if (!DenyEmpty) Liste.append(QString());
@@ -86,7 +86,7 @@ void GetIDListDyn(QStringView StringList, QStringList& Liste, QStringView Separa
   qsizetype from = 0;
   for (;;) {
     const qsizetype at = StringList.indexOf(separator, from);
-    if (at < 0) break;
+    if (at < 0 || (Occurence > 0 && Liste.size() >= Occurence)) break;
     add(StringList.mid(from, at - from));
     from = at + separator.size();
   }

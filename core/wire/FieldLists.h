@@ -23,9 +23,10 @@ void GetStringFieldsAsList(QStringView StringList, int NBFields, QStringList& Li
 // The list cleared and filled with Count copies of the fill text.
 void InitializeDataBuffer(QStringList& Liste, int Count, const QString& Fill = {});
 
-// Splits a delimited identifier list ("," when the separator is empty).
+// Splits a delimited identifier list ("," when the separator is empty). With Occurence above 0,
+// the rest after that many items is one last item.
 void GetIDListDyn(QStringView StringList, QStringList& Liste, QStringView Separator, bool DenyEmpty,
-                  bool DenyZero, bool ApplyTrim);
+                  bool DenyZero, bool ApplyTrim, int Occurence = 0);
 
 // Blanks and control characters removed from both ends.
 QStringView TrimControl(QStringView text);

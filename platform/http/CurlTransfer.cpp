@@ -52,6 +52,10 @@ void SetCommonOptions(CURL* handle, const QByteArray& url, int connectTimeOutMs,
   curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(sink->limit));
 }
 
+void SetTrustAnchors(CURL* handle, const QByteArray& caFile) {
+  if (!caFile.isEmpty()) curl_easy_setopt(handle, CURLOPT_CAINFO, caFile.constData());
+}
+
 Outcome Finish(CURL* handle, CURLcode code, const BodySink& sink) {
   Outcome outcome;
   curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &outcome.Status);

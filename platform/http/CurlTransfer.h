@@ -36,6 +36,9 @@ qint64 DefaultBodyLimit();
 // to `sink` (which must outlive the transfer).
 void SetCommonOptions(CURL* handle, const QByteArray& url, int connectTimeOutMs, BodySink* sink);
 
+// Trust only the CA certificates in `caFile` (PEM) instead of the system's; nothing when empty.
+void SetTrustAnchors(CURL* handle, const QByteArray& caFile);
+
 struct Outcome {
   bool Ok = false;  // a complete 2xx answer arrived
   long Status = 0;

@@ -32,6 +32,7 @@ HttpGetResult HttpGet(const HttpGetRequest& request) {
   curl::BodySink sink{&result.Body,
                       request.MaxBodyBytes > 0 ? request.MaxBodyBytes : curl::DefaultBodyLimit()};
   curl::SetCommonOptions(c, request.Url, request.ConnectTimeOutMs, &sink);
+  curl::SetTrustAnchors(c, request.CaFile);
   curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https");
   curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);

@@ -11,6 +11,7 @@ struct HttpGetRequest {
   QByteArray Url;
   int ConnectTimeOutMs = 0;  // 0: the library's default
   qint64 MaxBodyBytes = 0;   // 0: the "HttpMaxBodyBytes" setting; longer bodies fail
+  QByteArray CaFile;         // PEM trust anchors in place of the system's; empty: the system's
   // Called from the transfer's thread; false aborts the transfer.
   std::function<bool(qint64 received, qint64 total)> Progress;
 };

@@ -44,6 +44,7 @@ HttpPostResult HttpPost(const HttpPostRequest& request) {
   curl::BodySink sink{&result.Body,
                       request.MaxBodyBytes > 0 ? request.MaxBodyBytes : curl::DefaultBodyLimit()};
   curl::SetCommonOptions(handle.get(), request.Url, request.ConnectTimeOutMs, &sink);
+  curl::SetTrustAnchors(handle.get(), request.CaFile);
   SetPostOptions(handle.get(), request, headers.get());
   const curl::Outcome outcome = curl::Finish(handle.get(), curl_easy_perform(handle.get()), sink);
   if (!outcome.Ok) result.Body.clear();

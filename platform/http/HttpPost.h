@@ -14,6 +14,7 @@ struct HttpPostRequest {
   int ConnectTimeOutMs = 0;  // 0: the library's default
   int ReadTimeOutMs = 0;     // 0: unbounded
   qint64 MaxBodyBytes = 0;   // 0: the "HttpMaxBodyBytes" setting; longer bodies fail
+  QByteArray CaFile;         // PEM trust anchors in place of the system's; empty: the system's
   // When set, the transfer gives up soon after it turns true (a stopping thread).
   const std::atomic<bool>* Abort = nullptr;
 };

@@ -58,15 +58,15 @@ class IServiceProtocol {
   // The next-page text ("01.Next", "01.Suiv"); unless SkipGraphic, also its menu item.
   virtual QString USSD_NEXT(TUssdMenu& UssdMenu, bool SkipGraphic) = 0;
   // The MD5 digest of the text's UTF-8 bytes, lower-case hexadecimal.
-  virtual QString GetMD5String(const QString& Str) {
+  virtual QString GetMD5String(const QString& Str) const {
     return QString::fromLatin1(
         QCryptographicHash::hash(Str.toUtf8(), QCryptographicHash::Md5).toHex());
   }
   // The current date-time identifier (tests pin the clock).
-  virtual qint64 GetIDDateTime() { return 0; }
+  virtual qint64 GetIDDateTime() const { return 0; }
   // Today's date and the time of day in the regional formats, joined by a blank.
-  virtual QString GetDateTime() { return {}; }
-  virtual int GetIDDate() { return 0; }
+  virtual QString GetDateTime() const { return {}; }
+  virtual int GetIDDate() const { return 0; }
   // Sends a USSD message through the operator gateway.
   virtual bool SendUSSD(const QString& /*msIsdn*/, const QString& /*senderCB*/,
                         const QString& /*receiveCB*/, const QString& /*Msg*/, int /*ussdOpType*/,

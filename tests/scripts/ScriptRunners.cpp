@@ -4,6 +4,8 @@
 // same with the text built-ins behind the executor frame and lists the errors monitor's lines too;
 // "pipeline" runs the whole pipeline (preparing included) and lists the prepared text, the result
 // record and the errors monitor.
+// "runtime" runs as zr-script-run does (the process's frame with every family, the layer, the real
+// protocol object, regional settings pinned) and lists its errors and variables.
 #include "tests/scripts/ScriptRunners.h"
 
 #include <QStringList>
@@ -13,6 +15,7 @@
 #include "tests/script/builtins/core/BuiltinsFixture.h"
 #include "tests/script/interpreter/CompilerFixture.h"
 #include "tests/script/interpreter/EvaluatorFixture.h"
+#include "tools/script-run/ScriptRun.h"
 
 namespace zr::interp::test {
 namespace {
@@ -143,6 +146,18 @@ QString RunPipeline(const QString& script) {
   return lines.join(u'\n') + u'\n';
 }
 
+QString RunRuntime(const QString& script) {
+  const settings::FormatSettings saved = settings::Regional();
+  const tools::TScriptRunOutcome outcome = tools::RunScriptText(script, {});
+  settings::SetRegional(saved);
+  QStringList lines;
+  for (const QString& line : outcome.Errors.split(u'\n', Qt::SkipEmptyParts))
+    lines.append(QStringLiteral("errors: ") + line);
+  for (const auto& [name, value] : outcome.Variables)
+    lines.append(name + QStringLiteral(" = '") + Visible(value) + u'\'');
+  return lines.join(u'\n') + u'\n';
+}
+
 }  // namespace
 
 TScriptRunner ScriptRunnerFor(const QString& concern) {
@@ -152,7 +167,7 @@ TScriptRunner ScriptRunnerFor(const QString& concern) {
   };
   static const Entry kRunners[] = {
       {"tokeniser", &RunTokeniser}, {"front", &RunFront},       {"evaluator", &RunEvaluator},
-      {"text", &RunText},           {"pipeline", &RunPipeline},
+      {"text", &RunText},           {"pipeline", &RunPipeline}, {"runtime", &RunRuntime},
   };
   for (const Entry& entry : kRunners)
     if (concern == QLatin1StringView(entry.concern)) return entry.runner;

@@ -2,6 +2,7 @@
 #include "script/builtins/core/BuiltinFrame.h"
 
 #include "script/builtins/core/CaughtException.h"
+#include "script/builtins/core/InterpreterLife.h"
 #include "script/interpreter/Compiler.h"
 #include "script/interpreter/DispatchRegistry.h"
 #include "script/interpreter/MonitorView.h"
@@ -102,8 +103,8 @@ TAllResultTypeExtended TFrameExecutor::AssignFunctions(TiCompiler& Compiler,
                                                        bool /*InForDebug*/) {
   TAllResultTypeExtended result;
   auto frame = std::make_shared<TBuiltinFrame>();
-  frame->Compiler = &Compiler;
   if (Compiler.Aborted || Compiler.Exited) return result;
+  frame->Interpreter = InterpreterRefOf(Compiler);
   Compiler.RefreshClient();
   result = interp::InitialBuiltinResult();
   TBuiltinCall call{Compiler, FunctionName, ParamList, result, std::move(frame), {}, {}};

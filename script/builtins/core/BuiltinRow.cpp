@@ -100,7 +100,7 @@ void RegisterRows(interp::TBuiltinRegistry& Registry, const std::vector<TBuiltin
       if (current && &current->Result == &result) return RunRow(*row, *current);
       // Run by an executor without the frame: a call of its own.
       TBuiltinCall call{compiler, name, args, result, std::make_shared<TBuiltinFrame>(), {}, {}};
-      call.Frame->Compiler = &compiler;
+      call.Frame->Interpreter = InterpreterRefOf(compiler);
       RunRow(*row, call);
     };
     for (const QString& name : row->Names) Registry.Register(name, body);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "script/builtins/core/InterpreterLife.h"
 #include "script/interpreter/CodeModel.h"
 #include "script/interpreter/ResultRecord.h"
 #include "script/interpreter/UssdMenu.h"
@@ -25,7 +26,7 @@ using interp::TiExpressionRecord;
 // The values one call shares with work it hands to other threads; those keep a reference, so
 // the frame lives until the last of them has run. The interpreter is not kept alive by it.
 struct TBuiltinFrame {
-  TiCompiler* Compiler = nullptr;
+  TInterpreterRef Interpreter;
   QStringList Texts;
 };
 

@@ -14,6 +14,14 @@ int TServerObjectProtocol::GetIDHeure(const QString& Heure) const {
   return std::max(0, core::GetIDHeure(Heure, Formats()));
 }
 
+int TServerObjectProtocol::GetIDDate() const {
+  return core::IDDateOf(Clock().date());
+}
+
+qint64 TServerObjectProtocol::GetIDDateTime() const {
+  return GetIDDateTime(Clock());
+}
+
 qint64 TServerObjectProtocol::GetIDDateTime(const QDateTime& DateTime) const {
   const QDateTime moment = DateTime.isValid() ? DateTime : Clock();
   return core::IDDateTimeOf(moment.date(), moment.time());

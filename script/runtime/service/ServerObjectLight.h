@@ -12,9 +12,9 @@
 #include "script/interpreter/CodeModel.h"
 #include "script/interpreter/RuntimeServices.h"
 #include "script/interpreter/ZRSADOQuery.h"
+#include "script/runtime/protocol/ServerObjectProtocol.h"
 #include "script/runtime/service/ServiceHost.h"
 #include "script/runtime/service/ServiceParts.h"
-#include "script/runtime/service/ServiceProtocol.h"
 
 namespace zr::runtime {
 
@@ -42,7 +42,7 @@ class TServerObjectLight final : public interp::IServiceObject {
   int BusySince = 0;
   std::atomic<int> Status{0};  // 1 lent, 0 free; read by the pool from any thread
   int ConnectionType = 0;
-  TServiceProtocol ProtocolObject;
+  TServerObjectProtocol ProtocolObject;
   interp::TTerminalUserSession Session;
   interp::TiCodeSource CodeVariables;
   QSqlDatabase DataBase;

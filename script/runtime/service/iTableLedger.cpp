@@ -28,7 +28,7 @@ const QString kWhereBalance =
 
 void TiTable::LedgerLineFields() {
   if (!ServerObject) throw interp::EZRException(QStringLiteral("No service object"));
-  TServiceProtocol& protocol = ServerObject->ProtocolObject;
+  TServerObjectProtocol& protocol = ServerObject->ProtocolObject;
   Set(QStringLiteral("lineid"), protocol.CreateGuidZR2());
   const QString dateTime = protocol.GetDateTime();
   Set(QStringLiteral("datetime"), dateTime);
@@ -78,7 +78,7 @@ void TiTable::UpdateBalance() {
   delta.replace(u',', u'.');
   fee.replace(u',', u'.');
   const QVariantList key{accountId, currency, type};
-  TServiceProtocol& protocol = ServerObject->ProtocolObject;
+  TServerObjectProtocol& protocol = ServerObject->ProtocolObject;
   const QString now = protocol.GetDateTime();
   QSqlQuery found = Run(DataConnection,
                         QStringLiteral("SELECT NEng FROM zraccountbalances") + kWhereBalance +

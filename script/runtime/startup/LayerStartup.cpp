@@ -3,6 +3,7 @@
 
 #include <QPointer>
 
+#include "script/builtins/core/BuiltinFamilies.h"
 #include "script/interpreter/CompilerHost.h"
 #include "script/runtime/layer/windows/WebEngineBrowser.h"
 #include "script/runtime/service/ServiceHost.h"
@@ -30,6 +31,7 @@ TMultipurposeLayer* MultipurposeLayer() {
 void RegisterRuntimeLayer(core::startup::StartupWindows& windows) {
   windows.Register(
       core::startup::TWindowId::MultipurposeLayer, [](core::startup::IStartupContext&) {
+        builtins::InstallBuiltinFrame();
         auto layer = std::make_unique<TMultipurposeLayer>(TLayerEnvironment::FromProcess());
         layer->BrowserFactory = MakeWebEngineBrowserFactory();
         layer->Start();

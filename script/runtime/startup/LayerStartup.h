@@ -9,8 +9,9 @@ namespace zr::runtime {
 // The process's layer once the start-up has made it; none before and after.
 TMultipurposeLayer* MultipurposeLayer();
 
-// Registers "TMultipurposeLayer": the factory builds the layer from the
-// process's settings, starts it and makes it every interpreter's runtime layer.
+// Registers "TMultipurposeLayer": the factory installs the built-in frame with every family,
+// builds the layer from the process's settings, starts it and makes it every interpreter's
+// runtime layer.
 void RegisterRuntimeLayer(core::startup::StartupWindows& windows);
 
 }  // namespace zr::runtime

@@ -48,9 +48,9 @@ class FakeProtocol final : public IServiceProtocol {
     if (menu.LanguageID == QLatin1StringView("FR")) return QStringLiteral("01.Suiv");
     return {};
   }
-  qint64 GetIDDateTime() override { return Now; }
-  QString GetDateTime() override { return QStringLiteral("12/12/2026 10:00:00"); }
-  int GetIDDate() override { return 740000; }
+  qint64 GetIDDateTime() const override { return Now; }
+  QString GetDateTime() const override { return QStringLiteral("12/12/2026 10:00:00"); }
+  int GetIDDate() const override { return 740000; }
   bool SendUSSD(const QString& msIsdn, const QString& senderCB, const QString& receiveCB,
                 const QString& Msg, int opType, int operatorID, const QString& code) override {
     ussdSent.append(QStringList{msIsdn, senderCB, receiveCB, Msg, QString::number(opType),

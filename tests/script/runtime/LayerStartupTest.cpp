@@ -1,6 +1,9 @@
-// The start-up registry makes the runtime layer and hands it to the interpreters.
+// The start-up registry makes the runtime layer and the built-in frame and hands both to the
+// interpreters.
 #include <gtest/gtest.h>
 
+#include "script/builtins/core/BuiltinFamilies.h"
+#include "script/builtins/core/BuiltinFrame.h"
 #include "script/interpreter/CompilerHost.h"
 #include "script/runtime/startup/LayerStartup.h"
 #include "tests/support/TempDataDir.h"
@@ -25,6 +28,8 @@ TEST(LayerStartup, RegistryMakesTheLayerAndInterpretersSeeIt) {
   ASSERT_NE(layer, nullptr);
   EXPECT_EQ(MultipurposeLayer(), layer);
   EXPECT_EQ(interp::CurrentRuntimeLayer(), static_cast<interp::IRuntimeLayer*>(layer));
+  EXPECT_EQ(interp::CompilerHost().BuiltinExecutor,
+            static_cast<interp::IBuiltinExecutor*>(&builtins::ProcessBuiltinFrame()));
   // The test program's name is no platform role: recorded, nothing else set up.
   EXPECT_TRUE(layer->SessionObjects.Value("Plateform", "System").has_value());
   made.reset();

@@ -2,6 +2,8 @@
 // their station and monitor lines, exception forms, the shared end and the frame object.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "script/builtins/core/BuiltinRow.h"
 #include "script/interpreter/Errors.h"
 #include "tests/script/builtins/core/BuiltinsFixture.h"
@@ -196,8 +198,24 @@ TEST_F(FrameTest, FrameObjectOutlivesTheCallForDeferredWork) {
   ASSERT_TRUE(gKeptFrame);
   EXPECT_EQ(gKeptFrame.use_count(), 1);
   EXPECT_EQ(gKeptFrame->Texts, QStringList({"for later"}));
-  EXPECT_EQ(gKeptFrame->Compiler, f.run.compiler.get());
+  EXPECT_EQ(gKeptFrame->Interpreter.Get(), f.run.compiler.get());
   gKeptFrame.reset();
+}
+
+// Work handed on keeps the frame; once the interpreter is gone it finds no interpreter instead of
+// a dangling one (ASan watches the read).
+TEST_F(FrameTest, DeferredWorkOutlivingItsInterpreterFindsNone) {
+  Call("KEEPFRAME");
+  ASSERT_TRUE(gKeptFrame);
+  std::function<bool()> deferred = [frame = gKeptFrame] {
+    interp::TiCompiler* compiler = frame->Interpreter.Get();
+    return compiler != nullptr && !compiler->Aborted;
+  };
+  gKeptFrame.reset();
+  EXPECT_TRUE(deferred());
+  InterpreterEnded(*f.run.compiler);
+  f.run.compiler.reset();
+  EXPECT_FALSE(deferred());
 }
 
 // Each form applied to an exception with the message "bad" from a row whose first argument is

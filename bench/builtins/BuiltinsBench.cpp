@@ -1,0 +1,66 @@
+// The frame's cost: a loop of 100,000 LEFTSTR calls through the process's frame against the same
+// loop assigning a constant; the ratio is reported beside both times. A script with built-in calls
+// runs on the reference road, so the constant loop is also timed there for the like-for-like ratio.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "script/builtins/core/BuiltinFamilies.h"
+#include "script/builtins/core/BuiltinFrame.h"
+#include "script/interpreter/Compiler.h"
+
+namespace {
+
+using zr::interp::TiCompiler;
+
+constexpr int kPasses = 100000;
+
+QString LoopScript(const char* body) {
+  return QStringLiteral(
+             "VAR I : INTEGER; VAR S, P : STRING; P := 'abcdef'; "
+             "FOR I := 1 TO %1 DO (%2);")
+      .arg(kPasses)
+      .arg(QLatin1String(body));
+}
+
+// Seconds for one run of the script (tokenise, bind, evaluate); -1 when a stage fails.
+double SecondsFor(const QString& script, bool referenceRoad) {
+  zr::interp::TCompilerHost host;
+  host.ExecutableName = QStringLiteral("zandorel");
+  host.BuiltinExecutor = &zr::builtins::ProcessBuiltinFrame();
+  TiCompiler compiler(host);
+  compiler.ReferenceRoadOnly = referenceRoad;
+  const auto start = std::chrono::steady_clock::now();
+  if (!compiler.NormaliserExpression(script).ResultBoolean1) return -1;
+  if (!compiler.AssignVariables(*compiler.iMainExpression, true).ResultBoolean1) return -1;
+  if (!compiler.GetFinalTotalResult(*compiler.iMainExpression, false, false).Errors.isEmpty())
+    return -1;
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_LeftStrLoopAgainstConstant(benchmark::State& state) {
+  const QString calls = LoopScript("S := LEFTSTR(P, 3);");
+  const QString constant = LoopScript("S := 'abc';");
+  double callSeconds = 0;
+  double constantSeconds = 0;
+  double constantReferenceSeconds = 0;
+  for (auto _ : state) {
+    callSeconds = SecondsFor(calls, false);
+    constantSeconds = SecondsFor(constant, false);
+    constantReferenceSeconds = SecondsFor(constant, true);
+    if (callSeconds < 0 || constantSeconds < 0 || constantReferenceSeconds < 0) {
+      state.SkipWithError("a script stage failed");
+      return;
+    }
+    state.SetIterationTime(callSeconds);
+  }
+  state.counters["leftstr_ms"] = callSeconds * 1000;
+  state.counters["constant_ms"] = constantSeconds * 1000;
+  state.counters["constant_reference_ms"] = constantReferenceSeconds * 1000;
+  state.counters["ratio"] = callSeconds / constantSeconds;
+  state.counters["ratio_same_road"] = callSeconds / constantReferenceSeconds;
+  state.counters["frame_ns_per_call"] = (callSeconds - constantReferenceSeconds) * 1e9 / kPasses;
+}
+BENCHMARK(BM_LeftStrLoopAgainstConstant)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,29 @@
+// Weak references to interpreters, for work a built-in hands on that may run after its
+// interpreter ended: the reference turns null instead of dangling.
+#pragma once
+
+#include <atomic>
+#include <memory>
+
+namespace zr::interp {
+class TiCompiler;
+}
+
+namespace zr::builtins {
+
+class TInterpreterRef {
+ public:
+  TInterpreterRef() = default;
+  // The interpreter while it lives, else null. Deferred work reads it on the interpreter's thread.
+  interp::TiCompiler* Get() const;
+
+ private:
+  friend TInterpreterRef InterpreterRefOf(interp::TiCompiler& Compiler);
+  std::weak_ptr<std::atomic<interp::TiCompiler*>> life_;
+};
+
+TInterpreterRef InterpreterRefOf(interp::TiCompiler& Compiler);
+// The interpreter's owner calls this before destroying it; every reference turns null.
+void InterpreterEnded(interp::TiCompiler& Compiler);
+
+}  // namespace zr::builtins
