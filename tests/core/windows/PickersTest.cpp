@@ -29,7 +29,10 @@ using test::WhenModal;
 
 void Shot(QWidget* window, const QString& name) {
   const QString dir = qEnvironmentVariable("ZR_PICKER_SHOTS");
-  if (!dir.isEmpty()) window->grab().save(dir + "/" + name + ".png");
+  if (dir.isEmpty()) return;
+  ApplyApplicationStyle(*qApp);
+  QCoreApplication::processEvents();
+  window->grab().save(dir + "/" + name + ".png");
 }
 
 class PickersTest : public test::SimTest {
@@ -130,13 +133,13 @@ TEST_F(PickersTest, AccountSearchTypingBusyGuardAndBlocks) {
   ui.CheckBoxEnter->setChecked(true);
   QTest::keyClick(ui.EditSearch, Qt::Key_X);  // auto search
   ASSERT_TRUE(WaitUntil([&] { return Sent("ACCOUNT_SEARCH").size() == 3; }));
-  EXPECT_EQ(Sent("ACCOUNT_SEARCH")[2].slotList[0], "ana");
+  EXPECT_EQ(Sent("ACCOUNT_SEARCH")[2].slotList[0], "anax");
   ASSERT_TRUE(WaitUntil([&] { return !search.Searching(); }));
   QListWidgetItem* block = ui.ListBoxBlocks->item(1);
   ASSERT_NE(block, nullptr);
   emit ui.ListBoxBlocks->itemClicked(block);
   ASSERT_TRUE(WaitUntil([&] { return Sent("ACCOUNT_SEARCH").size() == 4; }));
-  EXPECT_EQ(Sent("ACCOUNT_SEARCH")[3].slotList, (QStringList{"ana", "2", "", "", ""}));
+  EXPECT_EQ(Sent("ACCOUNT_SEARCH")[3].slotList, (QStringList{"anax", "2", "", "", ""}));
   EXPECT_EQ(search.Block(), 2);
 }
 
