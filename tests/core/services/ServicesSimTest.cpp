@@ -1,5 +1,7 @@
 // The session services against the simulator: what each sends, when it
 // sends nothing, what it shows and returns.
+#include <QBuffer>
+#include <QImage>
 #include <functional>
 
 #include "core/login/Login.h"
@@ -20,13 +22,7 @@ class ServicesSimTest : public test::SimTest {
  protected:
   void SetUp() override {
     SimTest::SetUp();
-    Login().Identity.Edit([](TSessionIdentity& id) {
-      id.AccountID = 1001;
-      id.UserID = 2001;
-      id.UserIDRoot = 2000;
-      id.AccountName = "Demo Shop";
-      id.UserLogin = "demo";
-    });
+    test::SetDemoIdentity();
     settings::FormatSettings fs = settings::FormatSettings::Invariant();
     fs.ShortDateFormat = "dd/MM/yyyy";
     fs.DecimalSeparator = ',';
@@ -35,13 +31,6 @@ class ServicesSimTest : public test::SimTest {
   void TearDown() override {
     Login().Identity.Set({});
     SimTest::TearDown();
-  }
-
-  std::vector<sim::RecordedRequest> Sent(const QString& command) {
-    std::vector<sim::RecordedRequest> found;
-    for (const auto& request : Sim().Requests())
-      if (request.command == command) found.push_back(request);
-    return found;
   }
 
   std::shared_ptr<TScriptedDialogProvider> dialogs = std::make_shared<TScriptedDialogProvider>();
@@ -97,7 +86,7 @@ TEST_F(ServicesSimTest, RemovalsAskSendAndShow) {
       Sim().SetReply(c.command, {status, "Platform says " + status});
       dialogs->QueueSelectAction(true);
       EXPECT_EQ(c.call(silent), status == "OK");
-      const auto sent = Sent(c.command);
+      const auto sent = RequestsOf(c.command);
       ASSERT_EQ(sent.size(), 1u);
       EXPECT_EQ(sent[0].slotList, c.expected);
       const auto shown = dialogs->CallsOf("ShowMessage");
@@ -164,7 +153,7 @@ TEST_F(ServicesSimTest, PurchaseSendsAll32Slots) {
   const records::TAllResultType result = BuyProduct(Purchase());
   EXPECT_TRUE(result.ResultBoolean);
   EXPECT_EQ(QString(result.ResultString), "Your purchase is registered.");
-  const auto sent = Sent("ZR_PRODUCT_PURCHASE");
+  const auto sent = RequestsOf("ZR_PRODUCT_PURCHASE");
   ASSERT_EQ(sent.size(), 1u);
   QStringList expected{"1001",   "5000000001", "2",     "5/3/2023", "c1",     "c2",
                        "demo",   "2000",       "9",     "4321",     "1",      "77",
@@ -201,9 +190,9 @@ TEST_F(ServicesSimTest, BalancesAndProducts) {
   EXPECT_DOUBLE_EQ(GetAccountBalances(1001, "XAF", &currencies, &balances), 125000.5);
   EXPECT_EQ(currencies, (QStringList{"XAF", "EUR"}));
   EXPECT_EQ(balances, (QStringList{"125000,5", "85"}));
-  EXPECT_EQ(Sent("ACCOUNT_BALANCE")[0].slotList, (QStringList{"1001", "XAF", "", "", ""}));
+  EXPECT_EQ(RequestsOf("ACCOUNT_BALANCE")[0].slotList, (QStringList{"1001", "XAF", "", "", ""}));
   EXPECT_DOUBLE_EQ(GetAccountBalances(1001, "USD", nullptr, nullptr), 0);
-  EXPECT_EQ(Sent("ACCOUNT_BALANCE").size(), 2u);
+  EXPECT_EQ(RequestsOf("ACCOUNT_BALANCE").size(), 2u);
 
   Sim().SetReply("ACCOUNT_PRODUCTS", {"2", "Oil`Rice`", "601`602`", "6500`900`"});
   QStringList products, ids, costs;
@@ -211,13 +200,14 @@ TEST_F(ServicesSimTest, BalancesAndProducts) {
   EXPECT_EQ(products, (QStringList{"*", "Oil", "Rice"}));
   EXPECT_EQ(ids, (QStringList{"*", "601", "602"}));
   EXPECT_EQ(costs, (QStringList{"*", "6500", "900"}));
-  EXPECT_EQ(Sent("ACCOUNT_PRODUCTS")[0].slotList, (QStringList{"1001", "o", "", ""}));
+  EXPECT_EQ(RequestsOf("ACCOUNT_PRODUCTS")[0].slotList, (QStringList{"1001", "o", "", ""}));
 
   QStringList data{"a request list"};
   Sim().SetReply("ACCOUNT_PRODUCT_INFOS", {"OK", "Oil"});
   EXPECT_TRUE(GetProductInfos(&data, 601, 5000000001, true));
   EXPECT_EQ(data, (QStringList{"OK", "Oil"}));
-  EXPECT_EQ(Sent("ACCOUNT_PRODUCT_INFOS")[0].slotList, (QStringList{"601", "5000000001", "", ""}));
+  EXPECT_EQ(RequestsOf("ACCOUNT_PRODUCT_INFOS")[0].slotList,
+            (QStringList{"601", "5000000001", "", ""}));
 
   Login().InternetConnection = false;
   EXPECT_EQ(GetAccountBalances(1001, "XAF", &currencies, &balances), -1);
@@ -232,7 +222,7 @@ TEST_F(ServicesSimTest, PickerRequestsSendTheirSlots) {
   ASSERT_TRUE(rows);
   EXPECT_EQ(rows->Names, (QStringList{"Ada", "Anna"}));
   EXPECT_EQ(rows->AccountIDs, (QStringList{"5000000001", "1102"}));
-  EXPECT_EQ(Sent("ACCOUNT_SEARCH")[0].slotList, (QStringList{"an", "3", "", "", ""}));
+  EXPECT_EQ(RequestsOf("ACCOUNT_SEARCH")[0].slotList, (QStringList{"an", "3", "", "", ""}));
 
   struct Kind {
     int type;
@@ -249,7 +239,7 @@ TEST_F(ServicesSimTest, PickerRequestsSendTheirSlots) {
     Sim().SetReply(kind.command, {"2", "a`b`", "c`d`", "e`f`", "g`h`", "", "", ""});
     const auto items = LoadItemList(kind.type, "");
     ASSERT_TRUE(items);
-    const auto sent = Sent(kind.command);
+    const auto sent = RequestsOf(kind.command);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].slotList, kind.expected);
   }
@@ -266,7 +256,7 @@ TEST_F(ServicesSimTest, WebPageIsFetchedWithItsAgentAndDecodedAsWindows1252) {
   const QString base = "http://" + Sim().HostPort() + "/pages/";
   EXPECT_EQ(GetWebLinkSourceCode(base + "p.html"), QString::fromUtf8("<title>Café</title>"));
   EXPECT_EQ(GetWebLinkSourceCode(base + "missing.html"), "");
-  const auto gets = Sent("GET");
+  const auto gets = RequestsOf("GET");
   ASSERT_FALSE(gets.empty());
   bool agent = false, cookie = false;
   for (const auto& [name, value] : gets[0].headers) {
@@ -276,6 +266,27 @@ TEST_F(ServicesSimTest, WebPageIsFetchedWithItsAgentAndDecodedAsWindows1252) {
   }
   EXPECT_TRUE(agent);
   EXPECT_FALSE(cookie);
+}
+
+TEST_F(ServicesSimTest, PictureFromALink) {
+  QImage picture(3, 2, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  picture.save(&buffer, "PNG");
+  sim::PageTable pages;
+  pages.insert("a.png", {png, "image/png"});
+  pages.insert("not-a-picture.png", {"<html></html>", "text/html"});
+  Sim().AddGetRoute(sim::kPagesRoutePrefix, sim::MakePagesRoute(pages));
+  const QString base = "http://" + Sim().HostPort() + "/pages/";
+  QImage loaded;
+  EXPECT_TRUE(LoadImageFromUrl(base + "a.png", &loaded));
+  EXPECT_EQ(loaded.size(), QSize(3, 2));
+  EXPECT_FALSE(LoadImageFromUrl(base + "not-a-picture.png", &loaded));
+  EXPECT_FALSE(LoadImageFromUrl(base + "missing.png", &loaded));
+  EXPECT_FALSE(LoadImageFromUrl(base + "a.png", nullptr));
+  EXPECT_EQ(loaded.size(), QSize(3, 2));
 }
 
 }  // namespace

@@ -39,11 +39,7 @@ class PickersTest : public test::SimTest {
  protected:
   void SetUp() override {
     SimTest::SetUp();
-    Login().Identity.Edit([](TSessionIdentity& id) {
-      id.AccountID = 1001;
-      id.UserID = 2001;
-      id.UserIDRoot = 2000;
-    });
+    test::SetDemoIdentity();
     Sim().SetReply("ACCOUNT_SEARCH", {"3", "", "Ada Shop`Anna Market`Banana Hub`",
                                       "Cameroon`Gabon`Cameroon`", "Douala`Libreville`Yaounde`",
                                       "5000000001`1102`1103`", "6000000001`2102`2103`"});
@@ -54,12 +50,6 @@ class PickersTest : public test::SimTest {
     Login().Identity.Set({});
     Login().ReferenceLists.SetRelations({});
     SimTest::TearDown();
-  }
-  std::vector<sim::RecordedRequest> Sent(const QString& command) {
-    std::vector<sim::RecordedRequest> found;
-    for (const auto& request : Sim().Requests())
-      if (request.command == command) found.push_back(request);
-    return found;
   }
 };
 
@@ -83,8 +73,8 @@ TEST_F(PickersTest, AccountSearchPicksARow) {
   EXPECT_EQ(result.ResultInteger1, 6000000001);
   EXPECT_EQ(QString(result.Indexe), "Cameroon");
   EXPECT_EQ(QString(result.Comment), "Douala");
-  ASSERT_EQ(Sent("ACCOUNT_SEARCH").size(), 1u);
-  EXPECT_EQ(Sent("ACCOUNT_SEARCH")[0].slotList, (QStringList{"an", "0", "", "", ""}));
+  ASSERT_EQ(RequestsOf("ACCOUNT_SEARCH").size(), 1u);
+  EXPECT_EQ(RequestsOf("ACCOUNT_SEARCH")[0].slotList, (QStringList{"an", "0", "", "", ""}));
 }
 
 TEST_F(PickersTest, AccountSearchClosedWritesNothing) {
@@ -117,29 +107,29 @@ TEST_F(PickersTest, AccountSearchTypingBusyGuardAndBlocks) {
   EXPECT_EQ(ui.ListBoxAccountID->count(), 0);
   EXPECT_TRUE(ui.ListBoxBlocks->isHidden());
   QThreadPool::globalInstance()->waitForDone();
-  EXPECT_EQ(Sent("ACCOUNT_SEARCH").size(), 1u);
+  EXPECT_EQ(RequestsOf("ACCOUNT_SEARCH").size(), 1u);
 
   Sim().SetFault(sim::Fault::NoAnswer);
   ui.BGo->click();
-  ASSERT_TRUE(WaitUntil([&] { return Sent("ACCOUNT_SEARCH").size() == 2; }));
+  ASSERT_TRUE(WaitUntil([&] { return RequestsOf("ACCOUNT_SEARCH").size() == 2; }));
   EXPECT_TRUE(search.Searching());
   ui.BGo->click();
   QTest::qWait(100);
-  EXPECT_EQ(Sent("ACCOUNT_SEARCH").size(), 2u);
+  EXPECT_EQ(RequestsOf("ACCOUNT_SEARCH").size(), 2u);
   Sim().SetFault(sim::Fault::None);
   Sim().ReleaseHung();
   ASSERT_TRUE(WaitUntil([&] { return !search.Searching(); }));
 
   ui.CheckBoxEnter->setChecked(true);
   QTest::keyClick(ui.EditSearch, Qt::Key_X);  // auto search
-  ASSERT_TRUE(WaitUntil([&] { return Sent("ACCOUNT_SEARCH").size() == 3; }));
-  EXPECT_EQ(Sent("ACCOUNT_SEARCH")[2].slotList[0], "anax");
+  ASSERT_TRUE(WaitUntil([&] { return RequestsOf("ACCOUNT_SEARCH").size() == 3; }));
+  EXPECT_EQ(RequestsOf("ACCOUNT_SEARCH")[2].slotList[0], "anax");
   ASSERT_TRUE(WaitUntil([&] { return !search.Searching(); }));
   QListWidgetItem* block = ui.ListBoxBlocks->item(1);
   ASSERT_NE(block, nullptr);
   emit ui.ListBoxBlocks->itemClicked(block);
-  ASSERT_TRUE(WaitUntil([&] { return Sent("ACCOUNT_SEARCH").size() == 4; }));
-  EXPECT_EQ(Sent("ACCOUNT_SEARCH")[3].slotList, (QStringList{"anax", "2", "", "", ""}));
+  ASSERT_TRUE(WaitUntil([&] { return RequestsOf("ACCOUNT_SEARCH").size() == 4; }));
+  EXPECT_EQ(RequestsOf("ACCOUNT_SEARCH")[3].slotList, (QStringList{"anax", "2", "", "", ""}));
   EXPECT_EQ(search.Block(), 2);
 }
 
@@ -165,7 +155,7 @@ TEST_F(ItemPickerTest, FilterAndPick) {
     ui.BSelect->click();
   });
   EXPECT_EQ(picker.GetItemID(3, "", nullptr, nullptr), (QStringList{"PALM wine", "503"}));
-  const auto sent = Sent("ACCOUNT_PRODUCTS_PUBLISHED");
+  const auto sent = RequestsOf("ACCOUNT_PRODUCTS_PUBLISHED");
   ASSERT_EQ(sent.size(), 1u);  // typing filters, never reloads
   EXPECT_EQ(sent[0].slotList, (QStringList{"1001", "", "", ""}));
 }
@@ -206,6 +196,17 @@ TEST_F(ItemPickerTest, CallersListsWithoutALoad) {
   });
   EXPECT_EQ(picker.GetItemID(0, "", &captions, &ids), (QStringList{"South", "2"}));
   EXPECT_TRUE(Sim().Requests().empty());
+}
+
+TEST_F(ItemPickerTest, MessageActionHidesTheIndicator) {
+  WhenModal([&](QWidget*) {
+    ASSERT_TRUE(WaitUntil([&] { return !picker.Loading(); }));
+    ui.ImageLoading->show();
+    Login().ZRPostMessage(&picker, kMsgOfflineLoad, kMsgOffline, {}, {});
+    ASSERT_TRUE(WaitUntil([&] { return !picker.Loading(); }));
+    ui.BTitleClose->click();
+  });
+  EXPECT_TRUE(picker.GetItemID(3, "", nullptr, nullptr).isEmpty());
 }
 
 class RelationPickerTest : public PickersTest {
