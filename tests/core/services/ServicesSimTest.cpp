@@ -1,6 +1,7 @@
 // The session services against the simulator: what each sends, when it
 // sends nothing, what it shows and returns.
 #include <QBuffer>
+#include <QDirIterator>
 #include <QImage>
 #include <functional>
 
@@ -8,7 +9,9 @@
 #include "core/services/PickerRequests.h"
 #include "core/services/ProductServices.h"
 #include "core/services/WebHelpers.h"
+#include "platform/log/Log.h"
 #include "platform/settings/RegionalSettings.h"
+#include "tests/support/TempDataDir.h"
 #include "tests/support/core/windows/ScriptedDialogProvider.h"
 #include "tests/tools/SimTestSupport.h"
 #include "tools/platform-sim/PagesRoute.h"
@@ -23,6 +26,9 @@ class ServicesSimTest : public test::SimTest {
   void SetUp() override {
     SimTest::SetUp();
     test::SetDemoIdentity();
+    PinFormats();
+  }
+  static void PinFormats() {
     settings::FormatSettings fs = settings::FormatSettings::Invariant();
     fs.ShortDateFormat = "dd/MM/yyyy";
     fs.DecimalSeparator = ',';
@@ -164,6 +170,54 @@ TEST_F(ServicesSimTest, PurchaseSendsAll32Slots) {
   const auto shown = dialogs->CallsOf("ShowMessage");
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].Texts[1], "Server Repport");
+}
+
+// The financial code reaches the platform and nothing else: no log line, no
+// cache file, no answer from the cache in restore mode.
+class PurchaseSecretTest : public ServicesSimTest {
+ protected:
+  void SetUp() override {
+    ServicesSimTest::SetUp();
+    const QString host = Login().ActiveHost();
+    Login().Initialise();
+    Login().SetActiveHost(host);
+    test::SetDemoIdentity();
+    PinFormats();
+    log::SetSink([this](const log::LogEntry& e) { logLines << e.title + " " + e.text; });
+  }
+  void TearDown() override {
+    log::SetSink({});
+    Login().UserConnected = false;
+    ServicesSimTest::TearDown();
+  }
+  test::TempDataDir dataDir;
+  QStringList logLines;
+};
+
+TEST_F(PurchaseSecretTest, CodeIsNeverLoggedKeptOrReplayed) {
+  records::TZRPurchaseInfos p = Purchase();
+  p.FinancialCode = "FIN-CODE-9876";
+  p.Silent = true;
+  Sim().SetReply("ZR_PRODUCT_PURCHASE", {"OK", "Your purchase is registered."});
+  ASSERT_TRUE(BuyProduct(p).ResultBoolean);
+  Sim().SetFault(sim::Fault::Http500);
+  EXPECT_FALSE(BuyProduct(p).ResultBoolean);
+  Login().AutoRestoreMode = true;
+  EXPECT_FALSE(BuyProduct(p).ResultBoolean);  // sent, not answered from the cache
+  EXPECT_EQ(RequestsOf("ZR_PRODUCT_PURCHASE").size(), 3u);
+  Login().UserConnected = true;
+  Login().AutoLoginEnabled = 1;
+  EXPECT_TRUE(Login().TimerSaveStateTimer());  // the cache files were written
+  Login().WritePertinentCache();
+  EXPECT_FALSE(logLines.isEmpty());
+  for (const QString& line : logLines)
+    EXPECT_FALSE(line.contains("FIN-CODE-9876")) << line.toStdString();
+  QDirIterator files(dataDir.path(), QDir::Files, QDirIterator::Subdirectories);
+  while (files.hasNext()) {
+    QFile file(files.next());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("FIN-CODE-9876")) << file.fileName().toStdString();
+  }
 }
 
 TEST_F(ServicesSimTest, PurchaseRefusedOrSilentOrNotADate) {
