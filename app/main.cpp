@@ -10,6 +10,7 @@
 #include "core/login/SessionRequestContext.h"
 #include "core/neighbours/windows/NeighbourStandIns.h"
 #include "core/notices/SessionNotices.h"
+#include "core/services/LibraryDeployment.h"
 #include "core/signin/windows/SignInStartup.h"
 #include "core/startup/Startup.h"
 #include "core/startup/windows/DefaultStartupWindows.h"
@@ -20,6 +21,7 @@
 #include "core/windows/QtDialogProvider.h"
 #include "core/windows/StyleNames.h"
 #include "core/windows/logic/DialogProvider.h"
+#include "core/windows/pickers/PickerWindows.h"
 #include "platform/js/JsServices.h"
 #include "platform/js/SecurityScript.h"
 #include "platform/keyring/SecretStore.h"
@@ -113,13 +115,20 @@ int main(int argc, char** argv) {
   zr::interp::RegisterUserInput(windows);
   zr::core::windows::ApplyApplicationStyle(app);
   // Declared after the application object, so it goes first at exit.
-  zr::core::windows::TScopedDialogProvider dialogs(
-      std::make_shared<zr::core::windows::TQtDialogProvider>());
+  zr::core::windows::TPickerWindows pickers;
+  auto dialogProvider = std::make_shared<zr::core::windows::TQtDialogProvider>();
+  dialogProvider->SetPickers(pickers.Dialogs());
+  zr::core::windows::TScopedDialogProvider dialogs(dialogProvider);
   TellRepeatedRequestFailures();
   TellConfigNotice();
 
   zr::core::startup::TStartupOptions options;
   options.ShowMessage = &ShowPlainMessage;
+  options.DeployLibraries = [] {
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    zr::core::services::MoveVoIPDllAndRegister(programFolder);
+    zr::core::services::MoveMediaDll(programFolder);
+  };
   options.RunEventLoop = [&app] {
     const int code = TZRApplication::exec();
     if (app.HandlerFailed()) throw std::runtime_error("an event handler failed");

@@ -68,4 +68,23 @@ QString TQtDialogProvider::SaveFileName(const QString& suggestedName) {
   });
 }
 
+records::TAllResultType TQtDialogProvider::GetAccountName(const QString& Initials) {
+  return OnMainThread([&] {
+    return pickers_.GetAccountName ? pickers_.GetAccountName(Initials) : records::TAllResultType{};
+  });
+}
+
+QStringList TQtDialogProvider::GetItemID(int ItemType, const QString& TextInfosStr,
+                                         const QStringList* ItemsList,
+                                         const QStringList* ItemsIDsList) {
+  return OnMainThread([&] {
+    return pickers_.GetItemID ? pickers_.GetItemID(ItemType, TextInfosStr, ItemsList, ItemsIDsList)
+                              : QStringList{};
+  });
+}
+
+void TQtDialogProvider::SetPickers(TPickerDialogs pickers) {
+  pickers_ = std::move(pickers);
+}
+
 }  // namespace zr::core::windows

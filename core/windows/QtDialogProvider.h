@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QThread>
+#include <functional>
 #include <memory>
 #include <type_traits>
 
@@ -16,6 +17,14 @@ class TCalendarRH;
 class TMesssages;
 class TOUINON;
 class TPictureResizer;
+
+// The picker windows, which need the session: the program hands them in.
+struct TPickerDialogs {
+  std::function<records::TAllResultType(const QString& Initials)> GetAccountName;
+  std::function<QStringList(int ItemType, const QString& TextInfosStr, const QStringList* ItemsList,
+                            const QStringList* ItemsIDsList)>
+      GetItemID;
+};
 
 class TQtDialogProvider final : public QObject, public IDialogProvider {
   Q_OBJECT
@@ -32,6 +41,11 @@ class TQtDialogProvider final : public QObject, public IDialogProvider {
   QString ResizeImage(const QString& FileName) override;
   void ShowGridTotal(const TGridTotals& totals) override;
   QString SaveFileName(const QString& suggestedName) override;
+  records::TAllResultType GetAccountName(const QString& Initials) override;
+  QStringList GetItemID(int ItemType, const QString& TextInfosStr, const QStringList* ItemsList,
+                        const QStringList* ItemsIDsList) override;
+  // Until set, the pickers answer as cancelled.
+  void SetPickers(TPickerDialogs pickers);
 
   // The shared windows (`Messsages`, `OUINON`, `CalendarRH`, `PictureResizer`),
   // created on first use; main thread only.
@@ -48,6 +62,7 @@ class TQtDialogProvider final : public QObject, public IDialogProvider {
   std::unique_ptr<TOUINON> ouinon_;
   std::unique_ptr<TCalendarRH> calendar_;
   std::unique_ptr<TPictureResizer> resizer_;
+  TPickerDialogs pickers_;
 };
 
 template <typename Fn>

@@ -36,6 +36,14 @@ HttpGetResult HttpGet(const HttpGetRequest& request) {
   curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https");
   curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+  if (!request.UserAgent.isEmpty())
+    curl_easy_setopt(c, CURLOPT_USERAGENT, request.UserAgent.constData());
+  curl::HeaderList headers;
+  if (request.NoCache) {
+    headers.reset(curl_slist_append(nullptr, "Cache-Control: no-cache"));
+    curl_slist_append(headers.get(), "Pragma: no-cache");
+    curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
+  }
   curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &ReportProgress);
   curl_easy_setopt(c, CURLOPT_XFERINFODATA, &transfer);
   const curl::Outcome outcome = curl::Finish(c, curl_easy_perform(c), sink);

@@ -12,6 +12,8 @@ struct HttpGetRequest {
   int ConnectTimeOutMs = 0;  // 0: the library's default
   qint64 MaxBodyBytes = 0;   // 0: the "HttpMaxBodyBytes" setting; longer bodies fail
   QByteArray CaFile;         // PEM trust anchors in place of the system's; empty: the system's
+  QByteArray UserAgent;      // empty: none sent
+  bool NoCache = false;      // ask every cache on the way for a fresh answer
   // Called from the transfer's thread; false aborts the transfer.
   std::function<bool(qint64 received, qint64 total)> Progress;
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "core/login/Login.h"
 #include "platform/js/JsServices.h"
@@ -45,6 +46,17 @@ inline void ResetSession(const QString& host) {
   session.SetResponseCache({});
 }
 
+// The demo account of the simulator's data file as the signed-in session.
+inline void SetDemoIdentity() {
+  core::Login().Identity.Edit([](core::TSessionIdentity& id) {
+    id.AccountID = 1001;
+    id.UserID = 2001;
+    id.UserIDRoot = 2000;
+    id.AccountName = QStringLiteral("Demo Shop");
+    id.UserLogin = QStringLiteral("demo");
+  });
+}
+
 // A simulator in-process on a free loopback port, client and server sharing
 // one outer-layer configuration.
 class SimTest : public ::testing::Test {
@@ -65,6 +77,13 @@ class SimTest : public ::testing::Test {
   }
 
   sim::PlatformSim& Sim() { return *sim_; }
+  // The recorded requests of one command, oldest first.
+  std::vector<sim::RecordedRequest> RequestsOf(const QString& command) const {
+    std::vector<sim::RecordedRequest> found;
+    for (const auto& request : sim_->Requests())
+      if (request.command == command) found.push_back(request);
+    return found;
+  }
 
  private:
   std::unique_ptr<sim::PlatformSim> sim_;

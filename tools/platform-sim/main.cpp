@@ -4,6 +4,7 @@
 #include <QFile>
 #include <cstdio>
 
+#include "tools/platform-sim/PagesRoute.h"
 #include "tools/platform-sim/PicturesRoute.h"
 #include "tools/platform-sim/PlatformSim.h"
 #include "tools/platform-sim/QrScriptRoute.h"
@@ -59,7 +60,8 @@ int main(int argc, char** argv) {
   sim.AddRoute(
       QString::fromLatin1(zr::sim::kQrScriptRoutePath),
       zr::sim::MakeQrScriptRoute(config.Js, std::make_shared<zr::sim::QrScript>(*scenario)));
-  if (!zr::sim::RegisterPictures(sim, parser.value(dataOption), &error)) {
+  if (!zr::sim::RegisterPictures(sim, parser.value(dataOption), &error) ||
+      !zr::sim::RegisterPages(sim, parser.value(dataOption), &error)) {
     std::fprintf(stderr, "cannot read %s: %s\n", qPrintable(parser.value(dataOption)),
                  qPrintable(error));
     return 1;

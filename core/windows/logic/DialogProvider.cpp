@@ -48,6 +48,15 @@ QString TCancelDialogProvider::SaveFileName(const QString&) {
   return {};
 }
 
+records::TAllResultType TCancelDialogProvider::GetAccountName(const QString&) {
+  return {};
+}
+
+QStringList TCancelDialogProvider::GetItemID(int, const QString&, const QStringList*,
+                                             const QStringList*) {
+  return {};
+}
+
 std::shared_ptr<IDialogProvider> DialogProvider() {
   QMutexLocker lock(&providerMutex());
   return providerSlot();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -39,10 +40,20 @@ class IDialogProvider {
   virtual void ShowGridTotal(const TGridTotals& totals) = 0;
   // A save-file dialog; empty when cancelled.
   virtual QString SaveFileName(const QString& suggestedName) = 0;
+
+  // The pickers.
+  // The account search: ResultBoolean tells whether one was picked; then
+  // ResultString the name, ResultInteger the account, ResultInteger1 the
+  // user, Indexe the country and Comment the city.
+  virtual records::TAllResultType GetAccountName(const QString& Initials) = 0;
+  // The item picker: the pick's caption and identifier, or nothing. The
+  // caller's lists, when given, replace the loaded ones.
+  virtual QStringList GetItemID(int ItemType, const QString& TextInfosStr,
+                                const QStringList* ItemsList, const QStringList* ItemsIDsList) = 0;
 };
 
 // Answers every dialog as a user who closes it at once: no message result,
-// "No", the fallback date, the picture left as it is, no file.
+// "No", the fallback date, the picture left as it is, no file, no pick.
 class TCancelDialogProvider : public IDialogProvider {
  public:
   records::TAllResultType ShowMessage(const QString& Texte, const QString& Header, int FontSize,
@@ -53,6 +64,9 @@ class TCancelDialogProvider : public IDialogProvider {
   QString ResizeImage(const QString& FileName) override;
   void ShowGridTotal(const TGridTotals& totals) override;
   QString SaveFileName(const QString& suggestedName) override;
+  records::TAllResultType GetAccountName(const QString& Initials) override;
+  QStringList GetItemID(int ItemType, const QString& TextInfosStr, const QStringList* ItemsList,
+                        const QStringList* ItemsIDsList) override;
 };
 
 // The process's provider (any thread). Until one is set, the cancelling one.

@@ -34,6 +34,16 @@ void TScriptedDialogProvider::QueueSaveFileName(const QString& answer) {
   saveAnswers_.push_back(answer);
 }
 
+void TScriptedDialogProvider::QueueGetAccountName(const records::TAllResultType& answer) {
+  QMutexLocker lock(&mutex_);
+  accountAnswers_.push_back(answer);
+}
+
+void TScriptedDialogProvider::QueueGetItemID(const QStringList& answer) {
+  QMutexLocker lock(&mutex_);
+  itemAnswers_.push_back(answer);
+}
+
 std::vector<TDialogCall> TScriptedDialogProvider::Calls() const {
   QMutexLocker lock(&mutex_);
   return calls_;
@@ -101,6 +111,27 @@ QString TScriptedDialogProvider::SaveFileName(const QString& suggestedName) {
   QMutexLocker lock(&mutex_);
   QString answer;
   takeFront(saveAnswers_, answer);
+  return answer;
+}
+
+records::TAllResultType TScriptedDialogProvider::GetAccountName(const QString& Initials) {
+  Record({QStringLiteral("GetAccountName"), {Initials}, {}});
+  QMutexLocker lock(&mutex_);
+  records::TAllResultType answer;
+  takeFront(accountAnswers_, answer);
+  return answer;
+}
+
+QStringList TScriptedDialogProvider::GetItemID(int ItemType, const QString& TextInfosStr,
+                                               const QStringList* ItemsList,
+                                               const QStringList* ItemsIDsList) {
+  TDialogCall call{QStringLiteral("GetItemID"), {TextInfosStr}, {ItemType}};
+  if (ItemsList) call.Texts << *ItemsList;
+  if (ItemsIDsList) call.Texts << *ItemsIDsList;
+  Record(std::move(call));
+  QMutexLocker lock(&mutex_);
+  QStringList answer;
+  takeFront(itemAnswers_, answer);
   return answer;
 }
 

@@ -24,6 +24,8 @@ class TScriptedDialogProvider final : public TCancelDialogProvider {
   void QueueGetDdate(const QString& answer);
   void QueueResizeImage(const QString& answer);
   void QueueSaveFileName(const QString& answer);
+  void QueueGetAccountName(const records::TAllResultType& answer);
+  void QueueGetItemID(const QStringList& answer);
 
   std::vector<TDialogCall> Calls() const;
   std::vector<TDialogCall> CallsOf(const QString& kind) const;
@@ -37,6 +39,9 @@ class TScriptedDialogProvider final : public TCancelDialogProvider {
   QString ResizeImage(const QString& FileName) override;
   void ShowGridTotal(const TGridTotals& totals) override;
   QString SaveFileName(const QString& suggestedName) override;
+  records::TAllResultType GetAccountName(const QString& Initials) override;
+  QStringList GetItemID(int ItemType, const QString& TextInfosStr, const QStringList* ItemsList,
+                        const QStringList* ItemsIDsList) override;
 
  private:
   void Record(TDialogCall call);
@@ -47,6 +52,8 @@ class TScriptedDialogProvider final : public TCancelDialogProvider {
   std::deque<QString> dateAnswers_;
   std::deque<QString> resizeAnswers_;
   std::deque<QString> saveAnswers_;
+  std::deque<records::TAllResultType> accountAnswers_;
+  std::deque<QStringList> itemAnswers_;
 };
 
 }  // namespace zr::core::windows

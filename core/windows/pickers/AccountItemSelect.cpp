@@ -1,0 +1,140 @@
+// The item picker window.
+#include "core/windows/pickers/AccountItemSelect.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThreadPool>
+
+#include "core/login/Login.h"
+#include "core/services/PickerFilters.h"
+#include "ui_AccountItemSelect.h"
+
+namespace zr::core::windows {
+
+TAccountItemSelect::TAccountItemSelect(QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::TAccountItemSelect>()) {
+  ui_->setupUi(this);
+  setObjectName(QStringLiteral("AccountItemSelect"));
+  connect(ui_->EditSearch, &QLineEdit::textChanged, this, &TAccountItemSelect::Filter);
+  connect(ui_->BSelect, &QPushButton::clicked, this, &TAccountItemSelect::Pick);
+  connect(ui_->ListBoxSelect, &QListWidget::itemDoubleClicked, this, &TAccountItemSelect::Pick);
+  connect(ui_->BTitleClose, &QPushButton::clicked, this, &QDialog::reject);
+  connect(ui_->SwitchClose, &QCheckBox::toggled, this, [this](bool on) {
+    if (!on) reject();
+  });
+}
+
+TAccountItemSelect::~TAccountItemSelect() = default;
+
+QStringList TAccountItemSelect::GetItemID(int ItemType, const QString& TextInfosStr,
+                                          const QStringList* ItemsList,
+                                          const QStringList* ItemsIDsList) {
+  // A nested call would wipe the pick the user is making.
+  if (isVisible()) return {};
+  Prepare(ItemType, TextInfosStr, ItemsList, ItemsIDsList);
+  ActionLoadList();
+  exec();
+  return resultat_;
+}
+
+void TAccountItemSelect::Prepare(int ItemType, const QString& TextInfosStr,
+                                 const QStringList* ItemsList, const QStringList* ItemsIDsList) {
+  ui_->ListBoxSelect->scrollToTop();
+  ui_->ListBoxSelect->clear();
+  ui_->ListBoxID->clear();
+  itemType_ = ItemType;
+  {
+    const QSignalBlocker blocker(ui_->EditSearch);
+    ui_->EditSearch->clear();
+  }
+  resultat_.clear();
+  itemsList_.clear();
+  itemsIDsList_.clear();
+  itemsIDsSelect_.clear();
+  fields_.clear();
+  ui_->TextInfos->setText(TextInfosStr);
+  ui_->TextInfos->setVisible(!TextInfosStr.isEmpty());
+  if (ItemsList && ItemsIDsList) {
+    itemsList_ = *ItemsList;
+    itemsIDsList_ = *ItemsIDsList;
+    ShowAll();
+  }
+}
+
+bool TAccountItemSelect::Loading() const {
+  return !ui_->ImageLoading->isHidden();
+}
+
+void TAccountItemSelect::ActionLoadList() {
+  if (!services::ItemListRequest(itemType_, QString())) return;
+  // The indicator only while a load runs: filtering waits for it.
+  ui_->ImageLoading->show();
+  loaded_ = false;
+  const int kind = itemType_;
+  const QString search = ui_->EditSearch->text();
+  QPointer<TAccountItemSelect> self(this);
+  QThreadPool::globalInstance()->start([self, kind, search] {
+    auto rows = services::LoadItemList(kind, search);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [self, rows = std::move(rows)]() mutable {
+          if (self) self->LoadDone(std::move(rows));
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void TAccountItemSelect::LoadDone(std::optional<services::TItemRows> rows) {
+  ui_->ImageLoading->hide();
+  if (!rows) return;
+  itemsList_ = rows->Captions;
+  itemsIDsList_ = rows->IDs;
+  fields_ = std::move(rows->Fields);
+  loaded_ = true;
+  ShowAll();
+}
+
+void TAccountItemSelect::ShowAll() {
+  ui_->ListBoxSelect->clear();
+  ui_->ListBoxID->clear();
+  ui_->ListBoxSelect->addItems(itemsList_);
+  ui_->ListBoxID->addItems(itemsIDsList_);
+  itemsIDsSelect_ = itemsIDsList_;
+}
+
+void TAccountItemSelect::Filter(const QString& text) {
+  if (Loading()) return;
+  const services::TFilteredItems shown = services::FilterItems(itemsList_, itemsIDsList_, text);
+  ui_->ListBoxSelect->clear();
+  ui_->ListBoxSelect->addItems(shown.Captions);
+  itemsIDsSelect_ = shown.IDs;
+  ui_->ListBoxSelect->scrollToTop();
+}
+
+void TAccountItemSelect::Pick() {
+  const int row = ui_->ListBoxSelect->currentRow();
+  if (ui_->ListBoxSelect->count() == 0 || row < 0 || row >= itemsIDsSelect_.size()) return;
+  resultat_ = {ui_->ListBoxSelect->item(row)->text(), itemsIDsSelect_[row]};
+  accept();
+}
+
+void TAccountItemSelect::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  const QSignalBlocker blocker(ui_->SwitchClose);
+  ui_->SwitchClose->setChecked(true);
+  ui_->EditSearch->setFocus();
+}
+
+void TAccountItemSelect::ActionMessagesExecute() {
+  Login().Messages().ConsumeReady(this, [this](const TZRMessagesQueue& n) {
+    if (n.VarInt1 == 1 && n.VarInt2 == kMsgSucceeded) {
+      ui_->ImageLoading->hide();
+      if (loaded_) ShowAll();
+    } else if (n.VarInt1 == 1 || (n.VarInt1 == kMsgOfflineLoad && n.VarInt2 == kMsgOffline)) {
+      ui_->ImageLoading->hide();
+    }
+    return false;  // only the first waiting notice
+  });
+}
+
+}  // namespace zr::core::windows
