@@ -1,13 +1,15 @@
 // Script-test runners: "tokeniser" lists the elements under the line they come from; "front"
 // tokenises, binds and verifies as a run does before evaluating, and lists the stages, elements and
 // variables; "evaluator" runs the script and lists its result and final variables; "text" does the
-// same with the text built-ins behind the executor frame and lists the errors monitor's lines too.
+// same with the text built-ins behind the executor frame and lists the errors monitor's lines too;
+// "encoding" does that with the encoding built-ins.
 #include "tests/scripts/ScriptRunners.h"
 
 #include <QStringList>
 
 #include "script/interpreter/ElementTags.h"
 #include "tests/script/builtins/core/BuiltinsFixture.h"
+#include "tests/script/builtins/core/EncodingFixture.h"
 #include "tests/script/interpreter/CompilerFixture.h"
 #include "tests/script/interpreter/EvaluatorFixture.h"
 
@@ -113,6 +115,14 @@ QString RunText(const QString& script) {
   return lines.join(u'\n') + u'\n';
 }
 
+QString RunEncoding(const QString& script) {
+  builtins::test::EncodingFixture fixture;
+  QStringList lines = RunAndList(fixture.run, script);
+  for (const QString& line : fixture.monitor.lines)
+    lines.append(QStringLiteral("monitor: ") + line);
+  return lines.join(u'\n') + u'\n';
+}
+
 }  // namespace
 
 TScriptRunner ScriptRunnerFor(const QString& concern) {
@@ -125,6 +135,7 @@ TScriptRunner ScriptRunnerFor(const QString& concern) {
       {"front", &RunFront},
       {"evaluator", &RunEvaluator},
       {"text", &RunText},
+      {"encoding", &RunEncoding},
   };
   for (const Entry& entry : kRunners)
     if (concern == QLatin1StringView(entry.concern)) return entry.runner;
