@@ -44,12 +44,20 @@ void SetCommonOptions(CURL* handle, const QByteArray& url, int connectTimeOutMs,
   curl_easy_setopt(handle, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
   curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+  TrustExtraCa(handle, settings::Settings::instance().Deployment(settings::kExtraCaFile));
   if (connectTimeOutMs > 0)
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connectTimeOutMs));
   curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &AppendBody);
   curl_easy_setopt(handle, CURLOPT_WRITEDATA, sink);
   // An announced length past the bound is refused before any byte arrives.
   curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(sink->limit));
+}
+
+void TrustExtraCa(CURL* handle, const QString& CaFile) {
+  if (CaFile.isEmpty()) return;
+  // CAINFO replaces the bundle; the system's folder keeps the usual authorities trusted.
+  curl_easy_setopt(handle, CURLOPT_CAINFO, CaFile.toUtf8().constData());
+  curl_easy_setopt(handle, CURLOPT_CAPATH, "/etc/ssl/certs");
 }
 
 Outcome Finish(CURL* handle, CURLcode code, const BodySink& sink) {

@@ -4,23 +4,16 @@
 #include <curl/curl.h>
 
 #include <memory>
-#include <mutex>
+
+#include "platform/http/CurlTransfer.h"
 
 namespace zr::mail {
 namespace {
 
-struct Cleanup {
-  void operator()(CURL* h) const { curl_easy_cleanup(h); }
-  void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+struct MimeCleanup {
   void operator()(curl_mime* m) const { curl_mime_free(m); }
 };
-template <typename T>
-using Owned = std::unique_ptr<T, Cleanup>;
-
-void GlobalInit() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+using HeaderList = http::curl::HeaderList;
 
 curl_slist* Append(curl_slist* list, const QString& line) {
   return curl_slist_append(list, line.toUtf8().constData());
@@ -38,11 +31,7 @@ void SetTransport(CURL* h, const TSmtpServer& s) {
   curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(h, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
-  if (!s.ExtraCaFile.isEmpty()) {
-    // CAINFO replaces the bundle; the system's folder keeps the usual authorities trusted.
-    curl_easy_setopt(h, CURLOPT_CAINFO, s.ExtraCaFile.toUtf8().constData());
-    curl_easy_setopt(h, CURLOPT_CAPATH, "/etc/ssl/certs");
-  }
+  http::curl::TrustExtraCa(h, s.ExtraCaFile);
   if (login) {
     curl_easy_setopt(h, CURLOPT_USERNAME, s.Username.toUtf8().constData());
     curl_easy_setopt(h, CURLOPT_PASSWORD, s.Password.toUtf8().constData());
@@ -58,19 +47,18 @@ QString SendSmtp(const TSmtpServer& Server, const TMailMessage& Message) {
   QString error;
   const auto lines = HeaderLines(Message, &error);
   if (!lines) return error;
-  GlobalInit();
-  Owned<CURL> h(curl_easy_init());
+  const http::curl::Handle h = http::curl::NewHandle();
   if (!h) return QStringLiteral("The mail library could not start");
   SetTransport(h.get(), Server);
   const QByteArray from = (u'<' + Message.From.Address + u'>').toUtf8();
   curl_easy_setopt(h.get(), CURLOPT_MAIL_FROM, from.constData());
-  Owned<curl_slist> rcpt;
+  HeaderList rcpt;
   for (const QString& to : Message.To) rcpt.reset(Append(rcpt.release(), u'<' + to + u'>'));
   curl_easy_setopt(h.get(), CURLOPT_MAIL_RCPT, rcpt.get());
-  Owned<curl_slist> headers;
+  HeaderList headers;
   for (const QString& line : *lines) headers.reset(Append(headers.release(), line));
   curl_easy_setopt(h.get(), CURLOPT_HTTPHEADER, headers.get());
-  Owned<curl_mime> mime(curl_mime_init(h.get()));
+  std::unique_ptr<curl_mime, MimeCleanup> mime(curl_mime_init(h.get()));
   curl_mimepart* part = curl_mime_addpart(mime.get());
   const QByteArray body = Message.HtmlBody.toUtf8();
   curl_mime_data(part, body.constData(), size_t(body.size()));

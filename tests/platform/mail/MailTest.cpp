@@ -8,6 +8,7 @@
 
 #include "platform/mail/MailMessage.h"
 #include "platform/mail/SmtpSend.h"
+#include "platform/settings/Settings.h"
 #include "script/runtime/service/answers/MailAnswer.h"
 #include "tests/platform/mail/SmtpPeer.h"
 #include "tests/support/TestCa.h"
@@ -63,24 +64,24 @@ TEST(SendMail, CountsPortAndRetries) {
   };
   TSendMailArgs names = Args();
   names.RecipientsAdresses = {"ann@example.test"};
-  TMailOutcome r = SendMail(names, {}, refuseFirst(0));
+  TMailOutcome r = SendMail(names, refuseFirst(0));
   EXPECT_EQ(r.ResultString, "Recipients Names Count different from Recipients Adresses Count");
   EXPECT_EQ(calls, 0);
 
   TSendMailArgs port = Args();
   port.Port = "smtp";
-  r = SendMail(port, {}, refuseFirst(0));
+  r = SendMail(port, refuseFirst(0));
   EXPECT_FALSE(r.ResultBoolean);
   EXPECT_EQ(r.ResultString, "'smtp' is not a valid port number");
   EXPECT_EQ(calls, 0);
 
-  r = SendMail(Args(), {}, refuseFirst(2));
+  r = SendMail(Args(), refuseFirst(2));
   EXPECT_TRUE(r.ResultBoolean);
   EXPECT_EQ(r.ResultString, "Sent");
   EXPECT_EQ(calls, 3);
 
   calls = 0;
-  r = SendMail(Args(), {}, refuseFirst(5));
+  r = SendMail(Args(), refuseFirst(5));
   EXPECT_FALSE(r.ResultBoolean);
   EXPECT_EQ(r.ResultString, "refused 3");
   EXPECT_EQ(calls, 3);
@@ -90,6 +91,10 @@ class SmtpPeerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!ca.Ok()) GTEST_SKIP() << "no test authority: " << ca.Error().toStdString();
+    settings::Settings::instance().SetDeployment(settings::kExtraCaFile, ca.CaFile());
+  }
+  void TearDown() override {
+    settings::Settings::instance().SetDeployment(settings::kExtraCaFile, {});
   }
 
   // Sends on a thread of its own while this thread serves the peer.
@@ -99,7 +104,7 @@ class SmtpPeerTest : public ::testing::Test {
     std::atomic<bool> done = false;
     TMailOutcome outcome;
     std::thread sender([&] {
-      outcome = SendMail(args, ca.CaFile());
+      outcome = SendMail(args);
       done = true;
     });
     EXPECT_TRUE(zr::test::WaitUntil([&] { return done.load(); }, 60000));

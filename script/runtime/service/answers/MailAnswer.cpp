@@ -2,11 +2,11 @@
 #include "script/runtime/service/answers/MailAnswer.h"
 
 #include "platform/mail/SmtpSend.h"
+#include "platform/settings/Settings.h"
 
 namespace zr::runtime {
 
-TMailOutcome SendMail(const TSendMailArgs& Args, const QString& ExtraCaFile,
-                      const TMailTransport& Transport) {
+TMailOutcome SendMail(const TSendMailArgs& Args, const TMailTransport& Transport) {
   TMailOutcome outcome{false, QStringLiteral("Sent")};
   if (Args.RecipientsNames.size() != Args.RecipientsAdresses.size()) {
     outcome.ResultString =
@@ -20,7 +20,8 @@ TMailOutcome SendMail(const TSendMailArgs& Args, const QString& ExtraCaFile,
         QStringLiteral("'") + Args.Port + QStringLiteral("' is not a valid port number");
     return outcome;
   }
-  const mail::TSmtpServer server{Args.Host, port, Args.Username, Args.Password, ExtraCaFile, 60};
+  const QString caFile = settings::Settings::instance().Deployment(settings::kExtraCaFile);
+  const mail::TSmtpServer server{Args.Host, port, Args.Username, Args.Password, caFile, 60};
   // FromName, FromUser, FromText and FromDomain give way to DisplayName and FromAddress.
   mail::TMailMessage message;
   message.Subject = Args.MailSubject;

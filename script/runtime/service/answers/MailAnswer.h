@@ -24,8 +24,7 @@ struct TSendMailArgs {
   QStringList RecipientsNames, RecipientsAdresses, RecipientsReplyToAdresses;
 };
 
-// ExtraCaFile: an authority trusted besides the system's (the "ExtraCaFile" setting).
-TMailOutcome SendMail(const TSendMailArgs& Args, const QString& ExtraCaFile,
-                      const TMailTransport& Transport = {});
+// TLS trusts the system's authorities and those of the "ExtraCaFile" setting.
+TMailOutcome SendMail(const TSendMailArgs& Args, const TMailTransport& Transport = {});
 
 }  // namespace zr::runtime
