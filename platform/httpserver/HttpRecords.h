@@ -25,7 +25,7 @@ struct THttpRequest {
 
 struct THttpResponse {
   int StatusCode = 200;
-  QString StatusText;
+  QString StatusText;  // kept for the writer's logs; the wire has the code's standard text
   QString ContentType;
   QString ContentEncoding;  // set only by our writer; the server never compresses on its own
   QString ETag;

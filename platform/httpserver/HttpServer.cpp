@@ -25,7 +25,6 @@ std::string Utf8(const QString& text) {
 
 void SendRecord(const THttpResponse& record, httplib::Response& res) {
   res.status = record.StatusCode;
-  res.reason = Utf8(record.StatusText);
   for (const THttpHeader& h : record.Headers) res.set_header(Utf8(h.Name), Utf8(h.Value));
   if (!record.ContentEncoding.isEmpty())
     res.set_header("Content-Encoding", Utf8(record.ContentEncoding));
