@@ -107,16 +107,10 @@ QString RunEvaluator(const QString& script) {
   return RunAndList(fixture, script).join(u'\n') + u'\n';
 }
 
-QString RunText(const QString& script) {
-  builtins::test::BuiltinsFixture fixture;
-  QStringList lines = RunAndList(fixture.run, script);
-  for (const QString& line : fixture.monitor.lines)
-    lines.append(QStringLiteral("monitor: ") + line);
-  return lines.join(u'\n') + u'\n';
-}
-
-QString RunEncoding(const QString& script) {
-  builtins::test::EncodingFixture fixture;
+// A family's fixture runs the script; the errors monitor's lines follow the variables.
+template <typename Fixture>
+QString RunFamily(const QString& script) {
+  Fixture fixture;
   QStringList lines = RunAndList(fixture.run, script);
   for (const QString& line : fixture.monitor.lines)
     lines.append(QStringLiteral("monitor: ") + line);
@@ -134,8 +128,8 @@ TScriptRunner ScriptRunnerFor(const QString& concern) {
       {"tokeniser", &RunTokeniser},
       {"front", &RunFront},
       {"evaluator", &RunEvaluator},
-      {"text", &RunText},
-      {"encoding", &RunEncoding},
+      {"text", &RunFamily<builtins::test::BuiltinsFixture>},
+      {"encoding", &RunFamily<builtins::test::EncodingFixture>},
   };
   for (const Entry& entry : kRunners)
     if (concern == QLatin1StringView(entry.concern)) return entry.runner;

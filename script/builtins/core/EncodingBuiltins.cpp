@@ -25,10 +25,13 @@ void Refuse(TBuiltinCall& call, const QString& message) {
 }
 
 // A cipher failure is an exception, so the row's form reports it instead of a result text.
-QString Succeeded(const std::optional<QString>& value, const char* what) {
-  if (!value) throw interp::EZRException(QString::fromLatin1(what));
-  return *value;
+void SetCipher(TBuiltinCall& call, const std::optional<QString>& value, const char* failure) {
+  if (!value) throw interp::EZRException(QString::fromLatin1(failure));
+  SetString(call, *value);
 }
+
+const char kEncryptFailed[] = "Encryption failed";
+const char kDecryptFailed[] = "Decryption failed";
 
 void UrlEncode(TBuiltinCall& c) {
   SetString(c, UrlFormEncode(c.Text(0)));
@@ -87,24 +90,18 @@ void ZDecompress(TBuiltinCall& c) {
   c.Result.ResultString = EncodingProtocolOf(c.Compiler).ZDecompressString(c.Text(0));
 }
 void EncryptBase64(TBuiltinCall& c) {
-  c.Result.TypeResult = kString;
-  c.Result.ResultString = Succeeded(
-      EncodingProtocolOf(c.Compiler).EncryptBase64(c.Text(0), c.Text(1)), "Encryption failed");
+  SetCipher(c, EncodingProtocolOf(c.Compiler).EncryptBase64(c.Text(0), c.Text(1)), kEncryptFailed);
 }
 void DecryptBase64(TBuiltinCall& c) {
-  c.Result.TypeResult = kString;
-  c.Result.ResultString = Succeeded(
-      EncodingProtocolOf(c.Compiler).DecryptBase64(c.Text(0), c.Text(1)), "Decryption failed");
+  SetCipher(c, EncodingProtocolOf(c.Compiler).DecryptBase64(c.Text(0), c.Text(1)), kDecryptFailed);
 }
 void NativeAesEncrypt(TBuiltinCall& c) {
-  c.Result.TypeResult = kString;
-  c.Result.ResultString = Succeeded(
-      EncodingServiceOf(c.Compiler).NativeAESEncrypt(c.Text(0), c.Text(1)), "Encryption failed");
+  SetCipher(c, EncodingServiceOf(c.Compiler).NativeAESEncrypt(c.Text(0), c.Text(1)),
+            kEncryptFailed);
 }
 void NativeAesDecrypt(TBuiltinCall& c) {
-  c.Result.TypeResult = kString;
-  c.Result.ResultString = Succeeded(
-      EncodingServiceOf(c.Compiler).NativeAESDecrypt(c.Text(0), c.Text(1)), "Decryption failed");
+  SetCipher(c, EncodingServiceOf(c.Compiler).NativeAESDecrypt(c.Text(0), c.Text(1)),
+            kDecryptFailed);
 }
 
 using enum TCountRule;

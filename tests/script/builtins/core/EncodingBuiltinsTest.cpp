@@ -5,15 +5,11 @@
 
 #include <QProcess>
 
+#include "tests/script/builtins/core/BuiltinArgs.h"
 #include "tests/script/builtins/core/EncodingFixture.h"
 
 namespace zr::builtins::test {
 namespace {
-
-struct Arg {
-  const char* type;
-  const char* value;
-};
 
 // ResultString and Errors of one call; success is "Errors is empty" unless `failed`.
 struct Case {
@@ -23,13 +19,6 @@ struct Case {
   const char* errors;
   bool failed = false;
 };
-
-Arg S(const char* v) {
-  return {"STRING", v};
-}
-Arg I(const char* v) {
-  return {"INTEGER", v};
-}
 
 class EncodingBuiltinsTest : public ::testing::Test {
  protected:
@@ -47,13 +36,7 @@ class EncodingBuiltinsTest : public ::testing::Test {
 
   void Check(const Case& c) {
     SCOPED_TRACE(std::string(c.name) + " " + (c.args.empty() ? "" : c.args[0].value));
-    std::vector<TiExpressionRecord> args;
-    for (const Arg& a : c.args) {
-      TiExpressionRecord record;
-      record.TypeVariable = QString::fromLatin1(a.type);
-      record.ElementValeur = QString::fromUtf8(a.value);
-      args.push_back(record);
-    }
+    std::vector<TiExpressionRecord> args = Records(c.args);
     const TAllResultTypeExtended r =
         f.executor.AssignFunctions(*f.run.compiler, QString::fromLatin1(c.name), args, false);
     EXPECT_EQ(r.ResultString, QString::fromUtf8(c.result));

@@ -6,12 +6,9 @@
 
 #include "platform/crypto/Digest.h"
 #include "platform/crypto/RequestCipher.h"
-#include "script/builtins/core/BuiltinFrame.h"
 #include "script/builtins/core/EncodingBuiltins.h"
 #include "script/builtins/core/EncodingServices.h"
-#include "script/interpreter/DispatchRegistry.h"
 #include "tests/script/builtins/core/BuiltinsFixture.h"
-#include "tests/script/interpreter/EvaluatorFixture.h"
 
 namespace zr::builtins::test {
 
@@ -68,18 +65,8 @@ class EncodingServiceObject final : public interp::IServiceObject, public IEncod
   TTerminalUserSession session;
 };
 
-struct EncodingFixture {
-  EncodingFixture() : executor(registry), run(&executor) {
-    RegisterEncodingBuiltins(registry);
-    run.compiler->ServerObjectLight = &service;
-    run.compiler->iExpressionErrorsMonitor = &monitor;
-  }
-
-  interp::TBuiltinRegistry registry;
-  TFrameExecutor executor;
-  EncodingServiceObject service;
-  LinesMonitor monitor;
-  interp::test::EvaluatorFixture run;
+struct EncodingFixture : FamilyFixture<EncodingServiceObject> {
+  EncodingFixture() : FamilyFixture(&RegisterEncodingBuiltins) {}
 };
 
 }  // namespace zr::builtins::test
