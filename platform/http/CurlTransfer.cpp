@@ -44,6 +44,7 @@ void SetCommonOptions(CURL* handle, const QByteArray& url, int connectTimeOutMs,
   curl_easy_setopt(handle, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
   curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+  TrustExtraCa(handle, settings::Settings::instance().Deployment(settings::kExtraCaFile));
   if (connectTimeOutMs > 0)
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connectTimeOutMs));
   curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &AppendBody);
@@ -54,6 +55,13 @@ void SetCommonOptions(CURL* handle, const QByteArray& url, int connectTimeOutMs,
 
 void SetTrustAnchors(CURL* handle, const QByteArray& caFile) {
   if (!caFile.isEmpty()) curl_easy_setopt(handle, CURLOPT_CAINFO, caFile.constData());
+}
+
+void TrustExtraCa(CURL* handle, const QString& CaFile) {
+  if (CaFile.isEmpty()) return;
+  // CAINFO replaces the bundle; the system's folder keeps the usual authorities trusted.
+  curl_easy_setopt(handle, CURLOPT_CAINFO, CaFile.toUtf8().constData());
+  curl_easy_setopt(handle, CURLOPT_CAPATH, "/etc/ssl/certs");
 }
 
 Outcome Finish(CURL* handle, CURLcode code, const BodySink& sink) {

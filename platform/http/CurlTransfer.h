@@ -32,12 +32,15 @@ struct BodySink {
 qint64 DefaultBodyLimit();
 
 // http/https only, TLS 1.2 or later with certificate and host-name
-// verification, no signals, an optional connect time-out, the body handed
-// to `sink` (which must outlive the transfer).
+// verification (the "ExtraCaFile" setting trusted too), no signals, an optional connect time-out,
+// the body handed to `sink` (which must outlive the transfer).
 void SetCommonOptions(CURL* handle, const QByteArray& url, int connectTimeOutMs, BodySink* sink);
 
 // Trust only the CA certificates in `caFile` (PEM) instead of the system's; nothing when empty.
 void SetTrustAnchors(CURL* handle, const QByteArray& caFile);
+
+// Trusts the authorities of CaFile besides the system's; nothing for an empty name.
+void TrustExtraCa(CURL* handle, const QString& CaFile);
 
 struct Outcome {
   bool Ok = false;  // a complete 2xx answer arrived

@@ -12,6 +12,8 @@ namespace zr::settings {
 // Deployment keys that more than one subsystem reads.
 inline constexpr auto kRequestKeyConstant = "RequestKeyConstant";  // 17 digits
 inline constexpr auto kSecuritySeed = "SecuritySeed";              // 29 characters
+// A certificate file whose authorities TLS clients trust besides the system's.
+inline constexpr auto kExtraCaFile = "ExtraCaFile";
 
 class Settings {
  public:

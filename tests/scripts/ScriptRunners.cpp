@@ -6,6 +6,7 @@
 // record and the errors monitor.
 // "runtime" runs as zr-script-run does (the process's frame with every family, the layer, the real
 // protocol object, regional settings pinned) and lists its errors and variables.
+// "encoding" does what "text" does with the encoding built-ins.
 #include "tests/scripts/ScriptRunners.h"
 
 #include <QStringList>
@@ -13,6 +14,7 @@
 #include "script/interpreter/ElementTags.h"
 #include "script/interpreter/MonitorView.h"
 #include "tests/script/builtins/core/BuiltinsFixture.h"
+#include "tests/script/builtins/core/EncodingFixture.h"
 #include "tests/script/interpreter/CompilerFixture.h"
 #include "tests/script/interpreter/EvaluatorFixture.h"
 #include "tools/script-run/ScriptRun.h"
@@ -111,8 +113,10 @@ QString RunEvaluator(const QString& script) {
   return RunAndList(fixture, script).join(u'\n') + u'\n';
 }
 
-QString RunText(const QString& script) {
-  builtins::test::BuiltinsFixture fixture;
+// A family's fixture runs the script; the errors monitor's lines follow the variables.
+template <typename Fixture>
+QString RunFamily(const QString& script) {
+  Fixture fixture;
   QStringList lines = RunAndList(fixture.run, script);
   for (const QString& line : fixture.monitor.lines)
     lines.append(QStringLiteral("monitor: ") + line);
@@ -166,8 +170,13 @@ TScriptRunner ScriptRunnerFor(const QString& concern) {
     TScriptRunner runner;
   };
   static const Entry kRunners[] = {
-      {"tokeniser", &RunTokeniser}, {"front", &RunFront},       {"evaluator", &RunEvaluator},
-      {"text", &RunText},           {"pipeline", &RunPipeline}, {"runtime", &RunRuntime},
+      {"tokeniser", &RunTokeniser},
+      {"front", &RunFront},
+      {"evaluator", &RunEvaluator},
+      {"text", &RunFamily<builtins::test::BuiltinsFixture>},
+      {"encoding", &RunFamily<builtins::test::EncodingFixture>},
+      {"pipeline", &RunPipeline},
+      {"runtime", &RunRuntime},
   };
   for (const Entry& entry : kRunners)
     if (concern == QLatin1StringView(entry.concern)) return entry.runner;

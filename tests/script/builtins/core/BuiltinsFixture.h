@@ -79,9 +79,12 @@ class LinesMonitor final : public interp::IMonitorView {
   QStringList lines;
 };
 
-struct BuiltinsFixture {
-  BuiltinsFixture() : executor(registry), run(&executor) {
-    RegisterTextBuiltins(registry);
+// One family registered behind the frame executor, with its service object and the monitor.
+template <typename Service>
+struct FamilyFixture {
+  explicit FamilyFixture(void (*registerFamily)(interp::TBuiltinRegistry&))
+      : executor(registry), run(&executor) {
+    registerFamily(registry);
     run.compiler->ServerObjectLight = &service;
     run.compiler->iExpressionErrorsMonitor = &monitor;
   }
@@ -89,9 +92,13 @@ struct BuiltinsFixture {
   // The service object and the monitor outlive the interpreter.
   interp::TBuiltinRegistry registry;
   TFrameExecutor executor;
-  TextServiceObject service;
+  Service service;
   LinesMonitor monitor;
   interp::test::EvaluatorFixture run;
+};
+
+struct BuiltinsFixture : FamilyFixture<TextServiceObject> {
+  BuiltinsFixture() : FamilyFixture(&RegisterTextBuiltins) {}
 };
 
 }  // namespace zr::builtins::test

@@ -3,15 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "script/builtins/core/RandomSource.h"
+#include "tests/script/builtins/core/BuiltinArgs.h"
 #include "tests/script/builtins/core/BuiltinsFixture.h"
 
 namespace zr::builtins::test {
 namespace {
-
-struct Arg {
-  const char* type;
-  const char* value;
-};
 
 struct Case {
   const char* name;
@@ -26,13 +22,7 @@ struct Case {
 class TextBuiltinsTest : public ::testing::Test {
  protected:
   TAllResultTypeExtended Call(const char* name, const std::vector<Arg>& in) {
-    std::vector<TiExpressionRecord> args;
-    for (const Arg& a : in) {
-      TiExpressionRecord record;
-      record.TypeVariable = QString::fromLatin1(a.type);
-      record.ElementValeur = QString::fromUtf8(a.value);
-      args.push_back(record);
-    }
+    std::vector<TiExpressionRecord> args = Records(in);
     return f.executor.AssignFunctions(*f.run.compiler, QString::fromLatin1(name), args, false);
   }
 
@@ -48,16 +38,6 @@ class TextBuiltinsTest : public ::testing::Test {
 
   BuiltinsFixture f;
 };
-
-const Arg S(const char* v) {
-  return {"STRING", v};
-}
-const Arg I(const char* v) {
-  return {"INTEGER", v};
-}
-const Arg D(const char* v) {
-  return {"DOUBLE", v};
-}
 
 TEST_F(TextBuiltinsTest, WorkAndResultFields) {
   f.run.UseDecimalSeparator(u'.');

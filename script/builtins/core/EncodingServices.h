@@ -1,0 +1,40 @@
+// What the encoding built-ins hand to the run's service object and its protocol object. Those
+// implement these beside IServiceObject and IServiceProtocol; bodies find them through the run.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace zr::interp {
+class TiCompiler;
+}
+
+namespace zr::builtins {
+
+// The protocol object's digest, zlib and AES-layer helpers. An empty optional is a failure.
+class IEncodingProtocol {
+ public:
+  virtual ~IEncodingProtocol() = default;
+  virtual QString GetMD5String(const QString& Str) = 0;
+  // Level 0 none, 1 fastest, 2 the library's default, 3 best.
+  virtual QString ZCompressString(const QString& InputStr, int Level) = 0;
+  virtual QString ZDecompressString(const QString& InputStr) = 0;
+  virtual std::optional<QString> EncryptBase64(const QString& Text, const QString& Key) = 0;
+  virtual std::optional<QString> DecryptBase64(const QString& Text, const QString& Key) = 0;
+};
+
+// The service object's base64 and native AES. An empty optional is a failure.
+class IEncodingService {
+ public:
+  virtual ~IEncodingService() = default;
+  virtual QString EncodeBase64(const QByteArray& Input) = 0;
+  virtual std::optional<QString> NativeAESEncrypt(const QString& Data, const QString& Key) = 0;
+  virtual std::optional<QString> NativeAESDecrypt(const QString& Data, const QString& Key) = 0;
+};
+
+// The run's helpers; raise EZRException when the run has no service object or it has none.
+IEncodingProtocol& EncodingProtocolOf(interp::TiCompiler& Compiler);
+IEncodingService& EncodingServiceOf(interp::TiCompiler& Compiler);
+
+}  // namespace zr::builtins
