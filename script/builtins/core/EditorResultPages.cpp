@@ -1,0 +1,27 @@
+// Which run may touch the editor's result pages.
+#include "script/builtins/core/EditorResultPages.h"
+
+#include "script/interpreter/Compiler.h"
+#include "script/interpreter/RuntimeServices.h"
+
+namespace zr::builtins {
+namespace {
+
+IEditorResultPages* gPages = nullptr;
+
+}  // namespace
+
+void SetEditorResultPages(IEditorResultPages* Pages) {
+  gPages = Pages;
+}
+
+IEditorResultPages* ResultPagesFor(const interp::TiCompiler& Compiler) {
+  if (!gPages || Compiler.IsServerScript || Compiler.InProduction) return nullptr;
+  if (Compiler.StandAloneEngineType != 0 || !Compiler.ServerObjectLight) return nullptr;
+  if (Compiler.ServerObjectLight->TerminalUserSession().IsSimulationSession != 1) return nullptr;
+  if (Compiler.ExecutionID.isEmpty() || gPages->ExecutionID() != Compiler.ExecutionID)
+    return nullptr;
+  return gPages;
+}
+
+}  // namespace zr::builtins
