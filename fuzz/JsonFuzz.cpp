@@ -1,13 +1,17 @@
-// The JSON reader on any text: it never fails hard, and whatever it accepts, both written
-// forms read back to the same value.
+// The JSON reader and the runtime's JSON helpers on any text: nothing fails hard, and whatever
+// the reader accepts, both written forms read back to the same value.
 #include "fuzz/FuzzSupport.h"
 #include "platform/json/JsonReader.h"
 #include "platform/json/JsonWriter.h"
+#include "script/runtime/protocol/JsonHelpers.h"
 
 using namespace zr::json;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QString text = QString::fromUtf8(zr::fuzz::Bytes(data, size));
+  QString member;
+  zr::runtime::GetSimpleJSonValue(text, QStringLiteral("a"), member, QString(), int(size % 2));
+  zr::runtime::JSonFormating(text);
   const TJsonReadResult read = ReadJson(text);
   if (!read.Value) {
     ZR_FUZZ_CHECK(!read.Error.isEmpty());
