@@ -13,7 +13,7 @@ namespace zr::builtins {
 
 enum class TResultPage { Arrays, Json, Queries };
 
-// Rows count data rows only: the header row is apart (Headers). Column 0 is the index column.
+// Rows count data rows only: the header row is apart (Headers); column 0 is the fixed column.
 // Every call comes on the main thread, during the editor's test run; a bad tab, row or column
 // is ignored. The editor owns the tabs and frees them at its next test run.
 class IEditorResultPages {

@@ -1,11 +1,14 @@
-// An interpreter whose built-ins run through the frame executor over the text family, with a
+// An interpreter whose built-ins run through the frame executor over the text, array and JSON
+// families, with a
 // service object whose protocol object answers the text helpers visibly, and an errors monitor.
 #pragma once
 
 #include <QStringList>
 #include <stdexcept>
 
+#include "script/builtins/core/ArrayBuiltins.h"
 #include "script/builtins/core/BuiltinFrame.h"
+#include "script/builtins/core/JsonBuiltins.h"
 #include "script/builtins/core/TextBuiltins.h"
 #include "script/builtins/core/TextProtocol.h"
 #include "script/interpreter/DispatchRegistry.h"
@@ -80,6 +83,8 @@ class LinesMonitor final : public interp::IMonitorView {
 struct BuiltinsFixture {
   BuiltinsFixture() : executor(registry), run(&executor) {
     RegisterTextBuiltins(registry);
+    RegisterArrayBuiltins(registry);
+    RegisterJsonBuiltins(registry);
     run.compiler->ServerObjectLight = &service;
     run.compiler->iExpressionErrorsMonitor = &monitor;
   }
