@@ -1,7 +1,8 @@
 // Script-test runners: "tokeniser" lists the elements under the line they come from; "front"
 // tokenises, binds and verifies as a run does before evaluating, and lists the stages, elements and
 // variables; "evaluator" runs the script and lists its result and final variables; "text" does the
-// same with the text built-ins behind the executor frame and lists the errors monitor's lines too.
+// same with the text built-ins behind the executor frame and lists the errors monitor's lines too;
+// "arrays" and "json" run as "text" does, with every family the fixture registers.
 #include "tests/scripts/ScriptRunners.h"
 
 #include <QStringList>
@@ -121,10 +122,8 @@ TScriptRunner ScriptRunnerFor(const QString& concern) {
     TScriptRunner runner;
   };
   static const Entry kRunners[] = {
-      {"tokeniser", &RunTokeniser},
-      {"front", &RunFront},
-      {"evaluator", &RunEvaluator},
-      {"text", &RunText},
+      {"tokeniser", &RunTokeniser}, {"front", &RunFront}, {"evaluator", &RunEvaluator},
+      {"text", &RunText},           {"arrays", &RunText}, {"json", &RunText},
   };
   for (const Entry& entry : kRunners)
     if (concern == QLatin1StringView(entry.concern)) return entry.runner;

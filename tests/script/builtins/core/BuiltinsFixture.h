@@ -1,6 +1,6 @@
 // An interpreter whose built-ins run through the frame executor over the text, array and JSON
-// families, with a
-// service object whose protocol object answers the text helpers visibly, and an errors monitor.
+// families, with a service object whose protocol object answers the text helpers visibly, and an
+// errors monitor.
 #pragma once
 
 #include <QStringList>
