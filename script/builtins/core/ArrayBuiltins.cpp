@@ -370,8 +370,7 @@ using enum TExceptionForm;
 
 TBuiltinRow Row(QStringList names, TCountRule rule, int count, const QString& signature,
                 TRowWork work, TExceptionForm form = Outer) {
-  return {std::move(names),  rule, count, CountText(signature), {}, {}, form, 0,
-          TCountExtra::None, work};
+  return UntypedRow(std::move(names), rule, count, signature, form, work);
 }
 
 std::vector<TBuiltinRow> ArrayRows() {

@@ -22,14 +22,7 @@ struct Step {
 class ArrayBuiltinsTest : public ::testing::Test {
  protected:
   TAllResultTypeExtended Call(const char* name, const QStringList& in) {
-    std::vector<TiExpressionRecord> args;
-    for (const QString& a : in) {
-      TiExpressionRecord record;
-      record.TypeVariable = QStringLiteral("STRING");
-      record.ElementValeur = a;
-      args.push_back(record);
-    }
-    return f.executor.AssignFunctions(*f.run.compiler, QString::fromLatin1(name), args, false);
+    return f.CallTexts(name, in);
   }
 
   void Run(const std::vector<Step>& steps) {
@@ -37,10 +30,7 @@ class ArrayBuiltinsTest : public ::testing::Test {
       SCOPED_TRACE(std::string(s.name) + "(" + s.args.join(",").toStdString() + ")");
       const TAllResultTypeExtended r = Call(s.name, s.args);
       EXPECT_EQ(r.TypeResult, s.type);
-      if (s.result.endsWith(u'*'))
-        EXPECT_TRUE(r.ResultString.startsWith(s.result.chopped(1))) << r.ResultString.toStdString();
-      else
-        EXPECT_EQ(r.ResultString, s.result);
+      ExpectText(r.ResultString, s.result);
       EXPECT_EQ(r.ResultBoolean1, s.success) << r.Errors.toStdString();
     }
   }

@@ -3,6 +3,8 @@
 // errors monitor.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QStringList>
 #include <stdexcept>
 
@@ -89,6 +91,18 @@ struct BuiltinsFixture {
     run.compiler->iExpressionErrorsMonitor = &monitor;
   }
 
+  // A call with every argument a text.
+  TAllResultTypeExtended CallTexts(const char* name, const QStringList& texts) {
+    std::vector<interp::TiExpressionRecord> args;
+    for (const QString& text : texts) {
+      interp::TiExpressionRecord record;
+      record.TypeVariable = QStringLiteral("STRING");
+      record.ElementValeur = text;
+      args.push_back(record);
+    }
+    return executor.AssignFunctions(*run.compiler, QString::fromLatin1(name), args, false);
+  }
+
   // The service object and the monitor outlive the interpreter.
   interp::TBuiltinRegistry registry;
   TFrameExecutor executor;
@@ -96,5 +110,13 @@ struct BuiltinsFixture {
   LinesMonitor monitor;
   interp::test::EvaluatorFixture run;
 };
+
+// Expected ending in "*": a prefix of the actual text.
+inline void ExpectText(const QString& actual, const QString& expected) {
+  if (expected.endsWith(u'*'))
+    EXPECT_TRUE(actual.startsWith(expected.chopped(1))) << actual.toStdString();
+  else
+    EXPECT_EQ(actual, expected);
+}
 
 }  // namespace zr::builtins::test

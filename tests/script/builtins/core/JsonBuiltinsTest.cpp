@@ -21,14 +21,7 @@ struct Case {
 class JsonBuiltinsTest : public ::testing::Test {
  protected:
   TAllResultTypeExtended Call(const char* name, const QStringList& in) {
-    std::vector<TiExpressionRecord> args;
-    for (const QString& a : in) {
-      TiExpressionRecord record;
-      record.TypeVariable = QStringLiteral("STRING");
-      record.ElementValeur = a;
-      args.push_back(record);
-    }
-    return f.executor.AssignFunctions(*f.run.compiler, QString::fromLatin1(name), args, false);
+    return f.CallTexts(name, in);
   }
 
   void AddList(const QString& name, const QStringList& items) {
@@ -96,10 +89,7 @@ TEST_F(JsonBuiltinsTest, WorkAndResultFields) {
     SCOPED_TRACE(std::string(c.name) + "(" + c.args.join(" | ").toStdString() + ")");
     const TAllResultTypeExtended r = Call(c.name, c.args);
     EXPECT_EQ(r.TypeResult, c.type);
-    if (c.result.endsWith(u'*'))
-      EXPECT_TRUE(r.ResultString.startsWith(c.result.chopped(1))) << r.ResultString.toStdString();
-    else
-      EXPECT_EQ(r.ResultString, c.result);
+    ExpectText(r.ResultString, c.result);
     EXPECT_EQ(!r.Errors.isEmpty(), c.errors) << r.Errors.toStdString();
     EXPECT_EQ(r.ResultBoolean1, c.success);
   }
