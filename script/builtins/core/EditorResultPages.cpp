@@ -1,6 +1,9 @@
 // Which run may touch the editor's result pages.
 #include "script/builtins/core/EditorResultPages.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include "script/interpreter/Compiler.h"
 #include "script/interpreter/RuntimeServices.h"
 
@@ -17,6 +20,9 @@ void SetEditorResultPages(IEditorResultPages* Pages) {
 
 IEditorResultPages* ResultPagesFor(const interp::TiCompiler& Compiler) {
   if (!gPages || Compiler.IsServerScript || Compiler.InProduction) return nullptr;
+  // A threaded sub-script of the test run must not reach the editor's widgets.
+  const QCoreApplication* app = QCoreApplication::instance();
+  if (!app || QThread::currentThread() != app->thread()) return nullptr;
   if (Compiler.StandAloneEngineType != 0 || !Compiler.ServerObjectLight) return nullptr;
   if (Compiler.ServerObjectLight->TerminalUserSession().IsSimulationSession != 1) return nullptr;
   if (Compiler.ExecutionID.isEmpty() || gPages->ExecutionID() != Compiler.ExecutionID)

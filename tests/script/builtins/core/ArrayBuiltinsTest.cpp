@@ -2,6 +2,8 @@
 // each with the fields it answers, and what the editor's test run shows of them.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "script/builtins/core/EditorResultPages.h"
 #include "tests/script/builtins/core/BuiltinsFixture.h"
 #include "tests/script/builtins/core/ResultPagesDouble.h"
@@ -232,6 +234,8 @@ TEST_F(ArrayEditorViewTest, OtherRunsShowNothing) {
   f.run.compiler->InProduction = false;
   f.run.compiler->IsServerScript = true;
   add();
+  f.run.compiler->IsServerScript = false;
+  std::thread(add).join();  // a threaded sub-script
   EXPECT_TRUE(pages.tabs.isEmpty());
   f.run.compiler->IsServerScript = false;
   add();
