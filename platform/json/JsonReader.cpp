@@ -57,7 +57,7 @@ class TTreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TTre
     } else if (open_.back().Value.Kind == TJsonKind::Array) {
       open_.back().Value.Items.push_back(std::move(value));
     } else {
-      open_.back().Value.Members.emplace_back(std::move(key_), std::move(value));
+      open_.back().Value.Members.push_back({std::move(key_), std::move(value)});
     }
     return true;
   }

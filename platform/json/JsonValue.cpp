@@ -5,12 +5,12 @@ namespace zr::json {
 
 const TJsonValue* TJsonValue::Member(const QString& Name) const {
   const int index = MemberIndex(Name);
-  return index < 0 ? nullptr : &Members[std::size_t(index)].second;
+  return index < 0 ? nullptr : &Members[std::size_t(index)].Value;
 }
 
 int TJsonValue::MemberIndex(const QString& Name) const {
   for (std::size_t i = 0; i < Members.size(); ++i)
-    if (Members[i].first == Name) return int(i);
+    if (Members[i].Name == Name) return int(i);
   return -1;
 }
 

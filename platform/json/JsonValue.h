@@ -2,15 +2,13 @@
 #pragma once
 
 #include <QString>
-#include <utility>
 #include <vector>
 
 namespace zr::json {
 
 enum class TJsonKind { Null, False, True, Number, String, Array, Object };
 
-struct TJsonValue;
-using TJsonMember = std::pair<QString, TJsonValue>;
+struct TJsonMember;
 
 struct TJsonValue {
   TJsonKind Kind = TJsonKind::Null;
@@ -18,14 +16,26 @@ struct TJsonValue {
   std::vector<TJsonValue> Items;     // an array's items
   std::vector<TJsonMember> Members;  // an object's members, in order; names may repeat
 
-  static TJsonValue String(const QString& Text) { return {TJsonKind::String, Text, {}, {}}; }
-  static TJsonValue Object() { return {TJsonKind::Object, {}, {}, {}}; }
+  static TJsonValue String(const QString& Text);
+  static TJsonValue Object();
 
   // The first member named Name (exact, case-sensitive), or null.
   const TJsonValue* Member(const QString& Name) const;
   // Its position in Members, or -1.
   int MemberIndex(const QString& Name) const;
 };
+
+struct TJsonMember {
+  QString Name;
+  TJsonValue Value;
+};
+
+inline TJsonValue TJsonValue::String(const QString& Text) {
+  return {TJsonKind::String, Text, {}, {}};
+}
+inline TJsonValue TJsonValue::Object() {
+  return {TJsonKind::Object, {}, {}, {}};
+}
 
 // The value text: a string's characters, a number's text, "true", "false", "null"; an object or
 // an array gives the empty text.

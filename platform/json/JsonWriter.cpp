@@ -81,9 +81,9 @@ void Write(const TJsonValue& value, TEscape escape, QString& out) {
       for (std::size_t i = 0; i < value.Members.size(); ++i) {
         if (i > 0) out += u',';
         out += u'"';
-        escape(value.Members[i].first, out);
+        escape(value.Members[i].Name, out);
         out += QStringLiteral("\":");
-        Write(value.Members[i].second, escape, out);
+        Write(value.Members[i].Value, escape, out);
       }
       out += u'}';
       return;

@@ -61,7 +61,7 @@ QString AlteredObject(TBuiltinCall& c) {
   if (present >= 0 && override != u"1" && override != u"2") return json::WritePlain(object);
   if (present < 0 && override == u"2") return json::WritePlain(object);
   if (present >= 0) object.Members.erase(object.Members.begin() + present);
-  if (override != u"2") object.Members.emplace_back(c.Text(1), MemberValue(c.Text(2)));
+  if (override != u"2") object.Members.push_back({c.Text(1), MemberValue(c.Text(2))});
   return json::WritePlain(object);
 }
 
