@@ -1,8 +1,7 @@
 // Script-test runners: "tokeniser" lists the elements under the line they come from; "front"
 // tokenises, binds and verifies as a run does before evaluating, and lists the stages, elements and
 // variables; "evaluator" runs the script and lists its result and final variables; "text" does the
-// same with the text built-ins behind the executor frame and lists the errors monitor's lines too;
-// "arrays" and "json" run as "text" does, with every family the fixture registers.
+// same with the text built-ins behind the executor frame and lists the errors monitor's lines too.
 #include "tests/scripts/ScriptRunners.h"
 
 #include <QStringList>
@@ -121,6 +120,7 @@ TScriptRunner ScriptRunnerFor(const QString& concern) {
     const char* concern;
     TScriptRunner runner;
   };
+  // "arrays" and "json" run as "text": its fixture registers those families too.
   static const Entry kRunners[] = {
       {"tokeniser", &RunTokeniser}, {"front", &RunFront}, {"evaluator", &RunEvaluator},
       {"text", &RunText},           {"arrays", &RunText}, {"json", &RunText},
