@@ -169,6 +169,7 @@ TScriptRunner ScriptRunnerFor(const QString& concern) {
     const char* concern;
     TScriptRunner runner;
   };
+  // "arrays" and "json" run as "text": its fixture registers those families too.
   static const Entry kRunners[] = {
       {"tokeniser", &RunTokeniser},
       {"front", &RunFront},
@@ -177,6 +178,8 @@ TScriptRunner ScriptRunnerFor(const QString& concern) {
       {"encoding", &RunFamily<builtins::test::EncodingFixture>},
       {"pipeline", &RunPipeline},
       {"runtime", &RunRuntime},
+      {"arrays", &RunFamily<builtins::test::BuiltinsFixture>},
+      {"json", &RunFamily<builtins::test::BuiltinsFixture>},
   };
   for (const Entry& entry : kRunners)
     if (concern == QLatin1StringView(entry.concern)) return entry.runner;

@@ -38,12 +38,19 @@ qint64 ArgToInt64(const QString& Text) {
   return value;
 }
 
-qint32 ArgToInt32(const QString& Text) {
+bool TryArgToInt32(const QString& Text, qint32& Value) {
   qint64 value = 0;
   if (!ReadInt64(Text, value) || value < std::numeric_limits<qint32>::min() ||
       value > std::numeric_limits<qint32>::max())
-    throw interp::EZRException(NotInteger(Text));
-  return qint32(value);
+    return false;
+  Value = qint32(value);
+  return true;
+}
+
+qint32 ArgToInt32(const QString& Text) {
+  qint32 value = 0;
+  if (!TryArgToInt32(Text, value)) throw interp::EZRException(NotInteger(Text));
+  return value;
 }
 
 bool TryArgToFloat(const QString& Text, double& Value) {

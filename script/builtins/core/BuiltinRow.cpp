@@ -75,6 +75,12 @@ TNamedText TypeText(const QString& Signature) {
   return {QStringLiteral("Invalid parameters type for function call ["), Signature};
 }
 
+TBuiltinRow UntypedRow(QStringList Names, TCountRule Rule, int Count, const QString& Signature,
+                       TExceptionForm Form, TRowWork Work) {
+  return {std::move(Names),  Rule, Count, CountText(Signature), {}, {}, Form, 0,
+          TCountExtra::None, Work};
+}
+
 void RunRow(const TBuiltinRow& Row, TBuiltinCall& Call) {
   if (!CountFits(Row, Call.Count())) return FailCount(Row, Call);
   if (!TypesFit(Row, Call)) {

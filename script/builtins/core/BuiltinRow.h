@@ -92,6 +92,10 @@ struct TBuiltinRow {
 TNamedText CountText(const QString& Signature);
 TNamedText TypeText(const QString& Signature);
 
+// A row without type checks whose count failure quotes Signature.
+TBuiltinRow UntypedRow(QStringList Names, TCountRule Rule, int Count, const QString& Signature,
+                       TExceptionForm Form, TRowWork Work);
+
 // Runs a row for one call: count check, type checks, work, the row's exception form. Exceptions
 // of the outer form leave to the caller.
 void RunRow(const TBuiltinRow& Row, TBuiltinCall& Call);

@@ -7,6 +7,7 @@
 #include "script/builtins/core/EncodingServices.h"
 #include "script/builtins/core/EncodingWork.h"
 #include "script/interpreter/Errors.h"
+#include "script/interpreter/RuntimeServices.h"
 
 namespace zr::builtins {
 namespace {
@@ -72,7 +73,7 @@ void HashSha1String(TBuiltinCall& c) {
 }
 void Md5String(TBuiltinCall& c) {
   c.Result.TypeResult = kString;
-  c.Result.ResultString = EncodingProtocolOf(c.Compiler).GetMD5String(c.Text(0));
+  c.Result.ResultString = ServiceProtocolOf(c.Compiler).GetMD5String(c.Text(0));
 }
 void ZCompress(TBuiltinCall& c) {
   static const QStringList kLevels{"0", "1", "2", "3"};

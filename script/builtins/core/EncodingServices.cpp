@@ -16,6 +16,10 @@ interp::IServiceObject& ServiceOf(interp::TiCompiler& compiler) {
 
 }  // namespace
 
+interp::IServiceProtocol& ServiceProtocolOf(interp::TiCompiler& Compiler) {
+  return ServiceOf(Compiler).Protocol();
+}
+
 IEncodingProtocol& EncodingProtocolOf(interp::TiCompiler& Compiler) {
   auto* helpers = dynamic_cast<IEncodingProtocol*>(&ServiceOf(Compiler).Protocol());
   if (!helpers) throw interp::EZRException(QStringLiteral("No encoding helpers for this run"));

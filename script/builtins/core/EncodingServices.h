@@ -7,8 +7,9 @@
 #include <optional>
 
 namespace zr::interp {
+class IServiceProtocol;
 class TiCompiler;
-}
+}  // namespace zr::interp
 
 namespace zr::builtins {
 
@@ -16,7 +17,6 @@ namespace zr::builtins {
 class IEncodingProtocol {
  public:
   virtual ~IEncodingProtocol() = default;
-  virtual QString GetMD5String(const QString& Str) = 0;
   // Level 0 none, 1 fastest, 2 the library's default, 3 best.
   virtual QString ZCompressString(const QString& InputStr, int Level) = 0;
   virtual QString ZDecompressString(const QString& InputStr) = 0;
@@ -33,7 +33,9 @@ class IEncodingService {
   virtual std::optional<QString> NativeAESDecrypt(const QString& Data, const QString& Key) = 0;
 };
 
-// The run's helpers; raise EZRException when the run has no service object or it has none.
+// The run's protocol object, and its helpers; raise EZRException when the run has no service object
+// or it has none.
+interp::IServiceProtocol& ServiceProtocolOf(interp::TiCompiler& Compiler);
 IEncodingProtocol& EncodingProtocolOf(interp::TiCompiler& Compiler);
 IEncodingService& EncodingServiceOf(interp::TiCompiler& Compiler);
 

@@ -56,7 +56,21 @@ TIExpressionBuilder::TIExpressionBuilder(TExpressionBuilderDeps deps, QWidget* p
   if (const QScreen* screen = this->screen()) setGeometry(screen->availableGeometry());
 }
 
-TIExpressionBuilder::~TIExpressionBuilder() = default;
+namespace {
+
+// The word lists' preparation thread calls back into its styler: it must end before the styler's
+// destruction starts, or it reads a half-destroyed object.
+void StopPreparation(QsciLexer* lexer) {
+  if (auto* apis = lexer ? qobject_cast<QsciAPIs*>(lexer->apis()) : nullptr)
+    apis->cancelPreparation();
+}
+
+}  // namespace
+
+TIExpressionBuilder::~TIExpressionBuilder() {
+  StopPreparation(stockLexer_.get());
+  StopPreparation(lexer_);
+}
 
 QsciScintilla* TIExpressionBuilder::CodeMemo() const {
   return ui_->MemoExpression;

@@ -1,11 +1,16 @@
-// An interpreter whose built-ins run through the frame executor over the text family, with a
-// service object whose protocol object answers the text helpers visibly, and an errors monitor.
+// An interpreter whose built-ins run through the frame executor over the text, array and JSON
+// families, with a service object whose protocol object answers the text helpers visibly, and an
+// errors monitor.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <QStringList>
 #include <stdexcept>
 
+#include "script/builtins/core/ArrayBuiltins.h"
 #include "script/builtins/core/BuiltinFrame.h"
+#include "script/builtins/core/JsonBuiltins.h"
 #include "script/builtins/core/TextBuiltins.h"
 #include "script/builtins/core/TextProtocol.h"
 #include "script/interpreter/DispatchRegistry.h"
@@ -89,6 +94,18 @@ struct FamilyFixture {
     run.compiler->iExpressionErrorsMonitor = &monitor;
   }
 
+  // A call with every argument a text.
+  TAllResultTypeExtended CallTexts(const char* name, const QStringList& texts) {
+    std::vector<interp::TiExpressionRecord> args;
+    for (const QString& text : texts) {
+      interp::TiExpressionRecord record;
+      record.TypeVariable = QStringLiteral("STRING");
+      record.ElementValeur = text;
+      args.push_back(record);
+    }
+    return executor.AssignFunctions(*run.compiler, QString::fromLatin1(name), args, false);
+  }
+
   // The service object and the monitor outlive the interpreter.
   interp::TBuiltinRegistry registry;
   TFrameExecutor executor;
@@ -97,8 +114,23 @@ struct FamilyFixture {
   interp::test::EvaluatorFixture run;
 };
 
+// The text family with the array and JSON families, which share its fixture.
+inline void RegisterTextArrayJsonBuiltins(interp::TBuiltinRegistry& registry) {
+  RegisterTextBuiltins(registry);
+  RegisterArrayBuiltins(registry);
+  RegisterJsonBuiltins(registry);
+}
+
 struct BuiltinsFixture : FamilyFixture<TextServiceObject> {
-  BuiltinsFixture() : FamilyFixture(&RegisterTextBuiltins) {}
+  BuiltinsFixture() : FamilyFixture(&RegisterTextArrayJsonBuiltins) {}
 };
+
+// Expected ending in "*": a prefix of the actual text.
+inline void ExpectText(const QString& actual, const QString& expected) {
+  if (expected.endsWith(u'*'))
+    EXPECT_TRUE(actual.startsWith(expected.chopped(1))) << actual.toStdString();
+  else
+    EXPECT_EQ(actual, expected);
+}
 
 }  // namespace zr::builtins::test

@@ -15,7 +15,9 @@ namespace zr::builtins::test {
 class EncodingProtocolDouble final : public IServiceProtocol, public IEncodingProtocol {
  public:
   QString CreateGuidZR2() override { return {}; }
-  QString GetMD5String(const QString& s) override { return crypto::Md5Hex(s.toUtf8()); }
+  QString ZRScriptCommentsFilter(const QString& s) override { return s; }
+  QString USSD_NEXT(interp::TUssdMenu&, bool) override { return QStringLiteral("01.Next"); }
+  QString GetMD5String(const QString& s) const override { return crypto::Md5Hex(s.toUtf8()); }
   // The characters of the zlib stream, one per byte.
   QString ZCompressString(const QString& s, int level) override {
     static const int kLevels[] = {0, 1, -1, 9};
