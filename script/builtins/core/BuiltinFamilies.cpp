@@ -2,6 +2,8 @@
 #include "script/builtins/core/BuiltinFamilies.h"
 
 #include "script/builtins/core/BuiltinFrame.h"
+#include "script/builtins/core/MessagingBuiltins.h"
+#include "script/builtins/core/SocialBuiltins.h"
 #include "script/builtins/core/TextBuiltins.h"
 #include "script/interpreter/CompilerHost.h"
 #include "script/interpreter/DispatchRegistry.h"
@@ -10,6 +12,8 @@ namespace zr::builtins {
 
 void RegisterBuiltinFamilies(interp::TBuiltinRegistry& Registry) {
   RegisterTextBuiltins(Registry);
+  RegisterSocialBuiltins(Registry);
+  RegisterMessagingBuiltins(Registry);
 }
 
 TFrameExecutor& ProcessBuiltinFrame() {
