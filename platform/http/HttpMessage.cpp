@@ -12,13 +12,15 @@ HttpMessage Failed(const char* why) {
   return m;
 }
 
-bool ParseStart(const QByteArray& line, HttpMessage& m) {
+// A request's target runs to the last blank: addresses may carry unescaped blanks.
+bool ParseStart(const QByteArray& line, bool request, HttpMessage& m) {
   const qsizetype a = line.indexOf(' ');
   if (a <= 0) return false;
-  const qsizetype b = line.indexOf(' ', a + 1);
+  const qsizetype b = request ? line.lastIndexOf(' ') : line.indexOf(' ', a + 1);
+  const bool third = b > a;
   m.Start1 = line.left(a);
-  m.Start2 = b < 0 ? line.mid(a + 1) : line.mid(a + 1, b - a - 1);
-  m.Start3 = b < 0 ? QByteArray() : line.mid(b + 1);
+  m.Start2 = third ? line.mid(a + 1, b - a - 1) : line.mid(a + 1);
+  m.Start3 = third ? line.mid(b + 1) : QByteArray();
   return !m.Start2.isEmpty();
 }
 
@@ -66,7 +68,7 @@ HttpMessage ParseHttpMessage(const QByteArray& Buffer, bool Request, bool Closed
   if (headEnd > kMaxHead) return Failed("HTTP header too long");
   HttpMessage m;
   const QList<QByteArray> lines = Buffer.left(headEnd).split('\n');
-  if (!ParseStart(lines.first().trimmed(), m)) return Failed("Malformed HTTP start line");
+  if (!ParseStart(lines.first().trimmed(), Request, m)) return Failed("Malformed HTTP start line");
   if (!Request && !m.Start1.startsWith("HTTP/")) return Failed("Malformed HTTP status line");
   for (qsizetype i = 1; i < lines.size(); ++i) {
     const QByteArray line = lines[i].trimmed();
