@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
   bool portOk = false;
   const int port = parser.value(portOption).toInt(&portOk);
   if (!portOk || port < 0 || port > 65535 || !parser.isSet(dataOption)) {
-    std::fprintf(stderr, "usage: zr-platform-sim --port N --data FILE [--log FILE]\n");
+    std::fprintf(stderr,
+                 "usage: zr-platform-sim --port N --data FILE [--log FILE] [--business-port N]\n");
     return 2;
   }
   QString error;

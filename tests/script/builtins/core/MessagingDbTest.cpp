@@ -15,6 +15,7 @@ class MessagingDbTest : public zr::test::TestDatabaseFixture {
   void SetUp() override {
     TestDatabaseFixture::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
+    ASSERT_TRUE(LockSocialTables(db));
     for (const char* table :
          {"zraccountsusers", "zrussdaccesspointsfolders", "zrussdaccesspointsfoldersinstalled",
           "zrussdaccesspointsappsnotifications"})

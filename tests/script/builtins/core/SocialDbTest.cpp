@@ -16,6 +16,7 @@ class SocialDbTest : public zr::test::TestDatabaseFixture {
   void SetUp() override {
     TestDatabaseFixture::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
+    ASSERT_TRUE(LockSocialTables(db));
     for (const char* table :
          {"zractivities", "zrussdaccesspointsappsusersmedias", "zraccountsusers",
           "zrussdaccesspointsfolders", "zrussdaccesspointsfoldersinstalled",
