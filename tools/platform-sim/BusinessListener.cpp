@@ -12,6 +12,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <cerrno>
+#include <chrono>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -59,9 +61,10 @@ std::optional<BusinessTable> ParseBusinessSection(const QByteArray& json, QStrin
     const QJsonObject entry = it.value().toObject();
     if (!it.value().isObject() || !entry.value(u"reply").isString()) {
       Fail(error, QStringLiteral("business path \"%1\" needs a \"reply\" text").arg(it.key()));
-      return BusinessTable{{QString(), BusinessReply{-1, {}}}};
+      return BusinessTable{{QString(), BusinessReply{-1, {}, {}}}};
     }
-    table.insert(it.key(), {entry.value(u"status").toInt(200), entry.value(u"reply").toString()});
+    table.insert(it.key(), {entry.value(u"status").toInt(200), entry.value(u"reply").toString(),
+                            entry.value(u"location").toString()});
   }
   return table;
 }
@@ -122,12 +125,14 @@ struct BusinessListener::State {
     const QString target = QString::fromLatin1(request.Start2);
     const QString path = target.section(u'?', 0, 0);
     const auto it = table.find(path);
-    const BusinessReply reply = it == table.end() ? BusinessReply{404, QStringLiteral("NA")} : *it;
+    const BusinessReply reply =
+        it == table.end() ? BusinessReply{404, QStringLiteral("NA"), {}} : *it;
     if (it == table.end()) record.error = QStringLiteral("no such business path");
     QByteArray body = codec::UnicodeToAnsi(reply.body);
     QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' +
                       ReasonOf(reply.status) +
                       "\r\nContent-Type: text/plain; charset=windows-1252\r\n";
+    if (!reply.location.isEmpty()) head += "Location: " + reply.location.toLatin1() + "\r\n";
     if (request.Header("Accept-Encoding").toLower().contains("deflate")) {
       body = qCompress(body).mid(4);  // the zlib stream without Qt's length prefix
       head += "Content-Encoding: deflate\r\n";
@@ -169,10 +174,18 @@ struct BusinessListener::State {
   void Accept() {
     for (;;) {
       pollfd fds[2] = {{listenFd, POLLIN, 0}, {wake[0], POLLIN, 0}};
-      if (::poll(fds, 2, -1) < 0) continue;
+      if (::poll(fds, 2, -1) < 0) {
+        if (errno == EINTR) continue;
+        return;
+      }
       if (fds[1].revents) return;
       const int fd = ::accept(listenFd, nullptr, nullptr);
-      if (fd < 0) continue;
+      if (fd < 0) {
+        // Out of descriptors: wait for connections to end instead of retrying at once.
+        if (errno == EMFILE || errno == ENFILE)
+          std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        continue;
+      }
       std::lock_guard lock(mutex);
       if (stopping) {
         ::close(fd);

@@ -13,12 +13,13 @@ namespace zr::sim {
 
 struct BusinessReply {
   int status = 200;
-  QString body;  // sent in Windows-1252
+  QString body;      // sent in Windows-1252
+  QString location;  // a redirect's target; empty: none
 };
 using BusinessTable = QHash<QString, BusinessReply>;  // by path, without the query
 
-// {"business": {"/ZR/APPS/SENDNOTIF": {"reply": "...", "status": 200}}}. None when the section is
-// missing; an error text when it is malformed.
+// {"business": {"/ZR/APPS/SENDNOTIF": {"reply": "...", "status": 200, "location": "/x"}}}. None
+// when the section is missing; an error text when it is malformed.
 std::optional<BusinessTable> ParseBusinessSection(const QByteArray& json, QString* error = nullptr);
 
 // One request as the log keeps it: the owner's password and financial codes masked.

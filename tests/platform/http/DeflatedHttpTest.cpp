@@ -37,7 +37,9 @@ TEST(HttpMessage, LengthsAndCompleteness) {
     const HttpMessage m = ParseHttpMessage(QByteArray(c.bytes), c.request, c.closed);
     EXPECT_EQ(m.Complete, c.complete);
     EXPECT_EQ(!m.Error.isEmpty(), c.error);
-    if (c.complete) EXPECT_EQ(m.Body, QByteArray(c.body));
+    if (c.complete) {
+      EXPECT_EQ(m.Body, QByteArray(c.body));
+    }
   }
   EXPECT_FALSE(ParseHttpMessage(QByteArray(70 * 1024, 'a'), false, false).Error.isEmpty());
 }
@@ -59,8 +61,11 @@ class DeflatedPostTest : public ::testing::Test {
  protected:
   void SetUp() override {
     sim::BusinessTable table;
-    table.insert(QStringLiteral("/ok"), {200, QStringLiteral("r\u00e9ponse")});
-    table.insert(QStringLiteral("/fail"), {500, QStringLiteral("broken")});
+    table.insert(QStringLiteral("/ok"), {200, QStringLiteral("r\u00e9ponse"), {}});
+    table.insert(QStringLiteral("/fail"), {500, QStringLiteral("broken"), {}});
+    table.insert(QStringLiteral("/moved"), {307, QString(), QStringLiteral("/ok?k=2")});
+    table.insert(QStringLiteral("/away"), {302, QString(), QStringLiteral("https://x.test/")});
+    table.insert(QStringLiteral("/loop"), {307, QString(), QStringLiteral("/loop")});
     listener = std::make_unique<sim::BusinessListener>(table);
     ASSERT_TRUE(listener->Start());
   }
@@ -88,6 +93,21 @@ TEST_F(DeflatedPostTest, RepliesWithAndWithoutTheDecoder) {
   EXPECT_EQ(seen[0].body, QStringLiteral("a&b&\u00e9"));
   EXPECT_EQ(seen[0].acceptEncoding, "");
   EXPECT_EQ(seen[1].acceptEncoding, "deflate");
+}
+
+TEST_F(DeflatedPostTest, RedirectsAreFollowedOnPlainHttpOnly) {
+  DeflatedPostResult r = DeflatedPost(Request("/moved", false));
+  EXPECT_TRUE(r.Ok) << r.Error.toStdString();
+  EXPECT_EQ(r.Body, QByteArray("r\xe9ponse"));
+  const auto seen = listener->Requests();
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[1].method, "POST");  // 307 keeps the method and body
+  EXPECT_EQ(seen[1].target, "/ok?k=2");
+  EXPECT_EQ(seen[1].body, QStringLiteral("a&b&\u00e9"));
+  r = DeflatedPost(Request("/away", false));
+  EXPECT_EQ(r.Error, "Redirect outside plain HTTP refused");
+  r = DeflatedPost(Request("/loop", false));
+  EXPECT_EQ(r.Error, "HTTP/1.1 307 Status");
 }
 
 TEST_F(DeflatedPostTest, FailuresComeBackAsErrors) {
