@@ -167,3 +167,71 @@ CREATE TABLE zrussdflow_inputs_references (
   IDDate INT,
   IDDateTime BIGINT
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Activities, their shares with applications, users, applications and push notices.
+CREATE TABLE IF NOT EXISTS zractivities (
+  NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
+  AccountID BIGINT,
+  UserID BIGINT,
+  ItemText TEXT,
+  Visibility INT
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS zrussdaccesspointsappsusersmedias (
+  NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
+  Disabled VARCHAR(1) DEFAULT '0',
+  AccountID BIGINT,
+  UserID BIGINT,
+  ImageID BIGINT,
+  ImageType INT,
+  MediaType INT,
+  ActivityID BIGINT,
+  AppID BIGINT,
+  AppAccountID BIGINT,
+  AccessPointNEng BIGINT,
+  DateTime VARCHAR(40),
+  IDDate INT,
+  IDDateTime BIGINT
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS zraccountsusers (
+  NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
+  AccessAccountID BIGINT,
+  RootUser VARCHAR(1) DEFAULT '0'
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS zrussdaccesspointsfolders (
+  NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
+  Disabled VARCHAR(1) DEFAULT '0',
+  AccountID BIGINT,
+  Name VARCHAR(128)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS zrussdaccesspointsfoldersinstalled (
+  NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
+  Disabled VARCHAR(1) DEFAULT '0',
+  UserID BIGINT,
+  AppID BIGINT
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS zrussdaccesspointsappsnotifications (
+  NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
+  AppID BIGINT,
+  AppAccountID BIGINT,
+  AccountID BIGINT,
+  UserID BIGINT,
+  NotificationHeader TEXT,
+  NotificationBody TEXT,
+  TerminalLink TEXT,
+  Status INT,
+  Priority INT,
+  Disabled VARCHAR(1),
+  SystemExecute INT,
+  SystemExecuteParam1 TEXT,
+  SystemExecuteParam2 TEXT,
+  SystemExecuteParam3 TEXT,
+  CoverItemData TEXT,
+  DateTime VARCHAR(40),
+  IDDate INT,
+  IDDateTime BIGINT
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <cstdio>
 
+#include "tools/platform-sim/BusinessListener.h"
 #include "tools/platform-sim/PagesRoute.h"
 #include "tools/platform-sim/PicturesRoute.h"
 #include "tools/platform-sim/PlatformSim.h"
@@ -23,13 +24,18 @@ int main(int argc, char** argv) {
   const QCommandLineOption logOption(QStringLiteral("log"),
                                      QStringLiteral("Request log, one JSON line per request."),
                                      QStringLiteral("FILE"));
-  parser.addOptions({portOption, dataOption, logOption});
+  const QCommandLineOption businessPortOption(
+      QStringLiteral("business-port"),
+      QStringLiteral("Port on 127.0.0.1 for business requests (0: any free port)."),
+      QStringLiteral("N"), QStringLiteral("0"));
+  parser.addOptions({portOption, dataOption, logOption, businessPortOption});
   parser.process(app);
 
   bool portOk = false;
   const int port = parser.value(portOption).toInt(&portOk);
   if (!portOk || port < 0 || port > 65535 || !parser.isSet(dataOption)) {
-    std::fprintf(stderr, "usage: zr-platform-sim --port N --data FILE [--log FILE]\n");
+    std::fprintf(stderr,
+                 "usage: zr-platform-sim --port N --data FILE [--log FILE] [--business-port N]\n");
     return 2;
   }
   QString error;
@@ -70,7 +76,19 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot listen on 127.0.0.1:%d\n", port);
     return 1;
   }
+  const int businessPort = parser.value(businessPortOption).toInt(&portOk);
+  if (!portOk || businessPort < 0 || businessPort > 65535) {
+    std::fprintf(stderr, "--business-port wants a port number\n");
+    return 2;
+  }
+  const auto business = zr::sim::StartBusinessListener(parser.value(dataOption), businessPort,
+                                                       config.LogPath, &error);
+  if (!business && !error.isEmpty()) {
+    std::fprintf(stderr, "business requests: %s\n", qPrintable(error));
+    return 1;
+  }
   std::printf("listening on %s\n", qPrintable(sim.HostPort()));
+  if (business) std::printf("business requests on %s\n", qPrintable(business->HostPort()));
   std::fflush(stdout);
   sim.Wait();
   return 0;

@@ -6,6 +6,8 @@
 #include "script/builtins/core/EncodingBuiltins.h"
 #include "script/builtins/core/InterpreterLife.h"
 #include "script/builtins/core/JsonBuiltins.h"
+#include "script/builtins/core/MessagingBuiltins.h"
+#include "script/builtins/core/SocialBuiltins.h"
 #include "script/builtins/core/TextBuiltins.h"
 #include "script/interpreter/CompilerHost.h"
 #include "script/interpreter/DispatchRegistry.h"
@@ -17,6 +19,8 @@ void RegisterBuiltinFamilies(interp::TBuiltinRegistry& Registry) {
   RegisterEncodingBuiltins(Registry);
   RegisterArrayBuiltins(Registry);
   RegisterJsonBuiltins(Registry);
+  RegisterSocialBuiltins(Registry);
+  RegisterMessagingBuiltins(Registry);
 }
 
 TFrameExecutor& ProcessBuiltinFrame() {

@@ -1,0 +1,123 @@
+// The account and payment operations of the run's service object that the social, messaging and
+// money built-ins call. The service object implements this beside IServiceObject; until it does,
+// a stand-in raises, so each built-in answers its exception form.
+#pragma once
+
+#include <QString>
+
+#include "script/interpreter/ResultRecord.h"
+
+namespace zr::interp {
+class IServiceObject;
+}
+
+namespace zr::builtins {
+
+using interp::TAllResultTypeExtended;
+
+class IAccountServices {
+ public:
+  virtual ~IAccountServices() = default;
+
+  // Publishes one activity for the account; ResultInteger and ResultString hold its identifier.
+  virtual TAllResultTypeExtended ZR_ACTIVITIES_POST_PUBLISH_USSD(
+      qint64 AccountID, qint64 UserID, qint64 AppID, const QString& ItemText,
+      const QString& ItemUssdLink, qint64 GroupID, qint64 ItemAccountID,
+      const QString& ItemUssdHeader, int Visibility, const QString& ItemWebLink,
+      const QString& ItemWebLinkTitle, const QString& ItemWebLinkImage, int QRCodeID) = 0;
+
+  // Finds or creates the account of a phone number: ResultInteger the account, ResultInteger1
+  // the user, ResultString1 the language.
+  virtual TAllResultTypeExtended ACCOUNT_REGISTRATION_USSD(const QString& CountryPhoneCode,
+                                                           const QString& UssdPhoneNumber,
+                                                           int VirtualAccountID, int ThisUserID,
+                                                           bool CheckOnly, bool RootUserOnly) = 0;
+
+  // The operator's next transaction identifier in ResultInteger (under the layer's lock).
+  virtual TAllResultTypeExtended GetFinancialOperatorLastTransactionID(qint64 OperatorID) = 0;
+
+  // The identifiers among NEngs whose UpdateField differs from the matching value. Accepts only
+  // real table and column names (letters, digits and "_") and integer identifiers; anything else
+  // answers its "Invalid ..." text and reaches no statement.
+  virtual TAllResultTypeExtended GetUpdatedIDs(const QString& TableName, const QString& NEngs,
+                                               const QString& UpdateField,
+                                               const QString& UpdateFieldValues,
+                                               const QString& UpdateFieldValuesSeperator) = 0;
+
+  // The payment request's status text; AccountID 0 searches every account.
+  virtual TAllResultTypeExtended CheckPaymentStatus(qint64 AccountID, qint64 ZRPaymentID) = 0;
+
+  // Subscription management at the operator: result, description, request and reply texts in
+  // ResultString to ResultString3; ResultBoolean set after an answer.
+  virtual TAllResultTypeExtended MTNSubscribeProduct(
+      const QString& spId, const QString& spPassword, const QString& msisdn,
+      const QString& ProductID, const QString& isAutoExtend, const QString& operCode,
+      const QString& channelID, const QString& isProduction) = 0;
+  virtual TAllResultTypeExtended MTNUnSubscribeProduct(
+      const QString& spId, const QString& spPassword, const QString& msisdn,
+      const QString& ProductID, const QString& isAutoExtend, const QString& operCode,
+      const QString& channelID, const QString& isProduction) = 0;
+
+  // Posts the request through the platform's API switch; the reply in ResultString.
+  virtual TAllResultTypeExtended ApiSwitchRequest(const QString& Request, const QString& UriZRSwith,
+                                                  const QString& UriDistantAPI,
+                                                  const QString& SwitchLocation) = 0;
+
+  // The database road of a credit transfer. These write into the caller's record.
+  // The root users of the phone number's accounts, comma-separated in ResultString.
+  virtual void GetUsersFromPhoneNumber(const QString& PhoneNumber, int UserType,
+                                       const QString& CountryPhoneCode,
+                                       TAllResultTypeExtended& Result) = 0;
+  // The account's balance in ResultDouble.
+  virtual void GetUserBalance(qint64 AccountID, const QString& Currency, int TransactionType,
+                              TAllResultTypeExtended& Result) = 0;
+  // The final step of a transfer; ResultBoolean true when it was made.
+  struct TTransfer {
+    qint64 AccountID = 0, UserID = 0, AccountIDTo = 0;
+    QString FinancialCode;  // secret: never logged
+    double Amount = 0;
+    int TransactionType = 0, SponsorType = 0;
+    QString Currency, TransactionReference;
+    bool SkipPIN = false;
+    qint64 SocialGroupID = 0;
+    QString ItemDesignation, ItemDescription;
+    int QrID = 0, FinancialOperatorMemberID = 0, CreditTypeOutput = -1;
+    QString SystemReference, Options;
+  };
+  virtual void ACCOUNT_TRANSFER_FINAL_USSD(const TTransfer& Transfer,
+                                           TAllResultTypeExtended& Result) = 0;
+};
+
+// Every operation raises "<operation> is not available on this client".
+class TAccountServicesStandIn final : public IAccountServices {
+ public:
+  TAllResultTypeExtended ZR_ACTIVITIES_POST_PUBLISH_USSD(qint64, qint64, qint64, const QString&,
+                                                         const QString&, qint64, qint64,
+                                                         const QString&, int, const QString&,
+                                                         const QString&, const QString&,
+                                                         int) override;
+  TAllResultTypeExtended ACCOUNT_REGISTRATION_USSD(const QString&, const QString&, int, int, bool,
+                                                   bool) override;
+  TAllResultTypeExtended GetFinancialOperatorLastTransactionID(qint64) override;
+  TAllResultTypeExtended GetUpdatedIDs(const QString&, const QString&, const QString&,
+                                       const QString&, const QString&) override;
+  TAllResultTypeExtended CheckPaymentStatus(qint64, qint64) override;
+  TAllResultTypeExtended MTNSubscribeProduct(const QString&, const QString&, const QString&,
+                                             const QString&, const QString&, const QString&,
+                                             const QString&, const QString&) override;
+  TAllResultTypeExtended MTNUnSubscribeProduct(const QString&, const QString&, const QString&,
+                                               const QString&, const QString&, const QString&,
+                                               const QString&, const QString&) override;
+  TAllResultTypeExtended ApiSwitchRequest(const QString&, const QString&, const QString&,
+                                          const QString&) override;
+  void GetUsersFromPhoneNumber(const QString&, int, const QString&,
+                               TAllResultTypeExtended&) override;
+  void GetUserBalance(qint64, const QString&, int, TAllResultTypeExtended&) override;
+  void ACCOUNT_TRANSFER_FINAL_USSD(const TTransfer&, TAllResultTypeExtended&) override;
+};
+
+// The object's account services, or the stand-in when it has none. Raises EZRException when
+// there is no object.
+IAccountServices& AccountServicesOf(interp::IServiceObject* Object);
+
+}  // namespace zr::builtins

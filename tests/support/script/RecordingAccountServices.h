@@ -1,0 +1,114 @@
+// A recording double of the service object's account and payment operations: every call is
+// noted as "Operation(arg|arg...)" and answered with the record the test set for that operation.
+#pragma once
+
+#include <QHash>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+
+#include "script/builtins/core/AccountServices.h"
+
+namespace zr::builtins::test {
+
+class RecordingAccountServices : public IAccountServices {
+ public:
+  TAllResultTypeExtended ZR_ACTIVITIES_POST_PUBLISH_USSD(
+      qint64 AccountID, qint64 UserID, qint64 AppID, const QString& ItemText,
+      const QString& ItemUssdLink, qint64 GroupID, qint64 ItemAccountID,
+      const QString& ItemUssdHeader, int Visibility, const QString& ItemWebLink,
+      const QString& ItemWebLinkTitle, const QString& ItemWebLinkImage, int QRCodeID) override {
+    return Note("ZR_ACTIVITIES_POST_PUBLISH_USSD",
+                {N(AccountID), N(UserID), N(AppID), ItemText, ItemUssdLink, N(GroupID),
+                 N(ItemAccountID), ItemUssdHeader, N(Visibility), ItemWebLink, ItemWebLinkTitle,
+                 ItemWebLinkImage, N(QRCodeID)});
+  }
+  TAllResultTypeExtended ACCOUNT_REGISTRATION_USSD(const QString& CountryPhoneCode,
+                                                   const QString& UssdPhoneNumber,
+                                                   int VirtualAccountID, int ThisUserID,
+                                                   bool CheckOnly, bool RootUserOnly) override {
+    return Note("ACCOUNT_REGISTRATION_USSD",
+                {CountryPhoneCode, UssdPhoneNumber, N(VirtualAccountID), N(ThisUserID),
+                 B(CheckOnly), B(RootUserOnly)});
+  }
+  TAllResultTypeExtended GetFinancialOperatorLastTransactionID(qint64 OperatorID) override {
+    return Note("GetFinancialOperatorLastTransactionID", {N(OperatorID)});
+  }
+  TAllResultTypeExtended GetUpdatedIDs(const QString& TableName, const QString& NEngs,
+                                       const QString& UpdateField, const QString& Values,
+                                       const QString& Seperator) override {
+    return Note("GetUpdatedIDs", {TableName, NEngs, UpdateField, Values, Seperator});
+  }
+  TAllResultTypeExtended CheckPaymentStatus(qint64 AccountID, qint64 ZRPaymentID) override {
+    return Note("CheckPaymentStatus", {N(AccountID), N(ZRPaymentID)});
+  }
+  TAllResultTypeExtended MTNSubscribeProduct(const QString& a, const QString& b, const QString& c,
+                                             const QString& d, const QString& e, const QString& f,
+                                             const QString& g, const QString& h) override {
+    return Note("MTNSubscribeProduct", {a, b, c, d, e, f, g, h});
+  }
+  TAllResultTypeExtended MTNUnSubscribeProduct(const QString& a, const QString& b, const QString& c,
+                                               const QString& d, const QString& e, const QString& f,
+                                               const QString& g, const QString& h) override {
+    return Note("MTNUnSubscribeProduct", {a, b, c, d, e, f, g, h});
+  }
+  TAllResultTypeExtended ApiSwitchRequest(const QString& Request, const QString& UriZRSwith,
+                                          const QString& UriDistantAPI,
+                                          const QString& SwitchLocation) override {
+    return Note("ApiSwitchRequest", {Request, UriZRSwith, UriDistantAPI, SwitchLocation});
+  }
+  void GetUsersFromPhoneNumber(const QString& PhoneNumber, int UserType,
+                               const QString& CountryPhoneCode,
+                               TAllResultTypeExtended& Result) override {
+    Into(Note("GetUsersFromPhoneNumber", {PhoneNumber, N(UserType), CountryPhoneCode}), Result);
+  }
+  void GetUserBalance(qint64 AccountID, const QString& Currency, int TransactionType,
+                      TAllResultTypeExtended& Result) override {
+    Into(Note("GetUserBalance", {N(AccountID), Currency, N(TransactionType)}), Result);
+  }
+  void ACCOUNT_TRANSFER_FINAL_USSD(const TTransfer& t, TAllResultTypeExtended& Result) override {
+    Into(Note("ACCOUNT_TRANSFER_FINAL_USSD",
+              {N(t.AccountID), N(t.UserID), N(t.AccountIDTo), t.FinancialCode,
+               QString::number(t.Amount), N(t.TransactionType), t.Currency, B(t.SkipPIN),
+               N(t.CreditTypeOutput)}),
+         Result);
+  }
+
+  // The answer of an operation; an operation without one answers an empty record.
+  void Answer(const char* operation, const TAllResultTypeExtended& result) {
+    QMutexLocker lock(&mutex_);
+    answers_.insert(QString::fromLatin1(operation), result);
+  }
+  // Every later call of the operation raises Message.
+  void Raise(const char* operation, const QString& message) {
+    QMutexLocker lock(&mutex_);
+    raises_.insert(QString::fromLatin1(operation), message);
+  }
+  QStringList Calls() const {
+    QMutexLocker lock(&mutex_);
+    return calls_;
+  }
+
+ private:
+  static QString N(qint64 v) { return QString::number(v); }
+  static QString B(bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); }
+  static void Into(const TAllResultTypeExtended& from, TAllResultTypeExtended& to) {
+    to.ResultBoolean = from.ResultBoolean;
+    to.ResultString = from.ResultString;
+    to.ResultDouble = from.ResultDouble;
+  }
+  TAllResultTypeExtended Note(const char* operation, const QStringList& args) {
+    QMutexLocker lock(&mutex_);
+    const QString name = QString::fromLatin1(operation);
+    calls_.append(name + u'(' + args.join(u'|') + u')');
+    if (raises_.contains(name)) throw std::runtime_error(raises_.value(name).toStdString());
+    return answers_.value(name);
+  }
+
+  mutable QMutex mutex_;
+  QStringList calls_;
+  QHash<QString, TAllResultTypeExtended> answers_;
+  QHash<QString, QString> raises_;
+};
+
+}  // namespace zr::builtins::test
