@@ -15,13 +15,15 @@
 #include "script/runtime/protocol/ServerObjectProtocol.h"
 #include "script/runtime/service/ServiceHost.h"
 #include "script/runtime/service/ServiceParts.h"
+#include "script/runtime/service/host/HostServices.h"
 
 namespace zr::runtime {
 
 class TiTable;
 class TiTableFD;
 
-class TServerObjectLight final : public interp::IServiceObject {
+// The host services (console, machine, JavaScript, translation) come from THostServices.
+class TServerObjectLight final : public interp::IServiceObject, public THostServices {
  public:
   // Binds the database with CreateDB; never throws. Host null: the process's host.
   TServerObjectLight(const QString& ConnectionString, const QSqlDatabase* DataBase,
