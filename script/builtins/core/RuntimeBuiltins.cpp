@@ -83,7 +83,7 @@ void WriteLogs2(TBuiltinCall& c) {
   SetString(c, QStringLiteral("0, Write Failed"));
   const qint32 importance = ArgToInt32(c.Text(2));
   const qint32 colour = ArgToInt32(c.Text(3));
-  if (interp::IRuntimeLayer* layer = interp::CurrentRuntimeLayer())
+  if (interp::IRuntimeLayer* layer = c.Compiler.Host().RuntimeLayer)
     layer->LogObjectAdd(c.Text(0), c.Text(1), importance, colour);
   c.Result.ResultString = QStringLiteral("1, Done");
 }
