@@ -8,6 +8,7 @@
 #include "script/builtins/core/MemoWrite.h"
 #include "script/builtins/core/PolygonGeometry.h"
 #include "script/runtime/service/ServerObjectLight.h"
+#include "script/runtime/service/host/BluetoothPrinter.h"
 #include "script/runtime/service/host/TranslationRows.h"
 
 namespace zr::runtime {
@@ -132,6 +133,36 @@ QString THostServices::LayerPlatformName() {
 
 QString THostServices::LayerDatabaseName() {
   return object_.Host().LayerDefaultDatabase();
+}
+
+TBluetoothPrinting& THostServices::Printing() {
+  return object_.Parts.Part<TBluetoothPrinting>();
+}
+
+interp::TAllResultTypeExtended THostServices::BTPrintText(const QString& PrintText,
+                                                          const QString& PrinterName) {
+  return Printing().BTPrintText(PrintText, PrinterName);
+}
+
+interp::TAllResultTypeExtended THostServices::BTAddCommand(const QString& Command,
+                                                           const QString& PrinterName) {
+  return Printing().BTAddCommand(Command, PrinterName);
+}
+
+interp::TAllResultTypeExtended THostServices::BTPrintBarCode(const QString& BarcodeTypes,
+                                                             const QString& Data,
+                                                             const QString& PrinterName) {
+  return Printing().BTPrintBarCode(BarcodeTypes, Data, PrinterName);
+}
+
+interp::TAllResultTypeExtended THostServices::BTPrintImage(const QString& FileName,
+                                                           const QString& PrinterName, int Width,
+                                                           int Heigth) {
+  return Printing().BTPrintImage(FileName, PrinterName, Width, Heigth);
+}
+
+void THostServices::BTLoadDevices() {
+  Printing().BTLoadDevices();
 }
 
 }  // namespace zr::runtime

@@ -12,6 +12,7 @@
 namespace zr::runtime {
 
 class TServerObjectLight;
+class TBluetoothPrinting;
 
 class THostServices : public builtins::IHostServices {
  public:
@@ -25,6 +26,15 @@ class THostServices : public builtins::IHostServices {
   QString PolygonCentroid(const QString& PolygonStr);
   int PointInPolygonZR(const QString& PointStr, const QString& PolygonStr);
   bool WriteMemoLoags(const QString& LogText, int LogColor, interp::IMonitorView* MemoLogs);
+
+  // Bluetooth receipt printing; the printer object lives as long as the service object.
+  interp::TAllResultTypeExtended BTPrintText(const QString& PrintText, const QString& PrinterName);
+  interp::TAllResultTypeExtended BTAddCommand(const QString& Command, const QString& PrinterName);
+  interp::TAllResultTypeExtended BTPrintBarCode(const QString& BarcodeTypes, const QString& Data,
+                                                const QString& PrinterName);
+  interp::TAllResultTypeExtended BTPrintImage(const QString& FileName, const QString& PrinterName,
+                                              int Width, int Heigth);
+  void BTLoadDevices();
 
   void JSRunScript(const QString& JavaScriptCode, interp::TAllResultTypeExtended& Result) override;
   void JSRunScriptCallFunction(const QString& JavaScriptCode, const QString& FunctionName,
@@ -58,6 +68,7 @@ class THostServices : public builtins::IHostServices {
 
  private:
   TTranslationSource TranslationSource();
+  TBluetoothPrinting& Printing();
 
   TServerObjectLight& object_;
 };
