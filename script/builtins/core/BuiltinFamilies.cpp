@@ -3,6 +3,7 @@
 
 #include "script/builtins/core/BuiltinFrame.h"
 #include "script/builtins/core/FileBuiltins.h"
+#include "script/builtins/core/InterpreterLife.h"
 #include "script/builtins/core/RuntimeBuiltins.h"
 #include "script/builtins/core/TextBuiltins.h"
 #include "script/interpreter/CompilerHost.h"
@@ -30,6 +31,7 @@ TFrameExecutor& ProcessBuiltinFrame() {
 void InstallBuiltinFrame() {
   interp::TCompilerHost host = interp::CompilerHost();
   host.BuiltinExecutor = &ProcessBuiltinFrame();
+  host.CompilerDestroyed = [](interp::TiCompiler& compiler) { InterpreterEnded(compiler); };
   interp::SetCompilerHost(std::move(host));
 }
 

@@ -43,6 +43,17 @@ TEST_F(RuntimeBuiltinsTest, AWriteQueuedForAnEndedRunIsDropped) {
   EXPECT_TRUE(memo.lines.isEmpty());
 }
 
+TEST(InterpreterLifeTest, DestroyingTheInterpreterEndsItsReferences) {
+  interp::TCompilerHost host;
+  host.ExecutableName = QStringLiteral("zandorel");
+  host.CompilerDestroyed = [](interp::TiCompiler& compiler) { InterpreterEnded(compiler); };
+  auto compiler = std::make_unique<interp::TiCompiler>(host);
+  const TInterpreterRef ref = InterpreterRefOf(*compiler);
+  EXPECT_EQ(ref.Get(), compiler.get());
+  compiler.reset();
+  EXPECT_EQ(ref.Get(), nullptr);
+}
+
 TEST_F(RuntimeBuiltinsTest, ChecksAndSimpleValues) {
   struct Case {
     const char* name;
