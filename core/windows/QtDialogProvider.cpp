@@ -68,6 +68,10 @@ QString TQtDialogProvider::SaveFileName(const QString& suggestedName) {
   });
 }
 
+QString TQtDialogProvider::OpenFileName() {
+  return OnMainThread([] { return QFileDialog::getOpenFileName(nullptr, QStringLiteral("Open")); });
+}
+
 records::TAllResultType TQtDialogProvider::GetAccountName(const QString& Initials) {
   return OnMainThread([&] {
     return pickers_.GetAccountName ? pickers_.GetAccountName(Initials) : records::TAllResultType{};

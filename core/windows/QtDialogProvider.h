@@ -41,6 +41,7 @@ class TQtDialogProvider final : public QObject, public IDialogProvider {
   QString ResizeImage(const QString& FileName) override;
   void ShowGridTotal(const TGridTotals& totals) override;
   QString SaveFileName(const QString& suggestedName) override;
+  QString OpenFileName() override;
   records::TAllResultType GetAccountName(const QString& Initials) override;
   QStringList GetItemID(int ItemType, const QString& TextInfosStr, const QStringList* ItemsList,
                         const QStringList* ItemsIDsList) override;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace zr::zip {
 
@@ -24,6 +25,11 @@ ExtractLimits ExtractLimitsFromSettings();
 // `ExtractPath`, deflated. Empty text, or "Invalid zip file" when the folder
 // cannot be read or the archive cannot be written.
 QString AddZip(const QString& ZipFile, const QString& ExtractPath);
+
+// Writes the archive `ZipFile` (replacing it) from the files `Names` of the
+// folder `BaseFolder`, stored under those names, deflated. Empty text, or
+// "Invalid zip file" when a file cannot be read or the archive written.
+QString AddFiles(const QString& ZipFile, const QString& BaseFolder, const QStringList& Names);
 
 // Extracts the archive `ZipFile` into `ExtractPath` (created when missing).
 // Empty text, or "Invalid zip file" when the file is no zip archive, an entry

@@ -79,4 +79,18 @@ QString AddZip(const QString& ZipFile, const QString& ExtractPath) {
   return {};
 }
 
+QString AddFiles(const QString& ZipFile, const QString& BaseFolder, const QStringList& Names) {
+  ArchiveHandle archive = OpenArchive(ZipFile, ZIP_CREATE | ZIP_TRUNCATE);
+  if (!archive) return QString::fromLatin1(kInvalidZipFile);
+  const QDir base(BaseFolder);
+  for (const QString& name : Names)
+    if (!AddFile(archive.get(), base.filePath(name), name.toUtf8()))
+      return QString::fromLatin1(kInvalidZipFile);
+  if (zip_get_num_entries(archive.get(), 0) == 0)
+    return WriteEmptyArchive(ZipFile) ? QString() : QString::fromLatin1(kInvalidZipFile);
+  if (zip_close(archive.get()) != 0) return QString::fromLatin1(kInvalidZipFile);
+  archive.release();  // closed and freed by zip_close
+  return {};
+}
+
 }  // namespace zr::zip

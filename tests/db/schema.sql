@@ -235,3 +235,12 @@ CREATE TABLE IF NOT EXISTS zrussdaccesspointsappsnotifications (
   IDDate INT,
   IDDateTime BIGINT
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- The languages in use and the rows waiting for a translation (translation host service).
+CREATE TABLE IF NOT EXISTS zrlanguagetranslationbrowsers (
+  NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
+  ZR VARCHAR(16),
+  Active VARCHAR(1) DEFAULT '0'
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+ALTER TABLE zrlanguagetranslation ADD COLUMN IF NOT EXISTS DateTime VARCHAR(40),
+  ADD COLUMN IF NOT EXISTS IDDate INT, ADD COLUMN IF NOT EXISTS IDDateTime BIGINT;

@@ -40,6 +40,8 @@ class IDialogProvider {
   virtual void ShowGridTotal(const TGridTotals& totals) = 0;
   // A save-file dialog; empty when cancelled.
   virtual QString SaveFileName(const QString& suggestedName) = 0;
+  // An open-file dialog for one existing file, no filter; empty when cancelled.
+  virtual QString OpenFileName() { return {}; }
 
   // The pickers.
   // The account search: ResultBoolean tells whether one was picked; then

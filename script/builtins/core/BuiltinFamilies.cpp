@@ -4,9 +4,11 @@
 #include "script/builtins/core/ArrayBuiltins.h"
 #include "script/builtins/core/BuiltinFrame.h"
 #include "script/builtins/core/EncodingBuiltins.h"
+#include "script/builtins/core/FileBuiltins.h"
 #include "script/builtins/core/InterpreterLife.h"
 #include "script/builtins/core/JsonBuiltins.h"
 #include "script/builtins/core/MessagingBuiltins.h"
+#include "script/builtins/core/RuntimeBuiltins.h"
 #include "script/builtins/core/SocialBuiltins.h"
 #include "script/builtins/core/TextBuiltins.h"
 #include "script/interpreter/CompilerHost.h"
@@ -21,6 +23,8 @@ void RegisterBuiltinFamilies(interp::TBuiltinRegistry& Registry) {
   RegisterJsonBuiltins(Registry);
   RegisterSocialBuiltins(Registry);
   RegisterMessagingBuiltins(Registry);
+  RegisterFileBuiltins(Registry);
+  RegisterRuntimeBuiltins(Registry);
 }
 
 TFrameExecutor& ProcessBuiltinFrame() {

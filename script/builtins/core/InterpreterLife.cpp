@@ -31,6 +31,12 @@ TInterpreterRef InterpreterRefOf(interp::TiCompiler& Compiler) {
   return ref;
 }
 
+void WithLiveInterpreter(const TInterpreterRef& Ref,
+                         const std::function<void(interp::TiCompiler&)>& Work) {
+  QMutexLocker lock(&lifeMutex);
+  if (interp::TiCompiler* compiler = Ref.Get()) Work(*compiler);
+}
+
 void InterpreterEnded(interp::TiCompiler& Compiler) {
   QMutexLocker lock(&lifeMutex);
   const TLife life = Lives().take(&Compiler);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 namespace zr::interp {
@@ -19,10 +20,18 @@ class TInterpreterRef {
 
  private:
   friend TInterpreterRef InterpreterRefOf(interp::TiCompiler& Compiler);
+  // Runs Work on the referenced interpreter while it lives, from any thread: its end waits until
+  // Work returns. Nothing when it has ended. Work must not take another reference.
+  void WithLiveInterpreter(const TInterpreterRef& Ref,
+                           const std::function<void(interp::TiCompiler&)>& Work);
   std::weak_ptr<std::atomic<interp::TiCompiler*>> life_;
 };
 
 TInterpreterRef InterpreterRefOf(interp::TiCompiler& Compiler);
+// Runs Work on the referenced interpreter while it lives, from any thread: its end waits until
+// Work returns. Nothing when it has ended. Work must not take another reference.
+void WithLiveInterpreter(const TInterpreterRef& Ref,
+                         const std::function<void(interp::TiCompiler&)>& Work);
 // The interpreter's owner calls this before destroying it; every reference turns null.
 void InterpreterEnded(interp::TiCompiler& Compiler);
 

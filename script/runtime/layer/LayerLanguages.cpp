@@ -116,4 +116,12 @@ std::vector<TLanguagesTranslations> TMultipurposeLayer::Languages() const {
   return Translations.LanguagesTranslations;
 }
 
+std::vector<TTranslationTable> TMultipurposeLayer::TranslationTables() {
+  InitLanguages();
+  std::vector<TTranslationTable> tables;
+  for (const TLanguagesTranslations& language : Languages())
+    tables.push_back({language.TranslationLanguageID, language.NativeLang, language.Translation});
+  return tables;
+}
+
 }  // namespace zr::runtime

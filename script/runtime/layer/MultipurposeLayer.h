@@ -211,6 +211,7 @@ class TMultipurposeLayer final : public QObject, public interp::IRuntimeLayer, p
   std::optional<interp::TQueryFieldsTypeRecord> FieldsTypes(const QString& table,
                                                             TServerObjectLight& object) override;
   bool WriteInsertError(const QString& message) override;
+  std::vector<TTranslationTable> TranslationTables() override;
 
  private:
   void SetUpTimers();

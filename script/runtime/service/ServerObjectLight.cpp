@@ -29,7 +29,7 @@ void BindInserter(TiTable& table, TServerObjectLight& object) {
 TServerObjectLight::TServerObjectLight(const QString& ConnectionString,
                                        const QSqlDatabase* DataBase, const QString& TagString,
                                        IServiceHost* host)
-    : host_(host ? host : CurrentServiceHost()) {
+    : THostServices(*this), host_(host ? host : CurrentServiceHost()) {
   ++host_->ServiceCounters().NBServerObjectLightsCreated;
   this->TagString = TagString;
   DEBUG = host_->DEBUG_Global();

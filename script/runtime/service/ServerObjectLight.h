@@ -16,6 +16,7 @@
 #include "script/runtime/protocol/ServerObjectProtocol.h"
 #include "script/runtime/service/ServiceHost.h"
 #include "script/runtime/service/ServiceParts.h"
+#include "script/runtime/service/host/HostServices.h"
 
 namespace zr::runtime {
 
@@ -24,7 +25,10 @@ class TiTableFD;
 
 class TScriptHostHelpers;
 
-class TServerObjectLight final : public interp::IServiceObject, public builtins::IEncodingService {
+// The host services (console, machine, JavaScript, translation) come from THostServices.
+class TServerObjectLight final : public interp::IServiceObject,
+                                 public THostServices,
+                                 public builtins::IEncodingService {
  public:
   // Binds the database with CreateDB; never throws. Host null: the process's host.
   TServerObjectLight(const QString& ConnectionString, const QSqlDatabase* DataBase,

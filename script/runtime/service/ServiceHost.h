@@ -4,10 +4,12 @@
 #include <QString>
 #include <atomic>
 #include <optional>
+#include <vector>
 
 #include "script/interpreter/QueryFieldsTypeRecord.h"
 #include "script/interpreter/RuntimeServices.h"
 #include "script/runtime/service/answers/AnswerContext.h"
+#include "script/runtime/service/host/Translation.h"
 
 namespace zr::runtime {
 
@@ -66,6 +68,8 @@ class IServiceHost {
   // Writes an insert failure as a station message from an object of its own;
   // false when it has none (the inserter then uses its own object).
   virtual bool WriteInsertError(const QString& /*message*/) { return false; }
+  // The translation tables, loaded first when needed; none without a layer.
+  virtual std::vector<TTranslationTable> TranslationTables() { return {}; }
 };
 
 // The process's host (the layer once it is made); service objects made without

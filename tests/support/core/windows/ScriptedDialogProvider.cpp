@@ -34,6 +34,11 @@ void TScriptedDialogProvider::QueueSaveFileName(const QString& answer) {
   saveAnswers_.push_back(answer);
 }
 
+void TScriptedDialogProvider::QueueOpenFileName(const QString& answer) {
+  QMutexLocker lock(&mutex_);
+  openAnswers_.push_back(answer);
+}
+
 void TScriptedDialogProvider::QueueGetAccountName(const records::TAllResultType& answer) {
   QMutexLocker lock(&mutex_);
   accountAnswers_.push_back(answer);
@@ -111,6 +116,14 @@ QString TScriptedDialogProvider::SaveFileName(const QString& suggestedName) {
   QMutexLocker lock(&mutex_);
   QString answer;
   takeFront(saveAnswers_, answer);
+  return answer;
+}
+
+QString TScriptedDialogProvider::OpenFileName() {
+  Record({QStringLiteral("OpenFileName"), {}, {}});
+  QMutexLocker lock(&mutex_);
+  QString answer;
+  takeFront(openAnswers_, answer);
   return answer;
 }
 

@@ -24,6 +24,7 @@ class TScriptedDialogProvider final : public TCancelDialogProvider {
   void QueueGetDdate(const QString& answer);
   void QueueResizeImage(const QString& answer);
   void QueueSaveFileName(const QString& answer);
+  void QueueOpenFileName(const QString& answer);
   void QueueGetAccountName(const records::TAllResultType& answer);
   void QueueGetItemID(const QStringList& answer);
 
@@ -39,6 +40,7 @@ class TScriptedDialogProvider final : public TCancelDialogProvider {
   QString ResizeImage(const QString& FileName) override;
   void ShowGridTotal(const TGridTotals& totals) override;
   QString SaveFileName(const QString& suggestedName) override;
+  QString OpenFileName() override;
   records::TAllResultType GetAccountName(const QString& Initials) override;
   QStringList GetItemID(int ItemType, const QString& TextInfosStr, const QStringList* ItemsList,
                         const QStringList* ItemsIDsList) override;
@@ -52,6 +54,7 @@ class TScriptedDialogProvider final : public TCancelDialogProvider {
   std::deque<QString> dateAnswers_;
   std::deque<QString> resizeAnswers_;
   std::deque<QString> saveAnswers_;
+  std::deque<QString> openAnswers_;
   std::deque<records::TAllResultType> accountAnswers_;
   std::deque<QStringList> itemAnswers_;
 };

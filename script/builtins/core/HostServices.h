@@ -1,0 +1,63 @@
+// What the file, system and runtime built-ins hand to the run's service object: console commands,
+// machine identifiers, JavaScript, translation, transactions and the layer's values. The service
+// object implements it beside IServiceObject; bodies find it through the run.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "script/interpreter/ResultRecord.h"
+
+namespace zr::interp {
+class TiCompiler;
+}
+
+namespace zr::builtins {
+
+class IHostServices {
+ public:
+  virtual ~IHostServices() = default;
+
+  // The command's merged output, once it ended (blocks the caller).
+  virtual QString GetDosOutput(const QString& CommandLine, const QString& Work) = 0;
+  virtual QString GetMachineBiosID() = 0;
+  virtual QString GetMachinePhysicalID() = 0;
+
+  // A fresh engine; the outcome written into Result.
+  virtual void JSRunScript(const QString& JavaScriptCode,
+                           interp::TAllResultTypeExtended& Result) = 0;
+  // A null list passes no arguments.
+  virtual void JSRunScriptCallFunction(const QString& JavaScriptCode, const QString& FunctionName,
+                                       const QStringList* ParamsValuesArray,
+                                       interp::TAllResultTypeExtended& Result) = 0;
+
+  virtual QString LanguageADDTransVar(const QString& VARValue, int VARPosition) = 0;
+  virtual interp::TAllResultTypeExtended LanguageDOVarTextTranslation(
+      const QString& Texte, const QString& LanguageID, int AddForTranslation,
+      const QString& DefautTransLate, const QString& TransLateSurfix) = 0;
+  virtual QString SkipCacheRefresh(const QString& SkipString) = 0;
+
+  // Transactions of the object's own connection: the identifier, or -1 when refused.
+  virtual int DataBaseBeginTransZR() = 0;
+  virtual int DataBaseCommitTranZR(int TransactionID) = 0;
+
+  // The protocol object's file helpers.
+  virtual qint64 FileSize(const QString& FileName) = 0;
+  virtual QString GetSpecialFolderPath(int Folder, bool CanCreate) = 0;
+
+  // Values of the runtime layer.
+  virtual qint64 ZRHO() = 0;
+  virtual QString LayerPlatformName() = 0;
+  virtual qint64 LayerPlatformBuildID() = 0;
+  virtual QString LayerDatabaseName() = 0;
+  virtual QString LayerDocumentRoot() = 0;
+  virtual int LayerDebugLevel() = 0;
+  virtual QString LayerConfigs() = 0;
+  // Hands the code to the layer's web view without waiting; false when there is none.
+  virtual bool RunInLayerWebView(const QString& JavaScriptCode) = 0;
+};
+
+// Raises EZRException when the run has no service object or it offers none.
+IHostServices& HostServicesOf(interp::TiCompiler& Compiler);
+
+}  // namespace zr::builtins
