@@ -2,6 +2,8 @@
 #include "script/builtins/core/BuiltinFamilies.h"
 
 #include "script/builtins/core/BuiltinFrame.h"
+#include "script/builtins/core/DateBuiltins.h"
+#include "script/builtins/core/MathBuiltins.h"
 #include "script/builtins/core/TextBuiltins.h"
 #include "script/interpreter/CompilerHost.h"
 #include "script/interpreter/DispatchRegistry.h"
@@ -10,6 +12,8 @@ namespace zr::builtins {
 
 void RegisterBuiltinFamilies(interp::TBuiltinRegistry& Registry) {
   RegisterTextBuiltins(Registry);
+  RegisterMathBuiltins(Registry);
+  RegisterDateBuiltins(Registry);
 }
 
 TFrameExecutor& ProcessBuiltinFrame() {
