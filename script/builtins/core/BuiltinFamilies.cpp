@@ -5,6 +5,7 @@
 #include "script/builtins/core/DateBuiltins.h"
 #include "script/builtins/core/MathBuiltins.h"
 #include "script/builtins/core/TextBuiltins.h"
+#include "script/builtins/core/XmlBuiltins.h"
 #include "script/interpreter/CompilerHost.h"
 #include "script/interpreter/DispatchRegistry.h"
 
@@ -14,6 +15,7 @@ void RegisterBuiltinFamilies(interp::TBuiltinRegistry& Registry) {
   RegisterTextBuiltins(Registry);
   RegisterMathBuiltins(Registry);
   RegisterDateBuiltins(Registry);
+  RegisterXmlBuiltins(Registry);
 }
 
 TFrameExecutor& ProcessBuiltinFrame() {
