@@ -2,6 +2,7 @@
 #include "script/builtins/core/BuiltinFamilies.h"
 
 #include "script/builtins/core/BuiltinFrame.h"
+#include "script/builtins/core/CsvBuiltins.h"
 #include "script/builtins/core/DateBuiltins.h"
 #include "script/builtins/core/MathBuiltins.h"
 #include "script/builtins/core/TextBuiltins.h"
@@ -16,6 +17,7 @@ void RegisterBuiltinFamilies(interp::TBuiltinRegistry& Registry) {
   RegisterMathBuiltins(Registry);
   RegisterDateBuiltins(Registry);
   RegisterXmlBuiltins(Registry);
+  RegisterCsvBuiltins(Registry);
 }
 
 TFrameExecutor& ProcessBuiltinFrame() {
