@@ -250,6 +250,11 @@ QString TrigonometricNamesText() {
 }
 
 TExtended ToExtended(const QString& Text) {
+  // A NaN or an infinity comes back as the text the interpreter writes for it.
+  const QString word = Text.trimmed().toLower();
+  if (word == u"nan") return NAN;
+  if (word == u"inf" || word == u"+inf") return INFINITY;
+  if (word == u"-inf") return -INFINITY;
   return TExtended(ArgToFloat(Text));
 }
 

@@ -36,7 +36,8 @@ const TMathOperationRow* FindMathOperation(std::span<const TMathOperationRow> Ro
 QString ArithmeticNamesText();
 QString TrigonometricNamesText();
 
-// The locale number text as an extended value; raises the conversion error.
+// The locale number text (or "nan", "inf", "-inf") as an extended value; raises the conversion
+// error.
 TExtended ToExtended(const QString& Text);
 // To the nearest integer, ties to the even neighbour; raises the overflow error outside 64 bits.
 qint64 RoundToInt64(TExtended Value);
