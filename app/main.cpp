@@ -22,6 +22,7 @@
 #include "core/windows/StyleNames.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "core/windows/pickers/PickerWindows.h"
+#include "platform/http/QtTlsTrust.h"
 #include "platform/js/JsServices.h"
 #include "platform/js/SecurityScript.h"
 #include "platform/keyring/SecretStore.h"
@@ -93,6 +94,8 @@ void TellConfigNotice() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The payment pages' web view shares contexts with the windows; set before the application.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   TZRApplication app(argc, argv);
   TZRApplication::setApplicationName(QStringLiteral("Zandorel"));
   zr::settings::Settings::instance().Configure(TZRApplication::arguments());
@@ -103,6 +106,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   zr::js::SetProcessConfig(zr::js::HostConfigFromSettings());
+  zr::http::TrustExtraCaInQt();
   zr::core::Login().SetSecretStore(zr::keyring::MakeSystemSecretStore(QStringLiteral("Zandorel")));
 
   zr::core::startup::StartupWindows windows;

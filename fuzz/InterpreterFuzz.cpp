@@ -35,7 +35,7 @@ class Watchdog {
     static Watchdog* watchdog = new Watchdog;  // lives as long as its thread
     return *watchdog;
   }
-  void Arm(bool* flag, std::chrono::milliseconds limit) {
+  void Arm(std::atomic<bool>* flag, std::chrono::milliseconds limit) {
     std::lock_guard lock(mutex_);
     flag_ = flag;
     deadline_ = std::chrono::steady_clock::now() + limit;
@@ -57,7 +57,7 @@ class Watchdog {
         wake_.wait(lock);
       } else if (wake_.wait_until(lock, deadline_) == std::cv_status::timeout && flag_ &&
                  std::chrono::steady_clock::now() >= deadline_) {
-        std::atomic_ref<bool>(*flag_).store(true);
+        flag_->store(true);
         flag_ = nullptr;
       }
     }
@@ -65,13 +65,13 @@ class Watchdog {
 
   std::mutex mutex_;
   std::condition_variable wake_;
-  bool* flag_ = nullptr;
+  std::atomic<bool>* flag_ = nullptr;
   std::chrono::steady_clock::time_point deadline_;
 };
 
 class Budget {
  public:
-  Budget(bool& aborted, std::chrono::milliseconds limit) {
+  Budget(std::atomic<bool>& aborted, std::chrono::milliseconds limit) {
     Watchdog::Instance().Arm(&aborted, limit);
   }
   ~Budget() { Watchdog::Instance().Disarm(); }

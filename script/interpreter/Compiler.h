@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -154,7 +155,8 @@ class TiCompiler final {
   bool IsThreadedScript = false;
   bool InProduction = false;
   bool InSubRoutine = false;
-  bool Aborted = false;
+  // Set from other threads too (the session destroyer, an ended input wait).
+  std::atomic<bool> Aborted{false};
   bool Exited = false;
   bool Silent = true;
   bool DatabaseEnabled = false;

@@ -10,6 +10,7 @@ namespace zr::interp {
 class IBuiltinExecutor;
 class IRuntimeLayer;
 class IUserInput;
+class TiCompiler;
 
 struct TCompilerHost {
   IRuntimeLayer* RuntimeLayer = nullptr;  // none: counters and pool are skipped
@@ -18,6 +19,8 @@ struct TCompilerHost {
   QString ExecutableName;           // empty: the running program's file
   // Shows a modal message to the user (the unknown-platform message); none: logged.
   std::function<void(const QString& text)> ShowMessage;
+  // Called first when an interpreter is destroyed, so work handed on by its built-ins lets go.
+  std::function<void(TiCompiler& compiler)> InterpreterEnded;
 };
 
 // The process's host, registered at start-up by the runtime; a copy, safe from any thread.

@@ -70,6 +70,7 @@ void ReleaseGroup(TiCompiler& compiler, const QString& countName, const QString&
 }  // namespace
 
 TiCompiler::~TiCompiler() {
+  if (host_.InterpreterEnded) host_.InterpreterEnded(*this);
   if (host_.RuntimeLayer) ++host_.RuntimeLayer->Counters().NBCompilersDestroyed;
   if (!InSubRoutine && ServerObjectLight) {
     try {

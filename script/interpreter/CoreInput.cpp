@@ -109,7 +109,7 @@ bool TiCompiler::TerminalInput(const QString& MenuSentLive, int TimeOut,
     }
   }
   IServiceObject* pooled =
-      layer->ServerObjectLightGet(ServerObjectLight->ConnectionString(), nullptr, QString());
+      layer->ServerObjectLightGet(ServerObjectLight->ConnectionText(), nullptr, QString());
   pooled->CompilerObjectsCreate();
   pooled->TerminalUserSessionCopy(s);
   if (StandAloneEngineType == 0 && s.IsActiveSession == 0) {
@@ -220,9 +220,9 @@ void TiCompiler::FinishInput(int index, const QString& reference, bool answered,
   }
   IServiceObject* pooled = nullptr;
   try {
-    pooled = layer->ServerObjectLightGet(ServerObjectLight->ConnectionString(), nullptr, QString());
+    pooled = layer->ServerObjectLightGet(ServerObjectLight->ConnectionText(), nullptr, QString());
     pooled->CompilerObjectsCreate();
-    if (TZRSADOQuery* query = pooled->C_GeneralPurpose(3)) {
+    if (TZRSADOQuery* query = pooled->GeneralPurposeQuery(3)) {
       const QString column = answered ? QStringLiteral("Status") : QStringLiteral("Expired");
       query->Close();
       query->SQL = {QStringLiteral("UPDATE zrussdflow_inputs_references SET ") + column +

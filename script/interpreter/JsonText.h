@@ -1,4 +1,4 @@
-// A small JSON object writer that keeps member order (until the shared JSON writer takes over).
+// A small JSON object writer that keeps member order.
 #pragma once
 
 #include <QList>

@@ -35,7 +35,7 @@ void TiCompiler::HandResultToInput(TAllResultTypeExtended& Result) {
   if (InSubRoutine || !(InProduction || StandAloneEngineType > 0) || !layer) return;
   IServiceObject* pooled = nullptr;
   try {
-    pooled = layer->ServerObjectLightGet(ServerObjectLight->ConnectionString(), nullptr, QString());
+    pooled = layer->ServerObjectLightGet(ServerObjectLight->ConnectionText(), nullptr, QString());
     pooled->CompilerObjectsCreate();
     const QString session = ServerObjectLight->TerminalUserSession().SessionID;
     const int input = layer->InputRecordGetBySession(session);
@@ -66,7 +66,7 @@ void TiCompiler::ReleaseInputRecord(IServiceObject& pooled, int index, const QSt
        timing.DEBUG_AccountID == pooled.TerminalUserSession().AccountID))
     layer->LogObjectAdd(QStringLiteral("Compiler Terminated Release input"), QString::number(index),
                         1, 0);
-  if (TZRSADOQuery* query = pooled.C_GeneralPurpose(3)) {
+  if (TZRSADOQuery* query = pooled.GeneralPurposeQuery(3)) {
     query->Close();
     query->SQL = {QStringLiteral("UPDATE zrussdflow_inputs_references SET Status=:Status, "
                                  "GotoUssdCode=:GotoUssdCode"),

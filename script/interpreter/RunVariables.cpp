@@ -86,7 +86,7 @@ void TiCompiler::SupplySystemVariables(const QString& IntExternalParameter, TRun
 
 void TiCompiler::SupplySessionRow(TRunClock& clock) {
   TTerminalUserSession& s = ServerObjectLight->TerminalUserSession();
-  TZRSADOQuery* query = ServerObjectLight->C_GeneralPurpose(3);
+  TZRSADOQuery* query = ServerObjectLight->GeneralPurposeQuery(3);
   if (!query) return;
   try {
     query->Close();
@@ -107,7 +107,7 @@ void TiCompiler::SupplySessionRow(TRunClock& clock) {
       SupplyRunVariable(name, value);
       if (name == QLatin1StringView("CONNECTIONID")) s.ConnectionID = value.toLongLong();
       if (name != QLatin1StringView("USERCONNECTIONSESSION")) continue;
-      TZRSADOQuery* second = ServerObjectLight->C_GeneralPurpose(2);
+      TZRSADOQuery* second = ServerObjectLight->GeneralPurposeQuery(2);
       if (!second) continue;
       second->Close();
       second->SQL = {QStringLiteral("SELECT Password(Old_Password(:Value)) AS EncryptedPassword")};
@@ -140,7 +140,7 @@ void TiCompiler::LoadRegisteredFunctions() {
   }
   ListBoxFunctionsNamesRegistered->clear();
   ListBoxFunctionsScriptsRegistered->clear();
-  TZRSADOQuery* query = ServerObjectLight->C_GeneralPurpose(3);
+  TZRSADOQuery* query = ServerObjectLight->GeneralPurposeQuery(3);
   if (!query) return;
   try {
     query->Close();

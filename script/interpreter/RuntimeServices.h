@@ -96,7 +96,7 @@ class IServiceObject {
                                       const QString& GroupSMDR) = 0;
 
   // What a run uses beyond the above; the defaults stand for an object without a database.
-  virtual QString ConnectionString() const { return {}; }
+  virtual QString ConnectionText() const { return {}; }
   virtual bool HasDataBase() const { return false; }
   virtual bool InTransaction() const { return false; }
   // The connection's tag (the transaction identifier); 0 when none.
@@ -107,7 +107,7 @@ class IServiceObject {
   virtual void DataBaseRollbackTranZR2() {}
   // The general-purpose queries bound to the database (1 to 3; 3 serves one-off statements);
   // null without a database.
-  virtual TZRSADOQuery* C_GeneralPurpose(int /*which*/) { return nullptr; }
+  virtual TZRSADOQuery* GeneralPurposeQuery(int /*which*/) { return nullptr; }
   virtual bool TerminalUserSessionCopy(const TTerminalUserSession& session) {
     TerminalUserSession() = session;
     return true;

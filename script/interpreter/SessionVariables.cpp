@@ -37,7 +37,7 @@ QString Column(TZRSADOQuery& query, int row, const char* name) {
 }  // namespace
 
 QStringList TiCompiler::SessionFamily(const TTerminalUserSession& session) {
-  TZRSADOQuery& query = *ServerObjectLight->C_GeneralPurpose(3);
+  TZRSADOQuery& query = *ServerObjectLight->GeneralPurposeQuery(3);
   const TParams owner = {{QStringLiteral("AccountID"), session.AccountID},
                          {QStringLiteral("UserID"), session.UserID}};
   QStringList family = {session.SessionID};
@@ -71,7 +71,7 @@ bool TiCompiler::LoadVariableRows(const QString& label, const QString& table,
                                   const std::function<void(QStringList&, TParams&)>& activeWhere,
                                   QStringList& names, QStringList& values, QStringList& groups) {
   if (!DatabaseEnabled) return false;
-  if (!ServerObjectLight || !ServerObjectLight->C_GeneralPurpose(3)) return false;
+  if (!ServerObjectLight || !ServerObjectLight->GeneralPurposeQuery(3)) return false;
   const TTerminalUserSession& s = ServerObjectLight->TerminalUserSession();
   try {
     QStringList sql = {QStringLiteral("SELECT Name, Value, GroupID FROM ") + table};
@@ -82,7 +82,7 @@ bool TiCompiler::LoadVariableRows(const QString& label, const QString& table,
       sql << QStringLiteral("WHERE ScriptID=:ScriptID");
       params.append({QStringLiteral("ScriptID"), s.APNEng});
     }
-    TZRSADOQuery& query = *ServerObjectLight->C_GeneralPurpose(3);
+    TZRSADOQuery& query = *ServerObjectLight->GeneralPurposeQuery(3);
     OpenBound(query, sql, params);
     names.clear();
     values.clear();

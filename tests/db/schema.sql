@@ -106,12 +106,6 @@ CREATE TABLE zrterminaluserssessions_destroyed (
   IDDateTimeDestroyed BIGINT
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
-CREATE TABLE zrussdflow_inputs_references (
-  NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
-  SessionID VARCHAR(128),
-  Expired VARCHAR(1) DEFAULT '0'
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
-
 -- Run pipeline, session variables and terminal inputs (interpreter).
 CREATE TABLE zrterminaluserssessions (
   Session VARCHAR(128) PRIMARY KEY,
@@ -158,6 +152,7 @@ CREATE TABLE zrcompiler_registered_functions (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE zrussdflow_inputs_references (
+  NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
   SessionID VARCHAR(128),
   ReferenceID VARCHAR(128),
   InputReference TEXT,

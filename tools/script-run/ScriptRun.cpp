@@ -10,7 +10,6 @@
 
 #include "script/builtins/core/BuiltinFamilies.h"
 #include "script/builtins/core/BuiltinFrame.h"
-#include "script/builtins/core/InterpreterLife.h"
 #include "script/interpreter/Compiler.h"
 #include "script/interpreter/CompilerHost.h"
 #include "script/interpreter/MonitorView.h"
@@ -88,7 +87,7 @@ TScriptRunOutcome RunScriptText(const QString& Script, const TScriptRunOptions& 
   std::unique_ptr<runtime::TMultipurposeLayer> layer = RunLayer();
   interp::TCompilerHost host;
   host.RuntimeLayer = layer.get();
-  host.BuiltinExecutor = &builtins::ProcessBuiltinFrame();
+  builtins::UseBuiltinFrame(host);
   host.ExecutableName = ExecutableForRole(Options.Role);
   host.ShowMessage = [](const QString&) {};
   auto compiler = std::make_unique<interp::TiCompiler>(host);
@@ -104,7 +103,6 @@ TScriptRunOutcome RunScriptText(const QString& Script, const TScriptRunOptions& 
   TScriptRunOutcome outcome = Collect(*compiler, Run(*compiler, script));
   outcome.MonitorLines = monitor.lines;
   outcome.Errors = JoinedErrors(outcome.Errors, monitor.lines);
-  builtins::InterpreterEnded(*compiler);
   compiler.reset();
   if (lent) layer->GarbageCollect(lent, 1, false);
   return outcome;

@@ -1,9 +1,13 @@
 // The families' register calls and the process-wide frame.
 #include "script/builtins/core/BuiltinFamilies.h"
 
+#include "script/builtins/core/ArrayBuiltins.h"
 #include "script/builtins/core/BuiltinFrame.h"
 #include "script/builtins/core/CsvBuiltins.h"
 #include "script/builtins/core/DateBuiltins.h"
+#include "script/builtins/core/EncodingBuiltins.h"
+#include "script/builtins/core/InterpreterLife.h"
+#include "script/builtins/core/JsonBuiltins.h"
 #include "script/builtins/core/MathBuiltins.h"
 #include "script/builtins/core/TextBuiltins.h"
 #include "script/builtins/core/XmlBuiltins.h"
@@ -14,6 +18,9 @@ namespace zr::builtins {
 
 void RegisterBuiltinFamilies(interp::TBuiltinRegistry& Registry) {
   RegisterTextBuiltins(Registry);
+  RegisterEncodingBuiltins(Registry);
+  RegisterArrayBuiltins(Registry);
+  RegisterJsonBuiltins(Registry);
   RegisterMathBuiltins(Registry);
   RegisterDateBuiltins(Registry);
   RegisterXmlBuiltins(Registry);
@@ -31,9 +38,14 @@ TFrameExecutor& ProcessBuiltinFrame() {
   return *frame;
 }
 
+void UseBuiltinFrame(interp::TCompilerHost& Host) {
+  Host.BuiltinExecutor = &ProcessBuiltinFrame();
+  Host.InterpreterEnded = [](interp::TiCompiler& compiler) { InterpreterEnded(compiler); };
+}
+
 void InstallBuiltinFrame() {
   interp::TCompilerHost host = interp::CompilerHost();
-  host.BuiltinExecutor = &ProcessBuiltinFrame();
+  UseBuiltinFrame(host);
   interp::SetCompilerHost(std::move(host));
 }
 

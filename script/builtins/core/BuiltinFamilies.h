@@ -4,7 +4,8 @@
 
 namespace zr::interp {
 class TBuiltinRegistry;
-}
+struct TCompilerHost;
+}  // namespace zr::interp
 
 namespace zr::builtins {
 
@@ -16,6 +17,8 @@ void RegisterBuiltinFamilies(interp::TBuiltinRegistry& Registry);
 // The process's registry (all families) and its frame, made on first use and kept to the end.
 TFrameExecutor& ProcessBuiltinFrame();
 
+// Gives a host the process's frame, and tells the built-ins when its interpreters end.
+void UseBuiltinFrame(interp::TCompilerHost& Host);
 // Makes the process's frame every later interpreter's executor (the host keeps its other values).
 void InstallBuiltinFrame();
 

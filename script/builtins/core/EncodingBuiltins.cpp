@@ -82,9 +82,11 @@ void ZCompress(TBuiltinCall& c) {
                          c.Name +
                          QStringLiteral("(InputStr : String, CompressionLevel : Integer)], Value "
                                         "shoulb be between 0 to 3"));
+  // 0 none, 1 fastest, 2 the library's default, 3 best.
+  static constexpr int kZlibLevels[] = {0, 1, -1, 9};
   c.Result.TypeResult = kString;
   c.Result.ResultString =
-      EncodingProtocolOf(c.Compiler).ZCompressString(c.Text(0), c.Text(1).toInt());
+      EncodingProtocolOf(c.Compiler).ZCompressString(c.Text(0), kZlibLevels[c.Text(1).toInt()]);
 }
 void ZDecompress(TBuiltinCall& c) {
   c.Result.TypeResult = kString;

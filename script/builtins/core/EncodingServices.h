@@ -17,11 +17,11 @@ namespace zr::builtins {
 class IEncodingProtocol {
  public:
   virtual ~IEncodingProtocol() = default;
-  // Level 0 none, 1 fastest, 2 the library's default, 3 best.
-  virtual QString ZCompressString(const QString& InputStr, int Level) = 0;
-  virtual QString ZDecompressString(const QString& InputStr) = 0;
-  virtual std::optional<QString> EncryptBase64(const QString& Text, const QString& Key) = 0;
-  virtual std::optional<QString> DecryptBase64(const QString& Text, const QString& Key) = 0;
+  // ZlibLevel: 0 to 9, or -1 for the library's default.
+  virtual QString ZCompressString(const QString& InputStr, int ZlibLevel) const = 0;
+  virtual QString ZDecompressString(const QString& InputStr) const = 0;
+  virtual std::optional<QString> EncryptBase64(const QString& Text, const QString& Key) const = 0;
+  virtual std::optional<QString> DecryptBase64(const QString& Text, const QString& Key) const = 0;
 };
 
 // The service object's base64 and native AES. An empty optional is a failure.

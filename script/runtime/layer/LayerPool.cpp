@@ -74,6 +74,27 @@ qint64 TMultipurposeLayer::ZRHO() const {
 QString TMultipurposeLayer::AppActiveHost() const {
   return State().AppActiveHost;
 }
+TAnswerSettings TMultipurposeLayer::AnswerSettings() const {
+  const TLayerState state = State();
+  const TDebugSettings debug = Debug();
+  TAnswerSettings settings;
+  settings.HttpCompressionLevel = state.HttpCompressionLevel;
+  settings.ZRPlatform = state.Role.ZRPlatform;
+  settings.DEBUG_AccountID = debug.DEBUG_AccountID;
+  settings.DUMP_RESPONSES_Global = debug.DUMP_RESPONSES_Global;
+  settings.DUMP_RESPONSES_RAW_Global = debug.DUMP_RESPONSES_RAW_Global;
+  settings.DUMP_RESPONSES_NATIVE_USSD_Global = debug.DUMP_RESPONSES_NATIVE_USSD_Global;
+  return settings;
+}
+QString TMultipurposeLayer::AppActivePort() const {
+  return State().AppActivePort;
+}
+QString TMultipurposeLayer::AppActiveSecured() const {
+  return State().AppActiveSecured;
+}
+QString TMultipurposeLayer::CompiletRoot() const {
+  return State().CompiletRoot;
+}
 bool TMultipurposeLayer::LayerDatabaseEnabled() const {
   return State().DatabaseEnabled;
 }

@@ -45,6 +45,7 @@ TLayerEnvironment TLayerEnvironment::FromProcess() {
   env.ScriptEndpointBase = s.Deployment(QStringLiteral("ScriptEndpointBase"));
   env.PaymentPageMaxReloads =
       s.Deployment(QStringLiteral("PaymentPageMaxReloads"), QStringLiteral("20")).toInt();
+  env.OperatorUssdLink = s.Deployment(QStringLiteral("OperatorUssdLink"));
   env.ShowMessage = [](const QString& text) {
     log::Write(QStringLiteral("script.runtime"), QStringLiteral("Start-up"), text, 0);
   };
@@ -233,6 +234,7 @@ void TMultipurposeLayer::OpenDownloadFolderTick() {
 }
 
 void TMultipurposeLayer::Stop() {
+  appCloseRequested_ = true;
   for (QTimer* timer : {&TimerTask, &TimerLanguageUpdate, &TimerLoadZRScripts,
                         &TimerSessionDestroyer, &TimerOpenDownloadFolder, &TimerBlackListUpadate})
     timer->stop();

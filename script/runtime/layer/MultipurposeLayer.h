@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -48,6 +49,8 @@ struct TLayerEnvironment {
   QString ScriptEndpointBase;
   // Reloads of a payment page that shows no submit button before the run gives up.
   int PaymentPageMaxReloads = 20;
+  // The operator's USSD-send link of the operator JSON replies.
+  QString OperatorUssdLink;
   // A server-role file that cannot be read: its message, then termination.
   std::function<void(const QString&)> ShowMessage;
   std::function<void()> RequestTermination;
@@ -176,6 +179,12 @@ class TMultipurposeLayer final : public QObject, public interp::IRuntimeLayer, p
   bool InputRecordUpdate(int index,
                          const std::function<void(interp::TInputRecord&)>& change) override;
   interp::TInputTiming InputTiming() const override;
+  std::atomic<int>* NBInputsCore() override { return &nbInputsCore_; }
+  bool AppCloseRequested() const override { return appCloseRequested_; }
+  QString AppActivePort() const override;
+  QString AppActiveSecured() const override;
+  QString CompiletRoot() const override;
+  QString OperatorUssdLink() const override { return env_.OperatorUssdLink; }
   bool SessionObjectAdd(const QString& Name, const QString& Value, const QString& GroupID) override;
   bool SessionObjectSet(const QString& Name, const QString& Value, const QString& GroupID) override;
   bool SessionObjectDel(const QString& Name, const QString& GroupID) override;
@@ -194,6 +203,10 @@ class TMultipurposeLayer final : public QObject, public interp::IRuntimeLayer, p
   QString LayerDefaultDatabase() const override;
   bool DataBaseKeepConnection() const override;
   bool DEBUG_DBInsertsErrors() const override;
+  QString CryptoJS() const override { return State().CryptoJS; }
+  QString ZREndToEndEncryption() const override { return State().ZREndToEndEncryption; }
+  TAnswerSettings AnswerSettings() const override;
+  TAnswerCounters& AnswerCounters() override { return answerCounters_; }
   void Log(const QString& category, const QString& text, int importance, int colour) override;
   std::optional<interp::TQueryFieldsTypeRecord> FieldsTypes(const QString& table,
                                                             TServerObjectLight& object) override;
@@ -216,11 +229,14 @@ class TMultipurposeLayer final : public QObject, public interp::IRuntimeLayer, p
   void OpenDownloadFolderTick();
 
   TLayerEnvironment env_;
-  mutable QMutex stateMutex_;  // guards state_ and debug_; readers take it too
+  std::atomic<int> nbInputsCore_{0};
+  std::atomic<bool> appCloseRequested_{false};  // set by Stop: waiting prompts give up
+  mutable QMutex stateMutex_;                   // guards state_ and debug_; readers take it too
   TLayerState state_;
   TDebugSettings debug_;
   interp::TRuntimeCounters counters_;
   TServiceCounters serviceCounters_;
+  TAnswerCounters answerCounters_;
   QMutex syncMutex_;
   std::shared_ptr<IBulkScriptSync> bulkSync_ = std::make_shared<TNoBulkScriptSync>();
   TCharacterTables characters_;

@@ -1,9 +1,6 @@
 // The payment page run's steps and its result texts.
 #include "script/runtime/layer/PaymentPage.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-
 namespace zr::runtime {
 namespace {
 
@@ -25,11 +22,6 @@ QString JsonString(const QString& text) {
 }
 
 }  // namespace
-
-QString JsonQuoted(const QString& text) {
-  const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-  return QString::fromUtf8(array.mid(1, array.size() - 2));  // inside [ and ]
-}
 
 std::optional<TPaymentResult> ReadPaymentResult(const QString& body) {
   if (body.contains(QLatin1String("failed_box")))

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "script/interpreter/JsonText.h"
 #include "script/runtime/layer/WebBrowserDriver.h"
 
 namespace zr::runtime {
@@ -21,8 +22,8 @@ struct TPaymentResult {
 
 // Pure: the result boxes of a page's body text; none while neither is there.
 std::optional<TPaymentResult> ReadPaymentResult(const QString& body);
-// Pure: the text as a JSON string literal, quotes included (also a valid JavaScript literal).
-QString JsonQuoted(const QString& text);
+// The text as a JSON string literal, quotes included (also a valid JavaScript literal).
+using interp::JsonQuoted;
 // Pure: the JSON body posted to the platform (values JSON-escaped).
 QByteArray PaymentResultBody(const QString& PayToken, const TPaymentResult& result);
 

@@ -32,12 +32,16 @@ void TServerObjectProtocol::GetFieldsListFromString(const QString& StringIn,
   if (FieldsListeOut) core::GetFieldsListFromString(StringIn, *FieldsListeOut, Separator);
 }
 
-QString TServerObjectProtocol::EncryptBase64(const QString& Text, const QString& Key) const {
-  return crypto::EncryptBase64(Text, Key);
+std::optional<QString> TServerObjectProtocol::EncryptBase64(const QString& Text,
+                                                            const QString& Key) const {
+  const QString sealed = crypto::EncryptBase64(Text, Key);
+  if (sealed.isEmpty()) return std::nullopt;
+  return sealed;
 }
 
-QString TServerObjectProtocol::DecryptBase64(const QString& Text, const QString& Key) const {
-  return crypto::DecryptBase64(Text, Key).value_or(QString());
+std::optional<QString> TServerObjectProtocol::DecryptBase64(const QString& Text,
+                                                            const QString& Key) const {
+  return crypto::DecryptBase64(Text, Key);
 }
 
 }  // namespace zr::runtime

@@ -7,8 +7,10 @@
 #include <QStringList>
 #include <QTime>
 #include <functional>
+#include <optional>
 
 #include "platform/settings/RegionalSettings.h"
+#include "script/builtins/core/EncodingServices.h"
 #include "script/builtins/core/TextProtocol.h"
 #include "script/interpreter/ResultRecord.h"
 #include "script/interpreter/RuntimeServices.h"
@@ -22,7 +24,9 @@ class TiCodeSource;
 
 namespace zr::runtime {
 
-class TServerObjectProtocol : public interp::IServiceProtocol, public builtins::ITextProtocol {
+class TServerObjectProtocol : public interp::IServiceProtocol,
+                              public builtins::ITextProtocol,
+                              public builtins::IEncodingProtocol {
  public:
   TServerObjectProtocol();
 
@@ -69,9 +73,9 @@ class TServerObjectProtocol : public interp::IServiceProtocol, public builtins::
   void GetFieldsListFromString(const QString& StringIn, QStringList* FieldsListeOut,
                                const QString& Separator);
 
-  // AES-256-ECB base64; an empty text when the layer fails.
-  QString EncryptBase64(const QString& Text, const QString& Key) const;
-  QString DecryptBase64(const QString& Text, const QString& Key) const;
+  // AES-256-ECB base64; none when the layer fails.
+  std::optional<QString> EncryptBase64(const QString& Text, const QString& Key) const override;
+  std::optional<QString> DecryptBase64(const QString& Text, const QString& Key) const override;
 
   // 0 for an empty or unreadable date text.
   int GetIDDate(const QString& Unedate) const;
@@ -123,8 +127,8 @@ class TServerObjectProtocol : public interp::IServiceProtocol, public builtins::
   QString ZRQuotedStr(const QString& TheString) const;
   QString MySQL_Str_Compatible(const QString& InputString) override;
   QString Strip_Tags(const QString& Str) override;
-  QString ZCompressString(const QString& aText, int aCompressionLevel) const;
-  QString ZDecompressString(const QString& aText) const;
+  QString ZCompressString(const QString& aText, int aCompressionLevel) const override;
+  QString ZDecompressString(const QString& aText) const override;
   QString GetMD5String(const QString& Str) const override;
   QString CreateGuidZR() const;
   QString CreateGuidZR2() override;

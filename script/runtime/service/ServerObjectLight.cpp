@@ -251,6 +251,30 @@ bool TServerObjectLight::iTableAppend(TiTable* ZRTable, const QString& TableName
   return true;
 }
 
+interp::TZRSADOQuery* TServerObjectLight::GeneralPurposeQuery(int which) {
+  switch (which) {
+    case 1:
+      return C_GeneralPurpose1.get();
+    case 2:
+      return C_GeneralPurpose2.get();
+    case 3:
+      return C_GeneralPurpose3.get();
+    default:
+      return nullptr;
+  }
+}
+
+bool TServerObjectLight::iTableAppendRow(const QString& TableName,
+                                         const interp::TFieldValues& Fields) {
+  try {
+    if (!iTableAppend(iTable.get(), TableName, QString())) return false;
+    for (const auto& [name, value] : Fields) iTable->SetFieldValue(name, value);
+    return iTable->Post(true, false, false, 1).ResultState;
+  } catch (const std::exception&) {
+    return false;  // a refused insert answers false, as an unwritten row
+  }
+}
+
 bool TServerObjectLight::iTableAppendFD(TiTableFD* ZRTable, const QString& TableName,
                                         const QString& DataBaseName) {
   if (!ZRTable || TableName.isEmpty()) return false;

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <memory>
 
+#include "script/builtins/core/EncodingServices.h"
 #include "script/interpreter/CodeModel.h"
 #include "script/interpreter/RuntimeServices.h"
 #include "script/interpreter/ZRSADOQuery.h"
@@ -21,7 +22,9 @@ namespace zr::runtime {
 class TiTable;
 class TiTableFD;
 
-class TServerObjectLight final : public interp::IServiceObject {
+class TScriptHostHelpers;
+
+class TServerObjectLight final : public interp::IServiceObject, public builtins::IEncodingService {
  public:
   // Binds the database with CreateDB; never throws. Host null: the process's host.
   TServerObjectLight(const QString& ConnectionString, const QSqlDatabase* DataBase,
@@ -64,6 +67,8 @@ class TServerObjectLight final : public interp::IServiceObject {
   TServiceParts Parts;
 
   IServiceHost& Host() const { return *host_; }
+  // The JavaScript and native AES helpers over the layer's current texts.
+  TScriptHostHelpers ScriptHost() const;
 
   void CreateDB(const QString& ConnectionString, const QSqlDatabase* DataBase,
                 const QString& TagString);
@@ -74,12 +79,13 @@ class TServerObjectLight final : public interp::IServiceObject {
   // Transactions: the identifier, or -1 when refused or when the database refused.
   int DataBaseBeginTransZR();
   int DataBaseCommitTranZR(int TransactionID);
-  int DataBaseRollbackTranZR(int TransactionID);
-  void DataBaseRollbackTranZR2();
-  bool InTransaction() const { return inTransaction_; }
+  int DataBaseRollbackTranZR(int TransactionID) override;
+  void DataBaseRollbackTranZR2() override;
+  bool InTransaction() const override { return inTransaction_; }
   int TransactionTag() const { return transactionTag_; }
 
-  bool TerminalUserSessionCopy(const interp::TTerminalUserSession& TerminalUserSessionTarget);
+  bool TerminalUserSessionCopy(
+      const interp::TTerminalUserSession& TerminalUserSessionTarget) override;
   bool CodeVariablesCopy(const interp::TiCodeSource& CodeVariablesSource);
   bool iTableAppend(TiTable* ZRTable, const QString& TableName, const QString& DataBaseName);
   bool iTableAppendFD(TiTableFD* ZRTable, const QString& TableName, const QString& DataBaseName);
@@ -115,6 +121,25 @@ class TServerObjectLight final : public interp::IServiceObject {
                            const QString& GroupSMDR) override;
   void WriteStationMessageSec(const QString& StationMessage, const QString& TypeSMDR,
                               const QString& GroupSMDR) override;
+  QString ConnectionText() const override { return ConnectionString; }
+  bool HasDataBase() const override { return DataBase.isValid() && GeneralPurpose != nullptr; }
+  int DataBaseTag() const override { return transactionTag_; }
+  // C_GeneralPurpose1 to 3; null before CompilerObjectsCreate or without a database.
+  interp::TZRSADOQuery* GeneralPurposeQuery(int which) override;
+  bool iTableAppendRow(const QString& TableName, const interp::TFieldValues& Fields) override;
+  // Connections are THttpExchange records; anything else is not written to.
+  bool IsDataConnection(const interp::IHostObject* Connection) const override;
+  void WriteHttpConnection(interp::IHostObject* Sender, interp::IHostObject* SenderParam1,
+                           int ConnectionType, const QString& Data,
+                           interp::IHostObject* AResponseInfo,
+                           const QStringList& ResponseCustomHeaders,
+                           interp::IHostObject* ARequestInfo, int ResponseCode,
+                           const QString& ResponseText) override;
+
+  // IEncodingService
+  QString EncodeBase64(const QByteArray& Input) override;
+  std::optional<QString> NativeAESEncrypt(const QString& Data, const QString& Key) override;
+  std::optional<QString> NativeAESDecrypt(const QString& Data, const QString& Key) override;
 
  private:
   bool OpenOwnConnection();

@@ -20,6 +20,11 @@ QString IServiceHost::IntegritySeparator() const {
   return separator;
 }
 
+TAnswerCounters& IServiceHost::AnswerCounters() {
+  static TAnswerCounters counters;
+  return counters;
+}
+
 IServiceHost* CurrentServiceHost() {
   if (IServiceHost* host = Current().load()) return host;
   static TPlainServiceHost plain;

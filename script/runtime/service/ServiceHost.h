@@ -7,6 +7,7 @@
 
 #include "script/interpreter/QueryFieldsTypeRecord.h"
 #include "script/interpreter/RuntimeServices.h"
+#include "script/runtime/service/answers/AnswerContext.h"
 
 namespace zr::runtime {
 
@@ -47,6 +48,12 @@ class IServiceHost {
   virtual bool DEBUG_Global() const { return false; }
   virtual bool LOGS_Global() const { return false; }
   virtual bool DEBUG_DBInsertsErrors() const { return false; }
+  // The JavaScript texts of the layer: the CryptoJS library and the security script.
+  virtual QString CryptoJS() const { return {}; }
+  virtual QString ZREndToEndEncryption() const { return {}; }
+  // What the HTTP answer writer reads and counts; the default counts in a process-wide set.
+  virtual TAnswerSettings AnswerSettings() const { return {}; }
+  virtual TAnswerCounters& AnswerCounters();
   // The fixed text mixed between the fields of integrity hashes.
   virtual QString IntegritySeparator() const;
   virtual void Log(const QString& /*category*/, const QString& /*text*/, int /*importance*/,

@@ -7,7 +7,8 @@
 #include "core/login/Login.h"
 #include "core/services/CardReaderService.h"
 #include "core/services/LibraryDeployment.h"
-#include "core/services/MembersList.h"
+#include "core/services/TagItems.h"
+#include "tests/support/core/neighbours/RecordingNeighbours.h"
 #include "tests/support/core/windows/ScriptedDialogProvider.h"
 #include "tests/support/platform/devices/FakeCardReader.h"
 
@@ -148,29 +149,22 @@ TEST_F(DeploymentTest, OneMissingFileDoesNotStopTheOthersAndOverwrites) {
 }
 
 // The subscriptions window as a tag item's click opens it.
-class RecordingMembersList final : public IMembersList {
- public:
-  bool LoadMembers(qint64 AccountID, qint64 UserID, qint16 OpenType,
-                   const QString& UsersListDirect) override {
-    calls.push_back(QStringList{QString::number(AccountID), QString::number(UserID),
-                                QString::number(OpenType), UsersListDirect});
-    return true;
-  }
-  std::vector<QStringList> calls;
-};
-
 TEST(TagItems, OpenTheirUsersWithTheSessionsAccountAndRootUser) {
-  const auto members = std::make_shared<RecordingMembersList>();
-  SetMembersList(members);
+  using neighbours::TRecordingNeighbours;
+  const auto recorder = std::make_shared<TRecordingNeighbours>();
   Login().Identity.Edit([](TSessionIdentity& id) {
     id.AccountID = 5000000001;
     id.UserIDRoot = 2000;
   });
-  EXPECT_FALSE(ItemOpenUsersListClick(""));
-  EXPECT_TRUE(ItemOpenUsersListClick("2101`2102`"));
-  ASSERT_EQ(members->calls.size(), 1u);
-  EXPECT_EQ(members->calls[0], (QStringList{"5000000001", "2000", "0", "2101`2102`"}));
-  SetMembersList(nullptr);
+  {
+    neighbours::TScopedNeighbours scope(TRecordingNeighbours::Install(recorder));
+    ItemOpenUsersListClick("");
+    ItemOpenUsersListClick("2101`2102`");
+  }
+  EXPECT_EQ(recorder->Calls,
+            QStringList{"TZRSubscriptions LoadMembers AccountID=5000000001 UserID=2000 "
+                        "OpenType=0 users=2101`2102`"});
+  neighbours::TScopedNeighbours none({});
   EXPECT_FALSE(ItemOpenUsersListClick("2101`"));
   Login().Identity.Set({});
 }

@@ -97,7 +97,7 @@ class FakeServiceObject final : public IServiceObject {
       q->SetConnection(db);
     }
   }
-  QString ConnectionString() const override { return connectionString; }
+  QString ConnectionText() const override { return connectionString; }
   bool HasDataBase() const override { return hasDataBase || database.isValid(); }
   bool InTransaction() const override {
     // The first look (before the run) finds none when the run itself opens one.
@@ -116,7 +116,7 @@ class FakeServiceObject final : public IServiceObject {
     if (database.isValid()) database.rollback();
     inTransaction = transactionOpensDuringRun = false;
   }
-  TZRSADOQuery* C_GeneralPurpose(int which) override {
+  TZRSADOQuery* GeneralPurposeQuery(int which) override {
     return which >= 1 && which <= 3 ? queries[std::size_t(which - 1)].get() : nullptr;
   }
   // Appends by one bound INSERT; the row is also kept for assertions.

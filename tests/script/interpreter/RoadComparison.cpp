@@ -40,7 +40,8 @@ QString ResultText(const TAllResultTypeExtended& r) {
 QString RunText(EvaluatorFixture& fixture, const TAllResultTypeExtended& result) {
   QStringList lines{ResultText(result)};
   const TiCompiler& compiler = *fixture.compiler;
-  lines.append(QStringLiteral("aborted %1 exited %2").arg(compiler.Aborted).arg(compiler.Exited));
+  lines.append(
+      QStringLiteral("aborted %1 exited %2").arg(compiler.Aborted.load()).arg(compiler.Exited));
   for (const TiVariableRecord& v : fixture.Main().Variables)
     lines.append(v.Nom + u' ' + v.TypeVariable + QStringLiteral(" = '") + v.Valeur + u'\'');
   for (const TiExpressionRecord& e : fixture.Main().Expression)

@@ -53,10 +53,10 @@ TEST(ProtocolDates, DateTimeIdentifierAndClockTexts) {
 TEST(ProtocolCipher, RoundTripAndFailureGivesEmptyText) {
   const TServerObjectProtocol protocol;
   const QString key = QStringLiteral("12345678901234567PING");
-  const QString sealed = protocol.EncryptBase64(QStringLiteral("caf\u00e9 ok"), key);
+  const QString sealed = protocol.EncryptBase64(QStringLiteral("caf\u00e9 ok"), key).value();
   EXPECT_EQ(protocol.DecryptBase64(sealed, key), QStringLiteral("caf\u00e9 ok"));
-  EXPECT_EQ(protocol.DecryptBase64(sealed, QStringLiteral("otherkey")), QString());
-  EXPECT_EQ(protocol.DecryptBase64(QStringLiteral("not base64!"), key), QString());
+  EXPECT_EQ(protocol.DecryptBase64(sealed, QStringLiteral("otherkey")), std::nullopt);
+  EXPECT_EQ(protocol.DecryptBase64(QStringLiteral("not base64!"), key), std::nullopt);
 }
 
 }  // namespace

@@ -19,21 +19,20 @@ class EncodingProtocolDouble final : public IServiceProtocol, public IEncodingPr
   QString USSD_NEXT(interp::TUssdMenu&, bool) override { return QStringLiteral("01.Next"); }
   QString GetMD5String(const QString& s) const override { return crypto::Md5Hex(s.toUtf8()); }
   // The characters of the zlib stream, one per byte.
-  QString ZCompressString(const QString& s, int level) override {
-    static const int kLevels[] = {0, 1, -1, 9};
-    return QString::fromLatin1(qCompress(s.toUtf8(), kLevels[level]).mid(4));
+  QString ZCompressString(const QString& s, int level) const override {
+    return QString::fromLatin1(qCompress(s.toUtf8(), level).mid(4));
   }
-  QString ZDecompressString(const QString& s) override {
+  QString ZDecompressString(const QString& s) const override {
     // qUncompress wants a big-endian size hint first; it grows past a short one.
     const quint32 hint = quint32(s.size()) * 4 + 16;
     QByteArray stream;
     for (int shift = 24; shift >= 0; shift -= 8) stream += char((hint >> shift) & 0xFF);
     return QString::fromUtf8(qUncompress(stream + s.toLatin1()));
   }
-  std::optional<QString> EncryptBase64(const QString& text, const QString& key) override {
+  std::optional<QString> EncryptBase64(const QString& text, const QString& key) const override {
     return crypto::EncryptBase64(text, key);
   }
-  std::optional<QString> DecryptBase64(const QString& text, const QString& key) override {
+  std::optional<QString> DecryptBase64(const QString& text, const QString& key) const override {
     return crypto::DecryptBase64(text, key);
   }
 };

@@ -4,7 +4,10 @@
 
 #include <functional>
 
+#include "script/builtins/core/BuiltinFamilies.h"
 #include "script/builtins/core/BuiltinRow.h"
+#include "script/builtins/core/InterpreterLife.h"
+#include "script/interpreter/CompilerHost.h"
 #include "script/interpreter/Errors.h"
 #include "tests/script/builtins/core/BuiltinsFixture.h"
 
@@ -216,6 +219,17 @@ TEST_F(FrameTest, DeferredWorkOutlivingItsInterpreterFindsNone) {
   InterpreterEnded(*f.run.compiler);
   f.run.compiler.reset();
   EXPECT_FALSE(deferred());
+}
+
+// A host given the process's frame ends references itself: its interpreters need no owner call.
+TEST(InterpreterLifeTest, HostWithTheFrameEndsReferencesOnDestruction) {
+  interp::TCompilerHost host;
+  UseBuiltinFrame(host);
+  auto compiler = std::make_unique<interp::TiCompiler>(host);
+  const TInterpreterRef ref = InterpreterRefOf(*compiler);
+  EXPECT_EQ(ref.Get(), compiler.get());
+  compiler.reset();
+  EXPECT_EQ(ref.Get(), nullptr);
 }
 
 // Each form applied to an exception with the message "bad" from a row whose first argument is
