@@ -34,7 +34,7 @@ interp::TTerminalUserSession& Session(TBuiltinCall& c) {
 
 interp::TZRSADOQuery& Query(TBuiltinCall& c) {
   interp::TZRSADOQuery* query =
-      c.Compiler.ServerObjectLight ? c.Compiler.ServerObjectLight->C_GeneralPurpose(1) : nullptr;
+      c.Compiler.ServerObjectLight ? c.Compiler.ServerObjectLight->GeneralPurposeQuery(1) : nullptr;
   if (!query) throw interp::EZRException(QStringLiteral("No database for this run"));
   return *query;
 }

@@ -52,7 +52,7 @@ class CsvServiceObject final : public interp::IServiceObject {
   void CompilerObjectsDestroy() override {}
   void WriteStationMessage(const QString&, const QString&, const QString&) override {}
   void WriteStationMessageSec(const QString&, const QString&, const QString&) override {}
-  TZRSADOQuery* C_GeneralPurpose(int which) override { return which == 1 ? &query : nullptr; }
+  TZRSADOQuery* GeneralPurposeQuery(int which) override { return which == 1 ? &query : nullptr; }
 
   TextProtocolDouble protocol;
   interp::TTerminalUserSession session;
