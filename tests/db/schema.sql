@@ -244,3 +244,22 @@ CREATE TABLE IF NOT EXISTS zrlanguagetranslationbrowsers (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 ALTER TABLE zrlanguagetranslation ADD COLUMN IF NOT EXISTS DateTime VARCHAR(40),
   ADD COLUMN IF NOT EXISTS IDDate INT, ADD COLUMN IF NOT EXISTS IDDateTime BIGINT;
+
+-- CSV built-ins: uploaded files and the upload and download folders (the tests point the
+-- folders at a temporary folder of their own).
+CREATE TABLE zrfilestransfer (
+  NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
+  AccountID BIGINT,
+  FileName VARCHAR(255),
+  DateTime VARCHAR(40),
+  IDDate INT,
+  IDDateTime BIGINT
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+INSERT INTO zrfilestransfer (NEng, AccountID, FileName) VALUES
+  (1, 101, 'upload.csv'),
+  (2, 202, 'other.csv');
+
+INSERT INTO zrparameters (ParamName, ValueInteger, ValueString, ValueString1) VALUES
+  ('CSVUploadRootFolder', 0, '/tmp/zr-csv-fixture', 'uploads'),
+  ('CSVDownloadRootFolder', 0, '/tmp/zr-csv-fixture', 'downloads');

@@ -7,10 +7,14 @@
 // "runtime" runs as zr-script-run does (the process's frame with every family, the layer, the real
 // protocol object, regional settings pinned) and lists its errors and variables.
 // "encoding" does what "text" does with the encoding built-ins.
+// "maths", "dates", "xml" and "csv" run as "runtime" does with the date built-ins' clock pinned to
+// 07/03/2024 09:05:03 (tick count 4294967295); a script whose first line is
+// "// decimal separator: ," runs with the comma as decimal separator.
 #include "tests/scripts/ScriptRunners.h"
 
 #include <QStringList>
 
+#include "script/builtins/core/DateClock.h"
 #include "script/interpreter/ElementTags.h"
 #include "script/interpreter/MonitorView.h"
 #include "tests/script/builtins/core/BuiltinsFixture.h"
@@ -150,16 +154,35 @@ QString RunPipeline(const QString& script) {
   return lines.join(u'\n') + u'\n';
 }
 
-QString RunRuntime(const QString& script) {
-  const settings::FormatSettings saved = settings::Regional();
-  const tools::TScriptRunOutcome outcome = tools::RunScriptText(script, {});
-  settings::SetRegional(saved);
+QString ListOutcome(const tools::TScriptRunOutcome& outcome) {
   QStringList lines;
   for (const QString& line : outcome.Errors.split(u'\n', Qt::SkipEmptyParts))
     lines.append(QStringLiteral("errors: ") + line);
   for (const auto& [name, value] : outcome.Variables)
     lines.append(name + QStringLiteral(" = '") + Visible(value) + u'\'');
   return lines.join(u'\n') + u'\n';
+}
+
+QString RunRuntime(const QString& script) {
+  const settings::FormatSettings saved = settings::Regional();
+  const tools::TScriptRunOutcome outcome = tools::RunScriptText(script, {});
+  settings::SetRegional(saved);
+  return ListOutcome(outcome);
+}
+
+QString RunBuiltinFamilies(const QString& script) {
+  const settings::FormatSettings saved = settings::Regional();
+  tools::TScriptRunOptions options;
+  if (script.startsWith(QLatin1String("// decimal separator: ,"))) {
+    options.Formats.DecimalSeparator = u',';
+    options.Formats.ThousandSeparator = u'.';
+  }
+  builtins::SetDateClock({[] { return QDateTime(QDate(2024, 3, 7), QTime(9, 5, 3)); },
+                          [] { return quint32(4294967295u); }});
+  const tools::TScriptRunOutcome outcome = tools::RunScriptText(script, options);
+  builtins::SetDateClock(builtins::SystemDateClock());
+  settings::SetRegional(saved);
+  return ListOutcome(outcome);
 }
 
 }  // namespace
@@ -180,6 +203,10 @@ TScriptRunner ScriptRunnerFor(const QString& concern) {
       {"runtime", &RunRuntime},
       {"arrays", &RunFamily<builtins::test::BuiltinsFixture>},
       {"json", &RunFamily<builtins::test::BuiltinsFixture>},
+      {"maths", &RunBuiltinFamilies},
+      {"dates", &RunBuiltinFamilies},
+      {"xml", &RunBuiltinFamilies},
+      {"csv", &RunBuiltinFamilies},
   };
   for (const Entry& entry : kRunners)
     if (concern == QLatin1StringView(entry.concern)) return entry.runner;

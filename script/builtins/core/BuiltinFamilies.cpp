@@ -3,14 +3,18 @@
 
 #include "script/builtins/core/ArrayBuiltins.h"
 #include "script/builtins/core/BuiltinFrame.h"
+#include "script/builtins/core/CsvBuiltins.h"
+#include "script/builtins/core/DateBuiltins.h"
 #include "script/builtins/core/EncodingBuiltins.h"
 #include "script/builtins/core/FileBuiltins.h"
 #include "script/builtins/core/InterpreterLife.h"
 #include "script/builtins/core/JsonBuiltins.h"
+#include "script/builtins/core/MathBuiltins.h"
 #include "script/builtins/core/MessagingBuiltins.h"
 #include "script/builtins/core/RuntimeBuiltins.h"
 #include "script/builtins/core/SocialBuiltins.h"
 #include "script/builtins/core/TextBuiltins.h"
+#include "script/builtins/core/XmlBuiltins.h"
 #include "script/interpreter/CompilerHost.h"
 #include "script/interpreter/DispatchRegistry.h"
 
@@ -25,6 +29,10 @@ void RegisterBuiltinFamilies(interp::TBuiltinRegistry& Registry) {
   RegisterMessagingBuiltins(Registry);
   RegisterFileBuiltins(Registry);
   RegisterRuntimeBuiltins(Registry);
+  RegisterMathBuiltins(Registry);
+  RegisterDateBuiltins(Registry);
+  RegisterXmlBuiltins(Registry);
+  RegisterCsvBuiltins(Registry);
 }
 
 TFrameExecutor& ProcessBuiltinFrame() {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "script/builtins/core/PlatformAccount.h"
 #include "script/interpreter/RuntimeServices.h"
 #include "script/runtime/layer/ComponentAction.h"
 #include "script/runtime/layer/DebugZrs.h"
@@ -84,7 +85,10 @@ struct TLayerState {
   QDateTime StartedDateTime;
 };
 
-class TMultipurposeLayer final : public QObject, public interp::IRuntimeLayer, public IServiceHost {
+class TMultipurposeLayer final : public QObject,
+                                 public interp::IRuntimeLayer,
+                                 public IServiceHost,
+                                 public builtins::IPlatformAccountSource {
   Q_OBJECT
  public:
   explicit TMultipurposeLayer(TLayerEnvironment environment, QObject* parent = nullptr);

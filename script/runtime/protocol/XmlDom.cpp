@@ -3,15 +3,36 @@
 
 #include <QDomDocument>
 #include <QTextStream>
+#include <QXmlStreamReader>
 #include <optional>
 
 namespace zr::runtime {
 namespace {
 
+// The document type's entity declarations are looked for before the DOM parser sees the text;
+// the scan stops at the root element, after which no declaration may come.
+bool DeclaresEntities(const QString& text) {
+  QXmlStreamReader reader(text);
+  while (!reader.atEnd()) {
+    switch (reader.readNext()) {
+      case QXmlStreamReader::DTD:
+        if (!reader.entityDeclarations().isEmpty() ||
+            reader.text().contains(QLatin1String("<!ENTITY"), Qt::CaseInsensitive))
+          return true;
+        break;
+      case QXmlStreamReader::StartElement:
+        return false;
+      default:
+        break;
+    }
+  }
+  return false;
+}
+
 std::optional<QDomDocument> Parse(const QString& text) {
-  QDomDocument document;
-  if (!document.setContent(text)) return std::nullopt;
-  return document;
+  TXmlLoad load = LoadXml(text);
+  if (!load.Ok) return std::nullopt;
+  return load.Document;
 }
 
 void EnsureVersion(QDomDocument& document) {
@@ -39,6 +60,38 @@ std::optional<QString> ReadChild(const QString& text, int index, Read read) {
 }
 
 }  // namespace
+
+TXmlLoad LoadXml(const QString& Text) {
+  TXmlLoad load;
+  if (DeclaresEntities(Text)) {
+    load.Error = QStringLiteral("XML entity declarations are not accepted");
+    return load;
+  }
+  QString message;
+  int line = 0;
+  int column = 0;
+  if (!load.Document.setContent(Text, &message, &line, &column)) {
+    load.Error = QStringLiteral("XML parse error at line %1, column %2: %3")
+                     .arg(line)
+                     .arg(column)
+                     .arg(message);
+    load.Document = QDomDocument();
+    return load;
+  }
+  load.Ok = true;
+  return load;
+}
+
+QString XmlNodeText(const QDomNode& Node) {
+  QString text;
+  QTextStream stream(&text);
+  Node.save(stream, -1);
+  return text;
+}
+
+QString XmlNodeValueText(const QDomNode& Node) {
+  return Node.isElement() ? Node.toElement().text() : Node.nodeValue();
+}
 
 int XmlElementsCount(const QString& Document, const QString& TagName) {
   const std::optional<QDomDocument> document = Parse(Document);
@@ -92,25 +145,14 @@ QString XmlChildNodeName(const QString& Document, int NodeIndex, const QString& 
 
 QString XmlChildNodeValue(const QString& Document, int NodeIndex, const QString& Default) {
   if (NodeIndex < 0 || Document.isEmpty()) return Default;
-  return ReadChild(Document, NodeIndex,
-                   [](const QDomNode& child) {
-                     return child.isElement() ? child.toElement().text() : child.nodeValue();
-                   })
-      .value_or(Default);
+  return ReadChild(Document, NodeIndex, &XmlNodeValueText).value_or(Default);
 }
 
 QString XmlChildNodeXml(const QString& Document, int NodeIndex, const QString& Default,
                         const QString& NotFound) {
   const QString start = Default.isEmpty() ? NotFound : Default;
   if (NodeIndex < 0 || Document.isEmpty()) return start;
-  return ReadChild(Document, NodeIndex,
-                   [](const QDomNode& child) {
-                     QString text;
-                     QTextStream stream(&text);
-                     child.save(stream, -1);
-                     return text;
-                   })
-      .value_or(NotFound);
+  return ReadChild(Document, NodeIndex, &XmlNodeText).value_or(NotFound);
 }
 
 QString XmlChildNodeAttribute(const QString& Document, int NodeIndex, const QString& Attribute,

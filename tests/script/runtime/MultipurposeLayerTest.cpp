@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "script/builtins/core/PlatformAccount.h"
+#include "script/interpreter/Compiler.h"
 #include "script/runtime/layer/MultipurposeLayer.h"
 #include "script/runtime/layer/ServerRoleFile.h"
 
@@ -67,6 +69,15 @@ TEST_F(LayerStart, DesktopNamesTakeTheCounterDeskRole) {
     EXPECT_EQ(layer->Characters().Html.size(), 15);
   }
   EXPECT_TRUE(messages_.isEmpty());
+}
+
+TEST_F(LayerStart, BuiltinsFindThePlatformAccountOnTheLayer) {
+  auto layer = Started("zandorel");
+  interp::TCompilerHost host;
+  host.RuntimeLayer = layer.get();
+  host.ExecutableName = QStringLiteral("zandorel");
+  const interp::TiCompiler compiler(host);
+  EXPECT_EQ(builtins::PlatformAccountOf(compiler), 9);
 }
 
 TEST_F(LayerStart, UnknownNameStopsAfterRecordingIt) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "script/builtins/core/GeometryService.h"
 #include "script/builtins/core/HostServices.h"
 #include "script/interpreter/MonitorView.h"
 #include "script/runtime/service/host/Translation.h"
@@ -14,7 +15,7 @@ namespace zr::runtime {
 class TServerObjectLight;
 class TBluetoothPrinting;
 
-class THostServices : public builtins::IHostServices {
+class THostServices : public builtins::IHostServices, public builtins::IGeometryService {
  public:
   explicit THostServices(TServerObjectLight& Object) : object_(Object) {}
 
@@ -23,8 +24,8 @@ class THostServices : public builtins::IHostServices {
   QString GetMachinePhysicalID() override;
   bool KillProcess(const QString& ProcessName);
   QString GetDosOutput(const QString& CommandLine, const QString& Work) override;
-  QString PolygonCentroid(const QString& PolygonStr);
-  int PointInPolygonZR(const QString& PointStr, const QString& PolygonStr);
+  QString PolygonCentroid(const QString& PolygonStr) override;
+  int PointInPolygonZR(const QString& PointStr, const QString& PolygonStr) override;
   bool WriteMemoLoags(const QString& LogText, int LogColor, interp::IMonitorView* MemoLogs);
 
   // Bluetooth receipt printing; the printer object lives as long as the service object.

@@ -32,7 +32,13 @@ TEST(HostServicesTest, TheServiceObjectOffersThemToTheBuiltins) {
   EXPECT_EQ(services->LayerDebugLevel(), 0);
   EXPECT_EQ(services->LayerConfigs(), "");
   EXPECT_FALSE(services->RunInLayerWebView("1"));
-  EXPECT_EQ(object.PolygonCentroid("nope"), R"({"lat":"-1","lng":"-1"})");
+  auto* geometry = dynamic_cast<builtins::IGeometryService*>(lent);
+  ASSERT_NE(geometry, nullptr);
+  EXPECT_EQ(geometry->PolygonCentroid("nope"), R"({"lat":"-1","lng":"-1"})");
+  EXPECT_EQ(geometry->PointInPolygonZR(R"({"lat":"1","lng":"1"})",
+                                       R"([{"lat":0,"lng":0},{"lat":0,"lng":2},{"lat":2,"lng":2},)"
+                                       R"({"lat":2,"lng":0},{"lat":0,"lng":0}])"),
+            1);
   EXPECT_EQ(object.BTPrintText("x", "").ResultString, "Device not found!");
   interp::TAllResultTypeExtended js;
   services->JSRunScript("1 + 2", js);

@@ -1,0 +1,16 @@
+// The CSV family: an array written as a CSV file with its download link, an uploaded CSV file read
+// into a named CSV file object of the run, and one cell of such an object.
+#pragma once
+
+namespace zr::interp {
+class TBuiltinRegistry;
+}
+
+namespace zr::builtins {
+
+// The [Deployment] key of the scheme and host that download links start with.
+inline constexpr auto kCsvLinkHost = "CsvLinkHost";
+
+void RegisterCsvBuiltins(interp::TBuiltinRegistry& Registry);
+
+}  // namespace zr::builtins

@@ -1,0 +1,15 @@
+// 32-bit integer texts as scripts write them for the maths and date families: decimal, or
+// hexadecimal after "$", "x" or "0x".
+#pragma once
+
+#include <QString>
+
+namespace zr::builtins {
+
+// Leading blanks and a sign allowed; a hexadecimal text is read as a 32-bit pattern. Raises
+// EZRException with the integer conversion's wording when the text does not convert.
+qint32 StrToInt32(const QString& Text);
+// The same without raising: false when the text does not convert.
+bool TryStrToInt32(const QString& Text, qint32& Value);
+
+}  // namespace zr::builtins
