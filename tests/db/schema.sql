@@ -106,10 +106,22 @@ CREATE TABLE zrterminaluserssessions_destroyed (
   IDDateTimeDestroyed BIGINT
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
+-- Pending inputs of the session destroyer and of the interpreter's terminal road.
 CREATE TABLE zrussdflow_inputs_references (
   NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
   SessionID VARCHAR(128),
-  Expired VARCHAR(1) DEFAULT '0'
+  ReferenceID VARCHAR(128),
+  InputReference TEXT,
+  Status VARCHAR(8),
+  Expired VARCHAR(1) DEFAULT '0',
+  GotoUssdCode TEXT,
+  AccountID BIGINT,
+  UserID BIGINT,
+  TimeOut INT,
+  AppID BIGINT,
+  DateTime VARCHAR(40),
+  IDDate INT,
+  IDDateTime BIGINT
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 -- Run pipeline, session variables and terminal inputs (interpreter).
@@ -157,18 +169,24 @@ CREATE TABLE zrcompiler_registered_functions (
   Disabled VARCHAR(1)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
-CREATE TABLE zrussdflow_inputs_references (
-  SessionID VARCHAR(128),
-  ReferenceID VARCHAR(128),
-  InputReference TEXT,
-  Status VARCHAR(8),
-  Expired VARCHAR(1) DEFAULT '0',
-  GotoUssdCode TEXT,
-  AccountID BIGINT,
-  UserID BIGINT,
-  TimeOut INT,
-  AppID BIGINT,
+
+-- Script download and bulk synchronisation.
+CREATE TABLE zrussdaccesspoints (
+  NEng VARCHAR(64) PRIMARY KEY,
+  Name VARCHAR(255),
+  FolderID VARCHAR(128),
+  DenyZRSExecute VARCHAR(4) DEFAULT '0',
+  StaticText MEDIUMTEXT,
+  Disabled VARCHAR(1) DEFAULT '0'
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE zrsdbupdates (
+  NEng VARCHAR(64) PRIMARY KEY,
+  BDQuery MEDIUMTEXT,
   DateTime VARCHAR(40),
   IDDate INT,
-  IDDateTime BIGINT
+  IDDateTime BIGINT,
+  Disabled VARCHAR(1) DEFAULT '0'
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+ALTER TABLE zrparameters ADD COLUMN ParamCategory VARCHAR(64), ADD COLUMN ParamCode VARCHAR(64);

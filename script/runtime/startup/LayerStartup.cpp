@@ -5,6 +5,7 @@
 
 #include "script/builtins/core/BuiltinFamilies.h"
 #include "script/interpreter/CompilerHost.h"
+#include "script/runtime/download/BulkScriptSync.h"
 #include "script/runtime/layer/windows/WebEngineBrowser.h"
 #include "script/runtime/service/ServiceHost.h"
 
@@ -34,6 +35,8 @@ void RegisterRuntimeLayer(core::startup::StartupWindows& windows) {
         builtins::InstallBuiltinFrame();
         auto layer = std::make_unique<TMultipurposeLayer>(TLayerEnvironment::FromProcess());
         layer->BrowserFactory = MakeWebEngineBrowserFactory();
+        LoadScriptFileSecret();
+        layer->SetBulkScriptSync(MakeBulkScriptSync(*layer, TScriptDownloadConfig::FromSettings()));
         layer->Start();
         Current() = layer.get();
         SetInterpreterLayer(layer.get());
