@@ -13,6 +13,10 @@ THttpRequest RequestRecord(const httplib::Request& req) {
   THttpRequest record;
   record.Method = QString::fromStdString(req.method);
   record.Path = QString::fromStdString(req.path);
+  record.Target = QString::fromStdString(req.target);
+  record.RemoteAddr = QString::fromStdString(req.remote_addr);
+  record.RemotePort = req.remote_port;
+  record.LocalPort = req.local_port;
   for (const auto& [name, value] : req.headers)
     record.Headers.push_back({QString::fromStdString(name), QString::fromStdString(value)});
   record.Body = QByteArray::fromStdString(req.body);
@@ -69,6 +73,7 @@ THttpServer::THttpServer(THttpHandler Handler, THttpServerOptions Options)
   impl_->server.Put(any, serve);
   impl_->server.Delete(any, serve);
   impl_->server.Options(any, serve);
+  impl_->server.Patch(any, serve);
 }
 
 THttpServer::~THttpServer() {
