@@ -4,6 +4,7 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <thread>
 
 namespace zr::httpserver {
@@ -93,6 +94,9 @@ bool THttpServer::Start(QString* Error) {
   }
   impl_->port = port;
   impl_->listener = std::thread([impl = impl_.get()] { impl->server.listen_after_bind(); });
+  // A stop before the listener runs would be lost and the join would wait for ever.
+  for (int i = 0; i < 2000 && !impl_->server.is_running(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   return true;
 }
 

@@ -16,9 +16,12 @@
 namespace zr::runtime {
 
 TCommandServer::TCommandServer(TCommandServerSettings settings, QObject* parent)
-    : QObject(parent), settings_(std::move(settings)) {}
+    : QObject(parent), settings_(std::move(settings)) {
+  downloads_.setMaxThreadCount(1);
+}
 
 TCommandServer::~TCommandServer() {
+  downloads_.waitForDone();
   if (server_) server_->Stop();
 }
 
@@ -154,7 +157,7 @@ void TCommandServer::WSZRScriptDownload(TMultipurposeLayer& layer,
   QPointer<TCommandServer> self(this);
   QPointer<TMultipurposeLayer> layerRef(&layer);
   const QString key = settings_.HandlerAccessKey;
-  QThreadPool::globalInstance()->start([self, layerRef, config, id, key, Done] {
+  downloads_.start([self, layerRef, config, id, key, Done] {
     if (layerRef) {
       try {
         TScriptDownload job(*layerRef, QStringLiteral("ZRAppCmdsManager"), id, key, QString(),

@@ -5,6 +5,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QThreadPool>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -63,6 +64,8 @@ class TCommandServer final : public QObject {
   QString handlerText_;
   QString listenUUID_;  // nothing sets it: the accepted path is "/"
   bool downloading_ = false;
+  // The handler's download; waited for when the server goes, so it never outlives it.
+  QThreadPool downloads_;
 };
 
 }  // namespace zr::runtime

@@ -86,6 +86,12 @@ TEST_F(BulkSync, TheLayersTaskRunsTheDownloadRoad) {
     QThread::msleep(10);
   }
   EXPECT_EQ(CachedText(QStringLiteral("600002")), QStringLiteral("two"));
+  // The task has handed back: the timer runs again.
+  for (int i = 0; i < 200 && !layer->TimerLoadZRScripts.isActive(); ++i) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(10);
+  }
+  EXPECT_TRUE(layer->TimerLoadZRScripts.isActive());
 }
 
 }  // namespace
