@@ -63,6 +63,8 @@ THttpServer::THttpServer(THttpHandler Handler, THttpServerOptions Options)
   const int workers = qMax(1, Options.WorkerThreads);
   impl_->server.new_task_queue = [workers] { return new httplib::ThreadPool(size_t(workers)); };
   impl_->server.set_payload_max_length(size_t(qMax<qint64>(0, Options.MaxRequestBytes)));
+  // Header and body go out in separate writes: without this each answer waits for a delayed ACK.
+  impl_->server.set_tcp_nodelay(true);
   const auto serve = [impl = impl_.get()](const httplib::Request& req, httplib::Response& res) {
     THttpResponse record;
     impl->handler(RequestRecord(req), record);
