@@ -15,6 +15,10 @@ struct THttpHeader {
 struct THttpRequest {
   QString Method;
   QString Path;
+  QString Target;  // the path with its query, as sent
+  QString RemoteAddr;
+  int RemotePort = 0;
+  int LocalPort = 0;
   std::vector<THttpHeader> Headers;
   QByteArray Body;
 

@@ -4,6 +4,7 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <thread>
 
 namespace zr::httpserver {
@@ -13,6 +14,10 @@ THttpRequest RequestRecord(const httplib::Request& req) {
   THttpRequest record;
   record.Method = QString::fromStdString(req.method);
   record.Path = QString::fromStdString(req.path);
+  record.Target = QString::fromStdString(req.target);
+  record.RemoteAddr = QString::fromStdString(req.remote_addr);
+  record.RemotePort = req.remote_port;
+  record.LocalPort = req.local_port;
   for (const auto& [name, value] : req.headers)
     record.Headers.push_back({QString::fromStdString(name), QString::fromStdString(value)});
   record.Body = QByteArray::fromStdString(req.body);
@@ -58,6 +63,8 @@ THttpServer::THttpServer(THttpHandler Handler, THttpServerOptions Options)
   const int workers = qMax(1, Options.WorkerThreads);
   impl_->server.new_task_queue = [workers] { return new httplib::ThreadPool(size_t(workers)); };
   impl_->server.set_payload_max_length(size_t(qMax<qint64>(0, Options.MaxRequestBytes)));
+  // Header and body go out in separate writes: without this each answer waits for a delayed ACK.
+  impl_->server.set_tcp_nodelay(true);
   const auto serve = [impl = impl_.get()](const httplib::Request& req, httplib::Response& res) {
     THttpResponse record;
     impl->handler(RequestRecord(req), record);
@@ -69,6 +76,7 @@ THttpServer::THttpServer(THttpHandler Handler, THttpServerOptions Options)
   impl_->server.Put(any, serve);
   impl_->server.Delete(any, serve);
   impl_->server.Options(any, serve);
+  impl_->server.Patch(any, serve);
 }
 
 THttpServer::~THttpServer() {
@@ -88,6 +96,9 @@ bool THttpServer::Start(QString* Error) {
   }
   impl_->port = port;
   impl_->listener = std::thread([impl = impl_.get()] { impl->server.listen_after_bind(); });
+  // A stop before the listener runs would be lost and the join would wait for ever.
+  for (int i = 0; i < 2000 && !impl_->server.is_running(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   return true;
 }
 

@@ -263,3 +263,24 @@ INSERT INTO zrfilestransfer (NEng, AccountID, FileName) VALUES
 INSERT INTO zrparameters (ParamName, ValueInteger, ValueString, ValueString1) VALUES
   ('CSVUploadRootFolder', 0, '/tmp/zr-csv-fixture', 'uploads'),
   ('CSVDownloadRootFolder', 0, '/tmp/zr-csv-fixture', 'downloads');
+
+-- Script download and bulk synchronisation.
+CREATE TABLE zrussdaccesspoints (
+  NEng VARCHAR(64) PRIMARY KEY,
+  Name VARCHAR(255),
+  FolderID VARCHAR(128),
+  DenyZRSExecute VARCHAR(4) DEFAULT '0',
+  StaticText MEDIUMTEXT,
+  Disabled VARCHAR(1) DEFAULT '0'
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE zrsdbupdates (
+  NEng VARCHAR(64) PRIMARY KEY,
+  BDQuery MEDIUMTEXT,
+  DateTime VARCHAR(40),
+  IDDate INT,
+  IDDateTime BIGINT,
+  Disabled VARCHAR(1) DEFAULT '0'
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+ALTER TABLE zrparameters ADD COLUMN ParamCategory VARCHAR(64), ADD COLUMN ParamCode VARCHAR(64);

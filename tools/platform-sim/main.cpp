@@ -9,6 +9,7 @@
 #include "tools/platform-sim/PicturesRoute.h"
 #include "tools/platform-sim/PlatformSim.h"
 #include "tools/platform-sim/QrScriptRoute.h"
+#include "tools/platform-sim/ScriptServerRoute.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
@@ -63,9 +64,17 @@ int main(int argc, char** argv) {
   }
   zr::sim::PlatformSim sim(config);
   sim.SetCommands(std::move(*commands));
+  auto scripts = zr::sim::LoadScriptServerData(parser.value(dataOption), &error);
+  if (!scripts) {
+    std::fprintf(stderr, "cannot read %s: %s\n", qPrintable(parser.value(dataOption)),
+                 qPrintable(error));
+    return 1;
+  }
   sim.AddRoute(
       QString::fromLatin1(zr::sim::kQrScriptRoutePath),
-      zr::sim::MakeQrScriptRoute(config.Js, std::make_shared<zr::sim::QrScript>(*scenario)));
+      zr::sim::MakeZrScriptRoute(
+          zr::sim::MakeQrScriptRoute(config.Js, std::make_shared<zr::sim::QrScript>(*scenario)),
+          zr::sim::MakeScriptServerRoute(std::move(*scripts))));
   if (!zr::sim::RegisterPictures(sim, parser.value(dataOption), &error) ||
       !zr::sim::RegisterPages(sim, parser.value(dataOption), &error)) {
     std::fprintf(stderr, "cannot read %s: %s\n", qPrintable(parser.value(dataOption)),

@@ -119,9 +119,9 @@ void TMultipurposeLayer::ReadSynchParameter(TServerObjectLight& object, const QS
                QStringLiteral("LIMIT 1")};
   query.SetParamValue(QStringLiteral("name"), name);
   query.Open();
-  int value = 0;
+  qint64 value = 0;
   if (query.RowsCount() == 1) {
-    value = query.FieldByNameInt(QStringLiteral("ValueInteger"));
+    value = query.FieldByNameInt64(QStringLiteral("ValueInteger"));
   } else {
     TiTable& insert = *object.iTable;
     object.iTableAppend(&insert, QStringLiteral("zrparameters"), QString());

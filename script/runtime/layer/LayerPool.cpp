@@ -62,6 +62,16 @@ void TMultipurposeLayer::ZRScriptDownload2() {
   });
 }
 
+void TMultipurposeLayer::SetLastDataBaseSynchID(qint64 id) {
+  QMutexLocker lock(&stateMutex_);
+  state_.LastDataBaseSynchID = id;
+}
+
+void TMultipurposeLayer::SetLastLanguageSynchID(qint64 id) {
+  QMutexLocker lock(&stateMutex_);
+  state_.LastLanguageSynchID = id;
+}
+
 QString TMultipurposeLayer::EXEName() const {
   return State().EXEName;
 }

@@ -74,8 +74,8 @@ struct TLayerState {
   QString ServerInstanceID;
   QString DatabaseZRConnectionString;  // holds a password: never logged
   QString DatabaseZRDefault;           // the default database of the layer's connection
-  int LastDataBaseSynchID = 0;
-  int LastLanguageSynchID = 0;
+  qint64 LastDataBaseSynchID = 0;
+  qint64 LastLanguageSynchID = 0;
   bool DatabaseEnabled = false;
   bool IsZR = false;
   qint64 ZRHO = 0;
@@ -127,6 +127,9 @@ class TMultipurposeLayer final : public QObject,
   void SetBulkScriptSync(std::shared_ptr<IBulkScriptSync> sync);
   // Starts the synchronisation task; the timer is off until it is done.
   void ZRScriptDownload2();
+  // Moved only by the bulk synchronisation.
+  void SetLastDataBaseSynchID(qint64 id);
+  void SetLastLanguageSynchID(qint64 id);
 
   // Opens the layer's own database with a connection text and runs the after-connect
   // sequence; false (logged) when it cannot be opened. Nothing in the client calls it.

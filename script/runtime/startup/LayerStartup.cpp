@@ -5,8 +5,10 @@
 
 #include "script/builtins/core/BuiltinFamilies.h"
 #include "script/interpreter/CompilerHost.h"
+#include "script/runtime/download/BulkScriptSync.h"
 #include "script/runtime/layer/windows/WebEngineBrowser.h"
 #include "script/runtime/service/ServiceHost.h"
+#include "script/runtime/websocket/WebSocketConnections.h"
 
 namespace zr::runtime {
 namespace {
@@ -34,11 +36,15 @@ void RegisterRuntimeLayer(core::startup::StartupWindows& windows) {
         builtins::InstallBuiltinFrame();
         auto layer = std::make_unique<TMultipurposeLayer>(TLayerEnvironment::FromProcess());
         layer->BrowserFactory = MakeWebEngineBrowserFactory();
+        LoadScriptFileSecret();
+        layer->SetBulkScriptSync(MakeBulkScriptSync(*layer, TScriptDownloadConfig::FromSettings()));
         layer->Start();
         Current() = layer.get();
         SetInterpreterLayer(layer.get());
         SetServiceHost(layer.get());
+        InstallWebSocketConnections(layer.get());
         QObject::connect(layer.get(), &QObject::destroyed, [] {
+          InstallWebSocketConnections(nullptr);
           SetInterpreterLayer(nullptr);
           SetServiceHost(nullptr);
         });
