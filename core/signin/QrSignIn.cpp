@@ -261,7 +261,8 @@ void TQrSignIn::SignIn(const TQrPollReply& reply) {
   });
   ApplySignInFields(session, item);
   UpdateUssdTerminalUser(windows_);
-  if (view_.SaveSessionChecked()) TellNoKeyringOnce();
+  // Told after the post-login has started: a modal box must not hold the session's start.
+  if (view_.SaveSessionChecked()) TellNoKeyringOnce(true);
   RunQrPostLogin(windows_, {QRCode_, QRSessionID_, QRNEng_}, view_.SaveSessionChecked());
 }
 
@@ -270,17 +271,23 @@ void TQrSignIn::SaveSessionTicked() {
 }
 
 // The session is then kept for this run only: never written in clear.
-void TQrSignIn::TellNoKeyringOnce() {
+void TQrSignIn::TellNoKeyringOnce(bool queued) {
   if (toldNoKeyring_) return;
   const QString problem = Login().KeyringProblem();
   if (problem.isEmpty()) return;
   toldNoKeyring_ = true;
   log::Warn(QString::fromLatin1(kLogCategory), QStringLiteral("No keyring"),
             QStringLiteral("the session cannot be saved: %1").arg(problem));
-  windows::DialogProvider()->ShowMessage(
-      QStringLiteral("This machine has no keyring, so the session cannot be remembered: "
-                     "you will scan the code again at the next start."),
-      QStringLiteral("Information"), 0, 0, -1);
+  const auto tell = [] {
+    windows::DialogProvider()->ShowMessage(
+        QStringLiteral("This machine has no keyring, so the session cannot be remembered: "
+                       "you will scan the code again at the next start."),
+        QStringLiteral("Information"), 0, 0, -1);
+  };
+  if (queued)
+    QMetaObject::invokeMethod(QCoreApplication::instance(), tell, Qt::QueuedConnection);
+  else
+    tell();
 }
 
 void TQrSignIn::ImageReloadClick() {

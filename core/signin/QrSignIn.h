@@ -88,7 +88,8 @@ class TQrSignIn final : public QObject {
   void ReadCode(const TQrPollReply& reply);
   void SignIn(const TQrPollReply& reply);
   std::optional<QString> RefusedSignIn(const TQrPollReply& reply, const TSignInItem& item) const;
-  void TellNoKeyringOnce();
+  // Queued: shown once the current event is done, never holding up the caller.
+  void TellNoKeyringOnce(bool queued = false);
   void Log(const QString& line) const;
   QString Redact(const QString& text, const TQrPollReply* reply) const;
 
