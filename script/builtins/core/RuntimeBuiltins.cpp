@@ -8,6 +8,7 @@
 #include "script/builtins/core/HostGuards.h"
 #include "script/builtins/core/HostServices.h"
 #include "script/builtins/core/MemoWrite.h"
+#include "script/builtins/core/RunService.h"
 #include "script/interpreter/Compiler.h"
 #include "script/interpreter/CompilerHost.h"
 #include "script/interpreter/Errors.h"
@@ -19,12 +20,6 @@ namespace {
 
 const QString kString = QStringLiteral("STRING");
 const QString kInteger = QStringLiteral("INTEGER");
-
-interp::IServiceObject& ServiceOf(TBuiltinCall& c) {
-  if (!c.Compiler.ServerObjectLight)
-    throw interp::EZRException(QStringLiteral("No service object for this run"));
-  return *c.Compiler.ServerObjectLight;
-}
 
 void SetInteger(TBuiltinCall& c, qint64 value) {
   c.Result.TypeResult = kInteger;
@@ -101,7 +96,7 @@ void BeginTransaction(TBuiltinCall& c) {
 void InTransaction(TBuiltinCall& c) {
   try {
     SetInteger(c, 0);
-    if (ServiceOf(c).InTransaction()) c.Result.ResultInteger = 1;
+    if (ServiceObjectOf(c.Compiler).InTransaction()) c.Result.ResultInteger = 1;
   } catch (...) {
     c.Result.Errors = CurrentException().Message;
     c.Result.ResultString = QStringLiteral("0,") + c.Result.Errors;
@@ -114,7 +109,7 @@ void CommitTransaction(TBuiltinCall& c) {
 }
 void RollbackTransaction(TBuiltinCall& c) {
   const qint32 id = ArgToInt32(c.Text(0));
-  SetInteger(c, ServiceOf(c).DataBaseRollbackTranZR(id));
+  SetInteger(c, ServiceObjectOf(c.Compiler).DataBaseRollbackTranZR(id));
 }
 void DatabaseName(TBuiltinCall& c) {
   SetString(c, HostServicesOf(c.Compiler).LayerDatabaseName());

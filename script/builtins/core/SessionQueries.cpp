@@ -1,28 +1,20 @@
 // The run's session and general-purpose query, reached through its service object.
 #include "script/builtins/core/SessionQueries.h"
 
+#include "script/builtins/core/RunService.h"
 #include "script/interpreter/Compiler.h"
 #include "script/interpreter/Errors.h"
 #include "script/interpreter/RuntimeServices.h"
 #include "script/interpreter/ZRSADOQuery.h"
 
 namespace zr::builtins {
-namespace {
-
-interp::IServiceObject& ServiceOf(interp::TiCompiler& compiler) {
-  if (!compiler.ServerObjectLight)
-    throw interp::EZRException(QStringLiteral("No service object for this run"));
-  return *compiler.ServerObjectLight;
-}
-
-}  // namespace
 
 interp::TTerminalUserSession& SessionOf(interp::TiCompiler& Compiler) {
-  return ServiceOf(Compiler).TerminalUserSession();
+  return ServiceObjectOf(Compiler).TerminalUserSession();
 }
 
 interp::TZRSADOQuery& GeneralQuery(interp::TiCompiler& Compiler) {
-  interp::TZRSADOQuery* query = ServiceOf(Compiler).GeneralPurposeQuery(1);
+  interp::TZRSADOQuery* query = ServiceObjectOf(Compiler).GeneralPurposeQuery(1);
   if (!query) throw interp::EZRException(QStringLiteral("No database for this run"));
   return *query;
 }
@@ -37,7 +29,7 @@ int OpenLines(interp::TZRSADOQuery& Query, const QStringList& Lines, const TQuer
 }
 
 TRowStamp RowStampOf(interp::TiCompiler& Compiler) {
-  const interp::IServiceProtocol& protocol = ServiceOf(Compiler).Protocol();
+  const interp::IServiceProtocol& protocol = ServiceObjectOf(Compiler).Protocol();
   return {protocol.GetDateTime(), protocol.GetIDDate(), protocol.GetIDDateTime()};
 }
 
