@@ -65,4 +65,17 @@ class TestDatabaseFixture : public ::testing::Test {
   QString connectionName_;
 };
 
+// The test database as a runtime connection text ("Server=…;User ID=…;…").
+inline QString TestConnectionText() {
+  const QString socket = qEnvironmentVariable("ZR_TEST_DB_SOCKET");
+  const QString where = socket.isEmpty() ? QStringLiteral("Server=%1;Port=%2")
+                                               .arg(qEnvironmentVariable("ZR_TEST_DB_HOST"),
+                                                    qEnvironmentVariable("ZR_TEST_DB_PORT"))
+                                         : QStringLiteral("Server=localhost;Socket=") + socket;
+  return where + QStringLiteral(";User ID=%1;Password=%2;Database=%3")
+                     .arg(qEnvironmentVariable("ZR_TEST_DB_USER"),
+                          qEnvironmentVariable("ZR_TEST_DB_PASSWORD"),
+                          qEnvironmentVariable("ZR_TEST_DB_NAME"));
+}
+
 }  // namespace zr::test

@@ -9,18 +9,6 @@
 namespace zr::runtime::test {
 namespace {
 
-QString ConnectionText() {
-  const QString socket = qEnvironmentVariable("ZR_TEST_DB_SOCKET");
-  const QString where = socket.isEmpty() ? QStringLiteral("Server=%1;Port=%2")
-                                               .arg(qEnvironmentVariable("ZR_TEST_DB_HOST"),
-                                                    qEnvironmentVariable("ZR_TEST_DB_PORT"))
-                                         : QStringLiteral("Server=localhost;Socket=") + socket;
-  return where + QStringLiteral(";User ID=%1;Password=%2;Database=%3")
-                     .arg(qEnvironmentVariable("ZR_TEST_DB_USER"),
-                          qEnvironmentVariable("ZR_TEST_DB_PASSWORD"),
-                          qEnvironmentVariable("ZR_TEST_DB_NAME"));
-}
-
 class BulkSyncDb : public DownloadFixture {
  protected:
   void SetUp() override {
@@ -32,7 +20,7 @@ class BulkSyncDb : public DownloadFixture {
     Exec(
         "DELETE FROM zrparameters WHERE ParamName IN "
         "('LastDataBaseSynchID','LastLanguageSynchID')");
-    ASSERT_TRUE(layer->ConnectDatabaseZR(ConnectionText()));
+    ASSERT_TRUE(layer->ConnectDatabaseZR(zr::test::TestConnectionText()));
     ASSERT_EQ(layer->State().LastDataBaseSynchID, 0);
     Exec("INSERT INTO zrussdaccesspoints (NEng, Name, StaticText) VALUES ('" + point +
          "', 'n', 'old')");

@@ -12,7 +12,7 @@
 
 namespace zr::runtime {
 
-QString TestConnectionText();  // ServiceObjectDbTest.cpp
+using test::TestConnectionText;
 
 namespace {
 

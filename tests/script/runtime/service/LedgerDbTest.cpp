@@ -15,7 +15,7 @@
 
 namespace zr::runtime {
 
-QString TestConnectionText();  // ServiceObjectDbTest.cpp
+using test::TestConnectionText;
 
 namespace {
 

@@ -16,18 +16,7 @@
 
 namespace zr::runtime {
 
-// The connection text of the test database (also used by the ledger tests).
-QString TestConnectionText() {
-  const QString socket = qEnvironmentVariable("ZR_TEST_DB_SOCKET");
-  const QString where = socket.isEmpty() ? QStringLiteral("Server=%1;Port=%2")
-                                               .arg(qEnvironmentVariable("ZR_TEST_DB_HOST"),
-                                                    qEnvironmentVariable("ZR_TEST_DB_PORT"))
-                                         : QStringLiteral("Server=localhost;Socket=") + socket;
-  return where + QStringLiteral(";User ID=%1;Password=%2;Database=%3")
-                     .arg(qEnvironmentVariable("ZR_TEST_DB_USER"),
-                          qEnvironmentVariable("ZR_TEST_DB_PASSWORD"),
-                          qEnvironmentVariable("ZR_TEST_DB_NAME"));
-}
+using test::TestConnectionText;
 
 namespace {
 

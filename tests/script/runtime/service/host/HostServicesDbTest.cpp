@@ -14,7 +14,7 @@
 
 namespace zr::runtime {
 
-QString TestConnectionText();  // the service object tests' connection text
+using test::TestConnectionText;
 
 namespace {
 
