@@ -40,18 +40,20 @@ QByteArray ZlibDeflater::Write(const QByteArray& Piece) {
 
 struct ZlibInflater::State {
   z_stream z{};
+  bool started = false;  // the stream holds zlib's memory until ended
   bool ok = false;
   bool finished = false;
   QString error;
 };
 
 ZlibInflater::ZlibInflater() : d_(std::make_unique<State>()) {
-  d_->ok = inflateInit(&d_->z) == Z_OK;
+  d_->started = inflateInit(&d_->z) == Z_OK;
+  d_->ok = d_->started;
   if (!d_->ok) d_->error = QStringLiteral("zlib could not start");
 }
 
 ZlibInflater::~ZlibInflater() {
-  if (d_->ok) inflateEnd(&d_->z);
+  if (d_->started) inflateEnd(&d_->z);
 }
 
 bool ZlibInflater::Feed(const QByteArray& Bytes, QByteArray& Plain) {

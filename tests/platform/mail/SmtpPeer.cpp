@@ -34,10 +34,9 @@ void SmtpPeer::incomingConnection(qintptr descriptor) {
   session->socket->setPrivateKey(key_);
   connect(session->socket, &QSslSocket::readyRead, this, [this, session] { Serve(*session); });
   connect(session->socket, &QSslSocket::encrypted, this, [session] { session->tls = true; });
-  connect(session->socket, &QSslSocket::disconnected, this, [session] {
-    session->socket->deleteLater();
-    delete session;
-  });
+  // The session lives as long as its socket, which the peer owns.
+  connect(session->socket, &QObject::destroyed, [session] { delete session; });
+  connect(session->socket, &QSslSocket::disconnected, session->socket, &QObject::deleteLater);
   session->socket->write("220 localhost ESMTP test peer\r\n");
 }
 
