@@ -132,13 +132,11 @@ TEST_F(SocialBuiltinsTest, PublishActivityDirectRefusals) {
   // A service object without the account operations: the stand-in's failure is the answer.
   interp::test::FakeServiceObject plain;
   plain.session.AccountID = 5;
-  interp::IServiceObject* const lent = f.compiler->ServerObjectLight;
   f.compiler->ServerObjectLight = &plain;
   r = f.Call("PUBLISHACTIVITYDIRECT", {S("hi")});
   EXPECT_EQ(r.ResultString, "0,ZR_ACTIVITIES_POST_PUBLISH_USSD is not available on this client");
   EXPECT_EQ(r.Errors, "ZR_ACTIVITIES_POST_PUBLISH_USSD is not available on this client");
   EXPECT_TRUE(r.ResultBoolean1);
-  f.compiler->ServerObjectLight = lent;  // the fixture's interpreter outlives `plain`
 }
 
 TEST_F(SocialBuiltinsTest, CountChecksQuoteTheSignature) {

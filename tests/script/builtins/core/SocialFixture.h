@@ -150,6 +150,10 @@ struct SocialFixture {
     compiler = std::make_unique<interp::TiCompiler>(host);
     compiler->ServerObjectLight = &service;
   }
+  // Tests lend other service objects that end before the fixture: the interpreter ends on its own.
+  ~SocialFixture() { compiler->ServerObjectLight = &service; }
+  SocialFixture(const SocialFixture&) = delete;
+  SocialFixture& operator=(const SocialFixture&) = delete;
 
   interp::TAllResultTypeExtended Call(const char* name, const std::vector<Arg>& args) {
     std::vector<interp::TiExpressionRecord> records = Records(args);
