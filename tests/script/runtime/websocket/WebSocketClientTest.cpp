@@ -43,6 +43,7 @@ class Loopback {
     }
     QObject::connect(&server, &QWebSocketServer::newConnection, [this] {
       peer = server.nextPendingConnection();
+      peer->setParent(&server);  // handed over unowned: the server frees it with itself
       authorization = peer->request().rawHeader("Authorization");
     });
     server.listen(QHostAddress::LocalHost, 0);
