@@ -65,6 +65,11 @@ class CsvBuiltinsDb : public zr::test::TestDatabaseFixture {
     TestDatabaseFixture::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     ASSERT_TRUE(folder.isValid());
+    // The folder rows are shared by every test process ctest runs at once: one test at a time,
+    // held until this test's connection closes.
+    QSqlQuery lock(db);
+    ASSERT_TRUE(lock.exec(QStringLiteral("SELECT GET_LOCK('zr_csv_folder_rows', 300)")) &&
+                lock.next() && lock.value(0).toInt() == 1);
     QSqlQuery point(db);
     ASSERT_TRUE(point.exec(QStringLiteral("UPDATE zrparameters SET ValueString='") + folder.path() +
                            QStringLiteral("' WHERE ParamName IN ('CSVUploadRootFolder', "
