@@ -32,6 +32,7 @@
 #include "script/runtime/commandserver/windows/CommandsManagerStartup.h"
 #include "script/runtime/editor/windows/ExpressionBuilderStartup.h"
 #include "script/runtime/startup/LayerStartup.h"
+#include "script/startup/BuiltinFamilies.h"
 
 namespace {
 
@@ -115,6 +116,7 @@ int main(int argc, char** argv) {
   RegisterSharedDialogs(windows);
   zr::core::signin::RegisterSignInWindows(windows, {}, &zr::core::home::ShowAboutZR);
   zr::core::home::RegisterHomeWindows(windows);
+  zr::builtins::InstallBuiltinFrame();
   zr::runtime::RegisterRuntimeLayer(windows);
   zr::runtime::RegisterCommandsManager(windows);
   zr::runtime::editor::RegisterExpressionBuilder(windows);

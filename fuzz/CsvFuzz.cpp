@@ -1,7 +1,7 @@
 // The CSV reader on any text and separator: nothing fails hard, and a text of plain fields (no
 // quote, no line break inside) reads back field for field.
 #include "fuzz/FuzzSupport.h"
-#include "script/builtins/core/CsvReader.h"
+#include "script/builtins/csv/CsvReader.h"
 
 using namespace zr::builtins;
 

@@ -1,7 +1,7 @@
 // The URL and HTML decoders of the encoding built-ins on any text, and encoding then decoding
 // gives the text back whenever it is whole UTF-16.
 #include "fuzz/FuzzSupport.h"
-#include "script/builtins/core/EncodingWork.h"
+#include "script/builtins/encoding/EncodingWork.h"
 #include "script/interpreter/Errors.h"
 
 using namespace zr::builtins;

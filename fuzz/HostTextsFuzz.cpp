@@ -1,9 +1,9 @@
 // Script-given texts of the host services: polygons and points as JSON, and texts with
 // translation markers. Parts between NUL bytes: polygon, point, text to translate.
 #include "fuzz/FuzzSupport.h"
-#include "script/builtins/core/PolygonGeometry.h"
 #include "script/interpreter/Errors.h"
 #include "script/runtime/service/host/Translation.h"
+#include "script/services/PolygonGeometry.h"
 
 using namespace zr;
 

@@ -10,7 +10,7 @@
 #include "script/interpreter/BuiltinExecutor.h"
 #include "script/interpreter/Compiler.h"
 #include "script/interpreter/DispatchRegistry.h"
-#include "tests/script/interpreter/FakeRuntime.h"
+#include "tests/support/script/FakeRuntime.h"
 
 using namespace zr::interp;
 

@@ -5,9 +5,9 @@
 
 #include <chrono>
 
-#include "script/builtins/core/BuiltinFamilies.h"
-#include "script/builtins/core/BuiltinFrame.h"
+#include "script/builtins/frame/BuiltinFrame.h"
 #include "script/interpreter/Compiler.h"
+#include "script/startup/BuiltinFamilies.h"
 
 namespace {
 

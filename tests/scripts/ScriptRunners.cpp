@@ -14,13 +14,13 @@
 
 #include <QStringList>
 
-#include "script/builtins/core/DateClock.h"
+#include "script/builtins/dates/DateClock.h"
 #include "script/interpreter/ElementTags.h"
 #include "script/interpreter/MonitorView.h"
-#include "tests/script/builtins/core/BuiltinsFixture.h"
-#include "tests/script/builtins/core/EncodingFixture.h"
+#include "tests/script/builtins/encoding/EncodingFixture.h"
 #include "tests/script/interpreter/CompilerFixture.h"
 #include "tests/script/interpreter/EvaluatorFixture.h"
+#include "tests/support/script/BuiltinsFixture.h"
 #include "tools/script-run/ScriptRun.h"
 
 namespace zr::interp::test {

@@ -8,13 +8,13 @@
 #include <array>
 #include <memory>
 
-#include "script/builtins/core/BuiltinFamilies.h"
-#include "script/builtins/core/BuiltinFrame.h"
+#include "script/builtins/frame/BuiltinFrame.h"
 #include "script/interpreter/Compiler.h"
 #include "script/interpreter/CompilerHost.h"
 #include "script/interpreter/MonitorView.h"
 #include "script/interpreter/PlatformRole.h"
 #include "script/runtime/layer/MultipurposeLayer.h"
+#include "script/startup/BuiltinFamilies.h"
 #include "tools/script-run/RunServiceObject.h"
 
 namespace zr::tools {

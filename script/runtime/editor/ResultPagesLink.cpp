@@ -1,7 +1,7 @@
 // The editor's result pages behind the built-ins' result-pages interface.
 #include "script/runtime/editor/ResultPagesLink.h"
 
-#include "script/builtins/core/EditorResultPages.h"
+#include "script/services/EditorResultPages.h"
 
 namespace zr::runtime::editor {
 namespace {

@@ -11,7 +11,6 @@
 #include <functional>
 #include <memory>
 
-#include "script/builtins/core/PlatformAccount.h"
 #include "script/interpreter/RuntimeServices.h"
 #include "script/runtime/layer/ComponentAction.h"
 #include "script/runtime/layer/DebugZrs.h"
@@ -30,6 +29,7 @@
 #include "script/runtime/layer/ZRSActions.h"
 #include "script/runtime/protocol/Protocol3.h"
 #include "script/runtime/service/ServiceHost.h"
+#include "script/services/PlatformAccount.h"
 
 namespace zr::runtime {
 

@@ -10,12 +10,12 @@
 #include <optional>
 
 #include "platform/settings/RegionalSettings.h"
-#include "script/builtins/core/EncodingServices.h"
-#include "script/builtins/core/TextProtocol.h"
 #include "script/interpreter/ResultRecord.h"
 #include "script/interpreter/RuntimeServices.h"
 #include "script/runtime/protocol/Protocol3.h"
 #include "script/runtime/protocol/ProtocolPeers.h"
+#include "script/services/EncodingServices.h"
+#include "script/services/TextProtocol.h"
 
 namespace zr::interp {
 class TUssdMenu;

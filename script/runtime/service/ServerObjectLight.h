@@ -9,7 +9,6 @@
 #include <atomic>
 #include <memory>
 
-#include "script/builtins/core/EncodingServices.h"
 #include "script/interpreter/CodeModel.h"
 #include "script/interpreter/RuntimeServices.h"
 #include "script/interpreter/ZRSADOQuery.h"
@@ -17,6 +16,7 @@
 #include "script/runtime/service/ServiceHost.h"
 #include "script/runtime/service/ServiceParts.h"
 #include "script/runtime/service/host/HostServices.h"
+#include "script/services/EncodingServices.h"
 
 namespace zr::runtime {
 

@@ -3,7 +3,6 @@
 
 #include <QPointer>
 
-#include "script/builtins/core/BuiltinFamilies.h"
 #include "script/interpreter/CompilerHost.h"
 #include "script/runtime/download/BulkScriptSync.h"
 #include "script/runtime/layer/windows/WebEngineBrowser.h"
@@ -33,7 +32,6 @@ TMultipurposeLayer* MultipurposeLayer() {
 void RegisterRuntimeLayer(core::startup::StartupWindows& windows) {
   windows.Register(
       core::startup::TWindowId::MultipurposeLayer, [](core::startup::IStartupContext&) {
-        builtins::InstallBuiltinFrame();
         auto layer = std::make_unique<TMultipurposeLayer>(TLayerEnvironment::FromProcess());
         layer->BrowserFactory = MakeWebEngineBrowserFactory();
         LoadScriptFileSecret();

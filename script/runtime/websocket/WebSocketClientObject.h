@@ -9,11 +9,11 @@
 #include <functional>
 #include <memory>
 
-#include "script/builtins/core/InterpreterLife.h"
 #include "script/interpreter/CompilerHost.h"
 #include "script/interpreter/ResultRecord.h"
 #include "script/runtime/download/DownloadConfig.h"
 #include "script/runtime/websocket/WebSocketProperties.h"
+#include "script/services/InterpreterLife.h"
 
 class QWebSocket;
 

@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QThread>
 
-#include "script/builtins/core/WebSocketClients.h"
 #include "script/runtime/websocket/WebSocketClientObject.h"
+#include "script/services/WebSocketClients.h"
 
 namespace zr::runtime {
 namespace {

@@ -4,8 +4,8 @@
 #include <QStringList>
 #include <memory>
 
-#include "FakeRuntime.h"
 #include "script/interpreter/Compiler.h"
+#include "tests/support/script/FakeRuntime.h"
 
 namespace zr::interp::test {
 

@@ -1,7 +1,6 @@
 // Interpreter construction (platform role, lists, borrowed service object) and tear-down.
 #include <gtest/gtest.h>
 
-#include "FakeRuntime.h"
 #include "script/interpreter/Compiler.h"
 #include "script/interpreter/MenuCompanions.h"
 #include "script/interpreter/PlatformRole.h"
@@ -9,6 +8,7 @@
 #include "script/interpreter/SQLConnection.h"
 #include "script/interpreter/UssdMenu.h"
 #include "script/interpreter/ZRSADOQuery.h"
+#include "tests/support/script/FakeRuntime.h"
 
 namespace zr::interp {
 namespace {

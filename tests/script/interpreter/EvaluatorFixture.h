@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "DispatchRecordingExecutor.h"
-#include "FakeRuntime.h"
 #include "platform/settings/RegionalSettings.h"
 #include "script/interpreter/Compiler.h"
 #include "script/interpreter/ElementTags.h"
+#include "tests/support/script/FakeRuntime.h"
 
 namespace zr::interp::test {
 

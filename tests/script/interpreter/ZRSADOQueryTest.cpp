@@ -3,10 +3,10 @@
 
 #include <QUuid>
 
-#include "FakeRuntime.h"
 #include "script/interpreter/Errors.h"
 #include "script/interpreter/ZRSADOQuery.h"
 #include "tests/db/TestDatabase.h"
+#include "tests/support/script/FakeRuntime.h"
 
 namespace zr::interp {
 namespace {

@@ -2,10 +2,10 @@
 // interpreters.
 #include <gtest/gtest.h>
 
-#include "script/builtins/core/BuiltinFamilies.h"
-#include "script/builtins/core/BuiltinFrame.h"
+#include "script/builtins/frame/BuiltinFrame.h"
 #include "script/interpreter/CompilerHost.h"
 #include "script/runtime/startup/LayerStartup.h"
+#include "script/startup/BuiltinFamilies.h"
 #include "tests/support/TempDataDir.h"
 
 namespace zr::runtime {
@@ -19,6 +19,8 @@ class NoContext final : public core::startup::IStartupContext {
 
 TEST(LayerStartup, RegistryMakesTheLayerAndInterpretersSeeIt) {
   test::TempDataDir data;
+  // The program installs the families' frame before it registers the layer.
+  builtins::InstallBuiltinFrame();
   core::startup::StartupWindows windows;
   RegisterRuntimeLayer(windows);
   NoContext context;

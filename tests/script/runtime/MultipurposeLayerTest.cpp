@@ -5,10 +5,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "script/builtins/core/PlatformAccount.h"
 #include "script/interpreter/Compiler.h"
 #include "script/runtime/layer/MultipurposeLayer.h"
 #include "script/runtime/layer/ServerRoleFile.h"
+#include "script/services/PlatformAccount.h"
 
 namespace zr::runtime {
 namespace {

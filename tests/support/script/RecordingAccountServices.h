@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "script/builtins/core/AccountServices.h"
+#include "script/services/AccountServices.h"
 
 namespace zr::builtins::test {
 

@@ -5,11 +5,11 @@
 #include "platform/machine/MachineIdentifiers.h"
 #include "platform/process/ConsoleCommands.h"
 #include "platform/settings/RegionalSettings.h"
-#include "script/builtins/core/MemoWrite.h"
-#include "script/builtins/core/PolygonGeometry.h"
 #include "script/runtime/service/ServerObjectLight.h"
 #include "script/runtime/service/host/BluetoothPrinter.h"
 #include "script/runtime/service/host/TranslationRows.h"
+#include "script/services/MemoWrite.h"
+#include "script/services/PolygonGeometry.h"
 
 namespace zr::runtime {
 namespace {

@@ -5,10 +5,10 @@
 #include <QString>
 #include <QStringList>
 
-#include "script/builtins/core/GeometryService.h"
-#include "script/builtins/core/HostServices.h"
 #include "script/interpreter/MonitorView.h"
 #include "script/runtime/service/host/Translation.h"
+#include "script/services/GeometryService.h"
+#include "script/services/HostServices.h"
 
 namespace zr::runtime {
 

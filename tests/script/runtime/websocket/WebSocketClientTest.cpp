@@ -10,12 +10,12 @@
 #include <QWebSocketServer>
 
 #include "platform/http/QtTlsTrust.h"
-#include "script/builtins/core/BuiltinFamilies.h"
-#include "script/builtins/core/WebSocketClients.h"
 #include "script/interpreter/Compiler.h"
 #include "script/interpreter/MonitorView.h"
 #include "script/runtime/websocket/WebSocketClientObject.h"
 #include "script/runtime/websocket/WebSocketConnections.h"
+#include "script/services/WebSocketClients.h"
+#include "script/startup/BuiltinFamilies.h"
 #include "tests/support/TestCa.h"
 #include "tests/support/WaitUntil.h"
 

@@ -2,9 +2,9 @@
 // built-ins.
 #include <gtest/gtest.h>
 
-#include "script/builtins/core/HostServices.h"
 #include "script/runtime/service/ServerObjectLight.h"
 #include "script/runtime/service/host/CommandLine.h"
+#include "script/services/HostServices.h"
 #include "tests/support/WaitUntil.h"
 
 namespace zr::runtime {

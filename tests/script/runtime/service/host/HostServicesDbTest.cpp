@@ -5,8 +5,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include "script/builtins/core/BuiltinFrame.h"
-#include "script/builtins/core/RuntimeBuiltins.h"
+#include "script/builtins/frame/BuiltinFrame.h"
+#include "script/builtins/runtime/RuntimeBuiltins.h"
 #include "script/interpreter/Compiler.h"
 #include "script/interpreter/DispatchRegistry.h"
 #include "script/runtime/service/ServerObjectLight.h"

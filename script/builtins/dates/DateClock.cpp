@@ -1,0 +1,40 @@
+// The process-wide clock of the date built-ins, behind a lock so tests may pin it while runs read.
+#include "script/builtins/dates/DateClock.h"
+
+#include <mutex>
+
+#include "script/interpreter/Compiler.h"
+
+namespace zr::builtins {
+namespace {
+
+std::mutex& ClockLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+TDateClock& Current() {
+  static TDateClock clock = SystemDateClock();
+  return clock;
+}
+
+}  // namespace
+
+TDateClock SystemDateClock() {
+  return {&QDateTime::currentDateTime, &interp::TickCount};
+}
+
+TDateClock DateClock() {
+  const std::lock_guard guard(ClockLock());
+  return Current();
+}
+
+void SetDateClock(TDateClock Clock) {
+  const TDateClock system = SystemDateClock();
+  if (!Clock.Now) Clock.Now = system.Now;
+  if (!Clock.TickCount) Clock.TickCount = system.TickCount;
+  const std::lock_guard guard(ClockLock());
+  Current() = std::move(Clock);
+}
+
+}  // namespace zr::builtins

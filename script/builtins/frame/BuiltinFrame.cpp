@@ -1,0 +1,120 @@
+// The executor frame: entry, dispatch, outer handlers and the shared end that every call leaves by.
+#include "script/builtins/frame/BuiltinFrame.h"
+
+#include "script/builtins/frame/CaughtException.h"
+#include "script/interpreter/Compiler.h"
+#include "script/interpreter/DispatchRegistry.h"
+#include "script/interpreter/MonitorView.h"
+#include "script/interpreter/RuntimeServices.h"
+#include "script/services/InterpreterLife.h"
+
+namespace zr::builtins {
+namespace {
+
+thread_local TBuiltinCall* tCurrentCall = nullptr;
+
+// Makes a call the current one for its lifetime; calls nest when a built-in runs a sub-script.
+class TCurrentCallScope {
+ public:
+  explicit TCurrentCallScope(TBuiltinCall* call) : saved_(tCurrentCall) { tCurrentCall = call; }
+  ~TCurrentCallScope() { tCurrentCall = saved_; }
+  TCurrentCallScope(const TCurrentCallScope&) = delete;
+  TCurrentCallScope& operator=(const TCurrentCallScope&) = delete;
+
+ private:
+  TBuiltinCall* saved_;
+};
+
+bool StationCondition(const TiCompiler& compiler) {
+  return (compiler.InProduction || compiler.StandAloneEngineType > 0) && compiler.DEBUG;
+}
+
+bool EditorCondition(const TiCompiler& compiler) {
+  return !compiler.InProduction && compiler.StandAloneEngineType == 0 &&
+         compiler.iExpressionErrorsMonitor != nullptr;
+}
+
+void AddMonitorLine(const TiCompiler& compiler, const QString& line) {
+  if (line.isEmpty() || !EditorCondition(compiler)) return;
+  try {
+    compiler.iExpressionErrorsMonitor->AddLine(line);
+  } catch (...) {
+    // The monitor is a view only; the result stays complete.
+  }
+}
+
+void OuterHandler(TBuiltinCall& call, const TCaughtException& caught) {
+  TAllResultTypeExtended& result = call.Result;
+  result.Errors =
+      QStringLiteral("Compiler function [") +
+      (caught.Database ? QStringLiteral("EDatabaseError") : QStringLiteral("Exception")) +
+      QStringLiteral("] ") + call.Name + QStringLiteral(" :") + caught.Message;
+  result.ResultString = QStringLiteral("0,") + result.Errors;
+  TiCompiler& compiler = call.Compiler;
+  if (StationCondition(compiler) && compiler.ServerObjectLight) {
+    compiler.ServerObjectLight->WriteStationMessage(
+        QStringLiteral("Compiler function ") + call.Name + QStringLiteral(" :") + caught.Message,
+        QStringLiteral("Server ipw"), QString());
+  }
+  if (!caught.Database) AddMonitorLine(compiler, result.Errors);
+}
+
+void SharedEnd(TBuiltinCall& call) {
+  interp::ResetAllResultTypeExtended(call.Scratch);
+  if (call.TempMenu) {
+    call.TempMenu->Clear();
+    call.TempMenu.reset();
+  }
+  TAllResultTypeExtended& result = call.Result;
+  result.TypeResult = result.TypeResult.toUpper();
+  if (!result.ResultBoolean1 && !result.Errors.isEmpty()) {
+    result.Errors = QStringLiteral("Unexpected error in function ") + call.Name +
+                    QStringLiteral(". [") + result.Errors + u']';
+    result.ResultString += QStringLiteral(". Error : ") + result.Errors;
+  }
+  AddMonitorLine(call.Compiler, result.Errors);
+}
+
+}  // namespace
+
+TBuiltinCall* CurrentBuiltinCall() {
+  return tCurrentCall;
+}
+
+void TFrameExecutor::Dispatch(TBuiltinCall& call) {
+  const interp::TBuiltinBody* body = registry_.Find(call.Name);
+  if (!body) {
+    if (unregistered_) unregistered_(call.Compiler, call.Name, call.Args, call.Result);
+    return;
+  }
+  const TAllResultTypeExtended check = call.Compiler.CheckPlatform(call.Name);
+  call.Result.ResultBoolean = check.ResultBoolean;
+  if (!check.ResultBoolean) {
+    call.Result.Errors = check.Errors;
+    return;
+  }
+  const TCurrentCallScope scope(&call);
+  (*body)(call.Compiler, call.Name, call.Args, call.Result);
+}
+
+TAllResultTypeExtended TFrameExecutor::AssignFunctions(TiCompiler& Compiler,
+                                                       const QString& FunctionName,
+                                                       std::vector<TiExpressionRecord>& ParamList,
+                                                       bool /*InForDebug*/) {
+  TAllResultTypeExtended result;
+  auto frame = std::make_shared<TBuiltinFrame>();
+  if (Compiler.Aborted || Compiler.Exited) return result;
+  frame->Interpreter = InterpreterRefOf(Compiler);
+  Compiler.RefreshClient();
+  result = interp::InitialBuiltinResult();
+  TBuiltinCall call{Compiler, FunctionName, ParamList, result, std::move(frame), {}, {}};
+  try {
+    Dispatch(call);
+  } catch (...) {
+    OuterHandler(call, CurrentException());
+  }
+  SharedEnd(call);
+  return result;
+}
+
+}  // namespace zr::builtins

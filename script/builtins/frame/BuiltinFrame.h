@@ -1,0 +1,44 @@
+// The executor frame every built-in runs in: entry, dispatch through the registry, platform
+// check, the outer exception handlers and the shared end.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "script/builtins/frame/BuiltinRow.h"
+#include "script/interpreter/BuiltinExecutor.h"
+
+namespace zr::interp {
+class TBuiltinRegistry;
+}
+
+namespace zr::builtins {
+
+// A name the registry lacks: true when the hook ran it (a registered function) into Result.
+using TUnregisteredHook =
+    std::function<bool(TiCompiler& Compiler, const QString& FunctionName,
+                       std::vector<TiExpressionRecord>& ParamList, TAllResultTypeExtended& Result)>;
+
+class TFrameExecutor final : public interp::IBuiltinExecutor {
+ public:
+  explicit TFrameExecutor(const interp::TBuiltinRegistry& Registry) : registry_(Registry) {}
+
+  // Set before the first run; read-only afterwards.
+  void SetUnregisteredHook(TUnregisteredHook Hook) { unregistered_ = std::move(Hook); }
+
+  TAllResultTypeExtended AssignFunctions(TiCompiler& Compiler, const QString& FunctionName,
+                                         std::vector<TiExpressionRecord>& ParamList,
+                                         bool InForDebug) override;
+
+ private:
+  void Dispatch(TBuiltinCall& Call);
+
+  const interp::TBuiltinRegistry& registry_;
+  TUnregisteredHook unregistered_;
+};
+
+// The call the frame is running on this thread (innermost), or null.
+TBuiltinCall* CurrentBuiltinCall();
+
+}  // namespace zr::builtins

@@ -1,0 +1,23 @@
+// Result writing the array, grid and JSON families share.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "script/builtins/frame/BuiltinRow.h"
+
+namespace zr::builtins {
+
+void SetString(TBuiltinCall& Call, const QString& Value);
+// Result type "INTEGER"; the number also as text in ResultString.
+void SetIntegerAndText(TBuiltinCall& Call, qint64 Value);
+
+// Errors replaced by Text, the call failed.
+void ErrorsFailure(TBuiltinCall& Call, const QString& Text);
+// ResultString Text (type "STRING"), Text added to Errors after a blank, the call failed.
+void ResultFailure(TBuiltinCall& Call, const QString& Text);
+
+// Raises the list's index error when Index is outside List (Count items).
+void CheckListIndex(qsizetype Index, qsizetype Count);
+
+}  // namespace zr::builtins

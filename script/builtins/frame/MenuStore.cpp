@@ -1,0 +1,25 @@
+// A linear scan in creation order, like the array store: runs make few menus.
+#include "script/builtins/frame/MenuStore.h"
+
+#include <memory>
+
+#include "script/builtins/frame/ArrayStore.h"
+#include "script/interpreter/Compiler.h"
+#include "script/interpreter/TerminalUserSession.h"
+#include "script/interpreter/UssdMenu.h"
+
+namespace zr::builtins {
+
+interp::TUssdMenu& NamedMenu(interp::TiCompiler& Compiler, const QString& Name,
+                             const interp::TTerminalUserSession& Session) {
+  const QString key = ArrayStoreName(Name);
+  for (int i = 0; i < Compiler.NBMenus && i < int(Compiler.MenusNames.size()); ++i)
+    if (Compiler.MenusNames[std::size_t(i)] == key) return *Compiler.MenuObjects[std::size_t(i)];
+  Compiler.MenuObjects.push_back(std::make_unique<interp::TUssdMenu>(
+      Session.LanguageID, Session.VirtualAccountID, Session.GUIType));
+  Compiler.MenusNames.emplace_back(key);
+  ++Compiler.NBMenus;
+  return *Compiler.MenuObjects.back();
+}
+
+}  // namespace zr::builtins

@@ -1,0 +1,73 @@
+// Finds the account services on a service object; the stand-in raises for each operation.
+#include "script/services/AccountServices.h"
+
+#include "script/interpreter/Errors.h"
+#include "script/interpreter/RuntimeServices.h"
+
+namespace zr::builtins {
+namespace {
+
+[[noreturn]] void Unavailable(const char* operation) {
+  throw interp::EZRException(QString::fromLatin1(operation) +
+                             QStringLiteral(" is not available on this client"));
+}
+
+}  // namespace
+
+TAllResultTypeExtended TAccountServicesStandIn::ZR_ACTIVITIES_POST_PUBLISH_USSD(
+    qint64, qint64, qint64, const QString&, const QString&, qint64, qint64, const QString&, int,
+    const QString&, const QString&, const QString&, int) {
+  Unavailable("ZR_ACTIVITIES_POST_PUBLISH_USSD");
+}
+TAllResultTypeExtended TAccountServicesStandIn::ACCOUNT_REGISTRATION_USSD(const QString&,
+                                                                          const QString&, int, int,
+                                                                          bool, bool) {
+  Unavailable("ACCOUNT_REGISTRATION_USSD");
+}
+TAllResultTypeExtended TAccountServicesStandIn::GetFinancialOperatorLastTransactionID(qint64) {
+  Unavailable("GetFinancialOperatorLastTransactionID");
+}
+TAllResultTypeExtended TAccountServicesStandIn::GetUpdatedIDs(const QString&, const QString&,
+                                                              const QString&, const QString&,
+                                                              const QString&) {
+  Unavailable("GetUpdatedIDs");
+}
+TAllResultTypeExtended TAccountServicesStandIn::CheckPaymentStatus(qint64, qint64) {
+  Unavailable("CheckPaymentStatus");
+}
+TAllResultTypeExtended TAccountServicesStandIn::MTNSubscribeProduct(const QString&, const QString&,
+                                                                    const QString&, const QString&,
+                                                                    const QString&, const QString&,
+                                                                    const QString&,
+                                                                    const QString&) {
+  Unavailable("MTNSubscribeProduct");
+}
+TAllResultTypeExtended TAccountServicesStandIn::MTNUnSubscribeProduct(
+    const QString&, const QString&, const QString&, const QString&, const QString&, const QString&,
+    const QString&, const QString&) {
+  Unavailable("MTNUnSubscribeProduct");
+}
+TAllResultTypeExtended TAccountServicesStandIn::ApiSwitchRequest(const QString&, const QString&,
+                                                                 const QString&, const QString&) {
+  Unavailable("ApiSwitchRequest");
+}
+void TAccountServicesStandIn::GetUsersFromPhoneNumber(const QString&, int, const QString&,
+                                                      TAllResultTypeExtended&) {
+  Unavailable("GetUsersFromPhoneNumber");
+}
+void TAccountServicesStandIn::GetUserBalance(qint64, const QString&, int, TAllResultTypeExtended&) {
+  Unavailable("GetUserBalance");
+}
+void TAccountServicesStandIn::ACCOUNT_TRANSFER_FINAL_USSD(const TTransfer&,
+                                                          TAllResultTypeExtended&) {
+  Unavailable("ACCOUNT_TRANSFER_FINAL_USSD");
+}
+
+IAccountServices& AccountServicesOf(interp::IServiceObject* Object) {
+  if (!Object) throw interp::EZRException(QStringLiteral("No service object for this run"));
+  if (auto* services = dynamic_cast<IAccountServices*>(Object)) return *services;
+  static TAccountServicesStandIn standIn;
+  return standIn;
+}
+
+}  // namespace zr::builtins

@@ -1,0 +1,16 @@
+// Finds the geometry on the run's service object.
+#include "script/services/GeometryService.h"
+
+#include "script/interpreter/Compiler.h"
+#include "script/interpreter/Errors.h"
+#include "script/interpreter/RuntimeServices.h"
+
+namespace zr::builtins {
+
+IGeometryService& GeometryServiceOf(interp::TiCompiler& Compiler) {
+  auto* geometry = dynamic_cast<IGeometryService*>(Compiler.ServerObjectLight);
+  if (!geometry) throw interp::EZRException(QStringLiteral("No geometry service for this run"));
+  return *geometry;
+}
+
+}  // namespace zr::builtins

@@ -1,0 +1,21 @@
+// Finds the platform account on the run's runtime layer.
+#include "script/services/PlatformAccount.h"
+
+#include "script/interpreter/Compiler.h"
+#include "script/interpreter/RuntimeServices.h"
+
+namespace zr::builtins {
+
+std::optional<qint64> PlatformAccountOf(const interp::TiCompiler& Compiler) {
+  const auto* source = dynamic_cast<const IPlatformAccountSource*>(Compiler.Host().RuntimeLayer);
+  if (!source) return std::nullopt;
+  return source->ZRHO();
+}
+
+bool RunsForPlatformAccount(interp::TiCompiler& Compiler) {
+  const std::optional<qint64> account = PlatformAccountOf(Compiler);
+  return account && Compiler.ServerObjectLight &&
+         Compiler.ServerObjectLight->TerminalUserSession().OwnerAccountID == *account;
+}
+
+}  // namespace zr::builtins

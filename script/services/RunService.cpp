@@ -1,0 +1,15 @@
+#include "script/services/RunService.h"
+
+#include "script/interpreter/Compiler.h"
+#include "script/interpreter/Errors.h"
+#include "script/interpreter/RuntimeServices.h"
+
+namespace zr::builtins {
+
+interp::IServiceObject& ServiceObjectOf(interp::TiCompiler& Compiler) {
+  if (!Compiler.ServerObjectLight)
+    throw interp::EZRException(QStringLiteral("No service object for this run"));
+  return *Compiler.ServerObjectLight;
+}
+
+}  // namespace zr::builtins

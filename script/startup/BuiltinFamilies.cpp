@@ -1,0 +1,60 @@
+// The families' register calls and the process-wide frame.
+#include "script/startup/BuiltinFamilies.h"
+
+#include "script/builtins/arrays/ArrayBuiltins.h"
+#include "script/builtins/csv/CsvBuiltins.h"
+#include "script/builtins/dates/DateBuiltins.h"
+#include "script/builtins/encoding/EncodingBuiltins.h"
+#include "script/builtins/files/FileBuiltins.h"
+#include "script/builtins/frame/BuiltinFrame.h"
+#include "script/builtins/json/JsonBuiltins.h"
+#include "script/builtins/maths/MathBuiltins.h"
+#include "script/builtins/messaging/MessagingBuiltins.h"
+#include "script/builtins/runtime/RuntimeBuiltins.h"
+#include "script/builtins/social/SocialBuiltins.h"
+#include "script/builtins/text/TextBuiltins.h"
+#include "script/builtins/xml/XmlBuiltins.h"
+#include "script/interpreter/CompilerHost.h"
+#include "script/interpreter/DispatchRegistry.h"
+#include "script/services/InterpreterLife.h"
+
+namespace zr::builtins {
+
+void RegisterBuiltinFamilies(interp::TBuiltinRegistry& Registry) {
+  RegisterTextBuiltins(Registry);
+  RegisterEncodingBuiltins(Registry);
+  RegisterArrayBuiltins(Registry);
+  RegisterJsonBuiltins(Registry);
+  RegisterSocialBuiltins(Registry);
+  RegisterMessagingBuiltins(Registry);
+  RegisterFileBuiltins(Registry);
+  RegisterRuntimeBuiltins(Registry);
+  RegisterMathBuiltins(Registry);
+  RegisterDateBuiltins(Registry);
+  RegisterXmlBuiltins(Registry);
+  RegisterCsvBuiltins(Registry);
+}
+
+TFrameExecutor& ProcessBuiltinFrame() {
+  // Never destroyed: interpreters may still run while the process ends.
+  static auto* registry = [] {
+    auto* made = new interp::TBuiltinRegistry;
+    RegisterBuiltinFamilies(*made);
+    return made;
+  }();
+  static auto* frame = new TFrameExecutor(*registry);
+  return *frame;
+}
+
+void UseBuiltinFrame(interp::TCompilerHost& Host) {
+  Host.BuiltinExecutor = &ProcessBuiltinFrame();
+  Host.InterpreterEnded = [](interp::TiCompiler& compiler) { InterpreterEnded(compiler); };
+}
+
+void InstallBuiltinFrame() {
+  interp::TCompilerHost host = interp::CompilerHost();
+  UseBuiltinFrame(host);
+  interp::SetCompilerHost(std::move(host));
+}
+
+}  // namespace zr::builtins
