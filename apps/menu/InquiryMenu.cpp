@@ -44,6 +44,7 @@ TApplyOutcome TInquiryMenu::Insert(TItemEntry& entry) {
     return TApplyOutcome::ItemExists;
   if (!entry.ID.isEmpty() && table.Lookup(ItemIDs, entry.ID, TCaseRule::AnyCase) >= 0)
     return TApplyOutcome::ItemIDExists;
+  PadMissing();
   const QString id = entry.ID.isEmpty() ? SmallestFreeIdentifier(table.Column(ItemIDs)) : entry.ID;
   // In the order of TItemColumn.
   table.Append({entry.Text, QStringLiteral("1"), id, kNoneEntry, kNoneID, kNoneEntry, kNoneID,
@@ -119,18 +120,21 @@ void TInquiryMenu::Fill(const core::Reply& reply) {
   TItemTable::Fill(reply, kReplySlots, kCatalogueSlots);
 }
 
-void TInquiryMenu::Normalise() {
+void TInquiryMenu::PadMissing() {
   FitColumn(ItemStates, QStringLiteral("1"));
   FitColumn(ItemIDs, QString());
   FitColumn(SubInquiryNames, kNoneEntry);
-  FitColumn(SubInquiryIDs, kNoneID);
   FitColumn(SubVoteNames, kNoneEntry);
-  FitColumn(SubVoteIDs, kNoneID);
   FitColumn(Descriptions, QStringLiteral(" "));
+  for (const int column :
+       {SubInquiryIDs, SubVoteIDs, Costs, Limits, Activities, Links, ImageIDs, Hints})
+    FitColumn(column, kNoneID);
+}
+
+void TInquiryMenu::Normalise() {
+  PadMissing();
   FitInt64Column(Costs);
-  FitColumn(Limits, kNoneID);
   FitNonEmptyColumn(Activities);
-  FitColumn(Links, kNoneID);
   FitInt64Column(ImageIDs);
   FitNonEmptyColumn(Hints);
   const QString comma = QStringLiteral(",");

@@ -38,6 +38,7 @@ TApplyOutcome TVoteItems::Insert(TItemEntry& entry) {
   TParallelTable& table = Table();
   if (table.Lookup(ItemTexts, entry.Text, TCaseRule::AsciiCase) >= 0)
     return TApplyOutcome::ItemExists;
+  PadMissing();
   // In the order of TItemColumn.
   table.Append({entry.Text, QStringLiteral("1"), SmallestFreeIdentifier(table.Column(ItemIDs)),
                 kNoneEntry, kNoneID, kNoneEntry, kNoneID, QStringLiteral(" "), kNoneEntry,
@@ -123,14 +124,19 @@ void TVoteItems::Fill(const core::Reply& reply) {
   TItemTable::Fill(reply, kReplySlots, kCatalogueSlots);
 }
 
-void TVoteItems::Normalise() {
+void TVoteItems::PadMissing() {
   FitColumn(ItemStates, QStringLiteral("1"));
   FitColumn(ItemIDs, QString());
   FitColumn(Descriptions, QStringLiteral(" "));
   FitColumn(SubVoteNames, kNoneEntry);
   FitColumn(SubInquiryNames, kNoneEntry);
-  for (const int column : {SubVoteIDs, SubInquiryIDs, Costs, Limits, Links})
+  for (const int column :
+       {SubVoteIDs, SubInquiryIDs, Costs, Limits, Links, Activities, ImageIDs, Hints})
     FitColumn(column, kNoneID);
+}
+
+void TVoteItems::Normalise() {
+  PadMissing();
   FitNonEmptyColumn(Activities);
   FitInt64Column(ImageIDs);
   // A hint keeps its text (the extended format), as the menu's does.
