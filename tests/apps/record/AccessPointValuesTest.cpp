@@ -40,7 +40,7 @@ TEST(AccessPointValues, DisplayOptionsTurnOffOnlyOnZero) {
       {"0,0,0,0,0,0", {false, false, false, false, false}},
       {"x,,0", {true, true, false, true, true}},
   };
-  for (const Case& c : cases) EXPECT_EQ(ReadDisplayOptions(c.text), c.expected) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(ReadDisplayOptions(c.text), c.expected) << c.text.toStdString();
 }
 
 TEST(AccessPointValues, FlagsAndIndexes) {
@@ -80,7 +80,7 @@ TEST(AccessPointValues, ColoursTravelAsUpperCaseHexThrough64Bits) {
       {"$:0", std::nullopt},
       {"$10000000000000000", std::nullopt},  // past 64 bits
   };
-  for (const Case& c : cases) EXPECT_EQ(ReadColour(c.text), c.expected) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(ReadColour(c.text), c.expected) << c.text.toStdString();
 }
 
 TEST(AccessPointValues, MarginsNeedAllFourFields) {
@@ -151,7 +151,7 @@ TEST(ItemIdentifiers, QuotedOnlyWhenNeeded) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(EncodeItemIdentifiers(c.ids), c.text);
-    EXPECT_EQ(DecodeItemIdentifiers(c.text), c.ids) << c.text;
+    EXPECT_EQ(DecodeItemIdentifiers(c.text), c.ids) << c.text.toStdString();
   }
 }
 
