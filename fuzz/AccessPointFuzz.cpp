@@ -1,14 +1,14 @@
 // Access point replies into the record's readers and both item tables: they
 // never fail, identifiers round-trip, and a normalised table always writes
 // 132 slots with one entry per item in each per-item list.
+#include <type_traits>
+
 #include "apps/menu/InquiryMenu.h"
 #include "apps/record/AccessPointSlots.h"
 #include "apps/record/AccessPointValues.h"
 #include "apps/record/ItemIdentifiers.h"
 #include "fuzz/FuzzSupport.h"
 #include "votes/items/VoteItems.h"
-
-#include <type_traits>
 
 using namespace zr::apps;
 

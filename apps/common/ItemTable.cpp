@@ -9,9 +9,20 @@ namespace zr::apps {
 namespace {
 
 QStringList ColumnNames() {
-  return {"Items", "States", "IDs", "SubInquiries", "SubInquiriesIDsSelected", "SubVotes",
-          "SubVotesIDsSelected", "Descriptions", "Costs", "Limits", "Activities", "Links",
-          "ImagesIDs", "Hints"};
+  return {"Items",
+          "States",
+          "IDs",
+          "SubInquiries",
+          "SubInquiriesIDsSelected",
+          "SubVotes",
+          "SubVotesIDsSelected",
+          "Descriptions",
+          "Costs",
+          "Limits",
+          "Activities",
+          "Links",
+          "ImagesIDs",
+          "Hints"};
 }
 
 QStringList FirstRows(const QStringList& column, int rows) {

@@ -61,7 +61,6 @@ enum class TApplyOutcome {
 // The refusal's message; empty for the other outcomes.
 QString ApplyMessage(TApplyOutcome outcome);
 
-
 class TItemTable {
  public:
   TItemTable();

@@ -18,16 +18,15 @@ QString OrNone(const QString& text) {
 }  // namespace
 
 const TItemSlots TInquiryMenu::kReplySlots{
-    R::MenuTexts,  R::MenuIDs,      R::MenuStates,   R::MenuDescriptions,
+    R::MenuTexts,     R::MenuIDs,    R::MenuStates,   R::MenuDescriptions,
     R::SubInquiryIDs, R::SubVoteIDs, R::PrimaryCosts, R::AccessLimits,
-    R::ActivityIDs, R::Links,       R::ImageIDs,     R::Hints};
+    R::ActivityIDs,   R::Links,      R::ImageIDs,     R::Hints};
 const TItemSlots TInquiryMenu::kSaveSlots{
-    S::MenuTexts,  S::MenuIDs,      S::MenuStates,   S::MenuDescriptions,
+    S::MenuTexts,     S::MenuIDs,    S::MenuStates,   S::MenuDescriptions,
     S::SubInquiryIDs, S::SubVoteIDs, S::PrimaryCosts, S::AccessLimits,
-    S::ActivityIDs, S::Links,       S::ImageIDs,     S::Hints};
-const TCatalogueSlots TInquiryMenu::kCatalogueSlots{R::VoteCatalogueIDs, R::VoteCatalogueNames,
-                                                    R::InquiryCatalogueIDs,
-                                                    R::InquiryCatalogueNames};
+    S::ActivityIDs,   S::Links,      S::ImageIDs,     S::Hints};
+const TCatalogueSlots TInquiryMenu::kCatalogueSlots{
+    R::VoteCatalogueIDs, R::VoteCatalogueNames, R::InquiryCatalogueIDs, R::InquiryCatalogueNames};
 
 TApplyOutcome TInquiryMenu::Apply(TItemEntry& entry) {
   if (entry.Text.isEmpty()) {
@@ -139,8 +138,8 @@ void TInquiryMenu::Normalise() {
   FitNonEmptyColumn(Hints);
   const QString comma = QStringLiteral(",");
   // Hints too: an unquoted "," would shift every later hint.
-  for (const int column : {Descriptions, ItemTexts, SubInquiryIDs, SubVoteIDs, Links, Costs, Limits,
-                           ImageIDs, Hints})
+  for (const int column :
+       {Descriptions, ItemTexts, SubInquiryIDs, SubVoteIDs, Links, Costs, Limits, ImageIDs, Hints})
     Table().Replace(column, comma, QStringLiteral("."));
   Table().Replace(Activities, comma, QStringLiteral("*"));
 }

@@ -34,8 +34,8 @@ bool SignIn(const QString& host) {
   const zr::core::RequestResult result =
       zr::core::home::RequestUserLogin(zr::core::home::PasswordSignInSlots(request));
   QString message;
-  return zr::core::home::ApplyUserLogin(session, result, request.User, request.Password,
-                                        message) == zr::core::home::TSignInOutcome::SignedIn;
+  return zr::core::home::ApplyUserLogin(session, result, request.User, request.Password, message) ==
+         zr::core::home::TSignInOutcome::SignedIn;
 }
 
 bool Shoot(const TShotWindow& entry, const QDir& out) {

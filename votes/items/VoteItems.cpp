@@ -15,16 +15,15 @@ using R = TAccessPointReplySlots;
 }  // namespace
 
 const TItemSlots TVoteItems::kReplySlots{
-    R::VoteItemTexts, R::VoteItemIDs,  R::VoteItemStates, R::VoteItemDescriptions,
-    R::SubInquiryIDs, R::SubVoteIDs,   R::PrimaryCosts,   R::VoteLimits,
-    R::ActivityIDs,   R::Tags,         R::ImageIDs,       R::Hints};
+    R::VoteItemTexts, R::VoteItemIDs, R::VoteItemStates, R::VoteItemDescriptions,
+    R::SubInquiryIDs, R::SubVoteIDs,  R::PrimaryCosts,   R::VoteLimits,
+    R::ActivityIDs,   R::Tags,        R::ImageIDs,       R::Hints};
 const TItemSlots TVoteItems::kSaveSlots{
-    S::VoteItemTexts, S::VoteItemIDs,  S::VoteItemStates, S::VoteItemDescriptions,
-    S::SubInquiryIDs, S::SubVoteIDs,   S::PrimaryCosts,   S::VoteLimits,
-    S::ActivityIDs,   S::Tags,         S::ImageIDs,       S::Hints};
+    S::VoteItemTexts, S::VoteItemIDs, S::VoteItemStates, S::VoteItemDescriptions,
+    S::SubInquiryIDs, S::SubVoteIDs,  S::PrimaryCosts,   S::VoteLimits,
+    S::ActivityIDs,   S::Tags,        S::ImageIDs,       S::Hints};
 const TCatalogueSlots TVoteItems::kCatalogueSlots{R::VoteCatalogueIDs, R::VoteCatalogueNames,
-                                                  R::InquiryCatalogueIDs,
-                                                  R::InquiryCatalogueNames};
+                                                  R::InquiryCatalogueIDs, R::InquiryCatalogueNames};
 
 TApplyOutcome TVoteItems::Apply(TItemEntry& entry) {
   if (entry.Text.isEmpty()) {

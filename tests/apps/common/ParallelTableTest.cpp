@@ -56,9 +56,9 @@ TEST(ParallelTable, LookupCaseRules) {
     bool found;
   };
   const Case cases[] = {
-      {"Menu", "menu", TCaseRule::Exact, false},   {"Menu", "MENU", TCaseRule::AnyCase, true},
-      {"été", "ÉTÉ", TCaseRule::AnyCase, true},    {"été", "ÉTÉ", TCaseRule::AsciiCase, false},
-      {"ETE", "ete", TCaseRule::AsciiCase, true},  {"ab", "abc", TCaseRule::AsciiCase, false},
+      {"Menu", "menu", TCaseRule::Exact, false},  {"Menu", "MENU", TCaseRule::AnyCase, true},
+      {"été", "ÉTÉ", TCaseRule::AnyCase, true},   {"été", "ÉTÉ", TCaseRule::AsciiCase, false},
+      {"ETE", "ete", TCaseRule::AsciiCase, true}, {"ab", "abc", TCaseRule::AsciiCase, false},
   };
   for (const Case& c : cases) {
     TParallelTable table({"Only"});

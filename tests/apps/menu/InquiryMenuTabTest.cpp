@@ -24,9 +24,7 @@ class InquiryMenuTabTest : public test::AppsSimTest {
     tab.show();
   }
   Ui::TInquiryMenuTab& ui() { return tab.Form(); }
-  QString Shown(QListView* view, int row) {
-    return view->model()->index(row, 0).data().toString();
-  }
+  QString Shown(QListView* view, int row) { return view->model()->index(row, 0).data().toString(); }
   void Type(QLineEdit* edit, const QString& text) {
     edit->setText(text);
     QTest::keyClick(edit, Qt::Key_Return);

@@ -205,8 +205,7 @@ TEST_F(InquiryMenuTest, FillReadsColumnsCataloguesAndShowsZeroAsNone) {
   EXPECT_EQ(menu.Table().Column(ItemStates), (QStringList{"1", "0", "0"}));
   EXPECT_EQ(menu.Table().Column(Costs), (QStringList{"None", "25", "None"}));
   EXPECT_EQ(menu.Table().Column(Activities), (QStringList{"None", "7", ""}));
-  EXPECT_EQ(menu.Table().Column(SubInquiryNames),
-            (QStringList{"Opening hours", "None", "None"}));
+  EXPECT_EQ(menu.Table().Column(SubInquiryNames), (QStringList{"Opening hours", "None", "None"}));
   EXPECT_EQ(menu.Inquiries().Names(), (QStringList{"None", "Help desk", "Opening hours"}));
   EXPECT_EQ(menu.Inquiries().IDs(), (QStringList{"0", "11", "12"}));
   EXPECT_EQ(menu.Votes().Names(), QStringList{"None"});
@@ -215,9 +214,8 @@ TEST_F(InquiryMenuTest, FillReadsColumnsCataloguesAndShowsZeroAsNone) {
 }
 
 TEST_F(InquiryMenuTest, NormaliseFitsColumnsAndReplacesCommas) {
-  menu.Fill(core::Reply(ReplyWith({{R::MenuTexts, "a,b"},
-                                   {R::ImageIDs, "x"},
-                                   {R::PrimaryCosts, "12"}})));
+  menu.Fill(
+      core::Reply(ReplyWith({{R::MenuTexts, "a,b"}, {R::ImageIDs, "x"}, {R::PrimaryCosts, "12"}})));
   Insert("c,d");
   TItemEntry entry;
   menu.EditRow(2, entry);

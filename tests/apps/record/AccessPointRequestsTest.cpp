@@ -22,7 +22,8 @@ class AccessPointRequestsTest : public test::AppsSimTest {
 };
 
 TEST_F(AccessPointRequestsTest, LoadAndCodeRequestSendFiveSlots) {
-  const core::RequestResult load = RequestLoad(server, LoadSlots(5101, 1001, TServiceType::Inquiry));
+  const core::RequestResult load =
+      RequestLoad(server, LoadSlots(5101, 1001, TServiceType::Inquiry));
   ASSERT_TRUE(load);
   EXPECT_EQ(load->Text(TAccessPointReplySlots::Name), "Customer care");
   ASSERT_EQ(RequestsOf(kLoadCommand).size(), 1u);
@@ -43,7 +44,8 @@ TEST_F(AccessPointRequestsTest, LoadAndCodeRequestSendFiveSlots) {
 TEST_F(AccessPointRequestsTest, OnlyTheInquirySaveKeepsBackquotes) {
   QStringList inquiry = NewAccessPointSlots();
   inquiry[TAccessPointSlots::Body] = "a`b";
-  const TOperationReply saved = ReadOperationReply(RequestSave(server, TServiceType::Inquiry, inquiry));
+  const TOperationReply saved =
+      ReadOperationReply(RequestSave(server, TServiceType::Inquiry, inquiry));
   EXPECT_TRUE(saved.Ok);
   EXPECT_EQ(saved.Message, "Inquiry saved.");
   ASSERT_EQ(RequestsOf(kSaveFinalCommand).size(), 1u);
@@ -62,7 +64,8 @@ TEST_F(AccessPointRequestsTest, OnlyTheInquirySaveKeepsBackquotes) {
 
 TEST_F(AccessPointRequestsTest, FailuresComeBackAsNoAnswer) {
   core::Login().InternetConnection = false;
-  const core::RequestResult offline = RequestLoad(server, LoadSlots(5101, 1001, TServiceType::Vote));
+  const core::RequestResult offline =
+      RequestLoad(server, LoadSlots(5101, 1001, TServiceType::Vote));
   core::Login().InternetConnection = true;
   ASSERT_FALSE(offline);
   EXPECT_EQ(offline.Error().kind, core::RequestFailure::Offline);

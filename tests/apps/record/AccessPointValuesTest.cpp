@@ -40,7 +40,8 @@ TEST(AccessPointValues, DisplayOptionsTurnOffOnlyOnZero) {
       {"0,0,0,0,0,0", {false, false, false, false, false}},
       {"x,,0", {true, true, false, true, true}},
   };
-  for (const Case& c : cases) EXPECT_EQ(ReadDisplayOptions(c.text), c.expected) << c.text.toStdString();
+  for (const Case& c : cases)
+    EXPECT_EQ(ReadDisplayOptions(c.text), c.expected) << c.text.toStdString();
 }
 
 TEST(AccessPointValues, FlagsAndIndexes) {

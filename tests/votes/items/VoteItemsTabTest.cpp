@@ -25,9 +25,7 @@ class VoteItemsTabTest : public test::AppsSimTest {
     tab.Fill(LoadDemo(5301, TServiceType::Vote));
   }
   Ui::TVoteItemsTab& ui() { return tab.Form(); }
-  QString Shown(QListView* view, int row) {
-    return view->model()->index(row, 0).data().toString();
-  }
+  QString Shown(QListView* view, int row) { return view->model()->index(row, 0).data().toString(); }
 
   TVoteItemsTab tab;
 };

@@ -19,18 +19,18 @@ TVoteItemsTab::TVoteItemsTab(QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::TVoteItemsTab>()) {
   ui_->setupUi(this);
   columns_ = new TItemColumns(items_,
-                             {{ui_->ListBoxFields, ItemTexts, true, ItemStates},
-                              {ui_->ListBoxItemIDs, ItemIDs},
-                              {ui_->ListBoxDescriptions, Descriptions},
-                              {ui_->ListBoxSubVotes, SubVoteNames},
-                              {ui_->ListBoxSubInquiries, SubInquiryNames},
-                              {ui_->ListBoxItemsCosts, Costs},
-                              {ui_->ListBoxItemsVotesLimits, Limits},
-                              {ui_->ListBoxActivitiesIDs, Activities},
-                              {ui_->ListBoxDirectLink, Links},
-                              {ui_->ListBoxImagesIDs, ImageIDs},
-                              {ui_->ListBoxHints, Hints}},
-                             this);
+                              {{ui_->ListBoxFields, ItemTexts, true, ItemStates},
+                               {ui_->ListBoxItemIDs, ItemIDs},
+                               {ui_->ListBoxDescriptions, Descriptions},
+                               {ui_->ListBoxSubVotes, SubVoteNames},
+                               {ui_->ListBoxSubInquiries, SubInquiryNames},
+                               {ui_->ListBoxItemsCosts, Costs},
+                               {ui_->ListBoxItemsVotesLimits, Limits},
+                               {ui_->ListBoxActivitiesIDs, Activities},
+                               {ui_->ListBoxDirectLink, Links},
+                               {ui_->ListBoxImagesIDs, ImageIDs},
+                               {ui_->ListBoxHints, Hints}},
+                              this);
   // Loaded, kept parallel and saved, but not edited here.
   for (QWidget* widget : {static_cast<QWidget*>(ui_->ListBoxSubInquiries),
                           static_cast<QWidget*>(ui_->ComboBoxSubInquiries),
