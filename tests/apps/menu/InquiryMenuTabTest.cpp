@@ -61,15 +61,18 @@ TEST_F(InquiryMenuTabTest, AChosenRowIsChosenInEveryColumn) {
 TEST_F(InquiryMenuTabTest, SubVotesAndHintsMoveOnlyWhenScrolledThemselves) {
   for (int i = 0; i < 120; ++i) Type(ui().EditInsertItem, QStringLiteral("Item %1").arg(i));
   ASSERT_EQ(tab.Menu().Count(), 120);
-  QApplication::processEvents();
+  // Delayed layouts done: choosing the last row scrolled every column.
+  QTest::qWait(100);
+  const int hints = ui().ListBoxHints->verticalScrollBar()->value();
+  const int subVotes = ui().ListBoxSubVotes->verticalScrollBar()->value();
   ui().ListBoxItemsCosts->verticalScrollBar()->setValue(40);
   EXPECT_EQ(ui().ListBoxFields->verticalScrollBar()->value(), 40);
   EXPECT_EQ(ui().ListBoxImagesIDs->verticalScrollBar()->value(), 40);
-  EXPECT_EQ(ui().ListBoxHints->verticalScrollBar()->value(), 0);
-  EXPECT_EQ(ui().ListBoxSubVotes->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(ui().ListBoxHints->verticalScrollBar()->value(), hints);
+  EXPECT_EQ(ui().ListBoxSubVotes->verticalScrollBar()->value(), subVotes);
   ui().ListBoxHints->verticalScrollBar()->setValue(10);
   EXPECT_EQ(ui().ListBoxFields->verticalScrollBar()->value(), 10);
-  EXPECT_EQ(ui().ListBoxSubVotes->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(ui().ListBoxSubVotes->verticalScrollBar()->value(), subVotes);
 }
 
 TEST_F(InquiryMenuTabTest, DuplicatesShowThePlainMessageAndChangeNothing) {
@@ -97,7 +100,8 @@ TEST_F(InquiryMenuTabTest, RowOperationsFollowTheSelection) {
   EXPECT_EQ(tab.CurrentRow(), 1);
   ui().ImageRemove->click();
   EXPECT_EQ(tab.Menu().Count(), 2);
-  EXPECT_EQ(Shown(ui().ListBoxSubVotes, 1), "None");
+  EXPECT_EQ(Shown(ui().ListBoxFields, 1), "Rate our shop");
+  EXPECT_EQ(Shown(ui().ListBoxSubVotes, 1), "Best product");
   // Unticking an item changes its state.
   ui().ListBoxFields->model()->setData(ui().ListBoxFields->model()->index(0, 0), Qt::Unchecked,
                                        Qt::CheckStateRole);

@@ -18,24 +18,30 @@ using test::WaitUntil;
 
 class AccessPointRequestsTest : public test::AppsSimTest {
  protected:
-  core::TServerObject server{core::SessionRequestContext()};
+  // Made once the simulator's host is the session's.
+  void SetUp() override {
+    AppsSimTest::SetUp();
+    server_ = std::make_unique<core::TServerObject>(core::SessionRequestContext());
+  }
+  std::unique_ptr<core::TServerObject> server_;
+  core::TServerObject& Server() { return *server_; }
 };
 
 TEST_F(AccessPointRequestsTest, LoadAndCodeRequestSendFiveSlots) {
   const core::RequestResult load =
-      RequestLoad(server, LoadSlots(5101, 1001, TServiceType::Inquiry));
+      RequestLoad(Server(), LoadSlots(5101, 1001, TServiceType::Inquiry));
   ASSERT_TRUE(load);
   EXPECT_EQ(load->Text(TAccessPointReplySlots::Name), "Customer care");
   ASSERT_EQ(RequestsOf(kLoadCommand).size(), 1u);
   EXPECT_EQ(RequestsOf(kLoadCommand)[0].slotList, (QStringList{"5101", "1001", "1", "", ""}));
 
-  const core::RequestResult code = RequestCode(server, CodeRequestSlots(5101, 1001));
+  const core::RequestResult code = RequestCode(Server(), CodeRequestSlots(5101, 1001));
   ASSERT_TRUE(code);
   EXPECT_EQ(code->Text(1), "*805#");
   EXPECT_EQ(RequestsOf(kCodeRequestCommand)[0].slotList,
             (QStringList{"5101", "1001", "1", "", ""}));
 
-  RequestLoad(server, CashLoadSlots(7, 1001));
+  RequestLoad(Server(), CashLoadSlots(7, 1001));
   const QStringList cash = RequestsOf(kLoadCommand)[1].slotList;
   EXPECT_EQ(cash.size(), 12);
   EXPECT_EQ(cash[2], "");
@@ -45,7 +51,7 @@ TEST_F(AccessPointRequestsTest, OnlyTheInquirySaveKeepsBackquotes) {
   QStringList inquiry = NewAccessPointSlots();
   inquiry[TAccessPointSlots::Body] = "a`b";
   const TOperationReply saved =
-      ReadOperationReply(RequestSave(server, TServiceType::Inquiry, inquiry));
+      ReadOperationReply(RequestSave(Server(), TServiceType::Inquiry, inquiry));
   EXPECT_TRUE(saved.Ok);
   EXPECT_EQ(saved.Message, "Inquiry saved.");
   ASSERT_EQ(RequestsOf(kSaveFinalCommand).size(), 1u);
@@ -56,7 +62,7 @@ TEST_F(AccessPointRequestsTest, OnlyTheInquirySaveKeepsBackquotes) {
        {TServiceType::Vote, TServiceType::CashCollect, TServiceType::Market}) {
     QStringList other = NewAccessPointSlots();
     other[TAccessPointSlots::Name] = "x`y";
-    EXPECT_TRUE(ReadOperationReply(RequestSave(server, type, other)).Ok);
+    EXPECT_TRUE(ReadOperationReply(RequestSave(Server(), type, other)).Ok);
   }
   ASSERT_EQ(RequestsOf(kSaveCommand).size(), 3u);
   for (const auto& request : RequestsOf(kSaveCommand)) EXPECT_EQ(request.slotList[2], "xy");
@@ -65,14 +71,14 @@ TEST_F(AccessPointRequestsTest, OnlyTheInquirySaveKeepsBackquotes) {
 TEST_F(AccessPointRequestsTest, FailuresComeBackAsNoAnswer) {
   core::Login().InternetConnection = false;
   const core::RequestResult offline =
-      RequestLoad(server, LoadSlots(5101, 1001, TServiceType::Vote));
+      RequestLoad(Server(), LoadSlots(5101, 1001, TServiceType::Vote));
   core::Login().InternetConnection = true;
   ASSERT_FALSE(offline);
   EXPECT_EQ(offline.Error().kind, core::RequestFailure::Offline);
   EXPECT_FALSE(ReadOperationReply(offline).Answered);
   Sim().SetReply(kSaveCommand, {"NO", "Name taken"});
   const TOperationReply refused =
-      ReadOperationReply(RequestSave(server, TServiceType::Vote, NewAccessPointSlots()));
+      ReadOperationReply(RequestSave(Server(), TServiceType::Vote, NewAccessPointSlots()));
   EXPECT_TRUE(refused.Answered);
   EXPECT_FALSE(refused.Ok);
   EXPECT_EQ(refused.Message, "Name taken");
