@@ -42,6 +42,8 @@ class IDialogProvider {
   virtual QString SaveFileName(const QString& suggestedName) = 0;
   // An open-file dialog for one existing file, no filter; empty when cancelled.
   virtual QString OpenFileName() { return {}; }
+  // The platform's plain message box: the text and OK, no title.
+  virtual void ShowPlainMessage(const QString&) {}
 
   // The pickers.
   // The account search: ResultBoolean tells whether one was picked; then

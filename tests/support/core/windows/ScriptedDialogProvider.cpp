@@ -72,6 +72,10 @@ void TScriptedDialogProvider::Record(TDialogCall call) {
   calls_.push_back(std::move(call));
 }
 
+void TScriptedDialogProvider::ShowPlainMessage(const QString& text) {
+  Record({QStringLiteral("ShowPlainMessage"), {text}, {}});
+}
+
 records::TAllResultType TScriptedDialogProvider::ShowMessage(const QString& Texte,
                                                              const QString& Header, int FontSize,
                                                              int DisCount, int MessageBip) {

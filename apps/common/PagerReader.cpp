@@ -1,0 +1,50 @@
+// Reading paged replies.
+#include "apps/common/PagerReader.h"
+
+#include "core/records/ReferenceLists.h"
+#include "core/wire/FieldLists.h"
+#include "core/wire/Separators.h"
+
+namespace zr::apps {
+
+void SetPagerBlock(QStringList& slotList, int block) {
+  while (slotList.size() <= kPagerBlockSlot) slotList.append(QString());
+  slotList[kPagerBlockSlot] = QString::number(block);
+}
+
+TPagedReply ReadPagedReply(const core::Reply& reply, const std::vector<int>& columnSlots) {
+  TPagedReply paged;
+  paged.Pages = std::max(0, core::SlotToInt(reply.Text(kPagerPagesSlot)).value_or(0));
+  int rows = std::max(0, core::SlotToInt(reply.Text(kPagerRowsSlot)).value_or(0));
+  for (const int slot : columnSlots)
+    if (rows > reply.Text(slot).count(core::wire::csSimple) + 1) rows = 0;
+  paged.Rows = rows;
+  for (const int slot : columnSlots) {
+    QStringList column;
+    core::GetStringFieldsAsList(reply.Text(slot), rows, column);
+    while (column.size() < rows) column.append(QString());
+    paged.Columns.push_back(std::move(column));
+  }
+  return paged;
+}
+
+QString PagerText(int page, int pages, bool loading) {
+  return QStringLiteral("%1 / %2").arg(page).arg(pages) +
+         (loading ? QStringLiteral(" Pages. Loading...") : QStringLiteral(" Pages."));
+}
+
+TPagerState PagerAfterReply(int block, int pages, int currentPage, bool visible) {
+  TPagerState state;
+  state.Pages = pages;
+  if (block == kFirstLoadBlock) {
+    state.Visible = pages > 1;
+    state.PageIndex = 1;
+  } else {
+    state.Visible = visible;
+    state.PageIndex = currentPage;
+  }
+  state.Text = PagerText(state.PageIndex, pages, false);
+  return state;
+}
+
+}  // namespace zr::apps

@@ -1,0 +1,45 @@
+// The pager convention of paged lists: the request's block number in slot
+// 12, the reply's row count in slot 0, page count in slot 19 and one column
+// per slot, and the pager's texts and visibility.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "core/request/RequestResult.h"
+
+namespace zr::apps {
+
+inline constexpr int kPagerBlockSlot = 12;
+inline constexpr int kPagerRowsSlot = 0;
+inline constexpr int kPagerPagesSlot = 19;
+// The block of a first load.
+inline constexpr int kFirstLoadBlock = -1;
+
+void SetPagerBlock(QStringList& slotList, int block);
+
+struct TPagedReply {
+  int Rows = 0;
+  int Pages = 0;
+  std::vector<QStringList> Columns;  // in the order asked, Rows entries each
+};
+// A row count that is no number, negative, or beyond what a column holds
+// reads as no rows.
+TPagedReply ReadPagedReply(const core::Reply& reply, const std::vector<int>& columnSlots);
+
+// "3 / 12 Pages." or, while a clicked page loads, "3 / 12 Pages. Loading...".
+QString PagerText(int page, int pages, bool loading);
+
+// What the pager shows after a reply.
+struct TPagerState {
+  bool Visible = false;
+  int Pages = 0;
+  int PageIndex = 1;
+  QString Text;
+};
+// A first load hides the pager for at most one page and otherwise shows page
+// 1; a page's reply keeps the pager on that page.
+TPagerState PagerAfterReply(int block, int pages, int currentPage, bool visible);
+
+}  // namespace zr::apps

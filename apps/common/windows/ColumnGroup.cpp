@@ -1,0 +1,65 @@
+// Column group: selection and scroll positions shared across the views.
+#include "apps/common/windows/ColumnGroup.h"
+
+#include <QListView>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "apps/common/ParallelColumnModel.h"
+
+namespace zr::apps {
+
+TColumnGroup::TColumnGroup(QObject* parent) : QObject(parent) {}
+
+void TColumnGroup::Add(QListView* view, TParallelColumnModel* model, bool follower) {
+  view->setModel(model);
+  view->setSelectionMode(QAbstractItemView::SingleSelection);
+  view->setUniformItemSizes(true);
+  members_.push_back({view, model, follower});
+  connect(view, &QListView::clicked, this,
+          [this](const QModelIndex& index) { SelectRow(index.row()); });
+  connect(view, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
+    SelectRow(index.row());
+    emit rowDoubleClicked(index.row());
+  });
+  connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& current) {
+            if (!syncing_ && current.isValid()) SelectRow(current.row());
+          });
+  connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this,
+          [this, view](int value) { Scrolled(view, value); });
+}
+
+int TColumnGroup::CurrentRow() const {
+  return row_;
+}
+
+void TColumnGroup::SelectRow(int row) {
+  row_ = row;
+  syncing_ = true;
+  for (const TMember& member : members_) {
+    const QModelIndex index = member.Model->index(row, 0);
+    if (index.isValid())
+      member.View->setCurrentIndex(index);
+    else
+      member.View->clearSelection();
+  }
+  syncing_ = false;
+}
+
+void TColumnGroup::Refresh() {
+  for (const TMember& member : members_) member.Model->Refresh();
+  int rows = 0;
+  for (const TMember& member : members_) rows = std::max(rows, member.Model->rowCount());
+  SelectRow(row_ < rows ? row_ : -1);
+}
+
+void TColumnGroup::Scrolled(QListView* source, int value) {
+  if (syncing_) return;
+  syncing_ = true;
+  for (const TMember& member : members_)
+    if (member.Follower && member.View != source) member.View->verticalScrollBar()->setValue(value);
+  syncing_ = false;
+}
+
+}  // namespace zr::apps

@@ -1,0 +1,35 @@
+// Binds a pager bar to a paged list window: the block to send, the bar's
+// visibility, page count and text after each reply, and page clicks.
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+namespace zr::core::windows {
+class TFormButtons;
+}
+
+namespace zr::apps {
+
+class TPagerBinding final : public QObject {
+  Q_OBJECT
+
+ public:
+  // Load(block) starts the window's load of that block.
+  TPagerBinding(core::windows::TFormButtons* bar, std::function<void(int block)> Load,
+                QObject* parent = nullptr);
+
+  // A first load: block -1.
+  void FirstLoad();
+  int Block() const { return block_; }
+  void ApplyReply(int pages);
+
+ private:
+  void PageClicked();
+
+  core::windows::TFormButtons* bar_;
+  std::function<void(int)> load_;
+  int block_ = -1;
+};
+
+}  // namespace zr::apps

@@ -1,0 +1,74 @@
+// Slots and sending of the access point requests.
+#include "apps/record/AccessPointRequests.h"
+
+#include "core/request/ServerObject.h"
+#include "core/wire/FieldLists.h"
+#include "platform/log/Log.h"
+
+namespace zr::apps {
+namespace {
+
+constexpr int kLoadSlotCount = 5;
+constexpr int kCashLoadSlotCount = 12;
+
+core::RequestResult Send(core::TServerObject& server, const QString& command,
+                         const QStringList& slotList, bool filterDelimiters) {
+  core::RequestOptions options;
+  options.filterDelimiters = filterDelimiters;
+  options.encrypted = true;
+  core::RequestResult result = server.Request(command, slotList, options);
+  if (!result)
+    log::Write(QStringLiteral("apps.record"), command,
+               QStringLiteral("failed: ") + result.Error().message);
+  return result;
+}
+
+QStringList Head(int count, qint64 ID, qint64 AccountID) {
+  QStringList slotList;
+  core::InitializeDataBuffer(slotList, count);
+  slotList[0] = QString::number(ID);
+  slotList[1] = QString::number(AccountID);
+  return slotList;
+}
+
+}  // namespace
+
+QStringList LoadSlots(qint64 ID, qint64 AccountID, TServiceType type) {
+  QStringList slotList = Head(kLoadSlotCount, ID, AccountID);
+  slotList[2] = QString::number(int(type));
+  return slotList;
+}
+
+QStringList CashLoadSlots(qint64 ID, qint64 AccountID) {
+  return Head(kCashLoadSlotCount, ID, AccountID);
+}
+
+QStringList CodeRequestSlots(qint64 ID, qint64 AccountID) {
+  return LoadSlots(ID, AccountID, TServiceType::Inquiry);
+}
+
+core::RequestResult RequestLoad(core::TServerObject& server, const QStringList& slotList) {
+  return Send(server, QString::fromLatin1(kLoadCommand), slotList, true);
+}
+
+core::RequestResult RequestCode(core::TServerObject& server, const QStringList& slotList) {
+  return Send(server, QString::fromLatin1(kCodeRequestCommand), slotList, true);
+}
+
+core::RequestResult RequestSave(core::TServerObject& server, TServiceType type,
+                                const QStringList& slotList) {
+  if (type == TServiceType::Inquiry)
+    return Send(server, QString::fromLatin1(kSaveFinalCommand), slotList, false);
+  return Send(server, QString::fromLatin1(kSaveCommand), slotList, true);
+}
+
+TOperationReply ReadOperationReply(const core::RequestResult& result) {
+  TOperationReply reply;
+  if (!result || result->Size() == 0) return reply;
+  reply.Answered = true;
+  reply.Ok = result->Text(0) == QStringLiteral("OK");
+  reply.Message = result->Text(1);
+  return reply;
+}
+
+}  // namespace zr::apps

@@ -1,0 +1,115 @@
+// The menu tab offscreen: filled from the demo inquiry through the real load,
+// shared selection and scrolling, the entry row and its refusals.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+
+#include "apps/menu/windows/InquiryMenuTab.h"
+#include "tests/apps/AppsSimFixture.h"
+#include "ui_InquiryMenuTab.h"
+
+namespace zr::apps {
+namespace {
+
+class InquiryMenuTabTest : public test::AppsSimTest {
+ protected:
+  void SetUp() override {
+    AppsSimTest::SetUp();
+    tab.resize(1240, 520);
+    tab.show();
+  }
+  Ui::TInquiryMenuTab& ui() { return tab.Form(); }
+  QString Shown(QListView* view, int row) { return view->model()->index(row, 0).data().toString(); }
+  void Type(QLineEdit* edit, const QString& text) {
+    edit->setText(text);
+    QTest::keyClick(edit, Qt::Key_Return);
+  }
+
+  TInquiryMenuTab tab;
+};
+
+TEST_F(InquiryMenuTabTest, TheDemoInquiryFillsColumnsAndChoosers) {
+  EXPECT_TRUE(tab.Fill(LoadDemo(5101, TServiceType::Inquiry)));
+  ASSERT_EQ(ui().ListBoxFields->model()->rowCount(), 3);
+  EXPECT_EQ(Shown(ui().ListBoxFields, 0), "Opening hours");
+  EXPECT_EQ(ui().ListBoxFields->model()->index(2, 0).data(Qt::CheckStateRole), Qt::Unchecked);
+  EXPECT_EQ(Shown(ui().ListBoxSubInquiries, 0), "Opening hours");
+  EXPECT_EQ(Shown(ui().ListBoxSubVotes, 1), "Best product");
+  EXPECT_EQ(Shown(ui().ListBoxItemsCosts, 0), "None");
+  EXPECT_EQ(Shown(ui().ListBoxItemsCosts, 1), "50");
+  EXPECT_EQ(ui().ComboBoxSubInquiries->itemText(0), "None");
+  EXPECT_EQ(ui().ComboBoxSubVotes->count(), 3);
+}
+
+TEST_F(InquiryMenuTabTest, AChosenRowIsChosenInEveryColumn) {
+  tab.Fill(LoadDemo(5101, TServiceType::Inquiry));
+  ui().ListBoxItemsCosts->setCurrentIndex(ui().ListBoxItemsCosts->model()->index(1, 0));
+  EXPECT_EQ(tab.CurrentRow(), 1);
+  for (QListView* view : {ui().ListBoxFields, ui().ListBoxHints, ui().ListBoxSubVotes})
+    EXPECT_EQ(view->currentIndex().row(), 1);
+  emit ui().ListBoxHints->doubleClicked(ui().ListBoxHints->model()->index(2, 0));
+  EXPECT_EQ(ui().EditInsertItem->text(), "Talk to us");
+  EXPECT_EQ(ui().EditInsertItemActivity->text(), "12");
+  EXPECT_EQ(tab.Menu().ItemTag(), 2);
+}
+
+TEST_F(InquiryMenuTabTest, SubVotesAndHintsMoveOnlyWhenScrolledThemselves) {
+  for (int i = 0; i < 120; ++i) Type(ui().EditInsertItem, QStringLiteral("Item %1").arg(i));
+  ASSERT_EQ(tab.Menu().Count(), 120);
+  // Delayed layouts done: choosing the last row scrolled every column.
+  QTest::qWait(100);
+  const int hints = ui().ListBoxHints->verticalScrollBar()->value();
+  const int subVotes = ui().ListBoxSubVotes->verticalScrollBar()->value();
+  ui().ListBoxItemsCosts->verticalScrollBar()->setValue(40);
+  EXPECT_EQ(ui().ListBoxFields->verticalScrollBar()->value(), 40);
+  EXPECT_EQ(ui().ListBoxImagesIDs->verticalScrollBar()->value(), 40);
+  EXPECT_EQ(ui().ListBoxHints->verticalScrollBar()->value(), hints);
+  EXPECT_EQ(ui().ListBoxSubVotes->verticalScrollBar()->value(), subVotes);
+  ui().ListBoxHints->verticalScrollBar()->setValue(10);
+  EXPECT_EQ(ui().ListBoxFields->verticalScrollBar()->value(), 10);
+  EXPECT_EQ(ui().ListBoxSubVotes->verticalScrollBar()->value(), subVotes);
+}
+
+TEST_F(InquiryMenuTabTest, DuplicatesShowThePlainMessageAndChangeNothing) {
+  Type(ui().EditInsertItem, "menu");
+  ui().EditInsertItem->setText("MENU");
+  ui().ImageInsertCost->click();
+  ui().EditInsertItem->setText("Other");
+  Type(ui().EditInsertID, "1");
+  const auto calls = Dialogs().CallsOf("ShowPlainMessage");
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0].Texts, QStringList{"Item in list already."});
+  EXPECT_EQ(calls[1].Texts, QStringList{"Item ID in list already."});
+  EXPECT_EQ(tab.Menu().Count(), 1);
+  EXPECT_EQ(ui().EditInsertItem->text(), "Other");
+  ui().ImageHelpHints->click();
+  EXPECT_TRUE(Dialogs().CallsOf("ShowPlainMessage")[2].Texts[0].startsWith("Extended Format"));
+}
+
+TEST_F(InquiryMenuTabTest, RowOperationsFollowTheSelection) {
+  tab.Fill(LoadDemo(5101, TServiceType::Inquiry));
+  tab.SelectRow(2);
+  ui().ImageUp->click();
+  EXPECT_EQ(Shown(ui().ListBoxFields, 1), "Talk to us");
+  EXPECT_EQ(Shown(ui().ListBoxActivitiesIDs, 1), "12");
+  EXPECT_EQ(tab.CurrentRow(), 1);
+  ui().ImageRemove->click();
+  EXPECT_EQ(tab.Menu().Count(), 2);
+  EXPECT_EQ(Shown(ui().ListBoxFields, 1), "Rate our shop");
+  EXPECT_EQ(Shown(ui().ListBoxSubVotes, 1), "Best product");
+  // Unticking an item changes its state.
+  ui().ListBoxFields->model()->setData(ui().ListBoxFields->model()->index(0, 0), Qt::Unchecked,
+                                       Qt::CheckStateRole);
+  EXPECT_EQ(tab.Menu().Entry(ItemStates, 0), "0");
+  ui().ButtonClear->click();
+  EXPECT_EQ(ui().ListBoxFields->model()->rowCount(), 0);
+  EXPECT_EQ(ui().ComboBoxSubInquiries->count(), 3);
+}
+
+}  // namespace
+}  // namespace zr::apps

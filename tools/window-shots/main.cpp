@@ -1,0 +1,98 @@
+// zr-window-shots --host HOST:PORT --out DIR [NAME...]: signs in against the
+// platform given, opens each named window of applications and votes (all when
+// none is named), waits for its loads and saves NAME.png. An unknown name
+// exits 2.
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include "core/home/SessionRequests.h"
+#include "core/login/Login.h"
+#include "core/windows/StyleNames.h"
+#include "platform/js/JsServices.h"
+#include "platform/js/SecurityScript.h"
+#include "platform/settings/Settings.h"
+#include "tools/window-shots/WindowTable.h"
+
+namespace {
+
+using zr::shots::TShotWindow;
+
+// The demo account by default; ZR_SHOTS_USER and ZR_SHOTS_PASSWORD name another.
+bool SignIn(const QString& host) {
+  zr::core::TLogin& session = zr::core::Login();
+  session.Initialise();
+  session.SetActiveHost(host);
+  session.SetActiveHostSSL({});
+  session.InternetConnection = true;
+  zr::core::home::TPasswordSignIn request;
+  request.User = qEnvironmentVariable("ZR_SHOTS_USER", QStringLiteral("demo"));
+  request.Password = qEnvironmentVariable("ZR_SHOTS_PASSWORD", QStringLiteral("demo-pass"));
+  const zr::core::RequestResult result =
+      zr::core::home::RequestUserLogin(zr::core::home::PasswordSignInSlots(request));
+  QString message;
+  return zr::core::home::ApplyUserLogin(session, result, request.User, request.Password, message) ==
+         zr::core::home::TSignInOutcome::SignedIn;
+}
+
+bool Shoot(const TShotWindow& entry, const QDir& out) {
+  bool loaded = false;
+  std::unique_ptr<QWidget> window = entry.Open([&loaded] { loaded = true; });
+  window->show();
+  QElapsedTimer clock;
+  clock.start();
+  while (!loaded && clock.elapsed() < 20000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  QApplication::processEvents();
+  const QString path = out.filePath(entry.Name + QStringLiteral(".png"));
+  const bool ok = loaded && window->grab().save(path);
+  QTextStream(stdout) << (ok ? "wrote " : "FAILED ") << path << "\n";
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QCommandLineParser parser;
+  const QCommandLineOption host(QStringLiteral("host"), QStringLiteral("Platform address."),
+                                QStringLiteral("HOST:PORT"));
+  const QCommandLineOption outDir(QStringLiteral("out"), QStringLiteral("Output folder."),
+                                  QStringLiteral("DIR"));
+  parser.addOptions({host, outDir});
+  parser.addPositionalArgument(QStringLiteral("NAME"), QStringLiteral("Windows to shoot."));
+  parser.process(app);
+  if (!parser.isSet(host) || !parser.isSet(outDir)) {
+    QTextStream(stderr) << "usage: zr-window-shots --host HOST:PORT --out DIR [NAME...]\n";
+    return 2;
+  }
+  std::vector<const TShotWindow*> chosen;
+  for (const QString& name : parser.positionalArguments()) {
+    const TShotWindow* entry = zr::shots::FindShotWindow(name);
+    if (!entry) {
+      QTextStream(stderr) << "unknown window: " << name << "\n";
+      return 2;
+    }
+    chosen.push_back(entry);
+  }
+  if (chosen.empty())
+    for (const TShotWindow& entry : zr::shots::ShotWindows()) chosen.push_back(&entry);
+  // A private data folder, so that shots never touch the user's.
+  QTemporaryDir data;
+  qputenv("ZR_DATA_DIR", data.path().toUtf8());
+  zr::settings::Settings::instance().Configure(QApplication::arguments().mid(0, 1));
+  zr::js::SetProcessConfig(zr::js::HostConfigFromSettings());
+  zr::core::windows::ApplyApplicationStyle(app);
+  QDir out(parser.value(outDir));
+  if (!out.mkpath(QStringLiteral("."))) return 1;
+  if (!SignIn(parser.value(host))) {
+    QTextStream(stderr) << "sign-in refused or no answer from " << parser.value(host) << "\n";
+    return 1;
+  }
+  int failures = 0;
+  for (const TShotWindow* entry : chosen) failures += !Shoot(*entry, out);
+  return failures == 0 ? 0 : 1;
+}
