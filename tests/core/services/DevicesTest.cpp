@@ -1,4 +1,6 @@
 // The card service over a fake reader, and the library deployment.
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>

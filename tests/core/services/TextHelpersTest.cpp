@@ -1,4 +1,6 @@
 // The shared text, list, link and grid helpers.
+#include <gtest/gtest.h>
+
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 
