@@ -171,14 +171,21 @@ TEST(UserInputWorkerWait, EndsOnTheLayersCloseAndTheRunsEndWhileTheDialogIsShown
                                {});
       done = true;
     });
-    PumpUntil([&] { return dialog.isVisible(); });
-    ASSERT_TRUE(dialog.isVisible()) << c.name;
-    if (c.closeLayer)
-      layer.closeRequested = true;
-    else
-      compiler.Aborted = true;
+    // Once the dialog is shown (inside its own modal loop), the worker's run is told to end.
+    bool shown = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &dialog, [&] {
+      if (shown || !dialog.isVisible()) return;
+      shown = true;
+      if (c.closeLayer)
+        layer.closeRequested = true;
+      else
+        compiler.Aborted = true;
+    });
+    poll.start(5);
     PumpUntil([&] { return done && !dialog.isVisible(); });
     worker.join();
+    EXPECT_TRUE(shown) << c.name;
     EXPECT_EQ(answer, QStringLiteral("Inputs cancelled")) << c.name;
     EXPECT_TRUE(compiler.Aborted) << c.name;
     EXPECT_FALSE(dialog.isVisible()) << c.name;
