@@ -137,7 +137,8 @@ TEST_F(UserInputDialog, AWorkersWaitEndsOnItsTimeOutWhileTheMainThreadIsBusy) {
   QString answer;
   const auto start = std::chrono::steady_clock::now();
   std::thread worker([&] {
-    answer = dialog.GetInput(*compiler, QStringLiteral("H"), QStringLiteral("A"), 1, {}, {}, {}, {});
+    answer =
+        dialog.GetInput(*compiler, QStringLiteral("H"), QStringLiteral("A"), 1, {}, {}, {}, {});
   });
   worker.join();  // the main thread never looks at its events meanwhile
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
@@ -167,8 +168,8 @@ TEST(UserInputWorkerWait, EndsOnTheLayersCloseAndTheRunsEndWhileTheDialogIsShown
     QString answer;
     std::atomic<bool> done{false};
     std::thread worker([&] {
-      answer = dialog.GetInput(compiler, QStringLiteral("H"), QStringLiteral("A"), 60, {}, {}, {},
-                               {});
+      answer =
+          dialog.GetInput(compiler, QStringLiteral("H"), QStringLiteral("A"), 60, {}, {}, {}, {});
       done = true;
     });
     // Once the dialog is shown (inside its own modal loop), the worker's run is told to end.
