@@ -101,12 +101,9 @@ int main(int argc, char** argv) {
   TZRApplication app(argc, argv);
   TZRApplication::setApplicationName(QStringLiteral("Zandorel"));
   zr::settings::Settings::instance().Configure(TZRApplication::arguments());
-  if (const QString problem = zr::settings::UnusableDataFolderMessage(
-          zr::settings::Settings::instance().LocalDataRoot());
-      !problem.isEmpty()) {
-    ShowPlainMessage(problem);
+  if (!zr::settings::AcceptDataFolder(zr::settings::Settings::instance().LocalDataRoot(),
+                                      &ShowPlainMessage))
     return 1;
-  }
   zr::js::SetProcessConfig(zr::js::HostConfigFromSettings());
   zr::http::TrustExtraCaInQt();
   zr::core::Login().SetSecretStore(zr::keyring::MakeSystemSecretStore(QStringLiteral("Zandorel")));

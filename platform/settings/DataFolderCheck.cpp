@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <cstdio>
 
 #include "platform/settings/PrivateFiles.h"
 
@@ -30,6 +31,15 @@ QString UnusableDataFolderMessage(const QString& folder) {
              "The data folder %1 cannot be used: %2.\n\nZandorel cannot remember anything "
              "without it: choose another folder with --data-dir or fix its permissions.")
       .arg(QDir::toNativeSeparators(folder), problem);
+}
+
+bool AcceptDataFolder(const QString& folder, const std::function<void(const QString&)>& show) {
+  const QString message = UnusableDataFolderMessage(folder);
+  if (message.isEmpty()) return true;
+  std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+  std::fflush(stderr);
+  if (show) show(message);
+  return false;
 }
 
 }  // namespace zr::settings

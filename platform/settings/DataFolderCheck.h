@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 namespace zr::settings {
 
@@ -12,5 +13,8 @@ QString DataFolderProblem(const QString& folder);
 // The message for the user naming the folder and the reason; empty when the
 // folder is usable.
 QString UnusableDataFolderMessage(const QString& folder);
+// True when the folder is usable; else its message goes to stderr (a box
+// alone says nothing to a terminal or a service log) and to `show`.
+bool AcceptDataFolder(const QString& folder, const std::function<void(const QString&)>& show);
 
 }  // namespace zr::settings

@@ -19,6 +19,8 @@ bool MakePrivateDir(const QString& path) {
   // Every folder made here is private, not only the last: mkpath would leave
   // the parents it makes open to everyone.
   const QString absolute = QDir::cleanPath(QDir(path).absolutePath());
+  // A file standing where the folder should be keeps its mode: it is not ours to change.
+  if (const QFileInfo target(absolute); target.exists() && !target.isDir()) return false;
   QStringList missing;
   for (QFileInfo info(absolute); !info.exists() && !info.isSymLink();
        info = QFileInfo(info.absolutePath()))

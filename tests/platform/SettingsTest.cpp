@@ -8,6 +8,7 @@
 #include "platform/log/Log.h"
 #include "platform/settings/ConfigSections.h"
 #include "platform/settings/DataFolderCheck.h"
+#include "platform/settings/PrivateFiles.h"
 #include "platform/settings/RegionalSettings.h"
 #include "platform/settings/Settings.h"
 #include "tests/support/TempDataDir.h"
@@ -151,6 +152,33 @@ TEST_F(SettingsTest, AnUnusableDataFolderIsNamedWithTheReason) {
   EXPECT_EQ(DataFolderProblem(fresh), "");
   EXPECT_EQ(UnusableDataFolderMessage(fresh), "");
   EXPECT_EQ(QDir(fresh).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+TEST_F(SettingsTest, ADataDirThatIsAFileIsToldOnStderrAndKeepsItsMode) {
+  const QString file = dataDir.filePath("plain");
+  writeFile(file, "x");
+  const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                    QFileDevice::ReadOther;
+  ASSERT_TRUE(QFile::setPermissions(file, mode));
+  Settings s;
+  s.Configure({"zandorel", "--data-dir", file});
+  EXPECT_EQ(s.LocalDataRoot(), file);
+  QStringList shown;
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(AcceptDataFolder(s.LocalDataRoot(), [&](const QString& m) { shown.append(m); }));
+  const std::string told = testing::internal::GetCapturedStderr();
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_TRUE(shown[0].contains("it is a file, not a folder"));
+  EXPECT_EQ(told, (shown[0] + "\n").toStdString());
+  EXPECT_EQ(QFileInfo(file).permissions() & 0x0777, QFileDevice::Permissions(0x0644));
+  EXPECT_FALSE(MakePrivateDir(file));
+  EXPECT_EQ(QFileInfo(file).permissions() & 0x0777, QFileDevice::Permissions(0x0644));
+  // A usable folder says nothing anywhere.
+  shown.clear();
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(AcceptDataFolder(dataDir.path(), [&](const QString& m) { shown.append(m); }));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_TRUE(shown.isEmpty());
 }
 
 TEST_F(SettingsTest, AReadOnlyDataFolderIsRefused) {

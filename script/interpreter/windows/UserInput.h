@@ -21,7 +21,9 @@ class TUserInput final : public QDialog, public IUserInput {
   explicit TUserInput(QWidget* parent = nullptr);
   ~TUserInput() override;
 
-  // Modal on the main thread; from another thread, a blocking queued call to it.
+  // Modal on the dialog's thread. From another thread the prompt is queued to it and the caller
+  // waits until it is answered, the input times out, the layer asks to close or the run is
+  // aborted; the dialog's thread never waits for the caller.
   QString GetInput(TiCompiler& Compiler, const QString& Header, const QString& Inputs, int TimeOut,
                    const QString& FieldsOptions, const QString& FieldsOptionsSeperator,
                    const QString& FieldsValuesReturnSeperator,
@@ -44,11 +46,23 @@ class TUserInput final : public QDialog, public IUserInput {
   bool Cancelled = false;
 
  private:
-  QString RunModal(TiCompiler& Compiler, const QString& Header, const QString& Inputs, int TimeOut,
-                   const QString& FieldsOptions, const QString& optionsSeparator,
-                   const QString& returnSeparator, const QString& propertiesSeparator);
-  void FillRows(const QString& Header, const QString& Inputs, const QString& FieldsOptions,
-                const QString& optionsSeparator, const QString& propertiesSeparator);
+  struct TPrompt {
+    QString Header;
+    QString Inputs;
+    int TimeOut = 0;  // seconds
+    QString FieldsOptions;
+    QString optionsSeparator;
+    QString returnSeparator;
+    QString propertiesSeparator;
+  };
+  struct TWorkerWait;
+
+  // Null Compiler: the caller marks its own run aborted (a worker's run may be gone by then).
+  QString RunModal(TiCompiler* Compiler, const TPrompt& prompt);
+  QString WaitFromWorker(TiCompiler& Compiler, const TPrompt& prompt);
+  void AnswerWorker(const std::shared_ptr<TWorkerWait>& wait, const TPrompt& prompt);
+  void CancelIfAbandoned();
+  void FillRows(const TPrompt& prompt);
   void StopTimers();
   bool AnyValueEmpty() const;
 
@@ -58,6 +72,9 @@ class TUserInput final : public QDialog, public IUserInput {
   QTimer TimerTimeOut;
   QTimer TimerTimeOutCounter;
   QTimer TimerRefresh;
+  QTimer TimerAbandoned;
+  bool running_ = false;
+  std::shared_ptr<TWorkerWait> worker_;  // the worker whose prompt is shown, if any
 };
 
 }  // namespace zr::interp

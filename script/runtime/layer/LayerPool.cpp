@@ -1,5 +1,6 @@
 // The layer as the service objects' host: its pool, the script synchronisation and the
 // values service objects read from it.
+#include <QCoreApplication>
 #include <QPointer>
 #include <QThreadPool>
 
@@ -41,18 +42,21 @@ void TMultipurposeLayer::ZRScriptDownload2() {
     QMutexLocker lock(&syncMutex_);
     sync = bulkSync_;
   }
+  // The pool thread only carries the pointer: whether the layer still lives is asked on the
+  // application's thread, where the layer is destroyed.
   QPointer<TMultipurposeLayer> self(this);
-  QThreadPool::globalInstance()->start([self, sync, texts = Scripts.SyncTexts()] {
+  QThreadPool::globalInstance()->start([self, sync, texts = Scripts.SyncTexts()]() mutable {
     interp::TAllResultTypeExtended result;
     try {
       result = sync->ZRScriptDownload2(texts);
     } catch (...) {
       result.ResultBoolean = true;  // nothing to report; the next round tries again
     }
-    if (!self) return;
+    QObject* home = QCoreApplication::instance();
+    if (!home) return;
     QMetaObject::invokeMethod(
-        self.data(),
-        [self, result] {
+        home,
+        [self = std::move(self), result] {
           if (!self) return;
           self->TimerLoadZRScripts.start();
           if (!result.ResultBoolean && !result.ResultString.isEmpty())

@@ -1,15 +1,17 @@
 // The desktop input dialog: rows from captions and options, the refusal of a missing value, the
-// countdown, the time-out, the answer text and the blocking call from a worker thread.
+// countdown, the time-out, the answer text and a worker thread's wait and how it ends.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QTimer>
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "script/interpreter/Compiler.h"
 #include "script/interpreter/UserInputFields.h"
 #include "script/interpreter/windows/UserInput.h"
+#include "tests/script/interpreter/FakeRuntime.h"
 
 namespace zr::interp::test {
 namespace {
@@ -102,6 +104,15 @@ TEST_F(UserInputDialog, EmptyHeaderShowsNothing) {
   EXPECT_FALSE(compiler->Aborted);
 }
 
+// Runs the event loop until `done` or about 20 s have passed.
+void PumpUntil(const std::function<bool()>& done) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!done() && std::chrono::steady_clock::now() < deadline) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
 TEST_F(UserInputDialog, WorkerThreadWaitsForTheMainThreadsDialog) {
   QString answer;
   std::atomic<bool> done{false};
@@ -110,15 +121,110 @@ TEST_F(UserInputDialog, WorkerThreadWaitsForTheMainThreadsDialog) {
                              QStringLiteral("1;0;v"), QStringLiteral("|"), {}, QStringLiteral(";"));
     done = true;
   });
-  // The queued call opens the dialog here; Send answers it.
+  // The queued prompt opens the dialog here; Send answers it.
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, &dialog, [&] {
     if (dialog.isVisible()) dialog.PressSend();
   });
   poll.start(5);
-  for (int i = 0; i < 2000 && !done; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  PumpUntil([&] { return done.load(); });
   worker.join();
   EXPECT_EQ(answer, QStringLiteral("v"));
+  EXPECT_FALSE(compiler->Aborted);
+}
+
+TEST_F(UserInputDialog, AWorkersWaitEndsOnItsTimeOutWhileTheMainThreadIsBusy) {
+  QString answer;
+  const auto start = std::chrono::steady_clock::now();
+  std::thread worker([&] {
+    answer =
+        dialog.GetInput(*compiler, QStringLiteral("H"), QStringLiteral("A"), 1, {}, {}, {}, {});
+  });
+  worker.join();  // the main thread never looks at its events meanwhile
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  EXPECT_EQ(answer, QStringLiteral("Inputs cancelled"));
+  EXPECT_TRUE(compiler->Aborted);
+  // The prompt reaching the dialog afterwards is dropped, not shown.
+  bool shownLater = false;
+  Then([&] { shownLater = dialog.isVisible(); });
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(shownLater);
+  EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST(UserInputWorkerWait, EndsOnTheLayersCloseAndTheRunsEndWhileTheDialogIsShown) {
+  const struct {
+    const char* name;
+    bool closeLayer;
+  } cases[] = {{"layer close request", true}, {"run aborted", false}};
+  for (const auto& c : cases) {
+    FakeRuntimeLayer layer;
+    TCompilerHost host;
+    host.ExecutableName = QStringLiteral("zandorel");
+    host.RuntimeLayer = &layer;
+    TiCompiler compiler(host);
+    TUserInput dialog;
+    QString answer;
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+      answer =
+          dialog.GetInput(compiler, QStringLiteral("H"), QStringLiteral("A"), 60, {}, {}, {}, {});
+      done = true;
+    });
+    // Once the dialog is shown (inside its own modal loop), the worker's run is told to end.
+    bool shown = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &dialog, [&] {
+      if (shown || !dialog.isVisible()) return;
+      shown = true;
+      if (c.closeLayer)
+        layer.closeRequested = true;
+      else
+        compiler.Aborted = true;
+    });
+    poll.start(5);
+    PumpUntil([&] { return done && !dialog.isVisible(); });
+    worker.join();
+    EXPECT_TRUE(shown) << c.name;
+    EXPECT_EQ(answer, QStringLiteral("Inputs cancelled")) << c.name;
+    EXPECT_TRUE(compiler.Aborted) << c.name;
+    EXPECT_FALSE(dialog.isVisible()) << c.name;
+  }
+}
+
+TEST(UserInputWorkerWait, TwoWorkersPromptsAreShownOneAfterTheOther) {
+  TCompilerHost host;
+  host.ExecutableName = QStringLiteral("zandorel");
+  TiCompiler first(host);
+  TiCompiler second(host);
+  TUserInput dialog;
+  QStringList headers;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &dialog, [&] {
+    if (!dialog.isVisible()) return;
+    headers.append(dialog.RowCaption(0));
+    dialog.SetRowValue(0, dialog.RowCaption(0).toLower());
+    dialog.PressSend();
+  });
+  poll.start(5);
+  std::atomic<int> done{0};
+  QString a;
+  QString b;
+  std::thread one([&] {
+    a = dialog.GetInput(first, QStringLiteral("H"), QStringLiteral("One"), 30, {}, {}, {}, {});
+    ++done;
+  });
+  std::thread two([&] {
+    b = dialog.GetInput(second, QStringLiteral("H"), QStringLiteral("Two"), 30, {}, {}, {}, {});
+    ++done;
+  });
+  PumpUntil([&] { return done == 2; });
+  one.join();
+  two.join();
+  EXPECT_EQ(a, QStringLiteral("one"));
+  EXPECT_EQ(b, QStringLiteral("two"));
+  EXPECT_EQ(headers.size(), 2);
 }
 
 }  // namespace
