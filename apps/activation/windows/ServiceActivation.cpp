@@ -1,6 +1,8 @@
 // The road to the activation window.
 #include "apps/activation/windows/ServiceActivation.h"
 
+#include <utility>
+
 #include "apps/activation/windows/ServicePayment.h"
 #include "apps/common/windows/SharedWindow.h"
 

@@ -6,6 +6,7 @@
 #include "apps/common/RequestTask.h"
 #include "apps/common/windows/PagedGrid.h"
 #include "core/login/Login.h"
+#include "core/windows/FormButtons.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "ui_ZRServicesBillingList.h"

@@ -98,6 +98,13 @@ TEST_F(BillingListTest, AddAlwaysReloadsEditOnlyWhenTheEditorSaved) {
   EXPECT_EQ(opened, (QStringList{"0 5101 1", "61 5101 1", "61 5101 1"}));
 }
 
+// Dates and hours in the formats the replies use, for the test's span.
+struct TPinnedRegional {
+  TPinnedRegional() { settings::SetRegional(settings::FormatSettings::Invariant()); }
+  ~TPinnedRegional() { settings::SetRegional(previous); }
+  settings::FormatSettings previous = settings::Regional();
+};
+
 class BillingEditorTest : public test::AppsSimTest {
  protected:
   void SetUp() override {
@@ -119,6 +126,7 @@ class BillingEditorTest : public test::AppsSimTest {
   }
   Ui::TZRServicesBilling& ui() { return editor.Form(); }
 
+  TPinnedRegional regional;
   TZRServicesBilling editor;
 };
 

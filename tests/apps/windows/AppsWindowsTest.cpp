@@ -15,8 +15,9 @@ namespace zr::apps {
 namespace {
 
 using test::WaitUntil;
+using AppsWindowsTest = test::AppsSimTest;
 
-TEST_F(test::AppsSimTest, AppsWindowsOpenTheCodesListAndForwardTheRest) {
+TEST_F(AppsWindowsTest, TheCodesListOpensAndTheRestIsForwarded) {
   auto standIns = std::make_shared<core::neighbours::TRecordingNeighbours>();
   TAppsWindows windows(standIns);
   windows.ShowUssdFolders(3);
