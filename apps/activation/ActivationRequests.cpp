@@ -1,8 +1,8 @@
 // Slots and replies of the service activation.
 #include "apps/activation/ActivationRequests.h"
 
-#include "apps/common/PagerReader.h"
 #include "apps/common/LoggedRequest.h"
+#include "apps/common/PagerReader.h"
 #include "core/wire/FieldLists.h"
 
 namespace zr::apps {
@@ -77,9 +77,9 @@ std::optional<TPaymentOperators> ReadOperators(const core::RequestResult& result
 
 std::optional<TServicePrices> ReadServicePrices(const core::RequestResult& result) {
   if (!result || result->Text(0) != QStringLiteral("OK")) return std::nullopt;
-  TPagedReply duration = ReadColumnGroup(
-      *result, DurationCount,
-      {DurationTexts, PriceNames, PriceDescriptions, DurationAmounts, Durations});
+  TPagedReply duration =
+      ReadColumnGroup(*result, DurationCount,
+                      {DurationTexts, PriceNames, PriceDescriptions, DurationAmounts, Durations});
   TPagedReply access =
       ReadColumnGroup(*result, AccessCount, {AccessTexts, AccessAmounts, AccessCounts});
   auto& d = duration.Columns;
@@ -94,8 +94,7 @@ std::optional<TActivationChoice> TakeActivationChoice(const TServicePrices& pric
                                                       int durationIndex, int accessIndex,
                                                       int operatorIndex) {
   const TDurationPrices& d = prices.Duration;
-  if (durationIndex < 0 || durationIndex >= d.Amounts.size() ||
-      durationIndex >= d.Durations.size())
+  if (durationIndex < 0 || durationIndex >= d.Amounts.size() || durationIndex >= d.Durations.size())
     return std::nullopt;
   if (operatorIndex < 0 || operatorIndex >= operators.IDs.size() ||
       operatorIndex >= operators.Currencies.size())
@@ -124,7 +123,8 @@ core::RequestResult RequestOperators(core::TServerObject& server, qint64 Account
 
 core::RequestResult RequestServicePrices(core::TServerObject& server, qint64 AccountID,
                                          qint64 SertiveID, int SertiveType) {
-  return SendLogged(server, Category(), kServicesCommand, ServicesSlots(AccountID, SertiveID, SertiveType));
+  return SendLogged(server, Category(), kServicesCommand,
+                    ServicesSlots(AccountID, SertiveID, SertiveType));
 }
 
 core::RequestResult RequestActivate(core::TServerObject& server, const TActivationChoice& choice) {

@@ -79,10 +79,10 @@ void ReadFlags(const core::Reply& reply, TBillingPlan& plan) {
 
 const QStringList& ExpiryEntries() {
   static const QStringList entries{
-      QStringLiteral("Never"),          QStringLiteral("After X Seconds"),
+      QStringLiteral("Never"),           QStringLiteral("After X Seconds"),
       QStringLiteral("After X Minutes"), QStringLiteral("After X Hours"),
-      QStringLiteral("After X Days"),   QStringLiteral("After X Week"),
-      QStringLiteral("After X Months"), QStringLiteral("After X Year")};
+      QStringLiteral("After X Days"),    QStringLiteral("After X Week"),
+      QStringLiteral("After X Months"),  QStringLiteral("After X Year")};
   return entries;
 }
 

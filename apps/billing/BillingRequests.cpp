@@ -55,9 +55,9 @@ std::vector<TGridRow> BillingGridRows(const TPagedReply& list) {
   for (int row = 0; row < list.Rows; ++row) {
     const std::optional<QString> disabled = FalseTrueText(c[Disabled][row]);
     if (!disabled) break;
-    rows.push_back({c[PlanID][row],
-                    {c[ZRCredit][row], c[GsmCredit][row], c[Currency][row], *disabled,
-                     c[Infos][row]}});
+    rows.push_back(
+        {c[PlanID][row],
+         {c[ZRCredit][row], c[GsmCredit][row], c[Currency][row], *disabled, c[Infos][row]}});
   }
   return rows;
 }

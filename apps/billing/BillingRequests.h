@@ -27,10 +27,9 @@ QStringList BillingDeleteSlots(qint64 planID);
 // 4 slots: the plan, account, "1".
 QStringList BillingLoadSlots(qint64 planID, qint64 AccountID);
 
-inline const QStringList kBillingGridHeaders{QStringLiteral("ZR Credit"),
-                                             QStringLiteral("GSM Credit"),
-                                             QStringLiteral("Currency"), QStringLiteral("Disabled"),
-                                             QStringLiteral("Infos")};
+inline const QStringList kBillingGridHeaders{
+    QStringLiteral("ZR Credit"), QStringLiteral("GSM Credit"), QStringLiteral("Currency"),
+    QStringLiteral("Disabled"), QStringLiteral("Infos")};
 // The list reply split by the pager convention.
 TPagedReply ReadBillingList(const core::Reply& reply);
 // One grid row per reply row, keyed by the plan; a "Disabled" value other

@@ -27,8 +27,7 @@ std::optional<TCashCollectLoaded> ReadCashCollect(const core::RequestResult& res
   TCashCollectLoaded loaded;
   loaded.Disabled = reply.Text(R::Disabled) == QStringLiteral("1");
   core::GetIDListDyn(reply.Text(R::OperatorIDs), loaded.OperatorIDs, u",", true, false, false);
-  core::GetIDListDyn(reply.Text(R::OperatorNames), loaded.OperatorNames, u",", true, false,
-                     false);
+  core::GetIDListDyn(reply.Text(R::OperatorNames), loaded.OperatorNames, u",", true, false, false);
   // The selector shows names: identifiers without a name are cut off.
   loaded.OperatorIDs = loaded.OperatorIDs.mid(0, loaded.OperatorNames.size());
   while (loaded.OperatorNames.size() > loaded.OperatorIDs.size()) loaded.OperatorNames.removeLast();
@@ -41,8 +40,8 @@ QStringList CashCollectSaveSlots(const TCashCollectSave& save) {
   s[S::ID] = QString::number(save.ID);
   s[S::AccountID] = QString::number(save.AccountID);
   s[S::Name] = save.OperatorName;
-  s[S::Description] =
-      IsMarket(save.ServiceType) ? QStringLiteral("Market service") : QStringLiteral("Cash Collect service");
+  s[S::Description] = IsMarket(save.ServiceType) ? QStringLiteral("Market service")
+                                                 : QStringLiteral("Cash Collect service");
   for (const int flag : {int(S::ContentType), int(S::Public), int(S::GrantAllAccess),
                          int(S::OwnDataOnly), int(S::Rate), int(S::VotingFrequency)})
     s[flag] = QStringLiteral("0");

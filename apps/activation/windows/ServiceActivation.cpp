@@ -16,8 +16,7 @@ TActivateService& Override() {
 
 }  // namespace
 
-core::records::TAllResultType ActivateService(qint64 AccountID, qint64 SertiveID,
-                                              int SertiveType) {
+core::records::TAllResultType ActivateService(qint64 AccountID, qint64 SertiveID, int SertiveType) {
   if (Override()) return Override()(AccountID, SertiveID, SertiveType);
   return SharedWindow<TServicePayment>().Activate(AccountID, SertiveID, SertiveType);
 }

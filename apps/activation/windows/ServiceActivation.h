@@ -13,8 +13,7 @@ using TActivateService = std::function<core::records::TAllResultType(
     qint64 AccountID, qint64 SertiveID, int SertiveType)>;
 
 // Main thread only: modal.
-core::records::TAllResultType ActivateService(qint64 AccountID, qint64 SertiveID,
-                                              int SertiveType);
+core::records::TAllResultType ActivateService(qint64 AccountID, qint64 SertiveID, int SertiveType);
 
 // Replaces the window for a scope and puts the previous road back.
 class TScopedServiceActivation final {

@@ -93,7 +93,8 @@ void TServicePayment::ActionLoadOperators() {
 void TServicePayment::ActionLoadService() {
   StartRequestTask(
       this,
-      [account = SessionAccount(), id = sertiveID_, type = sertiveType_](core::TServerObject& server) {
+      [account = SessionAccount(), id = sertiveID_,
+       type = sertiveType_](core::TServerObject& server) {
         return ReadServicePrices(RequestServicePrices(server, account, id, type));
       },
       [generation = generation_](TServicePayment& window, std::optional<TServicePrices> read) {

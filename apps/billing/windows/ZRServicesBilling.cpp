@@ -113,8 +113,8 @@ void TZRServicesBilling::ActionLoad() {
 
 void TZRServicesBilling::Loaded(const core::Reply& reply) {
   iDataBuffer_ = reply;
-  const std::optional<TLoadedBillingPlan> loaded = ReadBillingPlan(
-      reply, settings::Regional(), QDate::currentDate(), QTime::currentTime());
+  const std::optional<TLoadedBillingPlan> loaded =
+      ReadBillingPlan(reply, settings::Regional(), QDate::currentDate(), QTime::currentTime());
   if (loaded) {
     ShowPlan(*loaded);
     ui_->BSave->setEnabled(true);
@@ -126,9 +126,9 @@ void TZRServicesBilling::Loaded(const core::Reply& reply) {
 
 void TZRServicesBilling::ShowNoPlan() {
   ui_->CheckBoxDisabled->setChecked(false);
-  for (QCheckBox* box : {ui_->CheckBoxAllDays, ui_->CheckBoxMon, ui_->CheckBoxTur,
-                         ui_->CheckBoxWed, ui_->CheckBoxTue, ui_->CheckBoxFri, ui_->CheckBoxSat,
-                         ui_->CheckBoxSun, ui_->CheckBoxAllDates, ui_->CheckBoxAllTimes})
+  for (QCheckBox* box : {ui_->CheckBoxAllDays, ui_->CheckBoxMon, ui_->CheckBoxTur, ui_->CheckBoxWed,
+                         ui_->CheckBoxTue, ui_->CheckBoxFri, ui_->CheckBoxSat, ui_->CheckBoxSun,
+                         ui_->CheckBoxAllDates, ui_->CheckBoxAllTimes})
     box->setChecked(true);
 }
 
@@ -175,9 +175,8 @@ TBillingPlan TZRServicesBilling::ReadControls() const {
   plan.From = ui_->DateFrom->date();
   plan.To = ui_->DateTo->date();
   plan.AllDays = ui_->CheckBoxAllDays->isChecked();
-  const QCheckBox* days[] = {ui_->CheckBoxMon, ui_->CheckBoxTur, ui_->CheckBoxWed,
-                             ui_->CheckBoxTue, ui_->CheckBoxFri, ui_->CheckBoxSat,
-                             ui_->CheckBoxSun};
+  const QCheckBox* days[] = {ui_->CheckBoxMon, ui_->CheckBoxTur, ui_->CheckBoxWed, ui_->CheckBoxTue,
+                             ui_->CheckBoxFri, ui_->CheckBoxSat, ui_->CheckBoxSun};
   for (int day = 0; day < 7; ++day) plan.Days[size_t(day)] = days[day]->isChecked();
   plan.ZRCredit = ui_->EditZRCredit->text();
   plan.Currency = ui_->PopupBoxCurrency->currentText();

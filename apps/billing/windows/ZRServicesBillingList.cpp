@@ -6,8 +6,8 @@
 #include "apps/common/RequestTask.h"
 #include "apps/common/windows/PagedGrid.h"
 #include "core/login/Login.h"
-#include "core/windows/FormButtons.h"
 #include "core/windows/DialogChrome.h"
+#include "core/windows/FormButtons.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "ui_ZRServicesBillingList.h"
 
@@ -20,8 +20,9 @@ TZRServicesBillingList::TZRServicesBillingList(QWidget* parent)
   ui_->setupUi(this);
   core::windows::PrepareDialogWindow(this);
   resize(638, 444);
-  grid_ = new TPagedGrid(ui_->StringGridList, ui_->LayoutPager, kBillingGridHeaders,
-                         [this](int block) { ActionLoad(block); }, this);
+  grid_ = new TPagedGrid(
+      ui_->StringGridList, ui_->LayoutPager, kBillingGridHeaders,
+      [this](int block) { ActionLoad(block); }, this);
   connect(ui_->CornerButton3, &QPushButton::clicked, this, &QDialog::reject);
   connect(ui_->BClose, &QPushButton::clicked, this, &QDialog::reject);
   connect(ui_->BReload, &QPushButton::clicked, grid_, &TPagedGrid::FirstLoad);

@@ -100,13 +100,17 @@ void TCashCollectForm::ActionSave() {
     Alert(QStringLiteral("Select Operator..."));
     return;
   }
-  TCashCollectSave save{id_, SessionAccount(), serviceType_, ui_->PopupBoxOperator->currentText(),
-                        operatorIDs_[chosen], ui_->CheckBoxDisabled->isChecked()};
+  TCashCollectSave save{id_,
+                        SessionAccount(),
+                        serviceType_,
+                        ui_->PopupBoxOperator->currentText(),
+                        operatorIDs_[chosen],
+                        ui_->CheckBoxDisabled->isChecked()};
   SetBusy(true);
   StartRequestTask(
       this,
-      [slotList = CashCollectSaveSlots(save), type = TServiceType(serviceType_)](
-          core::TServerObject& server) {
+      [slotList = CashCollectSaveSlots(save),
+       type = TServiceType(serviceType_)](core::TServerObject& server) {
         return ReadOperationReply(RequestSave(server, type, slotList));
       },
       [](TCashCollectForm& window, const TOperationReply& reply) { window.Saved(reply); },

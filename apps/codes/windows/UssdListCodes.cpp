@@ -26,8 +26,9 @@ TUssdListCodes::TUssdListCodes(QWidget* parent)
   ui_->setupUi(this);
   core::windows::PrepareDialogWindow(this);
   resize(650, 466);
-  grid_ = new TPagedGrid(ui_->StringGridList, ui_->LayoutPager, kCodesGridHeaders,
-                         [this](int block) { ActionLoad(block); }, this);
+  grid_ = new TPagedGrid(
+      ui_->StringGridList, ui_->LayoutPager, kCodesGridHeaders,
+      [this](int block) { ActionLoad(block); }, this);
   connect(ui_->CornerButton3, &QPushButton::clicked, this, &QDialog::reject);
   connect(ui_->BClose, &QPushButton::clicked, this, &QDialog::reject);
   connect(ui_->BReload, &QPushButton::clicked, grid_, &TPagedGrid::FirstLoad);
@@ -98,8 +99,8 @@ void TUssdListCodes::Delete() {
   SetBusy(true);
   StartRequestTask(
       this,
-      [code = key.toLongLong(), filter = ui_->PopupBoxType->currentIndex()](
-          core::TServerObject& server) {
+      [code = key.toLongLong(),
+       filter = ui_->PopupBoxType->currentIndex()](core::TServerObject& server) {
         return ReadOperationReply(RequestCodeDelete(server, code, filter));
       },
       [](TUssdListCodes& window, const TOperationReply& reply) { window.Deleted(reply); },

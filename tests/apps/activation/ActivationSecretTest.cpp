@@ -47,8 +47,7 @@ TEST_F(ActivationSecretTest, ThePinIsNeverLoggedKeptOrReplayed) {
   core::Login().TimerSaveStateTimer();
   core::Login().WritePertinentCache();
   EXPECT_FALSE(logLines.isEmpty());
-  for (const QString& line : logLines)
-    EXPECT_FALSE(line.contains("54321")) << line.toStdString();
+  for (const QString& line : logLines) EXPECT_FALSE(line.contains("54321")) << line.toStdString();
   QDirIterator files(dataDir.path(), QDir::Files, QDirIterator::Subdirectories);
   while (files.hasNext()) {
     QFile file(files.next());

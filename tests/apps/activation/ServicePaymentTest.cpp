@@ -81,7 +81,8 @@ TEST_F(ServicePaymentTest, AnotherLinesPricesNeverStayAndNothingIsSentWithoutThe
   window.Prepare(1001, 5401, 4);
   window.show();
   EXPECT_EQ(ui().EditPin->text(), "");
-  ASSERT_TRUE(WaitUntil([&] { return RequestsOf(kServicesCommand).size() == 2 && !window.Busy(); }));
+  ASSERT_TRUE(
+      WaitUntil([&] { return RequestsOf(kServicesCommand).size() == 2 && !window.Busy(); }));
   QThreadPool::globalInstance()->waitForDone();
   QCoreApplication::processEvents();
   EXPECT_EQ(ui().PopupBoxCosts->count(), 0);

@@ -38,8 +38,8 @@ QStringList StoredPlan() {
 }
 
 TLoadedBillingPlan Read(const QStringList& reply) {
-  const auto loaded = ReadBillingPlan(core::Reply(reply), settings::FormatSettings::Invariant(),
-                                      kToday, kNow);
+  const auto loaded =
+      ReadBillingPlan(core::Reply(reply), settings::FormatSettings::Invariant(), kToday, kNow);
   EXPECT_TRUE(loaded);
   return loaded.value_or(TLoadedBillingPlan{});
 }
@@ -58,14 +58,14 @@ TEST(BillingPlan, AStoredPlanIsSavedBackSlotForSlot) {
   plan.Channel = loaded.Channel;
   plan.LinkID = loaded.LinkIDs[loaded.Link];
   plan.OperatorID = loaded.OperatorIDs[loaded.Operator];
-  const QStringList s = BillingSaveSlots({0, 1001, 2001, 5101, 1}, plan,
-                                         settings::FormatSettings::Invariant());
+  const QStringList s =
+      BillingSaveSlots({0, 1001, 2001, 5101, 1}, plan, settings::FormatSettings::Invariant());
   QStringList expected(42, QString());
-  const QStringList head{"0",   "1001", "2001", "0", "1", "1/3/2024", "31/12/2024", "0", "1",
-                         "1",   "1",    "1",    "1", "0", "0",        "0"};
+  const QStringList head{"0", "1001", "2001", "0", "1", "1/3/2024", "31/12/2024", "0",
+                         "1", "1",    "1",    "1", "1", "0",        "0",          "0"};
   for (int i = 0; i < head.size(); ++i) expected[i] = head[i];
-  const QStringList tail{"XAF", "2", "1", "1", "0", "0", "5101", "1", "0",
-                         "08:00:00", "18:00:00", "2", "1", "0", "8"};
+  const QStringList tail{"XAF", "2",        "1",        "1", "0", "0", "5101", "1",
+                         "0",   "08:00:00", "18:00:00", "2", "1", "0", "8"};
   for (int i = 0; i < tail.size(); ++i) expected[18 + i] = tail[i];
   EXPECT_EQ(s, expected);
 }

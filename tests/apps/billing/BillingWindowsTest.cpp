@@ -33,7 +33,8 @@ class BillingListTest : public test::AppsSimTest {
     ASSERT_TRUE(LoadsAnswered(1));
   }
   bool LoadsAnswered(size_t count) {
-    return WaitUntil([&] { return RequestsOf(kBillingListCommand).size() == count && !list.Busy(); });
+    return WaitUntil(
+        [&] { return RequestsOf(kBillingListCommand).size() == count && !list.Busy(); });
   }
   TGridModel& Model() { return list.Grid().Model(); }
 
@@ -119,7 +120,8 @@ class BillingEditorTest : public test::AppsSimTest {
   void OpenOn(qint64 plan) {
     editor.Prepare(plan, 5101, 1);
     editor.show();
-    ASSERT_TRUE(WaitUntil([&] { return !RequestsOf(kBillingLoadCommand).empty() && !editor.Busy(); }));
+    ASSERT_TRUE(
+        WaitUntil([&] { return !RequestsOf(kBillingLoadCommand).empty() && !editor.Busy(); }));
   }
   bool Saved() {
     return WaitUntil([&] { return !RequestsOf(kBillingSaveCommand).empty() && !editor.Busy(); });
@@ -138,11 +140,10 @@ TEST_F(BillingEditorTest, ANewPlanLoadsAndSavesBackEverySlot) {
   QTest::mouseClick(ui().BSave, Qt::LeftButton);
   ASSERT_TRUE(Saved());
   QStringList expected(42, QString());
-  const QStringList sent{"0",        "1001",       "2001", "0", "1", "1/3/2024", "31/12/2024",
-                         "0",        "1",          "1",    "1", "1", "1",        "0",
-                         "0",        "0",          "",     "",  "XAF", "2",      "1",
-                         "1",        "0",          "0",    "5101", "1", "0",     "08:00:00",
-                         "18:00:00", "2",          "1",    "0",    "8"};
+  const QStringList sent{
+      "0", "1001", "2001", "0", "1", "1/3/2024", "31/12/2024", "0",   "1", "1", "1",
+      "1", "1",    "0",    "0", "0", "",         "",           "XAF", "2", "1", "1",
+      "0", "0",    "5101", "1", "0", "08:00:00", "18:00:00",   "2",   "1", "0", "8"};
   for (int i = 0; i < sent.size(); ++i) expected[i] = sent[i];
   EXPECT_EQ(RequestsOf(kBillingSaveCommand)[0].slotList, expected);
   ASSERT_TRUE(WaitUntil([&] { return !editor.isVisible(); }));

@@ -66,7 +66,8 @@ TEST_F(CashCollectFormTest, AStoredLineActivatesWithItsTypeAndAForeignOperatorAs
   EXPECT_EQ(activated, QStringList{"1001 5501 5"});
   ui().PopupBoxOperator->setCurrentIndex(-1);
   form.ActionSave();
-  EXPECT_EQ(Dialogs().CallsOf("ShowMessage")[0].Texts, (QStringList{"Select Operator...", "Alert"}));
+  EXPECT_EQ(Dialogs().CallsOf("ShowMessage")[0].Texts,
+            (QStringList{"Select Operator...", "Alert"}));
 }
 
 TEST_F(CashCollectFormTest, AStoredLineThatDidNotLoadIsNeverOverwritten) {

@@ -44,9 +44,8 @@ TEST_F(UssdListCodesTest, ShowingLoadsTheFirstBlockOfAllCodes) {
   EXPECT_EQ(first[1], "0");
   EXPECT_EQ(first[12], "-1");
   ASSERT_EQ(Model().rowCount(), 2);
-  EXPECT_EQ(Model().Rows()[1].Cells,
-            (QStringList{"*803#", "237", "30/06/2026", "True", "Votes", "False",
-                         "Best product vote"}));
+  EXPECT_EQ(Model().Rows()[1].Cells, (QStringList{"*803#", "237", "30/06/2026", "True", "Votes",
+                                                  "False", "Best product vote"}));
   EXPECT_EQ(list.Grid().Pager().DisplayText(), "1 / 3 Pages.");
 }
 
