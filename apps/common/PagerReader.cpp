@@ -13,9 +13,15 @@ void SetPagerBlock(QStringList& slotList, int block) {
 }
 
 TPagedReply ReadPagedReply(const core::Reply& reply, const std::vector<int>& columnSlots) {
-  TPagedReply paged;
+  TPagedReply paged = ReadColumnGroup(reply, kPagerRowsSlot, columnSlots);
   paged.Pages = std::max(0, core::SlotToInt(reply.Text(kPagerPagesSlot)).value_or(0));
-  int rows = std::max(0, core::SlotToInt(reply.Text(kPagerRowsSlot)).value_or(0));
+  return paged;
+}
+
+TPagedReply ReadColumnGroup(const core::Reply& reply, int rowsSlot,
+                            const std::vector<int>& columnSlots) {
+  TPagedReply paged;
+  int rows = std::max(0, core::SlotToInt(reply.Text(rowsSlot)).value_or(0));
   for (const int slot : columnSlots)
     if (rows > reply.Text(slot).count(core::wire::csSimple) + 1) rows = 0;
   paged.Rows = rows;

@@ -27,6 +27,10 @@ struct TPagedReply {
 // A row count that is no number, negative, or beyond what a column holds
 // reads as no rows.
 TPagedReply ReadPagedReply(const core::Reply& reply, const std::vector<int>& columnSlots);
+// The same for a group of columns whose row count sits in another slot
+// (Pages stays 0).
+TPagedReply ReadColumnGroup(const core::Reply& reply, int rowsSlot,
+                            const std::vector<int>& columnSlots);
 
 // "3 / 12 Pages." or, while a clicked page loads, "3 / 12 Pages. Loading...".
 QString PagerText(int page, int pages, bool loading);

@@ -36,6 +36,13 @@ const QSet<QString>& secretWords() {
   return words;
 }
 
+// Commands whose slots hold a secret that no word of their name tells:
+// the paid activation carries the financial code in slot 10.
+const QSet<QString>& secretCommands() {
+  static const QSet<QString> commands = {"ACCOUNT_ZR_SERVICES_ACTIVATE_REQUEST"};
+  return commands;
+}
+
 QStringList wordsOf(const QString& command) {
   return command.toUpper().split('_', Qt::SkipEmptyParts);
 }
@@ -52,6 +59,7 @@ bool IsReplayableCommand(const QString& command) {
 }
 
 bool CarriesSecret(const QString& command) {
+  if (secretCommands().contains(command.toUpper())) return true;
   for (const QString& w : wordsOf(command))
     if (secretWords().contains(w)) return true;
   return false;

@@ -2,9 +2,17 @@
 // editors land; they load the demo access points through the real request.
 #include "tools/window-shots/WindowTable.h"
 
+#include <QComboBox>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include "apps/activation/windows/ServicePayment.h"
+#include "apps/billing/windows/ZRServicesBilling.h"
+#include "apps/billing/windows/ZRServicesBillingList.h"
+#include "apps/cashcollect/windows/CashCollectForm.h"
+#include "apps/codes/windows/UssdListCodes.h"
 #include "apps/common/RequestTask.h"
+#include "apps/common/windows/PagedGrid.h"
 #include "apps/menu/windows/InquiryMenuTab.h"
 #include "apps/record/AccessPointRequests.h"
 #include "core/login/Login.h"
@@ -38,6 +46,74 @@ std::unique_ptr<QWidget> HostedTab(const QString& title, qint64 id, apps::TServi
   return host;
 }
 
+// Service windows: `loaded` once `ready` holds (checked every 20 ms, the
+// window already shown by the caller).
+template <class Window>
+std::unique_ptr<QWidget> WhenReady(std::unique_ptr<Window> window,
+                                   std::function<bool(Window&)> ready,
+                                   std::function<void()> loaded) {
+  auto* timer = new QTimer(window.get());
+  timer->setInterval(20);
+  QObject::connect(timer, &QTimer::timeout, window.get(),
+                   [timer, w = window.get(), ready = std::move(ready), loaded = std::move(loaded)] {
+                     if (!w->isVisible() || !ready(*w)) return;
+                     timer->stop();
+                     loaded();
+                   });
+  timer->start();
+  return window;
+}
+
+bool HasEntries(QWidget& window, const char* comboName) {
+  const auto* box = window.findChild<QComboBox*>(QString::fromLatin1(comboName));
+  return box && box->count() > 0;
+}
+
+std::vector<TShotWindow> ServiceWindows() {
+  using std::make_unique;
+  return {
+      {QStringLiteral("service-activation"),
+       [](std::function<void()> loaded) {
+         auto w = make_unique<apps::TServicePayment>();
+         w->Prepare(core::Login().Identity.Get().AccountID, kDemoInquiry, 1);
+         return WhenReady<apps::TServicePayment>(
+             std::move(w), [](auto& x) { return !x.Busy() && HasEntries(x, "PopupBoxCosts"); },
+             std::move(loaded));
+       }},
+      {QStringLiteral("billing-list"),
+       [](std::function<void()> loaded) {
+         auto w = make_unique<apps::TZRServicesBillingList>();
+         w->Prepare(kDemoInquiry, 1);
+         return WhenReady<apps::TZRServicesBillingList>(
+             std::move(w), [](auto& x) { return !x.Busy() && x.Grid().Model().rowCount() > 0; },
+             std::move(loaded));
+       }},
+      {QStringLiteral("billing-plan"),
+       [](std::function<void()> loaded) {
+         auto w = make_unique<apps::TZRServicesBilling>();
+         w->Prepare(61, kDemoInquiry, 1);
+         return WhenReady<apps::TZRServicesBilling>(
+             std::move(w), [](auto& x) { return !x.Busy() && HasEntries(x, "PopupBoxLink"); },
+             std::move(loaded));
+       }},
+      {QStringLiteral("access-codes"),
+       [](std::function<void()> loaded) {
+         return WhenReady<apps::TUssdListCodes>(
+             make_unique<apps::TUssdListCodes>(),
+             [](auto& x) { return !x.Busy() && x.Grid().Model().rowCount() > 0; },
+             std::move(loaded));
+       }},
+      {QStringLiteral("cash-collect"),
+       [](std::function<void()> loaded) {
+         auto w = make_unique<apps::TCashCollectForm>();
+         w->Prepare(5401, 4);
+         return WhenReady<apps::TCashCollectForm>(
+             std::move(w), [](auto& x) { return !x.Busy() && HasEntries(x, "PopupBoxOperator"); },
+             std::move(loaded));
+       }},
+  };
+}
+
 }  // namespace
 
 const std::vector<TShotWindow>& ShotWindows() {
@@ -54,7 +130,12 @@ const std::vector<TShotWindow>& ShotWindows() {
                                                 apps::TServiceType::Vote, std::move(loaded));
        }},
   };
-  return windows;
+  static const std::vector<TShotWindow> all = [] {
+    std::vector<TShotWindow> joined = windows;
+    for (TShotWindow& entry : ServiceWindows()) joined.push_back(std::move(entry));
+    return joined;
+  }();
+  return all;
 }
 
 const TShotWindow* FindShotWindow(const QString& name) {

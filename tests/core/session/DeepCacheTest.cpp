@@ -99,6 +99,8 @@ TEST(RequestClass, UnknownCommandsAreNotReplayable) {
   EXPECT_TRUE(CarriesSecret("USER_LOGIN"));
   EXPECT_TRUE(CarriesSecret("ZR_PRODUCT_PURCHASE"));
   EXPECT_FALSE(CarriesSecret("ACCOUNT_BALANCE"));
+  EXPECT_TRUE(CarriesSecret("ACCOUNT_ZR_SERVICES_ACTIVATE_REQUEST"));
+  EXPECT_FALSE(CarriesSecret("ACCOUNT_LOAD_ZR_SERVICES"));
 }
 
 TEST_F(DeepCacheTest, ConcurrentRegistrationKeepsEntriesWhole) {

@@ -1,0 +1,134 @@
+// Slots and replies of the service activation.
+#include "apps/activation/ActivationRequests.h"
+
+#include "apps/common/LoggedRequest.h"
+#include "apps/common/PagerReader.h"
+#include "core/wire/FieldLists.h"
+
+namespace zr::apps {
+namespace {
+
+QString Category() {
+  return QStringLiteral("apps.activation");
+}
+
+constexpr int kLoadSlotCount = 7;
+constexpr int kActivateSlotCount = 15;
+
+enum TServicesReply : int {
+  PriceNames = 1,
+  PriceDescriptions = 2,
+  DurationTexts = 3,
+  DurationAmounts = 4,
+  Durations = 5,
+  DurationCount = 11,
+  AccessCount = 12,
+  AccessTexts = 15,
+  AccessAmounts = 16,
+  AccessCounts = 18,
+};
+
+QString At(const QStringList& list, int index) {
+  return index >= 0 && index < list.size() ? list[index] : QString();
+}
+
+}  // namespace
+
+QStringList OperatorsSlots(qint64 AccountID) {
+  QStringList slotList;
+  core::InitializeDataBuffer(slotList, kLoadSlotCount);
+  slotList[0] = QString::number(AccountID);
+  slotList[1] = QStringLiteral("1");
+  return slotList;
+}
+
+QStringList ServicesSlots(qint64 AccountID, qint64 SertiveID, int SertiveType) {
+  QStringList slotList;
+  core::InitializeDataBuffer(slotList, kLoadSlotCount);
+  slotList[0] = QString::number(AccountID);
+  slotList[1] = QString::number(SertiveType);
+  slotList[2] = QString::number(SertiveID);
+  return slotList;
+}
+
+QStringList ActivateSlots(const TActivationChoice& choice) {
+  QStringList slotList;
+  core::InitializeDataBuffer(slotList, kActivateSlotCount);
+  slotList[0] = QString::number(choice.AccountID);
+  slotList[1] = QString::number(choice.SertiveID);
+  slotList[2] = QString::number(choice.SertiveType);
+  slotList[3] = choice.Amount;
+  slotList[4] = choice.Duration;
+  slotList[5] = choice.Currency;
+  slotList[6] = choice.OperatorID;
+  slotList[8] = choice.AccessCount;
+  slotList[9] = choice.Code;
+  slotList[10] = choice.Pin;
+  slotList[11] = choice.AccessAmount;
+  return slotList;
+}
+
+std::optional<TPaymentOperators> ReadOperators(const core::RequestResult& result) {
+  if (!result || result->Size() == 0) return std::nullopt;
+  TPagedReply group = ReadColumnGroup(*result, 0, {2, 3, 4});
+  return TPaymentOperators{std::move(group.Columns[0]), std::move(group.Columns[1]),
+                           std::move(group.Columns[2])};
+}
+
+std::optional<TServicePrices> ReadServicePrices(const core::RequestResult& result) {
+  if (!result || result->Text(0) != QStringLiteral("OK")) return std::nullopt;
+  TPagedReply duration =
+      ReadColumnGroup(*result, DurationCount,
+                      {DurationTexts, PriceNames, PriceDescriptions, DurationAmounts, Durations});
+  TPagedReply access =
+      ReadColumnGroup(*result, AccessCount, {AccessTexts, AccessAmounts, AccessCounts});
+  auto& d = duration.Columns;
+  auto& a = access.Columns;
+  return TServicePrices{
+      {std::move(d[0]), std::move(d[1]), std::move(d[2]), std::move(d[3]), std::move(d[4])},
+      {std::move(a[0]), std::move(a[1]), std::move(a[2])}};
+}
+
+std::optional<TActivationChoice> TakeActivationChoice(const TServicePrices& prices,
+                                                      const TPaymentOperators& operators,
+                                                      int durationIndex, int accessIndex,
+                                                      int operatorIndex) {
+  const TDurationPrices& d = prices.Duration;
+  if (durationIndex < 0 || durationIndex >= d.Amounts.size() || durationIndex >= d.Durations.size())
+    return std::nullopt;
+  if (operatorIndex < 0 || operatorIndex >= operators.IDs.size() ||
+      operatorIndex >= operators.Currencies.size())
+    return std::nullopt;
+  TActivationChoice choice;
+  choice.Amount = d.Amounts[durationIndex];
+  choice.Duration = d.Durations[durationIndex];
+  choice.Currency = operators.Currencies[operatorIndex];
+  choice.OperatorID = operators.IDs[operatorIndex];
+  const TAccessPrices& a = prices.Access;
+  if (accessIndex >= 0 && accessIndex < a.Counts.size() && accessIndex < a.Amounts.size()) {
+    choice.AccessCount = At(a.Counts, accessIndex);
+    choice.AccessAmount = At(a.Amounts, accessIndex);
+  }
+  return choice;
+}
+
+QString PinPrompt(const QString& defaultCode) {
+  const QString prompt = QStringLiteral("Code (5 Digits)");
+  return defaultCode.isEmpty() ? prompt : prompt + QStringLiteral(" (default %1)").arg(defaultCode);
+}
+
+core::RequestResult RequestOperators(core::TServerObject& server, qint64 AccountID) {
+  return SendLogged(server, Category(), kOperatorsCommand, OperatorsSlots(AccountID));
+}
+
+core::RequestResult RequestServicePrices(core::TServerObject& server, qint64 AccountID,
+                                         qint64 SertiveID, int SertiveType) {
+  return SendLogged(server, Category(), kServicesCommand,
+                    ServicesSlots(AccountID, SertiveID, SertiveType));
+}
+
+core::RequestResult RequestActivate(core::TServerObject& server, const TActivationChoice& choice) {
+  return SendLogged(server, Category(), kActivateCommand, ActivateSlots(choice));
+}
+
+}  // namespace zr::apps

@@ -1,0 +1,48 @@
+// "My Access Codes": the account's access codes by service type, paged;
+// buying and renewing go through the service activation.
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+namespace Ui {
+class TUssdListCodes;
+}
+
+namespace zr::apps {
+
+class TPagedGrid;
+struct TOperationReply;
+
+class TUssdListCodes final : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TUssdListCodes(QWidget* parent = nullptr);
+  ~TUssdListCodes() override;
+
+  Ui::TUssdListCodes& Form() { return *ui_; }
+  TPagedGrid& Grid() { return *grid_; }
+  bool Busy() const;
+
+  void ActionLoad(int block);
+  void Add();
+  void Edit();
+  void Delete();
+
+ protected:
+  // Every showing empties the grid and loads the first block.
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void SetBusy(bool busy);
+  void Deleted(const TOperationReply& reply);
+
+  std::unique_ptr<Ui::TUssdListCodes> ui_;
+  TPagedGrid* grid_;
+};
+
+// The shared window, made on first use, shown modally.
+void ShowUssdListCodes();
+
+}  // namespace zr::apps
