@@ -35,9 +35,9 @@ TEST(JsonLayerTest, ReadingThenWritingKeepsOrderNumbersAndRepeatedNames) {
 // The reader hands 64-bit integers over as values: their texts at the edges, the negative zero
 // and the first integers past 64 bits must still come back as written.
 TEST(JsonLayerTest, IntegerTextsAtTheSixtyFourBitEdges) {
-  for (const char* text : {"0", "-0", "-1", "9223372036854775807", "-9223372036854775808",
-                           "-9223372036854775809", "18446744073709551615", "18446744073709551616",
-                           "0.0", "-0.0", "1E5", "1e-400", "-0e0"}) {
+  for (const char* text :
+       {"0", "-0", "-1", "9223372036854775807", "-9223372036854775808", "-9223372036854775809",
+        "18446744073709551615", "18446744073709551616", "0.0", "-0.0", "1E5", "1e-400", "-0e0"}) {
     const QString array = QStringLiteral("[%1]").arg(QLatin1String(text));
     EXPECT_EQ(WriteFull(Read(array)), array);
   }
