@@ -32,6 +32,27 @@ TEST(JsonLayerTest, ReadingThenWritingKeepsOrderNumbersAndRepeatedNames) {
   for (const Case& c : cases) EXPECT_EQ(WriteFull(Read(c.in)), c.full) << c.in;
 }
 
+// The reader hands 64-bit integers over as values: their texts at the edges, the negative zero
+// and the first integers past 64 bits must still come back as written.
+TEST(JsonLayerTest, IntegerTextsAtTheSixtyFourBitEdges) {
+  for (const char* text :
+       {"0", "-0", "-1", "9223372036854775807", "-9223372036854775808", "-9223372036854775809",
+        "18446744073709551615", "18446744073709551616", "0.0", "-0.0", "1E5", "1e-400", "-0e0"}) {
+    const QString array = QStringLiteral("[%1]").arg(QLatin1String(text));
+    EXPECT_EQ(WriteFull(Read(array)), array);
+  }
+  // A number past the double range is refused as before, with its place.
+  const TJsonReadResult huge = ReadJson("[1e400]");
+  EXPECT_FALSE(huge.Value.has_value());
+  EXPECT_TRUE(huge.Error.endsWith("(offset 6)")) << huge.Error.toStdString();
+}
+
+TEST(JsonLayerTest, ByteOrderMarkIsSkippedAndLoneSurrogateEscapesRefused) {
+  EXPECT_EQ(WriteFull(Read(QChar(0xFEFF) + QStringLiteral("[1]"))), "[1]");
+  for (const char* bad : {R"(["\uD83D"])", R"(["\uDE00"])", R"(["\uD83Dx"])"})
+    EXPECT_FALSE(ReadJson(QString::fromLatin1(bad)).Value.has_value()) << bad;
+}
+
 TEST(JsonLayerTest, FirstMemberOfANameWinsAndNamesAreCaseSensitive) {
   const TJsonValue v = Read(R"({"A":0,"a":1,"a":2})");
   ASSERT_NE(v.Member("a"), nullptr);
