@@ -2,6 +2,7 @@
 #include "core/windows/QtDialogProvider.h"
 
 #include <QFileDialog>
+#include <QMessageBox>
 
 #include "core/windows/CalendarRH.h"
 #include "core/windows/Messsages.h"
@@ -70,6 +71,13 @@ QString TQtDialogProvider::SaveFileName(const QString& suggestedName) {
 
 QString TQtDialogProvider::OpenFileName() {
   return OnMainThread([] { return QFileDialog::getOpenFileName(nullptr, QStringLiteral("Open")); });
+}
+
+void TQtDialogProvider::MessageDialog(const QString& Texte) {
+  OnMainThread([&] {
+    QMessageBox box(QMessageBox::NoIcon, QString(), Texte, QMessageBox::Ok);
+    box.exec();
+  });
 }
 
 records::TAllResultType TQtDialogProvider::GetAccountName(const QString& Initials) {

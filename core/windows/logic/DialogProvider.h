@@ -42,6 +42,9 @@ class IDialogProvider {
   virtual QString SaveFileName(const QString& suggestedName) = 0;
   // An open-file dialog for one existing file, no filter; empty when cancelled.
   virtual QString OpenFileName() { return {}; }
+  // The plain modal message dialog: the text, one OK button, no icon, centred. Returns when
+  // closed; the default closes at once.
+  virtual void MessageDialog(const QString& /*Texte*/) {}
 
   // The pickers.
   // The account search: ResultBoolean tells whether one was picked; then

@@ -127,6 +127,10 @@ QString TScriptedDialogProvider::OpenFileName() {
   return answer;
 }
 
+void TScriptedDialogProvider::MessageDialog(const QString& Texte) {
+  Record({QStringLiteral("MessageDialog"), {Texte}, {}});
+}
+
 records::TAllResultType TScriptedDialogProvider::GetAccountName(const QString& Initials) {
   Record({QStringLiteral("GetAccountName"), {Initials}, {}});
   QMutexLocker lock(&mutex_);
