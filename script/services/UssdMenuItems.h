@@ -9,15 +9,13 @@ class TUssdMenu;
 
 namespace zr::builtins {
 
-// The protocol's go-back code.
-inline constexpr char16_t kUssdGoBackChar[] = u"00";
-
 // The label in the menu's language, which becomes "EN" when it has none; empty for languages
 // other than "EN" and "FR".
 QString MenuLanguageLabel(interp::TUssdMenu& Menu, const char* English, const char* French);
 
-// GoBackChar + ") Go Back" ("Retour" in French); unless SkipGraphic also its graphic item. Empty,
-// and nothing added, for other languages.
-QString UssdGoBack(interp::TUssdMenu& Menu, bool SkipGraphic, const QString& GoBackChar);
+// GoBackChar (the protocol's go-back code) + ") Go Back" ("Retour" in French); unless SkipGraphic
+// also its graphic item. Empty, and nothing added, for other languages.
+QString UssdGoBack(interp::TUssdMenu& Menu, bool SkipGraphic,
+                   const QString& GoBackChar = QStringLiteral("00"));
 
 }  // namespace zr::builtins

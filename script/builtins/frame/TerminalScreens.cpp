@@ -123,7 +123,7 @@ bool AccessConfirmation(TBuiltinCall& Call, const TPromptTexts& Prompt, TContext
   AddScreenItem(menu, kScreenCrLf);
   AddAnswerItems(menu, s.LanguageID);
   AddScreenItem(menu, kScreenCrLf);
-  UssdGoBack(menu, false, QString(kUssdGoBackChar));
+  UssdGoBack(menu, false);
   if (Items == TContextItems::Always || IsGraphicLayout(s)) AddContextItems(Call, menu);
   return TerminalRequest(Call, menu);
 }

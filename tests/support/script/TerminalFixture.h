@@ -16,44 +16,11 @@
 #include "script/builtins/json/JsonBuiltins.h"
 #include "script/builtins/terminal/TerminalBuiltins.h"
 #include "script/interpreter/Compiler.h"
-#include "script/runtime/protocol/UssdText.h"
-#include "script/services/TextProtocol.h"
 #include "tests/support/script/BuiltinArgs.h"
 #include "tests/support/script/BuiltinsFixture.h"
+#include "tests/support/script/ScreenProtocol.h"
 
 namespace zr::builtins::test {
-
-// Keeps every screen sent to the terminal; the USSD filter is the real one.
-class ScreenProtocol final : public IServiceProtocol, public ITextProtocol {
- public:
-  QString CreateGuidZR2() override { return QStringLiteral("guid"); }
-  QString ZRScriptCommentsFilter(const QString& s) override { return s; }
-  QString USSD_NEXT(interp::TUssdMenu&, bool) override { return QStringLiteral("01.Next"); }
-  bool SendUSSD(const QString&, const QString&, const QString&, const QString& msg, int, int,
-                const QString&) override {
-    screens.append(msg);
-    return true;
-  }
-  QString MySQL_Str_Compatible(const QString& s) override { return s; }
-  QString Strip_Tags(const QString& s) override { return s; }
-  QString SizeToStr(qint64 size) override { return QString::number(size); }
-  QString MinifyString2(const QString& s, const QString&) override { return s; }
-  int StringOccurrences(const QString& sub, const QString& text) override {
-    return int(text.count(sub));
-  }
-  QString USSDStringFilter(const QString& s) override {
-    return runtime::UssdFilterText(s, QChar(u'\x1f'));
-  }
-  QString GetURLFileName(const QString& url, const QString&) override { return url; }
-  QString StringReplaceZR(const QString& s, const QString&, const QString&, const QString&,
-                          bool) override {
-    return s;
-  }
-  QString UnicodeToFrenchCaracters(const QString& s) override { return s; }
-  QString HtmlToFrenchCaracters(const QString& s) override { return s; }
-
-  QStringList screens;
-};
 
 class ScreenServiceObject final : public interp::test::FakeServiceObject {
  public:
@@ -101,6 +68,8 @@ struct TerminalFixture : FamilyFixture<ScreenServiceObject> {
     s.IsActiveSession = 1;
     s.LanguageID = QStringLiteral("EN");
     s.OwnerAccountID = 57;
+    // The test rows are not in the catalogue: allowed as if checked before.
+    *run.compiler->ListBoxFunctionsPFChecked << "ASKCONSENT" << "FAILINGSCREEN";
   }
   ~TerminalFixture() { service.DropDataBase(); }
 

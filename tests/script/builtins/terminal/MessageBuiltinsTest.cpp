@@ -74,8 +74,10 @@ TEST_F(MessageBuiltinsTest, GraphicScreenDisplayKindByOwner) {
     const QStringList parts = f.LastScreen().split(kSeparator);
     ASSERT_GE(parts.size(), 14);
     EXPECT_EQ(parts[6], c.inputs) << c.owner;
+    // Line breaks travel escaped in a graphic screen's columns.
+    const QString crLf = QStringLiteral("**ZREOL13****ZREOL10**");
     EXPECT_EQ(parts[3].split(u'`').mid(0, 6),
-              (QStringList{"", "H", "Body", "", "1) OK", ""}));
+              (QStringList{crLf, "H", "Body", crLf, "1) OK", crLf}));
     EXPECT_EQ(r.ResultString, "1");
   }
 }
@@ -118,7 +120,9 @@ TEST_F(MessageBuiltinsTest, DesktopRoads) {
     if (calls.empty()) continue;
     EXPECT_EQ(calls[0].Kind, c.dialog);
     EXPECT_EQ(calls[0].Texts, c.texts);
-    if (c.dialog == "ShowMessage") EXPECT_EQ(calls[0].Numbers, (std::vector<int>{24, 0, -1}));
+    if (c.dialog == "ShowMessage") {
+      EXPECT_EQ(calls[0].Numbers, (std::vector<int>{24, 0, -1}));
+    }
   }
   EXPECT_TRUE(f.service.screenProtocol.screens.isEmpty());
 }

@@ -68,7 +68,7 @@ TEST_F(TerminalDbTest, AnsweredConfirmationOfAnApplication) {
   EXPECT_EQ(r.ResultString, "answer:1");
   EXPECT_TRUE(f.LastScreen().contains("`Quiz wants your relations`")) << f.LastScreen().toStdString();
   ASSERT_EQ(f.run.layer.inputs.size(), 1u);
-  EXPECT_EQ(f.run.layer.inputs[0].SessionID, s.SessionID);
+  EXPECT_EQ(f.run.layer.inputs[0].SessionID.text(), s.SessionID);
   EXPECT_EQ(f.run.layer.inputs[0].Status.text(), "3");
   const QStringList row = InputRow();
   ASSERT_EQ(row.size(), 7);
