@@ -1,6 +1,8 @@
 // The frame's cost: a loop of 100,000 LEFTSTR calls through the process's frame against the same
 // loop assigning a constant; the ratio is reported beside both times. A script with built-in calls
 // runs on the reference road, so the constant loop is also timed there for the like-for-like ratio.
+// The terminal and JSON builders: 200 MENUITEMADD then MENUITEMCLEAR, and 200 JSONITEMBUILD
+// without the object text, each against 200 LEFTSTR calls in the same run.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -8,6 +10,7 @@
 #include "script/builtins/frame/BuiltinFrame.h"
 #include "script/interpreter/Compiler.h"
 #include "script/startup/BuiltinFamilies.h"
+#include "tests/support/script/FakeRuntime.h"
 
 namespace {
 
@@ -15,12 +18,12 @@ using zr::interp::TiCompiler;
 
 constexpr int kPasses = 100000;
 
-QString LoopScript(const char* body) {
+QString LoopScript(const char* body, int passes = kPasses, const char* after = "") {
   return QStringLiteral(
              "VAR I : INTEGER; VAR S, P : STRING; P := 'abcdef'; "
-             "FOR I := 1 TO %1 DO (%2);")
-      .arg(kPasses)
-      .arg(QLatin1String(body));
+             "FOR I := 1 TO %1 DO (%2); %3")
+      .arg(passes)
+      .arg(QLatin1String(body), QLatin1String(after));
 }
 
 // Seconds for one run of the script (tokenise, bind, evaluate); -1 when a stage fails.
@@ -28,7 +31,9 @@ double SecondsFor(const QString& script, bool referenceRoad) {
   zr::interp::TCompilerHost host;
   host.ExecutableName = QStringLiteral("zandorel");
   host.BuiltinExecutor = &zr::builtins::ProcessBuiltinFrame();
+  zr::interp::test::FakeServiceObject service;  // the session the menus are made for
   TiCompiler compiler(host);
+  compiler.ServerObjectLight = &service;
   compiler.ReferenceRoadOnly = referenceRoad;
   const auto start = std::chrono::steady_clock::now();
   if (!compiler.NormaliserExpression(script).ResultBoolean1) return -1;
@@ -62,5 +67,39 @@ void BM_LeftStrLoopAgainstConstant(benchmark::State& state) {
   state.counters["frame_ns_per_call"] = (callSeconds - constantReferenceSeconds) * 1e9 / kPasses;
 }
 BENCHMARK(BM_LeftStrLoopAgainstConstant)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+constexpr int kBuilderCalls = 200;
+
+// Seconds of the builder script against the LEFTSTR loop of as many calls, in the same run.
+void BuilderAgainstLeftStr(benchmark::State& state, const QString& builder) {
+  const QString leftStr = LoopScript("S := LEFTSTR(P, 3);", kBuilderCalls);
+  double builderSeconds = 0;
+  double leftStrSeconds = 0;
+  for (auto _ : state) {
+    builderSeconds = SecondsFor(builder, false);
+    leftStrSeconds = SecondsFor(leftStr, false);
+    if (builderSeconds < 0 || leftStrSeconds < 0) {
+      state.SkipWithError("a script stage failed");
+      return;
+    }
+    state.SetIterationTime(builderSeconds);
+  }
+  state.counters["builder_ms"] = builderSeconds * 1000;
+  state.counters["leftstr_ms"] = leftStrSeconds * 1000;
+  state.counters["ratio"] = builderSeconds / leftStrSeconds;
+}
+
+void BM_MenuItemAddThenClearAgainstLeftStr(benchmark::State& state) {
+  BuilderAgainstLeftStr(state, LoopScript("S := MENUITEMADD('m', '1) Tea', 'Tea', '1', '', '', "
+                                          "'', '', 'left');",
+                                          kBuilderCalls, "S := MENUITEMCLEAR('m');"));
+}
+BENCHMARK(BM_MenuItemAddThenClearAgainstLeftStr)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_JsonItemBuildAgainstLeftStr(benchmark::State& state) {
+  BuilderAgainstLeftStr(state, LoopScript("S := JSONITEMBUILD('order', P, I, '0', '1');",
+                                          kBuilderCalls));
+}
+BENCHMARK(BM_JsonItemBuildAgainstLeftStr)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

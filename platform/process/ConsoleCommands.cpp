@@ -68,8 +68,10 @@ QString GetDosOutput(const QString& CommandLine, const QString& Work) {
 }
 
 bool KillProcess(const QString& ProcessName) {
+  const qint64 self = ::getpid();
   for (const qint64 pid : ProcessIds()) {
-    if (!OwnedByUs(pid)) continue;
+    // Never the client itself, whatever name a script gives.
+    if (pid == self || !OwnedByUs(pid)) continue;
     const QStringList names = ExecutableNames(pid);
     const bool match = std::any_of(names.begin(), names.end(), [&](const QString& name) {
       return name.compare(ProcessName, Qt::CaseInsensitive) == 0;

@@ -11,7 +11,7 @@ namespace zr::process {
 QString GetDosOutput(const QString& CommandLine, const QString& Work);
 
 // Ends the first process of this user whose executable name equals ProcessName (letter case
-// ignored); true when one was ended. Only one per call.
+// ignored), never this process; true when one was ended. Only one per call.
 bool KillProcess(const QString& ProcessName);
 
 }  // namespace zr::process

@@ -82,6 +82,11 @@ void TUssdMenu::Clear() {
   Items = QStringList(MenuItemsCount + 1);
 }
 
+void TUssdMenu::Reset() {
+  Clear();
+  ItemsCount = 0;
+}
+
 void TUssdMenu::CopyMenu(const TUssdMenu& UssdMenu) {
   GUIUssd = UssdMenu.GUIUssd;
   LanguageID = UssdMenu.LanguageID;

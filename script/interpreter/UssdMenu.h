@@ -36,6 +36,8 @@ class TUssdMenu final {
   QString GetUssdParselledResult() const;
   // Empties the items; ItemsCount and MenuHeaderID stay, so numbering goes on.
   void Clear();
+  // Empties the items and restarts the numbering at 1, so a "*GUI*" count matches the items.
+  void Reset();
   void CopyMenu(const TUssdMenu& UssdMenu);
 
   const QString csSimple = QString(core::wire::csSimple);

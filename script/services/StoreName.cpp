@@ -5,11 +5,14 @@
 
 namespace zr::builtins {
 
-QString StoreName(const QString& Name) {
-  QString upper = Name;
-  for (QChar& c : upper)
+QString UpperStoreText(QString Name) {
+  for (QChar& c : Name)
     if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - (u'a' - u'A'));
-  return interp::TShortName(upper).text();
+  return Name;
+}
+
+QString StoreName(const QString& Name) {
+  return interp::TShortName(UpperStoreText(Name)).text();
 }
 
 }  // namespace zr::builtins

@@ -8,5 +8,7 @@ namespace zr::builtins {
 
 // Upper-cased (a to z only) and cut to a short name's length.
 QString StoreName(const QString& Name);
+// Upper-cased (a to z only), at full length: the form a name argument is rewritten to.
+QString UpperStoreText(QString Name);
 
 }  // namespace zr::builtins

@@ -12,6 +12,7 @@
 #include "script/builtins/messaging/MessagingBuiltins.h"
 #include "script/builtins/runtime/RuntimeBuiltins.h"
 #include "script/builtins/social/SocialBuiltins.h"
+#include "script/builtins/terminal/TerminalBuiltins.h"
 #include "script/builtins/text/TextBuiltins.h"
 #include "script/builtins/xml/XmlBuiltins.h"
 #include "script/interpreter/CompilerHost.h"
@@ -33,6 +34,7 @@ void RegisterBuiltinFamilies(interp::TBuiltinRegistry& Registry) {
   RegisterDateBuiltins(Registry);
   RegisterXmlBuiltins(Registry);
   RegisterCsvBuiltins(Registry);
+  RegisterTerminalBuiltins(Registry);
 }
 
 TFrameExecutor& ProcessBuiltinFrame() {

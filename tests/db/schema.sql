@@ -194,6 +194,12 @@ CREATE TABLE IF NOT EXISTS zrussdaccesspointsappsusersmedias (
   IDDateTime BIGINT
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
+-- Account holders, whose names terminal screens show.
+CREATE TABLE IF NOT EXISTS zraccounts (
+  NEng BIGINT PRIMARY KEY,
+  HolderName VARCHAR(128)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
 CREATE TABLE IF NOT EXISTS zraccountsusers (
   NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
   AccessAccountID BIGINT,

@@ -7,6 +7,8 @@
 // "runtime" runs as zr-script-run does (the process's frame with every family, the layer, the real
 // protocol object, regional settings pinned) and lists its errors and variables.
 // "encoding" does what "text" does with the encoding built-ins.
+// "terminal" runs the terminal, JSON and text built-ins on a development desktop whose dialogs
+// answer at once, and lists the dialogs asked after the variables and monitor lines.
 // "maths", "dates", "xml" and "csv" run as "runtime" does with the date built-ins' clock pinned to
 // 07/03/2024 09:05:03 (tick count 4294967295); a script whose first line is
 // "// decimal separator: ," runs with the comma as decimal separator.
@@ -20,7 +22,9 @@
 #include "tests/script/builtins/encoding/EncodingFixture.h"
 #include "tests/script/interpreter/CompilerFixture.h"
 #include "tests/script/interpreter/EvaluatorFixture.h"
+#include "tests/support/core/windows/ScriptedDialogProvider.h"
 #include "tests/support/script/BuiltinsFixture.h"
+#include "tests/support/script/TerminalFixture.h"
 #include "tools/script-run/ScriptRun.h"
 
 namespace zr::interp::test {
@@ -154,6 +158,23 @@ QString RunPipeline(const QString& script) {
   return lines.join(u'\n') + u'\n';
 }
 
+void RegisterTerminalScriptFamilies(TBuiltinRegistry& registry) {
+  builtins::test::RegisterTerminalTestFamilies(registry);
+  builtins::RegisterTextBuiltins(registry);
+}
+
+QString RunTerminal(const QString& script) {
+  auto dialogs = std::make_shared<core::windows::TScriptedDialogProvider>();
+  const core::windows::TScopedDialogProvider scope(dialogs);
+  builtins::test::TerminalFixture fixture(&RegisterTerminalScriptFamilies);
+  QStringList lines = RunAndList(fixture.run, script);
+  for (const QString& line : fixture.monitor.lines)
+    lines.append(QStringLiteral("monitor: ") + line);
+  for (const core::windows::TDialogCall& call : dialogs->Calls())
+    lines.append(QStringLiteral("dialog: ") + call.Kind + u' ' + Visible(call.Texts.join(u'|')));
+  return lines.join(u'\n') + u'\n';
+}
+
 QString ListOutcome(const tools::TScriptRunOutcome& outcome) {
   QStringList lines;
   for (const QString& line : outcome.Errors.split(u'\n', Qt::SkipEmptyParts))
@@ -207,6 +228,7 @@ TScriptRunner ScriptRunnerFor(const QString& concern) {
       {"dates", &RunBuiltinFamilies},
       {"xml", &RunBuiltinFamilies},
       {"csv", &RunBuiltinFamilies},
+      {"terminal", &RunTerminal},
   };
   for (const Entry& entry : kRunners)
     if (concern == QLatin1StringView(entry.concern)) return entry.runner;

@@ -84,4 +84,13 @@ int FindJsonList(const interp::TiCompiler& Compiler, const QString& Name) {
   return FindName(Compiler.JSONsNames, Compiler.NBJSONs, Name);
 }
 
+int FindOrCreateJsonList(interp::TiCompiler& Compiler, const QString& Name) {
+  const int found = FindJsonList(Compiler, Name);
+  if (found >= 0) return found;
+  Compiler.JSONsNames.emplace_back(ArrayStoreName(Name));
+  Compiler.JSONsObjectsItems.push_back(std::make_unique<QStringList>());
+  Compiler.JSONsObjectsValues.push_back(std::make_unique<QStringList>());
+  return Compiler.NBJSONs++;
+}
+
 }  // namespace zr::builtins

@@ -33,5 +33,7 @@ void ResetGridColumns(interp::TiCompiler& Compiler, int Index, int Columns);
 
 // The named JSON list's index, or -1 (same name rules).
 int FindJsonList(const interp::TiCompiler& Compiler, const QString& Name);
+// The same, appending an empty list (no members) when none has the name.
+int FindOrCreateJsonList(interp::TiCompiler& Compiler, const QString& Name);
 
 }  // namespace zr::builtins

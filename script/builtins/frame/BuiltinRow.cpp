@@ -3,7 +3,9 @@
 
 #include "script/builtins/frame/BuiltinFrame.h"
 #include "script/builtins/frame/CaughtException.h"
+#include "script/interpreter/Compiler.h"
 #include "script/interpreter/DispatchRegistry.h"
+#include "script/interpreter/RuntimeServices.h"
 
 namespace zr::builtins {
 namespace {
@@ -39,7 +41,17 @@ bool TypesFit(const TBuiltinRow& row, const TBuiltinCall& call) {
   return true;
 }
 
+// Terminal built-ins keep what they had when the exception came and only log it when debugging.
+void LogToStation(TBuiltinCall& call, const QString& message) {
+  interp::IServiceObject* service = call.Compiler.ServerObjectLight;
+  if (!call.Compiler.DEBUG || !service) return;
+  service->WriteStationMessage(
+      QStringLiteral("Compiler ") + call.Name + QStringLiteral(" received : ") + message,
+      QStringLiteral("Server ipw"), QString());
+}
+
 void ApplyForm(const TBuiltinRow& row, TBuiltinCall& call, const QString& message) {
+  if (row.Form == TExceptionForm::StationLog) return LogToStation(call, message);
   TAllResultTypeExtended& result = call.Result;
   result.Errors = message;
   result.TypeResult = QStringLiteral("STRING");
@@ -60,8 +72,9 @@ void ApplyForm(const TBuiltinRow& row, TBuiltinCall& call, const QString& messag
       result.ResultInteger = row.FormValue;
       result.ResultString = QString::number(row.FormValue);
       break;
+    case TExceptionForm::StationLog:
     case TExceptionForm::Outer:
-      break;  // not reached: the outer form rethrows
+      break;  // not reached: handled above, or rethrown
   }
 }
 

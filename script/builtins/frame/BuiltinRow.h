@@ -54,6 +54,7 @@ enum class TExceptionForm {
   ErrorsOnly,
   TripleColon,
   Integer,
+  StationLog,  // the result as it stood; "Compiler " + name + " received : " + message logged
   Outer,
 };
 

@@ -10,11 +10,17 @@
 
 namespace zr::builtins {
 
-interp::TUssdMenu& NamedMenu(interp::TiCompiler& Compiler, const QString& Name,
-                             const interp::TTerminalUserSession& Session) {
+interp::TUssdMenu* FindNamedMenu(interp::TiCompiler& Compiler, const QString& Name) {
   const QString key = ArrayStoreName(Name);
   for (int i = 0; i < Compiler.NBMenus && i < int(Compiler.MenusNames.size()); ++i)
-    if (Compiler.MenusNames[std::size_t(i)] == key) return *Compiler.MenuObjects[std::size_t(i)];
+    if (Compiler.MenusNames[std::size_t(i)] == key) return Compiler.MenuObjects[std::size_t(i)].get();
+  return nullptr;
+}
+
+interp::TUssdMenu& NamedMenu(interp::TiCompiler& Compiler, const QString& Name,
+                             const interp::TTerminalUserSession& Session) {
+  if (interp::TUssdMenu* found = FindNamedMenu(Compiler, Name)) return *found;
+  const QString key = ArrayStoreName(Name);
   Compiler.MenuObjects.push_back(std::make_unique<interp::TUssdMenu>(
       Session.LanguageID, Session.VirtualAccountID, Session.GUIType));
   Compiler.MenusNames.emplace_back(key);

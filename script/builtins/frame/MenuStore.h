@@ -15,5 +15,7 @@ namespace zr::builtins {
 // language, virtual account and terminal type.
 interp::TUssdMenu& NamedMenu(interp::TiCompiler& Compiler, const QString& Name,
                              const interp::TTerminalUserSession& Session);
+// The menu named Name, or null; nothing is made.
+interp::TUssdMenu* FindNamedMenu(interp::TiCompiler& Compiler, const QString& Name);
 
 }  // namespace zr::builtins

@@ -9,6 +9,7 @@
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/BuiltinRow.h"
 #include "script/builtins/frame/CaughtException.h"
+#include "script/builtins/json/JsonItemBuild.h"
 #include "script/interpreter/Compiler.h"
 #include "script/interpreter/Errors.h"
 #include "script/runtime/protocol/JsonHelpers.h"
@@ -129,6 +130,10 @@ std::vector<TBuiltinRow> JsonRows() {
           &JsonArrayItemsCount),
       Row({"JSONITEMCLEAR"}, Exactly, 1, "(JSONName)] //---Return cleared Json", Outer,
           &JsonItemClear),
+      Row({"JSONITEMBUILD"}, AtLeast, 3,
+          "(JSONName, JSONItemName, JSONItemValue, Options : String, DonotReturnParsel : "
+          "Integer)] //---Return Builded Json",
+          ZeroComma, &JsonItemBuild),
   };
 }
 

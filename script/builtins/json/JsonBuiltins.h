@@ -1,5 +1,5 @@
 // The JSON built-ins: one member of an object text read or changed, array items read and counted,
-// and the interpreter's named JSON lists emptied.
+// and the interpreter's named JSON lists built member by member and emptied.
 #pragma once
 
 namespace zr::interp {

@@ -7,6 +7,7 @@
 #include "script/builtins/frame/BuiltinRow.h"
 #include "script/builtins/frame/MenuStore.h"
 #include "script/builtins/frame/SessionQueries.h"
+#include "script/builtins/frame/TerminalScreens.h"
 #include "script/interpreter/Compiler.h"
 #include "script/interpreter/RuntimeServices.h"
 #include "script/interpreter/UssdMenu.h"
@@ -337,18 +338,11 @@ void TerminalCommand(TBuiltinCall& c, const TItem& item, int timeOut, bool answe
     SetString(c, QString());
     return ErrorsFailure(c, kNotActive);
   }
-  c.TempMenu = std::make_unique<TUssdMenu>(s.LanguageID, s.VirtualAccountID, s.GUIType);
-  TUssdMenu& menu = *c.TempMenu;
-  menu.Clear();
+  TUssdMenu& menu = ScreenMenu(c);
   const QString itemID = AddItem(menu, item);
   SetString(c, answerOne ? QStringLiteral("1") : itemID);
   c.Result.ResultInteger = 1;
-  menu.Text = menu.GetUssdParselledResult();
-  c.Compiler.GetCoreInput(menu.Text, menu.Text, menu.Text, timeOut, QString(), QStringLiteral(","),
-                          QStringLiteral("*"), QStringLiteral(":"), c.Result);
-  const interp::IRuntimeLayer* layer = c.Compiler.Host().RuntimeLayer;
-  if (layer && layer->InputTiming().InputsExitOnAbort && c.Compiler.Aborted) return;
-  c.Result.TypeResult = QStringLiteral("STRING");
+  TerminalRequest(c, menu, {false, timeOut});
 }
 
 void TerminalClose(TBuiltinCall& c) {

@@ -10,19 +10,12 @@
 #include "script/runtime/protocol/ServerObjectProtocol.h"
 #include "script/runtime/protocol/UssdGateway.h"
 #include "script/runtime/protocol/UssdText.h"
+#include "script/services/UssdMenuItems.h"
 
 namespace zr::runtime {
 namespace {
 
 constexpr int kServedOperator = 36;
-
-// The item's label in the menu's language ("EN" when it has none); empty for other languages.
-QString Label(interp::TUssdMenu& menu, const char* english, const char* french) {
-  if (menu.LanguageID.isEmpty()) menu.LanguageID = QStringLiteral("EN");
-  if (menu.LanguageID == QLatin1String("EN")) return QString::fromLatin1(english);
-  if (menu.LanguageID == QLatin1String("FR")) return QString::fromLatin1(french);
-  return {};
-}
 
 }  // namespace
 
@@ -49,18 +42,11 @@ QString TServerObjectProtocol::USSDStringFilter(const QString& InputString) {
 }
 
 QString TServerObjectProtocol::USSD_GoBack(interp::TUssdMenu& UssdMenu, bool SkipGraphic) {
-  const QString label = Label(UssdMenu, "Go Back", "Retour");
-  if (label.isEmpty()) return {};
-  const QString text = USSD_GoBack_Char + QStringLiteral(") ") + label;
-  if (!SkipGraphic)
-    UssdMenu.AddItem(text, label, USSD_GoBack_Char + QStringLiteral(":0:0:0"), {}, {},
-                     QStringLiteral("$FF252222"), QStringLiteral("1"), QStringLiteral("50:1:50:7"),
-                     QStringLiteral("center"), {}, {});
-  return text;
+  return builtins::UssdGoBack(UssdMenu, SkipGraphic, USSD_GoBack_Char);
 }
 
 QString TServerObjectProtocol::USSD_NEXT(interp::TUssdMenu& UssdMenu, bool SkipGraphic) {
-  const QString label = Label(UssdMenu, "Next", "Suiv");
+  const QString label = builtins::MenuLanguageLabel(UssdMenu, "Next", "Suiv");
   if (label.isEmpty()) return {};
   const QString text = USSD_NEXT_Char + u'.' + label;
   if (!SkipGraphic) UssdMenu.AddItem(text, label, USSD_NEXT_Char, {}, {}, {}, {}, {}, {}, {}, {});

@@ -1,5 +1,6 @@
 // Console commands, consoles with their own pipes, and ending a process by name.
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -89,6 +90,16 @@ TEST(KillProcessTest, EndsOneOfTwoProcessesOfThatName) {
     return first.state() == QProcess::NotRunning && second.state() == QProcess::NotRunning;
   }));
   EXPECT_FALSE(KillProcess(name));
+}
+
+TEST(KillProcessTest, NeverEndsThisProcess) {
+  // Our own short name made unique, so only this process carries it.
+  const QByteArray name = "zrself" + QByteArray::number(QCoreApplication::applicationPid() % 100000);
+  char saved[16] = {};
+  ::prctl(PR_GET_NAME, saved);
+  ::prctl(PR_SET_NAME, name.constData());
+  EXPECT_FALSE(KillProcess(QString::fromLatin1(name).toUpper()));
+  ::prctl(PR_SET_NAME, saved);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The JSON family through the frame executor: one table of calls with the fields they answer,
-// and the named JSON lists that JSONITEMCLEAR empties, also on the editor's JSON page.
+// the named JSON lists that JSONITEMBUILD fills and JSONITEMCLEAR empties, also on the editor's
+// JSON page.
 #include <gtest/gtest.h>
 
 #include "script/services/EditorResultPages.h"
@@ -123,6 +124,63 @@ TEST_F(JsonBuiltinsTest, ItemClearEmptiesTheListsTabInTheEditorsRun) {
   SetEditorResultPages(nullptr);
   EXPECT_TRUE(pages.tabs[0].rows.isEmpty());
   EXPECT_EQ(pages.tabs[0].caption, "PEOPLE (0 Items)");
+  EXPECT_EQ(pages.active, 0);
+}
+
+TEST_F(JsonBuiltinsTest, ItemBuildAddsOrReplacesMembers) {
+  const struct {
+    QStringList args;
+    QString result;
+  } calls[] = {
+      {{"order", "id", "15"}, R"({"id":"15"})"},
+      {{"ORDER", "Name", "Ann"}, R"({"id":"15", "Name":"Ann"})"},
+      {{"order", "ID", "16"}, R"({"id":"16", "Name":"Ann"})"},
+      {{"order", "path", "a\\b"}, R"({"id":"16", "Name":"Ann", "path":"a\/b"})"},
+      {{"o2", "list", "[1,2]"}, R"({"list":[1,2]})"},
+      {{"o2", "say", "he \"hi\" now"}, R"({"list":[1,2], "say":"he \"hi\" now"})"},
+      {{"o2", "say", "'quoted'"}, R"({"list":[1,2], "say":'quoted'})"},
+      {{"o2", "say", ""}, R"({"list":[1,2], "say":""})"},
+      {{"o2", "say", "a\"b", "2"}, R"({"list":[1,2], "say":"a\/\"b"})"},
+      {{"o2", "say", "a\"b", "1"}, R"({"list":[1,2], "say":"a*#ZR*DQ#*b"})"},
+      {{"o2", "n\"q", "x", "0", "0"}, R"({"list":[1,2], "say":"a*#ZR*DQ#*b", "n"q":"x"})"},
+      {{"o2", "say", "y", "0", "1"}, "1"},
+  };
+  for (const auto& c : calls) {
+    SCOPED_TRACE(c.args.join(u'|').toStdString());
+    const TAllResultTypeExtended r = Call("JSONITEMBUILD", c.args);
+    EXPECT_EQ(r.ResultString, c.result);
+    EXPECT_EQ(r.TypeResult, "STRING");
+    EXPECT_TRUE(r.ResultBoolean1);
+  }
+  EXPECT_EQ(*f.run.compiler->JSONsObjectsValues[1],
+            (QStringList{"[1,2]", "y", "x"}));  // the "1" answer still stored the member
+  const TAllResultTypeExtended few = Call("JSONITEMBUILD", {"o", "a"});
+  EXPECT_FALSE(few.ResultBoolean1);
+  EXPECT_EQ(few.Errors,
+            "Unexpected error in function JSONITEMBUILD. [Invalid parameters count for function "
+            "call [JSONITEMBUILD(JSONName, JSONItemName, JSONItemValue, Options : String, "
+            "DonotReturnParsel : Integer)] //---Return Builded Json]");
+  EXPECT_EQ(f.run.compiler->NBJSONs, 2);
+}
+
+TEST_F(JsonBuiltinsTest, ItemBuildLogsEachCallInTheEditorsRun) {
+  ResultPagesDouble pages;
+  f.service.session.IsSimulationSession = 1;
+  f.run.compiler->ExecutionID = pages.executionId;
+  SetEditorResultPages(&pages);
+  Call("JSONITEMBUILD", {"order", "id", "15"});
+  Call("JSONITEMBUILD", {"ORDER", "Name", "Ann"});
+  Call("JSONITEMBUILD", {"order", "ID", "16"});
+  Call("JSONITEMBUILD", {"order", "quiet", "1", "0", "1"});
+  f.run.compiler->ExecutionID = QStringLiteral("another run");
+  Call("JSONITEMBUILD", {"order", "late", "1"});
+  SetEditorResultPages(nullptr);
+  ASSERT_EQ(pages.tabs.size(), 1);
+  EXPECT_EQ(pages.tabs[0].key, "ORDER");
+  EXPECT_EQ(pages.tabs[0].headers, (QStringList{"Index", "Item", "Value"}));
+  EXPECT_EQ(pages.tabs[0].caption, "ORDER (3 Items)");
+  EXPECT_EQ(pages.tabs[0].rows, (QList<QStringList>{
+                                    {"0", "id", "15"}, {"1", "Name", "Ann"}, {"2", "ID", "16"}}));
   EXPECT_EQ(pages.active, 0);
 }
 

@@ -1,0 +1,65 @@
+// What terminal built-ins share to talk to the session's terminal: the one-screen menu, the
+// context items that end a graphic screen, the terminal request, the access confirmation screen
+// and the gates put in front of them.
+#pragma once
+
+#include <QString>
+
+#include "script/builtins/frame/BuiltinRow.h"
+
+namespace zr::interp {
+class TUssdMenu;
+struct TTerminalUserSession;
+}  // namespace zr::interp
+
+namespace zr::builtins {
+
+// Graphic when the session's terminal type or virtual account is not 0.
+bool IsGraphicLayout(const interp::TTerminalUserSession& Session);
+
+// The caller profile the terminal reads: account, user, then the fixed protocol fields.
+QString CallerProfile(const interp::TTerminalUserSession& Session);
+
+// The holder of the script's owner account when no application runs, else the application
+// folder's name; "" without a row. Values are bound; database errors pass to the caller.
+QString RequesterName(TiCompiler& Compiler);
+
+// A new screen in the call's scratch slot (freed by the frame's end) with the session's
+// language, virtual account and terminal type.
+interp::TUssdMenu& ScreenMenu(TBuiltinCall& Call);
+
+// Items "14" (caller profile), "19" (application) and, when the main code has the variable
+// EXTERNALRETURNEDVALUE, "48" with its value.
+void AddContextItems(TBuiltinCall& Call, interp::TUssdMenu& Menu);
+
+// How a screen is sent: a text layout through the USSD filter; the wait in seconds, by default
+// the layer's terminal time-out.
+struct TRequestOptions {
+  bool FilterText = false;
+  int TimeOut = -1;
+};
+
+// Renders the screen into Menu.Text, sends it and waits for the answer, which lands in the call's
+// ResultString. False when the run was aborted and the built-in must return the input's result
+// as it is.
+bool TerminalRequest(TBuiltinCall& Call, interp::TUssdMenu& Menu,
+                     const TRequestOptions& Options = {});
+
+// The built-in's fixed prompt text after the requester's name, per session language.
+struct TPromptTexts {
+  QString English;
+  QString French;
+};
+
+enum class TContextItems { GraphicOnly, Always };
+
+// Asks the user's consent on the confirmation screen (built in the scratch slot); the answer in
+// ResultString. Returns as TerminalRequest does.
+bool AccessConfirmation(TBuiltinCall& Call, const TPromptTexts& Prompt,
+                        TContextItems Items = TContextItems::GraphicOnly);
+
+// The gates: false after failing the call with the gate's text.
+bool RealSessionGate(TBuiltinCall& Call);
+bool ProductionGate(TBuiltinCall& Call);
+
+}  // namespace zr::builtins
