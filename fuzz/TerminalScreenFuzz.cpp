@@ -43,7 +43,8 @@ class AnsweredLayer final : public interp::IRuntimeLayer {
   std::optional<interp::TInputRecord> InputRecord(int index) const override {
     return index == 0 ? record : std::nullopt;
   }
-  bool InputRecordUpdate(int index, const std::function<void(interp::TInputRecord&)>& change) override {
+  bool InputRecordUpdate(int index,
+                         const std::function<void(interp::TInputRecord&)>& change) override {
     if (index != 0 || !record) return false;
     change(*record);
     return true;
@@ -102,14 +103,15 @@ struct Run {
   std::unique_ptr<interp::TiCompiler> compiler;
 };
 
-const char* const kKinds[] = {"", "97", "101", "105", "69", "14", "34", "27", "10", "7", "x:1", "55"};
+const char* const kKinds[] = {"",   "97", "101", "105", "69",  "14",
+                              "34", "27", "10",  "7",   "x:1", "55"};
 
 void CheckItems(const QStringList& f, int gui, const QString& language) {
   interp::TUssdMenu menu(language, 0, gui);
-  const QString first = menu.AddItem(f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9],
-                                     f[10]);
-  const QString second = menu.AddItem(f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9],
-                                      f[10]);
+  const QString first =
+      menu.AddItem(f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10]);
+  const QString second =
+      menu.AddItem(f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10]);
   ZR_FUZZ_CHECK(first == menu.MenuHeaderID + QStringLiteral("_1"));
   ZR_FUZZ_CHECK(second == menu.MenuHeaderID + QStringLiteral("_2"));
   ZR_FUZZ_CHECK(menu.ItemsCount == 2);
@@ -152,7 +154,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const interp::TAllResultTypeExtended shown =
         run->Call("SHOWMESSAGE", {parts[0], parts[1], parts[2]});
     QString unquoted = answer;
-    for (int pass = 0; pass < 2; ++pass) unquoted.replace(QStringLiteral("''"), QStringLiteral("'"));
+    for (int pass = 0; pass < 2; ++pass)
+      unquoted.replace(QStringLiteral("''"), QStringLiteral("'"));
     ZR_FUZZ_CHECK(shown.ResultString == unquoted);
   }
 

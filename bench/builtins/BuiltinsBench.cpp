@@ -97,8 +97,8 @@ void BM_MenuItemAddThenClearAgainstLeftStr(benchmark::State& state) {
 BENCHMARK(BM_MenuItemAddThenClearAgainstLeftStr)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_JsonItemBuildAgainstLeftStr(benchmark::State& state) {
-  BuilderAgainstLeftStr(state, LoopScript("S := JSONITEMBUILD('order', P, I, '0', '1');",
-                                          kBuilderCalls));
+  BuilderAgainstLeftStr(state,
+                        LoopScript("S := JSONITEMBUILD('order', P, I, '0', '1');", kBuilderCalls));
 }
 BENCHMARK(BM_JsonItemBuildAgainstLeftStr)->UseManualTime()->Unit(benchmark::kMillisecond);
 

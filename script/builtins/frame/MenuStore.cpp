@@ -13,7 +13,8 @@ namespace zr::builtins {
 interp::TUssdMenu* FindNamedMenu(interp::TiCompiler& Compiler, const QString& Name) {
   const QString key = ArrayStoreName(Name);
   for (int i = 0; i < Compiler.NBMenus && i < int(Compiler.MenusNames.size()); ++i)
-    if (Compiler.MenusNames[std::size_t(i)] == key) return Compiler.MenuObjects[std::size_t(i)].get();
+    if (Compiler.MenusNames[std::size_t(i)] == key)
+      return Compiler.MenuObjects[std::size_t(i)].get();
   return nullptr;
 }
 

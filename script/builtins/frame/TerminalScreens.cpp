@@ -105,9 +105,9 @@ bool TerminalRequest(TBuiltinCall& Call, interp::TUssdMenu& Menu, const TRequest
   const interp::IRuntimeLayer* layer = Call.Compiler.Host().RuntimeLayer;
   const interp::TInputTiming timing = layer ? layer->InputTiming() : interp::TInputTiming{};
   const int timeOut = Options.TimeOut >= 0 ? Options.TimeOut : timing.InputsTimeOutTerminal;
-  Call.Compiler.GetCoreInput(Menu.Text, Menu.Text, Menu.Text, timeOut,
-                             QString(), QStringLiteral(","), QStringLiteral("*"),
-                             QStringLiteral(":"), Call.Result);
+  Call.Compiler.GetCoreInput(Menu.Text, Menu.Text, Menu.Text, timeOut, QString(),
+                             QStringLiteral(","), QStringLiteral("*"), QStringLiteral(":"),
+                             Call.Result);
   if (timing.InputsExitOnAbort && Call.Compiler.Aborted) return false;
   Call.Result.TypeResult = QStringLiteral("STRING");
   return true;
@@ -139,9 +139,10 @@ bool RealSessionGate(TBuiltinCall& Call) {
 bool ProductionGate(TBuiltinCall& Call) {
   if (Call.Compiler.InProduction || Call.Compiler.StandAloneEngineType > 0) return true;
   const QString text = QStringLiteral("Alerte : ") + Call.Name +
-                       QStringLiteral(" works only on production With real user session... "
-                                      "Simulation can not work due to lack of user "
-                                      "authorization.");
+                       QStringLiteral(
+                           " works only on production With real user session... "
+                           "Simulation can not work due to lack of user "
+                           "authorization.");
   Call.Result.Errors = text;
   Call.Result.ResultString = text;
   Call.Result.ResultBoolean1 = false;

@@ -43,9 +43,9 @@ void ShowJsonItem(IEditorResultPages* pages, const QString& name, const QString&
     pages->SetCell(kJson, tab, 0, row, QString::number(row));
     pages->SetCell(kJson, tab, 1, row, item);
     pages->SetCell(kJson, tab, 2, row, value);
-    pages->SetCaption(kJson, tab,
-                      name + QStringLiteral(" (") + QString::number(row + 1) +
-                          QStringLiteral(" Items)"));
+    pages->SetCaption(
+        kJson, tab,
+        name + QStringLiteral(" (") + QString::number(row + 1) + QStringLiteral(" Items)"));
     pages->Activate(kJson, tab);
   } catch (...) {
     // The view only watches the object grow; the result stands without it.

@@ -76,8 +76,8 @@ void MenuItemClear(TBuiltinCall& c) {
   name = UpperStoreText(name);
   interp::TUssdMenu* menu = FindNamedMenu(c.Compiler, name);
   if (!menu)
-    return ErrorsFailure(c, c.Name + QStringLiteral(" MenuName \"") + name +
-                                QStringLiteral(" not found\""));
+    return ErrorsFailure(
+        c, c.Name + QStringLiteral(" MenuName \"") + name + QStringLiteral(" not found\""));
   menu->Reset();
   SetString(c, QStringLiteral("1"));
   c.Result.ResultInteger = 1;

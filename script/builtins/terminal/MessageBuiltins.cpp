@@ -67,9 +67,9 @@ void GraphicScreen(TBuiltinCall& c, interp::TUssdMenu& menu, const QString& head
 void TerminalMessage(TBuiltinCall& c) {
   const interp::TTerminalUserSession& s = SessionOf(c.Compiler);
   interp::TUssdMenu& menu = ScreenMenu(c);
-  const QString header = c.Count() >= 2 ? c.Text(1)
+  const QString header = c.Count() >= 2                            ? c.Text(1)
                          : s.LanguageID == QLatin1StringView("FR") ? QStringLiteral("Alerte")
-                                                                    : QStringLiteral("Alert");
+                                                                   : QStringLiteral("Alert");
   const bool text = s.GUIType == 0 && s.VirtualAccountID == 0;
   if (text)
     TextScreen(menu, header, c.Text(0));
@@ -93,7 +93,7 @@ void ShowMessage(TBuiltinCall& c) {
   if (k.IsThreadedScript) return;
   if (k.InProduction && k.StandAloneEngineType == 0 && OnDeskPlatform(c)) {
     core::windows::DialogProvider()->ShowPlainMessage(BoxHeader(c) + kMessageCrLf + kMessageCrLf +
-                                                   c.Text(0));
+                                                      c.Text(0));
     return;
   }
   TerminalMessage(c);
@@ -111,7 +111,8 @@ void Alert(TBuiltinCall& c) {
   if (c.Compiler.IsServerScript) return AlertRefusal(c, " Cannot execute in thread");
   if (!OnPlatform(c, QLatin1StringView("PF_STAND_ALONE")))
     return AlertRefusal(c, " Cannot execute in this environment");
-  if (c.Compiler.IsThreadedScript) return AlertRefusal(c, " Cannot display alert on threaded script");
+  if (c.Compiler.IsThreadedScript)
+    return AlertRefusal(c, " Cannot display alert on threaded script");
   ShowBox(c);
 }
 
@@ -127,14 +128,13 @@ void KillProcess(TBuiltinCall& c) {
 std::vector<TBuiltinRow> MessageRows() {
   using enum TCountRule;
   using enum TExceptionForm;
-  TBuiltinRow kill = UntypedRow({"KILLPROCESS"}, Exactly, 1, "(ProcessName : String)]", Outer,
-                                &KillProcess);
+  TBuiltinRow kill =
+      UntypedRow({"KILLPROCESS"}, Exactly, 1, "(ProcessName : String)]", Outer, &KillProcess);
   kill.TypeChecks = {{0, {QStringLiteral("STRING")}}};
   kill.TypeMessage = TypeText(QStringLiteral("(String)]"));
   return {
       UntypedRow({"SHOWMESSAGE"}, AtLeast, 1,
-                 "(Body : String; Header : String; DisplayOptions : String)]", Outer,
-                 &ShowMessage),
+                 "(Body : String; Header : String; DisplayOptions : String)]", Outer, &ShowMessage),
       UntypedRow({"ALERT"}, AtLeast, 1, "(Body : String; Header : String)]", Outer, &Alert),
       kill,
   };

@@ -94,7 +94,8 @@ TEST(KillProcessTest, EndsOneOfTwoProcessesOfThatName) {
 
 TEST(KillProcessTest, NeverEndsThisProcess) {
   // Our own short name made unique, so only this process carries it.
-  const QByteArray name = "zrself" + QByteArray::number(QCoreApplication::applicationPid() % 100000);
+  const QByteArray name =
+      "zrself" + QByteArray::number(QCoreApplication::applicationPid() % 100000);
   char saved[16] = {};
   ::prctl(PR_GET_NAME, saved);
   ::prctl(PR_SET_NAME, name.constData());

@@ -33,9 +33,9 @@ inline void ConsentWork(TBuiltinCall& c) {
   if (!RealSessionGate(c) || !ProductionGate(c)) return;
   const TContextItems items =
       c.Count() > 0 && c.Text(0) == u"always" ? TContextItems::Always : TContextItems::GraphicOnly;
-  if (!AccessConfirmation(c, {QStringLiteral(" wants your relations"),
-                              QStringLiteral(" veut vos relations")},
-                          items))
+  if (!AccessConfirmation(
+          c, {QStringLiteral(" wants your relations"), QStringLiteral(" veut vos relations")},
+          items))
     return;
   c.Result.ResultString = QStringLiteral("answer:") + c.Result.ResultString;
 }
@@ -49,15 +49,15 @@ inline void RegisterTerminalTestFamilies(interp::TBuiltinRegistry& registry) {
   RegisterTerminalBuiltins(registry);
   RegisterJsonBuiltins(registry);
   using enum TCountRule;
-  RegisterRows(registry,
-               {UntypedRow({"ASKCONSENT"}, AtLeast, 0, ")]", TExceptionForm::Outer, &ConsentWork),
-                UntypedRow({"FAILINGSCREEN"}, AtLeast, 0, ")]", TExceptionForm::StationLog,
-                           &FailingWork)});
+  RegisterRows(
+      registry,
+      {UntypedRow({"ASKCONSENT"}, AtLeast, 0, ")]", TExceptionForm::Outer, &ConsentWork),
+       UntypedRow({"FAILINGSCREEN"}, AtLeast, 0, ")]", TExceptionForm::StationLog, &FailingWork)});
 }
 
 struct TerminalFixture : FamilyFixture<ScreenServiceObject> {
-  explicit TerminalFixture(void (*registerFamilies)(interp::TBuiltinRegistry&) =
-                               &RegisterTerminalTestFamilies)
+  explicit TerminalFixture(
+      void (*registerFamilies)(interp::TBuiltinRegistry&) = &RegisterTerminalTestFamilies)
       : FamilyFixture(registerFamilies) {
     interp::TInputTiming& t = run.layer.timing;
     t.InputsTimeOutTerminal = 10;  // 20 looks of 1 ms when nobody answers
@@ -69,7 +69,8 @@ struct TerminalFixture : FamilyFixture<ScreenServiceObject> {
     s.LanguageID = QStringLiteral("EN");
     s.OwnerAccountID = 57;
     // The test rows are not in the catalogue: allowed as if checked before.
-    *run.compiler->ListBoxFunctionsPFChecked << "ASKCONSENT" << "FAILINGSCREEN";
+    *run.compiler->ListBoxFunctionsPFChecked << "ASKCONSENT"
+                                             << "FAILINGSCREEN";
   }
   ~TerminalFixture() { service.DropDataBase(); }
 

@@ -179,8 +179,8 @@ TEST_F(JsonBuiltinsTest, ItemBuildLogsEachCallInTheEditorsRun) {
   EXPECT_EQ(pages.tabs[0].key, "ORDER");
   EXPECT_EQ(pages.tabs[0].headers, (QStringList{"Index", "Item", "Value"}));
   EXPECT_EQ(pages.tabs[0].caption, "ORDER (3 Items)");
-  EXPECT_EQ(pages.tabs[0].rows, (QList<QStringList>{
-                                    {"0", "id", "15"}, {"1", "Name", "Ann"}, {"2", "ID", "16"}}));
+  EXPECT_EQ(pages.tabs[0].rows,
+            (QList<QStringList>{{"0", "id", "15"}, {"1", "Name", "Ann"}, {"2", "ID", "16"}}));
   EXPECT_EQ(pages.active, 0);
 }
 

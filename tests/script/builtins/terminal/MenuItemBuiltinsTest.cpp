@@ -29,8 +29,8 @@ class MenuItemBuiltinsTest : public ::testing::Test {
 
 TEST_F(MenuItemBuiltinsTest, ItemsOfTwoKindsInOneMenuThenClearedAndRenumbered) {
   const TAllResultTypeExtended first =
-      f.Call("MENUITEMADD", {S("Main"), S("1) Tea"), S("T`ea"), S("7"), S(""), S(""), S(""),
-                             S(""), S("RIGHT")});
+      f.Call("MENUITEMADD",
+             {S("Main"), S("1) Tea"), S("T`ea"), S("7"), S(""), S(""), S(""), S(""), S("RIGHT")});
   const TAllResultTypeExtended second =
       f.Call("MENUITEMADD2", {S("MAIN"), S("x"), S("C`x"), S("8"), S(""), S(""), S(""), S(""),
                               S("left"), S(""), S("2:x")});
@@ -61,8 +61,8 @@ TEST_F(MenuItemBuiltinsTest, ItemsOfTwoKindsInOneMenuThenClearedAndRenumbered) {
   EXPECT_EQ(cleared.ResultString, "1");
   EXPECT_EQ(cleared.ResultInteger, 1);
   const TAllResultTypeExtended again =
-      f.Call("MENUITEMADD", {S("main"), S("2) Cake"), S("Cake"), S("3"), S(""), S(""), S(""),
-                             S(""), S("")});
+      f.Call("MENUITEMADD",
+             {S("main"), S("2) Cake"), S("Cake"), S("3"), S(""), S(""), S(""), S(""), S("")});
   EXPECT_EQ(again.ResultString, one.captured(1) + "_1");
   EXPECT_EQ(GuiParts(menu)[1], "1");
   EXPECT_EQ(GuiParts(menu)[2], "Cake`");

@@ -93,16 +93,44 @@ TEST_F(MessageBuiltinsTest, DesktopRoads) {
     QString dialog;  // kind
     QStringList texts;
   } cases[] = {
-      {"development box", false, "PF_COUNTER_DESK", false, false, {S("Hi")}, "Hi", "ShowMessage",
+      {"development box",
+       false,
+       "PF_COUNTER_DESK",
+       false,
+       false,
+       {S("Hi")},
+       "Hi",
+       "ShowMessage",
        {"Hi", "Alert"}},
-      {"development box, header", false, "PF_COUNTER_DESK", false, true, {S("Hi"), S("H")}, "Hi",
-       "ShowMessage", {"Hi", "H"}},
+      {"development box, header",
+       false,
+       "PF_COUNTER_DESK",
+       false,
+       true,
+       {S("Hi"), S("H")},
+       "Hi",
+       "ShowMessage",
+       {"Hi", "H"}},
       {"development server script", false, "PF_COUNTER_DESK", true, false, {S("Hi")}, "Hi", "", {}},
       {"threaded", true, "PF_COUNTER_DESK", false, true, {S("Hi")}, "", "", {}},
-      {"local dialog", true, "PF_COUNTER_DESK", true, false, {S("Hi")}, "", "ShowPlainMessage",
+      {"local dialog",
+       true,
+       "PF_COUNTER_DESK",
+       true,
+       false,
+       {S("Hi")},
+       "",
+       "ShowPlainMessage",
        {"Alert\r\n\r\nHi"}},
-      {"local dialog, header", true, "PF_STAND_ALONE", false, false, {S("Hi"), S("H")}, "",
-       "ShowPlainMessage", {"H\r\n\r\nHi"}},
+      {"local dialog, header",
+       true,
+       "PF_STAND_ALONE",
+       false,
+       false,
+       {S("Hi"), S("H")},
+       "",
+       "ShowPlainMessage",
+       {"H\r\n\r\nHi"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -169,7 +197,8 @@ TEST_F(MessageBuiltinsTest, AlertRefusalsKeepTheSuccessFlag) {
 TEST_F(MessageBuiltinsTest, KillProcessEndsTheFirstOfItsName) {
   QTemporaryDir dir;
   // A name of our own, so that no other process of the machine can match.
-  const QString name = QStringLiteral("zrkill") + QString::number(QCoreApplication::applicationPid());
+  const QString name =
+      QStringLiteral("zrkill") + QString::number(QCoreApplication::applicationPid());
   const QString program = dir.filePath(name);
   ASSERT_TRUE(QFile::copy("/bin/sleep", program));
   QProcess first, second;

@@ -42,8 +42,9 @@ class TerminalDbTest : public zr::test::TestDatabaseFixture {
   // The session's input row: Status, Expired, AccountID, UserID, TimeOut, AppID, InputReference.
   QStringList InputRow() {
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT Status, Expired, AccountID, UserID, TimeOut, AppID, "
-                             "InputReference FROM zrussdflow_inputs_references WHERE SessionID=?"));
+    q.prepare(
+        QStringLiteral("SELECT Status, Expired, AccountID, UserID, TimeOut, AppID, "
+                       "InputReference FROM zrussdflow_inputs_references WHERE SessionID=?"));
     q.addBindValue(f.service.session.SessionID);
     if (!q.exec() || !q.next()) return {};
     QStringList row;
@@ -66,7 +67,8 @@ TEST_F(TerminalDbTest, AnsweredConfirmationOfAnApplication) {
   const TAllResultTypeExtended r = f.Call("ASKCONSENT", {});
   terminal.join();
   EXPECT_EQ(r.ResultString, "answer:1");
-  EXPECT_TRUE(f.LastScreen().contains("`Quiz wants your relations`")) << f.LastScreen().toStdString();
+  EXPECT_TRUE(f.LastScreen().contains("`Quiz wants your relations`"))
+      << f.LastScreen().toStdString();
   ASSERT_EQ(f.run.layer.inputs.size(), 1u);
   EXPECT_EQ(f.run.layer.inputs[0].SessionID.text(), s.SessionID);
   EXPECT_EQ(f.run.layer.inputs[0].Status.text(), "3");

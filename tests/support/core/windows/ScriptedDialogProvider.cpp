@@ -131,7 +131,6 @@ QString TScriptedDialogProvider::OpenFileName() {
   return answer;
 }
 
-
 records::TAllResultType TScriptedDialogProvider::GetAccountName(const QString& Initials) {
   Record({QStringLiteral("GetAccountName"), {Initials}, {}});
   QMutexLocker lock(&mutex_);
