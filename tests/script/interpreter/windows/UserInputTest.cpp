@@ -11,7 +11,7 @@
 #include "script/interpreter/Compiler.h"
 #include "script/interpreter/UserInputFields.h"
 #include "script/interpreter/windows/UserInput.h"
-#include "tests/script/interpreter/FakeRuntime.h"
+#include "tests/support/script/FakeRuntime.h"
 
 namespace zr::interp::test {
 namespace {
