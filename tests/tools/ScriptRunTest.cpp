@@ -2,6 +2,7 @@
 // and as the program.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -125,6 +126,7 @@ TEST(ScriptRun, TerminalInputsAreAnsweredInOrderAndTheirScreensKept) {
   TScriptRunOptions options;
   options.Role = QStringLiteral("PF_HUBHOST");
   options.LiveSession = true;
+  options.GUIType = 1;
   options.Answers = {"first", "second"};
   const TScriptRunOutcome outcome = RunScriptText(
       "VAR A, B : STRING;\n"
@@ -154,6 +156,7 @@ TEST(ScriptRun, TheDefaultSessionIsNotLive) {
 TEST(ScriptRun, DesktopInputsTakeAnswersThenCancel) {
   TScriptRunOptions options;
   options.LiveSession = true;
+  options.GUIType = 1;
   options.Answers = {"yes"};
   QElapsedTimer clock;
   clock.start();
@@ -184,13 +187,16 @@ TEST(ScriptRunProgram, AnswersTwoTerminalInputsAndPrintsTheirScreens) {
   ProgramRun run(
       "VAR A, B : STRING;\nA := CHATBOXCLOSE('one', 'chat', '1');\n"
       "B := CHATBOXCLOSE('two', 'chat', '1');\n");
-  const QJsonObject json =
-      run.Run({"--role", "PF_HUBHOST", "--session", "active", "--answers", "1;2"});
+  const QJsonObject json = run.Run(
+      {"--role", "PF_HUBHOST", "--session", "active", "--gui-type", "1", "--answers", "1;2"});
   ASSERT_TRUE(run.finished);
   EXPECT_EQ(run.exitCode, 0) << run.stderrText.toStdString();
   EXPECT_EQ(json.value("variables").toObject().value("A").toString(), "1");
   EXPECT_EQ(json.value("variables").toObject().value("B").toString(), "2");
-  EXPECT_EQ(Screens(json).size(), 2);
+  const QStringList screens = Screens(json);
+  ASSERT_EQ(screens.size(), 2);
+  EXPECT_TRUE(screens[0].contains("one")) << screens[0].toStdString();
+  EXPECT_TRUE(screens[1].contains("two")) << screens[1].toStdString();
 }
 
 // The answers run out at the second prompt: it times out as an unanswered terminal does, after
@@ -200,15 +206,18 @@ TEST(ScriptRunProgram, AnUnansweredTerminalInputTimesOut) {
       "VAR A, B : STRING;\nA := CHATBOXCLOSE('one', 'chat', '1');\n"
       "B := TERMINALRELOAD('1');\n");
   const QJsonObject json =
-      run.Run({"--role", "PF_HUBHOST", "--session", "active", "--answers", "1"});
+      run.Run({"--role", "PF_HUBHOST", "--session", "active", "--gui-type", "1", "--answers", "1"});
   ASSERT_TRUE(run.finished);
   EXPECT_EQ(run.exitCode, 0) << run.stderrText.toStdString();
   EXPECT_GE(run.elapsedMs, 900);
   EXPECT_LT(run.elapsedMs, 8000);
   EXPECT_EQ(json.value("variables").toObject().value("A").toString(), "1");
-  EXPECT_TRUE(QJsonDocument(json).toJson().contains("0, TimeOut."))
+  EXPECT_EQ(json.value("Errors").toString(), "0, TimeOut.")
       << QJsonDocument(json).toJson().toStdString();
-  EXPECT_EQ(Screens(json).size(), 2);
+  const QStringList screens = Screens(json);
+  ASSERT_EQ(screens.size(), 2);
+  EXPECT_TRUE(screens[0].contains("one")) << screens[0].toStdString();
+  EXPECT_TRUE(screens[1].contains("104")) << screens[1].toStdString();
 }
 
 TEST(ScriptRunProgram, ALoopingRunStopsAtItsTimeOut) {

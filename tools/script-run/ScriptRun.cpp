@@ -189,6 +189,9 @@ TScriptRunOutcome RunScriptText(const QString& Script, const TScriptRunOptions& 
   TScriptRunOutcome outcome = Collect(*compiler, result, monitor.lines, Options.Production);
   if (!databaseOpen)
     AppendError(outcome.Errors, QStringLiteral("The database could not be opened."));
+  // The run ends silently at an unanswered prompt; the terminal saw it time out.
+  for (int prompt = terminal.TimedOutPrompts(); prompt > 0; --prompt)
+    AppendError(outcome.Errors, QStringLiteral("0, TimeOut."));
   if (timedOut) AppendError(outcome.Errors, TimedOutText(Options.TimeoutSeconds));
   outcome.TimedOut = timedOut;
   outcome.Screens = answers.Screens();

@@ -24,8 +24,22 @@ void TTerminalStandIn::Pending(int index) {
   }
   const std::optional<QString> answer = answers_.Answer(screen);
   // An empty text is no answer on this road: the prompt waits on and times out.
-  if (!answer || answer->isEmpty()) return;
+  if (!answer || answer->isEmpty()) {
+    unanswered_.append(record->InputReference);
+    return;
+  }
   layer_.Inputs.Update(index, [&answer](interp::TInputRecord& r) { r.InputReceived = *answer; });
+}
+
+int TTerminalStandIn::TimedOutPrompts() const {
+  int count = 0;
+  for (int index = 0; index < layer_.Inputs.Count(); ++index) {
+    const std::optional<interp::TInputRecord> record = layer_.Inputs.Record(index);
+    if (record && unanswered_.contains(record->InputReference) &&
+        record->Expired == QLatin1StringView("1"))
+      ++count;
+  }
+  return count;
 }
 
 }  // namespace zr::tools

@@ -2,6 +2,8 @@
 // first prompt, and whose user answers every pending input from the run's answers.
 #pragma once
 
+#include <QStringList>
+
 #include "script/runtime/layer/MultipurposeLayer.h"
 #include "script/runtime/service/answers/HttpExchange.h"
 #include "tools/script-run/RunAnswers.h"
@@ -18,12 +20,15 @@ class TTerminalStandIn final {
 
   // The session's connection: the request that started the run and the answer written to it.
   runtime::THttpExchange Connection;
+  // The prompts left unanswered that timed out (their records expired).
+  int TimedOutPrompts() const;
 
  private:
   void Pending(int index);
 
   runtime::TMultipurposeLayer& layer_;
   TRunAnswers& answers_;
+  QStringList unanswered_;  // input references; the run's thread only
 };
 
 }  // namespace zr::tools

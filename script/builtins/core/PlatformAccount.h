@@ -2,6 +2,7 @@
 // more. The runtime layer implements this beside IRuntimeLayer.
 #pragma once
 
+#include <QtGlobal>
 #include <optional>
 
 namespace zr::interp {
