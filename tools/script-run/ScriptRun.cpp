@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <array>
 #include <memory>
 
@@ -90,11 +91,21 @@ interp::TTerminalUserSession RunSession(const TScriptRunOptions& options,
   return s;
 }
 
-// Each text once, in order; the pipeline's own errors may hold several lines.
+// A line of the pipeline's element report, "[L=7,C=1]text": the text without its position.
+QString WithoutPosition(const QString& line) {
+  static const QRegularExpression kPosition(QStringLiteral("^\\[L=\\d+,C=\\d+\\]"));
+  return QString(line).remove(kPosition);
+}
+
+// Each text once, in order; the pipeline's own errors may hold several lines. An element's
+// position-stamped copy of a line the monitor already holds adds nothing.
 QString JoinedErrors(const QString& runErrors, const QStringList& monitorLines) {
   QStringList lines;
-  const auto add = [&lines](const QString& line) {
-    if (!line.trimmed().isEmpty() && !lines.contains(line)) lines.append(line);
+  const auto add = [&lines, &monitorLines](const QString& line) {
+    if (line.trimmed().isEmpty() || lines.contains(line)) return;
+    const QString bare = WithoutPosition(line);
+    if (bare != line && monitorLines.contains(bare)) return;
+    lines.append(line);
   };
   for (const QString& line :
        QString(runErrors).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(u'\n'))
