@@ -1,10 +1,13 @@
-// The command-line run: layer and frame as the program has them, the layer's service object (or
-// the run's own until the layer lends one), comments removed and CR LF line ends as the pipeline
-// delivers scripts, then tokenise, bind and evaluate.
+// The command-line run: the layer started as the program starts it (without files or timers) and
+// made the process's, the frame, the layer's service object carrying the options' session, CR LF
+// line ends as the pipeline receives scripts, then the run pipeline; the answers, screens and
+// time-out around it.
 #include "tools/script-run/ScriptRun.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <array>
 #include <memory>
 
@@ -14,8 +17,12 @@
 #include "script/interpreter/MonitorView.h"
 #include "script/interpreter/PlatformRole.h"
 #include "script/runtime/layer/MultipurposeLayer.h"
+#include "script/runtime/startup/LayerCurrent.h"
 #include "script/startup/BuiltinFamilies.h"
-#include "tools/script-run/RunServiceObject.h"
+#include "tools/script-run/RunAnswers.h"
+#include "tools/script-run/RunDeadline.h"
+#include "tools/script-run/RunPlatform.h"
+#include "tools/script-run/TerminalStandIn.h"
 
 namespace zr::tools {
 namespace {
@@ -27,47 +34,111 @@ class TLinesMonitor final : public interp::IMonitorView {
   QStringList lines;
 };
 
+// The process's interpreter host for the run (sub-scripts build theirs from it); then the old one.
+class TScopedCompilerHost final {
+ public:
+  explicit TScopedCompilerHost(interp::TCompilerHost host) : previous_(interp::CompilerHost()) {
+    interp::SetCompilerHost(std::move(host));
+  }
+  ~TScopedCompilerHost() { interp::SetCompilerHost(previous_); }
+  TScopedCompilerHost(const TScopedCompilerHost&) = delete;
+  TScopedCompilerHost& operator=(const TScopedCompilerHost&) = delete;
+
+ private:
+  interp::TCompilerHost previous_;
+};
+
 // Lines ended by CR LF, whatever the file had.
 QString PipelineLineEnds(QString script) {
   script.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   return script.replace(u'\n', QLatin1String("\r\n"));
 }
 
-// The layer with no start: no files, timers or role set-up of the program it would serve.
-std::unique_ptr<runtime::TMultipurposeLayer> RunLayer() {
-  runtime::TLayerEnvironment env;
-  env.ExecutableName = QStringLiteral("zr-script-run");
+// The layer of the role, with the process's deployment values and the run's platform address.
+std::unique_ptr<runtime::TMultipurposeLayer> RunLayer(
+    const TScriptRunOptions& options, const std::optional<TPlatformAddress>& platform) {
+  runtime::TLayerEnvironment env = runtime::TLayerEnvironment::FromProcess();
+  env.ExecutableName = ExecutableForRole(options.Role);
   env.ShowMessage = [](const QString&) {};
   env.RequestTermination = [] {};
-  return std::make_unique<runtime::TMultipurposeLayer>(std::move(env));
+  if (platform) {
+    env.Protocol3Endpoints = {platform->Url};
+    env.ScriptEndpointBase = platform->Url;
+  }
+  auto layer = std::make_unique<runtime::TMultipurposeLayer>(std::move(env));
+  layer->StartInMemory();
+  return layer;
 }
 
-TScriptRunOutcome Collect(interp::TiCompiler& compiler, const interp::TAllResultTypeExtended& r) {
+interp::TTerminalUserSession RunSession(const TScriptRunOptions& options,
+                                        const std::optional<TPlatformAddress>& platform,
+                                        interp::IServiceObject& service,
+                                        TTerminalStandIn& terminal) {
+  interp::TTerminalUserSession s;
+  s.AccountID = options.AccountID;
+  s.UserID = options.UserID;
+  s.OwnerAccountID = options.OwnerAccountID;
+  s.OwnerPwd = options.Password;
+  s.GUIType = options.GUIType;
+  s.LanguageID = options.Language;
+  if (platform) s.ServerAdress = platform->HostPort();
+  if (options.LiveSession) {
+    // An HTTP terminal: its prompts come back as the answers to its requests.
+    s.IsActiveSession = 1;
+    s.SessionID = service.Protocol().CreateGuidZR2();
+    s.APIType = 1;
+    s.HttpConnection = &terminal.Connection;
+  }
+  return s;
+}
+
+// A line of the pipeline's element report, "[L=7,C=1]text": the text without its position.
+QString WithoutPosition(const QString& line) {
+  static const QRegularExpression kPosition(QStringLiteral("^\\[L=\\d+,C=\\d+\\]"));
+  return QString(line).remove(kPosition);
+}
+
+// Each text once, in order; the pipeline's own errors may hold several lines. An element's
+// position-stamped copy of a line the monitor already holds adds nothing.
+QString JoinedErrors(const QString& runErrors, const QStringList& monitorLines) {
+  QStringList lines;
+  const auto add = [&lines, &monitorLines](const QString& line) {
+    if (line.trimmed().isEmpty() || lines.contains(line)) return;
+    const QString bare = WithoutPosition(line);
+    if (bare != line && monitorLines.contains(bare)) return;
+    lines.append(line);
+  };
+  for (const QString& line :
+       QString(runErrors).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(u'\n'))
+    add(line);
+  for (const QString& line : monitorLines) add(line);
+  return lines.join(u'\n');
+}
+
+void AppendError(QString& errors, const QString& line) {
+  errors += (errors.isEmpty() ? QString() : QStringLiteral("\n")) + line;
+}
+
+TScriptRunOutcome Collect(interp::TiCompiler& compiler, const interp::TAllResultTypeExtended& r,
+                          const QStringList& monitorLines, bool production) {
   TScriptRunOutcome outcome;
   outcome.ResultString = r.ResultString;
   outcome.ResultBoolean1 = r.ResultBoolean1;
-  outcome.Errors = r.Errors;
+  outcome.MonitorLines = monitorLines;
+  outcome.Errors = production ? r.Errors : JoinedErrors(r.Errors, monitorLines);
   if (compiler.iMainExpression)
     for (const interp::TiVariableRecord& v : compiler.iMainExpression->Variables)
       outcome.Variables.append({v.Nom, v.Valeur});
   return outcome;
 }
 
-// The run's own error, then each failing element's monitor line, one a line.
-QString JoinedErrors(const QString& runErrors, const QStringList& monitorLines) {
-  QStringList lines;
-  if (!runErrors.isEmpty()) lines.append(runErrors);
-  for (const QString& line : monitorLines)
-    if (!lines.contains(line)) lines.append(line);
-  return lines.join(u'\n');
-}
-
-interp::TAllResultTypeExtended Run(interp::TiCompiler& compiler, const QString& script) {
-  interp::TAllResultTypeExtended result = compiler.NormaliserExpression(script);
-  if (!result.ResultBoolean1) return result;
-  result = compiler.AssignVariables(*compiler.iMainExpression, true);
-  if (!result.ResultBoolean1) return result;
-  return compiler.GetFinalTotalResult(*compiler.iMainExpression, false, false);
+// What is safe to read while the run may still be going: the screens.
+TScriptRunOutcome StuckOutcome(const TScriptRunOptions& options, const TRunAnswers& answers) {
+  TScriptRunOutcome outcome;
+  outcome.Errors = TimedOutText(options.TimeoutSeconds);
+  outcome.Screens = answers.Screens();
+  outcome.TimedOut = true;
+  return outcome;
 }
 
 }  // namespace
@@ -82,29 +153,62 @@ QString ExecutableForRole(const QString& Role) {
   return {};
 }
 
+QString TimedOutText(int Seconds) {
+  return QStringLiteral("The run did not end within %1 seconds and was stopped.").arg(Seconds);
+}
+
 TScriptRunOutcome RunScriptText(const QString& Script, const TScriptRunOptions& Options) {
   settings::SetRegional(Options.Formats);
-  std::unique_ptr<runtime::TMultipurposeLayer> layer = RunLayer();
+  const std::optional<TPlatformAddress> platform = ParsePlatformAddress(Options.Platform);
+  const TScopedScriptServer scriptServer(platform);
+  std::unique_ptr<runtime::TMultipurposeLayer> layer = RunLayer(Options, platform);
+  runtime::MakeLayerCurrent(*layer);
+  const bool databaseOpen =
+      Options.Database.isEmpty() || layer->ConnectDatabaseZR(Options.Database);
+
+  TRunAnswers answers(Options.Answers);
+  TRunUserInput userInput(answers);
+  const core::windows::TScopedDialogProvider dialogs(std::make_shared<TRunDialogProvider>(answers));
+  TTerminalStandIn terminal(*layer, answers);
   interp::TCompilerHost host;
   host.RuntimeLayer = layer.get();
   builtins::UseBuiltinFrame(host);
   host.ExecutableName = ExecutableForRole(Options.Role);
   host.ShowMessage = [](const QString&) {};
+  host.UserInput = &userInput;
+  const TScopedCompilerHost processHost(host);
   auto compiler = std::make_unique<interp::TiCompiler>(host);
+  if (Options.Production) compiler->InProduction = true;
 
-  TRunServiceObject own;
-  interp::IServiceObject* lent = layer->ServerObjectLightGet(Options.Database, nullptr, QString());
-  interp::IServiceObject* service = lent ? lent : &own;
+  interp::IServiceObject* service =
+      layer->ServerObjectLightGet(Options.Database, nullptr, QString());
+  service->TerminalUserSession() = RunSession(Options, platform, *service, terminal);
   TLinesMonitor monitor;
-  compiler->ServerObjectLight = service;
-  compiler->iExpressionErrorsMonitor = &monitor;
-
-  const QString script = own.protocol.ZRScriptCommentsFilter(PipelineLineEnds(Script));
-  TScriptRunOutcome outcome = Collect(*compiler, Run(*compiler, script));
-  outcome.MonitorLines = monitor.lines;
-  outcome.Errors = JoinedErrors(outcome.Errors, monitor.lines);
+  interp::TiCodeSource code;
+  interp::TAllResultTypeExtended result;
+  bool timedOut = false;
+  {
+    interp::TiCompiler* running = compiler.get();
+    TRunDeadline deadline(
+        Options.TimeoutSeconds, [running] { running->Aborted = true; },
+        [&Options, &answers] {
+          if (Options.Stuck) Options.Stuck(StuckOutcome(Options, answers));
+        });
+    compiler->ExecuteExpression(PipelineLineEnds(Script), code, service, nullptr, nullptr, &monitor,
+                                false, QString(), nullptr, result);
+    timedOut = deadline.Passed();
+  }
+  TScriptRunOutcome outcome = Collect(*compiler, result, monitor.lines, Options.Production);
+  if (!databaseOpen)
+    AppendError(outcome.Errors, QStringLiteral("The database could not be opened."));
+  // The run ends silently at an unanswered prompt; the terminal saw it time out.
+  for (int prompt = terminal.TimedOutPrompts(); prompt > 0; --prompt)
+    AppendError(outcome.Errors, QStringLiteral("0, TimeOut."));
+  if (timedOut) AppendError(outcome.Errors, TimedOutText(Options.TimeoutSeconds));
+  outcome.TimedOut = timedOut;
+  outcome.Screens = answers.Screens();
   compiler.reset();
-  if (lent) layer->GarbageCollect(lent, 1, false);
+  layer->GarbageCollect(service, 1, false);
   return outcome;
 }
 
@@ -116,6 +220,7 @@ QByteArray OutcomeJson(const TScriptRunOutcome& Outcome) {
   json.insert(QStringLiteral("ResultBoolean1"), Outcome.ResultBoolean1);
   json.insert(QStringLiteral("Errors"), Outcome.Errors);
   json.insert(QStringLiteral("variables"), variables);
+  json.insert(QStringLiteral("screens"), QJsonArray::fromStringList(Outcome.Screens));
   return QJsonDocument(json).toJson(QJsonDocument::Indented);
 }
 

@@ -61,6 +61,7 @@ int TInputRecords::InputRecordAdd(const TInputRecordArgs& args) {
   Fill(records_[index], args);
   lock.unlock();
   if (DebugLog) DebugLog(QString::fromLatin1(message), index);
+  if (OnFilled) OnFilled(index);
   return index;
 }
 

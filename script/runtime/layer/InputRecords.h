@@ -38,6 +38,9 @@ class TInputRecords {
   TServerObjectProtocol Dates;
   // Called with the message and the index when input debugging is on.
   std::function<void(const QString&, int)> DebugLog;
+  // Told of every record filled for a new prompt (its index), outside the lock; a stand-in for
+  // the terminal listens here.
+  std::function<void(int)> OnFilled;
 
   // The index of the record used (same session, a released one, or a new one); -1 on failure.
   int InputRecordAdd(const TInputRecordArgs& args);

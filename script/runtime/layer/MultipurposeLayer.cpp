@@ -103,33 +103,52 @@ void TMultipurposeLayer::SetUpTimers() {
 
 void TMultipurposeLayer::Start() {
   try {
-    SessionObjects.SessionObjectAdd(QStringLiteral("CompilerVersion"),
-                                    QString::fromLatin1(CompilerVersion), kSystem);
-    {
-      QMutexLocker lock(&stateMutex_);
-      state_.ZRHO = 9;
-      state_.InputsTimeOut = 30;
-      state_.InputsExitOnAbort = true;
-      state_.TaskDefaultWaiTime = 25;
-      state_.StartedDateTime = Inputs.Dates.Clock();
-    }
-    SetProtocol3RouteSource([this] { return RouteForProtocol3(); });
-    routeRegistered_ = true;
-    Inputs.DebugLog = [this](const QString& message, int index) {
-      if (Debug().DEBUG_Inputs) LogObjectAdd(message, QString::number(index), 0, 1);
-    };
-    ApplyRole();
-    if (!State().RoleKnown) return;
-    RecordRole();
+    if (!StartRole()) return;
     MakeFolders();
     if (!ReadServerRoleFile()) return;
-    ReadDebugAndScripts();
-    RegisterNamedActions();
-    characters_ = CharacterTables();
+    ApplyDebugText(LoadOrCreateDebugZrs(State().LOCAL_APPDATA_Root));
+    StartNamedParts();
     StartTimers();
   } catch (...) {
     // A failed step leaves the layer partly set up; the program goes on.
   }
+}
+
+void TMultipurposeLayer::StartInMemory() {
+  try {
+    if (!StartRole()) return;
+    ApplyDebugText(DefaultDebugZrsText());
+    StartNamedParts();
+  } catch (...) {
+    // As Start: a partly set-up layer still serves the run.
+  }
+}
+
+bool TMultipurposeLayer::StartRole() {
+  SessionObjects.SessionObjectAdd(QStringLiteral("CompilerVersion"),
+                                  QString::fromLatin1(CompilerVersion), kSystem);
+  {
+    QMutexLocker lock(&stateMutex_);
+    state_.ZRHO = 9;
+    state_.InputsTimeOut = 30;
+    state_.InputsExitOnAbort = true;
+    state_.TaskDefaultWaiTime = 25;
+    state_.StartedDateTime = Inputs.Dates.Clock();
+  }
+  SetProtocol3RouteSource([this] { return RouteForProtocol3(); });
+  routeRegistered_ = true;
+  Inputs.DebugLog = [this](const QString& message, int index) {
+    if (Debug().DEBUG_Inputs) LogObjectAdd(message, QString::number(index), 0, 1);
+  };
+  ApplyRole();
+  if (!State().RoleKnown) return false;
+  RecordRole();
+  return true;
+}
+
+void TMultipurposeLayer::StartNamedParts() {
+  RegisterNamedActions();
+  characters_ = CharacterTables();
 }
 
 void TMultipurposeLayer::ApplyRole() {
@@ -204,13 +223,12 @@ bool TMultipurposeLayer::ReadServerRoleFile() {
   return true;
 }
 
-void TMultipurposeLayer::ReadDebugAndScripts() {
-  const QString root = State().LOCAL_APPDATA_Root;
+void TMultipurposeLayer::ApplyDebugText(const QByteArray& text) {
   TDebugSettings debug;
-  const bool complete = ApplyDebugZrs(LoadOrCreateDebugZrs(root), debug,
-                                      [this](const QString& name, const QString& value) {
-                                        SessionObjects.SessionObjectAdd(name, value, kSystem);
-                                      });
+  const bool complete =
+      ApplyDebugZrs(text, debug, [this](const QString& name, const QString& value) {
+        SessionObjects.SessionObjectAdd(name, value, kSystem);
+      });
   const QString cryptoJs = complete ? js::LoadCryptoJsText(env_.CryptoJsPath) : QString();
   QMutexLocker lock(&stateMutex_);
   debug_ = debug;

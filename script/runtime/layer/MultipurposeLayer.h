@@ -98,6 +98,9 @@ class TMultipurposeLayer final : public QObject,
 
   // The create handler: role, session objects, folders, files, timers. Never throws.
   void Start();
+  // The start without files or timers, for one-off script runs: the state values, the PROTOCOL3
+  // route, the role, the default "Debug.zrs" switches, the named actions and the JavaScript texts.
+  void StartInMemory();
   // The destroy handler: timers off, stores emptied, the route source released.
   void Stop();
 
@@ -226,7 +229,10 @@ class TMultipurposeLayer final : public QObject,
   void RecordRole();
   void MakeFolders();
   bool ReadServerRoleFile();
-  void ReadDebugAndScripts();
+  bool StartRole();
+  void StartNamedParts();
+  // The switches of a "Debug.zrs" text, then CryptoJS when every switch was read.
+  void ApplyDebugText(const QByteArray& text);
   void StartTimers();
   void SessionDestroyerTick();
   void RegisterNamedActions();

@@ -1,33 +1,11 @@
-// The start-up factory of the runtime layer and the process-wide reference to it.
+// The start-up factory of the runtime layer.
 #include "script/runtime/startup/LayerStartup.h"
 
-#include <QPointer>
-
-#include "script/interpreter/CompilerHost.h"
 #include "script/runtime/download/BulkScriptSync.h"
 #include "script/runtime/layer/windows/WebEngineBrowser.h"
-#include "script/runtime/service/ServiceHost.h"
-#include "script/runtime/websocket/WebSocketConnections.h"
+#include "script/runtime/startup/LayerCurrent.h"
 
 namespace zr::runtime {
-namespace {
-
-QPointer<TMultipurposeLayer>& Current() {
-  static QPointer<TMultipurposeLayer> layer;  // main thread only
-  return layer;
-}
-
-void SetInterpreterLayer(interp::IRuntimeLayer* layer) {
-  interp::TCompilerHost host = interp::CompilerHost();
-  host.RuntimeLayer = layer;
-  interp::SetCompilerHost(std::move(host));
-}
-
-}  // namespace
-
-TMultipurposeLayer* MultipurposeLayer() {
-  return Current().data();
-}
 
 void RegisterRuntimeLayer(core::startup::StartupWindows& windows) {
   windows.Register(
@@ -37,15 +15,7 @@ void RegisterRuntimeLayer(core::startup::StartupWindows& windows) {
         LoadScriptFileSecret();
         layer->SetBulkScriptSync(MakeBulkScriptSync(*layer, TScriptDownloadConfig::FromSettings()));
         layer->Start();
-        Current() = layer.get();
-        SetInterpreterLayer(layer.get());
-        SetServiceHost(layer.get());
-        InstallWebSocketConnections(layer.get());
-        QObject::connect(layer.get(), &QObject::destroyed, [] {
-          InstallWebSocketConnections(nullptr);
-          SetInterpreterLayer(nullptr);
-          SetServiceHost(nullptr);
-        });
+        MakeLayerCurrent(*layer);
         return std::unique_ptr<QObject>(std::move(layer));
       });
 }

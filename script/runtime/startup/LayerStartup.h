@@ -2,12 +2,9 @@
 #pragma once
 
 #include "core/startup/StartupWindows.h"
-#include "script/runtime/layer/MultipurposeLayer.h"
+#include "script/runtime/startup/LayerCurrent.h"
 
 namespace zr::runtime {
-
-// The process's layer once the start-up has made it; none before and after.
-TMultipurposeLayer* MultipurposeLayer();
 
 // Registers "TMultipurposeLayer": the factory installs the built-in frame with every family,
 // builds the layer from the process's settings, starts it and makes it every interpreter's
