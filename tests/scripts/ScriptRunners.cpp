@@ -9,8 +9,8 @@
 // "encoding" does what "text" does with the encoding built-ins.
 // "terminal" runs the terminal, JSON and text built-ins on a development desktop whose dialogs
 // answer at once, and lists the dialogs asked after the variables and monitor lines.
-// "maths", "dates", "xml" and "csv" run as "runtime" does with the date built-ins' clock pinned to
-// 07/03/2024 09:05:03 (tick count 4294967295); a script whose first line is
+// "maths", "dates", "xml", "csv" and "menus" run as "runtime" does with the date built-ins' clock
+// pinned to 07/03/2024 09:05:03 (tick count 4294967295); a script whose first line is
 // "// decimal separator: ," runs with the comma as decimal separator.
 #include "tests/scripts/ScriptRunners.h"
 
@@ -229,6 +229,7 @@ TScriptRunner ScriptRunnerFor(const QString& concern) {
       {"xml", &RunBuiltinFamilies},
       {"csv", &RunBuiltinFamilies},
       {"terminal", &RunTerminal},
+      {"menus", &RunBuiltinFamilies},
   };
   for (const Entry& entry : kRunners)
     if (concern == QLatin1StringView(entry.concern)) return entry.runner;
