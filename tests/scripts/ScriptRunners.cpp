@@ -9,9 +9,10 @@
 // "encoding" does what "text" does with the encoding built-ins.
 // "terminal" runs the terminal, JSON and text built-ins on a development desktop whose dialogs
 // answer at once, and lists the dialogs asked after the variables and monitor lines.
-// "maths", "dates", "xml", "csv" and "menus" run as "runtime" does with the date built-ins' clock
-// pinned to 07/03/2024 09:05:03 (tick count 4294967295); a script whose first line is
+// "maths", "dates", "xml" and "csv" run as "runtime" does with the date built-ins' clock pinned to
+// 07/03/2024 09:05:03 (tick count 4294967295); a script whose first line is
 // "// decimal separator: ," runs with the comma as decimal separator.
+// "menus" runs as "maths" does.
 #include "tests/scripts/ScriptRunners.h"
 
 #include <QStringList>

@@ -125,6 +125,12 @@ TEST_F(MenuDbTest, StoredScriptsOfThePlatformAccount) {
     EXPECT_EQ(f.Only(menu, TUssdMenu::ColRawText), QString::fromUtf8(c.raw)) << c.id;
     EXPECT_NE(f.Menu(menu), nullptr) << c.id;  // the menu comes before the look-up
   }
+  // A stand-alone engine runs it for any owner, outside production too.
+  f.Compiler().InProduction = false;
+  f.Compiler().StandAloneEngineType = 1;
+  f.service.session.OwnerAccountID = 57;
+  f.Call("MENUITEMADDSCRIPT", {"engine", "inline", "js", "menu-3"});
+  EXPECT_EQ(f.Only("engine", TUssdMenu::ColRawText), "api");
 }
 
 TEST_F(MenuDbTest, UserCardsWithTheirProfilePicture) {
