@@ -9,6 +9,7 @@
 #include "script/builtins/frame/BuiltinFrame.h"
 #include "script/builtins/json/JsonBuiltins.h"
 #include "script/builtins/maths/MathBuiltins.h"
+#include "script/builtins/menus/MenuBuiltins.h"
 #include "script/builtins/messaging/MessagingBuiltins.h"
 #include "script/builtins/runtime/RuntimeBuiltins.h"
 #include "script/builtins/social/SocialBuiltins.h"
@@ -35,6 +36,7 @@ void RegisterBuiltinFamilies(interp::TBuiltinRegistry& Registry) {
   RegisterXmlBuiltins(Registry);
   RegisterCsvBuiltins(Registry);
   RegisterTerminalBuiltins(Registry);
+  RegisterMenuBuiltins(Registry);
 }
 
 TFrameExecutor& ProcessBuiltinFrame() {

@@ -290,3 +290,38 @@ CREATE TABLE zrsdbupdates (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 ALTER TABLE zrparameters ADD COLUMN ParamCategory VARCHAR(64), ADD COLUMN ParamCode VARCHAR(64);
+
+-- Menu items: group memberships, notifications, pictures, testers, and the columns their
+-- look-ups read.
+CREATE TABLE IF NOT EXISTS zrgroupsmembers (
+  NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
+  AccountIDRight BIGINT,
+  GroupID BIGINT,
+  RequestAccepted VARCHAR(1) DEFAULT '0',
+  DisabledLeft VARCHAR(1) DEFAULT '0',
+  DisabledRight VARCHAR(1) DEFAULT '0'
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS zrnotifications (
+  NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
+  AccountID BIGINT
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS zrimages (
+  NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
+  AccountID BIGINT,
+  ImageID BIGINT,
+  ImageType VARCHAR(4)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+CREATE TABLE IF NOT EXISTS zrussdaccesspointsfoldersversions_testers (
+  NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
+  AppID BIGINT,
+  AccountIDTester BIGINT,
+  OwnerDisabled VARCHAR(1) DEFAULT '0',
+  TesterDisabled VARCHAR(1) DEFAULT '0',
+  Description TEXT
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+ALTER TABLE zrussdaccesspoints ADD COLUMN AccountID BIGINT, ADD COLUMN ExposedAsAPI VARCHAR(1) DEFAULT '0';
+ALTER TABLE zraccountsusers ADD COLUMN ProfileImageID BIGINT, ADD COLUMN UserGender VARCHAR(4);

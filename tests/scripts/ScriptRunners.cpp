@@ -12,6 +12,7 @@
 // "maths", "dates", "xml" and "csv" run as "runtime" does with the date built-ins' clock pinned to
 // 07/03/2024 09:05:03 (tick count 4294967295); a script whose first line is
 // "// decimal separator: ," runs with the comma as decimal separator.
+// "menus" runs as "maths" does.
 #include "tests/scripts/ScriptRunners.h"
 
 #include <QStringList>
@@ -229,6 +230,7 @@ TScriptRunner ScriptRunnerFor(const QString& concern) {
       {"xml", &RunBuiltinFamilies},
       {"csv", &RunBuiltinFamilies},
       {"terminal", &RunTerminal},
+      {"menus", &RunBuiltinFamilies},
   };
   for (const Entry& entry : kRunners)
     if (concern == QLatin1StringView(entry.concern)) return entry.runner;

@@ -2,6 +2,7 @@
 // interpreter's named menus.
 #include "script/builtins/terminal/MenuItemBuiltins.h"
 
+#include "script/builtins/frame/AsciiCase.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/MenuStore.h"
 #include "script/builtins/frame/SessionQueries.h"
@@ -17,12 +18,6 @@ struct TMenuItemValues {
   QString RawText, Text, SelectID, Hint, Input, Color, Blink, Height, TextAlign, ImageNEngAndClick,
       Others;
 };
-
-QString AsciiLower(QString text) {
-  for (QChar& c : text)
-    if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + (u'a' - u'A'));
-  return text;
-}
 
 QString OptionalText(const TBuiltinCall& c, int index) {
   return c.Count() > index ? c.Text(index) : QString();

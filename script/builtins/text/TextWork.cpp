@@ -20,12 +20,6 @@ QString AsciiUpper(QString Text) {
   return Text;
 }
 
-QString AsciiLower(QString Text) {
-  for (QChar& c : Text)
-    if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + 32);
-  return Text;
-}
-
 QString TrimControl(const QString& Text) {
   qsizetype first = 0;
   qsizetype last = Text.size();

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "script/builtins/frame/AsciiCase.h"
+
 namespace zr::builtins {
 
 // The part of Text from position Start holding at most Count characters; a start below 1 counts
@@ -12,7 +14,6 @@ QString SubstringAt(const QString& Text, qint64 Start, qint64 Count);
 QString RightPart(const QString& Text, qint64 Count);
 // Only a to z / A to Z change; every other character stays.
 QString AsciiUpper(QString Text);
-QString AsciiLower(QString Text);
 // Without leading and trailing characters of code 32 or less.
 QString TrimControl(const QString& Text);
 // Position of Needle in Haystack searching from Offset; 0 when none or out of range.

@@ -17,6 +17,7 @@
 #include "tests/support/script/BuiltinArgs.h"
 #include "tests/support/script/FakeRuntime.h"
 #include "tests/support/script/RecordingAccountServices.h"
+#include "tests/support/script/SocialTablesLock.h"
 
 namespace zr::builtins::test {
 
@@ -94,14 +95,6 @@ class RecordingInput final : public interp::IUserInput {
   QList<int> timeOuts;
   QString answer = QStringLiteral("1");
 };
-
-// The database tests of these families empty the tables they use: one at a time, across the
-// test processes ctest runs in parallel. Held until the connection closes.
-inline bool LockSocialTables(const QSqlDatabase& db) {
-  QSqlQuery lock(db);
-  return lock.exec(QStringLiteral("SELECT GET_LOCK('zr_social_builtin_tables', 300)")) &&
-         lock.next() && lock.value(0).toInt() == 1;
-}
 
 struct SocialFixture {
   SocialFixture() : executor(registry) {
