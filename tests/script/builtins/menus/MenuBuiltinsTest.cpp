@@ -446,8 +446,8 @@ TEST(MenuBuiltinsTest, ChecksLetOtherSessionsThrough) {
   EXPECT_EQ(f.Only("md", interp::TUssdMenu::ColText), "0");
 }
 
-// Look-ups without a database end through the frame's handler; the group, notification and user checks come after
-// the menu, which stays, while the user card comes before it.
+// Look-ups without a database end through the frame's handler; the group, notification and user
+// checks come after the menu, which stays, while the user card comes before it.
 TEST(MenuBuiltinsTest, LookUpsWithoutADatabase) {
   MenuFixture f;
   f.Compiler().InProduction = true;
