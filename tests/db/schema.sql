@@ -290,3 +290,10 @@ CREATE TABLE zrsdbupdates (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 ALTER TABLE zrparameters ADD COLUMN ParamCategory VARCHAR(64), ADD COLUMN ParamCode VARCHAR(64);
+
+-- Consent built-ins: the account's kind and the installed applications' owner and stamp.
+ALTER TABLE zraccounts ADD COLUMN IF NOT EXISTS AccountType VARCHAR(8);
+ALTER TABLE zrussdaccesspointsfoldersinstalled ADD COLUMN IF NOT EXISTS AccountID BIGINT,
+  ADD COLUMN IF NOT EXISTS AppAccountID BIGINT, ADD COLUMN IF NOT EXISTS `System` VARCHAR(1) DEFAULT '0',
+  ADD COLUMN IF NOT EXISTS DateTime VARCHAR(40), ADD COLUMN IF NOT EXISTS IDDate INT,
+  ADD COLUMN IF NOT EXISTS IDDateTime BIGINT;

@@ -6,6 +6,7 @@
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/frame/TerminalScreens.h"
 #include "script/interpreter/Compiler.h"
+#include "script/interpreter/Errors.h"
 #include "script/interpreter/RuntimeServices.h"
 #include "script/interpreter/TerminalUserSession.h"
 #include "script/interpreter/ZRSADOQuery.h"
@@ -60,17 +61,19 @@ bool Consent(TBuiltinCall& c, const interp::TTerminalUserSession& s, const QStri
 
 void Install(TBuiltinCall& c, const interp::TTerminalUserSession& s, const TInstalledApp& app) {
   const TRowStamp stamp = RowStampOf(c.Compiler);
-  ServiceObjectOf(c.Compiler)
-      .iTableAppendRow(QStringLiteral("zrussdaccesspointsfoldersinstalled"),
-                       {{QStringLiteral("AccountID"), s.AccountID},
-                        {QStringLiteral("UserID"), s.UserID},
-                        {QStringLiteral("AppID"), c.Text(0)},
-                        {QStringLiteral("AppAccountID"), app.OwnerAccount},
-                        {QStringLiteral("Disabled"), 0},
-                        {QStringLiteral("System"), 0},
-                        {QStringLiteral("DateTime"), stamp.DateTime},
-                        {QStringLiteral("IDDate"), stamp.IDDate},
-                        {QStringLiteral("IDDateTime"), stamp.IDDateTime}});
+  const bool written = ServiceObjectOf(c.Compiler)
+                           .iTableAppendRow(QStringLiteral("zrussdaccesspointsfoldersinstalled"),
+                                            {{QStringLiteral("AccountID"), s.AccountID},
+                                             {QStringLiteral("UserID"), s.UserID},
+                                             {QStringLiteral("AppID"), c.Text(0)},
+                                             {QStringLiteral("AppAccountID"), app.OwnerAccount},
+                                             {QStringLiteral("Disabled"), 0},
+                                             {QStringLiteral("System"), 0},
+                                             {QStringLiteral("DateTime"), stamp.DateTime},
+                                             {QStringLiteral("IDDate"), stamp.IDDate},
+                                             {QStringLiteral("IDDateTime"), stamp.IDDateTime}});
+  // The row inserter answers a refused insert with false: reported as the failure it is.
+  if (!written) throw interp::EZRException(QStringLiteral("The installation could not be written"));
 }
 
 void InstallApp(TBuiltinCall& c) {
