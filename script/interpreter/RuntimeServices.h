@@ -176,6 +176,8 @@ class IRuntimeLayer {
   virtual QString CompiletRoot() const { return {}; }
   // The operator's USSD-send link written into the APIType 5 reply (a setting).
   virtual QString OperatorUssdLink() const { return {}; }
+  // The CryptoJS library text read at the layer's start; empty without the file.
+  virtual QString CryptoJS() const { return {}; }
 
   // Session objects shared by every interpreter; the defaults keep none.
   virtual bool SessionObjectAdd(const QString& /*Name*/, const QString& /*Value*/,

@@ -4,6 +4,7 @@
 #include "script/builtins/arrays/ArrayBuiltins.h"
 #include "script/builtins/csv/CsvBuiltins.h"
 #include "script/builtins/dates/DateBuiltins.h"
+#include "script/builtins/dialogs/DialogBuiltins.h"
 #include "script/builtins/encoding/EncodingBuiltins.h"
 #include "script/builtins/files/FileBuiltins.h"
 #include "script/builtins/frame/BuiltinFrame.h"
@@ -37,6 +38,7 @@ void RegisterBuiltinFamilies(interp::TBuiltinRegistry& Registry) {
   RegisterCsvBuiltins(Registry);
   RegisterTerminalBuiltins(Registry);
   RegisterMenuBuiltins(Registry);
+  RegisterDialogBuiltins(Registry);
 }
 
 TFrameExecutor& ProcessBuiltinFrame() {

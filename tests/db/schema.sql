@@ -325,3 +325,9 @@ CREATE TABLE IF NOT EXISTS zrussdaccesspointsfoldersversions_testers (
 
 ALTER TABLE zrussdaccesspoints ADD COLUMN AccountID BIGINT, ADD COLUMN ExposedAsAPI VARCHAR(1) DEFAULT '0';
 ALTER TABLE zraccountsusers ADD COLUMN ProfileImageID BIGINT, ADD COLUMN UserGender VARCHAR(4);
+-- Consent built-ins: the account's kind and the installed applications' owner and stamp.
+ALTER TABLE zraccounts ADD COLUMN IF NOT EXISTS AccountType VARCHAR(8);
+ALTER TABLE zrussdaccesspointsfoldersinstalled ADD COLUMN IF NOT EXISTS AccountID BIGINT,
+  ADD COLUMN IF NOT EXISTS AppAccountID BIGINT, ADD COLUMN IF NOT EXISTS `System` VARCHAR(1) DEFAULT '0',
+  ADD COLUMN IF NOT EXISTS DateTime VARCHAR(40), ADD COLUMN IF NOT EXISTS IDDate INT,
+  ADD COLUMN IF NOT EXISTS IDDateTime BIGINT;

@@ -48,7 +48,7 @@ void AddAnswerItems(interp::TUssdMenu& menu, const QString& language) {
 QString PromptFor(const QString& language, const QString& requester, const TPromptTexts& texts) {
   if (language == QLatin1StringView("EN")) return requester + texts.English;
   if (language == QLatin1StringView("FR")) return requester + texts.French;
-  return {};
+  return texts.Other;
 }
 
 }  // namespace
@@ -113,7 +113,8 @@ bool TerminalRequest(TBuiltinCall& Call, interp::TUssdMenu& Menu, const TRequest
   return true;
 }
 
-bool AccessConfirmation(TBuiltinCall& Call, const TPromptTexts& Prompt, TContextItems Items) {
+bool AccessConfirmation(TBuiltinCall& Call, const TPromptTexts& Prompt, TContextItems Items,
+                        const TRequestOptions& Options) {
   const QString requester = RequesterName(Call.Compiler);
   interp::TUssdMenu& menu = ScreenMenu(Call);
   const interp::TTerminalUserSession& s = SessionOf(Call.Compiler);
@@ -125,7 +126,7 @@ bool AccessConfirmation(TBuiltinCall& Call, const TPromptTexts& Prompt, TContext
   AddScreenItem(menu, kScreenCrLf);
   UssdGoBack(menu, false);
   if (Items == TContextItems::Always || IsGraphicLayout(s)) AddContextItems(Call, menu);
-  return TerminalRequest(Call, menu);
+  return TerminalRequest(Call, menu, Options);
 }
 
 bool RealSessionGate(TBuiltinCall& Call) {

@@ -45,18 +45,21 @@ struct TRequestOptions {
 bool TerminalRequest(TBuiltinCall& Call, interp::TUssdMenu& Menu,
                      const TRequestOptions& Options = {});
 
-// The built-in's fixed prompt text after the requester's name, per session language.
+// The built-in's fixed prompt text after the requester's name, per session language; Other is
+// the whole prompt of any other language.
 struct TPromptTexts {
   QString English;
   QString French;
+  QString Other = {};
 };
 
 enum class TContextItems { GraphicOnly, Always };
 
-// Asks the user's consent on the confirmation screen (built in the scratch slot); the answer in
-// ResultString. Returns as TerminalRequest does.
+// Asks the user's consent on the confirmation screen (built in the scratch slot, which keeps it
+// for a follow-up screen); the answer in ResultString. Returns as TerminalRequest does.
 bool AccessConfirmation(TBuiltinCall& Call, const TPromptTexts& Prompt,
-                        TContextItems Items = TContextItems::GraphicOnly);
+                        TContextItems Items = TContextItems::GraphicOnly,
+                        const TRequestOptions& Options = {});
 
 // The gates: false after failing the call with the gate's text.
 bool RealSessionGate(TBuiltinCall& Call);

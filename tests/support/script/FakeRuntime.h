@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -206,6 +207,7 @@ class FakeRuntimeLayer final : public IRuntimeLayer {
     r.InputReference =
         QString::number(request.AccountID) + QStringLiteral("ref") + QString::number(inputs.size());
     r.Expired = QStringLiteral("0");
+    if (onInputAdded) onInputAdded(r);
     inputs.push_back(r);
     return int(inputs.size()) - 1;
   }
@@ -234,6 +236,7 @@ class FakeRuntimeLayer final : public IRuntimeLayer {
   QString AppActiveSecured() const override { return QStringLiteral("1"); }
   QString CompiletRoot() const override { return compiletRoot; }
   QString OperatorUssdLink() const override { return QStringLiteral("https://op.example/ussd"); }
+  QString CryptoJS() const override { return cryptoJs; }
 
   TRuntimeCounters counters;
   bool databaseEnabled = false;
@@ -251,6 +254,9 @@ class FakeRuntimeLayer final : public IRuntimeLayer {
   std::atomic<int> waiting{0};
   std::atomic<bool> closeRequested{false};
   QString compiletRoot;
+  QString cryptoJs;
+  // Sees each input as it is registered, under the lock; a terminal double answers here.
+  std::function<void(TInputRecord&)> onInputAdded;
 };
 
 }  // namespace zr::interp::test

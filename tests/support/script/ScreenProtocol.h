@@ -38,6 +38,9 @@ class ScreenProtocol final : public interp::IServiceProtocol, public ITextProtoc
   }
   QString UnicodeToFrenchCaracters(const QString& s) override { return s; }
   QString HtmlToFrenchCaracters(const QString& s) override { return s; }
+  QString GetDateTime() const override { return QStringLiteral("12/12/2026 10:00:00"); }
+  int GetIDDate() const override { return 740000; }
+  qint64 GetIDDateTime() const override { return 1000000; }
 
   QStringList screens;
 };

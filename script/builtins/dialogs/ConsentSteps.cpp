@@ -1,0 +1,36 @@
+// Refusal tables, the terminal time-out and the follow-up screen of the consent built-ins.
+#include "script/builtins/dialogs/ConsentSteps.h"
+
+#include "script/builtins/frame/TerminalScreens.h"
+#include "script/interpreter/Compiler.h"
+#include "script/interpreter/RuntimeServices.h"
+#include "script/interpreter/UssdMenu.h"
+
+namespace zr::builtins {
+
+bool Refused(TBuiltinCall& Call, const std::vector<TRefusal>& Refusals) {
+  for (const TRefusal& refusal : Refusals) {
+    if (!refusal.Applies) continue;
+    Call.Result.Errors = refusal.Text;
+    Call.Result.ResultBoolean1 = false;
+    if (refusal.Copy == TRefusalCopy::Text) Call.Result.ResultString = refusal.Text;
+    if (refusal.Copy == TRefusalCopy::ZeroComma)
+      Call.Result.ResultString = QStringLiteral("0, ") + refusal.Text;
+    return true;
+  }
+  return false;
+}
+
+int TerminalTimeOut(const TBuiltinCall& Call) {
+  const interp::IRuntimeLayer* layer = Call.Compiler.Host().RuntimeLayer;
+  return layer ? layer->InputTiming().InputsTimeOutTerminal : 0;
+}
+
+interp::TUssdMenu& ActionScreen(TBuiltinCall& Call, const TActionItem& Item) {
+  interp::TUssdMenu& menu = Call.TempMenu ? *Call.TempMenu : ScreenMenu(Call);
+  menu.Clear();
+  menu.AddItem(Item.RawText, Item.Text, {}, {}, Item.Input, {}, {}, {}, Item.TextAlign, {}, {});
+  return menu;
+}
+
+}  // namespace zr::builtins

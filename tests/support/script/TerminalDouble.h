@@ -1,0 +1,46 @@
+// A terminal on the fake runtime layer: it answers each pending input the moment it is registered,
+// with the given answers in order, and keeps every screen it was asked and each input's time-out.
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+#include "tests/support/script/FakeRuntime.h"
+
+namespace zr::builtins::test {
+
+class TerminalDouble {
+ public:
+  // Delivered: the screens sent as a run's first prompt, which the input record does not carry.
+  TerminalDouble(interp::test::FakeRuntimeLayer& layer, const QStringList& delivered)
+      : layer_(layer), delivered_(delivered) {
+    layer_.onInputAdded = [this](interp::TInputRecord& r) { Asked(r); };
+  }
+  ~TerminalDouble() { layer_.onInputAdded = {}; }
+  TerminalDouble(const TerminalDouble&) = delete;
+  TerminalDouble& operator=(const TerminalDouble&) = delete;
+
+  // The answers of the next inputs; once they run out the inputs time out.
+  void Answer(const QStringList& answers) {
+    answers_ = answers;
+    screens.clear();
+    timeOuts.clear();
+  }
+
+  QStringList screens;  // one per input, in order
+  QList<int> timeOuts;  // the time-out each input waits, in seconds
+
+ private:
+  void Asked(interp::TInputRecord& r) {
+    const QString request = r.InputRequest;
+    screens.append(request.isEmpty() && !delivered_.isEmpty() ? delivered_.last() : request);
+    timeOuts.append(r.TimeOut);
+    if (!answers_.isEmpty()) r.InputReceived = answers_.takeFirst();
+  }
+
+  interp::test::FakeRuntimeLayer& layer_;
+  const QStringList& delivered_;
+  QStringList answers_;
+};
+
+}  // namespace zr::builtins::test
