@@ -6,7 +6,8 @@
 namespace zr::payments {
 
 TPaymentQuery::TPaymentQuery(runtime::TServerObjectLight& Object) {
-  Object.EnsureOpen();
+  // An open connection is used as it is: opening again would set its isolation level again.
+  if (!Object.HasDataBase() || !Object.DataBase.isOpen()) Object.EnsureOpen();
   query_ = std::make_unique<interp::TZRSADOQuery>(Object.Host().RuntimeLayer());
   query_->SetConnection(Object.DataBase);
 }
