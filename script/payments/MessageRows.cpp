@@ -37,7 +37,7 @@ void TMessageRows::Stamps(const QString& Suffix) {
 }
 
 void TMessageRows::Post() {
-  object_.EnsureOpen();
+  OpenIfClosed(object_);
   table_->Post(false, false, false, 2);
 }
 

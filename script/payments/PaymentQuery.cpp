@@ -5,9 +5,12 @@
 
 namespace zr::payments {
 
-TPaymentQuery::TPaymentQuery(runtime::TServerObjectLight& Object) {
-  // An open connection is used as it is: opening again would set its isolation level again.
+void OpenIfClosed(runtime::TServerObjectLight& Object) {
   if (!Object.HasDataBase() || !Object.DataBase.isOpen()) Object.EnsureOpen();
+}
+
+TPaymentQuery::TPaymentQuery(runtime::TServerObjectLight& Object) {
+  OpenIfClosed(Object);
   query_ = std::make_unique<interp::TZRSADOQuery>(Object.Host().RuntimeLayer());
   query_->SetConnection(Object.DataBase);
 }

@@ -14,6 +14,10 @@ class TServerObjectLight;
 
 namespace zr::payments {
 
+// Opens the object's connection when it is not open; raises when the object has none. An open
+// connection is used as it is: opening again would set its isolation level again.
+void OpenIfClosed(runtime::TServerObjectLight& Object);
+
 struct TBound {
   const char* Name;  // without the colon
   QString Value;
