@@ -8,14 +8,24 @@ namespace {
 
 class MessageRowsDb : public PaymentsDb {
  protected:
-  // A user of the account; the NEng the database gave it.
+  void SetUp() override {
+    PaymentsDb::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    // The built-in families' database tests empty the users table under this lock; held until
+    // the fixture's connection closes.
+    ASSERT_EQ(One("SELECT GET_LOCK('zr_social_builtin_tables', 300)"), "1");
+  }
+  // A user of the account; the NEng the database gave it. Emptying the table starts the numbers
+  // again, so messenger rows of an earlier user of that number go first.
   qint64 User(qint64 accountId, bool root) {
     QSqlQuery query(db);
     EXPECT_TRUE(query.exec(QStringLiteral("INSERT INTO zraccountsusers (AccessAccountID, "
                                           "RootUser) VALUES (%1, '%2')")
                                .arg(accountId)
                                .arg(root ? 1 : 0)));
-    return query.lastInsertId().toLongLong();
+    const qint64 user = query.lastInsertId().toLongLong();
+    Run(QStringLiteral("DELETE FROM zrmessenger WHERE UserIDSender=%1").arg(user));
+    return user;
   }
   QString Sms(const char* column) {
     return One(QStringLiteral("SELECT %1 FROM zrsms WHERE AccountID=%2 ORDER BY NEng DESC")
