@@ -30,6 +30,7 @@
 #include "platform/settings/DataFolderCheck.h"
 #include "platform/settings/Settings.h"
 #include "script/interpreter/windows/UserInputStartup.h"
+#include "script/payments/PaymentServices.h"
 #include "script/runtime/commandserver/windows/CommandsManagerStartup.h"
 #include "script/runtime/editor/windows/ExpressionBuilderStartup.h"
 #include "script/runtime/startup/LayerStartup.h"
@@ -115,6 +116,7 @@ int main(int argc, char** argv) {
   zr::core::signin::RegisterSignInWindows(windows, {}, &zr::core::home::ShowAboutZR);
   zr::core::home::RegisterHomeWindows(windows);
   zr::builtins::InstallBuiltinFrame();
+  zr::payments::RegisterPaymentServices();
   zr::runtime::RegisterRuntimeLayer(windows);
   zr::runtime::RegisterCommandsManager(windows);
   zr::runtime::editor::RegisterExpressionBuilder(windows);

@@ -63,9 +63,46 @@ void TAccountServicesStandIn::ACCOUNT_TRANSFER_FINAL_USSD(const TTransfer&,
   Unavailable("ACCOUNT_TRANSFER_FINAL_USSD");
 }
 
+bool TAccountServicesStandIn::UpdateUserBalance(qint64, const QString&, int) {
+  Unavailable("UpdateUserBalance");
+}
+TAllResultTypeExtended TAccountServicesStandIn::GetCurrencyRate(const QString&, const QString&) {
+  Unavailable("GetCurrencyRate");
+}
+TAllResultTypeExtended TAccountServicesStandIn::GetCurrencyRateAmount(const QString&,
+                                                                      const QString&, double) {
+  Unavailable("GetCurrencyRateAmount");
+}
+TAllResultTypeExtended TAccountServicesStandIn::ZRLockTransactionIntegrityID(const QString&,
+                                                                             const QString&) {
+  Unavailable("ZRLockTransactionIntegrityID");
+}
+bool TAccountServicesStandIn::WriteSMS(qint64, const QString&, const QString&, const QString&, int,
+                                       int, int, int) {
+  Unavailable("WriteSMS");
+}
+bool TAccountServicesStandIn::WriteZRSPaid(qint64, const QString&, const QString&, int,
+                                           const QString&, int, int) {
+  Unavailable("WriteZRSPaid");
+}
+bool TAccountServicesStandIn::WriteZRSPaidRoot(qint64, const QString&, const QString&, int,
+                                               const QString&, int, int) {
+  Unavailable("WriteZRSPaidRoot");
+}
+bool TAccountServicesStandIn::WriteZRS(qint64, qint64, qint64, qint64, const QString&,
+                                       const QString&, const QString&, const QString&, qint64,
+                                       const QString&, int, const QString&, int) {
+  Unavailable("WriteZRS");
+}
+void TAccountServicesStandIn::ZRInsertUserDirectMessage(qint64, qint64, const QString&, int) {
+  Unavailable("ZRInsertUserDirectMessage");
+}
+
 IAccountServices& AccountServicesOf(interp::IServiceObject* Object) {
   if (!Object) throw interp::EZRException(QStringLiteral("No service object for this run"));
   if (auto* services = dynamic_cast<IAccountServices*>(Object)) return *services;
+  if (auto* source = dynamic_cast<IAccountServicesSource*>(Object))
+    if (IAccountServices* services = source->AccountServices()) return *services;
   static TAccountServicesStandIn standIn;
   return standIn;
 }

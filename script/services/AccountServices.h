@@ -1,6 +1,6 @@
 // The account and payment operations of the run's service object that the social, messaging and
-// money built-ins call. The service object implements this beside IServiceObject; until it does,
-// a stand-in raises, so each built-in answers its exception form.
+// money built-ins call. The payment services registered at start-up implement them; without
+// them a stand-in raises, so each built-in answers its exception form.
 #pragma once
 
 #include <QString>
@@ -86,10 +86,54 @@ class IAccountServices {
   };
   virtual void ACCOUNT_TRANSFER_FINAL_USSD(const TTransfer& Transfer,
                                            TAllResultTypeExtended& Result) = 0;
+
+  // Balances are kept by the ledger's posting: always false, nothing run.
+  virtual bool UpdateUserBalance(qint64 AccountID, const QString& Currency,
+                                 int TransactionType) = 0;
+  // EquivCurrency units for one BaseCurrency unit in ResultDouble; ResultBoolean when found.
+  virtual TAllResultTypeExtended GetCurrencyRate(const QString& BaseCurrency,
+                                                 const QString& EquivCurrency) = 0;
+  // Amount converted in ResultDouble, the rate in ResultDouble1.
+  virtual TAllResultTypeExtended GetCurrencyRateAmount(const QString& BaseCurrency,
+                                                       const QString& EquivCurrency,
+                                                       double Amount) = 0;
+  // Seals the account's ledger row holding IntegrityID with a hash over its own NEng:
+  // ResultInteger the row (0 none), ResultString the new hash. Database errors are raised.
+  virtual TAllResultTypeExtended ZRLockTransactionIntegrityID(const QString& AccountID,
+                                                              const QString& IntegrityID) = 0;
+
+  // Message rows; true when the row was written.
+  virtual bool WriteSMS(qint64 AccountID, const QString& Recipient, const QString& SMSBody,
+                        const QString& Sender, int MsgType, int SkeepBilling, int GateWay,
+                        int SupportAds) = 0;
+  virtual bool WriteZRSPaid(qint64 AccountID, const QString& Recipient, const QString& ZRSBody,
+                            int SkeepBilling, const QString& ImageID, int ThirdPartyID,
+                            int ThirdPartyIDType) = 0;
+  // WriteZRSPaid with the recipient also as the row's login.
+  virtual bool WriteZRSPaidRoot(qint64 AccountID, const QString& Recipient, const QString& ZRSBody,
+                                int SkeepBilling, const QString& ImageID, int ThirdPartyID,
+                                int ThirdPartyIDType) = 0;
+  virtual bool WriteZRS(qint64 FromAccountID, qint64 ToAccountID, qint64 FromUserID,
+                        qint64 ToUserID, const QString& ZRSBody, const QString& ImagesIDs,
+                        const QString& ThirdPartyID, const QString& ThirdPartyIDType,
+                        qint64 GroupID, const QString& AdsID, int SystemMsg,
+                        const QString& AutoDestroyDateTime, int ItemSharedLinkID) = 0;
+  // The direct message and, for a relevance of 1 or more, its notification; never raises.
+  virtual void ZRInsertUserDirectMessage(qint64 AccountID, qint64 UserID,
+                                         const QString& MessageBody, int MessageRelavance) = 0;
 };
 
-// Every operation raises "<operation> is not available on this client".
-class TAccountServicesStandIn final : public IAccountServices {
+// What holds a service object's account services, made on first use; null when none are
+// registered for the process.
+class IAccountServicesSource {
+ public:
+  virtual ~IAccountServicesSource() = default;
+  virtual IAccountServices* AccountServices() = 0;
+};
+
+// Every operation raises "<operation> is not available on this client". The payment services
+// keep this answer for the operations they do not offer yet.
+class TAccountServicesStandIn : public IAccountServices {
  public:
   TAllResultTypeExtended ZR_ACTIVITIES_POST_PUBLISH_USSD(qint64, qint64, qint64, const QString&,
                                                          const QString&, qint64, qint64,
@@ -114,10 +158,22 @@ class TAccountServicesStandIn final : public IAccountServices {
                                TAllResultTypeExtended&) override;
   void GetUserBalance(qint64, const QString&, int, TAllResultTypeExtended&) override;
   void ACCOUNT_TRANSFER_FINAL_USSD(const TTransfer&, TAllResultTypeExtended&) override;
+  bool UpdateUserBalance(qint64, const QString&, int) override;
+  TAllResultTypeExtended GetCurrencyRate(const QString&, const QString&) override;
+  TAllResultTypeExtended GetCurrencyRateAmount(const QString&, const QString&, double) override;
+  TAllResultTypeExtended ZRLockTransactionIntegrityID(const QString&, const QString&) override;
+  bool WriteSMS(qint64, const QString&, const QString&, const QString&, int, int, int,
+                int) override;
+  bool WriteZRSPaid(qint64, const QString&, const QString&, int, const QString&, int, int) override;
+  bool WriteZRSPaidRoot(qint64, const QString&, const QString&, int, const QString&, int,
+                        int) override;
+  bool WriteZRS(qint64, qint64, qint64, qint64, const QString&, const QString&, const QString&,
+                const QString&, qint64, const QString&, int, const QString&, int) override;
+  void ZRInsertUserDirectMessage(qint64, qint64, const QString&, int) override;
 };
 
-// The object's account services, or the stand-in when it has none. Raises EZRException when
-// there is no object.
+// The object's account services (its own, then those of its source), or the stand-in when it
+// has none. Raises EZRException when there is no object.
 IAccountServices& AccountServicesOf(interp::IServiceObject* Object);
 
 }  // namespace zr::builtins

@@ -16,6 +16,7 @@
 #include "script/interpreter/CompilerHost.h"
 #include "script/interpreter/MonitorView.h"
 #include "script/interpreter/PlatformRole.h"
+#include "script/payments/PaymentServices.h"
 #include "script/runtime/layer/MultipurposeLayer.h"
 #include "script/runtime/startup/LayerCurrent.h"
 #include "script/startup/BuiltinFamilies.h"
@@ -159,6 +160,7 @@ QString TimedOutText(int Seconds) {
 
 TScriptRunOutcome RunScriptText(const QString& Script, const TScriptRunOptions& Options) {
   settings::SetRegional(Options.Formats);
+  payments::RegisterPaymentServices();
   const std::optional<TPlatformAddress> platform = ParsePlatformAddress(Options.Platform);
   const TScopedScriptServer scriptServer(platform);
   std::unique_ptr<runtime::TMultipurposeLayer> layer = RunLayer(Options, platform);

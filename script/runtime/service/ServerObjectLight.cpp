@@ -19,6 +19,15 @@ QString NewConnectionName() {
   return QStringLiteral("zr-service-object-%1").arg(++next);
 }
 
+std::atomic<TServerObjectLight::TAccountServicesFactory>& AccountServicesFactory() {
+  static std::atomic<TServerObjectLight::TAccountServicesFactory> factory{nullptr};
+  return factory;
+}
+
+struct TAccountServicesPart {
+  std::unique_ptr<builtins::IAccountServices> Services;
+};
+
 void BindInserter(TiTable& table, TServerObjectLight& object) {
   table.DataConnection = object.DataBase;
   table.ServerObject = &object;
@@ -41,6 +50,18 @@ TServerObjectLight::TServerObjectLight(const QString& ConnectionString,
   }
   Active = true;
   Busy = true;
+}
+
+void TServerObjectLight::SetAccountServicesFactory(TAccountServicesFactory Factory) {
+  AccountServicesFactory().store(Factory);
+}
+
+builtins::IAccountServices* TServerObjectLight::AccountServices() {
+  const TAccountServicesFactory factory = AccountServicesFactory().load();
+  if (!factory) return nullptr;
+  TAccountServicesPart& part = Parts.Part<TAccountServicesPart>();
+  if (!part.Services) part.Services = factory(*this);
+  return part.Services.get();
 }
 
 QString TServerObjectLight::DefaultDatabaseByExe() const {

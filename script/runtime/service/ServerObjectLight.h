@@ -16,6 +16,7 @@
 #include "script/runtime/service/ServiceHost.h"
 #include "script/runtime/service/ServiceParts.h"
 #include "script/runtime/service/host/HostServices.h"
+#include "script/services/AccountServices.h"
 #include "script/services/EncodingServices.h"
 
 namespace zr::runtime {
@@ -28,8 +29,15 @@ class TScriptHostHelpers;
 // The host services (console, machine, JavaScript, translation) come from THostServices.
 class TServerObjectLight final : public interp::IServiceObject,
                                  public THostServices,
-                                 public builtins::IEncodingService {
+                                 public builtins::IEncodingService,
+                                 public builtins::IAccountServicesSource {
  public:
+  // Makes the account and payment services of one object; the payment services register it.
+  using TAccountServicesFactory =
+      std::unique_ptr<builtins::IAccountServices> (*)(TServerObjectLight& Object);
+  // The process-wide slot; a later registration replaces an earlier one.
+  static void SetAccountServicesFactory(TAccountServicesFactory Factory);
+
   // Binds the database with CreateDB; never throws. Host null: the process's host.
   TServerObjectLight(const QString& ConnectionString, const QSqlDatabase* DataBase,
                      const QString& TagString, IServiceHost* host = nullptr);
@@ -139,6 +147,9 @@ class TServerObjectLight final : public interp::IServiceObject,
                            const QStringList& ResponseCustomHeaders,
                            interp::IHostObject* ARequestInfo, int ResponseCode,
                            const QString& ResponseText) override;
+
+  // IAccountServicesSource: made on first use as one of the object's parts.
+  builtins::IAccountServices* AccountServices() override;
 
   // IEncodingService
   QString EncodeBase64(const QByteArray& Input) override;

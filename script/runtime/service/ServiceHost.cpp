@@ -20,6 +20,11 @@ QString IServiceHost::IntegritySeparator() const {
   return separator;
 }
 
+QMutex& IServiceHost::CSTransactionObject() {
+  static QMutex mutex;
+  return mutex;
+}
+
 TAnswerCounters& IServiceHost::AnswerCounters() {
   static TAnswerCounters counters;
   return counters;

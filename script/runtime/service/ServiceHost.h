@@ -1,6 +1,7 @@
 // What a service object needs of the process around it (the runtime layer implements it).
 #pragma once
 
+#include <QMutex>
 #include <QString>
 #include <atomic>
 #include <optional>
@@ -58,6 +59,8 @@ class IServiceHost {
   virtual TAnswerCounters& AnswerCounters();
   // The fixed text mixed between the fields of integrity hashes.
   virtual QString IntegritySeparator() const;
+  // Serialises the hand-out of financial operators' transaction numbers; one per process.
+  virtual QMutex& CSTransactionObject();
   virtual void Log(const QString& /*category*/, const QString& /*text*/, int /*importance*/,
                    int /*colour*/) {}
   // The float and date columns of a table, read through `object` on first use.

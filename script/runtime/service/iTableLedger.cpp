@@ -72,7 +72,8 @@ void TiTable::UpdateBalance() {
   QString delta = ValueOr(QStringLiteral("entryamount"), QStringLiteral("0"));
   QString fee = ValueOr(QStringLiteral("tofee"), QStringLiteral("0"));
   if (delta == QLatin1String("0")) {
-    delta = u'-' + ValueOr(QStringLiteral("exitamount"), {});
+    // A row without ExitAmount moves nothing ("-0"), as its hash counts it as "0".
+    delta = u'-' + ValueOr(QStringLiteral("exitamount"), QStringLiteral("0"));
     fee = ValueOr(QStringLiteral("fromfee"), QStringLiteral("0"));
   }
   delta.replace(u',', u'.');

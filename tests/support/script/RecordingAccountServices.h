@@ -74,7 +74,57 @@ class RecordingAccountServices : public IAccountServices {
          Result);
   }
 
-  // The answer of an operation; an operation without one answers an empty record.
+  bool UpdateUserBalance(qint64 AccountID, const QString& Currency, int TransactionType) override {
+    return Note("UpdateUserBalance", {N(AccountID), Currency, N(TransactionType)}).ResultBoolean;
+  }
+  TAllResultTypeExtended GetCurrencyRate(const QString& Base, const QString& Equiv) override {
+    return Note("GetCurrencyRate", {Base, Equiv});
+  }
+  TAllResultTypeExtended GetCurrencyRateAmount(const QString& Base, const QString& Equiv,
+                                               double Amount) override {
+    return Note("GetCurrencyRateAmount", {Base, Equiv, QString::number(Amount)});
+  }
+  TAllResultTypeExtended ZRLockTransactionIntegrityID(const QString& AccountID,
+                                                      const QString& IntegrityID) override {
+    return Note("ZRLockTransactionIntegrityID", {AccountID, IntegrityID});
+  }
+  bool WriteSMS(qint64 AccountID, const QString& Recipient, const QString& SMSBody,
+                const QString& Sender, int MsgType, int SkeepBilling, int GateWay,
+                int SupportAds) override {
+    return Note("WriteSMS", {N(AccountID), Recipient, SMSBody, Sender, N(MsgType), N(SkeepBilling),
+                             N(GateWay), N(SupportAds)})
+        .ResultBoolean;
+  }
+  bool WriteZRSPaid(qint64 AccountID, const QString& Recipient, const QString& ZRSBody,
+                    int SkeepBilling, const QString& ImageID, int ThirdPartyID,
+                    int ThirdPartyIDType) override {
+    return Note("WriteZRSPaid", {N(AccountID), Recipient, ZRSBody, N(SkeepBilling), ImageID,
+                                 N(ThirdPartyID), N(ThirdPartyIDType)})
+        .ResultBoolean;
+  }
+  bool WriteZRSPaidRoot(qint64 AccountID, const QString& Recipient, const QString& ZRSBody,
+                        int SkeepBilling, const QString& ImageID, int ThirdPartyID,
+                        int ThirdPartyIDType) override {
+    return Note("WriteZRSPaidRoot", {N(AccountID), Recipient, ZRSBody, N(SkeepBilling), ImageID,
+                                     N(ThirdPartyID), N(ThirdPartyIDType)})
+        .ResultBoolean;
+  }
+  bool WriteZRS(qint64 FromAccountID, qint64 ToAccountID, qint64 FromUserID, qint64 ToUserID,
+                const QString& ZRSBody, const QString& ImagesIDs, const QString& ThirdPartyID,
+                const QString& ThirdPartyIDType, qint64 GroupID, const QString& AdsID,
+                int SystemMsg, const QString& AutoDestroyDateTime, int ItemSharedLinkID) override {
+    return Note("WriteZRS", {N(FromAccountID), N(ToAccountID), N(FromUserID), N(ToUserID), ZRSBody,
+                             ImagesIDs, ThirdPartyID, ThirdPartyIDType, N(GroupID), AdsID,
+                             N(SystemMsg), AutoDestroyDateTime, N(ItemSharedLinkID)})
+        .ResultBoolean;
+  }
+  void ZRInsertUserDirectMessage(qint64 AccountID, qint64 UserID, const QString& MessageBody,
+                                 int MessageRelavance) override {
+    Note("ZRInsertUserDirectMessage", {N(AccountID), N(UserID), MessageBody, N(MessageRelavance)});
+  }
+
+  // The answer of an operation; an operation without one answers an empty record (a writer
+  // then answers false).
   void Answer(const char* operation, const TAllResultTypeExtended& result) {
     QMutexLocker lock(&mutex_);
     answers_.insert(QString::fromLatin1(operation), result);

@@ -1,0 +1,90 @@
+// The facade's operations, each handed to its concern.
+#include "script/payments/AccountServices.h"
+
+namespace zr::payments {
+
+TAccountServices::TAccountServices(runtime::TServerObjectLight& Object)
+    : ledger_(Object),
+      rates_(Object),
+      operatorNumbers_(Object),
+      updatedIDs_(Object),
+      messages_(Object) {}
+
+void TAccountServices::GetUserBalance(qint64 AccountID, const QString& Currency,
+                                      int TransactionType, TAllResultTypeExtended& Result) {
+  ledger_.GetUserBalance(AccountID, Currency, TransactionType, Result);
+}
+
+bool TAccountServices::UpdateUserBalance(qint64 AccountID, const QString& Currency,
+                                         int TransactionType) {
+  return ledger_.UpdateUserBalance(AccountID, Currency, TransactionType);
+}
+
+TAllResultTypeExtended TAccountServices::GetCurrencyRate(const QString& BaseCurrency,
+                                                         const QString& EquivCurrency) {
+  return rates_.GetCurrencyRate(BaseCurrency, EquivCurrency);
+}
+
+TAllResultTypeExtended TAccountServices::GetCurrencyRateAmount(const QString& BaseCurrency,
+                                                               const QString& EquivCurrency,
+                                                               double Amount) {
+  return rates_.GetCurrencyRateAmount(BaseCurrency, EquivCurrency, Amount);
+}
+
+TAllResultTypeExtended TAccountServices::GetFinancialOperatorLastTransactionID(qint64 OperatorID) {
+  return operatorNumbers_.GetFinancialOperatorLastTransactionID(OperatorID);
+}
+
+TAllResultTypeExtended TAccountServices::ZRLockTransactionIntegrityID(const QString& AccountID,
+                                                                      const QString& IntegrityID) {
+  return ledger_.ZRLockTransactionIntegrityID(AccountID, IntegrityID);
+}
+
+TAllResultTypeExtended TAccountServices::GetUpdatedIDs(const QString& TableName,
+                                                       const QString& NEngs,
+                                                       const QString& UpdateField,
+                                                       const QString& UpdateFieldValues,
+                                                       const QString& UpdateFieldValuesSeperator) {
+  return updatedIDs_.GetUpdatedIDs(
+      {TableName, NEngs, UpdateField, UpdateFieldValues, UpdateFieldValuesSeperator});
+}
+
+bool TAccountServices::WriteSMS(qint64 AccountID, const QString& Recipient, const QString& SMSBody,
+                                const QString& Sender, int MsgType, int SkeepBilling, int GateWay,
+                                int SupportAds) {
+  return messages_.WriteSMS(AccountID, Recipient, SMSBody, Sender, MsgType, SkeepBilling, GateWay,
+                            SupportAds);
+}
+
+bool TAccountServices::WriteZRSPaid(qint64 AccountID, const QString& Recipient,
+                                    const QString& ZRSBody, int SkeepBilling,
+                                    const QString& ImageID, int ThirdPartyID,
+                                    int ThirdPartyIDType) {
+  return messages_.WriteZRSPaid(AccountID, Recipient, ZRSBody, SkeepBilling, ImageID, ThirdPartyID,
+                                ThirdPartyIDType);
+}
+
+bool TAccountServices::WriteZRSPaidRoot(qint64 AccountID, const QString& Recipient,
+                                        const QString& ZRSBody, int SkeepBilling,
+                                        const QString& ImageID, int ThirdPartyID,
+                                        int ThirdPartyIDType) {
+  return messages_.WriteZRSPaid(AccountID, Recipient, ZRSBody, SkeepBilling, ImageID, ThirdPartyID,
+                                ThirdPartyIDType, true);
+}
+
+bool TAccountServices::WriteZRS(qint64 FromAccountID, qint64 ToAccountID, qint64 FromUserID,
+                                qint64 ToUserID, const QString& ZRSBody, const QString& ImagesIDs,
+                                const QString& ThirdPartyID, const QString& ThirdPartyIDType,
+                                qint64 GroupID, const QString& AdsID, int SystemMsg,
+                                const QString& AutoDestroyDateTime, int ItemSharedLinkID) {
+  return messages_.WriteZRS(FromAccountID, ToAccountID, FromUserID, ToUserID, ZRSBody, ImagesIDs,
+                            ThirdPartyID, ThirdPartyIDType, GroupID, AdsID, SystemMsg,
+                            AutoDestroyDateTime, ItemSharedLinkID);
+}
+
+void TAccountServices::ZRInsertUserDirectMessage(qint64 AccountID, qint64 UserID,
+                                                 const QString& MessageBody, int MessageRelavance) {
+  messages_.ZRInsertUserDirectMessage(AccountID, UserID, MessageBody, MessageRelavance);
+}
+
+}  // namespace zr::payments

@@ -1,0 +1,57 @@
+// The account and payment services of one service object: each operation goes to the class of
+// its concern; operations not built yet keep the stand-in's answer.
+#pragma once
+
+#include "script/payments/CurrencyRates.h"
+#include "script/payments/Ledger.h"
+#include "script/payments/MessageRows.h"
+#include "script/payments/OperatorNumbers.h"
+#include "script/payments/UpdatedIDs.h"
+#include "script/services/AccountServices.h"
+
+namespace zr::payments {
+
+class TAccountServices final : public builtins::TAccountServicesStandIn {
+ public:
+  explicit TAccountServices(runtime::TServerObjectLight& Object);
+
+  void GetUserBalance(qint64 AccountID, const QString& Currency, int TransactionType,
+                      TAllResultTypeExtended& Result) override;
+  bool UpdateUserBalance(qint64 AccountID, const QString& Currency, int TransactionType) override;
+  TAllResultTypeExtended GetCurrencyRate(const QString& BaseCurrency,
+                                         const QString& EquivCurrency) override;
+  TAllResultTypeExtended GetCurrencyRateAmount(const QString& BaseCurrency,
+                                               const QString& EquivCurrency,
+                                               double Amount) override;
+  TAllResultTypeExtended GetFinancialOperatorLastTransactionID(qint64 OperatorID) override;
+  TAllResultTypeExtended ZRLockTransactionIntegrityID(const QString& AccountID,
+                                                      const QString& IntegrityID) override;
+  TAllResultTypeExtended GetUpdatedIDs(const QString& TableName, const QString& NEngs,
+                                       const QString& UpdateField, const QString& UpdateFieldValues,
+                                       const QString& UpdateFieldValuesSeperator) override;
+
+  bool WriteSMS(qint64 AccountID, const QString& Recipient, const QString& SMSBody,
+                const QString& Sender, int MsgType, int SkeepBilling, int GateWay,
+                int SupportAds) override;
+  bool WriteZRSPaid(qint64 AccountID, const QString& Recipient, const QString& ZRSBody,
+                    int SkeepBilling, const QString& ImageID, int ThirdPartyID,
+                    int ThirdPartyIDType) override;
+  bool WriteZRSPaidRoot(qint64 AccountID, const QString& Recipient, const QString& ZRSBody,
+                        int SkeepBilling, const QString& ImageID, int ThirdPartyID,
+                        int ThirdPartyIDType) override;
+  bool WriteZRS(qint64 FromAccountID, qint64 ToAccountID, qint64 FromUserID, qint64 ToUserID,
+                const QString& ZRSBody, const QString& ImagesIDs, const QString& ThirdPartyID,
+                const QString& ThirdPartyIDType, qint64 GroupID, const QString& AdsID,
+                int SystemMsg, const QString& AutoDestroyDateTime, int ItemSharedLinkID) override;
+  void ZRInsertUserDirectMessage(qint64 AccountID, qint64 UserID, const QString& MessageBody,
+                                 int MessageRelavance) override;
+
+ private:
+  TLedger ledger_;
+  TCurrencyRates rates_;
+  TOperatorNumbers operatorNumbers_;
+  TUpdatedIDs updatedIDs_;
+  TMessageRows messages_;
+};
+
+}  // namespace zr::payments
