@@ -8,6 +8,7 @@
 #include "script/interpreter/DispatchRegistry.h"
 #include "script/interpreter/EvaluatorElements.h"
 #include "script/interpreter/ListText.h"
+#include "script/interpreter/PreparedCalls.h"
 #include "script/interpreter/catalogue/Catalogue.h"
 
 namespace zr::interp {
@@ -107,6 +108,8 @@ TAllResultTypeExtended TiCompiler::CheckPlatform(const QString& FunctionName) {
 TAllResultTypeExtended TiCompiler::AssignFunctions(const QString& FunctionName,
                                                    std::vector<TiExpressionRecord>& ParamList,
                                                    bool InForDebug) {
+  TAllResultTypeExtended replayed;
+  if (CallReplay && CallReplay->Replay(*this, FunctionName, replayed)) return replayed;
   if (!host_.BuiltinExecutor) return InitialBuiltinResult();
   return host_.BuiltinExecutor->AssignFunctions(*this, FunctionName, ParamList, InForDebug);
 }

@@ -3,6 +3,7 @@
 
 #include <QStringList>
 
+#include "script/interpreter/PreparedCalls.h"
 #include "script/interpreter/PreparedRun.h"
 #include "tests/script/interpreter/EvaluatorFixture.h"
 
@@ -94,7 +95,8 @@ bool Prepared(const QString& script, QChar separator, const QStringList& functio
   if (!Parse(fixture, script, stages)) return false;
   const std::optional<prepared::TPreparedScript> form = prepared::PrepareScript(fixture.Main());
   TAllResultTypeExtended result;
-  return form && prepared::RunPrepared(*fixture.compiler, *form, result);
+  prepared::TCallLog calls;
+  return form && prepared::RunPrepared(*fixture.compiler, *form, result, calls);
 }
 
 }  // namespace

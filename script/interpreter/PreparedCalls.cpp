@@ -1,0 +1,118 @@
+// The prepared road's call log: one small entry per call, answers kept only when they change.
+#include "script/interpreter/PreparedCalls.h"
+
+#include <cstring>
+
+#include "script/interpreter/Compiler.h"
+
+namespace zr::interp::prepared {
+namespace {
+
+// Bounds the memory a long loop of calls may take; past them the reference road runs on.
+constexpr std::size_t kMaxCalls = std::size_t(1) << 22;
+constexpr std::size_t kMaxAnswers = std::size_t(1) << 18;
+
+// The fields the answer's value text is made from.
+TValue Kept(const TAllResultTypeExtended& answer) {
+  TValue value;
+  value.type = TypeFromName(answer.TypeResult);
+  value.i = answer.ResultInteger;
+  value.d = answer.ResultDouble;
+  value.b = answer.ResultBoolean;
+  if (value.type == TValueType::String) value.s = answer.ResultString;
+  return value;
+}
+
+bool Same(const TValue& a, const TValue& b) {
+  if (a.type != b.type) return false;
+  switch (a.type) {
+    case TValueType::String:
+      return a.s == b.s;
+    case TValueType::Integer:
+      return a.i == b.i;
+    case TValueType::Double:
+      return std::memcmp(&a.d, &b.d, sizeof a.d) == 0;
+    case TValueType::Boolean:
+      return a.b == b.b;
+    default:
+      return false;
+  }
+}
+
+TAllResultTypeExtended Rebuilt(const TValue& value) {
+  TAllResultTypeExtended answer;
+  answer.ResultBoolean1 = true;
+  answer.TypeResult = TypeName(value.type);
+  answer.ResultInteger = value.i;
+  answer.ResultDouble = value.d;
+  answer.ResultBoolean = value.b;
+  answer.ResultString = value.s;
+  return answer;
+}
+
+void Apply(TiCompiler& compiler, const TStoppingCall& call) {
+  if (call.variables && compiler.iMainExpression)
+    compiler.iMainExpression->Variables = *call.variables;
+  if (call.callerVariables && compiler.CodeVariables)
+    compiler.CodeVariables->Variables = *call.callerVariables;
+  if (call.aborted) compiler.Aborted = true;
+  if (call.exited) compiler.Exited = true;
+}
+
+}  // namespace
+
+void TCallLog::SetNames(std::vector<QString> names) {
+  last_.assign(names.size(), TValue{});
+  names_ = std::move(names);
+}
+
+bool TCallLog::HasRoom() const {
+  return calls_.size() < kMaxCalls && answers_.size() < kMaxAnswers && !stopping_;
+}
+
+void TCallLog::Add(int site, const TAllResultTypeExtended& answer) {
+  TValue value = Kept(answer);
+  TValue& last = last_[std::size_t(site)];
+  const bool fresh = !Same(value, last);
+  calls_.push_back(quint32(site) << 1 | quint32(fresh));
+  if (!fresh) return;
+  last = value;
+  answers_.push_back(std::move(value));
+}
+
+void TCallLog::AddStopping(int site, TStoppingCall call) {
+  calls_.push_back(quint32(site) << 1);
+  stopping_ = std::move(call);
+}
+
+bool TCallLog::Replay(TiCompiler& compiler, const QString& name, TAllResultTypeExtended& answer) {
+  if (next_ >= calls_.size()) return false;
+  if (next_ == 0) last_.assign(names_.size(), TValue{});
+  const quint32 entry = calls_[next_];
+  const std::size_t site = entry >> 1;
+  if (names_[site] != name) {
+    next_ = calls_.size();  // not the call recorded: from here on the built-ins run
+    return false;
+  }
+  ++next_;
+  if (next_ == calls_.size() && stopping_) {
+    Apply(compiler, *stopping_);
+    answer = stopping_->answer;
+    return true;
+  }
+  if (entry & 1u) last_[site] = answers_[nextAnswer_++];
+  answer = Rebuilt(last_[site]);
+  return true;
+}
+
+TReplayScope::TReplayScope(TiCompiler& compiler, TCallLog& log) : compiler_(compiler) {
+  if (log.Empty()) return;
+  compiler_.CallReplay = &log;
+  installed_ = true;
+}
+
+TReplayScope::~TReplayScope() {
+  if (installed_) compiler_.CallReplay = nullptr;
+}
+
+}  // namespace zr::interp::prepared
