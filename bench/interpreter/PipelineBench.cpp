@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QProcess>
-#include <chrono>
+#include <ctime>
 
 #include "script/interpreter/Compiler.h"
 #include "script/interpreter/MonitorView.h"
@@ -52,11 +52,11 @@ double PipelineSeconds(const QString& script, bool reference) {
       {QStringLiteral("CALLERID"), QStringLiteral("42"), QStringLiteral("INTEGER"), 0});
   TLinesMonitor monitor;
   TAllResultTypeExtended result;
-  const auto start = std::chrono::steady_clock::now();
+  // Processor time, as Lua's os.clock counts its loop: other work on the machine stays out.
+  const std::clock_t start = std::clock();
   compiler.ExecuteExpression(script, callers, &service, nullptr, nullptr, &monitor, false,
                              QString(), nullptr, result);
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
   return monitor.lines.isEmpty() && result.Errors.isEmpty() ? seconds : -1;
 }
 

@@ -82,7 +82,9 @@ TiExpressionRecord ArgumentRecord(const TAllResultTypeExtended& value) {
 TAllResultTypeExtended TiCompiler::CheckPlatform(const QString& FunctionName) {
   TAllResultTypeExtended result;
   result.ResultBoolean1 = true;
-  if (ListBoxFunctionsPFChecked && IndexOfText(*ListBoxFunctionsPFChecked, FunctionName) >= 0) {
+  // A name checked before is met again in the same spelling in a loop: looked for as it is first.
+  if (ListBoxFunctionsPFChecked && (ListBoxFunctionsPFChecked->contains(FunctionName) ||
+                                    IndexOfText(*ListBoxFunctionsPFChecked, FunctionName) >= 0)) {
     result.ResultBoolean = true;
     return result;
   }
@@ -108,8 +110,10 @@ TAllResultTypeExtended TiCompiler::CheckPlatform(const QString& FunctionName) {
 TAllResultTypeExtended TiCompiler::AssignFunctions(const QString& FunctionName,
                                                    std::vector<TiExpressionRecord>& ParamList,
                                                    bool InForDebug) {
-  TAllResultTypeExtended replayed;
-  if (CallReplay && CallReplay->Replay(*this, FunctionName, replayed)) return replayed;
+  if (CallReplay) {
+    TAllResultTypeExtended replayed;
+    if (CallReplay->Replay(*this, FunctionName, replayed)) return replayed;
+  }
   if (!host_.BuiltinExecutor) return InitialBuiltinResult();
   return host_.BuiltinExecutor->AssignFunctions(*this, FunctionName, ParamList, InForDebug);
 }

@@ -23,17 +23,18 @@ TValue Kept(const TAllResultTypeExtended& answer) {
   return value;
 }
 
-bool Same(const TValue& a, const TValue& b) {
-  if (a.type != b.type) return false;
-  switch (a.type) {
+// The answer's value as kept; the other fields do not make its text.
+bool Same(const TValue& kept, TValueType type, const TAllResultTypeExtended& answer) {
+  if (kept.type != type) return false;
+  switch (type) {
     case TValueType::String:
-      return a.s == b.s;
+      return kept.s == answer.ResultString;
     case TValueType::Integer:
-      return a.i == b.i;
+      return kept.i == answer.ResultInteger;
     case TValueType::Double:
-      return std::memcmp(&a.d, &b.d, sizeof a.d) == 0;
+      return std::memcmp(&kept.d, &answer.ResultDouble, sizeof kept.d) == 0;
     case TValueType::Boolean:
-      return a.b == b.b;
+      return kept.b == answer.ResultBoolean;
     default:
       return false;
   }
@@ -70,14 +71,13 @@ bool TCallLog::HasRoom() const {
   return calls_.size() < kMaxCalls && answers_.size() < kMaxAnswers && !stopping_;
 }
 
-void TCallLog::Add(int site, const TAllResultTypeExtended& answer) {
-  TValue value = Kept(answer);
+void TCallLog::Add(int site, TValueType type, const TAllResultTypeExtended& answer) {
   TValue& last = last_[std::size_t(site)];
-  const bool fresh = !Same(value, last);
+  const bool fresh = !Same(last, type, answer);
   calls_.push_back(quint32(site) << 1 | quint32(fresh));
   if (!fresh) return;
-  last = value;
-  answers_.push_back(std::move(value));
+  last = Kept(answer);
+  answers_.push_back(last);
 }
 
 void TCallLog::AddStopping(int site, TStoppingCall call) {

@@ -32,8 +32,8 @@ class TCallLog final {
   bool Empty() const { return calls_.empty(); }
   // False once the log is full: a further call must then be left to the reference road.
   bool HasRoom() const;
-  // A call whose answer's type is one of the four value types; only its value fields are kept.
-  void Add(int site, const TAllResultTypeExtended& answer);
+  // A call whose answer's type (given) is one of the four value types; only its value is kept.
+  void Add(int site, TValueType type, const TAllResultTypeExtended& answer);
   void AddStopping(int site, TStoppingCall call);
   const std::optional<TStoppingCall>& Stopping() const { return stopping_; }
 

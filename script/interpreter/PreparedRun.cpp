@@ -2,10 +2,9 @@
 // written back once at the end.
 #include "script/interpreter/PreparedRun.h"
 
-#include <algorithm>
-
 #include "script/interpreter/ArithmeticValues.h"
 #include "script/interpreter/Compiler.h"
+#include "script/interpreter/ElementTags.h"
 #include "script/interpreter/PreparedCalls.h"
 
 namespace zr::interp::prepared {
@@ -20,13 +19,24 @@ enum class TFlow : quint8 { Next, Break, Continue, Exit };
 // once-per-second limit keeps what a user sees unchanged.
 constexpr unsigned kRefreshEvery = 1024;
 
-bool SameText(const QString& a, const QString& b) {
-  return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+// The same text, by place first: the kept copies hold their texts alive, so a text at the same
+// place is the same text.
+inline bool SameText(const QString& a, const QString& b) {
+  return (a.data_ptr().data() == b.data_ptr().data() && a.size() == b.size()) || a == b;
 }
 
-bool SameVariable(const TiVariableRecord& a, const TiVariableRecord& b, const QString& value) {
-  return SameText(a.Valeur, value) && SameText(a.Nom, b.Nom) &&
-         SameText(a.TypeVariable, b.TypeVariable) && a.OriginVariable == b.OriginVariable;
+// The variables still are what was kept of them: then (names, types, origins) and values.
+bool Unchanged(const std::vector<TiVariableRecord>& now, const std::vector<TiVariableRecord>& then,
+               const std::vector<QString>& values) {
+  if (now.size() != then.size()) return false;
+  for (std::size_t k = 0; k < now.size(); ++k) {
+    const TiVariableRecord& a = now[k];
+    const TiVariableRecord& b = then[k];
+    if (!SameText(a.Valeur, values[k]) || !SameText(a.Nom, b.Nom) ||
+        !SameText(a.TypeVariable, b.TypeVariable) || a.OriginVariable != b.OriginVariable)
+      return false;
+  }
+  return true;
 }
 
 class TRun final {
@@ -55,6 +65,7 @@ class TRun final {
     snapshot_ = compiler_.iMainExpression->Variables;
     for (const TiVariableRecord& v : snapshot_) known_.push_back(v.Valeur);
     if (callers_) callerSnapshot_ = callers_->Variables;
+    for (const TiVariableRecord& v : callerSnapshot_) callerKnown_.push_back(v.Valeur);
     std::vector<QString> names;
     for (const TCallSite& site : script_.calls) names.push_back(site.name);
     log_.SetNames(std::move(names));
@@ -285,25 +296,15 @@ class TRun final {
   }
 
   bool VariablesChanged() const {
-    const auto& variables = compiler_.iMainExpression->Variables;
-    if (variables.size() != snapshot_.size()) return true;
-    for (std::size_t k = 0; k < variables.size(); ++k)
-      if (!SameVariable(variables[k], snapshot_[k], known_[k])) return true;
-    return false;
+    return !Unchanged(compiler_.iMainExpression->Variables, snapshot_, known_);
   }
 
   bool CallersChanged() const {
-    if (!callers_) return false;
-    const auto& variables = callers_->Variables;
-    if (variables.size() != callerSnapshot_.size()) return true;
-    for (std::size_t k = 0; k < variables.size(); ++k)
-      if (!SameVariable(variables[k], callerSnapshot_[k], callerSnapshot_[k].Valeur)) return true;
-    return false;
+    return callers_ && !Unchanged(callers_->Variables, callerSnapshot_, callerKnown_);
   }
 
   // Each argument as the reference road's group walk reads it: operands of one type only.
   void Arguments(const TCallSite& site, std::vector<TiExpressionRecord>& out) const {
-    out.reserve(std::max<std::size_t>(site.arguments.size(), 1));
     if (site.arguments.empty()) out.emplace_back().IndiceVariable = -1;  // "F()": one empty
     for (const TExpr& expr : site.arguments) {
       TValue value;
@@ -313,8 +314,11 @@ class TRun final {
         if (operand.type != value.type) throw TLeave{};
         Arith(value, operand, step.op);
       }
+      static const ShortString<32> kTypes[] = {QString(), QString(vtype::STRING),
+                                               QString(vtype::INTEGER), QString(vtype::DOUBLE),
+                                               QString(vtype::BOOLEAN)};
       TiExpressionRecord& argument = out.emplace_back();
-      argument.TypeVariable = TypeName(value.type);
+      argument.TypeVariable = kTypes[std::size_t(value.type)];
       argument.ElementValeur = ToText(value);
       argument.IndiceVariable = -1;
     }
@@ -324,7 +328,8 @@ class TRun final {
   // read as the reference road reads the constant it becomes.
   void CallAssign(const TStatement& s) {
     const TCallSite& site = script_.calls[std::size_t(s.call)];
-    std::vector<TiExpressionRecord> arguments;
+    std::vector<TiExpressionRecord>& arguments = arguments_;  // fresh records, reused storage
+    arguments.clear();
     Arguments(site, arguments);
     if (!log_.HasRoom()) throw TLeave{};
     if (compiler_.Aborted || compiler_.Exited) throw TStopped{};
@@ -349,10 +354,32 @@ class TRun final {
       log_.AddStopping(site, std::move(stop));
       throw TLeave{};
     }
-    log_.Add(site, answer);
-    std::optional<TValue> value = FromText(type, ValueText(answer));
-    if (!value) throw TLeave{};
-    return std::move(*value);
+    log_.Add(site, type, answer);
+    return AnswerValue(type, answer);
+  }
+
+  // The value the constant the answer becomes reads as: only a DOUBLE's text may read back as
+  // another number than the answer's.
+  static TValue AnswerValue(TValueType type, const TAllResultTypeExtended& answer) {
+    TValue value;
+    value.type = type;
+    switch (type) {
+      case TValueType::Integer:
+        value.i = answer.ResultInteger;
+        break;
+      case TValueType::Boolean:
+        value.b = answer.ResultBoolean;
+        break;
+      case TValueType::String:
+        value.s = answer.ResultString;
+        break;
+      default: {
+        std::optional<TValue> read = FromText(type, ValueText(answer));
+        if (!read) throw TLeave{};
+        return std::move(*read);
+      }
+    }
+    return value;
   }
 
   TiCompiler& compiler_;
@@ -367,7 +394,9 @@ class TRun final {
   std::vector<std::size_t> dirtyList_;
   std::vector<QString> texts_;  // DOUBLE slots: the text last written
   std::vector<TiVariableRecord> snapshot_;
+  std::vector<TiExpressionRecord> arguments_;
   std::vector<QString> known_;  // the texts the variables hold since the last call
+  std::vector<QString> callerKnown_;
   std::vector<TiVariableRecord> callerSnapshot_;
   unsigned count_ = 0;
   bool exited_ = false;
