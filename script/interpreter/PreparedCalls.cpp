@@ -9,7 +9,7 @@ namespace zr::interp::prepared {
 namespace {
 
 // Bounds the memory a long loop of calls may take; past them the reference road runs on.
-constexpr std::size_t kMaxCalls = std::size_t(1) << 22;
+constexpr std::size_t kMaxCalls = std::size_t(1) << 26;
 constexpr std::size_t kMaxAnswers = std::size_t(1) << 18;
 
 // The fields the answer's value text is made from.
@@ -63,45 +63,74 @@ void Apply(TiCompiler& compiler, const TStoppingCall& call) {
 }  // namespace
 
 void TCallLog::SetNames(std::vector<QString> names) {
-  last_.assign(names.size(), TValue{});
-  names_ = std::move(names);
+  for (const QString& name : names) {
+    int index = NameIndex(name);
+    if (index < 0) {
+      index = int(names_.size());
+      names_.push_back(name);
+    }
+    siteNames_.push_back(index);
+  }
+  last_.assign(names_.size(), TValue{});
+}
+
+int TCallLog::NameIndex(const QString& name) const {
+  for (std::size_t k = 0; k < names_.size(); ++k)
+    if (names_[k] == name) return int(k);
+  return -1;
 }
 
 bool TCallLog::HasRoom() const {
-  return calls_.size() < kMaxCalls && answers_.size() < kMaxAnswers && !stopping_;
+  return fresh_.size() < kMaxCalls && answers_.size() < kMaxAnswers && !stopping_;
 }
 
 void TCallLog::Add(int site, TValueType type, const TAllResultTypeExtended& answer) {
-  TValue& last = last_[std::size_t(site)];
+  const int name = siteNames_[std::size_t(site)];
+  TValue& last = last_[std::size_t(name)];
   const bool fresh = !Same(last, type, answer);
-  calls_.push_back(quint32(site) << 1 | quint32(fresh));
+  fresh_.push_back(fresh);
   if (!fresh) return;
   last = Kept(answer);
-  answers_.push_back(last);
+  answers_.push_back({name, last});
 }
 
 void TCallLog::AddStopping(int site, TStoppingCall call) {
-  calls_.push_back(quint32(site) << 1);
+  fresh_.push_back(false);
+  stoppingName_ = siteNames_[std::size_t(site)];
   stopping_ = std::move(call);
 }
 
 bool TCallLog::Replay(TiCompiler& compiler, const QString& name, TAllResultTypeExtended& answer) {
-  if (next_ >= calls_.size()) return false;
-  if (next_ == 0) last_.assign(names_.size(), TValue{});
-  const quint32 entry = calls_[next_];
-  const std::size_t site = entry >> 1;
-  if (names_[site] != name) {
-    next_ = calls_.size();  // not the call recorded: from here on the built-ins run
+  if (next_ >= fresh_.size()) return false;
+  if (next_ == 0) {
+    last_.assign(names_.size(), TValue{});
+    seen_.assign(names_.size(), false);
+  }
+  const int index = NameIndex(name);
+  const bool last = stopping_ && next_ + 1 == fresh_.size();
+  bool known = index >= 0 && (!last || index == stoppingName_);
+  if (known && !last && fresh_[next_]) {
+    TAnswer& recorded = answers_[nextAnswer_];
+    known = recorded.name == index;
+    if (known) {
+      last_[std::size_t(index)] = recorded.value;
+      seen_[std::size_t(index)] = true;
+      ++nextAnswer_;
+    }
+  } else if (known && !last) {
+    known = seen_[std::size_t(index)];
+  }
+  if (!known) {
+    next_ = fresh_.size();  // not the call recorded: from here on the built-ins run
     return false;
   }
   ++next_;
-  if (next_ == calls_.size() && stopping_) {
+  if (last) {
     Apply(compiler, *stopping_);
     answer = stopping_->answer;
     return true;
   }
-  if (entry & 1u) last_[site] = answers_[nextAnswer_++];
-  answer = Rebuilt(last_[site]);
+  answer = Rebuilt(last_[std::size_t(index)]);
   return true;
 }
 

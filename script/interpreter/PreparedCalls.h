@@ -29,7 +29,7 @@ class TCallLog final {
  public:
   // The call sites' names, by site index.
   void SetNames(std::vector<QString> names);
-  bool Empty() const { return calls_.empty(); }
+  bool Empty() const { return fresh_.empty(); }
   // False once the log is full: a further call must then be left to the reference road.
   bool HasRoom() const;
   // A call whose answer's type (given) is one of the four value types; only its value is kept.
@@ -42,11 +42,20 @@ class TCallLog final {
   bool Replay(TiCompiler& compiler, const QString& name, TAllResultTypeExtended& answer);
 
  private:
-  std::vector<QString> names_;
-  std::vector<quint32> calls_;  // site << 1, | 1 when the answer differs from the site's last
-  std::vector<TValue> answers_;
-  std::vector<TValue> last_;  // per site: the last answer added, then the last replayed
+  struct TAnswer {
+    int name;  // index into names_
+    TValue value;
+  };
+  int NameIndex(const QString& name) const;
+
+  std::vector<QString> names_;  // distinct names
+  std::vector<int> siteNames_;  // per call site: its name's index
+  std::vector<bool> fresh_;     // per call: its answer differs from the last one of its name
+  std::vector<TAnswer> answers_;
+  std::vector<TValue> last_;  // per name: the last answer added, then the last replayed
+  std::vector<bool> seen_;    // per name, while replaying: an answer was replayed
   std::optional<TStoppingCall> stopping_;
+  int stoppingName_ = -1;
   std::size_t next_ = 0;
   std::size_t nextAnswer_ = 0;
 };

@@ -25,18 +25,9 @@ inline bool SameText(const QString& a, const QString& b) {
   return (a.data_ptr().data() == b.data_ptr().data() && a.size() == b.size()) || a == b;
 }
 
-// The variables still are what was kept of them: then (names, types, origins) and values.
-bool Unchanged(const std::vector<TiVariableRecord>& now, const std::vector<TiVariableRecord>& then,
-               const std::vector<QString>& values) {
-  if (now.size() != then.size()) return false;
-  for (std::size_t k = 0; k < now.size(); ++k) {
-    const TiVariableRecord& a = now[k];
-    const TiVariableRecord& b = then[k];
-    if (!SameText(a.Valeur, values[k]) || !SameText(a.Nom, b.Nom) ||
-        !SameText(a.TypeVariable, b.TypeVariable) || a.OriginVariable != b.OriginVariable)
-      return false;
-  }
-  return true;
+bool SameVariable(const TiVariableRecord& a, const TiVariableRecord& b, const QString& value) {
+  return SameText(a.Valeur, value) && SameText(a.Nom, b.Nom) &&
+         SameText(a.TypeVariable, b.TypeVariable) && a.OriginVariable == b.OriginVariable;
 }
 
 class TRun final {
@@ -65,20 +56,23 @@ class TRun final {
     snapshot_ = compiler_.iMainExpression->Variables;
     for (const TiVariableRecord& v : snapshot_) known_.push_back(v.Valeur);
     if (callers_) callerSnapshot_ = callers_->Variables;
-    for (const TiVariableRecord& v : callerSnapshot_) callerKnown_.push_back(v.Valeur);
+    for (const TCallerSlot& caller : script_.callers) callerUsed_.push_back(caller.variable);
     std::vector<QString> names;
     for (const TCallSite& site : script_.calls) names.push_back(site.name);
     log_.SetNames(std::move(names));
     return true;
   }
 
-  // After a leave: the state as the run found it, but for what the built-ins did elsewhere.
+  // After a leave: the variables the script uses as the run found them (a built-in's change to
+  // another stays, as it stays on the reference road, which replays the calls without running
+  // them), and the stopping call's other effects undone.
   void Restore() {
     if (log_.Empty()) return;
-    compiler_.iMainExpression->Variables = snapshot_;
+    RestoreUsed(compiler_.iMainExpression->Variables, snapshot_, script_.used);
     const std::optional<TStoppingCall>& stop = log_.Stopping();
     if (!stop) return;
-    if (stop->callerVariables && callers_) callers_->Variables = callerSnapshot_;
+    if (stop->callerVariables && callers_)
+      RestoreUsed(callers_->Variables, callerSnapshot_, callerUsed_);
     if (stop->aborted) compiler_.Aborted = false;
     if (stop->exited) compiler_.Exited = false;
   }
@@ -295,12 +289,38 @@ class TRun final {
     dirtyList_.clear();
   }
 
+  // Only the variables the script uses are looked at: another one a built-in changes is left as
+  // it leaves it on both roads.
   bool VariablesChanged() const {
-    return !Unchanged(compiler_.iMainExpression->Variables, snapshot_, known_);
+    const auto& variables = compiler_.iMainExpression->Variables;
+    if (variables.size() != snapshot_.size()) return true;
+    for (const int k : script_.used) {
+      const std::size_t at = std::size_t(k);
+      if (!SameVariable(variables[at], snapshot_[at], known_[at])) return true;
+    }
+    return false;
   }
 
   bool CallersChanged() const {
-    return callers_ && !Unchanged(callers_->Variables, callerSnapshot_, callerKnown_);
+    if (!callers_) return false;
+    const auto& variables = callers_->Variables;
+    if (variables.size() != callerSnapshot_.size()) return true;
+    for (const int k : callerUsed_) {
+      const std::size_t at = std::size_t(k);
+      if (!SameVariable(variables[at], callerSnapshot_[at], callerSnapshot_[at].Valeur))
+        return true;
+    }
+    return false;
+  }
+
+  static void RestoreUsed(std::vector<TiVariableRecord>& variables,
+                          const std::vector<TiVariableRecord>& snapshot,
+                          const std::vector<int>& used) {
+    if (variables.size() != snapshot.size()) {
+      variables = snapshot;
+      return;
+    }
+    for (const int k : used) variables[std::size_t(k)] = snapshot[std::size_t(k)];
   }
 
   // Each argument as the reference road's group walk reads it: operands of one type only.
@@ -396,7 +416,7 @@ class TRun final {
   std::vector<TiVariableRecord> snapshot_;
   std::vector<TiExpressionRecord> arguments_;
   std::vector<QString> known_;  // the texts the variables hold since the last call
-  std::vector<QString> callerKnown_;
+  std::vector<int> callerUsed_;
   std::vector<TiVariableRecord> callerSnapshot_;
   unsigned count_ = 0;
   bool exited_ = false;

@@ -51,7 +51,10 @@ class TPreparer final {
     for (const TiExpressionRecord& e : items_)
       if (e.Jump || !e.Error.isEmpty()) throw TUnprepared{};
     out_.blocks.emplace_back();
+    used_.assign(variables_.size(), false);
     while (pos_ < items_.size()) Statement(0, true, false);
+    for (std::size_t k = 0; k < used_.size(); ++k)
+      if (used_[k]) out_.used.push_back(int(k));
   }
 
  private:
@@ -76,12 +79,13 @@ class TPreparer final {
   }
   void TakeEnd() { TakeText(tag::POINTVIRGULE, ";"); }
 
-  int Slot(const TiExpressionRecord& e) const {
+  int Slot(const TiExpressionRecord& e) {
     const int slot = e.IndiceVariable;
     if (e.ScopeVariable != kScopeMainVariables || slot < 0 || slot >= int(variables_.size()) ||
         variables_[std::size_t(slot)].Nom != e.Element.text().toUpper() ||
         variables_[std::size_t(slot)].TypeVariable != e.TypeVariable.text())
       throw TUnprepared{};
+    used_[std::size_t(slot)] = true;
     return slot;
   }
 
@@ -317,6 +321,7 @@ class TPreparer final {
   const std::vector<TiVariableRecord>& variables_;
   const TiCodeSource* callers_;
   TPreparedScript& out_;
+  std::vector<bool> used_;
   std::size_t pos_ = 0;
 };
 

@@ -80,6 +80,7 @@ struct TPreparedScript {
   std::vector<TValue> initial;  // per slot: the value its text holds at preparation
   std::vector<TCallSite> calls;
   std::vector<TCallerSlot> callers;
+  std::vector<int> used;  // the slots the script reads or writes
 };
 
 // The prepared form of a bound main code read beside the caller's variables (none when null);
