@@ -119,6 +119,88 @@ TEST(PreparedRoadTest, LoopsWithoutCallsRunOnThePreparedRoad) {
   }
 }
 
+// Built-ins that reach into the run beyond their answer: a counter, a constant, and calls that
+// write a variable, stop or exit the run, add a caller's variable or fail.
+class TReachingExecutor final : public IBuiltinExecutor {
+ public:
+  TAllResultTypeExtended AssignFunctions(TiCompiler& compiler, const QString& name,
+                                         std::vector<TiExpressionRecord>& arguments,
+                                         bool) override {
+    calls.append(name + u'(' + (arguments.empty() ? QString() : arguments[0].ElementValeur) + u')');
+    TAllResultTypeExtended answer = InitialBuiltinResult();
+    if (name == u"TICK") {
+      answer.TypeResult = QStringLiteral("INTEGER");
+      answer.ResultInteger = ++ticks;
+    } else if (name == u"SAME") {
+      answer.ResultString = QStringLiteral("same");
+    } else if (name == u"SETN" || name == u"SETU") {
+      compiler.SetLocalGlobalVariableValue(kScopeMainVariables, name.right(1),
+                                           QStringLiteral("99"));
+    } else if (name == u"STOP") {
+      compiler.Aborted = true;
+    } else if (name == u"LEAVE") {
+      compiler.Exited = true;
+    } else if (name == u"ADDCALLER") {
+      compiler.CodeVariables->Variables.push_back(
+          {QStringLiteral("CX"), QStringLiteral("1"), QStringLiteral("INTEGER"), 0});
+    } else if (name == u"FAIL") {
+      answer.Errors = QStringLiteral("failed");
+    }
+    return answer;
+  }
+
+  QStringList calls;
+  qint64 ticks = 0;
+};
+
+QString ReachingRun(const QString& loop, bool referenceOnly) {
+  TReachingExecutor executor;
+  EvaluatorFixture fixture(&executor);
+  fixture.DeclareFunctions({"TICK", "SAME", "SETN", "SETU", "STOP", "LEAVE", "ADDCALLER", "FAIL"});
+  fixture.AddCodeVariable("CI0", "INTEGER", "7");
+  fixture.compiler->ReferenceRoadOnly = referenceOnly;
+  const QString script =
+      QStringLiteral(
+          "VAR I, N, T : INTEGER; VAR S, U : STRING; FOR I := 1 TO 6 DO (T := TICK(I); "
+          "S := SAME(I); %1 N := N + CI0;); S := SAME(0);")
+          .arg(loop);
+  const QByteArray text = script.toUtf8();
+  const TAllResultTypeExtended result = fixture.RunScript(text.constData());
+  QStringList lines{result.TypeResult + u'|' + result.ResultString + u'|' + result.Errors,
+                    QStringLiteral("aborted %1 exited %2")
+                        .arg(fixture.compiler->Aborted.load())
+                        .arg(fixture.compiler->Exited)};
+  for (const TiVariableRecord& v : fixture.Main().Variables) lines.append(v.Nom + u'=' + v.Valeur);
+  for (const TiVariableRecord& v : fixture.codeVariables.Variables)
+    lines.append(QStringLiteral("caller ") + v.Nom + u'=' + v.Valeur);
+  for (const TiExpressionRecord& e : fixture.Main().Expression)
+    if (!e.Error.isEmpty()) lines.append(QString::number(e.Index) + u' ' + e.Error);
+  return (lines + executor.calls).join(u'\n');
+}
+
+// Whatever a built-in does on the third pass, the reference road taking the run over gets the
+// calls already made from the log: each call is made once, and the outcome is the reference's.
+TEST(PreparedRoadTest, BuiltinsReachingIntoTheRunLeaveTheSameOutcome) {
+  static const char* const kLoops[] = {
+      "",
+      "IF (I = 3) THEN S := SETN(I);",
+      "IF (I = 3) THEN S := SETU(I);",
+      "IF (I = 3) THEN S := STOP(I);",
+      "IF (I = 3) THEN S := LEAVE(I);",
+      "IF (I = 3) THEN S := ADDCALLER(I);",
+      "IF (I = 3) THEN S := FAIL(I);",
+      "IF (I = 3) THEN N := SAME(I);",
+      "IF (I = 3) THEN N := 9223372036854775807;",
+  };
+  for (const char* loop : kLoops) {
+    const QString reference = ReachingRun(QString::fromUtf8(loop), true);
+    EXPECT_EQ(ReachingRun(QString::fromUtf8(loop), false), reference) << loop;
+    EXPECT_EQ(reference.count(QStringLiteral("TICK(")),
+              reference.contains(u"aborted 1") || reference.contains(u"exited 1") ? 3 : 6)
+        << loop;
+  }
+}
+
 // The date built-ins read one pinned moment on both roads.
 class PipelineRoadTest : public ::testing::Test {
  protected:
