@@ -234,7 +234,6 @@ class TPreparer final {
     site.name = Take(tag::FUNCTION).Element.text();
     if (!PeekSeparator("(")) throw TUnprepared{};
     ++pos_;
-    site.parenthesised = true;
     if (!PeekSeparator(")")) {
       for (;;) {
         site.arguments.push_back(Expr());

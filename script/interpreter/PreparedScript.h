@@ -42,11 +42,10 @@ struct TCondition {
 };
 
 // A built-in called with its arguments' values; an empty list stands for "F()", which hands the
-// built-in one empty argument, and no list at all for a name without parentheses.
+// built-in one empty argument.
 struct TCallSite {
   QString name;
   std::vector<TExpr> arguments;
-  bool parenthesised = false;
 };
 
 // A caller's variable read by the script: the type it was bound with and the variable whose
