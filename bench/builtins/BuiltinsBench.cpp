@@ -1,6 +1,7 @@
 // The frame's cost: a loop of 100,000 LEFTSTR calls through the process's frame against the same
-// loop assigning a constant; the ratio is reported beside both times. A script with built-in calls
-// runs on the reference road, so the constant loop is also timed there for the like-for-like ratio.
+// loop assigning a constant; the ratio is reported beside both times. The constant loop is also
+// timed on the reference road, where scripts with built-in calls ran before the prepared road took
+// them.
 // The terminal and JSON builders: 200 MENUITEMADD then MENUITEMCLEAR, and 200 JSONITEMBUILD
 // without the object text, each against 200 LEFTSTR calls in the same run.
 #include <benchmark/benchmark.h>

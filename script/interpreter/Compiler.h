@@ -34,6 +34,10 @@ struct TInputField;
 struct TTerminalUserSession;
 struct TInputTiming;
 
+namespace prepared {
+class TCallLog;
+}
+
 using TStringListPtr = std::unique_ptr<QStringList>;
 
 // The system tick count in milliseconds (wraps like a 32-bit counter).
@@ -151,6 +155,11 @@ class TiCompiler final {
   std::unique_ptr<TiCodeSource> iMainExpression;
   // Runs every script element by element (the reference the prepared road is tested against).
   bool ReferenceRoadOnly = false;
+  // Main-code runs the prepared road took to their end (diagnostics and tests).
+  int PreparedRoadRuns = 0;
+  // While the reference road takes over a run the prepared road began: the calls already made,
+  // answered from the log instead of running again.
+  prepared::TCallLog* CallReplay = nullptr;
   bool IsServerScript = false;
   bool IsThreadedScript = false;
   bool InProduction = false;

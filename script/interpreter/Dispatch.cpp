@@ -8,6 +8,7 @@
 #include "script/interpreter/DispatchRegistry.h"
 #include "script/interpreter/EvaluatorElements.h"
 #include "script/interpreter/ListText.h"
+#include "script/interpreter/PreparedCalls.h"
 #include "script/interpreter/catalogue/Catalogue.h"
 
 namespace zr::interp {
@@ -81,7 +82,9 @@ TiExpressionRecord ArgumentRecord(const TAllResultTypeExtended& value) {
 TAllResultTypeExtended TiCompiler::CheckPlatform(const QString& FunctionName) {
   TAllResultTypeExtended result;
   result.ResultBoolean1 = true;
-  if (ListBoxFunctionsPFChecked && IndexOfText(*ListBoxFunctionsPFChecked, FunctionName) >= 0) {
+  // A name checked before is met again in the same spelling in a loop: looked for as it is first.
+  if (ListBoxFunctionsPFChecked && (ListBoxFunctionsPFChecked->contains(FunctionName) ||
+                                    IndexOfText(*ListBoxFunctionsPFChecked, FunctionName) >= 0)) {
     result.ResultBoolean = true;
     return result;
   }
@@ -107,6 +110,10 @@ TAllResultTypeExtended TiCompiler::CheckPlatform(const QString& FunctionName) {
 TAllResultTypeExtended TiCompiler::AssignFunctions(const QString& FunctionName,
                                                    std::vector<TiExpressionRecord>& ParamList,
                                                    bool InForDebug) {
+  if (CallReplay) {
+    TAllResultTypeExtended replayed;
+    if (CallReplay->Replay(*this, FunctionName, replayed)) return replayed;
+  }
   if (!host_.BuiltinExecutor) return InitialBuiltinResult();
   return host_.BuiltinExecutor->AssignFunctions(*this, FunctionName, ParamList, InForDebug);
 }

@@ -5,6 +5,7 @@
 #include "script/interpreter/ElementTags.h"
 #include "script/interpreter/EvaluatorElements.h"
 #include "script/interpreter/EvaluatorStatement.h"
+#include "script/interpreter/PreparedCalls.h"
 #include "script/interpreter/PreparedRun.h"
 
 namespace zr::interp {
@@ -286,8 +287,10 @@ TAllResultTypeExtended TiCompiler::GetFinalTotalResult(TiCodeSource& iCodeSource
   TAllResultTypeExtended result;
   if (Aborted || Exited) return result;
   RefreshClient();
-  if (!InForDebug && prepared::TryPreparedRoad(*this, iCodeSource, ShowResult, result))
+  prepared::TCallLog calls;
+  if (!InForDebug && prepared::TryPreparedRoad(*this, iCodeSource, ShowResult, result, calls))
     return result;
+  const prepared::TReplayScope replay(*this, calls);
   result.ResultString = QStringLiteral("Entry");
   TStatementCutter cutter(*this, iCodeSource, ShowResult, InForDebug, result);
   try {

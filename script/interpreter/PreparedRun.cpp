@@ -2,7 +2,10 @@
 // written back once at the end.
 #include "script/interpreter/PreparedRun.h"
 
+#include "script/interpreter/ArithmeticValues.h"
 #include "script/interpreter/Compiler.h"
+#include "script/interpreter/ElementTags.h"
+#include "script/interpreter/PreparedCalls.h"
 
 namespace zr::interp::prepared {
 namespace {
@@ -16,14 +19,63 @@ enum class TFlow : quint8 { Next, Break, Continue, Exit };
 // once-per-second limit keeps what a user sees unchanged.
 constexpr unsigned kRefreshEvery = 1024;
 
+// The same text, by place first: the kept copies hold their texts alive, so a text at the same
+// place is the same text.
+inline bool SameText(const QString& a, const QString& b) {
+  return (a.data_ptr().data() == b.data_ptr().data() && a.size() == b.size()) || a == b;
+}
+
+bool SameVariable(const TiVariableRecord& a, const TiVariableRecord& b, const QString& value) {
+  return SameText(a.Valeur, value) && SameText(a.Nom, b.Nom) &&
+         SameText(a.TypeVariable, b.TypeVariable) && a.OriginVariable == b.OriginVariable;
+}
+
 class TRun final {
  public:
-  TRun(TiCompiler& compiler, const TPreparedScript& script)
+  TRun(TiCompiler& compiler, const TPreparedScript& script, TCallLog& log)
       : compiler_(compiler),
         script_(script),
+        log_(log),
+        callers_(compiler.CodeVariables),
+        tracking_(!script.calls.empty()),
         slots_(script.initial),
         written_(script.initial.size(), false),
+        dirty_(script.initial.size(), false),
         texts_(script.initial.size()) {}
+
+  // The caller's variables the script reads, and with calls the state a built-in may see or
+  // change; false when a caller's value does not read as its type.
+  bool Begin() {
+    for (const TCallerSlot& caller : script_.callers) {
+      const std::optional<TValue> value =
+          FromText(caller.type, callers_->Variables[std::size_t(caller.variable)].Valeur);
+      if (!value) return false;
+      callerValues_.push_back(*value);
+    }
+    if (!tracking_) return true;
+    snapshot_ = compiler_.iMainExpression->Variables;
+    for (const TiVariableRecord& v : snapshot_) known_.push_back(v.Valeur);
+    if (callers_) callerSnapshot_ = callers_->Variables;
+    for (const TCallerSlot& caller : script_.callers) callerUsed_.push_back(caller.variable);
+    std::vector<QString> names;
+    for (const TCallSite& site : script_.calls) names.push_back(site.name);
+    log_.SetNames(std::move(names));
+    return true;
+  }
+
+  // After a leave: the variables the script uses as the run found them (a built-in's change to
+  // another stays, as it stays on the reference road, which replays the calls without running
+  // them), and the stopping call's other effects undone.
+  void Restore() {
+    if (log_.Empty()) return;
+    RestoreUsed(compiler_.iMainExpression->Variables, snapshot_, script_.used);
+    const std::optional<TStoppingCall>& stop = log_.Stopping();
+    if (!stop) return;
+    if (stop->callerVariables && callers_)
+      RestoreUsed(callers_->Variables, callerSnapshot_, callerUsed_);
+    if (stop->aborted) compiler_.Aborted = false;
+    if (stop->exited) compiler_.Exited = false;
+  }
 
   // The script; the last top-level statement's result goes to result.
   void Script(TAllResultTypeExtended& result) {
@@ -68,8 +120,9 @@ class TRun final {
   }
 
   const TValue& Operand(const TOperand& operand) const {
-    return operand.slot >= 0 ? slots_[std::size_t(operand.slot)]
-                             : script_.constants[std::size_t(operand.constant)];
+    if (operand.slot >= 0) return slots_[std::size_t(operand.slot)];
+    if (operand.caller >= 0) return callerValues_[std::size_t(operand.caller)];
+    return script_.constants[std::size_t(operand.constant)];
   }
 
   // A statement's value: its first operand merged into an empty value, then each operator.
@@ -111,6 +164,10 @@ class TRun final {
   void Assign(int slot, const TExpr& expr) {
     TValue value;
     Value(expr, value);
+    Put(slot, value);
+  }
+
+  void Put(int slot, TValue& value) {
     TValue& target = slots_[std::size_t(slot)];
     if (value.type == TValueType::Integer && target.type == TValueType::Double) {
       value.d = double(value.i);
@@ -123,7 +180,7 @@ class TRun final {
   // The variable holds the value's text: a DOUBLE is read back from it as the next read would.
   void Store(int slot, TValue& value) {
     TValue& target = slots_[std::size_t(slot)];
-    written_[std::size_t(slot)] = true;
+    Touch(std::size_t(slot));
     switch (target.type) {
       case TValueType::Integer:
         target.i = value.i;
@@ -158,7 +215,10 @@ class TRun final {
       case TKind::Declaration:
         return TFlow::Next;
       case TKind::Assign:
-        Assign(s.slot, s.expr);
+        if (s.call >= 0)
+          CallAssign(s);
+        else
+          Assign(s.slot, s.expr);
         return TFlow::Next;
       case TKind::For:
         return For(s);
@@ -190,7 +250,7 @@ class TRun final {
     TValue& counter = slots_[std::size_t(s.slot)];
     for (qint64 v = start; s.down ? v >= stop : v <= stop; v += s.down ? -1 : 1) {
       counter.i = v;
-      written_[std::size_t(s.slot)] = true;
+      Touch(std::size_t(s.slot));
       const TFlow flow = Block(s.body);
       if (flow == TFlow::Break) break;
       if (flow == TFlow::Exit) return flow;
@@ -207,11 +267,157 @@ class TRun final {
     return TFlow::Next;
   }
 
+  void Touch(std::size_t k) {
+    written_[k] = true;
+    if (!tracking_ || dirty_[k]) return;
+    dirty_[k] = true;
+    dirtyList_.push_back(k);
+  }
+
+  QString TextOf(std::size_t k) const {
+    return slots_[k].type == TValueType::Double ? texts_[k] : ToText(slots_[k]);
+  }
+
+  // A built-in sees the variables as the reference road would have left them by now.
+  void SyncVariables() {
+    auto& variables = compiler_.iMainExpression->Variables;
+    for (const std::size_t k : dirtyList_) {
+      dirty_[k] = false;
+      variables[k].Valeur = TextOf(k);
+      known_[k] = variables[k].Valeur;
+    }
+    dirtyList_.clear();
+  }
+
+  // Only the variables the script uses are looked at: another one a built-in changes is left as
+  // it leaves it on both roads.
+  bool VariablesChanged() const {
+    const auto& variables = compiler_.iMainExpression->Variables;
+    if (variables.size() != snapshot_.size()) return true;
+    for (const int k : script_.used) {
+      const std::size_t at = std::size_t(k);
+      if (!SameVariable(variables[at], snapshot_[at], known_[at])) return true;
+    }
+    return false;
+  }
+
+  bool CallersChanged() const {
+    if (!callers_) return false;
+    const auto& variables = callers_->Variables;
+    if (variables.size() != callerSnapshot_.size()) return true;
+    for (const int k : callerUsed_) {
+      const std::size_t at = std::size_t(k);
+      if (!SameVariable(variables[at], callerSnapshot_[at], callerSnapshot_[at].Valeur))
+        return true;
+    }
+    return false;
+  }
+
+  static void RestoreUsed(std::vector<TiVariableRecord>& variables,
+                          const std::vector<TiVariableRecord>& snapshot,
+                          const std::vector<int>& used) {
+    if (variables.size() != snapshot.size()) {
+      variables = snapshot;
+      return;
+    }
+    for (const int k : used) variables[std::size_t(k)] = snapshot[std::size_t(k)];
+  }
+
+  // Each argument as the reference road's group walk reads it: operands of one type only.
+  void Arguments(const TCallSite& site, std::vector<TiExpressionRecord>& out) const {
+    if (site.arguments.empty()) out.emplace_back().IndiceVariable = -1;  // "F()": one empty
+    for (const TExpr& expr : site.arguments) {
+      TValue value;
+      Merge(value, Operand(expr.first));
+      for (const TExprStep& step : expr.steps) {
+        const TValue& operand = Operand(step.operand);
+        if (operand.type != value.type) throw TLeave{};
+        Arith(value, operand, step.op);
+      }
+      static const ShortString<32> kTypes[] = {QString(), QString(vtype::STRING),
+                                               QString(vtype::INTEGER), QString(vtype::DOUBLE),
+                                               QString(vtype::BOOLEAN)};
+      TiExpressionRecord& argument = out.emplace_back();
+      argument.TypeVariable = kTypes[std::size_t(value.type)];
+      argument.ElementValeur = ToText(value);
+      argument.IndiceVariable = -1;
+    }
+  }
+
+  // "variable := built-in(arguments);": the call through the compiler (the frame), its answer
+  // read as the reference road reads the constant it becomes.
+  void CallAssign(const TStatement& s) {
+    const TCallSite& site = script_.calls[std::size_t(s.call)];
+    std::vector<TiExpressionRecord>& arguments = arguments_;  // fresh records, reused storage
+    arguments.clear();
+    Arguments(site, arguments);
+    if (!log_.HasRoom()) throw TLeave{};
+    if (compiler_.Aborted || compiler_.Exited) throw TStopped{};
+    SyncVariables();
+    const TAllResultTypeExtended answer = compiler_.AssignFunctions(site.name, arguments, false);
+    TValue value;
+    Merge(value, Received(s.call, answer));
+    Put(s.slot, value);
+  }
+
+  // Anything beyond a plain value (errors, a stop, changed variables, another type) is logged
+  // with the call, and the reference road takes the run over from the start.
+  TValue Received(int site, const TAllResultTypeExtended& answer) {
+    const bool aborted = compiler_.Aborted, exited = compiler_.Exited;
+    const bool mainChanged = VariablesChanged(), callersChanged = CallersChanged();
+    const TValueType type = TypeFromName(answer.TypeResult);
+    if (aborted || exited || mainChanged || callersChanged || !answer.Errors.isEmpty() ||
+        type == TValueType::None) {
+      TStoppingCall stop{answer, aborted, exited, std::nullopt, std::nullopt};
+      if (mainChanged) stop.variables = compiler_.iMainExpression->Variables;
+      if (callersChanged) stop.callerVariables = callers_->Variables;
+      log_.AddStopping(site, std::move(stop));
+      throw TLeave{};
+    }
+    log_.Add(site, type, answer);
+    return AnswerValue(type, answer);
+  }
+
+  // The value the constant the answer becomes reads as: only a DOUBLE's text may read back as
+  // another number than the answer's.
+  static TValue AnswerValue(TValueType type, const TAllResultTypeExtended& answer) {
+    TValue value;
+    value.type = type;
+    switch (type) {
+      case TValueType::Integer:
+        value.i = answer.ResultInteger;
+        break;
+      case TValueType::Boolean:
+        value.b = answer.ResultBoolean;
+        break;
+      case TValueType::String:
+        value.s = answer.ResultString;
+        break;
+      default: {
+        std::optional<TValue> read = FromText(type, ValueText(answer));
+        if (!read) throw TLeave{};
+        return std::move(*read);
+      }
+    }
+    return value;
+  }
+
   TiCompiler& compiler_;
   const TPreparedScript& script_;
+  TCallLog& log_;
+  TiCodeSource* callers_;
+  const bool tracking_;  // the script calls built-ins
   std::vector<TValue> slots_;
+  std::vector<TValue> callerValues_;
   std::vector<bool> written_;
+  std::vector<bool> dirty_;  // written since the built-ins last saw the variables
+  std::vector<std::size_t> dirtyList_;
   std::vector<QString> texts_;  // DOUBLE slots: the text last written
+  std::vector<TiVariableRecord> snapshot_;
+  std::vector<TiExpressionRecord> arguments_;
+  std::vector<QString> known_;  // the texts the variables hold since the last call
+  std::vector<int> callerUsed_;
+  std::vector<TiVariableRecord> callerSnapshot_;
   unsigned count_ = 0;
   bool exited_ = false;
 };
@@ -219,12 +425,14 @@ class TRun final {
 }  // namespace
 
 bool RunPrepared(TiCompiler& compiler, const TPreparedScript& script,
-                 TAllResultTypeExtended& result) {
-  TRun run(compiler, script);
+                 TAllResultTypeExtended& result, TCallLog& calls) {
+  TRun run(compiler, script, calls);
+  if (!run.Begin()) return false;
   TAllResultTypeExtended reached;
   try {
     run.Script(reached);
   } catch (const TLeave&) {
+    run.Restore();
     return false;
   } catch (const TStopped&) {
     reached = TAllResultTypeExtended{};  // the variables keep what the run had written
@@ -235,16 +443,16 @@ bool RunPrepared(TiCompiler& compiler, const TPreparedScript& script,
 }
 
 bool TryPreparedRoad(TiCompiler& compiler, const TiCodeSource& code, bool showResult,
-                     TAllResultTypeExtended& result) {
-  const bool watched = showResult || compiler.iExpressionMonitor ||
-                       compiler.iExpressionVarMonitor ||
-                       (compiler.iExpressionErrorsMonitor && !compiler.InProduction);
-  const bool callerVariables = compiler.CodeVariables && !compiler.CodeVariables->Variables.empty();
-  if (compiler.ReferenceRoadOnly || watched || callerVariables ||
-      &code != compiler.iMainExpression.get())
+                     TAllResultTypeExtended& result, TCallLog& calls) {
+  // The errors monitor does not watch the walk: the prepared road leaves wherever the reference
+  // road would write to it, and the built-ins write to it themselves.
+  const bool watched = showResult || compiler.iExpressionMonitor || compiler.iExpressionVarMonitor;
+  if (compiler.ReferenceRoadOnly || watched || &code != compiler.iMainExpression.get())
     return false;
-  const std::optional<TPreparedScript> script = PrepareScript(code);
-  return script && RunPrepared(compiler, *script, result);
+  const std::optional<TPreparedScript> script = PrepareScript(code, compiler.CodeVariables);
+  if (!script || !RunPrepared(compiler, *script, result, calls)) return false;
+  ++compiler.PreparedRoadRuns;
+  return true;
 }
 
 }  // namespace zr::interp::prepared

@@ -10,15 +10,18 @@ class TiCompiler;
 
 namespace zr::interp::prepared {
 
-// Runs the script on the compiler's main variables and fills result as the reference road's
-// statement cutter does. False, with nothing changed, where the reference road would report an
-// error or raise: the caller then runs the script there.
+class TCallLog;
+
+// Runs the script on the compiler's main variables (and the caller's, read only) and fills
+// result as the reference road's statement cutter does. False where the reference road would
+// report an error or raise: the caller then runs the script there from the start, with the
+// variables as they were and the built-in calls already made answered from calls.
 bool RunPrepared(TiCompiler& compiler, const TPreparedScript& script,
-                 TAllResultTypeExtended& result);
+                 TAllResultTypeExtended& result, TCallLog& calls);
 
 // The prepared road for a run of the whole main code where nothing watches the element walk (no
-// monitor, no result display, no caller's variables); false when the reference road must run it.
+// element or variable monitor, no result display); false when the reference road must run it.
 bool TryPreparedRoad(TiCompiler& compiler, const TiCodeSource& code, bool showResult,
-                     TAllResultTypeExtended& result);
+                     TAllResultTypeExtended& result, TCallLog& calls);
 
 }  // namespace zr::interp::prepared

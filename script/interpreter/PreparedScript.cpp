@@ -37,11 +37,13 @@ std::optional<TConnect> ConnectOf(const QString& text) {
 
 class TPreparer final {
  public:
-  TPreparer(const TiCodeSource& main, TPreparedScript& out)
-      : items_(main.Expression), variables_(main.Variables), out_(out) {}
+  TPreparer(const TiCodeSource& main, const TiCodeSource* callers, TPreparedScript& out)
+      : items_(main.Expression), variables_(main.Variables), callers_(callers), out_(out) {}
 
   void Script() {
     for (const TiVariableRecord& v : variables_) {
+      // A caller's variable of the same name is what a read of the script's variable answers.
+      if (callers_ && callers_->VariableIndex(v.Nom) >= 0) throw TUnprepared{};
       const std::optional<TValue> value = FromText(TypeFromName(v.TypeVariable), v.Valeur);
       if (!value) throw TUnprepared{};
       out_.initial.push_back(*value);
@@ -49,7 +51,10 @@ class TPreparer final {
     for (const TiExpressionRecord& e : items_)
       if (e.Jump || !e.Error.isEmpty()) throw TUnprepared{};
     out_.blocks.emplace_back();
+    used_.assign(variables_.size(), false);
     while (pos_ < items_.size()) Statement(0, true, false);
+    for (std::size_t k = 0; k < used_.size(); ++k)
+      if (used_[k]) out_.used.push_back(int(k));
   }
 
  private:
@@ -74,19 +79,43 @@ class TPreparer final {
   }
   void TakeEnd() { TakeText(tag::POINTVIRGULE, ";"); }
 
-  int Slot(const TiExpressionRecord& e) const {
+  int Slot(const TiExpressionRecord& e) {
     const int slot = e.IndiceVariable;
     if (e.ScopeVariable != kScopeMainVariables || slot < 0 || slot >= int(variables_.size()) ||
         variables_[std::size_t(slot)].Nom != e.Element.text().toUpper() ||
         variables_[std::size_t(slot)].TypeVariable != e.TypeVariable.text())
       throw TUnprepared{};
+    used_[std::size_t(slot)] = true;
     return slot;
+  }
+
+  // A caller's variable: read-only for the script; a read answers the last of that name.
+  int Caller(const TiExpressionRecord& e) {
+    if (!callers_) throw TUnprepared{};
+    const std::vector<TiVariableRecord>& variables = callers_->Variables;
+    const int first = e.IndiceVariable;
+    if (first < 0 || first >= int(variables.size()) ||
+        variables[std::size_t(first)].Nom != e.Element.text() ||
+        variables[std::size_t(first)].TypeVariable != e.TypeVariable.text())
+      throw TUnprepared{};
+    const QString name = e.Element.text().toUpper();
+    int last = -1;
+    for (int k = 0; k < int(variables.size()); ++k)
+      if (variables[std::size_t(k)].Nom == name) last = k;
+    const TValueType type = TypeFromName(e.TypeVariable.text());
+    if (last < 0 || type == TValueType::None) throw TUnprepared{};
+    for (std::size_t k = 0; k < out_.callers.size(); ++k)
+      if (out_.callers[k].variable == last && out_.callers[k].type == type) return int(k);
+    out_.callers.push_back({type, last});
+    return int(out_.callers.size()) - 1;
   }
 
   TOperand Operand() {
     const TiExpressionRecord& e = Peek();
     TOperand operand;
-    if (e.TypeElement == tag::VARIABLE) {
+    if (e.TypeElement == tag::VARIABLE && e.ScopeVariable == kScopeCodeVariables) {
+      operand.caller = Caller(e);
+    } else if (e.TypeElement == tag::VARIABLE) {
       operand.slot = Slot(e);
     } else if (e.TypeElement == tag::CONSTANTE) {
       const std::optional<TValue> value = FromText(TypeFromName(e.TypeVariable), e.ElementValeur);
@@ -177,7 +206,10 @@ class TPreparer final {
       s.slot = Slot(Peek());
       ++pos_;
       Take(tag::AFFECTATION);
-      s.expr = Expr();
+      if (PeekIs(tag::FUNCTION))
+        s.call = Call();
+      else
+        s.expr = Expr();
     } else if (PeekIs(tag::IBREAK) || PeekIs(tag::ICONTINUE)) {
       if (!inLoop) throw TUnprepared{};
       s.kind = PeekIs(tag::IBREAK) ? TKind::Break : TKind::Continue;
@@ -190,6 +222,29 @@ class TPreparer final {
     }
     TakeEnd();
     Add(block, std::move(s));
+  }
+
+  bool PeekSeparator(const char* text) const {
+    return PeekText(text[0] == ',' ? tag::VIRGULE : tag::PARENTHESE, text) && !Peek().InQuotes;
+  }
+
+  // "name(argument, ...)" or "name()"; a name without parentheses is left to the reference road.
+  int Call() {
+    TCallSite site;
+    site.name = Take(tag::FUNCTION).Element.text();
+    if (!PeekSeparator("(")) throw TUnprepared{};
+    ++pos_;
+    if (!PeekSeparator(")")) {
+      for (;;) {
+        site.arguments.push_back(Expr());
+        if (!PeekSeparator(",")) break;
+        ++pos_;
+      }
+    }
+    if (!PeekSeparator(")")) throw TUnprepared{};
+    ++pos_;
+    out_.calls.push_back(std::move(site));
+    return int(out_.calls.size()) - 1;
   }
 
   void Statement(int block, bool top, bool inLoop) {
@@ -263,16 +318,19 @@ class TPreparer final {
 
   const std::vector<TiExpressionRecord>& items_;
   const std::vector<TiVariableRecord>& variables_;
+  const TiCodeSource* callers_;
   TPreparedScript& out_;
+  std::vector<bool> used_;
   std::size_t pos_ = 0;
 };
 
 }  // namespace
 
-std::optional<TPreparedScript> PrepareScript(const TiCodeSource& main) {
+std::optional<TPreparedScript> PrepareScript(const TiCodeSource& main,
+                                             const TiCodeSource* callerVariables) {
   TPreparedScript script;
   try {
-    TPreparer(main, script).Script();
+    TPreparer(main, callerVariables, script).Script();
   } catch (const TUnprepared&) {
     return std::nullopt;
   }

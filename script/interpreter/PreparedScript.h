@@ -10,10 +10,12 @@
 
 namespace zr::interp::prepared {
 
-// A variable slot (index into the main code's variables) or a constant of the pool.
+// A variable slot (index into the main code's variables), a caller's variable (index into the
+// script's caller slots) or a constant of the pool.
 struct TOperand {
   int slot = -1;
   int constant = -1;
+  int caller = -1;
 };
 
 struct TExprStep {
@@ -39,11 +41,26 @@ struct TCondition {
   std::vector<TConnect> connects;
 };
 
+// A built-in called with its arguments' values; an empty list stands for "F()", which hands the
+// built-in one empty argument.
+struct TCallSite {
+  QString name;
+  std::vector<TExpr> arguments;
+};
+
+// A caller's variable read by the script: the type it was bound with and the variable whose
+// value a read takes (the last of that name).
+struct TCallerSlot {
+  TValueType type = TValueType::None;
+  int variable = -1;
+};
+
 enum class TKind : quint8 { Declaration, Assign, For, While, If, Break, Continue, Exit };
 
 struct TStatement {
   TKind kind = TKind::Declaration;
   int slot = -1;  // the assigned or counted variable
+  int call = -1;  // an assignment of a built-in's answer: its call site
   TExpr expr;     // the assigned value, or the FOR's start
   TExpr stop;     // the FOR's stop value
   bool down = false;
@@ -60,11 +77,16 @@ struct TPreparedScript {
   std::vector<TBlock> blocks;  // block 0: the script
   std::vector<TValue> constants;
   std::vector<TValue> initial;  // per slot: the value its text holds at preparation
+  std::vector<TCallSite> calls;
+  std::vector<TCallerSlot> callers;
+  std::vector<int> used;  // the slots the script reads or writes
 };
 
-// The prepared form of a bound main code; empty when the code holds anything the prepared road
-// does not take (built-in calls, groups, declarations after use, errors), which the reference
-// road then runs.
-std::optional<TPreparedScript> PrepareScript(const TiCodeSource& main);
+// The prepared form of a bound main code read beside the caller's variables (none when null);
+// empty when the code holds anything the prepared road does not take (groups, calls other than
+// "variable := built-in(arguments)", declarations after use, errors), which the reference road
+// then runs.
+std::optional<TPreparedScript> PrepareScript(const TiCodeSource& main,
+                                             const TiCodeSource* callerVariables = nullptr);
 
 }  // namespace zr::interp::prepared

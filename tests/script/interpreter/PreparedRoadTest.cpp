@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "script/builtins/dates/DateClock.h"
 #include "script/interpreter/PreparedScript.h"
 #include "tests/script/interpreter/EvaluatorFixture.h"
 #include "tests/script/interpreter/RoadComparison.h"
@@ -113,6 +114,157 @@ TEST(PreparedRoadTest, LoopsWithoutCallsRunOnThePreparedRoad) {
   };
   for (const char* text : kScripts) {
     const TRoadOutcome outcome = CompareRoads(QString::fromUtf8(text));
+    EXPECT_TRUE(outcome.prepared) << text;
+    EXPECT_EQ(outcome.program, outcome.reference) << text;
+  }
+}
+
+// Built-ins that reach into the run beyond their answer: a counter, a constant, and calls that
+// write a variable, stop or exit the run, add a caller's variable or fail.
+class TReachingExecutor final : public IBuiltinExecutor {
+ public:
+  TAllResultTypeExtended AssignFunctions(TiCompiler& compiler, const QString& name,
+                                         std::vector<TiExpressionRecord>& arguments,
+                                         bool) override {
+    calls.append(name + u'(' + (arguments.empty() ? QString() : arguments[0].ElementValeur) + u')');
+    TAllResultTypeExtended answer = InitialBuiltinResult();
+    if (name == u"TICK") {
+      answer.TypeResult = QStringLiteral("INTEGER");
+      answer.ResultInteger = ++ticks;
+    } else if (name == u"SAME") {
+      answer.ResultString = QStringLiteral("same");
+    } else if (name == u"SETN" || name == u"SETU") {
+      compiler.SetLocalGlobalVariableValue(kScopeMainVariables, name.right(1),
+                                           QStringLiteral("99"));
+    } else if (name == u"STOP") {
+      compiler.Aborted = true;
+    } else if (name == u"LEAVE") {
+      compiler.Exited = true;
+    } else if (name == u"ADDCALLER") {
+      compiler.CodeVariables->Variables.push_back(
+          {QStringLiteral("CX"), QStringLiteral("1"), QStringLiteral("INTEGER"), 0});
+    } else if (name == u"FAIL") {
+      answer.Errors = QStringLiteral("failed");
+    }
+    return answer;
+  }
+
+  QStringList calls;
+  qint64 ticks = 0;
+};
+
+QString ReachingRun(const QString& loop, bool referenceOnly) {
+  TReachingExecutor executor;
+  EvaluatorFixture fixture(&executor);
+  fixture.DeclareFunctions({"TICK", "SAME", "SETN", "SETU", "STOP", "LEAVE", "ADDCALLER", "FAIL"});
+  fixture.AddCodeVariable("CI0", "INTEGER", "7");
+  fixture.compiler->ReferenceRoadOnly = referenceOnly;
+  const QString script =
+      QStringLiteral(
+          "VAR I, N, T : INTEGER; VAR S, U : STRING; FOR I := 1 TO 6 DO (T := TICK(I); "
+          "S := SAME(I); %1 N := N + CI0;); S := SAME(0);")
+          .arg(loop);
+  const QByteArray text = script.toUtf8();
+  const TAllResultTypeExtended result = fixture.RunScript(text.constData());
+  QStringList lines{result.TypeResult + u'|' + result.ResultString + u'|' + result.Errors,
+                    QStringLiteral("aborted %1 exited %2")
+                        .arg(fixture.compiler->Aborted.load())
+                        .arg(fixture.compiler->Exited)};
+  for (const TiVariableRecord& v : fixture.Main().Variables) lines.append(v.Nom + u'=' + v.Valeur);
+  for (const TiVariableRecord& v : fixture.codeVariables.Variables)
+    lines.append(QStringLiteral("caller ") + v.Nom + u'=' + v.Valeur);
+  for (const TiExpressionRecord& e : fixture.Main().Expression)
+    if (!e.Error.isEmpty()) lines.append(QString::number(e.Index) + u' ' + e.Error);
+  return (lines + executor.calls).join(u'\n');
+}
+
+// Whatever a built-in does on the third pass, the reference road taking the run over gets the
+// calls already made from the log: each call is made once, and the outcome is the reference's.
+TEST(PreparedRoadTest, BuiltinsReachingIntoTheRunLeaveTheSameOutcome) {
+  static const char* const kLoops[] = {
+      "",
+      "IF (I = 3) THEN S := SETN(I);",
+      "IF (I = 3) THEN S := SETU(I);",
+      "IF (I = 3) THEN S := STOP(I);",
+      "IF (I = 3) THEN S := LEAVE(I);",
+      "IF (I = 3) THEN S := ADDCALLER(I);",
+      "IF (I = 3) THEN S := FAIL(I);",
+      "IF (I = 3) THEN N := SAME(I);",
+      "IF (I = 3) THEN N := 9223372036854775807;",
+  };
+  for (const char* loop : kLoops) {
+    const QString reference = ReachingRun(QString::fromUtf8(loop), true);
+    EXPECT_EQ(ReachingRun(QString::fromUtf8(loop), false), reference) << loop;
+    EXPECT_EQ(reference.count(QStringLiteral("TICK(")),
+              reference.contains(u"aborted 1") || reference.contains(u"exited 1") ? 3 : 6)
+        << loop;
+  }
+}
+
+// The date built-ins read one pinned moment on both roads.
+class PipelineRoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    builtins::SetDateClock({[] { return QDateTime(QDate(2026, 12, 12), QTime(10, 0, 5)); },
+                            [] { return quint32(123456); }});
+  }
+  void TearDown() override { builtins::SetDateClock(builtins::SystemDateClock()); }
+};
+
+// Built-in calls of every family, caller's variables and an errors monitor, through the whole run
+// pipeline: the same variables, results, errors, monitor lines and recorded effects.
+TEST_F(PipelineRoadTest, GeneratedScriptsWithCallsGiveTheSameOutcome) {
+  const std::uint32_t first = FromEnvironment("ZR_DIFFERENTIAL_SEED", 1);
+  const std::uint32_t count = FromEnvironment("ZR_DIFFERENTIAL_COUNT", 10000);
+  std::uint32_t prepared = 0;
+  for (std::uint32_t seed = first; seed < first + count; ++seed) {
+    const QString script = GenerateScriptWithCalls(seed);
+    const TRoadOutcome outcome = ComparePipelineRoads(script, seed % 2 ? u'.' : u',');
+    ASSERT_EQ(outcome.program, outcome.reference)
+        << "seed " << seed << " (replay: ZR_DIFFERENTIAL_SEED=" << seed
+        << " ZR_DIFFERENTIAL_COUNT=1)\n"
+        << script.toStdString();
+    prepared += outcome.prepared;
+  }
+  std::printf("%u of %u generated scripts with calls ran on the prepared road\n", prepared, count);
+  EXPECT_GT(prepared, count / 4) << prepared << " of " << count << " ran on the prepared road";
+}
+
+// A built-in that fails, an answer of the wrong type or an overflow deep in a prepared loop: the
+// reference road takes the run over with the same errors, positions and monitor lines, and no
+// built-in runs twice (the array holds one item per pass made).
+TEST_F(PipelineRoadTest, AFailureOnThe500thPassLeavesTheSameOutcome) {
+  static const char* const kLoops[] = {
+      "IF (I = 500) THEN X := 'x'; N := STRTOINT(X);",
+      "IF (I = 500) THEN X := 'x'; N := LENGTH(X, 2);",
+      "IF (I = 500) THEN X := '1.5'; D := STRTOFLOAT(X); N := STRTOINT(X);",
+      "IF (I = 500) THEN X := 'x'; N := LEFTSTR(X, 1);",
+      "IF (I = 500) THEN N := 4611686018427387904; N := N + N;",
+  };
+  for (const char* loop : kLoops) {
+    const QString script =
+        QStringLiteral(
+            "VAR I, N, K : INTEGER; VAR D : DOUBLE; VAR S, X : STRING; X := '7';\r\n"
+            "FOR I := 1 TO 600 DO (S := ARRAYITEMADD('A', 'v'); %1);\r\n"
+            "K := ARRAYITEMSCOUNT('A');")
+            .arg(QLatin1StringView(loop));
+    const TRoadOutcome outcome = ComparePipelineRoads(script);
+    EXPECT_EQ(outcome.program, outcome.reference) << loop;
+    EXPECT_FALSE(outcome.prepared) << loop;
+    EXPECT_TRUE(outcome.program.contains(QStringLiteral("K INTEGER = '600'"))) << loop;
+  }
+}
+
+// The loops the prepared road exists for stay on it through the pipeline.
+TEST_F(PipelineRoadTest, LoopsWithCallsAndCallerVariablesRunOnThePreparedRoad) {
+  static const char* const kScripts[] = {
+      "VAR I, L : INTEGER; VAR S, P, U : STRING; P := 'abcdef'; "
+      "FOR I := 1 TO 50 DO (S := LEFTSTR(P, 3); L := LENGTH(S); U := UPPERCASE(S););",
+      "VAR I, T : INTEGER; VAR S : STRING; FOR I := 1 TO CI0 DO (T := T + CI0; S := CS0 + 'x';);",
+      "VAR N : INTEGER; VAR S : STRING; S := INTTOSTR(CI0 + 1); N := STRTOINT(S + '2');",
+  };
+  for (const char* text : kScripts) {
+    const TRoadOutcome outcome = ComparePipelineRoads(QString::fromUtf8(text));
     EXPECT_TRUE(outcome.prepared) << text;
     EXPECT_EQ(outcome.program, outcome.reference) << text;
   }

@@ -1,9 +1,15 @@
 // The two roads side by side: everything a run leaves that a caller, a monitor or a built-in sees.
 #include "tests/script/interpreter/RoadComparison.h"
 
+#include <QRegularExpression>
 #include <QStringList>
+#include <tuple>
 
+#include "script/builtins/frame/BuiltinFrame.h"
+#include "script/interpreter/MonitorView.h"
+#include "script/interpreter/PreparedCalls.h"
 #include "script/interpreter/PreparedRun.h"
+#include "script/startup/BuiltinFamilies.h"
 #include "tests/script/interpreter/EvaluatorFixture.h"
 
 namespace zr::interp::test {
@@ -94,10 +100,75 @@ bool Prepared(const QString& script, QChar separator, const QStringList& functio
   if (!Parse(fixture, script, stages)) return false;
   const std::optional<prepared::TPreparedScript> form = prepared::PrepareScript(fixture.Main());
   TAllResultTypeExtended result;
-  return form && prepared::RunPrepared(*fixture.compiler, *form, result);
+  prepared::TCallLog calls;
+  return form && prepared::RunPrepared(*fixture.compiler, *form, result, calls);
+}
+
+class TLinesMonitor final : public IMonitorView {
+ public:
+  void Clear() override { lines.append(QStringLiteral("<clear>")); }
+  void AddLine(const QString& line) override { lines.append(line); }
+  QStringList lines;
+};
+
+QStringList VariableLines(const QString& label, const std::vector<TiVariableRecord>& variables) {
+  QStringList lines;
+  for (const TiVariableRecord& v : variables)
+    lines.append(label + v.Nom + u' ' + v.TypeVariable + QStringLiteral(" = '") + v.Valeur +
+                 QStringLiteral("' ") + QString::number(v.OriginVariable));
+  return lines;
+}
+
+QStringList RecordedLines(const FakeServiceObject& service, const FakeRuntimeLayer& layer) {
+  QStringList lines;
+  for (const QString& m : service.stationMessages) lines.append(QStringLiteral("station ") + m);
+  for (const QString& m : service.stationMessagesSec) lines.append(QStringLiteral("sec ") + m);
+  for (const QString& m : service.protocol.ussdSent) lines.append(QStringLiteral("ussd ") + m);
+  for (const QString& m : layer.logs) lines.append(QStringLiteral("log ") + m);
+  lines.append(QStringLiteral("rows %1 http %2 rollbacks %3")
+                   .arg(service.rows.size())
+                   .arg(service.httpWrites.size())
+                   .arg(service.rollbacks.join(u',')));
+  return lines;
+}
+
+QString PipelineRun(const QString& script, QChar separator, bool referenceOnly, bool& prepared) {
+  EvaluatorFixture fixture(&builtins::ProcessBuiltinFrame());
+  fixture.UseDecimalSeparator(separator);
+  TiCompiler& compiler = *fixture.compiler;
+  compiler.ReferenceRoadOnly = referenceOnly;
+  compiler.DEBUG = true;  // exceptions the walk catches become messages
+  TiCodeSource callers;
+  for (const auto& [name, type, value] :
+       {std::tuple{"CI0", "INTEGER", "7"},
+        std::tuple{"CD0", "DOUBLE", separator == u'.' ? "2.5" : "2,5"},
+        std::tuple{"CS0", "STRING", "cv"}})
+    callers.Variables.push_back(TiVariableRecord{QString::fromUtf8(name), QString::fromUtf8(value),
+                                                 QString::fromUtf8(type), 0});
+  TLinesMonitor monitor;
+  TAllResultTypeExtended result;
+  compiler.ExecuteExpression(script, callers, &fixture.service, nullptr, nullptr, &monitor, false,
+                             QString(), nullptr, result);
+  prepared = compiler.PreparedRoadRuns > 0;
+  QStringList lines{RunText(fixture, result)};
+  lines += VariableLines(QStringLiteral("caller "), callers.Variables);
+  for (const QString& line : monitor.lines) lines.append(QStringLiteral("monitor ") + line);
+  lines += RecordedLines(fixture.service, fixture.layer);
+  // Menus are named by fresh identifiers, different in every run.
+  static const QRegularExpression kIdentifier(QStringLiteral("[0-9A-F]{30,}"));
+  return lines.join(u'\n').replace(kIdentifier, QStringLiteral("<id>"));
 }
 
 }  // namespace
+
+TRoadOutcome ComparePipelineRoads(const QString& script, QChar decimalSeparator) {
+  bool referencePrepared = false, prepared = false;
+  TRoadOutcome outcome;
+  outcome.reference = PipelineRun(script, decimalSeparator, true, referencePrepared);
+  outcome.program = PipelineRun(script, decimalSeparator, false, prepared);
+  outcome.prepared = prepared;
+  return outcome;
+}
 
 TRoadOutcome CompareRoads(const QString& script, QChar decimalSeparator,
                           const QStringList& functions) {

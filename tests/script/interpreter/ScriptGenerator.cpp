@@ -2,6 +2,7 @@
 #include "tests/script/interpreter/ScriptGenerator.h"
 
 #include <QStringList>
+#include <iterator>
 #include <random>
 
 namespace zr::interp::test {
@@ -9,9 +10,63 @@ namespace {
 
 constexpr int kMaxDepth = 3;
 
+// A call and the kind of its answer (0 INTEGER, 1 DOUBLE, 2 STRING); %I, %D and %S stand for
+// arguments of those types. Each family has calls without effects outside the run, and where it
+// keeps named objects, calls that make and read them.
+struct TCallTemplate {
+  const char* text;
+  int kind;
+};
+
+const TCallTemplate kCalls[] = {
+    {"LEFTSTR(%S, %I)", 2},
+    {"RIGHTSTR(%S, %I)", 2},
+    {"UPPERCASE(%S)", 2},
+    {"LOWERCASE(%S)", 2},
+    {"TRIM(%S)", 2},
+    {"LENGTH(%S)", 0},
+    {"STRTOINT(%S)", 0},
+    {"INTTOSTR(%I)", 2},
+    {"POS(%S, %S)", 0},
+    {"COPY(%S, %I, %I)", 2},
+    {"STRINGREPLACE(%S, %S, %S)", 2},
+    {"QUOTEDSTR(%S)", 2},
+    {"FLOATTOSTR(%D)", 2},
+    {"STRTOFLOAT(%S)", 1},
+    {"ABS(%I)", 0},
+    {"SQRT(%D)", 1},
+    {"ROUND(%D)", 0},
+    {"PRED(%I)", 0},
+    {"GETIDDATETIME()", 0},
+    {"GETTICKCOUNT()", 0},
+    {"NOWDATE()", 2},
+    {"ENDOFAMONTH(%I, %I)", 2},
+    {"ENCODEBASE64(%S)", 2},
+    {"URLENCODE(%S)", 2},
+    {"GETMD5STRING(%S)", 2},
+    {"HTMLENCODE(%S)", 2},
+    {"ARRAYITEMADD('A1', %S)", 2},
+    {"ARRAYITEMSCOUNT('A1')", 0},
+    {"ARRAYGETVALUE('A1', %I)", 2},
+    {"ARRAYITEMSCLEAR('A1')", 2},
+    {"JSONARRAYITEMSCOUNT(%S)", 0},
+    {"JSONVALUE('{\"a\":\"x\",\"b\":2}', %S)", 2},
+    {"XMLNODECOUNT(%S)", 0},
+    {"GETXMLTAGVALUE('<a><b>1</b></a>', %S, '')", 2},
+    {"CSVCOLUMROWDATA('F1', %I, %I)", 2},
+    {"WRITELOGS(%S)", 2},
+    {"SYSTEMPLATFORMNAME()", 2},
+    {"DATABASEINTRANSACTION()", 2},
+    {"EXTRACTFILEEXT(%S)", 2},
+    {"EXTRACTFILENAME(%S)", 2},
+    {"WEBSOCKETCLIENTDISCONNECT(%S)", 2},
+    {"INLINETERMINALLINK(%S, %S)", 2},
+    {"MENUITEMCLEAR('M1')", 2},
+};
+
 class TGenerator final {
  public:
-  explicit TGenerator(std::uint32_t seed) : random_(seed) {}
+  TGenerator(std::uint32_t seed, bool calls) : random_(seed), calls_(calls) {}
 
   QString Script() {
     QStringList lines{QStringLiteral("VAR I0, I1, I2 : INTEGER;"),
@@ -32,17 +87,22 @@ class TGenerator final {
   }
 
   QString IntOperand() {
+    if (calls_ && Chance(10)) return QStringLiteral("CI0");
     if (Chance(50)) return OneOf({"I0", "I1", "I2", "C0", "C1"});
     if (Chance(3)) return QStringLiteral("4611686018427387904");  // overflows when doubled
     return QString::number(Pick(0, 20));
   }
   QString DoubleOperand() {
+    if (calls_ && Chance(10)) return QStringLiteral("CD0");
     if (Chance(50)) return OneOf({"D0", "D1"});
     // A comma in the text of a script cuts the number (the regional separator varies per seed).
     return QString::number(Pick(0, 9)) + (Chance(3) ? u',' : u'.') + QString::number(Pick(0, 99));
   }
   QString Quoted() { return OneOf({"'ab'", "'it''s'", "''", "'x y'", "'Z'", "'a;b'"}); }
-  QString StringOperand() { return Chance(50) ? OneOf({"S0", "S1"}) : Quoted(); }
+  QString StringOperand() {
+    if (calls_ && Chance(10)) return QStringLiteral("CS0");
+    return Chance(50) ? OneOf({"S0", "S1"}) : Quoted();
+  }
 
   // An expression of the type named by kind (0 INTEGER, 1 DOUBLE, 2 STRING).
   QString Expr(int kind) {
@@ -81,7 +141,34 @@ class TGenerator final {
     return u'(' + text + u')';
   }
 
+  // Arguments of the template's types; now and then one of another type or one too many.
+  QString Call(const TCallTemplate& call) {
+    QString text = QString::fromUtf8(call.text);
+    for (int at = int(text.indexOf(u'%')); at >= 0; at = int(text.indexOf(u'%', at))) {
+      const QChar type = text.at(at + 1);
+      int kind = type == u'I' ? 0 : type == u'D' ? 1 : 2;
+      if (Chance(3)) kind = Pick(0, 2);
+      const QString argument = Expr(kind);
+      text.replace(at, 2, argument);
+      at += int(argument.size());
+    }
+    if (Chance(2))
+      text.insert(text.size() - 1, text.endsWith(QStringLiteral("()")) ? QStringLiteral("1")
+                                                                       : QStringLiteral(", 1"));
+    return text;
+  }
+
+  QString CallAssignment() {
+    static const char* const kTargets[][2] = {{"I0", "I1"}, {"D0", "D1"}, {"S0", "S1"}};
+    const TCallTemplate& call = kCalls[Pick(0, int(std::size(kCalls)) - 1)];
+    // Now and then an answer of another type than the variable's.
+    const int kind = Chance(4) ? Pick(0, 2) : call.kind;
+    return QString::fromUtf8(kTargets[kind][Pick(0, 1)]) + QStringLiteral(" := ") + Call(call) +
+           u';';
+  }
+
   QString Assignment() {
+    if (calls_ && Chance(35)) return CallAssignment();
     static const char* const kTargets[] = {"I0", "I1", "I2", "D0", "D1", "S0", "S1", "B0"};
     const int target = Pick(0, 7);
     const QString name = QString::fromUtf8(kTargets[target]);
@@ -143,12 +230,17 @@ class TGenerator final {
   }
 
   std::mt19937 random_;
+  const bool calls_;
 };
 
 }  // namespace
 
 QString GenerateScript(std::uint32_t seed) {
-  return TGenerator(seed).Script();
+  return TGenerator(seed, false).Script();
+}
+
+QString GenerateScriptWithCalls(std::uint32_t seed) {
+  return TGenerator(seed, true).Script();
 }
 
 }  // namespace zr::interp::test

@@ -11,4 +11,9 @@ namespace zr::interp::test {
 // The same seed gives the same script. Every loop is bounded, so every script ends.
 QString GenerateScript(std::uint32_t seed);
 
+// The same, with assignments of built-in answers (a few safe calls of every family, now and then
+// with the wrong count or types) and reads of the caller's variables CI0 (INTEGER), CD0 (DOUBLE)
+// and CS0 (STRING).
+QString GenerateScriptWithCalls(std::uint32_t seed);
+
 }  // namespace zr::interp::test

@@ -1,0 +1,147 @@
+// The prepared road's call log: one small entry per call, answers kept only when they change.
+#include "script/interpreter/PreparedCalls.h"
+
+#include <cstring>
+
+#include "script/interpreter/Compiler.h"
+
+namespace zr::interp::prepared {
+namespace {
+
+// Bounds the memory a long loop of calls may take; past them the reference road runs on.
+constexpr std::size_t kMaxCalls = std::size_t(1) << 26;
+constexpr std::size_t kMaxAnswers = std::size_t(1) << 18;
+
+// The fields the answer's value text is made from.
+TValue Kept(const TAllResultTypeExtended& answer) {
+  TValue value;
+  value.type = TypeFromName(answer.TypeResult);
+  value.i = answer.ResultInteger;
+  value.d = answer.ResultDouble;
+  value.b = answer.ResultBoolean;
+  if (value.type == TValueType::String) value.s = answer.ResultString;
+  return value;
+}
+
+// The answer's value as kept; the other fields do not make its text.
+bool Same(const TValue& kept, TValueType type, const TAllResultTypeExtended& answer) {
+  if (kept.type != type) return false;
+  switch (type) {
+    case TValueType::String:
+      return kept.s == answer.ResultString;
+    case TValueType::Integer:
+      return kept.i == answer.ResultInteger;
+    case TValueType::Double:
+      return std::memcmp(&kept.d, &answer.ResultDouble, sizeof kept.d) == 0;
+    case TValueType::Boolean:
+      return kept.b == answer.ResultBoolean;
+    default:
+      return false;
+  }
+}
+
+TAllResultTypeExtended Rebuilt(const TValue& value) {
+  TAllResultTypeExtended answer;
+  answer.ResultBoolean1 = true;
+  answer.TypeResult = TypeName(value.type);
+  answer.ResultInteger = value.i;
+  answer.ResultDouble = value.d;
+  answer.ResultBoolean = value.b;
+  answer.ResultString = value.s;
+  return answer;
+}
+
+void Apply(TiCompiler& compiler, const TStoppingCall& call) {
+  if (call.variables && compiler.iMainExpression)
+    compiler.iMainExpression->Variables = *call.variables;
+  if (call.callerVariables && compiler.CodeVariables)
+    compiler.CodeVariables->Variables = *call.callerVariables;
+  if (call.aborted) compiler.Aborted = true;
+  if (call.exited) compiler.Exited = true;
+}
+
+}  // namespace
+
+void TCallLog::SetNames(std::vector<QString> names) {
+  for (const QString& name : names) {
+    int index = NameIndex(name);
+    if (index < 0) {
+      index = int(names_.size());
+      names_.push_back(name);
+    }
+    siteNames_.push_back(index);
+  }
+  last_.assign(names_.size(), TValue{});
+}
+
+int TCallLog::NameIndex(const QString& name) const {
+  for (std::size_t k = 0; k < names_.size(); ++k)
+    if (names_[k] == name) return int(k);
+  return -1;
+}
+
+bool TCallLog::HasRoom() const {
+  return fresh_.size() < kMaxCalls && answers_.size() < kMaxAnswers && !stopping_;
+}
+
+void TCallLog::Add(int site, TValueType type, const TAllResultTypeExtended& answer) {
+  const int name = siteNames_[std::size_t(site)];
+  TValue& last = last_[std::size_t(name)];
+  const bool fresh = !Same(last, type, answer);
+  fresh_.push_back(fresh);
+  if (!fresh) return;
+  last = Kept(answer);
+  answers_.push_back({name, last});
+}
+
+void TCallLog::AddStopping(int site, TStoppingCall call) {
+  fresh_.push_back(false);
+  stoppingName_ = siteNames_[std::size_t(site)];
+  stopping_ = std::move(call);
+}
+
+bool TCallLog::Replay(TiCompiler& compiler, const QString& name, TAllResultTypeExtended& answer) {
+  if (next_ >= fresh_.size()) return false;
+  if (next_ == 0) {
+    last_.assign(names_.size(), TValue{});
+    seen_.assign(names_.size(), false);
+  }
+  const int index = NameIndex(name);
+  const bool last = stopping_ && next_ + 1 == fresh_.size();
+  bool known = index >= 0 && (!last || index == stoppingName_);
+  if (known && !last && fresh_[next_]) {
+    TAnswer& recorded = answers_[nextAnswer_];
+    known = recorded.name == index;
+    if (known) {
+      last_[std::size_t(index)] = recorded.value;
+      seen_[std::size_t(index)] = true;
+      ++nextAnswer_;
+    }
+  } else if (known && !last) {
+    known = seen_[std::size_t(index)];
+  }
+  if (!known) {
+    next_ = fresh_.size();  // not the call recorded: from here on the built-ins run
+    return false;
+  }
+  ++next_;
+  if (last) {
+    Apply(compiler, *stopping_);
+    answer = stopping_->answer;
+    return true;
+  }
+  answer = Rebuilt(last_[std::size_t(index)]);
+  return true;
+}
+
+TReplayScope::TReplayScope(TiCompiler& compiler, TCallLog& log) : compiler_(compiler) {
+  if (log.Empty()) return;
+  compiler_.CallReplay = &log;
+  installed_ = true;
+}
+
+TReplayScope::~TReplayScope() {
+  if (installed_) compiler_.CallReplay = nullptr;
+}
+
+}  // namespace zr::interp::prepared

@@ -1,0 +1,76 @@
+// Built-in calls made on the prepared road, kept so that the reference road, taking a run over,
+// receives the same answers and effects without running any built-in a second time.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "script/interpreter/CodeModel.h"
+#include "script/interpreter/PreparedValues.h"
+#include "script/interpreter/ResultRecord.h"
+
+namespace zr::interp {
+class TiCompiler;
+}
+
+namespace zr::interp::prepared {
+
+// The call the prepared road stopped after: its whole answer and what it changed beyond it.
+struct TStoppingCall {
+  TAllResultTypeExtended answer;
+  bool aborted = false;  // the call set the stop
+  bool exited = false;
+  std::optional<std::vector<TiVariableRecord>> variables;  // as the call left them, if changed
+  std::optional<std::vector<TiVariableRecord>> callerVariables;
+};
+
+class TCallLog final {
+ public:
+  // The call sites' names, by site index.
+  void SetNames(std::vector<QString> names);
+  bool Empty() const { return fresh_.empty(); }
+  // False once the log is full: a further call must then be left to the reference road.
+  bool HasRoom() const;
+  // A call whose answer's type (given) is one of the four value types; only its value is kept.
+  void Add(int site, TValueType type, const TAllResultTypeExtended& answer);
+  void AddStopping(int site, TStoppingCall call);
+  const std::optional<TStoppingCall>& Stopping() const { return stopping_; }
+
+  // The reference road's next call: true, with the answer recorded for it (and the stopping
+  // call's effects applied), while the log lasts; a name that differs ends the replay.
+  bool Replay(TiCompiler& compiler, const QString& name, TAllResultTypeExtended& answer);
+
+ private:
+  struct TAnswer {
+    int name;  // index into names_
+    TValue value;
+  };
+  int NameIndex(const QString& name) const;
+
+  std::vector<QString> names_;  // distinct names
+  std::vector<int> siteNames_;  // per call site: its name's index
+  std::vector<bool> fresh_;     // per call: its answer differs from the last one of its name
+  std::vector<TAnswer> answers_;
+  std::vector<TValue> last_;  // per name: the last answer added, then the last replayed
+  std::vector<bool> seen_;    // per name, while replaying: an answer was replayed
+  std::optional<TStoppingCall> stopping_;
+  int stoppingName_ = -1;
+  std::size_t next_ = 0;
+  std::size_t nextAnswer_ = 0;
+};
+
+// Hands a log with calls to the compiler's built-in calls for the scope's lifetime.
+class TReplayScope final {
+ public:
+  TReplayScope(TiCompiler& compiler, TCallLog& log);
+  ~TReplayScope();
+  TReplayScope(const TReplayScope&) = delete;
+  TReplayScope& operator=(const TReplayScope&) = delete;
+
+ private:
+  TiCompiler& compiler_;
+  bool installed_ = false;
+};
+
+}  // namespace zr::interp::prepared
