@@ -64,7 +64,8 @@ class IAccountServices {
                                                   const QString& SwitchLocation) = 0;
 
   // The database road of a credit transfer. These write into the caller's record.
-  // The root users of the phone number's accounts, comma-separated in ResultString.
+  // The root users of the phone number's accounts, comma-separated in ResultString; each
+  // between double quotes, comma-separated, in ResultString1.
   virtual void GetUsersFromPhoneNumber(const QString& PhoneNumber, int UserType,
                                        const QString& CountryPhoneCode,
                                        TAllResultTypeExtended& Result) = 0;
@@ -88,8 +89,9 @@ class IAccountServices {
                                            TAllResultTypeExtended& Result) = 0;
 };
 
-// Every operation raises "<operation> is not available on this client".
-class TAccountServicesStandIn final : public IAccountServices {
+// Every operation raises "<operation> is not available on this client"; a service object derives
+// from it and overrides the operations it has.
+class TAccountServicesStandIn : public IAccountServices {
  public:
   TAllResultTypeExtended ZR_ACTIVITIES_POST_PUBLISH_USSD(qint64, qint64, qint64, const QString&,
                                                          const QString&, qint64, qint64,

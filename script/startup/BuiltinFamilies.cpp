@@ -11,6 +11,7 @@
 #include "script/builtins/maths/MathBuiltins.h"
 #include "script/builtins/messaging/MessagingBuiltins.h"
 #include "script/builtins/runtime/RuntimeBuiltins.h"
+#include "script/builtins/scriptservice/ScriptServiceBuiltins.h"
 #include "script/builtins/social/SocialBuiltins.h"
 #include "script/builtins/terminal/TerminalBuiltins.h"
 #include "script/builtins/text/TextBuiltins.h"
@@ -35,6 +36,7 @@ void RegisterBuiltinFamilies(interp::TBuiltinRegistry& Registry) {
   RegisterXmlBuiltins(Registry);
   RegisterCsvBuiltins(Registry);
   RegisterTerminalBuiltins(Registry);
+  RegisterScriptServiceBuiltins(Registry);
 }
 
 TFrameExecutor& ProcessBuiltinFrame() {

@@ -16,6 +16,7 @@
 #include "script/runtime/service/ServiceHost.h"
 #include "script/runtime/service/ServiceParts.h"
 #include "script/runtime/service/host/HostServices.h"
+#include "script/services/AccountServices.h"
 #include "script/services/EncodingServices.h"
 
 namespace zr::runtime {
@@ -25,10 +26,12 @@ class TiTableFD;
 
 class TScriptHostHelpers;
 
-// The host services (console, machine, JavaScript, translation) come from THostServices.
+// The host services (console, machine, JavaScript, translation) come from THostServices; the
+// account operations not built yet raise as the stand-in does.
 class TServerObjectLight final : public interp::IServiceObject,
                                  public THostServices,
-                                 public builtins::IEncodingService {
+                                 public builtins::IEncodingService,
+                                 public builtins::TAccountServicesStandIn {
  public:
   // Binds the database with CreateDB; never throws. Host null: the process's host.
   TServerObjectLight(const QString& ConnectionString, const QSqlDatabase* DataBase,
@@ -139,6 +142,13 @@ class TServerObjectLight final : public interp::IServiceObject,
                            const QStringList& ResponseCustomHeaders,
                            interp::IHostObject* ARequestInfo, int ResponseCode,
                            const QString& ResponseText) override;
+
+  // The root users of the accounts that registered the number (UserType 0 to 2: accounts of
+  // that type; 3: all); ids in ResultString, each quoted in ResultString1. Values are bound.
+  // Failures are written to the station log and answer nobody.
+  void GetUsersFromPhoneNumber(const QString& PhoneNumber, int UserType,
+                               const QString& CountryPhoneCode,
+                               interp::TAllResultTypeExtended& Result) override;
 
   // IEncodingService
   QString EncodeBase64(const QByteArray& Input) override;
