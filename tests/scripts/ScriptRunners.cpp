@@ -229,6 +229,7 @@ TScriptRunner ScriptRunnerFor(const QString& concern) {
       {"xml", &RunBuiltinFamilies},
       {"csv", &RunBuiltinFamilies},
       {"terminal", &RunTerminal},
+      {"scriptservice", &RunScriptService},
   };
   for (const Entry& entry : kRunners)
     if (concern == QLatin1StringView(entry.concern)) return entry.runner;
