@@ -128,6 +128,18 @@ TEST_F(RegisteredFunctionRoad, AnUnregisteredNameAnswersNothing) {
   EXPECT_EQ(f.layer.lentFor.size(), lent);
 }
 
+TEST_F(RegisteredFunctionRoad, FailuresBeforeTheChildAreLoggedWhenDebugging) {
+  f.compiler->InProduction = true;  // the database road, but the run has no database
+  f.compiler->DEBUG = true;
+  const TAllResultTypeExtended r = f.Call("MYFN", {});
+  EXPECT_TRUE(r.ResultString.startsWith("0,No database for this run. Error : "))
+      << r.ResultString.toStdString();
+  EXPECT_FALSE(r.ResultBoolean1);
+  EXPECT_EQ(f.service.stationMessages,
+            QStringList{"Compiler Subroutine Main : No database for this run"});
+  EXPECT_EQ(f.layer.handedBack.size(), f.layer.lentFor.size());
+}
+
 TEST(SubroutineReply, HeaderFieldsAreReadWhole) {
   const TSubroutineReply r =
       ReadSubroutineReply(QStringLiteral("-9223372036854775808::"

@@ -76,9 +76,9 @@ void ScriptServiceDb::Fill() {
       " VALUES (7611, 7601, '1', 'Ada', 'EN', 'F', 'ada@example.com', '699700001', 5, 6, '237'),"
       " (7612, 7601, '0', 'Bob', 'EN', 'M', '', '699700002', 0, 0, '237')");
   Exec(
-      "INSERT INTO zrusersfullphonenumbers (AccountID, UserID, PhoneNumber, FullPhoneNumber3) "
-      "VALUES (7601, 7611, '699700001', ''), (7601, 7612, '699700002', ''),"
-      " (7601, 7611, '', '237699700003')");
+      "INSERT INTO zrusersfullphonenumbers (AccountID, UserID, PhoneNumber, FullPhoneNumber3, "
+      "CountryPhoneCode) VALUES (7601, 7611, '699700001', '', '237'), "
+      "(7601, 7612, '699700002', '', '237'), (7601, 7611, '', '237699700003', '237')");
   Exec(
       "INSERT INTO ZRCountries VALUES ('France', 'FR', '33', 'EUR', 'Europe/Paris'),"
       " ('Benin', 'BJ', '229', 'XOF', 'Africa/Porto-Novo')");
@@ -124,6 +124,11 @@ TEST_F(ScriptServiceDb, UserLookupsAnswerRootUsersWithBoundValues) {
     EXPECT_TRUE(r.ResultBoolean1) << r.Errors.toStdString();
   }
   EXPECT_EQ(kAdaFull.split(QStringLiteral("::")).size(), 22);
+  TAllResultTypeExtended found;
+  object->GetUsersFromPhoneNumber(QStringLiteral("699700001"), 0, QStringLiteral("237"), found);
+  EXPECT_EQ(found.ResultString1, "\"7611\"");
+  object->GetUsersFromPhoneNumber(QStringLiteral("699700001"), 0, QStringLiteral("33"), found);
+  EXPECT_EQ(found.ResultString + found.ResultString1, "");
   const TAllResultTypeExtended r = f.Call("USERIDSFROMPHONE", {S("699700001"), S("x")});
   EXPECT_TRUE(r.Errors.startsWith("Compiler function [Exception] USERIDSFROMPHONE :"))
       << r.Errors.toStdString();
