@@ -126,6 +126,12 @@ struct BusinessListener::State {
     log.write(QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n');
   }
 
+  void RecordError(const QString& error) {
+    BusinessRecord record;
+    record.error = error;
+    Record(record);
+  }
+
   static bool SendAll(int fd, const QByteArray& bytes) {
     qsizetype sent = 0;
     while (sent < bytes.size()) {
@@ -170,7 +176,7 @@ struct BusinessListener::State {
     for (;;) {
       const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
       if (n > 0 && !in.Feed(QByteArray(buffer, n), plain)) {
-        Record({QString(), QString(), QString(), QString(), in.Error()});
+        RecordError(in.Error());
         return;
       }
       request = http::ParseHttpMessage(plain, true, n <= 0);
@@ -178,8 +184,7 @@ struct BusinessListener::State {
     }
     if (!request.Complete) {
       if (!plain.isEmpty())
-        Record({QString(), QString(), QString(), QString(),
-                request.Error.isEmpty() ? QStringLiteral("incomplete request") : request.Error});
+        RecordError(request.Error.isEmpty() ? QStringLiteral("incomplete request") : request.Error);
       return;
     }
     BusinessRecord record =

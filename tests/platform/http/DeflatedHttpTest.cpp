@@ -61,11 +61,11 @@ class DeflatedPostTest : public ::testing::Test {
  protected:
   void SetUp() override {
     sim::BusinessTable table;
-    table.insert(QStringLiteral("/ok"), {200, QStringLiteral("r\u00e9ponse"), {}});
-    table.insert(QStringLiteral("/fail"), {500, QStringLiteral("broken"), {}});
-    table.insert(QStringLiteral("/moved"), {307, QString(), QStringLiteral("/ok?k=2")});
-    table.insert(QStringLiteral("/away"), {302, QString(), QStringLiteral("https://x.test/")});
-    table.insert(QStringLiteral("/loop"), {307, QString(), QStringLiteral("/loop")});
+    table.insert(QStringLiteral("/ok"), {200, QStringLiteral("r\u00e9ponse"), {}, {}});
+    table.insert(QStringLiteral("/fail"), {500, QStringLiteral("broken"), {}, {}});
+    table.insert(QStringLiteral("/moved"), {307, QString(), QStringLiteral("/ok?k=2"), {}});
+    table.insert(QStringLiteral("/away"), {302, QString(), QStringLiteral("https://x.test/"), {}});
+    table.insert(QStringLiteral("/loop"), {307, QString(), QStringLiteral("/loop"), {}});
     listener = std::make_unique<sim::BusinessListener>(table);
     ASSERT_TRUE(listener->Start());
   }
