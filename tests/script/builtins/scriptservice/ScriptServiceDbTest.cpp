@@ -15,7 +15,8 @@
 namespace zr::builtins::test {
 namespace {
 
-const char* const kInjection = "1' OR '1'='1";
+// Starts with no digit: a numeric column compares a text by its leading number.
+const char* const kInjection = "x' OR 'x'='x";
 
 class ScriptServiceDb : public zr::test::TestDatabaseFixture {
  protected:
