@@ -99,6 +99,7 @@ TEST_F(ScriptServiceRoad, EachMemberPostsItsBodyAndAnswersTheReplyUnchanged) {
     EXPECT_EQ(q.contentLength, QString::number(qstrlen(c.body)));
     EXPECT_EQ(q.bodyBytes, QByteArray(c.body));
     EXPECT_EQ(q.acceptEncoding, "deflate");
+    ExpectNoPassword(r);
   }
 }
 
