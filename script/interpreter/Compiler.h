@@ -103,6 +103,9 @@ class TiCompiler final {
   // evaluated innermost first; one call, whose element becomes a constant holding the result;
   // the host's executor (without one, a call answers the executor's initial result).
   TAllResultTypeExtended CheckPlatform(const QString& FunctionName);
+  // Whether SQL holds one of ListBoxSQLCommands (word and trailing blank, ASCII case ignored)
+  // other than ExcludeThis; false on any failure. A plain substring test, no barrier.
+  bool HasSQLCommand(const QString& SQL, const QString& ExcludeThis) const;
   void AssignExpressionFunctions(TiCodeSource& CodeSource, int EntryIndex, int ExitIndex,
                                  bool InForDebug);
   void AssignDirectParamFunction(int StartIndex, TiCodeSource& CodeSource, int StopIndex,

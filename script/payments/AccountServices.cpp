@@ -4,11 +4,18 @@
 namespace zr::payments {
 
 TAccountServices::TAccountServices(runtime::TServerObjectLight& Object)
-    : ledger_(Object),
+    : object_(Object),
+      ledger_(Object),
       rates_(Object),
       operatorNumbers_(Object),
       updatedIDs_(Object),
       messages_(Object) {}
+
+void TAccountServices::GetUsersFromPhoneNumber(const QString& PhoneNumber, int UserType,
+                                               const QString& CountryPhoneCode,
+                                               TAllResultTypeExtended& Result) {
+  object_.GetUsersFromPhoneNumber(PhoneNumber, UserType, CountryPhoneCode, Result);
+}
 
 void TAccountServices::GetUserBalance(qint64 AccountID, const QString& Currency,
                                       int TransactionType, TAllResultTypeExtended& Result) {

@@ -15,6 +15,9 @@ class TAccountServices final : public builtins::TAccountServicesStandIn {
  public:
   explicit TAccountServices(runtime::TServerObjectLight& Object);
 
+  void GetUsersFromPhoneNumber(const QString& PhoneNumber, int UserType,
+                               const QString& CountryPhoneCode,
+                               TAllResultTypeExtended& Result) override;
   void GetUserBalance(qint64 AccountID, const QString& Currency, int TransactionType,
                       TAllResultTypeExtended& Result) override;
   bool UpdateUserBalance(qint64 AccountID, const QString& Currency, int TransactionType) override;
@@ -47,6 +50,7 @@ class TAccountServices final : public builtins::TAccountServicesStandIn {
                                  int MessageRelavance) override;
 
  private:
+  runtime::TServerObjectLight& object_;
   TLedger ledger_;
   TCurrencyRates rates_;
   TOperatorNumbers operatorNumbers_;

@@ -64,7 +64,8 @@ class IAccountServices {
                                                   const QString& SwitchLocation) = 0;
 
   // The database road of a credit transfer. These write into the caller's record.
-  // The root users of the phone number's accounts, comma-separated in ResultString.
+  // The root users of the phone number's accounts, comma-separated in ResultString; each
+  // between double quotes, comma-separated, in ResultString1.
   virtual void GetUsersFromPhoneNumber(const QString& PhoneNumber, int UserType,
                                        const QString& CountryPhoneCode,
                                        TAllResultTypeExtended& Result) = 0;

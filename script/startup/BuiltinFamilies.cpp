@@ -13,6 +13,7 @@
 #include "script/builtins/menus/MenuBuiltins.h"
 #include "script/builtins/messaging/MessagingBuiltins.h"
 #include "script/builtins/runtime/RuntimeBuiltins.h"
+#include "script/builtins/scriptservice/ScriptServiceBuiltins.h"
 #include "script/builtins/social/SocialBuiltins.h"
 #include "script/builtins/terminal/TerminalBuiltins.h"
 #include "script/builtins/text/TextBuiltins.h"
@@ -39,6 +40,7 @@ void RegisterBuiltinFamilies(interp::TBuiltinRegistry& Registry) {
   RegisterTerminalBuiltins(Registry);
   RegisterMenuBuiltins(Registry);
   RegisterDialogBuiltins(Registry);
+  RegisterScriptServiceBuiltins(Registry);
 }
 
 TFrameExecutor& ProcessBuiltinFrame() {

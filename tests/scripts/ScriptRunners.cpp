@@ -231,6 +231,7 @@ TScriptRunner ScriptRunnerFor(const QString& concern) {
       {"csv", &RunBuiltinFamilies},
       {"terminal", &RunTerminal},
       {"menus", &RunBuiltinFamilies},
+      {"scriptservice", &RunScriptService},
   };
   for (const Entry& entry : kRunners)
     if (concern == QLatin1StringView(entry.concern)) return entry.runner;

@@ -9,6 +9,9 @@ namespace zr::interp::test {
 // came out as text, one fact per line.
 using TScriptRunner = QString (*)(const QString& script);
 
+// The "scriptservice" runner (its own file).
+QString RunScriptService(const QString& script);
+
 // The runner of a concern folder, or null when none is registered.
 TScriptRunner ScriptRunnerFor(const QString& concern);
 

@@ -59,12 +59,28 @@ std::optional<BusinessTable> ParseBusinessSection(const QByteArray& json, QStrin
   const QJsonObject object = section.toObject();
   for (auto it = object.begin(); it != object.end(); ++it) {
     const QJsonObject entry = it.value().toObject();
-    if (!it.value().isObject() || !entry.value(u"reply").isString()) {
+    const QJsonValue reply = entry.value(u"reply");
+    const QJsonValue byBody = entry.value(u"byBody");
+    const bool replyOk = reply.isString() || (reply.isUndefined() && byBody.isObject());
+    if (!it.value().isObject() || !replyOk || !(byBody.isUndefined() || byBody.isObject())) {
       Fail(error, QStringLiteral("business path \"%1\" needs a \"reply\" text").arg(it.key()));
-      return BusinessTable{{QString(), BusinessReply{-1, {}, {}}}};
+      return BusinessTable{{QString(), BusinessReply{-1, {}, {}, {}}}};
     }
-    table.insert(it.key(), {entry.value(u"status").toInt(200), entry.value(u"reply").toString(),
-                            entry.value(u"location").toString()});
+    BusinessReply answer{entry.value(u"status").toInt(200),
+                         reply.toString(),
+                         entry.value(u"location").toString(),
+                         {}};
+    if (reply.isUndefined()) answer.status = 404;
+    const QJsonObject bodies = byBody.toObject();
+    for (auto b = bodies.begin(); b != bodies.end(); ++b) {
+      if (!b.value().isString()) {
+        Fail(error,
+             QStringLiteral("business path \"%1\": \"byBody\" replies are texts").arg(it.key()));
+        return BusinessTable{{QString(), BusinessReply{-1, {}, {}, {}}}};
+      }
+      answer.byBody.insert(b.key(), b.value().toString());
+    }
+    table.insert(it.key(), answer);
   }
   return table;
 }
@@ -110,6 +126,12 @@ struct BusinessListener::State {
     log.write(QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n');
   }
 
+  void RecordError(const QString& error) {
+    BusinessRecord record;
+    record.error = error;
+    Record(record);
+  }
+
   static bool SendAll(int fd, const QByteArray& bytes) {
     qsizetype sent = 0;
     while (sent < bytes.size()) {
@@ -125,9 +147,14 @@ struct BusinessListener::State {
     const QString target = QString::fromLatin1(request.Start2);
     const QString path = target.section(u'?', 0, 0);
     const auto it = table.find(path);
-    const BusinessReply reply =
-        it == table.end() ? BusinessReply{404, QStringLiteral("NA"), {}} : *it;
+    BusinessReply reply =
+        it == table.end() ? BusinessReply{404, QStringLiteral("NA"), {}, {}} : *it;
     if (it == table.end()) record.error = QStringLiteral("no such business path");
+    const auto listed = reply.byBody.constFind(codec::AnsiToUnicode(request.Body));
+    if (listed != reply.byBody.cend())
+      reply = {200, *listed, {}, {}};
+    else if (reply.status == 404 && reply.body.isEmpty())
+      reply.body = QStringLiteral("NA");
     QByteArray body = codec::UnicodeToAnsi(reply.body);
     QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' +
                       ReasonOf(reply.status) +
@@ -149,7 +176,7 @@ struct BusinessListener::State {
     for (;;) {
       const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
       if (n > 0 && !in.Feed(QByteArray(buffer, n), plain)) {
-        Record({QString(), QString(), QString(), QString(), in.Error()});
+        RecordError(in.Error());
         return;
       }
       request = http::ParseHttpMessage(plain, true, n <= 0);
@@ -157,14 +184,17 @@ struct BusinessListener::State {
     }
     if (!request.Complete) {
       if (!plain.isEmpty())
-        Record({QString(), QString(), QString(), QString(),
-                request.Error.isEmpty() ? QStringLiteral("incomplete request") : request.Error});
+        RecordError(request.Error.isEmpty() ? QStringLiteral("incomplete request") : request.Error);
       return;
     }
     BusinessRecord record =
         MaskedRecord(QString::fromLatin1(request.Start1), QString::fromLatin1(request.Start2),
                      codec::AnsiToUnicode(request.Body));
     record.acceptEncoding = QString::fromLatin1(request.Header("Accept-Encoding"));
+    record.version = QString::fromLatin1(request.Start3);
+    record.contentType = QString::fromLatin1(request.Header("Content-Type"));
+    record.contentLength = QString::fromLatin1(request.Header("Content-Length"));
+    record.bodyBytes = codec::UnicodeToAnsi(record.body);
     http::ZlibDeflater out(2);
     const QByteArray reply = Reply(request, record);
     Record(record);

@@ -13,13 +13,15 @@ namespace zr::sim {
 
 struct BusinessReply {
   int status = 200;
-  QString body;      // sent in Windows-1252
-  QString location;  // a redirect's target; empty: none
+  QString body;                    // sent in Windows-1252
+  QString location;                // a redirect's target; empty: none
+  QHash<QString, QString> byBody;  // replies to exact request bodies, before `body`
 };
 using BusinessTable = QHash<QString, BusinessReply>;  // by path, without the query
 
-// {"business": {"/ZR/APPS/SENDNOTIF": {"reply": "...", "status": 200, "location": "/x"}}}. None
-// when the section is missing; an error text when it is malformed.
+// {"business": {"/ZR/APPS/SENDNOTIF": {"reply": "...", "status": 200, "location": "/x",
+// "byBody": {"a&b&": "..."}}}}: an entry needs "reply" or "byBody"; a body it does not list gets
+// "reply", or 404 without one. None when the section is missing; an error text when malformed.
 std::optional<BusinessTable> ParseBusinessSection(const QByteArray& json, QString* error = nullptr);
 
 // One request as the log keeps it: the owner's password and financial codes masked.
@@ -28,7 +30,11 @@ struct BusinessRecord {
   QString target;
   QString body;
   QString acceptEncoding;
-  QString error;  // why the request could not be read; empty when it was
+  QString error;          // why the request could not be read; empty when it was
+  QString version;        // the request line's third word
+  QString contentType;    // as sent
+  QString contentLength;  // as sent
+  QByteArray bodyBytes;   // the body's bytes as inflated, secrets masked
 };
 
 // The target and body with their secrets replaced by "***".

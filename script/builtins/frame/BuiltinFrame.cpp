@@ -2,6 +2,7 @@
 #include "script/builtins/frame/BuiltinFrame.h"
 
 #include "script/builtins/frame/CaughtException.h"
+#include "script/builtins/frame/RegisteredFunction.h"
 #include "script/interpreter/Compiler.h"
 #include "script/interpreter/DispatchRegistry.h"
 #include "script/interpreter/MonitorView.h"
@@ -80,6 +81,9 @@ void SharedEnd(TBuiltinCall& call) {
 TBuiltinCall* CurrentBuiltinCall() {
   return tCurrentCall;
 }
+
+TFrameExecutor::TFrameExecutor(const interp::TBuiltinRegistry& Registry)
+    : registry_(Registry), unregistered_(&CallRegisteredFunction) {}
 
 void TFrameExecutor::Dispatch(TBuiltinCall& call) {
   const interp::TBuiltinBody* body = registry_.Find(call.Name);

@@ -22,7 +22,8 @@ using TUnregisteredHook =
 
 class TFrameExecutor final : public interp::IBuiltinExecutor {
  public:
-  explicit TFrameExecutor(const interp::TBuiltinRegistry& Registry) : registry_(Registry) {}
+  // Names without a body go to the registered-function call.
+  explicit TFrameExecutor(const interp::TBuiltinRegistry& Registry);
 
   // Set before the first run; read-only afterwards.
   void SetUnregisteredHook(TUnregisteredHook Hook) { unregistered_ = std::move(Hook); }

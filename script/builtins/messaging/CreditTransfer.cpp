@@ -4,11 +4,11 @@
 
 #include "script/builtins/frame/CaughtException.h"
 #include "script/builtins/frame/SessionQueries.h"
-#include "script/builtins/messaging/ScriptServiceRequest.h"
 #include "script/interpreter/Compiler.h"
 #include "script/interpreter/TerminalUserSession.h"
 #include "script/interpreter/ZRSADOQuery.h"
 #include "script/services/AccountServices.h"
+#include "script/services/ScriptServiceRequest.h"
 
 namespace zr::builtins {
 namespace {
@@ -61,10 +61,11 @@ void Credit_Transfer(interp::TiCompiler& Compiler, const QString& PhoneNumber,
                                        QString::number(CreditType), Currency}
                                .join(u'&');
       const QString user = QString::number(SessionOf(Compiler).UserID);
-      return PostScriptService(Compiler,
-                               {QStringLiteral("/ZR/BUSINESS/COMPILER/CREDIT/TRANSFER"),
-                                QStringLiteral("&UserID=") + user, body, false},
-                               Result);
+      PostScriptService(Compiler,
+                        {QStringLiteral("/ZR/BUSINESS/COMPILER/CREDIT/TRANSFER"),
+                         QStringLiteral("&UserID=") + user, body, false},
+                        Result);
+      return;
     }
     OnDatabase(Compiler, PhoneNumber, FinancialCode, Amount, CreditType, Currency, Result);
   } catch (...) {

@@ -9,12 +9,12 @@
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/messaging/CreditTransfer.h"
 #include "script/builtins/messaging/MailService.h"
-#include "script/builtins/messaging/ScriptServiceRequest.h"
 #include "script/interpreter/Compiler.h"
 #include "script/interpreter/Errors.h"
 #include "script/interpreter/RuntimeServices.h"
 #include "script/interpreter/ZRSADOQuery.h"
 #include "script/services/AccountServices.h"
+#include "script/services/ScriptServiceRequest.h"
 #include "script/services/WebSocketClients.h"
 
 namespace zr::builtins {

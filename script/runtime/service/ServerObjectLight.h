@@ -151,6 +151,14 @@ class TServerObjectLight final : public interp::IServiceObject,
   // IAccountServicesSource: made on first use as one of the object's parts.
   builtins::IAccountServices* AccountServices() override;
 
+  // The root users of the accounts that registered the number (UserType 0 to 2: accounts of
+  // that type; 3: all); ids in ResultString, each quoted in ResultString1. Values are bound.
+  // Failures are written to the station log and answer nobody. The account services hand
+  // their look-up here.
+  void GetUsersFromPhoneNumber(const QString& PhoneNumber, int UserType,
+                               const QString& CountryPhoneCode,
+                               interp::TAllResultTypeExtended& Result);
+
   // IEncodingService
   QString EncodeBase64(const QByteArray& Input) override;
   std::optional<QString> NativeAESEncrypt(const QString& Data, const QString& Key) override;

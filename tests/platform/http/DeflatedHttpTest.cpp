@@ -61,11 +61,11 @@ class DeflatedPostTest : public ::testing::Test {
  protected:
   void SetUp() override {
     sim::BusinessTable table;
-    table.insert(QStringLiteral("/ok"), {200, QStringLiteral("r\u00e9ponse"), {}});
-    table.insert(QStringLiteral("/fail"), {500, QStringLiteral("broken"), {}});
-    table.insert(QStringLiteral("/moved"), {307, QString(), QStringLiteral("/ok?k=2")});
-    table.insert(QStringLiteral("/away"), {302, QString(), QStringLiteral("https://x.test/")});
-    table.insert(QStringLiteral("/loop"), {307, QString(), QStringLiteral("/loop")});
+    table.insert(QStringLiteral("/ok"), {200, QStringLiteral("r\u00e9ponse"), {}, {}});
+    table.insert(QStringLiteral("/fail"), {500, QStringLiteral("broken"), {}, {}});
+    table.insert(QStringLiteral("/moved"), {307, QString(), QStringLiteral("/ok?k=2"), {}});
+    table.insert(QStringLiteral("/away"), {302, QString(), QStringLiteral("https://x.test/"), {}});
+    table.insert(QStringLiteral("/loop"), {307, QString(), QStringLiteral("/loop"), {}});
     listener = std::make_unique<sim::BusinessListener>(table);
     ASSERT_TRUE(listener->Start());
   }
@@ -136,6 +136,52 @@ TEST(BusinessRecord, SecretsAreMasked) {
             "/p?MyAccountID=5&Password=***");
   EXPECT_EQ(r.body, "699&***&500&1&XAF");
   EXPECT_EQ(sim::MaskedRecord("POST", "/ZR/APPS/SENDNOTIF?Password=x", "5&7").body, "5&7");
+}
+
+TEST(BusinessSection, RepliesByExactBody) {
+  QString error;
+  const auto table = sim::ParseBusinessSection(R"({"business": {
+      "/old": {"reply": "plain"},
+      "/both": {"reply": "other", "byBody": {"a&b&": "listed"}},
+      "/only": {"byBody": {"x&": "only x"}}}})",
+                                               &error);
+  ASSERT_TRUE(table);
+  EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+  sim::BusinessListener listener(*table);
+  ASSERT_TRUE(listener.Start());
+  const struct {
+    const char* path;
+    const char* body;
+    int status;
+    const char* reply;
+  } cases[] = {
+      {"/old", "a&b&", 200, "plain"}, {"/both", "a&b&", 200, "listed"},
+      {"/both", "a&b", 200, "other"}, {"/only", "x&", 200, "only x"},
+      {"/only", "y&", 404, "NA"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.path) + " " + c.body);
+    DeflatedPostRequest r;
+    r.HostPort = listener.HostPort();
+    r.PathAndQuery = c.path;
+    r.Body = c.body;
+    const DeflatedPostResult result = DeflatedPost(r);
+    EXPECT_EQ(result.Status, c.status);
+    EXPECT_EQ(result.Body, QByteArray(c.reply));
+  }
+  const auto seen = listener.Requests();
+  ASSERT_EQ(seen.size(), std::size(cases));
+  EXPECT_EQ(seen[0].version, "HTTP/1.1");
+  EXPECT_EQ(seen[0].contentType, "text/xml; charset=utf-8");
+  EXPECT_EQ(seen[0].contentLength, "4");
+  EXPECT_EQ(seen[0].bodyBytes, "a&b&");
+  for (const char* bad :
+       {R"({"business": {"/p": {"byBody": {"x": 1}}}})", R"({"business": {"/p": {"byBody": []}}})",
+        R"({"business": {"/p": {"status": 200}}})"}) {
+    error.clear();
+    sim::ParseBusinessSection(bad, &error);
+    EXPECT_FALSE(error.isEmpty()) << bad;
+  }
 }
 
 }  // namespace

@@ -20,9 +20,9 @@ class BusinessRequestTest : public ::testing::Test {
     ASSERT_TRUE(dir.isValid());
     sim::BusinessTable table;
     table.insert(QStringLiteral("/ZR/APPS/SENDNOTIF"),
-                 {200, QStringLiteral("1, queued \u00e9"), {}});
+                 {200, QStringLiteral("1, queued \u00e9"), {}, {}});
     table.insert(QStringLiteral("/ZR/BUSINESS/COMPILER/CREDIT/TRANSFER"),
-                 {200, QStringLiteral("1, Transfer done"), {}});
+                 {200, QStringLiteral("1, Transfer done"), {}, {}});
     listener = std::make_unique<sim::BusinessListener>(table, LogPath());
     ASSERT_TRUE(listener->Start());
     auto& s = f.service.session;
