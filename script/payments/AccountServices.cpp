@@ -1,6 +1,8 @@
 // The facade's operations, each handed to its concern.
 #include "script/payments/AccountServices.h"
 
+#include "script/runtime/service/ServerObjectLight.h"
+
 namespace zr::payments {
 
 TAccountServices::TAccountServices(runtime::TServerObjectLight& Object)
