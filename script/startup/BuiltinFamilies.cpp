@@ -7,11 +7,13 @@
 #include "script/builtins/encoding/EncodingBuiltins.h"
 #include "script/builtins/files/FileBuiltins.h"
 #include "script/builtins/frame/BuiltinFrame.h"
+#include "script/builtins/http/HttpBuiltins.h"
 #include "script/builtins/json/JsonBuiltins.h"
 #include "script/builtins/maths/MathBuiltins.h"
 #include "script/builtins/messaging/MessagingBuiltins.h"
 #include "script/builtins/runtime/RuntimeBuiltins.h"
 #include "script/builtins/social/SocialBuiltins.h"
+#include "script/builtins/sockets/SocketBuiltins.h"
 #include "script/builtins/terminal/TerminalBuiltins.h"
 #include "script/builtins/text/TextBuiltins.h"
 #include "script/builtins/xml/XmlBuiltins.h"
@@ -35,6 +37,8 @@ void RegisterBuiltinFamilies(interp::TBuiltinRegistry& Registry) {
   RegisterXmlBuiltins(Registry);
   RegisterCsvBuiltins(Registry);
   RegisterTerminalBuiltins(Registry);
+  RegisterHttpBuiltins(Registry);
+  RegisterSocketBuiltins(Registry);
 }
 
 TFrameExecutor& ProcessBuiltinFrame() {

@@ -17,6 +17,7 @@
 #include "script/runtime/service/ServiceParts.h"
 #include "script/runtime/service/host/HostServices.h"
 #include "script/services/EncodingServices.h"
+#include "script/services/NetServices.h"
 
 namespace zr::runtime {
 
@@ -28,7 +29,8 @@ class TScriptHostHelpers;
 // The host services (console, machine, JavaScript, translation) come from THostServices.
 class TServerObjectLight final : public interp::IServiceObject,
                                  public THostServices,
-                                 public builtins::IEncodingService {
+                                 public builtins::IEncodingService,
+                                 public builtins::ISecurityLayer {
  public:
   // Binds the database with CreateDB; never throws. Host null: the process's host.
   TServerObjectLight(const QString& ConnectionString, const QSqlDatabase* DataBase,
@@ -144,6 +146,12 @@ class TServerObjectLight final : public interp::IServiceObject,
   QString EncodeBase64(const QByteArray& Input) override;
   std::optional<QString> NativeAESEncrypt(const QString& Data, const QString& Key) override;
   std::optional<QString> NativeAESDecrypt(const QString& Data, const QString& Key) override;
+
+  // ISecurityLayer
+  interp::TAllResultTypeExtended ZRSecurityEncrypt(const QString& Payload,
+                                                   const QString& PayloadRef) override;
+  interp::TAllResultTypeExtended ZRSecurityDecrypt(const QString& Payload) override;
+  QString SecurityPlatform() override;
 
  private:
   bool OpenOwnConnection();
