@@ -18,7 +18,7 @@
 namespace zr::builtins::test {
 
 // The shared service-object double with host services that record what the bodies pass on.
-class HostServiceObject final : public interp::test::FakeServiceObject, public IHostServices {
+class HostServiceObject : public interp::test::FakeServiceObject, public IHostServices {
  public:
   HostServiceObject() { UseProtocol(textProtocol); }
   bool InTransaction() const override { return transaction != 0; }
