@@ -92,6 +92,9 @@ class FakeHttpServer final : public QTcpServer {
   void Read(QSslSocket* socket, QByteArray& buffer) {
     buffer += socket->readAll();
     const http::HttpMessage message = http::ParseHttpMessage(buffer, true, false);
+    // Not HTTP (a TLS hello, say): a request starts with its verb.
+    const bool verbFirst = buffer.isEmpty() || (buffer[0] >= 'A' && buffer[0] <= 'Z');
+    if (!message.Error.isEmpty() || !verbFirst) return socket->abort();
     if (!message.Complete) return;
     FakeHttpRequest request{buffer.left(message.Consumed), message.Start1, message.Start2,
                             message.Headers, message.Body};
