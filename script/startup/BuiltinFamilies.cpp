@@ -7,6 +7,7 @@
 #include "script/builtins/encoding/EncodingBuiltins.h"
 #include "script/builtins/files/FileBuiltins.h"
 #include "script/builtins/frame/BuiltinFrame.h"
+#include "script/builtins/ftp/FtpBuiltins.h"
 #include "script/builtins/http/HttpBuiltins.h"
 #include "script/builtins/json/JsonBuiltins.h"
 #include "script/builtins/maths/MathBuiltins.h"
@@ -39,6 +40,7 @@ void RegisterBuiltinFamilies(interp::TBuiltinRegistry& Registry) {
   RegisterTerminalBuiltins(Registry);
   RegisterHttpBuiltins(Registry);
   RegisterSocketBuiltins(Registry);
+  RegisterFtpBuiltins(Registry);
 }
 
 TFrameExecutor& ProcessBuiltinFrame() {

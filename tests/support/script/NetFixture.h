@@ -7,6 +7,7 @@
 
 #include "core/windows/logic/DialogProvider.h"
 #include "script/builtins/frame/ArrayStore.h"
+#include "script/builtins/ftp/FtpBuiltins.h"
 #include "script/builtins/http/HttpBuiltins.h"
 #include "script/builtins/sockets/SocketBuiltins.h"
 #include "script/services/NetServices.h"
@@ -41,6 +42,7 @@ class NetServiceObject final : public HostServiceObject, public ISecurityLayer {
 inline void RegisterNetFamilies(interp::TBuiltinRegistry& registry) {
   RegisterHttpBuiltins(registry);
   RegisterSocketBuiltins(registry);
+  RegisterFtpBuiltins(registry);
   RegisterArrayBuiltins(registry);
 }
 
