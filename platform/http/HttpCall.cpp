@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/http/CurlTransfer.h"
+#include "platform/http/HttpHeaderLines.h"
 #include "platform/settings/Settings.h"
 
 namespace zr::http {
@@ -17,28 +18,17 @@ struct MimeFree {
 // What the callbacks of one transfer write to.
 struct Capture {
   HttpCallResult* result = nullptr;
+  HttpHeadLines head;
   int readTimeOutMs = 0;
   qint64 bytesSeen = -1;
   QElapsedTimer idle;
   bool timedOut = false;
 };
 
-QByteArray Line(const char* data, size_t size) {
-  QByteArray line(data, qsizetype(size));
-  while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
-  return line;
-}
-
 // Every reply's head passes here; a new status line starts the next reply (redirects).
 size_t KeepReplyHeader(char* data, size_t size, size_t count, void* target) {
   auto* capture = static_cast<Capture*>(target);
-  const QByteArray line = Line(data, size * count);
-  if (line.startsWith("HTTP/")) {
-    capture->result->StatusLine = line;
-    capture->result->ReplyHeaderLines.clear();
-  } else if (!line.isEmpty()) {
-    capture->result->ReplyHeaderLines.append(line);
-  }
+  KeepReplyHeadLine(capture->head, QByteArray(data, qsizetype(size * count)));
   return size * count;
 }
 
@@ -46,13 +36,7 @@ size_t KeepReplyHeader(char* data, size_t size, size_t count, void* target) {
 int KeepRequestHeader(CURL*, curl_infotype type, char* data, size_t size, void* target) {
   if (type != CURLINFO_HEADER_OUT) return 0;
   auto* capture = static_cast<Capture*>(target);
-  QList<QByteArray> lines = QByteArray(data, qsizetype(size)).split('\n');
-  QList<QByteArray>& kept = capture->result->RequestHeaderLines;
-  kept.clear();
-  for (qsizetype i = 1; i < lines.size(); ++i) {
-    const QByteArray line = Line(lines[i].constData(), size_t(lines[i].size()));
-    if (!line.isEmpty()) kept.append(line);
-  }
+  capture->result->RequestHeaderLines = RequestHeadLines(QByteArray(data, qsizetype(size)));
   return 0;
 }
 
@@ -174,6 +158,8 @@ HttpCallResult HttpCall(const HttpCallRequest& request) {
   curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
   const CURLcode code = curl_easy_perform(c);
   const curl::Outcome outcome = curl::Finish(c, code, sink);
+  result.StatusLine = capture.head.StatusLine;
+  result.ReplyHeaderLines = capture.head.Lines;
   result.Status = outcome.Status;
   result.Replied = code == CURLE_OK && !sink.tooLarge && outcome.Status > 0;
   if (result.Replied) return result;
