@@ -124,6 +124,42 @@ TEST_F(HttpBuiltinsTest, HeadersTextAndArrayLinesReachTheWireAndReportsMaskSecre
   EXPECT_FALSE(r.ResultString.contains("k9"));
 }
 
+TEST_F(HttpBuiltinsTest, TlsIsVerifiedAndTheHeadersCaFileAddsTrust) {
+  settings::Settings::instance().SetDeployment(settings::kExtraCaFile, {});
+  tls.Reply("/c", Answer(200, "trusted"));
+  const TAllResultTypeExtended unknown = Call("HTTP_POST", {tls.Url("/c"), "d", "", "", "0"});
+  EXPECT_TRUE(unknown.ResultString.startsWith("0,")) << unknown.ResultString.toStdString();
+  EXPECT_FALSE(unknown.ResultString.contains("trusted"));
+
+  QFile pem(ca.CaFile());
+  ASSERT_TRUE(pem.open(QIODevice::ReadOnly));
+  Write("certs/ca.pem", pem.readAll());
+  EXPECT_EQ(Call("HTTP_POST", {tls.Url("/c"), "d", ":::certs/ca.pem", "", "0"}).ResultString,
+            "trusted");
+  // Only files open to scripts are read.
+  EXPECT_TRUE(Call("HTTP_POST", {tls.Url("/c"), "d", ":::" + ca.CaFile(), "", "0"})
+                  .ResultString.startsWith("0,"));
+
+  // Beside a deployment file of other authorities, the script's file still counts.
+  const zr::test::TestCa other;
+  settings::Settings::instance().SetDeployment(settings::kExtraCaFile, other.CaFile());
+  EXPECT_TRUE(Call("HTTP_POST", {tls.Url("/c"), "d", "", "", "0"}).ResultString.startsWith("0,"));
+  EXPECT_EQ(Call("HTTP_POST", {tls.Url("/c"), "d", ":::certs/ca.pem", "", "0"}).ResultString,
+            "trusted");
+}
+
+TEST_F(HttpBuiltinsTest, CredentialsInTheUrlAreMaskedInReports) {
+  plain.Reply("/u", Answer(404, "nf"));
+  const QString url = plain.Url("/u").replace("http://", "http://joe:secret@");
+  const QString shown = plain.Url("/u").replace("http://", "http://joe:***@");
+  const TAllResultTypeExtended report = Call("HTTP_POST", {url, "d", "", "", "0"});
+  EXPECT_TRUE(report.ResultString.contains("Url: " + shown)) << report.ResultString.toStdString();
+  EXPECT_FALSE(report.ResultString.contains("secret"));
+  const TAllResultTypeExtended envelope = Call("HTTP_POST2", {url, "d", "", "", "0"});
+  EXPECT_TRUE(envelope.ResultString.endsWith("\"url\":\"" + shown + "\"}"));
+  EXPECT_FALSE(Call("HTTP_GET", {url, "0"}).ResultString.contains("secret"));
+}
+
 TEST_F(HttpBuiltinsTest, GetContentTypeDefaultsByScheme) {
   const struct {
     bool secure;
