@@ -1,6 +1,7 @@
 // The shared libcurl set-up of HttpPost and HttpGet.
 #include "platform/http/CurlTransfer.h"
 
+#include <QFile>
 #include <mutex>
 
 #include "platform/settings/Settings.h"
@@ -61,6 +62,19 @@ void TrustExtraCa(CURL* handle, const QString& CaFile) {
   if (CaFile.isEmpty()) return;
   // CAINFO replaces the bundle; the system's folder keeps the usual authorities trusted.
   curl_easy_setopt(handle, CURLOPT_CAINFO, CaFile.toUtf8().constData());
+  curl_easy_setopt(handle, CURLOPT_CAPATH, "/etc/ssl/certs");
+}
+
+void TrustExtraCas(CURL* handle, const QStringList& CaFiles) {
+  if (CaFiles.size() <= 1) return TrustExtraCa(handle, CaFiles.value(0));
+  // One bundle file only: the extra authorities travel together in memory.
+  QByteArray pem;
+  for (const QString& name : CaFiles) {
+    QFile file(name);
+    if (file.open(QIODevice::ReadOnly)) pem += file.readAll() + '\n';
+  }
+  curl_blob blob{pem.data(), size_t(pem.size()), CURL_BLOB_COPY};
+  curl_easy_setopt(handle, CURLOPT_CAINFO_BLOB, &blob);
   curl_easy_setopt(handle, CURLOPT_CAPATH, "/etc/ssl/certs");
 }
 

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace zr::http::curl {
@@ -41,6 +42,8 @@ void SetTrustAnchors(CURL* handle, const QByteArray& caFile);
 
 // Trusts the authorities of CaFile besides the system's; nothing for an empty name.
 void TrustExtraCa(CURL* handle, const QString& CaFile);
+// The same for several files; an unreadable one adds nothing.
+void TrustExtraCas(CURL* handle, const QStringList& CaFiles);
 
 struct Outcome {
   bool Ok = false;  // a complete 2xx answer arrived

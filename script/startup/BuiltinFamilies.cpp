@@ -8,6 +8,8 @@
 #include "script/builtins/encoding/EncodingBuiltins.h"
 #include "script/builtins/files/FileBuiltins.h"
 #include "script/builtins/frame/BuiltinFrame.h"
+#include "script/builtins/ftp/FtpBuiltins.h"
+#include "script/builtins/http/HttpBuiltins.h"
 #include "script/builtins/json/JsonBuiltins.h"
 #include "script/builtins/maths/MathBuiltins.h"
 #include "script/builtins/menus/MenuBuiltins.h"
@@ -15,6 +17,7 @@
 #include "script/builtins/runtime/RuntimeBuiltins.h"
 #include "script/builtins/scriptservice/ScriptServiceBuiltins.h"
 #include "script/builtins/social/SocialBuiltins.h"
+#include "script/builtins/sockets/SocketBuiltins.h"
 #include "script/builtins/terminal/TerminalBuiltins.h"
 #include "script/builtins/text/TextBuiltins.h"
 #include "script/builtins/xml/XmlBuiltins.h"
@@ -41,6 +44,9 @@ void RegisterBuiltinFamilies(interp::TBuiltinRegistry& Registry) {
   RegisterMenuBuiltins(Registry);
   RegisterDialogBuiltins(Registry);
   RegisterScriptServiceBuiltins(Registry);
+  RegisterHttpBuiltins(Registry);
+  RegisterSocketBuiltins(Registry);
+  RegisterFtpBuiltins(Registry);
 }
 
 TFrameExecutor& ProcessBuiltinFrame() {

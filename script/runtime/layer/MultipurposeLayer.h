@@ -29,6 +29,7 @@
 #include "script/runtime/layer/ZRSActions.h"
 #include "script/runtime/protocol/Protocol3.h"
 #include "script/runtime/service/ServiceHost.h"
+#include "script/services/CompilerVersion.h"
 #include "script/services/PlatformAccount.h"
 
 namespace zr::runtime {
@@ -94,7 +95,7 @@ class TMultipurposeLayer final : public QObject,
   explicit TMultipurposeLayer(TLayerEnvironment environment, QObject* parent = nullptr);
   ~TMultipurposeLayer() override;
 
-  static constexpr auto CompilerVersion = "1.9.369";
+  static constexpr auto CompilerVersion = builtins::kCompilerVersion;
 
   // The create handler: role, session objects, folders, files, timers. Never throws.
   void Start();

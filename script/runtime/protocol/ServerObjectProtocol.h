@@ -15,6 +15,7 @@
 #include "script/runtime/protocol/Protocol3.h"
 #include "script/runtime/protocol/ProtocolPeers.h"
 #include "script/services/EncodingServices.h"
+#include "script/services/NetServices.h"
 #include "script/services/TextProtocol.h"
 
 namespace zr::interp {
@@ -26,7 +27,8 @@ namespace zr::runtime {
 
 class TServerObjectProtocol : public interp::IServiceProtocol,
                               public builtins::ITextProtocol,
-                              public builtins::IEncodingProtocol {
+                              public builtins::IEncodingProtocol,
+                              public builtins::IProtocolExchange {
  public:
   TServerObjectProtocol();
 
@@ -63,7 +65,7 @@ class TServerObjectProtocol : public interp::IServiceProtocol,
 
   // Replaces the buffer with the reply slots (true) or empties it (false).
   bool WriteReadBuffer(const QString& ZRDataHeader, QStringList* Buffer, bool FilterDelimiters,
-                       bool Encrypted);
+                       bool Encrypted) override;
   bool HttpRequest(const QString& ZRDataHeader, QStringList* Buffer, bool FilterDelimiters,
                    bool Encrypted);
 

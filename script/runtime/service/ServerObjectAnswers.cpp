@@ -14,6 +14,15 @@ std::optional<QString> NoneWhenEmpty(const QString& text) {
   return text;
 }
 
+interp::TAllResultTypeExtended AsRecord(const js::JsResult& js) {
+  interp::TAllResultTypeExtended result;
+  result.ResultBoolean = js.ResultBoolean;
+  result.ResultBoolean1 = js.ResultBoolean1;
+  result.ResultString = js.ResultString;
+  result.Errors = js.Errors;
+  return result;
+}
+
 }  // namespace
 
 TScriptHostHelpers TServerObjectLight::ScriptHost() const {
@@ -34,6 +43,19 @@ std::optional<QString> TServerObjectLight::NativeAESEncrypt(const QString& Data,
 std::optional<QString> TServerObjectLight::NativeAESDecrypt(const QString& Data,
                                                             const QString& Key) {
   return NoneWhenEmpty(ScriptHost().NativeAESDecrypt(Data, Key));
+}
+
+interp::TAllResultTypeExtended TServerObjectLight::ZRSecurityEncrypt(const QString& Payload,
+                                                                     const QString& PayloadRef) {
+  return AsRecord(ScriptHost().ZRSecurityEncrypt(Payload, PayloadRef));
+}
+
+interp::TAllResultTypeExtended TServerObjectLight::ZRSecurityDecrypt(const QString& Payload) {
+  return AsRecord(ScriptHost().ZRSecurityDecrypt(Payload));
+}
+
+QString TServerObjectLight::SecurityPlatform() {
+  return host_->ZRPlatform();
 }
 
 bool TServerObjectLight::IsDataConnection(const interp::IHostObject* Connection) const {

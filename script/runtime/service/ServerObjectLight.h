@@ -18,6 +18,7 @@
 #include "script/runtime/service/host/HostServices.h"
 #include "script/services/AccountServices.h"
 #include "script/services/EncodingServices.h"
+#include "script/services/NetServices.h"
 
 namespace zr::runtime {
 
@@ -30,7 +31,8 @@ class TScriptHostHelpers;
 class TServerObjectLight final : public interp::IServiceObject,
                                  public THostServices,
                                  public builtins::IEncodingService,
-                                 public builtins::IAccountServicesSource {
+                                 public builtins::IAccountServicesSource,
+                                 public builtins::ISecurityLayer {
  public:
   // Makes the account and payment services of one object; the payment services register it.
   using TAccountServicesFactory =
@@ -163,6 +165,12 @@ class TServerObjectLight final : public interp::IServiceObject,
   QString EncodeBase64(const QByteArray& Input) override;
   std::optional<QString> NativeAESEncrypt(const QString& Data, const QString& Key) override;
   std::optional<QString> NativeAESDecrypt(const QString& Data, const QString& Key) override;
+
+  // ISecurityLayer
+  interp::TAllResultTypeExtended ZRSecurityEncrypt(const QString& Payload,
+                                                   const QString& PayloadRef) override;
+  interp::TAllResultTypeExtended ZRSecurityDecrypt(const QString& Payload) override;
+  QString SecurityPlatform() override;
 
  private:
   bool OpenOwnConnection();

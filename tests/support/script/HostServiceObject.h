@@ -9,7 +9,7 @@
 
 namespace zr::builtins::test {
 
-class HostServiceObject final : public interp::test::FakeServiceObject, public IHostServices {
+class HostServiceObject : public interp::test::FakeServiceObject, public IHostServices {
  public:
   HostServiceObject() { UseProtocol(textProtocol); }
   bool InTransaction() const override { return transaction != 0; }

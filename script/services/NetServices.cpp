@@ -1,0 +1,22 @@
+// Finds the security layer on the run's service object and the exchange on its protocol object.
+#include "script/services/NetServices.h"
+
+#include "script/interpreter/Errors.h"
+#include "script/interpreter/RuntimeServices.h"
+#include "script/services/RunService.h"
+
+namespace zr::builtins {
+
+ISecurityLayer& SecurityLayerOf(interp::TiCompiler& Compiler) {
+  auto* layer = dynamic_cast<ISecurityLayer*>(&ServiceObjectOf(Compiler));
+  if (!layer) throw interp::EZRException(QStringLiteral("No security layer for this run"));
+  return *layer;
+}
+
+IProtocolExchange& ProtocolExchangeOf(interp::TiCompiler& Compiler) {
+  auto* exchange = dynamic_cast<IProtocolExchange*>(&ServiceObjectOf(Compiler).Protocol());
+  if (!exchange) throw interp::EZRException(QStringLiteral("No protocol exchange for this run"));
+  return *exchange;
+}
+
+}  // namespace zr::builtins
