@@ -3,6 +3,8 @@
 #include "apps/terminal/ScreenRows.h"
 
 #include <QStringView>
+#include <algorithm>
+#include <cstdint>
 
 #include "platform/settings/RegionalSettings.h"
 

@@ -1,4 +1,4 @@
-// The filter passes the event on, so the widget keeps its own handling.
+// A handled click stops at its widget, so nested clickable parts run once.
 #include "apps/terminal/windows/ClickFilter.h"
 
 #include <QEvent>
@@ -15,9 +15,9 @@ class TClickFilter final : public QObject {
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == widget_ && event->type() == QEvent::MouseButtonRelease) {
-      const auto* mouse = static_cast<QMouseEvent*>(event);
-      if (mouse->button() == Qt::LeftButton && widget_->rect().contains(mouse->position().toPoint()))
-        action_();
+      if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
+      action_();
+      return true;  // handled here: the enclosing row must not run it again
     }
     return false;
   }

@@ -8,6 +8,7 @@
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 
 #include "apps/common/RequestTask.h"
 #include "apps/common/windows/PagerBinding.h"
@@ -24,7 +25,6 @@ namespace zr::apps::terminal {
 namespace {
 
 constexpr int kNativeTab = 0;
-constexpr int kGraphicTab = 1;
 constexpr int kInputsHeight = 75;
 constexpr int kMessageFontSize = 24;
 

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <array>
 
 #include "apps/common/RequestTask.h"
 #include "apps/terminal/windows/PhoneUSSD.h"

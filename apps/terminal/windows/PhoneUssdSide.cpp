@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <array>
 
 #include "apps/common/PagerReader.h"
 #include "apps/common/RequestTask.h"

@@ -25,6 +25,7 @@
 #include "tests/apps/AppsSimFixture.h"
 #include "tools/platform-sim/UssdRoutes.h"
 #include "ui_PhoneUSSD.h"
+#include "ui_SearchItem.h"
 #include "ui_SocialBar.h"
 #include "ui_UssdRow.h"
 
