@@ -2,7 +2,6 @@
 // exchange with its reply on the Native or the Graphic tab.
 #include "apps/terminal/windows/PhoneUSSD.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPropertyAnimation>
@@ -65,7 +64,13 @@ bool TPhoneUSSD::Busy() const {
 }
 
 double TPhoneUSSD::ScreenOpacity() const {
-  return screenOpacity_->opacity();
+  return screenCover_->isHidden() ? 1 : 0.1;
+}
+
+void TPhoneUSSD::DimScreen(bool dim) {
+  screenCover_->setGeometry(ui_->VertScrollBoxGUI->rect());
+  screenCover_->setVisible(dim);
+  if (dim) screenCover_->raise();
 }
 
 void TPhoneUSSD::FormCreate() {
@@ -74,9 +79,13 @@ void TPhoneUSSD::FormCreate() {
   auto* dragger = new core::windows::TWindowDragger(this);
   dragger->Attach(this);
   for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
-  screenOpacity_ = new QGraphicsOpacityEffect(ui_->VertScrollBoxGUI);
-  screenOpacity_->setOpacity(1);
-  ui_->VertScrollBoxGUI->setGraphicsEffect(screenOpacity_);
+  // A cover rather than an opacity effect: the rows carry effects of their
+  // own, and Qt cannot paint nested effects.
+  screenCover_ = new QWidget(ui_->VertScrollBoxGUI);
+  screenCover_->setObjectName(QStringLiteral("ScreenCover"));
+  screenCover_->setAttribute(Qt::WA_StyledBackground);
+  screenCover_->setStyleSheet(QStringLiteral("background: rgba(255, 255, 255, 230);"));
+  screenCover_->hide();
   pager_ = new TPagerBinding(
       ui_->ListBoxBlocks, [this](int block) { SearchAction(block); }, this);
   ui_->AniIndicatorAds->setEnabled(false);
@@ -237,7 +246,7 @@ void TPhoneUSSD::StartWith(const QString& code, const QString& hint, qint64 sear
 }
 
 void TPhoneUSSD::ShowBusy(const QString& hint) {
-  screenOpacity_->setOpacity(0.1);
+  DimScreen(true);
   ui_->TextOperationHint->setText(hint);
   ui_->TextOperationHint->setFixedWidth(220 - 16);
   ui_->LayoutLoading->show();
@@ -248,7 +257,7 @@ void TPhoneUSSD::ShowBusy(const QString& hint) {
 
 void TPhoneUSSD::HideBusy() {
   ui_->LayoutLoading->hide();
-  screenOpacity_->setOpacity(1);
+  DimScreen(false);
 }
 
 void TPhoneUSSD::Send(const QString& OperationHint, int UssdOpType, qint64 SearchID) {
@@ -299,7 +308,7 @@ void TPhoneUSSD::ShowReply(int UssdOpType, const QString& replyText) {
 
 void TPhoneUSSD::ProxyReplied(int opType, const TTextReply& reply) {
   ui_->EditUssdString->clear();
-  screenOpacity_->setOpacity(1);
+  DimScreen(false);
   if (!reply.Ok) {
     HideBusy();
     return;

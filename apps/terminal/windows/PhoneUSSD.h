@@ -17,7 +17,6 @@
 
 class QLabel;
 class QLineEdit;
-class QGraphicsOpacityEffect;
 
 namespace Ui {
 class TPhoneUSSD;
@@ -113,6 +112,7 @@ class TPhoneUSSD final : public QDialog {
   void ConnectSideControls();
   void CentreOverlays();
   void ShowBusy(const QString& hint);
+  void DimScreen(bool dim);
   void HideBusy();
   void ProxyReplied(int opType, const TTextReply& reply);
   void ShowPlain(const QString& text, int opType);
@@ -146,7 +146,7 @@ class TPhoneUSSD final : public QDialog {
   std::shared_ptr<http::HttpClient> proxyClient_;
   std::shared_ptr<http::HttpClient> searchClient_;
   std::shared_ptr<http::HttpClient> adsClient_;
-  QGraphicsOpacityEffect* screenOpacity_ = nullptr;
+  QWidget* screenCover_ = nullptr;  // dims the screen during an exchange
   TPagerBinding* pager_ = nullptr;
 
   QString USSDSession_;

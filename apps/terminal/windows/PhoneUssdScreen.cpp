@@ -1,6 +1,5 @@
 // A graphic screen on the Graphic tab: the previous rows released, one row
 // per item, the breadcrumbs, the session parameters and the input panel.
-#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>

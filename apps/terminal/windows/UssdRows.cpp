@@ -108,9 +108,6 @@ void TDataRepeaterUssd::BuildPlainRow(QWidget* Parent) {
   auto* layer = new QWidget(Parent);
   ui_->setupUi(layer);
   layer_ = layer;
-  opacity_ = new QGraphicsOpacityEffect(layer);
-  opacity_->setOpacity(1);
-  layer->setGraphicsEffect(opacity_);
   for (QWidget* part : {static_cast<QWidget*>(ui_->Layer), static_cast<QWidget*>(ui_->TextItem),
                         static_cast<QWidget*>(ui_->LayoutText),
                         static_cast<QWidget*>(ui_->LayerSelection),
@@ -152,7 +149,7 @@ TDataRepeaterUssd::TDataRepeaterUssd(TPhoneUSSD& ParentForm, QWidget* Parent,
     MultiSelect = row.Selection->MultiSelect;
     if (row.Selection->Status == 0) ui_->LayerSelection->hide();
   }
-  opacity_->setOpacity(row.Spacer ? 0 : 1);
+  if (row.Spacer) SetOpacity(0);
   if (row.Picture) {
     ui_->RectangleImage->show();
     layer_->layout()->setContentsMargins(50, part(1), part(2), part(3));
@@ -253,8 +250,17 @@ double TDataRepeaterUssd::Opacity() const {
   return opacity_ ? opacity_->opacity() : 1;
 }
 
+// The effect is made only for rows that need it: most rows never change.
+void TDataRepeaterUssd::SetOpacity(double opacity) {
+  if (!opacity_) {
+    opacity_ = new QGraphicsOpacityEffect(layer_);
+    layer_->setGraphicsEffect(opacity_);
+  }
+  opacity_->setOpacity(opacity);
+}
+
 void TDataRepeaterUssd::OnTimer() {
-  opacity_->setOpacity(opacity_->opacity() != 1 ? 1 : 0.5);
+  SetOpacity(Opacity() != 1 ? 1 : 0.5);
 }
 
 bool TDataRepeaterUssd::InputValues(QStringList& values) const {

@@ -95,6 +95,7 @@ class TDataRepeaterUssd final : public QObject {
  private:
   void BuildPlainRow(QWidget* Parent);
   void ApplyInputKind(const TInputRow& row);
+  void SetOpacity(double opacity);
   void OnTimer();
 
   TPhoneUSSD& form_;
