@@ -22,7 +22,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kItems = 2000;
 const QString kSeparator = QStringLiteral("**1ZREOLZR1**");
 
-// Menu rows with selections, colours, margins and every tenth one blinking.
+// Menu rows with selections and margins; every tenth one a coloured, blinking heading.
 const QString& ScreenReply() {
   static const QString reply = [] {
     QString columns[kColumnCount];
@@ -32,7 +32,7 @@ const QString& ScreenReply() {
       columns[kSelectID] += QStringLiteral("%1:1:0:0`").arg(i + 1);
       columns[kHint] += u'`';
       columns[kInput] += u'`';
-      columns[kColor] += QStringLiteral("-2302756:-1:-16777077`");
+      columns[kColor] += i % 10 == 0 ? QStringLiteral("-2302756:-1:-16777077`") : QStringLiteral("`");
       columns[kBlink] += i % 10 == 0 ? QStringLiteral("1`") : QStringLiteral("0`");
       columns[kHeight] += QStringLiteral("1:1:11:7`");
       columns[kTextAlign] += QStringLiteral("left`");

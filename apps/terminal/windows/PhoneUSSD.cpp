@@ -89,6 +89,7 @@ void TPhoneUSSD::FormCreate() {
   pager_ = new TPagerBinding(
       ui_->ListBoxBlocks, [this](int block) { SearchAction(block); }, this);
   ui_->AniIndicatorAds->setEnabled(false);
+  ui_->ScreenContent->setStyleSheet(DefaultRowStyle());
   ui_->TextUssdResult->clear();
   ui_->TabControlUssd->setCurrentIndex(kNativeTab);
   ui_->RectangleInputs->setFixedHeight(kInputsHeight);

@@ -38,7 +38,9 @@ void TPhoneUSSD::RenderGraphic(const QString& text, int opType) {
   ActionReleaseNavigate();
   DataRepeaterUssdList_.resize(size_t(screen.Count) + 1);
   const TScreenRows built = BuildScreenRows(screen, ActiveSessionParameters);
+  ui_->VertScrollBoxGUI->setUpdatesEnabled(false);
   for (const TScreenRow& row : built.Rows) AddRow(row, built.StoppedAt != row.Index);
+  ui_->VertScrollBoxGUI->setUpdatesEnabled(true);
   NBCount_ = screen.Count;
   if (opType == kOpStart) ui_->LayoutStart->hide();
 }

@@ -31,10 +31,7 @@ void Swallow(F&& action) {
   }
 }
 
-QString LayerStyle(const TDisplayRow& row) {
-  const QColor stroke = row.Stroke.value_or(QColor(0xDC, 0xDC, 0xDC));
-  const QColor fill = row.Fill.value_or(QColor(0xEA, 0xEF, 0xF1));
-  const QColor text = row.TextColor.value_or(QColor(0x2F, 0x4F, 0x4F));
+QString LayerStyle(const QColor& fill, const QColor& stroke, const QColor& text) {
   return QStringLiteral(
              "QFrame#Layer { background: %1; border: 1px solid %2; }"
              " QLabel#TextItem { color: %3; font-weight: bold; }"
@@ -43,12 +40,20 @@ QString LayerStyle(const TDisplayRow& row) {
       .arg(fill.name(QColor::HexArgb), stroke.name(QColor::HexArgb), text.name(QColor::HexArgb));
 }
 
+const QColor kStroke(0xDC, 0xDC, 0xDC);
+const QColor kFill(0xEA, 0xEF, 0xF1);
+const QColor kText(0x2F, 0x4F, 0x4F);
+
 void SetAlign(QWidget* control, Qt::Alignment align) {
   if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->setAlignment(align);
   if (auto* spin = qobject_cast<QAbstractSpinBox*>(control)) spin->setAlignment(align);
 }
 
 }  // namespace
+
+QString DefaultRowStyle() {
+  return LayerStyle(kFill, kStroke, kText);
+}
 
 // --- TDataRepeaterSocial ---
 
@@ -132,7 +137,10 @@ TDataRepeaterUssd::TDataRepeaterUssd(TPhoneUSSD& ParentForm, QWidget* Parent,
   const int defaults[4] = {margins.left(), margins.top(), margins.right(), margins.bottom()};
   const auto part = [&](int i) { return row.Margins[size_t(i)].value_or(defaults[i]); };
   layer_->layout()->setContentsMargins(part(0), part(1), part(2), part(3));
-  layer_->setStyleSheet(LayerStyle(row));
+  // A style sheet per row is costly: only rows with colours of their own get one.
+  if (row.Stroke || row.Fill || row.TextColor)
+    layer_->setStyleSheet(LayerStyle(row.Fill.value_or(kFill), row.Stroke.value_or(kStroke),
+                                     row.TextColor.value_or(kText)));
   if (row.Blink) {
     timer_ = new QTimer(this);
     connect(timer_, &QTimer::timeout, this, &TDataRepeaterUssd::OnTimer);
@@ -162,7 +170,6 @@ TDataRepeaterUssd::TDataRepeaterUssd(TPhoneUSSD& ParentForm, QWidget* Parent,
 TDataRepeaterUssd::TDataRepeaterUssd(TPhoneUSSD& ParentForm, QWidget* Parent, const TInputRow& row)
     : form_(ParentForm) {
   BuildPlainRow(Parent);
-  layer_->setStyleSheet(LayerStyle({}));
   ui_->TextItem->setText(row.Text);
   ui_->LayerSelection->hide();
   ApplyInputKind(row);

@@ -28,6 +28,9 @@ namespace zr::apps::terminal {
 
 class TPhoneUSSD;
 
+// The rows' look, set once on the container the rows live in.
+QString DefaultRowStyle();
+
 // The fans, views, shares and rating of the access point (item "11").
 class TDataRepeaterSocial final : public QObject {
   Q_OBJECT
