@@ -40,9 +40,9 @@ QString LayerStyle(const QColor& fill, const QColor& stroke, const QColor& text)
       .arg(fill.name(QColor::HexArgb), stroke.name(QColor::HexArgb), text.name(QColor::HexArgb));
 }
 
-const QColor kStroke(0xDC, 0xDC, 0xDC);
-const QColor kFill(0xEA, 0xEF, 0xF1);
-const QColor kText(0x2F, 0x4F, 0x4F);
+const QColor kRowStroke(0xDC, 0xDC, 0xDC);
+const QColor kRowFill(0xEA, 0xEF, 0xF1);
+const QColor kRowText(0x2F, 0x4F, 0x4F);
 
 void SetAlign(QWidget* control, Qt::Alignment align) {
   if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->setAlignment(align);
@@ -52,7 +52,7 @@ void SetAlign(QWidget* control, Qt::Alignment align) {
 }  // namespace
 
 QString DefaultRowStyle() {
-  return LayerStyle(kFill, kStroke, kText);
+  return LayerStyle(kRowFill, kRowStroke, kRowText);
 }
 
 // --- TDataRepeaterSocial ---
@@ -139,8 +139,8 @@ TDataRepeaterUssd::TDataRepeaterUssd(TPhoneUSSD& ParentForm, QWidget* Parent,
   layer_->layout()->setContentsMargins(part(0), part(1), part(2), part(3));
   // A style sheet per row is costly: only rows with colours of their own get one.
   if (row.Stroke || row.Fill || row.TextColor)
-    layer_->setStyleSheet(LayerStyle(row.Fill.value_or(kFill), row.Stroke.value_or(kStroke),
-                                     row.TextColor.value_or(kText)));
+    layer_->setStyleSheet(LayerStyle(row.Fill.value_or(kRowFill), row.Stroke.value_or(kRowStroke),
+                                     row.TextColor.value_or(kRowText)));
   if (row.Blink) {
     timer_ = new QTimer(this);
     connect(timer_, &QTimer::timeout, this, &TDataRepeaterUssd::OnTimer);
