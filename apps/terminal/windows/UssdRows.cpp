@@ -119,12 +119,6 @@ void TDataRepeaterUssd::BuildPlainRow(QWidget* Parent) {
                         static_cast<QWidget*>(ui_->TextSelection)})
     OnClick(part, [this] { Click(); });
   OnClick(ui_->RectangleImage, [this] { ImageClick(); });
-  for (QWidget* input : {static_cast<QWidget*>(ui_->TextEdit),
-                         static_cast<QWidget*>(ui_->ComboBoxText),
-                         static_cast<QWidget*>(ui_->TimeEditText),
-                         static_cast<QWidget*>(ui_->DateEditText)})
-    input->setFixedWidth(kHalfWindow);
-  connect(ui_->TextEdit, &QLineEdit::returnPressed, this, [this] { form_.SubmitInputs(); });
 }
 
 TDataRepeaterUssd::TDataRepeaterUssd(TPhoneUSSD& ParentForm, QWidget* Parent,
@@ -173,21 +167,21 @@ TDataRepeaterUssd::TDataRepeaterUssd(TPhoneUSSD& ParentForm, QWidget* Parent, co
   ui_->TextItem->setText(row.Text);
   ui_->LayerSelection->hide();
   ApplyInputKind(row);
-  if (row.EditColor && !ui_->TextEdit->isHidden())
-    ui_->TextEdit->setStyleSheet(
-        QStringLiteral("color: %1;").arg(row.EditColor->name(QColor::HexArgb)));
+  if (row.EditColor && TextEdit)
+    TextEdit->setStyleSheet(QStringLiteral("color: %1;").arg(row.EditColor->name(QColor::HexArgb)));
   if (row.TextColor)
     ui_->TextItem->setStyleSheet(
         QStringLiteral("color: %1;").arg(row.TextColor->name(QColor::HexArgb)));
   InputType = true;
   Status = row.Status;
-  ui_->TextEdit->setEchoMode(row.Password ? QLineEdit::Password : QLineEdit::Normal);
-  if (row.Kind == TInputKind::Edit) ui_->TextEdit->setText(row.Preset);
-  if (row.MaxLength > 0) ui_->TextEdit->setMaxLength(row.MaxLength);
-  for (QWidget* control : {static_cast<QWidget*>(ui_->TextEdit),
-                           static_cast<QWidget*>(ui_->DateEditText),
-                           static_cast<QWidget*>(ui_->TimeEditText)})
-    SetAlign(control, row.Align | Qt::AlignVCenter);
+  if (TextEdit) {
+    TextEdit->setEchoMode(row.Password ? QLineEdit::Password : QLineEdit::Normal);
+    TextEdit->setText(row.Preset);
+    if (row.MaxLength > 0) TextEdit->setMaxLength(row.MaxLength);
+  }
+  for (QWidget* control : {static_cast<QWidget*>(TextEdit), static_cast<QWidget*>(DateEditText),
+                           static_cast<QWidget*>(TimeEditText)})
+    if (control) SetAlign(control, row.Align | Qt::AlignVCenter);
   if (Status == 0) layer_->hide();
 }
 
@@ -195,28 +189,30 @@ void TDataRepeaterUssd::ApplyInputKind(const TInputRow& row) {
   QWidget* shown = nullptr;
   switch (row.Kind) {
     case TInputKind::Edit:
-      ui_->TextEdit->setPlaceholderText(row.Text);
-      ui_->TextEdit->setReadOnly(row.ReadOnly);
-      shown = ui_->TextEdit;
+      shown = TextEdit = new QLineEdit(ui_->Layer);
+      TextEdit->setPlaceholderText(row.Text);
+      TextEdit->setReadOnly(row.ReadOnly);
+      connect(TextEdit, &QLineEdit::returnPressed, this, [this] { form_.SubmitInputs(); });
       break;
     case TInputKind::Choice:
-      ui_->ComboBoxText->addItems(row.Choices);
-      ui_->ComboBoxText->setCurrentIndex(row.ChoiceIndex);
-      shown = ui_->ComboBoxText;
+      shown = ComboBoxText = new QComboBox(ui_->Layer);
+      ComboBoxText->addItems(row.Choices);
+      ComboBoxText->setCurrentIndex(row.ChoiceIndex);
       break;
     case TInputKind::Date:
-      ui_->DateEditText->setDate(QDate::currentDate());
-      ui_->DateEditText->setReadOnly(row.ReadOnly);
-      shown = ui_->DateEditText;
+      shown = DateEditText = new QDateEdit(QDate::currentDate(), ui_->Layer);
+      DateEditText->setCalendarPopup(true);
+      DateEditText->setReadOnly(row.ReadOnly);
       break;
     case TInputKind::Time:
-      if (row.PresetTime) ui_->TimeEditText->setTime(*row.PresetTime);
-      ui_->TimeEditText->setReadOnly(row.ReadOnly);
-      shown = ui_->TimeEditText;
+      shown = TimeEditText = new QTimeEdit(ui_->Layer);
+      if (row.PresetTime) TimeEditText->setTime(*row.PresetTime);
+      TimeEditText->setReadOnly(row.ReadOnly);
       break;
   }
-  shown->show();
+  shown->setFixedWidth(kHalfWindow);
   shown->setEnabled(!row.Disabled);
+  ui_->Layer->layout()->addWidget(shown);
 }
 
 TDataRepeaterUssd::TDataRepeaterUssd(TPhoneUSSD& ParentForm, QWidget* Parent,
@@ -272,16 +268,17 @@ void TDataRepeaterUssd::OnTimer() {
 
 bool TDataRepeaterUssd::InputValues(QStringList& values) const {
   if (!ui_ || layer_->isHidden()) return true;
-  const auto take = [&](QWidget* control, const QString& value) {
-    if (control->isHidden()) return true;
-    if (value.isEmpty()) return false;
-    values << value;
+  const auto take = [&](QWidget* control, const auto& value) {
+    if (!control || control->isHidden()) return true;
+    const QString text = value();
+    if (text.isEmpty()) return false;
+    values << text;
     return true;
   };
-  return take(ui_->TextEdit, ui_->TextEdit->text()) &&
-         take(ui_->ComboBoxText, ui_->ComboBoxText->currentText()) &&
-         take(ui_->DateEditText, ui_->DateEditText->text()) &&
-         take(ui_->TimeEditText, ui_->TimeEditText->text());
+  return take(TextEdit, [this] { return TextEdit->text(); }) &&
+         take(ComboBoxText, [this] { return ComboBoxText->currentText(); }) &&
+         take(DateEditText, [this] { return DateEditText->text(); }) &&
+         take(TimeEditText, [this] { return TimeEditText->text(); });
 }
 
 void TDataRepeaterUssd::ShowActivity(const neighbours::TActivityColumns& columns,

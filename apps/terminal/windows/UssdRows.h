@@ -14,7 +14,11 @@
 #include "apps/terminal/SideReaders.h"
 #include "apps/terminal/TerminalRequests.h"
 
+class QComboBox;
+class QDateEdit;
 class QGraphicsOpacityEffect;
+class QLineEdit;
+class QTimeEdit;
 class QWidget;
 
 namespace Ui {
@@ -94,6 +98,11 @@ class TDataRepeaterUssd final : public QObject {
   int Session = 0;
   int MultiSelect = 0;
   QString SelectionCode;
+  // An input row's control: only the one its kind asks for is made.
+  QLineEdit* TextEdit = nullptr;
+  QComboBox* ComboBoxText = nullptr;
+  QTimeEdit* TimeEditText = nullptr;
+  QDateEdit* DateEditText = nullptr;
 
  private:
   void BuildPlainRow(QWidget* Parent);

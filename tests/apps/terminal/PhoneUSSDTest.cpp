@@ -266,7 +266,7 @@ TEST_F(PhoneUSSDTest, InputsBreadcrumbsAndSession) {
   EXPECT_EQ(crumbs[0]->LinkAdress, "*zr*5*1#");
   EXPECT_EQ(crumbs[1]->LinkAdress, "*zr*5*1*2#");
   EXPECT_FALSE(ui().LayoutNavigate->isHidden());
-  QLineEdit* pin = Row(2)->Form()->TextEdit;
+  QLineEdit* pin = Row(2)->TextEdit;
   EXPECT_EQ(pin->echoMode(), QLineEdit::Password);
   EXPECT_EQ(pin->maxLength(), 4);
   EXPECT_EQ(pin->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
