@@ -1,35 +1,57 @@
-// The applications subsystem's entries.
+// The terminal lives until the entries end: it is made once and reused.
 #include "apps/windows/AppsWindows.h"
 
+#include <QLineEdit>
+
 #include "apps/codes/windows/UssdListCodes.h"
+#include "apps/terminal/windows/PhoneUSSD.h"
 
 namespace zr::apps {
 
-TAppsWindows::TAppsWindows(std::shared_ptr<core::neighbours::IAppsWindows> standIns)
-    : standIns_(std::move(standIns)) {}
+TAppsWindows::TAppsWindows(std::shared_ptr<core::neighbours::IAppsWindows> fallback)
+    : fallback_(std::move(fallback)) {}
+
+TAppsWindows::~TAppsWindows() {
+  delete phoneUSSD_.data();
+}
 
 bool TAppsWindows::UssdFolderFormOpen(qint64 AppID) {
-  return standIns_ && standIns_->UssdFolderFormOpen(AppID);
+  return fallback_ && fallback_->UssdFolderFormOpen(AppID);
 }
 
 void TAppsWindows::ShowUssdFolders(int DisplayType) {
-  if (standIns_) standIns_->ShowUssdFolders(DisplayType);
+  if (fallback_) fallback_->ShowUssdFolders(DisplayType);
 }
 
 bool TAppsWindows::UssdListOpen(int DisplayType, qint64 AppID) {
-  return standIns_ && standIns_->UssdListOpen(DisplayType, AppID);
+  return fallback_ && fallback_->UssdListOpen(DisplayType, AppID);
 }
 
 void TAppsWindows::ShowUssdListCodes() {
   apps::ShowUssdListCodes();
 }
 
-void TAppsWindows::ShowPhoneUSSD(const QString& EditStartCode) {
-  if (standIns_) standIns_->ShowPhoneUSSD(EditStartCode);
+void TAppsWindows::ShowSMSSettings() {
+  if (fallback_) fallback_->ShowSMSSettings();
 }
 
-void TAppsWindows::ShowSMSSettings() {
-  if (standIns_) standIns_->ShowSMSSettings();
+terminal::TPhoneUSSD* TAppsWindows::PhoneUSSD() const {
+  return phoneUSSD_;
+}
+
+terminal::TPhoneUSSD& TAppsWindows::MakePhoneUSSD() {
+  if (!phoneUSSD_) phoneUSSD_ = new terminal::TPhoneUSSD();
+  return *phoneUSSD_;
+}
+
+void TAppsWindows::ShowPhoneUSSD(const QString& EditStartCode) {
+  terminal::TPhoneUSSD& window = MakePhoneUSSD();
+  window.EditStartCode()->setText(EditStartCode);
+  window.exec();
+}
+
+void TAppsWindows::SetActiveSessionUserID(qint64 UserID) {
+  if (phoneUSSD_) phoneUSSD_->ActiveSessionParameters.UserID = UserID;
 }
 
 }  // namespace zr::apps

@@ -8,6 +8,10 @@
 #include <QString>
 #include <memory>
 
+namespace zr::http {
+class CookieJar;
+}  // namespace zr::http
+
 namespace zr::http::curl {
 
 struct Cleanup {
@@ -41,6 +45,9 @@ void SetTrustAnchors(CURL* handle, const QByteArray& caFile);
 
 // Trusts the authorities of CaFile besides the system's; nothing for an empty name.
 void TrustExtraCa(CURL* handle, const QString& CaFile);
+
+// Shares an HttpClient's cookies with the transfer; nothing without a jar.
+void AttachCookies(CURL* handle, const CookieJar* jar);
 
 struct Outcome {
   bool Ok = false;  // a complete 2xx answer arrived

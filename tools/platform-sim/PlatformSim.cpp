@@ -146,6 +146,8 @@ void PlatformSim::State::Dispatch(const httplib::Request& req, httplib::Response
       break;
   }
   res.status = reply.status;
+  for (const auto& [name, value] : reply.headers)
+    res.set_header(name.toStdString(), value.toStdString());
   res.set_content(reply.body.toStdString(), reply.contentType.toStdString());
 }
 

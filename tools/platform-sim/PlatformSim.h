@@ -37,6 +37,7 @@ struct RouteReply {
   int status = 200;
   QByteArray body;
   QByteArray contentType = "text/plain; charset=utf-8";
+  std::vector<std::pair<QByteArray, QByteArray>> headers;  // sent besides the content type
 };
 
 // An endpoint: answers a request and fills in what the request log shows.

@@ -3,6 +3,9 @@
 #include "tools/window-shots/WindowTable.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -15,7 +18,9 @@
 #include "apps/common/windows/PagedGrid.h"
 #include "apps/menu/windows/InquiryMenuTab.h"
 #include "apps/record/AccessPointRequests.h"
+#include "apps/terminal/windows/PhoneUSSD.h"
 #include "core/login/Login.h"
+#include "ui_PhoneUSSD.h"
 #include "votes/items/windows/VoteItemsTab.h"
 
 namespace zr::shots {
@@ -114,6 +119,32 @@ std::vector<TShotWindow> ServiceWindows() {
   };
 }
 
+// The terminal simulator, shown, then driven as a user would; its answers
+// (and a moment for the activity and pictures) count as its loads.
+std::unique_ptr<QWidget> Terminal(std::function<void(apps::terminal::TPhoneUSSD&)> act,
+                                  std::function<void()> loaded) {
+  auto window = std::make_unique<apps::terminal::TPhoneUSSD>();
+  apps::terminal::TPhoneUSSD* raw = window.get();
+  QTimer::singleShot(0, raw, [raw, act = std::move(act), loaded = std::move(loaded)] {
+    raw->Ads();
+    act(*raw);
+    auto* poll = new QTimer(raw);
+    QObject::connect(poll, &QTimer::timeout, raw, [raw, poll, loaded] {
+      if (raw->Busy()) return;
+      poll->stop();
+      QTimer::singleShot(1500, raw, loaded);
+    });
+    poll->start(50);
+  });
+  return window;
+}
+
+void Dial(apps::terminal::TPhoneUSSD& window, const QString& code, int tab) {
+  window.Form().TabControlUssd->setCurrentIndex(tab);
+  window.EditStartCode()->setText(code);
+  window.Form().BStart->click();
+}
+
 }  // namespace
 
 const std::vector<TShotWindow>& ShotWindows() {
@@ -128,6 +159,26 @@ const std::vector<TShotWindow>& ShotWindows() {
        [](std::function<void()> loaded) {
          return HostedTab<votes::TVoteItemsTab>(QStringLiteral("Vote Form - Items"), kDemoVote,
                                                 apps::TServiceType::Vote, std::move(loaded));
+       }},
+      // The USSD terminal simulator.
+      {QStringLiteral("terminal-menu"),
+       [](std::function<void()> loaded) {
+         return Terminal([](auto& window) { Dial(window, QStringLiteral("*801#"), 0); },
+                         std::move(loaded));
+       }},
+      {QStringLiteral("terminal-survey"),
+       [](std::function<void()> loaded) {
+         return Terminal([](auto& window) { Dial(window, QStringLiteral("*802#"), 1); },
+                         std::move(loaded));
+       }},
+      {QStringLiteral("terminal-search"),
+       [](std::function<void()> loaded) {
+         return Terminal(
+             [](auto& window) {
+               window.Form().TabControlUssd->setCurrentIndex(1);
+               window.Form().EditSearch->setText(QStringLiteral("shop"));
+             },
+             std::move(loaded));
        }},
   };
   static const std::vector<TShotWindow> all = [] {
