@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "app/ZRApplication.h"
+#include "apps/neighbours/windows/PhotoStandIns.h"
+#include "apps/windows/AppsWindows.h"
 #include "core/home/windows/AboutZR.h"
 #include "core/home/windows/HomeStartup.h"
 #include "core/images/ImageService.h"
@@ -144,10 +146,16 @@ int main(int argc, char** argv) {
   zr::core::startup::TStartup startup(windows, shell, std::move(options));
   zr::core::TSessionNotices sessionNotices(zr::core::Login(), SessionNoticeTargets(startup));
   // Until each neighbouring subsystem registers its windows.
-  zr::core::neighbours::TScopedNeighbours neighbours(
+  zr::core::neighbours::TNeighbourWindows standIns =
       zr::core::neighbours::NeighbourStandIns([&startup] {
         return qobject_cast<QWidget*>(
             startup.Window(zr::core::startup::TWindowId::CommandsManager));
-      }));
-  return startup.Run();
+      });
+  standIns.Apps = std::make_shared<zr::apps::TAppsWindows>(standIns.Apps);
+  zr::core::neighbours::TScopedNeighbours neighbours(std::move(standIns));
+  zr::apps::neighbours::SetPhotoWindows(std::make_shared<zr::apps::neighbours::TPhotoStandIns>());
+  const int code = startup.Run();
+  // Their windows go before the application object.
+  zr::apps::neighbours::SetPhotoWindows({});
+  return code;
 }

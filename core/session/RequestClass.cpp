@@ -36,6 +36,12 @@ const QSet<QString>& secretWords() {
   return words;
 }
 
+// Commands carrying a code that no word of their name tells of.
+const QSet<QString>& secretCommands() {
+  static const QSet<QString> commands = {"ACCOUNT_APP_ACTIVATION_DO"};
+  return commands;
+}
+
 QStringList wordsOf(const QString& command) {
   return command.toUpper().split('_', Qt::SkipEmptyParts);
 }
@@ -52,6 +58,7 @@ bool IsReplayableCommand(const QString& command) {
 }
 
 bool CarriesSecret(const QString& command) {
+  if (secretCommands().contains(command.toUpper())) return true;
   for (const QString& w : wordsOf(command))
     if (secretWords().contains(w)) return true;
   return false;
