@@ -28,7 +28,7 @@ using CommandTable = QHash<QString, std::vector<CommandRule>>;
 inline const QStringList kDataSections{QStringLiteral("commands"), QStringLiteral("qr"),
                                        QStringLiteral("pictures"), QStringLiteral("pages"),
                                        QStringLiteral("business"), QStringLiteral("scripts"),
-                                       QStringLiteral("bulk")};
+                                       QStringLiteral("bulk"), QStringLiteral("uploads")};
 
 // The data file's top object: a parse error names its line and column, and
 // anything but known object sections is refused with its name.
