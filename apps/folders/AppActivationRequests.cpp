@@ -67,6 +67,7 @@ TAppVersionInfo ReadAppVersion(const core::Reply& reply) {
   QStringList parts;
   core::GetIDListDyn(reply.Text(1), parts, u".", true, false, false);
   for (const QString& part : parts) {
+    if (part.isEmpty()) continue;
     const auto n = core::SlotToInt(part);
     if (!n || *n < 0 || int(info.Parts.size()) == kVersionParts) break;
     info.Parts.push_back(*n);
