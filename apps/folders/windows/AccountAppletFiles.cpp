@@ -123,10 +123,10 @@ void TAccountAppletFiles::AddRow(const TAppletFileRow& file) {
   connect(row, &TAppletFileRowWidget::pictureClicked, this, [this, row] { ReplaceFile(row); });
   connect(row, &TAppletFileRowWidget::descriptionClicked, this,
           [this, row] { EditDescription(row); });
-  connect(row->Ui().BEdit, &QPushButton::clicked, this, [this, row] { EditDescription(row); });
-  connect(row->Ui().BRemove, &QPushButton::clicked, this, [this, row] { RemoveFile(row); });
+  connect(row->Form().BEdit, &QPushButton::clicked, this, [this, row] { EditDescription(row); });
+  connect(row->Form().BRemove, &QPushButton::clicked, this, [this, row] { RemoveFile(row); });
   if (IsPictureExtension(file.Extension) && hooks_.Picture)
-    hooks_.Picture(row->Ui().ProdImage,
+    hooks_.Picture(row->Form().ProdImage,
                    AppletFilePictureUrl(ImageHostBaseUrl(), file.AppID, file.FileName));
 }
 
@@ -169,7 +169,7 @@ void TAccountAppletFiles::EditDescription(TAppletFileRowWidget* row) {
   if (row->File.NEng == 0 || !photos) return;
   neighbours::TZRImageDescription description;
   description.ImageID = row->File.NEng;
-  description.Description = row->Ui().DescriptionText->text();
+  description.Description = row->Form().DescriptionText->text();
   const QPointer<TAppletFileRowWidget> guard(row);
   const neighbours::TZRImageDescription saved = photos->UpdatePhotDescription(description);
   if (guard && saved.Saved) guard->SetDescription(saved.Description, saved.Description);
@@ -178,8 +178,8 @@ void TAccountAppletFiles::EditDescription(TAppletFileRowWidget* row) {
 void TAccountAppletFiles::RemoveFile(TAppletFileRowWidget* row) {
   if (row->File.NEng == 0) return;
   if (!AskConfirmation(QStringLiteral("Do you confirm the remove of this gallery image?"))) return;
-  row->Ui().Pending->show();
-  row->Ui().BRemove->hide();
+  row->Form().Pending->show();
+  row->Form().BRemove->hide();
   row->hide();
   const QPointer<TAppletFileRowWidget> guard(row);
   StartRequestTask(
@@ -193,8 +193,8 @@ void TAccountAppletFiles::RemoveFile(TAppletFileRowWidget* row) {
       // Shown again unless the platform removed it (the step above).
       [guard](TAccountAppletFiles&) {
         if (!guard) return;
-        guard->Ui().Pending->hide();
-        guard->Ui().BRemove->show();
+        guard->Form().Pending->hide();
+        guard->Form().BRemove->show();
         guard->show();
       });
 }

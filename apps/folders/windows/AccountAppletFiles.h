@@ -32,7 +32,7 @@ class TAppletFileRowWidget final : public QFrame {
   ~TAppletFileRowWidget() override;
 
   TAppletFileRow File;
-  Ui::TAppletFileRow& Ui() { return *ui_; }
+  Ui::TAppletFileRow& Form() { return *ui_; }
   void SetDescription(const QString& description, const QString& text);
 
  signals:

@@ -135,14 +135,14 @@ void TAccountFilesMultiUpload::AddOne(const QString& path) {
   }
   const int index = model_.Size() - 1;
   auto* row = new TFilesUploadRowWidget(ui_->RowsHost);
-  row->Ui().MemoDescription->setPlainText(header_.GalleryDescription);
+  row->Form().MemoDescription->setPlainText(header_.GalleryDescription);
   auto* layout = static_cast<QBoxLayout*>(ui_->RowsHost->layout());
   layout->insertWidget(layout->count() - 1, row);
   rows_.push_back(row);
   aborts_.push_back(std::make_shared<std::atomic<bool>>(false));
-  connect(row->Ui().BPausePlay, &QPushButton::clicked, this, [this, index] { Reload(index); });
-  connect(row->Ui().BCancel, &QPushButton::clicked, this, [this, index] { Cancel(index); });
-  connect(row->Ui().CheckBoxHD, &QCheckBox::toggled, this, [this, index] { ChangeHd(index); });
+  connect(row->Form().BPausePlay, &QPushButton::clicked, this, [this, index] { Reload(index); });
+  connect(row->Form().BCancel, &QPushButton::clicked, this, [this, index] { Cancel(index); });
+  connect(row->Form().CheckBoxHD, &QCheckBox::toggled, this, [this, index] { ChangeHd(index); });
   if (height() < kMaxGrowHeight && index > 0) {
     const int grow = row->sizeHint().height();
     resize(width(), height() + grow);
@@ -157,9 +157,9 @@ void TAccountFilesMultiUpload::Schedule() {
 
 void TAccountFilesMultiUpload::StartRow(int row) {
   TFilesUploadRowWidget* widget = rows_[size_t(row)];
-  widget->Ui().ProgressBar->setValue(0);
-  widget->Ui().ImageUploadEnd->hide();
-  widget->Ui().BPausePlay->hide();
+  widget->Form().ProgressBar->setValue(0);
+  widget->Form().ImageUploadEnd->hide();
+  widget->Form().BPausePlay->hide();
   if (core::Login().ImageUploadLine != 2) return;
   aborts_[size_t(row)] = std::make_shared<std::atomic<bool>>(false);
   TFileTransfer transfer;
@@ -172,7 +172,7 @@ void TAccountFilesMultiUpload::StartRow(int row) {
       this, transfer,
       [this, row, generation](int percent) {
         if (generation != generation_) return;
-        rows_[size_t(row)]->Ui().ProgressBar->setValue(percent);
+        rows_[size_t(row)]->Form().ProgressBar->setValue(percent);
       },
       [this, row, generation](bool arrived) {
         if (generation == generation_) TransferEnded(row, arrived);
@@ -184,15 +184,15 @@ void TAccountFilesMultiUpload::TransferEnded(int row, bool arrived) {
   TFilesUploadRowWidget* widget = rows_[size_t(row)];
   if (model_.TakeHdRestart(row)) {
     core::ZRCreateThumbImagesUpdate(model_.Row(row).Path, model_.Row(row).Path,
-                                    widget->Ui().CheckBoxHD->isChecked());
+                                    widget->Form().CheckBoxHD->isChecked());
     model_.Restart(row);
     StartRow(row);
     return;
   }
-  QLabel* end = widget->Ui().ImageUploadEnd;
+  QLabel* end = widget->Form().ImageUploadEnd;
   if (arrived) {
     model_.Arrived(row);
-    widget->Ui().ProgressBar->setValue(100);
+    widget->Form().ProgressBar->setValue(100);
     end->setText(QStringLiteral("OK"));
     end->setProperty("Picture", QStringLiteral("ImageOk"));
     end->show();
@@ -204,7 +204,7 @@ void TAccountFilesMultiUpload::TransferEnded(int row, bool arrived) {
   end->setText(QStringLiteral("Failed"));
   end->setProperty("Picture", QStringLiteral("ImageNO"));
   end->show();
-  widget->Ui().BPausePlay->show();
+  widget->Form().BPausePlay->show();
 }
 
 void TAccountFilesMultiUpload::Reload(int row) {
@@ -226,7 +226,7 @@ void TAccountFilesMultiUpload::ChangeHd(int row) {
     return;
   }
   core::ZRCreateThumbImagesUpdate(model_.Row(row).Path, model_.Row(row).Path,
-                                  rows_[size_t(row)]->Ui().CheckBoxHD->isChecked());
+                                  rows_[size_t(row)]->Form().CheckBoxHD->isChecked());
   model_.Restart(row);
   StartRow(row);
 }

@@ -28,7 +28,7 @@ class TFilesUploadRowWidget final : public QFrame {
  public:
   explicit TFilesUploadRowWidget(QWidget* parent = nullptr);
   ~TFilesUploadRowWidget() override;
-  Ui::TFilesUploadRow& Ui() { return *ui_; }
+  Ui::TFilesUploadRow& Form() { return *ui_; }
 
  private:
   std::unique_ptr<Ui::TFilesUploadRow> ui_;

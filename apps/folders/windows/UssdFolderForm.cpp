@@ -30,6 +30,9 @@ TUssdFolderForm::TUssdFolderForm(TUssdFolderFormOpeners openers,
   ui_->setupUi(this);
   setFixedSize(675, 743);
   ui_->TabControl->setCurrentIndex(0);
+  // The activations pager as designed: 7 pages, step 1.
+  ui_->ListBoxBlocks->SetNBPage(7);
+  ui_->ListBoxBlocks->SetPas(1);
   ConnectButtons();
 }
 

@@ -26,6 +26,7 @@ namespace {
 using AppActivationTest = AppsFoldersTest;
 
 TEST_F(AppActivationTest, PriceThenActivationWithTheCodeKeptOffDisk) {
+  core::Login().InstallSessionCaches();
   TAppActivation dialog;
   EXPECT_FALSE(dialog.Open(0));
   EXPECT_TRUE(Child<QLineEdit>(&dialog, "EditCode")->placeholderText().endsWith("(default 95273)"));
@@ -114,7 +115,7 @@ TEST_F(AppletFilesTest, FirstPageThenRefreshRebuildsThePager) {
   Settle();
   ASSERT_EQ(urls.size(), 2);  // report.PDF gets no picture
   EXPECT_TRUE(urls[0].endsWith("/zandorel/Pictures/ZRApplets/Applet_901/External/photo.JPG"));
-  EXPECT_TRUE(gallery.Rows()[0]->Ui().DescriptionText->text().contains("2048 octeds"));
+  EXPECT_TRUE(gallery.Rows()[0]->Form().DescriptionText->text().contains("2048 octeds"));
   QStringList pages(22, QString());
   pages[0] = "1";
   pages[1] = "3";
@@ -138,7 +139,7 @@ TEST_F(AppletFilesTest, FailedRemoveShowsTheRowAgainAndDescriptionsNameTheRecord
   photos->descriptionAnswer = "New text";
   gallery.EditDescription(gallery.Rows()[1]);
   EXPECT_TRUE(photos->calls.last().startsWith("UpdatePhotDescription 7002 Our logo"));
-  EXPECT_EQ(gallery.Rows()[1]->Ui().DescriptionText->text(), "New text");
+  EXPECT_EQ(gallery.Rows()[1]->Form().DescriptionText->text(), "New text");
   Sim().SetReply("ACCOUNT_GALLERY_REMOVE_ITEM", {"NO", "Locked."});
   Dialogs().QueueSelectAction(true);
   TAppletFileRowWidget* row = gallery.Rows()[0];
@@ -168,7 +169,7 @@ class UploaderTest : public AppsFoldersTest {
 };
 
 TEST_F(UploaderTest, FiveFilesThreeAtATimeThenTheAlert) {
-  uploads->delayMs = 400;
+  uploads->delayMs = 1000;  // long enough that the first three overlap
   QStringList files;
   for (int i = 0; i < 5; ++i) files << File(QStringLiteral("f%1.png").arg(i), 100 + i);
   Start(files, 77);
@@ -211,12 +212,12 @@ TEST_F(UploaderTest, AFailedUploadOffersReload) {
            uploader.Model().Row(0).State == TUploadState::Failed;
   }));
   Settle();
-  EXPECT_FALSE(uploader.RowWidget(0)->Ui().BPausePlay->isHidden());
-  EXPECT_EQ(uploader.RowWidget(0)->Ui().ImageUploadEnd->property("Picture").toString(), "ImageNO");
+  EXPECT_FALSE(uploader.RowWidget(0)->Form().BPausePlay->isHidden());
+  EXPECT_EQ(uploader.RowWidget(0)->Form().ImageUploadEnd->property("Picture").toString(), "ImageNO");
   uploader.Complete();
   EXPECT_EQ(Messages().last(), "Photo Upload not completed. | Alert");
   uploads->status = 200;
-  uploader.RowWidget(0)->Ui().BPausePlay->click();
+  uploader.RowWidget(0)->Form().BPausePlay->click();
   ASSERT_TRUE(test::WaitUntil([&] { return uploader.CounterText() == "1 / 1"; }));
 }
 
