@@ -2,6 +2,7 @@
 #include "apps/upload/AppletFilesUpload.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 #include "core/services/TextHelpers.h"
 #include "core/wire/Separators.h"
@@ -46,7 +47,7 @@ std::vector<int> TAppletFilesUpload::NextToStart() {
 
 void TAppletFilesUpload::SetProgress(int row, qint64 sent, qint64 total) {
   if (!Valid(row) || total <= 0) return;
-  rows_[size_t(row)].Percent = int(qBound<qint64>(0, sent * 100 / total, 100));
+  rows_[size_t(row)].Percent = int(std::clamp<qint64>(sent * 100 / total, 0, 100));
 }
 
 void TAppletFilesUpload::Arrived(int row) {

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QThreadPool>
+#include <algorithm>
 
 #include "core/login/Login.h"
 #include "platform/http/MultipartPost.h"
@@ -40,7 +41,7 @@ void StartFileTransfer(QObject* owner, const TFileTransfer& transfer,
     int last = -1;
     request.Progress = [&last, guard, Progress](qint64 sent, qint64 total) {
       if (total <= 0) return;
-      const int percent = int(qBound<qint64>(0, sent * 100 / total, 100));
+      const int percent = int(std::clamp<qint64>(sent * 100 / total, 0, 100));
       if (percent == last) return;
       last = percent;
       Post(guard, [Progress, percent] { Progress(percent); });
