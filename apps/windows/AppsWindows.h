@@ -1,5 +1,6 @@
 // Subsystem 9's window entries for the client core: the windows built so far
-// open here, the others through the stand-ins until they land.
+// open here, each made on first use and kept; the others go through the
+// stand-ins until they land.
 #pragma once
 
 #include <QPointer>
@@ -12,6 +13,12 @@ class TPhoneUSSD;
 }
 
 namespace zr::apps {
+
+class TUssdFolders;
+class TUssdFolderForm;
+class TAppActivation;
+class TAppVersion;
+class TAccountAppletFiles;
 
 class TAppsWindows final : public core::neighbours::IAppsWindows,
                            public core::neighbours::IUssdTerminalSession {
@@ -36,9 +43,21 @@ class TAppsWindows final : public core::neighbours::IAppsWindows,
   terminal::TPhoneUSSD* PhoneUSSD() const;
   terminal::TPhoneUSSD& MakePhoneUSSD();
 
+  // The applications' windows, made on first use.
+  TUssdFolders& UssdFolders();
+  TUssdFolderForm& UssdFolderForm();
+  TAppActivation& AppActivation();
+  TAppVersion& AppVersion();
+  TAccountAppletFiles& AccountAppletFiles();
+
  private:
   std::shared_ptr<core::neighbours::IAppsWindows> fallback_;
   QPointer<terminal::TPhoneUSSD> phoneUSSD_;
+  std::unique_ptr<TUssdFolders> folders_;
+  std::unique_ptr<TUssdFolderForm> folderForm_;
+  std::unique_ptr<TAppActivation> activation_;
+  std::unique_ptr<TAppVersion> version_;
+  std::unique_ptr<TAccountAppletFiles> appletFiles_;
 };
 
 }  // namespace zr::apps

@@ -73,6 +73,10 @@ QString TQtDialogProvider::OpenFileName() {
   return OnMainThread([] { return QFileDialog::getOpenFileName(nullptr, QStringLiteral("Open")); });
 }
 
+QStringList TQtDialogProvider::OpenFileNames(const QString& title) {
+  return OnMainThread([&title] { return QFileDialog::getOpenFileNames(nullptr, title); });
+}
+
 void TQtDialogProvider::ShowPlainMessage(const QString& text) {
   OnMainThread([&] {
     QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);

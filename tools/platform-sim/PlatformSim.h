@@ -26,9 +26,18 @@ struct RecordedRequest {
   std::vector<std::pair<QString, QString>> headers;
 };
 
+// One part of a multipart/form-data body, in the body's order.
+struct RoutePart {
+  QString name;
+  QString fileName;
+  QString contentType;
+  QByteArray data;
+};
+
 struct RouteRequest {
   QString path;
-  QByteArray body;
+  QByteArray body;  // empty for a multipart body: see parts
+  std::vector<RoutePart> parts;
   QHash<QString, QString> query;
   std::vector<std::pair<QString, QString>> headers;
 };

@@ -10,6 +10,7 @@
 #include "tools/platform-sim/PlatformSim.h"
 #include "tools/platform-sim/QrScriptRoute.h"
 #include "tools/platform-sim/ScriptServerRoute.h"
+#include "tools/platform-sim/UploadsRoute.h"
 #include "tools/platform-sim/UssdRoutes.h"
 
 int main(int argc, char** argv) {
@@ -78,7 +79,8 @@ int main(int argc, char** argv) {
           zr::sim::MakeScriptServerRoute(std::move(*scripts))));
   if (!zr::sim::RegisterPictures(sim, parser.value(dataOption), &error) ||
       !zr::sim::RegisterPages(sim, parser.value(dataOption), &error) ||
-      !zr::sim::RegisterUssd(sim, parser.value(dataOption), &error)) {
+      !zr::sim::RegisterUssd(sim, parser.value(dataOption), &error) ||
+      !zr::sim::RegisterUploads(sim, parser.value(dataOption), &error)) {
     std::fprintf(stderr, "cannot read %s: %s\n", qPrintable(parser.value(dataOption)),
                  qPrintable(error));
     return 1;

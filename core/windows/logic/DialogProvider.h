@@ -42,6 +42,8 @@ class IDialogProvider {
   virtual QString SaveFileName(const QString& suggestedName) = 0;
   // An open-file dialog for one existing file, no filter; empty when cancelled.
   virtual QString OpenFileName() { return {}; }
+  // An open-file dialog for several existing files, no filter; empty when cancelled.
+  virtual QStringList OpenFileNames(const QString&) { return {}; }
   // The platform's plain message box: the text and OK, no title.
   virtual void ShowPlainMessage(const QString&) {}
 
