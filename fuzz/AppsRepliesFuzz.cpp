@@ -1,6 +1,6 @@
 // The applications' replies into every reader: they never fail, rows never
-// outnumber what the columns hold, and the files' picture addresses stay
-// below their application's folder.
+// outnumber what the columns hold, and the files' picture addresses stay in
+// their application's folder.
 #include <algorithm>
 
 #include "apps/folders/AppActivationRequests.h"
@@ -27,7 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const TAppletFileRow& row : files.List) {
     const QString url = AppletFilePictureUrl(QStringLiteral("http://img"), row.AppID, row.FileName);
     ZR_FUZZ_CHECK(url.startsWith(base));
-    ZR_FUZZ_CHECK(!url.mid(base.size()).contains(QStringLiteral("/..")));
+    // One segment below the application's folder, never "." or "..".
+    const QString name = url.section(u'/', -1);
+    ZR_FUZZ_CHECK(url.mid(base.size()).count(u'/') == 2);
+    ZR_FUZZ_CHECK(name != QStringLiteral(".") && name != QStringLiteral(".."));
     AppletFileText(row);
   }
   return 0;

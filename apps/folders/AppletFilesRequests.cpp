@@ -70,9 +70,13 @@ bool IsPictureExtension(const QString& extension) {
   return kPictures.contains(extension.toLower());
 }
 
+// "/" is encoded, so the name is one segment; "." and ".." would still climb
+// out of the folder, so their dots are encoded too.
 QString AppletFilePictureUrl(const QString& base, qint64 AppID, const QString& fileName) {
+  const bool dotsOnly = fileName == u"." || fileName == u"..";
+  const QByteArray name = QUrl::toPercentEncoding(fileName, {}, dotsOnly ? "." : "");
   return base + QLatin1String(kAppletFilesPicturesPath) + QString::number(AppID) +
-         QStringLiteral("/External/") + QString::fromLatin1(QUrl::toPercentEncoding(fileName));
+         QStringLiteral("/External/") + QString::fromLatin1(name);
 }
 
 QStringList AppletFilesSaveSlots(qint64 AppID, const std::vector<TRegisteredFile>& files,

@@ -217,7 +217,9 @@ std::unique_ptr<QWidget> AppFilesUpload(std::function<void()> loaded) {
   header.GalleryDescription = QStringLiteral("Demo files");
   window->Prepare(header, kDemoApp);
   return WhenReady<apps::TAccountFilesMultiUpload>(
-      std::move(window), [](auto& x) { return x.Model().Counter().Complete(); }, std::move(loaded));
+      std::move(window),
+      [](auto& x) { return x.Model().Size() == 3 && x.Model().Counter().Complete(); },
+      std::move(loaded));
 }
 
 }  // namespace

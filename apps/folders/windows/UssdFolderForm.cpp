@@ -84,7 +84,7 @@ void TUssdFolderForm::Prepare(qint64 AppID) {
   ui_->AniIndicator->hide();
   ClearPictures();
   LoadDetails();
-  activationsBlock_ = 0;
+  // Block 0 only before the first fill; -1 after it.
   LoadActivations();
   // The show step.
   ui_->GridActivations->setRowCount(0);

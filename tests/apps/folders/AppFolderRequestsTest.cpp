@@ -160,6 +160,8 @@ TEST(AppletFilesRequests, RowsPicturesAndLargeIdentifiers) {
             "http://img/zandorel/Pictures/ZRApplets/Applet_901/External/a%20b.png");
   EXPECT_EQ(AppletFilePictureUrl("http://img", 901, "../x"),
             "http://img/zandorel/Pictures/ZRApplets/Applet_901/External/..%2Fx");
+  EXPECT_EQ(AppletFilePictureUrl("http://img", 901, ".."),
+            "http://img/zandorel/Pictures/ZRApplets/Applet_901/External/%2E%2E");
   EXPECT_FALSE(ReadAppletFiles(core::Reply(QStringList{"x", "1"})).Ok);
 }
 

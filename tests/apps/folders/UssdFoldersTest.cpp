@@ -175,6 +175,10 @@ TEST_F(UssdFolderFormTest, TheDemoApplicationFillsItsControls) {
   EXPECT_EQ(grid->item(0, 3)->text(), "True");
   form.ShowPhotos();
   EXPECT_EQ(photos->calls.last(), "ShowGallery 1001 4 55 901");
+  // Only a new window asks block 0; a later opening rebuilds the pager.
+  form.Prepare(901);
+  EXPECT_EQ(WaitRequests("ACCOUNT_APP_ACTIVATION_LIST", 2)[1].slotList[12], "-1");
+  Settle();
 }
 
 }  // namespace
