@@ -73,8 +73,9 @@ QString TQtDialogProvider::OpenFileName() {
   return OnMainThread([] { return QFileDialog::getOpenFileName(nullptr, QStringLiteral("Open")); });
 }
 
-QStringList TQtDialogProvider::OpenFileNames(const QString& title) {
-  return OnMainThread([&title] { return QFileDialog::getOpenFileNames(nullptr, title); });
+QStringList TQtDialogProvider::OpenFileNames(const QString& title, const QString& filter) {
+  return OnMainThread(
+      [&] { return QFileDialog::getOpenFileNames(nullptr, title, QString(), filter); });
 }
 
 void TQtDialogProvider::ShowPlainMessage(const QString& text) {

@@ -143,7 +143,7 @@ bool TAccountAppletFiles::RunUploader(core::TZRImageHeader& header, qint64 appID
 
 void TAccountAppletFiles::AddFiles() {
   const QStringList files = core::windows::DialogProvider()->OpenFileNames(
-      QStringLiteral("Import pictures from computer"));
+      QStringLiteral("Import pictures from computer"), QString());
   if (files.isEmpty()) return;
   core::TZRImageHeader header(core::Login());
   *header.FilesList = files;

@@ -71,7 +71,7 @@ TAccountFilesMultiUpload::TAccountFilesMultiUpload(QWidget* parent)
   connect(ui_->BSave, &QPushButton::clicked, this, &TAccountFilesMultiUpload::Complete);
   connect(ui_->BAddFiles, &QPushButton::clicked, this, [this] {
     AddFiles(core::windows::DialogProvider()->OpenFileNames(
-        QStringLiteral("Import files from computer")));
+        QStringLiteral("Import files from computer"), QString()));
   });
   connect(ui_->BX, &QToolButton::clicked, this, &TAccountFilesMultiUpload::reject);
   connect(ui_->SwitchClose, &QCheckBox::toggled, this, [this](bool on) {

@@ -64,7 +64,12 @@ void TUssdFolderForm::ConnectButtons() {
   connect(ui_->BIcon, &QToolButton::clicked, this, pick(&TUssdFolderForm::ChooseIcon, this));
   connect(ui_->BBackground, &QToolButton::clicked, this,
           pick(&TUssdFolderForm::ChooseBackground, this));
-  connect(ui_->BVideo, &QToolButton::clicked, this, pick(&TUssdFolderForm::ChooseVideo, this));
+  connect(ui_->BVideo, &QToolButton::clicked, this, [this] {
+    const QStringList files = core::windows::DialogProvider()->OpenFileNames(
+        QStringLiteral("Import pictures from computer"),
+        QStringLiteral("Videos (*.mov *.wmv *.avi *.mp4 *.3gp)"));
+    if (!files.isEmpty()) ChooseVideos(files);
+  });
   connect(ui_->BX, &QToolButton::clicked, this, &QDialog::reject);
   connect(ui_->SwitchClose, &QCheckBox::toggled, this, [this](bool on) {
     if (!on) reject();
@@ -98,7 +103,7 @@ void TUssdFolderForm::done(int result) {
   appID_ = 0;
   iconFile_.clear();
   backgroundFile_.clear();
-  videoFile_.clear();
+  videoFiles_.clear();
   ui_->ImageIcon->clear();
   ui_->ImageBackground->clear();
   QDialog::done(result);

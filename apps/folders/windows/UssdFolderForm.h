@@ -52,7 +52,8 @@ class TUssdFolderForm final : public QDialog {
   // The files the next successful save uploads.
   void ChooseIcon(const QString& file);
   void ChooseBackground(const QString& file);
-  void ChooseVideo(const QString& file);
+  // The videos picked together go in one upload.
+  void ChooseVideos(const QStringList& files);
 
  protected:
   void done(int result) override;
@@ -81,7 +82,8 @@ class TUssdFolderForm final : public QDialog {
   qint64 appID_ = 0;
   bool validated_ = false;
   QStringList categoryIDs_;
-  QString iconFile_, backgroundFile_, videoFile_;
+  QString iconFile_, backgroundFile_;
+  QStringList videoFiles_;
   std::vector<QLabel*> gallery_;
   int activationsBlock_ = 0;
   int activationLoads_ = 0;

@@ -30,13 +30,13 @@ void UpdateSessionLists(qint64 appID, const QString& name, const QString& newID)
   lists.Publish({{core::TRefList::APFoldersIDs, ids}, {core::TRefList::APFoldersNames, names}});
 }
 
-// One file for the photos uploader, on behalf of the application.
-bool UploadPicture(const QString& file, int itemType, int mediaType, qint64 appID) {
+// Files for the photos uploader, on behalf of the application.
+bool UploadPicture(const QStringList& files, int itemType, int mediaType, qint64 appID) {
   const auto photos = neighbours::PhotoWindows();
   if (!photos) return false;
   core::TZRImageHeader header(core::Login());
   const core::TSessionIdentity id = core::Login().Identity.Get();
-  header.FilesList->append(file);
+  *header.FilesList = files;
   header.ItemID = id.AccountID;
   header.ItemType = itemType;
   header.AlbumID = id.ProfilesAlbumID;
@@ -110,19 +110,19 @@ bool TUssdFolderForm::UploadChosenFiles() {
   if (!iconFile_.isEmpty()) {
     const QString resized = core::windows::DialogProvider()->ResizeImage(iconFile_);
     if (resized.isEmpty()) return false;
-    UploadPicture(resized, 4, 0, appID_);
+    UploadPicture({resized}, 4, 0, appID_);
     iconFile_.clear();
     LoadDetails();
   }
   if (!backgroundFile_.isEmpty()) {
     const QString resized = core::windows::DialogProvider()->ResizeImage(backgroundFile_);
     if (resized.isEmpty()) return false;
-    UploadPicture(resized, 5, 0, appID_);
+    UploadPicture({resized}, 5, 0, appID_);
     backgroundFile_.clear();
   }
-  if (!videoFile_.isEmpty()) {
-    UploadPicture(videoFile_, 6, 1, appID_);
-    videoFile_.clear();
+  if (!videoFiles_.isEmpty()) {
+    UploadPicture(videoFiles_, 6, 1, appID_);
+    videoFiles_.clear();
     LoadDetails();
   }
   return true;
@@ -138,8 +138,8 @@ void TUssdFolderForm::ChooseBackground(const QString& file) {
   ui_->ImageBackground->setPixmap(QPixmap(file));
 }
 
-void TUssdFolderForm::ChooseVideo(const QString& file) {
-  videoFile_ = file;
+void TUssdFolderForm::ChooseVideos(const QStringList& files) {
+  videoFiles_ = files;
   ui_->ImageVideo->setText(QStringLiteral("Video"));
 }
 

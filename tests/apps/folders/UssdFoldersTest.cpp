@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QToolButton>
 
 #include "apps/folders/windows/UssdFolderForm.h"
 #include "apps/folders/windows/UssdFolders.h"
@@ -144,6 +145,11 @@ TEST_F(UssdFolderFormTest, ANewApplicationIsSavedAndItsIconUploaded) {
   EXPECT_EQ(Messages().last(), "Invalid Category... | Alert");
   Child<QComboBox>(&form, "PopupBoxCategory")->setCurrentIndex(2);
   form.ChooseIcon("/tmp/icon.png");
+  Dialogs().QueueOpenFileNames({"/tmp/a.mp4", "/tmp/b.mov"});
+  Child<QToolButton>(&form, "BVideo")->click();
+  EXPECT_EQ(
+      Dialogs().CallsOf("OpenFileNames").at(0).Texts,
+      (QStringList{"Import pictures from computer", "Videos (*.mov *.wmv *.avi *.mp4 *.3gp)"}));
   form.Save();
   const auto saves = WaitRequests("ACCOUNT_ACCESS_POINTS_FOLDERS_SAVE", 1);
   EXPECT_EQ(saves[0].slotList.size(), 32);
@@ -154,7 +160,9 @@ TEST_F(UssdFolderFormTest, ANewApplicationIsSavedAndItsIconUploaded) {
   EXPECT_EQ(core::Login().ReferenceLists.Get(core::TRefList::APFoldersIDs),
             (QStringList{"901", "991"}));
   EXPECT_EQ(core::Login().ReferenceLists.Get(core::TRefList::APFoldersNames).last(), "Quiz");
-  EXPECT_EQ(photos->calls, (QStringList{"SavePhotos /tmp/icon.png 1001 4 55 991 0"}));
+  // The icon, then both videos in one upload, unresized.
+  EXPECT_EQ(photos->calls, (QStringList{"SavePhotos /tmp/icon.png 1001 4 55 991 0",
+                                        "SavePhotos /tmp/a.mp4,/tmp/b.mov 1001 6 55 991 1"}));
 }
 
 TEST_F(UssdFolderFormTest, TheDemoApplicationFillsItsControls) {

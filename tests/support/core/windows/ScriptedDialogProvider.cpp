@@ -136,8 +136,8 @@ QString TScriptedDialogProvider::OpenFileName() {
   return answer;
 }
 
-QStringList TScriptedDialogProvider::OpenFileNames(const QString& title) {
-  Record({QStringLiteral("OpenFileNames"), {title}, {}});
+QStringList TScriptedDialogProvider::OpenFileNames(const QString& title, const QString& filter) {
+  Record({QStringLiteral("OpenFileNames"), {title, filter}, {}});
   QMutexLocker lock(&mutex_);
   QStringList answer;
   takeFront(openManyAnswers_, answer);
