@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/ZRApplication.h"
+#include "apps/neighbours/windows/PhotoStandIns.h"
 #include "apps/windows/AppsWindows.h"
 #include "core/home/windows/AboutZR.h"
 #include "core/home/windows/HomeStartup.h"
@@ -153,5 +154,9 @@ int main(int argc, char** argv) {
       });
   neighbourWindows.Apps = std::make_shared<zr::apps::TAppsWindows>(neighbourWindows.Apps);
   zr::core::neighbours::TScopedNeighbours neighbours(std::move(neighbourWindows));
-  return startup.Run();
+  zr::apps::neighbours::SetPhotoWindows(std::make_shared<zr::apps::neighbours::TPhotoStandIns>());
+  const int code = startup.Run();
+  // Their windows go before the application object.
+  zr::apps::neighbours::SetPhotoWindows({});
+  return code;
 }

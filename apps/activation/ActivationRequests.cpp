@@ -4,6 +4,7 @@
 #include "apps/common/LoggedRequest.h"
 #include "apps/common/PagerReader.h"
 #include "core/wire/FieldLists.h"
+#include "platform/settings/Settings.h"
 
 namespace zr::apps {
 namespace {
@@ -115,6 +116,11 @@ std::optional<TActivationChoice> TakeActivationChoice(const TServicePrices& pric
 QString PinPrompt(const QString& defaultCode) {
   const QString prompt = QStringLiteral("Code (5 Digits)");
   return defaultCode.isEmpty() ? prompt : prompt + QStringLiteral(" (default %1)").arg(defaultCode);
+}
+
+QString FinancialCodePrompt() {
+  return PinPrompt(settings::Settings::instance().Deployment(
+      QString::fromLatin1(kFinancialCodeHintKey), QString::fromLatin1(kFinancialCodeHintDefault)));
 }
 
 core::RequestResult RequestOperators(core::TServerObject& server, qint64 AccountID) {

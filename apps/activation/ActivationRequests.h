@@ -72,6 +72,8 @@ std::optional<TActivationChoice> TakeActivationChoice(const TServicePrices& pric
 inline constexpr auto kFinancialCodeHintKey = "FinancialCodeDefaultHint";
 inline constexpr auto kFinancialCodeHintDefault = "95273";
 QString PinPrompt(const QString& defaultCode);
+// The prompt with the deployment's value.
+QString FinancialCodePrompt();
 
 // Failures are logged (the command and why, never the slots) and returned.
 core::RequestResult RequestOperators(core::TServerObject& server, qint64 AccountID);

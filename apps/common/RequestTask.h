@@ -48,4 +48,22 @@ void StartRequestTask(Window* window, Work work, Done done, Restore restore) {
   });
 }
 
+// Work() -> Result runs on the pool with no request object (plain HTTP
+// exchanges); Done(Window&, Result) runs on the main thread while the window
+// lives.
+template <class Window, class Work, class Done>
+void StartPoolTask(Window* window, Work work, Done done) {
+  QPointer<Window> self(window);
+  QThreadPool::globalInstance()->start(
+      [self, work = std::move(work), done = std::move(done)]() mutable {
+        auto result = work();
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, done = std::move(done), result = std::move(result)]() mutable {
+              if (self) done(*self, std::move(result));
+            },
+            Qt::QueuedConnection);
+      });
+}
+
 }  // namespace zr::apps

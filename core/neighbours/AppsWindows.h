@@ -25,7 +25,8 @@ class IAppsWindows {
   virtual void ShowSMSSettings() = 0;
 };
 
-// The terminal simulator's active session (TPhoneUSSD), a start-up window.
+// The terminal simulator's active session (TPhoneUSSD), reached through the
+// applications' window entries, which make the window on first use.
 class IUssdTerminalSession {
  public:
   virtual ~IUssdTerminalSession() = default;

@@ -19,6 +19,10 @@ void SetNeighbours(TNeighbourWindows windows) {
   Current() = std::move(windows);
 }
 
+IUssdTerminalSession* UssdTerminalSession() {
+  return dynamic_cast<IUssdTerminalSession*>(Current().Apps.get());
+}
+
 TScopedNeighbours::TScopedNeighbours(TNeighbourWindows windows) : previous_(Current()) {
   SetNeighbours(std::move(windows));
 }

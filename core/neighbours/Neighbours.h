@@ -31,6 +31,10 @@ struct TNeighbourWindows {
 const TNeighbourWindows& Neighbours();
 void SetNeighbours(TNeighbourWindows windows);
 
+// The terminal's session, when the applications' entries made the terminal
+// window (it is made on first use); none otherwise.
+IUssdTerminalSession* UssdTerminalSession();
+
 // Installs windows for a scope and puts the previous ones back.
 class TScopedNeighbours final {
  public:

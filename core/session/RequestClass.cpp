@@ -36,10 +36,12 @@ const QSet<QString>& secretWords() {
   return words;
 }
 
-// Commands whose slots hold a secret that no word of their name tells:
-// the paid activation carries the financial code in slot 10.
+// Commands whose slots hold a secret that no word of their name tells: the
+// paid activations carry the financial code (the service's in slot 10, the
+// application's in slot 5).
 const QSet<QString>& secretCommands() {
-  static const QSet<QString> commands = {"ACCOUNT_ZR_SERVICES_ACTIVATE_REQUEST"};
+  static const QSet<QString> commands = {"ACCOUNT_ZR_SERVICES_ACTIVATE_REQUEST",
+                                         "ACCOUNT_APP_ACTIVATION_DO"};
   return commands;
 }
 

@@ -73,6 +73,11 @@ QString TQtDialogProvider::OpenFileName() {
   return OnMainThread([] { return QFileDialog::getOpenFileName(nullptr, QStringLiteral("Open")); });
 }
 
+QStringList TQtDialogProvider::OpenFileNames(const QString& title, const QString& filter) {
+  return OnMainThread(
+      [&] { return QFileDialog::getOpenFileNames(nullptr, title, QString(), filter); });
+}
+
 void TQtDialogProvider::ShowPlainMessage(const QString& text) {
   OnMainThread([&] {
     QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);

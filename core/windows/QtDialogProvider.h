@@ -42,6 +42,7 @@ class TQtDialogProvider final : public QObject, public IDialogProvider {
   void ShowGridTotal(const TGridTotals& totals) override;
   QString SaveFileName(const QString& suggestedName) override;
   QString OpenFileName() override;
+  QStringList OpenFileNames(const QString& title, const QString& filter) override;
   void ShowPlainMessage(const QString& text) override;
   records::TAllResultType GetAccountName(const QString& Initials) override;
   QStringList GetItemID(int ItemType, const QString& TextInfosStr, const QStringList* ItemsList,

@@ -9,6 +9,10 @@
 #include <QStringList>
 #include <memory>
 
+namespace zr::http {
+class CookieJar;
+}  // namespace zr::http
+
 namespace zr::http::curl {
 
 struct Cleanup {
@@ -44,6 +48,9 @@ void SetTrustAnchors(CURL* handle, const QByteArray& caFile);
 void TrustExtraCa(CURL* handle, const QString& CaFile);
 // The same for several files; an unreadable one adds nothing.
 void TrustExtraCas(CURL* handle, const QStringList& CaFiles);
+
+// Shares an HttpClient's cookies with the transfer; nothing without a jar.
+void AttachCookies(CURL* handle, const CookieJar* jar);
 
 struct Outcome {
   bool Ok = false;  // a complete 2xx answer arrived

@@ -46,6 +46,7 @@ HttpGetResult HttpGet(const HttpGetRequest& request) {
   }
   curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &ReportProgress);
   curl_easy_setopt(c, CURLOPT_XFERINFODATA, &transfer);
+  curl::AttachCookies(c, request.Cookies);
   const curl::Outcome outcome = curl::Finish(c, curl_easy_perform(c), sink);
   if (!outcome.Ok) result.Body.clear();
   result.Ok = outcome.Ok;

@@ -7,6 +7,8 @@
 
 namespace zr::http {
 
+class CookieJar;
+
 struct HttpGetRequest {
   QByteArray Url;
   int ConnectTimeOutMs = 0;  // 0: the library's default
@@ -16,6 +18,8 @@ struct HttpGetRequest {
   bool NoCache = false;      // ask every cache on the way for a fresh answer
   // Called from the transfer's thread; false aborts the transfer.
   std::function<bool(qint64 received, qint64 total)> Progress;
+  // The cookies of an HttpClient; none sent or kept without one.
+  const CookieJar* Cookies = nullptr;
 };
 
 struct HttpGetResult {

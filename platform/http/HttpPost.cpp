@@ -46,6 +46,7 @@ HttpPostResult HttpPost(const HttpPostRequest& request) {
   curl::SetCommonOptions(handle.get(), request.Url, request.ConnectTimeOutMs, &sink);
   curl::SetTrustAnchors(handle.get(), request.CaFile);
   SetPostOptions(handle.get(), request, headers.get());
+  curl::AttachCookies(handle.get(), request.Cookies);
   const curl::Outcome outcome = curl::Finish(handle.get(), curl_easy_perform(handle.get()), sink);
   if (!outcome.Ok) result.Body.clear();
   result.Ok = outcome.Ok;

@@ -7,6 +7,8 @@
 
 namespace zr::http {
 
+class CookieJar;
+
 struct HttpPostRequest {
   QByteArray Url;
   QByteArray Body;
@@ -17,6 +19,8 @@ struct HttpPostRequest {
   QByteArray CaFile;         // PEM trust anchors in place of the system's; empty: the system's
   // When set, the transfer gives up soon after it turns true (a stopping thread).
   const std::atomic<bool>* Abort = nullptr;
+  // The cookies of an HttpClient; none sent or kept without one.
+  const CookieJar* Cookies = nullptr;
 };
 
 struct HttpPostResult {

@@ -68,7 +68,7 @@ TEST_F(ServerObjectTest, BodyTravelsInsideTheOuterEnvelopeAsPlainText) {
     body = request.body;
     for (const auto& [name, value] : request.headers)
       if (name.compare("Content-Type", Qt::CaseInsensitive) == 0) contentType = value.toUtf8();
-    return sim::RouteReply{500, {}, {}};
+    return sim::RouteReply{500, {}, {}, {}};
   });
   EXPECT_TRUE(Exchange("USER_LOGIN", {"secret-user"}).isEmpty());
   EXPECT_TRUE(body.startsWith("{\"ID1\":\"")) << body.constData();

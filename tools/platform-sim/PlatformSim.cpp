@@ -38,7 +38,8 @@ struct PlatformSim::State {
   bool stopping = false;
   QFile log;
 
-  void Dispatch(const httplib::Request& req, httplib::Response& res);
+  void Dispatch(const httplib::Request& req, httplib::Response& res,
+                std::vector<RoutePart> parts = {});
   Route RouteFor(const httplib::Request& req, const QString& path) const;
   void Record(const RecordedRequest& record);
   void HangUntilReleased();
@@ -110,8 +111,10 @@ Route PlatformSim::State::RouteFor(const httplib::Request& req, const QString& p
   return {};
 }
 
-void PlatformSim::State::Dispatch(const httplib::Request& req, httplib::Response& res) {
-  const RouteRequest request = ToRouteRequest(req);
+void PlatformSim::State::Dispatch(const httplib::Request& req, httplib::Response& res,
+                                  std::vector<RoutePart> parts) {
+  RouteRequest request = ToRouteRequest(req);
+  request.parts = std::move(parts);
   RecordedRequest record;
   record.path = request.path;
   Route route;
@@ -146,6 +149,8 @@ void PlatformSim::State::Dispatch(const httplib::Request& req, httplib::Response
       break;
   }
   res.status = reply.status;
+  for (const auto& [name, value] : reply.headers)
+    res.set_header(name.toStdString(), value.toStdString());
   res.set_content(reply.body.toStdString(), reply.contentType.toStdString());
 }
 
@@ -168,8 +173,32 @@ PlatformSim::PlatformSim(SimConfig config) : d_(std::make_unique<State>()) {
   AddRoute(QString::fromLatin1(core::wire::kCheckConnectionPath), MakeCheckConnectionRoute());
   AddRoute(QString::fromLatin1(kProtocol3Path), MakeProtocol3Route(protocol));
   AddRoute(QString::fromLatin1(kDevScriptRoutePath), MakeDevScriptRoute());
-  d_->server.Post(".*", [state](const httplib::Request& req, httplib::Response& res) {
-    state->Dispatch(req, res);
+  d_->server.Post(".*", [state](const httplib::Request& req, httplib::Response& res,
+                                const httplib::ContentReader& content) {
+    if (!req.is_multipart_form_data()) {
+      httplib::Request full = req;
+      content([&full](const char* data, size_t size) {
+        full.body.append(data, size);
+        return true;
+      });
+      state->Dispatch(full, res);
+      return;
+    }
+    // Parts kept in the body's order (the library's own map sorts them by name).
+    std::vector<RoutePart> parts;
+    content(
+        [&parts](const httplib::MultipartFormData& part) {
+          parts.push_back({QString::fromStdString(part.name),
+                           QString::fromStdString(part.filename),
+                           QString::fromStdString(part.content_type),
+                           {}});
+          return true;
+        },
+        [&parts](const char* data, size_t size) {
+          if (!parts.empty()) parts.back().data.append(data, qsizetype(size));
+          return true;
+        });
+    state->Dispatch(req, res, std::move(parts));
   });
   d_->server.Get(".*", [state](const httplib::Request& req, httplib::Response& res) {
     state->Dispatch(req, res);

@@ -26,9 +26,18 @@ struct RecordedRequest {
   std::vector<std::pair<QString, QString>> headers;
 };
 
+// One part of a multipart/form-data body, in the body's order.
+struct RoutePart {
+  QString name;
+  QString fileName;
+  QString contentType;
+  QByteArray data;
+};
+
 struct RouteRequest {
   QString path;
-  QByteArray body;
+  QByteArray body;  // empty for a multipart body: see parts
+  std::vector<RoutePart> parts;
   QHash<QString, QString> query;
   std::vector<std::pair<QString, QString>> headers;
 };
@@ -37,6 +46,7 @@ struct RouteReply {
   int status = 200;
   QByteArray body;
   QByteArray contentType = "text/plain; charset=utf-8";
+  std::vector<std::pair<QByteArray, QByteArray>> headers;  // sent besides the content type
 };
 
 // An endpoint: answers a request and fills in what the request log shows.

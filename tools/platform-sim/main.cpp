@@ -10,6 +10,8 @@
 #include "tools/platform-sim/PlatformSim.h"
 #include "tools/platform-sim/QrScriptRoute.h"
 #include "tools/platform-sim/ScriptServerRoute.h"
+#include "tools/platform-sim/UploadsRoute.h"
+#include "tools/platform-sim/UssdRoutes.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
@@ -76,7 +78,9 @@ int main(int argc, char** argv) {
           zr::sim::MakeQrScriptRoute(config.Js, std::make_shared<zr::sim::QrScript>(*scenario)),
           zr::sim::MakeScriptServerRoute(std::move(*scripts))));
   if (!zr::sim::RegisterPictures(sim, parser.value(dataOption), &error) ||
-      !zr::sim::RegisterPages(sim, parser.value(dataOption), &error)) {
+      !zr::sim::RegisterPages(sim, parser.value(dataOption), &error) ||
+      !zr::sim::RegisterUssd(sim, parser.value(dataOption), &error) ||
+      !zr::sim::RegisterUploads(sim, parser.value(dataOption), &error)) {
     std::fprintf(stderr, "cannot read %s: %s\n", qPrintable(parser.value(dataOption)),
                  qPrintable(error));
     return 1;

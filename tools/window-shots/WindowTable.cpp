@@ -3,6 +3,12 @@
 #include "tools/window-shots/WindowTable.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -13,9 +19,20 @@
 #include "apps/codes/windows/UssdListCodes.h"
 #include "apps/common/RequestTask.h"
 #include "apps/common/windows/PagedGrid.h"
+#include "apps/folders/windows/AccountAppletFiles.h"
+#include "apps/folders/windows/AccountFilesMultiUpload.h"
+#include "apps/folders/windows/AppActivation.h"
+#include "apps/folders/windows/AppVersion.h"
+#include "apps/folders/windows/UssdFolderForm.h"
+#include "apps/folders/windows/UssdFolders.h"
 #include "apps/menu/windows/InquiryMenuTab.h"
 #include "apps/record/AccessPointRequests.h"
+#include "apps/terminal/windows/PhoneUSSD.h"
+#include "core/home/windows/HomePictures.h"
+#include "core/images/InternetPhoto.h"
+#include "core/images/windows/LabelPicture.h"
 #include "core/login/Login.h"
+#include "ui_PhoneUSSD.h"
 #include "votes/items/windows/VoteItemsTab.h"
 
 namespace zr::shots {
@@ -114,6 +131,97 @@ std::vector<TShotWindow> ServiceWindows() {
   };
 }
 
+// The terminal simulator, shown, then driven as a user would; its answers
+// (and a moment for the activity and pictures) count as its loads.
+std::unique_ptr<QWidget> Terminal(std::function<void(apps::terminal::TPhoneUSSD&)> act,
+                                  std::function<void()> loaded) {
+  auto window = std::make_unique<apps::terminal::TPhoneUSSD>();
+  apps::terminal::TPhoneUSSD* raw = window.get();
+  QTimer::singleShot(0, raw, [raw, act = std::move(act), loaded = std::move(loaded)] {
+    raw->Ads();
+    act(*raw);
+    auto* poll = new QTimer(raw);
+    QObject::connect(poll, &QTimer::timeout, raw, [raw, poll, loaded] {
+      if (raw->Busy()) return;
+      poll->stop();
+      QTimer::singleShot(1500, raw, loaded);
+    });
+    poll->start(50);
+  });
+  return window;
+}
+
+void Dial(apps::terminal::TPhoneUSSD& window, const QString& code, int tab) {
+  window.Form().TabControlUssd->setCurrentIndex(tab);
+  window.EditStartCode()->setText(code);
+  window.Form().BStart->click();
+}
+
+// The applications' windows, on the demo application.
+constexpr qint64 kDemoApp = 901;
+
+std::unique_ptr<QWidget> AppsList(std::function<void()> loaded) {
+  auto window = std::make_unique<apps::TUssdFolders>(apps::TUssdFoldersOpeners{});
+  window->Prepare();
+  return WhenReady<apps::TUssdFolders>(
+      std::move(window), [](auto& x) { return !x.Loading(); }, std::move(loaded));
+}
+
+std::unique_ptr<QWidget> AppDetails(std::function<void()> loaded) {
+  auto window = std::make_unique<apps::TUssdFolderForm>(apps::TUssdFolderFormOpeners{},
+                                                        core::home::ImageServicePictures());
+  window->Prepare(kDemoApp);
+  return WhenReady<apps::TUssdFolderForm>(
+      std::move(window), [](auto& x) { return !x.Busy(); }, std::move(loaded));
+}
+
+// The activation and version dialogs.
+template <class Dialog>
+std::unique_ptr<QWidget> AppDialog(std::function<void()> loaded) {
+  auto window = std::make_unique<Dialog>();
+  window->Prepare(kDemoApp);
+  return WhenReady<Dialog>(
+      std::move(window), [](auto& x) { return !x.Busy(); }, std::move(loaded));
+}
+
+void InternetPicture(QLabel* label, const QString& url) {
+  new core::TInternetPhoto(core::Login(), new core::windows::TLabelPicture(label), url, label);
+}
+
+std::unique_ptr<QWidget> AppFiles(std::function<void()> loaded) {
+  auto window =
+      std::make_unique<apps::TAccountAppletFiles>(apps::TAppletFilesHooks{{}, &InternetPicture});
+  window->Prepare(kDemoApp);
+  return WhenReady<apps::TAccountAppletFiles>(
+      std::move(window), [](auto& x) { return !x.Loading() && !x.Rows().empty(); },
+      std::move(loaded));
+}
+
+// Three small files in the temporary folder.
+QStringList DemoUploads() {
+  const QDir folder(QStandardPaths::writableLocation(QStandardPaths::TempLocation));
+  QStringList paths;
+  for (const QString& name :
+       {QStringLiteral("a.pdf"), QStringLiteral("b.png"), QStringLiteral("c.txt")}) {
+    QFile file(folder.filePath(QStringLiteral("zr-shots-") + name));
+    if (file.open(QIODevice::WriteOnly)) file.write(QByteArray(1024, 'x'));
+    paths << file.fileName();
+  }
+  return paths;
+}
+
+std::unique_ptr<QWidget> AppFilesUpload(std::function<void()> loaded) {
+  auto window = std::make_unique<apps::TAccountFilesMultiUpload>();
+  core::TZRImageHeader header(core::Login());
+  *header.FilesList = DemoUploads();
+  header.GalleryDescription = QStringLiteral("Demo files");
+  window->Prepare(header, kDemoApp);
+  return WhenReady<apps::TAccountFilesMultiUpload>(
+      std::move(window),
+      [](auto& x) { return x.Model().Size() == 3 && x.Model().Counter().Complete(); },
+      std::move(loaded));
+}
+
 }  // namespace
 
 const std::vector<TShotWindow>& ShotWindows() {
@@ -129,6 +237,33 @@ const std::vector<TShotWindow>& ShotWindows() {
          return HostedTab<votes::TVoteItemsTab>(QStringLiteral("Vote Form - Items"), kDemoVote,
                                                 apps::TServiceType::Vote, std::move(loaded));
        }},
+      // The USSD terminal simulator.
+      {QStringLiteral("terminal-menu"),
+       [](std::function<void()> loaded) {
+         return Terminal([](auto& window) { Dial(window, QStringLiteral("*801#"), 0); },
+                         std::move(loaded));
+       }},
+      {QStringLiteral("terminal-survey"),
+       [](std::function<void()> loaded) {
+         return Terminal([](auto& window) { Dial(window, QStringLiteral("*802#"), 1); },
+                         std::move(loaded));
+       }},
+      {QStringLiteral("terminal-search"),
+       [](std::function<void()> loaded) {
+         return Terminal(
+             [](auto& window) {
+               window.Form().TabControlUssd->setCurrentIndex(1);
+               window.Form().EditSearch->setText(QStringLiteral("shop"));
+             },
+             std::move(loaded));
+       }},
+      // The applications' windows.
+      {QStringLiteral("apps-list"), &AppsList},
+      {QStringLiteral("app-details"), &AppDetails},
+      {QStringLiteral("app-activation"), &AppDialog<apps::TAppActivation>},
+      {QStringLiteral("app-version"), &AppDialog<apps::TAppVersion>},
+      {QStringLiteral("app-files"), &AppFiles},
+      {QStringLiteral("app-files-upload"), &AppFilesUpload},
   };
   static const std::vector<TShotWindow> all = [] {
     std::vector<TShotWindow> joined = windows;

@@ -27,6 +27,8 @@ bool SignIn(const QString& host) {
   session.Initialise();
   session.SetActiveHost(host);
   session.SetActiveHostSSL({});
+  // The platform given serves the pictures and uploads too.
+  session.SetActiveHostImages(host);
   session.InternetConnection = true;
   zr::core::home::TPasswordSignIn request;
   request.User = qEnvironmentVariable("ZR_SHOTS_USER", QStringLiteral("demo"));

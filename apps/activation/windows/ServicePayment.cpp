@@ -8,7 +8,6 @@
 #include "core/neighbours/Neighbours.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/logic/DialogProvider.h"
-#include "platform/settings/Settings.h"
 #include "ui_ServicePayment.h"
 
 namespace zr::apps {
@@ -31,8 +30,7 @@ TServicePayment::TServicePayment(QWidget* parent)
   ui_->setupUi(this);
   core::windows::PrepareDialogWindow(this);
   resize(400, 504);
-  ui_->EditPin->setPlaceholderText(PinPrompt(settings::Settings::instance().Deployment(
-      QString::fromLatin1(kFinancialCodeHintKey), QString::fromLatin1(kFinancialCodeHintDefault))));
+  ui_->EditPin->setPlaceholderText(FinancialCodePrompt());
   connect(ui_->CornerButton3, &QPushButton::clicked, this, &QDialog::reject);
   connect(ui_->SwitchClose, &QCheckBox::toggled, this, [this](bool on) {
     if (!on) reject();

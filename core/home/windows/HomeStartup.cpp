@@ -23,7 +23,7 @@ signin::TPostLoginWindows PostLoginWindows(startup::IStartupContext& context) {
   windows.Home = Lookup<signin::IHomeWindow>(context, TWindowId::ZRNewHome);
   windows.ConnectedUserPage =
       Lookup<signin::IConnectedUserPage>(context, TWindowId::UserConnectedPage);
-  windows.UssdTerminal = Lookup<neighbours::IUssdTerminalSession>(context, TWindowId::PhoneUSSD);
+  windows.UssdTerminal = [] { return neighbours::UssdTerminalSession(); };
   windows.PasswordWindow = [&context] { return context.Window(TWindowId::ClientMain); };
   windows.SignInWindowVisible = [&context] {
     auto* window = qobject_cast<QWidget*>(context.Window(TWindowId::ClientMain));

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QWidget>
 
+#include "core/neighbours/Neighbours.h"
 #include "core/signin/windows/ClientMain1.h"
 #include "core/signin/windows/ZRNewHomeStandIn.h"
 
@@ -23,7 +24,7 @@ TClientMain1Context MakeQrContext(startup::IStartupContext& context, TQrSignInOp
   qr.Options = options;
   qr.Windows.Home = Lookup<IHomeWindow>(context, TWindowId::ZRNewHome);
   qr.Windows.ConnectedUserPage = Lookup<IConnectedUserPage>(context, TWindowId::UserConnectedPage);
-  qr.Windows.UssdTerminal = Lookup<neighbours::IUssdTerminalSession>(context, TWindowId::PhoneUSSD);
+  qr.Windows.UssdTerminal = [] { return neighbours::UssdTerminalSession(); };
   qr.Windows.PasswordWindow = [&context] { return context.Window(TWindowId::ClientMain); };
   qr.CommandServerWindow = Lookup<QWidget>(context, TWindowId::CommandsManager);
   qr.CloseMainWindow = [&context] {

@@ -42,6 +42,9 @@ class IDialogProvider {
   virtual QString SaveFileName(const QString& suggestedName) = 0;
   // An open-file dialog for one existing file, no filter; empty when cancelled.
   virtual QString OpenFileName() { return {}; }
+  // An open-file dialog for several existing files of the filter given (none
+  // when empty, else Qt's "Name (*.a *.b)"); empty when cancelled.
+  virtual QStringList OpenFileNames(const QString&, const QString&) { return {}; }
   // The platform's plain message box: the text and OK, no title.
   virtual void ShowPlainMessage(const QString&) {}
 

@@ -98,6 +98,8 @@ TEST(RequestClass, UnknownCommandsAreNotReplayable) {
   EXPECT_TRUE(IsReplayableCommand("GET_CLIENT_REGIONAL_INFOS"));
   EXPECT_TRUE(CarriesSecret("USER_LOGIN"));
   EXPECT_TRUE(CarriesSecret("ZR_PRODUCT_PURCHASE"));
+  // The application activation carries the financial code in slot 5.
+  EXPECT_TRUE(CarriesSecret("ACCOUNT_APP_ACTIVATION_DO"));
   EXPECT_FALSE(CarriesSecret("ACCOUNT_BALANCE"));
   EXPECT_TRUE(CarriesSecret("ACCOUNT_ZR_SERVICES_ACTIVATE_REQUEST"));
   EXPECT_FALSE(CarriesSecret("ACCOUNT_LOAD_ZR_SERVICES"));

@@ -39,6 +39,11 @@ void TScriptedDialogProvider::QueueOpenFileName(const QString& answer) {
   openAnswers_.push_back(answer);
 }
 
+void TScriptedDialogProvider::QueueOpenFileNames(const QStringList& answer) {
+  QMutexLocker lock(&mutex_);
+  openManyAnswers_.push_back(answer);
+}
+
 void TScriptedDialogProvider::QueueGetAccountName(const records::TAllResultType& answer) {
   QMutexLocker lock(&mutex_);
   accountAnswers_.push_back(answer);
@@ -128,6 +133,14 @@ QString TScriptedDialogProvider::OpenFileName() {
   QMutexLocker lock(&mutex_);
   QString answer;
   takeFront(openAnswers_, answer);
+  return answer;
+}
+
+QStringList TScriptedDialogProvider::OpenFileNames(const QString& title, const QString& filter) {
+  Record({QStringLiteral("OpenFileNames"), {title, filter}, {}});
+  QMutexLocker lock(&mutex_);
+  QStringList answer;
+  takeFront(openManyAnswers_, answer);
   return answer;
 }
 

@@ -25,6 +25,7 @@ class TScriptedDialogProvider final : public TCancelDialogProvider {
   void QueueResizeImage(const QString& answer);
   void QueueSaveFileName(const QString& answer);
   void QueueOpenFileName(const QString& answer);
+  void QueueOpenFileNames(const QStringList& answer);
   void QueueGetAccountName(const records::TAllResultType& answer);
   void QueueGetItemID(const QStringList& answer);
 
@@ -41,6 +42,7 @@ class TScriptedDialogProvider final : public TCancelDialogProvider {
   void ShowGridTotal(const TGridTotals& totals) override;
   QString SaveFileName(const QString& suggestedName) override;
   QString OpenFileName() override;
+  QStringList OpenFileNames(const QString& title, const QString& filter) override;
   void ShowPlainMessage(const QString& text) override;
   records::TAllResultType GetAccountName(const QString& Initials) override;
   QStringList GetItemID(int ItemType, const QString& TextInfosStr, const QStringList* ItemsList,
@@ -56,6 +58,7 @@ class TScriptedDialogProvider final : public TCancelDialogProvider {
   std::deque<QString> resizeAnswers_;
   std::deque<QString> saveAnswers_;
   std::deque<QString> openAnswers_;
+  std::deque<QStringList> openManyAnswers_;
   std::deque<records::TAllResultType> accountAnswers_;
   std::deque<QStringList> itemAnswers_;
 };

@@ -1,0 +1,330 @@
+// The files uploader. Transfers run in pool tasks that reach the window only
+// while it lives; "Cancel" and the discard abort them.
+#include "apps/folders/windows/AccountFilesMultiUpload.h"
+
+#include <QFileInfo>
+#include <QScrollBar>
+
+#include "apps/common/RequestTask.h"
+#include "apps/folders/AppFolderRequests.h"
+#include "apps/folders/ImageHost.h"
+#include "apps/folders/windows/WindowMessages.h"
+#include "apps/upload/FileTransfer.h"
+#include "core/images/Thumbnails.h"
+#include "core/login/Login.h"
+#include "core/windows/logic/SystemAlert.h"
+#include "ui_AccountFilesMultiUpload.h"
+#include "ui_FilesUploadRow.h"
+
+namespace zr::apps {
+namespace {
+
+constexpr int kStartDelayMs = 500;
+constexpr int kAddPauseMs = 200;
+constexpr int kAlertMs = 1500;
+constexpr int kStartHeight = 270;
+constexpr int kMaxGrowHeight = 650;
+const QString kStyleOff = QStringLiteral("ZRPanelStyle7");
+const QString kStyleOn = QStringLiteral("ZRPanelStyle8");
+
+void PlayAlert(int type) {
+  const auto sound = core::windows::AlertSoundFor(type);
+  if (!sound) return;
+  const auto player = core::windows::SoundPlayer();
+  player->Stop();
+  player->Play(QCoreApplication::applicationDirPath() + u'/' + sound->File);
+}
+
+}  // namespace
+
+TFilesUploadRowWidget::TFilesUploadRowWidget(QWidget* parent)
+    : QFrame(parent), ui_(std::make_unique<Ui::TFilesUploadRow>()) {
+  ui_->setupUi(this);
+  ui_->ImageUploading->setObjectName(QStringLiteral("ImageUploading") + core::Login().CreateGuid());
+  ui_->AniIndicatorPending->hide();
+}
+
+TFilesUploadRowWidget::~TFilesUploadRowWidget() = default;
+
+bool TAccountFilesMultiUpload::SaveFiles(core::TZRImageHeader& header, qint64 AppID) {
+  auto window = std::make_unique<TAccountFilesMultiUpload>();
+  window->Prepare(header, AppID);
+  window->exec();
+  const bool saved = window->Validated();
+  if (saved) {
+    header.Assign(window->Header());
+    header.UploadSuccess = true;
+  }
+  return saved;
+}
+
+TAccountFilesMultiUpload::TAccountFilesMultiUpload(QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::TAccountFilesMultiUpload>()) {
+  ui_->setupUi(this);
+  startTimer_.setSingleShot(true);
+  connect(&startTimer_, &QTimer::timeout, this, [this] { AddFiles(*header_.FilesList); });
+  addTimer_.setSingleShot(true);
+  connect(&addTimer_, &QTimer::timeout, this, &TAccountFilesMultiUpload::AddNext);
+  alert_.setInterval(kAlertMs);
+  connect(&alert_, &QTimer::timeout, this, &TAccountFilesMultiUpload::AlertTick);
+  ui_->PanelFinishedCount->setProperty("StyleName", kStyleOff);
+  connect(ui_->BSave, &QPushButton::clicked, this, &TAccountFilesMultiUpload::Complete);
+  connect(ui_->BAddFiles, &QPushButton::clicked, this, [this] {
+    AddFiles(core::windows::DialogProvider()->OpenFileNames(
+        QStringLiteral("Import files from computer"), QString()));
+  });
+  connect(ui_->BX, &QToolButton::clicked, this, &TAccountFilesMultiUpload::reject);
+  connect(ui_->SwitchClose, &QCheckBox::toggled, this, [this](bool on) {
+    if (!on) reject();
+  });
+}
+
+TAccountFilesMultiUpload::~TAccountFilesMultiUpload() {
+  AbortAll();
+}
+
+void TAccountFilesMultiUpload::Prepare(const core::TZRImageHeader& header, qint64 AppID) {
+  validated_ = false;
+  header_.Assign(header);
+  appID_ = AppID;
+  resize(720, kStartHeight);
+  ui_->BAddFiles->show();
+  ui_->PanelHide->hide();
+  ui_->SwitchClose->blockSignals(true);
+  ui_->SwitchClose->setChecked(true);
+  ui_->SwitchClose->blockSignals(false);
+  startTimer_.start(kStartDelayMs);
+}
+
+QString TAccountFilesMultiUpload::CounterText() const {
+  return ui_->TextFinishedCount->text();
+}
+
+void TAccountFilesMultiUpload::AddFiles(const QStringList& paths) {
+  if (paths.isEmpty()) return;
+  pending_ += paths;
+  ui_->BAddFiles->setEnabled(false);
+  if (!addTimer_.isActive()) AddNext();
+}
+
+// One path per step, a 200 ms pause between steps: the window repaints and
+// the first transfers run while a long list is still being added.
+void TAccountFilesMultiUpload::AddNext() {
+  if (pending_.isEmpty()) return;
+  AddOne(pending_.takeFirst());
+  if (!pending_.isEmpty()) {
+    addTimer_.start(kAddPauseMs);
+    return;
+  }
+  ui_->BAddFiles->setEnabled(true);
+  ui_->ScrollBoxRows->verticalScrollBar()->setValue(
+      ui_->ScrollBoxRows->verticalScrollBar()->maximum());
+  UpdateCounter();
+}
+
+void TAccountFilesMultiUpload::AddOne(const QString& path) {
+  switch (model_.Add(path, header_.GalleryDescription)) {
+    case TAppletFilesUpload::TAddOutcome::Skipped:
+      return;
+    case TAppletFilesUpload::TAddOutcome::Refused:
+      core::windows::DialogProvider()->ShowPlainMessage(
+          QStringLiteral("Exception: a file name may not hold a backquote: ") +
+          QFileInfo(path).fileName());
+      return;
+    case TAppletFilesUpload::TAddOutcome::Added:
+      break;
+  }
+  const int index = model_.Size() - 1;
+  auto* row = new TFilesUploadRowWidget(ui_->RowsHost);
+  row->Form().MemoDescription->setPlainText(header_.GalleryDescription);
+  auto* layout = static_cast<QBoxLayout*>(ui_->RowsHost->layout());
+  layout->insertWidget(layout->count() - 1, row);
+  rows_.push_back(row);
+  aborts_.push_back(std::make_shared<std::atomic<bool>>(false));
+  connect(row->Form().BPausePlay, &QPushButton::clicked, this, [this, index] { Reload(index); });
+  connect(row->Form().BCancel, &QPushButton::clicked, this, [this, index] { Cancel(index); });
+  connect(row->Form().CheckBoxHD, &QCheckBox::toggled, this, [this, index] { ChangeHd(index); });
+  if (height() < kMaxGrowHeight && index > 0) {
+    const int grow = row->sizeHint().height();
+    resize(width(), height() + grow);
+    if (y() > 100) move(x(), y() - grow);
+  }
+  Schedule();
+}
+
+void TAccountFilesMultiUpload::Schedule() {
+  for (const int row : model_.NextToStart()) StartRow(row);
+}
+
+void TAccountFilesMultiUpload::StartRow(int row) {
+  TFilesUploadRowWidget* widget = rows_[size_t(row)];
+  widget->Form().ProgressBar->setValue(0);
+  widget->Form().ImageUploadEnd->hide();
+  widget->Form().BPausePlay->hide();
+  if (core::Login().ImageUploadLine != 2) return;
+  aborts_[size_t(row)] = std::make_shared<std::atomic<bool>>(false);
+  TFileTransfer transfer;
+  transfer.Url = ImageHostBaseUrl() + QLatin1String(kAppletFilesUploadPath);
+  transfer.FilePath = model_.Row(row).Path;
+  transfer.AppID = appID_;
+  transfer.Abort = aborts_[size_t(row)];
+  const int generation = generation_;
+  StartFileTransfer(
+      this, transfer,
+      [this, row, generation](int percent) {
+        if (generation != generation_) return;
+        rows_[size_t(row)]->Form().ProgressBar->setValue(percent);
+      },
+      [this, row, generation](bool arrived) {
+        if (generation == generation_) TransferEnded(row, arrived);
+      });
+}
+
+void TAccountFilesMultiUpload::TransferEnded(int row, bool arrived) {
+  if (model_.Row(row).Cancelled) return;
+  TFilesUploadRowWidget* widget = rows_[size_t(row)];
+  if (model_.TakeHdRestart(row)) {
+    core::ZRCreateThumbImagesUpdate(model_.Row(row).Path, model_.Row(row).Path,
+                                    widget->Form().CheckBoxHD->isChecked());
+    model_.Restart(row);
+    StartRow(row);
+    return;
+  }
+  QLabel* end = widget->Form().ImageUploadEnd;
+  if (arrived) {
+    model_.Arrived(row);
+    widget->Form().ProgressBar->setValue(100);
+    end->setText(QStringLiteral("OK"));
+    end->setProperty("Picture", QStringLiteral("ImageOk"));
+    end->show();
+    Schedule();
+    UpdateCounter();
+    return;
+  }
+  model_.Failed(row);
+  end->setText(QStringLiteral("Failed"));
+  end->setProperty("Picture", QStringLiteral("ImageNO"));
+  end->show();
+  widget->Form().BPausePlay->show();
+}
+
+void TAccountFilesMultiUpload::Reload(int row) {
+  if (model_.Reload(row)) StartRow(row);
+}
+
+void TAccountFilesMultiUpload::Cancel(int row) {
+  if (model_.Cancel(row)) aborts_[size_t(row)]->store(true);
+  rows_[size_t(row)]->hide();
+  UpdateCounter();
+  Schedule();
+}
+
+void TAccountFilesMultiUpload::ChangeHd(int row) {
+  const THdAction action = model_.ChangeHd(row);
+  if (action == THdAction::None) return;
+  if (action == THdAction::AbortThenRestart) {
+    aborts_[size_t(row)]->store(true);
+    return;
+  }
+  core::ZRCreateThumbImagesUpdate(model_.Row(row).Path, model_.Row(row).Path,
+                                  rows_[size_t(row)]->Form().CheckBoxHD->isChecked());
+  model_.Restart(row);
+  StartRow(row);
+}
+
+void TAccountFilesMultiUpload::UpdateCounter() {
+  const TUploadCounter counter = model_.Counter();
+  ui_->TextFinishedCount->setText(counter.Text());
+  if (!counter.Complete()) {
+    alert_.stop();
+  } else if (!alert_.isActive()) {
+    alert_.start();
+  }
+}
+
+void TAccountFilesMultiUpload::AlertTick() {
+  QFrame* panel = ui_->PanelFinishedCount;
+  const bool on = panel->property("StyleName").toString() == kStyleOff;
+  panel->setProperty("StyleName", on ? kStyleOn : kStyleOff);
+  panel->setStyleSheet(on ? QStringLiteral("QFrame#PanelFinishedCount{background:#ffd54f;}")
+                          : QString());
+  if (on) PlayAlert(2);
+}
+
+void TAccountFilesMultiUpload::Complete() {
+  if (!ui_->AniIndicatorPosting->isHidden()) return;
+  if (!model_.AllArrived()) {
+    ShowBoxMessage(QStringLiteral("Photo Upload not completed."), QStringLiteral("Alert"));
+    return;
+  }
+  Register();
+}
+
+void TAccountFilesMultiUpload::Register() {
+  ui_->AniIndicatorPosting->show();
+  const core::TSessionIdentity id = core::Login().Identity.Get();
+  const QStringList slotList =
+      AppletFilesSaveSlots(appID_, model_.Registration(), id.AccountID, id.UserID);
+  auto answered = std::make_shared<bool>(false);
+  StartRequestTask(
+      this,
+      [slotList](core::TServerObject& server) {
+        return SendAppsRequest(server, kAppletFilesSaveCommand, slotList, false);
+      },
+      [answered](TAccountFilesMultiUpload& window, const core::RequestResult& result) {
+        if (!result || result->Size() == 0) return;
+        *answered = true;
+        if (result->Text(0) != u"OK") {
+          ShowBoxMessage(result->Text(0), QStringLiteral("Alert"));
+          return;
+        }
+        core::windows::DialogProvider()->ShowPlainMessage(result->Text(1));
+        window.validated_ = true;
+        window.accept();
+      },
+      // Runs before the step above; the check waits until it has run.
+      [answered](TAccountFilesMultiUpload& window) {
+        window.ui_->AniIndicatorPosting->hide();
+        QTimer::singleShot(0, &window, [answered] {
+          if (!*answered)
+            ShowBoxMessage(
+                QStringLiteral("Files registration failed: no answer from the platform."),
+                QStringLiteral("Alert"));
+        });
+      });
+}
+
+void TAccountFilesMultiUpload::reject() {
+  if (validated_) {
+    QDialog::reject();
+    return;
+  }
+  if (!AskConfirmation(
+          QStringLiteral("No Image have been saved. Do you want to cancel the images?"))) {
+    ui_->SwitchClose->blockSignals(true);
+    ui_->SwitchClose->setChecked(true);
+    ui_->SwitchClose->blockSignals(false);
+    return;
+  }
+  Discard();
+  QDialog::reject();
+}
+
+void TAccountFilesMultiUpload::AbortAll() {
+  for (const auto& abort : aborts_) abort->store(true);
+}
+
+void TAccountFilesMultiUpload::Discard() {
+  AbortAll();
+  ++generation_;
+  pending_.clear();
+  addTimer_.stop();
+  alert_.stop();
+  for (TFilesUploadRowWidget* row : rows_) delete row;
+  rows_.clear();
+  aborts_.clear();
+  model_.Clear();
+  UpdateCounter();
+}
+
+}  // namespace zr::apps

@@ -1,0 +1,154 @@
+// The applications list window.
+#include "apps/folders/windows/UssdFolders.h"
+
+#include <QTableWidgetItem>
+
+#include "apps/common/RequestTask.h"
+#include "apps/common/windows/PagerBinding.h"
+#include "apps/folders/windows/WindowMessages.h"
+#include "apps/record/AccessPointRequests.h"
+#include "core/login/Login.h"
+#include "ui_UssdFolders.h"
+
+namespace zr::apps {
+namespace {
+
+qint64 AccountID() {
+  return core::Login().Identity.Get().AccountID;
+}
+
+// The session's application lists take the first row when they are empty.
+void RememberFirstApplication(const TAppFoldersPage& page) {
+  auto& lists = core::Login().ReferenceLists;
+  if (page.List.empty() || !lists.IsEmpty(core::TRefList::APFoldersNames)) return;
+  QStringList ids = lists.Get(core::TRefList::APFoldersIDs);
+  QStringList names = lists.Get(core::TRefList::APFoldersNames);
+  ids.append(page.List.front().ID);
+  names.append(page.List.front().Name);
+  lists.Publish({{core::TRefList::APFoldersIDs, ids}, {core::TRefList::APFoldersNames, names}});
+}
+
+}  // namespace
+
+TUssdFolders::TUssdFolders(TUssdFoldersOpeners openers, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::TUssdFolders>()), openers_(std::move(openers)) {
+  ui_->setupUi(this);
+  setFixedSize(1000, 466);
+  pager_ = new TPagerBinding(
+      ui_->ListBoxBlocksGenerator, [this](int block) { LoadBlock(block); }, this);
+  connect(ui_->BReload, &QPushButton::clicked, this, &TUssdFolders::Reload);
+  connect(ui_->ImageSearch, &QToolButton::clicked, this, &TUssdFolders::Reload);
+  connect(ui_->EditSearch, &QLineEdit::returnPressed, this, &TUssdFolders::Reload);
+  connect(ui_->BAdd, &QPushButton::clicked, this, &TUssdFolders::Add);
+  connect(ui_->BEdit, &QPushButton::clicked, this, &TUssdFolders::Edit);
+  connect(ui_->BOpen, &QPushButton::clicked, this, &TUssdFolders::OpenSelected);
+  connect(ui_->StringGrid, &QTableWidget::cellDoubleClicked, this, &TUssdFolders::OpenSelected);
+  connect(ui_->BDelete, &QPushButton::clicked, this, &TUssdFolders::Delete);
+  connect(ui_->BClose, &QPushButton::clicked, this, &QDialog::reject);
+  connect(ui_->BX, &QToolButton::clicked, this, &QDialog::reject);
+}
+
+TUssdFolders::~TUssdFolders() = default;
+
+QTableWidget* TUssdFolders::Grid() const {
+  return ui_->StringGrid;
+}
+
+bool TUssdFolders::Loading() const {
+  return loads_ > 0;
+}
+
+void TUssdFolders::Prepare() {
+  ui_->StringGrid->setRowCount(0);
+  ids_.clear();
+  Reload();
+}
+
+void TUssdFolders::ShowModal(int displayType) {
+  DisplayType = displayType;
+  Prepare();
+  exec();
+}
+
+void TUssdFolders::Reload() {
+  pager_->FirstLoad();
+}
+
+void TUssdFolders::SetBusy(bool busy) {
+  loads_ += busy ? 1 : -1;
+  ui_->AniIndicator->setVisible(loads_ > 0);
+}
+
+void TUssdFolders::LoadBlock(int block) {
+  SetBusy(true);
+  const QStringList slotList = FoldersListSlots(AccountID(), ui_->EditSearch->text(), block);
+  StartRequestTask(
+      this,
+      [slotList](core::TServerObject& server) {
+        return SendAppsRequest(server, kFoldersListCommand, slotList);
+      },
+      [](TUssdFolders& window, const core::RequestResult& result) {
+        if (result) window.Fill(ReadAppFolders(*result));
+      },
+      [](TUssdFolders& window) { window.SetBusy(false); });
+}
+
+void TUssdFolders::Fill(const TAppFoldersPage& page) {
+  QTableWidget* grid = ui_->StringGrid;
+  grid->setRowCount(0);
+  ids_.clear();
+  RememberFirstApplication(page);
+  for (const TAppFolderRow& row : page.List) {
+    const int r = grid->rowCount();
+    grid->insertRow(r);
+    ids_.append(row.ID);
+    const QStringList cells{row.ID,          row.TerminalLink, row.Name,    row.Disabled,
+                            row.Description, row.Created,      row.Updated, row.FileType};
+    for (int c = 0; c < cells.size(); ++c) grid->setItem(r, c, new QTableWidgetItem(cells[c]));
+  }
+  pager_->ApplyReply(page.Pages);
+}
+
+QString TUssdFolders::SelectedID() const {
+  const int row = ui_->StringGrid->currentRow();
+  const QList<QTableWidgetItem*> selected = ui_->StringGrid->selectedItems();
+  if (selected.isEmpty() || row < 0 || row >= ids_.size()) return {};
+  return ids_[row];
+}
+
+void TUssdFolders::Add() {
+  if (openers_.FolderForm && openers_.FolderForm(0)) Reload();
+}
+
+void TUssdFolders::Edit() {
+  const QString id = SelectedID();
+  if (id.isEmpty()) return;
+  if (openers_.FolderForm && openers_.FolderForm(id.toLongLong())) Reload();
+}
+
+void TUssdFolders::OpenSelected() {
+  const QString id = SelectedID();
+  if (id.isEmpty() || !openers_.UssdList) return;
+  openers_.UssdList(DisplayType, id.toLongLong());
+  Reload();
+}
+
+void TUssdFolders::Delete() {
+  const QString id = SelectedID();
+  if (ui_->StringGrid->rowCount() == 0 || id.isEmpty()) return;
+  if (!AskConfirmation(QStringLiteral("Delete this entry?"))) return;
+  SetBusy(true);
+  const QStringList slotList = FolderDeleteSlots(id.toLongLong());
+  StartRequestTask(
+      this,
+      [slotList](core::TServerObject& server) {
+        return ReadOperationReply(SendAppsRequest(server, kFolderDeleteCommand, slotList));
+      },
+      [](TUssdFolders& window, const TOperationReply& reply) {
+        ShowBoxMessage(reply.Message, QStringLiteral("Server Repport"));
+        if (reply.Ok) window.Reload();
+      },
+      [](TUssdFolders& window) { window.SetBusy(false); });
+}
+
+}  // namespace zr::apps

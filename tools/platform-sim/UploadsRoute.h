@@ -1,0 +1,39 @@
+// The image host's upload page for applications' files: POST
+// "/zandorel/Pictures/ZRuploadAppletsFiles.php", a multipart body whose
+// parts are logged in order, optionally slowed down or refused.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <atomic>
+#include <memory>
+#include <optional>
+
+#include "tools/platform-sim/PlatformSim.h"
+
+namespace zr::sim {
+
+inline constexpr auto kUploadsRoutePath = "/zandorel/Pictures/ZRuploadAppletsFiles.php";
+
+struct UploadsSettings {
+  std::atomic<int> delayMs{0};   // each upload waits this long before its answer
+  std::atomic<int> status{200};  // the answer's status
+  std::atomic<int> running{0};
+  std::atomic<int> peak{0};  // the most uploads that were under way at once
+};
+
+// The data file's optional section {"uploads": {"delayMs": N, "status": S}};
+// none when the section is missing; an error text when it is malformed.
+std::optional<std::shared_ptr<UploadsSettings>> ParseUploadsSection(const QByteArray& json,
+                                                                    QString* error = nullptr);
+
+// Records the command "UPLOAD" with one slot per part, in order:
+// "NAME;filename=F;type=T;bytes=N" for a file, "NAME=VALUE" for a field.
+Route MakeUploadsRoute(std::shared_ptr<UploadsSettings> settings);
+
+// Registers the route with the data file's section (defaults without one);
+// the settings, or none with `error` when the section is malformed.
+std::shared_ptr<UploadsSettings> RegisterUploads(PlatformSim& sim, const QString& path,
+                                                 QString* error = nullptr);
+
+}  // namespace zr::sim

@@ -1,0 +1,205 @@
+// The proxy's password is masked in the request log; every other item is
+// logged as sent. Sessions live as long as the simulator.
+#include "tools/platform-sim/UssdRoutes.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMutex>
+#include <QStringList>
+#include <algorithm>
+
+namespace zr::sim {
+namespace {
+
+const QString kSeparator = QStringLiteral("**1ZREOLZR1**");
+const QStringList kItemColumns{"Text",  "RawText", "SelectID", "Hint",      "Input",
+                               "Color", "Blink",   "Height",   "TextAlign", "ImageDetails"};
+
+struct UssdState {
+  QJsonObject data;
+  QMutex mutex;
+  QHash<QString, QString> sessions;  // SessionID -> screen
+  int nextBanner = 0;
+};
+
+QString Escaped(QString value) {
+  value.replace(u'\n', QStringLiteral("**ZREOL10**"));
+  value.replace(u'\r', QStringLiteral("**ZREOL13**"));
+  return value;
+}
+
+// "key=value" items; the first "=" splits.
+QHash<QString, QString> Fields(const QStringList& items) {
+  QHash<QString, QString> fields;
+  for (const QString& item : items) fields.insert(item.section(u'=', 0, 0), item.section(u'=', 1));
+  return fields;
+}
+
+QString Decoded(QString value) {
+  value.replace(QStringLiteral("%3D"), QStringLiteral("="));
+  value.replace(QStringLiteral("%26"), QStringLiteral("&"));
+  value.replace(QStringLiteral("%25"), QStringLiteral("%"));
+  return value;
+}
+
+QByteArray GraphicScreen(const QJsonArray& items) {
+  QString text = QStringLiteral("*GUI*") + kSeparator + QString::number(items.size()) + kSeparator;
+  for (const QString& column : kItemColumns) {
+    QString slot;
+    for (const QJsonValue& item : items) slot += item.toObject().value(column).toString() + u'`';
+    text += Escaped(slot) + kSeparator;
+  }
+  return text.toUtf8();
+}
+
+RouteReply TextReply(const QByteArray& body) {
+  RouteReply reply;
+  reply.body = body;
+  return reply;
+}
+
+QString NextScreen(const QJsonObject& screen, const QString& answer, const QString& current) {
+  const QJsonObject replies = screen.value(u"replies").toObject();
+  if (replies.contains(answer)) return replies.value(answer).toString();
+  return screen.value(u"default").toString(current);
+}
+
+RouteReply AnswerProxy(UssdState& state, const QHash<QString, QString>& fields) {
+  const QJsonObject screens = state.data.value(u"screens").toObject();
+  const QString session = fields.value(QStringLiteral("SessionID"));
+  const QString ussd = fields.value(QStringLiteral("ussdString"));
+  QString name;
+  {
+    QMutexLocker lock(&state.mutex);
+    if (fields.value(QStringLiteral("ussdOpType")) == u"1") {
+      name = state.data.value(u"starts").toObject().value(ussd).toString();
+      if (name.isEmpty()) return TextReply("NO Unknown USSD code " + ussd.toUtf8() + ".");
+    } else {
+      const QString current = state.sessions.value(session);
+      if (current.isEmpty()) return TextReply("NO Session expired.");
+      name = NextScreen(screens.value(current).toObject(), ussd, current);
+    }
+    state.sessions.insert(session, name);
+  }
+  const bool graphic = fields.value(QStringLiteral("GUIUssd")) == u"1";
+  RouteReply reply = TextReply(UssdScreenReply(screens.value(name).toObject(), graphic));
+  if (const QString cookie = state.data.value(u"cookie").toString(); !cookie.isEmpty())
+    reply.headers.emplace_back("Set-Cookie", cookie.toUtf8() + "; Path=/");
+  return reply;
+}
+
+Route ProxyRoute(std::shared_ptr<UssdState> state) {
+  return [state](const RouteRequest& request, RecordedRequest& record) {
+    const QStringList items = QString::fromUtf8(request.body).split(kSeparator);
+    record.command = QStringLiteral("PROXYFINAL");
+    for (const QString& item : items)
+      record.slotList << (item.startsWith(u"Password=") ? QStringLiteral("Password=***") : item);
+    for (const auto& [name, value] : request.headers)
+      if (name.compare(u"Cookie", Qt::CaseInsensitive) == 0)
+        record.headers.emplace_back(name, value);
+    return AnswerProxy(*state, Fields(items));
+  };
+}
+
+bool Matches(const QJsonObject& result, const QString& text) {
+  for (const char* key : {"SearchText1", "SearchText3", "AccountName", "LinkAddress"})
+    if (result.value(QLatin1String(key)).toString().contains(text, Qt::CaseInsensitive))
+      return true;
+  return false;
+}
+
+QByteArray SearchPage(const QJsonObject& search, const QString& text, int block) {
+  QJsonArray found;
+  for (const QJsonValue& result : search.value(u"results").toArray())
+    if (Matches(result.toObject(), text)) found.append(result);
+  const int size = std::max(1, search.value(u"pageSize").toInt(10));
+  const int pages = int((found.size() + size - 1) / size);
+  const int page = std::clamp(block <= 0 ? 1 : block, 1, std::max(pages, 1));
+  const QJsonArray rows =
+      QJsonArray::fromVariantList(found.toVariantList().mid((page - 1) * size, size));
+  QStringList slotList(22);
+  slotList[0] = QString::number(rows.size());
+  const QStringList columns{"LinkAddress", "AccountName", "ItemID",   "SearchText1", "SearchText2",
+                            "SearchText3", "SearchText4", "ItemType", "SearchStats"};
+  for (int c = 0; c < columns.size(); ++c)
+    for (const QJsonValue& row : rows)
+      slotList[2 + c] += row.toObject().value(columns[c]).toString() + u'`';
+  slotList[20] = QStringLiteral("%1 services found for \"%2\"").arg(found.size()).arg(text);
+  slotList[21] = QString::number(pages);
+  QString body = QStringLiteral("OK|");
+  for (const QString& slot : slotList) body += Escaped(slot) + kSeparator;
+  return body.toUtf8();
+}
+
+Route SearchRoute(std::shared_ptr<UssdState> state) {
+  return [state](const RouteRequest& request, RecordedRequest& record) {
+    const QStringList items = QString::fromUtf8(request.body).split(u'&');
+    record.command = QStringLiteral("SEARCH");
+    record.slotList = items;
+    const QHash<QString, QString> fields = Fields(items);
+    return TextReply(SearchPage(state->data.value(u"search").toObject(),
+                                Decoded(fields.value(QStringLiteral("ussdString"))),
+                                fields.value(QStringLiteral("SearchBlock")).toInt()));
+  };
+}
+
+Route BannerRoute(std::shared_ptr<UssdState> state) {
+  return [state](const RouteRequest& request, RecordedRequest& record) {
+    record.command = QStringLiteral("BANNER");
+    for (const char* key : {"MyAccountID", "MyUserID", "SessionID"})
+      record.slotList << QLatin1String(key) + u'=' + request.query.value(QLatin1String(key));
+    const QJsonArray banners = state->data.value(u"banners").toArray();
+    if (banners.isEmpty()) return TextReply({});
+    QMutexLocker lock(&state->mutex);
+    const int index = state->nextBanner++ % int(banners.size());
+    return TextReply(banners.at(index).toString().toUtf8());
+  };
+}
+
+Route SocialRoute(std::shared_ptr<UssdState> state, const QString& command) {
+  return [state, command](const RouteRequest& request, RecordedRequest& record) {
+    record.command = command;
+    record.slotList = QString::fromUtf8(request.body).split(u'&');
+    return TextReply(state->data.value(command.toLower()).toString().toUtf8());
+  };
+}
+
+}  // namespace
+
+std::optional<QJsonObject> ParseUssdSection(const QByteArray& json) {
+  const QJsonValue section = QJsonDocument::fromJson(json).object().value(u"ussd");
+  if (!section.isObject()) return std::nullopt;
+  return section.toObject();
+}
+
+QByteArray UssdScreenReply(const QJsonObject& screen, bool graphic) {
+  const QJsonArray items = screen.value(u"items").toArray();
+  const bool hasText = screen.contains(u"text");
+  if (!items.isEmpty() && (graphic || !hasText)) return "OK|" + GraphicScreen(items);
+  return "OK|" + screen.value(u"text").toString().toUtf8();
+}
+
+void AddUssdRoutes(PlatformSim& sim, QJsonObject section) {
+  auto state = std::make_shared<UssdState>();
+  state->data = std::move(section);
+  sim.AddRoute(QString::fromLatin1(kUssdProxyPath), ProxyRoute(state));
+  sim.AddRoute(QString::fromLatin1(kUssdSearchPath), SearchRoute(state));
+  sim.AddGetRoute(QString::fromLatin1(kUssdBannerPath), BannerRoute(state));
+  sim.AddRoute(QString::fromLatin1(kUssdFanPath), SocialRoute(state, QStringLiteral("FAN")));
+  sim.AddRoute(QString::fromLatin1(kUssdSharePath), SocialRoute(state, QStringLiteral("SHARE")));
+  sim.AddRoute(QString::fromLatin1(kUssdRatePath), SocialRoute(state, QStringLiteral("RATE")));
+}
+
+bool RegisterUssd(PlatformSim& sim, const QString& path, QString* error) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    if (error) *error = file.errorString();
+    return false;
+  }
+  if (std::optional<QJsonObject> section = ParseUssdSection(file.readAll()))
+    AddUssdRoutes(sim, std::move(*section));
+  return true;
+}
+
+}  // namespace zr::sim

@@ -1,0 +1,42 @@
+// The terminal's USSD proxy and side services, answered from the data
+// file's "ussd" section: screens as text and/or graphic items, start codes,
+// replies per screen, sessions by SessionID, a cookie, search pages, banners
+// and the fan, share and rate answers.
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "tools/platform-sim/PlatformSim.h"
+
+namespace zr::sim {
+
+inline constexpr auto kUssdProxyPath = "/ZR/USSD/PROXYFINAL";
+inline constexpr auto kUssdSearchPath = "/ZR/USSD/SEARCH";
+inline constexpr auto kUssdBannerPath = "/ZR/BUSINESS/ADS/BANNER";
+inline constexpr auto kUssdFanPath = "/ZR/USSD/ACCESSPOINT/FAN";
+inline constexpr auto kUssdSharePath = "/ZR/USSD/ACCESSPOINT/SHARE";
+inline constexpr auto kUssdRatePath = "/ZR/USSD/ACCESSPOINT/RATE";
+
+// {"ussd": {"cookie": "...", "starts": {"*801#": "shop"},
+//   "screens": {"shop": {"text": "...", "items": [{"Text": "...", "Input": "..."}],
+//                        "replies": {"1": "next", "00": "shop"}, "default": "other"}},
+//   "search": {"pageSize": 2, "results": [{"LinkAddress": "801", ...}]},
+//   "banners": ["8000|..."], "fan": "1,25", "share": "1,4", "rate": "1,9"}}
+// None when the section is missing.
+std::optional<QJsonObject> ParseUssdSection(const QByteArray& json);
+
+// A screen's reply text: "OK|" and the plain text, or "OK|" and a graphic
+// screen when it has items and either the client asks for graphic screens
+// or it has no text.
+QByteArray UssdScreenReply(const QJsonObject& screen, bool graphic);
+
+// Registers the five routes over one section (the sessions are theirs).
+void AddUssdRoutes(PlatformSim& sim, QJsonObject section);
+// Registers the data file's section; false (with `error`) when unreadable.
+bool RegisterUssd(PlatformSim& sim, const QString& path, QString* error = nullptr);
+
+}  // namespace zr::sim
