@@ -371,9 +371,11 @@ INSERT INTO zraccountbalancestype (TransactionType, TypeName) VALUES
 
 CREATE TABLE ZRCurrencies (
   NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
-  AlphabeticCode VARCHAR(8)
+  AlphabeticCode VARCHAR(8),
+  Currency VARCHAR(64)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
-INSERT INTO ZRCurrencies (AlphabeticCode) VALUES ('EUR'), ('XAF'), ('USD');
+INSERT INTO ZRCurrencies (AlphabeticCode, Currency) VALUES
+  ('EUR', 'Euro'), ('XAF', 'CFA franc BEAC'), ('USD', 'US dollar');
 
 CREATE TABLE ZRCurrenciesRates (
   NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
@@ -503,11 +505,6 @@ CREATE TABLE IF NOT EXISTS ZRCountries (
   TelephoneCode VARCHAR(8),
   CurrencyCode VARCHAR(8),
   TimeZone VARCHAR(64)
-) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
-
-CREATE TABLE IF NOT EXISTS ZRCurrencies (
-  AlphabeticCode VARCHAR(8),
-  Currency VARCHAR(64)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE IF NOT EXISTS ZRCities (

@@ -3,6 +3,7 @@
 
 #include "script/runtime/service/iTable.h"
 #include "tests/script/payments/PaymentsDbFixture.h"
+#include "tests/support/script/SocialTablesLock.h"
 
 namespace zr::payments::test {
 namespace {
@@ -12,6 +13,11 @@ class LedgerDb : public PaymentsDb {
   void SetUp() override {
     PaymentsDb::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
+    // The script-service tests empty the currencies under the same lock; these put theirs back.
+    ASSERT_TRUE(builtins::test::LockSocialTables(db));
+    Run("DELETE FROM ZRCurrencies WHERE AlphabeticCode IN ('EUR', 'XAF', 'USD')");
+    Run("INSERT INTO ZRCurrencies (AlphabeticCode, Currency) VALUES ('EUR', 'Euro'), "
+        "('XAF', 'CFA franc BEAC'), ('USD', 'US dollar')");
     // Only these tests touch the rates; each starts from the two EUR-based rows.
     Run("DELETE FROM ZRCurrenciesRates");
     Run("INSERT INTO ZRCurrenciesRates (BaseCurrencyCode, EquivCurrencyCode, Rate) VALUES "

@@ -86,8 +86,8 @@ void ScriptServiceDb::Fill() {
       "INSERT INTO ZRCountries VALUES ('France', 'FR', '33', 'EUR', 'Europe/Paris'),"
       " ('Benin', 'BJ', '229', 'XOF', 'Africa/Porto-Novo')");
   Exec(
-      "INSERT INTO ZRCurrencies VALUES ('XOF', 'CFA franc'), ('EUR', 'Euro'), ('EUR', 'Euro "
-      "1999')");
+      "INSERT INTO ZRCurrencies (AlphabeticCode, Currency) VALUES ('XOF', 'CFA franc'), ('EUR', "
+      "'Euro'), ('EUR', 'Euro 1999')");
   Exec("INSERT INTO ZRCities VALUES ('Paris', 'FR'), ('Kribi', 'CM'), ('N''Djamena', 'TD')");
 }
 
