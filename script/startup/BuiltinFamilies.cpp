@@ -11,6 +11,7 @@
 #include "script/builtins/ftp/FtpBuiltins.h"
 #include "script/builtins/http/HttpBuiltins.h"
 #include "script/builtins/json/JsonBuiltins.h"
+#include "script/builtins/links/LinkBuiltins.h"
 #include "script/builtins/maths/MathBuiltins.h"
 #include "script/builtins/menus/MenuBuiltins.h"
 #include "script/builtins/messaging/MessagingBuiltins.h"
@@ -47,6 +48,7 @@ void RegisterBuiltinFamilies(interp::TBuiltinRegistry& Registry) {
   RegisterHttpBuiltins(Registry);
   RegisterSocketBuiltins(Registry);
   RegisterFtpBuiltins(Registry);
+  RegisterLinkBuiltins(Registry);
 }
 
 TFrameExecutor& ProcessBuiltinFrame() {
