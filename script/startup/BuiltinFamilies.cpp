@@ -21,6 +21,7 @@
 #include "script/builtins/sockets/SocketBuiltins.h"
 #include "script/builtins/terminal/TerminalBuiltins.h"
 #include "script/builtins/text/TextBuiltins.h"
+#include "script/builtins/userdata/UserDataBuiltins.h"
 #include "script/builtins/xml/XmlBuiltins.h"
 #include "script/interpreter/CompilerHost.h"
 #include "script/interpreter/DispatchRegistry.h"
@@ -49,6 +50,7 @@ void RegisterBuiltinFamilies(interp::TBuiltinRegistry& Registry) {
   RegisterSocketBuiltins(Registry);
   RegisterFtpBuiltins(Registry);
   RegisterLinkBuiltins(Registry);
+  RegisterUserDataBuiltins(Registry);
 }
 
 TFrameExecutor& ProcessBuiltinFrame() {
