@@ -7,6 +7,7 @@ void RegisterUserDataBuiltins(interp::TBuiltinRegistry& Registry) {
   RegisterRows(Registry, MediaRows());
   RegisterRows(Registry, DeviceQueryRows());
   RegisterRows(Registry, RelationsRows());
+  RegisterRows(Registry, UserPhotosRows());
 }
 
 }  // namespace zr::builtins

@@ -13,5 +13,6 @@ void RegisterUserDataBuiltins(interp::TBuiltinRegistry& Registry);
 std::vector<TBuiltinRow> MediaRows();
 std::vector<TBuiltinRow> DeviceQueryRows();
 std::vector<TBuiltinRow> RelationsRows();
+std::vector<TBuiltinRow> UserPhotosRows();
 
 }  // namespace zr::builtins
