@@ -2,6 +2,7 @@
 #include "script/startup/BuiltinFamilies.h"
 
 #include "script/builtins/arrays/ArrayBuiltins.h"
+#include "script/builtins/auth/AuthBuiltins.h"
 #include "script/builtins/csv/CsvBuiltins.h"
 #include "script/builtins/dates/DateBuiltins.h"
 #include "script/builtins/dialogs/DialogBuiltins.h"
@@ -51,6 +52,7 @@ void RegisterBuiltinFamilies(interp::TBuiltinRegistry& Registry) {
   RegisterFtpBuiltins(Registry);
   RegisterLinkBuiltins(Registry);
   RegisterUserDataBuiltins(Registry);
+  RegisterAuthBuiltins(Registry);
 }
 
 TFrameExecutor& ProcessBuiltinFrame() {
