@@ -2,6 +2,7 @@
 #include "script/startup/BuiltinFamilies.h"
 
 #include "script/builtins/arrays/ArrayBuiltins.h"
+#include "script/builtins/auth/AuthBuiltins.h"
 #include "script/builtins/csv/CsvBuiltins.h"
 #include "script/builtins/dates/DateBuiltins.h"
 #include "script/builtins/dialogs/DialogBuiltins.h"
@@ -11,6 +12,7 @@
 #include "script/builtins/ftp/FtpBuiltins.h"
 #include "script/builtins/http/HttpBuiltins.h"
 #include "script/builtins/json/JsonBuiltins.h"
+#include "script/builtins/links/LinkBuiltins.h"
 #include "script/builtins/maths/MathBuiltins.h"
 #include "script/builtins/menus/MenuBuiltins.h"
 #include "script/builtins/messaging/MessagingBuiltins.h"
@@ -20,6 +22,7 @@
 #include "script/builtins/sockets/SocketBuiltins.h"
 #include "script/builtins/terminal/TerminalBuiltins.h"
 #include "script/builtins/text/TextBuiltins.h"
+#include "script/builtins/userdata/UserDataBuiltins.h"
 #include "script/builtins/xml/XmlBuiltins.h"
 #include "script/interpreter/CompilerHost.h"
 #include "script/interpreter/DispatchRegistry.h"
@@ -47,6 +50,9 @@ void RegisterBuiltinFamilies(interp::TBuiltinRegistry& Registry) {
   RegisterHttpBuiltins(Registry);
   RegisterSocketBuiltins(Registry);
   RegisterFtpBuiltins(Registry);
+  RegisterLinkBuiltins(Registry);
+  RegisterUserDataBuiltins(Registry);
+  RegisterAuthBuiltins(Registry);
 }
 
 TFrameExecutor& ProcessBuiltinFrame() {

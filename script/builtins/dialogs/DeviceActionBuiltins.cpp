@@ -2,7 +2,7 @@
 // confirmation screen naming who asks, then on consent one action item with a short wait.
 #include "script/builtins/dialogs/DeviceActionBuiltins.h"
 
-#include "script/builtins/dialogs/ConsentSteps.h"
+#include "script/builtins/frame/ConsentSteps.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/frame/TerminalScreens.h"
 #include "script/interpreter/Compiler.h"

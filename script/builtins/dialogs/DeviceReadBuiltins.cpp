@@ -2,8 +2,8 @@
 // asks, then on consent one request item whose answer is the result.
 #include "script/builtins/dialogs/DeviceReadBuiltins.h"
 
-#include "script/builtins/dialogs/ConsentSteps.h"
 #include "script/builtins/frame/CaughtException.h"
+#include "script/builtins/frame/ConsentSteps.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/frame/TerminalScreens.h"
 #include "script/interpreter/Compiler.h"

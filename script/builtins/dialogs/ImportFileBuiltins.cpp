@@ -6,7 +6,7 @@
 
 #include "platform/settings/PrivateFiles.h"
 #include "platform/settings/Settings.h"
-#include "script/builtins/dialogs/ConsentSteps.h"
+#include "script/builtins/frame/ConsentSteps.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/frame/TerminalScreens.h"
 #include "script/interpreter/Compiler.h"

@@ -2,7 +2,7 @@
 // already-installed check, the user's consent unless the head office asks, then one new row.
 #include "script/builtins/dialogs/InstallAppBuiltin.h"
 
-#include "script/builtins/dialogs/ConsentSteps.h"
+#include "script/builtins/frame/ConsentSteps.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/frame/TerminalScreens.h"
 #include "script/interpreter/Compiler.h"

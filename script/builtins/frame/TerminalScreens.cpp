@@ -92,9 +92,17 @@ interp::TUssdMenu& ScreenMenu(TBuiltinCall& Call) {
 }
 
 void AddContextItems(TBuiltinCall& Call, interp::TUssdMenu& Menu) {
+  AddProfileItems(Call, Menu);
+  AddReturnedValueItem(Call, Menu);
+}
+
+void AddProfileItems(TBuiltinCall& Call, interp::TUssdMenu& Menu) {
   const interp::TTerminalUserSession& s = SessionOf(Call.Compiler);
   AddScreenItem(Menu, CallerProfile(s), {}, {}, QStringLiteral("14"));
   AddScreenItem(Menu, QString::number(s.AppID), {}, {}, QStringLiteral("19"));
+}
+
+void AddReturnedValueItem(TBuiltinCall& Call, interp::TUssdMenu& Menu) {
   if (const interp::TiVariableRecord* returned = ReturnedValueVariable(Call.Compiler))
     AddScreenItem(Menu, returned->Valeur, {}, {}, QStringLiteral("48"));
 }

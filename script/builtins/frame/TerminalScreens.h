@@ -32,6 +32,10 @@ interp::TUssdMenu& ScreenMenu(TBuiltinCall& Call);
 // EXTERNALRETURNEDVALUE, "48" with its value.
 void AddContextItems(TBuiltinCall& Call, interp::TUssdMenu& Menu);
 
+// The same in two parts, for screens that place their own item between them.
+void AddProfileItems(TBuiltinCall& Call, interp::TUssdMenu& Menu);
+void AddReturnedValueItem(TBuiltinCall& Call, interp::TUssdMenu& Menu);
+
 // How a screen is sent: a text layout through the USSD filter; the wait in seconds, by default
 // the layer's terminal time-out.
 struct TRequestOptions {

@@ -43,4 +43,19 @@ class TerminalDouble {
   QStringList answers_;
 };
 
+inline const QString kGuiSeparator = QStringLiteral("**1ZREOLZR1**");
+
+// Column Index (2 Text … 12 Others) of a graphic screen, one value per item.
+inline QStringList ScreenColumn(const QString& screen, int index) {
+  QStringList values = screen.split(kGuiSeparator).value(index).split(u'`');
+  values.removeLast();
+  return values;
+}
+
+// "Unexpected error in function NAME. [Text]", as the frame's end words a failure.
+inline QString Wrapped(const char* name, const QString& text) {
+  return QStringLiteral("Unexpected error in function ") + QLatin1StringView(name) +
+         QStringLiteral(". [") + text + u']';
+}
+
 }  // namespace zr::builtins::test

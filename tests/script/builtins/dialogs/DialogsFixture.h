@@ -14,8 +14,6 @@
 
 namespace zr::builtins::test {
 
-inline const QString kGuiSeparator = QStringLiteral("**1ZREOLZR1**");
-
 struct DialogsFixture : TerminalFixture {
   DialogsFixture() : TerminalFixture(&RegisterDialogBuiltins) {
     // The desktop road asks the real dialog.
@@ -66,9 +64,7 @@ struct DialogsFixture : TerminalFixture {
 
   // Column Index (2 Text … 12 Others) of a graphic screen, one value per item.
   static QStringList Column(const QString& screen, int index) {
-    QStringList values = screen.split(kGuiSeparator).value(index).split(u'`');
-    values.removeLast();
-    return values;
+    return ScreenColumn(screen, index);
   }
 
   QString DialogHeader() { return dialog.findChild<QLabel*>(QStringLiteral("TextHeader"))->text(); }
@@ -76,11 +72,5 @@ struct DialogsFixture : TerminalFixture {
   interp::TUserInput dialog;
   TerminalDouble terminal{run.layer, service.screenProtocol.screens};
 };
-
-// "Unexpected error in function NAME. [Text]", as the frame's end words a failure.
-inline QString Wrapped(const char* name, const QString& text) {
-  return QStringLiteral("Unexpected error in function ") + QLatin1StringView(name) +
-         QStringLiteral(". [") + text + u']';
-}
 
 }  // namespace zr::builtins::test

@@ -36,6 +36,8 @@ struct TActionItem {
   QString Text;
   QString Input;
   QString TextAlign;
+  QString SelectID = {};
+  QString Hint = {};
 };
 
 // Clears the confirmation menu in the scratch slot (its item count goes on, as the terminal

@@ -1,5 +1,5 @@
 // Refusal tables, the terminal time-out and the follow-up screen of the consent built-ins.
-#include "script/builtins/dialogs/ConsentSteps.h"
+#include "script/builtins/frame/ConsentSteps.h"
 
 #include "script/builtins/frame/TerminalScreens.h"
 #include "script/interpreter/Compiler.h"
@@ -29,7 +29,8 @@ int TerminalTimeOut(const TBuiltinCall& Call) {
 interp::TUssdMenu& ActionScreen(TBuiltinCall& Call, const TActionItem& Item) {
   interp::TUssdMenu& menu = Call.TempMenu ? *Call.TempMenu : ScreenMenu(Call);
   menu.Clear();
-  menu.AddItem(Item.RawText, Item.Text, {}, {}, Item.Input, {}, {}, {}, Item.TextAlign, {}, {});
+  menu.AddItem(Item.RawText, Item.Text, Item.SelectID, Item.Hint, Item.Input, {}, {}, {},
+               Item.TextAlign, {}, {});
   return menu;
 }
 
