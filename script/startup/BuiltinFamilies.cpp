@@ -14,6 +14,7 @@
 #include "script/builtins/maths/MathBuiltins.h"
 #include "script/builtins/menus/MenuBuiltins.h"
 #include "script/builtins/messaging/MessagingBuiltins.h"
+#include "script/builtins/queries/QueryBuiltins.h"
 #include "script/builtins/runtime/RuntimeBuiltins.h"
 #include "script/builtins/scriptservice/ScriptServiceBuiltins.h"
 #include "script/builtins/social/SocialBuiltins.h"
@@ -47,6 +48,7 @@ void RegisterBuiltinFamilies(interp::TBuiltinRegistry& Registry) {
   RegisterHttpBuiltins(Registry);
   RegisterSocketBuiltins(Registry);
   RegisterFtpBuiltins(Registry);
+  RegisterQueryBuiltins(Registry);
 }
 
 TFrameExecutor& ProcessBuiltinFrame() {
