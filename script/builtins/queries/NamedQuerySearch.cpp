@@ -18,13 +18,15 @@ bool EditorAllowed(const TiCompiler& compiler, TEditorUse use) {
       return true;
     case TEditorUse::NotServer:
       return !compiler.IsServerScript;
-    case TEditorUse::CurrentRun: {
-      if (compiler.IsServerScript) return false;
-      const IEditorResultPages* pages = ResultPagesFor(compiler);
-      return pages && pages->ExecutionID() == compiler.ExecutionID;
-    }
   }
   return false;
+}
+
+// Only the editor's own test run reads its grids: another run must not answer from the tabs a
+// finished test run left behind, and without an editor window the store is empty.
+void FindInEditor(const TiCompiler& compiler, TNamedQuery& found) {
+  found.Pages = ResultPagesFor(compiler);
+  if (found.Pages) found.Tab = found.Pages->FindTab(TResultPage::Queries, found.Name);
 }
 
 }  // namespace
@@ -51,7 +53,9 @@ TNamedQuery FindNamedQuery(TBuiltinCall& Call, TEditorUse Use) {
   found.Name = name;
   const bool database = DatabaseMode(Call.Compiler);
   if (!database && Call.Compiler.StandAloneEngineType == 0) {
-    if (EditorAllowed(Call.Compiler, Use)) found.Store = TQueryStore::Editor;
+    if (!EditorAllowed(Call.Compiler, Use)) return found;
+    found.Store = TQueryStore::Editor;
+    FindInEditor(Call.Compiler, found);
     return found;
   }
   if (database || Call.Compiler.StandAloneEngineType > 0) {

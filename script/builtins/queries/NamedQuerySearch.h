@@ -11,17 +11,23 @@ class TZRSADOQuery;
 
 namespace zr::builtins {
 
+class IEditorResultPages;
+
 // When a built-in may look in the script editor's store (only in editor mode).
-enum class TEditorUse { Never, Always, NotServer, CurrentRun };
+enum class TEditorUse { Never, Always, NotServer };
 
 enum class TQueryStore { None, Editor, Database };
 
-// Store None: no store applies in this run. Otherwise the store searched; Query is null when the
-// name is not there (the editor store has no readable entries yet, so there it is always null).
+// Store None: no store applies in this run. Otherwise the store searched, and the entry when the
+// name is there: a database query, or a tab of the editor's "SQL Queries" page.
 struct TNamedQuery {
   TQueryStore Store = TQueryStore::None;
   interp::TZRSADOQuery* Query = nullptr;
+  IEditorResultPages* Pages = nullptr;
+  int Tab = -1;
   QString Name;  // upper-cased (a to z only)
+
+  bool Found() const { return Query || Tab >= 0; }
 };
 
 // Production, or a stand-alone platform with its database.

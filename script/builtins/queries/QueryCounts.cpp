@@ -1,6 +1,7 @@
 // QUERY_FIELDSCOUNT and QUERY_RECORDSCOUNT: a named query's sizes, "-1" when it cannot be read.
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/CaughtException.h"
+#include "script/builtins/queries/EditorQueryGrid.h"
 #include "script/builtins/queries/NamedQuerySearch.h"
 #include "script/builtins/queries/QueryBuiltins.h"
 #include "script/builtins/queries/QueryRow.h"
@@ -18,12 +19,16 @@ void CountFailure(TBuiltinCall& c, const QString& errors, bool minusOneInteger) 
 
 // Fields: "0. Query" and -1 in the database store; records: "0, Query" and the integer left 0.
 void Count(TBuiltinCall& c, bool fields) {
-  const TNamedQuery found = FindNamedQuery(c, TEditorUse::CurrentRun);
+  const TNamedQuery found = FindNamedQuery(c, TEditorUse::NotServer);
   if (found.Store == TQueryStore::None) return;
   c.Result.TypeResult = QStringLiteral("INTEGER");
   const QString head =
       (fields ? QStringLiteral("0. Query ") : QStringLiteral("0, Query ")) + Quoted(found.Name);
   const bool database = found.Store == TQueryStore::Database;
+  if (found.Tab >= 0) {
+    const TEditorQueryGrid grid(*found.Pages, found.Tab);
+    return SetIntegerAndText(c, fields ? grid.Columns() : grid.Records());
+  }
   if (!found.Query) return CountFailure(c, head + QStringLiteral(" not found"), fields && database);
   if (!found.Query->Active()) return CountFailure(c, head + QStringLiteral(" not active"), fields);
   try {

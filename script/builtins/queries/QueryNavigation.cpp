@@ -2,6 +2,7 @@
 // record and its end of use (the entry stays under its name).
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/CaughtException.h"
+#include "script/builtins/queries/EditorQueryGrid.h"
 #include "script/builtins/queries/NamedQuerySearch.h"
 #include "script/builtins/queries/QueryBuiltins.h"
 #include "script/builtins/queries/QueryRow.h"
@@ -10,36 +11,88 @@
 namespace zr::builtins {
 namespace {
 
-using TMove = void (interp::TZRSADOQuery::*)();
+enum class TMove { Next, Prior, First, Last };
+
+// The grid's new current record as text; empty when it cannot move that way.
+QString MoveInGrid(TEditorQueryGrid& grid, TMove move) {
+  const int records = grid.Records();
+  if (records == 0) return QStringLiteral("-1");
+  if (records == 1) return QStringLiteral("1");
+  int current = grid.Current();
+  switch (move) {
+    case TMove::Next:
+      if (current >= records) return QString();
+      ++current;
+      break;
+    case TMove::Prior:
+      if (current <= 1) return QString();
+      --current;
+      break;
+    case TMove::First:
+      current = 1;
+      break;
+    case TMove::Last:
+      current = records;
+      break;
+  }
+  grid.SetCurrent(current);
+  return QString::number(current);
+}
+
+void MoveInDatabase(interp::TZRSADOQuery& query, TMove move) {
+  switch (move) {
+    case TMove::Next:
+      return query.Next();
+    case TMove::Prior:
+      return query.Prior();
+    case TMove::First:
+      return query.First();
+    case TMove::Last:
+      return query.Last();
+  }
+}
 
 // The move's exceptions go to the shared exception report.
 void Move(TBuiltinCall& c, TMove move) {
-  const TNamedQuery found = FindNamedQuery(c, TEditorUse::CurrentRun);
+  const TNamedQuery found = FindNamedQuery(c, TEditorUse::NotServer);
   if (found.Store == TQueryStore::None) return;
   const QString dot = QStringLiteral("0. ");
+  if (found.Tab >= 0) {
+    TEditorQueryGrid grid(*found.Pages, found.Tab);
+    return SetString(c, MoveInGrid(grid, move));
+  }
   if (!found.Query) return QueryFailure(c, found, dot);
   if (!found.Query->Active()) return QueryFailure(c, found, dot, QStringLiteral(" not active"));
-  (found.Query->*move)();
+  MoveInDatabase(*found.Query, move);
   SetString(c, QString::number(found.Query->RecNo()));
 }
 
 void Next(TBuiltinCall& c) {
-  Move(c, &interp::TZRSADOQuery::Next);
+  Move(c, TMove::Next);
 }
 void Prior(TBuiltinCall& c) {
-  Move(c, &interp::TZRSADOQuery::Prior);
+  Move(c, TMove::Prior);
 }
 void First(TBuiltinCall& c) {
-  Move(c, &interp::TZRSADOQuery::First);
+  Move(c, TMove::First);
 }
 void Last(TBuiltinCall& c) {
-  Move(c, &interp::TZRSADOQuery::Last);
+  Move(c, TMove::Last);
+}
+
+void Closed(TBuiltinCall& c) {
+  SetString(c, QStringLiteral("1, Query Closed"));
+  c.Result.ResultInteger = 1;
 }
 
 void Close(TBuiltinCall& c) {
-  const TNamedQuery found = FindNamedQuery(c, TEditorUse::CurrentRun);
+  const TNamedQuery found = FindNamedQuery(c, TEditorUse::NotServer);
   if (found.Store == TQueryStore::None) return;
   const QString head = QStringLiteral("0, Query ") + Quoted(found.Name);
+  if (found.Tab >= 0) {
+    TEditorQueryGrid(*found.Pages, found.Tab).RemoveRecords();
+    return Closed(c);
+  }
   if (found.Store == TQueryStore::Editor) {
     c.Result.TypeResult = QStringLiteral("INTEGER");
     c.Result.ResultString = QStringLiteral("-1");
@@ -54,8 +107,7 @@ void Close(TBuiltinCall& c) {
   }
   try {
     found.Query->Close();
-    SetString(c, QStringLiteral("1, Query Closed"));
-    c.Result.ResultInteger = 1;
+    Closed(c);
   } catch (...) {
     SetString(c, QStringLiteral("0,") + CurrentException().Message);
     c.Result.Errors = c.Result.ResultString;

@@ -10,6 +10,7 @@
 #include "script/interpreter/Compiler.h"
 #include "script/interpreter/ZRSADOQuery.h"
 #include "tests/support/script/BuiltinsFixture.h"
+#include "tests/support/script/ResultPagesDouble.h"
 
 namespace zr::builtins::test {
 namespace {
@@ -259,6 +260,111 @@ TEST(QueryBuiltins, TheRunModeChoosesTheStore) {
     EXPECT_EQ(Head(r), QString::fromLatin1(m.value));
     EXPECT_EQ(r.TypeResult, "STRING");
   }
+}
+
+// The editor's own test run: its "SQL Queries" tabs are the store; the database is not used.
+struct EditorQueryFixture : QueryFixture {
+  EditorQueryFixture() {
+    interp::TiCompiler& c = *run.compiler;
+    c.InProduction = false;
+    c.ZRPlatform = QStringLiteral("PF_COUNTER_DESK");
+    c.ExecutionID = pages.executionId;
+    service.session.IsSimulationSession = 1;
+    AddGrid("Q", {"a", "B", "c"}, {{"1", "x", "p"}, {"2", "y", "q"}}, 1);
+    AddGrid("EMPTYQ", {"a"}, {}, -1);
+    AddGrid("ONE", {"a"}, {{"v"}}, 1);
+    SetEditorResultPages(&pages);
+  }
+  ~EditorQueryFixture() { SetEditorResultPages(nullptr); }
+
+  void AddGrid(const QString& name, const QStringList& headers, const QList<QStringList>& rows,
+               int current) {
+    pages.tabs.append({TResultPage::Queries, name, name, headers, rows, current});
+  }
+
+  ResultPagesDouble pages;
+};
+
+TEST(QueryBuiltins, EachBuiltinAnswersFromTheEditorsGrid) {
+  const Case cases[] = {
+      {"QUERY_FIELDVALUE", {"q", "b"}, "x"},
+      {"QUERY_FIELDVALUE", {"q", "zz"}, "0. Query Field \"Q->ZZ\" not found"},
+      {"QUERY_FIELDVALUE", {"emptyq", "a"}, ""},
+      {"QUERY_FIELDVALUE",
+       {"nope", "a"},
+       "0. Query \"NOPE\" not found",
+       false,
+       " 0. Query \"NOPE\" not found"},
+      {"QUERY_FIELDVALUE_LOCATE",
+       {"q", "b", "y"},
+       "1, row Located at record : \"2\", with value \"Y\" for column \"B\""},
+      // The field names are no record.
+      {"QUERY_FIELDVALUE_LOCATE",
+       {"q", "a", "a"},
+       "0, Row not found with value \"A\" for column \"A\""},
+      {"QUERY_FIELDVALUE_LOCATE", {"q", "zz", "1"}, "0, Query Field \"Q->ZZ\" not found"},
+      {"QUERY_FIELDVALUES", {"q", "c", ";", "'"}, "'p';'q'"},
+      {"QUERY_FIELDVALUES", {"q", "zz", ";", "'"}, "0. Query Field \"Q->ZZ\" not found"},
+      {"QUERY_FIELDVALUES", {"emptyq", "a", ";", "'"}, ""},
+      {"QUERY_FIELDNAMES", {"q"}, ""},
+      {"QUERY_FIELDNAME", {"q", "1"}, "B"},
+      {"QUERY_FIELDNAME", {"q", "7"}, ""},
+      {"QUERY_FIELDSCOUNT", {"q"}, "3", true, "", 3},
+      {"QUERY_FIELDSCOUNT", {"nope"}, "-1", false, "0. Query \"NOPE\" not found"},
+      {"QUERY_RECORDSCOUNT", {"q"}, "2", true, "", 2},
+      {"QUERY_RECORDSCOUNT", {"nope"}, "-1", false, "0, Query \"NOPE\" not found"},
+      {"QUERY_NEXT", {"q"}, "2"},
+      {"QUERY_PRIOR", {"q"}, ""},
+      {"QUERY_FIRST", {"q"}, "1"},
+      {"QUERY_LAST", {"q"}, "2"},
+      {"QUERY_NEXT", {"emptyq"}, "-1"},
+      {"QUERY_LAST", {"one"}, "1"},
+      {"QUERY_NEXT",
+       {"nope"},
+       "0. Query \"NOPE\" not found",
+       false,
+       " 0. Query \"NOPE\" not found"},
+      {"QUERY_CLOSE", {"q"}, "1, Query Closed", true, "", 1},
+      {"QUERY_CLOSE", {"nope"}, "-1", false, "0, Query \"NOPE\" not found"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.name) + " " + k.args.join(u'|').toStdString());
+    EditorQueryFixture f;
+    ExpectCase(k, f.CallTexts(k.name, k.args));
+  }
+}
+
+TEST(QueryBuiltins, TheEditorsCursorMovesWithinItsRecordsAndCloseKeepsTheFieldNames) {
+  EditorQueryFixture f;
+  EXPECT_EQ(f.CallTexts("QUERY_LAST", {"q"}).ResultString, "2");
+  EXPECT_EQ(f.CallTexts("QUERY_NEXT", {"q"}).ResultString, "");
+  EXPECT_EQ(f.CallTexts("QUERY_FIELDVALUE", {"q", "B"}).ResultString, "y");
+  EXPECT_EQ(f.CallTexts("QUERY_FIELDVALUE_LOCATE", {"q", "a", "1"}).ResultString.left(30),
+            "1, row Located at record : \"1\"");
+  EXPECT_EQ(f.CallTexts("QUERY_FIELDVALUE", {"q", "c"}).ResultString, "p");
+  // Listing leaves the cursor where it was.
+  EXPECT_EQ(f.CallTexts("QUERY_FIELDVALUES", {"q", "a", ",", ""}).ResultString, "1,2");
+  EXPECT_EQ(f.CallTexts("QUERY_FIELDVALUE", {"q", "a"}).ResultString, "1");
+
+  EXPECT_EQ(f.CallTexts("QUERY_CLOSE", {"q"}).ResultString, "1, Query Closed");
+  EXPECT_EQ(f.pages.tabs[0].headers, QStringList({"a", "B", "c"}));
+  EXPECT_EQ(f.CallTexts("QUERY_RECORDSCOUNT", {"q"}).ResultString, "0");
+  for (const char* mover : {"QUERY_NEXT", "QUERY_PRIOR", "QUERY_FIRST", "QUERY_LAST"})
+    EXPECT_EQ(f.CallTexts(mover, {"q"}).ResultString, "-1") << mover;
+}
+
+// Another run than the editor's current test run (or a server script) must not read the tabs a
+// test run left behind: the store is empty for it.
+TEST(QueryBuiltins, OnlyTheEditorsOwnTestRunReadsItsGrid) {
+  EditorQueryFixture f;
+  f.run.compiler->ExecutionID = QStringLiteral("ExeID-Builder2");
+  EXPECT_EQ(Head(f.CallTexts("QUERY_FIELDVALUE", {"q", "a"})), "0. Query \"Q\" not found");
+  EXPECT_EQ(Head(f.CallTexts("QUERY_RECORDSCOUNT", {"q"})), "-1");
+  f.run.compiler->ExecutionID = f.pages.executionId;
+  f.run.compiler->IsServerScript = true;
+  EXPECT_EQ(f.CallTexts("QUERY_FIELDVALUE", {"q", "a"}).ResultString, "");
+  EXPECT_EQ(Head(f.CallTexts("QUERY_FIELDVALUES", {"q", "a", ",", ""})),
+            "0. Query \"Q\" not found");
 }
 
 }  // namespace
