@@ -7,6 +7,7 @@ void RegisterQueryBuiltins(interp::TBuiltinRegistry& Registry) {
   RegisterRows(Registry, QueryFieldAccessRows());
   RegisterRows(Registry, QueryCountRows());
   RegisterRows(Registry, QueryNavigationRows());
+  RegisterRows(Registry, QueryCsvExportRows());
 }
 
 }  // namespace zr::builtins

@@ -16,5 +16,6 @@ void RegisterQueryBuiltins(interp::TBuiltinRegistry& Registry);
 std::vector<TBuiltinRow> QueryFieldAccessRows();
 std::vector<TBuiltinRow> QueryCountRows();
 std::vector<TBuiltinRow> QueryNavigationRows();
+std::vector<TBuiltinRow> QueryCsvExportRows();
 
 }  // namespace zr::builtins

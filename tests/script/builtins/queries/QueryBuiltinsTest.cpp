@@ -2,10 +2,14 @@
 // closing, with their not-found and not-active texts, and which store each run mode may use.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QUuid>
 
+#include "platform/settings/Settings.h"
+#include "script/builtins/frame/CsvDownload.h"
 #include "script/builtins/queries/QueryBuiltins.h"
 #include "script/interpreter/Compiler.h"
 #include "script/interpreter/ZRSADOQuery.h"
@@ -365,6 +369,66 @@ TEST(QueryBuiltins, OnlyTheEditorsOwnTestRunReadsItsGrid) {
   EXPECT_EQ(f.CallTexts("QUERY_FIELDVALUE", {"q", "a"}).ResultString, "");
   EXPECT_EQ(Head(f.CallTexts("QUERY_FIELDVALUES", {"q", "a", ",", ""})),
             "0. Query \"Q\" not found");
+}
+
+// Production for account 57: the export goes to the download folder that zrparameters names.
+struct CsvExportFixture : QueryFixture {
+  CsvExportFixture() {
+    QSqlQuery q(db);
+    q.exec(
+        QStringLiteral("CREATE TABLE zrparameters (ParamName TEXT, ValueInteger INTEGER, "
+                       "ValueString TEXT, ValueString1 TEXT)"));
+    q.prepare(
+        QStringLiteral("INSERT INTO zrparameters VALUES ('CSVDownloadRootFolder', 0, ?, "
+                       "'downloads')"));
+    q.addBindValue(folder.path());
+    q.exec();
+    q.exec(QStringLiteral("CREATE TABLE texts (n INTEGER, t TEXT)"));
+    q.exec(
+        QStringLiteral("INSERT INTO texts VALUES (1, 'a,b'), (2, 'x' || char(13, 10) || 'y'), "
+                       "(3, 'caf' || char(233))"));
+    Store(QStringLiteral("ROWS"), QStringLiteral("SELECT n, t FROM texts ORDER BY n"));
+    service.UseDataBase(db);
+    service.session.OwnerAccountID = 57;
+    service.session.SessionID = QStringLiteral("S1");
+    settings::Settings::instance().SetDeployment(QLatin1String(kCsvLinkHost),
+                                                 QStringLiteral("https://files.test"));
+  }
+  ~CsvExportFixture() { service.DropDataBase(); }
+
+  QByteArray FileBytes(const QString& name) {
+    QFile file(folder.path() + QStringLiteral("/downloads/CSV_57/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+  }
+
+  QTemporaryDir folder;
+};
+
+TEST(QueryBuiltins, ExportsTheRecordsAsWindows1252CsvWithTheirLink) {
+  CsvExportFixture f;
+  const TAllResultTypeExtended r = f.CallTexts("QUERY_TO_CSVFILE", {"rows", ",", "", "5"});
+  EXPECT_EQ(r.ResultString, "https://files.test/Pictures/downloads/CSV_57/S1.csv");
+  EXPECT_EQ(f.FileBytes("S1.csv"), QByteArray("n,t\n1,a b\n2,x y\n3,caf\xE9\r\n"));
+  EXPECT_EQ(f.CallTexts("QUERY_FIELDVALUE", {"rows", "n"}).ResultString, "3");
+
+  f.CallTexts("QUERY_TO_CSVFILE", {"rows", ";", "mine.csv", "0"});
+  EXPECT_EQ(f.FileBytes("mine.csv"), QByteArray("n;t\r\n1;a,b\r\n2;x y\r\n3;caf\xE9\r\n"));
+}
+
+TEST(QueryBuiltins, ExportRefusalsWriteNoFile) {
+  CsvExportFixture f;
+  const TAllResultTypeExtended outside = f.CallTexts("QUERY_TO_CSVFILE", {"rows", ",", "../x.csv"});
+  EXPECT_EQ(outside.ResultString, "0,Invalid file name \"../x.csv\"");
+  EXPECT_FALSE(QFile::exists(f.folder.path() + QStringLiteral("/downloads/x.csv")));
+
+  EXPECT_EQ(f.CallTexts("QUERY_TO_CSVFILE", {"emptyq", ","}).ResultString, "");
+  EXPECT_EQ(f.FileBytes("S1.csv"), "<none>");
+  EXPECT_EQ(Head(f.CallTexts("QUERY_TO_CSVFILE", {"nope", ","})), "0. Query \"NOPE\" not found");
+
+  f.service.session.IsSimulationSession = 1;
+  EXPECT_EQ(Head(f.CallTexts("QUERY_TO_CSVFILE", {"rows", ","})),
+            "Function \"QUERY_TO_CSVFILE\" execute on real user session only (Not in simulation)");
+  EXPECT_EQ(f.FileBytes("S1.csv"), "<none>");
 }
 
 }  // namespace
