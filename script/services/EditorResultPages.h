@@ -35,6 +35,12 @@ class IEditorResultPages {
   // Grows with empty columns or cuts from the end; Headers keep their first entries.
   virtual void SetHeaders(TResultPage Page, int Tab, const QStringList& Headers) = 0;
   virtual void SetCell(TResultPage Page, int Tab, int Column, int Row, const QString& Text) = 0;
+  // The column headers, and one cell's text ("" for a bad tab, row or column).
+  virtual QStringList Headers(TResultPage Page, int Tab) const = 0;
+  virtual QString Cell(TResultPage Page, int Tab, int Column, int Row) const = 0;
+  // A query tab's current record: 1 for the first data row, -1 for none; scripts move it.
+  virtual int CurrentRow(TResultPage Page, int Tab) const = 0;
+  virtual void SetCurrentRow(TResultPage Page, int Tab, int Row) = 0;
   // Removes the row; the rows below move up.
   virtual void DeleteRow(TResultPage Page, int Tab, int Row) = 0;
   virtual void SetCaption(TResultPage Page, int Tab, const QString& Caption) = 0;

@@ -16,6 +16,7 @@
 #include "script/builtins/maths/MathBuiltins.h"
 #include "script/builtins/menus/MenuBuiltins.h"
 #include "script/builtins/messaging/MessagingBuiltins.h"
+#include "script/builtins/queries/QueryBuiltins.h"
 #include "script/builtins/runtime/RuntimeBuiltins.h"
 #include "script/builtins/scriptservice/ScriptServiceBuiltins.h"
 #include "script/builtins/social/SocialBuiltins.h"
@@ -53,6 +54,7 @@ void RegisterBuiltinFamilies(interp::TBuiltinRegistry& Registry) {
   RegisterLinkBuiltins(Registry);
   RegisterUserDataBuiltins(Registry);
   RegisterAuthBuiltins(Registry);
+  RegisterQueryBuiltins(Registry);
 }
 
 TFrameExecutor& ProcessBuiltinFrame() {

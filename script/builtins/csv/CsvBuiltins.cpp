@@ -12,6 +12,7 @@
 #include "script/builtins/frame/ArrayStore.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/BuiltinRow.h"
+#include "script/builtins/frame/CsvDownload.h"
 #include "script/interpreter/Compiler.h"
 #include "script/interpreter/Errors.h"
 #include "script/interpreter/MenuCompanions.h"
@@ -39,72 +40,11 @@ interp::TZRSADOQuery& Query(TBuiltinCall& c) {
   return *query;
 }
 
-struct TParameterFolder {
-  QString ValueString;
-  QString ValueString1;
-};
-
-// The zrparameters row of that name; a missing row reads as empty values.
-TParameterFolder FolderParameter(TBuiltinCall& c, const QString& name) {
-  interp::TZRSADOQuery& query = Query(c);
-  query.Close();
-  query.SQL = {QStringLiteral("SELECT ValueInteger, ValueString, ValueString1 FROM zrparameters"),
-               QStringLiteral("WHERE ParamName=:ParamName"), QStringLiteral("LIMIT 1")};
-  query.SetParamValue(QStringLiteral("ParamName"), name);
-  query.Open();
-  if (query.RecordCount() == 0) return {};
-  return {query.FieldByName(QStringLiteral("ValueString")),
-          query.FieldByName(QStringLiteral("ValueString1"))};
-}
-
-// Folders the platform stores with "\" as separator, joined for this system.
-QString JoinFolder(const QStringList& parts) {
-  QString path;
-  for (QString part : parts) {
-    part.replace(u'\\', u'/');
-    path = path.isEmpty() ? part : QDir(path).filePath(part);
-  }
-  return QDir::cleanPath(path);
-}
-
-void MakeFolder(const QString& folder) {
-  if (!QDir().mkpath(folder))
-    throw interp::EZRException(QStringLiteral("Cannot create folder \"") + folder + u'"');
-}
-
 // ARRAY_TO_CSVFILE
 
 bool MayWriteFiles(const TiCompiler& compiler) {
   return compiler.InProduction ||
          (compiler.ZRPlatform == interp::PF_STAND_ALONE && compiler.DatabaseEnabled);
-}
-
-struct TCsvTarget {
-  QString Path;
-  QString Link;  // empty for a path of the platform account
-};
-
-TCsvTarget PlatformTarget(const QString& systemFile) {
-  const std::optional<QString> path = settings::ResolveScriptPath(systemFile);
-  if (!path)
-    throw interp::EZRException(QStringLiteral("File \"") + systemFile +
-                               QStringLiteral("\" is outside the folders open to scripts"));
-  return {*path, {}};
-}
-
-TCsvTarget DownloadTarget(TBuiltinCall& c, const QString& systemFile) {
-  if (!systemFile.isEmpty() && !IsPlainFileName(systemFile))
-    throw interp::EZRException(QStringLiteral("Invalid file name \"") + systemFile + u'"');
-  const QString owner = QString::number(Session(c).OwnerAccountID);
-  const TParameterFolder root = FolderParameter(c, QStringLiteral("CSVDownloadRootFolder"));
-  const QString folder =
-      JoinFolder({root.ValueString, root.ValueString1, QStringLiteral("CSV_") + owner});
-  MakeFolder(folder);
-  const QString name =
-      systemFile.isEmpty() ? Session(c).SessionID + QStringLiteral(".csv") : systemFile;
-  const QString host = settings::Settings::instance().Deployment(QLatin1String(kCsvLinkHost));
-  return {QDir(folder).filePath(name), host + QStringLiteral("/Pictures/") + root.ValueString1 +
-                                           QStringLiteral("/CSV_") + owner + u'/' + name};
 }
 
 void ArrayToCsvFile(TBuiltinCall& c) {
@@ -125,9 +65,7 @@ void ArrayToCsvFile(TBuiltinCall& c) {
   const QStringList& items = ArrayDimension(c.Compiler, array, 0);
   if (items.isEmpty()) return;
   const QString text = CsvLines(items, lineBreak);
-  const TCsvTarget target = !systemFile.isEmpty() && RunsForPlatformAccount(c.Compiler)
-                                ? PlatformTarget(systemFile)
-                                : DownloadTarget(c, systemFile);
+  const TCsvTarget target = CsvTargetFor(c, systemFile);
   try {
     WriteCsvFileText(target.Path, text);
   } catch (const interp::EZRException& error) {

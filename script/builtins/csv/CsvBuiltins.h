@@ -2,14 +2,13 @@
 // into a named CSV file object of the run, and one cell of such an object.
 #pragma once
 
+#include "script/builtins/frame/CsvDownload.h"
+
 namespace zr::interp {
 class TBuiltinRegistry;
 }
 
 namespace zr::builtins {
-
-// The [Deployment] key of the scheme and host that download links start with.
-inline constexpr auto kCsvLinkHost = "CsvLinkHost";
 
 void RegisterCsvBuiltins(interp::TBuiltinRegistry& Registry);
 

@@ -83,6 +83,23 @@ void TResultPages::SetCell(TResultPage page, int tab, int column, int row, const
   Changed(page, tab, false);
 }
 
+QString TResultPages::Cell(TResultPage page, int tab, int column, int row) const {
+  const auto& tabs = Tabs(page);
+  if (tab < 0 || tab >= int(tabs.size()) || row < 0 || row >= int(tabs[tab].rows.size()))
+    return QString();
+  return tabs[tab].rows[size_t(row)].value(column);
+}
+
+int TResultPages::CurrentRow(TResultPage page, int tab) const {
+  const auto& tabs = Tabs(page);
+  return tab >= 0 && tab < int(tabs.size()) ? tabs[tab].currentRow : -1;
+}
+
+// Not shown in the grid: no change is told.
+void TResultPages::SetCurrentRow(TResultPage page, int tab, int row) {
+  if (TResultTab* t = Tab(page, tab)) t->currentRow = row;
+}
+
 void TResultPages::DeleteRow(TResultPage page, int tab, int row) {
   TResultTab* t = Tab(page, tab);
   if (!t || row < 0 || row >= int(t->rows.size())) return;

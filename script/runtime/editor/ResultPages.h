@@ -16,6 +16,7 @@ struct TResultTab {
   QString caption;
   QStringList headers;
   std::vector<QStringList> rows;  // data rows, each as wide as the headers
+  int currentRow = 1;             // a query's current record, from 1; -1: none
 };
 
 // The grid operations the built-ins use (their captions and row limits are theirs). A bad tab,
@@ -39,6 +40,9 @@ class TResultPages final {
   void SetRowCount(TResultPage page, int tab, int rows);
   void SetHeaders(TResultPage page, int tab, const QStringList& headers);
   void SetCell(TResultPage page, int tab, int column, int row, const QString& text);
+  QString Cell(TResultPage page, int tab, int column, int row) const;
+  int CurrentRow(TResultPage page, int tab) const;
+  void SetCurrentRow(TResultPage page, int tab, int row);
   void DeleteRow(TResultPage page, int tab, int row);
   void SetCaption(TResultPage page, int tab, const QString& caption);
   void Activate(TResultPage page, int tab);

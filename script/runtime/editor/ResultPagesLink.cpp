@@ -49,6 +49,19 @@ class TBuiltinPages final : public TResultPagesLink, public builtins::IEditorRes
                const QString& text) override {
     pages_.SetCell(Own(p), tab, column, row, text);
   }
+  QStringList Headers(builtins::TResultPage p, int tab) const override {
+    const auto& tabs = pages_.Tabs(Own(p));
+    return tab >= 0 && tab < int(tabs.size()) ? tabs[size_t(tab)].headers : QStringList();
+  }
+  QString Cell(builtins::TResultPage p, int tab, int column, int row) const override {
+    return pages_.Cell(Own(p), tab, column, row);
+  }
+  int CurrentRow(builtins::TResultPage p, int tab) const override {
+    return pages_.CurrentRow(Own(p), tab);
+  }
+  void SetCurrentRow(builtins::TResultPage p, int tab, int row) override {
+    pages_.SetCurrentRow(Own(p), tab, row);
+  }
   void DeleteRow(builtins::TResultPage p, int tab, int row) override {
     pages_.DeleteRow(Own(p), tab, row);
   }

@@ -15,6 +15,7 @@ class ResultPagesDouble final : public IEditorResultPages {
     QString key, caption;
     QStringList headers;
     QList<QStringList> rows;
+    int currentRow = 1;
   };
 
   QString ExecutionID() const override { return executionId; }
@@ -24,7 +25,7 @@ class ResultPagesDouble final : public IEditorResultPages {
     return -1;
   }
   int AddTab(TResultPage page, const QString& key, const QStringList& headers) override {
-    tabs.append({page, key, QString(), headers, {}});
+    tabs.append({page, key, QString(), headers, {}, 1});
     return int(tabs.size()) - 1;
   }
   int RowCount(TResultPage, int tab) const override { return int(tabs[tab].rows.size()); }
@@ -43,6 +44,12 @@ class ResultPagesDouble final : public IEditorResultPages {
     if (row < 0 || row >= t.rows.size() || column < 0 || column >= t.headers.size()) return;
     t.rows[row][column] = text;
   }
+  QStringList Headers(TResultPage, int tab) const override { return tabs[tab].headers; }
+  QString Cell(TResultPage, int tab, int column, int row) const override {
+    return row >= 0 && row < tabs[tab].rows.size() ? tabs[tab].rows[row].value(column) : QString();
+  }
+  int CurrentRow(TResultPage, int tab) const override { return tabs[tab].currentRow; }
+  void SetCurrentRow(TResultPage, int tab, int row) override { tabs[tab].currentRow = row; }
   void DeleteRow(TResultPage, int tab, int row) override {
     if (row >= 0 && row < tabs[tab].rows.size()) tabs[tab].rows.removeAt(row);
   }

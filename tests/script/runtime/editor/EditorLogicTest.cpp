@@ -182,6 +182,20 @@ TEST(ResultPages, GridOperationsKeepRowsAsWideAsTheHeaders) {
   pages.SetRowCount(TResultPage::Json, 5, 1);
   pages.DeleteRow(TResultPage::Arrays, tab, 9);
   EXPECT_EQ(pages.RowCount(TResultPage::Json, 5), 0);
+  EXPECT_EQ(pages.Cell(TResultPage::Arrays, tab, 1, 1), "z");
+  for (auto [column, row] : {std::pair{3, 0}, {0, 2}, {-1, 0}, {0, -1}})
+    EXPECT_EQ(pages.Cell(TResultPage::Arrays, tab, column, row), "") << column << ',' << row;
+  EXPECT_EQ(pages.Cell(TResultPage::Json, 5, 0, 0), "");
+}
+
+TEST(ResultPages, AQueryTabKeepsItsCurrentRecord) {
+  TResultPages pages;
+  const int tab = pages.AddTab(TResultPage::Queries, QStringLiteral("Q"), {"a"});
+  EXPECT_EQ(pages.CurrentRow(TResultPage::Queries, tab), 1);
+  pages.SetCurrentRow(TResultPage::Queries, tab, -1);
+  EXPECT_EQ(pages.CurrentRow(TResultPage::Queries, tab), -1);
+  pages.SetCurrentRow(TResultPage::Queries, 4, 2);
+  EXPECT_EQ(pages.CurrentRow(TResultPage::Queries, 4), -1);
 }
 
 TEST(ResultPages, ObserverHearsEveryChangeAndClearAllEmptiesThreePages) {
