@@ -5,6 +5,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QString>
 
 namespace zr::test {
@@ -37,6 +38,15 @@ inline QSqlDatabase OpenTestDatabase(const QString& connectionName) {
   db.setDatabaseName(qEnvironmentVariable("ZR_TEST_DB_NAME"));
   db.open();
   return db;
+}
+
+// Holds the named server lock until the connection closes, so database tests of
+// separate test processes that empty or reset the same rows take turns.
+inline bool HoldTestLock(const QSqlDatabase& db, const QString& name) {
+  QSqlQuery lock(db);
+  lock.prepare(QStringLiteral("SELECT GET_LOCK(:name, 300)"));
+  lock.bindValue(QStringLiteral(":name"), name);
+  return lock.exec() && lock.next() && lock.value(0).toInt() == 1;
 }
 
 // Fixture: every test gets its own open connection, removed afterwards. Skips

@@ -17,6 +17,7 @@ class BulkSyncDb : public DownloadFixture {
     DownloadFixture::SetUp();
     db = zr::test::OpenTestDatabase(QStringLiteral("bulk-%1").arg(quintptr(this)));
     ASSERT_TRUE(db.isOpen());
+    ASSERT_TRUE(zr::test::HoldTestLock(db, QStringLiteral("zr_synch_parameters")));
     Exec(
         "DELETE FROM zrparameters WHERE ParamName IN "
         "('LastDataBaseSynchID','LastLanguageSynchID')");

@@ -21,6 +21,8 @@ class LayerDb : public test::TestDatabaseFixture {
   void SetUp() override {
     TestDatabaseFixture::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
+    // The bulk synchronisation tests reset the same synchronisation parameters.
+    ASSERT_TRUE(test::HoldTestLock(db, QStringLiteral("zr_synch_parameters")));
     ASSERT_TRUE(dir.isValid());
     TLayerEnvironment env;
     env.ExecutableName = "scriptbox";  // a translating role without a server-role file
