@@ -7,6 +7,7 @@
 #include "script/builtins/dialogs/DialogBuiltins.h"
 #include "script/builtins/encoding/EncodingBuiltins.h"
 #include "script/builtins/files/FileBuiltins.h"
+#include "script/builtins/forms/FormBuiltins.h"
 #include "script/builtins/frame/BuiltinFrame.h"
 #include "script/builtins/ftp/FtpBuiltins.h"
 #include "script/builtins/http/HttpBuiltins.h"
@@ -47,6 +48,7 @@ void RegisterBuiltinFamilies(interp::TBuiltinRegistry& Registry) {
   RegisterHttpBuiltins(Registry);
   RegisterSocketBuiltins(Registry);
   RegisterFtpBuiltins(Registry);
+  RegisterFormBuiltins(Registry);
 }
 
 TFrameExecutor& ProcessBuiltinFrame() {

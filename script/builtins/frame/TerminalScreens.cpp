@@ -91,12 +91,20 @@ interp::TUssdMenu& ScreenMenu(TBuiltinCall& Call) {
   return *Call.TempMenu;
 }
 
-void AddContextItems(TBuiltinCall& Call, interp::TUssdMenu& Menu) {
+void AddSessionItems(TBuiltinCall& Call, interp::TUssdMenu& Menu) {
   const interp::TTerminalUserSession& s = SessionOf(Call.Compiler);
   AddScreenItem(Menu, CallerProfile(s), {}, {}, QStringLiteral("14"));
   AddScreenItem(Menu, QString::number(s.AppID), {}, {}, QStringLiteral("19"));
+}
+
+void AddReturnedValueItem(TBuiltinCall& Call, interp::TUssdMenu& Menu) {
   if (const interp::TiVariableRecord* returned = ReturnedValueVariable(Call.Compiler))
     AddScreenItem(Menu, returned->Valeur, {}, {}, QStringLiteral("48"));
+}
+
+void AddContextItems(TBuiltinCall& Call, interp::TUssdMenu& Menu) {
+  AddSessionItems(Call, Menu);
+  AddReturnedValueItem(Call, Menu);
 }
 
 bool TerminalRequest(TBuiltinCall& Call, interp::TUssdMenu& Menu, const TRequestOptions& Options) {
