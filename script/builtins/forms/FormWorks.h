@@ -7,5 +7,8 @@ namespace zr::builtins {
 
 void InputWork(TBuiltinCall& Call);
 void InputMenuWork(TBuiltinCall& Call);
+void InputFieldAddWork(TBuiltinCall& Call);
+void InputBodyIDWork(TBuiltinCall& Call);
+void Input2Work(TBuiltinCall& Call);
 
 }  // namespace zr::builtins

@@ -9,4 +9,10 @@ QString AsciiLower(QString Text) {
   return Text;
 }
 
+QString AsciiUpper(QString Text) {
+  for (QChar& c : Text)
+    if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - (u'a' - u'A'));
+  return Text;
+}
+
 }  // namespace zr::builtins

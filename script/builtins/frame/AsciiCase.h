@@ -6,5 +6,6 @@
 namespace zr::builtins {
 
 QString AsciiLower(QString Text);
+QString AsciiUpper(QString Text);
 
 }  // namespace zr::builtins
