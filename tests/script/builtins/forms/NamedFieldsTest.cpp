@@ -16,12 +16,11 @@ class NamedFieldsTest : public ::testing::Test {
   // Fields "Amount" (default 100, pick list "a;b") and "Note" under "pay"; their input ids.
   QStringList AddPayFields() {
     const TAllResultTypeExtended amount =
-        f.Call("INPUTFIELDADD", {S("pay"), S("Amount"), S("1"), S("0"), S("100"), S("6"),
-                                 S("left"), S("a;b"), S("d"), S("red"), S("blue")});
-    const TAllResultTypeExtended note =
-        f.Call("INPUTFIELDADD", {S("pay"), S("Note"), S("1"), S("0"), S(""), S("20"), S("left"),
-                                 S(""), S(""), S(""), S(""), S("1"), S("0"), S("0"), S("N7"),
-                                 S("{}")});
+        f.Call("INPUTFIELDADD", {S("pay"), S("Amount"), S("1"), S("0"), S("100"), S("6"), S("left"),
+                                 S("a;b"), S("d"), S("red"), S("blue")});
+    const TAllResultTypeExtended note = f.Call(
+        "INPUTFIELDADD", {S("pay"), S("Note"), S("1"), S("0"), S(""), S("20"), S("left"), S(""),
+                          S(""), S(""), S(""), S("1"), S("0"), S("0"), S("N7"), S("{}")});
     return {amount.ResultString, note.ResultString};
   }
   const interp::TInputField& Field(int index) {
@@ -89,8 +88,7 @@ TEST_F(NamedFieldsTest, DesktopDialogShowsTheUpperCasedNameAndTheFieldOptions) {
   ASSERT_EQ(options.size(), 2);
   EXPECT_EQ(options[0].split(property).value(2), "100");
   EXPECT_EQ(options[0].split(property).value(5), "a;b");
-  EXPECT_EQ(options[1].split(property).mid(9),
-            (QStringList{"1", "0", "0", "N7", "Body_N7", "{}"}));
+  EXPECT_EQ(options[1].split(property).mid(9), (QStringList{"1", "0", "0", "N7", "Body_N7", "{}"}));
   EXPECT_EQ(r.ResultString, "v1*v2");
 }
 
@@ -129,7 +127,9 @@ TEST_F(NamedFieldsTest, RefusalsOfTheNamedFieldBuiltins) {
        "Invalid parameters count for function call [INPUTFIELDADD(InputName, FieldName, Visible, "
        "Password, DefaultValue, Length, Align, PickList, Data, Color, TextColor, Disabled, "
        "ReadOnly, DigitsOnly, InputMenuID, Options : String)]"},
-      {"INPUT2_BODYID", {}, "",
+      {"INPUT2_BODYID",
+       {},
+       "",
        "Invalid parameters count for function call [INPUT2_BODYID(InputName : String)]"},
       {"INPUT2",
        {S("pay"), S("H"), S("Go"), S(""), S("")},
