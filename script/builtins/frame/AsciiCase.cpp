@@ -1,4 +1,4 @@
-// Lower-casing of the 26 Latin letters only.
+// Letter case of the 26 Latin letters only.
 #include "script/builtins/frame/AsciiCase.h"
 
 namespace zr::builtins {

@@ -14,12 +14,6 @@ QString RightPart(const QString& Text, qint64 Count) {
   return SubstringAt(Text, Text.size() - Count + 1, Count);
 }
 
-QString AsciiUpper(QString Text) {
-  for (QChar& c : Text)
-    if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - 32);
-  return Text;
-}
-
 QString TrimControl(const QString& Text) {
   qsizetype first = 0;
   qsizetype last = Text.size();

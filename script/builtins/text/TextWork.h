@@ -12,8 +12,6 @@ namespace zr::builtins {
 QString SubstringAt(const QString& Text, qint64 Start, qint64 Count);
 // The last Count characters (all when Count exceeds the length, none when below 1).
 QString RightPart(const QString& Text, qint64 Count);
-// Only a to z / A to Z change; every other character stays.
-QString AsciiUpper(QString Text);
 // Without leading and trailing characters of code 32 or less.
 QString TrimControl(const QString& Text);
 // Position of Needle in Haystack searching from Offset; 0 when none or out of range.

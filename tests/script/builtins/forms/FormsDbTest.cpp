@@ -55,8 +55,8 @@ TEST_F(FormsDbTest, OnlyTheOwnersImageOfTheBackgroundTypeIsShown) {
 TEST_F(FormsDbTest, GraphicNamedFormSeparatesPropertiesWithAFreshDatabaseId) {
   f.Call("INPUTFIELDADD", {S("pay"), S("Amount"), S("1"), S("0"), S("100"), S("6"), S("left"),
                            S(""), S(""), S(""), S("")});
-  const QString note = f.Call("INPUTFIELDADD", {S("pay"), S("Note"), S("1"), S("0"), S(""),
-                                                S("9"), S("left"), S(""), S(""), S(""), S("")})
+  const QString note = f.Call("INPUTFIELDADD", {S("pay"), S("Note"), S("1"), S("0"), S(""), S("9"),
+                                                S("left"), S(""), S(""), S(""), S("")})
                            .ResultString;
   const std::vector<Arg> args{S("PAY"), S("Hdr"), S("Send"), S(""), S("0"), I("30"), S("{}")};
   const TAllResultTypeExtended r = f.Ask("INPUT2", args, {"100*x"});
