@@ -104,7 +104,7 @@ void TUssdMenu::NormaliseItem(QString& RawText, QString& Text, QString& SelectID
     for (QString* value : {&RawText, &Text, &SelectID, &Hint, &Input, &Color, &Blink, &Height,
                            &TextAlign, &ImageNEngAndClick, &Others})
       value->remove(csSimple);
-    if (!Input.isEmpty() && !Input.contains(u':')) Input += kDefaultInputOptions;
+    if (!Input.isEmpty() && !Input.contains(DefautInputDelimiter)) Input += kDefaultInputOptions;
   }
   if (!SelectID.isEmpty() && !IsOneOf(Input, {u"55", u"60", u"97"}) && !SelectID.contains(u':'))
     SelectID += kDefaultSelectOptions;

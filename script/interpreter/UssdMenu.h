@@ -54,7 +54,8 @@ class TUssdMenu final {
   QString TextAlign;
   QString MenuHeaderID;
   const int MenuItemsCount = 13;
-  const QString DefautInputDelimiter = QStringLiteral(":");
+  // What a field description's properties are split at; forms with their own separator set it.
+  QString DefautInputDelimiter = QStringLiteral(":");
 
  private:
   void NormaliseItem(QString& RawText, QString& Text, QString& SelectID, QString& Hint,

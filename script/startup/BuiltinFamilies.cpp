@@ -8,6 +8,7 @@
 #include "script/builtins/dialogs/DialogBuiltins.h"
 #include "script/builtins/encoding/EncodingBuiltins.h"
 #include "script/builtins/files/FileBuiltins.h"
+#include "script/builtins/forms/FormBuiltins.h"
 #include "script/builtins/frame/BuiltinFrame.h"
 #include "script/builtins/ftp/FtpBuiltins.h"
 #include "script/builtins/http/HttpBuiltins.h"
@@ -55,6 +56,7 @@ void RegisterBuiltinFamilies(interp::TBuiltinRegistry& Registry) {
   RegisterUserDataBuiltins(Registry);
   RegisterAuthBuiltins(Registry);
   RegisterQueryBuiltins(Registry);
+  RegisterFormBuiltins(Registry);
 }
 
 TFrameExecutor& ProcessBuiltinFrame() {

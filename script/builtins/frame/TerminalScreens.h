@@ -28,13 +28,13 @@ QString RequesterName(TiCompiler& Compiler);
 // language, virtual account and terminal type.
 interp::TUssdMenu& ScreenMenu(TBuiltinCall& Call);
 
-// Items "14" (caller profile), "19" (application) and, when the main code has the variable
-// EXTERNALRETURNEDVALUE, "48" with its value.
-void AddContextItems(TBuiltinCall& Call, interp::TUssdMenu& Menu);
-
-// The same in two parts, for screens that place their own item between them.
+// Items "14" (caller profile) and "19" (application).
 void AddProfileItems(TBuiltinCall& Call, interp::TUssdMenu& Menu);
+// Item "48" with the value of the main code's first variable EXTERNALRETURNEDVALUE; none without.
 void AddReturnedValueItem(TBuiltinCall& Call, interp::TUssdMenu& Menu);
+// The profile items, then the returned-value item; screens that place their own items between
+// them or in another order call the two parts.
+void AddContextItems(TBuiltinCall& Call, interp::TUssdMenu& Menu);
 
 // How a screen is sent: a text layout through the USSD filter; the wait in seconds, by default
 // the layer's terminal time-out.

@@ -40,9 +40,10 @@ class ScreenProtocol final : public interp::IServiceProtocol, public ITextProtoc
   QString HtmlToFrenchCaracters(const QString& s) override { return s; }
   QString GetDateTime() const override { return QStringLiteral("12/12/2026 10:00:00"); }
   int GetIDDate() const override { return 740000; }
-  qint64 GetIDDateTime() const override { return 1000000; }
+  qint64 GetIDDateTime() const override { return idDateTime; }
 
   QStringList screens;
+  qint64 idDateTime = 1000000;  // the pinned clock
 };
 
 }  // namespace zr::builtins::test
