@@ -12,6 +12,7 @@
 
 #include "apps/codes/CodeRequests.h"
 #include "apps/common/windows/PagedGrid.h"
+#include "bench/support/RatioMeasure.h"
 #include "core/wire/FieldLists.h"
 
 namespace {
@@ -62,13 +63,7 @@ double SplitSeconds() {
 
 template <class Round>
 void Measure(benchmark::State& state, Round round) {
-  double total = 0;
-  for (auto _ : state) {
-    const Clock::time_point start = Clock::now();
-    round();
-    total += std::chrono::duration<double>(Clock::now() - start).count();
-  }
-  state.counters["x_split"] = total / double(state.iterations()) / SplitSeconds();
+  zr::bench::MeasureRatio(state, "x_split", &SplitSeconds, round);
   state.counters["codes"] = kCodes;
 }
 

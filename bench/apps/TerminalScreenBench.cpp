@@ -7,12 +7,12 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include <chrono>
-#include <functional>
 
 #include "apps/terminal/ScreenReader.h"
 #include "apps/terminal/ScreenRows.h"
 #include "apps/terminal/TerminalRequests.h"
 #include "apps/terminal/windows/PhoneUSSD.h"
+#include "bench/support/RatioMeasure.h"
 
 namespace {
 
@@ -60,14 +60,9 @@ double LabelsSeconds() {
   return std::chrono::duration<double>(Clock::now() - start).count() / rounds;
 }
 
-void Measure(benchmark::State& state, const std::function<void()>& round) {
-  double total = 0;
-  for (auto _ : state) {
-    const Clock::time_point start = Clock::now();
-    round();
-    total += std::chrono::duration<double>(Clock::now() - start).count();
-  }
-  state.counters["x_labels"] = total / double(state.iterations()) / LabelsSeconds();
+template <class Round>
+void Measure(benchmark::State& state, Round round) {
+  zr::bench::MeasureRatio(state, "x_labels", &LabelsSeconds, round);
   state.counters["items"] = kItems;
 }
 
