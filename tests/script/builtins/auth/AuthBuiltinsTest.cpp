@@ -154,6 +154,53 @@ TEST_F(AuthBuiltinsTest, PinScreenPerLayoutAndLanguage) {
   EXPECT_FALSE(other.contains("Pin"));
 }
 
+// The graphic screens item by item: the texts, the field's descriptor, the alignment and the
+// context items, for both checks and both languages.
+TEST_F(AuthBuiltinsTest, GraphicScreensItemByItem) {
+  f.service.session.GUIType = 1;
+  f.service.session.AppID = 0;
+  f.run.compiler->iMainExpression->Variables.push_back({"EXTERNALRETURNEDVALUE", "r9", "STRING"});
+  const QString crLf = QStringLiteral("\r\n");
+  const struct {
+    const char* name;
+    const char* language;
+    QString description, prompt, field, input, goBack;
+  } cases[] = {
+      {"USERAUTHENTIFICATIONLOGIN", "EN",
+       "Sign\r\nAcme wants to authentificate you through Login password.", "Enter Login", "Login",
+       "1:1:1:::center::Send::", "00) Go Back"},
+      {"USERAUTHENTIFICATIONLOGIN", "FR",
+       "Sign\r\nAcme veut vous authentifier par mot de passe login.", "Entrer Login", "Login",
+       "1:1:1:::center::Envoyer::", "00) Retour"},
+      {"USERAUTHENTIFICATIONPIN", "FR", "Sign\r\nAcme veut vous authentifier par PIN.",
+       "Entrer Pin (defaut 95273)", "Pin", "1:1:1::5:center::Envoyer:::0:0:4", "00) Retour"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + c.language);
+    f.service.session.LanguageID = QString::fromLatin1(c.language);
+    const TAllResultTypeExtended r = f.Ask(c.name, {S("Sign"), S("1")}, {"00"});
+    EXPECT_EQ(r.ResultString, "2");
+    ASSERT_EQ(f.terminal.screens.size(), 1);
+    const QString& screen = f.terminal.screens[0];
+    // The graphic layout writes line breaks as markers.
+    QStringList raw = ScreenColumn(screen, TUssdMenu::ColRawText);
+    raw.replaceInStrings(QStringLiteral("**ZREOL13****ZREOL10**"), crLf);
+    const QStringList text = ScreenColumn(screen, TUssdMenu::ColText);
+    EXPECT_EQ(raw.mid(0, 7),
+              (QStringList{"Confirmation", crLf, c.description, crLf, c.prompt, c.field, crLf}));
+    ASSERT_EQ(raw.size(), 11) << raw.join(u'|').toStdString();
+    EXPECT_EQ(raw.mid(8), (QStringList{"40,5,00,01,02,000,2.0.0.0,0,0,*141*5#", "0", "r9"}));
+    EXPECT_EQ(raw[7], c.goBack);
+    EXPECT_EQ(text[7], c.goBack.mid(4));
+    const QStringList inputs = ScreenColumn(screen, TUssdMenu::ColInput);
+    EXPECT_EQ(inputs[5].section(u':', 0, c.input.count(u':')), c.input);
+    EXPECT_EQ(inputs.mid(8), (QStringList{"14", "19", "48"}));
+    const QStringList align = ScreenColumn(screen, TUssdMenu::ColTextAlign);
+    EXPECT_EQ(align[0], "center");
+    EXPECT_EQ(align[2], "center");
+  }
+}
+
 TEST_F(AuthBuiltinsTest, AnswersThatEndBeforeTheCheck) {
   f.service.session.GUIType = 1;
   const struct {

@@ -10,6 +10,7 @@
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/userdata/UserDataBuiltins.h"
 #include "tests/db/TestDatabase.h"
+#include "tests/support/script/SocialTablesLock.h"
 #include "tests/support/script/TerminalDouble.h"
 #include "tests/support/script/TerminalFixture.h"
 
@@ -26,6 +27,8 @@ class AuthDbTest : public zr::test::TestDatabaseFixture {
   void SetUp() override {
     TestDatabaseFixture::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
+    // Other families' database tests empty the user table.
+    ASSERT_TRUE(LockSocialTables(db));
     f.OnTerminalRoad();
     f.service.UseDataBase(db);
     interp::TTerminalUserSession& s = f.service.session;
