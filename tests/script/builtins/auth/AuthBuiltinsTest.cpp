@@ -146,6 +146,13 @@ TEST_F(AuthBuiltinsTest, PinScreenPerLayoutAndLanguage) {
   EXPECT_EQ(inputs[field].section(u':', 0, 12), "1:1:1::5:center::Send:::0:0:4");
   EXPECT_EQ(inputs.mid(inputs.size() - 2), (QStringList{"14", "19"}));
 
+  // The hint is the deployment's setting.
+  qputenv("ZR_DEFAULTPINHINT", "11111");
+  f.Ask("USERAUTHENTIFICATIONPIN", {}, {"00"});
+  qunsetenv("ZR_DEFAULTPINHINT");
+  EXPECT_TRUE(ScreenColumn(f.terminal.screens.value(0), TUssdMenu::ColRawText)
+                  .contains("Enter Pin (default 11111)"));
+
   // Another language: only the description, no field and no go-back item.
   f.service.session.LanguageID = QStringLiteral("DE");
   f.Ask("USERAUTHENTIFICATIONPIN", {S("Pay")}, {"00"});
