@@ -115,13 +115,14 @@ class UserDataScriptRunDb : public test::TestDatabaseFixture {
   qint64 base = 0, owner = 0, user = 0, related = 0;
 };
 
-// The program, a text session: consent, then the PIN checked in the database; an unanswered PIN
-// ends the run without a check.
+// The program, a text session: consent, then the PIN checked in the database. (An unanswered
+// prompt waits out the layer's time-out while this test holds the shared tables' lock: the
+// double's tests cover it.)
 TEST_F(UserDataScriptRunDb, ProgramAsksConsentAndChecksThePin) {
   const QString script = Script(
-      "VAR R, P, Q, G, H, Z : STRING;\nR := GETUSERRELATIONS;\nP := "
+      "VAR R, P, Q, G : STRING;\nR := GETUSERRELATIONS;\nP := "
       "USERAUTHENTIFICATIONPIN('Pay');\nQ := USERAUTHENTIFICATIONPIN('Pay', '1');\nG := "
-      "USERAUTHENTIFICATIONPIN('Pay');\nH := USERAUTHENTIFICATIONPIN('Pay');\nZ := 'after';\n");
+      "USERAUTHENTIFICATIONPIN('Pay');\n");
   const QJsonObject json = Program(script, {"--language", "EN", "--answers", "1;12345;1234;00"});
   const QJsonObject v = json.value("variables").toObject();
   EXPECT_EQ(v.value("R").toString(), QString::number(related) + ":3:Ann:EN:F:a@x.cm:699:41:42")
@@ -129,11 +130,9 @@ TEST_F(UserDataScriptRunDb, ProgramAsksConsentAndChecksThePin) {
   EXPECT_EQ(v.value("P").toString(), "1");
   EXPECT_EQ(v.value("Q").toString(), "0");
   EXPECT_EQ(v.value("G").toString(), "2");
-  EXPECT_EQ(v.value("H").toString(), "");
-  EXPECT_EQ(v.value("Z").toString(), "");
-  EXPECT_TRUE(json.value("Errors").toString().contains("0, TimeOut."));
+  EXPECT_EQ(json.value("Errors").toString(), "");
   const QJsonArray screens = json.value("screens").toArray();
-  ASSERT_EQ(screens.size(), 5);
+  ASSERT_EQ(screens.size(), 4);
   EXPECT_EQ(screens[0].toString(),
             "Confirmation\r\n\r\nAcme wants to access your relations\r\n\r\n1) Yes\r\n2) "
             "No\r\n\r\n00) Go Back");
