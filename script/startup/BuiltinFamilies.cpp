@@ -26,6 +26,7 @@
 #include "script/builtins/text/TextBuiltins.h"
 #include "script/builtins/userdata/UserDataBuiltins.h"
 #include "script/builtins/xml/XmlBuiltins.h"
+#include "script/builtins/mysql/MysqlBuiltins.h"
 #include "script/interpreter/CompilerHost.h"
 #include "script/interpreter/DispatchRegistry.h"
 #include "script/services/InterpreterLife.h"
@@ -57,6 +58,7 @@ void RegisterBuiltinFamilies(interp::TBuiltinRegistry& Registry) {
   RegisterAuthBuiltins(Registry);
   RegisterQueryBuiltins(Registry);
   RegisterFormBuiltins(Registry);
+  RegisterMysqlBuiltins(Registry);
 }
 
 TFrameExecutor& ProcessBuiltinFrame() {

@@ -31,11 +31,6 @@ void FindInEditor(const TiCompiler& compiler, TNamedQuery& found) {
 
 }  // namespace
 
-bool DatabaseMode(const TiCompiler& Compiler) {
-  return Compiler.InProduction ||
-         (Compiler.ZRPlatform == u"PF_STAND_ALONE" && Compiler.DatabaseEnabled);
-}
-
 interp::TZRSADOQuery* DatabaseQuery(const TiCompiler& Compiler, const QString& Name) {
   // Stored names are cut to 128 characters: a longer name must not match its cut form.
   if (Name.size() > interp::TShortName::maxLength()) return nullptr;

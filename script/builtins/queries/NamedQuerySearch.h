@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "script/builtins/frame/BuiltinRow.h"
+#include "script/builtins/frame/DatabaseRoad.h"
 
 namespace zr::interp {
 class TZRSADOQuery;
@@ -29,9 +30,6 @@ struct TNamedQuery {
 
   bool Found() const { return Query || Tab >= 0; }
 };
-
-// Production, or a stand-alone platform with its database.
-bool DatabaseMode(const TiCompiler& Compiler);
 
 // Upper-cases argument 0 in place (the caller sees it) and searches the stores in order.
 TNamedQuery FindNamedQuery(TBuiltinCall& Call, TEditorUse Use);
