@@ -118,8 +118,8 @@ class TTokeniser final {
   }
 
   bool Symbol(TToken& token, QString& refusal) {
-    static const char* const kSymbols[] = {"<>", "!=", "<=", ">=", "=", "<", ">", "(", ")", ",",
-                                           "-"};
+    static const char* const kSymbols[] = {"<>", "!=", "<=", ">=", "=", "<",
+                                           ">",  "(",  ")",  ",",  "-"};
     for (const char* symbol : kSymbols) {
       const QLatin1StringView s(symbol);
       if (QStringView(text_).mid(pos_).startsWith(s)) {
@@ -168,7 +168,8 @@ class TChecker final {
   }
   bool IsWord(const char* word, int ahead = 0) const {
     const TToken& t = Peek(ahead);
-    return t.Kind == TTok::Word && t.Value.compare(QLatin1StringView(word), Qt::CaseInsensitive) == 0;
+    return t.Kind == TTok::Word &&
+           t.Value.compare(QLatin1StringView(word), Qt::CaseInsensitive) == 0;
   }
   bool IsSymbol(const QString& symbol) const {
     return Peek().Kind == TTok::Symbol && Peek().Value == symbol;
@@ -237,14 +238,13 @@ class TChecker final {
     }
     for (const char* op : {"=", "<>", "<", ">", "<=", ">="})
       if (TakeSymbol(QString::fromLatin1(op))) return Operand();
-    const bool negated = IsWord("NOT") && (IsWord("LIKE", 1) || IsWord("IN", 1) ||
-                                           IsWord("BETWEEN", 1));
+    const bool negated =
+        IsWord("NOT") && (IsWord("LIKE", 1) || IsWord("IN", 1) || IsWord("BETWEEN", 1));
     if (negated) TakeWord("NOT");
     if (TakeWord("LIKE")) return Operand();
     if (TakeWord("IN")) return InList();
     if (TakeWord("BETWEEN"))
-      return Operand() && (TakeWord("AND") || Refuse(QStringLiteral("AND expected"))) &&
-             Operand();
+      return Operand() && (TakeWord("AND") || Refuse(QStringLiteral("AND expected"))) && Operand();
     return Refuse(QStringLiteral("comparison expected"));
   }
 

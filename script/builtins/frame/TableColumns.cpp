@@ -7,8 +7,7 @@
 namespace zr::builtins {
 
 bool IsPlainTableName(const QString& Name) {
-  static const QRegularExpression plain(
-      QStringLiteral("^[A-Za-z0-9_$]+(\\.[A-Za-z0-9_$]+)?$"));
+  static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_$]+(\\.[A-Za-z0-9_$]+)?$"));
   return plain.match(Name).hasMatch();
 }
 

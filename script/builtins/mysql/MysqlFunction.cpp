@@ -47,10 +47,10 @@ bool Guards(TBuiltinCall& c) {
   if (!c.Compiler.HasSQLCommand(c.Text(1), QStringLiteral("SELECT ")) ||
       !c.Compiler.HasSQLCommand(c.Text(1), QStringLiteral("SHOW ")))
     return true;
-  core::windows::DialogProvider()->ShowMessage(QStringLiteral("What?"), QStringLiteral("Alert"),
-                                               0, 0, -1);
-  const QStringList words = c.Compiler.ListBoxSQLCommands ? *c.Compiler.ListBoxSQLCommands
-                                                          : QStringList();
+  core::windows::DialogProvider()->ShowMessage(QStringLiteral("What?"), QStringLiteral("Alert"), 0,
+                                               0, -1);
+  const QStringList words =
+      c.Compiler.ListBoxSQLCommands ? *c.Compiler.ListBoxSQLCommands : QStringList();
   Refuse(c, QStringLiteral("No SQL Command in parameters for function call [") + c.Name +
                 kSignature + QStringLiteral(", Commands (") + words.join(u',') + u')');
   return false;
@@ -60,7 +60,8 @@ bool Guards(TBuiltinCall& c) {
 interp::TZRSADOQuery& NamedEntry(interp::TiCompiler& compiler, const QString& name) {
   const int count = std::min(compiler.NBSQLQueriesProd, int(compiler.SQLQuery.size()));
   for (int i = 0; i < count; ++i)
-    if (compiler.SQLQueryName[std::size_t(i)] == name && name.size() <= interp::TShortName::maxLength())
+    if (compiler.SQLQueryName[std::size_t(i)] == name &&
+        name.size() <= interp::TShortName::maxLength())
       return *compiler.SQLQuery[std::size_t(i)];
   compiler.SQLQueryName.resize(std::size_t(count));
   compiler.SQLQuery.resize(std::size_t(count));

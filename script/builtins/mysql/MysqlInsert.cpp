@@ -79,7 +79,8 @@ void Insert(TBuiltinCall& c, const QStringList& names, const QStringList& values
   const QStringList columns = TableColumns(service.Query().Connection(), table);
   if (columns.isEmpty())
     throw interp::EZRException(QStringLiteral("Table \"") + table + QStringLiteral("\" not found"));
-  const bool ledger = table.compare(QStringLiteral("ZRACCOUNTTRANSACTIONS"), Qt::CaseInsensitive) == 0;
+  const bool ledger =
+      table.compare(QStringLiteral("ZRACCOUNTTRANSACTIONS"), Qt::CaseInsensitive) == 0;
   const interp::TFieldValues fields = RowFields(c, columns, names, values, ledger);
   if (!service.Object().iTableAppendRow(table, fields))
     throw interp::EZRException(QStringLiteral("Row not inserted in ") + table);
