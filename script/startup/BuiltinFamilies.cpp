@@ -3,6 +3,7 @@
 
 #include "script/builtins/arrays/ArrayBuiltins.h"
 #include "script/builtins/auth/AuthBuiltins.h"
+#include "script/builtins/crm/CrmBuiltins.h"
 #include "script/builtins/csv/CsvBuiltins.h"
 #include "script/builtins/dates/DateBuiltins.h"
 #include "script/builtins/dialogs/DialogBuiltins.h"
@@ -59,6 +60,7 @@ void RegisterBuiltinFamilies(interp::TBuiltinRegistry& Registry) {
   RegisterQueryBuiltins(Registry);
   RegisterFormBuiltins(Registry);
   RegisterMysqlBuiltins(Registry);
+  RegisterCrmBuiltins(Registry);
 }
 
 TFrameExecutor& ProcessBuiltinFrame() {

@@ -4,6 +4,7 @@
 
 #include <QSqlDatabase>
 
+#include "script/builtins/crm/CrmBuiltins.h"
 #include "script/builtins/frame/ArrayStore.h"
 #include "script/builtins/mysql/MysqlBuiltins.h"
 #include "script/builtins/queries/QueryBuiltins.h"
@@ -19,6 +20,7 @@ class LedgerServiceObject final : public interp::test::FakeServiceObject,
 inline void RegisterStatementFamilies(interp::TBuiltinRegistry& registry) {
   RegisterMysqlBuiltins(registry);
   RegisterQueryBuiltins(registry);
+  RegisterCrmBuiltins(registry);
 }
 
 struct StatementFixture : FamilyFixture<LedgerServiceObject> {
