@@ -3,6 +3,7 @@
 
 #include "script/builtins/arrays/ArrayBuiltins.h"
 #include "script/builtins/auth/AuthBuiltins.h"
+#include "script/builtins/crm/CrmBuiltins.h"
 #include "script/builtins/csv/CsvBuiltins.h"
 #include "script/builtins/dates/DateBuiltins.h"
 #include "script/builtins/dialogs/DialogBuiltins.h"
@@ -17,6 +18,7 @@
 #include "script/builtins/maths/MathBuiltins.h"
 #include "script/builtins/menus/MenuBuiltins.h"
 #include "script/builtins/messaging/MessagingBuiltins.h"
+#include "script/builtins/mysql/MysqlBuiltins.h"
 #include "script/builtins/queries/QueryBuiltins.h"
 #include "script/builtins/runtime/RuntimeBuiltins.h"
 #include "script/builtins/scriptservice/ScriptServiceBuiltins.h"
@@ -57,6 +59,8 @@ void RegisterBuiltinFamilies(interp::TBuiltinRegistry& Registry) {
   RegisterAuthBuiltins(Registry);
   RegisterQueryBuiltins(Registry);
   RegisterFormBuiltins(Registry);
+  RegisterMysqlBuiltins(Registry);
+  RegisterCrmBuiltins(Registry);
 }
 
 TFrameExecutor& ProcessBuiltinFrame() {

@@ -538,3 +538,30 @@ ALTER TABLE zractivities
   ADD COLUMN IF NOT EXISTS ImagesIDs TEXT, ADD COLUMN IF NOT EXISTS ItemType INT,
   ADD COLUMN IF NOT EXISTS MediaType INT, ADD COLUMN IF NOT EXISTS ItemAccountID BIGINT,
   ADD COLUMN IF NOT EXISTS ItemUserID BIGINT;
+-- CRM files and their lines, and a plain table the statement built-ins write.
+CREATE TABLE IF NOT EXISTS zrcrmheaders (
+  NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
+  AccountID BIGINT,
+  Name VARCHAR(128)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+CREATE TABLE IF NOT EXISTS zrcrm (
+  NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
+  AccountID BIGINT,
+  HeaderID BIGINT,
+  CustomerCode VARCHAR(64),
+  LinePassword VARCHAR(64),
+  Name VARCHAR(255),
+  Phone_Number VARCHAR(32),
+  DateTime VARCHAR(40),
+  LastUpdateDateTime VARCHAR(40),
+  IDDate INT,
+  IDDateTime BIGINT,
+  LastUpdateIDDateTime BIGINT
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+CREATE TABLE IF NOT EXISTS zrtest_items (
+  id BIGINT PRIMARY KEY,
+  v VARCHAR(255),
+  DateTime VARCHAR(40),
+  IDDate INT,
+  IDDateTime BIGINT
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

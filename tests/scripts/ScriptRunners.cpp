@@ -232,6 +232,7 @@ TScriptRunner ScriptRunnerFor(const QString& concern) {
       {"terminal", &RunTerminal},
       {"menus", &RunBuiltinFamilies},
       {"scriptservice", &RunScriptService},
+      {"statements", &RunStatements},
   };
   for (const Entry& entry : kRunners)
     if (concern == QLatin1StringView(entry.concern)) return entry.runner;

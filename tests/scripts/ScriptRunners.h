@@ -12,6 +12,9 @@ using TScriptRunner = QString (*)(const QString& script);
 // The "scriptservice" runner (its own file).
 QString RunScriptService(const QString& script);
 
+// The "statements" runner (its own file).
+QString RunStatements(const QString& script);
+
 // The runner of a concern folder, or null when none is registered.
 TScriptRunner ScriptRunnerFor(const QString& concern);
 

@@ -1,6 +1,9 @@
-// The store search every cursor built-in shares: editor store in the editor's test run, the
-// interpreter's database store in production or a stand-alone engine.
+// The store search every cursor built-in shares: the interpreter's second database store, then
+// the editor store in the editor's test run, or the database store in production or a
+// stand-alone engine.
 #include "script/builtins/queries/NamedQuerySearch.h"
+
+#include <QSqlQuery>
 
 #include "script/builtins/frame/AsciiCase.h"
 #include "script/builtins/frame/BuiltinResults.h"
@@ -31,11 +34,6 @@ void FindInEditor(const TiCompiler& compiler, TNamedQuery& found) {
 
 }  // namespace
 
-bool DatabaseMode(const TiCompiler& Compiler) {
-  return Compiler.InProduction ||
-         (Compiler.ZRPlatform == u"PF_STAND_ALONE" && Compiler.DatabaseEnabled);
-}
-
 interp::TZRSADOQuery* DatabaseQuery(const TiCompiler& Compiler, const QString& Name) {
   // Stored names are cut to 128 characters: a longer name must not match its cut form.
   if (Name.size() > interp::TShortName::maxLength()) return nullptr;
@@ -46,11 +44,25 @@ interp::TZRSADOQuery* DatabaseQuery(const TiCompiler& Compiler, const QString& N
   return nullptr;
 }
 
-TNamedQuery FindNamedQuery(TBuiltinCall& Call, TEditorUse Use) {
+QSqlQuery* FdoQuery(const TiCompiler& Compiler, const QString& Name) {
+  if (Name.size() > interp::TShortName::maxLength()) return nullptr;
+  const int count = std::min(Compiler.NBSQLQueriesProdFDO, int(Compiler.SQLQueryNameFDO.size()));
+  for (int i = 0; i < count && i < int(Compiler.SQLQueryFDO.size()); ++i)
+    if (Compiler.SQLQueryNameFDO[std::size_t(i)] == Name)
+      return Compiler.SQLQueryFDO[std::size_t(i)].get();
+  return nullptr;
+}
+
+TNamedQuery FindNamedQuery(TBuiltinCall& Call, TEditorUse Use, bool SearchFdo) {
   QString& name = Call.Args[0].ElementValeur;
   name = AsciiUpper(name);
   TNamedQuery found;
   found.Name = name;
+  if (SearchFdo) found.Fdo = FdoQuery(Call.Compiler, name);
+  if (found.Fdo) {
+    found.Store = TQueryStore::Fdo;
+    return found;
+  }
   const bool database = DatabaseMode(Call.Compiler);
   if (!database && Call.Compiler.StandAloneEngineType == 0) {
     if (!EditorAllowed(Call.Compiler, Use)) return found;

@@ -2,6 +2,7 @@
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/CaughtException.h"
 #include "script/builtins/queries/EditorQueryGrid.h"
+#include "script/builtins/queries/FdoQuery.h"
 #include "script/builtins/queries/NamedQuerySearch.h"
 #include "script/builtins/queries/QueryBuiltins.h"
 #include "script/builtins/queries/QueryRow.h"
@@ -25,6 +26,10 @@ void Count(TBuiltinCall& c, bool fields) {
   const QString head =
       (fields ? QStringLiteral("0. Query ") : QStringLiteral("0, Query ")) + Quoted(found.Name);
   const bool database = found.Store == TQueryStore::Database;
+  if (found.Fdo) {
+    const TFdoQuery query(*found.Fdo);
+    return SetIntegerAndText(c, fields ? query.FieldCount() : query.RecordCount());
+  }
   if (found.Tab >= 0) {
     const TEditorQueryGrid grid(*found.Pages, found.Tab);
     return SetIntegerAndText(c, fields ? grid.Columns() : grid.Records());

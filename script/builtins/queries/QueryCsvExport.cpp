@@ -54,7 +54,7 @@ void QueryToCsvFile(TBuiltinCall& c) {
   const QString systemFile = c.Count() > 2 ? c.Text(2) : QString();
   const QString lineBreak = CsvLineBreak(c.Count() > 3 ? c.Text(3) : QString());
   if (!DatabaseMode(c.Compiler) && c.Compiler.StandAloneEngineType <= 0) return;
-  const TNamedQuery found = FindNamedQuery(c, TEditorUse::Never);
+  const TNamedQuery found = FindNamedQuery(c, TEditorUse::Never, false);
   if (!found.Query) return QueryFailure(c, found, QStringLiteral("0. "));
   if (found.Query->RecordCount() == 0) return;
   const QString text = CsvText(*found.Query, c.Text(1), lineBreak);

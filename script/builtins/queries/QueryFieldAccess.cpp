@@ -1,14 +1,16 @@
 // QUERY_FIELDVALUE, QUERY_FIELDVALUE_LOCATE, QUERY_FIELDVALUES, QUERY_FIELDNAMES and
-// QUERY_FIELDNAME: a named query's values and column names, from the editor's grid or the
-// interpreter's database query.
+// QUERY_FIELDNAME: a named query's values and column names, from the second database store, the
+// editor's grid or the interpreter's database query.
 #include "script/builtins/frame/AsciiCase.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/CaughtException.h"
 #include "script/builtins/frame/IntegerText.h"
 #include "script/builtins/queries/EditorQueryGrid.h"
+#include "script/builtins/queries/FdoQuery.h"
 #include "script/builtins/queries/NamedQuerySearch.h"
 #include "script/builtins/queries/QueryBuiltins.h"
 #include "script/builtins/queries/QueryRow.h"
+#include "script/interpreter/Compiler.h"
 #include "script/interpreter/ZRSADOQuery.h"
 
 namespace zr::builtins {
@@ -56,6 +58,7 @@ int GridColumn(TBuiltinCall& c, const TNamedQuery& found, const TEditorQueryGrid
 
 void FieldValue(TBuiltinCall& c) {
   const TNamedQuery found = Search(c, TEditorUse::NotServer, kDot);
+  if (found.Fdo) return SetString(c, TFdoQuery(*found.Fdo).FieldText(c.Text(1)));
   if (found.Query)
     return DatabaseRead(c, [&] { SetString(c, found.Query->FieldByName(c.Text(1))); });
   if (!found.Pages || found.Tab < 0) return;
@@ -91,6 +94,12 @@ void LocateInGrid(TBuiltinCall& c, const TNamedQuery& found) {
 
 void FieldValueLocate(TBuiltinCall& c) {
   const TNamedQuery found = Search(c, TEditorUse::NotServer, kComma);
+  if (found.Fdo) {
+    TFdoQuery query(*found.Fdo);
+    const bool located = query.Locate(c.Text(1), c.Text(2));
+    return SetString(c, located ? LocatedText(query.RecNo(), c.Text(2), c.Text(1))
+                                : NotLocatedText(c.Text(2), c.Text(1)));
+  }
   if (found.Tab >= 0) return LocateInGrid(c, found);
   if (!found.Query) return;
   const QString field = c.Text(1);
@@ -124,6 +133,22 @@ QStringList DatabaseValues(TBuiltinCall& c, interp::TZRSADOQuery& query, const Q
   return values;
 }
 
+// The field's values of every record; the query is left on its last record.
+void FdoValues(TBuiltinCall& c, const TNamedQuery& found, const QString& quote) {
+  TFdoQuery query(*found.Fdo);
+  if (!query.HasField(c.Text(1)))
+    return SetString(c, kDot + QStringLiteral("Query Field ") +
+                            Quoted(found.Name + QStringLiteral("->") + c.Text(1)) +
+                            QStringLiteral(" not found"));
+  query.First();
+  QStringList values;
+  for (int row = 0, rows = query.RecordCount(); row < rows; ++row) {
+    values.append(quote + query.FieldText(c.Text(1)) + quote);
+    query.Next();
+  }
+  SetString(c, values.join(c.Text(2)));
+}
+
 void FieldValues(TBuiltinCall& c) {
   if (c.Text(2).isEmpty()) {
     c.Result.Errors = QStringLiteral(
@@ -135,6 +160,7 @@ void FieldValues(TBuiltinCall& c) {
     return;
   }
   const TNamedQuery found = Search(c, TEditorUse::Always, kDot);
+  if (found.Fdo) return FdoValues(c, found, c.Text(3));
   if (found.Query)
     return DatabaseRead(
         c, [&] { SetString(c, DatabaseValues(c, *found.Query, c.Text(3)).join(c.Text(2))); });
@@ -144,13 +170,20 @@ void FieldValues(TBuiltinCall& c) {
   if (!values.isEmpty()) c.Result.ResultString = values.join(c.Text(2));
 }
 
+// A registered query of the second store ends the search there, found or not.
 void FieldNames(TBuiltinCall& c) {
-  const TNamedQuery found = Search(c, TEditorUse::Never, kDot);
+  const TNamedQuery found = FindNamedQuery(c, TEditorUse::Never);
+  if (found.Fdo) return SetString(c, CommaDelimited(TFdoQuery(*found.Fdo).FieldNames()));
+  if (c.Compiler.NBSQLQueriesProdFDO > 0)
+    return SetString(
+        c, kDot + QStringLiteral("Query ") + Quoted(found.Name) + QStringLiteral(" not found"));
+  if (found.Store != TQueryStore::None && !found.Found()) return QueryFailure(c, found, kDot);
   if (found.Query) DatabaseRead(c, [&] { SetString(c, found.Query->FieldsList()); });
 }
 
 void FieldName(TBuiltinCall& c) {
   const TNamedQuery found = Search(c, TEditorUse::NotServer, kDot);
+  if (found.Fdo) return SetString(c, TFdoQuery(*found.Fdo).FieldName(StrToInt32(c.Text(1))));
   if (found.Tab >= 0)
     return SetString(
         c, TEditorQueryGrid(*found.Pages, found.Tab).Headers().value(StrToInt32(c.Text(1))));

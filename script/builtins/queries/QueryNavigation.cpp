@@ -3,6 +3,7 @@
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/CaughtException.h"
 #include "script/builtins/queries/EditorQueryGrid.h"
+#include "script/builtins/queries/FdoQuery.h"
 #include "script/builtins/queries/NamedQuerySearch.h"
 #include "script/builtins/queries/QueryBuiltins.h"
 #include "script/builtins/queries/QueryRow.h"
@@ -39,7 +40,8 @@ QString MoveInGrid(TEditorQueryGrid& grid, TMove move) {
   return QString::number(current);
 }
 
-void MoveInDatabase(interp::TZRSADOQuery& query, TMove move) {
+template <typename Query>
+void MoveTo(Query& query, TMove move) {
   switch (move) {
     case TMove::Next:
       return query.Next();
@@ -57,13 +59,18 @@ void Move(TBuiltinCall& c, TMove move) {
   const TNamedQuery found = FindNamedQuery(c, TEditorUse::NotServer);
   if (found.Store == TQueryStore::None) return;
   const QString dot = QStringLiteral("0. ");
+  if (found.Fdo) {
+    TFdoQuery query(*found.Fdo);
+    MoveTo(query, move);
+    return SetString(c, QString::number(query.RecNo()));
+  }
   if (found.Tab >= 0) {
     TEditorQueryGrid grid(*found.Pages, found.Tab);
     return SetString(c, MoveInGrid(grid, move));
   }
   if (!found.Query) return QueryFailure(c, found, dot);
   if (!found.Query->Active()) return QueryFailure(c, found, dot, QStringLiteral(" not active"));
-  MoveInDatabase(*found.Query, move);
+  MoveTo(*found.Query, move);
   SetString(c, QString::number(found.Query->RecNo()));
 }
 
@@ -89,6 +96,10 @@ void Close(TBuiltinCall& c) {
   const TNamedQuery found = FindNamedQuery(c, TEditorUse::NotServer);
   if (found.Store == TQueryStore::None) return;
   const QString head = QStringLiteral("0, Query ") + Quoted(found.Name);
+  if (found.Fdo) {
+    TFdoQuery(*found.Fdo).Close();
+    return Closed(c);
+  }
   if (found.Tab >= 0) {
     TEditorQueryGrid(*found.Pages, found.Tab).RemoveRecords();
     return Closed(c);
