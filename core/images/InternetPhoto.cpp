@@ -2,6 +2,7 @@
 // touched on the main thread.
 #include "core/images/InternetPhoto.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -59,9 +60,9 @@ TInternetPhoto::TInternetPhoto(TLogin& session, IPictureControl* Bitmap, const Q
     request.Url = url;
     request.ConnectTimeOutMs = connectTimeOut;
     const http::HttpGetResult got = http::HttpGet(request);
-    if (!self) return;
+    // The photo may be deleted meanwhile: only the main thread looks at the pointer.
     QMetaObject::invokeMethod(
-        self.data(),
+        QCoreApplication::instance(),
         [self, body = got.Body, ok = got.Ok] {
           if (self) self->Apply(body, ok);
         },
