@@ -15,7 +15,8 @@ TExpander::TExpander(const QString& caption, QWidget* parent)
   title_->setText(caption);
   title_->setCheckable(true);
   title_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  title_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  // A long caption never widens the list it sits in.
+  title_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   layout->addWidget(title_);
   layout->addWidget(bodyWidget_);
   body_ = new QVBoxLayout(bodyWidget_);

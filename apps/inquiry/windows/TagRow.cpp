@@ -9,7 +9,9 @@
 namespace zr::apps::inquiry {
 
 TTagRow::TTagRow(TPhoneTags& tags, QScrollArea* box, QObject* parent)
-    : QObject(parent), tags_(tags), box_(box) {}
+    : QObject(parent), tags_(tags), box_(box) {
+  box_->widget()->layout()->setAlignment(Qt::AlignTop);
+}
 
 void TTagRow::Refresh() {
   QWidget* body = box_->widget();

@@ -9,6 +9,7 @@
 
 #include "apps/inquiry/windows/TagRow.h"
 #include "apps/inquiry/windows/UssdForm.h"
+#include "apps/neighbours/CrmList.h"
 #include "apps/record/AccessPointSlots.h"
 #include "tests/apps/AppsSimFixture.h"
 #include "tests/apps/FakeScriptEditor.h"
@@ -94,6 +95,25 @@ TEST_F(UssdFormTest, ANewInquiryIsCheckedBeforeAnythingIsSent) {
   EXPECT_TRUE(opened.isEmpty());  // "Save settings first."
   form->OpenBillingList();
   EXPECT_EQ(opened, QStringList{"billing 0 1"});
+}
+
+struct RecordingCrmList : neighbours::ICrmList {
+  QList<qint64> opened;
+  bool Open(qint64 FileID) override {
+    opened << FileID;
+    return false;
+  }
+};
+
+TEST_F(UssdFormTest, OpenOfTheTableShowsThatCrmFilesRecords) {
+  auto crm = std::make_shared<RecordingCrmList>();
+  neighbours::SetCrmList(crm);
+  OpenOn(0, 901);
+  form->OpenCrmTable();  // no file chosen yet
+  ui().ComboBoxTableName->setCurrentIndex(1);
+  form->OpenCrmTable();
+  neighbours::SetCrmList({});
+  EXPECT_EQ(crm->opened, QList<qint64>{78});
 }
 
 TEST_F(UssdFormTest, AStoredInquirySavesBackWhatItLoaded) {
