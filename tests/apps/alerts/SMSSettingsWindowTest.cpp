@@ -116,8 +116,7 @@ TEST_F(SMSSettingsTest, HooksAreEditedInTheScriptEditor) {
   editor.Queue(true, "WriteLogs(\"in\");");
   window.EditHook("MemoOnMessageIN");
   EXPECT_EQ(memo->toPlainText(), "WriteLogs(\"in\");");
-  EXPECT_FALSE(window.Switch("SwitchOnMessageIN")->isChecked() &&
-               RequestsOf(kSaveSmsSettings).size() > 0);
+  EXPECT_TRUE(RequestsOf(kSaveSmsSettings).empty());  // only "Save" sends
 }
 
 }  // namespace
