@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/ZRApplication.h"
+#include "apps/neighbours/windows/CrmListStandIn.h"
 #include "apps/neighbours/windows/PhotoStandIns.h"
 #include "apps/windows/AppsWindows.h"
 #include "core/home/windows/AboutZR.h"
@@ -155,8 +156,10 @@ int main(int argc, char** argv) {
   neighbourWindows.Apps = std::make_shared<zr::apps::TAppsWindows>(neighbourWindows.Apps);
   zr::core::neighbours::TScopedNeighbours neighbours(std::move(neighbourWindows));
   zr::apps::neighbours::SetPhotoWindows(std::make_shared<zr::apps::neighbours::TPhotoStandIns>());
+  zr::apps::neighbours::SetCrmList(std::make_shared<zr::apps::neighbours::TCrmListStandIn>());
   const int code = startup.Run();
   // Their windows go before the application object.
   zr::apps::neighbours::SetPhotoWindows({});
+  zr::apps::neighbours::SetCrmList({});
   return code;
 }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "apps/alerts/windows/SMSSettings.h"
 #include "apps/codes/windows/UssdListCodes.h"
 #include "apps/folders/windows/AccountAppletFiles.h"
 #include "apps/folders/windows/AccountFilesMultiUpload.h"
@@ -86,7 +87,7 @@ void TAppsWindows::ShowUssdListCodes() {
 }
 
 void TAppsWindows::ShowSMSSettings() {
-  if (fallback_) fallback_->ShowSMSSettings();
+  alerts::ShowSMSSettings();
 }
 
 terminal::TPhoneUSSD* TAppsWindows::PhoneUSSD() const {

@@ -78,6 +78,17 @@ QStringList TQtDialogProvider::OpenFileNames(const QString& title, const QString
       [&] { return QFileDialog::getOpenFileNames(nullptr, title, QString(), filter); });
 }
 
+QString TQtDialogProvider::OpenFileNameFiltered(const QString& title, const QString& filter) {
+  return OnMainThread(
+      [&] { return QFileDialog::getOpenFileName(nullptr, title, QString(), filter); });
+}
+
+QString TQtDialogProvider::SaveFileNameFiltered(const QString& title, const QString& suggestedName,
+                                                const QString& filter) {
+  return OnMainThread(
+      [&] { return QFileDialog::getSaveFileName(nullptr, title, suggestedName, filter); });
+}
+
 void TQtDialogProvider::ShowPlainMessage(const QString& text) {
   OnMainThread([&] {
     QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);

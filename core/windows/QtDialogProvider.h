@@ -43,6 +43,9 @@ class TQtDialogProvider final : public QObject, public IDialogProvider {
   QString SaveFileName(const QString& suggestedName) override;
   QString OpenFileName() override;
   QStringList OpenFileNames(const QString& title, const QString& filter) override;
+  QString OpenFileNameFiltered(const QString& title, const QString& filter) override;
+  QString SaveFileNameFiltered(const QString& title, const QString& suggestedName,
+                               const QString& filter) override;
   void ShowPlainMessage(const QString& text) override;
   records::TAllResultType GetAccountName(const QString& Initials) override;
   QStringList GetItemID(int ItemType, const QString& TextInfosStr, const QStringList* ItemsList,

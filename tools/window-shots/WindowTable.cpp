@@ -268,6 +268,7 @@ const std::vector<TShotWindow>& ShotWindows() {
   static const std::vector<TShotWindow> all = [] {
     std::vector<TShotWindow> joined = windows;
     for (TShotWindow& entry : ServiceWindows()) joined.push_back(std::move(entry));
+    for (TShotWindow& entry : InquiryAlertsWindows()) joined.push_back(std::move(entry));
     return joined;
   }();
   return all;

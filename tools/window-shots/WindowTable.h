@@ -19,6 +19,8 @@ struct TShotWindow {
 };
 
 const std::vector<TShotWindow>& ShotWindows();
+// The inquiry editor's tabs and the alerts window.
+std::vector<TShotWindow> InquiryAlertsWindows();
 const TShotWindow* FindShotWindow(const QString& name);
 
 }  // namespace zr::shots

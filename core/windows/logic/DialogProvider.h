@@ -45,6 +45,14 @@ class IDialogProvider {
   // An open-file dialog for several existing files of the filter given (none
   // when empty, else Qt's "Name (*.a *.b)"); empty when cancelled.
   virtual QStringList OpenFileNames(const QString&, const QString&) { return {}; }
+  // An open-file dialog for one existing file of the filter given, with its
+  // title; empty when cancelled.
+  virtual QString OpenFileNameFiltered(const QString&, const QString&) { return {}; }
+  // A save-file dialog with its title, the proposed name and a filter;
+  // empty when cancelled.
+  virtual QString SaveFileNameFiltered(const QString&, const QString&, const QString&) {
+    return {};
+  }
   // The platform's plain message box: the text and OK, no title.
   virtual void ShowPlainMessage(const QString&) {}
 

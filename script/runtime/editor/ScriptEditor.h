@@ -31,6 +31,8 @@ class IScriptEditor {
   virtual QString ScriptText() const = 0;
   // Closing the editor sets it back to the script styler.
   virtual void SetStyler(TEditorStyler styler) = 0;
+  // The header panel's text.
+  virtual void SetHeader(const QString&) {}
   // Shows the editor modally; true when the user validated ("Insert" or Ctrl+S).
   virtual bool ShowModalValidated() = 0;
 };

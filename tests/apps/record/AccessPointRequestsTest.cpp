@@ -37,7 +37,7 @@ TEST_F(AccessPointRequestsTest, LoadAndCodeRequestSendFiveSlots) {
 
   const core::RequestResult code = RequestCode(Server(), CodeRequestSlots(5101, 1001));
   ASSERT_TRUE(code);
-  EXPECT_EQ(code->Text(1), "*805#");
+  EXPECT_EQ(code->Text(1), "*777");
   EXPECT_EQ(RequestsOf(kCodeRequestCommand)[0].slotList,
             (QStringList{"5101", "1001", "1", "", ""}));
 

@@ -1,7 +1,7 @@
 // The subsystem's entry for the core: the access codes, the applications
-// list and details open the real windows, the terminal is made on first use
-// and takes the post-login user, everything not built yet reaches the
-// stand-ins.
+// list and details and the alerts open the real windows, the terminal is
+// made on first use and takes the post-login user, everything not built yet
+// reaches the stand-ins.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "apps/alerts/windows/SMSSettings.h"
 #include "apps/codes/CodeRequests.h"
 #include "apps/codes/windows/UssdListCodes.h"
 #include "apps/folders/AppFolderRequests.h"
@@ -46,8 +47,10 @@ TEST_F(AppsWindowsTest, TheBuiltWindowsOpenAndTheRestIsForwarded) {
   auto standIns = std::make_shared<core::neighbours::TRecordingNeighbours>();
   TAppsWindows windows(standIns);
   EXPECT_FALSE(windows.UssdListOpen(1, 42));
-  windows.ShowSMSSettings();
-  EXPECT_EQ(standIns->Calls.size(), 2);
+  EXPECT_EQ(ShownTitle<alerts::TSMSSettings>([&] { windows.ShowSMSSettings(); },
+                                             [](alerts::TSMSSettings& w) { return !w.Busy(); }),
+            "Alerts  Events");
+  EXPECT_EQ(standIns->Calls.size(), 1);
 
   EXPECT_EQ(ShownTitle<TUssdListCodes>([&] { windows.ShowUssdListCodes(); },
                                        [&](TUssdListCodes& list) {
@@ -68,7 +71,7 @@ TEST_F(AppsWindowsTest, TheBuiltWindowsOpenAndTheRestIsForwarded) {
             "Application Details");
   EXPECT_FALSE(saved);
   EXPECT_EQ(&windows.UssdFolderForm(), &windows.UssdFolderForm());
-  EXPECT_EQ(standIns->Calls.size(), 2);
+  EXPECT_EQ(standIns->Calls.size(), 1);
 }
 
 TEST_F(AppsWindowsTest, TheTerminalIsMadeOnFirstUseAndTakesTheSignedInUser) {

@@ -183,6 +183,10 @@ void TIExpressionBuilder::SetStyler(TEditorStyler styler) {
   }
 }
 
+void TIExpressionBuilder::SetHeader(const QString& text) {
+  ui_->PanelHeader->setText(text);
+}
+
 bool TIExpressionBuilder::ShowModalValidated() {
   exec();
   return validated_;

@@ -55,6 +55,7 @@ class TIExpressionBuilder final : public QDialog, public IScriptEditor {
   void SetScriptText(const QString& text) override;
   QString ScriptText() const override;
   void SetStyler(TEditorStyler styler) override;
+  void SetHeader(const QString& text) override;
   bool ShowModalValidated() override;
 
   bool Validated() const { return validated_; }

@@ -144,6 +144,24 @@ QStringList TScriptedDialogProvider::OpenFileNames(const QString& title, const Q
   return answer;
 }
 
+QString TScriptedDialogProvider::OpenFileNameFiltered(const QString& title, const QString& filter) {
+  Record({QStringLiteral("OpenFileNameFiltered"), {title, filter}, {}});
+  QMutexLocker lock(&mutex_);
+  QString answer;
+  takeFront(openAnswers_, answer);
+  return answer;
+}
+
+QString TScriptedDialogProvider::SaveFileNameFiltered(const QString& title,
+                                                      const QString& suggestedName,
+                                                      const QString& filter) {
+  Record({QStringLiteral("SaveFileNameFiltered"), {title, suggestedName, filter}, {}});
+  QMutexLocker lock(&mutex_);
+  QString answer;
+  takeFront(saveAnswers_, answer);
+  return answer;
+}
+
 records::TAllResultType TScriptedDialogProvider::GetAccountName(const QString& Initials) {
   Record({QStringLiteral("GetAccountName"), {Initials}, {}});
   QMutexLocker lock(&mutex_);

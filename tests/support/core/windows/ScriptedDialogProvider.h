@@ -43,6 +43,10 @@ class TScriptedDialogProvider final : public TCancelDialogProvider {
   QString SaveFileName(const QString& suggestedName) override;
   QString OpenFileName() override;
   QStringList OpenFileNames(const QString& title, const QString& filter) override;
+  // Answered from the open and save queues.
+  QString OpenFileNameFiltered(const QString& title, const QString& filter) override;
+  QString SaveFileNameFiltered(const QString& title, const QString& suggestedName,
+                               const QString& filter) override;
   void ShowPlainMessage(const QString& text) override;
   records::TAllResultType GetAccountName(const QString& Initials) override;
   QStringList GetItemID(int ItemType, const QString& TextInfosStr, const QStringList* ItemsList,
