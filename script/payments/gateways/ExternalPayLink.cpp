@@ -113,9 +113,12 @@ qint64 TExternalPayLink::InsertRequest(const TPayLinkRequest& r, const QString& 
       {"ExtTransactionID", QString()},
       {"ItemDesignation", r.ItemDesignation},
       {"ItemDescription", r.ItemDescription}};
-  for (const auto& [name, value] : fields) t->SetFieldValue(name, value);
+  // Empty values are stored as empty texts, not as NULL.
+  for (const auto& [name, value] : fields)
+    t->SetFieldValue(name, value.isNull() ? QStringLiteral("") : value);
   if (!card) {
-    t->SetFieldValue(QStringLiteral("ExtTransactionID1"), PayToken);
+    t->SetFieldValue(QStringLiteral("ExtTransactionID1"),
+                     PayToken.isNull() ? QStringLiteral("") : PayToken);
     t->SetFieldValue(QStringLiteral("OperatorsmemberID"), N(MemberNEng));
   }
   const QString now = p.GetDateTime();

@@ -110,7 +110,8 @@ void TOperatorSubscriptions::LogSwitch(const QString& Body, const QString& Respo
     if (!object_.iTableAppend(t, QStringLiteral("zrapisswithlogs"), QString())) return;
     runtime::TServerObjectProtocol& p = object_.ProtocolObject;
     t->SetFieldValue(QStringLiteral("ApiRequest"), Body);
-    t->SetFieldValue(QStringLiteral("ApiResponse"), Response);
+    t->SetFieldValue(QStringLiteral("ApiResponse"),
+                     Response.isNull() ? QStringLiteral("") : Response);
     t->SetFieldValue(QStringLiteral("DateTimeResponse"), p.GetDateTime());
     t->SetFieldValue(QStringLiteral("DateTime"), Before);
     t->SetFieldValue(QStringLiteral("IDDate"),
