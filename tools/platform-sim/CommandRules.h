@@ -25,11 +25,12 @@ struct CommandRule {
 using CommandTable = QHash<QString, std::vector<CommandRule>>;
 
 // The sections a data file may hold; each must be an object.
-inline const QStringList kDataSections{QStringLiteral("commands"), QStringLiteral("qr"),
-                                       QStringLiteral("pictures"), QStringLiteral("pages"),
-                                       QStringLiteral("business"), QStringLiteral("scripts"),
-                                       QStringLiteral("bulk"),     QStringLiteral("ussd"),
-                                       QStringLiteral("uploads"),  QStringLiteral("settlements")};
+inline const QStringList kDataSections{
+    QStringLiteral("commands"), QStringLiteral("qr"),       QStringLiteral("pictures"),
+    QStringLiteral("pages"),    QStringLiteral("business"), QStringLiteral("scripts"),
+    QStringLiteral("bulk"),     QStringLiteral("ussd"),     QStringLiteral("uploads")};
+// Sections of the routes that read their own part of the data file.
+inline const QStringList kRouteDataSections{QStringLiteral("settlements")};
 
 // The data file's top object: a parse error names its line and column, and
 // anything but known object sections is refused with its name.
