@@ -30,13 +30,18 @@ class PayLinkDb : public GatewaysDb {
     r.GateWay = kWalletGateway;
     return r;
   }
+  // The payer, whose default currency is a code of this test's own (other tests reset the
+  // currency table).
   void Payer() {
+    Run("INSERT INTO ZRCurrencies (AlphabeticCode, Currency, NumericCode) VALUES ('" + Currency() +
+        "', 'Test', '950')");
     Run("INSERT INTO zraccounts (NEng, HolderName, DefaultCurrency) VALUES (" + Acc() +
-        ", 'Ann', 'XAF')");
+        ", 'Ann', '" + Currency() + "')");
     Run("INSERT INTO zraccountsusers (AccessAccountID, AccountHolderName, EMail, SMSAlertNumber) "
         "VALUES (" +
         Acc() + ", 'Ann & Co', 'a@b.cm', '699000111')");
   }
+  QString Currency() const { return "T" + QString::number(account % 1000000); }
   void WalletReplies(const FakeHttpReply& Pay) {
     peers.Wallet.Reply("/token", GatewayPeers::Answer(R"({"access_token":"AT1"})"));
     peers.Wallet.Reply("/omcoreapis/1.0.2/mp/init",
@@ -64,7 +69,7 @@ TEST_F(PayLinkDb, CardPortalRegistersThePendingRequestAndGivesThePayLink) {
                 QByteArray::number(id) + "&serviceKey=7f3e2a10-9c4b-4d8e-b1a6-52c0e9f4a8d3");
   EXPECT_EQ(Row("Status", id), "9");
   EXPECT_EQ(Row("ExtTransactionID", id), "TX1");
-  EXPECT_EQ(Row("Currency", id), "XAF");
+  EXPECT_EQ(Row("Currency", id), Currency());
   EXPECT_EQ(Row("OperatorID", id), "923069");
   EXPECT_EQ(Row("PayerAccountID", id), Acc());
   EXPECT_EQ(Row("DateTime", id), "02/01/2025 10:00:00");
