@@ -1,6 +1,9 @@
 // The facade's operations, each handed to its concern.
 #include "script/payments/AccountServices.h"
 
+#include "script/payments/gateways/OperatorSubscriptions.h"
+#include "script/payments/gateways/PaymentStatus.h"
+#include "script/payments/gateways/TokenSettlement.h"
 #include "script/runtime/service/ServerObjectLight.h"
 
 namespace zr::payments {
@@ -94,6 +97,52 @@ bool TAccountServices::WriteZRS(qint64 FromAccountID, qint64 ToAccountID, qint64
 void TAccountServices::ZRInsertUserDirectMessage(qint64 AccountID, qint64 UserID,
                                                  const QString& MessageBody, int MessageRelavance) {
   messages_.ZRInsertUserDirectMessage(AccountID, UserID, MessageBody, MessageRelavance);
+}
+
+TAllResultTypeExtended TAccountServices::GetExternalPayLink(const TPayLinkRequest& Request) {
+  return TExternalPayLink(object_).GetExternalPayLink(Request);
+}
+
+TAllResultTypeExtended TAccountServices::CheckPaymentStatus(qint64 AccountID, qint64 ZRPaymentID) {
+  return TPaymentStatus(object_).CheckPaymentStatus(AccountID, ZRPaymentID);
+}
+
+TAllResultTypeExtended TAccountServices::CheckMTNPaymentStatus(qint64 AccountID,
+                                                               qint64 ZRPaymentID) {
+  return TPaymentStatus(object_).CheckMTNPaymentStatus(AccountID, ZRPaymentID);
+}
+
+TAllResultTypeExtended TAccountServices::OrangeMoneyPaymentStatus(qint64 ZRPaymentID) {
+  return TPaymentStatus(object_).OrangeMoneyPaymentStatus(ZRPaymentID);
+}
+
+TAllResultTypeExtended TAccountServices::SettleTransferToken(qint64 TokenID) {
+  return payments::SettleTransferToken(object_, TokenID);
+}
+
+TAllResultTypeExtended TAccountServices::MTNSubscribeProduct(
+    const QString& spId, const QString& spPassword, const QString& msisdn, const QString& ProductID,
+    const QString& isAutoExtend, const QString& operCode, const QString& channelID,
+    const QString& isProduction) {
+  return TOperatorSubscriptions(object_).Subscribe(
+      {spId, spPassword, msisdn, ProductID, isAutoExtend, operCode, channelID, isProduction},
+      false);
+}
+
+TAllResultTypeExtended TAccountServices::MTNUnSubscribeProduct(
+    const QString& spId, const QString& spPassword, const QString& msisdn, const QString& ProductID,
+    const QString& isAutoExtend, const QString& operCode, const QString& channelID,
+    const QString& isProduction) {
+  return TOperatorSubscriptions(object_).Subscribe(
+      {spId, spPassword, msisdn, ProductID, isAutoExtend, operCode, channelID, isProduction}, true);
+}
+
+TAllResultTypeExtended TAccountServices::ApiSwitchRequest(const QString& Request,
+                                                          const QString& UriZRSwith,
+                                                          const QString& UriDistantAPI,
+                                                          const QString& SwitchLocation) {
+  return TOperatorSubscriptions(object_).ApiSwitchRequest(Request, UriZRSwith, UriDistantAPI,
+                                                          SwitchLocation);
 }
 
 }  // namespace zr::payments

@@ -7,6 +7,7 @@
 #include "script/payments/MessageRows.h"
 #include "script/payments/OperatorNumbers.h"
 #include "script/payments/UpdatedIDs.h"
+#include "script/payments/gateways/ExternalPayLink.h"
 #include "script/services/AccountServices.h"
 
 namespace zr::payments {
@@ -48,6 +49,26 @@ class TAccountServices final : public builtins::TAccountServicesStandIn {
                 int SystemMsg, const QString& AutoDestroyDateTime, int ItemSharedLinkID) override;
   void ZRInsertUserDirectMessage(qint64 AccountID, qint64 UserID, const QString& MessageBody,
                                  int MessageRelavance) override;
+
+  // Outside payment gateways: pay requests, status checks, token settlement, subscriptions.
+  TAllResultTypeExtended GetExternalPayLink(const TPayLinkRequest& Request);
+  TAllResultTypeExtended CheckPaymentStatus(qint64 AccountID, qint64 ZRPaymentID) override;
+  TAllResultTypeExtended CheckMTNPaymentStatus(qint64 AccountID, qint64 ZRPaymentID);
+  TAllResultTypeExtended OrangeMoneyPaymentStatus(qint64 ZRPaymentID);
+  TAllResultTypeExtended SettleTransferToken(qint64 TokenID);
+  TAllResultTypeExtended MTNSubscribeProduct(const QString& spId, const QString& spPassword,
+                                             const QString& msisdn, const QString& ProductID,
+                                             const QString& isAutoExtend, const QString& operCode,
+                                             const QString& channelID,
+                                             const QString& isProduction) override;
+  TAllResultTypeExtended MTNUnSubscribeProduct(const QString& spId, const QString& spPassword,
+                                               const QString& msisdn, const QString& ProductID,
+                                               const QString& isAutoExtend, const QString& operCode,
+                                               const QString& channelID,
+                                               const QString& isProduction) override;
+  TAllResultTypeExtended ApiSwitchRequest(const QString& Request, const QString& UriZRSwith,
+                                          const QString& UriDistantAPI,
+                                          const QString& SwitchLocation) override;
 
  private:
   runtime::TServerObjectLight& object_;

@@ -565,3 +565,50 @@ CREATE TABLE IF NOT EXISTS zrtest_items (
   IDDate INT,
   IDDateTime BIGINT
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Outside payment gateways: payment requests, wallet memberships and their shared identifiers,
+-- status-check credentials, transfer tokens and the API switch's log.
+CREATE TABLE IF NOT EXISTS zrpaymentsrequests (
+  NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
+  AccountID BIGINT, ReceiverAccountID BIGINT, PayerAccountID BIGINT, ReceiverUserID BIGINT,
+  OperatorName VARCHAR(64), OperatorID BIGINT, AppID BIGINT, PayerOperatorIdentifier VARCHAR(64),
+  ReceiverOperatorIdentifier VARCHAR(64), ReceiverOperatorIdentifier1 VARCHAR(64),
+  RequestType INT, RequestTypeID BIGINT, RequestTypeReference VARCHAR(64),
+  Amount VARCHAR(32), OperatorFee VARCHAR(32), AmountRequest VARCHAR(32), Currency VARCHAR(8),
+  ResultMessage TEXT, Information TEXT, APIReturnLinkSuccess TEXT, APIReturnLinkFailed TEXT,
+  Status INT DEFAULT 9, StatusCounter INT DEFAULT 0, For3rdParty INT, CreditType INT,
+  ExtTransactionID VARCHAR(255), ExtTransactionID1 VARCHAR(255), OperatorsmemberID VARCHAR(32),
+  ItemDesignation TEXT, ItemDescription TEXT,
+  DateTime VARCHAR(40), IDDate INT, IDDateTime BIGINT
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+CREATE TABLE IF NOT EXISTS zrfinancialoperatorsmembers (
+  NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
+  AccountID BIGINT, OperatorID VARCHAR(16),
+  IdentifierID VARCHAR(255), IdentifierID2 VARCHAR(255), IdentifierID3 VARCHAR(255),
+  IdentifierID4 VARCHAR(255), IdentifierID5 VARCHAR(255), ExtIdenfiersID BIGINT DEFAULT 0,
+  Disabled INT DEFAULT 0, Header TEXT, Description TEXT,
+  DefaultBillCommissionFixed VARCHAR(32), DefaultBillCommissionPercentage VARCHAR(32),
+  DefaultSaleCommissionFixed VARCHAR(32), DefaultSaleCommissionPercentage VARCHAR(32)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+CREATE TABLE IF NOT EXISTS zrfinancialoperatorsmembers_globals_identifiers (
+  NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
+  Disabled INT DEFAULT 0,
+  IdentifierID VARCHAR(255), IdentifierID2 VARCHAR(255), IdentifierID3 VARCHAR(255),
+  IdentifierID4 VARCHAR(255)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+CREATE TABLE IF NOT EXISTS zrparameters_mtnova (
+  NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
+  SPID VARCHAR(64), CheckStatusPwd VARCHAR(255)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+CREATE TABLE IF NOT EXISTS zraccounttransactions_tokens (
+  NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
+  PaymentRequestID BIGINT
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+CREATE TABLE IF NOT EXISTS zrapisswithlogs (
+  NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
+  ApiRequest TEXT, ApiResponse TEXT, DateTimeResponse VARCHAR(40), DateTime VARCHAR(40),
+  IDDate INT, IDDateTime BIGINT
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+ALTER TABLE ZRCurrencies ADD COLUMN IF NOT EXISTS NumericCode VARCHAR(8);
+UPDATE ZRCurrencies SET NumericCode='950' WHERE AlphabeticCode='XAF';
+ALTER TABLE zraccountsusers ADD COLUMN IF NOT EXISTS EMail VARCHAR(128);

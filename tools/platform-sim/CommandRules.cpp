@@ -61,7 +61,7 @@ std::optional<QJsonObject> ParseDataDocument(const QByteArray& json, QString* er
   }
   const QJsonObject object = document.object();
   for (auto it = object.begin(); it != object.end(); ++it) {
-    if (!kDataSections.contains(it.key())) {
+    if (!kDataSections.contains(it.key()) && !kRouteDataSections.contains(it.key())) {
       Fail(error, QStringLiteral("unknown section \"%1\"").arg(it.key()));
       return std::nullopt;
     }

@@ -29,6 +29,8 @@ inline const QStringList kDataSections{
     QStringLiteral("commands"), QStringLiteral("qr"),       QStringLiteral("pictures"),
     QStringLiteral("pages"),    QStringLiteral("business"), QStringLiteral("scripts"),
     QStringLiteral("bulk"),     QStringLiteral("ussd"),     QStringLiteral("uploads")};
+// Sections of the routes that read their own part of the data file.
+inline const QStringList kRouteDataSections{QStringLiteral("settlements")};
 
 // The data file's top object: a parse error names its line and column, and
 // anything but known object sections is refused with its name.

@@ -10,6 +10,7 @@
 #include "tools/platform-sim/PlatformSim.h"
 #include "tools/platform-sim/QrScriptRoute.h"
 #include "tools/platform-sim/ScriptServerRoute.h"
+#include "tools/platform-sim/SettlementRoute.h"
 #include "tools/platform-sim/UploadsRoute.h"
 #include "tools/platform-sim/UssdRoutes.h"
 
@@ -77,6 +78,14 @@ int main(int argc, char** argv) {
       zr::sim::MakeZrScriptRoute(
           zr::sim::MakeQrScriptRoute(config.Js, std::make_shared<zr::sim::QrScript>(*scenario)),
           zr::sim::MakeScriptServerRoute(std::move(*scripts))));
+  auto settlements = zr::sim::LoadSettlements(parser.value(dataOption), &error);
+  if (!settlements) {
+    std::fprintf(stderr, "cannot read %s: %s\n", qPrintable(parser.value(dataOption)),
+                 qPrintable(error));
+    return 1;
+  }
+  sim.AddRoute(QString::fromLatin1(zr::sim::kSettlementRoutePath),
+               zr::sim::MakeSettlementRoute(std::move(*settlements)));
   if (!zr::sim::RegisterPictures(sim, parser.value(dataOption), &error) ||
       !zr::sim::RegisterPages(sim, parser.value(dataOption), &error) ||
       !zr::sim::RegisterUssd(sim, parser.value(dataOption), &error) ||

@@ -223,6 +223,7 @@ class TMultipurposeLayer final : public QObject,
                                                             TServerObjectLight& object) override;
   bool WriteInsertError(const QString& message) override;
   std::vector<TTranslationTable> TranslationTables() override;
+  QString ScriptEndpointBase() const override { return env_.ScriptEndpointBase; }
 
  private:
   void SetUpTimers();

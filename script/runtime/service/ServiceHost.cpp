@@ -20,6 +20,10 @@ QString IServiceHost::IntegritySeparator() const {
   return separator;
 }
 
+QString IServiceHost::ScriptEndpointBase() const {
+  return settings::Settings::instance().Deployment(QStringLiteral("ScriptEndpointBase"));
+}
+
 QMutex& IServiceHost::CSTransactionObject() {
   static QMutex mutex;
   return mutex;

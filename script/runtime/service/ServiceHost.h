@@ -73,6 +73,9 @@ class IServiceHost {
   virtual bool WriteInsertError(const QString& /*message*/) { return false; }
   // The translation tables, loaded first when needed; none without a layer.
   virtual std::vector<TTranslationTable> TranslationTables() { return {}; }
+  // "scheme://host[:port]" of the platform's script endpoint; without a layer the
+  // "ScriptEndpointBase" setting.
+  virtual QString ScriptEndpointBase() const;
 };
 
 // The process's host (the layer once it is made); service objects made without

@@ -48,8 +48,12 @@ QByteArray Reason(int status) {
       return "Unauthorized";
     case 404:
       return "Not Found";
+    case 417:
+      return "Expectation Failed";
     case 500:
       return "Internal Server Error";
+    case 503:
+      return "Service Unavailable";
     default:
       return "Status";
   }
