@@ -1,6 +1,7 @@
 // The facade's operations, each handed to its concern.
 #include "script/payments/AccountServices.h"
 
+#include "script/payments/AccountTransfer.h"
 #include "script/runtime/service/ServerObjectLight.h"
 
 namespace zr::payments {
@@ -22,6 +23,11 @@ void TAccountServices::GetUsersFromPhoneNumber(const QString& PhoneNumber, int U
 void TAccountServices::GetUserBalance(qint64 AccountID, const QString& Currency,
                                       int TransactionType, TAllResultTypeExtended& Result) {
   ledger_.GetUserBalance(AccountID, Currency, TransactionType, Result);
+}
+
+void TAccountServices::ACCOUNT_TRANSFER_FINAL_USSD(const TTransfer& Transfer,
+                                                   TAllResultTypeExtended& Result) {
+  TAccountTransfer(object_).Run(Transfer, Result);
 }
 
 bool TAccountServices::UpdateUserBalance(qint64 AccountID, const QString& Currency,
