@@ -88,6 +88,7 @@ void TAccountTransfer::Steps() {
 bool TAccountTransfer::Checked() {
   query_ = std::make_unique<TPaymentQuery>(object_);
   hooks_ = std::make_unique<TMoneyHooks>(object_);
+  hooks_->Ran = HookRan;
   return FindParties() && CodeAccepted() && BeforeHooksPassed() && CurrencyAndGateway();
 }
 

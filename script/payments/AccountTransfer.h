@@ -33,6 +33,8 @@ class TAccountTransfer final {
   // Test seam: called with the connection still in the own transaction, then after its commit.
   enum class TStage { BeforeCommit, AfterCommit };
   std::function<void(TStage)> Seam;
+  // Test seam: handed to the movement's hooks.
+  TMoneyHooks::TRan HookRan;
 
  private:
   void Steps();

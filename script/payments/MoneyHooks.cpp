@@ -78,7 +78,11 @@ std::optional<QString> TMoneyHooks::Run(const THookPoint& Point, TMovement& Move
     const qint64 hookAccount = rows.FieldByNameInt64(QStringLiteral("AccountID"));
     FillVariables(Movement, hookAccount, Parameters ? Parameters(hookAccount) : QString());
     CopySession(Movement, hookAccount);
+    // The run changes the set; the seam is shown what the hook was given.
+    const std::vector<interp::TiVariableRecord> given =
+        Ran ? code_->Variables : std::vector<interp::TiVariableRecord>{};
     const QString answer = RunOne(Point, code);
+    if (Ran) Ran(Point, given, answer);
     if (Ends(answer)) return answer;
   }
   return std::nullopt;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "script/interpreter/CodeModel.h"
 #include "script/interpreter/Compiler.h"
@@ -71,6 +72,12 @@ class TMoneyHooks final {
   // Ends accepts is returned. Database and run failures are raised.
   std::optional<QString> Run(const THookPoint& Point, TMovement& Movement,
                              const THookParameters& Parameters, const THookAnswerEnds& Ends);
+
+  // Test seam: after each run, the variables it was given and its answer.
+  using TRan = std::function<void(const THookPoint& Point,
+                                  const std::vector<interp::TiVariableRecord>& Variables,
+                                  const QString& Answer)>;
+  TRan Ran;
 
  private:
   void MakeObjects();

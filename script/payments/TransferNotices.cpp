@@ -32,8 +32,9 @@ qint64 TAccountTransfer::PostRow(bool Debit, int OutputType) {
   runtime::TiTable& row = *object_.iTableSMDR;
   if (!object_.iTableAppend(&row, QStringLiteral("ZRAccountTransactions"), QString()))
     throw interp::EZRException(QStringLiteral("No row inserter"));
+  // An empty text is written as one, never as NULL.
   const auto set = [&row](const char* name, const QString& value) {
-    row.SetFieldValue(QString::fromLatin1(name), value);
+    row.SetFieldValue(QString::fromLatin1(name), value.isNull() ? QStringLiteral("") : value);
   };
   const qint64 account = Debit ? t.AccountID : t.AccountIDTo;
   set("AccountID", N(account));
@@ -133,8 +134,9 @@ void TAccountTransfer::ApplicationNotice(qint64 UserID, const QString& LanguageI
   runtime::TiTable& row = *object_.iTableSMDR;
   if (!object_.iTableAppend(&row, QStringLiteral("zrussdaccesspointsappsnotifications"), QString()))
     throw interp::EZRException(QStringLiteral("No row inserter"));
+  // An empty text is written as one, never as NULL.
   const auto set = [&row](const char* name, const QString& value) {
-    row.SetFieldValue(QString::fromLatin1(name), value);
+    row.SetFieldValue(QString::fromLatin1(name), value.isNull() ? QStringLiteral("") : value);
   };
   set("AppID", QStringLiteral("4"));
   set("AppAccountID", N(object_.Host().ZRHO()));
