@@ -37,8 +37,9 @@ class TransferDb : public PaymentsDb {
     alice = account;
     bern = account + 1;
     host.head = head = account + 2;
-    Run(QStringLiteral("INSERT INTO zraccounts (NEng, HolderName) VALUES (%1, 'Alice Transfer'), "
-                       "(%2, 'Bernadette Mbarga-Owona'), (%3, 'Head Office')")
+    Run(QStringLiteral("INSERT INTO zraccounts (NEng, HolderName, AccountType) VALUES "
+                       "(%1, 'Alice Transfer', '0'), (%2, 'Bernadette Mbarga-Owona', '0'), "
+                       "(%3, 'Head Office', '0')")
             .arg(alice)
             .arg(bern)
             .arg(head));
