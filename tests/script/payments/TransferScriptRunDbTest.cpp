@@ -20,12 +20,19 @@ TEST_F(TransferDb, CreditTransferToANumberInTheFourthColumn) {
   options.OwnerAccountID = alice;
   const tools::TScriptRunOutcome outcome = tools::RunScriptText(
       "VAR S : STRING;\nS := CREDIT_TRANSFER('" + phone + "', '1234', 100, 0, 'XAF');\n", options);
+  // The hooks run in the run's process, on a service object of its pool.
+  Hook(bern, "OnBeforeCreditInOut", Answering("'Closed to ' + Credit_FromAccountName"));
+  const tools::TScriptRunOutcome vetoed = tools::RunScriptText(
+      "VAR S : STRING;\nS := CREDIT_TRANSFER('" + phone + "', '1234', 100, 0, 'XAF');\n", options);
   Run(QStringLiteral("DELETE FROM zrusersfullphonenumbers WHERE AccountID=%1").arg(bern));
-  QString s;
-  for (const auto& [name, value] : outcome.Variables)
-    if (name == QLatin1String("S")) s = value;
-  EXPECT_EQ(s, "1, Transfer success of 100 XAF to account Bernadette Mbarga-Owona")
+  const auto s = [](const tools::TScriptRunOutcome& run) {
+    for (const auto& [name, value] : run.Variables)
+      if (name == QLatin1String("S")) return value;
+    return QString();
+  };
+  EXPECT_EQ(s(outcome), "1, Transfer success of 100 XAF to account Bernadette Mbarga-Owona")
       << outcome.Errors.toStdString();
+  EXPECT_EQ(s(vetoed), "Closed to Alice Transfer") << vetoed.Errors.toStdString();
   EXPECT_EQ(BalanceOf(alice), "900");
   EXPECT_EQ(BalanceOf(bern), "100");
 }
