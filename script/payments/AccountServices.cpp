@@ -2,6 +2,7 @@
 #include "script/payments/AccountServices.h"
 
 #include "script/payments/AccountTransfer.h"
+#include "script/payments/CreditCollection.h"
 #include "script/runtime/service/ServerObjectLight.h"
 
 namespace zr::payments {
@@ -28,6 +29,11 @@ void TAccountServices::GetUserBalance(qint64 AccountID, const QString& Currency,
 void TAccountServices::ACCOUNT_TRANSFER_FINAL_USSD(const TTransfer& Transfer,
                                                    TAllResultTypeExtended& Result) {
   TAccountTransfer(object_).Run(Transfer, Result);
+}
+
+void TAccountServices::CollectCredit(const TCollection& Collection,
+                                     TAllResultTypeExtended& Result) {
+  TCreditCollection(object_).Run(Collection, Result);
 }
 
 bool TAccountServices::UpdateUserBalance(qint64 AccountID, const QString& Currency,

@@ -22,6 +22,7 @@ class TAccountServices final : public builtins::TAccountServicesStandIn {
                       TAllResultTypeExtended& Result) override;
   void ACCOUNT_TRANSFER_FINAL_USSD(const TTransfer& Transfer,
                                    TAllResultTypeExtended& Result) override;
+  void CollectCredit(const TCollection& Collection, TAllResultTypeExtended& Result) override;
   bool UpdateUserBalance(qint64 AccountID, const QString& Currency, int TransactionType) override;
   TAllResultTypeExtended GetCurrencyRate(const QString& BaseCurrency,
                                          const QString& EquivCurrency) override;

@@ -37,6 +37,10 @@ inline constexpr THookPoint kBeforeHooks{"OnBeforeCreditInOut", "OnBeforeCreditI
                                          "Transfer", true};
 inline constexpr THookPoint kAfterHooks{"OnCreditInOut", "OnCreditInOutCode", "Fast Transfer",
                                         false};
+inline constexpr THookPoint kCollectBeforeHooks{"OnBeforeCreditInOut", "OnBeforeCreditInOutCode",
+                                                "Credit Collect", true};
+inline constexpr THookPoint kCollectAfterHooks{"OnCreditInOut", "OnCreditInOutCode",
+                                               "Credit Collect", false};
 
 // What a movement tells its hooks. Reference is the movement's own and takes a point's default.
 struct TMovement {
