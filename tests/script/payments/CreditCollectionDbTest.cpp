@@ -148,5 +148,88 @@ TEST_F(CollectionDb, ThePlatformsShareIsTakenFromTheReceiver) {
   }
 }
 
+TEST_F(CollectionDb, ACardCollectionWritesItsPaymentRequestAndNotices) {
+  SetBalance(alice, "500", 5);
+  Run(QStringLiteral("UPDATE zraccountsusers SET SMSAlertNumber='237699%1' WHERE NEng=%2")
+          .arg(alice)
+          .arg(aliceUser));
+  TCollection c = Charge(200, 5);
+  c.NotificationMessage = QStringLiteral("Paid 200");
+  const TAllResultTypeExtended r = Collect(c);
+  ASSERT_TRUE(r.ResultBoolean) << r.ResultString.toStdString();
+  const QString request =
+      QStringLiteral("FROM zrpaymentsrequests WHERE PayerAccountID=%1 AND RequestType=7")
+          .arg(alice);
+  EXPECT_EQ(One("SELECT COUNT(*) " + request), "1");
+  EXPECT_EQ(One("SELECT Status " + request), "1");
+  EXPECT_EQ(One("SELECT OperatorName " + request), "ZRHO");
+  EXPECT_EQ(One("SELECT OperatorID " + request), QString::number(head));
+  EXPECT_EQ(One("SELECT ResultMessage " + request), "Collected...");
+  EXPECT_EQ(One("SELECT ItemDesignation " + request), "Card Payment");
+  const QString id = One("SELECT NEng " + request);
+  EXPECT_EQ(Rows(QStringLiteral("AccountID IN (%1,%2) AND PaymentRequestID=%3")
+                     .arg(alice)
+                     .arg(bern)
+                     .arg(id)),
+            "2");
+  EXPECT_EQ(Column(alice, "ItemDesignation"), "Card Payment");
+  EXPECT_EQ(BalanceOf(alice, 5), "300");
+  const QString sms = QStringLiteral("FROM ZRSMS WHERE Recipient='237699%1'").arg(alice);
+  EXPECT_EQ(One("SELECT AccountID " + sms), QString::number(head));
+  EXPECT_EQ(One("SELECT MsgType " + sms), "4");
+  EXPECT_EQ(One("SELECT SkeepBilling " + sms), "1");
+  EXPECT_EQ(One("SELECT GateWay " + sms), "1");
+  EXPECT_EQ(One(QStringLiteral("SELECT MsgText FROM zrmessenger WHERE UserIDReceiver=%1 AND "
+                               "UserIDSender=%2")
+                    .arg(aliceUser)
+                    .arg(bernUser)),
+            "Paid 200");
+  EXPECT_EQ(One(QStringLiteral("SELECT NotificationHeader FROM zrussdaccesspointsappsnotifications "
+                               "WHERE AccountID=%1")
+                    .arg(bern)),
+            "Credit In");
+  // Without a message: no notices at all.
+  c.NotificationMessage.clear();
+  EXPECT_TRUE(Collect(c).ResultBoolean);
+  EXPECT_EQ(One("SELECT COUNT(*) " + sms), "1");
+  EXPECT_EQ(Notices(bern), "1");
+}
+
+TEST_F(CollectionDb, RefusalsWriteNothing) {
+  TCollection unknown = Charge(10);
+  unknown.FromAccountID = account + 9;
+  Hook(bern, "OnBeforeCreditInOut", Answering("'ok'"));
+  EXPECT_EQ(Collect(unknown).ResultString,
+            QStringLiteral("Invalid Account: (Sender) does not exist. %1").arg(account + 9));
+  EXPECT_TRUE(hooks.isEmpty());
+  EXPECT_EQ(Collect(Charge(10)).ResultString, "ok");
+  TAllResultTypeExtended untouched;
+  untouched.ResultString = QStringLiteral("as passed");
+  TCreditCollection(*object).Run(Charge(0), untouched);
+  EXPECT_EQ(untouched.ResultString, "as passed");
+  EXPECT_EQ(LedgerRows(alice), "0");
+}
+
+TEST_F(CollectionDb, OneBalanceIsNeverCollectedTwice) {
+  SetBalance(alice, "1000");
+  SetBalance(bern, "0");
+  std::atomic<int> done{0};
+  std::vector<std::thread> threads;
+  for (int thread = 0; thread < 8; ++thread)
+    threads.emplace_back([&] {
+      runtime::TServerObjectLight own(zr::test::TestConnectionText(), nullptr, QString(), &host);
+      own.ProtocolObject.Formats = [] { return settings::FormatSettings::Invariant(); };
+      for (int i = 0; i < 20; ++i) {
+        TAllResultTypeExtended r;
+        TCreditCollection(own).Run(Charge(10), r);
+        if (r.ResultBoolean) ++done;
+      }
+    });
+  for (std::thread& t : threads) t.join();
+  EXPECT_EQ(done, 100);
+  EXPECT_EQ(BalanceOf(alice), "0");
+  EXPECT_EQ(BalanceOf(bern), "1000");
+}
+
 }  // namespace
 }  // namespace zr::payments::test
