@@ -1,6 +1,7 @@
 // 500 account transfers against the same two ledger rows and balance moves bound by hand, one
-// transaction per transfer, then the transfers again with one active hook; all in the same run
-// on the same database, three rounds alternating, best times and ratios printed. Needs the test
+// transaction per transfer, then the transfers again with one active hook, then 500 credit
+// collections with the platform's share; all in the same run on the same database, three rounds
+// alternating, best times and ratios printed. Needs the test
 // database: tests/db/test-db start DIR, then source DIR/env.
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -11,6 +12,7 @@
 
 #include "script/interpreter/CompilerHost.h"
 #include "script/payments/AccountTransfer.h"
+#include "script/payments/CreditCollection.h"
 #include "script/payments/PaymentServices.h"
 #include "script/runtime/service/ServerObjectLight.h"
 
@@ -56,6 +58,9 @@ void Clean(const QSqlDatabase& db) {
   for (const char* table : {"zrsmssettings", "zrussdaccesspointsappsnotifications"})
     Exec(db, QStringLiteral("DELETE FROM %1 WHERE AccountID IN %2").arg(QLatin1String(table), ids));
   Exec(db, QStringLiteral("DELETE FROM zraccountsusers WHERE AccessAccountID IN %1").arg(ids));
+  Exec(
+      db,
+      QStringLiteral("DELETE FROM zrcreditrevenushare WHERE PartnerSahreAccountID IN %1").arg(ids));
 }
 
 bool Prepare(const QSqlDatabase& db) {
@@ -92,6 +97,26 @@ double TransfersMilliseconds(zr::runtime::TServerObjectLight& object) {
     zr::payments::TAccountTransfer(object).Run(t, r);
     if (!r.ResultBoolean) {
       std::fprintf(stderr, "transfer: %s\n", qPrintable(r.ResultString));
+      return -1;
+    }
+  }
+  return double(timer.nsecsElapsed()) / 1e6;
+}
+
+double CollectionsMilliseconds(zr::runtime::TServerObjectLight& object) {
+  zr::payments::TCollection c;
+  c.FromAccountID = kFrom;
+  c.ToAccountID = kTo;
+  c.ToAmount = 10;
+  c.ToCurrency = QStringLiteral("XAF");
+  c.TakeZRRevenueShare = true;
+  QElapsedTimer timer;
+  timer.start();
+  for (int i = 0; i < kTransfers; ++i) {
+    zr::interp::TAllResultTypeExtended r;
+    zr::payments::TCreditCollection(object).Run(c, r);
+    if (!r.ResultBoolean) {
+      std::fprintf(stderr, "collection: %s\n", qPrintable(r.ResultString));
       return -1;
     }
   }
@@ -155,10 +180,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   object.Session.LanguageID = QStringLiteral("EN");
-  double ours = 1e300, bare = 1e300, hooked = 1e300;
+  double ours = 1e300, bare = 1e300, hooked = 1e300, collected = 1e300;
   for (int round = 0; round < 3; ++round) {
     ours = std::min(ours, TransfersMilliseconds(object));
     bare = std::min(bare, BareMilliseconds(object.DataBase));
+    collected = std::min(collected, CollectionsMilliseconds(object));
   }
   Exec(object.DataBase,
        QStringLiteral("INSERT INTO zrsmssettings (AccountID, OnBeforeCreditInOut, "
@@ -167,7 +193,7 @@ int main(int argc, char** argv) {
            .arg(kTo));
   for (int round = 0; round < 3; ++round) hooked = std::min(hooked, TransfersMilliseconds(object));
   Clean(object.DataBase);
-  if (ours < 0 || bare < 0 || hooked < 0) {
+  if (ours < 0 || bare < 0 || hooked < 0 || collected < 0) {
     std::fprintf(stderr, "a transfer failed\n");
     return 1;
   }
@@ -178,8 +204,11 @@ int main(int argc, char** argv) {
               bare * 1000 / kTransfers);
   std::printf("with one active hook     %10.1f ms  (%7.1f us each)\n", hooked,
               hooked * 1000 / kTransfers);
+  std::printf("collections with share   %10.1f ms  (%7.1f us each)\n", collected,
+              collected * 1000 / kTransfers);
   std::printf("ratio (transfer / bare)  %10.3f\n", ours / bare);
   std::printf("ratio (hooked / bare)    %10.3f\n", hooked / bare);
   std::printf("ratio (hooked / plain)   %10.3f\n", hooked / ours);
+  std::printf("ratio (collection / bare)%10.3f\n", collected / bare);
   return 0;
 }
