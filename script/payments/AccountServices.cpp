@@ -3,6 +3,7 @@
 
 #include "script/payments/AccountTransfer.h"
 #include "script/payments/CreditCollection.h"
+#include "script/payments/UssdRegistration.h"
 #include "script/runtime/service/ServerObjectLight.h"
 
 namespace zr::payments {
@@ -34,6 +35,15 @@ void TAccountServices::ACCOUNT_TRANSFER_FINAL_USSD(const TTransfer& Transfer,
 void TAccountServices::CollectCredit(const TCollection& Collection,
                                      TAllResultTypeExtended& Result) {
   TCreditCollection(object_).Run(Collection, Result);
+}
+
+TAllResultTypeExtended TAccountServices::ACCOUNT_REGISTRATION_USSD(const QString& CountryPhoneCode,
+                                                                  const QString& UssdPhoneNumber,
+                                                                  int VirtualAccountID,
+                                                                  int ThisUserID, bool CheckOnly,
+                                                                  bool RootUserOnly) {
+  return TUssdRegistration(object_).Run({CountryPhoneCode, UssdPhoneNumber, VirtualAccountID,
+                                         ThisUserID, CheckOnly, RootUserOnly});
 }
 
 bool TAccountServices::UpdateUserBalance(qint64 AccountID, const QString& Currency,

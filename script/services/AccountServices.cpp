@@ -55,9 +55,6 @@ void TAccountServicesStandIn::GetUsersFromPhoneNumber(const QString&, int, const
                                                       TAllResultTypeExtended&) {
   Unavailable("GetUsersFromPhoneNumber");
 }
-void TAccountServicesStandIn::CollectCredit(const TCollection&, TAllResultTypeExtended&) {
-  Unavailable("CollectCredit");
-}
 void TAccountServicesStandIn::GetUserBalance(qint64, const QString&, int, TAllResultTypeExtended&) {
   Unavailable("GetUserBalance");
 }

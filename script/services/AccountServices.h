@@ -103,25 +103,6 @@ class IAccountServices {
   virtual TAllResultTypeExtended ZRLockTransactionIntegrityID(const QString& AccountID,
                                                               const QString& IntegrityID) = 0;
 
-  // Charges the payer for the receiver, with the principal and card fall-backs and the platform's
-  // share; writes into the caller's record (also through its fall-backs).
-  struct TCollection {
-    qint64 FromAccountID = 0, FromUserID = 0, ToAccountID = 0;
-    double ToAmount = 0;
-    QString ToCurrency;
-    int TransactionType = 0;
-    bool CanCollectFromPrincipal = false;
-    int Category = 0;
-    QString NotificationMessage;
-    bool DenySubCredit = false, SkipBalanceCheck = false;
-    qint64 AppID = 0;
-    bool TakeZRRevenueShare = false, CanCollectFromCard = false;
-    QString TransactionReference, ItemDesignation, ItemDescription;
-    int QrID = 0, FinancialOperatorMemberID = 0, CreditTypeOutput = -1;
-    QString SystemReference;
-  };
-  virtual void CollectCredit(const TCollection& Collection, TAllResultTypeExtended& Result) = 0;
-
   // Message rows; true when the row was written.
   virtual bool WriteSMS(qint64 AccountID, const QString& Recipient, const QString& SMSBody,
                         const QString& Sender, int MsgType, int SkeepBilling, int GateWay,
@@ -190,7 +171,6 @@ class TAccountServicesStandIn : public IAccountServices {
   bool WriteZRS(qint64, qint64, qint64, qint64, const QString&, const QString&, const QString&,
                 const QString&, qint64, const QString&, int, const QString&, int) override;
   void ZRInsertUserDirectMessage(qint64, qint64, const QString&, int) override;
-  void CollectCredit(const TCollection&, TAllResultTypeExtended&) override;
 };
 
 // The object's account services (its own, then those of its source), or the stand-in when it

@@ -73,11 +73,6 @@ class RecordingAccountServices : public IAccountServices {
                N(t.CreditTypeOutput)}),
          Result);
   }
-  void CollectCredit(const TCollection& c, TAllResultTypeExtended& Result) override {
-    Into(Note("CollectCredit", {N(c.FromAccountID), N(c.ToAccountID), QString::number(c.ToAmount),
-                                c.ToCurrency, N(c.TransactionType)}),
-         Result);
-  }
 
   bool UpdateUserBalance(qint64 AccountID, const QString& Currency, int TransactionType) override {
     return Note("UpdateUserBalance", {N(AccountID), Currency, N(TransactionType)}).ResultBoolean;
