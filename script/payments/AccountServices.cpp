@@ -38,12 +38,12 @@ void TAccountServices::CollectCredit(const TCollection& Collection,
 }
 
 TAllResultTypeExtended TAccountServices::ACCOUNT_REGISTRATION_USSD(const QString& CountryPhoneCode,
-                                                                  const QString& UssdPhoneNumber,
-                                                                  int VirtualAccountID,
-                                                                  int ThisUserID, bool CheckOnly,
-                                                                  bool RootUserOnly) {
-  return TUssdRegistration(object_).Run({CountryPhoneCode, UssdPhoneNumber, VirtualAccountID,
-                                         ThisUserID, CheckOnly, RootUserOnly});
+                                                                   const QString& UssdPhoneNumber,
+                                                                   int VirtualAccountID,
+                                                                   int ThisUserID, bool CheckOnly,
+                                                                   bool RootUserOnly) {
+  return TUssdRegistration(object_).Run(
+      {CountryPhoneCode, UssdPhoneNumber, VirtualAccountID, ThisUserID, CheckOnly, RootUserOnly});
 }
 
 bool TAccountServices::UpdateUserBalance(qint64 AccountID, const QString& Currency,
