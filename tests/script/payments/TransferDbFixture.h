@@ -45,7 +45,13 @@ class TransferDb : public PaymentsDb {
             .arg(head));
     aliceUser = AddUser(alice, "EN", "1234");
     bernUser = AddUser(bern, "EN", "");
-    AddUser(head, "EN", "");
+    const qint64 headUser = AddUser(head, "EN", "");
+    // User numbers come back after another test empties the users: so may their old messages.
+    Run(QStringLiteral("DELETE FROM zrmessenger WHERE UserIDReceiver IN (%1,%2,%3) OR "
+                       "UserIDSender IN (%1,%2,%3)")
+            .arg(aliceUser)
+            .arg(bernUser)
+            .arg(headUser));
     Run(QStringLiteral("INSERT INTO zraccountsusersstatus (AccountID, UserID, PinKey) "
                        "VALUES (%1, %2, '')")
             .arg(alice)
