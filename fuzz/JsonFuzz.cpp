@@ -11,6 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QString text = QString::fromUtf8(zr::fuzz::Bytes(data, size));
   QString member;
   zr::runtime::GetSimpleJSonValue(text, QStringLiteral("a"), member, QString(), int(size % 2));
+  // The transfer reads its fees this way from its options.
+  zr::runtime::GetSimpleJSonValue(text, QStringLiteral("FromFee"), member, QStringLiteral("0"), 0);
   zr::runtime::JSonFormating(text);
   const TJsonReadResult read = ReadJson(text);
   if (!read.Value) {

@@ -4,6 +4,9 @@
 #include "script/payments/gateways/OperatorSubscriptions.h"
 #include "script/payments/gateways/PaymentStatus.h"
 #include "script/payments/gateways/TokenSettlement.h"
+#include "script/payments/AccountTransfer.h"
+#include "script/payments/CreditCollection.h"
+#include "script/payments/UssdRegistration.h"
 #include "script/runtime/service/ServerObjectLight.h"
 
 namespace zr::payments {
@@ -25,6 +28,25 @@ void TAccountServices::GetUsersFromPhoneNumber(const QString& PhoneNumber, int U
 void TAccountServices::GetUserBalance(qint64 AccountID, const QString& Currency,
                                       int TransactionType, TAllResultTypeExtended& Result) {
   ledger_.GetUserBalance(AccountID, Currency, TransactionType, Result);
+}
+
+void TAccountServices::ACCOUNT_TRANSFER_FINAL_USSD(const TTransfer& Transfer,
+                                                   TAllResultTypeExtended& Result) {
+  TAccountTransfer(object_).Run(Transfer, Result);
+}
+
+void TAccountServices::CollectCredit(const TCollection& Collection,
+                                     TAllResultTypeExtended& Result) {
+  TCreditCollection(object_).Run(Collection, Result);
+}
+
+TAllResultTypeExtended TAccountServices::ACCOUNT_REGISTRATION_USSD(const QString& CountryPhoneCode,
+                                                                   const QString& UssdPhoneNumber,
+                                                                   int VirtualAccountID,
+                                                                   int ThisUserID, bool CheckOnly,
+                                                                   bool RootUserOnly) {
+  return TUssdRegistration(object_).Run(
+      {CountryPhoneCode, UssdPhoneNumber, VirtualAccountID, ThisUserID, CheckOnly, RootUserOnly});
 }
 
 bool TAccountServices::UpdateUserBalance(qint64 AccountID, const QString& Currency,

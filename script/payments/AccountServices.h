@@ -2,6 +2,7 @@
 // its concern; operations not built yet keep the stand-in's answer.
 #pragma once
 
+#include "script/payments/CreditCollection.h"
 #include "script/payments/CurrencyRates.h"
 #include "script/payments/Ledger.h"
 #include "script/payments/MessageRows.h"
@@ -21,6 +22,14 @@ class TAccountServices final : public builtins::TAccountServicesStandIn {
                                TAllResultTypeExtended& Result) override;
   void GetUserBalance(qint64 AccountID, const QString& Currency, int TransactionType,
                       TAllResultTypeExtended& Result) override;
+  void ACCOUNT_TRANSFER_FINAL_USSD(const TTransfer& Transfer,
+                                   TAllResultTypeExtended& Result) override;
+  // Not on the services' interface yet: its built-ins come later.
+  void CollectCredit(const TCollection& Collection, TAllResultTypeExtended& Result);
+  TAllResultTypeExtended ACCOUNT_REGISTRATION_USSD(const QString& CountryPhoneCode,
+                                                   const QString& UssdPhoneNumber,
+                                                   int VirtualAccountID, int ThisUserID,
+                                                   bool CheckOnly, bool RootUserOnly) override;
   bool UpdateUserBalance(qint64 AccountID, const QString& Currency, int TransactionType) override;
   TAllResultTypeExtended GetCurrencyRate(const QString& BaseCurrency,
                                          const QString& EquivCurrency) override;

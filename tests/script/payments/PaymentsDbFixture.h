@@ -14,6 +14,13 @@
 
 namespace zr::payments::test {
 
+// A plain host whose head-office account a test chooses (0: none).
+class PaymentsHost : public runtime::TPlainServiceHost {
+ public:
+  qint64 ZRHO() const override { return head; }
+  qint64 head = 0;
+};
+
 class PaymentsDb : public zr::test::TestDatabaseFixture {
  protected:
   void SetUp() override {
@@ -57,7 +64,7 @@ class PaymentsDb : public zr::test::TestDatabaseFixture {
   }
   QString Acc() const { return QString::number(account); }
 
-  runtime::TPlainServiceHost host;
+  PaymentsHost host;
   std::unique_ptr<runtime::TServerObjectLight> object;
   qint64 account = 0;
 

@@ -83,7 +83,8 @@ void ScriptServiceDb::Fill() {
       "CountryPhoneCode) VALUES (7601, 7611, '699700001', '', '237'), "
       "(7601, 7612, '699700002', '', '237'), (7601, 7611, '', '237699700003', '237')");
   Exec(
-      "INSERT INTO ZRCountries VALUES ('France', 'FR', '33', 'EUR', 'Europe/Paris'),"
+      "INSERT INTO ZRCountries (CountryName, CountryCode, TelephoneCode, CurrencyCode, TimeZone) "
+      "VALUES ('France', 'FR', '33', 'EUR', 'Europe/Paris'),"
       " ('Benin', 'BJ', '229', 'XOF', 'Africa/Porto-Novo')");
   Exec(
       "INSERT INTO ZRCurrencies (AlphabeticCode, Currency) VALUES ('XOF', 'CFA franc'), ('EUR', "

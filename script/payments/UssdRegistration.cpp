@@ -1,0 +1,370 @@
+// Phone registration: the look-up, then the account, its root user and their page subscriptions in
+// one transaction, all under a database lock on the phone number.
+#include "script/payments/UssdRegistration.h"
+
+#include <QLocale>
+#include <QRandomGenerator>
+#include <QStringList>
+#include <algorithm>
+#include <utility>
+
+#include "script/interpreter/Errors.h"
+#include "script/runtime/service/ServerObjectLight.h"
+#include "script/runtime/service/iTable.h"
+
+namespace zr::payments {
+namespace {
+
+const QString kLogType = QStringLiteral("Server ipw");
+constexpr int kLockSeconds = 30;
+constexpr int kAccessDays = 730;
+
+const char* const kSmsFlags[] = {"SMSSystem",    "SMSSales",    "SMSTransfers", "SMSPayBill",
+                                 "SMSPurchases", "SMSWithDraw", "SMSLogin",     "SMSPaidBill",
+                                 "SMSRecharge",  "SMSExchange", "SMSStocks",    "SMSSocial"};
+const char* const kPermissionFlags[] = {
+    "CanBuy",      "CanCreateProduct", "CanPayBill",  "CanPublishProduct",         "CanPublishBill",
+    "CanRecharge", "CanTransfer",      "CanWithDraw", "CanCertifyAccount",         "CanCertifyUser",
+    "CanExchange", "CanPayDirect",     "CanSocial",   "SkipBiometricAccessControl"};
+
+QString N(qint64 value) {
+  return QString::number(value);
+}
+
+// An integer column; 0 for NULL or a text that is no integer.
+qint64 IntegerOf(interp::TZRSADOQuery& Rows, const char* Name) {
+  bool ok = false;
+  const qint64 value = Rows.FieldByName(QString::fromLatin1(Name)).toLongLong(&ok);
+  return ok ? value : 0;
+}
+
+QString ErrorText(const std::exception& Error) {
+  const auto* known = dynamic_cast<const interp::EZRException*>(&Error);
+  return known ? known->Message() : QString::fromUtf8(Error.what());
+}
+
+struct TRow {
+  runtime::TiTable& Table;
+  void operator()(const char* Name, const QString& Value) const {
+    Table.SetFieldValue(QString::fromLatin1(Name), Value.isNull() ? QStringLiteral("") : Value);
+  }
+};
+
+TRow Begin(runtime::TServerObjectLight& Object, const QString& Table) {
+  if (!Object.iTableAppend(Object.iTableSMDR.get(), Table, QString()))
+    throw interp::EZRException(QStringLiteral("No row inserter"));
+  return {*Object.iTableSMDR};
+}
+
+void Stamps(runtime::TServerObjectLight& Object, const TRow& Set) {
+  runtime::TServerObjectProtocol& protocol = Object.ProtocolObject;
+  const QString now = protocol.GetDateTime();
+  Set("DateTime", now);
+  Set("IDDate", N(protocol.GetIDDate(now.section(u' ', 0, 0))));
+  Set("IDDateTime", N(protocol.GetIDDateTime()));
+}
+
+// Posts the row and answers its new identifier, read from the connection's own insert.
+qint64 PostNew(TPaymentQuery& Query, const TRow& Set) {
+  Set.Table.Post(false, false, false, 2);
+  Query.Open({QStringLiteral("SELECT LAST_INSERT_ID() AS NEng")});
+  return Query.Rows().FieldByNameInt64(QStringLiteral("NEng"));
+}
+
+}  // namespace
+
+TUssdRegistration::TUssdRegistration(runtime::TServerObjectLight& Object) : object_(Object) {}
+
+TUssdRegistration::~TUssdRegistration() = default;
+
+TAllResultTypeExtended TUssdRegistration::Run(const TUssdRegistrationArgs& Args) {
+  args_ = &Args;
+  result_ = TAllResultTypeExtended{};
+  if (Args.UssdPhoneNumber.isEmpty()) {
+    result_.ResultString = QStringLiteral("PhoneNumber is invalid");
+    return result_;
+  }
+  if (Args.CountryPhoneCode.isEmpty()) {
+    result_.ResultString = QStringLiteral("CountryPhoneCode is invalid");
+    return result_;
+  }
+  try {
+    Steps();
+  } catch (const std::exception& e) {
+    End();
+    const QString message = ErrorText(e);
+    object_.WriteStationMessage(QStringLiteral("ACCOUNT_REGISTRATION_USSD: ") + message, kLogType,
+                                QString());
+    result_.ResultString = message;
+    result_.ResultString2 = message;
+  }
+  End();
+  return result_;
+}
+
+void TUssdRegistration::Steps() {
+  users_ = std::make_unique<TPaymentQuery>(object_);
+  query_ = std::make_unique<TPaymentQuery>(object_);
+  // Two calls for one new number take turns: the second finds what the first created.
+  query_->Open({QStringLiteral("SELECT GET_LOCK(:Name, :Seconds) AS Locked")},
+               {{"Name", QStringLiteral("zr_ussd_") + args_->CountryPhoneCode + u'_' +
+                             args_->UssdPhoneNumber.left(40)},
+                {"Seconds", N(kLockSeconds)}});
+  locked_ = query_->Rows().FieldByNameInt64(QStringLiteral("Locked")) == 1;
+  if (!locked_) throw interp::EZRException(QStringLiteral("The phone number is being registered"));
+  if (!object_.InTransaction()) ownTransaction_ = object_.DataBaseBeginTransZR();
+  if (!LookedUp() || args_->CheckOnly || !CountryChecked()) return;
+  Create();
+}
+
+bool TUssdRegistration::LookedUp() {
+  const TUssdRegistrationArgs& a = *args_;
+  QStringList lines{QStringLiteral("SELECT NEng, AccessAccountID, AccountHolderName, LanguageID, "
+                                   "LastChargedIDDate, LastChargedAmount, LastChargedIDDateCheck"),
+                    QStringLiteral(", UserGender, ProfileImageID, UssdAutoGenerated"),
+                    QStringLiteral("FROM ZRAccountsUsers"), QStringLiteral("WHERE NEng<>\"0\"")};
+  if (a.RootUserOnly) lines.append(QStringLiteral("AND RootUser=\"1\""));
+  if (a.ThisUserID != 0) {
+    lines.append(QStringLiteral("AND NEng=:User"));
+  } else if (a.VirtualAccountID != 0) {
+    lines.append(
+        QStringLiteral("AND (AccessAccountID=:Virtual OR (SMSAlertNumber=:Phone AND "
+                       "CountryPhoneCode=:Code))"));
+  } else {
+    lines.append(QStringLiteral("AND SMSAlertNumber=:Phone AND CountryPhoneCode=:Code"));
+  }
+  lines.append(QStringLiteral("ORDER BY NEng ASC"));
+  users_->Open(lines, {{"User", N(a.ThisUserID)},
+                       {"Virtual", N(a.VirtualAccountID)},
+                       {"Phone", a.UssdPhoneNumber},
+                       {"Code", a.CountryPhoneCode}});
+  const int rows = users_->Rows().GetRecordCount();
+  if (rows == 0) return true;
+  OneUser();
+  result_.ResultInteger2 = rows;
+  if (rows > 1) {
+    SeveralUsers(rows);
+    return false;
+  }
+  query_->Open({QStringLiteral("SELECT AccountType FROM ZRAccounts"),
+                QStringLiteral("WHERE NEng=:AccountID"), QStringLiteral("LIMIT 1")},
+               {{"AccountID", N(result_.ResultInteger)}});
+  result_.ResultInteger3 = query_->Empty() ? 0 : IntegerOf(query_->Rows(), "AccountType");
+  // A number that owns only a business account still gets a personal one.
+  const auto given = [](const QString& text) { return !text.isEmpty() && text != u"0"; };
+  return a.ThisUserID == 0 && result_.ResultInteger3 > 0 && given(a.UssdPhoneNumber) &&
+         given(a.CountryPhoneCode);
+}
+
+void TUssdRegistration::OneUser() {
+  interp::TZRSADOQuery& u = users_->Rows();
+  u.First();
+  result_.ResultBoolean = true;
+  result_.ResultBoolean1 = true;
+  result_.ResultInteger = u.FieldByNameInt64(QStringLiteral("AccessAccountID"));
+  result_.ResultInteger1 = u.FieldByNameInt64(QStringLiteral("NEng"));
+  result_.ResultString1 = u.FieldByName(QStringLiteral("LanguageID"));
+  result_.ResultInteger4 = IntegerOf(u, "UserGender");
+  result_.ResultInteger5 = IntegerOf(u, "ProfileImageID");
+  result_.ResultDouble = u.FieldByNameDouble(QStringLiteral("LastChargedAmount"));
+  result_.ResultDouble1 = u.FieldByNameDouble(QStringLiteral("LastChargedIDDate"));
+  result_.ResultDouble2 = u.FieldByNameDouble(QStringLiteral("LastChargedIDDateCheck"));
+  query_->Open({QStringLiteral("SELECT HolderName FROM ZRAccounts"),
+                QStringLiteral("WHERE NEng=:AccountID"), QStringLiteral("LIMIT 1")},
+               {{"AccountID", N(result_.ResultInteger)}});
+  result_.ResultString =
+      query_->Empty() ? QString() : query_->Rows().FieldByName(QStringLiteral("HolderName"));
+}
+
+void TUssdRegistration::SeveralUsers(int Rows) {
+  interp::TZRSADOQuery& u = users_->Rows();
+  struct TUser {
+    QString NEng, Account, Name, Language;
+  };
+  QList<TUser> found;
+  QStringList accounts;
+  bool autoSeen = false;
+  u.First();
+  for (int row = 0; row < Rows; ++row, u.Next()) {
+    found.append({u.FieldByName(QStringLiteral("NEng")),
+                  u.FieldByName(QStringLiteral("AccessAccountID")),
+                  u.FieldByName(QStringLiteral("AccountHolderName")),
+                  u.FieldByName(QStringLiteral("LanguageID"))});
+    const bool generated = u.FieldByName(QStringLiteral("UssdAutoGenerated")) == u"1";
+    if (generated && autoSeen) continue;
+    autoSeen = autoSeen || generated;
+    accounts.append(found.last().Account);
+  }
+  QStringList marks;
+  for (int i = 0; i < accounts.size(); ++i) marks.append(QStringLiteral(":A%1").arg(i));
+  interp::TZRSADOQuery& types = query_->Rows();
+  types.Close();
+  types.SetParamCheck(false);
+  types.SQL = {QStringLiteral("SELECT NEng, AccountType FROM ZRAccounts"),
+               QStringLiteral("WHERE NEng IN (") + marks.join(u',') + u')',
+               QStringLiteral("ORDER BY AccountType")};
+  for (int i = 0; i < accounts.size(); ++i)
+    types.SetParamValue(QStringLiteral("A%1").arg(i), accounts.at(i));
+  types.Open();
+  QStringList kinds, names, ids, userIds, languages;
+  bool personal = false;
+  types.First();
+  for (int row = 0; row < types.GetRecordCount(); ++row, types.Next()) {
+    const QString kind = types.FieldByName(QStringLiteral("AccountType"));
+    const bool isPersonal = kind.isEmpty() || kind == u"0";
+    if (isPersonal && personal) continue;
+    personal = personal || isPersonal;
+    const QString account = types.FieldByName(QStringLiteral("NEng"));
+    const auto user = std::find_if(found.cbegin(), found.cend(),
+                                   [&account](const TUser& f) { return f.Account == account; });
+    if (user == found.cend()) continue;
+    kinds.append(kind);
+    names.append(user->Name);
+    ids.append(account);
+    userIds.append(user->NEng);
+    languages.append(user->Language);
+  }
+  result_.TypeResult = kinds.join(u',');
+  result_.ResultString = names.join(u',');
+  result_.ResultString1 = ids.join(u',');
+  result_.ResultString2 = userIds.join(u',');
+  result_.Comment = languages.join(u',');
+}
+
+bool TUssdRegistration::CountryChecked() {
+  const TUssdRegistrationArgs& a = *args_;
+  query_->Open({QStringLiteral("SELECT CountryName, CurrencyCode, LanguageCode, TimeZone, "
+                               "CountryCode, PhoneNumberLenght FROM zrcountries"),
+                QStringLiteral("WHERE TelephoneCode=:Code LIMIT 1")},
+               {{"Code", a.CountryPhoneCode}});
+  if (query_->Empty()) {
+    result_.ResultString =
+        QStringLiteral("CountryPhoneCode not found on earth, try on Moon or Mars");
+    return false;
+  }
+  interp::TZRSADOQuery& c = query_->Rows();
+  if (a.UssdPhoneNumber.size() != c.FieldByNameInt64(QStringLiteral("PhoneNumberLenght"))) {
+    result_.ResultString = QStringLiteral("Invalid UssdPhoneNumber for CountryPhoneCode (") +
+                           a.CountryPhoneCode + u')';
+    return false;
+  }
+  countryName_ = c.FieldByName(QStringLiteral("CountryName"));
+  currency_ = c.FieldByName(QStringLiteral("CurrencyCode"));
+  language_ = c.FieldByName(QStringLiteral("LanguageCode"));
+  timeZone_ = c.FieldByName(QStringLiteral("TimeZone"));
+  countryCode_ = c.FieldByName(QStringLiteral("CountryCode"));
+  return true;
+}
+
+void TUssdRegistration::Create() {
+  const TUssdRegistrationArgs& a = *args_;
+  const qint64 account = PostAccount();
+  const qint64 user = PostUser(account);
+  query_->Open({QStringLiteral("SELECT ZRID FROM zrcountries"),
+                QStringLiteral("WHERE CountryCode=:Code LIMIT 1")},
+               {{"Code", countryCode_}});
+  const qint64 countryPage = query_->Empty() ? 0 : IntegerOf(query_->Rows(), "ZRID");
+  if (countryPage > 0) Subscribe(user, account, countryPage);
+  const qint64 platformPage = PlatformPage();
+  if (platformPage > 0) Subscribe(user, account, platformPage);
+  const QString log = QStringLiteral("USSD New account (") + a.UssdPhoneNumber +
+                      QStringLiteral("). DateTime (UTC): ") + object_.ProtocolObject.GetDateTime();
+  object_.WriteStationMessage(log, kLogType, QString());
+  result_ = TAllResultTypeExtended{};
+  result_.ResultBoolean = true;
+  result_.ResultString = a.UssdPhoneNumber;
+  result_.ResultString1 = language_;
+  result_.ResultString2 = log;
+  result_.ResultInteger = account;
+  result_.ResultInteger1 = user;
+  result_.ResultInteger2 = 1;
+  if (ownTransaction_ != -1 &&
+      object_.DataBaseCommitTranZR(std::exchange(ownTransaction_, -1)) == -1)
+    throw interp::EZRException(QStringLiteral("The new account's commit was refused"));
+}
+
+qint64 TUssdRegistration::PostAccount() {
+  const TUssdRegistrationArgs& a = *args_;
+  const TRow set = Begin(object_, QStringLiteral("zraccounts"));
+  set("HolderName", a.UssdPhoneNumber);
+  set("CountryName", countryName_);
+  set("CountryCode", countryCode_);
+  set("DefaultCurrency", currency_);
+  set("Telephone1", a.UssdPhoneNumber);
+  set("AccountType", QStringLiteral("0"));
+  set("CountryPhoneCode", a.CountryPhoneCode);
+  // "+01:00" is 60 minutes east: "+60".
+  const int minutes = object_.ProtocolObject.GetIDHeure(timeZone_.mid(1, 5));
+  const bool zone = !timeZone_.isEmpty() && minutes != 0;
+  set("TimeZone", zone ? timeZone_ : QStringLiteral("00:00"));
+  set("TimeZoneID", zone ? timeZone_.left(1) + N(minutes) : QStringLiteral("0"));
+  for (const char* flag : kSmsFlags) set(flag, QStringLiteral("1"));
+  for (const char* flag : kPermissionFlags) set(flag, QStringLiteral("1"));
+  Stamps(object_, set);
+  return PostNew(*query_, set);
+}
+
+qint64 TUssdRegistration::PostUser(qint64 AccountID) {
+  const TUssdRegistrationArgs& a = *args_;
+  // A phone user signs in by its code: the password is a secret nobody knows, never the phone.
+  const QString secret = QString::number(QRandomGenerator::system()->generate64(), 36) +
+                         QString::number(QRandomGenerator::system()->generate64(), 36);
+  query_->Open({QStringLiteral("SELECT PASSWORD(OLD_PASSWORD(:Secret)) AS pwd LIMIT 1")},
+               {{"Secret", secret}});
+  const QString password = query_->Rows().FieldByName(QStringLiteral("pwd"));
+  runtime::TServerObjectProtocol& protocol = object_.ProtocolObject;
+  const QString expires = QLocale::c().toString(protocol.Clock().date().addDays(kAccessDays),
+                                                protocol.Formats().ShortDateFormat);
+  const TRow set = Begin(object_, QStringLiteral("zraccountsusers"));
+  set("AccessAccountID", N(AccountID));
+  set("AccountHolderName", a.UssdPhoneNumber);
+  set("USSDAutoGenerated", QStringLiteral("1"));
+  set("LanguageID", language_);
+  set("UserLogin", a.UssdPhoneNumber);
+  set("UserPassWord", password);
+  set("CountryPhoneCode", a.CountryPhoneCode);
+  set("SMSAlertNumber", a.UssdPhoneNumber);
+  for (const char* flag : kSmsFlags) set(flag, QStringLiteral("1"));
+  set("RootUser", QStringLiteral("1"));
+  for (const char* flag : kPermissionFlags) set(flag, QStringLiteral("1"));
+  set("AccessExpiration", expires);
+  set("AccessIDExpiration", N(protocol.GetIDDate(expires)));
+  Stamps(object_, set);
+  return PostNew(*query_, set);
+}
+
+void TUssdRegistration::Subscribe(qint64 UserID, qint64 AccountID, qint64 PageAccountID) {
+  const TRow set = Begin(object_, QStringLiteral("zrbusiness_subscriptions"));
+  set("UserID", N(UserID));
+  set("AccountID", N(AccountID));
+  set("BusinessAccountID", N(PageAccountID));
+  Stamps(object_, set);
+  set.Table.Post(false, false, false, 2);
+}
+
+qint64 TUssdRegistration::PlatformPage() {
+  query_->Open({QStringLiteral("SELECT ValueInteger FROM zrparameters"),
+                QStringLiteral("WHERE ParamName=\"ZRPageAccountID\" LIMIT 1")});
+  return query_->Empty() ? 0 : IntegerOf(query_->Rows(), "ValueInteger");
+}
+
+void TUssdRegistration::End() {
+  try {
+    // Only a transaction this call began is ended here; a caller's stays the caller's.
+    if (ownTransaction_ != -1 && object_.InTransaction() &&
+        object_.TransactionTag() == ownTransaction_)
+      object_.DataBaseRollbackTranZR(ownTransaction_);
+    ownTransaction_ = -1;
+    if (locked_ && query_)
+      query_->Open({QStringLiteral("SELECT RELEASE_LOCK(:Name) AS Released")},
+                   {{"Name", QStringLiteral("zr_ussd_") + args_->CountryPhoneCode + u'_' +
+                                 args_->UssdPhoneNumber.left(40)}});
+  } catch (...) {
+    // The end's steps each run whatever the others did.
+  }
+  locked_ = false;
+  users_.reset();
+  query_.reset();
+}
+
+}  // namespace zr::payments
