@@ -3,6 +3,7 @@
 
 #include "script/builtins/arrays/ArrayBuiltins.h"
 #include "script/builtins/auth/AuthBuiltins.h"
+#include "script/builtins/balances/BalanceBuiltins.h"
 #include "script/builtins/csv/CsvBuiltins.h"
 #include "script/builtins/dates/DateBuiltins.h"
 #include "script/builtins/dialogs/DialogBuiltins.h"
@@ -24,6 +25,7 @@
 #include "script/builtins/sockets/SocketBuiltins.h"
 #include "script/builtins/terminal/TerminalBuiltins.h"
 #include "script/builtins/text/TextBuiltins.h"
+#include "script/builtins/transfers/TransferBuiltins.h"
 #include "script/builtins/userdata/UserDataBuiltins.h"
 #include "script/builtins/xml/XmlBuiltins.h"
 #include "script/interpreter/CompilerHost.h"
@@ -57,6 +59,8 @@ void RegisterBuiltinFamilies(interp::TBuiltinRegistry& Registry) {
   RegisterAuthBuiltins(Registry);
   RegisterQueryBuiltins(Registry);
   RegisterFormBuiltins(Registry);
+  RegisterBalanceBuiltins(Registry);
+  RegisterTransferBuiltins(Registry);
 }
 
 TFrameExecutor& ProcessBuiltinFrame() {
