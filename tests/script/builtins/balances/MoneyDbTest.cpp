@@ -33,20 +33,40 @@ class MoneyDb : public payments::test::PaymentsDb {
     PaymentsDb::TearDown();
   }
   // The script's variables after a production run for the platform's own code.
-  QHash<QString, QString> RunScript(const QString& script, const QString& language = "EN") {
+  QHash<QString, QString> RunScript(const QString& script, const QString& language = "EN",
+                                    const QStringList& answers = {}) {
     tools::TScriptRunOptions options;
+    options.Role = QStringLiteral("PF_HUBHOST");
+    options.LiveSession = !answers.isEmpty();
+    options.Answers = answers;
     options.Database = zr::test::TestConnectionText();
     options.Production = true;
     options.OwnerAccountID = 9;
     options.Language = language;
     const tools::TScriptRunOutcome outcome = tools::RunScriptText(script, options);
     errors = outcome.Errors;
+    screens = outcome.Screens;
     QHash<QString, QString> values;
     for (const auto& [name, value] : outcome.Variables) values.insert(name, value);
     return values;
   }
   QString errors;
+  QStringList screens;
 };
+
+TEST_F(MoneyDb, ConfirmationScreenAnsweredByTheScriptedTerminal) {
+  const QString call = "CREDIT_TRANSFER_DIRECT('" + Acc() + "', E, '2500', '1', 'XAF')";
+  QHash<QString, QString> v = RunScript("VAR S, E : STRING;\nS := " + call + ";\n", "EN", {"00"});
+  EXPECT_EQ(v.value("S"), "2") << errors.toStdString();
+  ASSERT_EQ(screens.size(), 1);
+  EXPECT_EQ(screens[0],
+            "Confirmation\r\n\r\nAma Shop wants to access your credit (2500 XAF)\r\n\r\n"
+            "Enter Pin (default 95273)\r\n\r\n00) Go Back");
+  // The answers run out: the prompt times out and the run stops there.
+  v = RunScript("VAR S, T, E : STRING;\nS := " + call + ";\nT := 'after';\n", "EN", {""});
+  EXPECT_TRUE(v.value("S").startsWith("0, TimeOut.")) << v.value("S").toStdString();
+  EXPECT_EQ(v.value("T"), "");
+}
 
 TEST_F(MoneyDb, BalancesRoundDownOrGiveTheReason) {
   Run("INSERT INTO zraccountbalances (AccountID, Currency, TransactionType, Amount, "
