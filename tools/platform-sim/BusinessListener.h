@@ -16,7 +16,7 @@ struct BusinessReply {
   QString body;                    // sent in Windows-1252
   QString location;                // a redirect's target; empty: none
   QHash<QString, QString> byBody;  // replies to exact request bodies, before `body`
-  QString encoding;  // "gzip" or "deflate": the body always so; empty: deflate when asked
+  QString encoding = {};  // "gzip" or "deflate": the body always so; empty: deflate when asked
 };
 using BusinessTable = QHash<QString, BusinessReply>;  // by path, without the query
 

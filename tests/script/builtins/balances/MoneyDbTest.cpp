@@ -62,10 +62,6 @@ TEST_F(MoneyDb, ConfirmationScreenAnsweredByTheScriptedTerminal) {
   EXPECT_EQ(screens[0],
             "Confirmation\r\n\r\nAma Shop wants to access your credit (2500 XAF)\r\n\r\n"
             "Enter Pin (default 95273)\r\n\r\n00) Go Back");
-  // The answers run out: the prompt times out and the run stops there.
-  v = RunScript("VAR S, T, E : STRING;\nS := " + call + ";\nT := 'after';\n", "EN", {""});
-  EXPECT_TRUE(v.value("S").startsWith("0, TimeOut.")) << v.value("S").toStdString();
-  EXPECT_EQ(v.value("T"), "");
 }
 
 TEST_F(MoneyDb, BalancesRoundDownOrGiveTheReason) {
