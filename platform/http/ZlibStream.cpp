@@ -115,4 +115,20 @@ bool InflateWhole(const QByteArray& Compressed, QByteArray& Plain) {
   return false;
 }
 
+QByteArray GzipWhole(const QByteArray& Plain) {
+  z_stream z{};
+  // 16 + 15: the gzip wrapper around a full window.
+  if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 16 + 15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    return {};
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(Plain.constData()));
+  z.avail_in = uInt(Plain.size());
+  QByteArray out(int(deflateBound(&z, uLong(Plain.size()))), Qt::Uninitialized);
+  z.next_out = reinterpret_cast<Bytef*>(out.data());
+  z.avail_out = uInt(out.size());
+  const int rc = deflate(&z, Z_FINISH);
+  out.resize(out.size() - int(z.avail_out));
+  deflateEnd(&z);
+  return rc == Z_STREAM_END ? out : QByteArray();
+}
+
 }  // namespace zr::http

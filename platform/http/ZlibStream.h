@@ -41,4 +41,7 @@ class ZlibInflater final {
 // A whole zlib (or raw deflate) body inflated at once; false when it is neither.
 bool InflateWhole(const QByteArray& Compressed, QByteArray& Plain);
 
+// Plain as one gzip member (a reply body with that content encoding).
+QByteArray GzipWhole(const QByteArray& Plain);
+
 }  // namespace zr::http

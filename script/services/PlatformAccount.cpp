@@ -3,6 +3,7 @@
 
 #include "script/interpreter/Compiler.h"
 #include "script/interpreter/RuntimeServices.h"
+#include "script/interpreter/TerminalUserSession.h"
 
 namespace zr::builtins {
 
@@ -16,6 +17,14 @@ bool RunsForPlatformAccount(interp::TiCompiler& Compiler) {
   const std::optional<qint64> account = PlatformAccountOf(Compiler);
   return account && Compiler.ServerObjectLight &&
          Compiler.ServerObjectLight->TerminalUserSession().OwnerAccountID == *account;
+}
+
+bool ActsForHoldingAccount(interp::TiCompiler& Compiler) {
+  const std::optional<qint64> account = PlatformAccountOf(Compiler);
+  if (!account || !Compiler.ServerObjectLight) return false;
+  const interp::TTerminalUserSession& s = Compiler.ServerObjectLight->TerminalUserSession();
+  return s.OwnerAccountID == *account ||
+         (Compiler.ZRPlatform == QLatin1StringView("PF_STAND_ALONE") && s.AccountID == *account);
 }
 
 }  // namespace zr::builtins

@@ -22,5 +22,8 @@ class IPlatformAccountSource {
 std::optional<qint64> PlatformAccountOf(const interp::TiCompiler& Compiler);
 // True when the run's session belongs to the platform account.
 bool RunsForPlatformAccount(interp::TiCompiler& Compiler);
+// The money built-ins' test: the owner is the platform account, or a stand-alone engine runs with
+// it as the session's account.
+bool ActsForHoldingAccount(interp::TiCompiler& Compiler);
 
 }  // namespace zr::builtins

@@ -4,6 +4,7 @@
 #include "script/builtins/arrays/ArrayBuiltins.h"
 #include "script/builtins/auth/AuthBuiltins.h"
 #include "script/builtins/crm/CrmBuiltins.h"
+#include "script/builtins/balances/BalanceBuiltins.h"
 #include "script/builtins/csv/CsvBuiltins.h"
 #include "script/builtins/dates/DateBuiltins.h"
 #include "script/builtins/dialogs/DialogBuiltins.h"
@@ -26,6 +27,7 @@
 #include "script/builtins/sockets/SocketBuiltins.h"
 #include "script/builtins/terminal/TerminalBuiltins.h"
 #include "script/builtins/text/TextBuiltins.h"
+#include "script/builtins/transfers/TransferBuiltins.h"
 #include "script/builtins/userdata/UserDataBuiltins.h"
 #include "script/builtins/xml/XmlBuiltins.h"
 #include "script/interpreter/CompilerHost.h"
@@ -61,6 +63,8 @@ void RegisterBuiltinFamilies(interp::TBuiltinRegistry& Registry) {
   RegisterFormBuiltins(Registry);
   RegisterMysqlBuiltins(Registry);
   RegisterCrmBuiltins(Registry);
+  RegisterBalanceBuiltins(Registry);
+  RegisterTransferBuiltins(Registry);
 }
 
 TFrameExecutor& ProcessBuiltinFrame() {

@@ -17,7 +17,7 @@
 
 #include <QStringList>
 
-#include "script/builtins/dates/DateClock.h"
+#include "script/builtins/frame/DateClock.h"
 #include "script/interpreter/ElementTags.h"
 #include "script/interpreter/MonitorView.h"
 #include "tests/script/builtins/encoding/EncodingFixture.h"

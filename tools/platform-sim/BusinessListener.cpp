@@ -64,19 +64,26 @@ std::optional<BusinessTable> ParseBusinessSection(const QByteArray& json, QStrin
     const bool replyOk = reply.isString() || (reply.isUndefined() && byBody.isObject());
     if (!it.value().isObject() || !replyOk || !(byBody.isUndefined() || byBody.isObject())) {
       Fail(error, QStringLiteral("business path \"%1\" needs a \"reply\" text").arg(it.key()));
-      return BusinessTable{{QString(), BusinessReply{-1, {}, {}, {}}}};
+      return BusinessTable{{QString(), BusinessReply{-1, {}, {}, {}, {}}}};
+    }
+    const QString encoding = entry.value(u"encoding").toString();
+    if (!encoding.isEmpty() && encoding != u"gzip" && encoding != u"deflate") {
+      Fail(error,
+           QStringLiteral("business path \"%1\": \"encoding\" is gzip or deflate").arg(it.key()));
+      return BusinessTable{{QString(), BusinessReply{-1, {}, {}, {}, {}}}};
     }
     BusinessReply answer{entry.value(u"status").toInt(200),
                          reply.toString(),
                          entry.value(u"location").toString(),
-                         {}};
+                         {},
+                         encoding};
     if (reply.isUndefined()) answer.status = 404;
     const QJsonObject bodies = byBody.toObject();
     for (auto b = bodies.begin(); b != bodies.end(); ++b) {
       if (!b.value().isString()) {
         Fail(error,
              QStringLiteral("business path \"%1\": \"byBody\" replies are texts").arg(it.key()));
-        return BusinessTable{{QString(), BusinessReply{-1, {}, {}, {}}}};
+        return BusinessTable{{QString(), BusinessReply{-1, {}, {}, {}, {}}}};
       }
       answer.byBody.insert(b.key(), b.value().toString());
     }
@@ -89,8 +96,9 @@ BusinessRecord MaskedRecord(const QString& method, const QString& target, const 
   BusinessRecord record;
   record.method = method;
   // The password is sent unescaped and may hold "&": everything up to the operation's own key
-  // (UserID, the only one after it) is masked.
-  static const QRegularExpression password(QStringLiteral("([?&]Password=).*?(&UserID=|$)"));
+  // (UserID, or the balance's second Password holding an account number) is masked.
+  static const QRegularExpression password(
+      QStringLiteral("([?&]Password=).*?(&UserID=|&Password=\\d*$|$)"));
   record.target = QString(target).replace(password, QStringLiteral("\\1***\\2"));
   const int secret = SecretField(target.section(u'?', 0, 0));
   QStringList fields = body.split(u'&');
@@ -148,11 +156,11 @@ struct BusinessListener::State {
     const QString path = target.section(u'?', 0, 0);
     const auto it = table.find(path);
     BusinessReply reply =
-        it == table.end() ? BusinessReply{404, QStringLiteral("NA"), {}, {}} : *it;
+        it == table.end() ? BusinessReply{404, QStringLiteral("NA"), {}, {}, {}} : *it;
     if (it == table.end()) record.error = QStringLiteral("no such business path");
     const auto listed = reply.byBody.constFind(codec::AnsiToUnicode(request.Body));
     if (listed != reply.byBody.cend())
-      reply = {200, *listed, {}, {}};
+      reply = {200, *listed, {}, {}, reply.encoding};
     else if (reply.status == 404 && reply.body.isEmpty())
       reply.body = QStringLiteral("NA");
     QByteArray body = codec::UnicodeToAnsi(reply.body);
@@ -160,7 +168,11 @@ struct BusinessListener::State {
                       ReasonOf(reply.status) +
                       "\r\nContent-Type: text/plain; charset=windows-1252\r\n";
     if (!reply.location.isEmpty()) head += "Location: " + reply.location.toLatin1() + "\r\n";
-    if (request.Header("Accept-Encoding").toLower().contains("deflate")) {
+    const bool asked = request.Header("Accept-Encoding").toLower().contains("deflate");
+    if (reply.encoding == u"gzip") {
+      body = http::GzipWhole(body);
+      head += "Content-Encoding: gzip\r\n";
+    } else if (reply.encoding == u"deflate" || asked) {
       body = qCompress(body).mid(4);  // the zlib stream without Qt's length prefix
       head += "Content-Encoding: deflate\r\n";
     }

@@ -16,12 +16,14 @@ struct BusinessReply {
   QString body;                    // sent in Windows-1252
   QString location;                // a redirect's target; empty: none
   QHash<QString, QString> byBody;  // replies to exact request bodies, before `body`
+  QString encoding = {};  // "gzip" or "deflate": the body always so; empty: deflate when asked
 };
 using BusinessTable = QHash<QString, BusinessReply>;  // by path, without the query
 
 // {"business": {"/ZR/APPS/SENDNOTIF": {"reply": "...", "status": 200, "location": "/x",
-// "byBody": {"a&b&": "..."}}}}: an entry needs "reply" or "byBody"; a body it does not list gets
-// "reply", or 404 without one. None when the section is missing; an error text when malformed.
+// "byBody": {"a&b&": "..."}, "encoding": "gzip"}}}: an entry needs "reply" or "byBody"; a body it
+// does not list gets "reply", or 404 without one. None when the section is missing; an error
+// text when malformed.
 std::optional<BusinessTable> ParseBusinessSection(const QByteArray& json, QString* error = nullptr);
 
 // One request as the log keeps it: the owner's password and financial codes masked.

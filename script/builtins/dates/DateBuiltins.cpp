@@ -4,9 +4,9 @@
 #include <array>
 
 #include "core/records/DateIdentifiers.h"
-#include "script/builtins/dates/DateClock.h"
 #include "script/builtins/dates/DateWork.h"
 #include "script/builtins/frame/BuiltinRow.h"
+#include "script/builtins/frame/DateClock.h"
 #include "script/builtins/frame/IntegerText.h"
 #include "script/interpreter/Errors.h"
 

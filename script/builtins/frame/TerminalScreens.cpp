@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "platform/settings/Settings.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/interpreter/Compiler.h"
 #include "script/interpreter/ListText.h"
@@ -45,6 +46,56 @@ void AddAnswerItems(interp::TUssdMenu& menu, const QString& language) {
   }
 }
 
+const QStringList kHolderLines{QStringLiteral("SELECT HolderName FROM zrAccounts"),
+                               QStringLiteral("WHERE NEng=:NEng"), QStringLiteral("LIMIT 1")};
+const QStringList kFolderLines{QStringLiteral("SELECT Name FROM zrussdaccesspointsfolders"),
+                               QStringLiteral("WHERE NEng=:NEng"), QStringLiteral("LIMIT 1")};
+
+// The column of the first row the lines find for the key; "" without a row.
+QString NameOf(TiCompiler& compiler, const QStringList& lines, const QString& column,
+               const QString& key) {
+  interp::TZRSADOQuery& query = GeneralQuery(compiler);
+  if (OpenLines(query, lines, {{QStringLiteral("NEng"), key}}) == 0) return {};
+  return query.FieldByName(column);
+}
+
+// "Enter Pin" and the field; the hint is a setting, since it names a PIN.
+void AddPinLines(interp::TUssdMenu& menu, const QString& language, const QString& tail) {
+  const bool english = language == QLatin1StringView("EN");
+  if (!english && language != QLatin1StringView("FR")) return;
+  const QString hint = settings::Settings::instance().Deployment(QStringLiteral("DefaultPinHint"),
+                                                                 QStringLiteral("95273"));
+  QString prompt = english ? QStringLiteral("Enter Pin") : QStringLiteral("Entrer Pin");
+  if (!hint.isEmpty())
+    prompt += (english ? QStringLiteral(" (default ") : QStringLiteral(" (defaut ")) + hint + u')';
+  AddScreenItem(menu, prompt);
+  AddScreenItem(menu, QStringLiteral("Pin"), {}, {},
+                QStringLiteral("1:1:1::5:center::") +
+                    (english ? QStringLiteral("Send") : QStringLiteral("Envoyer")) +
+                    QStringLiteral(":::0:0:") + tail);
+}
+
+// Title, prompt, optional description, the form's own lines, go-back, then the context items.
+template <typename Lines>
+bool ConfirmationScreen(TBuiltinCall& call, const QString& prompt, const QString& description,
+                        Lines addLines, TContextItems items, const TRequestOptions& options) {
+  interp::TUssdMenu& menu = ScreenMenu(call);
+  const interp::TTerminalUserSession& s = SessionOf(call.Compiler);
+  AddScreenItem(menu, QStringLiteral("Confirmation"), {}, {}, {}, kScreenCenter);
+  AddScreenItem(menu, kScreenCrLf);
+  AddScreenItem(menu, prompt, {}, {}, {}, kScreenCenter);
+  AddScreenItem(menu, kScreenCrLf);
+  if (!description.isEmpty()) {
+    AddScreenItem(menu, description, {}, {}, {}, kScreenCenter);
+    AddScreenItem(menu, kScreenCrLf);
+  }
+  addLines(menu, s.LanguageID);
+  AddScreenItem(menu, kScreenCrLf);
+  UssdGoBack(menu, false);
+  if (items == TContextItems::Always || IsGraphicLayout(s)) AddContextItems(call, menu);
+  return TerminalRequest(call, menu, options);
+}
+
 QString PromptFor(const QString& language, const QString& requester, const TPromptTexts& texts) {
   if (language == QLatin1StringView("EN")) return requester + texts.English;
   if (language == QLatin1StringView("FR")) return requester + texts.French;
@@ -72,17 +123,17 @@ QString CallerProfile(const interp::TTerminalUserSession& Session) {
 }
 
 QString RequesterName(TiCompiler& Compiler) {
+  return RequesterName(Compiler, QString::number(SessionOf(Compiler).OwnerAccountID), false);
+}
+
+QString RequesterName(TiCompiler& Compiler, const QString& Account, bool WithHolder) {
   const interp::TTerminalUserSession& s = SessionOf(Compiler);
-  interp::TZRSADOQuery& query = GeneralQuery(Compiler);
-  const bool account = s.AppID == 0;
-  const QStringList lines =
-      account ? QStringList{QStringLiteral("SELECT HolderName FROM zrAccounts"),
-                            QStringLiteral("WHERE NEng=:NEng"), QStringLiteral("LIMIT 1")}
-              : QStringList{QStringLiteral("SELECT Name FROM zrussdaccesspointsfolders"),
-                            QStringLiteral("WHERE NEng=:NEng"), QStringLiteral("LIMIT 1")};
-  const qint64 key = account ? s.OwnerAccountID : s.AppID;
-  if (OpenLines(query, lines, {{QStringLiteral("NEng"), QString::number(key)}}) == 0) return {};
-  return query.FieldByName(account ? QStringLiteral("HolderName") : QStringLiteral("Name"));
+  if (s.AppID == 0) return NameOf(Compiler, kHolderLines, QStringLiteral("HolderName"), Account);
+  const QString name =
+      NameOf(Compiler, kFolderLines, QStringLiteral("Name"), QString::number(s.AppID));
+  if (!WithHolder) return name;
+  return name + QStringLiteral(" - (") +
+         NameOf(Compiler, kHolderLines, QStringLiteral("HolderName"), Account) + u')';
 }
 
 interp::TUssdMenu& ScreenMenu(TBuiltinCall& Call) {
@@ -124,17 +175,31 @@ bool TerminalRequest(TBuiltinCall& Call, interp::TUssdMenu& Menu, const TRequest
 bool AccessConfirmation(TBuiltinCall& Call, const TPromptTexts& Prompt, TContextItems Items,
                         const TRequestOptions& Options) {
   const QString requester = RequesterName(Call.Compiler);
-  interp::TUssdMenu& menu = ScreenMenu(Call);
+  const QString& language = SessionOf(Call.Compiler).LanguageID;
+  return ConfirmationScreen(Call, PromptFor(language, requester, Prompt), {}, &AddAnswerItems,
+                            Items, Options);
+}
+
+TPinOutcome CreditAccessConfirmation(TBuiltinCall& Call, const TPinRequest& Request) {
+  const QString requester =
+      RequesterName(Call.Compiler, Request.RequestingAccount, Request.NameWithHolder);
   const interp::TTerminalUserSession& s = SessionOf(Call.Compiler);
-  AddScreenItem(menu, QStringLiteral("Confirmation"), {}, {}, {}, kScreenCenter);
-  AddScreenItem(menu, kScreenCrLf);
-  AddScreenItem(menu, PromptFor(s.LanguageID, requester, Prompt), {}, {}, {}, kScreenCenter);
-  AddScreenItem(menu, kScreenCrLf);
-  AddAnswerItems(menu, s.LanguageID);
-  AddScreenItem(menu, kScreenCrLf);
-  UssdGoBack(menu, false);
-  if (Items == TContextItems::Always || IsGraphicLayout(s)) AddContextItems(Call, menu);
-  return TerminalRequest(Call, menu, Options);
+  const QString asked = QStringLiteral(" (") + Request.Amount + u' ' + Request.Currency + u')';
+  const TPromptTexts texts{QStringLiteral(" wants to access your credit") + asked,
+                           QStringLiteral(" veut acceder a votre credit") + asked};
+  const bool graphic = IsGraphicLayout(s);
+  const QString tail = graphic ? Request.PinTail : QStringLiteral("4");
+  const auto pinLines = [&tail](interp::TUssdMenu& menu, const QString& language) {
+    AddPinLines(menu, language, tail);
+  };
+  if (!ConfirmationScreen(Call, PromptFor(s.LanguageID, requester, texts), Request.Description,
+                          pinLines, TContextItems::GraphicOnly, {!graphic, -1}))
+    return TPinOutcome::Aborted;
+  if (Request.BackTest && Call.Result.ResultString == QLatin1StringView("00")) {
+    Call.Result.ResultString = QStringLiteral("2");
+    return TPinOutcome::Back;
+  }
+  return TPinOutcome::Entered;
 }
 
 bool RealSessionGate(TBuiltinCall& Call) {

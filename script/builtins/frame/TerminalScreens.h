@@ -23,6 +23,9 @@ QString CallerProfile(const interp::TTerminalUserSession& Session);
 // The holder of the script's owner account when no application runs, else the application
 // folder's name; "" without a row. Values are bound; database errors pass to the caller.
 QString RequesterName(TiCompiler& Compiler);
+// The same for Account (as the script wrote it); in an application with WithHolder, the
+// folder's name + " - (" + the account's holder + ")".
+QString RequesterName(TiCompiler& Compiler, const QString& Account, bool WithHolder);
 
 // A new screen in the call's scratch slot (freed by the frame's end) with the session's
 // language, virtual account and terminal type.
@@ -64,6 +67,23 @@ enum class TContextItems { GraphicOnly, Always };
 bool AccessConfirmation(TBuiltinCall& Call, const TPromptTexts& Prompt,
                         TContextItems Items = TContextItems::GraphicOnly,
                         const TRequestOptions& Options = {});
+
+// The PIN form of the confirmation screen: who asks for how much of the user's credit.
+struct TPinRequest {
+  QString RequestingAccount;  // as the script wrote it
+  bool NameWithHolder = false;
+  QString Amount;  // shown as the script wrote them
+  QString Currency;
+  QString Description;                    // one more line when not empty
+  QString PinTail = QStringLiteral("4");  // the field's last option on graphic layouts
+  bool BackTest = true;                   // false: the go-back code counts as an entered PIN
+};
+
+enum class TPinOutcome { Entered, Back, Aborted };
+
+// Asks for the PIN on the confirmation screen (in the scratch slot). Entered leaves the text in
+// ResultString; Back sets it to "2"; Aborted leaves the input's result as it is.
+TPinOutcome CreditAccessConfirmation(TBuiltinCall& Call, const TPinRequest& Request);
 
 // The gates: false after failing the call with the gate's text.
 bool RealSessionGate(TBuiltinCall& Call);

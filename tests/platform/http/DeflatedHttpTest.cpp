@@ -136,6 +136,10 @@ TEST(BusinessRecord, SecretsAreMasked) {
             "/p?MyAccountID=5&Password=***");
   EXPECT_EQ(r.body, "699&***&500&1&XAF");
   EXPECT_EQ(sim::MaskedRecord("POST", "/ZR/APPS/SENDNOTIF?Password=x", "5&7").body, "5&7");
+  // The balance's second "Password" carries the account asked for, not a secret.
+  EXPECT_EQ(
+      sim::MaskedRecord("POST", "/b?MyAccountID=9&Password=p&Password=2&Password=314", "").target,
+      "/b?MyAccountID=9&Password=***&Password=314");
 }
 
 TEST(BusinessSection, RepliesByExactBody) {
@@ -177,7 +181,8 @@ TEST(BusinessSection, RepliesByExactBody) {
   EXPECT_EQ(seen[0].bodyBytes, "a&b&");
   for (const char* bad :
        {R"({"business": {"/p": {"byBody": {"x": 1}}}})", R"({"business": {"/p": {"byBody": []}}})",
-        R"({"business": {"/p": {"status": 200}}})"}) {
+        R"({"business": {"/p": {"status": 200}}})",
+        R"({"business": {"/p": {"reply": "x", "encoding": "br"}}})"}) {
     error.clear();
     sim::ParseBusinessSection(bad, &error);
     EXPECT_FALSE(error.isEmpty()) << bad;

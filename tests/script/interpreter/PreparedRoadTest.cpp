@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "script/builtins/dates/DateClock.h"
+#include "script/builtins/frame/DateClock.h"
 #include "script/interpreter/PreparedScript.h"
 #include "tests/script/interpreter/EvaluatorFixture.h"
 #include "tests/script/interpreter/RoadComparison.h"

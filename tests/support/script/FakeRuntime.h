@@ -15,6 +15,7 @@
 #include "script/interpreter/RuntimeServices.h"
 #include "script/interpreter/UssdMenu.h"
 #include "script/interpreter/ZRSADOQuery.h"
+#include "script/services/PlatformAccount.h"
 
 namespace zr::interp::test {
 
@@ -178,7 +179,8 @@ struct HandBack {
   bool boolParam;
 };
 
-class FakeRuntimeLayer final : public IRuntimeLayer {
+// Tells the platform account as the real layer does (9).
+class FakeRuntimeLayer final : public IRuntimeLayer, public builtins::IPlatformAccountSource {
  public:
   TRuntimeCounters& Counters() override { return counters; }
   bool DatabaseEnabled() const override { return databaseEnabled; }
@@ -237,6 +239,7 @@ class FakeRuntimeLayer final : public IRuntimeLayer {
   QString CompiletRoot() const override { return compiletRoot; }
   QString OperatorUssdLink() const override { return QStringLiteral("https://op.example/ussd"); }
   QString CryptoJS() const override { return cryptoJs; }
+  qint64 ZRHO() const override { return zrho; }
 
   TRuntimeCounters counters;
   bool databaseEnabled = false;
@@ -255,6 +258,7 @@ class FakeRuntimeLayer final : public IRuntimeLayer {
   std::atomic<bool> closeRequested{false};
   QString compiletRoot;
   QString cryptoJs;
+  qint64 zrho = 9;
   // Sees each input as it is registered, under the lock; a terminal double answers here.
   std::function<void(TInputRecord&)> onInputAdded;
 };

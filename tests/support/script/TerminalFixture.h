@@ -55,10 +55,16 @@ inline void RegisterTerminalTestFamilies(interp::TBuiltinRegistry& registry) {
        UntypedRow({"FAILINGSCREEN"}, AtLeast, 0, ")]", TExceptionForm::StationLog, &FailingWork)});
 }
 
-struct TerminalFixture : FamilyFixture<ScreenServiceObject> {
-  explicit TerminalFixture(
+// Service: a FakeServiceObject with a ScreenProtocol named screenProtocol.
+template <typename Service>
+struct TerminalFixtureOf : FamilyFixture<Service> {
+  using FamilyFixture<Service>::executor;
+  using FamilyFixture<Service>::service;
+  using FamilyFixture<Service>::run;
+
+  explicit TerminalFixtureOf(
       void (*registerFamilies)(interp::TBuiltinRegistry&) = &RegisterTerminalTestFamilies)
-      : FamilyFixture(registerFamilies) {
+      : FamilyFixture<Service>(registerFamilies) {
     interp::TInputTiming& t = run.layer.timing;
     t.InputsTimeOutTerminal = 10;  // 20 looks of 1 ms when nobody answers
     t.InputsLoopWaitTime = 1;
@@ -72,7 +78,7 @@ struct TerminalFixture : FamilyFixture<ScreenServiceObject> {
     *run.compiler->ListBoxFunctionsPFChecked << "ASKCONSENT"
                                              << "FAILINGSCREEN";
   }
-  ~TerminalFixture() { service.DropDataBase(); }
+  ~TerminalFixtureOf() { service.DropDataBase(); }
 
   // Production on a host platform: built-ins take the terminal road.
   void OnTerminalRoad(const char* platform = "PF_HUBHOST") {
@@ -121,5 +127,7 @@ struct TerminalFixture : FamilyFixture<ScreenServiceObject> {
 
   QSqlDatabase names;
 };
+
+using TerminalFixture = TerminalFixtureOf<ScreenServiceObject>;
 
 }  // namespace zr::builtins::test

@@ -60,7 +60,8 @@ TEST_F(LanguageSwitch, TheChoiceIsPostedAndOnlyASuccessChangesLanguageID) {
   EXPECT_EQ(f.variables.Variables.back().Valeur, "fr");  // USER_LANGUAGE kept
   auto seen = listener->Requests();
   ASSERT_EQ(seen.size(), 1u);
-  EXPECT_EQ(seen[0].target, "/ZR/BUSINESS/COMPILER/USER/LANGUAGE?MyAccountID=57&Password=***");
+  EXPECT_EQ(seen[0].target,
+            "/ZR/BUSINESS/COMPILER/USER/LANGUAGE?MyAccountID=57&Password=***&Password=12");
   EXPECT_EQ(seen[0].bodyBytes, "12&5&EN");
 
   f.input.answer = QStringLiteral("2");

@@ -1,5 +1,5 @@
-// The one clock the date built-ins read: the local wall-clock moment and the tick count. Tests
-// pin it; every thread sees the same clock.
+// The one clock the date and balance built-ins read: the local wall-clock moment and the tick
+// count. Tests pin it; every thread sees the same clock.
 #pragma once
 
 #include <QDateTime>

@@ -1,5 +1,5 @@
 // The process-wide clock of the date built-ins, behind a lock so tests may pin it while runs read.
-#include "script/builtins/dates/DateClock.h"
+#include "script/builtins/frame/DateClock.h"
 
 #include <mutex>
 
