@@ -1,10 +1,13 @@
 // The families' register calls and the process-wide frame.
 #include "script/startup/BuiltinFamilies.h"
 
+#include "script/builtins/actions/ActionBuiltins.h"
 #include "script/builtins/arrays/ArrayBuiltins.h"
 #include "script/builtins/auth/AuthBuiltins.h"
+#include "script/builtins/btprint/BtPrintBuiltins.h"
 #include "script/builtins/csv/CsvBuiltins.h"
 #include "script/builtins/dates/DateBuiltins.h"
+#include "script/builtins/devices/DeviceBuiltins.h"
 #include "script/builtins/dialogs/DialogBuiltins.h"
 #include "script/builtins/encoding/EncodingBuiltins.h"
 #include "script/builtins/files/FileBuiltins.h"
@@ -22,6 +25,7 @@
 #include "script/builtins/scriptservice/ScriptServiceBuiltins.h"
 #include "script/builtins/social/SocialBuiltins.h"
 #include "script/builtins/sockets/SocketBuiltins.h"
+#include "script/builtins/speech/SpeechBuiltins.h"
 #include "script/builtins/terminal/TerminalBuiltins.h"
 #include "script/builtins/text/TextBuiltins.h"
 #include "script/builtins/userdata/UserDataBuiltins.h"
@@ -57,6 +61,10 @@ void RegisterBuiltinFamilies(interp::TBuiltinRegistry& Registry) {
   RegisterAuthBuiltins(Registry);
   RegisterQueryBuiltins(Registry);
   RegisterFormBuiltins(Registry);
+  RegisterDeviceBuiltins(Registry);
+  RegisterActionBuiltins(Registry);
+  RegisterSpeechBuiltins(Registry);
+  RegisterBtPrintBuiltins(Registry);
 }
 
 TFrameExecutor& ProcessBuiltinFrame() {

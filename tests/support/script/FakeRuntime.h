@@ -237,6 +237,9 @@ class FakeRuntimeLayer final : public IRuntimeLayer {
   QString CompiletRoot() const override { return compiletRoot; }
   QString OperatorUssdLink() const override { return QStringLiteral("https://op.example/ussd"); }
   QString CryptoJS() const override { return cryptoJs; }
+  TAllResultTypeExtended ZRSActionExecute(const QString& ID, const QString& Input) override {
+    return actions ? actions(ID, Input) : IRuntimeLayer::ZRSActionExecute(ID, Input);
+  }
 
   TRuntimeCounters counters;
   bool databaseEnabled = false;
@@ -255,6 +258,8 @@ class FakeRuntimeLayer final : public IRuntimeLayer {
   std::atomic<bool> closeRequested{false};
   QString compiletRoot;
   QString cryptoJs;
+  // The named actions the layer runs; none: every ID is unknown.
+  std::function<TAllResultTypeExtended(const QString&, const QString&)> actions;
   // Sees each input as it is registered, under the lock; a terminal double answers here.
   std::function<void(TInputRecord&)> onInputAdded;
 };
