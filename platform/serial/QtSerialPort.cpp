@@ -4,6 +4,7 @@
 #include <QSerialPort>
 #include <QThread>
 #include <exception>
+#include <utility>
 
 #include "platform/serial/SerialPort.h"
 #include "platform/settings/DeviceMap.h"
@@ -109,15 +110,19 @@ class TQtSerialPort final : public ISerialPort {
       if (port_->isOpen()) port_->close();
       port_->setPortName(*device);
       if (!port_->open(QIODevice::ReadWrite)) Fail(settings.Port);
-      const bool set = port_->setBaudRate(settings.BaudRate) &&
-                       port_->setDataBits(QSerialPort::DataBits(settings.DataBits)) &&
-                       port_->setParity(QtParity(settings.Parity)) &&
-                       port_->setStopBits(QtStopBits(settings.StopBits)) &&
-                       port_->setFlowControl(QtFlow(settings.Flow));
-      if (!set) {
-        const QString why = port_->errorString();
+      // The line reads each setting back: a device that cannot hold one refuses it.
+      const std::pair<bool, const char*> steps[] = {
+          {port_->setBaudRate(settings.BaudRate), "baud rate"},
+          {port_->setDataBits(QSerialPort::DataBits(settings.DataBits)), "data bits"},
+          {port_->setParity(QtParity(settings.Parity)), "parity"},
+          {port_->setStopBits(QtStopBits(settings.StopBits)), "stop bits"},
+          {port_->setFlowControl(QtFlow(settings.Flow)), "flow control"},
+      };
+      for (const auto& [done, what] : steps) {
+        if (done) continue;
         port_->close();
-        throw ESerialError(settings.Port + QStringLiteral(": ") + why);
+        throw ESerialError(settings.Port + QStringLiteral(": the device refused the ") +
+                           QLatin1StringView(what));
       }
     });
   }
