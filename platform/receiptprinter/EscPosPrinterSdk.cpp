@@ -59,7 +59,7 @@ int TEscPosPrinterSdk::POS_Port_OpenA(const QByteArray& szName, int /*iPort*/, b
   if (!target) return kInvalidPara;
   auto file = std::make_unique<QFile>(*target);
   const QIODevice::OpenMode mode =
-      bFile ? QIODevice::WriteOnly | QIODevice::Truncate : QIODevice::WriteOnly;
+      bFile ? QIODevice::WriteOnly | QIODevice::Truncate : QIODevice::WriteOnly | QIODevice::Append;
   if (!file->open(mode | QIODevice::Unbuffered)) return kWriteFail;
   QMutexLocker lock(&mutex_);
   const int handle = next_++;
