@@ -55,10 +55,18 @@ inline void RegisterTerminalTestFamilies(interp::TBuiltinRegistry& registry) {
        UntypedRow({"FAILINGSCREEN"}, AtLeast, 0, ")]", TExceptionForm::StationLog, &FailingWork)});
 }
 
-struct TerminalFixture : FamilyFixture<ScreenServiceObject> {
-  explicit TerminalFixture(
+// Service: ScreenServiceObject, or another service object with the same session, screen
+// protocol and database members.
+template <typename Service = ScreenServiceObject>
+struct TerminalFixtureOf : FamilyFixture<Service> {
+  using Base = FamilyFixture<Service>;
+  using Base::executor;
+  using Base::run;
+  using Base::service;
+
+  explicit TerminalFixtureOf(
       void (*registerFamilies)(interp::TBuiltinRegistry&) = &RegisterTerminalTestFamilies)
-      : FamilyFixture(registerFamilies) {
+      : Base(registerFamilies) {
     interp::TInputTiming& t = run.layer.timing;
     t.InputsTimeOutTerminal = 10;  // 20 looks of 1 ms when nobody answers
     t.InputsLoopWaitTime = 1;
@@ -72,7 +80,7 @@ struct TerminalFixture : FamilyFixture<ScreenServiceObject> {
     *run.compiler->ListBoxFunctionsPFChecked << "ASKCONSENT"
                                              << "FAILINGSCREEN";
   }
-  ~TerminalFixture() { service.DropDataBase(); }
+  ~TerminalFixtureOf() { service.DropDataBase(); }
 
   // Production on a host platform: built-ins take the terminal road.
   void OnTerminalRoad(const char* platform = "PF_HUBHOST") {
@@ -121,5 +129,7 @@ struct TerminalFixture : FamilyFixture<ScreenServiceObject> {
 
   QSqlDatabase names;
 };
+
+using TerminalFixture = TerminalFixtureOf<>;
 
 }  // namespace zr::builtins::test
