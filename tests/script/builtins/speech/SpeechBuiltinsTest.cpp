@@ -6,12 +6,15 @@
 #include <QFile>
 #include <QtEndian>
 
+#include "core/windows/logic/DialogProvider.h"
 #include "platform/settings/ScriptFolders.h"
 #include "platform/speech/Speech.h"
 #include "script/builtins/speech/SpeechBuiltins.h"
 #include "script/interpreter/Compiler.h"
+#include "script/interpreter/CompilerHost.h"
 #include "tests/support/TempDataDir.h"
 #include "tests/support/WaitUntil.h"
+#include "tests/support/core/windows/ScriptedDialogProvider.h"
 #include "tests/support/script/BuiltinsFixture.h"
 
 namespace zr::builtins::test {
@@ -117,6 +120,25 @@ TEST_F(Speech, FilesOutsideTheScriptFoldersAndOtherPlatformsAreRefused) {
   EXPECT_FALSE(refused.ResultBoolean);
   EXPECT_TRUE(refused.ResultString.isEmpty());
   EXPECT_NE(refused.Errors, "");
+}
+
+// The speech thread's failure reaches no script: with the layer debugging it is shown.
+TEST_F(Speech, TheSpeechThreadShowsItsFailureWhenDebugging) {
+  auto dialogs = std::make_shared<core::windows::TScriptedDialogProvider>();
+  core::windows::TScopedDialogProvider scope{dialogs};
+  const interp::TCompilerHost saved = interp::CompilerHost();
+  interp::TCompilerHost host = saved;
+  host.RuntimeLayer = &f.run.layer;
+  interp::SetCompilerHost(host);
+  f.run.layer.debugGlobal = true;
+  EXPECT_EQ(Speak({"Hello", voices.first(), "", "", "0", "missing/folder/x.wav"}).ResultString,
+            "1");
+  EXPECT_TRUE(zr::test::WaitUntil([&] { return !dialogs->CallsOf("ShowPlainMessage").empty(); }));
+  interp::SetCompilerHost(saved);
+  const auto shown = dialogs->CallsOf("ShowPlainMessage");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_TRUE(shown[0].Texts.value(0).startsWith("E.Message = Cannot write ""))
+      << shown[0].Texts.value(0).toStdString();
 }
 
 }  // namespace
