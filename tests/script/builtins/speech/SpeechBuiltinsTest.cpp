@@ -137,7 +137,7 @@ TEST_F(Speech, TheSpeechThreadShowsItsFailureWhenDebugging) {
   interp::SetCompilerHost(saved);
   const auto shown = dialogs->CallsOf("ShowPlainMessage");
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_TRUE(shown[0].Texts.value(0).startsWith("E.Message = Cannot write ""))
+  EXPECT_TRUE(shown[0].Texts.value(0).startsWith("E.Message = Cannot write \""))
       << shown[0].Texts.value(0).toStdString();
 }
 
