@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "script/interpreter/InputRecord.h"
+#include "script/interpreter/ResultRecord.h"
 #include "script/interpreter/TerminalUserSession.h"
 
 class QSqlDatabase;
@@ -195,6 +196,14 @@ class IRuntimeLayer {
   virtual std::optional<QString> SessionObjectGet(const QString& /*Name*/,
                                                   const QString& /*GroupID*/) const {
     return std::nullopt;
+  }
+
+  // Runs the named action (exact ID) on the caller's thread: its output text, "Action ID not
+  // found", "Action execute error", or "" when the action raised. The default has no actions.
+  virtual TAllResultTypeExtended ZRSActionExecute(const QString& /*ID*/, const QString& /*Input*/) {
+    TAllResultTypeExtended result;
+    result.ResultString = QStringLiteral("Action ID not found");
+    return result;
   }
 };
 

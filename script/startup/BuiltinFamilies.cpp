@@ -1,12 +1,15 @@
 // The families' register calls and the process-wide frame.
 #include "script/startup/BuiltinFamilies.h"
 
+#include "script/builtins/actions/ActionBuiltins.h"
 #include "script/builtins/arrays/ArrayBuiltins.h"
 #include "script/builtins/auth/AuthBuiltins.h"
 #include "script/builtins/crm/CrmBuiltins.h"
 #include "script/builtins/balances/BalanceBuiltins.h"
+#include "script/builtins/btprint/BtPrintBuiltins.h"
 #include "script/builtins/csv/CsvBuiltins.h"
 #include "script/builtins/dates/DateBuiltins.h"
+#include "script/builtins/devices/DeviceBuiltins.h"
 #include "script/builtins/dialogs/DialogBuiltins.h"
 #include "script/builtins/encoding/EncodingBuiltins.h"
 #include "script/builtins/files/FileBuiltins.h"
@@ -25,6 +28,7 @@
 #include "script/builtins/scriptservice/ScriptServiceBuiltins.h"
 #include "script/builtins/social/SocialBuiltins.h"
 #include "script/builtins/sockets/SocketBuiltins.h"
+#include "script/builtins/speech/SpeechBuiltins.h"
 #include "script/builtins/terminal/TerminalBuiltins.h"
 #include "script/builtins/text/TextBuiltins.h"
 #include "script/builtins/transfers/TransferBuiltins.h"
@@ -65,6 +69,10 @@ void RegisterBuiltinFamilies(interp::TBuiltinRegistry& Registry) {
   RegisterCrmBuiltins(Registry);
   RegisterBalanceBuiltins(Registry);
   RegisterTransferBuiltins(Registry);
+  RegisterDeviceBuiltins(Registry);
+  RegisterActionBuiltins(Registry);
+  RegisterSpeechBuiltins(Registry);
+  RegisterBtPrintBuiltins(Registry);
 }
 
 TFrameExecutor& ProcessBuiltinFrame() {

@@ -146,6 +146,10 @@ class TMultipurposeLayer final : public QObject,
   // Reloads both blacklists; an empty answer keeps a list.
   void TimerBlackListUpadateTimer();
   QStringList IPsBlackListed() const;
+  interp::TAllResultTypeExtended ZRSActionExecute(const QString& ID,
+                                                  const QString& Input) override {
+    return Actions.ZRSActionExecute(ID, Input);
+  }
   // Windows "ComponentAction" may reach besides the layer itself (found by object name).
   void RegisterScriptableWindow(QObject* window);
   QObject* ScriptableWindow(const QString& name);

@@ -45,6 +45,8 @@ interp::TAllResultTypeExtended TZRSActions::ZRSActionExecute(const QString& ID,
       return result;
     }
   } catch (...) {
+    // A raising action answers nothing: the caller's empty text stands.
+    return result;
   }
   result.ResultString = QStringLiteral("Action execute error");
   return result;

@@ -240,6 +240,9 @@ class FakeRuntimeLayer final : public IRuntimeLayer, public builtins::IPlatformA
   QString OperatorUssdLink() const override { return QStringLiteral("https://op.example/ussd"); }
   QString CryptoJS() const override { return cryptoJs; }
   qint64 ZRHO() const override { return zrho; }
+  TAllResultTypeExtended ZRSActionExecute(const QString& ID, const QString& Input) override {
+    return actions ? actions(ID, Input) : IRuntimeLayer::ZRSActionExecute(ID, Input);
+  }
 
   TRuntimeCounters counters;
   bool databaseEnabled = false;
@@ -259,6 +262,8 @@ class FakeRuntimeLayer final : public IRuntimeLayer, public builtins::IPlatformA
   QString compiletRoot;
   QString cryptoJs;
   qint64 zrho = 9;
+  // The named actions the layer runs; none: every ID is unknown.
+  std::function<TAllResultTypeExtended(const QString&, const QString&)> actions;
   // Sees each input as it is registered, under the lock; a terminal double answers here.
   std::function<void(TInputRecord&)> onInputAdded;
 };

@@ -55,16 +55,18 @@ inline void RegisterTerminalTestFamilies(interp::TBuiltinRegistry& registry) {
        UntypedRow({"FAILINGSCREEN"}, AtLeast, 0, ")]", TExceptionForm::StationLog, &FailingWork)});
 }
 
-// Service: a FakeServiceObject with a ScreenProtocol named screenProtocol.
-template <typename Service>
+// Service: ScreenServiceObject, or another service object with the same session, screen
+// protocol and database members.
+template <typename Service = ScreenServiceObject>
 struct TerminalFixtureOf : FamilyFixture<Service> {
-  using FamilyFixture<Service>::executor;
-  using FamilyFixture<Service>::service;
-  using FamilyFixture<Service>::run;
+  using Base = FamilyFixture<Service>;
+  using Base::executor;
+  using Base::run;
+  using Base::service;
 
   explicit TerminalFixtureOf(
       void (*registerFamilies)(interp::TBuiltinRegistry&) = &RegisterTerminalTestFamilies)
-      : FamilyFixture<Service>(registerFamilies) {
+      : Base(registerFamilies) {
     interp::TInputTiming& t = run.layer.timing;
     t.InputsTimeOutTerminal = 10;  // 20 looks of 1 ms when nobody answers
     t.InputsLoopWaitTime = 1;
@@ -128,6 +130,6 @@ struct TerminalFixtureOf : FamilyFixture<Service> {
   QSqlDatabase names;
 };
 
-using TerminalFixture = TerminalFixtureOf<ScreenServiceObject>;
+using TerminalFixture = TerminalFixtureOf<>;
 
 }  // namespace zr::builtins::test

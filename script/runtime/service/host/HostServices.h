@@ -7,6 +7,7 @@
 
 #include "script/interpreter/MonitorView.h"
 #include "script/runtime/service/host/Translation.h"
+#include "script/services/BluetoothPrinting.h"
 #include "script/services/GeometryService.h"
 #include "script/services/HostServices.h"
 
@@ -15,7 +16,9 @@ namespace zr::runtime {
 class TServerObjectLight;
 class TBluetoothPrinting;
 
-class THostServices : public builtins::IHostServices, public builtins::IGeometryService {
+class THostServices : public builtins::IHostServices,
+                      public builtins::IGeometryService,
+                      public builtins::IBluetoothPrinting {
  public:
   explicit THostServices(TServerObjectLight& Object) : object_(Object) {}
 
@@ -29,12 +32,14 @@ class THostServices : public builtins::IHostServices, public builtins::IGeometry
   bool WriteMemoLoags(const QString& LogText, int LogColor, interp::IMonitorView* MemoLogs);
 
   // Bluetooth receipt printing; the printer object lives as long as the service object.
-  interp::TAllResultTypeExtended BTPrintText(const QString& PrintText, const QString& PrinterName);
-  interp::TAllResultTypeExtended BTAddCommand(const QString& Command, const QString& PrinterName);
+  interp::TAllResultTypeExtended BTPrintText(const QString& PrintText,
+                                             const QString& PrinterName) override;
+  interp::TAllResultTypeExtended BTAddCommand(const QString& Command,
+                                              const QString& PrinterName) override;
   interp::TAllResultTypeExtended BTPrintBarCode(const QString& BarcodeTypes, const QString& Data,
-                                                const QString& PrinterName);
+                                                const QString& PrinterName) override;
   interp::TAllResultTypeExtended BTPrintImage(const QString& FileName, const QString& PrinterName,
-                                              int Width, int Heigth);
+                                              int Width, int Heigth) override;
   void BTLoadDevices();
 
   void JSRunScript(const QString& JavaScriptCode, interp::TAllResultTypeExtended& Result) override;

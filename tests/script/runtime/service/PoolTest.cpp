@@ -3,6 +3,7 @@
 
 #include <QTemporaryDir>
 #include <set>
+#include <stdexcept>
 #include <thread>
 
 #include "script/runtime/layer/MultipurposeLayer.h"
@@ -168,6 +169,10 @@ TEST(ZRSActions, UnknownIdsAndHandlersThatAnswerThroughTheHint) {
   EXPECT_EQ(actions.NBZRSActions(), 1);
   actions.ZRSActionAdd("empty", nullptr);
   EXPECT_EQ(actions.ZRSActionExecute("empty", "x").ResultString, "Action execute error");
+  actions.ZRSActionAdd("raise", [](TZRSActionObject&) { throw std::runtime_error("boom"); });
+  result = actions.ZRSActionExecute("raise", "x");
+  EXPECT_FALSE(result.ResultBoolean);
+  EXPECT_EQ(result.ResultString, "");
 }
 
 }  // namespace
