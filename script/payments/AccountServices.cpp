@@ -1,12 +1,12 @@
 // The facade's operations, each handed to its concern.
 #include "script/payments/AccountServices.h"
 
-#include "script/payments/gateways/OperatorSubscriptions.h"
-#include "script/payments/gateways/PaymentStatus.h"
-#include "script/payments/gateways/TokenSettlement.h"
 #include "script/payments/AccountTransfer.h"
 #include "script/payments/CreditCollection.h"
 #include "script/payments/UssdRegistration.h"
+#include "script/payments/gateways/OperatorSubscriptions.h"
+#include "script/payments/gateways/PaymentStatus.h"
+#include "script/payments/gateways/TokenSettlement.h"
 #include "script/runtime/service/ServerObjectLight.h"
 
 namespace zr::payments {
