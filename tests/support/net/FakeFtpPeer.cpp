@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "tests/support/TestCa.h"
+#include "tests/support/net/PeerThread.h"
 
 namespace zr::test {
 namespace {
@@ -176,9 +177,7 @@ FakeFtpPeer::FakeFtpPeer(const QByteArray& User, const QByteArray& Password, con
     : user(User), password(Password), ca(Ca) {}
 
 FakeFtpPeer::~FakeFtpPeer() {
-  if (server_) QMetaObject::invokeMethod(server_, &QObject::deleteLater);
-  thread_.quit();
-  thread_.wait();
+  EndPeerThread(server_, thread_);
 }
 
 bool FakeFtpPeer::Start() {

@@ -13,6 +13,7 @@
 
 #include "platform/http/HttpMessage.h"
 #include "tests/support/TestCa.h"
+#include "tests/support/net/PeerThread.h"
 
 namespace zr::test {
 namespace {
@@ -131,10 +132,7 @@ bool FakeHttpRequest::Has(const QByteArray& Name) const {
 FakeHttpPeer::FakeHttpPeer(const TestCa* Ca) : ca_(Ca) {}
 
 FakeHttpPeer::~FakeHttpPeer() {
-  // Deleted on its own thread as that thread ends.
-  if (server_) QMetaObject::invokeMethod(server_, &QObject::deleteLater);
-  thread_.quit();
-  thread_.wait();
+  EndPeerThread(server_, thread_);
 }
 
 bool FakeHttpPeer::Start() {

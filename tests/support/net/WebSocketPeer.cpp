@@ -8,6 +8,8 @@
 #include <QWebSocket>
 #include <QWebSocketServer>
 
+#include "tests/support/net/PeerThread.h"
+
 namespace zr::test {
 namespace {
 
@@ -43,9 +45,7 @@ class PeerConnection final : public builtins::IWebSocketServerConnection {
 WebSocketPeer::WebSocketPeer() = default;
 
 WebSocketPeer::~WebSocketPeer() {
-  if (home_) QMetaObject::invokeMethod(home_, &QObject::deleteLater);
-  thread_.quit();
-  thread_.wait();
+  EndPeerThread(home_, thread_);
 }
 
 bool WebSocketPeer::Start() {
