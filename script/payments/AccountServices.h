@@ -26,6 +26,9 @@ class TAccountServices final : public builtins::TAccountServicesStandIn {
                                    TAllResultTypeExtended& Result) override;
   // Not on the services' interface yet: its built-ins come later.
   void CollectCredit(const TCollection& Collection, TAllResultTypeExtended& Result);
+  // Position 15 of the data array comes back cleaned.
+  TAllResultTypeExtended ACCOUNT_REGISTRATION(QStringList& DataArray, qint64 PageAccountOwnerID,
+                                              int AccountType);
   TAllResultTypeExtended ACCOUNT_REGISTRATION_USSD(const QString& CountryPhoneCode,
                                                    const QString& UssdPhoneNumber,
                                                    int VirtualAccountID, int ThisUserID,
