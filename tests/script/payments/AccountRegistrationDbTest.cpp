@@ -217,5 +217,32 @@ TEST_F(AccountRegistrationDb, AFailureBetweenAccountAndUserLeavesNeither) {
   }
 }
 
+TEST_F(AccountRegistrationDb, FailuresAreLoggedAndKeepWhatWasAnswered) {
+  const auto logged = [this](const QString& pattern) {
+    return One(
+        "SELECT COUNT(*) FROM ServerDetailMessages WHERE TypeMessage='Server ipw' AND "
+        "StationMessage LIKE 'ACCOUNT_REGISTRATION: " +
+        pattern + "'");
+  };
+  // Before the account: nothing answered, nothing written.
+  QStringList unreadable = Data("u");
+  unreadable[6] = "31/31/2014";
+  const TAllResultTypeExtended refused = Register(unreadable);
+  EXPECT_FALSE(refused.ResultBoolean);
+  EXPECT_EQ(refused.ResultString, "");
+  EXPECT_EQ(Accounts(unreadable[0]), "0");
+  EXPECT_NE(logged("%31/31/2014%not a valid date"), "0");
+  // After the user: the success stays and the pages before the failure are written.
+  Run("DELETE FROM zrparameters WHERE ParamName='ZRPageAccountID'");
+  QStringList d = Data("p");
+  const TAllResultTypeExtended r = Register(d);
+  EXPECT_TRUE(r.ResultBoolean);
+  EXPECT_EQ(r.ResultString, "OK");
+  const QString account = NewAccount(d[0]);
+  EXPECT_EQ(One("SELECT COUNT(*) FROM zrfans WHERE UserAccountID=" + account), "1");
+  EXPECT_EQ(One("SELECT COUNT(*) FROM zrbusiness_subscriptions WHERE AccountID=" + account), "0");
+  EXPECT_NE(logged("The ZRPageAccountID parameter is no integer"), "0");
+}
+
 }  // namespace
 }  // namespace zr::payments::test
