@@ -129,7 +129,8 @@ TEST_F(AccountRegistrationDb, RefusalsComeInOrderAndWriteNothing) {
 TEST_F(AccountRegistrationDb, APersonIsStoredWithItsCleanedPhoneAndPages) {
   QStringList d = Data();
   d[15] = "+237 (6) 99-00.11" + Acc();
-  const TAllResultTypeExtended r = Register(d);
+  // Through the services' interface, as the built-ins reach it.
+  const TAllResultTypeExtended r = Services().ACCOUNT_REGISTRATION(d, 0, 0);
   ASSERT_TRUE(r.ResultBoolean) << r.ResultString1.toStdString();
   EXPECT_EQ(r.ResultString, "OK");
   EXPECT_EQ(r.ResultString1, d[0] + ", You are welcome to the zandorel...");
