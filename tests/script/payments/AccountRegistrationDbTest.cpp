@@ -27,6 +27,10 @@ class AccountRegistrationDb : public PaymentsDb {
     Run(QStringLiteral("INSERT INTO zrcities (NEng, CityName, CountryCode) VALUES (1, 'Douala', "
                        "'%1')")
             .arg(code));
+    // The owner of business pages; its high number keeps new accounts off the low numbers
+    // other tests expect to be free.
+    Run("INSERT INTO zraccounts (NEng, HolderName, AccountType) VALUES (" + Acc() + ", 'Owner " +
+        Acc() + "', '0')");
     Run("DELETE FROM zrparameters WHERE ParamName='ZRPageAccountID'");
     Run("INSERT INTO zrparameters (ParamName, ValueInteger) VALUES ('ZRPageAccountID', 4002)");
   }
