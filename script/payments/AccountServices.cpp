@@ -1,6 +1,7 @@
 // The facade's operations, each handed to its concern.
 #include "script/payments/AccountServices.h"
 
+#include "script/payments/AccountRegistration.h"
 #include "script/payments/AccountTransfer.h"
 #include "script/payments/CreditCollection.h"
 #include "script/payments/UssdRegistration.h"
@@ -38,6 +39,12 @@ void TAccountServices::ACCOUNT_TRANSFER_FINAL_USSD(const TTransfer& Transfer,
 void TAccountServices::CollectCredit(const TCollection& Collection,
                                      TAllResultTypeExtended& Result) {
   TCreditCollection(object_).Run(Collection, Result);
+}
+
+TAllResultTypeExtended TAccountServices::ACCOUNT_REGISTRATION(QStringList& DataArray,
+                                                              qint64 PageAccountOwnerID,
+                                                              int AccountType) {
+  return TAccountRegistration(object_).Run(DataArray, PageAccountOwnerID, AccountType);
 }
 
 TAllResultTypeExtended TAccountServices::ACCOUNT_REGISTRATION_USSD(const QString& CountryPhoneCode,

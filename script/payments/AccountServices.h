@@ -24,8 +24,9 @@ class TAccountServices final : public builtins::TAccountServicesStandIn {
                       TAllResultTypeExtended& Result) override;
   void ACCOUNT_TRANSFER_FINAL_USSD(const TTransfer& Transfer,
                                    TAllResultTypeExtended& Result) override;
-  // Not on the services' interface yet: its built-ins come later.
-  void CollectCredit(const TCollection& Collection, TAllResultTypeExtended& Result);
+  void CollectCredit(const TCollection& Collection, TAllResultTypeExtended& Result) override;
+  TAllResultTypeExtended ACCOUNT_REGISTRATION(QStringList& DataArray, qint64 PageAccountOwnerID,
+                                              int AccountType) override;
   TAllResultTypeExtended ACCOUNT_REGISTRATION_USSD(const QString& CountryPhoneCode,
                                                    const QString& UssdPhoneNumber,
                                                    int VirtualAccountID, int ThisUserID,

@@ -8,6 +8,7 @@
 #include "script/interpreter/Errors.h"
 #include "script/payments/Ledger.h"
 #include "script/payments/TransferTexts.h"
+#include "script/payments/gateways/GatewayTexts.h"
 #include "script/runtime/service/ServerObjectLight.h"
 #include "script/runtime/service/iTable.h"
 
@@ -19,11 +20,6 @@ const QString kSystemError = QStringLiteral("System error, retry later");
 
 QString N(qint64 value) {
   return QString::number(value);
-}
-
-QString ErrorText(const std::exception& Error) {
-  const auto* known = dynamic_cast<const interp::EZRException*>(&Error);
-  return known ? known->Message() : QString::fromUtf8(Error.what());
 }
 
 }  // namespace

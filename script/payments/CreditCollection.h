@@ -8,6 +8,7 @@
 #include "script/interpreter/ResultRecord.h"
 #include "script/payments/MoneyHooks.h"
 #include "script/payments/PaymentQuery.h"
+#include "script/services/AccountServices.h"
 
 namespace zr::runtime {
 class TServerObjectLight;
@@ -17,21 +18,7 @@ namespace zr::payments {
 
 using interp::TAllResultTypeExtended;
 // What one collection is asked to do.
-struct TCollection {
-  qint64 FromAccountID = 0, FromUserID = 0, ToAccountID = 0;
-  double ToAmount = 0;
-  QString ToCurrency;
-  int TransactionType = 0;
-  bool CanCollectFromPrincipal = false;
-  int Category = 0;
-  QString NotificationMessage;
-  bool DenySubCredit = false, SkipBalanceCheck = false;
-  qint64 AppID = 0;
-  bool TakeZRRevenueShare = false, CanCollectFromCard = false;
-  QString TransactionReference, ItemDesignation, ItemDescription;
-  int QrID = 0, FinancialOperatorMemberID = 0, CreditTypeOutput = -1;
-  QString SystemReference;
-};
+using TCollection = builtins::IAccountServices::TCollection;
 
 inline const QString kInsufficientBalance = QStringLiteral("Insufficient Balance.");
 

@@ -2,13 +2,15 @@
 // one transaction, all under a database lock on the phone number.
 #include "script/payments/UssdRegistration.h"
 
-#include <QLocale>
 #include <QRandomGenerator>
 #include <QStringList>
 #include <algorithm>
 #include <utility>
 
 #include "script/interpreter/Errors.h"
+#include "script/payments/RegistrationFields.h"
+#include "script/payments/RegistrationRows.h"
+#include "script/payments/gateways/GatewayTexts.h"
 #include "script/runtime/service/ServerObjectLight.h"
 #include "script/runtime/service/iTable.h"
 
@@ -17,16 +19,6 @@ namespace {
 
 const QString kLogType = QStringLiteral("Server ipw");
 constexpr int kLockSeconds = 30;
-constexpr int kAccessDays = 730;
-
-const char* const kSmsFlags[] = {"SMSSystem",    "SMSSales",    "SMSTransfers", "SMSPayBill",
-                                 "SMSPurchases", "SMSWithDraw", "SMSLogin",     "SMSPaidBill",
-                                 "SMSRecharge",  "SMSExchange", "SMSStocks",    "SMSSocial"};
-const char* const kPermissionFlags[] = {
-    "CanBuy",      "CanCreateProduct", "CanPayBill",  "CanPublishProduct",         "CanPublishBill",
-    "CanRecharge", "CanTransfer",      "CanWithDraw", "CanCertifyAccount",         "CanCertifyUser",
-    "CanExchange", "CanPayDirect",     "CanSocial",   "SkipBiometricAccessControl"};
-
 QString N(qint64 value) {
   return QString::number(value);
 }
@@ -36,39 +28,6 @@ qint64 IntegerOf(interp::TZRSADOQuery& Rows, const char* Name) {
   bool ok = false;
   const qint64 value = Rows.FieldByName(QString::fromLatin1(Name)).toLongLong(&ok);
   return ok ? value : 0;
-}
-
-QString ErrorText(const std::exception& Error) {
-  const auto* known = dynamic_cast<const interp::EZRException*>(&Error);
-  return known ? known->Message() : QString::fromUtf8(Error.what());
-}
-
-struct TRow {
-  runtime::TiTable& Table;
-  void operator()(const char* Name, const QString& Value) const {
-    Table.SetFieldValue(QString::fromLatin1(Name), Value.isNull() ? QStringLiteral("") : Value);
-  }
-};
-
-TRow Begin(runtime::TServerObjectLight& Object, const QString& Table) {
-  if (!Object.iTableAppend(Object.iTableSMDR.get(), Table, QString()))
-    throw interp::EZRException(QStringLiteral("No row inserter"));
-  return {*Object.iTableSMDR};
-}
-
-void Stamps(runtime::TServerObjectLight& Object, const TRow& Set) {
-  runtime::TServerObjectProtocol& protocol = Object.ProtocolObject;
-  const QString now = protocol.GetDateTime();
-  Set("DateTime", now);
-  Set("IDDate", N(protocol.GetIDDate(now.section(u' ', 0, 0))));
-  Set("IDDateTime", N(protocol.GetIDDateTime()));
-}
-
-// Posts the row and answers its new identifier, read from the connection's own insert.
-qint64 PostNew(TPaymentQuery& Query, const TRow& Set) {
-  Set.Table.Post(false, false, false, 2);
-  Query.Open({QStringLiteral("SELECT LAST_INSERT_ID() AS NEng")});
-  return Query.Rows().FieldByNameInt64(QStringLiteral("NEng"));
 }
 
 }  // namespace
@@ -264,9 +223,9 @@ void TUssdRegistration::Create() {
                 QStringLiteral("WHERE CountryCode=:Code LIMIT 1")},
                {{"Code", countryCode_}});
   const qint64 countryPage = query_->Empty() ? 0 : IntegerOf(query_->Rows(), "ZRID");
-  if (countryPage > 0) Subscribe(user, account, countryPage);
-  const qint64 platformPage = PlatformPage();
-  if (platformPage > 0) Subscribe(user, account, platformPage);
+  if (countryPage > 0) WriteSubscription(object_, object_.iTableSMDR, user, account, countryPage);
+  const qint64 platformPage = PlatformPageAccount(*query_);
+  if (platformPage > 0) WriteSubscription(object_, object_.iTableSMDR, user, account, platformPage);
   const QString log = QStringLiteral("USSD New account (") + a.UssdPhoneNumber +
                       QStringLiteral("). DateTime (UTC): ") + object_.ProtocolObject.GetDateTime();
   object_.WriteStationMessage(log, kLogType, QString());
@@ -285,7 +244,7 @@ void TUssdRegistration::Create() {
 
 qint64 TUssdRegistration::PostAccount() {
   const TUssdRegistrationArgs& a = *args_;
-  const TRow set = Begin(object_, QStringLiteral("zraccounts"));
+  const TRegistrationRow set = BeginRow(object_, object_.iTableSMDR, QStringLiteral("zraccounts"));
   set("HolderName", a.UssdPhoneNumber);
   set("CountryName", countryName_);
   set("CountryCode", countryCode_);
@@ -293,14 +252,11 @@ qint64 TUssdRegistration::PostAccount() {
   set("Telephone1", a.UssdPhoneNumber);
   set("AccountType", QStringLiteral("0"));
   set("CountryPhoneCode", a.CountryPhoneCode);
-  // "+01:00" is 60 minutes east: "+60".
-  const int minutes = object_.ProtocolObject.GetIDHeure(timeZone_.mid(1, 5));
-  const bool zone = !timeZone_.isEmpty() && minutes != 0;
-  set("TimeZone", zone ? timeZone_ : QStringLiteral("00:00"));
-  set("TimeZoneID", zone ? timeZone_.left(1) + N(minutes) : QStringLiteral("0"));
-  for (const char* flag : kSmsFlags) set(flag, QStringLiteral("1"));
-  for (const char* flag : kPermissionFlags) set(flag, QStringLiteral("1"));
-  Stamps(object_, set);
+  const TTimeZoneColumns zone = TimeZoneColumns(timeZone_, object_.ProtocolObject.Formats());
+  set("TimeZone", zone.TimeZone);
+  set("TimeZoneID", zone.TimeZoneID);
+  SetFlags(set, false);
+  SetStamps(object_, set);
   return PostNew(*query_, set);
 }
 
@@ -309,13 +265,9 @@ qint64 TUssdRegistration::PostUser(qint64 AccountID) {
   // A phone user signs in by its code: the password is a secret nobody knows, never the phone.
   const QString secret = QString::number(QRandomGenerator::system()->generate64(), 36) +
                          QString::number(QRandomGenerator::system()->generate64(), 36);
-  query_->Open({QStringLiteral("SELECT PASSWORD(OLD_PASSWORD(:Secret)) AS pwd LIMIT 1")},
-               {{"Secret", secret}});
-  const QString password = query_->Rows().FieldByName(QStringLiteral("pwd"));
-  runtime::TServerObjectProtocol& protocol = object_.ProtocolObject;
-  const QString expires = QLocale::c().toString(protocol.Clock().date().addDays(kAccessDays),
-                                                protocol.Formats().ShortDateFormat);
-  const TRow set = Begin(object_, QStringLiteral("zraccountsusers"));
+  const QString password = StoredPassword(*query_, secret);
+  const TRegistrationRow set =
+      BeginRow(object_, object_.iTableSMDR, QStringLiteral("zraccountsusers"));
   set("AccessAccountID", N(AccountID));
   set("AccountHolderName", a.UssdPhoneNumber);
   set("USSDAutoGenerated", QStringLiteral("1"));
@@ -324,28 +276,10 @@ qint64 TUssdRegistration::PostUser(qint64 AccountID) {
   set("UserPassWord", password);
   set("CountryPhoneCode", a.CountryPhoneCode);
   set("SMSAlertNumber", a.UssdPhoneNumber);
-  for (const char* flag : kSmsFlags) set(flag, QStringLiteral("1"));
-  set("RootUser", QStringLiteral("1"));
-  for (const char* flag : kPermissionFlags) set(flag, QStringLiteral("1"));
-  set("AccessExpiration", expires);
-  set("AccessIDExpiration", N(protocol.GetIDDate(expires)));
-  Stamps(object_, set);
+  SetFlags(set, true);
+  SetAccessExpiration(object_, set);
+  SetStamps(object_, set);
   return PostNew(*query_, set);
-}
-
-void TUssdRegistration::Subscribe(qint64 UserID, qint64 AccountID, qint64 PageAccountID) {
-  const TRow set = Begin(object_, QStringLiteral("zrbusiness_subscriptions"));
-  set("UserID", N(UserID));
-  set("AccountID", N(AccountID));
-  set("BusinessAccountID", N(PageAccountID));
-  Stamps(object_, set);
-  set.Table.Post(false, false, false, 2);
-}
-
-qint64 TUssdRegistration::PlatformPage() {
-  query_->Open({QStringLiteral("SELECT ValueInteger FROM zrparameters"),
-                QStringLiteral("WHERE ParamName=\"ZRPageAccountID\" LIMIT 1")});
-  return query_->Empty() ? 0 : IntegerOf(query_->Rows(), "ValueInteger");
 }
 
 void TUssdRegistration::End() {

@@ -40,8 +40,6 @@ class TUssdRegistration final {
   void Create();
   qint64 PostAccount();
   qint64 PostUser(qint64 AccountID);
-  void Subscribe(qint64 UserID, qint64 AccountID, qint64 PageAccountID);
-  qint64 PlatformPage();
   void End();
 
   runtime::TServerObjectLight& object_;

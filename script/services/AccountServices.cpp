@@ -24,6 +24,12 @@ TAllResultTypeExtended TAccountServicesStandIn::ACCOUNT_REGISTRATION_USSD(const 
                                                                           bool, bool) {
   Unavailable("ACCOUNT_REGISTRATION_USSD");
 }
+void TAccountServicesStandIn::CollectCredit(const TCollection&, TAllResultTypeExtended&) {
+  Unavailable("CollectCredit");
+}
+TAllResultTypeExtended TAccountServicesStandIn::ACCOUNT_REGISTRATION(QStringList&, qint64, int) {
+  Unavailable("ACCOUNT_REGISTRATION");
+}
 TAllResultTypeExtended TAccountServicesStandIn::GetFinancialOperatorLastTransactionID(qint64) {
   Unavailable("GetFinancialOperatorLastTransactionID");
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "script/interpreter/ResultRecord.h"
 
@@ -87,6 +88,30 @@ class IAccountServices {
   };
   virtual void ACCOUNT_TRANSFER_FINAL_USSD(const TTransfer& Transfer,
                                            TAllResultTypeExtended& Result) = 0;
+  // Charges the payer and credits the receiver, with principal and card fall-backs and the
+  // platform's share; the outcome in the caller's record.
+  struct TCollection {
+    qint64 FromAccountID = 0, FromUserID = 0, ToAccountID = 0;
+    double ToAmount = 0;
+    QString ToCurrency;
+    int TransactionType = 0;
+    bool CanCollectFromPrincipal = false;
+    int Category = 0;
+    QString NotificationMessage;
+    bool DenySubCredit = false, SkipBalanceCheck = false;
+    qint64 AppID = 0;
+    bool TakeZRRevenueShare = false, CanCollectFromCard = false;
+    QString TransactionReference, ItemDesignation, ItemDescription;
+    int QrID = 0, FinancialOperatorMemberID = 0, CreditTypeOutput = -1;
+    QString SystemReference;
+  };
+  virtual void CollectCredit(const TCollection& Collection, TAllResultTypeExtended& Result) = 0;
+
+  // Registers an account and its root user from a full data array: ResultString "OK" or "NO",
+  // ResultString1 the welcome or the refusal. Position 15 (the phone) comes back cleaned.
+  virtual TAllResultTypeExtended ACCOUNT_REGISTRATION(QStringList& DataArray,
+                                                      qint64 PageAccountOwnerID,
+                                                      int AccountType) = 0;
 
   // Balances are kept by the ledger's posting: always false, nothing run.
   virtual bool UpdateUserBalance(qint64 AccountID, const QString& Currency,
@@ -159,6 +184,8 @@ class TAccountServicesStandIn : public IAccountServices {
                                TAllResultTypeExtended&) override;
   void GetUserBalance(qint64, const QString&, int, TAllResultTypeExtended&) override;
   void ACCOUNT_TRANSFER_FINAL_USSD(const TTransfer&, TAllResultTypeExtended&) override;
+  void CollectCredit(const TCollection&, TAllResultTypeExtended&) override;
+  TAllResultTypeExtended ACCOUNT_REGISTRATION(QStringList&, qint64, int) override;
   bool UpdateUserBalance(qint64, const QString&, int) override;
   TAllResultTypeExtended GetCurrencyRate(const QString&, const QString&) override;
   TAllResultTypeExtended GetCurrencyRateAmount(const QString&, const QString&, double) override;

@@ -708,3 +708,24 @@ CREATE TABLE IF NOT EXISTS zrbusiness_subscriptions (
   UserID BIGINT, AccountID BIGINT, BusinessAccountID BIGINT,
   DateTime VARCHAR(40), IDDate INT, IDDateTime BIGINT
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Registration from a data array: the account and user columns it writes, the cities' row
+-- numbers, country fans and business page links.
+ALTER TABLE zraccounts
+  ADD COLUMN IF NOT EXISTS DateOfBirth VARCHAR(40), ADD COLUMN IF NOT EXISTS IDDateOfBirth INT,
+  ADD COLUMN IF NOT EXISTS EmailAddress VARCHAR(255), ADD COLUMN IF NOT EXISTS BusinessSectorID VARCHAR(32);
+ALTER TABLE zraccountsusers
+  ADD COLUMN IF NOT EXISTS SotfMediaName VARCHAR(64), ADD COLUMN IF NOT EXISTS DateOfBirth VARCHAR(40);
+ALTER TABLE zrcities ADD COLUMN IF NOT EXISTS NEng BIGINT DEFAULT 0;
+CREATE TABLE IF NOT EXISTS zrfans (
+  NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
+  ProdID BIGINT, ImageID BIGINT, PubID BIGINT, UserID BIGINT, UserLogin VARCHAR(128),
+  UserAccountID BIGINT, ItemAccountID BIGINT, ImageType INT, ActivityID BIGINT,
+  DateTime VARCHAR(40), IDDate INT, IDDateTime BIGINT
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+CREATE TABLE IF NOT EXISTS zraccountslinks (
+  NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
+  AccountID BIGINT, UserID BIGINT, UserPassword VARCHAR(128), SubAccountID BIGINT, SubUserID BIGINT,
+  SubPassword VARCHAR(128), SubLogin VARCHAR(128),
+  DateTime VARCHAR(40), IDDate INT, IDDateTime BIGINT
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

@@ -19,6 +19,9 @@ class UssdRegistrationDb : public PaymentsDb {
     PaymentsDb::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     ASSERT_TRUE(builtins::test::LockSocialTables(db));
+    // A high-numbered account keeps new accounts off the low numbers other tests expect free.
+    Run("INSERT INTO zraccounts (NEng, HolderName, AccountType) VALUES (" + Acc() + ", 'Ussd " +
+        Acc() + "', '0')");
     // A country of this test alone: its dialling code is the account number's digits.
     code = QString::number(account % 1000000 + 8000000);
     Run(QStringLiteral("INSERT INTO zrcountries (CountryName, CountryCode, TelephoneCode, "

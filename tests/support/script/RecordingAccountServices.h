@@ -73,6 +73,18 @@ class RecordingAccountServices : public IAccountServices {
                N(t.CreditTypeOutput)}),
          Result);
   }
+  void CollectCredit(const TCollection& c, TAllResultTypeExtended& Result) override {
+    Into(Note("CollectCredit",
+              {N(c.FromAccountID), N(c.FromUserID), N(c.ToAccountID), QString::number(c.ToAmount),
+               c.ToCurrency, N(c.TransactionType), B(c.CanCollectFromPrincipal),
+               B(c.TakeZRRevenueShare), B(c.CanCollectFromCard), N(c.CreditTypeOutput)}),
+         Result);
+  }
+  TAllResultTypeExtended ACCOUNT_REGISTRATION(QStringList& DataArray, qint64 PageAccountOwnerID,
+                                              int AccountType) override {
+    return Note("ACCOUNT_REGISTRATION",
+                {DataArray.join(u';'), N(PageAccountOwnerID), N(AccountType)});
+  }
 
   bool UpdateUserBalance(qint64 AccountID, const QString& Currency, int TransactionType) override {
     return Note("UpdateUserBalance", {N(AccountID), Currency, N(TransactionType)}).ResultBoolean;
