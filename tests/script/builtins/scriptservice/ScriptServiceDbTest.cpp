@@ -89,7 +89,9 @@ void ScriptServiceDb::Fill() {
   Exec(
       "INSERT INTO ZRCurrencies (AlphabeticCode, Currency) VALUES ('XOF', 'CFA franc'), ('EUR', "
       "'Euro'), ('EUR', 'Euro 1999')");
-  Exec("INSERT INTO ZRCities VALUES ('Paris', 'FR'), ('Kribi', 'CM'), ('N''Djamena', 'TD')");
+  Exec(
+      "INSERT INTO ZRCities (CityName, CountryCode) VALUES ('Paris', 'FR'), ('Kribi', 'CM'), "
+      "('N''Djamena', 'TD')");
 }
 
 const QString kHeaderRecord = QStringLiteral(
