@@ -48,7 +48,7 @@ class GatewaysDb : public PaymentsDb {
         ", ReceiverAccountID=" + QString::number(receiver) +
         ", PayerAccountID=" + QString::number(payer) +
         ", OperatorID=" + QString::number(OperatorID) + ", Status=9" + Extra);
-    return One("SELECT MAX(NEng) FROM zrpaymentsrequests").toLongLong();
+    return One("SELECT LAST_INSERT_ID()").toLongLong();
   }
   // The receiver's wallet membership with its own identifiers; Extra (", Column=value...")
   // changes them.

@@ -71,7 +71,7 @@ TEST_F(GatewaysScriptRunDb, APaidStatusSettlesTheTokenAtThePlatform) {
   const qint64 id = Request(36);
   PaymentsDb::Run("INSERT INTO zraccounttransactions_tokens SET PaymentRequestID=" +
                   QString::number(id));
-  const QString token = One("SELECT MAX(NEng) FROM zraccounttransactions_tokens");
+  const QString token = One("SELECT LAST_INSERT_ID()");
   peers.Status.Reply("/mom/mt/gettransactionstatus",
                      GatewayPeers::Answer("<transactionid>T9</transactionid><status>SUCCESSFUL"
                                           "</status>"));

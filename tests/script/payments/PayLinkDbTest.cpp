@@ -195,7 +195,7 @@ TEST_F(PayLinkDb, WalletWithoutTokenOrChannelWritesNoRow) {
     if (c.shared) {
       Run(QStringLiteral("INSERT INTO zrfinancialoperatorsmembers_globals_identifiers SET ") +
           c.shared);
-      shared = One("SELECT MAX(NEng) FROM zrfinancialoperatorsmembers_globals_identifiers");
+      shared = One("SELECT LAST_INSERT_ID()");
     }
     QString membership = QString::fromLatin1(c.membership ? c.membership : "");
     if (!shared.isEmpty()) membership = membership.arg(shared);
@@ -213,8 +213,7 @@ TEST_F(PayLinkDb, WalletWithoutTokenOrChannelWritesNoRow) {
 TEST_F(PayLinkDb, AnEnabledSharedIdentifierRowReplacesTheMembersOwn) {
   Run("INSERT INTO zrfinancialoperatorsmembers_globals_identifiers SET Disabled=0, "
       "IdentifierID='655000000', IdentifierID2='SHARED', IdentifierID3='SX', IdentifierID4='1111'");
-  Membership(", ExtIdenfiersID=" +
-             One("SELECT MAX(NEng) FROM zrfinancialoperatorsmembers_globals_identifiers"));
+  Membership(", ExtIdenfiersID=" + One("SELECT LAST_INSERT_ID()"));
   WalletReplies(GatewayPeers::Answer(R"({"data":{"txnid":"TX8"}})"));
   ASSERT_TRUE(Facade().GetExternalPayLink(Wallet()).ResultBoolean);
   const std::vector<zr::test::FakeHttpRequest> sent = peers.Wallet.Requests();

@@ -23,7 +23,7 @@ class PaymentStatusDb : public GatewaysDb {
   qint64 Token(qint64 RequestID) {
     Run("INSERT INTO zraccounttransactions_tokens SET PaymentRequestID=" +
         QString::number(RequestID));
-    return One("SELECT MAX(NEng) FROM zraccounttransactions_tokens").toLongLong();
+    return One("SELECT LAST_INSERT_ID()").toLongLong();
   }
   size_t Settlements() { return peers.Platform.Requests().size(); }
   void StatusAnswer(const QByteArray& Status, const QByteArray& TxnID = "T9") {
@@ -118,8 +118,7 @@ TEST_F(PaymentStatusDb, MobileMoneyAsksWithItsSignedHeaders) {
   EXPECT_TRUE(peers.Status.Last().Header("X-WSSE").contains("PasswordDigest=\"star\""));
 }
 
-// Off until its first check's occasional "ZRPaymentID" answer on a cold database is understood.
-TEST_F(PaymentStatusDb, DISABLED_TwoChecksAtOnceSettleOnce) {
+TEST_F(PaymentStatusDb, TwoChecksAtOnceSettleOnce) {
   Run("INSERT INTO zrparameters_mtnova (SPID, CheckStatusPwd) VALUES ('*', 'star')");
   const qint64 id = Request(36);
   Token(id);

@@ -51,7 +51,7 @@ class SocialDbTest : public zr::test::TestDatabaseFixture {
   QString Activity(qint64 account = 30) {
     Exec(QStringLiteral("INSERT INTO zractivities (AccountID, UserID) VALUES (%1, 31)")
              .arg(account));
-    return Scalar(QStringLiteral("SELECT MAX(NEng) FROM zractivities"));
+    return Scalar(QStringLiteral("SELECT LAST_INSERT_ID()"));
   }
   void Share(const QString& activity, const char* disabled, qint64 app = 70) {
     Exec(QStringLiteral("INSERT INTO zrussdaccesspointsappsusersmedias (Disabled, AccountID, "
@@ -179,7 +179,7 @@ TEST_F(SocialDbTest, PublishActivityDirectSharesUnlessQrCode) {
     Exec("INSERT INTO zractivities (AccountID, UserID) VALUES (20, 21)");
     TAllResultTypeExtended r;
     r.ResultBoolean = true;
-    r.ResultInteger = Scalar("SELECT MAX(NEng) FROM zractivities").toLongLong();
+    r.ResultInteger = Scalar("SELECT LAST_INSERT_ID()").toLongLong();
     r.ResultString = QString::number(r.ResultInteger);
     f.service.Answer("ZR_ACTIVITIES_POST_PUBLISH_USSD", r);
     return r.ResultString;
