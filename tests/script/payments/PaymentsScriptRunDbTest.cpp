@@ -1,5 +1,5 @@
 // The payment built-ins on the database road, run as zr-script-run runs them: as programs, two at
-// once, and in process.
+// once, and in process; phone registration as a production script asks it.
 #include <gtest/gtest.h>
 
 #include <QJsonDocument>
@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "tests/script/payments/PaymentsDbFixture.h"
+#include "tests/support/script/SocialTablesLock.h"
 #include "tools/script-run/ScriptRun.h"
 
 namespace zr::payments::test {
@@ -82,6 +83,36 @@ TEST_F(PaymentsScriptRunDb, ChangedRowsOnTheDatabaseRoad) {
   EXPECT_EQ(One("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA=DATABASE() "
                 "AND TABLE_NAME='zraccounts'"),
             "1");
+}
+
+TEST_F(PaymentsScriptRunDb, PhoneRegistrationAnswersItsObjectOnce) {
+  ASSERT_TRUE(builtins::test::LockSocialTables(db));
+  // A country of this test alone: its dialling code is the account number's digits.
+  const QString code = QString::number(account % 1000000 + 7000000);
+  Run(QStringLiteral("INSERT INTO zrcountries (CountryName, CountryCode, TelephoneCode, "
+                     "CurrencyCode, TimeZone, LanguageCode, PhoneNumberLenght, ZRID) VALUES "
+                     "('Runland', '%1', '%1', 'XAF', '+01:00', 'EN', 9, 0)")
+          .arg(code));
+  const QString script =
+      Script("VAR S, T, U : STRING;\nS := ACCOUNT_REGISTRATION('" + code.toUtf8() +
+             "', '677445566');\nT := ACCOUNT_REGISTRATION('" + code.toUtf8() +
+             "', '677445566');\nU := ACCOUNT_REGISTRATION('" + code.toUtf8() + "', '67744556');\n");
+  QProcess program;
+  Start(program, script);
+  const QJsonObject variables = Variables(program);
+  const QString account = One(QStringLiteral("SELECT NEng FROM zraccounts WHERE "
+                                             "HolderName='677445566' AND CountryPhoneCode='%1'")
+                                  .arg(code));
+  const QString user =
+      One("SELECT NEng FROM zraccountsusers WHERE AccessAccountID=" + account + " AND RootUser=1");
+  const QString found = R"({"Status":"OK","Message":"677445566","AccountID":")" + account +
+                        R"(","UserID":")" + user + R"(","LanguageID":"EN"})";
+  EXPECT_EQ(variables.value("S").toString(), found);
+  EXPECT_EQ(variables.value("T").toString(), found);
+  EXPECT_EQ(variables.value("U").toString(),
+            R"x({"Status":"Failed","Message":"Invalid UssdPhoneNumber for CountryPhoneCode ()x" +
+                code + R"x()","AccountID":"0","UserID":"0","LanguageID":""})x");
+  EXPECT_EQ(One("SELECT COUNT(*) FROM zraccounts WHERE CountryPhoneCode='" + code + "'"), "1");
 }
 
 }  // namespace
