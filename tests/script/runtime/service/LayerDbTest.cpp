@@ -80,7 +80,8 @@ TEST_F(LayerDb, AfterConnectLogsEnablesAndCreatesTheSynchParameters) {
   EXPECT_TRUE(layer->DatabaseEnabled());
   EXPECT_EQ(layer->State().ServerInstanceID.size(), 36);
   for (const char* name : {"LastDataBaseSynchID", "LastLanguageSynchID"})
-    EXPECT_EQ(One(QStringLiteral("SELECT CONCAT(COUNT(*), ':', MAX(ValueString)) FROM "
+    // At least one: a zr-script-run of another test may connect in the same moment.
+    EXPECT_EQ(One(QStringLiteral("SELECT CONCAT(COUNT(*) > 0, ':', MAX(ValueString)) FROM "
                                  "zrparameters WHERE ParamName='%1'")
                       .arg(name)),
               "1:0")
