@@ -33,6 +33,9 @@ class IReceiptPrinterSdk {
   virtual int POS_Port_Close(int Handle) = 0;
 };
 
+// The library's error code as its name; unknown codes are "POS_ES_OTHERERRORS".
+QString SPRT_Error_Codes(int Code);
+
 // The ESC/POS bytes of a font print and of a drawer pulse.
 QByteArray FontStringBytes(int Font, int Thick, int Width, int Height, int UnderLine,
                            const QByteArray& Text);

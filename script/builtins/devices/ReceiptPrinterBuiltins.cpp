@@ -12,23 +12,9 @@ namespace zr::builtins {
 namespace {
 
 using receiptprinter::CurrentReceiptPrinterSdk;
+using receiptprinter::SPRT_Error_Codes;
 
 const QString kOpenCategory = QStringLiteral("POS_SPRT_PORT_OPEN [Open]");
-
-QString ErrorName(int code) {
-  switch (code) {
-    case -1:
-      return QStringLiteral("POS_ES_INVALIDPARA");
-    case -2:
-      return QStringLiteral("POS_ES_WRITEFAIL");
-    case -3:
-      return QStringLiteral("POS_ES_READFAIL");
-    case -5:
-      return QStringLiteral("POS_ES_OVERTIME");
-    default:
-      return QStringLiteral("POS_ES_OTHERERRORS");
-  }
-}
 
 // {"Name":"value", "Name":"value"}: one blank after each comma, none elsewhere.
 QString Status(const QList<QPair<QString, QString>>& members) {
@@ -47,7 +33,7 @@ QString ResultStatus(int code) {
   const bool ok = code > 0;
   return Status({{"Status", TrueOrFalse(ok)},
                  {"Result", ok ? QString::number(code) : QStringLiteral("0")},
-                 {"Message", ok ? QStringLiteral("Open Successfully") : ErrorName(code)}});
+                 {"Message", ok ? QStringLiteral("Open Successfully") : SPRT_Error_Codes(code)}});
 }
 
 // Runs the SDK call; its failures and the argument conversions are reported under Category.
@@ -71,7 +57,7 @@ void PortOpen(TBuiltinCall& c) {
     const bool ok = code > 0;
     return Status({{"Status", TrueOrFalse(ok)},
                    {"SPRTConnectionID", ok ? QString::number(code) : QStringLiteral("0")},
-                   {"Message", ok ? QStringLiteral("Open Successfully") : ErrorName(code)}});
+                   {"Message", ok ? QStringLiteral("Open Successfully") : SPRT_Error_Codes(code)}});
   });
 }
 
@@ -112,7 +98,7 @@ void PortClose(TBuiltinCall& c) {
               const int code = sdk.POS_Port_Close(Arg(c, 0));
               return Status({{"Status", QStringLiteral("True")},
                              {"ResultCode", QString::number(code)},
-                             {"Message", ErrorName(code)}});
+                             {"Message", SPRT_Error_Codes(code)}});
             });
 }
 

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "platform/receiptprinter/ReceiptPrinter.h"
+
 namespace zr::runtime {
 
 // Standard alphabet, padded; empty for no bytes.
@@ -13,7 +15,6 @@ QString EncodeBase64(const QByteArray& Input);
 // zero-terminated and stays valid as long as the returned array.
 QByteArray StringToPChar(const QString& s);
 
-// The printer library's error code as its name; unknown codes are "POS_ES_OTHERERRORS".
-QString SPRT_Error_Codes(int Code);
+using receiptprinter::SPRT_Error_Codes;
 
 }  // namespace zr::runtime
