@@ -148,7 +148,10 @@ std::shared_ptr<const void> HoldConnectionDefinition(const QString& Name) {
   const auto it = registry.Entries.find(Name);
   if (it == registry.Entries.end()) return nullptr;
   ++it->Holders;
-  return std::shared_ptr<const void>(nullptr, [Name](const void*) { Release(Name); });
+  return std::shared_ptr<const QString>(new QString(Name), [](const QString* name) {
+    Release(*name);
+    delete name;
+  });
 }
 
 QSqlDatabase OpenDefinitionConnection(const TConnectionDefinition& Definition,
