@@ -10,6 +10,7 @@
 #include "script/builtins/listviews/ListViewBuiltins.h"
 #include "script/builtins/queries/QueryBuiltins.h"
 #include "script/interpreter/Compiler.h"
+#include "script/interpreter/SQLConnection.h"
 #include "tests/support/script/BuiltinsFixture.h"
 
 namespace zr::builtins::test {
