@@ -42,20 +42,11 @@ void Release(const QString& name) {
   if (it != registry.Entries.end() && --it->Holders <= 0) registry.Entries.erase(it);
 }
 
-struct TMySqlTarget {
-  QString Host;
-  int Port = 0;
-  QString Database;
-  QString User;
-  QString Password;  // never logged
-  QString CharacterSet;
-};
-
 void Unsupported(const QString& what) {
   throw EFdoError(QStringLiteral("Unsupported connection parameter [") + what + u']');
 }
 
-void Apply(TMySqlTarget& target, const QString& key, const QString& value) {
+void Apply(TFdoTarget& target, const QString& key, const QString& value) {
   bool ok = true;
   if (key == u"server")
     target.Host = value;
@@ -74,10 +65,12 @@ void Apply(TMySqlTarget& target, const QString& key, const QString& value) {
   if (!ok) Unsupported(key);
 }
 
-TMySqlTarget TargetOf(const TConnectionDefinition& definition) {
+}  // namespace
+
+TFdoTarget FdoTargetOf(const TConnectionDefinition& definition) {
   if (definition.DriverID.compare(QStringLiteral("MySQL"), Qt::CaseInsensitive) != 0)
     throw EFdoError(QStringLiteral("Unsupported DriverID [") + definition.DriverID + u']');
-  TMySqlTarget target;
+  TFdoTarget target;
   for (const QString& line : definition.Params) {
     const qsizetype equals = line.indexOf(u'=');
     if (equals <= 0) Unsupported(line.section(u'=', 0, 0).trimmed());
@@ -88,6 +81,8 @@ TMySqlTarget TargetOf(const TConnectionDefinition& definition) {
   if (!plain.match(target.CharacterSet).hasMatch()) Unsupported(QStringLiteral("characterset"));
   return target;
 }
+
+namespace {
 
 // A connection that did not open is released at once: nothing is left under its name.
 [[noreturn]] void Discard(QSqlDatabase& db, const QString& qtName, const QString& message) {
@@ -156,7 +151,7 @@ std::shared_ptr<const void> HoldConnectionDefinition(const QString& Name) {
 
 QSqlDatabase OpenDefinitionConnection(const TConnectionDefinition& Definition,
                                       const QString& QtName) {
-  const TMySqlTarget target = TargetOf(Definition);
+  const TFdoTarget target = FdoTargetOf(Definition);
   QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QtName);
   db.setHostName(target.Host.isEmpty() ? QStringLiteral("localhost") : target.Host);
   if (target.Port > 0) db.setPort(target.Port);

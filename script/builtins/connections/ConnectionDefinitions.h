@@ -30,6 +30,19 @@ std::optional<TConnectionDefinition> FindConnectionDefinition(const QString& Nam
 // nobody ever held stays registered. Null for an unknown name.
 std::shared_ptr<const void> HoldConnectionDefinition(const QString& Name);
 
+// What a definition's parameters give the MySQL driver.
+struct TFdoTarget {
+  QString Host;
+  int Port = 0;
+  QString Database;
+  QString User;
+  QString Password;      // never logged
+  QString CharacterSet;  // letters, digits and "_" only
+};
+
+// Pure: raises EFdoError for another driver, or a parameter it does not know or cannot read.
+TFdoTarget FdoTargetOf(const TConnectionDefinition& Definition);
+
 // A QMYSQL connection under QtName, opened on the calling thread, for the definition's parameters
 // (DriverID MySQL; Server, Port, Database, User_Name, Password, CharacterSet; keys in any case).
 // Raises EFdoError for another driver or parameter, or when it does not open, leaving nothing
