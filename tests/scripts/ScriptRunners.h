@@ -15,6 +15,9 @@ QString RunScriptService(const QString& script);
 // The "statements" runner (its own file).
 QString RunStatements(const QString& script);
 
+// The "listviews" runner (its own file).
+QString RunListViews(const QString& script);
+
 // The runner of a concern folder, or null when none is registered.
 TScriptRunner ScriptRunnerFor(const QString& concern);
 

@@ -8,8 +8,10 @@
 
 #include "script/builtins/connections/ConnectionDefinitions.h"
 #include "script/interpreter/SQLConnection.h"
+#include "script/services/EditorResultPages.h"
 #include "tests/db/TestDatabase.h"
 #include "tests/script/builtins/connections/ConnectionFixture.h"
+#include "tests/support/script/ResultPagesDouble.h"
 
 namespace zr::builtins::test {
 namespace {
@@ -145,6 +147,30 @@ TEST_F(FdoDb, ASelectIsComposedLineByLineAndReadByTheCursorBuiltins) {
   EXPECT_TRUE(
       noArray.Errors.contains("Params array not found in function call [FDO_QUERY_SELECT("));
   EXPECT_FALSE(noArray.ResultBoolean1);
+}
+
+TEST_F(FdoDb, TheEditorsOwnRunShowsTheRowsOnAResultTab) {
+  ResultPagesDouble pages;
+  SetEditorResultPages(&pages);
+  f.run.compiler->ExecutionID = pages.executionId;
+  f.service.session.IsSimulationSession = 1;
+  EXPECT_EQ(
+      f.CallTexts("FDO_FUNCTION", {"two", "SELECT 1 AS a, NULL AS b UNION SELECT 2, 'x'", "c"})
+          .ResultString,
+      "2 Row(s)");
+  EXPECT_EQ(Select({"none", "items", "", "1=0", "", "", "", "", "c"}).ResultString, "0 Row(s)");
+  SetEditorResultPages(nullptr);
+  ASSERT_EQ(pages.tabs.size(), 2);
+  EXPECT_EQ(pages.tabs[0].key, "TWO");
+  EXPECT_EQ(pages.tabs[0].caption, "TWO (C=2, L=3) ");
+  EXPECT_EQ(pages.tabs[0].rows, QList<QStringList>({{"1", ""}, {"2", "x"}}));
+  EXPECT_EQ(pages.tabs[0].currentRow, 1);
+  // A query without rows shows its header alone and still stands on record 1.
+  EXPECT_EQ(pages.tabs[1].caption, "NONE (C=5, L=1) ");
+  EXPECT_TRUE(pages.tabs[1].rows.isEmpty());
+  EXPECT_EQ(pages.tabs[1].currentRow, 1);
+  // The display leaves the query on its last record.
+  EXPECT_EQ(f.CallTexts("QUERY_FIELDVALUE", {"two", "a"}).ResultString, "2");
 }
 
 TEST_F(FdoDb, StatementsAndInsertsOfThePlatformsOwnAccount) {
