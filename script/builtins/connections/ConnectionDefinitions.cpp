@@ -42,6 +42,14 @@ void Release(const QString& name) {
   if (it != registry.Entries.end() && --it->Holders <= 0) registry.Entries.erase(it);
 }
 
+// Lets go of the definition when the last copy goes.
+std::shared_ptr<const void> Holder(const QString& Name) {
+  return std::shared_ptr<const QString>(new QString(Name), [](const QString* name) {
+    Release(*name);
+    delete name;
+  });
+}
+
 void Unsupported(const QString& what) {
   throw EFdoError(QStringLiteral("Unsupported connection parameter [") + what + u']');
 }
@@ -94,15 +102,7 @@ namespace {
 
 }  // namespace
 
-interp::TAllResultTypeExtended GetDataBaseConnectionStr(const QStringList& Parameters) {
-  interp::TAllResultTypeExtended result;
-  result.ResultBoolean = false;
-  result.ResultBoolean1 = false;
-  result.TypeResult = QStringLiteral("STRING");
-  if (Parameters.isEmpty()) {
-    result.ResultString = QStringLiteral("Parameters List empty.");
-    return result;
-  }
+TConnectionDefinition ConnectionDefinitionOf(const QStringList& Parameters) {
   TConnectionDefinition definition;
   QString lines;
   for (const QString& line : Parameters) {
@@ -118,6 +118,19 @@ interp::TAllResultTypeExtended GetDataBaseConnectionStr(const QStringList& Param
       QStringLiteral("ZRFD_") +
       QString::fromLatin1(
           QCryptographicHash::hash(lines.toUtf8(), QCryptographicHash::Sha256).toHex());
+  return definition;
+}
+
+interp::TAllResultTypeExtended GetDataBaseConnectionStr(const QStringList& Parameters) {
+  interp::TAllResultTypeExtended result;
+  result.ResultBoolean = false;
+  result.ResultBoolean1 = false;
+  result.TypeResult = QStringLiteral("STRING");
+  if (Parameters.isEmpty()) {
+    result.ResultString = QStringLiteral("Parameters List empty.");
+    return result;
+  }
+  const TConnectionDefinition definition = ConnectionDefinitionOf(Parameters);
   TRegistry& registry = Registry();
   {
     const QMutexLocker locker(&registry.Lock);
@@ -143,10 +156,16 @@ std::shared_ptr<const void> HoldConnectionDefinition(const QString& Name) {
   const auto it = registry.Entries.find(Name);
   if (it == registry.Entries.end()) return nullptr;
   ++it->Holders;
-  return std::shared_ptr<const QString>(new QString(Name), [](const QString* name) {
-    Release(*name);
-    delete name;
-  });
+  return Holder(Name);
+}
+
+std::shared_ptr<const void> HoldConnectionDefinition(const TConnectionDefinition& Definition) {
+  TRegistry& registry = Registry();
+  const QMutexLocker locker(&registry.Lock);
+  auto it = registry.Entries.find(Definition.Name);
+  if (it == registry.Entries.end()) it = registry.Entries.insert(Definition.Name, {Definition, 0});
+  ++it->Holders;
+  return Holder(Definition.Name);
 }
 
 QSqlDatabase OpenDefinitionConnection(const TConnectionDefinition& Definition,

@@ -23,12 +23,19 @@ struct TConnectionDefinition {
 // definition and no password reaches the name. An empty list: "Parameters List empty.".
 interp::TAllResultTypeExtended GetDataBaseConnectionStr(const QStringList& Parameters);
 
+// Pure: the definition the lines give (name, driver and parameters); GetDataBaseConnectionStr
+// registers exactly this.
+TConnectionDefinition ConnectionDefinitionOf(const QStringList& Parameters);
+
 std::optional<TConnectionDefinition> FindConnectionDefinition(const QString& Name);
 
 // Held by every connection opened from the definition; when the last holder lets go, the
 // definition is removed, so a run's teardown never takes one another run still uses. A definition
 // nobody ever held stays registered. Null for an unknown name.
 std::shared_ptr<const void> HoldConnectionDefinition(const QString& Name);
+// The same for a definition registered here when missing, in one step: a concurrent release
+// cannot remove it in between.
+std::shared_ptr<const void> HoldConnectionDefinition(const TConnectionDefinition& Definition);
 
 // What a definition's parameters give the MySQL driver.
 struct TFdoTarget {

@@ -24,16 +24,13 @@ interp::TZRSQLConnection* FindConnection(const interp::TiCompiler& Compiler, con
   return nullptr;
 }
 
-std::unique_ptr<interp::TZRSQLConnection> OpenFdoConnection(const QString& DefinitionName) {
+std::unique_ptr<interp::TZRSQLConnection> OpenFdoConnection(const QStringList& Parameters) {
   static std::atomic<quint64> serial{0};
-  const std::optional<TConnectionDefinition> definition = FindConnectionDefinition(DefinitionName);
-  std::shared_ptr<const void> hold = HoldConnectionDefinition(DefinitionName);
-  if (!definition || !hold)
-    throw EFdoError(QStringLiteral("Connection definition [") + DefinitionName +
-                    QStringLiteral("] not found"));
+  const TConnectionDefinition definition = ConnectionDefinitionOf(Parameters);
+  std::shared_ptr<const void> hold = HoldConnectionDefinition(definition);
   // Qt keeps a connection for the thread that made it: one per script connection.
-  const QString qtName = DefinitionName + u'/' + QString::number(++serial);
-  OpenDefinitionConnection(*definition, qtName);
+  const QString qtName = definition.Name + u'/' + QString::number(++serial);
+  OpenDefinitionConnection(definition, qtName);
   auto connection = std::make_unique<interp::TZRSQLConnection>(qtName);
   connection->HoldDefinition(std::move(hold));
   return connection;

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 #include "script/builtins/frame/BuiltinRow.h"
 
@@ -17,9 +18,9 @@ namespace zr::builtins {
 // than a stored name never matches its cut form.
 interp::TZRSQLConnection* FindConnection(const interp::TiCompiler& Compiler, const QString& Name);
 
-// Opens a connection from the registered definition on this thread, holding the definition;
-// raises EFdoError when it does not open.
-std::unique_ptr<interp::TZRSQLConnection> OpenFdoConnection(const QString& DefinitionName);
+// Opens a connection from the lines' definition on this thread, holding the definition; raises
+// EFdoError when it does not open.
+std::unique_ptr<interp::TZRSQLConnection> OpenFdoConnection(const QStringList& Parameters);
 
 // Step 1 of the connection rule on argument Index (upper-cased in place when given): false after
 // failing the call when a name is given and not kept. Found is the connection or null.

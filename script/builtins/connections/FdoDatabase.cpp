@@ -41,12 +41,12 @@ void FdoDatabase(TBuiltinCall& c) {
   name = AsciiUpper(name);
   if (FindConnection(c.Compiler, name))
     return Initiated(c, QStringLiteral("1, Database connection initiated (Reuse)"));
-  const interp::TAllResultTypeExtended definition =
-      GetDataBaseConnectionStr(ArrayDimension(c.Compiler, array, 0));
+  const QStringList& lines = ArrayDimension(c.Compiler, array, 0);
+  const interp::TAllResultTypeExtended definition = GetDataBaseConnectionStr(lines);
   if (!definition.ResultBoolean)
     return ResultFailure(c, QStringLiteral("0. \"") + definition.ResultString + u'"');
   try {
-    Append(c.Compiler, name, OpenFdoConnection(definition.ResultString));
+    Append(c.Compiler, name, OpenFdoConnection(lines));
     Initiated(c, QStringLiteral("1, Database connection initiated"));
   } catch (...) {
     const TTaggedException e = CurrentTaggedException();
