@@ -234,6 +234,7 @@ TScriptRunner ScriptRunnerFor(const QString& concern) {
       {"scriptservice", &RunScriptService},
       {"statements", &RunStatements},
       {"listviews", &RunListViews},
+      {"connections", &RunDatabaseScript},
   };
   for (const Entry& entry : kRunners)
     if (concern == QLatin1StringView(entry.concern)) return entry.runner;
