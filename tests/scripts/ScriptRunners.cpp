@@ -233,6 +233,7 @@ TScriptRunner ScriptRunnerFor(const QString& concern) {
       {"menus", &RunBuiltinFamilies},
       {"scriptservice", &RunScriptService},
       {"statements", &RunStatements},
+      {"grids", &RunBuiltinFamilies},
   };
   for (const Entry& entry : kRunners)
     if (concern == QLatin1StringView(entry.concern)) return entry.runner;
