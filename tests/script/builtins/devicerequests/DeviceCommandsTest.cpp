@@ -72,6 +72,16 @@ TEST_F(DeviceCommandsTest, CommandScreenAndItsWait) {
     EXPECT_EQ(f.terminal.timeOuts, QList<int>{w.wait}) << w.channel;
   }
 
+  // A first prompt with a short wait is a closing message: sent, nothing awaited, run aborted.
+  f.run.layer.timing.InputsTimeOutTerminal = 180;
+  const qsizetype delivered = f.service.screenProtocol.screens.size();
+  r = f.Ask("EXEZRCMD", {S("CAM"), S("front"), S("7")}, {"ok"});
+  EXPECT_EQ(f.service.screenProtocol.screens.size(), delivered + 1);
+  EXPECT_TRUE(f.terminal.screens.isEmpty());
+  EXPECT_EQ(r.ResultString, "");
+  EXPECT_TRUE(f.run.compiler->Aborted);
+  f.run.compiler->Aborted = false;
+
   // A wait that is not a number: the frame's exception form, nothing sent.
   r = f.Ask("EXEZRCMD", {S("CAM"), S("front"), S("x")}, {"ok"});
   EXPECT_TRUE(f.terminal.screens.isEmpty());
