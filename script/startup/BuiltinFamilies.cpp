@@ -10,6 +10,7 @@
 #include "script/builtins/crm/CrmBuiltins.h"
 #include "script/builtins/csv/CsvBuiltins.h"
 #include "script/builtins/dates/DateBuiltins.h"
+#include "script/builtins/devicerequests/DeviceRequestBuiltins.h"
 #include "script/builtins/devices/DeviceBuiltins.h"
 #include "script/builtins/dialogs/DialogBuiltins.h"
 #include "script/builtins/encoding/EncodingBuiltins.h"
@@ -17,6 +18,7 @@
 #include "script/builtins/forms/FormBuiltins.h"
 #include "script/builtins/frame/BuiltinFrame.h"
 #include "script/builtins/ftp/FtpBuiltins.h"
+#include "script/builtins/grids/GridBuiltins.h"
 #include "script/builtins/http/HttpBuiltins.h"
 #include "script/builtins/json/JsonBuiltins.h"
 #include "script/builtins/links/LinkBuiltins.h"
@@ -77,6 +79,8 @@ void RegisterBuiltinFamilies(interp::TBuiltinRegistry& Registry) {
   RegisterBtPrintBuiltins(Registry);
   RegisterConnectionBuiltins(Registry);
   RegisterListViewBuiltins(Registry);
+  RegisterDeviceRequestBuiltins(Registry);
+  RegisterGridBuiltins(Registry);
 }
 
 TFrameExecutor& ProcessBuiltinFrame() {

@@ -12,7 +12,7 @@
 // "maths", "dates", "xml" and "csv" run as "runtime" does with the date built-ins' clock pinned to
 // 07/03/2024 09:05:03 (tick count 4294967295); a script whose first line is
 // "// decimal separator: ," runs with the comma as decimal separator.
-// "menus" runs as "maths" does.
+// "menus" and "grids" run as "maths" does.
 #include "tests/scripts/ScriptRunners.h"
 
 #include <QStringList>
@@ -235,6 +235,7 @@ TScriptRunner ScriptRunnerFor(const QString& concern) {
       {"statements", &RunStatements},
       {"listviews", &RunListViews},
       {"connections", &RunDatabaseScript},
+      {"grids", &RunBuiltinFamilies},
   };
   for (const Entry& entry : kRunners)
     if (concern == QLatin1StringView(entry.concern)) return entry.runner;

@@ -2,7 +2,6 @@
 // asks, then on consent one request item whose answer is the result.
 #include "script/builtins/dialogs/DeviceReadBuiltins.h"
 
-#include "script/builtins/frame/CaughtException.h"
 #include "script/builtins/frame/ConsentSteps.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/frame/TerminalScreens.h"
@@ -58,23 +57,6 @@ void SourceCodeFile(TBuiltinCall& c) {
                  {c.Text(0), c.Text(1), QStringLiteral("73"), QStringLiteral("center")});
 }
 
-// The position request; its failures end the call with the result as it stood.
-void RequestLocation(TBuiltinCall& c) {
-  try {
-    interp::TUssdMenu& menu = ActionScreen(c, {{}, QStringLiteral("1"), QStringLiteral("24"), {}});
-    AddContextItems(c, menu);
-    if (!TerminalRequest(c, menu)) return;
-    if (c.Result.ResultString == u"0")
-      c.Result.ResultString = QStringLiteral("0, Share Cancelled.");
-  } catch (...) {
-    interp::IServiceObject* service = c.Compiler.ServerObjectLight;
-    if (c.Compiler.DEBUG && service)
-      service->WriteStationMessage(
-          QStringLiteral("Compiler User Location received : ") + CurrentException().Message,
-          QStringLiteral("Server ipw"), QString());
-  }
-}
-
 void UserGeoLocation(TBuiltinCall& c) {
   const interp::TTerminalUserSession& s = SessionOf(c.Compiler);
   if (Refused(
@@ -101,7 +83,8 @@ void UserGeoLocation(TBuiltinCall& c) {
     c.Result.ResultString = QStringLiteral("0, Access Denied.");
     return;
   }
-  RequestLocation(c);
+  ShareRequest(c, {{}, QStringLiteral("1"), QStringLiteral("24"), {}},
+               QStringLiteral("User Location"));
 }
 
 void CryptoJs(TBuiltinCall& c) {

@@ -1,6 +1,7 @@
 // Refusal tables, the terminal time-out and the follow-up screen of the consent built-ins.
 #include "script/builtins/frame/ConsentSteps.h"
 
+#include "script/builtins/frame/CaughtException.h"
 #include "script/builtins/frame/TerminalScreens.h"
 #include "script/interpreter/Compiler.h"
 #include "script/interpreter/RuntimeServices.h"
@@ -32,6 +33,26 @@ interp::TUssdMenu& ActionScreen(TBuiltinCall& Call, const TActionItem& Item) {
   menu.AddItem(Item.RawText, Item.Text, Item.SelectID, Item.Hint, Item.Input, {}, {}, {},
                Item.TextAlign, {}, {});
   return menu;
+}
+
+void LogReceived(TBuiltinCall& Call, const QString& Label) {
+  interp::IServiceObject* service = Call.Compiler.ServerObjectLight;
+  if (!Call.Compiler.DEBUG || !service) return;
+  service->WriteStationMessage(QStringLiteral("Compiler ") + Label +
+                                   QStringLiteral(" received : ") + CurrentException().Message,
+                               QStringLiteral("Server ipw"), QString());
+}
+
+void ShareRequest(TBuiltinCall& Call, const TActionItem& Item, const QString& Label) {
+  try {
+    interp::TUssdMenu& menu = ActionScreen(Call, Item);
+    AddContextItems(Call, menu);
+    if (!TerminalRequest(Call, menu)) return;
+    if (Call.Result.ResultString == u"0")
+      Call.Result.ResultString = QStringLiteral("0, Share Cancelled.");
+  } catch (...) {
+    LogReceived(Call, Label);
+  }
 }
 
 }  // namespace zr::builtins

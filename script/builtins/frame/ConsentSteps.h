@@ -44,4 +44,13 @@ struct TActionItem {
 // expects) and adds Item; the menu for any further items.
 interp::TUssdMenu& ActionScreen(TBuiltinCall& Call, const TActionItem& Item);
 
+// Only inside a catch block: logs "Compiler " + Label + " received : " + the message in flight
+// when the run is debugging; the result stays as it stood.
+void LogReceived(TBuiltinCall& Call, const QString& Label);
+
+// The device request after consent: Item on the cleared confirmation menu, then the context
+// items. The answer "0" (cancelled on the device) becomes "0, Share Cancelled.", any other
+// answer stays as sent. Failures are logged under Label and leave the result as it stood.
+void ShareRequest(TBuiltinCall& Call, const TActionItem& Item, const QString& Label);
+
 }  // namespace zr::builtins

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <ostream>
 
 #include "tests/support/script/FakeRuntime.h"
 
@@ -50,6 +51,26 @@ inline QStringList ScreenColumn(const QString& screen, int index) {
   QStringList values = screen.split(kGuiSeparator).value(index).split(u'`');
   values.removeLast();
   return values;
+}
+
+// One item of a graphic screen: its kind code, raw text and text.
+struct ScreenItem {
+  QString kind, raw, text;
+  bool operator==(const ScreenItem&) const = default;
+};
+
+inline void PrintTo(const ScreenItem& item, std::ostream* os) {
+  *os << '{' << item.kind.toStdString() << " | " << item.raw.toStdString() << " | "
+      << item.text.toStdString() << '}';
+}
+
+// The items of a graphic screen in order.
+inline QList<ScreenItem> ScreenItems(const QString& screen) {
+  const QStringList texts = ScreenColumn(screen, 2), raws = ScreenColumn(screen, 3),
+                    kinds = ScreenColumn(screen, 6);
+  QList<ScreenItem> items;
+  for (int i = 0; i < kinds.size(); ++i) items.append({kinds[i], raws.value(i), texts.value(i)});
+  return items;
 }
 
 // "Unexpected error in function NAME. [Text]", as the frame's end words a failure.

@@ -30,17 +30,6 @@ class ScriptedDialog final : public interp::IUserInput {
   QString answer = QStringLiteral("v1*v2");
 };
 
-// One item of a graphic screen: its kind code, raw text and text.
-struct ScreenItem {
-  QString kind, raw, text;
-  bool operator==(const ScreenItem&) const = default;
-};
-
-inline void PrintTo(const ScreenItem& item, std::ostream* os) {
-  *os << '{' << item.kind.toStdString() << " | " << item.raw.toStdString() << " | "
-      << item.text.toStdString() << '}';
-}
-
 struct FormsFixture : TerminalFixture {
   FormsFixture() : TerminalFixture(&RegisterFormBuiltins) {
     interp::TCompilerHost host = run.compiler->Host();
@@ -85,18 +74,7 @@ struct FormsFixture : TerminalFixture {
   }
 
   // The items of a graphic screen in order.
-  static QList<ScreenItem> Items(const QString& screen) {
-    const QStringList parts = screen.split(QStringLiteral("**1ZREOLZR1**"));
-    const auto column = [&](int index) {
-      QStringList values = parts.value(index).split(u'`');
-      values.removeLast();
-      return values;
-    };
-    const QStringList texts = column(2), raws = column(3), kinds = column(6);
-    QList<ScreenItem> items;
-    for (int i = 0; i < kinds.size(); ++i) items.append({kinds[i], raws.value(i), texts.value(i)});
-    return items;
-  }
+  static QList<ScreenItem> Items(const QString& screen) { return ScreenItems(screen); }
   static QStringList Kinds(const QString& screen) {
     QStringList kinds;
     for (const ScreenItem& item : Items(screen)) kinds.append(item.kind);
