@@ -1,6 +1,7 @@
 // Airtime POSTs over the HTTP call.
 #include "script/builtins/airtime/AirtimeExchange.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 
 #include "platform/http/HttpCall.h"
@@ -14,8 +15,9 @@ bool AirtimeUrlAllowed(const QString& Url, bool LoopbackHttp) {
   if (scheme == QLatin1StringView("https")) return true;
   if (scheme != QLatin1StringView("http") || !LoopbackHttp) return false;
   const QString host = url.host().toLower();
+  static const QRegularExpression loopbackV4(QStringLiteral("^127(\\.\\d{1,3}){3}$"));
   return host == QLatin1StringView("localhost") || host == QLatin1StringView("::1") ||
-         host.startsWith(QLatin1StringView("127."));
+         loopbackV4.match(host).hasMatch();
 }
 
 TAirtimeReply AirtimePost(const TAirtimePost& Post) {
