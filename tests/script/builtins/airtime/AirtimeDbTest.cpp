@@ -89,6 +89,7 @@ class AirtimeDb : public payments::test::TransferDb {
     o.AccountID = connected ? connected : alice;
     o.UserID = aliceUser;
     o.LiveSession = !answers.isEmpty();
+    o.GUIType = guiType;
     o.Answers = answers;
     o.Language = QStringLiteral("EN");
     o.TimeoutSeconds = 60;
@@ -110,6 +111,7 @@ class AirtimeDb : public payments::test::TransferDb {
 
   AirtimePeers peers;
   QStringList screens;
+  int guiType = 0;
 };
 
 TEST_F(AirtimeDb, TheDialogueConfirmsOrListsOperatorsThenTakesAnAmount) {
@@ -163,6 +165,17 @@ TEST_F(AirtimeDb, ScreensShowTheOperatorTheListAndConvertedPrices) {
   EXPECT_TRUE(screens[0].contains("1) Alpha")) << screens[0].toStdString();
   EXPECT_TRUE(screens[0].contains("2) Beta")) << screens[0].toStdString();
   EXPECT_LT(screens[0].indexOf("Alpha"), screens[0].indexOf("Beta"));
+}
+
+TEST_F(AirtimeDb, GraphicScreensCarryImagesIconsAndTheContextItems) {
+  Run(QStringLiteral("UPDATE zraccounts SET DefaultCurrency='USD' WHERE NEng=%1").arg(alice));
+  guiType = 1;
+  EXPECT_EQ(Call("AIRTIME_OPERATOR_ID('237', '681234567', '3')", {"1", "2"}),
+            "1::OPA::Alpha::1000::USD");
+  ASSERT_EQ(screens.size(), 2);
+  for (const char* part : {"9:1:img:0:", "*141*5#", "Network", "`3`"})
+    EXPECT_TRUE(screens[0].contains(part)) << part << "\n" << screens[0].toStdString();
+  EXPECT_TRUE(screens[1].contains("500 XAF     ---  Buy at 0,46 USD")) << screens[1].toStdString();
 }
 
 TEST_F(AirtimeDb, TheLookUpSignsItsRequestAndKeepsTheOperatorRow) {
