@@ -213,9 +213,8 @@ void ChooseFree(TDialogue& d, const QString& userCurrency) {
 }
 
 void ChooseAmount(TDialogue& d, const TAirtimeOperator& row) {
-  interp::TZRSADOQuery* second = d.Call.Compiler.ServerObjectLight->GeneralPurposeQuery(2);
-  if (!second) throw interp::EZRException(QStringLiteral("No database for this run"));
-  const QString userCurrency = DefaultCurrencyOf(*second, SessionOf(d.Call.Compiler).AccountID);
+  const QString userCurrency =
+      DefaultCurrencyOf(AirtimeSecondQuery(d.Call.Compiler), SessionOf(d.Call.Compiler).AccountID);
   d.Menu->Clear();
   if (IsFreeAmountList(row.AmountList))
     ChooseFree(d, userCurrency);

@@ -7,7 +7,9 @@
 #include "platform/settings/RegionalSettings.h"
 #include "script/builtins/frame/FloatPicture.h"
 #include "script/builtins/frame/SessionQueries.h"
+#include "script/interpreter/Compiler.h"
 #include "script/interpreter/Errors.h"
+#include "script/interpreter/RuntimeServices.h"
 #include "script/interpreter/ZRSADOQuery.h"
 
 namespace zr::builtins {
@@ -43,6 +45,13 @@ bool ReadOperator(interp::TiCompiler& Compiler, const QString& OperatorID,
   if (OpenLines(q, lines, {{QStringLiteral("OperatorID"), OperatorID}}) != 1) return false;
   Operator = OperatorOf(q);
   return true;
+}
+
+interp::TZRSADOQuery& AirtimeSecondQuery(interp::TiCompiler& Compiler) {
+  interp::TZRSADOQuery* query =
+      Compiler.ServerObjectLight ? Compiler.ServerObjectLight->GeneralPurposeQuery(2) : nullptr;
+  if (!query) throw interp::EZRException(QStringLiteral("No database for this run"));
+  return *query;
 }
 
 QString DefaultCurrencyOf(interp::TZRSADOQuery& Query, qint64 AccountID) {

@@ -26,6 +26,9 @@ TAirtimeOperator OperatorOf(const interp::TZRSADOQuery& Query);
 bool ReadOperator(interp::TiCompiler& Compiler, const QString& OperatorID,
                   TAirtimeOperator& Operator);
 
+// The second general query, for reads made while the first one holds the operator rows.
+interp::TZRSADOQuery& AirtimeSecondQuery(interp::TiCompiler& Compiler);
+
 // DefaultCurrency of the account on the query; "" without a row.
 QString DefaultCurrencyOf(interp::TZRSADOQuery& Query, qint64 AccountID);
 

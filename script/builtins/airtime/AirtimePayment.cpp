@@ -15,13 +15,6 @@
 namespace zr::builtins {
 namespace {
 
-interp::TZRSADOQuery& SecondQuery(interp::TiCompiler& compiler) {
-  interp::TZRSADOQuery* query =
-      compiler.ServerObjectLight ? compiler.ServerObjectLight->GeneralPurposeQuery(2) : nullptr;
-  if (!query) throw interp::EZRException(QStringLiteral("No database for this run"));
-  return *query;
-}
-
 const QStringList kRootUserLines{QStringLiteral("SELECT NEng FROM ZRAccountsUsers"),
                                  QStringLiteral("WHERE RootUser='1' AND AccessAccountID=:Payer"),
                                  QStringLiteral("LIMIT 1")};
@@ -37,7 +30,7 @@ TBankBilling BillingOf(TAirtimePurchase& p, const QString& accountNumber) {
   TBankBilling b;
   b.PayerPhone = q.FieldByName(QStringLiteral("CountryPhoneCode")) +
                  q.FieldByName(QStringLiteral("SMSAlertNumber"));
-  interp::TZRSADOQuery& check = SecondQuery(p.Compiler);
+  interp::TZRSADOQuery& check = AirtimeSecondQuery(p.Compiler);
   OpenLines(check, {QStringLiteral("SELECT OLD_PASSWORD(:Phone) AS ValidityCheck")},
             {{QStringLiteral("Phone"), p.TopUp.PhoneNumber}});
   b.CheckValue = check.FieldByName(QStringLiteral("ValidityCheck"));
@@ -90,7 +83,8 @@ void TakeBankPayment(TAirtimePurchase& p) {
 
 void TakeCreditPayment(TAirtimePurchase& p) {
   const QString payer = QString::number(p.TopUp.AccountIDPayer);
-  p.ChargeCurrency = DefaultCurrencyOf(SecondQuery(p.Compiler), SessionOf(p.Compiler).AccountID);
+  p.ChargeCurrency =
+      DefaultCurrencyOf(AirtimeSecondQuery(p.Compiler), SessionOf(p.Compiler).AccountID);
   interp::TZRSADOQuery& q = GeneralQuery(p.Compiler);
   OpenLines(q, {QStringLiteral("SELECT PASSWORD(OLD_PASSWORD(:Code)) AS EncryptedPassword")},
             {{QStringLiteral("Code"), p.TopUp.FinancialCode}});

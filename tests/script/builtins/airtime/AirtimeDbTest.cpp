@@ -220,12 +220,20 @@ TEST_F(AirtimeDb, ARefusedOrFailedLookUpWritesNoRow) {
   EXPECT_EQ(r.ResultString, "Bad number");
   EXPECT_EQ(r.Errors, "Bad number");
 
+  Run("DELETE FROM ServerDetailMessages WHERE StationMessage LIKE 'AirtimeXferToPartner%'");
   peers.Service.Reply(AirtimePeers::kServicePath,
                       AirtimePeers::Answer("<xml><error_code>0</error_code></xml>", 500));
+  compiler.DEBUG = true;
   r = AirtimeXferToPartnerGetOperator(compiler, "237", "677000111");
   EXPECT_FALSE(r.ResultBoolean);
   EXPECT_EQ(r.TypeResult, "");
   EXPECT_EQ(r.ResultString, "");
+  // The status line, then the error answer's body; never the token.
+  EXPECT_EQ(One("SELECT GROUP_CONCAT(StationMessage ORDER BY StationMessage SEPARATOR '|') "
+                "FROM ServerDetailMessages WHERE TypeMessage='Server ipw' AND StationMessage "
+                "LIKE 'AirtimeXferToPartner%'"),
+            "AirtimeXferToPartnerGetOperator: <xml><error_code>0</error_code></xml>|"
+            "AirtimeXferToPartnerGetOperator: HTTP/1.1 500 Internal Server Error");
 
   settings::Settings::instance().SetDeployment("AirtimeLogoHost", QString());
   const std::size_t sent = peers.Service.Requests().size();
