@@ -361,6 +361,23 @@ TEST_F(AirtimeDb, RefusalsBeforeThePaymentChargeNothing) {
       {p + "'5000', 'OPF'", "0::Insufficient balance for 5000 XAF"},
   };
   for (const Case& c : cases) EXPECT_EQ(TopUp(c.Args), c.Result) << c.Args.toStdString();
+  const QString unread = TopUp(p + "'abc', 'OPF'");
+  EXPECT_TRUE(unread.startsWith("0,Compiler function [Exception] AIRTIME_TOPUP_DIRECT :'abc'"))
+      << unread.toStdString();
+
+  Run("UPDATE zrparameters SET ValueInteger=1, ValueString1='Top-up paused' WHERE "
+      "ParamName='ZRAirtimeCollector'");
+  EXPECT_EQ(TopUp(p + "'1000', 'OPF'"), "Top-up paused");
+  Run("DELETE FROM zrparameters WHERE ParamName='ZRAirtimeCollector'");
+  const QString noCollector = TopUp(p + "'1000', 'OPF'");
+  EXPECT_TRUE(noCollector.startsWith("0, -2")) << noCollector.toStdString();
+  settings::Settings::instance().SetDeployment("ApiSwitchUrl", QString());
+  Run(QStringLiteral("INSERT INTO zrparameters (ParamName, ValueInteger, ValueFloat) VALUES "
+                     "('ZRAirtimeCollector', 0, %1)")
+          .arg(bern));
+  // The method's own record reports the error, so the shared exit adds its wording.
+  EXPECT_TRUE(TopUp(p + "'1000', 'OPF'").startsWith("0, -2ApiSwitchUrl not configured. Error : "));
+
   EXPECT_EQ(BalanceOf(alice), "1000");
   EXPECT_TRUE(peers.Switch.Requests().empty());
 }
