@@ -2,6 +2,7 @@
 #include "script/startup/BuiltinFamilies.h"
 
 #include "script/builtins/actions/ActionBuiltins.h"
+#include "script/builtins/airtime/AirtimeBuiltins.h"
 #include "script/builtins/arrays/ArrayBuiltins.h"
 #include "script/builtins/auth/AuthBuiltins.h"
 #include "script/builtins/balances/BalanceBuiltins.h"
@@ -81,6 +82,7 @@ void RegisterBuiltinFamilies(interp::TBuiltinRegistry& Registry) {
   RegisterListViewBuiltins(Registry);
   RegisterDeviceRequestBuiltins(Registry);
   RegisterGridBuiltins(Registry);
+  RegisterAirtimeBuiltins(Registry);
 }
 
 TFrameExecutor& ProcessBuiltinFrame() {

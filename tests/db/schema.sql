@@ -789,3 +789,28 @@ CREATE TABLE IF NOT EXISTS items (
   NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
   k VARCHAR(64), n VARCHAR(64), m VARCHAR(64), amount DOUBLE
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Airtime: operator rows, top-ups done and failed, the collector parameter's account.
+ALTER TABLE zrparameters ADD COLUMN IF NOT EXISTS ValueFloat DOUBLE DEFAULT 0;
+CREATE TABLE IF NOT EXISTS zrairtimeoperators (
+  NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
+  CountryPhoneCode VARCHAR(8), CountryIDAPI VARCHAR(32), SystemGateway INT DEFAULT 0,
+  OperatorID VARCHAR(32), OperatorIDAPI VARCHAR(32), OperatorName VARCHAR(128), ImageID TEXT,
+  Currency VARCHAR(8), CurrencyAPI VARCHAR(8), ZRCommisions DOUBLE DEFAULT 0,
+  RetaillerCommissions DOUBLE DEFAULT 0, PhoneNumberLength INT DEFAULT 0, PhoneNumbersInitials TEXT,
+  OperatorPartnerBaseCurrency VARCHAR(8), product_list TEXT, retail_price_list TEXT,
+  wholesale_price_list TEXT, service_fee_list TEXT, local_info_value_list TEXT,
+  local_info_amount_list TEXT, DateTime VARCHAR(40), IDDate INT, IDDateTime BIGINT,
+  Disabled INT DEFAULT 0
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+CREATE TABLE IF NOT EXISTS zrairtimetopups (
+  NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
+  ZRAirtimeCollector BIGINT, InitiatorAccountID BIGINT, InitiatorAppID BIGINT, AccountIDPayer BIGINT,
+  ZROperatorName VARCHAR(128), LocalAmount DOUBLE, ChargePayerAmount DOUBLE, SystemGateway INT,
+  OperatorPartnerBaseCurrency VARCHAR(8), UserIDPayer BIGINT, CountryPhoneCode VARCHAR(8),
+  PhoneNumber VARCHAR(32), APITransactionID VARCHAR(128), APIReturn TEXT, ZRCurrency VARCHAR(8),
+  ChargePayerCurrency VARCHAR(8), APICurrency VARCHAR(8), ZROperatorID VARCHAR(32),
+  APIOperatorID VARCHAR(32), ZRCommisions DOUBLE, RetaillerCommissions DOUBLE,
+  DateTime VARCHAR(40), IDDate INT, IDDateTime BIGINT
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+CREATE TABLE IF NOT EXISTS zrairtimetopupsFailed LIKE zrairtimetopups;

@@ -185,8 +185,9 @@ TPinOutcome CreditAccessConfirmation(TBuiltinCall& Call, const TPinRequest& Requ
       RequesterName(Call.Compiler, Request.RequestingAccount, Request.NameWithHolder);
   const interp::TTerminalUserSession& s = SessionOf(Call.Compiler);
   const QString asked = QStringLiteral(" (") + Request.Amount + u' ' + Request.Currency + u')';
-  const TPromptTexts texts{QStringLiteral(" wants to access your credit") + asked,
-                           QStringLiteral(" veut acceder a votre credit") + asked};
+  const TPromptTexts texts =
+      Request.Prompt.value_or(TPromptTexts{QStringLiteral(" wants to access your credit") + asked,
+                                           QStringLiteral(" veut acceder a votre credit") + asked});
   const bool graphic = IsGraphicLayout(s);
   const QString tail = graphic ? Request.PinTail : QStringLiteral("4");
   const auto pinLines = [&tail](interp::TUssdMenu& menu, const QString& language) {

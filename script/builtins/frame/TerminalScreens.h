@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "script/builtins/frame/BuiltinRow.h"
 
@@ -74,9 +75,10 @@ struct TPinRequest {
   bool NameWithHolder = false;
   QString Amount;  // shown as the script wrote them
   QString Currency;
-  QString Description;                    // one more line when not empty
-  QString PinTail = QStringLiteral("4");  // the field's last option on graphic layouts
-  bool BackTest = true;                   // false: the go-back code counts as an entered PIN
+  QString Description;                      // one more line when not empty
+  QString PinTail = QStringLiteral("4");    // the field's last option on graphic layouts
+  bool BackTest = true;                     // false: the go-back code counts as an entered PIN
+  std::optional<TPromptTexts> Prompt = {};  // in place of the request line when given
 };
 
 enum class TPinOutcome { Entered, Back, Aborted };

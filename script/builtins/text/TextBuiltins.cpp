@@ -4,7 +4,7 @@
 #include "platform/settings/RegionalSettings.h"
 #include "script/builtins/frame/ArgumentConversion.h"
 #include "script/builtins/frame/BuiltinRow.h"
-#include "script/builtins/text/FloatPicture.h"
+#include "script/builtins/frame/FloatPicture.h"
 #include "script/builtins/text/RandomSource.h"
 #include "script/builtins/text/TextWork.h"
 #include "script/interpreter/Compiler.h"

@@ -2,7 +2,7 @@
 // notation and quoted text.
 #include <gtest/gtest.h>
 
-#include "script/builtins/text/FloatPicture.h"
+#include "script/builtins/frame/FloatPicture.h"
 
 namespace zr::builtins {
 namespace {

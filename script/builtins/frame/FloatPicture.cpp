@@ -1,6 +1,6 @@
 // Picture formatting: the section is read into a layout, the number is written once at the first
 // placeholder, literal text keeps its place before or after it.
-#include "script/builtins/text/FloatPicture.h"
+#include "script/builtins/frame/FloatPicture.h"
 
 #include <QLocale>
 #include <QStringList>
