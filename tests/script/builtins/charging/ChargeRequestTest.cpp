@@ -83,7 +83,7 @@ TEST_F(ClientRoadTest, ChargingAsksTheBalanceThenRefusesOutsideProduction) {
 TEST_F(ClientRoadTest, SponsoringIsTheServersAndWritesNoRow) {
   QSqlQuery q(f.names);
   ASSERT_TRUE(q.exec("CREATE TABLE ZRActivities (NEng TEXT)"));
-  ASSERT_TRUE(q.exec("INSERT INTO ZRActivities VALUES ('40')"));
+  ASSERT_TRUE(q.exec("INSERT INTO ZRActivities (NEng) VALUES ('40')"));
   f.service.session.OwnerAccountID = 41;
   const TAllResultTypeExtended r = f.CallTexts(
       "CREDIT_TRANSFER_SPONSOR", {"314", "2468", "500", "1", "XAF", "40", "Bravo", "1", ""});

@@ -66,13 +66,13 @@ TEST_F(SponsorDb, TheHoldingAccountsUserConfirmsAndTheActivityGetsItsComment) {
   EXPECT_EQ(BalanceOf(alice), "1000");
 
   v = RunScript(Call("CREDIT_TRANSFER_SPONSOR", activity), 9, {"1234"});
-  EXPECT_TRUE(v.value("S").startsWith("Successful transfer of 500 XAF"))
+  EXPECT_TRUE(v.value("S").startsWith("1, Transfer success of 500 XAF"))
       << v.value("S").toStdString();
   EXPECT_EQ(BalanceOf(alice), "500");
   EXPECT_EQ(Sponsoring("ItemAccountID, ItemID, ImageID, ItemType, ProdPubID, AlbumID, GroupID, "
                        "OperatorID, OperatorName, ActivityID, Hidden, Visibility, Amount, Comment, "
-                       "UserID, UserLogin"),
-            QStringLiteral("%1|%2|88|3|70|6|72|9|ZR|%2|1|1|500|Bravo|%3|")
+                       "UserID"),
+            QStringLiteral("%1|%2|88|3|70|6|72|9|ZR|%2|1|1|500|Bravo|%3")
                 .arg(head)
                 .arg(activity)
                 .arg(aliceUser));

@@ -23,12 +23,14 @@ class TicketDb : public MoneyScriptDb {
     MoneyScriptDb::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     object->ProtocolObject.Clock = &Pinned;
+    object->CompilerObjectsCreate();
     object->Session.OwnerAccountID = alice;  // the organiser pays
     object->Session.UserID = aliceUser;
     run.compiler->ServerObjectLight = object.get();
     run.compiler->InProduction = true;
   }
   void TearDown() override {
+    run.compiler->ServerObjectLight = &run.service;  // the object goes first
     if (!IsSkipped())
       Run(QStringLiteral("DELETE FROM zrvotescompetionstickets WHERE "
                          "GameAccountID IN (%1, %2)")
@@ -122,6 +124,7 @@ TEST_F(TicketDb, TwoSettlementsOfOneTicketPayOnce) {
       runtime::TServerObjectLight own(zr::test::TestConnectionText(), nullptr, QString(), &host);
       own.ProtocolObject.Formats = [] { return settings::FormatSettings::Invariant(); };
       own.ProtocolObject.Clock = &Pinned;
+      own.CompilerObjectsCreate();
       own.Session = object->Session;
       interp::test::EvaluatorFixture mine;
       mine.compiler->ServerObjectLight = &own;
@@ -129,6 +132,7 @@ TEST_F(TicketDb, TwoSettlementsOfOneTicketPayOnce) {
       TAllResultTypeExtended r;
       Game_Settle_Ticket(*mine.compiler, ticket, QStringLiteral("1234"), 0, 0, r);
       answers[i] = r.ResultString;
+      mine.compiler->ServerObjectLight = &mine.service;
     });
   for (std::thread& t : runs) t.join();
   answers.sort();
