@@ -8,6 +8,7 @@
 #include "script/builtins/balances/BalanceBuiltins.h"
 #include "script/builtins/btprint/BtPrintBuiltins.h"
 #include "script/builtins/connections/ConnectionBuiltins.h"
+#include "script/builtins/charging/ChargeBuiltins.h"
 #include "script/builtins/crm/CrmBuiltins.h"
 #include "script/builtins/csv/CsvBuiltins.h"
 #include "script/builtins/dates/DateBuiltins.h"
@@ -31,9 +32,11 @@
 #include "script/builtins/queries/QueryBuiltins.h"
 #include "script/builtins/runtime/RuntimeBuiltins.h"
 #include "script/builtins/scriptservice/ScriptServiceBuiltins.h"
+#include "script/builtins/sharedphotos/SharedPhotoBuiltins.h"
 #include "script/builtins/social/SocialBuiltins.h"
 #include "script/builtins/sockets/SocketBuiltins.h"
 #include "script/builtins/speech/SpeechBuiltins.h"
+#include "script/builtins/sponsoring/SponsorBuiltins.h"
 #include "script/builtins/terminal/TerminalBuiltins.h"
 #include "script/builtins/text/TextBuiltins.h"
 #include "script/builtins/transfers/TransferBuiltins.h"
@@ -83,6 +86,9 @@ void RegisterBuiltinFamilies(interp::TBuiltinRegistry& Registry) {
   RegisterDeviceRequestBuiltins(Registry);
   RegisterGridBuiltins(Registry);
   RegisterAirtimeBuiltins(Registry);
+  RegisterChargeBuiltins(Registry);
+  RegisterSponsorBuiltins(Registry);
+  RegisterSharedPhotoBuiltins(Registry);
 }
 
 TFrameExecutor& ProcessBuiltinFrame() {
