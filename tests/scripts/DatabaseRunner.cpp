@@ -7,14 +7,11 @@
 #include "script/interpreter/Compiler.h"
 #include "tests/db/TestDatabase.h"
 #include "tests/script/builtins/connections/ConnectionFixture.h"
+#include "tests/scripts/RunnerLines.h"
 #include "tests/scripts/ScriptRunners.h"
 
 namespace zr::interp::test {
 namespace {
-
-QString Shown(QString text) {
-  return text.replace(u'\r', QStringLiteral("\\r")).replace(u'\n', QStringLiteral("\\n"));
-}
 
 qint64 OwnerOf(const QString& script) {
   const QString first = script.section(QStringLiteral("\r\n"), 0, 0);
@@ -27,14 +24,7 @@ QString Run(const QString& script, const QSqlDatabase& db) {
   f.OnDatabase(db);
   f.Lines(QStringLiteral("DB"), builtins::test::TestDatabaseLines());
   TiCompiler& compiler = *f.run.compiler;
-  TAllResultTypeExtended result = compiler.NormaliserExpression(script);
-  if (result.ResultBoolean1) result = compiler.AssignVariables(*compiler.iMainExpression, true);
-  if (result.ResultBoolean1)
-    result = compiler.GetFinalTotalResult(*compiler.iMainExpression, false, false);
-  QStringList lines{QStringLiteral("errors: ") + Shown(result.Errors)};
-  for (const TiVariableRecord& v : compiler.iMainExpression->Variables)
-    lines.append(v.Nom + u' ' + v.TypeVariable + QStringLiteral(" = '") + Shown(v.Valeur) + u'\'');
-  return lines.join(u'\n') + u'\n';
+  return RunCompiled(compiler, script).join(u'\n') + u'\n';
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "tests/script/builtins/encoding/EncodingFixture.h"
 #include "tests/script/interpreter/CompilerFixture.h"
 #include "tests/script/interpreter/EvaluatorFixture.h"
+#include "tests/scripts/RunnerLines.h"
 #include "tests/support/core/windows/ScriptedDialogProvider.h"
 #include "tests/support/script/BuiltinsFixture.h"
 #include "tests/support/script/TerminalFixture.h"
@@ -30,11 +31,6 @@
 
 namespace zr::interp::test {
 namespace {
-
-// Line breaks inside texts (strings may span lines) written visibly, one fact per line.
-QString Visible(QString text) {
-  return text.replace(u'\r', QStringLiteral("\\r")).replace(u'\n', QStringLiteral("\\n"));
-}
 
 QString StageLine(const char* stage, const TAllResultTypeExtended& result) {
   QString line = QString::fromLatin1(stage) + QStringLiteral(": ") +
@@ -110,11 +106,7 @@ QStringList RunAndList(EvaluatorFixture& fixture, const QString& script) {
   fixture.UseDecimalSeparator(u'.');
   const QByteArray utf8 = script.toUtf8();
   const TAllResultTypeExtended result = fixture.RunScript(utf8.constData());
-  QStringList lines{QStringLiteral("errors: ") + Visible(result.Errors)};
-  for (const TiVariableRecord& v : fixture.Main().Variables)
-    lines.append(v.Nom + u' ' + v.TypeVariable + QStringLiteral(" = '") + Visible(v.Valeur) +
-                 u'\'');
-  return lines;
+  return ErrorsAndVariables(result.Errors, fixture.Main());
 }
 
 QString RunEvaluator(const QString& script) {

@@ -6,6 +6,7 @@
 
 #include "script/builtins/frame/SubroutineReply.h"
 #include "script/interpreter/MonitorView.h"
+#include "tests/scripts/RunnerLines.h"
 #include "tests/scripts/ScriptRunners.h"
 #include "tests/support/script/ScriptServiceFixture.h"
 #include "tools/platform-sim/BusinessListener.h"
@@ -40,10 +41,6 @@ class Lines final : public IMonitorView {
   QStringList lines;
 };
 
-QString Visible(QString text) {
-  return text.replace(u'\r', QStringLiteral("\\r")).replace(u'\n', QStringLiteral("\\n"));
-}
-
 }  // namespace
 
 QString RunScriptService(const QString& script) {
@@ -61,18 +58,9 @@ QString RunScriptService(const QString& script) {
   f.Register("NoHeader", "6");
   f.Register("Refused", "7");
   TiCompiler& compiler = *f.compiler;
-  TAllResultTypeExtended result = compiler.NormaliserExpression(script);
-  if (result.ResultBoolean1) result = compiler.AssignVariables(*compiler.iMainExpression, true);
-  if (result.ResultBoolean1)
-    result = compiler.GetFinalTotalResult(*compiler.iMainExpression, false, false);
-  QStringList lines{QStringLiteral("errors: ") + Visible(result.Errors)};
-  for (const TiVariableRecord& v : compiler.iMainExpression->Variables)
-    lines.append(v.Nom + u' ' + v.TypeVariable + QStringLiteral(" = '") + Visible(v.Valeur) +
-                 u'\'');
+  QStringList lines = RunCompiled(compiler, script);
   lines.append(QStringLiteral("LANGUAGEID = '") + f.VariableValue("LANGUAGEID") + u'\'');
-  for (const sim::BusinessRecord& r : listener.Requests())
-    lines.append(QStringLiteral("request: ") + r.method + u' ' + r.target + QStringLiteral(" '") +
-                 r.body + u'\'');
+  AppendRequests(lines, listener.Requests());
   for (const QString& prompt : f.input.prompts)
     lines.append(QStringLiteral("prompt: ") + Visible(prompt));
   for (const QString& line : monitor.lines) lines.append(QStringLiteral("monitor: ") + line);

@@ -5,6 +5,7 @@
 
 #include "script/interpreter/Compiler.h"
 #include "tests/script/builtins/mysql/StatementFixture.h"
+#include "tests/scripts/RunnerLines.h"
 #include "tests/scripts/ScriptRunners.h"
 #include "tools/platform-sim/BusinessListener.h"
 
@@ -26,10 +27,6 @@ sim::BusinessTable Replies() {
   return table;
 }
 
-QString Visible(QString text) {
-  return text.replace(u'\r', QStringLiteral("\\r")).replace(u'\n', QStringLiteral("\\n"));
-}
-
 }  // namespace
 
 QString RunStatements(const QString& script) {
@@ -38,17 +35,8 @@ QString RunStatements(const QString& script) {
   builtins::test::StatementFixture f(57);
   f.service.session.ServerAdress = listener.HostPort();
   TiCompiler& compiler = *f.run.compiler;
-  TAllResultTypeExtended result = compiler.NormaliserExpression(script);
-  if (result.ResultBoolean1) result = compiler.AssignVariables(*compiler.iMainExpression, true);
-  if (result.ResultBoolean1)
-    result = compiler.GetFinalTotalResult(*compiler.iMainExpression, false, false);
-  QStringList lines{QStringLiteral("errors: ") + Visible(result.Errors)};
-  for (const TiVariableRecord& v : compiler.iMainExpression->Variables)
-    lines.append(v.Nom + u' ' + v.TypeVariable + QStringLiteral(" = '") + Visible(v.Valeur) +
-                 u'\'');
-  for (const sim::BusinessRecord& r : listener.Requests())
-    lines.append(QStringLiteral("request: ") + r.method + u' ' + r.target + QStringLiteral(" '") +
-                 r.body + u'\'');
+  QStringList lines = RunCompiled(compiler, script);
+  AppendRequests(lines, listener.Requests());
   return lines.join(u'\n') + u'\n';
 }
 
