@@ -1,6 +1,5 @@
 // FDO_QUERY_SELECT and FDO_FUNCTION: a composed SELECT, or a whole SQL function text, opened as a
 // named query on one of the run's connections.
-#include <QRegularExpression>
 #include <QSqlQuery>
 
 #include "script/builtins/connections/ConnectionBuiltins.h"
@@ -8,6 +7,7 @@
 #include "script/builtins/connections/FdoErrors.h"
 #include "script/builtins/connections/FdoNamedQuery.h"
 #include "script/builtins/frame/AsciiCase.h"
+#include "script/builtins/frame/SqlFragment.h"
 #include "script/interpreter/Compiler.h"
 #include "script/interpreter/SQLConnection.h"
 
@@ -62,14 +62,6 @@ void Refuse(TBuiltinCall& c, const QString& text) {
   c.Result.Errors = text;
   c.Result.ResultString = text;
   c.Result.ResultBoolean1 = false;
-}
-
-// FROM as a word of its own, whatever stands beside it (blank, line break, "(", back-quote):
-// a table is reached however the text is laid out.
-bool NamesATable(const QString& sql) {
-  static const QRegularExpression from(QStringLiteral("(?<![A-Za-z0-9_$])FROM(?![A-Za-z0-9_$])"),
-                                       QRegularExpression::CaseInsensitiveOption);
-  return from.match(sql).hasMatch();
 }
 
 }  // namespace

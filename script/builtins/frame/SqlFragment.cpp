@@ -2,6 +2,7 @@
 // checker that writes the fragment again from its own pieces, never from the caller's text.
 #include "script/builtins/frame/SqlFragment.h"
 
+#include <QRegularExpression>
 #include <vector>
 
 namespace zr::builtins {
@@ -416,6 +417,12 @@ std::optional<TSqlFragment> ParseSqlFragment(const QString& Text, TSqlFragmentKi
     return std::nullopt;
   }
   return checker.Result();
+}
+
+bool NamesATable(const QString& Sql) {
+  static const QRegularExpression from(QStringLiteral("(?<![A-Za-z0-9_$])FROM(?![A-Za-z0-9_$])"),
+                                       QRegularExpression::CaseInsensitiveOption);
+  return from.match(Sql).hasMatch();
 }
 
 }  // namespace zr::builtins

@@ -39,4 +39,8 @@ std::optional<TSqlFragment> ParseSqlFragment(const QString& Text, TSqlFragmentKi
                                              const QStringList& Columns, const QString& Prefix,
                                              QString* Refusal = nullptr);
 
+// FROM as a word of its own, whatever stands beside it (blank, line break, "(", back-quote, "*",
+// a comment): a table is reached however the text is laid out.
+bool NamesATable(const QString& Sql);
+
 }  // namespace zr::builtins

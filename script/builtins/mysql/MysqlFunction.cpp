@@ -1,6 +1,5 @@
 // MYSQL_FUNCTION: an SQL expression without tables opened as a named query (database road), or
 // sent to the script service, whose list reply fills the editor's result tab in its test run.
-#include <QRegularExpression>
 
 #include "core/windows/logic/DialogProvider.h"
 #include "platform/settings/Settings.h"
@@ -9,6 +8,7 @@
 #include "script/builtins/frame/CaughtException.h"
 #include "script/builtins/frame/DatabaseRoad.h"
 #include "script/builtins/frame/QueryResultTab.h"
+#include "script/builtins/frame/SqlFragment.h"
 #include "script/builtins/mysql/MysqlBuiltins.h"
 #include "script/builtins/mysql/MysqlRoads.h"
 #include "script/interpreter/Compiler.h"
@@ -25,14 +25,6 @@ void Refuse(TBuiltinCall& c, const QString& text) {
   c.Result.Errors = text;
   c.Result.ResultString = text;
   c.Result.ResultBoolean1 = false;
-}
-
-// FROM as a word of its own, whatever stands beside it (blank, line break, "(", back-quote,
-// "*", a comment): a table is reached however the text is laid out.
-bool NamesATable(const QString& sql) {
-  static const QRegularExpression from(QStringLiteral("(?<![A-Za-z0-9_$])FROM(?![A-Za-z0-9_$])"),
-                                       QRegularExpression::CaseInsensitiveOption);
-  return from.match(sql).hasMatch();
 }
 
 // False after refusing: tables for every account but the platform's, and command words other
