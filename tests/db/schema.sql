@@ -729,3 +729,22 @@ CREATE TABLE IF NOT EXISTS zraccountslinks (
   SubPassword VARCHAR(128), SubLogin VARCHAR(128),
   DateTime VARCHAR(40), IDDate INT, IDDateTime BIGINT
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Receipt extras of sales and bills, and the SMS options.
+CREATE TABLE IF NOT EXISTS zraccountproductssales (
+  NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
+  SellerAccountID BIGINT, Pending VARCHAR(8), ReceiptExtras TEXT
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+CREATE TABLE IF NOT EXISTS zraccountproductssales_temp (
+  NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
+  SellerAccountID BIGINT, Pending VARCHAR(8), ReceiptExtras TEXT
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+CREATE TABLE IF NOT EXISTS zraccountbills (
+  NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
+  AccountID BIGINT, AmountBalance DECIMAL(18,2), ReceiptExtras TEXT
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+CREATE TABLE IF NOT EXISTS zrsmsoptions (
+  NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
+  AccountID BIGINT, Disabled VARCHAR(1) DEFAULT '0', AccountOptions VARCHAR(8) DEFAULT '0',
+  `Option` VARCHAR(8) DEFAULT '0', AppID BIGINT DEFAULT 0
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
