@@ -44,7 +44,7 @@ void ThirdPartyOf(const QString& text, int& id, int& type) {
   if (fields.size() < 7) return;
   const QStringList pieces = fields.at(6).split(u':');
   if (pieces.isEmpty() || !TryStrToInt32(pieces.at(0), id)) return;
-  if (pieces.size() < 2 || !TryStrToInt32(pieces.at(1), type)) return;
+  if (pieces.size() >= 2) TryStrToInt32(pieces.at(1), type);
 }
 
 void SendZrsOn(TBuiltinCall& c, const QString& firstField, bool root) {

@@ -7,6 +7,8 @@
 namespace zr::payments::test {
 namespace {
 
+using interp::TAllResultTypeExtended;
+
 class RowCopyDb : public PaymentsDb {
  protected:
   void TearDown() override {

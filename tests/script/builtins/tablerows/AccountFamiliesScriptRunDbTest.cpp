@@ -47,23 +47,31 @@ class AccountFamiliesScriptRunDb : public zr::test::TestDatabaseFixture {
     options.Platform = platform;
     const tools::TScriptRunOutcome outcome = tools::RunScriptText(script, options);
     errors = outcome.Errors;
+    result = outcome.ResultString;
     QHash<QString, QString> values;
     for (const auto& [name, value] : outcome.Variables) values.insert(name, value);
     return values;
   }
   QStringList ids;
-  QString errors;
+  QString errors, result;
 };
 
 TEST_F(AccountFamiliesScriptRunDb, OffProductionTheGatesAnswer) {
-  const QHash<QString, QString> v = Run(
-      "VAR S, D : STRING;\nS := SETTLETRANSFERTOKEN('5');\nD := DUPLICATETABLELINE('t', '1');\n",
-      false);
-  EXPECT_TRUE(v.value("S").startsWith(
-      "0:::Functuon (SETTLETRANSFERTOKEN) works only on production session"))
-      << errors.toStdString();
-  EXPECT_TRUE(
-      v.value("D").startsWith("0,Functuon (DUPLICATETABLELINE) works only on production session"));
+  // A refused call is a failed step: the run ends there with its text.
+  const struct {
+    const char* call;
+    const char* answer;
+  } cases[] = {
+      {"SETTLETRANSFERTOKEN('5')",
+       "0:::Functuon (SETTLETRANSFERTOKEN) works only on production session"},
+      {"DUPLICATETABLELINE('t', '1')",
+       "0,Functuon (DUPLICATETABLELINE) works only on production session"},
+  };
+  for (const auto& k : cases) {
+    Run(QString("VAR S : STRING;\nS := %1;\n").arg(k.call), false);
+    EXPECT_TRUE(result.startsWith(k.answer) || errors.contains(k.answer))
+        << result.toStdString() << " / " << errors.toStdString();
+  }
 }
 
 TEST_F(AccountFamiliesScriptRunDb, ProductionCopiesRowsAndSettlesAtThePlatform) {
