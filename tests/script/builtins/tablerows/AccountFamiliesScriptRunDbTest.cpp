@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QJsonObject>
+#include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -19,6 +20,7 @@ class AccountFamiliesScriptRunDb : public zr::test::TestDatabaseFixture {
   void TearDown() override {
     if (!IsSkipped() && !ids.isEmpty())
       Exec("DELETE FROM zraccountproductssales WHERE NEng IN (" + ids.join(',') + ")");
+    if (!IsSkipped()) Exec("DELETE FROM ZRSMS WHERE Recipient='" + phone + "'");
     TestDatabaseFixture::TearDown();
   }
   void Exec(const QString& sql) {
@@ -40,7 +42,7 @@ class AccountFamiliesScriptRunDb : public zr::test::TestDatabaseFixture {
   QHash<QString, QString> Run(const QString& script, bool production,
                               const QString& platform = {}) {
     tools::TScriptRunOptions options;
-    options.Role = QStringLiteral("PF_HUBHOST");
+    if (production) options.Role = QStringLiteral("PF_HUBHOST");
     options.Database = zr::test::TestConnectionText();
     options.Production = production;
     options.OwnerAccountID = 9;
@@ -54,6 +56,8 @@ class AccountFamiliesScriptRunDb : public zr::test::TestDatabaseFixture {
   }
   QStringList ids;
   QString errors, result;
+  const QString phone =
+      "06" + QString::number(QRandomGenerator::global()->bounded(10000000, 99999999));
 };
 
 TEST_F(AccountFamiliesScriptRunDb, OffProductionTheGatesAnswer) {
@@ -69,8 +73,8 @@ TEST_F(AccountFamiliesScriptRunDb, OffProductionTheGatesAnswer) {
   };
   for (const auto& k : cases) {
     Run(QString("VAR S : STRING;\nS := %1;\n").arg(k.call), false);
-    EXPECT_TRUE(result.startsWith(k.answer) || errors.contains(k.answer))
-        << result.toStdString() << " / " << errors.toStdString();
+    EXPECT_EQ(errors, QString("Unexpected error in function %1. [%2]")
+                          .arg(QString::fromLatin1(k.call).section(u'(', 0, 0), k.answer));
   }
 }
 
@@ -100,6 +104,24 @@ TEST_F(AccountFamiliesScriptRunDb, ProductionCopiesRowsAndSettlesAtThePlatform) 
   EXPECT_EQ(v.value("T"), "0,Table not found.");
   EXPECT_EQ(v.value("S"), "1::: ok");
   EXPECT_EQ(v.value("N"), "0::: Token not found");
+}
+
+TEST_F(AccountFamiliesScriptRunDb, ProductionSmsAreQueuedOnThePlatformDatabase) {
+  const QHash<QString, QString> v = Run("VAR P, O : STRING;\nP := SENDSMS('" + phone +
+                                            "', 'Hello', 'ABCDEFGHIJKLMNO');\nO := SENDSMS('" +
+                                            phone + "', 'Hello', 'H', '1');\n",
+                                        true);
+  EXPECT_EQ(v.value("P"), "1 sms inserted.") << errors.toStdString();
+  EXPECT_EQ(v.value("O"),
+            "0, No sms option available for this account apart from paid sms. remove last "
+            "function parameter for paid sms.");
+  QSqlQuery q(db);
+  ASSERT_TRUE(
+      q.exec("SELECT AccountID, Sender, SkeepBilling FROM ZRSMS WHERE Recipient='" + phone + "'"));
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.value(0).toString() + "|" + q.value(1).toString() + "|" + q.value(2).toString(),
+            "9|ABCDEFGHIJK|0");
+  EXPECT_FALSE(q.next());
 }
 
 }  // namespace
