@@ -75,8 +75,11 @@ TEST_F(SmsRoad, BodyAndHeaderTravelInTheSystemCodePage) {
   AccountFamiliesFixture f(57);
   f.service.session.ServerAdress = listener->HostPort();
   f.CallTexts("SENDSMS", {"0699112233", "café €", "Épicerie du coin"});
-  EXPECT_EQ(listener->Requests().back().bodyBytes,
-            QByteArray("0699112233&caf\xe9 \x80&\xc9picerie du&0&0"));
+  const sim::BusinessRecord sent = listener->Requests().back();
+  EXPECT_EQ(sent.bodyBytes, QByteArray("0699112233&caf\xe9 \x80&\xc9picerie du&0&0"));
+  EXPECT_EQ(sent.version, "HTTP/1.1");
+  EXPECT_EQ(sent.contentType, "text/xml; charset=utf-8");
+  EXPECT_EQ(sent.contentLength, QString::number(sent.bodyBytes.size()));
 }
 
 TEST_F(SmsRoad, RefusalsSendNothing) {
