@@ -5,6 +5,7 @@
 
 #include "fuzz/FuzzSupport.h"
 #include "platform/json/JsonReader.h"
+#include "script/builtins/extpayments/PaymentReplies.h"
 #include "script/payments/gateways/GatewayBodies.h"
 #include "script/payments/gateways/GatewayReplies.h"
 
@@ -48,11 +49,30 @@ void CheckEncoders(const QString& value) {
   ZR_FUZZ_CHECK(!escaped.contains(u'<') && !escaped.contains(u'>') && !escaped.contains(u'"'));
 }
 
+// The mobile-money readings: a placement keeps only text of the reply, a status has no "|" left,
+// and a query value never opens a key of its own.
+void CheckMobileMoney(const QString& reply) {
+  const QString placed = zr::builtins::PlacementResult(reply);
+  if (!reply.startsWith(u'1')) {
+    ZR_FUZZ_CHECK(placed == reply);
+  } else {
+    ZR_FUZZ_CHECK(placed.startsWith(QStringLiteral("1:")));
+    ZR_FUZZ_CHECK(!placed.mid(2).contains(u',') && reply.mid(2).contains(placed.mid(2)));
+  }
+  const QString status = zr::builtins::StatusResult(reply);
+  ZR_FUZZ_CHECK(status.size() == reply.size() && !status.contains(u'|'));
+  const QByteArray query = zr::builtins::MobileMoneyQuery({{"a", reply}, {"b", reply}});
+  const QList<QByteArray> keys = query.mid(1).split('&');
+  ZR_FUZZ_CHECK(keys.size() == 2 && keys.at(1).startsWith("b="));
+  ZR_FUZZ_CHECK(QUrl::fromPercentEncoding(keys.at(0).mid(2)) == reply);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QList<QByteArray> parts = zr::fuzz::Parts(data, size);
   CheckReaders(QString::fromUtf8(parts.at(0)));
+  CheckMobileMoney(QString::fromUtf8(parts.at(0)));
   CheckEncoders(QString::fromUtf8(parts.size() > 1 ? parts.at(1) : parts.at(0)));
   return 0;
 }

@@ -179,6 +179,8 @@ class IRuntimeLayer {
   virtual QString OperatorUssdLink() const { return {}; }
   // The CryptoJS library text read at the layer's start; empty without the file.
   virtual QString CryptoJS() const { return {}; }
+  // The numbers no SMS goes to; the defaults keep none.
+  virtual QStringList BlackListedSMSNumbers() const { return {}; }
 
   // Session objects shared by every interpreter; the defaults keep none.
   virtual bool SessionObjectAdd(const QString& /*Name*/, const QString& /*Value*/,

@@ -4,6 +4,7 @@
 #include "script/payments/AccountRegistration.h"
 #include "script/payments/AccountTransfer.h"
 #include "script/payments/CreditCollection.h"
+#include "script/payments/RowCopy.h"
 #include "script/payments/UssdRegistration.h"
 #include "script/payments/gateways/OperatorSubscriptions.h"
 #include "script/payments/gateways/PaymentStatus.h"
@@ -147,6 +148,11 @@ TAllResultTypeExtended TAccountServices::OrangeMoneyPaymentStatus(qint64 ZRPayme
 
 TAllResultTypeExtended TAccountServices::SettleTransferToken(qint64 TokenID) {
   return payments::SettleTransferToken(object_, TokenID);
+}
+
+TAllResultTypeExtended TAccountServices::DuplicateTableLine(const QString& TableName,
+                                                            const QString& LineID) {
+  return payments::DuplicateTableLine(object_, TableName, LineID);
 }
 
 TAllResultTypeExtended TAccountServices::MTNSubscribeProduct(

@@ -61,11 +61,13 @@ class TAccountServices final : public builtins::TAccountServicesStandIn {
                                  int MessageRelavance) override;
 
   // Outside payment gateways: pay requests, status checks, token settlement, subscriptions.
-  TAllResultTypeExtended GetExternalPayLink(const TPayLinkRequest& Request);
+  TAllResultTypeExtended GetExternalPayLink(const TPayLinkRequest& Request) override;
   TAllResultTypeExtended CheckPaymentStatus(qint64 AccountID, qint64 ZRPaymentID) override;
   TAllResultTypeExtended CheckMTNPaymentStatus(qint64 AccountID, qint64 ZRPaymentID);
   TAllResultTypeExtended OrangeMoneyPaymentStatus(qint64 ZRPaymentID);
-  TAllResultTypeExtended SettleTransferToken(qint64 TokenID);
+  TAllResultTypeExtended SettleTransferToken(qint64 TokenID) override;
+  TAllResultTypeExtended DuplicateTableLine(const QString& TableName,
+                                            const QString& LineID) override;
   TAllResultTypeExtended MTNSubscribeProduct(const QString& spId, const QString& spPassword,
                                              const QString& msisdn, const QString& ProductID,
                                              const QString& isAutoExtend, const QString& operCode,

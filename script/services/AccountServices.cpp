@@ -103,6 +103,15 @@ bool TAccountServicesStandIn::WriteZRS(qint64, qint64, qint64, qint64, const QSt
 void TAccountServicesStandIn::ZRInsertUserDirectMessage(qint64, qint64, const QString&, int) {
   Unavailable("ZRInsertUserDirectMessage");
 }
+TAllResultTypeExtended TAccountServicesStandIn::DuplicateTableLine(const QString&, const QString&) {
+  Unavailable("DuplicateTableLine");
+}
+TAllResultTypeExtended TAccountServicesStandIn::SettleTransferToken(qint64) {
+  Unavailable("SettleTransferToken");
+}
+TAllResultTypeExtended TAccountServicesStandIn::GetExternalPayLink(const TPayLink&) {
+  Unavailable("GetExternalPayLink");
+}
 
 IAccountServices& AccountServicesOf(interp::IServiceObject* Object) {
   if (!Object) throw interp::EZRException(QStringLiteral("No service object for this run"));

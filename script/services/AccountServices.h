@@ -147,6 +147,28 @@ class IAccountServices {
   // The direct message and, for a relevance of 1 or more, its notification; never raises.
   virtual void ZRInsertUserDirectMessage(qint64 AccountID, qint64 UserID,
                                          const QString& MessageBody, int MessageRelavance) = 0;
+
+  // Copies the row NEng=LineID of a real table: ResultBoolean, the new row's id in
+  // ResultInteger, or a refusal in ResultString. Never raises.
+  virtual TAllResultTypeExtended DuplicateTableLine(const QString& TableName,
+                                                    const QString& LineID) = 0;
+  // The settlement script's answer for the token: ResultBoolean, its message in ResultString.
+  virtual TAllResultTypeExtended SettleTransferToken(qint64 TokenID) = 0;
+  // A pending external payment request handed to the gateway GateWay (an operator code).
+  struct TPayLink {
+    qint64 PayerAccountID = 0, ReceiverAccountID = 0, AppID = 0;
+    double Amount = 0, AmountFee = 0, AmountRequested = 0;
+    QString PayerOperatorIdentifier, ItemDesignation, ItemDescription;
+    int RequestType = 0;
+    qint64 RequestTypeID = 0;
+    int TransactionType = 0;
+    QString Currency;
+    int For3rdParty = 0, GateWay = 0;
+    QString APISucessLink, APIFailLink;
+  };
+  // ResultBoolean when the gateway took it; ResultInteger the request row, ResultString1 the
+  // payment page; otherwise the reason in ResultString.
+  virtual TAllResultTypeExtended GetExternalPayLink(const TPayLink& Request) = 0;
 };
 
 // What holds a service object's account services, made on first use; null when none are
@@ -198,6 +220,9 @@ class TAccountServicesStandIn : public IAccountServices {
   bool WriteZRS(qint64, qint64, qint64, qint64, const QString&, const QString&, const QString&,
                 const QString&, qint64, const QString&, int, const QString&, int) override;
   void ZRInsertUserDirectMessage(qint64, qint64, const QString&, int) override;
+  TAllResultTypeExtended DuplicateTableLine(const QString&, const QString&) override;
+  TAllResultTypeExtended SettleTransferToken(qint64) override;
+  TAllResultTypeExtended GetExternalPayLink(const TPayLink&) override;
 };
 
 // The object's account services (its own, then those of its source), or the stand-in when it

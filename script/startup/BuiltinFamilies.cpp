@@ -16,6 +16,7 @@
 #include "script/builtins/devices/DeviceBuiltins.h"
 #include "script/builtins/dialogs/DialogBuiltins.h"
 #include "script/builtins/encoding/EncodingBuiltins.h"
+#include "script/builtins/extpayments/ExtPaymentBuiltins.h"
 #include "script/builtins/files/FileBuiltins.h"
 #include "script/builtins/forms/FormBuiltins.h"
 #include "script/builtins/frame/BuiltinFrame.h"
@@ -33,10 +34,12 @@
 #include "script/builtins/runtime/RuntimeBuiltins.h"
 #include "script/builtins/scriptservice/ScriptServiceBuiltins.h"
 #include "script/builtins/sharedphotos/SharedPhotoBuiltins.h"
+#include "script/builtins/sms/SmsBuiltins.h"
 #include "script/builtins/social/SocialBuiltins.h"
 #include "script/builtins/sockets/SocketBuiltins.h"
 #include "script/builtins/speech/SpeechBuiltins.h"
 #include "script/builtins/sponsoring/SponsorBuiltins.h"
+#include "script/builtins/tablerows/TableRowBuiltins.h"
 #include "script/builtins/terminal/TerminalBuiltins.h"
 #include "script/builtins/text/TextBuiltins.h"
 #include "script/builtins/transfers/TransferBuiltins.h"
@@ -89,6 +92,9 @@ void RegisterBuiltinFamilies(interp::TBuiltinRegistry& Registry) {
   RegisterChargeBuiltins(Registry);
   RegisterSponsorBuiltins(Registry);
   RegisterSharedPhotoBuiltins(Registry);
+  RegisterTableRowBuiltins(Registry);
+  RegisterSmsBuiltins(Registry);
+  RegisterExtPaymentBuiltins(Registry);
 }
 
 TFrameExecutor& ProcessBuiltinFrame() {

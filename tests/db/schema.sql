@@ -865,3 +865,22 @@ CREATE TABLE IF NOT EXISTS zrvotescompetionstickets (
   BetCurrency VARCHAR(8), SettledDateTime VARCHAR(40), SettledAmount VARCHAR(32) DEFAULT '0',
   PartialSettleIDDate VARCHAR(16)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Receipt extras of sales and bills, and the SMS options.
+CREATE TABLE IF NOT EXISTS zraccountproductssales (
+  NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
+  SellerAccountID BIGINT, Pending VARCHAR(8), ReceiptExtras TEXT
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+CREATE TABLE IF NOT EXISTS zraccountproductssales_temp (
+  NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
+  SellerAccountID BIGINT, Pending VARCHAR(8), ReceiptExtras TEXT
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+CREATE TABLE IF NOT EXISTS zraccountbills (
+  NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
+  AccountID BIGINT, AmountBalance DECIMAL(18,2), ReceiptExtras TEXT
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+CREATE TABLE IF NOT EXISTS zrsmsoptions (
+  NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
+  AccountID BIGINT, Disabled VARCHAR(1) DEFAULT '0', AccountOptions VARCHAR(8) DEFAULT '0',
+  `Option` VARCHAR(8) DEFAULT '0', AppID BIGINT DEFAULT 0
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

@@ -30,7 +30,8 @@ inline const QStringList kDataSections{
     QStringLiteral("pages"),    QStringLiteral("business"), QStringLiteral("scripts"),
     QStringLiteral("bulk"),     QStringLiteral("ussd"),     QStringLiteral("uploads")};
 // Sections of the routes that read their own part of the data file.
-inline const QStringList kRouteDataSections{QStringLiteral("settlements")};
+inline const QStringList kRouteDataSections{QStringLiteral("settlements"),
+                                            QStringLiteral("mobilemoney")};
 
 // The data file's top object: a parse error names its line and column, and
 // anything but known object sections is refused with its name.

@@ -50,6 +50,7 @@ namespace {
 RouteRequest ToRouteRequest(const httplib::Request& req) {
   RouteRequest request;
   request.path = QString::fromStdString(req.path);
+  request.target = QString::fromStdString(req.target);
   request.body = QByteArray::fromStdString(req.body);
   for (const auto& [name, value] : req.params)
     request.query.insert(QString::fromStdString(name), QString::fromStdString(value));

@@ -36,6 +36,7 @@ struct RoutePart {
 
 struct RouteRequest {
   QString path;
+  QString target;   // the request line's target: path and query as sent
   QByteArray body;  // empty for a multipart body: see parts
   std::vector<RoutePart> parts;
   QHash<QString, QString> query;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "tools/platform-sim/BusinessListener.h"
+#include "tools/platform-sim/MobileMoneyRoute.h"
 #include "tools/platform-sim/PagesRoute.h"
 #include "tools/platform-sim/PicturesRoute.h"
 #include "tools/platform-sim/PlatformSim.h"
@@ -89,7 +90,8 @@ int main(int argc, char** argv) {
   if (!zr::sim::RegisterPictures(sim, parser.value(dataOption), &error) ||
       !zr::sim::RegisterPages(sim, parser.value(dataOption), &error) ||
       !zr::sim::RegisterUssd(sim, parser.value(dataOption), &error) ||
-      !zr::sim::RegisterUploads(sim, parser.value(dataOption), &error)) {
+      !zr::sim::RegisterUploads(sim, parser.value(dataOption), &error) ||
+      !zr::sim::RegisterMobileMoney(sim, parser.value(dataOption), &error)) {
     std::fprintf(stderr, "cannot read %s: %s\n", qPrintable(parser.value(dataOption)),
                  qPrintable(error));
     return 1;

@@ -14,8 +14,9 @@ int HexPrefixLength(QStringView body) {
   return 0;
 }
 
-bool ReadHex(QStringView digits, quint32& value) {
-  if (digits.isEmpty() || digits.size() > 8) return false;
+template <typename Unsigned>
+bool ReadHex(QStringView digits, Unsigned& value) {
+  if (digits.isEmpty() || digits.size() > qsizetype(2 * sizeof(Unsigned))) return false;
   value = 0;
   for (QChar c : digits) {
     const int digit = c.isDigit()                ? c.unicode() - u'0'
@@ -23,7 +24,7 @@ bool ReadHex(QStringView digits, quint32& value) {
                       : (c >= u'A' && c <= u'F') ? c.unicode() - u'A' + 10
                                                  : -1;
     if (digit < 0) return false;
-    value = value * 16 + quint32(digit);
+    value = value * 16 + Unsigned(digit);
   }
   return true;
 }
@@ -45,9 +46,36 @@ bool TryStrToInt32(const QString& Text, qint32& Value) {
   return TryArgToInt32(Text, Value);
 }
 
+bool TryStrToInt64(const QString& Text, qint64& Value) {
+  QStringView text = QStringView(Text);
+  while (!text.isEmpty() && text.front() == u' ') text = text.mid(1);
+  const bool negative = text.startsWith(u'-');
+  const QStringView body = (negative || text.startsWith(u'+')) ? text.mid(1) : text;
+  const int prefix = HexPrefixLength(body);
+  if (prefix > 0) {
+    quint64 pattern = 0;
+    if (!ReadHex(body.mid(prefix), pattern)) return false;
+    Value = negative ? qint64(0u - pattern) : qint64(pattern);
+    return true;
+  }
+  try {
+    Value = ArgToInt64(Text);
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
 qint32 StrToInt32(const QString& Text) {
   qint32 value = 0;
   if (!TryStrToInt32(Text, value))
+    throw interp::EZRException(u'\'' + Text + QStringLiteral("' is not a valid integer value"));
+  return value;
+}
+
+qint64 StrToInt64(const QString& Text) {
+  qint64 value = 0;
+  if (!TryStrToInt64(Text, value))
     throw interp::EZRException(u'\'' + Text + QStringLiteral("' is not a valid integer value"));
   return value;
 }

@@ -1,5 +1,5 @@
-// 32-bit integer texts as scripts write them for the maths and date families: decimal, or
-// hexadecimal after "$", "x" or "0x".
+// Integer texts as the run-time library reads them for the maths, date and SMS families:
+// decimal, or hexadecimal after "$", "x" or "0x".
 #pragma once
 
 #include <QString>
@@ -11,5 +11,8 @@ namespace zr::builtins {
 qint32 StrToInt32(const QString& Text);
 // The same without raising: false when the text does not convert.
 bool TryStrToInt32(const QString& Text, qint32& Value);
+// The same for 64 bits; a hexadecimal text is read as a 64-bit pattern.
+bool TryStrToInt64(const QString& Text, qint64& Value);
+qint64 StrToInt64(const QString& Text);
 
 }  // namespace zr::builtins

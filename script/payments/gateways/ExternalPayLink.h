@@ -7,6 +7,7 @@
 #include "script/interpreter/ResultRecord.h"
 #include "script/payments/gateways/GatewaySettings.h"
 #include "script/payments/gateways/WalletChannel.h"
+#include "script/services/AccountServices.h"
 
 namespace zr::runtime {
 class TServerObjectLight;
@@ -19,17 +20,7 @@ using interp::TAllResultTypeExtended;
 inline constexpr int kCardPortalGateway = 2374;
 inline constexpr int kWalletGateway = 2372;
 
-struct TPayLinkRequest {
-  qint64 PayerAccountID = 0, ReceiverAccountID = 0, AppID = 0;
-  double Amount = 0, AmountFee = 0, AmountRequested = 0;
-  QString PayerOperatorIdentifier, ItemDesignation, ItemDescription;
-  int RequestType = 0;
-  qint64 RequestTypeID = 0;
-  int TransactionType = 0;
-  QString Currency;
-  int For3rdParty = 0, GateWay = 0;
-  QString APISucessLink, APIFailLink;
-};
+using TPayLinkRequest = builtins::IAccountServices::TPayLink;
 
 // The description sent for a request type; empty for an unknown one.
 QString RequestTypeLabel(int RequestType);

@@ -164,7 +164,7 @@ class TMultipurposeLayer final : public QObject,
   void TimerTaskTimer();
   // The browser of each run; none: runs finish at once (logged in Memo1).
   WebBrowserFactory BrowserFactory;
-  QStringList BlackListedSMSNumbers() const;
+  QStringList BlackListedSMSNumbers() const override;
   std::vector<TLanguagesTranslations> Languages() const;
 
   QTimer TimerTask, TimerLanguageUpdate, TimerLoadZRScripts, TimerSessionDestroyer,

@@ -239,6 +239,7 @@ class FakeRuntimeLayer final : public IRuntimeLayer, public builtins::IPlatformA
   QString CompiletRoot() const override { return compiletRoot; }
   QString OperatorUssdLink() const override { return QStringLiteral("https://op.example/ussd"); }
   QString CryptoJS() const override { return cryptoJs; }
+  QStringList BlackListedSMSNumbers() const override { return blackListedSMS; }
   qint64 ZRHO() const override { return zrho; }
   TAllResultTypeExtended ZRSActionExecute(const QString& ID, const QString& Input) override {
     return actions ? actions(ID, Input) : IRuntimeLayer::ZRSActionExecute(ID, Input);
@@ -246,6 +247,7 @@ class FakeRuntimeLayer final : public IRuntimeLayer, public builtins::IPlatformA
 
   TRuntimeCounters counters;
   bool databaseEnabled = false;
+  QStringList blackListedSMS;
   bool debugGlobal = false;
   bool logsGlobal = false;
   bool debugSQLOpenErrors = false;

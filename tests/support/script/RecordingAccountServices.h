@@ -135,6 +135,22 @@ class RecordingAccountServices : public IAccountServices {
     Note("ZRInsertUserDirectMessage", {N(AccountID), N(UserID), MessageBody, N(MessageRelavance)});
   }
 
+  TAllResultTypeExtended DuplicateTableLine(const QString& TableName,
+                                            const QString& LineID) override {
+    return Note("DuplicateTableLine", {TableName, LineID});
+  }
+  TAllResultTypeExtended SettleTransferToken(qint64 TokenID) override {
+    return Note("SettleTransferToken", {N(TokenID)});
+  }
+  TAllResultTypeExtended GetExternalPayLink(const TPayLink& r) override {
+    return Note("GetExternalPayLink",
+                {N(r.PayerAccountID), N(r.ReceiverAccountID), N(r.AppID), QString::number(r.Amount),
+                 QString::number(r.AmountFee), QString::number(r.AmountRequested),
+                 r.PayerOperatorIdentifier, r.ItemDesignation, r.ItemDescription, N(r.RequestType),
+                 N(r.RequestTypeID), N(r.TransactionType), r.Currency, N(r.For3rdParty),
+                 N(r.GateWay), r.APISucessLink, r.APIFailLink});
+  }
+
   // The answer of an operation; an operation without one answers an empty record (a writer
   // then answers false).
   void Answer(const char* operation, const TAllResultTypeExtended& result) {
