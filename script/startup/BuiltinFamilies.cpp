@@ -6,6 +6,7 @@
 #include "script/builtins/auth/AuthBuiltins.h"
 #include "script/builtins/balances/BalanceBuiltins.h"
 #include "script/builtins/btprint/BtPrintBuiltins.h"
+#include "script/builtins/commands/CommandBuiltins.h"
 #include "script/builtins/crm/CrmBuiltins.h"
 #include "script/builtins/csv/CsvBuiltins.h"
 #include "script/builtins/dates/DateBuiltins.h"
@@ -33,6 +34,7 @@
 #include "script/builtins/text/TextBuiltins.h"
 #include "script/builtins/transfers/TransferBuiltins.h"
 #include "script/builtins/userdata/UserDataBuiltins.h"
+#include "script/builtins/variables/VariableBuiltins.h"
 #include "script/builtins/xml/XmlBuiltins.h"
 #include "script/interpreter/CompilerHost.h"
 #include "script/interpreter/DispatchRegistry.h"
@@ -73,6 +75,8 @@ void RegisterBuiltinFamilies(interp::TBuiltinRegistry& Registry) {
   RegisterActionBuiltins(Registry);
   RegisterSpeechBuiltins(Registry);
   RegisterBtPrintBuiltins(Registry);
+  RegisterVariableBuiltins(Registry);
+  RegisterCommandBuiltins(Registry);
 }
 
 TFrameExecutor& ProcessBuiltinFrame() {

@@ -729,3 +729,9 @@ CREATE TABLE IF NOT EXISTS zraccountslinks (
   SubPassword VARCHAR(128), SubLogin VARCHAR(128),
   DateTime VARCHAR(40), IDDate INT, IDDateTime BIGINT
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Session and application variables: the time stamps their rows carry.
+ALTER TABLE zrterminaluserssessions_global_variables
+  ADD COLUMN DateTime VARCHAR(40), ADD COLUMN IDDate INT, ADD COLUMN IDDateTime BIGINT;
+ALTER TABLE zrterminalusersapps_global_variables
+  ADD COLUMN DateTime VARCHAR(40), ADD COLUMN IDDate INT, ADD COLUMN IDDateTime BIGINT;
