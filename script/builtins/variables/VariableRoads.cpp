@@ -22,6 +22,12 @@ QString LengthMessage(const TBuiltinCall& c, const char* parameter, qsizetype ma
          QString::number(max) + QStringLiteral(" caracters");
 }
 
+// An omitted argument is a null text, which the driver would store and compare as NULL.
+QVariant NotNull(const QVariant& value) {
+  if (value.typeId() == QMetaType::QString && value.toString().isNull()) return QStringLiteral("");
+  return value;
+}
+
 interp::IRuntimeLayer* Layer(const TBuiltinCall& c) {
   return c.Compiler.Host().RuntimeLayer;
 }
@@ -136,7 +142,7 @@ int ExecBound(interp::TiCompiler& Compiler, const QStringList& Lines, const TQue
   if (!query) throw interp::EZRException(QStringLiteral("No database for this run"));
   query->Close();
   query->SQL = Lines;
-  for (const auto& [name, value] : Params) query->SetParamValue(name, value);
+  for (const auto& [name, value] : Params) query->SetParamValue(name, NotNull(value));
   query->ExecSQL();
   return query->RowsAffected();
 }
@@ -148,8 +154,8 @@ void WriteVariableRow(interp::TiCompiler& Compiler, const QString& Table,
   interp::TFieldValues fields;
   for (const auto& [column, value] : IdColumns) fields.append({column, value.toString()});
   fields.append({QStringLiteral("Name"), Name});
-  fields.append({QStringLiteral("Value"), Value});
-  fields.append({QStringLiteral("GroupID"), Group});
+  fields.append({QStringLiteral("Value"), NotNull(Value)});
+  fields.append({QStringLiteral("GroupID"), NotNull(Group)});
   fields.append({QStringLiteral("DateTime"), stamp.DateTime});
   fields.append({QStringLiteral("IDDate"), QString::number(stamp.IDDate)});
   fields.append({QStringLiteral("IDDateTime"), QString::number(stamp.IDDateTime)});

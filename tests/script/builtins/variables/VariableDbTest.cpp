@@ -87,6 +87,10 @@ TEST_F(VariableDbTest, SessionRowsAreWrittenFoundUpdatedAndRemoved) {
       f.Answer("SESSIONVARIABLEGETVALUE", {"city", "g"}),
       R"({"Status":"1","Name":"city","Value":"Limbe","GroupID":"g","Message":"Successfull"})");
 
+  // The remove built-ins need production (or a stand-alone engine), whatever the database.
+  EXPECT_EQ(f.Answer("SESSIONVARIABLEREMOVE", {"city"}),
+            R"({"Status":"0","Value":"","Name":"","Message":"Sessionnot in production"})");
+  f.compiler->InProduction = true;
   EXPECT_EQ(f.Answer("SESSIONVARIABLEREMOVEGROUP", {"none"}),
             R"({"Status":"1","GroupID":"none","Message":"0 items deleted"})");
   f.Answer("SESSIONVARIABLEADD", {"other", "1", "g"});
