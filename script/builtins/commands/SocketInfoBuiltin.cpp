@@ -32,11 +32,16 @@ void SocketConnectionGetInfo(TBuiltinCall& c) {
                    QStringLiteral(",\"Message\":\"Successfull\"}"));
 }
 
+// Listed in the catalogue without a body: a call keeps the executor's first result.
+void SocketConnectionSetInfo(TBuiltinCall&) {}
+
 }  // namespace
 
 std::vector<TBuiltinRow> SocketInfoRows() {
   return {UntypedRow({"SOCKETCONNECTIONGETINFO"}, TCountRule::Exactly, 1, "(SocketID : String)]",
-                     TExceptionForm::Outer, &SocketConnectionGetInfo)};
+                     TExceptionForm::Outer, &SocketConnectionGetInfo),
+          UntypedRow({"SOCKETCONNECTIONSETINFO"}, TCountRule::AtLeast, 0, {}, TExceptionForm::Outer,
+                     &SocketConnectionSetInfo)};
 }
 
 }  // namespace zr::builtins

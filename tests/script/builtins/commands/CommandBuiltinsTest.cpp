@@ -142,6 +142,11 @@ TEST(SocketInfo, KnownConnectionsGetOneEntry) {
   EXPECT_EQ(f.run.layer.connectionInfos.Count(), 1);
   EXPECT_EQ(answer("q\"uote"),
             R"({"Status":"1","Name":"q\"uote","Value":"","Message":"Successfull"})");
+  // Nothing writes the registry but the reader: the setter keeps the first result.
+  const TAllResultTypeExtended set = f.CallTexts("SOCKETCONNECTIONSETINFO", {"abc", "data"});
+  EXPECT_TRUE(set.ResultBoolean1);
+  EXPECT_EQ(set.ResultString, "");
+  EXPECT_EQ(answer("abc"), R"({"Status":"1","Name":"abc","Value":"","Message":"Successfull"})");
   server.running = false;
   EXPECT_EQ(answer("abc"), R"({"Status":"False","Message":"Websocket server not running"})");
   EXPECT_TRUE(f.CallTexts("SOCKETCONNECTIONGETINFO", {"abc", "x"})
