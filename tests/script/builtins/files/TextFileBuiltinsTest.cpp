@@ -7,8 +7,8 @@
 
 #include "script/builtins/files/TextFile.h"
 #include "script/builtins/frame/ArrayStore.h"
+#include "script/runtime/editor/ResultPagesLink.h"
 #include "tests/support/script/HostFixture.h"
-#include "tests/support/script/ResultPagesDouble.h"
 
 namespace zr::builtins::test {
 namespace {
@@ -175,23 +175,28 @@ TEST_F(TextFiles, ZipPacksAFolderAndRefusesEntriesLeavingIt) {
 }
 
 TEST_F(TextFiles, TheEditorShowsTheFirst128Lines) {
-  ResultPagesDouble pages;
-  pages.executionId = QStringLiteral("run-1");
-  SetEditorResultPages(&pages);
+  runtime::editor::TResultPages pages;
+  const auto link = runtime::editor::LinkResultPages(pages, [] { return QStringLiteral("run-1"); });
   f.run.compiler->ExecutionID = QStringLiteral("run-1");
   f.service.session.IsSimulationSession = 1;
   QByteArray text;
   for (int i = 0; i < 500; ++i) text += "line" + QByteArray::number(i) + "\n";
   f.Write(f.Path("long.txt"), text);
   EXPECT_EQ(Call("ARRAYLOADFROMFILE", {S("big"), S("long.txt")}), "1,500");
-  SetEditorResultPages(nullptr);
-  ASSERT_EQ(pages.tabs.size(), 1);
-  const auto& tab = pages.tabs[0];
+  using runtime::editor::TResultPage;
+  ASSERT_EQ(pages.Count(TResultPage::Arrays), 1);
+  const runtime::editor::TResultTab& tab = pages.Tabs(TResultPage::Arrays)[0];
   EXPECT_EQ(tab.key, "BIG");
-  ASSERT_EQ(tab.rows.size(), 129);
+  EXPECT_EQ(tab.caption, "BIG (129 Items)");
+  ASSERT_EQ(tab.rows.size(), 129u);
   EXPECT_EQ(tab.rows[127], (QStringList{"127", "line127"}));
   EXPECT_EQ(tab.rows[128], (QStringList{"Truncated", "Truncated"}));
   EXPECT_EQ(Array("BIG").size(), 500);
+
+  // Any other run leaves the pages alone.
+  f.run.compiler->ExecutionID = QStringLiteral("run-2");
+  EXPECT_EQ(Call("ARRAYLOADFROMFILE", {S("other"), S("long.txt")}), "1,500");
+  EXPECT_EQ(pages.Count(TResultPage::Arrays), 1);
 }
 
 }  // namespace
