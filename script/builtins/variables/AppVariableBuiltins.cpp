@@ -63,7 +63,7 @@ bool WriteRow(TBuiltinCall& c, const QString& name, const QString& value, const 
 }
 
 void Add(TBuiltinCall& c) {
-  if (!VariableArgsPass(c, {1, 2, 3, true,
+  if (!VariableArgsPass(c, {1, 2, true,
                             QStringLiteral("(Name, Value, GroupID : String, "
                                            "Persistent : Integer)]")}))
     return;
@@ -104,7 +104,7 @@ void Add(TBuiltinCall& c) {
 
 void GetValue(TBuiltinCall& c) {
   const QString signature = QStringLiteral("(Name, GroupID : String, Persistence : Integer)]");
-  if (!VariableArgsPass(c, {-1, 1, 2, false, signature})) return;
+  if (!VariableArgsPass(c, {-1, 1, false, signature})) return;
   const QString name = c.Text(0), group = OptionalText(c, 1);
   const TVariableRoad road = ChooseRoad(c, 2, false);
   if (road == TVariableRoad::Store) {
@@ -138,7 +138,7 @@ void GetValue(TBuiltinCall& c) {
 }
 
 void UpdateValue(TBuiltinCall& c) {
-  if (!VariableArgsPass(c, {1, 2, 3, false,
+  if (!VariableArgsPass(c, {1, 2, false,
                             QStringLiteral("(Name, Value, GroupID : String, "
                                            "Persistence : Integer)]")}))
     return;

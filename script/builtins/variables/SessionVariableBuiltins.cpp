@@ -46,7 +46,7 @@ void UpdateRow(TBuiltinCall& c, const QString& name, const QString& value, const
 }
 
 void Add(TBuiltinCall& c) {
-  if (!VariableArgsPass(c, {1, 2, 3, true,
+  if (!VariableArgsPass(c, {1, 2, true,
                             QStringLiteral("(Name, Value, GroupID : String, "
                                            "Persistent : Integer)]")}))
     return;
@@ -93,7 +93,7 @@ void Add(TBuiltinCall& c) {
 }
 
 void GetValue(TBuiltinCall& c) {
-  if (!VariableArgsPass(c, {-1, 1, 2, false, QStringLiteral("(Name, GroupID : String)]")})) return;
+  if (!VariableArgsPass(c, {-1, 1, false, QStringLiteral("(Name, GroupID : String)]")})) return;
   const QString name = c.Text(0), group = OptionalText(c, 1);
   const TVariableRoad road = ChooseRoad(c, 2, false);
   if (road == TVariableRoad::Store) {
@@ -136,7 +136,7 @@ void GetValue(TBuiltinCall& c) {
 }
 
 void UpdateValue(TBuiltinCall& c) {
-  if (!VariableArgsPass(c, {1, 2, 3, false,
+  if (!VariableArgsPass(c, {1, 2, false,
                             QStringLiteral("(Name, Value, GroupID : String , "
                                            "Persistence : Integer)]")}))
     return;
@@ -176,7 +176,7 @@ void UpdateValue(TBuiltinCall& c) {
 }
 
 void Remove(TBuiltinCall& c) {
-  if (!VariableArgsPass(c, {-1, 1, -1, false, QStringLiteral("(Name, GroupID : String)]")})) return;
+  if (!VariableArgsPass(c, {-1, 1, false, QStringLiteral("(Name, GroupID : String)]")})) return;
   const QString name = c.Text(0), group = OptionalText(c, 1);
   const TVariableRoad road = ChooseRoad(c, -1, true);
   if (road == TVariableRoad::Store) {
@@ -204,7 +204,7 @@ void Remove(TBuiltinCall& c) {
 }
 
 void RemoveGroup(TBuiltinCall& c) {
-  if (!VariableArgsPass(c, {-1, -1, -1, false, QStringLiteral("(GroupID : String)]")})) return;
+  if (!VariableArgsPass(c, {-1, -1, false, QStringLiteral("(GroupID : String)]")})) return;
   const QString group = c.Text(0);
   const TVariableRoad road = ChooseRoad(c, -1, true);
   if (road == TVariableRoad::Store) {

@@ -14,7 +14,6 @@ namespace zr::builtins {
 struct TVariableArgs {
   int Value = -1;
   int Group = -1;
-  int Persistence = -1;
   bool NameLength = false;  // the add built-ins limit Name to 50 characters
   QString EmptyNameSignature;
 };
