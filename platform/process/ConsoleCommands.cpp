@@ -14,6 +14,8 @@
 namespace zr::process {
 namespace {
 
+constexpr int kStopCheckMs = 50;
+
 QString OneLine(QByteArray bytes) {
   bytes.replace('\0', QByteArray());
   QString text = QString::fromLocal8Bit(bytes);
@@ -57,14 +59,33 @@ std::vector<qint64> ProcessIds() {
 }  // namespace
 
 QString GetDosOutput(const QString& CommandLine, const QString& Work) {
+  return GetDosOutput(CommandLine, Work, {});
+}
+
+QString GetDosOutput(const QString& CommandLine, const QString& Work,
+                     const std::function<bool()>& Stop) {
   QProcess process;
   process.setProcessChannelMode(QProcess::MergedChannels);
   process.setWorkingDirectory(Work);
+  // A group of its own, so a stop ends what the shell started as well.
+  process.setChildProcessModifier([] { ::setpgid(0, 0); });
   process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), CommandLine});
   if (!process.waitForStarted()) return {};
   process.closeWriteChannel();
-  process.waitForFinished(-1);
-  return OneLine(process.readAll());
+  QByteArray printed;
+  // Reading as it comes keeps a chatty command from filling the pipe while it is waited for.
+  while (!process.waitForFinished(kStopCheckMs)) {
+    printed += process.readAll();
+    if (process.state() == QProcess::NotRunning) break;
+    if (Stop && Stop()) {
+      ::kill(-pid_t(process.processId()), SIGKILL);
+      process.kill();
+      process.waitForFinished(kStopCheckMs);
+      break;
+    }
+  }
+  printed += process.readAll();
+  return OneLine(printed);
 }
 
 bool KillProcess(const QString& ProcessName) {

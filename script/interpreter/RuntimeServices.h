@@ -133,6 +133,10 @@ class IServiceObject {
 class ICommandLine {
  public:
   virtual ~ICommandLine() = default;
+  // Writes one line to the console's input.
+  virtual void WriteLine(const QString& /*Text*/) {}
+  // The output chunks received since the console started, oldest first.
+  virtual QStringList OutputChunks() const { return {}; }
 };
 
 // The process-wide runtime layer.

@@ -5,8 +5,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <memory>
 
 #include "script/interpreter/ResultRecord.h"
+#include "script/interpreter/RuntimeServices.h"
 
 namespace zr::interp {
 class TiCompiler;
@@ -14,12 +17,22 @@ class TiCompiler;
 
 namespace zr::builtins {
 
+// How a text file's bytes were decoded: by its byte-order mark, else the ANSI code page.
+enum class TTextFileEncoding { Ansi, Utf8, Utf16LE, Utf16BE };
+
 class IHostServices {
  public:
   virtual ~IHostServices() = default;
 
   // The command's merged output, once it ended (blocks the caller).
   virtual QString GetDosOutput(const QString& CommandLine, const QString& Work) = 0;
+  // The same, killing the command once Stop answers true; what it printed until then.
+  virtual QString GetDosOutputUntil(const QString& CommandLine, const QString& Work,
+                                    const std::function<bool()>& /*Stop*/) {
+    return GetDosOutput(CommandLine, Work);
+  }
+  // A new hidden console session for the command-prompt built-in; null when there is none.
+  virtual std::unique_ptr<interp::ICommandLine> CreateCommandLine() { return nullptr; }
   virtual QString GetMachineBiosID() = 0;
   virtual QString GetMachinePhysicalID() = 0;
 
@@ -44,6 +57,11 @@ class IHostServices {
   // The protocol object's file helpers.
   virtual qint64 FileSize(const QString& FileName) = 0;
   virtual QString GetSpecialFolderPath(int Folder, bool CanCreate) = 0;
+
+  // The encoding of the last text file read into the run's scratch list; the object keeps it
+  // from run to run, and a text written through the list uses it.
+  virtual TTextFileEncoding ScratchEncoding() const { return TTextFileEncoding::Ansi; }
+  virtual void SetScratchEncoding(TTextFileEncoding /*Encoding*/) {}
 
   // Values of the runtime layer.
   virtual qint64 ZRHO() = 0;

@@ -26,6 +26,8 @@ class IWebSocketServerConnection {
 class IWebSocketConnections {
  public:
   virtual ~IWebSocketConnections() = default;
+  // Whether the server still listens.
+  virtual bool Running() const { return true; }
   // Null when no connection has that GUID.
   virtual std::shared_ptr<IWebSocketServerConnection> FindByGuid(const QString& Guid) = 0;
 };

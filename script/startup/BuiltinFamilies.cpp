@@ -8,6 +8,7 @@
 #include "script/builtins/balances/BalanceBuiltins.h"
 #include "script/builtins/btprint/BtPrintBuiltins.h"
 #include "script/builtins/charging/ChargeBuiltins.h"
+#include "script/builtins/commands/CommandBuiltins.h"
 #include "script/builtins/connections/ConnectionBuiltins.h"
 #include "script/builtins/crm/CrmBuiltins.h"
 #include "script/builtins/csv/CsvBuiltins.h"
@@ -44,6 +45,7 @@
 #include "script/builtins/text/TextBuiltins.h"
 #include "script/builtins/transfers/TransferBuiltins.h"
 #include "script/builtins/userdata/UserDataBuiltins.h"
+#include "script/builtins/variables/VariableBuiltins.h"
 #include "script/builtins/xml/XmlBuiltins.h"
 #include "script/interpreter/CompilerHost.h"
 #include "script/interpreter/DispatchRegistry.h"
@@ -95,6 +97,8 @@ void RegisterBuiltinFamilies(interp::TBuiltinRegistry& Registry) {
   RegisterTableRowBuiltins(Registry);
   RegisterSmsBuiltins(Registry);
   RegisterExtPaymentBuiltins(Registry);
+  RegisterVariableBuiltins(Registry);
+  RegisterCommandBuiltins(Registry);
 }
 
 TFrameExecutor& ProcessBuiltinFrame() {

@@ -884,3 +884,9 @@ CREATE TABLE IF NOT EXISTS zrsmsoptions (
   AccountID BIGINT, Disabled VARCHAR(1) DEFAULT '0', AccountOptions VARCHAR(8) DEFAULT '0',
   `Option` VARCHAR(8) DEFAULT '0', AppID BIGINT DEFAULT 0
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Session and application variables: the time stamps their rows carry.
+ALTER TABLE zrterminaluserssessions_global_variables
+  ADD COLUMN DateTime VARCHAR(40), ADD COLUMN IDDate INT, ADD COLUMN IDDateTime BIGINT;
+ALTER TABLE zrterminalusersapps_global_variables
+  ADD COLUMN DateTime VARCHAR(40), ADD COLUMN IDDate INT, ADD COLUMN IDDateTime BIGINT;

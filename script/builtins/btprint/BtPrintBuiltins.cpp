@@ -122,11 +122,12 @@ void LocalPrinting(TBuiltinCall& c, const QStringList& items) {
                    responses);
 }
 
-void TerminalPrinting(TBuiltinCall& c, const QStringList& items, const QString& header) {
+void TerminalPrinting(TBuiltinCall& c, const QStringList& items, const QString& header,
+                      const QString& kind) {
   try {
     interp::TUssdMenu& menu = ScreenMenu(c);
-    menu.AddItem(items.join(QStringLiteral("+-ZR-+-TBTPT-+-ZR-+")), header, {}, {},
-                 QStringLiteral("47"), {}, {}, {}, QStringLiteral("center"), {}, {});
+    menu.AddItem(items.join(QStringLiteral("+-ZR-+-TBTPT-+-ZR-+")), header, {}, {}, kind, {}, {},
+                 {}, QStringLiteral("center"), {}, {});
     TerminalRequest(c, menu);
   } catch (...) {
     interp::IServiceObject* service = c.Compiler.ServerObjectLight;
@@ -143,7 +144,8 @@ bool OnLocalPrintSet(const TBuiltinCall& c) {
          OnPlatform(c, QLatin1StringView("PF_STAND_ALONE"));
 }
 
-void BluetoothPrint(TBuiltinCall& c) {
+// The print-job item's kind tells the terminal which print road the call took.
+void PrintSessionJob(TBuiltinCall& c, const QString& terminalKind) {
   if (c.Text(0).isEmpty())
     return ErrorsFailure(
         c, QStringLiteral("Invalid parameters PrintSessionName for function call [") + c.Name +
@@ -161,7 +163,15 @@ void BluetoothPrint(TBuiltinCall& c) {
   const QStringList items = ArrayDimension(c.Compiler, session, 0);
   if (items.isEmpty()) return;
   if (local) return LocalPrinting(c, items);
-  TerminalPrinting(c, items, header);
+  TerminalPrinting(c, items, header, terminalKind);
+}
+
+void BluetoothPrint(TBuiltinCall& c) {
+  PrintSessionJob(c, QStringLiteral("47"));
+}
+
+void BluetoothPrint2(TBuiltinCall& c) {
+  PrintSessionJob(c, QStringLiteral("81"));
 }
 
 std::vector<TBuiltinRow> BtPrintRows() {
@@ -191,6 +201,9 @@ std::vector<TBuiltinRow> BtPrintRows() {
       UntypedRow({"BLUETOOTHPRINT"}, AtLeast, 2,
                  "(PrintSessionName, PrinterWindowHeader, PrinterName : String)]", Outer,
                  &BluetoothPrint),
+      UntypedRow({"BLUETOOTHPRINT2"}, AtLeast, 2,
+                 "(PrintSessionName, PrinterWindowHeader, PrinterName : String)]", Outer,
+                 &BluetoothPrint2),
   };
 }
 

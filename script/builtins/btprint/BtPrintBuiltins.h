@@ -1,4 +1,4 @@
-// The Bluetooth print-job family: the four item adders and BLUETOOTHPRINT.
+// The Bluetooth print-job family: the four item adders, BLUETOOTHPRINT and BLUETOOTHPRINT2.
 #pragma once
 
 #include <chrono>

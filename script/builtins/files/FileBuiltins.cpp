@@ -8,6 +8,7 @@
 #include "platform/shell/Shell.h"
 #include "script/builtins/files/FileWork.h"
 #include "script/builtins/files/SystemWork.h"
+#include "script/builtins/files/TextFileBuiltins.h"
 #include "script/builtins/frame/ArgumentConversion.h"
 #include "script/builtins/frame/ArrayStore.h"
 #include "script/builtins/frame/BuiltinResults.h"
@@ -290,6 +291,7 @@ std::vector<TBuiltinRow> FileRows() {
 
 void RegisterFileBuiltins(interp::TBuiltinRegistry& Registry) {
   RegisterRows(Registry, FileRows());
+  RegisterTextFileBuiltins(Registry);
 }
 
 }  // namespace zr::builtins

@@ -31,6 +31,7 @@
 #include "script/runtime/service/ServiceHost.h"
 #include "script/services/CompilerVersion.h"
 #include "script/services/PlatformAccount.h"
+#include "script/services/SocketConnectionInfos.h"
 
 namespace zr::runtime {
 
@@ -89,7 +90,8 @@ struct TLayerState {
 class TMultipurposeLayer final : public QObject,
                                  public interp::IRuntimeLayer,
                                  public IServiceHost,
-                                 public builtins::IPlatformAccountSource {
+                                 public builtins::IPlatformAccountSource,
+                                 public builtins::IWebSocketConnectionInfoSource {
   Q_OBJECT
  public:
   explicit TMultipurposeLayer(TLayerEnvironment environment, QObject* parent = nullptr);
@@ -111,6 +113,7 @@ class TMultipurposeLayer final : public QObject,
   QStringList NoneVisibleListBoxdbkeywords() const { return dbKeywords_; }
 
   TSessionObjects SessionObjects;
+  builtins::TWebSocketConnectionInfos ConnectionInfos;
   TLogStore Logs;
   TInputRecords Inputs;
   TScriptCache Scripts;
@@ -206,6 +209,9 @@ class TMultipurposeLayer final : public QObject,
   int SessionObjectDelGroup(const QString& GroupID) override;
   std::optional<QString> SessionObjectGet(const QString& Name,
                                           const QString& GroupID) const override;
+  builtins::TWebSocketConnectionInfos& WebSocketConnectionInfos() override {
+    return ConnectionInfos;
+  }
 
   // IServiceHost
   TServiceCounters& ServiceCounters() override { return serviceCounters_; }

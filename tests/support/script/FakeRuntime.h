@@ -16,6 +16,7 @@
 #include "script/interpreter/UssdMenu.h"
 #include "script/interpreter/ZRSADOQuery.h"
 #include "script/services/PlatformAccount.h"
+#include "script/services/SocketConnectionInfos.h"
 
 namespace zr::interp::test {
 
@@ -180,7 +181,9 @@ struct HandBack {
 };
 
 // Tells the platform account as the real layer does (9).
-class FakeRuntimeLayer final : public IRuntimeLayer, public builtins::IPlatformAccountSource {
+class FakeRuntimeLayer final : public IRuntimeLayer,
+                               public builtins::IPlatformAccountSource,
+                               public builtins::IWebSocketConnectionInfoSource {
  public:
   TRuntimeCounters& Counters() override { return counters; }
   bool DatabaseEnabled() const override { return databaseEnabled; }
@@ -244,6 +247,9 @@ class FakeRuntimeLayer final : public IRuntimeLayer, public builtins::IPlatformA
   TAllResultTypeExtended ZRSActionExecute(const QString& ID, const QString& Input) override {
     return actions ? actions(ID, Input) : IRuntimeLayer::ZRSActionExecute(ID, Input);
   }
+  builtins::TWebSocketConnectionInfos& WebSocketConnectionInfos() override {
+    return connectionInfos;
+  }
 
   TRuntimeCounters counters;
   bool databaseEnabled = false;
@@ -264,6 +270,7 @@ class FakeRuntimeLayer final : public IRuntimeLayer, public builtins::IPlatformA
   QString compiletRoot;
   QString cryptoJs;
   qint64 zrho = 9;
+  builtins::TWebSocketConnectionInfos connectionInfos;
   // The named actions the layer runs; none: every ID is unknown.
   std::function<TAllResultTypeExtended(const QString&, const QString&)> actions;
   // Sees each input as it is registered, under the lock; a terminal double answers here.

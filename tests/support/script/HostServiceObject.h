@@ -61,10 +61,13 @@ class HostServiceObject : public interp::test::FakeServiceObject, public IHostSe
   int LayerDebugLevel() override { return 0; }
   QString LayerConfigs() override { return {}; }
   bool RunInLayerWebView(const QString&) override { return false; }
+  TTextFileEncoding ScratchEncoding() const override { return scratchEncoding; }
+  void SetScratchEncoding(TTextFileEncoding encoding) override { scratchEncoding = encoding; }
 
   TextProtocolDouble textProtocol;
   QStringList calls;
   int transaction = 0;
+  TTextFileEncoding scratchEncoding = TTextFileEncoding::Ansi;
 
  private:
   int End(int id) {

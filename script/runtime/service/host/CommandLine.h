@@ -15,6 +15,9 @@ class TCommandLine final : public interp::ICommandLine {
   TCommandLine();
   ~TCommandLine() override;
 
+  void WriteLine(const QString& Text) override { CommandPromptZRS->cmdWriteln(Text); }
+  QStringList OutputChunks() const override { return Responses; }
+
   void CommandPromptReadCommandPrompt(const QString& OutPut);
   void CommandPromptWriteCommandPrompt(const QString& OutPut);
 

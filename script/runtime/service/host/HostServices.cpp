@@ -7,6 +7,7 @@
 #include "platform/settings/RegionalSettings.h"
 #include "script/runtime/service/ServerObjectLight.h"
 #include "script/runtime/service/host/BluetoothPrinter.h"
+#include "script/runtime/service/host/CommandLine.h"
 #include "script/runtime/service/host/TranslationRows.h"
 #include "script/services/MemoWrite.h"
 #include "script/services/PolygonGeometry.h"
@@ -45,6 +46,15 @@ bool THostServices::KillProcess(const QString& ProcessName) {
 
 QString THostServices::GetDosOutput(const QString& CommandLine, const QString& Work) {
   return process::GetDosOutput(CommandLine, Work);
+}
+
+QString THostServices::GetDosOutputUntil(const QString& CommandLine, const QString& Work,
+                                         const std::function<bool()>& Stop) {
+  return process::GetDosOutput(CommandLine, Work, Stop);
+}
+
+std::unique_ptr<interp::ICommandLine> THostServices::CreateCommandLine() {
+  return std::make_unique<TCommandLine>();
 }
 
 QString THostServices::PolygonCentroid(const QString& PolygonStr) {

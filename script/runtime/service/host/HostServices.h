@@ -27,6 +27,13 @@ class THostServices : public builtins::IHostServices,
   QString GetMachinePhysicalID() override;
   bool KillProcess(const QString& ProcessName);
   QString GetDosOutput(const QString& CommandLine, const QString& Work) override;
+  QString GetDosOutputUntil(const QString& CommandLine, const QString& Work,
+                            const std::function<bool()>& Stop) override;
+  std::unique_ptr<interp::ICommandLine> CreateCommandLine() override;
+  builtins::TTextFileEncoding ScratchEncoding() const override { return scratchEncoding_; }
+  void SetScratchEncoding(builtins::TTextFileEncoding Encoding) override {
+    scratchEncoding_ = Encoding;
+  }
   QString PolygonCentroid(const QString& PolygonStr) override;
   int PointInPolygonZR(const QString& PointStr, const QString& PolygonStr) override;
   bool WriteMemoLoags(const QString& LogText, int LogColor, interp::IMonitorView* MemoLogs);
@@ -77,6 +84,7 @@ class THostServices : public builtins::IHostServices,
   TBluetoothPrinting& Printing();
 
   TServerObjectLight& object_;
+  builtins::TTextFileEncoding scratchEncoding_ = builtins::TTextFileEncoding::Ansi;
 };
 
 }  // namespace zr::runtime

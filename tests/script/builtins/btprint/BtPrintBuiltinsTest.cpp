@@ -237,5 +237,38 @@ TEST_F(BtPrint, TerminalPrintingSendsOneJobItem) {
                   .ResultString.startsWith("Alerte : BLUETOOTHPRINT works only on production"));
 }
 
+TEST_F(BtPrint, SecondPrinterCallPrintsTheSameRoutineUnderItsOwnName) {
+  const QString s = "**1ZREOLZR1**";
+  Session("p2", {"Text:Total: 500", "Command:escBoldOn",
+                 "Barcode:EAN_13" + s + "100" + s + "2" + s + "590123"});
+  EXPECT_EQ(Call("BLUETOOTHPRINT2", {S("p2"), S(""), S("P1")}),
+            "1, Response:Sent to printer!;Sent to printer!;");
+  ASSERT_EQ(link->Connections.size(), 8u);
+  // Colons after the kind's belong to the text.
+  EXPECT_EQ(link->Connections[0], "Total: 500");
+  EXPECT_EQ(link->Connections[1], QByteArray::fromHex("1b4501"));
+  EXPECT_EQ(Call("BLUETOOTHPRINT2", {S("p2"), S(""), S("")}),
+            "1, Response:Device not found!;Device not found!;Device not found!");
+  const TAllResultTypeExtended r = f.Call("BLUETOOTHPRINT2", {S("nope"), S("")});
+  EXPECT_TRUE(r.ResultString.startsWith("0. PrintSessionName \"NOPE\" not found"));
+  EXPECT_FALSE(r.ResultBoolean1);
+
+  f.OnTerminalRoad();
+  f.service.session.GUIType = 1;
+  Session("t2", {"Text:AB", "Command:escBoldOn"});
+  std::thread terminal = f.AnswerNext("done");
+  EXPECT_EQ(Call("BLUETOOTHPRINT2", {S("t2"), S("Receipt")}), "done");
+  terminal.join();
+  const QStringList parts = f.LastScreen().split("**1ZREOLZR1**");
+  ASSERT_GE(parts.size(), 7);
+  EXPECT_EQ(parts[2], "Receipt`");
+  EXPECT_EQ(parts[3], "Text:AB+-ZR-+-TBTPT-+-ZR-+Command:escBoldOn`");
+  EXPECT_EQ(parts[6], "81`");
+  f.service.session.IsActiveSession = 0;
+  EXPECT_EQ(f.Call("BLUETOOTHPRINT2", {S("t2"), S("")}).Errors,
+            "Unexpected error in function BLUETOOTHPRINT2. [Function \"BLUETOOTHPRINT2\" "
+            "execute on real user session only]");
+}
+
 }  // namespace
 }  // namespace zr::builtins::test
