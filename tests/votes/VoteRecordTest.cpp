@@ -74,9 +74,10 @@ TEST(VoteRecordTest, AStoredVoteServiceSavesBackWhatItLoaded) {
   const std::optional<QStringList> s = VoteSaveSlots(Filled(reply), Context());
   ASSERT_TRUE(s);
   ASSERT_EQ(s->size(), 132);
-  for (const TVoteField& field : VoteFields())
-    if (field.Save >= 0 && field.Reply >= 0)
-      EXPECT_EQ((*s)[field.Save], reply[field.Reply]) << field.Control;
+  for (const TVoteField& field : VoteFields()) {
+    if (field.Save < 0 || field.Reply < 0) continue;
+    EXPECT_EQ((*s)[field.Save], reply[field.Reply]) << field.Control;
+  }
   const std::pair<int, int> others[] = {
       {11, 6},  {23, 5},  {24, 27}, {30, 33}, {31, 34}, {32, 35}, {38, 43},  {39, 44},  {47, 52},
       {53, 61}, {57, 65}, {63, 71}, {81, 90}, {85, 94}, {86, 95}, {99, 108}, {100, 109}};
@@ -94,7 +95,7 @@ TEST(VoteRecordTest, UnconvertibleStoredValuesTakeTheirFallbacks) {
   using Check = std::function<void(const TVoteRecord&, const QStringList&)>;
   const struct {
     const char* name;
-    std::vector<std::pair<int, QString>> slots;
+    std::vector<std::pair<int, QString>> changes;
     Check check;
   } cases[] = {
       {"votes",
@@ -141,14 +142,15 @@ TEST(VoteRecordTest, UnconvertibleStoredValuesTakeTheirFallbacks) {
     QStringList reply = EmptyReply();
     reply[26] = "*805#";
     reply[27] = "*805#";
-    for (const auto& [slot, text] : c.slots) reply[slot] = text;
+    for (const auto& [slot, text] : c.changes) reply[slot] = text;
     TVoteRecord record;
     record.Indexes = {
         {"ComboBoxDuplicate", 3}, {"ComboBoxGateway", 4}, {"ComboBoxMenuIconsType", 2}};
     record.Colours[0] = 7;
     record.Application = 1;
-    FillVoteRecord(record, core::Reply(reply), Context());
-    const std::optional<QStringList> s = VoteSaveSlots(record, Context());
+    // A new vote service: the application stays the one chosen.
+    FillVoteRecord(record, core::Reply(reply), Context(0));
+    const std::optional<QStringList> s = VoteSaveSlots(record, Context(0));
     ASSERT_TRUE(s) << c.name;
     SCOPED_TRACE(c.name);
     c.check(record, *s);
@@ -168,7 +170,7 @@ TEST(VoteRecordTest, ASaveNeedsACodeAndAnApplication) {
   for (const QString& stored : {QString("*999#"), QString()}) {
     QStringList reply = CanonicalReply();
     reply[27] = stored;
-    EXPECT_EQ(Filled(reply).AccessCode.Chosen, -1) << stored;
+    EXPECT_EQ(Filled(reply).AccessCode.Chosen, -1) << qPrintable(stored);
   }
 }
 
@@ -185,7 +187,7 @@ TEST(VoteRecordTest, RateNameCurrencyMarginsAndScriptsBeforeASave) {
   EXPECT_FALSE(NormaliseRate(record));
   for (const QString& rate : {QString("abc"), QString(""), QString("99999999999")}) {
     record.Texts["EditRate"] = rate;
-    EXPECT_TRUE(NormaliseRate(record)) << rate;
+    EXPECT_TRUE(NormaliseRate(record)) << qPrintable(rate);
     EXPECT_EQ(record.Texts["EditRate"], "0");
   }
   record.Currency.Chosen = -1;

@@ -43,7 +43,7 @@ TEST(UssdListRequestsTest, TheListAsksForTheChosenApplicationKindTypeAndPage) {
   for (const auto& [type, slot] :
        std::vector<std::pair<int, QString>>{{0, ""}, {1, "0"}, {2, "1"}, {14, "13"}}) {
     query.FileType = type;
-    EXPECT_EQ(UssdListSlots(query)[5], slot) << UssdFileTypes()[type];
+    EXPECT_EQ(UssdListSlots(query)[5], slot) << qPrintable(UssdFileTypes()[type]);
   }
   query.ShowSystem = true;
   query.Search = "quiz";
