@@ -5,6 +5,7 @@
 
 #include "apps/common/windows/PagedGrid.h"
 #include "apps/windows/UssdList.h"
+#include "core/login/Login.h"
 #include "tools/window-shots/WindowTable.h"
 #include "ui_UssdVoteForm.h"
 #include "votes/windows/UssdVoteForm.h"
@@ -14,8 +15,18 @@ namespace {
 
 constexpr qint64 kDemoVote = 5301;
 
+// The demo applications, when the sign-in left the session's lists empty.
+void DemoApplications() {
+  auto& lists = core::Login().ReferenceLists;
+  if (!lists.IsEmpty(core::TRefList::APFoldersIDs)) return;
+  lists.Publish({{core::TRefList::APFoldersIDs, {"901", "902", "903", "904"}},
+                 {core::TRefList::APFoldersNames,
+                  {"Shop payments", "Customer survey", "Delivery tracking", "Market day votes"}}});
+}
+
 TShotWindow VoteTab(const QString& name, const char* tab) {
   return {name, [tab](std::function<void()> loaded) {
+            DemoApplications();
             auto window = std::make_unique<votes::TUssdVoteForm>();
             window->Prepare(kDemoVote, 0);
             return Polled<votes::TUssdVoteForm>(
@@ -32,6 +43,7 @@ TShotWindow VoteTab(const QString& name, const char* tab) {
 
 TShotWindow List(const QString& name, int type, qint64 app) {
   return {name, [type, app](std::function<void()> loaded) {
+            DemoApplications();
             auto window = std::make_unique<apps::TUssdList>();
             window->DisplayType = type;
             window->Prepare(app);
