@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/ZRApplication.h"
+#include "apps/neighbours/VoteWindows.h"
 #include "apps/neighbours/windows/CrmListStandIn.h"
 #include "apps/neighbours/windows/PhotoStandIns.h"
 #include "apps/windows/AppsWindows.h"
@@ -37,6 +38,7 @@
 #include "script/runtime/editor/windows/ExpressionBuilderStartup.h"
 #include "script/runtime/startup/LayerStartup.h"
 #include "script/startup/BuiltinFamilies.h"
+#include "votes/windows/VoteWindows.h"
 
 namespace {
 
@@ -157,9 +159,11 @@ int main(int argc, char** argv) {
   zr::core::neighbours::TScopedNeighbours neighbours(std::move(neighbourWindows));
   zr::apps::neighbours::SetPhotoWindows(std::make_shared<zr::apps::neighbours::TPhotoStandIns>());
   zr::apps::neighbours::SetCrmList(std::make_shared<zr::apps::neighbours::TCrmListStandIn>());
+  zr::apps::neighbours::SetVoteWindows(std::make_shared<zr::votes::TVoteWindows>());
   const int code = startup.Run();
   // Their windows go before the application object.
   zr::apps::neighbours::SetPhotoWindows({});
   zr::apps::neighbours::SetCrmList({});
+  zr::apps::neighbours::SetVoteWindows({});
   return code;
 }

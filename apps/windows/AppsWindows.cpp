@@ -14,6 +14,7 @@
 #include "apps/folders/windows/UssdFolderForm.h"
 #include "apps/folders/windows/UssdFolders.h"
 #include "apps/terminal/windows/PhoneUSSD.h"
+#include "apps/windows/UssdList.h"
 #include "core/images/InternetPhoto.h"
 #include "core/images/windows/LabelPicture.h"
 #include "core/login/Login.h"
@@ -78,8 +79,15 @@ void TAppsWindows::ShowUssdFolders(int DisplayType) {
   UssdFolders().ShowModal(DisplayType);
 }
 
+TUssdList& TAppsWindows::UssdList() {
+  if (!ussdList_) ussdList_ = std::make_unique<TUssdList>();
+  return *ussdList_;
+}
+
 bool TAppsWindows::UssdListOpen(int DisplayType, qint64 AppID) {
-  return fallback_ && fallback_->UssdListOpen(DisplayType, AppID);
+  TUssdList& list = UssdList();
+  list.DisplayType = DisplayType;
+  return list.Open(AppID);
 }
 
 void TAppsWindows::ShowUssdListCodes() {

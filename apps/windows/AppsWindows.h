@@ -19,6 +19,7 @@ class TUssdFolderForm;
 class TAppActivation;
 class TAppVersion;
 class TAccountAppletFiles;
+class TUssdList;
 
 class TAppsWindows final : public core::neighbours::IAppsWindows,
                            public core::neighbours::IUssdTerminalSession {
@@ -49,6 +50,7 @@ class TAppsWindows final : public core::neighbours::IAppsWindows,
   TAppActivation& AppActivation();
   TAppVersion& AppVersion();
   TAccountAppletFiles& AccountAppletFiles();
+  TUssdList& UssdList();
 
  private:
   std::shared_ptr<core::neighbours::IAppsWindows> fallback_;
@@ -58,6 +60,7 @@ class TAppsWindows final : public core::neighbours::IAppsWindows,
   std::unique_ptr<TAppActivation> activation_;
   std::unique_ptr<TAppVersion> version_;
   std::unique_ptr<TAccountAppletFiles> appletFiles_;
+  std::unique_ptr<TUssdList> ussdList_;
 };
 
 }  // namespace zr::apps

@@ -1,7 +1,6 @@
 // The inquiry editor on the demo inquiry, one shot per tab, and the alerts
 // window with its first groups open.
 #include <QTabWidget>
-#include <QTimer>
 
 #include "apps/alerts/windows/SMSSettings.h"
 #include "apps/common/windows/Expander.h"
@@ -14,21 +13,6 @@ namespace zr::shots {
 namespace {
 
 constexpr qint64 kDemoInquiry = 5101;
-
-// `loaded` once the window is shown and `ready` holds, checked every 20 ms.
-template <class Window>
-std::unique_ptr<QWidget> Polled(std::unique_ptr<Window> window, std::function<bool(Window&)> ready,
-                                std::function<void()> loaded) {
-  auto* timer = new QTimer(window.get());
-  QObject::connect(timer, &QTimer::timeout, window.get(),
-                   [timer, w = window.get(), ready = std::move(ready), loaded = std::move(loaded)] {
-                     if (!w->isVisible() || !ready(*w)) return;
-                     timer->stop();
-                     loaded();
-                   });
-  timer->start(20);
-  return window;
-}
 
 TShotWindow InquiryTab(const QString& name, const char* tab, const char* subTab = nullptr) {
   return {name, [tab, subTab](std::function<void()> loaded) {

@@ -269,6 +269,7 @@ const std::vector<TShotWindow>& ShotWindows() {
     std::vector<TShotWindow> joined = windows;
     for (TShotWindow& entry : ServiceWindows()) joined.push_back(std::move(entry));
     for (TShotWindow& entry : InquiryAlertsWindows()) joined.push_back(std::move(entry));
+    for (TShotWindow& entry : VoteListWindows()) joined.push_back(std::move(entry));
     return joined;
   }();
   return all;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -21,6 +22,23 @@ struct TShotWindow {
 const std::vector<TShotWindow>& ShotWindows();
 // The inquiry editor's tabs and the alerts window.
 std::vector<TShotWindow> InquiryAlertsWindows();
+// The vote editor's tabs and the access points lists.
+std::vector<TShotWindow> VoteListWindows();
 const TShotWindow* FindShotWindow(const QString& name);
+
+// `loaded` once the window is shown and `ready` holds, checked every 20 ms.
+template <class Window>
+std::unique_ptr<QWidget> Polled(std::unique_ptr<Window> window, std::function<bool(Window&)> ready,
+                                std::function<void()> loaded) {
+  auto* timer = new QTimer(window.get());
+  QObject::connect(timer, &QTimer::timeout, window.get(),
+                   [timer, w = window.get(), ready = std::move(ready), loaded = std::move(loaded)] {
+                     if (!w->isVisible() || !ready(*w)) return;
+                     timer->stop();
+                     loaded();
+                   });
+  timer->start(20);
+  return window;
+}
 
 }  // namespace zr::shots

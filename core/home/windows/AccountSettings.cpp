@@ -60,6 +60,8 @@ void TAccountSettings::ConnectEntries() {
         [](R& r) { r.AccountPhotosLoadForm(AccountID(), Login().Identity.Get().UserIDRoot); });
   Entry(ui_->TextSMS, this, &T::Apps, [](A& a) { a.ShowSMSSettings(); });
   Entry(ui_->TextUssdCodes, this, &T::Apps, [](A& a) { a.ShowUssdListCodes(); });
+  Entry(ui_->TextCashCollect, this, &T::Apps, [](A& a) { a.UssdListOpen(4, 0); });
+  Entry(ui_->TextMarket, this, &T::Apps, [](A& a) { a.UssdListOpen(5, 0); });
   Entry(ui_->TextFinancialSettlement, this, &T::Wallet, [](W& w) { w.ShowSettlementSettings(); });
   Entry(ui_->Text3, this, &T::Wallet, [](W& w) { w.AccountUsersListLoad(); });
   Entry(ui_->TextRelations, this, &T::Relations, [](R& r) {

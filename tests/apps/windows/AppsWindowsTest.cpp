@@ -1,7 +1,7 @@
 // The subsystem's entry for the core: the access codes, the applications
-// list and details and the alerts open the real windows, the terminal is
-// made on first use and takes the post-login user, everything not built yet
-// reaches the stand-ins.
+// list and details, the access points list and the alerts open the real
+// windows, the terminal is made on first use and takes the post-login user,
+// everything not built yet reaches the stand-ins.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,6 +17,7 @@
 #include "apps/folders/windows/UssdFolders.h"
 #include "apps/terminal/windows/PhoneUSSD.h"
 #include "apps/windows/AppsWindows.h"
+#include "apps/windows/UssdList.h"
 #include "core/neighbours/Neighbours.h"
 #include "tests/apps/AppsSimFixture.h"
 #include "tests/support/core/neighbours/RecordingNeighbours.h"
@@ -46,11 +47,16 @@ QString ShownTitle(const std::function<void()>& open, const std::function<bool(W
 TEST_F(AppsWindowsTest, TheBuiltWindowsOpenAndTheRestIsForwarded) {
   auto standIns = std::make_shared<core::neighbours::TRecordingNeighbours>();
   TAppsWindows windows(standIns);
-  EXPECT_FALSE(windows.UssdListOpen(1, 42));
+  bool listResult = true;
+  EXPECT_EQ(ShownTitle<TUssdList>([&] { listResult = windows.UssdListOpen(4, 0); },
+                                  [](TUssdList& list) { return !list.Loading(); }),
+            "Cash Collect Service");
+  EXPECT_FALSE(listResult);
+  EXPECT_EQ(windows.UssdList().DisplayType, 4);
   EXPECT_EQ(ShownTitle<alerts::TSMSSettings>([&] { windows.ShowSMSSettings(); },
                                              [](alerts::TSMSSettings& w) { return !w.Busy(); }),
             "Alerts  Events");
-  EXPECT_EQ(standIns->Calls.size(), 1);
+  EXPECT_TRUE(standIns->Calls.isEmpty());
 
   EXPECT_EQ(ShownTitle<TUssdListCodes>([&] { windows.ShowUssdListCodes(); },
                                        [&](TUssdListCodes& list) {
@@ -71,7 +77,7 @@ TEST_F(AppsWindowsTest, TheBuiltWindowsOpenAndTheRestIsForwarded) {
             "Application Details");
   EXPECT_FALSE(saved);
   EXPECT_EQ(&windows.UssdFolderForm(), &windows.UssdFolderForm());
-  EXPECT_EQ(standIns->Calls.size(), 1);
+  EXPECT_TRUE(standIns->Calls.isEmpty());
 }
 
 TEST_F(AppsWindowsTest, TheTerminalIsMadeOnFirstUseAndTakesTheSignedInUser) {

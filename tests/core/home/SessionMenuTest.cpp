@@ -81,6 +81,8 @@ TEST_F(HomeWindowsTest, EveryHubEntryOpensItsWindow) {
       {"TextPhotos", {"TAccountPhotos LoadForm AccountID=1001 UserID=2001"}},
       {"TextSMS", {"TSMSSettings modal"}},
       {"TextUssdCodes", {"TUssdListCodes modal"}},
+      {"TextCashCollect", {"TUssdList modal DisplayType=4 AppID=0"}},
+      {"TextMarket", {"TUssdList modal DisplayType=5 AppID=0"}},
       {"TextFinancialSettlement", {"TSettlementSettings modal"}},
       {"TextZRStatistics", {}},
       {"Text3", {"TAccountUsersList modal"}},
@@ -95,7 +97,6 @@ TEST_F(HomeWindowsTest, EveryHubEntryOpensItsWindow) {
   }
   for (const char* business : {"TextCashCollect", "TextUssdCodes", "TextMarket"})
     EXPECT_FALSE(Child<QWidget>(&hub, business)->isHidden()) << business;
-  EXPECT_FALSE(Child<QWidget>(&hub, "TextMarket")->isEnabled());
 }
 
 TEST_F(HomeWindowsTest, APersonalAccountSeesNoBusinessServices) {
