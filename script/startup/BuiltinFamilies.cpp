@@ -29,6 +29,7 @@
 #include "script/builtins/social/SocialBuiltins.h"
 #include "script/builtins/sockets/SocketBuiltins.h"
 #include "script/builtins/speech/SpeechBuiltins.h"
+#include "script/builtins/subscripts/SubscriptBuiltins.h"
 #include "script/builtins/terminal/TerminalBuiltins.h"
 #include "script/builtins/text/TextBuiltins.h"
 #include "script/builtins/transfers/TransferBuiltins.h"
@@ -73,6 +74,7 @@ void RegisterBuiltinFamilies(interp::TBuiltinRegistry& Registry) {
   RegisterActionBuiltins(Registry);
   RegisterSpeechBuiltins(Registry);
   RegisterBtPrintBuiltins(Registry);
+  RegisterSubscriptBuiltins(Registry);
 }
 
 TFrameExecutor& ProcessBuiltinFrame() {
