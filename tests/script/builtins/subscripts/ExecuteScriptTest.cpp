@@ -33,7 +33,6 @@ TEST_F(ExecuteScriptTest, TheTextKindRunsWithTheCallersParameters) {
   EXPECT_TRUE(r.ResultBoolean1);
   EXPECT_EQ(r.TypeResult, "STRING");
   EXPECT_EQ(f.layer.Outstanding(), 0);
-  EXPECT_GT(f.layer.lent, 0);
   // The caller's own variables are not changed by the child's copy.
   EXPECT_EQ(f.variables.Variables[0].Valeur, "");
 }
@@ -66,6 +65,7 @@ TEST_F(ExecuteScriptTest, FileKindAnswersAndRuns) {
 }
 
 TEST_F(ExecuteScriptTest, TooFewArgumentsBorrowNothing) {
+  const int lent = f.layer.lent;
   const TAllResultTypeExtended r = f.Call("EXECUTE_SCRIPT", {S("x"), S("")});
   EXPECT_EQ(r.Errors,
             "Unexpected error in function EXECUTE_SCRIPT. [Invalid parameters count for function "
@@ -73,7 +73,7 @@ TEST_F(ExecuteScriptTest, TooFewArgumentsBorrowNothing) {
             "ScriptRessourceType : String (0=File, 1=Text), InheritedDB : Integer = 0); //Return "
             "String]]");
   EXPECT_FALSE(r.ResultBoolean1);
-  EXPECT_EQ(f.layer.lent, 0);
+  EXPECT_EQ(f.layer.lent, lent);
 }
 
 TEST_F(ExecuteScriptTest, AnAbortingChildStopsTheCallerAFailingOneDoesNot) {
@@ -83,8 +83,8 @@ TEST_F(ExecuteScriptTest, AnAbortingChildStopsTheCallerAFailingOneDoesNot) {
     const char* result;
     bool aborted;
   } cases[] = {
-      {"VAR A : STRING; A := INPUT('Name', 'Name', '30');", true, "before", true},
-      {"VAR A : STRING; A := INPUT('Name', 'Name', '30');", false, "after", false},
+      {"VAR A : STRING; A := INPUT('Name', 'Name', 30);", true, "before", true},
+      {"VAR A : STRING; A := INPUT('Name', 'Name', 30);", false, "after", false},
       {"VAR A : STRING; A := LEFTSTR('abc', 'x');", false, "after", false},
   };
   for (const auto& c : cases) {

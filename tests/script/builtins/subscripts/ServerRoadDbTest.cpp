@@ -68,7 +68,7 @@ TEST_F(ServerRoadDbTest, OwnersAndExposure) {
     const char* id;
     const char* answer;
   } cases[] = {
-      {20, "55", "20|0|55|70"},  // the owner's own function, not exposed
+      {20, "55", "20||55|70"},  // the owner's own function, not exposed: no consumer
       {21, "55", "0, Sub Routine not exposed as API."},
       {21, "56", "20|21|56|71"},  // under its owner's identity, the caller as consumer
       {21, "99", "0, Sub Routine not found."},

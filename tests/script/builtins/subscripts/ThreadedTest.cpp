@@ -38,6 +38,11 @@ class ThreadedTest : public ::testing::Test {
     r = f.Call(name, args);
     return clock.elapsed();
   }
+  // The log as the workers left it (they write under the layer's lock).
+  QStringList Logs() {
+    QMutexLocker lock(&f.layer.mutex);
+    return f.layer.logs;
+  }
   SubscriptFixture f;
 };
 
@@ -99,7 +104,7 @@ TEST_F(ThreadedTest, AScriptErrorCountsARunAnExceptionAnErrorWithItsLog) {
   f.Call("EXTERNALFUNCTION_THREADED", {S("62"), S(""), S("5000")});
   EXPECT_EQ(f.layer.counters.ExternalFunction_Threaded.load(), 1);
   EXPECT_EQ(f.layer.counters.ExternalFunction_Threaded_Errors.load(), 0);
-  EXPECT_TRUE(f.layer.logs.isEmpty());
+  EXPECT_TRUE(Logs().isEmpty());
   EXPECT_FALSE(f.compiler->Aborted.load());
 
   // The worker's own object cannot be had: an exception inside the worker.
@@ -112,7 +117,7 @@ TEST_F(ThreadedTest, AScriptErrorCountsARunAnExceptionAnErrorWithItsLog) {
             "1, Thread Executing");
   StopSubRunWorkers();
   EXPECT_EQ(f.layer.counters.ExternalFunction_Threaded_Errors.load(), 1);
-  EXPECT_EQ(f.layer.logs,
+  EXPECT_EQ(Logs(),
             (QStringList{"ExternalFunction_Threaded Exception [Count:1][Level:0]|pool exhausted|0",
                          "ExternalFunction_Threaded Exception [Count:1][Level:0]||0"}));
   EXPECT_EQ(f.layer.Outstanding(), 0);
