@@ -7,6 +7,7 @@
 #include <QThreadPool>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <set>
 
@@ -51,7 +52,15 @@ class TSubRunPool {
     static auto* pool = new TSubRunPool;
     return *pool;
   }
-  void Start(std::function<void()> Work) { threads_.start(std::move(Work)); }
+  // The work goes through a queue of our own, so the hand-over to the pool thread is ordered
+  // by a lock every checker sees, not only by the pool's internal one.
+  void Start(std::function<void()> Work) {
+    {
+      std::lock_guard lock(queueMutex_);
+      queue_.push_back(std::move(Work));
+    }
+    threads_.start([this] { RunNext(); });
+  }
   void Track(TiCompiler* child) {
     QMutexLocker lock(&mutex_);
     running_.insert(child);
@@ -73,6 +82,19 @@ class TSubRunPool {
   }
 
  private:
+  void RunNext() {
+    std::function<void()> work;
+    {
+      std::lock_guard lock(queueMutex_);
+      if (queue_.empty()) return;
+      work = std::move(queue_.front());
+      queue_.pop_front();
+    }
+    work();
+  }
+
+  std::mutex queueMutex_;
+  std::deque<std::function<void()>> queue_;
   QThreadPool threads_;
   QMutex mutex_;
   std::set<TiCompiler*> running_;
@@ -205,7 +227,8 @@ void Failed(TWorkerRun& w, const QString& message) {
   f.Layer->LogObjectAdd(category, w.Answer, 0, 100);
 }
 
-void Work(const std::shared_ptr<TBuiltinFrame>& frame, TWorkerKind kind,
+// The frame goes before the end is told, so a waiter finds everything handed back.
+void Work(std::shared_ptr<TBuiltinFrame> frame, TWorkerKind kind,
           const std::shared_ptr<TWorkerEnd>& end) {
   try {
     TWorkerRun w{*frame, kind, {}, nullptr, {}};
@@ -217,6 +240,7 @@ void Work(const std::shared_ptr<TBuiltinFrame>& frame, TWorkerKind kind,
   } catch (...) {
     // Outside the handler the worker ends silently.
   }
+  frame.reset();
   end->Finish();
 }
 
@@ -230,7 +254,8 @@ std::shared_ptr<TWorkerEnd> StartSubRunWorker(std::shared_ptr<TBuiltinFrame> Fra
   }();
   (void)stopperSet;
   auto end = std::make_shared<TWorkerEnd>();
-  TSubRunPool::Instance().Start([frame = std::move(Frame), Kind, end] { Work(frame, Kind, end); });
+  TSubRunPool::Instance().Start(
+      [frame = std::move(Frame), Kind, end]() mutable { Work(std::move(frame), Kind, end); });
   return end;
 }
 

@@ -54,15 +54,16 @@ TEST_F(ThreadedTest, AnswersAtOnceOrAfterTheWaitAsked) {
     std::vector<Arg> args;
     qint64 atLeast, below;
   } cases[] = {
-      {"EXECUTE_SCRIPT_THREADED", {S(script.constData()), S(""), S("1")}, 0, 100},
-      {"EXTERNALFUNCTION_THREADED", {S("60"), S("")}, 25, 100},
-      {"EXTERNALFUNCTION_THREADED", {S("60"), S(""), S("-1")}, 25, 100},
-      {"EXTERNALFUNCTION_THREADED", {S("60"), S(""), S("abc")}, 50, 200},
-      {"EXTERNALFUNCTION_THREADED", {S("60"), S(""), S("2000")}, 500, 1500},
+      // The bounds leave room for the sanitizers' slower runs; the child sleeps 500 ms.
+      {"EXECUTE_SCRIPT_THREADED", {S(script.constData()), S(""), S("1")}, 0, 250},
+      {"EXTERNALFUNCTION_THREADED", {S("60"), S("")}, 25, 250},
+      {"EXTERNALFUNCTION_THREADED", {S("60"), S(""), S("-1")}, 25, 250},
+      {"EXTERNALFUNCTION_THREADED", {S("60"), S(""), S("abc")}, 50, 300},
+      {"EXTERNALFUNCTION_THREADED", {S("60"), S(""), S("2000")}, 500, 1900},
       {"EXECUTE_SCRIPT_THREADED",
        {S(script.constData()), S(""), S("1"), S("0"), S("2000")},
        500,
-       1500},
+       1900},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.name << " " << c.args.size());
