@@ -25,6 +25,8 @@ double MillisecondsPerCall(const std::function<bool()>& call) {
 
 void BM_CachedCallAgainstFreshRuns(benchmark::State& state) {
   zr::builtins::test::SubscriptFixture f;
+  // One pooled object for every borrow, as a pool that keeps its objects lends them.
+  f.layer.lender = nullptr;
   f.scripts.cache.insert(QStringLiteral("60"), kOneLine);
   double callMs = 0, runMs = 0;
   for (auto _ : state) {

@@ -1,7 +1,6 @@
 // The synchronous registered-function call: the road's code, then the child on this thread.
 #include "script/builtins/subscripts/ExternalFunction.h"
 
-#include "platform/settings/Settings.h"
 #include "script/builtins/frame/CaughtException.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/subscripts/RegisteredCode.h"
@@ -82,9 +81,8 @@ bool SharesConnection(const TBuiltinCall& c) {
 }
 
 void LocalRoad(TBuiltinCall& c, const QString& id) {
-  const QString key = settings::Settings::instance().Deployment(
-      QString::fromLatin1(kExternalFunctionScriptIDKey), QStringLiteral("KQ-Tombelu-Varnik"));
-  const std::optional<QString> code = LocalCode(c.Compiler, id, key, c.Result);
+  const std::optional<QString> code =
+      LocalCode(c.Compiler, id, kExternalFunctionScriptIDKey, "KQ-Tombelu-Varnik", c.Result);
   if (!code) return AnswerNotAccessible(c, id);
   TBuiltinFrame& f = *c.Frame;
   try {

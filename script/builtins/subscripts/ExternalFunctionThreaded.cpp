@@ -2,7 +2,6 @@
 // the caller's thread; a worker runs the child.
 #include <QThread>
 
-#include "platform/settings/Settings.h"
 #include "script/builtins/frame/CaughtException.h"
 #include "script/builtins/subscripts/ExecuteScript.h"
 #include "script/builtins/subscripts/ExternalFunction.h"
@@ -20,10 +19,8 @@ const QString kExecuting = QStringLiteral("1, Thread Executing");
 bool Prepare(TBuiltinCall& c, TRoad road, const QString& id) {
   TBuiltinFrame& f = *c.Frame;
   if (road == TRoad::Local) {
-    const QString key = settings::Settings::instance().Deployment(
-        QString::fromLatin1(kExternalFunctionThreadedScriptIDKey),
-        QStringLiteral("QK-Sauve-Conduits"));
-    const std::optional<QString> code = LocalCode(c.Compiler, id, key, c.Result);
+    const std::optional<QString> code = LocalCode(
+        c.Compiler, id, kExternalFunctionThreadedScriptIDKey, "QK-Sauve-Conduits", c.Result);
     if (!code) {
       AnswerNotAccessible(c, id);
       return false;

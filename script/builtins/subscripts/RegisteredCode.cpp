@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "platform/settings/Settings.h"
 #include "script/builtins/frame/CaughtException.h"
 #include "script/builtins/frame/RegisteredFunction.h"
 #include "script/builtins/frame/SessionQueries.h"
@@ -112,12 +113,15 @@ std::optional<QString> FunctionNumber(const QString& FunctionID) {
 }
 
 std::optional<QString> LocalCode(TiCompiler& Caller, const QString& FunctionID,
-                                 const QString& ScriptIDKey, TAllResultTypeExtended& Result) {
+                                 const char* KeySetting, const char* DefaultKey,
+                                 TAllResultTypeExtended& Result) {
   IAccessPointScripts* scripts = AccessPointScripts();
   if (!scripts) return std::nullopt;
   if (std::optional<QString> cached = scripts->CachedText(FunctionID)) return cached;
   if (std::optional<QString> row = TableCode(Caller, FunctionID, *scripts)) return row;
-  scripts->Download(FunctionID, ScriptIDKey, Result);
+  const QString key = settings::Settings::instance().Deployment(QString::fromLatin1(KeySetting),
+                                                                QString::fromLatin1(DefaultKey));
+  scripts->Download(FunctionID, key, Result);
   return scripts->CachedText(FunctionID);
 }
 

@@ -20,10 +20,12 @@ TRoad RoadOf(const TiCompiler& Caller, bool Threaded);
 // "0"; none for anything else.
 std::optional<QString> FunctionNumber(const QString& FunctionID);
 
-// The stand-alone road's code, downloaded with ScriptIDKey on a miss; none when found nowhere
-// (Result then holds what the download left).
+// The stand-alone road's code, downloaded on a miss with the pass key of the deployment setting
+// KeySetting (DefaultKey without one); none when found nowhere (Result then holds what the
+// download left).
 std::optional<QString> LocalCode(TiCompiler& Caller, const QString& FunctionID,
-                                 const QString& ScriptIDKey, TAllResultTypeExtended& Result);
+                                 const char* KeySetting, const char* DefaultKey,
+                                 TAllResultTypeExtended& Result);
 // The stand-alone road's answer for a function found nowhere.
 void AnswerNotAccessible(TBuiltinCall& Call, const QString& FunctionID);
 
