@@ -205,7 +205,8 @@ class TiCompiler final {
 
   TiCodeSource* CodeVariables = nullptr;        // the caller's, not owned
   IServiceObject* ServerObjectLight = nullptr;  // lent to the run, not owned
-  int InputsRequestCounter = 0;
+  // Written back by threaded sub-runs while the run goes on.
+  std::atomic<int> InputsRequestCounter{0};
 
   // Named runtime objects: a count and parallel arrays per group; entry i of
   // every array of a group belongs to the same object.

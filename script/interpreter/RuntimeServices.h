@@ -31,6 +31,11 @@ struct TRuntimeCounters {
   std::atomic<int> NBQueriesExecSQL{0};
   std::atomic<int> NBQueriesOpenSQLErrors{0};
   std::atomic<int> NBQueriesExecSQLErrors{0};
+  // Registered-function runs and the exceptions they caught, never reset.
+  std::atomic<int> ExternalFunction{0};
+  std::atomic<int> ExternalFunction_Threaded{0};
+  std::atomic<int> ExternalFunction_Errors{0};
+  std::atomic<int> ExternalFunction_Threaded_Errors{0};
 };
 
 // The layer's input timing and input switches, as "Debug.zrs" and the start set them.
@@ -109,6 +114,9 @@ class IServiceObject {
   // The general-purpose queries bound to the database (1 to 3; 3 serves one-off statements);
   // null without a database.
   virtual TZRSADOQuery* GeneralPurposeQuery(int /*which*/) { return nullptr; }
+  // The connection itself, for a child that must work inside this object's transaction; null
+  // without a database.
+  virtual QSqlDatabase* SharedDataBase() { return nullptr; }
   virtual bool TerminalUserSessionCopy(const TTerminalUserSession& session) {
     TerminalUserSession() = session;
     return true;
@@ -149,6 +157,10 @@ class IRuntimeLayer {
   virtual bool LOGS_Global() const = 0;
   virtual bool DEBUG_SQLOpenErrors() const = 0;
   virtual bool DEBUG_SQLExecuteErrors() const = 0;
+  virtual bool DEBUG_ExternalFunction_Errors() const { return false; }
+  virtual bool DEBUG_ExternalFunction_Threaded_Errors() const { return false; }
+  // Milliseconds a threaded built-in waits when its wait argument is no integer.
+  virtual int TaskDefaultWaiTime() const { return 25; }
   // A service object marked busy; never null.
   virtual IServiceObject* ServerObjectLightGet(const QString& ConnectionString,
                                                QSqlDatabase* DataBase,

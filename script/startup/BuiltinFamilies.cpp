@@ -40,6 +40,7 @@
 #include "script/builtins/sockets/SocketBuiltins.h"
 #include "script/builtins/speech/SpeechBuiltins.h"
 #include "script/builtins/sponsoring/SponsorBuiltins.h"
+#include "script/builtins/subscripts/SubscriptBuiltins.h"
 #include "script/builtins/tablerows/TableRowBuiltins.h"
 #include "script/builtins/terminal/TerminalBuiltins.h"
 #include "script/builtins/text/TextBuiltins.h"
@@ -99,6 +100,7 @@ void RegisterBuiltinFamilies(interp::TBuiltinRegistry& Registry) {
   RegisterExtPaymentBuiltins(Registry);
   RegisterVariableBuiltins(Registry);
   RegisterCommandBuiltins(Registry);
+  RegisterSubscriptBuiltins(Registry);
 }
 
 TFrameExecutor& ProcessBuiltinFrame() {

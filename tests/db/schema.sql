@@ -890,3 +890,11 @@ ALTER TABLE zrterminaluserssessions_global_variables
   ADD COLUMN DateTime VARCHAR(40), ADD COLUMN IDDate INT, ADD COLUMN IDDateTime BIGINT;
 ALTER TABLE zrterminalusersapps_global_variables
   ADD COLUMN DateTime VARCHAR(40), ADD COLUMN IDDate INT, ADD COLUMN IDDateTime BIGINT;
+
+-- Registered functions: what the sub-routine calls read of an access point.
+ALTER TABLE zrussdaccesspoints
+  ADD COLUMN IF NOT EXISTS APShareKey VARCHAR(128), ADD COLUMN IF NOT EXISTS FileType VARCHAR(16),
+  ADD COLUMN IF NOT EXISTS StaticTextSize VARCHAR(32), ADD COLUMN IF NOT EXISTS StaticTextLinesCount VARCHAR(32),
+  ADD COLUMN IF NOT EXISTS DateTime VARCHAR(40), ADD COLUMN IF NOT EXISTS LastUpdateDateTime VARCHAR(40);
+INSERT INTO zrparameters (ParamName, ValueInteger, ValueString, ValueString2) VALUES
+  ('AppletsRootFolder', 0, '', '/tmp/zr-applets-fixture');

@@ -17,6 +17,7 @@
 #include "script/interpreter/MonitorView.h"
 #include "script/interpreter/PlatformRole.h"
 #include "script/payments/PaymentServices.h"
+#include "script/runtime/download/LayerAccessPoints.h"
 #include "script/runtime/layer/MultipurposeLayer.h"
 #include "script/runtime/startup/LayerCurrent.h"
 #include "script/startup/BuiltinFamilies.h"
@@ -68,6 +69,7 @@ std::unique_ptr<runtime::TMultipurposeLayer> RunLayer(
   }
   auto layer = std::make_unique<runtime::TMultipurposeLayer>(std::move(env));
   layer->StartInMemory();
+  runtime::RegisterLayerAccessPoints(*layer);
   return layer;
 }
 

@@ -8,6 +8,21 @@
 #include "script/interpreter/RuntimeServices.h"
 
 namespace zr::builtins {
+
+TBuiltinFrame::TBuiltinFrame() = default;
+
+TBuiltinFrame::~TBuiltinFrame() {
+  iCompilerSub.reset();
+  for (interp::IServiceObject* object : {ServerObjectLightSub, ServerObjectLightInput}) {
+    if (!object || !Layer) continue;
+    try {
+      Layer->GarbageCollect(object, 1, false);
+    } catch (...) {
+      // The other object still goes back.
+    }
+  }
+}
+
 namespace {
 
 bool CountFits(const TBuiltinRow& row, int count) {

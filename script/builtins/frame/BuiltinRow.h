@@ -15,6 +15,8 @@
 namespace zr::interp {
 class TiCompiler;
 class TBuiltinRegistry;
+class IRuntimeLayer;
+class IServiceObject;
 }  // namespace zr::interp
 
 namespace zr::builtins {
@@ -26,8 +28,27 @@ using interp::TiExpressionRecord;
 // The values one call shares with work it hands to other threads; those keep a reference, so
 // the frame lives until the last of them has run. The interpreter is not kept alive by it.
 struct TBuiltinFrame {
+  TBuiltinFrame();
+  // Hands back to Layer the service objects a sub-run still holds.
+  ~TBuiltinFrame();
+  TBuiltinFrame(const TBuiltinFrame&) = delete;
+  TBuiltinFrame& operator=(const TBuiltinFrame&) = delete;
+
   TInterpreterRef Interpreter;
   QStringList Texts;
+
+  // A sub-run (sub-script or registered function): what the call prepares for its child run.
+  interp::IRuntimeLayer* Layer = nullptr;
+  interp::IServiceObject* ServerObjectLightSub = nullptr;
+  interp::IServiceObject* ServerObjectLightInput = nullptr;
+  std::unique_ptr<interp::TiCodeSource> CodeVariablesSub;
+  // The child; for a threaded run, the snapshot of the caller's settings its worker reads.
+  std::unique_ptr<TiCompiler> iCompilerSub;
+  QString StaticText;
+  QString ValueStr;
+  QString ValueStr1;
+  int Level = 0;
+  int IndexDB = -1;
 };
 
 // What a row's work sees of one call.

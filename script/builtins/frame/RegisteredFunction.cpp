@@ -110,14 +110,6 @@ void NameCallerAsConsumer(TSubCall& call) {
   sub.APIConsumerFunctionID = caller.APNEng;
 }
 
-// Code from the service arrives unauthenticated: it may name the platform's own account as its
-// owner only when the caller already runs for that account.
-qint64 HonouredOwner(TSubCall& call, qint64 named) {
-  const qint64 platform = PlatformAccountOf(call.Caller).value_or(kPlatformAccountID);
-  const qint64 caller = call.CallerSession().OwnerAccountID;
-  return named == platform && caller != platform ? caller : named;
-}
-
 // Service road; false when the call ends here (a failure or a "-1" refusal).
 bool FetchByService(TSubCall& call, const QString& scriptID, const QString& parameters) {
   BorrowSub(call, QString());
@@ -134,7 +126,7 @@ bool FetchByService(TSubCall& call, const QString& scriptID, const QString& para
     call.Result.ResultString = reply.Code;
     if (reply.HasHeader) {
       NameCallerAsConsumer(call);
-      call.SubSession().OwnerAccountID = HonouredOwner(call, reply.OwnerAccountID);
+      call.SubSession().OwnerAccountID = HonouredOwner(call.Caller, reply.OwnerAccountID);
       call.SubSession().APNEng = reply.FunctionID;
     }
   } catch (...) {
@@ -202,7 +194,7 @@ void CopyVariables(TSubCall& call, const QString& parameters, interp::TiCodeSour
 void RunChild(TSubCall& call, interp::TiCodeSource& variables) {
   TiCompiler& caller = call.Caller;
   auto child = std::make_unique<TiCompiler>(caller.Host());
-  child->InputsRequestCounter = caller.InputsRequestCounter;
+  child->InputsRequestCounter = caller.InputsRequestCounter.load();
   child->StandAloneEngineType = caller.StandAloneEngineType;
   child->IsServerScript = caller.IsServerScript;
   child->IsThreadedScript = caller.IsThreadedScript;
@@ -215,7 +207,7 @@ void RunChild(TSubCall& call, interp::TiCodeSource& variables) {
                            caller.iExpressionVarMonitor, caller.iExpressionErrorsMonitor, true,
                            QString(), nullptr, childResult);
   call.Result.ResultString = childResult.ResultString;
-  caller.InputsRequestCounter = child->InputsRequestCounter;
+  caller.InputsRequestCounter = child->InputsRequestCounter.load();
 }
 
 // The session's latest input reference names the caller's application again.
@@ -257,6 +249,12 @@ bool Prepare(TSubCall& call, const QString& scriptID, const std::vector<TiExpres
 }
 
 }  // namespace
+
+qint64 HonouredOwner(TiCompiler& Caller, qint64 Named) {
+  const qint64 platform = PlatformAccountOf(Caller).value_or(kPlatformAccountID);
+  const qint64 caller = SessionOf(Caller).OwnerAccountID;
+  return Named == platform && caller != platform ? caller : Named;
+}
 
 QString RegisteredParametersText(const std::vector<TiExpressionRecord>& ParamList) {
   QStringList items;

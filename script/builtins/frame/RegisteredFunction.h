@@ -11,6 +11,10 @@ namespace zr::builtins {
 // The deployment key that bounds nesting (sub-routines calling sub-routines); 32 by default.
 inline constexpr auto kSubRoutineMaxDepth = "SubRoutineMaxDepth";
 
+// The owner a code reply names, honoured: code from the service arrives unauthenticated, so it may
+// name the platform's own account only when the caller already runs for that account.
+qint64 HonouredOwner(TiCompiler& Caller, qint64 Named);
+
 // {"Parameters":[{"Param1":V1},...]}, each value through the JSON formatter, no blanks.
 QString RegisteredParametersText(const std::vector<TiExpressionRecord>& ParamList);
 

@@ -13,6 +13,7 @@
 #include "platform/settings/Settings.h"
 #include "script/interpreter/PlatformRole.h"
 #include "script/runtime/layer/ServerRoleFile.h"
+#include "script/services/SubRunStop.h"
 
 namespace zr::runtime {
 namespace {
@@ -260,6 +261,8 @@ void TMultipurposeLayer::Stop() {
     SetProtocol3RouteSource({});
     routeRegistered_ = false;
   }
+  // Threaded sub-runs hold pooled objects: they end before the pool empties.
+  builtins::StopSubRuns();
   SessionObjects.Clear();
   Inputs.Clear();
   Actions.Clear();
@@ -309,6 +312,18 @@ bool TMultipurposeLayer::DEBUG_SQLOpenErrors() const {
 }
 bool TMultipurposeLayer::DEBUG_SQLExecuteErrors() const {
   return Debug().DEBUG_SQLExecuteErrors;
+}
+
+bool TMultipurposeLayer::DEBUG_ExternalFunction_Errors() const {
+  return Debug().DEBUG_ExternalFunction_Errors;
+}
+
+bool TMultipurposeLayer::DEBUG_ExternalFunction_Threaded_Errors() const {
+  return Debug().DEBUG_ExternalFunction_Threaded_Errors;
+}
+
+int TMultipurposeLayer::TaskDefaultWaiTime() const {
+  return State().TaskDefaultWaiTime;
 }
 
 bool TMultipurposeLayer::LogObjectAdd(const QString& Category, const QString& Value, int Importance,

@@ -183,6 +183,9 @@ class TMultipurposeLayer final : public QObject,
   bool LOGS_Global() const override;
   bool DEBUG_SQLOpenErrors() const override;
   bool DEBUG_SQLExecuteErrors() const override;
+  bool DEBUG_ExternalFunction_Errors() const override;
+  bool DEBUG_ExternalFunction_Threaded_Errors() const override;
+  int TaskDefaultWaiTime() const override;
   // The pool: a lent service object, never null; handing back keeps or frees it.
   interp::IServiceObject* ServerObjectLightGet(const QString& ConnectionString,
                                                QSqlDatabase* DataBase,

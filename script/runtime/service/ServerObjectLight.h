@@ -140,6 +140,7 @@ class TServerObjectLight final : public interp::IServiceObject,
   int DataBaseTag() const override { return transactionTag_; }
   // C_GeneralPurpose1 to 3; null before CompilerObjectsCreate or without a database.
   interp::TZRSADOQuery* GeneralPurposeQuery(int which) override;
+  QSqlDatabase* SharedDataBase() override { return DataBase.isValid() ? &DataBase : nullptr; }
   bool iTableAppendRow(const QString& TableName, const interp::TFieldValues& Fields) override;
   // Connections are THttpExchange records; anything else is not written to.
   bool IsDataConnection(const interp::IHostObject* Connection) const override;

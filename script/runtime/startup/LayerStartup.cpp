@@ -2,6 +2,7 @@
 #include "script/runtime/startup/LayerStartup.h"
 
 #include "script/runtime/download/BulkScriptSync.h"
+#include "script/runtime/download/LayerAccessPoints.h"
 #include "script/runtime/layer/windows/WebEngineBrowser.h"
 #include "script/runtime/startup/LayerCurrent.h"
 
@@ -14,6 +15,7 @@ void RegisterRuntimeLayer(core::startup::StartupWindows& windows) {
         layer->BrowserFactory = MakeWebEngineBrowserFactory();
         LoadScriptFileSecret();
         layer->SetBulkScriptSync(MakeBulkScriptSync(*layer, TScriptDownloadConfig::FromSettings()));
+        RegisterLayerAccessPoints(*layer);
         layer->Start();
         MakeLayerCurrent(*layer);
         return std::unique_ptr<QObject>(std::move(layer));

@@ -51,7 +51,7 @@ TEST_F(CoreInput, ThreadedScriptAsksNothing) {
                          result);
   EXPECT_EQ(result.ResultString, QStringLiteral("kept"));
   EXPECT_TRUE(layer.inputs.empty());
-  EXPECT_EQ(compiler->InputsRequestCounter, 0);
+  EXPECT_EQ(compiler->InputsRequestCounter.load(), 0);
 }
 
 TEST_F(CoreInput, TimeOutCapsAndTheClosingMessage) {

@@ -191,13 +191,27 @@ class FakeRuntimeLayer final : public IRuntimeLayer,
   bool LOGS_Global() const override { return logsGlobal; }
   bool DEBUG_SQLOpenErrors() const override { return debugSQLOpenErrors; }
   bool DEBUG_SQLExecuteErrors() const override { return debugSQLExecuteErrors; }
-  IServiceObject* ServerObjectLightGet(const QString&, QSqlDatabase*, const QString&) override {
+  bool DEBUG_ExternalFunction_Errors() const override { return debugExternalFunctionErrors; }
+  bool DEBUG_ExternalFunction_Threaded_Errors() const override {
+    return debugExternalFunctionThreadedErrors;
+  }
+  // Safe from any thread; a lender, when set, gives each borrower an object of its own.
+  IServiceObject* ServerObjectLightGet(const QString& connection, QSqlDatabase* shared,
+                                       const QString&) override {
+    QMutexLocker lock(&mutex);
+    IServiceObject* object = lender ? lender(connection, shared) : &pooled;
     ++lent;
-    return &pooled;
+    return object;
   }
   bool GarbageCollect(IServiceObject* object, int type, bool boolParam) override {
+    QMutexLocker lock(&mutex);
     handedBack.push_back({object, type, boolParam});
     return true;
+  }
+  // Objects lent and not handed back yet.
+  int Outstanding() const {
+    QMutexLocker lock(&mutex);
+    return lent - int(handedBack.size());
   }
   bool LogObjectAdd(const QString& Category, const QString& Value, int Importance, int) override {
     QMutexLocker lock(&mutex);
@@ -258,6 +272,10 @@ class FakeRuntimeLayer final : public IRuntimeLayer,
   bool logsGlobal = false;
   bool debugSQLOpenErrors = false;
   bool debugSQLExecuteErrors = false;
+  std::atomic<bool> debugExternalFunctionErrors{false};
+  std::atomic<bool> debugExternalFunctionThreadedErrors{false};
+  // Called under the layer's lock for each object lent; none: the one pooled object.
+  std::function<IServiceObject*(const QString& connection, QSqlDatabase* shared)> lender;
   FakeServiceObject pooled;
   int lent = 0;
   std::vector<HandBack> handedBack;

@@ -1,0 +1,43 @@
+// The steps every sub-run takes (sub-scripts and registered functions, in the caller's thread or
+// a worker's): the child's service object and session, its variables, the child interpreter, the
+// run and what flows back, the pending-input restore and the hand-backs.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "script/builtins/frame/BuiltinRow.h"
+
+namespace zr::interp {
+class IMonitorView;
+struct TTerminalUserSession;
+}  // namespace zr::interp
+
+namespace zr::builtins {
+
+// The child's database: none, a connection of its own for the caller's connection text, or the
+// caller's connection object itself (inside the caller's open transaction).
+enum class TSubDatabase { None, Own, Shared };
+
+// R1 and R2: Frame.ServerObjectLightSub acts for the caller's session without API consumer.
+// Raises EZRException when the run has no runtime layer, or Shared/Own finds no connection.
+void BorrowSubObject(TBuiltinFrame& Frame, TiCompiler& Caller, TSubDatabase Database);
+
+// R3: the caller's code variables; the system ones tell the child session's identities.
+void CopyCodeVariables(TBuiltinFrame& Frame, const TiCompiler& Caller, const QString& Parameters);
+
+// R4: a child with the caller's settings (for a threaded run, the snapshot its worker reads).
+std::unique_ptr<TiCompiler> MakeChild(TiCompiler& Caller);
+
+// R5 and R6 on the caller's thread, on Frame.iCompilerSub: the child's result text.
+QString RunChildHere(TBuiltinFrame& Frame, TiCompiler& Caller, const QString& Text,
+                     bool WithMonitors, interp::IMonitorView* MemoLogs);
+
+// R7: the session's latest pending-input row names AppID again. Nothing without a database.
+void RestoreInputReference(TBuiltinFrame& Frame, const QString& ConnectionText,
+                           const interp::TTerminalUserSession& Session);
+
+// R8: the child and its variables go, then the borrowed objects go back; never throws.
+void EndSubRun(TBuiltinFrame& Frame);
+
+}  // namespace zr::builtins
