@@ -105,8 +105,8 @@ TStatisticsCharts::TStatisticsCharts(QWidget* trafficParent, QWidget* billingPar
   trafficView_ = MakeView(trafficParent, traffic);
 
   auto* billing = new QChart();
-  billing->setTitle(QStringLiteral("Daily Billing"));
-  billing->setTitleBrush(Qt::transparent);
+  // "Daily Billing" is a hidden title: a title text, even transparent, takes room.
+  billing->setObjectName(QStringLiteral("Daily Billing"));
   auto* credit = new QBarSeries(billing);
   creditSet_ = AddBarSet(credit, QStringLiteral("ZR Credit"), QColor(0x1E, 0x6F, 0xD9));
   gsmSet_ = AddBarSet(credit, QStringLiteral("GSM Credit"), QColor(0xFF, 0x8C, 0x00));
