@@ -1,10 +1,12 @@
 // The statistics and visitors list readers with their texts: any slots read
 // without throwing, rows never outnumber what their columns hold, and no
 // text shows "nan" or "inf".
+#include <algorithm>
+
+#include "core/wire/Separators.h"
 #include "fuzz/FuzzSupport.h"
 #include "votes/StatisticsRequests.h"
 #include "votes/StatisticsTexts.h"
-#include "core/wire/Separators.h"
 
 using namespace zr;
 
@@ -13,8 +15,7 @@ namespace {
 // The most rows any of the columns could give.
 qsizetype MostRows(const core::Reply& reply) {
   qsizetype most = 1;
-  for (const QString& slot : reply.Slots())
-    most = std::max(most, slot.count(core::wire::csSimple));
+  for (const QString& slot : reply.Slots()) most = std::max(most, slot.count(core::wire::csSimple));
   return most;
 }
 

@@ -105,9 +105,8 @@ void BM_VisitorsTimerWait(benchmark::State& state) {
     QElapsedTimer gap;
     QTimer tick;
     tick.setInterval(10);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-      longest = std::max(longest, double(gap.restart()));
-    });
+    QObject::connect(&tick, &QTimer::timeout,
+                     [&] { longest = std::max(longest, double(gap.restart())); });
     std::atomic<bool> shown{false};
     gap.start();
     tick.start();
