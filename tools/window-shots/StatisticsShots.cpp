@@ -24,6 +24,7 @@ TShotWindow Shot(const QString& name, qint64 id, const char* tab, const char* su
             auto window = std::make_unique<Window>();
             window->Prepare(id);
             auto listAsked = std::make_shared<bool>(false);
+            auto shown = std::make_shared<bool>(false);
             return Polled<Window>(
                 std::move(window),
                 [=](Window& w) {
@@ -33,13 +34,16 @@ TShotWindow Shot(const QString& name, qint64 id, const char* tab, const char* su
                     w.VisitorsLists().Load(users == TUsers::Billing);
                     return false;
                   }
+                  // The chart lays itself out again only after the tab shows.
+                  if (*shown) return true;
+                  *shown = true;
                   auto* main = w.template findChild<QTabWidget*>(QStringLiteral("TabControl"));
                   main->setCurrentWidget(w.template findChild<QWidget*>(QString::fromLatin1(tab)));
                   if (subTab)
                     if (auto* page = w.template findChild<QWidget*>(QString::fromLatin1(subTab)))
                       qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget())
                           ->setCurrentWidget(page);
-                  return true;
+                  return false;
                 },
                 std::move(loaded));
           }};

@@ -68,7 +68,12 @@ void FitRange(QChart* chart, const std::vector<const TSeriesPoints*>& all) {
       low = std::min(low, v);
       high = std::max(high, v);
     }
-  for (QAbstractAxis* axis : chart->axes(Qt::Vertical)) axis->setRange(low, high);
+  for (QAbstractAxis* axis : chart->axes(Qt::Vertical)) {
+    axis->setRange(low, high);
+    // The label room is measured when the axis shows, not on a new range.
+    axis->setVisible(false);
+    axis->setVisible(true);
+  }
 }
 
 TSeriesPoints ToSeries(const std::vector<TChartPoint>& points) {
