@@ -24,6 +24,8 @@ const std::vector<TShotWindow>& ShotWindows();
 std::vector<TShotWindow> InquiryAlertsWindows();
 // The vote editor's tabs and the access points lists.
 std::vector<TShotWindow> VoteListWindows();
+// The vote and inquiry statistics.
+std::vector<TShotWindow> StatisticsWindows();
 const TShotWindow* FindShotWindow(const QString& name);
 
 // `loaded` once the window is shown and `ready` holds, checked every 20 ms.

@@ -2,20 +2,15 @@
 // closes.
 #include "votes/windows/VoteWindows.h"
 
-#include <QDialog>
-#include <QLabel>
-#include <QVBoxLayout>
-
+#include "votes/windows/InquiryStatistics.h"
 #include "votes/windows/UssdVoteForm.h"
+#include "votes/windows/VoteStatistics.h"
 
 namespace zr::votes {
 
 TVoteWindows::TVoteWindows() = default;
 
-TVoteWindows::~TVoteWindows() {
-  delete voteStatistics_.data();
-  delete inquiryStatistics_.data();
-}
+TVoteWindows::~TVoteWindows() = default;
 
 TUssdVoteForm& TVoteWindows::UssdVoteForm() {
   if (!form_) form_ = std::make_unique<TUssdVoteForm>();
@@ -32,27 +27,13 @@ bool TVoteWindows::OpenNew(qint64 AppID) {
 }
 
 void TVoteWindows::VoteStatisticsOpen(qint64 ID) {
-  ShowStandIn(voteStatistics_, QStringLiteral("TVoteStatistics"), ID);
+  if (!voteStatistics_) voteStatistics_ = std::make_unique<TVoteStatistics>();
+  voteStatistics_->Open(ID);
 }
 
 void TVoteWindows::InquiryStatisticsOpen(qint64 ID) {
-  ShowStandIn(inquiryStatistics_, QStringLiteral("TInquiryStatistics"), ID);
-}
-
-void TVoteWindows::ShowStandIn(QPointer<QDialog>& window, const QString& className, qint64 ID) {
-  if (!window) {
-    window = new QDialog();
-    window->setObjectName(className);
-    window->setWindowTitle(className);
-    auto* label = new QLabel(window);
-    label->setObjectName(QStringLiteral("LabelClassName"));
-    label->setAlignment(Qt::AlignCenter);
-    (new QVBoxLayout(window))->addWidget(label);
-    window->resize(360, 160);
-  }
-  window->findChild<QLabel*>(QStringLiteral("LabelClassName"))
-      ->setText(QStringLiteral("%1 ID=%2").arg(className).arg(ID));
-  if (!window->isVisible()) window->exec();
+  if (!inquiryStatistics_) inquiryStatistics_ = std::make_unique<TInquiryStatistics>();
+  inquiryStatistics_->Open(ID);
 }
 
 }  // namespace zr::votes

@@ -1,18 +1,16 @@
 // The votes subsystem's windows for the access points list: the shared vote
-// editor, a temporary one per new vote service, and the statistics windows,
-// which show their class name until they are built.
+// editor, a temporary one per new vote service, and the statistics windows.
 #pragma once
 
-#include <QPointer>
 #include <memory>
 
 #include "apps/neighbours/VoteWindows.h"
 
-class QDialog;
-
 namespace zr::votes {
 
+class TInquiryStatistics;
 class TUssdVoteForm;
+class TVoteStatistics;
 
 class TVoteWindows final : public apps::neighbours::IVoteWindows {
  public:
@@ -28,10 +26,9 @@ class TVoteWindows final : public apps::neighbours::IVoteWindows {
   TUssdVoteForm& UssdVoteForm();
 
  private:
-  void ShowStandIn(QPointer<QDialog>& window, const QString& className, qint64 ID);
-
   std::unique_ptr<TUssdVoteForm> form_;
-  QPointer<QDialog> voteStatistics_, inquiryStatistics_;
+  std::unique_ptr<TVoteStatistics> voteStatistics_;
+  std::unique_ptr<TInquiryStatistics> inquiryStatistics_;
 };
 
 }  // namespace zr::votes

@@ -1,0 +1,199 @@
+// Slots and readers of the statistics and visitors requests.
+#include "votes/StatisticsRequests.h"
+
+#include <algorithm>
+
+#include "core/records/ReferenceLists.h"
+#include "core/request/ServerObject.h"
+#include "core/services/TextHelpers.h"
+#include "core/wire/FieldLists.h"
+#include "core/wire/Separators.h"
+#include "platform/log/Log.h"
+
+namespace zr::votes {
+namespace {
+
+constexpr int kStatisticsSlotCount = 12;
+constexpr int kVisitorsSlotCount = 22;
+// The highest slot each reader takes; a shorter reply is not read.
+constexpr int kVoteLastSlot = 29;
+constexpr int kInquiryLastSlot = 22;
+constexpr int kVisitorsLastSlot = 12;
+constexpr int kBillingVisitorsLastSlot = 16;
+
+QString Flag(bool on) {
+  return on ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+QStringList Head(int count, qint64 ID, qint64 AccountID) {
+  QStringList slotList;
+  core::InitializeDataBuffer(slotList, count);
+  slotList[0] = QString::number(ID);
+  slotList[1] = QString::number(AccountID);
+  return slotList;
+}
+
+void PutPeriod(QStringList& slotList, const TStatisticsPeriod& period, int timeSlot,
+               const settings::FormatSettings& fs) {
+  slotList[3] = Flag(period.All);
+  slotList[4] = core::services::ZRDate(period.From);
+  slotList[5] = core::services::ZRDate(period.To);
+  slotList[timeSlot] = period.FromTime.toString(fs.LongTimeFormat);
+  slotList[timeSlot + 1] = period.ToTime.toString(fs.LongTimeFormat);
+}
+
+// How many fields a column holds: each closed by a separator. A column with
+// none is the same text on every row, as the classic split gives it.
+std::optional<qsizetype> FieldsHeld(const QString& column) {
+  const qsizetype separators = column.count(core::wire::csSimple);
+  if (separators == 0) return std::nullopt;
+  return separators;
+}
+
+int CountOf(const core::Reply& reply, int slot) {
+  return std::max(0, core::SlotToInt(reply.Text(slot)).value_or(0));
+}
+
+std::vector<TTrafficDay> ReadTraffic(const core::Reply& reply) {
+  std::vector<TTrafficDay> days;
+  for (const QStringList& r : SplitRows(reply, CountOf(reply, 15), {16, 17, 18, 19, 20}))
+    days.push_back({r[0], r[1], r[2], r[3], r[4]});
+  return days;
+}
+
+// Columns credit, billings, date identifier, day, GSM credit.
+std::vector<TBillingDay> ReadBilling(const core::Reply& reply, int count,
+                                     const std::vector<int>& columns) {
+  std::vector<TBillingDay> days;
+  for (const QStringList& r : SplitRows(reply, count, columns))
+    days.push_back({r[0], r[1], r[2], r[3], r[4]});
+  return days;
+}
+
+}  // namespace
+
+QStringList VoteStatisticsSlots(qint64 ID, qint64 AccountID, TVoteMode mode,
+                                const TStatisticsPeriod& period,
+                                const settings::FormatSettings& fs) {
+  QStringList slotList = Head(kStatisticsSlotCount, ID, AccountID);
+  slotList[2] = QString::number(int(mode));
+  PutPeriod(slotList, period, 6, fs);
+  return slotList;
+}
+
+QStringList InquiryStatisticsSlots(qint64 ID, qint64 AccountID, const TStatisticsPeriod& period,
+                                   const settings::FormatSettings& fs) {
+  QStringList slotList = Head(kStatisticsSlotCount, ID, AccountID);
+  PutPeriod(slotList, period, 6, fs);
+  return slotList;
+}
+
+QStringList VisitorsSlots(qint64 ID, qint64 AccountID, bool billing,
+                          const TStatisticsPeriod& period, const TVisitorsFilter& filter,
+                          const settings::FormatSettings& fs) {
+  QStringList slotList = Head(kVisitorsSlotCount, ID, AccountID);
+  PutPeriod(slotList, period, 12, fs);
+  slotList[6] = Flag(filter.Limit);
+  slotList[7] = filter.Min;
+  slotList[8] = filter.Max;
+  if (!billing) slotList[9] = Flag(filter.ShowDetails);
+  slotList[10] = filter.Search;
+  slotList[11] = QString::number(filter.Type);
+  return slotList;
+}
+
+core::RequestResult RequestStatistics(core::TServerObject& server, const QString& command,
+                                      const QStringList& slotList) {
+  core::RequestOptions options;
+  options.filterDelimiters = true;
+  options.encrypted = true;
+  core::RequestResult result = server.Request(command, slotList, options);
+  if (!result)
+    log::Write(QStringLiteral("votes.statistics"), command,
+               QStringLiteral("failed: ") + result.Error().message);
+  return result;
+}
+
+std::vector<QStringList> SplitRows(const core::Reply& reply, int count,
+                                   const std::vector<int>& columnSlots) {
+  qsizetype rows = std::max(0, count);
+  bool bounded = false;
+  for (const int slot : columnSlots) {
+    if (const auto held = FieldsHeld(reply.Text(slot))) {
+      rows = std::min(rows, *held);
+      bounded = true;
+    }
+  }
+  // Columns without a separator alone never make more than one row.
+  if (!bounded) rows = std::min<qsizetype>(rows, 1);
+  std::vector<QStringList> table(static_cast<size_t>(rows));
+  for (const int slot : columnSlots) {
+    const QString text = reply.Text(slot);
+    const QStringList fields = text.split(core::wire::csSimple);
+    const bool whole = fields.size() == 1;
+    for (qsizetype i = 0; i < rows; ++i) table[size_t(i)].append(whole ? text : fields.at(i));
+  }
+  return table;
+}
+
+std::optional<TVoteStatisticsReply> ReadVoteStatistics(const core::Reply& reply) {
+  if (reply.Size() <= kVoteLastSlot) return std::nullopt;
+  const auto items = core::SlotToInt(reply.Text(11));
+  const auto visits = core::SlotToInt(reply.Text(12));
+  const auto days = core::SlotToInt(reply.Text(15));
+  const auto billingDays = core::SlotToInt(reply.Text(22));
+  if (!items || !visits || !days || !billingDays) return std::nullopt;
+  TVoteStatisticsReply out;
+  out.TotalVotes = reply.Text(0);
+  out.MaxRate = reply.Text(1);
+  out.Visits = reply.Text(12);
+  out.Visitors = reply.Text(14);
+  out.ZRCredit = reply.Text(21);
+  out.GSMCredit = reply.Text(27);
+  out.FreeAccess = reply.Text(29);
+  for (const QStringList& r : SplitRows(reply, *items, {2, 3, 4, 5, 6}))
+    out.Items.push_back({r[0], r[1], r[2], r[3], r[4]});
+  out.Traffic = ReadTraffic(reply);
+  out.Billing = ReadBilling(reply, *billingDays, {23, 24, 25, 26, 28});
+  return out;
+}
+
+std::optional<TInquiryStatisticsReply> ReadInquiryStatistics(const core::Reply& reply) {
+  if (reply.Size() <= kInquiryLastSlot) return std::nullopt;
+  TInquiryStatisticsReply out;
+  out.ZRCredit = reply.Text(0);
+  out.Header = reply.Text(1);
+  out.Visits = reply.Text(12);
+  out.Visitors = reply.Text(14);
+  out.GSMCredit = reply.Text(21);
+  out.FreeAccess = reply.Text(22);
+  out.Billing = ReadBilling(reply, CountOf(reply, 11), {2, 3, 5, 6, 4});
+  out.Traffic = ReadTraffic(reply);
+  return out;
+}
+
+std::optional<std::vector<TVisitorRow>> ReadVisitors(const core::Reply& reply, bool billing) {
+  if (reply.Size() <= (billing ? kBillingVisitorsLastSlot : kVisitorsLastSlot)) return std::nullopt;
+  std::vector<int> columns{2, 3, 4, 5, 6, 7, 8, 9, 11, 12};
+  if (billing) columns = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+  std::vector<TVisitorRow> rows;
+  for (const QStringList& r : SplitRows(reply, CountOf(reply, 0), columns)) {
+    TVisitorRow row{r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7]};
+    if (billing) {
+      row.Expiry = r[8];
+      row.Kept9 = r[9];
+      row.MediaOrGSM = r[10];
+      row.Selection = r[11];
+      row.Duration = r[12];
+      row.Media = r[13];
+      row.CreditType = r[14];
+    } else {
+      row.Kept9 = r[8];
+      row.MediaOrGSM = r[9];
+    }
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+}  // namespace zr::votes
