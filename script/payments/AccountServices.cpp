@@ -3,7 +3,9 @@
 
 #include "script/payments/AccountRegistration.h"
 #include "script/payments/AccountTransfer.h"
+#include "script/payments/ActivityPosts.h"
 #include "script/payments/CreditCollection.h"
+#include "script/payments/RowCopies.h"
 #include "script/payments/UssdRegistration.h"
 #include "script/payments/gateways/OperatorSubscriptions.h"
 #include "script/payments/gateways/PaymentStatus.h"
@@ -24,6 +26,31 @@ void TAccountServices::GetUsersFromPhoneNumber(const QString& PhoneNumber, int U
                                                const QString& CountryPhoneCode,
                                                TAllResultTypeExtended& Result) {
   object_.GetUsersFromPhoneNumber(PhoneNumber, UserType, CountryPhoneCode, Result);
+}
+
+TAllResultTypeExtended TAccountServices::ZR_ACTIVITIES_POST_PUBLISH_USSD(
+    qint64 AccountID, qint64 UserID, qint64 AppID, const QString& ItemText,
+    const QString& ItemUssdLink, qint64 GroupID, qint64 ItemAccountID,
+    const QString& ItemUssdHeader, int Visibility, const QString& ItemWebLink,
+    const QString& ItemWebLinkTitle, const QString& ItemWebLinkImage, int QRCodeID) {
+  return TActivityPosts(object_).Publish({AccountID, UserID, AppID, ItemText, ItemUssdLink, GroupID,
+                                          ItemAccountID, ItemUssdHeader, Visibility, ItemWebLink,
+                                          ItemWebLinkTitle, ItemWebLinkImage, QRCodeID});
+}
+
+QString TAccountServices::ZRTransactionIntegrityID(
+    const QString& NEng, const QString& AccountID, const QString& TransferAccountIDFrom,
+    const QString& TransferAccountIDTo, const QString& EntryAmount, const QString& ExitAmount,
+    const QString& Currency, const QString& TransactionType, const QString& IDDateTime,
+    const QString& Options) {
+  return object_.ZRTransactionIntegrityID(NEng, AccountID, TransferAccountIDFrom,
+                                          TransferAccountIDTo, EntryAmount, ExitAmount, Currency,
+                                          TransactionType, IDDateTime, Options);
+}
+
+TAllResultTypeExtended TAccountServices::DuplicateTableLine(const QString& TableName,
+                                                            const QString& LineID) {
+  return TRowCopies(object_).DuplicateTableLine(TableName, LineID);
 }
 
 void TAccountServices::GetUserBalance(qint64 AccountID, const QString& Currency,

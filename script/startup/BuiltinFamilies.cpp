@@ -33,6 +33,7 @@
 #include "script/builtins/text/TextBuiltins.h"
 #include "script/builtins/transfers/TransferBuiltins.h"
 #include "script/builtins/userdata/UserDataBuiltins.h"
+#include "script/builtins/values/ValueBuiltins.h"
 #include "script/builtins/xml/XmlBuiltins.h"
 #include "script/interpreter/CompilerHost.h"
 #include "script/interpreter/DispatchRegistry.h"
@@ -73,6 +74,7 @@ void RegisterBuiltinFamilies(interp::TBuiltinRegistry& Registry) {
   RegisterActionBuiltins(Registry);
   RegisterSpeechBuiltins(Registry);
   RegisterBtPrintBuiltins(Registry);
+  RegisterValueBuiltins(Registry);
 }
 
 TFrameExecutor& ProcessBuiltinFrame() {
