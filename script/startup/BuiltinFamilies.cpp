@@ -6,6 +6,7 @@
 #include "script/builtins/auth/AuthBuiltins.h"
 #include "script/builtins/balances/BalanceBuiltins.h"
 #include "script/builtins/btprint/BtPrintBuiltins.h"
+#include "script/builtins/charging/ChargeBuiltins.h"
 #include "script/builtins/crm/CrmBuiltins.h"
 #include "script/builtins/csv/CsvBuiltins.h"
 #include "script/builtins/dates/DateBuiltins.h"
@@ -26,9 +27,11 @@
 #include "script/builtins/queries/QueryBuiltins.h"
 #include "script/builtins/runtime/RuntimeBuiltins.h"
 #include "script/builtins/scriptservice/ScriptServiceBuiltins.h"
+#include "script/builtins/sharedphotos/SharedPhotoBuiltins.h"
 #include "script/builtins/social/SocialBuiltins.h"
 #include "script/builtins/sockets/SocketBuiltins.h"
 #include "script/builtins/speech/SpeechBuiltins.h"
+#include "script/builtins/sponsoring/SponsorBuiltins.h"
 #include "script/builtins/terminal/TerminalBuiltins.h"
 #include "script/builtins/text/TextBuiltins.h"
 #include "script/builtins/transfers/TransferBuiltins.h"
@@ -74,6 +77,9 @@ void RegisterBuiltinFamilies(interp::TBuiltinRegistry& Registry) {
   RegisterActionBuiltins(Registry);
   RegisterSpeechBuiltins(Registry);
   RegisterBtPrintBuiltins(Registry);
+  RegisterChargeBuiltins(Registry);
+  RegisterSponsorBuiltins(Registry);
+  RegisterSharedPhotoBuiltins(Registry);
   RegisterValueBuiltins(Registry);
 }
 

@@ -729,3 +729,54 @@ CREATE TABLE IF NOT EXISTS zraccountslinks (
   SubPassword VARCHAR(128), SubLogin VARCHAR(128),
   DateTime VARCHAR(40), IDDate INT, IDDateTime BIGINT
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Charging, sponsoring, ticket settlement: the billing detail of a charge, sponsorings with their
+-- comment, fan and emotion marks, the activity columns they copy, and game tickets.
+CREATE TABLE IF NOT EXISTS zrussdaccesspointsbillingsdetails (
+  NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
+  AccountID BIGINT, UserID BIGINT, AccessPointNEng BIGINT, AppID BIGINT, CRMLineID BIGINT,
+  CRMLineAccessCode VARCHAR(64), AmountSettled INT, BillingID INT, BillingLinkID INT,
+  OperatorName VARCHAR(32), OperatorID INT, AccessPointType INT, LiveAccessPoint INT,
+  DefaultBilling INT, Amount VARCHAR(32), AmountMob INT, CreditType VARCHAR(8), Currency VARCHAR(8),
+  BillFistAccessOnly INT, BillAccessOnNewRow INT, OperatorIdentifier VARCHAR(32),
+  ServiceName VARCHAR(64), ServiceAccountID BIGINT, ServiceDurationCategory INT,
+  ServiceDurationCount INT, ServiceDurationEnd INT, DateTimeExpiry VARCHAR(40),
+  LastUpdateDateTime VARCHAR(40), DateTime VARCHAR(40), IDDate INT, IDDateTime BIGINT
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+CREATE TABLE IF NOT EXISTS zrsponsoring (
+  NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
+  ItemAccountID BIGINT, ItemID BIGINT, ImageID BIGINT, ItemType INT, ProdPubID BIGINT,
+  AlbumID BIGINT, GroupID BIGINT, Pending INT, OperatorID BIGINT, OperatorName VARCHAR(32),
+  ActivityID BIGINT, Hidden VARCHAR(4), Visibility INT, Amount VARCHAR(32), Currency VARCHAR(8),
+  Comment TEXT, UserID BIGINT, UserLogin VARCHAR(128), UserAccountID BIGINT,
+  DateTime VARCHAR(40), IDDate INT, IDDateTime BIGINT
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+CREATE TABLE IF NOT EXISTS zrcomments (
+  NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
+  ItemAccountID BIGINT, ImageType INT, ImageID BIGINT, PubID BIGINT, SponsorID BIGINT,
+  ProdID BIGINT, GroupID BIGINT, Pending INT, CommentID BIGINT, UsersIDs TEXT, ActivityID BIGINT,
+  Visibility INT, Comment VARCHAR(255), UserID BIGINT, UserLogin VARCHAR(128), UserAccountID BIGINT,
+  DateTime VARCHAR(40), IDDate INT, IDDateTime BIGINT
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+ALTER TABLE zrfans
+  ADD COLUMN IF NOT EXISTS GroupID BIGINT, ADD COLUMN IF NOT EXISTS EmotionID INT,
+  ADD COLUMN IF NOT EXISTS CommentID BIGINT, ADD COLUMN IF NOT EXISTS UsersIDs TEXT,
+  ADD COLUMN IF NOT EXISTS Visibility INT;
+CREATE TABLE IF NOT EXISTS zrmessenger_details_emotions (
+  NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
+  MsgID BIGINT, UserID BIGINT, SenderID BIGINT, GroupID BIGINT, SponsorID BIGINT, EmotionID INT,
+  DeviceID VARCHAR(64), DateTime VARCHAR(40), IDDate INT, IDDateTime BIGINT
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+ALTER TABLE zractivities
+  ADD COLUMN IF NOT EXISTS ImagesIDs VARCHAR(255), ADD COLUMN IF NOT EXISTS ItemID2 VARCHAR(8),
+  ADD COLUMN IF NOT EXISTS ItemType INT, ADD COLUMN IF NOT EXISTS AlbumID BIGINT,
+  ADD COLUMN IF NOT EXISTS ItemAccountID BIGINT, ADD COLUMN IF NOT EXISTS ItemProdPubID BIGINT,
+  ADD COLUMN IF NOT EXISTS ItemProdID BIGINT, ADD COLUMN IF NOT EXISTS GroupID BIGINT;
+CREATE TABLE IF NOT EXISTS zrvotescompetionstickets (
+  NEng BIGINT AUTO_INCREMENT PRIMARY KEY,
+  GameAccountID BIGINT, AccountID BIGINT, UserID BIGINT, Disabled VARCHAR(1) DEFAULT '0',
+  Completed VARCHAR(1) DEFAULT '0', YouWin VARCHAR(1) DEFAULT '0', YouRefund VARCHAR(1) DEFAULT '0',
+  Settled VARCHAR(1) DEFAULT '0', BetGain VARCHAR(32) DEFAULT '0', BetAmount VARCHAR(32) DEFAULT '0',
+  BetCurrency VARCHAR(8), SettledDateTime VARCHAR(40), SettledAmount VARCHAR(32) DEFAULT '0',
+  PartialSettleIDDate VARCHAR(16)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;

@@ -34,6 +34,7 @@ bool Fail(QString* error, const QString& text) {
 int SecretField(const QString& path) {
   if (path.endsWith(QLatin1StringView("/CREDIT/TRANSFER"))) return 1;
   if (path.endsWith(QLatin1StringView("/CREDIT/TRANSFER_DIRECT"))) return 2;
+  if (path.endsWith(QLatin1StringView("/TICKET/SETTLEMENT"))) return 1;
   return -1;
 }
 

@@ -185,6 +185,7 @@ TScriptRunOutcome RunScriptText(const QString& Script, const TScriptRunOptions& 
   interp::IServiceObject* service =
       layer->ServerObjectLightGet(Options.Database, nullptr, QString());
   service->TerminalUserSession() = RunSession(Options, platform, *service, terminal);
+  if (Options.AdjustSession) Options.AdjustSession(service->TerminalUserSession());
   TLinesMonitor monitor;
   interp::TiCodeSource code;
   interp::TAllResultTypeExtended result;

@@ -12,6 +12,10 @@
 
 #include "platform/settings/RegionalSettings.h"
 
+namespace zr::interp {
+struct TTerminalUserSession;
+}
+
 namespace zr::tools {
 
 struct TScriptRunOutcome;
@@ -31,6 +35,8 @@ struct TScriptRunOptions {
   int GUIType = 0;
   QString Language;
   int TimeoutSeconds = 0;  // 0: no limit
+  // Called with the run's session once the options above have filled it (tests set the rest).
+  std::function<void(interp::TTerminalUserSession&)> AdjustSession;
   // Called from another thread with what the run has when it does not stop after its time-out.
   std::function<void(const TScriptRunOutcome&)> Stuck;
 };

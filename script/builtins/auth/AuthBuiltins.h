@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "script/builtins/frame/BuiltinRow.h"
+#include "script/builtins/frame/SecretCompare.h"
 
 namespace zr::builtins {
 
@@ -16,8 +17,5 @@ std::vector<TBuiltinRow> UserCheckRows();
 // A new API key from the secure random source: 32 lower-case hexadecimal digits in groups of
 // 8, 4, 4, 4 and 12 joined by hyphens.
 QString NewApiKey();
-
-// Equal texts, compared in a time that does not depend on where they differ.
-bool SameSecret(const QString& Left, const QString& Right);
 
 }  // namespace zr::builtins

@@ -7,16 +7,11 @@
 #include <vector>
 
 #include "script/builtins/frame/BuiltinRow.h"
+#include "script/builtins/frame/CoreUserBalance.h"
 
 namespace zr::builtins {
 
 void RegisterBalanceBuiltins(interp::TBuiltinRegistry& Registry);
-
-// The session user's balance for the other money built-ins, without checks: in production the
-// whole part (rounded down) in ResultString, else the platform's reply. On a borrowed service
-// object, handed back on every path; exceptions leave the record as far as it was filled.
-TAllResultTypeExtended GetCoreUserBalance(TiCompiler& Compiler, const QString& Currency,
-                                          int CreditType);
 
 // Every balance row of Account in production, "***"-joined, fields "*"-joined; six made-up rows
 // in the account's default currency when it has none. Raises before any statement when a list

@@ -27,6 +27,14 @@ void ResultFailure(TBuiltinCall& Call, const QString& Text) {
   Call.Result.ResultBoolean1 = false;
 }
 
+bool ArgumentTypeFits(TBuiltinCall& Call, int Index, const QString& Type, const QString& Label,
+                      bool CopyToResult) {
+  if (Call.Args[std::size_t(Index)].TypeVariable.text() == Type) return true;
+  ErrorsFailure(Call, QStringLiteral("Invalid parameters type for function \"") + Label + u'"');
+  if (CopyToResult) Call.Result.ResultString = Call.Result.Errors;
+  return false;
+}
+
 void CheckListIndex(qsizetype Index, qsizetype Count) {
   if (Index < 0 || Index >= Count)
     throw interp::EZRException(QStringLiteral("List index out of bounds (") +

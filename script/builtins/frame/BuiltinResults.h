@@ -17,6 +17,11 @@ void ErrorsFailure(TBuiltinCall& Call, const QString& Text);
 // ResultString Text (type "STRING"), Text added to Errors after a blank, the call failed.
 void ResultFailure(TBuiltinCall& Call, const QString& Text);
 
+// Unless argument Index (0 = the first) has Type: Errors "Invalid parameters type for function
+// \"" + Label + "\"", also in ResultString with CopyToResult, the call failed, and false.
+bool ArgumentTypeFits(TBuiltinCall& Call, int Index, const QString& Type, const QString& Label,
+                      bool CopyToResult);
+
 // Raises the list's index error when Index is outside List (Count items).
 void CheckListIndex(qsizetype Index, qsizetype Count);
 

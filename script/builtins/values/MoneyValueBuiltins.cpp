@@ -4,9 +4,9 @@
 
 #include "script/builtins/frame/ArgumentConversion.h"
 #include "script/builtins/frame/SessionQueries.h"
+#include "script/builtins/tickets/GameSettleTicket.h"
 #include "script/builtins/values/ValueBuiltins.h"
 #include "script/interpreter/Compiler.h"
-#include "script/interpreter/Errors.h"
 #include "script/interpreter/JsonText.h"
 #include "script/interpreter/RuntimeServices.h"
 #include "script/interpreter/TerminalUserSession.h"
@@ -72,9 +72,9 @@ void OperatorID(TBuiltinCall& c) {
                              QStringLiteral(", "));
 }
 
-// The one call point of the settlement, which fills the call's record.
-void SettleTicket(TBuiltinCall& c, int /*creditType*/, int /*partialPercentage*/) {
-  throw interp::EZRException(QStringLiteral("Game_Settle_Ticket is not available on this client"));
+// The settlement fills the call's record; the body adds nothing.
+void SettleTicket(TBuiltinCall& c, int creditType, int partialPercentage) {
+  Game_Settle_Ticket(c.Compiler, c.Text(0), c.Text(1), creditType, partialPercentage, c.Result);
 }
 
 bool TypeIs(TBuiltinCall& c, int index, const QString& type, const char* label) {
