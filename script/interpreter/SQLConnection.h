@@ -3,6 +3,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <memory>
 
 namespace zr::interp {
 
@@ -19,9 +20,14 @@ class TZRSQLConnection final {
   QSqlDatabase DataBase() const;
   bool Connected() const;
   void Close();
+  // Kept until the connection is removed: the shared definition it was opened from.
+  void HoldDefinition(std::shared_ptr<const void> Definition) {
+    definition_ = std::move(Definition);
+  }
 
  private:
   QString connectionDefName_;
+  std::shared_ptr<const void> definition_;
 };
 
 }  // namespace zr::interp

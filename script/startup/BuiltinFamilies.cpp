@@ -7,6 +7,7 @@
 #include "script/builtins/balances/BalanceBuiltins.h"
 #include "script/builtins/btprint/BtPrintBuiltins.h"
 #include "script/builtins/charging/ChargeBuiltins.h"
+#include "script/builtins/connections/ConnectionBuiltins.h"
 #include "script/builtins/crm/CrmBuiltins.h"
 #include "script/builtins/csv/CsvBuiltins.h"
 #include "script/builtins/dates/DateBuiltins.h"
@@ -20,6 +21,7 @@
 #include "script/builtins/http/HttpBuiltins.h"
 #include "script/builtins/json/JsonBuiltins.h"
 #include "script/builtins/links/LinkBuiltins.h"
+#include "script/builtins/listviews/ListViewBuiltins.h"
 #include "script/builtins/maths/MathBuiltins.h"
 #include "script/builtins/menus/MenuBuiltins.h"
 #include "script/builtins/messaging/MessagingBuiltins.h"
@@ -81,6 +83,8 @@ void RegisterBuiltinFamilies(interp::TBuiltinRegistry& Registry) {
   RegisterSponsorBuiltins(Registry);
   RegisterSharedPhotoBuiltins(Registry);
   RegisterValueBuiltins(Registry);
+  RegisterConnectionBuiltins(Registry);
+  RegisterListViewBuiltins(Registry);
 }
 
 TFrameExecutor& ProcessBuiltinFrame() {

@@ -43,6 +43,8 @@ TEST_P(ScriptTest, MatchesExpected) {
   // Scripts reach the interpreter with CR LF line ends, whatever the checkout did to them.
   script.remove(u'\r').replace(u'\n', QStringLiteral("\r\n"));
   const QString actual = runner(script);
+  // A runner that needs the test database says so when there is none.
+  if (actual.startsWith(QStringLiteral("skipped: "))) GTEST_SKIP() << actual.toStdString();
 
   QString expectedPath = kRoot + u'/' + relative;
   expectedPath.replace(expectedPath.size() - 4, 4, QStringLiteral(".expected"));

@@ -233,6 +233,8 @@ TScriptRunner ScriptRunnerFor(const QString& concern) {
       {"menus", &RunBuiltinFamilies},
       {"scriptservice", &RunScriptService},
       {"statements", &RunStatements},
+      {"listviews", &RunListViews},
+      {"connections", &RunDatabaseScript},
   };
   for (const Entry& entry : kRunners)
     if (concern == QLatin1StringView(entry.concern)) return entry.runner;

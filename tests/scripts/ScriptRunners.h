@@ -15,6 +15,12 @@ QString RunScriptService(const QString& script);
 // The "statements" runner (its own file).
 QString RunStatements(const QString& script);
 
+// The "listviews" runner (its own file).
+QString RunListViews(const QString& script);
+
+// The "connections" runner on the test database (its own file); "skipped: " + why without one.
+QString RunDatabaseScript(const QString& script);
+
 // The runner of a concern folder, or null when none is registered.
 TScriptRunner ScriptRunnerFor(const QString& concern);
 

@@ -119,7 +119,7 @@ class TTokeniser final {
 
   bool Symbol(TToken& token, QString& refusal) {
     static const char* const kSymbols[] = {"<>", "!=", "<=", ">=", "=", "<",
-                                           ">",  "(",  ")",  ",",  "-"};
+                                           ">",  "(",  ")",  ",",  "-", "*"};
     for (const char* symbol : kSymbols) {
       const QLatin1StringView s(symbol);
       if (QStringView(text_).mid(pos_).startsWith(s)) {
@@ -144,8 +144,38 @@ class TChecker final {
   TChecker(std::vector<TToken> tokens, const QStringList& columns, const QString& prefix)
       : tokens_(std::move(tokens)), columns_(columns), prefix_(prefix) {}
 
-  bool Condition() {
+  bool Condition(bool aggregates = false) {
+    aggregates_ = aggregates;
     if (!Or(0)) return false;
+    return AtEnd();
+  }
+
+  bool SelectList() {
+    if (IsSymbol(QStringLiteral("*")) && Peek(1).Kind == TTok::End)
+      return TakeSymbol(QStringLiteral("*"));
+    do {
+      if (!(IsAggregate() ? Aggregate() : Column())) return false;
+      if (TakeWord("AS")) {
+        if (!Alias()) return false;
+      } else if (Peek().Kind == TTok::Column || (Peek().Kind == TTok::Word && !IsListWord())) {
+        if (!Alias()) return false;
+      }
+    } while (TakeSymbol(QStringLiteral(",")));
+    return AtEnd();
+  }
+
+  bool ColumnList() {
+    do {
+      if (!Column()) return false;
+    } while (TakeSymbol(QStringLiteral(",")));
+    return AtEnd();
+  }
+
+  bool OrderList() {
+    do {
+      if (!(IsAggregate() ? Aggregate() : Column())) return false;
+      if (!TakeWord("ASC")) TakeWord("DESC");
+    } while (TakeSymbol(QStringLiteral(",")));
     return AtEnd();
   }
 
@@ -272,7 +302,41 @@ class TChecker final {
       return NotGlued();
     }
     if (IsWord("NULL")) return TakeWord("NULL");
+    if (aggregates_ && IsAggregate()) return Aggregate();
     return Column();
+  }
+
+  bool IsAggregate() const {
+    if (Peek(1).Kind != TTok::Symbol || Peek(1).Value != u'(') return false;
+    for (const char* name : {"COUNT", "SUM", "MIN", "MAX", "AVG"})
+      if (IsWord(name)) return true;
+    return false;
+  }
+  // No blank between the name and "(": MySQL reads "COUNT (" as something else.
+  bool Aggregate() {
+    const QString name = Peek().Value.toUpper();
+    pos_ += 2;
+    Emit(name + u'(');
+    if (name == u"COUNT" && IsSymbol(QStringLiteral("*"))) {
+      TakeSymbol(QStringLiteral("*"));
+    } else {
+      TakeWord("DISTINCT");
+      if (!Column()) return false;
+    }
+    if (!Expect(QStringLiteral(")"))) return false;
+    Emit(QStringLiteral(")"));
+    return true;
+  }
+  bool IsListWord() const { return IsWord("AS") || IsWord("ASC") || IsWord("DESC"); }
+  // A name of letters, digits and "_" only, written back-quoted.
+  bool Alias() {
+    const TToken& t = Peek();
+    bool plain = (t.Kind == TTok::Word || t.Kind == TTok::Column) && !t.Value.isEmpty();
+    for (QChar c : t.Value) plain = plain && IsNamePart(c);
+    if (!plain) return Refuse(QStringLiteral("alias expected"));
+    ++pos_;
+    Emit(u'`' + t.Value + u'`');
+    return true;
   }
 
   // "1abc" or "'a''b'c": a value must not run straight into a name.
@@ -305,10 +369,29 @@ class TChecker final {
   const QStringList& columns_;
   QString prefix_;
   std::size_t pos_ = 0;
+  bool aggregates_ = false;
   QStringList pieces_;
   TQueryParams params_;
   QString refusal_;
 };
+
+bool Check(TChecker& checker, TSqlFragmentKind kind) {
+  switch (kind) {
+    case TSqlFragmentKind::Condition:
+      return checker.Condition();
+    case TSqlFragmentKind::Assignments:
+      return checker.Assignments();
+    case TSqlFragmentKind::SelectList:
+      return checker.SelectList();
+    case TSqlFragmentKind::ColumnList:
+      return checker.ColumnList();
+    case TSqlFragmentKind::OrderList:
+      return checker.OrderList();
+    case TSqlFragmentKind::AggregateCondition:
+      return checker.Condition(true);
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -327,7 +410,7 @@ std::optional<TSqlFragment> ParseSqlFragment(const QString& Text, TSqlFragmentKi
     return std::nullopt;
   }
   TChecker checker(std::move(tokens), Columns, Prefix);
-  const bool ok = Kind == TSqlFragmentKind::Condition ? checker.Condition() : checker.Assignments();
+  const bool ok = Check(checker, Kind);
   if (!ok) {
     if (Refusal) *Refusal = checker.Refusal();
     return std::nullopt;

@@ -14,7 +14,18 @@ namespace zr::builtins {
 // [NOT] BETWEEN .. AND .., IS [NOT] NULL, joined by AND, OR, NOT and parentheses.
 // Assignments: column = literal, NULL or column, separated by commas.
 // Nothing else passes: no sub-select, ";", comment, function, variable or operator outside these.
-enum class TSqlFragmentKind { Condition, Assignments };
+// The list kinds of a SELECT: SelectList ("*" alone, or columns and COUNT/SUM/MIN/MAX/AVG of a
+// column, COUNT(*), each with an optional [AS] alias), ColumnList (GROUP BY), OrderList (columns
+// or those aggregates, each ASC or DESC); AggregateCondition is a Condition (HAVING) whose
+// operands may be those aggregates.
+enum class TSqlFragmentKind {
+  Condition,
+  Assignments,
+  SelectList,
+  ColumnList,
+  OrderList,
+  AggregateCondition
+};
 
 struct TSqlFragment {
   QString Sql;          // columns back-quoted, each value a ":" placeholder

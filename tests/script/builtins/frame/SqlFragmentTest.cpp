@@ -98,6 +98,44 @@ TEST(SqlFragment, SetListsAssignColumns) {
   }
 }
 
+TEST(SqlFragment, SelectListsGroupsOrdersAndAggregateConditions) {
+  using K = TSqlFragmentKind;
+  const struct {
+    K kind;
+    const char* text;
+    const char* sql;  // empty: refused
+  } cases[] = {
+      {K::SelectList, "*", "*"},
+      {K::SelectList, "name, count(*) AS n, SUM(nEng) total",
+       "`Name` , COUNT( * ) AS `n` , SUM( `NEng` ) `total`"},
+      {K::SelectList, "COUNT(DISTINCT Name)", "COUNT( DISTINCT `Name` )"},
+      {K::SelectList, "Name, *", ""},
+      {K::SelectList, "(select NEng from t) x", ""},
+      {K::SelectList, "Name AS `a b`", ""},
+      {K::SelectList, "SUM(*)", ""},
+      {K::SelectList, "SLEEP(5)", ""},
+      {K::ColumnList, "Name, NEng", "`Name` , `NEng`"},
+      {K::ColumnList, "Name ASC", ""},
+      {K::OrderList, "Name DESC, max(NEng)", "`Name` DESC , MAX( `NEng` )"},
+      {K::OrderList, "Name; DROP", ""},
+      {K::AggregateCondition, "count(*)>1 AND max(NEng) < 9",
+       "COUNT( * ) > :h0 AND MAX( `NEng` ) < :h1"},
+      {K::Condition, "count(*)>1", ""},
+      {K::AggregateCondition, "1=1) OR (1=1", ""},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.text);
+    const std::optional<TSqlFragment> f =
+        ParseSqlFragment(QString::fromUtf8(k.text), k.kind, kColumns, QStringLiteral("h"));
+    if (*k.sql == 0) {
+      EXPECT_FALSE(f.has_value()) << f->Sql.toStdString();
+      continue;
+    }
+    ASSERT_TRUE(f.has_value());
+    EXPECT_EQ(f->Sql, QString::fromUtf8(k.sql));
+  }
+}
+
 TEST(ListReply, CountsNeverExceedWhatTheReplyCarries) {
   const struct {
     const char* reply;
