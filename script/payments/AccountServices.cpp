@@ -1,6 +1,7 @@
 // The facade's operations, each handed to its concern.
 #include "script/payments/AccountServices.h"
 
+#include "script/builtins/connections/ConnectionDefinitions.h"
 #include "script/payments/AccountRegistration.h"
 #include "script/payments/AccountTransfer.h"
 #include "script/payments/ActivityPosts.h"
@@ -51,6 +52,18 @@ QString TAccountServices::ZRTransactionIntegrityID(
 TAllResultTypeExtended TAccountServices::DuplicateTableLine(const QString& TableName,
                                                             const QString& LineID) {
   return TRowCopies(object_).DuplicateTableLine(TableName, LineID);
+}
+
+// The process's one registry of definitions, shared with the script connections.
+TAllResultTypeExtended TAccountServices::GetDataBaseConnectionStr(const QStringList& Parameters) {
+  try {
+    return builtins::GetDataBaseConnectionStr(Parameters);
+  } catch (const std::exception& e) {
+    TAllResultTypeExtended r;
+    r.TypeResult = QStringLiteral("STRING");
+    r.ResultString = r.Errors = QString::fromUtf8(e.what());
+    return r;
+  }
 }
 
 void TAccountServices::GetUserBalance(qint64 AccountID, const QString& Currency,

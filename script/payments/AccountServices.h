@@ -33,6 +33,7 @@ class TAccountServices final : public builtins::TAccountServicesStandIn {
                                    const QString& Options) override;
   TAllResultTypeExtended DuplicateTableLine(const QString& TableName,
                                             const QString& LineID) override;
+  TAllResultTypeExtended GetDataBaseConnectionStr(const QStringList& Parameters) override;
   void GetUserBalance(qint64 AccountID, const QString& Currency, int TransactionType,
                       TAllResultTypeExtended& Result) override;
   void ACCOUNT_TRANSFER_FINAL_USSD(const TTransfer& Transfer,
