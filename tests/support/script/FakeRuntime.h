@@ -15,6 +15,7 @@
 #include "script/interpreter/RuntimeServices.h"
 #include "script/interpreter/UssdMenu.h"
 #include "script/interpreter/ZRSADOQuery.h"
+#include "script/services/LayerValues.h"
 #include "script/services/PlatformAccount.h"
 
 namespace zr::interp::test {
@@ -179,8 +180,10 @@ struct HandBack {
   bool boolParam;
 };
 
-// Tells the platform account as the real layer does (9).
-class FakeRuntimeLayer final : public IRuntimeLayer, public builtins::IPlatformAccountSource {
+// Tells the platform account as the real layer does (9); keeps placed web payments.
+class FakeRuntimeLayer final : public IRuntimeLayer,
+                               public builtins::IPlatformAccountSource,
+                               public builtins::ILayerValues {
  public:
   TRuntimeCounters& Counters() override { return counters; }
   bool DatabaseEnabled() const override { return databaseEnabled; }
@@ -233,8 +236,18 @@ class FakeRuntimeLayer final : public IRuntimeLayer, public builtins::IPlatformA
   TInputTiming InputTiming() const override { return timing; }
   std::atomic<int>* NBInputsCore() override { return &waiting; }
   bool AppCloseRequested() const override { return closeRequested; }
-  QString AppActiveHost() const override { return QStringLiteral("apps.example"); }
-  QString AppActivePort() const override { return QStringLiteral("8443"); }
+  QString AppActiveHost() const override { return appActiveHost; }
+  QString AppActivePort() const override { return appActivePort; }
+  int PlaceWebPayment(const builtins::TWebPayment& Payment) override {
+    QMutexLocker lock(&mutex);
+    webPayments.push_back(Payment);
+    return int(webPayments.size()) - 1;
+  }
+  int WebPaymentCount() const override {
+    QMutexLocker lock(&mutex);
+    return int(webPayments.size());
+  }
+  QString AppBuildNumber() const override { return appBuildNumber; }
   QString AppActiveSecured() const override { return QStringLiteral("1"); }
   QString CompiletRoot() const override { return compiletRoot; }
   QString OperatorUssdLink() const override { return QStringLiteral("https://op.example/ussd"); }
@@ -245,6 +258,10 @@ class FakeRuntimeLayer final : public IRuntimeLayer, public builtins::IPlatformA
   }
 
   TRuntimeCounters counters;
+  QString appActiveHost = QStringLiteral("apps.example");
+  QString appActivePort = QStringLiteral("8443");
+  QString appBuildNumber;
+  std::vector<builtins::TWebPayment> webPayments;  // under mutex
   bool databaseEnabled = false;
   bool debugGlobal = false;
   bool logsGlobal = false;
