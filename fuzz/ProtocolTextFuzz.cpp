@@ -1,5 +1,6 @@
 // The protocol object's parsers of outside text: tag searches, the DOM helpers, comment removal,
-// tag stripping and zlib texts. Results are parts of their input and never grow it.
+// tag stripping, the geocoder's address and zlib texts. Results are parts of their input and never
+// grow it.
 #include "fuzz/FuzzSupport.h"
 #include "platform/zip/ZlibStream.h"
 #include "script/runtime/protocol/ScriptComments.h"
@@ -27,6 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ZR_FUZZ_CHECK(RemoveLineAndParenComments(document).size() <= document.size());
   ZR_FUZZ_CHECK(RemoveSlashStarComments(document).size() <= document.size());
   ZR_FUZZ_CHECK(StripTags(document).size() <= document.size());
+  const std::optional<QString> address = FormattedAddress(document);
+  ZR_FUZZ_CHECK(!address || document.contains(*address));
   const auto inflated = zr::zip::ZlibDecompress(parts.value(0), 1 << 20);
   ZR_FUZZ_CHECK(!inflated || inflated->size() <= (1 << 20));
   return 0;

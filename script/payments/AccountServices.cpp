@@ -1,10 +1,12 @@
 // The facade's operations, each handed to its concern.
 #include "script/payments/AccountServices.h"
 
+#include "script/builtins/connections/ConnectionDefinitions.h"
 #include "script/payments/AccountRegistration.h"
 #include "script/payments/AccountTransfer.h"
+#include "script/payments/ActivityPosts.h"
 #include "script/payments/CreditCollection.h"
-#include "script/payments/RowCopy.h"
+#include "script/payments/RowCopies.h"
 #include "script/payments/UssdRegistration.h"
 #include "script/payments/gateways/OperatorSubscriptions.h"
 #include "script/payments/gateways/PaymentStatus.h"
@@ -25,6 +27,43 @@ void TAccountServices::GetUsersFromPhoneNumber(const QString& PhoneNumber, int U
                                                const QString& CountryPhoneCode,
                                                TAllResultTypeExtended& Result) {
   object_.GetUsersFromPhoneNumber(PhoneNumber, UserType, CountryPhoneCode, Result);
+}
+
+TAllResultTypeExtended TAccountServices::ZR_ACTIVITIES_POST_PUBLISH_USSD(
+    qint64 AccountID, qint64 UserID, qint64 AppID, const QString& ItemText,
+    const QString& ItemUssdLink, qint64 GroupID, qint64 ItemAccountID,
+    const QString& ItemUssdHeader, int Visibility, const QString& ItemWebLink,
+    const QString& ItemWebLinkTitle, const QString& ItemWebLinkImage, int QRCodeID) {
+  return TActivityPosts(object_).Publish({AccountID, UserID, AppID, ItemText, ItemUssdLink, GroupID,
+                                          ItemAccountID, ItemUssdHeader, Visibility, ItemWebLink,
+                                          ItemWebLinkTitle, ItemWebLinkImage, QRCodeID});
+}
+
+QString TAccountServices::ZRTransactionIntegrityID(
+    const QString& NEng, const QString& AccountID, const QString& TransferAccountIDFrom,
+    const QString& TransferAccountIDTo, const QString& EntryAmount, const QString& ExitAmount,
+    const QString& Currency, const QString& TransactionType, const QString& IDDateTime,
+    const QString& Options) {
+  return object_.ZRTransactionIntegrityID(NEng, AccountID, TransferAccountIDFrom,
+                                          TransferAccountIDTo, EntryAmount, ExitAmount, Currency,
+                                          TransactionType, IDDateTime, Options);
+}
+
+TAllResultTypeExtended TAccountServices::DuplicateTableLine(const QString& TableName,
+                                                            const QString& LineID) {
+  return TRowCopies(object_).DuplicateTableLine(TableName, LineID);
+}
+
+// The process's one registry of definitions, shared with the script connections.
+TAllResultTypeExtended TAccountServices::GetDataBaseConnectionStr(const QStringList& Parameters) {
+  try {
+    return builtins::GetDataBaseConnectionStr(Parameters);
+  } catch (const std::exception& e) {
+    TAllResultTypeExtended r;
+    r.TypeResult = QStringLiteral("STRING");
+    r.ResultString = r.Errors = QString::fromUtf8(e.what());
+    return r;
+  }
 }
 
 void TAccountServices::GetUserBalance(qint64 AccountID, const QString& Currency,
@@ -148,11 +187,6 @@ TAllResultTypeExtended TAccountServices::OrangeMoneyPaymentStatus(qint64 ZRPayme
 
 TAllResultTypeExtended TAccountServices::SettleTransferToken(qint64 TokenID) {
   return payments::SettleTransferToken(object_, TokenID);
-}
-
-TAllResultTypeExtended TAccountServices::DuplicateTableLine(const QString& TableName,
-                                                            const QString& LineID) {
-  return payments::DuplicateTableLine(object_, TableName, LineID);
 }
 
 TAllResultTypeExtended TAccountServices::MTNSubscribeProduct(

@@ -20,6 +20,20 @@ class TAccountServices final : public builtins::TAccountServicesStandIn {
   void GetUsersFromPhoneNumber(const QString& PhoneNumber, int UserType,
                                const QString& CountryPhoneCode,
                                TAllResultTypeExtended& Result) override;
+  TAllResultTypeExtended ZR_ACTIVITIES_POST_PUBLISH_USSD(
+      qint64 AccountID, qint64 UserID, qint64 AppID, const QString& ItemText,
+      const QString& ItemUssdLink, qint64 GroupID, qint64 ItemAccountID,
+      const QString& ItemUssdHeader, int Visibility, const QString& ItemWebLink,
+      const QString& ItemWebLinkTitle, const QString& ItemWebLinkImage, int QRCodeID) override;
+  QString ZRTransactionIntegrityID(const QString& NEng, const QString& AccountID,
+                                   const QString& TransferAccountIDFrom,
+                                   const QString& TransferAccountIDTo, const QString& EntryAmount,
+                                   const QString& ExitAmount, const QString& Currency,
+                                   const QString& TransactionType, const QString& IDDateTime,
+                                   const QString& Options) override;
+  TAllResultTypeExtended DuplicateTableLine(const QString& TableName,
+                                            const QString& LineID) override;
+  TAllResultTypeExtended GetDataBaseConnectionStr(const QStringList& Parameters) override;
   void GetUserBalance(qint64 AccountID, const QString& Currency, int TransactionType,
                       TAllResultTypeExtended& Result) override;
   void ACCOUNT_TRANSFER_FINAL_USSD(const TTransfer& Transfer,
@@ -66,8 +80,6 @@ class TAccountServices final : public builtins::TAccountServicesStandIn {
   TAllResultTypeExtended CheckMTNPaymentStatus(qint64 AccountID, qint64 ZRPaymentID);
   TAllResultTypeExtended OrangeMoneyPaymentStatus(qint64 ZRPaymentID);
   TAllResultTypeExtended SettleTransferToken(qint64 TokenID) override;
-  TAllResultTypeExtended DuplicateTableLine(const QString& TableName,
-                                            const QString& LineID) override;
   TAllResultTypeExtended MTNSubscribeProduct(const QString& spId, const QString& spPassword,
                                              const QString& msisdn, const QString& ProductID,
                                              const QString& isAutoExtend, const QString& operCode,

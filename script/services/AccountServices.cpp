@@ -83,6 +83,19 @@ TAllResultTypeExtended TAccountServicesStandIn::ZRLockTransactionIntegrityID(con
                                                                              const QString&) {
   Unavailable("ZRLockTransactionIntegrityID");
 }
+QString TAccountServicesStandIn::ZRTransactionIntegrityID(const QString&, const QString&,
+                                                          const QString&, const QString&,
+                                                          const QString&, const QString&,
+                                                          const QString&, const QString&,
+                                                          const QString&, const QString&) {
+  Unavailable("ZRTransactionIntegrityID");
+}
+TAllResultTypeExtended TAccountServicesStandIn::DuplicateTableLine(const QString&, const QString&) {
+  Unavailable("DuplicateTableLine");
+}
+TAllResultTypeExtended TAccountServicesStandIn::GetDataBaseConnectionStr(const QStringList&) {
+  Unavailable("GetDataBaseConnectionStr");
+}
 bool TAccountServicesStandIn::WriteSMS(qint64, const QString&, const QString&, const QString&, int,
                                        int, int, int) {
   Unavailable("WriteSMS");
@@ -102,9 +115,6 @@ bool TAccountServicesStandIn::WriteZRS(qint64, qint64, qint64, qint64, const QSt
 }
 void TAccountServicesStandIn::ZRInsertUserDirectMessage(qint64, qint64, const QString&, int) {
   Unavailable("ZRInsertUserDirectMessage");
-}
-TAllResultTypeExtended TAccountServicesStandIn::DuplicateTableLine(const QString&, const QString&) {
-  Unavailable("DuplicateTableLine");
 }
 TAllResultTypeExtended TAccountServicesStandIn::SettleTransferToken(qint64) {
   Unavailable("SettleTransferToken");

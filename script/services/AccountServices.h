@@ -128,6 +128,22 @@ class IAccountServices {
   virtual TAllResultTypeExtended ZRLockTransactionIntegrityID(const QString& AccountID,
                                                               const QString& IntegrityID) = 0;
 
+  // The integrity identifier of a ledger row's ten texts; database errors are raised.
+  virtual QString ZRTransactionIntegrityID(const QString& NEng, const QString& AccountID,
+                                           const QString& TransferAccountIDFrom,
+                                           const QString& TransferAccountIDTo,
+                                           const QString& EntryAmount, const QString& ExitAmount,
+                                           const QString& Currency, const QString& TransactionType,
+                                           const QString& IDDateTime, const QString& Options) = 0;
+  // Copies one row of one of the connection's tables under a new NEng: ResultBoolean and the
+  // new id in ResultInteger, or a refusal in ResultString. The ledger and balance tables are
+  // refused as unknown.
+  virtual TAllResultTypeExtended DuplicateTableLine(const QString& TableName,
+                                                    const QString& LineID) = 0;
+  // Registers, when absent, the connection definition of the parameter lines and answers its
+  // name in ResultString with ResultBoolean set. The name holds the lines: never logged.
+  virtual TAllResultTypeExtended GetDataBaseConnectionStr(const QStringList& Parameters) = 0;
+
   // Message rows; true when the row was written.
   virtual bool WriteSMS(qint64 AccountID, const QString& Recipient, const QString& SMSBody,
                         const QString& Sender, int MsgType, int SkeepBilling, int GateWay,
@@ -148,10 +164,6 @@ class IAccountServices {
   virtual void ZRInsertUserDirectMessage(qint64 AccountID, qint64 UserID,
                                          const QString& MessageBody, int MessageRelavance) = 0;
 
-  // Copies the row NEng=LineID of a real table: ResultBoolean, the new row's id in
-  // ResultInteger, or a refusal in ResultString. Never raises.
-  virtual TAllResultTypeExtended DuplicateTableLine(const QString& TableName,
-                                                    const QString& LineID) = 0;
   // The settlement script's answer for the token: ResultBoolean, its message in ResultString.
   virtual TAllResultTypeExtended SettleTransferToken(qint64 TokenID) = 0;
   // A pending external payment request handed to the gateway GateWay (an operator code).
@@ -212,6 +224,11 @@ class TAccountServicesStandIn : public IAccountServices {
   TAllResultTypeExtended GetCurrencyRate(const QString&, const QString&) override;
   TAllResultTypeExtended GetCurrencyRateAmount(const QString&, const QString&, double) override;
   TAllResultTypeExtended ZRLockTransactionIntegrityID(const QString&, const QString&) override;
+  QString ZRTransactionIntegrityID(const QString&, const QString&, const QString&, const QString&,
+                                   const QString&, const QString&, const QString&, const QString&,
+                                   const QString&, const QString&) override;
+  TAllResultTypeExtended DuplicateTableLine(const QString&, const QString&) override;
+  TAllResultTypeExtended GetDataBaseConnectionStr(const QStringList&) override;
   bool WriteSMS(qint64, const QString&, const QString&, const QString&, int, int, int,
                 int) override;
   bool WriteZRSPaid(qint64, const QString&, const QString&, int, const QString&, int, int) override;
@@ -220,7 +237,6 @@ class TAccountServicesStandIn : public IAccountServices {
   bool WriteZRS(qint64, qint64, qint64, qint64, const QString&, const QString&, const QString&,
                 const QString&, qint64, const QString&, int, const QString&, int) override;
   void ZRInsertUserDirectMessage(qint64, qint64, const QString&, int) override;
-  TAllResultTypeExtended DuplicateTableLine(const QString&, const QString&) override;
   TAllResultTypeExtended SettleTransferToken(qint64) override;
   TAllResultTypeExtended GetExternalPayLink(const TPayLink&) override;
 };

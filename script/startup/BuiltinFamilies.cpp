@@ -46,6 +46,7 @@
 #include "script/builtins/text/TextBuiltins.h"
 #include "script/builtins/transfers/TransferBuiltins.h"
 #include "script/builtins/userdata/UserDataBuiltins.h"
+#include "script/builtins/values/ValueBuiltins.h"
 #include "script/builtins/variables/VariableBuiltins.h"
 #include "script/builtins/xml/XmlBuiltins.h"
 #include "script/interpreter/CompilerHost.h"
@@ -101,6 +102,7 @@ void RegisterBuiltinFamilies(interp::TBuiltinRegistry& Registry) {
   RegisterVariableBuiltins(Registry);
   RegisterCommandBuiltins(Registry);
   RegisterSubscriptBuiltins(Registry);
+  RegisterValueBuiltins(Registry);
 }
 
 TFrameExecutor& ProcessBuiltinFrame() {

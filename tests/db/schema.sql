@@ -887,9 +887,11 @@ CREATE TABLE IF NOT EXISTS zrsmsoptions (
 
 -- Session and application variables: the time stamps their rows carry.
 ALTER TABLE zrterminaluserssessions_global_variables
-  ADD COLUMN DateTime VARCHAR(40), ADD COLUMN IDDate INT, ADD COLUMN IDDateTime BIGINT;
+  ADD COLUMN IF NOT EXISTS DateTime VARCHAR(40), ADD COLUMN IF NOT EXISTS IDDate INT,
+  ADD COLUMN IF NOT EXISTS IDDateTime BIGINT;
 ALTER TABLE zrterminalusersapps_global_variables
-  ADD COLUMN DateTime VARCHAR(40), ADD COLUMN IDDate INT, ADD COLUMN IDDateTime BIGINT;
+  ADD COLUMN IF NOT EXISTS DateTime VARCHAR(40), ADD COLUMN IF NOT EXISTS IDDate INT,
+  ADD COLUMN IF NOT EXISTS IDDateTime BIGINT;
 
 -- Registered functions: what the sub-routine calls read of an access point.
 ALTER TABLE zrussdaccesspoints
@@ -898,3 +900,17 @@ ALTER TABLE zrussdaccesspoints
   ADD COLUMN IF NOT EXISTS DateTime VARCHAR(40), ADD COLUMN IF NOT EXISTS LastUpdateDateTime VARCHAR(40);
 INSERT INTO zrparameters (ParamName, ValueInteger, ValueString, ValueString2) VALUES
   ('AppletsRootFolder', 0, '', '/tmp/zr-applets-fixture');
+
+-- Activity posts and row copies: every column a post writes, and the group's visibility.
+ALTER TABLE zrgroups ADD COLUMN IF NOT EXISTS Visibility INT;
+ALTER TABLE zractivities
+  ADD COLUMN IF NOT EXISTS AppID BIGINT, ADD COLUMN IF NOT EXISTS ItemUssdLink VARCHAR(255),
+  ADD COLUMN IF NOT EXISTS GroupID BIGINT, ADD COLUMN IF NOT EXISTS VisibilityGroup INT,
+  ADD COLUMN IF NOT EXISTS ItemAccountID BIGINT, ADD COLUMN IF NOT EXISTS ItemUserID BIGINT,
+  ADD COLUMN IF NOT EXISTS ItemWebLink VARCHAR(255), ADD COLUMN IF NOT EXISTS ItemWebLinkImage VARCHAR(255),
+  ADD COLUMN IF NOT EXISTS ItemWebLinkTitle VARCHAR(255), ADD COLUMN IF NOT EXISTS ItemType INT,
+  ADD COLUMN IF NOT EXISTS UserIDPage BIGINT, ADD COLUMN IF NOT EXISTS ItemTypeSub INT,
+  ADD COLUMN IF NOT EXISTS UsersIDs TEXT, ADD COLUMN IF NOT EXISTS MediaType INT,
+  ADD COLUMN IF NOT EXISTS Pending INT, ADD COLUMN IF NOT EXISTS MediaDevice INT,
+  ADD COLUMN IF NOT EXISTS QRCodeID INT, ADD COLUMN IF NOT EXISTS DateTime VARCHAR(40),
+  ADD COLUMN IF NOT EXISTS IDDate INT, ADD COLUMN IF NOT EXISTS IDDateTime BIGINT;

@@ -38,6 +38,11 @@ int TMultipurposeLayer::OMAPIWebPlacePayment(TOMAPIWebRequest request) {
   return int(OMAPIWebs.size()) - 1;
 }
 
+int TMultipurposeLayer::PlaceWebPayment(const builtins::TWebPayment& Payment) {
+  return OMAPIWebPlacePayment({Payment.WebURL, Payment.PayToken, Payment.ZRPaymentID,
+                               Payment.PhoneNumber, Payment.Amount, Payment.PayCode, 0});
+}
+
 int TMultipurposeLayer::NBOMAPIWeb() const {
   QMutexLocker lock(&paymentsMutex_);
   return int(OMAPIWebs.size());

@@ -47,6 +47,7 @@ TLayerEnvironment TLayerEnvironment::FromProcess() {
   env.PaymentPageMaxReloads =
       s.Deployment(QStringLiteral("PaymentPageMaxReloads"), QStringLiteral("20")).toInt();
   env.OperatorUssdLink = s.Deployment(QStringLiteral("OperatorUssdLink"));
+  env.AppBuildNumber = s.Deployment(QStringLiteral("AppBuildNumber"));
   env.ShowMessage = [](const QString& text) {
     log::Write(QStringLiteral("script.runtime"), QStringLiteral("Start-up"), text, 0);
   };

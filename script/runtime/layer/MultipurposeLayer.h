@@ -30,6 +30,7 @@
 #include "script/runtime/protocol/Protocol3.h"
 #include "script/runtime/service/ServiceHost.h"
 #include "script/services/CompilerVersion.h"
+#include "script/services/LayerValues.h"
 #include "script/services/PlatformAccount.h"
 #include "script/services/SocketConnectionInfos.h"
 
@@ -54,6 +55,8 @@ struct TLayerEnvironment {
   int PaymentPageMaxReloads = 20;
   // The operator's USSD-send link of the operator JSON replies.
   QString OperatorUssdLink;
+  // The build number scripts read from the environment.
+  QString AppBuildNumber;
   // A server-role file that cannot be read: its message, then termination.
   std::function<void(const QString&)> ShowMessage;
   std::function<void()> RequestTermination;
@@ -91,7 +94,8 @@ class TMultipurposeLayer final : public QObject,
                                  public interp::IRuntimeLayer,
                                  public IServiceHost,
                                  public builtins::IPlatformAccountSource,
-                                 public builtins::IWebSocketConnectionInfoSource {
+                                 public builtins::IWebSocketConnectionInfoSource,
+                                 public builtins::ILayerValues {
   Q_OBJECT
  public:
   explicit TMultipurposeLayer(TLayerEnvironment environment, QObject* parent = nullptr);
@@ -163,6 +167,10 @@ class TMultipurposeLayer final : public QObject,
   int OMAPIWebPlacePayment(TOMAPIWebRequest request);
   int NBOMAPIWeb() const;
   int OMAPIWebStatus(int index) const;
+  // ILayerValues
+  int PlaceWebPayment(const builtins::TWebPayment& Payment) override;
+  int WebPaymentCount() const override { return NBOMAPIWeb(); }
+  QString AppBuildNumber() const override { return env_.AppBuildNumber; }
   // Starts the first waiting run; empties Memo1 when none runs.
   void TimerTaskTimer();
   // The browser of each run; none: runs finish at once (logged in Memo1).

@@ -4,6 +4,7 @@
 #include "platform/http/HttpGet.h"
 #include "platform/http/HttpPost.h"
 #include "script/runtime/protocol/ServerObjectProtocol.h"
+#include "script/runtime/protocol/TextHelpers.h"
 
 namespace zr::runtime {
 namespace {
@@ -43,17 +44,14 @@ interp::TAllResultTypeExtended TServerObjectProtocol::ReverseGeocode(const QStri
     result.ResultString = reply.Error;
     return result;
   }
-  const QString text = QString::fromUtf8(reply.Body);
-  const QString open = QStringLiteral("<formatted>");
-  const qsizetype start = text.indexOf(open);
-  const qsizetype end = start < 0 ? -1 : text.indexOf(QStringLiteral("</formatted>"), start);
-  if (end < 0) {
+  const std::optional<QString> address = FormattedAddress(QString::fromUtf8(reply.Body));
+  if (!address) {
     result.ResultBoolean = false;
     result.ResultString = QStringLiteral("-3, Extraction Error");
     return result;
   }
   result.ResultBoolean = true;
-  result.ResultString = USSDStringFilter(text.mid(start + open.size(), end - start - open.size()));
+  result.ResultString = USSDStringFilter(*address);
   return result;
 }
 

@@ -17,6 +17,7 @@
 #include "script/services/EncodingServices.h"
 #include "script/services/NetServices.h"
 #include "script/services/TextProtocol.h"
+#include "script/services/ValueProtocol.h"
 
 namespace zr::interp {
 class TUssdMenu;
@@ -28,7 +29,8 @@ namespace zr::runtime {
 class TServerObjectProtocol : public interp::IServiceProtocol,
                               public builtins::ITextProtocol,
                               public builtins::IEncodingProtocol,
-                              public builtins::IProtocolExchange {
+                              public builtins::IProtocolExchange,
+                              public builtins::IValueProtocol {
  public:
   TServerObjectProtocol();
 
@@ -118,7 +120,7 @@ class TServerObjectProtocol : public interp::IServiceProtocol,
   QString ZRScriptCommentsFilterCompability(const QString& InputString) const;
   QString SizeToStr(qint64 Sz) override;
   QString GetURLFileName(const QString& Url, const QString& Delimiter) override;
-  qint64 HexaToUInt64(const QString& Str) const;
+  qint64 HexaToUInt64(const QString& Str) const override;
   int StringOccurrences(const QString& Substring, const QString& Text) override;
   QString StringReplaceZR(const QString& Source, const QString& OldPattern,
                           const QString& NewPattern, const QString& Encoding,
@@ -143,7 +145,8 @@ class TServerObjectProtocol : public interp::IServiceProtocol,
   qint64 FileSize(const QString& FileName) const;
 
   // Outside web services.
-  interp::TAllResultTypeExtended ReverseGeocode(const QString& latitude, const QString& Longitude);
+  interp::TAllResultTypeExtended ReverseGeocode(const QString& latitude,
+                                                const QString& Longitude) override;
   QString MinifyString2(const QString& InputString, const QString& FileType) override;
 
   // Text-search XML helpers.

@@ -56,6 +56,16 @@ qint64 HexToInt64(const QString& Text) {
   return ok ? qint64(value) : 0;
 }
 
+std::optional<QString> FormattedAddress(const QString& Reply) {
+  const QString open = QStringLiteral("<formatted>");
+  const qsizetype start = Reply.indexOf(open);
+  if (start < 0) return std::nullopt;
+  const qsizetype from = start + open.size();
+  const qsizetype end = Reply.indexOf(QStringLiteral("</formatted>"), from);
+  if (end < 0) return std::nullopt;
+  return Reply.mid(from, end - from);
+}
+
 int CountOccurrences(const QString& Substring, const QString& Text) {
   if (Substring.isEmpty()) return 0;
   int count = 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace zr::runtime {
 
@@ -11,6 +12,8 @@ QString SizeText(qint64 Size, QChar DecimalSeparator);
 QString UrlFileName(const QString& Url, const QString& Delimiter);
 // Hexadecimal with an optional "$"; 0 when empty or unreadable.
 qint64 HexToInt64(const QString& Text);
+// The text between the first "<formatted>" and the next "</formatted>"; none without both.
+std::optional<QString> FormattedAddress(const QString& Reply);
 // Non-overlapping, case-sensitive; 0 for an empty substring.
 int CountOccurrences(const QString& Substring, const QString& Text);
 // The text as the named encoding holds it (ANSI for unknown names; lost characters are '?').

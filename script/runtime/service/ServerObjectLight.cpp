@@ -163,6 +163,7 @@ void TServerObjectLight::Release(bool QueriesOnly) {
   for (QStringList* list : {&iDataBuffer, &iDataBuffer1, &iDataBuffer2}) list->clear();
   Session.OtherOptions.clear();
   Parts.ResetAll();
+  RestoreActiveDatabase();
   if (!QueriesOnly && !ConnectionString.isEmpty() && DataBaseCreated) CloseOwnConnection();
   Status = 0;
 }

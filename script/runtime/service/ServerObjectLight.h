@@ -17,6 +17,7 @@
 #include "script/runtime/service/ServiceParts.h"
 #include "script/runtime/service/host/HostServices.h"
 #include "script/services/AccountServices.h"
+#include "script/services/ActiveDatabase.h"
 #include "script/services/EncodingServices.h"
 #include "script/services/NetServices.h"
 
@@ -32,7 +33,8 @@ class TServerObjectLight final : public interp::IServiceObject,
                                  public THostServices,
                                  public builtins::IEncodingService,
                                  public builtins::IAccountServicesSource,
-                                 public builtins::ISecurityLayer {
+                                 public builtins::ISecurityLayer,
+                                 public builtins::IActiveDatabase {
  public:
   // Makes the account and payment services of one object; the payment services register it.
   using TAccountServicesFactory =
@@ -123,6 +125,8 @@ class TServerObjectLight final : public interp::IServiceObject,
   // Opens the own or outside connection when closed; throws EZRException, also when the
   // object has no database or its binding failed (no queries).
   void EnsureOpen();
+  // The name is sent as a quoted identifier; the server's refusal is raised as EDatabaseError.
+  void SetActiveDatabase(const QString& DatabaseName) override;
   // The default database the object's connection is set to.
   QString DefaultDatabase() const { return DataBase.databaseName(); }
 
@@ -183,6 +187,9 @@ class TServerObjectLight final : public interp::IServiceObject,
   int EndTransaction(int TransactionID, bool commit);
   void EndTransactionPlain();
   QString DefaultDatabaseByExe() const;
+  // A run's database switch ends with the run: the next borrower gets the configured one.
+  void RestoreActiveDatabase();
+  bool databaseSwitched_ = false;
 
   IServiceHost* host_;
   QString ownConnectionName_;

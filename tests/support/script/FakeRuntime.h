@@ -15,6 +15,7 @@
 #include "script/interpreter/RuntimeServices.h"
 #include "script/interpreter/UssdMenu.h"
 #include "script/interpreter/ZRSADOQuery.h"
+#include "script/services/LayerValues.h"
 #include "script/services/PlatformAccount.h"
 #include "script/services/SocketConnectionInfos.h"
 
@@ -180,10 +181,11 @@ struct HandBack {
   bool boolParam;
 };
 
-// Tells the platform account as the real layer does (9).
+// Tells the platform account as the real layer does (9); keeps placed web payments.
 class FakeRuntimeLayer final : public IRuntimeLayer,
                                public builtins::IPlatformAccountSource,
-                               public builtins::IWebSocketConnectionInfoSource {
+                               public builtins::IWebSocketConnectionInfoSource,
+                               public builtins::ILayerValues {
  public:
   TRuntimeCounters& Counters() override { return counters; }
   bool DatabaseEnabled() const override { return databaseEnabled; }
@@ -250,8 +252,18 @@ class FakeRuntimeLayer final : public IRuntimeLayer,
   TInputTiming InputTiming() const override { return timing; }
   std::atomic<int>* NBInputsCore() override { return &waiting; }
   bool AppCloseRequested() const override { return closeRequested; }
-  QString AppActiveHost() const override { return QStringLiteral("apps.example"); }
-  QString AppActivePort() const override { return QStringLiteral("8443"); }
+  QString AppActiveHost() const override { return appActiveHost; }
+  QString AppActivePort() const override { return appActivePort; }
+  int PlaceWebPayment(const builtins::TWebPayment& Payment) override {
+    QMutexLocker lock(&mutex);
+    webPayments.push_back(Payment);
+    return int(webPayments.size()) - 1;
+  }
+  int WebPaymentCount() const override {
+    QMutexLocker lock(&mutex);
+    return int(webPayments.size());
+  }
+  QString AppBuildNumber() const override { return appBuildNumber; }
   QString AppActiveSecured() const override { return QStringLiteral("1"); }
   QString CompiletRoot() const override { return compiletRoot; }
   QString OperatorUssdLink() const override { return QStringLiteral("https://op.example/ussd"); }
@@ -266,6 +278,10 @@ class FakeRuntimeLayer final : public IRuntimeLayer,
   }
 
   TRuntimeCounters counters;
+  QString appActiveHost = QStringLiteral("apps.example");
+  QString appActivePort = QStringLiteral("8443");
+  QString appBuildNumber;
+  std::vector<builtins::TWebPayment> webPayments;  // under mutex
   bool databaseEnabled = false;
   QStringList blackListedSMS;
   bool debugGlobal = false;

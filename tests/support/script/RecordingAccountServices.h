@@ -100,6 +100,22 @@ class RecordingAccountServices : public IAccountServices {
                                                       const QString& IntegrityID) override {
     return Note("ZRLockTransactionIntegrityID", {AccountID, IntegrityID});
   }
+  QString ZRTransactionIntegrityID(const QString& NEng, const QString& AccountID,
+                                   const QString& From, const QString& To, const QString& Entry,
+                                   const QString& Exit, const QString& Currency,
+                                   const QString& Type, const QString& IDDateTime,
+                                   const QString& Options) override {
+    return Note("ZRTransactionIntegrityID",
+                {NEng, AccountID, From, To, Entry, Exit, Currency, Type, IDDateTime, Options})
+        .ResultString;
+  }
+  TAllResultTypeExtended DuplicateTableLine(const QString& TableName,
+                                            const QString& LineID) override {
+    return Note("DuplicateTableLine", {TableName, LineID});
+  }
+  TAllResultTypeExtended GetDataBaseConnectionStr(const QStringList& Parameters) override {
+    return Note("GetDataBaseConnectionStr", Parameters);
+  }
   bool WriteSMS(qint64 AccountID, const QString& Recipient, const QString& SMSBody,
                 const QString& Sender, int MsgType, int SkeepBilling, int GateWay,
                 int SupportAds) override {

@@ -2,8 +2,11 @@
 // records.
 #include <gtest/gtest.h>
 
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <atomic>
+#include <thread>
 
 #include "script/runtime/layer/MultipurposeLayer.h"
 #include "tests/support/WaitUntil.h"
@@ -145,6 +148,38 @@ TEST_F(PaymentPages, APageWithoutButtonIsReloadedOnlyUpToTheLimit) {
   layer->TimerTaskTimer();  // nothing runs: the memo is emptied
   EXPECT_EQ(layer->Memo1.plainText(), "");
   layer->TimerTask.stop();
+}
+
+// Scripts place payments on their own threads while the timer scans: every entry is kept once,
+// at its own index, and started once.
+TEST_F(PaymentPages, PaymentsPlacedDuringScansAreEachStartedOnce) {
+  QMutex namesLock;
+  layer->BrowserFactory = [&](const QString& name) -> std::unique_ptr<IWebBrowserDriver> {
+    QMutexLocker lock(&namesLock);
+    names << name;
+    return nullptr;  // no browser: the run finishes at once
+  };
+  builtins::ILayerValues& values = *layer;
+  constexpr int kThreads = 8, kEach = 25;
+  std::atomic<int> placing{kThreads};
+  std::vector<std::thread> scripts;
+  for (int t = 0; t < kThreads; ++t)
+    scripts.emplace_back([&values, &placing, t] {
+      for (int i = 0; i < kEach; ++i)
+        values.PlaceWebPayment(
+            {"https://pay.example/" + QString::number(t), "T", "1", "6", "5", "4321"});
+      --placing;
+    });
+  while (placing > 0) layer->TimerTaskTimer();
+  for (std::thread& script : scripts) script.join();
+  for (int tick = 0; tick < kThreads * kEach; ++tick) layer->TimerTaskTimer();
+  layer->TimerTask.stop();
+  ASSERT_EQ(values.WebPaymentCount(), kThreads * kEach);
+  QMutexLocker lock(&namesLock);
+  EXPECT_EQ(names.size(), kThreads * kEach);
+  EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), kThreads * kEach);
+  for (int index = 0; index < kThreads * kEach; ++index)
+    EXPECT_EQ(layer->OMAPIWebStatus(index), 3) << index;
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+// Finds the layer values on the run's runtime layer.
+#include "script/services/LayerValues.h"
+
+#include "script/interpreter/Compiler.h"
+#include "script/interpreter/Errors.h"
+#include "script/interpreter/RuntimeServices.h"
+
+namespace zr::builtins {
+
+ILayerValues& LayerValuesOf(interp::TiCompiler& Compiler) {
+  auto* values = dynamic_cast<ILayerValues*>(Compiler.Host().RuntimeLayer);
+  if (!values) throw interp::EZRException(QStringLiteral("No runtime layer for this run"));
+  return *values;
+}
+
+}  // namespace zr::builtins
