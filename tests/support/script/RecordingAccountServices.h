@@ -151,10 +151,6 @@ class RecordingAccountServices : public IAccountServices {
     Note("ZRInsertUserDirectMessage", {N(AccountID), N(UserID), MessageBody, N(MessageRelavance)});
   }
 
-  TAllResultTypeExtended DuplicateTableLine(const QString& TableName,
-                                            const QString& LineID) override {
-    return Note("DuplicateTableLine", {TableName, LineID});
-  }
   TAllResultTypeExtended SettleTransferToken(qint64 TokenID) override {
     return Note("SettleTransferToken", {N(TokenID)});
   }
