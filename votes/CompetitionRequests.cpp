@@ -15,7 +15,8 @@ QString Category() {
 }
 
 TPickList ReadGroup(const core::Reply& reply, int rowsSlot, bool ticked) {
-  const apps::TPagedReply group = apps::ReadColumnGroup(reply, rowsSlot, {rowsSlot + 1, rowsSlot + 2});
+  const apps::TPagedReply group =
+      apps::ReadColumnGroup(reply, rowsSlot, {rowsSlot + 1, rowsSlot + 2});
   TPickList list;
   for (int row = 0; row < group.Rows; ++row)
     list.Append(group.Columns[1][row], group.Columns[0][row], ticked);
@@ -33,9 +34,9 @@ QString TickedJoined(const TPickList& list, const QStringList& texts) {
 
 const QStringList& GamesTypeEntries() {
   static const QStringList entries{
-      "Soccer", "Volleyball", "Handball", "Formula One", "Rally", "BaseBall",
-      "BasketBall", "Golf", "Cricket", "Hockey", "Horse Racing", "Tennis",
-      "Judo", "American Football", "Boxing", "Other"};
+      "Soccer", "Volleyball", "Handball", "Formula One",  "Rally",  "BaseBall", "BasketBall",
+      "Golf",   "Cricket",    "Hockey",   "Horse Racing", "Tennis", "Judo",     "American Football",
+      "Boxing", "Other"};
   return entries;
 }
 

@@ -9,9 +9,9 @@ namespace zr::votes {
 
 const QStringList& MatchEventsHeaders() {
   static const QStringList headers{
-      QStringLiteral("Team Name"),   QStringLiteral("Event Type"),    QStringLiteral("Minute"),
-      QStringLiteral("ExtraMinute"), QStringLiteral("Player Name"),   QStringLiteral("Player Assist"),
-      QStringLiteral("Team Type"),   QStringLiteral("ID"),            QStringLiteral("Category")};
+      QStringLiteral("Team Name"),   QStringLiteral("Event Type"),  QStringLiteral("Minute"),
+      QStringLiteral("ExtraMinute"), QStringLiteral("Player Name"), QStringLiteral("Player Assist"),
+      QStringLiteral("Team Type"),   QStringLiteral("ID"),          QStringLiteral("Category")};
   return headers;
 }
 
@@ -28,9 +28,15 @@ std::optional<apps::TPagedReply> ReadColumnRange(const core::Reply& reply, int f
   if (!core::SlotToInt(reply.Text(apps::kPagerRowsSlot)) ||
       !core::SlotToInt(reply.Text(apps::kPagerPagesSlot)))
     return std::nullopt;
+  // Slot 19 holds the page count, never a column: it gets an empty one.
   std::vector<int> slotList;
-  for (int slot = first; slot <= last; ++slot) slotList.push_back(slot);
-  return apps::ReadPagedReply(reply, slotList);
+  for (int slot = first; slot <= last; ++slot)
+    if (slot != apps::kPagerPagesSlot) slotList.push_back(slot);
+  apps::TPagedReply paged = apps::ReadPagedReply(reply, slotList);
+  if (first <= apps::kPagerPagesSlot && apps::kPagerPagesSlot <= last)
+    paged.Columns.insert(paged.Columns.begin() + (apps::kPagerPagesSlot - first),
+                         QStringList(paged.Rows));
+  return paged;
 }
 
 std::optional<apps::TPagedReply> ReadMatchEvents(const core::Reply& reply) {

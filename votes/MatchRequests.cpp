@@ -47,9 +47,7 @@ core::RequestResult RequestMatchesSave(core::TServerObject& server, const QStrin
 }
 
 bool SeveralCompetitions(const QString& ID) {
-  QStringList pieces;
-  core::GetIDListDyn(ID, pieces, u",", true, false, false);
-  return pieces.size() >= 2;
+  return ID.split(u',', Qt::SkipEmptyParts).size() >= 2;
 }
 
 }  // namespace zr::votes

@@ -11,15 +11,15 @@ const QString kOff = QStringLiteral("0");
 
 const std::vector<TRowColumn>& MatchColumns() {
   static const std::vector<TRowColumn> columns{
-      {"ListBoxAutoUpdate", 3, 10},      {"ListBoxTeam1", 6, 7},
-      {"ListBoxTeam2", 7, 15},           {"ListBoxStartDates", 12, 8},
-      {"ListBoxStartTimes", 11, 5},      {"ListBoxHalfTimeScores", 9, 11},
-      {"ListBoxFullTimeScores", 8, 6},   {"ListBoxEt_Scores", 15, 18},
-      {"ListBoxStatus", 5, 13},          {"ListBoxPenalties_Scores", 16, 19},
-      {"ListBoxfile_group", 17, 20},     {"ListBoxCustomIDs", 10, 12},
-      {"ListBoxItemIDs", 1, 4},          {"ListBoxMatchIDs", 2, 9},
-      {"ListBoxNEngCompetion", 4, -1},   {"ListBoxDisabled", 14, 14},
-      {"ListBoxDisabledTemp", -1, -1},   {"ListBoxAutoUpdateTemp", -1, -1},
+      {"ListBoxAutoUpdate", 3, 10},    {"ListBoxTeam1", 6, 7},
+      {"ListBoxTeam2", 7, 15},         {"ListBoxStartDates", 12, 8},
+      {"ListBoxStartTimes", 11, 5},    {"ListBoxHalfTimeScores", 9, 11},
+      {"ListBoxFullTimeScores", 8, 6}, {"ListBoxEt_Scores", 15, 18},
+      {"ListBoxStatus", 5, 13},        {"ListBoxPenalties_Scores", 16, 19},
+      {"ListBoxfile_group", 17, 20},   {"ListBoxCustomIDs", 10, 12},
+      {"ListBoxItemIDs", 1, 4},        {"ListBoxMatchIDs", 2, 9},
+      {"ListBoxNEngCompetion", 4, -1}, {"ListBoxDisabled", 14, 14},
+      {"ListBoxDisabledTemp", -1, -1}, {"ListBoxAutoUpdateTemp", -1, -1},
       {"ListBoxUpdated", -1, -1}};
   return columns;
 }
@@ -71,8 +71,8 @@ void TMatchTable::InsertTop(const TMatchEntry& e, const QString& ID) {
 
 TMatchEntry TMatchTable::EntryOf(int row) const {
   const auto at = [&](int column) { return table_.Entry(column, row); };
-  return {at(MatchTeam1),    at(MatchTeam2),    at(MatchStartDate), at(MatchStartTime),
-          at(MatchHalfTime), at(MatchFullTime), at(MatchCustomID),  at(MatchStatus),
+  return {at(MatchTeam1),    at(MatchTeam2),     at(MatchStartDate), at(MatchStartTime),
+          at(MatchHalfTime), at(MatchFullTime),  at(MatchCustomID),  at(MatchStatus),
           at(MatchEtScores), at(MatchPenalties), at(MatchGroup)};
 }
 

@@ -11,11 +11,11 @@ const QString kOff = QStringLiteral("0");
 
 const std::vector<TRowColumn>& OddsColumns() {
   static const std::vector<TRowColumn> columns{
-      {"ListBoxAutoUpdate", 8, 10},   {"ListBoxOddsType", 3, 5},
-      {"ListBoxTeam1Odds", 4, 6},     {"ListBoxTeam2Odds", 5, 7},
-      {"ListBoxItemIDs", 1, 4},       {"ListBoxDisabled", 7, 9},
+      {"ListBoxAutoUpdate", 8, 10},    {"ListBoxOddsType", 3, 5},
+      {"ListBoxTeam1Odds", 4, 6},      {"ListBoxTeam2Odds", 5, 7},
+      {"ListBoxItemIDs", 1, 4},        {"ListBoxDisabled", 7, 9},
       {"ListBoxDisabledTemp", -1, -1}, {"ListBoxAutoUpdateTemp", -1, -1},
-      {"ListBoxUpdated", -1, -1},     {"ListBoxDrawOdds", -1, -1}};
+      {"ListBoxUpdated", -1, -1},      {"ListBoxDrawOdds", -1, -1}};
   return columns;
 }
 

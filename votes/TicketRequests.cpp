@@ -78,8 +78,9 @@ const QStringList& ScheduleEntries() {
 
 const QStringList& TicketStatusEntries() {
   static const QStringList entries{
-      QStringLiteral("All"),      QStringLiteral("Win"),     QStringLiteral("Lost"),
-      QStringLiteral("Settled"),  QStringLiteral("Refunded"), QStringLiteral("Pending"),
+      QStringLiteral("All"),         QStringLiteral("Win"),
+      QStringLiteral("Lost"),        QStringLiteral("Settled"),
+      QStringLiteral("Refunded"),    QStringLiteral("Pending"),
       QStringLiteral("Win-Settled"), QStringLiteral("Win-Not Settled")};
   return entries;
 }
@@ -91,19 +92,33 @@ const QStringList& GateWayFilterEntries() {
 }
 
 const QStringList& TicketsHeaders() {
-  static const QStringList headers{
-      "ID",       "Name",         "Phone",  "Bet",      "Gain",    "Odds",     "Max Gain",
-      "Max Odds", "Currency",     "Combinations", "Win", "Lost",   "Refund",   "GateWay",
-      "Disabled", "TimeStamp (UTC)", "Settled", "Settled TimeStamp", "Settle Balance",
-      "Completed"};
+  static const QStringList headers{"ID",
+                                   "Name",
+                                   "Phone",
+                                   "Bet",
+                                   "Gain",
+                                   "Odds",
+                                   "Max Gain",
+                                   "Max Odds",
+                                   "Currency",
+                                   "Combinations",
+                                   "Win",
+                                   "Lost",
+                                   "Refund",
+                                   "GateWay",
+                                   "Disabled",
+                                   "TimeStamp (UTC)",
+                                   "Settled",
+                                   "Settled TimeStamp",
+                                   "Settle Balance",
+                                   "Completed"};
   return headers;
 }
 
 const QStringList& TicketDetailsHeaders() {
-  static const QStringList headers{
-      "Vote ID",   "Vote Team", "Odds",       "Odd Type", "Competition",
-      "Status",    "HT Scores", "FT Scores",  "Date",     "Start Time",
-      "CustomID",  "Vote (UTC)", "Disabled",  "YouWin",   "You Loose"};
+  static const QStringList headers{"Vote ID",  "Vote Team",  "Odds",      "Odd Type", "Competition",
+                                   "Status",   "HT Scores",  "FT Scores", "Date",     "Start Time",
+                                   "CustomID", "Vote (UTC)", "Disabled",  "YouWin",   "You Loose"};
   return headers;
 }
 
@@ -131,10 +146,10 @@ std::optional<apps::TPagedReply> ReadTicketsList(const core::Reply& reply) {
 std::vector<apps::TGridRow> TicketsRows(const apps::TPagedReply& list) {
   using S = TShown;
   static const std::vector<TGridColumn> columns{
-      {2, S::Text},  {3, S::Text},  {4, S::Text},    {13, S::Text},  {16, S::Text},
-      {14, S::Text}, {17, S::Text}, {15, S::Text},   {18, S::Text},  {5, S::Text},
-      {8, S::Flag},  {9, S::Flag},  {10, S::Flag},   {12, S::GateWay}, {6, S::Flag},
-      {21, S::Text}, {11, S::Flag}, {20, S::Text},   {22, S::Text},  {23, S::Completion}};
+      {2, S::Text},  {3, S::Text},  {4, S::Text},  {13, S::Text},    {16, S::Text},
+      {14, S::Text}, {17, S::Text}, {15, S::Text}, {18, S::Text},    {5, S::Text},
+      {8, S::Flag},  {9, S::Flag},  {10, S::Flag}, {12, S::GateWay}, {6, S::Flag},
+      {21, S::Text}, {11, S::Flag}, {20, S::Text}, {22, S::Text},    {23, S::Completion}};
   std::vector<apps::TGridRow> rows;
   for (int row = 0; row < list.Rows; ++row) {
     std::optional<QStringList> cells = RowCells(list, row, columns, kTicketsListCommand);
@@ -201,8 +216,7 @@ core::RequestResult RequestTicketsList(core::TServerObject& server, const QStrin
   return apps::SendLogged(server, Category(), kTicketsListCommand, slotList);
 }
 
-core::RequestResult RequestTicketDetails(core::TServerObject& server,
-                                         const QStringList& slotList) {
+core::RequestResult RequestTicketDetails(core::TServerObject& server, const QStringList& slotList) {
   return apps::SendLogged(server, Category(), kTicketDetailsCommand, slotList);
 }
 
