@@ -52,7 +52,8 @@ void Lists(const core::Reply& reply) {
       ZR_FUZZ_CHECK(row.Row.Cells.size() == votes::TicketDetailsHeaders().size());
   votes::ReadTicketState(reply);
   const votes::TCompetitionLists lists = votes::ReadCompetitions(reply);
-  for (const votes::TPickList* l : {&lists.All, &lists.Selected, &lists.AllOdds, &lists.SelectedOdds})
+  for (const votes::TPickList* l :
+       {&lists.All, &lists.Selected, &lists.AllOdds, &lists.SelectedOdds})
     ZR_FUZZ_CHECK(l->IDs.size() == l->Names.size() && int(l->Ticked.size()) == l->Size());
 }
 

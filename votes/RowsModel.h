@@ -23,8 +23,8 @@ class TRowsModel final : public QAbstractTableModel {
   Q_OBJECT
 
  public:
-  TRowsModel(const apps::TParallelTable& table, QStringList headers,
-             std::vector<TTickColumn> ticks, QObject* parent = nullptr);
+  TRowsModel(const apps::TParallelTable& table, QStringList headers, std::vector<TTickColumn> ticks,
+             QObject* parent = nullptr);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;

@@ -46,8 +46,8 @@ TMatchEntry Added() {
 
 TEST(MatchTable, LoadSlotsCarryThePeriodAndTheVoteService) {
   const QStringList s = MatchesLoadSlots({"31", 1001, true, {2024, 3, 15}, {2024, 3, 15}, 5301});
-  EXPECT_EQ(s, QStringList({"31", "1001", "1", "15/3/2024", "15/3/2024", "5301", "", "", "", "",
-                            ""}));
+  EXPECT_EQ(s,
+            QStringList({"31", "1001", "1", "15/3/2024", "15/3/2024", "5301", "", "", "", "", ""}));
 }
 
 TEST(MatchTable, ARowAddedByHandIsSentWithItsDefaults) {

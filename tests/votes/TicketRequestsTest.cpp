@@ -99,7 +99,8 @@ TEST(TicketRequests, DetailsKeepTheVoteAndMatchOfEachRow) {
 }
 
 TEST(TicketRequests, TheUpdateReadsOnlyAnOkReplyAndSendsTheFourEditableBoxes) {
-  const auto state = ReadTicketState(core::Reply({"OK", "1", "0", "1", "0", "1", "0", "0", "A-17"}));
+  const auto state =
+      ReadTicketState(core::Reply({"OK", "1", "0", "1", "0", "1", "0", "0", "A-17"}));
   ASSERT_TRUE(state);
   EXPECT_TRUE(state->Win && state->Settled && state->Disabled);
   EXPECT_FALSE(state->Loose || state->Archived || state->Refund || state->Completed);
@@ -118,8 +119,8 @@ TEST(MatchEvents, RowsShowTheirColumnsInGridOrder) {
   ASSERT_TRUE(events);
   const auto rows = MatchEventsRows(*events);
   ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0].Cells, QStringList({"c9r0", "c2r0", "c5r0", "c6r0", "c8r0", "c12r0", "c3r0",
-                                        "c1r0", "c4r0"}));
+  EXPECT_EQ(rows[0].Cells,
+            QStringList({"c9r0", "c2r0", "c5r0", "c6r0", "c8r0", "c12r0", "c3r0", "c1r0", "c4r0"}));
   const QStringList s = MatchEventsSlots(1001, 4455, 0);
   EXPECT_EQ(s.size(), 22);
   EXPECT_EQ(s[0], "1001");

@@ -38,7 +38,8 @@ void SetupRowsView(QTableView* view, TRowsModel* model) {
   view->setSelectionMode(QAbstractItemView::SingleSelection);
   view->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view->verticalHeader()->hide();
-  for (int c = model->VisibleColumns(); c < model->columnCount(); ++c) view->setColumnHidden(c, true);
+  for (int c = model->VisibleColumns(); c < model->columnCount(); ++c)
+    view->setColumnHidden(c, true);
 }
 
 void UseRegionalFormats(QDateEdit* date, QTimeEdit* time) {

@@ -47,8 +47,8 @@ void TCompetitionMatchEvents::ActionLoad() {
   ui_->AniIndicator->show();
   apps::StartRequestTask(
       this,
-      [slotList = MatchEventsSlots(SessionAccount(), matchID_, 0)](core::TServerObject& server)
-          -> std::optional<std::vector<apps::TGridRow>> {
+      [slotList = MatchEventsSlots(SessionAccount(), matchID_, 0)](
+          core::TServerObject& server) -> std::optional<std::vector<apps::TGridRow>> {
         core::RequestResult result = RequestMatchEvents(server, slotList);
         if (!result) return std::nullopt;
         const auto events = ReadMatchEvents(*result);

@@ -158,8 +158,8 @@ void TCompetitionMatches::ActionLoad() {
                         voteHeaderID_};
   apps::StartRequestTask(
       this,
-      [slotList = MatchesLoadSlots(filter)](core::TServerObject& server)
-          -> std::optional<core::Reply> {
+      [slotList =
+           MatchesLoadSlots(filter)](core::TServerObject& server) -> std::optional<core::Reply> {
         core::RequestResult result = RequestMatchesLoad(server, slotList);
         if (!result) return std::nullopt;
         return *result;
@@ -176,10 +176,10 @@ void TCompetitionMatches::Loaded(std::optional<core::Reply> reply) {
 }
 
 TMatchEntry TCompetitionMatches::ReadEditRow() const {
-  return {ui_->EditTeam1->text(),      ui_->EditTeam2->text(),     ui_->DateEditStart->text(),
-          ui_->TimeEditStart->text(),  ui_->EditHalfTime->text(),  ui_->EditFullTime->text(),
-          ui_->EditCustomID->text(),   ui_->EditStatus->text(),    ui_->EditEtScores->text(),
-          ui_->EditPenalties->text(),  ui_->EditGroup->text()};
+  return {ui_->EditTeam1->text(),     ui_->EditTeam2->text(),    ui_->DateEditStart->text(),
+          ui_->TimeEditStart->text(), ui_->EditHalfTime->text(), ui_->EditFullTime->text(),
+          ui_->EditCustomID->text(),  ui_->EditStatus->text(),   ui_->EditEtScores->text(),
+          ui_->EditPenalties->text(), ui_->EditGroup->text()};
 }
 
 void TCompetitionMatches::InsertOrApply() {

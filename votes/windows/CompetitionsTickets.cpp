@@ -95,8 +95,8 @@ void TCompetitionsTickets::ActionLoad(int block) {
   ui_->AniIndicator->show();
   apps::StartRequestTask(
       this,
-      [slotList = TicketsListSlots(f, block)](core::TServerObject& server)
-          -> std::optional<TTicketsPage> {
+      [slotList =
+           TicketsListSlots(f, block)](core::TServerObject& server) -> std::optional<TTicketsPage> {
         core::RequestResult result = RequestTicketsList(server, slotList);
         if (!result) return std::nullopt;
         const auto list = ReadTicketsList(*result);

@@ -55,8 +55,8 @@ void TCompetitionsTicketsDetails::ActionLoad() {
   ui_->AniIndicator->show();
   apps::StartRequestTask(
       this,
-      [slotList = TicketDetailsSlots(SessionAccount(), ticketID_, 0)](core::TServerObject& server)
-          -> std::optional<std::vector<TTicketVoteRow>> {
+      [slotList = TicketDetailsSlots(SessionAccount(), ticketID_, 0)](
+          core::TServerObject& server) -> std::optional<std::vector<TTicketVoteRow>> {
         core::RequestResult result = RequestTicketDetails(server, slotList);
         if (!result) return std::nullopt;
         const auto list = ReadTicketDetails(*result);

@@ -17,8 +17,8 @@ enum TPick : int { AllPick, SelectedPick, AllOddsPick, SelectedOddsPick };
 
 }  // namespace
 
-TVoteCompetitionsTab::TVoteCompetitionsTab(std::function<qint64()> ID,
-                                           TCompetitionsOpeners openers, QWidget* parent)
+TVoteCompetitionsTab::TVoteCompetitionsTab(std::function<qint64()> ID, TCompetitionsOpeners openers,
+                                           QWidget* parent)
     : QWidget(parent),
       ui_(std::make_unique<Ui::TVoteCompetitionsTab>()),
       id_(std::move(ID)),
@@ -29,8 +29,8 @@ TVoteCompetitionsTab::TVoteCompetitionsTab(std::function<qint64()> ID,
     openers_.Tickets = [](const QString& vote) { OpenCompetitionsTickets(vote); };
   ui_->setupUi(this);
   ui_->ListBoxGamesType->addItems(GamesTypeEntries());
-  picks_ = {{ui_->ListBoxCompetitions, ui_->TextAllCompetitionsCount,
-             ui_->CheckBoxAllCompetitions, &TCompetitionLists::All},
+  picks_ = {{ui_->ListBoxCompetitions, ui_->TextAllCompetitionsCount, ui_->CheckBoxAllCompetitions,
+             &TCompetitionLists::All},
             {ui_->ListBoxCompetitionsSelected, ui_->TextSelectedCompetitionsCount,
              ui_->CheckBoxAllCompetitionsSelected, &TCompetitionLists::Selected},
             {ui_->ListBoxCompetitionsOdds, ui_->TextAllCompetitionsCountOdds,
@@ -106,8 +106,8 @@ void TVoteCompetitionsTab::Empty(bool odds) {
     lists_.SelectedOdds.Clear();
   }
   for (const TPickView& pick : picks_) {
-    if (!odds && (pick.List == &TCompetitionLists::AllOdds ||
-                  pick.List == &TCompetitionLists::SelectedOdds))
+    if (!odds &&
+        (pick.List == &TCompetitionLists::AllOdds || pick.List == &TCompetitionLists::SelectedOdds))
       continue;
     ShowPick(pick);
   }
@@ -185,9 +185,7 @@ void TVoteCompetitionsTab::Save(bool odds) {
        odds](core::TServerObject& server) {
         return apps::ReadOperationReply(RequestCompetitionsSave(server, slotList, odds));
       },
-      [odds](TVoteCompetitionsTab& t, const apps::TOperationReply& reply) {
-        t.Saved(odds, reply);
-      },
+      [odds](TVoteCompetitionsTab& t, const apps::TOperationReply& reply) { t.Saved(odds, reply); },
       [odds](TVoteCompetitionsTab& t) { t.SetSaving(odds, false); });
 }
 
