@@ -270,6 +270,7 @@ const std::vector<TShotWindow>& ShotWindows() {
     for (TShotWindow& entry : ServiceWindows()) joined.push_back(std::move(entry));
     for (TShotWindow& entry : InquiryAlertsWindows()) joined.push_back(std::move(entry));
     for (TShotWindow& entry : VoteListWindows()) joined.push_back(std::move(entry));
+    for (TShotWindow& entry : BetWindows()) joined.push_back(std::move(entry));
     return joined;
   }();
   return all;

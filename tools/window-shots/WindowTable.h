@@ -24,6 +24,8 @@ const std::vector<TShotWindow>& ShotWindows();
 std::vector<TShotWindow> InquiryAlertsWindows();
 // The vote editor's tabs and the access points lists.
 std::vector<TShotWindow> VoteListWindows();
+// The competitions, matches, odds, events and tickets windows.
+std::vector<TShotWindow> BetWindows();
 const TShotWindow* FindShotWindow(const QString& name);
 
 // `loaded` once the window is shown and `ready` holds, checked every 20 ms.

@@ -2,6 +2,7 @@
 // are built on the main thread, so what shows is what was sent.
 #include "votes/windows/CompetitionMatchesOdds.h"
 
+#include <QHeaderView>
 #include <QTableView>
 
 #include "apps/common/RequestTask.h"
@@ -24,6 +25,7 @@ TCompetitionMatchesOdds::TCompetitionMatchesOdds(QWidget* parent)
                            {OddsType, OddsDisabled, QStringLiteral("0"), true}},
                           this);
   SetupRowsView(ui_->StringGridList, model_);
+  ui_->StringGridList->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   connect(model_, &TRowsModel::tickClicked, this, &TCompetitionMatchesOdds::TickClicked);
   connect(ui_->CornerButton3, &QPushButton::clicked, this, &QDialog::reject);
   connect(ui_->SwitchClose, &QCheckBox::toggled, this, [this](bool on) {
