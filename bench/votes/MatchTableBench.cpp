@@ -86,9 +86,7 @@ void BM_MatchesShown(benchmark::State& state) {
   qint64 gap = 0;
   QTimer tick;
   tick.setInterval(10);
-  QObject::connect(&tick, &QTimer::timeout, [&] {
-    gap = std::max(gap, since.restart());
-  });
+  QObject::connect(&tick, &QTimer::timeout, [&] { gap = std::max(gap, since.restart()); });
   since.start();
   tick.start();
   zr::bench::MeasureRatio(state, "x_widget", &WidgetSeconds, [&] {

@@ -66,16 +66,15 @@ TShotWindow Odds() {
 }
 
 TShotWindow Events() {
-  return {QStringLiteral("competition-match-events"), [](std::function<void()> loaded) {
-            auto window = std::make_unique<votes::TCompetitionMatchEvents>();
-            window->Prepare(4455);
-            return Polled<votes::TCompetitionMatchEvents>(
-                std::move(window),
-                [](votes::TCompetitionMatchEvents& w) {
-                  return !w.Busy() && w.Grid().rowCount() > 0;
-                },
-                std::move(loaded));
-          }};
+  return {
+      QStringLiteral("competition-match-events"), [](std::function<void()> loaded) {
+        auto window = std::make_unique<votes::TCompetitionMatchEvents>();
+        window->Prepare(4455);
+        return Polled<votes::TCompetitionMatchEvents>(
+            std::move(window),
+            [](votes::TCompetitionMatchEvents& w) { return !w.Busy() && w.Grid().rowCount() > 0; },
+            std::move(loaded));
+      }};
 }
 
 TShotWindow Tickets() {

@@ -203,7 +203,8 @@ TEST_F(BetWindowsTest, OverlappingEventsLoadsShowOneWholeReply) {
   Sim().SetFault(sim::Fault::None);
   events.ActionLoad();
   Sim().ReleaseHung();
-  ASSERT_TRUE(WaitUntil([&] { return RequestsOf(kMatchEventsCommand).size() >= 2 && !events.Busy(); }));
+  ASSERT_TRUE(
+      WaitUntil([&] { return RequestsOf(kMatchEventsCommand).size() >= 2 && !events.Busy(); }));
   const QStringList s = RequestsOf(kMatchEventsCommand)[0].slotList;
   EXPECT_EQ(s[0], "1001");
   EXPECT_EQ(s[1], "4455");

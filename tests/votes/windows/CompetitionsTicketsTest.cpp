@@ -31,21 +31,21 @@ class TicketsTest : public test::AppsSimTest {
  protected:
   void SetUp() override {
     AppsSimTest::SetUp();
-    tickets = std::make_unique<TCompetitionsTickets>(TTicketsOpeners{
-        [this](qint64 id) {
-          opened << QStringLiteral("details %1").arg(id);
-          return false;
-        },
-        [this](qint64 id) {
-          opened << QStringLiteral("update %1").arg(id);
-          return true;
-        }});
+    tickets = std::make_unique<TCompetitionsTickets>(
+        TTicketsOpeners{[this](qint64 id) {
+                          opened << QStringLiteral("details %1").arg(id);
+                          return false;
+                        },
+                        [this](qint64 id) {
+                          opened << QStringLiteral("update %1").arg(id);
+                          return true;
+                        }});
     tickets->SetToday(QDate(2024, 3, 15));
   }
   // Waits for the n-th list request and its display.
   QStringList Loaded(size_t n) {
-    EXPECT_TRUE(WaitUntil(
-        [&] { return RequestsOf(kTicketsListCommand).size() >= n && !tickets->Busy(); }));
+    EXPECT_TRUE(
+        WaitUntil([&] { return RequestsOf(kTicketsListCommand).size() >= n && !tickets->Busy(); }));
     return RequestsOf(kTicketsListCommand).back().slotList;
   }
   Ui::TCompetitionsTickets& ui() { return tickets->Form(); }
@@ -117,8 +117,8 @@ TEST_F(TicketsTest, DetailsShowTheVotesAndOpenTheirMatchEvents) {
   QList<qint64> events;
   TCompetitionsTicketsDetails details([&](qint64 match) { events << match; });
   details.Prepare(7001);
-  ASSERT_TRUE(WaitUntil(
-      [&] { return !RequestsOf(kTicketDetailsCommand).empty() && !details.Busy(); }));
+  ASSERT_TRUE(
+      WaitUntil([&] { return !RequestsOf(kTicketDetailsCommand).empty() && !details.Busy(); }));
   const QStringList s = RequestsOf(kTicketDetailsCommand)[0].slotList;
   EXPECT_EQ(s[0], "1001");
   EXPECT_EQ(s[1], "7001");
