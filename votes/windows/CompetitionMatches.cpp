@@ -104,6 +104,10 @@ bool TCompetitionMatches::Open(qint64 VoteHeaderID, const QString& ID) {
 void TCompetitionMatches::Prepare(qint64 VoteHeaderID, const QString& ID) {
   voteHeaderID_ = VoteHeaderID;
   id_ = ID;
+  // A row added here would take the whole "," list as its group: rows are
+  // added in the single-competition view.
+  ui_->ImageInsert->setEnabled(!Several());
+  ui_->ImageInsert2->setEnabled(!Several());
   ActionClear();
   ActionLoad();
 }
@@ -183,6 +187,7 @@ TMatchEntry TCompetitionMatches::ReadEditRow() const {
 }
 
 void TCompetitionMatches::InsertOrApply() {
+  if (Several()) return;
   const TMatchEntry entry = ReadEditRow();
   for (const QString* text : {&entry.Team1, &entry.Team2, &entry.FullTime, &entry.HalfTime})
     if (text->trimmed().isEmpty()) {

@@ -17,6 +17,7 @@ TTicketUpdate::TTicketUpdate(QWidget* parent)
   ui_->setupUi(this);
   core::windows::PrepareDialogWindow(this);
   setFixedSize(280, 333);
+  ui_->TextTitle->setTextFormat(Qt::PlainText);
   connect(ui_->CornerButton3, &QPushButton::clicked, this, &QDialog::reject);
   connect(ui_->BUpdate, &QPushButton::clicked, this, &TTicketUpdate::ActionSave);
 }

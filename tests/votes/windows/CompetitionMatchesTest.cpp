@@ -146,6 +146,13 @@ TEST_F(MatchesTest, EditingARowMarksItOnlyWhenAScoredTextChanges) {
 
 TEST_F(MatchesTest, SeveralCompetitionsOpenTheSingleViewAndReloadAfterItsSave) {
   OpenOn("31,32");
+  EXPECT_FALSE(ui().ImageInsert->isEnabled());
+  ui().EditTeam1->setText("Lions");
+  ui().EditTeam2->setText("Eagles");
+  ui().EditHalfTime->setText("1-0");
+  ui().EditFullTime->setText("2-1");
+  emit ui().EditTeam1->returnPressed();
+  EXPECT_EQ(matches->Matches().Rows(), 3);
   matches->SelectRow(2);
   matches->OpenOdds();
   EXPECT_EQ(opened, QStringList{"single 5301 32"});
