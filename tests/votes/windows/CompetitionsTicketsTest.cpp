@@ -98,6 +98,15 @@ TEST_F(TicketsTest, FiltersAreSentAndThePagerFollowsThePages) {
 
   tickets->Prepare("5301");
   EXPECT_EQ(Loaded(4)[12], "-1");
+  EXPECT_EQ(pager.DisplayText(), "1 / 3 Pages.");
+  EXPECT_EQ(pager.PageIndex(), 1);
+
+  Sim().SetReply(kTicketsListCommand, {"0", "", "", "", "", "", "", "", "", "",
+                                       "",  "", "", "", "", "", "", "", "", "1"});
+  tickets->Prepare("5301");
+  Loaded(5);
+  EXPECT_FALSE(pager.isVisible());
+  EXPECT_EQ(grid.rowCount(), 0);
 }
 
 TEST_F(TicketsTest, DetailsAndUpdateOpenOnTheChosenTicket) {
