@@ -209,9 +209,11 @@ TEST_F(BetWindowsTest, OverlappingEventsLoadsShowOneWholeReply) {
   ASSERT_TRUE(WaitUntil([&] { return RequestsOf(kMatchEventsCommand).size() == 1; }));
   Sim().SetFault(sim::Fault::None);
   events.ActionLoad();
-  Sim().ReleaseHung();
-  ASSERT_TRUE(
-      WaitUntil([&] { return RequestsOf(kMatchEventsCommand).size() >= 2 && !events.Busy(); }));
+  // Released until it lets go: the held request may reach its wait only later.
+  ASSERT_TRUE(WaitUntil([&] {
+    Sim().ReleaseHung();
+    return RequestsOf(kMatchEventsCommand).size() >= 2 && !events.Busy();
+  }));
   const QStringList s = RequestsOf(kMatchEventsCommand)[0].slotList;
   EXPECT_EQ(s[0], "1001");
   EXPECT_EQ(s[1], "4455");
