@@ -26,6 +26,8 @@ std::vector<TShotWindow> InquiryAlertsWindows();
 std::vector<TShotWindow> VoteListWindows();
 // The vote and inquiry statistics.
 std::vector<TShotWindow> StatisticsWindows();
+// The competitions, matches, odds, events and tickets windows.
+std::vector<TShotWindow> BetWindows();
 const TShotWindow* FindShotWindow(const QString& name);
 
 // `loaded` once the window is shown and `ready` holds, checked every 20 ms.

@@ -20,6 +20,7 @@
 #include "ui_UssdVoteForm.h"
 #include "votes/VoteRequests.h"
 #include "votes/items/windows/VoteItemsTab.h"
+#include "votes/windows/VoteCompetitionsTab.h"
 
 namespace zr::votes {
 namespace {
@@ -59,6 +60,8 @@ TUssdVoteForm::TUssdVoteForm(TUssdVoteFormOpeners openers, QWidget* parent)
   setFixedSize(1024, 720);
   itemsTab_ = new TVoteItemsTab(ui_->TabItems);
   ui_->LayoutItemsTab->addWidget(itemsTab_);
+  competitionsTab_ = new TVoteCompetitionsTab([this] { return id_; }, {}, ui_->TabCompetitions);
+  ui_->LayoutTabCompetitions->insertWidget(0, competitionsTab_, 1);
   contactTags_ = new apps::inquiry::TTagRow(record_.Phones, ui_->ScrollBoxContacts, this);
   ui_->CheckBoxGrantAllAccess->hide();
   SetBusy(false);
@@ -111,6 +114,7 @@ void TUssdVoteForm::ResetForOpening(qint64 AppID) {
   ui_->MemoDescription->clear();
   ui_->EditVoteMsg->clear();
   itemsTab_->Empty();
+  competitionsTab_->Empty(false);
   record_.Shares.Clear();
   record_.Phones.Clear();
   record_.Codes.Clear();

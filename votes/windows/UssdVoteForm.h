@@ -28,6 +28,7 @@ class TTagRow;
 
 namespace zr::votes {
 
+class TVoteCompetitionsTab;
 class TVoteItemsTab;
 
 // The windows the editor opens; each defaults to the shared window.
@@ -52,6 +53,7 @@ class TUssdVoteForm final : public QDialog {
 
   Ui::TUssdVoteForm& Form() { return *ui_; }
   TVoteItemsTab& ItemsTab() { return *itemsTab_; }
+  TVoteCompetitionsTab& CompetitionsTab() { return *competitionsTab_; }
   const TVoteRecord& Record() const { return record_; }
   bool Busy() const;
   bool Validated() const { return validated_; }
@@ -107,6 +109,7 @@ class TUssdVoteForm final : public QDialog {
   std::unique_ptr<Ui::TUssdVoteForm> ui_;
   TUssdVoteFormOpeners openers_;
   TVoteItemsTab* itemsTab_;
+  TVoteCompetitionsTab* competitionsTab_;
   TVoteRecord record_;
   apps::inquiry::TTagRow* contactTags_;
   std::function<QDateTime()> clock_;

@@ -1,0 +1,53 @@
+// Slots of the matches window's requests.
+#include "votes/MatchRequests.h"
+
+#include "apps/common/LoggedRequest.h"
+#include "apps/record/AccessPointValues.h"
+#include "core/wire/FieldLists.h"
+
+namespace zr::votes {
+namespace {
+
+QString Category() {
+  return QStringLiteral("votes.matches");
+}
+
+}  // namespace
+
+QStringList MatchesLoadSlots(const TMatchesFilter& filter) {
+  QStringList slotList;
+  core::InitializeDataBuffer(slotList, 11);
+  slotList[0] = filter.ID;
+  slotList[1] = QString::number(filter.AccountID);
+  slotList[2] = apps::FlagText(filter.WithOddsOnly);
+  slotList[3] = apps::DateText(filter.From);
+  slotList[4] = apps::DateText(filter.To);
+  slotList[5] = QString::number(filter.VoteHeaderID);
+  return slotList;
+}
+
+QStringList MatchesSaveSlots(const TMatchTable& table, const QString& ID, qint64 AccountID,
+                             qint64 VoteHeaderID) {
+  QStringList slotList;
+  core::InitializeDataBuffer(slotList, 32);
+  slotList[0] = ID;
+  slotList[1] = QString::number(AccountID);
+  const int sent = AppendChangedRows(table.Table(), MatchColumns(), MatchFlags(), slotList);
+  slotList[2] = QString::number(sent);
+  slotList[17] = QString::number(VoteHeaderID);
+  return slotList;
+}
+
+core::RequestResult RequestMatchesLoad(core::TServerObject& server, const QStringList& slotList) {
+  return apps::SendLogged(server, Category(), kMatchesLoadCommand, slotList);
+}
+
+core::RequestResult RequestMatchesSave(core::TServerObject& server, const QStringList& slotList) {
+  return apps::SendLogged(server, Category(), kMatchesSaveCommand, slotList, false);
+}
+
+bool SeveralCompetitions(const QString& ID) {
+  return ID.split(u',', Qt::SkipEmptyParts).size() >= 2;
+}
+
+}  // namespace zr::votes

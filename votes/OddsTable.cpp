@@ -1,0 +1,61 @@
+// The odds table's columns, switches and cleaning.
+#include "votes/OddsTable.h"
+
+namespace zr::votes {
+namespace {
+
+const QString kOn = QStringLiteral("1");
+const QString kOff = QStringLiteral("0");
+
+}  // namespace
+
+const std::vector<TRowColumn>& OddsColumns() {
+  static const std::vector<TRowColumn> columns{
+      {"ListBoxAutoUpdate", 8, 10},    {"ListBoxOddsType", 3, 5},
+      {"ListBoxTeam1Odds", 4, 6},      {"ListBoxTeam2Odds", 5, 7},
+      {"ListBoxItemIDs", 1, 4},        {"ListBoxDisabled", 7, 9},
+      {"ListBoxDisabledTemp", -1, -1}, {"ListBoxAutoUpdateTemp", -1, -1},
+      {"ListBoxUpdated", -1, -1},      {"ListBoxDrawOdds", -1, -1}};
+  return columns;
+}
+
+const QStringList& OddsHeaders() {
+  static const QStringList headers{QStringLiteral("Auto Update"), QStringLiteral("Odd Type"),
+                                   QStringLiteral("Names"), QStringLiteral("Values")};
+  return headers;
+}
+
+TFlagColumns OddsFlags() {
+  return {OddsUpdated, OddsDisabled, OddsDisabledTemp, OddsAutoUpdate, OddsAutoUpdateTemp};
+}
+
+TOddsTable::TOddsTable() : table_(ColumnNames(OddsColumns())) {}
+
+std::optional<int> TOddsTable::Fill(const core::Reply& reply) {
+  return FillRows(table_, OddsColumns(), OddsFlags(), reply);
+}
+
+void TOddsTable::SetEnabled(int row, bool enabled) {
+  table_.Write(OddsDisabled, row, enabled ? kOff : kOn);
+}
+
+void TOddsTable::SetAutoUpdate(int row, bool on) {
+  table_.Write(OddsAutoUpdate, row, on ? kOn : kOff);
+}
+
+bool TOddsTable::Enabled(int row) const {
+  return table_.Entry(OddsDisabled, row) == kOff;
+}
+
+bool TOddsTable::AutoUpdate(int row) const {
+  return table_.Entry(OddsAutoUpdate, row) == kOn;
+}
+
+void TOddsTable::Clean() {
+  const std::vector<int> sent{OddsItemID, OddsType, OddsNames, OddsValues, OddsDraw, OddsDisabled};
+  ReplaceInColumns(table_, sent, QStringLiteral("`"), {});
+  ReplaceInColumns(table_, sent, QStringLiteral("&"), {});
+  ReplaceInColumns(table_, {OddsNames, OddsValues}, QStringLiteral(","), QStringLiteral("*****"));
+}
+
+}  // namespace zr::votes

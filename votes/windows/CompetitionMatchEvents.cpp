@@ -1,0 +1,66 @@
+// The match events window. Each load builds its own rows and hands them over
+// whole, so overlapping loads never mix.
+#include "votes/windows/CompetitionMatchEvents.h"
+
+#include <QTableView>
+
+#include "apps/common/GridModel.h"
+#include "apps/common/RequestTask.h"
+#include "core/windows/DialogChrome.h"
+#include "ui_CompetitionMatchEvents.h"
+#include "votes/MatchEventsRequests.h"
+#include "votes/windows/BetWindowSupport.h"
+
+namespace zr::votes {
+
+TCompetitionMatchEvents::TCompetitionMatchEvents(QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::TCompetitionMatchEvents>()) {
+  ui_->setupUi(this);
+  core::windows::PrepareDialogWindow(this);
+  resize(1024, 500);
+  model_ = new apps::TGridModel(MatchEventsHeaders(), this);
+  ui_->StringGridList->setModel(model_);
+  ui_->StringGridList->setSelectionBehavior(QAbstractItemView::SelectRows);
+  connect(ui_->CornerButton3, &QPushButton::clicked, this, &QDialog::reject);
+  connect(ui_->BReload, &QPushButton::clicked, this, &TCompetitionMatchEvents::ActionLoad);
+}
+
+TCompetitionMatchEvents::~TCompetitionMatchEvents() = default;
+
+bool TCompetitionMatchEvents::Open(qint64 MatchID) {
+  Prepare(MatchID);
+  exec();
+  return false;
+}
+
+void TCompetitionMatchEvents::Prepare(qint64 MatchID) {
+  matchID_ = MatchID;
+  ActionLoad();
+}
+
+bool TCompetitionMatchEvents::Busy() const {
+  return running_ > 0;
+}
+
+void TCompetitionMatchEvents::ActionLoad() {
+  ++running_;
+  ui_->AniIndicator->show();
+  apps::StartRequestTask(
+      this,
+      [slotList = MatchEventsSlots(SessionAccount(), matchID_, 0)](
+          core::TServerObject& server) -> std::optional<std::vector<apps::TGridRow>> {
+        core::RequestResult result = RequestMatchEvents(server, slotList);
+        if (!result) return std::nullopt;
+        const auto events = ReadMatchEvents(*result);
+        if (!events) return std::nullopt;
+        return MatchEventsRows(*events);
+      },
+      [](TCompetitionMatchEvents& w, std::optional<std::vector<apps::TGridRow>> rows) {
+        if (rows) w.model_->SetRows(std::move(*rows));
+      },
+      [](TCompetitionMatchEvents& w) {
+        if (--w.running_ == 0) w.ui_->AniIndicator->hide();
+      });
+}
+
+}  // namespace zr::votes

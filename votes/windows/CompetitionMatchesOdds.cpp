@@ -1,0 +1,125 @@
+// The match odds window. The save cleans the shown rows before their slots
+// are built on the main thread, so what shows is what was sent.
+#include "votes/windows/CompetitionMatchesOdds.h"
+
+#include <QHeaderView>
+#include <QTableView>
+
+#include "apps/common/RequestTask.h"
+#include "apps/record/AccessPointRequests.h"
+#include "core/windows/DialogChrome.h"
+#include "ui_CompetitionMatchesOdds.h"
+#include "votes/OddsRequests.h"
+#include "votes/RowsModel.h"
+#include "votes/windows/BetWindowSupport.h"
+
+namespace zr::votes {
+
+TCompetitionMatchesOdds::TCompetitionMatchesOdds(QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::TCompetitionMatchesOdds>()) {
+  ui_->setupUi(this);
+  core::windows::PrepareDialogWindow(this);
+  resize(836, 500);
+  model_ = new TRowsModel(odds_.Table(), OddsHeaders(),
+                          {{OddsAutoUpdate, OddsAutoUpdate, QStringLiteral("1"), false},
+                           {OddsType, OddsDisabled, QStringLiteral("0"), true}},
+                          this);
+  SetupRowsView(ui_->StringGridList, model_);
+  ui_->StringGridList->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  connect(model_, &TRowsModel::tickClicked, this, &TCompetitionMatchesOdds::TickClicked);
+  connect(ui_->CornerButton3, &QPushButton::clicked, this, &QDialog::reject);
+  connect(ui_->SwitchClose, &QCheckBox::toggled, this, [this](bool on) {
+    if (on) reject();
+  });
+  connect(ui_->BReload, &QPushButton::clicked, this, &TCompetitionMatchesOdds::ActionLoad);
+  connect(ui_->BSave, &QPushButton::clicked, this, &TCompetitionMatchesOdds::ActionSave);
+}
+
+TCompetitionMatchesOdds::~TCompetitionMatchesOdds() = default;
+
+bool TCompetitionMatchesOdds::Open(qint64 VoteHeaderID, const QString& ID,
+                                   const QString& CompetitionID) {
+  Prepare(VoteHeaderID, ID, CompetitionID);
+  exec();
+  return validated_;
+}
+
+void TCompetitionMatchesOdds::Prepare(qint64 VoteHeaderID, const QString& ID,
+                                      const QString& CompetitionID) {
+  voteHeaderID_ = VoteHeaderID;
+  id_ = ID;
+  competitionID_ = CompetitionID;
+  ActionClear();
+  ActionLoad();
+}
+
+bool TCompetitionMatchesOdds::Busy() const {
+  return !ui_->AniIndicator->isHidden();
+}
+
+void TCompetitionMatchesOdds::SetBusy(bool busy) {
+  ui_->AniIndicator->setVisible(busy);
+}
+
+void TCompetitionMatchesOdds::ActionClear() {
+  odds_.Clear();
+  model_->Refresh();
+}
+
+void TCompetitionMatchesOdds::ActionLoad() {
+  if (Busy()) return;
+  SetBusy(true);
+  ActionClear();
+  apps::StartRequestTask(
+      this,
+      [slotList = OddsLoadSlots(id_, SessionAccount(), competitionID_)](
+          core::TServerObject& server) -> std::optional<core::Reply> {
+        core::RequestResult result = RequestOddsLoad(server, slotList);
+        if (!result) return std::nullopt;
+        return *result;
+      },
+      [](TCompetitionMatchesOdds& w, std::optional<core::Reply> reply) {
+        w.Loaded(std::move(reply));
+      },
+      [](TCompetitionMatchesOdds& w) { w.SetBusy(false); });
+}
+
+void TCompetitionMatchesOdds::Loaded(std::optional<core::Reply> reply) {
+  if (!reply) return;
+  if (const std::optional<int> rows = odds_.Fill(*reply))
+    ui_->TextCount->setText(QString::number(*rows));
+  model_->Refresh();
+}
+
+void TCompetitionMatchesOdds::TickClicked(int row, int column, bool ticked) {
+  if (row < 0 || row >= odds_.Rows()) return;
+  if (column == OddsType) odds_.SetEnabled(row, ticked);
+  if (column == OddsAutoUpdate) odds_.SetAutoUpdate(row, ticked);
+  model_->Refresh();
+  ui_->StringGridList->selectRow(row);
+}
+
+void TCompetitionMatchesOdds::ActionSave() {
+  if (Busy()) return;
+  SetBusy(true);
+  odds_.Clean();
+  model_->Refresh();
+  apps::StartRequestTask(
+      this,
+      [slotList = OddsSaveSlots(odds_, id_, SessionAccount(), voteHeaderID_)](
+          core::TServerObject& server) {
+        return apps::ReadOperationReply(RequestOddsSave(server, slotList));
+      },
+      [](TCompetitionMatchesOdds& w, const apps::TOperationReply& reply) { w.Saved(reply); },
+      [](TCompetitionMatchesOdds& w) { w.SetBusy(false); });
+}
+
+void TCompetitionMatchesOdds::Saved(const apps::TOperationReply& reply) {
+  if (!reply.Answered) return;
+  ShowPlain(reply.Message);
+  if (!reply.Ok) return;
+  validated_ = true;
+  ActionLoad();
+}
+
+}  // namespace zr::votes

@@ -1,0 +1,101 @@
+// The ticket update dialog. "Update" is enabled only by a load answered
+// "OK": otherwise the boxes still show another ticket, and saving them would
+// write that ticket's state onto this one.
+#include "votes/windows/TicketUpdate.h"
+
+#include "apps/common/RequestTask.h"
+#include "apps/record/AccessPointRequests.h"
+#include "core/windows/DialogChrome.h"
+#include "ui_TicketUpdate.h"
+#include "votes/TicketRequests.h"
+#include "votes/windows/BetWindowSupport.h"
+
+namespace zr::votes {
+
+TTicketUpdate::TTicketUpdate(QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::TTicketUpdate>()) {
+  ui_->setupUi(this);
+  core::windows::PrepareDialogWindow(this);
+  setFixedSize(280, 333);
+  ui_->TextTitle->setTextFormat(Qt::PlainText);
+  connect(ui_->CornerButton3, &QPushButton::clicked, this, &QDialog::reject);
+  connect(ui_->BUpdate, &QPushButton::clicked, this, &TTicketUpdate::ActionSave);
+}
+
+TTicketUpdate::~TTicketUpdate() = default;
+
+bool TTicketUpdate::Open(qint64 TicketID) {
+  Prepare(TicketID);
+  exec();
+  return validated_;
+}
+
+void TTicketUpdate::Prepare(qint64 TicketID) {
+  ticketID_ = TicketID;
+  SetBusy(false);
+  ActionLoad();
+}
+
+bool TTicketUpdate::Busy() const {
+  return !ui_->AniIndicator->isHidden();
+}
+
+void TTicketUpdate::SetBusy(bool busy) {
+  ui_->AniIndicator->setVisible(busy);
+}
+
+void TTicketUpdate::ActionLoad() {
+  if (Busy()) return;
+  SetBusy(true);
+  ui_->BUpdate->setEnabled(false);
+  apps::StartRequestTask(
+      this,
+      [slotList = TicketLoadSlots(ticketID_, SessionAccount())](core::TServerObject& server) {
+        core::RequestResult result = RequestTicketLoad(server, slotList);
+        return result ? ReadTicketState(*result) : std::nullopt;
+      },
+      [](TTicketUpdate& d, const std::optional<TTicketState>& state) { d.Loaded(state); },
+      [](TTicketUpdate& d) { d.SetBusy(false); });
+}
+
+void TTicketUpdate::Loaded(const std::optional<TTicketState>& state) {
+  if (!state) return;
+  ui_->TextTitle->setText(QStringLiteral("Ticket ") + state->Label);
+  ui_->CheckBoxYouWin->setChecked(state->Win);
+  ui_->CheckBoxYouLoose->setChecked(state->Loose);
+  ui_->CheckBoxSettled->setChecked(state->Settled);
+  ui_->CheckBoxArchived->setChecked(state->Archived);
+  ui_->CheckBoxDisable->setChecked(state->Disabled);
+  ui_->CheckBoxRefund->setChecked(state->Refund);
+  ui_->CheckBoxCompleted->setChecked(state->Completed);
+  ui_->BUpdate->setEnabled(true);
+}
+
+void TTicketUpdate::ActionSave() {
+  if (Busy() || !ui_->BUpdate->isEnabled()) return;
+  TTicketState state;
+  state.Archived = ui_->CheckBoxArchived->isChecked();
+  state.Disabled = ui_->CheckBoxDisable->isChecked();
+  state.Refund = ui_->CheckBoxRefund->isChecked();
+  state.Completed = ui_->CheckBoxCompleted->isChecked();
+  SetBusy(true);
+  ui_->BUpdate->setEnabled(false);
+  apps::StartRequestTask(
+      this,
+      [slotList = TicketSaveSlots(ticketID_, state)](core::TServerObject& server) {
+        return apps::ReadOperationReply(RequestTicketSave(server, slotList));
+      },
+      [](TTicketUpdate& d, const apps::TOperationReply& reply) { d.Saved(reply); },
+      [](TTicketUpdate& d) { d.SetBusy(false); });
+}
+
+void TTicketUpdate::Saved(const apps::TOperationReply& reply) {
+  if (!reply.Answered) return;
+  ui_->BUpdate->setEnabled(true);
+  ShowPlain(reply.Message);
+  if (!reply.Ok) return;
+  validated_ = true;
+  accept();
+}
+
+}  // namespace zr::votes
