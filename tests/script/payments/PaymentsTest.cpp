@@ -35,10 +35,6 @@ TEST(PaymentServices, RegisteredOnceThenMadePerObjectOnFirstUse) {
   services.GetUserBalance(1, "XAF", 0, balance);
   EXPECT_FALSE(balance.ResultBoolean);
   EXPECT_EQ(services.CheckPaymentStatus(1, 2).ResultString, "ZRPaymentID 2");
-  // Not built yet: the stand-in's answer.
-  EXPECT_THROW(
-      services.ZR_ACTIVITIES_POST_PUBLISH_USSD(1, 1, 0, "t", "", 0, 0, "", 0, "", "", "", 0),
-      interp::EZRException);
 }
 
 TEST(UpdatedIDsCheck, RefusalsInTheirOrder) {

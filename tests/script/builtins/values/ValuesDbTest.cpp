@@ -2,8 +2,11 @@
 // drawn by two runs at once, and the database switch with its refusals.
 #include <gtest/gtest.h>
 
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QSet>
-#include <thread>
+#include <QTemporaryDir>
 
 #include "tests/script/payments/PaymentsDbFixture.h"
 #include "tools/script-run/ScriptRun.h"
@@ -22,6 +25,21 @@ class ValuesDb : public payments::test::PaymentsDb {
     QHash<QString, QString> variables;
     for (const auto& [name, value] : outcome.Variables) variables.insert(name, value);
     return variables;
+  }
+  // The script run by a zr-script-run program of its own; the run's layer is one per process.
+  void Start(QProcess& program, const QString& script) {
+    program.start(ZR_SCRIPT_RUN, {script, "--production", "--db", zr::test::TestConnectionText(),
+                                  "--owner", "9", "--timeout", "120"});
+  }
+  static QString Variable(QProcess& program, const char* name) {
+    EXPECT_TRUE(program.waitForFinished(180000));
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    return QJsonDocument::fromJson(program.readAllStandardOutput())
+        .object()
+        .value("variables")
+        .toObject()
+        .value(QLatin1String(name))
+        .toString();
   }
 };
 
@@ -47,10 +65,15 @@ TEST_F(ValuesDb, TwoRunsNeverDrawTheSameNumber) {
   Run("INSERT INTO zrfinancialoperators (AccountID) VALUES (" + Acc() + ")");
   const QString script = "VAR I : INTEGER;\nVAR L : STRING;\nFOR I := 1 TO 50 DO L := L + " +
                          QStringLiteral("CreateFinancialOperatorID('") + Acc() + "') + ';';\n";
-  QString first, second;
-  std::thread other([&] { second = RunText(script).value("L"); });
-  first = RunText(script).value("L");
-  other.join();
+  QTemporaryDir dir;
+  QFile file(dir.filePath("draw.zrs"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(script.toUtf8());
+  file.close();
+  QProcess one, two;
+  Start(one, file.fileName());
+  Start(two, file.fileName());
+  const QString first = Variable(one, "L"), second = Variable(two, "L");
   QSet<QString> numbers;
   for (const QString& json : (first + second).split(u';', Qt::SkipEmptyParts)) {
     EXPECT_TRUE(json.startsWith(R"j({"Status":"True", "TransactionID":")j")) << json.toStdString();
