@@ -11,6 +11,12 @@ namespace {
 
 class AccountLookupsDb : public PaymentsDb {
  protected:
+  void SetUp() override {
+    PaymentsDb::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    // The list views' tests count every group row under this lock.
+    ASSERT_TRUE(zr::test::HoldTestLock(db, QStringLiteral("zr_groups_rows")));
+  }
   // Inserts with named columns; the id read back on the same connection.
   qint64 Insert(const QString& text) {
     QSqlQuery query(db);

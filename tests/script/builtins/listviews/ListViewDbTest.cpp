@@ -18,7 +18,17 @@ class ListViewDb : public zr::test::TestDatabaseFixture {
   void SetUp() override {
     TestDatabaseFixture::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
+    // Other tests add groups of their own accounts: the head office's count is taken under the
+    // lock they hold too.
+    ASSERT_TRUE(zr::test::HoldTestLock(db, QStringLiteral("zr_groups_rows")));
     f.OnDatabase(db);
+  }
+  // What the head office reaches: every group row.
+  QString AllGroups() {
+    QSqlQuery count(db);
+    count.exec(QStringLiteral("SELECT COUNT(*) FROM zrgroups"));
+    return (count.next() ? count.value(0).toString() : QStringLiteral("?")) +
+           QStringLiteral(" Row(s)");
   }
   void TearDown() override {
     f.run.compiler->SQLQuery.clear();
@@ -57,7 +67,7 @@ TEST_F(ListViewDb, AnAccountReachesItsOwnRowsOnly) {
   f.service.session.AccountID = 9;
   View("MYGROUPS_SELECT", {"g", "", "", "", "", "100"});
   EXPECT_EQ(Query("G").SQL.at(5), "\"1\"=\"1\"");
-  EXPECT_EQ(View("MYGROUPS_SELECT", {"g", "ZRHO", "", "", "", "100"}).ResultString, "3 Row(s)");
+  EXPECT_EQ(View("MYGROUPS_SELECT", {"g", "ZRHO", "", "", "", "100"}).ResultString, AllGroups());
   EXPECT_EQ(Query("G").SQL,
             QStringList({"SELECT * FROM zrgroups", "WHERE", "\"1\"=\"1\"", "LIMIT 100"}));
 }
@@ -86,7 +96,7 @@ TEST_F(ListViewDb, AnAccountsTextsAreRewrittenWithBoundValuesOrRefused) {
   // The head office writes its own statement.
   f.service.session.OwnerAccountID = 9;
   EXPECT_EQ(View("MYGROUPS_SELECT", {"g", "", "", "1=1) OR (1=1", "", "100"}).ResultString,
-            "3 Row(s)");
+            AllGroups());
 }
 
 TEST_F(ListViewDb, EveryViewOpensForAnAccountAndForTheHeadOffice) {
