@@ -1,7 +1,19 @@
 // Taking, re-binding and handing back pooled service objects.
 #include "script/runtime/layer/ServiceObjectPool.h"
 
+#include <QSqlDriver>
+#include <QThread>
+
 namespace zr::runtime {
+namespace {
+
+// A connection serves only the thread that made it: another thread gets an object of its own.
+bool ConnectionServesThisThread(const TServerObjectLight& object) {
+  const QSqlDriver* driver = object.DataBase.isValid() ? object.DataBase.driver() : nullptr;
+  return !driver || driver->thread() == QThread::currentThread();
+}
+
+}  // namespace
 
 TServiceObjectPool::TServiceObjectPool(IServiceHost* host, std::function<int()> PoolCount)
     : host_(host), poolCount_(std::move(PoolCount)) {}
@@ -16,7 +28,7 @@ bool TServiceObjectPool::Fits(const TServerObjectLight& object, const QString& C
   if (DataBase) return object.DBInitiated && !object.DataBaseCreated;
   if (ConnectionString.isEmpty()) return true;
   return object.ConnectionString == ConnectionString && object.DataBaseCreated &&
-         object.DBInitiated;
+         object.DBInitiated && ConnectionServesThisThread(object);
 }
 
 TServerObjectLight* TServiceObjectPool::ServerObjectLightGet(const QString& ConnectionString,

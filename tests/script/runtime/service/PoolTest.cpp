@@ -90,6 +90,24 @@ TEST(ServiceObjectPool, EightThreadsBorrowingNeverShareAnObject) {
   EXPECT_EQ(pool.NBServerObjectLightsCalls, 8 * 300);
 }
 
+TEST(ServiceObjectPool, AConnectionIsLentOnlyOnTheThreadThatMadeIt) {
+  NoKeepHost host;
+  TServiceObjectPool pool(&host, [] { return 1; });
+  TServerObjectLight* mine = pool.ServerObjectLightGet(kText, nullptr, {});
+  ASSERT_TRUE(mine->DataBase.isValid());
+  EXPECT_TRUE(pool.GarbageCollect(mine, 1, false));
+  TServerObjectLight* theirs = nullptr;
+  std::thread other([&] {
+    theirs = pool.ServerObjectLightGet(kText, nullptr, {});
+    pool.GarbageCollect(theirs, 1, false);
+  });
+  other.join();
+  EXPECT_NE(theirs, mine);
+  // Each thread finds its own object again.
+  EXPECT_EQ(pool.ServerObjectLightGet(kText, nullptr, {}), mine);
+  EXPECT_EQ(pool.NBServerObjectLightInstances(), 2);
+}
+
 TZRScript Script(const char* service, const char* id, const char* name) {
   TZRScript script;
   script.ServiceID = service;
