@@ -2,6 +2,8 @@
 // hooks and the checks before the rows.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "tests/script/payments/TransferDbFixture.h"
 
 namespace zr::payments::test {
@@ -200,8 +202,11 @@ TEST_F(TransferDb, HooksSeeTheMovementButNeverTheCode) {
   EXPECT_EQ(atBern.Variables.value("Credit_System"), "0");
   EXPECT_EQ(atBern.Variables.value("ExternalFunctionParameters"),
             "{\"SessionID\":\"s1\", \"Options\":{\"FromFee\":\"5\",\"ToFee\":\"2\"}}");
+  // The code as a number of its own: the random account numbers may hold its digits.
+  static const QRegularExpression nonDigits(QStringLiteral("[^0-9]+"));
   for (const HookRun& run : hooks)
-    for (const QString& value : run.Variables) EXPECT_FALSE(value.contains("1234"));
+    for (const QString& value : run.Variables)
+      EXPECT_FALSE(value.split(nonDigits).contains(QStringLiteral("1234"))) << value.toStdString();
 }
 
 TEST_F(TransferDb, ReferenceDefaultsComeFromTheFirstActiveHook) {
