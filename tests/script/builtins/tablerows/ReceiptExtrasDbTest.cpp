@@ -2,6 +2,7 @@
 // refuse, the text stored exactly, and the refusal outside production.
 #include <gtest/gtest.h>
 
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -27,9 +28,9 @@ class ReceiptExtrasDb : public zr::test::TestDatabaseFixture {
   }
   void TearDown() override {
     if (!IsSkipped()) {
-      for (const char* table : {"zraccountproductssales", "zraccountproductssales_temp"})
-        Exec(QString("DELETE FROM %1 WHERE NEng IN (%2)").arg(table, Ids()));
-      Exec("DELETE FROM zraccountbills WHERE NEng IN (" + Ids() + ")");
+      // Each table by its own ids: another test's sale can share a number with a bill here.
+      for (auto it = ids.cbegin(); it != ids.cend(); ++it)
+        Exec(QString("DELETE FROM %1 WHERE NEng IN (%2)").arg(it.key(), it.value().join(u',')));
     }
     f.service.DropDataBase();
     TestDatabaseFixture::TearDown();
@@ -45,7 +46,7 @@ class ReceiptExtrasDb : public zr::test::TestDatabaseFixture {
         << q.lastError().text().toStdString();
     EXPECT_TRUE(q.exec("SELECT LAST_INSERT_ID()") && q.next());
     const QString id = q.value(0).toString();
-    ids.append(id);
+    ids[into.section(u' ', 0, 0)].append(id);
     return id;
   }
   QString Extras(const QString& table, const QString& id) {
@@ -54,10 +55,9 @@ class ReceiptExtrasDb : public zr::test::TestDatabaseFixture {
       return QStringLiteral("<none>");
     return q.value(0).isNull() ? QStringLiteral("<null>") : q.value(0).toString();
   }
-  QString Ids() const { return ids.isEmpty() ? QStringLiteral("0") : ids.join(u','); }
 
   AccountFamiliesFixture f{57};
-  QStringList ids;
+  QHash<QString, QStringList> ids;  // by table
   QString mine, theirs, done, temp, due, paid, other;
 };
 
