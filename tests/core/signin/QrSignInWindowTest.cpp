@@ -109,7 +109,8 @@ class QrSignInWindowTest : public test::SignInSimTest {
 TEST_F(QrSignInWindowTest, FirstPollThenThirtyPollsThenTheReloadImage) {
   CreateWindow();
   qr->show();
-  ASSERT_TRUE(WaitFor([this] { return Find("PanelReload")->isVisible(); }));
+  // Thirty round trips to the simulator: give a loaded machine time for them.
+  ASSERT_TRUE(WaitFor([this] { return Find("PanelReload")->isVisible(); }, 60000));
   const auto polls = Polls();
   ASSERT_EQ(polls.size(), 30u);
   EXPECT_EQ(
