@@ -3,6 +3,7 @@
 
 #include "core/login/Login.h"
 #include "core/protocol/WireFraming.h"
+#include "core/request/RequestFailureWatch.h"
 #include "platform/settings/Settings.h"
 
 namespace zr::core {

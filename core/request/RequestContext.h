@@ -8,10 +8,11 @@
 #include <functional>
 #include <memory>
 
-#include "core/request/RequestFailureWatch.h"
 #include "core/request/ResponseCache.h"
 
 namespace zr::core {
+
+class RequestFailureWatch;
 
 // Flags and counters shared by every request of a session.
 struct RequestSharedState {

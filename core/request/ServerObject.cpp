@@ -2,7 +2,9 @@
 #include "core/request/ServerObject.h"
 
 #include "core/protocol/OuterLayer.h"
+#include "core/protocol/WireFraming.h"
 #include "core/records/DateIdentifiers.h"
+#include "core/request/RequestFailureWatch.h"
 #include "core/wire/FieldLists.h"
 #include "core/wire/Guid.h"
 #include "platform/http/HttpPost.h"

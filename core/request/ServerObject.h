@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-#include "core/protocol/WireFraming.h"
 #include "core/records/ClientRecords.h"
 #include "core/request/RequestContext.h"
 #include "core/request/RequestResult.h"

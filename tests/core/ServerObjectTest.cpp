@@ -7,6 +7,7 @@
 
 #include "core/login/Login.h"
 #include "core/login/SessionRequestContext.h"
+#include "core/request/RequestFailureWatch.h"
 #include "core/request/ServerObject.h"
 #include "tests/tools/SimTestSupport.h"
 

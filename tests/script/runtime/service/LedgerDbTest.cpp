@@ -176,7 +176,7 @@ TEST_F(LedgerDb, StationMessagesCarryTheirSourceAndSkipEmptyTexts) {
   object->WriteStationMessageSec("sec " + account, "T", account);
   EXPECT_EQ(One("SELECT COUNT(*) FROM ServerDetailMessages WHERE GroupMessage=" + account), "1");
   EXPECT_EQ(One("SELECT Source FROM ServerDetailMessages WHERE GroupMessage=" + account),
-            "zr_runtime_service_db_tests");
+            "zr_runtime_db_tests");
   EXPECT_EQ(One("SELECT StationMessage FROM ServerDetailMessagesSec WHERE GroupMessage=" + account),
             "sec " + account);
 }
