@@ -9,7 +9,6 @@
 namespace zr::interp {
 namespace {
 
-const QString kServerIpw = QStringLiteral("Server ipw");
 constexpr quint32 kRefreshIntervalMs = 1000;
 
 bool OnApplicationThread() {

@@ -15,7 +15,6 @@ namespace zr::interp {
 namespace {
 
 const QString kTimeOutText = QStringLiteral("0, TimeOut.");
-const QString kServerIpw = QStringLiteral("Server ipw");
 
 int CappedTimeOut(int timeOut, const TInputTiming& t, const TTerminalUserSession& s) {
   int limit = t.InputsTimeOutTerminal;

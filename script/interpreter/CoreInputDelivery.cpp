@@ -9,7 +9,6 @@
 namespace zr::interp {
 namespace {
 
-const QString kServerIpw = QStringLiteral("Server ipw");
 const QString kCRLF = QStringLiteral("\r\n");
 
 QString OperatorReply(const QString& prompt, const TTerminalUserSession& s, IServiceProtocol& p,

@@ -13,8 +13,6 @@ namespace zr::interp {
 
 namespace {
 
-const QString kServerIpw = QStringLiteral("Server ipw");
-
 bool IsClientPlatform(const QString& platform) {
   return platform == QLatin1StringView("PF_COUNTER_DESK");
 }

@@ -20,6 +20,9 @@ class QSqlDatabase;
 
 namespace zr::interp {
 
+// The message type of the interpreter's own lines in the station logs.
+inline const QString kServerIpw = QStringLiteral("Server ipw");
+
 class TUssdMenu;
 class TZRSADOQuery;
 

@@ -10,8 +10,6 @@ namespace {
 
 using TParams = QList<QPair<QString, QVariant>>;  // TiCompiler::TQueryParams
 
-const QString kServerIpw = QStringLiteral("Server ipw");
-
 // Runs the statement on the query with its values bound; the rows stay in the query.
 void OpenBound(TZRSADOQuery& query, const QStringList& sql, const TParams& params) {
   query.Close();

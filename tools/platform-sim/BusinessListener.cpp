@@ -21,14 +21,10 @@
 #include "platform/codec/AnsiCodec.h"
 #include "platform/http/HttpMessage.h"
 #include "platform/http/ZlibStream.h"
+#include "tools/platform-sim/SimFail.h"
 
 namespace zr::sim {
 namespace {
-
-bool Fail(QString* error, const QString& text) {
-  if (error) *error = text;
-  return false;
-}
 
 // Bodies whose field (counted from 0) carries a financial code.
 int SecretField(const QString& path) {

@@ -6,13 +6,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "tools/platform-sim/SimFail.h"
+
 namespace zr::sim {
 namespace {
-
-bool Fail(QString* error, const QString& text) {
-  if (error) *error = text;
-  return false;
-}
 
 bool ParseRule(const QJsonValue& value, CommandRule& rule, QString* error) {
   if (!value.isObject()) return Fail(error, QStringLiteral("a rule is not an object"));

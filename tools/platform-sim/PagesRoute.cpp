@@ -6,14 +6,10 @@
 #include <QJsonObject>
 
 #include "platform/codec/AnsiCodec.h"
+#include "tools/platform-sim/SimFail.h"
 
 namespace zr::sim {
 namespace {
-
-bool Fail(QString* error, const QString& text) {
-  if (error) *error = text;
-  return false;
-}
 
 std::optional<Page> ParsePage(const QJsonValue& value) {
   const QJsonObject object = value.toObject();

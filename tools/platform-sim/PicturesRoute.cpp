@@ -9,13 +9,10 @@
 #include <QJsonObject>
 #include <QThread>
 
+#include "tools/platform-sim/SimFail.h"
+
 namespace zr::sim {
 namespace {
-
-bool Fail(QString* error, const QString& text) {
-  if (error) *error = text;
-  return false;
-}
 
 // The file below `folder` that `relative` names; empty when it would leave it.
 QString FileBelow(const QString& folder, const QString& relative) {
