@@ -18,7 +18,7 @@
 namespace zr::core {
 namespace {
 
-QStringList Exchange(const QString& command, QStringList slotList) {
+QStringList CachedExchange(const QString& command, QStringList slotList) {
   TServerObject request{SessionRequestContext()};
   request.ZRDataHeader = command;
   request.WriteReadBuffer(slotList, 0, true, true);
@@ -41,9 +41,9 @@ class SessionCachesTest : public test::SimTest {
 
 TEST_F(SessionCachesTest, SameRequestTwiceMakesOneEntryWithTheLastAnswer) {
   Sim().SetReply("ACCOUNT_BALANCE", {"1", "XAF`", "100`"});
-  EXPECT_EQ(Exchange("ACCOUNT_BALANCE", {"57", ""}), (QStringList{"1", "XAF`", "100`"}));
+  EXPECT_EQ(CachedExchange("ACCOUNT_BALANCE", {"57", ""}), (QStringList{"1", "XAF`", "100`"}));
   Sim().SetReply("ACCOUNT_BALANCE", {"1", "XAF`", "250`"});
-  EXPECT_EQ(Exchange("ACCOUNT_BALANCE", {"57", ""}), (QStringList{"1", "XAF`", "250`"}));
+  EXPECT_EQ(CachedExchange("ACCOUNT_BALANCE", {"57", ""}), (QStringList{"1", "XAF`", "250`"}));
   EXPECT_EQ(Sim().Requests().size(), 2u);
   ASSERT_EQ(Deep().Count(), 1);
   EXPECT_EQ(Deep().Answer(0), "1**1ZREOLZR1**XAF`**1ZREOLZR1**250`**1ZREOLZR1**");
@@ -54,16 +54,16 @@ TEST_F(SessionCachesTest, SameRequestTwiceMakesOneEntryWithTheLastAnswer) {
 TEST_F(SessionCachesTest, RestoreModeAnswersReadsFromTheCacheUntilTheFirstMiss) {
   Sim().SetReply("ACCOUNT_BALANCE", {"1", "line1\nline2"});
   Sim().SetReply("ACCOUNT_USERS_LIST", {"0"});
-  Exchange("ACCOUNT_BALANCE", {"57"});
+  CachedExchange("ACCOUNT_BALANCE", {"57"});
   Sim().ClearRequests();
 
   Login().AutoRestoreMode = true;
-  EXPECT_EQ(Exchange("ACCOUNT_BALANCE", {"57"}), (QStringList{"1", "line1\nline2"}));
+  EXPECT_EQ(CachedExchange("ACCOUNT_BALANCE", {"57"}), (QStringList{"1", "line1\nline2"}));
   EXPECT_TRUE(Sim().Requests().empty());
   EXPECT_TRUE(Deep().IsUsed(0));
   EXPECT_TRUE(Login().AutoRestoreMode);
 
-  EXPECT_EQ(Exchange("ACCOUNT_USERS_LIST", {"57"}), QStringList{"0"});
+  EXPECT_EQ(CachedExchange("ACCOUNT_USERS_LIST", {"57"}), QStringList{"0"});
   EXPECT_FALSE(Login().AutoRestoreMode);
   ASSERT_EQ(Sim().Requests().size(), 1u);
   EXPECT_EQ(Sim().Requests()[0].command, "ACCOUNT_USERS_LIST");
@@ -71,10 +71,10 @@ TEST_F(SessionCachesTest, RestoreModeAnswersReadsFromTheCacheUntilTheFirstMiss) 
 
 TEST_F(SessionCachesTest, StoredPurchaseIsSentAgainNotReplayed) {
   Sim().SetReply("ZR_PRODUCT_PURCHASE", {"OK", "Purchase registered"});
-  Exchange("ZR_PRODUCT_PURCHASE", {"57", "3"});
+  CachedExchange("ZR_PRODUCT_PURCHASE", {"57", "3"});
   Sim().ClearRequests();
   Login().AutoRestoreMode = true;
-  EXPECT_EQ(Exchange("ZR_PRODUCT_PURCHASE", {"57", "3"}),
+  EXPECT_EQ(CachedExchange("ZR_PRODUCT_PURCHASE", {"57", "3"}),
             (QStringList{"OK", "Purchase registered"}));
   ASSERT_EQ(Sim().Requests().size(), 1u);
   EXPECT_EQ(Sim().Requests()[0].command, "ZR_PRODUCT_PURCHASE");
@@ -84,7 +84,7 @@ TEST_F(SessionCachesTest, StoredPurchaseIsSentAgainNotReplayed) {
 
 TEST_F(SessionCachesTest, OfflineSendsNothingAndLeavesTheCache) {
   Login().InternetConnection = false;
-  EXPECT_TRUE(Exchange("ACCOUNT_BALANCE", {"57"}).isEmpty());
+  EXPECT_TRUE(CachedExchange("ACCOUNT_BALANCE", {"57"}).isEmpty());
   EXPECT_TRUE(Sim().Requests().empty());
   EXPECT_EQ(Deep().Count(), 0);
 }
@@ -102,7 +102,7 @@ TEST_F(SessionCachesTest, ConcurrentTasksKeepTheListsAligned) {
     tasks.emplace_back([t, &wrong] {
       for (int i = 0; i < kAccounts; ++i) {
         const QString account = QString::number((t + i) % kAccounts);
-        const QStringList reply = Exchange("ACCOUNT_INFOS", {account});
+        const QStringList reply = CachedExchange("ACCOUNT_INFOS", {account});
         if (reply != QStringList{"OK", "account " + account}) ++wrong;
       }
     });
@@ -133,8 +133,8 @@ TEST_F(SessionCacheFilesTest, SavedOnlyWhileSignedInWithAutomaticSignIn) {
   Login().SetActiveHost(host);
   Sim().SetReply("ACCOUNT_BALANCE", {"1", "XAF`"});
   Sim().SetReply("USER_LOGIN", {"OK"});
-  Exchange("ACCOUNT_BALANCE", {"57"});
-  Exchange("USER_LOGIN", {"demo", "password"});
+  CachedExchange("ACCOUNT_BALANCE", {"57"});
+  CachedExchange("USER_LOGIN", {"demo", "password"});
   const QString headers = QDir(Login().DeepCacheFolder()).filePath("EntriesHeaders.txt");
   struct Case {
     bool connected;
