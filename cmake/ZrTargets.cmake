@@ -8,9 +8,11 @@ set(ZR_WARNINGS -Wall -Wextra)
 option(ZR_UNITY_BUILD "Compile each library's and test binary's files in batches" ON)
 set(ZR_UNITY_BATCH_SIZE 8 CACHE STRING "Files per unity batch")
 
-# Targets whose files still share names in anonymous namespaces; they build file by file
-# until the names are made unique.
-set(ZR_UNITY_CLASHES)
+# Targets whose files still share names in anonymous namespaces (kString, Row, RegisterRows,
+# SetString, Case, ...); they build file by file until the names are made unique.
+set(ZR_UNITY_CLASHES
+  zr_builtins_core zr_builtins_core_tests zr_builtins_host_tests zr_builtins_social_tests
+  zr_builtins_social_db_tests zr_builtins_mail_tests)
 
 # zr_unity(target): batches the target's files unless it is listed above.
 function(zr_unity target)
