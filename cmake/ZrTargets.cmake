@@ -37,7 +37,8 @@ target_link_libraries(zr_precompiled_library PRIVATE Qt6::Core)
 target_precompile_headers(zr_precompiled_library PRIVATE ${ZR_PCH_QT} ${ZR_PCH_STD})
 set_target_properties(zr_precompiled_library PROPERTIES AUTOMOC OFF AUTOUIC OFF)
 
-# The test header also brings the Qt printers every test's failure messages use.
+# The test header also brings the Qt printers every test's failure messages use; given with
+# -include ahead of it, they made GCC skip the precompiled header in every test file.
 add_library(zr_precompiled_tests STATIC ${CMAKE_CURRENT_LIST_DIR}/Precompiled.cpp)
 target_compile_options(zr_precompiled_tests PRIVATE ${ZR_WARNINGS})
 target_link_libraries(zr_precompiled_tests PRIVATE Qt6::Core GTest::gtest)
