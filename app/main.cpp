@@ -14,6 +14,7 @@
 #include "core/login/SessionRequestContext.h"
 #include "core/neighbours/windows/NeighbourStandIns.h"
 #include "core/notices/SessionNotices.h"
+#include "core/request/RequestFailureWatch.h"
 #include "core/services/LibraryDeployment.h"
 #include "core/signin/windows/SignInStartup.h"
 #include "core/startup/Startup.h"
