@@ -3,6 +3,7 @@
 
 #include <QSqlRecord>
 
+#include "platform/crypto/RequestCipher.h"
 #include "platform/json/JsonReader.h"
 #include "script/interpreter/ZRSADOQuery.h"
 #include "script/runtime/layer/MultipurposeLayer.h"
@@ -50,6 +51,14 @@ bool HasRowWithNEng(TServerObjectLight& object, const QString& table, const QStr
 
 QStringList SplitKept(const QString& text, const QString& separator) {
   return text.split(separator.isEmpty() ? QStringLiteral(",") : separator);
+}
+
+void TakeMember(const TReplyObject& reply, const char* name, QString& field) {
+  if (std::optional<QString> value = reply.Member(QString::fromLatin1(name))) field = *value;
+}
+
+QString Decipher(const QString& text, const QString& key) {
+  return crypto::DecryptBase64(text, key).value_or(QString());
 }
 
 }  // namespace zr::runtime

@@ -38,6 +38,12 @@ class TBorrowedObject final {
   TServerObjectLight* object_;
 };
 
+// Reads a member into the field; an absent member leaves it.
+void TakeMember(const TReplyObject& reply, const char* name, QString& field);
+
+// The text deciphered with the key; empty when it does not open.
+QString Decipher(const QString& text, const QString& key);
+
 // The lower-cased column names of a table of the object's database (empty on failure).
 QSet<QString> RealColumns(TServerObjectLight& object, const QString& table);
 

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 
-#include "platform/crypto/RequestCipher.h"
 #include "platform/json/JsonWriter.h"
 #include "script/interpreter/Errors.h"
 #include "script/interpreter/ZRSADOQuery.h"
@@ -20,15 +19,6 @@ namespace zr::runtime {
 namespace {
 
 const QString kAccessPoint = QStringLiteral("AccessPoint");
-
-QString Decipher(const QString& text, const QString& key) {
-  return crypto::DecryptBase64(text, key).value_or(QString());
-}
-
-// Reads a member into the field; an absent member leaves it.
-void Take(const TReplyObject& reply, const char* name, QString& field) {
-  if (std::optional<QString> value = reply.Member(QString::fromLatin1(name))) field = *value;
-}
 
 }  // namespace
 
@@ -181,16 +171,16 @@ interp::TAllResultTypeExtended TScriptDownload::ZRScriptDownload() {
             5, kColourRed);
       return result;
     }
-    Take(reply, "ScriptName", ScriptName);
+    TakeMember(reply, "ScriptName", ScriptName);
     if (std::optional<QString> cipher = reply.Member(QStringLiteral("ScriptText")))
       ScriptText = Decipher(*cipher, ScriptID);
-    Take(reply, "StaticTextSize", StaticTextSize);
-    Take(reply, "StaticTextLinesCount", StaticTextLinesCount);
-    Take(reply, "DateTime", DateTime);
-    Take(reply, "LastUpdateDateTime", LastUpdateDateTime);
-    Take(reply, "DenyZRSExecute", DenyZRSExecute);
-    Take(reply, "FolderID", FolderID);
-    Take(reply, "FileType", FileType);
+    TakeMember(reply, "StaticTextSize", StaticTextSize);
+    TakeMember(reply, "StaticTextLinesCount", StaticTextLinesCount);
+    TakeMember(reply, "DateTime", DateTime);
+    TakeMember(reply, "LastUpdateDateTime", LastUpdateDateTime);
+    TakeMember(reply, "DenyZRSExecute", DenyZRSExecute);
+    TakeMember(reply, "FolderID", FolderID);
+    TakeMember(reply, "FileType", FileType);
     WriteApplet(QStringLiteral("ScriptDownLoad script file exception"), kColourGreen);
     if (ServiceID != kAccessPoint) {
       if (FileType == u"0")

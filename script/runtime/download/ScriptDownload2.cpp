@@ -1,6 +1,5 @@
 // The bulk synchronisation: every cached script, the local database's updates and the language
 // lines in one exchange.
-#include "platform/crypto/RequestCipher.h"
 #include "platform/json/JsonReader.h"
 #include "script/interpreter/CodeModel.h"
 #include "script/interpreter/Compiler.h"
@@ -16,14 +15,6 @@
 
 namespace zr::runtime {
 namespace {
-
-QString Decipher(const QString& text, const QString& key) {
-  return crypto::DecryptBase64(text, key).value_or(QString());
-}
-
-void Take(const TReplyObject& reply, const char* name, QString& field) {
-  if (std::optional<QString> value = reply.Member(QString::fromLatin1(name))) field = *value;
-}
 
 // The row of a synchronisation identifier: updated when present, else added.
 void StoreSynchID(TServerObjectLight& db, const QString& name, qint64 id) {
@@ -236,17 +227,17 @@ void TScriptDownload::BulkScripts(const TReplyObject& reply, TServerObjectLight*
             1, kColourRed);
       continue;
     }
-    Take(payload, "ScriptName", ScriptName);
-    Take(payload, "ScriptText", ScriptText);
+    TakeMember(payload, "ScriptName", ScriptName);
+    TakeMember(payload, "ScriptText", ScriptText);
     ScriptText.replace(kDoubleQuotes, QStringLiteral("\""));
-    Take(payload, "StaticTextSize", StaticTextSize);
-    Take(payload, "StaticTextLinesCount", StaticTextLinesCount);
-    Take(payload, "DateTime", DateTime);
-    Take(payload, "LastUpdateDateTime", LastUpdateDateTime);
-    Take(payload, "ScriptIDKey", ScriptIDKey);
-    Take(payload, "WithFolder", WithFolder);
-    Take(payload, "FolderID", FolderID);
-    Take(payload, "FileType", FileType);
+    TakeMember(payload, "StaticTextSize", StaticTextSize);
+    TakeMember(payload, "StaticTextLinesCount", StaticTextLinesCount);
+    TakeMember(payload, "DateTime", DateTime);
+    TakeMember(payload, "LastUpdateDateTime", LastUpdateDateTime);
+    TakeMember(payload, "ScriptIDKey", ScriptIDKey);
+    TakeMember(payload, "WithFolder", WithFolder);
+    TakeMember(payload, "FolderID", FolderID);
+    TakeMember(payload, "FileType", FileType);
     result = layer_.Scripts.AddZRScript(Script(QString()));
     WriteApplet(QStringLiteral("ScriptDownLoad2 script file exception"), kColourRed);
     WriteScriptFile(localAppData, Script(QString()), config_.ScriptFileKeyConstant);
