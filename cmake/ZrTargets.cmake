@@ -8,19 +8,118 @@ set(ZR_WARNINGS -Wall -Wextra)
 option(ZR_UNITY_BUILD "Compile each library's and test binary's files in batches" ON)
 set(ZR_UNITY_BATCH_SIZE 8 CACHE STRING "Files per unity batch")
 
-# Targets whose files still share names in anonymous namespaces (kString, Row, RegisterRows,
-# SetString, Case, ...); they build file by file until the names are made unique.
-set(ZR_UNITY_CLASHES
-  zr_builtins_core zr_builtins_core_tests zr_builtins_host_tests zr_builtins_social_tests
-  zr_builtins_social_db_tests zr_builtins_mail_tests)
+# Files whose file-local helpers share a name with a sibling's in the same target (the names
+# follow each); they compile on their own until the names are made unique.
+set(ZR_UNITY_ALONE
+  apps/billing/BillingRequests.cpp                           # Currency Disabled ZRCredit
+  apps/folders/AppFolderRequests.cpp                         # Blank
+  apps/folders/AppletFilesRequests.cpp                       # Blank kLoadSlots kSaveSlots
+  apps/inquiry/InquiryForm.cpp                               # R S
+  apps/inquiry/windows/UssdFormScripts.cpp                   # runtime
+  apps/neighbours/CrmList.cpp                                # Registered
+  apps/neighbours/PhotoWindows.cpp                           # Registered
+  apps/neighbours/VoteWindows.cpp                            # Registered
+  apps/terminal/windows/PhoneUssdScreen.cpp                  # kInputsHeight
+  apps/terminal/windows/PhoneUssdSide.cpp                    # kGraphicTab
+  core/home/windows/UserConnectedPage.cpp                    # Entry neighbours
+  core/services/ProductServices.cpp                          # Send
+  script/builtins/airtime/AirtimeOperatorLookup.cpp          # Ask
+  script/builtins/devices/ReceiptPrinterBuiltins.cpp         # Row
+  script/builtins/dialogs/DeviceReadBuiltins.cpp             # kCountPrefix
+  script/builtins/forms/InputForm.cpp                        # TerminalText
+  script/builtins/frame/RegisteredFunction.cpp               # StationCondition
+  script/builtins/http/HttpPostWork.cpp                      # ViewOf
+  script/builtins/listviews/ListViewDatabase.cpp             # Fail
+  script/builtins/mysql/MysqlFunction.cpp                    # OnDatabase
+  script/builtins/mysql/MysqlInsert.cpp                      # OnDatabase
+  script/builtins/subscripts/SubRunWorkers.cpp               # interp
+  script/builtins/values/SessionValueBuiltins.cpp            # Row kString
+  script/builtins/variables/SessionVariableBuiltins.cpp      # Add GetValue UpdateRow UpdateValue kFailed kNotFound kSimulation kSuccess kTable
+  script/interpreter/PreparedValues.cpp                      # Holds IsNumber IsTextOrBoolean
+  script/interpreter/Tokeniser.cpp                           # AsciiUpper
+  script/payments/AccountRegistration.cpp                    # N kLockSeconds kLogType
+  script/payments/AccountTransfer.cpp                        # N kLogType
+  script/payments/ActivityPosts.cpp                          # N
+  script/payments/CollectionRows.cpp                         # N
+  script/payments/CreditCollection.cpp                       # N kLogType
+  script/payments/MessageRows.cpp                            # N kLogType
+  script/payments/MoneyHooks.cpp                             # N
+  script/payments/RegistrationRows.cpp                       # N
+  script/payments/TransferNotices.cpp                        # N
+  script/payments/UssdRegistration.cpp                       # IntegerOf N kLockSeconds kLogType
+  script/payments/gateways/PaymentStatus.cpp                 # N
+  script/runtime/download/ScriptDownload.cpp                 # kAccessPoint
+  script/runtime/layer/MultipurposeLayer.cpp                 # kSystem
+  script/runtime/protocol/XmlTextSearch.cpp                  # Element
+  tests/apps/inquiry/InquiryFormTest.cpp                     # Filled
+  tests/apps/menu/InquiryMenuTest.cpp                        # R S
+  tests/apps/terminal/PhoneUSSDTest.cpp                      # S
+  tests/apps/terminal/ScreenReaderTest.cpp                   # S
+  tests/script/builtins/csv/CsvBuiltinsDbTest.cpp            # interp
+  tests/script/builtins/devicerequests/DeviceCommandsTest.cpp # interp
+  tests/script/builtins/devicerequests/LocationRequestsTest.cpp # interp kCrLfRaw kProfile
+  tests/script/builtins/devicerequests/PdfOutputTest.cpp     # kProfile
+  tests/script/builtins/forms/InputFormTest.cpp              # kCrLfRaw
+  tests/script/builtins/json/JsonBuiltinsTest.cpp            # Case
+  tests/script/builtins/links/LinkBuiltinsTest.cpp           # interp
+  tests/script/builtins/menus/MenuDbTest.cpp                 # interp
+  tests/script/builtins/messaging/BusinessRequestTest.cpp    # kPassword
+  tests/script/builtins/mysql/MysqlRoadTest.cpp              # kQueries
+  tests/script/builtins/queries/QueryBuiltinsTest.cpp        # Case interp
+  tests/script/builtins/scriptservice/RegisteredFunctionTest.cpp # kPath
+  tests/script/builtins/subscripts/ServerRoadDbTest.cpp      # kTellCode
+  tests/script/builtins/text/TextBuiltinsTest.cpp            # Case
+  tests/script/builtins/transfers/CreditConfirmationTest.cpp # kGuiSeparator
+  tests/script/builtins/transfers/MoneyRequestTest.cpp       # kPassword kPath
+  tests/script/builtins/userdata/UserDataBuiltinsTest.cpp    # interp
+  tests/script/builtins/values/ValueBuiltinsTest.cpp         # Wrapped
+  tests/script/runtime/download/BulkSyncTest.cpp             # kData
+  tests/script/runtime/download/ScriptDownloadTest.cpp       # kData
+  tests/scripts/StatementsRunner.cpp                         # Replies
+  tests/support/net/FakeHttpPeer.cpp                         # ReadFile
+  tests/tools/DialogsScriptRunTest.cpp                       # Variable
+  tests/tools/ScriptRunTest.cpp                              # Variable
+  tests/tools/UserDataScriptRunDbTest.cpp                    # Variable
+  tests/tools/UserDataScriptRunTest.cpp                      # Variable
+  tests/votes/windows/StatisticsWindowsTest.cpp              # VoteReply
+  tools/platform-sim/QrScriptRoute.cpp                       # Refuse kReplyRef
+  tools/platform-sim/ScriptServerRoute.cpp                   # Text
+  tools/window-shots/StatisticsShots.cpp                     # kDemoInquiry kDemoVote
+  tools/window-shots/VoteShots.cpp                           # kDemoVote
+  tools/window-shots/WindowTable.cpp                         # kDemoInquiry kDemoVote
+  votes/MatchRequests.cpp                                    # Category
+  votes/OddsRequests.cpp                                     # Category
+  votes/OddsTable.cpp                                        # kOff kOn
+  votes/TicketRequests.cpp                                   # Category
+  votes/windows/UssdVoteForm.cpp                             # WithDefaults
+)
+list(TRANSFORM ZR_UNITY_ALONE PREPEND "${CMAKE_SOURCE_DIR}/")
 
-# zr_unity(target): batches the target's files unless it is listed above.
+# zr_unity(target): batches the target's files. The listed clashing files are kept out once
+# every folder has added its sources (some add them to a target after making it).
 function(zr_unity target)
-  if(ZR_UNITY_BUILD AND NOT target IN_LIST ZR_UNITY_CLASHES)
+  if(ZR_UNITY_BUILD)
     set_target_properties(${target} PROPERTIES
       UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZR_UNITY_BATCH_SIZE})
+    set_property(GLOBAL APPEND PROPERTY ZR_UNITY_TARGETS ${target})
   endif()
 endfunction()
+
+function(zr_unity_keep_alone)
+  get_property(targets GLOBAL PROPERTY ZR_UNITY_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(dir ${target} SOURCE_DIR)
+    foreach(source IN LISTS sources)
+      get_filename_component(path "${source}" ABSOLUTE BASE_DIR "${dir}")
+      if(path IN_LIST ZR_UNITY_ALONE)
+        set_source_files_properties("${path}" TARGET_DIRECTORY ${target}
+          PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL zr_unity_keep_alone)
 
 # One precompiled header per kind, each built once by a target of its own and reused by every
 # library or test binary. GCC takes a reused header only when the macros it was built with are

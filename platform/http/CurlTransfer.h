@@ -18,9 +18,11 @@ namespace zr::http::curl {
 struct Cleanup {
   void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
   void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+  void operator()(curl_mime* mime) const { curl_mime_free(mime); }
 };
 using Handle = std::unique_ptr<CURL, Cleanup>;
 using HeaderList = std::unique_ptr<curl_slist, Cleanup>;
+using Mime = std::unique_ptr<curl_mime, Cleanup>;
 
 // A fresh easy handle (none when the library cannot make one).
 Handle NewHandle();

@@ -11,10 +11,6 @@
 namespace zr::http {
 namespace {
 
-struct MimeFree {
-  void operator()(curl_mime* mime) const { curl_mime_free(mime); }
-};
-
 // What the callbacks of one transfer write to.
 struct Capture {
   HttpCallResult* result = nullptr;
@@ -69,8 +65,8 @@ curl::HeaderList HeaderLines(const HttpCallRequest& request) {
   return curl::HeaderList(list);
 }
 
-std::unique_ptr<curl_mime, MimeFree> Form(CURL* handle, const HttpCallRequest& request) {
-  std::unique_ptr<curl_mime, MimeFree> mime(curl_mime_init(handle));
+curl::Mime Form(CURL* handle, const HttpCallRequest& request) {
+  curl::Mime mime(curl_mime_init(handle));
   for (const HttpCallPart& part : request.Parts) {
     curl_mimepart* added = curl_mime_addpart(mime.get());
     curl_mime_name(added, part.Name.constData());
@@ -150,7 +146,7 @@ HttpCallResult HttpCall(const HttpCallRequest& request) {
   curl::SetCommonOptions(c, request.Url, request.ConnectTimeOutMs, &sink);
   curl::TrustExtraCas(c, TrustedExtras(request));
   const curl::HeaderList headers = HeaderLines(request);
-  std::unique_ptr<curl_mime, MimeFree> form;
+  curl::Mime form;
   if (request.Multipart && request.Method != "HEAD") form = Form(c, request);
   SetMethod(c, request, form.get());
   SetOptions(c, request, headers.get(), capture);

@@ -9,10 +9,6 @@
 namespace zr::http {
 namespace {
 
-struct MimeFree {
-  void operator()(curl_mime* mime) const { curl_mime_free(mime); }
-};
-
 struct ProgressState {
   const MultipartPostRequest* request = nullptr;
   bool aborted = false;
@@ -59,7 +55,7 @@ MultipartPostResult MultipartPost(const MultipartPostRequest& request) {
   curl::BodySink sink{&result.Body, curl::DefaultBodyLimit()};
   curl::SetCommonOptions(handle.get(), request.Url, request.ConnectTimeOutMs, &sink);
   curl::SetTrustAnchors(handle.get(), request.CaFile);
-  const std::unique_ptr<curl_mime, MimeFree> form(BuildForm(handle.get(), request));
+  const curl::Mime form(BuildForm(handle.get(), request));
   // "Expect:" off: the whole body goes at once.
   const curl::HeaderList headers(curl_slist_append(nullptr, "Expect:"));
   ProgressState progress{&request};
