@@ -124,4 +124,9 @@ inline void ExpectText(const QString& actual, const QString& expected) {
     EXPECT_EQ(actual, expected);
 }
 
+// The result text before the shared exit's failure report.
+inline QString Head(const TAllResultTypeExtended& r) {
+  return r.ResultString.section(QStringLiteral(". Error : "), 0, 0);
+}
+
 }  // namespace zr::builtins::test

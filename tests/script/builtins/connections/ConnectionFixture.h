@@ -88,9 +88,4 @@ inline QStringList TestDatabaseLines() {
           QStringLiteral("Password=") + qEnvironmentVariable("ZR_TEST_DB_PASSWORD")};
 }
 
-// The result text before the shared exit's failure report.
-inline QString Head(const TAllResultTypeExtended& r) {
-  return r.ResultString.section(QStringLiteral(". Error : "), 0, 0);
-}
-
 }  // namespace zr::builtins::test

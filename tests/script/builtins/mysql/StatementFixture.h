@@ -52,9 +52,4 @@ struct StatementFixture : FamilyFixture<LedgerServiceObject> {
   }
 };
 
-// The result text before the shared exit's failure report.
-inline QString Head(const TAllResultTypeExtended& r) {
-  return r.ResultString.section(QStringLiteral(". Error : "), 0, 0);
-}
-
 }  // namespace zr::builtins::test

@@ -183,11 +183,6 @@ TEST(QueryBuiltins, EachBuiltinAnswersFromTheDatabaseStore) {
   }
 }
 
-// The result text before the shared exit's failure report.
-QString Head(const TAllResultTypeExtended& r) {
-  return r.ResultString.section(QStringLiteral(". Error : "), 0, 0);
-}
-
 TEST(QueryBuiltins, CursorMovesStopAtTheEndsAndCloseEndsTheQuery) {
   QueryFixture f;
   EXPECT_EQ(f.CallTexts("QUERY_PRIOR", {"q"}).ResultString, "1");

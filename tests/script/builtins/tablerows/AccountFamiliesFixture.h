@@ -49,9 +49,4 @@ struct AccountFamiliesFixture : FamilyFixture<AccountsServiceObject> {
   }
 };
 
-// The result text before the shared exit's failure report.
-inline QString Head(const TAllResultTypeExtended& r) {
-  return r.ResultString.section(QStringLiteral(". Error : "), 0, 0);
-}
-
 }  // namespace zr::builtins::test
