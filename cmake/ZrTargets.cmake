@@ -3,6 +3,14 @@ include(GoogleTest)
 
 set(ZR_WARNINGS -Wall -Wextra)
 
+# lld links the large test binaries about three times faster than the default linker, and a
+# change to one library relinks every binary above it.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld ZR_LINKER_LLD)
+if(ZR_LINKER_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 # Unity builds compile a target's files in batches, so shared headers are parsed once per
 # batch instead of once per file. `scripts/build --no-unity` compiles every file alone.
 option(ZR_UNITY_BUILD "Compile each library's and test binary's files in batches" ON)
