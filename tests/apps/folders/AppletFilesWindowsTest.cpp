@@ -170,11 +170,12 @@ class UploaderTest : public AppsFoldersTest {
 };
 
 TEST_F(UploaderTest, FiveFilesThreeAtATimeThenTheAlert) {
-  uploads->delayMs = 1000;  // long enough that the first three overlap
+  // Long enough that the first three overlap even on a loaded machine.
+  uploads->delayMs = 3000;
   QStringList files;
   for (int i = 0; i < 5; ++i) files << File(QStringLiteral("f%1.png").arg(i), 100 + i);
   Start(files, 77);
-  ASSERT_TRUE(test::WaitUntil([&] { return uploader.CounterText() == "5 / 5"; }, 20000));
+  ASSERT_TRUE(test::WaitUntil([&] { return uploader.CounterText() == "5 / 5"; }, 60000));
   EXPECT_EQ(uploads->peak.load(), 3);
   const auto posts = RequestsOf("UPLOAD");
   ASSERT_EQ(posts.size(), 5u);
