@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QThread>
 #include <QThreadPool>
 #include <algorithm>
 
@@ -21,12 +22,23 @@ void Post(QPointer<QObject> owner, std::function<void()> step) {
       Qt::QueuedConnection);
 }
 
+// Transfers wait on the network, not the processor: a window runs three at once even where the
+// global pool has fewer threads (two cores give it two).
+QThreadPool& TransferPool() {
+  static QThreadPool* const pool = [] {
+    auto* made = new QThreadPool;
+    made->setMaxThreadCount(std::max(3, QThread::idealThreadCount()));
+    return made;
+  }();
+  return *pool;
+}
+
 }  // namespace
 
 void StartFileTransfer(QObject* owner, const TFileTransfer& transfer,
                        std::function<void(int)> Progress, std::function<void(bool)> Done) {
   QPointer<QObject> guard(owner);
-  QThreadPool::globalInstance()->start([guard, transfer, Progress, Done] {
+  TransferPool().start([guard, transfer, Progress, Done] {
     if (!core::Login().InternetConnection) {
       Post(guard, [Done] { Done(false); });
       return;
