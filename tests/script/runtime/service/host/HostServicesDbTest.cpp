@@ -4,6 +4,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUuid>
 
 #include "script/builtins/frame/BuiltinFrame.h"
 #include "script/builtins/runtime/RuntimeBuiltins.h"
@@ -42,11 +43,6 @@ class HostServicesDb : public test::TestDatabaseFixture {
     QSqlQuery query(db);
     ASSERT_TRUE(query.exec(text)) << query.lastError().text().toStdString();
   }
-  int Count(const QString& text) {
-    QSqlQuery query(db);
-    EXPECT_TRUE(query.exec(text));
-    return query.next() ? query.value(0).toInt() : -1;
-  }
 
   TranslatingHost host;
   std::unique_ptr<TServerObjectLight> object;
@@ -81,27 +77,33 @@ TEST_F(HostServicesDb, TransactionBuiltinsOnTheServiceObject) {
 }
 
 TEST_F(HostServicesDb, UnknownWordsWaitForTranslationOncePerLanguage) {
+  // Other tests add translation rows at the same time: only this test's word is counted.
   Exec("DELETE FROM zrlanguagetranslationbrowsers");
-  Exec("DELETE FROM zrlanguagetranslation");
   Exec(
       "INSERT INTO zrlanguagetranslationbrowsers (ZR, Active) VALUES ('EN','1'),('FR','1'),"
       "('FR','1'),('DE','1'),('IT','0')");
-  const QString word = QStringLiteral("it's \"quoted\"; DROP TABLE x");
+  const QString word = QStringLiteral("it's \"quoted\"; DROP TABLE x ") +
+                       QUuid::createUuid().toString(QUuid::Id128).left(10);
   for (int round = 0; round < 2; ++round) {
     const interp::TAllResultTypeExtended r =
         object->LanguageDoWordTranslationEX(word, "EN", "FR", 1, "", "");
     EXPECT_FALSE(r.ResultBoolean);
     EXPECT_EQ(r.ResultString, word);
   }
-  EXPECT_EQ(Count("SELECT COUNT(*) FROM zrlanguagetranslation"), 2);
   QSqlQuery rows(db);
-  ASSERT_TRUE(
-      rows.exec("SELECT NativeWord, LangCode, Translation FROM zrlanguagetranslation "
-                "ORDER BY LangCode"));
-  ASSERT_TRUE(rows.next());
-  EXPECT_EQ(rows.value(0).toString(), word);
-  EXPECT_EQ(rows.value(1).toString(), "DE");
-  EXPECT_EQ(rows.value(2).toString(), "");
+  rows.prepare(
+      "SELECT NativeWord, LangCode, Translation FROM zrlanguagetranslation "
+      "WHERE NativeWord=:word ORDER BY LangCode");
+  rows.bindValue(":word", word);
+  ASSERT_TRUE(rows.exec()) << rows.lastError().text().toStdString();
+  QStringList found;
+  while (rows.next()) {
+    EXPECT_EQ(rows.value(0).toString(), word);
+    EXPECT_EQ(rows.value(2).toString(), "");
+    found.append(rows.value(1).toString());
+  }
+  EXPECT_EQ(found, (QStringList{"DE", "FR"}));
+  Exec("DELETE FROM zrlanguagetranslation WHERE NativeWord LIKE '%DROP TABLE x%'");
   EXPECT_EQ(object->LanguageDoWordTranslationEX("Hello", "EN", "FR", 1, "", "").ResultString,
             "bonjour");
 }
