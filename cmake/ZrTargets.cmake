@@ -11,6 +11,15 @@ if(ZR_LINKER_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
 
+# Line tables are enough for a backtrace with file and line; full debug information took
+# about a third of every compile. -DZR_FULL_DEBUG_INFO=ON brings it back.
+option(ZR_FULL_DEBUG_INFO "Full debug information in RelWithDebInfo builds" OFF)
+if(NOT ZR_FULL_DEBUG_INFO)
+  add_compile_options($<$<CONFIG:RelWithDebInfo>:-g1>)
+endif()
+# Test code is not what is measured or shipped: -O1 compiles it in two thirds of the time.
+set(ZR_TEST_OPTIMIZE $<$<CONFIG:RelWithDebInfo>:-O1>)
+
 # Unity builds compile a target's files in batches, so shared headers are parsed once per
 # batch instead of once per file. `scripts/build --no-unity` compiles every file alone.
 option(ZR_UNITY_BUILD "Compile each library's and test binary's files in batches" ON)
@@ -129,6 +138,64 @@ function(zr_unity_keep_alone)
 endfunction()
 cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL zr_unity_keep_alone)
 
+# Most targets hold no Q_OBJECT and include no form, yet automoc and autouic gave each a scan job
+# and an empty moc unit that still loads the precompiled header. Once every folder has added its
+# sources, each target keeps only the generators its files (and their same-named headers) need.
+function(zr_targets_under dir out)
+  get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    zr_targets_under("${sub}" more)
+    list(APPEND targets ${more})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+function(zr_autogen_where_needed)
+  zr_targets_under("${CMAKE_SOURCE_DIR}" targets)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY" OR type STREQUAL "UTILITY")
+      continue()
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(dir ${target} SOURCE_DIR)
+    set(files)
+    foreach(source IN LISTS sources)
+      if(source MATCHES "\\$<")
+        continue()
+      endif()
+      get_filename_component(path "${source}" ABSOLUTE BASE_DIR "${dir}")
+      list(APPEND files "${path}")
+      if(path MATCHES "\\.(cpp|cc|cxx)$")
+        string(REGEX REPLACE "\\.[^.]+$" "" base "${path}")
+        list(APPEND files "${base}.h" "${base}.hpp" "${base}_p.h")
+      endif()
+    endforeach()
+    set(moc OFF)
+    set(uic OFF)
+    foreach(file IN LISTS files)
+      if(NOT EXISTS "${file}" OR NOT file MATCHES "\\.(cpp|cc|cxx|h|hpp)$")
+        continue()
+      endif()
+      file(STRINGS "${file}" hits REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE|Q_PLUGIN_METADATA|[.]moc|moc_|ui_[A-Za-z0-9_]+\\.h")
+      if(hits MATCHES "Q_OBJECT|Q_GADGET|Q_NAMESPACE|Q_PLUGIN_METADATA|[.]moc|moc_")
+        set(moc ON)
+      endif()
+      if(hits MATCHES "ui_[A-Za-z0-9_]+\\.h")
+        set(uic ON)
+      endif()
+    endforeach()
+    if(NOT moc)
+      set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+    endif()
+    if(NOT uic)
+      set_target_properties(${target} PROPERTIES AUTOUIC OFF)
+    endif()
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL zr_autogen_where_needed)
+
 # One precompiled header per kind, each built once by a target of its own and reused by every
 # library or test binary. GCC takes a reused header only when the macros it was built with are
 # defined the same way in the user, so the owners link the least: Qt Core (and GoogleTest).
@@ -147,7 +214,7 @@ set_target_properties(zr_precompiled_library PROPERTIES AUTOMOC OFF AUTOUIC OFF)
 # The test header also brings the Qt printers every test's failure messages use; given with
 # -include ahead of it, they made GCC skip the precompiled header in every test file.
 add_library(zr_precompiled_tests STATIC ${CMAKE_CURRENT_LIST_DIR}/Precompiled.cpp)
-target_compile_options(zr_precompiled_tests PRIVATE ${ZR_WARNINGS})
+target_compile_options(zr_precompiled_tests PRIVATE ${ZR_WARNINGS} ${ZR_TEST_OPTIMIZE})
 target_link_libraries(zr_precompiled_tests PRIVATE Qt6::Core GTest::gtest)
 target_precompile_headers(zr_precompiled_tests PRIVATE
   <gtest/gtest.h> ${ZR_PCH_QT} ${ZR_PCH_STD} ${CMAKE_SOURCE_DIR}/tests/support/QtPrinters.h)
@@ -190,7 +257,7 @@ function(zr_add_gtest name)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES ZR_TEST_LABELS "${ARG_LABELS}")
-  target_compile_options(${name} PRIVATE ${ZR_WARNINGS})
+  target_compile_options(${name} PRIVATE ${ZR_WARNINGS} ${ZR_TEST_OPTIMIZE})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} zr_test_support GTest::gtest GTest::gmock)
   target_precompile_headers(${name} REUSE_FROM zr_precompiled_tests)
   zr_unity(${name})
