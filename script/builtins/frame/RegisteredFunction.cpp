@@ -193,15 +193,7 @@ void CopyVariables(TSubCall& call, const QString& parameters, interp::TiCodeSour
 
 void RunChild(TSubCall& call, interp::TiCodeSource& variables) {
   TiCompiler& caller = call.Caller;
-  auto child = std::make_unique<TiCompiler>(caller.Host());
-  child->InputsRequestCounter = caller.InputsRequestCounter.load();
-  child->StandAloneEngineType = caller.StandAloneEngineType;
-  child->IsServerScript = caller.IsServerScript;
-  child->IsThreadedScript = caller.IsThreadedScript;
-  child->ExecutionID = caller.ExecutionID;
-  child->DisplayInputs = caller.DisplayInputs;
-  child->Silent = caller.Silent;
-  child->CompilerRoot = caller.CompilerRoot ? caller.CompilerRoot : &caller;
+  const std::unique_ptr<TiCompiler> child = MakeChildCompiler(caller);
   TAllResultTypeExtended childResult;
   child->ExecuteExpression(call.Result.ResultString, variables, call.Sub, caller.iExpressionMonitor,
                            caller.iExpressionVarMonitor, caller.iExpressionErrorsMonitor, true,
@@ -262,6 +254,19 @@ QString RegisteredParametersText(const std::vector<TiExpressionRecord>& ParamLis
     items.append(QStringLiteral("{\"Param") + QString::number(i + 1) + QStringLiteral("\":") +
                  runtime::JSonFormating(ParamList[i].ElementValeur) + u'}');
   return QStringLiteral("{\"Parameters\":[") + items.join(u',') + QStringLiteral("]}");
+}
+
+std::unique_ptr<TiCompiler> MakeChildCompiler(TiCompiler& Caller) {
+  auto child = std::make_unique<TiCompiler>(Caller.Host());
+  child->InputsRequestCounter = Caller.InputsRequestCounter.load();
+  child->StandAloneEngineType = Caller.StandAloneEngineType;
+  child->IsServerScript = Caller.IsServerScript;
+  child->IsThreadedScript = Caller.IsThreadedScript;
+  child->ExecutionID = Caller.ExecutionID;
+  child->DisplayInputs = Caller.DisplayInputs;
+  child->Silent = Caller.Silent;
+  child->CompilerRoot = Caller.CompilerRoot ? Caller.CompilerRoot : &Caller;
+  return child;
 }
 
 bool CallRegisteredFunction(TiCompiler& Compiler, const QString& FunctionName,

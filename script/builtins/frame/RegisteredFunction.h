@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <vector>
 
 #include "script/builtins/frame/BuiltinRow.h"
@@ -17,6 +18,10 @@ qint64 HonouredOwner(TiCompiler& Caller, qint64 Named);
 
 // {"Parameters":[{"Param1":V1},...]}, each value through the JSON formatter, no blanks.
 QString RegisteredParametersText(const std::vector<TiExpressionRecord>& ParamList);
+
+// A child interpreter for code the caller runs: the caller's host, engine, run identity, input
+// count and output settings, reporting to the caller's root. Everything else is the child's own.
+std::unique_ptr<TiCompiler> MakeChildCompiler(TiCompiler& Caller);
 
 // Looks FunctionName up (case ignored, first entry wins) among the run's registered functions,
 // fetches its code (script services, or the database in production), runs it in a child

@@ -7,6 +7,7 @@
 #include "platform/codec/AnsiCodec.h"
 #include "script/builtins/frame/ArgumentConversion.h"
 #include "script/builtins/frame/CaughtException.h"
+#include "script/builtins/frame/RegisteredFunction.h"
 #include "script/builtins/frame/ScriptFiles.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/subscripts/SubRun.h"
@@ -58,7 +59,7 @@ bool LoadScript(TBuiltinCall& c) {
   return true;
 }
 
-// R1's database: only "1" shares the caller's connection, and never with a threaded child.
+// The child's database: only "1" shares the caller's connection, and never with a threaded child.
 TSubDatabase SubDatabase(const TBuiltinCall& c, bool threaded) {
   if (!c.Compiler.DatabaseEnabled) return TSubDatabase::None;
   const bool inherited = c.Count() > 3 && c.Text(3) == u"1";
@@ -71,11 +72,11 @@ void LogStation(TiCompiler& compiler, const QString& prefix, const QString& mess
                                                   QString());
 }
 
-// Steps 5 to 7 under handler H1: the result keeps what it held when a step failed.
+// Runs the child on this thread: the result keeps what it held when a step failed.
 void RunHere(TBuiltinCall& c) {
   TBuiltinFrame& f = *c.Frame;
   try {
-    f.iCompilerSub = MakeChild(c.Compiler);
+    f.iCompilerSub = MakeChildCompiler(c.Compiler);
     c.Result.ResultString =
         RunChildHere(f, c.Compiler, c.Result.ResultString, true, c.Compiler.MemoLogs);
     if (c.Compiler.InProduction)
@@ -128,7 +129,7 @@ void ExecuteScriptThreaded(TBuiltinCall& c) {
     c.Result.ResultString = QStringLiteral("1, Thread Executing");
     c.Result.ResultBoolean = true;
     CopyCodeVariables(f, c.Compiler, c.Text(1));
-    f.iCompilerSub = MakeChild(c.Compiler);
+    f.iCompilerSub = MakeChildCompiler(c.Compiler);
     f.iCompilerSub->CompilerRoot = nullptr;
     f.iCompilerSub->MemoLogs = c.Compiler.MemoLogs;
   } catch (...) {

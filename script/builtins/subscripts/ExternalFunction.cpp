@@ -2,6 +2,7 @@
 #include "script/builtins/subscripts/ExternalFunction.h"
 
 #include "script/builtins/frame/CaughtException.h"
+#include "script/builtins/frame/RegisteredFunction.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/subscripts/RegisteredCode.h"
 #include "script/builtins/subscripts/SubRun.h"
@@ -28,7 +29,7 @@ void CountFailure(TBuiltinCall& c, const QString& message, const QString& text) 
                       text.isNull() ? message : message + QStringLiteral(" --- ") + text, 0, 100);
 }
 
-// R5 and R6 with the code held in ResultString; the run counted.
+// Runs the code held in ResultString in the child; the run counted.
 void RunChild(TBuiltinCall& c, bool withMemo) {
   TBuiltinFrame& f = *c.Frame;
   f.ValueStr = c.Result.ResultString;
@@ -97,7 +98,7 @@ void LocalRoad(TBuiltinCall& c, const QString& id) {
     f.Level = 4;
     CopyCodeVariables(f, c.Compiler, c.Text(1));
     f.Level = 6;
-    f.iCompilerSub = MakeChild(c.Compiler);
+    f.iCompilerSub = MakeChildCompiler(c.Compiler);
     HandDownDatabase(c);
     f.Level = 7;
     RunChild(c, true);
@@ -113,7 +114,7 @@ void CommonTail(TBuiltinCall& c) {
   TBuiltinFrame& f = *c.Frame;
   CopyCodeVariables(f, c.Compiler, c.Text(1));
   try {
-    f.iCompilerSub = MakeChild(c.Compiler);
+    f.iCompilerSub = MakeChildCompiler(c.Compiler);
     RunChild(c, false);
     RestoreInputReference(f, ServiceObjectOf(c.Compiler).ConnectionText(), SessionOf(c.Compiler));
   } catch (...) {

@@ -3,6 +3,7 @@
 #include <QThread>
 
 #include "script/builtins/frame/CaughtException.h"
+#include "script/builtins/frame/RegisteredFunction.h"
 #include "script/builtins/subscripts/ExecuteScript.h"
 #include "script/builtins/subscripts/ExternalFunction.h"
 #include "script/builtins/subscripts/RegisteredCode.h"
@@ -69,7 +70,7 @@ void ExternalFunctionThreaded(TBuiltinCall& c) {
     }
     if (id && Prepare(c, road, *id)) {
       CopyCodeVariables(f, c.Compiler, c.Text(1));
-      f.iCompilerSub = MakeChild(c.Compiler);
+      f.iCompilerSub = MakeChildCompiler(c.Compiler);
       f.iCompilerSub->CompilerRoot = nullptr;
       f.iCompilerSub->iExpressionMonitor = c.Compiler.iExpressionMonitor;
       f.iCompilerSub->iExpressionVarMonitor = c.Compiler.iExpressionVarMonitor;

@@ -58,19 +58,6 @@ void CopyCodeVariables(TBuiltinFrame& Frame, const TiCompiler& Caller, const QSt
   }
 }
 
-std::unique_ptr<TiCompiler> MakeChild(TiCompiler& Caller) {
-  auto child = std::make_unique<TiCompiler>(Caller.Host());
-  child->InputsRequestCounter = Caller.InputsRequestCounter.load();
-  child->StandAloneEngineType = Caller.StandAloneEngineType;
-  child->IsServerScript = Caller.IsServerScript;
-  child->IsThreadedScript = Caller.IsThreadedScript;
-  child->ExecutionID = Caller.ExecutionID;
-  child->DisplayInputs = Caller.DisplayInputs;
-  child->Silent = Caller.Silent;
-  child->CompilerRoot = Caller.CompilerRoot ? Caller.CompilerRoot : &Caller;
-  return child;
-}
-
 QString RunChildHere(TBuiltinFrame& Frame, TiCompiler& Caller, const QString& Text,
                      bool WithMonitors, interp::IMonitorView* MemoLogs) {
   TiCompiler& child = *Frame.iCompilerSub;

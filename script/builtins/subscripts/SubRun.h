@@ -19,25 +19,23 @@ namespace zr::builtins {
 // caller's connection object itself (inside the caller's open transaction).
 enum class TSubDatabase { None, Own, Shared };
 
-// R1 and R2: Frame.ServerObjectLightSub acts for the caller's session without API consumer.
+// Frame.ServerObjectLightSub acts for the caller's session without API consumer.
 // Raises EZRException when the run has no runtime layer, or Shared/Own finds no connection.
 void BorrowSubObject(TBuiltinFrame& Frame, TiCompiler& Caller, TSubDatabase Database);
 
-// R3: the caller's code variables; the system ones tell the child session's identities.
+// The caller's code variables; the system ones tell the child session's identities.
 void CopyCodeVariables(TBuiltinFrame& Frame, const TiCompiler& Caller, const QString& Parameters);
 
-// R4: a child with the caller's settings (for a threaded run, the snapshot its worker reads).
-std::unique_ptr<TiCompiler> MakeChild(TiCompiler& Caller);
-
-// R5 and R6 on the caller's thread, on Frame.iCompilerSub: the child's result text.
+// Runs Text on the caller's thread in Frame.iCompilerSub: the child's result text; the input
+// count and an abort flow back to the caller.
 QString RunChildHere(TBuiltinFrame& Frame, TiCompiler& Caller, const QString& Text,
                      bool WithMonitors, interp::IMonitorView* MemoLogs);
 
-// R7: the session's latest pending-input row names AppID again. Nothing without a database.
+// The session's latest pending-input row names AppID again. Nothing without a database.
 void RestoreInputReference(TBuiltinFrame& Frame, const QString& ConnectionText,
                            const interp::TTerminalUserSession& Session);
 
-// R8: the child and its variables go, then the borrowed objects go back; never throws.
+// The child and its variables go, then the borrowed objects go back; never throws.
 void EndSubRun(TBuiltinFrame& Frame);
 
 }  // namespace zr::builtins
