@@ -42,7 +42,8 @@ struct PlatformSim::State {
                 std::vector<RoutePart> parts = {});
   Route RouteFor(const httplib::Request& req, const QString& path) const;
   void Record(const RecordedRequest& record);
-  void HangUntilReleased();
+  // Waits for a release after Generation, the one seen when the request arrived.
+  void HangUntilReleased(quint64 Generation);
 };
 
 namespace {
@@ -98,10 +99,9 @@ void PlatformSim::State::Record(const RecordedRequest& record) {
   }
 }
 
-void PlatformSim::State::HangUntilReleased() {
+void PlatformSim::State::HangUntilReleased(quint64 Generation) {
   std::unique_lock lock(mutex);
-  const quint64 generation = releaseGeneration;
-  released.wait(lock, [&] { return stopping || releaseGeneration != generation; });
+  released.wait(lock, [&] { return stopping || releaseGeneration != Generation; });
 }
 
 // Under the lock.
@@ -120,10 +120,13 @@ void PlatformSim::State::Dispatch(const httplib::Request& req, httplib::Response
   record.path = request.path;
   Route route;
   Fault current;
+  // Taken before the request is recorded: a release that follows seeing the request frees it.
+  quint64 generation;
   {
     std::lock_guard lock(mutex);
     route = RouteFor(req, request.path);
     current = fault;
+    generation = releaseGeneration;
   }
   RouteReply reply;
   if (route) {
@@ -142,7 +145,7 @@ void PlatformSim::State::Dispatch(const httplib::Request& req, httplib::Response
       CloseBeforeAnswer(res);
       return;
     case Fault::NoAnswer:
-      HangUntilReleased();
+      HangUntilReleased(generation);
       CloseBeforeAnswer(res);
       return;
     case Fault::None:
