@@ -23,7 +23,8 @@ void Post(QPointer<QObject> owner, std::function<void()> step) {
 }
 
 // Transfers wait on the network, not the processor: a window runs three at once even where the
-// global pool has fewer threads (two cores give it two).
+// global pool has fewer threads (two cores give it two). Never destroyed: a transfer still
+// running at exit must not hold the exit up.
 QThreadPool& TransferPool() {
   static QThreadPool* const pool = [] {
     auto* made = new QThreadPool;
