@@ -11,8 +11,8 @@ if(ZR_LINKER_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
 
-# Line tables are enough for a backtrace with file and line; full debug information took
-# about a third of every compile. -DZR_FULL_DEBUG_INFO=ON brings it back.
+# Line tables are enough for a backtrace with file and line; full debug information took up to
+# a third of each compile. -DZR_FULL_DEBUG_INFO=ON brings it back.
 option(ZR_FULL_DEBUG_INFO "Full debug information in RelWithDebInfo builds" OFF)
 if(NOT ZR_FULL_DEBUG_INFO)
   add_compile_options($<$<CONFIG:RelWithDebInfo>:-g1>)
