@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "core/records/ReferenceLists.h"
+#include "core/request/LoggedRequest.h"
 #include "core/request/ServerObject.h"
 #include "core/services/TextHelpers.h"
 #include "core/wire/FieldLists.h"
 #include "core/wire/Separators.h"
-#include "platform/log/Log.h"
 
 namespace zr::votes {
 namespace {
@@ -104,14 +104,7 @@ QStringList VisitorsSlots(qint64 ID, qint64 AccountID, bool billing,
 
 core::RequestResult RequestStatistics(core::TServerObject& server, const QString& command,
                                       const QStringList& slotList) {
-  core::RequestOptions options;
-  options.filterDelimiters = true;
-  options.encrypted = true;
-  core::RequestResult result = server.Request(command, slotList, options);
-  if (!result)
-    log::Write(QStringLiteral("votes.statistics"), command,
-               QStringLiteral("failed: ") + result.Error().message);
-  return result;
+  return core::SendLogged(server, QStringLiteral("votes.statistics"), command, slotList);
 }
 
 std::vector<QStringList> SplitRows(const core::Reply& reply, int count,

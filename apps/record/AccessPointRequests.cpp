@@ -1,9 +1,9 @@
 // Slots and sending of the access point requests.
 #include "apps/record/AccessPointRequests.h"
 
+#include "core/request/LoggedRequest.h"
 #include "core/request/ServerObject.h"
 #include "core/wire/FieldLists.h"
-#include "platform/log/Log.h"
 
 namespace zr::apps {
 namespace {
@@ -15,12 +15,7 @@ core::RequestResult Send(core::TServerObject& server, const QString& command,
                          const QStringList& slotList, bool filterDelimiters) {
   core::RequestOptions options;
   options.filterDelimiters = filterDelimiters;
-  options.encrypted = true;
-  core::RequestResult result = server.Request(command, slotList, options);
-  if (!result)
-    log::Write(QStringLiteral("apps.record"), command,
-               QStringLiteral("failed: ") + result.Error().message);
-  return result;
+  return core::SendLogged(server, QStringLiteral("apps.record"), command, slotList, options);
 }
 
 QStringList Head(int count, qint64 ID, qint64 AccountID) {

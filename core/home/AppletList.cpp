@@ -4,10 +4,8 @@
 
 #include <algorithm>
 
-#include "core/login/SessionRequestContext.h"
-#include "core/request/ServerObject.h"
+#include "core/request/LoggedRequest.h"
 #include "core/wire/FieldLists.h"
-#include "platform/log/Log.h"
 
 namespace zr::core::home {
 namespace {
@@ -66,14 +64,12 @@ bool AppletNameMatches(const QString& name, const QString& search) {
   return name.toUpper().contains(search.toUpper());
 }
 
-RequestResult RequestAppletList(qint64 AccountID, int Block) {
-  const QString command = QStringLiteral("ACCOUNT_ACCESS_POINTS_FOLDERS_LIST");
-  TServerObject server{SessionRequestContext()};
-  RequestResult result = server.Request(command, AppletListSlots(AccountID, Block));
-  if (!result)
-    log::Write(QStringLiteral("core.home"), command,
-               QStringLiteral("failed: ") + result.Error().message);
-  return result;
+std::optional<TAppletList> LoadAppletList(TServerObject& server, qint64 AccountID, int Block) {
+  const RequestResult result = SendLogged(server, QStringLiteral("core.home"),
+                                          QStringLiteral("ACCOUNT_ACCESS_POINTS_FOLDERS_LIST"),
+                                          AppletListSlots(AccountID, Block));
+  if (!result) return std::nullopt;
+  return ReadAppletList(*result);
 }
 
 }  // namespace zr::core::home

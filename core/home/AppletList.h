@@ -10,6 +10,10 @@
 
 #include "core/request/RequestResult.h"
 
+namespace zr::core {
+class TServerObject;
+}
+
 namespace zr::core::home {
 
 inline constexpr int kAppletListSlotCount = 22;
@@ -41,7 +45,7 @@ double FlowHeightFactor(int NBCount);
 // The search: any letter case, anywhere in the name.
 bool AppletNameMatches(const QString& name, const QString& search);
 
-// From a worker thread; a failure is logged and returned.
-RequestResult RequestAppletList(qint64 AccountID, int Block);
+// None when the request failed (it is logged) or the reply is no list.
+std::optional<TAppletList> LoadAppletList(TServerObject& server, qint64 AccountID, int Block);
 
 }  // namespace zr::core::home

@@ -3,12 +3,10 @@
 #include "core/home/SessionRequests.h"
 
 #include "core/login/Login.h"
-#include "core/login/SessionRequestContext.h"
-#include "core/request/ServerObject.h"
+#include "core/request/LoggedRequest.h"
 #include "core/signin/QrPoll.h"
 #include "core/signin/SignInFields.h"
 #include "core/wire/FieldLists.h"
-#include "platform/log/Log.h"
 
 namespace zr::core::home {
 namespace {
@@ -18,13 +16,8 @@ constexpr int kPasswordSignInSlotCount = 22;
 constexpr int kAuthenticationSlotCount = 12;
 constexpr int kDocumentsSlotCount = 12;
 
-RequestResult Send(const QString& command, const QStringList& slotList) {
-  TServerObject server{SessionRequestContext()};
-  RequestResult result = server.Request(command, slotList);
-  if (!result)
-    log::Write(QStringLiteral("core.home"), command,
-               QStringLiteral("failed: ") + result.Error().message);
-  return result;
+RequestResult Send(TServerObject& server, const QString& command, const QStringList& slotList) {
+  return SendLogged(server, QStringLiteral("core.home"), command, slotList);
 }
 
 QStringList Blank(int count) {
@@ -71,8 +64,8 @@ QStringList LogoutSlots(const TLogoutRequest& request) {
   return slotList;
 }
 
-RequestResult RequestLogout(const TLogoutRequest& request) {
-  return Send(QStringLiteral("QR_USER_LOGOUT"), LogoutSlots(request));
+RequestResult RequestLogout(TServerObject& server, const TLogoutRequest& request) {
+  return Send(server, QStringLiteral("QR_USER_LOGOUT"), LogoutSlots(request));
 }
 
 QStringList PasswordSignInSlots(const TPasswordSignIn& request) {
@@ -91,8 +84,13 @@ QStringList AuthenticationSlots(const QString& User, const QString& Password, bo
   return slotList;
 }
 
-RequestResult RequestUserLogin(const QStringList& slotList) {
-  return Send(QStringLiteral("USER_LOGIN"), slotList);
+RequestResult RequestPasswordSignIn(TServerObject& server, const TPasswordSignIn& request) {
+  return Send(server, QStringLiteral("USER_LOGIN"), PasswordSignInSlots(request));
+}
+
+RequestResult RequestAuthentication(TServerObject& server, const QString& User,
+                                    const QString& Password, bool CheckOnly) {
+  return Send(server, QStringLiteral("USER_LOGIN"), AuthenticationSlots(User, Password, CheckOnly));
 }
 
 TSignInOutcome ApplyUserLogin(TLogin& session, const RequestResult& result, const QString& User,
@@ -130,17 +128,21 @@ QStringList DocumentsReceiverSlots(qint64 AccountID) {
   return slotList;
 }
 
-RequestResult RequestDocumentsReceiver(qint64 AccountID) {
-  return Send(QStringLiteral("GET_SEND_DOCUMENTS_ID"), DocumentsReceiverSlots(AccountID));
-}
-
 TDocumentsReceiver ReadDocumentsReceiver(const Reply& reply) {
   TDocumentsReceiver receiver;
-  receiver.Ok = reply.Text(0) == QStringLiteral("OK");
+  receiver.Status = reply.Text(0);
+  receiver.Ok = receiver.Status == QStringLiteral("OK");
   receiver.Message = reply.Text(1);
   receiver.ContactUserID = reply.Int64(2).value_or(0);
   receiver.ContactName = reply.Text(3);
   return receiver;
+}
+
+std::optional<TDocumentsReceiver> LoadDocumentsReceiver(TServerObject& server, qint64 AccountID) {
+  const RequestResult result =
+      Send(server, QStringLiteral("GET_SEND_DOCUMENTS_ID"), DocumentsReceiverSlots(AccountID));
+  if (!result) return std::nullopt;
+  return ReadDocumentsReceiver(*result);
 }
 
 }  // namespace zr::core::home

@@ -4,13 +4,15 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "core/records/ClientRecords.h"
 #include "core/request/RequestResult.h"
 
 namespace zr::core {
 class TLogin;
-}
+class TServerObject;
+}  // namespace zr::core
 
 namespace zr::core::home {
 
@@ -22,7 +24,7 @@ struct TLogoutRequest {
 };
 TLogoutRequest LogoutRequestOf(const TLogin& session);
 QStringList LogoutSlots(const TLogoutRequest& request);
-RequestResult RequestLogout(const TLogoutRequest& request);
+RequestResult RequestLogout(TServerObject& server, const TLogoutRequest& request);
 
 // "USER_LOGIN" from the password sign-in window (22 slots).
 struct TPasswordSignIn {
@@ -33,13 +35,13 @@ struct TPasswordSignIn {
   int LinkTag = 0;        // a linked-account switch's tag; 0 none
 };
 QStringList PasswordSignInSlots(const TPasswordSignIn& request);
+RequestResult RequestPasswordSignIn(TServerObject& server, const TPasswordSignIn& request);
 
 // "USER_LOGIN" from the authentication dialog (12 slots): slot 8 "1" checks
 // the user only, empty signs the session in.
 QStringList AuthenticationSlots(const QString& User, const QString& Password, bool CheckOnly);
-
-// Sends either form; never logs the slots.
-RequestResult RequestUserLogin(const QStringList& slotList);
+RequestResult RequestAuthentication(TServerObject& server, const QString& User,
+                                    const QString& Password, bool CheckOnly);
 
 // How a password sign-in ended.
 enum class TSignInOutcome {
@@ -59,13 +61,15 @@ records::TAllResultType AuthenticationResult(const Reply& reply);
 
 // "GET_SEND_DOCUMENTS_ID".
 QStringList DocumentsReceiverSlots(qint64 AccountID);
-RequestResult RequestDocumentsReceiver(qint64 AccountID);
 struct TDocumentsReceiver {
+  QString Status;  // slot 0 as sent
   bool Ok = false;
   QString Message;
   qint64 ContactUserID = 0;
   QString ContactName;
 };
 TDocumentsReceiver ReadDocumentsReceiver(const Reply& reply);
+// None when the request failed (it is logged).
+std::optional<TDocumentsReceiver> LoadDocumentsReceiver(TServerObject& server, qint64 AccountID);
 
 }  // namespace zr::core::home

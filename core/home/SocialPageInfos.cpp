@@ -3,10 +3,8 @@
 
 #include <QDate>
 
-#include "core/login/SessionRequestContext.h"
-#include "core/request/ServerObject.h"
+#include "core/request/LoggedRequest.h"
 #include "core/wire/FieldLists.h"
-#include "platform/log/Log.h"
 
 namespace zr::core::home {
 namespace {
@@ -110,14 +108,9 @@ TAboutValues AboutValues(const TZRSocialPageInfos& infos, qint64 AccountID, qint
   return about;
 }
 
-RequestResult RequestPageInfos(const TPageInfosRequest& request) {
-  const QString command = QStringLiteral("GET_SOCIAL_PAGE_INFOS");
-  TServerObject server{SessionRequestContext()};
-  RequestResult result = server.Request(command, PageInfosSlots(request));
-  if (!result)
-    log::Write(QStringLiteral("core.home"), command,
-               QStringLiteral("failed: ") + result.Error().message);
-  return result;
+RequestResult RequestPageInfos(TServerObject& server, const TPageInfosRequest& request) {
+  return SendLogged(server, QStringLiteral("core.home"), QStringLiteral("GET_SOCIAL_PAGE_INFOS"),
+                    PageInfosSlots(request));
 }
 
 }  // namespace zr::core::home

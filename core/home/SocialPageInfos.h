@@ -9,6 +9,10 @@
 #include "core/request/RequestResult.h"
 #include "platform/settings/RegionalSettings.h"
 
+namespace zr::core {
+class TServerObject;
+}
+
 namespace zr::core::home {
 
 struct TZRSocialPageInfos {
@@ -74,7 +78,7 @@ struct TAboutValues {
 
 TAboutValues AboutValues(const TZRSocialPageInfos& infos, qint64 AccountID, qint64 UserID);
 
-// From a worker thread; a failure is logged and returned.
-RequestResult RequestPageInfos(const TPageInfosRequest& request);
+// A failure is logged and returned.
+RequestResult RequestPageInfos(TServerObject& server, const TPageInfosRequest& request);
 
 }  // namespace zr::core::home

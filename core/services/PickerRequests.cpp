@@ -2,10 +2,8 @@
 #include "core/services/PickerRequests.h"
 
 #include "core/login/Login.h"
-#include "core/login/SessionRequestContext.h"
 #include "core/records/ReferenceLists.h"
-#include "core/request/ServerObject.h"
-#include "platform/log/Log.h"
+#include "core/request/LoggedRequest.h"
 
 namespace zr::core::services {
 namespace {
@@ -20,17 +18,13 @@ struct TItemColumns {
 };
 constexpr TItemColumns kItemColumns[] = {{4, 2}, {1, 2}, {1, 2}, {2, 1}};
 
-std::optional<Reply> Send(const QString& command, const QStringList& slotList, int cacheLevel) {
-  if (!Login().InternetConnection.load()) return std::nullopt;
-  TServerObject server{SessionRequestContext(Login())};
+std::optional<Reply> Send(TServerObject& server, const QString& command,
+                          const QStringList& slotList, int cacheLevel) {
   RequestOptions options;
   options.cacheLevel = cacheLevel;
-  RequestResult result = server.Request(command, slotList, options);
-  if (!result) {
-    log::Write(QStringLiteral("core.services"), command,
-               QStringLiteral("failed: ") + result.Error().message);
-    return std::nullopt;
-  }
+  RequestResult result =
+      SendLogged(server, QStringLiteral("core.services"), command, slotList, options);
+  if (!result) return std::nullopt;
   return std::move(*result);
 }
 
@@ -41,9 +35,10 @@ QStringList Sized(QStringList slotList, int count) {
 
 }  // namespace
 
-std::optional<TAccountSearchRows> AccountSearch(const QString& text, int block) {
+std::optional<TAccountSearchRows> AccountSearch(TServerObject& server, const QString& text,
+                                                int block) {
   const std::optional<Reply> reply =
-      Send(QStringLiteral("ACCOUNT_SEARCH"), Sized({text, QString::number(block)}, 5), 0);
+      Send(server, QStringLiteral("ACCOUNT_SEARCH"), Sized({text, QString::number(block)}, 5), 0);
   if (!reply) return std::nullopt;
   TAccountSearchRows rows;
   const QStringList& r = reply->Slots();
@@ -80,10 +75,15 @@ std::optional<std::pair<QString, QStringList>> ItemListRequest(int ItemType,
   }
 }
 
-std::optional<TItemRows> LoadItemList(int ItemType, const QString& searchText) {
+bool ItemKindLoads(int ItemType) {
+  return ItemListRequest(ItemType, QString()).has_value();
+}
+
+std::optional<TItemRows> LoadItemList(TServerObject& server, int ItemType,
+                                      const QString& searchText) {
   const auto request = ItemListRequest(ItemType, searchText);
   if (!request) return std::nullopt;
-  const std::optional<Reply> reply = Send(request->first, request->second, 1);
+  const std::optional<Reply> reply = Send(server, request->first, request->second, 1);
   if (!reply) return std::nullopt;
   const TItemColumns columns = kItemColumns[ItemType - 1];
   TItemRows rows;

@@ -9,6 +9,10 @@
 
 #include "core/request/RequestResult.h"
 
+namespace zr::core {
+class TServerObject;
+}
+
 namespace zr::core::services {
 
 // One block of "ACCOUNT_SEARCH" results, column by column.
@@ -21,7 +25,8 @@ struct TAccountSearchRows {
 };
 
 // The search text and block; none when the request failed (it is logged).
-std::optional<TAccountSearchRows> AccountSearch(const QString& text, int block);
+std::optional<TAccountSearchRows> AccountSearch(TServerObject& server, const QString& text,
+                                                int block);
 
 // The kinds of the item picker.
 enum class TItemKind { Albums = 1, Publications = 2, PublishedProducts = 3, Groups = 4 };
@@ -37,7 +42,10 @@ struct TItemRows {
 // user; none for a kind that loads nothing.
 std::optional<std::pair<QString, QStringList>> ItemListRequest(int ItemType,
                                                                const QString& searchText);
+// Whether the kind loads a list at all.
+bool ItemKindLoads(int ItemType);
 // The kind's list; none for an unknown kind or a failed request.
-std::optional<TItemRows> LoadItemList(int ItemType, const QString& searchText);
+std::optional<TItemRows> LoadItemList(TServerObject& server, int ItemType,
+                                      const QString& searchText);
 
 }  // namespace zr::core::services

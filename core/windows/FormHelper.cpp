@@ -187,7 +187,7 @@ void TFormHelper::DoSystemAlert(int, int, int AlertType) {
     }
 }
 
-void TFormHelper::SetMessengerWindows(std::shared_ptr<IMessengerWindows> messenger) {
+void TFormHelper::SetChatOpener(std::shared_ptr<IChatOpener> messenger) {
   messenger_ = std::move(messenger);
 }
 

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "core/records/ClientRecords.h"
+#include "core/windows/ChatOpener.h"
 #include "core/windows/CopyBox.h"
 #include "core/windows/FormDestroyer.h"
 #include "core/windows/HintsController.h"
-#include "core/windows/MessengerWindows.h"
 
 class QDialog;
 class QMenu;
@@ -68,7 +68,7 @@ class TFormHelper final : public QObject {
   // Plays the alert type's sound; see AlertSoundFor.
   void DoSystemAlert(int Freq, int Duration, int AlertType);
 
-  void SetMessengerWindows(std::shared_ptr<IMessengerWindows> messenger);
+  void SetChatOpener(std::shared_ptr<IChatOpener> messenger);
   // A new chat window opened on the contact; every call creates one.
   void ZRSendMessage(qint64 ContactUserID, const QString& ContactName, bool CreateOnly,
                      int CallMode);
@@ -96,7 +96,7 @@ class TFormHelper final : public QObject {
   TCopyBox copyBox_;
   THintsController hints_;
   TFormDestroyer destroyer_;
-  std::shared_ptr<IMessengerWindows> messenger_;
+  std::shared_ptr<IChatOpener> messenger_;
   QList<QPointer<QWidget>> chatWindows_;
   QList<QPointer<QWidget>> ownedWindows_;
 };

@@ -11,6 +11,8 @@
 
 #include "core/home/SessionRequests.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestContext.h"
+#include "core/request/ServerObject.h"
 #include "core/windows/StyleNames.h"
 #include "platform/js/JsServices.h"
 #include "platform/js/SecurityScript.h"
@@ -33,8 +35,8 @@ bool SignIn(const QString& host) {
   zr::core::home::TPasswordSignIn request;
   request.User = qEnvironmentVariable("ZR_SHOTS_USER", QStringLiteral("demo"));
   request.Password = qEnvironmentVariable("ZR_SHOTS_PASSWORD", QStringLiteral("demo-pass"));
-  const zr::core::RequestResult result =
-      zr::core::home::RequestUserLogin(zr::core::home::PasswordSignInSlots(request));
+  zr::core::TServerObject server{zr::core::SessionRequestContext()};
+  const zr::core::RequestResult result = zr::core::home::RequestPasswordSignIn(server, request);
   QString message;
   return zr::core::home::ApplyUserLogin(session, result, request.User, request.Password, message) ==
          zr::core::home::TSignInOutcome::SignedIn;

@@ -3,11 +3,11 @@
 #include "core/home/windows/AccountOpen.h"
 
 #include <QKeyEvent>
-#include <QThreadPool>
 
 #include "core/home/SessionRequests.h"
 #include "core/home/windows/Swallowed.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/neighbours/Neighbours.h"
 #include "core/session/MessagesQueue.h"
 #include "core/windows/StyleNames.h"
@@ -81,17 +81,15 @@ void TAccountOpen::ActionConnectExecute() {
 void TAccountOpen::DoConnection() {
   const QString user = ui_->EditUser->text();
   const QString password = ui_->EditPwd->text();
-  const QStringList slotList = AuthenticationSlots(user, password, CheckCreateOnly_ != kSignInMode);
-  QPointer<TAccountOpen> self(this);
-  QThreadPool::globalInstance()->start([self, slotList, user, password] {
-    RequestResult result = RequestUserLogin(slotList);
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [self, result = std::move(result), user, password] {
-          if (self) self->ReplyArrived(result, user, password);
-        },
-        Qt::QueuedConnection);
-  });
+  const bool checkOnly = CheckCreateOnly_ != kSignInMode;
+  StartRequestTask(
+      this,
+      [user, password, checkOnly](TServerObject& server) {
+        return RequestAuthentication(server, user, password, checkOnly);
+      },
+      [user, password](TAccountOpen& window, const RequestResult& result) {
+        window.ReplyArrived(result, user, password);
+      });
 }
 
 void TAccountOpen::ReplyArrived(const RequestResult& result, const QString& user,

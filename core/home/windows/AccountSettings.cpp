@@ -3,12 +3,10 @@
 // so one reply never opens two chats.
 #include "core/home/windows/AccountSettings.h"
 
-#include <QPointer>
-#include <QThreadPool>
-
 #include "core/home/SessionRequests.h"
 #include "core/home/windows/Swallowed.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/neighbours/Neighbours.h"
 #include "core/windows/StyleNames.h"
 #include "ui_AccountSettings.h"
@@ -39,6 +37,7 @@ TAccountSettings::TAccountSettings(QWidget* parent)
   windows::ApplyStyleName(ui_->CornerButton3, QStringLiteral("CornerButtonstyleZR2"));
   resize(320, 590);
   ui_->ImageLoading->hide();
+  busy_ = windows::TBusyState(ui_->ImageLoading);
   connect(ui_->CornerButton3, &QPushButton::clicked, this, &QDialog::reject);
   connect(ui_->SwitchClose, &QCheckBox::toggled, this, [this](bool on) {
     if (!on) reject();
@@ -87,43 +86,38 @@ void TAccountSettings::showEvent(QShowEvent* event) {
 }
 
 bool TAccountSettings::Loading() const {
-  return !ui_->ImageLoading->isHidden();
+  return busy_.Busy();
 }
 
 void TAccountSettings::ActionGetDocumentsReceiver() {
-  if (Loading()) return;
-  ui_->ImageLoading->show();
+  if (!busy_.TryBegin()) return;
   const qint64 account = AccountID();
-  QPointer<TAccountSettings> self(this);
   QObject* target = this;
-  QThreadPool::globalInstance()->start([self, target, account] {
-    RequestResult result = RequestDocumentsReceiver(account);
-    const bool done = bool(result);
-    const QStringList reply = done ? result->Slots() : QStringList();
-    if (done) Login().ZRPostMessage(target, 1, kMsgSucceeded, reply.value(0), reply.value(1));
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [self, done, reply] {
-          if (self) self->DocumentsReceiverLoaded(done, reply);
-        },
-        Qt::QueuedConnection);
-  });
+  StartRequestTask(
+      this,
+      [target, account](TServerObject& server) {
+        std::optional<TDocumentsReceiver> receiver = LoadDocumentsReceiver(server, account);
+        if (receiver)
+          Login().ZRPostMessage(target, 1, kMsgSucceeded, receiver->Status, receiver->Message);
+        return receiver;
+      },
+      [](TAccountSettings& hub, const std::optional<TDocumentsReceiver>& receiver) {
+        hub.DocumentsReceiverLoaded(receiver);
+      });
 }
 
-void TAccountSettings::DocumentsReceiverLoaded(bool done, const QStringList& reply) {
-  ui_->ImageLoading->hide();
-  if (done) iDataBuffer = reply;
-  const TDocumentsReceiver receiver = ReadDocumentsReceiver(Reply(iDataBuffer));
-  if (done && receiver.Ok)
+void TAccountSettings::DocumentsReceiverLoaded(const std::optional<TDocumentsReceiver>& receiver) {
+  busy_.End();
+  if (receiver && receiver->Ok)
     OnNeighbour(Neighbours().Messenger, [&](neighbours::IMessengerWindows& m) {
-      m.ZRSendMessage(receiver.ContactUserID, receiver.ContactName, false, 0);
+      m.ZRSendMessage(receiver->ContactUserID, receiver->ContactName, false, 0);
     });
   emit DocumentsReceiverDone();
 }
 
 void TAccountSettings::ActionMessagesExecute() {
   Login().Messages().ConsumeReady(this, [this](const TZRMessagesQueue& notice) {
-    if (notice.VarInt1 == 1 && notice.VarInt2 == kMsgSucceeded) ui_->ImageLoading->hide();
+    if (notice.VarInt1 == 1 && notice.VarInt2 == kMsgSucceeded) busy_.EndAll();
     return true;
   });
 }

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <QDialog>
-#include <QStringList>
 #include <memory>
+#include <optional>
 
+#include "core/home/SessionRequests.h"
 #include "core/session/MessagesQueue.h"
+#include "core/windows/BusyState.h"
 
 namespace Ui {
 class AccountSettings;
@@ -36,10 +38,10 @@ class TAccountSettings final : public QDialog, public IMessageConsumer {
 
  private:
   void ConnectEntries();
-  void DocumentsReceiverLoaded(bool done, const QStringList& reply);
+  void DocumentsReceiverLoaded(const std::optional<TDocumentsReceiver>& receiver);
 
   std::unique_ptr<Ui::AccountSettings> ui_;
-  QStringList iDataBuffer;
+  windows::TBusyState busy_;
 };
 
 }  // namespace zr::core::home

@@ -3,10 +3,9 @@
 #include "core/home/windows/ClientMain.h"
 
 #include <QCoreApplication>
-#include <QPointer>
-#include <QThreadPool>
 
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/windows/StyleNames.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "core/windows/logic/SystemAlert.h"
@@ -46,19 +45,13 @@ void TClientMain::DoConnection(int LinkTag) {
   request.LinkTag = LinkTag;
   ui_->EditUser->setProperty("Tag", LinkTag);
   ui_->ImageLoading->show();
-  QPointer<TClientMain> self(this);
-  QThreadPool::globalInstance()->start([self, request] {
-    RequestResult result = RequestUserLogin(PasswordSignInSlots(request));
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [self, request, result = std::move(result)] {
-          if (!self) return;
-          const TSignInOutcome outcome =
-              ApplyUserLogin(Login(), result, request.User, request.Password, self->ServerMessage_);
-          self->Outcome(outcome, request.LinkTag, request.User, request.Password);
-        },
-        Qt::QueuedConnection);
-  });
+  StartRequestTask(
+      this, [request](TServerObject& server) { return RequestPasswordSignIn(server, request); },
+      [request](TClientMain& window, const RequestResult& result) {
+        const TSignInOutcome outcome =
+            ApplyUserLogin(Login(), result, request.User, request.Password, window.ServerMessage_);
+        window.Outcome(outcome, request.LinkTag, request.User, request.Password);
+      });
 }
 
 void TClientMain::Outcome(TSignInOutcome outcome, int LinkTag, const QString& user,

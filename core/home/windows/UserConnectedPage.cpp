@@ -3,12 +3,12 @@
 #include "core/home/windows/UserConnectedPage.h"
 
 #include <QApplication>
-#include <QThreadPool>
 
 #include "core/home/SessionRequests.h"
 #include "core/home/windows/AccountSettings.h"
 #include "core/home/windows/Swallowed.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/neighbours/Neighbours.h"
 #include "core/signin/ThreadedListsExecute.h"
 #include "core/windows/logic/SystemAlert.h"
@@ -192,17 +192,9 @@ void TUserConnectedPage::PrepareDisconnect(bool ReleaseOnly) {
 
 void TUserConnectedPage::UserDisconnect(signin::TSignOutTicket ticket) {
   const TLogoutRequest request = LogoutRequestOf(Login());
-  QPointer<TUserConnectedPage> self(this);
-  QThreadPool::globalInstance()->start([self, request, ticket] {
-    RequestResult result = RequestLogout(request);
-    const bool done = bool(result);
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [self, done, ticket] {
-          if (self) self->LogoutDone(done, ticket);
-        },
-        Qt::QueuedConnection);
-  });
+  StartRequestTask(
+      this, [request](TServerObject& server) { return bool(RequestLogout(server, request)); },
+      [ticket](TUserConnectedPage& page, bool done) { page.LogoutDone(done, ticket); });
 }
 
 void TUserConnectedPage::LogoutDone(bool done, signin::TSignOutTicket ticket) {

@@ -7,13 +7,13 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
-#include <QThreadPool>
 
 #include "core/home/windows/DataRepeaterApplet.h"
 #include "core/home/windows/FlowLayout.h"
 #include "core/home/windows/Swallowed.h"
 #include "core/home/windows/UserConnectedPage.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/neighbours/Neighbours.h"
 #include "core/windows/StyleNames.h"
 #include "core/windows/logic/DialogProvider.h"
@@ -133,17 +133,12 @@ void TZRNewHome::ActionLoad() {
   const int generation = ++loadGeneration_;
   const qint64 account = Login().Identity.Get().AccountID;
   const int block = Block_;
-  QPointer<TZRNewHome> self(this);
-  QThreadPool::globalInstance()->start([self, generation, account, block] {
-    std::optional<TAppletList> list;
-    if (RequestResult result = RequestAppletList(account, block)) list = ReadAppletList(*result);
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [self, generation, list = std::move(list)]() mutable {
-          if (self) self->LoadDone(generation, std::move(list));
-        },
-        Qt::QueuedConnection);
-  });
+  StartRequestTask(
+      this,
+      [account, block](TServerObject& server) { return LoadAppletList(server, account, block); },
+      [generation](TZRNewHome& home, std::optional<TAppletList> list) {
+        home.LoadDone(generation, std::move(list));
+      });
 }
 
 // An older load finishing late is dropped: its lists are its own.
@@ -224,18 +219,12 @@ void TZRNewHome::BReloadClick() {
 void TZRNewHome::ActionGetPageInfos() {
   const TSessionIdentity id = Login().Identity.Get();
   const TPageInfosRequest request{id.AccountID, id.UserID, id.AccountType};
-  QPointer<TZRNewHome> self(this);
   Swallowed([&] {
-    QThreadPool::globalInstance()->start([self, request] {
-      RequestResult result = RequestPageInfos(request);
-      if (!result) return;
-      QMetaObject::invokeMethod(
-          QCoreApplication::instance(),
-          [self, reply = *result, user = request.UserID] {
-            if (self) self->PageInfosDone(reply, user);
-          },
-          Qt::QueuedConnection);
-    });
+    StartRequestTask(
+        this, [request](TServerObject& server) { return RequestPageInfos(server, request); },
+        [user = request.UserID](TZRNewHome& home, const RequestResult& result) {
+          if (result) home.PageInfosDone(*result, user);
+        });
   });
 }
 

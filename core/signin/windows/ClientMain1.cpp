@@ -6,12 +6,11 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QPointer>
 #include <QScreen>
-#include <QThreadPool>
 #include <QUrl>
 
 #include "core/login/Login.h"
+#include "core/request/RequestTask.h"
 #include "core/signin/PlatformLinks.h"
 #include "core/signin/QrPoll.h"
 #include "core/signin/SetupDownload.h"
@@ -270,17 +269,10 @@ void TClientMain1::DownloadFinished() {
   ui_->LabelDownload->setText(QStringLiteral("Done Downloading. Extraction..."));
   const QString archive = download_->filename();
   const QString folder = DownloadFolder_;
-  QPointer<TClientMain1> self(this);
-  QTimer::singleShot(context_.ExtractionPauseMs, this, [self, archive, folder] {
-    QThreadPool::globalInstance()->start([self, archive, folder] {
-      const bool extracted = ExtractSetupArchive(archive, folder);
-      QMetaObject::invokeMethod(
-          QCoreApplication::instance(),
-          [self, extracted] {
-            if (self) self->ExtractionFinished(extracted);
-          },
-          Qt::QueuedConnection);
-    });
+  QTimer::singleShot(context_.ExtractionPauseMs, this, [this, archive, folder] {
+    StartPoolTask(
+        this, [archive, folder] { return ExtractSetupArchive(archive, folder); },
+        [](TClientMain1& window, bool extracted) { window.ExtractionFinished(extracted); });
   });
 }
 

@@ -7,7 +7,6 @@
 
 #include "core/neighbours/Neighbours.h"
 #include "core/signin/windows/ClientMain1.h"
-#include "core/signin/windows/ZRNewHomeStandIn.h"
 
 namespace zr::core::signin {
 namespace {
@@ -44,10 +43,6 @@ void RegisterSignInWindows(startup::StartupWindows& windows, TQrSignInOptions op
     TClientMain1Context qr = MakeQrContext(context, options);
     qr.ShowAbout = showAbout;
     return std::make_unique<TClientMain1>(std::move(qr));
-  });
-  windows.Register(TWindowId::ZRNewHome, [](startup::IStartupContext& context) {
-    return std::make_unique<TZRNewHomeStandIn>(
-        Lookup<IQrSignInWindow>(context, TWindowId::ClientMain1));
   });
 }
 

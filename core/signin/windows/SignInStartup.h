@@ -1,4 +1,4 @@
-// The QR sign-in window and the home window's stand-in as start-up windows.
+// The QR sign-in window as a start-up window.
 #pragma once
 
 #include <functional>
@@ -8,9 +8,8 @@
 
 namespace zr::core::signin {
 
-// Registers "TClientMain1" (the QR sign-in window) and "TZRNewHome" (the
-// home window's stand-in), replacing earlier registrations. `showAbout`
-// opens the "About" box from the QR window.
+// Registers "TClientMain1" (the QR sign-in window), replacing an earlier
+// registration. `showAbout` opens the "About" box from the QR window.
 void RegisterSignInWindows(startup::StartupWindows& windows, TQrSignInOptions options = {},
                            std::function<void()> showAbout = {});
 

@@ -1,11 +1,8 @@
 // The item picker window.
 #include "core/windows/pickers/AccountItemSelect.h"
 
-#include <QCoreApplication>
-#include <QPointer>
-#include <QThreadPool>
-
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/services/PickerFilters.h"
 #include "ui_AccountItemSelect.h"
 
@@ -14,6 +11,7 @@ namespace zr::core::windows {
 TAccountItemSelect::TAccountItemSelect(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TAccountItemSelect>()) {
   ui_->setupUi(this);
+  busy_ = TBusyState(ui_->ImageLoading);
   setObjectName(QStringLiteral("AccountItemSelect"));
   connect(ui_->EditSearch, &QLineEdit::textChanged, this, &TAccountItemSelect::Filter);
   connect(ui_->BSelect, &QPushButton::clicked, this, &TAccountItemSelect::Pick);
@@ -62,30 +60,28 @@ void TAccountItemSelect::Prepare(int ItemType, const QString& TextInfosStr,
 }
 
 bool TAccountItemSelect::Loading() const {
-  return !ui_->ImageLoading->isHidden();
+  return busy_.Busy();
 }
 
 void TAccountItemSelect::ActionLoadList() {
-  if (!services::ItemListRequest(itemType_, QString())) return;
+  if (!services::ItemKindLoads(itemType_)) return;
   // The indicator only while a load runs: filtering waits for it.
-  ui_->ImageLoading->show();
+  busy_.Begin();
   loaded_ = false;
   const int kind = itemType_;
   const QString search = ui_->EditSearch->text();
-  QPointer<TAccountItemSelect> self(this);
-  QThreadPool::globalInstance()->start([self, kind, search] {
-    auto rows = services::LoadItemList(kind, search);
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [self, rows = std::move(rows)]() mutable {
-          if (self) self->LoadDone(std::move(rows));
-        },
-        Qt::QueuedConnection);
-  });
+  StartRequestTask(
+      this,
+      [kind, search](TServerObject& server) {
+        return services::LoadItemList(server, kind, search);
+      },
+      [](TAccountItemSelect& window, std::optional<services::TItemRows> rows) {
+        window.LoadDone(std::move(rows));
+      },
+      [](TAccountItemSelect& window) { window.busy_.End(); });
 }
 
 void TAccountItemSelect::LoadDone(std::optional<services::TItemRows> rows) {
-  ui_->ImageLoading->hide();
   if (!rows) return;
   itemsList_ = rows->Captions;
   itemsIDsList_ = rows->IDs;
@@ -128,10 +124,10 @@ void TAccountItemSelect::showEvent(QShowEvent* event) {
 void TAccountItemSelect::ActionMessagesExecute() {
   Login().Messages().ConsumeReady(this, [this](const TZRMessagesQueue& n) {
     if (n.VarInt1 == 1 && n.VarInt2 == kMsgSucceeded) {
-      ui_->ImageLoading->hide();
+      busy_.EndAll();
       if (loaded_) ShowAll();
     } else if (n.VarInt1 == 1 || (n.VarInt1 == kMsgOfflineLoad && n.VarInt2 == kMsgOffline)) {
-      ui_->ImageLoading->hide();
+      busy_.EndAll();
     }
     return false;  // only the first waiting notice
   });

@@ -11,6 +11,7 @@
 
 #include "core/services/PickerRequests.h"
 #include "core/session/MessagesQueue.h"
+#include "core/windows/BusyState.h"
 
 namespace Ui {
 class TAccountItemSelect;
@@ -52,6 +53,7 @@ class TAccountItemSelect final : public QDialog, public IMessageConsumer {
   void Pick();
 
   std::unique_ptr<Ui::TAccountItemSelect> ui_;
+  TBusyState busy_;
   int itemType_ = 0;
   QStringList itemsList_;
   QStringList itemsIDsList_;

@@ -1,12 +1,10 @@
 // The account search window.
 #include "core/windows/pickers/AccountSearch.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
-#include <QPointer>
-#include <QThreadPool>
 
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "ui_AccountSearch.h"
 
 namespace zr::core::windows {
@@ -23,6 +21,7 @@ bool IsEnter(const QKeyEvent* key) {
 TAccountSearch::TAccountSearch(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TAccountSearch>()) {
   ui_->setupUi(this);
+  busy_ = TBusyState(ui_->ImagePendingProto);
   setObjectName(QStringLiteral("AccountSearch"));
   for (int i = 1; i <= kBlocks; ++i) ui_->ListBoxBlocks->addItem(QString::number(i));
   ui_->EditSearch->installEventFilter(this);
@@ -65,7 +64,7 @@ void TAccountSearch::FillResult(records::TAllResultType& result) const {
 }
 
 bool TAccountSearch::Searching() const {
-  return !ui_->ImagePendingProto->isHidden();
+  return busy_.Busy();
 }
 
 std::vector<QListWidget*> TAccountSearch::ResultLists() const {
@@ -79,25 +78,20 @@ void TAccountSearch::ClearResults() {
 
 void TAccountSearch::ActionSearch() {
   const QString text = ui_->EditSearch->text();
-  if (text.isEmpty() || Searching()) return;
+  if (text.isEmpty() || !busy_.TryBegin()) return;
   ClearResults();
-  ui_->ImagePendingProto->show();
   const int block = block_;
-  QPointer<TAccountSearch> self(this);
-  QThreadPool::globalInstance()->start([self, text, block] {
-    auto rows = services::AccountSearch(text, block);
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [self, rows = std::move(rows)] {
-          if (self) self->ShowRows(rows);
-        },
-        Qt::QueuedConnection);
-  });
+  StartRequestTask(
+      this,
+      [text, block](TServerObject& server) { return services::AccountSearch(server, text, block); },
+      [](TAccountSearch& window, const std::optional<services::TAccountSearchRows>& rows) {
+        window.ShowRows(rows);
+      },
+      // Also after a failure, so that the next search can start.
+      [](TAccountSearch& window) { window.busy_.End(); });
 }
 
 void TAccountSearch::ShowRows(const std::optional<services::TAccountSearchRows>& rows) {
-  // Also after a failure, so that the next search can start.
-  ui_->ImagePendingProto->hide();
   if (!rows) return;
   ui_->ListBoxSearch->addItems(rows->Names);
   ui_->ListBoxSearchCountries->addItems(rows->Countries);
@@ -145,10 +139,10 @@ bool TAccountSearch::eventFilter(QObject* watched, QEvent* event) {
 void TAccountSearch::ActionMessagesExecute() {
   Login().Messages().ConsumeReady(this, [this](const TZRMessagesQueue& n) {
     if (n.VarInt1 == 1 && n.VarInt2 == kMsgSucceeded) {
-      ui_->ImagePendingProto->hide();
+      busy_.EndAll();
     } else if (n.VarInt1 == kMsgOfflineLoad && n.VarInt2 == kMsgOffline &&
                n.VarStr1 == QStringLiteral("1")) {
-      ui_->ImagePendingProto->hide();
+      busy_.EndAll();
     }
     return true;
   });

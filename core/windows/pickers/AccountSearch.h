@@ -9,6 +9,7 @@
 #include "core/records/ClientRecords.h"
 #include "core/services/PickerRequests.h"
 #include "core/session/MessagesQueue.h"
+#include "core/windows/BusyState.h"
 
 namespace Ui {
 class TAccountSearch;
@@ -51,6 +52,7 @@ class TAccountSearch final : public QDialog, public IMessageConsumer {
   void FillResult(records::TAllResultType& result) const;
 
   std::unique_ptr<Ui::TAccountSearch> ui_;
+  TBusyState busy_;
   bool selected_ = false;
   quint16 block_ = 0;
 };

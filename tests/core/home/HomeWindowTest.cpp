@@ -175,6 +175,23 @@ TEST_F(HomeWindowsTest, SignOutAsksThenClearsTheSessionAndClosesWindows) {
   EXPECT_EQ(chatsFreed, 1);
 }
 
+// A sign-out the platform forced is carried out without asking.
+TEST_F(HomeWindowsTest, AForcedSignOutDoesNotAsk) {
+  OpenHome();
+  Login().ForceDisconnect = true;
+  bool finished = false;
+  QObject::connect(page.get(), &TUserConnectedPage::SignOutFinished, [&] { finished = true; });
+  Child<QPushButton>(home.get(), "CornerButton3")->click();
+  ASSERT_TRUE(WaitFor([&] { return finished; }));
+  Login().ForceDisconnect = false;
+  EXPECT_TRUE(Dialogs().CallsOf("SelectAction").empty());
+  EXPECT_EQ(RequestsOf("QR_USER_LOGOUT").size(), 1u);
+  EXPECT_FALSE(Login().UserConnected);
+  EXPECT_FALSE(home->isVisible());
+  EXPECT_TRUE(qr.calls.contains("ClearQrSession"));
+  EXPECT_TRUE(qr.calls.contains("ShowSignInWindow"));
+}
+
 TEST_F(HomeWindowsTest, ReleaseOnlyKeepsWindowsAndOfflineChangesOnlyTheSocialState) {
   OpenHome();
   recorder->SocialCreated = true;

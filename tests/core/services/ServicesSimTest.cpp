@@ -6,6 +6,8 @@
 #include <functional>
 
 #include "core/login/Login.h"
+#include "core/login/SessionRequestContext.h"
+#include "core/request/ServerObject.h"
 #include "core/services/PickerRequests.h"
 #include "core/services/ProductServices.h"
 #include "core/services/WebHelpers.h"
@@ -272,7 +274,8 @@ TEST_F(ServicesSimTest, BalancesAndProducts) {
 TEST_F(ServicesSimTest, PickerRequestsSendTheirSlots) {
   Sim().SetReply("ACCOUNT_SEARCH", {"2", "", "Ada`Anna`", "CM`GA`", "Douala`Libreville`",
                                     "5000000001`1102`", "2101`2102`"});
-  const auto rows = AccountSearch("an", 3);
+  TServerObject server{SessionRequestContext()};
+  const auto rows = AccountSearch(server, "an", 3);
   ASSERT_TRUE(rows);
   EXPECT_EQ(rows->Names, (QStringList{"Ada", "Anna"}));
   EXPECT_EQ(rows->AccountIDs, (QStringList{"5000000001", "1102"}));
@@ -291,16 +294,18 @@ TEST_F(ServicesSimTest, PickerRequestsSendTheirSlots) {
   for (const Kind& kind : kinds) {
     SCOPED_TRACE(kind.command.toStdString());
     Sim().SetReply(kind.command, {"2", "a`b`", "c`d`", "e`f`", "g`h`", "", "", ""});
-    const auto items = LoadItemList(kind.type, "");
+    const auto items = LoadItemList(server, kind.type, "");
     ASSERT_TRUE(items);
     const auto sent = RequestsOf(kind.command);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].slotList, kind.expected);
   }
-  EXPECT_EQ(LoadItemList(1, "")->Captions, (QStringList{"g", "h"}));
-  EXPECT_EQ(LoadItemList(4, "")->Captions, (QStringList{"c", "d"}));
-  EXPECT_EQ(LoadItemList(4, "")->IDs, (QStringList{"a", "b"}));
-  EXPECT_FALSE(LoadItemList(5, ""));
+  EXPECT_EQ(LoadItemList(server, 1, "")->Captions, (QStringList{"g", "h"}));
+  EXPECT_EQ(LoadItemList(server, 4, "")->Captions, (QStringList{"c", "d"}));
+  EXPECT_EQ(LoadItemList(server, 4, "")->IDs, (QStringList{"a", "b"}));
+  EXPECT_FALSE(LoadItemList(server, 5, ""));
+  EXPECT_TRUE(ItemKindLoads(4));
+  EXPECT_FALSE(ItemKindLoads(5));
 }
 
 TEST_F(ServicesSimTest, WebPageIsFetchedWithItsAgentAndDecodedAsWindows1252) {

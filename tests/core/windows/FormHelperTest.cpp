@@ -15,7 +15,7 @@
 #include "core/windows/StyleNames.h"
 #include "core/windows/WindowGeometry.h"
 #include "core/windows/logic/SystemAlert.h"
-#include "tests/support/core/windows/RecordingMessengerWindows.h"
+#include "tests/support/core/windows/RecordingChatOpener.h"
 #include "tests/support/core/windows/ScriptedDialogProvider.h"
 
 namespace zr::core::windows {
@@ -114,8 +114,8 @@ TEST_F(FormHelperTest, DeferredFreeTakesOnlyWindowsMarkedForIt) {
 }
 
 TEST_F(FormHelperTest, EveryChatRequestOpensANewWindow) {
-  auto messenger = std::make_shared<TRecordingMessengerWindows>();
-  helper.SetMessengerWindows(messenger);
+  auto messenger = std::make_shared<TRecordingChatOpener>();
+  helper.SetChatOpener(messenger);
   helper.ZRSendMessage(42, "Ngono", false, 3);
   helper.ZRSendMessage(42, "Ngono", true, 0);
   ASSERT_EQ(messenger->opens.size(), 2u);

@@ -5,11 +5,11 @@
 #include <QWidget>
 #include <vector>
 
-#include "core/windows/MessengerWindows.h"
+#include "core/windows/ChatOpener.h"
 
 namespace zr::core::windows {
 
-class TRecordingMessengerWindows final : public IMessengerWindows {
+class TRecordingChatOpener final : public IChatOpener {
  public:
   struct TOpen {
     QWidget* Chat = nullptr;

@@ -9,9 +9,9 @@ class QWidget;
 
 namespace zr::core::windows {
 
-class IMessengerWindows {
+class IChatOpener {
  public:
-  virtual ~IMessengerWindows() = default;
+  virtual ~IChatOpener() = default;
   // A new chat window (`TZRMessage`); the caller owns it.
   virtual QWidget* CreateChatWindow() = 0;
   // Opens the chat window on the contact (only prepares it when CreateOnly).
