@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "platform/settings/FloatPicture.h"
+
 namespace zr::core::windows {
 
 std::optional<double> ReadGridNumber(const QString& cell, const settings::FormatSettings& fs) {
@@ -20,17 +22,8 @@ std::optional<double> ReadGridNumber(const QString& cell, const settings::Format
 }
 
 QString FormatTotal(double value, const settings::FormatSettings& fs) {
-  const QString plain = QString::number(std::fabs(value), 'f', 1);
-  const qsizetype dot = plain.indexOf('.');
-  const QString whole = plain.left(dot);
-  QString grouped;
-  for (qsizetype i = 0; i < whole.size(); ++i) {
-    if (i > 0 && (whole.size() - i) % 3 == 0) grouped += fs.ThousandSeparator;
-    grouped += whole.at(i);
-  }
-  const bool negative = value < 0 && plain != QLatin1String("0.0");
-  return (negative ? QStringLiteral("-") : QString()) + grouped + fs.DecimalSeparator +
-         plain.mid(dot + 1);
+  return settings::FormatFloatPicture(QStringLiteral("#,##0.0"), value, fs.DecimalSeparator,
+                                      fs.ThousandSeparator);
 }
 
 TGridTotals ComputeGridTotals(const QString& caption, const QStringList& headers,

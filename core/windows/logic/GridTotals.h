@@ -15,7 +15,8 @@ namespace zr::core::windows {
 // dropped and the rest read with the decimal separator; none otherwise.
 std::optional<double> ReadGridNumber(const QString& cell, const settings::FormatSettings& fs);
 
-// "#,##0.0": grouped thousands, one decimal.
+// "#,##0.0": grouped thousands, one decimal, halves away from zero; the one
+// place this total format is written.
 QString FormatTotal(double value, const settings::FormatSettings& fs);
 
 // Headings "Column"/"Total", one row per column (empty total when the column

@@ -4,8 +4,9 @@
 #include <QStringList>
 #include <cmath>
 
+#include "core/windows/logic/GridTotals.h"
+#include "platform/settings/FloatPicture.h"
 #include "platform/settings/RegionalSettings.h"
-#include "script/builtins/frame/FloatPicture.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/interpreter/Compiler.h"
 #include "script/interpreter/Errors.h"
@@ -97,14 +98,12 @@ QString ColumnFloat(double Value) {
 
 QString MoneyText(double Value) {
   const settings::FormatSettings fs = settings::Regional();
-  return FormatFloatPicture(QStringLiteral("#,##0.00"), Value, fs.DecimalSeparator,
-                            fs.ThousandSeparator);
+  return settings::FormatFloatPicture(QStringLiteral("#,##0.00"), Value, fs.DecimalSeparator,
+                                      fs.ThousandSeparator);
 }
 
 QString ShortMoneyText(double Value) {
-  const settings::FormatSettings fs = settings::Regional();
-  return FormatFloatPicture(QStringLiteral("#,##0.0"), Value, fs.DecimalSeparator,
-                            fs.ThousandSeparator);
+  return core::windows::FormatTotal(Value, settings::Regional());
 }
 
 }  // namespace zr::builtins

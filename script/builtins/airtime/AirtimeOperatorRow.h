@@ -49,7 +49,7 @@ QString FloatText(double Value);
 QString ColumnFloat(double Value);
 // "#,##0.00" with the regional separators.
 QString MoneyText(double Value);
-// "#,##0.0" with the regional separators.
+// The grid totals' "#,##0.0" with the regional separators.
 QString ShortMoneyText(double Value);
 
 }  // namespace zr::builtins

@@ -1,10 +1,10 @@
 // The text family's table: one row per built-in, the work of each below it in the same order.
 #include "script/builtins/text/TextBuiltins.h"
 
+#include "platform/settings/FloatPicture.h"
 #include "platform/settings/RegionalSettings.h"
 #include "script/builtins/frame/ArgumentConversion.h"
 #include "script/builtins/frame/BuiltinRow.h"
-#include "script/builtins/frame/FloatPicture.h"
 #include "script/builtins/text/RandomSource.h"
 #include "script/builtins/text/TextWork.h"
 #include "script/interpreter/Compiler.h"
@@ -76,8 +76,8 @@ void StringOccurrences(TBuiltinCall& c) {
 void FormatFloat(TBuiltinCall& c) {
   c.Result.TypeResult = kString;
   const settings::FormatSettings fs = settings::Regional();
-  c.Result.ResultString = FormatFloatPicture(c.Text(0), ArgToFloat(c.Text(1)), fs.DecimalSeparator,
-                                             fs.ThousandSeparator);
+  c.Result.ResultString = settings::FormatFloatPicture(c.Text(0), ArgToFloat(c.Text(1)),
+                                                       fs.DecimalSeparator, fs.ThousandSeparator);
 }
 void LowerCase(TBuiltinCall& c) {
   SetString(c, AsciiLower(c.Text(0)));

@@ -32,6 +32,10 @@ TEST(GridTotals, FormatsWithGroupsAndOneDecimal) {
   EXPECT_EQ(FormatTotal(1234567.26, en), "1,234,567.3");
   EXPECT_EQ(FormatTotal(-1500, en), "-1,500.0");
   EXPECT_EQ(FormatTotal(1234.5, French()), QString("1") + QChar(0x202F) + "234,5");
+  // Halves go away from zero, as the script's "#,##0.0" pictures write them.
+  EXPECT_EQ(FormatTotal(0.25, en), "0.3");
+  EXPECT_EQ(FormatTotal(-2.25, en), "-2.3");
+  EXPECT_EQ(FormatTotal(-0.04, en), "0.0");
 }
 
 TEST(GridTotals, OneRowPerColumnThenRowCount) {

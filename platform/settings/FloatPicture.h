@@ -4,9 +4,9 @@
 
 #include <QString>
 
-namespace zr::builtins {
+namespace zr::settings {
 
 QString FormatFloatPicture(const QString& Picture, double Value, QChar DecimalSeparator,
                            QChar ThousandSeparator);
 
-}  // namespace zr::builtins
+}  // namespace zr::settings

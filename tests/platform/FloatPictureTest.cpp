@@ -2,9 +2,9 @@
 // notation and quoted text.
 #include <gtest/gtest.h>
 
-#include "script/builtins/frame/FloatPicture.h"
+#include "platform/settings/FloatPicture.h"
 
-namespace zr::builtins {
+namespace zr::settings {
 namespace {
 
 TEST(FloatPictureTest, Pictures) {
@@ -50,4 +50,4 @@ TEST(FloatPictureTest, Pictures) {
 }
 
 }  // namespace
-}  // namespace zr::builtins
+}  // namespace zr::settings

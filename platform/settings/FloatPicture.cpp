@@ -1,13 +1,13 @@
 // Picture formatting: the section is read into a layout, the number is written once at the first
 // placeholder, literal text keeps its place before or after it.
-#include "script/builtins/frame/FloatPicture.h"
+#include "platform/settings/FloatPicture.h"
 
 #include <QLocale>
 #include <QStringList>
 #include <cmath>
 #include <utility>
 
-namespace zr::builtins {
+namespace zr::settings {
 namespace {
 
 struct TLayout {
@@ -201,4 +201,4 @@ QString FormatFloatPicture(const QString& Picture, double Value, QChar DecimalSe
   return minus + layout.Before + digits + layout.After;
 }
 
-}  // namespace zr::builtins
+}  // namespace zr::settings
