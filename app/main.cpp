@@ -6,7 +6,7 @@
 #include "apps/neighbours/VoteWindows.h"
 #include "apps/neighbours/windows/CrmListStandIn.h"
 #include "apps/neighbours/windows/PhotoStandIns.h"
-#include "apps/windows/AppsWindows.h"
+#include "apps/windows/AppsWindowEntries.h"
 #include "core/home/windows/AboutZR.h"
 #include "core/home/windows/HomeStartup.h"
 #include "core/images/ImageService.h"
@@ -39,7 +39,7 @@
 #include "script/runtime/editor/windows/ExpressionBuilderStartup.h"
 #include "script/runtime/startup/LayerStartup.h"
 #include "script/startup/BuiltinFamilies.h"
-#include "votes/windows/VoteWindows.h"
+#include "votes/windows/VoteWindowEntries.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // in two parts reads as when whole.
 #include "fuzz/FuzzSupport.h"
 #include "platform/http/HttpMessage.h"
-#include "platform/http/ZlibStream.h"
+#include "platform/http/ZlibConnectionStream.h"
 
 using namespace zr::http;
 

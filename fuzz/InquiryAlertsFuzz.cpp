@@ -1,7 +1,7 @@
 // The inquiry fill, the alerts reply and imported lines: they never fail, a
 // filled inquiry always writes 132 slots, an alerts load always writes 75,
 // and imported lines hold no line breaks.
-#include "apps/alerts/SmsSettings.h"
+#include "apps/alerts/SmsSettingsRequests.h"
 #include "apps/inquiry/InquiryForm.h"
 #include "apps/inquiry/ScriptTexts.h"
 #include "fuzz/FuzzSupport.h"

@@ -3,8 +3,8 @@
 // grow it.
 #include "fuzz/FuzzSupport.h"
 #include "platform/zip/ZlibStream.h"
+#include "script/runtime/protocol/ProtocolTextRules.h"
 #include "script/runtime/protocol/ScriptComments.h"
-#include "script/runtime/protocol/TextHelpers.h"
 #include "script/runtime/protocol/XmlDom.h"
 #include "script/runtime/protocol/XmlTextSearch.h"
 

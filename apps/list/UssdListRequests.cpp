@@ -7,7 +7,7 @@
 #include "apps/common/PagerReader.h"
 #include "core/records/ReferenceLists.h"
 #include "core/wire/FieldLists.h"
-#include "script/runtime/protocol/TextHelpers.h"
+#include "script/runtime/protocol/ProtocolTextRules.h"
 
 namespace zr::apps {
 namespace {

@@ -12,7 +12,7 @@
 #include <cstring>
 
 #include "platform/http/HttpMessage.h"
-#include "platform/http/ZlibStream.h"
+#include "platform/http/ZlibConnectionStream.h"
 
 namespace zr::http {
 namespace {

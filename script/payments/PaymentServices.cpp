@@ -1,7 +1,7 @@
 // The factory the service objects call to make their account and payment services.
 #include "script/payments/PaymentServices.h"
 
-#include "script/payments/AccountServices.h"
+#include "script/payments/AccountServicesDispatch.h"
 #include "script/runtime/service/ServerObjectLight.h"
 
 namespace zr::payments {

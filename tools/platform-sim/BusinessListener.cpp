@@ -20,7 +20,7 @@
 
 #include "platform/codec/AnsiCodec.h"
 #include "platform/http/HttpMessage.h"
-#include "platform/http/ZlibStream.h"
+#include "platform/http/ZlibConnectionStream.h"
 #include "tools/platform-sim/SimFail.h"
 
 namespace zr::sim {

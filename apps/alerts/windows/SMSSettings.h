@@ -6,7 +6,7 @@
 #include <QHash>
 #include <memory>
 
-#include "apps/alerts/SmsSettings.h"
+#include "apps/alerts/SmsSettingsRequests.h"
 
 class QCheckBox;
 class QLineEdit;

@@ -9,9 +9,9 @@
 
 #include "platform/codec/AnsiCodec.h"
 #include "platform/zip/ZlibStream.h"
+#include "script/runtime/protocol/ProtocolTextRules.h"
 #include "script/runtime/protocol/ScriptComments.h"
 #include "script/runtime/protocol/ServerObjectProtocol.h"
-#include "script/runtime/protocol/TextHelpers.h"
 
 namespace zr::runtime {
 namespace {

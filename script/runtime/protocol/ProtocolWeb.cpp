@@ -3,8 +3,8 @@
 
 #include "platform/http/HttpGet.h"
 #include "platform/http/HttpPost.h"
+#include "script/runtime/protocol/ProtocolTextRules.h"
 #include "script/runtime/protocol/ServerObjectProtocol.h"
-#include "script/runtime/protocol/TextHelpers.h"
 
 namespace zr::runtime {
 namespace {

@@ -1,7 +1,7 @@
 // The operator table and the envelope, element for element, with no blanks between elements.
 #include "script/runtime/protocol/UssdGateway.h"
 
-#include "script/runtime/protocol/TextHelpers.h"
+#include "script/runtime/protocol/ProtocolTextRules.h"
 
 namespace zr::runtime {
 namespace {

@@ -15,7 +15,7 @@
 #include "script/runtime/protocol/ServerObjectProtocol.h"
 #include "script/runtime/service/ServiceHost.h"
 #include "script/runtime/service/ServiceParts.h"
-#include "script/runtime/service/host/HostServices.h"
+#include "script/runtime/service/host/ObjectHostServices.h"
 #include "script/services/AccountServices.h"
 #include "script/services/ActiveDatabase.h"
 #include "script/services/EncodingServices.h"

@@ -5,7 +5,7 @@
 
 #include "script/interpreter/CompilerHost.h"
 #include "script/runtime/service/ServiceHost.h"
-#include "script/runtime/websocket/WebSocketConnections.h"
+#include "script/runtime/websocket/WebSocketClientConnections.h"
 
 namespace zr::runtime {
 namespace {

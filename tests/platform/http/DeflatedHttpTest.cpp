@@ -4,7 +4,7 @@
 
 #include "platform/http/DeflatedHttp.h"
 #include "platform/http/HttpMessage.h"
-#include "platform/http/ZlibStream.h"
+#include "platform/http/ZlibConnectionStream.h"
 #include "tools/platform-sim/BusinessListener.h"
 
 namespace zr::http {

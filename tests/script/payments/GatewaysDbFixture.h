@@ -4,7 +4,7 @@
 
 #include <QDateTime>
 
-#include "script/payments/AccountServices.h"
+#include "script/payments/AccountServicesDispatch.h"
 #include "tests/script/payments/PaymentsDbFixture.h"
 #include "tests/support/payments/GatewayPeers.h"
 

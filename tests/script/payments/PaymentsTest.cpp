@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "script/interpreter/Errors.h"
-#include "script/payments/AccountServices.h"
+#include "script/payments/AccountServicesDispatch.h"
 #include "script/payments/MessageCounts.h"
 #include "script/payments/PaymentServices.h"
 #include "script/payments/UpdatedIDsCheck.h"

@@ -16,7 +16,7 @@
 #include "apps/folders/windows/UssdFolderForm.h"
 #include "apps/folders/windows/UssdFolders.h"
 #include "apps/terminal/windows/PhoneUSSD.h"
-#include "apps/windows/AppsWindows.h"
+#include "apps/windows/AppsWindowEntries.h"
 #include "apps/windows/UssdList.h"
 #include "core/neighbours/Neighbours.h"
 #include "tests/apps/AppsSimFixture.h"

@@ -1,6 +1,6 @@
 // Made on first use and kept; the editor for a new vote service goes when it
 // closes.
-#include "votes/windows/VoteWindows.h"
+#include "votes/windows/VoteWindowEntries.h"
 
 #include "votes/windows/InquiryStatistics.h"
 #include "votes/windows/UssdVoteForm.h"

@@ -1,5 +1,5 @@
 // Size, list-free text and digest rules of the protocol object.
-#include "script/runtime/protocol/TextHelpers.h"
+#include "script/runtime/protocol/ProtocolTextRules.h"
 
 #include <QUrl>
 #include <algorithm>

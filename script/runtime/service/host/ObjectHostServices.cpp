@@ -1,5 +1,5 @@
 // The service object's host services, over the platform layers and the object's own parts.
-#include "script/runtime/service/host/HostServices.h"
+#include "script/runtime/service/host/ObjectHostServices.h"
 
 #include "platform/js/JsServices.h"
 #include "platform/machine/MachineIdentifiers.h"

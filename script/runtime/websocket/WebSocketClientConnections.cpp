@@ -1,4 +1,4 @@
-#include "script/runtime/websocket/WebSocketConnections.h"
+#include "script/runtime/websocket/WebSocketClientConnections.h"
 
 #include <QCoreApplication>
 #include <QThread>

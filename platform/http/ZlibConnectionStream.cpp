@@ -1,5 +1,5 @@
 // Thin wrappers over zlib's streaming calls.
-#include "platform/http/ZlibStream.h"
+#include "platform/http/ZlibConnectionStream.h"
 
 #include <zlib.h>
 

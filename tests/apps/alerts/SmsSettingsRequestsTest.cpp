@@ -2,7 +2,7 @@
 // differently, and the backquote check.
 #include <gtest/gtest.h>
 
-#include "apps/alerts/SmsSettings.h"
+#include "apps/alerts/SmsSettingsRequests.h"
 
 namespace zr::apps::alerts {
 namespace {

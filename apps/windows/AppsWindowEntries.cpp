@@ -1,6 +1,6 @@
 // The windows behind the core's entry points; each lives until the entries
 // end: made once and reused.
-#include "apps/windows/AppsWindows.h"
+#include "apps/windows/AppsWindowEntries.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
 // The facade's operations, each handed to its concern.
-#include "script/payments/AccountServices.h"
+#include "script/payments/AccountServicesDispatch.h"
 
 #include "script/builtins/connections/ConnectionDefinitions.h"
 #include "script/payments/AccountRegistration.h"

@@ -1,5 +1,5 @@
 // The alerts tables and the slots of their two requests.
-#include "apps/alerts/SmsSettings.h"
+#include "apps/alerts/SmsSettingsRequests.h"
 
 #include <array>
 
