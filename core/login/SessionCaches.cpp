@@ -2,6 +2,7 @@
 #include "core/login/SessionCaches.h"
 
 #include "core/records/DateIdentifiers.h"
+#include "core/request/CommandTable.h"
 
 namespace zr::core {
 
@@ -26,6 +27,7 @@ void SessionCaches::MarkUsed(int index) {
 
 void SessionCaches::RecordOrdinary(const QString& command, int cachedIndex, int cacheLevel,
                                    const QStringList& sent, const QStringList& received) {
+  if (!CacheMayKeep(command)) return;
   ordinary_.ZRUpdateCacheData(cachedIndex, cacheLevel, sent, received, GetIDDateTime(), command);
 }
 

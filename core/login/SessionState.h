@@ -80,6 +80,18 @@ struct TSessionPrivileges {
   TPrivilegeSet User;     // CanTransferUser …
 };
 
+// The one reading of a privilege: granted only once the sign-in filled it
+// with a positive value; kUnknown (never filled) refuses like 0.
+inline bool PrivilegeGranted(int privilege) {
+  return privilege > 0;
+}
+
+// An operation needs the account's and the user's privilege of one name,
+// e.g. PrivilegeGranted(privileges, &TPrivilegeSet::CanTransfer).
+inline bool PrivilegeGranted(const TSessionPrivileges& privileges, int TPrivilegeSet::*which) {
+  return PrivilegeGranted(privileges.Account.*which) && PrivilegeGranted(privileges.User.*which);
+}
+
 // The same ten SMS alert switches for the account and for the user.
 struct TAlertSet {
   int SMSSystem = kUnknown;

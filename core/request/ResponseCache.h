@@ -18,8 +18,8 @@ class IResponseCache {
   virtual ~IResponseCache() = default;
 
   // In restore mode: the stored answer for exactly this command and these
-  // slots. Must give none for commands that move money, publish, delete or
-  // change state, so that those always go to the platform.
+  // slots; none unless the command table declares it a read the caches may
+  // keep, so everything else always goes to the platform.
   virtual std::optional<DeepCacheHit> FindDeep(const QString& command,
                                                const QStringList& slotList) = 0;
   // Registers a request about to be sent; its entry index, -1 when none.

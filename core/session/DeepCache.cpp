@@ -5,8 +5,8 @@
 #include <QDir>
 #include <QFile>
 
+#include "core/request/CommandTable.h"
 #include "core/session/CacheFiles.h"
-#include "core/session/RequestClass.h"
 #include "core/wire/SlotEscapes.h"
 #include "platform/settings/PrivateFiles.h"
 
@@ -58,6 +58,7 @@ void DeepCache::appendLocked(const QString& header, const QString& key, const QS
 }
 
 int DeepCache::AddDeepBuffer(const QString& ZRDataHeader, const QStringList& slotTexts) {
+  if (!CacheMayKeep(ZRDataHeader)) return -1;
   const QString key = RequestKey(slotTexts);
   QMutexLocker lock(&mutex_);
   if (auto it = last_.constFind(indexKey(ZRDataHeader, key)); it != last_.cend()) return *it;
@@ -74,7 +75,7 @@ int DeepCache::ZRGetDeepCachedData(const QStringList& slotTexts,
 
 std::optional<int> DeepCache::FindReplayable(const QString& ZRDataHeader,
                                              const QStringList& slotTexts) const {
-  if (!IsReplayableCommand(ZRDataHeader)) return std::nullopt;
+  if (!RestoreMayAnswer(ZRDataHeader)) return std::nullopt;
   const int index = ZRGetDeepCachedData(slotTexts, ZRDataHeader);
   if (index < 0 || Answer(index).isEmpty()) return std::nullopt;
   return index;
@@ -147,6 +148,7 @@ void DeepCache::LoadDeepCache(const QString& folder) {
   for (qsizetype i = 0; i < headers->size(); ++i) {
     const QString answer = i < answers->size() ? answers->at(i) : QString();
     if (answer.isEmpty()) continue;  // an answer that never arrived
+    if (!CacheMayKeep(headers->at(i))) continue;  // from before its command was declared
     headers_.append(headers->at(i));
     keys_.append(i < keys->size() ? keys->at(i) : QString());
     answers_.append(answer);
@@ -161,7 +163,7 @@ bool DeepCache::SaveDeepCache(const QString& folder) const {
   {
     QMutexLocker lock(&mutex_);
     for (qsizetype i = 0; i < headers_.size(); ++i) {
-      if (CarriesSecret(headers_[i])) continue;  // kept for this run only
+      if (!CacheMayKeep(headers_[i])) continue;
       headers.append(headers_[i]);
       keys.append(keys_[i]);
       answers.append(answers_[i]);

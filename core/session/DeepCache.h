@@ -16,11 +16,13 @@ class DeepCache final {
   // line breaks escaped so a key stays one line in its file.
   static QString RequestKey(const QStringList& slotTexts);
 
-  // Registers a request; the index of its entry (existing or new), -1 on error.
+  // Registers a request; the index of its entry (existing or new), -1 for a
+  // command the cache may not keep (see CommandTable.h).
   int AddDeepBuffer(const QString& ZRDataHeader, const QStringList& slotTexts);
   // First entry for this command and slotTexts, -1 when none.
   int ZRGetDeepCachedData(const QStringList& slotTexts, const QString& ZRDataHeader) const;
-  // Like ZRGetDeepCachedData, but only a replayable command with an answer.
+  // Like ZRGetDeepCachedData, but only a command restore mode may answer,
+  // with an answer.
   std::optional<int> FindReplayable(const QString& ZRDataHeader,
                                     const QStringList& slotTexts) const;
 
@@ -34,7 +36,7 @@ class DeepCache final {
 
   // Files "EntriesHeaders.txt", "EntriesData.txt", "EntriesResultData.txt"
   // in `folder`. Loading drops entries without answer; any failure leaves
-  // the cache empty. Saving skips requests that carry a secret.
+  // the cache empty. Both skip commands the cache may not keep.
   void LoadDeepCache(const QString& folder);
   bool SaveDeepCache(const QString& folder) const;
   void Clear();

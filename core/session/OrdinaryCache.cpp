@@ -5,8 +5,8 @@
 #include <QDir>
 #include <QFile>
 
+#include "core/request/CommandTable.h"
 #include "core/session/CacheFiles.h"
-#include "core/session/RequestClass.h"
 #include "core/wire/SlotEscapes.h"
 #include "platform/settings/PrivateFiles.h"
 
@@ -27,10 +27,12 @@ QString ReceivedPath(const QDir& dir, int n) {
   return dir.filePath(QStringLiteral("_%1.txt").arg(n));
 }
 
-// Secret-bearing answers stay in memory for this run only, as in the deep
-// cache; an item that would not read back as itself keeps its entry off disk.
+// Entries read back from the account's files carry no command name: they
+// were written under the same rule. An item that would not read back as
+// itself keeps its entry off disk.
 bool KeptOnDisk(const TZRData& entry) {
-  return !CarriesSecret(entry.ZRDataHeader) && CacheItemsReadBack(entry.DataSentBuffer) &&
+  const bool allowed = entry.ZRDataHeader.isEmpty() || CacheMayKeep(entry.ZRDataHeader);
+  return allowed && CacheItemsReadBack(entry.DataSentBuffer) &&
          CacheItemsReadBack(entry.DataReceivedBuffer);
 }
 

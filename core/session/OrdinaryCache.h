@@ -30,7 +30,7 @@ class OrdinaryCache final {
   void LoadPertinentCache(const QString& accountFolder, qint64 now);
   // Writes the entries as 0.txt / _0.txt, 1.txt / _1.txt, … (files that
   // already hold the same bytes are left alone) and removes any pair past
-  // the last. Entries of secret-bearing commands are not written.
+  // the last. Entries of commands the cache may not keep are not written.
   void WritePertinentCache(const QString& accountFolder) const;
 
   void Clear();

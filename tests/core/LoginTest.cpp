@@ -196,6 +196,26 @@ TEST_F(LoginTest, ForgettingTheUserKeepsSocialFlagsAndSomeLists) {
   EXPECT_FALSE(s.ReferenceLists.IsEmpty(TRefList::AppsCategoriesIDs));
 }
 
+// A privilege the sign-in never filled refuses, like one the platform denied;
+// an operation needs both the account's and the user's.
+TEST(LoginPrivileges, UnfilledOrDeniedRefuses) {
+  struct Case {
+    int account;
+    int user;
+    bool granted;
+  } cases[] = {{kUnknown, kUnknown, false}, {kUnknown, 1, false}, {1, kUnknown, false},
+               {0, 1, false},               {1, 0, false},        {1, 1, true},
+               {2, 1, true},                {-2, 1, false}};
+  for (const Case& c : cases) {
+    TSessionPrivileges p;
+    p.Account.CanTransfer = c.account;
+    p.User.CanTransfer = c.user;
+    EXPECT_EQ(PrivilegeGranted(p, &TPrivilegeSet::CanTransfer), c.granted)
+        << c.account << "/" << c.user;
+    EXPECT_FALSE(PrivilegeGranted(p, &TPrivilegeSet::CanBuy));  // never filled
+  }
+}
+
 TEST(LoginHelpers, CreateGuidIsUniqueAndRewindFolderFindsTheParent) {
   const QString a = Login().CreateGuid();
   const QString b = Login().CreateGuid();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <thread>
 #include <vector>
@@ -53,7 +54,7 @@ TEST_F(SessionCachesTest, SameRequestTwiceMakesOneEntryWithTheLastAnswer) {
 
 TEST_F(SessionCachesTest, RestoreModeAnswersReadsFromTheCacheUntilTheFirstMiss) {
   Sim().SetReply("ACCOUNT_BALANCE", {"1", "line1\nline2"});
-  Sim().SetReply("ACCOUNT_USERS_LIST", {"0"});
+  Sim().SetReply("ZR_ACCOUNT_USERS", {"0"});
   CachedExchange("ACCOUNT_BALANCE", {"57"});
   Sim().ClearRequests();
 
@@ -63,10 +64,10 @@ TEST_F(SessionCachesTest, RestoreModeAnswersReadsFromTheCacheUntilTheFirstMiss) 
   EXPECT_TRUE(Deep().IsUsed(0));
   EXPECT_TRUE(Login().AutoRestoreMode);
 
-  EXPECT_EQ(CachedExchange("ACCOUNT_USERS_LIST", {"57"}), QStringList{"0"});
+  EXPECT_EQ(CachedExchange("ZR_ACCOUNT_USERS", {"57"}), QStringList{"0"});
   EXPECT_FALSE(Login().AutoRestoreMode);
   ASSERT_EQ(Sim().Requests().size(), 1u);
-  EXPECT_EQ(Sim().Requests()[0].command, "ACCOUNT_USERS_LIST");
+  EXPECT_EQ(Sim().Requests()[0].command, "ZR_ACCOUNT_USERS");
 }
 
 TEST_F(SessionCachesTest, StoredPurchaseIsSentAgainNotReplayed) {
@@ -95,14 +96,14 @@ TEST_F(SessionCachesTest, ConcurrentTasksKeepTheListsAligned) {
   std::vector<sim::CommandRule> rules;
   for (int a = 0; a < kAccounts; ++a)
     rules.push_back({{{0, QString::number(a)}}, {"OK", "account " + QString::number(a)}});
-  Sim().SetRules("ACCOUNT_INFOS", rules);
+  Sim().SetRules("ACCOUNT_PRODUCT_INFOS", rules);
   std::vector<std::thread> tasks;
   std::atomic<int> wrong{0};
   for (int t = 0; t < kTasks; ++t) {
     tasks.emplace_back([t, &wrong] {
       for (int i = 0; i < kAccounts; ++i) {
         const QString account = QString::number((t + i) % kAccounts);
-        const QStringList reply = CachedExchange("ACCOUNT_INFOS", {account});
+        const QStringList reply = CachedExchange("ACCOUNT_PRODUCT_INFOS", {account});
         if (reply != QStringList{"OK", "account " + account}) ++wrong;
       }
     });
@@ -112,12 +113,56 @@ TEST_F(SessionCachesTest, ConcurrentTasksKeepTheListsAligned) {
   EXPECT_EQ(Sim().Requests().size(), size_t(kTasks * kAccounts));
   ASSERT_EQ(Deep().Count(), kAccounts);
   for (int i = 0; i < Deep().Count(); ++i) {
-    const int account = Deep().ZRGetDeepCachedData({QString::number(i)}, "ACCOUNT_INFOS");
+    const int account = Deep().ZRGetDeepCachedData({QString::number(i)}, "ACCOUNT_PRODUCT_INFOS");
     ASSERT_GE(account, 0);
     EXPECT_EQ(Deep().Answer(account),
               "OK**1ZREOLZR1**account " + QString::number(i) + "**1ZREOLZR1**");
   }
   EXPECT_EQ(caches_->Ordinary().NBZRData(), kTasks * kAccounts);
+}
+
+// Every file under the cache folder, read whole.
+QByteArray CacheFolderText() {
+  QByteArray text;
+  QDirIterator it(Login().DeepCacheFolder(), QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    QFile file(it.next());
+    if (file.open(QIODevice::ReadOnly)) text += file.readAll();
+  }
+  return text;
+}
+
+TEST_F(SessionCachesTest, SecretsAndUndeclaredCommandsLeaveNoTraceAndAreNotReplayed) {
+  Sim().SetReply("ACCOUNT_BALANCE", {"1", "XAF`", "100`"});
+  Sim().SetReply("USER_LOGIN", {"OK", "reply-secret-1"});
+  Sim().SetReply("ZR_PRODUCT_PURCHASE", {"OK", "reply-secret-2"});
+  Sim().SetReply("NOT_DECLARED_ANYWHERE", {"OK", "reply-secret-3"});
+  CachedExchange("ACCOUNT_BALANCE", {"57"});
+  CachedExchange("USER_LOGIN", {"demo", "request-secret-1"});
+  CachedExchange("ZR_PRODUCT_PURCHASE", {"57", "request-secret-2"});
+  EXPECT_EQ(CachedExchange("NOT_DECLARED_ANYWHERE", {"request-secret-3"}),
+            (QStringList{"OK", "reply-secret-3"}));
+  EXPECT_EQ(caches_->Ordinary().NBZRData(), 1);
+  EXPECT_EQ(Deep().Count(), 1);
+
+  ASSERT_TRUE(Deep().SaveDeepCache(Login().DeepCacheFolder()));
+  caches_->Ordinary().WritePertinentCache(Login().AccountCacheFolder(57));
+  const QByteArray files = CacheFolderText();
+  EXPECT_TRUE(files.contains("100`"));  // the declared read was written
+  for (const char* secret : {"secret-1", "secret-2", "secret-3", "NOT_DECLARED", "USER_LOGIN"})
+    EXPECT_FALSE(files.contains(secret)) << secret;
+
+  // Restore mode answers the declared read and sends everything else.
+  Sim().ClearRequests();
+  Login().AutoRestoreMode = true;
+  CachedExchange("ACCOUNT_BALANCE", {"57"});
+  EXPECT_TRUE(Sim().Requests().empty());
+  for (const char* command : {"NOT_DECLARED_ANYWHERE", "USER_LOGIN"}) {
+    Login().AutoRestoreMode = true;
+    EXPECT_EQ(CachedExchange(command, {"again"}).value(0), "OK");
+    EXPECT_FALSE(Login().AutoRestoreMode) << command;
+  }
+  ASSERT_EQ(Sim().Requests().size(), 2u);
 }
 
 // The session's own caches: saved each second only for a signed-in user with
@@ -152,7 +197,7 @@ TEST_F(SessionCacheFilesTest, SavedOnlyWhileSignedInWithAutomaticSignIn) {
 
   Login().Initialise();
   DeepCache& deep = Login().Caches().Deep();
-  ASSERT_EQ(deep.Count(), 1);  // the sign-in, which carries a password, stayed in memory
+  ASSERT_EQ(deep.Count(), 1);  // the sign-in carries a password: never kept
   EXPECT_EQ(deep.ZRGetDeepCachedData({"57"}, "ACCOUNT_BALANCE"), 0);
 }
 

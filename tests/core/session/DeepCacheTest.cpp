@@ -1,4 +1,4 @@
-// Deep cache: entry identity, files, restore-mode classification, threads.
+// Deep cache: entry identity, files, what it keeps and replays, threads.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -7,7 +7,6 @@
 #include <thread>
 
 #include "core/session/DeepCache.h"
-#include "core/session/RequestClass.h"
 #include "tests/support/TempDataDir.h"
 
 using namespace zr::core;
@@ -21,7 +20,7 @@ class DeepCacheTest : public zr::test::DataDirTest {
 TEST_F(DeepCacheTest, SameCommandAndSlotsShareOneEntry) {
   const int a = cache.AddDeepBuffer("ACCOUNT_BALANCE", {"57", "XAF"});
   EXPECT_EQ(cache.AddDeepBuffer("ACCOUNT_BALANCE", {"57", "XAF"}), a);
-  EXPECT_NE(cache.AddDeepBuffer("ACCOUNT_INFOS", {"57", "XAF"}), a);
+  EXPECT_NE(cache.AddDeepBuffer("ACCOUNT_PRODUCT_INFOS", {"57", "XAF"}), a);
   EXPECT_NE(cache.AddDeepBuffer("ACCOUNT_BALANCE", {"57,XAF"}), a);
   EXPECT_EQ(cache.Count(), 3);
   EXPECT_EQ(cache.ZRGetDeepCachedData({"57", "XAF"}, "ACCOUNT_BALANCE"), a);
@@ -40,24 +39,22 @@ TEST_F(DeepCacheTest, RequestKeysQuoteAndEscape) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(DeepCache::RequestKey(c.slotTexts), c.key);
-    const int i = cache.AddDeepBuffer("CMD_LIST", c.slotTexts);
-    EXPECT_EQ(cache.ZRGetDeepCachedData(c.slotTexts, "CMD_LIST"), i);
+    const int i = cache.AddDeepBuffer("ACCOUNT_GROUP_LIST", c.slotTexts);
+    EXPECT_EQ(cache.ZRGetDeepCachedData(c.slotTexts, "ACCOUNT_GROUP_LIST"), i);
   }
 }
 
 TEST_F(DeepCacheTest, FilesRoundTripAndDropUnansweredEntries) {
   const int answered = cache.AddDeepBuffer("ACCOUNT_BALANCE", {"57", "a \"b\"\nc"});
   cache.StoreAnswer(answered, "OK**1ZREOLZR1**1 500**1ZREOLZR1**");
-  cache.AddDeepBuffer("ACCOUNT_INFOS", {"57"});  // never answered
-  const int secret = cache.AddDeepBuffer("USER_LOGIN", {"me", "pwd"});
-  cache.StoreAnswer(secret, "OK**1ZREOLZR1**");
+  cache.AddDeepBuffer("ACCOUNT_PRODUCT_INFOS", {"57"});  // never answered
   ASSERT_TRUE(cache.SaveDeepCache(folder()));
   EXPECT_EQ(QFileInfo(QDir(folder()).filePath("EntriesData.txt")).permissions() & 0x0777,
             QFileDevice::Permissions(0x0600));
 
   DeepCache loaded;
   loaded.LoadDeepCache(folder());
-  ASSERT_EQ(loaded.Count(), 1);  // unanswered dropped, the login kept off disk
+  ASSERT_EQ(loaded.Count(), 1);  // unanswered dropped
   EXPECT_EQ(loaded.ZRGetDeepCachedData({"57", "a \"b\"\nc"}, "ACCOUNT_BALANCE"), 0);
   EXPECT_EQ(loaded.Answer(0), "OK**1ZREOLZR1**1 500**1ZREOLZR1**");
   EXPECT_FALSE(loaded.IsUsed(0));
@@ -76,33 +73,45 @@ TEST_F(DeepCacheTest, MissingDataFileGivesEmptyCache) {
   EXPECT_EQ(nothing.Count(), 0);
 }
 
-TEST_F(DeepCacheTest, OnlyReadingCommandsAreReplayed) {
-  for (const char* cmd :
-       {"ACCOUNT_BALANCE", "ZR_PRODUCT_PURCHASE", "ACCOUNT_TRANSFERS_LIST", "ACCOUNT_TRANSFER"}) {
-    const int i = cache.AddDeepBuffer(cmd, {"57"});
+TEST_F(DeepCacheTest, OnlyDeclaredReadsWithoutSecretsAreKeptAndReplayed) {
+  struct Case {
+    const char* command;
+    bool kept;
+    bool replayed;
+  } cases[] = {
+      {"ACCOUNT_BALANCE", true, true},
+      {"ACCOUNT_USSD_ACCESS_POINTS_DELETE", true, false},  // changes state
+      {"ZR_PRODUCT_PURCHASE", false, false},               // financial code
+      {"USER_LOGIN", false, false},                        // password
+      {"ACCOUNT_TRANSFERS_LIST", false, false},            // not declared
+  };
+  for (const Case& c : cases) {
+    const int i = cache.AddDeepBuffer(c.command, {"57"});
+    EXPECT_EQ(i >= 0, c.kept) << c.command;
     cache.StoreAnswer(i, "OK**1ZREOLZR1**");
+    EXPECT_EQ(bool(cache.FindReplayable(c.command, {"57"})), c.replayed) << c.command;
   }
-  EXPECT_TRUE(cache.FindReplayable("ACCOUNT_BALANCE", {"57"}));
-  EXPECT_TRUE(cache.FindReplayable("ACCOUNT_TRANSFERS_LIST", {"57"}));
-  EXPECT_FALSE(cache.FindReplayable("ZR_PRODUCT_PURCHASE", {"57"}));
-  EXPECT_FALSE(cache.FindReplayable("ACCOUNT_TRANSFER", {"57"}));
   EXPECT_FALSE(cache.FindReplayable("ACCOUNT_BALANCE", {"58"}));
-  const int pending = cache.AddDeepBuffer("PRODUCTS_LIST", {"1"});  // no answer yet
-  EXPECT_FALSE(cache.FindReplayable("PRODUCTS_LIST", {"1"}));
+  const int pending = cache.AddDeepBuffer("ACCOUNT_GROUP_LIST", {"1"});  // no answer yet
+  EXPECT_FALSE(cache.FindReplayable("ACCOUNT_GROUP_LIST", {"1"}));
   EXPECT_GE(pending, 0);
 }
 
-TEST(RequestClass, UnknownCommandsAreNotReplayable) {
-  EXPECT_FALSE(IsReplayableCommand("ACCOUNT_PRIVILEGES_AND_ALERT"));
-  EXPECT_FALSE(IsReplayableCommand("ZR_PUBLICATION_DELETE"));
-  EXPECT_TRUE(IsReplayableCommand("GET_CLIENT_REGIONAL_INFOS"));
-  EXPECT_TRUE(CarriesSecret("USER_LOGIN"));
-  EXPECT_TRUE(CarriesSecret("ZR_PRODUCT_PURCHASE"));
-  // The application activation carries the financial code in slot 5.
-  EXPECT_TRUE(CarriesSecret("ACCOUNT_APP_ACTIVATION_DO"));
-  EXPECT_FALSE(CarriesSecret("ACCOUNT_BALANCE"));
-  EXPECT_TRUE(CarriesSecret("ACCOUNT_ZR_SERVICES_ACTIVATE_REQUEST"));
-  EXPECT_FALSE(CarriesSecret("ACCOUNT_LOAD_ZR_SERVICES"));
+// Files written before a command was declared, or by an older build that kept
+// a secret, lose those entries at the next load.
+TEST_F(DeepCacheTest, LoadingDropsEntriesTheCacheMayNotKeep) {
+  QDir().mkpath(folder());
+  const auto write = [&](const char* name, const QByteArray& text) {
+    QFile file(QDir(folder()).filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+  };
+  write("EntriesHeaders.txt", "USER_LOGIN\r\nACCOUNT_BALANCE\r\nSOME_UNKNOWN\r\n");
+  write("EntriesData.txt", "me,pwd\r\n57\r\n1\r\n");
+  write("EntriesResultData.txt", "OK**1ZREOLZR1**\r\nOK**1ZREOLZR1**\r\nOK**1ZREOLZR1**\r\n");
+  cache.LoadDeepCache(folder());
+  ASSERT_EQ(cache.Count(), 1);
+  EXPECT_EQ(cache.ZRGetDeepCachedData({"57"}, "ACCOUNT_BALANCE"), 0);
 }
 
 TEST_F(DeepCacheTest, ConcurrentRegistrationKeepsEntriesWhole) {
@@ -111,7 +120,7 @@ TEST_F(DeepCacheTest, ConcurrentRegistrationKeepsEntriesWhole) {
     tasks.emplace_back([this, t] {
       for (int i = 0; i < 200; ++i) {
         const QStringList slotTexts{QString::number(i % 50), QString::number(t % 2)};
-        const int index = cache.AddDeepBuffer("ITEMS_LIST", slotTexts);
+        const int index = cache.AddDeepBuffer("ACCOUNT_GROUP_LIST", slotTexts);
         cache.StoreAnswer(index, slotTexts.join('|'));
       }
     });
@@ -120,7 +129,7 @@ TEST_F(DeepCacheTest, ConcurrentRegistrationKeepsEntriesWhole) {
   for (int i = 0; i < 50; ++i)
     for (int p = 0; p < 2; ++p) {
       const QStringList slotTexts{QString::number(i), QString::number(p)};
-      const int index = cache.ZRGetDeepCachedData(slotTexts, "ITEMS_LIST");
+      const int index = cache.ZRGetDeepCachedData(slotTexts, "ACCOUNT_GROUP_LIST");
       ASSERT_GE(index, 0);
       EXPECT_EQ(cache.Answer(index), slotTexts.join('|'));
     }

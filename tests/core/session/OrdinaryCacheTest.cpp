@@ -55,7 +55,7 @@ TEST_F(OrdinaryCacheTest, SaveThenLoadIsTheIdentityOnGeneratedCaches) {
   for (int round = 0; round < 40; ++round) {
     OrdinaryCache cache;
     for (int n = int(random.bounded(6)); n > 0; --n)
-      cache.ZRUpdateCacheData(-1, 0, list(), list(), 1, "ITEMS_LIST");
+      cache.ZRUpdateCacheData(-1, 0, list(), list(), 1, "ACCOUNT_GROUP_LIST");
     ASSERT_EQ(Reloaded(cache), Lists(cache)) << "round " << round;
   }
 }
@@ -64,10 +64,10 @@ TEST_F(OrdinaryCacheTest, SecretBearingAndUnstorableAnswersStayOffDisk) {
   OrdinaryCache cache;
   cache.ZRUpdateCacheData(-1, 0, {}, {"OK", "balance"}, 1, "ACCOUNT_BALANCE");
   cache.ZRUpdateCacheData(-1, 0, {}, {"OK", "token"}, 1, "USER_LOGIN");
-  cache.ZRUpdateCacheData(-1, 0, {}, {"OK", "PIN 1234"}, 1, "CARD_PIN_CHECK");
+  cache.ZRUpdateCacheData(-1, 0, {}, {"OK", "PIN 1234"}, 1, "CARD_PIN_CHECK");  // undeclared
   // Would read back as a line break.
-  cache.ZRUpdateCacheData(-1, 0, {}, {"OK", "**ZREOL10**"}, 1, "NOTES_LIST");
-  cache.ZRUpdateCacheData(-1, 0, {}, {"OK", "rows"}, 1, "ITEMS_LIST");
+  cache.ZRUpdateCacheData(-1, 0, {}, {"OK", "**ZREOL10**"}, 1, "ACCOUNT_SEARCH");
+  cache.ZRUpdateCacheData(-1, 0, {}, {"OK", "rows"}, 1, "ACCOUNT_GROUP_LIST");
   using Lists = std::vector<std::pair<QStringList, QStringList>>;
   EXPECT_EQ(Reloaded(cache), (Lists{{{}, {"OK", "balance"}}, {{}, {"OK", "rows"}}}));
   // The in-memory cache keeps them for this run.

@@ -1,0 +1,148 @@
+// One row per command, sorted by name; a new command adds its row here.
+#include "core/request/CommandTable.h"
+
+#include <QMutex>
+#include <QSet>
+#include <algorithm>
+#include <cstring>
+
+#include "platform/log/Log.h"
+
+namespace zr::core {
+namespace {
+
+constexpr auto kReads = CommandEffect::Reads;
+constexpr auto kChanges = CommandEffect::Changes;
+constexpr bool kSecret = true;
+constexpr bool kPlain = false;
+
+// name, effect, secret in request, secret in reply
+// clang-format off
+constexpr TCommandRow kCommands[] = {
+    {"ACCOUNT_ACCESS_POINTS_FOLDERS_LIST", kReads, kPlain, kPlain},
+    {"ACCOUNT_ACCESS_POINTS_FOLDERS_SAVE", kChanges, kPlain, kPlain},
+    {"ACCOUNT_APFOLDERS_DELETE", kChanges, kPlain, kPlain},
+    {"ACCOUNT_APFOLDER_LOAD", kReads, kPlain, kPlain},
+    {"ACCOUNT_APP_ACTIVATION_DETAILS_LOAD", kReads, kPlain, kPlain},
+    {"ACCOUNT_APP_ACTIVATION_DO", kChanges, kSecret, kPlain},
+    {"ACCOUNT_APP_ACTIVATION_LIST", kReads, kPlain, kPlain},
+    {"ACCOUNT_APP_VERSION_DETAILS_LOAD", kReads, kPlain, kPlain},
+    {"ACCOUNT_APP_VERSION_SAVE", kChanges, kPlain, kPlain},
+    {"ACCOUNT_BALANCE", kReads, kPlain, kPlain},
+    {"ACCOUNT_DELETE_PUB", kChanges, kPlain, kPlain},
+    {"ACCOUNT_DELETE_PUB_PRODUCT", kChanges, kPlain, kPlain},
+    {"ACCOUNT_DELETE_PUB_PRODUCT_MULTI", kChanges, kPlain, kPlain},
+    {"ACCOUNT_GALLERY_REMOVE_ITEM", kChanges, kPlain, kPlain},
+    {"ACCOUNT_GET_COMPILER_CODES_SNIPPED", kReads, kPlain, kPlain},
+    {"ACCOUNT_GET_SMS_SETTINGS", kReads, kPlain, kPlain},
+    {"ACCOUNT_GROUP_LIST", kReads, kPlain, kPlain},
+    {"ACCOUNT_IMAGE_ALBUMS_LIST", kReads, kPlain, kPlain},
+    {"ACCOUNT_IMAGE_ALBUMS_LIST_NOBLOCKS", kReads, kPlain, kPlain},
+    {"ACCOUNT_LOAD_FINANCIALS_OPERATORS", kReads, kPlain, kPlain},
+    {"ACCOUNT_LOAD_ZR_SERVICES", kReads, kPlain, kPlain},
+    {"ACCOUNT_PRIVILEGES_AND_ALERT", kReads, kPlain, kPlain},
+    {"ACCOUNT_PRODUCTS", kReads, kPlain, kPlain},
+    {"ACCOUNT_PRODUCTS_PUBLISHED", kReads, kPlain, kPlain},
+    {"ACCOUNT_PRODUCTS_PUBLISHES_LIST", kReads, kPlain, kPlain},
+    {"ACCOUNT_PRODUCT_INFOS", kReads, kPlain, kPlain},
+    {"ACCOUNT_SAVE_SMS_SETTINGS", kChanges, kPlain, kPlain},
+    {"ACCOUNT_SEARCH", kReads, kPlain, kPlain},
+    {"ACCOUNT_TICKET_DETAILS_LOAD", kReads, kPlain, kPlain},
+    {"ACCOUNT_TICKET_DETAILS_SAVE", kChanges, kPlain, kPlain},
+    {"ACCOUNT_USSD_ACCESS_CODES_LIST", kReads, kPlain, kPlain},
+    {"ACCOUNT_USSD_ACCESS_CODE_DELETE", kChanges, kPlain, kPlain},
+    {"ACCOUNT_USSD_ACCESS_POINTS_BILLING_DELETE", kChanges, kPlain, kPlain},
+    {"ACCOUNT_USSD_ACCESS_POINTS_BILLING_LIST", kReads, kPlain, kPlain},
+    {"ACCOUNT_USSD_ACCESS_POINTS_BILLING_LOAD", kReads, kPlain, kPlain},
+    {"ACCOUNT_USSD_ACCESS_POINTS_BILLING_SAVE", kChanges, kPlain, kPlain},
+    {"ACCOUNT_USSD_ACCESS_POINTS_CODE_REQUEST", kChanges, kPlain, kPlain},
+    {"ACCOUNT_USSD_ACCESS_POINTS_DELETE", kChanges, kPlain, kPlain},
+    {"ACCOUNT_USSD_ACCESS_POINTS_DUPLICATE_LINE", kChanges, kPlain, kPlain},
+    {"ACCOUNT_USSD_ACCESS_POINTS_LIST", kReads, kPlain, kPlain},
+    {"ACCOUNT_USSD_ACCESS_POINTS_LOAD", kReads, kPlain, kPlain},
+    {"ACCOUNT_USSD_ACCESS_POINTS_LOAD_COMPETITIONS", kReads, kPlain, kPlain},
+    {"ACCOUNT_USSD_ACCESS_POINTS_LOAD_COMPETITION_MATCHES", kReads, kPlain, kPlain},
+    {"ACCOUNT_USSD_ACCESS_POINTS_LOAD_COMPETITION_MATCHES_ODDS", kReads, kPlain, kPlain},
+    {"ACCOUNT_USSD_ACCESS_POINTS_SAVE", kChanges, kPlain, kPlain},
+    {"ACCOUNT_USSD_ACCESS_POINTS_SAVE_COMPETITIONS", kChanges, kPlain, kPlain},
+    {"ACCOUNT_USSD_ACCESS_POINTS_SAVE_COMPETITIONS_ODDS", kChanges, kPlain, kPlain},
+    {"ACCOUNT_USSD_ACCESS_POINTS_SAVE_COMPETITION_MATCHES", kChanges, kPlain, kPlain},
+    {"ACCOUNT_USSD_ACCESS_POINTS_SAVE_COMPETITION_MATCHES_ODDS", kChanges, kPlain, kPlain},
+    {"ACCOUNT_USSD_ACCESS_POINTS_SAVE_FINAL", kChanges, kPlain, kPlain},
+    {"ACCOUNT_USSD_ACCESS_POINTS_VISITORS_LIST", kReads, kPlain, kPlain},
+    {"ACCOUNT_USSD_ACCESS_POINTS_VISITORS_LIST_BILLING", kReads, kPlain, kPlain},
+    {"ACCOUNT_VOTE_MATCH_EVENTS", kReads, kPlain, kPlain},
+    {"ACCOUNT_VOTE_TICKETS_DETAILS", kReads, kPlain, kPlain},
+    {"ACCOUNT_VOTE_TICKETS_LIST", kReads, kPlain, kPlain},
+    {"ACCOUNT_ZR_INQUIRY_STATISTICS_LOAD", kReads, kPlain, kPlain},
+    {"ACCOUNT_ZR_SERVICES_ACTIVATE_REQUEST", kChanges, kSecret, kPlain},
+    {"ACCOUNT_ZR_VOTES_STATISTICS_LOAD", kReads, kPlain, kPlain},
+    {"COUNTRIES_ZR", kReads, kPlain, kPlain},
+    {"COUNTRY_CITIES_ZR", kReads, kPlain, kPlain},
+    {"GET_CLIENT_REGIONAL_INFOS", kReads, kPlain, kPlain},
+    {"GET_PROD_SOCIAL_QUICK_INFOS", kReads, kPlain, kPlain},
+    {"GET_RELATIONS_CONTACTS_LIST", kReads, kPlain, kPlain},
+    {"GET_SEND_DOCUMENTS_ID", kReads, kPlain, kPlain},
+    {"GET_SOCIAL_PAGE_INFOS", kReads, kPlain, kPlain},
+    {"GET_ZRIMAGE_PROFILE_ID", kReads, kPlain, kPlain},
+    {"JOIN_FANS", kChanges, kPlain, kPlain},
+    {"LOAD_APPLET_FILES_ZR", kReads, kPlain, kPlain},
+    {"QR_USER_LOGOUT", kChanges, kPlain, kPlain},
+    {"SAVE_APPLET_FILES_ZR", kChanges, kPlain, kPlain},
+    {"UPDATE_PUB_PRODUCT_STATUS", kChanges, kPlain, kPlain},
+    {"USER_LOGIN", kChanges, kSecret, kSecret},
+    {"ZR_ACCOUNT_APFOLDERS_ALL_FILES", kReads, kPlain, kPlain},
+    {"ZR_ACCOUNT_CRM_ALL_FILES", kReads, kPlain, kPlain},
+    {"ZR_ACCOUNT_USERS", kReads, kPlain, kPlain},
+    {"ZR_BUSINESSSECTORS", kReads, kPlain, kPlain},
+    {"ZR_COUNTRIES", kReads, kPlain, kPlain},
+    {"ZR_CURRNCIES", kReads, kPlain, kPlain},
+    {"ZR_PRODUCTS_CATEGORIES", kReads, kPlain, kPlain},
+    {"ZR_PRODUCTS_FAMILLIES", kReads, kPlain, kPlain},
+    {"ZR_PRODUCT_PURCHASE", kChanges, kSecret, kPlain},
+    {"ZR_SOCIAL_ACTIVITIES_LIST", kReads, kPlain, kPlain},
+};
+// clang-format on
+
+void LogUndeclaredOnce(const QString& command) {
+  static QMutex mutex;
+  static QSet<QString> logged;
+  {
+    QMutexLocker lock(&mutex);
+    if (logged.contains(command)) return;
+    logged.insert(command);
+  }
+  log::Write(QStringLiteral("core.request"), command,
+             QStringLiteral("undeclared command: neither cached nor replayed"));
+}
+
+}  // namespace
+
+std::span<const TCommandRow> DeclaredCommands() {
+  return kCommands;
+}
+
+const TCommandRow* FindCommand(const QString& command) {
+  const QByteArray name = command.toLatin1();
+  const auto* end = std::end(kCommands);
+  const auto* row = std::lower_bound(std::begin(kCommands), end, name,
+                                     [](const TCommandRow& r, const QByteArray& n) {
+                                       return std::strcmp(r.Name, n.constData()) < 0;
+                                     });
+  if (row != end && name == row->Name) return row;
+  LogUndeclaredOnce(command);
+  return nullptr;
+}
+
+bool CacheMayKeep(const QString& command) {
+  const TCommandRow* row = FindCommand(command);
+  return row && !row->SecretInRequest && !row->SecretInReply;
+}
+
+bool RestoreMayAnswer(const QString& command) {
+  const TCommandRow* row = FindCommand(command);
+  return row && row->Effect == CommandEffect::Reads && !row->SecretInRequest &&
+         !row->SecretInReply;
+}
+
+}  // namespace zr::core
