@@ -1,6 +1,6 @@
 // The command server with a trivial handler against nginx serving a file of the reply's size,
 // both on 127.0.0.1 in the same run, each loaded by "wrk -t2 -c64 -d10s --latency". Prints the
-// requests/s of both, their ratio and both p99 latencies.
+// requests/s of both, their ratio, both p99 latencies and their ratio.
 #include <httplib.h>
 
 #include <QCoreApplication>
@@ -39,6 +39,15 @@ WrkFigures RunWrk(int port, const QString& seconds) {
   if (p99.hasMatch()) figures.p99 = p99.captured(1);
   if (!figures.ok) std::fprintf(stderr, "wrk said:\n%s\n", qPrintable(out));
   return figures;
+}
+
+// wrk's latency text ("850.00us", "23.88ms", "1.02s") in milliseconds; 0 when unreadable.
+double Milliseconds(const QString& text) {
+  const auto parts = QRegularExpression(QStringLiteral("^([0-9.]+)(us|ms|s)$")).match(text);
+  if (!parts.hasMatch()) return 0;
+  const double value = parts.captured(1).toDouble();
+  const QString unit = parts.captured(2);
+  return unit == QLatin1String("us") ? value / 1000 : unit == QLatin1String("s") ? value * 1000 : value;
 }
 
 int FreePort() {
@@ -126,5 +135,7 @@ int main(int argc, char** argv) {
               qPrintable(baseline.p99));
   std::printf("ratio (ours / nginx)  %10.3f\n",
               ours.requestsPerSecond / baseline.requestsPerSecond);
+  const double nginxP99 = Milliseconds(baseline.p99);
+  if (nginxP99 > 0) std::printf("p99 ratio             %10.3f\n", Milliseconds(ours.p99) / nginxP99);
   return 0;
 }

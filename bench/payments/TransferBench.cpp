@@ -82,7 +82,15 @@ bool Prepare(const QSqlDatabase& db) {
                       .arg(kTo));
 }
 
-double TransfersMilliseconds(zr::runtime::TServerObjectLight& object) {
+// Statements the server ran for the connection (its session counter); the read itself is one.
+qint64 Questions(const QSqlDatabase& db) {
+  QSqlQuery query(db);
+  if (!query.exec(QStringLiteral("SHOW SESSION STATUS LIKE 'Questions'")) || !query.next())
+    return -1;
+  return query.value(1).toLongLong();
+}
+
+double TransfersMilliseconds(zr::runtime::TServerObjectLight& object, int count = kTransfers) {
   zr::payments::TTransfer t;
   t.AccountID = kFrom;
   t.AccountIDTo = kTo;
@@ -92,7 +100,7 @@ double TransfersMilliseconds(zr::runtime::TServerObjectLight& object) {
   t.Options = QStringLiteral("{\"FromFee\":\"1\",\"ToFee\":\"0\"}");
   QElapsedTimer timer;
   timer.start();
-  for (int i = 0; i < kTransfers; ++i) {
+  for (int i = 0; i < count; ++i) {
     zr::interp::TAllResultTypeExtended r;
     zr::payments::TAccountTransfer(object).Run(t, r);
     if (!r.ResultBoolean) {
@@ -180,6 +188,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   object.Session.LanguageID = QStringLiteral("EN");
+  const qint64 before = Questions(object.DataBase);
+  TransfersMilliseconds(object, 10);
+  const double statements = double(Questions(object.DataBase) - before - 1) / 10;
   double ours = 1e300, bare = 1e300, hooked = 1e300, collected = 1e300;
   for (int round = 0; round < 3; ++round) {
     ours = std::min(ours, TransfersMilliseconds(object));
@@ -200,6 +211,7 @@ int main(int argc, char** argv) {
   std::printf("transfers                     %d\n", kTransfers);
   std::printf("account transfer         %10.1f ms  (%7.1f us each)\n", ours,
               ours * 1000 / kTransfers);
+  std::printf("statements per transfer   %10.1f\n", statements);
   std::printf("rows bound by hand       %10.1f ms  (%7.1f us each)\n", bare,
               bare * 1000 / kTransfers);
   std::printf("with one active hook     %10.1f ms  (%7.1f us each)\n", hooked,

@@ -17,17 +17,28 @@ QByteArray digest(const EVP_MD* md, const QByteArray& data) {
   return QByteArray(reinterpret_cast<const char*>(out), int(len));
 }
 
+// Fetched once: OpenSSL 3 otherwise looks each algorithm up in its providers
+// on every use, which costs more than a short message itself. Kept for the
+// life of the process.
 const EVP_CIPHER* cbcFor(qsizetype keySize) {
+  static const EVP_CIPHER* const aes128 = EVP_CIPHER_fetch(nullptr, "AES-128-CBC", nullptr);
+  static const EVP_CIPHER* const aes192 = EVP_CIPHER_fetch(nullptr, "AES-192-CBC", nullptr);
+  static const EVP_CIPHER* const aes256 = EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr);
   switch (keySize) {
     case 16:
-      return EVP_aes_128_cbc();
+      return aes128;
     case 24:
-      return EVP_aes_192_cbc();
+      return aes192;
     case 32:
-      return EVP_aes_256_cbc();
+      return aes256;
     default:
       return nullptr;
   }
+}
+
+const EVP_MD* md5() {
+  static const EVP_MD* const fetched = EVP_MD_fetch(nullptr, "MD5", nullptr);
+  return fetched;
 }
 
 using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
@@ -35,7 +46,7 @@ using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)
 }  // namespace
 
 QByteArray Md5(const QByteArray& data) {
-  return digest(EVP_md5(), data);
+  return digest(md5(), data);
 }
 QString Md5Hex(const QByteArray& data) {
   return QString::fromLatin1(Md5(data).toHex());

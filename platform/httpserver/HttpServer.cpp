@@ -62,6 +62,7 @@ THttpServer::THttpServer(THttpHandler Handler, THttpServerOptions Options)
   impl_->options = Options;
   const int workers = qMax(1, Options.WorkerThreads);
   impl_->server.new_task_queue = [workers] { return new httplib::ThreadPool(size_t(workers)); };
+  impl_->server.set_keep_alive_max_count(size_t(qMax(1, Options.KeepAliveRequests)));
   impl_->server.set_payload_max_length(size_t(qMax<qint64>(0, Options.MaxRequestBytes)));
   // Header and body go out in separate writes: without this each answer waits for a delayed ACK.
   impl_->server.set_tcp_nodelay(true);

@@ -14,6 +14,8 @@ struct THttpServerOptions {
   quint16 Port = 0;  // 0: any free port (see Port())
   int WorkerThreads = 4;
   qint64 MaxRequestBytes = qint64(8) << 20;  // larger bodies are refused with 413
+  // Requests one kept-alive connection may carry before it is closed (nginx's default).
+  int KeepAliveRequests = 1000;
 };
 
 // Runs on a worker thread; whatever it leaves in the response is sent once it returns.

@@ -8,6 +8,8 @@
 #include "platform/js/AesScripts.h"
 #include "platform/js/JsEngine.h"
 #include "platform/js/KeptEngines.h"
+#include "platform/js/NativeEnvelope.h"
+#include "platform/js/SecurityScript.h"
 #include "platform/log/Log.h"
 
 namespace zr::js {
@@ -102,6 +104,12 @@ JsResult SecurityCall(const JsHostConfig& config, const QString& operation,
       LogJs(operation + QStringLiteral(" Exception Payload"), zr::log::Redacted(params.value(0)));
     }
   }
+  return result;
+}
+
+JsResult TextResult(QString text) {
+  JsResult result;
+  result.ResultString = std::move(text);
   return result;
 }
 
@@ -202,11 +210,16 @@ QString JsServices::NativeAESDecrypt(const QString& Data, const QString& Key,
 }
 
 JsResult JsServices::ZRSecurityEncrypt(const QString& Payload, const QString& PayloadRef) const {
+  // The shipped script gives the same envelope natively, without its interpreter.
+  if (const auto key = ShippedSecurityKey(config_->CryptoJS, config_->ZREndToEndEncryption))
+    if (auto envelope = NativeSeal(Payload, PayloadRef, *key)) return TextResult(*std::move(envelope));
   return SecurityCall(*config_, QStringLiteral("ZRSecurityEncrypt"),
                       QStringLiteral("ZR_Security_Encrypt"), {Payload, PayloadRef});
 }
 
 JsResult JsServices::ZRSecurityDecrypt(const QString& Payload) const {
+  if (const auto key = ShippedSecurityKey(config_->CryptoJS, config_->ZREndToEndEncryption))
+    if (auto clear = NativeOpen(Payload, *key)) return TextResult(*std::move(clear));
   return SecurityCall(*config_, QStringLiteral("ZRSecurityDecrypt"),
                       QStringLiteral("ZR_Security_Decrypt"), {Payload});
 }

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/js/SameText.h"
+
 namespace zr::js {
 namespace {
 
@@ -25,12 +27,6 @@ KeptEngineList& ThreadEngines() {
   static QThreadStorage<KeptEngineList*> storage;
   if (!storage.hasLocalData()) storage.setLocalData(new KeptEngineList);
   return *storage.localData();
-}
-
-// The configuration hands the same shared texts on every call, so the
-// pointer test settles almost every comparison.
-bool SameText(const QString& a, const QString& b) {
-  return a.size() == b.size() && (a.constData() == b.constData() || a == b);
 }
 
 JsEngine* Use(KeptEngineList& list, KeptEngineList::iterator found) {

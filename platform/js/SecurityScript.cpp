@@ -3,16 +3,26 @@
 #include "platform/js/SecurityScript.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
+#include <QMutex>
+#include <vector>
 
 #include "platform/js/AesScripts.h"
+#include "platform/crypto/Digest.h"
 #include "platform/js/JsServices.h"
+#include "platform/js/SameText.h"
 #include "platform/settings/Settings.h"
 
 namespace zr::js {
 namespace {
 
 constexpr auto kCryptoJsFileName = "crypto-js.min.js";
+// SHA-256 of the UTF-16 text of crypto-js 4.2.0's crypto-js.js, the version
+// the native envelope was checked against.
+constexpr auto kShippedCryptoJsSha256 =
+    "4e78c5eb15a88a2c998e3ddc2bdd3ef45032a7eb3bf697f3373925d5f278ddb9";
+constexpr auto kSeedLinePrefix = "var ZR_SECURITY_PSK = CryptoJS.MD5(";
 
 constexpr auto kSecurityFunctions =
     R"JS(var ZR_SECURITY_VERSION = CryptoJS.MD5("00.03.06.03").toString();
@@ -107,7 +117,72 @@ QString JsStringLiteral(const QString& text) {
   return literal + QLatin1Char('"');
 }
 
+// The seed written by JsStringLiteral at the start of `literal`.
+QString ReadSeedLiteral(QStringView literal) {
+  QString seed;
+  if (!literal.startsWith(u'"')) return seed;
+  for (qsizetype i = 1; i < literal.size() && literal[i] != u'"'; ++i) {
+    if (literal[i] != u'\\' || i + 1 >= literal.size()) {
+      seed += literal[i];
+    } else if (literal[i + 1] == u'u') {
+      seed += QChar(char16_t(literal.mid(i + 2, 4).toUInt(nullptr, 16)));
+      i += 5;
+    } else {
+      seed += literal[++i];
+    }
+  }
+  return seed;
+}
+
+bool IsShippedCryptoJs(const QString& text) {
+  const QByteArrayView bytes(reinterpret_cast<const char*>(text.constData()),
+                             text.size() * qsizetype(sizeof(QChar)));
+  return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() ==
+         kShippedCryptoJsSha256;
+}
+
+std::optional<QByteArray> ComputeShippedKey(const QString& cryptoJs, const QString& script) {
+  const qsizetype at = script.indexOf(QLatin1StringView(kSeedLinePrefix));
+  if (at < 0) return std::nullopt;
+  const QString seed = ReadSeedLiteral(QStringView(script).mid(at + qstrlen(kSeedLinePrefix)));
+  // A seed CryptoJS cannot read as UTF-8 fails the script in the engine.
+  if (!seed.isValidUtf16() || SecurityScriptText(seed) != script || !IsShippedCryptoJs(cryptoJs))
+    return std::nullopt;
+  return zr::crypto::Md5Hex(seed).toUtf8();
+}
+
+// Deciding costs a hash of CryptoJS: it is done once per pair of texts. The
+// entries keep the texts alive, so their addresses cannot be reused.
+struct ShippedChoice {
+  QString cryptoJs;
+  QString script;
+  std::optional<QByteArray> key;
+};
+
 }  // namespace
+
+std::optional<QByteArray> ShippedSecurityKey(const QString& cryptoJs, const QString& script) {
+  constexpr std::size_t kMaxChoices = 8;
+  static QMutex mutex;
+  static std::vector<ShippedChoice> choices;
+  if (script.isEmpty()) return std::nullopt;
+  {
+    QMutexLocker lock(&mutex);
+    for (ShippedChoice& choice : choices) {
+      if (!SameText(choice.script, script) || !SameText(choice.cryptoJs, cryptoJs)) continue;
+      // Equal texts loaded again: keep the caller's copies so that the next
+      // call is settled by the pointers instead of reading CryptoJS.
+      choice.script = script;
+      choice.cryptoJs = cryptoJs;
+      return choice.key;
+    }
+  }
+  auto key = ComputeShippedKey(cryptoJs, script);
+  QMutexLocker lock(&mutex);
+  if (choices.size() >= kMaxChoices) choices.erase(choices.begin());
+  choices.push_back({cryptoJs, script, key});
+  return key;
+}
 
 QString SecurityScriptText(const QString& seed) {
   if (seed.isEmpty()) return {};

@@ -3,6 +3,7 @@
 #include "script/payments/AccountTransfer.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "script/interpreter/Errors.h"
@@ -90,24 +91,29 @@ bool TAccountTransfer::Checked() {
 
 bool TAccountTransfer::FindParties() {
   const TTransfer& t = *transfer_;
-  query_->Open({QStringLiteral("SELECT NEng, AccountType, HolderName FROM ZRAccounts"),
-                QStringLiteral("WHERE NEng=:AccountID"), QStringLiteral("LIMIT 1")},
-               {{"AccountID", N(t.AccountID)}});
-  if (query_->Empty()) {
+  query_->Open({QStringLiteral("SELECT NEng, HolderName FROM ZRAccounts"),
+                QStringLiteral("WHERE NEng IN (:AccountID,:AccountIDTo)"), QStringLiteral("LIMIT 2")},
+               {{"AccountID", N(t.AccountID)}, {"AccountIDTo", N(t.AccountIDTo)}});
+  std::optional<QString> from, to;
+  interp::TZRSADOQuery& rows = query_->Rows();
+  rows.First();
+  for (int row = 0; row < rows.GetRecordCount(); ++row, rows.Next()) {
+    const qint64 account = rows.FieldByNameInt64(QStringLiteral("NEng"));
+    if (account == t.AccountID) from = rows.FieldByName(QStringLiteral("HolderName"));
+    if (account == t.AccountIDTo) to = rows.FieldByName(QStringLiteral("HolderName"));
+  }
+  if (!from) {
     result_->ResultString =
         QStringLiteral("Invalid Account: (Sender) does not exist. ") + N(t.AccountID);
     return false;
   }
-  movement_.FromAccountName = query_->Rows().FieldByName(QStringLiteral("HolderName"));
-  query_->Open({QStringLiteral("SELECT NEng, HolderName FROM ZRAccounts"),
-                QStringLiteral("WHERE NEng=:AccountID"), QStringLiteral("LIMIT 1")},
-               {{"AccountID", N(t.AccountIDTo)}});
-  if (query_->Empty()) {
+  if (!to) {
     result_->ResultString =
         QStringLiteral("Invalid Account (Receiver or payer) does not exist.") + N(t.AccountIDTo);
     return false;
   }
-  movement_.ToAccountName = query_->Rows().FieldByName(QStringLiteral("HolderName"));
+  movement_.FromAccountName = *from;
+  movement_.ToAccountName = *to;
   movement_.FromAccountID = t.AccountID;
   movement_.ToAccountID = t.AccountIDTo;
   movement_.Amount = t.Amount;
@@ -125,17 +131,14 @@ bool TAccountTransfer::FindParties() {
 
 bool TAccountTransfer::CodeAccepted() {
   const TTransfer& t = *transfer_;
-  query_->Open({QStringLiteral("SELECT PASSWORD(OLD_PASSWORD(:Code)) AS EncryptedPassword")},
-               {{"Code", t.FinancialCode}});
+  // The code's hash and the payer's root user in one statement.
+  query_->Open({QStringLiteral("SELECT PASSWORD(OLD_PASSWORD(:Code)) AS EncryptedPassword,"),
+                QStringLiteral("(SELECT NEng FROM ZRAccountsUsers WHERE RootUser=\"1\" AND "
+                               "AccessAccountID=:AccountID LIMIT 1) AS RootUser")},
+               {{"Code", t.FinancialCode}, {"AccountID", N(t.AccountID)}});
   encrypted_ = query_->Rows().FieldByName(QStringLiteral("EncryptedPassword"));
   userID_ = t.UserID;
-  if (userID_ == 0) {
-    query_->Open({QStringLiteral("SELECT NEng FROM ZRAccountsUsers"),
-                  QStringLiteral("WHERE RootUser=\"1\" AND AccessAccountID=:AccountID"),
-                  QStringLiteral("LIMIT 1")},
-                 {{"AccountID", N(t.AccountID)}});
-    userID_ = query_->Empty() ? 0 : query_->Rows().FieldByNameInt64(QStringLiteral("NEng"));
-  }
+  if (userID_ == 0) userID_ = query_->Rows().FieldByNameInt64(QStringLiteral("RootUser"));
   if (t.SkipPIN) return true;
   // The paying user must be one of the paying account's users.
   query_->Open({QStringLiteral("SELECT NEng, UserPassWordFinancial FROM ZRAccountsUsers"),

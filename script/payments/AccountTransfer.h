@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "script/interpreter/ResultRecord.h"
 #include "script/payments/MoneyHooks.h"
@@ -51,10 +52,10 @@ class TAccountTransfer final {
   void PostRows(int OutputType);
   qint64 PostRow(bool Debit, int OutputType);
   void Notices(int OutputType);
+  void ReadNoticeFacts(int OutputType);
   void NoticeToReceiver(int OutputType);
   void NoticeToSender();
   void ApplicationNotice(qint64 UserID, const QString& LanguageID, const QString& Body);
-  double Balance(qint64 AccountID, int Type);
   QString TypeName(int Type);
   void AfterHooks(int OutputType);
   void End();
@@ -72,6 +73,17 @@ class TAccountTransfer final {
   bool balanceCheck_ = true;
   int ownTransaction_ = -1;
   int output_ = 0;  // the credit type the receiver gets
+  // What the notices tell, read once for both parties after the commit.
+  struct TNoticeParty {
+    bool Found = false;
+    qint64 RootUser = 0;
+    QString LanguageID;
+  };
+  struct TNoticeFacts {
+    double ReceiverBalance = 0, SenderBalance = 0;
+    std::optional<QString> ReceiverTypeName, SenderTypeName;
+    TNoticeParty Receiver, Sender, Head;
+  } notice_;
 };
 
 }  // namespace zr::payments

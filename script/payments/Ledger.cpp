@@ -1,9 +1,12 @@
 // Balance reads with their currency fall-back, and the seal of a ledger row.
 #include "script/payments/Ledger.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
 #include <iterator>
 
 #include "script/payments/CurrencyRates.h"
+#include "script/interpreter/Errors.h"
 #include "script/payments/PaymentQuery.h"
 #include "script/runtime/service/ServerObjectLight.h"
 
@@ -15,14 +18,18 @@ const char* const kSealedColumns[] = {
     "NEng",       "AccountID", "TransferAccountIDFrom", "TransferAccountIDTo", "EntryAmount",
     "ExitAmount", "Currency",  "TransactionType",       "IDDateTime"};
 
-// "PASSWORD(ConCat(NEng,:Sep1,AccountID,…,IDDateTime)) AS ZRLockIntegrityID".
-QString SealExpression() {
+// "PASSWORD(ConCat(NEng,:Sep1,AccountID,…,IDDateTime))", or with "?" for each separator.
+QString SealHash(bool positional) {
   QString text = QStringLiteral("PASSWORD(ConCat(");
   for (std::size_t i = 0; i < std::size(kSealedColumns); ++i) {
-    if (i > 0) text += QStringLiteral(",:Sep%1,").arg(i);
+    if (i > 0) text += positional ? QStringLiteral(",?,") : QStringLiteral(",:Sep%1,").arg(i);
     text += QLatin1String(kSealedColumns[i]);
   }
-  return text + QStringLiteral(")) AS ZRLockIntegrityID");
+  return text + QStringLiteral("))");
+}
+
+QString SealExpression() {
+  return SealHash(false) + QStringLiteral(" AS ZRLockIntegrityID");
 }
 
 }  // namespace
@@ -134,6 +141,23 @@ TAllResultTypeExtended TLedger::ZRLockTransactionIntegrityID(const QString& Acco
              {{"LineIntegrity", r.ResultString}, {"NEng", QString::number(r.ResultInteger)}});
   r.ResultBoolean = true;
   return r;
+}
+
+qint64 TLedger::SealPostedRow(const QString& AccountID, const QString& IntegrityID) {
+  OpenIfClosed(object_);
+  // LAST_INSERT_ID(NEng) hands the sealed row's NEng back with the update's own answer.
+  QSqlQuery seal(object_.DataBase);
+  if (!seal.prepare(QStringLiteral("UPDATE ZRAccountTransactions SET NEng=LAST_INSERT_ID(NEng), "
+                                   "LineIntegrity=") +
+                    SealHash(true) +
+                    QStringLiteral(" WHERE LineIntegrity=? AND AccountID=? LIMIT 1")))
+    throw interp::EDatabaseError(seal.lastError().text());
+  const QString separator = object_.Host().IntegritySeparator();
+  for (std::size_t i = 1; i < std::size(kSealedColumns); ++i) seal.addBindValue(separator);
+  seal.addBindValue(IntegrityID);
+  seal.addBindValue(AccountID);
+  if (!seal.exec()) throw interp::EDatabaseError(seal.lastError().text());
+  return seal.lastInsertId().toLongLong();
 }
 
 }  // namespace zr::payments

@@ -27,6 +27,9 @@ class TLedger final {
   // Replaces the row's provisional hash by one over its own NEng. Raises database errors.
   TAllResultTypeExtended ZRLockTransactionIntegrityID(const QString& AccountID,
                                                       const QString& IntegrityID);
+  // The same seal in one statement; the row's NEng (0 when no row has that hash). Raises
+  // database errors.
+  qint64 SealPostedRow(const QString& AccountID, const QString& IntegrityID);
 
  private:
   // False (with the failure text) when the credit type or the currency is unknown.

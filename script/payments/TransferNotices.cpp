@@ -77,43 +77,92 @@ qint64 TAccountTransfer::PostRow(bool Debit, int OutputType) {
   row.Post(false, false, false, 2);
   // Seal the row just posted: its own account and its provisional hash.
   const QString provisional = row.FieldValue(QStringLiteral("LineIntegrity")).value_or(QString());
-  return TLedger(object_).ZRLockTransactionIntegrityID(N(account), provisional).ResultInteger;
-}
-
-double TAccountTransfer::Balance(qint64 AccountID, int Type) {
-  query_->Open(
-      {QStringLiteral("SELECT Amount FROM zraccountbalances"),
-       QStringLiteral("WHERE AccountID=:AccountID"), QStringLiteral("AND TransactionType=:Type"),
-       QStringLiteral("AND Currency=:Currency"), QStringLiteral("LIMIT 1")},
-      {{"AccountID", N(AccountID)}, {"Type", N(Type)}, {"Currency", transfer_->Currency}});
-  return query_->Empty() ? 0 : query_->Rows().FieldByNameDouble(QStringLiteral("Amount"));
+  return TLedger(object_).SealPostedRow(N(account), provisional);
 }
 
 void TAccountTransfer::Notices(int OutputType) {
-  NoticeToReceiver(OutputType);
-  NoticeToSender();
+  // One commit for all the notice rows instead of one each. A failing notice keeps those written
+  // before it, as rows committed one by one did; the money rows are committed already.
+  const int own = object_.InTransaction() ? -1 : object_.DataBaseBeginTransZR();
+  try {
+    ReadNoticeFacts(OutputType);
+    NoticeToReceiver(OutputType);
+    NoticeToSender();
+  } catch (...) {
+    if (own != -1) object_.DataBaseCommitTranZR(own);
+    throw;
+  }
+  if (own != -1) object_.DataBaseCommitTranZR(own);
+}
+
+void TAccountTransfer::ReadNoticeFacts(int OutputType) {
+  const TTransfer& t = *transfer_;
+  notice_ = {};
+  query_->Open({QStringLiteral("SELECT AccountID, TransactionType, Amount FROM zraccountbalances"),
+                QStringLiteral("WHERE Currency=:Currency AND ((AccountID=:To AND "
+                               "TransactionType=:ToType) OR (AccountID=:From AND "
+                               "TransactionType=:FromType))")},
+               {{"Currency", t.Currency},
+                {"To", N(t.AccountIDTo)},
+                {"ToType", N(OutputType)},
+                {"From", N(t.AccountID)},
+                {"FromType", N(t.TransactionType)}});
+  interp::TZRSADOQuery& balances = query_->Rows();
+  balances.First();
+  for (int row = 0; row < balances.GetRecordCount(); ++row, balances.Next()) {
+    const qint64 account = balances.FieldByNameInt64(QStringLiteral("AccountID"));
+    const int type = int(balances.FieldByNameInt64(QStringLiteral("TransactionType")));
+    const double amount = balances.FieldByNameDouble(QStringLiteral("Amount"));
+    if (account == t.AccountIDTo && type == OutputType) notice_.ReceiverBalance = amount;
+    if (account == t.AccountID && type == t.TransactionType) notice_.SenderBalance = amount;
+  }
+  query_->Open({QStringLiteral("SELECT TransactionType, TypeName FROM zraccountbalancestype"),
+                QStringLiteral("WHERE TransactionType IN (:ToType,:FromType)"),
+                QStringLiteral("ORDER BY NEng")},
+               {{"ToType", N(OutputType)}, {"FromType", N(t.TransactionType)}});
+  interp::TZRSADOQuery& types = query_->Rows();
+  types.First();
+  for (int row = 0; row < types.GetRecordCount(); ++row, types.Next()) {
+    const int type = int(types.FieldByNameInt64(QStringLiteral("TransactionType")));
+    const QString name = types.FieldByName(QStringLiteral("TypeName"));
+    if (type == OutputType && !notice_.ReceiverTypeName) notice_.ReceiverTypeName = name;
+    if (type == t.TransactionType && !notice_.SenderTypeName) notice_.SenderTypeName = name;
+  }
+  // Each account's first root user: the one the message rows would look up themselves.
+  query_->Open({QStringLiteral("SELECT AccessAccountID, NEng, LanguageID FROM ZRAccountsUsers"),
+                QStringLiteral("WHERE RootUser=\"1\" AND AccessAccountID IN (:To,:From,:Head)"),
+                QStringLiteral("ORDER BY NEng")},
+               {{"To", N(t.AccountIDTo)}, {"From", N(t.AccountID)}, {"Head", N(object_.Host().ZRHO())}});
+  interp::TZRSADOQuery& users = query_->Rows();
+  users.First();
+  for (int row = 0; row < users.GetRecordCount(); ++row, users.Next()) {
+    const qint64 account = users.FieldByNameInt64(QStringLiteral("AccessAccountID"));
+    for (auto& [id, party] : {std::pair{t.AccountIDTo, &notice_.Receiver},
+                              std::pair{t.AccountID, &notice_.Sender},
+                              std::pair{object_.Host().ZRHO(), &notice_.Head}}) {
+      if (id != account || party->Found) continue;
+      party->Found = true;
+      party->RootUser = users.FieldByNameInt64(QStringLiteral("NEng"));
+      party->LanguageID = users.FieldByName(QStringLiteral("LanguageID"));
+    }
+  }
 }
 
 void TAccountTransfer::NoticeToReceiver(int OutputType) {
   const TTransfer& t = *transfer_;
   const settings::FormatSettings formats = object_.ProtocolObject.Formats();
-  const double balance = Balance(t.AccountIDTo, OutputType);
-  query_->Open({QStringLiteral("SELECT NEng, LanguageID, SMSAlertNumber FROM ZRAccountsUsers"),
-                QStringLiteral("WHERE RootUser=\"1\" AND AccessAccountID=:AccountID"),
-                QStringLiteral("LIMIT 1")},
-               {{"AccountID", N(t.AccountIDTo)}});
-  const qint64 user = query_->Empty() ? 0 : query_->Rows().FieldByNameInt64(QStringLiteral("NEng"));
-  const QString language =
-      query_->Empty() ? QString() : query_->Rows().FieldByName(QStringLiteral("LanguageID"));
+  const double balance = notice_.ReceiverBalance;
+  const qint64 user = notice_.Receiver.RootUser;
+  const QString language = notice_.Receiver.LanguageID;
   const QString body =
       NoticeBody({language, true, GroupedAmount(t.Amount, formats), GroupedAmount(balance, formats),
                   t.Currency, movement_.FromAccountName, movement_.ToAccountName,
-                  Known(language) ? TypeName(OutputType) : QString()});
+                  Known(language) ? notice_.ReceiverTypeName.value_or(QString()) : QString()});
   TMessageRows messages(object_);
   if (language == QLatin1String("EN")) {
     result_->ResultString = QStringLiteral("1, Transfer success of ") + amountText_ + u' ' +
                             t.Currency + QStringLiteral(" to account ") + movement_.ToAccountName;
-    messages.ZRInsertUserDirectMessage(t.AccountIDTo, 0,
+    messages.ZRInsertUserDirectMessage(t.AccountIDTo, user,
                                        QStringLiteral("You received ") + amountText_ + u' ' +
                                            t.Currency + QStringLiteral(" from ") +
                                            movement_.FromAccountName,
@@ -123,7 +172,8 @@ void TAccountTransfer::NoticeToReceiver(int OutputType) {
                             t.Currency + QStringLiteral(" au compte ") + movement_.ToAccountName;
   }
   if (Known(language))
-    messages.WriteZRS(object_.Host().ZRHO(), t.AccountIDTo, 0, 0, body, QString(), N(userID_),
+    messages.WriteZRS(object_.Host().ZRHO(), t.AccountIDTo, notice_.Head.RootUser, user, body,
+                      QString(), N(userID_),
                       QStringLiteral("2"), 0, QStringLiteral("0"), 0, QString(), 0);
   ApplicationNotice(user, language, body);
 }
@@ -160,19 +210,15 @@ void TAccountTransfer::ApplicationNotice(qint64 UserID, const QString& LanguageI
 void TAccountTransfer::NoticeToSender() {
   const TTransfer& t = *transfer_;
   const settings::FormatSettings formats = object_.ProtocolObject.Formats();
-  const double balance = Balance(t.AccountID, t.TransactionType);
-  query_->Open({QStringLiteral("SELECT LanguageID, SMSAlertNumber FROM ZRAccountsUsers"),
-                QStringLiteral("WHERE RootUser=\"1\" AND AccessAccountID=:AccountID"),
-                QStringLiteral("LIMIT 1")},
-               {{"AccountID", N(t.AccountID)}});
-  const QString language =
-      query_->Empty() ? QString() : query_->Rows().FieldByName(QStringLiteral("LanguageID"));
+  const double balance = notice_.SenderBalance;
+  const QString language = notice_.Sender.LanguageID;
   if (!Known(language)) return;
   const QString body =
       NoticeBody({language, false, GroupedAmount(t.Amount, formats),
                   GroupedAmount(balance, formats), t.Currency, movement_.FromAccountName,
-                  movement_.ToAccountName, TypeName(t.TransactionType)});
-  TMessageRows(object_).WriteZRS(object_.Host().ZRHO(), t.AccountID, 0, 0, body, QString(),
+                  movement_.ToAccountName, notice_.SenderTypeName.value_or(QString())});
+  TMessageRows(object_).WriteZRS(object_.Host().ZRHO(), t.AccountID, notice_.Head.RootUser,
+                                 notice_.Sender.RootUser, body, QString(),
                                  QStringLiteral("0"), QStringLiteral("0"), 0, QStringLiteral("0"),
                                  0, QString(), 0);
 }

@@ -41,7 +41,9 @@ CREATE TABLE zraccounttransactions (
   DateTime VARCHAR(40),
   IDDate INT,
   IDDateTime BIGINT,
-  LineIntegrity VARCHAR(255)
+  LineIntegrity VARCHAR(255),
+  -- A posted row is found again by its provisional hash to be sealed.
+  KEY line_integrity (LineIntegrity, AccountID)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 CREATE TABLE zraccountbalances (

@@ -14,6 +14,11 @@
 #include "script/runtime/service/ServerObjectLight.h"
 
 namespace zr::runtime {
+namespace {
+
+constexpr int kCommandServerWorkers = 64;
+
+}  // namespace
 
 TCommandServer::TCommandServer(TCommandServerSettings settings, QObject* parent)
     : QObject(parent), settings_(std::move(settings)) {
@@ -36,6 +41,9 @@ bool TCommandServer::Listen() {
     httpserver::THttpServerOptions options;
     options.Port = quint16(port);
     options.MaxRequestBytes = settings_.MaxBodyBytes;
+    // A worker serves one kept-alive connection at a time: with fewer workers than a page's
+    // connections, the others wait behind them.
+    options.WorkerThreads = kCommandServerWorkers;
     auto server = std::make_unique<httpserver::THttpServer>(
         [this](const httpserver::THttpRequest& request, httpserver::THttpResponse& response) {
           Handle(request, response);

@@ -81,16 +81,14 @@ void TiTable::UpdateBalance() {
   const QVariantList key{accountId, currency, type};
   TServerObjectProtocol& protocol = ServerObject->ProtocolObject;
   const QString now = protocol.GetDateTime();
-  QSqlQuery found = Run(DataConnection,
-                        QStringLiteral("SELECT NEng FROM zraccountbalances") + kWhereBalance +
-                            QStringLiteral(" FOR UPDATE"),
-                        key);
-  if (found.next()) {
-    Run(DataConnection,
-        QStringLiteral("UPDATE zraccountbalances SET Amount=Amount+?-?, LastUpdateTime=?") +
-            kWhereBalance,
-        QVariantList{delta, fee, now} + key);
-  } else {
+  // The update itself tells whether the row is there (and locks it).
+  const QSqlQuery moved =
+      Run(DataConnection,
+          QStringLiteral("UPDATE zraccountbalances SET Amount=Amount+?-?, LastUpdateTime=?") +
+              kWhereBalance,
+          QVariantList{delta, fee, now} + key);
+  // Nothing changed is either no row or a move of nothing: the insert below then adds nothing.
+  if (moved.numRowsAffected() == 0) {
     // A first row posted at the same moment by another connection meets the unique key.
     Run(DataConnection,
         QStringLiteral("INSERT INTO zraccountbalances (`AccountID`, `Currency`, "
@@ -106,15 +104,16 @@ void TiTable::UpdateBalance() {
                           kWhereBalance,
                       key);
   if (!row.next()) throw interp::EDatabaseError(QStringLiteral("Balance row not found"));
-  const QString hash = ServerObject->ZRBalanceIntegrityID(
-      row.value(0).toString(), row.value(1).toString(), row.value(2).toString(),
-      row.value(3).toString(), row.value(4).toString(), row.value(6).toString(),
-      row.value(5).toString(), QStringLiteral("1"));
+  // The text ZRBalanceIntegrityID hashes (algorithm 1), hashed by the update itself.
+  const QString sealed = QStringList{row.value(0).toString(), row.value(1).toString(),
+                                     row.value(2).toString(), row.value(3).toString(),
+                                     row.value(4).toString(), row.value(5).toString()}
+                             .join(ServerObject->Host().IntegritySeparator());
   Run(DataConnection,
-      QStringLiteral("UPDATE zraccountbalances SET LineIntegrity=?, "
+      QStringLiteral("UPDATE zraccountbalances SET LineIntegrity=MD5(PASSWORD(?)), "
                      "TransactionsCount=1+TransactionsCount, LineIntegrityAlgorithm='1' "
                      "WHERE NEng=? LIMIT 1"),
-      {hash, row.value(0)});
+      {sealed, row.value(0)});
 }
 
 }  // namespace zr::runtime

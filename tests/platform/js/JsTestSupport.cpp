@@ -24,6 +24,12 @@ std::shared_ptr<const JsHostConfig> MakeConfig(const QString& seed, bool keepEng
   return std::make_shared<const JsHostConfig>(config);
 }
 
+std::shared_ptr<const JsHostConfig> EngineRoad(std::shared_ptr<const JsHostConfig> config) {
+  JsHostConfig changed = *config;
+  changed.ZREndToEndEncryption += QStringLiteral("\r\n// changed");
+  return std::make_shared<const JsHostConfig>(changed);
+}
+
 std::optional<QString> OpenEnvelope(const QString& envelope, const QString& seed) {
   const QJsonObject fields = QJsonDocument::fromJson(envelope.toUtf8()).object();
   const QByteArray sharedKey = zr::crypto::Md5Hex(seed).toLatin1();

@@ -27,6 +27,10 @@ const QString& CryptoJs();
 std::shared_ptr<const JsHostConfig> MakeConfig(const QString& seed, bool keepEngines,
                                                bool debug = false);
 
+// The same configuration with a security script that is no longer the shipped
+// text (a comment added), so that it runs in the engine.
+std::shared_ptr<const JsHostConfig> EngineRoad(std::shared_ptr<const JsHostConfig> config);
+
 // Opens an envelope with the seed: the payload, or nothing when it does not open.
 std::optional<QString> OpenEnvelope(const QString& envelope, const QString& seed);
 

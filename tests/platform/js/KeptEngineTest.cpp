@@ -34,16 +34,16 @@ QStringList Answers(const JsServices& services) {
 }
 
 TEST(KeptEngine, GivesTheSameAnswersAsAFreshEngine) {
-  const QStringList fresh = Answers(JsServices(MakeConfig(kSeed, false)));
-  const QStringList kept = Answers(JsServices(MakeConfig(kSeed, true)));
+  const QStringList fresh = Answers(JsServices(EngineRoad(MakeConfig(kSeed, false))));
+  const QStringList kept = Answers(JsServices(EngineRoad(MakeConfig(kSeed, true))));
   EXPECT_EQ(kept, fresh);
   EXPECT_EQ(fresh[1], QString::fromUtf8("clear é"));
   EXPECT_EQ(fresh[3], QString::fromUtf8("Grüße"));
 }
 
 TEST(KeptEngine, IsCreatedOnceAndSurvivesSwitchingSeedsAndServices) {
-  const JsServices first(MakeConfig(kSeed, true));
-  const JsServices second(MakeConfig(kOtherSeed, true));
+  const JsServices first(EngineRoad(MakeConfig(kSeed, true)));
+  const JsServices second(EngineRoad(MakeConfig(kOtherSeed, true)));
   first.ZRSecurityEncrypt("warm", "Ref");
   second.ZRSecurityEncrypt("warm", "Ref");
   const int before = NBJsEngineInstancesCalls();
@@ -57,7 +57,7 @@ TEST(KeptEngine, IsCreatedOnceAndSurvivesSwitchingSeedsAndServices) {
 }
 
 TEST(KeptEngine, FreshEnginesAreCreatedForEveryCall) {
-  const JsServices services(MakeConfig(kSeed, false));
+  const JsServices services(EngineRoad(MakeConfig(kSeed, false)));
   const int before = NBJsEngineInstancesCalls();
   services.ZRSecurityEncrypt("p", "r");
   services.NativeAESEncrypt("p", kKey);
@@ -93,7 +93,7 @@ void RaiseTo(std::atomic<int>& peak, int value) {
 }
 
 TEST(KeptEngine, PoolThreadsRoundTripAtOnceAndFreeTheirEnginesWhenTheyEnd) {
-  const JsServices services(MakeConfig(kSeed, true));
+  const JsServices services(EngineRoad(MakeConfig(kSeed, true)));
   const int live = JsEngine::LiveCount();
   std::atomic<int> good{0};
   std::atomic<int> peak{0};
@@ -113,7 +113,7 @@ TEST(KeptEngine, PoolThreadsRoundTripAtOnceAndFreeTheirEnginesWhenTheyEnd) {
 }
 
 TEST(KeptEngine, PlainThreadsRoundTripAtOnceAndFreeTheirEnginesWhenTheyEnd) {
-  const JsServices services(MakeConfig(kSeed, true));
+  const JsServices services(EngineRoad(MakeConfig(kSeed, true)));
   const int live = JsEngine::LiveCount();
   std::atomic<int> good{0};
   std::vector<std::thread> threads;
@@ -126,7 +126,7 @@ TEST(KeptEngine, PlainThreadsRoundTripAtOnceAndFreeTheirEnginesWhenTheyEnd) {
 // The global pool's threads keep their engines until the program ends, which
 // is the exit path every test run then goes through.
 TEST(KeptEngine, GlobalPoolThreadsKeepTheirEnginesUntilExit) {
-  const JsServices services(MakeConfig(kSeed, true));
+  const JsServices services(EngineRoad(MakeConfig(kSeed, true)));
   std::atomic<int> good{0};
   QSemaphore done;
   for (int task = 0; task < 4; ++task) {

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <QSqlQuery>
 
 #include "tests/script/payments/TransferDbFixture.h"
 
 namespace zr::payments::test {
 namespace {
+
+// Statements of one plain transfer (it was 51 before the notices and seals were folded).
+constexpr qint64 kMostStatements = 40;
 
 TEST_F(TransferDb, PostsBothRowsMovesBalancesAndTellsBothParties) {
   const TAllResultTypeExtended r = Transfer(Send(100));
@@ -332,6 +336,24 @@ TEST_F(TransferDb, ACallersTransactionIsLeftToTheCaller) {
   EXPECT_EQ(LedgerRows(alice), "0");  // not committed: another connection sees nothing
   EXPECT_NE(object->DataBaseRollbackTranZR(caller), -1);
   EXPECT_EQ(BalanceOf(alice), "1000");
+}
+
+// A transfer's statements on its connection are few, and it commits twice: the money rows, then
+// all the notices, rather than once per notice row.
+TEST_F(TransferDb, RunsFewStatementsAndCommitsTwice) {
+  const auto status = [this](const char* name) {
+    QSqlQuery query(object->DataBase);
+    if (!query.exec(QStringLiteral("SHOW SESSION STATUS LIKE '%1'").arg(QLatin1String(name))) ||
+        !query.next())
+      return qint64(-1);
+    return query.value(1).toLongLong();
+  };
+  const qint64 commits = status("Com_commit");
+  const qint64 questions = status("Questions");  // counts itself
+  ASSERT_TRUE(Transfer(Send(100)).ResultBoolean);
+  const qint64 statements = status("Questions") - questions - 1;
+  EXPECT_LE(statements, kMostStatements);
+  EXPECT_EQ(status("Com_commit") - commits, 2);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <QRegularExpression>
+#include <vector>
 
 #include "script/runtime/commandserver/CommandRequest.h"
 #include "script/runtime/commandserver/CommandServer.h"
@@ -107,6 +108,24 @@ TEST_F(CommandServer, BodyAndHeadersReachTheHandlerAndBigBodiesDoNot) {
   ASSERT_TRUE(reply);
   EXPECT_EQ(reply->status, 413);
   EXPECT_EQ(server->HandlerRuns, 1);
+}
+
+// A page keeps several connections open; one held open must not keep the others waiting.
+TEST_F(CommandServer, ManyKeptAliveConnectionsAreServedAtOnce) {
+  constexpr int kConnections = 12;
+  std::vector<std::unique_ptr<httplib::Client>> clients;
+  for (int i = 0; i < kConnections; ++i) {
+    clients.push_back(std::make_unique<httplib::Client>("127.0.0.1", server->Port()));
+    clients.back()->set_keep_alive(true);
+    clients.back()->set_read_timeout(2, 0);
+    const auto first = clients.back()->Get("/x");  // the connection stays open after it
+    ASSERT_TRUE(first) << i;
+  }
+  for (int i = 0; i < kConnections; ++i) {
+    const auto again = clients[std::size_t(i)]->Get("/x");
+    ASSERT_TRUE(again) << i;
+    EXPECT_EQ(again->body, "NA");
+  }
 }
 
 TEST(CommandRequest, ValuesAreEscapedInTheRequestText) {
