@@ -4,10 +4,10 @@
 #include <QThread>
 
 #include "apps/common/LoggedRequest.h"
-#include "apps/common/PagerReader.h"
 #include "core/home/SocialPageInfos.h"
 #include "core/records/ReferenceLists.h"
 #include "core/wire/FieldLists.h"
+#include "core/wire/Separators.h"
 #include "social/page/ZRSession.h"
 
 namespace zr::social::page {
@@ -60,10 +60,25 @@ bool Readable(const TLoaderRow& row, const core::Reply& reply) {
   return true;
 }
 
-std::vector<int> ColumnSlots(const TLoaderRow& row) {
-  std::vector<int> columnSlots;
-  for (int k = row.FirstColumn; k <= row.LastColumn; ++k) columnSlots.push_back(k);
-  return columnSlots;
+// Each column split on its own: a slot without separators is one value
+// repeated (slot 11 of the relationship is its kind and a column). The rows
+// never exceed the fields the longest column holds, whatever the count says.
+std::vector<QStringList> SplitColumns(const TLoaderRow& row, const core::Reply& reply, int rows) {
+  qsizetype most = 1;
+  for (int k = row.FirstColumn; k <= row.LastColumn; ++k) {
+    const QString text = reply.Text(k);
+    const bool closed = text.endsWith(core::wire::csSimple);
+    most = std::max(most, text.count(core::wire::csSimple) + (closed ? 0 : 1));
+  }
+  rows = int(std::clamp<qsizetype>(rows, 0, most));
+  std::vector<QStringList> columns;
+  for (int k = row.FirstColumn; k <= row.LastColumn; ++k) {
+    QStringList column;
+    core::GetStringFieldsAsList(reply.Text(k), rows, column);
+    column.resize(rows);
+    columns.push_back(std::move(column));
+  }
+  return columns;
 }
 
 struct TStoreRef {
@@ -228,8 +243,6 @@ const std::vector<TLoaderRow>& Table() {
        .VarStr1Slot = 0,
        .VarStr2Slot = 1,
        .PauseMs = 5},
-      // Split by the rows sent (slot 2): slot 1 is the total, which the
-      // columns do not hold.
       {.Loader = TLoader::Relationship,
        .Request = &RequestRelationShip,
        .Code = kCodeRelationship,
@@ -242,7 +255,7 @@ const std::vector<TLoaderRow>& Table() {
                   {4, S::AccountType},
                   {5, S::PageAccount}},
        .Store = TStore::Invite,
-       .RowsSlot = 2,
+       .RowsSlot = 1,
        .FirstColumn = 3,
        .LastColumn = 12,
        .CountSlot = 2,
@@ -253,7 +266,8 @@ const std::vector<TLoaderRow>& Table() {
        .Request = &RequestSocialPageInfos,
        .Code = kCodePageInfos,
        .Command = "GET_SOCIAL_PAGE_INFOS",
-       .SlotCount = 12},
+       .SlotCount = 12,
+       .Values = {}},
       {.Loader = TLoader::Ads,
        .Request = &RequestSocialAds,
        .Code = kCodeAds,
@@ -343,9 +357,8 @@ TLoadResult ReadLoaderReply(const TLoaderRow& row, const core::Reply& reply) {
   if (row.NeedsZeroStatus && reply.Text(0) != QStringLiteral("0")) return result;
   if (!Readable(row, reply)) return result;
   if (row.Store != TStore::None) {
-    apps::TPagedReply columns = apps::ReadColumnGroup(reply, row.RowsSlot, ColumnSlots(row));
-    result.Rows = columns.Rows;
-    result.Columns = std::move(columns.Columns);
+    result.Columns = SplitColumns(row, reply, *core::SlotToInt(reply.Text(row.RowsSlot)));
+    result.Rows = result.Columns.empty() ? 0 : int(result.Columns.front().size());
   }
   if (row.CountSlot >= 0) result.Count = *core::SlotToInt(reply.Text(row.CountSlot));
   if (row.TotalSlot >= 0) result.Total = *core::SlotToInt(reply.Text(row.TotalSlot));

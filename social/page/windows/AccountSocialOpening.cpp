@@ -112,12 +112,13 @@ void TAccountSocialForm::LoadAccountPageIndex(int PageIndex) {
       UserProfileImageID = id.UserProfileImageID;
     }
     LoadHeaderPictures(entry);
+    // Rebuilt first, so the feed's first page is bounded by the month shown.
+    BuildHistory();
     ActionLoadActivitiesList();
     ActionCheckRelation();
     ShowPanelsFor(entry);
     ShowOwnPageControls(AccountID == id.AccountID);
     StartPanelTimers();
-    BuildHistory();
   });
 }
 
