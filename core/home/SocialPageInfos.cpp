@@ -93,10 +93,8 @@ QStringList PageInfosSlots(const TPageInfosRequest& request) {
   slotList[0] = QString::number(request.AccountID);
   slotList[1] = QString::number(request.UserID);
   slotList[2] = QString::number(request.AccountType);
-  const TPageViewer viewer =
-      request.Viewer.value_or(TPageViewer{request.AccountID, request.UserID});
-  slotList[3] = QString::number(viewer.AccountID);
-  slotList[4] = QString::number(viewer.UserID);
+  slotList[3] = QString::number(request.Viewer.AccountID);
+  slotList[4] = QString::number(request.Viewer.UserID);
   return slotList;
 }
 

@@ -43,8 +43,8 @@ struct TZRSocialPageInfos {
   TZRUserHeader ZRUserHeader;
 };
 
-// Who asks: the social page's viewer, or the page itself when absent (the
-// home window asks about its own page).
+// Who asks: the social page's viewer; the home window asks about its own
+// page.
 struct TPageViewer {
   qint64 AccountID = 0;
   qint64 UserID = 0;
@@ -54,7 +54,7 @@ struct TPageInfosRequest {
   qint64 AccountID = 0;
   qint64 UserID = 0;
   int AccountType = 0;  // the viewer's
-  std::optional<TPageViewer> Viewer;
+  TPageViewer Viewer;
 };
 
 QStringList PageInfosSlots(const TPageInfosRequest& request);

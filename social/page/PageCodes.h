@@ -45,8 +45,8 @@ enum TMessageResultCode : int {
 struct TPageMessage {
   int VarInt1 = 0;
   int VarInt2 = 0;
-  QString VarStr1;
-  QString VarStr2;
+  QString VarStr1{};
+  QString VarStr2{};
   QObject* ZRComponent = nullptr;
 };
 

@@ -223,7 +223,8 @@ void TZRNewHome::BReloadClick() {
 
 void TZRNewHome::ActionGetPageInfos() {
   const TSessionIdentity id = Login().Identity.Get();
-  const TPageInfosRequest request{id.AccountID, id.UserID, id.AccountType};
+  const TPageInfosRequest request{
+      id.AccountID, id.UserID, id.AccountType, {id.AccountID, id.UserID}};
   QPointer<TZRNewHome> self(this);
   Swallowed([&] {
     QThreadPool::globalInstance()->start([self, request] {

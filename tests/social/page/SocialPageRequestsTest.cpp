@@ -2,6 +2,9 @@
 // and the reports they make; the strict reading of the page infos.
 #include <gtest/gtest.h>
 
+#include <QDate>
+#include <QLocale>
+
 #include "core/home/SocialPageInfos.h"
 #include "social/page/SocialPageRequests.h"
 #include "social/page/ZRSession.h"
@@ -234,6 +237,15 @@ TEST(StrictPageInfos, TheAccountTypeKeepsTheLowBitsOfASixtyFourBitText) {
   ASSERT_TRUE(core::home::ReadPageInfosStrict(core::Reply(reply),
                                               settings::FormatSettings::Invariant(), infos));
   EXPECT_EQ(infos.AccountType, 1);
+}
+
+TEST(StrictPageInfos, TheBirthDateIsReadInThePlatformsFormOnEveryLocale) {
+  for (const char* name : {"C", "en_US", "fr_FR"}) {
+    const settings::FormatSettings regional = settings::FormatSettings::FromLocale(QLocale(name));
+    core::home::TZRSocialPageInfos infos;
+    ASSERT_TRUE(core::home::ReadPageInfosStrict(core::Reply(PageInfosReply()), regional, infos));
+    EXPECT_EQ(infos.DateOfBirth, QDate(1988, 11, 2).toString(regional.ShortDateFormat)) << name;
+  }
 }
 
 }  // namespace

@@ -234,5 +234,19 @@ TEST_F(SocialPageTest, EscapeFirstHidesTheOverlayThenClosesThePage) {
   EXPECT_EQ(page->PersonalPanel()->window(), home.get());
 }
 
+TEST_F(SocialPageTest, ASocialCountersRecordReportsItsAlertCodeToThePage) {
+  QStringList heard;
+  Form().Dispatcher().OnCode(kCodeSubscribed, [&](const TPageMessage& m) {
+    heard << m.VarStr1 + (m.ZRComponent == &Form() ? " page" : " other");
+  });
+  core::TSocialRecords& record = Form().SocialRecordsItem;
+  record.AlertID = kCodeSubscribed;
+  record.ID = 9007199254740993;
+  record.ZRComponent = &Form();
+  core::LoadSocialRecordsThreaded(core::Login(), &record);
+  ASSERT_TRUE(WaitFor([&] { return !heard.isEmpty(); }));
+  EXPECT_EQ(heard, QStringList{"9007199254740993 page"});
+}
+
 }  // namespace
 }  // namespace zr::social::page
