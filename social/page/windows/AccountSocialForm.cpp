@@ -86,6 +86,7 @@ void TAccountSocialForm::ConnectControls() {
   connect(&TimerSubscribersLoad, &QTimer::timeout, this,
           &TAccountSocialForm::ActionLoadSubscriptions);
   connect(&Timer1, &QTimer::timeout, this, &TAccountSocialForm::Timer1Timer);
+  ui_->PanelHistoryPos->installEventFilter(this);
   connect(&TimerActivityAlert, &QTimer::timeout, this, [this] {
     const bool lit = ui_->PanelNewActivityAlert->property("styleName") == "ZRPanelStyle8";
     ui_->PanelNewActivityAlert->setProperty("styleName", lit ? "ZRPanelStyle9" : "ZRPanelStyle8");
@@ -100,6 +101,15 @@ void TAccountSocialForm::showEvent(QShowEvent* event) {
 void TAccountSocialForm::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (layoutForm_) layoutForm_->setGeometry(rect());
+}
+
+// The position strip has no click of its own.
+bool TAccountSocialForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ui_->PanelHistoryPos && event->type() == QEvent::MouseButtonRelease) {
+    Swallowed([this] { PanelHistoryPosClick(); });
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TAccountSocialForm::FormShow() {

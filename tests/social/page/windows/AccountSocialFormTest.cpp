@@ -195,6 +195,14 @@ TEST_F(SocialPageTest, TheNavigatorPagesTheFeedByYearAndMonth) {
   QTest::mouseClick(Ui().PanelMay, Qt::LeftButton);
   EXPECT_EQ(Ui().TextHistoryPos->text(), "5/2019");
   EXPECT_EQ(services->Count("LoadActivitiesList 5/2019"), 1);
+
+  // The position strip slides the navigator out of the way and back.
+  QWidget* navigator = Ui().PanelHistorySupport;
+  const int home = navigator->x();
+  QTest::mouseClick(Ui().PanelHistoryPos, Qt::LeftButton);
+  EXPECT_EQ(navigator->x(), home + navigator->width() + 8);
+  QTest::mouseClick(Ui().PanelHistoryPos, Qt::LeftButton);
+  EXPECT_EQ(navigator->x(), home);
 }
 
 TEST_F(SocialPageTest, SignOutStartsAnEmptySessionAndDropsLateReplies) {
