@@ -9,6 +9,8 @@
 #include "apps/windows/AppsWindowEntries.h"
 #include "core/home/windows/AboutZR.h"
 #include "core/home/windows/HomeStartup.h"
+#include "core/home/windows/UserConnectedPage.h"
+#include "core/home/windows/ZRNewHome.h"
 #include "core/images/ImageService.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestContext.h"
@@ -39,6 +41,8 @@
 #include "script/runtime/editor/windows/ExpressionBuilderStartup.h"
 #include "script/runtime/startup/LayerStartup.h"
 #include "script/startup/BuiltinFamilies.h"
+#include "social/page/neighbours/windows/PageNeighbourStandIns.h"
+#include "social/page/windows/SocialWindows.h"
 #include "votes/windows/VoteWindowEntries.h"
 
 namespace {
@@ -89,6 +93,23 @@ zr::core::TSessionNoticeTargets SessionNoticeTargets(const zr::core::startup::TS
 }
 
 // A "Config.ini" moved aside at start is told once the windows run.
+// The start-up windows the social page borrows from, found when needed.
+zr::social::page::TSocialPageContext SocialPageContext(const zr::core::startup::TStartup& startup) {
+  using zr::core::startup::TWindowId;
+  zr::social::page::TSocialPageContext context;
+  context.ConnectedUserPage = [&startup] {
+    return qobject_cast<zr::core::home::TUserConnectedPage*>(
+        startup.Window(TWindowId::UserConnectedPage));
+  };
+  context.ClientMain = [&startup] {
+    return qobject_cast<QWidget*>(startup.Window(TWindowId::ClientMain));
+  };
+  context.Home = [&startup] {
+    return qobject_cast<zr::core::home::TZRNewHome*>(startup.Window(TWindowId::ZRNewHome));
+  };
+  return context;
+}
+
 void TellConfigNotice() {
   const QString notice = zr::settings::Settings::instance().TakeConfigNotice();
   if (notice.isEmpty()) return;
@@ -157,7 +178,10 @@ int main(int argc, char** argv) {
             startup.Window(zr::core::startup::TWindowId::CommandsManager));
       });
   neighbourWindows.Apps = std::make_shared<zr::apps::TAppsWindows>(neighbourWindows.Apps);
+  neighbourWindows.Social =
+      std::make_shared<zr::social::page::TSocialWindows>(SocialPageContext(startup));
   zr::core::neighbours::TScopedNeighbours neighbours(std::move(neighbourWindows));
+  zr::social::page::TScopedPageNeighbours pageNeighbours(zr::social::page::PageNeighbourStandIns());
   zr::apps::neighbours::SetPhotoWindows(std::make_shared<zr::apps::neighbours::TPhotoStandIns>());
   zr::apps::neighbours::SetCrmList(std::make_shared<zr::apps::neighbours::TCrmListStandIn>());
   zr::apps::neighbours::SetVoteWindows(std::make_shared<zr::votes::TVoteWindows>());

@@ -11,33 +11,56 @@ namespace {
 
 constexpr int kPageInfosSlotCount = 12;
 
-void ReadHeaderSlots(const Reply& reply, const settings::FormatSettings& regional,
+struct TMissingSlot {};
+
+// Reads slots as the home window does (a slot that is no number keeps the
+// former value) or strictly (it throws TMissingSlot).
+class TSlotReader final {
+ public:
+  TSlotReader(const Reply& reply, bool strict) : reply_(reply), strict_(strict) {}
+  QString Text(int slot) const {
+    if (strict_ && !reply_.Has(slot)) throw TMissingSlot{};
+    return reply_.Text(slot);
+  }
+  qint64 Id(int slot, qint64 former) const {
+    const auto value = reply_.Int64(slot);
+    if (value) return *value;
+    if (strict_) throw TMissingSlot{};
+    return former;
+  }
+
+ private:
+  const Reply& reply_;
+  bool strict_;
+};
+
+void ReadHeaderSlots(const TSlotReader& in, const settings::FormatSettings& regional,
                      TZRSocialPageInfos& infos) {
   TZRUserHeader& header = infos.ZRUserHeader;
-  infos.HolderName = header.AccountHolderName = reply.Text(0);
-  infos.CountryName = header.Country = reply.Text(1);
-  infos.City = header.City = reply.Text(2);
+  infos.HolderName = header.AccountHolderName = in.Text(0);
+  infos.CountryName = header.Country = in.Text(1);
+  infos.City = header.City = in.Text(2);
   infos.ProfileImageIDAccount = header.AccountProfileImageID =
-      reply.Int64(3).value_or(infos.ProfileImageIDAccount);
-  infos.UserLogin = reply.Text(4);
-  infos.GivenNames = reply.Text(5);
-  infos.AccessAccountID = header.AccountID = reply.Int64(6).value_or(infos.AccessAccountID);
-  infos.ProfileImageID = header.UserProfileImageID = reply.Int64(7).value_or(infos.ProfileImageID);
-  infos.AccountType = reply.Int(8).value_or(infos.AccountType);
-  infos.Region = reply.Text(9);
-  infos.EmailAddress = reply.Text(10);
-  infos.AddressLine1 = reply.Text(11);
-  infos.BusinessSector = reply.Text(12);
-  infos.Telephone1 = reply.Text(13);
-  infos.POBox = reply.Text(14);
-  infos.DateOfBirth = ZRDateToLocalDate(reply.Text(15), regional);
-  infos.AddressLine2 = reply.Text(16);
-  infos.Telephone2 = reply.Text(17);
-  infos.ProfilesAlbumID = header.ProfilesAlbumID = reply.Int64(18).value_or(infos.ProfilesAlbumID);
-  infos.ProfilesAlbumIDUsers = header.ProfilesAlbumIDUsers =
-      reply.Int64(19).value_or(infos.ProfilesAlbumIDUsers);
+      in.Id(3, infos.ProfileImageIDAccount);
+  infos.UserLogin = in.Text(4);
+  infos.GivenNames = in.Text(5);
+  infos.AccessAccountID = header.AccountID = in.Id(6, infos.AccessAccountID);
+  infos.ProfileImageID = header.UserProfileImageID = in.Id(7, infos.ProfileImageID);
+  // A 64-bit text keeps its low 32 bits.
+  infos.AccountType = qint32(in.Id(8, infos.AccountType));
+  infos.Region = in.Text(9);
+  infos.EmailAddress = in.Text(10);
+  infos.AddressLine1 = in.Text(11);
+  infos.BusinessSector = in.Text(12);
+  infos.Telephone1 = in.Text(13);
+  infos.POBox = in.Text(14);
+  infos.DateOfBirth = ZRDateToLocalDate(in.Text(15), regional);
+  infos.AddressLine2 = in.Text(16);
+  infos.Telephone2 = in.Text(17);
+  infos.ProfilesAlbumID = header.ProfilesAlbumID = in.Id(18, infos.ProfilesAlbumID);
+  infos.ProfilesAlbumIDUsers = header.ProfilesAlbumIDUsers = in.Id(19, infos.ProfilesAlbumIDUsers);
   infos.ProfilesAlbumIDProducts = header.ProfilesAlbumIDProducts =
-      reply.Int64(20).value_or(infos.ProfilesAlbumIDProducts);
+      in.Id(20, infos.ProfilesAlbumIDProducts);
 }
 
 // Slots 22 to 29 in a block of their own: the first that is no number ends it.
@@ -68,17 +91,35 @@ QStringList PageInfosSlots(const TPageInfosRequest& request) {
   slotList[0] = QString::number(request.AccountID);
   slotList[1] = QString::number(request.UserID);
   slotList[2] = QString::number(request.AccountType);
-  slotList[3] = QString::number(request.AccountID);
-  slotList[4] = QString::number(request.UserID);
+  slotList[3] = QString::number(request.Viewer.AccountID);
+  slotList[4] = QString::number(request.Viewer.UserID);
   return slotList;
 }
 
 void ReadPageInfos(const Reply& reply, qint64 UserID, const settings::FormatSettings& regional,
                    TZRSocialPageInfos& infos) {
-  ReadHeaderSlots(reply, regional, infos);
+  ReadHeaderSlots(TSlotReader(reply, false), regional, infos);
   ReadMessengerSlots(reply, infos);
   infos.ZRUserHeader.UserID = UserID;
   infos.Loaded = true;
+}
+
+std::optional<TPageIdentifiers> ReadPageInfosStrict(const Reply& reply,
+                                                    const settings::FormatSettings& regional,
+                                                    TZRSocialPageInfos& infos) {
+  try {
+    const TSlotReader in(reply, true);
+    ReadHeaderSlots(in, regional, infos);
+    ReadMessengerSlots(reply, infos);
+    const TPageIdentifiers page{in.Id(6, 0), in.Id(21, 0)};
+    TZRUserHeader& header = infos.ZRUserHeader;
+    header.UserID = page.UserID;
+    header.AccountID = page.AccountID;
+    infos.Loaded = true;
+    return page;
+  } catch (const TMissingSlot&) {
+    return std::nullopt;
+  }
 }
 
 QString ZRDateToLocalDate(const QString& serverDate, const settings::FormatSettings& regional) {

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "core/records/ReferenceLists.h"
 #include "core/request/RequestResult.h"
@@ -46,10 +47,18 @@ struct TZRSocialPageInfos {
   TZRUserHeader ZRUserHeader;
 };
 
+// Who asks: the social page's viewer; the home window asks about its own
+// page.
+struct TPageViewer {
+  qint64 AccountID = 0;
+  qint64 UserID = 0;
+};
+
 struct TPageInfosRequest {
   qint64 AccountID = 0;
   qint64 UserID = 0;
-  int AccountType = 0;
+  int AccountType = 0;  // the viewer's
+  TPageViewer Viewer;
 };
 
 QStringList PageInfosSlots(const TPageInfosRequest& request);
@@ -57,6 +66,18 @@ QStringList PageInfosSlots(const TPageInfosRequest& request);
 // expected keeps the former value (slots 22 to 29: it and the ones after it).
 void ReadPageInfos(const Reply& reply, qint64 UserID, const settings::FormatSettings& regional,
                    TZRSocialPageInfos& infos);
+
+// The page's identifiers as the platform knows them (slots 6 and 21).
+struct TPageIdentifiers {
+  qint64 AccountID = 0;
+  qint64 UserID = 0;
+};
+// The social page's reading: a missing slot or an identifier that is no
+// number outside slots 22 to 29 fails it, `infos` keeping what was read
+// before; slots 22 to 29 stay one guarded block.
+std::optional<TPageIdentifiers> ReadPageInfosStrict(const Reply& reply,
+                                                    const settings::FormatSettings& regional,
+                                                    TZRSocialPageInfos& infos);
 
 // The server's day/month/year text as a local short date; unreadable text
 // stays as it came.

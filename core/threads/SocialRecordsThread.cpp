@@ -2,6 +2,8 @@
 // a fan change is made locally first and stays so offline.
 #include "core/threads/SocialRecordsThread.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QThreadPool>
 #include <array>
 
@@ -111,15 +113,30 @@ TSocialRecordsThread::TSocialRecordsThread(TLogin& session, TSocialRecords* reco
 }
 
 void TSocialRecordsThread::run() {
+  bool completed = false;
   try {
     if (SocialRecords->SocialAction == 0) {
       for (Attemps = 0; Attemps < kSocialLoadTries; ++Attemps)
-        if (LoadCounters()) break;
+        if ((completed = LoadCounters())) break;
     } else if (SocialRecords->SocialAction == 1) {
-      ToggleFan();
+      completed = ToggleFan();
     }
   } catch (...) {
   }
+  TellAlertForm(completed);
+}
+
+void TSocialRecordsThread::TellAlertForm(bool completed) {
+  QPointer<QObject> form = SocialRecords->AlertForm;
+  if (!form) return;
+  TSocialRecords* record = SocialRecords;
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(),
+      [form, record, completed] {
+        if (auto* alert = dynamic_cast<ISocialRecordsAlert*>(form.data()))
+          alert->SocialRecordsDone(record, completed);
+      },
+      Qt::QueuedConnection);
 }
 
 bool TSocialRecordsThread::LoadCounters() {
@@ -141,7 +158,7 @@ bool TSocialRecordsThread::LoadCounters() {
   return true;
 }
 
-void TSocialRecordsThread::ToggleFan() {
+bool TSocialRecordsThread::ToggleFan() {
   TSocialRecords& r = *SocialRecords;
   if (r.YouAreFan != 0) {
     r.FansCount -= 1;
@@ -154,6 +171,7 @@ void TSocialRecordsThread::ToggleFan() {
   TServerObject server{SessionRequestContext(session_)};
   const RequestResult result = server.Request(command, JoinFansSlots(r, session_.Identity.Get()));
   if (!result) LogFailure(command, result.Error());
+  return bool(result);
 }
 
 bool LoadSocialRecordsThreaded(TLogin& session, TSocialRecords* SocialRecords) {

@@ -12,6 +12,15 @@ class TLogin;
 
 inline constexpr int kSocialLoadTries = 2;
 
+// A record's AlertForm that implements this hears, on the main thread, when
+// the thread has ended; such a form owns its records until then.
+class ISocialRecordsAlert {
+ public:
+  virtual ~ISocialRecordsAlert() = default;
+  // `completed`: the counters were stored, or the fan change was sent.
+  virtual void SocialRecordsDone(TSocialRecords* record, bool completed) = 0;
+};
+
 class TSocialRecordsThread final : public QRunnable {
  public:
   // Sets the record's AlertID (1111) and SocialType (3) when they are 0.
@@ -23,7 +32,8 @@ class TSocialRecordsThread final : public QRunnable {
 
  private:
   bool LoadCounters();
-  void ToggleFan();
+  bool ToggleFan();
+  void TellAlertForm(bool completed);
 
   TLogin& session_;
 };

@@ -13,9 +13,9 @@ TPictureLoader ImageServicePictures() {
     auto* picture =
         label->findChild<windows::TLabelPicture*>(QString(), Qt::FindDirectChildrenOnly);
     if (!picture) picture = new windows::TLabelPicture(label);
-    ImageService().LoadPhotoThreaded(ask.ItemID, ask.ItemType, picture, ask.ThumbNumber,
-                                     ask.ImageID, false, ask.DisplayLoading, ask.FitInParent, false,
-                                     0, ask.Placeholder);
+    ImageService().LoadPhotoThreaded(
+        ask.ItemID, ask.ItemType, picture, ask.ThumbNumber, ask.ImageID, ask.PostToParentForm,
+        ask.DisplayLoading, ask.FitInParent, ask.DownLoadOnly, ask.PreviewID, ask.Placeholder);
   };
 }
 

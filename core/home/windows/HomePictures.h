@@ -17,6 +17,9 @@ struct TPictureAsk {
   bool DisplayLoading = false;
   bool FitInParent = false;
   int Placeholder = 0;  // the placeholder kind; -1 none
+  bool PostToParentForm = false;
+  bool DownLoadOnly = false;
+  int PreviewID = 0;
 };
 
 using TPictureLoader = std::function<void(QLabel* label, const TPictureAsk& ask)>;

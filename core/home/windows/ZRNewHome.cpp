@@ -218,7 +218,8 @@ void TZRNewHome::BReloadClick() {
 
 void TZRNewHome::ActionGetPageInfos() {
   const TSessionIdentity id = Login().Identity.Get();
-  const TPageInfosRequest request{id.AccountID, id.UserID, id.AccountType};
+  const TPageInfosRequest request{
+      id.AccountID, id.UserID, id.AccountType, {id.AccountID, id.UserID}};
   Swallowed([&] {
     StartRequestTask(
         this, [request](TServerObject& server) { return RequestPageInfos(server, request); },

@@ -59,6 +59,9 @@ class TZRNewHome final : public QWidget, public signin::IHomeWindow, public INoC
   void ButtonAboutEditClick();
   void SearchEnter();
   void SearchExit();
+  // Takes the connected-user page's menus into the home window (back from
+  // the social page, which borrows them).
+  void MovePanelsIn();
 
   int Block() const { return Block_; }
   int NBCount() const { return NBCount_; }
@@ -81,7 +84,6 @@ class TZRNewHome final : public QWidget, public signin::IHomeWindow, public INoC
   void LoadAccountPage();
   void SearchChanged(const QString& text);
   void TimerSearchTimer();
-  void MovePanelsIn();
   void AppletOpen(qint64 NEng);
   void AppletEdit(qint64 NEng);
 

@@ -78,7 +78,7 @@ TEST(AppletList, FlowFactorAndSearch) {
 }
 
 TEST(PageInfos, SlotsAndMapping) {
-  EXPECT_EQ(PageInfosSlots({1001, 2001, 1}),
+  EXPECT_EQ(PageInfosSlots({1001, 2001, 1, {1001, 2001}}),
             Slots(12, {{0, "1001"}, {1, "2001"}, {2, "1"}, {3, "1001"}, {4, "2001"}}));
   QStringList reply = Slots(30, {{0, "Demo Shop"},
                                  {1, "Cameroon"},

@@ -1,0 +1,56 @@
+// What the feed and publications subsystem gives the social page: the feed's
+// loads and displays, the composer's publishing, the activity items as the
+// session sees them and the publication viewer.
+#pragma once
+
+#include <QtGlobal>
+
+class QObject;
+
+namespace zr::social::page {
+
+// An activity item as the session, its release and the dispatcher see it.
+class IActivityItem {
+ public:
+  virtual ~IActivityItem() = default;
+  // Hides the item and hands it to the deferred release, which frees it (and
+  // its pictures) once no picture request is bound to it.
+  virtual void ReleaseForDestroy() = 0;
+  // The row controller the dispatcher receives in ZRComponent.
+  virtual QObject* Component() = 0;
+};
+
+class IFeedActions {
+ public:
+  virtual ~IFeedActions() = default;
+  // ActionLoadActivitiesList: the feed page up to the navigator's date bound.
+  virtual void LoadActivitiesList(int HistoryPositionYear, int HistoryPositionMonth) = 0;
+  // ActionLoadActivitiesListNew: the probe for new activities.
+  virtual void LoadActivitiesListNew() = 0;
+  virtual void LoadActivitiesListMore() = 0;
+  virtual void DisPlayActivities() = 0;
+  // ActionDisplayNewActivities.
+  virtual void DisplayNewActivities() = 0;
+  virtual void ResizePanelActivities() = 0;
+  virtual void RepositionActivityDiv() = 0;
+  // The composer's publishing: the post itself and its link preview picture.
+  virtual void PostPublish() = 0;
+  virtual void PostPublishLinkLoadImage() = 0;
+  // TDataRepeaterMediaUpload.Complete of the composer's pending upload.
+  virtual void CompleteMediaUpload() = 0;
+};
+
+class IPublicationViewer {
+ public:
+  virtual ~IPublicationViewer() = default;
+  // TZRComments.CommentZRProduct: opens a publication or picture in the
+  // overlay of the market window or of the social page.
+  virtual void CommentZRProduct(qint64 ItemID, qint64 ImageID, int ItemType) = 0;
+  // The click handlers of its ImageRight and ImageLeft arrows.
+  virtual void NextPicture() = 0;
+  virtual void PreviousPicture() = 0;
+  virtual bool Visible() const = 0;
+  virtual void Close() = 0;
+};
+
+}  // namespace zr::social::page

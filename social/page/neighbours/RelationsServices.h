@@ -1,0 +1,55 @@
+// What the relations, groups, photos and notifications subsystem gives the
+// social page beyond the client core's and the applications' window entries.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+class QWidget;
+
+namespace zr::social::page {
+
+class IRelationsServices {
+ public:
+  virtual ~IRelationsServices() = default;
+  // TNewSocialGroup.LoadGroupInfos: true when the group was saved.
+  virtual bool LoadGroupInfos(qint64 GroupID) = 0;
+  // TZRGroupMembers.LoadGroupMembers.
+  virtual bool LoadGroupMembers(qint64 GroupID) = 0;
+  // TZRMessengerFriendRequest.LoadRequest: 1 submitted, 0 refused, -1 left.
+  virtual int LoadRequest(qint64 NEng, qint64 UserIDLeft, qint64 UserIDRight, qint64 AccountIDRight,
+                          const QString& RequestText, bool Direct) = 0;
+  // TZRUsersSelect.SelectZRUsersNonCommon.
+  virtual bool SelectZRUsersNonCommon(qint64 UserID1, qint64 UserID2, QStringList& UsersIDs,
+                                      int RelationType) = 0;
+  // TMediaCapture.GetRecordedAudio: the file, empty when nothing was recorded.
+  virtual QString GetRecordedAudio() = 0;
+};
+
+// TZRNotifications as the social page uses it.
+class INotificationCentre {
+ public:
+  virtual ~INotificationCentre() = default;
+  // Its counter panel, moved into the page's header while the page shows.
+  virtual QWidget* PanelNotification() = 0;
+  virtual bool CalloutVisible() const = 0;
+  // Returns true when it took the key.
+  virtual bool FormKeyDown(int Key) = 0;
+  virtual void ImageZRFlowClick() = 0;
+  // DisplayingAlert := 1 and ActionMoreAlertsRelevance0.
+  virtual void MoreCircleAlerts() = 0;
+  // Timer1's four count loads.
+  virtual void LoadSocialCounts() = 0;
+  virtual void LoadInvitationCounts() = 0;
+  virtual void SalesCount() = 0;
+  virtual void ChatCount() = 0;
+  // The session release: timer off, badges hidden, lists scrolled up.
+  virtual void ClearForRelease() = 0;
+  // Releases the notification rows and zeroes their counters.
+  virtual void ReleaseNotificationRows() = 0;
+  // Hides the pending-contact, sales and messenger rows, zeroing counters.
+  virtual void HideListRows() = 0;
+};
+
+}  // namespace zr::social::page

@@ -1,0 +1,122 @@
+// Stand-ins of the feed, the publication viewer, the relations entries, the
+// notification centre, the messenger, the emotions and the mail import.
+#include "social/page/neighbours/windows/PageNeighbourStandIns.h"
+
+#include <QMessageBox>
+#include <QPixmap>
+
+namespace zr::social::page {
+namespace {
+
+// A window that only names the class it stands for.
+void ShowClassName(const QString& className) {
+  QMessageBox box(QMessageBox::Information, className, className);
+  box.exec();
+}
+
+class TFeedStandIn final : public IFeedActions {
+ public:
+  void LoadActivitiesList(int, int) override {}
+  void LoadActivitiesListNew() override {}
+  void LoadActivitiesListMore() override {}
+  void DisPlayActivities() override {}
+  void DisplayNewActivities() override {}
+  void ResizePanelActivities() override {}
+  void RepositionActivityDiv() override {}
+  void PostPublish() override {}
+  void PostPublishLinkLoadImage() override {}
+  void CompleteMediaUpload() override {}
+};
+
+class TViewerStandIn final : public IPublicationViewer {
+ public:
+  void CommentZRProduct(qint64, qint64, int) override { ShowClassName("TZRComments"); }
+  void NextPicture() override {}
+  void PreviousPicture() override {}
+  bool Visible() const override { return false; }
+  void Close() override {}
+};
+
+class TRelationsStandIn final : public IRelationsServices {
+ public:
+  bool LoadGroupInfos(qint64) override {
+    ShowClassName("TNewSocialGroup");
+    return false;
+  }
+  bool LoadGroupMembers(qint64) override {
+    ShowClassName("TZRGroupMembers");
+    return false;
+  }
+  int LoadRequest(qint64, qint64, qint64, qint64, const QString&, bool) override {
+    ShowClassName("TZRMessengerFriendRequest");
+    return -1;
+  }
+  bool SelectZRUsersNonCommon(qint64, qint64, QStringList& UsersIDs, int) override {
+    ShowClassName("TZRUsersSelect");
+    UsersIDs.clear();
+    return false;
+  }
+  QString GetRecordedAudio() override {
+    ShowClassName("TMediaCapture");
+    return {};
+  }
+};
+
+class TNotificationsStandIn final : public INotificationCentre {
+ public:
+  QWidget* PanelNotification() override { return nullptr; }
+  bool CalloutVisible() const override { return false; }
+  bool FormKeyDown(int) override { return false; }
+  void ImageZRFlowClick() override { ShowClassName("TZRNotifications"); }
+  void MoreCircleAlerts() override {}
+  void LoadSocialCounts() override {}
+  void LoadInvitationCounts() override {}
+  void SalesCount() override {}
+  void ChatCount() override {}
+  void ClearForRelease() override {}
+  void ReleaseNotificationRows() override {}
+  void HideListRows() override {}
+};
+
+class TMessengerStandIn final : public IPageMessenger, public IEmotionBoard {
+ public:
+  void LoadMessengerContacts() override {}
+  void MessengerChatsGroups() override {}
+  void MessengerUsersStatus() override {}
+  void DisPlayMessengerContacts() override {}
+  void DisPlayGroupsChatMessenger() override {}
+  void MessengerContactsPositionsUpdate() override {}
+  void SetChatPolling(qint64, bool) override {}
+  bool OpenPhone() override {
+    ShowClassName("TZRSIPPhone");
+    return false;
+  }
+  QWidget* PhonePanel() override { return nullptr; }
+  bool PhoneKeyDown(int) override { return false; }
+  QPixmap Emotion(int) const override { return {}; }
+  QString StyleName(int) const override { return {}; }
+};
+
+class TMailImportStandIn final : public IMailContactsImport {
+ public:
+  void ShowImport(TMailTab, const QString&, const QString&) override {
+    ShowClassName("TMailsContactImport");
+  }
+};
+
+}  // namespace
+
+TPageNeighbours PageNeighbourStandIns() {
+  TPageNeighbours services;
+  services.Feed = std::make_shared<TFeedStandIn>();
+  services.Viewer = std::make_shared<TViewerStandIn>();
+  services.Relations = std::make_shared<TRelationsStandIn>();
+  services.Notifications = std::make_shared<TNotificationsStandIn>();
+  auto messenger = std::make_shared<TMessengerStandIn>();
+  services.Messenger = messenger;
+  services.Emotions = messenger;
+  services.MailImport = std::make_shared<TMailImportStandIn>();
+  return services;
+}
+
+}  // namespace zr::social::page

@@ -1,0 +1,130 @@
+// The dispatcher codes that act on the page itself: the feed page, the
+// relationship strip, the subscription, the page infos and the probe for
+// new activities, with their failure rows.
+#include "core/home/windows/Swallowed.h"
+#include "core/login/Login.h"
+#include "social/page/neighbours/PageNeighbours.h"
+#include "social/page/windows/AccountSocialForm.h"
+#include "social/page/windows/BusyIndicator.h"
+#include "ui_AccountSocialForm.h"
+
+namespace zr::social::page {
+
+namespace {
+
+constexpr int kEmptyPagesBeforeStop = 3;
+constexpr int kPageInfosRetries = 3;
+// Columns of the new-activities probe.
+constexpr int kAuthorUserColumn = 4;
+constexpr int kPageUserColumn = 45;
+
+qint64 Id(const QStringList& column, int row) {
+  return row < column.size() ? column[row].toLongLong() : 0;
+}
+
+}  // namespace
+
+void TAccountSocialForm::RegisterCodes() {
+  dispatcher_.OnCode(kCodeFeedPage, [this](const TPageMessage& m) { CodeFeedPage(m); });
+  dispatcher_.OnCode(kCodeRelationship, [this](const TPageMessage& m) { CodeRelationship(m); });
+  dispatcher_.OnCode(kCodeSubscribed, [this](const TPageMessage& m) { CodeSubscribed(m); });
+  dispatcher_.OnCode(kCodePageInfos, [this](const TPageMessage& m) {
+    SocialPageIndexReload = 0;
+    LoadAccountPageIndex(m.VarInt2);
+  });
+  dispatcher_.OnCode(kCodeNewActivities, [this](const TPageMessage& m) { CodeNewActivities(m); });
+  dispatcher_.OnFailure(QStringLiteral("7"),
+                        [this](const TPageMessage&) { StopIndicator(ui_->ImageLoading); });
+  dispatcher_.OnFailure(QStringLiteral("22"),
+                        [this](const TPageMessage&) { StopIndicator(ui_->ImageLoadingNew); });
+  dispatcher_.OnFailure(QStringLiteral("13"), [this](const TPageMessage&) {
+    if (SocialPageIndexReload >= kPageInfosRetries) return;
+    ++SocialPageIndexReload;
+    ActionGetPageInfos();
+  });
+}
+
+void TAccountSocialForm::CodeFeedPage(const TPageMessage& m) {
+  if (m.VarInt2 != kResultSuccess) return;
+  StopIndicator(ui_->ImageLoading);
+  if (const auto& feed = PageNeighbours().Feed) feed->DisPlayActivities();
+  if (ScrollReload) return;
+  if (Session().NBActivities == 0) ++ScrollReloadEmpty;
+  if (ScrollReloadEmpty < kEmptyPagesBeforeStop) ScrollReload = true;
+}
+
+void TAccountSocialForm::HideInvitation() {
+  for (QWidget* picture : commonPictures_) picture->hide();
+  ui_->PanelInvitation->hide();
+  ui_->PanelActivityExpression->show();
+}
+
+void TAccountSocialForm::CodeRelationship(const TPageMessage& m) {
+  if (m.VarInt2 == kResultNegative) {
+    HideInvitation();
+    return;
+  }
+  if (m.VarInt2 != kResultSuccess) return;
+  ui_->PanelActivityExpression->hide();
+  ui_->PanelInvitation->show();
+  const TZRSocialPageInfos* shown = history_.Shown();
+  const QString holder = shown ? shown->HolderName : QString();
+  const bool person = m.VarStr1 == QStringLiteral("0");
+  ui_->BInvite->setProperty("tag", person ? 0 : 1);
+  ui_->TextInvitationHeader->setText(
+      (person ? QStringLiteral("Do you know ") : QStringLiteral("Have you heard of ")) + holder +
+      u'?');
+  ui_->TextCommonRelations->setText(person ? QStringLiteral("Relations in common : ")
+                                           : QStringLiteral("Your relations who subscribed : "));
+  ui_->BInvite->setText(person ? QStringLiteral("Invite") : QStringLiteral("Subscribe"));
+  const TZRSession& session = Session();
+  ui_->TextCommonCount->setText(QString::number(session.CommonTotal));
+  for (int row = 0; row < std::min<int>(session.CommonCount, int(kCommonPictures)); ++row)
+    ShowCommonRelation(row);
+}
+
+// Column 3 the user, 4 the user's picture, 5 the account, 6 its picture.
+void TAccountSocialForm::ShowCommonRelation(int row) {
+  TZRSession& session = Session();
+  QWidget* picture = commonPictures_[std::size_t(row)];
+  picture->show();
+  picture->setProperty("tagFloat", row);
+  core::TZRUserHeader& header = session.ZRUserHeader[std::size_t(row)];
+  header.AccountID = Id(session.FieldsInvite[5], row);
+  header.AccountProfileImageID = Id(session.FieldsInvite[6], row);
+  header.UserID = Id(session.FieldsInvite[3], row);
+  header.UserProfileImageID = Id(session.FieldsInvite[4], row);
+  picture->setProperty("tag", header.AccountID);
+  if (context_.Pictures)
+    context_.Pictures(static_cast<QLabel*>(picture),
+                      {header.UserID, 2, 1, header.UserProfileImageID, true, false, -1});
+}
+
+void TAccountSocialForm::CodeSubscribed(const TPageMessage&) {
+  StopIndicator(ui_->AniIndicatorSubscribing);
+  HideInvitation();
+  LoadAccountPageIndex(history_.SocialPageIndex);
+}
+
+void TAccountSocialForm::CodeNewActivities(const TPageMessage& m) {
+  if (m.VarInt2 != kResultSuccess) return;
+  StopIndicator(ui_->ImageLoadingNew);
+  const core::TSessionIdentity id = core::Login().Identity.Get();
+  const TZRSession& session = Session();
+  const bool ownPage = AccountID == id.AccountID;
+  const QStringList& authors = session.FieldsActivitiesNew[kAuthorUserColumn];
+  const QStringList& pages = session.FieldsActivitiesNew[kPageUserColumn];
+  bool found = false;
+  for (int row = 0; row < session.NBActivitiesNEw && !found; ++row)
+    found = Id(authors, row) == id.UserID && (ownPage || Id(pages, row) == UserID);
+  if (found) {
+    if (const auto& feed = PageNeighbours().Feed) feed->DisplayNewActivities();
+    return;
+  }
+  if (session.NBActivitiesNEw >= 1 && session.LatestSelfActivity > 0 && ownPage) {
+    ui_->PanelNewActivityAlert->show();
+    TimerActivityAlert.start();
+  }
+}
+
+}  // namespace zr::social::page

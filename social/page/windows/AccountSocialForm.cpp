@@ -1,0 +1,253 @@
+// The social page window's creation, show, close and keys, its sessions and
+// the dispatcher's entry.
+#include "social/page/windows/AccountSocialForm.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "core/home/windows/Swallowed.h"
+#include "core/home/windows/UserConnectedPage.h"
+#include "core/home/windows/ZRNewHome.h"
+#include "core/login/Login.h"
+#include "social/page/neighbours/PageNeighbours.h"
+#include "social/page/windows/BusyIndicator.h"
+#include "social/page/windows/PageMarket.h"
+#include "ui_AccountSocialForm.h"
+
+namespace zr::social::page {
+
+using core::home::Swallowed;
+
+TAccountSocialForm::TAccountSocialForm(TSocialPageContext context, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      ui_(std::make_unique<Ui::AccountSocialForm>()),
+      context_(std::move(context)),
+      navigator_(context_.Today) {
+  ui_->setupUi(this);
+  FormCreate();
+}
+
+TAccountSocialForm::~TAccountSocialForm() = default;
+
+void TAccountSocialForm::FormCreate() {
+  Swallowed([this] {
+    setWindowTitle(QStringLiteral("Loading..."));
+    commonPictures_ = {ui_->ImageCommon0, ui_->ImageCommon1, ui_->ImageCommon2, ui_->ImageCommon3,
+                       ui_->ImageCommon4};
+    monthPanels_ = {ui_->PanelJan,  ui_->PanelFeb,  ui_->PanelMar,  ui_->PanelApr,
+                    ui_->PanelMay,  ui_->PanelJune, ui_->PanelJuly, ui_->PanelAug,
+                    ui_->PanelSept, ui_->PanelOct,  ui_->PanelNow,  ui_->PanelDec};
+    for (QWidget* hidden : std::initializer_list<QWidget*>{
+             ui_->PanelActivitySingle, ui_->PanelGroupHeader, ui_->PanelNewActivityAlert,
+             ui_->PanelInvitation, ui_->FlowLayoutHistoryMonthSelector, ui_->BPhone,
+             ui_->TextSelfActivities, ui_->SwitchSelfActivities})
+      hidden->hide();
+    layoutForm_ = new QFrame(this);
+    layoutForm_->setObjectName(QStringLiteral("LayoutForm"));
+    layoutForm_->setStyleSheet(QStringLiteral("#LayoutForm { background-color: rgba(0,0,0,90); }"));
+    layoutForm_->hide();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      const QRect area = screen->geometry();
+      setGeometry(0, 0, area.width(), area.height() - 42);
+    }
+    sessions_.resize(std::size_t(core::Login().ZRSessionActive) + 1);
+    sessions_.back() = std::make_unique<TZRSession>();
+    SocialRecordsItem.AlertForm = this;
+    // Unhandled presses on the panels reach the window, which drags.
+    dragger_.Attach(this);
+    for (QTimer* once :
+         {&TimerPhotosLoad, &TimerVideosLoad, &TimerGroupsLoad, &TimerSubscribersLoad})
+      once->setSingleShot(true);
+    TimerActivityAlert.setInterval(250);
+    Timer1.setInterval(250);
+    ConnectControls();
+    ConnectMonths();
+    RegisterCodes();
+  });
+}
+
+void TAccountSocialForm::ConnectControls() {
+  connect(ui_->BClose, &QPushButton::clicked, this, &QWidget::close);
+  connect(ui_->BMinimize, &QPushButton::clicked, this, &QWidget::showMinimized);
+  connect(ui_->BReload, &QPushButton::clicked, this,
+          [this] { Swallowed([this] { LoadAccountPageIndex(history_.SocialPageIndex); }); });
+  connect(ui_->BMarket, &QPushButton::clicked, this, [this] {
+    if (IPageMarket* market = context_.Market ? context_.Market() : nullptr)
+      Swallowed([market] { market->Show(); });
+  });
+  connect(&TimerPhotosLoad, &QTimer::timeout, this, &TAccountSocialForm::ActionLoadPhotos);
+  connect(&TimerVideosLoad, &QTimer::timeout, this, &TAccountSocialForm::ActionLoadVideos);
+  connect(&TimerGroupsLoad, &QTimer::timeout, this, &TAccountSocialForm::ActionLoadGroupsList);
+  connect(&TimerSubscribersLoad, &QTimer::timeout, this,
+          &TAccountSocialForm::ActionLoadSubscriptions);
+  connect(&Timer1, &QTimer::timeout, this, &TAccountSocialForm::Timer1Timer);
+  ui_->PanelHistoryPos->installEventFilter(this);
+  connect(&TimerActivityAlert, &QTimer::timeout, this, [this] {
+    const bool lit = ui_->PanelNewActivityAlert->property("styleName") == "ZRPanelStyle8";
+    ui_->PanelNewActivityAlert->setProperty("styleName", lit ? "ZRPanelStyle9" : "ZRPanelStyle8");
+  });
+}
+
+void TAccountSocialForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!event->spontaneous()) FormShow();
+}
+
+void TAccountSocialForm::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (layoutForm_) layoutForm_->setGeometry(rect());
+}
+
+// The position strip has no click of its own.
+bool TAccountSocialForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ui_->PanelHistoryPos && event->type() == QEvent::MouseButtonRelease) {
+    Swallowed([this] { PanelHistoryPosClick(); });
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TAccountSocialForm::FormShow() {
+  Swallowed([this] {
+    if (layoutForm_) layoutForm_->setGeometry(rect());
+    historyHomeX_ = ui_->PanelHistorySupport->x();
+    if (const auto& centre = PageNeighbours().Notifications)
+      if (QWidget* panel = centre->PanelNotification())
+        ui_->PanelNotification->layout()->addWidget(panel);
+    if (IPageMarket* market = context_.Market ? context_.Market() : nullptr)
+      if (QWidget* basket = market->BasketPanel()) ui_->PanelZRBasket->layout()->addWidget(basket);
+    BorrowAccountMenus();
+    StartTimer1();
+    raise();
+    activateWindow();
+  });
+}
+
+void TAccountSocialForm::BorrowAccountMenus() {
+  core::home::TUserConnectedPage* page =
+      context_.ConnectedUserPage ? context_.ConnectedUserPage() : nullptr;
+  if (!page) return;
+  auto* layout = static_cast<QVBoxLayout*>(ui_->PanelAccountMenus->layout());
+  std::vector<QGroupBox*> menus = {page->PersonalPanel()};
+  if (core::Login().Identity.Get().AccountType > 0) menus.push_back(page->BusinessPanel());
+  for (QGroupBox* menu : menus) {
+    layout->addWidget(menu);
+    menu->show();
+    page->Expand(menu, false);
+    page->Expand(menu, true);
+  }
+}
+
+void TAccountSocialForm::StartTimer1() {
+  if (!Timer1.isActive()) Timer1.start();
+}
+
+// The notification centre's four count loads; each is guarded in the centre.
+void TAccountSocialForm::Timer1Timer() {
+  Swallowed([] {
+    const auto& centre = PageNeighbours().Notifications;
+    if (!centre) return;
+    centre->LoadSocialCounts();
+    centre->LoadInvitationCounts();
+    centre->SalesCount();
+    centre->ChatCount();
+  });
+}
+
+void TAccountSocialForm::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  Swallowed([this] {
+    core::home::TZRNewHome* home = context_.Home ? context_.Home() : nullptr;
+    if (home) home->MovePanelsIn();
+    if (const auto& centre = PageNeighbours().Notifications)
+      if (QWidget* panel = centre->PanelNotification()) panel->setParent(nullptr);
+    if (QWidget* clientMain = context_.ClientMain ? context_.ClientMain() : nullptr)
+      clientMain->hide();
+    if (home) home->ShowHome();
+  });
+}
+
+void TAccountSocialForm::keyPressEvent(QKeyEvent* event) {
+  FormKeyDown(event->key());
+}
+
+void TAccountSocialForm::FormKeyDown(int Key) {
+  Swallowed([this, Key] {
+    if (layoutForm_ && layoutForm_->isVisible()) {
+      const auto& viewer = PageNeighbours().Viewer;
+      if (Key == Qt::Key_Escape) {
+        layoutForm_->hide();
+        return;
+      }
+      if (Key == Qt::Key_Right || Key == Qt::Key_Left) {
+        if (viewer) Key == Qt::Key_Right ? viewer->NextPicture() : viewer->PreviousPicture();
+        return;
+      }
+    }
+    bool taken = false;
+    if (const auto& centre = PageNeighbours().Notifications)
+      if (centre->CalloutVisible()) taken = centre->FormKeyDown(Key);
+    if (!taken && Key == Qt::Key_Escape) close();
+  });
+}
+
+TZRSession& TAccountSocialForm::Session() {
+  const std::size_t active = std::size_t(std::max(0, int(core::Login().ZRSessionActive)));
+  if (sessions_.size() <= active) sessions_.resize(active + 1);
+  if (!sessions_[active]) sessions_[active] = std::make_unique<TZRSession>();
+  return *sessions_[active];
+}
+
+void TAccountSocialForm::ReleaseSession() {
+  Swallowed([this] { Session().Release(*this); });
+}
+
+void TAccountSocialForm::AppendSession(int ZRSessionActive) {
+  if (ZRSessionActive < 0) return;
+  sessions_.resize(std::size_t(ZRSessionActive) + 1);
+  sessions_[std::size_t(ZRSessionActive)] = std::make_unique<TZRSession>();
+}
+
+void TAccountSocialForm::ProcessMessages() {
+  QCoreApplication::processEvents();
+}
+
+void TAccountSocialForm::OnReleaseStep(TReleaseStep step) {
+  const auto& centre = PageNeighbours().Notifications;
+  switch (step) {
+    case TReleaseStep::PageHistoryReset:
+      history_.Reset();
+      break;
+    case TReleaseStep::NotificationCentreClear:
+      if (centre) centre->ClearForRelease();
+      break;
+    case TReleaseStep::NotificationRowsRelease:
+      if (centre) centre->ReleaseNotificationRows();
+      break;
+    case TReleaseStep::NotificationListsHide:
+      if (centre) centre->HideListRows();
+      break;
+    default:
+      // The suggestion, chat and link lists and the composer belong to the
+      // panels that build them; nothing of theirs is on the page yet.
+      break;
+  }
+}
+
+void TAccountSocialForm::ActionMessage(QObject*, int VarInt1, int VarInt2, const QString& VarStr1,
+                                       const QString& VarStr2, QObject* ZRComponent) {
+  dispatcher_.Dispatch({VarInt1, VarInt2, VarStr1, VarStr2, ZRComponent});
+}
+
+void TAccountSocialForm::SocialRecordsDone(core::TSocialRecords* record, bool) {
+  if (!record) return;
+  ActionMessage(this, record->AlertID, 0, QString::number(record->ID), QString(),
+                record->ZRComponent.data());
+}
+
+}  // namespace zr::social::page

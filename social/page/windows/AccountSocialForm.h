@@ -1,0 +1,201 @@
+// The social page window: opens any account's page from its history, keeps
+// one session store per sign-in, runs the page's loads in pool tasks and
+// takes their results through its dispatcher.
+#pragma once
+
+#include <QDate>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/home/windows/HomePictures.h"
+#include "core/images/SocialRecords.h"
+#include "core/neighbours/SocialWindows.h"
+#include "core/threads/SocialRecordsThread.h"
+#include "core/windows/WindowDragger.h"
+#include "social/page/HistoryNavigator.h"
+#include "social/page/PageHistory.h"
+#include "social/page/SocialPageRequests.h"
+#include "social/page/ZRSession.h"
+#include "social/page/windows/SocialDispatcher.h"
+
+namespace Ui {
+class AccountSocialForm;
+}
+
+namespace zr::core::home {
+class TUserConnectedPage;
+class TZRNewHome;
+}  // namespace zr::core::home
+
+namespace zr::social::page {
+
+class IPageMarket;
+class THistoryYearRow;
+
+// The one-shot panel timers of a page opening, in milliseconds.
+struct TPanelTimers {
+  int Photos = 10000;
+  int Videos = 15000;
+  int Groups = 20000;
+  int Subscribers = 20000;
+};
+
+struct TSocialPageContext {
+  core::home::TPictureLoader Pictures = core::home::ImageServicePictures();
+  std::function<QDate()> Today = [] { return QDate::currentDate(); };
+  // The start-up windows the page borrows from; none in some tests.
+  std::function<core::home::TUserConnectedPage*()> ConnectedUserPage;
+  std::function<QWidget*()> ClientMain;
+  std::function<core::home::TZRNewHome*()> Home;
+  std::function<IPageMarket*()> Market;
+  TPanelTimers PanelTimers;
+};
+
+class TAccountSocialForm final : public QWidget,
+                                 public core::ISocialRecordsAlert,
+                                 private ISessionReleaseHost {
+  Q_OBJECT
+
+ public:
+  explicit TAccountSocialForm(TSocialPageContext context, QWidget* parent = nullptr);
+  ~TAccountSocialForm() override;
+
+  void LoadSocialPage(const core::neighbours::TSocialPageTarget& target);
+  void LoadAccountPageIndex(int PageIndex);
+  void ActionMessage(QObject* SendTo, int VarInt1, int VarInt2, const QString& VarStr1,
+                     const QString& VarStr2, QObject* ZRComponent);
+  TSocialDispatcher& Dispatcher() { return dispatcher_; }
+  void FormKeyDown(int Key);
+
+  // The page's loads.
+  void ActionLoadRelations();
+  void ActionLoadPhotos();
+  void ActionLoadVideos();
+  void ActionLoadSubscriptions();
+  void ActionLoadSubscribers();
+  void ActionLoadProducts();
+  void ActionLoadGroupsList();
+  void ActionLoadGroupMembersHeader();
+  void ActionAddGroupMember(qint64 MemberUserID, qint64 MemberAccountID);
+  void ActionGroupMemberJoin();
+  void ActionCheckRelation();
+  void ActionGetPageInfos();
+  void ActionGetAds();
+  void ActionLoadActivitiesList();
+
+  // Sessions: the active one is at TLogin.ZRSessionActive.
+  TZRSession& Session();
+  const std::vector<std::unique_ptr<TZRSession>>& ZRSessions() const { return sessions_; }
+  void ReleaseSession();
+  void AppendSession(int ZRSessionActive);
+  TPageHistory& History() { return history_; }
+
+  // The feed's navigator.
+  THistoryNavigator& Navigator() { return navigator_; }
+  void YearSelect(int entry, bool clicked);
+  void HighLightHistoryMonth(int Month);
+  void MonthClick(int Month);
+  void GoToHistoryDateDate(int Year, int Month);
+  void PanelHistoryPosClick();
+
+  void SocialRecordsDone(core::TSocialRecords* record, bool completed) override;
+
+  QWidget* LayoutForm() const { return layoutForm_; }
+  Ui::AccountSocialForm& Form() const { return *ui_; }
+
+  qint64 AccountID = 0;
+  QString AccountName;
+  qint64 UserID = 0;
+  qint64 AccountProfileImageID = 0;
+  qint64 UserProfileImageID = 0;
+  qint64 ActivityID = 0;
+  qint64 INGroupID = 0;
+  qint64 PrevGroupID = 0;
+  qint64 FocusCommentID = 0;
+  bool PreviewOnly = false;
+  bool PreviewOnlySearch = false;
+  qint64 PreviewImageIDOnly = 0;
+  bool ScrollReload = true;
+  int ScrollReloadEmpty = 0;
+  bool ResizePanelActivitiesAccess = true;
+  int SocialPageIndexReload = 0;
+  core::TSocialRecords SocialRecordsItem;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void FormCreate();
+  void ConnectControls();
+  void FormShow();
+  void BorrowAccountMenus();
+  void StartTimer1();
+  void Timer1Timer();
+
+  // Opening and header.
+  bool SingleActivityShortcut();
+  void PrepareHeaderControls(bool ownPage);
+  void PaintHeader(const TZRSocialPageInfos& entry);
+  void LoadHeaderPictures(const TZRSocialPageInfos& entry);
+  void ShowPanelsFor(const TZRSocialPageInfos& entry);
+  void ShowOwnPageControls(bool ownPage);
+  void StartPanelTimers();
+
+  // The loader frame.
+  void StartLoad(TLoader loader, QWidget* guard = nullptr, bool showGuard = false);
+  void StartLoad(TLoader loader, const TLoadArgs& args, QWidget* guard, bool showGuard);
+  void FreeRowsBefore(TLoader loader);
+  TLoadArgs LoadArgs() const;
+  void LoadDone(TLoader loader, int session, int pageIndex, TLoadResult result);
+  void LoadAbandoned(TLoader loader, int session);
+  TPageMessage PageInfosReport(int pageIndex, TLoadResult& result);
+  QWidget* GuardOf(TLoader loader) const;
+
+  // Dispatcher codes of the page itself.
+  void RegisterCodes();
+  void CodeFeedPage(const TPageMessage& m);
+  void CodeRelationship(const TPageMessage& m);
+  void CodeSubscribed(const TPageMessage& m);
+  void CodeNewActivities(const TPageMessage& m);
+  void ShowCommonRelation(int row);
+  void HideInvitation();
+
+  // The navigator's rows.
+  void BuildHistory();
+  void ConnectMonths();
+  void ShowMonthSelector();
+
+  // The session release's window side.
+  void ProcessMessages() override;
+  void OnReleaseStep(TReleaseStep step) override;
+
+  std::unique_ptr<Ui::AccountSocialForm> ui_;
+  TSocialPageContext context_;
+  TSocialDispatcher dispatcher_;
+  std::vector<std::unique_ptr<TZRSession>> sessions_;
+  TPageHistory history_;
+  THistoryNavigator navigator_;
+  core::windows::TWindowDragger dragger_;
+  QPointer<QWidget> layoutForm_;
+  std::array<QWidget*, 5> commonPictures_{};
+  std::array<QWidget*, 12> monthPanels_{};
+  QTimer Timer1;
+  QTimer TimerActivityAlert;
+  QTimer TimerPhotosLoad;
+  QTimer TimerVideosLoad;
+  QTimer TimerGroupsLoad;
+  QTimer TimerSubscribersLoad;
+  bool firstShow_ = true;
+  double historyHomeX_ = 0;
+};
+
+}  // namespace zr::social::page

@@ -1,0 +1,104 @@
+// The feed navigator's rows: a year entry per year from 2012, the month
+// selector under the selected year, the position text.
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "core/home/windows/Swallowed.h"
+#include "social/page/windows/AccountSocialForm.h"
+#include "social/page/windows/HistoryYearRow.h"
+#include "ui_AccountSocialForm.h"
+
+namespace zr::social::page {
+
+using core::home::Swallowed;
+
+void TAccountSocialForm::ConnectMonths() {
+  for (int month = 1; month <= 12; ++month) {
+    auto* panel = static_cast<QPushButton*>(monthPanels_[std::size_t(month - 1)]);
+    panel->setProperty("tag", month);
+    connect(panel, &QPushButton::clicked, this, [this, month] { MonthClick(month); });
+  }
+}
+
+void TAccountSocialForm::BuildHistory() {
+  TZRSession& session = Session();
+  for (TRowPtr& row : session.DataRepeaterHistoryYear) FreeRow(row, true);
+  session.DataRepeaterHistoryYear.clear();
+  navigator_.Build();
+  auto* layout = static_cast<QVBoxLayout*>(ui_->HistoryYears->layout());
+  for (int entry = 0; entry < navigator_.EntryCount(); ++entry)
+    Swallowed([&] {
+      auto row = std::make_unique<THistoryYearRow>(
+          navigator_.Year(entry), [this, entry] { YearSelect(entry, true); }, ui_->HistoryYears);
+      layout->addWidget(row.get());
+      row->show();
+      session.DataRepeaterHistoryYear.push_back(std::move(row));
+    });
+  session.NBAHistoryYear = int(session.DataRepeaterHistoryYear.size()) - 1;
+  ShowMonthSelector();
+}
+
+void TAccountSocialForm::YearSelect(int entry, bool clicked) {
+  Swallowed([&] {
+    navigator_.YearSelect(entry);
+    ShowMonthSelector();
+    if (!clicked) return;
+    ui_->ScrollBoxForm->verticalScrollBar()->setValue(0);
+    ActionLoadActivitiesList();
+  });
+}
+
+// The selected year's look, the month selector under it, the position text.
+void TAccountSocialForm::ShowMonthSelector() {
+  const TZRSession& session = Session();
+  const int selected = navigator_.SelectedEntry();
+  for (std::size_t i = 0; i < session.DataRepeaterHistoryYear.size(); ++i)
+    if (auto* row = dynamic_cast<THistoryYearRow*>(session.DataRepeaterHistoryYear[i].get()))
+      row->SetSelected(int(i) == selected);
+  auto* layout = static_cast<QVBoxLayout*>(ui_->HistoryYears->layout());
+  layout->removeWidget(ui_->FlowLayoutHistoryMonthSelector);
+  if (selected >= 0) {
+    layout->insertWidget(selected + 1, ui_->FlowLayoutHistoryMonthSelector);
+    ui_->FlowLayoutHistoryMonthSelector->show();
+  }
+  HighLightHistoryMonth(navigator_.HistoryPositionMonth);
+  ui_->TextHistoryPos->setText(navigator_.PositionText());
+}
+
+void TAccountSocialForm::HighLightHistoryMonth(int Month) {
+  if (Month < 0 || Month > 12) return;
+  navigator_.HighLightHistoryMonth(Month);
+  for (int month = 1; month <= 12; ++month) {
+    QWidget* panel = monthPanels_[std::size_t(month - 1)];
+    const bool marked = month == Month;
+    panel->setProperty("styleName", marked ? "ZRPanelStyle16" : "ZRPanelStyle1");
+    panel->setStyleSheet(marked ? QStringLiteral("font-weight: bold; background-color: #e7f0fd;")
+                                : QString());
+  }
+  ui_->TextHistoryPos->setText(navigator_.PositionText());
+}
+
+void TAccountSocialForm::MonthClick(int Month) {
+  Swallowed([&] {
+    HighLightHistoryMonth(Month);
+    ui_->ScrollBoxForm->verticalScrollBar()->setValue(0);
+    ActionLoadActivitiesList();
+  });
+}
+
+void TAccountSocialForm::GoToHistoryDateDate(int Year, int Month) {
+  Swallowed([&] {
+    navigator_.GoToHistoryDateDate(Year, Month);
+    ShowMonthSelector();
+  });
+}
+
+void TAccountSocialForm::PanelHistoryPosClick() {
+  QWidget* panel = ui_->PanelHistorySupport;
+  const bool home = panel->x() == int(historyHomeX_);
+  panel->move(home ? panel->x() + panel->width() + 8 : int(historyHomeX_), panel->y());
+  panel->setProperty("styleName", home ? "ZRPanelStyle9" : "ZRPanelStyle0");
+}
+
+}  // namespace zr::social::page

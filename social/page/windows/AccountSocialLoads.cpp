@@ -1,0 +1,224 @@
+// The loader frame: a guarded start on the main thread, the exchange in a
+// pool task with its own request object, the result applied to the session
+// active when the load started and reported to the dispatcher.
+#include <QTimer>
+#include <memory>
+
+#include "apps/common/RequestTask.h"
+#include "core/home/windows/Swallowed.h"
+#include "core/login/Login.h"
+#include "social/page/neighbours/PageNeighbours.h"
+#include "social/page/windows/AccountSocialForm.h"
+#include "social/page/windows/BusyIndicator.h"
+#include "ui_AccountSocialForm.h"
+
+namespace zr::social::page {
+
+using core::home::Swallowed;
+
+TLoadArgs TAccountSocialForm::LoadArgs() const {
+  const core::TSessionIdentity id = core::Login().Identity.Get();
+  TLoadArgs args;
+  args.PageAccountID = AccountID;
+  args.PageUserID = UserID;
+  args.INGroupID = INGroupID;
+  args.AccountID = id.AccountID;
+  args.UserID = id.UserID;
+  args.UserIDRoot = id.UserIDRoot;
+  args.AccountType = id.AccountType;
+  return args;
+}
+
+QWidget* TAccountSocialForm::GuardOf(TLoader loader) const {
+  switch (loader) {
+    case TLoader::Subscriptions:
+      return ui_->ImageLoadSubscriptions;
+    case TLoader::Subscribers:
+      return ui_->ImageLoadSubscribers;
+    default:
+      return nullptr;
+  }
+}
+
+// The rows a panel load frees before its request.
+void TAccountSocialForm::FreeRowsBefore(TLoader loader) {
+  TZRSession& s = Session();
+  switch (loader) {
+    case TLoader::Relations:
+      FreeRows(s.DataRepeaterRelations, s.ContactsCount, true);
+      s.ContactsCount = 0;
+      break;
+    case TLoader::Photos:
+      FreeRows(s.DataRepeaterPhotos, s.PhotosCount, false);
+      s.PhotosCount = 0;
+      break;
+    case TLoader::Videos:
+      FreeRows(s.DataRepeaterVideos, s.VideosCount, false);
+      s.VideosCount = 0;
+      break;
+    case TLoader::Subscriptions:
+      FreeRows(s.DataRepeaterSubscriptions, s.SubscriptionsCount, false);
+      s.SubscriptionsCount = 0;
+      break;
+    case TLoader::Subscribers:
+      FreeRows(s.DataRepeaterSubscribers, s.SubscribersCount, false);
+      s.SubscribersCount = 0;
+      break;
+    case TLoader::Products:
+      FreeRows(s.DataRepeaterProducts, s.ProductsCount, false);
+      s.ProductsCount = 0;
+      break;
+    case TLoader::Groups:
+      for (int i = 0; i < std::min<int>(s.GroupsCount, int(s.DataRepeaterGroups.size())); ++i)
+        FreeRow(s.DataRepeaterGroups[std::size_t(i)], false);
+      s.DataRepeaterGroups.clear();
+      s.GroupsCount = 0;
+      break;
+    case TLoader::GroupMembers:
+      FreeRows(s.DataRepeaterGroupMembers, s.GroupsCountMembers, false);
+      s.GroupsCountMembers = 0;
+      break;
+    default:
+      break;
+  }
+}
+
+void TAccountSocialForm::StartLoad(TLoader loader, QWidget* guard, bool showGuard) {
+  StartLoad(loader, LoadArgs(), guard, showGuard);
+}
+
+void TAccountSocialForm::StartLoad(TLoader loader, const TLoadArgs& args, QWidget* guard,
+                                   bool showGuard) {
+  Swallowed([&] {
+    if (guard) {
+      if (IndicatorRunning(guard)) return;
+      StartIndicator(guard, showGuard);
+    }
+    FreeRowsBefore(loader);
+    const int session = core::Login().ZRSessionActive;
+    const int pageIndex = history_.SocialPageIndex;
+    // Set by the answer; the restore step alone means none came.
+    auto answered = std::make_shared<bool>(false);
+    apps::StartRequestTask(
+        this,
+        [loader, args](core::TServerObject& server) { return RunLoader(server, loader, args); },
+        [loader, session, pageIndex, answered](TAccountSocialForm& form, TLoadResult result) {
+          *answered = true;
+          form.LoadDone(loader, session, pageIndex, std::move(result));
+        },
+        [loader, session, answered](TAccountSocialForm& form) {
+          QPointer<TAccountSocialForm> self(&form);
+          QTimer::singleShot(0, &form, [self, loader, session, answered] {
+            if (self && !*answered) self->LoadAbandoned(loader, session);
+          });
+        });
+  });
+}
+
+void TAccountSocialForm::LoadDone(TLoader loader, int session, int pageIndex, TLoadResult result) {
+  Swallowed([&] {
+    const TLoaderRow& row = LoaderRow(loader);
+    if (session != core::Login().ZRSessionActive) {
+      // A released session's result is dropped; the guard is the window's.
+      StopIndicator(GuardOf(loader));
+      return;
+    }
+    TPageMessage report;
+    if (loader == TLoader::PageInfos) {
+      report = PageInfosReport(pageIndex, result);
+    } else {
+      report = ReportOf(row, result, true);
+      ApplyLoadResult(Session(), row, std::move(result));
+    }
+    dispatcher_.Dispatch(report);
+  });
+}
+
+void TAccountSocialForm::LoadAbandoned(TLoader loader, int session) {
+  Swallowed([&] {
+    if (session != core::Login().ZRSessionActive) {
+      StopIndicator(GuardOf(loader));
+      return;
+    }
+    dispatcher_.Dispatch(ReportOf(LoaderRow(loader), TLoadResult{}, false));
+  });
+}
+
+// Entry i is written only while it exists; a reply missing a slot or with an
+// identifier that is no number fails the load.
+TPageMessage TAccountSocialForm::PageInfosReport(int pageIndex, TLoadResult& result) {
+  const TLoaderRow& row = LoaderRow(TLoader::PageInfos);
+  TZRSocialPageInfos* entry = history_.Entry(pageIndex);
+  if (!entry || !result.Done) return ReportOf(row, result, false);
+  const auto page =
+      core::home::ReadPageInfosStrict(result.PageInfos, core::Login().FormatSettings.Get(), *entry);
+  if (!page) return ReportOf(row, TLoadResult{}, false);
+  AccountID = page->AccountID;
+  UserID = page->UserID;
+  TPageMessage report = ReportOf(row, result, true);
+  report.VarInt2 = pageIndex;
+  return report;
+}
+
+void TAccountSocialForm::ActionLoadRelations() {
+  StartLoad(TLoader::Relations);
+}
+void TAccountSocialForm::ActionLoadPhotos() {
+  StartLoad(TLoader::Photos);
+}
+void TAccountSocialForm::ActionLoadVideos() {
+  StartLoad(TLoader::Videos);
+}
+void TAccountSocialForm::ActionLoadSubscriptions() {
+  StartLoad(TLoader::Subscriptions, ui_->ImageLoadSubscriptions, false);
+}
+void TAccountSocialForm::ActionLoadSubscribers() {
+  StartLoad(TLoader::Subscribers, ui_->ImageLoadSubscribers, false);
+}
+void TAccountSocialForm::ActionLoadProducts() {
+  StartLoad(TLoader::Products);
+}
+void TAccountSocialForm::ActionLoadGroupsList() {
+  StartLoad(TLoader::Groups);
+}
+void TAccountSocialForm::ActionLoadGroupMembersHeader() {
+  StartLoad(TLoader::GroupMembers);
+}
+void TAccountSocialForm::ActionGroupMemberJoin() {
+  StartLoad(TLoader::GroupMemberJoin, ui_->ImageLoadingGroupAddMember, true);
+}
+void TAccountSocialForm::ActionGetPageInfos() {
+  StartLoad(TLoader::PageInfos);
+}
+void TAccountSocialForm::ActionGetAds() {
+  StartLoad(TLoader::Ads, ui_->AniIndicatorLoadingAds, false);
+}
+
+void TAccountSocialForm::ActionAddGroupMember(qint64 MemberUserID, qint64 MemberAccountID) {
+  TLoadArgs args = LoadArgs();
+  args.MemberUserID = MemberUserID;
+  args.MemberAccountID = MemberAccountID;
+  StartLoad(TLoader::GroupMemberAdd, args, ui_->ImageLoadingGroupAddMember, true);
+}
+
+// The viewer's own page asks nothing and shows the composer.
+void TAccountSocialForm::ActionCheckRelation() {
+  Swallowed([this] {
+    if (UserID == core::Login().Identity.Get().UserID) {
+      ui_->PanelActivityExpression->show();
+      ui_->PanelInvitation->hide();
+      return;
+    }
+    for (QWidget* picture : commonPictures_) picture->hide();
+    StartLoad(TLoader::Relationship);
+  });
+}
+
+void TAccountSocialForm::ActionLoadActivitiesList() {
+  Swallowed([this] {
+    if (const auto& feed = PageNeighbours().Feed)
+      feed->LoadActivitiesList(navigator_.HistoryPositionYear, navigator_.HistoryPositionMonth);
+  });
+}
+
+}  // namespace zr::social::page

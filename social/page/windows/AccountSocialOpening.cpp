@@ -1,0 +1,189 @@
+// Opening a page: from the history when it was opened before in this
+// session, else through its page-infos load; then the header and the panels.
+#include <QScrollBar>
+
+#include "core/home/SocialPageInfos.h"
+#include "core/home/windows/Swallowed.h"
+#include "core/home/windows/UserConnectedPage.h"
+#include "core/login/Login.h"
+#include "social/page/neighbours/PageNeighbours.h"
+#include "social/page/windows/AccountSocialForm.h"
+#include "social/page/windows/PageMarket.h"
+#include "ui_AccountSocialForm.h"
+
+namespace zr::social::page {
+
+using core::home::Swallowed;
+
+namespace {
+
+void ScrollToTop(QAbstractScrollArea* box) {
+  box->verticalScrollBar()->setValue(0);
+}
+
+}  // namespace
+
+void TAccountSocialForm::LoadSocialPage(const core::neighbours::TSocialPageTarget& target) {
+  Swallowed([&] {
+    ActivityID = target.ActivityID;
+    INGroupID = target.InGroupID;
+    PrevGroupID = target.PrevGroupID;
+    FocusCommentID = target.FocusCommentID;
+    PreviewOnly = target.PreviewOnly;
+    PreviewImageIDOnly = target.PreviewImageIDOnly;
+    SocialPageIndexReload = 0;
+    if (IPageMarket* market = context_.Market ? context_.Market() : nullptr)
+      if (market->Visible()) market->Close();
+    if (const auto& viewer = PageNeighbours().Viewer)
+      if (viewer->Visible()) viewer->Close();
+    if (auto* page = context_.ConnectedUserPage ? context_.ConnectedUserPage() : nullptr)
+      page->hide();
+    TimerActivityAlert.stop();
+    ui_->PanelNewActivityAlert->hide();
+    if (SingleActivityShortcut()) return;
+    if (layoutForm_ && layoutForm_->isVisible()) layoutForm_->hide();
+    if (!isVisible()) show();
+    const bool ownPage = target.AccountID == core::Login().Identity.Get().AccountID;
+    PrepareHeaderControls(ownPage);
+    const int known = history_.Find(target.AccountID);
+    if (known >= 0) {
+      history_.SocialPageIndex = known;
+      LoadAccountPageIndex(known);
+      return;
+    }
+    history_.Append();
+    AccountID = target.AccountID;
+    UserID = target.UserID;
+    ActionGetPageInfos();
+  });
+}
+
+// One activity asked while the page shows: only the feed reloads.
+bool TAccountSocialForm::SingleActivityShortcut() {
+  if (ActivityID == 0 || !isVisible()) return false;
+  ScrollToTop(ui_->ScrollBoxForm);
+  ActionLoadActivitiesList();
+  raise();
+  return true;
+}
+
+void TAccountSocialForm::PrepareHeaderControls(bool ownPage) {
+  ui_->ImageUser->clear();
+  ui_->ImageAccount->clear();
+  ui_->PanelGroupHeader->hide();
+  ui_->BSuggestPhotoLeft->setText(QStringLiteral("Suggest"));
+  ui_->BSuggestPhotoRight->setText(QStringLiteral("Suggest"));
+  ScrollToTop(ui_->ScrollBoxForm);
+  ShowOwnPageControls(ownPage);
+}
+
+void TAccountSocialForm::ShowOwnPageControls(bool ownPage) {
+  for (QWidget* own : std::initializer_list<QWidget*>{
+           ui_->ImageModifProtoUser, ui_->ImageModifProtoAccount, ui_->ButtonAboutEdit,
+           ui_->TextSelfActivities, ui_->SwitchSelfActivities})
+    own->setVisible(ownPage);
+  ui_->BSuggestPhotoLeft->setVisible(!ownPage);
+  ui_->BSuggestPhotoRight->setVisible(!ownPage);
+}
+
+void TAccountSocialForm::LoadAccountPageIndex(int PageIndex) {
+  Swallowed([&] {
+    SocialPageIndexReload = 0;
+    const TZRSocialPageInfos* found = history_.Entry(PageIndex);
+    if (!found) return;
+    const TZRSocialPageInfos entry = *found;
+    history_.SocialPageIndex = PageIndex;
+    PaintHeader(entry);
+    const core::TSessionIdentity id = core::Login().Identity.Get();
+    AccountID = entry.ZRUserHeader.AccountID;
+    AccountName = entry.HolderName;
+    UserID = entry.ZRUserHeader.UserID;
+    AccountProfileImageID = entry.ProfileImageIDAccount;
+    UserProfileImageID = entry.ProfileImageID;
+    if (AccountID == id.AccountID) {
+      AccountProfileImageID = id.AccountProfileImageID;
+      UserProfileImageID = id.UserProfileImageID;
+    }
+    if (ActivityID != 0) {
+      AccountID = id.AccountID;
+      AccountName = id.AccountName;
+      UserID = id.UserID;
+      AccountProfileImageID = id.AccountProfileImageID;
+      UserProfileImageID = id.UserProfileImageID;
+    }
+    LoadHeaderPictures(entry);
+    // Rebuilt first, so the feed's first page is bounded by the month shown.
+    BuildHistory();
+    ActionLoadActivitiesList();
+    ActionCheckRelation();
+    ShowPanelsFor(entry);
+    ShowOwnPageControls(AccountID == id.AccountID);
+    StartPanelTimers();
+  });
+}
+
+void TAccountSocialForm::PaintHeader(const TZRSocialPageInfos& entry) {
+  const core::TSessionIdentity id = core::Login().Identity.Get();
+  setWindowTitle(entry.HolderName);
+  ui_->TextAccountName->setText(entry.HolderName + QStringLiteral(" (UserID=") +
+                                QString::number(entry.ZRUserHeader.UserID) + u')');
+  ui_->TextOnlineMsg->setText(entry.MessengerOnlineText);
+  ui_->TextOnlineMsg->setProperty("tagString", entry.MessengerOnlineText);
+  static const char* const kStatuses[] = {"Online", "Invisible", "Busy", "Absent"};
+  const bool known = entry.MessengerOnline == 1 && entry.MessengerOnlineStatus >= 0 &&
+                     entry.MessengerOnlineStatus <= 3;
+  ui_->ImageOnlineStatusLeft->setText(
+      known ? QString::fromLatin1(kStatuses[entry.MessengerOnlineStatus]) : QString());
+  const core::home::TAboutValues about = core::home::AboutValues(entry, id.AccountID, id.UserID);
+  ui_->TextZRAccountID->setText(about.AccountID);
+  ui_->TextUserID->setText(about.UserID);
+  ui_->TextAboutLocation2->setText(about.Location);
+  ui_->TextAboutPOBOX2->setText(about.PoBox);
+  ui_->TextAboutAdress2->setText(about.Address);
+  ui_->TextAboutTelephone2->setText(about.Telephone);
+  ui_->TextAboutBirth1->setText(about.BirthLabel);
+  ui_->TextAboutBirth2->setText(about.Birth);
+  ui_->TextAboutBusinessSector1->setVisible(about.BusinessSectorVisible);
+  ui_->TextAboutBusinessSector2->setVisible(about.BusinessSectorVisible);
+  ui_->TextAboutBusinessSector2->setText(about.BusinessSector);
+}
+
+void TAccountSocialForm::LoadHeaderPictures(const TZRSocialPageInfos& entry) {
+  if (!context_.Pictures) return;
+  core::home::TPictureAsk account{AccountID, 1, 2, AccountProfileImageID, true, false, -1};
+  context_.Pictures(ui_->ImageAccount, account);
+  core::home::TPictureAsk user{
+      UserID, 2, 4, UserProfileImageID, true, false, entry.ZRUserHeader.UserGender};
+  user.PostToParentForm = true;
+  context_.Pictures(ui_->ImageUser, user);
+}
+
+void TAccountSocialForm::ShowPanelsFor(const TZRSocialPageInfos& entry) {
+  ui_->ExpanderRelations->hide();
+  ui_->ExpanderProducts->hide();
+  ui_->ExpanderSubscriber->hide();
+  if (entry.AccountType != 0) {
+    ui_->ExpanderProducts->show();
+    ActionLoadProducts();
+    ui_->ExpanderSubscriber->show();
+    ActionLoadSubscribers();
+  } else {
+    ui_->ExpanderRelations->show();
+    ActionLoadRelations();
+  }
+  const bool ownPage = AccountID == core::Login().Identity.Get().AccountID;
+  ui_->BMessage->setText(ownPage ? QStringLiteral("Edit") : QStringLiteral("Message"));
+  ui_->BMessage->show();
+  ui_->TextOnlineMsg->setCursor(ownPage ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  if (ownPage && ui_->TextOnlineMsg->property("tagString").toString().isEmpty())
+    ui_->TextOnlineMsg->setText(QStringLiteral("Edit online status text"));
+}
+
+void TAccountSocialForm::StartPanelTimers() {
+  TimerVideosLoad.start(context_.PanelTimers.Videos);
+  TimerPhotosLoad.start(context_.PanelTimers.Photos);
+  TimerGroupsLoad.start(context_.PanelTimers.Groups);
+  TimerSubscribersLoad.start(context_.PanelTimers.Subscribers);
+}
+
+}  // namespace zr::social::page

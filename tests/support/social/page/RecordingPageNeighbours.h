@@ -1,0 +1,68 @@
+// Test double of the social page's neighbouring services: records each call
+// by name (with the feed's date bound), changes nothing.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "social/page/neighbours/PageNeighbours.h"
+
+namespace zr::social::page {
+
+class TRecordingPageNeighbours final : public IFeedActions,
+                                       public IPublicationViewer,
+                                       public INotificationCentre {
+ public:
+  QStringList calls;
+  bool viewerVisible = false;
+  bool calloutVisible = false;
+
+  int Count(const QString& name) const { return int(calls.count(name)); }
+
+  void LoadActivitiesList(int year, int month) override {
+    calls << QStringLiteral("LoadActivitiesList %1/%2").arg(month).arg(year);
+  }
+  void LoadActivitiesListNew() override { calls << QStringLiteral("LoadActivitiesListNew"); }
+  void LoadActivitiesListMore() override { calls << QStringLiteral("LoadActivitiesListMore"); }
+  void DisPlayActivities() override { calls << QStringLiteral("DisPlayActivities"); }
+  void DisplayNewActivities() override { calls << QStringLiteral("DisplayNewActivities"); }
+  void ResizePanelActivities() override {}
+  void RepositionActivityDiv() override {}
+  void PostPublish() override { calls << QStringLiteral("PostPublish"); }
+  void PostPublishLinkLoadImage() override {}
+  void CompleteMediaUpload() override {}
+
+  void CommentZRProduct(qint64, qint64, int) override { viewerVisible = true; }
+  void NextPicture() override { calls << QStringLiteral("NextPicture"); }
+  void PreviousPicture() override { calls << QStringLiteral("PreviousPicture"); }
+  bool Visible() const override { return viewerVisible; }
+  void Close() override { viewerVisible = false; }
+
+  QWidget* PanelNotification() override { return nullptr; }
+  bool CalloutVisible() const override { return calloutVisible; }
+  bool FormKeyDown(int) override {
+    calls << QStringLiteral("CentreKey");
+    return true;
+  }
+  void ImageZRFlowClick() override {}
+  void MoreCircleAlerts() override {}
+  void LoadSocialCounts() override { calls << QStringLiteral("LoadSocialCounts"); }
+  void LoadInvitationCounts() override {}
+  void SalesCount() override {}
+  void ChatCount() override {}
+  void ClearForRelease() override { calls << QStringLiteral("ClearForRelease"); }
+  void ReleaseNotificationRows() override { calls << QStringLiteral("ReleaseNotificationRows"); }
+  void HideListRows() override { calls << QStringLiteral("HideListRows"); }
+};
+
+// Installs one recorder as the feed, viewer and notification centre.
+inline TPageNeighbours RecordingServices(const std::shared_ptr<TRecordingPageNeighbours>& r) {
+  TPageNeighbours services;
+  services.Feed = r;
+  services.Viewer = r;
+  services.Notifications = r;
+  return services;
+}
+
+}  // namespace zr::social::page
