@@ -369,6 +369,8 @@ class TRun final {
   // The statement's calls through the compiler (the frame), each answer kept as the reference
   // road reads the constant it becomes.
   void Calls(const std::vector<int>& sites) {
+    if (sites.empty()) [[likely]]
+      return;
     for (const int index : sites) {
       const TCallSite& site = script_.calls[std::size_t(index)];
       std::vector<TiExpressionRecord>& arguments = arguments_;  // fresh records, reused storage
