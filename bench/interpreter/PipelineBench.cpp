@@ -1,11 +1,12 @@
 // Scripts as real runs take them: through the run pipeline with the caller's variables, an errors
-// monitor and the process's built-in frame. (a) the FOR loop of one addition, one comparison and
-// one concatenation per pass; (b) a loop of LEFTSTR, LENGTH and UPPERCASE per pass; each against
-// the same loop in Lua 5.4 timed in the same run, as a ratio per pass.
+// monitor and the process's built-in frame. A table of loop shapes (the same as
+// bench/interpreter/shapes.sh times through zr-script-run), each against the same loop in Lua 5.4
+// timed in the same run, as a ratio per pass.
 #include <benchmark/benchmark.h>
 
 #include <QProcess>
 #include <ctime>
+#include <iterator>
 
 #include "script/interpreter/Compiler.h"
 #include "script/interpreter/MonitorView.h"
@@ -25,18 +26,28 @@ class TLinesMonitor final : public zr::interp::IMonitorView {
   QStringList lines;
 };
 
-QString ForLoop(int passes) {
-  return QStringLiteral(
-             "VAR I, T : INTEGER; VAR S, P : STRING; P := 'ab';\r\n"
-             "FOR I := 1 TO %1 DO (T := T + I; IF (T > 5) THEN (S := P + 'x';););")
-      .arg(passes);
-}
+// A loop shape: its name (the Lua file's too) and its loop, %1 standing for the passes.
+struct TShape {
+  const char* name;
+  const char* loop;
+};
 
-QString BuiltinLoop(int passes) {
-  return QStringLiteral(
-             "VAR I, L : INTEGER; VAR S, P, U : STRING; P := 'abcdef';\r\n"
-             "FOR I := 1 TO %1 DO (S := LEFTSTR(P, 3); L := LENGTH(S); U := UPPERCASE(S););")
-      .arg(passes);
+const TShape kShapes[] = {
+    {"for_if_parens",
+     "FOR I := 1 TO %1 DO (T := T + I; IF (T > 0) THEN (H := H + 1;); S := 'a' + 'b';);"},
+    {"for_if_bare",
+     "FOR I := 1 TO %1 DO (T := T + I; IF T > 0 THEN (H := H + 1;); S := 'a' + 'b';);"},
+    {"while", "WHILE (I < %1) DO (I := I + 1; T := T + I;);"},
+    {"call_in_condition", "FOR I := 1 TO %1 DO (IF LENGTH(P) > 3 THEN H := H + 1;);"},
+    {"call_in_expression", "FOR I := 1 TO %1 DO (L := LENGTH(P) + 1;);"},
+    {"nested_calls", "FOR I := 1 TO %1 DO (U := UPPERCASE(LEFTSTR(P, 3)););"},
+    {"three_calls",
+     "FOR I := 1 TO %1 DO (S := LEFTSTR(P, 3); L := LENGTH(S); U := UPPERCASE(S););"},
+};
+
+QString ShapeScript(const TShape& shape, int passes) {
+  return QStringLiteral("VAR I, T, H, L : INTEGER; VAR S, U, P : STRING; P := 'abcdef';\r\n") +
+         QString::fromLatin1(shape.loop).arg(passes);
 }
 
 // Seconds for one run through the pipeline; -1 when it reports an error.
@@ -61,25 +72,29 @@ double PipelineSeconds(const QString& script, bool reference) {
 }
 
 // The Lua loop's own timing of its passes, or -1 when lua5.4 is not there.
-double LuaSeconds(const char* file, int passes) {
+double LuaSeconds(const char* shape, int passes) {
   QProcess lua;
-  lua.start(QStringLiteral("lua5.4"), {QString::fromUtf8(file), QString::number(passes)});
+  lua.start(QStringLiteral("lua5.4"), {QStringLiteral(ZR_BENCH_LUA_SHAPES),
+                                       QString::fromLatin1(shape), QString::number(passes)});
   if (!lua.waitForFinished(60000) || lua.exitCode() != 0) return -1;
   bool ok = false;
   const double seconds = QString::fromUtf8(lua.readAllStandardOutput()).trimmed().toDouble(&ok);
   return ok ? seconds : -1;
 }
 
-// Arguments: passes, and 1 to time the reference road beside (at a tenth of the passes).
-void RatioToLua(benchmark::State& state, QString (*script)(int), const char* luaFile) {
-  const int passes = int(state.range(0));
-  const bool withReference = state.range(1) != 0;
+// Arguments: the shape's index, passes, and 1 to time the reference road beside (at a tenth of
+// the passes).
+void BM_PipelineShape(benchmark::State& state) {
+  const TShape& shape = kShapes[state.range(0)];
+  const int passes = int(state.range(1));
+  const bool withReference = state.range(2) != 0;
   double lua = 0, prepared = 0, reference = 0;
   for (auto _ : state) {
-    lua = LuaSeconds(luaFile, passes);
-    prepared = PipelineSeconds(script(passes), false);
-    if (withReference) reference = PipelineSeconds(script(passes / 10), true) * 10;
+    lua = LuaSeconds(shape.name, passes);
+    prepared = PipelineSeconds(ShapeScript(shape, passes), false);
+    if (withReference) reference = PipelineSeconds(ShapeScript(shape, passes / 10), true) * 10;
   }
+  state.SetLabel(shape.name);
   if (lua <= 0 || prepared < 0 || reference < 0) {
     state.SkipWithError("lua5.4 missing or the script failed");
     return;
@@ -89,27 +104,14 @@ void RatioToLua(benchmark::State& state, QString (*script)(int), const char* lua
   state.counters["ratio_to_lua"] = prepared / lua;
   if (withReference) state.counters["reference_ratio_to_lua"] = reference / lua;
 }
-
-void BM_PipelineForLoop(benchmark::State& state) {
-  RatioToLua(state, ForLoop, ZR_BENCH_LUA_FOR_LOOP);
-}
-BENCHMARK(BM_PipelineForLoop)
-    ->Args({1000000, 1})
-    ->ArgNames({"passes", "reference"})
+BENCHMARK(BM_PipelineShape)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+      for (int k = 0; k < int(std::size(kShapes)); ++k) b->Args({k, 1000000, 1});
+    })
+    ->ArgNames({"shape", "passes", "reference"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-
-void BM_PipelineBuiltinLoop(benchmark::State& state) {
-  RatioToLua(state, BuiltinLoop, ZR_BENCH_LUA_BUILTIN_LOOP);
-}
-BENCHMARK(BM_PipelineBuiltinLoop)
-    ->Args({200000, 1})
-    ->ArgNames({"passes", "reference"})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(5)
+    ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

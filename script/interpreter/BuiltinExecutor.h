@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "script/interpreter/CodeModel.h"
@@ -11,6 +12,13 @@ namespace zr::interp {
 
 class TiCompiler;
 
+// One built-in's work. The executor has already reset Result to the initial values (TypeResult
+// "STRING", ResultBoolean1 true) and checked the platform; a body fills the value field its
+// TypeResult names and Errors, and may raise (the executor turns that into the outer form).
+using TBuiltinBody =
+    std::function<void(TiCompiler& Compiler, const QString& FunctionName,
+                       std::vector<TiExpressionRecord>& ParamList, TAllResultTypeExtended& Result)>;
+
 class IBuiltinExecutor {
  public:
   virtual ~IBuiltinExecutor() = default;
@@ -19,6 +27,16 @@ class IBuiltinExecutor {
   virtual TAllResultTypeExtended AssignFunctions(TiCompiler& Compiler, const QString& FunctionName,
                                                  std::vector<TiExpressionRecord>& ParamList,
                                                  bool InForDebug) = 0;
+
+  // The body a name runs, looked up once for a call made again and again; null when the
+  // executor has none for it (CallResolved then runs the name as AssignFunctions does).
+  virtual const TBuiltinBody* Resolve(const QString& /*FunctionName*/) const { return nullptr; }
+  // AssignFunctions with the look-up done: Body is Resolve's answer for FunctionName.
+  virtual TAllResultTypeExtended CallResolved(TiCompiler& Compiler, const TBuiltinBody* /*Body*/,
+                                              const QString& FunctionName,
+                                              std::vector<TiExpressionRecord>& ParamList) {
+    return AssignFunctions(Compiler, FunctionName, ParamList, false);
+  }
 };
 
 }  // namespace zr::interp

@@ -107,15 +107,23 @@ TAllResultTypeExtended TiCompiler::CheckPlatform(const QString& FunctionName) {
   return result;
 }
 
+TAllResultTypeExtended CallBuiltin(TiCompiler& Compiler, const TBuiltinBody* Body,
+                                   const QString& FunctionName,
+                                   std::vector<TiExpressionRecord>& ParamList, bool InForDebug) {
+  if (Compiler.CallReplay) {
+    TAllResultTypeExtended replayed;
+    if (Compiler.CallReplay->Replay(Compiler, FunctionName, replayed)) return replayed;
+  }
+  IBuiltinExecutor* executor = Compiler.Host().BuiltinExecutor;
+  if (!executor) return InitialBuiltinResult();
+  if (Body) return executor->CallResolved(Compiler, Body, FunctionName, ParamList);
+  return executor->AssignFunctions(Compiler, FunctionName, ParamList, InForDebug);
+}
+
 TAllResultTypeExtended TiCompiler::AssignFunctions(const QString& FunctionName,
                                                    std::vector<TiExpressionRecord>& ParamList,
                                                    bool InForDebug) {
-  if (CallReplay) {
-    TAllResultTypeExtended replayed;
-    if (CallReplay->Replay(*this, FunctionName, replayed)) return replayed;
-  }
-  if (!host_.BuiltinExecutor) return InitialBuiltinResult();
-  return host_.BuiltinExecutor->AssignFunctions(*this, FunctionName, ParamList, InForDebug);
+  return CallBuiltin(*this, nullptr, FunctionName, ParamList, InForDebug);
 }
 
 void TiCompiler::AssignExpressionFunctions(TiCodeSource& CodeSource, int EntryIndex, int ExitIndex,

@@ -14,13 +14,6 @@ namespace zr::interp {
 
 class TiCompiler;
 
-// One built-in's work. The executor has already reset Result to the initial values (TypeResult
-// "STRING", ResultBoolean1 true) and checked the platform; a body fills the value field its
-// TypeResult names and Errors, and may raise (the executor turns that into the outer form).
-using TBuiltinBody =
-    std::function<void(TiCompiler& Compiler, const QString& FunctionName,
-                       std::vector<TiExpressionRecord>& ParamList, TAllResultTypeExtended& Result)>;
-
 // Filled once at start-up by the built-in families, read-only afterwards (then safe to share
 // between threads). Names are kept upper-case; a body may be registered under several names.
 class TBuiltinRegistry final {
@@ -51,5 +44,11 @@ class TRegistryExecutor final : public IBuiltinExecutor {
 
 // The executor's initial result: TypeResult "STRING", ResultBoolean1 true, everything else empty.
 TAllResultTypeExtended InitialBuiltinResult();
+
+// A built-in call as the interpreter makes it (a replayed answer while a call log replays, else
+// the host's executor); Body: the executor's Resolve answer for the name, or null to look it up.
+TAllResultTypeExtended CallBuiltin(TiCompiler& Compiler, const TBuiltinBody* Body,
+                                   const QString& FunctionName,
+                                   std::vector<TiExpressionRecord>& ParamList, bool InForDebug);
 
 }  // namespace zr::interp

@@ -4,6 +4,7 @@
 
 #include "script/interpreter/ArithmeticValues.h"
 #include "script/interpreter/Compiler.h"
+#include "script/interpreter/DispatchRegistry.h"
 #include "script/interpreter/ElementTags.h"
 #include "script/interpreter/PreparedCalls.h"
 
@@ -30,6 +31,14 @@ bool SameVariable(const TiVariableRecord& a, const TiVariableRecord& b, const QS
          SameText(a.TypeVariable, b.TypeVariable) && a.OriginVariable == b.OriginVariable;
 }
 
+// The type tag of an argument record.
+const ShortString<32>& TypeText(TValueType type) {
+  static const ShortString<32> kTypes[] = {QString(), QString(vtype::STRING),
+                                           QString(vtype::INTEGER), QString(vtype::DOUBLE),
+                                           QString(vtype::BOOLEAN)};
+  return kTypes[std::size_t(type)];
+}
+
 class TRun final {
  public:
   TRun(TiCompiler& compiler, const TPreparedScript& script, TCallLog& log)
@@ -41,7 +50,8 @@ class TRun final {
         slots_(script.initial),
         written_(script.initial.size(), false),
         dirty_(script.initial.size(), false),
-        texts_(script.initial.size()) {}
+        texts_(script.initial.size()),
+        answers_(script.calls.size()) {}
 
   // The caller's variables the script reads, and with calls the state a built-in may see or
   // change; false when a caller's value does not read as its type.
@@ -58,7 +68,11 @@ class TRun final {
     if (callers_) callerSnapshot_ = callers_->Variables;
     for (const TCallerSlot& caller : script_.callers) callerUsed_.push_back(caller.variable);
     std::vector<QString> names;
-    for (const TCallSite& site : script_.calls) names.push_back(site.name);
+    IBuiltinExecutor* executor = compiler_.Host().BuiltinExecutor;
+    for (const TCallSite& site : script_.calls) {
+      names.push_back(site.name);
+      bodies_.push_back(executor ? executor->Resolve(site.name) : nullptr);
+    }
     log_.SetNames(std::move(names));
     return true;
   }
@@ -122,6 +136,7 @@ class TRun final {
   const TValue& Operand(const TOperand& operand) const {
     if (operand.slot >= 0) return slots_[std::size_t(operand.slot)];
     if (operand.caller >= 0) return callerValues_[std::size_t(operand.caller)];
+    if (operand.call >= 0) return answers_[std::size_t(operand.call)];
     return script_.constants[std::size_t(operand.constant)];
   }
 
@@ -215,16 +230,15 @@ class TRun final {
       case TKind::Declaration:
         return TFlow::Next;
       case TKind::Assign:
-        if (s.call >= 0)
-          CallAssign(s);
-        else
-          Assign(s.slot, s.expr);
+        Calls(s.calls);
+        Assign(s.slot, s.expr);
         return TFlow::Next;
       case TKind::For:
         return For(s);
       case TKind::While:
         return While(s);
       case TKind::If: {
+        Calls(s.calls);
         const int part = Holds(s.condition) ? s.body : s.other;
         return part < 0 ? TFlow::Next : Block(part);
       }
@@ -259,7 +273,9 @@ class TRun final {
   }
 
   TFlow While(const TStatement& s) {
-    while (Holds(s.condition)) {
+    for (;;) {
+      Calls(s.calls);
+      if (!Holds(s.condition)) break;
       const TFlow flow = Block(s.body);
       if (flow == TFlow::Break) break;
       if (flow == TFlow::Exit) return flow;
@@ -325,8 +341,17 @@ class TRun final {
 
   // Each argument as the reference road's group walk reads it: operands of one type only.
   void Arguments(const TCallSite& site, std::vector<TiExpressionRecord>& out) const {
-    if (site.arguments.empty()) out.emplace_back().IndiceVariable = -1;  // "F()": one empty
+    if (site.arguments.empty() && !site.bare)
+      out.emplace_back().IndiceVariable = -1;  // "F()": one empty
     for (const TExpr& expr : site.arguments) {
+      if (expr.steps.empty() && expr.first.constant >= 0) {  // its text made once
+        const std::size_t constant = std::size_t(expr.first.constant);
+        TiExpressionRecord& argument = out.emplace_back();
+        argument.TypeVariable = TypeText(script_.constants[constant].type);
+        argument.ElementValeur = script_.constantTexts[constant];
+        argument.IndiceVariable = -1;
+        continue;
+      }
       TValue value;
       Merge(value, Operand(expr.first));
       for (const TExprStep& step : expr.steps) {
@@ -334,30 +359,30 @@ class TRun final {
         if (operand.type != value.type) throw TLeave{};
         Arith(value, operand, step.op);
       }
-      static const ShortString<32> kTypes[] = {QString(), QString(vtype::STRING),
-                                               QString(vtype::INTEGER), QString(vtype::DOUBLE),
-                                               QString(vtype::BOOLEAN)};
       TiExpressionRecord& argument = out.emplace_back();
-      argument.TypeVariable = kTypes[std::size_t(value.type)];
+      argument.TypeVariable = TypeText(value.type);
       argument.ElementValeur = ToText(value);
       argument.IndiceVariable = -1;
     }
   }
 
-  // "variable := built-in(arguments);": the call through the compiler (the frame), its answer
-  // read as the reference road reads the constant it becomes.
-  void CallAssign(const TStatement& s) {
-    const TCallSite& site = script_.calls[std::size_t(s.call)];
-    std::vector<TiExpressionRecord>& arguments = arguments_;  // fresh records, reused storage
-    arguments.clear();
-    Arguments(site, arguments);
-    if (!log_.HasRoom()) throw TLeave{};
-    if (compiler_.Aborted || compiler_.Exited) throw TStopped{};
-    SyncVariables();
-    const TAllResultTypeExtended answer = compiler_.AssignFunctions(site.name, arguments, false);
-    TValue value;
-    Merge(value, Received(s.call, answer));
-    Put(s.slot, value);
+  // The statement's calls through the compiler (the frame), each answer kept as the reference
+  // road reads the constant it becomes.
+  void Calls(const std::vector<int>& sites) {
+    if (sites.empty()) [[likely]]
+      return;
+    for (const int index : sites) {
+      const TCallSite& site = script_.calls[std::size_t(index)];
+      std::vector<TiExpressionRecord>& arguments = arguments_;  // fresh records, reused storage
+      arguments.clear();
+      Arguments(site, arguments);
+      if (!log_.HasRoom()) throw TLeave{};
+      if (compiler_.Aborted || compiler_.Exited) throw TStopped{};
+      SyncVariables();
+      const TAllResultTypeExtended answer =
+          CallBuiltin(compiler_, bodies_[std::size_t(index)], site.name, arguments, false);
+      answers_[std::size_t(index)] = Received(index, answer);
+    }
   }
 
   // Anything beyond a plain value (errors, a stop, changed variables, another type) is logged
@@ -418,6 +443,8 @@ class TRun final {
   std::vector<QString> known_;  // the texts the variables hold since the last call
   std::vector<int> callerUsed_;
   std::vector<TiVariableRecord> callerSnapshot_;
+  std::vector<TValue> answers_;              // per call site: its last answer
+  std::vector<const TBuiltinBody*> bodies_;  // per call site: resolved once
   unsigned count_ = 0;
   bool exited_ = false;
 };

@@ -2,7 +2,10 @@
 // cuts them on every pass; anything it does not take leaves the script to the reference road.
 #include "script/interpreter/PreparedScript.h"
 
+#include <algorithm>
+
 #include "script/interpreter/ElementTags.h"
+#include "script/interpreter/EvaluatorElements.h"
 
 namespace zr::interp::prepared {
 namespace {
@@ -113,6 +116,10 @@ class TPreparer final {
   TOperand Operand() {
     const TiExpressionRecord& e = Peek();
     TOperand operand;
+    if (e.TypeElement == tag::FUNCTION) {
+      operand.call = Call();
+      return operand;
+    }
     if (e.TypeElement == tag::VARIABLE && e.ScopeVariable == kScopeCodeVariables) {
       operand.caller = Caller(e);
     } else if (e.TypeElement == tag::VARIABLE) {
@@ -122,6 +129,9 @@ class TPreparer final {
       if (!value) throw TUnprepared{};
       operand.constant = int(out_.constants.size());
       out_.constants.push_back(*value);
+      TValue argument;
+      Merge(argument, *value);
+      out_.constantTexts.push_back(ToText(argument));
     } else {
       throw TUnprepared{};
     }
@@ -150,9 +160,10 @@ class TPreparer final {
     }
   }
 
-  // A condition between the parenthesis at pos_ and its match, both taken.
-  TCondition Condition() {
-    TakeText(tag::PARENTHESE, "(");
+  // A condition between the parenthesis at pos_ and its match, both taken; untilThen: the
+  // condition up to the THEN at its own level, parenthesised or not (the THEN is not taken).
+  TCondition Condition(bool untilThen) {
+    if (!untilThen) TakeText(tag::PARENTHESE, "(");
     TCondition condition;
     int depth = 0;
     for (;;) {
@@ -174,7 +185,7 @@ class TPreparer final {
       condition.connects.push_back(*connect);
     }
     if (depth != 0) throw TUnprepared{};
-    TakeText(tag::PARENTHESE, ")");
+    if (!untilThen) TakeText(tag::PARENTHESE, ")");
     return condition;
   }
 
@@ -206,10 +217,7 @@ class TPreparer final {
       s.slot = Slot(Peek());
       ++pos_;
       Take(tag::AFFECTATION);
-      if (PeekIs(tag::FUNCTION))
-        s.call = Call();
-      else
-        s.expr = Expr();
+      s.calls = Calls([&] { s.expr = Expr(); });
     } else if (PeekIs(tag::IBREAK) || PeekIs(tag::ICONTINUE)) {
       if (!inLoop) throw TUnprepared{};
       s.kind = PeekIs(tag::IBREAK) ? TKind::Break : TKind::Continue;
@@ -228,23 +236,53 @@ class TPreparer final {
     return PeekText(text[0] == ',' ? tag::VIRGULE : tag::PARENTHESE, text) && !Peek().InQuotes;
   }
 
-  // "name(argument, ...)" or "name()"; a name without parentheses is left to the reference road.
+  // "name(argument, ...)", "name()" or "name" alone, inside a part whose calls are made first
+  // (Calls); elsewhere (a FOR's bounds) calls are left to the reference road.
   int Call() {
+    if (!pending_) throw TUnprepared{};
+    const std::size_t at = pos_;
+    const int index = int(out_.calls.size());
+    out_.calls.emplace_back();  // the place is kept: inner calls follow it
     TCallSite site;
     site.name = Take(tag::FUNCTION).Element.text();
-    if (!PeekSeparator("(")) throw TUnprepared{};
-    ++pos_;
-    if (!PeekSeparator(")")) {
-      for (;;) {
-        site.arguments.push_back(Expr());
-        if (!PeekSeparator(",")) break;
-        ++pos_;
+    if (!PeekText(tag::PARENTHESE, "(")) {
+      site.bare = true;
+    } else {
+      if (!PeekSeparator("(")) throw TUnprepared{};
+      ++pos_;
+      if (!PeekSeparator(")")) {
+        for (;;) {
+          site.arguments.push_back(Expr());
+          if (!PeekSeparator(",")) break;
+          ++pos_;
+        }
       }
+      if (!PeekSeparator(")")) throw TUnprepared{};
+      ++pos_;
     }
-    if (!PeekSeparator(")")) throw TUnprepared{};
-    ++pos_;
-    out_.calls.push_back(std::move(site));
-    return int(out_.calls.size()) - 1;
+    out_.calls[std::size_t(index)] = std::move(site);
+    pending_->push_back({index, at});
+    return index;
+  }
+
+  // The calls of the part parse takes, in the order the reference road makes them: deepest in
+  // parentheses first, the later one first on equal depth.
+  template <typename TParse>
+  std::vector<int> Calls(TParse parse) {
+    std::vector<TPendingCall> pending;
+    pending_ = &pending;
+    const std::size_t from = pos_;
+    parse();
+    pending_ = nullptr;
+    for (TPendingCall& call : pending)
+      for (std::size_t k = from; k < call.at; ++k)
+        call.depth += elements::ParenthesisDelta(items_[k]);
+    std::sort(pending.begin(), pending.end(), [](const TPendingCall& a, const TPendingCall& b) {
+      return a.depth != b.depth ? a.depth > b.depth : a.at > b.at;
+    });
+    std::vector<int> order;
+    for (const TPendingCall& call : pending) order.push_back(call.site);
+    return order;
   }
 
   void Statement(int block, bool top, bool inLoop) {
@@ -290,7 +328,7 @@ class TPreparer final {
     TStatement s;
     s.kind = TKind::While;
     ++pos_;
-    s.condition = Condition();
+    s.calls = Calls([&] { s.condition = Condition(false); });
     Take(tag::IDO);
     s.body = NewBlock();
     if (Part(s.body, true)) TakeEnd();
@@ -301,7 +339,7 @@ class TPreparer final {
     TStatement s;
     s.kind = TKind::If;
     ++pos_;
-    s.condition = Condition();
+    s.calls = Calls([&] { s.condition = Condition(true); });
     TakeText(tag::CONDITIONNEL, "THEN");
     s.body = NewBlock();
     if (Part(s.body, inLoop)) {
@@ -318,8 +356,15 @@ class TPreparer final {
 
   const std::vector<TiExpressionRecord>& items_;
   const std::vector<TiVariableRecord>& variables_;
+  struct TPendingCall {
+    int site;
+    std::size_t at;  // the name's element
+    int depth = 0;
+  };
+
   const TiCodeSource* callers_;
   TPreparedScript& out_;
+  std::vector<TPendingCall>* pending_ = nullptr;  // the calls of the part being taken
   std::vector<bool> used_;
   std::size_t pos_ = 0;
 };

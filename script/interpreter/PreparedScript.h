@@ -11,11 +11,12 @@
 namespace zr::interp::prepared {
 
 // A variable slot (index into the main code's variables), a caller's variable (index into the
-// script's caller slots) or a constant of the pool.
+// script's caller slots), a constant of the pool or the answer of a call site made before.
 struct TOperand {
   int slot = -1;
   int constant = -1;
   int caller = -1;
+  int call = -1;
 };
 
 struct TExprStep {
@@ -42,10 +43,11 @@ struct TCondition {
 };
 
 // A built-in called with its arguments' values; an empty list stands for "F()", which hands the
-// built-in one empty argument.
+// built-in one empty argument, unless the name stands alone ("F"), which hands it none.
 struct TCallSite {
   QString name;
   std::vector<TExpr> arguments;
+  bool bare = false;
 };
 
 // A caller's variable read by the script: the type it was bound with and the variable whose
@@ -59,10 +61,10 @@ enum class TKind : quint8 { Declaration, Assign, For, While, If, Break, Continue
 
 struct TStatement {
   TKind kind = TKind::Declaration;
-  int slot = -1;  // the assigned or counted variable
-  int call = -1;  // an assignment of a built-in's answer: its call site
-  TExpr expr;     // the assigned value, or the FOR's start
-  TExpr stop;     // the FOR's stop value
+  int slot = -1;           // the assigned or counted variable
+  std::vector<int> calls;  // call sites made first (and before every WHILE test), in this order
+  TExpr expr;              // the assigned value, or the FOR's start
+  TExpr stop;              // the FOR's stop value
   bool down = false;
   TCondition condition;
   int body = -1;   // loop body or THEN part (block index)
@@ -76,16 +78,16 @@ struct TBlock {
 struct TPreparedScript {
   std::vector<TBlock> blocks;  // block 0: the script
   std::vector<TValue> constants;
-  std::vector<TValue> initial;  // per slot: the value its text holds at preparation
+  std::vector<QString> constantTexts;  // per constant: its text as a call's argument
+  std::vector<TValue> initial;         // per slot: the value its text holds at preparation
   std::vector<TCallSite> calls;
   std::vector<TCallerSlot> callers;
   std::vector<int> used;  // the slots the script reads or writes
 };
 
 // The prepared form of a bound main code read beside the caller's variables (none when null);
-// empty when the code holds anything the prepared road does not take (groups, calls other than
-// "variable := built-in(arguments)", declarations after use, errors), which the reference road
-// then runs.
+// empty when the code holds anything the prepared road does not take (groups, calls in a FOR's
+// bounds, declarations after use, errors), which the reference road then runs.
 std::optional<TPreparedScript> PrepareScript(const TiCodeSource& main,
                                              const TiCodeSource* callerVariables = nullptr);
 

@@ -14,6 +14,43 @@ namespace {
 
 thread_local TBuiltinCall* tCurrentCall = nullptr;
 
+// Most calls never touch their frame: one that nothing else holds and no sub-run used serves the
+// next call on this thread instead of a new one.
+thread_local std::shared_ptr<TBuiltinFrame> tSpareFrame;
+
+std::shared_ptr<TBuiltinFrame> TakeFrame() {
+  if (tSpareFrame) return std::move(tSpareFrame);
+  return std::make_shared<TBuiltinFrame>();
+}
+
+void GiveBack(std::shared_ptr<TBuiltinFrame>& frame) {
+  if (!frame || frame.use_count() != 1) return;
+  TBuiltinFrame& f = *frame;
+  if (f.Layer || f.ServerObjectLightSub || f.ServerObjectLightInput || f.CodeVariablesSub ||
+      f.iCompilerSub)
+    return;
+  f.Interpreter = {};
+  f.Texts.clear();
+  f.StaticText.clear();
+  f.ValueStr.clear();
+  f.ValueStr1.clear();
+  f.Level = 0;
+  f.IndexDB = -1;
+  tSpareFrame = std::move(frame);
+}
+
+// The reference to the interpreter the last call on this thread ran in, while it is the same
+// one and alive: taking a fresh one locks the process-wide table.
+TInterpreterRef ReferenceTo(TiCompiler& compiler) {
+  thread_local const TiCompiler* known = nullptr;
+  thread_local TInterpreterRef reference;
+  if (known != &compiler || reference.Get() != &compiler) {
+    reference = InterpreterRefOf(compiler);
+    known = &compiler;
+  }
+  return reference;
+}
+
 // Makes a call the current one for its lifetime; calls nest when a built-in runs a sub-script.
 class TCurrentCallScope {
  public:
@@ -85,8 +122,8 @@ TBuiltinCall* CurrentBuiltinCall() {
 TFrameExecutor::TFrameExecutor(const interp::TBuiltinRegistry& Registry)
     : registry_(Registry), unregistered_(&CallRegisteredFunction) {}
 
-void TFrameExecutor::Dispatch(TBuiltinCall& call) {
-  const interp::TBuiltinBody* body = registry_.Find(call.Name);
+void TFrameExecutor::Dispatch(TBuiltinCall& call, const interp::TBuiltinBody* body) {
+  if (!body) body = registry_.Find(call.Name);
   if (!body) {
     if (unregistered_) unregistered_(call.Compiler, call.Name, call.Args, call.Result);
     return;
@@ -105,19 +142,37 @@ TAllResultTypeExtended TFrameExecutor::AssignFunctions(TiCompiler& Compiler,
                                                        const QString& FunctionName,
                                                        std::vector<TiExpressionRecord>& ParamList,
                                                        bool /*InForDebug*/) {
+  return Run(Compiler, nullptr, FunctionName, ParamList);
+}
+
+const interp::TBuiltinBody* TFrameExecutor::Resolve(const QString& FunctionName) const {
+  return registry_.Find(FunctionName);
+}
+
+TAllResultTypeExtended TFrameExecutor::CallResolved(TiCompiler& Compiler,
+                                                    const interp::TBuiltinBody* Body,
+                                                    const QString& FunctionName,
+                                                    std::vector<TiExpressionRecord>& ParamList) {
+  return Run(Compiler, Body, FunctionName, ParamList);
+}
+
+TAllResultTypeExtended TFrameExecutor::Run(TiCompiler& Compiler, const interp::TBuiltinBody* Body,
+                                           const QString& FunctionName,
+                                           std::vector<TiExpressionRecord>& ParamList) {
   TAllResultTypeExtended result;
-  auto frame = std::make_shared<TBuiltinFrame>();
   if (Compiler.Aborted || Compiler.Exited) return result;
-  frame->Interpreter = InterpreterRefOf(Compiler);
+  auto frame = TakeFrame();
+  frame->Interpreter = ReferenceTo(Compiler);
   Compiler.RefreshClient();
   result = interp::InitialBuiltinResult();
   TBuiltinCall call{Compiler, FunctionName, ParamList, result, std::move(frame), {}, {}};
   try {
-    Dispatch(call);
+    Dispatch(call, Body);
   } catch (...) {
     OuterHandler(call, CurrentException());
   }
   SharedEnd(call);
+  GiveBack(call.Frame);
   return result;
 }
 

@@ -31,9 +31,16 @@ class TFrameExecutor final : public interp::IBuiltinExecutor {
   TAllResultTypeExtended AssignFunctions(TiCompiler& Compiler, const QString& FunctionName,
                                          std::vector<TiExpressionRecord>& ParamList,
                                          bool InForDebug) override;
+  const interp::TBuiltinBody* Resolve(const QString& FunctionName) const override;
+  TAllResultTypeExtended CallResolved(TiCompiler& Compiler, const interp::TBuiltinBody* Body,
+                                      const QString& FunctionName,
+                                      std::vector<TiExpressionRecord>& ParamList) override;
 
  private:
-  void Dispatch(TBuiltinCall& Call);
+  TAllResultTypeExtended Run(TiCompiler& Compiler, const interp::TBuiltinBody* Body,
+                             const QString& FunctionName,
+                             std::vector<TiExpressionRecord>& ParamList);
+  void Dispatch(TBuiltinCall& Call, const interp::TBuiltinBody* Body);
 
   const interp::TBuiltinRegistry& registry_;
   TUnregisteredHook unregistered_;

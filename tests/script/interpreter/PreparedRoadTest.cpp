@@ -103,6 +103,24 @@ TEST(PreparedRoadTest, BuiltinCallsInALoopAreTheSameOnBothRoads) {
   EXPECT_TRUE(outcome.program.contains(QStringLiteral("call MARK(4")));
 }
 
+// Calls inside expressions, conditions and arguments are made in the reference road's order
+// (deepest first, the later first on equal depth) with the same arguments, on the prepared road.
+TEST(PreparedRoadTest, CallsAnywhereAreMadeInTheSameOrder) {
+  static const char* const kScripts[] = {
+      "VAR S : STRING; S := MARK(MARK(1, 'a'), MARK(2)) + MARK(3);",
+      "VAR N : INTEGER; VAR S : STRING; IF MARK(1) = MARK(2) + 'x' THEN N := 1; S := MARK;",
+      "VAR N, W : INTEGER; WHILE ((W < 3) AND (MARK(W) <> '')) DO (W := W + 1; N := N + W;);",
+      "VAR I : INTEGER; VAR S : STRING; FOR I := 1 TO 3 DO (IF (MARK(I) > 'b') OR MARK() = '' "
+      "THEN S := S + MARK(MARK(I + 1)););",
+  };
+  for (const char* text : kScripts) {
+    const TRoadOutcome outcome =
+        CompareRoads(QString::fromUtf8(text), u'.', {QStringLiteral("MARK")});
+    EXPECT_TRUE(outcome.prepared) << text;
+    EXPECT_EQ(outcome.program, outcome.reference) << text;
+  }
+}
+
 // The loop shapes the prepared road exists for are taken by it, not handed back.
 TEST(PreparedRoadTest, LoopsWithoutCallsRunOnThePreparedRoad) {
   static const char* const kScripts[] = {
@@ -111,6 +129,8 @@ TEST(PreparedRoadTest, LoopsWithoutCallsRunOnThePreparedRoad) {
       "VAR W : INTEGER; VAR D : DOUBLE; WHILE ((W < 4) AND (D < 2.5)) DO (W := W + 1; D := D + "
       "0.5;);",
       "VAR I, B : INTEGER; FOR I := 10 DOWNTO 1 DO (IF (I = 4) THEN (BREAK;); B := B + 1;);",
+      "VAR I, T, H : INTEGER; FOR I := 1 TO 50 DO (T := T + I; IF T > 5 AND (I < 40) THEN "
+      "(H := H + 1;) ELSE H := H - 1;);",
   };
   for (const char* text : kScripts) {
     const TRoadOutcome outcome = CompareRoads(QString::fromUtf8(text));
@@ -262,6 +282,10 @@ TEST_F(PipelineRoadTest, LoopsWithCallsAndCallerVariablesRunOnThePreparedRoad) {
       "FOR I := 1 TO 50 DO (S := LEFTSTR(P, 3); L := LENGTH(S); U := UPPERCASE(S););",
       "VAR I, T : INTEGER; VAR S : STRING; FOR I := 1 TO CI0 DO (T := T + CI0; S := CS0 + 'x';);",
       "VAR N : INTEGER; VAR S : STRING; S := INTTOSTR(CI0 + 1); N := STRTOINT(S + '2');",
+      "VAR I, H, L : INTEGER; VAR P, U : STRING; P := 'abcdef'; FOR I := 1 TO 50 DO "
+      "(IF LENGTH(P) > 3 THEN H := H + 1; L := LENGTH(P) + 1; U := UPPERCASE(LEFTSTR(P, 3)););",
+      "VAR N : INTEGER; VAR S : STRING; WHILE (LENGTH(S) < 5) DO (S := S + 'a';); "
+      "N := GETTICKCOUNT;",
   };
   for (const char* text : kScripts) {
     const TRoadOutcome outcome = ComparePipelineRoads(QString::fromUtf8(text));

@@ -87,12 +87,14 @@ class TGenerator final {
   }
 
   QString IntOperand() {
+    if (CallHere()) return CallOf(0);
     if (calls_ && Chance(10)) return QStringLiteral("CI0");
     if (Chance(50)) return OneOf({"I0", "I1", "I2", "C0", "C1"});
     if (Chance(3)) return QStringLiteral("4611686018427387904");  // overflows when doubled
     return QString::number(Pick(0, 20));
   }
   QString DoubleOperand() {
+    if (CallHere()) return CallOf(1);
     if (calls_ && Chance(10)) return QStringLiteral("CD0");
     if (Chance(50)) return OneOf({"D0", "D1"});
     // A comma in the text of a script cuts the number (the regional separator varies per seed).
@@ -100,6 +102,7 @@ class TGenerator final {
   }
   QString Quoted() { return OneOf({"'ab'", "'it''s'", "''", "'x y'", "'Z'", "'a;b'"}); }
   QString StringOperand() {
+    if (CallHere()) return CallOf(2);
     if (calls_ && Chance(10)) return QStringLiteral("CS0");
     return Chance(50) ? OneOf({"S0", "S1"}) : Quoted();
   }
@@ -134,11 +137,28 @@ class TGenerator final {
     if (Chance(10)) return QStringLiteral("B0 ") + OneOf({"=", "<>"}) + QStringLiteral(" B0");
     return Operand(kind) + u' ' + OneOf({"=", "<>", "<", ">", "<=", ">="}) + u' ' + Expr(right);
   }
+  // An IF's condition, with or without parentheses around it and around its comparisons.
   QString Condition() {
     QString text = Chance(50) ? u'(' + Comparison() + u')' : Comparison();
     if (Chance(30))
-      text += u' ' + OneOf({"AND", "OR", "XOR"}) + QStringLiteral(" (") + Comparison() + u')';
-    return u'(' + text + u')';
+      text += u' ' + OneOf({"AND", "OR", "XOR"}) + u' ' +
+              (Chance(50) ? u'(' + Comparison() + u')' : Comparison());
+    return Chance(50) ? u'(' + text + u')' : text;
+  }
+
+  // Now and then a call where an operand stands: inside expressions, conditions and arguments
+  // (nested calls), never in a FOR's bounds.
+  bool CallHere() { return calls_ && nesting_ < 2 && Chance(8); }
+  QString CallOf(int kind) {
+    std::vector<const TCallTemplate*> fitting;
+    for (const TCallTemplate& call : kCalls)
+      if (call.kind == kind) fitting.push_back(&call);
+    ++nesting_;
+    QString text = Call(*fitting[std::size_t(Pick(0, int(fitting.size()) - 1))]);
+    --nesting_;
+    // A call of no arguments may stand without its parentheses.
+    if (text.endsWith(QStringLiteral("()")) && Chance(30)) text.chop(2);
+    return text;
   }
 
   // Arguments of the template's types; now and then one of another type or one too many.
@@ -231,6 +251,7 @@ class TGenerator final {
 
   std::mt19937 random_;
   const bool calls_;
+  int nesting_ = 0;
 };
 
 }  // namespace
