@@ -61,7 +61,7 @@ TEST_F(VotesWalkTest, VotesServiceReachesTheEditorAndTheStatistics) {
     Child<QPushButton>(&folders, "BOpen")->click();
     reached << "applications";
   });
-  Child<QPushButton>(page.get(), "TextVotes")->click();
+  Child<QPushButton>(home.get(), "TextVotes")->click();  // the home's session menu
   EXPECT_EQ(reached, (QStringList{"vote editor", "statistics", "access points", "applications"}));
 }
 

@@ -145,7 +145,7 @@ TEST_F(MatchesTest, EditingARowMarksItOnlyWhenAScoredTextChanges) {
   EXPECT_EQ(matches->Matches().Rows(), 3);
 }
 
-TEST_F(MatchesTest, AnUntouchedRowSendsItsLoadedStartInEveryLocale) {
+TEST_F(MatchesTest, AnEditedRowSendsItsUntouchedStartAsLoadedInEveryLocale) {
   for (const QLocale& locale : test::RoundTripLocales()) {
     SCOPED_TRACE(locale.name().toStdString());
     const test::TPinnedRegional pinned(locale);
@@ -153,12 +153,13 @@ TEST_F(MatchesTest, AnUntouchedRowSendsItsLoadedStartInEveryLocale) {
     matches->EditRow(1);
     EXPECT_EQ(ui().DateEditStart->date(), QDate(2024, 3, 16));
     EXPECT_EQ(ui().TimeEditStart->time(), QTime(20, 0));
+    ui().EditStatus->setText("Postponed");  // a changed score sends the row
     matches->InsertOrApply();
-    EXPECT_EQ(matches->Matches().Entry(MatchUpdated, 1), "0");
+    EXPECT_EQ(matches->Matches().Entry(MatchUpdated, 1), "1");
     const QStringList s = Save();
     ASSERT_EQ(s.size(), 32);
-    EXPECT_EQ(s[5], "18:00:00`20:00:00`16:30:00`");
-    EXPECT_EQ(s[8], "15/03/2024`16/03/2024`14/03/2024`");
+    EXPECT_EQ(s[5], "20:00:00`");
+    EXPECT_EQ(s[8], "16/03/2024`");
     test::ExpectNoLocaleDateTexts(s);
   }
 }
