@@ -2,6 +2,7 @@
 #include <QMessageBox>
 #include <stdexcept>
 
+#include "app/CommandLine.h"
 #include "app/ZRApplication.h"
 #include "apps/neighbours/VoteWindows.h"
 #include "apps/neighbours/windows/CrmListStandIn.h"
@@ -124,6 +125,7 @@ void TellConfigNotice() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const std::optional<int> code = AnswerBeforeWindows(argc, argv)) return *code;
   // The payment pages' web view shares contexts with the windows; set before the application.
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   TZRApplication app(argc, argv);

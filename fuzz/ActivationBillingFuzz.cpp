@@ -37,8 +37,7 @@ void CheckActivation(const zr::core::Reply& reply) {
 }
 
 void CheckPlan(const zr::core::Reply& reply) {
-  const auto loaded = ReadBillingPlan(reply, zr::settings::FormatSettings::Invariant(),
-                                      QDate(2024, 1, 1), QTime(12, 0));
+  const auto loaded = ReadBillingPlan(reply, QDate(2024, 1, 1), QTime(12, 0));
   if (!loaded) return;
   ZR_FUZZ_CHECK(loaded->LinkIDs.size() == loaded->LinkNames.size() && !loaded->LinkIDs.isEmpty());
   ZR_FUZZ_CHECK(loaded->OperatorIDs.size() == loaded->OperatorNames.size());
@@ -46,8 +45,7 @@ void CheckPlan(const zr::core::Reply& reply) {
   ZR_FUZZ_CHECK(loaded->Operator >= 0 && loaded->Operator < loaded->OperatorIDs.size());
   ZR_FUZZ_CHECK(loaded->Expiry < int(ExpiryEntries().size()) && loaded->Channel < 3);
   ZR_FUZZ_CHECK(loaded->Plan.From.isValid() && loaded->Plan.HourTo.isValid());
-  const QStringList saved =
-      BillingSaveSlots({}, loaded->Plan, zr::settings::FormatSettings::Invariant());
+  const QStringList saved = BillingSaveSlots({}, loaded->Plan);
   ZR_FUZZ_CHECK(saved.size() == 42 && !saved[15].isEmpty() && !saved[20].isEmpty());
 }
 

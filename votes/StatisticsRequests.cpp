@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "apps/common/PagerReader.h"
 #include "core/records/ReferenceLists.h"
 #include "core/request/LoggedRequest.h"
 #include "core/request/ServerObject.h"
@@ -33,21 +34,12 @@ QStringList Head(int count, qint64 ID, qint64 AccountID) {
   return slotList;
 }
 
-void PutPeriod(QStringList& slotList, const TStatisticsPeriod& period, int timeSlot,
-               const settings::FormatSettings& fs) {
+void PutPeriod(QStringList& slotList, const TStatisticsPeriod& period, int timeSlot) {
   slotList[3] = Flag(period.All);
   slotList[4] = core::services::ZRDate(period.From);
   slotList[5] = core::services::ZRDate(period.To);
-  slotList[timeSlot] = period.FromTime.toString(fs.LongTimeFormat);
-  slotList[timeSlot + 1] = period.ToTime.toString(fs.LongTimeFormat);
-}
-
-// How many fields a column holds: each closed by a separator. A column with
-// none is the same text on every row, as the classic split gives it.
-std::optional<qsizetype> FieldsHeld(const QString& column) {
-  const qsizetype separators = column.count(core::wire::csSimple);
-  if (separators == 0) return std::nullopt;
-  return separators;
+  slotList[timeSlot] = core::services::ZRTime(period.FromTime);
+  slotList[timeSlot + 1] = core::services::ZRTime(period.ToTime);
 }
 
 int CountOf(const core::Reply& reply, int slot) {
@@ -73,26 +65,23 @@ std::vector<TBillingDay> ReadBilling(const core::Reply& reply, int count,
 }  // namespace
 
 QStringList VoteStatisticsSlots(qint64 ID, qint64 AccountID, TVoteMode mode,
-                                const TStatisticsPeriod& period,
-                                const settings::FormatSettings& fs) {
+                                const TStatisticsPeriod& period) {
   QStringList slotList = Head(kStatisticsSlotCount, ID, AccountID);
   slotList[2] = QString::number(int(mode));
-  PutPeriod(slotList, period, 6, fs);
+  PutPeriod(slotList, period, 6);
   return slotList;
 }
 
-QStringList InquiryStatisticsSlots(qint64 ID, qint64 AccountID, const TStatisticsPeriod& period,
-                                   const settings::FormatSettings& fs) {
+QStringList InquiryStatisticsSlots(qint64 ID, qint64 AccountID, const TStatisticsPeriod& period) {
   QStringList slotList = Head(kStatisticsSlotCount, ID, AccountID);
-  PutPeriod(slotList, period, 6, fs);
+  PutPeriod(slotList, period, 6);
   return slotList;
 }
 
 QStringList VisitorsSlots(qint64 ID, qint64 AccountID, bool billing,
-                          const TStatisticsPeriod& period, const TVisitorsFilter& filter,
-                          const settings::FormatSettings& fs) {
+                          const TStatisticsPeriod& period, const TVisitorsFilter& filter) {
   QStringList slotList = Head(kVisitorsSlotCount, ID, AccountID);
-  PutPeriod(slotList, period, 12, fs);
+  PutPeriod(slotList, period, 12);
   slotList[6] = Flag(filter.Limit);
   slotList[7] = filter.Min;
   slotList[8] = filter.Max;
@@ -109,23 +98,12 @@ core::RequestResult RequestStatistics(core::TServerObject& server, const QString
 
 std::vector<QStringList> SplitRows(const core::Reply& reply, int count,
                                    const std::vector<int>& columnSlots) {
-  qsizetype rows = std::max(0, count);
-  bool bounded = false;
-  for (const int slot : columnSlots) {
-    if (const auto held = FieldsHeld(reply.Text(slot))) {
-      rows = std::min(rows, *held);
-      bounded = true;
-    }
-  }
-  // Columns without a separator alone never make more than one row.
-  if (!bounded) rows = std::min<qsizetype>(rows, 1);
+  std::vector<QStringList> columns;
+  const int rows = apps::UnpackColumns(reply, count, columnSlots, columns);
   std::vector<QStringList> table(static_cast<size_t>(rows));
-  for (const int slot : columnSlots) {
-    const QString text = reply.Text(slot);
-    const QStringList fields = text.split(core::wire::csSimple);
-    const bool whole = fields.size() == 1;
-    for (qsizetype i = 0; i < rows; ++i) table[size_t(i)].append(whole ? text : fields.at(i));
-  }
+  for (QStringList& row : table) row.reserve(qsizetype(columns.size()));
+  for (const QStringList& column : columns)
+    for (int i = 0; i < rows; ++i) table[size_t(i)].append(column.at(i));
   return table;
 }
 

@@ -44,14 +44,12 @@ struct TVisitorsFilter {
   int Type = 0;
 };
 
+// Period dates by ZRDate, hours as hours:minutes:seconds, whatever the locale.
 QStringList VoteStatisticsSlots(qint64 ID, qint64 AccountID, TVoteMode mode,
-                                const TStatisticsPeriod& period,
-                                const settings::FormatSettings& fs);
-QStringList InquiryStatisticsSlots(qint64 ID, qint64 AccountID, const TStatisticsPeriod& period,
-                                   const settings::FormatSettings& fs);
+                                const TStatisticsPeriod& period);
+QStringList InquiryStatisticsSlots(qint64 ID, qint64 AccountID, const TStatisticsPeriod& period);
 QStringList VisitorsSlots(qint64 ID, qint64 AccountID, bool billing,
-                          const TStatisticsPeriod& period, const TVisitorsFilter& filter,
-                          const settings::FormatSettings& fs);
+                          const TStatisticsPeriod& period, const TVisitorsFilter& filter);
 
 // Any of the four commands, delimiter filter on, cache level 0.
 core::RequestResult RequestStatistics(core::TServerObject& server, const QString& command,
@@ -94,7 +92,7 @@ std::optional<TInquiryStatisticsReply> ReadInquiryStatistics(const core::Reply& 
 // A row count that is no integer reads as 0 rows; a short reply is not done.
 std::optional<std::vector<TVisitorRow>> ReadVisitors(const core::Reply& reply, bool billing);
 
-// The column slots split into rows; rows are cut to what every column holds.
+// The column slots split into rows, as every list reader unpacks them.
 std::vector<QStringList> SplitRows(const core::Reply& reply, int count,
                                    const std::vector<int>& columnSlots);
 

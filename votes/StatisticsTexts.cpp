@@ -11,10 +11,19 @@
 namespace zr::votes {
 namespace {
 
+// Steps of a rates bar: rates are fractional, a bar counts in whole steps.
+constexpr int kRateBarSteps = 1000;
+
 int ToBar(double value) {
   if (!(value > 0)) return 0;
   return value >= double(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
                                                           : int(value);
+}
+
+// A rate's share of the highest rate, in steps of the bar.
+int RateSteps(double rate, double highest) {
+  if (!(highest > 0) || !(rate > 0)) return 0;
+  return int(std::lround(std::min(rate / highest, 1.0) * kRateBarSteps));
 }
 
 }  // namespace
@@ -60,8 +69,14 @@ TItemRowView ItemRowView(const TVoteItem& item, TVoteMode mode, const QString& t
   view.Name = item.Name;
   view.Detail = FormatNumber(valueText, fs) + QStringLiteral(" - ") + PercentText(value, total) +
                 QStringLiteral("%");
-  view.BarMaximum = ToBar(rates ? ReadNumber(maxRate, fs).value_or(0) : total);
-  view.BarValue = std::min(ToBar(value), view.BarMaximum);
+  if (rates) {
+    const double highest = ReadNumber(maxRate, fs).value_or(0);
+    view.BarMaximum = highest > 0 ? kRateBarSteps : 0;
+    view.BarValue = RateSteps(value, highest);
+  } else {
+    view.BarMaximum = ToBar(total);
+    view.BarValue = std::min(ToBar(value), view.BarMaximum);
+  }
   return view;
 }
 

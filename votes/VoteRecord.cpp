@@ -116,11 +116,10 @@ void FillScalars(TVoteRecord& record, const core::Reply& reply) {
 void FillDates(TVoteRecord& record, const core::Reply& reply, const TVoteContext& ctx) {
   using apps::ReadDate;
   using apps::ReadTime;
-  record.StartTime = ReadTime(reply.Text(R::StartTime), ctx.Format).value_or(QTime(0, 0));
-  record.StopTime = ReadTime(reply.Text(R::StopTime), ctx.Format).value_or(ctx.Now);
-  record.StopDate =
-      ReadDate(reply.Text(R::StopDate), ctx.Format).value_or(ctx.Today.addDays(kStopDateDays));
-  record.StartDate = ReadDate(reply.Text(R::StartDate), ctx.Format).value_or(ctx.Today);
+  record.StartTime = ReadTime(reply.Text(R::StartTime)).value_or(QTime(0, 0));
+  record.StopTime = ReadTime(reply.Text(R::StopTime)).value_or(ctx.Now);
+  record.StopDate = ReadDate(reply.Text(R::StopDate)).value_or(ctx.Today.addDays(kStopDateDays));
+  record.StartDate = ReadDate(reply.Text(R::StartDate)).value_or(ctx.Today);
 }
 
 void FillChoices(TVoteRecord& record, const core::Reply& reply, const TVoteContext& ctx) {
@@ -167,8 +166,8 @@ void WriteScalars(QStringList& s, const TVoteRecord& record, const TVoteContext&
   s[S::ServiceType] = QStringLiteral("3");
   s[S::StopDate] = apps::DateText(record.StopDate);
   s[S::StartDate] = apps::DateText(record.StartDate);
-  s[S::StartTime] = apps::TimeText(record.StartTime, ctx.Format);
-  s[S::StopTime] = apps::TimeText(record.StopTime, ctx.Format);
+  s[S::StartTime] = apps::TimeText(record.StartTime);
+  s[S::StopTime] = apps::TimeText(record.StopTime);
   s[S::Requirements] = apps::RequirementsText(record.Requirements);
   s[S::DisplayOptions] = apps::DisplayOptionsText(record.DisplayOptions);
   s[S::MenuMargins] = apps::MarginsText(record.MenuMargins);

@@ -86,8 +86,7 @@ const QStringList& ExpiryEntries() {
   return entries;
 }
 
-QStringList BillingSaveSlots(const TBillingPlanKey& key, const TBillingPlan& plan,
-                             const settings::FormatSettings& fs) {
+QStringList BillingSaveSlots(const TBillingPlanKey& key, const TBillingPlan& plan) {
   QStringList s;
   core::InitializeDataBuffer(s, kSaveSlotCount);
   s[0] = QString::number(key.ID);
@@ -109,8 +108,8 @@ QStringList BillingSaveSlots(const TBillingPlanKey& key, const TBillingPlan& pla
   s[24] = QString::number(key.AccessPointNEng);
   s[25] = QString::number(key.AccessPointType);
   s[26] = Flag(plan.AllTimes);
-  s[27] = TimeText(plan.HourFrom, fs);
-  s[28] = TimeText(plan.HourTo, fs);
+  s[27] = TimeText(plan.HourFrom);
+  s[28] = TimeText(plan.HourTo);
   s[29] = QString::number(plan.Channel);
   s[30] = Flag(plan.DenyMultiple);
   s[31] = plan.LinkID;
@@ -118,8 +117,7 @@ QStringList BillingSaveSlots(const TBillingPlanKey& key, const TBillingPlan& pla
   return s;
 }
 
-std::optional<TLoadedBillingPlan> ReadBillingPlan(const core::Reply& reply,
-                                                  const settings::FormatSettings& fs, QDate today,
+std::optional<TLoadedBillingPlan> ReadBillingPlan(const core::Reply& reply, QDate today,
                                                   QTime now) {
   if (reply.Text(Status) != QStringLiteral("OK")) return std::nullopt;
   TLoadedBillingPlan loaded;
@@ -127,10 +125,10 @@ std::optional<TLoadedBillingPlan> ReadBillingPlan(const core::Reply& reply,
   plan.ZRCredit = ZeroWhenEmpty(reply.Text(ZRCredit));
   plan.ExtCredit = ZeroWhenEmpty(reply.Text(ExtCredit));
   plan.XValue = reply.Text(XValue).isEmpty() ? QStringLiteral("1") : reply.Text(XValue);
-  plan.From = ReadDate(reply.Text(DateFrom), fs).value_or(today);
-  plan.To = ReadDate(reply.Text(DateTo), fs).value_or(today);
-  plan.HourFrom = ReadTime(reply.Text(HourFrom), fs).value_or(now);
-  plan.HourTo = ReadTime(reply.Text(HourTo), fs).value_or(now);
+  plan.From = ReadDate(reply.Text(DateFrom)).value_or(today);
+  plan.To = ReadDate(reply.Text(DateTo)).value_or(today);
+  plan.HourFrom = ReadTime(reply.Text(HourFrom)).value_or(now);
+  plan.HourTo = ReadTime(reply.Text(HourTo)).value_or(now);
   ReadFlags(reply, plan);
   loaded.Currency = reply.Text(Currency);
   loaded.StatusLock = reply.Text(StatusLock) == QStringLiteral("1");

@@ -49,10 +49,9 @@ struct TBillingPlanKey {
   int AccessPointType = 0;
 };
 
-// 42 slots: dates by ZRDate, hours in the long time format, empty costs and
-// X value as "0", the currency's first 3 characters.
-QStringList BillingSaveSlots(const TBillingPlanKey& key, const TBillingPlan& plan,
-                             const settings::FormatSettings& fs);
+// 42 slots: dates by ZRDate, hours as hours:minutes:seconds, empty costs
+// and X value as "0", the currency's first 3 characters.
+QStringList BillingSaveSlots(const TBillingPlanKey& key, const TBillingPlan& plan);
 
 // A stored plan as a load returns it ("OK"). Choosers: "0" and an empty
 // name first; -1 when the reply names no entry (currency, expiry, channel
@@ -69,9 +68,7 @@ struct TLoadedBillingPlan {
   int Channel = -1;
 };
 // Dates and hours that do not parse become today and now.
-std::optional<TLoadedBillingPlan> ReadBillingPlan(const core::Reply& reply,
-                                                  const settings::FormatSettings& fs, QDate today,
-                                                  QTime now);
+std::optional<TLoadedBillingPlan> ReadBillingPlan(const core::Reply& reply, QDate today, QTime now);
 
 // The editor's sections that can be locked.
 struct TBillingSections {

@@ -18,19 +18,23 @@ TPagedReply ReadPagedReply(const core::Reply& reply, const std::vector<int>& col
   return paged;
 }
 
+int UnpackColumns(const core::Reply& reply, int rows, const std::vector<int>& columnSlots,
+                  std::vector<QStringList>& columns) {
+  QStringList texts;
+  texts.reserve(qsizetype(columnSlots.size()));
+  for (const int slot : columnSlots) texts.append(reply.Text(slot));
+  const int held = core::HeldRowCount(rows, texts);
+  columns.clear();
+  columns.reserve(columnSlots.size());
+  for (const QString& text : texts) columns.push_back(core::UnpackColumn(text, held));
+  return held;
+}
+
 TPagedReply ReadColumnGroup(const core::Reply& reply, int rowsSlot,
                             const std::vector<int>& columnSlots) {
   TPagedReply paged;
-  int rows = std::max(0, core::SlotToInt(reply.Text(rowsSlot)).value_or(0));
-  for (const int slot : columnSlots)
-    if (rows > reply.Text(slot).count(core::wire::csSimple) + 1) rows = 0;
-  paged.Rows = rows;
-  for (const int slot : columnSlots) {
-    QStringList column;
-    core::GetStringFieldsAsList(reply.Text(slot), rows, column);
-    while (column.size() < rows) column.append(QString());
-    paged.Columns.push_back(std::move(column));
-  }
+  const int claimed = core::SlotToInt(reply.Text(rowsSlot)).value_or(0);
+  paged.Rows = UnpackColumns(reply, claimed, columnSlots, paged.Columns);
   return paged;
 }
 

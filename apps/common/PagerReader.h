@@ -24,8 +24,13 @@ struct TPagedReply {
   int Pages = 0;
   std::vector<QStringList> Columns;  // in the order asked, Rows entries each
 };
-// A row count that is no number, negative, or beyond what a column holds
-// reads as no rows.
+// The columns of a list reply, every list reader's one unpacking: `rows`
+// bounded by what the columns hold (core::HeldRowCount), then each column
+// unpacked to that many cells. Returns the rows kept.
+int UnpackColumns(const core::Reply& reply, int rows, const std::vector<int>& columnSlots,
+                  std::vector<QStringList>& columns);
+
+// A row count that is no number or negative reads as no rows.
 TPagedReply ReadPagedReply(const core::Reply& reply, const std::vector<int>& columnSlots);
 // The same for a group of columns whose row count sits in another slot
 // (Pages stays 0).

@@ -3,6 +3,7 @@
 
 #include <QUrl>
 
+#include "apps/common/PagerReader.h"
 #include "core/records/ReferenceLists.h"
 #include "core/wire/FieldLists.h"
 #include "core/wire/Separators.h"
@@ -14,8 +15,9 @@ constexpr int kLoadSlots = 22;
 constexpr int kBlockSlot = 10;
 constexpr int kSaveSlots = 11;
 constexpr int kRemoveSlots = 2;
-constexpr int kFirstColumn = 2;
-constexpr int kLastColumn = 8;
+
+// Identifier, application, then the row's texts in the order of TAppletFileRow.
+const std::vector<int> kFileColumns{2, 3, 4, 5, 6, 7, 8};
 
 QStringList Blank(int count) {
   QStringList slotList;
@@ -42,19 +44,14 @@ TAppletFilesPage ReadAppletFiles(const core::Reply& reply) {
   const auto pages = core::SlotToInt(reply.Text(1));
   if (!rows || !pages || *rows < 0) return page;
   page.Ok = true;
-  page.Rows = *rows;
   page.Pages = *pages;
-  std::vector<QStringList> c(kLastColumn + 1);
-  for (int slot = kFirstColumn; slot <= kLastColumn; ++slot) {
-    // A count beyond what a column holds reads no more rows than it has.
-    core::GetStringFieldsAsList(reply.Text(slot), page.Rows, c[slot]);
-    while (c[slot].size() < page.Rows) c[slot].append(QString());
-  }
+  std::vector<QStringList> c;
+  page.Rows = UnpackColumns(reply, *rows, kFileColumns, c);
   for (int r = 0; r < page.Rows; ++r) {
-    const auto neng = core::SlotToInt64(c[2][r]);
-    const auto app = core::SlotToInt64(c[3][r]);
+    const auto neng = core::SlotToInt64(c[0][r]);
+    const auto app = core::SlotToInt64(c[1][r]);
     if (!neng || !app) break;
-    page.List.push_back({*neng, *app, c[4][r], c[5][r], c[6][r], c[7][r], c[8][r]});
+    page.List.push_back({*neng, *app, c[2][r], c[3][r], c[4][r], c[5][r], c[6][r]});
   }
   return page;
 }

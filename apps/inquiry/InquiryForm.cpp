@@ -34,22 +34,25 @@ void FillScalars(TInquiryForm& form, const core::Reply& reply) {
   }
   form.Requirements = ReadRequirements(reply.Text(R::Requirements));
   form.DisplayOptions = ReadDisplayOptions(reply.Text(R::DisplayOptions));
-  for (size_t k = 0; k < kColourReplySlots.size(); ++k)
-    if (const std::optional<qint32> colour = ReadColour(reply.Text(kColourReplySlots[k])))
+  // Each colour edit is written by its panel, so it shows the colour read as "$AARRGGBB".
+  static const std::array<QString, 3> kColourEdits{QStringLiteral("EditMenuColour"),
+                                                   QStringLiteral("EditMenuBorderColour"),
+                                                   QStringLiteral("EditMenuTextColour")};
+  for (size_t k = 0; k < kColourReplySlots.size(); ++k) {
+    if (const std::optional<qint32> colour = ReadColour(reply.Text(kColourReplySlots[k]))) {
       form.Colours[k] = *colour;
-  // The text colour edit is written by its panel, so it shows the colour read.
-  if (ReadColour(reply.Text(R::MenuTextColour)))
-    form.Texts[QStringLiteral("EditMenuTextColour")] = ColourText(form.Colours[2]);
+      form.Texts[kColourEdits[k]] = ColourText(*colour);
+    }
+  }
   form.MenuMargins = ReadMargins(reply.Text(R::MenuMargins));
   form.ActivityMargins = ReadMargins(reply.Text(R::ActivityMargins));
 }
 
 void FillDates(TInquiryForm& form, const core::Reply& reply, const TInquiryContext& ctx) {
-  form.StartTime = ReadTime(reply.Text(R::StartTime), ctx.Format).value_or(QTime(0, 0));
-  form.StopTime = ReadTime(reply.Text(R::StopTime), ctx.Format).value_or(ctx.Now);
-  form.StopDate =
-      ReadDate(reply.Text(R::StopDate), ctx.Format).value_or(ctx.Today.addDays(kStopDateDays));
-  form.StartDate = ReadDate(reply.Text(R::StartDate), ctx.Format).value_or(ctx.Today);
+  form.StartTime = ReadTime(reply.Text(R::StartTime)).value_or(QTime(0, 0));
+  form.StopTime = ReadTime(reply.Text(R::StopTime)).value_or(ctx.Now);
+  form.StopDate = ReadDate(reply.Text(R::StopDate)).value_or(ctx.Today.addDays(kStopDateDays));
+  form.StartDate = ReadDate(reply.Text(R::StartDate)).value_or(ctx.Today);
 }
 
 void FillChoices(TInquiryForm& form, const core::Reply& reply, const TInquiryContext& ctx) {
@@ -95,8 +98,8 @@ void WriteScalars(QStringList& s, const TInquiryForm& form, const TInquiryContex
   for (const TFixedSlot& fixed : FixedSlots()) s[fixed.SaveSlot] = QString::fromLatin1(fixed.Text);
   s[S::StopDate] = DateText(form.StopDate);
   s[S::StartDate] = DateText(form.StartDate);
-  s[S::StartTime] = TimeText(form.StartTime, ctx.Format);
-  s[S::StopTime] = TimeText(form.StopTime, ctx.Format);
+  s[S::StartTime] = TimeText(form.StartTime);
+  s[S::StopTime] = TimeText(form.StopTime);
   s[S::Requirements] = RequirementsText(form.Requirements);
   s[S::DisplayOptions] = DisplayOptionsText(form.DisplayOptions);
   s[S::MenuMargins] = MarginsText(form.MenuMargins);

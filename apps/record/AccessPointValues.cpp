@@ -57,20 +57,16 @@ QString DateText(const QDate& date) {
   return core::services::ZRDate(date);
 }
 
-std::optional<QDate> ReadDate(const QString& text, const settings::FormatSettings& fs) {
-  return core::services::ReadShortDate(text, fs);
+std::optional<QDate> ReadDate(const QString& text) {
+  return core::services::ReadZRDate(text);
 }
 
-QString TimeText(const QTime& time, const settings::FormatSettings& fs) {
-  return time.toString(fs.LongTimeFormat);
+QString TimeText(const QTime& time) {
+  return core::services::ZRTime(time);
 }
 
-std::optional<QTime> ReadTime(const QString& text, const settings::FormatSettings& fs) {
-  for (const QString& format : {fs.LongTimeFormat, fs.ShortTimeFormat}) {
-    const QTime time = QTime::fromString(text.trimmed(), format);
-    if (time.isValid()) return time;
-  }
-  return std::nullopt;
+std::optional<QTime> ReadTime(const QString& text) {
+  return core::services::ReadZRTime(text);
 }
 
 QString ColourText(qint32 argb) {

@@ -26,10 +26,11 @@ std::optional<int> ReadIndex(const QString& text, int count);
 
 // day/month/year without leading zeros; empty for an invalid date.
 QString DateText(const QDate& date);
-// A reply date, written in the session's short date format.
-std::optional<QDate> ReadDate(const QString& text, const settings::FormatSettings& fs);
-QString TimeText(const QTime& time, const settings::FormatSettings& fs);
-std::optional<QTime> ReadTime(const QString& text, const settings::FormatSettings& fs);
+// Dates and times travel in the platform's forms whatever the locale:
+// day/month/year and hours:minutes:seconds.
+std::optional<QDate> ReadDate(const QString& text);
+QString TimeText(const QTime& time);
+std::optional<QTime> ReadTime(const QString& text);
 
 // "$AARRGGBB", upper case.
 QString ColourText(qint32 argb);

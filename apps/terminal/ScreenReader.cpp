@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/request/ServerObject.h"
+#include "core/wire/FieldLists.h"
 #include "core/wire/Separators.h"
 
 namespace zr::apps::terminal {
@@ -25,12 +26,6 @@ TProxyReply ReadProxyReply(const QString& reply) {
   const TReplyKind kind =
       screen.startsWith(QLatin1String(kGraphicMark)) ? TReplyKind::Graphic : TReplyKind::Plain;
   return {kind, std::move(screen)};
-}
-
-int BoundedItemCount(int count, const QStringList& columnTexts) {
-  qsizetype most = 1;
-  for (const QString& text : columnTexts) most = std::max(most, text.count(core::wire::csSimple));
-  return int(std::min<qsizetype>(count, most));
 }
 
 QString UnescapeSlot(QString slot) {
@@ -61,13 +56,13 @@ TGraphicScreen ReadGraphicScreen(const QString& screenText) {
     return screen;
   }
   const QStringList texts = slotList.mid(2, kColumnCount);
-  screen.Count = BoundedItemCount(count, texts);
+  screen.Count = core::HeldRowCount(count, texts);
   for (int c = 0; c < kColumnCount; ++c) {
     if (2 + c >= slotList.size()) {
       screen.Complete = false;
       break;
     }
-    core::TServerObject::GetStringFieldsAsList(texts.value(c), screen.Count, screen.Columns[c]);
+    screen.Columns[c] = core::UnpackColumn(texts.value(c), screen.Count);
   }
   return screen;
 }

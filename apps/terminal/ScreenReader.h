@@ -24,10 +24,6 @@ QString UnescapeSlot(QString slot);
 // The separator-terminated slots of a reply text, each unescaped.
 QStringList ReplySlots(const QString& text);
 
-// A column without any backquote repeats its whole text for every item: an
-// item count is bounded by the entries the column texts can hold (at least 1).
-int BoundedItemCount(int count, const QStringList& columnTexts);
-
 // The ten item columns in reply order (slots 2 to 11).
 enum TColumn : int {
   kText,

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/settings/RegionalSettings.h"
+#include "core/services/TextHelpers.h"
 
 namespace zr::apps::terminal {
 namespace {
@@ -72,8 +72,8 @@ void ReadInputKind(const QString& kind, const QString& preset, TInputRow& row) {
     row.Kind = TInputKind::Date;
   } else if (kind.compare(u"TimeType", Qt::CaseInsensitive) == 0) {
     row.Kind = TInputKind::Time;
-    const QTime time = QTime::fromString(preset, settings::Regional().LongTimeFormat);
-    if (!preset.isEmpty() && time.isValid()) row.PresetTime = time;
+    if (const std::optional<QTime> time = core::services::ReadZRTime(preset))
+      row.PresetTime = *time;
   } else {
     row.Kind = TInputKind::Choice;
     row.Choices = kind.split(u';');

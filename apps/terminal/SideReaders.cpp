@@ -6,6 +6,7 @@
 
 #include "apps/terminal/ScreenReader.h"
 #include "core/request/ServerObject.h"
+#include "core/wire/FieldLists.h"
 
 namespace zr::apps::terminal {
 namespace {
@@ -49,7 +50,7 @@ TSearchPage ReadSearchPage(const QString& reply) {
     return page;
   }
   const QStringList slotList = ReplySlots(read.Text);
-  const int rows = BoundedItemCount(CountOf(slotList.value(0)), slotList.mid(2, kSearchColumns));
+  const int rows = core::HeldRowCount(CountOf(slotList.value(0)), slotList.mid(2, kSearchColumns));
   page.Stats = slotList.value(kStatsSlot);
   page.Pages = CountOf(slotList.value(kPagesSlot));
   std::array<QStringList, kSearchColumns> columns;
@@ -58,7 +59,7 @@ TSearchPage ReadSearchPage(const QString& reply) {
       page.Complete = false;
       break;
     }
-    core::TServerObject::GetStringFieldsAsList(slotList[2 + c], rows, columns[c]);
+    columns[c] = core::UnpackColumn(slotList[2 + c], rows);
   }
   for (int i = 0; i < rows; ++i) {
     auto at = [&](int c) { return columns[c].value(i); };

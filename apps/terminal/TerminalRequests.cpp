@@ -6,6 +6,7 @@
 
 #include "apps/terminal/ScreenReader.h"
 #include "core/request/ServerObject.h"
+#include "core/wire/FieldLists.h"
 #include "core/wire/Separators.h"
 #include "platform/http/HttpClient.h"
 
@@ -158,11 +159,11 @@ core::RequestResult RequestActivity(core::TServerObject& server, const QStringLi
 std::optional<neighbours::TActivityColumns> ReadActivityColumns(const core::Reply& reply) {
   const int rows = reply.Int(0).value_or(0);
   const QStringList texts = reply.Slots().mid(2, neighbours::kActivityColumnCount - 2);
-  const int bounded = BoundedItemCount(rows, texts);
+  const int bounded = core::HeldRowCount(rows, texts);
   if (bounded <= 0) return std::nullopt;
   neighbours::TActivityColumns columns;
   for (int c = 2; c < neighbours::kActivityColumnCount; ++c)
-    core::TServerObject::GetStringFieldsAsList(reply.Text(c), bounded, columns[c]);
+    columns[c] = core::UnpackColumn(reply.Text(c), bounded);
   return columns;
 }
 

@@ -53,8 +53,9 @@ TUssdList::TUssdList(TUssdListOpeners openers, QWidget* parent)
       this);
   connect(grid_, &TPagedGrid::rowDoubleClicked, this, &TUssdList::Edit);
   connect(ui_->BReload, &QPushButton::clicked, this, &TUssdList::Reload);
-  connect(ui_->ImageSearch, &QToolButton::clicked, this, &TUssdList::Reload);
-  connect(ui_->EditSearch, &QLineEdit::returnPressed, this, &TUssdList::Reload);
+  // A new search starts from the first page; "Reload" keeps the page.
+  connect(ui_->ImageSearch, &QToolButton::clicked, grid_, &TPagedGrid::FirstLoad);
+  connect(ui_->EditSearch, &QLineEdit::returnPressed, grid_, &TPagedGrid::FirstLoad);
   connect(ui_->BAdd, &QPushButton::clicked, this, &TUssdList::Add);
   connect(ui_->BEdit, &QPushButton::clicked, this, &TUssdList::Edit);
   connect(ui_->BDelete, &QPushButton::clicked, this, &TUssdList::Delete);
@@ -83,7 +84,8 @@ void TUssdList::Prepare(qint64 AppID) {
   ui_->PopupBoxFileFolders->setCurrentIndex(AppID == 0
                                                 ? (folderIDs_.isEmpty() ? -1 : 0)
                                                 : int(folderIDs_.indexOf(QString::number(AppID))));
-  LoadBlock(grid_->Block());
+  // A hidden list loads when shown; two loads in flight would race for the grid.
+  if (isVisible()) grid_->FirstLoad();
 }
 
 void TUssdList::showEvent(QShowEvent* event) {

@@ -107,6 +107,46 @@ std::optional<QDate> ReadShortDate(const QString& text, const settings::FormatSe
   return date;
 }
 
+namespace {
+
+// Between low and high plain numbers of up to four digits joined by separator.
+std::optional<QList<int>> Numbers(const QString& text, QChar separator, qsizetype low,
+                                  qsizetype high) {
+  const QStringList parts = text.trimmed().split(separator);
+  if (parts.size() < low || parts.size() > high) return std::nullopt;
+  QList<int> values;
+  for (const QString& part : parts) {
+    if (part.isEmpty() || part.size() > 4) return std::nullopt;
+    for (QChar c : part)
+      if (c < u'0' || c > u'9') return std::nullopt;
+    values << part.toInt();
+  }
+  return values;
+}
+
+}  // namespace
+
+std::optional<QDate> ReadZRDate(const QString& text) {
+  const std::optional<QList<int>> n = Numbers(text, u'/', 3, 3);
+  if (!n) return std::nullopt;
+  const int year = (*n)[2] < 100 ? 2000 + (*n)[2] : (*n)[2];
+  const QDate date(year, (*n)[1], (*n)[0]);
+  if (!date.isValid()) return std::nullopt;
+  return date;
+}
+
+QString ZRTime(const QTime& time) {
+  return time.isValid() ? time.toString(QStringLiteral("HH:mm:ss")) : QString();
+}
+
+std::optional<QTime> ReadZRTime(const QString& text) {
+  const std::optional<QList<int>> n = Numbers(text, u':', 2, 3);
+  if (!n) return std::nullopt;
+  const QTime time((*n)[0], (*n)[1], n->size() > 2 ? (*n)[2] : 0);
+  if (!time.isValid()) return std::nullopt;
+  return time;
+}
+
 std::optional<double> StrToFloatZR(const QString& S) {
   return settings::TextToFloat(S.trimmed());
 }

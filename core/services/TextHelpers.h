@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 #include <optional>
 #include <vector>
 
@@ -36,6 +37,13 @@ int GetRelationIndex(qint64 UserID, const std::vector<TZRUserHeader>& relations)
 QString ZRDate(const QDate& Date);
 // A date text in the given short date format; none when it is no date.
 std::optional<QDate> ReadShortDate(const QString& text, const settings::FormatSettings& fs);
+// The platform's day/month/year, leading zeros allowed; a two-digit year is
+// of this century. None when it is no date.
+std::optional<QDate> ReadZRDate(const QString& text);
+// The platform's time form, hours:minutes:seconds, whatever the locale.
+QString ZRTime(const QTime& time);
+// hours:minutes[:seconds]; none when it is no time.
+std::optional<QTime> ReadZRTime(const QString& text);
 // "." and "," both read as the decimal separator; none when no number.
 std::optional<double> StrToFloatZR(const QString& S);
 

@@ -53,6 +53,19 @@ void GetStringFieldsAsList(QStringView StringList, int NBFields, QStringList& Li
   }
 }
 
+int HeldRowCount(int claimed, const QStringList& columnTexts) {
+  qsizetype most = 1;
+  for (const QString& text : columnTexts) most = std::max(most, text.count(wire::csSimple));
+  return int(std::clamp<qsizetype>(claimed, 0, most));
+}
+
+QStringList UnpackColumn(QStringView text, int Rows) {
+  QStringList column;
+  GetStringFieldsAsList(text, Rows, column);
+  while (column.size() < Rows) column.append(QString());
+  return column;
+}
+
 void InitializeDataBuffer(QStringList& Liste, int Count, const QString& Fill) {
   Liste.clear();
   if (Count <= 0) return;

@@ -20,6 +20,14 @@ QString GetFieldListAsString(const QStringList& FieldList);
 // was; a slot without any field separator yields the whole text NBFields times.
 void GetStringFieldsAsList(QStringView StringList, int NBFields, QStringList& Liste);
 
+// The rows a list reply's columns hold: the claimed count, never below 0 nor
+// beyond the longest column (a column without a separator holds one row), so
+// a reply claiming more rows than it carries costs nothing.
+int HeldRowCount(int claimed, const QStringList& columnTexts);
+// One column of Rows cells, as GetStringFieldsAsList unpacks it; the cells a
+// short column lacks are empty.
+QStringList UnpackColumn(QStringView text, int Rows);
+
 // The list cleared and filled with Count copies of the fill text.
 void InitializeDataBuffer(QStringList& Liste, int Count, const QString& Fill = {});
 

@@ -4,8 +4,10 @@
 #include <QDebug>
 #include <QMutex>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cstdio>
 #include <deque>
+#include <vector>
 
 namespace zr::log {
 namespace {
@@ -88,10 +90,31 @@ QString Redacted(const QString& secret) {
 }
 
 QString RedactSecrets(QString text, std::initializer_list<QString> secrets) {
-  for (const QString& secret : secrets) {
-    if (!secret.isEmpty()) text.replace(secret, Redacted(secret));
+  // One pass over the line as given: a secret is never looked for inside the
+  // mark of another, and where two start at one place the longer one wins.
+  std::vector<QStringView> wanted;
+  for (const QString& secret : secrets)
+    if (!secret.isEmpty()) wanted.push_back(secret);
+  if (wanted.empty()) return text;
+  std::sort(wanted.begin(), wanted.end(),
+            [](QStringView a, QStringView b) { return a.size() > b.size(); });
+  QString out;
+  qsizetype copied = 0;
+  for (qsizetype at = 0; at < text.size();) {
+    const auto hit = std::find_if(wanted.begin(), wanted.end(), [&](QStringView s) {
+      return QStringView(text).mid(at).startsWith(s);
+    });
+    if (hit == wanted.end()) {
+      ++at;
+      continue;
+    }
+    out += QStringView(text).mid(copied, at - copied);
+    out += Redacted(hit->toString());
+    at += hit->size();
+    copied = at;
   }
-  return text;
+  out += QStringView(text).mid(copied);
+  return out;
 }
 
 QString RedactFields(QString text) {

@@ -16,6 +16,23 @@ TEST(Log, SinkReceivesRedactedSecrets) {
   EXPECT_EQ(seen[0].importance, 1);
 }
 
+// Several secrets in one line: each is marked once, never inside another's mark.
+TEST(Log, SecretsTogetherLeaveWholeMarks) {
+  const struct {
+    QString in;
+    std::initializer_list<QString> secrets;
+    QString out;
+  } cases[] = {
+      {"code 1234 session redacted",
+       {"1234", "redacted"},
+       "code <redacted 4 chars> session <redacted 8 chars>"},
+      {"abcdef and abc", {"abc", "abcdef"}, "<redacted 6 chars> and <redacted 3 chars>"},
+      {"no secret here", {"", "zzz"}, "no secret here"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(RedactSecrets(c.in, c.secrets), c.out) << c.in.toStdString();
+}
+
 TEST(Log, PersonalFieldsAreRedactedForEveryCaller) {
   const struct {
     QString in, out;

@@ -1,9 +1,11 @@
 // Deployment values, data folder resolution and regional number texts.
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTime>
 
 #include "platform/log/Log.h"
 #include "platform/settings/ConfigSections.h"
@@ -214,4 +216,28 @@ TEST(RegionalSettings, TakenFromLocaleAndInjectable) {
   SetRegional(fr);
   EXPECT_EQ(Regional().DecimalSeparator, ',');
   SetRegional(saved);
+}
+
+// Whatever the locale, its formats hold numbers only and no zone, so a date
+// or time written with them reads back as itself.
+TEST(RegionalSettings, LocaleFormatsReadBackWhatTheyWrite) {
+  const QDate date(2030, 12, 31);
+  const QTime time(20, 5, 9);
+  const struct {
+    QLocale Locale;
+    QString Date, Time;
+  } cases[] = {{QLocale::c(), "dd/MM/yyyy", "HH:mm:ss"},
+               {QLocale(QLocale::English, QLocale::UnitedStates), "M/d/yyyy", "h:mm:ss AP"},
+               {QLocale(QLocale::French, QLocale::France), "dd/MM/yyyy", "HH:mm:ss"},
+               {QLocale(QLocale::German, QLocale::Germany), "dd.MM.yyyy", "HH:mm:ss"}};
+  for (const auto& c : cases) {
+    const FormatSettings fs = FormatSettings::FromLocale(c.Locale);
+    SCOPED_TRACE(c.Locale.name().toStdString());
+    EXPECT_EQ(fs.ShortDateFormat, c.Date);
+    EXPECT_EQ(fs.LongTimeFormat, c.Time);
+    EXPECT_EQ(QDate::fromString(date.toString(fs.ShortDateFormat), fs.ShortDateFormat), date);
+    EXPECT_EQ(QTime::fromString(time.toString(fs.LongTimeFormat), fs.LongTimeFormat), time);
+    EXPECT_EQ(QTime::fromString(time.toString(fs.ShortTimeFormat), fs.ShortTimeFormat),
+              QTime(20, 5));
+  }
 }

@@ -141,15 +141,15 @@ TEST(MatchTable, BackquotesAreRemovedFromTheRowsAsTheyAreSent) {
   EXPECT_EQ(MatchesSaveSlots(table, "31", 1001, 5301)[7], "Lions`");
 }
 
-TEST(MatchTable, UnreadableOrOverlongCountsLeaveNoRows) {
+TEST(MatchTable, UnreadableCountsLeaveNoRowsOverlongOnesTheRowsHeld) {
   TMatchTable table;
   table.Fill(TwoMatches());
   EXPECT_EQ(table.Fill(core::Reply({"x", "1`"})), std::nullopt);
   EXPECT_EQ(table.Rows(), 0);
   QStringList r = TwoMatches().Slots();
   r[0] = "9";
-  EXPECT_EQ(table.Fill(core::Reply(r)), 0);
-  EXPECT_EQ(table.Rows(), 0);
+  EXPECT_EQ(table.Fill(core::Reply(r)), 2);
+  EXPECT_EQ(table.Rows(), 2);
 }
 
 TEST(MatchTable, SeveralCompetitionsNeedTwoIdentifiers) {

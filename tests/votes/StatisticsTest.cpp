@@ -80,8 +80,19 @@ TEST(StatisticsTextsTest, ItemRowsInBothModesKeepThePercentOfTheVotes) {
 
   TItemRowView rates = ItemRowView(item, TVoteMode::Rates, "8", "6", Dot());
   EXPECT_EQ(rates.Detail, "4.0 - 50%");
-  EXPECT_EQ(rates.BarMaximum, 6);
-  EXPECT_EQ(rates.BarValue, 4);
+  EXPECT_NEAR(double(rates.BarValue) / rates.BarMaximum, 4.0 / 6, 0.001);
+  // Fractional rates keep their share of the highest one.
+  const struct {
+    const char *Rate, *Highest;
+    double Share;
+  } shares[] = {{"3", "4.5", 0.667}, {"0.4", "0.8", 0.5}, {"0.25", "0.5", 0.5},
+                {"4.5", "4.5", 1},   {"5", "4.5", 1},     {"3", "0", 0}};
+  for (const auto& s : shares) {
+    const TItemRowView view =
+        ItemRowView({"Red", "r", "3", s.Rate, "41"}, TVoteMode::Rates, "8", s.Highest, Dot());
+    const double share = view.BarMaximum ? double(view.BarValue) / view.BarMaximum : 0;
+    EXPECT_NEAR(share, s.Share, 0.001) << s.Rate << " of " << s.Highest;
+  }
 
   // No votes at all: an empty bar, never a busy one, and no division.
   TItemRowView none = ItemRowView(item, TVoteMode::Votes, "0", "", Dot());
@@ -93,14 +104,13 @@ TEST(StatisticsTextsTest, ItemRowsInBothModesKeepThePercentOfTheVotes) {
 TEST(StatisticsRequestsTest, SlotsCarryThePeriodAndFilters) {
   const TStatisticsPeriod period{false, QDate(2024, 2, 24), QDate(2024, 3, 15), QTime(10, 0),
                                  QTime(10, 0)};
-  EXPECT_EQ(VoteStatisticsSlots(5301, 1001, TVoteMode::Votes, period, Dot()),
+  EXPECT_EQ(VoteStatisticsSlots(5301, 1001, TVoteMode::Votes, period),
             QStringList({"5301", "1001", "1", "0", "24/2/2024", "15/3/2024", "10:00:00", "10:00:00",
                          "", "", "", ""}));
-  EXPECT_EQ(
-      InquiryStatisticsSlots(5101, 1001, {true, period.From, period.To, {}, {}}, Dot()).mid(2, 2),
-      QStringList({"", "1"}));
+  EXPECT_EQ(InquiryStatisticsSlots(5101, 1001, {true, period.From, period.To, {}, {}}).mid(2, 2),
+            QStringList({"", "1"}));
 
-  QStringList visitors = VisitorsSlots(5101, 1001, false, period, {}, Dot());
+  QStringList visitors = VisitorsSlots(5101, 1001, false, period, {});
   EXPECT_EQ(visitors.size(), 22);
   EXPECT_EQ(visitors.mid(0, 14),
             QStringList({"5101", "1001", "", "0", "24/2/2024", "15/3/2024", "1", "0", "100", "1",
@@ -109,7 +119,7 @@ TEST(StatisticsRequestsTest, SlotsCarryThePeriodAndFilters) {
   filter.Type = 2;
   filter.Min = "";
   filter.Max = "lots";
-  QStringList billing = VisitorsSlots(5101, 1001, true, period, filter, Dot());
+  QStringList billing = VisitorsSlots(5101, 1001, true, period, filter);
   EXPECT_EQ(billing[7], "");
   EXPECT_EQ(billing[8], "lots");
   EXPECT_EQ(billing[9], "");
@@ -130,9 +140,13 @@ TEST(StatisticsRequestsTest, VoteReplyCountsThatAreNoIntegerFailTheLoad) {
 }
 
 TEST(StatisticsRequestsTest, RowsAreCutToWhatTheColumnsHold) {
+  // A huge count reads the rows the longest column holds; a short column's
+  // missing cells are empty.
   const auto read = ReadVoteStatistics(VoteReply({{11, "1000000"}, {6, "41`"}}));
   ASSERT_TRUE(read);
-  EXPECT_EQ(read->Items.size(), 1u);
+  ASSERT_EQ(read->Items.size(), 2u);
+  EXPECT_EQ(read->Items[0].ID, "41");
+  EXPECT_EQ(read->Items[1].ID, "");
   EXPECT_TRUE(ReadVoteStatistics(VoteReply({{11, "-4"}}))->Items.empty());
 
   QStringList inquiry(23);

@@ -163,7 +163,7 @@ TEST(Competitions, TheReplyFillsFourGroupsAndTicksTheSelected) {
   r[3] = "1";
   r[4] = "12`";
   r[5] = "Cup A`";
-  r[6] = "5";  // more rows than its columns hold
+  r[6] = "5";  // more rows than its columns hold: the one they hold
   r[7] = "1`";
   r[8] = "1X2`";
   r[9] = "0";
@@ -172,7 +172,7 @@ TEST(Competitions, TheReplyFillsFourGroupsAndTicksTheSelected) {
   EXPECT_EQ(lists.All.TickedCount(), 0);
   EXPECT_EQ(lists.Selected.IDs, QStringList({"12"}));
   EXPECT_EQ(lists.Selected.TickedCount(), 1);
-  EXPECT_EQ(lists.AllOdds.Size(), 0);
+  EXPECT_EQ(lists.AllOdds.Size(), 1);
   EXPECT_EQ(lists.SelectedOdds.Size(), 0);
 }
 

@@ -6,8 +6,8 @@
 
 #include "apps/common/RequestTask.h"
 #include "apps/record/AccessPointRequests.h"
+#include "core/services/TextHelpers.h"
 #include "core/windows/DialogChrome.h"
-#include "platform/settings/RegionalSettings.h"
 #include "ui_CompetitionMatches.h"
 #include "votes/MatchRequests.h"
 #include "votes/RowsModel.h"
@@ -179,11 +179,31 @@ void TCompetitionMatches::Loaded(std::optional<core::Reply> reply) {
   model_->Refresh();
 }
 
+namespace {
+
+// The start travels in the platform's forms whatever the edits display; an
+// untouched one keeps the text it was loaded with.
+QString StartText(const QDate& shown, const QString& loaded) {
+  return core::services::ReadZRDate(loaded) == shown ? loaded : core::services::ZRDate(shown);
+}
+QString StartText(const QTime& shown, const QString& loaded) {
+  return core::services::ReadZRTime(loaded) == shown ? loaded : core::services::ZRTime(shown);
+}
+
+}  // namespace
+
 TMatchEntry TCompetitionMatches::ReadEditRow() const {
-  return {ui_->EditTeam1->text(),     ui_->EditTeam2->text(),    ui_->DateEditStart->text(),
-          ui_->TimeEditStart->text(), ui_->EditHalfTime->text(), ui_->EditFullTime->text(),
-          ui_->EditCustomID->text(),  ui_->EditStatus->text(),   ui_->EditEtScores->text(),
-          ui_->EditPenalties->text(), ui_->EditGroup->text()};
+  return {ui_->EditTeam1->text(),
+          ui_->EditTeam2->text(),
+          StartText(ui_->DateEditStart->date(), start_.Date),
+          StartText(ui_->TimeEditStart->time(), start_.Time),
+          ui_->EditHalfTime->text(),
+          ui_->EditFullTime->text(),
+          ui_->EditCustomID->text(),
+          ui_->EditStatus->text(),
+          ui_->EditEtScores->text(),
+          ui_->EditPenalties->text(),
+          ui_->EditGroup->text()};
 }
 
 void TCompetitionMatches::InsertOrApply() {
@@ -218,11 +238,8 @@ void TCompetitionMatches::EditRow(int row) {
   ui_->EditEtScores->setText(start_.EtScores);
   ui_->EditPenalties->setText(start_.Penalties);
   ui_->EditGroup->setText(start_.Group);
-  const settings::FormatSettings fs = settings::Regional();
-  const QDate date = QDate::fromString(start_.Date, fs.ShortDateFormat);
-  const QTime time = QTime::fromString(start_.Time, fs.LongTimeFormat);
-  ui_->DateEditStart->setDate(date.isValid() ? date : clock_().date());
-  ui_->TimeEditStart->setTime(time.isValid() ? time : clock_().time());
+  ui_->DateEditStart->setDate(core::services::ReadZRDate(start_.Date).value_or(clock_().date()));
+  ui_->TimeEditStart->setTime(core::services::ReadZRTime(start_.Time).value_or(clock_().time()));
 }
 
 void TCompetitionMatches::TickClicked(int row, int column, bool ticked) {

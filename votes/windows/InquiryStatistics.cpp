@@ -38,8 +38,7 @@ void TInquiryStatistics::Prepare(qint64 ID) {
 void TInquiryStatistics::ActionLoad() {
   if (!BeginLoad()) return;
   SetBusy(true);
-  const QStringList slotList =
-      InquiryStatisticsSlots(id_, Account(), PeriodBar().Period(), Format());
+  const QStringList slotList = InquiryStatisticsSlots(id_, Account(), PeriodBar().Period());
   apps::StartRequestTask(
       this,
       [slotList](core::TServerObject& server) {

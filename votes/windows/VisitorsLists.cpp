@@ -83,7 +83,7 @@ void TVisitorsLists::Load(bool billing) {
   pane.Model().SetRows({});
   const settings::FormatSettings fs = core::Login().FormatSettings.Get();
   const QStringList slotList = VisitorsSlots(host_.ID(), core::Login().Identity.Get().AccountID,
-                                             billing, host_.Period(), pane.Filter(), fs);
+                                             billing, host_.Period(), pane.Filter());
   apps::StartRequestTask(
       this,
       [slotList, billing, fs](core::TServerObject& server) {

@@ -61,8 +61,7 @@ void TVoteStatistics::ActionLoad() {
   if (!BeginLoad()) return;
   ClearRows();
   SetBusy(true);
-  const QStringList slotList =
-      VoteStatisticsSlots(id_, Account(), Mode(), PeriodBar().Period(), Format());
+  const QStringList slotList = VoteStatisticsSlots(id_, Account(), Mode(), PeriodBar().Period());
   apps::StartRequestTask(
       this,
       [slotList](core::TServerObject& server) {

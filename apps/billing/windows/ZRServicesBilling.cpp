@@ -114,7 +114,7 @@ void TZRServicesBilling::ActionLoad() {
 void TZRServicesBilling::Loaded(const core::Reply& reply) {
   iDataBuffer_ = reply;
   const std::optional<TLoadedBillingPlan> loaded =
-      ReadBillingPlan(reply, settings::Regional(), QDate::currentDate(), QTime::currentTime());
+      ReadBillingPlan(reply, QDate::currentDate(), QTime::currentTime());
   if (loaded) {
     ShowPlan(*loaded);
     ui_->BSave->setEnabled(true);
@@ -227,7 +227,7 @@ void TZRServicesBilling::ActionSave() {
     return;
   const core::TSessionIdentity id = core::Login().Identity.Get();
   const TBillingPlanKey key{id_, id.AccountID, id.UserID, accessPointNEng_, accessPointType_};
-  const QStringList slotList = BillingSaveSlots(key, ReadControls(), settings::Regional());
+  const QStringList slotList = BillingSaveSlots(key, ReadControls());
   SetBusy(true);
   StartRequestTask(
       this,

@@ -17,15 +17,20 @@ void TPagerBinding::FirstLoad() {
   load_(block_);
 }
 
-void TPagerBinding::ApplyReply(int pages) {
+void ShowPagerAfterReply(core::windows::TFormButtons* bar, int block, int pages) {
   const TPagerState state =
-      PagerAfterReply(block_, pages, bar_->PageIndex(), bar_->isVisibleTo(bar_->parentWidget()));
-  if (block_ == kFirstLoadBlock) {
-    bar_->SetNBPage(pages);
-    bar_->SetPageIndex(state.PageIndex);
+      PagerAfterReply(block, pages, bar->PageIndex(), bar->isVisibleTo(bar->parentWidget()));
+  if (block == kFirstLoadBlock) {
+    // The page first: setting the page count redraws the buttons and arrows.
+    bar->SetPageIndex(state.PageIndex);
+    bar->SetNBPage(pages);
   }
-  bar_->setVisible(state.Visible);
-  bar_->SetDisplayText(state.Text);
+  bar->setVisible(state.Visible);
+  bar->SetDisplayText(state.Text);
+}
+
+void TPagerBinding::ApplyReply(int pages) {
+  ShowPagerAfterReply(bar_, block_, pages);
 }
 
 void TPagerBinding::PageClicked() {

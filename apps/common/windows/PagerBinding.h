@@ -11,6 +11,10 @@ class TFormButtons;
 
 namespace zr::apps {
 
+// The bar after the reply to a load of `block`, the same for every pager: a
+// first load starts on page 1 with its buttons, arrows and text agreeing.
+void ShowPagerAfterReply(core::windows::TFormButtons* bar, int block, int pages);
+
 class TPagerBinding final : public QObject {
   Q_OBJECT
 

@@ -9,6 +9,7 @@
 
 #include "apps/common/PagerReader.h"
 #include "apps/common/RequestTask.h"
+#include "apps/common/windows/PagerBinding.h"
 #include "apps/folders/AppFolderRequests.h"
 #include "apps/folders/ImageHost.h"
 #include "apps/folders/windows/WindowMessages.h"
@@ -68,6 +69,8 @@ void TAccountAppletFiles::ShowGallery(qint64 AppID) {
 }
 
 void TAccountAppletFiles::Prepare(qint64 AppID) {
+  // Another application starts on its first page.
+  if (appID_ != 0 && AppID != appID_) block_ = kFirstLoadBlock;
   appID_ = AppID;
   QTimer::singleShot(100, this, &TAccountAppletFiles::LoadGallery);
 }
@@ -82,7 +85,11 @@ void TAccountAppletFiles::ClearRows() {
 }
 
 void TAccountAppletFiles::LoadGallery() {
-  if (Loading()) return;
+  if (Loading()) {
+    loadAgain_ = true;
+    return;
+  }
+  loadAgain_ = false;
   ClearRows();
   ui_->ImageLoading->show();
   const core::TSessionIdentity id = core::Login().Identity.Get();
@@ -94,25 +101,17 @@ void TAccountAppletFiles::LoadGallery() {
             SendAppsRequest(server, kAppletFilesLoadCommand, slotList);
         return result ? ReadAppletFiles(*result) : TAppletFilesPage();
       },
-      [](TAccountAppletFiles& window, const TAppletFilesPage& page) {
-        if (page.Ok) window.Display(page);
+      [app = appID_](TAccountAppletFiles& window, const TAppletFilesPage& page) {
+        // A load asked meanwhile (another application, a refresh) replaces this reply.
+        if (window.loadAgain_) return window.LoadGallery();
+        if (page.Ok && app == window.appID_) window.Display(page);
       },
       [](TAccountAppletFiles& window) { window.ui_->ImageLoading->hide(); });
 }
 
 void TAccountAppletFiles::Display(const TAppletFilesPage& page) {
-  core::windows::TFormButtons* bar = ui_->ListBoxBlocks;
-  if (block_ == kFirstLoadBlock) {
-    bar->SetNBPage(0);
-    bar->hide();
-    if (page.Pages > 1) {
-      bar->SetNBPage(page.Pages);
-      bar->SetPageIndex(1);
-      bar->show();
-    }
-  }
+  ShowPagerAfterReply(ui_->ListBoxBlocks, block_, page.Pages);
   block_ = kFirstLoadBlock;
-  bar->SetDisplayText(QStringLiteral("%1 / %2").arg(bar->PageIndex()).arg(bar->NBPages()));
   for (const TAppletFileRow& file : page.List) AddRow(file);
 }
 

@@ -86,6 +86,7 @@ class TAccountAppletFiles final : public QDialog {
   TAppletFilesHooks hooks_;
   qint64 appID_ = 0;
   int block_ = 0;
+  bool loadAgain_ = false;  // asked while a load ran: it runs when that one ends
   std::vector<TAppletFileRowWidget*> rows_;
 };
 

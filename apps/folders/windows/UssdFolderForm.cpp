@@ -5,6 +5,8 @@
 
 #include "apps/common/PagerReader.h"
 #include "apps/common/RequestTask.h"
+#include "apps/common/windows/FormSnapshot.h"
+#include "apps/common/windows/PagerBinding.h"
 #include "apps/folders/windows/WindowMessages.h"
 #include "apps/neighbours/PhotoWindows.h"
 #include "core/login/Login.h"
@@ -33,6 +35,7 @@ TUssdFolderForm::TUssdFolderForm(TUssdFolderFormOpeners openers,
   // The activations pager as designed: 7 pages, step 1.
   ui_->ListBoxBlocks->SetNBPage(7);
   ui_->ListBoxBlocks->SetPas(1);
+  design_ = std::make_unique<TFormSnapshot>(this);
   ConnectButtons();
 }
 
@@ -84,8 +87,8 @@ bool TUssdFolderForm::Open(qint64 AppID) {
 
 void TUssdFolderForm::Prepare(qint64 AppID) {
   appID_ = AppID;
-  ui_->EditName->clear();
-  ui_->MemoDescription->clear();
+  // The window is reused: nothing of the last application shows in the next.
+  design_->Restore();
   ui_->AniIndicator->hide();
   ClearPictures();
   LoadDetails();
@@ -147,8 +150,8 @@ void TUssdFolderForm::LoadDetails() {
       [slotList](core::TServerObject& server) {
         return SendAppsRequest(server, kFolderLoadCommand, slotList);
       },
-      [](TUssdFolderForm& window, const core::RequestResult& result) {
-        if (result) window.FillDetails(ReadAppDetails(*result));
+      [app = appID_](TUssdFolderForm& window, const core::RequestResult& result) {
+        if (result && app == window.appID_) window.FillDetails(ReadAppDetails(*result));
       },
       [](TUssdFolderForm& window) { window.SetBusy(false); });
 }
@@ -241,14 +244,7 @@ void TUssdFolderForm::FillActivations(int block, const TActivationsPage& page) {
     const QStringList cells{row.PaymentDate, row.Amount, row.Expiry, row.Disabled};
     for (int c = 0; c < cells.size(); ++c) grid->setItem(r, c, new QTableWidgetItem(cells[c]));
   }
-  core::windows::TFormButtons* bar = ui_->ListBoxBlocks;
-  if (block == kFirstLoadBlock) {
-    const TPagerState state = PagerAfterReply(block, page.Pages, 1, false);
-    bar->SetNBPage(page.Pages);
-    bar->SetPageIndex(state.PageIndex);
-    bar->setVisible(state.Visible);
-  }
-  bar->SetDisplayText(PagerText(bar->PageIndex(), bar->NBPages(), false));
+  ShowPagerAfterReply(ui_->ListBoxBlocks, block, page.Pages);
   activationsBlock_ = kFirstLoadBlock;
 }
 

@@ -21,6 +21,8 @@ class TUssdFolderForm;
 
 namespace zr::apps {
 
+class TFormSnapshot;
+
 struct TUssdFolderFormOpeners {
   std::function<bool(qint64 AppID)> Activation;   // TAppActivation.Open
   std::function<bool(qint64 AppID)> Version;      // TAppVersion.Open
@@ -77,6 +79,7 @@ class TUssdFolderForm final : public QDialog {
   void AskPicture(QLabel* label, qint64 imageID, int thumb, bool fit);
 
   std::unique_ptr<Ui::TUssdFolderForm> ui_;
+  std::unique_ptr<TFormSnapshot> design_;  // what every opening starts from
   TUssdFolderFormOpeners openers_;
   core::home::TPictureLoader pictures_;
   qint64 appID_ = 0;

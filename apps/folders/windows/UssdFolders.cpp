@@ -1,6 +1,7 @@
 // The applications list window.
 #include "apps/folders/windows/UssdFolders.h"
 
+#include <QHeaderView>
 #include <QTableWidgetItem>
 
 #include "apps/common/RequestTask.h"
@@ -106,6 +107,9 @@ void TUssdFolders::Fill(const TAppFoldersPage& page) {
                             row.Description, row.Created,      row.Updated, row.FileType};
     for (int c = 0; c < cells.size(); ++c) grid->setItem(r, c, new QTableWidgetItem(cells[c]));
   }
+  // Columns fit their texts; the last takes the width that is left.
+  grid->resizeColumnsToContents();
+  grid->horizontalHeader()->setStretchLastSection(true);
   pager_->ApplyReply(page.Pages);
 }
 

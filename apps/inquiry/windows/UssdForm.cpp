@@ -16,6 +16,7 @@
 #include "apps/billing/windows/BillingWindows.h"
 #include "apps/codes/windows/UssdListCodes.h"
 #include "apps/common/RequestTask.h"
+#include "apps/common/windows/FormSnapshot.h"
 #include "apps/common/windows/SharedWindow.h"
 #include "apps/inquiry/InquiryControls.h"
 #include "apps/inquiry/windows/TagRow.h"
@@ -82,6 +83,7 @@ TUssdForm::TUssdForm(TUssdFormOpeners openers, QWidget* parent)
   SetBusy(false);
   FillChoosers();
   ui_->TabControlMain->setCurrentWidget(ui_->TabStaticText);
+  design_ = std::make_unique<TFormSnapshot>(this);
   ConnectMain();
   ConnectLists();
   ConnectScripts();
@@ -129,8 +131,8 @@ bool TUssdForm::Open(qint64 ID, qint64 AppID) {
 }
 
 void TUssdForm::ResetForOpening(qint64 AppID) {
-  ui_->EditName->clear();
-  ui_->MemoDescription->clear();
+  // The window is reused: a new line or a copy shows nothing of the last one.
+  design_->Restore();
   ui_->MemoCode->clear();
   ui_->ComboBoxFileType->setCurrentIndex(0);
   form_.Crm.Clear();

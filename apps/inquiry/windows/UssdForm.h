@@ -26,6 +26,7 @@ class TScriptLexer;
 }
 
 namespace zr::apps {
+class TFormSnapshot;
 class TInquiryMenuTab;
 struct TOperationReply;
 }  // namespace zr::apps
@@ -123,6 +124,7 @@ class TUssdForm final : public QDialog {
   QStringList ImportLines();
 
   std::unique_ptr<Ui::TUssdForm> ui_;
+  std::unique_ptr<TFormSnapshot> design_;  // what every opening starts from
   TUssdFormOpeners openers_;
   TInquiryMenuTab* menuTab_;
   TInquiryForm form_;

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
+#include <utility>
 
 #include "apps/common/RequestTask.h"
 #include "apps/common/windows/PagerBinding.h"
@@ -259,6 +261,9 @@ void TPhoneUSSD::ShowBusy(const QString& hint) {
 void TPhoneUSSD::HideBusy() {
   ui_->LayoutLoading->hide();
   DimScreen(false);
+  // Text typed while busy is searched now, from its first page.
+  if (std::exchange(searchAgain_, false))
+    QTimer::singleShot(0, this, [this] { pager_->FirstLoad(); });
 }
 
 void TPhoneUSSD::Send(const QString& OperationHint, int UssdOpType, qint64 SearchID) {

@@ -145,6 +145,7 @@ class TPhoneUSSD final : public QDialog {
   TTerminalOptions options_;
   std::shared_ptr<http::HttpClient> proxyClient_;
   std::shared_ptr<http::HttpClient> searchClient_;
+  bool searchAgain_ = false;  // the search text changed while the terminal was busy
   std::shared_ptr<http::HttpClient> adsClient_;
   QWidget* screenCover_ = nullptr;  // dims the screen during an exchange
   TPagerBinding* pager_ = nullptr;

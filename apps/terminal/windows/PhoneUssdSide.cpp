@@ -65,8 +65,13 @@ void TPhoneUSSD::SearchAction(int block) {
 }
 
 void TPhoneUSSD::Search(const QString& SearchText) {
-  if (Busy()) return;
+  if (Busy()) {
+    searchAgain_ = true;  // one search at a time; the latest text goes when it ends
+    return;
+  }
+  const bool typing = ui_->EditSearch->hasFocus();
   ShowBusy(QStringLiteral("Searching"));
+  if (typing) ui_->EditSearch->setFocus();
   ui_->RectangleMsg->hide();
   core::TLogin& session = core::Login();
   USSDSession_ = QStringLiteral("1_") + session.CreateGuid();
@@ -80,8 +85,9 @@ void TPhoneUSSD::Search(const QString& SearchText) {
 }
 
 void TPhoneUSSD::SearchReplied(const TTextReply& reply) {
+  const bool outdated = searchAgain_;
   HideBusy();
-  if (!reply.Ok) return;
+  if (!reply.Ok || outdated) return;
   const TSearchPage page = ReadSearchPage(reply.Text);
   if (page.Refused) {
     core::windows::DialogProvider()->ShowMessage(page.Text, QStringLiteral("Server response"), 24,

@@ -51,7 +51,7 @@ TEST(ActivationRequests, AGroupWithoutRowsComesBackEmptyAndRefusalsGiveNothing) 
     int durationRows, accessRows;
   };
   for (const Case& c :
-       {Case{"0", "1", 0, 1}, Case{"2", "0", 2, 0}, Case{"x", "-1", 0, 0}, Case{"9", "1", 0, 1}}) {
+       {Case{"0", "1", 0, 1}, Case{"2", "0", 2, 0}, Case{"x", "-1", 0, 0}, Case{"9", "1", 2, 1}}) {
     const std::optional<TServicePrices> prices =
         ReadServicePrices(Answer(PricesReply(c.durations, c.accesses)));
     ASSERT_TRUE(prices);

@@ -38,8 +38,7 @@ QStringList StoredPlan() {
 }
 
 TLoadedBillingPlan Read(const QStringList& reply) {
-  const auto loaded =
-      ReadBillingPlan(core::Reply(reply), settings::FormatSettings::Invariant(), kToday, kNow);
+  const auto loaded = ReadBillingPlan(core::Reply(reply), kToday, kNow);
   EXPECT_TRUE(loaded);
   return loaded.value_or(TLoadedBillingPlan{});
 }
@@ -58,8 +57,7 @@ TEST(BillingPlan, AStoredPlanIsSavedBackSlotForSlot) {
   plan.Channel = loaded.Channel;
   plan.LinkID = loaded.LinkIDs[loaded.Link];
   plan.OperatorID = loaded.OperatorIDs[loaded.Operator];
-  const QStringList s =
-      BillingSaveSlots({0, 1001, 2001, 5101, 1}, plan, settings::FormatSettings::Invariant());
+  const QStringList s = BillingSaveSlots({0, 1001, 2001, 5101, 1}, plan);
   QStringList expected(42, QString());
   const QStringList head{"0", "1001", "2001", "0", "1", "1/3/2024", "31/12/2024", "0",
                          "1", "1",    "1",    "1", "1", "0",        "0",          "0"};
@@ -94,11 +92,11 @@ TEST(BillingPlan, EmptyAndUnreadableValuesFallBack) {
 
   TBillingPlan emptyCosts;
   emptyCosts.ZRCredit = emptyCosts.XValue = emptyCosts.ExtCredit = "";
-  const QStringList s = BillingSaveSlots({}, emptyCosts, settings::FormatSettings::Invariant());
+  const QStringList s = BillingSaveSlots({}, emptyCosts);
   EXPECT_EQ(s[15], "0");
   EXPECT_EQ(s[20], "0");
   EXPECT_EQ(s[23], "0");
-  EXPECT_FALSE(ReadBillingPlan(core::Reply({"NO"}), {}, kToday, kNow));
+  EXPECT_FALSE(ReadBillingPlan(core::Reply({"NO"}), kToday, kNow));
 }
 
 TEST(BillingPlan, TheLinkRuleRunsAfterTheStatusLock) {

@@ -12,6 +12,7 @@
 #include "apps/common/windows/PagedGrid.h"
 #include "core/windows/FormButtons.h"
 #include "tests/apps/AppsSimFixture.h"
+#include "tests/support/core/PinnedRegional.h"
 #include "ui_ZRServicesBilling.h"
 #include "ui_ZRServicesBillingList.h"
 
@@ -150,6 +151,22 @@ TEST_F(BillingEditorTest, ANewPlanLoadsAndSavesBackEverySlot) {
   EXPECT_TRUE(editor.Validated());
   EXPECT_EQ(Dialogs().CallsOf("ShowMessage")[0].Texts,
             (QStringList{"Billing saved.", "Server response"}));
+}
+
+TEST_F(BillingEditorTest, AnUntouchedSaveSendsTheLoadedDatesInEveryLocale) {
+  for (const QLocale& locale : test::RoundTripLocales()) {
+    SCOPED_TRACE(locale.name().toStdString());
+    const test::TPinnedRegional pinned(locale);
+    const size_t before = RequestsOf(kBillingSaveCommand).size();
+    OpenOn(0);
+    editor.ActionSave();
+    ASSERT_TRUE(WaitUntil(
+        [&] { return RequestsOf(kBillingSaveCommand).size() > before && !editor.Busy(); }));
+    const QStringList saved = RequestsOf(kBillingSaveCommand).back().slotList;
+    EXPECT_EQ(saved.mid(5, 2), (QStringList{"1/3/2024", "31/12/2024"}));
+    EXPECT_EQ(saved.mid(27, 2), (QStringList{"08:00:00", "18:00:00"}));
+    test::ExpectNoLocaleDateTexts(saved);
+  }
 }
 
 TEST_F(BillingEditorTest, ALinkedPlanLocksItsSectionsAndTheEmptyCurrencyIsRefused) {

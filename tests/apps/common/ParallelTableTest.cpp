@@ -92,14 +92,44 @@ TEST(PagerReader, ColumnsSplitByTheRowCount) {
   EXPECT_EQ(paged.Rows, 2);
   EXPECT_EQ(paged.Pages, 7);
   EXPECT_EQ(paged.Columns[0], (QStringList{"a", "b"}));
-  // A count past what the column holds, or no number, reads as no rows.
-  EXPECT_EQ(ReadPagedReply(Paged("900000", "1", "a`"), {3}).Rows, 0);
+  // A count past what the column holds reads the rows it holds; no number, none.
+  EXPECT_EQ(ReadPagedReply(Paged("900000", "1", "a`"), {3}).Rows, 1);
   EXPECT_EQ(ReadPagedReply(Paged("x", "y", "a`"), {3}).Rows, 0);
   EXPECT_EQ(ReadPagedReply(Paged("-3", "-1", ""), {3}).Pages, 0);
   QStringList slotList;
   SetPagerBlock(slotList, -1);
   EXPECT_EQ(slotList.size(), 13);
   EXPECT_EQ(slotList[kPagerBlockSlot], "-1");
+}
+
+// Every column unpacked as the classic split does, the row count bounded by
+// the longest column, never an index past a column.
+TEST(PagerReader, ColumnsOfUnequalLengthKeepEveryRow) {
+  const struct {
+    QString Rows;
+    QStringList Columns;
+    int Kept;
+    std::vector<QStringList> Cells;
+  } cases[] = {
+      {"3", {"a`b`c`", ""}, 3, {{"a", "b", "c"}, {"", "", ""}}},
+      {"3", {"a`b`c`", "x`"}, 3, {{"a", "b", "c"}, {"x", "", ""}}},
+      {"2", {"a`b`", "same"}, 2, {{"a", "b"}, {"same", "same"}}},
+      {"30000300", {"0", "0", "711`XXX"}, 1, {{"0"}, {"0"}, {"711"}}},
+      {"5", {"only", "one"}, 1, {{"only"}, {"one"}}},
+      {"-2", {"a`"}, 0, {{}}},
+  };
+  for (const auto& c : cases) {
+    QStringList slotList(20);
+    slotList[0] = c.Rows;
+    std::vector<int> columnSlots;
+    for (int i = 0; i < c.Columns.size(); ++i) {
+      slotList[1 + i] = c.Columns[i];
+      columnSlots.push_back(1 + i);
+    }
+    const TPagedReply paged = ReadPagedReply(core::Reply(slotList), columnSlots);
+    EXPECT_EQ(paged.Rows, c.Kept) << c.Rows.toStdString();
+    EXPECT_EQ(paged.Columns, c.Cells) << c.Rows.toStdString();
+  }
 }
 
 TEST(PagerReader, FirstLoadsAndPageClicks) {

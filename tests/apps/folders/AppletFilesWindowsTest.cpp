@@ -129,7 +129,21 @@ TEST_F(AppletFilesTest, FirstPageThenRefreshRebuildsThePager) {
   ASSERT_TRUE(test::WaitUntil([&] { return gallery.Rows().size() == 1 && !gallery.Loading(); }));
   auto* bar = Child<core::windows::TFormButtons>(&gallery, "ListBoxBlocks");
   EXPECT_TRUE(bar->isVisible());
-  EXPECT_EQ(bar->DisplayText(), "1 / 3");
+  EXPECT_EQ(bar->DisplayText(), "1 / 3 Pages.");
+
+  // Page 2, then another application: its first page, none of the old rows.
+  bar->Button(3)->click();
+  EXPECT_EQ(WaitRequests("LOAD_APPLET_FILES_ZR", 3)[2].slotList[10], "2");
+  ASSERT_TRUE(test::WaitUntil([&] { return !gallery.Loading(); }));
+  Sim().SetReply("LOAD_APPLET_FILES_ZR", QStringList{"0", "0"});
+  gallery.Prepare(902);
+  const auto other = WaitRequests("LOAD_APPLET_FILES_ZR", 4)[3].slotList;
+  EXPECT_EQ(other[4], "902");
+  EXPECT_EQ(other[10], "-1");
+  ASSERT_TRUE(test::WaitUntil([&] { return gallery.Rows().empty() && !gallery.Loading(); }));
+  Settle();
+  EXPECT_FALSE(bar->isVisible());
+  EXPECT_TRUE(bar->ShownPages().isEmpty());
 }
 
 TEST_F(AppletFilesTest, FailedRemoveShowsTheRowAgainAndDescriptionsNameTheRecord) {

@@ -5,6 +5,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QToolButton>
 
 #include "apps/folders/windows/UssdFolderForm.h"
@@ -187,6 +190,56 @@ TEST_F(UssdFolderFormTest, TheDemoApplicationFillsItsControls) {
   form.Prepare(901);
   EXPECT_EQ(WaitRequests("ACCOUNT_APP_ACTIVATION_LIST", 2)[1].slotList[12], "-1");
   Settle();
+}
+
+TEST_F(UssdFolderFormTest, CreatingAfterViewingStartsEmptyAndSavesANewApplication) {
+  form.show();
+  form.Prepare(901);
+  WaitRequests("ACCOUNT_APP_ACTIVATION_LIST", 1);
+  Settle();
+  ASSERT_EQ(Child<QLineEdit>(&form, "EditTerminalLink")->text(), "*801#");
+  auto* tabs = Child<QTabWidget>(&form, "TabControl");
+  tabs->setCurrentIndex(tabs->count() - 1);
+  form.Prepare(0);
+  WaitRequests("ACCOUNT_APFOLDER_LOAD", 2);
+  Settle();
+  for (const char* edit :
+       {"EditName", "EditTerminalLink", "EditAppID", "EditExpiry", "EditVersion"})
+    EXPECT_EQ(Child<QLineEdit>(&form, edit)->text(), "") << edit;
+  EXPECT_FALSE(Child<QCheckBox>(&form, "CheckBoxPublished")->isChecked());
+  EXPECT_EQ(tabs->currentIndex(), 0);
+  EXPECT_EQ(Child<QTableWidget>(&form, "GridActivations")->rowCount(), 0);
+  Child<QLineEdit>(&form, "EditName")->setText("Quiz");
+  Child<QComboBox>(&form, "PopupBoxCategory")->setCurrentIndex(2);
+  form.Save();
+  EXPECT_EQ(WaitRequests("ACCOUNT_ACCESS_POINTS_FOLDERS_SAVE", 1)[0].slotList[0], "0");
+  Settle();
+}
+
+TEST_F(UssdFolderFormTest, ReloadingActivationsFromPageTwoShowsPageOneWholly) {
+  form.show();
+  form.Prepare(901);
+  WaitRequests("ACCOUNT_APP_ACTIVATION_LIST", 1);
+  Settle();
+  auto* bar = Child<core::windows::TFormButtons>(&form, "ListBoxBlocks");
+  auto* grid = Child<QTableWidget>(&form, "GridActivations");
+  form.Prepare(901);  // a later opening rebuilds the pager with page 1 of 2
+  WaitRequests("ACCOUNT_APP_ACTIVATION_LIST", 2);
+  Settle();
+  bar->Button(3)->click();
+  WaitRequests("ACCOUNT_APP_ACTIVATION_LIST", 3);
+  Settle();
+  ASSERT_EQ(grid->rowCount(), 1);
+  Child<QPushButton>(&form, "BReloadActivations")->click();
+  EXPECT_EQ(WaitRequests("ACCOUNT_APP_ACTIVATION_LIST", 4)[3].slotList[12], "-1");
+  Settle();
+  EXPECT_EQ(grid->rowCount(), 2);
+  EXPECT_EQ(bar->DisplayText(), "1 / 2 Pages.");
+  EXPECT_TRUE(bar->Button(2)->property("zrCurrent").toBool());
+  EXPECT_FALSE(bar->Button(3)->property("zrCurrent").toBool());
+  EXPECT_FALSE(bar->Button(0)->isEnabled());
+  EXPECT_FALSE(bar->Button(1)->isEnabled());
+  EXPECT_TRUE(bar->Button(7)->isEnabled());
 }
 
 }  // namespace

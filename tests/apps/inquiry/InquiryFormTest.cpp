@@ -142,6 +142,21 @@ TEST(InquiryFormTest, ASaveAfterALoadSendsTheStoredValuesBack) {
   EXPECT_EQ((*saved)[S::SetAsMain], "0");
 }
 
+TEST(InquiryFormTest, EveryColourEditShowsAndSavesTheColourItsPanelRead) {
+  QStringList reply = StoredReply();
+  reply[R::MenuColour] = "-16777216";
+  reply[R::MenuBorderColour] = "$ff2e7d32";
+  reply[R::MenuTextColour] = "16777215";
+  const TInquiryContext ctx = Context(5101);
+  const TInquiryForm form = Filled(reply, ctx);
+  EXPECT_EQ(form.Texts["EditMenuColour"], "$FF000000");
+  const std::optional<QStringList> saved = InquirySaveSlots(form, ctx);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ((*saved)[S::MenuColour], "$FF000000");
+  EXPECT_EQ((*saved)[S::MenuBorderColour], "$FF2E7D32");
+  EXPECT_EQ((*saved)[S::MenuTextColour], "$00FFFFFF");
+}
+
 TEST(InquiryFormTest, UnconvertibleRepliesTakeTheirFallbacks) {
   QStringList reply(122, QString());
   reply[0] = "OK";

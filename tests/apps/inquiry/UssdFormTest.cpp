@@ -13,6 +13,7 @@
 #include "apps/record/AccessPointSlots.h"
 #include "tests/apps/AppsSimFixture.h"
 #include "tests/apps/FakeScriptEditor.h"
+#include "tests/support/core/PinnedRegional.h"
 #include "ui_UssdForm.h"
 
 namespace zr::apps::inquiry {
@@ -138,6 +139,47 @@ TEST_F(UssdFormTest, AStoredInquirySavesBackWhatItLoaded) {
   EXPECT_EQ(Dialogs().CallsOf("ShowMessage").back().Texts,
             (QStringList{"Inquiry saved.", "Server response"}));
   EXPECT_TRUE(form->Validated());
+}
+
+// The platform's forms whatever the machine's locale: an untouched save sends
+// the dates and times it loaded.
+TEST_F(UssdFormTest, AnUntouchedSaveSendsTheLoadedDatesInEveryLocale) {
+  using S = TAccessPointSlots;
+  // Loaded as "05/03/2024", "31/12/2030", "08:00:00", "20:00:00".
+  const std::pair<int, QString> sent[] = {{S::StartDate, "5/3/2024"},
+                                          {S::StopDate, "31/12/2030"},
+                                          {S::StartTime, "08:00:00"},
+                                          {S::StopTime, "20:00:00"}};
+  for (const QLocale& locale : test::RoundTripLocales()) {
+    SCOPED_TRACE(locale.name().toStdString());
+    const test::TPinnedRegional pinned(locale);
+    OpenOn(5101);
+    const QStringList saved = SaveAndWait();
+    ASSERT_EQ(saved.size(), 132);
+    for (const auto& [slot, text] : sent) EXPECT_EQ(saved[slot], text) << "slot " << slot;
+    test::ExpectNoLocaleDateTexts(saved);
+  }
+}
+
+// The window is reused for the copy a duplicate makes: it shows the copy, and
+// when the copy cannot be loaded, nothing of the line shown before.
+TEST_F(UssdFormTest, AReusedEditorShowsNothingOfTheLastLine) {
+  OpenOn(5101);
+  ui().EditPromptRedirect->setText("*809#");
+  ui().TabControlMain->setCurrentWidget(ui().TabCrm);
+  form->hide();
+  OpenOn(5106);
+  EXPECT_EQ(ui().EditName->text(), "Customer care (copy)");
+  EXPECT_EQ(ui().EditScriptFileID->text(), "F5106");
+  EXPECT_EQ(ui().EditShareKey->text(), "");
+  EXPECT_TRUE(ui().BSave->isEnabled());
+  form->hide();
+  Sim().SetReply(kLoadCommand, {"NO", "Not found"});
+  OpenOn(5107);
+  for (QLineEdit* edit :
+       {ui().EditName, ui().EditScriptFileID, ui().EditShareKey, ui().EditPromptRedirect})
+    EXPECT_EQ(edit->text(), "") << edit->objectName().toStdString();
+  EXPECT_FALSE(ui().BSave->isEnabled());
 }
 
 TEST_F(UssdFormTest, ARefusedSaveKeepsTheWindowOpen) {

@@ -113,13 +113,12 @@ TEST(AccessPointValues, ExpressionEntriesRoundTrip) {
 }
 
 TEST(AccessPointValues, DatesAndTimes) {
-  const settings::FormatSettings fs = settings::FormatSettings::Invariant();
   EXPECT_EQ(DateText(QDate(2024, 3, 5)), "5/3/2024");
-  EXPECT_EQ(ReadDate("05/03/2024", fs), QDate(2024, 3, 5));
-  EXPECT_EQ(ReadDate("soon", fs), std::nullopt);
-  EXPECT_EQ(TimeText(QTime(7, 5, 9), fs), "07:05:09");
-  EXPECT_EQ(ReadTime("07:05:09", fs), QTime(7, 5, 9));
-  EXPECT_EQ(ReadTime("25:00:00", fs), std::nullopt);
+  EXPECT_EQ(ReadDate("05/03/2024"), QDate(2024, 3, 5));
+  EXPECT_EQ(ReadDate("soon"), std::nullopt);
+  EXPECT_EQ(TimeText(QTime(7, 5, 9)), "07:05:09");
+  EXPECT_EQ(ReadTime("07:05:09"), QTime(7, 5, 9));
+  EXPECT_EQ(ReadTime("25:00:00"), std::nullopt);
 }
 
 TEST(AccessPointValues, AccessCodeAndCurrencyChoice) {

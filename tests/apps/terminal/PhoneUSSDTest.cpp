@@ -3,6 +3,7 @@
 // social bar.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QGraphicsOpacityEffect>
@@ -342,6 +343,30 @@ TEST_F(PhoneUSSDTest, SearchPagesAndAResultStartsItsService) {
   EXPECT_EQ(Item(proxy[0], "GUIUssd"), "1");
   EXPECT_NE(Item(proxy[0], "SessionID"), before);
   EXPECT_TRUE(ui().EditSearch->text().isEmpty());
+}
+
+TEST_F(PhoneUSSDTest, TypingFastSearchesTheFirstLetterThenTheWholeWord) {
+  QApplication::setActiveWindow(window.get());
+  ui().TabControlUssd->setCurrentWidget(ui().TabItemGraphic);
+  ui().EditSearch->setFocus();
+  Sim().SetFault(sim::Fault::NoAnswer);
+  QTest::keyClick(ui().EditSearch, Qt::Key_C);
+  ASSERT_TRUE(WaitUntil([&] { return Sent(kSearchPath).size() == 1; }));
+  QTest::keyClicks(ui().EditSearch, "offee");
+  EXPECT_EQ(ui().EditSearch->text(), "coffee");
+  EXPECT_TRUE(ui().EditSearch->hasFocus());
+  EXPECT_EQ(QApplication::focusWidget(), ui().EditSearch);
+  Sim().SetFault(sim::Fault::None);
+  Sim().ReleaseHung();
+  ASSERT_TRUE(WaitUntil([&] { return Sent(kSearchPath).size() == 2 && !window->Busy(); }));
+  QThreadPool::globalInstance()->waitForDone();
+  QCoreApplication::processEvents();
+  const auto sent = Sent(kSearchPath);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].rawBody, "MyAccountID=1001&ussdString=c&SearchBlock=-1");
+  EXPECT_EQ(sent[1].rawBody, "MyAccountID=1001&ussdString=coffee&SearchBlock=-1");
+  EXPECT_EQ(ui().EditSearch->text(), "coffee");
+  EXPECT_EQ(QApplication::focusWidget(), ui().EditSearch);
 }
 
 TEST_F(PhoneUSSDTest, TheBannerRotatesItsPicturesAndItsLinkGoesToTheStartEdit) {

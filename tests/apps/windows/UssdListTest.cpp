@@ -64,13 +64,14 @@ class UssdListTest : public test::AppsSimTest {
     core::Login().ReferenceLists.ClearAll();
     AppsSimTest::TearDown();
   }
-  // Open's steps with the show, until both loads are answered.
+  // Open's steps with the show, until its one load is answered.
   void OpenOn(int type, qint64 app) {
+    const size_t before = RequestsOf(kUssdListCommand).size();
     list->DisplayType = type;
     list->Prepare(app);
     list->show();
-    ASSERT_TRUE(
-        WaitUntil([&] { return RequestsOf(kUssdListCommand).size() >= 2 && !list->Loading(); }));
+    ASSERT_TRUE(WaitUntil(
+        [&] { return RequestsOf(kUssdListCommand).size() > before && !list->Loading(); }));
   }
   void ReloadAndWait() {
     const size_t before = RequestsOf(kUssdListCommand).size();
@@ -119,6 +120,38 @@ TEST_F(UssdListTest, TheFilesOfAnApplicationAreListedPageByPage) {
   list->show();
   ASSERT_TRUE(WaitUntil([&] { return !list->Loading(); }));
   EXPECT_EQ(RequestsOf(kUssdListCommand).back().slotList[12], "-1");
+}
+
+// After any load the rows, the highlighted page, the arrows and the text agree.
+TEST_F(UssdListTest, ReopeningAfterPagingShowsTheFirstPageOnly) {
+  OpenOn(1, 902);
+  core::windows::TFormButtons& pager = list->Grid().Pager();
+  pager.Button(3)->click();  // page 2
+  ASSERT_TRUE(WaitUntil([&] { return !list->Loading() && Cell(0, 0) == "5104"; }));
+  list->hide();
+  const size_t before = RequestsOf(kUssdListCommand).size();
+  OpenOn(1, 902);
+  QThreadPool::globalInstance()->waitForDone();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(RequestsOf(kUssdListCommand).size(), before + 1);
+  EXPECT_EQ(RequestsOf(kUssdListCommand).back().slotList[12], "-1");
+  EXPECT_EQ(Cell(0, 0), "5101");
+  EXPECT_EQ(pager.DisplayText(), "1 / 2 Pages.");
+  EXPECT_EQ(pager.PageIndex(), 1);
+  EXPECT_TRUE(pager.Button(2)->property("zrCurrent").toBool());
+  EXPECT_FALSE(pager.Button(3)->property("zrCurrent").toBool());
+  EXPECT_FALSE(pager.Button(0)->isEnabled());
+  EXPECT_TRUE(pager.Button(8)->isEnabled());
+
+  // A new search starts from the first page as well.
+  pager.Button(3)->click();
+  ASSERT_TRUE(WaitUntil([&] { return !list->Loading() && Cell(0, 0) == "5104"; }));
+  ui().EditSearch->setText("care");
+  emit ui().EditSearch->returnPressed();
+  ASSERT_TRUE(WaitUntil([&] { return !list->Loading() && Cell(0, 0) == "5101"; }));
+  EXPECT_EQ(RequestsOf(kUssdListCommand).back().slotList[12], "-1");
+  EXPECT_EQ(pager.PageIndex(), 1);
+  EXPECT_TRUE(pager.Button(2)->property("zrCurrent").toBool());
 }
 
 TEST_F(UssdListTest, DeleteAsksTwiceAndReportsTheServersAnswer) {

@@ -64,6 +64,26 @@ TEST(Dates, ZRDateHasNoLeadingZerosAndAFourDigitYear) {
   EXPECT_FALSE(ReadShortDate("next week", fs));
 }
 
+TEST(Dates, PlatformDatesAndTimesReadTheirOwnFormsOnly) {
+  const std::pair<QString, std::optional<QDate>> dates[] = {{"5/3/2024", QDate(2024, 3, 5)},
+                                                            {"05/03/2024", QDate(2024, 3, 5)},
+                                                            {" 31/12/30 ", QDate(2030, 12, 31)},
+                                                            {"3/5/2024", QDate(2024, 5, 3)},
+                                                            {"31/2/2024", std::nullopt},
+                                                            {"5 Mar 2024", std::nullopt},
+                                                            {"5/3", std::nullopt},
+                                                            {"5/3/2024/1", std::nullopt},
+                                                            {"5/-3/2024", std::nullopt},
+                                                            {"", std::nullopt}};
+  for (const auto& [text, date] : dates) EXPECT_EQ(ReadZRDate(text), date) << text.toStdString();
+  const std::pair<QString, std::optional<QTime>> times[] = {
+      {"08:00:00", QTime(8, 0)},  {"8:05", QTime(8, 5)},        {"20:00:00 UTC", std::nullopt},
+      {"24:00:00", std::nullopt}, {"8:00:00 PM", std::nullopt}, {"", std::nullopt}};
+  for (const auto& [text, time] : times) EXPECT_EQ(ReadZRTime(text), time) << text.toStdString();
+  EXPECT_EQ(ZRTime(QTime(8, 5, 9)), "08:05:09");
+  EXPECT_EQ(ZRTime(QTime()), "");
+}
+
 TEST(Numbers, StrToFloatZRReadsBothSeparators) {
   EXPECT_DOUBLE_EQ(*StrToFloatZR("1,5"), 1.5);
   EXPECT_DOUBLE_EQ(*StrToFloatZR("1.5"), 1.5);

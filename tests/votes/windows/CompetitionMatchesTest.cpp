@@ -12,6 +12,7 @@
 #include "apps/common/GridModel.h"
 #include "platform/settings/RegionalSettings.h"
 #include "tests/apps/AppsSimFixture.h"
+#include "tests/support/core/PinnedRegional.h"
 #include "ui_CompetitionMatchEvents.h"
 #include "ui_CompetitionMatches.h"
 #include "ui_CompetitionMatchesOdds.h"
@@ -100,7 +101,7 @@ TEST_F(MatchesTest, ARowAddedByHandIsSavedAndTheWindowReloads) {
   ASSERT_EQ(s.size(), 32);
   EXPECT_EQ(s[2], "1");
   EXPECT_EQ(s[5], "18:00:00`");
-  EXPECT_EQ(s[8], "15/03/2024`");
+  EXPECT_EQ(s[8], "15/3/2024`");
   EXPECT_EQ(s[7], "Lions`");
   EXPECT_EQ(s[20], "31`");
   EXPECT_EQ(s[17], "5301");
@@ -142,6 +143,25 @@ TEST_F(MatchesTest, EditingARowMarksItOnlyWhenAScoredTextChanges) {
   ui().EditTeam1->setText("  ");
   matches->InsertOrApply();
   EXPECT_EQ(matches->Matches().Rows(), 3);
+}
+
+TEST_F(MatchesTest, AnEditedRowSendsItsUntouchedStartAsLoadedInEveryLocale) {
+  for (const QLocale& locale : test::RoundTripLocales()) {
+    SCOPED_TRACE(locale.name().toStdString());
+    const test::TPinnedRegional pinned(locale);
+    OpenOn("31");
+    matches->EditRow(1);
+    EXPECT_EQ(ui().DateEditStart->date(), QDate(2024, 3, 16));
+    EXPECT_EQ(ui().TimeEditStart->time(), QTime(20, 0));
+    ui().EditStatus->setText("Postponed");  // a changed score sends the row
+    matches->InsertOrApply();
+    EXPECT_EQ(matches->Matches().Entry(MatchUpdated, 1), "1");
+    const QStringList s = Save();
+    ASSERT_EQ(s.size(), 32);
+    EXPECT_EQ(s[5], "20:00:00`");
+    EXPECT_EQ(s[8], "16/03/2024`");
+    test::ExpectNoLocaleDateTexts(s);
+  }
 }
 
 TEST_F(MatchesTest, SeveralCompetitionsOpenTheSingleViewAndReloadAfterItsSave) {

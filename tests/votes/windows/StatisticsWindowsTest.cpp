@@ -12,6 +12,7 @@
 
 #include "apps/common/GridModel.h"
 #include "tests/apps/AppsSimFixture.h"
+#include "tests/support/core/PinnedRegional.h"
 #include "ui_InquiryStatistics.h"
 #include "ui_VisitorsPane.h"
 #include "ui_VoteStatistics.h"
@@ -133,13 +134,28 @@ TEST_F(StatisticsWindowsTest, VoteStatisticsSendThePeriodAndShowItemsTotalsAndPo
   EXPECT_EQ(Vote().Rows().size(), 2);
 }
 
+TEST_F(StatisticsWindowsTest, ThePeriodTravelsInThePlatformsFormsInEveryLocale) {
+  Sim().SetReply(kVoteStatisticsCommand, VoteReply());
+  const QStringList period{"24/2/2024", "15/3/2024", "10:00:00", "10:00:00"};
+  for (const QLocale& locale : test::RoundTripLocales()) {
+    SCOPED_TRACE(locale.name().toStdString());
+    const test::TPinnedRegional pinned(locale);
+    Settle(Vote(), [&] { Vote().Prepare(5301); });
+    EXPECT_EQ(RequestsOf(kVoteStatisticsCommand).back().slotList.mid(4, 4), period);
+    Settle(Inquiry(), [&] { Inquiry().Prepare(5101); });
+    EXPECT_EQ(RequestsOf(kInquiryStatisticsCommand).back().slotList.mid(4, 4), period);
+    test::ExpectNoLocaleDateTexts(RequestsOf(kInquiryStatisticsCommand).back().slotList);
+  }
+}
+
 TEST_F(StatisticsWindowsTest, RatesOnlyReloadsAndIsIgnoredWhileALoadRuns) {
   Sim().SetReply(kVoteStatisticsCommand, VoteReply());
   Settle(Vote(), [&] { Vote().Prepare(5301); });
   Settle(Vote(), [&] { Vote().Form().RadioButtonRateOnly->setChecked(true); });
   EXPECT_EQ(RequestsOf(kVoteStatisticsCommand).back().slotList.at(2), "2");
   EXPECT_EQ(RowTexts(0).at(2), "4.0 - 50%");
-  EXPECT_EQ(Vote().Rows().at(0)->Form().ProgressBar->maximum(), 6);
+  const QProgressBar* bar = Vote().Rows().at(0)->Form().ProgressBar;
+  EXPECT_NEAR(double(bar->value()) / bar->maximum(), 4.0 / 6, 0.001);  // rate 4 of 6
 
   Sim().SetFault(sim::Fault::NoAnswer);
   const size_t before = Sent(kVoteStatisticsCommand);

@@ -10,8 +10,10 @@
 #include <QPlainTextEdit>
 
 #include "apps/record/AccessPointRequests.h"
+#include "apps/record/AccessPointSlots.h"
 #include "tests/apps/AppsSimFixture.h"
 #include "tests/apps/FakeScriptEditor.h"
+#include "tests/support/core/PinnedRegional.h"
 #include "ui_UssdVoteForm.h"
 #include "votes/windows/UssdVoteForm.h"
 
@@ -161,6 +163,25 @@ TEST_F(UssdVoteFormTest, AReusedEditorSavesOnlyOverARecordItLoaded) {
   form->ActionLoad();
   ASSERT_TRUE(WaitUntil([&] { return ui().EditName->text() == "Second" && !form->Busy(); }));
   EXPECT_TRUE(ui().BSave->isEnabled());
+}
+
+TEST_F(UssdVoteFormTest, AnUntouchedSaveSendsTheLoadedDatesInEveryLocale) {
+  using S = apps::TAccessPointSlots;
+  // Loaded as "01/01/2024", "31/12/2030", "08:00:00", "20:00:00".
+  const std::pair<int, QString> sent[] = {{S::StartDate, "1/1/2024"},
+                                          {S::StopDate, "31/12/2030"},
+                                          {S::StartTime, "08:00:00"},
+                                          {S::StopTime, "20:00:00"}};
+  ReplyWith5301({});
+  for (const QLocale& locale : test::RoundTripLocales()) {
+    SCOPED_TRACE(locale.name().toStdString());
+    const test::TPinnedRegional pinned(locale);
+    OpenOn(5301);
+    const std::optional<QStringList> saved = Save();
+    ASSERT_TRUE(saved);
+    for (const auto& [slot, text] : sent) EXPECT_EQ((*saved)[slot], text) << "slot " << slot;
+    test::ExpectNoLocaleDateTexts(*saved);
+  }
 }
 
 TEST_F(UssdVoteFormTest, ScriptsListsAndButtonsReachTheirWindows) {
