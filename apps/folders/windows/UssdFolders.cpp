@@ -3,6 +3,7 @@
 
 #include <QTableWidgetItem>
 
+#include "apps/common/OperationReply.h"
 #include "apps/common/RequestTask.h"
 #include "apps/common/windows/PagerBinding.h"
 #include "apps/folders/windows/WindowMessages.h"

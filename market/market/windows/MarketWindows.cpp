@@ -1,0 +1,36 @@
+// Market entries.
+#include "market/market/windows/MarketWindows.h"
+
+#include "apps/common/windows/SharedWindow.h"
+#include "market/market/windows/Market.h"
+#include "market/purchase/windows/BuyProduct.h"
+#include "market/purchase/windows/PurchaseType.h"
+
+namespace zr::market {
+
+TMarket& TMarketWindows::Market() {
+  return apps::SharedWindow<TMarket>();
+}
+
+bool TMarketWindows::ShowMarket() {
+  return Market().ShowModalValidated();
+}
+
+void TMarketWindows::SearchInTemporaryMarket(const QString& text) {
+  TMarket market;
+  market.SearchAndShow(text);
+}
+
+void TMarketWindows::InstallBuyingWindows() {
+  TMarketHooks hooks;
+  hooks.PurchaseType = [](const QDate& MarketDay) {
+    return TPurchaseChoice(apps::SharedWindow<TPurchaseType>().GetPurchaseType(MarketDay));
+  };
+  hooks.BuyProduct = [](const TBuyTarget& t) {
+    return apps::SharedWindow<TBuyProduct>().LoadProductInfos(t.PubProdID, t.ProdID, t.PubID,
+                                                              t.SellerAccountID, t.MarketDay);
+  };
+  TMarket::SetDefaultHooks(std::move(hooks));
+}
+
+}  // namespace zr::market
