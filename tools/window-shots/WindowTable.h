@@ -28,6 +28,8 @@ std::vector<TShotWindow> VoteListWindows();
 std::vector<TShotWindow> StatisticsWindows();
 // The competitions, matches, odds, events and tickets windows.
 std::vector<TShotWindow> BetWindows();
+// The market, the buy window and the basket.
+std::vector<TShotWindow> MarketWindows();
 const TShotWindow* FindShotWindow(const QString& name);
 
 // `loaded` once the window is shown and `ready` holds, checked every 20 ms.

@@ -4,9 +4,26 @@
 #include "apps/common/windows/SharedWindow.h"
 #include "market/market/windows/Market.h"
 #include "market/purchase/windows/BuyProduct.h"
+#include "market/purchase/windows/MarketBasket.h"
 #include "market/purchase/windows/PurchaseType.h"
 
 namespace zr::market {
+namespace {
+
+// The basket refreshes the badge of the market the user has open.
+TMarketBasket& Basket() {
+  static QPointer<TMarketBasket> basket;
+  if (!basket) {
+    TMarketBasketHooks hooks;
+    hooks.BasketChanged = [] { TMarketWindows::Market().ActionGetBasketCount(); };
+    basket = new TMarketBasket(std::move(hooks));
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
+                     QCoreApplication::instance(), [b = basket] { delete b.data(); });
+  }
+  return *basket;
+}
+
+}  // namespace
 
 TMarket& TMarketWindows::Market() {
   return apps::SharedWindow<TMarket>();
@@ -30,6 +47,7 @@ void TMarketWindows::InstallBuyingWindows() {
     return apps::SharedWindow<TBuyProduct>().LoadProductInfos(t.PubProdID, t.ProdID, t.PubID,
                                                               t.SellerAccountID, t.MarketDay);
   };
+  hooks.OpenBasket = [] { Basket().LoadBasket(); };
   TMarket::SetDefaultHooks(std::move(hooks));
 }
 

@@ -8,9 +8,9 @@
 #include <QPointer>
 #include <QThreadPool>
 
+#include "apps/activation/ActivationRequests.h"
 #include "apps/common/OperationReply.h"
 #include "apps/common/RequestTask.h"
-#include "apps/activation/ActivationRequests.h"
 #include "core/login/Login.h"
 #include "core/services/ProductServices.h"
 #include "core/threads/TerminalConnection.h"
@@ -18,8 +18,8 @@
 #include "core/windows/logic/DialogProvider.h"
 #include "platform/settings/RegionalSettings.h"
 #include "platform/settings/Settings.h"
-#include "wallet/common/PrivilegePairs.h"
 #include "ui_BuyProduct.h"
+#include "wallet/common/PrivilegePairs.h"
 
 namespace zr::market {
 
@@ -150,8 +150,8 @@ bool TBuyProduct::Prepare(qint64 PubProdID, qint64 ProdID, qint64 PubID, qint64 
   return true;
 }
 
-bool TBuyProduct::LoadProductInfos(qint64 PubProdID, qint64 ProdID, qint64 PubID,
-                                   qint64 SellerID, const QDate& MarketDay) {
+bool TBuyProduct::LoadProductInfos(qint64 PubProdID, qint64 ProdID, qint64 PubID, qint64 SellerID,
+                                   const QDate& MarketDay) {
   if (isVisible()) {
     Prepare(PubProdID, ProdID, PubID, SellerID, MarketDay);
     return false;
@@ -287,8 +287,8 @@ void TBuyProduct::ActionDeliveryCost() {
         if (reply.Ok)
           window.ui_->EditDeliveryCost->setText(reply.Message);
         else if (reply.Answered)
-          core::windows::DialogProvider()->ShowMessage(reply.Message, QStringLiteral("Alert"), 0,
-                                                       0, -1);
+          core::windows::DialogProvider()->ShowMessage(reply.Message, QStringLiteral("Alert"), 0, 0,
+                                                       -1);
       },
       [](TBuyProduct& window) { window.ui_->AniIndicatorLoadDeliveryCost->hide(); });
 }
@@ -345,19 +345,20 @@ void TBuyProduct::ActionBuy() {
   p.DeliveryCountry = ui.ComboBoxCountries->currentText();
   p.DeliveryCity = ui.EditDeliveryCity->text();
   p.DeliveryInformation = ui.MemoDeliveryInfos->toPlainText();
-  p.DeliveryCost = settings::TextToFloat(ui.EditDeliveryCost->text().isEmpty()
-                                             ? QStringLiteral("0")
-                                             : ui.EditDeliveryCost->text())
-                       .value_or(0);
+  p.DeliveryCost =
+      settings::TextToFloat(ui.EditDeliveryCost->text().isEmpty() ? QStringLiteral("0")
+                                                                  : ui.EditDeliveryCost->text())
+          .value_or(0);
   p.Weigth = *weight;
   p.ElectronicDelivery = ui.CheckBoxElectronicDelivery->isChecked();
   p.PhysicalDelivery = ui.CheckBoxPhysicalDelevery->isChecked();
   SetBusy(true);
-  apps::StartPoolTask(this, [p] { return core::services::BuyProduct(p); },
-                      [](TBuyProduct& window, const core::records::TAllResultType& result) {
-                        window.SetBusy(false);
-                        window.Bought(result.ResultBoolean, result.ResultString);
-                      });
+  apps::StartPoolTask(
+      this, [p] { return core::services::BuyProduct(p); },
+      [](TBuyProduct& window, const core::records::TAllResultType& result) {
+        window.SetBusy(false);
+        window.Bought(result.ResultBoolean, result.ResultString);
+      });
 }
 
 void TBuyProduct::Bought(bool ok, const QString& message) {

@@ -15,8 +15,7 @@ TPurchaseType::TPurchaseType(QWidget* parent)
   core::windows::PrepareDialogWindow(this);
   ui_->EditMarketDay->setDisplayFormat(core::Login().FormatSettings.Get().ShortDateFormat);
   ui_->EditMarketDay->calendarWidget()->setFirstDayOfWeek(Qt::Sunday);
-  ui_->EditMarketDay->calendarWidget()->setVerticalHeaderFormat(
-      QCalendarWidget::ISOWeekNumbers);
+  ui_->EditMarketDay->calendarWidget()->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
   connect(ui_->BDirectPurchase, &QPushButton::clicked, this, [this] { Choose(1); });
   connect(ui_->BAddToBasket, &QPushButton::clicked, this, [this] { Choose(2); });
   connect(ui_->BCancel, &QPushButton::clicked, this, &QDialog::reject);

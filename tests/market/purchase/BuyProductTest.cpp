@@ -63,8 +63,8 @@ TEST_F(BuyProductTest, TheProductIsShownAsItsSellerDescribesIt) {
   EXPECT_EQ(ui().EditWeight->text(), "2");
   EXPECT_EQ(ui().EditQuantity->text(), "1");
   EXPECT_TRUE(ui().CheckBoxPhysicalDelevery->isChecked());
-  EXPECT_TRUE(ui().TabControlDetails->isTabVisible(
-      ui().TabControlDetails->indexOf(ui().TabItemDelivery)));
+  EXPECT_TRUE(
+      ui().TabControlDetails->isTabVisible(ui().TabControlDetails->indexOf(ui().TabItemDelivery)));
   EXPECT_FALSE(ui().TabControlDetails->isTabVisible(
       ui().TabControlDetails->indexOf(ui().TabItemRequiments)));
   EXPECT_EQ(ui().EditDeliveryName->text(), "Demo Shop");
@@ -83,8 +83,7 @@ TEST_F(BuyProductTest, TheDeliveryCostAsksTotalWeightAndShowsTheAnswer) {
   // A refusal is told; nothing is asked for a quantity that is no number.
   ui().PopupBoxDeliveryOperators->setCurrentIndex(1);
   ASSERT_TRUE(WaitUntil([&] { return !Messages().empty(); }));
-  EXPECT_EQ(Messages()[0].Texts,
-            (QStringList{"This courier does not serve your city.", "Alert"}));
+  EXPECT_EQ(Messages()[0].Texts, (QStringList{"This courier does not serve your city.", "Alert"}));
   ui().EditQuantity->setText("-3");
   Settle();
   EXPECT_EQ(RequestsOf(kDeliveryCostCommand).size(), 3u);

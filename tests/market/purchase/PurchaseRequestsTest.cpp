@@ -11,8 +11,14 @@ TEST(PurchaseRequests, OnlyWholePositiveQuantitiesAreRead) {
   const struct {
     const char* text;
     std::optional<int> quantity;
-  } cases[] = {{"3", 3}, {"0", std::nullopt},  {"", std::nullopt},         {"-3", std::nullopt},
-               {"-", std::nullopt}, {"2.5", std::nullopt}, {"9999999999", std::nullopt}, {"007", 7}};
+  } cases[] = {{"3", 3},
+               {"0", std::nullopt},
+               {"", std::nullopt},
+               {"-3", std::nullopt},
+               {"-", std::nullopt},
+               {"2.5", std::nullopt},
+               {"9999999999", std::nullopt},
+               {"007", 7}};
   for (const auto& c : cases) EXPECT_EQ(ReadQuantity(c.text), c.quantity) << c.text;
   EXPECT_EQ(ReadWeight("0"), 0);
   EXPECT_EQ(ReadWeight("-2"), std::nullopt);
