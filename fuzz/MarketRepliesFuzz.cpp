@@ -37,7 +37,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ReadSpecificLink(result);
   if (const auto count = ReadPendingCount(result)) (void)*count;
   ReadInserted(result);
-  if (const auto product = ReadProductInfos(reply.Slots()))
-    ZR_FUZZ_CHECK(reply.Size() >= 24);
+  if (const auto product = ReadProductInfos(reply.Slots())) ZR_FUZZ_CHECK(reply.Size() >= 24);
   return 0;
 }

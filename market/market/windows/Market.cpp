@@ -74,7 +74,6 @@ TMarket::TMarket(TMarketHooks hooks, QWidget* parent)
       pager_(new core::windows::TFormButtons(this)) {
   ui_->setupUi(this);
   core::windows::PrepareDialogWindow(this);
-  if (!SharedMarket()) SharedMarket() = this;
   ui_->LayoutPanelFooter->addWidget(pager_);
   pager_->hide();
   ui_->LayoutForm->hide();
@@ -96,6 +95,10 @@ TMarket::TMarket(TMarketHooks hooks, QWidget* parent)
 }
 
 TMarket::~TMarket() = default;
+
+void TMarket::MarkShared(TMarket& market) {
+  SharedMarket() = &market;
+}
 
 void TMarket::SetDefaultHooks(TMarketHooks hooks) {
   DefaultHooks() = std::move(hooks);

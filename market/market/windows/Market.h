@@ -57,6 +57,9 @@ class TMarket final : public QDialog {
 
   // Fills the empty entries; the purchase windows register theirs at start.
   static void SetDefaultHooks(TMarketHooks hooks);
+  // The market whose "Search here only" every market's search reads; until
+  // one is marked, each reads its own.
+  static void MarkShared(TMarket& market);
 
   // "GO": a fresh search (first page, new pager).
   void ActionSearch();

@@ -26,7 +26,9 @@ TMarketBasket& Basket() {
 }  // namespace
 
 TMarket& TMarketWindows::Market() {
-  return apps::SharedWindow<TMarket>();
+  TMarket& market = apps::SharedWindow<TMarket>();
+  TMarket::MarkShared(market);
+  return market;
 }
 
 bool TMarketWindows::ShowMarket() {

@@ -9,7 +9,9 @@
 namespace zr::market {
 
 TDataRepeater::TDataRepeater(const TBasketRow& row, int DisplayIndex, QWidget* parent)
-    : QFrame(parent), ui_(std::make_unique<Ui::TDataRepeater>()), row_(row),
+    : QFrame(parent),
+      ui_(std::make_unique<Ui::TDataRepeater>()),
+      row_(row),
       displayIndex_(DisplayIndex) {
   ui_->setupUi(this);
   ui_->ProdName->setText(row_.ProdName);
@@ -48,7 +50,8 @@ QString TDataRepeater::Answer2() const {
 }
 
 QString TDataRepeater::MissingAnswer() const {
-  for (const auto& [label, box] : {std::pair{ui_->TextID1, ui_->EditID1}, {ui_->TextID2, ui_->EditID2}})
+  for (const auto& [label, box] :
+       {std::pair{ui_->TextID1, ui_->EditID1}, {ui_->TextID2, ui_->EditID2}})
     if (!box->isHidden() && box->text().isEmpty())
       return QLatin1Char('[') + label->text() + QStringLiteral("] missing...");
   return {};

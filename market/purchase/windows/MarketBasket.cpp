@@ -111,8 +111,8 @@ void TMarketBasket::ActionLoad() {
 }
 
 void TMarketBasket::Display(TBasketPage page) {
-  const apps::TPagerState pager = apps::PagerAfterReply(
-      block_, page.Pages, pager_->PageIndex(), pager_->isVisibleTo(this));
+  const apps::TPagerState pager =
+      apps::PagerAfterReply(block_, page.Pages, pager_->PageIndex(), pager_->isVisibleTo(this));
   if (block_ == apps::kFirstLoadBlock) {
     pager_->SetNBPage(page.Pages);
     pager_->SetPageIndex(pager.PageIndex);
@@ -125,7 +125,8 @@ void TMarketBasket::Display(TBasketPage page) {
     auto* row = new TDataRepeater(data, index, ui_->ScrollBoxContents);
     ui_->LayoutScrollBoxContents->insertWidget(index++, row);
     rows_.push_back(row);
-    hooks_.Pictures(row->Form().ImageLeft, {data.ProdID, 3, 1, data.ProfileImageID, true, false, 0});
+    hooks_.Pictures(row->Form().ImageLeft,
+                    {data.ProdID, 3, 1, data.ProfileImageID, true, false, 0});
     connect(row, &TDataRepeater::buyClicked, this, [this, row] { RowBuy(row); });
     connect(row, &TDataRepeater::removeClicked, this, [this, row] { RowRemove(row); });
     connect(row, &TDataRepeater::answerClicked, ui_->BSave, &QWidget::show);
@@ -156,8 +157,8 @@ void TMarketBasket::ActionSave() {
       },
       [](TMarketBasket&, const apps::TOperationReply& reply) {
         if (reply.Ok)
-          core::windows::DialogProvider()->ShowMessage(reply.Message, QStringLiteral("Response"),
-                                                       0, 0, -1);
+          core::windows::DialogProvider()->ShowMessage(reply.Message, QStringLiteral("Response"), 0,
+                                                       0, -1);
       },
       [](TMarketBasket& window) { window.SetBusy(false); });
 }
@@ -188,14 +189,11 @@ void TMarketBasket::RowBuy(TDataRepeater* row) {
   if (!wallet::CheckPrivilegePair(&core::TPrivilegeSet::CanBuy)) return;
   const core::TSessionIdentity id = Identity();
   const TBasketRow& data = row->Row();
-  const TBasketPurchase purchase{id.AccountID,
-                                 data.PubProdID,
-                                 data.Quantity,
-                                 QDate::fromString(data.MarketDay, QStringLiteral("d/M/yyyy")),
-                                 row->Answer1(),
-                                 row->Answer2(),
-                                 id.UserLogin,
-                                 id.UserID};
+  const TBasketPurchase purchase{
+      id.AccountID,   data.PubProdID,
+      data.Quantity,  QDate::fromString(data.MarketDay, QStringLiteral("d/M/yyyy")),
+      row->Answer1(), row->Answer2(),
+      id.UserLogin,   id.UserID};
   row->SetBusy(true);
   row->Form().BPay->hide();
   QPointer<TMarketBasket> basket(this);

@@ -118,6 +118,20 @@ TEST_F(MarketWindowTest, GoSendsTheCriteriaOnceAndShowsPublicationsWithTheirRows
   EXPECT_EQ(pictures[1], (Picture{3001, 3, 8101}));
 }
 
+TEST_F(MarketWindowTest, ATemporaryMarketReadsTheSharedSearchHereOnly) {
+  TMarket temporary(hooks);
+  TMarket::MarkShared(*market);
+  ui().CheckBoxSearchOption->setChecked(true);
+  temporary.Form().EditSearch->setText("Mama Ngo Foods");
+  temporary.ActionSearch();
+  ASSERT_TRUE(WaitUntil([&] { return !temporary.Busy(); }));
+  const auto sent = RequestsOf(kMarketProductsCommand);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].slotList[0], "Mama Ngo Foods");
+  EXPECT_EQ(sent[0].slotList[3], "1");
+  EXPECT_EQ(temporary.PublicationRows().size(), 2u);
+}
+
 TEST_F(MarketWindowTest, AnEmptySearchBoxSendsNothing) {
   Search("");
   ui().EditSearch->setFocus();

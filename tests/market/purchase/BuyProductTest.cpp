@@ -9,6 +9,7 @@
 #include "market/purchase/PurchaseRequests.h"
 #include "market/purchase/windows/BuyProduct.h"
 #include "tests/apps/AppsSimFixture.h"
+#include "tools/platform-sim/TerminalListener.h"
 #include "ui_BuyProduct.h"
 
 namespace zr::market {
@@ -142,6 +143,17 @@ TEST_F(BuyProductTest, NoSocketConnectionShowsNothing) {
   EXPECT_FALSE(window->LoadProductInfos(4001, 3001, 7, 1042, QDate(2024, 3, 5)));
   EXPECT_FALSE(window->isVisible());
   EXPECT_TRUE(RequestsOf("ACCOUNT_PRODUCT_INFOS").empty());
+}
+
+TEST_F(BuyProductTest, TheSessionsSocketConnectionOpensTheWindow) {
+  sim::TerminalListener terminal;
+  ASSERT_TRUE(terminal.Start(0));
+  const int port = core::Login().GlobalSocketPort;
+  core::Login().GlobalSocketPort = terminal.Port();
+  TBuyProduct real({nullptr, hooks.Pictures});
+  EXPECT_TRUE(real.Prepare(4001, 3001, 7, 1042, QDate(2024, 3, 5)));
+  EXPECT_EQ(real.Form().EditProductName->text(), "Palm oil 5 L");
+  core::Login().GlobalSocketPort = port;
 }
 
 TEST_F(BuyProductTest, AShortProductReplyShowsNothing) {

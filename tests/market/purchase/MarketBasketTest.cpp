@@ -118,9 +118,9 @@ TEST_F(MarketBasketTest, ARowPurchaseChecksAnswersThenBuysAndRemovesTheRow) {
   Row(0).EditID1->setText("gate 4");
   QTest::mouseClick(Row(0).BPay, Qt::LeftButton);
   ASSERT_TRUE(WaitUntil([&] { return changes == 1; }));
-  EXPECT_EQ(RequestsOf(kProductPurchaseCommand)[0].slotList,
-            (QStringList{"1001", "4001", "2", "5/3/2024", "gate 4", "", "demo", "2001", "", "", "",
-                         ""}));
+  EXPECT_EQ(
+      RequestsOf(kProductPurchaseCommand)[0].slotList,
+      (QStringList{"1001", "4001", "2", "5/3/2024", "gate 4", "", "demo", "2001", "", "", "", ""}));
   EXPECT_EQ(RequestsOf(kPendingRemoveCommand)[0].slotList,
             (QStringList{"1", "1001", "3001", "", "", "", ""}));
   EXPECT_TRUE(basket->Rows()[0]->isHidden());
