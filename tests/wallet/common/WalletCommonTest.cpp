@@ -14,8 +14,12 @@ TEST(PrivilegePairs, BothHalvesMustBeFilledAndNonZero) {
   const struct {
     int account, user;
     bool granted;
-  } cases[] = {{1, 1, true},         {5, 2, true},         {1, 0, false}, {0, 1, false},
-               {core::kUnknown, 1, false}, {1, core::kUnknown, false}};
+  } cases[] = {{1, 1, true},
+               {5, 2, true},
+               {1, 0, false},
+               {0, 1, false},
+               {core::kUnknown, 1, false},
+               {1, core::kUnknown, false}};
   for (const auto& c : cases) {
     core::TSessionPrivileges p;
     p.Account.CanBuy = c.account;
