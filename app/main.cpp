@@ -30,6 +30,7 @@
 #include "core/windows/StyleNames.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "core/windows/pickers/PickerWindows.h"
+#include "market/market/windows/MarketWindows.h"
 #include "platform/http/QtTlsTrust.h"
 #include "platform/js/JsServices.h"
 #include "platform/js/SecurityScript.h"
@@ -45,6 +46,7 @@
 #include "social/page/neighbours/windows/PageNeighbourStandIns.h"
 #include "social/page/windows/SocialWindows.h"
 #include "votes/windows/VoteWindowEntries.h"
+#include "wallet/neighbours/MarketWindow.h"
 
 namespace {
 
@@ -187,10 +189,13 @@ int main(int argc, char** argv) {
   zr::apps::neighbours::SetPhotoWindows(std::make_shared<zr::apps::neighbours::TPhotoStandIns>());
   zr::apps::neighbours::SetCrmList(std::make_shared<zr::apps::neighbours::TCrmListStandIn>());
   zr::apps::neighbours::SetVoteWindows(std::make_shared<zr::votes::TVoteWindows>());
+  zr::market::TMarketWindows::InstallBuyingWindows();
+  zr::wallet::neighbours::SetMarketWindow(std::make_shared<zr::market::TMarketWindows>());
   const int code = startup.Run();
   // Their windows go before the application object.
   zr::apps::neighbours::SetPhotoWindows({});
   zr::apps::neighbours::SetCrmList({});
   zr::apps::neighbours::SetVoteWindows({});
+  zr::wallet::neighbours::SetMarketWindow({});
   return code;
 }

@@ -35,14 +35,6 @@ QString At(const QStringList& list, int index) {
 
 }  // namespace
 
-QStringList OperatorsSlots(qint64 AccountID) {
-  QStringList slotList;
-  core::InitializeDataBuffer(slotList, kLoadSlotCount);
-  slotList[0] = QString::number(AccountID);
-  slotList[1] = QStringLiteral("1");
-  return slotList;
-}
-
 QStringList ServicesSlots(qint64 AccountID, qint64 SertiveID, int SertiveType) {
   QStringList slotList;
   core::InitializeDataBuffer(slotList, kLoadSlotCount);
@@ -67,13 +59,6 @@ QStringList ActivateSlots(const TActivationChoice& choice) {
   slotList[10] = choice.Pin;
   slotList[11] = choice.AccessAmount;
   return slotList;
-}
-
-std::optional<TPaymentOperators> ReadOperators(const core::RequestResult& result) {
-  if (!result || result->Size() == 0) return std::nullopt;
-  TPagedReply group = ReadColumnGroup(*result, 0, {2, 3, 4});
-  return TPaymentOperators{std::move(group.Columns[0]), std::move(group.Columns[1]),
-                           std::move(group.Columns[2])};
 }
 
 std::optional<TServicePrices> ReadServicePrices(const core::RequestResult& result) {
@@ -124,7 +109,7 @@ QString FinancialCodePrompt() {
 }
 
 core::RequestResult RequestOperators(core::TServerObject& server, qint64 AccountID) {
-  return SendLogged(server, Category(), kOperatorsCommand, OperatorsSlots(AccountID));
+  return RequestPaymentOperators(server, Category(), AccountID);
 }
 
 core::RequestResult RequestServicePrices(core::TServerObject& server, qint64 AccountID,

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "apps/common/PaymentOperators.h"
 #include "core/request/RequestResult.h"
 
 namespace zr::core {
@@ -14,14 +15,8 @@ class TServerObject;
 
 namespace zr::apps {
 
-inline constexpr auto kOperatorsCommand = "ACCOUNT_LOAD_FINANCIALS_OPERATORS";
 inline constexpr auto kServicesCommand = "ACCOUNT_LOAD_ZR_SERVICES";
 inline constexpr auto kActivateCommand = "ACCOUNT_ZR_SERVICES_ACTIVATE_REQUEST";
-
-// Parallel lists, one entry per operator.
-struct TPaymentOperators {
-  QStringList IDs, Currencies, Names;
-};
 
 // Parallel lists per group, one entry per price.
 struct TDurationPrices {
@@ -47,14 +42,11 @@ struct TActivationChoice {
   QString Pin;  // secret: never logged
 };
 
-// 7 slots each.
-QStringList OperatorsSlots(qint64 AccountID);
+// 7 slots.
 QStringList ServicesSlots(qint64 AccountID, qint64 SertiveID, int SertiveType);
 // 15 slots.
 QStringList ActivateSlots(const TActivationChoice& choice);
 
-// The operators of any reply that came, whatever its status.
-std::optional<TPaymentOperators> ReadOperators(const core::RequestResult& result);
 // Only a reply whose status is "OK"; a group whose row count is 0 (or no
 // number) comes back empty, so another line's prices never stay.
 std::optional<TServicePrices> ReadServicePrices(const core::RequestResult& result);

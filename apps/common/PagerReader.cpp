@@ -7,14 +7,15 @@
 
 namespace zr::apps {
 
-void SetPagerBlock(QStringList& slotList, int block) {
-  while (slotList.size() <= kPagerBlockSlot) slotList.append(QString());
-  slotList[kPagerBlockSlot] = QString::number(block);
+void SetPagerBlock(QStringList& slotList, int block, int blockSlot) {
+  while (slotList.size() <= blockSlot) slotList.append(QString());
+  slotList[blockSlot] = QString::number(block);
 }
 
-TPagedReply ReadPagedReply(const core::Reply& reply, const std::vector<int>& columnSlots) {
+TPagedReply ReadPagedReply(const core::Reply& reply, const std::vector<int>& columnSlots,
+                           int pagesSlot) {
   TPagedReply paged = ReadColumnGroup(reply, kPagerRowsSlot, columnSlots);
-  paged.Pages = std::max(0, core::SlotToInt(reply.Text(kPagerPagesSlot)).value_or(0));
+  paged.Pages = std::max(0, core::SlotToInt(reply.Text(pagesSlot)).value_or(0));
   return paged;
 }
 
@@ -35,6 +36,19 @@ TPagedReply ReadColumnGroup(const core::Reply& reply, int rowsSlot,
   TPagedReply paged;
   const int claimed = core::SlotToInt(reply.Text(rowsSlot)).value_or(0);
   paged.Rows = UnpackColumns(reply, claimed, columnSlots, paged.Columns);
+  return paged;
+}
+
+TPagedReply ReadKeyedColumns(const core::Reply& reply, int rowsSlot, int keySlot,
+                             const std::vector<int>& columnSlots) {
+  TPagedReply paged;
+  paged.Rows = ReadColumnGroup(reply, rowsSlot, {keySlot}).Rows;
+  for (const int slot : columnSlots) {
+    QStringList column;
+    core::GetStringFieldsAsList(reply.Text(slot), paged.Rows, column);
+    while (column.size() < paged.Rows) column.append(QString());
+    paged.Columns.push_back(std::move(column));
+  }
   return paged;
 }
 

@@ -1,6 +1,7 @@
-// The pager convention of paged lists: the request's block number in slot
-// 12, the reply's row count in slot 0, page count in slot 19 and one column
-// per slot, and the pager's texts and visibility.
+// The pager convention of paged lists: the request's block number (slot 12
+// unless a list says otherwise), the reply's row count in slot 0, its page
+// count (slot 19 unless a list says otherwise) and one column per slot, and
+// the pager's texts and visibility.
 #pragma once
 
 #include <QString>
@@ -17,7 +18,7 @@ inline constexpr int kPagerPagesSlot = 19;
 // The block of a first load.
 inline constexpr int kFirstLoadBlock = -1;
 
-void SetPagerBlock(QStringList& slotList, int block);
+void SetPagerBlock(QStringList& slotList, int block, int blockSlot = kPagerBlockSlot);
 
 struct TPagedReply {
   int Rows = 0;
@@ -31,11 +32,16 @@ int UnpackColumns(const core::Reply& reply, int rows, const std::vector<int>& co
                   std::vector<QStringList>& columns);
 
 // A row count that is no number or negative reads as no rows.
-TPagedReply ReadPagedReply(const core::Reply& reply, const std::vector<int>& columnSlots);
+TPagedReply ReadPagedReply(const core::Reply& reply, const std::vector<int>& columnSlots,
+                           int pagesSlot = kPagerPagesSlot);
 // The same for a group of columns whose row count sits in another slot
 // (Pages stays 0).
 TPagedReply ReadColumnGroup(const core::Reply& reply, int rowsSlot,
                             const std::vector<int>& columnSlots);
+// Only the key column (one every row fills) bounds the row count; the
+// other columns may come short and read as empty (Pages stays 0).
+TPagedReply ReadKeyedColumns(const core::Reply& reply, int rowsSlot, int keySlot,
+                             const std::vector<int>& columnSlots);
 
 // "3 / 12 Pages." or, while a clicked page loads, "3 / 12 Pages. Loading...".
 QString PagerText(int page, int pages, bool loading);

@@ -57,13 +57,4 @@ core::RequestResult RequestSave(core::TServerObject& server, TServiceType type,
   return Send(server, QString::fromLatin1(kSaveCommand), slotList, true);
 }
 
-TOperationReply ReadOperationReply(const core::RequestResult& result) {
-  TOperationReply reply;
-  if (!result || result->Size() == 0) return reply;
-  reply.Answered = true;
-  reply.Ok = result->Text(0) == QStringLiteral("OK");
-  reply.Message = result->Text(1);
-  return reply;
-}
-
 }  // namespace zr::apps

@@ -34,12 +34,4 @@ core::RequestResult RequestCode(core::TServerObject& server, const QStringList& 
 core::RequestResult RequestSave(core::TServerObject& server, TServiceType type,
                                 const QStringList& slotList);
 
-// An operation reply: slot 0 "OK" on success, slot 1 the platform's message.
-struct TOperationReply {
-  bool Answered = false;  // a reply with at least one slot came
-  bool Ok = false;
-  QString Message;
-};
-TOperationReply ReadOperationReply(const core::RequestResult& result);
-
 }  // namespace zr::apps

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "apps/cashcollect/windows/CashCollectForm.h"
+#include "apps/common/OperationReply.h"
 #include "apps/common/RequestTask.h"
 #include "apps/common/windows/PagedGrid.h"
 #include "apps/folders/windows/WindowMessages.h"

@@ -30,6 +30,8 @@ inline constexpr auto kActiveHostKey = "ActiveHost";
 inline constexpr auto kActiveHostSSLKey = "ActiveHostSSL";
 inline constexpr auto kActiveHostImagesKey = "ActiveHostImages";
 inline constexpr auto kActiveFTPUserKey = "ActiveFTPUser";
+// The platform's socket server port (5757 unless the deployment says).
+inline constexpr auto kGlobalSocketPortKey = "GlobalSocketPort";
 inline constexpr auto kActiveFTPUserPwdKey = "ActiveFTPUserPwd";
 // The platform role the client introduces itself with.
 inline constexpr auto kClientPlatformRole = "PF_COUNTER_DESK";

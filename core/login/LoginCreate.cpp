@@ -41,6 +41,13 @@ QString Deployment(const char* key) {
   return settings::Settings::instance().Deployment(QString::fromLatin1(key));
 }
 
+// A port setting; the default when it is unset or no port.
+int DeploymentPort(const char* key, int fallback) {
+  bool ok = false;
+  const int port = Deployment(key).toInt(&ok);
+  return ok && port > 0 && port <= 65535 ? port : fallback;
+}
+
 }  // namespace
 
 void TLogin::Initialise() {
@@ -55,7 +62,7 @@ void TLogin::Initialise() {
   InstallSessionCaches();
   LoadDeepCache();
   ReadConfigIni();
-  GlobalSocketPort = 5757;
+  GlobalSocketPort = DeploymentPort(kGlobalSocketPortKey, 5757);
   GlobalSocketPortImages = 443;
   GlobalSocketPortSSL = 443;
   GlobalSocketPortFTP = 21;

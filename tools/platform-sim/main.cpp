@@ -12,6 +12,7 @@
 #include "tools/platform-sim/QrScriptRoute.h"
 #include "tools/platform-sim/ScriptServerRoute.h"
 #include "tools/platform-sim/SettlementRoute.h"
+#include "tools/platform-sim/TerminalListener.h"
 #include "tools/platform-sim/UploadsRoute.h"
 #include "tools/platform-sim/UssdRoutes.h"
 
@@ -33,14 +34,20 @@ int main(int argc, char** argv) {
       QStringLiteral("business-port"),
       QStringLiteral("Port on 127.0.0.1 for business requests (0: any free port)."),
       QStringLiteral("N"), QStringLiteral("0"));
-  parser.addOptions({portOption, dataOption, logOption, businessPortOption});
+  const QCommandLineOption socketPortOption(
+      QStringLiteral("socket-port"),
+      QStringLiteral("Port on 127.0.0.1 holding the client's terminal connections (0: any free "
+                     "port); none without the option."),
+      QStringLiteral("N"));
+  parser.addOptions({portOption, dataOption, logOption, businessPortOption, socketPortOption});
   parser.process(app);
 
   bool portOk = false;
   const int port = parser.value(portOption).toInt(&portOk);
   if (!portOk || port < 0 || port > 65535 || !parser.isSet(dataOption)) {
     std::fprintf(stderr,
-                 "usage: zr-platform-sim --port N --data FILE [--log FILE] [--business-port N]\n");
+                 "usage: zr-platform-sim --port N --data FILE [--log FILE] [--business-port N] "
+                 "[--socket-port N]\n");
     return 2;
   }
   QString error;
@@ -110,6 +117,15 @@ int main(int argc, char** argv) {
   if (!business && !error.isEmpty()) {
     std::fprintf(stderr, "business requests: %s\n", qPrintable(error));
     return 1;
+  }
+  zr::sim::TerminalListener terminal;
+  if (parser.isSet(socketPortOption)) {
+    const int socketPort = parser.value(socketPortOption).toInt(&portOk);
+    if (!portOk || socketPort < 0 || socketPort > 65535 || !terminal.Start(socketPort)) {
+      std::fprintf(stderr, "--socket-port wants a free port number\n");
+      return 2;
+    }
+    std::printf("terminal connections on 127.0.0.1:%d\n", terminal.Port());
   }
   std::printf("listening on %s\n", qPrintable(sim.HostPort()));
   if (business) std::printf("business requests on %s\n", qPrintable(business->HostPort()));

@@ -30,6 +30,8 @@ std::vector<TShotWindow> StatisticsWindows();
 std::vector<TShotWindow> BetWindows();
 // The social page.
 std::vector<TShotWindow> SocialWindows();
+// The market, the buy window and the basket.
+std::vector<TShotWindow> MarketWindows();
 const TShotWindow* FindShotWindow(const QString& name);
 
 // `loaded` once the window is shown and `ready` holds, checked every 20 ms.

@@ -4,6 +4,7 @@
 
 #include <QTableView>
 
+#include "apps/common/OperationReply.h"
 #include "apps/common/RequestTask.h"
 #include "apps/record/AccessPointRequests.h"
 #include "core/services/TextHelpers.h"

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QTableView>
 
+#include "apps/common/OperationReply.h"
 #include "apps/common/RequestTask.h"
 #include "apps/record/AccessPointRequests.h"
 #include "core/windows/DialogChrome.h"

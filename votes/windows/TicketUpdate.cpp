@@ -3,6 +3,7 @@
 // write that ticket's state onto this one.
 #include "votes/windows/TicketUpdate.h"
 
+#include "apps/common/OperationReply.h"
 #include "apps/common/RequestTask.h"
 #include "apps/record/AccessPointRequests.h"
 #include "core/windows/DialogChrome.h"

@@ -9,6 +9,7 @@
 #include "apps/activation/windows/ServiceActivation.h"
 #include "apps/billing/windows/BillingWindows.h"
 #include "apps/codes/windows/UssdListCodes.h"
+#include "apps/common/OperationReply.h"
 #include "apps/common/RequestTask.h"
 #include "apps/inquiry/windows/TagRow.h"
 #include "apps/record/AccessPointEnums.h"

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include "apps/common/OperationReply.h"
 #include "apps/common/RequestTask.h"
 #include "apps/record/AccessPointRequests.h"
 #include "ui_VoteCompetitionsTab.h"

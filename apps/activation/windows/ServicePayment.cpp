@@ -2,6 +2,7 @@
 // the typed code confirms the payment, so the PIN is never kept past a show.
 #include "apps/activation/windows/ServicePayment.h"
 
+#include "apps/common/OperationReply.h"
 #include "apps/common/RequestTask.h"
 #include "apps/record/AccessPointRequests.h"
 #include "core/login/Login.h"

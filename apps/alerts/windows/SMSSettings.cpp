@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "apps/common/OperationReply.h"
 #include "apps/common/RequestTask.h"
 #include "apps/common/windows/Expander.h"
 #include "apps/common/windows/SharedWindow.h"

@@ -5,6 +5,7 @@
 #include <QDateTime>
 
 #include "apps/billing/BillingRequests.h"
+#include "apps/common/OperationReply.h"
 #include "apps/common/RequestTask.h"
 #include "apps/record/AccessPointRequests.h"
 #include "core/login/Login.h"

@@ -4,6 +4,7 @@
 
 #include "apps/activation/windows/ServiceActivation.h"
 #include "apps/cashcollect/CashCollect.h"
+#include "apps/common/OperationReply.h"
 #include "apps/common/RequestTask.h"
 #include "apps/common/windows/SharedWindow.h"
 #include "apps/record/AccessPointRequests.h"

@@ -3,6 +3,7 @@
 
 #include "apps/activation/windows/ServiceActivation.h"
 #include "apps/codes/CodeRequests.h"
+#include "apps/common/OperationReply.h"
 #include "apps/common/RequestTask.h"
 #include "apps/common/windows/PagedGrid.h"
 #include "apps/common/windows/SharedWindow.h"

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "apps/common/OperationReply.h"
 #include "apps/common/PagerReader.h"
 #include "apps/common/RequestTask.h"
 #include "apps/common/windows/PagerBinding.h"

@@ -3,6 +3,7 @@
 #include "apps/folders/windows/AppActivation.h"
 
 #include "apps/activation/ActivationRequests.h"
+#include "apps/common/OperationReply.h"
 #include "apps/common/RequestTask.h"
 #include "apps/folders/AppFolderRequests.h"
 #include "apps/folders/windows/WindowMessages.h"

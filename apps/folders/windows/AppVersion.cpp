@@ -1,6 +1,7 @@
 // The version dialog.
 #include "apps/folders/windows/AppVersion.h"
 
+#include "apps/common/OperationReply.h"
 #include "apps/common/RequestTask.h"
 #include "apps/folders/AppFolderRequests.h"
 #include "apps/folders/windows/WindowMessages.h"

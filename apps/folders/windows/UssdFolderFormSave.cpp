@@ -2,6 +2,7 @@
 // lists and the uploads that follow a successful save.
 #include <QPixmap>
 
+#include "apps/common/OperationReply.h"
 #include "apps/common/RequestTask.h"
 #include "apps/folders/windows/UssdFolderForm.h"
 #include "apps/folders/windows/WindowMessages.h"

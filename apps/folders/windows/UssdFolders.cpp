@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QTableWidgetItem>
 
+#include "apps/common/OperationReply.h"
 #include "apps/common/RequestTask.h"
 #include "apps/common/windows/PagerBinding.h"
 #include "apps/folders/windows/WindowMessages.h"

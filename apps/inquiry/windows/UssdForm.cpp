@@ -15,6 +15,7 @@
 #include "apps/activation/windows/ServiceActivation.h"
 #include "apps/billing/windows/BillingWindows.h"
 #include "apps/codes/windows/UssdListCodes.h"
+#include "apps/common/OperationReply.h"
 #include "apps/common/RequestTask.h"
 #include "apps/common/windows/FormSnapshot.h"
 #include "apps/common/windows/SharedWindow.h"

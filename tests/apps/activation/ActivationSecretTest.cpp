@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include "apps/activation/ActivationRequests.h"
+#include "apps/common/OperationReply.h"
 #include "core/login/Login.h"
 #include "platform/log/Log.h"
 #include "tests/apps/AppsSimFixture.h"

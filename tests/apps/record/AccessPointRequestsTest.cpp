@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <optional>
 
+#include "apps/common/OperationReply.h"
 #include "apps/common/RequestTask.h"
 #include "apps/record/AccessPointRequests.h"
 #include "apps/record/AccessPointSlots.h"

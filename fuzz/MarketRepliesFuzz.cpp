@@ -1,0 +1,42 @@
+// The market's reply readers: the search, the link, the basket count, the
+// product details and the basket page never fail, keep every publication's
+// rows inside the reply's count and give each basket row its own values.
+#include "fuzz/FuzzSupport.h"
+#include "market/market/MarketRequests.h"
+#include "market/purchase/PurchaseRequests.h"
+
+using namespace zr::market;
+
+namespace {
+
+void CheckSearch(const zr::core::RequestResult& result) {
+  const auto read = ReadMarketProducts(result);
+  if (!read) return;
+  ZR_FUZZ_CHECK(read->Rows >= 0 && read->Blocks >= 0 && read->TotalRows >= 0);
+  size_t products = 0;
+  for (const TMarketPublication& pub : read->Publications) {
+    ZR_FUZZ_CHECK(pub.PubID != 0 && !pub.Products.empty());
+    for (const TMarketProduct& product : pub.Products) ZR_FUZZ_CHECK(product.PubID == pub.PubID);
+    products += pub.Products.size();
+  }
+  ZR_FUZZ_CHECK(products <= size_t(read->Rows));
+}
+
+void CheckBasket(const zr::core::RequestResult& result) {
+  const auto page = ReadBasketPage(result);
+  if (page) ZR_FUZZ_CHECK(page->Pages >= 0);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const zr::core::Reply reply(QString::fromUtf8(zr::fuzz::Bytes(data, size)).split(QChar(u'\0')));
+  const zr::core::RequestResult result(reply);
+  CheckSearch(result);
+  CheckBasket(result);
+  ReadSpecificLink(result);
+  if (const auto count = ReadPendingCount(result)) (void)*count;
+  ReadInserted(result);
+  if (const auto product = ReadProductInfos(reply.Slots())) ZR_FUZZ_CHECK(reply.Size() >= 24);
+  return 0;
+}

@@ -1,0 +1,69 @@
+// Market publication row.
+#include "market/market/windows/DataRepeaterPub.h"
+
+#include <QMouseEvent>
+
+#include "market/market/windows/DataRepeaterProd.h"
+#include "market/market/windows/Market.h"
+#include "ui_PublicationRow.h"
+
+namespace zr::market {
+namespace {
+
+void ShowDays(Ui::TDataRepeaterPub& ui, const TWeekDays& days) {
+  QCheckBox* const boxes[] = {ui.MonDays, ui.TursDays,  ui.WednesDays, ui.TuesDays,
+                              ui.FriDays, ui.SaturDays, ui.SunDays};
+  for (int day = 0; day < 7; ++day) boxes[day]->setChecked(days[day]);
+}
+
+}  // namespace
+
+TDataRepeaterPub::TDataRepeaterPub(const TMarketPublication& publication, int FirstRow,
+                                   const QDate& MarketDay, TMarket& ParentForm, QWidget* parent)
+    : QFrame(parent),
+      ui_(std::make_unique<Ui::TDataRepeaterPub>()),
+      parentForm_(ParentForm),
+      pubID_(publication.PubID),
+      accountID_(publication.AccountID) {
+  ui_->setupUi(this);
+  ui_->PubName->setText(publication.PubName);
+  ui_->AccountName->setText(publication.AccountName);
+  ui_->Validity->setText(publication.Validity);
+  ui_->SellerLocation->setText(publication.Location);
+  ShowDays(*ui_, publication.Days);
+  ui_->LayerVerified->setVisible(publication.Verified);
+  ui_->DeletePub->hide();
+  for (QWidget* clickable : {ui_->PubName, ui_->AccountName, ui_->AccountImage})
+    clickable->installEventFilter(this);
+  connect(ui_->ModifyPub, &QPushButton::clicked, this, &TDataRepeaterPub::PubNameClick);
+  int index = FirstRow;
+  for (const TMarketProduct& product : publication.Products) {
+    auto* row = new TDataRepeaterProd(product, index++, MarketDay, ParentForm, ui_->PanelProducts);
+    ui_->LayoutPanelProducts->addWidget(row);
+    products_.push_back(row);
+  }
+}
+
+TDataRepeaterPub::~TDataRepeaterPub() = default;
+
+bool TDataRepeaterPub::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::MouseButtonRelease) return QFrame::eventFilter(watched, event);
+  if (watched == ui_->PubName) PubNameClick();
+  if (watched == ui_->AccountName) PubAccountClick();
+  if (watched == ui_->AccountImage) PubAccountPictureClick();
+  return true;
+}
+
+void TDataRepeaterPub::PubNameClick() {
+  parentForm_.SearchFor(ui_->PubName->text());
+}
+
+void TDataRepeaterPub::PubAccountClick() {
+  parentForm_.SearchFor(ui_->AccountName->text());
+}
+
+void TDataRepeaterPub::PubAccountPictureClick() {
+  parentForm_.OpenSellerPage(accountID_);
+}
+
+}  // namespace zr::market

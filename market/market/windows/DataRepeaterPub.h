@@ -1,0 +1,49 @@
+// One publication of a market result: seller, name, validity, location, the
+// weekly market days, the "Verified" badge and its product rows.
+#pragma once
+
+#include <QFrame>
+#include <memory>
+#include <vector>
+
+#include "market/market/MarketRequests.h"
+
+namespace Ui {
+class TDataRepeaterPub;
+}
+
+namespace zr::market {
+
+class TMarket;
+class TDataRepeaterProd;
+
+class TDataRepeaterPub final : public QFrame {
+  Q_OBJECT
+
+ public:
+  // Its product rows take the reply's row indexes from FirstRow on.
+  TDataRepeaterPub(const TMarketPublication& publication, int FirstRow, const QDate& MarketDay,
+                   TMarket& ParentForm, QWidget* parent = nullptr);
+  ~TDataRepeaterPub() override;
+
+  qint64 PubID() const { return pubID_; }
+  qint64 AccountID() const { return accountID_; }
+  Ui::TDataRepeaterPub& Form() { return *ui_; }
+  const std::vector<TDataRepeaterProd*>& Products() const { return products_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void PubNameClick();
+  void PubAccountClick();
+  void PubAccountPictureClick();
+
+  std::unique_ptr<Ui::TDataRepeaterPub> ui_;
+  TMarket& parentForm_;
+  qint64 pubID_ = 0;
+  qint64 accountID_ = 0;
+  std::vector<TDataRepeaterProd*> products_;
+};
+
+}  // namespace zr::market

@@ -1,0 +1,139 @@
+// The market window: search by text, country, city and market day, the
+// publications found with their product rows, the pager, the basket badge.
+#pragma once
+
+#include <QDate>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/home/windows/HomePictures.h"
+#include "market/market/MarketRequests.h"
+
+namespace Ui {
+class TMarket;
+}
+
+namespace zr::core::windows {
+class TFormButtons;
+}
+
+namespace zr::market {
+
+class TDataRepeaterPub;
+class TDataRepeaterProd;
+
+// What a direct purchase opens the buy window with.
+struct TBuyTarget {
+  qint64 PubProdID = 0;
+  qint64 ProdID = 0;
+  qint64 PubID = 0;
+  qint64 SellerAccountID = 0;
+  QDate MarketDay;
+};
+
+// The purchase-type answers.
+enum class TPurchaseChoice { None = 0, Direct = 1, Basket = 2 };
+
+// What the window asks of others; an empty entry takes the program's own
+// (tests answer them).
+struct TMarketHooks {
+  core::home::TPictureLoader Pictures;  // the image service
+  std::function<bool()> SignIn;         // the sign-in dialog
+  std::function<TPurchaseChoice(const QDate& MarketDay)> PurchaseType;
+  std::function<bool(const TBuyTarget& target)> BuyProduct;  // modal; true when bought
+  std::function<void()> OpenBasket;
+  std::function<QDate()> Today;
+};
+
+class TMarket final : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TMarket(TMarketHooks hooks = {}, QWidget* parent = nullptr);
+  ~TMarket() override;
+
+  // Fills the empty entries; the purchase windows register theirs at start.
+  static void SetDefaultHooks(TMarketHooks hooks);
+  // The market whose "Search here only" every market's search reads; until
+  // one is marked, each reads its own.
+  static void MarkShared(TMarket& market);
+
+  // "GO": a fresh search (first page, new pager).
+  void ActionSearch();
+  // A search with the window's criteria and block; nothing while one runs
+  // or with an empty search box.
+  void DisPlayPublishes2Threaded();
+  // Puts the text into the search box, searches and shows the window
+  // modally; the social page and its rows open it so.
+  void SearchAndShow(const QString& text);
+  // Opens the window on one publication link; nothing for PubID 0.
+  bool LoadSpecificLink(qint64 PubID, const QString& ProdsList);
+  // Drops the running search; true when there was one.
+  bool TerminatedProcess();
+  // Refreshes the basket badge; the basket runs it after every change.
+  void ActionGetBasketCount();
+
+  // Shows modally; Validated afterwards.
+  bool ShowModalValidated();
+  // Set when a direct purchase from the window went through.
+  bool Validated() const { return validated_; }
+  bool Busy() const;
+
+  // The shared panels: the social page lends its notification panel and
+  // takes the basket panel back when the market closes.
+  QWidget* BasketPanel() const;
+  QWidget* NotificationHost() const;
+  // The overlay the publication viewer shows itself in.
+  QWidget* LayoutForm() const;
+
+  Ui::TMarket& Form() { return *ui_; }
+  core::windows::TFormButtons& Pager() { return *pager_; }
+  const std::vector<TDataRepeaterPub*>& PublicationRows() const { return publications_; }
+  const TMarketHooks& Hooks() const { return hooks_; }
+
+  // Product row actions.
+  void BuyProdClick(TDataRepeaterProd& row);
+  void DoInsertProductPendingPurchase(TDataRepeaterProd& row);
+  void SearchFor(const QString& text);
+  // Closes the market and opens the seller's social page, once signed in.
+  void OpenSellerPage(qint64 AccountID);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ public:
+  // Closing destroys the rows and hides the pager.
+  void done(int result) override;
+
+ private:
+  void ClearRows();
+  void SetBusy(bool busy);
+  void Searched(quint64 generation, std::optional<TMarketResult> result);
+  void DisPlayPublishes2(TMarketResult result);
+  void ShowPager(const TMarketResult& result);
+  void PageClicked();
+  void LinkLoaded(std::optional<QString> search);
+  void ShowBasketCount(int count);
+  void BasketClicked();
+  void PlaceLayoutForm();
+  bool SignedIn();
+
+  std::unique_ptr<Ui::TMarket> ui_;
+  TMarketHooks hooks_;
+  core::windows::TFormButtons* pager_;
+  std::vector<TDataRepeaterPub*> publications_;
+  int block_ = 0;
+  qint64 totalRows_ = 0;
+  // Raised by every search and by Cancel: an older search's reply is dropped.
+  quint64 generation_ = 0;
+  bool searching_ = false;
+  QElapsedTimer searchTime_;
+  bool validated_ = false;
+};
+
+}  // namespace zr::market

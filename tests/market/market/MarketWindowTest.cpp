@@ -1,0 +1,293 @@
+// The market window offscreen against the simulator's demo market: the
+// search sent, publications and rows shown, paging, cancel, the link load,
+// buying and the basket badge.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "core/windows/FormButtons.h"
+#include "market/market/MarketRequests.h"
+#include "market/market/ProductTexts.h"
+#include "market/market/windows/DataRepeaterProd.h"
+#include "market/market/windows/DataRepeaterPub.h"
+#include "market/market/windows/Market.h"
+#include "tests/apps/AppsSimFixture.h"
+#include "ui_Market.h"
+#include "ui_ProductRow.h"
+#include "ui_PublicationRow.h"
+
+namespace zr::market {
+namespace {
+
+using test::WaitUntil;
+
+class MarketWindowTest : public test::AppsSimTest {
+ protected:
+  MarketWindowTest() {
+    hooks.Today = [] { return QDate(2024, 3, 5); };
+    hooks.Pictures = [this](QLabel*, const core::home::TPictureAsk& ask) {
+      pictures.push_back({ask.ItemID, ask.ItemType, ask.ImageID});
+    };
+    hooks.SignIn = [] { return true; };
+    hooks.PurchaseType = [this](const QDate& day) {
+      askedDays.push_back(day);
+      return choice;
+    };
+    hooks.BuyProduct = [this](const TBuyTarget& target) {
+      bought.push_back(target);
+      return buyAccepted;
+    };
+    hooks.OpenBasket = [this] { ++basketOpened; };
+  }
+  void SetUp() override {
+    test::AppsSimTest::SetUp();
+    market = std::make_unique<TMarket>(hooks);
+    market->resize(1200, 900);
+    market->show();
+  }
+  void TearDown() override {
+    market.reset();
+    test::AppsSimTest::TearDown();
+  }
+
+  Ui::TMarket& ui() { return market->Form(); }
+  void Search(const QString& text) {
+    ui().EditSearch->setText(text);
+    ui().EditCountry->setText("Cameroon");
+    ui().EditCity->setText("Douala");
+    QTest::mouseClick(ui().BSearch, Qt::LeftButton);
+  }
+  void SearchShown(const QString& text) {
+    Search(text);
+    ASSERT_TRUE(WaitUntil([&] { return !market->Busy() && !market->PublicationRows().empty(); }));
+  }
+  TDataRepeaterProd& Row(int pub, int product) {
+    return *market->PublicationRows()[pub]->Products()[product];
+  }
+  void Buy(TDataRepeaterProd& row) { QTest::mouseClick(row.Form().BuyProd, Qt::LeftButton); }
+  std::vector<core::windows::TDialogCall> Messages() { return Dialogs().CallsOf("ShowMessage"); }
+
+  struct Picture {
+    qint64 item;
+    int type;
+    qint64 image;
+    bool operator==(const Picture&) const = default;
+  };
+  TMarketHooks hooks;
+  std::vector<Picture> pictures;
+  std::vector<QDate> askedDays;
+  TPurchaseChoice choice = TPurchaseChoice::None;
+  std::vector<TBuyTarget> bought;
+  bool buyAccepted = true;
+  int basketOpened = 0;
+  std::unique_ptr<TMarket> market;
+};
+
+TEST_F(MarketWindowTest, GoSendsTheCriteriaOnceAndShowsPublicationsWithTheirRows) {
+  Search("rice");
+  QTest::mouseClick(ui().BSearch, Qt::LeftButton);  // held back while the first runs
+  ASSERT_TRUE(WaitUntil([&] { return !market->Busy(); }));
+  const auto sent = RequestsOf(kMarketProductsCommand);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].slotList, (QStringList{"rice", "5/3/2024", "", "", "", "Cameroon", "Douala", "",
+                                           "", "2001", "-1"}));
+
+  const auto& pubs = market->PublicationRows();
+  ASSERT_EQ(pubs.size(), 2u);
+  EXPECT_EQ(pubs[0]->Products().size(), 2u);
+  EXPECT_EQ(pubs[1]->Products().size(), 1u);
+  EXPECT_EQ(pubs[0]->Form().PubName->text(), "Akwa market week");
+  EXPECT_EQ(pubs[0]->Form().SellerLocation->text(), "Douala->Akwa");
+  EXPECT_EQ(pubs[1]->Form().SellerLocation->text(), "Douala->");
+  EXPECT_FALSE(pubs[0]->Form().LayerVerified->isHidden());
+  EXPECT_TRUE(pubs[1]->Form().LayerVerified->isHidden());
+  EXPECT_TRUE(pubs[0]->Form().MonDays->isChecked());
+  EXPECT_FALSE(pubs[0]->Form().TursDays->isChecked());
+  EXPECT_TRUE(ui().BLoadCancel->isHidden());
+
+  EXPECT_TRUE(market->Pager().isVisible());
+  EXPECT_EQ(market->Pager().NBPages(), 3);
+  EXPECT_EQ(market->Pager().PageIndex(), 1);
+  const QString summary = market->Pager().DisplayText();
+  EXPECT_TRUE(summary.startsWith("120 Results. (")) << summary.toStdString();
+  EXPECT_TRUE(summary.endsWith("(1 / 3 Pages.)")) << summary.toStdString();
+
+  // The seller's picture, then each product's.
+  ASSERT_EQ(pictures.size(), 5u);
+  EXPECT_EQ(pictures[0], (Picture{1042, 1, -1}));
+  EXPECT_EQ(pictures[1], (Picture{3001, 3, 8101}));
+}
+
+TEST_F(MarketWindowTest, ATemporaryMarketReadsTheSharedSearchHereOnly) {
+  TMarket temporary(hooks);
+  TMarket::MarkShared(*market);
+  ui().CheckBoxSearchOption->setChecked(true);
+  temporary.Form().EditSearch->setText("Mama Ngo Foods");
+  temporary.ActionSearch();
+  ASSERT_TRUE(WaitUntil([&] { return !temporary.Busy(); }));
+  const auto sent = RequestsOf(kMarketProductsCommand);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].slotList[0], "Mama Ngo Foods");
+  EXPECT_EQ(sent[0].slotList[3], "1");
+  EXPECT_EQ(temporary.PublicationRows().size(), 2u);
+}
+
+TEST_F(MarketWindowTest, AnEmptySearchBoxSendsNothing) {
+  Search("");
+  ui().EditSearch->setFocus();
+  QTest::keyClick(ui().EditSearch, Qt::Key_Return);
+  QThreadPool::globalInstance()->waitForDone();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(RequestsOf(kMarketProductsCommand).empty());
+  EXPECT_FALSE(market->Busy());
+}
+
+TEST_F(MarketWindowTest, APageClickAsksThatBlockAndKeepsThePagerOnIt) {
+  SearchShown("rice");
+  QTest::mouseClick(market->Pager().Button(3), Qt::LeftButton);
+  EXPECT_EQ(market->Pager().DisplayText(), "2 / 3 Pages. Loading...");
+  ASSERT_TRUE(WaitUntil([&] { return !market->Busy() && !market->PublicationRows().empty(); }));
+  const auto sent = RequestsOf(kMarketProductsCommand);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[1].slotList[10], "2");
+  ASSERT_EQ(market->PublicationRows().size(), 1u);
+  EXPECT_EQ(Row(0, 0).Form().ProdName->text(), "Smoked fish 1 kg");
+  EXPECT_TRUE(market->Pager().DisplayText().startsWith("120 Results. ("));
+  EXPECT_TRUE(market->Pager().DisplayText().endsWith("(2 / 3 Pages.)"));
+
+  // "GO" again starts over on page 1.
+  QTest::mouseClick(ui().BSearch, Qt::LeftButton);
+  ASSERT_TRUE(WaitUntil([&] { return RequestsOf(kMarketProductsCommand).size() == 3u; }));
+  EXPECT_EQ(RequestsOf(kMarketProductsCommand)[2].slotList[10], "-1");
+}
+
+TEST_F(MarketWindowTest, CancelDropsTheRunningSearch) {
+  EXPECT_FALSE(market->TerminatedProcess());
+  Search("rice");
+  QTest::mouseClick(ui().BLoadCancel, Qt::LeftButton);
+  EXPECT_FALSE(market->Busy());
+  EXPECT_TRUE(ui().BLoadCancel->isHidden());
+  QThreadPool::globalInstance()->waitForDone();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(market->PublicationRows().empty());
+  // A new search is not held back by the dropped one.
+  SearchShown("rice");
+  EXPECT_EQ(market->PublicationRows().size(), 2u);
+}
+
+TEST_F(MarketWindowTest, RowsShowStockCostAndIdentifier) {
+  SearchShown("rice");
+  EXPECT_EQ(Row(0, 0).Form().ProdQty->text(), "Qty : 12 (can)");
+  EXPECT_EQ(Row(0, 0).Form().ProdCost->text(), "6,500.0 XAF");
+  EXPECT_EQ(Row(0, 0).Form().ProdZRID->text(), "ZRID: 3001");
+  EXPECT_EQ(Row(0, 1).Form().ProdQty->text(), "Qty : Available (bag)");
+  EXPECT_EQ(Row(0, 1).Form().ProdQtyShape->property("colour").toInt(), int(TStockColour::Orange));
+  EXPECT_EQ(Row(1, 0).Form().ProdQty->text(), "Qty : 0 (sack)");
+  EXPECT_EQ(Row(1, 0).Form().ProdQtyShape->property("colour").toInt(), int(TStockColour::Red));
+}
+
+TEST_F(MarketWindowTest, AnOutOfStockProductIsNotOffered) {
+  SearchShown("rice");
+  Buy(Row(1, 0));
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].Texts,
+            (QStringList{"This product is out of stock, contact the seller...", "Alerte"}));
+  EXPECT_TRUE(askedDays.empty());
+  // Stock not managed: offered even at 0.
+  Buy(Row(0, 1));
+  EXPECT_EQ(askedDays.size(), 1u);
+}
+
+TEST_F(MarketWindowTest, AddToBasketSendsTheRowAndAsksToOpenTheBasket) {
+  SearchShown("rice");
+  choice = TPurchaseChoice::Basket;
+  Dialogs().QueueSelectAction(true);
+  Buy(Row(0, 0));
+  Buy(Row(0, 0));  // held back while the first insertion runs
+  ASSERT_TRUE(WaitUntil([&] { return basketOpened == 1; }));
+  const auto sent = RequestsOf(kPendingInsertCommand);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].slotList, (QStringList{"", "1001", "2000", "5/3/2024", "3001", "4001", "7",
+                                           "1042", "", "", "", ""}));
+  const auto asked = Dialogs().CallsOf("SelectAction");
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(
+      asked[0].Texts,
+      (QStringList{"Palm oil 5 L added to your basket. \r\n\r\n\r\nDo you want to open basket?",
+                   "Alert"}));
+  ASSERT_FALSE(askedDays.empty());
+  EXPECT_EQ(askedDays[0], QDate(2024, 3, 5));
+}
+
+TEST_F(MarketWindowTest, TheBadgeShowsTheCountAndHidesAtZero) {
+  Sim().SetReply(QString::fromLatin1(kPendingCountCommand), {"OK", "3"});
+  market->ActionGetBasketCount();
+  ASSERT_TRUE(WaitUntil([&] { return !ui().RoundRectBasket->isHidden(); }));
+  EXPECT_EQ(ui().TextBasketCount->text(), "3");
+  EXPECT_EQ(RequestsOf(kPendingCountCommand)[0].slotList,
+            (QStringList{"1001", "", "", "", "", "", ""}));
+  Sim().SetReply(QString::fromLatin1(kPendingCountCommand), {"OK", "0"});
+  market->ActionGetBasketCount();
+  ASSERT_TRUE(WaitUntil([&] { return ui().RoundRectBasket->isHidden(); }));
+  // A refusal keeps what the badge shows.
+  Sim().SetReply(QString::fromLatin1(kPendingCountCommand), {"NO", "9"});
+  market->ActionGetBasketCount();
+  QThreadPool::globalInstance()->waitForDone();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ui().TextBasketCount->text(), "0");
+}
+
+TEST_F(MarketWindowTest, ADirectPurchaseReloadsTheCurrentPageAndValidates) {
+  SearchShown("rice");
+  choice = TPurchaseChoice::Direct;
+  Buy(Row(0, 0));
+  ASSERT_EQ(bought.size(), 1u);
+  EXPECT_EQ(bought[0].PubProdID, 4001);
+  EXPECT_EQ(bought[0].ProdID, 3001);
+  EXPECT_EQ(bought[0].PubID, 7);
+  EXPECT_EQ(bought[0].SellerAccountID, 1042);
+  EXPECT_EQ(bought[0].MarketDay, QDate(2024, 3, 5));
+  EXPECT_TRUE(market->Validated());
+  ASSERT_TRUE(WaitUntil([&] { return RequestsOf(kMarketProductsCommand).size() == 2u; }));
+  EXPECT_EQ(RequestsOf(kMarketProductsCommand)[1].slotList[10], "1");
+
+  // Cancelled or refused: nothing reloads.
+  ASSERT_TRUE(WaitUntil([&] { return !market->Busy(); }));
+  buyAccepted = false;
+  Buy(Row(0, 0));
+  choice = TPurchaseChoice::None;
+  Buy(Row(0, 0));
+  QThreadPool::globalInstance()->waitForDone();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(RequestsOf(kMarketProductsCommand).size(), 2u);
+  EXPECT_TRUE(RequestsOf(kPendingInsertCommand).empty());
+}
+
+TEST_F(MarketWindowTest, NotSignedInDoesNothing) {
+  market.reset();
+  hooks.SignIn = [] { return false; };
+  market = std::make_unique<TMarket>(hooks);
+  market->show();
+  SearchShown("rice");
+  Buy(Row(0, 0));
+  EXPECT_TRUE(askedDays.empty());
+}
+
+TEST_F(MarketWindowTest, ALinkPutsItsSearchTextAndSearches) {
+  EXPECT_FALSE(market->LoadSpecificLink(0, "3001"));
+  EXPECT_TRUE(market->LoadSpecificLink(7, "3001"));
+  ASSERT_TRUE(WaitUntil([&] { return !market->PublicationRows().empty() && !market->Busy(); }));
+  EXPECT_EQ(RequestsOf(kSpecificLinkCommand)[0].slotList, (QStringList{"7", "3001", ""}));
+  EXPECT_EQ(ui().EditSearch->text(), "Akwa market week");
+  // Before any display the window's block is 0.
+  EXPECT_EQ(RequestsOf(kMarketProductsCommand)[0].slotList[10], "0");
+
+  Sim().SetReply(QString::fromLatin1(kSpecificLinkCommand), {"NO", "gone"});
+  market->LoadSpecificLink(7, "3001");
+  ASSERT_TRUE(WaitUntil([&] { return !market->Busy() && ui().EditSearch->isEnabled(); }));
+  EXPECT_EQ(ui().EditSearch->text(), "");
+  EXPECT_EQ(RequestsOf(kMarketProductsCommand).size(), 1u);
+}
+
+}  // namespace
+}  // namespace zr::market

@@ -1,0 +1,64 @@
+// The market on a demo search, the buy window on the demo product and the
+// demo basket.
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "market/market/windows/Market.h"
+#include "market/purchase/windows/BuyProduct.h"
+#include "market/purchase/windows/MarketBasket.h"
+#include "tools/window-shots/WindowTable.h"
+#include "ui_BuyProduct.h"
+#include "ui_Market.h"
+
+namespace zr::shots {
+namespace {
+
+TShotWindow MarketSearch() {
+  return {QStringLiteral("market"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<market::TMarket>();
+            window->resize(1200, 900);
+            window->Form().EditSearch->setText(QStringLiteral("rice"));
+            window->Form().EditCountry->setText(QStringLiteral("Cameroon"));
+            window->Form().EditCity->setText(QStringLiteral("Douala"));
+            window->ActionSearch();
+            return Polled<market::TMarket>(
+                std::move(window),
+                [](market::TMarket& w) { return !w.Busy() && !w.PublicationRows().empty(); },
+                std::move(loaded));
+          }};
+}
+
+TShotWindow BuyProduct() {
+  return {QStringLiteral("buy-product"), [](std::function<void()> loaded) {
+            // The shots reach the platform over HTTP only.
+            market::TBuyProductHooks hooks;
+            hooks.TerminalConnected = [] { return true; };
+            auto window = std::make_unique<market::TBuyProduct>(hooks);
+            window->Prepare(4001, 3001, 7, 1042, QDate::currentDate());
+            return Polled<market::TBuyProduct>(
+                std::move(window),
+                [](market::TBuyProduct& w) {
+                  return !w.Busy() && w.Form().PopupBoxDeliveryOperators->count() > 0;
+                },
+                std::move(loaded));
+          }};
+}
+
+TShotWindow Basket() {
+  return {QStringLiteral("market-basket"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<market::TMarketBasket>();
+            window->ActionLoad();
+            return Polled<market::TMarketBasket>(
+                std::move(window),
+                [](market::TMarketBasket& w) { return !w.Busy() && !w.Rows().empty(); },
+                std::move(loaded));
+          }};
+}
+
+}  // namespace
+
+std::vector<TShotWindow> MarketWindows() {
+  return {MarketSearch(), BuyProduct(), Basket()};
+}
+
+}  // namespace zr::shots
