@@ -57,8 +57,7 @@ TEST(RequestTask, EachOutcomeReachesTheWindowAsDocumented) {
     QStringList steps;
     std::optional<RequestFailure> failure;
   } cases[] = {
-      {"offline, done only: the road's failure", false, false, false, {"done"},
-       RequestFailure::Offline},
+      {"offline, done only: a failure", false, false, false, {"done"}, RequestFailure::Offline},
       {"offline, with restore: restore only", false, true, false, {"restore"}, std::nullopt},
       {"throwing work, done only: nothing", true, false, true, {}, std::nullopt},
       {"throwing work, with restore: restore only", true, true, true, {"restore"}, std::nullopt},
@@ -88,7 +87,8 @@ TEST(RequestTask, RestoreRunsBeforeDoneAndAGoneWindowGetsNothing) {
   auto* gone = new Window;
   QPointer<Window> watch(gone);
   bool reached = false;
-  StartPoolTask(gone, [] { return 1; }, [&reached](Window&, int) { reached = true; });
+  StartPoolTask(
+      gone, [] { return 1; }, [&reached](Window&, int) { reached = true; });
   delete gone;
   Drain();
   EXPECT_TRUE(watch.isNull());
