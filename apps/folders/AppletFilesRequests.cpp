@@ -2,6 +2,7 @@
 #include "apps/folders/AppletFilesRequests.h"
 
 #include <QUrl>
+#include <algorithm>
 
 #include "core/records/ReferenceLists.h"
 #include "core/wire/FieldLists.h"
@@ -45,16 +46,16 @@ TAppletFilesPage ReadAppletFiles(const core::Reply& reply) {
   page.Rows = *rows;
   page.Pages = *pages;
   std::vector<QStringList> c(kLastColumn + 1);
-  for (int slot = kFirstColumn; slot <= kLastColumn; ++slot) {
-    // A count beyond what a column holds reads no more rows than it has.
+  for (int slot = kFirstColumn; slot <= kLastColumn; ++slot)
     core::GetStringFieldsAsList(reply.Text(slot), page.Rows, c[slot]);
-    while (c[slot].size() < page.Rows) c[slot].append(QString());
-  }
-  for (int r = 0; r < page.Rows; ++r) {
+  // A count beyond what the columns hold reads no more rows than they have.
+  const qsizetype held = std::min({qsizetype(page.Rows), c[2].size(), c[3].size()});
+  for (qsizetype r = 0; r < held; ++r) {
     const auto neng = core::SlotToInt64(c[2][r]);
     const auto app = core::SlotToInt64(c[3][r]);
     if (!neng || !app) break;
-    page.List.push_back({*neng, *app, c[4][r], c[5][r], c[6][r], c[7][r], c[8][r]});
+    page.List.push_back(
+        {*neng, *app, c[4].value(r), c[5].value(r), c[6].value(r), c[7].value(r), c[8].value(r)});
   }
   return page;
 }
