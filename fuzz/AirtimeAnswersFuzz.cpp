@@ -37,7 +37,9 @@ void CheckSwitch(const QString& answer, const QString& value) {
   }
   const TSwitchAnswer back = ReadSwitchAnswer(SwitchTopUpBody(value, value, value, value));
   ZR_FUZZ_CHECK(back.Status == std::nullopt && back.Message == std::nullopt);
-  ZR_FUZZ_CHECK(!TopUpElements(value, value, value).contains(QStringLiteral("<msisdn><")));
+  // A value never opens an element: it adds no '<' to the body.
+  static const qsizetype tags = TopUpElements({}, {}, {}).count(u'<');
+  ZR_FUZZ_CHECK(TopUpElements(value, value, value).count(u'<') == tags);
 }
 
 void CheckNumbers(const QString& text) {

@@ -2,6 +2,7 @@
 #include "apps/folders/AppletFilesRequests.h"
 
 #include <QUrl>
+#include <algorithm>
 
 #include "apps/common/PagerReader.h"
 #include "core/records/ReferenceLists.h"

@@ -39,11 +39,13 @@ void GetStringFieldsAsList(QStringView StringList, int NBFields, QStringList& Li
   Liste.clear();
   const QChar separator = wire::csSimple;
   if (!StringList.contains(separator)) {
+    // The count comes from a reply: a false one must not make the client allocate without bound.
     const QString whole = StringList.toString();
-    for (int i = 0; i < NBFields; ++i) Liste.append(whole);
+    const int copies = std::min(NBFields, kMaxRepeatedFields);
+    for (int i = 0; i < copies; ++i) Liste.append(whole);
     return;
   }
-  Liste.reserve(std::max(NBFields, 0));
+  Liste.reserve(std::min<qsizetype>(std::max(NBFields, 0), StringList.count(separator)));
   qsizetype from = 0;
   for (int round = 0; round < NBFields; ++round) {
     const qsizetype at = StringList.indexOf(separator, from);

@@ -17,7 +17,9 @@ void GetFieldsListFromString(QStringView StringIn, QStringList& FieldsListeOut,
 QString GetFieldListAsString(const QStringList& FieldList);
 
 // Unpacks one column slot of NBFields rows. NBFields 0 leaves the list as it
-// was; a slot without any field separator yields the whole text NBFields times.
+// was; a slot without any field separator yields the whole text NBFields times,
+// at most kMaxRepeatedFields times.
+inline constexpr int kMaxRepeatedFields = 1000000;
 void GetStringFieldsAsList(QStringView StringList, int NBFields, QStringList& Liste);
 
 // The rows a list reply's columns hold: the claimed count, never below 0 nor

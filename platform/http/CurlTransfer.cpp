@@ -54,6 +54,12 @@ void SetCommonOptions(CURL* handle, const QByteArray& url, int connectTimeOutMs,
   curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(sink->limit));
 }
 
+void FollowRedirects(CURL* handle, const QByteArray& url) {
+  const bool secure = url.trimmed().toLower().startsWith("https:");
+  curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+}
+
 void SetTrustAnchors(CURL* handle, const QByteArray& caFile) {
   if (!caFile.isEmpty()) curl_easy_setopt(handle, CURLOPT_CAINFO, caFile.constData());
 }

@@ -43,6 +43,10 @@ qint64 DefaultBodyLimit();
 // the body handed to `sink` (which must outlive the transfer).
 void SetCommonOptions(CURL* handle, const QByteArray& url, int connectTimeOutMs, BodySink* sink);
 
+// Follows redirects that keep or raise the scheme of `url`: after https only
+// https, so an encrypted exchange never continues in plain text.
+void FollowRedirects(CURL* handle, const QByteArray& url);
+
 // Trust only the CA certificates in `caFile` (PEM) instead of the system's; nothing when empty.
 void SetTrustAnchors(CURL* handle, const QByteArray& caFile);
 

@@ -105,10 +105,7 @@ void SetOptions(CURL* handle, const HttpCallRequest& request, curl_slist* header
     curl_easy_setopt(handle, CURLOPT_USERNAME, request.UserName.constData());
     curl_easy_setopt(handle, CURLOPT_PASSWORD, request.Password.constData());
   }
-  if (request.FollowRedirects) {
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  }
+  if (request.FollowRedirects) curl::FollowRedirects(handle, request.Url);
   curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &KeepReplyHeader);
   curl_easy_setopt(handle, CURLOPT_HEADERDATA, &capture);
   curl_easy_setopt(handle, CURLOPT_DEBUGFUNCTION, &KeepRequestHeader);

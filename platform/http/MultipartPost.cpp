@@ -63,7 +63,7 @@ MultipartPostResult MultipartPost(const MultipartPostRequest& request) {
   curl_easy_setopt(handle.get(), CURLOPT_HTTPHEADER, headers.get());
   curl_easy_setopt(handle.get(), CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
   curl_easy_setopt(handle.get(), CURLOPT_FORBID_REUSE, 1L);
-  curl_easy_setopt(handle.get(), CURLOPT_FOLLOWLOCATION, 1L);
+  curl::FollowRedirects(handle.get(), request.Url);
   curl_easy_setopt(handle.get(), CURLOPT_MAXREDIRS, request.MaxRedirects);
   // A redirected upload stays a POST with its body.
   curl_easy_setopt(handle.get(), CURLOPT_POSTREDIR, long(CURL_REDIR_POST_ALL));

@@ -1,6 +1,8 @@
 // Slot list helpers: column unpacking, terminated items and identifier lists.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/request/ServerObject.h"
 #include "core/wire/FieldLists.h"
 #include "core/wire/Guid.h"
@@ -32,6 +34,12 @@ TEST(FieldLists, GetStringFieldsAsListTable) {
   QStringList untouched{"keep"};
   GetStringFieldsAsList(u"a`b`", 0, untouched);
   EXPECT_EQ(untouched, QStringList{"keep"});
+  // A reply's false row count allocates no more than the column holds, or the bound.
+  QStringList rows;
+  GetStringFieldsAsList(u"a`b`", std::numeric_limits<int>::max(), rows);
+  EXPECT_EQ(rows, (QStringList{"a", "b"}));
+  GetStringFieldsAsList(u"x", std::numeric_limits<int>::max(), rows);
+  EXPECT_EQ(rows.size(), kMaxRepeatedFields);
 }
 
 TEST(FieldLists, GetFieldsListFromStringDropsTailAndKeepsListOnEmptyInput) {

@@ -121,10 +121,10 @@ TEST_F(SessionCachesTest, ConcurrentTasksKeepTheListsAligned) {
   EXPECT_EQ(caches_->Ordinary().NBZRData(), kTasks * kAccounts);
 }
 
-// Every file under the cache folder, read whole.
-QByteArray CacheFolderText() {
+// Every file under Folder, read whole.
+QByteArray FolderText(const QString& folder) {
   QByteArray text;
-  QDirIterator it(Login().DeepCacheFolder(), QDir::Files, QDirIterator::Subdirectories);
+  QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
   while (it.hasNext()) {
     QFile file(it.next());
     if (file.open(QIODevice::ReadOnly)) text += file.readAll();
@@ -145,9 +145,10 @@ TEST_F(SessionCachesTest, SecretsAndUndeclaredCommandsLeaveNoTraceAndAreNotRepla
   EXPECT_EQ(caches_->Ordinary().NBZRData(), 1);
   EXPECT_EQ(Deep().Count(), 1);
 
-  ASSERT_TRUE(Deep().SaveDeepCache(Login().DeepCacheFolder()));
-  caches_->Ordinary().WritePertinentCache(Login().AccountCacheFolder(57));
-  const QByteArray files = CacheFolderText();
+  const QString folder = dataDir_.filePath("Cache");
+  ASSERT_TRUE(Deep().SaveDeepCache(folder));
+  caches_->Ordinary().WritePertinentCache(folder + "/57");
+  const QByteArray files = FolderText(folder);
   EXPECT_TRUE(files.contains("100`"));  // the declared read was written
   for (const char* secret : {"secret-1", "secret-2", "secret-3", "NOT_DECLARED", "USER_LOGIN"})
     EXPECT_FALSE(files.contains(secret)) << secret;

@@ -31,22 +31,27 @@ bool FirstStatusValue(TBuiltinCall& c, const QString& column, const QString& mis
   return false;
 }
 
+// Sets the key only while the row has none, then reads back what the row holds: of two runs
+// that both found it empty, the one that wrote second gets the first one's key.
+QString StoreFirstApiKey(interp::TZRSADOQuery& query, qint64 row) {
+  query.Close();
+  query.SQL = {QStringLiteral("UPDATE zraccountsusersstatus SET ApisKey=:Key"),
+               QStringLiteral("WHERE NEng=:NEng AND (ApisKey IS NULL OR ApisKey='')")};
+  query.SetParamValue(QStringLiteral("Key"), NewApiKey());
+  query.SetParamValue(QStringLiteral("NEng"), row);
+  query.ExecSQL();
+  OpenLines(query, {QStringLiteral("SELECT ApisKey FROM zraccountsusersstatus WHERE NEng=:NEng")},
+            {{QStringLiteral("NEng"), row}});
+  return query.FieldByName(QStringLiteral("ApisKey"));
+}
+
 void ApiKey(TBuiltinCall& c) {
   if (OffProduction(c)) return;
   const QString column = QStringLiteral("ApisKey");
   if (!FirstStatusValue(c, column, QStringLiteral("0, ApisKey not found."))) return;
   interp::TZRSADOQuery& query = GeneralQuery(c.Compiler);
   QString key = query.FieldByName(column);
-  if (key.isEmpty()) {
-    const qint64 row = query.FieldByNameInt64(QStringLiteral("NEng"));
-    key = NewApiKey();
-    query.Close();
-    query.SQL = {QStringLiteral("UPDATE zraccountsusersstatus SET ApisKey=:Key"),
-                 QStringLiteral("WHERE NEng=:NEng")};
-    query.SetParamValue(QStringLiteral("Key"), key);
-    query.SetParamValue(QStringLiteral("NEng"), row);
-    query.ExecSQL();
-  }
+  if (key.isEmpty()) key = StoreFirstApiKey(query, query.FieldByNameInt64(QStringLiteral("NEng")));
   c.Result.ResultBoolean = true;
   c.Result.ResultString = key;
 }

@@ -2,6 +2,7 @@
 // already-installed check, the user's consent unless the head office asks, then one new row.
 #include "script/builtins/dialogs/InstallAppBuiltin.h"
 
+#include "script/builtins/frame/ArgumentConversion.h"
 #include "script/builtins/frame/ConsentSteps.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/frame/TerminalScreens.h"
@@ -22,10 +23,13 @@ struct TInstalledApp {
 
 // The application, among the session owner's own unless the head office runs the script.
 std::optional<TInstalledApp> FindApp(TBuiltinCall& c, const interp::TTerminalUserSession& s) {
+  // The database would read "1 OR 1=1" as 1: a text that is no whole number names no app.
+  qint64 app = 0;
+  if (!TryArgToInt64(c.Text(0), app)) return std::nullopt;
   interp::TZRSADOQuery& query = GeneralQuery(c.Compiler);
   QStringList lines{QStringLiteral("SELECT Name, AccountID FROM zrussdaccesspointsfolders"),
                     QStringLiteral("WHERE NEng=:AppID")};
-  TQueryParams params{{QStringLiteral("AppID"), c.Text(0)}};
+  TQueryParams params{{QStringLiteral("AppID"), app}};
   if (s.OwnerAccountID != kPlatformAccountID) {
     lines.append(QStringLiteral("AND AccountID=:Owner"));
     params.append({QStringLiteral("Owner"), s.OwnerAccountID});

@@ -38,6 +38,10 @@ qint64 ArgToInt64(const QString& Text) {
   return value;
 }
 
+bool TryArgToInt64(const QString& Text, qint64& Value) {
+  return ReadInt64(Text, Value);
+}
+
 bool TryArgToInt32(const QString& Text, qint32& Value) {
   qint64 value = 0;
   if (!ReadInt64(Text, value) || value < std::numeric_limits<qint32>::min() ||

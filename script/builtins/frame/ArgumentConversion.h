@@ -11,6 +11,7 @@ qint32 ArgToInt32(const QString& Text);
 qint64 ArgToInt64(const QString& Text);
 // The same without raising: false when the text does not convert.
 bool TryArgToInt32(const QString& Text, qint32& Value);
+bool TryArgToInt64(const QString& Text, qint64& Value);
 // A floating-point number written with the regional decimal separator (no grouping).
 double ArgToFloat(const QString& Text);
 // The same without raising: false when the text does not convert.

@@ -122,7 +122,10 @@ void UserInfosFromUserID(TBuiltinCall& c) {
                           QStringLiteral("SMSAlertNumber, ProfileImageID, ProfileImageIDAccount, "
                                          "CountryPhoneCode FROM ZRAccountsUsers"),
                           QStringLiteral("WHERE NEng=:NEng"), QStringLiteral("LIMIT 1")};
-  AnswerUsers(c, users, OpenLines(users, lines, {{QStringLiteral("NEng"), c.Text(0)}}), true);
+  // The database would read "1 OR 1=1" as 1: a text that is no whole number names no user.
+  qint64 user = 0;
+  if (!TryArgToInt64(c.Text(0), user)) return AnswerUsers(c, users, 0, true);
+  AnswerUsers(c, users, OpenLines(users, lines, {{QStringLiteral("NEng"), user}}), true);
 }
 
 TBuiltinRow LookupRow(const char* name, TCountRule rule, const QString& signature, TRowWork work) {

@@ -5,6 +5,7 @@
 #include "core/windows/logic/DialogProvider.h"
 #include "platform/codec/AnsiCodec.h"
 #include "platform/http/HttpCall.h"
+#include "platform/settings/Settings.h"
 #include "script/builtins/frame/ArgumentConversion.h"
 #include "script/builtins/frame/ArrayEditorView.h"
 #include "script/builtins/frame/ArrayStore.h"
@@ -23,6 +24,17 @@ namespace zr::builtins {
 namespace {
 
 const QString kNoServer = QStringLiteral("This server environment is not a websocket server");
+
+// A relay that accepts the post and then stays silent must not hold the run for ever.
+constexpr auto kRelayReadTimeOutKey = "SocketRelayReadTimeOut";  // milliseconds
+constexpr int kRelayReadTimeOutDefaultMs = 60000;
+
+int RelayReadTimeOutMs() {
+  bool ok = false;
+  const int ms =
+      settings::Settings::instance().Deployment(QLatin1String(kRelayReadTimeOutKey)).toInt(&ok);
+  return ok && ms > 0 ? ms : kRelayReadTimeOutDefaultMs;
+}
 
 QString Failed(const QString& message) {
   return QStringLiteral("{\"Status\":\"Failed\",\"Message\":\"") + message + QStringLiteral("\"}");
@@ -94,6 +106,7 @@ void SendByRelay(TBuiltinCall& c) {
   const QString port = c.Text(3).isEmpty() ? QStringLiteral("5414") : c.Text(3);
   const QString scheme = c.Text(4) == u"1" ? QStringLiteral("https://") : QStringLiteral("http://");
   request.Method = "POST";
+  request.ReadTimeOutMs = RelayReadTimeOutMs();
   request.Url = (scheme + c.Text(2) + u':' + port + QStringLiteral("/zr-ws-relay")).toUtf8();
   request.Body = codec::UnicodeToAnsi(QStringLiteral("{\"ConnectionID\":\"") + c.Text(0) +
                                       QStringLiteral("\", \"PostMessage\":") +

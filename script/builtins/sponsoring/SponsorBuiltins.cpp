@@ -81,10 +81,15 @@ bool SessionFits(TBuiltinCall& c) {
 }
 
 bool ItemExists(TBuiltinCall& c, const TSponsorMember& m) {
-  const int rows = OpenLines(GeneralQuery(c.Compiler),
-                             {QStringLiteral("SELECT NEng FROM ") + QLatin1StringView(m.ItemTable),
-                              QStringLiteral("WHERE NEng=:NEng"), QStringLiteral("LIMIT 1")},
-                             {{QStringLiteral("NEng"), c.Text(5)}});
+  // The database would read "1 OR 1=1" as 1: a text that is no whole number names no item.
+  qint64 item = 0;
+  const int rows =
+      TryArgToInt64(c.Text(5), item)
+          ? OpenLines(GeneralQuery(c.Compiler),
+                      {QStringLiteral("SELECT NEng FROM ") + QLatin1StringView(m.ItemTable),
+                       QStringLiteral("WHERE NEng=:NEng"), QStringLiteral("LIMIT 1")},
+                      {{QStringLiteral("NEng"), item}})
+          : 0;
   if (rows > 0) return true;
   FailWith(c, QString::fromLatin1(m.Missing), true);
   return false;

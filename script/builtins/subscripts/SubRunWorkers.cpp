@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QMutex>
+#include <QThread>
 #include <QThreadPool>
 #include <chrono>
 #include <condition_variable>
@@ -76,12 +77,23 @@ class TSubRunPool {
       stopping_ = true;
       for (TiCompiler* child : running_) child->Aborted = true;
     }
-    threads_.waitForDone();
+    WaitForWorkers();
     QMutexLocker lock(&mutex_);
     stopping_ = false;
   }
 
  private:
+  // A child may be blocked on a call queued to this thread (a dialog, a window action): those
+  // calls are delivered while waiting, or neither side would ever move.
+  void WaitForWorkers() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) {
+      threads_.waitForDone();
+      return;
+    }
+    while (!threads_.waitForDone(10)) QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+  }
+
   void RunNext() {
     std::function<void()> work;
     {

@@ -1,5 +1,6 @@
 // SALE_ and BILL_RECEIPT_EXTRA_UPDATE: production only; the row's owner and state checked, then
 // the text stored as a bound value (exactly as given).
+#include "script/builtins/frame/ArgumentConversion.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/tablerows/TableRowBuiltins.h"
@@ -39,8 +40,11 @@ bool IsZero(const QString& text) {
 }
 
 void Update(TBuiltinCall& c, const TReceiptRow& row) {
-  const QString id = c.Text(0);
-  const QString quotedID = u'"' + id + u'"';
+  const QString quotedID = u'"' + c.Text(0) + u'"';
+  // The database would read "1 OR 1=1" as 1: a text that is no whole number names no row.
+  qint64 id = 0;
+  if (!TryArgToInt64(c.Text(0), id))
+    return ResultFailure(c, row.Prefix + quotedID + QStringLiteral(" not found."));
   interp::TZRSADOQuery& query = GeneralQuery(c.Compiler);
   const TQueryParams key = {{QStringLiteral("ID"), id}};
   if (OpenLines(query,

@@ -8,6 +8,7 @@
 #include "core/login/Login.h"
 #include "core/login/SessionRequestContext.h"
 #include "core/request/ServerObject.h"
+#include "core/login/SessionCaches.h"
 #include "core/services/PickerRequests.h"
 #include "core/services/ProductServices.h"
 #include "core/services/WebHelpers.h"
@@ -209,7 +210,10 @@ TEST_F(PurchaseSecretTest, CodeIsNeverLoggedKeptOrReplayed) {
   EXPECT_EQ(RequestsOf("ZR_PRODUCT_PURCHASE").size(), 3u);
   Login().UserConnected = true;
   Login().AutoLoginEnabled = 1;
-  EXPECT_TRUE(Login().TimerSaveStateTimer());  // the cache files were written
+  // The purchase is never kept; a read beside it makes sure the cache files are written.
+  DeepCache& deep = Login().Caches().Deep();
+  deep.StoreAnswer(deep.AddDeepBuffer("ACCOUNT_BALANCE", {"57"}), "OK**1ZREOLZR1**");
+  EXPECT_TRUE(Login().TimerSaveStateTimer());
   Login().WritePertinentCache();
   EXPECT_FALSE(logLines.isEmpty());
   for (const QString& line : logLines)

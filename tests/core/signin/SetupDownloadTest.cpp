@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "core/login/Login.h"
@@ -23,22 +25,27 @@
 namespace zr::core::signin {
 namespace {
 
-// Serves one archive over plain HTTP on loopback; `slow` sends it in small
-// blocks with pauses.
+// Serves one archive over plain HTTP on loopback; `held` sends its first half
+// and holds the rest until the client gives up or the server ends, so a
+// transfer stays in progress for as long as a test needs it.
 class ArchiveServer {
  public:
-  ArchiveServer(QByteArray archive, bool slow) : archive_(std::move(archive)) {
-    server_.Get("/download/Zandorel Setup.zip", [this, slow](const httplib::Request&,
+  ArchiveServer(QByteArray archive, bool held) : archive_(std::move(archive)) {
+    server_.Get("/download/Zandorel Setup.zip", [this, held](const httplib::Request&,
                                                              httplib::Response& res) {
-      if (!slow) {
+      if (!held) {
         res.set_content(archive_.toStdString(), "application/zip");
         return;
       }
       res.set_content_provider(archive_.size(), "application/zip",
                                [this](size_t offset, size_t, httplib::DataSink& sink) {
-                                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                                 const size_t n = std::min<size_t>(1024, archive_.size() - offset);
-                                 return sink.write(archive_.constData() + offset, n);
+                                 const size_t half = archive_.size() / 2;
+                                 if (offset == 0) return sink.write(archive_.constData(), half);
+                                 std::unique_lock lock(mutex_);
+                                 released_.wait_for(lock, std::chrono::seconds(30),
+                                                    [this] { return release_; });
+                                 return sink.write(archive_.constData() + offset,
+                                                   archive_.size() - offset);
                                });
     });
     port_ = server_.bind_to_any_port("127.0.0.1");
@@ -46,6 +53,11 @@ class ArchiveServer {
     while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   ~ArchiveServer() {
+    {
+      std::lock_guard lock(mutex_);
+      release_ = true;
+    }
+    released_.notify_all();
     server_.stop();
     thread_.join();
   }
@@ -57,6 +69,9 @@ class ArchiveServer {
   QByteArray archive_;
   httplib::Server server_;
   std::thread thread_;
+  std::mutex mutex_;
+  std::condition_variable released_;
+  bool release_ = false;
   int port_ = 0;
 };
 

@@ -5,6 +5,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
+#include <latch>
+#include <thread>
 
 #include "script/builtins/auth/AuthBuiltins.h"
 #include "script/builtins/frame/SessionQueries.h"
@@ -115,6 +117,44 @@ TEST_F(AuthDbTest, ApiKeyStoredOnce) {
   ASSERT_TRUE(q.exec() && q.next());
   EXPECT_EQ(q.value(0).toString(), key);
   EXPECT_EQ(f.Call("GETPINKEY", {}).ResultString, "");
+}
+
+// Two runs that both find the key empty end with one key, the one stored.
+TEST_F(AuthDbTest, TwoFirstApiKeysAtOnceAgreeOnOne) {
+  const qint64 owner = f.service.session.OwnerAccountID;
+  Exec("INSERT INTO zraccountsusersstatus (AccountID, ApisKey, PinKey) VALUES (?, '', NULL)",
+       {owner});
+  TerminalFixture other{&RegisterAuthAndUserData};
+  other.OnTerminalRoad();
+  other.service.session.OwnerAccountID = owner;
+  constexpr int kRounds = 10;
+  for (int round = 0; round < kRounds; ++round) {
+    Exec("UPDATE zraccountsusersstatus SET ApisKey='' WHERE AccountID=?", {owner});
+    std::latch start(2);
+    QString keys[2];
+    const auto run = [&](TerminalFixture& fixture, int n) {
+      const QString name = QStringLiteral("zr-apikey-race-%1").arg(n);
+      {
+        QSqlDatabase own = zr::test::OpenTestDatabase(name);
+        fixture.service.UseDataBase(own);
+        start.arrive_and_wait();
+        keys[n] = fixture.Call("GETAPIKEY", {}).ResultString;
+        fixture.service.DropDataBase();
+      }
+      QSqlDatabase::removeDatabase(name);
+    };
+    std::thread second(run, std::ref(other), 1);
+    run(f, 0);
+    second.join();
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT ApisKey FROM zraccountsusersstatus WHERE AccountID=?"));
+    q.addBindValue(owner);
+    ASSERT_TRUE(q.exec() && q.next());
+    EXPECT_EQ(keys[0].size(), 36) << "round " << round;
+    EXPECT_EQ(keys[0], keys[1]) << "round " << round;
+    EXPECT_EQ(q.value(0).toString(), keys[0]) << "round " << round;
+  }
+  f.service.UseDataBase(db);
 }
 
 TEST_F(AuthDbTest, RelationsAfterConsent) {

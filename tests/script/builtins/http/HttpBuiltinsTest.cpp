@@ -279,6 +279,20 @@ TEST_F(HttpBuiltinsTest, RepliesAreDecodedRedirectsFollowedAndTimeOutsKept) {
   EXPECT_TRUE(Call("HTTP_GET", {plain.Url("/away"), "0"})
                   .ResultString.startsWith("0,Compiler function [Exception] HTTP_GET :"));
 
+  // A redirect keeps or raises the scheme: https never continues in plain http.
+  tls.Reply("/z", Answer(200, "secure text"));
+  moved.RedirectTo = tls.Url("/z").toUtf8();
+  tls.Reply("/up", moved);
+  EXPECT_EQ(Call("HTTP_GET", {tls.Url("/up"), "0"}).ResultString, "secure text");
+  plain.Reply("/up", moved);
+  EXPECT_EQ(Call("HTTP_GET", {plain.Url("/up"), "0"}).ResultString, "secure text");
+  moved.RedirectTo = plain.Url("/z").toUtf8();
+  tls.Reply("/down", moved);
+  const size_t plainSeen = plain.Requests().size();
+  EXPECT_TRUE(Call("HTTP_GET", {tls.Url("/down"), "0"})
+                  .ResultString.startsWith("0,Compiler function [Exception] HTTP_GET :"));
+  EXPECT_EQ(plain.Requests().size(), plainSeen);
+
   FakeHttpReply slow = Answer(200, "late");
   slow.DelayMs = 3000;
   plain.Reply("/slow", slow);

@@ -72,6 +72,15 @@ TEST_F(ListViewDb, AnAccountReachesItsOwnRowsOnly) {
             QStringList({"SELECT * FROM zrgroups", "WHERE", "\"1\"=\"1\"", "LIMIT 100"}));
 }
 
+// The query built-ins find the view's named query whatever the letter case of its name.
+TEST_F(ListViewDb, TheQueryBuiltinsCountTheViewsRows) {
+  EXPECT_EQ(View("MYGROUPS_SELECT", {"grp", "", "", "", "", "100"}).ResultString, "2 Row(s)");
+  const TAllResultTypeExtended count = f.CallTexts("QUERY_RECORDSCOUNT", {"Grp"});
+  EXPECT_EQ(count.ResultString, "2");
+  EXPECT_EQ(count.ResultInteger, 2);
+  EXPECT_EQ(f.CallTexts("QUERY_FIELDVALUES", {"gRP", "Name", ",", ""}).ResultString, "Alpha,Beta");
+}
+
 TEST_F(ListViewDb, AnAccountsTextsAreRewrittenWithBoundValuesOrRefused) {
   EXPECT_EQ(View("MYGROUPS_SELECT", {"g", "", "Name, count(*) AS n", "Name <> 'Beta'", "Name DESC",
                                      "5", "Name", "count(*) >= 1"})

@@ -121,6 +121,8 @@ TEST_F(ScriptServiceDb, UserLookupsAnswerRootUsersWithBoundValues) {
       {"USERIDSFROMPHONE", {S(kInjection)}, "0"},
       {"USERINFOSFROMUSERID", {S("7611")}, kAdaFull + "***" + kHeaderRecord},
       {"USERINFOSFROMUSERID", {S(kInjection)}, "0"},
+      // The database would read it as 7611.
+      {"USERINFOSFROMUSERID", {S("7611 OR 1=1")}, "0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " " + c.args[0].value);

@@ -2,6 +2,7 @@
 // of another host over HTTP, and named arrays exchanged with the simulator's protocol endpoint.
 #include <gtest/gtest.h>
 
+#include "platform/settings/Settings.h"
 #include "script/runtime/protocol/ServerObjectProtocol.h"
 #include "tests/support/net/FakeHttpPeer.h"
 #include "tests/support/net/WebSocketPeer.h"
@@ -74,6 +75,18 @@ TEST_F(SocketBuiltinsTest, WriteDataPostsToTheRelayOfTheHost) {
       Call("SOCKETCONNECTIONWRITEDATA", {"g1", "hi", "127.0.0.1", port, "1"});
   EXPECT_TRUE(secured.ResultString.startsWith("{\"Status\":\"Failed\",\"Message\":\""));
   EXPECT_EQ(int(relay.Requests().size()), before);
+}
+
+TEST_F(SocketBuiltinsTest, ASilentRelayEndsWithTheReadTimeOut) {
+  settings::Settings::instance().SetDeployment("SocketRelayReadTimeOut", "300");
+  zr::test::FakeHttpReply silent;
+  silent.DelayMs = 5000;
+  relay.Reply("/zr-ws-relay", silent);
+  const TAllResultTypeExtended r = Call(
+      "SOCKETCONNECTIONWRITEDATA", {"g1", "hi", "127.0.0.1", QString::number(relay.Port()), "0"});
+  settings::Settings::instance().SetDeployment("SocketRelayReadTimeOut", {});
+  EXPECT_EQ(r.ResultString, "{\"Status\":\"Failed\",\"Message\":\"Read timed out.\"}");
+  EXPECT_EQ(r.Errors, "Read timed out.");
 }
 
 TEST_F(SocketBuiltinsTest, WithoutAWebSocketServer) {

@@ -3,8 +3,10 @@
 // the session built-in of that name: it naps in steps and gives up when its run is aborted.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
+#include <atomic>
 #include <stdexcept>
 
 #include "script/interpreter/Compiler.h"
@@ -12,6 +14,17 @@
 
 namespace zr::builtins::test {
 namespace {
+
+// MESSAGEBOX stands in for a dialog: answered on the main thread, the child blocked meanwhile.
+std::atomic<int> askedMain{0};
+void AskMain(TBuiltinCall& c) {
+  QString answer;
+  ++askedMain;
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(), [&answer] { answer = QStringLiteral("answered"); },
+      Qt::BlockingQueuedConnection);
+  c.Result.ResultString = answer;
+}
 
 void Nap(TBuiltinCall& c) {
   const int total = c.Text(0).toInt();
@@ -23,7 +36,9 @@ class ThreadedTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterRows(f.registry, {UntypedRow({QStringLiteral("SLEEP")}, TCountRule::Exactly, 1, {},
-                                         TExceptionForm::Outer, &Nap)});
+                                         TExceptionForm::Outer, &Nap),
+                              UntypedRow({QStringLiteral("MESSAGEBOX")}, TCountRule::AtLeast, 1,
+                                         {}, TExceptionForm::Outer, &AskMain)});
     f.scripts.cache.insert(QStringLiteral("60"), Sleeping(500));
     f.scripts.cache.insert(QStringLiteral("62"),
                            QStringLiteral("VAR A : STRING; A := LEFTSTR('abc', 'x');"));
@@ -97,6 +112,20 @@ TEST_F(ThreadedTest, StoppingAbortsTheChildAndWithItTheCaller) {
   StopSubRunWorkers();
   EXPECT_LT(clock.elapsed(), 5000);
   EXPECT_TRUE(f.compiler->Aborted.load());
+  EXPECT_EQ(f.layer.Outstanding(), 0);
+}
+
+// Stopping on the main thread while the child waits for that thread's answer must not hang.
+TEST_F(ThreadedTest, StoppingWhileTheChildWaitsOnTheMainThreadEnds) {
+  askedMain = 0;
+  QElapsedTimer clock;
+  clock.start();
+  f.Call("EXECUTE_SCRIPT_THREADED",
+         {S("VAR A : STRING; A := MESSAGEBOX('h', 'b', 1, 0, 0);"), S(""), S("1")});
+  while (askedMain.load() == 0 && clock.elapsed() < 5000) QThread::msleep(1);
+  ASSERT_EQ(askedMain.load(), 1);
+  StopSubRunWorkers();
+  EXPECT_LT(clock.elapsed(), 5000);
   EXPECT_EQ(f.layer.Outstanding(), 0);
 }
 

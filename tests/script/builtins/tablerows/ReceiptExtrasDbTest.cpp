@@ -22,6 +22,8 @@ class ReceiptExtrasDb : public zr::test::TestDatabaseFixture {
     theirs = Insert("zraccountproductssales (SellerAccountID, Pending)", "58, '1'");
     done = Insert("zraccountproductssales (SellerAccountID, Pending)", "57, '0'");
     temp = Insert("zraccountproductssales_temp (SellerAccountID, Pending)", "57, '1'");
+    gone = Insert("zraccountproductssales_temp (SellerAccountID, Pending)", "57, '1'");
+    Exec("DELETE FROM zraccountproductssales_temp WHERE NEng=" + gone);
     due = Insert("zraccountbills (AccountID, AmountBalance)", "57, 12.50");
     paid = Insert("zraccountbills (AccountID, AmountBalance)", "57, 0.00");
     other = Insert("zraccountbills (AccountID, AmountBalance)", "58, 3");
@@ -58,7 +60,7 @@ class ReceiptExtrasDb : public zr::test::TestDatabaseFixture {
 
   AccountFamiliesFixture f{57};
   QHash<QString, QStringList> ids;  // by table
-  QString mine, theirs, done, temp, due, paid, other;
+  QString mine, theirs, done, temp, gone, due, paid, other;
 };
 
 TEST_F(ReceiptExtrasDb, TheTextIsStoredExactlyOnTheOwnersPendingRows) {
@@ -88,11 +90,16 @@ TEST_F(ReceiptExtrasDb, OtherOwnersAndFinishedRowsAreRefusedUnchanged) {
        {theirs, "x"},
        "SaleID \"" + theirs + "\" access violation."},
       {"SALE_RECEIPT_EXTRA_UPDATE", 57, {done, "x"}, "SaleID \"" + done + "\" processed already."},
+      // A temporary sale id no test can hold any more: ids are never handed out twice.
       {"SALE_RECEIPT_EXTRA_UPDATE",
        57,
-       {mine, "x", "1"},
-       "Temp SaleID \"" + mine + "\" not found."},
+       {gone, "x", "1"},
+       "Temp SaleID \"" + gone + "\" not found."},
+      // Identifiers that are no whole number name no row, whatever the database makes of them.
       {"SALE_RECEIPT_EXTRA_UPDATE", 57, {"0 OR 1=1", "x"}, "SaleID \"0 OR 1=1\" not found."},
+      {"SALE_RECEIPT_EXTRA_UPDATE", 57, {mine + " OR 1=1", "x"},
+       "SaleID \"" + mine + " OR 1=1\" not found."},
+      {"BILL_RECEIPT_EXTRA_UPDATE", 57, {due + "x", "x"}, "BillID \"" + due + "x\" not found."},
       {"BILL_RECEIPT_EXTRA_UPDATE", 57, {paid, "x"}, "BillID \"" + paid + "\" paid already."},
       {"BILL_RECEIPT_EXTRA_UPDATE", 57, {other, "x"}, "BillID \"" + other + "\" access violation."},
       // The head office may annotate any sale, never another account's bill.
