@@ -44,6 +44,7 @@
 #include "script/runtime/startup/LayerStartup.h"
 #include "script/startup/BuiltinFamilies.h"
 #include "social/page/neighbours/windows/PageNeighbourStandIns.h"
+#include "social/page/windows/SharedMarketPage.h"
 #include "social/page/windows/SocialWindows.h"
 #include "votes/windows/VoteWindowEntries.h"
 #include "wallet/neighbours/MarketWindow.h"
@@ -110,6 +111,7 @@ zr::social::page::TSocialPageContext SocialPageContext(const zr::core::startup::
   context.Home = [&startup] {
     return qobject_cast<zr::core::home::TZRNewHome*>(startup.Window(TWindowId::ZRNewHome));
   };
+  context.Market = [] { return &zr::social::page::SharedMarketPage(); };
   return context;
 }
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "apps/windows/AppsWindows.h"
+#include "apps/windows/AppsWindowEntries.h"
 #include "tests/core/home/HomeWindowsFixture.h"
 
 namespace zr::test {

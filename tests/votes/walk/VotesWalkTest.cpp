@@ -14,7 +14,7 @@
 #include "tests/support/apps/HomeWalkFixture.h"
 #include "votes/windows/UssdVoteForm.h"
 #include "votes/windows/VoteStatistics.h"
-#include "votes/windows/VoteWindows.h"
+#include "votes/windows/VoteWindowEntries.h"
 
 namespace zr::votes {
 namespace {
