@@ -263,8 +263,7 @@ void TPlanner::RowJ() {
   } else if (r_.NBImages >= 2) {
     Show(C::PanelDisplayImage);
     p_.TagFloat = 432;
-    PhotoStrip(QString::number(r_.ItemAccountID), 1, lists_.Pictures.join(QLatin1Char(',')),
-               false);
+    PhotoStrip(QString::number(r_.ItemAccountID), 1, lists_.Pictures.join(QLatin1Char(',')), false);
     Show(C::PanelActivityPhotoRemainder);
     p_.PhotoRemainderText = QString::number(r_.NBImages);
   }
@@ -302,8 +301,8 @@ void TPlanner::RowLByCount() {
   const int count = r_.NBImages;
   if (count == 1) {
     p_.ProdCostStyleName = r_.ProdDesignation;
-    p_.ProdCostText =
-        core::windows::FormatTotal(r_.ProdCost, viewer_.Format) + QLatin1Char(' ') + r_.ProdCurrency;
+    p_.ProdCostText = core::windows::FormatTotal(r_.ProdCost, viewer_.Format) + QLatin1Char(' ') +
+                      r_.ProdCurrency;
     Show(C::PanelActivityProdCost);
     p_.TagFloat = 432;
     PhotoStrip(QString::number(r_.ItemProdID), 3, r_.ProductOrderImages, true);
@@ -400,8 +399,8 @@ void TPlanner::UserSuggestions() {
 }
 
 void TPlanner::PhotoStrip(const QString& header, int kind, const QString& ids, bool inverted) {
-  p_.PhotoStrip = THorizontalImagesArgs{header,         kind, 4, ids, 390, r_.MediaType,
-                                        r_.GroupActionReference, inverted};
+  p_.PhotoStrip = THorizontalImagesArgs{
+      header, kind, 4, ids, 390, r_.MediaType, r_.GroupActionReference, inverted};
 }
 
 void TPlanner::AfterType() {
@@ -411,8 +410,8 @@ void TPlanner::AfterType() {
     p_.TaggedUsers = TImagesTagsArgs{2, 0, r_.UsersIDs, 7, 1, -1, header};
   }
   if (r_.MediaType == 2 || r_.MediaTypeID != 0) {
-    p_.MediaDownload = TMediaArgs{r_.ItemAccountID, 1, viewer_.ActivitiesAlbumID, r_.MediaTypeID,
-                                  r_.MediaType};
+    p_.MediaDownload =
+        TMediaArgs{r_.ItemAccountID, 1, viewer_.ActivitiesAlbumID, r_.MediaTypeID, r_.MediaType};
     Show(C::FlowLayoutWaveActivity);
   }
   r_.ImageTypeActivity = r_.NBImages != 1 ? 4 : r_.ImageType;
@@ -461,8 +460,8 @@ void TPlanner::Sentence() {
     p_.TextShown = r_.ActivityText;
     return;
   }
-  p_.TextShown = r_.ActivityText.left(kActivityTextCut) + kCrLf + kCrLf +
-                 QStringLiteral("...") + QStringLiteral("Show all.");
+  p_.TextShown = r_.ActivityText.left(kActivityTextCut) + kCrLf + kCrLf + QStringLiteral("...") +
+                 QStringLiteral("Show all.");
 }
 
 void TPlanner::DateLine() {

@@ -2,6 +2,7 @@
 // and the page alone so the row only applies it.
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <map>

@@ -223,9 +223,9 @@ TEST(ActivityFillPlan, AMissingListEntryHidesTheItemAndStopsTheFill) {
     const char* products;
     const char* users;
   } cases[] = {
-      {1, 0, 1, "", "", ""},          {2, 0, 0, "5", "", ""},         {41, 0, 1, "", "", ""},
-      {4, 4, 1, "5", "", ""},         {4, 4, 1, "", "", "501"},       {3, 0, 4, "1,2,3,4", "9", ""},
-      {3, 0, 5, "1,2,3,4", "", ""},   {23, 0, 2, "1", "", ""},        {1, 0, 1, "x", "", ""},
+      {1, 0, 1, "", "", ""},        {2, 0, 0, "5", "", ""},   {41, 0, 1, "", "", ""},
+      {4, 4, 1, "5", "", ""},       {4, 4, 1, "", "", "501"}, {3, 0, 4, "1,2,3,4", "9", ""},
+      {3, 0, 5, "1,2,3,4", "", ""}, {23, 0, 2, "1", "", ""},  {1, 0, 1, "x", "", ""},
   };
   for (const auto& c : cases) {
     TActivityRecord r = Record(c.type, c.sub);
@@ -253,8 +253,8 @@ TEST(ActivityFillPlan, SentenceIsCutPastFiveHundredTwelveCharacters) {
   plan = Fill(r);
   ASSERT_EQ(plan.Record.ActivityText.size(), 513);
   EXPECT_TRUE(plan.TextCut);
-  EXPECT_EQ(plan.TextShown, plan.Record.ActivityText.left(512) +
-                                QStringLiteral("\r\n\r\n...Show all."));
+  EXPECT_EQ(plan.TextShown,
+            plan.Record.ActivityText.left(512) + QStringLiteral("\r\n\r\n...Show all."));
   EXPECT_EQ(ShowAllActivityText(plan.Record), plan.Record.ActivityText);
 }
 
@@ -362,12 +362,24 @@ TEST(ActivityFillPlan, CountersRequestOfAThreePictureActivity) {
   ASSERT_TRUE(plan.Counters.has_value());
   EXPECT_EQ(plan.Counters->AlertID, 1111);
   EXPECT_EQ(plan.Counters->ID, 2);
-  const QStringList expected = {QStringLiteral("7001"), QStringLiteral("-1"), QStringLiteral("2001"),
-                                QStringLiteral("5"),    QStringLiteral("7001"), QStringLiteral("4"),
-                                QStringLiteral("1001"), QStringLiteral("0"),  QStringLiteral("2"),
-                                QStringLiteral("2"),    QString(),             QStringLiteral("701"),
-                                QStringLiteral("0"),    QStringLiteral("0"),  QStringLiteral("2001"),
-                                QString(),              QString(),             QString()};
+  const QStringList expected = {QStringLiteral("7001"),
+                                QStringLiteral("-1"),
+                                QStringLiteral("2001"),
+                                QStringLiteral("5"),
+                                QStringLiteral("7001"),
+                                QStringLiteral("4"),
+                                QStringLiteral("1001"),
+                                QStringLiteral("0"),
+                                QStringLiteral("2"),
+                                QStringLiteral("2"),
+                                QString(),
+                                QStringLiteral("701"),
+                                QStringLiteral("0"),
+                                QStringLiteral("0"),
+                                QStringLiteral("2001"),
+                                QString(),
+                                QString(),
+                                QString()};
   EXPECT_EQ(core::QuickInfosSlots(*plan.Counters, 2001), expected);
 }
 
