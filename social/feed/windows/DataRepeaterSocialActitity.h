@@ -1,0 +1,127 @@
+// One activity of a feed: its record and the row that shows it, built from
+// its row description and filled by activity type.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/home/windows/HomePictures.h"
+#include "core/images/SocialRecords.h"
+#include "social/feed/ActivityFillPlan.h"
+#include "social/feed/ActivityRecord.h"
+#include "social/page/neighbours/FeedServices.h"
+
+class QMenu;
+class QAction;
+class QWidget;
+class QFrame;
+class QEvent;
+
+namespace Ui {
+class ActivityItem;
+}
+
+namespace zr::social::feed {
+
+// What an item reaches outside itself; a missing entry is skipped.
+struct TActivityItemServices {
+  std::function<TActivityViewer()> Viewer;
+  std::function<TActivityPageState()> Page;
+  core::home::TPictureLoader Pictures;
+  std::function<void(int Year, int Month)> GoToHistoryDateDate;
+  std::function<void(qint64 NEng)> RaiseLatestSelfActivity;
+  // core::LoadSocialRecordsThreaded with the session.
+  std::function<void(core::TSocialRecords* SocialRecords)> LoadSocialRecords;
+  // The page re-stacks its feed after an item changed height.
+  std::function<void()> ResizePanelActivities;
+};
+
+class TDataRepeaterSocialActitity final : public QObject, public page::IActivityItem {
+  Q_OBJECT
+
+ public:
+  TDataRepeaterSocialActitity(QObject* ParentForm, QWidget* ParentLayer, bool ShowComments,
+                              bool DisplayImage, bool ShowCommentsOnly,
+                              TActivityItemServices services);
+  // Destroy: frees the controls, the emotion panel put in the container included.
+  ~TDataRepeaterSocialActitity() override;
+
+  TActivityRecord Record;
+
+  void BuildActivity();
+  void IconsActivity();
+  // Queues the fill to a later turn of the main thread's loop; fills run one
+  // at a time in call order, and not at all once the item is gone.
+  void FillActivity();
+  void ReleaseForDestroy() override;
+  QObject* Component() override { return this; }
+
+  // The click on a cut sentence: shows it whole.
+  void ShowAllActivityText();
+  // The item's height from its visible blocks.
+  void TextActitityTextResize();
+
+  bool Builded() const { return built_; }
+  bool ReadyForDestroy() const { return readyForDestroy_; }
+  QFrame* Layer() const { return layer_.get(); }
+  Ui::ActivityItem& Controls() { return *ui_; }
+  QMenu* PopupMenuCommentOptions() const { return menu_; }
+  core::TSocialRecords& SocialRecords() { return *socialRecords_; }
+  const TActivityFillPlan* Plan() const { return plan_.get(); }
+  // An item kept in a pool is freed by the pool's collector; any other
+  // set-aside item frees itself once the event loop turns.
+  void SetPooled() { pooled_ = true; }
+
+ signals:
+  void Filled();
+
+ private:
+  void FillBody();
+  void NameClones();
+  void BuildMenu();
+  void InitialVisibility();
+  void ClosingSteps();
+  void ApplyPlan(const TActivityFillPlan& plan);
+  void ApplyVisibility(const TActivityFillPlan& plan);
+  void ApplyTexts(const TActivityFillPlan& plan);
+  void ApplyPictures(const TActivityFillPlan& plan);
+  void ApplyDisplayPanel(const TActivityFillPlan& plan);
+  void Restack();
+  QWidget* Control(TActivityControl control) const;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  QPointer<QObject> parentForm_;
+  QPointer<QWidget> parentLayer_;
+  bool showComments_;
+  bool displayImage_;
+  bool showCommentsOnly_;
+  TActivityItemServices services_;
+  std::unique_ptr<Ui::ActivityItem> ui_;
+  std::unique_ptr<QFrame> layer_;
+  QPointer<QWidget> emotionPanel_;
+  QMenu* menu_ = nullptr;
+  std::unique_ptr<core::TSocialRecords> socialRecords_;
+  std::unique_ptr<TActivityFillPlan> plan_;
+  double tagFloat_ = 0;
+  bool built_ = false;
+  bool readyForDestroy_ = false;
+  bool pooled_ = false;
+};
+
+// An item kept by the publication viewer or the notification centre.
+struct TDataRepeaterSocialActitityPool {
+  std::unique_ptr<TDataRepeaterSocialActitity> DataRepeaterActitity;
+  bool ReadyForDestroy = false;
+  bool Destroyed = false;
+};
+
+// Keeps the item in the array; the collector frees it once set aside.
+void AddToPool(std::vector<TDataRepeaterSocialActitityPool>& pool,
+               std::unique_ptr<TDataRepeaterSocialActitity> item);
+// Frees the set-aside items of an array, marking them Destroyed.
+void CollectSetAside(std::vector<TDataRepeaterSocialActitityPool>& pool);
+
+}  // namespace zr::social::feed
