@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "core/request/ServerObject.h"
+#include "social/page/neighbours/PageNeighbours.h"
 #include "ui_ActivityItem.h"
 
 namespace zr::social::feed {
@@ -24,14 +25,22 @@ constexpr double kDisplayPanelHeight = 293;
 
 QLabel* PictureLabel(Ui::ActivityItem& ui, TActivityPicture picture) {
   switch (picture) {
-    case TActivityPicture::ImageActivityRight: return ui.ImageActivityRight;
-    case TActivityPicture::ImageActivityLeft: return ui.ImageActivityLeft;
-    case TActivityPicture::ImageConnectedUser: return ui.ImageConnectedUser;
-    case TActivityPicture::ImageDisplay: return ui.ImageDisplay;
-    case TActivityPicture::ImageDisplay1: return ui.ImageDisplay1;
-    case TActivityPicture::ImageDisplay2: return ui.ImageDisplay2;
-    case TActivityPicture::ImageDisplay3: return ui.ImageDisplay3;
-    case TActivityPicture::ImageUrlPublishPreview: return nullptr;  // the link row's own
+    case TActivityPicture::ImageActivityRight:
+      return ui.ImageActivityRight;
+    case TActivityPicture::ImageActivityLeft:
+      return ui.ImageActivityLeft;
+    case TActivityPicture::ImageConnectedUser:
+      return ui.ImageConnectedUser;
+    case TActivityPicture::ImageDisplay:
+      return ui.ImageDisplay;
+    case TActivityPicture::ImageDisplay1:
+      return ui.ImageDisplay1;
+    case TActivityPicture::ImageDisplay2:
+      return ui.ImageDisplay2;
+    case TActivityPicture::ImageDisplay3:
+      return ui.ImageDisplay3;
+    case TActivityPicture::ImageUrlPublishPreview:
+      return nullptr;  // the link row's own
   }
   return nullptr;
 }
@@ -58,10 +67,13 @@ TDataRepeaterSocialActitity::TDataRepeaterSocialActitity(QObject* ParentForm, QW
   socialRecords_->AlertIDRapid = 1111;
   socialRecords_->ImageType = 4;
   socialRecords_->ItemImageID = -1;
+  if (!services_.Rows) services_.Rows = page::PageNeighbours().Rows;
 }
 
 TDataRepeaterSocialActitity::~TDataRepeaterSocialActitity() {
   if (layer_) layer_->hide();
+  // Rows hang under the layer: freed first so the layer does not free them twice.
+  ReleaseRows();
   // In comments-only mode the emotion panel hangs in the container.
   if (emotionPanel_ && emotionPanel_->parentWidget() != layer_.get()) delete emotionPanel_.data();
   layer_.reset();
@@ -90,8 +102,8 @@ void TDataRepeaterSocialActitity::NameClones() {
     object->setObjectName(QLatin1String(prefix) + core::TServerObject::CreateGuid());
   };
   Ui::ActivityItem& u = *ui_;
-  const QList<QObject*> named = {u.ImageProdIndicator, u.ImageActivityLeft,  u.ImageActivityRight,
-                                 u.ImageDisplay,       u.ImageDisplay1,      u.ImageDisplay2,
+  const QList<QObject*> named = {u.ImageProdIndicator, u.ImageActivityLeft,    u.ImageActivityRight,
+                                 u.ImageDisplay,       u.ImageDisplay1,        u.ImageDisplay2,
                                  u.ImageDisplay3,      u.ImageGroupHeaderOpen, u.BGeneralPurpose,
                                  u.BGeneralPurpose2,   u.ImageConnectedUser};
   for (QObject* child : layer_->findChildren<QObject*>()) child->setObjectName(QString());
@@ -105,8 +117,8 @@ void TDataRepeaterSocialActitity::NameClones() {
 
 void TDataRepeaterSocialActitity::BuildMenu() {
   menu_ = new QMenu(ui_->PanelSocialFooter);
-  for (const char* text : {"Add photo to comment", "Add Relation to comment", "Add Emotions",
-                           "Add Wave"})
+  for (const char* text :
+       {"Add photo to comment", "Add Relation to comment", "Add Emotions", "Add Wave"})
     menu_->addAction(QString::fromLatin1(text));
   menu_->hide();
 }
@@ -118,11 +130,11 @@ void TDataRepeaterSocialActitity::InitialVisibility() {
            u.FlowLayoutWaveActivity, u.PanelGroupName, u.ImageActivityVisibility,
            u.PanelActivityPhotoRemainder, u.PanelActivityProdCost, u.PanelDisplayImageSubSupport,
            u.ImageDisplay, u.ImageDisplay1, u.ImageDisplay2, u.ImageDisplay3, u.BGeneralPurpose,
-           u.BGeneralPurpose2, u.AniIndicatorLoadComment, u.PanelTextTypeLayer,
-           u.PanelTagRelation, u.ButtonTagRelationAdd})
+           u.BGeneralPurpose2, u.AniIndicatorLoadComment, u.PanelTextTypeLayer, u.PanelTagRelation,
+           u.ButtonTagRelationAdd})
     w->hide();
   for (QWidget* w : std::initializer_list<QWidget*>{u.ImageActivityLeft, u.TextActivityUserLogin,
-                     u.TextActitityText})
+                                                    u.TextActitityText})
     w->setVisible(!showCommentsOnly_);
   u.PanelDisplayImage->setVisible(displayImage_ && !showCommentsOnly_);
   u.PanelSocialFooter->setVisible(showComments_);
@@ -162,8 +174,8 @@ void TDataRepeaterSocialActitity::FillBody() {
     layer_->move(Record.PositionInitial);
   if (Record.ForTerminalComments) {
     for (QWidget* w : std::initializer_list<QWidget*>{ui_->TextFanText, ui_->TextFansCount,
-                       ui_->ImageActivityFan, ui_->TextShare, ui_->TextShareCount,
-                       ui_->ImageActivityShare})
+                                                      ui_->ImageActivityFan, ui_->TextShare,
+                                                      ui_->TextShareCount, ui_->ImageActivityShare})
       w->hide();
   }
   layer_->show();
@@ -189,6 +201,7 @@ void TDataRepeaterSocialActitity::ApplyPlan(const TActivityFillPlan& plan) {
   ApplyDisplayPanel(plan);
   ApplyTexts(plan);
   ApplyPictures(plan);
+  ApplyRows(plan);
   layer_->setVisible(plan.LayerVisible);
   if (plan.Counters) {
     core::TSocialRecords& s = *socialRecords_;
@@ -204,31 +217,56 @@ QWidget* TDataRepeaterSocialActitity::Control(TActivityControl control) const {
   using C = TActivityControl;
   Ui::ActivityItem& u = *ui_;
   switch (control) {
-    case C::PanelDisplayImage: return u.PanelDisplayImage;
-    case C::ImageDisplay: return u.ImageDisplay;
-    case C::ImageDisplay1: return u.ImageDisplay1;
-    case C::ImageDisplay2: return u.ImageDisplay2;
-    case C::ImageDisplay3: return u.ImageDisplay3;
-    case C::PanelDisplayImageSubSupport: return u.PanelDisplayImageSubSupport;
-    case C::PanelActivityPhotoRemainder: return u.PanelActivityPhotoRemainder;
-    case C::PanelActivityProdCost: return u.PanelActivityProdCost;
-    case C::ImageActivityRight: return u.ImageActivityRight;
-    case C::ImageProdIndicator: return u.ImageProdIndicator;
-    case C::BGeneralPurpose: return u.BGeneralPurpose;
-    case C::BGeneralPurpose2: return u.BGeneralPurpose2;
-    case C::TextShare: return u.TextShare;
-    case C::TextShareCount: return u.TextShareCount;
-    case C::ImageActivityShare: return u.ImageActivityShare;
-    case C::TextSponsor: return u.TextSponsor;
-    case C::TextSponsorCount: return u.TextSponsorCount;
-    case C::ImageActivitySponsor: return u.ImageActivitySponsor;
-    case C::TextFanText: return u.TextFanText;
-    case C::TextFansCount: return u.TextFansCount;
-    case C::ImageActivityFan: return u.ImageActivityFan;
-    case C::PanelGroupName: return u.PanelGroupName;
-    case C::ImageGroupHeaderOpen: return u.ImageGroupHeaderOpen;
-    case C::ImageActivityVisibility: return u.ImageActivityVisibility;
-    case C::FlowLayoutWaveActivity: return u.FlowLayoutWaveActivity;
+    case C::PanelDisplayImage:
+      return u.PanelDisplayImage;
+    case C::ImageDisplay:
+      return u.ImageDisplay;
+    case C::ImageDisplay1:
+      return u.ImageDisplay1;
+    case C::ImageDisplay2:
+      return u.ImageDisplay2;
+    case C::ImageDisplay3:
+      return u.ImageDisplay3;
+    case C::PanelDisplayImageSubSupport:
+      return u.PanelDisplayImageSubSupport;
+    case C::PanelActivityPhotoRemainder:
+      return u.PanelActivityPhotoRemainder;
+    case C::PanelActivityProdCost:
+      return u.PanelActivityProdCost;
+    case C::ImageActivityRight:
+      return u.ImageActivityRight;
+    case C::ImageProdIndicator:
+      return u.ImageProdIndicator;
+    case C::BGeneralPurpose:
+      return u.BGeneralPurpose;
+    case C::BGeneralPurpose2:
+      return u.BGeneralPurpose2;
+    case C::TextShare:
+      return u.TextShare;
+    case C::TextShareCount:
+      return u.TextShareCount;
+    case C::ImageActivityShare:
+      return u.ImageActivityShare;
+    case C::TextSponsor:
+      return u.TextSponsor;
+    case C::TextSponsorCount:
+      return u.TextSponsorCount;
+    case C::ImageActivitySponsor:
+      return u.ImageActivitySponsor;
+    case C::TextFanText:
+      return u.TextFanText;
+    case C::TextFansCount:
+      return u.TextFansCount;
+    case C::ImageActivityFan:
+      return u.ImageActivityFan;
+    case C::PanelGroupName:
+      return u.PanelGroupName;
+    case C::ImageGroupHeaderOpen:
+      return u.ImageGroupHeaderOpen;
+    case C::ImageActivityVisibility:
+      return u.ImageActivityVisibility;
+    case C::FlowLayoutWaveActivity:
+      return u.FlowLayoutWaveActivity;
   }
   return nullptr;
 }
@@ -236,8 +274,9 @@ QWidget* TDataRepeaterSocialActitity::Control(TActivityControl control) const {
 void TDataRepeaterSocialActitity::ApplyVisibility(const TActivityFillPlan& plan) {
   for (const auto& [control, visible] : plan.Visible)
     if (QWidget* w = Control(control)) w->setVisible(visible);
-  for (QWidget* w : std::initializer_list<QWidget*>{ui_->ImageProdIndicator, ui_->PanelActivityProdCost,
-                     ui_->PanelActivityPhotoRemainder, ui_->BGeneralPurpose})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{ui_->ImageProdIndicator, ui_->PanelActivityProdCost,
+                                       ui_->PanelActivityPhotoRemainder, ui_->BGeneralPurpose})
     w->raise();
 }
 
@@ -247,8 +286,7 @@ void TDataRepeaterSocialActitity::ApplyDisplayPanel(const TActivityFillPlan& pla
                   ? SinglePictureHeight(plan.Record, u.PanelDisplayImage->width())
                   : plan.TagFloat;
   if (plan.ImageDisplayClick == TImageDisplayClick::None) u.ImageDisplay->unsetCursor();
-  if (plan.ImageDisplayClientAligned)
-    u.ImageDisplay->setGeometry(u.PanelDisplayImage->rect());
+  if (plan.ImageDisplayClientAligned) u.ImageDisplay->setGeometry(u.PanelDisplayImage->rect());
   if (plan.SubSupportHalfWidth) {
     const int half = int(std::nearbyint(layer_->width() * 0.5));
     u.PanelDisplayImageSubSupport->resize(half, u.PanelDisplayImageSubSupport->height());
@@ -293,6 +331,74 @@ void TDataRepeaterSocialActitity::ApplyPictures(const TActivityFillPlan& plan) {
   }
 }
 
+void TDataRepeaterSocialActitity::ApplyRows(const TActivityFillPlan& plan) {
+  page::IFeedRows* rows = services_.Rows.get();
+  if (!rows) return;
+  Ui::ActivityItem& u = *ui_;
+  using page::TDivAlign;
+  if (const auto& a = plan.UrlPublish)
+    DataRepeaterUrlPublish =
+        rows->UrlPublish(layer_.get(), a->ItemWebLink, a->ItemWebLinkImage, a->ItemWebLinkTitle,
+                         TDivAlign::Bottom, a->ItemUssdLink);
+  if (const auto& a = plan.UserSuggestions) {
+    UserSuggestions =
+        rows->UserSuggestions(u.PanelDisplayImage, a->SuggestionType, a->SuggestionHeaderID,
+                              a->SuggestionsIDs, TDivAlign::Top);
+    UserSuggestions->BuildSuggestion();
+  }
+  if (const auto& a = plan.PhotoStrip) {
+    ImagesTaggsPhotoMulti = rows->HorizontalImages(
+        u.PanelDisplayImage, a->ImageHeaderIDs, a->ImageType, a->ImageThumb, a->ImagesIDs,
+        TDivAlign::Client, a->ImageWidth, a->MediaType, a->GroupActionReference, a->InvertedList);
+    ImagesTaggsPhotoMulti->BuildList();
+  }
+  if (const auto& a = plan.VideoPlayer) {
+    core::TZRImageHeader header;
+    header.ItemID = a->ItemID;
+    header.ItemType = a->ItemType;
+    header.ImageID = a->ImageID;
+    DataRepeaterVideoPlayer = rows->VideoPlayer(header, u.PanelDisplayImage);
+  }
+  if (const auto& a = plan.TaggedUsers) {
+    ImagesTaggsUsers =
+        rows->ImagesTags(layer_.get(), a->TagsType, a->TagsHeaderID, a->TagsIDs, a->MaxTags,
+                         TDivAlign::Top, a->SizeType, QString(), a->TagWidth);
+    ImagesTaggsUsers->BuildTagsImages();
+    ImagesTaggsUsers->SetHeader(a->Header);
+  }
+  if (const auto& a = plan.MediaDownload) {
+    ZRImageHeader = std::make_unique<core::TZRImageHeader>();
+    ZRImageHeader->ItemID = a->ItemID;
+    ZRImageHeader->ItemType = a->ItemType;
+    ZRImageHeader->AlbumID = a->AlbumID;
+    ZRImageHeader->ImageID = a->ImageID;
+    u.FlowLayoutWaveActivity->resize(u.FlowLayoutWaveActivity->width(), 45);
+    DataRepeaterMediaDownload =
+        rows->MediaDownload(*ZRImageHeader, u.FlowLayoutWaveActivity, false);
+    DataRepeaterMediaDownload->DoDownload();
+  }
+}
+
+void TDataRepeaterSocialActitity::ReleaseRows() {
+  DataRepeaterMediaUpload.reset();
+  DataRepeaterMediaDownload.reset();
+  DataRepeaterVideoPlayer.reset();
+  ImagesTaggsUsers.reset();
+  ImagesTaggsProducts.reset();
+  ImagesTaggsPhotoMulti.reset();
+  UserSuggestions.reset();
+  DataRepeaterUrlPublish.reset();
+}
+
+int TDataRepeaterSocialActitity::TagRowsHeight() const {
+  int height = 0;
+  for (page::IDataRepeaterImagesTags* row : {ImagesTaggsUsers.get(), ImagesTaggsProducts.get()}) {
+    auto* panel = row ? qobject_cast<QWidget*>(row->PanelZRTags()) : nullptr;
+    if (panel && !panel->isHidden()) height += panel->height();
+  }
+  return height;
+}
+
 void TDataRepeaterSocialActitity::ShowAllActivityText() {
   if (!ui_) return;
   ui_->TextActitityText->setText(feed::ShowAllActivityText(Record));
@@ -310,8 +416,9 @@ void TDataRepeaterSocialActitity::TextActitityTextResize() {
   } else {
     int extra = 0;
     for (QWidget* w : std::initializer_list<QWidget*>{u.PanelGroupName, u.FlowLayoutEmotionActivity,
-                       u.FlowLayoutWaveActivity})
+                                                      u.FlowLayoutWaveActivity})
       if (!w->isHidden()) extra += w->height();
+    extra += TagRowsHeight();
     double height = extra + text->height() + social + 22 + u.TextActivityUserLogin->height();
     if (!u.PanelDisplayImage->isHidden()) {
       if (tagFloat_ == 0) tagFloat_ = kDisplayPanelHeight;
@@ -327,14 +434,21 @@ void TDataRepeaterSocialActitity::TextActitityTextResize() {
 void TDataRepeaterSocialActitity::Restack() {
   Ui::ActivityItem& u = *ui_;
   int y = 0;
-  for (QWidget* w : std::initializer_list<QWidget*>{u.PanelGroupName, u.TextActivityUserLogin,
-                     u.TextDateTime, u.TextActitityText, u.FlowLayoutWaveActivity,
-                     u.FlowLayoutEmotionActivity}) {
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           u.PanelGroupName, u.TextActivityUserLogin, u.TextDateTime, u.TextActitityText,
+           u.FlowLayoutWaveActivity, u.FlowLayoutEmotionActivity}) {
     if (w->isHidden()) continue;
     w->move(w->x(), y);
     y += w->height() + 2;
   }
   u.ImageActivityLeft->move(u.ImageActivityLeft->x(), u.TextActivityUserLogin->y());
+  // The tagged people sit under the text, indented past the author's picture.
+  if (ImagesTaggsUsers) {
+    if (auto* tags = qobject_cast<QWidget*>(ImagesTaggsUsers->PanelZRTags())) {
+      tags->move(65, y);
+      y += tags->height() + 2;
+    }
+  }
   if (!u.PanelDisplayImage->isHidden()) {
     u.PanelDisplayImage->setGeometry(u.PanelDisplayImage->x(), y, u.PanelDisplayImage->width(),
                                      int(tagFloat_));

@@ -12,6 +12,7 @@
 #include "core/images/SocialRecords.h"
 #include "social/feed/ActivityFillPlan.h"
 #include "social/feed/ActivityRecord.h"
+#include "social/page/neighbours/FeedRows.h"
 #include "social/page/neighbours/FeedServices.h"
 
 class QMenu;
@@ -37,6 +38,8 @@ struct TActivityItemServices {
   std::function<void(core::TSocialRecords* SocialRecords)> LoadSocialRecords;
   // The page re-stacks its feed after an item changed height.
   std::function<void()> ResizePanelActivities;
+  // The child rows' factory; the page's registered one when empty.
+  std::shared_ptr<page::IFeedRows> Rows;
 };
 
 class TDataRepeaterSocialActitity final : public QObject, public page::IActivityItem {
@@ -50,6 +53,16 @@ class TDataRepeaterSocialActitity final : public QObject, public page::IActivity
   ~TDataRepeaterSocialActitity() override;
 
   TActivityRecord Record;
+  // Child rows made by the fill (or by later steps), owned by the item.
+  std::unique_ptr<core::IDataRepeaterUrlPublish> DataRepeaterUrlPublish;
+  std::unique_ptr<page::IUserSuggestions> UserSuggestions;
+  std::unique_ptr<page::IDataRepeaterHorizontalImages> ImagesTaggsPhotoMulti;
+  std::unique_ptr<page::IDataRepeaterImagesTags> ImagesTaggsUsers;
+  std::unique_ptr<page::IDataRepeaterImagesTags> ImagesTaggsProducts;
+  std::unique_ptr<page::IDataRepeaterVideoPlayer> DataRepeaterVideoPlayer;
+  std::unique_ptr<core::IDataRepeaterMediaDonwload> DataRepeaterMediaDownload;
+  std::unique_ptr<core::IDataRepeaterMediaUpload> DataRepeaterMediaUpload;
+  std::unique_ptr<core::TZRImageHeader> ZRImageHeader;
 
   void BuildActivity();
   void IconsActivity();
@@ -89,6 +102,9 @@ class TDataRepeaterSocialActitity final : public QObject, public page::IActivity
   void ApplyTexts(const TActivityFillPlan& plan);
   void ApplyPictures(const TActivityFillPlan& plan);
   void ApplyDisplayPanel(const TActivityFillPlan& plan);
+  void ApplyRows(const TActivityFillPlan& plan);
+  void ReleaseRows();
+  int TagRowsHeight() const;
   void Restack();
   QWidget* Control(TActivityControl control) const;
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -11,8 +11,9 @@
 #include <QSet>
 #include <QTest>
 
-#include "tests/support/WaitUntil.h"
 #include "social/feed/windows/DataRepeaterSocialActitity.h"
+#include "social/page/neighbours/windows/FeedRowStandIns.h"
+#include "tests/support/WaitUntil.h"
 #include "ui_ActivityItem.h"
 
 namespace zr::social::feed {
@@ -39,6 +40,7 @@ TActivityItemServices Services(TRecorded& recorded) {
   };
   s.LoadSocialRecords = [&recorded](core::TSocialRecords* r) { recorded.Counters.push_back(*r); };
   s.GoToHistoryDateDate = [&recorded](int y, int m) { recorded.Moves.emplace_back(y, m); };
+  s.Rows = page::FeedRowStandIns();
   return s;
 }
 
@@ -46,9 +48,8 @@ class ActivityItem : public testing::Test {
  protected:
   std::unique_ptr<TDataRepeaterSocialActitity> Make(bool showComments, bool displayImage,
                                                     bool commentsOnly) {
-    return std::make_unique<TDataRepeaterSocialActitity>(&form_, &container_, showComments,
-                                                         displayImage, commentsOnly,
-                                                         Services(recorded_));
+    return std::make_unique<TDataRepeaterSocialActitity>(
+        &form_, &container_, showComments, displayImage, commentsOnly, Services(recorded_));
   }
   QObject form_;
   QWidget container_;
@@ -63,7 +64,8 @@ TEST_F(ActivityItem, BuildingLeavesAHiddenItemOfThreeHundredEighty) {
     EXPECT_TRUE(item->Layer()->isHidden());
     EXPECT_EQ(item->Layer()->height(), 380);
     EXPECT_EQ(u.PanelSocialFooter->isHidden(), !showComments);
-    EXPECT_EQ(u.PanelSocial->height(), u.PanelSocialHeader->height() + u.PanelSocialFooter->height() + 2);
+    EXPECT_EQ(u.PanelSocial->height(),
+              u.PanelSocialHeader->height() + u.PanelSocialFooter->height() + 2);
     EXPECT_TRUE(u.BGeneralPurpose->isHidden());
     EXPECT_TRUE(u.BGeneralPurpose2->isHidden());
     EXPECT_TRUE(u.ButtonTagRelationAdd->text().isEmpty());
@@ -185,6 +187,33 @@ TEST_F(ActivityItem, SetAsideItemsAreFreedByTheirOwner) {
   EXPECT_FALSE(loose.isNull());  // freed by the loop, not inside the call
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(loose.isNull());
+}
+
+QStringList Arguments(QObject* row) {
+  return row->property("Arguments").toStringList();
+}
+
+TEST_F(ActivityItem, ChildRowsGetTheirArgumentsAndGoWithTheItem) {
+  auto item = Make(true, false, false);
+  item->Record.ActivityType = 4;
+  item->Record.ActivityTypeSub = 3;
+  item->Record.UsersIDs = QStringLiteral("501,502");
+  item->Record.MediaType = 2;
+  item->Record.MediaTypeID = 444;
+  item->Record.ItemAccountID = 1002;
+  item->FillActivity();
+  ASSERT_TRUE(test::WaitUntil([&] { return item->Plan() != nullptr; }));
+  auto* suggestions = dynamic_cast<QObject*>(item->UserSuggestions.get());
+  auto* tags = dynamic_cast<QObject*>(item->ImagesTaggsUsers.get());
+  auto* voice = dynamic_cast<QObject*>(item->DataRepeaterMediaDownload.get());
+  ASSERT_TRUE(suggestions && tags && voice);
+  EXPECT_EQ(Arguments(suggestions), (QStringList{"2", "0", "501,502"}));
+  EXPECT_EQ(Arguments(tags), (QStringList{"2", "0", "501,502", "7", "1", "", "-1"}));
+  EXPECT_EQ(tags->property("Header").toString(), QStringLiteral("These"));
+  EXPECT_EQ(Arguments(voice), (QStringList{"1002", "1", "0", "444", "0"}));
+  QPointer<QObject> a = suggestions, b = tags, c = voice;
+  item.reset();
+  EXPECT_TRUE(a.isNull() && b.isNull() && c.isNull());
 }
 
 }  // namespace
