@@ -468,6 +468,38 @@ bool TDataRepeaterSocialActitity::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
+void TDataRepeaterSocialActitity::SetItem(qint64 ReferenceID, qint64 ItemAccountID,
+                                          qint64 ItemProdID, int ImageType) {
+  Record.ReferenceID = ReferenceID;
+  Record.ItemAccountID = ItemAccountID;
+  Record.ItemProdID = ItemProdID;
+  Record.ImageType = ImageType;
+  Record.ImageTypeActivity = ImageType;
+}
+
+void TDataRepeaterSocialActitity::ShowBlock() {
+  BuildActivity();
+  layer_->show();
+  TextActitityTextResize();
+}
+
+QObject* TDataRepeaterSocialActitity::BlockLayer() {
+  return layer_.get();
+}
+
+page::ActivityBlockFactory ActivityItemBlocks(std::function<TActivityItemServices()> services) {
+  return [services = std::move(services)](
+             QObject* form, QObject* layer, bool showComments, bool displayImage,
+             bool commentsOnly) -> std::unique_ptr<page::IActivityBlock> {
+    auto item = std::make_unique<TDataRepeaterSocialActitity>(
+        form, qobject_cast<QWidget*>(layer), showComments, displayImage, commentsOnly,
+        services ? services() : TActivityItemServices{});
+    item->BuildActivity();
+    item->IconsActivity();
+    return item;
+  };
+}
+
 void TDataRepeaterSocialActitity::ReleaseForDestroy() {
   if (layer_) layer_->hide();
   if (readyForDestroy_) return;

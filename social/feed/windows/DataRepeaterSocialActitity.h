@@ -12,6 +12,7 @@
 #include "core/images/SocialRecords.h"
 #include "social/feed/ActivityFillPlan.h"
 #include "social/feed/ActivityRecord.h"
+#include "social/page/neighbours/ActivityBlocks.h"
 #include "social/page/neighbours/FeedRows.h"
 #include "social/page/neighbours/FeedServices.h"
 
@@ -42,7 +43,9 @@ struct TActivityItemServices {
   std::shared_ptr<page::IFeedRows> Rows;
 };
 
-class TDataRepeaterSocialActitity final : public QObject, public page::IActivityItem {
+class TDataRepeaterSocialActitity final : public QObject,
+                                          public page::IActivityItem,
+                                          public page::IActivityBlock {
   Q_OBJECT
 
  public:
@@ -71,6 +74,13 @@ class TDataRepeaterSocialActitity final : public QObject, public page::IActivity
   void FillActivity();
   void ReleaseForDestroy() override;
   QObject* Component() override { return this; }
+
+  // The market preview's block.
+  void SetItem(qint64 ReferenceID, qint64 ItemAccountID, qint64 ItemProdID, int ImageType) override;
+  void ShowBlock() override;
+  // The comment thread arrives with its own row; nothing to load yet.
+  void LoadComments() override {}
+  QObject* BlockLayer() override;
 
   // The click on a cut sentence: shows it whole.
   void ShowAllActivityText();
@@ -126,6 +136,9 @@ class TDataRepeaterSocialActitity final : public QObject, public page::IActivity
   bool readyForDestroy_ = false;
   bool pooled_ = false;
 };
+
+// The market preview's blocks made of activity items, built and iconed.
+page::ActivityBlockFactory ActivityItemBlocks(std::function<TActivityItemServices()> services);
 
 // An item kept by the publication viewer or the notification centre.
 struct TDataRepeaterSocialActitityPool {

@@ -56,11 +56,10 @@ class IFeedRows {
       const QString& ImagesIDs, TDivAlign DivAlign, int ImageWidth, int MediaType,
       const QString& GroupActionReference, bool InvertedList) = 0;
   virtual std::unique_ptr<IDataRepeaterImagesTags> ImagesTags(
-      QObject* LayerParent, int TagsType, qint64 TagsHeaderID, const QString& TagsIDs,
-      int MaxTags, TDivAlign DivAlign, int SizeType, const QString& GroupActionReference,
-      int TagWidth) = 0;
-  virtual std::unique_ptr<IDataRepeaterVideoPlayer> VideoPlayer(
-      const core::TZRImageHeader& header, QObject* LayerOwner) = 0;
+      QObject* LayerParent, int TagsType, qint64 TagsHeaderID, const QString& TagsIDs, int MaxTags,
+      TDivAlign DivAlign, int SizeType, const QString& GroupActionReference, int TagWidth) = 0;
+  virtual std::unique_ptr<IDataRepeaterVideoPlayer> VideoPlayer(const core::TZRImageHeader& header,
+                                                                QObject* LayerOwner) = 0;
   virtual std::unique_ptr<core::IDataRepeaterMediaDonwload> MediaDownload(
       const core::TZRImageHeader& header, QObject* LayerOwner, bool ShowOwner) = 0;
   virtual std::unique_ptr<core::IDataRepeaterMediaUpload> MediaUpload(

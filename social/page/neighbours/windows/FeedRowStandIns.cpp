@@ -76,8 +76,7 @@ class TFeedRowStandIns final : public IFeedRows {
                                          QStringList{link, image, title, ussd}, align);
   }
   std::unique_ptr<IUserSuggestions> UserSuggestions(QObject* parent, int type, qint64 header,
-                                                    const QString& ids,
-                                                    TDivAlign align) override {
+                                                    const QString& ids, TDivAlign align) override {
     return std::make_unique<TRowStandIn>(parent, QStringLiteral("TUserSuggestions"),
                                          QStringList{N(type), N(header), ids}, align);
   }
@@ -97,8 +96,7 @@ class TFeedRowStandIns final : public IFeedRows {
                                                       int width) override {
     return std::make_unique<TRowStandIn>(
         parent, QStringLiteral("TDataRepeaterImagesTags"),
-        QStringList{N(type), N(header), ids, N(maxTags), N(sizeType), reference, N(width)},
-        align);
+        QStringList{N(type), N(header), ids, N(maxTags), N(sizeType), reference, N(width)}, align);
   }
   std::unique_ptr<IDataRepeaterVideoPlayer> VideoPlayer(const core::TZRImageHeader& header,
                                                         QObject* owner) override {

@@ -189,6 +189,23 @@ TEST_F(ActivityItem, SetAsideItemsAreFreedByTheirOwner) {
   EXPECT_TRUE(loose.isNull());
 }
 
+TEST_F(ActivityItem, TheMarketPreviewGetsABuiltItemAsItsBlock) {
+  TRecorded recorded;
+  const page::ActivityBlockFactory make =
+      ActivityItemBlocks([&recorded] { return Services(recorded); });
+  std::unique_ptr<page::IActivityBlock> block = make(&form_, &container_, true, false, true);
+  auto* layer = qobject_cast<QWidget*>(block->BlockLayer());
+  ASSERT_NE(layer, nullptr);
+  EXPECT_EQ(layer->parentWidget(), &container_);
+  EXPECT_TRUE(layer->isHidden());
+  block->SetItem(7001, 1001, 901, 3);
+  block->ShowBlock();
+  block->LoadComments();
+  EXPECT_FALSE(layer->isHidden());
+  EXPECT_EQ(layer->height(), 80);
+  EXPECT_EQ(dynamic_cast<TDataRepeaterSocialActitity&>(*block).Record.ReferenceID, 7001);
+}
+
 QStringList Arguments(QObject* row) {
   return row->property("Arguments").toStringList();
 }
