@@ -116,8 +116,9 @@ void TPlanner::BeforeDispatch() {
     lists_.Pictures = QStringList{QString::number(page_.PreviewImageIDOnly)};
   }
   if (page_.ActivityID == 0 && r_.DisplayIndex == r_.Stop) {
+    // The platform's own form, whatever the machine's date format.
     const QString datePart = r_.DateTime.section(QLatin1Char(' '), 0, 0);
-    if (const auto date = core::services::ReadShortDate(datePart, viewer_.Format))
+    if (const auto date = core::TextToDate(datePart, settings::FormatSettings::Invariant()))
       p_.HistoryMove = std::make_pair(date->year(), date->month());
     else
       log::Write(QStringLiteral("social.feed"), QStringLiteral("history move"),

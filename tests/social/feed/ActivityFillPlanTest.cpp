@@ -297,6 +297,23 @@ TEST(ActivityFillPlan, HistoryMovesOnlyForTheLastItemOfAFeedBatch) {
   EXPECT_TRUE(plan.Counters.has_value());
 }
 
+TEST(ActivityFillPlan, PlatformDatesReadTheSameOnEveryLocale) {
+  TActivityRecord r = Record(4, 0);
+  r.DisplayIndex = r.Stop = 1;
+  r.DateTime = QStringLiteral("5/3/2024 9:30:00");
+  for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
+                                QLocale(QLocale::French, QLocale::France)}) {
+    TActivityViewer viewer = Viewer();
+    viewer.Format = settings::FormatSettings::FromLocale(locale);
+    const TActivityFillPlan plan = ActivityFillPlan(r, viewer, {});
+    SCOPED_TRACE(locale.name().toStdString());
+    ASSERT_TRUE(plan.HistoryMove.has_value());
+    EXPECT_EQ(*plan.HistoryMove, std::make_pair(2024, 3));
+    EXPECT_TRUE(plan.DateLine.endsWith(QStringLiteral("Social ID: 7001")));
+    EXPECT_FALSE(plan.DateLine.startsWith(QStringLiteral("  ")));
+  }
+}
+
 TEST(ActivityFillPlan, TaggedPeopleAndJoinInvitation) {
   TActivityRecord r = Record(4, 3);
   r.UsersIDs = QStringLiteral("501,502");
