@@ -1,6 +1,9 @@
 // Binds an item's services to the session; read when the item is made.
 #include "social/feed/windows/ActivityItemServices.h"
 
+#include <QCoreApplication>
+#include <QThreadPool>
+
 #include "core/login/Login.h"
 #include "core/threads/SocialRecordsThread.h"
 
@@ -21,8 +24,13 @@ TActivityItemServices SessionActivityServices(core::TLogin& session) {
     return viewer;
   };
   services.Pictures = core::home::ImageServicePictures();
-  services.LoadSocialRecords = [&session](core::TSocialRecords* records) {
-    core::LoadSocialRecordsThreaded(session, records);
+  services.LoadSocialRecords = [&session](std::shared_ptr<core::TSocialRecords> records) {
+    QThreadPool::globalInstance()->start([&session, records] {
+      core::TSocialRecordsThread(session, records.get()).run();
+      // Queued after the thread's report, so the record outlives its delivery.
+      QMetaObject::invokeMethod(
+          QCoreApplication::instance(), [records] {}, Qt::QueuedConnection);
+    });
   };
   return services;
 }

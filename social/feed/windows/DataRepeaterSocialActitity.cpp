@@ -57,7 +57,7 @@ TDataRepeaterSocialActitity::TDataRepeaterSocialActitity(QObject* ParentForm, QW
       displayImage_(DisplayImage),
       showCommentsOnly_(ShowCommentsOnly),
       services_(std::move(services)),
-      socialRecords_(std::make_unique<core::TSocialRecords>()) {
+      socialRecords_(std::make_shared<core::TSocialRecords>()) {
   Record.ShowComments = ShowComments;
   Record.DisplayImage = DisplayImage;
   Record.ShowCommentsOnly = ShowCommentsOnly;
@@ -204,11 +204,11 @@ void TDataRepeaterSocialActitity::ApplyPlan(const TActivityFillPlan& plan) {
   ApplyRows(plan);
   layer_->setVisible(plan.LayerVisible);
   if (plan.Counters) {
-    core::TSocialRecords& s = *socialRecords_;
-    s = *plan.Counters;
-    s.AlertForm = parentForm_.data();
-    s.ZRComponent = this;
-    if (services_.LoadSocialRecords) services_.LoadSocialRecords(&s);
+    // A fresh record per load: an earlier load may still be writing the old one.
+    socialRecords_ = std::make_shared<core::TSocialRecords>(*plan.Counters);
+    socialRecords_->AlertForm = parentForm_.data();
+    socialRecords_->ZRComponent = this;
+    if (services_.LoadSocialRecords) services_.LoadSocialRecords(socialRecords_);
   }
   TextActitityTextResize();
 }

@@ -35,8 +35,9 @@ struct TActivityItemServices {
   core::home::TPictureLoader Pictures;
   std::function<void(int Year, int Month)> GoToHistoryDateDate;
   std::function<void(qint64 NEng)> RaiseLatestSelfActivity;
-  // core::LoadSocialRecordsThreaded with the session.
-  std::function<void(core::TSocialRecords* SocialRecords)> LoadSocialRecords;
+  // The counters load; it keeps the record alive until its report was
+  // delivered, so an item freed meanwhile leaves nothing dangling.
+  std::function<void(std::shared_ptr<core::TSocialRecords> SocialRecords)> LoadSocialRecords;
   // The page re-stacks its feed after an item changed height.
   std::function<void()> ResizePanelActivities;
   // The child rows' factory; the page's registered one when empty.
@@ -129,7 +130,7 @@ class TDataRepeaterSocialActitity final : public QObject,
   std::unique_ptr<QFrame> layer_;
   QPointer<QWidget> emotionPanel_;
   QMenu* menu_ = nullptr;
-  std::unique_ptr<core::TSocialRecords> socialRecords_;
+  std::shared_ptr<core::TSocialRecords> socialRecords_;
   std::unique_ptr<TActivityFillPlan> plan_;
   double tagFloat_ = 0;
   bool built_ = false;

@@ -38,7 +38,9 @@ TActivityItemServices Services(TRecorded& recorded) {
   s.Pictures = [&recorded](QLabel* label, const core::home::TPictureAsk& ask) {
     recorded.Pictures.emplace_back(label, ask);
   };
-  s.LoadSocialRecords = [&recorded](core::TSocialRecords* r) { recorded.Counters.push_back(*r); };
+  s.LoadSocialRecords = [&recorded](std::shared_ptr<core::TSocialRecords> r) {
+    recorded.Counters.push_back(*r);
+  };
   s.GoToHistoryDateDate = [&recorded](int y, int m) { recorded.Moves.emplace_back(y, m); };
   s.Rows = page::FeedRowStandIns();
   return s;
