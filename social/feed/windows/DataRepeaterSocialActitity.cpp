@@ -3,6 +3,7 @@
 #include "social/feed/windows/DataRepeaterSocialActitity.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -10,7 +11,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 #include <QWidget>
+#include <deque>
 
 #include "core/request/ServerObject.h"
 #include "social/page/neighbours/PageNeighbours.h"
@@ -163,8 +166,43 @@ void TDataRepeaterSocialActitity::IconsActivity() {
   icon(ui_->CommentImage, QStyle::SP_FileDialogNewFolder);
 }
 
+// Fill bodies in call order, one per turn of the loop, so timers and input
+// get their turns between them; an item freed before its turn is skipped.
+class TFillQueue final : public QObject {
+ public:
+  static TFillQueue& Instance() {
+    static auto* queue = new TFillQueue(QCoreApplication::instance());
+    return *queue;
+  }
+  void Enqueue(TDataRepeaterSocialActitity* item, std::function<void()> body) {
+    pending_.push_back({item, std::move(body)});
+    Schedule();
+  }
+
+ private:
+  explicit TFillQueue(QObject* parent) : QObject(parent) {}
+  void Schedule() {
+    if (scheduled_ || pending_.empty()) return;
+    scheduled_ = true;
+    QTimer::singleShot(0, this, [this] { RunOne(); });
+  }
+  void RunOne() {
+    scheduled_ = false;
+    while (!pending_.empty()) {
+      auto [item, body] = std::move(pending_.front());
+      pending_.pop_front();
+      if (!item) continue;
+      body();
+      break;
+    }
+    Schedule();
+  }
+  std::deque<std::pair<QPointer<TDataRepeaterSocialActitity>, std::function<void()>>> pending_;
+  bool scheduled_ = false;
+};
+
 void TDataRepeaterSocialActitity::FillActivity() {
-  QMetaObject::invokeMethod(this, &TDataRepeaterSocialActitity::FillBody, Qt::QueuedConnection);
+  TFillQueue::Instance().Enqueue(this, [this] { FillBody(); });
 }
 
 void TDataRepeaterSocialActitity::FillBody() {

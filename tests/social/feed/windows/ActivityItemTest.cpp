@@ -159,12 +159,29 @@ TEST_F(ActivityItem, CutSentenceShowsWholeOnClick) {
   EXPECT_EQ(text->text(), item->Record.ActivityText);
 }
 
+TEST_F(ActivityItem, FillsRunInCallOrderOnePerTurn) {
+  std::vector<std::unique_ptr<TDataRepeaterSocialActitity>> items;
+  std::vector<int> order;
+  for (int i = 0; i < 3; ++i) {
+    items.push_back(Make(true, false, false));
+    QObject::connect(items.back().get(), &TDataRepeaterSocialActitity::Filled,
+                     [&order, i] { order.push_back(i); });
+  }
+  for (int i = 2; i >= 0; --i) items[std::size_t(i)]->FillActivity();
+  QCoreApplication::processEvents();
+  EXPECT_LE(order.size(), 1u);  // one body per turn of the loop
+  ASSERT_TRUE(test::WaitUntil([&] { return order.size() == 3; }));
+  EXPECT_EQ(order, (std::vector<int>{2, 1, 0}));
+}
+
 TEST_F(ActivityItem, AFillQueuedForAGoneItemDoesNothing) {
   auto item = Make(true, false, false);
+  auto after = Make(true, false, false);
   item->FillActivity();
+  after->FillActivity();
   item.reset();
-  QCoreApplication::processEvents();
-  EXPECT_TRUE(recorded_.Counters.empty());
+  ASSERT_TRUE(test::WaitUntil([&] { return after->Plan() != nullptr; }));
+  EXPECT_EQ(recorded_.Counters.size(), 1u);
 }
 
 TEST_F(ActivityItem, SetAsideItemsAreFreedByTheirOwner) {
