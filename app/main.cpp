@@ -43,6 +43,8 @@
 #include "script/runtime/editor/windows/ExpressionBuilderStartup.h"
 #include "script/runtime/startup/LayerStartup.h"
 #include "script/startup/BuiltinFamilies.h"
+#include "social/feed/windows/ActivityItemServices.h"
+#include "social/page/neighbours/ActivityBlocks.h"
 #include "social/page/neighbours/windows/PageNeighbourStandIns.h"
 #include "social/page/windows/SharedMarketPage.h"
 #include "social/page/windows/SocialWindows.h"
@@ -188,6 +190,8 @@ int main(int argc, char** argv) {
       std::make_shared<zr::social::page::TSocialWindows>(SocialPageContext(startup));
   zr::core::neighbours::TScopedNeighbours neighbours(std::move(neighbourWindows));
   zr::social::page::TScopedPageNeighbours pageNeighbours(zr::social::page::PageNeighbourStandIns());
+  zr::social::page::SetActivityBlocks(zr::social::feed::ActivityItemBlocks(
+      [] { return zr::social::feed::SessionActivityServices(zr::core::Login()); }));
   zr::apps::neighbours::SetPhotoWindows(std::make_shared<zr::apps::neighbours::TPhotoStandIns>());
   zr::apps::neighbours::SetCrmList(std::make_shared<zr::apps::neighbours::TCrmListStandIn>());
   zr::apps::neighbours::SetVoteWindows(std::make_shared<zr::votes::TVoteWindows>());
@@ -199,5 +203,6 @@ int main(int argc, char** argv) {
   zr::apps::neighbours::SetCrmList({});
   zr::apps::neighbours::SetVoteWindows({});
   zr::wallet::neighbours::SetMarketWindow({});
+  zr::social::page::SetActivityBlocks({});
   return code;
 }

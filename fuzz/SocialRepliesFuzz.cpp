@@ -1,13 +1,50 @@
 // The social page's reply readers on any slots: the page infos (strict and
 // lenient), the relationship and every loader never fail, and no column is
-// read past its row count.
+// read past its row count; the activity filling takes any record texts.
 #include "core/home/SocialPageInfos.h"
 #include "fuzz/FuzzSupport.h"
+#include "social/feed/ActivityFillPlan.h"
 #include "social/page/SocialPageRequests.h"
 #include "social/page/ZRSession.h"
 
 using namespace zr;
 using namespace zr::social::page;
+
+namespace {
+
+QString Slot(const QStringList& slotList, int i) {
+  return i < slotList.size() ? slotList.at(i) : QString();
+}
+
+// The filling never reads past a list: a missing entry fails the plan, and a
+// plan that did not fail asked for its counters.
+void FillActivity(const QStringList& slotList) {
+  social::feed::TActivityRecord r;
+  r.ActivityType = Slot(slotList, 0).toInt();
+  r.ActivityTypeSub = Slot(slotList, 1).toInt();
+  r.NBImages = Slot(slotList, 2).toInt();
+  r.ImagesIDs = Slot(slotList, 3);
+  r.ProdsIDs = Slot(slotList, 4);
+  r.UsersIDs = Slot(slotList, 5);
+  r.ItemText = Slot(slotList, 6);
+  r.ItemText1 = Slot(slotList, 7);
+  r.ItemText2 = Slot(slotList, 8);
+  r.DateTime = Slot(slotList, 9);
+  r.ProductOrderImages = Slot(slotList, 10);
+  r.Shared = Slot(slotList, 11).toInt();
+  r.Visibility = quint16(Slot(slotList, 12).toUInt());
+  r.GroupVisibility = quint16(Slot(slotList, 13).toUInt());
+  r.MediaDevice = Slot(slotList, 14).toInt();
+  r.GroupName = Slot(slotList, 15);
+  r.ProdCost = Slot(slotList, 16).toDouble();
+  social::feed::TActivityViewer viewer;
+  viewer.Now = QDateTime(QDate(2024, 1, 1), QTime(0, 0));
+  const auto plan = social::feed::ActivityFillPlan(r, viewer, {});
+  ZR_FUZZ_CHECK(plan.Failed != plan.Counters.has_value());
+  ZR_FUZZ_CHECK(plan.TextShown.size() <= social::feed::kActivityTextCut + 13 || !plan.TextCut);
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QStringList slotList = QString::fromUtf8(fuzz::Bytes(data, size)).split(QChar(u'\0'));
@@ -28,5 +65,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ZR_FUZZ_CHECK(report.VarInt1 == row.Code || report.VarInt1 == kCodeFailure);
     ApplyLoadResult(session, row, std::move(result));
   }
+  FillActivity(slotList);
   return 0;
 }

@@ -34,7 +34,7 @@ struct TSocialRecords {
   qint64 AlbumID = 0;
   qint64 ItemID = 0;
   QString ItemName;
-  qint32 ItemImageID = 0;
+  qint64 ItemImageID = 0;
   qint64 ItemAccountID = 0;
   QString ItemAccount;
   qint64 FansCount = 0;
@@ -42,7 +42,7 @@ struct TSocialRecords {
   qint64 SharesCount = 0;
   qint64 SponsorsCount = 0;
   bool ProdImageSpecific = false;
-  qint32 ZRImageID = 0;
+  qint64 ZRImageID = 0;
   qint32 NBImages = 1;
   qint32 ImageType = 3;
   qint64 YouAreFan = 0;

@@ -65,6 +65,8 @@ void LogFailure(const QString& command, const RequestError& error) {
   log::Write(QStringLiteral("core.threads"), command, QStringLiteral("failed: ") + error.message);
 }
 
+}  // namespace
+
 QStringList QuickInfosSlots(const TSocialRecords& r, qint64 userIDRoot) {
   QStringList slotList(kInfoSlots);
   slotList[kInfoItemID] = N(r.ItemID);
@@ -84,6 +86,8 @@ QStringList QuickInfosSlots(const TSocialRecords& r, qint64 userIDRoot) {
   slotList[kInfoUserIDRoot] = N(userIDRoot);
   return slotList;
 }
+
+namespace {
 
 QStringList JoinFansSlots(const TSocialRecords& r, const TSessionIdentity& session) {
   QStringList slotList(kFanSlots);

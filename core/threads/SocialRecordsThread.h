@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QRunnable>
+#include <QStringList>
 
 #include "core/images/SocialRecords.h"
 
@@ -37,6 +38,9 @@ class TSocialRecordsThread final : public QRunnable {
 
   TLogin& session_;
 };
+
+// The request slots of the counters load (GET_PROD_SOCIAL_QUICK_INFOS).
+QStringList QuickInfosSlots(const TSocialRecords& r, qint64 userIDRoot);
 
 // Starts a TSocialRecordsThread in the pool; always true.
 bool LoadSocialRecordsThreaded(TLogin& session, TSocialRecords* SocialRecords);

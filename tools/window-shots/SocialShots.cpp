@@ -1,5 +1,10 @@
 // The social page on the demo person: its header from the page infos, the
 // relationship strip and the navigator, loaded through the real requests.
+#include <QGridLayout>
+
+#include "core/login/Login.h"
+#include "social/feed/windows/ActivityItemServices.h"
+#include "social/page/neighbours/windows/FeedRowStandIns.h"
 #include "social/page/windows/AccountSocialForm.h"
 #include "tools/window-shots/WindowTable.h"
 #include "ui_AccountSocialForm.h"
@@ -25,10 +30,87 @@ TShotWindow SocialPage() {
           }};
 }
 
+// One activity per dispatch row, filled as the feed fills it.
+struct TDemoActivity {
+  int Type, Sub, Pictures;
+  const char* ImagesIDs;
+  const char* Text;
+  const char* Text1;
+};
+
+constexpr TDemoActivity kDemoActivities[] = {
+    {4, 0, 0, "", "posted", "Opening the new shop on Monday."},
+    {4, 1, 0, "", "is now related to", ""},
+    {4, 2, 0, "", "subscribed to the page of", ""},
+    {4, 3, 0, "", "has new relations with", ""},
+    {4, 4, 1, "7001", "was tagged by", "At the market"},
+    {4, 5, 0, "", "accepted the relation of", ""},
+    {4, 8, 0, "", "suggests to", ""},
+    {5, 0, 0, "", "changed the page photo of", ""},
+    {42, 0, 1, "7002", "proposed a photo to", ""},
+    {1, 0, 3, "7001,7002,7003", "added photos", "Holidays"},
+    {2, 0, 1, "7002", "added a photo to", ""},
+    {3, 0, 1, "7003", "sells", "Fresh plantain"},
+};
+
+class TActivityItemsShot final : public QWidget {
+ public:
+  TActivityItemsShot() {
+    auto* grid = new QGridLayout(this);
+    for (const TDemoActivity& demo : kDemoActivities) {
+      auto* cell = new QWidget(this);
+      cell->setFixedSize(440, 520);
+      grid->addWidget(cell, int(items_.size()) / 4, int(items_.size()) % 4);
+      social::feed::TActivityItemServices services =
+          social::feed::SessionActivityServices(core::Login());
+      services.Rows = social::page::FeedRowStandIns();
+      auto item = std::make_unique<social::feed::TDataRepeaterSocialActitity>(
+          this, cell, true, false, false, std::move(services));
+      social::feed::TActivityRecord& r = item->Record;
+      r.ActivityType = demo.Type;
+      r.ActivityTypeSub = demo.Sub;
+      r.NBImages = demo.Pictures;
+      r.ImagesIDs = QString::fromLatin1(demo.ImagesIDs);
+      r.ItemText = QString::fromLatin1(demo.Text);
+      r.ItemText1 = QString::fromLatin1(demo.Text1);
+      r.NEng = 9000 + int(items_.size());
+      r.AccountID = r.ItemAccountID = kDemoPerson;
+      r.UserID = r.ItemUserID = kDemoPerson;
+      r.AccountHolderNameLeft = r.AccountHolderNameRight = QStringLiteral("Demo Person");
+      r.DateTime = QStringLiteral("15/03/2024 09:30:00");
+      r.MediaDevice = 1;
+      r.ProdCost = 20000;
+      r.ProdCurrency = QStringLiteral("XAF");
+      r.ProductOrderImages = QString::fromLatin1(demo.ImagesIDs);
+      r.DisplayIndex = -1;
+      // The tagged row reads its first user.
+      if (demo.Type == 4 && demo.Sub == 4) r.UsersIDs = QString::number(kDemoPerson);
+      item->FillActivity();
+      items_.push_back(std::move(item));
+    }
+  }
+  bool Filled() const {
+    for (const auto& item : items_)
+      if (!item->Plan()) return false;
+    return true;
+  }
+
+ private:
+  std::vector<std::unique_ptr<social::feed::TDataRepeaterSocialActitity>> items_;
+};
+
+TShotWindow ActivityItems() {
+  return {QStringLiteral("activity-items"), [](std::function<void()> loaded) {
+            return Polled<TActivityItemsShot>(
+                std::make_unique<TActivityItemsShot>(),
+                [](TActivityItemsShot& w) { return w.Filled(); }, std::move(loaded));
+          }};
+}
+
 }  // namespace
 
 std::vector<TShotWindow> SocialWindows() {
-  return {SocialPage()};
+  return {SocialPage(), ActivityItems()};
 }
 
 }  // namespace zr::shots

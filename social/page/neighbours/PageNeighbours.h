@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "social/page/neighbours/CrmServices.h"
+#include "social/page/neighbours/FeedRows.h"
 #include "social/page/neighbours/FeedServices.h"
 #include "social/page/neighbours/MessengerServices.h"
 #include "social/page/neighbours/RelationsServices.h"
@@ -20,6 +21,7 @@ struct TPageNeighbours {
   std::shared_ptr<IPageMessenger> Messenger;
   std::shared_ptr<IEmotionBoard> Emotions;
   std::shared_ptr<IMailContactsImport> MailImport;
+  std::shared_ptr<IFeedRows> Rows;
 };
 
 // Main thread only.

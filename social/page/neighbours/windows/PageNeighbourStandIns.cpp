@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QPixmap>
 
+#include "social/page/neighbours/windows/FeedRowStandIns.h"
+
 namespace zr::social::page {
 namespace {
 
@@ -116,6 +118,7 @@ TPageNeighbours PageNeighbourStandIns() {
   services.Messenger = messenger;
   services.Emotions = messenger;
   services.MailImport = std::make_shared<TMailImportStandIn>();
+  services.Rows = FeedRowStandIns();
   return services;
 }
 

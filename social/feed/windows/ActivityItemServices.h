@@ -1,0 +1,16 @@
+// The services an activity item reaches through the signed-in session.
+#pragma once
+
+#include "social/feed/windows/DataRepeaterSocialActitity.h"
+
+namespace zr::core {
+class TLogin;
+}
+
+namespace zr::social::feed {
+
+// Viewer from the session's identity, pictures through the image service,
+// counters through the session's counters load.
+TActivityItemServices SessionActivityServices(core::TLogin& session);
+
+}  // namespace zr::social::feed

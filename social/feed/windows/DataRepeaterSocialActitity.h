@@ -1,0 +1,157 @@
+// One activity of a feed: its record and the row that shows it, built from
+// its row description and filled by activity type.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/home/windows/HomePictures.h"
+#include "core/images/SocialRecords.h"
+#include "social/feed/ActivityFillPlan.h"
+#include "social/feed/ActivityRecord.h"
+#include "social/page/neighbours/ActivityBlocks.h"
+#include "social/page/neighbours/FeedRows.h"
+#include "social/page/neighbours/FeedServices.h"
+
+class QMenu;
+class QAction;
+class QWidget;
+class QFrame;
+class QEvent;
+
+namespace Ui {
+class ActivityItem;
+}
+
+namespace zr::social::feed {
+
+// What an item reaches outside itself; a missing entry is skipped.
+struct TActivityItemServices {
+  std::function<TActivityViewer()> Viewer;
+  std::function<TActivityPageState()> Page;
+  core::home::TPictureLoader Pictures;
+  std::function<void(int Year, int Month)> GoToHistoryDateDate;
+  std::function<void(qint64 NEng)> RaiseLatestSelfActivity;
+  // The counters load; it keeps the record alive until its report was
+  // delivered, so an item freed meanwhile leaves nothing dangling.
+  std::function<void(std::shared_ptr<core::TSocialRecords> SocialRecords)> LoadSocialRecords;
+  // The page re-stacks its feed after an item changed height.
+  std::function<void()> ResizePanelActivities;
+  // The child rows' factory; the page's registered one when empty.
+  std::shared_ptr<page::IFeedRows> Rows;
+};
+
+class TDataRepeaterSocialActitity final : public QObject,
+                                          public page::IActivityItem,
+                                          public page::IActivityBlock {
+  Q_OBJECT
+
+ public:
+  TDataRepeaterSocialActitity(QObject* ParentForm, QWidget* ParentLayer, bool ShowComments,
+                              bool DisplayImage, bool ShowCommentsOnly,
+                              TActivityItemServices services);
+  // Destroy: frees the controls, the emotion panel put in the container included.
+  ~TDataRepeaterSocialActitity() override;
+
+  TActivityRecord Record;
+  // Child rows made by the fill (or by later steps), owned by the item.
+  std::unique_ptr<core::IDataRepeaterUrlPublish> DataRepeaterUrlPublish;
+  std::unique_ptr<page::IUserSuggestions> UserSuggestions;
+  std::unique_ptr<page::IDataRepeaterHorizontalImages> ImagesTaggsPhotoMulti;
+  std::unique_ptr<page::IDataRepeaterImagesTags> ImagesTaggsUsers;
+  std::unique_ptr<page::IDataRepeaterImagesTags> ImagesTaggsProducts;
+  std::unique_ptr<page::IDataRepeaterVideoPlayer> DataRepeaterVideoPlayer;
+  std::unique_ptr<core::IDataRepeaterMediaDonwload> DataRepeaterMediaDownload;
+  std::unique_ptr<core::IDataRepeaterMediaUpload> DataRepeaterMediaUpload;
+  std::unique_ptr<core::TZRImageHeader> ZRImageHeader;
+
+  void BuildActivity();
+  void IconsActivity();
+  // Queues the fill to a later turn of the main thread's loop; fills run one
+  // at a time in call order, and not at all once the item is gone.
+  void FillActivity();
+  void ReleaseForDestroy() override;
+  QObject* Component() override { return this; }
+
+  // The market preview's block.
+  void SetItem(qint64 ReferenceID, qint64 ItemAccountID, qint64 ItemProdID, int ImageType) override;
+  void ShowBlock() override;
+  // The comment thread arrives with its own row; nothing to load yet.
+  void LoadComments() override {}
+  QObject* BlockLayer() override;
+
+  // The click on a cut sentence: shows it whole.
+  void ShowAllActivityText();
+  // The item's height from its visible blocks.
+  void TextActitityTextResize();
+
+  bool Builded() const { return built_; }
+  bool ReadyForDestroy() const { return readyForDestroy_; }
+  QFrame* Layer() const { return layer_.get(); }
+  Ui::ActivityItem& Controls() { return *ui_; }
+  QMenu* PopupMenuCommentOptions() const { return menu_; }
+  core::TSocialRecords& SocialRecords() { return *socialRecords_; }
+  const TActivityFillPlan* Plan() const { return plan_.get(); }
+  // An item kept in a pool is freed by the pool's collector; any other
+  // set-aside item frees itself once the event loop turns.
+  void SetPooled() { pooled_ = true; }
+
+ signals:
+  void Filled();
+
+ private:
+  void FillBody();
+  void NameClones();
+  void BuildMenu();
+  void InitialVisibility();
+  void ClosingSteps();
+  void ApplyPlan(const TActivityFillPlan& plan);
+  void ApplyVisibility(const TActivityFillPlan& plan);
+  void ApplyTexts(const TActivityFillPlan& plan);
+  void ApplyPictures(const TActivityFillPlan& plan);
+  void ApplyDisplayPanel(const TActivityFillPlan& plan);
+  void ApplyRows(const TActivityFillPlan& plan);
+  void ReleaseRows();
+  int TagRowsHeight() const;
+  void Restack();
+  QWidget* Control(TActivityControl control) const;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  QPointer<QObject> parentForm_;
+  QPointer<QWidget> parentLayer_;
+  bool showComments_;
+  bool displayImage_;
+  bool showCommentsOnly_;
+  TActivityItemServices services_;
+  std::unique_ptr<Ui::ActivityItem> ui_;
+  std::unique_ptr<QFrame> layer_;
+  QPointer<QWidget> emotionPanel_;
+  QMenu* menu_ = nullptr;
+  std::shared_ptr<core::TSocialRecords> socialRecords_;
+  std::unique_ptr<TActivityFillPlan> plan_;
+  double tagFloat_ = 0;
+  bool built_ = false;
+  bool readyForDestroy_ = false;
+  bool pooled_ = false;
+};
+
+// The market preview's blocks made of activity items, built and iconed.
+page::ActivityBlockFactory ActivityItemBlocks(std::function<TActivityItemServices()> services);
+
+// An item kept by the publication viewer or the notification centre.
+struct TDataRepeaterSocialActitityPool {
+  std::unique_ptr<TDataRepeaterSocialActitity> DataRepeaterActitity;
+  bool ReadyForDestroy = false;
+  bool Destroyed = false;
+};
+
+// Keeps the item in the array; the collector frees it once set aside.
+void AddToPool(std::vector<TDataRepeaterSocialActitityPool>& pool,
+               std::unique_ptr<TDataRepeaterSocialActitity> item);
+// Frees the set-aside items of an array, marking them Destroyed.
+void CollectSetAside(std::vector<TDataRepeaterSocialActitityPool>& pool);
+
+}  // namespace zr::social::feed

@@ -1,0 +1,22 @@
+// The registered maker of the market preview's activity blocks.
+#include "social/page/neighbours/ActivityBlocks.h"
+
+namespace zr::social::page {
+namespace {
+
+ActivityBlockFactory& RegisteredBlocks() {
+  static ActivityBlockFactory factory;
+  return factory;
+}
+
+}  // namespace
+
+const ActivityBlockFactory& ActivityBlocks() {
+  return RegisteredBlocks();
+}
+
+void SetActivityBlocks(ActivityBlockFactory factory) {
+  RegisteredBlocks() = std::move(factory);
+}
+
+}  // namespace zr::social::page

@@ -1,0 +1,36 @@
+// The activity block the market's product preview shows: created, built
+// and iconed at once, then given the preview's item and its comments.
+#pragma once
+
+#include <QtGlobal>
+#include <functional>
+#include <memory>
+
+class QObject;
+
+namespace zr::social::page {
+
+class IActivityBlock {
+ public:
+  virtual ~IActivityBlock() = default;
+  // The item the block's comments and counters are about.
+  virtual void SetItem(qint64 ReferenceID, qint64 ItemAccountID, qint64 ItemProdID,
+                       int ImageType) = 0;
+  // Shows the block; the preview restyles nothing else.
+  virtual void ShowBlock() = 0;
+  virtual void LoadComments() = 0;
+  // The block's top panel (a widget), for the preview's tests and layout.
+  virtual QObject* BlockLayer() = 0;
+};
+
+// Create (ParentForm, ParentLayer, ShowComments, DisplayImage, ShowCommentsOnly)
+// followed by BuildActivity and IconsActivity.
+using ActivityBlockFactory = std::function<std::unique_ptr<IActivityBlock>(
+    QObject* ParentForm, QObject* ParentLayer, bool ShowComments, bool DisplayImage,
+    bool ShowCommentsOnly)>;
+
+// Main thread only; the stand-in until the feed registers its item.
+const ActivityBlockFactory& ActivityBlocks();
+void SetActivityBlocks(ActivityBlockFactory factory);
+
+}  // namespace zr::social::page

@@ -1,0 +1,256 @@
+// The activity row offscreen: what building leaves, the fill applied on a
+// later turn, the height rule, and how items end.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSet>
+#include <QTest>
+
+#include "social/feed/windows/DataRepeaterSocialActitity.h"
+#include "social/page/neighbours/windows/FeedRowStandIns.h"
+#include "tests/support/WaitUntil.h"
+#include "ui_ActivityItem.h"
+
+namespace zr::social::feed {
+namespace {
+
+struct TRecorded {
+  std::vector<std::pair<QLabel*, core::home::TPictureAsk>> Pictures;
+  std::vector<core::TSocialRecords> Counters;
+  std::vector<std::pair<int, int>> Moves;
+};
+
+TActivityItemServices Services(TRecorded& recorded) {
+  TActivityItemServices s;
+  s.Viewer = [] {
+    TActivityViewer viewer;
+    viewer.AccountID = 1001;
+    viewer.UserID = 2001;
+    viewer.Now = QDateTime(QDate(2024, 6, 1), QTime(12, 0));
+    return viewer;
+  };
+  s.Page = [] { return TActivityPageState{}; };
+  s.Pictures = [&recorded](QLabel* label, const core::home::TPictureAsk& ask) {
+    recorded.Pictures.emplace_back(label, ask);
+  };
+  s.LoadSocialRecords = [&recorded](std::shared_ptr<core::TSocialRecords> r) {
+    recorded.Counters.push_back(*r);
+  };
+  s.GoToHistoryDateDate = [&recorded](int y, int m) { recorded.Moves.emplace_back(y, m); };
+  s.Rows = page::FeedRowStandIns();
+  return s;
+}
+
+class ActivityItem : public testing::Test {
+ protected:
+  std::unique_ptr<TDataRepeaterSocialActitity> Make(bool showComments, bool displayImage,
+                                                    bool commentsOnly) {
+    return std::make_unique<TDataRepeaterSocialActitity>(
+        &form_, &container_, showComments, displayImage, commentsOnly, Services(recorded_));
+  }
+  QObject form_;
+  QWidget container_;
+  TRecorded recorded_;
+};
+
+TEST_F(ActivityItem, BuildingLeavesAHiddenItemOfThreeHundredEighty) {
+  for (const bool showComments : {true, false}) {
+    auto item = Make(showComments, false, false);
+    item->BuildActivity();
+    Ui::ActivityItem& u = item->Controls();
+    EXPECT_TRUE(item->Layer()->isHidden());
+    EXPECT_EQ(item->Layer()->height(), 380);
+    EXPECT_EQ(u.PanelSocialFooter->isHidden(), !showComments);
+    EXPECT_EQ(u.PanelSocial->height(),
+              u.PanelSocialHeader->height() + u.PanelSocialFooter->height() + 2);
+    EXPECT_TRUE(u.BGeneralPurpose->isHidden());
+    EXPECT_TRUE(u.BGeneralPurpose2->isHidden());
+    EXPECT_TRUE(u.ButtonTagRelationAdd->text().isEmpty());
+    EXPECT_EQ(u.TextFansCount->text(), QStringLiteral("0"));
+    EXPECT_EQ(u.TextFanText->text(), QStringLiteral("Join Fans"));
+    EXPECT_EQ(u.TextMessage->text(), QStringLiteral("Inbox"));
+    EXPECT_EQ(item->PopupMenuCommentOptions()->actions().size(), 4);
+    EXPECT_FALSE(u.TextActitityText->isHidden());
+  }
+}
+
+TEST_F(ActivityItem, CommentsOnlyPutsTheEmotionPanelInTheContainer) {
+  auto item = Make(true, false, true);
+  item->BuildActivity();
+  Ui::ActivityItem& u = item->Controls();
+  EXPECT_TRUE(u.ImageActivityLeft->isHidden());
+  EXPECT_TRUE(u.TextActivityUserLogin->isHidden());
+  EXPECT_TRUE(u.TextActitityText->isHidden());
+  EXPECT_TRUE(u.PanelDisplayImage->isHidden());
+  EXPECT_EQ(u.PanelAddEmotion->parentWidget(), &container_);
+  item->TextActitityTextResize();
+  EXPECT_EQ(item->Layer()->height(), 75 + 5);
+  QPointer<QWidget> panel = u.PanelAddEmotion;
+  item.reset();
+  EXPECT_TRUE(panel.isNull());
+}
+
+TEST_F(ActivityItem, TwoItemsNeverShareANonEmptyName) {
+  auto first = Make(true, false, false);
+  auto second = Make(true, false, false);
+  first->BuildActivity();
+  second->BuildActivity();
+  QSet<QString> names;
+  int named = 0;
+  for (auto* item : {first.get(), second.get()}) {
+    for (QObject* child : item->Layer()->findChildren<QObject*>()) {
+      if (child->objectName().isEmpty()) continue;
+      ++named;
+      names.insert(child->objectName());
+    }
+  }
+  EXPECT_EQ(named, 2 * 14);
+  EXPECT_EQ(names.size(), named);
+  EXPECT_TRUE(first->Controls().ImageDisplay->objectName().startsWith(QStringLiteral("ImageProd")));
+  EXPECT_TRUE(first->Controls().TextDateTime->objectName().isEmpty());
+}
+
+TEST_F(ActivityItem, FillRunsLaterAndShowsTheProductRow) {
+  auto item = Make(true, false, false);
+  item->Record.ActivityType = 3;
+  item->Record.NBImages = 6;
+  item->Record.ImagesIDs = QStringLiteral("11,12,13,14,15,16");
+  item->Record.ItemText = QStringLiteral("sells");
+  item->Record.ItemAccountID = 1001;
+  item->Record.NEng = 7001;
+  item->Record.DateTime = QStringLiteral("15/03/2024 09:30:00");
+  item->Record.AccountHolderNameLeft = QStringLiteral("<b>Bo</b>");
+  item->FillActivity();
+  EXPECT_FALSE(item->Builded());  // nothing before the loop turns
+  ASSERT_TRUE(test::WaitUntil([&] { return item->Plan() != nullptr; }));
+  Ui::ActivityItem& u = item->Controls();
+  EXPECT_FALSE(item->Layer()->isHidden());
+  EXPECT_EQ(u.TextActivityPhotoRemainder->text(), QStringLiteral("+2"));
+  EXPECT_FALSE(u.ImageDisplay3->isHidden());
+  EXPECT_EQ(u.TextActitityText->text(), QStringLiteral("sells yours"));
+  EXPECT_EQ(u.TextActivityUserLogin->textFormat(), Qt::PlainText);
+  EXPECT_EQ(u.TextDateTime->text(), QStringLiteral("15/03/2024 09:30:00    Social ID: 7001"));
+  ASSERT_EQ(recorded_.Counters.size(), 1u);
+  EXPECT_EQ(recorded_.Counters[0].ZRComponent.data(), item.get());
+  EXPECT_EQ(recorded_.Counters[0].AlertForm.data(), &form_);
+  bool big = false;
+  for (const auto& [label, ask] : recorded_.Pictures)
+    if (label == u.ImageDisplay3) big = ask.ImageID == 13 && ask.ItemType == 3;
+  EXPECT_TRUE(big);
+  EXPECT_EQ(recorded_.Moves.size(), 1u);
+}
+
+TEST_F(ActivityItem, CutSentenceShowsWholeOnClick) {
+  auto item = Make(true, false, false);
+  item->Record.ActivityType = 4;
+  item->Record.ItemText = QString(600, QLatin1Char('a'));
+  item->FillActivity();
+  ASSERT_TRUE(test::WaitUntil([&] { return item->Plan() != nullptr; }));
+  QLabel* text = item->Controls().TextActitityText;
+  EXPECT_TRUE(text->text().endsWith(QStringLiteral("...Show all.")));
+  QTest::mouseClick(text, Qt::LeftButton);
+  EXPECT_EQ(text->text(), item->Record.ActivityText);
+  QTest::mouseClick(text, Qt::LeftButton);
+  EXPECT_EQ(text->text(), item->Record.ActivityText);
+}
+
+TEST_F(ActivityItem, FillsRunInCallOrderOnePerTurn) {
+  std::vector<std::unique_ptr<TDataRepeaterSocialActitity>> items;
+  std::vector<int> order;
+  for (int i = 0; i < 3; ++i) {
+    items.push_back(Make(true, false, false));
+    QObject::connect(items.back().get(), &TDataRepeaterSocialActitity::Filled,
+                     [&order, i] { order.push_back(i); });
+  }
+  for (int i = 2; i >= 0; --i) items[std::size_t(i)]->FillActivity();
+  QCoreApplication::processEvents();
+  EXPECT_LE(order.size(), 1u);  // one body per turn of the loop
+  ASSERT_TRUE(test::WaitUntil([&] { return order.size() == 3; }));
+  EXPECT_EQ(order, (std::vector<int>{2, 1, 0}));
+}
+
+TEST_F(ActivityItem, AFillQueuedForAGoneItemDoesNothing) {
+  auto item = Make(true, false, false);
+  auto after = Make(true, false, false);
+  item->FillActivity();
+  after->FillActivity();
+  item.reset();
+  ASSERT_TRUE(test::WaitUntil([&] { return after->Plan() != nullptr; }));
+  EXPECT_EQ(recorded_.Counters.size(), 1u);
+}
+
+TEST_F(ActivityItem, SetAsideItemsAreFreedByTheirOwner) {
+  std::vector<TDataRepeaterSocialActitityPool> pool;
+  AddToPool(pool, Make(true, false, true));
+  AddToPool(pool, Make(true, false, true));
+  for (auto& entry : pool) entry.DataRepeaterActitity->BuildActivity();
+  QPointer<QWidget> layer = pool[0].DataRepeaterActitity->Layer();
+  pool[0].DataRepeaterActitity->ReleaseForDestroy();
+  pool[0].DataRepeaterActitity->ReleaseForDestroy();
+  EXPECT_TRUE(layer->isHidden());
+  CollectSetAside(pool);
+  EXPECT_TRUE(pool[0].Destroyed);
+  EXPECT_TRUE(layer.isNull());
+  EXPECT_FALSE(pool[1].Destroyed);
+
+  // An item the session let go frees itself.
+  QPointer<TDataRepeaterSocialActitity> loose = Make(true, false, false).release();
+  page::IActivityItem* asSeen = loose.data();
+  asSeen->ReleaseForDestroy();
+  asSeen->ReleaseForDestroy();
+  EXPECT_FALSE(loose.isNull());  // freed by the loop, not inside the call
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(loose.isNull());
+}
+
+TEST_F(ActivityItem, TheMarketPreviewGetsABuiltItemAsItsBlock) {
+  TRecorded recorded;
+  const page::ActivityBlockFactory make =
+      ActivityItemBlocks([&recorded] { return Services(recorded); });
+  std::unique_ptr<page::IActivityBlock> block = make(&form_, &container_, true, false, true);
+  auto* layer = qobject_cast<QWidget*>(block->BlockLayer());
+  ASSERT_NE(layer, nullptr);
+  EXPECT_EQ(layer->parentWidget(), &container_);
+  EXPECT_TRUE(layer->isHidden());
+  block->SetItem(7001, 1001, 901, 3);
+  block->ShowBlock();
+  block->LoadComments();
+  EXPECT_FALSE(layer->isHidden());
+  EXPECT_EQ(layer->height(), 80);
+  EXPECT_EQ(dynamic_cast<TDataRepeaterSocialActitity&>(*block).Record.ReferenceID, 7001);
+}
+
+QStringList Arguments(QObject* row) {
+  return row->property("Arguments").toStringList();
+}
+
+TEST_F(ActivityItem, ChildRowsGetTheirArgumentsAndGoWithTheItem) {
+  auto item = Make(true, false, false);
+  item->Record.ActivityType = 4;
+  item->Record.ActivityTypeSub = 3;
+  item->Record.UsersIDs = QStringLiteral("501,502");
+  item->Record.MediaType = 2;
+  item->Record.MediaTypeID = 444;
+  item->Record.ItemAccountID = 1002;
+  item->FillActivity();
+  ASSERT_TRUE(test::WaitUntil([&] { return item->Plan() != nullptr; }));
+  auto* suggestions = dynamic_cast<QObject*>(item->UserSuggestions.get());
+  auto* tags = dynamic_cast<QObject*>(item->ImagesTaggsUsers.get());
+  auto* voice = dynamic_cast<QObject*>(item->DataRepeaterMediaDownload.get());
+  ASSERT_TRUE(suggestions && tags && voice);
+  EXPECT_EQ(Arguments(suggestions), (QStringList{"2", "0", "501,502"}));
+  EXPECT_EQ(Arguments(tags), (QStringList{"2", "0", "501,502", "7", "1", "", "-1"}));
+  EXPECT_EQ(tags->property("Header").toString(), QStringLiteral("These"));
+  EXPECT_EQ(Arguments(voice), (QStringList{"1002", "1", "0", "444", "0"}));
+  QPointer<QObject> a = suggestions, b = tags, c = voice;
+  item.reset();
+  EXPECT_TRUE(a.isNull() && b.isNull() && c.isNull());
+}
+
+}  // namespace
+}  // namespace zr::social::feed
