@@ -16,6 +16,8 @@
 #include "core/windows/logic/DialogProvider.h"
 #include "market/market/windows/DataRepeaterProd.h"
 #include "market/market/windows/DataRepeaterPub.h"
+#include "market/market/windows/MarketAds.h"
+#include "market/market/windows/OpenAdsLink.h"
 #include "ui_Market.h"
 
 namespace zr::market {
@@ -71,11 +73,13 @@ TMarket::TMarket(TMarketHooks hooks, QWidget* parent)
     : QDialog(parent),
       ui_(std::make_unique<Ui::TMarket>()),
       hooks_(WithDefaults(std::move(hooks))),
-      pager_(new core::windows::TFormButtons(this)) {
+      pager_(new core::windows::TFormButtons(this)),
+      ads_(new TMarketAds(hooks_.Pictures, {}, this)) {
   ui_->setupUi(this);
   core::windows::PrepareDialogWindow(this);
   ui_->LayoutPanelFooter->addWidget(pager_);
   pager_->hide();
+  PlaceAdsColumn();
   ui_->LayoutForm->hide();
   ui_->RoundRectBasket->hide();
   ui_->ImageLoading->hide();
@@ -95,6 +99,19 @@ TMarket::TMarket(TMarketHooks hooks, QWidget* parent)
 }
 
 TMarket::~TMarket() = default;
+
+// The ads column stands right of the results.
+void TMarket::PlaceAdsColumn() {
+  QVBoxLayout* layout = ui_->LayoutTMarket;
+  const int index = layout->indexOf(ui_->ScrollBoxDetail);
+  layout->removeWidget(ui_->ScrollBoxDetail);
+  auto* columns = new QHBoxLayout;
+  columns->addWidget(ui_->ScrollBoxDetail, 1);
+  columns->addWidget(ads_);
+  layout->insertLayout(index, columns, 1);
+  connect(ads_, &TMarketAds::adsClicked, this,
+          [this](const ads::TAdsLinkTarget& target) { OpenAdsLink(*this, target); });
+}
 
 void TMarket::MarkShared(TMarket& market) {
   SharedMarket() = &market;
@@ -352,9 +369,11 @@ void TMarket::showEvent(QShowEvent* event) {
   validated_ = false;
   ui_->ScrollBoxDetail->verticalScrollBar()->setValue(0);
   PlaceLayoutForm();
+  ads_->Start();
 }
 
 void TMarket::done(int result) {
+  ads_->Stop();
   ClearRows();
   pager_->hide();
   QDialog::done(result);

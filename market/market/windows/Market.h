@@ -24,6 +24,7 @@ namespace zr::market {
 
 class TDataRepeaterPub;
 class TDataRepeaterProd;
+class TMarketAds;
 
 // What a direct purchase opens the buy window with.
 struct TBuyTarget {
@@ -93,6 +94,8 @@ class TMarket final : public QDialog {
   core::windows::TFormButtons& Pager() { return *pager_; }
   const std::vector<TDataRepeaterPub*>& PublicationRows() const { return publications_; }
   const TMarketHooks& Hooks() const { return hooks_; }
+  // The "Sponsored" column.
+  TMarketAds& Ads() { return *ads_; }
 
   // Product row actions.
   void BuyProdClick(TDataRepeaterProd& row);
@@ -121,11 +124,13 @@ class TMarket final : public QDialog {
   void ShowBasketCount(int count);
   void BasketClicked();
   void PlaceLayoutForm();
+  void PlaceAdsColumn();
   bool SignedIn();
 
   std::unique_ptr<Ui::TMarket> ui_;
   TMarketHooks hooks_;
   core::windows::TFormButtons* pager_;
+  TMarketAds* ads_;
   std::vector<TDataRepeaterPub*> publications_;
   int block_ = 0;
   qint64 totalRows_ = 0;

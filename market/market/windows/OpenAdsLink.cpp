@@ -1,0 +1,56 @@
+// Opening an ad's link.
+#include "market/market/windows/OpenAdsLink.h"
+
+#include <QDesktopServices>
+
+#include "market/market/windows/Market.h"
+#include "ui_Market.h"
+#include "platform/log/Log.h"
+
+namespace zr::market {
+namespace {
+
+TAdsLinkHooks& Hooks() {
+  static TAdsLinkHooks hooks;
+  return hooks;
+}
+
+}  // namespace
+
+void SetAdsLinkHooks(TAdsLinkHooks hooks) {
+  Hooks() = std::move(hooks);
+}
+
+void OpenAdsLink(TMarket& market, const ads::TAdsLinkTarget& target) {
+  using K = ads::TAdsLinkTarget::TKind;
+  const TAdsLinkHooks& hooks = Hooks();
+  if (target.Kind == K::None) return;
+  if (target.Kind == K::Search) {
+    if (!market.isVisible()) return market.SearchAndShow(target.SearchText);
+    market.Form().EditSearch->setText(target.SearchText);
+    market.ActionSearch();
+    return;
+  }
+  // The seller's page asks for the sign-in itself.
+  if (target.Kind == K::Page) return market.OpenSellerPage(target.AccountID);
+  if (target.NeedsSignIn && !market.Hooks().SignIn()) return;
+  switch (target.Kind) {
+    case K::Product:
+      if (hooks.OpenProduct)
+        hooks.OpenProduct(target);
+      else
+        log::Warn(QStringLiteral("market"), QStringLiteral("Ad link"),
+                  QStringLiteral("no publication viewer for product %1").arg(target.ItemID));
+      return;
+    case K::WebAddress:
+      if (hooks.OpenUrl)
+        hooks.OpenUrl(target.Url);
+      else
+        QDesktopServices::openUrl(target.Url);
+      return;
+    default:
+      return;
+  }
+}
+
+}  // namespace zr::market
