@@ -5,6 +5,7 @@
 #include "fuzz/FuzzSupport.h"
 #include "market/ads/AdsLinkTarget.h"
 #include "market/market/MarketRequests.h"
+#include "market/market/SuggestionRequests.h"
 #include "market/purchase/PurchaseRequests.h"
 
 using namespace zr::market;
@@ -55,6 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CheckSearch(result);
   CheckBasket(result);
   CheckAds(result);
+  ReadSellerProducts(result);
+  ReadProductsSelection(result);
   ReadSpecificLink(result);
   if (const auto count = ReadPendingCount(result)) (void)*count;
   ReadInserted(result);

@@ -21,11 +21,11 @@ inline constexpr int kSocialPageAdsPlacement = 3;
 
 // What the ad links to.
 enum class TAdsLinkType : int {
-  Page = 0,           // the advertiser's page
-  Search = 1,         // a market search on the advertiser
-  SearchText = 2,     // a market search on the advertiser and the link text
-  Product = 3,        // a product in the publication viewer
-  WebAddress = 4,     // a web address
+  Page = 0,        // the advertiser's page
+  Search = 1,      // a market search on the advertiser
+  SearchText = 2,  // a market search on the advertiser and the link text
+  Product = 3,     // a product in the publication viewer
+  WebAddress = 4,  // a web address
 };
 
 struct TSocialAd {

@@ -4,8 +4,8 @@
 #include <QDesktopServices>
 
 #include "market/market/windows/Market.h"
-#include "ui_Market.h"
 #include "platform/log/Log.h"
+#include "ui_Market.h"
 
 namespace zr::market {
 namespace {

@@ -19,17 +19,18 @@ core::RequestResult ReplyOf(const std::vector<TAdLine>& lines, const QString& co
   QStringList s(20);
   s[0] = count.isNull() ? QString::number(lines.size()) : count;
   for (const TAdLine& l : lines) {
-    const QString fields[] = {l.id,   l.account, l.user,    l.text,    l.type,
-                              l.name, l.pictures, l.link,   l.profile, l.accountPicture,
-                              l.unused, l.linkText, l.product, l.album, l.pub};
+    const QString fields[] = {l.id,     l.account,  l.user,    l.text,    l.type,
+                              l.name,   l.pictures, l.link,    l.profile, l.accountPicture,
+                              l.unused, l.linkText, l.product, l.album,   l.pub};
     for (int c = 0; c < 15; ++c) s[2 + c] += fields[c] + QLatin1Char('`');
   }
   return core::Reply(s);
 }
 
 TAdLine Ad(const QString& id, const QString& type, const QString& pictures) {
-  return {id, "1042", "2042", "Fresh " + id, type, "Mama Foods", pictures, "1042", "11", "12",
-          "",  "",     "",     "",             ""};
+  return {id,       "1042", "2042", "Fresh " + id, type, "Mama Foods",
+          pictures, "1042", "11",   "12",          "",   "",
+          "",       "",     ""};
 }
 
 std::vector<TSocialAd> Read(const std::vector<TAdLine>& lines) {
@@ -82,7 +83,8 @@ TEST(SocialAds, BadNumbersHideTheAdAndBadCountsReadNothing) {
   EXPECT_EQ(ads[1].AdsID, 43);
   // A count beyond the lines, or no number, never reads past them.
   for (const QString count : {"5", "-1", "many"})
-    EXPECT_TRUE(ReadSocialAds(ReplyOf({Ad("41", "0", "1")}, count))->empty()) << count.toStdString();
+    EXPECT_TRUE(ReadSocialAds(ReplyOf({Ad("41", "0", "1")}, count))->empty())
+        << count.toStdString();
   EXPECT_FALSE(ReadSocialAds(core::RequestError{}));
 }
 
@@ -145,7 +147,8 @@ TEST(AdsLinkTarget, EachLinkTypeOpensItsTarget) {
   product.pub = "7";
   product.album = "9";
   TAdsRotation rotation;
-  rotation.Display(Read({Ad("41", "0", ""), Ad("40", "1", ""), search, product, Ad("44", "9", "")}));
+  rotation.Display(
+      Read({Ad("41", "0", ""), Ad("40", "1", ""), search, product, Ad("44", "9", "")}));
   using K = TAdsLinkTarget::TKind;
   const auto& rows = rotation.Rows();
   const TAdsLinkTarget page = AdsLinkTargetOf(rows[0]);
