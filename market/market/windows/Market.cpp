@@ -17,6 +17,8 @@
 #include "market/market/windows/DataRepeaterProd.h"
 #include "market/market/windows/DataRepeaterPub.h"
 #include "market/market/windows/MarketAds.h"
+#include "market/market/windows/MarketSelection.h"
+#include "market/market/windows/MarketSuggestions.h"
 #include "market/market/windows/OpenAdsLink.h"
 #include "ui_Market.h"
 
@@ -74,7 +76,8 @@ TMarket::TMarket(TMarketHooks hooks, QWidget* parent)
       ui_(std::make_unique<Ui::TMarket>()),
       hooks_(WithDefaults(std::move(hooks))),
       pager_(new core::windows::TFormButtons(this)),
-      ads_(new TMarketAds(hooks_.Pictures, {}, this)) {
+      ads_(new TMarketAds(hooks_.Pictures, {}, this)),
+      selection_(new TMarketSelection(hooks_.Pictures, this)) {
   ui_->setupUi(this);
   core::windows::PrepareDialogWindow(this);
   ui_->LayoutPanelFooter->addWidget(pager_);
@@ -100,17 +103,33 @@ TMarket::TMarket(TMarketHooks hooks, QWidget* parent)
 
 TMarket::~TMarket() = default;
 
-// The ads column stands right of the results.
+// The strip stands left of the results, the ads column right of them.
 void TMarket::PlaceAdsColumn() {
   QVBoxLayout* layout = ui_->LayoutTMarket;
   const int index = layout->indexOf(ui_->ScrollBoxDetail);
   layout->removeWidget(ui_->ScrollBoxDetail);
   auto* columns = new QHBoxLayout;
+  columns->addWidget(selection_);
   columns->addWidget(ui_->ScrollBoxDetail, 1);
   columns->addWidget(ads_);
   layout->insertLayout(index, columns, 1);
   connect(ads_, &TMarketAds::adsClicked, this,
           [this](const ads::TAdsLinkTarget& target) { OpenAdsLink(*this, target); });
+  connect(selection_, &TMarketSelection::productClicked, this, [](const TSelectionProduct& p) {
+    ads::TAdsLinkTarget target;
+    target.Kind = ads::TAdsLinkTarget::TKind::Product;
+    target.AccountID = p.AccountID;
+    target.ItemID = p.ProdID;
+    target.ItemPubID = p.PubID;
+    target.ImageID = p.ProfileImageID;
+    target.AlbumID = p.PubID;  // the viewer takes the publication there
+    OpenProductInViewer(target);
+  });
+  suggestions_ = new TMarketSuggestions(*ui_->EditSearch, *this, [this] {
+    return TSuggestionAsk{ui_->EditCountry->text(), ui_->EditCity->text(), {},
+                          ui_->CheckBoxSearchOption->isChecked()};
+  });
+  connect(suggestions_, &TMarketSuggestions::picked, this, &TMarket::ActionSearch);
 }
 
 void TMarket::MarkShared(TMarket& market) {
@@ -370,6 +389,7 @@ void TMarket::showEvent(QShowEvent* event) {
   ui_->ScrollBoxDetail->verticalScrollBar()->setValue(0);
   PlaceLayoutForm();
   ads_->Start();
+  selection_->ActionLoadSelection();
 }
 
 void TMarket::done(int result) {

@@ -25,6 +25,8 @@ namespace zr::market {
 class TDataRepeaterPub;
 class TDataRepeaterProd;
 class TMarketAds;
+class TMarketSelection;
+class TMarketSuggestions;
 
 // What a direct purchase opens the buy window with.
 struct TBuyTarget {
@@ -96,6 +98,9 @@ class TMarket final : public QDialog {
   const TMarketHooks& Hooks() const { return hooks_; }
   // The "Sponsored" column.
   TMarketAds& Ads() { return *ads_; }
+  // The "Most popular" strip and the search box's completions.
+  TMarketSelection& Selection() { return *selection_; }
+  TMarketSuggestions& Suggestions() { return *suggestions_; }
 
   // Product row actions.
   void BuyProdClick(TDataRepeaterProd& row);
@@ -131,6 +136,8 @@ class TMarket final : public QDialog {
   TMarketHooks hooks_;
   core::windows::TFormButtons* pager_;
   TMarketAds* ads_;
+  TMarketSelection* selection_;
+  TMarketSuggestions* suggestions_ = nullptr;
   std::vector<TDataRepeaterPub*> publications_;
   int block_ = 0;
   qint64 totalRows_ = 0;

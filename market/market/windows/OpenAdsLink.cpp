@@ -21,6 +21,12 @@ void SetAdsLinkHooks(TAdsLinkHooks hooks) {
   Hooks() = std::move(hooks);
 }
 
+void OpenProductInViewer(const ads::TAdsLinkTarget& target) {
+  if (const auto& open = Hooks().OpenProduct) return open(target);
+  log::Warn(QStringLiteral("market"), QStringLiteral("Product link"),
+            QStringLiteral("no publication viewer for product %1").arg(target.ItemID));
+}
+
 void OpenAdsLink(TMarket& market, const ads::TAdsLinkTarget& target) {
   using K = ads::TAdsLinkTarget::TKind;
   const TAdsLinkHooks& hooks = Hooks();
@@ -36,12 +42,7 @@ void OpenAdsLink(TMarket& market, const ads::TAdsLinkTarget& target) {
   if (target.NeedsSignIn && !market.Hooks().SignIn()) return;
   switch (target.Kind) {
     case K::Product:
-      if (hooks.OpenProduct)
-        hooks.OpenProduct(target);
-      else
-        log::Warn(QStringLiteral("market"), QStringLiteral("Ad link"),
-                  QStringLiteral("no publication viewer for product %1").arg(target.ItemID));
-      return;
+      return OpenProductInViewer(target);
     case K::WebAddress:
       if (hooks.OpenUrl)
         hooks.OpenUrl(target.Url);

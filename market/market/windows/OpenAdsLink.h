@@ -22,5 +22,7 @@ void SetAdsLinkHooks(TAdsLinkHooks hooks);
 // sign-in hook); a search runs in
 // `market`, shown modally unless it already is.
 void OpenAdsLink(TMarket& market, const ads::TAdsLinkTarget& target);
+// The publication viewer on a product (the strip opens it so too).
+void OpenProductInViewer(const ads::TAdsLinkTarget& target);
 
 }  // namespace zr::market
