@@ -4,6 +4,7 @@
 // the ads' rotation asks only for pictures of the rows it holds.
 #include "fuzz/FuzzSupport.h"
 #include "market/ads/AdsLinkTarget.h"
+#include "market/market/GalleryRequests.h"
 #include "market/market/MarketRequests.h"
 #include "market/market/SuggestionRequests.h"
 #include "market/purchase/PurchaseRequests.h"
@@ -58,6 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CheckAds(result);
   ReadSellerProducts(result);
   ReadProductsSelection(result);
+  for (const int block : {kNewGallery, 2})
+    if (const auto gallery = ReadGallery(result, {3001, 7, 99, 1042, 1001, 2000, block}))
+      ZR_FUZZ_CHECK(gallery->Blocks.has_value() == (block == kNewGallery));
   ReadSpecificLink(result);
   if (const auto count = ReadPendingCount(result)) (void)*count;
   ReadInserted(result);
