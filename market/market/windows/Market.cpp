@@ -17,6 +17,7 @@
 #include "market/market/windows/DataRepeaterProd.h"
 #include "market/market/windows/DataRepeaterPub.h"
 #include "market/market/windows/MarketAds.h"
+#include "market/market/windows/MarketPreview.h"
 #include "market/market/windows/MarketSelection.h"
 #include "market/market/windows/MarketSuggestions.h"
 #include "market/market/windows/OpenAdsLink.h"
@@ -77,7 +78,8 @@ TMarket::TMarket(TMarketHooks hooks, QWidget* parent)
       hooks_(WithDefaults(std::move(hooks))),
       pager_(new core::windows::TFormButtons(this)),
       ads_(new TMarketAds(hooks_.Pictures, {}, this)),
-      selection_(new TMarketSelection(hooks_.Pictures, this)) {
+      selection_(new TMarketSelection(hooks_.Pictures, this)),
+      preview_(new TMarketPreview(hooks_.Pictures, {}, this)) {
   ui_->setupUi(this);
   core::windows::PrepareDialogWindow(this);
   ui_->LayoutPanelFooter->addWidget(pager_);
@@ -126,7 +128,9 @@ void TMarket::PlaceAdsColumn() {
     OpenProductInViewer(target);
   });
   suggestions_ = new TMarketSuggestions(*ui_->EditSearch, *this, [this] {
-    return TSuggestionAsk{ui_->EditCountry->text(), ui_->EditCity->text(), {},
+    return TSuggestionAsk{ui_->EditCountry->text(),
+                          ui_->EditCity->text(),
+                          {},
                           ui_->CheckBoxSearchOption->isChecked()};
   });
   connect(suggestions_, &TMarketSuggestions::picked, this, &TMarket::ActionSearch);
@@ -251,6 +255,7 @@ void TMarket::ShowPager(const TMarketResult& result) {
 }
 
 void TMarket::DisPlayPublishes2(TMarketResult result) {
+  preview_->Forget();
   ShowPager(result);
   const QDate day = ui_->EditMarketDay->date();
   int row = 0;
@@ -260,6 +265,7 @@ void TMarket::DisPlayPublishes2(TMarketResult result) {
     publications_.push_back(pub);
     row += int(publication.Products.size());
     hooks_.Pictures(pub->Form().AccountImage, {publication.AccountID, 1, 2, -1, true, false, 0});
+    for (TDataRepeaterProd* product : pub->Products()) preview_->Watch(*product);
     for (TDataRepeaterProd* product : pub->Products())
       hooks_.Pictures(
           product->Form().ProdImage,

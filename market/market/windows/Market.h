@@ -26,6 +26,7 @@ class TDataRepeaterPub;
 class TDataRepeaterProd;
 class TMarketAds;
 class TMarketSelection;
+class TMarketPreview;
 class TMarketSuggestions;
 
 // What a direct purchase opens the buy window with.
@@ -101,6 +102,8 @@ class TMarket final : public QDialog {
   // The "Most popular" strip and the search box's completions.
   TMarketSelection& Selection() { return *selection_; }
   TMarketSuggestions& Suggestions() { return *suggestions_; }
+  // The floating product preview with its gallery.
+  TMarketPreview& Preview() { return *preview_; }
 
   // Product row actions.
   void BuyProdClick(TDataRepeaterProd& row);
@@ -137,6 +140,7 @@ class TMarket final : public QDialog {
   core::windows::TFormButtons* pager_;
   TMarketAds* ads_;
   TMarketSelection* selection_;
+  TMarketPreview* preview_;
   TMarketSuggestions* suggestions_ = nullptr;
   std::vector<TDataRepeaterPub*> publications_;
   int block_ = 0;
