@@ -75,6 +75,9 @@ void TMarketPreview::Forget() {
 }
 
 bool TMarketPreview::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease)
+    for (const TIconImage& icon : icons_)
+      if (icon.Image == watched) Select(icon.DisplayIndex);
   if (event->type() == QEvent::Enter && watched_.contains(watched)) {
     pending_ = watched_.value(watched);
     timerActivityPreview_.start();
@@ -145,6 +148,7 @@ void TMarketPreview::DisplayIcons(quint64 generation, TGalleryBlock block) {
     image->setFixedSize(40, 40);
     image->setFrameShape(QFrame::Box);
     gallery_->addWidget(image);
+    image->installEventFilter(this);  // a click shows it large
     core::home::TPictureAsk picture;
     picture.ItemID = icon.ItemID;
     picture.ItemType = icon.ImageType;

@@ -100,6 +100,8 @@ TEST_F(MarketPreviewTest, ArrowsStepThroughTheIconsOfOneBlock) {
   EXPECT_EQ(large.back(), 101);
   preview.ActionPreviewLeft();
   EXPECT_EQ(preview.ImageID(), 100);
+  QTest::mouseClick(preview.IconImages()[0].Image, Qt::LeftButton);
+  EXPECT_EQ(preview.ImageID(), 99);
 
   // A new search forgets the rows: an old row's rest opens nothing.
   Hover(FirstRow().Form().ProdImage, QEvent::Enter);
