@@ -1,9 +1,11 @@
-// The market on a demo search, the buy window on the demo product and the
+// The market on a demo search with its strip and ads, the buy window on the demo product and the
 // demo basket.
 #include <QComboBox>
 #include <QLineEdit>
 
 #include "market/market/windows/Market.h"
+#include "market/market/windows/MarketAds.h"
+#include "market/market/windows/MarketSelection.h"
 #include "market/purchase/windows/BuyProduct.h"
 #include "market/purchase/windows/MarketBasket.h"
 #include "tools/window-shots/WindowTable.h"
@@ -21,9 +23,15 @@ TShotWindow MarketSearch() {
             window->Form().EditCountry->setText(QStringLiteral("Cameroon"));
             window->Form().EditCity->setText(QStringLiteral("Douala"));
             window->ActionSearch();
+            // Not left to the show's timers: the shot may come first.
+            window->Selection().ActionLoadSelection();
+            window->Ads().ActionGetAds();
             return Polled<market::TMarket>(
                 std::move(window),
-                [](market::TMarket& w) { return !w.Busy() && !w.PublicationRows().empty(); },
+                [](market::TMarket& w) {
+                  return !w.Busy() && !w.PublicationRows().empty() && !w.Selection().Loading() &&
+                         !w.Ads().Loading() && !w.Ads().Rows().empty();
+                },
                 std::move(loaded));
           }};
 }

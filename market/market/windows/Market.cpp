@@ -16,6 +16,11 @@
 #include "core/windows/logic/DialogProvider.h"
 #include "market/market/windows/DataRepeaterProd.h"
 #include "market/market/windows/DataRepeaterPub.h"
+#include "market/market/windows/MarketAds.h"
+#include "market/market/windows/MarketPreview.h"
+#include "market/market/windows/MarketSelection.h"
+#include "market/market/windows/MarketSuggestions.h"
+#include "market/market/windows/OpenAdsLink.h"
 #include "ui_Market.h"
 
 namespace zr::market {
@@ -71,11 +76,15 @@ TMarket::TMarket(TMarketHooks hooks, QWidget* parent)
     : QDialog(parent),
       ui_(std::make_unique<Ui::TMarket>()),
       hooks_(WithDefaults(std::move(hooks))),
-      pager_(new core::windows::TFormButtons(this)) {
+      pager_(new core::windows::TFormButtons(this)),
+      ads_(new TMarketAds(hooks_.Pictures, {}, this)),
+      selection_(new TMarketSelection(hooks_.Pictures, this)),
+      preview_(new TMarketPreview(hooks_.Pictures, {}, this)) {
   ui_->setupUi(this);
   core::windows::PrepareDialogWindow(this);
   ui_->LayoutPanelFooter->addWidget(pager_);
   pager_->hide();
+  PlaceAdsColumn();
   ui_->LayoutForm->hide();
   ui_->RoundRectBasket->hide();
   ui_->ImageLoading->hide();
@@ -95,6 +104,37 @@ TMarket::TMarket(TMarketHooks hooks, QWidget* parent)
 }
 
 TMarket::~TMarket() = default;
+
+// The strip stands left of the results, the ads column right of them.
+void TMarket::PlaceAdsColumn() {
+  QVBoxLayout* layout = ui_->LayoutTMarket;
+  const int index = layout->indexOf(ui_->ScrollBoxDetail);
+  layout->removeWidget(ui_->ScrollBoxDetail);
+  auto* columns = new QHBoxLayout;
+  columns->addWidget(selection_);
+  columns->addWidget(ui_->ScrollBoxDetail, 1);
+  columns->addWidget(ads_);
+  layout->insertLayout(index, columns, 1);
+  connect(ads_, &TMarketAds::adsClicked, this,
+          [this](const ads::TAdsLinkTarget& target) { OpenAdsLink(*this, target); });
+  connect(selection_, &TMarketSelection::productClicked, this, [](const TSelectionProduct& p) {
+    ads::TAdsLinkTarget target;
+    target.Kind = ads::TAdsLinkTarget::TKind::Product;
+    target.AccountID = p.AccountID;
+    target.ItemID = p.ProdID;
+    target.ItemPubID = p.PubID;
+    target.ImageID = p.ProfileImageID;
+    target.AlbumID = p.PubID;  // the viewer takes the publication there
+    OpenProductInViewer(target);
+  });
+  suggestions_ = new TMarketSuggestions(*ui_->EditSearch, *this, [this] {
+    return TSuggestionAsk{ui_->EditCountry->text(),
+                          ui_->EditCity->text(),
+                          {},
+                          ui_->CheckBoxSearchOption->isChecked()};
+  });
+  connect(suggestions_, &TMarketSuggestions::picked, this, &TMarket::ActionSearch);
+}
 
 void TMarket::MarkShared(TMarket& market) {
   SharedMarket() = &market;
@@ -215,6 +255,7 @@ void TMarket::ShowPager(const TMarketResult& result) {
 }
 
 void TMarket::DisPlayPublishes2(TMarketResult result) {
+  preview_->Forget();
   ShowPager(result);
   const QDate day = ui_->EditMarketDay->date();
   int row = 0;
@@ -224,6 +265,7 @@ void TMarket::DisPlayPublishes2(TMarketResult result) {
     publications_.push_back(pub);
     row += int(publication.Products.size());
     hooks_.Pictures(pub->Form().AccountImage, {publication.AccountID, 1, 2, -1, true, false, 0});
+    for (TDataRepeaterProd* product : pub->Products()) preview_->Watch(*product);
     for (TDataRepeaterProd* product : pub->Products())
       hooks_.Pictures(
           product->Form().ProdImage,
@@ -352,9 +394,12 @@ void TMarket::showEvent(QShowEvent* event) {
   validated_ = false;
   ui_->ScrollBoxDetail->verticalScrollBar()->setValue(0);
   PlaceLayoutForm();
+  ads_->Start();
+  selection_->ActionLoadSelection();
 }
 
 void TMarket::done(int result) {
+  ads_->Stop();
   ClearRows();
   pager_->hide();
   QDialog::done(result);

@@ -24,6 +24,10 @@ namespace zr::market {
 
 class TDataRepeaterPub;
 class TDataRepeaterProd;
+class TMarketAds;
+class TMarketSelection;
+class TMarketPreview;
+class TMarketSuggestions;
 
 // What a direct purchase opens the buy window with.
 struct TBuyTarget {
@@ -93,6 +97,13 @@ class TMarket final : public QDialog {
   core::windows::TFormButtons& Pager() { return *pager_; }
   const std::vector<TDataRepeaterPub*>& PublicationRows() const { return publications_; }
   const TMarketHooks& Hooks() const { return hooks_; }
+  // The "Sponsored" column.
+  TMarketAds& Ads() { return *ads_; }
+  // The "Most popular" strip and the search box's completions.
+  TMarketSelection& Selection() { return *selection_; }
+  TMarketSuggestions& Suggestions() { return *suggestions_; }
+  // The floating product preview with its gallery.
+  TMarketPreview& Preview() { return *preview_; }
 
   // Product row actions.
   void BuyProdClick(TDataRepeaterProd& row);
@@ -121,11 +132,16 @@ class TMarket final : public QDialog {
   void ShowBasketCount(int count);
   void BasketClicked();
   void PlaceLayoutForm();
+  void PlaceAdsColumn();
   bool SignedIn();
 
   std::unique_ptr<Ui::TMarket> ui_;
   TMarketHooks hooks_;
   core::windows::TFormButtons* pager_;
+  TMarketAds* ads_;
+  TMarketSelection* selection_;
+  TMarketPreview* preview_;
+  TMarketSuggestions* suggestions_ = nullptr;
   std::vector<TDataRepeaterPub*> publications_;
   int block_ = 0;
   qint64 totalRows_ = 0;

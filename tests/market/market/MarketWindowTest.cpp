@@ -11,6 +11,8 @@
 #include "market/market/windows/DataRepeaterProd.h"
 #include "market/market/windows/DataRepeaterPub.h"
 #include "market/market/windows/Market.h"
+#include "market/market/windows/MarketAds.h"
+#include "market/market/windows/MarketSelection.h"
 #include "tests/apps/AppsSimFixture.h"
 #include "ui_Market.h"
 #include "ui_ProductRow.h"
@@ -44,6 +46,10 @@ class MarketWindowTest : public test::AppsSimTest {
     market = std::make_unique<TMarket>(hooks);
     market->resize(1200, 900);
     market->show();
+    // The strip's and the ads' pictures are not the rows' (their own tests).
+    market->Ads().Stop();
+    ASSERT_TRUE(WaitUntil([&] { return !market->Selection().Loading(); }));
+    pictures.clear();
   }
   void TearDown() override {
     market.reset();

@@ -1,0 +1,64 @@
+// Search-box completions.
+#include "market/market/windows/MarketSuggestions.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "apps/common/RequestTask.h"
+
+namespace zr::market {
+
+TMarketSuggestions::TMarketSuggestions(QLineEdit& edit, QWidget& host,
+                                       std::function<TSuggestionAsk()> criteria)
+    : QObject(&host),
+      edit_(edit),
+      host_(host),
+      criteria_(std::move(criteria)),
+      list_(new QListWidget(&host)) {
+  list_->setObjectName(QStringLiteral("ListBoxProducts"));
+  list_->hide();
+  connect(&edit_, &QLineEdit::textEdited, this, &TMarketSuggestions::TextTyped);
+  connect(list_, &QListWidget::itemClicked, this, &TMarketSuggestions::Clicked);
+}
+
+void TMarketSuggestions::Hide() {
+  list_->hide();
+}
+
+void TMarketSuggestions::TextTyped(const QString& text) {
+  if (text.isEmpty()) return Hide();
+  TSuggestionAsk ask = criteria_();
+  ask.ProductInitials = text;
+  apps::StartRequestTask(
+      this,
+      [ask](core::TServerObject& server) {
+        return ReadSellerProducts(RequestSellerProducts(server, ask));
+      },
+      [asked = text](TMarketSuggestions& self, std::optional<QStringList> names) {
+        if (names) self.Loaded(asked, std::move(*names));
+      },
+      [](TMarketSuggestions&) {});
+}
+
+void TMarketSuggestions::Loaded(const QString& asked, QStringList names) {
+  // An older keystroke's answer.
+  if (asked != edit_.text()) return;
+  list_->clear();
+  list_->addItems(names);
+  if (names.isEmpty() || edit_.text().isEmpty()) return Hide();
+  const int itemHeight = list_->sizeHintForRow(0);
+  const QPoint below = edit_.mapTo(&host_, QPoint(0, edit_.height()));
+  list_->setGeometry(below.x(), below.y(), edit_.width(), int(names.size()) * itemHeight + 4);
+  list_->show();
+  list_->raise();
+}
+
+void TMarketSuggestions::Clicked(QListWidgetItem* item) {
+  if (!item || list_->count() == 0) return;
+  const QString name = item->text();
+  edit_.setText(name);
+  Hide();
+  emit picked(name);
+}
+
+}  // namespace zr::market

@@ -1,0 +1,57 @@
+// Opening an ad's link.
+#include "market/market/windows/OpenAdsLink.h"
+
+#include <QDesktopServices>
+
+#include "market/market/windows/Market.h"
+#include "platform/log/Log.h"
+#include "ui_Market.h"
+
+namespace zr::market {
+namespace {
+
+TAdsLinkHooks& Hooks() {
+  static TAdsLinkHooks hooks;
+  return hooks;
+}
+
+}  // namespace
+
+void SetAdsLinkHooks(TAdsLinkHooks hooks) {
+  Hooks() = std::move(hooks);
+}
+
+void OpenProductInViewer(const ads::TAdsLinkTarget& target) {
+  if (const auto& open = Hooks().OpenProduct) return open(target);
+  log::Warn(QStringLiteral("market"), QStringLiteral("Product link"),
+            QStringLiteral("no publication viewer for product %1").arg(target.ItemID));
+}
+
+void OpenAdsLink(TMarket& market, const ads::TAdsLinkTarget& target) {
+  using K = ads::TAdsLinkTarget::TKind;
+  const TAdsLinkHooks& hooks = Hooks();
+  if (target.Kind == K::None) return;
+  if (target.Kind == K::Search) {
+    if (!market.isVisible()) return market.SearchAndShow(target.SearchText);
+    market.Form().EditSearch->setText(target.SearchText);
+    market.ActionSearch();
+    return;
+  }
+  // The seller's page asks for the sign-in itself.
+  if (target.Kind == K::Page) return market.OpenSellerPage(target.AccountID);
+  if (target.NeedsSignIn && !market.Hooks().SignIn()) return;
+  switch (target.Kind) {
+    case K::Product:
+      return OpenProductInViewer(target);
+    case K::WebAddress:
+      if (hooks.OpenUrl)
+        hooks.OpenUrl(target.Url);
+      else
+        QDesktopServices::openUrl(target.Url);
+      return;
+    default:
+      return;
+  }
+}
+
+}  // namespace zr::market

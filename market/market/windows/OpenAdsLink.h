@@ -1,0 +1,28 @@
+// Opens what a sponsored ad links to, for the market and the social page.
+#pragma once
+
+#include <QUrl>
+#include <functional>
+
+#include "market/ads/AdsLinkTarget.h"
+
+namespace zr::market {
+
+class TMarket;
+
+// What opening asks of others; an empty entry takes the program's own
+// (tests answer them).
+struct TAdsLinkHooks {
+  std::function<void(const QUrl& url)> OpenUrl;                 // the system browser
+  std::function<void(const ads::TAdsLinkTarget&)> OpenProduct;  // the publication viewer
+};
+void SetAdsLinkHooks(TAdsLinkHooks hooks);
+
+// Pages, products and web addresses only once signed in (the market's
+// sign-in hook); a search runs in
+// `market`, shown modally unless it already is.
+void OpenAdsLink(TMarket& market, const ads::TAdsLinkTarget& target);
+// The publication viewer on a product (the strip opens it so too).
+void OpenProductInViewer(const ads::TAdsLinkTarget& target);
+
+}  // namespace zr::market

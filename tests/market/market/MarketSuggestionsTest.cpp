@@ -1,0 +1,118 @@
+// The search box's completions and the "Most popular" strip offscreen
+// against the simulator's demo market.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+
+#include "market/market/MarketRequests.h"
+#include "market/market/SuggestionRequests.h"
+#include "market/market/windows/Market.h"
+#include "market/market/windows/MarketSelection.h"
+#include "market/market/windows/MarketSuggestions.h"
+#include "market/market/windows/OpenAdsLink.h"
+#include "tests/apps/AppsSimFixture.h"
+#include "ui_Market.h"
+
+namespace zr::market {
+namespace {
+
+using test::WaitUntil;
+
+class MarketSuggestionsTest : public test::AppsSimTest {
+ protected:
+  void SetUp() override {
+    test::AppsSimTest::SetUp();
+    hooks.Today = [] { return QDate(2024, 3, 5); };
+    hooks.Pictures = [this](QLabel*, const core::home::TPictureAsk& ask) {
+      pictures.push_back(ask.ImageID);
+    };
+    hooks.SignIn = [] { return true; };
+    SetAdsLinkHooks({{}, [this](const ads::TAdsLinkTarget& t) { opened.push_back(t); }});
+    market = std::make_unique<TMarket>(hooks);
+    market->resize(1200, 900);
+    market->show();
+    ASSERT_TRUE(WaitUntil([&] { return !market->Selection().Loading(); }));
+  }
+  void TearDown() override {
+    market.reset();
+    SetAdsLinkHooks({});
+    test::AppsSimTest::TearDown();
+  }
+  std::vector<sim::RecordedRequest> Sent(const char* command) {
+    return RequestsOf(QString::fromLatin1(command));
+  }
+  QListWidget& List() { return market->Suggestions().ListBoxProducts(); }
+
+  TMarketHooks hooks;
+  std::vector<qint64> pictures;
+  std::vector<ads::TAdsLinkTarget> opened;
+  std::unique_ptr<TMarket> market;
+};
+
+TEST_F(MarketSuggestionsTest, TypingSuggestsNamesAndPickingOneSearches) {
+  Ui::TMarket& ui = market->Form();
+  ui.EditCountry->setText("Cameroon");
+  ui.EditCity->setText("Douala");
+  ui.EditSearch->setFocus();
+  QTest::keyClicks(ui.EditSearch, "ri");
+  ASSERT_TRUE(WaitUntil([&] { return List().isVisible(); }));
+  const auto sent = Sent(kSellerProductsCommand);
+  ASSERT_EQ(sent.size(), 2u);  // one per keystroke
+  EXPECT_EQ(sent[1].slotList, (QStringList{"Cameroon", "Douala", "ri", "", ""}));
+  ASSERT_EQ(List().count(), 3);
+  EXPECT_EQ(List().height(), 3 * List().sizeHintForRow(0) + 4);
+
+  QTest::keyClick(ui.EditSearch, Qt::Key_Backspace);
+  QTest::keyClick(ui.EditSearch, Qt::Key_Backspace);
+  EXPECT_FALSE(List().isVisible());
+  // "r" only; "" sends nothing.
+  ASSERT_TRUE(WaitUntil([&] { return Sent(kSellerProductsCommand).size() == 3u; }));
+  QTest::qWait(100);
+  EXPECT_EQ(Sent(kSellerProductsCommand).size(), 3u);
+
+  // The "r" answer is for a text no longer in the box.
+  EXPECT_FALSE(List().isVisible());
+  QTest::keyClicks(ui.EditSearch, "ri");
+  ASSERT_TRUE(WaitUntil([&] { return List().isVisible() && List().count() == 3; }));
+  QListWidgetItem* flour = List().item(1);
+  QTest::mouseClick(List().viewport(), Qt::LeftButton, {}, List().visualItemRect(flour).center());
+  EXPECT_EQ(ui.EditSearch->text(), "Rice flour");
+  EXPECT_FALSE(List().isVisible());
+  ASSERT_TRUE(WaitUntil([&] { return !market->Busy(); }));
+  const auto searched = Sent(kMarketProductsCommand);
+  ASSERT_EQ(searched.size(), 1u);
+  EXPECT_EQ(searched[0].slotList[0], "Rice flour");
+  EXPECT_EQ(searched[0].slotList[10], "-1");
+}
+
+TEST_F(MarketSuggestionsTest, EveryShowLoadsTheStripAndABadPictureHidesOnlyItsRow) {
+  const auto sent = Sent(kProductsSelectionCommand);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].slotList, (QStringList{"12", "0", "1001", "2000", "", "", "", "", "", "", ""}));
+  ASSERT_EQ(market->Selection().Rows().size(), 6u);
+  EXPECT_EQ(pictures.front(), 99);
+
+  Sim().SetReply(QString::fromLatin1(kProductsSelectionCommand),
+                 {"3", "3001`3002`3003`", "99`x`8103`", "1042`1042`1043`", "7`7`9`", "A`A`B`",
+                  "Palm oil`Flour`Rice`", "1`2`3`"});
+  market->hide();
+  market->show();
+  ASSERT_TRUE(WaitUntil([&] { return !market->Selection().Loading(); }));
+  EXPECT_EQ(Sent(kProductsSelectionCommand).size(), 2u);
+  const auto& rows = market->Selection().Rows();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_TRUE(rows[0]->isVisible());
+  EXPECT_FALSE(rows[1]->isVisible());
+  EXPECT_TRUE(rows[2]->isVisible());
+
+  QTest::mouseClick(rows[2], Qt::LeftButton);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].ItemID, 3003);
+  EXPECT_EQ(opened[0].ItemPubID, 9);
+  EXPECT_EQ(opened[0].ImageID, 8103);
+}
+
+}  // namespace
+}  // namespace zr::market
