@@ -38,10 +38,11 @@ const QSet<QString>& secretWords() {
 
 // Commands whose slots hold a secret that no word of their name tells: the
 // paid activations carry the financial code (the service's in slot 10, the
-// application's in slot 5).
+// application's in slot 5), the recharge by code its code in slot 4.
 const QSet<QString>& secretCommands() {
   static const QSet<QString> commands = {"ACCOUNT_ZR_SERVICES_ACTIVATE_REQUEST",
-                                         "ACCOUNT_APP_ACTIVATION_DO"};
+                                         "ACCOUNT_APP_ACTIVATION_DO",
+                                         "ACCOUNT_RECHARGE_ZR"};
   return commands;
 }
 
