@@ -42,6 +42,7 @@
 #include "script/startup/BuiltinFamilies.h"
 #include "votes/windows/VoteWindows.h"
 #include "wallet/neighbours/MarketWindow.h"
+#include "wallet/windows/WalletWindows.h"
 
 namespace {
 
@@ -159,6 +160,7 @@ int main(int argc, char** argv) {
             startup.Window(zr::core::startup::TWindowId::CommandsManager));
       });
   neighbourWindows.Apps = std::make_shared<zr::apps::TAppsWindows>(neighbourWindows.Apps);
+  neighbourWindows.Wallet = std::make_shared<zr::wallet::TWalletWindows>(neighbourWindows.Wallet);
   zr::core::neighbours::TScopedNeighbours neighbours(std::move(neighbourWindows));
   zr::apps::neighbours::SetPhotoWindows(std::make_shared<zr::apps::neighbours::TPhotoStandIns>());
   zr::apps::neighbours::SetCrmList(std::make_shared<zr::apps::neighbours::TCrmListStandIn>());
