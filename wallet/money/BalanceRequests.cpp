@@ -17,7 +17,8 @@ QStringList BalanceSlots(qint64 AccountID, const QString& currency) {
 
 std::optional<std::vector<TBalanceRow>> ReadBalances(const core::RequestResult& result) {
   if (!result || result->Size() == 0) return std::nullopt;
-  const apps::TPagedReply group = apps::ReadColumnGroup(*result, 0, {1, 2, 3, 4});
+  // Credit types and operators may come short: they read as empty.
+  const apps::TPagedReply group = apps::ReadKeyedColumns(*result, 0, 1, {1, 2, 3, 4});
   std::vector<TBalanceRow> rows;
   for (int i = 0; i < group.Rows; ++i) {
     const std::optional<double> balance = core::services::StrToFloatZR(group.Columns[1][i]);

@@ -106,6 +106,11 @@ TEST(MoneyRequests, BalancesReadAsNumbersAndStopAtTheFirstThatIsNone) {
   ASSERT_TRUE(empty);
   EXPECT_TRUE(empty->empty());
   EXPECT_FALSE(ReadBalances(core::RequestResult(core::RequestError{})));
+  // Credit types and operators may be missing; the balance still shows.
+  const auto bare = ReadBalances(ReplyOf({"1", "XAF`", "125000`", "", ""}));
+  ASSERT_TRUE(bare);
+  ASSERT_EQ(bare->size(), 1u);
+  EXPECT_EQ((*bare)[0].CreditType, "");
   // A count beyond the columns reads as nothing rather than past their end.
   const auto overlong = ReadBalances(ReplyOf({"9", "XAF`", "1`", "P`", "71`"}));
   ASSERT_TRUE(overlong);
