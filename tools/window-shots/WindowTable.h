@@ -30,6 +30,8 @@ std::vector<TShotWindow> StatisticsWindows();
 std::vector<TShotWindow> BetWindows();
 // The market, the buy window and the basket.
 std::vector<TShotWindow> MarketWindows();
+// The balances, the transfer, the password change and the code check.
+std::vector<TShotWindow> WalletWindows();
 const TShotWindow* FindShotWindow(const QString& name);
 
 // `loaded` once the window is shown and `ready` holds, checked every 20 ms.

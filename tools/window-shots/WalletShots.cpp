@@ -1,0 +1,61 @@
+// The balances of the demo account, the transfer with its credit types, the
+// password change and the code check.
+#include <QComboBox>
+
+#include "tools/window-shots/WindowTable.h"
+#include "ui_NewAccountTransfes.h"
+#include "wallet/account/windows/ChangePassword.h"
+#include "wallet/account/windows/GetCode.h"
+#include "wallet/money/windows/AccountBalance.h"
+#include "wallet/money/windows/NewAccountTransfes.h"
+
+namespace zr::shots {
+namespace {
+
+TShotWindow Balances() {
+  return {QStringLiteral("balances"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<wallet::TAccountBalance>();
+            return Polled<wallet::TAccountBalance>(
+                std::move(window), [](wallet::TAccountBalance& w) { return !w.Busy(); },
+                std::move(loaded));
+          }};
+}
+
+TShotWindow Transfer() {
+  return {QStringLiteral("transfer"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<wallet::TNewAccountTransfes>();
+            window->Prepare();
+            return Polled<wallet::TNewAccountTransfes>(
+                std::move(window),
+                [](wallet::TNewAccountTransfes& w) {
+                  return !w.Busy() && w.Form().PopupBoxCreditType->count() > 0;
+                },
+                std::move(loaded));
+          }};
+}
+
+TShotWindow ChangePassword() {
+  return {QStringLiteral("change-password"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<wallet::TChangePassword>();
+            return Polled<wallet::TChangePassword>(
+                std::move(window), [](wallet::TChangePassword&) { return true; },
+                std::move(loaded));
+          }};
+}
+
+TShotWindow CodeCheck() {
+  return {QStringLiteral("code-check"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<wallet::TGetCode>(nullptr);
+            window->Prepare(2);
+            return Polled<wallet::TGetCode>(
+                std::move(window), [](wallet::TGetCode&) { return true; }, std::move(loaded));
+          }};
+}
+
+}  // namespace
+
+std::vector<TShotWindow> WalletWindows() {
+  return {Balances(), Transfer(), ChangePassword(), CodeCheck()};
+}
+
+}  // namespace zr::shots
