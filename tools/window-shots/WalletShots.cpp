@@ -1,13 +1,16 @@
 // The balances of the demo account, the transfer with its credit types, the
-// password change and the code check.
+// operator withdrawal with its operators, the password change and the code
+// check.
 #include <QComboBox>
 
 #include "tools/window-shots/WindowTable.h"
 #include "ui_NewAccountTransfes.h"
+#include "ui_ZROperatorWithdraw.h"
 #include "wallet/account/windows/ChangePassword.h"
 #include "wallet/account/windows/GetCode.h"
 #include "wallet/money/windows/AccountBalance.h"
 #include "wallet/money/windows/NewAccountTransfes.h"
+#include "wallet/money/windows/ZROperatorWithdraw.h"
 
 namespace zr::shots {
 namespace {
@@ -34,6 +37,19 @@ TShotWindow Transfer() {
           }};
 }
 
+TShotWindow OperatorWithdraw() {
+  return {QStringLiteral("operator-withdraw"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<wallet::TZROperatorWithdraw>();
+            window->Prepare();
+            return Polled<wallet::TZROperatorWithdraw>(
+                std::move(window),
+                [](wallet::TZROperatorWithdraw& w) {
+                  return !w.Busy() && w.Form().PopupBoxOperator->count() > 0;
+                },
+                std::move(loaded));
+          }};
+}
+
 TShotWindow ChangePassword() {
   return {QStringLiteral("change-password"), [](std::function<void()> loaded) {
             auto window = std::make_unique<wallet::TChangePassword>();
@@ -55,7 +71,7 @@ TShotWindow CodeCheck() {
 }  // namespace
 
 std::vector<TShotWindow> WalletWindows() {
-  return {Balances(), Transfer(), ChangePassword(), CodeCheck()};
+  return {Balances(), Transfer(), OperatorWithdraw(), ChangePassword(), CodeCheck()};
 }
 
 }  // namespace zr::shots

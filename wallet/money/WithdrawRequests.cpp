@@ -3,8 +3,8 @@
 
 #include "apps/common/LoggedRequest.h"
 #include "apps/common/PagerReader.h"
-#include "core/services/TextHelpers.h"
 #include "core/records/ReferenceLists.h"
+#include "core/services/TextHelpers.h"
 #include "wallet/common/PrivilegePairs.h"
 #include "wallet/money/MoneySlots.h"
 

@@ -52,11 +52,11 @@ QStringList OperatorWithdrawSlots(const core::TSessionIdentity& session,
 
 enum class TOperatorWithdrawStop {
   None,
-  Silent,        // no amount, "0", code "0", no phone or no operator
-  BadPhone,      // "Check phone number..., must be 8 digits"
-  BadCode,       // "Code must be 5 digits..."
-  NoPrivilege,   // "You have no privileges for this operation..."
-  BadAmount,     // not a number: nothing is asked or sent
+  Silent,       // no amount, "0", code "0", no phone or no operator
+  BadPhone,     // "Check phone number..., must be 8 digits"
+  BadCode,      // "Code must be 5 digits..."
+  NoPrivilege,  // "You have no privileges for this operation..."
+  BadAmount,    // not a number: nothing is asked or sent
 };
 TOperatorWithdrawStop CheckOperatorWithdraw(const core::TSessionPrivileges& privileges,
                                             const TOperatorWithdraw& w);

@@ -9,9 +9,8 @@ namespace {
 
 TEST(PasswordRequests, TheKindSlotTellsTheLoginPasswordFromTheFinancialCode) {
   TPasswordChange change{2001, "demo", "Demo Shop", "a1", "Bb1", 1001, TCodeKind::Login};
-  EXPECT_EQ(ChangePasswordSlots(change),
-            (QStringList{"2001", "demo", "Demo Shop", "a1", "Bb1", "1001", "1", "", "", "", "",
-                         ""}));
+  EXPECT_EQ(ChangePasswordSlots(change), (QStringList{"2001", "demo", "Demo Shop", "a1", "Bb1",
+                                                      "1001", "1", "", "", "", "", ""}));
   change.Kind = TCodeKind::Financial;
   change.New = "12a";  // the platform judges the code, the window does not
   const QStringList financial = ChangePasswordSlots(change);
@@ -33,8 +32,7 @@ TEST(PasswordRequests, MissingFieldsAndDifferentRetypesAreRefusedBeforeSending) 
   };
   for (const auto& c : cases)
     EXPECT_EQ(ChangeInputProblem(c.current, c.next, c.retype), c.problem)
-        << c.current.toStdString() << "/" << c.next.toStdString() << "/"
-        << c.retype.toStdString();
+        << c.current.toStdString() << "/" << c.next.toStdString() << "/" << c.retype.toStdString();
 }
 
 TEST(PasswordRequests, TheCodeCheckSendsTheCodeTypeAsGiven) {

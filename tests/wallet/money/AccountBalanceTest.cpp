@@ -22,9 +22,8 @@ class AccountBalanceTest : public test::AppsSimTest {
   void SetUp() override {
     test::AppsSimTest::SetUp();
     core::Login().Identity.Edit([](core::TSessionIdentity& s) { s.DefaultCurrency = "XAF"; });
-    Sim().SetReply(kBalanceCommand,
-                   {"3", "XAF`EUR`USD`", "125000`85.50`40`", "Principal`Principal`Calls`",
-                    "71`72`71`"});
+    Sim().SetReply(kBalanceCommand, {"3", "XAF`EUR`USD`", "125000`85.50`40`",
+                                     "Principal`Principal`Calls`", "71`72`71`"});
   }
   QStringList Column(TAccountBalance& window, int column) {
     QStringList cells;

@@ -41,9 +41,21 @@ void ExpectSlots(const QStringList& slotList, int size, const std::map<int, QStr
 TEST(MoneyRequests, TheTransferCarriesTheSessionTheReceiverAndTheCreditType) {
   const TTransfer t{"Ali Shop", 1042, "2500", "XAF - CFA franc", "", "12345", "3"};
   ExpectSlots(TransferSlots(DemoSession(), t), 32,
-              {{0, "1001"}, {1, "Demo Shop"}, {2, "demo"}, {3, "Ali Shop"}, {4, "2500"},
-               {5, "XAF"}, {7, "1042"}, {8, "2001"}, {9, "1"}, {10, "0"}, {11, "0"},
-               {14, "0"}, {24, "12345"}, {26, "0"}, {27, "3"}});
+              {{0, "1001"},
+               {1, "Demo Shop"},
+               {2, "demo"},
+               {3, "Ali Shop"},
+               {4, "2500"},
+               {5, "XAF"},
+               {7, "1042"},
+               {8, "2001"},
+               {9, "1"},
+               {10, "0"},
+               {11, "0"},
+               {14, "0"},
+               {24, "12345"},
+               {26, "0"},
+               {27, "3"}});
   // No receiver picked: the platform decides.
   const QStringList none = TransferSlots(DemoSession(), {"", 0, "1", "XAF", "", "1", ""});
   EXPECT_EQ(none[3], "");
@@ -70,8 +82,7 @@ TEST(MoneyRequests, TransferChecksStopInTheWindowsOrder) {
        TTransferStop::Silent},
       {"amount 0", Privileges(1, 1), with([](TTransfer& t) { t.Amount = "0"; }),
        TTransferStop::Silent},
-      {"code 0", Privileges(1, 1), with([](TTransfer& t) { t.Code = "0"; }),
-       TTransferStop::Silent},
+      {"code 0", Privileges(1, 1), with([](TTransfer& t) { t.Code = "0"; }), TTransferStop::Silent},
       {"empty code goes", Privileges(1, 1), with([](TTransfer& t) { t.Code.clear(); }),
        TTransferStop::None},
       {"no currency", Privileges(1, 1), with([](TTransfer& t) { t.CurrencyItem.clear(); }),
@@ -91,9 +102,8 @@ core::RequestResult ReplyOf(QStringList slotList) {
 
 TEST(MoneyRequests, BalancesReadAsNumbersAndStopAtTheFirstThatIsNone) {
   EXPECT_EQ(BalanceSlots(1001, "XAF"), (QStringList{"1001", "XAF", "", "", ""}));
-  const auto rows = ReadBalances(ReplyOf(
-      {"4", "XAF`EUR`USD`XAF`", "125000`85.50`x`40`", "Principal`Principal`Calls`Calls`",
-       "71`72`71`71`"}));
+  const auto rows = ReadBalances(ReplyOf({"4", "XAF`EUR`USD`XAF`", "125000`85.50`x`40`",
+                                          "Principal`Principal`Calls`Calls`", "71`72`71`71`"}));
   ASSERT_TRUE(rows);
   ASSERT_EQ(rows->size(), 2u);
   EXPECT_EQ((*rows)[0].Currency, "XAF");
@@ -119,8 +129,8 @@ TEST(MoneyRequests, BalancesReadAsNumbersAndStopAtTheFirstThatIsNone) {
 
 TEST(MoneyRequests, AccountUsersAreReadAsParallelColumns) {
   EXPECT_EQ(AccountUsersSlots(1042), (QStringList{"1042", "1", "", "", "", "", ""}));
-  const auto users = ReadAccountUsers(
-      ReplyOf({"2", "ali`sara`", "Ali`Nde`", "Musa`Sara`", "", "3001`3002`"}));
+  const auto users =
+      ReadAccountUsers(ReplyOf({"2", "ali`sara`", "Ali`Nde`", "Musa`Sara`", "", "3001`3002`"}));
   ASSERT_TRUE(users);
   ASSERT_EQ(users->size(), 2u);
   EXPECT_EQ((*users)[1].UserID, 3002);
@@ -130,18 +140,42 @@ TEST(MoneyRequests, AccountUsersAreReadAsParallelColumns) {
 TEST(MoneyRequests, TheCashWithdrawalSignsWithTheChosenUser) {
   TCashWithdraw w{1042, "Ali Shop", {"ali", "Ali", "Musa", 3001}, "1500", "XAF", ""};
   ExpectSlots(CashWithdrawSlots(DemoSession(), w), 15,
-              {{0, "1042"}, {1, "Ali Shop"}, {2, "ali"}, {3, "Demo Shop"}, {4, "1500"},
-               {5, "XAF"}, {7, "1001"}, {8, "3001"}, {9, "0"}, {10, "0"}, {11, "1"},
-               {12, "demo"}, {13, "2001"}});
+              {{0, "1042"},
+               {1, "Ali Shop"},
+               {2, "ali"},
+               {3, "Demo Shop"},
+               {4, "1500"},
+               {5, "XAF"},
+               {7, "1001"},
+               {8, "3001"},
+               {9, "0"},
+               {10, "0"},
+               {11, "1"},
+               {12, "demo"},
+               {13, "2001"}});
 }
 
 TEST(MoneyRequests, TheOperatorWithdrawalNamesTheOperatorTwice) {
   const TOperatorWithdraw w{"ZR Wallet", "71", "XAF", "1500", "12345678", "12345"};
   ExpectSlots(OperatorWithdrawSlots(DemoSession(), w), 32,
-              {{0, "1001"}, {1, "Demo Shop"}, {2, "demo"}, {3, "ZR Wallet"}, {4, "1500"},
-               {5, "XAF"}, {6, "***"}, {7, "71"}, {8, "2001"}, {9, "0"}, {10, "0"},
-               {11, "1"}, {12, "demo"}, {13, "2001"}, {14, "0"}, {24, "12345"},
-               {25, "12345678"}, {26, "71"}});
+              {{0, "1001"},
+               {1, "Demo Shop"},
+               {2, "demo"},
+               {3, "ZR Wallet"},
+               {4, "1500"},
+               {5, "XAF"},
+               {6, "***"},
+               {7, "71"},
+               {8, "2001"},
+               {9, "0"},
+               {10, "0"},
+               {11, "1"},
+               {12, "demo"},
+               {13, "2001"},
+               {14, "0"},
+               {24, "12345"},
+               {25, "12345678"},
+               {26, "71"}});
   EXPECT_EQ(OperatorWithdrawQuestion("1,500.0", "12345678"),
             "Do you confirm the withdrawal of [1,500.0] to phone number [12345678]?");
 }
@@ -165,27 +199,24 @@ TEST(MoneyRequests, OperatorWithdrawalChecksStopInTheWindowsOrder) {
       {"code 0", Privileges(1, 1), with([](auto& w) { w.Code = "0"; }), S::Silent},
       {"no phone", Privileges(1, 1), with([](auto& w) { w.Phone.clear(); }), S::Silent},
       {"no operator", Privileges(1, 1), with([](auto& w) { w.OperatorID.clear(); }), S::Silent},
-      {"7-digit phone", Privileges(1, 1), with([](auto& w) { w.Phone = "1234567"; }),
-       S::BadPhone},
+      {"7-digit phone", Privileges(1, 1), with([](auto& w) { w.Phone = "1234567"; }), S::BadPhone},
       {"4-digit code", Privileges(1, 1), with([](auto& w) { w.Code = "1234"; }), S::BadCode},
-      {"letters pass the length check", Privileges(1, 1),
-       with([](auto& w) { w.Code = "abcde"; }), S::None},
+      {"letters pass the length check", Privileges(1, 1), with([](auto& w) { w.Code = "abcde"; }),
+       S::None},
       {"privileges after the inputs", Privileges(1, 0), good, S::NoPrivilege},
       {"amount no number", Privileges(1, 1), with([](auto& w) { w.Amount = "lots"; }),
        S::BadAmount},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(CheckOperatorWithdraw(c.privileges, c.w), c.stop) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(CheckOperatorWithdraw(c.privileges, c.w), c.stop) << c.name;
 }
 
 TEST(MoneyRequests, RechargesJoinCallingCodeAndPhoneAndMarkTheCodeRoad) {
   const TRechargePlace r{1001, "5000", "237", "99001122", "XAF", "71", "3"};
-  ExpectSlots(RechargePlaceSlots(DemoSession(), r), 15,
-              {{0, "1001"}, {1, "2001"}, {2, "5000"}, {3, "23799001122"}, {4, "XAF"},
-               {5, "71"}, {6, "3"}});
+  ExpectSlots(
+      RechargePlaceSlots(DemoSession(), r), 15,
+      {{0, "1001"}, {1, "2001"}, {2, "5000"}, {3, "23799001122"}, {4, "XAF"}, {5, "71"}, {6, "3"}});
   ExpectSlots(RechargeCodeSlots(DemoSession(), {1001, "Demo Shop", "7788"}), 15,
-              {{0, "1001"}, {1, "Demo Shop"}, {2, "2001"}, {3, "demo"}, {4, "7788"},
-               {8, "3"}});
+              {{0, "1001"}, {1, "Demo Shop"}, {2, "2001"}, {3, "demo"}, {4, "7788"}, {8, "3"}});
 }
 
 TEST(MoneyRequests, ThePhoneStartsWithTheAlertNumbersLastEightCharacters) {
@@ -206,8 +237,7 @@ TEST(MoneyRequests, CommandsCarryingCodesOrPasswordsAreSecret) {
 TEST(MoneyRequests, TheNoCodeQuestionFollowsTheMessageAfterTwoLineBreaks) {
   EXPECT_TRUE(IsNoDefaultCode("NO-DEFAULT-CODE"));
   EXPECT_FALSE(IsNoDefaultCode("no-default-code"));
-  EXPECT_EQ(NoDefaultCodeQuestion("No code yet."),
-            "No code yet.\r\n\r\nYES to update code now...");
+  EXPECT_EQ(NoDefaultCodeQuestion("No code yet."), "No code yet.\r\n\r\nYES to update code now...");
 }
 
 }  // namespace

@@ -101,12 +101,22 @@ TEST_F(NewAccountTransfesTest, RefusedInputsSendNothing) {
     bool currency;
     QStringList message;
   } cases[] = {
-      {"no transfer pair", 0, 1, "2500", "12345", true,
+      {"no transfer pair",
+       0,
+       1,
+       "2500",
+       "12345",
+       true,
        {"You have no privileges for this operation...", "Information"}},
       {"amount 0", 1, 1, "0", "12345", true, {}},
       {"code 0", 1, 1, "2500", "0", true, {}},
       {"no currency", 1, 1, "2500", "12345", false, {"Select a currency.", "Information"}},
-      {"no withdrawal pair", 1, 0, "2500", "12345", true,
+      {"no withdrawal pair",
+       1,
+       0,
+       "2500",
+       "12345",
+       true,
        {"You have no privileges for this operation...", "Information"}},
   };
   for (const auto& c : cases) {

@@ -31,9 +31,8 @@ void TChangePassword::Open(std::optional<core::neighbours::TPasswordTab> tab) {
 }
 
 void TChangePassword::SelectTab(core::neighbours::TPasswordTab tab) {
-  ui_->TabControlType->setCurrentWidget(tab == core::neighbours::TPasswordTab::Login
-                                            ? ui_->TabItemLogin
-                                            : ui_->TabItemFinancial);
+  ui_->TabControlType->setCurrentWidget(
+      tab == core::neighbours::TPasswordTab::Login ? ui_->TabItemLogin : ui_->TabItemFinancial);
 }
 
 bool TChangePassword::Busy() const {
@@ -71,8 +70,12 @@ void TChangePassword::ActionChange() {
     return;
   }
   const core::TSessionIdentity session = core::Login().Identity.Get();
-  TPasswordChange change{session.UserID,   session.UserLogin, session.AccountName,
-                         current->text(),  next->text(),      session.AccountID,
+  TPasswordChange change{session.UserID,
+                         session.UserLogin,
+                         session.AccountName,
+                         current->text(),
+                         next->text(),
+                         session.AccountID,
                          login ? TCodeKind::Login : TCodeKind::Financial};
   SetBusy(true);
   apps::StartRequestTask(

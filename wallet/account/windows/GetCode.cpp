@@ -12,8 +12,7 @@
 
 namespace zr::wallet {
 
-TGetCode::TGetCode(std::function<void(core::neighbours::TPasswordTab)> openChange,
-                   QWidget* parent)
+TGetCode::TGetCode(std::function<void(core::neighbours::TPasswordTab)> openChange, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TGetCode>()), openChange_(std::move(openChange)) {
   ui_->setupUi(this);
   core::windows::PrepareDialogWindow(this);

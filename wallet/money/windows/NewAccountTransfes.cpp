@@ -9,15 +9,12 @@
 #include "core/windows/DialogChrome.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "ui_NewAccountTransfes.h"
+#include "wallet/common/MoneyMessages.h"
 #include "wallet/common/NoDefaultCode.h"
 #include "wallet/money/TransferRequests.h"
 
 namespace zr::wallet {
 namespace {
-
-void Inform(const QString& text, const QString& title) {
-  core::windows::DialogProvider()->ShowMessage(text, title, 0, 0, -1);
-}
 
 const QString kNoPrivileges = QStringLiteral("You have no privileges for this operation...");
 
@@ -126,11 +123,11 @@ void TNewAccountTransfes::ActionDoTransfer() {
     case TTransferStop::Silent:
       return;
     case TTransferStop::NoCurrency:
-      Inform(QStringLiteral("Select a currency."), QStringLiteral("Information"));
+      Tell(QStringLiteral("Select a currency."), QStringLiteral("Information"));
       return;
     case TTransferStop::NoTransferPrivilege:
     case TTransferStop::NoWithdrawPrivilege:
-      Inform(kNoPrivileges, QStringLiteral("Information"));
+      Tell(kNoPrivileges, QStringLiteral("Information"));
       return;
   }
   SetBusy(true);
@@ -152,7 +149,7 @@ void TNewAccountTransfes::Transferred(const apps::TOperationReply& reply) {
     OfferFinancialCodeChange(reply.Message);
     return;
   }
-  Inform(reply.Message, QStringLiteral("Server response"));
+  Tell(reply.Message, QStringLiteral("Server response"));
   if (!reply.Ok) return;
   validated_ = true;
   accept();
