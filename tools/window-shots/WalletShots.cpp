@@ -1,15 +1,17 @@
 // The balances of the demo account, the transfer with its credit types, the
-// operator withdrawal with its operators, the password change and the code
-// check.
+// operator withdrawal and the recharge with their operators, the password
+// change and the code check.
 #include <QComboBox>
 
 #include "tools/window-shots/WindowTable.h"
 #include "ui_NewAccountTransfes.h"
+#include "ui_NewRechargeCode.h"
 #include "ui_ZROperatorWithdraw.h"
 #include "wallet/account/windows/ChangePassword.h"
 #include "wallet/account/windows/GetCode.h"
 #include "wallet/money/windows/AccountBalance.h"
 #include "wallet/money/windows/NewAccountTransfes.h"
+#include "wallet/money/windows/NewRechargeCode.h"
 #include "wallet/money/windows/ZROperatorWithdraw.h"
 
 namespace zr::shots {
@@ -50,6 +52,19 @@ TShotWindow OperatorWithdraw() {
           }};
 }
 
+TShotWindow Recharge() {
+  return {QStringLiteral("recharge"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<wallet::TNewRechargeCode>();
+            window->Prepare();
+            return Polled<wallet::TNewRechargeCode>(
+                std::move(window),
+                [](wallet::TNewRechargeCode& w) {
+                  return !w.Busy() && w.Form().PopupBoxOperator->count() > 0;
+                },
+                std::move(loaded));
+          }};
+}
+
 TShotWindow ChangePassword() {
   return {QStringLiteral("change-password"), [](std::function<void()> loaded) {
             auto window = std::make_unique<wallet::TChangePassword>();
@@ -71,7 +86,7 @@ TShotWindow CodeCheck() {
 }  // namespace
 
 std::vector<TShotWindow> WalletWindows() {
-  return {Balances(), Transfer(), OperatorWithdraw(), ChangePassword(), CodeCheck()};
+  return {Balances(), Transfer(), OperatorWithdraw(), Recharge(), ChangePassword(), CodeCheck()};
 }
 
 }  // namespace zr::shots

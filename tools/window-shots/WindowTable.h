@@ -30,8 +30,8 @@ std::vector<TShotWindow> StatisticsWindows();
 std::vector<TShotWindow> BetWindows();
 // The market, the buy window and the basket.
 std::vector<TShotWindow> MarketWindows();
-// The balances, the transfer, the operator withdrawal, the password change
-// and the code check.
+// The balances, the transfer, the operator withdrawal, the recharge, the
+// password change and the code check.
 std::vector<TShotWindow> WalletWindows();
 const TShotWindow* FindShotWindow(const QString& name);
 
