@@ -1,6 +1,6 @@
 // The balances of the demo account, the transfer with its credit types, the
-// operator withdrawal and the recharge with their operators, the password
-// change and the code check.
+// cash withdrawal, the operator withdrawal and the recharge with their
+// operators, the password change and the code check.
 #include <QComboBox>
 
 #include "tools/window-shots/WindowTable.h"
@@ -12,6 +12,7 @@
 #include "wallet/money/windows/AccountBalance.h"
 #include "wallet/money/windows/NewAccountTransfes.h"
 #include "wallet/money/windows/NewRechargeCode.h"
+#include "wallet/money/windows/NewWithdraw.h"
 #include "wallet/money/windows/ZROperatorWithdraw.h"
 
 namespace zr::shots {
@@ -35,6 +36,16 @@ TShotWindow Transfer() {
                 [](wallet::TNewAccountTransfes& w) {
                   return !w.Busy() && w.Form().PopupBoxCreditType->count() > 0;
                 },
+                std::move(loaded));
+          }};
+}
+
+// The picker of the demo session answers nothing, so the window opens empty.
+TShotWindow CashWithdraw() {
+  return {QStringLiteral("withdraw"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<wallet::TNewWithdraw>();
+            return Polled<wallet::TNewWithdraw>(
+                std::move(window), [](wallet::TNewWithdraw& w) { return !w.Busy(); },
                 std::move(loaded));
           }};
 }
@@ -86,7 +97,8 @@ TShotWindow CodeCheck() {
 }  // namespace
 
 std::vector<TShotWindow> WalletWindows() {
-  return {Balances(), Transfer(), OperatorWithdraw(), Recharge(), ChangePassword(), CodeCheck()};
+  return {Balances(), Transfer(),       CashWithdraw(), OperatorWithdraw(),
+          Recharge(), ChangePassword(), CodeCheck()};
 }
 
 }  // namespace zr::shots

@@ -30,7 +30,7 @@ std::vector<TShotWindow> StatisticsWindows();
 std::vector<TShotWindow> BetWindows();
 // The market, the buy window and the basket.
 std::vector<TShotWindow> MarketWindows();
-// The balances, the transfer, the operator withdrawal, the recharge, the
+// The balances, the transfer, the two withdrawals, the recharge, the
 // password change and the code check.
 std::vector<TShotWindow> WalletWindows();
 const TShotWindow* FindShotWindow(const QString& name);
