@@ -50,6 +50,7 @@
 #include "social/page/windows/SocialWindows.h"
 #include "votes/windows/VoteWindowEntries.h"
 #include "wallet/neighbours/MarketWindow.h"
+#include "wallet/windows/WalletWindows.h"
 
 namespace {
 
@@ -188,6 +189,7 @@ int main(int argc, char** argv) {
   neighbourWindows.Apps = std::make_shared<zr::apps::TAppsWindows>(neighbourWindows.Apps);
   neighbourWindows.Social =
       std::make_shared<zr::social::page::TSocialWindows>(SocialPageContext(startup));
+  neighbourWindows.Wallet = std::make_shared<zr::wallet::TWalletWindows>(neighbourWindows.Wallet);
   zr::core::neighbours::TScopedNeighbours neighbours(std::move(neighbourWindows));
   zr::social::page::TScopedPageNeighbours pageNeighbours(zr::social::page::PageNeighbourStandIns());
   zr::social::page::SetActivityBlocks(zr::social::feed::ActivityItemBlocks(

@@ -32,6 +32,9 @@ std::vector<TShotWindow> BetWindows();
 std::vector<TShotWindow> SocialWindows();
 // The market, the buy window and the basket.
 std::vector<TShotWindow> MarketWindows();
+// The balances, the transfer, the two withdrawals, the recharge, the
+// password change and the code check.
+std::vector<TShotWindow> WalletWindows();
 const TShotWindow* FindShotWindow(const QString& name);
 
 // `loaded` once the window is shown and `ready` holds, checked every 20 ms.

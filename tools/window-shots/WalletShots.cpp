@@ -1,0 +1,104 @@
+// The balances of the demo account, the transfer with its credit types, the
+// cash withdrawal, the operator withdrawal and the recharge with their
+// operators, the password change and the code check.
+#include <QComboBox>
+
+#include "tools/window-shots/WindowTable.h"
+#include "ui_NewAccountTransfes.h"
+#include "ui_NewRechargeCode.h"
+#include "ui_ZROperatorWithdraw.h"
+#include "wallet/account/windows/ChangePassword.h"
+#include "wallet/account/windows/GetCode.h"
+#include "wallet/money/windows/AccountBalance.h"
+#include "wallet/money/windows/NewAccountTransfes.h"
+#include "wallet/money/windows/NewRechargeCode.h"
+#include "wallet/money/windows/NewWithdraw.h"
+#include "wallet/money/windows/ZROperatorWithdraw.h"
+
+namespace zr::shots {
+namespace {
+
+TShotWindow Balances() {
+  return {QStringLiteral("balances"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<wallet::TAccountBalance>();
+            return Polled<wallet::TAccountBalance>(
+                std::move(window), [](wallet::TAccountBalance& w) { return !w.Busy(); },
+                std::move(loaded));
+          }};
+}
+
+TShotWindow Transfer() {
+  return {QStringLiteral("transfer"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<wallet::TNewAccountTransfes>();
+            window->Prepare();
+            return Polled<wallet::TNewAccountTransfes>(
+                std::move(window),
+                [](wallet::TNewAccountTransfes& w) {
+                  return !w.Busy() && w.Form().PopupBoxCreditType->count() > 0;
+                },
+                std::move(loaded));
+          }};
+}
+
+// The picker of the demo session answers nothing, so the window opens empty.
+TShotWindow CashWithdraw() {
+  return {QStringLiteral("withdraw"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<wallet::TNewWithdraw>();
+            return Polled<wallet::TNewWithdraw>(
+                std::move(window), [](wallet::TNewWithdraw& w) { return !w.Busy(); },
+                std::move(loaded));
+          }};
+}
+
+TShotWindow OperatorWithdraw() {
+  return {QStringLiteral("operator-withdraw"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<wallet::TZROperatorWithdraw>();
+            window->Prepare();
+            return Polled<wallet::TZROperatorWithdraw>(
+                std::move(window),
+                [](wallet::TZROperatorWithdraw& w) {
+                  return !w.Busy() && w.Form().PopupBoxOperator->count() > 0;
+                },
+                std::move(loaded));
+          }};
+}
+
+TShotWindow Recharge() {
+  return {QStringLiteral("recharge"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<wallet::TNewRechargeCode>();
+            window->Prepare();
+            return Polled<wallet::TNewRechargeCode>(
+                std::move(window),
+                [](wallet::TNewRechargeCode& w) {
+                  return !w.Busy() && w.Form().PopupBoxOperator->count() > 0;
+                },
+                std::move(loaded));
+          }};
+}
+
+TShotWindow ChangePassword() {
+  return {QStringLiteral("change-password"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<wallet::TChangePassword>();
+            return Polled<wallet::TChangePassword>(
+                std::move(window), [](wallet::TChangePassword&) { return true; },
+                std::move(loaded));
+          }};
+}
+
+TShotWindow CodeCheck() {
+  return {QStringLiteral("code-check"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<wallet::TGetCode>(nullptr);
+            window->Prepare(2);
+            return Polled<wallet::TGetCode>(
+                std::move(window), [](wallet::TGetCode&) { return true; }, std::move(loaded));
+          }};
+}
+
+}  // namespace
+
+std::vector<TShotWindow> WalletWindows() {
+  return {Balances(), Transfer(),       CashWithdraw(), OperatorWithdraw(),
+          Recharge(), ChangePassword(), CodeCheck()};
+}
+
+}  // namespace zr::shots

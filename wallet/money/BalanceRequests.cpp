@@ -1,0 +1,37 @@
+// The balances request.
+#include "wallet/money/BalanceRequests.h"
+
+#include "apps/common/LoggedRequest.h"
+#include "apps/common/PagerReader.h"
+#include "core/services/TextHelpers.h"
+#include "wallet/money/MoneySlots.h"
+
+namespace zr::wallet {
+
+QStringList BalanceSlots(qint64 AccountID, const QString& currency) {
+  QStringList s = MoneySlots(5);
+  s[0] = QString::number(AccountID);
+  s[1] = currency;
+  return s;
+}
+
+std::optional<std::vector<TBalanceRow>> ReadBalances(const core::RequestResult& result) {
+  if (!result || result->Size() == 0) return std::nullopt;
+  // Credit types and operators may come short: they read as empty.
+  const apps::TPagedReply group = apps::ReadKeyedColumns(*result, 0, 1, {1, 2, 3, 4});
+  std::vector<TBalanceRow> rows;
+  for (int i = 0; i < group.Rows; ++i) {
+    const std::optional<double> balance = core::services::StrToFloatZR(group.Columns[1][i]);
+    if (!balance) break;
+    rows.push_back({group.Columns[0][i], *balance, group.Columns[2][i], group.Columns[3][i]});
+  }
+  return rows;
+}
+
+core::RequestResult RequestBalances(core::TServerObject& server, qint64 AccountID,
+                                    const QString& currency) {
+  return apps::SendLogged(server, kMoneyCategory, kBalanceCommand,
+                          BalanceSlots(AccountID, currency));
+}
+
+}  // namespace zr::wallet

@@ -1,0 +1,34 @@
+// The account's balances per currency and credit type: the request and its
+// reader.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "core/request/RequestResult.h"
+
+namespace zr::core {
+class TServerObject;
+}
+
+namespace zr::wallet {
+
+inline constexpr auto kBalanceCommand = "ACCOUNT_BALANCE";
+
+struct TBalanceRow {
+  QString Currency;
+  double Balance = 0;
+  QString CreditType;
+  QString Operator;
+};
+// 5 slots; an empty currency asks for all.
+QStringList BalanceSlots(qint64 AccountID, const QString& currency);
+// The rows up to the first balance that is no number; none without a reply.
+std::optional<std::vector<TBalanceRow>> ReadBalances(const core::RequestResult& result);
+
+core::RequestResult RequestBalances(core::TServerObject& server, qint64 AccountID,
+                                    const QString& currency);
+
+}  // namespace zr::wallet

@@ -1,0 +1,47 @@
+// Subsystem 11's window entries for the client core: the windows built so far
+// open here, each made on first use and kept; the others go through the
+// stand-ins until they land.
+#pragma once
+
+#include <memory>
+
+#include "core/neighbours/WalletWindows.h"
+
+namespace zr::wallet {
+
+class TChangePassword;
+class TGetCode;
+class TAccountBalance;
+
+class TWalletWindows final : public core::neighbours::IWalletWindows {
+ public:
+  // `fallback` opens the windows not built yet.
+  explicit TWalletWindows(std::shared_ptr<core::neighbours::IWalletWindows> fallback);
+  ~TWalletWindows() override;
+
+  core::records::TAllResultType LoadForm(qint64 AccountID, int CreateTypeOnly,
+                                         qint64 UserID) override;
+  void ShowList(core::neighbours::TWalletList list) override;
+  void ShowAccountRecharges(bool BNewWithdrawVisible, bool CheckBoxNewOnly) override;
+  void PrepareBillsSettled(bool CheckBoxNewOnly) override;
+  void LoadBillsSettlementsView(bool CheckBoxNewOnly) override;
+  void ShowChangePassword(core::neighbours::TPasswordTab tab) override;
+  bool LoadAccountBasicInfosAdditional(qint64 AccountID) override;
+  bool LoadUserInfos(const QString& UserID) override;
+  void AccountUsersListLoad() override;
+  void LoadAccountPrivAlertsInfos(qint64 AccountID) override;
+  void ShowSettlementSettings() override;
+
+  // The windows, made on first use.
+  TChangePassword& ChangePassword();
+  TGetCode& GetCode();
+  TAccountBalance& AccountBalance();
+
+ private:
+  std::shared_ptr<core::neighbours::IWalletWindows> fallback_;
+  std::unique_ptr<TChangePassword> changePassword_;
+  std::unique_ptr<TGetCode> getCode_;
+  std::unique_ptr<TAccountBalance> balance_;
+};
+
+}  // namespace zr::wallet
