@@ -27,7 +27,8 @@ std::shared_ptr<const zr::js::JsHostConfig> BenchConfig(Road road) {
 }
 
 const QString& Payload() {
-  static const QString payload = QStringLiteral("ACCOUNT_BALANCE ") + QString(600, QLatin1Char('A'));
+  static const QString payload =
+      QStringLiteral("ACCOUNT_BALANCE ") + QString(600, QLatin1Char('A'));
   return payload;
 }
 

@@ -47,7 +47,9 @@ double Milliseconds(const QString& text) {
   if (!parts.hasMatch()) return 0;
   const double value = parts.captured(1).toDouble();
   const QString unit = parts.captured(2);
-  return unit == QLatin1String("us") ? value / 1000 : unit == QLatin1String("s") ? value * 1000 : value;
+  return unit == QLatin1String("us")  ? value / 1000
+         : unit == QLatin1String("s") ? value * 1000
+                                      : value;
 }
 
 int FreePort() {
@@ -136,6 +138,7 @@ int main(int argc, char** argv) {
   std::printf("ratio (ours / nginx)  %10.3f\n",
               ours.requestsPerSecond / baseline.requestsPerSecond);
   const double nginxP99 = Milliseconds(baseline.p99);
-  if (nginxP99 > 0) std::printf("p99 ratio             %10.3f\n", Milliseconds(ours.p99) / nginxP99);
+  if (nginxP99 > 0)
+    std::printf("p99 ratio             %10.3f\n", Milliseconds(ours.p99) / nginxP99);
   return 0;
 }

@@ -169,8 +169,7 @@ bool CacheMayKeep(const QString& command) {
 
 bool RestoreMayAnswer(const QString& command) {
   const TCommandRow* row = FindCommand(command);
-  return row && row->Effect == CommandEffect::Reads && !row->SecretInRequest &&
-         !row->SecretInReply;
+  return row && row->Effect == CommandEffect::Reads && !row->SecretInRequest && !row->SecretInReply;
 }
 
 }  // namespace zr::core

@@ -147,7 +147,7 @@ void DeepCache::LoadDeepCache(const QString& folder) {
   QMutexLocker lock(&mutex_);
   for (qsizetype i = 0; i < headers->size(); ++i) {
     const QString answer = i < answers->size() ? answers->at(i) : QString();
-    if (answer.isEmpty()) continue;  // an answer that never arrived
+    if (answer.isEmpty()) continue;               // an answer that never arrived
     if (!CacheMayKeep(headers->at(i))) continue;  // from before its command was declared
     headers_.append(headers->at(i));
     keys_.append(i < keys->size() ? keys->at(i) : QString());

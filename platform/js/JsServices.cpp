@@ -212,7 +212,8 @@ QString JsServices::NativeAESDecrypt(const QString& Data, const QString& Key,
 JsResult JsServices::ZRSecurityEncrypt(const QString& Payload, const QString& PayloadRef) const {
   // The shipped script gives the same envelope natively, without its interpreter.
   if (const auto key = ShippedSecurityKey(config_->CryptoJS, config_->ZREndToEndEncryption))
-    if (auto envelope = NativeSeal(Payload, PayloadRef, *key)) return TextResult(*std::move(envelope));
+    if (auto envelope = NativeSeal(Payload, PayloadRef, *key))
+      return TextResult(*std::move(envelope));
   return SecurityCall(*config_, QStringLiteral("ZRSecurityEncrypt"),
                       QStringLiteral("ZR_Security_Encrypt"), {Payload, PayloadRef});
 }

@@ -140,12 +140,26 @@ class EnvelopeReader {
       if (at_ >= text_.size()) return false;
       const char16_t e = text_[at_++].unicode();
       switch (e) {
-        case u'"': case u'\\': case u'/': out += QChar(e); break;
-        case u'b': out += QChar(u'\b'); break;
-        case u'f': out += QChar(u'\f'); break;
-        case u'n': out += QChar(u'\n'); break;
-        case u'r': out += QChar(u'\r'); break;
-        case u't': out += QChar(u'\t'); break;
+        case u'"':
+        case u'\\':
+        case u'/':
+          out += QChar(e);
+          break;
+        case u'b':
+          out += QChar(u'\b');
+          break;
+        case u'f':
+          out += QChar(u'\f');
+          break;
+        case u'n':
+          out += QChar(u'\n');
+          break;
+        case u'r':
+          out += QChar(u'\r');
+          break;
+        case u't':
+          out += QChar(u'\t');
+          break;
         case u'u': {
           if (at_ + 4 > text_.size()) return false;
           char16_t unit = 0;
@@ -157,7 +171,8 @@ class EnvelopeReader {
           out += QChar(unit);
           break;
         }
-        default: return false;
+        default:
+          return false;
       }
     }
     return false;
@@ -220,9 +235,12 @@ std::optional<QString> NativeSeal(const QString& payload, const QString& payload
 std::optional<QString> NativeOpen(const QString& text, const QByteArray& sharedKey) {
   EnvelopeFields fields;
   switch (EnvelopeReader(text).Read(fields)) {
-    case Shape::NotAnObject: return text;
-    case Shape::Unsure: return std::nullopt;
-    case Shape::StringObject: break;
+    case Shape::NotAnObject:
+      return text;
+    case Shape::Unsure:
+      return std::nullopt;
+    case Shape::StringObject:
+      break;
   }
   const auto& [id1, id2, id3, id4, id5] = fields.ids;
   if (id5 != VersionHex()) return QStringLiteral("Invalid security version:") + kRefusal;

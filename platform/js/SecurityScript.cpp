@@ -8,8 +8,8 @@
 #include <QMutex>
 #include <vector>
 
-#include "platform/js/AesScripts.h"
 #include "platform/crypto/Digest.h"
+#include "platform/js/AesScripts.h"
 #include "platform/js/JsServices.h"
 #include "platform/js/SameText.h"
 #include "platform/settings/Settings.h"

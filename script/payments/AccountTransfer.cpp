@@ -91,9 +91,10 @@ bool TAccountTransfer::Checked() {
 
 bool TAccountTransfer::FindParties() {
   const TTransfer& t = *transfer_;
-  query_->Open({QStringLiteral("SELECT NEng, HolderName FROM ZRAccounts"),
-                QStringLiteral("WHERE NEng IN (:AccountID,:AccountIDTo)"), QStringLiteral("LIMIT 2")},
-               {{"AccountID", N(t.AccountID)}, {"AccountIDTo", N(t.AccountIDTo)}});
+  query_->Open(
+      {QStringLiteral("SELECT NEng, HolderName FROM ZRAccounts"),
+       QStringLiteral("WHERE NEng IN (:AccountID,:AccountIDTo)"), QStringLiteral("LIMIT 2")},
+      {{"AccountID", N(t.AccountID)}, {"AccountIDTo", N(t.AccountIDTo)}});
   std::optional<QString> from, to;
   interp::TZRSADOQuery& rows = query_->Rows();
   rows.First();

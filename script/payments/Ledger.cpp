@@ -5,8 +5,8 @@
 #include <QSqlQuery>
 #include <iterator>
 
-#include "script/payments/CurrencyRates.h"
 #include "script/interpreter/Errors.h"
+#include "script/payments/CurrencyRates.h"
 #include "script/payments/PaymentQuery.h"
 #include "script/runtime/service/ServerObjectLight.h"
 

@@ -129,17 +129,18 @@ void TAccountTransfer::ReadNoticeFacts(int OutputType) {
     if (type == t.TransactionType && !notice_.SenderTypeName) notice_.SenderTypeName = name;
   }
   // Each account's first root user: the one the message rows would look up themselves.
-  query_->Open({QStringLiteral("SELECT AccessAccountID, NEng, LanguageID FROM ZRAccountsUsers"),
-                QStringLiteral("WHERE RootUser=\"1\" AND AccessAccountID IN (:To,:From,:Head)"),
-                QStringLiteral("ORDER BY NEng")},
-               {{"To", N(t.AccountIDTo)}, {"From", N(t.AccountID)}, {"Head", N(object_.Host().ZRHO())}});
+  query_->Open(
+      {QStringLiteral("SELECT AccessAccountID, NEng, LanguageID FROM ZRAccountsUsers"),
+       QStringLiteral("WHERE RootUser=\"1\" AND AccessAccountID IN (:To,:From,:Head)"),
+       QStringLiteral("ORDER BY NEng")},
+      {{"To", N(t.AccountIDTo)}, {"From", N(t.AccountID)}, {"Head", N(object_.Host().ZRHO())}});
   interp::TZRSADOQuery& users = query_->Rows();
   users.First();
   for (int row = 0; row < users.GetRecordCount(); ++row, users.Next()) {
     const qint64 account = users.FieldByNameInt64(QStringLiteral("AccessAccountID"));
-    for (auto& [id, party] : {std::pair{t.AccountIDTo, &notice_.Receiver},
-                              std::pair{t.AccountID, &notice_.Sender},
-                              std::pair{object_.Host().ZRHO(), &notice_.Head}}) {
+    for (auto& [id, party] :
+         {std::pair{t.AccountIDTo, &notice_.Receiver}, std::pair{t.AccountID, &notice_.Sender},
+          std::pair{object_.Host().ZRHO(), &notice_.Head}}) {
       if (id != account || party->Found) continue;
       party->Found = true;
       party->RootUser = users.FieldByNameInt64(QStringLiteral("NEng"));
@@ -173,8 +174,8 @@ void TAccountTransfer::NoticeToReceiver(int OutputType) {
   }
   if (Known(language))
     messages.WriteZRS(object_.Host().ZRHO(), t.AccountIDTo, notice_.Head.RootUser, user, body,
-                      QString(), N(userID_),
-                      QStringLiteral("2"), 0, QStringLiteral("0"), 0, QString(), 0);
+                      QString(), N(userID_), QStringLiteral("2"), 0, QStringLiteral("0"), 0,
+                      QString(), 0);
   ApplicationNotice(user, language, body);
 }
 
@@ -218,9 +219,8 @@ void TAccountTransfer::NoticeToSender() {
                   GroupedAmount(balance, formats), t.Currency, movement_.FromAccountName,
                   movement_.ToAccountName, notice_.SenderTypeName.value_or(QString())});
   TMessageRows(object_).WriteZRS(object_.Host().ZRHO(), t.AccountID, notice_.Head.RootUser,
-                                 notice_.Sender.RootUser, body, QString(),
-                                 QStringLiteral("0"), QStringLiteral("0"), 0, QStringLiteral("0"),
-                                 0, QString(), 0);
+                                 notice_.Sender.RootUser, body, QString(), QStringLiteral("0"),
+                                 QStringLiteral("0"), 0, QStringLiteral("0"), 0, QString(), 0);
 }
 
 void TAccountTransfer::AfterHooks(int OutputType) {

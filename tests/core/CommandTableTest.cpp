@@ -17,7 +17,7 @@ namespace {
 
 // Top folders that hold no client code.
 const QSet<QString>& NotClientCode() {
-  static const QSet<QString> folders = {"bench", "build", "cmake", "deps",  "forms",
+  static const QSet<QString> folders = {"bench", "build",    "cmake",   "deps",  "forms",
                                         "fuzz",  "platform", "scripts", "tests", "tools"};
   return folders;
 }

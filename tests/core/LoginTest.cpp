@@ -203,9 +203,14 @@ TEST(LoginPrivileges, UnfilledOrDeniedRefuses) {
     int account;
     int user;
     bool granted;
-  } cases[] = {{kUnknown, kUnknown, false}, {kUnknown, 1, false}, {1, kUnknown, false},
-               {0, 1, false},               {1, 0, false},        {1, 1, true},
-               {2, 1, true},                {-2, 1, false}};
+  } cases[] = {{kUnknown, kUnknown, false},
+               {kUnknown, 1, false},
+               {1, kUnknown, false},
+               {0, 1, false},
+               {1, 0, false},
+               {1, 1, true},
+               {2, 1, true},
+               {-2, 1, false}};
   for (const Case& c : cases) {
     TSessionPrivileges p;
     p.Account.CanTransfer = c.account;

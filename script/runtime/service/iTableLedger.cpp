@@ -105,10 +105,10 @@ void TiTable::UpdateBalance() {
                       key);
   if (!row.next()) throw interp::EDatabaseError(QStringLiteral("Balance row not found"));
   // The text ZRBalanceIntegrityID hashes (algorithm 1), hashed by the update itself.
-  const QString sealed = QStringList{row.value(0).toString(), row.value(1).toString(),
-                                     row.value(2).toString(), row.value(3).toString(),
-                                     row.value(4).toString(), row.value(5).toString()}
-                             .join(ServerObject->Host().IntegritySeparator());
+  const QString sealed =
+      QStringList{row.value(0).toString(), row.value(1).toString(), row.value(2).toString(),
+                  row.value(3).toString(), row.value(4).toString(), row.value(5).toString()}
+          .join(ServerObject->Host().IntegritySeparator());
   Run(DataConnection,
       QStringLiteral("UPDATE zraccountbalances SET LineIntegrity=MD5(PASSWORD(?)), "
                      "TransactionsCount=1+TransactionsCount, LineIntegrityAlgorithm='1' "

@@ -6,9 +6,9 @@
 #include <functional>
 
 #include "core/login/Login.h"
+#include "core/login/SessionCaches.h"
 #include "core/login/SessionRequestContext.h"
 #include "core/request/ServerObject.h"
-#include "core/login/SessionCaches.h"
 #include "core/services/PickerRequests.h"
 #include "core/services/ProductServices.h"
 #include "core/services/WebHelpers.h"

@@ -37,16 +37,15 @@ class ArchiveServer {
         res.set_content(archive_.toStdString(), "application/zip");
         return;
       }
-      res.set_content_provider(archive_.size(), "application/zip",
-                               [this](size_t offset, size_t, httplib::DataSink& sink) {
-                                 const size_t half = archive_.size() / 2;
-                                 if (offset == 0) return sink.write(archive_.constData(), half);
-                                 std::unique_lock lock(mutex_);
-                                 released_.wait_for(lock, std::chrono::seconds(30),
-                                                    [this] { return release_; });
-                                 return sink.write(archive_.constData() + offset,
-                                                   archive_.size() - offset);
-                               });
+      res.set_content_provider(
+          archive_.size(), "application/zip",
+          [this](size_t offset, size_t, httplib::DataSink& sink) {
+            const size_t half = archive_.size() / 2;
+            if (offset == 0) return sink.write(archive_.constData(), half);
+            std::unique_lock lock(mutex_);
+            released_.wait_for(lock, std::chrono::seconds(30), [this] { return release_; });
+            return sink.write(archive_.constData() + offset, archive_.size() - offset);
+          });
     });
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });

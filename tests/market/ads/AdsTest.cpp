@@ -81,8 +81,9 @@ TEST(SocialAds, BadNumbersHideTheAdAndBadCountsReadNothing) {
   EXPECT_EQ(ads[0].AdsID, 0);
   EXPECT_FALSE(ads[1].Valid);
   EXPECT_EQ(ads[1].AdsID, 43);
-  // A count beyond the lines, or no number, never reads past them.
-  for (const QString count : {"5", "-1", "many"})
+  // A count beyond the lines reads the lines there are; no number reads none.
+  EXPECT_EQ(ReadSocialAds(ReplyOf({Ad("41", "0", "1")}, "5"))->size(), 1u);
+  for (const QString count : {"-1", "many"})
     EXPECT_TRUE(ReadSocialAds(ReplyOf({Ad("41", "0", "1")}, count))->empty())
         << count.toStdString();
   EXPECT_FALSE(ReadSocialAds(core::RequestError{}));

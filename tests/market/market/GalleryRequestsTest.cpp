@@ -65,7 +65,9 @@ TEST(GalleryRequests, AnIconStopsReadingAtItsFirstBadNumber) {
   EXPECT_EQ(block->Icons[0].ImageID, 99);
   EXPECT_EQ(block->Icons[0].ItemID, 0);  // after the bad type
   EXPECT_EQ(block->Icons[1].ItemID, 3001);
-  for (const QString count : {"3", "-2", "x"})
+  // A count beyond the columns reads the icons they hold; no number reads none.
+  EXPECT_EQ(ReadGallery(GalleryReply("3", "1", {Icon("99", "3")}), kAsk)->Icons.size(), 1u);
+  for (const QString count : {"-2", "x"})
     EXPECT_TRUE(ReadGallery(GalleryReply(count, "1", {Icon("99", "3")}), kAsk)->Icons.empty());
 }
 

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QTest>
+#include <algorithm>
 
 #include "market/ads/SocialAdsRequests.h"
 #include "market/ads/windows/DataRepeaterAds.h"
@@ -110,10 +111,17 @@ TEST_F(MarketAdsTest, PicturesTurnOnTheRowsTheyBelongTo) {
   for (const Picture& p : pictures)
     if (p.label == first) firstImages.push_back(p.image);
   EXPECT_EQ(firstImages, (std::vector<qint64>{9202, 9201, 9202}));
-  ASSERT_FALSE(pictures.empty());
-  EXPECT_EQ(pictures.back().label, third);
-  EXPECT_EQ(pictures.back().item, 3003);
-  EXPECT_EQ(pictures.back().type, 3);
+  // Other rows of the market (the strip) load pictures too; the last one
+  // asked for an ad row went to the third ad.
+  const auto last = std::find_if(pictures.rbegin(), pictures.rend(), [&](const Picture& p) {
+    for (const auto& row : Ads().Rows())
+      if (p.label == row->Photo()) return true;
+    return false;
+  });
+  ASSERT_NE(last, pictures.rend());
+  EXPECT_EQ(last->label, third);
+  EXPECT_EQ(last->item, 3003);
+  EXPECT_EQ(last->type, 3);
 
   pictures.clear();
   Fire(Ads().TimerAdsPhotosRotate());

@@ -79,7 +79,7 @@ TEST(MarketRequests, BadCountsAndOrphanRowsReadAsNothing) {
   const Case cases[] = {
       {{"x", "1`1`1`", "", "7`"}, 0, 0},           // no number
       {{"-4", "1`1`1`", "", "7`"}, 0, 0},          // negative
-      {{"99999999", "1`1`1`", "", "7`8`"}, 0, 0},  // beyond the publication column
+      {{"99999999", "1`1`1`", "", "7`8`"}, 2, 2},  // held by the publication column
       {{"2", "1`1`1`", "", "0`7`"}, 2, 1},         // a first row with no publication
   };
   for (const Case& c : cases) {

@@ -105,7 +105,8 @@ TEST(NativeEnvelope, GivesTheRecordedEnvelopes) {
 TEST(NativeEnvelope, DISABLED_RecordEnvelopes) {
   ScriptEngine engine;
   for (const RecordedInput& input : RecordedInputs()) {
-    const JsOutcome outcome = engine.Seal(input.payload, input.ref, QString::fromLatin1(input.uuid));
+    const JsOutcome outcome =
+        engine.Seal(input.payload, input.ref, QString::fromLatin1(input.uuid));
     printf("%s\n", outcome.text.toUtf8().toBase64().constData());
   }
 }
@@ -125,15 +126,28 @@ QString RandomText(QRandomGenerator& random, int maxLength) {
   QString text;
   for (int i = 0; i < length; ++i) {
     switch (random.bounded(10)) {
-      case 0: text += QChar(char16_t(random.bounded(0x20))); break;
-      case 1: text += QChar(char16_t(0x80 + random.bounded(0x80))); break;
-      case 2: text += QChar(char16_t(0x100 + random.bounded(0xd800 - 0x100))); break;
-      case 3: text += QString::fromUcs4(std::array{char32_t(0x10000 + random.bounded(0x100000))}.data(), 1); break;
+      case 0:
+        text += QChar(char16_t(random.bounded(0x20)));
+        break;
+      case 1:
+        text += QChar(char16_t(0x80 + random.bounded(0x80)));
+        break;
+      case 2:
+        text += QChar(char16_t(0x100 + random.bounded(0xd800 - 0x100)));
+        break;
+      case 3:
+        text +=
+            QString::fromUcs4(std::array{char32_t(0x10000 + random.bounded(0x100000))}.data(), 1);
+        break;
       case 4:
         if (random.bounded(1000) == 0) text += QChar(char16_t(0xd800 + random.bounded(0x800)));
         break;
-      case 5: text += QLatin1Char("\"'\\{}=/+"[random.bounded(8)]); break;
-      default: text += QChar(char16_t(0x20 + random.bounded(0x5f))); break;
+      case 5:
+        text += QLatin1Char("\"'\\{}=/+"[random.bounded(8)]);
+        break;
+      default:
+        text += QChar(char16_t(0x20 + random.bounded(0x5f)));
+        break;
     }
   }
   return text;
@@ -148,10 +162,15 @@ QStringList Variants(const QString& envelope, QRandomGenerator& random) {
   escaped.replace(QStringLiteral("\"ID4\":\""), QStringLiteral("\"ID4\":\"\\u00e9\\n\\/"));
   QString spaced = envelope;
   spaced.replace(QLatin1Char(','), QStringLiteral(" ,\r\n\t"));
-  return {tampered, escaped, spaced, envelope.left(random.bounded(int(envelope.size()))),
-          envelope + QStringLiteral(R"({"ID5":"x"})"),
-          QString(envelope).replace(QStringLiteral("{\"ID1\""), QStringLiteral("{\"ID9\":1,\"ID1\"")),
-          QString(envelope).replace(QStringLiteral("{\"ID1\""), QStringLiteral("{\"ID2\":\"\",\"ID1\""))};
+  return {
+      tampered,
+      escaped,
+      spaced,
+      envelope.left(random.bounded(int(envelope.size()))),
+      envelope + QStringLiteral(R"({"ID5":"x"})"),
+      QString(envelope).replace(QStringLiteral("{\"ID1\""), QStringLiteral("{\"ID9\":1,\"ID1\"")),
+      QString(envelope).replace(QStringLiteral("{\"ID1\""),
+                                QStringLiteral("{\"ID2\":\"\",\"ID1\""))};
 }
 
 TEST(NativeEnvelope, AgreesWithTheEngineOnRandomPayloads) {
@@ -193,26 +212,42 @@ TEST(NativeEnvelope, AgreesWithTheEngineOnUnusualEnvelopes) {
              kAlgorithm2Md5, kVersionMd5);
   };
   const QByteArray digest = crypto::Md5("m");
-  QStringList texts = {
-      seal(digest.left(8), "short key"), seal(digest.left(12), "middle key"),
-      seal(digest.left(10), "no key size"), seal(digest, QByteArray("\xc3\x28 bad", 6)),
-      seal(digest, "\xed\xa0\x80 surrogate"), seal(digest, "\xf0\x9f\x98\x80 ok \xc3\xa9"),
-      seal(digest, "\xc0\xaf overlong"), seal(digest, QByteArray("nul \0 inside", 12)),
-      seal(digest, "")};
+  QStringList texts = {seal(digest.left(8), "short key"),
+                       seal(digest.left(12), "middle key"),
+                       seal(digest.left(10), "no key size"),
+                       seal(digest, QByteArray("\xc3\x28 bad", 6)),
+                       seal(digest, "\xed\xa0\x80 surrogate"),
+                       seal(digest, "\xf0\x9f\x98\x80 ok \xc3\xa9"),
+                       seal(digest, "\xc0\xaf overlong"),
+                       seal(digest, QByteArray("nul \0 inside", 12)),
+                       seal(digest, "")};
   const QString plain = seal(digest, "clear");
   for (const auto& [from, to] : std::vector<std::pair<QString, QString>>{
-           {"\",\"ID2\"", "=AB\",\"ID2\""}, {"\",\"ID2\"", "!\",\"ID2\""},
-           {"\"ID1\":\"", "\"ID1\":\"*"}, {"\"ID1\":\"", "\"ID1\":\"\u00e9"},
-           {"\"ID4\":\"Ref\"", "\"ID4\":7"}, {"\"ID4\":\"Ref\"", "\"ID4\":\"R\\x\""},
-           {"\"ID4\":\"Ref\"", "\"ID4\":\"R\\u00G1\""}, {"\"ID4\":\"Ref\"", "\"ID4\":\"R\tf\""},
+           {"\",\"ID2\"", "=AB\",\"ID2\""},
+           {"\",\"ID2\"", "!\",\"ID2\""},
+           {"\"ID1\":\"", "\"ID1\":\"*"},
+           {"\"ID1\":\"", "\"ID1\":\"\u00e9"},
+           {"\"ID4\":\"Ref\"", "\"ID4\":7"},
+           {"\"ID4\":\"Ref\"", "\"ID4\":\"R\\x\""},
+           {"\"ID4\":\"Ref\"", "\"ID4\":\"R\\u00G1\""},
+           {"\"ID4\":\"Ref\"", "\"ID4\":\"R\tf\""},
            {"\"ID4\":\"Ref\"", "\"ID4\":\"\\ud83d\\ude00\\ud800\""},
            {"\"ID4\":\"Ref\"", "\"ID4\":\"Ref\",\"__proto__\":\"p\""},
-           {"\"ID5\":", "\"ID0\":"}, {"\"ID3\":", "\"ID6\":"}, {"{", "{}{"}, {"{", "\ufeff{"},
+           {"\"ID5\":", "\"ID0\":"},
+           {"\"ID3\":", "\"ID6\":"},
+           {"{", "{}{"},
+           {"{", "\ufeff{"},
            {"{", " \r\n{"}}) {
     texts << QString(plain).replace(from, to);
   }
-  texts << "" << "{}" << "{ }" << "[1]" << "null" << "\"s\"" << "{\"ID5\":null}" << "{,}"
-        << QStringLiteral(R"({"ID5":"%1","ID3":"%2"})").arg(kVersionMd5, kAlgorithm3Md5);
+  texts << ""
+        << "{}"
+        << "{ }"
+        << "[1]"
+        << "null"
+        << "\"s\""
+        << "{\"ID5\":null}"
+        << "{,}" << QStringLiteral(R"({"ID5":"%1","ID3":"%2"})").arg(kVersionMd5, kAlgorithm3Md5);
   const TwoRoads roads;
   for (const QString& text : texts) roads.ExpectSameOpening(text);
 }
@@ -221,11 +256,11 @@ TEST(NativeEnvelope, OnlyTheShippedTextsTakeTheNativeRoad) {
   const QString script = SecurityScriptText(kSeed);
   EXPECT_EQ(ShippedSecurityKey(CryptoJs(), script), SharedKey());
   const QString odd = QString::fromUtf8("quote\" back\\slash\r\n é 😀");
-  EXPECT_EQ(ShippedSecurityKey(CryptoJs(), SecurityScriptText(odd)),
-            crypto::Md5Hex(odd).toUtf8());
+  EXPECT_EQ(ShippedSecurityKey(CryptoJs(), SecurityScriptText(odd)), crypto::Md5Hex(odd).toUtf8());
   for (const auto& [library, text] : std::vector<std::pair<QString, QString>>{
            {CryptoJs(), script + " "},
-           {CryptoJs(), QString(script).replace("ZR_SECURITY_REFUSAL = \"Oopss", "ZR_SECURITY_REFUSAL = \"Oops")},
+           {CryptoJs(), QString(script).replace("ZR_SECURITY_REFUSAL = \"Oopss",
+                                                "ZR_SECURITY_REFUSAL = \"Oops")},
            {CryptoJs() + "\n", script},
            {QString(), script},
            {CryptoJs(), QString()},

@@ -49,7 +49,8 @@ TEST(CreditTypes, SlotsReaderAndCurrencyCodes) {
   ASSERT_TRUE(read);
   EXPECT_EQ(read->IDs, (QStringList{"1", "2"}));
   EXPECT_EQ(read->Names, (QStringList{"Cash", "Credit"}));
-  EXPECT_TRUE(ReadCreditTypes(core::Reply({"9", "", "1`", "Cash`"}))->IDs.isEmpty());
+  // A count beyond the columns reads the rows they hold.
+  EXPECT_EQ(ReadCreditTypes(core::Reply({"9", "", "1`", "Cash`"}))->IDs, QStringList{"1"});
   EXPECT_EQ(CurrencyCode("XAF - CFA franc"), "XAF");
   EXPECT_EQ(CurrencyCode("EU"), "EU");
 }

@@ -121,10 +121,10 @@ TEST(MoneyRequests, BalancesReadAsNumbersAndStopAtTheFirstThatIsNone) {
   ASSERT_TRUE(bare);
   ASSERT_EQ(bare->size(), 1u);
   EXPECT_EQ((*bare)[0].CreditType, "");
-  // A count beyond the columns reads as nothing rather than past their end.
+  // A count beyond the columns reads the rows they hold, never past their end.
   const auto overlong = ReadBalances(ReplyOf({"9", "XAF`", "1`", "P`", "71`"}));
   ASSERT_TRUE(overlong);
-  EXPECT_TRUE(overlong->empty());
+  EXPECT_EQ(overlong->size(), 1u);
 }
 
 TEST(MoneyRequests, AccountUsersAreReadAsParallelColumns) {

@@ -57,9 +57,8 @@ TEST_F(NewWithdrawTest, TheSignatoryWithdrawsTheUnformattedBalance) {
   ASSERT_TRUE(WaitUntil([&] { return window.Validated(); }));
   const auto sent = RequestsOf(kWithdrawCommand);
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].slotList,
-            (QStringList{"1042", "Ali Shop", "ali", "Demo Shop", "1500", "XAF", "", "1001", "3001",
-                         "0", "0", "1", "demo", "2001", ""}));
+  EXPECT_EQ(sent[0].slotList, (QStringList{"1042", "Ali Shop", "ali", "Demo Shop", "1500", "XAF",
+                                           "", "1001", "3001", "0", "0", "1", "demo", "2001", ""}));
   EXPECT_EQ(Dialogs().CallsOf("ShowMessage").back().Texts,
             (QStringList{"Withdrawal done.", "Server response"}));
 }

@@ -23,10 +23,10 @@ class ZROperatorWithdrawTest : public test::AppsSimTest {
     test::AppsSimTest::SetUp();
     saved = settings::Regional();
     settings::SetRegional(settings::FormatSettings::Invariant());
-    core::Login().Alerts.Edit([](core::TSessionAlerts& a) { a.SMSAlertNumberUser = "237699001122"; });
-    core::Login().Privileges.Edit([](core::TSessionPrivileges& p) {
-      p.Account.CanWithDraw = p.User.CanWithDraw = 1;
-    });
+    core::Login().Alerts.Edit(
+        [](core::TSessionAlerts& a) { a.SMSAlertNumberUser = "237699001122"; });
+    core::Login().Privileges.Edit(
+        [](core::TSessionPrivileges& p) { p.Account.CanWithDraw = p.User.CanWithDraw = 1; });
     window = std::make_unique<TZROperatorWithdraw>();
     window->Prepare();
     window->show();
@@ -68,9 +68,9 @@ TEST_F(ZROperatorWithdrawTest, TheConfirmedWithdrawalGoesToTheFirstOperator) {
                          "Confirmation"}));
   const auto sent = RequestsOf(kWithdrawCommand);
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].slotList, OperatorWithdrawSlots(core::Login().Identity.Get(),
-                                                    {"ZR Wallet", "71", "XAF", "1500", "12345678",
-                                                     "12345"}));
+  EXPECT_EQ(sent[0].slotList,
+            OperatorWithdrawSlots(core::Login().Identity.Get(),
+                                  {"ZR Wallet", "71", "XAF", "1500", "12345678", "12345"}));
   EXPECT_EQ(Messages().back().Texts, (QStringList{"Withdrawal sent.", "Server response"}));
 }
 

@@ -37,8 +37,8 @@ class ThreadedTest : public ::testing::Test {
   void SetUp() override {
     RegisterRows(f.registry, {UntypedRow({QStringLiteral("SLEEP")}, TCountRule::Exactly, 1, {},
                                          TExceptionForm::Outer, &Nap),
-                              UntypedRow({QStringLiteral("MESSAGEBOX")}, TCountRule::AtLeast, 1,
-                                         {}, TExceptionForm::Outer, &AskMain)});
+                              UntypedRow({QStringLiteral("MESSAGEBOX")}, TCountRule::AtLeast, 1, {},
+                                         TExceptionForm::Outer, &AskMain)});
     f.scripts.cache.insert(QStringLiteral("60"), Sleeping(500));
     f.scripts.cache.insert(QStringLiteral("62"),
                            QStringLiteral("VAR A : STRING; A := LEFTSTR('abc', 'x');"));

@@ -97,7 +97,9 @@ TEST_F(ReceiptExtrasDb, OtherOwnersAndFinishedRowsAreRefusedUnchanged) {
        "Temp SaleID \"" + gone + "\" not found."},
       // Identifiers that are no whole number name no row, whatever the database makes of them.
       {"SALE_RECEIPT_EXTRA_UPDATE", 57, {"0 OR 1=1", "x"}, "SaleID \"0 OR 1=1\" not found."},
-      {"SALE_RECEIPT_EXTRA_UPDATE", 57, {mine + " OR 1=1", "x"},
+      {"SALE_RECEIPT_EXTRA_UPDATE",
+       57,
+       {mine + " OR 1=1", "x"},
        "SaleID \"" + mine + " OR 1=1\" not found."},
       {"BILL_RECEIPT_EXTRA_UPDATE", 57, {due + "x", "x"}, "BillID \"" + due + "x\" not found."},
       {"BILL_RECEIPT_EXTRA_UPDATE", 57, {paid, "x"}, "BillID \"" + paid + "\" paid already."},
