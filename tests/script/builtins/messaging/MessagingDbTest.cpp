@@ -23,11 +23,18 @@ class MessagingDbTest : public zr::test::TestDatabaseFixture {
     f.service.UseDataBase(db);
     f.compiler->InProduction = true;
     f.service.session.OwnerAccountID = 50;
-    // Application 1 of account 50, application 2 of account 60; user 1 of account 20.
-    Exec(
+    // Applications of account 50 and 60, a disabled one of 50; a user of account 20. Their
+    // identifiers are read back: other tests may add applications at the same time.
+    mine = Insert(
         "INSERT INTO zrussdaccesspointsfolders (Disabled, AccountID, Name) VALUES "
-        "('0', 50, 'mine'), ('0', 60, 'theirs'), ('1', 50, 'off')");
-    Exec("INSERT INTO zraccountsusers (AccessAccountID, RootUser) VALUES (20, '1')");
+        "('0', 50, 'mine')");
+    theirs = Insert(
+        "INSERT INTO zrussdaccesspointsfolders (Disabled, AccountID, Name) VALUES "
+        "('0', 60, 'theirs')");
+    off = Insert(
+        "INSERT INTO zrussdaccesspointsfolders (Disabled, AccountID, Name) VALUES "
+        "('1', 50, 'off')");
+    user = Insert("INSERT INTO zraccountsusers (AccessAccountID, RootUser) VALUES (20, '1')");
   }
   void TearDown() override {
     f.service.DropDataBase();
@@ -38,53 +45,66 @@ class MessagingDbTest : public zr::test::TestDatabaseFixture {
     ASSERT_TRUE(q.exec(QString::fromLatin1(sql))) << sql;
   }
   void Exec(const QString& sql) { Exec(qPrintable(sql)); }
-  QString Scalar(const char* sql) {
+  // The new row's identifier, as text.
+  QString Insert(const char* sql) {
     QSqlQuery q(db);
-    if (!q.exec(QString::fromLatin1(sql)) || !q.next()) return QStringLiteral("<none>");
+    if (!q.exec(QString::fromLatin1(sql)) || !q.exec(QStringLiteral("SELECT LAST_INSERT_ID()")) ||
+        !q.next()) {
+      ADD_FAILURE() << sql;
+      return {};
+    }
     return q.value(0).toString();
   }
-  TAllResultTypeExtended Push(const char* app, const char* user) {
-    return f.Call("SENDPUSHNOTIFICATION",
-                  {S(app), S(user), S("Head"), S("Body"), S("zr://link"), S("4:1"), S("3")});
+  QString Scalar(const QString& sql) {
+    QSqlQuery q(db);
+    if (!q.exec(sql) || !q.next()) return QStringLiteral("<none>");
+    return q.value(0).toString();
+  }
+  TAllResultTypeExtended Push(const QString& app, const QString& user) {
+    return f.Call("SENDPUSHNOTIFICATION", {S(qPrintable(app)), S(qPrintable(user)), S("Head"),
+                                           S("Body"), S("zr://link"), S("4:1"), S("3")});
   }
 
   SocialFixture f;
+  QString mine, theirs, off, user;
 };
 
 TEST_F(MessagingDbTest, PushNoticeStoredForEveryoneOrOneUser) {
-  TAllResultTypeExtended r = Push("1", "0");
+  TAllResultTypeExtended r = Push(mine, "0");
   EXPECT_EQ(r.ResultString, "1 notification sent.");
   EXPECT_TRUE(r.ResultBoolean);
   EXPECT_EQ(Scalar("SELECT CONCAT(AppID, '/', AppAccountID, '/', AccountID, '/', UserID, '/', "
                    "NotificationHeader, '/', TerminalLink, '/', Priority, '/', Status) FROM "
                    "zrussdaccesspointsappsnotifications"),
-            "1/50/0/0/Head/zr://link/3/0");
+            mine + "/50/0/0/Head/zr://link/3/0");
 
   // A user must have installed the application (unless the platform's own account sends).
-  r = Push("1", "1");
+  r = Push(mine, user);
   EXPECT_EQ(r.ResultString.section(". Error : ", 0, 0), "App not installed by this user.");
   EXPECT_FALSE(r.ResultBoolean1);
-  Exec(
-      "INSERT INTO zrussdaccesspointsfoldersinstalled (Disabled, UserID, AppID) VALUES ('1', 1, "
-      "1)");
-  EXPECT_EQ(Push("1", "1").ResultString.section(". Error : ", 0, 0), "App disabled by this user.");
+  Exec(QStringLiteral("INSERT INTO zrussdaccesspointsfoldersinstalled (Disabled, UserID, AppID) "
+                      "VALUES ('1', %1, %2)")
+           .arg(user, mine));
+  EXPECT_EQ(Push(mine, user).ResultString.section(". Error : ", 0, 0),
+            "App disabled by this user.");
   Exec("UPDATE zrussdaccesspointsfoldersinstalled SET Disabled='0'");
-  EXPECT_EQ(Push("1", "1").ResultString, "1 notification sent.");
-  EXPECT_EQ(Scalar("SELECT AccountID FROM zrussdaccesspointsappsnotifications WHERE UserID=1"),
-            "20");
+  EXPECT_EQ(Push(mine, user).ResultString, "1 notification sent.");
+  EXPECT_EQ(
+      Scalar("SELECT AccountID FROM zrussdaccesspointsappsnotifications WHERE UserID=" + user),
+      "20");
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM zrussdaccesspointsappsnotifications"), "2");
 }
 
 TEST_F(MessagingDbTest, PushNoticeRefusals) {
   const struct {
-    const char* app;
-    const char* user;
+    QString app;
+    QString user;
     const char* answer;
   } cases[] = {
-      {"2", "0", "AppID not found."},  // another owner's application
-      {"3", "0", "AppID is disabled."},
-      {"99", "0", "AppID not found."},
-      {"1", "77", "UserID not found."},
+      {theirs, "0", "AppID not found."},  // another owner's application
+      {off, "0", "AppID is disabled."},
+      {"999999999", "0", "AppID not found."},
+      {mine, "999999999", "UserID not found."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.answer);
@@ -95,7 +115,7 @@ TEST_F(MessagingDbTest, PushNoticeRefusals) {
   }
   // The platform's own account may notify for any application.
   f.service.session.OwnerAccountID = 9;
-  EXPECT_EQ(Push("2", "1").ResultString, "1 notification sent.");
+  EXPECT_EQ(Push(theirs, user).ResultString, "1 notification sent.");
   EXPECT_EQ(Scalar("SELECT COUNT(*) FROM zrussdaccesspointsappsnotifications"), "1");
 }
 
