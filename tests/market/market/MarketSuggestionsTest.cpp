@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
+#include <algorithm>
 
 #include "market/market/MarketRequests.h"
 #include "market/market/SuggestionRequests.h"
@@ -60,7 +61,12 @@ TEST_F(MarketSuggestionsTest, TypingSuggestsNamesAndPickingOneSearches) {
   ASSERT_TRUE(WaitUntil([&] { return List().isVisible(); }));
   const auto sent = Sent(kSellerProductsCommand);
   ASSERT_EQ(sent.size(), 2u);  // one per keystroke
-  EXPECT_EQ(sent[1].slotList, (QStringList{"Cameroon", "Douala", "ri", "", ""}));
+  // Each keystroke's task sends on its own, so the two may arrive in either order.
+  const auto ri = std::find_if(sent.begin(), sent.end(), [](const auto& request) {
+    return request.slotList.value(2) == "ri";
+  });
+  ASSERT_NE(ri, sent.end());
+  EXPECT_EQ(ri->slotList, (QStringList{"Cameroon", "Douala", "ri", "", ""}));
   ASSERT_EQ(List().count(), 3);
   EXPECT_EQ(List().height(), 3 * List().sizeHintForRow(0) + 4);
 
