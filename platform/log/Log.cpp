@@ -124,6 +124,8 @@ QString RedactFields(QString text) {
   if (!it.hasNext()) return text;
   while (it.hasNext()) {
     const QRegularExpressionMatch m = it.next();
+    // A value a caller already redacted keeps its mark whole.
+    if (QStringView(text).mid(m.capturedStart(2)).startsWith(u"<redacted ")) continue;
     QString value = m.captured(2);
     const bool quoted = value.startsWith(u'"');
     if (quoted) value = value.mid(1, value.size() - 2);

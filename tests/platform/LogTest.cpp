@@ -44,6 +44,8 @@ TEST(Log, PersonalFieldsAreRedactedForEveryCaller) {
       {"ConnectionID=77&SMSAlertNumberUser=+237600",
        "ConnectionID=<redacted 2 chars>&SMSAlertNumberUser=<redacted 7 chars>"},
       {"nothing personal here", "nothing personal here"},
+      // A caller's own mark is kept whole, not redacted again.
+      {"Self.QRCode = <redacted 24 chars>", "Self.QRCode = <redacted 24 chars>"},
   };
   for (const auto& c : cases) EXPECT_EQ(RedactFields(c.in), c.out) << qPrintable(c.in);
 
