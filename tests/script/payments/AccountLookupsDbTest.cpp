@@ -5,6 +5,7 @@
 #include "script/builtins/connections/ConnectionDefinitions.h"
 #include "script/interpreter/Errors.h"
 #include "tests/script/payments/PaymentsDbFixture.h"
+#include "tests/support/script/SocialTablesLock.h"
 
 namespace zr::payments::test {
 namespace {
@@ -14,6 +15,8 @@ class AccountLookupsDb : public PaymentsDb {
   void SetUp() override {
     PaymentsDb::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
+    // Social and messaging tests empty these tables; take turns with them.
+    ASSERT_TRUE(builtins::test::LockSocialTables(db));
     // The list views' tests count every group row under this lock.
     ASSERT_TRUE(zr::test::HoldTestLock(db, QStringLiteral("zr_groups_rows")));
   }

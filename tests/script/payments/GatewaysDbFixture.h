@@ -7,6 +7,7 @@
 #include "script/payments/AccountServicesDispatch.h"
 #include "tests/script/payments/PaymentsDbFixture.h"
 #include "tests/support/payments/GatewayPeers.h"
+#include "tests/support/script/SocialTablesLock.h"
 
 namespace zr::payments::test {
 
@@ -15,6 +16,8 @@ class GatewaysDb : public PaymentsDb {
   void SetUp() override {
     PaymentsDb::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
+    // Social and messaging tests empty these tables; take turns with them.
+    ASSERT_TRUE(builtins::test::LockSocialTables(db));
     ASSERT_TRUE(peers.Start()) << peers.Ca.Error().toStdString();
     At(QDateTime(QDate(2025, 1, 2), QTime(10, 0, 0)));
     payer = account;

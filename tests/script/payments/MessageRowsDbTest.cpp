@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/script/payments/PaymentsDbFixture.h"
+#include "tests/support/script/SocialTablesLock.h"
 
 namespace zr::payments::test {
 namespace {
@@ -11,6 +12,8 @@ class MessageRowsDb : public PaymentsDb {
   void SetUp() override {
     PaymentsDb::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
+    // Social and messaging tests empty these tables; take turns with them.
+    ASSERT_TRUE(builtins::test::LockSocialTables(db));
     // The built-in families' database tests empty the users table under this lock; held until
     // the fixture's connection closes.
     ASSERT_EQ(One("SELECT GET_LOCK('zr_social_builtin_tables', 300)"), "1");

@@ -7,6 +7,7 @@
 
 #include "script/interpreter/TerminalUserSession.h"
 #include "tests/script/payments/TransferDbFixture.h"
+#include "tests/support/script/SocialTablesLock.h"
 #include "tools/script-run/ScriptRun.h"
 
 namespace zr::builtins::test {
@@ -16,6 +17,8 @@ class MoneyScriptDb : public payments::test::TransferDb {
   void SetUp() override {
     TransferDb::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
+    // Social and messaging tests empty these tables; take turns with them.
+    ASSERT_TRUE(LockSocialTables(db));
     payer = alice;
     payerUser = aliceUser;
   }

@@ -11,6 +11,7 @@
 #include "script/interpreter/Compiler.h"
 #include "tests/script/payments/TransferDbFixture.h"
 #include "tests/support/script/AirtimePeers.h"
+#include "tests/support/script/SocialTablesLock.h"
 #include "tools/script-run/ScriptRun.h"
 
 namespace zr::builtins::test {
@@ -34,6 +35,8 @@ class AirtimeDb : public payments::test::TransferDb {
   void SetUp() override {
     TransferDb::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
+    // Social and messaging tests empty these tables; take turns with them.
+    ASSERT_TRUE(LockSocialTables(db));
     ASSERT_TRUE(peers.Start());
     SetDateClock({[] { return QDateTime(QDate(2024, 3, 5), QTime(9, 7, 2)); }, {}});
     Run("DELETE FROM zrairtimeoperators");

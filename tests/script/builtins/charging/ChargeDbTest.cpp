@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/script/MoneyScriptDb.h"
+#include "tests/support/script/SocialTablesLock.h"
 
 namespace zr::builtins::test {
 namespace {
@@ -14,6 +15,8 @@ class ChargeDb : public MoneyScriptDb {
   void SetUp() override {
     MoneyScriptDb::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
+    // Social and messaging tests empty these tables; take turns with them.
+    ASSERT_TRUE(LockSocialTables(db));
     SetBalance(alice, "1000", 1);
   }
   QString Billing(const QString& columns) {

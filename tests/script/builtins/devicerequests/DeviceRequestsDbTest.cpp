@@ -8,6 +8,7 @@
 
 #include "tests/db/TestDatabase.h"
 #include "tests/script/builtins/devicerequests/DeviceRequestsFixture.h"
+#include "tests/support/script/SocialTablesLock.h"
 
 namespace zr::builtins::test {
 namespace {
@@ -17,6 +18,8 @@ class DeviceRequestsDbTest : public zr::test::TestDatabaseFixture {
   void SetUp() override {
     TestDatabaseFixture::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
+    // Social and messaging tests empty these tables; take turns with them.
+    ASSERT_TRUE(LockSocialTables(db));
     f.service.UseDataBase(db);
     // An owner of this test only: parallel tests share the tables.
     owner = qint64(QUuid::createUuid().data1 & 0x7fffffff) + 1000;

@@ -10,6 +10,7 @@
 
 #include "tests/db/TestDatabase.h"
 #include "tests/script/builtins/dialogs/DialogsFixture.h"
+#include "tests/support/script/SocialTablesLock.h"
 
 namespace zr::builtins::test {
 namespace {
@@ -19,6 +20,8 @@ class DialogsDbTest : public zr::test::TestDatabaseFixture {
   void SetUp() override {
     TestDatabaseFixture::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
+    // Social and messaging tests empty these tables; take turns with them.
+    ASSERT_TRUE(LockSocialTables(db));
     f.service.UseDataBase(db);
     f.run.layer.pooled.UseDataBase(db);
     interp::TTerminalUserSession& s = f.service.session;

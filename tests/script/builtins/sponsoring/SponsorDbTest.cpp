@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include "tests/support/script/MoneyScriptDb.h"
+#include "tests/support/script/SocialTablesLock.h"
 
 namespace zr::builtins::test {
 namespace {
@@ -16,6 +17,8 @@ class SponsorDb : public MoneyScriptDb {
   void SetUp() override {
     MoneyScriptDb::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
+    // Social and messaging tests empty these tables; take turns with them.
+    ASSERT_TRUE(LockSocialTables(db));
     activity = Insert(
         "INSERT INTO zractivities (AccountID, ItemID2, ImagesIDs, AlbumID, ItemType, "
         "ItemAccountID, ItemProdPubID, ItemProdID, GroupID, Visibility) "

@@ -7,6 +7,7 @@
 #include <QUuid>
 
 #include "tests/db/TestDatabase.h"
+#include "tests/support/script/SocialTablesLock.h"
 #include "tests/support/script/TerminalFixture.h"
 
 namespace zr::builtins::test {
@@ -17,6 +18,8 @@ class TerminalDbTest : public zr::test::TestDatabaseFixture {
   void SetUp() override {
     TestDatabaseFixture::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
+    // Social and messaging tests empty these tables; take turns with them.
+    ASSERT_TRUE(LockSocialTables(db));
     f.OnTerminalRoad();
     f.service.UseDataBase(db);
     f.run.layer.pooled.UseDataBase(db);
