@@ -4,6 +4,9 @@
 #include "core/home/SocialPageInfos.h"
 #include "fuzz/FuzzSupport.h"
 #include "social/feed/ActivityFillPlan.h"
+#include "social/feed/CommentListRequests.h"
+#include "social/feed/CommentRows.h"
+#include "social/feed/EmotionTokens.h"
 #include "social/page/SocialPageRequests.h"
 #include "social/page/ZRSession.h"
 
@@ -14,6 +17,20 @@ namespace {
 
 QString Slot(const QStringList& slotList, int i) {
   return i < slotList.size() ? slotList.at(i) : QString();
+}
+
+// A comment page's columns hold its rows; any row reads or ends the display.
+void CommentPage(const core::Reply& reply) {
+  const social::feed::TCommentPage page = social::feed::ReadCommentPage(reply);
+  ZR_FUZZ_CHECK(page.Rows >= 0);
+  for (int k = 2; k < social::feed::kCommentFields; ++k)
+    ZR_FUZZ_CHECK(page.Fields[std::size_t(k)].size() == page.Rows);
+  for (int row = 0; row < page.Rows; ++row) {
+    const auto comment = social::feed::ReadCommentRow(page, row);
+    if (!comment) break;
+    ZR_FUZZ_CHECK(social::feed::SplitEmotionTokens(comment->Comment).Text.size() <=
+                  comment->Comment.size());
+  }
 }
 
 // The filling never reads past a list: a missing entry fails the plan, and a
@@ -66,5 +83,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ApplyLoadResult(session, row, std::move(result));
   }
   FillActivity(slotList);
+  CommentPage(reply);
   return 0;
 }

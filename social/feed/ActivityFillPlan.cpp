@@ -7,6 +7,8 @@
 #include "core/windows/logic/GridTotals.h"
 #include "core/wire/FieldLists.h"
 #include "platform/log/Log.h"
+#include "social/feed/CommentRows.h"
+#include "social/feed/EmotionTokens.h"
 
 namespace zr::social::feed {
 namespace {
@@ -39,12 +41,6 @@ const QStringList kVisibilityTexts = {QStringLiteral("Public"), QStringLiteral("
                                       QStringLiteral("Only Me"), QStringLiteral("Only Tagged")};
 const QStringList kGroupTypeTexts = {QStringLiteral("Open"), QStringLiteral("Closed"),
                                      QStringLiteral("Secret")};
-const QStringList kConnectionMedia = {QString(),
-                                      QStringLiteral("PC App"),
-                                      QStringLiteral("PC Web"),
-                                      QStringLiteral("Mob App"),
-                                      QStringLiteral("Mob Web"),
-                                      QStringLiteral("Mob Ussd")};
 
 class TPlanner {
  public:
@@ -125,6 +121,11 @@ void TPlanner::BeforeDispatch() {
                  QStringLiteral("unreadable activity date, move skipped"));
   }
   if (!page_.PreviewOnly && page_.LatestSelfActivity < r_.NEng) p_.LatestSelfActivity = r_.NEng;
+  for (QString* text : {&r_.ItemText, &r_.ItemText1, &r_.ItemText2}) {
+    TEmotionTokens split = SplitEmotionTokens(*text);
+    *text = std::move(split.Text);
+    p_.EmotionTokens += split.Tokens;
+  }
   if (r_.ActivityType == 3) {
     p_.ProductStyle = true;
     Show(C::ImageProdIndicator);
@@ -468,7 +469,7 @@ void TPlanner::Sentence() {
 void TPlanner::DateLine() {
   const QString when =
       core::GetZRDateTime(r_.DateTime, true, viewer_.TimeZone, viewer_.Now, viewer_.Format);
-  p_.DateLine = when + QStringLiteral("  ") + Item(kConnectionMedia, r_.MediaDevice) +
+  p_.DateLine = when + QStringLiteral("  ") + ConnectionMediaName(r_.MediaDevice) +
                 QStringLiteral("  Social ID: ") +
                 QString::number(r_.Shared != 0 ? r_.ReferenceID : r_.NEng);
 }

@@ -148,6 +148,8 @@ struct TActivityFillPlan {
   bool Failed = false;
   bool LayerVisible = true;
   bool ProductStyle = false;
+  // The emotion tokens cut out of the three texts, in order; shown as pictures.
+  QStringList EmotionTokens;
   std::map<TActivityControl, bool> Visible;
   double TagFloat = 0;  // 0: the prototype panel's height
   TImageDisplayClick ImageDisplayClick = TImageDisplayClick::Prototype;
