@@ -44,6 +44,7 @@
 #include "script/runtime/startup/LayerStartup.h"
 #include "script/startup/BuiltinFamilies.h"
 #include "social/feed/windows/ActivityItemServices.h"
+#include "social/feed/windows/CommentBlockStandIn.h"
 #include "social/page/neighbours/ActivityBlocks.h"
 #include "social/page/neighbours/windows/PageNeighbourStandIns.h"
 #include "social/page/windows/SharedMarketPage.h"
@@ -194,6 +195,8 @@ int main(int argc, char** argv) {
   zr::social::page::TScopedPageNeighbours pageNeighbours(zr::social::page::PageNeighbourStandIns());
   zr::social::page::SetActivityBlocks(zr::social::feed::ActivityItemBlocks(
       [] { return zr::social::feed::SessionActivityServices(zr::core::Login()); }));
+  zr::social::feed::SetCommentBlocks(
+      zr::social::feed::CommentBlockStandIns(zr::social::page::PageNeighbours().Emotions));
   zr::apps::neighbours::SetPhotoWindows(std::make_shared<zr::apps::neighbours::TPhotoStandIns>());
   zr::apps::neighbours::SetCrmList(std::make_shared<zr::apps::neighbours::TCrmListStandIn>());
   zr::apps::neighbours::SetVoteWindows(std::make_shared<zr::votes::TVoteWindows>());
@@ -206,5 +209,6 @@ int main(int argc, char** argv) {
   zr::apps::neighbours::SetVoteWindows({});
   zr::wallet::neighbours::SetMarketWindow({});
   zr::social::page::SetActivityBlocks({});
+  zr::social::feed::SetCommentBlocks({});
   return code;
 }

@@ -14,8 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ZR_FUZZ_CHECK(token.startsWith(kEmotionMarker));
     ZR_FUZZ_CHECK(token.size() <= kEmotionTokenSpan);
     const int number = EmotionNumber(token);
-    ZR_FUZZ_CHECK(number == 0 || EmotionPictureName(token) == QStringLiteral("ImageEmo") +
-                                                                   QString::number(number));
+    ZR_FUZZ_CHECK(number == 0 || EmotionPictureName(token) ==
+                                     QStringLiteral("ImageEmo") + QString::number(number));
   }
   return 0;
 }

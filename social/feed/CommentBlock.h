@@ -43,6 +43,7 @@ struct TCommentBlockValues {
   int MediaType = 0;
   qint64 MediaTypeID = 0;
   bool WaitingCommentStatus = false;
+  int NBReloadTryComments = 0;
   // The block this one replies to; none for a thread comment.
   ICommentBlock* LayerCommentParent = nullptr;
   std::unique_ptr<core::TZRImageHeader> ZRImageHeader;
@@ -103,9 +104,18 @@ class ICommentBlock {
   virtual void AttachMediaUpload(const core::TZRImageHeader& header) = 0;
 };
 
+// The thread a block belongs to: a block that changed height asks it to
+// grow the item.
+class ICommentThreadHost {
+ public:
+  virtual ~ICommentThreadHost() = default;
+  virtual void ResizeCommentDIV(int DisplayIndex) = 0;
+};
+
 // TDataRepeaterComment.Create: the block's layer goes into LayerParent,
 // first when TopButtom, else last.
 struct TCommentBlockPlace {
+  ICommentThreadHost* Thread = nullptr;
   QObject* ParentForm = nullptr;
   QObject* LayerActivityParent = nullptr;  // the activity item
   ICommentBlock* LayerCommentParent = nullptr;
@@ -113,7 +123,8 @@ struct TCommentBlockPlace {
   bool TopButtom = true;
   bool PermitReply = true;
 };
-using CommentBlockFactory = std::function<std::unique_ptr<ICommentBlock>(const TCommentBlockPlace&)>;
+using CommentBlockFactory =
+    std::function<std::unique_ptr<ICommentBlock>(const TCommentBlockPlace&)>;
 
 // Main thread only; none until one is registered.
 const CommentBlockFactory& CommentBlocks();

@@ -51,9 +51,8 @@ TCommentPage ReadCommentPage(const core::Reply& reply) {
 
 std::optional<TCommentPage> GetCommentList(core::TServerObject& server,
                                            const TCommentListArgs& args) {
-  const core::RequestResult result =
-      apps::SendLogged(server, QStringLiteral("social"), "PROD_COMMENT_LIST",
-                       CommentListSlots(args), false);
+  const core::RequestResult result = apps::SendLogged(
+      server, QStringLiteral("social"), "PROD_COMMENT_LIST", CommentListSlots(args), false);
   if (!result) return std::nullopt;
   return ReadCommentPage(*result);
 }

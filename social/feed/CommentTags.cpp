@@ -15,8 +15,8 @@ QString InsertRelationTag(const QString& input, const QString& name, const TRela
 
 QStringList TagExclusions(const QString& input, const TRelations& relations) {
   QStringList indexes;
-  core::GetIDListDyn(core::services::ExtractTagsFromComment(input, relations).ResultString,
-                     indexes, u",", true, false, false);
+  core::GetIDListDyn(core::services::ExtractTagsFromComment(input, relations).ResultString, indexes,
+                     u",", true, false, false);
   // The tag list ends with its separator.
   indexes.removeAll(QString());
   return indexes;

@@ -22,7 +22,7 @@ QString InsertRelationTag(const QString& input, const QString& name, const TRela
 QStringList TagExclusions(const QString& input, const TRelations& relations);
 
 struct TOwnComment {
-  QString Comment;     // the tags' marks removed
+  QString Comment;      // the tags' marks removed
   QString TaggedUsers;  // their user identifiers joined by ","
 };
 TOwnComment OwnComment(const QString& input, const TRelations& relations);

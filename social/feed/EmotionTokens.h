@@ -12,7 +12,7 @@ inline constexpr QStringView kEmotionMarker = u"-<:";
 inline constexpr int kEmotionTokenSpan = 5;
 
 struct TEmotionTokens {
-  QString Text;       // the text without its tokens
+  QString Text;        // the text without its tokens
   QStringList Tokens;  // in the order found
 };
 

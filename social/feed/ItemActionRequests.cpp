@@ -20,9 +20,8 @@ QStringList AcceptPhotoSuggestionSlots(qint64 NEng) {
 
 TAcceptPhotoResult AcceptPhotoSuggestion(core::TServerObject& server, qint64 NEng) {
   TAcceptPhotoResult accepted;
-  const core::RequestResult result =
-      apps::SendLogged(server, kCategory, "ZR_ACCEPT_PHOTO_SUGGESTION",
-                       AcceptPhotoSuggestionSlots(NEng));
+  const core::RequestResult result = apps::SendLogged(
+      server, kCategory, "ZR_ACCEPT_PHOTO_SUGGESTION", AcceptPhotoSuggestionSlots(NEng));
   if (!result) return accepted;
   accepted.Status = result->Text(0);
   if (accepted.Status == QStringLiteral("OK"))
@@ -44,9 +43,9 @@ QStringList GroupMemberAddSlots(qint64 GroupID, qint64 UserIDRoot, qint64 Accoun
 
 TGroupJoinResult GroupMemberJoin(core::TServerObject& server, qint64 GroupID, qint64 UserIDRoot,
                                  qint64 AccountID) {
-  const core::RequestResult result = apps::SendLogged(
-      server, kCategory, "ACCOUNT_GROUP_MEMBER_ADD",
-      GroupMemberAddSlots(GroupID, UserIDRoot, AccountID));
+  const core::RequestResult result =
+      apps::SendLogged(server, kCategory, "ACCOUNT_GROUP_MEMBER_ADD",
+                       GroupMemberAddSlots(GroupID, UserIDRoot, AccountID));
   if (!result) return {};
   return {true, result->Text(0), result->Text(1)};
 }

@@ -14,9 +14,9 @@ namespace zr::social::feed {
 QStringList AcceptPhotoSuggestionSlots(qint64 NEng);
 
 struct TAcceptPhotoResult {
-  QString Status;      // reply line 0; empty when the exchange left none
+  QString Status;       // reply line 0; empty when the exchange left none
   QString RefusalText;  // line 1 when not "OK"
-  qint64 ImageID = 0;  // line 1 when "OK"
+  qint64 ImageID = 0;   // line 1 when "OK"
 };
 // Pool thread.
 TAcceptPhotoResult AcceptPhotoSuggestion(core::TServerObject& server, qint64 NEng);

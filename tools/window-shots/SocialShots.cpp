@@ -4,7 +4,12 @@
 
 #include "core/login/Login.h"
 #include "social/feed/windows/ActivityItemServices.h"
+#include "social/feed/windows/CommentBlockStandIn.h"
+#include "social/feed/windows/CommentOptions.h"
+#include "social/feed/windows/CommentThread.h"
+#include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/neighbours/windows/FeedRowStandIns.h"
+#include "social/page/neighbours/windows/PageNeighbourStandIns.h"
 #include "social/page/windows/AccountSocialForm.h"
 #include "tools/window-shots/WindowTable.h"
 #include "ui_AccountSocialForm.h"
@@ -107,10 +112,69 @@ TShotWindow ActivityItems() {
           }};
 }
 
+// A demo item's thread as the simulator's first comment page fills it, the
+// emotion picker and the relation tag bar open.
+class TCommentThreadShot final : public QWidget {
+ public:
+  TCommentThreadShot() {
+    social::feed::SetCommentBlocks(
+        social::feed::CommentBlockStandIns(social::page::PageNeighbours().Emotions));
+    resize(460, 1500);
+    auto* cell = new QWidget(this);
+    cell->setGeometry(10, 10, 440, 1480);
+    social::feed::TActivityItemServices services =
+        social::feed::SessionActivityServices(core::Login());
+    services.Rows = social::page::FeedRowStandIns();
+    item_ = std::make_unique<social::feed::TDataRepeaterSocialActitity>(this, cell, true, false,
+                                                                        false, std::move(services));
+    social::feed::TActivityRecord& r = item_->Record;
+    r.ActivityType = 1;
+    r.NBImages = 3;
+    r.ImagesIDs = QStringLiteral("7001,7002,7003");
+    r.ItemText = QStringLiteral("added photos -<:13");
+    r.ItemText1 = QStringLiteral("Holidays");
+    r.NEng = r.ReferenceID = 7001;
+    r.AccountID = r.ItemAccountID = 1001;
+    r.UserID = r.ItemUserID = 2001;
+    r.AccountHolderNameLeft = QStringLiteral("Demo Shop");
+    r.DateTime = QStringLiteral("15/03/2024 09:30:00");
+    r.MediaDevice = 1;
+    r.DisplayIndex = -1;
+    item_->FillActivity();
+  }
+  ~TCommentThreadShot() override {
+    item_.reset();
+    social::feed::SetCommentBlocks({});
+  }
+  bool Loaded() {
+    social::feed::TCommentThread* thread = item_->CommentThread();
+    if (!thread || thread->DataRepeaterComment.size() < 4) return false;
+    if (!opened_) {
+      opened_ = true;
+      item_->CommentOptions()->OptionAddRelation();
+      item_->CommentOptions()->OptionAddEmotions();
+    }
+    return true;
+  }
+
+ private:
+  social::page::TScopedPageNeighbours neighbours_{social::page::PageNeighbourStandIns()};
+  std::unique_ptr<social::feed::TDataRepeaterSocialActitity> item_;
+  bool opened_ = false;
+};
+
+TShotWindow CommentThread() {
+  return {QStringLiteral("comment-thread"), [](std::function<void()> loaded) {
+            return Polled<TCommentThreadShot>(
+                std::make_unique<TCommentThreadShot>(),
+                [](TCommentThreadShot& w) { return w.Loaded(); }, std::move(loaded));
+          }};
+}
+
 }  // namespace
 
 std::vector<TShotWindow> SocialWindows() {
-  return {SocialPage(), ActivityItems()};
+  return {SocialPage(), ActivityItems(), CommentThread()};
 }
 
 }  // namespace zr::shots

@@ -16,6 +16,10 @@
 #include <deque>
 
 #include "core/request/ServerObject.h"
+#include "social/feed/windows/CommentOptions.h"
+#include "social/feed/windows/CommentThread.h"
+#include "social/feed/windows/EmotionRow.h"
+#include "social/feed/windows/ItemCodes.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "ui_ActivityItem.h"
 
@@ -75,6 +79,9 @@ TDataRepeaterSocialActitity::TDataRepeaterSocialActitity(QObject* ParentForm, QW
 
 TDataRepeaterSocialActitity::~TDataRepeaterSocialActitity() {
   if (layer_) layer_->hide();
+  // The blocks' layers hang in the item's panel.
+  options_.reset();
+  thread_.reset();
   // Rows hang under the layer: freed first so the layer does not free them twice.
   ReleaseRows();
   // In comments-only mode the emotion panel hangs in the container.
@@ -96,8 +103,23 @@ void TDataRepeaterSocialActitity::BuildActivity() {
   emotionPanel_ = ui_->PanelAddEmotion;
   ui_->TextActitityText->installEventFilter(this);
   ui_->EditSocialComment->installEventFilter(this);
+  BuildComments();
   ClosingSteps();
   built_ = true;
+}
+
+void TDataRepeaterSocialActitity::BuildComments() {
+  TCommentServices comments = services_.Comments ? *services_.Comments : SessionCommentServices();
+  if (services_.Pictures) comments.Pictures = services_.Pictures;
+  comments.LoadSocialRecords = services_.LoadSocialRecords;
+  RegisterItemCodesOnce(parentForm_.data(), comments);
+  thread_ = std::make_unique<TCommentThread>(this, Record, *ui_, layer_.get(), parentForm_.data(),
+                                             comments);
+  options_ = std::make_unique<TCommentOptions>(*this, *thread_, comments);
+}
+
+void TDataRepeaterSocialActitity::LoadComments() {
+  if (thread_) thread_->LoadComments();
 }
 
 void TDataRepeaterSocialActitity::NameClones() {
@@ -240,6 +262,8 @@ void TDataRepeaterSocialActitity::ApplyPlan(const TActivityFillPlan& plan) {
   ApplyTexts(plan);
   ApplyPictures(plan);
   ApplyRows(plan);
+  FillEmotionRow(ui_->FlowLayoutEmotionActivity, plan.EmotionTokens,
+                 page::PageNeighbours().Emotions.get());
   layer_->setVisible(plan.LayerVisible);
   if (plan.Counters) {
     // A fresh record per load: an earlier load may still be writing the old one.
@@ -249,6 +273,7 @@ void TDataRepeaterSocialActitity::ApplyPlan(const TActivityFillPlan& plan) {
     if (services_.LoadSocialRecords) services_.LoadSocialRecords(socialRecords_);
   }
   TextActitityTextResize();
+  LoadComments();
 }
 
 QWidget* TDataRepeaterSocialActitity::Control(TActivityControl control) const {

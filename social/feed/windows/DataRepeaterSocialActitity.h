@@ -28,6 +28,10 @@ class ActivityItem;
 
 namespace zr::social::feed {
 
+class TCommentThread;
+class TCommentOptions;
+struct TCommentServices;
+
 // What an item reaches outside itself; a missing entry is skipped.
 struct TActivityItemServices {
   std::function<TActivityViewer()> Viewer;
@@ -42,6 +46,8 @@ struct TActivityItemServices {
   std::function<void()> ResizePanelActivities;
   // The child rows' factory; the page's registered one when empty.
   std::shared_ptr<page::IFeedRows> Rows;
+  // The comment thread's; the signed-in session's when empty.
+  std::shared_ptr<TCommentServices> Comments;
 };
 
 class TDataRepeaterSocialActitity final : public QObject,
@@ -79,8 +85,10 @@ class TDataRepeaterSocialActitity final : public QObject,
   // The market preview's block.
   void SetItem(qint64 ReferenceID, qint64 ItemAccountID, qint64 ItemProdID, int ImageType) override;
   void ShowBlock() override;
-  // The comment thread arrives with its own row; nothing to load yet.
-  void LoadComments() override {}
+  // The next page of the comment thread, unless one is loading.
+  void LoadComments() override;
+  TCommentThread* CommentThread() const { return thread_.get(); }
+  TCommentOptions* CommentOptions() const { return options_.get(); }
   QObject* BlockLayer() override;
 
   // The click on a cut sentence: shows it whole.
@@ -93,6 +101,7 @@ class TDataRepeaterSocialActitity final : public QObject,
   QFrame* Layer() const { return layer_.get(); }
   Ui::ActivityItem& Controls() { return *ui_; }
   QMenu* PopupMenuCommentOptions() const { return menu_; }
+  QObject* ParentForm() const { return parentForm_.data(); }
   core::TSocialRecords& SocialRecords() { return *socialRecords_; }
   const TActivityFillPlan* Plan() const { return plan_.get(); }
   // An item kept in a pool is freed by the pool's collector; any other
@@ -105,6 +114,7 @@ class TDataRepeaterSocialActitity final : public QObject,
  private:
   void FillBody();
   void NameClones();
+  void BuildComments();
   void BuildMenu();
   void InitialVisibility();
   void ClosingSteps();
@@ -132,6 +142,8 @@ class TDataRepeaterSocialActitity final : public QObject,
   QMenu* menu_ = nullptr;
   std::shared_ptr<core::TSocialRecords> socialRecords_;
   std::unique_ptr<TActivityFillPlan> plan_;
+  std::unique_ptr<TCommentThread> thread_;
+  std::unique_ptr<TCommentOptions> options_;
   double tagFloat_ = 0;
   bool built_ = false;
   bool readyForDestroy_ = false;

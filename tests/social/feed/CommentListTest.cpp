@@ -61,10 +61,14 @@ QStringList ReplyOf(const QString& rows, const QString& total,
 }
 
 TEST(CommentList, ReadsRowsAndStopsAtANumberThatIsNone) {
-  const TCommentPage page = ReadCommentPage(core::Reply(ReplyOf(
-      "3", "5",
-      {{2, "2101`2102`2103`"}, {9, "31`28`x`"}, {10, "first`second`third`"},
-       {23, "2`F`1`"}, {25, "0`9`0`"}, {26, "`2500`0`"}, {31, "1`2`1`"}})));
+  const TCommentPage page = ReadCommentPage(core::Reply(ReplyOf("3", "5",
+                                                                {{2, "2101`2102`2103`"},
+                                                                 {9, "31`28`x`"},
+                                                                 {10, "first`second`third`"},
+                                                                 {23, "2`F`1`"},
+                                                                 {25, "0`9`0`"},
+                                                                 {26, "`2500`0`"},
+                                                                 {31, "1`2`1`"}})));
   EXPECT_EQ(page.Rows, 3);
   EXPECT_EQ(page.Total, 5);
   const auto first = ReadCommentRow(page, 0);

@@ -3,8 +3,8 @@
 #include "social/page/neighbours/windows/PageNeighbourStandIns.h"
 
 #include <QMessageBox>
-#include <QPixmap>
 
+#include "social/page/neighbours/windows/EmotionBoardStandIn.h"
 #include "social/page/neighbours/windows/FeedRowStandIns.h"
 
 namespace zr::social::page {
@@ -80,7 +80,7 @@ class TNotificationsStandIn final : public INotificationCentre {
   void HideListRows() override {}
 };
 
-class TMessengerStandIn final : public IPageMessenger, public IEmotionBoard {
+class TMessengerStandIn final : public IPageMessenger {
  public:
   void LoadMessengerContacts() override {}
   void MessengerChatsGroups() override {}
@@ -95,8 +95,6 @@ class TMessengerStandIn final : public IPageMessenger, public IEmotionBoard {
   }
   QWidget* PhonePanel() override { return nullptr; }
   bool PhoneKeyDown(int) override { return false; }
-  QPixmap Emotion(int) const override { return {}; }
-  QString StyleName(int) const override { return {}; }
 };
 
 class TMailImportStandIn final : public IMailContactsImport {
@@ -114,9 +112,8 @@ TPageNeighbours PageNeighbourStandIns() {
   services.Viewer = std::make_shared<TViewerStandIn>();
   services.Relations = std::make_shared<TRelationsStandIn>();
   services.Notifications = std::make_shared<TNotificationsStandIn>();
-  auto messenger = std::make_shared<TMessengerStandIn>();
-  services.Messenger = messenger;
-  services.Emotions = messenger;
+  services.Messenger = std::make_shared<TMessengerStandIn>();
+  services.Emotions = EmotionBoardStandIn();
   services.MailImport = std::make_shared<TMailImportStandIn>();
   services.Rows = FeedRowStandIns();
   return services;

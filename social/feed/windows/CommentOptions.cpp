@@ -1,0 +1,291 @@
+// The comment options and the action button of an activity item.
+#include "social/feed/windows/CommentOptions.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "apps/neighbours/PhotoWindows.h"
+#include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
+#include "core/neighbours/Neighbours.h"
+#include "core/windows/logic/DialogProvider.h"
+#include "core/windows/pickers/AccountItemImageSelect.h"
+#include "core/windows/pickers/PickerWindows.h"
+#include "social/feed/EmotionTokens.h"
+#include "social/feed/ItemActionRequests.h"
+#include "social/feed/windows/DataRepeaterSocialActitity.h"
+#include "social/feed/windows/EmotionRow.h"
+#include "social/feed/windows/ItemCodes.h"
+#include "social/page/neighbours/PageNeighbours.h"
+#include "ui_ActivityItem.h"
+
+namespace zr::social::feed {
+namespace {
+
+constexpr int kTokenTextMax = 12;
+constexpr int kPickerColumns = 8;
+constexpr int kPickerRaise = 50;
+const char* const kPickedIndex = core::windows::kPickedIndexProperty;
+
+}  // namespace
+
+TCommentOptions::TCommentOptions(TDataRepeaterSocialActitity& item, TCommentThread& thread,
+                                 TCommentServices services)
+    : item_(item),
+      thread_(thread),
+      services_(std::move(services)),
+      actionAutoInsert_(new QAction(this)) {
+  Ui::ActivityItem& u = item_.Controls();
+  SetRelationTag(-1);
+  connect(actionAutoInsert_, &QAction::triggered, this, &TCommentOptions::OptionAddRelationInsert);
+  connect(u.ButtonTagRelationAdd, &QPushButton::clicked, this,
+          &TCommentOptions::OptionAddRelationInsert);
+  connect(u.EditTagRelation, &QLineEdit::textEdited, this,
+          &TCommentOptions::ClearingEditChangeTrackingAddRelation);
+  connect(u.BGeneralPurpose, &QPushButton::clicked, this, &TCommentOptions::GeneralPurposeClick);
+  for (QObject* watched : std::initializer_list<QObject*>{u.CommentImage, u.ImageTagRelationAdd,
+                           u.ImageTagRelationCancel, u.EditEmotionExitFocus, u.ImageTapWave,
+                           u.TextShowMoreCommen, u.PanelSocialHeader, u.TextDoInstantComments})
+    watched->installEventFilter(this);
+  ConnectMenu();
+}
+
+TCommentOptions::~TCommentOptions() = default;
+
+void TCommentOptions::ConnectMenu() {
+  const QList<QAction*> entries = item_.PopupMenuCommentOptions()->actions();
+  if (entries.size() < 4) return;
+  connect(entries[0], &QAction::triggered, this, &TCommentOptions::UploadCommentImage);
+  connect(entries[1], &QAction::triggered, this, &TCommentOptions::OptionAddRelation);
+  connect(entries[2], &QAction::triggered, this, &TCommentOptions::OptionAddEmotions);
+  connect(entries[3], &QAction::triggered, this, &TCommentOptions::AddCommentWave);
+}
+
+bool TCommentOptions::eventFilter(QObject* watched, QEvent* event) {
+  Ui::ActivityItem& u = item_.Controls();
+  if (event->type() == QEvent::FocusOut && watched == u.EditEmotionExitFocus) {
+    EditEmotionExitFocusOnExit();
+  } else if (event->type() == QEvent::MouseButtonRelease) {
+    if (watched == u.CommentImage) OptionPopup();
+    if (watched == u.ImageTagRelationAdd) OptionAddRelationInsert();
+    if (watched == u.ImageTagRelationCancel) OptionAddRelationCancel();
+    if (watched == u.ImageTapWave) AddCommentWave();
+    if (watched == u.TextShowMoreCommen || watched == u.PanelSocialHeader) thread_.LoadComments();
+    if (watched == u.TextDoInstantComments) thread_.DoInstantComments();
+    if (watched->property("emotionPicture").toBool()) EmotionOnClick(watched);
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void TCommentOptions::OptionPopup() {
+  QLabel* image = item_.Controls().CommentImage;
+  item_.PopupMenuCommentOptions()->popup(image->mapToGlobal(QPoint(0, 0)));
+}
+
+int TCommentOptions::RelationTag() const {
+  return item_.Controls().EditTagRelation->property(kPickedIndex).toInt();
+}
+
+void TCommentOptions::SetRelationTag(int index) {
+  item_.Controls().EditTagRelation->setProperty(kPickedIndex, index);
+}
+
+void TCommentOptions::OptionAddRelation() {
+  Ui::ActivityItem& u = item_.Controls();
+  QFrame* bar = u.PanelTagRelation;
+  bar->move(u.PanelSocialFooter->width() - bar->width(), 0);
+  bar->show();
+  bar->raise();
+  u.EditTagRelation->show();
+  u.EditTagRelation->setEnabled(true);
+  u.EditTagRelation->setText(QStringLiteral("Select"));
+  u.EditTagRelation->selectAll();
+  u.EditTagRelation->setFocus();
+  u.EditSocialComment->setEnabled(false);
+}
+
+void TCommentOptions::ClearingEditChangeTrackingAddRelation() {
+  Ui::ActivityItem& u = item_.Controls();
+  QLineEdit* edit = u.EditTagRelation;
+  if (edit->text().isEmpty()) {
+    SetRelationTag(-1);
+    return;
+  }
+  if (RelationTag() != -1) {
+    SetRelationTag(-1);
+    edit->setFocus();
+  }
+  auto* pickers = core::windows::TPickerWindows::Current();
+  QWidget* container = item_.Layer()->parentWidget();
+  if (!pickers || !container) return;
+  const QPoint position = u.PanelTagRelation->mapTo(container, QPoint(0, 0));
+  const TRelations relations = services_.Relations ? services_.Relations() : TRelations{};
+  pickers->AccountItemImageSelect().GetItemID(
+      0, edit, position, container, true,
+      TagExclusions(u.EditSocialComment->toPlainText(), relations), u.ButtonTagRelationAdd,
+      actionAutoInsert_);
+}
+
+void TCommentOptions::OptionAddRelationInsert() {
+  if (RelationTag() == -1) return;
+  Ui::ActivityItem& u = item_.Controls();
+  const TRelations relations = services_.Relations ? services_.Relations() : TRelations{};
+  u.EditSocialComment->setPlainText(
+      InsertRelationTag(u.EditSocialComment->toPlainText(), u.EditTagRelation->text(), relations));
+  // The bar stays open for the next tag.
+  u.EditTagRelation->clear();
+  SetRelationTag(-1);
+  u.EditTagRelation->setFocus();
+}
+
+void TCommentOptions::OptionAddRelationCancel() {
+  Ui::ActivityItem& u = item_.Controls();
+  u.EditTagRelation->clear();
+  SetRelationTag(-1);
+  u.PanelTagRelation->hide();
+  u.EditSocialComment->setEnabled(true);
+  u.EditSocialComment->setFocus();
+}
+
+void TCommentOptions::BuildEmotionPicker() {
+  const page::IEmotionBoard* board = page::PageNeighbours().Emotions.get();
+  if (!board || !emotionPictures_.empty()) return;
+  QFrame* panel = item_.Controls().PanelAddEmotion;
+  QStringList tokens;
+  for (int number = 1; !board->StyleName(number).isEmpty(); ++number)
+    tokens.append(QStringLiteral("-<:") + QString::number(number));
+  const int rows = int((tokens.size() + kPickerColumns - 1) / kPickerColumns);
+  auto* row = new QWidget(panel);
+  row->setGeometry(4, 4, kPickerColumns * kEmotionPictureSize, rows * kEmotionPictureSize);
+  emotionPictures_ = FillEmotionRow(row, tokens, board);
+  row->resize(row->width(), rows * kEmotionPictureSize);
+  for (QLabel* picture : emotionPictures_) {
+    picture->setProperty("emotionPicture", true);
+    picture->installEventFilter(this);
+  }
+  panel->resize(row->width() + 8, row->height() + 8);
+}
+
+void TCommentOptions::OptionAddEmotions() {
+  Ui::ActivityItem& u = item_.Controls();
+  BuildEmotionPicker();
+  QFrame* panel = u.PanelAddEmotion;
+  QWidget* origin = panel->parentWidget();
+  if (!origin) return;
+  const QPoint p = u.CommentImage->mapTo(origin, QPoint(0, 0));
+  panel->move(p.x() - panel->width(), p.y() - panel->height() + kPickerRaise);
+  panel->show();
+  panel->raise();
+  u.EditEmotionExitFocus->setFocus();
+}
+
+void TCommentOptions::EmotionOnClick(QObject* sender) {
+  const QString style = sender ? sender->property("StyleName").toString() : QString();
+  const qsizetype at = style.indexOf(kEmotionMarker);
+  if (at < 0) return;
+  QPlainTextEdit* input = item_.Controls().EditSocialComment;
+  const QString text = input->toPlainText();
+  input->setPlainText(text.isEmpty() ? style
+                                     : text + u' ' + style.mid(at, kTokenTextMax));
+  input->setFocus();
+  // The picker also closes when the focus could not move (a hidden window).
+  EditEmotionExitFocusOnExit();
+}
+
+void TCommentOptions::EditEmotionExitFocusOnExit() {
+  item_.Controls().PanelAddEmotion->hide();
+}
+
+void TCommentOptions::UploadCommentImage() {
+  const auto dialogs = core::windows::DialogProvider();
+  const auto photos = apps::neighbours::PhotoWindows();
+  if (!dialogs || !photos) return;
+  const QString file = dialogs->OpenFileNameFiltered(
+      QStringLiteral("Import pictures from computer"),
+      QStringLiteral("Zandorel Images (*.jpg *.png *.bmp *.gif)"));
+  if (file.isEmpty()) return;
+  const TCommentViewer viewer = services_.Viewer ? services_.Viewer() : TCommentViewer{};
+  TActivityRecord& r = item_.Record;
+  core::TZRImageHeader header;
+  header.FilesList->append(file);
+  header.ItemID = viewer.AccountID;
+  header.ItemType = 1;
+  header.AlbumID = viewer.ActivitiesAlbumID;
+  header.GroupID = r.GroupID;
+  header.GalleryDescription = item_.Controls().EditSocialComment->toPlainText();
+  header.SetAsComment = true;
+  if (!photos->SavePhotos(header)) return;
+  r.CommentImageID = header.ImageID;
+  r.CommentImageNEng = header.ImageNEng;
+  r.TagsUsersIds = header.ManualTagUsersIDs;
+  item_.Controls().EditSocialComment->setPlainText(header.GalleryDescription);
+  // Without a description the picture waits for the next comment.
+  if (!header.GalleryDescription.isEmpty()) thread_.AddCommentTypes();
+}
+
+void TCommentOptions::AddCommentWave() {
+  const auto& relations = page::PageNeighbours().Relations;
+  if (!relations) return;
+  thread_.AddCommentWave(relations->GetRecordedAudio());
+}
+
+void TCommentOptions::GeneralPurposeClick() {
+  TActivityRecord& r = item_.Record;
+  QPushButton* button = item_.Controls().BGeneralPurpose;
+  const TCommentViewer viewer = services_.Viewer ? services_.Viewer() : TCommentViewer{};
+  if (r.ActivityType == 5 || (r.ActivityType == 4 && r.ActivityTypeSub == 2)) {
+    button->setText(QStringLiteral("Subscribing..."));
+    SubscribeFromItem(item_, services_.LoadSocialRecords);
+  }
+  if (r.ActivityType >= 41 && r.ActivityType <= 43) {
+    button->setText(QStringLiteral("Accepting..."));
+    item_.Controls().AniIndicatorLoadComment->show();
+    AcceptPhotoSuggestion();
+  }
+  if (r.ActivityType == 4 && (r.ActivityTypeSub == 3 || r.ActivityTypeSub == 4))
+    if (const auto& windows = core::neighbours::Neighbours().Relations)
+      windows->LoadMembers(viewer.AccountID, viewer.UserIDRoot, 0, r.UsersIDs);
+  if (r.GroupID != 0 && !button->isHidden()) {
+    button->setText(QStringLiteral("Joining group..."));
+    GroupMemberJoin();
+  }
+}
+
+void TCommentOptions::AcceptPhotoSuggestion() {
+  const qint64 NEng = item_.Record.NEng;
+  core::StartRequestTask(
+      this,
+      [NEng](core::TServerObject& server) { return feed::AcceptPhotoSuggestion(server, NEng); },
+      // Offline too: the page hears of it, with no status.
+      [](TCommentOptions& self, TAcceptPhotoResult result) { self.AcceptDone(result); });
+}
+
+void TCommentOptions::AcceptDone(const TAcceptPhotoResult& result) {
+  item_.Controls().AniIndicatorLoadComment->hide();
+  AcceptedPhoto(item_, result);
+}
+
+void TCommentOptions::GroupMemberJoin() {
+  const TCommentViewer viewer = services_.Viewer ? services_.Viewer() : TCommentViewer{};
+  const qint64 group = item_.Record.GroupID;
+  core::StartRequestTask(
+      this,
+      [group, viewer](core::TServerObject& server) {
+        return feed::GroupMemberJoin(server, group, viewer.UserIDRoot, viewer.AccountID);
+      },
+      [](TCommentOptions& self, TGroupJoinResult result) { self.JoinDone(result); });
+}
+
+void TCommentOptions::JoinDone(const TGroupJoinResult& result) {
+  if (!result.Completed) return;
+  JoinedGroup(item_, result);
+}
+
+}  // namespace zr::social::feed
