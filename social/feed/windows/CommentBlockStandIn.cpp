@@ -28,9 +28,9 @@ TCommentBlockStandIn::TCommentBlockStandIn(const TCommentBlockPlace& place,
   ui_->setupUi(layer_);
   layer_->setObjectName(QString());
   layer_->resize(parent ? parent->width() - 2 : layer_->width(), layer_->height());
-  for (QWidget* w : std::initializer_list<QWidget*>{ui_->AniIndicatorPosting, ui_->ImageCommentResend,
-                     ui_->FlowLayoutEmotion, ui_->PanelImageCommentUploaded,
-                     ui_->PanelZRSponsorComment, ui_->PanelShowMoreComment})
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           ui_->AniIndicatorPosting, ui_->ImageCommentResend, ui_->FlowLayoutEmotion,
+           ui_->PanelImageCommentUploaded, ui_->PanelZRSponsorComment, ui_->PanelShowMoreComment})
     w->hide();
   ui_->TextDoInstantCommentsReply->setVisible(place.PermitReply);
   ui_->TextCommentReplyCount->setVisible(place.PermitReply);
@@ -102,15 +102,16 @@ void TCommentBlockStandIn::CommentTextResize() {
   QLabel* text = u.TextCommentUser;
   text->resize(text->width(), std::max(18, text->heightForWidth(text->width())));
   int y = text->y() + text->height() + kGap;
-  for (QWidget* w : std::initializer_list<QWidget*>{u.PanelZRSponsorComment, u.FlowLayoutEmotion,
-                     u.PanelImageCommentUploaded, u.PanelCommentReplyHeader,
-                     u.PanelShowMoreComment}) {
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           u.PanelZRSponsorComment, u.FlowLayoutEmotion, u.PanelImageCommentUploaded,
+           u.PanelCommentReplyHeader, u.PanelShowMoreComment}) {
     if (w->isHidden()) continue;
     w->move(w->x(), y);
     y += w->height() + kGap;
   }
   layer_->resize(layer_->width(), y + kGap);
-  if (thread_ && values_.LayerCommentParent == nullptr) thread_->ResizeCommentDIV(values_.DisplayIndex);
+  if (thread_ && values_.LayerCommentParent == nullptr)
+    thread_->ResizeCommentDIV(values_.DisplayIndex);
 }
 
 void TCommentBlockStandIn::StartMediaUpload(int LinkType, qint64 LinkNEng) {

@@ -24,8 +24,7 @@ class TCommentBlockStandIn final : public QObject, public ICommentBlock {
   Q_OBJECT
 
  public:
-  TCommentBlockStandIn(const TCommentBlockPlace& place,
-                       std::shared_ptr<page::IEmotionBoard> board);
+  TCommentBlockStandIn(const TCommentBlockPlace& place, std::shared_ptr<page::IEmotionBoard> board);
   ~TCommentBlockStandIn() override;
 
   TCommentBlockValues& Values() override { return values_; }

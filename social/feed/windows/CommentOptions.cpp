@@ -50,9 +50,9 @@ TCommentOptions::TCommentOptions(TDataRepeaterSocialActitity& item, TCommentThre
   connect(u.EditTagRelation, &QLineEdit::textEdited, this,
           &TCommentOptions::ClearingEditChangeTrackingAddRelation);
   connect(u.BGeneralPurpose, &QPushButton::clicked, this, &TCommentOptions::GeneralPurposeClick);
-  for (QObject* watched : std::initializer_list<QObject*>{u.CommentImage, u.ImageTagRelationAdd,
-                           u.ImageTagRelationCancel, u.EditEmotionExitFocus, u.ImageTapWave,
-                           u.TextShowMoreCommen, u.PanelSocialHeader, u.TextDoInstantComments})
+  for (QObject* watched : std::initializer_list<QObject*>{
+           u.CommentImage, u.ImageTagRelationAdd, u.ImageTagRelationCancel, u.EditEmotionExitFocus,
+           u.ImageTapWave, u.TextShowMoreCommen, u.PanelSocialHeader, u.TextDoInstantComments})
     watched->installEventFilter(this);
   ConnectMenu();
 }
@@ -171,6 +171,9 @@ void TCommentOptions::BuildEmotionPicker() {
     picture->installEventFilter(this);
   }
   panel->resize(row->width() + 8, row->height() + 8);
+  // It lies over the comments.
+  panel->setAutoFillBackground(true);
+  panel->setFrameShape(QFrame::Box);
 }
 
 void TCommentOptions::OptionAddEmotions() {
@@ -192,8 +195,7 @@ void TCommentOptions::EmotionOnClick(QObject* sender) {
   if (at < 0) return;
   QPlainTextEdit* input = item_.Controls().EditSocialComment;
   const QString text = input->toPlainText();
-  input->setPlainText(text.isEmpty() ? style
-                                     : text + u' ' + style.mid(at, kTokenTextMax));
+  input->setPlainText(text.isEmpty() ? style : text + u' ' + style.mid(at, kTokenTextMax));
   input->setFocus();
   // The picker also closes when the focus could not move (a hidden window).
   EditEmotionExitFocusOnExit();
@@ -207,9 +209,9 @@ void TCommentOptions::UploadCommentImage() {
   const auto dialogs = core::windows::DialogProvider();
   const auto photos = apps::neighbours::PhotoWindows();
   if (!dialogs || !photos) return;
-  const QString file = dialogs->OpenFileNameFiltered(
-      QStringLiteral("Import pictures from computer"),
-      QStringLiteral("Zandorel Images (*.jpg *.png *.bmp *.gif)"));
+  const QString file =
+      dialogs->OpenFileNameFiltered(QStringLiteral("Import pictures from computer"),
+                                    QStringLiteral("Zandorel Images (*.jpg *.png *.bmp *.gif)"));
   if (file.isEmpty()) return;
   const TCommentViewer viewer = services_.Viewer ? services_.Viewer() : TCommentViewer{};
   TActivityRecord& r = item_.Record;

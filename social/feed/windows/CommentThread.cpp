@@ -158,8 +158,8 @@ bool TCommentThread::ShowRow(const TCommentRow& row) {
   RepositionCommentsDiv(d);
   TextTypeResize();
   r_.NBReloadTryComments = 0;
-  AskPicture(block.Part(TCommentPart::ImageCommentUser), row.UserID, 2, 1,
-             row.UserProfileImageID, false, block.Values().UserGender);
+  AskPicture(block.Part(TCommentPart::ImageCommentUser), row.UserID, 2, 1, row.UserProfileImageID,
+             false, block.Values().UserGender);
   return true;
 }
 
@@ -170,7 +170,7 @@ void TCommentThread::FillBlock(ICommentBlock& block, const TCommentRow& row) {
     if (QObject* control = block.Part(part)) control->setProperty("tag", qint32(row.UserAccountID));
   const TCommentViewer viewer = services_.Viewer ? services_.Viewer() : TCommentViewer{};
   SetPartText(block, TCommentPart::TextDateTime,
-          CommentDateLine(row.DateTime, row.ConnectionMedium, viewer.Format));
+              CommentDateLine(row.DateTime, row.ConnectionMedium, viewer.Format));
   v.NEng = row.NEng;
   v.UserID = row.UserID;
   v.UserProfileImageID = row.UserProfileImageID;
@@ -192,7 +192,7 @@ void TCommentThread::FillBlock(ICommentBlock& block, const TCommentRow& row) {
   SetPartText(block, TCommentPart::TextFansReplyCount, row.FansCount);
   if (row.YouAreFan == u"0" || row.YouAreFan == u"1")
     SetPartText(block, TCommentPart::TextFanReplyText,
-            row.YouAreFan == u"0" ? QStringLiteral("Approve") : QStringLiteral("Exit"));
+                row.YouAreFan == u"0" ? QStringLiteral("Approve") : QStringLiteral("Exit"));
   if (v.MediaType == 0 && v.CommentImageID != 0) {
     ShowCommentPicture(block);
     AskPicture(block.Part(TCommentPart::ImageCommentUploaded), v.UserAccountID, 1, 4,
@@ -344,7 +344,8 @@ void TCommentThread::Restack() {
   footer->move(footer->x(), y);
   if (!footer->isHidden()) y += footer->height();
   ui_.PanelSocial->resize(ui_.PanelSocial->width(), y + kBlockGap);
-  if (auto* item = qobject_cast<TDataRepeaterSocialActitity*>(item_)) item->TextActitityTextResize();
+  if (auto* item = qobject_cast<TDataRepeaterSocialActitity*>(item_))
+    item->TextActitityTextResize();
 }
 
 void TCommentThread::TextTypeResize() {
@@ -405,9 +406,9 @@ void TCommentThread::AddCommentTypes() {
   r_.MediaType = 0;
   const QLocale c = QLocale::c();
   SetPartText(block, TCommentPart::TextDateTime,
-          c.toString(viewer.Now.date(), viewer.Format.ShortDateFormat) + u' ' +
-              c.toString(viewer.Now.time(), viewer.Format.LongTimeFormat) + QStringLiteral("  ") +
-              ConnectionMediaName(1));
+              c.toString(viewer.Now.date(), viewer.Format.ShortDateFormat) + u' ' +
+                  c.toString(viewer.Now.time(), viewer.Format.LongTimeFormat) +
+                  QStringLiteral("  ") + ConnectionMediaName(1));
   ui_.EditSocialComment->clear();
   ui_.TextType->setText(QString());
   TextTypeResize();

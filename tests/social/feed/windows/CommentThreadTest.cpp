@@ -7,6 +7,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "apps/neighbours/PhotoWindows.h"
+#include "core/windows/pickers/AccountItemImageSelect.h"
+#include "core/windows/pickers/PickerWindows.h"
 #include "social/feed/windows/CommentBlockStandIn.h"
 #include "social/feed/windows/CommentOptions.h"
 #include "social/feed/windows/CommentThread.h"
@@ -54,13 +57,45 @@ QStringList PageReply(const std::vector<TRow>& rows, int total) {
   return reply;
 }
 
+// The uploader validates with a saved picture, the description edited.
+class TSavingPhotos final : public apps::neighbours::IPhotoWindows {
+ public:
+  bool SavePhotos(core::TZRImageHeader& Header) override {
+    asked = Header.FilesList->join(u',') + u' ' + QString::number(Header.ItemID) + u' ' +
+            QString::number(Header.AlbumID) + u' ' + QString::number(Header.SetAsComment);
+    Header.ImageID = 77;
+    Header.ImageNEng = 88;
+    Header.ManualTagUsersIDs = QStringLiteral("2101");
+    Header.GalleryDescription = description;
+    return true;
+  }
+  void ShowGallery(qint64, qint64, qint64, qint64) override {}
+  apps::neighbours::TZRImageDescription UpdatePhotDescription(
+      const apps::neighbours::TZRImageDescription& d) override {
+    return d;
+  }
+  QString description;
+  QString asked;
+};
+
+// Records one voice note.
+class TRecordingVoice final : public page::IRelationsServices {
+ public:
+  bool LoadGroupInfos(qint64) override { return false; }
+  bool LoadGroupMembers(qint64) override { return false; }
+  int LoadRequest(qint64, qint64, qint64, qint64, const QString&, bool) override { return -1; }
+  bool SelectZRUsersNonCommon(qint64, qint64, QStringList&, int) override { return false; }
+  QString GetRecordedAudio() override { return recording; }
+  QString recording;
+};
+
 class CommentThreadTest : public page::SocialPageTest {
  protected:
   void SetUp() override {
     SocialPageTest::SetUp();
     page::TPageNeighbours withBoard = page::PageNeighbours();
     withBoard.Emotions = board;
-    withBoard.Relations = nullptr;
+    withBoard.Relations = voice;
     scopedBoard = std::make_unique<page::TScopedPageNeighbours>(withBoard);
     SetCommentBlocks(CommentBlockStandIns(board));
     core::TRelations relations;
@@ -151,12 +186,12 @@ class CommentThreadTest : public page::SocialPageTest {
     return static_cast<TCommentBlockStandIn&>(*item.CommentThread()->DataRepeaterComment.at(k));
   }
 
-  void Send(int code, const QString& str1, const QString& str2, QObject* component,
-            int int2 = 0) {
+  void Send(int code, const QString& str1, const QString& str2, QObject* component, int int2 = 0) {
     Form().ActionMessage(&Form(), code, int2, str1, str2, component);
   }
 
   std::shared_ptr<page::IEmotionBoard> board = page::EmotionBoardStandIn();
+  std::shared_ptr<TRecordingVoice> voice = std::make_shared<TRecordingVoice>();
   std::unique_ptr<page::TScopedPageNeighbours> scopedBoard;
   QWidget container;
   std::vector<std::unique_ptr<TDataRepeaterSocialActitity>> items;
@@ -167,14 +202,16 @@ class CommentThreadTest : public page::SocialPageTest {
 };
 
 TEST_F(CommentThreadTest, PagesArePlacedByNumberAndTheNextAsksPastThem) {
-  Sim().SetReply(QStringLiteral("PROD_COMMENT_LIST"), PageReply({{31, "first"}, {28, "second"}}, 5));
+  Sim().SetReply(QStringLiteral("PROD_COMMENT_LIST"),
+                 PageReply({{31, "first"}, {28, "second"}}, 5));
   TDataRepeaterSocialActitity& item = MakeItem();
   item.LoadComments();
   item.LoadComments();  // the indicator keeps a second load out
   ASSERT_TRUE(WaitFor([&] { return item.CommentThread()->DataRepeaterComment.size() == 2; }));
   auto sent = Sent("PROD_COMMENT_LIST");
   ASSERT_EQ(sent.size(), 1u);
-  QStringList first = {"1", "0", "-1", "7001", "1001", "4", "", "3", "2001", "0", "0", "2001", "1001"};
+  QStringList first = {"1", "0",    "-1", "7001", "1001", "4",   "",
+                       "3", "2001", "0",  "0",    "2001", "1001"};
   while (first.size() < 22) first.append(QString());
   EXPECT_EQ(sent[0], first);
   TCommentBlockStandIn& b31 = Block(item, 0);
@@ -197,9 +234,8 @@ TEST_F(CommentThreadTest, AFailingLoadIsRetriedThreeTimesThenOffersShowMore) {
   item.Controls().TextCommentCount->setText(QStringLiteral("4"));
   item.Controls().PanelShowMoreComment->hide();
   item.LoadComments();
-  ASSERT_TRUE(WaitFor([&] {
-    return loadsTried == 4 && item.Controls().AniIndicatorLoadComment->isHidden();
-  }));
+  ASSERT_TRUE(WaitFor(
+      [&] { return loadsTried == 4 && item.Controls().AniIndicatorLoadComment->isHidden(); }));
   Settle();
   EXPECT_EQ(loadsTried, 4);
   EXPECT_FALSE(item.Controls().PanelShowMoreComment->isHidden());
@@ -379,6 +415,79 @@ TEST_F(CommentThreadTest, JoiningAGroupFromAnItem) {
   EXPECT_EQ(shown.back().Texts, (QStringList{"Closed", "Alert"}));
   Send(100011, QStringLiteral("14"), QString(), &other, 100010);
   EXPECT_EQ(other.Controls().BGeneralPurpose->text(), QStringLiteral("Subscribe Also"));
+}
+
+TEST_F(CommentThreadTest, TheRelationPickerLeavesTaggedRelationsOut) {
+  core::windows::TPickerWindows pickers;
+  container.show();
+  TDataRepeaterSocialActitity& item = MakeItem();
+  item.Controls().EditSocialComment->setPlainText(QStringLiteral("hi <awa ndiaye>"));
+  item.CommentOptions()->OptionAddRelation();
+  QLineEdit* tag = item.Controls().EditTagRelation;
+  tag->clear();
+  QTest::keyClicks(tag, QStringLiteral("a"));
+  Settle();
+  const auto& rows = pickers.AccountItemImageSelect().Rows();
+  ASSERT_FALSE(rows.empty());
+  for (const auto& row : rows) EXPECT_NE(row.SelectionIndex, 0);
+}
+
+TEST_F(CommentThreadTest, ACommentPictureGoesWithItsDescriptionOrWaits) {
+  auto photos = std::make_shared<TSavingPhotos>();
+  apps::neighbours::SetPhotoWindows(photos);
+  TDataRepeaterSocialActitity& item = MakeItem();
+  Dialogs().QueueOpenFileName(QStringLiteral("/tmp/stall.jpg"));
+  item.CommentOptions()->UploadCommentImage();
+  EXPECT_TRUE(item.CommentThread()->DataRepeaterComment.empty());  // no description: it waits
+  EXPECT_EQ(item.Record.CommentImageID, 77);
+  photos->description = QStringLiteral("The stall");
+  Dialogs().QueueOpenFileName(QStringLiteral("/tmp/stall.jpg"));
+  item.CommentOptions()->UploadCommentImage();
+  apps::neighbours::SetPhotoWindows({});
+  EXPECT_EQ(photos->asked, QStringLiteral("/tmp/stall.jpg 1001 0 1"));
+  ASSERT_EQ(item.CommentThread()->DataRepeaterComment.size(), 1u);
+  TCommentBlockStandIn& block = Block(item, 0);
+  EXPECT_EQ(block.Values().CommentImageID, 77);
+  EXPECT_EQ(block.Values().CommentImageNEng, 88);
+  EXPECT_EQ(block.Values().TagsUsersIds, QStringLiteral("2101"));
+  EXPECT_EQ(item.Record.CommentImageID, 0);
+  Send(1311, QString(), QStringLiteral("501"), &block);
+  EXPECT_FALSE(block.Controls().PanelImageCommentUploaded->isHidden());
+  EXPECT_EQ(block.TagRows, 1);
+}
+
+TEST_F(CommentThreadTest, AVoiceCommentPostsWaveAndUploadsOnceStored) {
+  TDataRepeaterSocialActitity& item = MakeItem();
+  item.CommentOptions()->AddCommentWave();
+  EXPECT_TRUE(item.CommentThread()->DataRepeaterComment.empty());  // nothing recorded
+  voice->recording = QStringLiteral("/tmp/note.wav");
+  item.CommentOptions()->AddCommentWave();
+  ASSERT_EQ(item.CommentThread()->DataRepeaterComment.size(), 1u);
+  TCommentBlockStandIn& block = Block(item, 0);
+  EXPECT_EQ(block.Controls().TextCommentUser->text(), QStringLiteral("Wave"));
+  EXPECT_EQ(block.Values().MediaType, 2);
+  EXPECT_EQ(item.ZRImageHeader->MediaFileName, QStringLiteral("/tmp/note.wav"));
+  Send(1311, QString(), QStringLiteral("502"), &block);
+  EXPECT_EQ(block.UploadLinkType, 4);
+  EXPECT_EQ(block.UploadLinkNEng, 502);
+}
+
+TEST_F(CommentThreadTest, FanActionsReloadTheirCountersUnderTheirCodes) {
+  TDataRepeaterSocialActitity& item = MakeItem();
+  item.Controls().EditSocialComment->setPlainText(QStringLiteral("Nice"));
+  item.CommentThread()->AddCommentTypes();
+  TCommentBlockStandIn& block = Block(item, 0);
+  Send(1211, QString(), QString(), &item);
+  Send(1211, QString(), QString(), &block);
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0]->AlertID, 1111);
+  EXPECT_EQ(records[1]->AlertID, 1511);
+  EXPECT_EQ(records[1]->SocialAction, 0);
+  records[1]->CommentsCount = 3;
+  records[1]->YouAreFan = 1;
+  Send(1511, QString(), QString(), &block);
+  EXPECT_EQ(block.Controls().TextCommentReplyCount->text(), QStringLiteral("3"));
+  EXPECT_EQ(block.Controls().TextFanReplyText->text(), QStringLiteral("Exit"));
 }
 
 }  // namespace
