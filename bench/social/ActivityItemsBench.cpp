@@ -11,6 +11,7 @@
 #include <chrono>
 
 #include "bench/support/RatioMeasure.h"
+#include "social/feed/windows/CommentThread.h"
 #include "social/feed/windows/DataRepeaterSocialActitity.h"
 #include "ui_ActivityItem.h"
 
@@ -27,6 +28,8 @@ TItems QueueFills(QWidget& container) {
   TItems items;
   TActivityItemServices services;
   services.Pictures = [](QLabel*, const zr::core::home::TPictureAsk&) {};
+  // The fills alone: no comment pages are asked.
+  services.Comments = std::make_shared<zr::social::feed::TCommentServices>();
   for (int i = 0; i < kItems; ++i) {
     auto item = std::make_unique<TDataRepeaterSocialActitity>(&container, &container, true, false,
                                                               false, services);
