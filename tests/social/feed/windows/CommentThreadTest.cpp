@@ -368,9 +368,19 @@ TEST_F(CommentThreadTest, CountersAndTheStatusOfASponsoredComment) {
   EXPECT_TRUE(block.Controls().TextCommentUser->parentWidget()->isHidden());
   EXPECT_FALSE(block.Values().SponsorTimer);
 
+  item.Record.SponsorID = 10;
+  item.Controls().EditSocialComment->setPlainText(QStringLiteral("Refused"));
+  item.CommentThread()->AddCommentTypes();
+  TCommentBlockStandIn& second = Block(item, 1);
+  Send(1311, QString(), QStringLiteral("9102"), &second);
+  ASSERT_TRUE(second.Values().SponsorTimer);
+  Send(1611, QString(), QStringLiteral("2"), &second);
+  EXPECT_TRUE(second.Controls().TextCommentUser->parentWidget()->isHidden());
+  EXPECT_FALSE(second.Values().SponsorTimer);
+
   item.Controls().EditSocialComment->setPlainText(QStringLiteral("Again"));
   item.CommentThread()->AddCommentTypes();
-  TCommentBlockStandIn& refused = Block(item, 1);
+  TCommentBlockStandIn& refused = Block(item, 2);
   EXPECT_EQ(refused.Values().SponsorID, 0);  // the sponsoring went with the first
   Send(100011, QStringLiteral("1311"), QString(), &refused, 100010);
   EXPECT_FALSE(refused.Controls().ImageCommentResend->isHidden());
@@ -409,6 +419,16 @@ TEST_F(CommentThreadTest, JoiningAGroupFromAnItem) {
   EXPECT_FALSE(hidden.Controls().BGeneralPurpose->isHidden());
   EXPECT_FALSE(other.Controls().BGeneralPurpose->isHidden());
 
+  other.Record.ActivityType = 4;
+  other.Record.ActivityTypeSub = 3;
+  other.Record.UsersIDs = QStringLiteral("2101,2102");
+  other.Record.GroupID = 0;
+  other.Controls().BGeneralPurpose->click();
+  EXPECT_TRUE(recorder->Calls.contains(
+      QStringLiteral("TZRSubscriptions LoadMembers AccountID=1001 UserID=2001 OpenType=0 "
+                     "users=2101,2102")))
+      << recorder->Calls.join(u'|').toStdString();
+  other.Record.GroupID = 82;
   Send(28, QStringLiteral("NO"), QStringLiteral("Closed"), &other);
   const auto shown = Dialogs().CallsOf(QStringLiteral("ShowMessage"));
   ASSERT_FALSE(shown.empty());
