@@ -7,7 +7,6 @@
 namespace zr::social::page::panels {
 namespace {
 
-
 std::optional<QString> TypeName(const QString& type) {
   static const std::array<QString, 3> names = {QStringLiteral("Open"), QStringLiteral("Closed"),
                                                QStringLiteral("Secret")};

@@ -67,8 +67,8 @@ bool KeepsPartialTile(TTilePanel panel) {
 
 TPanelCounts PanelCounts(TTilePanel panel, int count, int total) {
   count = std::max(0, count);
-  const bool full = panel == TTilePanel::Products ? count >= kTilesPerPanel
-                                                  : count > kTilesPerPanel;
+  const bool full =
+      panel == TTilePanel::Products ? count >= kTilesPerPanel : count > kTilesPerPanel;
   const int others = panel == TTilePanel::Relations ? count : total;
   TPanelCounts counts;
   counts.Total = QString::number(panel == TTilePanel::Relations ? count : total);
@@ -115,9 +115,14 @@ QString VideoFileAddress(qint64 AccountID, qint64 ImageID) {
          QStringLiteral(".mp4");
 }
 
-TViewerAsk ViewerAskOf(const TPhotoTile& tile) {
-  return {tile.AccountID, tile.AlbumID, tile.AccountID, tile.ImageID,
-          tile.AlbumID,   tile.GroupID, 1};
+TViewerOpening ViewerOpeningOf(const TPhotoTile& tile) {
+  TViewerOpening opening;
+  opening.ItemID = opening.ItemAccountID = tile.AccountID;
+  opening.ItemPubID = opening.AlbumID = tile.AlbumID;
+  opening.ImageID = tile.ImageID;
+  opening.GroupID = tile.GroupID;
+  opening.ItemType = kAccountItem;
+  return opening;
 }
 
 QString MarketSearchOf(const TPhotoTile& tile) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/records/ReferenceLists.h"
+#include "social/page/neighbours/FeedServices.h"
 
 namespace zr::social::page::panels {
 
@@ -67,12 +68,7 @@ std::vector<TPhotoTile> ReadPanelTiles(TTilePanel panel, TStoredColumns fields, 
 QString VideoFileAddress(qint64 AccountID, qint64 ImageID);
 
 // The publication viewer's opening of a picture tile.
-struct TViewerAsk {
-  qint64 ItemID = 0, ItemPubID = 0, ItemAccountID = 0, ImageID = 0, AlbumID = 0, GroupID = 0;
-  int ItemType = 1;
-  friend bool operator==(const TViewerAsk&, const TViewerAsk&) = default;
-};
-TViewerAsk ViewerAskOf(const TPhotoTile& tile);
+TViewerOpening ViewerOpeningOf(const TPhotoTile& tile);
 // The market search of a product tile.
 QString MarketSearchOf(const TPhotoTile& tile);
 

@@ -1,7 +1,7 @@
 // The groups panel's rows and the group header.
-#include "social/page/panels/GroupPanel.h"
-
 #include <gtest/gtest.h>
+
+#include "social/page/panels/GroupPanel.h"
 
 using namespace zr::social::page::panels;
 

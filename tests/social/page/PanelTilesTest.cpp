@@ -1,9 +1,8 @@
 // The side panels' counts and tile readers.
-#include "social/page/panels/PanelTiles.h"
-
 #include <gtest/gtest.h>
 
 #include "core/login/Login.h"
+#include "social/page/panels/PanelTiles.h"
 
 using namespace zr::social::page::panels;
 
@@ -98,7 +97,8 @@ TEST(PanelTiles, PictureTileOpensTheViewerWithItsAlbumAndGroup) {
   const auto tiles = ReadPanelTiles(TTilePanel::Photos, fields, 1);
   ASSERT_EQ(tiles.size(), 1u);
   EXPECT_EQ(tiles[0].ObjectType, kOpenViewer);
-  EXPECT_EQ(ViewerAskOf(tiles[0]), (TViewerAsk{1001, 701, 1001, 555, 701, 0, 1}));
+  EXPECT_EQ(ViewerOpeningOf(tiles[0]),
+            (zr::social::page::TViewerOpening{1001, 701, 1001, 555, 701, 0, 1, "", "", 0}));
   EXPECT_EQ(tiles[0].Picture, (TTilePicture{1001, 1, 555, -1}));
 }
 
@@ -114,9 +114,11 @@ TEST(PanelTiles, VideoTileHasNoPictureAndItsFileOnTheImageHost) {
 }
 
 TEST(PanelTiles, ProductTileSearchesTheMarketAndAsksPictureZeroWhenNone) {
-  const auto fields = Store(
-      31, 2,
-      {{4, {"3001", "3002"}}, {6, Repeat("Demo Shop", 2)}, {7, {"801", ""}}, {16, {"Mango Juice", "Tea"}}});
+  const auto fields = Store(31, 2,
+                            {{4, {"3001", "3002"}},
+                             {6, Repeat("Demo Shop", 2)},
+                             {7, {"801", ""}},
+                             {16, {"Mango Juice", "Tea"}}});
   const auto tiles = ReadPanelTiles(TTilePanel::Products, fields, 2);
   ASSERT_EQ(tiles.size(), 2u);
   EXPECT_EQ(tiles[0].ObjectType, kOpenMarket);
@@ -127,8 +129,13 @@ TEST(PanelTiles, ProductTileSearchesTheMarketAndAsksPictureZeroWhenNone) {
 
 TEST(PanelTiles, SubscriptionTileOpensThePageAndSubscribersShowTheirGender) {
   const auto fields = Store(27, 1,
-                            {{3, {"905"}}, {4, {"906"}}, {5, {"Mango Co"}}, {8, {"1201"}},
-                             {11, {"77"}}, {12, {"2201"}}, {14, {"2"}}});
+                            {{3, {"905"}},
+                             {4, {"906"}},
+                             {5, {"Mango Co"}},
+                             {8, {"1201"}},
+                             {11, {"77"}},
+                             {12, {"2201"}},
+                             {14, {"2"}}});
   const auto subscription = ReadPanelTiles(TTilePanel::Subscriptions, fields, 1).at(0);
   EXPECT_EQ(subscription.AccountID, 1201);
   EXPECT_EQ(subscription.Picture, (TTilePicture{2201, 2, 905, 0}));
