@@ -67,8 +67,13 @@ bool KeepsPartialTile(TTilePanel panel) {
 
 TPanelCounts PanelCounts(TTilePanel panel, int count, int total) {
   count = std::max(0, count);
-  const bool full =
-      panel == TTilePanel::Products ? count >= kTilesPerPanel : count > kTilesPerPanel;
+  // A full panel whose total says more also has others, whatever the page
+  // size the server chose.
+  const bool totalled = panel != TTilePanel::Relations && panel != TTilePanel::Products;
+  const bool full = panel == TTilePanel::Products
+                        ? count >= kTilesPerPanel
+                        : count > kTilesPerPanel ||
+                              (totalled && count == kTilesPerPanel && total > kTilesPerPanel);
   const int others = panel == TTilePanel::Relations ? count : total;
   TPanelCounts counts;
   counts.Total = QString::number(panel == TTilePanel::Relations ? count : total);

@@ -32,7 +32,9 @@ TEST(PanelCounts, RemainsAndTotalsFollowEachPanelsRule) {
       {TTilePanel::Relations, 9, 0, {8, "+1", "9"}},
       {TTilePanel::Relations, 8, 0, {8, "List", "8"}},
       {TTilePanel::Relations, 0, 0, {0, "List", "0"}},
-      {TTilePanel::Subscriptions, 8, 30, {8, "List", "30"}},
+      // A full page of 8 under a total of 30 has others too.
+      {TTilePanel::Subscriptions, 8, 30, {8, "+22", "30"}},
+      {TTilePanel::Subscriptions, 8, 8, {8, "List", "8"}},
       {TTilePanel::Subscriptions, 9, 30, {8, "+22", "30"}},
       {TTilePanel::Subscribers, 3, 3, {3, "List", "3"}},
       // A full page of products shows its remains, even of nothing.

@@ -101,7 +101,8 @@ void TSidePanels::BuildGroupHeader() {
   h.BGroupJoin->hide();
   connect(h.BGroupJoin, &QPushButton::clicked, this, [this] { ActionGroupMemberJoin(); });
   top->addWidget(h.BGroupJoin);
-  auto* indicator = Text(QStringLiteral("Loading..."), panel, QStringLiteral("ImageLoadGroupMembers"));
+  auto* indicator =
+      Text(QStringLiteral("Loading..."), panel, QStringLiteral("ImageLoadGroupMembers"));
   indicator->hide();
   top->addWidget(indicator);
   layout->addLayout(top);
@@ -229,7 +230,8 @@ int TSidePanels::DisPlayGroupsMembersHeader() {
     for (int j = 0; j < int(header->Members.size()); ++j) {
       const TGroupMember& member = header->Members[std::size_t(j)];
       QFrame* category = header_.MemberPanels[std::size_t(member.Category)];
-      auto picture = std::make_unique<TDataRepeaterGroupMember>(member, form_.INGroupID, j, category);
+      auto picture =
+          std::make_unique<TDataRepeaterGroupMember>(member, form_.INGroupID, j, category);
       picture->BOpenClick = [this](const TGroupMember& m) {
         form_.LoadSocialPage({.AccountID = m.ZRUserHeader.AccountID});
       };
@@ -271,7 +273,8 @@ void TSidePanels::PickMember(const QString& text) {
 }
 
 void TSidePanels::AddPickedMember() {
-  const int index = header_.EditAddGroupMember->property(core::windows::kPickedIndexProperty).toInt();
+  const int index =
+      header_.EditAddGroupMember->property(core::windows::kPickedIndexProperty).toInt();
   const auto relations = core::Login().ReferenceLists.Relations().ZRRelations;
   if (index < 0 || index >= int(relations.size())) return;
   const core::TZRUserHeader& relation = relations[std::size_t(index)];
@@ -307,8 +310,8 @@ void TSidePanels::RegisterGroupCodes() {
     DisPlayGroups();
   });
   d.OnCode(kCodeGroupMembers, [this](const TPageMessage&) {
-    StopIndicator(form_.Form().PanelGroupHeader->findChild<QLabel*>(
-        QStringLiteral("ImageLoadGroupMembers")));
+    StopIndicator(
+        form_.Form().PanelGroupHeader->findChild<QLabel*>(QStringLiteral("ImageLoadGroupMembers")));
     DisPlayGroupsMembersHeader();
   });
   d.OnCode(kCodeMemberAdded, [this](const TPageMessage& m) { MemberAnswered(m, false); });

@@ -56,8 +56,8 @@ void TSidePanels::BuildAds() {
                            QStringLiteral("VertScrollBoxBusinessAds"), 140, adsRight_);
   ui.PanelBody->layout()->addWidget(right);
   // The left column is never loaded by the page; it stays hidden.
-  QFrame* left =
-      AdsPanel(ui.PanelAdsLeft, QStringLiteral("Ads"), QStringLiteral("ScrollBoxAdsLeft"), 258, adsLeft_);
+  QFrame* left = AdsPanel(ui.PanelAdsLeft, QStringLiteral("Ads"),
+                          QStringLiteral("ScrollBoxAdsLeft"), 258, adsLeft_);
   adsLeft_.Indicator = new QLabel(QStringLiteral("Ads..."), left);
   adsLeft_.Indicator->setObjectName(QStringLiteral("AniIndicatorAdsLeft"));
   adsLeft_.Indicator->setEnabled(false);

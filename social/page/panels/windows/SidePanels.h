@@ -110,8 +110,7 @@ class TSidePanels final : public QObject {
 
  private:
   // Tile panels.
-  void BuildTilePanel(TTilePanel panel, QWidget* expander, QWidget* placeholder,
-                      QLabel* indicator);
+  void BuildTilePanel(TTilePanel panel, QWidget* expander, QWidget* placeholder, QLabel* indicator);
   int DisPlay(TTilePanel panel);
   void AskPicture(QLabel* label, const TTilePicture& picture, int thumbnail);
   void TileClicked(const TPhotoTile& tile);
