@@ -119,6 +119,7 @@ void TSidePanels::BuildGroupHeader() {
   for (int c = 0; c < 3; ++c) {
     auto* category = new QFrame(members);
     category->setObjectName(QStringLiteral("PanelGroup%1Members").arg(names[c]));
+    category->setFixedHeight(50);
     auto* row = new QHBoxLayout(category);
     row->setContentsMargins(1, 1, 1, 1);
     row->setSpacing(2);
@@ -135,6 +136,7 @@ void TSidePanels::BuildGroupHeader() {
     h.MemberRemains[std::size_t(c)] = remains;
     membersLayout->addWidget(category);
   }
+  membersLayout->addStretch(1);
   auto* add = new QHBoxLayout;
   add->addWidget(Text(QStringLiteral("Add member"), members));
   h.EditAddGroupMember = new QLineEdit(members);

@@ -46,7 +46,8 @@ class SidePanelsTest : public SocialPageTest {
   std::vector<int> RowSizes(TTilePanel panel) {
     std::vector<int> sizes;
     for (QFrame* row : Panels().Controls(panel).Rows)
-      sizes.push_back(int(row->findChildren<TDataRepeaterPhoto*>(Qt::FindDirectChildrenOnly).size()));
+      sizes.push_back(
+          int(row->findChildren<TDataRepeaterPhoto*>(Qt::FindDirectChildrenOnly).size()));
     return sizes;
   }
   QString Remains(TTilePanel panel) { return Panels().Controls(panel).Remains->text(); }
@@ -136,7 +137,8 @@ TEST_F(SidePanelsTest, AGroupOpensItsHeaderWithItsMembers) {
   EXPECT_EQ(Form().Session().NBGroupsMembersDisplayed, 10);
   const std::vector<int> perPanel = {3, 2, 5};
   for (std::size_t c = 0; c < 3; ++c)
-    EXPECT_EQ(h.MemberPanels[c]->findChildren<QLabel*>("ImageLeft").size(), std::size_t(perPanel[c]));
+    EXPECT_EQ(h.MemberPanels[c]->findChildren<QLabel*>("ImageLeft").size(),
+              std::size_t(perPanel[c]));
   EXPECT_EQ(h.MemberRemains[0]->text(), "List");
   EXPECT_EQ(h.MemberRemains[1]->text(), "+3");
   EXPECT_EQ(h.MemberRemains[2]->text(), "+31");
