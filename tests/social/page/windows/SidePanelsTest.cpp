@@ -8,6 +8,7 @@
 #include "core/windows/pickers/AccountItemImageSelect.h"
 #include "core/windows/pickers/PickerWindows.h"
 #include "market/ads/windows/DataRepeaterAds.h"
+#include "platform/shell/Shell.h"
 #include "social/page/panels/windows/DataRepeaterPhoto.h"
 #include "social/page/panels/windows/GroupRows.h"
 #include "social/page/panels/windows/SidePanels.h"
@@ -216,6 +217,29 @@ TEST_F(SidePanelsTest, AdsRotateAndTheShownListStartsOverAfterAnEmptyReply) {
   // The rows of the empty reply's turn stayed.
   EXPECT_EQ(right.Widgets.size(), 3u);
   EXPECT_TRUE(right.TimerRotate.isActive());
+}
+
+struct TRecordingShell final : shell::IShell {
+  std::shared_ptr<QList<QUrl>> opened = std::make_shared<QList<QUrl>>();
+  bool OpenUrl(const QUrl& Url) override {
+    opened->append(Url);
+    return true;
+  }
+  bool StartProgram(const QString&, const QStringList&, const QString&) override { return false; }
+};
+
+TEST_F(SidePanelsTest, AWebAddressAdOpensThroughTheShell) {
+  auto recording = std::make_unique<TRecordingShell>();
+  const auto opened = recording->opened;
+  shell::SetShell(std::move(recording));
+  OpenPage(5005);
+  Load([&] { Panels().ActionGetAds(); });
+  const auto& widgets = Panels().AdsRight().Widgets;
+  ASSERT_EQ(widgets.size(), 3u);
+  ASSERT_EQ(widgets[1]->Row().Ad.LinkType, 4);
+  QTest::mouseClick(widgets[1], Qt::LeftButton, {}, QPoint(5, 5));
+  shell::SetShell(nullptr);
+  EXPECT_EQ(*opened, QList<QUrl>{QUrl("http://shop.example/deals")});
 }
 
 }  // namespace
