@@ -219,6 +219,32 @@ TEST_F(SidePanelsTest, AdsRotateAndTheShownListStartsOverAfterAnEmptyReply) {
   EXPECT_TRUE(right.TimerRotate.isActive());
 }
 
+TEST_F(SidePanelsTest, EachFailedLoadStopsItsOwnIndicator) {
+  OpenPage(5005);
+  QWidget* groupIndicator = Ui().ImageLoadingGroupAddMember;
+  const std::pair<QString, QWidget*> rows[] = {
+      {"23", Ui().ImageLoadSubscriptions},
+      {"24", Ui().ImageLoadSubscribers},
+      {"9", Ui().AniIndicatorLoadingAds},
+      {"20", groupIndicator},
+      {"21", groupIndicator},
+      {"27", Form().findChild<QWidget*>("AniIndicatorAdsLeft")}};
+  for (const auto& [code, indicator] : rows) {
+    ASSERT_NE(indicator, nullptr) << code.toStdString();
+    indicator->setEnabled(true);
+    Form().ActionMessage(&Form(), kCodeFailure, kResultFailure, code, code, nullptr);
+    EXPECT_FALSE(indicator->isEnabled()) << code.toStdString();
+  }
+  // A failed member addition leaves the typed name for another try.
+  QLineEdit* edit = Panels().Header().EditAddGroupMember;
+  {
+    const QSignalBlocker quiet(edit);
+    edit->setText("Kof");
+  }
+  Form().ActionMessage(&Form(), kCodeFailure, kResultFailure, "20", "20", nullptr);
+  EXPECT_EQ(edit->text(), "Kof");
+}
+
 struct TRecordingShell final : shell::IShell {
   std::shared_ptr<QList<QUrl>> opened = std::make_shared<QList<QUrl>>();
   bool OpenUrl(const QUrl& Url) override {
