@@ -73,6 +73,7 @@ void TSidePanels::BuildAds() {
 void TSidePanels::ActionGetAds() {
   core::home::Swallowed([this] {
     if (IndicatorRunning(adsRight_.Indicator)) return;
+    FollowSession(adsRight_);
     adsRight_.TimerRotate.stop();
     form_.ActionGetAds(adsRight_.Rotation.DownloadedForRequest());
   });
@@ -96,7 +97,19 @@ void TSidePanels::DisPlayAdsLeft() {
   });
 }
 
+void TSidePanels::FollowSession(TAdsColumn& column) {
+  const TZRSession* session = &form_.Session();
+  // A released session keeps no rows until the next one starts.
+  if (column.Session == session && !session->Released()) return;
+  column.Session = session;
+  for (const auto& widget : column.Widgets)
+    if (widget) widget->deleteLater();
+  column.Widgets.clear();
+  column.Rotation = TAdsRotation();
+}
+
 void TSidePanels::ShowAds(TAdsColumn& column, bool left) {
+  FollowSession(column);
   const TZRSession& s = form_.Session();
   std::vector<TSocialAd> ads = left ? ReadStoredSocialAds(s.FieldsAdsLeft, s.NBAdsLeft)
                                     : ReadStoredSocialAds(s.FieldsAds, s.NBAds);

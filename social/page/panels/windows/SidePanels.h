@@ -67,6 +67,7 @@ struct TAdsColumn {
   market::ads::TAdsRotation Rotation;
   std::vector<QPointer<market::ads::TDataRepeaterAds>> Widgets;
   QTimer TimerRotate;
+  const TZRSession* Session = nullptr;  // the sign-in the rows belong to
 };
 
 class TSidePanels final : public QObject {
@@ -128,6 +129,8 @@ class TSidePanels final : public QObject {
   void BuildAds();
   void RegisterAdsCodes();
   void ShowAds(TAdsColumn& column, bool left);
+  // A new sign-in starts its column over: no rows, nothing shown yet.
+  void FollowSession(TAdsColumn& column);
   void StepAds(TAdsColumn& column, int thumbnail);
   void LoadAdsPictures(TAdsColumn& column, const std::vector<market::ads::TAdsPictureAsk>& asks,
                        int thumbnail);

@@ -217,6 +217,16 @@ TEST_F(SidePanelsTest, AdsRotateAndTheShownListStartsOverAfterAnEmptyReply) {
   // The rows of the empty reply's turn stayed.
   EXPECT_EQ(right.Widgets.size(), 3u);
   EXPECT_TRUE(right.TimerRotate.isActive());
+
+  // A new sign-in's first load starts the shown list over, its rows gone.
+  Form().AppendSession(core::Login().ZRSessionActive);
+  Sim().ClearRequests();
+  Panels().ActionGetAds();
+  EXPECT_TRUE(right.Widgets.empty());
+  QThreadPool::globalInstance()->waitForDone();
+  Settle();
+  EXPECT_EQ(RequestsOf("ZR_SOCIAL_ADS_LIST").at(0).slotList.at(4), "");
+  EXPECT_EQ(right.Widgets.size(), 3u);
 }
 
 TEST_F(SidePanelsTest, EachFailedLoadStopsItsOwnIndicator) {
