@@ -9,6 +9,8 @@
 #include "social/feed/EmotionTokens.h"
 #include "social/page/SocialPageRequests.h"
 #include "social/page/ZRSession.h"
+#include "social/page/panels/GroupPanel.h"
+#include "social/page/panels/PanelTiles.h"
 
 using namespace zr;
 using namespace zr::social::page;
@@ -61,6 +63,25 @@ void FillActivity(const QStringList& slotList) {
   ZR_FUZZ_CHECK(plan.TextShown.size() <= social::feed::kActivityTextCut + 13 || !plan.TextCut);
 }
 
+// The panels' readers over what the loaders stored: never more tiles or
+// member pictures than a panel holds.
+void ReadPanels(const TZRSession& s) {
+  using namespace social::page::panels;
+  const std::pair<TTilePanel, std::span<const QStringList>> panels[] = {
+      {TTilePanel::Relations, s.FieldsContacts},
+      {TTilePanel::Subscriptions, s.FieldsSubscriptions},
+      {TTilePanel::Subscribers, s.FieldsSubscribers},
+      {TTilePanel::Products, s.FieldsProducts},
+      {TTilePanel::Photos, s.FieldsPhotos},
+      {TTilePanel::Videos, s.FieldsVideos}};
+  for (const auto& [panel, fields] : panels)
+    ZR_FUZZ_CHECK(ReadPanelTiles(panel, fields, 1000).size() <= std::size_t(kTilesPerPanel));
+  ZR_FUZZ_CHECK(ReadGroupRows(s.FieldsGroups, s.GroupsCount).size() ==
+                std::size_t(std::max(0, s.GroupsCount)));
+  if (const auto header = ReadGroupHeader(s.FieldsGroupMembers, s.GroupsCountMembers))
+    ZR_FUZZ_CHECK(header->Members.size() <= std::size_t(kGroupMemberPictures));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -82,6 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ZR_FUZZ_CHECK(report.VarInt1 == row.Code || report.VarInt1 == kCodeFailure);
     ApplyLoadResult(session, row, std::move(result));
   }
+  ReadPanels(session);
   FillActivity(slotList);
   CommentPage(reply);
   return 0;

@@ -38,10 +38,18 @@ QStringList IdList(const QString& text) {
   return list;
 }
 
+// `first` is the reply column of columns[0]; a cell the columns lack reads
+// empty (and so fails a number).
 class TRowReader {
  public:
-  TRowReader(const std::vector<QStringList>& columns, int row) : columns_(columns), row_(row) {}
-  const QString& Text(int column) const { return columns_[column - AdsIDs][row_]; }
+  TRowReader(std::span<const QStringList> columns, int first, int row)
+      : columns_(columns), first_(first), row_(row) {}
+  const QString& Text(int column) const {
+    static const QString none;
+    const int k = column - first_;
+    if (k < 0 || k >= int(columns_.size()) || row_ >= columns_[std::size_t(k)].size()) return none;
+    return columns_[std::size_t(k)][row_];
+  }
   qint64 Number(int column, bool& valid) const {
     const std::optional<qint64> value = core::SlotToInt64(Text(column));
     if (!value) valid = false;
@@ -49,7 +57,8 @@ class TRowReader {
   }
 
  private:
-  const std::vector<QStringList>& columns_;
+  std::span<const QStringList> columns_;
+  int first_;
   int row_;
 };
 
@@ -95,7 +104,21 @@ std::optional<std::vector<TSocialAd>> ReadSocialAds(const core::RequestResult& r
   const apps::TPagedReply paged = apps::ReadKeyedColumns(*result, 0, AdsIDs, slotList);
   std::vector<TSocialAd> ads;
   ads.reserve(paged.Rows);
-  for (int row = 0; row < paged.Rows; ++row) ads.push_back(ReadAd(TRowReader(paged.Columns, row)));
+  for (int row = 0; row < paged.Rows; ++row)
+    ads.push_back(ReadAd(TRowReader(paged.Columns, AdsIDs, row)));
+  return ads;
+}
+
+std::vector<TSocialAd> ReadStoredSocialAds(std::span<const QStringList> fields, int rows) {
+  std::vector<TSocialAd> ads;
+  rows = std::max(0, rows);
+  // Rows the key column does not hold are none.
+  if (std::size_t(AdsIDs) < fields.size())
+    rows = std::min<int>(rows, int(fields[std::size_t(AdsIDs)].size()));
+  else
+    rows = 0;
+  ads.reserve(std::size_t(rows));
+  for (int row = 0; row < rows; ++row) ads.push_back(ReadAd(TRowReader(fields, 0, row)));
   return ads;
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/request/RequestResult.h"
@@ -61,6 +62,10 @@ QStringList SocialAdsSlots(const TAdsRequest& request);
 
 // The ads in reply order; none when no reply came.
 std::optional<std::vector<TSocialAd>> ReadSocialAds(const core::RequestResult& result);
+
+// The same from a store of the reply's columns (entry k holds column k)
+// with its row count, as the social page keeps them.
+std::vector<TSocialAd> ReadStoredSocialAds(std::span<const QStringList> fields, int rows);
 
 // A failure is logged (the command and why) and returned.
 core::RequestResult RequestSocialAds(core::TServerObject& server, const TAdsRequest& request);

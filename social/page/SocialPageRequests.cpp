@@ -53,7 +53,9 @@ QString SlotText(const TSlotValue& value, const TLoadArgs& args) {
 // The reply's slots the loader reads all exist, its counts are numbers.
 bool Readable(const TLoaderRow& row, const core::Reply& reply) {
   if (row.Store != TStore::None) {
-    if (!reply.Has(row.LastColumn) || !core::SlotToInt(reply.Text(row.RowsSlot))) return false;
+    const std::optional<qint32> rows = core::SlotToInt(reply.Text(row.RowsSlot));
+    // A list without rows may come without its columns.
+    if (!rows || (*rows > 0 && !reply.Has(row.LastColumn))) return false;
   }
   for (int slot : {row.CountSlot, row.TotalSlot})
     if (slot >= 0 && !core::SlotToInt(reply.Text(slot))) return false;

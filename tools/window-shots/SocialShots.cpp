@@ -1,6 +1,8 @@
 // The social page on the demo person: its header from the page infos, the
 // relationship strip and the navigator, loaded through the real requests.
 #include <QGridLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "core/login/Login.h"
 #include "social/feed/windows/ActivityItemServices.h"
@@ -10,6 +12,7 @@
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/neighbours/windows/FeedRowStandIns.h"
 #include "social/page/neighbours/windows/PageNeighbourStandIns.h"
+#include "social/page/panels/windows/SidePanels.h"
 #include "social/page/windows/AccountSocialForm.h"
 #include "tools/window-shots/WindowTable.h"
 #include "ui_AccountSocialForm.h"
@@ -30,6 +33,44 @@ TShotWindow SocialPage() {
                 std::move(window),
                 [](social::page::TAccountSocialForm& w) {
                   return w.UserID != 0 && w.Form().PanelInvitation->isVisible();
+                },
+                std::move(loaded));
+          }};
+}
+
+// The same page with its side panels filled: the panels' delays cut short,
+// the first group opened and the ads loaded once the groups are there.
+TShotWindow SocialPanels() {
+  return {QStringLiteral("social-panels"), [](std::function<void()> loaded) {
+            social::page::TSocialPageContext context;
+            context.PanelTimers = {1, 1, 1, 1};
+            auto window = std::make_unique<social::page::TAccountSocialForm>(context);
+            core::neighbours::TSocialPageTarget target;
+            target.AccountID = kDemoPerson;
+            window->LoadSocialPage(target);
+            auto asked = std::make_shared<bool>(false);
+            return Polled<social::page::TAccountSocialForm>(
+                std::move(window),
+                [asked](social::page::TAccountSocialForm& w) {
+                  social::page::TZRSession& s = w.Session();
+                  const bool panels = s.PhotosCount > 0 && s.VideosCount > 0 &&
+                                      s.SubscriptionsCount > 0 && s.GroupsCount > 0;
+                  if (!panels) return false;
+                  if (!*asked) {
+                    *asked = true;
+                    w.Panels().OpenGroup(81, QStringLiteral("Wholesale buyers (Closed)"));
+                    w.Panels().ActionGetAds();
+                  }
+                  if (s.NBGroupsMembersDisplayed == 0 || w.Panels().AdsRight().Widgets.empty())
+                    return false;
+                  // The left column shows its panels rather than the header.
+                  for (QWidget* p = w.Form().ExpanderRelations; p; p = p->parentWidget())
+                    if (auto* scroll = qobject_cast<QScrollArea*>(p)) {
+                      scroll->ensureWidgetVisible(w.Form().ExpanderPhotos, 0, 0);
+                      scroll->horizontalScrollBar()->setValue(0);
+                      break;
+                    }
+                  return true;
                 },
                 std::move(loaded));
           }};
@@ -174,7 +215,7 @@ TShotWindow CommentThread() {
 }  // namespace
 
 std::vector<TShotWindow> SocialWindows() {
-  return {SocialPage(), ActivityItems(), CommentThread()};
+  return {SocialPage(), SocialPanels(), ActivityItems(), CommentThread()};
 }
 
 }  // namespace zr::shots

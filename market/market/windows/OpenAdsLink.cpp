@@ -1,10 +1,9 @@
 // Opening an ad's link.
 #include "market/market/windows/OpenAdsLink.h"
 
-#include <QDesktopServices>
-
 #include "market/market/windows/Market.h"
 #include "platform/log/Log.h"
+#include "platform/shell/Shell.h"
 #include "ui_Market.h"
 
 namespace zr::market {
@@ -47,7 +46,7 @@ void OpenAdsLink(TMarket& market, const ads::TAdsLinkTarget& target) {
       if (hooks.OpenUrl)
         hooks.OpenUrl(target.Url);
       else
-        QDesktopServices::openUrl(target.Url);
+        shell::CurrentShell().OpenUrl(target.Url);
       return;
     default:
       return;

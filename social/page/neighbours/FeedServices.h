@@ -3,6 +3,7 @@
 // session sees them and the publication viewer.
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 class QObject;
@@ -40,12 +41,26 @@ class IFeedActions {
   virtual void CompleteMediaUpload() = 0;
 };
 
+// Every argument of the viewer's opening of a publication or picture.
+struct TViewerOpening {
+  qint64 ItemID = 0, ItemPubID = 0, ItemAccountID = 0, ImageID = 0, AlbumID = 0, GroupID = 0;
+  int ItemType = 0;
+  QString LoadReference, LoadReferenceComment;
+  qint64 FocusCommentID = 0;
+  friend bool operator==(const TViewerOpening&, const TViewerOpening&) = default;
+};
+
 class IPublicationViewer {
  public:
   virtual ~IPublicationViewer() = default;
   // TZRComments.CommentZRProduct: opens a publication or picture in the
   // overlay of the market window or of the social page.
   virtual void CommentZRProduct(qint64 ItemID, qint64 ImageID, int ItemType) = 0;
+  // The same with all its arguments; a viewer that reads only three may
+  // keep this one.
+  virtual void CommentZRProduct(const TViewerOpening& opening) {
+    CommentZRProduct(opening.ItemID, opening.ImageID, opening.ItemType);
+  }
   // The click handlers of its ImageRight and ImageLeft arrows.
   virtual void NextPicture() = 0;
   virtual void PreviousPicture() = 0;

@@ -15,6 +15,7 @@
 #include "core/home/windows/ZRNewHome.h"
 #include "core/login/Login.h"
 #include "social/page/neighbours/PageNeighbours.h"
+#include "social/page/panels/windows/SidePanels.h"
 #include "social/page/windows/BusyIndicator.h"
 #include "social/page/windows/PageMarket.h"
 #include "ui_AccountSocialForm.h"
@@ -68,6 +69,7 @@ void TAccountSocialForm::FormCreate() {
     ConnectControls();
     ConnectMonths();
     RegisterCodes();
+    panels_ = std::make_unique<panels::TSidePanels>(*this);
   });
 }
 

@@ -36,6 +36,9 @@ namespace zr::social::page {
 
 class IPageMarket;
 class THistoryYearRow;
+namespace panels {
+class TSidePanels;
+}
 
 // The one-shot panel timers of a page opening, in milliseconds.
 struct TPanelTimers {
@@ -85,7 +88,9 @@ class TAccountSocialForm final : public QWidget,
   void ActionGroupMemberJoin();
   void ActionCheckRelation();
   void ActionGetPageInfos();
+  // The side panels' load with the ads they show; the form's with none.
   void ActionGetAds();
+  void ActionGetAds(const QString& AdsDownloaded);
   void ActionLoadActivitiesList();
 
   // Sessions: the active one is at TLogin.ZRSessionActive.
@@ -107,6 +112,9 @@ class TAccountSocialForm final : public QWidget,
 
   QWidget* LayoutForm() const { return layoutForm_; }
   Ui::AccountSocialForm& Form() const { return *ui_; }
+  const core::home::TPictureLoader& Pictures() const { return context_.Pictures; }
+  IPageMarket* Market() const { return context_.Market ? context_.Market() : nullptr; }
+  panels::TSidePanels& Panels() { return *panels_; }
 
   qint64 AccountID = 0;
   QString AccountName;
@@ -181,6 +189,7 @@ class TAccountSocialForm final : public QWidget,
   std::unique_ptr<Ui::AccountSocialForm> ui_;
   TSocialPageContext context_;
   TSocialDispatcher dispatcher_;
+  std::unique_ptr<panels::TSidePanels> panels_;
   std::vector<std::unique_ptr<TZRSession>> sessions_;
   TPageHistory history_;
   THistoryNavigator navigator_;

@@ -8,6 +8,7 @@
 #include "core/home/windows/Swallowed.h"
 #include "core/login/Login.h"
 #include "social/page/neighbours/PageNeighbours.h"
+#include "social/page/panels/windows/SidePanels.h"
 #include "social/page/windows/AccountSocialForm.h"
 #include "social/page/windows/BusyIndicator.h"
 #include "ui_AccountSocialForm.h"
@@ -191,7 +192,12 @@ void TAccountSocialForm::ActionGetPageInfos() {
   StartLoad(TLoader::PageInfos);
 }
 void TAccountSocialForm::ActionGetAds() {
-  StartLoad(TLoader::Ads, ui_->AniIndicatorLoadingAds, false);
+  panels_->ActionGetAds();
+}
+void TAccountSocialForm::ActionGetAds(const QString& AdsDownloaded) {
+  TLoadArgs args = LoadArgs();
+  args.AdsDownloaded = AdsDownloaded;
+  StartLoad(TLoader::Ads, args, ui_->AniIndicatorLoadingAds, false);
 }
 
 void TAccountSocialForm::ActionAddGroupMember(qint64 MemberUserID, qint64 MemberAccountID) {

@@ -89,7 +89,7 @@ TEST_F(SocialPageTest, ABusinessPageOffersSubscriptionAndShowsItsCreationDate) {
   EXPECT_EQ(RequestsOf("ACCOUNT_PUBLISHED_PRODUCTS_SIMPLE").size(), 1u);
   EXPECT_EQ(RequestsOf("ACCOUNT_SUBSCRIPTIONS_LIST").size(), 1u);
   EXPECT_TRUE(RequestsOf("GET_RELATIONS_CONTACTS_LIST").empty());
-  EXPECT_EQ(Form().Session().ProductsCount, 1);
+  EXPECT_EQ(Form().Session().ProductsCount, 8);
 }
 
 TEST_F(SocialPageTest, PageInfosAreAskedAgainThreeTimesAfterFailures) {
@@ -149,7 +149,7 @@ TEST_F(SocialPageTest, AGuardedLoadStartsOnceWhileItRuns) {
   QThreadPool::globalInstance()->waitForDone();
   Settle();
   EXPECT_EQ(RequestsOf("ACCOUNT_SUBSCRIPTIONS_LIST").size(), 1u);
-  EXPECT_EQ(Form().Session().SubscriptionsCount, 1);
+  EXPECT_EQ(Form().Session().SubscriptionsCount, 8);
 }
 
 TEST_F(SocialPageTest, UnknownCodesAndFailedFeedPagesChangeNothing) {

@@ -6,12 +6,24 @@
 #include <QLabel>
 
 #include "social/page/windows/AccountSocialForm.h"
+#include "social/page/windows/PageMarket.h"
 #include "social/page/windows/SocialWindows.h"
 #include "tests/core/home/HomeWindowsFixture.h"
 #include "tests/support/social/page/RecordingPageNeighbours.h"
 #include "ui_AccountSocialForm.h"
 
 namespace zr::social::page {
+
+// The market as the page reaches it: records the searches it is asked.
+struct TRecordingPageMarket final : IPageMarket {
+  QStringList searches;
+  bool Visible() const override { return false; }
+  void Show() override {}
+  void Close() override {}
+  void SearchAndShow(const QString& text) override { searches << text; }
+  QWidget* BasketPanel() override { return nullptr; }
+  QWidget* LayoutForm() override { return nullptr; }
+};
 
 class SocialPageTest : public core::home::HomeWindowsTest {
  protected:
@@ -23,6 +35,7 @@ class SocialPageTest : public core::home::HomeWindowsTest {
     context.Today = [] { return QDate(2024, 3, 15); };
     context.ConnectedUserPage = [this] { return page.get(); };
     context.Home = [this] { return home.get(); };
+    context.Market = [this] { return &market; };
     context.Pictures = [this](QLabel* label, const core::home::TPictureAsk& ask) {
       asks << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11")
                   .arg(ask.ItemID)
@@ -65,6 +78,7 @@ class SocialPageTest : public core::home::HomeWindowsTest {
     Settle();
   }
 
+  TRecordingPageMarket market;
   std::shared_ptr<TRecordingPageNeighbours> services = std::make_shared<TRecordingPageNeighbours>();
   TScopedPageNeighbours scopedServices{RecordingServices(services)};
   std::shared_ptr<TSocialWindows> social;

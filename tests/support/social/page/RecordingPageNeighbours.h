@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 #include "social/page/neighbours/PageNeighbours.h"
 
@@ -34,6 +35,11 @@ class TRecordingPageNeighbours final : public IFeedActions,
   void CompleteMediaUpload() override {}
 
   void CommentZRProduct(qint64, qint64, int) override { viewerVisible = true; }
+  std::vector<TViewerOpening> openings;
+  void CommentZRProduct(const TViewerOpening& opening) override {
+    viewerVisible = true;
+    openings.push_back(opening);
+  }
   void NextPicture() override { calls << QStringLiteral("NextPicture"); }
   void PreviousPicture() override { calls << QStringLiteral("PreviousPicture"); }
   bool Visible() const override { return viewerVisible; }

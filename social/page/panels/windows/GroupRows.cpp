@@ -1,0 +1,84 @@
+// The group row and the member picture.
+#include "social/page/panels/windows/GroupRows.h"
+
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QStyle>
+
+#include "core/home/windows/Swallowed.h"
+#include "social/page/panels/windows/PictureRelease.h"
+
+namespace zr::social::page::panels {
+
+TDataRepeaterGroupItem::TDataRepeaterGroupItem(const TGroupRow& row, int DisplayIndex,
+                                               QWidget* PanelLayer)
+    : QFrame(PanelLayer), groupID_(row.GroupID), displayIndex_(DisplayIndex) {
+  setFixedHeight(25);
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(5, 0, 5, 2);
+  imageLeft_ = new QLabel(this);
+  imageLeft_->setObjectName(QStringLiteral("ImageLeft"));
+  imageLeft_->setFixedSize(24, 19);
+  imageLeft_->setCursor(Qt::PointingHandCursor);
+  imageLeft_->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(16, 16));
+  imageLeft_->setToolTip(QStringLiteral("Modify"));
+  textGroupName_ = new QLabel(row.Title, this);
+  textGroupName_->setObjectName(QStringLiteral("TextGroupName"));
+  textGroupName_->setTextFormat(Qt::PlainText);
+  textGroupName_->setCursor(Qt::PointingHandCursor);
+  textGroupName_->setStyleSheet(QStringLiteral("color: #333333; font-family: Tahoma;"));
+  layout->addWidget(imageLeft_);
+  layout->addWidget(textGroupName_, 1);
+  imageLeft_->installEventFilter(this);
+  textGroupName_->installEventFilter(this);
+}
+
+TDataRepeaterGroupItem::~TDataRepeaterGroupItem() {
+  ReleasePicture(imageLeft_);
+}
+
+bool TDataRepeaterGroupItem::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::MouseButtonPress ||
+      static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+    return QFrame::eventFilter(watched, event);
+  auto& handler = watched == imageLeft_ ? BModifyClick : BOpenClick;
+  core::home::Swallowed([&] {
+    if (handler) handler(*this);
+  });
+  return true;
+}
+
+TDataRepeaterGroupMember::TDataRepeaterGroupMember(TGroupMember member, qint64 GroupID,
+                                                   int DisplayIndex, QWidget* ParentLayer)
+    : member_(std::move(member)), groupID_(GroupID), displayIndex_(DisplayIndex) {
+  imageLeft_ = new QLabel(ParentLayer);
+  imageLeft_->setObjectName(QStringLiteral("ImageLeft"));
+  imageLeft_->setFixedSize(46, 43);
+  imageLeft_->setScaledContents(true);
+  imageLeft_->setCursor(Qt::PointingHandCursor);
+  imageLeft_->setStyleSheet(QStringLiteral("background-color: #e9ebee; margin: 1px;"));
+  imageLeft_->setToolTip(member_.ZRUserHeader.AccountHolderName);
+  imageLeft_->setProperty("Tag", member_.ZRUserHeader.AccountID);
+  imageLeft_->installEventFilter(this);
+}
+
+TDataRepeaterGroupMember::~TDataRepeaterGroupMember() {
+  if (imageLeft_) imageLeft_->removeEventFilter(this);
+  ReleasePicture(imageLeft_);
+}
+
+void TDataRepeaterGroupMember::Hide() {
+  if (imageLeft_) imageLeft_->hide();
+}
+
+bool TDataRepeaterGroupMember::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != imageLeft_ || event->type() != QEvent::MouseButtonPress ||
+      static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+    return QObject::eventFilter(watched, event);
+  core::home::Swallowed([this] {
+    if (BOpenClick) BOpenClick(member_);
+  });
+  return true;
+}
+
+}  // namespace zr::social::page::panels

@@ -1,0 +1,69 @@
+// The groups panel's row (edit icon and the group's title) and one member
+// picture of the group header.
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <QPointer>
+#include <functional>
+
+#include "social/page/ZRSession.h"
+#include "social/page/panels/GroupPanel.h"
+
+namespace zr::social::page::panels {
+
+class TDataRepeaterGroupItem final : public QFrame, public IPageRow {
+  Q_OBJECT
+
+ public:
+  TDataRepeaterGroupItem(const TGroupRow& row, int DisplayIndex, QWidget* PanelLayer);
+  ~TDataRepeaterGroupItem() override;
+
+  void Hide() override { hide(); }
+  qint64 GroupID() const { return groupID_; }
+  int DisplayIndex() const { return displayIndex_; }
+  QLabel* TextGroupName() const { return textGroupName_; }
+  QLabel* ImageLeft() const { return imageLeft_; }
+
+  std::function<void(TDataRepeaterGroupItem&)> BOpenClick;
+  std::function<void(TDataRepeaterGroupItem&)> BModifyClick;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QLabel* imageLeft_;
+  QLabel* textGroupName_;
+  qint64 groupID_;
+  int displayIndex_;
+};
+
+// Owns no widget itself: its picture sits in the member panel and leaves
+// through the deferred release.
+class TDataRepeaterGroupMember final : public QObject, public IPageRow {
+  Q_OBJECT
+
+ public:
+  TDataRepeaterGroupMember(TGroupMember member, qint64 GroupID, int DisplayIndex,
+                           QWidget* ParentLayer);
+  ~TDataRepeaterGroupMember() override;
+
+  void Hide() override;
+  const TGroupMember& Member() const { return member_; }
+  qint64 GroupID() const { return groupID_; }
+  int DisplayIndex() const { return displayIndex_; }
+  QLabel* ImageLeft() const { return imageLeft_; }
+
+  std::function<void(const TGroupMember&)> BOpenClick;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  TGroupMember member_;
+  qint64 groupID_;
+  int displayIndex_;
+  QPointer<QLabel> imageLeft_;
+};
+
+}  // namespace zr::social::page::panels

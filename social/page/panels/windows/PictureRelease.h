@@ -1,0 +1,11 @@
+// Hands a row's picture to the deferred release: a label a picture request
+// is bound to outlives its row until the image service frees it.
+#pragma once
+
+class QLabel;
+
+namespace zr::social::page::panels {
+
+void ReleasePicture(QLabel* picture);
+
+}  // namespace zr::social::page::panels

@@ -1,0 +1,282 @@
+// The side panels of the social page against the simulator's demo pages:
+// tiles and their clicks, the groups list and header with its member entry,
+// and the sponsored ads with their rotation.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "core/windows/pickers/AccountItemImageSelect.h"
+#include "core/windows/pickers/PickerWindows.h"
+#include "market/ads/windows/DataRepeaterAds.h"
+#include "platform/shell/Shell.h"
+#include "social/page/panels/windows/DataRepeaterPhoto.h"
+#include "social/page/panels/windows/GroupRows.h"
+#include "social/page/panels/windows/SidePanels.h"
+#include "tests/social/page/windows/SocialPageFixture.h"
+
+namespace zr::social::page {
+namespace {
+
+using panels::TDataRepeaterPhoto;
+using panels::TTilePanel;
+
+QStringList SlotsOf(QStringList values, int count) {
+  while (values.size() < count) values << QString();
+  return values;
+}
+
+class SidePanelsTest : public SocialPageTest {
+ protected:
+  panels::TSidePanels& Panels() { return Form().Panels(); }
+
+  // Runs a load and waits for its report.
+  template <class F>
+  void Load(F&& start) {
+    start();
+    QThreadPool::globalInstance()->waitForDone();
+    Settle();
+  }
+
+  std::vector<TDataRepeaterPhoto*> Tiles(TTilePanel panel) {
+    std::vector<TDataRepeaterPhoto*> tiles;
+    for (QFrame* row : Panels().Controls(panel).Rows)
+      for (auto* tile : row->findChildren<TDataRepeaterPhoto*>(Qt::FindDirectChildrenOnly))
+        tiles.push_back(tile);
+    return tiles;
+  }
+  std::vector<int> RowSizes(TTilePanel panel) {
+    std::vector<int> sizes;
+    for (QFrame* row : Panels().Controls(panel).Rows)
+      sizes.push_back(
+          int(row->findChildren<TDataRepeaterPhoto*>(Qt::FindDirectChildrenOnly).size()));
+    return sizes;
+  }
+  QString Remains(TTilePanel panel) { return Panels().Controls(panel).Remains->text(); }
+  QString Total(TTilePanel panel) { return Panels().Controls(panel).Total->text(); }
+
+  void OpenWholesaleGroup() {
+    Load([&] { Form().ActionLoadGroupsList(); });
+    auto rows = Panels().GroupsList()->findChildren<panels::TDataRepeaterGroupItem*>();
+    ASSERT_EQ(rows.size(), 2u);
+    Sim().ClearRequests();
+    Load([&] { QTest::mouseClick(rows[0]->TextGroupName(), Qt::LeftButton); });
+  }
+};
+
+TEST_F(SidePanelsTest, RelationsShowEightTilesOfNineAndATileOpensThePerson) {
+  OpenPage(5005);
+  EXPECT_EQ(RowSizes(TTilePanel::Relations), (std::vector<int>{3, 3, 2}));
+  EXPECT_EQ(Remains(TTilePanel::Relations), "+1");
+  EXPECT_EQ(Total(TTilePanel::Relations), "9");
+  EXPECT_EQ(Form().Session().ContactsCount, 8);
+  // User 2101's picture 9401, thumbnail 2, the relation's gender when missing.
+  EXPECT_TRUE(asks.contains("2101 2 Photo 2 9401 0 0 0 0 0 1"));
+  Sim().ClearRequests();
+  QTest::mouseClick(Tiles(TTilePanel::Relations)[1]->PhotoName(), Qt::LeftButton);
+  QThreadPool::globalInstance()->waitForDone();
+  Settle();
+  const auto infos = RequestsOf("GET_SOCIAL_PAGE_INFOS");
+  ASSERT_FALSE(infos.empty());
+  EXPECT_EQ(infos[0].slotList.at(0), "1102");
+}
+
+TEST_F(SidePanelsTest, PhotosFollowTheTotalAndAPhotoOpensTheViewer) {
+  OpenPage(5005);
+  Load([&] { Form().ActionLoadPhotos(); });
+  EXPECT_EQ(Tiles(TTilePanel::Photos).size(), 8u);
+  EXPECT_EQ(Remains(TTilePanel::Photos), "+2");
+  EXPECT_EQ(Total(TTilePanel::Photos), "10");
+  EXPECT_FALSE(Tiles(TTilePanel::Photos)[0]->PhotoName()->isVisibleTo(&Form()));
+  QTest::mouseClick(Tiles(TTilePanel::Photos)[0]->Photo(), Qt::LeftButton);
+  ASSERT_EQ(services->openings.size(), 1u);
+  EXPECT_EQ(services->openings[0], (TViewerOpening{5005, 801, 5005, 9501, 801, 0, 1, "", "", 0}));
+
+  Load([&] { Form().ActionLoadVideos(); });
+  const auto videos = Tiles(TTilePanel::Videos);
+  ASSERT_EQ(videos.size(), 3u);
+  EXPECT_EQ(videos[0]->Photo(), nullptr);
+  EXPECT_TRUE(videos[0]->Tile().MediaFileName.endsWith(
+      "/zandorel/Pictures/Accounts/Account_5005_Thumb4_9551.mp4"));
+  QTest::mouseClick(videos[0], Qt::LeftButton);
+  EXPECT_EQ(services->openings.size(), 2u);
+}
+
+TEST_F(SidePanelsTest, SubscriptionsAndProductsShowTheirRemains) {
+  OpenPage(5005);
+  Load([&] { Form().ActionLoadSubscriptions(); });
+  EXPECT_EQ(Tiles(TTilePanel::Subscriptions).size(), 8u);
+  EXPECT_EQ(Remains(TTilePanel::Subscriptions), "+22");
+  EXPECT_EQ(Total(TTilePanel::Subscriptions), "30");
+
+  OpenPage(5010);
+  EXPECT_EQ(Tiles(TTilePanel::Products).size(), 8u);
+  EXPECT_EQ(Remains(TTilePanel::Products), "+0");
+  EXPECT_EQ(Remains(TTilePanel::Subscribers), "List");
+  // The product without a picture still asks one, picture 0.
+  EXPECT_TRUE(asks.contains("3108 3 Photo 2 0 0 0 0 0 0 -1"));
+  QTest::mouseClick(Tiles(TTilePanel::Products)[0]->PhotoName(), Qt::LeftButton);
+  EXPECT_EQ(market.searches, QStringList{"Kofi Mensah Trading Mango Juice"});
+}
+
+TEST_F(SidePanelsTest, AReloadRebuildsThePanelWithoutDoublingIt) {
+  OpenPage(5005);
+  Load([&] { Form().ActionLoadPhotos(); });
+  Load([&] { QTest::mouseClick(Panels().Controls(TTilePanel::Photos).Reload, Qt::LeftButton); });
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Tiles(TTilePanel::Photos).size(), 8u);
+}
+
+TEST_F(SidePanelsTest, AGroupOpensItsHeaderWithItsMembers) {
+  OpenPage(5005);
+  OpenWholesaleGroup();
+  const auto header = RequestsOf("ACCOUNT_GROUP_MEMBERS_LIST_HEADER");
+  ASSERT_EQ(header.size(), 1u);
+  EXPECT_EQ(header[0].slotList, SlotsOf({"81", "2001"}, 7));
+  const panels::TGroupHeaderControls& h = Panels().Header();
+  EXPECT_TRUE(Ui().PanelGroupHeader->isVisibleTo(&Form()));
+  EXPECT_EQ(h.TextGroupName->text(), "Wholesale buyers (Closed)");
+  EXPECT_EQ(Form().Session().NBGroupsMembersDisplayed, 10);
+  const std::vector<int> perPanel = {3, 2, 5};
+  for (std::size_t c = 0; c < 3; ++c)
+    EXPECT_EQ(h.MemberPanels[c]->findChildren<QLabel*>("ImageLeft").size(),
+              std::size_t(perPanel[c]));
+  EXPECT_EQ(h.MemberRemains[0]->text(), "List");
+  EXPECT_EQ(h.MemberRemains[1]->text(), "+3");
+  EXPECT_EQ(h.MemberRemains[2]->text(), "+31");
+  // Not a member: join offered, no composer.
+  EXPECT_TRUE(h.BGroupJoin->isVisibleTo(&Form()));
+  EXPECT_FALSE(Ui().PanelActivityExpression->isVisibleTo(&Form()));
+  auto* composerGroup = Ui().PanelActivityExpression->findChild<QLabel*>("TextCurrentPublishGroup");
+  ASSERT_NE(composerGroup, nullptr);
+  EXPECT_EQ(composerGroup->text(), "Wholesale buyers (Closed)");
+  EXPECT_EQ(composerGroup->property("Tag").toLongLong(), 81);
+
+  // Joining: the administrator is asked, the button stays.
+  Sim().ClearRequests();
+  Load([&] { h.BGroupJoin->click(); });
+  const auto join = RequestsOf("ACCOUNT_GROUP_MEMBER_ADD");
+  ASSERT_EQ(join.size(), 1u);
+  EXPECT_EQ(join[0].slotList, SlotsOf({"81", "2001", "1001", "0", "0"}, 11));
+  const auto shown = Dialogs().CallsOf("ShowMessage");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].Texts,
+            (QStringList{"Integration request sent to the group administrator", "Alert"}));
+  EXPECT_TRUE(h.BGroupJoin->isVisibleTo(&Form()));
+  // A join answered without a request pending makes the viewer a member.
+  Form().ActionMessage(&Form(), kCodeJoinAnswered, 0, "OK", "0", nullptr);
+  EXPECT_FALSE(h.BGroupJoin->isVisibleTo(&Form()));
+}
+
+TEST_F(SidePanelsTest, APickedRelationIsAddedAndARefusalEmptiesTheEdit) {
+  core::windows::TPickerWindows pickers;
+  core::TRelations relations;
+  core::TZRUserHeader kofi;
+  kofi.AccountHolderName = "Kofi Mensah Trading";
+  kofi.UserID = 2102;
+  kofi.AccountID = 1102;
+  relations.ZRRelations = {kofi};
+  relations.NBRelations = 1;
+  core::Login().ReferenceLists.SetRelations(relations);
+  OpenPage(5005);
+  OpenWholesaleGroup();
+  const panels::TGroupHeaderControls& h = Panels().Header();
+  Sim().ClearRequests();
+  QTest::keyClicks(h.EditAddGroupMember, "Kofi");
+  auto& picker = pickers.AccountItemImageSelect();
+  ASSERT_FALSE(picker.Rows().empty());
+  Load([&] { picker.RowClicked(0); });
+  const auto add = RequestsOf("ACCOUNT_GROUP_MEMBER_ADD");
+  ASSERT_EQ(add.size(), 1u);
+  EXPECT_EQ(add[0].slotList, SlotsOf({"81", "2102", "1102", "2001", "1001"}, 11));
+  const auto shown = Dialogs().CallsOf("ShowMessage");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].Texts, (QStringList{"Already member", "Alert"}));
+  EXPECT_TRUE(h.EditAddGroupMember->text().isEmpty());
+  EXPECT_EQ(h.EditAddGroupMember->property("Tag").toInt(), -1);
+}
+
+TEST_F(SidePanelsTest, AdsRotateAndTheShownListStartsOverAfterAnEmptyReply) {
+  OpenPage(5005);
+  Load([&] { Panels().ActionGetAds(); });
+  const auto& right = Panels().AdsRight();
+  ASSERT_EQ(right.Widgets.size(), 3u);
+  EXPECT_EQ(Form().Session().AdsDownloaded, "41,42,43");
+  // The type-2 ad asks its product's picture: pictures and products reversed.
+  EXPECT_TRUE(asks.contains("3003 3 Photo 2 9302 0 0 0 0 0 -1"));
+  asks.clear();
+  Panels().ActionLoadAdsPhotos();
+  EXPECT_TRUE(asks.contains("3001 3 Photo 2 9301 0 0 0 0 0 -1"));
+
+  Sim().ClearRequests();
+  Load([&] { Panels().ActionGetAds(); });
+  Load([&] { Panels().ActionGetAds(); });
+  const auto requests = RequestsOf("ZR_SOCIAL_ADS_LIST");
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[0].slotList, SlotsOf({"1001", "2001", "", "", "41,42,43", "3"}, 11));
+  EXPECT_EQ(requests[1].slotList.at(4), "");
+  // The rows of the empty reply's turn stayed.
+  EXPECT_EQ(right.Widgets.size(), 3u);
+  EXPECT_TRUE(right.TimerRotate.isActive());
+
+  // A new sign-in's first load starts the shown list over, its rows gone.
+  Form().AppendSession(core::Login().ZRSessionActive);
+  Sim().ClearRequests();
+  Panels().ActionGetAds();
+  EXPECT_TRUE(right.Widgets.empty());
+  QThreadPool::globalInstance()->waitForDone();
+  Settle();
+  EXPECT_EQ(RequestsOf("ZR_SOCIAL_ADS_LIST").at(0).slotList.at(4), "");
+  EXPECT_EQ(right.Widgets.size(), 3u);
+}
+
+TEST_F(SidePanelsTest, EachFailedLoadStopsItsOwnIndicator) {
+  OpenPage(5005);
+  QWidget* groupIndicator = Ui().ImageLoadingGroupAddMember;
+  const std::pair<QString, QWidget*> rows[] = {
+      {"23", Ui().ImageLoadSubscriptions},
+      {"24", Ui().ImageLoadSubscribers},
+      {"9", Ui().AniIndicatorLoadingAds},
+      {"20", groupIndicator},
+      {"21", groupIndicator},
+      {"27", Form().findChild<QWidget*>("AniIndicatorAdsLeft")}};
+  for (const auto& [code, indicator] : rows) {
+    ASSERT_NE(indicator, nullptr) << code.toStdString();
+    indicator->setEnabled(true);
+    Form().ActionMessage(&Form(), kCodeFailure, kResultFailure, code, code, nullptr);
+    EXPECT_FALSE(indicator->isEnabled()) << code.toStdString();
+  }
+  // A failed member addition leaves the typed name for another try.
+  QLineEdit* edit = Panels().Header().EditAddGroupMember;
+  {
+    const QSignalBlocker quiet(edit);
+    edit->setText("Kof");
+  }
+  Form().ActionMessage(&Form(), kCodeFailure, kResultFailure, "20", "20", nullptr);
+  EXPECT_EQ(edit->text(), "Kof");
+}
+
+struct TRecordingShell final : shell::IShell {
+  std::shared_ptr<QList<QUrl>> opened = std::make_shared<QList<QUrl>>();
+  bool OpenUrl(const QUrl& Url) override {
+    opened->append(Url);
+    return true;
+  }
+  bool StartProgram(const QString&, const QStringList&, const QString&) override { return false; }
+};
+
+TEST_F(SidePanelsTest, AWebAddressAdOpensThroughTheShell) {
+  auto recording = std::make_unique<TRecordingShell>();
+  const auto opened = recording->opened;
+  shell::SetShell(std::move(recording));
+  OpenPage(5005);
+  Load([&] { Panels().ActionGetAds(); });
+  const auto& widgets = Panels().AdsRight().Widgets;
+  ASSERT_EQ(widgets.size(), 3u);
+  ASSERT_EQ(widgets[1]->Row().Ad.LinkType, 4);
+  QTest::mouseClick(widgets[1], Qt::LeftButton, {}, QPoint(5, 5));
+  shell::SetShell(nullptr);
+  EXPECT_EQ(*opened, QList<QUrl>{QUrl("http://shop.example/deals")});
+}
+
+}  // namespace
+}  // namespace zr::social::page
