@@ -77,6 +77,12 @@ TListPage ReadListPage(const TListColumns& columns, const core::Reply& reply,
   return page;
 }
 
+TListOutcome ReadListOutcome(const TListColumns& columns, const core::RequestResult& result,
+                             const settings::FormatSettings& fs) {
+  if (!result) return {std::nullopt, result.Error().message};
+  return {ReadListPage(columns, *result, fs), {}};
+}
+
 const QStringList& FalseTrueCaptions() {
   static const QStringList captions{QStringLiteral("False"), QStringLiteral("True")};
   return captions;

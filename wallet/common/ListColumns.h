@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 #include "apps/common/GridModel.h"
@@ -56,6 +57,14 @@ struct TListPage {
 };
 TListPage ReadListPage(const TListColumns& columns, const core::Reply& reply,
                        const settings::FormatSettings& fs);
+
+// A list load's outcome: its page, or the text to alert with.
+struct TListOutcome {
+  std::optional<TListPage> Page;
+  QString Failure;
+};
+TListOutcome ReadListOutcome(const TListColumns& columns, const core::RequestResult& result,
+                             const settings::FormatSettings& fs);
 
 // "False", "True" of the settled flags.
 const QStringList& FalseTrueCaptions();
