@@ -16,8 +16,9 @@ TAccountBillsPayments::TAccountBillsPayments(QWidget* parent)
   ui_->setupUi(this);
   core::windows::PrepareDialogWindow(this);
   resize(1024, 720);
-  grid_ = MakeListGrid(ui_->StringGridList, ui_->LayoutPager, BillsPaymentsColumns(),
-                       [this](int block) { ActionLoad(block); }, this);
+  grid_ = MakeListGrid(
+      ui_->StringGridList, ui_->LayoutPager, BillsPaymentsColumns(),
+      [this](int block) { ActionLoad(block); }, this);
   periods_ = MakeBillPeriods(*ui_, this);
   busy_ = core::windows::TBusyState(ui_->ImagePendingProto);
   SetToday(QDate::currentDate());

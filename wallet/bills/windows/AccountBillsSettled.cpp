@@ -15,8 +15,9 @@ TAccountBillsSettled::TAccountBillsSettled(QWidget* parent)
   ui_->setupUi(this);
   core::windows::PrepareDialogWindow(this);
   resize(1024, 715);
-  grid_ = MakeListGrid(ui_->StringGridList, ui_->LayoutPager, BillsSettledColumns(),
-                       [this](int block) { LoadPage(block); }, this);
+  grid_ = MakeListGrid(
+      ui_->StringGridList, ui_->LayoutPager, BillsSettledColumns(),
+      [this](int block) { LoadPage(block); }, this);
   periods_ = MakeBillPeriods(*ui_, this);
   busy_ = core::windows::TBusyState(ui_->ImagePendingProto);
   SetToday(QDate::currentDate());

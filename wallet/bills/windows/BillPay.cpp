@@ -23,8 +23,7 @@ QString Shown(const QString& amount) {
 
 }  // namespace
 
-TBillPay::TBillPay(QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::TBillPay>()) {
+TBillPay::TBillPay(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TBillPay>()) {
   ui_->setupUi(this);
   core::windows::PrepareDialogWindow(this);
   resize(450, 555);

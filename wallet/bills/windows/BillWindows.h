@@ -8,9 +8,9 @@
 namespace zr::wallet {
 
 struct TBillOpeners {
-  std::function<bool(qint64 BillID)> PayBill;  // TBillPay.LoadBillInfos
-  std::function<void()> PayDirect;            // TBillPayDirect.PayBill
-  std::function<void()> SearchBill;           // TSearchBill, modal
+  std::function<bool(qint64 BillID)> PayBill;     // TBillPay.LoadBillInfos
+  std::function<void()> PayDirect;                // TBillPayDirect.PayBill
+  std::function<void()> SearchBill;               // TSearchBill, modal
   std::function<void(bool NewOnly)> Settlements;  // TAccountBillsSettled, modal
   std::function<void()> SMSSettings;
 };

@@ -21,7 +21,8 @@ struct TBillPeriods {
 
   // 20 days before `today` to `today`, each.
   void SetToday(const QDate& today) const {
-    for (TPeriodEdits* period : {Payment, Expiry, Bill}) period->SetDates(today.addDays(-20), today);
+    for (TPeriodEdits* period : {Payment, Expiry, Bill})
+      period->SetDates(today.addDays(-20), today);
   }
 };
 

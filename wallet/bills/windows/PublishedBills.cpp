@@ -27,16 +27,20 @@ constexpr int kBillsImport = 4;
 }  // namespace
 
 TPublishedBills::TPublishedBills(QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::TPublishedBills>()), openers_(DefaultBillOpeners()) {
+    : QDialog(parent),
+      ui_(std::make_unique<Ui::TPublishedBills>()),
+      openers_(DefaultBillOpeners()) {
   ui_->setupUi(this);
   core::windows::PrepareDialogWindow(this);
   resize(1024, 715);
-  grid_ = MakeListGrid(ui_->StringGridList, ui_->LayoutPager, BillsListColumns(),
-                       [this](int block) { ActionLoad(block); }, this);
+  grid_ = MakeListGrid(
+      ui_->StringGridList, ui_->LayoutPager, BillsListColumns(),
+      [this](int block) { ActionLoad(block); }, this);
   period_ = new TPeriodEdits({ui_->EditDebutEnregistrement, ui_->BDebut, "Select start date"},
                              {ui_->EditFinEnregistrement, ui_->BFin, "Select stop date"}, this);
-  expiry_ = new TPeriodEdits({ui_->EditExpiryBegin, ui_->BExpiryBegin, "Select expiry start date"},
-                             {ui_->EditExpiryEnd, ui_->BExpiryEnd, "Select expiry stop date"}, this);
+  expiry_ =
+      new TPeriodEdits({ui_->EditExpiryBegin, ui_->BExpiryBegin, "Select expiry start date"},
+                       {ui_->EditExpiryEnd, ui_->BExpiryEnd, "Select expiry stop date"}, this);
   busy_ = core::windows::TBusyState(ui_->ImageLoading);
   SetToday(QDate::currentDate());
   connect(ui_->BLoad, &QPushButton::clicked, grid_, &apps::TPagedGrid::FirstLoad);
@@ -148,8 +152,7 @@ void TPublishedBills::Import() {
       BillImportFields(core::services::ZRDate(today_),
                        session.Locations.Get().ZRClientResidentLocationInfos.AREACODE,
                        session.Identity.Get().DefaultCurrency);
-  if (importer->DoImport(fields.Names, fields.Defaults, kBillsImport, 0, false))
-    grid_->FirstLoad();
+  if (importer->DoImport(fields.Names, fields.Defaults, kBillsImport, 0, false)) grid_->FirstLoad();
 }
 
 }  // namespace zr::wallet

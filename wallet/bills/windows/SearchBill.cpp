@@ -18,8 +18,9 @@ TSearchBill::TSearchBill(QWidget* parent)
   ui_->setupUi(this);
   core::windows::PrepareDialogWindow(this);
   resize(1024, 695);
-  grid_ = MakeListGrid(ui_->StringGridList, ui_->LayoutPager, BillsReferenceColumns(),
-                       [this](int block) { ActionLoad(block); }, this);
+  grid_ = MakeListGrid(
+      ui_->StringGridList, ui_->LayoutPager, BillsReferenceColumns(),
+      [this](int block) { ActionLoad(block); }, this);
   busy_ = core::windows::TBusyState(ui_->ImageLoading);
   connect(ui_->EditSearchBill, &QLineEdit::textChanged, this, &TSearchBill::SearchTextChanged);
   connect(ui_->EditSearchBill, &QLineEdit::returnPressed, grid_, &apps::TPagedGrid::FirstLoad);

@@ -19,8 +19,9 @@ TAccountRecharges::TAccountRecharges(QWidget* parent)
   ui_->setupUi(this);
   core::windows::PrepareDialogWindow(this);
   resize(1024, 600);
-  grid_ = MakeListGrid(ui_->StringGridList, ui_->LayoutPager, RechargesColumns(),
-                       [this](int block) { ActionLoad(block); }, this);
+  grid_ = MakeListGrid(
+      ui_->StringGridList, ui_->LayoutPager, RechargesColumns(),
+      [this](int block) { ActionLoad(block); }, this);
   period_ = new TPeriodEdits({ui_->EditDebutEnregistrement, ui_->BDebut, "Select start date"},
                              {ui_->EditFinEnregistrement, ui_->BFin, "Select stop date"}, this);
   busy_ = core::windows::TBusyState(ui_->ImageLoading);

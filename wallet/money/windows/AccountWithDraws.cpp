@@ -17,8 +17,9 @@ TAccountWithDraws::TAccountWithDraws(QWidget* parent)
       openers_(DefaultMoneyOpeners()) {
   ui_->setupUi(this);
   core::windows::PrepareDialogWindow(this);
-  grid_ = MakeListGrid(ui_->StringGridList, ui_->LayoutPager, WithdrawsListColumns(),
-                       [this](int block) { ActionLoad(block); }, this);
+  grid_ = MakeListGrid(
+      ui_->StringGridList, ui_->LayoutPager, WithdrawsListColumns(),
+      [this](int block) { ActionLoad(block); }, this);
   period_ = new TPeriodEdits({ui_->EditDebutEnregistrement, ui_->BDebut, "Select start date"},
                              {ui_->EditFinEnregistrement, ui_->BFin, "Select stop date"}, this);
   busy_ = core::windows::TBusyState(ui_->ImageLoading);

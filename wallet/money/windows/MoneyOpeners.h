@@ -8,12 +8,12 @@
 namespace zr::wallet {
 
 struct TMoneyOpeners {
-  std::function<bool()> NewTransfer;           // TNewAccountTransfes.DoTransfer
-  std::function<bool(int)> NewWithdraw;        // TNewWithdraw.LoadWithdrawInfos
-  std::function<bool()> OperatorWithdraw;      // TZROperatorWithdraw.OpenWithdrawZR
-  std::function<bool()> CodeRecharge;          // TNewRechargeCode.DoCodeRecharge
-  std::function<void(const QString&)> Dial;    // a fresh USSD terminal, modal, dialling
-  std::function<bool()> Market;                // the shared market, modal
+  std::function<bool()> NewTransfer;         // TNewAccountTransfes.DoTransfer
+  std::function<bool(int)> NewWithdraw;      // TNewWithdraw.LoadWithdrawInfos
+  std::function<bool()> OperatorWithdraw;    // TZROperatorWithdraw.OpenWithdrawZR
+  std::function<bool()> CodeRecharge;        // TNewRechargeCode.DoCodeRecharge
+  std::function<void(const QString&)> Dial;  // a fresh USSD terminal, modal, dialling
+  std::function<bool()> Market;              // the shared market, modal
 };
 
 // Each press makes its window and shows it modally.

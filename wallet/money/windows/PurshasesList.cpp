@@ -12,17 +12,20 @@
 namespace zr::wallet {
 
 TPurshasesList::TPurshasesList(QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::TPurshasesList>()), openers_(DefaultMoneyOpeners()) {
+    : QDialog(parent),
+      ui_(std::make_unique<Ui::TPurshasesList>()),
+      openers_(DefaultMoneyOpeners()) {
   ui_->setupUi(this);
   core::windows::PrepareDialogWindow(this);
   resize(1024, 720);
-  grid_ = MakeListGrid(ui_->StringGridList, ui_->LayoutPager, PurchasesListColumns(),
-                       [this](int block) { ActionLoad(block); }, this);
+  grid_ = MakeListGrid(
+      ui_->StringGridList, ui_->LayoutPager, PurchasesListColumns(),
+      [this](int block) { ActionLoad(block); }, this);
   period_ = new TPeriodEdits({ui_->EditDebutEnregistrement, ui_->BDebut, "Select start date"},
                              {ui_->EditFinEnregistrement, ui_->BFin, "Select stop date"}, this);
-  market_ = new TPeriodEdits({ui_->EditMarketStart, ui_->BMarketStart, "Select start market date"},
-                             {ui_->EditMarketStop, ui_->BMarketStop, "Select stop market date"},
-                             this);
+  market_ =
+      new TPeriodEdits({ui_->EditMarketStart, ui_->BMarketStart, "Select start market date"},
+                       {ui_->EditMarketStop, ui_->BMarketStop, "Select stop market date"}, this);
   busy_ = core::windows::TBusyState(ui_->ImageLoading);
   SetToday(QDate::currentDate());
   connect(ui_->BActualise, &QPushButton::clicked, grid_, &apps::TPagedGrid::FirstLoad);

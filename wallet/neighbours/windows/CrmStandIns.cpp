@@ -38,8 +38,7 @@ TCsvImporterStandIn::~TCsvImporterStandIn() {
   delete window_.data();
 }
 
-bool TCsvImporterStandIn::DoImport(QStringList& fields, QStringList&, int ImportID, qint64,
-                                   bool) {
+bool TCsvImporterStandIn::DoImport(QStringList& fields, QStringList&, int ImportID, qint64, bool) {
   ShowNamed(window_, QStringLiteral("TZRImports"),
             QStringLiteral("TZRImports ImportID=%1, %2 fields").arg(ImportID).arg(fields.size()));
   return false;
