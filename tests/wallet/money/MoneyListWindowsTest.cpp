@@ -24,8 +24,8 @@
 namespace zr::wallet {
 namespace {
 
-using zr::test::WaitUntil;
 using wallet::test::ExpectSlots;
+using zr::test::WaitUntil;
 
 const QDate kToday(2024, 3, 15);
 
@@ -45,7 +45,9 @@ class MoneyListWindowsTest : public zr::test::AppsSimTest {
   TMoneyOpeners Recording(QStringList& calls, bool answer = true) {
     TMoneyOpeners o;
     o.NewTransfer = [&calls, answer] { return calls << "transfer", answer; };
-    o.NewWithdraw = [&calls, answer](int id) { return calls << QString("withdraw %1").arg(id), answer; };
+    o.NewWithdraw = [&calls, answer](int id) {
+      return calls << QString("withdraw %1").arg(id), answer;
+    };
     o.OperatorWithdraw = [&calls, answer] { return calls << "operator withdraw", answer; };
     o.CodeRecharge = [&calls, answer] { return calls << "code", answer; };
     o.Dial = [&calls](const QString& code) { calls << "dial " + code; };
@@ -65,8 +67,16 @@ TEST_F(MoneyListWindowsTest, RechargesSendTheFiltersAndShowFormattedPagedRows) {
   window.show();
   ASSERT_TRUE(Loaded(window, 1, kRechargesCommand));
   ExpectSlots(RequestsOf(kRechargesCommand)[0].slotList, 32,
-              {{0, "1001"}, {1, "XAF"}, {2, "740473"}, {3, "740493"}, {4, "0"}, {5, "1"},
-               {6, "0"}, {8, "100"}, {9, "0"}, {10, "-1"}});
+              {{0, "1001"},
+               {1, "XAF"},
+               {2, "740473"},
+               {3, "740493"},
+               {4, "0"},
+               {5, "1"},
+               {6, "0"},
+               {8, "100"},
+               {9, "0"},
+               {10, "-1"}});
   apps::TGridModel& model = window.Grid().Model();
   ASSERT_EQ(model.rowCount(), 2);
   EXPECT_EQ(model.Cell(0, 1), "1,500.0");
@@ -105,7 +115,8 @@ TEST_F(MoneyListWindowsTest, ThePeriodTravelsAsDateIdentifiersOnEveryLocale) {
     EXPECT_EQ(sent[2], "740473") << locale.name().toStdString();
     EXPECT_EQ(sent[3], "740493") << locale.name().toStdString();
     const settings::FormatSettings fs = settings::Regional();
-    const QString expected = QString("1") + fs.ThousandSeparator + "500" + fs.DecimalSeparator + "0";
+    const QString expected =
+        QString("1") + fs.ThousandSeparator + "500" + fs.DecimalSeparator + "0";
     EXPECT_EQ(window.Grid().Model().Cell(0, 1), expected) << locale.name().toStdString();
   }
 }
@@ -142,7 +153,8 @@ TEST_F(MoneyListWindowsTest, NewRechargeDialsTheRechargeMenuInAFreshTerminal) {
   QString dialled;
   bool shown = false;
   QTimer::singleShot(50, [&] {
-    if (auto* terminal = qobject_cast<apps::terminal::TPhoneUSSD*>(QApplication::activeModalWidget())) {
+    if (auto* terminal =
+            qobject_cast<apps::terminal::TPhoneUSSD*>(QApplication::activeModalWidget())) {
       shown = true;
       terminal->close();
     }
