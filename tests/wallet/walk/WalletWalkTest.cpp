@@ -40,9 +40,9 @@ class WalletWalkTest : public zr::test::HomeWalkTest {
   void Reach(const char* entry, Window& (TWalletWindows::*list)(), const char* firstCell) {
     Child<QPushButton>(home.get(), entry)->click();
     Window& window = (wallet_.get()->*list)();
-    ASSERT_TRUE(WaitUntil([&] { return window.isVisible() && !window.Busy() &&
-                                       window.Grid().Model().rowCount() > 0; }))
-        << entry;
+    ASSERT_TRUE(WaitUntil([&] {
+      return window.isVisible() && !window.Busy() && window.Grid().Model().rowCount() > 0;
+    })) << entry;
     EXPECT_EQ(window.Grid().Model().Cell(0, 0), firstCell) << entry;
     EXPECT_EQ(window.Grid().Pager().DisplayText(), "1 / 3 Pages.") << entry;
     window.close();
@@ -67,9 +67,8 @@ TEST_F(WalletWalkTest, PaidBillsNewPaymentReachesTheBillSearch) {
   TAccountBillsPayments& paid = wallet_->AccountBillsPayments();
   ASSERT_TRUE(WaitUntil([&] { return paid.isVisible() && !paid.Busy(); }));
   bool reached = false;
-  WhenShown<TSearchBill>([&](TSearchBill& search) {
-    reached = search.Grid().Model().rowCount() == 0;
-  });
+  WhenShown<TSearchBill>(
+      [&](TSearchBill& search) { reached = search.Grid().Model().rowCount() == 0; });
   Child<QPushButton>(&paid, "BNewPayBill")->click();
   EXPECT_TRUE(reached);
   paid.close();
