@@ -40,7 +40,8 @@ const zr::core::Reply& Reply() {
     s[3] = Column([](int) { return QStringLiteral("XAF"); });
     s[4] = Column([](int i) { return QStringLiteral("15/3/2024 10:%1:00").arg(i % 60); });
     s[5] = Column([](int) { return QStringLiteral("71"); });
-    s[7] = Column([](int i) { return i % 2 ? QStringLiteral("Principal") : QStringLiteral("Calls"); });
+    s[7] =
+        Column([](int i) { return i % 2 ? QStringLiteral("Principal") : QStringLiteral("Calls"); });
     s[8] = Column([](int i) { return QString::number(770000 + i); });
     s[9] = Column([](int i) { return QString::number(i / 7.0, 'f', 5); });
     s[10] = QStringLiteral("1");
