@@ -3,9 +3,9 @@
 
 #include "apps/common/windows/PagedGrid.h"
 #include "core/login/Login.h"
-#include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
 #include "ui_AccountBillsPayments.h"
+#include "wallet/common/windows/ListLoad.h"
 
 namespace zr::wallet {
 
@@ -28,10 +28,7 @@ TAccountBillsPayments::TAccountBillsPayments(QWidget* parent)
   connect(ui_->EditMaxPagelines, &QLineEdit::returnPressed, grid_, &apps::TPagedGrid::FirstLoad);
   connect(ui_->BNewPayBill, &QPushButton::clicked, this, [this] { openers_.SearchBill(); });
   connect(ui_->BMinimize, &QPushButton::clicked, this, [this] { MinimiseApplication(this); });
-  connect(ui_->CornerButton3, &QPushButton::clicked, this, &QDialog::reject);
-  connect(ui_->SwitchClose, &QCheckBox::toggled, this, [this](bool on) {
-    if (!on) reject();
-  });
+  ConnectCloseControls(this, ui_->CornerButton3, ui_->SwitchClose);
 }
 
 TAccountBillsPayments::~TAccountBillsPayments() = default;
@@ -46,17 +43,12 @@ void TAccountBillsPayments::showEvent(QShowEvent* event) {
 
 void TAccountBillsPayments::ActionLoad(int block) {
   busy_.Begin();
-  core::StartRequestTask(
-      this,
-      [session = core::Login().Identity.Get(), f = PaidBillFilter(*ui_, periods_, block),
-       fs = settings::Regional()](core::TServerObject& server) {
-        return ReadListOutcome(BillsPaymentsColumns(), RequestBillsPayments(server, session, f),
-                               fs);
-      },
-      [generation = ++generation_](TAccountBillsPayments& window, TListOutcome outcome) {
-        if (generation == window.generation_) ShowListOutcome(*window.grid_, std::move(outcome));
-      },
-      [](TAccountBillsPayments& window) { window.busy_.End(); });
+  RunListLoad(this, grid_, &busy_, &generation_,
+              [session = core::Login().Identity.Get(), f = PaidBillFilter(*ui_, periods_, block),
+               fs = settings::Regional()](core::TServerObject& server) {
+                return ReadListOutcome(BillsPaymentsColumns(),
+                                       RequestBillsPayments(server, session, f), fs);
+              });
 }
 
 }  // namespace zr::wallet

@@ -3,10 +3,10 @@
 
 #include "apps/common/windows/PagedGrid.h"
 #include "core/login/Login.h"
-#include "core/login/SessionRequestTask.h"
 #include "core/services/GridHelpers.h"
 #include "core/windows/DialogChrome.h"
 #include "ui_AccountBillsSettled.h"
+#include "wallet/common/windows/ListLoad.h"
 
 namespace zr::wallet {
 
@@ -29,10 +29,7 @@ TAccountBillsSettled::TAccountBillsSettled(QWidget* parent)
   connect(ui_->BDownload, &QPushButton::clicked, this,
           [this] { core::services::GridSaveToCSV(&grid_->Model()); });
   connect(ui_->BMinimize, &QPushButton::clicked, this, [this] { MinimiseApplication(this); });
-  connect(ui_->CornerButton3, &QPushButton::clicked, this, &QDialog::reject);
-  connect(ui_->SwitchClose, &QCheckBox::toggled, this, [this](bool on) {
-    if (!on) reject();
-  });
+  ConnectCloseControls(this, ui_->CornerButton3, ui_->SwitchClose);
 }
 
 TAccountBillsSettled::~TAccountBillsSettled() = default;
@@ -62,17 +59,13 @@ void TAccountBillsSettled::LoadPage(int block) {
   if (!busy_.TryBegin()) return;
   TBillListFilter f = PaidBillFilter(*ui_, periods_, block);
   f.NewOnly = ui_->CheckBoxNewOnly->isChecked();
-  core::StartRequestTask(
-      this,
+  RunListLoad(
+      this, grid_, &busy_, &generation_,
       [session = core::Login().Identity.Get(), f,
        fs = settings::Regional()](core::TServerObject& server) {
         return ReadListOutcome(BillsSettledColumns(), RequestBillsSettled(server, session, f), fs);
       },
-      [generation = ++generation_](TAccountBillsSettled& window, TListOutcome outcome) {
-        if (generation == window.generation_)
-          ShowListOutcome(*window.grid_, std::move(outcome), false);
-      },
-      [](TAccountBillsSettled& window) { window.busy_.End(); });
+      false);
 }
 
 }  // namespace zr::wallet

@@ -12,6 +12,7 @@
 #include "wallet/common/ListColumns.h"
 #include "wallet/common/MoneyMessages.h"
 #include "wallet/common/PrivilegePairs.h"
+#include "wallet/common/windows/ListWindowParts.h"
 
 namespace zr::wallet {
 namespace {
@@ -30,10 +31,7 @@ TBillPay::TBillPay(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::
   setWindowTitle(QStringLiteral("Bill Payment"));
   busy_ = core::windows::TBusyState(ui_->ImagePendingProto);
   connect(ui_->BValidate, &QPushButton::clicked, this, &TBillPay::ActionPayBill);
-  connect(ui_->CornerButton3, &QPushButton::clicked, this, &QDialog::reject);
-  connect(ui_->SwitchClose, &QCheckBox::toggled, this, [this](bool on) {
-    if (!on) reject();
-  });
+  ConnectCloseControls(this, ui_->CornerButton3, ui_->SwitchClose);
 }
 
 TBillPay::~TBillPay() = default;

@@ -10,6 +10,7 @@
 #include "ui_BillPayDirect.h"
 #include "wallet/common/MoneyMessages.h"
 #include "wallet/common/PrivilegePairs.h"
+#include "wallet/common/windows/ListWindowParts.h"
 
 namespace zr::wallet {
 TBillPayDirect::TBillPayDirect(QWidget* parent)
@@ -22,10 +23,7 @@ TBillPayDirect::TBillPayDirect(QWidget* parent)
   connect(ui_->PopupBoxBillsOperators, &QComboBox::currentIndexChanged, this,
           &TBillPayDirect::BillOperatorChanged);
   connect(ui_->BValidate, &QPushButton::clicked, this, &TBillPayDirect::ActionPayBill);
-  connect(ui_->CornerButton3, &QPushButton::clicked, this, &QDialog::reject);
-  connect(ui_->SwitchClose, &QCheckBox::toggled, this, [this](bool on) {
-    if (!on) reject();
-  });
+  ConnectCloseControls(this, ui_->CornerButton3, ui_->SwitchClose);
 }
 
 TBillPayDirect::~TBillPayDirect() = default;

@@ -5,7 +5,6 @@
 #include "apps/common/OperationReply.h"
 #include "apps/common/windows/PagedGrid.h"
 #include "core/login/Login.h"
-#include "core/login/SessionRequestTask.h"
 #include "core/services/GridHelpers.h"
 #include "core/services/TextHelpers.h"
 #include "core/windows/DialogChrome.h"
@@ -13,7 +12,7 @@
 #include "ui_PublishedBills.h"
 #include "wallet/common/MoneyMessages.h"
 #include "wallet/common/PrivilegePairs.h"
-#include "wallet/common/windows/ListWindowParts.h"
+#include "wallet/common/windows/ListLoad.h"
 #include "wallet/common/windows/PeriodEdits.h"
 #include "wallet/neighbours/BillEditor.h"
 #include "wallet/neighbours/CsvImporter.h"
@@ -54,10 +53,7 @@ TPublishedBills::TPublishedBills(QWidget* parent)
   connect(ui_->BDownload, &QPushButton::clicked, this,
           [this] { core::services::GridSaveToCSV(&grid_->Model()); });
   connect(ui_->BMinimize, &QPushButton::clicked, this, [this] { MinimiseApplication(this); });
-  connect(ui_->CornerButton3, &QPushButton::clicked, this, &QDialog::reject);
-  connect(ui_->SwitchClose, &QCheckBox::toggled, this, [this](bool on) {
-    if (!on) reject();
-  });
+  ConnectCloseControls(this, ui_->CornerButton3, ui_->SwitchClose);
 }
 
 TPublishedBills::~TPublishedBills() = default;
@@ -90,16 +86,12 @@ TBillListFilter TPublishedBills::Filter(int block) const {
 
 void TPublishedBills::ActionLoad(int block) {
   if (!busy_.TryBegin()) return;
-  core::StartRequestTask(
-      this,
-      [session = core::Login().Identity.Get(), f = Filter(block),
-       fs = settings::Regional()](core::TServerObject& server) {
-        return ReadListOutcome(BillsListColumns(), RequestBillsList(server, session, f), fs);
-      },
-      [generation = ++generation_](TPublishedBills& window, TListOutcome outcome) {
-        if (generation == window.generation_) ShowListOutcome(*window.grid_, std::move(outcome));
-      },
-      [](TPublishedBills& window) { window.busy_.End(); });
+  RunListLoad(this, grid_, &busy_, &generation_,
+              [session = core::Login().Identity.Get(), f = Filter(block),
+               fs = settings::Regional()](core::TServerObject& server) {
+                return ReadListOutcome(BillsListColumns(), RequestBillsList(server, session, f),
+                                       fs);
+              });
 }
 
 void TPublishedBills::New() {

@@ -29,10 +29,7 @@ TSearchBill::TSearchBill(QWidget* parent)
   connect(grid_, &apps::TPagedGrid::rowDoubleClicked, this, &TSearchBill::PayThis);
   connect(ui_->BPayDirect, &QPushButton::clicked, this, [this] { openers_.PayDirect(); });
   connect(ui_->BMinimize, &QPushButton::clicked, this, [this] { MinimiseApplication(this); });
-  connect(ui_->CornerButton3, &QPushButton::clicked, this, &QDialog::reject);
-  connect(ui_->SwitchClose, &QCheckBox::toggled, this, [this](bool on) {
-    if (!on) reject();
-  });
+  ConnectCloseControls(this, ui_->CornerButton3, ui_->SwitchClose);
 }
 
 TSearchBill::~TSearchBill() = default;

@@ -1,7 +1,10 @@
 // List window parts.
 #include "wallet/common/windows/ListWindowParts.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QPushButton>
 #include <QTableView>
 
 #include "apps/common/windows/PagedGrid.h"
@@ -50,6 +53,13 @@ void ShowListOutcome(apps::TPagedGrid& grid, TListOutcome outcome, bool alert) {
     return;
   }
   if (alert) Tell(outcome.Failure, QStringLiteral("Alert"));
+}
+
+void ConnectCloseControls(QDialog* window, QAbstractButton* corner, QCheckBox* switchClose) {
+  QObject::connect(corner, &QAbstractButton::clicked, window, &QDialog::reject);
+  QObject::connect(switchClose, &QCheckBox::toggled, window, [window](bool on) {
+    if (!on) window->reject();
+  });
 }
 
 void MinimiseApplication(QObject* window) {

@@ -8,8 +8,11 @@
 #include "core/records/ReferenceLists.h"
 #include "wallet/common/ListColumns.h"
 
+class QAbstractButton;
 class QBoxLayout;
+class QCheckBox;
 class QComboBox;
+class QDialog;
 class QTableView;
 
 namespace zr::apps {
@@ -34,6 +37,9 @@ QString ChosenCountryCode(const QComboBox* box);
 
 // The page into the grid, or the failure under "Alert" when `alert`.
 void ShowListOutcome(apps::TPagedGrid& grid, TListOutcome outcome, bool alert = true);
+
+// The header's "X" and the switch turned off close the window.
+void ConnectCloseControls(QDialog* window, QAbstractButton* corner, QCheckBox* switchClose);
 
 // The application's windows out of sight; a second press brings them back.
 void MinimiseApplication(QObject* window);

@@ -3,11 +3,10 @@
 
 #include "apps/common/windows/PagedGrid.h"
 #include "core/login/Login.h"
-#include "core/login/SessionRequestTask.h"
 #include "core/services/GridHelpers.h"
 #include "core/windows/DialogChrome.h"
 #include "ui_AccountRecharges.h"
-#include "wallet/common/windows/ListWindowParts.h"
+#include "wallet/common/windows/ListLoad.h"
 #include "wallet/common/windows/PeriodEdits.h"
 
 namespace zr::wallet {
@@ -33,10 +32,7 @@ TAccountRecharges::TAccountRecharges(QWidget* parent)
   connect(ui_->BNewWithdraw, &QPushButton::clicked, this, &TAccountRecharges::NewWithdraw);
   connect(ui_->BVisitorsDoanload, &QPushButton::clicked, this,
           [this] { core::services::GridSaveToCSV(&grid_->Model()); });
-  connect(ui_->CornerButton3, &QPushButton::clicked, this, &QDialog::reject);
-  connect(ui_->SwitchClose, &QCheckBox::toggled, this, [this](bool on) {
-    if (!on) reject();
-  });
+  ConnectCloseControls(this, ui_->CornerButton3, ui_->SwitchClose);
 }
 
 TAccountRecharges::~TAccountRecharges() = default;
@@ -74,16 +70,12 @@ TMoneyListFilter TAccountRecharges::Filter(int block) const {
 
 void TAccountRecharges::ActionLoad(int block) {
   busy_.Begin();
-  core::StartRequestTask(
-      this,
-      [session = core::Login().Identity.Get(), f = Filter(block),
-       fs = settings::Regional()](core::TServerObject& server) {
-        return ReadListOutcome(RechargesColumns(), RequestRecharges(server, session, f), fs);
-      },
-      [generation = ++generation_](TAccountRecharges& window, TListOutcome outcome) {
-        if (generation == window.generation_) ShowListOutcome(*window.grid_, std::move(outcome));
-      },
-      [](TAccountRecharges& window) { window.busy_.End(); });
+  RunListLoad(this, grid_, &busy_, &generation_,
+              [session = core::Login().Identity.Get(), f = Filter(block),
+               fs = settings::Regional()](core::TServerObject& server) {
+                return ReadListOutcome(RechargesColumns(), RequestRecharges(server, session, f),
+                                       fs);
+              });
 }
 
 void TAccountRecharges::NewRecharge() {

@@ -3,11 +3,10 @@
 
 #include "apps/common/windows/PagedGrid.h"
 #include "core/login/Login.h"
-#include "core/login/SessionRequestTask.h"
 #include "core/services/GridHelpers.h"
 #include "core/windows/DialogChrome.h"
 #include "ui_AccountTransfers.h"
-#include "wallet/common/windows/ListWindowParts.h"
+#include "wallet/common/windows/ListLoad.h"
 #include "wallet/common/windows/PeriodEdits.h"
 
 namespace zr::wallet {
@@ -32,10 +31,7 @@ TAccountTransfers::TAccountTransfers(QWidget* parent)
   connect(ui_->BDownload, &QPushButton::clicked, this,
           [this] { core::services::GridSaveToCSV(&grid_->Model()); });
   connect(ui_->BMinimize, &QPushButton::clicked, this, [this] { MinimiseApplication(this); });
-  connect(ui_->CornerButton3, &QPushButton::clicked, this, &QDialog::reject);
-  connect(ui_->SwitchClose, &QCheckBox::toggled, this, [this](bool on) {
-    if (!on) reject();
-  });
+  ConnectCloseControls(this, ui_->CornerButton3, ui_->SwitchClose);
 }
 
 TAccountTransfers::~TAccountTransfers() = default;
@@ -74,17 +70,12 @@ TMoneyListFilter TAccountTransfers::Filter(int block) const {
 
 void TAccountTransfers::ActionLoad(int block) {
   busy_.Begin();
-  core::StartRequestTask(
-      this,
-      [session = core::Login().Identity.Get(), f = Filter(block),
-       fs = settings::Regional()](core::TServerObject& server) {
-        return ReadListOutcome(TransfersListColumns(), RequestTransfersList(server, session, f),
-                               fs);
-      },
-      [generation = ++generation_](TAccountTransfers& window, TListOutcome outcome) {
-        if (generation == window.generation_) ShowListOutcome(*window.grid_, std::move(outcome));
-      },
-      [](TAccountTransfers& window) { window.busy_.End(); });
+  RunListLoad(this, grid_, &busy_, &generation_,
+              [session = core::Login().Identity.Get(), f = Filter(block),
+               fs = settings::Regional()](core::TServerObject& server) {
+                return ReadListOutcome(TransfersListColumns(),
+                                       RequestTransfersList(server, session, f), fs);
+              });
 }
 
 void TAccountTransfers::NewTransfer() {

@@ -3,10 +3,9 @@
 
 #include "apps/common/windows/PagedGrid.h"
 #include "core/login/Login.h"
-#include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
 #include "ui_AccountWithDraws.h"
-#include "wallet/common/windows/ListWindowParts.h"
+#include "wallet/common/windows/ListLoad.h"
 #include "wallet/common/windows/PeriodEdits.h"
 
 namespace zr::wallet {
@@ -27,10 +26,7 @@ TAccountWithDraws::TAccountWithDraws(QWidget* parent)
   connect(ui_->BActualise, &QPushButton::clicked, grid_, &apps::TPagedGrid::FirstLoad);
   connect(ui_->BNewWithdraw, &QPushButton::clicked, this, &TAccountWithDraws::NewWithdraw);
   connect(ui_->BNewCode, &QPushButton::clicked, this, &TAccountWithDraws::NewCode);
-  connect(ui_->CornerButton3, &QPushButton::clicked, this, &QDialog::reject);
-  connect(ui_->SwitchClose, &QCheckBox::toggled, this, [this](bool on) {
-    if (!on) reject();
-  });
+  ConnectCloseControls(this, ui_->CornerButton3, ui_->SwitchClose);
 }
 
 TAccountWithDraws::~TAccountWithDraws() = default;
@@ -58,17 +54,12 @@ TMoneyListFilter TAccountWithDraws::Filter(int block) const {
 
 void TAccountWithDraws::ActionLoad(int block) {
   busy_.Begin();
-  core::StartRequestTask(
-      this,
-      [session = core::Login().Identity.Get(), f = Filter(block),
-       fs = settings::Regional()](core::TServerObject& server) {
-        return ReadListOutcome(WithdrawsListColumns(), RequestWithdrawsList(server, session, f),
-                               fs);
-      },
-      [generation = ++generation_](TAccountWithDraws& window, TListOutcome outcome) {
-        if (generation == window.generation_) ShowListOutcome(*window.grid_, std::move(outcome));
-      },
-      [](TAccountWithDraws& window) { window.busy_.End(); });
+  RunListLoad(this, grid_, &busy_, &generation_,
+              [session = core::Login().Identity.Get(), f = Filter(block),
+               fs = settings::Regional()](core::TServerObject& server) {
+                return ReadListOutcome(WithdrawsListColumns(),
+                                       RequestWithdrawsList(server, session, f), fs);
+              });
 }
 
 void TAccountWithDraws::NewWithdraw() {

@@ -3,10 +3,9 @@
 
 #include "apps/common/windows/PagedGrid.h"
 #include "core/login/Login.h"
-#include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
 #include "ui_PurshasesList.h"
-#include "wallet/common/windows/ListWindowParts.h"
+#include "wallet/common/windows/ListLoad.h"
 #include "wallet/common/windows/PeriodEdits.h"
 
 namespace zr::wallet {
@@ -31,10 +30,7 @@ TPurshasesList::TPurshasesList(QWidget* parent)
   connect(ui_->BActualise, &QPushButton::clicked, grid_, &apps::TPagedGrid::FirstLoad);
   connect(ui_->BNew, &QPushButton::clicked, this, &TPurshasesList::New);
   connect(ui_->BMinimize, &QPushButton::clicked, this, [this] { MinimiseApplication(this); });
-  connect(ui_->CornerButton3, &QPushButton::clicked, this, &QDialog::reject);
-  connect(ui_->SwitchClose, &QCheckBox::toggled, this, [this](bool on) {
-    if (!on) reject();
-  });
+  ConnectCloseControls(this, ui_->CornerButton3, ui_->SwitchClose);
 }
 
 TPurshasesList::~TPurshasesList() = default;
@@ -66,17 +62,12 @@ TMoneyListFilter TPurshasesList::Filter(int block) const {
 
 void TPurshasesList::ActionLoad(int block) {
   busy_.Begin();
-  core::StartRequestTask(
-      this,
-      [session = core::Login().Identity.Get(), f = Filter(block),
-       fs = settings::Regional()](core::TServerObject& server) {
-        return ReadListOutcome(PurchasesListColumns(), RequestPurchasesList(server, session, f),
-                               fs);
-      },
-      [generation = ++generation_](TPurshasesList& window, TListOutcome outcome) {
-        if (generation == window.generation_) ShowListOutcome(*window.grid_, std::move(outcome));
-      },
-      [](TPurshasesList& window) { window.busy_.End(); });
+  RunListLoad(this, grid_, &busy_, &generation_,
+              [session = core::Login().Identity.Get(), f = Filter(block),
+               fs = settings::Regional()](core::TServerObject& server) {
+                return ReadListOutcome(PurchasesListColumns(),
+                                       RequestPurchasesList(server, session, f), fs);
+              });
 }
 
 void TPurshasesList::New() {
