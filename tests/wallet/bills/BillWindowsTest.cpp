@@ -8,6 +8,7 @@
 #include "apps/common/windows/PagedGrid.h"
 #include "core/windows/FormButtons.h"
 #include "tests/apps/AppsSimFixture.h"
+#include "tests/support/core/PinnedRegional.h"
 #include "tests/wallet/ExpectSlots.h"
 #include "ui_BillPay.h"
 #include "ui_BillPayDirect.h"
@@ -219,6 +220,20 @@ TEST_F(BillPayDirectTest, TheFirstBillOperatorIsPaidWithItsColumns) {
                {12, "ENEO-1"}});
   EXPECT_EQ(window.BillID(), 5000000099);
   EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(BillPayDirectTest, TodayTravelsInThePlatformsFormOnEveryLocale) {
+  for (const QLocale& locale : zr::test::RoundTripLocales()) {
+    zr::test::TPinnedRegional pinned(locale);
+    TBillPayDirect window;
+    Open(window);
+    Fill(window, "N1", "2000");
+    window.ActionPayBill();
+    ASSERT_TRUE(WaitUntil([&] { return window.Validated(); }));
+    const QStringList sent = RequestsOf(kBillDirectPaymentCommand).back().slotList;
+    EXPECT_EQ(sent.mid(6, 2), (QStringList{"15/3/2024", "15/3/2024"}))
+        << locale.name().toStdString();
+  }
 }
 
 TEST_F(BillPayDirectTest, MissingFieldsAndAZeroAmountSendNothing) {
