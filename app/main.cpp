@@ -51,6 +51,7 @@
 #include "social/page/windows/SocialWindows.h"
 #include "votes/windows/VoteWindowEntries.h"
 #include "wallet/neighbours/MarketWindow.h"
+#include "wallet/neighbours/windows/CrmStandIns.h"
 #include "wallet/windows/WalletWindows.h"
 
 namespace {
@@ -202,12 +203,18 @@ int main(int argc, char** argv) {
   zr::apps::neighbours::SetVoteWindows(std::make_shared<zr::votes::TVoteWindows>());
   zr::market::TMarketWindows::InstallBuyingWindows();
   zr::wallet::neighbours::SetMarketWindow(std::make_shared<zr::market::TMarketWindows>());
+  zr::wallet::neighbours::SetBillEditor(
+      std::make_shared<zr::wallet::neighbours::TBillEditorStandIn>());
+  zr::wallet::neighbours::SetCsvImporter(
+      std::make_shared<zr::wallet::neighbours::TCsvImporterStandIn>());
   const int code = startup.Run();
   // Their windows go before the application object.
   zr::apps::neighbours::SetPhotoWindows({});
   zr::apps::neighbours::SetCrmList({});
   zr::apps::neighbours::SetVoteWindows({});
   zr::wallet::neighbours::SetMarketWindow({});
+  zr::wallet::neighbours::SetBillEditor({});
+  zr::wallet::neighbours::SetCsvImporter({});
   zr::social::page::SetActivityBlocks({});
   zr::social::feed::SetCommentBlocks({});
   return code;

@@ -1,18 +1,33 @@
 // The balances of the demo account, the transfer with its credit types, the
 // cash withdrawal, the operator withdrawal and the recharge with their
-// operators, the password change and the code check.
+// operators, the password change and the code check; the money and bill
+// lists on their demo pages, a bill to pay, the search and the direct payment.
 #include <QComboBox>
+#include <QLineEdit>
 
+#include "apps/common/windows/PagedGrid.h"
 #include "tools/window-shots/WindowTable.h"
+#include "ui_BillPayDirect.h"
 #include "ui_NewAccountTransfes.h"
 #include "ui_NewRechargeCode.h"
+#include "ui_SearchBill.h"
 #include "ui_ZROperatorWithdraw.h"
 #include "wallet/account/windows/ChangePassword.h"
 #include "wallet/account/windows/GetCode.h"
+#include "wallet/bills/windows/AccountBillsPayments.h"
+#include "wallet/bills/windows/AccountBillsSettled.h"
+#include "wallet/bills/windows/BillPay.h"
+#include "wallet/bills/windows/BillPayDirect.h"
+#include "wallet/bills/windows/PublishedBills.h"
+#include "wallet/bills/windows/SearchBill.h"
 #include "wallet/money/windows/AccountBalance.h"
+#include "wallet/money/windows/AccountRecharges.h"
+#include "wallet/money/windows/AccountTransfers.h"
+#include "wallet/money/windows/AccountWithDraws.h"
 #include "wallet/money/windows/NewAccountTransfes.h"
 #include "wallet/money/windows/NewRechargeCode.h"
 #include "wallet/money/windows/NewWithdraw.h"
+#include "wallet/money/windows/PurshasesList.h"
 #include "wallet/money/windows/ZROperatorWithdraw.h"
 
 namespace zr::shots {
@@ -94,11 +109,81 @@ TShotWindow CodeCheck() {
           }};
 }
 
+// A list that loads on showing, shot once its first page shows.
+template <class Window>
+TShotWindow ListShot(const char* name, std::function<void(Window&)> prepare = {}) {
+  return {QString::fromLatin1(name), [prepare](std::function<void()> loaded) {
+            auto window = std::make_unique<Window>();
+            if (prepare) prepare(*window);
+            return Polled<Window>(
+                std::move(window),
+                [](Window& w) { return !w.Busy() && w.Grid().Model().rowCount() > 0; },
+                std::move(loaded));
+          }};
+}
+
+// The demo bill above 2^32, its operators loaded.
+TShotWindow BillPay() {
+  return {QStringLiteral("bill-pay"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<wallet::TBillPay>();
+            window->Prepare(5000000001);
+            return Polled<wallet::TBillPay>(
+                std::move(window), [](wallet::TBillPay& w) { return !w.Busy(); },
+                std::move(loaded));
+          }};
+}
+
+// Showing empties the search, so the demo search starts once it shows.
+TShotWindow BillSearch() {
+  return {QStringLiteral("bill-search"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<wallet::TSearchBill>();
+            return Polled<wallet::TSearchBill>(
+                std::move(window),
+                [](wallet::TSearchBill& w) {
+                  if (w.Form().EditSearchBill->text().isEmpty()) {
+                    w.Form().EditSearchBill->setText(QStringLiteral("INV"));
+                    w.Grid().FirstLoad();
+                  }
+                  return !w.Busy() && w.Grid().Model().rowCount() > 0;
+                },
+                std::move(loaded));
+          }};
+}
+
+TShotWindow BillPayDirect() {
+  return {QStringLiteral("bill-pay-direct"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<wallet::TBillPayDirect>();
+            window->Prepare();
+            return Polled<wallet::TBillPayDirect>(
+                std::move(window),
+                [](wallet::TBillPayDirect& w) {
+                  return !w.Busy() && w.Form().PopupBoxBillsOperators->count() > 0;
+                },
+                std::move(loaded));
+          }};
+}
+
 }  // namespace
 
 std::vector<TShotWindow> WalletWindows() {
-  return {Balances(), Transfer(),       CashWithdraw(), OperatorWithdraw(),
-          Recharge(), ChangePassword(), CodeCheck()};
+  return {Balances(),
+          Transfer(),
+          CashWithdraw(),
+          OperatorWithdraw(),
+          Recharge(),
+          ChangePassword(),
+          CodeCheck(),
+          BillPay(),
+          BillSearch(),
+          BillPayDirect(),
+          ListShot<wallet::TPublishedBills>("published-bills"),
+          ListShot<wallet::TAccountBillsPayments>("paid-bills"),
+          ListShot<wallet::TAccountBillsSettled>(
+              "settled-bills", [](wallet::TAccountBillsSettled& w) { w.ActionLoad(); }),
+          ListShot<wallet::TAccountRecharges>("recharges"),
+          ListShot<wallet::TAccountTransfers>("transfers"),
+          ListShot<wallet::TPurshasesList>("purchases"),
+          ListShot<wallet::TAccountWithDraws>("withdraws")};
 }
 
 }  // namespace zr::shots

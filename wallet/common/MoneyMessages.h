@@ -6,5 +6,8 @@
 namespace zr::wallet {
 
 void Tell(const QString& text, const QString& title);
+// An accepted payment's message under "Server response", closing itself
+// after the box's 120-second countdown.
+void TellPaid(const QString& text);
 
 }  // namespace zr::wallet

@@ -4,9 +4,32 @@
 
 #include "wallet/account/windows/ChangePassword.h"
 #include "wallet/account/windows/GetCode.h"
+#include "wallet/bills/windows/AccountBillsPayments.h"
+#include "wallet/bills/windows/AccountBillsSettled.h"
+#include "wallet/bills/windows/BillWindows.h"
+#include "wallet/bills/windows/PublishedBills.h"
 #include "wallet/money/windows/AccountBalance.h"
+#include "wallet/money/windows/AccountRecharges.h"
+#include "wallet/money/windows/AccountTransfers.h"
+#include "wallet/money/windows/PurshasesList.h"
 
 namespace zr::wallet {
+namespace {
+
+template <class Window>
+Window& Made(std::unique_ptr<Window>& window) {
+  if (!window) window = std::make_unique<Window>();
+  return *window;
+}
+
+// Modeless: shown, or brought to the front when it already shows.
+void ShowModeless(QDialog& window) {
+  window.show();
+  window.raise();
+  window.activateWindow();
+}
+
+}  // namespace
 
 using core::neighbours::TPasswordTab;
 using core::neighbours::TWalletList;
@@ -14,7 +37,9 @@ using core::neighbours::TWalletList;
 TWalletWindows::TWalletWindows(std::shared_ptr<core::neighbours::IWalletWindows> fallback)
     : fallback_(std::move(fallback)) {}
 
-TWalletWindows::~TWalletWindows() = default;
+TWalletWindows::~TWalletWindows() {
+  ReleaseBillWindows();
+}
 
 TChangePassword& TWalletWindows::ChangePassword() {
   if (!changePassword_) changePassword_ = std::make_unique<TChangePassword>();
@@ -28,8 +53,27 @@ TGetCode& TWalletWindows::GetCode() {
 }
 
 TAccountBalance& TWalletWindows::AccountBalance() {
-  if (!balance_) balance_ = std::make_unique<TAccountBalance>();
-  return *balance_;
+  return Made(balance_);
+}
+
+TAccountRecharges& TWalletWindows::AccountRecharges() {
+  return Made(recharges_);
+}
+
+TAccountTransfers& TWalletWindows::AccountTransfers() {
+  return Made(transfers_);
+}
+
+TPurshasesList& TWalletWindows::PurshasesList() {
+  return Made(purchases_);
+}
+
+TAccountBillsPayments& TWalletWindows::AccountBillsPayments() {
+  return Made(billsPayments_);
+}
+
+TPublishedBills& TWalletWindows::PublishedBills() {
+  return Made(publishedBills_);
 }
 
 void TWalletWindows::ShowChangePassword(TPasswordTab tab) {
@@ -37,14 +81,18 @@ void TWalletWindows::ShowChangePassword(TPasswordTab tab) {
 }
 
 void TWalletWindows::ShowList(TWalletList list) {
-  if (list != TWalletList::AccountBalance) {
-    if (fallback_) fallback_->ShowList(list);
-    return;
+  switch (list) {
+    case TWalletList::AccountBalance:
+      return ShowModeless(AccountBalance());
+    case TWalletList::AccountTransfers:
+      return ShowModeless(AccountTransfers());
+    case TWalletList::PurshasesList:
+      return ShowModeless(PurshasesList());
+    case TWalletList::AccountBillsPayments:
+      return ShowModeless(AccountBillsPayments());
+    case TWalletList::PublishedBills:
+      return ShowModeless(PublishedBills());
   }
-  TAccountBalance& window = AccountBalance();
-  window.show();
-  window.raise();
-  window.activateWindow();
 }
 
 core::records::TAllResultType TWalletWindows::LoadForm(qint64 AccountID, int CreateTypeOnly,
@@ -54,15 +102,19 @@ core::records::TAllResultType TWalletWindows::LoadForm(qint64 AccountID, int Cre
 }
 
 void TWalletWindows::ShowAccountRecharges(bool BNewWithdrawVisible, bool CheckBoxNewOnly) {
-  if (fallback_) fallback_->ShowAccountRecharges(BNewWithdrawVisible, CheckBoxNewOnly);
+  TAccountRecharges& window = AccountRecharges();
+  window.Prepare(BNewWithdrawVisible, CheckBoxNewOnly);
+  ShowModeless(window);
 }
 
 void TWalletWindows::PrepareBillsSettled(bool CheckBoxNewOnly) {
-  if (fallback_) fallback_->PrepareBillsSettled(CheckBoxNewOnly);
+  BillsSettled().SetNewOnly(CheckBoxNewOnly);
 }
 
 void TWalletWindows::LoadBillsSettlementsView(bool CheckBoxNewOnly) {
-  if (fallback_) fallback_->LoadBillsSettlementsView(CheckBoxNewOnly);
+  TAccountBillsSettled& window = BillsSettled();
+  window.SetNewOnly(CheckBoxNewOnly);
+  window.LoadBillsSettlementsView();
 }
 
 bool TWalletWindows::LoadAccountBasicInfosAdditional(qint64 AccountID) {

@@ -12,6 +12,11 @@ namespace zr::wallet {
 class TChangePassword;
 class TGetCode;
 class TAccountBalance;
+class TAccountRecharges;
+class TAccountTransfers;
+class TPurshasesList;
+class TAccountBillsPayments;
+class TPublishedBills;
 
 class TWalletWindows final : public core::neighbours::IWalletWindows {
  public:
@@ -36,12 +41,22 @@ class TWalletWindows final : public core::neighbours::IWalletWindows {
   TChangePassword& ChangePassword();
   TGetCode& GetCode();
   TAccountBalance& AccountBalance();
+  TAccountRecharges& AccountRecharges();
+  TAccountTransfers& AccountTransfers();
+  TPurshasesList& PurshasesList();
+  TAccountBillsPayments& AccountBillsPayments();
+  TPublishedBills& PublishedBills();
 
  private:
   std::shared_ptr<core::neighbours::IWalletWindows> fallback_;
   std::unique_ptr<TChangePassword> changePassword_;
   std::unique_ptr<TGetCode> getCode_;
   std::unique_ptr<TAccountBalance> balance_;
+  std::unique_ptr<TAccountRecharges> recharges_;
+  std::unique_ptr<TAccountTransfers> transfers_;
+  std::unique_ptr<TPurshasesList> purchases_;
+  std::unique_ptr<TAccountBillsPayments> billsPayments_;
+  std::unique_ptr<TPublishedBills> publishedBills_;
 };
 
 }  // namespace zr::wallet

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/request/CommandTable.h"
+#include "tests/wallet/ExpectSlots.h"
 #include "wallet/common/NoDefaultCode.h"
 #include "wallet/money/BalanceRequests.h"
 #include "wallet/money/MoneySlots.h"
@@ -29,14 +30,7 @@ core::TSessionPrivileges Privileges(int transfer, int withdraw) {
   return p;
 }
 
-// Slots given by position; every other slot must be empty.
-void ExpectSlots(const QStringList& slotList, int size, const std::map<int, QString>& filled) {
-  ASSERT_EQ(slotList.size(), size);
-  for (int i = 0; i < size; ++i) {
-    const auto it = filled.find(i);
-    EXPECT_EQ(slotList[i], it == filled.end() ? QString() : it->second) << "slot " << i;
-  }
-}
+using test::ExpectSlots;
 
 TEST(MoneyRequests, TheTransferCarriesTheSessionTheReceiverAndTheCreditType) {
   const TTransfer t{"Ali Shop", 1042, "2500", "XAF - CFA franc", "", "12345", "3"};

@@ -1,0 +1,78 @@
+// The money and bill lists as a user meets them: from the signed-in home
+// window's session menu, each list showing its demo rows and pager, and the
+// paid bills' "New Payment" reaching the bill search.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+
+#include "apps/common/windows/PagedGrid.h"
+#include "core/windows/FormButtons.h"
+#include "tests/support/apps/HomeWalkFixture.h"
+#include "wallet/bills/windows/AccountBillsPayments.h"
+#include "wallet/bills/windows/PublishedBills.h"
+#include "wallet/bills/windows/SearchBill.h"
+#include "wallet/money/windows/AccountRecharges.h"
+#include "wallet/money/windows/AccountTransfers.h"
+#include "wallet/money/windows/PurshasesList.h"
+#include "wallet/windows/WalletWindows.h"
+
+namespace zr::wallet {
+namespace {
+
+using zr::test::WaitUntil;
+
+class WalletWalkTest : public zr::test::HomeWalkTest {
+ protected:
+  void SetUp() override {
+    HomeWalkTest::SetUp();
+    core::neighbours::TNeighbourWindows windows = core::neighbours::Neighbours();
+    wallet_ = std::make_shared<TWalletWindows>(windows.Wallet);
+    windows.Wallet = wallet_;
+    scoped_ = std::make_unique<core::neighbours::TScopedNeighbours>(std::move(windows));
+  }
+  void TearDown() override {
+    scoped_.reset();
+    wallet_.reset();
+    HomeWalkTest::TearDown();
+  }
+  // The entry clicked, the list shown with its demo rows and three pages.
+  template <class Window>
+  void Reach(const char* entry, Window& (TWalletWindows::*list)(), const char* firstCell) {
+    Child<QPushButton>(home.get(), entry)->click();
+    Window& window = (wallet_.get()->*list)();
+    ASSERT_TRUE(WaitUntil([&] {
+      return window.isVisible() && !window.Busy() && window.Grid().Model().rowCount() > 0;
+    })) << entry;
+    EXPECT_EQ(window.Grid().Model().Cell(0, 0), firstCell) << entry;
+    EXPECT_EQ(window.Grid().Pager().DisplayText(), "1 / 3 Pages.") << entry;
+    window.close();
+  }
+
+  std::shared_ptr<TWalletWindows> wallet_;
+  std::unique_ptr<core::neighbours::TScopedNeighbours> scoped_;
+};
+
+TEST_F(WalletWalkTest, TheSessionMenuReachesEveryMoneyAndBillList) {
+  OpenHome();
+  Reach("Text3", &TWalletWindows::AccountRecharges, "Ali Shop");
+  Reach("Text4", &TWalletWindows::AccountTransfers, "Ali Shop");
+  Reach("Text5", &TWalletWindows::PurshasesList, "4001");
+  Reach("TextPublishedBills", &TWalletWindows::PublishedBills, "Ali Shop");
+  Reach("Text6", &TWalletWindows::AccountBillsPayments, "Eneo Power");
+}
+
+TEST_F(WalletWalkTest, PaidBillsNewPaymentReachesTheBillSearch) {
+  OpenHome();
+  Child<QPushButton>(home.get(), "Text6")->click();
+  TAccountBillsPayments& paid = wallet_->AccountBillsPayments();
+  ASSERT_TRUE(WaitUntil([&] { return paid.isVisible() && !paid.Busy(); }));
+  bool reached = false;
+  WhenShown<TSearchBill>(
+      [&](TSearchBill& search) { reached = search.Grid().Model().rowCount() == 0; });
+  Child<QPushButton>(&paid, "BNewPayBill")->click();
+  EXPECT_TRUE(reached);
+  paid.close();
+}
+
+}  // namespace
+}  // namespace zr::wallet
