@@ -1,6 +1,6 @@
 // The balances of the demo account, the transfer with its credit types, the
 // cash withdrawal, the operator withdrawal and the recharge with their
-// operators, the password change and the code check.
+// operators, the card recharge form, the password change and the code check.
 #include <QComboBox>
 
 #include "tools/window-shots/WindowTable.h"
@@ -9,6 +9,7 @@
 #include "ui_ZROperatorWithdraw.h"
 #include "wallet/account/windows/ChangePassword.h"
 #include "wallet/account/windows/GetCode.h"
+#include "wallet/money/windows/ACCountCreditCardRecharge.h"
 #include "wallet/money/windows/AccountBalance.h"
 #include "wallet/money/windows/NewAccountTransfes.h"
 #include "wallet/money/windows/NewRechargeCode.h"
@@ -76,6 +77,16 @@ TShotWindow Recharge() {
           }};
 }
 
+// The card form asks nothing of the platform: it opens empty.
+TShotWindow CardRecharge() {
+  return {QStringLiteral("card-recharge"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<wallet::TACCountCreditCardRecharge>();
+            return Polled<wallet::TACCountCreditCardRecharge>(
+                std::move(window), [](wallet::TACCountCreditCardRecharge&) { return true; },
+                std::move(loaded));
+          }};
+}
+
 TShotWindow ChangePassword() {
   return {QStringLiteral("change-password"), [](std::function<void()> loaded) {
             auto window = std::make_unique<wallet::TChangePassword>();
@@ -97,8 +108,8 @@ TShotWindow CodeCheck() {
 }  // namespace
 
 std::vector<TShotWindow> WalletWindows() {
-  return {Balances(), Transfer(),       CashWithdraw(), OperatorWithdraw(),
-          Recharge(), ChangePassword(), CodeCheck()};
+  return {Balances(), Transfer(),     CashWithdraw(),   OperatorWithdraw(),
+          Recharge(), CardRecharge(), ChangePassword(), CodeCheck()};
 }
 
 }  // namespace zr::shots

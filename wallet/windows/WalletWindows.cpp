@@ -4,6 +4,7 @@
 
 #include "wallet/account/windows/ChangePassword.h"
 #include "wallet/account/windows/GetCode.h"
+#include "wallet/money/windows/ACCountCreditCardRecharge.h"
 #include "wallet/money/windows/AccountBalance.h"
 
 namespace zr::wallet {
@@ -30,6 +31,11 @@ TGetCode& TWalletWindows::GetCode() {
 TAccountBalance& TWalletWindows::AccountBalance() {
   if (!balance_) balance_ = std::make_unique<TAccountBalance>();
   return *balance_;
+}
+
+TACCountCreditCardRecharge& TWalletWindows::CreditCardRecharge() {
+  if (!cardRecharge_) cardRecharge_ = std::make_unique<TACCountCreditCardRecharge>();
+  return *cardRecharge_;
 }
 
 void TWalletWindows::ShowChangePassword(TPasswordTab tab) {

@@ -12,6 +12,7 @@ namespace zr::wallet {
 class TChangePassword;
 class TGetCode;
 class TAccountBalance;
+class TACCountCreditCardRecharge;
 
 class TWalletWindows final : public core::neighbours::IWalletWindows {
  public:
@@ -36,12 +37,15 @@ class TWalletWindows final : public core::neighbours::IWalletWindows {
   TChangePassword& ChangePassword();
   TGetCode& GetCode();
   TAccountBalance& AccountBalance();
+  // The lists' "Credit Card" buttons open it.
+  TACCountCreditCardRecharge& CreditCardRecharge();
 
  private:
   std::shared_ptr<core::neighbours::IWalletWindows> fallback_;
   std::unique_ptr<TChangePassword> changePassword_;
   std::unique_ptr<TGetCode> getCode_;
   std::unique_ptr<TAccountBalance> balance_;
+  std::unique_ptr<TACCountCreditCardRecharge> cardRecharge_;
 };
 
 }  // namespace zr::wallet
