@@ -31,6 +31,7 @@
 #include "core/windows/logic/DialogProvider.h"
 #include "core/windows/pickers/PickerWindows.h"
 #include "market/market/windows/MarketWindows.h"
+#include "market/neighbours/windows/MarketStandIns.h"
 #include "platform/http/QtTlsTrust.h"
 #include "platform/js/JsServices.h"
 #include "platform/js/SecurityScript.h"
@@ -197,6 +198,8 @@ int main(int argc, char** argv) {
   zr::apps::neighbours::SetPhotoWindows(std::make_shared<zr::apps::neighbours::TPhotoStandIns>());
   zr::apps::neighbours::SetCrmList(std::make_shared<zr::apps::neighbours::TCrmListStandIn>());
   zr::apps::neighbours::SetVoteWindows(std::make_shared<zr::votes::TVoteWindows>());
+  zr::market::neighbours::TScopedMarketNeighbours marketNeighbours(
+      std::make_shared<zr::market::neighbours::TMarketStandIns>());
   zr::market::TMarketWindows::InstallBuyingWindows();
   zr::wallet::neighbours::SetMarketWindow(std::make_shared<zr::market::TMarketWindows>());
   const int code = startup.Run();

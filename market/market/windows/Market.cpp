@@ -17,10 +17,14 @@
 #include "market/market/windows/DataRepeaterProd.h"
 #include "market/market/windows/DataRepeaterPub.h"
 #include "market/market/windows/MarketAds.h"
+#include "market/market/windows/MarketCounters.h"
 #include "market/market/windows/MarketPreview.h"
 #include "market/market/windows/MarketSelection.h"
 #include "market/market/windows/MarketSuggestions.h"
 #include "market/market/windows/OpenAdsLink.h"
+#include "market/neighbours/ActorsList.h"
+#include "market/neighbours/PublicationViewer.h"
+#include "market/neighbours/SharedPanels.h"
 #include "ui_Market.h"
 
 namespace zr::market {
@@ -79,7 +83,8 @@ TMarket::TMarket(TMarketHooks hooks, QWidget* parent)
       pager_(new core::windows::TFormButtons(this)),
       ads_(new TMarketAds(hooks_.Pictures, {}, this)),
       selection_(new TMarketSelection(hooks_.Pictures, this)),
-      preview_(new TMarketPreview(hooks_.Pictures, {}, this)) {
+      preview_(new TMarketPreview(hooks_.Pictures, {}, this)),
+      counters_(new TMarketCounters([this] { return ProductRows(); }, this)) {
   ui_->setupUi(this);
   core::windows::PrepareDialogWindow(this);
   ui_->LayoutPanelFooter->addWidget(pager_);
@@ -254,8 +259,16 @@ void TMarket::ShowPager(const TMarketResult& result) {
   block_ = kFreshSearch;
 }
 
+std::vector<TDataRepeaterProd*> TMarket::ProductRows() const {
+  std::vector<TDataRepeaterProd*> rows;
+  for (const TDataRepeaterPub* pub : publications_)
+    rows.insert(rows.end(), pub->Products().begin(), pub->Products().end());
+  return rows;
+}
+
 void TMarket::DisPlayPublishes2(TMarketResult result) {
   preview_->Forget();
+  counters_->NewDisplay();
   ShowPager(result);
   const QDate day = ui_->EditMarketDay->date();
   int row = 0;
@@ -265,11 +278,13 @@ void TMarket::DisPlayPublishes2(TMarketResult result) {
     publications_.push_back(pub);
     row += int(publication.Products.size());
     hooks_.Pictures(pub->Form().AccountImage, {publication.AccountID, 1, 2, -1, true, false, 0});
-    for (TDataRepeaterProd* product : pub->Products()) preview_->Watch(*product);
-    for (TDataRepeaterProd* product : pub->Products())
+    for (TDataRepeaterProd* product : pub->Products()) {
+      preview_->Watch(*product);
       hooks_.Pictures(
           product->Form().ProdImage,
           {product->Product().ProdID, 3, 1, product->Product().ProfileImageID, true, false, 0});
+      counters_->Load(*product);
+    }
   }
 }
 
@@ -358,6 +373,41 @@ void TMarket::DoInsertProductPendingPurchase(TDataRepeaterProd& row) {
       [](TDataRepeaterProd& row) { row.SetInserting(false); });
 }
 
+void TMarket::CommentsClick(TDataRepeaterProd& row) {
+  preview_->hide();
+  if (!SignedIn()) return;
+  const auto viewer = neighbours::PublicationViewer();
+  if (!viewer) return;
+  QPointer<TDataRepeaterProd> guard(&row);
+  const TMarketProduct p = row.Product();
+  neighbours::TViewerItem item;
+  item.ItemID = p.ProdID;
+  item.ItemPubID = p.PubID;
+  item.ItemAccountID = p.SellerAccountID;
+  item.ImageID = p.ProfileImageID;
+  item.AlbumID = p.AlbumID;
+  // The viewer may run modally while the display is replaced.
+  if (viewer->CommentZRProduct(item) && guard) counters_->Load(*guard, 3);
+}
+
+void TMarket::FansAction(TDataRepeaterProd& row) {
+  if (SignedIn()) counters_->ToggleFan(row);
+}
+
+void TMarket::FansList(TDataRepeaterProd& row) {
+  if (!SignedIn()) return;
+  preview_->hide();
+  const auto actors = neighbours::ActorsList();
+  if (!actors) return;
+  const TMarketProduct& p = row.Product();
+  neighbours::TActorsAsk ask;
+  ask.ProdPubID = p.PubID;
+  ask.ProdID = p.ProdID;
+  ask.GroupID = p.AlbumID;
+  ask.ImageID = p.ProfileImageID;
+  actors->SocialActorsList(ask);
+}
+
 void TMarket::ActionGetBasketCount() {
   apps::StartRequestTask(
       this,
@@ -393,6 +443,7 @@ void TMarket::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   validated_ = false;
   ui_->ScrollBoxDetail->verticalScrollBar()->setValue(0);
+  TakeSharedPanels();
   PlaceLayoutForm();
   ads_->Start();
   selection_->ActionLoadSelection();
@@ -402,7 +453,39 @@ void TMarket::done(int result) {
   ads_->Stop();
   ClearRows();
   pager_->hide();
+  GiveBackSharedPanels();
   QDialog::done(result);
+}
+
+namespace {
+
+void MoveInto(QWidget* panel, QWidget* host) {
+  if (!panel || !host || !host->layout() || panel->parentWidget() == host) return;
+  host->layout()->addWidget(panel);
+  panel->show();
+}
+
+}  // namespace
+
+// The social page may hold the basket and the notification centre's panel
+// in its header; the market shows both in its own while it is open.
+void TMarket::TakeSharedPanels() {
+  const auto panels = neighbours::SharedPanels();
+  if (!panels) return;
+  if (const QColor fill(panels->SocialFill()); fill.isValid()) {
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, fill);
+    setPalette(palette);
+  }
+  MoveInto(panels->NotificationPanel(), ui_->PanelNotification);
+  MoveInto(ui_->PanelZRBasket, ui_->PanelBasketSupport);
+}
+
+void TMarket::GiveBackSharedPanels() {
+  const auto panels = neighbours::SharedPanels();
+  if (!panels || !panels->SocialPageVisible()) return;
+  MoveInto(ui_->PanelZRBasket, panels->SocialBasketHost());
+  MoveInto(panels->NotificationPanel(), panels->SocialNotificationHost());
 }
 
 void TMarket::resizeEvent(QResizeEvent* event) {

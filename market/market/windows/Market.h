@@ -25,6 +25,7 @@ namespace zr::market {
 class TDataRepeaterPub;
 class TDataRepeaterProd;
 class TMarketAds;
+class TMarketCounters;
 class TMarketSelection;
 class TMarketPreview;
 class TMarketSuggestions;
@@ -108,6 +109,16 @@ class TMarket final : public QDialog {
   // Product row actions.
   void BuyProdClick(TDataRepeaterProd& row);
   void DoInsertProductPendingPurchase(TDataRepeaterProd& row);
+  // The publication viewer on the row's product; its counters reload when
+  // the viewer was validated.
+  void CommentsClick(TDataRepeaterProd& row);
+  // Joins or leaves the product's fans.
+  void FansAction(TDataRepeaterProd& row);
+  // The product's fans.
+  void FansList(TDataRepeaterProd& row);
+  TMarketCounters& Counters() { return *counters_; }
+  // The product rows of the shown display.
+  std::vector<TDataRepeaterProd*> ProductRows() const;
   void SearchFor(const QString& text);
   // Closes the market and opens the seller's social page, once signed in.
   void OpenSellerPage(qint64 AccountID);
@@ -133,6 +144,8 @@ class TMarket final : public QDialog {
   void BasketClicked();
   void PlaceLayoutForm();
   void PlaceAdsColumn();
+  void TakeSharedPanels();
+  void GiveBackSharedPanels();
   bool SignedIn();
 
   std::unique_ptr<Ui::TMarket> ui_;
@@ -142,6 +155,7 @@ class TMarket final : public QDialog {
   TMarketSelection* selection_;
   TMarketPreview* preview_;
   TMarketSuggestions* suggestions_ = nullptr;
+  TMarketCounters* counters_;
   std::vector<TDataRepeaterPub*> publications_;
   int block_ = 0;
   qint64 totalRows_ = 0;
