@@ -45,6 +45,11 @@ TDataRepeaterProd::TDataRepeaterProd(const TMarketProduct& product, int Creation
   connect(ui_->BFansCount, &QPushButton::clicked, this,
           [this, market] { market->FansList(*this); });
   for (QWidget* clickable : {ui_->ProdImage, ui_->ProdName}) clickable->installEventFilter(this);
+  // Counters arrive one by one after the rows stand; with fixed sizes a new
+  // count repaints its button instead of laying out every row again.
+  for (QPushButton* button : {ui_->CommentsProd, ui_->FansProd, ui_->BFansCount})
+    button->setFixedSize(button->fontMetrics().horizontalAdvance(QStringLiteral("Exit Fans")) + 16,
+                         button->sizeHint().height());
   ShowPhotoStrip();
 }
 

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTimer>
 
 #include "apps/common/PagerReader.h"
 #include "apps/common/RequestTask.h"
@@ -237,11 +238,21 @@ bool TMarket::TerminatedProcess() {
 // Later, not at once: the row whose button started a reload is still
 // handling its click.
 void TMarket::ClearRows() {
+  ++display_;
+  if (!pending_.empty()) {
+    pending_.clear();
+    SetBusy(false);
+  }
   for (auto it = publications_.rbegin(); it != publications_.rend(); ++it) {
     (*it)->hide();
     (*it)->deleteLater();
   }
   publications_.clear();
+  for (QWidget* slice : slices_) {
+    slice->hide();
+    slice->deleteLater();
+  }
+  slices_.clear();
 }
 
 void TMarket::ShowPager(const TMarketResult& result) {
@@ -270,21 +281,48 @@ void TMarket::DisPlayPublishes2(TMarketResult result) {
   preview_->Forget();
   counters_->NewDisplay();
   ShowPager(result);
-  const QDate day = ui_->EditMarketDay->date();
-  int row = 0;
-  for (const TMarketPublication& publication : result.Publications) {
-    auto* pub = new TDataRepeaterPub(publication, row, day, *this, ui_->ScrollBoxContents);
-    ui_->LayoutScrollBoxContents->insertWidget(int(publications_.size()), pub);
-    publications_.push_back(pub);
-    row += int(publication.Products.size());
-    hooks_.Pictures(pub->Form().AccountImage, {publication.AccountID, 1, 2, -1, true, false, 0});
-    for (TDataRepeaterProd* product : pub->Products()) {
-      preview_->Watch(*product);
-      hooks_.Pictures(
-          product->Form().ProdImage,
-          {product->Product().ProdID, 3, 1, product->Product().ProfileImageID, true, false, 0});
-      counters_->Load(*product);
-    }
+  ClearRows();
+  pending_.assign(std::make_move_iterator(result.Publications.begin()),
+                  std::make_move_iterator(result.Publications.end()));
+  pendingRow_ = 0;
+  pendingDay_ = ui_->EditMarketDay->date();
+  SetBusy(true);
+  DisplayStep(display_);
+}
+
+// A slice lasts about one frame; the first runs at once, so a small result
+// stands as soon as its reply is handled. Each slice goes into a panel of
+// its own: a new slice then lays out the slices, not every row before it.
+void TMarket::DisplayStep(quint64 display) {
+  constexpr qint64 kSliceMs = 16;
+  if (display != display_) return;
+  QElapsedTimer slice;
+  slice.start();
+  auto* panel = new QWidget(ui_->ScrollBoxContents);
+  auto* layout = new QVBoxLayout(panel);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(ui_->LayoutScrollBoxContents->spacing());
+  while (!pending_.empty() && slice.elapsed() < kSliceMs) {
+    BuildPublication(pending_.front(), *layout);
+    pending_.pop_front();
+  }
+  ui_->LayoutScrollBoxContents->insertWidget(int(slices_.size()), panel);
+  slices_.push_back(panel);
+  if (pending_.empty()) return SetBusy(false);
+  QTimer::singleShot(0, this, [this, display] { DisplayStep(display); });
+}
+
+void TMarket::BuildPublication(const TMarketPublication& publication, QVBoxLayout& slice) {
+  auto* pub = new TDataRepeaterPub(publication, pendingRow_, pendingDay_, *this);
+  slice.addWidget(pub);
+  publications_.push_back(pub);
+  pendingRow_ += int(publication.Products.size());
+  hooks_.Pictures(pub->Form().AccountImage, {publication.AccountID, 1, 2, -1, true, false, 0});
+  for (TDataRepeaterProd* product : pub->Products()) {
+    preview_->Watch(*product);
+    hooks_.Pictures(product->Form().ProdImage, {product->Product().ProdID, 3, 1,
+                                                product->Product().ProfileImageID, true, false, 0});
+    counters_->Load(*product);
   }
 }
 

@@ -5,12 +5,15 @@
 #include <QDate>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "core/home/windows/HomePictures.h"
 #include "market/market/MarketRequests.h"
+
+class QVBoxLayout;
 
 namespace Ui {
 class TMarket;
@@ -78,6 +81,9 @@ class TMarket final : public QDialog {
   bool LoadSpecificLink(qint64 PubID, const QString& ProdsList);
   // Drops the running search; true when there was one.
   bool TerminatedProcess();
+  // Builds the result's rows, a slice per turn of the event loop so the
+  // window keeps answering; busy until the last row stands.
+  void DisPlayPublishes2(TMarketResult result);
   // Refreshes the basket badge; the basket runs it after every change.
   void ActionGetBasketCount();
 
@@ -136,7 +142,8 @@ class TMarket final : public QDialog {
   void ClearRows();
   void SetBusy(bool busy);
   void Searched(quint64 generation, std::optional<TMarketResult> result);
-  void DisPlayPublishes2(TMarketResult result);
+  void DisplayStep(quint64 display);
+  void BuildPublication(const TMarketPublication& publication, QVBoxLayout& slice);
   void ShowPager(const TMarketResult& result);
   void PageClicked();
   void LinkLoaded(std::optional<QString> search);
@@ -157,6 +164,13 @@ class TMarket final : public QDialog {
   TMarketSuggestions* suggestions_ = nullptr;
   TMarketCounters* counters_;
   std::vector<TDataRepeaterPub*> publications_;
+  std::vector<QWidget*> slices_;
+  // The publications of the display still to build, and where they go.
+  std::deque<TMarketPublication> pending_;
+  int pendingRow_ = 0;
+  QDate pendingDay_;
+  // Raised by each display and by clearing: a slice of an older one stops.
+  quint64 display_ = 0;
   int block_ = 0;
   qint64 totalRows_ = 0;
   // Raised by every search and by Cancel: an older search's reply is dropped.

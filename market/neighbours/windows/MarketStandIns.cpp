@@ -61,18 +61,19 @@ QDialog& TMarketStandIns::Window(const QString& className, const QString& detail
 }
 
 bool TMarketStandIns::CommentZRProduct(const TViewerItem& item) {
-  QDialog& window = Window(QStringLiteral("TZRComments"),
-                           QStringLiteral("ItemID %1, ItemPubID %2, ItemType %3")
-                               .arg(item.ItemID)
-                               .arg(item.ItemPubID)
-                               .arg(item.ItemType));
+  QDialog& window =
+      Window(QStringLiteral("TZRComments"), QStringLiteral("ItemID %1, ItemPubID %2, ItemType %3")
+                                                .arg(item.ItemID)
+                                                .arg(item.ItemPubID)
+                                                .arg(item.ItemType));
   if (!window.isVisible()) window.exec();
   return false;
 }
 
 bool TMarketStandIns::SocialActorsList(const TActorsAsk& ask) {
-  QDialog& window = Window(QStringLiteral("TSocialActors"),
-                           QStringLiteral("ProdID %1, ActorsType %2").arg(ask.ProdID).arg(ask.ActorsType));
+  QDialog& window =
+      Window(QStringLiteral("TSocialActors"),
+             QStringLiteral("ProdID %1, ActorsType %2").arg(ask.ProdID).arg(ask.ActorsType));
   window.show();
   window.raise();
   return true;

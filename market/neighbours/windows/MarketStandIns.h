@@ -16,9 +16,7 @@ class QLabel;
 
 namespace zr::market::neighbours {
 
-class TMarketStandIns final : public IPublicationViewer,
-                              public IActorsList,
-                              public ISharedPanels {
+class TMarketStandIns final : public IPublicationViewer, public IActorsList, public ISharedPanels {
  public:
   ~TMarketStandIns() override;
 

@@ -63,7 +63,9 @@ class MarketNeighboursTest : public test::AppsSimTest {
     return *market->PublicationRows()[pub]->Products()[product];
   }
   Ui::TDataRepeaterProd& RowUi(int pub, int product) { return Row(pub, product).Form(); }
-  bool CountersShown(int pub, int product) { return RowUi(pub, product).CommentsProd->text() != "..."; }
+  bool CountersShown(int pub, int product) {
+    return RowUi(pub, product).CommentsProd->text() != "...";
+  }
 
   std::shared_ptr<neighbours::TRecordingMarketNeighbours> fake =
       std::make_shared<neighbours::TRecordingMarketNeighbours>();
@@ -89,8 +91,8 @@ TEST_F(MarketNeighboursTest, EachRowShowsItsProductsCountersOnceAnswered) {
 
   const auto sent = RequestsOf(kQuickInfos);
   ASSERT_GE(sent.size(), 3u);
-  const auto first = std::find_if(sent.begin(), sent.end(),
-                                  [](const auto& r) { return r.slotList[0] == "3001"; });
+  const auto first =
+      std::find_if(sent.begin(), sent.end(), [](const auto& r) { return r.slotList[0] == "3001"; });
   ASSERT_NE(first, sent.end());
   // Item, picture, user, counters load, publication, product picture.
   EXPECT_EQ(first->slotList.mid(0, 6), (QStringList{"3001", "8101", "2001", "5", "7", "3"}));
@@ -112,15 +114,16 @@ TEST_F(MarketNeighboursTest, TheFanChangeIsSentThenTheCountersReload) {
   Open();
   SearchShown();
   ASSERT_TRUE(WaitUntil([&] { return CountersShown(0, 1); }));
+  QThreadPool::globalInstance()->waitForDone();  // 3003's second try
   const size_t loads = RequestsOf(kQuickInfos).size();
   QTest::mouseClick(RowUi(0, 1).FansProd, Qt::LeftButton);
   EXPECT_EQ(RowUi(0, 1).FansProd->text(), "...");
   ASSERT_TRUE(WaitUntil([&] { return RequestsOf(kQuickInfos).size() == loads + 1; }));
   const auto joined = RequestsOf(kJoinFans);
   ASSERT_EQ(joined.size(), 1u);
-  EXPECT_EQ(joined[0].slotList[0], "3002");   // the product
-  EXPECT_EQ(joined[0].slotList[3], "1042");   // its seller
-  EXPECT_EQ(joined[0].slotList[5], "demo");   // the user
+  EXPECT_EQ(joined[0].slotList[0], "3002");  // the product
+  EXPECT_EQ(joined[0].slotList[3], "1042");  // its seller
+  EXPECT_EQ(joined[0].slotList[5], "demo");  // the user
   EXPECT_EQ(RequestsOf(kQuickInfos).back().slotList[3], "5");
   ASSERT_TRUE(WaitUntil([&] { return CountersShown(0, 1); }));
   EXPECT_EQ(RowUi(0, 1).BFansCount->text(), "5");  // the platform's count, not the local guess
@@ -135,6 +138,7 @@ TEST_F(MarketNeighboursTest, CommentsOpenTheViewerAndReloadOnlyWhenValidated) {
   Open();
   SearchShown();
   ASSERT_TRUE(WaitUntil([&] { return CountersShown(0, 0); }));
+  QThreadPool::globalInstance()->waitForDone();
   const size_t loads = RequestsOf(kQuickInfos).size();
   QTest::mouseClick(RowUi(0, 0).CommentsProd, Qt::LeftButton);
   ASSERT_EQ(fake->calls.size(), 1);
