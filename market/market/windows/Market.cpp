@@ -239,8 +239,9 @@ bool TMarket::TerminatedProcess() {
 // handling its click.
 void TMarket::ClearRows() {
   ++display_;
-  if (!pending_.empty()) {
+  if (!pending_.empty() || building_) {
     pending_.clear();
+    building_ = nullptr;
     SetBusy(false);
   }
   for (auto it = publications_.rbegin(); it != publications_.rend(); ++it) {
@@ -298,32 +299,53 @@ void TMarket::DisplayStep(quint64 display) {
   if (display != display_) return;
   QElapsedTimer slice;
   slice.start();
+  QVBoxLayout* layout = nullptr;
+  while (slice.elapsed() < kSliceMs) {
+    if (!building_) {
+      if (pending_.empty()) break;
+      if (!layout) layout = NewSlice();
+      building_ = BuildPublication(std::move(pending_.front()), *layout);
+      pending_.pop_front();
+    }
+    if (TDataRepeaterProd* row = building_->BuildNextProduct())
+      ShowRow(*row);
+    else
+      building_ = nullptr;
+  }
+  if (layout) layout->activate();
+  if (pending_.empty() && !building_) return SetBusy(false);
+  QTimer::singleShot(0, this, [this, display] { DisplayStep(display); });
+}
+
+QVBoxLayout* TMarket::NewSlice() {
   auto* panel = new QWidget(ui_->ScrollBoxContents);
   auto* layout = new QVBoxLayout(panel);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(ui_->LayoutScrollBoxContents->spacing());
-  while (!pending_.empty() && slice.elapsed() < kSliceMs) {
-    BuildPublication(pending_.front(), *layout);
-    pending_.pop_front();
-  }
   ui_->LayoutScrollBoxContents->insertWidget(int(slices_.size()), panel);
   slices_.push_back(panel);
-  if (pending_.empty()) return SetBusy(false);
-  QTimer::singleShot(0, this, [this, display] { DisplayStep(display); });
+  panel->setVisible(ui_->ScrollBoxContents->isVisible());
+  return layout;
 }
 
-void TMarket::BuildPublication(const TMarketPublication& publication, QVBoxLayout& slice) {
-  auto* pub = new TDataRepeaterPub(publication, pendingRow_, pendingDay_, *this);
+TDataRepeaterPub* TMarket::BuildPublication(TMarketPublication publication, QVBoxLayout& slice) {
+  const qint64 account = publication.AccountID;
+  const int rows = int(publication.Products.size());
+  auto* pub = new TDataRepeaterPub(std::move(publication), pendingRow_, pendingDay_, *this);
   slice.addWidget(pub);
+  // Shown here, not from the queue: a slice's cost stays inside the slice.
+  if (slice.parentWidget()->isVisible()) pub->show();
   publications_.push_back(pub);
-  pendingRow_ += int(publication.Products.size());
-  hooks_.Pictures(pub->Form().AccountImage, {publication.AccountID, 1, 2, -1, true, false, 0});
-  for (TDataRepeaterProd* product : pub->Products()) {
-    preview_->Watch(*product);
-    hooks_.Pictures(product->Form().ProdImage, {product->Product().ProdID, 3, 1,
-                                                product->Product().ProfileImageID, true, false, 0});
-    counters_->Load(*product);
-  }
+  pendingRow_ += rows;
+  hooks_.Pictures(pub->Form().AccountImage, {account, 1, 2, -1, true, false, 0});
+  return pub;
+}
+
+void TMarket::ShowRow(TDataRepeaterProd& row) {
+  preview_->Watch(row);
+  hooks_.Pictures(row.Form().ProdImage,
+                  {row.Product().ProdID, 3, 1, row.Product().ProfileImageID, true, false, 0});
+  counters_->Load(row);
 }
 
 void TMarket::PageClicked() {

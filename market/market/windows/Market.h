@@ -143,7 +143,11 @@ class TMarket final : public QDialog {
   void SetBusy(bool busy);
   void Searched(quint64 generation, std::optional<TMarketResult> result);
   void DisplayStep(quint64 display);
-  void BuildPublication(const TMarketPublication& publication, QVBoxLayout& slice);
+  // The publication's panel, shown without its rows.
+  TDataRepeaterPub* BuildPublication(TMarketPublication publication, QVBoxLayout& slice);
+  void ShowRow(TDataRepeaterProd& row);
+  // A panel for the publications of one slice, after the others.
+  QVBoxLayout* NewSlice();
   void ShowPager(const TMarketResult& result);
   void PageClicked();
   void LinkLoaded(std::optional<QString> search);
@@ -167,6 +171,7 @@ class TMarket final : public QDialog {
   std::vector<QWidget*> slices_;
   // The publications of the display still to build, and where they go.
   std::deque<TMarketPublication> pending_;
+  TDataRepeaterPub* building_ = nullptr;  // the publication whose rows are under way
   int pendingRow_ = 0;
   QDate pendingDay_;
   // Raised by each display and by clearing: a slice of an older one stops.
