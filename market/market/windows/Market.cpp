@@ -530,6 +530,8 @@ void MoveInto(QWidget* panel, QWidget* host) {
 // The social page may hold the basket and the notification centre's panel
 // in its header; the market shows both in its own while it is open.
 void TMarket::TakeSharedPanels() {
+  // The basket is the market's own: it comes back even with no neighbour.
+  MoveInto(ui_->PanelZRBasket, ui_->PanelBasketSupport);
   const auto panels = neighbours::SharedPanels();
   if (!panels) return;
   if (const QColor fill(panels->SocialFill()); fill.isValid()) {
@@ -538,7 +540,6 @@ void TMarket::TakeSharedPanels() {
     setPalette(palette);
   }
   MoveInto(panels->NotificationPanel(), ui_->PanelNotification);
-  MoveInto(ui_->PanelZRBasket, ui_->PanelBasketSupport);
 }
 
 void TMarket::GiveBackSharedPanels() {
