@@ -13,6 +13,7 @@
 #include "market/market/windows/MarketAds.h"
 #include "market/market/windows/MarketCounters.h"
 #include "market/market/windows/MarketSelection.h"
+#include "market/market/windows/OpenAdsLink.h"
 #include "market/neighbours/windows/MarketStandIns.h"
 #include "tests/apps/AppsSimFixture.h"
 #include "tests/support/market/RecordingMarketNeighbours.h"
@@ -161,6 +162,18 @@ TEST_F(MarketNeighboursTest, CommentsOpenTheViewerAndReloadOnlyWhenValidated) {
   QTest::mouseClick(RowUi(0, 0).CommentsProd, Qt::LeftButton);
   QTest::mouseClick(RowUi(0, 0).BFansCount, Qt::LeftButton);
   EXPECT_TRUE(fake->calls.isEmpty());
+}
+
+TEST_F(MarketNeighboursTest, AProductLinkOpensTheRegisteredViewer) {
+  ads::TAdsLinkTarget target;
+  target.Kind = ads::TAdsLinkTarget::TKind::Product;
+  target.AccountID = 1042;
+  target.ItemID = 3001;
+  target.ItemPubID = 7;
+  target.ImageID = 8101;
+  target.AlbumID = 7;
+  OpenProductInViewer(target);
+  EXPECT_EQ(fake->calls, QStringList{"CommentZRProduct 3001 7 1042 8101 7 0 3"});
 }
 
 TEST_F(MarketNeighboursTest, FurtherPhotosGetAStripUnderTheirRow) {
