@@ -6,13 +6,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <chrono>
 
 #include "bench/support/RatioMeasure.h"
+#include "bench/support/TimerWait.h"
 #include "core/login/Login.h"
 #include "market/market/windows/Market.h"
 
@@ -99,19 +98,10 @@ void BM_MarketDisplayTimerWait(benchmark::State& state) {
   const std::unique_ptr<TMarket> market = OpenMarket();
   const TMarketResult result = Result();
   double longest = 0;
-  for (auto _ : state) {
-    QElapsedTimer gap;
-    QTimer tick;
-    tick.setInterval(10);
-    QObject::connect(&tick, &QTimer::timeout,
-                     [&] { longest = std::max(longest, double(gap.restart())); });
-    gap.start();
-    tick.start();
-    market->DisPlayPublishes2(result);
-    while (market->Busy()) QApplication::processEvents(QEventLoop::AllEvents, 5);
-    longest = std::max(longest, double(gap.elapsed()));
-    tick.stop();
-  }
+  for (auto _ : state)
+    longest =
+        std::max(longest, zr::bench::LongestTimerWait([&] { market->DisPlayPublishes2(result); },
+                                                      [&] { return !market->Busy(); }));
   state.counters["timer_wait_ms"] = longest;
 }
 
