@@ -47,6 +47,7 @@
 #include "social/feed/windows/ActivityItemServices.h"
 #include "social/page/neighbours/ActivityBlocks.h"
 #include "social/page/neighbours/windows/PageNeighbourStandIns.h"
+#include "social/page/windows/MarketPanels.h"
 #include "social/page/windows/SharedMarketPage.h"
 #include "social/page/windows/SocialWindows.h"
 #include "votes/windows/VoteWindowEntries.h"
@@ -188,8 +189,9 @@ int main(int argc, char** argv) {
             startup.Window(zr::core::startup::TWindowId::CommandsManager));
       });
   neighbourWindows.Apps = std::make_shared<zr::apps::TAppsWindows>(neighbourWindows.Apps);
-  neighbourWindows.Social =
+  const auto socialWindows =
       std::make_shared<zr::social::page::TSocialWindows>(SocialPageContext(startup));
+  neighbourWindows.Social = socialWindows;
   neighbourWindows.Wallet = std::make_shared<zr::wallet::TWalletWindows>(neighbourWindows.Wallet);
   zr::core::neighbours::TScopedNeighbours neighbours(std::move(neighbourWindows));
   zr::social::page::TScopedPageNeighbours pageNeighbours(zr::social::page::PageNeighbourStandIns());
@@ -200,6 +202,7 @@ int main(int argc, char** argv) {
   zr::apps::neighbours::SetVoteWindows(std::make_shared<zr::votes::TVoteWindows>());
   zr::market::neighbours::TScopedMarketNeighbours marketNeighbours(
       std::make_shared<zr::market::neighbours::TMarketStandIns>());
+  zr::market::neighbours::SetSharedPanels(zr::social::page::MarketPanels(socialWindows));
   zr::market::TMarketWindows::InstallBuyingWindows();
   zr::wallet::neighbours::SetMarketWindow(std::make_shared<zr::market::TMarketWindows>());
   const int code = startup.Run();

@@ -1,7 +1,7 @@
 // The market as a user reaches it from the signed-in home window: the home's
 // social entry opens the own social page, whose "Market" shows the shared
-// market; "GO" there shows the demo publications, and the social page's
-// basket comes into the market's header.
+// market; "GO" there shows the demo publications. The basket comes into the
+// market's header and goes back to the page when the market closes.
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -10,9 +10,12 @@
 #include "market/market/windows/DataRepeaterPub.h"
 #include "market/market/windows/Market.h"
 #include "market/market/windows/MarketWindows.h"
+#include "market/neighbours/SharedPanels.h"
+#include "social/page/windows/MarketPanels.h"
 #include "social/page/windows/SharedMarketPage.h"
 #include "social/page/windows/SocialWindows.h"
 #include "tests/core/home/HomeWindowsFixture.h"
+#include "ui_AccountSocialForm.h"
 #include "ui_Market.h"
 #include "ui_PublicationRow.h"
 
@@ -33,9 +36,11 @@ class MarketWalkTest : public core::home::HomeWindowsTest {
     core::neighbours::TNeighbourWindows windows = core::neighbours::Neighbours();
     windows.Social = socialWindows;
     scoped = std::make_unique<core::neighbours::TScopedNeighbours>(windows);
+    neighbours::SetSharedPanels(social::page::MarketPanels(socialWindows));
   }
   void TearDown() override {
     TMarketWindows::Market().close();
+    neighbours::SetSharedPanels({});
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
     scoped.reset();
@@ -61,6 +66,10 @@ TEST_F(MarketWalkTest, TheSocialPagesMarketSearchesTheDemoMarket) {
   ASSERT_TRUE(WaitFor([&] { return !market.Busy() && market.PublicationRows().size() == 2u; }));
   EXPECT_EQ(market.PublicationRows()[0]->Form().PubName->text(), "Akwa market week");
   EXPECT_EQ(RequestsOf("ZR_MARKET_PRODUCTS")[0].slotList[9], "2001");
+
+  // Closed over the visible social page, the market hands the basket back.
+  market.close();
+  EXPECT_TRUE(socialPage.Form().PanelZRBasket->isAncestorOf(market.BasketPanel()));
 }
 
 }  // namespace
