@@ -31,6 +31,7 @@
 #include "core/windows/logic/DialogProvider.h"
 #include "core/windows/pickers/PickerWindows.h"
 #include "market/market/windows/MarketWindows.h"
+#include "market/neighbours/windows/MarketStandIns.h"
 #include "platform/http/QtTlsTrust.h"
 #include "platform/js/JsServices.h"
 #include "platform/js/SecurityScript.h"
@@ -47,6 +48,7 @@
 #include "social/feed/windows/CommentBlockStandIn.h"
 #include "social/page/neighbours/ActivityBlocks.h"
 #include "social/page/neighbours/windows/PageNeighbourStandIns.h"
+#include "social/page/windows/MarketPanels.h"
 #include "social/page/windows/SharedMarketPage.h"
 #include "social/page/windows/SocialWindows.h"
 #include "votes/windows/VoteWindowEntries.h"
@@ -189,8 +191,9 @@ int main(int argc, char** argv) {
             startup.Window(zr::core::startup::TWindowId::CommandsManager));
       });
   neighbourWindows.Apps = std::make_shared<zr::apps::TAppsWindows>(neighbourWindows.Apps);
-  neighbourWindows.Social =
+  const auto socialWindows =
       std::make_shared<zr::social::page::TSocialWindows>(SocialPageContext(startup));
+  neighbourWindows.Social = socialWindows;
   neighbourWindows.Wallet = std::make_shared<zr::wallet::TWalletWindows>(neighbourWindows.Wallet);
   zr::core::neighbours::TScopedNeighbours neighbours(std::move(neighbourWindows));
   zr::social::page::TScopedPageNeighbours pageNeighbours(zr::social::page::PageNeighbourStandIns());
@@ -201,6 +204,9 @@ int main(int argc, char** argv) {
   zr::apps::neighbours::SetPhotoWindows(std::make_shared<zr::apps::neighbours::TPhotoStandIns>());
   zr::apps::neighbours::SetCrmList(std::make_shared<zr::apps::neighbours::TCrmListStandIn>());
   zr::apps::neighbours::SetVoteWindows(std::make_shared<zr::votes::TVoteWindows>());
+  zr::market::neighbours::TScopedMarketNeighbours marketNeighbours(
+      std::make_shared<zr::market::neighbours::TMarketStandIns>());
+  zr::market::neighbours::SetSharedPanels(zr::social::page::MarketPanels(socialWindows));
   zr::market::TMarketWindows::InstallBuyingWindows();
   zr::wallet::neighbours::SetMarketWindow(std::make_shared<zr::market::TMarketWindows>());
   zr::wallet::neighbours::SetBillEditor(

@@ -116,6 +116,15 @@ TSocialRecordsThread::TSocialRecordsThread(TLogin& session, TSocialRecords* reco
   if (SocialRecords->SocialType == 0) SocialRecords->SocialType = 3;
 }
 
+TSocialRecordsThread::TSocialRecordsThread(TLogin& session, TSocialRecords record, QObject* context,
+                                           TSocialRecordsDone done)
+    : TSocialRecordsThread(session, new TSocialRecords(std::move(record))) {
+  owned_.reset(SocialRecords);
+  owned_->AlertForm = nullptr;
+  context_ = context;
+  done_ = std::move(done);
+}
+
 void TSocialRecordsThread::run() {
   bool completed = false;
   try {
@@ -127,7 +136,19 @@ void TSocialRecordsThread::run() {
     }
   } catch (...) {
   }
-  TellAlertForm(completed);
+  if (done_)
+    TellDone(completed);
+  else
+    TellAlertForm(completed);
+}
+
+void TSocialRecordsThread::TellDone(bool completed) {
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(),
+      [context = context_, done = std::move(done_), record = *SocialRecords, completed] {
+        if (context) done(record, completed);
+      },
+      Qt::QueuedConnection);
 }
 
 void TSocialRecordsThread::TellAlertForm(bool completed) {
@@ -182,6 +203,12 @@ bool LoadSocialRecordsThreaded(TLogin& session, TSocialRecords* SocialRecords) {
   if (SocialRecords)
     QThreadPool::globalInstance()->start(new TSocialRecordsThread(session, SocialRecords));
   return true;
+}
+
+void LoadSocialRecordsThreaded(TLogin& session, TSocialRecords record, QObject* context,
+                               TSocialRecordsDone done) {
+  QThreadPool::globalInstance()->start(
+      new TSocialRecordsThread(session, std::move(record), context, std::move(done)));
 }
 
 }  // namespace zr::core

@@ -140,10 +140,12 @@ std::optional<TMarketResult> ReadMarketProducts(const core::RequestResult& resul
   const TColumns columns = ReadColumns(*result, read.Rows);
   qint64 previous = 0;
   for (int row = 0; row < read.Rows; ++row) {
+    // A row without a readable publication belongs to no panel, wherever
+    // it stands; it does not end the publication around it either.
     const qint64 pub = ToInt64(columns.At(PubIDs, row));
+    if (pub <= 0) continue;
     if (pub != previous) read.Publications.push_back(OpenPublication(columns, row));
     previous = pub;
-    if (read.Publications.empty()) continue;
     read.Publications.back().Products.push_back(ReadProduct(columns, row));
   }
   return read;

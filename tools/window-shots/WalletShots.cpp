@@ -1,7 +1,8 @@
 // The balances of the demo account, the transfer with its credit types, the
 // cash withdrawal, the operator withdrawal and the recharge with their
-// operators, the password change and the code check; the money and bill
-// lists on their demo pages, a bill to pay, the search and the direct payment.
+// operators, the card recharge form, the password change and the code check;
+// the money and bill lists on their demo pages, a bill to pay, the search and
+// the direct payment.
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -20,6 +21,7 @@
 #include "wallet/bills/windows/BillPayDirect.h"
 #include "wallet/bills/windows/PublishedBills.h"
 #include "wallet/bills/windows/SearchBill.h"
+#include "wallet/money/windows/ACCountCreditCardRecharge.h"
 #include "wallet/money/windows/AccountBalance.h"
 #include "wallet/money/windows/AccountRecharges.h"
 #include "wallet/money/windows/AccountTransfers.h"
@@ -87,6 +89,16 @@ TShotWindow Recharge() {
                 [](wallet::TNewRechargeCode& w) {
                   return !w.Busy() && w.Form().PopupBoxOperator->count() > 0;
                 },
+                std::move(loaded));
+          }};
+}
+
+// The card form asks nothing of the platform: it opens empty.
+TShotWindow CardRecharge() {
+  return {QStringLiteral("card-recharge"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<wallet::TACCountCreditCardRecharge>();
+            return Polled<wallet::TACCountCreditCardRecharge>(
+                std::move(window), [](wallet::TACCountCreditCardRecharge&) { return true; },
                 std::move(loaded));
           }};
 }
@@ -171,6 +183,7 @@ std::vector<TShotWindow> WalletWindows() {
           CashWithdraw(),
           OperatorWithdraw(),
           Recharge(),
+          CardRecharge(),
           ChangePassword(),
           CodeCheck(),
           BillPay(),

@@ -32,7 +32,7 @@ std::vector<TShotWindow> BetWindows();
 std::vector<TShotWindow> SocialWindows();
 // The market, the buy window and the basket.
 std::vector<TShotWindow> MarketWindows();
-// The balances, the transfer, the two withdrawals, the recharge, the
+// The balances, the transfer, the two withdrawals, the two recharges, the
 // password change and the code check.
 std::vector<TShotWindow> WalletWindows();
 const TShotWindow* FindShotWindow(const QString& name);

@@ -8,6 +8,7 @@
 #include "wallet/bills/windows/AccountBillsSettled.h"
 #include "wallet/bills/windows/BillWindows.h"
 #include "wallet/bills/windows/PublishedBills.h"
+#include "wallet/money/windows/ACCountCreditCardRecharge.h"
 #include "wallet/money/windows/AccountBalance.h"
 #include "wallet/money/windows/AccountRecharges.h"
 #include "wallet/money/windows/AccountTransfers.h"
@@ -74,6 +75,10 @@ TAccountBillsPayments& TWalletWindows::AccountBillsPayments() {
 
 TPublishedBills& TWalletWindows::PublishedBills() {
   return Made(publishedBills_);
+}
+
+TACCountCreditCardRecharge& TWalletWindows::CreditCardRecharge() {
+  return Made(cardRecharge_);
 }
 
 void TWalletWindows::ShowChangePassword(TPasswordTab tab) {

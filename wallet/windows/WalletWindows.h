@@ -17,6 +17,7 @@ class TAccountTransfers;
 class TPurshasesList;
 class TAccountBillsPayments;
 class TPublishedBills;
+class TACCountCreditCardRecharge;
 
 class TWalletWindows final : public core::neighbours::IWalletWindows {
  public:
@@ -46,6 +47,8 @@ class TWalletWindows final : public core::neighbours::IWalletWindows {
   TPurshasesList& PurshasesList();
   TAccountBillsPayments& AccountBillsPayments();
   TPublishedBills& PublishedBills();
+  // The lists' "Credit Card" buttons open it.
+  TACCountCreditCardRecharge& CreditCardRecharge();
 
  private:
   std::shared_ptr<core::neighbours::IWalletWindows> fallback_;
@@ -57,6 +60,7 @@ class TWalletWindows final : public core::neighbours::IWalletWindows {
   std::unique_ptr<TPurshasesList> purchases_;
   std::unique_ptr<TAccountBillsPayments> billsPayments_;
   std::unique_ptr<TPublishedBills> publishedBills_;
+  std::unique_ptr<TACCountCreditCardRecharge> cardRecharge_;
 };
 
 }  // namespace zr::wallet

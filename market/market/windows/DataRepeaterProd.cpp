@@ -1,10 +1,13 @@
 // Market product row.
 #include "market/market/windows/DataRepeaterProd.h"
 
+#include <QEvent>
+
 #include "core/login/Login.h"
 #include "core/records/ReferenceLists.h"
 #include "market/market/ProductTexts.h"
 #include "market/market/windows/Market.h"
+#include "market/neighbours/PictureStrips.h"
 #include "ui_ProductRow.h"
 
 namespace zr::market {
@@ -24,7 +27,8 @@ TDataRepeaterProd::TDataRepeaterProd(const TMarketProduct& product, int Creation
       ui_(std::make_unique<Ui::TDataRepeaterProd>()),
       product_(product),
       creationIndex_(CreationIndex),
-      marketDay_(MarketDay) {
+      marketDay_(MarketDay),
+      parentForm_(ParentForm) {
   ui_->setupUi(this);
   ui_->ProdName->setText(product_.Designation);
   ui_->ProdCost->setText(CostLine(product_, core::Login().FormatSettings.Get()));
@@ -34,6 +38,56 @@ TDataRepeaterProd::TDataRepeaterProd(const TMarketProduct& product, int Creation
   TMarket* market = &ParentForm;
   connect(ui_->BuyProd, &QPushButton::clicked, this,
           [this, market] { market->BuyProdClick(*this); });
+  connect(ui_->CommentsProd, &QPushButton::clicked, this,
+          [this, market] { market->CommentsClick(*this); });
+  connect(ui_->FansProd, &QPushButton::clicked, this,
+          [this, market] { market->FansAction(*this); });
+  connect(ui_->BFansCount, &QPushButton::clicked, this,
+          [this, market] { market->FansList(*this); });
+  for (QWidget* clickable : {ui_->ProdImage, ui_->ProdName}) clickable->installEventFilter(this);
+  // Counters arrive one by one after the rows stand; with fixed sizes a new
+  // count repaints its button instead of laying out every row again.
+  for (QPushButton* button : {ui_->CommentsProd, ui_->FansProd, ui_->BFansCount})
+    button->setFixedSize(button->fontMetrics().horizontalAdvance(QStringLiteral("Exit Fans")) + 16,
+                         button->sizeHint().height());
+  ShowPhotoStrip();
+}
+
+bool TDataRepeaterProd::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease &&
+      (watched == ui_->ProdImage || watched == ui_->ProdName)) {
+    parentForm_.CommentsClick(*this);
+    return true;
+  }
+  return QFrame::eventFilter(watched, event);
+}
+
+void TDataRepeaterProd::ShowPhotoStrip() {
+  const auto& strips = neighbours::PictureStrips();
+  if (product_.OtherPhotos.isEmpty() || !strips) return;
+  neighbours::TImagesTagsAsk ask;
+  ask.TagsHeaderID = product_.ProdID;
+  ask.TagsIDs = product_.OtherPhotos;
+  photoStrip_ = strips(ui_->PanelProdTexts, ask);
+  auto* panel = qobject_cast<QWidget*>(photoStrip_->PanelZRTags());
+  if (!panel) return;
+  panel->setFixedHeight(72);
+  photoStrip_->SetComment(QStringLiteral("More photos"));
+  photoStrip_->BuildTagsImages();
+  ui_->LayoutPanelProdTexts->addWidget(panel);
+}
+
+void TDataRepeaterProd::ShowCounters(const TRowCounters& counters) {
+  counters_ = counters;
+  ui_->CommentsProd->setText(QString::number(counters.CommentsCount));
+  ui_->BFansCount->setText(QString::number(counters.FansCount));
+  ui_->FansProd->setText(counters.YouAreFan == 0 ? QStringLiteral("Join Fans")
+                                                 : QStringLiteral("Exit Fans"));
+}
+
+void TDataRepeaterProd::ShowCountersPending() {
+  for (QPushButton* button : {ui_->CommentsProd, ui_->FansProd, ui_->BFansCount})
+    button->setText(QStringLiteral("..."));
 }
 
 TDataRepeaterProd::~TDataRepeaterProd() = default;

@@ -12,9 +12,20 @@ namespace Ui {
 class TDataRepeaterProd;
 }
 
+namespace zr::market::neighbours {
+class IImagesTags;
+}
+
 namespace zr::market {
 
 class TMarket;
+
+// The counters a row shows.
+struct TRowCounters {
+  qint64 FansCount = 0;
+  qint64 CommentsCount = 0;
+  qint64 YouAreFan = 0;
+};
 
 class TDataRepeaterProd final : public QFrame {
   Q_OBJECT
@@ -36,13 +47,27 @@ class TDataRepeaterProd final : public QFrame {
   void SetInserting(bool inserting);
   Ui::TDataRepeaterProd& Form() { return *ui_; }
 
+  const TRowCounters& Counters() const { return counters_; }
+  void ShowCounters(const TRowCounters& counters);
+  // "..." on the counters' buttons until the next answer.
+  void ShowCountersPending();
+  // The further photos' strip; none without photos or without the feed.
+  neighbours::IImagesTags* PhotoStrip() const { return photoStrip_.get(); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void ShowStock();
+  void ShowPhotoStrip();
 
   std::unique_ptr<Ui::TDataRepeaterProd> ui_;
   TMarketProduct product_;
   int creationIndex_;
   QDate marketDay_;
+  TMarket& parentForm_;
+  TRowCounters counters_;
+  std::unique_ptr<neighbours::IImagesTags> photoStrip_;
 };
 
 }  // namespace zr::market

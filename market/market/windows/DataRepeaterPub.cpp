@@ -18,13 +18,16 @@ void ShowDays(Ui::TDataRepeaterPub& ui, const TWeekDays& days) {
 
 }  // namespace
 
-TDataRepeaterPub::TDataRepeaterPub(const TMarketPublication& publication, int FirstRow,
+TDataRepeaterPub::TDataRepeaterPub(TMarketPublication publication, int FirstRow,
                                    const QDate& MarketDay, TMarket& ParentForm, QWidget* parent)
     : QFrame(parent),
       ui_(std::make_unique<Ui::TDataRepeaterPub>()),
       parentForm_(ParentForm),
       pubID_(publication.PubID),
-      accountID_(publication.AccountID) {
+      accountID_(publication.AccountID),
+      pending_(std::move(publication.Products)),
+      firstRow_(FirstRow),
+      marketDay_(MarketDay) {
   ui_->setupUi(this);
   ui_->PubName->setText(publication.PubName);
   ui_->AccountName->setText(publication.AccountName);
@@ -36,12 +39,17 @@ TDataRepeaterPub::TDataRepeaterPub(const TMarketPublication& publication, int Fi
   for (QWidget* clickable : {ui_->PubName, ui_->AccountName, ui_->AccountImage})
     clickable->installEventFilter(this);
   connect(ui_->ModifyPub, &QPushButton::clicked, this, &TDataRepeaterPub::PubNameClick);
-  int index = FirstRow;
-  for (const TMarketProduct& product : publication.Products) {
-    auto* row = new TDataRepeaterProd(product, index++, MarketDay, ParentForm, ui_->PanelProducts);
-    ui_->LayoutPanelProducts->addWidget(row);
-    products_.push_back(row);
-  }
+}
+
+TDataRepeaterProd* TDataRepeaterPub::BuildNextProduct() {
+  const size_t next = products_.size();
+  if (next >= pending_.size()) return nullptr;
+  auto* row = new TDataRepeaterProd(pending_[next], firstRow_ + int(next), marketDay_, parentForm_,
+                                    ui_->PanelProducts);
+  ui_->LayoutPanelProducts->addWidget(row);
+  if (isVisible()) row->show();
+  products_.push_back(row);
+  return row;
 }
 
 TDataRepeaterPub::~TDataRepeaterPub() = default;

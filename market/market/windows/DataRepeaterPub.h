@@ -21,8 +21,10 @@ class TDataRepeaterPub final : public QFrame {
   Q_OBJECT
 
  public:
-  // Its product rows take the reply's row indexes from FirstRow on.
-  TDataRepeaterPub(const TMarketPublication& publication, int FirstRow, const QDate& MarketDay,
+  // Its product rows take the reply's row indexes from FirstRow on; they
+  // are built one per BuildNextProduct, so a display can spread them over
+  // several turns.
+  TDataRepeaterPub(TMarketPublication publication, int FirstRow, const QDate& MarketDay,
                    TMarket& ParentForm, QWidget* parent = nullptr);
   ~TDataRepeaterPub() override;
 
@@ -30,6 +32,8 @@ class TDataRepeaterPub final : public QFrame {
   qint64 AccountID() const { return accountID_; }
   Ui::TDataRepeaterPub& Form() { return *ui_; }
   const std::vector<TDataRepeaterProd*>& Products() const { return products_; }
+  // The next product row, shown; none once every product has its row.
+  TDataRepeaterProd* BuildNextProduct();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,6 +48,9 @@ class TDataRepeaterPub final : public QFrame {
   qint64 pubID_ = 0;
   qint64 accountID_ = 0;
   std::vector<TDataRepeaterProd*> products_;
+  std::vector<TMarketProduct> pending_;
+  int firstRow_ = 0;
+  QDate marketDay_;
 };
 
 }  // namespace zr::market

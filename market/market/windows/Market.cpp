@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTimer>
 
 #include "apps/common/PagerReader.h"
 #include "apps/common/RequestTask.h"
@@ -17,10 +18,14 @@
 #include "market/market/windows/DataRepeaterProd.h"
 #include "market/market/windows/DataRepeaterPub.h"
 #include "market/market/windows/MarketAds.h"
+#include "market/market/windows/MarketCounters.h"
 #include "market/market/windows/MarketPreview.h"
 #include "market/market/windows/MarketSelection.h"
 #include "market/market/windows/MarketSuggestions.h"
 #include "market/market/windows/OpenAdsLink.h"
+#include "market/neighbours/ActorsList.h"
+#include "market/neighbours/PublicationViewer.h"
+#include "market/neighbours/SharedPanels.h"
 #include "ui_Market.h"
 
 namespace zr::market {
@@ -79,7 +84,8 @@ TMarket::TMarket(TMarketHooks hooks, QWidget* parent)
       pager_(new core::windows::TFormButtons(this)),
       ads_(new TMarketAds(hooks_.Pictures, {}, this)),
       selection_(new TMarketSelection(hooks_.Pictures, this)),
-      preview_(new TMarketPreview(hooks_.Pictures, {}, this)) {
+      preview_(new TMarketPreview(hooks_.Pictures, {}, this)),
+      counters_(new TMarketCounters([this] { return ProductRows(); }, this)) {
   ui_->setupUi(this);
   core::windows::PrepareDialogWindow(this);
   ui_->LayoutPanelFooter->addWidget(pager_);
@@ -232,11 +238,22 @@ bool TMarket::TerminatedProcess() {
 // Later, not at once: the row whose button started a reload is still
 // handling its click.
 void TMarket::ClearRows() {
+  ++display_;
+  if (!pending_.empty() || building_) {
+    pending_.clear();
+    building_ = nullptr;
+    SetBusy(false);
+  }
   for (auto it = publications_.rbegin(); it != publications_.rend(); ++it) {
     (*it)->hide();
     (*it)->deleteLater();
   }
   publications_.clear();
+  for (QWidget* slice : slices_) {
+    slice->hide();
+    slice->deleteLater();
+  }
+  slices_.clear();
 }
 
 void TMarket::ShowPager(const TMarketResult& result) {
@@ -254,23 +271,81 @@ void TMarket::ShowPager(const TMarketResult& result) {
   block_ = kFreshSearch;
 }
 
+std::vector<TDataRepeaterProd*> TMarket::ProductRows() const {
+  std::vector<TDataRepeaterProd*> rows;
+  for (const TDataRepeaterPub* pub : publications_)
+    rows.insert(rows.end(), pub->Products().begin(), pub->Products().end());
+  return rows;
+}
+
 void TMarket::DisPlayPublishes2(TMarketResult result) {
   preview_->Forget();
+  counters_->NewDisplay();
   ShowPager(result);
-  const QDate day = ui_->EditMarketDay->date();
-  int row = 0;
-  for (const TMarketPublication& publication : result.Publications) {
-    auto* pub = new TDataRepeaterPub(publication, row, day, *this, ui_->ScrollBoxContents);
-    ui_->LayoutScrollBoxContents->insertWidget(int(publications_.size()), pub);
-    publications_.push_back(pub);
-    row += int(publication.Products.size());
-    hooks_.Pictures(pub->Form().AccountImage, {publication.AccountID, 1, 2, -1, true, false, 0});
-    for (TDataRepeaterProd* product : pub->Products()) preview_->Watch(*product);
-    for (TDataRepeaterProd* product : pub->Products())
-      hooks_.Pictures(
-          product->Form().ProdImage,
-          {product->Product().ProdID, 3, 1, product->Product().ProfileImageID, true, false, 0});
+  ClearRows();
+  pending_.assign(std::make_move_iterator(result.Publications.begin()),
+                  std::make_move_iterator(result.Publications.end()));
+  pendingRow_ = 0;
+  pendingDay_ = ui_->EditMarketDay->date();
+  SetBusy(true);
+  DisplayStep(display_);
+}
+
+// A slice lasts about one frame; the first runs at once, so a small result
+// stands as soon as its reply is handled. Each slice goes into a panel of
+// its own: a new slice then lays out the slices, not every row before it.
+void TMarket::DisplayStep(quint64 display) {
+  constexpr qint64 kSliceMs = 16;
+  if (display != display_) return;
+  QElapsedTimer slice;
+  slice.start();
+  QVBoxLayout* layout = nullptr;
+  while (slice.elapsed() < kSliceMs) {
+    if (!building_) {
+      if (pending_.empty()) break;
+      if (!layout) layout = NewSlice();
+      building_ = BuildPublication(std::move(pending_.front()), *layout);
+      pending_.pop_front();
+    }
+    if (TDataRepeaterProd* row = building_->BuildNextProduct())
+      ShowRow(*row);
+    else
+      building_ = nullptr;
   }
+  if (layout) layout->activate();
+  if (pending_.empty() && !building_) return SetBusy(false);
+  QTimer::singleShot(0, this, [this, display] { DisplayStep(display); });
+}
+
+QVBoxLayout* TMarket::NewSlice() {
+  auto* panel = new QWidget(ui_->ScrollBoxContents);
+  auto* layout = new QVBoxLayout(panel);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(ui_->LayoutScrollBoxContents->spacing());
+  ui_->LayoutScrollBoxContents->insertWidget(int(slices_.size()), panel);
+  slices_.push_back(panel);
+  panel->setVisible(ui_->ScrollBoxContents->isVisible());
+  return layout;
+}
+
+TDataRepeaterPub* TMarket::BuildPublication(TMarketPublication publication, QVBoxLayout& slice) {
+  const qint64 account = publication.AccountID;
+  const int rows = int(publication.Products.size());
+  auto* pub = new TDataRepeaterPub(std::move(publication), pendingRow_, pendingDay_, *this);
+  slice.addWidget(pub);
+  // Shown here, not from the queue: a slice's cost stays inside the slice.
+  if (slice.parentWidget()->isVisible()) pub->show();
+  publications_.push_back(pub);
+  pendingRow_ += rows;
+  hooks_.Pictures(pub->Form().AccountImage, {account, 1, 2, -1, true, false, 0});
+  return pub;
+}
+
+void TMarket::ShowRow(TDataRepeaterProd& row) {
+  preview_->Watch(row);
+  hooks_.Pictures(row.Form().ProdImage,
+                  {row.Product().ProdID, 3, 1, row.Product().ProfileImageID, true, false, 0});
+  counters_->Load(row);
 }
 
 void TMarket::PageClicked() {
@@ -358,6 +433,41 @@ void TMarket::DoInsertProductPendingPurchase(TDataRepeaterProd& row) {
       [](TDataRepeaterProd& row) { row.SetInserting(false); });
 }
 
+void TMarket::CommentsClick(TDataRepeaterProd& row) {
+  preview_->hide();
+  if (!SignedIn()) return;
+  const auto viewer = neighbours::PublicationViewer();
+  if (!viewer) return;
+  QPointer<TDataRepeaterProd> guard(&row);
+  const TMarketProduct p = row.Product();
+  neighbours::TViewerItem item;
+  item.ItemID = p.ProdID;
+  item.ItemPubID = p.PubID;
+  item.ItemAccountID = p.SellerAccountID;
+  item.ImageID = p.ProfileImageID;
+  item.AlbumID = p.AlbumID;
+  // The viewer may run modally while the display is replaced.
+  if (viewer->CommentZRProduct(item) && guard) counters_->Load(*guard, 3);
+}
+
+void TMarket::FansAction(TDataRepeaterProd& row) {
+  if (SignedIn()) counters_->ToggleFan(row);
+}
+
+void TMarket::FansList(TDataRepeaterProd& row) {
+  if (!SignedIn()) return;
+  preview_->hide();
+  const auto actors = neighbours::ActorsList();
+  if (!actors) return;
+  const TMarketProduct& p = row.Product();
+  neighbours::TActorsAsk ask;
+  ask.ProdPubID = p.PubID;
+  ask.ProdID = p.ProdID;
+  ask.GroupID = p.AlbumID;
+  ask.ImageID = p.ProfileImageID;
+  actors->SocialActorsList(ask);
+}
+
 void TMarket::ActionGetBasketCount() {
   apps::StartRequestTask(
       this,
@@ -393,6 +503,7 @@ void TMarket::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   validated_ = false;
   ui_->ScrollBoxDetail->verticalScrollBar()->setValue(0);
+  TakeSharedPanels();
   PlaceLayoutForm();
   ads_->Start();
   selection_->ActionLoadSelection();
@@ -402,7 +513,40 @@ void TMarket::done(int result) {
   ads_->Stop();
   ClearRows();
   pager_->hide();
+  GiveBackSharedPanels();
   QDialog::done(result);
+}
+
+namespace {
+
+void MoveInto(QWidget* panel, QWidget* host) {
+  if (!panel || !host || !host->layout() || panel->parentWidget() == host) return;
+  host->layout()->addWidget(panel);
+  panel->show();
+}
+
+}  // namespace
+
+// The social page may hold the basket and the notification centre's panel
+// in its header; the market shows both in its own while it is open.
+void TMarket::TakeSharedPanels() {
+  // The basket is the market's own: it comes back even with no neighbour.
+  MoveInto(ui_->PanelZRBasket, ui_->PanelBasketSupport);
+  const auto panels = neighbours::SharedPanels();
+  if (!panels) return;
+  if (const QColor fill(panels->SocialFill()); fill.isValid()) {
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, fill);
+    setPalette(palette);
+  }
+  MoveInto(panels->NotificationPanel(), ui_->PanelNotification);
+}
+
+void TMarket::GiveBackSharedPanels() {
+  const auto panels = neighbours::SharedPanels();
+  if (!panels || !panels->SocialPageVisible()) return;
+  MoveInto(ui_->PanelZRBasket, panels->SocialBasketHost());
+  MoveInto(panels->NotificationPanel(), panels->SocialNotificationHost());
 }
 
 void TMarket::resizeEvent(QResizeEvent* event) {

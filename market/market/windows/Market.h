@@ -5,12 +5,15 @@
 #include <QDate>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "core/home/windows/HomePictures.h"
 #include "market/market/MarketRequests.h"
+
+class QVBoxLayout;
 
 namespace Ui {
 class TMarket;
@@ -25,6 +28,7 @@ namespace zr::market {
 class TDataRepeaterPub;
 class TDataRepeaterProd;
 class TMarketAds;
+class TMarketCounters;
 class TMarketSelection;
 class TMarketPreview;
 class TMarketSuggestions;
@@ -77,6 +81,9 @@ class TMarket final : public QDialog {
   bool LoadSpecificLink(qint64 PubID, const QString& ProdsList);
   // Drops the running search; true when there was one.
   bool TerminatedProcess();
+  // Builds the result's rows, a slice per turn of the event loop so the
+  // window keeps answering; busy until the last row stands.
+  void DisPlayPublishes2(TMarketResult result);
   // Refreshes the basket badge; the basket runs it after every change.
   void ActionGetBasketCount();
 
@@ -108,6 +115,16 @@ class TMarket final : public QDialog {
   // Product row actions.
   void BuyProdClick(TDataRepeaterProd& row);
   void DoInsertProductPendingPurchase(TDataRepeaterProd& row);
+  // The publication viewer on the row's product; its counters reload when
+  // the viewer was validated.
+  void CommentsClick(TDataRepeaterProd& row);
+  // Joins or leaves the product's fans.
+  void FansAction(TDataRepeaterProd& row);
+  // The product's fans.
+  void FansList(TDataRepeaterProd& row);
+  TMarketCounters& Counters() { return *counters_; }
+  // The product rows of the shown display.
+  std::vector<TDataRepeaterProd*> ProductRows() const;
   void SearchFor(const QString& text);
   // Closes the market and opens the seller's social page, once signed in.
   void OpenSellerPage(qint64 AccountID);
@@ -125,7 +142,12 @@ class TMarket final : public QDialog {
   void ClearRows();
   void SetBusy(bool busy);
   void Searched(quint64 generation, std::optional<TMarketResult> result);
-  void DisPlayPublishes2(TMarketResult result);
+  void DisplayStep(quint64 display);
+  // The publication's panel, shown without its rows.
+  TDataRepeaterPub* BuildPublication(TMarketPublication publication, QVBoxLayout& slice);
+  void ShowRow(TDataRepeaterProd& row);
+  // A panel for the publications of one slice, after the others.
+  QVBoxLayout* NewSlice();
   void ShowPager(const TMarketResult& result);
   void PageClicked();
   void LinkLoaded(std::optional<QString> search);
@@ -133,6 +155,8 @@ class TMarket final : public QDialog {
   void BasketClicked();
   void PlaceLayoutForm();
   void PlaceAdsColumn();
+  void TakeSharedPanels();
+  void GiveBackSharedPanels();
   bool SignedIn();
 
   std::unique_ptr<Ui::TMarket> ui_;
@@ -142,7 +166,16 @@ class TMarket final : public QDialog {
   TMarketSelection* selection_;
   TMarketPreview* preview_;
   TMarketSuggestions* suggestions_ = nullptr;
+  TMarketCounters* counters_;
   std::vector<TDataRepeaterPub*> publications_;
+  std::vector<QWidget*> slices_;
+  // The publications of the display still to build, and where they go.
+  std::deque<TMarketPublication> pending_;
+  TDataRepeaterPub* building_ = nullptr;  // the publication whose rows are under way
+  int pendingRow_ = 0;
+  QDate pendingDay_;
+  // Raised by each display and by clearing: a slice of an older one stops.
+  quint64 display_ = 0;
   int block_ = 0;
   qint64 totalRows_ = 0;
   // Raised by every search and by Cancel: an older search's reply is dropped.

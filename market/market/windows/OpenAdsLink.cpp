@@ -2,6 +2,7 @@
 #include "market/market/windows/OpenAdsLink.h"
 
 #include "market/market/windows/Market.h"
+#include "market/neighbours/PublicationViewer.h"
 #include "platform/log/Log.h"
 #include "platform/shell/Shell.h"
 #include "ui_Market.h"
@@ -22,6 +23,16 @@ void SetAdsLinkHooks(TAdsLinkHooks hooks) {
 
 void OpenProductInViewer(const ads::TAdsLinkTarget& target) {
   if (const auto& open = Hooks().OpenProduct) return open(target);
+  if (const auto viewer = neighbours::PublicationViewer()) {
+    neighbours::TViewerItem item;
+    item.ItemID = target.ItemID;
+    item.ItemPubID = target.ItemPubID;
+    item.ItemAccountID = target.AccountID;
+    item.ImageID = target.ImageID;
+    item.AlbumID = target.AlbumID;
+    viewer->CommentZRProduct(item);
+    return;
+  }
   log::Warn(QStringLiteral("market"), QStringLiteral("Product link"),
             QStringLiteral("no publication viewer for product %1").arg(target.ItemID));
 }

@@ -1,6 +1,9 @@
 // Status changes and social counters against the simulator.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QThreadPool>
+
 #include "core/login/Login.h"
 #include "core/session/MessagesQueue.h"
 #include "core/threads/PublishStatusThread.h"
@@ -109,6 +112,31 @@ TEST_F(BackgroundJobsTest, SocialLoadTakesTheSecondAnswerWhenTheFirstLacksCounte
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0].slotList, (QStringList{"7000000001", "0", "2001", "3", "0", "3", "0", "0", "1",
                                            "1", "", "0", "1", "0", "2000", "", "", ""}));
+}
+
+TEST_F(BackgroundJobsTest, SocialLoadOnItsOwnRecordHandsItBackOnlyToALivingCaller) {
+  Sim().SetReply(QStringLiteral("GET_PROD_SOCIAL_QUICK_INFOS"),
+                 {"12", "1", "3", "0", "4", "0", "5", "1"});
+  TSocialRecords record(Login());
+  record.ItemID = 3001;
+  record.ListReference = QStringLiteral("List_a");
+  std::vector<TSocialRecords> heard;
+  LoadSocialRecordsThreaded(Login(), record, &window, [&](const TSocialRecords& r, bool completed) {
+    EXPECT_TRUE(completed);
+    heard.push_back(r);
+  });
+  auto gone = std::make_unique<QObject>();
+  LoadSocialRecordsThreaded(Login(), record, gone.get(),
+                            [&](const TSocialRecords& r, bool) { heard.push_back(r); });
+  gone.reset();
+  QThreadPool::globalInstance()->waitForDone();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0].FansCount, 12);
+  EXPECT_EQ(heard[0].CommentsCount, 3);
+  EXPECT_EQ(heard[0].ItemID, 3001);
+  EXPECT_EQ(heard[0].ListReference, "List_a");
+  EXPECT_EQ(record.FansCount, 0);  // the caller's copy is never written
 }
 
 TEST_F(BackgroundJobsTest, SocialLoadFailingTwiceLeavesTheRecord) {

@@ -74,19 +74,28 @@ TEST(MarketRequests, RowsAreGroupedByPublicationInReplyOrder) {
 TEST(MarketRequests, BadCountsAndOrphanRowsReadAsNothing) {
   struct Case {
     QStringList slotList;
-    int rows, publications;
+    int rows, publications, products;
   };
   const Case cases[] = {
-      {{"x", "1`1`1`", "", "7`"}, 0, 0},           // no number
-      {{"-4", "1`1`1`", "", "7`"}, 0, 0},          // negative
-      {{"99999999", "1`1`1`", "", "7`8`"}, 2, 2},  // held by the publication column
-      {{"2", "1`1`1`", "", "0`7`"}, 2, 1},         // a first row with no publication
+      {{"x", "1`1`1`", "", "7`"}, 0, 0, 0},           // no number
+      {{"-4", "1`1`1`", "", "7`"}, 0, 0, 0},          // negative
+      {{"99999999", "1`1`1`", "", "7`8`"}, 2, 2, 2},  // held by the publication column
+      {{"2", "1`1`1`", "", "0`7`"}, 2, 1, 1},         // a first row with no publication
+      {{"3", "1`1`1`", "", "7`x`7`"}, 3, 1, 2},       // a broken row inside a publication
+      {{"3", "1`1`1`", "", "7`-2`8`"}, 3, 2, 2},
   };
   for (const Case& c : cases) {
+    const std::string name = c.slotList.join('|').toStdString();
     const auto read = ReadMarketProducts(ReplyOf(c.slotList));
-    ASSERT_TRUE(read) << c.slotList.join('|').toStdString();
-    EXPECT_EQ(read->Rows, c.rows) << c.slotList.join('|').toStdString();
-    EXPECT_EQ(int(read->Publications.size()), c.publications) << c.slotList.join('|').toStdString();
+    ASSERT_TRUE(read) << name;
+    EXPECT_EQ(read->Rows, c.rows) << name;
+    EXPECT_EQ(int(read->Publications.size()), c.publications) << name;
+    int products = 0;
+    for (const TMarketPublication& pub : read->Publications) {
+      EXPECT_GT(pub.PubID, 0) << name;
+      products += int(pub.Products.size());
+    }
+    EXPECT_EQ(products, c.products) << name;
   }
   EXPECT_FALSE(ReadMarketProducts(core::RequestError{}));
 }

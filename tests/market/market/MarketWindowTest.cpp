@@ -124,6 +124,40 @@ TEST_F(MarketWindowTest, GoSendsTheCriteriaOnceAndShowsPublicationsWithTheirRows
   EXPECT_EQ(pictures[1], (Picture{3001, 3, 8101}));
 }
 
+TMarketResult ManyPublications(int publications, int products) {
+  TMarketResult result;
+  for (int p = 0; p < publications; ++p) {
+    TMarketPublication pub;
+    pub.PubID = 100 + p;
+    pub.AccountID = 1042;
+    for (int i = 0; i < products; ++i) {
+      TMarketProduct product;
+      product.PubID = pub.PubID;
+      product.ProdID = 5000 + p * products + i;
+      pub.Products.push_back(product);
+    }
+    result.Publications.push_back(std::move(pub));
+  }
+  result.Rows = publications * products;
+  return result;
+}
+
+TEST_F(MarketWindowTest, ALargeResultIsBuiltOverSeveralTurnsAndAClosingStopsIt) {
+  market->DisPlayPublishes2(ManyPublications(200, 5));
+  EXPECT_TRUE(market->Busy());  // the rest waits for the next turns
+  EXPECT_LT(market->PublicationRows().size(), 200u);
+  ASSERT_TRUE(WaitUntil([&] { return !market->Busy(); }, 60000));
+  ASSERT_EQ(market->PublicationRows().size(), 200u);
+  // Row indexes run on across the slices.
+  EXPECT_EQ(market->PublicationRows()[199]->Products()[4]->CreationIndex(), 999);
+
+  market->DisPlayPublishes2(ManyPublications(200, 5));
+  market->close();
+  EXPECT_FALSE(market->Busy());
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(market->PublicationRows().empty());
+}
+
 TEST_F(MarketWindowTest, ATemporaryMarketReadsTheSharedSearchHereOnly) {
   TMarket temporary(hooks);
   TMarket::MarkShared(*market);
