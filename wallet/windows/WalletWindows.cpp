@@ -5,6 +5,9 @@
 #include "wallet/account/windows/ChangePassword.h"
 #include "wallet/account/windows/GetCode.h"
 #include "wallet/money/windows/AccountBalance.h"
+#include "wallet/users/windows/AccountPrivAndAlerts.h"
+#include "wallet/users/windows/AccountUsersList.h"
+#include "wallet/users/windows/AccountsUsersForm.h"
 
 namespace zr::wallet {
 
@@ -30,6 +33,23 @@ TGetCode& TWalletWindows::GetCode() {
 TAccountBalance& TWalletWindows::AccountBalance() {
   if (!balance_) balance_ = std::make_unique<TAccountBalance>();
   return *balance_;
+}
+
+TAccountPrivAndAlerts& TWalletWindows::AccountPrivAndAlerts() {
+  if (!privAndAlerts_) privAndAlerts_ = std::make_unique<TAccountPrivAndAlerts>();
+  return *privAndAlerts_;
+}
+
+TAccountsUsersForm& TWalletWindows::AccountsUsersForm() {
+  if (!usersForm_) usersForm_ = std::make_unique<TAccountsUsersForm>();
+  return *usersForm_;
+}
+
+TAccountUsersList& TWalletWindows::AccountUsersList() {
+  if (!usersList_)
+    usersList_ = std::make_unique<TAccountUsersList>(
+        [this](const QString& id) { return AccountsUsersForm().LoadUserInfos(id); });
+  return *usersList_;
 }
 
 void TWalletWindows::ShowChangePassword(TPasswordTab tab) {
@@ -70,15 +90,15 @@ bool TWalletWindows::LoadAccountBasicInfosAdditional(qint64 AccountID) {
 }
 
 bool TWalletWindows::LoadUserInfos(const QString& UserID) {
-  return fallback_ && fallback_->LoadUserInfos(UserID);
+  return AccountsUsersForm().LoadUserInfos(UserID);
 }
 
 void TWalletWindows::AccountUsersListLoad() {
-  if (fallback_) fallback_->AccountUsersListLoad();
+  AccountUsersList().ActionLoad();
 }
 
 void TWalletWindows::LoadAccountPrivAlertsInfos(qint64 AccountID) {
-  if (fallback_) fallback_->LoadAccountPrivAlertsInfos(AccountID);
+  AccountPrivAndAlerts().LoadAccountPrivAlertsInfos(AccountID);
 }
 
 void TWalletWindows::ShowSettlementSettings() {

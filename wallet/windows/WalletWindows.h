@@ -12,6 +12,9 @@ namespace zr::wallet {
 class TChangePassword;
 class TGetCode;
 class TAccountBalance;
+class TAccountPrivAndAlerts;
+class TAccountsUsersForm;
+class TAccountUsersList;
 
 class TWalletWindows final : public core::neighbours::IWalletWindows {
  public:
@@ -36,12 +39,18 @@ class TWalletWindows final : public core::neighbours::IWalletWindows {
   TChangePassword& ChangePassword();
   TGetCode& GetCode();
   TAccountBalance& AccountBalance();
+  TAccountPrivAndAlerts& AccountPrivAndAlerts();
+  TAccountsUsersForm& AccountsUsersForm();
+  TAccountUsersList& AccountUsersList();
 
  private:
   std::shared_ptr<core::neighbours::IWalletWindows> fallback_;
   std::unique_ptr<TChangePassword> changePassword_;
   std::unique_ptr<TGetCode> getCode_;
   std::unique_ptr<TAccountBalance> balance_;
+  std::unique_ptr<TAccountPrivAndAlerts> privAndAlerts_;
+  std::unique_ptr<TAccountsUsersForm> usersForm_;
+  std::unique_ptr<TAccountUsersList> usersList_;
 };
 
 }  // namespace zr::wallet
