@@ -153,6 +153,25 @@ TEST_F(FingerprintWindowsTest, TheParametersGoToTheScanner) {
   EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{203, 7}, {201, 3000}, {311, 1}}));
 }
 
+TEST_F(FingerprintWindowsTest, TheSingleCaptureReturnsATemplateOrWhyNot) {
+  TFicheGetEmpruntesDigitales w;
+  Finger(0x42);
+  core::records::TAllResultTypeExtended capture = w.GetFingerPrint();
+  EXPECT_TRUE(capture.ResultBoolean);
+  EXPECT_EQ(capture.ResultString, QString("42").repeated(384));
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_FALSE(w.WaitWindow().isVisible());
+
+  capture = w.GetFingerPrint();  // no finger came
+  EXPECT_FALSE(capture.ResultBoolean);
+  EXPECT_EQ(capture.ResultInteger, -2);
+
+  scanner->InitCode = 1;
+  capture = w.GetFingerPrint();
+  EXPECT_EQ(capture.ResultInteger, -1);
+  EXPECT_EQ(LastMessage(), (QStringList{"Could not initialise fingerprint reader!", "Alerte"}));
+}
+
 TEST_F(FingerprintWindowsTest, TheCardDialogReadsOrKeepsTheSerial) {
   TGetMifareCardSN dialog;
   auto& ui = dialog.Form();

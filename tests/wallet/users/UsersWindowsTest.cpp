@@ -13,6 +13,7 @@
 
 #include "core/login/Login.h"
 #include "tests/apps/AppsSimFixture.h"
+#include "tests/support/apps/RecordingPhotoWindows.h"
 #include "tests/support/platform/devices/FakeFingerprintScanner.h"
 #include "ui_AccountPrivAndAlerts.h"
 #include "ui_AccountUsersList.h"
@@ -305,6 +306,37 @@ TEST_F(UsersWindowsTest, AChangedFingerprintIsSavedAfterConfirmingEvenWithoutSav
   EXPECT_EQ(s[4], QString("5C").repeated(384));
   EXPECT_EQ(s[20], DemoReply(kUserInfosCommand, "2002").value(20));
   EXPECT_FALSE(ui.ImageBio->text().isEmpty());
+}
+
+TEST_F(UsersWindowsTest, AChosenPhotoIsUploadedOnlyAfterASavedRecordAndAKeptResize) {
+  auto photos = std::make_shared<apps::neighbours::TRecordingPhotoWindows>();
+  apps::neighbours::SetPhotoWindows(photos);
+  core::Login().Identity.Edit([](core::TSessionIdentity& s) { s.ProfilesAlbumIDUsers = 71; });
+  TAccountsUsersForm w;
+  OpenUser(w, "2002");
+  Dialogs().QueueOpenFileName("/tmp/face.png");
+  w.ActionChoosePhoto();
+
+  Sim().SetReply(kUserUpdateCommand, {"NO", "Refused."});
+  w.ActionSave();
+  ASSERT_TRUE(WaitUntil([&] { return !w.Busy(); }));
+  EXPECT_EQ(LastMessage(), (QStringList{"Refused.", "Alert"}));
+  EXPECT_TRUE(photos->calls.isEmpty());
+
+  Sim().SetReply(kUserUpdateCommand, {"OK", "Saved."});
+  Dialogs().QueueResizeImage("");  // the crop was cancelled
+  w.ActionSave();
+  ASSERT_TRUE(WaitUntil([&] { return !w.Busy(); }));
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_FALSE(w.Validated());
+  EXPECT_TRUE(photos->calls.isEmpty());
+
+  Dialogs().QueueResizeImage("/tmp/face-cut.png");
+  w.ActionSave();
+  ASSERT_TRUE(WaitUntil([&] { return !w.isVisible(); }));
+  EXPECT_TRUE(w.Validated());
+  EXPECT_EQ(photos->calls, QStringList{"SavePhotos /tmp/face-cut.png 2002 2 71 0 0"});
+  apps::neighbours::SetPhotoWindows(nullptr);
 }
 
 }  // namespace
