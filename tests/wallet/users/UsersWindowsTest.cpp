@@ -228,6 +228,10 @@ TEST_F(UsersWindowsTest, TheEditorShowsAUserAndSavesTheWholeRecord) {
   EXPECT_TRUE(ui.GroupBoxPersonal->isEnabled());
   EXPECT_FALSE(ui.ImageCertified->isVisible());
   EXPECT_EQ(ui.EditPassword->text().size(), 15);
+  Dialogs().QueueGetDdate("1/2/2030");
+  QTest::mouseClick(ui.BAccessExpiry, Qt::LeftButton);
+  EXPECT_EQ(Dialogs().CallsOf("GetDdate").back().Texts,
+            (QStringList{"31/12/2027", "", "", "Select user access expiry date"}));
 
   QTest::mouseClick(ui.BSave, Qt::LeftButton);
   ASSERT_TRUE(WaitUntil([&] { return !w.isVisible(); }));
@@ -238,6 +242,7 @@ TEST_F(UsersWindowsTest, TheEditorShowsAUserAndSavesTheWholeRecord) {
   EXPECT_EQ(s[1], "04A1B2");
   EXPECT_EQ(s[2], QString("A1").repeated(384));
   EXPECT_EQ(s[15], "");
+  EXPECT_EQ(s[31], "1/2/2030");
   EXPECT_EQ(s[48], "1001");
   EXPECT_EQ(s[53], "2");
   EXPECT_EQ(s[54], "1");
@@ -264,6 +269,14 @@ TEST_F(UsersWindowsTest, CertifiedAndRootUsersAreLocked) {
   Sim().SetReply(kUserInfosCommand, reply);
   OpenUser(w, "2001");
   EXPECT_FALSE(ui.GroupBoxPersonal->isEnabled());
+}
+
+TEST_F(UsersWindowsTest, AUserAskedForDuringALoadIsLoadedAfterIt) {
+  TAccountsUsersForm w;
+  w.StartLoad("2001");
+  w.StartLoad("2002");  // the first load still runs
+  ASSERT_TRUE(WaitUntil([&] { return w.LoadedUser() == "2002" && !w.Busy(); }));
+  EXPECT_EQ(w.Form().EditLogin->text(), "awa");
 }
 
 TEST_F(UsersWindowsTest, NothingIsSavedBeforeTheShownUsersLoadAnswered) {

@@ -144,7 +144,12 @@ void TAccountsUsersForm::ActionLoadUser() {
 void TAccountsUsersForm::Loaded(const QString& UserID,
                                 const std::optional<TAccountUserRecord>& user) {
   busy_.End();
-  if (!user || UserID != userID_) return;
+  // Another user was asked for meanwhile: that one loads now.
+  if (UserID != userID_) {
+    ActionLoadUser();
+    return;
+  }
+  if (!user) return;
   Fill(*user);
   loadedUser_ = UserID;
   auto* picture = ui_->ImagePhoto->findChild<core::windows::TLabelPicture*>(
