@@ -41,7 +41,10 @@ class WalletWalkTest : public test::HomeWalkTest {
   void FromSettings(const char* entry) {
     WhenShown<core::home::TAccountSettings>(
         [entry](core::home::TAccountSettings& hub) { Child<QPushButton>(&hub, entry)->click(); });
-    // The session page's panels sit in the home window once it shows.
+    ClickSettings();
+  }
+  // The session page's panels sit in the home window once it shows.
+  void ClickSettings() {
     auto* settings = Child<QPushButton>(home.get(), "LabelSettings");
     if (!settings) settings = Child<QPushButton>(page.get(), "LabelSettings");
     ASSERT_TRUE(settings);
@@ -87,6 +90,21 @@ TEST_F(WalletWalkTest, SettingsReachesTheGeneralPrivileges) {
   });
   FromSettings("Text2");
   ASSERT_TRUE(WaitUntil([&] { return reached; }));
+}
+
+TEST_F(WalletWalkTest, AnotherUsersSettingsOpenTheirOwnRecordWithoutSave) {
+  OpenHome();
+  core::Login().Identity.Edit([](core::TSessionIdentity& id) { id.RootUser = 0; });
+  bool reached = false;
+  WhenShown<TAccountsUsersForm>([&](TAccountsUsersForm& editor) {
+    EXPECT_TRUE(WaitUntil([&] { return editor.LoadedUser() == "2001"; }));
+    EXPECT_EQ(editor.Form().EditLogin->text(), "demo");
+    EXPECT_FALSE(editor.Form().BSave->isVisible());
+    EXPECT_FALSE(editor.Form().CheckBoxCanBuy->isEnabled());
+    reached = true;
+  });
+  ClickSettings();  // the editor is modal: this returns once it closed
+  EXPECT_TRUE(reached);
 }
 
 }  // namespace
