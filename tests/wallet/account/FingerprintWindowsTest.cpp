@@ -141,6 +141,17 @@ TEST_F(FingerprintWindowsTest, ValiderConfirmsTheSwitchDoesNotAndClosingUninits)
   ASSERT_TRUE(WaitUntil([&] { return w.Form().MemoMSG->toPlainText().endsWith("Uninit OK"); }));
 }
 
+TEST_F(FingerprintWindowsTest, AFingerCapturedAfterClosingIsNotKept) {
+  TFicheGetEmpruntesDigitales w;
+  Open(w);
+  Finger(0x11);
+  w.Scan(0);
+  w.close();  // before the capture's answer comes back
+  ASSERT_TRUE(WaitUntil([&] { return !w.Busy() && scanner->Uninits() == 1; }));
+  EXPECT_TRUE(w.BioIDs().FingerPrint[0].isEmpty());
+  EXPECT_FALSE(w.WaitWindow().isVisible());
+}
+
 TEST_F(FingerprintWindowsTest, TheParametersGoToTheScanner) {
   TFicheGetEmpruntesDigitales w;
   Open(w);

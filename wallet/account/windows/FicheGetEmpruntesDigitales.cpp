@@ -157,13 +157,14 @@ void TFicheGetEmpruntesDigitales::Scan(int finger) {
   wait_->Start(QString::fromUtf8(kPrompts[finger]));
   RunOnScanner(
       this, [finger, held = valid_] { return ScanFinger(finger, held); },
-      [finger](TFicheGetEmpruntesDigitales& w, const TScanOutcome& outcome) {
-        w.ApplyScan(finger, outcome);
+      [finger, showing = showing_](TFicheGetEmpruntesDigitales& w, const TScanOutcome& outcome) {
+        w.scanning_ = false;
+        // A finger placed after the window closed belongs to no enrolment.
+        if (showing == w.showing_) w.ApplyScan(finger, outcome);
       });
 }
 
 void TFicheGetEmpruntesDigitales::ApplyScan(int finger, const TScanOutcome& outcome) {
-  scanning_ = false;
   wait_->Finish();
   Log(outcome.Log);
   if (opened_) SetScannerControls(true);

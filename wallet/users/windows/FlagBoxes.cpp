@@ -5,8 +5,10 @@ namespace zr::wallet {
 
 TFlagBoxes::TFlagBoxes(QWidget* form) {
   for (int row = 0; row < kFlagCount; ++row) {
-    boxes_[row] = form->findChild<QCheckBox*>(QLatin1String(kPrivilegeAlertSlots[row].CheckBox));
+    const TPrivilegeAlertSlot& flag = kPrivilegeAlertSlots[row];
+    boxes_[row] = form->findChild<QCheckBox*>(QLatin1String(flag.CheckBox));
     Q_ASSERT(boxes_[row]);
+    boxes_[row]->setText(QString::fromLatin1(flag.Caption));
   }
 }
 
