@@ -170,6 +170,15 @@ struct TZRPurchaseInfos {
   bool PhysicalDelivery = false;
 };
 
+// A user's card and fingerprint templates, in and out of the enrolment
+// window; `Scanned` tells whether the user confirmed it.
+struct TBioIDs {
+  bool Scanned = false;
+  QString MifareCard;
+  std::array<QString, 5> FingerPrint;   // FingerPrint1 … FingerPrint5
+  std::array<QString, 5> FingerPrints;  // the confirmed templates
+};
+
 struct TZRPoint {
   float X = 0;
   float Y = 0;

@@ -2,19 +2,25 @@
 // cash withdrawal, the operator withdrawal and the recharge with their
 // operators, the card recharge form, the password change and the code check;
 // the money and bill lists on their demo pages, a bill to pay, the search and
-// the direct payment.
+// the direct payment; the account's privileges, its users list, a user's
+// editor, the fingerprints (no scanner here) and the card serial.
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTableWidget>
 
 #include "apps/common/windows/PagedGrid.h"
+#include "core/login/Login.h"
 #include "tools/window-shots/WindowTable.h"
+#include "ui_AccountUsersList.h"
 #include "ui_BillPayDirect.h"
 #include "ui_NewAccountTransfes.h"
 #include "ui_NewRechargeCode.h"
 #include "ui_SearchBill.h"
 #include "ui_ZROperatorWithdraw.h"
 #include "wallet/account/windows/ChangePassword.h"
+#include "wallet/account/windows/FicheGetEmpruntesDigitales.h"
 #include "wallet/account/windows/GetCode.h"
+#include "wallet/account/windows/GetMifareCardSN.h"
 #include "wallet/bills/windows/AccountBillsPayments.h"
 #include "wallet/bills/windows/AccountBillsSettled.h"
 #include "wallet/bills/windows/BillPay.h"
@@ -31,6 +37,9 @@
 #include "wallet/money/windows/NewWithdraw.h"
 #include "wallet/money/windows/PurshasesList.h"
 #include "wallet/money/windows/ZROperatorWithdraw.h"
+#include "wallet/users/windows/AccountPrivAndAlerts.h"
+#include "wallet/users/windows/AccountUsersList.h"
+#include "wallet/users/windows/AccountsUsersForm.h"
 
 namespace zr::shots {
 namespace {
@@ -175,6 +184,64 @@ TShotWindow BillPayDirect() {
           }};
 }
 
+TShotWindow Privileges() {
+  return {QStringLiteral("privileges"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<wallet::TAccountPrivAndAlerts>();
+            window->LoadAccountPrivAlertsInfos(core::Login().Identity.Get().AccountID);
+            return Polled<wallet::TAccountPrivAndAlerts>(
+                std::move(window), [](wallet::TAccountPrivAndAlerts& w) { return !w.Loading(); },
+                std::move(loaded));
+          }};
+}
+
+TShotWindow UsersList() {
+  return {QStringLiteral("users-list"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<wallet::TAccountUsersList>(nullptr);
+            window->ActionLoad();
+            return Polled<wallet::TAccountUsersList>(
+                std::move(window),
+                [](wallet::TAccountUsersList& w) {
+                  return !w.Loading() && w.Form().StringGridList->rowCount() > 0;
+                },
+                std::move(loaded));
+          }};
+}
+
+TShotWindow UserEditor() {
+  return {QStringLiteral("user-editor"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<wallet::TAccountsUsersForm>();
+            window->StartLoad(QStringLiteral("2002"));
+            return Polled<wallet::TAccountsUsersForm>(
+                std::move(window),
+                [](wallet::TAccountsUsersForm& w) {
+                  return !w.Busy() && w.LoadedUser() == QLatin1String("2002");
+                },
+                std::move(loaded));
+          }};
+}
+
+TShotWindow Fingerprints() {
+  return {QStringLiteral("fingerprints"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<wallet::TFicheGetEmpruntesDigitales>();
+            core::records::TBioIDs held;
+            held.FingerPrint[0] = QString(768, QLatin1Char('A'));
+            window->Prepare(held);
+            return Polled<wallet::TFicheGetEmpruntesDigitales>(
+                std::move(window), [](wallet::TFicheGetEmpruntesDigitales& w) { return !w.Busy(); },
+                std::move(loaded));
+          }};
+}
+
+TShotWindow CardSerial() {
+  return {QStringLiteral("card-serial"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<wallet::TGetMifareCardSN>();
+            window->Prepare(QStringLiteral("04A1B2"));
+            return Polled<wallet::TGetMifareCardSN>(
+                std::move(window), [](wallet::TGetMifareCardSN&) { return true; },
+                std::move(loaded));
+          }};
+}
+
 }  // namespace
 
 std::vector<TShotWindow> WalletWindows() {
@@ -196,7 +263,12 @@ std::vector<TShotWindow> WalletWindows() {
           ListShot<wallet::TAccountRecharges>("recharges"),
           ListShot<wallet::TAccountTransfers>("transfers"),
           ListShot<wallet::TPurshasesList>("purchases"),
-          ListShot<wallet::TAccountWithDraws>("withdraws")};
+          ListShot<wallet::TAccountWithDraws>("withdraws"),
+          Privileges(),
+          UsersList(),
+          UserEditor(),
+          Fingerprints(),
+          CardSerial()};
 }
 
 }  // namespace zr::shots

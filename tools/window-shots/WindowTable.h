@@ -33,7 +33,8 @@ std::vector<TShotWindow> SocialWindows();
 // The market, the buy window and the basket.
 std::vector<TShotWindow> MarketWindows();
 // The balances, the transfer, the two withdrawals, the two recharges, the
-// password change and the code check.
+// password change, the code check, the money and bill lists, the privileges,
+// the users list, the user editor, the fingerprints and the card serial.
 std::vector<TShotWindow> WalletWindows();
 const TShotWindow* FindShotWindow(const QString& name);
 

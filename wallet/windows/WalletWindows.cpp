@@ -13,6 +13,9 @@
 #include "wallet/money/windows/AccountRecharges.h"
 #include "wallet/money/windows/AccountTransfers.h"
 #include "wallet/money/windows/PurshasesList.h"
+#include "wallet/users/windows/AccountPrivAndAlerts.h"
+#include "wallet/users/windows/AccountUsersList.h"
+#include "wallet/users/windows/AccountsUsersForm.h"
 
 namespace zr::wallet {
 namespace {
@@ -81,6 +84,21 @@ TACCountCreditCardRecharge& TWalletWindows::CreditCardRecharge() {
   return Made(cardRecharge_);
 }
 
+TAccountPrivAndAlerts& TWalletWindows::AccountPrivAndAlerts() {
+  return Made(privAndAlerts_);
+}
+
+TAccountsUsersForm& TWalletWindows::AccountsUsersForm() {
+  return Made(usersForm_);
+}
+
+TAccountUsersList& TWalletWindows::AccountUsersList() {
+  if (!usersList_)
+    usersList_ = std::make_unique<TAccountUsersList>(
+        [this](const QString& id) { return AccountsUsersForm().LoadUserInfos(id); });
+  return *usersList_;
+}
+
 void TWalletWindows::ShowChangePassword(TPasswordTab tab) {
   ChangePassword().Open(tab);
 }
@@ -127,15 +145,15 @@ bool TWalletWindows::LoadAccountBasicInfosAdditional(qint64 AccountID) {
 }
 
 bool TWalletWindows::LoadUserInfos(const QString& UserID) {
-  return fallback_ && fallback_->LoadUserInfos(UserID);
+  return AccountsUsersForm().LoadUserInfos(UserID);
 }
 
 void TWalletWindows::AccountUsersListLoad() {
-  if (fallback_) fallback_->AccountUsersListLoad();
+  AccountUsersList().ActionLoad();
 }
 
 void TWalletWindows::LoadAccountPrivAlertsInfos(qint64 AccountID) {
-  if (fallback_) fallback_->LoadAccountPrivAlertsInfos(AccountID);
+  AccountPrivAndAlerts().LoadAccountPrivAlertsInfos(AccountID);
 }
 
 void TWalletWindows::ShowSettlementSettings() {

@@ -18,6 +18,9 @@ class TPurshasesList;
 class TAccountBillsPayments;
 class TPublishedBills;
 class TACCountCreditCardRecharge;
+class TAccountPrivAndAlerts;
+class TAccountsUsersForm;
+class TAccountUsersList;
 
 class TWalletWindows final : public core::neighbours::IWalletWindows {
  public:
@@ -49,6 +52,9 @@ class TWalletWindows final : public core::neighbours::IWalletWindows {
   TPublishedBills& PublishedBills();
   // The lists' "Credit Card" buttons open it.
   TACCountCreditCardRecharge& CreditCardRecharge();
+  TAccountPrivAndAlerts& AccountPrivAndAlerts();
+  TAccountsUsersForm& AccountsUsersForm();
+  TAccountUsersList& AccountUsersList();
 
  private:
   std::shared_ptr<core::neighbours::IWalletWindows> fallback_;
@@ -61,6 +67,9 @@ class TWalletWindows final : public core::neighbours::IWalletWindows {
   std::unique_ptr<TAccountBillsPayments> billsPayments_;
   std::unique_ptr<TPublishedBills> publishedBills_;
   std::unique_ptr<TACCountCreditCardRecharge> cardRecharge_;
+  std::unique_ptr<TAccountPrivAndAlerts> privAndAlerts_;
+  std::unique_ptr<TAccountsUsersForm> usersForm_;
+  std::unique_ptr<TAccountUsersList> usersList_;
 };
 
 }  // namespace zr::wallet
