@@ -20,12 +20,12 @@ namespace zr::wallet {
 namespace {
 
 using devices::FakeFingerprintScanner;
-using test::WaitUntil;
+using zr::test::WaitUntil;
 
-class FingerprintWindowsTest : public test::AppsSimTest {
+class FingerprintWindowsTest : public zr::test::AppsSimTest {
  protected:
   void SetUp() override {
-    test::AppsSimTest::SetUp();
+    zr::test::AppsSimTest::SetUp();
     devices::SetFingerprintScanner(scanner);
     devices::SetCardReader(reader);
     core::Login().Devices.Edit([](core::TSessionDevices& d) {
@@ -38,7 +38,7 @@ class FingerprintWindowsTest : public test::AppsSimTest {
     QCoreApplication::processEvents();
     devices::SetFingerprintScanner(nullptr);
     devices::SetCardReader(nullptr);
-    test::AppsSimTest::TearDown();
+    zr::test::AppsSimTest::TearDown();
   }
   // Opens the window on `bio` and waits for the scanner's answer.
   void Open(TFicheGetEmpruntesDigitales& w, const core::records::TBioIDs& bio = {}) {

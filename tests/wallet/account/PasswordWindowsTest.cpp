@@ -17,12 +17,12 @@ namespace zr::wallet {
 namespace {
 
 using core::neighbours::TPasswordTab;
-using test::WaitUntil;
+using zr::test::WaitUntil;
 
-class PasswordWindowsTest : public test::AppsSimTest {
+class PasswordWindowsTest : public zr::test::AppsSimTest {
  protected:
   void SetUp() override {
-    test::AppsSimTest::SetUp();
+    zr::test::AppsSimTest::SetUp();
     core::Login().Identity.Edit([](core::TSessionIdentity& s) { s.ReInitializePassword = 1; });
   }
   void Settle() {

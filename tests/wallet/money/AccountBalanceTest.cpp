@@ -15,12 +15,12 @@
 namespace zr::wallet {
 namespace {
 
-using test::WaitUntil;
+using zr::test::WaitUntil;
 
-class AccountBalanceTest : public test::AppsSimTest {
+class AccountBalanceTest : public zr::test::AppsSimTest {
  protected:
   void SetUp() override {
-    test::AppsSimTest::SetUp();
+    zr::test::AppsSimTest::SetUp();
     core::Login().Identity.Edit([](core::TSessionIdentity& s) { s.DefaultCurrency = "XAF"; });
     Sim().SetReply(kBalanceCommand, {"3", "XAF`EUR`USD`", "125000`85.50`40`",
                                      "Principal`Principal`Calls`", "71`72`71`"});

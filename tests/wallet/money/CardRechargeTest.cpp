@@ -12,9 +12,9 @@
 namespace zr::wallet {
 namespace {
 
-using test::WaitUntil;
+using zr::test::WaitUntil;
 
-class CardRechargeTest : public test::AppsSimTest {
+class CardRechargeTest : public zr::test::AppsSimTest {
  protected:
   Ui::TACCountCreditCardRecharge& ui() { return window.Form(); }
   void TypeCard() {

@@ -15,12 +15,12 @@
 namespace zr::wallet {
 namespace {
 
-using test::WaitUntil;
+using zr::test::WaitUntil;
 
-class NewAccountTransfesTest : public test::AppsSimTest {
+class NewAccountTransfesTest : public zr::test::AppsSimTest {
  protected:
   void SetUp() override {
-    test::AppsSimTest::SetUp();
+    zr::test::AppsSimTest::SetUp();
     Grant(1, 1);
     window = std::make_unique<TNewAccountTransfes>();
     window->Prepare();
@@ -30,7 +30,7 @@ class NewAccountTransfesTest : public test::AppsSimTest {
   void TearDown() override {
     window.reset();
     core::Login().Privileges.Edit([](core::TSessionPrivileges& p) { p = {}; });
-    test::AppsSimTest::TearDown();
+    zr::test::AppsSimTest::TearDown();
   }
   static void Grant(int transfer, int withdraw) {
     core::Login().Privileges.Edit([&](core::TSessionPrivileges& p) {

@@ -14,12 +14,12 @@
 namespace zr::wallet {
 namespace {
 
-using test::WaitUntil;
+using zr::test::WaitUntil;
 
-class NewRechargeCodeTest : public test::AppsSimTest {
+class NewRechargeCodeTest : public zr::test::AppsSimTest {
  protected:
   void SetUp() override {
-    test::AppsSimTest::SetUp();
+    zr::test::AppsSimTest::SetUp();
     window = std::make_unique<TNewRechargeCode>();
     window->Prepare();
     window->show();
@@ -28,7 +28,7 @@ class NewRechargeCodeTest : public test::AppsSimTest {
   void TearDown() override {
     window.reset();
     core::Login().Privileges.Edit([](core::TSessionPrivileges& p) { p = {}; });
-    test::AppsSimTest::TearDown();
+    zr::test::AppsSimTest::TearDown();
   }
   Ui::TNewRechargeCode& ui() { return window->Form(); }
   void Settle() {

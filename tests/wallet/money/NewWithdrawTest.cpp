@@ -15,14 +15,14 @@
 namespace zr::wallet {
 namespace {
 
-using test::WaitUntil;
+using zr::test::WaitUntil;
 
-class NewWithdrawTest : public test::AppsSimTest {
+class NewWithdrawTest : public zr::test::AppsSimTest {
  protected:
   void TearDown() override {
     core::Login().Privileges.Edit([](core::TSessionPrivileges& p) { p = {}; });
     settings::SetRegional(saved);
-    test::AppsSimTest::TearDown();
+    zr::test::AppsSimTest::TearDown();
   }
   settings::FormatSettings saved = settings::Regional();
 };

@@ -15,12 +15,12 @@
 namespace zr::wallet {
 namespace {
 
-using test::WaitUntil;
+using zr::test::WaitUntil;
 
-class ZROperatorWithdrawTest : public test::AppsSimTest {
+class ZROperatorWithdrawTest : public zr::test::AppsSimTest {
  protected:
   void SetUp() override {
-    test::AppsSimTest::SetUp();
+    zr::test::AppsSimTest::SetUp();
     saved = settings::Regional();
     settings::SetRegional(settings::FormatSettings::Invariant());
     core::Login().Alerts.Edit(
@@ -36,7 +36,7 @@ class ZROperatorWithdrawTest : public test::AppsSimTest {
     window.reset();
     core::Login().Privileges.Edit([](core::TSessionPrivileges& p) { p = {}; });
     settings::SetRegional(saved);
-    test::AppsSimTest::TearDown();
+    zr::test::AppsSimTest::TearDown();
   }
   Ui::TZROperatorWithdraw& ui() { return window->Form(); }
   void Fill(const char* amount, const char* phone, const char* code) {

@@ -31,7 +31,7 @@
 namespace zr::wallet {
 namespace {
 
-using test::WaitUntil;
+using zr::test::WaitUntil;
 
 // Runs `step` in the next modal window of class T once it shows.
 template <class T>
@@ -63,16 +63,16 @@ QStringList DemoReply(const char* command, const QString& first) {
   return {};
 }
 
-class UsersWindowsTest : public test::AppsSimTest {
+class UsersWindowsTest : public zr::test::AppsSimTest {
  protected:
   void SetUp() override {
-    test::AppsSimTest::SetUp();
+    zr::test::AppsSimTest::SetUp();
     SetRoot(1, 1);
   }
   void TearDown() override {
     ScannerWorker().waitForDone();
     devices::SetFingerprintScanner(nullptr);
-    test::AppsSimTest::TearDown();
+    zr::test::AppsSimTest::TearDown();
   }
   static void SetRoot(int root, int type) {
     core::Login().Identity.Edit([=](core::TSessionIdentity& s) {

@@ -22,9 +22,9 @@
 namespace zr::wallet {
 namespace {
 
-using test::WaitUntil;
+using zr::test::WaitUntil;
 
-class UsersWalkTest : public test::HomeWalkTest {
+class UsersWalkTest : public zr::test::HomeWalkTest {
  protected:
   void SetUp() override {
     HomeWalkTest::SetUp();
