@@ -15,7 +15,6 @@
 #include "core/home/windows/ZRNewHome.h"
 #include "core/login/Login.h"
 #include "social/page/neighbours/PageNeighbours.h"
-#include "social/page/windows/BusyIndicator.h"
 #include "social/page/windows/PageMarket.h"
 #include "ui_AccountSocialForm.h"
 
@@ -237,6 +236,12 @@ void TAccountSocialForm::OnReleaseStep(TReleaseStep step) {
       // panels that build them; nothing of theirs is on the page yet.
       break;
   }
+}
+
+core::windows::TBusyState& TAccountSocialForm::Busy(QWidget* indicator, bool shown) {
+  auto& state = busy_[indicator];
+  if (!state) state = std::make_unique<core::windows::TBusyState>(shown ? indicator : nullptr);
+  return *state;
 }
 
 void TAccountSocialForm::ActionMessage(QObject*, int VarInt1, int VarInt2, const QString& VarStr1,

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "core/images/SocialRecords.h"
 #include "core/neighbours/SocialWindows.h"
 #include "core/threads/SocialRecordsThread.h"
+#include "core/windows/BusyState.h"
 #include "core/windows/WindowDragger.h"
 #include "social/page/HistoryNavigator.h"
 #include "social/page/PageHistory.h"
@@ -70,6 +72,9 @@ class TAccountSocialForm final : public QWidget,
   void ActionMessage(QObject* SendTo, int VarInt1, int VarInt2, const QString& VarStr1,
                      const QString& VarStr2, QObject* ZRComponent);
   TSocialDispatcher& Dispatcher() { return dispatcher_; }
+  // The busy state a load indicator guards; a guard that is never shown
+  // counts its loads instead.
+  core::windows::TBusyState& Busy(QWidget* indicator, bool shown = true);
   void FormKeyDown(int Key);
 
   // The page's loads.
@@ -188,6 +193,7 @@ class TAccountSocialForm final : public QWidget,
   QPointer<QWidget> layoutForm_;
   std::array<QWidget*, 5> commonPictures_{};
   std::array<QWidget*, 12> monthPanels_{};
+  std::map<QWidget*, std::unique_ptr<core::windows::TBusyState>> busy_;
   QTimer Timer1;
   QTimer TimerActivityAlert;
   QTimer TimerPhotosLoad;

@@ -4,12 +4,11 @@
 #include <QTimer>
 #include <memory>
 
-#include "apps/common/RequestTask.h"
 #include "core/home/windows/Swallowed.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/windows/AccountSocialForm.h"
-#include "social/page/windows/BusyIndicator.h"
 #include "ui_AccountSocialForm.h"
 
 namespace zr::social::page {
@@ -90,16 +89,13 @@ void TAccountSocialForm::StartLoad(TLoader loader, QWidget* guard, bool showGuar
 void TAccountSocialForm::StartLoad(TLoader loader, const TLoadArgs& args, QWidget* guard,
                                    bool showGuard) {
   Swallowed([&] {
-    if (guard) {
-      if (IndicatorRunning(guard)) return;
-      StartIndicator(guard, showGuard);
-    }
+    if (guard && !Busy(guard, showGuard).TryBegin()) return;
     FreeRowsBefore(loader);
     const int session = core::Login().ZRSessionActive;
     const int pageIndex = history_.SocialPageIndex;
     // Set by the answer; the restore step alone means none came.
     auto answered = std::make_shared<bool>(false);
-    apps::StartRequestTask(
+    core::StartRequestTask(
         this,
         [loader, args](core::TServerObject& server) { return RunLoader(server, loader, args); },
         [loader, session, pageIndex, answered](TAccountSocialForm& form, TLoadResult result) {
@@ -120,7 +116,7 @@ void TAccountSocialForm::LoadDone(TLoader loader, int session, int pageIndex, TL
     const TLoaderRow& row = LoaderRow(loader);
     if (session != core::Login().ZRSessionActive) {
       // A released session's result is dropped; the guard is the window's.
-      StopIndicator(GuardOf(loader));
+      if (QWidget* guard = GuardOf(loader)) Busy(guard).EndAll();
       return;
     }
     TPageMessage report;
@@ -137,7 +133,7 @@ void TAccountSocialForm::LoadDone(TLoader loader, int session, int pageIndex, TL
 void TAccountSocialForm::LoadAbandoned(TLoader loader, int session) {
   Swallowed([&] {
     if (session != core::Login().ZRSessionActive) {
-      StopIndicator(GuardOf(loader));
+      if (QWidget* guard = GuardOf(loader)) Busy(guard).EndAll();
       return;
     }
     dispatcher_.Dispatch(ReportOf(LoaderRow(loader), TLoadResult{}, false));
