@@ -110,6 +110,12 @@ class TAccountSocialForm final : public QWidget,
 
   void SocialRecordsDone(core::TSocialRecords* record, bool completed) override;
 
+  // Sign-out: the ad tabs' rotation stops and the strips count as not loaded.
+  void StopLoadTimers();
+  // The window's side of a release step that belongs to a panel built
+  // elsewhere (suggestion and link lists scrolled up, the composer's group).
+  void SetReleaseStep(TReleaseStep step, std::function<void()> action);
+
   QWidget* LayoutForm() const { return layoutForm_; }
   Ui::AccountSocialForm& Form() const { return *ui_; }
 
@@ -130,6 +136,10 @@ class TAccountSocialForm final : public QWidget,
   bool ResizePanelActivitiesAccess = true;
   int SocialPageIndexReload = 0;
   core::TSocialRecords SocialRecordsItem;
+  // Layers of the horizontal suggestion strips of pages, groups and people,
+  // set by the strips; a tag of 0 marks a strip to load again.
+  std::array<QPointer<QWidget>, 3> HorizontalStrips;
+  QTimer TimerMultiAds;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -147,6 +157,7 @@ class TAccountSocialForm final : public QWidget,
   void Timer1Timer();
 
   // Opening and header.
+  void CloseOpenWindows();
   bool SingleActivityShortcut();
   void PrepareHeaderControls(bool ownPage);
   void PaintHeader(const TZRSocialPageInfos& entry);
@@ -194,6 +205,7 @@ class TAccountSocialForm final : public QWidget,
   std::array<QWidget*, 5> commonPictures_{};
   std::array<QWidget*, 12> monthPanels_{};
   std::map<QWidget*, std::unique_ptr<core::windows::TBusyState>> busy_;
+  std::map<TReleaseStep, std::function<void()>> releaseSteps_;
   QTimer Timer1;
   QTimer TimerActivityAlert;
   QTimer TimerPhotosLoad;

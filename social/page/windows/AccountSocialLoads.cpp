@@ -127,6 +127,8 @@ void TAccountSocialForm::LoadDone(TLoader loader, int session, int pageIndex, TL
       ApplyLoadResult(Session(), row, std::move(result));
     }
     dispatcher_.Dispatch(report);
+    // The tiles exist once the report displayed them; widgets stay on this thread.
+    if (loader == TLoader::Videos && report.VarInt2 == kResultSuccess) GetVideosPreviews(Session());
   });
 }
 
