@@ -114,6 +114,7 @@ constexpr TCommandRow kCommands[] = {
     {"UPDATE_PUB_PRODUCT_STATUS", kChanges, kPlain, kPlain},
     {"USER_CHANGE_PASSWORD", kChanges, kSecret, kPlain},
     {"USER_LOGIN", kChanges, kSecret, kSecret},
+    {"ZR_ACCEPT_PHOTO_SUGGESTION", kChanges, kPlain, kPlain},
     {"ZR_ACCOUNT_APFOLDERS_ALL_FILES", kReads, kPlain, kPlain},
     {"ZR_ACCOUNT_CRM_ALL_FILES", kReads, kPlain, kPlain},
     {"ZR_ACCOUNT_USERS", kReads, kPlain, kPlain},

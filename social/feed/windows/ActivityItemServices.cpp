@@ -1,16 +1,27 @@
-// Binds an item's services to the session; read when the item is made.
+// Binds an item's services to the session and the social page; read when
+// the item is made.
 #include "social/feed/windows/ActivityItemServices.h"
 
 #include <QCoreApplication>
 #include <QThreadPool>
 
 #include "core/login/Login.h"
+#include "core/neighbours/Neighbours.h"
 #include "core/threads/SocialRecordsThread.h"
+#include "social/page/neighbours/PageNeighbours.h"
+#include "social/page/windows/SocialWindows.h"
 
 namespace zr::social::feed {
+namespace {
 
-TActivityItemServices SessionActivityServices(core::TLogin& session) {
-  TActivityItemServices services;
+// The page when it was made; items outside it reach nothing of it.
+page::TAccountSocialForm* SocialPage() {
+  const auto windows =
+      std::dynamic_pointer_cast<page::TSocialWindows>(core::neighbours::Neighbours().Social);
+  return windows && windows->SocialPageCreated() ? &windows->AccountSocialForm() : nullptr;
+}
+
+void BindSession(TActivityItemServices& services, core::TLogin& session) {
   services.Viewer = [&session] {
     const core::TSessionIdentity identity = session.Identity.Get();
     TActivityViewer viewer;
@@ -23,6 +34,12 @@ TActivityItemServices SessionActivityServices(core::TLogin& session) {
     viewer.Format = settings::Regional();
     return viewer;
   };
+  services.FanUser = [&session] {
+    const core::TSessionIdentity identity = session.Identity.Get();
+    return TFanUser{identity.UserID, identity.UserLogin, identity.AccountID, identity.AccountName};
+  };
+  services.UserIDRoot = session.Identity.Get().UserIDRoot;
+  services.UserAuthentification = [&session] { return bool(session.UserConnected); };
   services.Pictures = core::home::ImageServicePictures();
   services.LoadSocialRecords = [&session](std::shared_ptr<core::TSocialRecords> records) {
     QThreadPool::globalInstance()->start([&session, records] {
@@ -32,6 +49,52 @@ TActivityItemServices SessionActivityServices(core::TLogin& session) {
           QCoreApplication::instance(), [records] {}, Qt::QueuedConnection);
     });
   };
+  services.ProfilePictureAccepted = [&session](int type, qint64 imageID) {
+    session.Identity.Edit([&](core::TSessionIdentity& identity) {
+      if (type == 41) identity.AccountProfileImageID = imageID;
+      if (type == 42) identity.UserProfileImageID = imageID;
+    });
+    if (page::TAccountSocialForm* form = SocialPage())
+      form->History().ProfilePictureAccepted(session.Identity.Get().AccountID, type, imageID);
+  };
+}
+
+void BindWindows(TActivityItemServices& services) {
+  services.FeedContainer = []() -> QWidget* {
+    page::TAccountSocialForm* form = SocialPage();
+    return form ? form->FeedContainer() : nullptr;
+  };
+  services.OpenPage = [](qint64 AccountID) {
+    core::neighbours::TSocialPageTarget target;
+    target.AccountID = AccountID;
+    if (const auto& social = core::neighbours::Neighbours().Social) social->LoadSocialPage(target);
+  };
+  services.OpenGroup = [](qint64 GroupID, const QString& GroupName) {
+    if (page::TAccountSocialForm* form = SocialPage()) form->OpenGroup(GroupID, GroupName);
+  };
+  services.HidePreview = [] {};
+  services.CommentZRProduct = [](const TViewerAsk& ask) {
+    if (const auto& viewer = page::PageNeighbours().Viewer)
+      viewer->CommentZRProduct(ask.ItemID, ask.ImageID, ask.ItemType);
+    return false;
+  };
+  services.SendMessage = [](qint64 ContactUserID, const QString& ContactName) {
+    if (const auto& messenger = core::neighbours::Neighbours().Messenger)
+      messenger->ZRSendMessage(ContactUserID, ContactName, false, 0);
+  };
+  services.ActionMessage = [](QObject* ParentForm, int VarInt1, int VarInt2, const QString& VarStr1,
+                              const QString& VarStr2, QObject* ZRComponent) {
+    if (auto* form = qobject_cast<page::TAccountSocialForm*>(ParentForm))
+      form->ActionMessage(ParentForm, VarInt1, VarInt2, VarStr1, VarStr2, ZRComponent);
+  };
+}
+
+}  // namespace
+
+TActivityItemServices SessionActivityServices(core::TLogin& session) {
+  TActivityItemServices services;
+  BindSession(services, session);
+  BindWindows(services);
   return services;
 }
 

@@ -2,14 +2,18 @@
 // its row description and filled by activity type.
 #pragma once
 
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/home/windows/HomePictures.h"
 #include "core/images/SocialRecords.h"
+#include "social/feed/ActivityActions.h"
 #include "social/feed/ActivityFillPlan.h"
 #include "social/feed/ActivityRecord.h"
 #include "social/page/neighbours/ActivityBlocks.h"
@@ -42,6 +46,29 @@ struct TActivityItemServices {
   std::function<void()> ResizePanelActivities;
   // The child rows' factory; the page's registered one when empty.
   std::shared_ptr<page::IFeedRows> Rows;
+
+  // The feed panel the item is placed in (PanelActivitySingle while it
+  // shows, else PanelActivity); none outside the social page.
+  std::function<QWidget*()> FeedContainer;
+  // What the clicks open; an empty entry does nothing.
+  std::function<void(qint64 AccountID)> OpenPage;
+  std::function<void(qint64 GroupID, const QString& GroupName)> OpenGroup;
+  std::function<void()> HidePreview;
+  std::function<bool(const TViewerAsk&)> CommentZRProduct;
+  std::function<void(const TActorsAsk&)> SocialActorsList;
+  std::function<bool(const TShareAsk&)> ShareLink;
+  std::function<std::optional<TSponsorResult>(const TSponsorAsk&)> SponsorLink;
+  std::function<void(qint64 ContactUserID, const QString& ContactName)> SendMessage;
+  // Signed in, or signed in now through the sign-in dialog.
+  std::function<bool()> UserAuthentification;
+  std::function<TFanUser()> FanUser;
+  // The page's dispatcher, reached through the item's parent form.
+  std::function<void(QObject* ParentForm, int VarInt1, int VarInt2, const QString& VarStr1,
+                     const QString& VarStr2, QObject* ZRComponent)>
+      ActionMessage;
+  // An accepted account (41) or user (42) picture becomes the session's.
+  std::function<void(int ActivityType, qint64 ImageID)> ProfilePictureAccepted;
+  qint64 UserIDRoot = 0;
 };
 
 class TDataRepeaterSocialActitity final : public QObject,
@@ -85,10 +112,26 @@ class TDataRepeaterSocialActitity final : public QObject,
 
   // The click on a cut sentence: shows it whole.
   void ShowAllActivityText();
+  // The clicks: pages, the group, pictures (0 the big one, 1 to 4 the small
+  // ones and the remainder), the actors lists, fan, share, sponsor, chat.
+  void ImageUserLeftClick();
+  void ImageUserRightClick();
+  void OpenGroupClick();
+  void ImageClick(int picture);
+  void ActorsList(TActorsType type);
+  void FansAction(qint64 CommentID = 0);
+  void SocialShareClick();
+  void SocialSponsorClick();
+  void SocialMessageClick();
+  void SocialUpdate();
+  void GroupMemberJoin();
+  void AcceptPhotoSuggestion();
   // The item's height from its visible blocks.
   void TextActitityTextResize();
 
   bool Builded() const { return built_; }
+  // The layer's outer margins (those a creator outside the feed sets back).
+  QMargins Margins() const { return margins_; }
   bool ReadyForDestroy() const { return readyForDestroy_; }
   QFrame* Layer() const { return layer_.get(); }
   Ui::ActivityItem& Controls() { return *ui_; }
@@ -104,6 +147,10 @@ class TDataRepeaterSocialActitity final : public QObject,
 
  private:
   void FillBody();
+  void BindHandlers();
+  void PlaceInFeed();
+  void ApplyInitialMargins();
+  void LoadCounters(const core::TSocialRecords& records);
   void NameClones();
   void BuildMenu();
   void InitialVisibility();
@@ -132,6 +179,8 @@ class TDataRepeaterSocialActitity final : public QObject,
   QMenu* menu_ = nullptr;
   std::shared_ptr<core::TSocialRecords> socialRecords_;
   std::unique_ptr<TActivityFillPlan> plan_;
+  std::map<QObject*, std::function<void()>> clicks_;
+  QMargins margins_;
   double tagFloat_ = 0;
   bool built_ = false;
   bool readyForDestroy_ = false;

@@ -110,6 +110,12 @@ class TAccountSocialForm final : public QWidget,
 
   void SocialRecordsDone(core::TSocialRecords* record, bool completed) override;
 
+  // The panel the feed's items are placed in: the single activity's while
+  // it shows, else the feed's.
+  QWidget* FeedContainer() const;
+  // An item's group click: the page shows that group's header and feed.
+  void OpenGroup(qint64 GroupID, const QString& GroupName);
+
   // Sign-out: the ad tabs' rotation stops and the strips count as not loaded.
   void StopLoadTimers();
   // The window's side of a release step that belongs to a panel built
@@ -136,6 +142,9 @@ class TAccountSocialForm final : public QWidget,
   bool ResizePanelActivitiesAccess = true;
   int SocialPageIndexReload = 0;
   core::TSocialRecords SocialRecordsItem;
+  // TextCurrentPublishGroup's text and tag.
+  qint64 CurrentPublishGroupID = 0;
+  QString CurrentPublishGroupName;
   // Layers of the horizontal suggestion strips of pages, groups and people,
   // set by the strips; a tag of 0 marks a strip to load again.
   std::array<QPointer<QWidget>, 3> HorizontalStrips;

@@ -195,6 +195,26 @@ void TAccountSocialForm::ShowPanelsFor(const TZRSocialPageInfos& entry) {
     ui_->TextOnlineMsg->setText(QStringLiteral("Edit online status text"));
 }
 
+QWidget* TAccountSocialForm::FeedContainer() const {
+  return ui_->PanelActivitySingle->isVisible() ? ui_->PanelActivitySingle : ui_->PanelActivityFeed;
+}
+
+void TAccountSocialForm::OpenGroup(qint64 GroupID, const QString& GroupName) {
+  Swallowed([&] {
+    ActivityID = 0;
+    INGroupID = GroupID;
+    ui_->PanelActivitySingle->hide();
+    ui_->PanelActivity->show();
+    ActionLoadGroupMembersHeader();
+    ui_->PanelGroupHeader->show();
+    // The composer publishes into the group shown.
+    CurrentPublishGroupID = GroupID;
+    CurrentPublishGroupName = GroupName;
+    ScrollToTop(ui_->ScrollBoxForm);
+    ActionLoadActivitiesList();
+  });
+}
+
 void TAccountSocialForm::StartPanelTimers() {
   TimerVideosLoad.start(context_.PanelTimers.Videos);
   TimerPhotosLoad.start(context_.PanelTimers.Photos);
