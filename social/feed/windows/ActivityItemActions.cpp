@@ -40,8 +40,7 @@ void TDataRepeaterSocialActitity::BindHandlers() {
   on({u.ImageDisplay3}, [this] { ImageClick(3); });
   on({u.PanelActivityPhotoRemainder, u.TextActivityPhotoRemainder}, [this] { ImageClick(4); });
   on({u.TextFansCount, u.ImageActivityFan}, [this] { ActorsList(TActorsType::Fans); });
-  on({u.TextCommentCount, u.ImageActivityComment},
-     [this] { ActorsList(TActorsType::Commenters); });
+  on({u.TextCommentCount, u.ImageActivityComment}, [this] { ActorsList(TActorsType::Commenters); });
   on({u.TextShareCount, u.ImageActivityShare}, [this] { ActorsList(TActorsType::Sharers); });
   on({u.TextSponsorCount, u.ImageActivitySponsor}, [this] { ActorsList(TActorsType::Sponsors); });
   on({u.TextFanText}, [this] { FansAction(ui_->TextFanText->property("tag").toLongLong()); });

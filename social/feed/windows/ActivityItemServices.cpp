@@ -14,11 +14,8 @@
 namespace zr::social::feed {
 namespace {
 
-// The page when it was made; items outside it reach nothing of it.
 page::TAccountSocialForm* SocialPage() {
-  const auto windows =
-      std::dynamic_pointer_cast<page::TSocialWindows>(core::neighbours::Neighbours().Social);
-  return windows && windows->SocialPageCreated() ? &windows->AccountSocialForm() : nullptr;
+  return CreatedSocialPage();
 }
 
 void BindSession(TActivityItemServices& services, core::TLogin& session) {
@@ -59,6 +56,28 @@ void BindSession(TActivityItemServices& services, core::TLogin& session) {
   };
 }
 
+void BindPage(TActivityItemServices& services) {
+  services.Page = [] {
+    TActivityPageState state;
+    if (page::TAccountSocialForm* form = SocialPage()) {
+      state.PreviewImageIDOnly = form->PreviewImageIDOnly;
+      state.ActivityID = form->ActivityID;
+      state.PreviewOnly = form->PreviewOnly;
+      state.INGroupID = form->INGroupID;
+      state.LatestSelfActivity = form->Session().LatestSelfActivity;
+      state.ListReferenceActive = form->Session().ListReferenceActive;
+    }
+    return state;
+  };
+  services.GoToHistoryDateDate = [](int Year, int Month) {
+    if (page::TAccountSocialForm* form = SocialPage()) form->GoToHistoryDateDate(Year, Month);
+  };
+  services.RaiseLatestSelfActivity = [](qint64 NEng) {
+    if (page::TAccountSocialForm* form = SocialPage())
+      form->Session().LatestSelfActivity = std::max(form->Session().LatestSelfActivity, NEng);
+  };
+}
+
 void BindWindows(TActivityItemServices& services) {
   services.FeedContainer = []() -> QWidget* {
     page::TAccountSocialForm* form = SocialPage();
@@ -91,9 +110,16 @@ void BindWindows(TActivityItemServices& services) {
 
 }  // namespace
 
+page::TAccountSocialForm* CreatedSocialPage() {
+  const auto windows =
+      std::dynamic_pointer_cast<page::TSocialWindows>(core::neighbours::Neighbours().Social);
+  return windows && windows->SocialPageCreated() ? &windows->AccountSocialForm() : nullptr;
+}
+
 TActivityItemServices SessionActivityServices(core::TLogin& session) {
   TActivityItemServices services;
   BindSession(services, session);
+  BindPage(services);
   BindWindows(services);
   return services;
 }

@@ -7,7 +7,14 @@ namespace zr::core {
 class TLogin;
 }
 
+namespace zr::social::page {
+class TAccountSocialForm;
+}
+
 namespace zr::social::feed {
+
+// The social page registered with the core, once it was made; none before.
+page::TAccountSocialForm* CreatedSocialPage();
 
 // Viewer from the session's identity, pictures through the image service,
 // counters through the session's counters load.

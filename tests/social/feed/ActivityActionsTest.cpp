@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "social/feed/ActivityActions.h"
+#include "social/feed/ActivityColumns.h"
+#include "social/feed/ActivityRequests.h"
 
 namespace zr::social::feed {
 namespace {
@@ -113,6 +115,56 @@ TEST(ActivityActions, AFanToggleNamesThePictureOrTheActivity) {
   EXPECT_EQ(several.ItemProdPubID, 7001);
   EXPECT_EQ(several.ActivityID, 7001);
   EXPECT_EQ(several.ItemID, 0);
+}
+
+TEST(ActivityFeed, TheDateBoundIsTheMonthsLastDayOrToday) {
+  const QDate today(2024, 3, 15);
+  struct Case {
+    int year, month;
+    QDate bound;
+  } cases[] = {
+      {2024, 3, today},
+      {2019, 1, QDate(2019, 1, 31)},
+      {2024, 2, QDate(2024, 2, 29)},
+      {2023, 11, QDate(2023, 11, 30)},
+      {2024, 13, today},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ActivitiesDateBound(c.year, c.month, today), c.bound);
+}
+
+TEST(ActivityFeed, ARowReadsItsColumnsAndAPagesEditorTakesTheLeftSide) {
+  QStringList reply(61);
+  reply[0] = QStringLiteral("2");
+  reply[2] = QStringLiteral("9007199254740993`8002`");
+  reply[3] = QStringLiteral("5005`5005`");
+  reply[4] = QStringLiteral("6006`6006`");
+  reply[6] = QStringLiteral("3`4`");
+  reply[8] = QStringLiteral("1`0`");
+  reply[25] = QStringLiteral("Awa Ndiaye`Awa Ndiaye`");
+  reply[34] = QStringLiteral("0`7007`");
+  reply[37] = QStringLiteral("`Editor`");
+  reply[38] = QStringLiteral("`5010`");
+  reply[49] = QStringLiteral("1,2,3`");  // one row short: the second reads empty
+  reply[51] = QStringLiteral("20000.5`x`");
+  int rows = 0;
+  const TActivityColumnStore columns = ActivityColumnsOf(reply, &rows);
+  ASSERT_EQ(rows, 2);
+  const TActivityRecord first = ActivityRecordOf(columns, 0);
+  EXPECT_EQ(first.NEng, 9007199254740993);
+  EXPECT_EQ(first.ActivityType, 3);
+  EXPECT_EQ(first.NBImages, 1);
+  EXPECT_EQ(first.AccountHolderNameLeft, "Awa Ndiaye");
+  EXPECT_EQ(first.ProductOrderImages, "3,2,1");
+  EXPECT_EQ(first.ProdCost, 20000.5);
+  const TActivityRecord second = ActivityRecordOf(columns, 1);
+  EXPECT_EQ(second.UserID, 7007);
+  EXPECT_EQ(second.UserIDLeft, 7007);
+  EXPECT_EQ(second.AccountID, 5010);
+  EXPECT_EQ(second.AccountHolderNameLeft, "Editor");
+  EXPECT_EQ(second.ProductOrderImages, "");
+  EXPECT_EQ(second.ProdCost, 0);
+  // A row the reply does not hold reads as nothing.
+  EXPECT_EQ(ActivityRecordOf(columns, 5).NEng, 0);
 }
 
 }  // namespace
