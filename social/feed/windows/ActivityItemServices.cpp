@@ -14,11 +14,10 @@
 namespace zr::social::feed {
 namespace {
 
-page::TAccountSocialForm* SocialPage() {
-  return CreatedSocialPage();
-}
+using TPageOf = std::function<page::TAccountSocialForm*()>;
 
-void BindSession(TActivityItemServices& services, core::TLogin& session) {
+void BindSession(TActivityItemServices& services, core::TLogin& session,
+                 const TPageOf& SocialPage) {
   services.Viewer = [&session] {
     const core::TSessionIdentity identity = session.Identity.Get();
     TActivityViewer viewer;
@@ -46,7 +45,7 @@ void BindSession(TActivityItemServices& services, core::TLogin& session) {
           QCoreApplication::instance(), [records] {}, Qt::QueuedConnection);
     });
   };
-  services.ProfilePictureAccepted = [&session](int type, qint64 imageID) {
+  services.ProfilePictureAccepted = [&session, SocialPage](int type, qint64 imageID) {
     session.Identity.Edit([&](core::TSessionIdentity& identity) {
       if (type == 41) identity.AccountProfileImageID = imageID;
       if (type == 42) identity.UserProfileImageID = imageID;
@@ -56,8 +55,8 @@ void BindSession(TActivityItemServices& services, core::TLogin& session) {
   };
 }
 
-void BindPage(TActivityItemServices& services) {
-  services.Page = [] {
+void BindPage(TActivityItemServices& services, const TPageOf& SocialPage) {
+  services.Page = [SocialPage] {
     TActivityPageState state;
     if (page::TAccountSocialForm* form = SocialPage()) {
       state.PreviewImageIDOnly = form->PreviewImageIDOnly;
@@ -69,17 +68,17 @@ void BindPage(TActivityItemServices& services) {
     }
     return state;
   };
-  services.GoToHistoryDateDate = [](int Year, int Month) {
+  services.GoToHistoryDateDate = [SocialPage](int Year, int Month) {
     if (page::TAccountSocialForm* form = SocialPage()) form->GoToHistoryDateDate(Year, Month);
   };
-  services.RaiseLatestSelfActivity = [](qint64 NEng) {
+  services.RaiseLatestSelfActivity = [SocialPage](qint64 NEng) {
     if (page::TAccountSocialForm* form = SocialPage())
       form->Session().LatestSelfActivity = std::max(form->Session().LatestSelfActivity, NEng);
   };
 }
 
-void BindWindows(TActivityItemServices& services) {
-  services.FeedContainer = []() -> QWidget* {
+void BindWindows(TActivityItemServices& services, const TPageOf& SocialPage) {
+  services.FeedContainer = [SocialPage]() -> QWidget* {
     page::TAccountSocialForm* form = SocialPage();
     return form ? form->FeedContainer() : nullptr;
   };
@@ -88,7 +87,7 @@ void BindWindows(TActivityItemServices& services) {
     target.AccountID = AccountID;
     if (const auto& social = core::neighbours::Neighbours().Social) social->LoadSocialPage(target);
   };
-  services.OpenGroup = [](qint64 GroupID, const QString& GroupName) {
+  services.OpenGroup = [SocialPage](qint64 GroupID, const QString& GroupName) {
     if (page::TAccountSocialForm* form = SocialPage()) form->OpenGroup(GroupID, GroupName);
   };
   services.HidePreview = [] {};
@@ -117,10 +116,14 @@ page::TAccountSocialForm* CreatedSocialPage() {
 }
 
 TActivityItemServices SessionActivityServices(core::TLogin& session) {
+  return SessionActivityServices(session, CreatedSocialPage);
+}
+
+TActivityItemServices SessionActivityServices(core::TLogin& session, TPageOf SocialPage) {
   TActivityItemServices services;
-  BindSession(services, session);
-  BindPage(services);
-  BindWindows(services);
+  BindSession(services, session, SocialPage);
+  BindPage(services, SocialPage);
+  BindWindows(services, SocialPage);
   return services;
 }
 

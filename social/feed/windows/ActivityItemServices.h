@@ -19,5 +19,8 @@ page::TAccountSocialForm* CreatedSocialPage();
 // Viewer from the session's identity, pictures through the image service,
 // counters through the session's counters load.
 TActivityItemServices SessionActivityServices(core::TLogin& session);
+// The same with the page the item belongs to.
+TActivityItemServices SessionActivityServices(
+    core::TLogin& session, std::function<page::TAccountSocialForm*()> SocialPage);
 
 }  // namespace zr::social::feed

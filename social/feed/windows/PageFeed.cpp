@@ -83,7 +83,8 @@ void TPageFeed::DisPlayActivities() {
     const int first = session.NBActivitiesOld;
     for (int row = 0; row < session.NBActivities; ++row) {
       auto item = std::make_unique<TDataRepeaterSocialActitity>(
-          form, form->FeedContainer(), true, true, false, SessionActivityServices(core::Login()));
+          form, form->FeedContainer(), true, true, false,
+          SessionActivityServices(core::Login(), page_));
       TActivityRecord record = ActivityRecordOf(session.FieldsActivities, row);
       record.ShowComments = record.DisplayImage = true;
       record.DisplayIndex = first + row;
