@@ -1,8 +1,10 @@
 // The social page's reply readers on any slots: the page infos (strict and
 // lenient), the relationship and every loader never fail, and no column is
-// read past its row count; the activity filling takes any record texts.
+// read past its row count; the activity filling takes any record texts and
+// any feed reply.
 #include "core/home/SocialPageInfos.h"
 #include "fuzz/FuzzSupport.h"
+#include "social/feed/ActivityColumns.h"
 #include "social/feed/ActivityFillPlan.h"
 #include "social/page/SocialPageRequests.h"
 #include "social/page/ZRSession.h"
@@ -44,6 +46,23 @@ void FillActivity(const QStringList& slotList) {
   ZR_FUZZ_CHECK(plan.TextShown.size() <= social::feed::kActivityTextCut + 13 || !plan.TextCut);
 }
 
+// Every row the feed reply holds reads into a record and plans without
+// failing; the columns never hold more rows than claimed.
+void ReadActivities(const QStringList& slotList) {
+  int rows = 0;
+  const auto columns = social::feed::ActivityColumnsOf(slotList, &rows);
+  ZR_FUZZ_CHECK(rows >= 0);
+  for (int slot = 2; slot < social::feed::kActivityColumns; ++slot)
+    ZR_FUZZ_CHECK(columns[std::size_t(slot)].size() == rows);
+  social::feed::TActivityViewer viewer;
+  viewer.Now = QDateTime(QDate(2024, 1, 1), QTime(0, 0));
+  for (int row = 0; row < std::min(rows, 8); ++row) {
+    const auto plan =
+        social::feed::ActivityFillPlan(social::feed::ActivityRecordOf(columns, row), viewer, {});
+    ZR_FUZZ_CHECK(plan.Failed != plan.Counters.has_value());
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -66,5 +85,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ApplyLoadResult(session, row, std::move(result));
   }
   FillActivity(slotList);
+  ReadActivities(slotList);
   return 0;
 }

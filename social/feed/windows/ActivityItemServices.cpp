@@ -3,6 +3,7 @@
 #include "social/feed/windows/ActivityItemServices.h"
 
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QThreadPool>
 
 #include "core/login/Login.h"
@@ -15,6 +16,25 @@ namespace zr::social::feed {
 namespace {
 
 using TPageOf = std::function<page::TAccountSocialForm*()>;
+
+// The actors list, the share and the sponsor dialogs come with their own
+// windows; until then a click names the window it would open.
+void ShowClassName(const QString& className) {
+  QMessageBox box(QMessageBox::Information, className, className);
+  box.exec();
+}
+
+void BindStandIns(TActivityItemServices& services) {
+  services.SocialActorsList = [](const TActorsAsk&) { ShowClassName("TSocialActors"); };
+  services.ShareLink = [](const TShareAsk&) {
+    ShowClassName("TSocialShare");
+    return false;
+  };
+  services.SponsorLink = [](const TSponsorAsk&) -> std::optional<TSponsorResult> {
+    ShowClassName("TSocialSponsor");
+    return std::nullopt;
+  };
+}
 
 void BindSession(TActivityItemServices& services, core::TLogin& session,
                  const TPageOf& SocialPage) {
@@ -124,6 +144,7 @@ TActivityItemServices SessionActivityServices(core::TLogin& session, TPageOf Soc
   BindSession(services, session, SocialPage);
   BindPage(services, SocialPage);
   BindWindows(services, SocialPage);
+  BindStandIns(services);
   return services;
 }
 
