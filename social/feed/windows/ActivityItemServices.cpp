@@ -11,6 +11,7 @@
 #include "core/threads/SocialRecordsThread.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/windows/SocialWindows.h"
+#include "ui_AccountSocialForm.h"
 
 namespace zr::social::feed {
 namespace {
@@ -90,6 +91,17 @@ void BindPage(TActivityItemServices& services, const TPageOf& SocialPage) {
   };
   services.GoToHistoryDateDate = [SocialPage](int Year, int Month) {
     if (page::TAccountSocialForm* form = SocialPage()) form->GoToHistoryDateDate(Year, Month);
+  };
+  // The feed's batch is complete once every item built is filled.
+  services.FeedItemFilled = [SocialPage](int) {
+    page::TAccountSocialForm* form = SocialPage();
+    if (!form) return;
+    for (const auto& item : form->Session().DataRepeaterActivities) {
+      const auto* filled = dynamic_cast<const TDataRepeaterSocialActitity*>(item.get());
+      if (filled && !filled->Plan()) return;
+    }
+    form->Form().ScrollBoxForm->setProperty("tag", 0);
+    if (const auto& feed = page::PageNeighbours().Feed) feed->RepositionActivityDiv();
   };
   services.RaiseLatestSelfActivity = [SocialPage](qint64 NEng) {
     if (page::TAccountSocialForm* form = SocialPage())

@@ -251,6 +251,8 @@ void TDataRepeaterSocialActitity::ApplyPlan(const TActivityFillPlan& plan) {
     LoadCounters(counters);
   }
   TextActitityTextResize();
+  if (!Record.NotForSocialActivity && services_.FeedItemFilled)
+    services_.FeedItemFilled(Record.DisplayIndex);
 }
 
 // The creator outside the feed gave the layer its own margins.

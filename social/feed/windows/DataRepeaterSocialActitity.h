@@ -50,6 +50,8 @@ struct TActivityItemServices {
   // The feed panel the item is placed in (PanelActivitySingle while it
   // shows, else PanelActivity); none outside the social page.
   std::function<QWidget*()> FeedContainer;
+  // A feed item filled (by its display index): the feed's batch may be complete.
+  std::function<void(int DisplayIndex)> FeedItemFilled;
   // What the clicks open; an empty entry does nothing.
   std::function<void(qint64 AccountID)> OpenPage;
   std::function<void(qint64 GroupID, const QString& GroupName)> OpenGroup;

@@ -14,6 +14,7 @@
 #include "social/feed/windows/ActivityItemServices.h"
 #include "social/page/PageCodes.h"
 #include "social/page/windows/AccountSocialForm.h"
+#include "ui_AccountSocialForm.h"
 
 namespace zr::social::feed {
 
@@ -81,6 +82,8 @@ void TPageFeed::DisPlayActivities() {
     if (!form) return;
     page::TZRSession& session = form->Session();
     const int first = session.NBActivitiesOld;
+    // The scroll loads nothing more until the last item of the batch is filled.
+    if (session.NBActivities > 0) form->Form().ScrollBoxForm->setProperty("tag", -1);
     for (int row = 0; row < session.NBActivities; ++row) {
       auto item = std::make_unique<TDataRepeaterSocialActitity>(
           form, form->FeedContainer(), true, true, false,

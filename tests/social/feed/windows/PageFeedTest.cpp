@@ -25,10 +25,10 @@ TEST_F(PageFeedTest, TheSocialEntryShowsTheOwnPagesActivities) {
   withFeed.Feed = std::make_shared<feed::TPageFeed>([this] { return &Form(); });
   TScopedPageNeighbours scoped(withFeed);
   page->ActionSocial();
-  ASSERT_TRUE(WaitFor([&] {
-    const auto items = Items();
-    return items.size() == 12 && items.back()->Plan() != nullptr;
-  }));
+  ASSERT_TRUE(WaitFor([&] { return Items().size() == 12; }));
+  // Built, not all filled yet: the feed's scroll waits.
+  if (!Items().back()->Plan()) EXPECT_EQ(Ui().ScrollBoxForm->property("tag").toInt(), -1);
+  ASSERT_TRUE(WaitFor([&] { return Items().back()->Plan() != nullptr; }));
   const auto asked = RequestsOf("ZR_SOCIAL_ACTIVITIES_LIST");
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].slotList.mid(0, 4), (QStringList{"1001", "2001", "2001", "0"}));
@@ -50,8 +50,9 @@ TEST_F(PageFeedTest, TheSocialEntryShowsTheOwnPagesActivities) {
   EXPECT_EQ(items[0]->Controls().TextActitityText->text(),
             "posted\r\nOur new tea corner opens on Monday: come and taste!");
   EXPECT_EQ(items[11]->Controls().TextActivityProdCost->text(), "20,000.0 XAF");
-  // The last item of the page moved the navigator to its month.
+  // The last item of the page moved the navigator to its month; the batch is complete.
   EXPECT_EQ(Ui().TextHistoryPos->text(), "3/2024");
+  EXPECT_EQ(Ui().ScrollBoxForm->property("tag").toInt(), 0);
 }
 
 TEST_F(PageFeedTest, AnItemJoinsItsGroupAndAcceptsAProposedPictureThroughThePage) {
