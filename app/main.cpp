@@ -46,6 +46,7 @@
 #include "script/startup/BuiltinFamilies.h"
 #include "social/feed/windows/ActivityItemServices.h"
 #include "social/feed/windows/CommentBlockStandIn.h"
+#include "social/feed/windows/PageFeed.h"
 #include "social/page/neighbours/ActivityBlocks.h"
 #include "social/page/neighbours/windows/PageNeighbourStandIns.h"
 #include "social/page/windows/MarketPanels.h"
@@ -196,7 +197,10 @@ int main(int argc, char** argv) {
   neighbourWindows.Social = socialWindows;
   neighbourWindows.Wallet = std::make_shared<zr::wallet::TWalletWindows>(neighbourWindows.Wallet);
   zr::core::neighbours::TScopedNeighbours neighbours(std::move(neighbourWindows));
-  zr::social::page::TScopedPageNeighbours pageNeighbours(zr::social::page::PageNeighbourStandIns());
+  zr::social::page::TPageNeighbours pageServices = zr::social::page::PageNeighbourStandIns();
+  pageServices.Feed =
+      std::make_shared<zr::social::feed::TPageFeed>(zr::social::feed::CreatedSocialPage);
+  zr::social::page::TScopedPageNeighbours pageNeighbours(std::move(pageServices));
   zr::social::page::SetActivityBlocks(zr::social::feed::ActivityItemBlocks(
       [] { return zr::social::feed::SessionActivityServices(zr::core::Login()); }));
   zr::social::feed::SetCommentBlocks(

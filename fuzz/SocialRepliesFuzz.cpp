@@ -1,8 +1,10 @@
 // The social page's reply readers on any slots: the page infos (strict and
 // lenient), the relationship and every loader never fail, and no column is
-// read past its row count; the activity filling takes any record texts.
+// read past its row count; the activity filling takes any record texts and
+// any feed reply.
 #include "core/home/SocialPageInfos.h"
 #include "fuzz/FuzzSupport.h"
+#include "social/feed/ActivityColumns.h"
 #include "social/feed/ActivityFillPlan.h"
 #include "social/feed/CommentListRequests.h"
 #include "social/feed/CommentRows.h"
@@ -82,6 +84,23 @@ void ReadPanels(const TZRSession& s) {
     ZR_FUZZ_CHECK(header->Members.size() <= std::size_t(kGroupMemberPictures));
 }
 
+// Every row the feed reply holds reads into a record and plans without
+// failing; the columns never hold more rows than claimed.
+void ReadActivities(const QStringList& slotList) {
+  int rows = 0;
+  const auto columns = social::feed::ActivityColumnsOf(slotList, &rows);
+  ZR_FUZZ_CHECK(rows >= 0);
+  for (int slot = 2; slot < social::feed::kActivityColumns; ++slot)
+    ZR_FUZZ_CHECK(columns[std::size_t(slot)].size() == rows);
+  social::feed::TActivityViewer viewer;
+  viewer.Now = QDateTime(QDate(2024, 1, 1), QTime(0, 0));
+  for (int row = 0; row < std::min(rows, 8); ++row) {
+    const auto plan =
+        social::feed::ActivityFillPlan(social::feed::ActivityRecordOf(columns, row), viewer, {});
+    ZR_FUZZ_CHECK(plan.Failed != plan.Counters.has_value());
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -106,5 +125,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ReadPanels(session);
   FillActivity(slotList);
   CommentPage(reply);
+  ReadActivities(slotList);
   return 0;
 }

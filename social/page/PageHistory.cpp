@@ -33,4 +33,15 @@ const TZRSocialPageInfos* TPageHistory::Shown() const {
   return &SocialPageInfos[std::size_t(SocialPageIndex)];
 }
 
+void TPageHistory::ProfilePictureAccepted(qint64 AccountID, int ActivityType, qint64 ImageID) {
+  const int known = std::min<int>(NBSocialPage, int(SocialPageInfos.size()));
+  for (int i = 0; i < known; ++i) {
+    TZRSocialPageInfos& entry = SocialPageInfos[std::size_t(i)];
+    if (entry.ZRUserHeader.AccountID != AccountID) continue;
+    if (ActivityType == 41)
+      entry.ZRUserHeader.AccountProfileImageID = entry.ProfileImageIDAccount = ImageID;
+    if (ActivityType == 42) entry.ZRUserHeader.UserProfileImageID = entry.ProfileImageID = ImageID;
+  }
+}
+
 }  // namespace zr::social::page

@@ -21,6 +21,9 @@ struct TPageHistory {
   int Append();
   // The session's release: one empty entry, index 0.
   void Reset();
+  // An accepted proposed picture (41 the account's, 42 the user's) becomes
+  // the one of every entry showing the account.
+  void ProfilePictureAccepted(qint64 AccountID, int ActivityType, qint64 ImageID);
   // Entry i while it exists.
   TZRSocialPageInfos* Entry(int i);
   const TZRSocialPageInfos* Shown() const;

@@ -3,9 +3,9 @@
 
 #include <QThread>
 
-#include "apps/common/LoggedRequest.h"
 #include "core/home/SocialPageInfos.h"
 #include "core/records/ReferenceLists.h"
+#include "core/request/LoggedRequest.h"
 #include "core/wire/FieldLists.h"
 #include "core/wire/Separators.h"
 #include "social/page/ZRSession.h"
@@ -19,7 +19,8 @@ const QString kCategory = QStringLiteral("social");
 core::RequestResult Send(core::TServerObject& server, TLoader loader, const TLoadArgs& args) {
   const TLoaderRow& row = LoaderRow(loader);
   if (row.PauseMs > 0) QThread::msleep(ulong(row.PauseMs));
-  return apps::SendLogged(server, kCategory, row.Command, LoaderSlots(row, args));
+  return core::SendLogged(server, kCategory, QString::fromLatin1(row.Command),
+                          LoaderSlots(row, args));
 }
 
 QString SlotText(const TSlotValue& value, const TLoadArgs& args) {

@@ -35,6 +35,16 @@ void Step(const char* what, F&& action) noexcept {
 
 }  // namespace
 
+void GetVideosPreviews(TZRSession& session) {
+  const int built = std::min<int>(session.VideosCount, int(kPanelTiles));
+  for (int i = 0; i < built; ++i)
+    Step("video preview", [&] {
+      if (auto* tile =
+              dynamic_cast<IVideoPreviewRow*>(session.DataRepeaterVideos[std::size_t(i)].get()))
+        tile->Preview();
+    });
+}
+
 void FreeRow(TRowPtr& row, bool hide) noexcept {
   if (!row) return;
   try {

@@ -25,6 +25,13 @@ class IPageRow {
   virtual void Hide() = 0;
 };
 using TRowPtr = std::unique_ptr<IPageRow>;
+
+// A video tile's still, drawn from its file when it has one.
+class IVideoPreviewRow {
+ public:
+  virtual ~IVideoPreviewRow() = default;
+  virtual void Preview() = 0;
+};
 using TRows = std::vector<TRowPtr>;
 template <std::size_t N>
 using TRowSlots = std::array<TRowPtr, N>;
@@ -140,6 +147,10 @@ class TZRSession final {
  private:
   bool released_ = false;
 };
+
+// Preview of each video tile built (VideosCount of them); a failing tile is
+// skipped.
+void GetVideosPreviews(TZRSession& session);
 
 // Hides (when asked) and frees one row; a failing row is skipped.
 void FreeRow(TRowPtr& row, bool hide) noexcept;

@@ -1,14 +1,19 @@
 // The social page on the demo person: its header from the page infos, the
-// relationship strip and the navigator, loaded through the real requests.
+// relationship strip, the navigator and the feed, loaded through the real
+// requests; and the demo activities as items side by side.
 #include <QGridLayout>
 #include <QScrollArea>
 #include <QScrollBar>
 
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
+#include "social/feed/ActivityColumns.h"
+#include "social/feed/ActivityRequests.h"
 #include "social/feed/windows/ActivityItemServices.h"
 #include "social/feed/windows/CommentBlockStandIn.h"
 #include "social/feed/windows/CommentOptions.h"
 #include "social/feed/windows/CommentThread.h"
+#include "social/feed/windows/PageFeed.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/neighbours/windows/FeedRowStandIns.h"
 #include "social/page/neighbours/windows/PageNeighbourStandIns.h"
@@ -20,22 +25,34 @@
 namespace zr::shots {
 namespace {
 
+namespace feed = social::feed;
+
 constexpr qint64 kDemoPerson = 5005;
 
 TShotWindow SocialPage() {
-  return {QStringLiteral("social-page"), [](std::function<void()> loaded) {
-            auto window = std::make_unique<social::page::TAccountSocialForm>(
-                social::page::TSocialPageContext{});
-            core::neighbours::TSocialPageTarget target;
-            target.AccountID = kDemoPerson;
-            window->LoadSocialPage(target);
-            return Polled<social::page::TAccountSocialForm>(
-                std::move(window),
-                [](social::page::TAccountSocialForm& w) {
-                  return w.UserID != 0 && w.Form().PanelInvitation->isVisible();
-                },
-                std::move(loaded));
-          }};
+  return {
+      QStringLiteral("social-page"), [](std::function<void()> loaded) {
+        auto window =
+            std::make_unique<social::page::TAccountSocialForm>(social::page::TSocialPageContext{});
+        // The page's feed fills its panel from the demo activities.
+        social::page::TPageNeighbours services = social::page::PageNeighbours();
+        services.Feed = std::make_shared<feed::TPageFeed>(
+            [page = QPointer<social::page::TAccountSocialForm>(window.get())] {
+              return page.data();
+            });
+        social::page::SetPageNeighbours(std::move(services));
+        core::neighbours::TSocialPageTarget target;
+        target.AccountID = kDemoPerson;
+        window->LoadSocialPage(target);
+        return Polled<social::page::TAccountSocialForm>(
+            std::move(window),
+            [](social::page::TAccountSocialForm& w) {
+              const auto& items = w.Session().DataRepeaterActivities;
+              return w.UserID != 0 && w.Form().PanelInvitation->isVisible() && !items.empty() &&
+                     static_cast<feed::TDataRepeaterSocialActitity*>(items.back().get())->Builded();
+            },
+            std::move(loaded));
+      }};
 }
 
 // The same page with its side panels filled: the panels' delays cut short,
@@ -76,73 +93,55 @@ TShotWindow SocialPanels() {
           }};
 }
 
-// One activity per dispatch row, filled as the feed fills it.
-struct TDemoActivity {
-  int Type, Sub, Pictures;
-  const char* ImagesIDs;
-  const char* Text;
-  const char* Text1;
-};
-
-constexpr TDemoActivity kDemoActivities[] = {
-    {4, 0, 0, "", "posted", "Opening the new shop on Monday."},
-    {4, 1, 0, "", "is now related to", ""},
-    {4, 2, 0, "", "subscribed to the page of", ""},
-    {4, 3, 0, "", "has new relations with", ""},
-    {4, 4, 1, "7001", "was tagged by", "At the market"},
-    {4, 5, 0, "", "accepted the relation of", ""},
-    {4, 8, 0, "", "suggests to", ""},
-    {5, 0, 0, "", "changed the page photo of", ""},
-    {42, 0, 1, "7002", "proposed a photo to", ""},
-    {1, 0, 3, "7001,7002,7003", "added photos", "Holidays"},
-    {2, 0, 1, "7002", "added a photo to", ""},
-    {3, 0, 1, "7003", "sells", "Fresh plantain"},
-};
-
+// The demo person's activities, one per kind, asked from the platform and
+// filled as the feed fills them, side by side.
 class TActivityItemsShot final : public QWidget {
  public:
   TActivityItemsShot() {
-    auto* grid = new QGridLayout(this);
-    for (const TDemoActivity& demo : kDemoActivities) {
-      auto* cell = new QWidget(this);
-      cell->setFixedSize(440, 520);
-      grid->addWidget(cell, int(items_.size()) / 4, int(items_.size()) % 4);
-      social::feed::TActivityItemServices services =
-          social::feed::SessionActivityServices(core::Login());
-      services.Rows = social::page::FeedRowStandIns();
-      auto item = std::make_unique<social::feed::TDataRepeaterSocialActitity>(
-          this, cell, true, false, false, std::move(services));
-      social::feed::TActivityRecord& r = item->Record;
-      r.ActivityType = demo.Type;
-      r.ActivityTypeSub = demo.Sub;
-      r.NBImages = demo.Pictures;
-      r.ImagesIDs = QString::fromLatin1(demo.ImagesIDs);
-      r.ItemText = QString::fromLatin1(demo.Text);
-      r.ItemText1 = QString::fromLatin1(demo.Text1);
-      r.NEng = 9000 + int(items_.size());
-      r.AccountID = r.ItemAccountID = kDemoPerson;
-      r.UserID = r.ItemUserID = kDemoPerson;
-      r.AccountHolderNameLeft = r.AccountHolderNameRight = QStringLiteral("Demo Person");
-      r.DateTime = QStringLiteral("15/03/2024 09:30:00");
-      r.MediaDevice = 1;
-      r.ProdCost = 20000;
-      r.ProdCurrency = QStringLiteral("XAF");
-      r.ProductOrderImages = QString::fromLatin1(demo.ImagesIDs);
-      r.DisplayIndex = -1;
-      // The tagged row reads its first user.
-      if (demo.Type == 4 && demo.Sub == 4) r.UsersIDs = QString::number(kDemoPerson);
-      item->FillActivity();
-      items_.push_back(std::move(item));
-    }
+    new QGridLayout(this);
+    feed::TActivitiesPageAsk ask;
+    ask.PageAccountID = kDemoPerson;
+    ask.UserIDRoot = core::Login().Identity.Get().UserIDRoot;
+    ask.AccountID = core::Login().Identity.Get().AccountID;
+    ask.DateBound = QDate::currentDate();
+    core::StartRequestTask(
+        this, [ask](core::TServerObject& server) { return feed::LoadActivitiesPage(server, ask); },
+        [](TActivityItemsShot& shot, const std::optional<QStringList>& reply) {
+          if (reply) shot.Build(*reply);
+        });
   }
   bool Filled() const {
+    if (items_.empty()) return false;
     for (const auto& item : items_)
       if (!item->Plan()) return false;
     return true;
   }
 
  private:
-  std::vector<std::unique_ptr<social::feed::TDataRepeaterSocialActitity>> items_;
+  void Build(const QStringList& reply) {
+    int rows = 0;
+    const feed::TActivityColumnStore columns = feed::ActivityColumnsOf(reply, &rows);
+    auto* grid = static_cast<QGridLayout*>(layout());
+    for (int row = 0; row < rows; ++row) {
+      auto* cell = new QWidget(this);
+      cell->setFixedSize(440, 560);
+      grid->addWidget(cell, row / 4, row % 4);
+      feed::TActivityItemServices services = feed::SessionActivityServices(core::Login());
+      services.FeedContainer = {};
+      auto item = std::make_unique<feed::TDataRepeaterSocialActitity>(this, cell, true, true, false,
+                                                                      std::move(services));
+      const bool comments = item->Record.ShowComments;
+      item->Record = feed::ActivityRecordOf(columns, row);
+      item->Record.ShowComments = comments;
+      item->Record.DisplayImage = true;
+      item->Record.DisplayIndex = row;
+      item->Record.Stop = -1;  // the navigator is not part of this shot
+      item->FillActivity();
+      items_.push_back(std::move(item));
+    }
+  }
+
+  std::vector<std::unique_ptr<feed::TDataRepeaterSocialActitity>> items_;
 };
 
 TShotWindow ActivityItems() {

@@ -1,16 +1,44 @@
-// Binds an item's services to the session; read when the item is made.
+// Binds an item's services to the session and the social page; read when
+// the item is made.
 #include "social/feed/windows/ActivityItemServices.h"
 
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QThreadPool>
 
 #include "core/login/Login.h"
+#include "core/neighbours/Neighbours.h"
 #include "core/threads/SocialRecordsThread.h"
+#include "social/page/neighbours/PageNeighbours.h"
+#include "social/page/windows/SocialWindows.h"
+#include "ui_AccountSocialForm.h"
 
 namespace zr::social::feed {
+namespace {
 
-TActivityItemServices SessionActivityServices(core::TLogin& session) {
-  TActivityItemServices services;
+using TPageOf = std::function<page::TAccountSocialForm*()>;
+
+// The actors list, the share and the sponsor dialogs come with their own
+// windows; until then a click names the window it would open.
+void ShowClassName(const QString& className) {
+  QMessageBox box(QMessageBox::Information, className, className);
+  box.exec();
+}
+
+void BindStandIns(TActivityItemServices& services) {
+  services.SocialActorsList = [](const TActorsAsk&) { ShowClassName("TSocialActors"); };
+  services.ShareLink = [](const TShareAsk&) {
+    ShowClassName("TSocialShare");
+    return false;
+  };
+  services.SponsorLink = [](const TSponsorAsk&) -> std::optional<TSponsorResult> {
+    ShowClassName("TSocialSponsor");
+    return std::nullopt;
+  };
+}
+
+void BindSession(TActivityItemServices& services, core::TLogin& session,
+                 const TPageOf& SocialPage) {
   services.Viewer = [&session] {
     const core::TSessionIdentity identity = session.Identity.Get();
     TActivityViewer viewer;
@@ -23,6 +51,12 @@ TActivityItemServices SessionActivityServices(core::TLogin& session) {
     viewer.Format = settings::Regional();
     return viewer;
   };
+  services.FanUser = [&session] {
+    const core::TSessionIdentity identity = session.Identity.Get();
+    return TFanUser{identity.UserID, identity.UserLogin, identity.AccountID, identity.AccountName};
+  };
+  services.UserIDRoot = session.Identity.Get().UserIDRoot;
+  services.UserAuthentification = [&session] { return bool(session.UserConnected); };
   services.Pictures = core::home::ImageServicePictures();
   services.LoadSocialRecords = [&session](std::shared_ptr<core::TSocialRecords> records) {
     QThreadPool::globalInstance()->start([&session, records] {
@@ -32,6 +66,97 @@ TActivityItemServices SessionActivityServices(core::TLogin& session) {
           QCoreApplication::instance(), [records] {}, Qt::QueuedConnection);
     });
   };
+  services.ProfilePictureAccepted = [&session, SocialPage](int type, qint64 imageID) {
+    session.Identity.Edit([&](core::TSessionIdentity& identity) {
+      if (type == 41) identity.AccountProfileImageID = imageID;
+      if (type == 42) identity.UserProfileImageID = imageID;
+    });
+    if (page::TAccountSocialForm* form = SocialPage())
+      form->History().ProfilePictureAccepted(session.Identity.Get().AccountID, type, imageID);
+  };
+}
+
+void BindPage(TActivityItemServices& services, const TPageOf& SocialPage) {
+  services.Page = [SocialPage] {
+    TActivityPageState state;
+    if (page::TAccountSocialForm* form = SocialPage()) {
+      state.PreviewImageIDOnly = form->PreviewImageIDOnly;
+      state.ActivityID = form->ActivityID;
+      state.PreviewOnly = form->PreviewOnly;
+      state.INGroupID = form->INGroupID;
+      state.LatestSelfActivity = form->Session().LatestSelfActivity;
+      state.ListReferenceActive = form->Session().ListReferenceActive;
+    }
+    return state;
+  };
+  services.GoToHistoryDateDate = [SocialPage](int Year, int Month) {
+    if (page::TAccountSocialForm* form = SocialPage()) form->GoToHistoryDateDate(Year, Month);
+  };
+  // The feed's batch is complete once every item built is filled.
+  services.FeedItemFilled = [SocialPage](int) {
+    page::TAccountSocialForm* form = SocialPage();
+    if (!form) return;
+    for (const auto& item : form->Session().DataRepeaterActivities) {
+      const auto* filled = dynamic_cast<const TDataRepeaterSocialActitity*>(item.get());
+      if (filled && !filled->Plan()) return;
+    }
+    form->Form().ScrollBoxForm->setProperty("tag", 0);
+    if (const auto& feed = page::PageNeighbours().Feed) feed->RepositionActivityDiv();
+  };
+  services.RaiseLatestSelfActivity = [SocialPage](qint64 NEng) {
+    if (page::TAccountSocialForm* form = SocialPage())
+      form->Session().LatestSelfActivity = std::max(form->Session().LatestSelfActivity, NEng);
+  };
+}
+
+void BindWindows(TActivityItemServices& services, const TPageOf& SocialPage) {
+  services.FeedContainer = [SocialPage]() -> QWidget* {
+    page::TAccountSocialForm* form = SocialPage();
+    return form ? form->FeedContainer() : nullptr;
+  };
+  services.OpenPage = [](qint64 AccountID) {
+    core::neighbours::TSocialPageTarget target;
+    target.AccountID = AccountID;
+    if (const auto& social = core::neighbours::Neighbours().Social) social->LoadSocialPage(target);
+  };
+  services.OpenGroup = [SocialPage](qint64 GroupID, const QString& GroupName) {
+    if (page::TAccountSocialForm* form = SocialPage()) form->OpenGroup(GroupID, GroupName);
+  };
+  services.HidePreview = [] {};
+  services.CommentZRProduct = [](const TViewerAsk& ask) {
+    if (const auto& viewer = page::PageNeighbours().Viewer)
+      viewer->CommentZRProduct(ask.ItemID, ask.ImageID, ask.ItemType);
+    return false;
+  };
+  services.SendMessage = [](qint64 ContactUserID, const QString& ContactName) {
+    if (const auto& messenger = core::neighbours::Neighbours().Messenger)
+      messenger->ZRSendMessage(ContactUserID, ContactName, false, 0);
+  };
+  services.ActionMessage = [](QObject* ParentForm, int VarInt1, int VarInt2, const QString& VarStr1,
+                              const QString& VarStr2, QObject* ZRComponent) {
+    if (auto* form = qobject_cast<page::TAccountSocialForm*>(ParentForm))
+      form->ActionMessage(ParentForm, VarInt1, VarInt2, VarStr1, VarStr2, ZRComponent);
+  };
+}
+
+}  // namespace
+
+page::TAccountSocialForm* CreatedSocialPage() {
+  const auto windows =
+      std::dynamic_pointer_cast<page::TSocialWindows>(core::neighbours::Neighbours().Social);
+  return windows && windows->SocialPageCreated() ? &windows->AccountSocialForm() : nullptr;
+}
+
+TActivityItemServices SessionActivityServices(core::TLogin& session) {
+  return SessionActivityServices(session, CreatedSocialPage);
+}
+
+TActivityItemServices SessionActivityServices(core::TLogin& session, TPageOf SocialPage) {
+  TActivityItemServices services;
+  BindSession(services, session, SocialPage);
+  BindPage(services, SocialPage);
+  BindWindows(services, SocialPage);
+  BindStandIns(services);
   return services;
 }
 

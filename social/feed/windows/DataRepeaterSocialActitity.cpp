@@ -104,6 +104,7 @@ void TDataRepeaterSocialActitity::BuildActivity() {
   ui_->TextActitityText->installEventFilter(this);
   ui_->EditSocialComment->installEventFilter(this);
   BuildComments();
+  BindHandlers();
   ClosingSteps();
   built_ = true;
 }
@@ -232,6 +233,7 @@ void TDataRepeaterSocialActitity::FillBody() {
   BuildActivity();
   if (Record.PositionInitial.x() != 0 && Record.PositionInitial.y() != 0)
     layer_->move(Record.PositionInitial);
+  if (Record.NotForSocialActivity) ApplyInitialMargins();
   if (Record.ForTerminalComments) {
     for (QWidget* w : std::initializer_list<QWidget*>{ui_->TextFanText, ui_->TextFansCount,
                                                       ui_->ImageActivityFan, ui_->TextShare,
@@ -265,15 +267,42 @@ void TDataRepeaterSocialActitity::ApplyPlan(const TActivityFillPlan& plan) {
   FillEmotionRow(ui_->FlowLayoutEmotionActivity, plan.EmotionTokens,
                  page::PageNeighbours().Emotions.get());
   layer_->setVisible(plan.LayerVisible);
+  if (!Record.NotForSocialActivity) PlaceInFeed();
   if (plan.Counters) {
-    // A fresh record per load: an earlier load may still be writing the old one.
-    socialRecords_ = std::make_shared<core::TSocialRecords>(*plan.Counters);
-    socialRecords_->AlertForm = parentForm_.data();
-    socialRecords_->ZRComponent = this;
-    if (services_.LoadSocialRecords) services_.LoadSocialRecords(socialRecords_);
+    core::TSocialRecords counters = *plan.Counters;
+    counters.AlertForm = parentForm_.data();
+    counters.ZRComponent = this;
+    LoadCounters(counters);
   }
   TextActitityTextResize();
   LoadComments();
+  if (!Record.NotForSocialActivity && services_.FeedItemFilled)
+    services_.FeedItemFilled(Record.DisplayIndex);
+}
+
+// The creator outside the feed gave the layer its own margins.
+void TDataRepeaterSocialActitity::ApplyInitialMargins() {
+  margins_ = QMargins(Record.MarginLeftInitial, Record.MarginTopInitial, Record.MarginRightInitial,
+                      Record.MarginBottomInitial);
+  const QWidget* parent = layer_->parentWidget();
+  const int width = parent ? parent->width() - margins_.left() - margins_.right() : layer_->width();
+  layer_->setGeometry(margins_.left(), layer_->y() + margins_.top(), std::max(0, width),
+                      layer_->height());
+}
+
+// Below everything already in the feed panel, which grows to hold it.
+void TDataRepeaterSocialActitity::PlaceInFeed() {
+  QWidget* container = services_.FeedContainer ? services_.FeedContainer() : nullptr;
+  if (!container) return;
+  if (layer_->parentWidget() != container) layer_->setParent(container);
+  const int height = container->height();
+  layer_->move(layer_->x(), height + 1);
+  if (height < layer_->height() + layer_->y()) {
+    const int grown = height + layer_->height() + margins_.bottom();
+    container->setMinimumHeight(grown);
+    container->resize(container->width(), grown);
+  }
+  layer_->setVisible(plan_ && plan_->LayerVisible);
 }
 
 QWidget* TDataRepeaterSocialActitity::Control(TActivityControl control) const {
@@ -523,6 +552,12 @@ void TDataRepeaterSocialActitity::Restack() {
 bool TDataRepeaterSocialActitity::eventFilter(QObject* watched, QEvent* event) {
   if (ui_ && watched == ui_->TextActitityText && event->type() == QEvent::MouseButtonRelease)
     ShowAllActivityText();
+  if (event->type() == QEvent::MouseButtonRelease)
+    if (const auto click = clicks_.find(watched); click != clicks_.end()) {
+      const std::function<void()> action = click->second;
+      action();
+      return true;
+    }
   // The options picture follows the input's right edge.
   if (ui_ && watched == ui_->EditSocialComment && event->type() == QEvent::Resize) {
     QPlainTextEdit* memo = ui_->EditSocialComment;

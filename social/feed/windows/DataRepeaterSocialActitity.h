@@ -2,14 +2,18 @@
 // its row description and filled by activity type.
 #pragma once
 
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/home/windows/HomePictures.h"
 #include "core/images/SocialRecords.h"
+#include "social/feed/ActivityActions.h"
 #include "social/feed/ActivityFillPlan.h"
 #include "social/feed/ActivityRecord.h"
 #include "social/page/neighbours/ActivityBlocks.h"
@@ -48,6 +52,31 @@ struct TActivityItemServices {
   std::shared_ptr<page::IFeedRows> Rows;
   // The comment thread's; the signed-in session's when empty.
   std::shared_ptr<TCommentServices> Comments;
+
+  // The feed panel the item is placed in (PanelActivitySingle while it
+  // shows, else PanelActivity); none outside the social page.
+  std::function<QWidget*()> FeedContainer;
+  // A feed item filled (by its display index): the feed's batch may be complete.
+  std::function<void(int DisplayIndex)> FeedItemFilled;
+  // What the clicks open; an empty entry does nothing.
+  std::function<void(qint64 AccountID)> OpenPage;
+  std::function<void(qint64 GroupID, const QString& GroupName)> OpenGroup;
+  std::function<void()> HidePreview;
+  std::function<bool(const TViewerAsk&)> CommentZRProduct;
+  std::function<void(const TActorsAsk&)> SocialActorsList;
+  std::function<bool(const TShareAsk&)> ShareLink;
+  std::function<std::optional<TSponsorResult>(const TSponsorAsk&)> SponsorLink;
+  std::function<void(qint64 ContactUserID, const QString& ContactName)> SendMessage;
+  // Signed in, or signed in now through the sign-in dialog.
+  std::function<bool()> UserAuthentification;
+  std::function<TFanUser()> FanUser;
+  // The page's dispatcher, reached through the item's parent form.
+  std::function<void(QObject* ParentForm, int VarInt1, int VarInt2, const QString& VarStr1,
+                     const QString& VarStr2, QObject* ZRComponent)>
+      ActionMessage;
+  // An accepted account (41) or user (42) picture becomes the session's.
+  std::function<void(int ActivityType, qint64 ImageID)> ProfilePictureAccepted;
+  qint64 UserIDRoot = 0;
 };
 
 class TDataRepeaterSocialActitity final : public QObject,
@@ -93,10 +122,26 @@ class TDataRepeaterSocialActitity final : public QObject,
 
   // The click on a cut sentence: shows it whole.
   void ShowAllActivityText();
+  // The clicks: pages, the group, pictures (0 the big one, 1 to 4 the small
+  // ones and the remainder), the actors lists, fan, share, sponsor, chat.
+  void ImageUserLeftClick();
+  void ImageUserRightClick();
+  void OpenGroupClick();
+  void ImageClick(int picture);
+  void ActorsList(TActorsType type);
+  void FansAction(qint64 CommentID = 0);
+  void SocialShareClick();
+  void SocialSponsorClick();
+  void SocialMessageClick();
+  void SocialUpdate();
+  void GroupMemberJoin();
+  void AcceptPhotoSuggestion();
   // The item's height from its visible blocks.
   void TextActitityTextResize();
 
   bool Builded() const { return built_; }
+  // The layer's outer margins (those a creator outside the feed sets back).
+  QMargins Margins() const { return margins_; }
   bool ReadyForDestroy() const { return readyForDestroy_; }
   QFrame* Layer() const { return layer_.get(); }
   Ui::ActivityItem& Controls() { return *ui_; }
@@ -113,6 +158,10 @@ class TDataRepeaterSocialActitity final : public QObject,
 
  private:
   void FillBody();
+  void BindHandlers();
+  void PlaceInFeed();
+  void ApplyInitialMargins();
+  void LoadCounters(const core::TSocialRecords& records);
   void NameClones();
   void BuildComments();
   void BuildMenu();
@@ -144,6 +193,8 @@ class TDataRepeaterSocialActitity final : public QObject,
   std::unique_ptr<TActivityFillPlan> plan_;
   std::unique_ptr<TCommentThread> thread_;
   std::unique_ptr<TCommentOptions> options_;
+  std::map<QObject*, std::function<void()>> clicks_;
+  QMargins margins_;
   double tagFloat_ = 0;
   bool built_ = false;
   bool readyForDestroy_ = false;

@@ -8,6 +8,7 @@
 #include "social/page/neighbours/FeedRows.h"
 #include "social/page/neighbours/FeedServices.h"
 #include "social/page/neighbours/MessengerServices.h"
+#include "social/page/neighbours/PageWindows.h"
 #include "social/page/neighbours/RelationsServices.h"
 
 namespace zr::social::page {
@@ -22,6 +23,11 @@ struct TPageNeighbours {
   std::shared_ptr<IEmotionBoard> Emotions;
   std::shared_ptr<IMailContactsImport> MailImport;
   std::shared_ptr<IFeedRows> Rows;
+  // TSocialActors, TAccountPhotos, TAccountSettingsDetails, TAccountPhotosGroupImages.
+  std::shared_ptr<IPageWindow> SocialActors;
+  std::shared_ptr<IPageWindow> AccountPhotos;
+  std::shared_ptr<IPageWindow> AccountSettingsDetails;
+  std::shared_ptr<IPageWindow> AccountPhotosGroupImages;
 };
 
 // Main thread only.

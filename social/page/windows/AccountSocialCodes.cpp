@@ -5,7 +5,6 @@
 #include "core/login/Login.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/windows/AccountSocialForm.h"
-#include "social/page/windows/BusyIndicator.h"
 #include "ui_AccountSocialForm.h"
 
 namespace zr::social::page {
@@ -34,9 +33,9 @@ void TAccountSocialForm::RegisterCodes() {
   });
   dispatcher_.OnCode(kCodeNewActivities, [this](const TPageMessage& m) { CodeNewActivities(m); });
   dispatcher_.OnFailure(QStringLiteral("7"),
-                        [this](const TPageMessage&) { StopIndicator(ui_->ImageLoading); });
+                        [this](const TPageMessage&) { Busy(ui_->ImageLoading).EndAll(); });
   dispatcher_.OnFailure(QStringLiteral("22"),
-                        [this](const TPageMessage&) { StopIndicator(ui_->ImageLoadingNew); });
+                        [this](const TPageMessage&) { Busy(ui_->ImageLoadingNew).EndAll(); });
   dispatcher_.OnFailure(QStringLiteral("13"), [this](const TPageMessage&) {
     if (SocialPageIndexReload >= kPageInfosRetries) return;
     ++SocialPageIndexReload;
@@ -46,7 +45,7 @@ void TAccountSocialForm::RegisterCodes() {
 
 void TAccountSocialForm::CodeFeedPage(const TPageMessage& m) {
   if (m.VarInt2 != kResultSuccess) return;
-  StopIndicator(ui_->ImageLoading);
+  Busy(ui_->ImageLoading).EndAll();
   if (const auto& feed = PageNeighbours().Feed) feed->DisPlayActivities();
   if (ScrollReload) return;
   if (Session().NBActivities == 0) ++ScrollReloadEmpty;
@@ -101,14 +100,14 @@ void TAccountSocialForm::ShowCommonRelation(int row) {
 }
 
 void TAccountSocialForm::CodeSubscribed(const TPageMessage&) {
-  StopIndicator(ui_->AniIndicatorSubscribing);
+  Busy(ui_->AniIndicatorSubscribing).EndAll();
   HideInvitation();
   LoadAccountPageIndex(history_.SocialPageIndex);
 }
 
 void TAccountSocialForm::CodeNewActivities(const TPageMessage& m) {
   if (m.VarInt2 != kResultSuccess) return;
-  StopIndicator(ui_->ImageLoadingNew);
+  Busy(ui_->ImageLoadingNew).EndAll();
   const core::TSessionIdentity id = core::Login().Identity.Get();
   const TZRSession& session = Session();
   const bool ownPage = AccountID == id.AccountID;

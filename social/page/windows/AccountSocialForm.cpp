@@ -16,7 +16,6 @@
 #include "core/login/Login.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/panels/windows/SidePanels.h"
-#include "social/page/windows/BusyIndicator.h"
 #include "social/page/windows/PageMarket.h"
 #include "ui_AccountSocialForm.h"
 
@@ -65,6 +64,8 @@ void TAccountSocialForm::FormCreate() {
          {&TimerPhotosLoad, &TimerVideosLoad, &TimerGroupsLoad, &TimerSubscribersLoad})
       once->setSingleShot(true);
     TimerActivityAlert.setInterval(250);
+    TimerMultiAds.setInterval(30000);
+    TimerMultiAds.setProperty("tag", 25000);
     Timer1.setInterval(250);
     ConnectControls();
     ConnectMonths();
@@ -236,9 +237,30 @@ void TAccountSocialForm::OnReleaseStep(TReleaseStep step) {
       break;
     default:
       // The suggestion, chat and link lists and the composer belong to the
-      // panels that build them; nothing of theirs is on the page yet.
+      // panels that build them.
+      if (const auto found = releaseSteps_.find(step);
+          found != releaseSteps_.end() && found->second)
+        found->second();
       break;
   }
+}
+
+void TAccountSocialForm::SetReleaseStep(TReleaseStep step, std::function<void()> action) {
+  releaseSteps_[step] = std::move(action);
+}
+
+void TAccountSocialForm::StopLoadTimers() {
+  Swallowed([this] {
+    TimerMultiAds.stop();
+    for (const QPointer<QWidget>& strip : HorizontalStrips)
+      if (strip) strip->setProperty("tag", 0);
+  });
+}
+
+core::windows::TBusyState& TAccountSocialForm::Busy(QWidget* indicator, bool shown) {
+  auto& state = busy_[indicator];
+  if (!state) state = std::make_unique<core::windows::TBusyState>(shown ? indicator : nullptr);
+  return *state;
 }
 
 void TAccountSocialForm::ActionMessage(QObject*, int VarInt1, int VarInt2, const QString& VarStr1,

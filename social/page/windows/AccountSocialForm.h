@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "core/images/SocialRecords.h"
 #include "core/neighbours/SocialWindows.h"
 #include "core/threads/SocialRecordsThread.h"
+#include "core/windows/BusyState.h"
 #include "core/windows/WindowDragger.h"
 #include "social/page/HistoryNavigator.h"
 #include "social/page/PageHistory.h"
@@ -73,6 +75,9 @@ class TAccountSocialForm final : public QWidget,
   void ActionMessage(QObject* SendTo, int VarInt1, int VarInt2, const QString& VarStr1,
                      const QString& VarStr2, QObject* ZRComponent);
   TSocialDispatcher& Dispatcher() { return dispatcher_; }
+  // The busy state a load indicator guards; a guard that is never shown
+  // counts its loads instead.
+  core::windows::TBusyState& Busy(QWidget* indicator, bool shown = true);
   void FormKeyDown(int Key);
 
   // The page's loads.
@@ -110,6 +115,18 @@ class TAccountSocialForm final : public QWidget,
 
   void SocialRecordsDone(core::TSocialRecords* record, bool completed) override;
 
+  // The panel the feed's items are placed in: the single activity's while
+  // it shows, else the feed's.
+  QWidget* FeedContainer() const;
+  // An item's group click: the page shows that group's header and feed.
+  void OpenGroup(qint64 GroupID, const QString& GroupName);
+
+  // Sign-out: the ad tabs' rotation stops and the strips count as not loaded.
+  void StopLoadTimers();
+  // The window's side of a release step that belongs to a panel built
+  // elsewhere (suggestion and link lists scrolled up, the composer's group).
+  void SetReleaseStep(TReleaseStep step, std::function<void()> action);
+
   QWidget* LayoutForm() const { return layoutForm_; }
   Ui::AccountSocialForm& Form() const { return *ui_; }
   const core::home::TPictureLoader& Pictures() const { return context_.Pictures; }
@@ -133,6 +150,13 @@ class TAccountSocialForm final : public QWidget,
   bool ResizePanelActivitiesAccess = true;
   int SocialPageIndexReload = 0;
   core::TSocialRecords SocialRecordsItem;
+  // TextCurrentPublishGroup's text and tag.
+  qint64 CurrentPublishGroupID = 0;
+  QString CurrentPublishGroupName;
+  // Layers of the horizontal suggestion strips of pages, groups and people,
+  // set by the strips; a tag of 0 marks a strip to load again.
+  std::array<QPointer<QWidget>, 3> HorizontalStrips;
+  QTimer TimerMultiAds;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -150,6 +174,7 @@ class TAccountSocialForm final : public QWidget,
   void Timer1Timer();
 
   // Opening and header.
+  void CloseOpenWindows();
   bool SingleActivityShortcut();
   void PrepareHeaderControls(bool ownPage);
   void PaintHeader(const TZRSocialPageInfos& entry);
@@ -197,6 +222,8 @@ class TAccountSocialForm final : public QWidget,
   QPointer<QWidget> layoutForm_;
   std::array<QWidget*, 5> commonPictures_{};
   std::array<QWidget*, 12> monthPanels_{};
+  std::map<QWidget*, std::unique_ptr<core::windows::TBusyState>> busy_;
+  std::map<TReleaseStep, std::function<void()>> releaseSteps_;
   QTimer Timer1;
   QTimer TimerActivityAlert;
   QTimer TimerPhotosLoad;

@@ -4,13 +4,12 @@
 #include <QTimer>
 #include <memory>
 
-#include "apps/common/RequestTask.h"
 #include "core/home/windows/Swallowed.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/panels/windows/SidePanels.h"
 #include "social/page/windows/AccountSocialForm.h"
-#include "social/page/windows/BusyIndicator.h"
 #include "ui_AccountSocialForm.h"
 
 namespace zr::social::page {
@@ -91,16 +90,13 @@ void TAccountSocialForm::StartLoad(TLoader loader, QWidget* guard, bool showGuar
 void TAccountSocialForm::StartLoad(TLoader loader, const TLoadArgs& args, QWidget* guard,
                                    bool showGuard) {
   Swallowed([&] {
-    if (guard) {
-      if (IndicatorRunning(guard)) return;
-      StartIndicator(guard, showGuard);
-    }
+    if (guard && !Busy(guard, showGuard).TryBegin()) return;
     FreeRowsBefore(loader);
     const int session = core::Login().ZRSessionActive;
     const int pageIndex = history_.SocialPageIndex;
     // Set by the answer; the restore step alone means none came.
     auto answered = std::make_shared<bool>(false);
-    apps::StartRequestTask(
+    core::StartRequestTask(
         this,
         [loader, args](core::TServerObject& server) { return RunLoader(server, loader, args); },
         [loader, session, pageIndex, answered](TAccountSocialForm& form, TLoadResult result) {
@@ -121,7 +117,7 @@ void TAccountSocialForm::LoadDone(TLoader loader, int session, int pageIndex, TL
     const TLoaderRow& row = LoaderRow(loader);
     if (session != core::Login().ZRSessionActive) {
       // A released session's result is dropped; the guard is the window's.
-      StopIndicator(GuardOf(loader));
+      if (QWidget* guard = GuardOf(loader)) Busy(guard).EndAll();
       return;
     }
     TPageMessage report;
@@ -132,13 +128,15 @@ void TAccountSocialForm::LoadDone(TLoader loader, int session, int pageIndex, TL
       ApplyLoadResult(Session(), row, std::move(result));
     }
     dispatcher_.Dispatch(report);
+    // The tiles exist once the report displayed them; widgets stay on this thread.
+    if (loader == TLoader::Videos && report.VarInt2 == kResultSuccess) GetVideosPreviews(Session());
   });
 }
 
 void TAccountSocialForm::LoadAbandoned(TLoader loader, int session) {
   Swallowed([&] {
     if (session != core::Login().ZRSessionActive) {
-      StopIndicator(GuardOf(loader));
+      if (QWidget* guard = GuardOf(loader)) Busy(guard).EndAll();
       return;
     }
     dispatcher_.Dispatch(ReportOf(LoaderRow(loader), TLoadResult{}, false));

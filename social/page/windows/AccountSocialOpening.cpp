@@ -3,6 +3,7 @@
 #include <QScrollBar>
 
 #include "core/home/SocialPageInfos.h"
+#include "core/home/windows/AccountSettings.h"
 #include "core/home/windows/Swallowed.h"
 #include "core/home/windows/UserConnectedPage.h"
 #include "core/login/Login.h"
@@ -32,12 +33,7 @@ void TAccountSocialForm::LoadSocialPage(const core::neighbours::TSocialPageTarge
     PreviewOnly = target.PreviewOnly;
     PreviewImageIDOnly = target.PreviewImageIDOnly;
     SocialPageIndexReload = 0;
-    if (IPageMarket* market = context_.Market ? context_.Market() : nullptr)
-      if (market->Visible()) market->Close();
-    if (const auto& viewer = PageNeighbours().Viewer)
-      if (viewer->Visible()) viewer->Close();
-    if (auto* page = context_.ConnectedUserPage ? context_.ConnectedUserPage() : nullptr)
-      page->hide();
+    CloseOpenWindows();
     TimerActivityAlert.stop();
     ui_->PanelNewActivityAlert->hide();
     if (SingleActivityShortcut()) return;
@@ -56,6 +52,26 @@ void TAccountSocialForm::LoadSocialPage(const core::neighbours::TSocialPageTarge
     UserID = target.UserID;
     ActionGetPageInfos();
   });
+}
+
+// The windows a page opening leaves behind it, in the order they close.
+void TAccountSocialForm::CloseOpenWindows() {
+  const auto closeShown = [](const auto& window) {
+    if (window && window->Visible()) window->Close();
+  };
+  if (IPageMarket* market = context_.Market ? context_.Market() : nullptr) closeShown(market);
+  const TPageNeighbours& windows = PageNeighbours();
+  closeShown(windows.Viewer);
+  closeShown(windows.SocialActors);
+  closeShown(windows.AccountPhotos);
+  auto* page = context_.ConnectedUserPage ? context_.ConnectedUserPage() : nullptr;
+  if (page) {
+    if (auto* settings = page->findChild<core::home::TAccountSettings*>())
+      if (settings->isVisible()) settings->close();
+    page->hide();
+  }
+  closeShown(windows.AccountSettingsDetails);
+  closeShown(windows.AccountPhotosGroupImages);
 }
 
 // One activity asked while the page shows: only the feed reloads.
@@ -177,6 +193,26 @@ void TAccountSocialForm::ShowPanelsFor(const TZRSocialPageInfos& entry) {
   ui_->TextOnlineMsg->setCursor(ownPage ? Qt::PointingHandCursor : Qt::ArrowCursor);
   if (ownPage && ui_->TextOnlineMsg->property("tagString").toString().isEmpty())
     ui_->TextOnlineMsg->setText(QStringLiteral("Edit online status text"));
+}
+
+QWidget* TAccountSocialForm::FeedContainer() const {
+  return ui_->PanelActivitySingle->isVisible() ? ui_->PanelActivitySingle : ui_->PanelActivityFeed;
+}
+
+void TAccountSocialForm::OpenGroup(qint64 GroupID, const QString& GroupName) {
+  Swallowed([&] {
+    ActivityID = 0;
+    INGroupID = GroupID;
+    ui_->PanelActivitySingle->hide();
+    ui_->PanelActivity->show();
+    ActionLoadGroupMembersHeader();
+    ui_->PanelGroupHeader->show();
+    // The composer publishes into the group shown.
+    CurrentPublishGroupID = GroupID;
+    CurrentPublishGroupName = GroupName;
+    ScrollToTop(ui_->ScrollBoxForm);
+    ActionLoadActivitiesList();
+  });
 }
 
 void TAccountSocialForm::StartPanelTimers() {

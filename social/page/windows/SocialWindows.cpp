@@ -26,8 +26,9 @@ void TSocialWindows::ShowSocialPage() {
   form.raise();
 }
 
-// TimerMultiAds and the suggestion strips belong to panels not built yet.
-void TSocialWindows::StopLoadTimers() {}
+void TSocialWindows::StopLoadTimers() {
+  if (form_) form_->StopLoadTimers();
+}
 
 void TSocialWindows::ReleaseCurrentSession() {
   if (form_) form_->ReleaseSession();

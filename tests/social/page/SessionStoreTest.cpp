@@ -2,6 +2,8 @@
 // every row, zeroes the counters and tells the window its steps in order.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "social/page/PageHistory.h"
 #include "social/page/ZRSession.h"
 
@@ -133,6 +135,38 @@ TEST(SessionStore, AFailingRowIsSkippedAndTheReleaseGoesOn) {
   EXPECT_EQ(log.events, (std::vector<QString>{"link0 hidden", "link0 freed"}));
   EXPECT_EQ(s.NBLinkOld, 0);
   EXPECT_EQ(host.steps.back(), TReleaseStep::ComposerGroupRemoved);
+}
+
+class TVideoTile final : public IPageRow, public IVideoPreviewRow {
+ public:
+  TVideoTile(TRowLog& log, QString name, bool fails = false)
+      : log_(log), name_(std::move(name)), fails_(fails) {}
+  void Hide() override {}
+  void Preview() override {
+    if (fails_) throw std::runtime_error("no file");
+    log_.events.push_back(name_ + QStringLiteral(" preview"));
+  }
+
+ private:
+  TRowLog& log_;
+  QString name_;
+  bool fails_;
+};
+
+TEST(SessionStore, VideoPreviewsReachTheBuiltTilesOnly) {
+  TRowLog log;
+  TZRSession session;
+  session.DataRepeaterVideos[0] = std::make_unique<TVideoTile>(log, "v0", true);
+  session.DataRepeaterVideos[1] = std::make_unique<TVideoTile>(log, "v1");
+  session.DataRepeaterVideos[2] = std::make_unique<TLoggedRow>(log, "other");
+  session.DataRepeaterVideos[4] = std::make_unique<TVideoTile>(log, "past the count");
+  session.VideosCount = 4;
+  GetVideosPreviews(session);
+  EXPECT_EQ(log.events, std::vector<QString>{"v1 preview"});
+  session.VideosCount = 100;  // never past the fixed array
+  log.events.clear();
+  GetVideosPreviews(session);
+  EXPECT_EQ(log.events, (std::vector<QString>{"v1 preview", "past the count preview"}));
 }
 
 TEST(PageHistory, AccountsAreFoundAmongTheKnownEntriesOnly) {

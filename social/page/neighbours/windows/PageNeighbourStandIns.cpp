@@ -104,6 +104,13 @@ class TMailImportStandIn final : public IMailContactsImport {
   }
 };
 
+// Nothing of these windows exists yet, so none is ever shown.
+class TPageWindowStandIn final : public IPageWindow {
+ public:
+  bool Visible() const override { return false; }
+  void Close() override {}
+};
+
 }  // namespace
 
 TPageNeighbours PageNeighbourStandIns() {
@@ -116,6 +123,11 @@ TPageNeighbours PageNeighbourStandIns() {
   services.Emotions = EmotionBoardStandIn();
   services.MailImport = std::make_shared<TMailImportStandIn>();
   services.Rows = FeedRowStandIns();
+  auto window = std::make_shared<TPageWindowStandIn>();
+  services.SocialActors = window;
+  services.AccountPhotos = window;
+  services.AccountSettingsDetails = window;
+  services.AccountPhotosGroupImages = window;
   return services;
 }
 

@@ -18,7 +18,6 @@
 #include "social/page/panels/windows/GroupRows.h"
 #include "social/page/panels/windows/SidePanels.h"
 #include "social/page/windows/AccountSocialForm.h"
-#include "social/page/windows/BusyIndicator.h"
 #include "ui_AccountSocialForm.h"
 
 namespace zr::social::page::panels {
@@ -284,7 +283,7 @@ void TSidePanels::AddPickedMember() {
 }
 
 void TSidePanels::MemberAnswered(const TPageMessage& m, bool join) {
-  StopIndicator(form_.Form().ImageLoadingGroupAddMember);
+  form_.Busy(form_.Form().ImageLoadingGroupAddMember).EndAll();
   QLineEdit* edit = header_.EditAddGroupMember;
   edit->setAttribute(Qt::WA_TransparentForMouseEvents, false);
   edit->setFocusPolicy(Qt::StrongFocus);
@@ -308,25 +307,24 @@ void TSidePanels::MemberAnswered(const TPageMessage& m, bool join) {
 void TSidePanels::RegisterGroupCodes() {
   TSocialDispatcher& d = form_.Dispatcher();
   d.OnCode(kCodeGroups, [this](const TPageMessage&) {
-    StopIndicator(form_.Form().ImageLoadGroups);
+    form_.Busy(form_.Form().ImageLoadGroups).EndAll();
     DisPlayGroups();
   });
   d.OnCode(kCodeGroupMembers, [this](const TPageMessage&) {
-    StopIndicator(
-        form_.Form().PanelGroupHeader->findChild<QLabel*>(QStringLiteral("ImageLoadGroupMembers")));
+    form_.Busy(form_.Form().PanelGroupHeader->findChild<QLabel*>(QStringLiteral("ImageLoadGroupMembers"))).EndAll();
     DisPlayGroupsMembersHeader();
   });
   d.OnCode(kCodeMemberAdded, [this](const TPageMessage& m) { MemberAnswered(m, false); });
   d.OnCode(kCodeJoinAnswered, [this](const TPageMessage& m) { MemberAnswered(m, true); });
   d.OnFailure(QString::number(kCodeMemberAdded), [this](const TPageMessage&) {
-    StopIndicator(form_.Form().ImageLoadingGroupAddMember);
+    form_.Busy(form_.Form().ImageLoadingGroupAddMember).EndAll();
     QLineEdit* edit = header_.EditAddGroupMember;
     edit->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     edit->setFocusPolicy(Qt::StrongFocus);
     edit->setFocus();
   });
   d.OnFailure(QString::number(kCodeJoinAnswered), [this](const TPageMessage&) {
-    StopIndicator(form_.Form().ImageLoadingGroupAddMember);
+    form_.Busy(form_.Form().ImageLoadingGroupAddMember).EndAll();
   });
 }
 

@@ -10,7 +10,6 @@
 #include "market/market/windows/OpenAdsLink.h"
 #include "social/page/panels/windows/SidePanels.h"
 #include "social/page/windows/AccountSocialForm.h"
-#include "social/page/windows/BusyIndicator.h"
 #include "ui_AccountSocialForm.h"
 
 namespace zr::social::page::panels {
@@ -72,7 +71,7 @@ void TSidePanels::BuildAds() {
 
 void TSidePanels::ActionGetAds() {
   core::home::Swallowed([this] {
-    if (IndicatorRunning(adsRight_.Indicator)) return;
+    if (form_.Busy(adsRight_.Indicator).Busy()) return;
     FollowSession(adsRight_);
     adsRight_.TimerRotate.stop();
     form_.ActionGetAds(adsRight_.Rotation.DownloadedForRequest());
@@ -165,21 +164,21 @@ void TSidePanels::RegisterAdsCodes() {
   TSocialDispatcher& d = form_.Dispatcher();
   d.OnCode(kCodeAds, [this](const TPageMessage& m) {
     if (m.VarInt2 != kResultSuccess) return;
-    StopIndicator(adsRight_.Indicator);
+    form_.Busy(adsRight_.Indicator).EndAll();
     DisPlayAds();
   });
   d.OnCode(kCodeAdsLeft, [this](const TPageMessage& m) {
     if (m.VarInt2 != kResultSuccess) return;
-    StopIndicator(adsLeft_.Indicator);
+    form_.Busy(adsLeft_.Indicator).EndAll();
     DisPlayAdsLeft();
   });
   // A failed load keeps the rows; they go on turning until the next one.
   d.OnFailure(QString::number(kCodeAds), [this](const TPageMessage&) {
-    StopIndicator(adsRight_.Indicator);
+    form_.Busy(adsRight_.Indicator).EndAll();
     adsRight_.TimerRotate.start();
   });
   d.OnFailure(QString::number(kCodeAdsLeft),
-              [this](const TPageMessage&) { StopIndicator(adsLeft_.Indicator); });
+              [this](const TPageMessage&) { form_.Busy(adsLeft_.Indicator).EndAll(); });
 }
 
 }  // namespace zr::social::page::panels

@@ -11,7 +11,6 @@
 #include "social/page/panels/windows/DataRepeaterPhoto.h"
 #include "social/page/panels/windows/SidePanels.h"
 #include "social/page/windows/AccountSocialForm.h"
-#include "social/page/windows/BusyIndicator.h"
 #include "social/page/windows/PageMarket.h"
 #include "ui_AccountSocialForm.h"
 
@@ -202,14 +201,14 @@ void TSidePanels::RegisterTileCodes() {
   for (const TCode& code : codes) {
     const TTilePanel panel = code.Panel;
     form_.Dispatcher().OnCode(code.Code, [this, panel](const TPageMessage&) {
-      StopIndicator(tiles_.at(panel).Indicator);
+      form_.Busy(tiles_.at(panel).Indicator).EndAll();
       DisPlay(panel);
     });
   }
   for (const TCode& code : {codes[4], codes[5]}) {
     const TTilePanel panel = code.Panel;
     form_.Dispatcher().OnFailure(QString::number(code.Code), [this, panel](const TPageMessage&) {
-      StopIndicator(tiles_.at(panel).Indicator);
+      form_.Busy(tiles_.at(panel).Indicator).EndAll();
     });
   }
 }

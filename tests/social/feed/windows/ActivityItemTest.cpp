@@ -20,6 +20,7 @@ namespace zr::social::feed {
 namespace {
 
 struct TRecorded {
+  QStringList Opened;
   std::vector<std::pair<QLabel*, core::home::TPictureAsk>> Pictures;
   std::vector<core::TSocialRecords> Counters;
   std::vector<std::pair<int, int>> Moves;
@@ -43,6 +44,16 @@ TActivityItemServices Services(TRecorded& recorded) {
   };
   s.GoToHistoryDateDate = [&recorded](int y, int m) { recorded.Moves.emplace_back(y, m); };
   s.Rows = page::FeedRowStandIns();
+  s.OpenPage = [&recorded](qint64 account) {
+    recorded.Opened << QStringLiteral("page %1").arg(account);
+  };
+  s.CommentZRProduct = [&recorded](const TViewerAsk& ask) {
+    recorded.Opened << QStringLiteral("viewer %1 %2").arg(ask.ItemID).arg(ask.ImageID);
+    return true;
+  };
+  s.SocialActorsList = [&recorded](const TActorsAsk& ask) {
+    recorded.Opened << QStringLiteral("actors %1").arg(int(ask.ActorsType));
+  };
   return s;
 }
 
@@ -250,6 +261,82 @@ TEST_F(ActivityItem, ChildRowsGetTheirArgumentsAndGoWithTheItem) {
   QPointer<QObject> a = suggestions, b = tags, c = voice;
   item.reset();
   EXPECT_TRUE(a.isNull() && b.isNull() && c.isNull());
+}
+
+TEST_F(ActivityItem, ClicksOpenWhatTheRecordNames) {
+  auto item = Make(true, true, false);
+  TActivityRecord& r = item->Record;
+  r.ActivityType = 2;
+  r.NBImages = 5;
+  r.ImagesIDs = QStringLiteral("11,12,13,14,15");
+  r.AccountID = 5005;
+  r.ItemAccountID = 1001;
+  r.ItemUserID = 2001;
+  item->FillActivity();
+  ASSERT_TRUE(test::WaitUntil([&] { return item->Plan() != nullptr; }));
+  recorded_.Counters.clear();
+  Ui::ActivityItem& u = item->Controls();
+  for (QWidget* w : std::initializer_list<QWidget*>{u.ImageActivityLeft, u.TextActivityUserLogin,
+                                                    u.ImageActivityRight, u.ImageDisplay,
+                                                    u.TextShareCount, u.ImageActivityComment})
+    QTest::mouseClick(w, Qt::LeftButton);
+  EXPECT_EQ(recorded_.Opened, (QStringList{"page 5005", "page 5005", "page 1001", "viewer 2001 15",
+                                           "actors 2", "actors 4"}));
+  // The viewer's True reloads the counters.
+  ASSERT_EQ(recorded_.Counters.size(), 1u);
+  EXPECT_EQ(recorded_.Counters[0].AlertID, 1111);
+  EXPECT_EQ(recorded_.Counters[0].SocialAction, 0);
+
+  QTest::mouseClick(u.TextFanText, Qt::LeftButton);
+  for (QLabel* text : {u.TextFanText, u.TextFansCount, u.TextShareCount, u.TextSponsorCount})
+    EXPECT_EQ(text->text(), QStringLiteral("..."));
+  ASSERT_EQ(recorded_.Counters.size(), 2u);
+  EXPECT_EQ(recorded_.Counters[1].AlertID, 1211);
+  EXPECT_EQ(recorded_.Counters[1].SocialAction, 1);
+}
+
+TEST_F(ActivityItem, FeedItemsStackBelowEachOtherAndTheFeedGrows) {
+  QWidget feed;
+  feed.resize(600, 100);
+  std::vector<std::unique_ptr<TDataRepeaterSocialActitity>> items;
+  for (int i = 0; i < 2; ++i) {
+    TActivityItemServices services = Services(recorded_);
+    services.FeedContainer = [&feed] { return &feed; };
+    items.push_back(std::make_unique<TDataRepeaterSocialActitity>(&form_, &container_, true, false,
+                                                                  false, services));
+    items.back()->Record.ActivityType = 4;
+    items.back()->FillActivity();
+  }
+  ASSERT_TRUE(test::WaitUntil([&] { return items[1]->Plan() != nullptr; }));
+  QWidget* first = items[0]->Layer();
+  EXPECT_EQ(first->parentWidget(), &feed);
+  EXPECT_EQ(first->y(), 101);
+  // The feed grows by each item's height (and bottom margin), so the next
+  // item starts right below the last one.
+  EXPECT_EQ(feed.height(), 100 + 380 + 380);
+  EXPECT_EQ(items[1]->Layer()->y(), 100 + 380 + 1);
+}
+
+TEST_F(ActivityItem, AnItemOutsideTheFeedKeepsItsCreatorsMargins) {
+  QWidget feed;
+  container_.resize(600, 800);
+  TActivityItemServices services = Services(recorded_);
+  services.FeedContainer = [&feed] { return &feed; };
+  auto item = std::make_unique<TDataRepeaterSocialActitity>(&form_, &container_, true, false, false,
+                                                            services);
+  TActivityRecord& r = item->Record;
+  r.ActivityType = 4;
+  r.NotForSocialActivity = true;
+  r.MarginLeftInitial = 55;
+  r.MarginRightInitial = 11;
+  r.MarginTopInitial = 8;
+  r.MarginBottomInitial = 22;
+  item->FillActivity();
+  ASSERT_TRUE(test::WaitUntil([&] { return item->Plan() != nullptr; }));
+  EXPECT_EQ(item->Layer()->parentWidget(), &container_);
+  EXPECT_EQ(item->Layer()->x(), 55);
+  EXPECT_EQ(item->Layer()->width(), 600 - 55 - 11);
+  EXPECT_EQ(item->Margins(), QMargins(55, 8, 11, 22));
 }
 
 }  // namespace

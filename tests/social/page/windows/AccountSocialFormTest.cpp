@@ -210,7 +210,18 @@ TEST_F(SocialPageTest, SignOutStartsAnEmptySessionAndDropsLateReplies) {
   const std::size_t sessions = Form().ZRSessions().size();
   TZRSession& old = Form().Session();
   Form().ActionLoadRelations();  // answered after the sign-out
+  QWidget strip;
+  strip.setProperty("tag", 1);
+  Form().HorizontalStrips[1] = &strip;
+  Form().TimerMultiAds.start();
+  QStringList steps;
+  for (auto [step, name] : {std::pair{TReleaseStep::RelationSuggestionsTop, "RS"},
+                            {TReleaseStep::LinksTop, "links"},
+                            {TReleaseStep::ComposerGroupRemoved, "composer"}})
+    Form().SetReleaseStep(step, [&steps, name = QString::fromLatin1(name)] { steps << name; });
   social->StopLoadTimers();
+  EXPECT_FALSE(Form().TimerMultiAds.isActive());
+  EXPECT_EQ(strip.property("tag").toInt(), 0);
   social->ReleaseCurrentSession();
   social->AppendSession(++core::Login().ZRSessionActive);
   QThreadPool::globalInstance()->waitForDone();
@@ -225,7 +236,44 @@ TEST_F(SocialPageTest, SignOutStartsAnEmptySessionAndDropsLateReplies) {
   EXPECT_EQ(Form().Session().ContactsCount, 0);
   EXPECT_TRUE(Form().Session().FieldsContacts[15].isEmpty());
   EXPECT_EQ(services->Count("ClearForRelease"), 1);
+  EXPECT_EQ(steps, (QStringList{"RS", "links", "composer"}));
   core::Login().ZRSessionActive = 0;
+}
+
+// Records the order in which the opening closes the windows it finds shown.
+class TShownWindow final : public IPageWindow {
+ public:
+  TShownWindow(QStringList& closed, QString name) : closed_(closed), name_(std::move(name)) {}
+  bool Visible() const override { return shown; }
+  void Close() override {
+    shown = false;
+    closed_ << name_;
+  }
+  bool shown = true;
+
+ private:
+  QStringList& closed_;
+  QString name_;
+};
+
+TEST_F(SocialPageTest, OpeningAPageClosesTheWindowsLeftShownInOrder) {
+  QStringList closed;
+  TPageNeighbours windows = RecordingServices(services);
+  auto actors = std::make_shared<TShownWindow>(closed, "actors");
+  auto photos = std::make_shared<TShownWindow>(closed, "photos");
+  auto details = std::make_shared<TShownWindow>(closed, "details");
+  auto album = std::make_shared<TShownWindow>(closed, "album");
+  album->shown = false;
+  windows.SocialActors = actors;
+  windows.AccountPhotos = photos;
+  windows.AccountSettingsDetails = details;
+  windows.AccountPhotosGroupImages = album;
+  TScopedPageNeighbours scoped(windows);
+  services->viewerVisible = true;
+  OpenPage(5005);
+  EXPECT_EQ(closed, (QStringList{"actors", "photos", "details"}));
+  EXPECT_FALSE(services->viewerVisible);
+  EXPECT_FALSE(page->isVisible());
 }
 
 TEST_F(SocialPageTest, EscapeFirstHidesTheOverlayThenClosesThePage) {

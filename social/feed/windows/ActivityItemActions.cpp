@@ -1,0 +1,181 @@
+// The item's clicks: each opens what the item's record names, reloads its
+// counters or sends one of its two requests; every handler ends silently.
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "core/home/windows/Swallowed.h"
+#include "core/login/SessionRequestTask.h"
+#include "social/feed/ActivityRequests.h"
+#include "social/feed/windows/DataRepeaterSocialActitity.h"
+#include "ui_ActivityItem.h"
+
+namespace zr::social::feed {
+
+using core::home::Swallowed;
+
+namespace {
+
+constexpr int kCodeGroupJoined = 28;
+constexpr int kCodePhotoAccepted = 25;
+constexpr int kResultSuccess = 100001;
+
+}  // namespace
+
+void TDataRepeaterSocialActitity::BindHandlers() {
+  Ui::ActivityItem& u = *ui_;
+  const auto on = [this](std::initializer_list<QWidget*> controls, std::function<void()> action) {
+    for (QWidget* control : controls) {
+      clicks_[control] = action;
+      control->installEventFilter(this);
+    }
+  };
+  on({u.ImageActivityLeft, u.TextActivityUserLogin}, [this] { ImageUserLeftClick(); });
+  on({u.ImageActivityRight}, [this] { ImageUserRightClick(); });
+  on({u.PanelGroupName, u.ImageGroupHeaderOpen}, [this] { OpenGroupClick(); });
+  on({u.ImageDisplay, u.ImageProdIndicator, u.PanelActivityProdCost, u.TextActivityProdCost},
+     [this] { ImageClick(0); });
+  on({u.ImageDisplay1}, [this] { ImageClick(1); });
+  on({u.ImageDisplay2}, [this] { ImageClick(2); });
+  on({u.ImageDisplay3}, [this] { ImageClick(3); });
+  on({u.PanelActivityPhotoRemainder, u.TextActivityPhotoRemainder}, [this] { ImageClick(4); });
+  on({u.TextFansCount, u.ImageActivityFan}, [this] { ActorsList(TActorsType::Fans); });
+  on({u.TextCommentCount, u.ImageActivityComment}, [this] { ActorsList(TActorsType::Commenters); });
+  on({u.TextShareCount, u.ImageActivityShare}, [this] { ActorsList(TActorsType::Sharers); });
+  on({u.TextSponsorCount, u.ImageActivitySponsor}, [this] { ActorsList(TActorsType::Sponsors); });
+  on({u.TextFanText}, [this] { FansAction(ui_->TextFanText->property("tag").toLongLong()); });
+  on({u.TextShare}, [this] { SocialShareClick(); });
+  on({u.TextSponsor}, [this] { SocialSponsorClick(); });
+  on({u.TextMessage}, [this] { SocialMessageClick(); });
+  connect(u.BGeneralPurpose2, &QPushButton::clicked, this, [this] { OpenGroupClick(); });
+}
+
+void TDataRepeaterSocialActitity::ImageUserLeftClick() {
+  Swallowed([this] {
+    if (services_.OpenPage) services_.OpenPage(Record.AccountID);
+  });
+}
+
+void TDataRepeaterSocialActitity::ImageUserRightClick() {
+  Swallowed([this] {
+    if (services_.OpenPage) services_.OpenPage(Record.ItemAccountID);
+  });
+}
+
+void TDataRepeaterSocialActitity::OpenGroupClick() {
+  Swallowed([this] {
+    if (services_.OpenGroup) services_.OpenGroup(Record.GroupID, Record.GroupName);
+  });
+}
+
+void TDataRepeaterSocialActitity::ImageClick(int picture) {
+  Swallowed([this, picture] {
+    if (services_.HidePreview) services_.HidePreview();
+    const std::optional<TViewerAsk> ask = ViewerAsk(Record, picture);
+    if (!ask || !services_.CommentZRProduct) return;
+    if (services_.CommentZRProduct(*ask)) SocialUpdate();
+  });
+}
+
+void TDataRepeaterSocialActitity::ActorsList(TActorsType type) {
+  Swallowed([this, type] {
+    if (services_.UserAuthentification && !services_.UserAuthentification()) return;
+    if (services_.SocialActorsList) services_.SocialActorsList(ActorsAsk(Record, type));
+  });
+}
+
+void TDataRepeaterSocialActitity::FansAction(qint64 CommentID) {
+  Swallowed([this, CommentID] {
+    if (services_.UserAuthentification && !services_.UserAuthentification()) return;
+    const TFanUser user = services_.FanUser ? services_.FanUser() : TFanUser{};
+    core::TSocialRecords records = FanToggleRecord(Record, *socialRecords_, user, CommentID);
+    records.AlertForm = parentForm_.data();
+    records.ZRComponent = this;
+    if (ui_)
+      for (QLabel* text :
+           {ui_->TextFanText, ui_->TextFansCount, ui_->TextShareCount, ui_->TextSponsorCount})
+        text->setText(QStringLiteral("..."));
+    LoadCounters(records);
+  });
+}
+
+void TDataRepeaterSocialActitity::SocialShareClick() {
+  Swallowed([this] {
+    const std::optional<TShareAsk> ask = ShareAsk(Record);
+    if (ask && services_.ShareLink && services_.ShareLink(*ask)) SocialUpdate();
+  });
+}
+
+void TDataRepeaterSocialActitity::SocialSponsorClick() {
+  Swallowed([this] {
+    const std::optional<TSponsorAsk> ask = SponsorAsk(Record);
+    if (!ask || !services_.SponsorLink) return;
+    const std::optional<TSponsorResult> result = services_.SponsorLink(*ask);
+    if (!result) return;
+    Record.SponsorID = result->SponsorID;
+    Record.SponsorHidden = qint32(result->SponsorHidden);
+    Record.SponsorAmount = result->SponsorAmount;
+    Record.SponsorCurrency = result->SponsorCurrency;
+    // The comment thread posts this text as the sponsor's comment.
+    if (ui_) ui_->EditSocialComment->setPlainText(result->CommentText);
+    SocialUpdate();
+  });
+}
+
+void TDataRepeaterSocialActitity::SocialMessageClick() {
+  Swallowed([this] {
+    if (services_.SendMessage) services_.SendMessage(Record.UserID, Record.AccountHolderNameLeft);
+  });
+}
+
+void TDataRepeaterSocialActitity::SocialUpdate() {
+  Swallowed([this] { LoadCounters(CountersReloadRecord(*socialRecords_)); });
+}
+
+// A fresh record per load: an earlier load may still be writing the old one.
+void TDataRepeaterSocialActitity::LoadCounters(const core::TSocialRecords& records) {
+  socialRecords_ = std::make_shared<core::TSocialRecords>(records);
+  if (services_.LoadSocialRecords) services_.LoadSocialRecords(socialRecords_);
+}
+
+void TDataRepeaterSocialActitity::GroupMemberJoin() {
+  Swallowed([this] {
+    const qint64 group = Record.GroupID;
+    const qint64 root = services_.UserIDRoot;
+    const qint64 account = services_.Viewer ? services_.Viewer().AccountID : 0;
+    core::StartRequestTask(
+        this,
+        [group, root, account](core::TServerObject& server) {
+          return feed::GroupMemberJoin(server, group, root, account);
+        },
+        [](TDataRepeaterSocialActitity& item, const std::optional<TItemReply>& reply) {
+          // An exchange that did not complete delivers nothing.
+          if (!reply || !item.services_.ActionMessage) return;
+          item.services_.ActionMessage(item.parentForm_.data(), kCodeGroupJoined, kResultSuccess,
+                                       reply->Line0, reply->Line1, &item);
+        });
+  });
+}
+
+void TDataRepeaterSocialActitity::AcceptPhotoSuggestion() {
+  Swallowed([this] {
+    const qint64 activity = Record.NEng;
+    core::StartRequestTask(
+        this,
+        [activity](core::TServerObject& server) {
+          return feed::AcceptPhotoSuggestion(server, activity);
+        },
+        [](TDataRepeaterSocialActitity& item, const std::optional<TItemReply>& reply) {
+          const QString status = reply ? reply->Line0 : QString();
+          // The session and the page history change here, on the main thread.
+          if (status == QStringLiteral("OK") && item.services_.ProfilePictureAccepted)
+            item.services_.ProfilePictureAccepted(item.Record.ActivityType,
+                                                  reply->Line1.toLongLong());
+          if (item.services_.ActionMessage)
+            item.services_.ActionMessage(item.parentForm_.data(), kCodePhotoAccepted,
+                                         item.Record.DisplayIndex, status, QString(), &item);
+        });
+  });
+}
+
+}  // namespace zr::social::feed
