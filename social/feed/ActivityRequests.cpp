@@ -16,11 +16,6 @@ QStringList Slots(int count, std::initializer_list<QString> first) {
   return slotList;
 }
 
-std::optional<TItemReply> Lines(const core::RequestResult& result) {
-  if (!result) return std::nullopt;
-  return TItemReply{result->Text(0), result->Text(1)};
-}
-
 }  // namespace
 
 std::optional<QStringList> LoadActivitiesPage(core::TServerObject& server,
@@ -49,19 +44,6 @@ QDate ActivitiesDateBound(int Year, int Month, const QDate& today) {
   if (Month < 1 || Month > 12 || (Year == today.year() && Month == today.month())) return today;
   const QDate first(Year, Month, 1);
   return first.isValid() ? QDate(Year, Month, first.daysInMonth()) : today;
-}
-
-std::optional<TItemReply> GroupMemberJoin(core::TServerObject& server, qint64 GroupID,
-                                          qint64 UserIDRoot, qint64 AccountID) {
-  return Lines(core::SendLogged(
-      server, kCategory, QStringLiteral("ACCOUNT_GROUP_MEMBER_ADD"),
-      Slots(11, {QString::number(GroupID), QString::number(UserIDRoot), QString::number(AccountID),
-                 QStringLiteral("0"), QStringLiteral("0")})));
-}
-
-std::optional<TItemReply> AcceptPhotoSuggestion(core::TServerObject& server, qint64 NEng) {
-  return Lines(core::SendLogged(server, kCategory, QStringLiteral("ZR_ACCEPT_PHOTO_SUGGESTION"),
-                                Slots(7, {QString::number(NEng)})));
 }
 
 }  // namespace zr::social::feed

@@ -37,17 +37,4 @@ std::optional<QStringList> LoadActivitiesPage(core::TServerObject& server,
 // The date bound of a month shown by the navigator on `today`.
 QDate ActivitiesDateBound(int Year, int Month, const QDate& today);
 
-// Reply lines 0 and 1.
-struct TItemReply {
-  QString Line0;
-  QString Line1;
-};
-
-// None when the exchange did not complete.
-std::optional<TItemReply> GroupMemberJoin(core::TServerObject& server, qint64 GroupID,
-                                          qint64 UserIDRoot, qint64 AccountID);
-
-// Line 0 the status ("OK" when accepted), line 1 the new picture identifier.
-std::optional<TItemReply> AcceptPhotoSuggestion(core::TServerObject& server, qint64 NEng);
-
 }  // namespace zr::social::feed

@@ -5,22 +5,12 @@
 #include <QPushButton>
 
 #include "core/home/windows/Swallowed.h"
-#include "core/login/SessionRequestTask.h"
-#include "social/feed/ActivityRequests.h"
 #include "social/feed/windows/DataRepeaterSocialActitity.h"
 #include "ui_ActivityItem.h"
 
 namespace zr::social::feed {
 
 using core::home::Swallowed;
-
-namespace {
-
-constexpr int kCodeGroupJoined = 28;
-constexpr int kCodePhotoAccepted = 25;
-constexpr int kResultSuccess = 100001;
-
-}  // namespace
 
 void TDataRepeaterSocialActitity::BindHandlers() {
   Ui::ActivityItem& u = *ui_;
@@ -136,46 +126,6 @@ void TDataRepeaterSocialActitity::SocialUpdate() {
 void TDataRepeaterSocialActitity::LoadCounters(const core::TSocialRecords& records) {
   socialRecords_ = std::make_shared<core::TSocialRecords>(records);
   if (services_.LoadSocialRecords) services_.LoadSocialRecords(socialRecords_);
-}
-
-void TDataRepeaterSocialActitity::GroupMemberJoin() {
-  Swallowed([this] {
-    const qint64 group = Record.GroupID;
-    const qint64 root = services_.UserIDRoot;
-    const qint64 account = services_.Viewer ? services_.Viewer().AccountID : 0;
-    core::StartRequestTask(
-        this,
-        [group, root, account](core::TServerObject& server) {
-          return feed::GroupMemberJoin(server, group, root, account);
-        },
-        [](TDataRepeaterSocialActitity& item, const std::optional<TItemReply>& reply) {
-          // An exchange that did not complete delivers nothing.
-          if (!reply || !item.services_.ActionMessage) return;
-          item.services_.ActionMessage(item.parentForm_.data(), kCodeGroupJoined, kResultSuccess,
-                                       reply->Line0, reply->Line1, &item);
-        });
-  });
-}
-
-void TDataRepeaterSocialActitity::AcceptPhotoSuggestion() {
-  Swallowed([this] {
-    const qint64 activity = Record.NEng;
-    core::StartRequestTask(
-        this,
-        [activity](core::TServerObject& server) {
-          return feed::AcceptPhotoSuggestion(server, activity);
-        },
-        [](TDataRepeaterSocialActitity& item, const std::optional<TItemReply>& reply) {
-          const QString status = reply ? reply->Line0 : QString();
-          // The session and the page history change here, on the main thread.
-          if (status == QStringLiteral("OK") && item.services_.ProfilePictureAccepted)
-            item.services_.ProfilePictureAccepted(item.Record.ActivityType,
-                                                  reply->Line1.toLongLong());
-          if (item.services_.ActionMessage)
-            item.services_.ActionMessage(item.parentForm_.data(), kCodePhotoAccepted,
-                                         item.Record.DisplayIndex, status, QString(), &item);
-        });
-  });
 }
 
 }  // namespace zr::social::feed

@@ -66,14 +66,6 @@ void BindSession(TActivityItemServices& services, core::TLogin& session,
           QCoreApplication::instance(), [records] {}, Qt::QueuedConnection);
     });
   };
-  services.ProfilePictureAccepted = [&session, SocialPage](int type, qint64 imageID) {
-    session.Identity.Edit([&](core::TSessionIdentity& identity) {
-      if (type == 41) identity.AccountProfileImageID = imageID;
-      if (type == 42) identity.UserProfileImageID = imageID;
-    });
-    if (page::TAccountSocialForm* form = SocialPage())
-      form->History().ProfilePictureAccepted(session.Identity.Get().AccountID, type, imageID);
-  };
 }
 
 void BindPage(TActivityItemServices& services, const TPageOf& SocialPage) {

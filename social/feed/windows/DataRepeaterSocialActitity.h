@@ -74,8 +74,6 @@ struct TActivityItemServices {
   std::function<void(QObject* ParentForm, int VarInt1, int VarInt2, const QString& VarStr1,
                      const QString& VarStr2, QObject* ZRComponent)>
       ActionMessage;
-  // An accepted account (41) or user (42) picture becomes the session's.
-  std::function<void(int ActivityType, qint64 ImageID)> ProfilePictureAccepted;
   qint64 UserIDRoot = 0;
 };
 
@@ -134,8 +132,6 @@ class TDataRepeaterSocialActitity final : public QObject,
   void SocialSponsorClick();
   void SocialMessageClick();
   void SocialUpdate();
-  void GroupMemberJoin();
-  void AcceptPhotoSuggestion();
   // The item's height from its visible blocks.
   void TextActitityTextResize();
 

@@ -312,18 +312,7 @@ void AcceptedPhoto(TDataRepeaterSocialActitity& item, const TAcceptPhotoResult& 
     core::Login().Identity.Edit([&](core::TSessionIdentity& id) {
       (type == 41 ? id.AccountProfileImageID : id.UserProfileImageID) = result.ImageID;
     });
-    if (form) {
-      page::TPageHistory& history = form->History();
-      for (int i = 0; i < history.NBSocialPage; ++i) {
-        page::TZRSocialPageInfos* entry = history.Entry(i);
-        if (!entry || entry->ZRUserHeader.AccountID != account) continue;
-        if (type == 41) {
-          entry->ZRUserHeader.AccountProfileImageID = entry->ProfileImageIDAccount = result.ImageID;
-        } else {
-          entry->ZRUserHeader.UserProfileImageID = entry->ProfileImageID = result.ImageID;
-        }
-      }
-    }
+    if (form) form->History().ProfilePictureAccepted(account, type, result.ImageID);
   }
   if (form)
     form->ActionMessage(form, kCodeAccepted, item.Record.DisplayIndex, result.Status,

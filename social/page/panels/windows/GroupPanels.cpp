@@ -311,7 +311,10 @@ void TSidePanels::RegisterGroupCodes() {
     DisPlayGroups();
   });
   d.OnCode(kCodeGroupMembers, [this](const TPageMessage&) {
-    form_.Busy(form_.Form().PanelGroupHeader->findChild<QLabel*>(QStringLiteral("ImageLoadGroupMembers"))).EndAll();
+    form_
+        .Busy(form_.Form().PanelGroupHeader->findChild<QLabel*>(
+            QStringLiteral("ImageLoadGroupMembers")))
+        .EndAll();
     DisPlayGroupsMembersHeader();
   });
   d.OnCode(kCodeMemberAdded, [this](const TPageMessage& m) { MemberAnswered(m, false); });

@@ -55,39 +55,5 @@ TEST_F(PageFeedTest, TheSocialEntryShowsTheOwnPagesActivities) {
   EXPECT_EQ(Ui().ScrollBoxForm->property("tag").toInt(), 0);
 }
 
-TEST_F(PageFeedTest, AnItemJoinsItsGroupAndAcceptsAProposedPictureThroughThePage) {
-  TPageNeighbours withFeed = RecordingServices(services);
-  withFeed.Feed = std::make_shared<feed::TPageFeed>([this] { return &Form(); });
-  TScopedPageNeighbours scoped(withFeed);
-  OpenPage(5005);
-  ASSERT_TRUE(WaitFor([&] {
-    const auto items = Items();
-    return items.size() == 12 && items.back()->Plan() != nullptr;
-  }));
-  QStringList heard;
-  for (int code : {25, 28})
-    Form().Dispatcher().OnCode(code, [&heard, code](const TPageMessage& m) {
-      heard << QStringLiteral("%1 %2 %3").arg(code).arg(m.VarInt2).arg(m.VarStr1);
-    });
-  Sim().ClearRequests();
-  feed::TDataRepeaterSocialActitity* proposed = Items()[8];
-  proposed->Record.GroupID = 4242;
-  proposed->GroupMemberJoin();
-  ASSERT_TRUE(WaitFor([&] { return heard.size() == 1; }));
-  proposed->AcceptPhotoSuggestion();
-  ASSERT_TRUE(WaitFor([&] { return heard.size() == 2; }));
-  EXPECT_EQ(heard, (QStringList{"28 100001 OK", "25 8 OK"}));
-
-  const auto join = RequestsOf("ACCOUNT_GROUP_MEMBER_ADD");
-  ASSERT_EQ(join.size(), 1u);
-  EXPECT_EQ(join[0].slotList,
-            (QStringList{"4242", "2001", "1001", "0", "0", "", "", "", "", "", ""}));
-  const auto accept = RequestsOf("ZR_ACCEPT_PHOTO_SUGGESTION");
-  ASSERT_EQ(accept.size(), 1u);
-  EXPECT_EQ(accept[0].slotList, (QStringList{"8009", "", "", "", "", "", ""}));
-  // A proposed user picture (42) becomes the signed-in user's.
-  EXPECT_EQ(core::Login().Identity.Get().UserProfileImageID, 9555);
-}
-
 }  // namespace
 }  // namespace zr::social::page

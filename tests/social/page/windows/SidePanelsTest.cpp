@@ -241,9 +241,10 @@ TEST_F(SidePanelsTest, EachFailedLoadStopsItsOwnIndicator) {
       {"27", Form().findChild<QWidget*>("AniIndicatorAdsLeft")}};
   for (const auto& [code, indicator] : rows) {
     ASSERT_NE(indicator, nullptr) << code.toStdString();
-    indicator->setEnabled(true);
+    Form().Busy(indicator).Begin();
     Form().ActionMessage(&Form(), kCodeFailure, kResultFailure, code, code, nullptr);
-    EXPECT_FALSE(indicator->isEnabled()) << code.toStdString();
+    EXPECT_TRUE(indicator->isHidden()) << code.toStdString();
+    EXPECT_FALSE(Form().Busy(indicator).Busy()) << code.toStdString();
   }
   // A failed member addition leaves the typed name for another try.
   QLineEdit* edit = Panels().Header().EditAddGroupMember;
