@@ -77,9 +77,9 @@ TMarket::TMarket(TMarketHooks hooks, QWidget* parent)
       ui_(std::make_unique<Ui::TMarket>()),
       hooks_(WithDefaults(std::move(hooks))),
       pager_(new core::windows::TFormButtons(this)),
-      ads_(new TMarketAds(hooks_.Pictures, {}, this)),
+      ads_(new TMarketAds(hooks_.Pictures, hooks_.Timers, this)),
       selection_(new TMarketSelection(hooks_.Pictures, this)),
-      preview_(new TMarketPreview(hooks_.Pictures, {}, this)) {
+      preview_(new TMarketPreview(hooks_.Pictures, hooks_.Timers, this)) {
   ui_->setupUi(this);
   core::windows::PrepareDialogWindow(this);
   ui_->LayoutPanelFooter->addWidget(pager_);

@@ -11,6 +11,7 @@
 
 #include "core/home/windows/HomePictures.h"
 #include "market/market/MarketRequests.h"
+#include "market/market/windows/MarketTimers.h"
 
 namespace Ui {
 class TMarket;
@@ -50,6 +51,7 @@ struct TMarketHooks {
   std::function<bool(const TBuyTarget& target)> BuyProduct;  // modal; true when bought
   std::function<void()> OpenBasket;
   std::function<QDate()> Today;
+  TMarketTimers Timers;
 };
 
 class TMarket final : public QDialog {
