@@ -17,6 +17,7 @@
 #include "market/market/windows/DataRepeaterProd.h"
 #include "market/market/windows/DataRepeaterPub.h"
 #include "market/market/windows/MarketAds.h"
+#include "market/market/windows/MarketPlaces.h"
 #include "market/market/windows/MarketPreview.h"
 #include "market/market/windows/MarketSelection.h"
 #include "market/market/windows/MarketSuggestions.h"
@@ -134,6 +135,7 @@ void TMarket::PlaceAdsColumn() {
                           ui_->CheckBoxSearchOption->isChecked()};
   });
   connect(suggestions_, &TMarketSuggestions::picked, this, &TMarket::ActionSearch);
+  places_ = new TMarketPlaces(*ui_->EditCountry, *ui_->EditCity, *this);
 }
 
 void TMarket::MarkShared(TMarket& market) {

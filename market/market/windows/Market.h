@@ -26,6 +26,7 @@ namespace zr::market {
 class TDataRepeaterPub;
 class TDataRepeaterProd;
 class TMarketAds;
+class TMarketPlaces;
 class TMarketSelection;
 class TMarketPreview;
 class TMarketSuggestions;
@@ -104,6 +105,8 @@ class TMarket final : public QDialog {
   // The "Most popular" strip and the search box's completions.
   TMarketSelection& Selection() { return *selection_; }
   TMarketSuggestions& Suggestions() { return *suggestions_; }
+  // The country and city lists under their edits.
+  TMarketPlaces& Places() { return *places_; }
   // The floating product preview with its gallery.
   TMarketPreview& Preview() { return *preview_; }
 
@@ -144,6 +147,7 @@ class TMarket final : public QDialog {
   TMarketSelection* selection_;
   TMarketPreview* preview_;
   TMarketSuggestions* suggestions_ = nullptr;
+  TMarketPlaces* places_ = nullptr;
   std::vector<TDataRepeaterPub*> publications_;
   int block_ = 0;
   qint64 totalRows_ = 0;

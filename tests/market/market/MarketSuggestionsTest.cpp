@@ -2,6 +2,7 @@
 // against the simulator's demo market.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -10,6 +11,7 @@
 #include "market/market/MarketRequests.h"
 #include "market/market/SuggestionRequests.h"
 #include "market/market/windows/Market.h"
+#include "market/market/windows/MarketPlaces.h"
 #include "market/market/windows/MarketSelection.h"
 #include "market/market/windows/MarketSuggestions.h"
 #include "market/market/windows/OpenAdsLink.h"
@@ -118,6 +120,41 @@ TEST_F(MarketSuggestionsTest, EveryShowLoadsTheStripAndABadPictureHidesOnlyItsRo
   EXPECT_EQ(opened[0].ItemID, 3003);
   EXPECT_EQ(opened[0].ItemPubID, 9);
   EXPECT_EQ(opened[0].ImageID, 8103);
+}
+
+TEST_F(MarketSuggestionsTest, CountryAndCityListsFollowTheirEditsWhileFocused) {
+  Ui::TMarket& ui = market->Form();
+  QApplication::setActiveWindow(market.get());
+  QListWidget& countries = market->Places().ListBoxCountries();
+  QListWidget& cities = market->Places().ListBoxCities();
+  const auto sentLast = [&](const char* command) { return Sent(command).back().slotList; };
+
+  // Typed while another edit has the focus: asked, not shown.
+  ui.EditSearch->setFocus();
+  QTest::keyClicks(ui.EditCountry, "Ca");
+  ASSERT_TRUE(WaitUntil([&] { return Sent("COUNTRIES_ZR").size() == 2u; }));
+  QTest::qWait(100);
+  EXPECT_FALSE(countries.isVisible());
+
+  ui.EditCountry->clear();
+  ui.EditCountry->setFocus();
+  QTest::keyClicks(ui.EditCountry, "Ca");
+  ASSERT_TRUE(WaitUntil([&] { return countries.isVisible() && countries.count() == 2; }));
+  EXPECT_EQ(sentLast("COUNTRIES_ZR"), (QStringList{"1", "Ca"}));
+  EXPECT_EQ(countries.height(), 2 * countries.sizeHintForRow(0) + 4);
+  QTest::mouseClick(countries.viewport(), Qt::LeftButton, {},
+                    countries.visualItemRect(countries.item(0)).center());
+  EXPECT_EQ(ui.EditCountry->text(), "Cameroon");
+  EXPECT_FALSE(countries.isVisible());
+
+  ui.EditCity->setFocus();
+  QTest::keyClicks(ui.EditCity, "D");
+  ASSERT_TRUE(WaitUntil([&] { return cities.isVisible() && cities.count() == 2; }));
+  EXPECT_EQ(sentLast("COUNTRY_CITIES_ZR"), (QStringList{"Cameroon", "D"}));
+  // Back to an empty city: nothing asked, the list goes.
+  QTest::keyClick(ui.EditCity, Qt::Key_Backspace);
+  ASSERT_TRUE(WaitUntil([&] { return !cities.isVisible(); }));
+  EXPECT_EQ(Sent("COUNTRY_CITIES_ZR").size(), 1u);
 }
 
 }  // namespace
