@@ -31,6 +31,7 @@
 #include "core/windows/logic/DialogProvider.h"
 #include "core/windows/pickers/PickerWindows.h"
 #include "market/market/windows/MarketWindows.h"
+#include "market/neighbours/windows/PublicationViewerStandIn.h"
 #include "platform/http/QtTlsTrust.h"
 #include "platform/js/JsServices.h"
 #include "platform/js/SecurityScript.h"
@@ -198,6 +199,8 @@ int main(int argc, char** argv) {
   zr::apps::neighbours::SetCrmList(std::make_shared<zr::apps::neighbours::TCrmListStandIn>());
   zr::apps::neighbours::SetVoteWindows(std::make_shared<zr::votes::TVoteWindows>());
   zr::market::TMarketWindows::InstallBuyingWindows();
+  zr::market::neighbours::SetPublicationViewer(
+      std::make_shared<zr::market::neighbours::TPublicationViewerStandIn>());
   zr::wallet::neighbours::SetMarketWindow(std::make_shared<zr::market::TMarketWindows>());
   const int code = startup.Run();
   // Their windows go before the application object.
@@ -205,6 +208,7 @@ int main(int argc, char** argv) {
   zr::apps::neighbours::SetCrmList({});
   zr::apps::neighbours::SetVoteWindows({});
   zr::wallet::neighbours::SetMarketWindow({});
+  zr::market::neighbours::SetPublicationViewer({});
   zr::social::page::SetActivityBlocks({});
   return code;
 }

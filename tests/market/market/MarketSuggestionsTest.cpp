@@ -14,8 +14,8 @@
 #include "market/market/windows/MarketPlaces.h"
 #include "market/market/windows/MarketSelection.h"
 #include "market/market/windows/MarketSuggestions.h"
-#include "market/market/windows/OpenAdsLink.h"
 #include "tests/apps/AppsSimFixture.h"
+#include "tests/support/market/RecordingPublicationViewer.h"
 #include "ui_Market.h"
 
 namespace zr::market {
@@ -32,7 +32,7 @@ class MarketSuggestionsTest : public test::AppsSimTest {
       pictures.push_back(ask.ImageID);
     };
     hooks.SignIn = [] { return true; };
-    SetAdsLinkHooks({{}, [this](const ads::TAdsLinkTarget& t) { opened.push_back(t); }});
+    neighbours::SetPublicationViewer(viewer);
     market = std::make_unique<TMarket>(hooks);
     market->resize(1200, 900);
     market->show();
@@ -40,7 +40,7 @@ class MarketSuggestionsTest : public test::AppsSimTest {
   }
   void TearDown() override {
     market.reset();
-    SetAdsLinkHooks({});
+    neighbours::SetPublicationViewer({});
     test::AppsSimTest::TearDown();
   }
   std::vector<sim::RecordedRequest> Sent(const char* command) {
@@ -50,7 +50,8 @@ class MarketSuggestionsTest : public test::AppsSimTest {
 
   TMarketHooks hooks;
   std::vector<qint64> pictures;
-  std::vector<ads::TAdsLinkTarget> opened;
+  std::shared_ptr<neighbours::TRecordingPublicationViewer> viewer =
+      std::make_shared<neighbours::TRecordingPublicationViewer>();
   std::unique_ptr<TMarket> market;
 };
 
@@ -116,10 +117,10 @@ TEST_F(MarketSuggestionsTest, EveryShowLoadsTheStripAndABadPictureHidesOnlyItsRo
   EXPECT_TRUE(rows[2]->isVisible());
 
   QTest::mouseClick(rows[2], Qt::LeftButton);
-  ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(opened[0].ItemID, 3003);
-  EXPECT_EQ(opened[0].ItemPubID, 9);
-  EXPECT_EQ(opened[0].ImageID, 8103);
+  ASSERT_EQ(viewer->opened.size(), 1u);
+  EXPECT_EQ(viewer->opened[0].ItemID, 3003);
+  EXPECT_EQ(viewer->opened[0].ItemPubID, 9);
+  EXPECT_EQ(viewer->opened[0].ImageID, 8103);
 }
 
 TEST_F(MarketSuggestionsTest, CountryAndCityListsFollowTheirEditsWhileFocused) {
