@@ -11,6 +11,7 @@
 
 #include "apps/common/RequestTask.h"
 #include "core/login/Login.h"
+#include "market/market/PreviewRecords.h"
 #include "market/market/windows/DataRepeaterProd.h"
 #include "social/page/neighbours/ActivityBlocks.h"
 #include "ui_ProductRow.h"
@@ -190,17 +191,21 @@ void TMarketPreview::NewProduct(TDataRepeaterProd& row) {
   prodIDOld_ = 0;
   header_->setText(product_.Designation);
   imagePreview_->clear();
-  ShowPreview();
+  block_.reset();
+  ShowPreview(product_.ProfileImageID);
   // The previous product's gallery, if still loading, is dropped.
   ++generation_;
   loading_ = false;
   LoadGallery();
 }
 
-// The activity block under the picture, when the feed registered one.
-void TMarketPreview::ShowPreview() {
+// The activity block of the picture shown, when the feed registered one.
+void TMarketPreview::ShowPreview(qint64 DisplayImageID) {
   scrollBox_->verticalScrollBar()->setValue(0);
+  // The same picture again keeps its block and counters.
+  if (block_ && DisplayImageID == blockImageID_) return;
   block_.reset();
+  blockImageID_ = DisplayImageID;
   const social::page::ActivityBlockFactory& make = social::page::ActivityBlocks();
   if (!make) return;
   block_ = make(window(), previewContents_, true, false, true);
@@ -209,6 +214,9 @@ void TMarketPreview::ShowPreview() {
   block_->ShowBlock();
   if (auto* layer = qobject_cast<QWidget*>(block_->BlockLayer()))
     layer->setGeometry(0, kBlockTop, kContentsWidth, kBlockHeight);
+  const TPreviewItem item{product_.ProdID,  product_.PubID, product_.SellerAccountID,
+                          product_.AlbumID, DisplayImageID, ask_.UserIDRoot};
+  block_->LoadSocialRecords(PreviewSocialRecord(item));
   block_->LoadComments();
 }
 
@@ -287,6 +295,7 @@ void TMarketPreview::ShowLarge(const TGalleryIcon& icon) {
   picture.DisplayLoading = true;
   picture.FitInParent = true;
   pictures_(imagePreview_, picture);
+  ShowPreview(imageID_);
 }
 
 void TMarketPreview::ActionPreviewRight() {

@@ -77,7 +77,7 @@ class TMarketPreview final : public QFrame {
   void IconRested();
   void Place();
   void NewProduct(TDataRepeaterProd& row);
-  void ShowPreview();
+  void ShowPreview(qint64 DisplayImageID);
   void LoadGallery();
   void DisPlayGallery(quint64 generation, TGalleryBlock block);
   void DownloadInAdvance();
@@ -93,6 +93,7 @@ class TMarketPreview final : public QFrame {
   TGalleryAsk ask_;
   std::vector<TIconImage> icons_;
   std::unique_ptr<social::page::IActivityBlock> block_;
+  qint64 blockImageID_ = 0;  // the picture the block is about
   int iconDisplayIndex_ = 0;
   qint64 imageID_ = 0;
   int blockIcons_ = kNewGallery;

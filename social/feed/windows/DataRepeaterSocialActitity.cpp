@@ -241,14 +241,16 @@ void TDataRepeaterSocialActitity::ApplyPlan(const TActivityFillPlan& plan) {
   ApplyPictures(plan);
   ApplyRows(plan);
   layer_->setVisible(plan.LayerVisible);
-  if (plan.Counters) {
-    // A fresh record per load: an earlier load may still be writing the old one.
-    socialRecords_ = std::make_shared<core::TSocialRecords>(*plan.Counters);
-    socialRecords_->AlertForm = parentForm_.data();
-    socialRecords_->ZRComponent = this;
-    if (services_.LoadSocialRecords) services_.LoadSocialRecords(socialRecords_);
-  }
+  if (plan.Counters) LoadSocialRecords(*plan.Counters);
   TextActitityTextResize();
+}
+
+void TDataRepeaterSocialActitity::LoadSocialRecords(const core::TSocialRecords& record) {
+  // A fresh record per load: an earlier load may still be writing the old one.
+  socialRecords_ = std::make_shared<core::TSocialRecords>(record);
+  socialRecords_->AlertForm = parentForm_.data();
+  socialRecords_->ZRComponent = this;
+  if (services_.LoadSocialRecords) services_.LoadSocialRecords(socialRecords_);
 }
 
 QWidget* TDataRepeaterSocialActitity::Control(TActivityControl control) const {

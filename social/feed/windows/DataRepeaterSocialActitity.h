@@ -81,6 +81,7 @@ class TDataRepeaterSocialActitity final : public QObject,
   void ShowBlock() override;
   // The comment thread arrives with its own row; nothing to load yet.
   void LoadComments() override {}
+  void LoadSocialRecords(const core::TSocialRecords& record) override;
   QObject* BlockLayer() override;
 
   // The click on a cut sentence: shows it whole.

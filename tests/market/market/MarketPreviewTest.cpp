@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include "core/images/SocialRecords.h"
 #include "market/market/GalleryRequests.h"
 #include "market/market/windows/DataRepeaterProd.h"
 #include "market/market/windows/DataRepeaterPub.h"
@@ -32,6 +33,7 @@ struct TBlockLog {
   bool shown = false;
   bool comments = false;
   QWidget* layer = nullptr;
+  core::TSocialRecords record;
 };
 
 class TRecordingBlock final : public social::page::IActivityBlock {
@@ -50,6 +52,7 @@ class TRecordingBlock final : public social::page::IActivityBlock {
   }
   void ShowBlock() override { log_.shown = true; }
   void LoadComments() override { log_.comments = true; }
+  void LoadSocialRecords(const core::TSocialRecords& record) override { log_.record = record; }
   QObject* BlockLayer() override { return layer_; }
 
  private:
@@ -222,9 +225,11 @@ TEST_F(MarketPreviewTest, RestingOnAnIconShowsItOnceAndLeavingEarlyShowsNothing)
   EXPECT_EQ(preview.IconDisplayIndex(), 3);
 }
 
-TEST_F(MarketPreviewTest, ThePreviewShowsTheProductsActivityBlockUnderThePicture) {
+TEST_F(MarketPreviewTest, ThePreviewShowsTheActivityBlockOfThePictureShown) {
   RestOn(FirstRow());
-  EXPECT_EQ(blocks.made, 1);
+  // The row's own picture first, then the gallery's first icon (picture 99).
+  EXPECT_EQ(blocks.made, 2);
+  EXPECT_EQ(blocks.freed, 1);
   EXPECT_EQ(blocks.flags, (std::vector<bool>{true, false, true}));
   EXPECT_EQ(blocks.item, (std::vector<qint64>{3001, 1042, 3001, 3}));
   EXPECT_TRUE(blocks.shown);
@@ -232,14 +237,26 @@ TEST_F(MarketPreviewTest, ThePreviewShowsTheProductsActivityBlockUnderThePicture
   ASSERT_NE(blocks.layer, nullptr);
   EXPECT_EQ(blocks.layer->geometry().top(), 500);
   EXPECT_EQ(blocks.layer->height(), 70);
+  // The counters of picture 99 of product 3001 in publication 7.
+  const core::TSocialRecords& r = blocks.record;
+  EXPECT_EQ(r.ItemID, 3001);
+  EXPECT_EQ(r.ItemProdPubID, 7);
+  EXPECT_EQ(r.ItemAccountID, 1042);
+  EXPECT_EQ(r.ItemImageID, 99);
+  EXPECT_EQ(r.ZRImageID, 99);
+  EXPECT_EQ(r.UserID, 2000);
+  EXPECT_TRUE(r.ProdImageSpecific);
+  EXPECT_EQ(r.SocialType, 5);
 
-  // Stepping through the pictures keeps the block; another product replaces it.
+  // The next picture gets its own block; the same one again keeps it.
   market->Preview().ActionPreviewRight();
-  EXPECT_EQ(blocks.made, 1);
+  EXPECT_EQ(blocks.made, 3);
+  EXPECT_EQ(blocks.record.ItemImageID, 9301);
+  market->Preview().IconClick(1);
+  EXPECT_EQ(blocks.made, 3);
   RestOn(SecondRow());
-  EXPECT_EQ(blocks.made, 2);
-  EXPECT_EQ(blocks.freed, 1);
   EXPECT_EQ(blocks.item[0], 3002);
+  EXPECT_EQ(blocks.made - blocks.freed, 1);
 }
 
 TEST(MarketTimers, TheWindowsOptionsSetEveryInterval) {
