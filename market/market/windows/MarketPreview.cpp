@@ -89,7 +89,8 @@ TMarketPreview::TMarketPreview(core::home::TPictureLoader pictures, TMarketTimer
   scrollBox_->setWidget(previewContents_);
   scrollBox_->setFixedHeight(kBlockTop + kBlockHeight + 8);
   layout->addWidget(scrollBox_);
-  setFixedWidth(kContentsWidth + 40);
+  // A floating child outside the host's layout: it keeps the size its icons need.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
   hide();
   for (QTimer* timer : {&timerActivityPreview_, &timerActivityPreview1_}) {
     timer->setSingleShot(true);
@@ -168,6 +169,7 @@ void TMarketPreview::IconRested() {
 }
 
 void TMarketPreview::Place() {
+  layout()->activate();  // the size its contents need, before it is placed by it
   if (QWidget* host = parentWidget())
     move(std::max(0, host->width() - width() - 160), 140);  // beside the results
   show();
