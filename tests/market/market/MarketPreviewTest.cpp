@@ -144,6 +144,16 @@ TEST_F(MarketPreviewTest, RestingOnAPictureAsksForTheGalleryLeavingEarlyAsksNoth
                          "0",    "",  "",  "", "",     "",     "",     "",     "", "",  ""}));
   EXPECT_TRUE(preview.isVisible());
   EXPECT_EQ(preview.IconImages().size(), 8u);  // the demo's first block
+
+  // On a hidden window neither rest acts.
+  market->hide();
+  Hover(SecondRow().Form().ProdImage, QEvent::Enter);
+  ASSERT_TRUE(QMetaObject::invokeMethod(&preview.TimerActivityPreview(), "timeout"));
+  Hover(preview.IconImages()[3].Image, QEvent::Enter);
+  ASSERT_TRUE(QMetaObject::invokeMethod(&preview.TimerActivityPreview1(), "timeout"));
+  QTest::qWait(50);
+  EXPECT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(preview.IconDisplayIndex(), 0);
 }
 
 TEST_F(MarketPreviewTest, ArrowsStepThroughTheIconsOfOneBlock) {
