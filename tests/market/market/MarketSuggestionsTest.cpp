@@ -61,7 +61,9 @@ TEST_F(MarketSuggestionsTest, TypingSuggestsNamesAndPickingOneSearches) {
   ui.EditCity->setText("Douala");
   ui.EditSearch->setFocus();
   QTest::keyClicks(ui.EditSearch, "ri");
-  ASSERT_TRUE(WaitUntil([&] { return List().isVisible(); }));
+  // The list may show before the other keystroke's request reached the platform.
+  ASSERT_TRUE(
+      WaitUntil([&] { return List().isVisible() && Sent(kSellerProductsCommand).size() == 2u; }));
   const auto sent = Sent(kSellerProductsCommand);
   ASSERT_EQ(sent.size(), 2u);  // one per keystroke
   // Each keystroke's task sends on its own, so the two may arrive in either order.
@@ -128,7 +130,12 @@ TEST_F(MarketSuggestionsTest, CountryAndCityListsFollowTheirEditsWhileFocused) {
   QApplication::setActiveWindow(market.get());
   QListWidget& countries = market->Places().ListBoxCountries();
   QListWidget& cities = market->Places().ListBoxCities();
-  const auto sentLast = [&](const char* command) { return Sent(command).back().slotList; };
+  // Each keystroke's load runs on its own, so the requests may arrive in any order.
+  const auto asked = [&](const char* command, const QStringList& slotList) {
+    const auto sent = Sent(command);
+    return std::any_of(sent.begin(), sent.end(),
+                       [&](const auto& request) { return request.slotList == slotList; });
+  };
 
   // Typed while another edit has the focus: asked, not shown.
   ui.EditSearch->setFocus();
@@ -141,7 +148,7 @@ TEST_F(MarketSuggestionsTest, CountryAndCityListsFollowTheirEditsWhileFocused) {
   ui.EditCountry->setFocus();
   QTest::keyClicks(ui.EditCountry, "Ca");
   ASSERT_TRUE(WaitUntil([&] { return countries.isVisible() && countries.count() == 2; }));
-  EXPECT_EQ(sentLast("COUNTRIES_ZR"), (QStringList{"1", "Ca"}));
+  EXPECT_TRUE(asked("COUNTRIES_ZR", {"1", "Ca"}));
   EXPECT_EQ(countries.height(), 2 * countries.sizeHintForRow(0) + 4);
   QTest::mouseClick(countries.viewport(), Qt::LeftButton, {},
                     countries.visualItemRect(countries.item(0)).center());
@@ -151,7 +158,7 @@ TEST_F(MarketSuggestionsTest, CountryAndCityListsFollowTheirEditsWhileFocused) {
   ui.EditCity->setFocus();
   QTest::keyClicks(ui.EditCity, "D");
   ASSERT_TRUE(WaitUntil([&] { return cities.isVisible() && cities.count() == 2; }));
-  EXPECT_EQ(sentLast("COUNTRY_CITIES_ZR"), (QStringList{"Cameroon", "D"}));
+  EXPECT_TRUE(asked("COUNTRY_CITIES_ZR", {"Cameroon", "D"}));
   // Back to an empty city: nothing asked, the list goes.
   QTest::keyClick(ui.EditCity, Qt::Key_Backspace);
   ASSERT_TRUE(WaitUntil([&] { return !cities.isVisible(); }));
