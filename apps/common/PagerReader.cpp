@@ -39,17 +39,9 @@ TPagedReply ReadColumnGroup(const core::Reply& reply, int rowsSlot,
   return paged;
 }
 
-TPagedReply ReadKeyedColumns(const core::Reply& reply, int rowsSlot, int keySlot,
-                             const std::vector<int>& columnSlots) {
-  TPagedReply paged;
-  paged.Rows = ReadColumnGroup(reply, rowsSlot, {keySlot}).Rows;
-  for (const int slot : columnSlots) {
-    QStringList column;
-    core::GetStringFieldsAsList(reply.Text(slot), paged.Rows, column);
-    while (column.size() < paged.Rows) column.append(QString());
-    paged.Columns.push_back(std::move(column));
-  }
-  return paged;
+int KeyedRows(const core::Reply& reply, int rowsSlot, int keySlot) {
+  return core::HeldRowCount(core::SlotToInt(reply.Text(rowsSlot)).value_or(0),
+                            {reply.Text(keySlot)});
 }
 
 QString PagerText(int page, int pages, bool loading) {

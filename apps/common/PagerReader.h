@@ -38,10 +38,10 @@ TPagedReply ReadPagedReply(const core::Reply& reply, const std::vector<int>& col
 // (Pages stays 0).
 TPagedReply ReadColumnGroup(const core::Reply& reply, int rowsSlot,
                             const std::vector<int>& columnSlots);
-// Only the key column (one every row fills) bounds the row count; the
-// other columns may come short and read as empty (Pages stays 0).
-TPagedReply ReadKeyedColumns(const core::Reply& reply, int rowsSlot, int keySlot,
-                             const std::vector<int>& columnSlots);
+// The rows of a list whose key column (one every row fills) alone bounds
+// the count; given to UnpackColumns, the other columns may come short and
+// read as empty.
+int KeyedRows(const core::Reply& reply, int rowsSlot, int keySlot);
 
 // "3 / 12 Pages." or, while a clicked page loads, "3 / 12 Pages. Loading...".
 QString PagerText(int page, int pages, bool loading);

@@ -101,11 +101,13 @@ std::optional<std::vector<TSocialAd>> ReadSocialAds(const core::RequestResult& r
   if (!result) return std::nullopt;
   std::vector<int> slotList;
   for (int slot = AdsIDs; slot <= LastColumn; ++slot) slotList.push_back(slot);
-  const apps::TPagedReply paged = apps::ReadKeyedColumns(*result, 0, AdsIDs, slotList);
+  std::vector<QStringList> columns;
+  const int rows =
+      apps::UnpackColumns(*result, apps::KeyedRows(*result, 0, AdsIDs), slotList, columns);
   std::vector<TSocialAd> ads;
-  ads.reserve(paged.Rows);
-  for (int row = 0; row < paged.Rows; ++row)
-    ads.push_back(ReadAd(TRowReader(paged.Columns, AdsIDs, row)));
+  ads.reserve(std::size_t(rows));
+  for (int row = 0; row < rows; ++row)
+    ads.push_back(ReadAd(TRowReader(columns, AdsIDs, row)));
   return ads;
 }
 

@@ -98,13 +98,14 @@ std::optional<TGalleryBlock> ReadGallery(const core::RequestResult& result,
   if (!result) return std::nullopt;
   std::vector<int> slotList;
   for (int slot = kGalleryFirstColumn; slot <= kGalleryLastColumn; ++slot) slotList.push_back(slot);
-  const apps::TPagedReply paged =
-      apps::ReadKeyedColumns(*result, 0, kGalleryFirstColumn + 1, slotList);
+  std::vector<QStringList> columns;
+  const int rows = apps::UnpackColumns(
+      *result, apps::KeyedRows(*result, 0, kGalleryFirstColumn + 1), slotList, columns);
   TGalleryBlock block;
   if (ask.Block == kNewGallery) block.Blocks = std::max(0, result->Int(1).value_or(0));
-  block.Icons.reserve(paged.Rows);
-  for (int row = 0; row < paged.Rows; ++row)
-    block.Icons.push_back(ReadIcon(TIconReader(paged.Columns, row), ask.PubID));
+  block.Icons.reserve(rows);
+  for (int row = 0; row < rows; ++row)
+    block.Icons.push_back(ReadIcon(TIconReader(columns, row), ask.PubID));
   return block;
 }
 

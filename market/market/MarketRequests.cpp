@@ -61,11 +61,10 @@ struct TColumns {
 TColumns ReadColumns(const core::Reply& reply, int& rows) {
   std::vector<int> slotList;
   for (int slot = PubProdIDs; slot <= LastColumn; ++slot) slotList.push_back(slot);
-  apps::TPagedReply paged = apps::ReadKeyedColumns(reply, 0, PubIDs, slotList);
-  rows = paged.Rows;
+  std::vector<QStringList> unpacked;
+  rows = apps::UnpackColumns(reply, apps::KeyedRows(reply, 0, PubIDs), slotList, unpacked);
   TColumns columns;
-  for (size_t i = 0; i < slotList.size(); ++i)
-    columns.bySlot[slotList[i]] = std::move(paged.Columns[i]);
+  for (size_t i = 0; i < slotList.size(); ++i) columns.bySlot[slotList[i]] = std::move(unpacked[i]);
   return columns;
 }
 

@@ -60,16 +60,17 @@ QStringList ProductsSelectionSlots(qint64 AccountID, qint64 UserIDRoot) {
 std::optional<std::vector<TSelectionProduct>> ReadProductsSelection(
     const core::RequestResult& result) {
   if (!result) return std::nullopt;
-  const apps::TPagedReply paged =
-      apps::ReadKeyedColumns(*result, 0, SelProdIDs,
-                             {SelProdIDs, SelPictureIDs, SelAccountIDs, SelPubIDs, SelAccountNames,
-                              SelDesignations, SelPrices});
+  std::vector<QStringList> columns;
+  const int count = apps::UnpackColumns(*result, apps::KeyedRows(*result, 0, SelProdIDs),
+                                        {SelProdIDs, SelPictureIDs, SelAccountIDs, SelPubIDs,
+                                         SelAccountNames, SelDesignations, SelPrices},
+                                        columns);
   const auto at = [&](int column, int row) -> const QString& {
-    return paged.Columns[column - SelProdIDs][row];
+    return columns[column - SelProdIDs][row];
   };
   std::vector<TSelectionProduct> rows;
-  rows.reserve(paged.Rows);
-  for (int row = 0; row < paged.Rows; ++row) {
+  rows.reserve(count);
+  for (int row = 0; row < count; ++row) {
     TSelectionProduct p;
     p.PubID = SelectionNumber(at(SelPubIDs, row), p.Valid);
     p.AccountID = SelectionNumber(at(SelAccountIDs, row), p.Valid);

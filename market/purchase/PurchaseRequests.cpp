@@ -106,13 +106,15 @@ std::optional<TBasketPage> ReadBasketPage(const core::RequestResult& result) {
   std::vector<int> columns;
   for (int slot = DayCol; slot <= NEngCol; ++slot) columns.push_back(slot);
   // Every pending purchase has its identifier; other columns may come short.
-  const apps::TPagedReply paged = apps::ReadKeyedColumns(*result, 0, NEngCol, columns);
+  std::vector<QStringList> unpacked;
+  const int rows =
+      apps::UnpackColumns(*result, apps::KeyedRows(*result, 0, NEngCol), columns, unpacked);
   const auto at = [&](int column, int row) -> const QString& {
-    return paged.Columns[column - DayCol][row];
+    return unpacked[column - DayCol][row];
   };
   TBasketPage page;
   page.Pages = std::max(0, core::SlotToInt(result->Text(1)).value_or(0));
-  for (int row = 0; row < paged.Rows; ++row) {
+  for (int row = 0; row < rows; ++row) {
     TBasketRow b;
     b.MarketDay = at(DayCol, row);
     b.Quantity = core::SlotToInt(at(QuantityCol, row)).value_or(0);

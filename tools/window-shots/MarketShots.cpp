@@ -1,16 +1,23 @@
-// The market on a demo search with its strip and ads, the buy window on the demo product and the
-// demo basket.
+// The market on a demo search with its strip and ads, its preview of the demo product, the buy
+// window on the demo product and the demo basket.
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 
+#include "market/market/windows/DataRepeaterProd.h"
+#include "market/market/windows/DataRepeaterPub.h"
 #include "market/market/windows/Market.h"
 #include "market/market/windows/MarketAds.h"
+#include "market/market/windows/MarketPreview.h"
 #include "market/market/windows/MarketSelection.h"
 #include "market/purchase/windows/BuyProduct.h"
 #include "market/purchase/windows/MarketBasket.h"
 #include "tools/window-shots/WindowTable.h"
 #include "ui_BuyProduct.h"
 #include "ui_Market.h"
+#include "ui_ProductRow.h"
 
 namespace zr::shots {
 namespace {
@@ -33,6 +40,31 @@ TShotWindow MarketSearch() {
                          !w.Ads().Loading() && !w.Ads().Rows().empty();
                 },
                 std::move(loaded));
+          }};
+}
+
+// Rests on the first product once the search shows it.
+bool RestedOnFirstProduct(market::TMarket& w) {
+  if (w.Busy() || w.PublicationRows().empty()) return false;
+  market::TMarketPreview& preview = w.Preview();
+  if (!preview.isVisible()) {
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(w.PublicationRows()[0]->Products()[0]->Form().ProdImage, &enter);
+    preview.TimerActivityPreview().stop();
+    QMetaObject::invokeMethod(&preview.TimerActivityPreview(), "timeout");
+    return false;
+  }
+  return !preview.Loading() && !preview.IconImages().empty();
+}
+
+TShotWindow MarketPreview() {
+  return {QStringLiteral("market-preview"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<market::TMarket>();
+            window->resize(1200, 900);
+            window->Form().EditSearch->setText(QStringLiteral("palm"));
+            window->ActionSearch();
+            return Polled<market::TMarket>(std::move(window), &RestedOnFirstProduct,
+                                           std::move(loaded));
           }};
 }
 
@@ -66,7 +98,7 @@ TShotWindow Basket() {
 }  // namespace
 
 std::vector<TShotWindow> MarketWindows() {
-  return {MarketSearch(), BuyProduct(), Basket()};
+  return {MarketSearch(), MarketPreview(), BuyProduct(), Basket()};
 }
 
 }  // namespace zr::shots

@@ -18,12 +18,13 @@ QStringList BalanceSlots(qint64 AccountID, const QString& currency) {
 std::optional<std::vector<TBalanceRow>> ReadBalances(const core::RequestResult& result) {
   if (!result || result->Size() == 0) return std::nullopt;
   // Credit types and operators may come short: they read as empty.
-  const apps::TPagedReply group = apps::ReadKeyedColumns(*result, 0, 1, {1, 2, 3, 4});
+  std::vector<QStringList> c;
+  const int count = apps::UnpackColumns(*result, apps::KeyedRows(*result, 0, 1), {1, 2, 3, 4}, c);
   std::vector<TBalanceRow> rows;
-  for (int i = 0; i < group.Rows; ++i) {
-    const std::optional<double> balance = core::services::StrToFloatZR(group.Columns[1][i]);
+  for (int i = 0; i < count; ++i) {
+    const std::optional<double> balance = core::services::StrToFloatZR(c[1][i]);
     if (!balance) break;
-    rows.push_back({group.Columns[0][i], *balance, group.Columns[2][i], group.Columns[3][i]});
+    rows.push_back({c[0][i], *balance, c[2][i], c[3][i]});
   }
   return rows;
 }

@@ -54,8 +54,7 @@ TNeighbourStandIns::~TNeighbourStandIns() {
   for (auto& [name, window] : windows_) delete window.data();
 }
 
-QDialog* TNeighbourStandIns::Window(const QString& className, const QString& detail) {
-  QPointer<QDialog>& window = windows_[className];
+QDialog* StandInWindow(QPointer<QDialog>& window, const QString& className, const QString& detail) {
   if (!window) {
     window = new QDialog();
     window->setObjectName(className);
@@ -70,6 +69,10 @@ QDialog* TNeighbourStandIns::Window(const QString& className, const QString& det
   auto* label = window->findChild<QLabel*>(QStringLiteral("LabelClassName"));
   label->setText(detail.isEmpty() ? className : className + u'\n' + detail);
   return window;
+}
+
+QDialog* TNeighbourStandIns::Window(const QString& className, const QString& detail) {
+  return StandInWindow(windows_[className], className, detail);
 }
 
 void TNeighbourStandIns::ShowModal(const QString& className, const QString& detail) {

@@ -86,6 +86,10 @@ class TNeighbourStandIns final : public IRuntimeWindows,
   std::map<QString, QPointer<QDialog>> windows_;
 };
 
+// A stand-in window naming the class it stands for, made into `window` on
+// first use and kept; its text is the class name and the detail.
+QDialog* StandInWindow(QPointer<QDialog>& window, const QString& className, const QString& detail);
+
 // The stand-ins for every subsystem; `commandsManager` finds the command
 // server's window, which the start-up already made.
 TNeighbourWindows NeighbourStandIns(std::function<QWidget*()> commandsManager = {});

@@ -19,6 +19,7 @@
 #include "market/market/windows/DataRepeaterPub.h"
 #include "market/market/windows/MarketAds.h"
 #include "market/market/windows/MarketCounters.h"
+#include "market/market/windows/MarketPlaces.h"
 #include "market/market/windows/MarketPreview.h"
 #include "market/market/windows/MarketSelection.h"
 #include "market/market/windows/MarketSuggestions.h"
@@ -82,9 +83,9 @@ TMarket::TMarket(TMarketHooks hooks, QWidget* parent)
       ui_(std::make_unique<Ui::TMarket>()),
       hooks_(WithDefaults(std::move(hooks))),
       pager_(new core::windows::TFormButtons(this)),
-      ads_(new TMarketAds(hooks_.Pictures, {}, this)),
+      ads_(new TMarketAds(hooks_.Pictures, hooks_.Timers, this)),
       selection_(new TMarketSelection(hooks_.Pictures, this)),
-      preview_(new TMarketPreview(hooks_.Pictures, {}, this)),
+      preview_(new TMarketPreview(hooks_.Pictures, hooks_.Timers, this)),
       counters_(new TMarketCounters([this] { return ProductRows(); }, this)) {
   ui_->setupUi(this);
   core::windows::PrepareDialogWindow(this);
@@ -140,6 +141,7 @@ void TMarket::PlaceAdsColumn() {
                           ui_->CheckBoxSearchOption->isChecked()};
   });
   connect(suggestions_, &TMarketSuggestions::picked, this, &TMarket::ActionSearch);
+  places_ = new TMarketPlaces(*ui_->EditCountry, *ui_->EditCity, *this);
 }
 
 void TMarket::MarkShared(TMarket& market) {

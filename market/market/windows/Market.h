@@ -12,6 +12,7 @@
 
 #include "core/home/windows/HomePictures.h"
 #include "market/market/MarketRequests.h"
+#include "market/market/windows/MarketTimers.h"
 
 class QVBoxLayout;
 
@@ -29,6 +30,7 @@ class TDataRepeaterPub;
 class TDataRepeaterProd;
 class TMarketAds;
 class TMarketCounters;
+class TMarketPlaces;
 class TMarketSelection;
 class TMarketPreview;
 class TMarketSuggestions;
@@ -54,6 +56,7 @@ struct TMarketHooks {
   std::function<bool(const TBuyTarget& target)> BuyProduct;  // modal; true when bought
   std::function<void()> OpenBasket;
   std::function<QDate()> Today;
+  TMarketTimers Timers;
 };
 
 class TMarket final : public QDialog {
@@ -109,6 +112,8 @@ class TMarket final : public QDialog {
   // The "Most popular" strip and the search box's completions.
   TMarketSelection& Selection() { return *selection_; }
   TMarketSuggestions& Suggestions() { return *suggestions_; }
+  // The country and city lists under their edits.
+  TMarketPlaces& Places() { return *places_; }
   // The floating product preview with its gallery.
   TMarketPreview& Preview() { return *preview_; }
 
@@ -167,6 +172,7 @@ class TMarket final : public QDialog {
   TMarketPreview* preview_;
   TMarketSuggestions* suggestions_ = nullptr;
   TMarketCounters* counters_;
+  TMarketPlaces* places_ = nullptr;
   std::vector<TDataRepeaterPub*> publications_;
   std::vector<QWidget*> slices_;
   // The publications of the display still to build, and where they go.

@@ -12,8 +12,7 @@ namespace zr::market {
 
 using namespace ads;
 
-TMarketAds::TMarketAds(core::home::TPictureLoader pictures, TMarketAdsOptions options,
-                       QWidget* parent)
+TMarketAds::TMarketAds(core::home::TPictureLoader pictures, TMarketTimers options, QWidget* parent)
     : QFrame(parent), pictures_(std::move(pictures)), options_(options) {
   setObjectName(QStringLiteral("PanelRight"));
   setFixedWidth(140);
@@ -31,8 +30,8 @@ TMarketAds::TMarketAds(core::home::TPictureLoader pictures, TMarketAdsOptions op
   rowsLayout_->setSpacing(8);
   layout->addLayout(rowsLayout_);
   layout->addStretch(1);
-  timerLoadAds_.setInterval(options_.FirstLoadMs);
-  timerAdsPhotosRotate_.setInterval(options_.RotateMs);
+  timerLoadAds_.setInterval(options_.AdsFirstLoadMs);
+  timerAdsPhotosRotate_.setInterval(options_.AdsRotateMs);
   connect(&timerLoadAds_, &QTimer::timeout, this, &TMarketAds::LoadTimerFired);
   connect(&timerAdsPhotosRotate_, &QTimer::timeout, this, &TMarketAds::ActionLoadAdsPhotos);
 }
@@ -51,7 +50,7 @@ void TMarketAds::Stop() {
 void TMarketAds::LoadTimerFired() {
   if (!isVisible()) return;
   Stop();
-  timerLoadAds_.setInterval(options_.ReloadMs);
+  timerLoadAds_.setInterval(options_.AdsReloadMs);
   ActionGetAds();
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/home/windows/HomePictures.h"
 #include "market/ads/AdsRotation.h"
+#include "market/market/windows/MarketTimers.h"
 
 class QLabel;
 class QVBoxLayout;
@@ -20,17 +21,11 @@ class TDataRepeaterAds;
 struct TAdsLinkTarget;
 }  // namespace ads
 
-struct TMarketAdsOptions {
-  int FirstLoadMs = 2000;
-  int ReloadMs = 50000;
-  int RotateMs = 10000;
-};
-
 class TMarketAds final : public QFrame {
   Q_OBJECT
 
  public:
-  TMarketAds(core::home::TPictureLoader pictures, TMarketAdsOptions options = {},
+  TMarketAds(core::home::TPictureLoader pictures, TMarketTimers options = {},
              QWidget* parent = nullptr);
   ~TMarketAds() override;
 
@@ -60,7 +55,7 @@ class TMarketAds final : public QFrame {
   void StartTimers();
 
   core::home::TPictureLoader pictures_;
-  TMarketAdsOptions options_;
+  TMarketTimers options_;
   ads::TAdsRotation rotation_;
   std::vector<ads::TDataRepeaterAds*> rows_;
   QVBoxLayout* rowsLayout_;

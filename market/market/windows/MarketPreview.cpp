@@ -1,24 +1,54 @@
-// The product preview with its gallery.
+// The product preview with its gallery and activity block.
 #include "market/market/windows/MarketPreview.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "apps/common/RequestTask.h"
 #include "core/login/Login.h"
+#include "market/market/PreviewRecords.h"
 #include "market/market/windows/DataRepeaterProd.h"
+#include "social/page/neighbours/ActivityBlocks.h"
 #include "ui_ProductRow.h"
 
 namespace zr::market {
+namespace {
 
-inline constexpr int kPreviewItemType = 3;
-inline constexpr int kPreviewThumbnail = 4;
-inline constexpr int kIconThumbnail = 1;
+constexpr int kPreviewItemType = 3;
+constexpr int kLargeThumbnail = 4;
+constexpr int kIconThumbnail = 1;
+constexpr int kContentsWidth = 400;
+constexpr int kBlockTop = 500;
+constexpr int kBlockHeight = 70;
+const char* const kIconIndex = "Tag";
+const QString kSelectionFrame = QStringLiteral("border: 2px solid #215B93;");
 
-TMarketPreview::TMarketPreview(core::home::TPictureLoader pictures, TMarketPreviewOptions options,
+core::home::TPictureAsk PictureOf(const TGalleryIcon& icon, int thumbnail) {
+  core::home::TPictureAsk picture;
+  picture.ItemID = icon.ItemID;
+  picture.ItemType = icon.ImageType;
+  picture.ThumbNumber = thumbnail;
+  picture.ImageID = icon.ImageID;
+  picture.Placeholder = -1;
+  return picture;
+}
+
+QPushButton* Arrow(const QString& text, const QString& name, QWidget* parent) {
+  auto* arrow = new QPushButton(text, parent);
+  arrow->setObjectName(name);
+  arrow->setFixedWidth(24);
+  arrow->hide();
+  return arrow;
+}
+
+}  // namespace
+
+TMarketPreview::TMarketPreview(core::home::TPictureLoader pictures, TMarketTimers options,
                                QWidget* parent)
     : QFrame(parent), pictures_(std::move(pictures)), options_(options) {
   setObjectName(QStringLiteral("PanelProdPreview"));
@@ -27,36 +57,53 @@ TMarketPreview::TMarketPreview(core::home::TPictureLoader pictures, TMarketPrevi
   auto* layout = new QVBoxLayout(this);
   auto* head = new QHBoxLayout;
   header_ = new QLabel(this);
+  header_->setObjectName(QStringLiteral("TextPreviewHeader"));
   header_->setTextFormat(Qt::PlainText);
   header_->setStyleSheet(QStringLiteral("font-weight: bold;"));
   auto* close = new QPushButton(QStringLiteral("X"), this);
+  close->setObjectName(QStringLiteral("BClosePreview"));
   head->addWidget(header_, 1);
   head->addWidget(close);
   layout->addLayout(head);
   auto* icons = new QHBoxLayout;
-  auto* left = new QPushButton(QStringLiteral("<"), this);
-  left->setObjectName(QStringLiteral("ImageIconsLeft"));
-  auto* right = new QPushButton(QStringLiteral(">"), this);
-  right->setObjectName(QStringLiteral("ImageIconsRight"));
+  left_ = Arrow(QStringLiteral("<"), QStringLiteral("ImageIconsLeft"), this);
+  right_ = Arrow(QStringLiteral(">"), QStringLiteral("ImageIconsRight"), this);
   gallery_ = new QHBoxLayout;
-  icons->addWidget(left);
+  gallery_->setSpacing(4);
+  icons->addWidget(left_);
   icons->addLayout(gallery_, 1);
-  icons->addWidget(right);
+  icons->addWidget(right_);
   layout->addLayout(icons);
-  imagePreview_ = new QLabel(this);
+  scrollBox_ = new QScrollArea(this);
+  scrollBox_->setObjectName(QStringLiteral("VertScrollBoxProdPreview"));
+  scrollBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  previewContents_ = new QWidget;
+  previewContents_->setFixedSize(kContentsWidth, kBlockTop + kBlockHeight + 4);
+  imagePreview_ = new QLabel(previewContents_);
   imagePreview_->setObjectName(QStringLiteral("ImagePreview"));
-  imagePreview_->setFixedSize(400, 300);
+  imagePreview_->setGeometry(0, 0, kContentsWidth, kBlockTop - 10);
   imagePreview_->setAlignment(Qt::AlignCenter);
-  layout->addWidget(imagePreview_);
-  setFixedWidth(420);
+  imageTemp_ = new QLabel(previewContents_);
+  imageTemp_->setObjectName(QStringLiteral("ImageTemp"));
+  imageTemp_->hide();
+  scrollBox_->setWidget(previewContents_);
+  scrollBox_->setFixedHeight(kBlockTop + kBlockHeight + 8);
+  layout->addWidget(scrollBox_);
+  // A floating child outside the host's layout: it keeps the size its icons need.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
   hide();
-  timerActivityPreview_.setSingleShot(true);
-  timerActivityPreview_.setInterval(options_.HoverMs);
+  for (QTimer* timer : {&timerActivityPreview_, &timerActivityPreview1_}) {
+    timer->setSingleShot(true);
+    timer->setInterval(options_.HoverMs);
+  }
   connect(&timerActivityPreview_, &QTimer::timeout, this, &TMarketPreview::Rested);
+  connect(&timerActivityPreview1_, &QTimer::timeout, this, &TMarketPreview::IconRested);
   connect(close, &QPushButton::clicked, this, &QWidget::hide);
-  connect(left, &QPushButton::clicked, this, &TMarketPreview::ActionPreviewLeft);
-  connect(right, &QPushButton::clicked, this, &TMarketPreview::ActionPreviewRight);
+  connect(left_, &QPushButton::clicked, this, &TMarketPreview::ActionPreviewLeft);
+  connect(right_, &QPushButton::clicked, this, &TMarketPreview::ActionPreviewRight);
 }
+
+TMarketPreview::~TMarketPreview() = default;
 
 void TMarketPreview::Watch(TDataRepeaterProd& row) {
   for (QObject* part :
@@ -69,60 +116,118 @@ void TMarketPreview::Watch(TDataRepeaterProd& row) {
 void TMarketPreview::Forget() {
   watched_.clear();
   pending_ = nullptr;
+  shown_ = nullptr;
   timerActivityPreview_.stop();
+  timerActivityPreview1_.stop();
+  // A gallery still loading belongs to a row that is going.
   ++generation_;
+  loading_ = false;
   hide();
 }
 
 bool TMarketPreview::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonRelease)
-    for (const TIconImage& icon : icons_)
-      if (icon.Image == watched) Select(icon.DisplayIndex);
-  if (event->type() == QEvent::Enter && watched_.contains(watched)) {
+  const QEvent::Type type = event->type();
+  if (watched_.contains(watched))
+    RowHovered(watched, type);
+  else if (watched->property(kIconIndex).isValid())
+    IconHovered(watched, type);
+  return QFrame::eventFilter(watched, event);
+}
+
+void TMarketPreview::RowHovered(QObject* watched, QEvent::Type type) {
+  if (type == QEvent::Enter) {
     pending_ = watched_.value(watched);
     timerActivityPreview_.start();
-  } else if (event->type() == QEvent::Leave && watched_.contains(watched)) {
+  } else if (type == QEvent::Leave) {
     timerActivityPreview_.stop();
   }
-  return QFrame::eventFilter(watched, event);
+}
+
+void TMarketPreview::IconHovered(QObject* watched, QEvent::Type type) {
+  const int index = watched->property(kIconIndex).toInt();
+  if (type == QEvent::MouseButtonRelease) {
+    IconClick(index);
+  } else if (type == QEvent::Enter) {
+    pendingIcon_ = index;
+    timerActivityPreview1_.start();
+  } else if (type == QEvent::Leave) {
+    timerActivityPreview1_.stop();
+  }
 }
 
 void TMarketPreview::Rested() {
   // Nothing on a hidden window or for a row of an older display.
   if (!pending_ || !parentWidget() || !parentWidget()->isVisible()) return;
-  ShowPreview(pending_->Product());
+  Place();
+  if (pending_ != shown_) NewProduct(*pending_);
 }
 
-void TMarketPreview::ShowPreview(const TMarketProduct& product) {
-  product_ = product;
-  const core::TSessionIdentity id = core::Login().Identity.Get();
-  ask_ = {
-      product.ProdID, product.PubID, product.ProfileImageID, product.SellerAccountID, id.AccountID,
-      id.UserIDRoot,  kNewGallery};
-  header_->setText(product.Designation);
-  imageID_ = product.ProfileImageID;
-  core::home::TPictureAsk picture;
-  picture.ItemID = product.ProdID;
-  picture.ItemType = kPreviewItemType;
-  picture.ThumbNumber = kPreviewThumbnail;
-  picture.ImageID = product.ProfileImageID;
-  picture.Placeholder = -1;
-  pictures_(imagePreview_, picture);
-  nbBlocksIcons_ = -1;
+void TMarketPreview::IconRested() {
+  if (!isVisible() || pendingIcon_ == restedIcon_) return;
+  restedIcon_ = pendingIcon_;
+  IconClick(pendingIcon_);
+}
+
+void TMarketPreview::Place() {
+  layout()->activate();  // the size its contents need, before it is placed by it
   if (QWidget* host = parentWidget())
-    move(host->width() - width() - 160, 140);  // beside the results
+    move(std::max(0, host->width() - width() - 160), 140);  // beside the results
   show();
   raise();
-  LoadBlock(kNewGallery);
 }
 
-void TMarketPreview::LoadBlock(int block) {
+void TMarketPreview::NewProduct(TDataRepeaterProd& row) {
+  shown_ = &row;
+  product_ = row.Product();
+  const core::TSessionIdentity id = core::Login().Identity.Get();
+  ask_ = {product_.ProdID,
+          product_.PubID,
+          product_.ProfileImageID,
+          product_.SellerAccountID,
+          id.AccountID,
+          id.UserIDRoot,
+          kNewGallery};
+  nbBlocksIcons_ = 0;
+  blockIcons_ = kNewGallery;
+  iconDisplayIndex_ = 0;
+  prodIDOld_ = 0;
+  header_->setText(product_.Designation);
+  imagePreview_->clear();
+  block_.reset();
+  ShowPreview(product_.ProfileImageID);
+  // The previous product's gallery, if still loading, is dropped.
+  ++generation_;
+  loading_ = false;
+  LoadGallery();
+}
+
+// The activity block of the picture shown, when the feed registered one.
+void TMarketPreview::ShowPreview(qint64 DisplayImageID) {
+  scrollBox_->verticalScrollBar()->setValue(0);
+  // The same picture again keeps its block and counters.
+  if (block_ && DisplayImageID == blockImageID_) return;
+  block_.reset();
+  blockImageID_ = DisplayImageID;
+  const social::page::ActivityBlockFactory& make = social::page::ActivityBlocks();
+  if (!make) return;
+  block_ = make(window(), previewContents_, true, false, true);
+  if (!block_) return;
+  block_->SetItem(product_.ProdID, product_.SellerAccountID, product_.ProdID, kPreviewItemType);
+  block_->ShowBlock();
+  if (auto* layer = qobject_cast<QWidget*>(block_->BlockLayer()))
+    layer->setGeometry(0, kBlockTop, kContentsWidth, kBlockHeight);
+  const TPreviewItem item{product_.ProdID,  product_.PubID, product_.SellerAccountID,
+                          product_.AlbumID, DisplayImageID, ask_.UserIDRoot};
+  block_->LoadSocialRecords(PreviewSocialRecord(item));
+  block_->LoadComments();
+}
+
+void TMarketPreview::LoadGallery() {
+  if (loading_) return;
   for (TIconImage& icon : icons_) icon.Image->deleteLater();
   icons_.clear();
-  iconDisplayIndex_ = -1;
-  blockIcons_ = block;
-  ask_.Block = block;
   loading_ = true;
+  ask_.Block = blockIcons_;
   const quint64 generation = ++generation_;
   apps::StartRequestTask(
       this,
@@ -130,64 +235,87 @@ void TMarketPreview::LoadBlock(int block) {
         return ReadGallery(RequestGallery(server, ask), ask);
       },
       [generation](TMarketPreview& preview, std::optional<TGalleryBlock> block) {
-        if (block) preview.DisplayIcons(generation, std::move(*block));
+        if (block) preview.DisPlayGallery(generation, std::move(*block));
       },
       [generation](TMarketPreview& preview) {
         if (generation == preview.generation_) preview.loading_ = false;
       });
 }
 
-void TMarketPreview::DisplayIcons(quint64 generation, TGalleryBlock block) {
+void TMarketPreview::DisPlayGallery(quint64 generation, TGalleryBlock block) {
   if (generation != generation_) return;
   if (block.Blocks) {
     nbBlocksIcons_ = *block.Blocks;
     blockIcons_ = 1;
   }
   for (TGalleryIcon& icon : block.Icons) {
+    const int index = int(icons_.size());
     auto* image = new QLabel(this);
+    image->setObjectName(QStringLiteral("MarketCommentImage%1").arg(index));
+    image->setProperty(kIconIndex, index);
     image->setFixedSize(40, 40);
     image->setFrameShape(QFrame::Box);
+    image->setCursor(Qt::PointingHandCursor);
     gallery_->addWidget(image);
-    image->installEventFilter(this);  // a click shows it large
-    core::home::TPictureAsk picture;
-    picture.ItemID = icon.ItemID;
-    picture.ItemType = icon.ImageType;
-    picture.ThumbNumber = kIconThumbnail;
-    picture.ImageID = icon.ImageID;
-    picture.Placeholder = -1;
-    pictures_(image, picture);
-    icons_.push_back({int(icons_.size()), image, std::move(icon)});
+    image->installEventFilter(this);
+    pictures_(image, PictureOf(icon, kIconThumbnail));
+    icons_.push_back({index, image, std::move(icon)});
   }
-  if (!icons_.empty()) Select(0);
+  // Stepping back from a later block of the same product ends on its last icon.
+  const bool back = blockIcons_ < blockIconsOld_ && product_.ProdID == prodIDOld_;
+  if (!icons_.empty()) IconClick(back ? int(icons_.size()) - 1 : 0);
+  blockIconsOld_ = blockIcons_;
+  prodIDOld_ = product_.ProdID;
+  DownloadInAdvance();
+  left_->setVisible(!icons_.empty());
+  right_->setVisible(!icons_.empty());
 }
 
-void TMarketPreview::Select(int index) {
+// The block's large pictures, so that stepping through them shows each at once.
+void TMarketPreview::DownloadInAdvance() {
+  for (size_t i = 1; i < icons_.size(); ++i) {
+    if (int(i) == iconDisplayIndex_) continue;
+    core::home::TPictureAsk picture = PictureOf(icons_[i].Icon, kLargeThumbnail);
+    picture.DownLoadOnly = true;
+    pictures_(imageTemp_, picture);
+  }
+}
+
+void TMarketPreview::IconClick(int index) {
   if (index < 0 || index >= int(icons_.size())) return;
-  if (iconDisplayIndex_ >= 0 && iconDisplayIndex_ < int(icons_.size()))
-    icons_[iconDisplayIndex_].Image->setStyleSheet(QString());
+  for (const TIconImage& icon : icons_) icon.Image->setStyleSheet(QString());
   iconDisplayIndex_ = index;
-  const TIconImage& icon = icons_[index];
-  icon.Image->setStyleSheet(QStringLiteral("border: 2px solid #215B93;"));  // selection frame
-  imageID_ = icon.Icon.ImageID;
-  core::home::TPictureAsk picture;
-  picture.ItemID = icon.Icon.ItemID;
-  picture.ItemType = icon.Icon.ImageType;
-  picture.ThumbNumber = kPreviewThumbnail;
-  picture.ImageID = icon.Icon.ImageID;
-  picture.Placeholder = -1;
+  icons_[index].Image->setStyleSheet(kSelectionFrame);
+  ShowLarge(icons_[index].Icon);
+}
+
+void TMarketPreview::ShowLarge(const TGalleryIcon& icon) {
+  // No picture yet and none to show: keep the empty preview.
+  if (icon.ImageID == 0 && imageID_ == 0) return;
+  imageID_ = icon.ImageID;
+  core::home::TPictureAsk picture = PictureOf(icon, kLargeThumbnail);
+  picture.DisplayLoading = true;
+  picture.FitInParent = true;
   pictures_(imagePreview_, picture);
+  ShowPreview(imageID_);
 }
 
 void TMarketPreview::ActionPreviewRight() {
   if (loading_) return;
-  if (iconDisplayIndex_ < int(icons_.size()) - 1) return Select(iconDisplayIndex_ + 1);
-  if (blockIcons_ >= 1 && blockIcons_ < nbBlocksIcons_) LoadBlock(blockIcons_ + 1);
+  if (iconDisplayIndex_ < int(icons_.size()) - 1) return IconClick(iconDisplayIndex_ + 1);
+  if (blockIcons_ >= 1 && blockIcons_ < nbBlocksIcons_) {
+    ++blockIcons_;
+    LoadGallery();
+  }
 }
 
 void TMarketPreview::ActionPreviewLeft() {
   if (loading_) return;
-  if (iconDisplayIndex_ > 0) return Select(iconDisplayIndex_ - 1);
-  if (blockIcons_ > 1) LoadBlock(blockIcons_ - 1);
+  if (iconDisplayIndex_ > 0) return IconClick(iconDisplayIndex_ - 1);
+  if (blockIcons_ >= 2) {
+    --blockIcons_;
+    LoadGallery();
+  }
 }
 
 }  // namespace zr::market

@@ -5,6 +5,7 @@
 #include <QListWidget>
 
 #include "apps/common/RequestTask.h"
+#include "market/market/windows/DropDownList.h"
 
 namespace zr::market {
 
@@ -14,9 +15,7 @@ TMarketSuggestions::TMarketSuggestions(QLineEdit& edit, QWidget& host,
       edit_(edit),
       host_(host),
       criteria_(std::move(criteria)),
-      list_(new QListWidget(&host)) {
-  list_->setObjectName(QStringLiteral("ListBoxProducts"));
-  list_->hide();
+      list_(MakeDropDown(host, QStringLiteral("ListBoxProducts"))) {
   connect(&edit_, &QLineEdit::textEdited, this, &TMarketSuggestions::TextTyped);
   connect(list_, &QListWidget::itemClicked, this, &TMarketSuggestions::Clicked);
 }
@@ -43,14 +42,8 @@ void TMarketSuggestions::TextTyped(const QString& text) {
 void TMarketSuggestions::Loaded(const QString& asked, QStringList names) {
   // An older keystroke's answer.
   if (asked != edit_.text()) return;
-  list_->clear();
-  list_->addItems(names);
-  if (names.isEmpty() || edit_.text().isEmpty()) return Hide();
-  const int itemHeight = list_->sizeHintForRow(0);
-  const QPoint below = edit_.mapTo(&host_, QPoint(0, edit_.height()));
-  list_->setGeometry(below.x(), below.y(), edit_.width(), int(names.size()) * itemHeight + 4);
-  list_->show();
-  list_->raise();
+  if (edit_.text().isEmpty()) names.clear();
+  ShowDropDown(*list_, edit_, host_, names);
 }
 
 void TMarketSuggestions::Clicked(QListWidgetItem* item) {

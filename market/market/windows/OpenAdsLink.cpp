@@ -22,19 +22,19 @@ void SetAdsLinkHooks(TAdsLinkHooks hooks) {
 }
 
 void OpenProductInViewer(const ads::TAdsLinkTarget& target) {
-  if (const auto& open = Hooks().OpenProduct) return open(target);
-  if (const auto viewer = neighbours::PublicationViewer()) {
-    neighbours::TViewerItem item;
-    item.ItemID = target.ItemID;
-    item.ItemPubID = target.ItemPubID;
-    item.ItemAccountID = target.AccountID;
-    item.ImageID = target.ImageID;
-    item.AlbumID = target.AlbumID;
-    viewer->CommentZRProduct(item);
+  const std::shared_ptr<neighbours::IPublicationViewer> viewer = neighbours::PublicationViewer();
+  if (!viewer) {
+    log::Warn(QStringLiteral("market"), QStringLiteral("Product link"),
+              QStringLiteral("no publication viewer for product %1").arg(target.ItemID));
     return;
   }
-  log::Warn(QStringLiteral("market"), QStringLiteral("Product link"),
-            QStringLiteral("no publication viewer for product %1").arg(target.ItemID));
+  neighbours::TViewerItem item;
+  item.ItemID = target.ItemID;
+  item.ItemPubID = target.ItemPubID;
+  item.ItemAccountID = target.AccountID;
+  item.ImageID = target.ImageID;
+  item.AlbumID = target.AlbumID;
+  viewer->CommentZRProduct(item);
 }
 
 void OpenAdsLink(TMarket& market, const ads::TAdsLinkTarget& target) {

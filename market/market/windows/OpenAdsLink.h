@@ -13,8 +13,7 @@ class TMarket;
 // What opening asks of others; an empty entry takes the program's own
 // (tests answer them).
 struct TAdsLinkHooks {
-  std::function<void(const QUrl& url)> OpenUrl;                 // the system browser
-  std::function<void(const ads::TAdsLinkTarget&)> OpenProduct;  // the publication viewer
+  std::function<void(const QUrl& url)> OpenUrl;  // the system browser
 };
 void SetAdsLinkHooks(TAdsLinkHooks hooks);
 
@@ -22,7 +21,7 @@ void SetAdsLinkHooks(TAdsLinkHooks hooks);
 // sign-in hook); a search runs in
 // `market`, shown modally unless it already is.
 void OpenAdsLink(TMarket& market, const ads::TAdsLinkTarget& target);
-// The publication viewer on a product (the strip opens it so too).
+// The registered publication viewer on a product (the strip opens it so too).
 void OpenProductInViewer(const ads::TAdsLinkTarget& target);
 
 }  // namespace zr::market

@@ -268,12 +268,7 @@ void TDataRepeaterSocialActitity::ApplyPlan(const TActivityFillPlan& plan) {
                  page::PageNeighbours().Emotions.get());
   layer_->setVisible(plan.LayerVisible);
   if (!Record.NotForSocialActivity) PlaceInFeed();
-  if (plan.Counters) {
-    core::TSocialRecords counters = *plan.Counters;
-    counters.AlertForm = parentForm_.data();
-    counters.ZRComponent = this;
-    LoadCounters(counters);
-  }
+  if (plan.Counters) LoadSocialRecords(*plan.Counters);
   TextActitityTextResize();
   LoadComments();
   if (!Record.NotForSocialActivity && services_.FeedItemFilled)
@@ -303,6 +298,13 @@ void TDataRepeaterSocialActitity::PlaceInFeed() {
     container->resize(container->width(), grown);
   }
   layer_->setVisible(plan_ && plan_->LayerVisible);
+}
+
+void TDataRepeaterSocialActitity::LoadSocialRecords(const core::TSocialRecords& record) {
+  core::TSocialRecords counters = record;
+  counters.AlertForm = parentForm_.data();
+  counters.ZRComponent = this;
+  LoadCounters(counters);
 }
 
 QWidget* TDataRepeaterSocialActitity::Control(TActivityControl control) const {

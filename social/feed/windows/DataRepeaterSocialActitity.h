@@ -116,6 +116,7 @@ class TDataRepeaterSocialActitity final : public QObject,
   void LoadComments() override;
   TCommentThread* CommentThread() const { return thread_.get(); }
   TCommentOptions* CommentOptions() const { return options_.get(); }
+  void LoadSocialRecords(const core::TSocialRecords& record) override;
   QObject* BlockLayer() override;
 
   // The click on a cut sentence: shows it whole.

@@ -8,6 +8,10 @@
 
 class QObject;
 
+namespace zr::core {
+struct TSocialRecords;
+}
+
 namespace zr::social::page {
 
 class IActivityBlock {
@@ -19,6 +23,8 @@ class IActivityBlock {
   // Shows the block; the preview restyles nothing else.
   virtual void ShowBlock() = 0;
   virtual void LoadComments() = 0;
+  // Loads the item's counters into the block's own copy of `record`.
+  virtual void LoadSocialRecords(const core::TSocialRecords& record) = 0;
   // The block's top panel (a widget), for the preview's tests and layout.
   virtual QObject* BlockLayer() = 0;
 };

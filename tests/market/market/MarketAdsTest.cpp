@@ -13,6 +13,7 @@
 #include "market/market/windows/MarketAds.h"
 #include "market/market/windows/OpenAdsLink.h"
 #include "tests/apps/AppsSimFixture.h"
+#include "tests/support/market/RecordingPublicationViewer.h"
 #include "ui_DataRepeaterAds.h"
 #include "ui_Market.h"
 
@@ -34,8 +35,8 @@ class MarketAdsTest : public test::AppsSimTest {
       pictures.push_back({label, ask.ItemID, ask.ItemType, ask.ImageID});
     };
     hooks.SignIn = [this] { return signIn; };
-    SetAdsLinkHooks({[this](const QUrl& url) { urls.push_back(url); },
-                     [this](const ads::TAdsLinkTarget& t) { products.push_back(t.ItemID); }});
+    SetAdsLinkHooks({[this](const QUrl& url) { urls.push_back(url); }});
+    neighbours::SetPublicationViewer(viewer);
     market = std::make_unique<TMarket>(hooks);
     market->resize(1200, 900);
     market->show();
@@ -43,6 +44,7 @@ class MarketAdsTest : public test::AppsSimTest {
   void TearDown() override {
     market.reset();
     SetAdsLinkHooks({});
+    neighbours::SetPublicationViewer({});
     test::AppsSimTest::TearDown();
   }
   TMarketAds& Ads() { return market->Ads(); }
@@ -69,7 +71,8 @@ class MarketAdsTest : public test::AppsSimTest {
   bool signIn = true;
   std::vector<Picture> pictures;
   std::vector<QUrl> urls;
-  std::vector<qint64> products;
+  std::shared_ptr<neighbours::TRecordingPublicationViewer> viewer =
+      std::make_shared<neighbours::TRecordingPublicationViewer>();
   std::unique_ptr<TMarket> market;
 };
 
@@ -146,10 +149,18 @@ TEST_F(MarketAdsTest, AClickOpensWhatTheAdLinksTo) {
 
   signIn = false;
   Click(*Ads().Rows()[2]);  // type 3 signed out: nothing
-  EXPECT_TRUE(products.empty());
+  EXPECT_TRUE(viewer->opened.empty());
   signIn = true;
   Click(*Ads().Rows()[2]);
-  EXPECT_EQ(products, (std::vector<qint64>{3003}));
+  // The demo ad links product 3003 of publication 9, album 5, on its picture 9205.
+  ASSERT_EQ(viewer->opened.size(), 1u);
+  const neighbours::TViewerItem& item = viewer->opened[0];
+  EXPECT_EQ(item.ItemID, 3003);
+  EXPECT_EQ(item.ItemPubID, 9);
+  EXPECT_EQ(item.ItemAccountID, 1043);
+  EXPECT_EQ(item.ImageID, 9205);
+  EXPECT_EQ(item.AlbumID, 5);
+  EXPECT_EQ(item.ItemType, 3);
 
   signIn = false;
   Click(*Ads().Rows()[0]);  // type 0 signed out, sign-in cancelled

@@ -1,17 +1,20 @@
-// The product preview offscreen against the simulator: the hover delay, the
-// gallery request and the arrows.
+// The product preview offscreen against the simulator: the hover delays, the
+// gallery request, the arrows across blocks, the advance downloads and the
+// activity block.
 #include <gtest/gtest.h>
 
 #include <QEvent>
 #include <QLabel>
 #include <QTest>
 
+#include "core/images/SocialRecords.h"
 #include "market/market/GalleryRequests.h"
 #include "market/market/windows/DataRepeaterProd.h"
 #include "market/market/windows/DataRepeaterPub.h"
 #include "market/market/windows/Market.h"
 #include "market/market/windows/MarketAds.h"
 #include "market/market/windows/MarketPreview.h"
+#include "social/page/neighbours/ActivityBlocks.h"
 #include "tests/apps/AppsSimFixture.h"
 #include "ui_Market.h"
 #include "ui_ProductRow.h"
@@ -21,6 +24,42 @@ namespace {
 
 using test::WaitUntil;
 
+// What the preview did with its activity blocks.
+struct TBlockLog {
+  int made = 0;
+  int freed = 0;
+  std::vector<bool> flags;  // ShowComments, DisplayImage, ShowCommentsOnly of the last
+  std::vector<qint64> item;
+  bool shown = false;
+  bool comments = false;
+  QWidget* layer = nullptr;
+  core::TSocialRecords record;
+};
+
+class TRecordingBlock final : public social::page::IActivityBlock {
+ public:
+  TRecordingBlock(TBlockLog& log, QObject* parent) : log_(log), layer_(new QWidget) {
+    layer_->setParent(qobject_cast<QWidget*>(parent));
+    log_.layer = layer_;
+  }
+  ~TRecordingBlock() override {
+    ++log_.freed;
+    delete layer_;
+  }
+  void SetItem(qint64 ReferenceID, qint64 ItemAccountID, qint64 ItemProdID,
+               int ImageType) override {
+    log_.item = {ReferenceID, ItemAccountID, ItemProdID, ImageType};
+  }
+  void ShowBlock() override { log_.shown = true; }
+  void LoadComments() override { log_.comments = true; }
+  void LoadSocialRecords(const core::TSocialRecords& record) override { log_.record = record; }
+  QObject* BlockLayer() override { return layer_; }
+
+ private:
+  TBlockLog& log_;
+  QWidget* layer_;
+};
+
 class MarketPreviewTest : public test::AppsSimTest {
  protected:
   void SetUp() override {
@@ -28,7 +67,18 @@ class MarketPreviewTest : public test::AppsSimTest {
     hooks.Today = [] { return QDate(2024, 3, 5); };
     hooks.Pictures = [this](QLabel* label, const core::home::TPictureAsk& ask) {
       if (label == market->Preview().ImagePreview()) large.push_back(ask.ImageID);
+      if (label == market->Preview().ImageTemp()) {
+        EXPECT_TRUE(ask.DownLoadOnly);
+        EXPECT_EQ(ask.ThumbNumber, 4);
+        ahead.push_back(ask.ImageID);
+      }
     };
+    social::page::SetActivityBlocks(
+        [this](QObject*, QObject* layer, bool comments, bool image, bool commentsOnly) {
+          ++blocks.made;
+          blocks.flags = {comments, image, commentsOnly};
+          return std::make_unique<TRecordingBlock>(blocks, layer);
+        });
     hooks.SignIn = [] { return true; };
     market = std::make_unique<TMarket>(hooks);
     market->resize(1200, 900);
@@ -40,9 +90,24 @@ class MarketPreviewTest : public test::AppsSimTest {
   }
   void TearDown() override {
     market.reset();
+    social::page::SetActivityBlocks({});
     test::AppsSimTest::TearDown();
   }
   TDataRepeaterProd& FirstRow() { return *market->PublicationRows()[0]->Products()[0]; }
+  TDataRepeaterProd& SecondRow() { return *market->PublicationRows()[0]->Products()[1]; }
+  // Rests on the row until its gallery is shown.
+  void RestOn(TDataRepeaterProd& row) {
+    TMarketPreview& preview = market->Preview();
+    const size_t before = Sent().size();
+    Hover(row.Form().ProdImage, QEvent::Enter);
+    ASSERT_TRUE(QMetaObject::invokeMethod(&preview.TimerActivityPreview(), "timeout"));
+    ASSERT_TRUE(WaitUntil([&] { return !preview.Loading() && Sent().size() > before; }));
+  }
+  void Step(void (TMarketPreview::*arrow)()) {
+    TMarketPreview& preview = market->Preview();
+    (preview.*arrow)();
+    ASSERT_TRUE(WaitUntil([&] { return !preview.Loading() && !preview.IconImages().empty(); }));
+  }
   void Hover(QObject* target, QEvent::Type type) {
     QEvent event(type);
     QCoreApplication::sendEvent(target, &event);
@@ -53,6 +118,8 @@ class MarketPreviewTest : public test::AppsSimTest {
 
   TMarketHooks hooks;
   std::vector<qint64> large;
+  std::vector<qint64> ahead;
+  TBlockLog blocks;
   std::unique_ptr<TMarket> market;
 };
 
@@ -77,6 +144,16 @@ TEST_F(MarketPreviewTest, RestingOnAPictureAsksForTheGalleryLeavingEarlyAsksNoth
                          "0",    "",  "",  "", "",     "",     "",     "",     "", "",  ""}));
   EXPECT_TRUE(preview.isVisible());
   EXPECT_EQ(preview.IconImages().size(), 8u);  // the demo's first block
+
+  // On a hidden window neither rest acts.
+  market->hide();
+  Hover(SecondRow().Form().ProdImage, QEvent::Enter);
+  ASSERT_TRUE(QMetaObject::invokeMethod(&preview.TimerActivityPreview(), "timeout"));
+  Hover(preview.IconImages()[3].Image, QEvent::Enter);
+  ASSERT_TRUE(QMetaObject::invokeMethod(&preview.TimerActivityPreview1(), "timeout"));
+  QTest::qWait(50);
+  EXPECT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(preview.IconDisplayIndex(), 0);
 }
 
 TEST_F(MarketPreviewTest, ArrowsStepThroughTheIconsOfOneBlock) {
@@ -90,6 +167,7 @@ TEST_F(MarketPreviewTest, ArrowsStepThroughTheIconsOfOneBlock) {
   ASSERT_EQ(preview.IconImages().size(), 3u);
   EXPECT_EQ(preview.IconDisplayIndex(), 0);
   EXPECT_EQ(preview.ImageID(), 99);
+  EXPECT_EQ(ahead, (std::vector<qint64>{100, 101}));  // the others' large pictures
   preview.ActionPreviewRight();
   EXPECT_EQ(preview.ImageID(), 100);
   preview.ActionPreviewRight();
@@ -109,6 +187,97 @@ TEST_F(MarketPreviewTest, ArrowsStepThroughTheIconsOfOneBlock) {
   ASSERT_TRUE(WaitUntil([&] { return !market->Busy(); }));
   EXPECT_FALSE(preview.TimerActivityPreview().isActive());
   EXPECT_FALSE(preview.isVisible());
+}
+
+TEST_F(MarketPreviewTest, TheArrowsCrossBlocksAndComeBackOnTheLastIcon) {
+  TMarketPreview& preview = market->Preview();
+  RestOn(FirstRow());  // product 3001: 8 icons, 2 blocks
+  ASSERT_EQ(preview.IconImages().size(), 8u);
+  for (int i = 0; i < 7; ++i) preview.ActionPreviewRight();
+  EXPECT_EQ(preview.ImageID(), 9307);
+  Step(&TMarketPreview::ActionPreviewRight);
+  EXPECT_EQ(Sent().back().slotList[10], "2");
+  EXPECT_EQ(preview.BlockIcons(), 2);
+  EXPECT_EQ(preview.IconImages().size(), 2u);
+  EXPECT_EQ(preview.ImageID(), 9308);
+  EXPECT_EQ(ahead.back(), 9309);
+  Step(&TMarketPreview::ActionPreviewLeft);
+  EXPECT_EQ(Sent().back().slotList[10], "1");
+  EXPECT_EQ(preview.IconDisplayIndex(), 7);
+  EXPECT_EQ(preview.ImageID(), 9307);
+  // The icon shown is not downloaded again ahead.
+  EXPECT_EQ(std::count(ahead.end() - 6, ahead.end(), 9307), 0);
+
+  // Another product starts a new gallery on its first icon.
+  RestOn(SecondRow());
+  EXPECT_EQ(Sent().back().slotList[0], "3002");
+  EXPECT_EQ(Sent().back().slotList[10], "-1");
+}
+
+TEST_F(MarketPreviewTest, RestingOnAnIconShowsItOnceAndLeavingEarlyShowsNothing) {
+  TMarketPreview& preview = market->Preview();
+  RestOn(FirstRow());
+  QLabel* third = preview.IconImages()[2].Image;
+  Hover(third, QEvent::Enter);
+  EXPECT_TRUE(preview.TimerActivityPreview1().isActive());
+  Hover(third, QEvent::Leave);
+  EXPECT_FALSE(preview.TimerActivityPreview1().isActive());
+  EXPECT_EQ(preview.IconDisplayIndex(), 0);
+
+  Hover(third, QEvent::Enter);
+  ASSERT_TRUE(QMetaObject::invokeMethod(&preview.TimerActivityPreview1(), "timeout"));
+  EXPECT_EQ(preview.IconDisplayIndex(), 2);
+  EXPECT_EQ(preview.ImageID(), 9302);
+  // The arrow moves on; resting on the same icon again does not pull it back.
+  preview.ActionPreviewRight();
+  Hover(third, QEvent::Enter);
+  ASSERT_TRUE(QMetaObject::invokeMethod(&preview.TimerActivityPreview1(), "timeout"));
+  EXPECT_EQ(preview.IconDisplayIndex(), 3);
+}
+
+TEST_F(MarketPreviewTest, ThePreviewShowsTheActivityBlockOfThePictureShown) {
+  RestOn(FirstRow());
+  // The row's own picture first, then the gallery's first icon (picture 99).
+  EXPECT_EQ(blocks.made, 2);
+  EXPECT_EQ(blocks.freed, 1);
+  EXPECT_EQ(blocks.flags, (std::vector<bool>{true, false, true}));
+  EXPECT_EQ(blocks.item, (std::vector<qint64>{3001, 1042, 3001, 3}));
+  EXPECT_TRUE(blocks.shown);
+  EXPECT_TRUE(blocks.comments);
+  ASSERT_NE(blocks.layer, nullptr);
+  EXPECT_EQ(blocks.layer->geometry().top(), 500);
+  EXPECT_EQ(blocks.layer->height(), 70);
+  // The counters of picture 99 of product 3001 in publication 7.
+  const core::TSocialRecords& r = blocks.record;
+  EXPECT_EQ(r.ItemID, 3001);
+  EXPECT_EQ(r.ItemProdPubID, 7);
+  EXPECT_EQ(r.ItemAccountID, 1042);
+  EXPECT_EQ(r.ItemImageID, 99);
+  EXPECT_EQ(r.ZRImageID, 99);
+  EXPECT_EQ(r.UserID, 2000);
+  EXPECT_TRUE(r.ProdImageSpecific);
+  EXPECT_EQ(r.SocialType, 5);
+
+  // The next picture gets its own block; the same one again keeps it.
+  market->Preview().ActionPreviewRight();
+  EXPECT_EQ(blocks.made, 3);
+  EXPECT_EQ(blocks.record.ItemImageID, 9301);
+  market->Preview().IconClick(1);
+  EXPECT_EQ(blocks.made, 3);
+  RestOn(SecondRow());
+  EXPECT_EQ(blocks.item[0], 3002);
+  EXPECT_EQ(blocks.made - blocks.freed, 1);
+}
+
+TEST(MarketTimers, TheWindowsOptionsSetEveryInterval) {
+  TMarketHooks hooks;
+  hooks.Pictures = [](QLabel*, const core::home::TPictureAsk&) {};
+  hooks.Timers = {11, 22, 33, 44};
+  TMarket market(hooks);
+  EXPECT_EQ(market.Preview().TimerActivityPreview().interval(), 11);
+  EXPECT_EQ(market.Preview().TimerActivityPreview1().interval(), 11);
+  EXPECT_EQ(market.Ads().TimerLoadAds().interval(), 22);
+  EXPECT_EQ(market.Ads().TimerAdsPhotosRotate().interval(), 44);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // against the simulator's demo market.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -10,10 +11,11 @@
 #include "market/market/MarketRequests.h"
 #include "market/market/SuggestionRequests.h"
 #include "market/market/windows/Market.h"
+#include "market/market/windows/MarketPlaces.h"
 #include "market/market/windows/MarketSelection.h"
 #include "market/market/windows/MarketSuggestions.h"
-#include "market/market/windows/OpenAdsLink.h"
 #include "tests/apps/AppsSimFixture.h"
+#include "tests/support/market/RecordingPublicationViewer.h"
 #include "ui_Market.h"
 
 namespace zr::market {
@@ -30,7 +32,7 @@ class MarketSuggestionsTest : public test::AppsSimTest {
       pictures.push_back(ask.ImageID);
     };
     hooks.SignIn = [] { return true; };
-    SetAdsLinkHooks({{}, [this](const ads::TAdsLinkTarget& t) { opened.push_back(t); }});
+    neighbours::SetPublicationViewer(viewer);
     market = std::make_unique<TMarket>(hooks);
     market->resize(1200, 900);
     market->show();
@@ -38,7 +40,7 @@ class MarketSuggestionsTest : public test::AppsSimTest {
   }
   void TearDown() override {
     market.reset();
-    SetAdsLinkHooks({});
+    neighbours::SetPublicationViewer({});
     test::AppsSimTest::TearDown();
   }
   std::vector<sim::RecordedRequest> Sent(const char* command) {
@@ -48,7 +50,8 @@ class MarketSuggestionsTest : public test::AppsSimTest {
 
   TMarketHooks hooks;
   std::vector<qint64> pictures;
-  std::vector<ads::TAdsLinkTarget> opened;
+  std::shared_ptr<neighbours::TRecordingPublicationViewer> viewer =
+      std::make_shared<neighbours::TRecordingPublicationViewer>();
   std::unique_ptr<TMarket> market;
 };
 
@@ -58,7 +61,9 @@ TEST_F(MarketSuggestionsTest, TypingSuggestsNamesAndPickingOneSearches) {
   ui.EditCity->setText("Douala");
   ui.EditSearch->setFocus();
   QTest::keyClicks(ui.EditSearch, "ri");
-  ASSERT_TRUE(WaitUntil([&] { return List().isVisible(); }));
+  // The list may show before the other keystroke's request reached the platform.
+  ASSERT_TRUE(
+      WaitUntil([&] { return List().isVisible() && Sent(kSellerProductsCommand).size() == 2u; }));
   const auto sent = Sent(kSellerProductsCommand);
   ASSERT_EQ(sent.size(), 2u);  // one per keystroke
   // Each keystroke's task sends on its own, so the two may arrive in either order.
@@ -114,10 +119,50 @@ TEST_F(MarketSuggestionsTest, EveryShowLoadsTheStripAndABadPictureHidesOnlyItsRo
   EXPECT_TRUE(rows[2]->isVisible());
 
   QTest::mouseClick(rows[2], Qt::LeftButton);
-  ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(opened[0].ItemID, 3003);
-  EXPECT_EQ(opened[0].ItemPubID, 9);
-  EXPECT_EQ(opened[0].ImageID, 8103);
+  ASSERT_EQ(viewer->opened.size(), 1u);
+  EXPECT_EQ(viewer->opened[0].ItemID, 3003);
+  EXPECT_EQ(viewer->opened[0].ItemPubID, 9);
+  EXPECT_EQ(viewer->opened[0].ImageID, 8103);
+}
+
+TEST_F(MarketSuggestionsTest, CountryAndCityListsFollowTheirEditsWhileFocused) {
+  Ui::TMarket& ui = market->Form();
+  QApplication::setActiveWindow(market.get());
+  QListWidget& countries = market->Places().ListBoxCountries();
+  QListWidget& cities = market->Places().ListBoxCities();
+  // Each keystroke's load runs on its own, so the requests may arrive in any order.
+  const auto asked = [&](const char* command, const QStringList& slotList) {
+    const auto sent = Sent(command);
+    return std::any_of(sent.begin(), sent.end(),
+                       [&](const auto& request) { return request.slotList == slotList; });
+  };
+
+  // Typed while another edit has the focus: asked, not shown.
+  ui.EditSearch->setFocus();
+  QTest::keyClicks(ui.EditCountry, "Ca");
+  ASSERT_TRUE(WaitUntil([&] { return Sent("COUNTRIES_ZR").size() == 2u; }));
+  QTest::qWait(100);
+  EXPECT_FALSE(countries.isVisible());
+
+  ui.EditCountry->clear();
+  ui.EditCountry->setFocus();
+  QTest::keyClicks(ui.EditCountry, "Ca");
+  ASSERT_TRUE(WaitUntil([&] { return countries.isVisible() && countries.count() == 2; }));
+  EXPECT_TRUE(asked("COUNTRIES_ZR", {"1", "Ca"}));
+  EXPECT_EQ(countries.height(), 2 * countries.sizeHintForRow(0) + 4);
+  QTest::mouseClick(countries.viewport(), Qt::LeftButton, {},
+                    countries.visualItemRect(countries.item(0)).center());
+  EXPECT_EQ(ui.EditCountry->text(), "Cameroon");
+  EXPECT_FALSE(countries.isVisible());
+
+  ui.EditCity->setFocus();
+  QTest::keyClicks(ui.EditCity, "D");
+  ASSERT_TRUE(WaitUntil([&] { return cities.isVisible() && cities.count() == 2; }));
+  EXPECT_TRUE(asked("COUNTRY_CITIES_ZR", {"Cameroon", "D"}));
+  // Back to an empty city: nothing asked, the list goes.
+  QTest::keyClick(ui.EditCity, Qt::Key_Backspace);
+  ASSERT_TRUE(WaitUntil([&] { return !cities.isVisible(); }));
+  EXPECT_EQ(Sent("COUNTRY_CITIES_ZR").size(), 1u);
 }
 
 }  // namespace
