@@ -106,8 +106,7 @@ std::optional<std::vector<TSocialAd>> ReadSocialAds(const core::RequestResult& r
       apps::UnpackColumns(*result, apps::KeyedRows(*result, 0, AdsIDs), slotList, columns);
   std::vector<TSocialAd> ads;
   ads.reserve(std::size_t(rows));
-  for (int row = 0; row < rows; ++row)
-    ads.push_back(ReadAd(TRowReader(columns, AdsIDs, row)));
+  for (int row = 0; row < rows; ++row) ads.push_back(ReadAd(TRowReader(columns, AdsIDs, row)));
   return ads;
 }
 
