@@ -94,13 +94,10 @@ void TAccountAppletFiles::LoadGallery() {
   ClearRows();
   ui_->ImageLoading->show();
   const core::TSessionIdentity id = core::Login().Identity.Get();
-  const QStringList slotList = AppletFilesLoadSlots(id.AccountID, id.UserID, appID_, block_);
   StartRequestTask(
       this,
-      [slotList](core::TServerObject& server) {
-        const core::RequestResult result =
-            SendAppsRequest(server, kAppletFilesLoadCommand, slotList);
-        return result ? ReadAppletFiles(*result) : TAppletFilesPage();
+      [id, app = appID_, block = block_](core::TServerObject& server) {
+        return LoadAppletFiles(server, id.AccountID, id.UserID, app, block);
       },
       [app = appID_](TAccountAppletFiles& window, const TAppletFilesPage& page) {
         // A load asked meanwhile (another application, a refresh) replaces this reply.
@@ -185,8 +182,8 @@ void TAccountAppletFiles::RemoveFile(TAppletFileRowWidget* row) {
   const QPointer<TAppletFileRowWidget> guard(row);
   StartRequestTask(
       this,
-      [slotList = GalleryRemoveSlots(row->File.NEng)](core::TServerObject& server) {
-        return ReadOperationReply(SendAppsRequest(server, kGalleryRemoveCommand, slotList));
+      [file = row->File.NEng](core::TServerObject& server) {
+        return RemoveGalleryItem(server, file);
       },
       [guard](TAccountAppletFiles&, const TOperationReply& reply) {
         if (guard && reply.Ok) guard->hide();

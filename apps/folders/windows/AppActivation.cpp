@@ -78,10 +78,7 @@ void TAppActivation::LoadPrice() {
             core::services::LocateItemIndexFromPrefix(load.Currencies, id.DefaultCurrency);
         if (at < 0) return load;
         load.Currency = CurrencyCode(load.Currencies[at]);
-        const core::RequestResult result =
-            SendAppsRequest(server, kActivationDetailsCommand,
-                            ActivationDetailsSlots(appID, id.AccountID, load.Currency));
-        if (result) load.Price = ReadActivationPrice(*result);
+        load.Price = LoadActivationPrice(server, appID, id.AccountID, load.Currency);
         return load;
       },
       [](TAppActivation& window, const TPriceLoad& load) { window.ApplyPrice(load); },
@@ -119,10 +116,7 @@ void TAppActivation::Activate() {
   order.UserID = id.UserID;
   SetBusy(true);
   StartRequestTask(
-      this,
-      [slotList = ActivationDoSlots(order)](core::TServerObject& server) {
-        return ReadOperationReply(SendAppsRequest(server, kActivationDoCommand, slotList));
-      },
+      this, [order](core::TServerObject& server) { return BuyActivation(server, order); },
       [](TAppActivation& window, const TOperationReply& reply) {
         if (!reply.Answered) return;
         ShowBoxMessage(reply.Message, QStringLiteral("Server response"));

@@ -41,11 +41,8 @@ bool TAppVersion::Prepare(qint64 AppID) {
   SetBusy(true);
   StartRequestTask(
       this,
-      [slotList = VersionDetailsSlots(AppID, core::Login().Identity.Get().AccountID)](
-          core::TServerObject& server) {
-        const core::RequestResult result =
-            SendAppsRequest(server, kVersionDetailsCommand, slotList);
-        return result ? ReadAppVersion(*result) : TAppVersionInfo();
+      [AppID, account = core::Login().Identity.Get().AccountID](core::TServerObject& server) {
+        return LoadAppVersion(server, AppID, account);
       },
       [](TAppVersion& window, const TAppVersionInfo& info) { window.Fill(info); },
       [](TAppVersion& window) { window.SetBusy(false); });
@@ -84,12 +81,11 @@ void TAppVersion::Complete() {
     return;
   }
   SetBusy(true);
-  const QStringList slotList = VersionSaveSlots(
-      appID_, Parts(), ui_->MemoDescription->toPlainText(), core::Login().Identity.Get().AccountID);
   StartRequestTask(
       this,
-      [slotList](core::TServerObject& server) {
-        return ReadOperationReply(SendAppsRequest(server, kVersionSaveCommand, slotList));
+      [app = appID_, parts = Parts(), description = ui_->MemoDescription->toPlainText(),
+       account = core::Login().Identity.Get().AccountID](core::TServerObject& server) {
+        return SaveAppVersion(server, app, parts, description, account);
       },
       [](TAppVersion& window, const TOperationReply& reply) {
         if (!reply.Answered) return;

@@ -144,14 +144,13 @@ void TUssdFolderForm::LoadDetails() {
   SetBusy(true);
   FillCategories();
   ClearGallery();
-  const QStringList slotList = FolderLoadSlots(appID_, Identity().AccountID);
   StartRequestTask(
       this,
-      [slotList](core::TServerObject& server) {
-        return SendAppsRequest(server, kFolderLoadCommand, slotList);
+      [app = appID_, account = Identity().AccountID](core::TServerObject& server) {
+        return LoadAppDetails(server, app, account);
       },
-      [app = appID_](TUssdFolderForm& window, const core::RequestResult& result) {
-        if (result && app == window.appID_) window.FillDetails(ReadAppDetails(*result));
+      [app = appID_](TUssdFolderForm& window, const std::optional<TAppDetails>& details) {
+        if (details && app == window.appID_) window.FillDetails(*details);
       },
       [](TUssdFolderForm& window) { window.SetBusy(false); });
 }
@@ -223,14 +222,13 @@ void TUssdFolderForm::LoadActivations() {
 void TUssdFolderForm::LoadActivationsBlock(int block) {
   if (appID_ == 0) return;
   SetActivationsBusy(true);
-  const QStringList slotList = ActivationListSlots(appID_, Identity().AccountID, block);
   StartRequestTask(
       this,
-      [slotList](core::TServerObject& server) {
-        return SendAppsRequest(server, kActivationListCommand, slotList);
+      [app = appID_, account = Identity().AccountID, block](core::TServerObject& server) {
+        return LoadAppActivations(server, app, account, block);
       },
-      [block](TUssdFolderForm& window, const core::RequestResult& result) {
-        if (result) window.FillActivations(block, ReadActivations(*result));
+      [block](TUssdFolderForm& window, const std::optional<TActivationsPage>& page) {
+        if (page) window.FillActivations(block, *page);
       },
       [](TUssdFolderForm& window) { window.SetActivationsBusy(false); });
 }

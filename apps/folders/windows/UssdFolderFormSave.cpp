@@ -84,10 +84,7 @@ void TUssdFolderForm::Save() {
   SetBusy(true);
   const TAppletRecord record = Record();
   StartRequestTask(
-      this,
-      [slotList = FolderSaveSlots(record)](core::TServerObject& server) {
-        return ReadOperationReply(SendAppsRequest(server, kFolderSaveCommand, slotList));
-      },
+      this, [record](core::TServerObject& server) { return SaveAppFolder(server, record); },
       [name = record.Name](TUssdFolderForm& window, const TOperationReply& reply) {
         if (!reply.Ok) {
           ShowBoxMessage(reply.Message, QStringLiteral("Server response"));

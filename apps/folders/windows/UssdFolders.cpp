@@ -83,14 +83,12 @@ void TUssdFolders::SetBusy(bool busy) {
 
 void TUssdFolders::LoadBlock(int block) {
   SetBusy(true);
-  const QStringList slotList = FoldersListSlots(AccountID(), ui_->EditSearch->text(), block);
   StartRequestTask(
       this,
-      [slotList](core::TServerObject& server) {
-        return SendAppsRequest(server, kFoldersListCommand, slotList);
-      },
-      [](TUssdFolders& window, const core::RequestResult& result) {
-        if (result) window.Fill(ReadAppFolders(*result));
+      [account = AccountID(), search = ui_->EditSearch->text(), block](
+          core::TServerObject& server) { return LoadAppFolders(server, account, search, block); },
+      [](TUssdFolders& window, const std::optional<TAppFoldersPage>& page) {
+        if (page) window.Fill(*page);
       },
       [](TUssdFolders& window) { window.SetBusy(false); });
 }
@@ -143,12 +141,9 @@ void TUssdFolders::Delete() {
   if (ui_->StringGrid->rowCount() == 0 || id.isEmpty()) return;
   if (!AskConfirmation(QStringLiteral("Delete this entry?"))) return;
   SetBusy(true);
-  const QStringList slotList = FolderDeleteSlots(id.toLongLong());
   StartRequestTask(
       this,
-      [slotList](core::TServerObject& server) {
-        return ReadOperationReply(SendAppsRequest(server, kFolderDeleteCommand, slotList));
-      },
+      [app = id.toLongLong()](core::TServerObject& server) { return DeleteAppFolder(server, app); },
       [](TUssdFolders& window, const TOperationReply& reply) {
         ShowBoxMessage(reply.Message, QStringLiteral("Server Repport"));
         if (reply.Ok) window.Reload();
