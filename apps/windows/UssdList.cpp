@@ -140,13 +140,9 @@ void TUssdList::LoadBlock(int block) {
   SetBusy(true);
   StartRequestTask(
       this,
-      [slotList = UssdListSlots(query)](core::TServerObject& server) {
-        return SendUssdList(server, kUssdListCommand, slotList);
-      },
-      [names](TUssdList& window, const core::RequestResult& result) {
-        if (!result) return;
-        TUssdListPage page = ReadUssdList(*result, names);
-        window.grid_->Show(std::move(page.List), page.Pages);
+      [query, names](core::TServerObject& server) { return LoadUssdList(server, query, names); },
+      [](TUssdList& window, std::optional<TUssdListPage> page) {
+        if (page) window.grid_->Show(std::move(page->List), page->Pages);
       },
       [](TUssdList& window) { window.SetBusy(false); });
 }
@@ -189,10 +185,7 @@ void TUssdList::Delete() {
     return;
   SetBusy(true);
   StartRequestTask(
-      this,
-      [slotList = UssdDeleteSlots(id)](core::TServerObject& server) {
-        return ReadOperationReply(SendUssdList(server, kUssdDeleteCommand, slotList));
-      },
+      this, [id](core::TServerObject& server) { return DeleteUssdService(server, id); },
       [](TUssdList& window, const TOperationReply& reply) {
         if (!reply.Ok) return;
         ShowBoxMessage(reply.Message, QStringLiteral("Server Repport"));
@@ -210,8 +203,8 @@ void TUssdList::Duplicate() {
   SetBusy(true);
   StartRequestTask(
       this,
-      [slotList = UssdDuplicateSlots(id, AccountID())](core::TServerObject& server) {
-        return ReadDuplicateReply(SendUssdList(server, kUssdDuplicateCommand, slotList));
+      [id, account = AccountID()](core::TServerObject& server) {
+        return DuplicateUssdService(server, id, account);
       },
       [](TUssdList& window, const std::optional<qint64>& copy) {
         if (!copy) return;

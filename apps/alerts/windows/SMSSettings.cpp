@@ -195,9 +195,8 @@ void TSMSSettings::ActionLoadSettings() {
   const quint64 generation = generation_;
   StartRequestTask(
       this,
-      [slotList =
-           SmsLoadSlots(core::Login().Identity.Get().AccountID)](core::TServerObject& server) {
-        return ReadSmsSettings(RequestSmsSettings(server, slotList));
+      [account = core::Login().Identity.Get().AccountID](core::TServerObject& server) {
+        return LoadSmsSettings(server, account);
       },
       [generation](TSMSSettings& window, const std::optional<TSmsValues>& values) {
         if (values && generation == window.generation_) window.Loaded(*values);
@@ -237,9 +236,8 @@ void TSMSSettings::ActionSave() {
   SetBusy(true);
   StartRequestTask(
       this,
-      [slotList = SmsSaveSlots(core::Login().Identity.Get().AccountID, values)](
-          core::TServerObject& server) {
-        return ReadOperationReply(SaveSmsSettings(server, slotList));
+      [account = core::Login().Identity.Get().AccountID, values](core::TServerObject& server) {
+        return SaveSmsSettings(server, account, values);
       },
       [](TSMSSettings& window, const TOperationReply& reply) { window.Saved(reply); },
       [](TSMSSettings& window) { window.SetBusy(false); });

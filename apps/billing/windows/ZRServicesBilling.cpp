@@ -228,12 +228,11 @@ void TZRServicesBilling::ActionSave() {
     return;
   const core::TSessionIdentity id = core::Login().Identity.Get();
   const TBillingPlanKey key{id_, id.AccountID, id.UserID, accessPointNEng_, accessPointType_};
-  const QStringList slotList = BillingSaveSlots(key, ReadControls());
   SetBusy(true);
   StartRequestTask(
       this,
-      [slotList](core::TServerObject& server) {
-        return ReadOperationReply(RequestBillingSave(server, slotList));
+      [key, plan = ReadControls()](core::TServerObject& server) {
+        return SaveBillingPlan(server, key, plan);
       },
       [](TZRServicesBilling& window, const TOperationReply& reply) { window.Saved(reply); },
       [](TZRServicesBilling& window) { window.SetBusy(false); });

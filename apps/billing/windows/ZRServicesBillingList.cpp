@@ -56,15 +56,10 @@ void TZRServicesBillingList::SetBusy(bool busy) {
 
 void TZRServicesBillingList::ActionLoad(int block) {
   SetBusy(true);
-  const QStringList slotList =
-      BillingListSlots(core::Login().Identity.Get().AccountID, accessPointNEng_, block);
   StartRequestTask(
       this,
-      [slotList](core::TServerObject& server) -> std::optional<TPagedReply> {
-        core::RequestResult result = RequestBillingList(server, slotList);
-        if (!result) return std::nullopt;
-        return ReadBillingList(*result);
-      },
+      [account = core::Login().Identity.Get().AccountID, point = accessPointNEng_, block](
+          core::TServerObject& server) { return LoadBillingList(server, account, point, block); },
       [](TZRServicesBillingList& window, std::optional<TPagedReply> list) {
         if (list) window.grid_->Show(BillingGridRows(*list), list->Pages);
       },

@@ -74,8 +74,8 @@ void TCashCollectForm::ActionLoad() {
   const quint64 generation = generation_;
   StartRequestTask(
       this,
-      [slotList = CashLoadSlots(id_, SessionAccount())](core::TServerObject& server) {
-        return ReadCashCollect(RequestLoad(server, slotList));
+      [id = id_, account = SessionAccount()](core::TServerObject& server) {
+        return LoadCashCollect(server, id, account);
       },
       [generation](TCashCollectForm& window, const std::optional<TCashCollectLoaded>& loaded) {
         if (loaded && generation == window.generation_) window.Loaded(*loaded);
@@ -109,11 +109,7 @@ void TCashCollectForm::ActionSave() {
                         ui_->CheckBoxDisabled->isChecked()};
   SetBusy(true);
   StartRequestTask(
-      this,
-      [slotList = CashCollectSaveSlots(save),
-       type = TServiceType(serviceType_)](core::TServerObject& server) {
-        return ReadOperationReply(RequestSave(server, type, slotList));
-      },
+      this, [save](core::TServerObject& server) { return SaveCashCollect(server, save); },
       [](TCashCollectForm& window, const TOperationReply& reply) { window.Saved(reply); },
       [](TCashCollectForm& window) { window.SetBusy(false); });
 }

@@ -57,15 +57,10 @@ void TUssdListCodes::showEvent(QShowEvent* event) {
 
 void TUssdListCodes::ActionLoad(int block) {
   SetBusy(true);
-  const QStringList slotList =
-      CodesListSlots(SessionAccount(), ui_->PopupBoxType->currentIndex(), block);
   StartRequestTask(
       this,
-      [slotList](core::TServerObject& server) -> std::optional<TPagedReply> {
-        core::RequestResult result = RequestCodesList(server, slotList);
-        if (!result) return std::nullopt;
-        return ReadCodesList(*result);
-      },
+      [account = SessionAccount(), filter = ui_->PopupBoxType->currentIndex(), block](
+          core::TServerObject& server) { return LoadCodesList(server, account, filter, block); },
       [](TUssdListCodes& window, std::optional<TPagedReply> list) {
         if (list) window.grid_->Show(CodesGridRows(*list), list->Pages);
       },
@@ -100,10 +95,8 @@ void TUssdListCodes::Delete() {
   SetBusy(true);
   StartRequestTask(
       this,
-      [code = key.toLongLong(),
-       filter = ui_->PopupBoxType->currentIndex()](core::TServerObject& server) {
-        return ReadOperationReply(RequestCodeDelete(server, code, filter));
-      },
+      [code = key.toLongLong(), filter = ui_->PopupBoxType->currentIndex()](
+          core::TServerObject& server) { return DeleteCode(server, code, filter); },
       [](TUssdListCodes& window, const TOperationReply& reply) { window.Deleted(reply); },
       [](TUssdListCodes& window) { window.SetBusy(false); });
 }
