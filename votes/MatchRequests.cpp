@@ -38,12 +38,18 @@ QStringList MatchesSaveSlots(const TMatchTable& table, const QString& ID, qint64
   return slotList;
 }
 
-core::RequestResult RequestMatchesLoad(core::TServerObject& server, const QStringList& slotList) {
-  return apps::SendLogged(server, Category(), kMatchesLoadCommand, slotList);
+std::optional<core::Reply> LoadMatches(core::TServerObject& server, const TMatchesFilter& filter) {
+  core::RequestResult result =
+      apps::SendLogged(server, Category(), kMatchesLoadCommand, MatchesLoadSlots(filter));
+  if (!result) return std::nullopt;
+  return std::move(*result);
 }
 
-core::RequestResult RequestMatchesSave(core::TServerObject& server, const QStringList& slotList) {
-  return apps::SendLogged(server, Category(), kMatchesSaveCommand, slotList, false);
+apps::TOperationReply SaveMatches(core::TServerObject& server, const TMatchTable& table,
+                                  const QString& ID, qint64 AccountID, qint64 VoteHeaderID) {
+  return apps::ReadOperationReply(
+      apps::SendLogged(server, Category(), kMatchesSaveCommand,
+                       MatchesSaveSlots(table, ID, AccountID, VoteHeaderID), false));
 }
 
 bool SeveralCompetitions(const QString& ID) {

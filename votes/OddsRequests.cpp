@@ -34,12 +34,19 @@ QStringList OddsSaveSlots(const TOddsTable& table, const QString& ID, qint64 Acc
   return slotList;
 }
 
-core::RequestResult RequestOddsLoad(core::TServerObject& server, const QStringList& slotList) {
-  return apps::SendLogged(server, Category(), kOddsLoadCommand, slotList);
+std::optional<core::Reply> LoadOdds(core::TServerObject& server, const QString& ID,
+                                    qint64 AccountID, const QString& CompetitionID) {
+  core::RequestResult result = apps::SendLogged(server, Category(), kOddsLoadCommand,
+                                                OddsLoadSlots(ID, AccountID, CompetitionID));
+  if (!result) return std::nullopt;
+  return std::move(*result);
 }
 
-core::RequestResult RequestOddsSave(core::TServerObject& server, const QStringList& slotList) {
-  return apps::SendLogged(server, Category(), kOddsSaveCommand, slotList, false);
+apps::TOperationReply SaveOdds(core::TServerObject& server, const TOddsTable& table,
+                               const QString& ID, qint64 AccountID, qint64 VoteHeaderID) {
+  return apps::ReadOperationReply(
+      apps::SendLogged(server, Category(), kOddsSaveCommand,
+                       OddsSaveSlots(table, ID, AccountID, VoteHeaderID), false));
 }
 
 }  // namespace zr::votes

@@ -5,7 +5,7 @@
 #include <QTableView>
 
 #include "apps/common/GridModel.h"
-#include "apps/common/RequestTask.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
 #include "ui_CompetitionMatchEvents.h"
 #include "votes/MatchEventsRequests.h"
@@ -45,15 +45,10 @@ bool TCompetitionMatchEvents::Busy() const {
 void TCompetitionMatchEvents::ActionLoad() {
   ++running_;
   ui_->AniIndicator->show();
-  apps::StartRequestTask(
+  core::StartRequestTask(
       this,
-      [slotList = MatchEventsSlots(SessionAccount(), matchID_, 0)](
-          core::TServerObject& server) -> std::optional<std::vector<apps::TGridRow>> {
-        core::RequestResult result = RequestMatchEvents(server, slotList);
-        if (!result) return std::nullopt;
-        const auto events = ReadMatchEvents(*result);
-        if (!events) return std::nullopt;
-        return MatchEventsRows(*events);
+      [account = SessionAccount(), match = matchID_](core::TServerObject& server) {
+        return LoadMatchEvents(server, account, match, 0);
       },
       [](TCompetitionMatchEvents& w, std::optional<std::vector<apps::TGridRow>> rows) {
         if (rows) w.model_->SetRows(std::move(*rows));

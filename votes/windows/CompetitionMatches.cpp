@@ -5,8 +5,8 @@
 #include <QTableView>
 
 #include "apps/common/OperationReply.h"
-#include "apps/common/RequestTask.h"
 #include "apps/record/AccessPointRequests.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/services/TextHelpers.h"
 #include "core/windows/DialogChrome.h"
 #include "ui_CompetitionMatches.h"
@@ -161,14 +161,8 @@ void TCompetitionMatches::ActionLoad() {
                         ui_->DateEditFrom->date(),
                         ui_->DateEditTo->date(),
                         voteHeaderID_};
-  apps::StartRequestTask(
-      this,
-      [slotList =
-           MatchesLoadSlots(filter)](core::TServerObject& server) -> std::optional<core::Reply> {
-        core::RequestResult result = RequestMatchesLoad(server, slotList);
-        if (!result) return std::nullopt;
-        return *result;
-      },
+  core::StartRequestTask(
+      this, [filter](core::TServerObject& server) { return LoadMatches(server, filter); },
       [](TCompetitionMatches& w, std::optional<core::Reply> reply) { w.Loaded(std::move(reply)); },
       [](TCompetitionMatches& w) { w.SetBusy(false); });
 }
@@ -277,12 +271,10 @@ void TCompetitionMatches::ActionSave() {
   SetBusy(true);
   matches_.RemoveBackquotes();
   model_->Refresh();
-  apps::StartRequestTask(
+  core::StartRequestTask(
       this,
-      [slotList = MatchesSaveSlots(matches_, id_, SessionAccount(), voteHeaderID_)](
-          core::TServerObject& server) {
-        return apps::ReadOperationReply(RequestMatchesSave(server, slotList));
-      },
+      [table = matches_, id = id_, account = SessionAccount(), header = voteHeaderID_](
+          core::TServerObject& server) { return SaveMatches(server, table, id, account, header); },
       [](TCompetitionMatches& w, const apps::TOperationReply& reply) { w.Saved(reply); },
       [](TCompetitionMatches& w) { w.SetBusy(false); });
 }

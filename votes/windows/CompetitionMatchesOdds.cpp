@@ -6,8 +6,8 @@
 #include <QTableView>
 
 #include "apps/common/OperationReply.h"
-#include "apps/common/RequestTask.h"
 #include "apps/record/AccessPointRequests.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
 #include "ui_CompetitionMatchesOdds.h"
 #include "votes/OddsRequests.h"
@@ -71,14 +71,10 @@ void TCompetitionMatchesOdds::ActionLoad() {
   if (Busy()) return;
   SetBusy(true);
   ActionClear();
-  apps::StartRequestTask(
+  core::StartRequestTask(
       this,
-      [slotList = OddsLoadSlots(id_, SessionAccount(), competitionID_)](
-          core::TServerObject& server) -> std::optional<core::Reply> {
-        core::RequestResult result = RequestOddsLoad(server, slotList);
-        if (!result) return std::nullopt;
-        return *result;
-      },
+      [id = id_, account = SessionAccount(), competitions = competitionID_](
+          core::TServerObject& server) { return LoadOdds(server, id, account, competitions); },
       [](TCompetitionMatchesOdds& w, std::optional<core::Reply> reply) {
         w.Loaded(std::move(reply));
       },
@@ -105,12 +101,10 @@ void TCompetitionMatchesOdds::ActionSave() {
   SetBusy(true);
   odds_.Clean();
   model_->Refresh();
-  apps::StartRequestTask(
+  core::StartRequestTask(
       this,
-      [slotList = OddsSaveSlots(odds_, id_, SessionAccount(), voteHeaderID_)](
-          core::TServerObject& server) {
-        return apps::ReadOperationReply(RequestOddsSave(server, slotList));
-      },
+      [table = odds_, id = id_, account = SessionAccount(), header = voteHeaderID_](
+          core::TServerObject& server) { return SaveOdds(server, table, id, account, header); },
       [](TCompetitionMatchesOdds& w, const apps::TOperationReply& reply) { w.Saved(reply); },
       [](TCompetitionMatchesOdds& w) { w.SetBusy(false); });
 }

@@ -5,8 +5,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "apps/common/RequestTask.h"
 #include "apps/common/windows/PagedGrid.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
 #include "ui_CompetitionsTickets.h"
 #include "votes/TicketRequests.h"
@@ -14,16 +14,6 @@
 #include "votes/windows/BetWindows.h"
 
 namespace zr::votes {
-namespace {
-
-struct TTicketsPage {
-  std::vector<apps::TGridRow> Rows;
-  int Count = 0;
-  int Pages = 0;
-};
-
-}  // namespace
-
 TCompetitionsTickets::TCompetitionsTickets(TTicketsOpeners openers, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TCompetitionsTickets>()), openers_(openers) {
   if (!openers_.Details) openers_.Details = &OpenTicketDetails;
@@ -93,16 +83,8 @@ void TCompetitionsTickets::ActionLoad(int block) {
   f.WithBetsOnly = ui_->CheckBoxWithBets->isChecked();
   ++running_;
   ui_->AniIndicator->show();
-  apps::StartRequestTask(
-      this,
-      [slotList =
-           TicketsListSlots(f, block)](core::TServerObject& server) -> std::optional<TTicketsPage> {
-        core::RequestResult result = RequestTicketsList(server, slotList);
-        if (!result) return std::nullopt;
-        const auto list = ReadTicketsList(*result);
-        if (!list) return std::nullopt;
-        return TTicketsPage{TicketsRows(*list), list->Rows, list->Pages};
-      },
+  core::StartRequestTask(
+      this, [f, block](core::TServerObject& server) { return LoadTickets(server, f, block); },
       [](TCompetitionsTickets& w, std::optional<TTicketsPage> page) {
         if (!page) return;
         w.ui_->TextCount->setText(QString::number(page->Count));

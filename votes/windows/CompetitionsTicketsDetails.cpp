@@ -4,7 +4,7 @@
 #include <QTableView>
 
 #include "apps/common/GridModel.h"
-#include "apps/common/RequestTask.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
 #include "ui_CompetitionsTicketsDetails.h"
 #include "votes/TicketRequests.h"
@@ -53,15 +53,10 @@ bool TCompetitionsTicketsDetails::Busy() const {
 void TCompetitionsTicketsDetails::ActionLoad() {
   ++running_;
   ui_->AniIndicator->show();
-  apps::StartRequestTask(
+  core::StartRequestTask(
       this,
-      [slotList = TicketDetailsSlots(SessionAccount(), ticketID_, 0)](
-          core::TServerObject& server) -> std::optional<std::vector<TTicketVoteRow>> {
-        core::RequestResult result = RequestTicketDetails(server, slotList);
-        if (!result) return std::nullopt;
-        const auto list = ReadTicketDetails(*result);
-        if (!list) return std::nullopt;
-        return TicketDetailsRows(*list);
+      [account = SessionAccount(), ticket = ticketID_](core::TServerObject& server) {
+        return LoadTicketDetails(server, account, ticket, 0);
       },
       [](TCompetitionsTicketsDetails& w, std::optional<std::vector<TTicketVoteRow>> rows) {
         if (rows) w.Show(std::move(*rows));

@@ -4,8 +4,8 @@
 #include "votes/windows/TicketUpdate.h"
 
 #include "apps/common/OperationReply.h"
-#include "apps/common/RequestTask.h"
 #include "apps/record/AccessPointRequests.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
 #include "ui_TicketUpdate.h"
 #include "votes/TicketRequests.h"
@@ -49,11 +49,10 @@ void TTicketUpdate::ActionLoad() {
   if (Busy()) return;
   SetBusy(true);
   ui_->BUpdate->setEnabled(false);
-  apps::StartRequestTask(
+  core::StartRequestTask(
       this,
-      [slotList = TicketLoadSlots(ticketID_, SessionAccount())](core::TServerObject& server) {
-        core::RequestResult result = RequestTicketLoad(server, slotList);
-        return result ? ReadTicketState(*result) : std::nullopt;
+      [ticket = ticketID_, account = SessionAccount()](core::TServerObject& server) {
+        return LoadTicketState(server, ticket, account);
       },
       [](TTicketUpdate& d, const std::optional<TTicketState>& state) { d.Loaded(state); },
       [](TTicketUpdate& d) { d.SetBusy(false); });
@@ -81,10 +80,10 @@ void TTicketUpdate::ActionSave() {
   state.Completed = ui_->CheckBoxCompleted->isChecked();
   SetBusy(true);
   ui_->BUpdate->setEnabled(false);
-  apps::StartRequestTask(
+  core::StartRequestTask(
       this,
-      [slotList = TicketSaveSlots(ticketID_, state)](core::TServerObject& server) {
-        return apps::ReadOperationReply(RequestTicketSave(server, slotList));
+      [ticket = ticketID_, state](core::TServerObject& server) {
+        return SaveTicketState(server, ticket, state);
       },
       [](TTicketUpdate& d, const apps::TOperationReply& reply) { d.Saved(reply); },
       [](TTicketUpdate& d) { d.SetBusy(false); });
