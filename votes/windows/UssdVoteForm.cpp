@@ -9,15 +9,13 @@
 #include "apps/activation/windows/ServiceActivation.h"
 #include "apps/billing/windows/BillingWindows.h"
 #include "apps/codes/windows/UssdListCodes.h"
-#include "apps/common/OperationReply.h"
-#include "apps/common/RequestTask.h"
+#include "apps/common/AccessPointSave.h"
 #include "apps/inquiry/windows/TagRow.h"
 #include "apps/record/AccessPointEnums.h"
-#include "apps/record/AccessPointRequests.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/logic/DialogProvider.h"
-#include "platform/log/Log.h"
 #include "ui_UssdVoteForm.h"
 #include "votes/VoteRequests.h"
 #include "votes/items/windows/VoteItemsTab.h"
@@ -171,10 +169,10 @@ void TUssdVoteForm::ActionLoad() {
   if (Busy()) return;
   SetBusy(true);
   const quint64 generation = generation_;
-  apps::StartRequestTask(
+  core::StartRequestTask(
       this,
-      [slotList = VoteLoadSlots(id_, SessionAccount())](core::TServerObject& server) {
-        return RequestVoteLoad(server, slotList);
+      [id = id_, account = SessionAccount()](core::TServerObject& server) {
+        return apps::LoadAccessPoint(server, id, account, apps::TServiceType::Vote);
       },
       [generation](TUssdVoteForm& window, const core::RequestResult& result) {
         if (generation == window.generation_) window.Loaded(result);
@@ -215,19 +213,14 @@ void TUssdVoteForm::ActionSave() {
                                            kBackquoteQuestion, QStringLiteral("Confirmation"), 0))
     return;
   itemsTab_->Normalise();
-  std::optional<QStringList> slotList = VoteSaveSlots(record_, Context());
-  if (!slotList) {
-    log::Write(QStringLiteral("votes"), QString::fromLatin1(apps::kSaveCommand),
-               QStringLiteral("not sent: no access code or no application chosen"));
-    return;
-  }
-  itemsTab_->Items().MakeSafeForJoining();
-  itemsTab_->Items().Write(*slotList);
+  std::optional<apps::TAccessPointSave> save =
+      PrepareVoteSave(record_, Context(), itemsTab_->Items());
+  if (!save) return;
   SetBusy(true);
-  apps::StartRequestTask(
+  core::StartRequestTask(
       this,
-      [slotList = std::move(*slotList)](core::TServerObject& server) {
-        return apps::ReadOperationReply(RequestVoteSave(server, slotList));
+      [save = std::move(*save)](core::TServerObject& server) {
+        return apps::SaveAccessPoint(server, save);
       },
       [](TUssdVoteForm& window, const apps::TOperationReply& reply) { window.Saved(reply); },
       [](TUssdVoteForm& window) { window.SetBusy(false); });

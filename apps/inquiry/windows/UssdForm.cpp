@@ -15,19 +15,18 @@
 #include "apps/activation/windows/ServiceActivation.h"
 #include "apps/billing/windows/BillingWindows.h"
 #include "apps/codes/windows/UssdListCodes.h"
-#include "apps/common/OperationReply.h"
-#include "apps/common/RequestTask.h"
+#include "apps/common/AccessPointSave.h"
 #include "apps/common/windows/FormSnapshot.h"
 #include "apps/common/windows/SharedWindow.h"
 #include "apps/inquiry/InquiryControls.h"
+#include "apps/inquiry/InquiryRequests.h"
 #include "apps/inquiry/windows/TagRow.h"
 #include "apps/menu/windows/InquiryMenuTab.h"
 #include "apps/neighbours/CrmList.h"
-#include "apps/record/AccessPointRequests.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/logic/DialogProvider.h"
-#include "platform/log/Log.h"
 #include "script/runtime/editor/windows/ScriptLexer.h"
 #include "ui_UssdForm.h"
 
@@ -196,10 +195,11 @@ void TUssdForm::ActionLoad() {
   if (Busy()) return;
   SetBusy(true);
   const quint64 generation = generation_;
-  StartRequestTask(
+  core::StartRequestTask(
       this,
-      [slotList = LoadSlots(id_, SessionAccount(), TServiceType::Inquiry)](
-          core::TServerObject& server) { return RequestLoad(server, slotList); },
+      [id = id_, account = SessionAccount()](core::TServerObject& server) {
+        return LoadAccessPoint(server, id, account, TServiceType::Inquiry);
+      },
       [generation](TUssdForm& window, const core::RequestResult& result) {
         if (generation == window.generation_) window.Loaded(result);
       },
@@ -246,18 +246,13 @@ void TUssdForm::ActionSave() {
     return;
   }
   menuTab_->Normalise();
-  std::optional<QStringList> slotList = InquirySaveSlots(form_, Context());
-  if (!slotList) {
-    log::Write(QStringLiteral("apps.inquiry"), QString::fromLatin1(kSaveFinalCommand),
-               QStringLiteral("not sent: no application chosen"));
-    return;
-  }
-  menuTab_->Write(*slotList);
+  std::optional<TAccessPointSave> save = PrepareInquirySave(form_, Context(), menuTab_->Menu());
+  if (!save) return;
   SetBusy(true);
-  StartRequestTask(
+  core::StartRequestTask(
       this,
-      [slotList = std::move(*slotList)](core::TServerObject& server) {
-        return ReadOperationReply(RequestSave(server, TServiceType::Inquiry, slotList));
+      [save = std::move(*save)](core::TServerObject& server) {
+        return SaveAccessPoint(server, save);
       },
       [](TUssdForm& window, const TOperationReply& reply) { window.Saved(reply); },
       [](TUssdForm& window) { window.SetBusy(false); });
@@ -272,10 +267,10 @@ void TUssdForm::Saved(const TOperationReply& reply) {
 }
 
 void TUssdForm::RequestCode() {
-  StartRequestTask(
+  core::StartRequestTask(
       this,
-      [slotList = CodeRequestSlots(id_, SessionAccount())](core::TServerObject& server) {
-        return ReadOperationReply(apps::RequestCode(server, slotList));
+      [id = id_, account = SessionAccount()](core::TServerObject& server) {
+        return RequestAccessCode(server, id, account);
       },
       [](TUssdForm& window, const TOperationReply& reply) { window.CodeAnswered(reply); },
       [](TUssdForm&) {});
