@@ -5,13 +5,13 @@
 
 #include "apps/cashcollect/windows/CashCollectForm.h"
 #include "apps/common/OperationReply.h"
-#include "apps/common/RequestTask.h"
 #include "apps/common/windows/PagedGrid.h"
 #include "apps/folders/windows/WindowMessages.h"
 #include "apps/inquiry/windows/UssdForm.h"
 #include "apps/neighbours/VoteWindows.h"
 #include "apps/record/AccessPointRequests.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/neighbours/Neighbours.h"
 #include "core/neighbours/RelationsWindows.h"
 #include "ui_UssdList.h"
@@ -138,7 +138,7 @@ void TUssdList::LoadBlock(int block) {
   TUssdListNames names{folderIDs_, core::Login().ReferenceLists.Get(core::TRefList::APFoldersNames),
                        core::Login().FormatSettings.Get().DecimalSeparator};
   SetBusy(true);
-  StartRequestTask(
+  core::StartRequestTask(
       this,
       [query, names](core::TServerObject& server) { return LoadUssdList(server, query, names); },
       [](TUssdList& window, std::optional<TUssdListPage> page) {
@@ -184,7 +184,7 @@ void TUssdList::Delete() {
   if (!AskConfirmation(QStringLiteral("Do you really awnt to delete this entry?") + kCrLf2 + line))
     return;
   SetBusy(true);
-  StartRequestTask(
+  core::StartRequestTask(
       this, [id](core::TServerObject& server) { return DeleteUssdService(server, id); },
       [](TUssdList& window, const TOperationReply& reply) {
         if (!reply.Ok) return;
@@ -201,7 +201,7 @@ void TUssdList::Duplicate() {
                        id))
     return;
   SetBusy(true);
-  StartRequestTask(
+  core::StartRequestTask(
       this,
       [id, account = AccountID()](core::TServerObject& server) {
         return DuplicateUssdService(server, id, account);

@@ -3,9 +3,9 @@
 #include "apps/activation/windows/ServicePayment.h"
 
 #include "apps/common/OperationReply.h"
-#include "apps/common/RequestTask.h"
 #include "apps/record/AccessPointRequests.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/neighbours/Neighbours.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/logic/DialogProvider.h"
@@ -78,7 +78,7 @@ void TServicePayment::SetBusy(bool busy) {
 void TServicePayment::ActionLoadOperators() {
   if (Busy()) return;
   SetBusy(true);
-  StartRequestTask(
+  core::StartRequestTask(
       this,
       [account = SessionAccount()](core::TServerObject& server) {
         return ReadOperators(RequestOperators(server, account));
@@ -90,7 +90,7 @@ void TServicePayment::ActionLoadOperators() {
 }
 
 void TServicePayment::ActionLoadService() {
-  StartRequestTask(
+  core::StartRequestTask(
       this,
       [account = SessionAccount(), id = sertiveID_,
        type = sertiveType_](core::TServerObject& server) {
@@ -137,7 +137,7 @@ void TServicePayment::ActionActivate() {
   choice->SertiveType = sertiveType_;
   choice->Code = ui_->EditCode->text();
   choice->Pin = ui_->EditPin->text();
-  StartRequestTask(
+  core::StartRequestTask(
       this,
       [choice = std::move(*choice)](core::TServerObject& server) {
         return ReadOperationReply(RequestActivate(server, choice));

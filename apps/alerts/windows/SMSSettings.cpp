@@ -11,11 +11,11 @@
 #include <QVBoxLayout>
 
 #include "apps/common/OperationReply.h"
-#include "apps/common/RequestTask.h"
 #include "apps/common/windows/Expander.h"
 #include "apps/common/windows/SharedWindow.h"
 #include "apps/record/AccessPointRequests.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "script/runtime/editor/ScriptEditor.h"
@@ -193,7 +193,7 @@ void TSMSSettings::ActionLoadSettings() {
   if (Busy()) return;
   SetBusy(true);
   const quint64 generation = generation_;
-  StartRequestTask(
+  core::StartRequestTask(
       this,
       [account = core::Login().Identity.Get().AccountID](core::TServerObject& server) {
         return LoadSmsSettings(server, account);
@@ -234,7 +234,7 @@ void TSMSSettings::ActionSave() {
                                     kBackquoteQuestion, QStringLiteral("Confirmation"), 0))
     return;
   SetBusy(true);
-  StartRequestTask(
+  core::StartRequestTask(
       this,
       [account = core::Login().Identity.Get().AccountID, values](core::TServerObject& server) {
         return SaveSmsSettings(server, account, values);

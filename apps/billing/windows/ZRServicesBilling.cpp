@@ -6,9 +6,9 @@
 
 #include "apps/billing/BillingRequests.h"
 #include "apps/common/OperationReply.h"
-#include "apps/common/RequestTask.h"
 #include "apps/record/AccessPointRequests.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/services/TextHelpers.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/logic/DialogProvider.h"
@@ -98,7 +98,7 @@ void TZRServicesBilling::ActionLoad() {
   if (Busy()) return;
   SetBusy(true);
   const quint64 generation = generation_;
-  StartRequestTask(
+  core::StartRequestTask(
       this,
       [plan = id_, account = core::Login().Identity.Get().AccountID](core::TServerObject& server) {
         core::RequestResult result = RequestBillingLoad(server, plan, account);
@@ -229,7 +229,7 @@ void TZRServicesBilling::ActionSave() {
   const core::TSessionIdentity id = core::Login().Identity.Get();
   const TBillingPlanKey key{id_, id.AccountID, id.UserID, accessPointNEng_, accessPointType_};
   SetBusy(true);
-  StartRequestTask(
+  core::StartRequestTask(
       this,
       [key, plan = ReadControls()](core::TServerObject& server) {
         return SaveBillingPlan(server, key, plan);

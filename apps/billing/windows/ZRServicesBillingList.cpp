@@ -3,9 +3,9 @@
 
 #include "apps/billing/BillingRequests.h"
 #include "apps/billing/windows/BillingWindows.h"
-#include "apps/common/RequestTask.h"
 #include "apps/common/windows/PagedGrid.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/FormButtons.h"
 #include "core/windows/logic/DialogProvider.h"
@@ -56,7 +56,7 @@ void TZRServicesBillingList::SetBusy(bool busy) {
 
 void TZRServicesBillingList::ActionLoad(int block) {
   SetBusy(true);
-  StartRequestTask(
+  core::StartRequestTask(
       this,
       [account = core::Login().Identity.Get().AccountID, point = accessPointNEng_, block](
           core::TServerObject& server) { return LoadBillingList(server, account, point, block); },
@@ -84,7 +84,7 @@ void TZRServicesBillingList::Delete() {
                                                      QStringLiteral("Confirmation"), -1))
     return;
   SetBusy(true);
-  StartRequestTask(
+  core::StartRequestTask(
       this,
       [plan = key.toLongLong()](core::TServerObject& server) {
         return bool(RequestBillingDelete(server, plan));

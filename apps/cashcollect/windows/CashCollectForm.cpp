@@ -5,10 +5,10 @@
 #include "apps/activation/windows/ServiceActivation.h"
 #include "apps/cashcollect/CashCollect.h"
 #include "apps/common/OperationReply.h"
-#include "apps/common/RequestTask.h"
 #include "apps/common/windows/SharedWindow.h"
 #include "apps/record/AccessPointRequests.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "ui_CashCollectForm.h"
@@ -72,7 +72,7 @@ void TCashCollectForm::ActionLoad() {
   if (Busy()) return;
   SetBusy(true);
   const quint64 generation = generation_;
-  StartRequestTask(
+  core::StartRequestTask(
       this,
       [id = id_, account = SessionAccount()](core::TServerObject& server) {
         return LoadCashCollect(server, id, account);
@@ -108,7 +108,7 @@ void TCashCollectForm::ActionSave() {
                         operatorIDs_[chosen],
                         ui_->CheckBoxDisabled->isChecked()};
   SetBusy(true);
-  StartRequestTask(
+  core::StartRequestTask(
       this, [save](core::TServerObject& server) { return SaveCashCollect(server, save); },
       [](TCashCollectForm& window, const TOperationReply& reply) { window.Saved(reply); },
       [](TCashCollectForm& window) { window.SetBusy(false); });

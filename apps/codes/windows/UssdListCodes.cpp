@@ -4,11 +4,11 @@
 #include "apps/activation/windows/ServiceActivation.h"
 #include "apps/codes/CodeRequests.h"
 #include "apps/common/OperationReply.h"
-#include "apps/common/RequestTask.h"
 #include "apps/common/windows/PagedGrid.h"
 #include "apps/common/windows/SharedWindow.h"
 #include "apps/record/AccessPointRequests.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "ui_UssdListCodes.h"
@@ -57,7 +57,7 @@ void TUssdListCodes::showEvent(QShowEvent* event) {
 
 void TUssdListCodes::ActionLoad(int block) {
   SetBusy(true);
-  StartRequestTask(
+  core::StartRequestTask(
       this,
       [account = SessionAccount(), filter = ui_->PopupBoxType->currentIndex(), block](
           core::TServerObject& server) { return LoadCodesList(server, account, filter, block); },
@@ -93,7 +93,7 @@ void TUssdListCodes::Delete() {
                                                      QStringLiteral("Confirmation"), -1))
     return;
   SetBusy(true);
-  StartRequestTask(
+  core::StartRequestTask(
       this,
       [code = key.toLongLong(), filter = ui_->PopupBoxType->currentIndex()](
           core::TServerObject& server) { return DeleteCode(server, code, filter); },

@@ -9,7 +9,6 @@
 
 #include "apps/common/OperationReply.h"
 #include "apps/common/PagerReader.h"
-#include "apps/common/RequestTask.h"
 #include "apps/common/windows/PagerBinding.h"
 #include "apps/folders/AppFolderRequests.h"
 #include "apps/folders/ImageHost.h"
@@ -18,6 +17,7 @@
 #include "apps/record/AccessPointRequests.h"
 #include "core/images/ImageHeader.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "ui_AccountAppletFiles.h"
 #include "ui_AppletFileRow.h"
 
@@ -94,7 +94,7 @@ void TAccountAppletFiles::LoadGallery() {
   ClearRows();
   ui_->ImageLoading->show();
   const core::TSessionIdentity id = core::Login().Identity.Get();
-  StartRequestTask(
+  core::StartRequestTask(
       this,
       [id, app = appID_, block = block_](core::TServerObject& server) {
         return LoadAppletFiles(server, id.AccountID, id.UserID, app, block);
@@ -180,7 +180,7 @@ void TAccountAppletFiles::RemoveFile(TAppletFileRowWidget* row) {
   row->Form().BRemove->hide();
   row->hide();
   const QPointer<TAppletFileRowWidget> guard(row);
-  StartRequestTask(
+  core::StartRequestTask(
       this,
       [file = row->File.NEng](core::TServerObject& server) {
         return RemoveGalleryItem(server, file);

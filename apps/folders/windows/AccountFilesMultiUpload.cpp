@@ -5,13 +5,13 @@
 #include <QFileInfo>
 #include <QScrollBar>
 
-#include "apps/common/RequestTask.h"
 #include "apps/folders/AppFolderRequests.h"
 #include "apps/folders/ImageHost.h"
 #include "apps/folders/windows/WindowMessages.h"
 #include "apps/upload/FileTransfer.h"
 #include "core/images/Thumbnails.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/windows/logic/SystemAlert.h"
 #include "ui_AccountFilesMultiUpload.h"
 #include "ui_FilesUploadRow.h"
@@ -264,7 +264,7 @@ void TAccountFilesMultiUpload::Register() {
   ui_->AniIndicatorPosting->show();
   const core::TSessionIdentity id = core::Login().Identity.Get();
   auto answered = std::make_shared<bool>(false);
-  StartRequestTask(
+  core::StartRequestTask(
       this,
       [id, app = appID_, files = model_.Registration()](core::TServerObject& server) {
         return SaveAppletFiles(server, app, files, id.AccountID, id.UserID);

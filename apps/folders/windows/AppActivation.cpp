@@ -4,11 +4,11 @@
 
 #include "apps/activation/ActivationRequests.h"
 #include "apps/common/OperationReply.h"
-#include "apps/common/RequestTask.h"
 #include "apps/folders/AppFolderRequests.h"
 #include "apps/folders/windows/WindowMessages.h"
 #include "apps/record/AccessPointRequests.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/neighbours/Neighbours.h"
 #include "core/services/TextHelpers.h"
 #include "ui_AppActivation.h"
@@ -67,7 +67,7 @@ void TAppActivation::LoadPrice() {
   const core::TSessionIdentity id = core::Login().Identity.Get();
   const qint64 appID = appID_;
   const bool chooserEmpty = ui_->PopupBoxCurrency->count() == 0;
-  StartRequestTask(
+  core::StartRequestTask(
       this,
       [id, appID, chooserEmpty](core::TServerObject& server) {
         TPriceLoad load;
@@ -115,7 +115,7 @@ void TAppActivation::Activate() {
   order.Code = ui_->EditCode->text();
   order.UserID = id.UserID;
   SetBusy(true);
-  StartRequestTask(
+  core::StartRequestTask(
       this, [order](core::TServerObject& server) { return BuyActivation(server, order); },
       [](TAppActivation& window, const TOperationReply& reply) {
         if (!reply.Answered) return;

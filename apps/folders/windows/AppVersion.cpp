@@ -2,11 +2,11 @@
 #include "apps/folders/windows/AppVersion.h"
 
 #include "apps/common/OperationReply.h"
-#include "apps/common/RequestTask.h"
 #include "apps/folders/AppFolderRequests.h"
 #include "apps/folders/windows/WindowMessages.h"
 #include "apps/record/AccessPointRequests.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "ui_AppVersion.h"
 
 namespace zr::apps {
@@ -39,7 +39,7 @@ bool TAppVersion::Prepare(qint64 AppID) {
   }
   ui_->AniIndicator->hide();
   SetBusy(true);
-  StartRequestTask(
+  core::StartRequestTask(
       this,
       [AppID, account = core::Login().Identity.Get().AccountID](core::TServerObject& server) {
         return LoadAppVersion(server, AppID, account);
@@ -81,7 +81,7 @@ void TAppVersion::Complete() {
     return;
   }
   SetBusy(true);
-  StartRequestTask(
+  core::StartRequestTask(
       this,
       [app = appID_, parts = Parts(), description = ui_->MemoDescription->toPlainText(),
        account = core::Login().Identity.Get().AccountID](core::TServerObject& server) {

@@ -4,12 +4,12 @@
 #include <QTableWidgetItem>
 
 #include "apps/common/PagerReader.h"
-#include "apps/common/RequestTask.h"
 #include "apps/common/windows/FormSnapshot.h"
 #include "apps/common/windows/PagerBinding.h"
 #include "apps/folders/windows/WindowMessages.h"
 #include "apps/neighbours/PhotoWindows.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "ui_UssdFolderForm.h"
 
 namespace zr::apps {
@@ -144,7 +144,7 @@ void TUssdFolderForm::LoadDetails() {
   SetBusy(true);
   FillCategories();
   ClearGallery();
-  StartRequestTask(
+  core::StartRequestTask(
       this,
       [app = appID_, account = Identity().AccountID](core::TServerObject& server) {
         return LoadAppDetails(server, app, account);
@@ -222,7 +222,7 @@ void TUssdFolderForm::LoadActivations() {
 void TUssdFolderForm::LoadActivationsBlock(int block) {
   if (appID_ == 0) return;
   SetActivationsBusy(true);
-  StartRequestTask(
+  core::StartRequestTask(
       this,
       [app = appID_, account = Identity().AccountID, block](core::TServerObject& server) {
         return LoadAppActivations(server, app, account, block);

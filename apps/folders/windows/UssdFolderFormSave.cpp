@@ -3,13 +3,13 @@
 #include <QPixmap>
 
 #include "apps/common/OperationReply.h"
-#include "apps/common/RequestTask.h"
 #include "apps/folders/windows/UssdFolderForm.h"
 #include "apps/folders/windows/WindowMessages.h"
 #include "apps/neighbours/PhotoWindows.h"
 #include "apps/record/AccessPointRequests.h"
 #include "core/images/ImageHeader.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "ui_UssdFolderForm.h"
 
 namespace zr::apps {
@@ -83,7 +83,7 @@ void TUssdFolderForm::Save() {
   }
   SetBusy(true);
   const TAppletRecord record = Record();
-  StartRequestTask(
+  core::StartRequestTask(
       this, [record](core::TServerObject& server) { return SaveAppFolder(server, record); },
       [name = record.Name](TUssdFolderForm& window, const TOperationReply& reply) {
         if (!reply.Ok) {

@@ -5,11 +5,11 @@
 #include <QTableWidgetItem>
 
 #include "apps/common/OperationReply.h"
-#include "apps/common/RequestTask.h"
 #include "apps/common/windows/PagerBinding.h"
 #include "apps/folders/windows/WindowMessages.h"
 #include "apps/record/AccessPointRequests.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "ui_UssdFolders.h"
 
 namespace zr::apps {
@@ -83,7 +83,7 @@ void TUssdFolders::SetBusy(bool busy) {
 
 void TUssdFolders::LoadBlock(int block) {
   SetBusy(true);
-  StartRequestTask(
+  core::StartRequestTask(
       this,
       [account = AccountID(), search = ui_->EditSearch->text(), block](
           core::TServerObject& server) { return LoadAppFolders(server, account, search, block); },
@@ -141,7 +141,7 @@ void TUssdFolders::Delete() {
   if (ui_->StringGrid->rowCount() == 0 || id.isEmpty()) return;
   if (!AskConfirmation(QStringLiteral("Delete this entry?"))) return;
   SetBusy(true);
-  StartRequestTask(
+  core::StartRequestTask(
       this,
       [app = id.toLongLong()](core::TServerObject& server) { return DeleteAppFolder(server, app); },
       [](TUssdFolders& window, const TOperationReply& reply) {

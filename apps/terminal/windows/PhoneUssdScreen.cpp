@@ -6,10 +6,10 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "apps/common/RequestTask.h"
 #include "apps/terminal/windows/PhoneUSSD.h"
 #include "apps/terminal/windows/UssdRows.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "ui_PhoneUSSD.h"
 
@@ -152,7 +152,7 @@ void TPhoneUSSD::SubmitInputs() {
 void TPhoneUSSD::GetActivitiesList(TDataRepeaterUssd* row) {
   const core::TSessionIdentity id = core::Login().Identity.Get();
   std::shared_ptr<neighbours::IActivityFeed> feed = options_.Feed;
-  StartRequestTask(
+  core::StartRequestTask(
       row,
       [account = ActiveSessionParameters.AccountID, user = ActiveSessionParameters.UserID, id,
        activity = row->ActivityID](core::TServerObject& server) {
