@@ -48,6 +48,7 @@ TUssdListOpeners WithDefaults(TUssdListOpeners openers) {
 TUssdList::TUssdList(TUssdListOpeners openers, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TUssdList>()), openers_(WithDefaults(openers)) {
   ui_->setupUi(this);
+  busy_ = core::windows::TBusyState(ui_->AniIndicator);
   setFixedSize(1024, 620);
   grid_ = new TPagedGrid(
       ui_->Grid, ui_->LayoutPager, UssdListHeaders(), [this](int block) { LoadBlock(block); },
@@ -112,11 +113,6 @@ void TUssdList::ApplyLook() {
   ui_->BSort->setVisible(look->Sort);
 }
 
-void TUssdList::SetBusy(bool busy) {
-  loads_ += busy ? 1 : -1;
-  ui_->AniIndicator->setVisible(loads_ > 0);
-}
-
 QString TUssdList::SelectedAppID() const {
   return folderIDs_.value(ui_->PopupBoxFileFolders->currentIndex());
 }
@@ -137,14 +133,14 @@ void TUssdList::LoadBlock(int block) {
                        block};
   TUssdListNames names{folderIDs_, core::Login().ReferenceLists.Get(core::TRefList::APFoldersNames),
                        core::Login().FormatSettings.Get().DecimalSeparator};
-  SetBusy(true);
+  busy_.Begin();
   core::StartRequestTask(
       this,
       [query, names](core::TServerObject& server) { return LoadUssdList(server, query, names); },
       [](TUssdList& window, std::optional<TUssdListPage> page) {
         if (page) window.grid_->Show(std::move(page->List), page->Pages);
       },
-      [](TUssdList& window) { window.SetBusy(false); });
+      [](TUssdList& window) { window.busy_.End(); });
 }
 
 void TUssdList::Add() {
@@ -183,7 +179,7 @@ void TUssdList::Delete() {
   if (!AskConfirmation(QStringLiteral("Delete this entry?") + kCrLf2 + line)) return;
   if (!AskConfirmation(QStringLiteral("Do you really awnt to delete this entry?") + kCrLf2 + line))
     return;
-  SetBusy(true);
+  busy_.Begin();
   core::StartRequestTask(
       this, [id](core::TServerObject& server) { return DeleteUssdService(server, id); },
       [](TUssdList& window, const TOperationReply& reply) {
@@ -191,7 +187,7 @@ void TUssdList::Delete() {
         ShowBoxMessage(reply.Message, QStringLiteral("Server Repport"));
         window.Reload();
       },
-      [](TUssdList& window) { window.SetBusy(false); });
+      [](TUssdList& window) { window.busy_.End(); });
 }
 
 void TUssdList::Duplicate() {
@@ -200,7 +196,7 @@ void TUssdList::Duplicate() {
   if (!AskConfirmation(QStringLiteral("Do you really want to duplicate current line?") + kCrLf2 +
                        id))
     return;
-  SetBusy(true);
+  busy_.Begin();
   core::StartRequestTask(
       this,
       [id, account = AccountID()](core::TServerObject& server) {
@@ -212,7 +208,7 @@ void TUssdList::Duplicate() {
         if (window.DisplayType == kFiles || window.DisplayType == kVotes) window.OpenEditor(*copy);
         if (self) window.Reload();
       },
-      [](TUssdList& window) { window.SetBusy(false); });
+      [](TUssdList& window) { window.busy_.End(); });
 }
 
 void TUssdList::Statistics() {

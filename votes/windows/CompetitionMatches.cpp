@@ -41,6 +41,7 @@ TCompetitionMatches::TCompetitionMatches(TMatchesOpeners openers, QWidget* paren
       openers_(WithDefaults(std::move(openers))),
       clock_([] { return QDateTime::currentDateTime(); }) {
   ui_->setupUi(this);
+  busy_ = core::windows::TBusyState(ui_->AniIndicator);
   core::windows::PrepareDialogWindow(this);
   resize(1024, 600);
   model_ = new TRowsModel(matches_.Table(), MatchHeaders(),
@@ -113,14 +114,6 @@ void TCompetitionMatches::Prepare(qint64 VoteHeaderID, const QString& ID) {
   ActionLoad();
 }
 
-bool TCompetitionMatches::Busy() const {
-  return !ui_->AniIndicator->isHidden();
-}
-
-void TCompetitionMatches::SetBusy(bool busy) {
-  ui_->AniIndicator->setVisible(busy);
-}
-
 bool TCompetitionMatches::Several() const {
   return SeveralCompetitions(id_);
 }
@@ -152,8 +145,7 @@ void TCompetitionMatches::ResetEditRow() {
 }
 
 void TCompetitionMatches::ActionLoad() {
-  if (Busy()) return;
-  SetBusy(true);
+  if (!busy_.TryBegin()) return;
   ActionClear();
   TMatchesFilter filter{id_,
                         SessionAccount(),
@@ -164,7 +156,7 @@ void TCompetitionMatches::ActionLoad() {
   core::StartRequestTask(
       this, [filter](core::TServerObject& server) { return LoadMatches(server, filter); },
       [](TCompetitionMatches& w, std::optional<core::Reply> reply) { w.Loaded(std::move(reply)); },
-      [](TCompetitionMatches& w) { w.SetBusy(false); });
+      [](TCompetitionMatches& w) { w.busy_.EndAll(); });
 }
 
 void TCompetitionMatches::Loaded(std::optional<core::Reply> reply) {
@@ -267,8 +259,7 @@ void TCompetitionMatches::OpenEvents() {
 }
 
 void TCompetitionMatches::ActionSave() {
-  if (Busy()) return;
-  SetBusy(true);
+  if (!busy_.TryBegin()) return;
   matches_.RemoveBackquotes();
   model_->Refresh();
   core::StartRequestTask(
@@ -276,7 +267,7 @@ void TCompetitionMatches::ActionSave() {
       [table = matches_, id = id_, account = SessionAccount(), header = voteHeaderID_](
           core::TServerObject& server) { return SaveMatches(server, table, id, account, header); },
       [](TCompetitionMatches& w, const apps::TOperationReply& reply) { w.Saved(reply); },
-      [](TCompetitionMatches& w) { w.SetBusy(false); });
+      [](TCompetitionMatches& w) { w.busy_.EndAll(); });
 }
 
 void TCompetitionMatches::Saved(const apps::TOperationReply& reply) {

@@ -19,6 +19,7 @@ namespace zr::votes {
 TCompetitionMatchesOdds::TCompetitionMatchesOdds(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TCompetitionMatchesOdds>()) {
   ui_->setupUi(this);
+  busy_ = core::windows::TBusyState(ui_->AniIndicator);
   core::windows::PrepareDialogWindow(this);
   resize(836, 500);
   model_ = new TRowsModel(odds_.Table(), OddsHeaders(),
@@ -54,22 +55,13 @@ void TCompetitionMatchesOdds::Prepare(qint64 VoteHeaderID, const QString& ID,
   ActionLoad();
 }
 
-bool TCompetitionMatchesOdds::Busy() const {
-  return !ui_->AniIndicator->isHidden();
-}
-
-void TCompetitionMatchesOdds::SetBusy(bool busy) {
-  ui_->AniIndicator->setVisible(busy);
-}
-
 void TCompetitionMatchesOdds::ActionClear() {
   odds_.Clear();
   model_->Refresh();
 }
 
 void TCompetitionMatchesOdds::ActionLoad() {
-  if (Busy()) return;
-  SetBusy(true);
+  if (!busy_.TryBegin()) return;
   ActionClear();
   core::StartRequestTask(
       this,
@@ -78,7 +70,7 @@ void TCompetitionMatchesOdds::ActionLoad() {
       [](TCompetitionMatchesOdds& w, std::optional<core::Reply> reply) {
         w.Loaded(std::move(reply));
       },
-      [](TCompetitionMatchesOdds& w) { w.SetBusy(false); });
+      [](TCompetitionMatchesOdds& w) { w.busy_.EndAll(); });
 }
 
 void TCompetitionMatchesOdds::Loaded(std::optional<core::Reply> reply) {
@@ -97,8 +89,7 @@ void TCompetitionMatchesOdds::TickClicked(int row, int column, bool ticked) {
 }
 
 void TCompetitionMatchesOdds::ActionSave() {
-  if (Busy()) return;
-  SetBusy(true);
+  if (!busy_.TryBegin()) return;
   odds_.Clean();
   model_->Refresh();
   core::StartRequestTask(
@@ -106,7 +97,7 @@ void TCompetitionMatchesOdds::ActionSave() {
       [table = odds_, id = id_, account = SessionAccount(), header = voteHeaderID_](
           core::TServerObject& server) { return SaveOdds(server, table, id, account, header); },
       [](TCompetitionMatchesOdds& w, const apps::TOperationReply& reply) { w.Saved(reply); },
-      [](TCompetitionMatchesOdds& w) { w.SetBusy(false); });
+      [](TCompetitionMatchesOdds& w) { w.busy_.EndAll(); });
 }
 
 void TCompetitionMatchesOdds::Saved(const apps::TOperationReply& reply) {

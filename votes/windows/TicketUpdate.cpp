@@ -16,6 +16,7 @@ namespace zr::votes {
 TTicketUpdate::TTicketUpdate(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TTicketUpdate>()) {
   ui_->setupUi(this);
+  busy_ = core::windows::TBusyState(ui_->AniIndicator);
   core::windows::PrepareDialogWindow(this);
   setFixedSize(280, 333);
   ui_->TextTitle->setTextFormat(Qt::PlainText);
@@ -33,21 +34,12 @@ bool TTicketUpdate::Open(qint64 TicketID) {
 
 void TTicketUpdate::Prepare(qint64 TicketID) {
   ticketID_ = TicketID;
-  SetBusy(false);
+  busy_.EndAll();
   ActionLoad();
 }
 
-bool TTicketUpdate::Busy() const {
-  return !ui_->AniIndicator->isHidden();
-}
-
-void TTicketUpdate::SetBusy(bool busy) {
-  ui_->AniIndicator->setVisible(busy);
-}
-
 void TTicketUpdate::ActionLoad() {
-  if (Busy()) return;
-  SetBusy(true);
+  if (!busy_.TryBegin()) return;
   ui_->BUpdate->setEnabled(false);
   core::StartRequestTask(
       this,
@@ -55,7 +47,7 @@ void TTicketUpdate::ActionLoad() {
         return LoadTicketState(server, ticket, account);
       },
       [](TTicketUpdate& d, const std::optional<TTicketState>& state) { d.Loaded(state); },
-      [](TTicketUpdate& d) { d.SetBusy(false); });
+      [](TTicketUpdate& d) { d.busy_.EndAll(); });
 }
 
 void TTicketUpdate::Loaded(const std::optional<TTicketState>& state) {
@@ -72,13 +64,13 @@ void TTicketUpdate::Loaded(const std::optional<TTicketState>& state) {
 }
 
 void TTicketUpdate::ActionSave() {
-  if (Busy() || !ui_->BUpdate->isEnabled()) return;
+  if (busy_.Busy() || !ui_->BUpdate->isEnabled()) return;
   TTicketState state;
   state.Archived = ui_->CheckBoxArchived->isChecked();
   state.Disabled = ui_->CheckBoxDisable->isChecked();
   state.Refund = ui_->CheckBoxRefund->isChecked();
   state.Completed = ui_->CheckBoxCompleted->isChecked();
-  SetBusy(true);
+  busy_.Begin();
   ui_->BUpdate->setEnabled(false);
   core::StartRequestTask(
       this,
@@ -86,7 +78,7 @@ void TTicketUpdate::ActionSave() {
         return SaveTicketState(server, ticket, state);
       },
       [](TTicketUpdate& d, const apps::TOperationReply& reply) { d.Saved(reply); },
-      [](TTicketUpdate& d) { d.SetBusy(false); });
+      [](TTicketUpdate& d) { d.busy_.EndAll(); });
 }
 
 void TTicketUpdate::Saved(const apps::TOperationReply& reply) {

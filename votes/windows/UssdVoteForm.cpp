@@ -55,6 +55,7 @@ TUssdVoteForm::TUssdVoteForm(TUssdVoteFormOpeners openers, QWidget* parent)
       openers_(WithDefaults(std::move(openers))),
       clock_([] { return QDateTime::currentDateTime(); }) {
   ui_->setupUi(this);
+  busy_ = core::windows::TBusyState(ui_->ImageLoading);
   core::windows::PrepareDialogWindow(this);
   setFixedSize(1024, 720);
   itemsTab_ = new TVoteItemsTab(ui_->TabItems);
@@ -63,7 +64,7 @@ TUssdVoteForm::TUssdVoteForm(TUssdVoteFormOpeners openers, QWidget* parent)
   ui_->LayoutTabCompetitions->insertWidget(0, competitionsTab_, 1);
   contactTags_ = new apps::inquiry::TTagRow(record_.Phones, ui_->ScrollBoxContacts, this);
   ui_->CheckBoxGrantAllAccess->hide();
-  SetBusy(false);
+  busy_.EndAll();
   FillChoosers();
   ui_->TabControlMain->setCurrentWidget(ui_->TabItems);
   ConnectMain();
@@ -141,7 +142,7 @@ void TUssdVoteForm::Prepare(qint64 ID, qint64 AppID) {
   ui_->BSave->setEnabled(ID <= 0);
   ResetForOpening(AppID);
   ShowLists();
-  SetBusy(false);
+  busy_.EndAll();
   ActionLoad();
 }
 
@@ -157,17 +158,8 @@ QString TUssdVoteForm::AreaCode() const {
   return core::Login().Locations.Get().ZRClientResidentLocationInfos.AREACODE;
 }
 
-bool TUssdVoteForm::Busy() const {
-  return !ui_->ImageLoading->isHidden();
-}
-
-void TUssdVoteForm::SetBusy(bool busy) {
-  ui_->ImageLoading->setVisible(busy);
-}
-
 void TUssdVoteForm::ActionLoad() {
-  if (Busy()) return;
-  SetBusy(true);
+  if (!busy_.TryBegin()) return;
   const quint64 generation = generation_;
   core::StartRequestTask(
       this,
@@ -177,7 +169,7 @@ void TUssdVoteForm::ActionLoad() {
       [generation](TUssdVoteForm& window, const core::RequestResult& result) {
         if (generation == window.generation_) window.Loaded(result);
       },
-      [](TUssdVoteForm& window) { window.SetBusy(false); });
+      [](TUssdVoteForm& window) { window.busy_.EndAll(); });
 }
 
 TVoteContext TUssdVoteForm::Context() const {
@@ -202,7 +194,7 @@ void TUssdVoteForm::Loaded(const core::RequestResult& result) {
 }
 
 void TUssdVoteForm::ActionSave() {
-  if (Busy() || !ui_->BSave->isEnabled()) return;
+  if (busy_.Busy() || !ui_->BSave->isEnabled()) return;
   Snapshot();
   if (const std::optional<TValidation> refused = ValidateVote(record_)) {
     Message(refused->Message, refused->Title);
@@ -216,14 +208,14 @@ void TUssdVoteForm::ActionSave() {
   std::optional<apps::TAccessPointSave> save =
       PrepareVoteSave(record_, Context(), itemsTab_->Items());
   if (!save) return;
-  SetBusy(true);
+  busy_.Begin();
   core::StartRequestTask(
       this,
       [save = std::move(*save)](core::TServerObject& server) {
         return apps::SaveAccessPoint(server, save);
       },
       [](TUssdVoteForm& window, const apps::TOperationReply& reply) { window.Saved(reply); },
-      [](TUssdVoteForm& window) { window.SetBusy(false); });
+      [](TUssdVoteForm& window) { window.busy_.EndAll(); });
 }
 
 void TUssdVoteForm::Saved(const apps::TOperationReply& reply) {

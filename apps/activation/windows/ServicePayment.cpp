@@ -29,6 +29,7 @@ void Refill(QComboBox* box, const QStringList& texts) {
 TServicePayment::TServicePayment(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TServicePayment>()) {
   ui_->setupUi(this);
+  busy_ = core::windows::TBusyState(ui_->AniIndicator);
   core::windows::PrepareDialogWindow(this);
   resize(400, 504);
   ui_->EditPin->setPlaceholderText(FinancialCodePrompt());
@@ -61,23 +62,14 @@ void TServicePayment::Prepare(qint64 AccountID, qint64 SertiveID, int SertiveTyp
   ++generation_;
   ui_->EditName->clear();
   ui_->MemoDescription->clear();
-  SetBusy(false);
+  busy_.EndAll();
   ApplyPrices({});
   ActionLoadOperators();
   ActionLoadService();
 }
 
-bool TServicePayment::Busy() const {
-  return !ui_->AniIndicator->isHidden();
-}
-
-void TServicePayment::SetBusy(bool busy) {
-  ui_->AniIndicator->setVisible(busy);
-}
-
 void TServicePayment::ActionLoadOperators() {
-  if (Busy()) return;
-  SetBusy(true);
+  if (!busy_.TryBegin()) return;
   core::StartRequestTask(
       this,
       [account = SessionAccount()](core::TServerObject& server) {
@@ -86,7 +78,7 @@ void TServicePayment::ActionLoadOperators() {
       [generation = generation_](TServicePayment& window, std::optional<TPaymentOperators> read) {
         if (read && generation == window.generation_) window.ApplyOperators(std::move(*read));
       },
-      [](TServicePayment& window) { window.SetBusy(false); });
+      [](TServicePayment& window) { window.busy_.EndAll(); });
 }
 
 void TServicePayment::ActionLoadService() {
@@ -123,13 +115,12 @@ void TServicePayment::ShowPrice() {
 }
 
 void TServicePayment::ActionActivate() {
-  if (Busy()) return;
-  SetBusy(true);
+  if (!busy_.TryBegin()) return;
   std::optional<TActivationChoice> choice = TakeActivationChoice(
       prices_, operators_, ui_->PopupBoxCosts->currentIndex(), ui_->PopupBoxCosts1->currentIndex(),
       ui_->PopupBoxOperator->currentIndex());
   if (!choice) {
-    SetBusy(false);
+    busy_.EndAll();
     return;
   }
   choice->AccountID = SessionAccount();
@@ -143,7 +134,7 @@ void TServicePayment::ActionActivate() {
         return ReadOperationReply(RequestActivate(server, choice));
       },
       [](TServicePayment& window, const TOperationReply& reply) { window.Activated(reply); },
-      [](TServicePayment& window) { window.SetBusy(false); });
+      [](TServicePayment& window) { window.busy_.EndAll(); });
 }
 
 void TServicePayment::Activated(const TOperationReply& reply) {

@@ -70,6 +70,7 @@ bool InGamesGroup(const TSmsHook& hook) {
 TSMSSettings::TSMSSettings(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TSMSSettings>()) {
   ui_->setupUi(this);
+  busy_ = core::windows::TBusyState(ui_->ImageLoading);
   core::windows::PrepareDialogWindow(this);
   resize(400, 750);
   BuildGroups();
@@ -170,14 +171,6 @@ void TSMSSettings::BuildGroups() {
   ui_->LayoutGroups->addStretch();
 }
 
-bool TSMSSettings::Busy() const {
-  return !ui_->ImageLoading->isHidden();
-}
-
-void TSMSSettings::SetBusy(bool busy) {
-  ui_->ImageLoading->setVisible(busy);
-}
-
 void TSMSSettings::showEvent(QShowEvent* event) {
   ui_->SwitchClose->setChecked(true);
   const bool business = core::Login().Identity.Get().AccountType != 0;
@@ -190,8 +183,7 @@ void TSMSSettings::showEvent(QShowEvent* event) {
 }
 
 void TSMSSettings::ActionLoadSettings() {
-  if (Busy()) return;
-  SetBusy(true);
+  if (!busy_.TryBegin()) return;
   const quint64 generation = generation_;
   core::StartRequestTask(
       this,
@@ -201,7 +193,7 @@ void TSMSSettings::ActionLoadSettings() {
       [generation](TSMSSettings& window, const std::optional<TSmsValues>& values) {
         if (values && generation == window.generation_) window.Loaded(*values);
       },
-      [](TSMSSettings& window) { window.SetBusy(false); });
+      [](TSMSSettings& window) { window.busy_.EndAll(); });
 }
 
 void TSMSSettings::Loaded(const TSmsValues& values) {
@@ -228,19 +220,19 @@ TSmsValues TSMSSettings::Snapshot() const {
 }
 
 void TSMSSettings::ActionSave() {
-  if (Busy() || !ui_->BOpen->isEnabled()) return;
+  if (busy_.Busy() || !ui_->BOpen->isEnabled()) return;
   const TSmsValues values = Snapshot();
   if (HoldsBackquote(values) && !core::windows::DialogProvider()->SelectAction(
                                     kBackquoteQuestion, QStringLiteral("Confirmation"), 0))
     return;
-  SetBusy(true);
+  busy_.Begin();
   core::StartRequestTask(
       this,
       [account = core::Login().Identity.Get().AccountID, values](core::TServerObject& server) {
         return SaveSmsSettings(server, account, values);
       },
       [](TSMSSettings& window, const TOperationReply& reply) { window.Saved(reply); },
-      [](TSMSSettings& window) { window.SetBusy(false); });
+      [](TSMSSettings& window) { window.busy_.EndAll(); });
 }
 
 void TSMSSettings::Saved(const TOperationReply& reply) {

@@ -18,6 +18,7 @@ TZRServicesBillingList::TZRServicesBillingList(QWidget* parent)
       ui_(std::make_unique<Ui::TZRServicesBillingList>()),
       openPlan_(&OpenBillingPlan) {
   ui_->setupUi(this);
+  busy_ = core::windows::TBusyState(ui_->AniIndicator);
   core::windows::PrepareDialogWindow(this);
   resize(638, 444);
   grid_ = new TPagedGrid(
@@ -46,16 +47,8 @@ void TZRServicesBillingList::Prepare(qint64 AccessPointNEng, int AccessPointType
   grid_->FirstLoad();
 }
 
-bool TZRServicesBillingList::Busy() const {
-  return !ui_->AniIndicator->isHidden();
-}
-
-void TZRServicesBillingList::SetBusy(bool busy) {
-  ui_->AniIndicator->setVisible(busy);
-}
-
 void TZRServicesBillingList::ActionLoad(int block) {
-  SetBusy(true);
+  busy_.Begin();
   core::StartRequestTask(
       this,
       [account = core::Login().Identity.Get().AccountID, point = accessPointNEng_, block](
@@ -63,7 +56,7 @@ void TZRServicesBillingList::ActionLoad(int block) {
       [](TZRServicesBillingList& window, std::optional<TPagedReply> list) {
         if (list) window.grid_->Show(BillingGridRows(*list), list->Pages);
       },
-      [](TZRServicesBillingList& window) { window.SetBusy(false); });
+      [](TZRServicesBillingList& window) { window.busy_.EndAll(); });
 }
 
 void TZRServicesBillingList::Add() {
@@ -83,7 +76,7 @@ void TZRServicesBillingList::Delete() {
   if (!core::windows::DialogProvider()->SelectAction(QStringLiteral("Delete this entry?"),
                                                      QStringLiteral("Confirmation"), -1))
     return;
-  SetBusy(true);
+  busy_.Begin();
   core::StartRequestTask(
       this,
       [plan = key.toLongLong()](core::TServerObject& server) {
@@ -92,7 +85,7 @@ void TZRServicesBillingList::Delete() {
       [](TZRServicesBillingList& window, bool answered) {
         if (answered) window.grid_->FirstLoad();
       },
-      [](TZRServicesBillingList& window) { window.SetBusy(false); });
+      [](TZRServicesBillingList& window) { window.busy_.EndAll(); });
 }
 
 void TZRServicesBillingList::showEvent(QShowEvent* event) {

@@ -25,6 +25,7 @@ qint64 SessionAccount() {
 TUssdListCodes::TUssdListCodes(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TUssdListCodes>()) {
   ui_->setupUi(this);
+  busy_ = core::windows::TBusyState(ui_->AniIndicator);
   core::windows::PrepareDialogWindow(this);
   resize(650, 466);
   grid_ = new TPagedGrid(
@@ -41,14 +42,6 @@ TUssdListCodes::TUssdListCodes(QWidget* parent)
 
 TUssdListCodes::~TUssdListCodes() = default;
 
-bool TUssdListCodes::Busy() const {
-  return !ui_->AniIndicator->isHidden();
-}
-
-void TUssdListCodes::SetBusy(bool busy) {
-  ui_->AniIndicator->setVisible(busy);
-}
-
 void TUssdListCodes::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   grid_->Reset();
@@ -56,7 +49,7 @@ void TUssdListCodes::showEvent(QShowEvent* event) {
 }
 
 void TUssdListCodes::ActionLoad(int block) {
-  SetBusy(true);
+  busy_.Begin();
   core::StartRequestTask(
       this,
       [account = SessionAccount(), filter = ui_->PopupBoxType->currentIndex(), block](
@@ -64,7 +57,7 @@ void TUssdListCodes::ActionLoad(int block) {
       [](TUssdListCodes& window, std::optional<TPagedReply> list) {
         if (list) window.grid_->Show(CodesGridRows(*list), list->Pages);
       },
-      [](TUssdListCodes& window) { window.SetBusy(false); });
+      [](TUssdListCodes& window) { window.busy_.EndAll(); });
 }
 
 void TUssdListCodes::Add() {
@@ -92,13 +85,13 @@ void TUssdListCodes::Delete() {
   if (!core::windows::DialogProvider()->SelectAction(QStringLiteral("Delete this entry?"),
                                                      QStringLiteral("Confirmation"), -1))
     return;
-  SetBusy(true);
+  busy_.Begin();
   core::StartRequestTask(
       this,
       [code = key.toLongLong(), filter = ui_->PopupBoxType->currentIndex()](
           core::TServerObject& server) { return DeleteCode(server, code, filter); },
       [](TUssdListCodes& window, const TOperationReply& reply) { window.Deleted(reply); },
-      [](TUssdListCodes& window) { window.SetBusy(false); });
+      [](TUssdListCodes& window) { window.busy_.EndAll(); });
 }
 
 void TUssdListCodes::Deleted(const TOperationReply& reply) {

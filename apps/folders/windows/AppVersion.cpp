@@ -14,6 +14,7 @@ namespace zr::apps {
 TAppVersion::TAppVersion(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TAppVersion>()) {
   ui_->setupUi(this);
+  busy_ = core::windows::TBusyState(ui_->AniIndicator);
   setFixedSize(382, 420);
   connect(ui_->BComplete, &QPushButton::clicked, this, &TAppVersion::Complete);
   connect(ui_->BX, &QToolButton::clicked, this, &QDialog::reject);
@@ -38,23 +39,15 @@ bool TAppVersion::Prepare(qint64 AppID) {
     boxes[i]->setValue(start[i]);
   }
   ui_->AniIndicator->hide();
-  SetBusy(true);
+  busy_.Begin();
   core::StartRequestTask(
       this,
       [AppID, account = core::Login().Identity.Get().AccountID](core::TServerObject& server) {
         return LoadAppVersion(server, AppID, account);
       },
       [](TAppVersion& window, const TAppVersionInfo& info) { window.Fill(info); },
-      [](TAppVersion& window) { window.SetBusy(false); });
+      [](TAppVersion& window) { window.busy_.EndAll(); });
   return true;
-}
-
-bool TAppVersion::Busy() const {
-  return !ui_->AniIndicator->isHidden();
-}
-
-void TAppVersion::SetBusy(bool busy) {
-  ui_->AniIndicator->setVisible(busy);
 }
 
 // Each part is also its box's minimum: a version can only be raised.
@@ -75,12 +68,12 @@ QStringList TAppVersion::Parts() const {
 }
 
 void TAppVersion::Complete() {
-  if (Busy()) return;
+  if (busy_.Busy()) return;
   if (ui_->MemoDescription->toPlainText().isEmpty()) {
     ShowBoxMessage(QStringLiteral("Invalid description..."), QStringLiteral("Alert"));
     return;
   }
-  SetBusy(true);
+  busy_.Begin();
   core::StartRequestTask(
       this,
       [app = appID_, parts = Parts(), description = ui_->MemoDescription->toPlainText(),
@@ -94,7 +87,7 @@ void TAppVersion::Complete() {
         window.validated_ = true;
         window.accept();
       },
-      [](TAppVersion& window) { window.SetBusy(false); });
+      [](TAppVersion& window) { window.busy_.EndAll(); });
 }
 
 }  // namespace zr::apps

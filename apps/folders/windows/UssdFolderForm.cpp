@@ -30,6 +30,7 @@ TUssdFolderForm::TUssdFolderForm(TUssdFolderFormOpeners openers,
       openers_(std::move(openers)),
       pictures_(std::move(pictures)) {
   ui_->setupUi(this);
+  busy_ = core::windows::TBusyState(ui_->AniIndicator);
   setFixedSize(675, 743);
   ui_->TabControl->setCurrentIndex(0);
   // The activations pager as designed: 7 pages, step 1.
@@ -112,14 +113,6 @@ void TUssdFolderForm::done(int result) {
   QDialog::done(result);
 }
 
-bool TUssdFolderForm::Busy() const {
-  return !ui_->AniIndicator->isHidden();
-}
-
-void TUssdFolderForm::SetBusy(bool busy) {
-  ui_->AniIndicator->setVisible(busy);
-}
-
 void TUssdFolderForm::SetActivationsBusy(bool busy) {
   activationLoads_ += busy ? 1 : -1;
   ui_->AniIndicatorActivations->setVisible(activationLoads_ > 0);
@@ -140,8 +133,7 @@ void TUssdFolderForm::FillCategories() {
 }
 
 void TUssdFolderForm::LoadDetails() {
-  if (Busy()) return;
-  SetBusy(true);
+  if (!busy_.TryBegin()) return;
   FillCategories();
   ClearGallery();
   core::StartRequestTask(
@@ -152,7 +144,7 @@ void TUssdFolderForm::LoadDetails() {
       [app = appID_](TUssdFolderForm& window, const std::optional<TAppDetails>& details) {
         if (details && app == window.appID_) window.FillDetails(*details);
       },
-      [](TUssdFolderForm& window) { window.SetBusy(false); });
+      [](TUssdFolderForm& window) { window.busy_.EndAll(); });
 }
 
 void TUssdFolderForm::AskPicture(QLabel* label, qint64 imageID, int thumb, bool fit) {

@@ -69,7 +69,7 @@ TAppletRecord TUssdFolderForm::Record() const {
 }
 
 void TUssdFolderForm::Save() {
-  if (Busy()) return;
+  if (busy_.Busy()) return;
   const QString alert = QStringLiteral("Alert");
   if (ui_->EditName->text().isEmpty()) {
     ShowBoxMessage(QStringLiteral("Invalid Inquiry name..."), alert);
@@ -81,7 +81,7 @@ void TUssdFolderForm::Save() {
     ShowBoxMessage(QStringLiteral("Invalid Category..."), alert);
     return;
   }
-  SetBusy(true);
+  busy_.Begin();
   const TAppletRecord record = Record();
   core::StartRequestTask(
       this, [record](core::TServerObject& server) { return SaveAppFolder(server, record); },
@@ -94,7 +94,7 @@ void TUssdFolderForm::Save() {
         if (window.appID_ <= 0) window.appID_ = reply.Message.toLongLong();
         window.Saved(reply.Message);
       },
-      [](TUssdFolderForm& window) { window.SetBusy(false); });
+      [](TUssdFolderForm& window) { window.busy_.EndAll(); });
 }
 
 void TUssdFolderForm::Saved(const QString&) {

@@ -35,6 +35,7 @@ void RememberFirstApplication(const TAppFoldersPage& page) {
 TUssdFolders::TUssdFolders(TUssdFoldersOpeners openers, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TUssdFolders>()), openers_(std::move(openers)) {
   ui_->setupUi(this);
+  busy_ = core::windows::TBusyState(ui_->AniIndicator);
   setFixedSize(1000, 466);
   pager_ = new TPagerBinding(
       ui_->ListBoxBlocksGenerator, [this](int block) { LoadBlock(block); }, this);
@@ -57,7 +58,7 @@ QTableWidget* TUssdFolders::Grid() const {
 }
 
 bool TUssdFolders::Loading() const {
-  return loads_ > 0;
+  return busy_.Busy();
 }
 
 void TUssdFolders::Prepare() {
@@ -76,13 +77,8 @@ void TUssdFolders::Reload() {
   pager_->FirstLoad();
 }
 
-void TUssdFolders::SetBusy(bool busy) {
-  loads_ += busy ? 1 : -1;
-  ui_->AniIndicator->setVisible(loads_ > 0);
-}
-
 void TUssdFolders::LoadBlock(int block) {
-  SetBusy(true);
+  busy_.Begin();
   core::StartRequestTask(
       this,
       [account = AccountID(), search = ui_->EditSearch->text(), block](
@@ -90,7 +86,7 @@ void TUssdFolders::LoadBlock(int block) {
       [](TUssdFolders& window, const std::optional<TAppFoldersPage>& page) {
         if (page) window.Fill(*page);
       },
-      [](TUssdFolders& window) { window.SetBusy(false); });
+      [](TUssdFolders& window) { window.busy_.End(); });
 }
 
 void TUssdFolders::Fill(const TAppFoldersPage& page) {
@@ -140,7 +136,7 @@ void TUssdFolders::Delete() {
   const QString id = SelectedID();
   if (ui_->StringGrid->rowCount() == 0 || id.isEmpty()) return;
   if (!AskConfirmation(QStringLiteral("Delete this entry?"))) return;
-  SetBusy(true);
+  busy_.Begin();
   core::StartRequestTask(
       this,
       [app = id.toLongLong()](core::TServerObject& server) { return DeleteAppFolder(server, app); },
@@ -148,7 +144,7 @@ void TUssdFolders::Delete() {
         ShowBoxMessage(reply.Message, QStringLiteral("Server Repport"));
         if (reply.Ok) window.Reload();
       },
-      [](TUssdFolders& window) { window.SetBusy(false); });
+      [](TUssdFolders& window) { window.busy_.End(); });
 }
 
 }  // namespace zr::apps

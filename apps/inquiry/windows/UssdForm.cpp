@@ -67,6 +67,7 @@ TUssdForm::TUssdForm(TUssdFormOpeners openers, QWidget* parent)
       openers_(WithDefaults(std::move(openers))),
       clock_([] { return QDateTime::currentDateTime(); }) {
   ui_->setupUi(this);
+  busy_ = core::windows::TBusyState(ui_->ImageLoading);
   core::windows::PrepareDialogWindow(this);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     resize(screen->geometry().width(), screen->availableGeometry().height());
@@ -80,7 +81,7 @@ TUssdForm::TUssdForm(TUssdFormOpeners openers, QWidget* parent)
   ui_->ComboBoxRestriction->setEnabled(false);
   ui_->BOpenRestriction->setEnabled(false);
   ui_->BActivate->hide();
-  SetBusy(false);
+  busy_.EndAll();
   FillChoosers();
   ui_->TabControlMain->setCurrentWidget(ui_->TabStaticText);
   design_ = std::make_unique<TFormSnapshot>(this);
@@ -166,7 +167,7 @@ void TUssdForm::Prepare(qint64 ID, qint64 AppID) {
   ui_->BSave->setEnabled(ID <= 0);
   ResetForOpening(AppID);
   ShowLists();
-  SetBusy(false);
+  busy_.EndAll();
   ActionLoad();
 }
 
@@ -183,17 +184,8 @@ QString TUssdForm::AreaCode() const {
   return core::Login().Locations.Get().ZRClientResidentLocationInfos.AREACODE;
 }
 
-bool TUssdForm::Busy() const {
-  return !ui_->ImageLoading->isHidden();
-}
-
-void TUssdForm::SetBusy(bool busy) {
-  ui_->ImageLoading->setVisible(busy);
-}
-
 void TUssdForm::ActionLoad() {
-  if (Busy()) return;
-  SetBusy(true);
+  if (!busy_.TryBegin()) return;
   const quint64 generation = generation_;
   core::StartRequestTask(
       this,
@@ -203,7 +195,7 @@ void TUssdForm::ActionLoad() {
       [generation](TUssdForm& window, const core::RequestResult& result) {
         if (generation == window.generation_) window.Loaded(result);
       },
-      [](TUssdForm& window) { window.SetBusy(false); });
+      [](TUssdForm& window) { window.busy_.EndAll(); });
 }
 
 TInquiryContext TUssdForm::Context() const {
@@ -239,7 +231,7 @@ void TUssdForm::ShowActiveTabForType() {
 }
 
 void TUssdForm::ActionSave() {
-  if (Busy() || !ui_->BSave->isEnabled()) return;
+  if (busy_.Busy() || !ui_->BSave->isEnabled()) return;
   Snapshot();
   if (const std::optional<TValidation> refused = ValidateInquiry(form_)) {
     Message(refused->Message, refused->Title);
@@ -248,14 +240,14 @@ void TUssdForm::ActionSave() {
   menuTab_->Normalise();
   std::optional<TAccessPointSave> save = PrepareInquirySave(form_, Context(), menuTab_->Menu());
   if (!save) return;
-  SetBusy(true);
+  busy_.Begin();
   core::StartRequestTask(
       this,
       [save = std::move(*save)](core::TServerObject& server) {
         return SaveAccessPoint(server, save);
       },
       [](TUssdForm& window, const TOperationReply& reply) { window.Saved(reply); },
-      [](TUssdForm& window) { window.SetBusy(false); });
+      [](TUssdForm& window) { window.busy_.EndAll(); });
 }
 
 void TUssdForm::Saved(const TOperationReply& reply) {
