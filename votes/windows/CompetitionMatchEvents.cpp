@@ -16,6 +16,7 @@ namespace zr::votes {
 TCompetitionMatchEvents::TCompetitionMatchEvents(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TCompetitionMatchEvents>()) {
   ui_->setupUi(this);
+  busy_ = core::windows::TBusyState(ui_->AniIndicator);
   core::windows::PrepareDialogWindow(this);
   resize(1024, 500);
   model_ = new apps::TGridModel(MatchEventsHeaders(), this);
@@ -39,12 +40,11 @@ void TCompetitionMatchEvents::Prepare(qint64 MatchID) {
 }
 
 bool TCompetitionMatchEvents::Busy() const {
-  return running_ > 0;
+  return busy_.Busy();
 }
 
 void TCompetitionMatchEvents::ActionLoad() {
-  ++running_;
-  ui_->AniIndicator->show();
+  busy_.Begin();
   core::StartRequestTask(
       this,
       [account = SessionAccount(), match = matchID_](core::TServerObject& server) {
@@ -53,9 +53,7 @@ void TCompetitionMatchEvents::ActionLoad() {
       [](TCompetitionMatchEvents& w, std::optional<std::vector<apps::TGridRow>> rows) {
         if (rows) w.model_->SetRows(std::move(*rows));
       },
-      [](TCompetitionMatchEvents& w) {
-        if (--w.running_ == 0) w.ui_->AniIndicator->hide();
-      });
+      [](TCompetitionMatchEvents& w) { w.busy_.End(); });
 }
 
 }  // namespace zr::votes

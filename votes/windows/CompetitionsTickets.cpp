@@ -19,6 +19,7 @@ TCompetitionsTickets::TCompetitionsTickets(TTicketsOpeners openers, QWidget* par
   if (!openers_.Details) openers_.Details = &OpenTicketDetails;
   if (!openers_.Update) openers_.Update = &OpenTicketUpdate;
   ui_->setupUi(this);
+  busy_ = core::windows::TBusyState(ui_->AniIndicator);
   core::windows::PrepareDialogWindow(this);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     resize(screen->availableGeometry().width(), screen->availableGeometry().height());
@@ -62,7 +63,7 @@ void TCompetitionsTickets::Prepare(const QString& VoteID) {
 }
 
 bool TCompetitionsTickets::Busy() const {
-  return running_ > 0;
+  return busy_.Busy();
 }
 
 void TCompetitionsTickets::Reload() {
@@ -81,8 +82,7 @@ void TCompetitionsTickets::ActionLoad(int block) {
   f.Status = ui_->PopupBoxStatus->currentIndex();
   f.GateWay = ui_->PopupBoxGateWay->currentIndex();
   f.WithBetsOnly = ui_->CheckBoxWithBets->isChecked();
-  ++running_;
-  ui_->AniIndicator->show();
+  busy_.Begin();
   core::StartRequestTask(
       this, [f, block](core::TServerObject& server) { return LoadTickets(server, f, block); },
       [](TCompetitionsTickets& w, std::optional<TTicketsPage> page) {
@@ -90,9 +90,7 @@ void TCompetitionsTickets::ActionLoad(int block) {
         w.ui_->TextCount->setText(QString::number(page->Count));
         w.grid_->Show(std::move(page->Rows), page->Pages);
       },
-      [](TCompetitionsTickets& w) {
-        if (--w.running_ == 0) w.ui_->AniIndicator->hide();
-      });
+      [](TCompetitionsTickets& w) { w.busy_.End(); });
 }
 
 void TCompetitionsTickets::Opened(const std::function<bool(qint64)>& opener) {

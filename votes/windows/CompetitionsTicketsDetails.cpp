@@ -19,6 +19,7 @@ TCompetitionsTicketsDetails::TCompetitionsTicketsDetails(std::function<void(qint
       ui_(std::make_unique<Ui::TCompetitionsTicketsDetails>()),
       events_(Events ? std::move(Events) : &OpenMatchEvents) {
   ui_->setupUi(this);
+  busy_ = core::windows::TBusyState(ui_->AniIndicator);
   core::windows::PrepareDialogWindow(this);
   resize(1024, 500);
   model_ = new apps::TGridModel(TicketDetailsHeaders(), this);
@@ -47,12 +48,11 @@ void TCompetitionsTicketsDetails::Prepare(qint64 TicketID) {
 }
 
 bool TCompetitionsTicketsDetails::Busy() const {
-  return running_ > 0;
+  return busy_.Busy();
 }
 
 void TCompetitionsTicketsDetails::ActionLoad() {
-  ++running_;
-  ui_->AniIndicator->show();
+  busy_.Begin();
   core::StartRequestTask(
       this,
       [account = SessionAccount(), ticket = ticketID_](core::TServerObject& server) {
@@ -61,9 +61,7 @@ void TCompetitionsTicketsDetails::ActionLoad() {
       [](TCompetitionsTicketsDetails& w, std::optional<std::vector<TTicketVoteRow>> rows) {
         if (rows) w.Show(std::move(*rows));
       },
-      [](TCompetitionsTicketsDetails& w) {
-        if (--w.running_ == 0) w.ui_->AniIndicator->hide();
-      });
+      [](TCompetitionsTicketsDetails& w) { w.busy_.End(); });
 }
 
 void TCompetitionsTicketsDetails::Show(std::vector<TTicketVoteRow> rows) {
