@@ -1,8 +1,10 @@
 // Filling and saving the rows of the matches and odds tables.
 #include "votes/ChangedRows.h"
 
+#include "apps/common/LoggedRequest.h"
 #include "apps/common/PagerReader.h"
 #include "core/records/ReferenceLists.h"
+#include "core/wire/FieldLists.h"
 
 namespace zr::votes {
 namespace {
@@ -71,6 +73,31 @@ void InsertTopRow(apps::TParallelTable& table, const QStringList& values) {
     column.prepend(c < values.size() ? values[c] : QString());
     table.SetColumn(c, std::move(column));
   }
+}
+
+QStringList ChangedRowsSaveSlots(const apps::TParallelTable& table,
+                                 const std::vector<TRowColumn>& columns, const TFlagColumns& flags,
+                                 const TRowTableKey& key, int headerSlot) {
+  QStringList slotList;
+  core::InitializeDataBuffer(slotList, 32);
+  slotList[0] = key.ID;
+  slotList[1] = QString::number(key.AccountID);
+  const int sent = AppendChangedRows(table, columns, flags, slotList);
+  slotList[2] = QString::number(sent);
+  slotList[headerSlot] = QString::number(key.VoteHeaderID);
+  return slotList;
+}
+
+std::optional<core::Reply> LoadRowTable(core::TServerObject& server, const QString& category,
+                                        const char* command, const QStringList& slotList) {
+  core::RequestResult result = apps::SendLogged(server, category, command, slotList);
+  if (!result) return std::nullopt;
+  return std::move(*result);
+}
+
+apps::TOperationReply SaveRowTable(core::TServerObject& server, const QString& category,
+                                   const char* command, const QStringList& slotList) {
+  return apps::ReadOperationReply(apps::SendLogged(server, category, command, slotList, false));
 }
 
 }  // namespace zr::votes

@@ -7,8 +7,13 @@
 #include <optional>
 #include <vector>
 
+#include "apps/common/OperationReply.h"
 #include "apps/common/ParallelTable.h"
 #include "core/request/RequestResult.h"
+
+namespace zr::core {
+class TServerObject;
+}
 
 namespace zr::votes {
 
@@ -43,6 +48,25 @@ bool RowChanged(const apps::TParallelTable& table, const TFlagColumns& flags, in
 // backquote; the number of rows sent.
 int AppendChangedRows(const apps::TParallelTable& table, const std::vector<TRowColumn>& columns,
                       const TFlagColumns& flags, QStringList& slotList);
+
+// Which row table a load or save is for.
+struct TRowTableKey {
+  QString ID;
+  qint64 AccountID = 0;
+  qint64 VoteHeaderID = 0;
+};
+// The 32 save slots: the identifier, the account, the number of rows sent,
+// the changed rows, the vote header at `headerSlot`.
+QStringList ChangedRowsSaveSlots(const apps::TParallelTable& table,
+                                 const std::vector<TRowColumn>& columns, const TFlagColumns& flags,
+                                 const TRowTableKey& key, int headerSlot);
+
+// A row table's load and save; failures are logged and read as no reply (or
+// an unanswered one). The save keeps its backquotes.
+std::optional<core::Reply> LoadRowTable(core::TServerObject& server, const QString& category,
+                                        const char* command, const QStringList& slotList);
+apps::TOperationReply SaveRowTable(core::TServerObject& server, const QString& category,
+                                   const char* command, const QStringList& slotList);
 
 // `from` replaced by `to` in every entry of the given columns.
 void ReplaceInColumns(apps::TParallelTable& table, const std::vector<int>& columnList,

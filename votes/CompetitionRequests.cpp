@@ -110,15 +110,20 @@ QStringList CompetitionsSaveSlots(qint64 ID, qint64 AccountID, int gamesType,
   return slotList;
 }
 
-core::RequestResult RequestCompetitionsLoad(core::TServerObject& server,
-                                            const QStringList& slotList) {
-  return apps::SendLogged(server, Category(), kCompetitionsLoadCommand, slotList);
+std::optional<TCompetitionLists> LoadCompetitions(core::TServerObject& server, qint64 ID,
+                                                  qint64 AccountID, int gamesType) {
+  const core::RequestResult result =
+      apps::SendLogged(server, Category(), kCompetitionsLoadCommand,
+                       CompetitionsLoadSlots(ID, AccountID, gamesType));
+  if (!result) return std::nullopt;
+  return ReadCompetitions(*result);
 }
 
-core::RequestResult RequestCompetitionsSave(core::TServerObject& server,
-                                            const QStringList& slotList, bool odds) {
-  return apps::SendLogged(server, Category(),
-                          odds ? kCompetitionsSaveOddsCommand : kCompetitionsSaveCommand, slotList);
+apps::TOperationReply SaveCompetitions(core::TServerObject& server, qint64 ID, qint64 AccountID,
+                                       int gamesType, const TPickList& selected, bool odds) {
+  return apps::ReadOperationReply(apps::SendLogged(
+      server, Category(), odds ? kCompetitionsSaveOddsCommand : kCompetitionsSaveCommand,
+      CompetitionsSaveSlots(ID, AccountID, gamesType, selected)));
 }
 
 }  // namespace zr::votes

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QStringList>
+#include <optional>
 #include <vector>
 
+#include "apps/common/OperationReply.h"
 #include "core/request/RequestResult.h"
 
 namespace zr::core {
@@ -55,10 +57,11 @@ QStringList CompetitionsLoadSlots(qint64 ID, qint64 AccountID, int gamesType);
 QStringList CompetitionsSaveSlots(qint64 ID, qint64 AccountID, int gamesType,
                                   const TPickList& selected);
 
-core::RequestResult RequestCompetitionsLoad(core::TServerObject& server,
-                                            const QStringList& slotList);
+// Failures are logged and read as none (or an unanswered reply).
+std::optional<TCompetitionLists> LoadCompetitions(core::TServerObject& server, qint64 ID,
+                                                  qint64 AccountID, int gamesType);
 // Odds types with "..._ODDS".
-core::RequestResult RequestCompetitionsSave(core::TServerObject& server,
-                                            const QStringList& slotList, bool odds);
+apps::TOperationReply SaveCompetitions(core::TServerObject& server, qint64 ID, qint64 AccountID,
+                                       int gamesType, const TPickList& selected, bool odds);
 
 }  // namespace zr::votes

@@ -55,8 +55,16 @@ std::vector<apps::TGridRow> MatchEventsRows(const apps::TPagedReply& events) {
   return rows;
 }
 
-core::RequestResult RequestMatchEvents(core::TServerObject& server, const QStringList& slotList) {
-  return apps::SendLogged(server, QStringLiteral("votes.events"), kMatchEventsCommand, slotList);
+std::optional<std::vector<apps::TGridRow>> LoadMatchEvents(core::TServerObject& server,
+                                                           qint64 AccountID, qint64 MatchID,
+                                                           int block) {
+  const core::RequestResult result =
+      apps::SendLogged(server, QStringLiteral("votes.events"), kMatchEventsCommand,
+                       MatchEventsSlots(AccountID, MatchID, block));
+  if (!result) return std::nullopt;
+  const auto events = ReadMatchEvents(*result);
+  if (!events) return std::nullopt;
+  return MatchEventsRows(*events);
 }
 
 }  // namespace zr::votes

@@ -24,7 +24,11 @@ QStringList MatchEventsSlots(qint64 AccountID, qint64 MatchID, int block);
 std::optional<apps::TPagedReply> ReadMatchEvents(const core::Reply& reply);
 std::vector<apps::TGridRow> MatchEventsRows(const apps::TPagedReply& events);
 
-core::RequestResult RequestMatchEvents(core::TServerObject& server, const QStringList& slotList);
+// The grid rows of one block; none when the request fails or the reply is
+// not read.
+std::optional<std::vector<apps::TGridRow>> LoadMatchEvents(core::TServerObject& server,
+                                                           qint64 AccountID, qint64 MatchID,
+                                                           int block);
 
 // Reply columns first..last of a paged reply; none when its row or page
 // count is no number.

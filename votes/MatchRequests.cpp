@@ -1,7 +1,6 @@
 // Slots of the matches window's requests.
 #include "votes/MatchRequests.h"
 
-#include "apps/common/LoggedRequest.h"
 #include "apps/record/AccessPointValues.h"
 #include "core/wire/FieldLists.h"
 
@@ -28,22 +27,18 @@ QStringList MatchesLoadSlots(const TMatchesFilter& filter) {
 
 QStringList MatchesSaveSlots(const TMatchTable& table, const QString& ID, qint64 AccountID,
                              qint64 VoteHeaderID) {
-  QStringList slotList;
-  core::InitializeDataBuffer(slotList, 32);
-  slotList[0] = ID;
-  slotList[1] = QString::number(AccountID);
-  const int sent = AppendChangedRows(table.Table(), MatchColumns(), MatchFlags(), slotList);
-  slotList[2] = QString::number(sent);
-  slotList[17] = QString::number(VoteHeaderID);
-  return slotList;
+  return ChangedRowsSaveSlots(table.Table(), MatchColumns(), MatchFlags(),
+                              {ID, AccountID, VoteHeaderID}, 17);
 }
 
-core::RequestResult RequestMatchesLoad(core::TServerObject& server, const QStringList& slotList) {
-  return apps::SendLogged(server, Category(), kMatchesLoadCommand, slotList);
+std::optional<core::Reply> LoadMatches(core::TServerObject& server, const TMatchesFilter& filter) {
+  return LoadRowTable(server, Category(), kMatchesLoadCommand, MatchesLoadSlots(filter));
 }
 
-core::RequestResult RequestMatchesSave(core::TServerObject& server, const QStringList& slotList) {
-  return apps::SendLogged(server, Category(), kMatchesSaveCommand, slotList, false);
+apps::TOperationReply SaveMatches(core::TServerObject& server, const TMatchTable& table,
+                                  const QString& ID, qint64 AccountID, qint64 VoteHeaderID) {
+  return SaveRowTable(server, Category(), kMatchesSaveCommand,
+                      MatchesSaveSlots(table, ID, AccountID, VoteHeaderID));
 }
 
 bool SeveralCompetitions(const QString& ID) {

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QStringList>
 
+#include "apps/common/OperationReply.h"
 #include "core/request/RequestResult.h"
 #include "votes/MatchTable.h"
 
@@ -31,9 +32,11 @@ QStringList MatchesLoadSlots(const TMatchesFilter& filter);
 QStringList MatchesSaveSlots(const TMatchTable& table, const QString& ID, qint64 AccountID,
                              qint64 VoteHeaderID);
 
-// Failures are logged and returned; the save keeps its backquotes.
-core::RequestResult RequestMatchesLoad(core::TServerObject& server, const QStringList& slotList);
-core::RequestResult RequestMatchesSave(core::TServerObject& server, const QStringList& slotList);
+// Failures are logged and read as no reply (or an unanswered one); the save
+// keeps its backquotes.
+std::optional<core::Reply> LoadMatches(core::TServerObject& server, const TMatchesFilter& filter);
+apps::TOperationReply SaveMatches(core::TServerObject& server, const TMatchTable& table,
+                                  const QString& ID, qint64 AccountID, qint64 VoteHeaderID);
 
 // The window's view: several competitions when `ID` holds two or more.
 bool SeveralCompetitions(const QString& ID);

@@ -1,7 +1,6 @@
 // Slots of the odds window's requests.
 #include "votes/OddsRequests.h"
 
-#include "apps/common/LoggedRequest.h"
 #include "core/wire/FieldLists.h"
 
 namespace zr::votes {
@@ -24,22 +23,20 @@ QStringList OddsLoadSlots(const QString& ID, qint64 AccountID, const QString& Co
 
 QStringList OddsSaveSlots(const TOddsTable& table, const QString& ID, qint64 AccountID,
                           qint64 VoteHeaderID) {
-  QStringList slotList;
-  core::InitializeDataBuffer(slotList, 32);
-  slotList[0] = ID;
-  slotList[1] = QString::number(AccountID);
-  const int sent = AppendChangedRows(table.Table(), OddsColumns(), OddsFlags(), slotList);
-  slotList[2] = QString::number(sent);
-  slotList[11] = QString::number(VoteHeaderID);
-  return slotList;
+  return ChangedRowsSaveSlots(table.Table(), OddsColumns(), OddsFlags(),
+                              {ID, AccountID, VoteHeaderID}, 11);
 }
 
-core::RequestResult RequestOddsLoad(core::TServerObject& server, const QStringList& slotList) {
-  return apps::SendLogged(server, Category(), kOddsLoadCommand, slotList);
+std::optional<core::Reply> LoadOdds(core::TServerObject& server, const QString& ID,
+                                    qint64 AccountID, const QString& CompetitionID) {
+  return LoadRowTable(server, Category(), kOddsLoadCommand,
+                      OddsLoadSlots(ID, AccountID, CompetitionID));
 }
 
-core::RequestResult RequestOddsSave(core::TServerObject& server, const QStringList& slotList) {
-  return apps::SendLogged(server, Category(), kOddsSaveCommand, slotList, false);
+apps::TOperationReply SaveOdds(core::TServerObject& server, const TOddsTable& table,
+                               const QString& ID, qint64 AccountID, qint64 VoteHeaderID) {
+  return SaveRowTable(server, Category(), kOddsSaveCommand,
+                      OddsSaveSlots(table, ID, AccountID, VoteHeaderID));
 }
 
 }  // namespace zr::votes

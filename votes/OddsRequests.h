@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QStringList>
+#include <optional>
 
+#include "apps/common/OperationReply.h"
 #include "core/request/RequestResult.h"
 #include "votes/OddsTable.h"
 
@@ -22,7 +24,11 @@ QStringList OddsLoadSlots(const QString& ID, qint64 AccountID, const QString& Co
 QStringList OddsSaveSlots(const TOddsTable& table, const QString& ID, qint64 AccountID,
                           qint64 VoteHeaderID);
 
-core::RequestResult RequestOddsLoad(core::TServerObject& server, const QStringList& slotList);
-core::RequestResult RequestOddsSave(core::TServerObject& server, const QStringList& slotList);
+// Failures are logged and read as no reply (or an unanswered one); the save
+// keeps its backquotes.
+std::optional<core::Reply> LoadOdds(core::TServerObject& server, const QString& ID,
+                                    qint64 AccountID, const QString& CompetitionID);
+apps::TOperationReply SaveOdds(core::TServerObject& server, const TOddsTable& table,
+                               const QString& ID, qint64 AccountID, qint64 VoteHeaderID);
 
 }  // namespace zr::votes

@@ -14,6 +14,11 @@
 namespace zr::votes {
 namespace {
 
+core::RequestResult RequestStatistics(core::TServerObject& server, const QString& command,
+                                      const QStringList& slotList) {
+  return core::SendLogged(server, QStringLiteral("votes.statistics"), command, slotList);
+}
+
 constexpr int kStatisticsSlotCount = 12;
 constexpr int kVisitorsSlotCount = 22;
 // The highest slot each reader takes; a shorter reply is not read.
@@ -91,11 +96,6 @@ QStringList VisitorsSlots(qint64 ID, qint64 AccountID, bool billing,
   return slotList;
 }
 
-core::RequestResult RequestStatistics(core::TServerObject& server, const QString& command,
-                                      const QStringList& slotList) {
-  return core::SendLogged(server, QStringLiteral("votes.statistics"), command, slotList);
-}
-
 std::vector<QStringList> SplitRows(const core::Reply& reply, int count,
                                    const std::vector<int>& columnSlots) {
   std::vector<QStringList> columns;
@@ -165,6 +165,34 @@ std::optional<std::vector<TVisitorRow>> ReadVisitors(const core::Reply& reply, b
     rows.push_back(std::move(row));
   }
   return rows;
+}
+
+std::optional<TVoteStatisticsReply> LoadVoteStatistics(core::TServerObject& server,
+                                                       const TStatisticsAsk& ask, TVoteMode mode) {
+  const core::RequestResult result =
+      RequestStatistics(server, QString::fromLatin1(kVoteStatisticsCommand),
+                        VoteStatisticsSlots(ask.ID, ask.AccountID, mode, ask.Period));
+  if (!result) return std::nullopt;
+  return ReadVoteStatistics(*result);
+}
+
+std::optional<TInquiryStatisticsReply> LoadInquiryStatistics(core::TServerObject& server,
+                                                             const TStatisticsAsk& ask) {
+  const core::RequestResult result =
+      RequestStatistics(server, QString::fromLatin1(kInquiryStatisticsCommand),
+                        InquiryStatisticsSlots(ask.ID, ask.AccountID, ask.Period));
+  if (!result) return std::nullopt;
+  return ReadInquiryStatistics(*result);
+}
+
+std::optional<std::vector<TVisitorRow>> LoadVisitors(core::TServerObject& server,
+                                                     const TStatisticsAsk& ask, bool billing,
+                                                     const TVisitorsFilter& filter) {
+  const QString command = QString::fromLatin1(billing ? kBillingVisitorsCommand : kVisitorsCommand);
+  const core::RequestResult result = RequestStatistics(
+      server, command, VisitorsSlots(ask.ID, ask.AccountID, billing, ask.Period, filter));
+  if (!result) return std::nullopt;
+  return ReadVisitors(*result, billing);
 }
 
 }  // namespace zr::votes

@@ -51,10 +51,6 @@ QStringList InquiryStatisticsSlots(qint64 ID, qint64 AccountID, const TStatistic
 QStringList VisitorsSlots(qint64 ID, qint64 AccountID, bool billing,
                           const TStatisticsPeriod& period, const TVisitorsFilter& filter);
 
-// Any of the four commands, delimiter filter on, cache level 0.
-core::RequestResult RequestStatistics(core::TServerObject& server, const QString& command,
-                                      const QStringList& slotList);
-
 struct TVoteItem {
   QString Name, Alias, Vote, Rate, ID;
 };
@@ -91,6 +87,23 @@ std::optional<TVoteStatisticsReply> ReadVoteStatistics(const core::Reply& reply)
 std::optional<TInquiryStatisticsReply> ReadInquiryStatistics(const core::Reply& reply);
 // A row count that is no integer reads as 0 rows; a short reply is not done.
 std::optional<std::vector<TVisitorRow>> ReadVisitors(const core::Reply& reply, bool billing);
+
+// What every statistics request asks: the access point, the account, the
+// period of the window's bar.
+struct TStatisticsAsk {
+  qint64 ID = 0;
+  qint64 AccountID = 0;
+  TStatisticsPeriod Period;
+};
+// Delimiter filter on, cache level 0; a failed request or a reply that is
+// not done reads as none.
+std::optional<TVoteStatisticsReply> LoadVoteStatistics(core::TServerObject& server,
+                                                       const TStatisticsAsk& ask, TVoteMode mode);
+std::optional<TInquiryStatisticsReply> LoadInquiryStatistics(core::TServerObject& server,
+                                                             const TStatisticsAsk& ask);
+std::optional<std::vector<TVisitorRow>> LoadVisitors(core::TServerObject& server,
+                                                     const TStatisticsAsk& ask, bool billing,
+                                                     const TVisitorsFilter& filter);
 
 // The column slots split into rows, as every list reader unpacks them.
 std::vector<QStringList> SplitRows(const core::Reply& reply, int count,

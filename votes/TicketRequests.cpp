@@ -212,20 +212,38 @@ QStringList TicketSaveSlots(qint64 TicketID, const TTicketState& state) {
   return slotList;
 }
 
-core::RequestResult RequestTicketsList(core::TServerObject& server, const QStringList& slotList) {
-  return apps::SendLogged(server, Category(), kTicketsListCommand, slotList);
+std::optional<TTicketsPage> LoadTickets(core::TServerObject& server, const TTicketsFilter& filter,
+                                        int block) {
+  const core::RequestResult result =
+      apps::SendLogged(server, Category(), kTicketsListCommand, TicketsListSlots(filter, block));
+  if (!result) return std::nullopt;
+  const auto list = ReadTicketsList(*result);
+  if (!list) return std::nullopt;
+  return TTicketsPage{TicketsRows(*list), list->Rows, list->Pages};
 }
 
-core::RequestResult RequestTicketDetails(core::TServerObject& server, const QStringList& slotList) {
-  return apps::SendLogged(server, Category(), kTicketDetailsCommand, slotList);
+std::optional<std::vector<TTicketVoteRow>> LoadTicketDetails(core::TServerObject& server,
+                                                             qint64 AccountID, qint64 TicketID,
+                                                             int block) {
+  const core::RequestResult result = apps::SendLogged(
+      server, Category(), kTicketDetailsCommand, TicketDetailsSlots(AccountID, TicketID, block));
+  if (!result) return std::nullopt;
+  const auto list = ReadTicketDetails(*result);
+  if (!list) return std::nullopt;
+  return TicketDetailsRows(*list);
 }
 
-core::RequestResult RequestTicketLoad(core::TServerObject& server, const QStringList& slotList) {
-  return apps::SendLogged(server, Category(), kTicketLoadCommand, slotList);
+std::optional<TTicketState> LoadTicketState(core::TServerObject& server, qint64 TicketID,
+                                            qint64 AccountID) {
+  const core::RequestResult result = apps::SendLogged(server, Category(), kTicketLoadCommand,
+                                                      TicketLoadSlots(TicketID, AccountID));
+  return result ? ReadTicketState(*result) : std::nullopt;
 }
 
-core::RequestResult RequestTicketSave(core::TServerObject& server, const QStringList& slotList) {
-  return apps::SendLogged(server, Category(), kTicketSaveCommand, slotList);
+apps::TOperationReply SaveTicketState(core::TServerObject& server, qint64 TicketID,
+                                      const TTicketState& state) {
+  return apps::ReadOperationReply(
+      apps::SendLogged(server, Category(), kTicketSaveCommand, TicketSaveSlots(TicketID, state)));
 }
 
 }  // namespace zr::votes

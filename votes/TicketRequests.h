@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "apps/common/GridModel.h"
+#include "apps/common/OperationReply.h"
 #include "apps/common/PagerReader.h"
 #include "core/request/RequestResult.h"
 
@@ -64,9 +65,22 @@ std::optional<TTicketState> ReadTicketState(const core::Reply& reply);
 // 11 slots; the account is not sent.
 QStringList TicketSaveSlots(qint64 TicketID, const TTicketState& state);
 
-core::RequestResult RequestTicketsList(core::TServerObject& server, const QStringList& slotList);
-core::RequestResult RequestTicketDetails(core::TServerObject& server, const QStringList& slotList);
-core::RequestResult RequestTicketLoad(core::TServerObject& server, const QStringList& slotList);
-core::RequestResult RequestTicketSave(core::TServerObject& server, const QStringList& slotList);
+// One block of the list: its rows, the row count and the page count.
+struct TTicketsPage {
+  std::vector<apps::TGridRow> Rows;
+  int Count = 0;
+  int Pages = 0;
+};
+
+// Failures are logged and read as none (or an unanswered reply).
+std::optional<TTicketsPage> LoadTickets(core::TServerObject& server, const TTicketsFilter& filter,
+                                        int block);
+std::optional<std::vector<TTicketVoteRow>> LoadTicketDetails(core::TServerObject& server,
+                                                             qint64 AccountID, qint64 TicketID,
+                                                             int block);
+std::optional<TTicketState> LoadTicketState(core::TServerObject& server, qint64 TicketID,
+                                            qint64 AccountID);
+apps::TOperationReply SaveTicketState(core::TServerObject& server, qint64 TicketID,
+                                      const TTicketState& state);
 
 }  // namespace zr::votes

@@ -1,20 +1,22 @@
-// The vote editor's requests over the access point record's.
+// Laying out the vote save.
 #include "votes/VoteRequests.h"
 
 #include "apps/record/AccessPointRequests.h"
+#include "platform/log/Log.h"
 
 namespace zr::votes {
 
-QStringList VoteLoadSlots(qint64 ID, qint64 AccountID) {
-  return apps::LoadSlots(ID, AccountID, apps::TServiceType::Vote);
-}
-
-core::RequestResult RequestVoteLoad(core::TServerObject& server, const QStringList& slotList) {
-  return apps::RequestLoad(server, slotList);
-}
-
-core::RequestResult RequestVoteSave(core::TServerObject& server, const QStringList& slotList) {
-  return apps::RequestSave(server, apps::TServiceType::Vote, slotList);
+std::optional<apps::TAccessPointSave> PrepareVoteSave(const TVoteRecord& record,
+                                                      const TVoteContext& ctx, TVoteItems& items) {
+  std::optional<QStringList> slotList = VoteSaveSlots(record, ctx);
+  if (!slotList) {
+    log::Write(QStringLiteral("votes"), QString::fromLatin1(apps::kSaveCommand),
+               QStringLiteral("not sent: no access code or no application chosen"));
+    return std::nullopt;
+  }
+  items.MakeSafeForJoining();
+  items.Write(*slotList);
+  return apps::TAccessPointSave(apps::TServiceType::Vote, std::move(*slotList));
 }
 
 }  // namespace zr::votes

@@ -1,21 +1,18 @@
-// The vote editor's load and save: the record's requests with service type
-// 3, exchanged with backquotes removed and the encryption layer on.
+// The vote editor's save: the record's slots with the items', sent as
+// "ACCOUNT_USSD_ACCESS_POINTS_SAVE" with backquotes removed.
 #pragma once
 
-#include <QStringList>
+#include <optional>
 
-#include "core/request/RequestResult.h"
-
-namespace zr::core {
-class TServerObject;
-}
+#include "apps/common/AccessPointSave.h"
+#include "votes/VoteRecord.h"
+#include "votes/items/VoteItems.h"
 
 namespace zr::votes {
 
-// 5 slots: the access point, the account, "3".
-QStringList VoteLoadSlots(qint64 ID, qint64 AccountID);
-core::RequestResult RequestVoteLoad(core::TServerObject& server, const QStringList& slotList);
-// The 132 slots as "ACCOUNT_USSD_ACCESS_POINTS_SAVE".
-core::RequestResult RequestVoteSave(core::TServerObject& server, const QStringList& slotList);
+// None (logged as not sent) when no access code or no application is chosen;
+// otherwise the items are made safe for joining first.
+std::optional<apps::TAccessPointSave> PrepareVoteSave(const TVoteRecord& record,
+                                                      const TVoteContext& ctx, TVoteItems& items);
 
 }  // namespace zr::votes

@@ -136,12 +136,15 @@ bool HoldsBackquote(const TSmsValues& values) {
   return false;
 }
 
-core::RequestResult RequestSmsSettings(core::TServerObject& server, const QStringList& slotList) {
-  return SendLogged(server, QStringLiteral("apps.alerts"), kGetSmsSettings, slotList);
+std::optional<TSmsValues> LoadSmsSettings(core::TServerObject& server, qint64 AccountID) {
+  return ReadSmsSettings(
+      SendLogged(server, QStringLiteral("apps.alerts"), kGetSmsSettings, SmsLoadSlots(AccountID)));
 }
 
-core::RequestResult SaveSmsSettings(core::TServerObject& server, const QStringList& slotList) {
-  return SendLogged(server, QStringLiteral("apps.alerts"), kSaveSmsSettings, slotList);
+TOperationReply SaveSmsSettings(core::TServerObject& server, qint64 AccountID,
+                                const TSmsValues& values) {
+  return ReadOperationReply(SendLogged(server, QStringLiteral("apps.alerts"), kSaveSmsSettings,
+                                       SmsSaveSlots(AccountID, values)));
 }
 
 }  // namespace zr::apps::alerts

@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "apps/common/OperationReply.h"
 #include "core/request/RequestResult.h"
 
 namespace zr::core {
@@ -65,7 +66,9 @@ QStringList SmsSaveSlots(qint64 AccountID, const TSmsValues& values);
 // The save drops backquotes: true when a sent text holds one.
 bool HoldsBackquote(const TSmsValues& values);
 
-core::RequestResult RequestSmsSettings(core::TServerObject& server, const QStringList& slotList);
-core::RequestResult SaveSmsSettings(core::TServerObject& server, const QStringList& slotList);
+// Failures are logged and read as no settings (or an unanswered reply).
+std::optional<TSmsValues> LoadSmsSettings(core::TServerObject& server, qint64 AccountID);
+TOperationReply SaveSmsSettings(core::TServerObject& server, qint64 AccountID,
+                                const TSmsValues& values);
 
 }  // namespace zr::apps::alerts

@@ -62,8 +62,12 @@ std::vector<TGridRow> BillingGridRows(const TPagedReply& list) {
   return rows;
 }
 
-core::RequestResult RequestBillingList(core::TServerObject& server, const QStringList& slotList) {
-  return SendLogged(server, Category(), kBillingListCommand, slotList);
+std::optional<TPagedReply> LoadBillingList(core::TServerObject& server, qint64 AccountID,
+                                           qint64 AccessPointNEng, int block) {
+  const core::RequestResult result = SendLogged(
+      server, Category(), kBillingListCommand, BillingListSlots(AccountID, AccessPointNEng, block));
+  if (!result) return std::nullopt;
+  return ReadBillingList(*result);
 }
 
 core::RequestResult RequestBillingDelete(core::TServerObject& server, qint64 planID) {
@@ -75,8 +79,10 @@ core::RequestResult RequestBillingLoad(core::TServerObject& server, qint64 planI
   return SendLogged(server, Category(), kBillingLoadCommand, BillingLoadSlots(planID, AccountID));
 }
 
-core::RequestResult RequestBillingSave(core::TServerObject& server, const QStringList& slotList) {
-  return SendLogged(server, Category(), kBillingSaveCommand, slotList);
+TOperationReply SaveBillingPlan(core::TServerObject& server, const TBillingPlanKey& key,
+                                const TBillingPlan& plan) {
+  return ReadOperationReply(
+      SendLogged(server, Category(), kBillingSaveCommand, BillingSaveSlots(key, plan)));
 }
 
 }  // namespace zr::apps

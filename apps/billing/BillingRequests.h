@@ -5,7 +5,9 @@
 #include <QStringList>
 #include <vector>
 
+#include "apps/billing/BillingPlan.h"
 #include "apps/common/GridModel.h"
+#include "apps/common/OperationReply.h"
 #include "apps/common/PagerReader.h"
 #include "core/request/RequestResult.h"
 
@@ -37,10 +39,12 @@ TPagedReply ReadBillingList(const core::Reply& reply);
 std::vector<TGridRow> BillingGridRows(const TPagedReply& list);
 
 // Failures are logged and returned.
-core::RequestResult RequestBillingList(core::TServerObject& server, const QStringList& slotList);
+std::optional<TPagedReply> LoadBillingList(core::TServerObject& server, qint64 AccountID,
+                                           qint64 AccessPointNEng, int block);
 core::RequestResult RequestBillingDelete(core::TServerObject& server, qint64 planID);
 core::RequestResult RequestBillingLoad(core::TServerObject& server, qint64 planID,
                                        qint64 AccountID);
-core::RequestResult RequestBillingSave(core::TServerObject& server, const QStringList& slotList);
+TOperationReply SaveBillingPlan(core::TServerObject& server, const TBillingPlanKey& key,
+                                const TBillingPlan& plan);
 
 }  // namespace zr::apps

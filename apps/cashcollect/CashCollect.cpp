@@ -1,6 +1,7 @@
 // Cash collect and market access point: load reply and save slots.
 #include "apps/cashcollect/CashCollect.h"
 
+#include "apps/record/AccessPointRequests.h"
 #include "apps/record/AccessPointSlots.h"
 #include "core/wire/FieldLists.h"
 
@@ -49,6 +50,16 @@ QStringList CashCollectSaveSlots(const TCashCollectSave& save) {
   s[S::ServiceType] = QString::number(save.ServiceType);
   s[S::OperatorID] = save.OperatorID;
   return s;
+}
+
+std::optional<TCashCollectLoaded> LoadCashCollect(core::TServerObject& server, qint64 ID,
+                                                  qint64 AccountID) {
+  return ReadCashCollect(RequestLoad(server, CashLoadSlots(ID, AccountID)));
+}
+
+TOperationReply SaveCashCollect(core::TServerObject& server, const TCashCollectSave& save) {
+  return ReadOperationReply(
+      RequestSave(server, TServiceType(save.ServiceType), CashCollectSaveSlots(save)));
 }
 
 }  // namespace zr::apps

@@ -6,8 +6,13 @@
 #include <QStringList>
 #include <optional>
 
+#include "apps/common/OperationReply.h"
 #include "apps/record/AccessPointEnums.h"
 #include "core/request/RequestResult.h"
+
+namespace zr::core {
+class TServerObject;
+}
 
 namespace zr::apps {
 
@@ -32,5 +37,10 @@ struct TCashCollectSave {
 // The 132 save slots: the operator, the description of the type, the flag
 // slots "0", the service type; the inquiry and vote slots empty.
 QStringList CashCollectSaveSlots(const TCashCollectSave& save);
+
+// Failures are logged and read as nothing loaded (or an unanswered reply).
+std::optional<TCashCollectLoaded> LoadCashCollect(core::TServerObject& server, qint64 ID,
+                                                  qint64 AccountID);
+TOperationReply SaveCashCollect(core::TServerObject& server, const TCashCollectSave& save);
 
 }  // namespace zr::apps

@@ -60,12 +60,17 @@ std::vector<TGridRow> CodesGridRows(const TPagedReply& list) {
   return rows;
 }
 
-core::RequestResult RequestCodesList(core::TServerObject& server, const QStringList& slotList) {
-  return SendLogged(server, Category(), kCodesListCommand, slotList);
+std::optional<TPagedReply> LoadCodesList(core::TServerObject& server, qint64 AccountID, int filter,
+                                         int block) {
+  const core::RequestResult result =
+      SendLogged(server, Category(), kCodesListCommand, CodesListSlots(AccountID, filter, block));
+  if (!result) return std::nullopt;
+  return ReadCodesList(*result);
 }
 
-core::RequestResult RequestCodeDelete(core::TServerObject& server, qint64 codeID, int filter) {
-  return SendLogged(server, Category(), kCodeDeleteCommand, CodeDeleteSlots(codeID, filter));
+TOperationReply DeleteCode(core::TServerObject& server, qint64 codeID, int filter) {
+  return ReadOperationReply(
+      SendLogged(server, Category(), kCodeDeleteCommand, CodeDeleteSlots(codeID, filter)));
 }
 
 }  // namespace zr::apps

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "apps/common/GridModel.h"
+#include "apps/common/OperationReply.h"
 #include "apps/common/PagerReader.h"
 #include "core/request/RequestResult.h"
 
@@ -37,7 +38,8 @@ TPagedReply ReadCodesList(const core::Reply& reply);
 std::vector<TGridRow> CodesGridRows(const TPagedReply& list);
 
 // Failures are logged and returned.
-core::RequestResult RequestCodesList(core::TServerObject& server, const QStringList& slotList);
-core::RequestResult RequestCodeDelete(core::TServerObject& server, qint64 codeID, int filter);
+std::optional<TPagedReply> LoadCodesList(core::TServerObject& server, qint64 AccountID, int filter,
+                                         int block);
+TOperationReply DeleteCode(core::TServerObject& server, qint64 codeID, int filter);
 
 }  // namespace zr::apps

@@ -1,6 +1,7 @@
 // Slots and readers of the activation and version requests.
 #include "apps/folders/AppActivationRequests.h"
 
+#include "apps/folders/AppFolderRequests.h"
 #include "core/records/ReferenceLists.h"
 #include "core/wire/FieldLists.h"
 
@@ -83,6 +84,30 @@ QStringList VersionSaveSlots(qint64 AppID, const QStringList& parts, const QStri
   slotList[2] = description;
   slotList[3] = QString::number(AccountID);
   return slotList;
+}
+
+TActivationPrice LoadActivationPrice(core::TServerObject& server, qint64 AppID, qint64 AccountID,
+                                     const QString& currency) {
+  const core::RequestResult result = SendAppsRequest(
+      server, kActivationDetailsCommand, ActivationDetailsSlots(AppID, AccountID, currency));
+  return result ? ReadActivationPrice(*result) : TActivationPrice();
+}
+
+TOperationReply BuyActivation(core::TServerObject& server, const TActivationOrder& order) {
+  return ReadOperationReply(
+      SendAppsRequest(server, kActivationDoCommand, ActivationDoSlots(order)));
+}
+
+TAppVersionInfo LoadAppVersion(core::TServerObject& server, qint64 AppID, qint64 AccountID) {
+  const core::RequestResult result =
+      SendAppsRequest(server, kVersionDetailsCommand, VersionDetailsSlots(AppID, AccountID));
+  return result ? ReadAppVersion(*result) : TAppVersionInfo();
+}
+
+TOperationReply SaveAppVersion(core::TServerObject& server, qint64 AppID, const QStringList& parts,
+                               const QString& description, qint64 AccountID) {
+  return ReadOperationReply(SendAppsRequest(
+      server, kVersionSaveCommand, VersionSaveSlots(AppID, parts, description, AccountID)));
 }
 
 }  // namespace zr::apps

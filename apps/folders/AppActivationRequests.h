@@ -6,7 +6,12 @@
 #include <QStringList>
 #include <vector>
 
+#include "apps/common/OperationReply.h"
 #include "core/request/RequestResult.h"
+
+namespace zr::core {
+class TServerObject;
+}
 
 namespace zr::apps {
 
@@ -55,5 +60,14 @@ TAppVersionInfo ReadAppVersion(const core::Reply& reply);
 // 11 slots: application, the parts joined by ".", description, account.
 QStringList VersionSaveSlots(qint64 AppID, const QStringList& parts, const QString& description,
                              qint64 AccountID);
+
+// The requests the windows make; a failure is logged and reads as a price or
+// version that is not Ok (or an unanswered operation reply).
+TActivationPrice LoadActivationPrice(core::TServerObject& server, qint64 AppID, qint64 AccountID,
+                                     const QString& currency);
+TOperationReply BuyActivation(core::TServerObject& server, const TActivationOrder& order);
+TAppVersionInfo LoadAppVersion(core::TServerObject& server, qint64 AppID, qint64 AccountID);
+TOperationReply SaveAppVersion(core::TServerObject& server, qint64 AppID, const QStringList& parts,
+                               const QString& description, qint64 AccountID);
 
 }  // namespace zr::apps

@@ -150,4 +150,37 @@ TActivationsPage ReadActivations(const core::Reply& reply) {
   return page;
 }
 
+std::optional<TAppFoldersPage> LoadAppFolders(core::TServerObject& server, qint64 AccountID,
+                                              const QString& search, int block) {
+  const core::RequestResult result =
+      SendAppsRequest(server, kFoldersListCommand, FoldersListSlots(AccountID, search, block));
+  if (!result) return std::nullopt;
+  return ReadAppFolders(*result);
+}
+
+TOperationReply DeleteAppFolder(core::TServerObject& server, qint64 AppID) {
+  return ReadOperationReply(
+      SendAppsRequest(server, kFolderDeleteCommand, FolderDeleteSlots(AppID)));
+}
+
+std::optional<TAppDetails> LoadAppDetails(core::TServerObject& server, qint64 AppID,
+                                          qint64 AccountID) {
+  const core::RequestResult result =
+      SendAppsRequest(server, kFolderLoadCommand, FolderLoadSlots(AppID, AccountID));
+  if (!result) return std::nullopt;
+  return ReadAppDetails(*result);
+}
+
+TOperationReply SaveAppFolder(core::TServerObject& server, const TAppletRecord& record) {
+  return ReadOperationReply(SendAppsRequest(server, kFolderSaveCommand, FolderSaveSlots(record)));
+}
+
+std::optional<TActivationsPage> LoadAppActivations(core::TServerObject& server, qint64 AppID,
+                                                   qint64 AccountID, int block) {
+  const core::RequestResult result =
+      SendAppsRequest(server, kActivationListCommand, ActivationListSlots(AppID, AccountID, block));
+  if (!result) return std::nullopt;
+  return ReadActivations(*result);
+}
+
 }  // namespace zr::apps

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "apps/common/LoggedRequest.h"
+#include "apps/common/OperationReply.h"
 #include "core/request/RequestResult.h"
 
 namespace zr::apps {
@@ -112,5 +113,16 @@ struct TActivationsPage {
   std::vector<TActivationRow> List;
 };
 TActivationsPage ReadActivations(const core::Reply& reply);
+
+// The requests the windows make; a failure is logged and reads as no value
+// (or an unanswered operation reply).
+std::optional<TAppFoldersPage> LoadAppFolders(core::TServerObject& server, qint64 AccountID,
+                                              const QString& search, int block);
+TOperationReply DeleteAppFolder(core::TServerObject& server, qint64 AppID);
+std::optional<TAppDetails> LoadAppDetails(core::TServerObject& server, qint64 AppID,
+                                          qint64 AccountID);
+TOperationReply SaveAppFolder(core::TServerObject& server, const TAppletRecord& record);
+std::optional<TActivationsPage> LoadAppActivations(core::TServerObject& server, qint64 AppID,
+                                                   qint64 AccountID, int block);
 
 }  // namespace zr::apps

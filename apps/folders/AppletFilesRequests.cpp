@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "apps/common/PagerReader.h"
+#include "apps/folders/AppFolderRequests.h"
 #include "core/records/ReferenceLists.h"
 #include "core/wire/FieldLists.h"
 #include "core/wire/Separators.h"
@@ -95,6 +96,26 @@ QStringList GalleryRemoveSlots(qint64 NEng) {
   QStringList slotList = Blank(kRemoveSlots);
   slotList[0] = QString::number(NEng);
   return slotList;
+}
+
+TAppletFilesPage LoadAppletFiles(core::TServerObject& server, qint64 AccountID, qint64 UserID,
+                                 qint64 AppID, int block) {
+  const core::RequestResult result = SendAppsRequest(
+      server, kAppletFilesLoadCommand, AppletFilesLoadSlots(AccountID, UserID, AppID, block));
+  return result ? ReadAppletFiles(*result) : TAppletFilesPage();
+}
+
+TOperationReply SaveAppletFiles(core::TServerObject& server, qint64 AppID,
+                                const std::vector<TRegisteredFile>& files, qint64 AccountID,
+                                qint64 UserID) {
+  return ReadOperationReply(SendAppsRequest(server, kAppletFilesSaveCommand,
+                                            AppletFilesSaveSlots(AppID, files, AccountID, UserID),
+                                            false));
+}
+
+TOperationReply RemoveGalleryItem(core::TServerObject& server, qint64 NEng) {
+  return ReadOperationReply(
+      SendAppsRequest(server, kGalleryRemoveCommand, GalleryRemoveSlots(NEng)));
 }
 
 }  // namespace zr::apps

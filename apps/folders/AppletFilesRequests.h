@@ -7,7 +7,12 @@
 #include <QStringList>
 #include <vector>
 
+#include "apps/common/OperationReply.h"
 #include "core/request/RequestResult.h"
+
+namespace zr::core {
+class TServerObject;
+}
 
 namespace zr::apps {
 
@@ -59,5 +64,14 @@ QStringList AppletFilesSaveSlots(qint64 AppID, const std::vector<TRegisteredFile
 
 // 2 slots: 0 the record identifier.
 QStringList GalleryRemoveSlots(qint64 NEng);
+
+// The requests the windows make; a failure is logged and reads as a page
+// that is not Ok (or an unanswered operation reply).
+TAppletFilesPage LoadAppletFiles(core::TServerObject& server, qint64 AccountID, qint64 UserID,
+                                 qint64 AppID, int block);
+TOperationReply SaveAppletFiles(core::TServerObject& server, qint64 AppID,
+                                const std::vector<TRegisteredFile>& files, qint64 AccountID,
+                                qint64 UserID);
+TOperationReply RemoveGalleryItem(core::TServerObject& server, qint64 NEng);
 
 }  // namespace zr::apps

@@ -3,9 +3,9 @@
 
 #include <array>
 
-#include "apps/common/LoggedRequest.h"
 #include "apps/common/PagerReader.h"
 #include "core/records/ReferenceLists.h"
+#include "core/request/LoggedRequest.h"
 #include "core/wire/FieldLists.h"
 #include "script/runtime/protocol/ProtocolTextRules.h"
 
@@ -15,6 +15,11 @@ namespace {
 constexpr int kListSlots = 22;
 constexpr int kDeleteSlots = 12;
 constexpr int kDuplicateSlots = 5;
+
+core::RequestResult Send(core::TServerObject& server, const char* command,
+                         const QStringList& slotList) {
+  return core::SendLogged(server, QStringLiteral("apps"), QString::fromLatin1(command), slotList);
+}
 
 // Reply slot of each grid column, in column order.
 const std::vector<int> kColumnSlots{1, 2, 15, 25, 24, 26, 6, 27, 10, 8, 11, 7, 22, 3, 23, 5};
@@ -147,9 +152,20 @@ std::optional<TUssdListLook> UssdListLook(int DisplayType) {
   return std::nullopt;
 }
 
-core::RequestResult SendUssdList(core::TServerObject& server, const char* command,
-                                 const QStringList& slotList) {
-  return SendLogged(server, QStringLiteral("apps"), command, slotList);
+std::optional<TUssdListPage> LoadUssdList(core::TServerObject& server, const TUssdListQuery& query,
+                                          const TUssdListNames& names) {
+  const core::RequestResult result = Send(server, kUssdListCommand, UssdListSlots(query));
+  if (!result) return std::nullopt;
+  return ReadUssdList(*result, names);
+}
+
+TOperationReply DeleteUssdService(core::TServerObject& server, const QString& ID) {
+  return ReadOperationReply(Send(server, kUssdDeleteCommand, UssdDeleteSlots(ID)));
+}
+
+std::optional<qint64> DuplicateUssdService(core::TServerObject& server, const QString& ID,
+                                           qint64 AccountID) {
+  return ReadDuplicateReply(Send(server, kUssdDuplicateCommand, UssdDuplicateSlots(ID, AccountID)));
 }
 
 }  // namespace zr::apps

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "apps/common/GridModel.h"
+#include "apps/common/OperationReply.h"
 #include "core/request/RequestResult.h"
 
 namespace zr::core {
@@ -66,7 +67,12 @@ struct TUssdListLook {
 };
 std::optional<TUssdListLook> UssdListLook(int DisplayType);
 
-core::RequestResult SendUssdList(core::TServerObject& server, const char* command,
-                                 const QStringList& slotList);
+// The requests the list window makes; a failure is logged and reads as no
+// value (or an unanswered operation reply).
+std::optional<TUssdListPage> LoadUssdList(core::TServerObject& server, const TUssdListQuery& query,
+                                          const TUssdListNames& names);
+TOperationReply DeleteUssdService(core::TServerObject& server, const QString& ID);
+std::optional<qint64> DuplicateUssdService(core::TServerObject& server, const QString& ID,
+                                           qint64 AccountID);
 
 }  // namespace zr::apps

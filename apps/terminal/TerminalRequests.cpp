@@ -152,8 +152,15 @@ QStringList ActivitySlots(qint64 accountID, qint64 userID, qint64 userIDRoot, qi
   return slotList;
 }
 
-core::RequestResult RequestActivity(core::TServerObject& server, const QStringList& slotList) {
-  return server.Request(QString::fromLatin1(kActivitiesCommand), slotList);
+std::optional<neighbours::TActivityColumns> LoadActivityColumns(core::TServerObject& server,
+                                                                qint64 accountID, qint64 userID,
+                                                                qint64 userIDRoot,
+                                                                qint64 activityID,
+                                                                qint64 signedInAccountID) {
+  const core::RequestResult result =
+      server.Request(QString::fromLatin1(kActivitiesCommand),
+                     ActivitySlots(accountID, userID, userIDRoot, activityID, signedInAccountID));
+  return result ? ReadActivityColumns(*result) : std::nullopt;
 }
 
 std::optional<neighbours::TActivityColumns> ReadActivityColumns(const core::Reply& reply) {

@@ -97,8 +97,13 @@ TTextReply GetText(http::HttpClient& client, const QByteArray& url);
 // Fifteen slots loading one activity.
 QStringList ActivitySlots(qint64 accountID, qint64 userID, qint64 userIDRoot, qint64 activityID,
                           qint64 signedInAccountID);
-core::RequestResult RequestActivity(core::TServerObject& server, const QStringList& slotList);
 // Columns 2 to 60 split with the row count; none for a reply without rows.
 std::optional<neighbours::TActivityColumns> ReadActivityColumns(const core::Reply& reply);
+// The activity's columns; none when the request fails or holds no rows.
+std::optional<neighbours::TActivityColumns> LoadActivityColumns(core::TServerObject& server,
+                                                                qint64 accountID, qint64 userID,
+                                                                qint64 userIDRoot,
+                                                                qint64 activityID,
+                                                                qint64 signedInAccountID);
 
 }  // namespace zr::apps::terminal

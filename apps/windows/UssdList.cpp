@@ -5,13 +5,13 @@
 
 #include "apps/cashcollect/windows/CashCollectForm.h"
 #include "apps/common/OperationReply.h"
-#include "apps/common/RequestTask.h"
 #include "apps/common/windows/PagedGrid.h"
 #include "apps/folders/windows/WindowMessages.h"
 #include "apps/inquiry/windows/UssdForm.h"
 #include "apps/neighbours/VoteWindows.h"
 #include "apps/record/AccessPointRequests.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/neighbours/Neighbours.h"
 #include "core/neighbours/RelationsWindows.h"
 #include "ui_UssdList.h"
@@ -48,6 +48,7 @@ TUssdListOpeners WithDefaults(TUssdListOpeners openers) {
 TUssdList::TUssdList(TUssdListOpeners openers, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TUssdList>()), openers_(WithDefaults(openers)) {
   ui_->setupUi(this);
+  busy_ = core::windows::TBusyState(ui_->AniIndicator);
   setFixedSize(1024, 620);
   grid_ = new TPagedGrid(
       ui_->Grid, ui_->LayoutPager, UssdListHeaders(), [this](int block) { LoadBlock(block); },
@@ -112,11 +113,6 @@ void TUssdList::ApplyLook() {
   ui_->BSort->setVisible(look->Sort);
 }
 
-void TUssdList::SetBusy(bool busy) {
-  loads_ += busy ? 1 : -1;
-  ui_->AniIndicator->setVisible(loads_ > 0);
-}
-
 QString TUssdList::SelectedAppID() const {
   return folderIDs_.value(ui_->PopupBoxFileFolders->currentIndex());
 }
@@ -137,18 +133,14 @@ void TUssdList::LoadBlock(int block) {
                        block};
   TUssdListNames names{folderIDs_, core::Login().ReferenceLists.Get(core::TRefList::APFoldersNames),
                        core::Login().FormatSettings.Get().DecimalSeparator};
-  SetBusy(true);
-  StartRequestTask(
+  busy_.Begin();
+  core::StartRequestTask(
       this,
-      [slotList = UssdListSlots(query)](core::TServerObject& server) {
-        return SendUssdList(server, kUssdListCommand, slotList);
+      [query, names](core::TServerObject& server) { return LoadUssdList(server, query, names); },
+      [](TUssdList& window, std::optional<TUssdListPage> page) {
+        if (page) window.grid_->Show(std::move(page->List), page->Pages);
       },
-      [names](TUssdList& window, const core::RequestResult& result) {
-        if (!result) return;
-        TUssdListPage page = ReadUssdList(*result, names);
-        window.grid_->Show(std::move(page.List), page.Pages);
-      },
-      [](TUssdList& window) { window.SetBusy(false); });
+      [](TUssdList& window) { window.busy_.End(); });
 }
 
 void TUssdList::Add() {
@@ -187,18 +179,15 @@ void TUssdList::Delete() {
   if (!AskConfirmation(QStringLiteral("Delete this entry?") + kCrLf2 + line)) return;
   if (!AskConfirmation(QStringLiteral("Do you really awnt to delete this entry?") + kCrLf2 + line))
     return;
-  SetBusy(true);
-  StartRequestTask(
-      this,
-      [slotList = UssdDeleteSlots(id)](core::TServerObject& server) {
-        return ReadOperationReply(SendUssdList(server, kUssdDeleteCommand, slotList));
-      },
+  busy_.Begin();
+  core::StartRequestTask(
+      this, [id](core::TServerObject& server) { return DeleteUssdService(server, id); },
       [](TUssdList& window, const TOperationReply& reply) {
         if (!reply.Ok) return;
         ShowBoxMessage(reply.Message, QStringLiteral("Server Repport"));
         window.Reload();
       },
-      [](TUssdList& window) { window.SetBusy(false); });
+      [](TUssdList& window) { window.busy_.End(); });
 }
 
 void TUssdList::Duplicate() {
@@ -207,11 +196,11 @@ void TUssdList::Duplicate() {
   if (!AskConfirmation(QStringLiteral("Do you really want to duplicate current line?") + kCrLf2 +
                        id))
     return;
-  SetBusy(true);
-  StartRequestTask(
+  busy_.Begin();
+  core::StartRequestTask(
       this,
-      [slotList = UssdDuplicateSlots(id, AccountID())](core::TServerObject& server) {
-        return ReadDuplicateReply(SendUssdList(server, kUssdDuplicateCommand, slotList));
+      [id, account = AccountID()](core::TServerObject& server) {
+        return DuplicateUssdService(server, id, account);
       },
       [](TUssdList& window, const std::optional<qint64>& copy) {
         if (!copy) return;
@@ -219,7 +208,7 @@ void TUssdList::Duplicate() {
         if (window.DisplayType == kFiles || window.DisplayType == kVotes) window.OpenEditor(*copy);
         if (self) window.Reload();
       },
-      [](TUssdList& window) { window.SetBusy(false); });
+      [](TUssdList& window) { window.busy_.End(); });
 }
 
 void TUssdList::Statistics() {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "apps/list/UssdListRequests.h"
+#include "core/windows/BusyState.h"
 
 namespace Ui {
 class TUssdList;
@@ -52,25 +53,24 @@ class TUssdList final : public QDialog {
 
   Ui::TUssdList& Form() { return *ui_; }
   TPagedGrid& Grid() { return *grid_; }
-  bool Loading() const { return loads_ > 0; }
+  bool Loading() const { return busy_.Busy(); }
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
   void LoadBlock(int block);
-  void SetBusy(bool busy);
   void ApplyLook();
   QString SelectedAppID() const;
   // Opens the kind's shared editor on the line; true when it saved.
   bool OpenEditor(qint64 ID);
 
   std::unique_ptr<Ui::TUssdList> ui_;
+  core::windows::TBusyState busy_;
   TUssdListOpeners openers_;
   TPagedGrid* grid_;
   QStringList folderIDs_;
   qint64 appID_ = 0;
-  int loads_ = 0;
 };
 
 }  // namespace zr::apps

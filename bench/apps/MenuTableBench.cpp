@@ -99,7 +99,7 @@ void BM_MenuTab(benchmark::State& state) {
     QApplication::processEvents();
     tab.Normalise();
     QStringList slotList = NewAccessPointSlots();
-    tab.Write(slotList);
+    tab.Menu().Write(slotList);
     QApplication::processEvents();
     benchmark::DoNotOptimize(slotList);
   });

@@ -5,7 +5,7 @@
 #include <QTableView>
 
 #include "apps/common/GridModel.h"
-#include "apps/common/RequestTask.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
 #include "ui_CompetitionMatchEvents.h"
 #include "votes/MatchEventsRequests.h"
@@ -16,6 +16,7 @@ namespace zr::votes {
 TCompetitionMatchEvents::TCompetitionMatchEvents(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TCompetitionMatchEvents>()) {
   ui_->setupUi(this);
+  busy_ = core::windows::TBusyState(ui_->AniIndicator);
   core::windows::PrepareDialogWindow(this);
   resize(1024, 500);
   model_ = new apps::TGridModel(MatchEventsHeaders(), this);
@@ -39,28 +40,20 @@ void TCompetitionMatchEvents::Prepare(qint64 MatchID) {
 }
 
 bool TCompetitionMatchEvents::Busy() const {
-  return running_ > 0;
+  return busy_.Busy();
 }
 
 void TCompetitionMatchEvents::ActionLoad() {
-  ++running_;
-  ui_->AniIndicator->show();
-  apps::StartRequestTask(
+  busy_.Begin();
+  core::StartRequestTask(
       this,
-      [slotList = MatchEventsSlots(SessionAccount(), matchID_, 0)](
-          core::TServerObject& server) -> std::optional<std::vector<apps::TGridRow>> {
-        core::RequestResult result = RequestMatchEvents(server, slotList);
-        if (!result) return std::nullopt;
-        const auto events = ReadMatchEvents(*result);
-        if (!events) return std::nullopt;
-        return MatchEventsRows(*events);
+      [account = SessionAccount(), match = matchID_](core::TServerObject& server) {
+        return LoadMatchEvents(server, account, match, 0);
       },
       [](TCompetitionMatchEvents& w, std::optional<std::vector<apps::TGridRow>> rows) {
         if (rows) w.model_->SetRows(std::move(*rows));
       },
-      [](TCompetitionMatchEvents& w) {
-        if (--w.running_ == 0) w.ui_->AniIndicator->hide();
-      });
+      [](TCompetitionMatchEvents& w) { w.busy_.End(); });
 }
 
 }  // namespace zr::votes

@@ -1,8 +1,9 @@
 // "Match Events": the read-only events of one match.
 #pragma once
-
 #include <QDialog>
 #include <memory>
+
+#include "core/windows/BusyState.h"
 
 namespace Ui {
 class TCompetitionMatchEvents;
@@ -36,7 +37,7 @@ class TCompetitionMatchEvents final : public QDialog {
   std::unique_ptr<Ui::TCompetitionMatchEvents> ui_;
   apps::TGridModel* model_;
   qint64 matchID_ = 0;
-  int running_ = 0;
+  core::windows::TBusyState busy_;
 };
 
 }  // namespace zr::votes

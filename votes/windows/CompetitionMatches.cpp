@@ -5,8 +5,8 @@
 #include <QTableView>
 
 #include "apps/common/OperationReply.h"
-#include "apps/common/RequestTask.h"
 #include "apps/record/AccessPointRequests.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/services/TextHelpers.h"
 #include "core/windows/DialogChrome.h"
 #include "ui_CompetitionMatches.h"
@@ -41,6 +41,7 @@ TCompetitionMatches::TCompetitionMatches(TMatchesOpeners openers, QWidget* paren
       openers_(WithDefaults(std::move(openers))),
       clock_([] { return QDateTime::currentDateTime(); }) {
   ui_->setupUi(this);
+  busy_ = core::windows::TBusyState(ui_->AniIndicator);
   core::windows::PrepareDialogWindow(this);
   resize(1024, 600);
   model_ = new TRowsModel(matches_.Table(), MatchHeaders(),
@@ -113,14 +114,6 @@ void TCompetitionMatches::Prepare(qint64 VoteHeaderID, const QString& ID) {
   ActionLoad();
 }
 
-bool TCompetitionMatches::Busy() const {
-  return !ui_->AniIndicator->isHidden();
-}
-
-void TCompetitionMatches::SetBusy(bool busy) {
-  ui_->AniIndicator->setVisible(busy);
-}
-
 bool TCompetitionMatches::Several() const {
   return SeveralCompetitions(id_);
 }
@@ -152,8 +145,7 @@ void TCompetitionMatches::ResetEditRow() {
 }
 
 void TCompetitionMatches::ActionLoad() {
-  if (Busy()) return;
-  SetBusy(true);
+  if (!busy_.TryBegin()) return;
   ActionClear();
   TMatchesFilter filter{id_,
                         SessionAccount(),
@@ -161,16 +153,10 @@ void TCompetitionMatches::ActionLoad() {
                         ui_->DateEditFrom->date(),
                         ui_->DateEditTo->date(),
                         voteHeaderID_};
-  apps::StartRequestTask(
-      this,
-      [slotList =
-           MatchesLoadSlots(filter)](core::TServerObject& server) -> std::optional<core::Reply> {
-        core::RequestResult result = RequestMatchesLoad(server, slotList);
-        if (!result) return std::nullopt;
-        return *result;
-      },
+  core::StartRequestTask(
+      this, [filter](core::TServerObject& server) { return LoadMatches(server, filter); },
       [](TCompetitionMatches& w, std::optional<core::Reply> reply) { w.Loaded(std::move(reply)); },
-      [](TCompetitionMatches& w) { w.SetBusy(false); });
+      [](TCompetitionMatches& w) { w.busy_.EndAll(); });
 }
 
 void TCompetitionMatches::Loaded(std::optional<core::Reply> reply) {
@@ -273,18 +259,15 @@ void TCompetitionMatches::OpenEvents() {
 }
 
 void TCompetitionMatches::ActionSave() {
-  if (Busy()) return;
-  SetBusy(true);
+  if (!busy_.TryBegin()) return;
   matches_.RemoveBackquotes();
   model_->Refresh();
-  apps::StartRequestTask(
+  core::StartRequestTask(
       this,
-      [slotList = MatchesSaveSlots(matches_, id_, SessionAccount(), voteHeaderID_)](
-          core::TServerObject& server) {
-        return apps::ReadOperationReply(RequestMatchesSave(server, slotList));
-      },
+      [table = matches_, id = id_, account = SessionAccount(), header = voteHeaderID_](
+          core::TServerObject& server) { return SaveMatches(server, table, id, account, header); },
       [](TCompetitionMatches& w, const apps::TOperationReply& reply) { w.Saved(reply); },
-      [](TCompetitionMatches& w) { w.SetBusy(false); });
+      [](TCompetitionMatches& w) { w.busy_.EndAll(); });
 }
 
 void TCompetitionMatches::Saved(const apps::TOperationReply& reply) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/windows/BusyState.h"
 #include "votes/MatchTable.h"
 
 namespace Ui {
@@ -53,7 +54,7 @@ class TCompetitionMatches final : public QDialog {
 
   Ui::TCompetitionMatches& Form() { return *ui_; }
   TMatchTable& Matches() { return matches_; }
-  bool Busy() const;
+  bool Busy() const { return busy_.Busy(); }
   bool Validated() const { return validated_; }
   bool Several() const;
   int CurrentRow() const;
@@ -71,13 +72,13 @@ class TCompetitionMatches final : public QDialog {
 
  private:
   void ConnectControls();
-  void SetBusy(bool busy);
   void Loaded(std::optional<core::Reply> reply);
   void Saved(const apps::TOperationReply& reply);
   TMatchEntry ReadEditRow() const;
   void OpenSingle(int row);
 
   std::unique_ptr<Ui::TCompetitionMatches> ui_;
+  core::windows::TBusyState busy_;
   TMatchesOpeners openers_;
   TMatchTable matches_;
   TRowsModel* model_;

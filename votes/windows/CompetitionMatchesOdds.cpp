@@ -6,8 +6,8 @@
 #include <QTableView>
 
 #include "apps/common/OperationReply.h"
-#include "apps/common/RequestTask.h"
 #include "apps/record/AccessPointRequests.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
 #include "ui_CompetitionMatchesOdds.h"
 #include "votes/OddsRequests.h"
@@ -19,6 +19,7 @@ namespace zr::votes {
 TCompetitionMatchesOdds::TCompetitionMatchesOdds(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TCompetitionMatchesOdds>()) {
   ui_->setupUi(this);
+  busy_ = core::windows::TBusyState(ui_->AniIndicator);
   core::windows::PrepareDialogWindow(this);
   resize(836, 500);
   model_ = new TRowsModel(odds_.Table(), OddsHeaders(),
@@ -54,35 +55,22 @@ void TCompetitionMatchesOdds::Prepare(qint64 VoteHeaderID, const QString& ID,
   ActionLoad();
 }
 
-bool TCompetitionMatchesOdds::Busy() const {
-  return !ui_->AniIndicator->isHidden();
-}
-
-void TCompetitionMatchesOdds::SetBusy(bool busy) {
-  ui_->AniIndicator->setVisible(busy);
-}
-
 void TCompetitionMatchesOdds::ActionClear() {
   odds_.Clear();
   model_->Refresh();
 }
 
 void TCompetitionMatchesOdds::ActionLoad() {
-  if (Busy()) return;
-  SetBusy(true);
+  if (!busy_.TryBegin()) return;
   ActionClear();
-  apps::StartRequestTask(
+  core::StartRequestTask(
       this,
-      [slotList = OddsLoadSlots(id_, SessionAccount(), competitionID_)](
-          core::TServerObject& server) -> std::optional<core::Reply> {
-        core::RequestResult result = RequestOddsLoad(server, slotList);
-        if (!result) return std::nullopt;
-        return *result;
-      },
+      [id = id_, account = SessionAccount(), competitions = competitionID_](
+          core::TServerObject& server) { return LoadOdds(server, id, account, competitions); },
       [](TCompetitionMatchesOdds& w, std::optional<core::Reply> reply) {
         w.Loaded(std::move(reply));
       },
-      [](TCompetitionMatchesOdds& w) { w.SetBusy(false); });
+      [](TCompetitionMatchesOdds& w) { w.busy_.EndAll(); });
 }
 
 void TCompetitionMatchesOdds::Loaded(std::optional<core::Reply> reply) {
@@ -101,18 +89,15 @@ void TCompetitionMatchesOdds::TickClicked(int row, int column, bool ticked) {
 }
 
 void TCompetitionMatchesOdds::ActionSave() {
-  if (Busy()) return;
-  SetBusy(true);
+  if (!busy_.TryBegin()) return;
   odds_.Clean();
   model_->Refresh();
-  apps::StartRequestTask(
+  core::StartRequestTask(
       this,
-      [slotList = OddsSaveSlots(odds_, id_, SessionAccount(), voteHeaderID_)](
-          core::TServerObject& server) {
-        return apps::ReadOperationReply(RequestOddsSave(server, slotList));
-      },
+      [table = odds_, id = id_, account = SessionAccount(), header = voteHeaderID_](
+          core::TServerObject& server) { return SaveOdds(server, table, id, account, header); },
       [](TCompetitionMatchesOdds& w, const apps::TOperationReply& reply) { w.Saved(reply); },
-      [](TCompetitionMatchesOdds& w) { w.SetBusy(false); });
+      [](TCompetitionMatchesOdds& w) { w.busy_.EndAll(); });
 }
 
 void TCompetitionMatchesOdds::Saved(const apps::TOperationReply& reply) {

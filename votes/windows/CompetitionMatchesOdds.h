@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <memory>
 
+#include "core/windows/BusyState.h"
 #include "votes/OddsTable.h"
 
 namespace Ui {
@@ -32,7 +33,7 @@ class TCompetitionMatchesOdds final : public QDialog {
 
   Ui::TCompetitionMatchesOdds& Form() { return *ui_; }
   TOddsTable& Odds() { return odds_; }
-  bool Busy() const;
+  bool Busy() const { return busy_.Busy(); }
   bool Validated() const { return validated_; }
 
   void ActionLoad();
@@ -42,11 +43,11 @@ class TCompetitionMatchesOdds final : public QDialog {
   void TickClicked(int row, int column, bool ticked);
 
  private:
-  void SetBusy(bool busy);
   void Loaded(std::optional<core::Reply> reply);
   void Saved(const apps::TOperationReply& reply);
 
   std::unique_ptr<Ui::TCompetitionMatchesOdds> ui_;
+  core::windows::TBusyState busy_;
   TOddsTable odds_;
   TRowsModel* model_;
   QString id_, competitionID_;

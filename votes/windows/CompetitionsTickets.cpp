@@ -5,8 +5,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "apps/common/RequestTask.h"
 #include "apps/common/windows/PagedGrid.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
 #include "ui_CompetitionsTickets.h"
 #include "votes/TicketRequests.h"
@@ -14,21 +14,12 @@
 #include "votes/windows/BetWindows.h"
 
 namespace zr::votes {
-namespace {
-
-struct TTicketsPage {
-  std::vector<apps::TGridRow> Rows;
-  int Count = 0;
-  int Pages = 0;
-};
-
-}  // namespace
-
 TCompetitionsTickets::TCompetitionsTickets(TTicketsOpeners openers, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TCompetitionsTickets>()), openers_(openers) {
   if (!openers_.Details) openers_.Details = &OpenTicketDetails;
   if (!openers_.Update) openers_.Update = &OpenTicketUpdate;
   ui_->setupUi(this);
+  busy_ = core::windows::TBusyState(ui_->AniIndicator);
   core::windows::PrepareDialogWindow(this);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     resize(screen->availableGeometry().width(), screen->availableGeometry().height());
@@ -72,7 +63,7 @@ void TCompetitionsTickets::Prepare(const QString& VoteID) {
 }
 
 bool TCompetitionsTickets::Busy() const {
-  return running_ > 0;
+  return busy_.Busy();
 }
 
 void TCompetitionsTickets::Reload() {
@@ -91,26 +82,15 @@ void TCompetitionsTickets::ActionLoad(int block) {
   f.Status = ui_->PopupBoxStatus->currentIndex();
   f.GateWay = ui_->PopupBoxGateWay->currentIndex();
   f.WithBetsOnly = ui_->CheckBoxWithBets->isChecked();
-  ++running_;
-  ui_->AniIndicator->show();
-  apps::StartRequestTask(
-      this,
-      [slotList =
-           TicketsListSlots(f, block)](core::TServerObject& server) -> std::optional<TTicketsPage> {
-        core::RequestResult result = RequestTicketsList(server, slotList);
-        if (!result) return std::nullopt;
-        const auto list = ReadTicketsList(*result);
-        if (!list) return std::nullopt;
-        return TTicketsPage{TicketsRows(*list), list->Rows, list->Pages};
-      },
+  busy_.Begin();
+  core::StartRequestTask(
+      this, [f, block](core::TServerObject& server) { return LoadTickets(server, f, block); },
       [](TCompetitionsTickets& w, std::optional<TTicketsPage> page) {
         if (!page) return;
         w.ui_->TextCount->setText(QString::number(page->Count));
         w.grid_->Show(std::move(page->Rows), page->Pages);
       },
-      [](TCompetitionsTickets& w) {
-        if (--w.running_ == 0) w.ui_->AniIndicator->hide();
-      });
+      [](TCompetitionsTickets& w) { w.busy_.End(); });
 }
 
 void TCompetitionsTickets::Opened(const std::function<bool(qint64)>& opener) {

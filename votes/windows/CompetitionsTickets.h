@@ -1,11 +1,12 @@
 // "Tickets (Slips)": the bet tickets of one vote service, filtered and paged,
 // opening a ticket's votes and its update.
 #pragma once
-
 #include <QDate>
 #include <QDialog>
 #include <functional>
 #include <memory>
+
+#include "core/windows/BusyState.h"
 
 namespace Ui {
 class TCompetitionsTickets;
@@ -52,7 +53,7 @@ class TCompetitionsTickets final : public QDialog {
   TTicketsOpeners openers_;
   apps::TPagedGrid* grid_;
   QString voteID_;
-  int running_ = 0;
+  core::windows::TBusyState busy_;
 };
 
 }  // namespace zr::votes

@@ -4,7 +4,7 @@
 #include <QTableView>
 
 #include "apps/common/GridModel.h"
-#include "apps/common/RequestTask.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
 #include "ui_CompetitionsTicketsDetails.h"
 #include "votes/TicketRequests.h"
@@ -19,6 +19,7 @@ TCompetitionsTicketsDetails::TCompetitionsTicketsDetails(std::function<void(qint
       ui_(std::make_unique<Ui::TCompetitionsTicketsDetails>()),
       events_(Events ? std::move(Events) : &OpenMatchEvents) {
   ui_->setupUi(this);
+  busy_ = core::windows::TBusyState(ui_->AniIndicator);
   core::windows::PrepareDialogWindow(this);
   resize(1024, 500);
   model_ = new apps::TGridModel(TicketDetailsHeaders(), this);
@@ -47,28 +48,20 @@ void TCompetitionsTicketsDetails::Prepare(qint64 TicketID) {
 }
 
 bool TCompetitionsTicketsDetails::Busy() const {
-  return running_ > 0;
+  return busy_.Busy();
 }
 
 void TCompetitionsTicketsDetails::ActionLoad() {
-  ++running_;
-  ui_->AniIndicator->show();
-  apps::StartRequestTask(
+  busy_.Begin();
+  core::StartRequestTask(
       this,
-      [slotList = TicketDetailsSlots(SessionAccount(), ticketID_, 0)](
-          core::TServerObject& server) -> std::optional<std::vector<TTicketVoteRow>> {
-        core::RequestResult result = RequestTicketDetails(server, slotList);
-        if (!result) return std::nullopt;
-        const auto list = ReadTicketDetails(*result);
-        if (!list) return std::nullopt;
-        return TicketDetailsRows(*list);
+      [account = SessionAccount(), ticket = ticketID_](core::TServerObject& server) {
+        return LoadTicketDetails(server, account, ticket, 0);
       },
       [](TCompetitionsTicketsDetails& w, std::optional<std::vector<TTicketVoteRow>> rows) {
         if (rows) w.Show(std::move(*rows));
       },
-      [](TCompetitionsTicketsDetails& w) {
-        if (--w.running_ == 0) w.ui_->AniIndicator->hide();
-      });
+      [](TCompetitionsTicketsDetails& w) { w.busy_.End(); });
 }
 
 void TCompetitionsTicketsDetails::Show(std::vector<TTicketVoteRow> rows) {

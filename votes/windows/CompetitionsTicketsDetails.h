@@ -1,10 +1,11 @@
 // "Ticket Details": the votes of one ticket with their match and outcome.
 #pragma once
-
 #include <QDialog>
 #include <QStringList>
 #include <functional>
 #include <memory>
+
+#include "core/windows/BusyState.h"
 
 namespace Ui {
 class TCompetitionsTicketsDetails;
@@ -46,7 +47,7 @@ class TCompetitionsTicketsDetails final : public QDialog {
   std::function<void(qint64)> events_;
   QStringList matchIDs_;
   qint64 ticketID_ = 0;
-  int running_ = 0;
+  core::windows::TBusyState busy_;
 };
 
 }  // namespace zr::votes

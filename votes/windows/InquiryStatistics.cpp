@@ -1,7 +1,7 @@
 // The inquiry statistics' load and what its reply shows.
 #include "votes/windows/InquiryStatistics.h"
 
-#include "apps/common/RequestTask.h"
+#include "core/login/SessionRequestTask.h"
 #include "ui_InquiryStatistics.h"
 #include "votes/StatisticsTexts.h"
 #include "votes/windows/StatisticsCharts.h"
@@ -38,15 +38,10 @@ void TInquiryStatistics::Prepare(qint64 ID) {
 void TInquiryStatistics::ActionLoad() {
   if (!BeginLoad()) return;
   SetBusy(true);
-  const QStringList slotList = InquiryStatisticsSlots(id_, Account(), PeriodBar().Period());
-  apps::StartRequestTask(
+  core::StartRequestTask(
       this,
-      [slotList](core::TServerObject& server) {
-        std::optional<TInquiryStatisticsReply> reply;
-        const core::RequestResult result =
-            RequestStatistics(server, QString::fromLatin1(kInquiryStatisticsCommand), slotList);
-        if (result) reply = ReadInquiryStatistics(*result);
-        return reply;
+      [ask = TStatisticsAsk{id_, Account(), PeriodBar().Period()}](core::TServerObject& server) {
+        return LoadInquiryStatistics(server, ask);
       },
       [](TInquiryStatistics& window, std::optional<TInquiryStatisticsReply> reply) {
         window.Loaded(std::move(reply));

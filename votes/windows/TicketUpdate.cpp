@@ -4,8 +4,8 @@
 #include "votes/windows/TicketUpdate.h"
 
 #include "apps/common/OperationReply.h"
-#include "apps/common/RequestTask.h"
 #include "apps/record/AccessPointRequests.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
 #include "ui_TicketUpdate.h"
 #include "votes/TicketRequests.h"
@@ -16,6 +16,7 @@ namespace zr::votes {
 TTicketUpdate::TTicketUpdate(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TTicketUpdate>()) {
   ui_->setupUi(this);
+  busy_ = core::windows::TBusyState(ui_->AniIndicator);
   core::windows::PrepareDialogWindow(this);
   setFixedSize(280, 333);
   ui_->TextTitle->setTextFormat(Qt::PlainText);
@@ -33,30 +34,20 @@ bool TTicketUpdate::Open(qint64 TicketID) {
 
 void TTicketUpdate::Prepare(qint64 TicketID) {
   ticketID_ = TicketID;
-  SetBusy(false);
+  busy_.EndAll();
   ActionLoad();
 }
 
-bool TTicketUpdate::Busy() const {
-  return !ui_->AniIndicator->isHidden();
-}
-
-void TTicketUpdate::SetBusy(bool busy) {
-  ui_->AniIndicator->setVisible(busy);
-}
-
 void TTicketUpdate::ActionLoad() {
-  if (Busy()) return;
-  SetBusy(true);
+  if (!busy_.TryBegin()) return;
   ui_->BUpdate->setEnabled(false);
-  apps::StartRequestTask(
+  core::StartRequestTask(
       this,
-      [slotList = TicketLoadSlots(ticketID_, SessionAccount())](core::TServerObject& server) {
-        core::RequestResult result = RequestTicketLoad(server, slotList);
-        return result ? ReadTicketState(*result) : std::nullopt;
+      [ticket = ticketID_, account = SessionAccount()](core::TServerObject& server) {
+        return LoadTicketState(server, ticket, account);
       },
       [](TTicketUpdate& d, const std::optional<TTicketState>& state) { d.Loaded(state); },
-      [](TTicketUpdate& d) { d.SetBusy(false); });
+      [](TTicketUpdate& d) { d.busy_.EndAll(); });
 }
 
 void TTicketUpdate::Loaded(const std::optional<TTicketState>& state) {
@@ -73,21 +64,21 @@ void TTicketUpdate::Loaded(const std::optional<TTicketState>& state) {
 }
 
 void TTicketUpdate::ActionSave() {
-  if (Busy() || !ui_->BUpdate->isEnabled()) return;
+  if (busy_.Busy() || !ui_->BUpdate->isEnabled()) return;
   TTicketState state;
   state.Archived = ui_->CheckBoxArchived->isChecked();
   state.Disabled = ui_->CheckBoxDisable->isChecked();
   state.Refund = ui_->CheckBoxRefund->isChecked();
   state.Completed = ui_->CheckBoxCompleted->isChecked();
-  SetBusy(true);
+  busy_.Begin();
   ui_->BUpdate->setEnabled(false);
-  apps::StartRequestTask(
+  core::StartRequestTask(
       this,
-      [slotList = TicketSaveSlots(ticketID_, state)](core::TServerObject& server) {
-        return apps::ReadOperationReply(RequestTicketSave(server, slotList));
+      [ticket = ticketID_, state](core::TServerObject& server) {
+        return SaveTicketState(server, ticket, state);
       },
       [](TTicketUpdate& d, const apps::TOperationReply& reply) { d.Saved(reply); },
-      [](TTicketUpdate& d) { d.SetBusy(false); });
+      [](TTicketUpdate& d) { d.busy_.EndAll(); });
 }
 
 void TTicketUpdate::Saved(const apps::TOperationReply& reply) {

@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 
+#include "core/windows/BusyState.h"
+
 namespace Ui {
 class TTicketUpdate;
 }
@@ -30,18 +32,18 @@ class TTicketUpdate final : public QDialog {
   void Prepare(qint64 TicketID);
 
   Ui::TTicketUpdate& Form() { return *ui_; }
-  bool Busy() const;
+  bool Busy() const { return busy_.Busy(); }
   bool Validated() const { return validated_; }
 
   void ActionLoad();
   void ActionSave();
 
  private:
-  void SetBusy(bool busy);
   void Loaded(const std::optional<TTicketState>& state);
   void Saved(const apps::TOperationReply& reply);
 
   std::unique_ptr<Ui::TTicketUpdate> ui_;
+  core::windows::TBusyState busy_;
   qint64 ticketID_ = 0;
   bool validated_ = false;
 };

@@ -9,15 +9,13 @@
 #include "apps/activation/windows/ServiceActivation.h"
 #include "apps/billing/windows/BillingWindows.h"
 #include "apps/codes/windows/UssdListCodes.h"
-#include "apps/common/OperationReply.h"
-#include "apps/common/RequestTask.h"
+#include "apps/common/AccessPointSave.h"
 #include "apps/inquiry/windows/TagRow.h"
 #include "apps/record/AccessPointEnums.h"
-#include "apps/record/AccessPointRequests.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/logic/DialogProvider.h"
-#include "platform/log/Log.h"
 #include "ui_UssdVoteForm.h"
 #include "votes/VoteRequests.h"
 #include "votes/items/windows/VoteItemsTab.h"
@@ -57,6 +55,7 @@ TUssdVoteForm::TUssdVoteForm(TUssdVoteFormOpeners openers, QWidget* parent)
       openers_(WithDefaults(std::move(openers))),
       clock_([] { return QDateTime::currentDateTime(); }) {
   ui_->setupUi(this);
+  busy_ = core::windows::TBusyState(ui_->ImageLoading);
   core::windows::PrepareDialogWindow(this);
   setFixedSize(1024, 720);
   itemsTab_ = new TVoteItemsTab(ui_->TabItems);
@@ -65,7 +64,7 @@ TUssdVoteForm::TUssdVoteForm(TUssdVoteFormOpeners openers, QWidget* parent)
   ui_->LayoutTabCompetitions->insertWidget(0, competitionsTab_, 1);
   contactTags_ = new apps::inquiry::TTagRow(record_.Phones, ui_->ScrollBoxContacts, this);
   ui_->CheckBoxGrantAllAccess->hide();
-  SetBusy(false);
+  busy_.EndAll();
   FillChoosers();
   ui_->TabControlMain->setCurrentWidget(ui_->TabItems);
   ConnectMain();
@@ -143,7 +142,7 @@ void TUssdVoteForm::Prepare(qint64 ID, qint64 AppID) {
   ui_->BSave->setEnabled(ID <= 0);
   ResetForOpening(AppID);
   ShowLists();
-  SetBusy(false);
+  busy_.EndAll();
   ActionLoad();
 }
 
@@ -159,27 +158,18 @@ QString TUssdVoteForm::AreaCode() const {
   return core::Login().Locations.Get().ZRClientResidentLocationInfos.AREACODE;
 }
 
-bool TUssdVoteForm::Busy() const {
-  return !ui_->ImageLoading->isHidden();
-}
-
-void TUssdVoteForm::SetBusy(bool busy) {
-  ui_->ImageLoading->setVisible(busy);
-}
-
 void TUssdVoteForm::ActionLoad() {
-  if (Busy()) return;
-  SetBusy(true);
+  if (!busy_.TryBegin()) return;
   const quint64 generation = generation_;
-  apps::StartRequestTask(
+  core::StartRequestTask(
       this,
-      [slotList = VoteLoadSlots(id_, SessionAccount())](core::TServerObject& server) {
-        return RequestVoteLoad(server, slotList);
+      [id = id_, account = SessionAccount()](core::TServerObject& server) {
+        return apps::LoadAccessPoint(server, id, account, apps::TServiceType::Vote);
       },
       [generation](TUssdVoteForm& window, const core::RequestResult& result) {
         if (generation == window.generation_) window.Loaded(result);
       },
-      [](TUssdVoteForm& window) { window.SetBusy(false); });
+      [](TUssdVoteForm& window) { window.busy_.EndAll(); });
 }
 
 TVoteContext TUssdVoteForm::Context() const {
@@ -204,7 +194,7 @@ void TUssdVoteForm::Loaded(const core::RequestResult& result) {
 }
 
 void TUssdVoteForm::ActionSave() {
-  if (Busy() || !ui_->BSave->isEnabled()) return;
+  if (busy_.Busy() || !ui_->BSave->isEnabled()) return;
   Snapshot();
   if (const std::optional<TValidation> refused = ValidateVote(record_)) {
     Message(refused->Message, refused->Title);
@@ -215,22 +205,17 @@ void TUssdVoteForm::ActionSave() {
                                            kBackquoteQuestion, QStringLiteral("Confirmation"), 0))
     return;
   itemsTab_->Normalise();
-  std::optional<QStringList> slotList = VoteSaveSlots(record_, Context());
-  if (!slotList) {
-    log::Write(QStringLiteral("votes"), QString::fromLatin1(apps::kSaveCommand),
-               QStringLiteral("not sent: no access code or no application chosen"));
-    return;
-  }
-  itemsTab_->Items().MakeSafeForJoining();
-  itemsTab_->Items().Write(*slotList);
-  SetBusy(true);
-  apps::StartRequestTask(
+  std::optional<apps::TAccessPointSave> save =
+      PrepareVoteSave(record_, Context(), itemsTab_->Items());
+  if (!save) return;
+  busy_.Begin();
+  core::StartRequestTask(
       this,
-      [slotList = std::move(*slotList)](core::TServerObject& server) {
-        return apps::ReadOperationReply(RequestVoteSave(server, slotList));
+      [save = std::move(*save)](core::TServerObject& server) {
+        return apps::SaveAccessPoint(server, save);
       },
       [](TUssdVoteForm& window, const apps::TOperationReply& reply) { window.Saved(reply); },
-      [](TUssdVoteForm& window) { window.SetBusy(false); });
+      [](TUssdVoteForm& window) { window.busy_.EndAll(); });
 }
 
 void TUssdVoteForm::Saved(const apps::TOperationReply& reply) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/windows/BusyState.h"
 #include "votes/VoteRecord.h"
 
 class QLineEdit;
@@ -55,7 +56,7 @@ class TUssdVoteForm final : public QDialog {
   TVoteItemsTab& ItemsTab() { return *itemsTab_; }
   TVoteCompetitionsTab& CompetitionsTab() { return *competitionsTab_; }
   const TVoteRecord& Record() const { return record_; }
-  bool Busy() const;
+  bool Busy() const { return busy_.Busy(); }
   bool Validated() const { return validated_; }
   // Today and now for the load's fallbacks.
   void SetClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
@@ -91,7 +92,6 @@ class TUssdVoteForm final : public QDialog {
   void ConnectColours();
   void FillChoosers();
   void ResetForOpening(qint64 AppID);
-  void SetBusy(bool busy);
   void Loaded(const core::RequestResult& result);
   void Saved(const apps::TOperationReply& reply);
   TVoteContext Context() const;
@@ -107,6 +107,7 @@ class TUssdVoteForm final : public QDialog {
   QStringList ImportLines();
 
   std::unique_ptr<Ui::TUssdVoteForm> ui_;
+  core::windows::TBusyState busy_;
   TUssdVoteFormOpeners openers_;
   TVoteItemsTab* itemsTab_;
   TVoteCompetitionsTab* competitionsTab_;

@@ -6,8 +6,8 @@
 #include <QLayout>
 
 #include "apps/common/GridModel.h"
-#include "apps/common/RequestTask.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/services/GridHelpers.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "ui_VisitorsPane.h"
@@ -82,17 +82,12 @@ void TVisitorsLists::Load(bool billing) {
   TVisitorsPane& pane = billing ? *billing_ : *visitors_;
   pane.Model().SetRows({});
   const settings::FormatSettings fs = core::Login().FormatSettings.Get();
-  const QStringList slotList = VisitorsSlots(host_.ID(), core::Login().Identity.Get().AccountID,
-                                             billing, host_.Period(), pane.Filter());
-  apps::StartRequestTask(
+  core::StartRequestTask(
       this,
-      [slotList, billing, fs](core::TServerObject& server) {
+      [ask = TStatisticsAsk{host_.ID(), core::Login().Identity.Get().AccountID, host_.Period()},
+       filter = pane.Filter(), billing, fs](core::TServerObject& server) {
         std::optional<std::vector<QStringList>> cells;
-        const QString command =
-            QString::fromLatin1(billing ? kBillingVisitorsCommand : kVisitorsCommand);
-        const core::RequestResult result = RequestStatistics(server, command, slotList);
-        if (!result) return cells;
-        if (const auto rows = ReadVisitors(*result, billing))
+        if (const auto rows = LoadVisitors(server, ask, billing, filter))
           cells = billing ? BillingVisitorsCells(*rows, fs) : VisitorsCells(*rows);
         return cells;
       },

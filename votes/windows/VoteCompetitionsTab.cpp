@@ -5,8 +5,8 @@
 #include <QCoreApplication>
 
 #include "apps/common/OperationReply.h"
-#include "apps/common/RequestTask.h"
 #include "apps/record/AccessPointRequests.h"
+#include "core/login/SessionRequestTask.h"
 #include "ui_VoteCompetitionsTab.h"
 #include "votes/windows/BetWindowSupport.h"
 #include "votes/windows/BetWindows.h"
@@ -130,13 +130,10 @@ void TVoteCompetitionsTab::ChooseGamesType(int index) {
 void TVoteCompetitionsTab::CompetitionsLoad() {
   if (gamesType_ < 0) return;
   ui_->AniIndicatorAll->show();
-  apps::StartRequestTask(
+  core::StartRequestTask(
       this,
-      [slotList = CompetitionsLoadSlots(id_(), SessionAccount(), gamesType_)](
-          core::TServerObject& server) -> std::optional<TCompetitionLists> {
-        core::RequestResult result = RequestCompetitionsLoad(server, slotList);
-        if (!result) return std::nullopt;
-        return ReadCompetitions(*result);
+      [id = id_(), account = SessionAccount(), games = gamesType_](core::TServerObject& server) {
+        return LoadCompetitions(server, id, account, games);
       },
       [](TVoteCompetitionsTab& t, std::optional<TCompetitionLists> lists) {
         t.Loaded(std::move(lists));
@@ -180,11 +177,11 @@ void TVoteCompetitionsTab::Save(bool odds) {
   const TPickList& selected = odds ? lists_.SelectedOdds : lists_.Selected;
   if (selected.Size() == 0) return;
   SetSaving(odds, true);
-  apps::StartRequestTask(
+  core::StartRequestTask(
       this,
-      [slotList = CompetitionsSaveSlots(id_(), SessionAccount(), gamesType_, selected),
+      [id = id_(), account = SessionAccount(), games = gamesType_, selected,
        odds](core::TServerObject& server) {
-        return apps::ReadOperationReply(RequestCompetitionsSave(server, slotList, odds));
+        return SaveCompetitions(server, id, account, games, selected, odds);
       },
       [odds](TVoteCompetitionsTab& t, const apps::TOperationReply& reply) { t.Saved(odds, reply); },
       [odds](TVoteCompetitionsTab& t) { t.SetSaving(odds, false); });

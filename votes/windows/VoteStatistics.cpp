@@ -1,7 +1,7 @@
 // The vote statistics' load and what its reply shows.
 #include "votes/windows/VoteStatistics.h"
 
-#include "apps/common/RequestTask.h"
+#include "core/login/SessionRequestTask.h"
 #include "ui_VoteStatistics.h"
 #include "votes/StatisticsTexts.h"
 #include "votes/windows/StatisticsCharts.h"
@@ -61,16 +61,10 @@ void TVoteStatistics::ActionLoad() {
   if (!BeginLoad()) return;
   ClearRows();
   SetBusy(true);
-  const QStringList slotList = VoteStatisticsSlots(id_, Account(), Mode(), PeriodBar().Period());
-  apps::StartRequestTask(
+  core::StartRequestTask(
       this,
-      [slotList](core::TServerObject& server) {
-        std::optional<TVoteStatisticsReply> reply;
-        const core::RequestResult result =
-            RequestStatistics(server, QString::fromLatin1(kVoteStatisticsCommand), slotList);
-        if (result) reply = ReadVoteStatistics(*result);
-        return reply;
-      },
+      [ask = TStatisticsAsk{id_, Account(), PeriodBar().Period()}, mode = Mode()](
+          core::TServerObject& server) { return LoadVoteStatistics(server, ask, mode); },
       [](TVoteStatistics& window, std::optional<TVoteStatisticsReply> reply) {
         window.Loaded(std::move(reply));
       },

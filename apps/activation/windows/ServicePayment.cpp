@@ -3,9 +3,9 @@
 #include "apps/activation/windows/ServicePayment.h"
 
 #include "apps/common/OperationReply.h"
-#include "apps/common/RequestTask.h"
 #include "apps/record/AccessPointRequests.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/neighbours/Neighbours.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/logic/DialogProvider.h"
@@ -29,6 +29,7 @@ void Refill(QComboBox* box, const QStringList& texts) {
 TServicePayment::TServicePayment(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TServicePayment>()) {
   ui_->setupUi(this);
+  busy_ = core::windows::TBusyState(ui_->AniIndicator);
   core::windows::PrepareDialogWindow(this);
   resize(400, 504);
   ui_->EditPin->setPlaceholderText(FinancialCodePrompt());
@@ -61,24 +62,15 @@ void TServicePayment::Prepare(qint64 AccountID, qint64 SertiveID, int SertiveTyp
   ++generation_;
   ui_->EditName->clear();
   ui_->MemoDescription->clear();
-  SetBusy(false);
+  busy_.EndAll();
   ApplyPrices({});
   ActionLoadOperators();
   ActionLoadService();
 }
 
-bool TServicePayment::Busy() const {
-  return !ui_->AniIndicator->isHidden();
-}
-
-void TServicePayment::SetBusy(bool busy) {
-  ui_->AniIndicator->setVisible(busy);
-}
-
 void TServicePayment::ActionLoadOperators() {
-  if (Busy()) return;
-  SetBusy(true);
-  StartRequestTask(
+  if (!busy_.TryBegin()) return;
+  core::StartRequestTask(
       this,
       [account = SessionAccount()](core::TServerObject& server) {
         return ReadOperators(RequestOperators(server, account));
@@ -86,11 +78,11 @@ void TServicePayment::ActionLoadOperators() {
       [generation = generation_](TServicePayment& window, std::optional<TPaymentOperators> read) {
         if (read && generation == window.generation_) window.ApplyOperators(std::move(*read));
       },
-      [](TServicePayment& window) { window.SetBusy(false); });
+      [](TServicePayment& window) { window.busy_.EndAll(); });
 }
 
 void TServicePayment::ActionLoadService() {
-  StartRequestTask(
+  core::StartRequestTask(
       this,
       [account = SessionAccount(), id = sertiveID_,
        type = sertiveType_](core::TServerObject& server) {
@@ -123,13 +115,12 @@ void TServicePayment::ShowPrice() {
 }
 
 void TServicePayment::ActionActivate() {
-  if (Busy()) return;
-  SetBusy(true);
+  if (!busy_.TryBegin()) return;
   std::optional<TActivationChoice> choice = TakeActivationChoice(
       prices_, operators_, ui_->PopupBoxCosts->currentIndex(), ui_->PopupBoxCosts1->currentIndex(),
       ui_->PopupBoxOperator->currentIndex());
   if (!choice) {
-    SetBusy(false);
+    busy_.EndAll();
     return;
   }
   choice->AccountID = SessionAccount();
@@ -137,13 +128,13 @@ void TServicePayment::ActionActivate() {
   choice->SertiveType = sertiveType_;
   choice->Code = ui_->EditCode->text();
   choice->Pin = ui_->EditPin->text();
-  StartRequestTask(
+  core::StartRequestTask(
       this,
       [choice = std::move(*choice)](core::TServerObject& server) {
         return ReadOperationReply(RequestActivate(server, choice));
       },
       [](TServicePayment& window, const TOperationReply& reply) { window.Activated(reply); },
-      [](TServicePayment& window) { window.SetBusy(false); });
+      [](TServicePayment& window) { window.busy_.EndAll(); });
 }
 
 void TServicePayment::Activated(const TOperationReply& reply) {

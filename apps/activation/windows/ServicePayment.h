@@ -7,6 +7,7 @@
 
 #include "apps/activation/ActivationRequests.h"
 #include "core/records/ClientRecords.h"
+#include "core/windows/BusyState.h"
 
 namespace Ui {
 class TServicePayment;
@@ -30,7 +31,7 @@ class TServicePayment final : public QDialog {
   void Prepare(qint64 AccountID, qint64 SertiveID, int SertiveType);
 
   Ui::TServicePayment& Form() { return *ui_; }
-  bool Busy() const;
+  bool Busy() const { return busy_.Busy(); }
   // "Activate": one request per press, the window's values taken now.
   void ActionActivate();
 
@@ -43,11 +44,11 @@ class TServicePayment final : public QDialog {
   void ApplyOperators(TPaymentOperators operators);
   void ApplyPrices(TServicePrices prices);
   void ShowPrice();
-  void SetBusy(bool busy);
   void Activated(const TOperationReply& reply);
   void OpenFinancialCode();
 
   std::unique_ptr<Ui::TServicePayment> ui_;
+  core::windows::TBusyState busy_;
   qint64 accountID_ = 0;
   qint64 sertiveID_ = 0;
   int sertiveType_ = 0;

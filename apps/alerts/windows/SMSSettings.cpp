@@ -11,11 +11,11 @@
 #include <QVBoxLayout>
 
 #include "apps/common/OperationReply.h"
-#include "apps/common/RequestTask.h"
 #include "apps/common/windows/Expander.h"
 #include "apps/common/windows/SharedWindow.h"
 #include "apps/record/AccessPointRequests.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "script/runtime/editor/ScriptEditor.h"
@@ -70,6 +70,7 @@ bool InGamesGroup(const TSmsHook& hook) {
 TSMSSettings::TSMSSettings(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TSMSSettings>()) {
   ui_->setupUi(this);
+  busy_ = core::windows::TBusyState(ui_->ImageLoading);
   core::windows::PrepareDialogWindow(this);
   resize(400, 750);
   BuildGroups();
@@ -170,14 +171,6 @@ void TSMSSettings::BuildGroups() {
   ui_->LayoutGroups->addStretch();
 }
 
-bool TSMSSettings::Busy() const {
-  return !ui_->ImageLoading->isHidden();
-}
-
-void TSMSSettings::SetBusy(bool busy) {
-  ui_->ImageLoading->setVisible(busy);
-}
-
 void TSMSSettings::showEvent(QShowEvent* event) {
   ui_->SwitchClose->setChecked(true);
   const bool business = core::Login().Identity.Get().AccountType != 0;
@@ -190,19 +183,17 @@ void TSMSSettings::showEvent(QShowEvent* event) {
 }
 
 void TSMSSettings::ActionLoadSettings() {
-  if (Busy()) return;
-  SetBusy(true);
+  if (!busy_.TryBegin()) return;
   const quint64 generation = generation_;
-  StartRequestTask(
+  core::StartRequestTask(
       this,
-      [slotList =
-           SmsLoadSlots(core::Login().Identity.Get().AccountID)](core::TServerObject& server) {
-        return ReadSmsSettings(RequestSmsSettings(server, slotList));
+      [account = core::Login().Identity.Get().AccountID](core::TServerObject& server) {
+        return LoadSmsSettings(server, account);
       },
       [generation](TSMSSettings& window, const std::optional<TSmsValues>& values) {
         if (values && generation == window.generation_) window.Loaded(*values);
       },
-      [](TSMSSettings& window) { window.SetBusy(false); });
+      [](TSMSSettings& window) { window.busy_.EndAll(); });
 }
 
 void TSMSSettings::Loaded(const TSmsValues& values) {
@@ -229,20 +220,19 @@ TSmsValues TSMSSettings::Snapshot() const {
 }
 
 void TSMSSettings::ActionSave() {
-  if (Busy() || !ui_->BOpen->isEnabled()) return;
+  if (busy_.Busy() || !ui_->BOpen->isEnabled()) return;
   const TSmsValues values = Snapshot();
   if (HoldsBackquote(values) && !core::windows::DialogProvider()->SelectAction(
                                     kBackquoteQuestion, QStringLiteral("Confirmation"), 0))
     return;
-  SetBusy(true);
-  StartRequestTask(
+  busy_.Begin();
+  core::StartRequestTask(
       this,
-      [slotList = SmsSaveSlots(core::Login().Identity.Get().AccountID, values)](
-          core::TServerObject& server) {
-        return ReadOperationReply(SaveSmsSettings(server, slotList));
+      [account = core::Login().Identity.Get().AccountID, values](core::TServerObject& server) {
+        return SaveSmsSettings(server, account, values);
       },
       [](TSMSSettings& window, const TOperationReply& reply) { window.Saved(reply); },
-      [](TSMSSettings& window) { window.SetBusy(false); });
+      [](TSMSSettings& window) { window.busy_.EndAll(); });
 }
 
 void TSMSSettings::Saved(const TOperationReply& reply) {

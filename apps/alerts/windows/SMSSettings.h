@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "apps/alerts/SmsSettingsRequests.h"
+#include "core/windows/BusyState.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -31,7 +32,7 @@ class TSMSSettings final : public QDialog {
   ~TSMSSettings() override;
 
   Ui::TSMSSettings& Form() { return *ui_; }
-  bool Busy() const;
+  bool Busy() const { return busy_.Busy(); }
   TExpander* Group(const QString& caption) const { return groups_.value(caption); }
   QPlainTextEdit* Memo(const QString& name) const { return memos_.value(name); }
   QCheckBox* Switch(const QString& name) const { return switches_.value(name); }
@@ -51,12 +52,12 @@ class TSMSSettings final : public QDialog {
   void AddSwitch(TExpander* group, const QString& name, const QString& caption);
   void AddHook(TExpander* group, const TSmsHook& hook, bool captioned);
   void AddCostPanel();
-  void SetBusy(bool busy);
   void Loaded(const TSmsValues& values);
   TSmsValues Snapshot() const;
   void Saved(const TOperationReply& reply);
 
   std::unique_ptr<Ui::TSMSSettings> ui_;
+  core::windows::TBusyState busy_;
   QHash<QString, TExpander*> groups_;
   QHash<QString, QPlainTextEdit*> memos_;
   QHash<QString, QCheckBox*> switches_;

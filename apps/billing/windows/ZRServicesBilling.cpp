@@ -6,9 +6,9 @@
 
 #include "apps/billing/BillingRequests.h"
 #include "apps/common/OperationReply.h"
-#include "apps/common/RequestTask.h"
 #include "apps/record/AccessPointRequests.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/services/TextHelpers.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/logic/DialogProvider.h"
@@ -35,6 +35,7 @@ int LocateEntry(const QComboBox* box, const QString& prefix) {
 TZRServicesBilling::TZRServicesBilling(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TZRServicesBilling>()) {
   ui_->setupUi(this);
+  busy_ = core::windows::TBusyState(ui_->AniIndicator);
   core::windows::PrepareDialogWindow(this);
   resize(560, 657);
   const settings::FormatSettings fs = settings::Regional();
@@ -65,7 +66,7 @@ void TZRServicesBilling::Prepare(qint64 ID, qint64 AccessPointNEng, int AccessPo
   accessPointNEng_ = AccessPointNEng;
   accessPointType_ = AccessPointType;
   ++generation_;
-  SetBusy(false);
+  busy_.EndAll();
   ui_->BSave->setEnabled(ID <= 0);
   for (QLineEdit* edit : {ui_->EditZRCredit, ui_->EditExtCredit, ui_->EditXValue})
     edit->setText(QStringLiteral("0"));
@@ -86,19 +87,10 @@ void TZRServicesBilling::FillCurrencies() {
       LocateEntry(ui_->PopupBoxCurrency, session.Identity.Get().DefaultCurrency));
 }
 
-bool TZRServicesBilling::Busy() const {
-  return !ui_->AniIndicator->isHidden();
-}
-
-void TZRServicesBilling::SetBusy(bool busy) {
-  ui_->AniIndicator->setVisible(busy);
-}
-
 void TZRServicesBilling::ActionLoad() {
-  if (Busy()) return;
-  SetBusy(true);
+  if (!busy_.TryBegin()) return;
   const quint64 generation = generation_;
-  StartRequestTask(
+  core::StartRequestTask(
       this,
       [plan = id_, account = core::Login().Identity.Get().AccountID](core::TServerObject& server) {
         core::RequestResult result = RequestBillingLoad(server, plan, account);
@@ -108,7 +100,7 @@ void TZRServicesBilling::ActionLoad() {
         if (reply && generation == window.generation_) window.Loaded(*reply);
       },
       [generation](TZRServicesBilling& window) {
-        if (generation == window.generation_) window.SetBusy(false);
+        if (generation == window.generation_) window.busy_.EndAll();
       });
 }
 
@@ -217,7 +209,7 @@ void TZRServicesBilling::LinkRule() {
 }
 
 void TZRServicesBilling::ActionSave() {
-  if (Busy() || !ui_->BSave->isEnabled()) return;
+  if (busy_.Busy() || !ui_->BSave->isEnabled()) return;
   if (ui_->PopupBoxCurrency->currentIndex() == 0) {
     core::windows::DialogProvider()->ShowMessage(QStringLiteral("Select valid currency..."),
                                                  QStringLiteral("Alert"), 0, 0, -1);
@@ -228,15 +220,14 @@ void TZRServicesBilling::ActionSave() {
     return;
   const core::TSessionIdentity id = core::Login().Identity.Get();
   const TBillingPlanKey key{id_, id.AccountID, id.UserID, accessPointNEng_, accessPointType_};
-  const QStringList slotList = BillingSaveSlots(key, ReadControls());
-  SetBusy(true);
-  StartRequestTask(
+  busy_.Begin();
+  core::StartRequestTask(
       this,
-      [slotList](core::TServerObject& server) {
-        return ReadOperationReply(RequestBillingSave(server, slotList));
+      [key, plan = ReadControls()](core::TServerObject& server) {
+        return SaveBillingPlan(server, key, plan);
       },
       [](TZRServicesBilling& window, const TOperationReply& reply) { window.Saved(reply); },
-      [](TZRServicesBilling& window) { window.SetBusy(false); });
+      [](TZRServicesBilling& window) { window.busy_.EndAll(); });
 }
 
 void TZRServicesBilling::Saved(const TOperationReply& reply) {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "apps/billing/BillingPlan.h"
+#include "core/windows/BusyState.h"
 
 namespace Ui {
 class TZRServicesBilling;
@@ -30,7 +31,7 @@ class TZRServicesBilling final : public QDialog {
   void Prepare(qint64 ID, qint64 AccessPointNEng, int AccessPointType);
 
   Ui::TZRServicesBilling& Form() { return *ui_; }
-  bool Busy() const;
+  bool Busy() const { return busy_.Busy(); }
   bool Validated() const { return validated_; }
   TBillingSections Sections() const;
 
@@ -38,7 +39,6 @@ class TZRServicesBilling final : public QDialog {
   void ActionSave();
 
  private:
-  void SetBusy(bool busy);
   void FillCurrencies();
   void Loaded(const core::Reply& reply);
   void ShowNoPlan();
@@ -50,6 +50,7 @@ class TZRServicesBilling final : public QDialog {
   void Saved(const TOperationReply& reply);
 
   std::unique_ptr<Ui::TZRServicesBilling> ui_;
+  core::windows::TBusyState busy_;
   qint64 id_ = 0;
   qint64 accessPointNEng_ = 0;
   int accessPointType_ = 0;

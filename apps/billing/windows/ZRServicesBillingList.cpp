@@ -3,9 +3,9 @@
 
 #include "apps/billing/BillingRequests.h"
 #include "apps/billing/windows/BillingWindows.h"
-#include "apps/common/RequestTask.h"
 #include "apps/common/windows/PagedGrid.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/FormButtons.h"
 #include "core/windows/logic/DialogProvider.h"
@@ -18,6 +18,7 @@ TZRServicesBillingList::TZRServicesBillingList(QWidget* parent)
       ui_(std::make_unique<Ui::TZRServicesBillingList>()),
       openPlan_(&OpenBillingPlan) {
   ui_->setupUi(this);
+  busy_ = core::windows::TBusyState(ui_->AniIndicator);
   core::windows::PrepareDialogWindow(this);
   resize(638, 444);
   grid_ = new TPagedGrid(
@@ -46,29 +47,16 @@ void TZRServicesBillingList::Prepare(qint64 AccessPointNEng, int AccessPointType
   grid_->FirstLoad();
 }
 
-bool TZRServicesBillingList::Busy() const {
-  return !ui_->AniIndicator->isHidden();
-}
-
-void TZRServicesBillingList::SetBusy(bool busy) {
-  ui_->AniIndicator->setVisible(busy);
-}
-
 void TZRServicesBillingList::ActionLoad(int block) {
-  SetBusy(true);
-  const QStringList slotList =
-      BillingListSlots(core::Login().Identity.Get().AccountID, accessPointNEng_, block);
-  StartRequestTask(
+  busy_.Begin();
+  core::StartRequestTask(
       this,
-      [slotList](core::TServerObject& server) -> std::optional<TPagedReply> {
-        core::RequestResult result = RequestBillingList(server, slotList);
-        if (!result) return std::nullopt;
-        return ReadBillingList(*result);
-      },
+      [account = core::Login().Identity.Get().AccountID, point = accessPointNEng_, block](
+          core::TServerObject& server) { return LoadBillingList(server, account, point, block); },
       [](TZRServicesBillingList& window, std::optional<TPagedReply> list) {
         if (list) window.grid_->Show(BillingGridRows(*list), list->Pages);
       },
-      [](TZRServicesBillingList& window) { window.SetBusy(false); });
+      [](TZRServicesBillingList& window) { window.busy_.EndAll(); });
 }
 
 void TZRServicesBillingList::Add() {
@@ -88,8 +76,8 @@ void TZRServicesBillingList::Delete() {
   if (!core::windows::DialogProvider()->SelectAction(QStringLiteral("Delete this entry?"),
                                                      QStringLiteral("Confirmation"), -1))
     return;
-  SetBusy(true);
-  StartRequestTask(
+  busy_.Begin();
+  core::StartRequestTask(
       this,
       [plan = key.toLongLong()](core::TServerObject& server) {
         return bool(RequestBillingDelete(server, plan));
@@ -97,7 +85,7 @@ void TZRServicesBillingList::Delete() {
       [](TZRServicesBillingList& window, bool answered) {
         if (answered) window.grid_->FirstLoad();
       },
-      [](TZRServicesBillingList& window) { window.SetBusy(false); });
+      [](TZRServicesBillingList& window) { window.busy_.EndAll(); });
 }
 
 void TZRServicesBillingList::showEvent(QShowEvent* event) {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "apps/common/PagerReader.h"
+#include "core/windows/BusyState.h"
 
 namespace Ui {
 class TZRServicesBillingList;
@@ -35,7 +36,7 @@ class TZRServicesBillingList final : public QDialog {
   void SetPlanOpener(TPlanOpener opener) { openPlan_ = std::move(opener); }
   Ui::TZRServicesBillingList& Form() { return *ui_; }
   TPagedGrid& Grid() { return *grid_; }
-  bool Busy() const;
+  bool Busy() const { return busy_.Busy(); }
 
   void ActionLoad(int block);
   void Add();
@@ -46,9 +47,8 @@ class TZRServicesBillingList final : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void SetBusy(bool busy);
-
   std::unique_ptr<Ui::TZRServicesBillingList> ui_;
+  core::windows::TBusyState busy_;
   TPagedGrid* grid_;
   TPlanOpener openPlan_;
   qint64 accessPointNEng_ = 0;

@@ -5,10 +5,10 @@
 #include "apps/activation/windows/ServiceActivation.h"
 #include "apps/cashcollect/CashCollect.h"
 #include "apps/common/OperationReply.h"
-#include "apps/common/RequestTask.h"
 #include "apps/common/windows/SharedWindow.h"
 #include "apps/record/AccessPointRequests.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "ui_CashCollectForm.h"
@@ -29,6 +29,7 @@ void Alert(const QString& text) {
 TCashCollectForm::TCashCollectForm(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TCashCollectForm>()) {
   ui_->setupUi(this);
+  busy_ = core::windows::TBusyState(ui_->AniIndicator);
   core::windows::PrepareDialogWindow(this);
   resize(470, 175);
   connect(ui_->CornerButton3, &QPushButton::clicked, this, &QDialog::reject);
@@ -56,32 +57,23 @@ void TCashCollectForm::Prepare(qint64 ID, int ServiceType) {
   ui_->TextTitle->setText(title);
   setWindowTitle(title);
   ui_->BSave->setEnabled(ID <= 0);
-  SetBusy(false);
+  busy_.EndAll();
   ActionLoad();
 }
 
-bool TCashCollectForm::Busy() const {
-  return !ui_->AniIndicator->isHidden();
-}
-
-void TCashCollectForm::SetBusy(bool busy) {
-  ui_->AniIndicator->setVisible(busy);
-}
-
 void TCashCollectForm::ActionLoad() {
-  if (Busy()) return;
-  SetBusy(true);
+  if (!busy_.TryBegin()) return;
   const quint64 generation = generation_;
-  StartRequestTask(
+  core::StartRequestTask(
       this,
-      [slotList = CashLoadSlots(id_, SessionAccount())](core::TServerObject& server) {
-        return ReadCashCollect(RequestLoad(server, slotList));
+      [id = id_, account = SessionAccount()](core::TServerObject& server) {
+        return LoadCashCollect(server, id, account);
       },
       [generation](TCashCollectForm& window, const std::optional<TCashCollectLoaded>& loaded) {
         if (loaded && generation == window.generation_) window.Loaded(*loaded);
       },
       [generation](TCashCollectForm& window) {
-        if (generation == window.generation_) window.SetBusy(false);
+        if (generation == window.generation_) window.busy_.EndAll();
       });
 }
 
@@ -95,7 +87,7 @@ void TCashCollectForm::Loaded(const TCashCollectLoaded& loaded) {
 }
 
 void TCashCollectForm::ActionSave() {
-  if (Busy() || !ui_->BSave->isEnabled()) return;
+  if (busy_.Busy() || !ui_->BSave->isEnabled()) return;
   const int chosen = ui_->PopupBoxOperator->currentIndex();
   if (chosen < 0 || chosen >= operatorIDs_.size()) {
     Alert(QStringLiteral("Select Operator..."));
@@ -107,15 +99,11 @@ void TCashCollectForm::ActionSave() {
                         ui_->PopupBoxOperator->currentText(),
                         operatorIDs_[chosen],
                         ui_->CheckBoxDisabled->isChecked()};
-  SetBusy(true);
-  StartRequestTask(
-      this,
-      [slotList = CashCollectSaveSlots(save),
-       type = TServiceType(serviceType_)](core::TServerObject& server) {
-        return ReadOperationReply(RequestSave(server, type, slotList));
-      },
+  busy_.Begin();
+  core::StartRequestTask(
+      this, [save](core::TServerObject& server) { return SaveCashCollect(server, save); },
       [](TCashCollectForm& window, const TOperationReply& reply) { window.Saved(reply); },
-      [](TCashCollectForm& window) { window.SetBusy(false); });
+      [](TCashCollectForm& window) { window.busy_.EndAll(); });
 }
 
 void TCashCollectForm::Saved(const TOperationReply& reply) {

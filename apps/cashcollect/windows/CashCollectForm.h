@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/request/RequestResult.h"
+#include "core/windows/BusyState.h"
 
 namespace Ui {
 class TCashCollectForm;
@@ -32,7 +33,7 @@ class TCashCollectForm final : public QDialog {
   void Prepare(qint64 ID, int ServiceType);
 
   Ui::TCashCollectForm& Form() { return *ui_; }
-  bool Busy() const;
+  bool Busy() const { return busy_.Busy(); }
   bool Validated() const { return validated_; }
 
   void ActionLoad();
@@ -40,11 +41,11 @@ class TCashCollectForm final : public QDialog {
   void Activate();
 
  private:
-  void SetBusy(bool busy);
   void Loaded(const TCashCollectLoaded& loaded);
   void Saved(const TOperationReply& reply);
 
   std::unique_ptr<Ui::TCashCollectForm> ui_;
+  core::windows::TBusyState busy_;
   qint64 id_ = 0;
   int serviceType_ = 4;
   bool validated_ = false;

@@ -4,11 +4,11 @@
 #include "apps/activation/windows/ServiceActivation.h"
 #include "apps/codes/CodeRequests.h"
 #include "apps/common/OperationReply.h"
-#include "apps/common/RequestTask.h"
 #include "apps/common/windows/PagedGrid.h"
 #include "apps/common/windows/SharedWindow.h"
 #include "apps/record/AccessPointRequests.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "ui_UssdListCodes.h"
@@ -25,6 +25,7 @@ qint64 SessionAccount() {
 TUssdListCodes::TUssdListCodes(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TUssdListCodes>()) {
   ui_->setupUi(this);
+  busy_ = core::windows::TBusyState(ui_->AniIndicator);
   core::windows::PrepareDialogWindow(this);
   resize(650, 466);
   grid_ = new TPagedGrid(
@@ -41,14 +42,6 @@ TUssdListCodes::TUssdListCodes(QWidget* parent)
 
 TUssdListCodes::~TUssdListCodes() = default;
 
-bool TUssdListCodes::Busy() const {
-  return !ui_->AniIndicator->isHidden();
-}
-
-void TUssdListCodes::SetBusy(bool busy) {
-  ui_->AniIndicator->setVisible(busy);
-}
-
 void TUssdListCodes::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   grid_->Reset();
@@ -56,20 +49,15 @@ void TUssdListCodes::showEvent(QShowEvent* event) {
 }
 
 void TUssdListCodes::ActionLoad(int block) {
-  SetBusy(true);
-  const QStringList slotList =
-      CodesListSlots(SessionAccount(), ui_->PopupBoxType->currentIndex(), block);
-  StartRequestTask(
+  busy_.Begin();
+  core::StartRequestTask(
       this,
-      [slotList](core::TServerObject& server) -> std::optional<TPagedReply> {
-        core::RequestResult result = RequestCodesList(server, slotList);
-        if (!result) return std::nullopt;
-        return ReadCodesList(*result);
-      },
+      [account = SessionAccount(), filter = ui_->PopupBoxType->currentIndex(), block](
+          core::TServerObject& server) { return LoadCodesList(server, account, filter, block); },
       [](TUssdListCodes& window, std::optional<TPagedReply> list) {
         if (list) window.grid_->Show(CodesGridRows(*list), list->Pages);
       },
-      [](TUssdListCodes& window) { window.SetBusy(false); });
+      [](TUssdListCodes& window) { window.busy_.EndAll(); });
 }
 
 void TUssdListCodes::Add() {
@@ -97,15 +85,13 @@ void TUssdListCodes::Delete() {
   if (!core::windows::DialogProvider()->SelectAction(QStringLiteral("Delete this entry?"),
                                                      QStringLiteral("Confirmation"), -1))
     return;
-  SetBusy(true);
-  StartRequestTask(
+  busy_.Begin();
+  core::StartRequestTask(
       this,
-      [code = key.toLongLong(),
-       filter = ui_->PopupBoxType->currentIndex()](core::TServerObject& server) {
-        return ReadOperationReply(RequestCodeDelete(server, code, filter));
-      },
+      [code = key.toLongLong(), filter = ui_->PopupBoxType->currentIndex()](
+          core::TServerObject& server) { return DeleteCode(server, code, filter); },
       [](TUssdListCodes& window, const TOperationReply& reply) { window.Deleted(reply); },
-      [](TUssdListCodes& window) { window.SetBusy(false); });
+      [](TUssdListCodes& window) { window.busy_.EndAll(); });
 }
 
 void TUssdListCodes::Deleted(const TOperationReply& reply) {

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <memory>
 
+#include "core/windows/BusyState.h"
+
 namespace Ui {
 class TUssdListCodes;
 }
@@ -23,7 +25,7 @@ class TUssdListCodes final : public QDialog {
 
   Ui::TUssdListCodes& Form() { return *ui_; }
   TPagedGrid& Grid() { return *grid_; }
-  bool Busy() const;
+  bool Busy() const { return busy_.Busy(); }
 
   void ActionLoad(int block);
   void Add();
@@ -35,10 +37,10 @@ class TUssdListCodes final : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void SetBusy(bool busy);
   void Deleted(const TOperationReply& reply);
 
   std::unique_ptr<Ui::TUssdListCodes> ui_;
+  core::windows::TBusyState busy_;
   TPagedGrid* grid_;
 };
 

@@ -9,7 +9,6 @@
 
 #include "apps/common/OperationReply.h"
 #include "apps/common/PagerReader.h"
-#include "apps/common/RequestTask.h"
 #include "apps/common/windows/PagerBinding.h"
 #include "apps/folders/AppFolderRequests.h"
 #include "apps/folders/ImageHost.h"
@@ -18,6 +17,7 @@
 #include "apps/record/AccessPointRequests.h"
 #include "core/images/ImageHeader.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "ui_AccountAppletFiles.h"
 #include "ui_AppletFileRow.h"
 
@@ -94,13 +94,10 @@ void TAccountAppletFiles::LoadGallery() {
   ClearRows();
   ui_->ImageLoading->show();
   const core::TSessionIdentity id = core::Login().Identity.Get();
-  const QStringList slotList = AppletFilesLoadSlots(id.AccountID, id.UserID, appID_, block_);
-  StartRequestTask(
+  core::StartRequestTask(
       this,
-      [slotList](core::TServerObject& server) {
-        const core::RequestResult result =
-            SendAppsRequest(server, kAppletFilesLoadCommand, slotList);
-        return result ? ReadAppletFiles(*result) : TAppletFilesPage();
+      [id, app = appID_, block = block_](core::TServerObject& server) {
+        return LoadAppletFiles(server, id.AccountID, id.UserID, app, block);
       },
       [app = appID_](TAccountAppletFiles& window, const TAppletFilesPage& page) {
         // A load asked meanwhile (another application, a refresh) replaces this reply.
@@ -183,10 +180,10 @@ void TAccountAppletFiles::RemoveFile(TAppletFileRowWidget* row) {
   row->Form().BRemove->hide();
   row->hide();
   const QPointer<TAppletFileRowWidget> guard(row);
-  StartRequestTask(
+  core::StartRequestTask(
       this,
-      [slotList = GalleryRemoveSlots(row->File.NEng)](core::TServerObject& server) {
-        return ReadOperationReply(SendAppsRequest(server, kGalleryRemoveCommand, slotList));
+      [file = row->File.NEng](core::TServerObject& server) {
+        return RemoveGalleryItem(server, file);
       },
       [guard](TAccountAppletFiles&, const TOperationReply& reply) {
         if (guard && reply.Ok) guard->hide();

@@ -5,13 +5,13 @@
 #include <QFileInfo>
 #include <QScrollBar>
 
-#include "apps/common/RequestTask.h"
 #include "apps/folders/AppFolderRequests.h"
 #include "apps/folders/ImageHost.h"
 #include "apps/folders/windows/WindowMessages.h"
 #include "apps/upload/FileTransfer.h"
 #include "core/images/Thumbnails.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/windows/logic/SystemAlert.h"
 #include "ui_AccountFilesMultiUpload.h"
 #include "ui_FilesUploadRow.h"
@@ -263,22 +263,20 @@ void TAccountFilesMultiUpload::Complete() {
 void TAccountFilesMultiUpload::Register() {
   ui_->AniIndicatorPosting->show();
   const core::TSessionIdentity id = core::Login().Identity.Get();
-  const QStringList slotList =
-      AppletFilesSaveSlots(appID_, model_.Registration(), id.AccountID, id.UserID);
   auto answered = std::make_shared<bool>(false);
-  StartRequestTask(
+  core::StartRequestTask(
       this,
-      [slotList](core::TServerObject& server) {
-        return SendAppsRequest(server, kAppletFilesSaveCommand, slotList, false);
+      [id, app = appID_, files = model_.Registration()](core::TServerObject& server) {
+        return SaveAppletFiles(server, app, files, id.AccountID, id.UserID);
       },
-      [answered](TAccountFilesMultiUpload& window, const core::RequestResult& result) {
-        if (!result || result->Size() == 0) return;
+      [answered](TAccountFilesMultiUpload& window, const TOperationReply& reply) {
+        if (!reply.Answered) return;
         *answered = true;
-        if (result->Text(0) != u"OK") {
-          ShowBoxMessage(result->Text(0), QStringLiteral("Alert"));
+        if (!reply.Ok) {
+          ShowBoxMessage(reply.Status, QStringLiteral("Alert"));
           return;
         }
-        core::windows::DialogProvider()->ShowPlainMessage(result->Text(1));
+        core::windows::DialogProvider()->ShowPlainMessage(reply.Message);
         window.validated_ = true;
         window.accept();
       },

@@ -4,11 +4,11 @@
 
 #include "apps/activation/ActivationRequests.h"
 #include "apps/common/OperationReply.h"
-#include "apps/common/RequestTask.h"
 #include "apps/folders/AppFolderRequests.h"
 #include "apps/folders/windows/WindowMessages.h"
 #include "apps/record/AccessPointRequests.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/neighbours/Neighbours.h"
 #include "core/services/TextHelpers.h"
 #include "ui_AppActivation.h"
@@ -18,6 +18,7 @@ namespace zr::apps {
 TAppActivation::TAppActivation(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TAppActivation>()) {
   ui_->setupUi(this);
+  busy_ = core::windows::TBusyState(ui_->AniIndicator);
   setFixedSize(310, 225);
   ui_->EditCode->setPlaceholderText(FinancialCodePrompt());
   connect(ui_->BActivate, &QPushButton::clicked, this, &TAppActivation::Activate);
@@ -51,23 +52,14 @@ bool TAppActivation::Prepare(qint64 AppID) {
   return true;
 }
 
-bool TAppActivation::Busy() const {
-  return !ui_->AniIndicator->isHidden();
-}
-
-void TAppActivation::SetBusy(bool busy) {
-  ui_->AniIndicator->setVisible(busy);
-}
-
 // The currency list loads on the task's thread (it may ask the platform);
 // the default currency chooses the code of the price load.
 void TAppActivation::LoadPrice() {
-  if (Busy()) return;
-  SetBusy(true);
+  if (!busy_.TryBegin()) return;
   const core::TSessionIdentity id = core::Login().Identity.Get();
   const qint64 appID = appID_;
   const bool chooserEmpty = ui_->PopupBoxCurrency->count() == 0;
-  StartRequestTask(
+  core::StartRequestTask(
       this,
       [id, appID, chooserEmpty](core::TServerObject& server) {
         TPriceLoad load;
@@ -78,14 +70,11 @@ void TAppActivation::LoadPrice() {
             core::services::LocateItemIndexFromPrefix(load.Currencies, id.DefaultCurrency);
         if (at < 0) return load;
         load.Currency = CurrencyCode(load.Currencies[at]);
-        const core::RequestResult result =
-            SendAppsRequest(server, kActivationDetailsCommand,
-                            ActivationDetailsSlots(appID, id.AccountID, load.Currency));
-        if (result) load.Price = ReadActivationPrice(*result);
+        load.Price = LoadActivationPrice(server, appID, id.AccountID, load.Currency);
         return load;
       },
       [](TAppActivation& window, const TPriceLoad& load) { window.ApplyPrice(load); },
-      [](TAppActivation& window) { window.SetBusy(false); });
+      [](TAppActivation& window) { window.busy_.EndAll(); });
 }
 
 void TAppActivation::ApplyPrice(const TPriceLoad& load) {
@@ -103,7 +92,7 @@ void TAppActivation::ApplyPrice(const TPriceLoad& load) {
 }
 
 void TAppActivation::Activate() {
-  if (Busy()) return;
+  if (busy_.Busy()) return;
   if (ui_->EditCode->text().isEmpty()) {
     ShowBoxMessage(QStringLiteral("Invalid Pin Code..."), QStringLiteral("Alert"));
     return;
@@ -117,12 +106,9 @@ void TAppActivation::Activate() {
   order.Years = ui_->PopupBoxDuration->currentText();
   order.Code = ui_->EditCode->text();
   order.UserID = id.UserID;
-  SetBusy(true);
-  StartRequestTask(
-      this,
-      [slotList = ActivationDoSlots(order)](core::TServerObject& server) {
-        return ReadOperationReply(SendAppsRequest(server, kActivationDoCommand, slotList));
-      },
+  busy_.Begin();
+  core::StartRequestTask(
+      this, [order](core::TServerObject& server) { return BuyActivation(server, order); },
       [](TAppActivation& window, const TOperationReply& reply) {
         if (!reply.Answered) return;
         ShowBoxMessage(reply.Message, QStringLiteral("Server response"));
@@ -130,7 +116,7 @@ void TAppActivation::Activate() {
         window.validated_ = true;
         window.accept();
       },
-      [](TAppActivation& window) { window.SetBusy(false); });
+      [](TAppActivation& window) { window.busy_.EndAll(); });
 }
 
 }  // namespace zr::apps

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "apps/folders/AppActivationRequests.h"
+#include "core/windows/BusyState.h"
 
 namespace Ui {
 class TAppActivation;
@@ -26,7 +27,7 @@ class TAppActivation final : public QDialog {
   bool Prepare(qint64 AppID);
   void Activate();
   bool Validated() const { return validated_; }
-  bool Busy() const;
+  bool Busy() const { return busy_.Busy(); }
 
  private:
   struct TPriceLoad {
@@ -37,9 +38,9 @@ class TAppActivation final : public QDialog {
   };
   void LoadPrice();
   void ApplyPrice(const TPriceLoad& load);
-  void SetBusy(bool busy);
 
   std::unique_ptr<Ui::TAppActivation> ui_;
+  core::windows::TBusyState busy_;
   qint64 appID_ = 0;
   bool validated_ = false;
 };

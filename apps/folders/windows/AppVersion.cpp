@@ -2,11 +2,11 @@
 #include "apps/folders/windows/AppVersion.h"
 
 #include "apps/common/OperationReply.h"
-#include "apps/common/RequestTask.h"
 #include "apps/folders/AppFolderRequests.h"
 #include "apps/folders/windows/WindowMessages.h"
 #include "apps/record/AccessPointRequests.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "ui_AppVersion.h"
 
 namespace zr::apps {
@@ -14,6 +14,7 @@ namespace zr::apps {
 TAppVersion::TAppVersion(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TAppVersion>()) {
   ui_->setupUi(this);
+  busy_ = core::windows::TBusyState(ui_->AniIndicator);
   setFixedSize(382, 420);
   connect(ui_->BComplete, &QPushButton::clicked, this, &TAppVersion::Complete);
   connect(ui_->BX, &QToolButton::clicked, this, &QDialog::reject);
@@ -38,26 +39,15 @@ bool TAppVersion::Prepare(qint64 AppID) {
     boxes[i]->setValue(start[i]);
   }
   ui_->AniIndicator->hide();
-  SetBusy(true);
-  StartRequestTask(
+  busy_.Begin();
+  core::StartRequestTask(
       this,
-      [slotList = VersionDetailsSlots(AppID, core::Login().Identity.Get().AccountID)](
-          core::TServerObject& server) {
-        const core::RequestResult result =
-            SendAppsRequest(server, kVersionDetailsCommand, slotList);
-        return result ? ReadAppVersion(*result) : TAppVersionInfo();
+      [AppID, account = core::Login().Identity.Get().AccountID](core::TServerObject& server) {
+        return LoadAppVersion(server, AppID, account);
       },
       [](TAppVersion& window, const TAppVersionInfo& info) { window.Fill(info); },
-      [](TAppVersion& window) { window.SetBusy(false); });
+      [](TAppVersion& window) { window.busy_.EndAll(); });
   return true;
-}
-
-bool TAppVersion::Busy() const {
-  return !ui_->AniIndicator->isHidden();
-}
-
-void TAppVersion::SetBusy(bool busy) {
-  ui_->AniIndicator->setVisible(busy);
 }
 
 // Each part is also its box's minimum: a version can only be raised.
@@ -78,18 +68,17 @@ QStringList TAppVersion::Parts() const {
 }
 
 void TAppVersion::Complete() {
-  if (Busy()) return;
+  if (busy_.Busy()) return;
   if (ui_->MemoDescription->toPlainText().isEmpty()) {
     ShowBoxMessage(QStringLiteral("Invalid description..."), QStringLiteral("Alert"));
     return;
   }
-  SetBusy(true);
-  const QStringList slotList = VersionSaveSlots(
-      appID_, Parts(), ui_->MemoDescription->toPlainText(), core::Login().Identity.Get().AccountID);
-  StartRequestTask(
+  busy_.Begin();
+  core::StartRequestTask(
       this,
-      [slotList](core::TServerObject& server) {
-        return ReadOperationReply(SendAppsRequest(server, kVersionSaveCommand, slotList));
+      [app = appID_, parts = Parts(), description = ui_->MemoDescription->toPlainText(),
+       account = core::Login().Identity.Get().AccountID](core::TServerObject& server) {
+        return SaveAppVersion(server, app, parts, description, account);
       },
       [](TAppVersion& window, const TOperationReply& reply) {
         if (!reply.Answered) return;
@@ -98,7 +87,7 @@ void TAppVersion::Complete() {
         window.validated_ = true;
         window.accept();
       },
-      [](TAppVersion& window) { window.SetBusy(false); });
+      [](TAppVersion& window) { window.busy_.EndAll(); });
 }
 
 }  // namespace zr::apps

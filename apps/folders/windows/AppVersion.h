@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "apps/folders/AppActivationRequests.h"
+#include "core/windows/BusyState.h"
 
 namespace Ui {
 class TAppVersion;
@@ -26,15 +27,15 @@ class TAppVersion final : public QDialog {
   bool Prepare(qint64 AppID);
   void Complete();
   bool Validated() const { return validated_; }
-  bool Busy() const;
+  bool Busy() const { return busy_.Busy(); }
   // The four boxes' texts.
   QStringList Parts() const;
 
  private:
   void Fill(const TAppVersionInfo& info);
-  void SetBusy(bool busy);
 
   std::unique_ptr<Ui::TAppVersion> ui_;
+  core::windows::TBusyState busy_;
   qint64 appID_ = 0;
   bool validated_ = false;
 };

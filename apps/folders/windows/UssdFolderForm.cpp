@@ -4,12 +4,12 @@
 #include <QTableWidgetItem>
 
 #include "apps/common/PagerReader.h"
-#include "apps/common/RequestTask.h"
 #include "apps/common/windows/FormSnapshot.h"
 #include "apps/common/windows/PagerBinding.h"
 #include "apps/folders/windows/WindowMessages.h"
 #include "apps/neighbours/PhotoWindows.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "ui_UssdFolderForm.h"
 
 namespace zr::apps {
@@ -30,6 +30,7 @@ TUssdFolderForm::TUssdFolderForm(TUssdFolderFormOpeners openers,
       openers_(std::move(openers)),
       pictures_(std::move(pictures)) {
   ui_->setupUi(this);
+  busy_ = core::windows::TBusyState(ui_->AniIndicator);
   setFixedSize(675, 743);
   ui_->TabControl->setCurrentIndex(0);
   // The activations pager as designed: 7 pages, step 1.
@@ -112,14 +113,6 @@ void TUssdFolderForm::done(int result) {
   QDialog::done(result);
 }
 
-bool TUssdFolderForm::Busy() const {
-  return !ui_->AniIndicator->isHidden();
-}
-
-void TUssdFolderForm::SetBusy(bool busy) {
-  ui_->AniIndicator->setVisible(busy);
-}
-
 void TUssdFolderForm::SetActivationsBusy(bool busy) {
   activationLoads_ += busy ? 1 : -1;
   ui_->AniIndicatorActivations->setVisible(activationLoads_ > 0);
@@ -140,20 +133,18 @@ void TUssdFolderForm::FillCategories() {
 }
 
 void TUssdFolderForm::LoadDetails() {
-  if (Busy()) return;
-  SetBusy(true);
+  if (!busy_.TryBegin()) return;
   FillCategories();
   ClearGallery();
-  const QStringList slotList = FolderLoadSlots(appID_, Identity().AccountID);
-  StartRequestTask(
+  core::StartRequestTask(
       this,
-      [slotList](core::TServerObject& server) {
-        return SendAppsRequest(server, kFolderLoadCommand, slotList);
+      [app = appID_, account = Identity().AccountID](core::TServerObject& server) {
+        return LoadAppDetails(server, app, account);
       },
-      [app = appID_](TUssdFolderForm& window, const core::RequestResult& result) {
-        if (result && app == window.appID_) window.FillDetails(ReadAppDetails(*result));
+      [app = appID_](TUssdFolderForm& window, const std::optional<TAppDetails>& details) {
+        if (details && app == window.appID_) window.FillDetails(*details);
       },
-      [](TUssdFolderForm& window) { window.SetBusy(false); });
+      [](TUssdFolderForm& window) { window.busy_.EndAll(); });
 }
 
 void TUssdFolderForm::AskPicture(QLabel* label, qint64 imageID, int thumb, bool fit) {
@@ -223,14 +214,13 @@ void TUssdFolderForm::LoadActivations() {
 void TUssdFolderForm::LoadActivationsBlock(int block) {
   if (appID_ == 0) return;
   SetActivationsBusy(true);
-  const QStringList slotList = ActivationListSlots(appID_, Identity().AccountID, block);
-  StartRequestTask(
+  core::StartRequestTask(
       this,
-      [slotList](core::TServerObject& server) {
-        return SendAppsRequest(server, kActivationListCommand, slotList);
+      [app = appID_, account = Identity().AccountID, block](core::TServerObject& server) {
+        return LoadAppActivations(server, app, account, block);
       },
-      [block](TUssdFolderForm& window, const core::RequestResult& result) {
-        if (result) window.FillActivations(block, ReadActivations(*result));
+      [block](TUssdFolderForm& window, const std::optional<TActivationsPage>& page) {
+        if (page) window.FillActivations(block, *page);
       },
       [](TUssdFolderForm& window) { window.SetActivationsBusy(false); });
 }

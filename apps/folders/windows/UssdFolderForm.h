@@ -11,6 +11,7 @@
 
 #include "apps/folders/AppFolderRequests.h"
 #include "core/home/windows/HomePictures.h"
+#include "core/windows/BusyState.h"
 
 class QLabel;
 class QTableWidget;
@@ -44,7 +45,7 @@ class TUssdFolderForm final : public QDialog {
 
   bool Validated() const { return validated_; }
   qint64 AppID() const { return appID_; }
-  bool Busy() const;
+  bool Busy() const { return busy_.Busy(); }
   int GalleryPictures() const { return int(gallery_.size()); }
 
   void LoadDetails();
@@ -71,7 +72,6 @@ class TUssdFolderForm final : public QDialog {
   TAppletRecord Record() const;
   void Saved(const QString& message);
   bool UploadChosenFiles();
-  void SetBusy(bool busy);
   void SetActivationsBusy(bool busy);
   void ClearPictures();
   void OpenActivation();
@@ -79,6 +79,7 @@ class TUssdFolderForm final : public QDialog {
   void AskPicture(QLabel* label, qint64 imageID, int thumb, bool fit);
 
   std::unique_ptr<Ui::TUssdFolderForm> ui_;
+  core::windows::TBusyState busy_;
   std::unique_ptr<TFormSnapshot> design_;  // what every opening starts from
   TUssdFolderFormOpeners openers_;
   core::home::TPictureLoader pictures_;

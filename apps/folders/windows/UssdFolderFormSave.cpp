@@ -3,13 +3,13 @@
 #include <QPixmap>
 
 #include "apps/common/OperationReply.h"
-#include "apps/common/RequestTask.h"
 #include "apps/folders/windows/UssdFolderForm.h"
 #include "apps/folders/windows/WindowMessages.h"
 #include "apps/neighbours/PhotoWindows.h"
 #include "apps/record/AccessPointRequests.h"
 #include "core/images/ImageHeader.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "ui_UssdFolderForm.h"
 
 namespace zr::apps {
@@ -69,7 +69,7 @@ TAppletRecord TUssdFolderForm::Record() const {
 }
 
 void TUssdFolderForm::Save() {
-  if (Busy()) return;
+  if (busy_.Busy()) return;
   const QString alert = QStringLiteral("Alert");
   if (ui_->EditName->text().isEmpty()) {
     ShowBoxMessage(QStringLiteral("Invalid Inquiry name..."), alert);
@@ -81,13 +81,10 @@ void TUssdFolderForm::Save() {
     ShowBoxMessage(QStringLiteral("Invalid Category..."), alert);
     return;
   }
-  SetBusy(true);
+  busy_.Begin();
   const TAppletRecord record = Record();
-  StartRequestTask(
-      this,
-      [slotList = FolderSaveSlots(record)](core::TServerObject& server) {
-        return ReadOperationReply(SendAppsRequest(server, kFolderSaveCommand, slotList));
-      },
+  core::StartRequestTask(
+      this, [record](core::TServerObject& server) { return SaveAppFolder(server, record); },
       [name = record.Name](TUssdFolderForm& window, const TOperationReply& reply) {
         if (!reply.Ok) {
           ShowBoxMessage(reply.Message, QStringLiteral("Server response"));
@@ -97,7 +94,7 @@ void TUssdFolderForm::Save() {
         if (window.appID_ <= 0) window.appID_ = reply.Message.toLongLong();
         window.Saved(reply.Message);
       },
-      [](TUssdFolderForm& window) { window.SetBusy(false); });
+      [](TUssdFolderForm& window) { window.busy_.EndAll(); });
 }
 
 void TUssdFolderForm::Saved(const QString&) {

@@ -5,11 +5,11 @@
 #include <QTableWidgetItem>
 
 #include "apps/common/OperationReply.h"
-#include "apps/common/RequestTask.h"
 #include "apps/common/windows/PagerBinding.h"
 #include "apps/folders/windows/WindowMessages.h"
 #include "apps/record/AccessPointRequests.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "ui_UssdFolders.h"
 
 namespace zr::apps {
@@ -35,6 +35,7 @@ void RememberFirstApplication(const TAppFoldersPage& page) {
 TUssdFolders::TUssdFolders(TUssdFoldersOpeners openers, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TUssdFolders>()), openers_(std::move(openers)) {
   ui_->setupUi(this);
+  busy_ = core::windows::TBusyState(ui_->AniIndicator);
   setFixedSize(1000, 466);
   pager_ = new TPagerBinding(
       ui_->ListBoxBlocksGenerator, [this](int block) { LoadBlock(block); }, this);
@@ -57,7 +58,7 @@ QTableWidget* TUssdFolders::Grid() const {
 }
 
 bool TUssdFolders::Loading() const {
-  return loads_ > 0;
+  return busy_.Busy();
 }
 
 void TUssdFolders::Prepare() {
@@ -76,23 +77,16 @@ void TUssdFolders::Reload() {
   pager_->FirstLoad();
 }
 
-void TUssdFolders::SetBusy(bool busy) {
-  loads_ += busy ? 1 : -1;
-  ui_->AniIndicator->setVisible(loads_ > 0);
-}
-
 void TUssdFolders::LoadBlock(int block) {
-  SetBusy(true);
-  const QStringList slotList = FoldersListSlots(AccountID(), ui_->EditSearch->text(), block);
-  StartRequestTask(
+  busy_.Begin();
+  core::StartRequestTask(
       this,
-      [slotList](core::TServerObject& server) {
-        return SendAppsRequest(server, kFoldersListCommand, slotList);
+      [account = AccountID(), search = ui_->EditSearch->text(), block](
+          core::TServerObject& server) { return LoadAppFolders(server, account, search, block); },
+      [](TUssdFolders& window, const std::optional<TAppFoldersPage>& page) {
+        if (page) window.Fill(*page);
       },
-      [](TUssdFolders& window, const core::RequestResult& result) {
-        if (result) window.Fill(ReadAppFolders(*result));
-      },
-      [](TUssdFolders& window) { window.SetBusy(false); });
+      [](TUssdFolders& window) { window.busy_.End(); });
 }
 
 void TUssdFolders::Fill(const TAppFoldersPage& page) {
@@ -142,18 +136,15 @@ void TUssdFolders::Delete() {
   const QString id = SelectedID();
   if (ui_->StringGrid->rowCount() == 0 || id.isEmpty()) return;
   if (!AskConfirmation(QStringLiteral("Delete this entry?"))) return;
-  SetBusy(true);
-  const QStringList slotList = FolderDeleteSlots(id.toLongLong());
-  StartRequestTask(
+  busy_.Begin();
+  core::StartRequestTask(
       this,
-      [slotList](core::TServerObject& server) {
-        return ReadOperationReply(SendAppsRequest(server, kFolderDeleteCommand, slotList));
-      },
+      [app = id.toLongLong()](core::TServerObject& server) { return DeleteAppFolder(server, app); },
       [](TUssdFolders& window, const TOperationReply& reply) {
         ShowBoxMessage(reply.Message, QStringLiteral("Server Repport"));
         if (reply.Ok) window.Reload();
       },
-      [](TUssdFolders& window) { window.SetBusy(false); });
+      [](TUssdFolders& window) { window.busy_.End(); });
 }
 
 }  // namespace zr::apps

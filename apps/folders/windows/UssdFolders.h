@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "apps/folders/AppFolderRequests.h"
+#include "core/windows/BusyState.h"
 
 class QTableWidget;
 
@@ -53,13 +54,12 @@ class TUssdFolders final : public QDialog {
   void LoadBlock(int block);
   void Fill(const TAppFoldersPage& page);
   QString SelectedID() const;
-  void SetBusy(bool busy);
 
   std::unique_ptr<Ui::TUssdFolders> ui_;
+  core::windows::TBusyState busy_;
   TUssdFoldersOpeners openers_;
   TPagerBinding* pager_;
   QStringList ids_;
-  int loads_ = 0;
 };
 
 }  // namespace zr::apps

@@ -15,19 +15,18 @@
 #include "apps/activation/windows/ServiceActivation.h"
 #include "apps/billing/windows/BillingWindows.h"
 #include "apps/codes/windows/UssdListCodes.h"
-#include "apps/common/OperationReply.h"
-#include "apps/common/RequestTask.h"
+#include "apps/common/AccessPointSave.h"
 #include "apps/common/windows/FormSnapshot.h"
 #include "apps/common/windows/SharedWindow.h"
 #include "apps/inquiry/InquiryControls.h"
+#include "apps/inquiry/InquiryRequests.h"
 #include "apps/inquiry/windows/TagRow.h"
 #include "apps/menu/windows/InquiryMenuTab.h"
 #include "apps/neighbours/CrmList.h"
-#include "apps/record/AccessPointRequests.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/logic/DialogProvider.h"
-#include "platform/log/Log.h"
 #include "script/runtime/editor/windows/ScriptLexer.h"
 #include "ui_UssdForm.h"
 
@@ -68,6 +67,7 @@ TUssdForm::TUssdForm(TUssdFormOpeners openers, QWidget* parent)
       openers_(WithDefaults(std::move(openers))),
       clock_([] { return QDateTime::currentDateTime(); }) {
   ui_->setupUi(this);
+  busy_ = core::windows::TBusyState(ui_->ImageLoading);
   core::windows::PrepareDialogWindow(this);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     resize(screen->geometry().width(), screen->availableGeometry().height());
@@ -81,7 +81,7 @@ TUssdForm::TUssdForm(TUssdFormOpeners openers, QWidget* parent)
   ui_->ComboBoxRestriction->setEnabled(false);
   ui_->BOpenRestriction->setEnabled(false);
   ui_->BActivate->hide();
-  SetBusy(false);
+  busy_.EndAll();
   FillChoosers();
   ui_->TabControlMain->setCurrentWidget(ui_->TabStaticText);
   design_ = std::make_unique<TFormSnapshot>(this);
@@ -167,7 +167,7 @@ void TUssdForm::Prepare(qint64 ID, qint64 AppID) {
   ui_->BSave->setEnabled(ID <= 0);
   ResetForOpening(AppID);
   ShowLists();
-  SetBusy(false);
+  busy_.EndAll();
   ActionLoad();
 }
 
@@ -184,26 +184,18 @@ QString TUssdForm::AreaCode() const {
   return core::Login().Locations.Get().ZRClientResidentLocationInfos.AREACODE;
 }
 
-bool TUssdForm::Busy() const {
-  return !ui_->ImageLoading->isHidden();
-}
-
-void TUssdForm::SetBusy(bool busy) {
-  ui_->ImageLoading->setVisible(busy);
-}
-
 void TUssdForm::ActionLoad() {
-  if (Busy()) return;
-  SetBusy(true);
+  if (!busy_.TryBegin()) return;
   const quint64 generation = generation_;
-  StartRequestTask(
+  core::StartRequestTask(
       this,
-      [slotList = LoadSlots(id_, SessionAccount(), TServiceType::Inquiry)](
-          core::TServerObject& server) { return RequestLoad(server, slotList); },
+      [id = id_, account = SessionAccount()](core::TServerObject& server) {
+        return LoadAccessPoint(server, id, account, TServiceType::Inquiry);
+      },
       [generation](TUssdForm& window, const core::RequestResult& result) {
         if (generation == window.generation_) window.Loaded(result);
       },
-      [](TUssdForm& window) { window.SetBusy(false); });
+      [](TUssdForm& window) { window.busy_.EndAll(); });
 }
 
 TInquiryContext TUssdForm::Context() const {
@@ -239,28 +231,23 @@ void TUssdForm::ShowActiveTabForType() {
 }
 
 void TUssdForm::ActionSave() {
-  if (Busy() || !ui_->BSave->isEnabled()) return;
+  if (busy_.Busy() || !ui_->BSave->isEnabled()) return;
   Snapshot();
   if (const std::optional<TValidation> refused = ValidateInquiry(form_)) {
     Message(refused->Message, refused->Title);
     return;
   }
   menuTab_->Normalise();
-  std::optional<QStringList> slotList = InquirySaveSlots(form_, Context());
-  if (!slotList) {
-    log::Write(QStringLiteral("apps.inquiry"), QString::fromLatin1(kSaveFinalCommand),
-               QStringLiteral("not sent: no application chosen"));
-    return;
-  }
-  menuTab_->Write(*slotList);
-  SetBusy(true);
-  StartRequestTask(
+  std::optional<TAccessPointSave> save = PrepareInquirySave(form_, Context(), menuTab_->Menu());
+  if (!save) return;
+  busy_.Begin();
+  core::StartRequestTask(
       this,
-      [slotList = std::move(*slotList)](core::TServerObject& server) {
-        return ReadOperationReply(RequestSave(server, TServiceType::Inquiry, slotList));
+      [save = std::move(*save)](core::TServerObject& server) {
+        return SaveAccessPoint(server, save);
       },
       [](TUssdForm& window, const TOperationReply& reply) { window.Saved(reply); },
-      [](TUssdForm& window) { window.SetBusy(false); });
+      [](TUssdForm& window) { window.busy_.EndAll(); });
 }
 
 void TUssdForm::Saved(const TOperationReply& reply) {
@@ -272,10 +259,10 @@ void TUssdForm::Saved(const TOperationReply& reply) {
 }
 
 void TUssdForm::RequestCode() {
-  StartRequestTask(
+  core::StartRequestTask(
       this,
-      [slotList = CodeRequestSlots(id_, SessionAccount())](core::TServerObject& server) {
-        return ReadOperationReply(apps::RequestCode(server, slotList));
+      [id = id_, account = SessionAccount()](core::TServerObject& server) {
+        return RequestAccessCode(server, id, account);
       },
       [](TUssdForm& window, const TOperationReply& reply) { window.CodeAnswered(reply); },
       [](TUssdForm&) {});

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "apps/inquiry/InquiryForm.h"
+#include "core/windows/BusyState.h"
 
 class QComboBox;
 class QLineEdit;
@@ -58,7 +59,7 @@ class TUssdForm final : public QDialog {
   Ui::TUssdForm& Form() { return *ui_; }
   TInquiryMenuTab& MenuTab() { return *menuTab_; }
   const TInquiryForm& Model() const { return form_; }
-  bool Busy() const;
+  bool Busy() const { return busy_.Busy(); }
   bool Validated() const { return validated_; }
   // Today and now for the load's fallbacks.
   void SetClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
@@ -106,7 +107,6 @@ class TUssdForm final : public QDialog {
   void ConnectScripts();
   void FillChoosers();
   void ResetForOpening(qint64 AppID);
-  void SetBusy(bool busy);
   void Loaded(const core::RequestResult& result);
   void Saved(const TOperationReply& reply);
   void CodeAnswered(const TOperationReply& reply);
@@ -124,6 +124,7 @@ class TUssdForm final : public QDialog {
   QStringList ImportLines();
 
   std::unique_ptr<Ui::TUssdForm> ui_;
+  core::windows::TBusyState busy_;
   std::unique_ptr<TFormSnapshot> design_;  // what every opening starts from
   TUssdFormOpeners openers_;
   TInquiryMenuTab* menuTab_;

@@ -127,10 +127,6 @@ void TInquiryMenuTab::Normalise() {
   Refresh(CurrentRow());
 }
 
-void TInquiryMenuTab::Write(QStringList& slotList) const {
-  menu_.Write(slotList);
-}
-
 void TInquiryMenuTab::InsertItem() {
   TItemEntry entry = ReadEntry();
   const TApplyOutcome outcome = menu_.Apply(entry);

@@ -33,7 +33,6 @@ class TInquiryMenuTab final : public QWidget {
   // Everything emptied, as the editor's opening does.
   void Empty();
   void Normalise();
-  void Write(QStringList& slotList) const;
 
   // Insert or update from the entry row (any insert image, Enter).
   void InsertItem();

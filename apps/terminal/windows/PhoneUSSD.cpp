@@ -11,12 +11,12 @@
 #include <QTimer>
 #include <utility>
 
-#include "apps/common/RequestTask.h"
 #include "apps/common/windows/PagerBinding.h"
 #include "apps/neighbours/windows/ActivityFeedStandIn.h"
 #include "apps/terminal/windows/ClickFilter.h"
 #include "apps/terminal/windows/UssdRows.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/windows/WindowDragger.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "platform/http/HttpClient.h"
@@ -300,7 +300,7 @@ void TPhoneUSSD::Send(const QString& OperationHint, int UssdOpType, qint64 Searc
   const core::TSessionIdentity id = session.Identity.Get();
   const QByteArray body =
       JoinProxyItems(ProxyItems({id.AccountIDInit, id.AccountPasswordInit, id.UserID}, call));
-  StartPoolTask(
+  core::StartPoolTask(
       this, [client = proxyClient_, url = *url, body] { return PostText(*client, url, body); },
       [UssdOpType](TPhoneUSSD& window, TTextReply reply) {
         window.ProxyReplied(UssdOpType, reply);

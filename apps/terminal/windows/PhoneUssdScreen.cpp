@@ -6,10 +6,10 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "apps/common/RequestTask.h"
 #include "apps/terminal/windows/PhoneUSSD.h"
 #include "apps/terminal/windows/UssdRows.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "ui_PhoneUSSD.h"
 
@@ -151,15 +151,12 @@ void TPhoneUSSD::SubmitInputs() {
 
 void TPhoneUSSD::GetActivitiesList(TDataRepeaterUssd* row) {
   const core::TSessionIdentity id = core::Login().Identity.Get();
-  const QStringList slotList =
-      ActivitySlots(ActiveSessionParameters.AccountID, ActiveSessionParameters.UserID,
-                    id.UserIDRoot, row->ActivityID, id.AccountID);
   std::shared_ptr<neighbours::IActivityFeed> feed = options_.Feed;
-  StartRequestTask(
+  core::StartRequestTask(
       row,
-      [slotList](core::TServerObject& server) {
-        const core::RequestResult result = RequestActivity(server, slotList);
-        return result ? ReadActivityColumns(*result) : std::nullopt;
+      [account = ActiveSessionParameters.AccountID, user = ActiveSessionParameters.UserID, id,
+       activity = row->ActivityID](core::TServerObject& server) {
+        return LoadActivityColumns(server, account, user, id.UserIDRoot, activity, id.AccountID);
       },
       [feed](TDataRepeaterUssd& target, std::optional<neighbours::TActivityColumns> columns) {
         if (columns) target.ShowActivity(*columns, *feed);

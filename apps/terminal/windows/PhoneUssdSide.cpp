@@ -6,12 +6,12 @@
 #include <array>
 
 #include "apps/common/PagerReader.h"
-#include "apps/common/RequestTask.h"
 #include "apps/common/windows/PagerBinding.h"
 #include "apps/terminal/windows/ClickFilter.h"
 #include "apps/terminal/windows/PhoneUSSD.h"
 #include "apps/terminal/windows/UssdRows.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/windows/FormButtons.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "platform/http/HttpClient.h"
@@ -76,7 +76,7 @@ void TPhoneUSSD::Search(const QString& SearchText) {
   core::TLogin& session = core::Login();
   USSDSession_ = QStringLiteral("1_") + session.CreateGuid();
   const QByteArray body = SearchBody(session.Identity.Get().AccountID, SearchText, pager_->Block());
-  StartPoolTask(
+  core::StartPoolTask(
       this,
       [client = searchClient_, url = SideUrl(kSearchPath), body] {
         return PostText(*client, url, body);
@@ -138,7 +138,7 @@ void TPhoneUSSD::Ads() {
   const core::TSessionIdentity id = core::Login().Identity.Get();
   const QByteArray url =
       BannerUrl(core::Login().PlatformBaseUrl(), id.AccountID, id.UserID, USSDSession_);
-  StartPoolTask(
+  core::StartPoolTask(
       this, [client = adsClient_, url] { return GetText(*client, url); },
       [](TPhoneUSSD& window, TTextReply reply) { window.AdsReplied(reply); });
 }
@@ -224,7 +224,7 @@ void TPhoneUSSD::RateButtonClick() {
 
 void TPhoneUSSD::DoFan(TDataRepeaterSocial* bar) {
   QPointer<TDataRepeaterSocial> target(bar);
-  StartPoolTask(
+  core::StartPoolTask(
       this,
       [url = SideUrl(kFanPath), body = FanBody(bar->Ids)] {
         http::HttpClient client;
@@ -239,7 +239,7 @@ void TPhoneUSSD::DoShare(const QString& Description) {
   if (!ActiveDataRepeaterSocial_) return;
   ui_->AniIndicatorShare->show();
   QPointer<TDataRepeaterSocial> target(ActiveDataRepeaterSocial_);
-  StartPoolTask(
+  core::StartPoolTask(
       this,
       [url = SideUrl(kSharePath), body = ShareBody(target->Ids, Description)] {
         http::HttpClient client;
@@ -257,7 +257,7 @@ void TPhoneUSSD::DoRate(int StartsCount, const QString& Description) {
   const QByteArray body =
       RateBody(ActiveSessionParameters.AccountID, ActiveSessionParameters.UserID, target->Ids,
                Description, StartsCount);
-  StartPoolTask(
+  core::StartPoolTask(
       this,
       [url = SideUrl(kRatePath), body] {
         http::HttpClient client;
