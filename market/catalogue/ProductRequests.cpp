@@ -5,8 +5,8 @@
 
 #include "apps/common/PagerReader.h"
 #include "core/request/LoggedRequest.h"
-#include "core/wire/FieldLists.h"
 #include "core/services/ProductServices.h"
+#include "core/wire/FieldLists.h"
 #include "market/catalogue/SerialNumberRequests.h"
 
 namespace zr::market {
@@ -69,10 +69,9 @@ TProductSave SaveProduct(core::TServerObject& server, const core::TSessionIdenti
                          qint64 ProdID, const TProductRecord& record) {
   TProductSave save;
   save.ProdID = ProdID;
-  const core::RequestResult result =
-      core::SendLogged(server, kCatalogueCategory,
-                       ProdID > 0 ? kUpdateProductCommand : kNewProductCommand,
-                       ProductSaveSlots(session, ProdID, record));
+  const core::RequestResult result = core::SendLogged(
+      server, kCatalogueCategory, ProdID > 0 ? kUpdateProductCommand : kNewProductCommand,
+      ProductSaveSlots(session, ProdID, record));
   if (!result) return save;
   save.Message = (*result).Text(1);
   if ((*result).Text(0) != QLatin1String("OK")) return save;

@@ -91,8 +91,8 @@ core::RequestResult RequestSerialNumbers(core::TServerObject& server,
 }
 
 core::RequestResult RequestSaveSerialNumbers(core::TServerObject& server,
-                                             const core::TSessionIdentity& session,
-                                             qint64 ProdID, const TSerialNumberChanges& changes) {
+                                             const core::TSessionIdentity& session, qint64 ProdID,
+                                             const TSerialNumberChanges& changes) {
   core::RequestOptions options;
   options.filterDelimiters = false;
   options.encrypted = true;

@@ -48,7 +48,7 @@ core::RequestResult RequestSerialNumbers(core::TServerObject& server,
                                          int type, int block);
 // Sent with the separators kept, so the lists reach the platform whole.
 core::RequestResult RequestSaveSerialNumbers(core::TServerObject& server,
-                                             const core::TSessionIdentity& session,
-                                             qint64 ProdID, const TSerialNumberChanges& changes);
+                                             const core::TSessionIdentity& session, qint64 ProdID,
+                                             const TSerialNumberChanges& changes);
 
 }  // namespace zr::market

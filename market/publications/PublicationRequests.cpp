@@ -2,8 +2,8 @@
 #include "market/publications/PublicationRequests.h"
 
 #include "core/request/LoggedRequest.h"
-#include "core/wire/FieldLists.h"
 #include "core/services/TextHelpers.h"
+#include "core/wire/FieldLists.h"
 #include "market/publications/PublicationTags.h"
 
 namespace zr::market {
@@ -91,9 +91,8 @@ core::RequestResult RequestPublicationInfos(core::TServerObject& server, qint64 
                           PublicationInfosSlots(PubID));
 }
 
-TPublicationSave SavePublication(core::TServerObject& server,
-                                 const core::TSessionIdentity& session, qint64 PubID,
-                                 const TPublicationRecord& record,
+TPublicationSave SavePublication(core::TServerObject& server, const core::TSessionIdentity& session,
+                                 qint64 PubID, const TPublicationRecord& record,
                                  const settings::FormatSettings& fs) {
   TPublicationSave save;
   save.PubID = PubID;

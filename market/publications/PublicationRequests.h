@@ -43,9 +43,8 @@ struct TPublicationSave {
 };
 
 core::RequestResult RequestPublicationInfos(core::TServerObject& server, qint64 PubID);
-TPublicationSave SavePublication(core::TServerObject& server,
-                                 const core::TSessionIdentity& session, qint64 PubID,
-                                 const TPublicationRecord& record,
+TPublicationSave SavePublication(core::TServerObject& server, const core::TSessionIdentity& session,
+                                 qint64 PubID, const TPublicationRecord& record,
                                  const settings::FormatSettings& fs);
 core::RequestResult RequestPublishActivity(core::TServerObject& server,
                                            const core::TSessionIdentity& session, qint64 PubID);

@@ -54,11 +54,20 @@ TEST(ProductSlots, SaveAndReplySlotsAreUniqueAndInRange) {
 TEST(ProductRequests, ANewProductAndAnUpdateDifferInIdentifierAndWeight) {
   const QStringList s = ProductSaveSlots(ProductSession(), 0, PalmOil());
   ASSERT_EQ(s.size(), 50);
-  const std::map<int, QString> expected{{0, "1001"}, {1, "Palm oil 5 L"}, {2, "Palm oil"},
-                                        {3, "32"},   {5, "6500"},        {6, "XAF"},
-                                        {14, ""},    {17, "Demo Shop"},  {19, ""},
-                                        {20, "1"},   {21, "0"},          {22, ""},
-                                        {25, "Pay:EN,Payer:FR"},         {26, "0"}};
+  const std::map<int, QString> expected{{0, "1001"},
+                                        {1, "Palm oil 5 L"},
+                                        {2, "Palm oil"},
+                                        {3, "32"},
+                                        {5, "6500"},
+                                        {6, "XAF"},
+                                        {14, ""},
+                                        {17, "Demo Shop"},
+                                        {19, ""},
+                                        {20, "1"},
+                                        {21, "0"},
+                                        {22, ""},
+                                        {25, "Pay:EN,Payer:FR"},
+                                        {26, "0"}};
   for (const auto& [slot, text] : expected) EXPECT_EQ(s[slot], text) << slot;
 
   const QStringList u = ProductSaveSlots(ProductSession(), 601, PalmOil());

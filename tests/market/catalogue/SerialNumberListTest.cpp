@@ -114,8 +114,8 @@ TEST(SerialNumberList, TheImportMapsColumnsByNameAndDropsBadExpiries) {
 }
 
 TEST(SerialNumberRequests, ARefusedListIsTellingAndAPageIsBoundedByItsColumns) {
-  const auto refused = ReadSerialNumbers(core::Reply(QStringList{"0", "", "", "", "", "", "", "",
-                                                                 "", "NO", "0"}));
+  const auto refused =
+      ReadSerialNumbers(core::Reply(QStringList{"0", "", "", "", "", "", "", "", "", "NO", "0"}));
   ASSERT_TRUE(refused);
   EXPECT_TRUE(std::holds_alternative<TSerialNumbersRefused>(*refused));
 

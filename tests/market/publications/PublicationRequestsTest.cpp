@@ -79,19 +79,24 @@ TEST(PublicationRequests, ANewPublicationSendsPlatformDatesUnderEveryLocale) {
                                       : settings::FormatSettings::FromLocale(c.locale);
     const QString start = QDate(2024, 3, 15).toString(fs.ShortDateFormat);
     const QString stop = QDate(2035, 3, 13).toString(fs.ShortDateFormat);
-    const auto slotList = NewPublicationSlots(PublicationSession(), SaturdayMarket(start, stop), fs);
+    const auto slotList =
+        NewPublicationSlots(PublicationSession(), SaturdayMarket(start, stop), fs);
     ASSERT_TRUE(slotList) << c.name;
-    ExpectSlots(*slotList, 32,
-                {{0, "1001"}, {1, "Demo Shop"}, {2, "Saturday market"}, {3, "15/3/2024"},
-                 {4, "13/3/2035"}, {5, "0"}, {6, "23"}, {7, "0"}, {8, "59"}, {9, "0"},
-                 {10, "0"}, {11, "0"}, {12, "1"}, {13, "0"}, {14, "0"}, {15, "0"},
-                 {17, "0"}, {26, "0"}, {27, "7"}, {28, "0"}, {29, "0"}, {30, "0"}});
+    ExpectSlots(*slotList, 32, {{0, "1001"},      {1, "Demo Shop"}, {2, "Saturday market"},
+                                {3, "15/3/2024"}, {4, "13/3/2035"}, {5, "0"},
+                                {6, "23"},        {7, "0"},         {8, "59"},
+                                {9, "0"},         {10, "0"},        {11, "0"},
+                                {12, "1"},        {13, "0"},        {14, "0"},
+                                {15, "0"},        {17, "0"},        {26, "0"},
+                                {27, "7"},        {28, "0"},        {29, "0"},
+                                {30, "0"}});
   }
 }
 
 TEST(PublicationRequests, ADateBoxThatHoldsNoDateSendsNothing) {
   const auto fs = settings::FormatSettings::Invariant();
-  EXPECT_FALSE(NewPublicationSlots(PublicationSession(), SaturdayMarket("31/02/2024", "13/03/2035"), fs));
+  EXPECT_FALSE(
+      NewPublicationSlots(PublicationSession(), SaturdayMarket("31/02/2024", "13/03/2035"), fs));
   EXPECT_FALSE(NewPublicationSlots(PublicationSession(), SaturdayMarket("15/03/2024", "soon"), fs));
 }
 
