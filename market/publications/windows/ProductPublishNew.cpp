@@ -132,9 +132,9 @@ void TProductPublishNew::ResetNew() {
   ui_->ComboBoxStoptHours->setCurrentIndex(ui_->ComboBoxStoptHours->count() - 1);
   ui_->ComboBoxStartMins->setCurrentIndex(0);
   ui_->ComboBoxStopMins->setCurrentIndex(ui_->ComboBoxStopMins->count() - 1);
-  for (QCheckBox* box : {ui_->CheckBoxMon, ui_->CheckBoxTursDay, ui_->CheckBoxWednesDay,
-                         ui_->CheckBoxTuesDay, ui_->CheckBoxFriday, ui_->CheckBoxSaturDay,
-                         ui_->CheckBoxSunDay, ui_->CheckBoxDisabled})
+  for (QCheckBox* box :
+       {ui_->CheckBoxMon, ui_->CheckBoxTursDay, ui_->CheckBoxWednesDay, ui_->CheckBoxTuesDay,
+        ui_->CheckBoxFriday, ui_->CheckBoxSaturDay, ui_->CheckBoxSunDay, ui_->CheckBoxDisabled})
     box->setChecked(true);
   for (int n : {1, 2}) {
     SetTags(Day(n), {});
@@ -172,10 +172,14 @@ void TProductPublishNew::ShowRecord(const TPublicationRecord& r) {
   ui_->ComboBoxStopMins->setCurrentText(r[kPubStopMinute]);
   ui_->MemoInfo->setPlainText(r[kPubDescription]);
   const std::pair<QCheckBox*, TPublicationField> switches[] = {
-      {ui_->CheckBoxMon, kPubMonday},         {ui_->CheckBoxTursDay, kPubTuesday},
-      {ui_->CheckBoxWednesDay, kPubWednesday}, {ui_->CheckBoxTuesDay, kPubThursday},
-      {ui_->CheckBoxFriday, kPubFriday},      {ui_->CheckBoxSaturDay, kPubSaturday},
-      {ui_->CheckBoxSunDay, kPubSunday},      {ui_->CheckBoxDisableDefaultCost, kPubHideCost},
+      {ui_->CheckBoxMon, kPubMonday},
+      {ui_->CheckBoxTursDay, kPubTuesday},
+      {ui_->CheckBoxWednesDay, kPubWednesday},
+      {ui_->CheckBoxTuesDay, kPubThursday},
+      {ui_->CheckBoxFriday, kPubFriday},
+      {ui_->CheckBoxSaturDay, kPubSaturday},
+      {ui_->CheckBoxSunDay, kPubSunday},
+      {ui_->CheckBoxDisableDefaultCost, kPubHideCost},
       {ui_->CheckBoxForceInputAmount, kPubForceAmount}};
   for (const auto& [box, field] : switches) box->setChecked(r[field] == QLatin1String("1"));
   ui_->CheckBoxDisabled->setChecked(r[kPubDisabled] == QLatin1String("0"));
@@ -235,9 +239,9 @@ void TProductPublishNew::InsertTag(int n) {
   TTagDay& day = Day(n);
   TPublicationTags tags = Tags(day);
   QString cost = day.Cost->text();
-  const bool added = AddTag(tags, day.Name->text(),
-                            day.Time->time().toString(settings::Regional().ShortTimeFormat), cost,
-                            day.Editing);
+  const bool added =
+      AddTag(tags, day.Name->text(),
+             day.Time->time().toString(settings::Regional().ShortTimeFormat), cost, day.Editing);
   if (!day.Name->text().isEmpty()) day.Cost->setText(cost);
   if (!added) return;
   SetTags(day, tags);
@@ -312,9 +316,9 @@ void TProductPublishNew::Saved(const TPublicationSave& save) {
 void TProductPublishNew::done(int result) {
   ui_->GroupProducts->hide();
   ui_->EditPublishText->clear();
-  for (QCheckBox* box : {ui_->CheckBoxMon, ui_->CheckBoxTursDay, ui_->CheckBoxWednesDay,
-                         ui_->CheckBoxTuesDay, ui_->CheckBoxFriday, ui_->CheckBoxSaturDay,
-                         ui_->CheckBoxSunDay})
+  for (QCheckBox* box :
+       {ui_->CheckBoxMon, ui_->CheckBoxTursDay, ui_->CheckBoxWednesDay, ui_->CheckBoxTuesDay,
+        ui_->CheckBoxFriday, ui_->CheckBoxSaturDay, ui_->CheckBoxSunDay})
     box->setChecked(false);
   if (pubID_ != 0) {
     // Recorded at every close; its reply is not read and no control changes.

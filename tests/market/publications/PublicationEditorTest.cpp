@@ -56,17 +56,21 @@ TEST_F(PublicationEditorTest, ANewPublicationIsCreatedThenUpdatedUnderEveryLocal
     const QString shownStart = f.EditStartDate->text();
     const QString shownStop = f.EditStopDate->text();
     f.EditPublishText->setText("Saturday market");
-    for (QCheckBox* day : {f.CheckBoxMon, f.CheckBoxTursDay, f.CheckBoxWednesDay,
-                           f.CheckBoxFriday, f.CheckBoxSaturDay, f.CheckBoxSunDay})
+    for (QCheckBox* day : {f.CheckBoxMon, f.CheckBoxTursDay, f.CheckBoxWednesDay, f.CheckBoxFriday,
+                           f.CheckBoxSaturDay, f.CheckBoxSunDay})
       day->setChecked(false);
     f.BValidate->click();
     ASSERT_TRUE(WaitUntil([&] { return !window.Saving() && window.Validated(); }))
         << locale.name().toStdString();
     ExpectSlots(RequestsOf(kNewPublicationCommand).back().slotList, 32,
-                {{0, "1001"}, {1, "Demo Shop"}, {2, "Saturday market"}, {3, "15/3/2024"},
-                 {4, "13/3/2035"}, {5, "0"}, {6, "23"}, {7, "0"}, {8, "59"}, {9, "0"},
-                 {10, "0"}, {11, "0"}, {12, "1"}, {13, "0"}, {14, "0"}, {15, "0"},
-                 {17, "0"}, {26, "0"}, {27, "7"}, {28, "0"}, {29, "0"}, {30, "0"}});
+                {{0, "1001"},      {1, "Demo Shop"}, {2, "Saturday market"},
+                 {3, "15/3/2024"}, {4, "13/3/2035"}, {5, "0"},
+                 {6, "23"},        {7, "0"},         {8, "59"},
+                 {9, "0"},         {10, "0"},        {11, "0"},
+                 {12, "1"},        {13, "0"},        {14, "0"},
+                 {15, "0"},        {17, "0"},        {26, "0"},
+                 {27, "7"},        {28, "0"},        {29, "0"},
+                 {30, "0"}});
     const QStringList update = RequestsOf(kUpdatePublicationCommand).back().slotList;
     EXPECT_EQ(update[1], "9001");
     EXPECT_EQ(update[3], shownStart);
