@@ -46,13 +46,13 @@ TProductSNList::TProductSNList(QWidget* parent)
   busy_ = core::windows::TBusyState(ui_->ImageLoading);
   QTableWidget* grid = ui_->StringGridList;
   grid->setColumnCount(8);
-  grid->setHorizontalHeaderLabels(
-      {"M", "", "Reference", "Serial number", "Expiry", "", "", ""});
+  grid->setHorizontalHeaderLabels({"M", "", "Reference", "Serial number", "Expiry", "", "", ""});
   for (int hidden : {kServerID, kLocalKey, kCorrected}) grid->setColumnHidden(hidden, true);
   grid->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid->setSelectionMode(QAbstractItemView::SingleSelection);
   grid->verticalHeader()->hide();
-  pager_ = new apps::TPagerBinding(ui_->ListBoxBlocks, [this](int block) { Load(block); }, this);
+  pager_ = new apps::TPagerBinding(
+      ui_->ListBoxBlocks, [this](int block) { Load(block); }, this);
   connect(grid, &QTableWidget::cellDoubleClicked, this,
           [this](int row, int) { ActionCorrect(row); });
   connect(ui_->BInsert, &QPushButton::clicked, this, &TProductSNList::ActionInsert);
@@ -87,7 +87,8 @@ void TProductSNList::Load(int block) {
       this,
       [session = core::Login().Identity.Get(), prod = prodID_,
        type = ui_->RadioSold->isChecked() ? 1 : 0, block](core::TServerObject& server) {
-        const auto reply = ReadSerialNumbers(RequestSerialNumbers(server, session, prod, type, block));
+        const auto reply =
+            ReadSerialNumbers(RequestSerialNumbers(server, session, prod, type, block));
         return reply ? std::optional<TSerialNumbersLoad>(TSerialNumbersLoad{*reply}) : std::nullopt;
       },
       [](TProductSNList& window, const std::optional<TSerialNumbersLoad>& load) {

@@ -89,7 +89,8 @@ TEST_F(SerialNumbersWindowTest, LocalChangesGoOutInOneSaveWithTheirSeparators) {
                {12, "1"},
                {13, "502`"}});
   // "OK" reloads the first page.
-  ASSERT_TRUE(WaitUntil([&] { return RequestsOf(kSerialNumbersCommand).size() == 2 && !window.Busy(); }));
+  ASSERT_TRUE(
+      WaitUntil([&] { return RequestsOf(kSerialNumbersCommand).size() == 2 && !window.Busy(); }));
   const auto shown = Dialogs().CallsOf("ShowMessage").back().Texts.mid(0, 2);
   EXPECT_EQ(shown, (QStringList{"Serial numbers saved.Rows checked.\n", "Server response"}));
   window.reject();
