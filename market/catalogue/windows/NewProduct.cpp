@@ -108,49 +108,87 @@ TNewProduct::~TNewProduct() = default;
 
 QCheckBox* TNewProduct::SwitchOf(TProductField field) const {
   switch (field) {
-    case kProdStocks: return ui_->CheckBoxStocksManagement;
-    case kProdSerialNumbers: return ui_->CheckBoxSerialNumberManagement;
-    case kProdRequestCell: return ui_->CheckBoxRequestCellNumber;
-    case kProdCustom1: return ui_->CheckBoxRequestCustomID1;
-    case kProdCustom2: return ui_->CheckBoxRequestCustomID2;
-    case kProdElectronic: return ui_->CheckBoxElectronicDelivery;
-    case kProdPhysical: return ui_->CheckBoxPhysicalDelevery;
-    case kProdUnpaidOnly: return ui_->SwitchAcceptUnPaidOrder;
-    case kProdLinkCustom1: return ui_->SwitchLinkCustomRequest;
-    case kProdPopSerialNumbers: return ui_->SwitchSNPop;
-    case kProdPopSerialReferences: return ui_->SwitchSNRefPop;
-    case kProdSkipBuyButton: return ui_->SwitchSkipBuyButtonPage;
-    case kProdSkipQuantity: return ui_->SwitchSkipQuantityPage;
-    case kProdAssignCustom1Cost: return ui_->SwitchAssignRequest1ToCost;
-    case kProdRequestCustomer: return ui_->SwitchRequireCustomer;
-    default: return nullptr;
+    case kProdStocks:
+      return ui_->CheckBoxStocksManagement;
+    case kProdSerialNumbers:
+      return ui_->CheckBoxSerialNumberManagement;
+    case kProdRequestCell:
+      return ui_->CheckBoxRequestCellNumber;
+    case kProdCustom1:
+      return ui_->CheckBoxRequestCustomID1;
+    case kProdCustom2:
+      return ui_->CheckBoxRequestCustomID2;
+    case kProdElectronic:
+      return ui_->CheckBoxElectronicDelivery;
+    case kProdPhysical:
+      return ui_->CheckBoxPhysicalDelevery;
+    case kProdUnpaidOnly:
+      return ui_->SwitchAcceptUnPaidOrder;
+    case kProdLinkCustom1:
+      return ui_->SwitchLinkCustomRequest;
+    case kProdPopSerialNumbers:
+      return ui_->SwitchSNPop;
+    case kProdPopSerialReferences:
+      return ui_->SwitchSNRefPop;
+    case kProdSkipBuyButton:
+      return ui_->SwitchSkipBuyButtonPage;
+    case kProdSkipQuantity:
+      return ui_->SwitchSkipQuantityPage;
+    case kProdAssignCustom1Cost:
+      return ui_->SwitchAssignRequest1ToCost;
+    case kProdRequestCustomer:
+      return ui_->SwitchRequireCustomer;
+    default:
+      return nullptr;
   }
 }
 
 QWidget* TNewProduct::TextOf(TProductField field) const {
   switch (field) {
-    case kProdName: return ui_->EditProductName;
-    case kProdCategory: return ui_->EditCategory;
-    case kProdPrice: return ui_->EditPrice;
-    case kProdType: return ui_->EditType;
-    case kProdReference: return ui_->EditReference;
-    case kProdCustom1Text: return ui_->EditRequestID1;
-    case kProdCustom2Text: return ui_->EditRequestID2;
-    case kProdInformations: return ui_->MemoInfos;
-    case kProdWeight: return ui_->EditWeight;
-    case kProdCrmMessage: return ui_->MemoRestrictionMessage;
-    case kProdOrderingReceived: return ui_->MemoOrderingReceivedMessage;
-    case kProdSerialRequestMessage: return ui_->MemoSerialRequestMessage;
-    case kProdSerialNotFoundMessage: return ui_->MemoSerialNotFoundMessage;
-    case kProdOnOrderComplete: return ui_->MemoOnOrderCompleted;
-    case kProdPubNotAvailable: return ui_->MemoProductionPubNotAvailable;
-    case kProdAccessKey: return ui_->EditAccessExpressionKey;
-    case kProdAccessExpression: return ui_->MemoAccessExpression;
-    case kProdOnBeforePurchaseScript: return ui_->EditOnbeforepurchaseScriptID;
-    case kProdCustomerAlias: return ui_->EditCustomerRequestAlias;
-    case kProdCustomersFile: return ui_->EditCustomersFileID;
-    case kProdCreateCustomerScript: return ui_->EditCreateCustomerScriptID;
-    default: return nullptr;
+    case kProdName:
+      return ui_->EditProductName;
+    case kProdCategory:
+      return ui_->EditCategory;
+    case kProdPrice:
+      return ui_->EditPrice;
+    case kProdType:
+      return ui_->EditType;
+    case kProdReference:
+      return ui_->EditReference;
+    case kProdCustom1Text:
+      return ui_->EditRequestID1;
+    case kProdCustom2Text:
+      return ui_->EditRequestID2;
+    case kProdInformations:
+      return ui_->MemoInfos;
+    case kProdWeight:
+      return ui_->EditWeight;
+    case kProdCrmMessage:
+      return ui_->MemoRestrictionMessage;
+    case kProdOrderingReceived:
+      return ui_->MemoOrderingReceivedMessage;
+    case kProdSerialRequestMessage:
+      return ui_->MemoSerialRequestMessage;
+    case kProdSerialNotFoundMessage:
+      return ui_->MemoSerialNotFoundMessage;
+    case kProdOnOrderComplete:
+      return ui_->MemoOnOrderCompleted;
+    case kProdPubNotAvailable:
+      return ui_->MemoProductionPubNotAvailable;
+    case kProdAccessKey:
+      return ui_->EditAccessExpressionKey;
+    case kProdAccessExpression:
+      return ui_->MemoAccessExpression;
+    case kProdOnBeforePurchaseScript:
+      return ui_->EditOnbeforepurchaseScriptID;
+    case kProdCustomerAlias:
+      return ui_->EditCustomerRequestAlias;
+    case kProdCustomersFile:
+      return ui_->EditCustomersFileID;
+    case kProdCreateCustomerScript:
+      return ui_->EditCreateCustomerScriptID;
+    default:
+      return nullptr;
   }
 }
 
@@ -191,8 +229,8 @@ void TNewProduct::FillLists() {
   ui_->PopupBoxFileNames->clear();
   ui_->PopupBoxFileNames->addItem(QString());
   ui_->PopupBoxFileNames->addItems(session.ReferenceLists.Get(core::TRefList::CRMFilesNames));
-  crmFileIDs_ = QStringList{QStringLiteral("0")} +
-                session.ReferenceLists.Get(core::TRefList::CRMFilesIDs);
+  crmFileIDs_ =
+      QStringList{QStringLiteral("0")} + session.ReferenceLists.Get(core::TRefList::CRMFilesIDs);
   ui_->PopupBoxFileNames->setCurrentIndex(0);
 }
 
@@ -267,10 +305,8 @@ void TNewProduct::ActionSave() {
   busy_.Begin();
   core::StartRequestTask(
       this,
-      [prod = prodID_, record = ReadRecord(),
-       session = core::Login().Identity.Get()](core::TServerObject& server) {
-        return SaveProduct(server, session, prod, record);
-      },
+      [prod = prodID_, record = ReadRecord(), session = core::Login().Identity.Get()](
+          core::TServerObject& server) { return SaveProduct(server, session, prod, record); },
       [](TNewProduct& window, const TProductSave& save) { window.Saved(save); },
       [](TNewProduct& window) { window.busy_.End(); });
 }
@@ -323,8 +359,8 @@ void TNewProduct::ActionChoosePicture() {
       QStringLiteral("Product picture"), QStringLiteral("Images (*.png *.jpg *.jpeg *.bmp *.gif)"));
   if (file.isEmpty()) return;
   picture_ = file;
-  ui_->ImageProduct->setPixmap(QPixmap(file).scaled(ui_->ImageProduct->size(),
-                                                    Qt::KeepAspectRatio));
+  ui_->ImageProduct->setPixmap(
+      QPixmap(file).scaled(ui_->ImageProduct->size(), Qt::KeepAspectRatio));
 }
 
 void TNewProduct::InsertCaption() {
@@ -400,9 +436,9 @@ void TNewProduct::done(int result) {
   picture_.clear();
   for (QComboBox* box : {ui_->ComboBoxFamilies, ui_->ComboBoxCurrency, ui_->ComboBoxUnitName})
     box->setCurrentIndex(-1);
-  for (QLineEdit* edit : {ui_->EditProductName, ui_->EditCategory, ui_->EditReference,
-                          ui_->EditPrice, ui_->EditRequestID1, ui_->EditRequestID2,
-                          ui_->EditType, ui_->EditTagName})
+  for (QLineEdit* edit :
+       {ui_->EditProductName, ui_->EditCategory, ui_->EditReference, ui_->EditPrice,
+        ui_->EditRequestID1, ui_->EditRequestID2, ui_->EditType, ui_->EditTagName})
     edit->clear();
   for (QCheckBox* box : {ui_->CheckBoxStocksManagement, ui_->CheckBoxSerialNumberManagement,
                          ui_->CheckBoxRequestCellNumber, ui_->CheckBoxRequestCustomID1,

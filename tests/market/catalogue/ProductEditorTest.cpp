@@ -68,10 +68,18 @@ TEST_F(ProductEditorTest, ANewProductIsSavedAndItsPictureGoesToTheNewIdentifier)
   ASSERT_TRUE(WaitUntil([&] { return window.Validated(); }));
   const QStringList s = RequestsOf(kNewProductCommand).back().slotList;
   ASSERT_EQ(s.size(), 50);
-  const std::map<int, QString> expected{
-      {0, "1001"}, {2, "Palm oil"}, {3, "32"}, {5, "6500"}, {6, "XAF"},
-      {17, "Demo Shop"}, {19, ""}, {20, "1"}, {21, "0"}, {22, ""},
-      {25, "Pay:EN,Payer:FR"}, {26, "0"}};
+  const std::map<int, QString> expected{{0, "1001"},
+                                        {2, "Palm oil"},
+                                        {3, "32"},
+                                        {5, "6500"},
+                                        {6, "XAF"},
+                                        {17, "Demo Shop"},
+                                        {19, ""},
+                                        {20, "1"},
+                                        {21, "0"},
+                                        {22, ""},
+                                        {25, "Pay:EN,Payer:FR"},
+                                        {26, "0"}};
   for (const auto& [slot, text] : expected) EXPECT_EQ(s[slot], text) << slot;
   ASSERT_EQ(photos->calls.size(), 1);
   EXPECT_TRUE(photos->calls[0].startsWith("SavePhotos /tmp/palm-small.png 9007199254740993 3 702"))
