@@ -51,6 +51,11 @@ TProductSNList::TProductSNList(QWidget* parent)
   grid->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid->setSelectionMode(QAbstractItemView::SingleSelection);
   grid->verticalHeader()->hide();
+  grid->setColumnWidth(kMark, 24);
+  grid->setColumnWidth(kBlank, 8);
+  grid->setColumnWidth(kReference, 180);
+  grid->setColumnWidth(kSerial, 180);
+  grid->horizontalHeader()->setStretchLastSection(true);
   pager_ = new apps::TPagerBinding(
       ui_->ListBoxBlocks, [this](int block) { Load(block); }, this);
   connect(grid, &QTableWidget::cellDoubleClicked, this,
