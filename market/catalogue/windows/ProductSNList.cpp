@@ -121,15 +121,12 @@ void TProductSNList::ShowRows() {
   grid->setUpdatesEnabled(false);
   grid->setRowCount(int(rows_.Rows().size()));
   int r = 0;
+  // The marks and the hidden key columns stay without items: the rows'
+  // model holds the keys, and 10,000 imported rows fill in a blink.
   for (const TSerialNumberRow& row : rows_.Rows()) {
-    grid->setItem(r, kMark, Cell({}));
-    grid->setItem(r, kBlank, Cell({}));
     grid->setItem(r, kReference, Cell(row.Reference));
     grid->setItem(r, kSerial, Cell(row.SerialNumber));
     grid->setItem(r, kExpiry, Cell(row.Expiry));
-    grid->setItem(r, kServerID, Cell(row.ServerID));
-    grid->setItem(r, kLocalKey, Cell(QString::number(row.LocalKey)));
-    grid->setItem(r, kCorrected, Cell(row.Corrected ? QStringLiteral("1") : QString()));
     ++r;
   }
   grid->setUpdatesEnabled(true);
