@@ -62,8 +62,7 @@ void BM_ImportIntoGridAndSave(benchmark::State& state) {
   zr::bench::MeasureRatio(state, "x_split", &SplitSeconds, [] {
     TProductSNList window;
     window.ActionImport();
-    const QStringList slotList =
-        SaveSerialNumbersSlots({}, 601, window.Rows().Changes());
+    const QStringList slotList = SaveSerialNumbersSlots({}, 601, window.Rows().Changes());
     benchmark::DoNotOptimize(slotList);
   });
   state.counters["rows"] = kRows;

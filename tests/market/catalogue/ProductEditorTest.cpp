@@ -109,6 +109,19 @@ TEST_F(ProductEditorTest, AnUpdateLoadsTheRecordAndSendsItsIdentifierAndAZeroWei
   EXPECT_TRUE(photos->calls.isEmpty());
 }
 
+TEST_F(ProductEditorTest, AnImportedRecordIsSavedAsANewProduct) {
+  TNewProduct window;
+  window.Prepare(601, true);
+  window.show();
+  ASSERT_TRUE(WaitUntil([&] { return !window.Busy(); }));
+  EXPECT_EQ(window.Form().EditProductName->text(), "Palm oil 5 L");
+  EXPECT_EQ(window.ProdID(), 0);
+  window.Form().BSave->click();
+  ASSERT_TRUE(WaitUntil([&] { return window.Validated(); }));
+  EXPECT_TRUE(RequestsOf(kUpdateProductCommand).empty());
+  EXPECT_EQ(RequestsOf(kNewProductCommand).back().slotList[19], "");
+}
+
 TEST_F(ProductEditorTest, MissingValuesAndUnsavedProductsAreRefusedBeforeSending) {
   TNewProduct window;
   window.Prepare(0, false);

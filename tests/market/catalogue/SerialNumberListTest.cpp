@@ -2,6 +2,8 @@
 // deleted rows, the import's columns, and the save's separated lists.
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
 #include "market/catalogue/SerialNumberRequests.h"
 #include "tests/wallet/ExpectSlots.h"
 
@@ -111,6 +113,22 @@ TEST(SerialNumberList, TheImportMapsColumnsByNameAndDropsBadExpiries) {
   EXPECT_EQ(list.Changes().NewSerialNumbers, (QStringList{"S1", "S2"}));
   list.Import({"", "", ""}, settings::FormatSettings::Invariant());
   EXPECT_EQ(list.Rows().size(), 3u);
+}
+
+TEST(SerialNumberList, ImportedExpiriesAreKeptOnlyInTheLocalShortDateForm) {
+  for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
+                                QLocale(QLocale::French, QLocale::France)}) {
+    const settings::FormatSettings fs = settings::FormatSettings::FromLocale(locale);
+    const QString local = QDate(2030, 2, 1).toString(fs.ShortDateFormat);
+    TSerialNumberList list;
+    list.Import({"S1,S2,S3,", local + ",2030-02-01,1 Feb 2030,", "R1,R2,R3,",
+                 "SerialNumber,Expiry,Reference"},
+                fs);
+    ASSERT_EQ(list.Rows().size(), 4u) << locale.name().toStdString();
+    EXPECT_EQ(list.Rows()[0].Expiry, local) << locale.name().toStdString();
+    EXPECT_EQ(list.Rows()[1].Expiry, "");
+    EXPECT_EQ(list.Rows()[2].Expiry, "");
+  }
 }
 
 TEST(SerialNumberRequests, ARefusedListIsTellingAndAPageIsBoundedByItsColumns) {
