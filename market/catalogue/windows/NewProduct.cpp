@@ -9,6 +9,8 @@
 #include "apps/neighbours/CrmList.h"
 #include "apps/neighbours/PhotoWindows.h"
 #include "core/images/ImageHeader.h"
+#include "core/images/ImageService.h"
+#include "core/images/windows/LabelPicture.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
 #include "core/services/TextHelpers.h"
@@ -265,6 +267,11 @@ void TNewProduct::ShowRecord(const TProductRecord& r) {
   captions_.SetColumn(kLanguage, mapping.Languages);
   captionGroup_->Refresh();
   profileImageID_ = r[kProdPictureID].toLongLong();
+  auto* picture = ui_->ImageProduct->findChild<core::windows::TLabelPicture*>(
+      QString(), Qt::FindDirectChildrenOnly);
+  if (!picture) picture = new core::windows::TLabelPicture(ui_->ImageProduct);
+  core::ImageService().LoadPhotoThreaded(prodID_, 3, picture, 2, profileImageID_, false, true,
+                                         false, false, 0, -1);
   if (imported_) prodID_ = 0;
 }
 
