@@ -122,6 +122,26 @@ TEST_F(ProductEditorTest, AnImportedRecordIsSavedAsANewProduct) {
   EXPECT_EQ(RequestsOf(kNewProductCommand).back().slotList[19], "");
 }
 
+TEST_F(ProductEditorTest, ClosingClearsTheProductButKeepsItsOptions) {
+  TNewProduct window;
+  window.Prepare(601, false);
+  window.show();
+  ASSERT_TRUE(WaitUntil([&] { return !window.Busy(); }));
+  auto& f = window.Form();
+  ASSERT_TRUE(f.CheckBoxPhysicalDelevery->isChecked());  // as the demo record has it
+  f.CheckBoxPhysicalDelevery->click();
+  f.MemoOrderingReceivedMessage->setPlainText("On its way");
+  window.reject();
+  EXPECT_EQ(window.ProdID(), 0);
+  EXPECT_TRUE(f.EditProductName->text().isEmpty());
+  EXPECT_EQ(f.ComboBoxFamilies->currentIndex(), -1);
+  EXPECT_FALSE(f.CheckBoxRequestCustomID1->isChecked());
+  EXPECT_EQ(f.ListBoxTagNames->model()->rowCount(), 0);
+  EXPECT_FALSE(f.CheckBoxPhysicalDelevery->isChecked());
+  EXPECT_TRUE(f.CheckBoxElectronicDelivery->isChecked());
+  EXPECT_EQ(f.MemoOrderingReceivedMessage->toPlainText(), "On its way");
+}
+
 TEST_F(ProductEditorTest, MissingValuesAndUnsavedProductsAreRefusedBeforeSending) {
   TNewProduct window;
   window.Prepare(0, false);

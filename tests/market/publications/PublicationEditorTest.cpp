@@ -139,6 +139,10 @@ TEST_F(PublicationEditorTest, AnExistingPublicationLoadsItsDetailsAndSavesAnUpda
   EXPECT_EQ(f.ListBoxTagNames2->model()->rowCount(), 2);
   EXPECT_TRUE(f.GroupProducts->isVisible());
 
+  // Asked again while shown: false at once, the publication stays.
+  EXPECT_FALSE(window.LoadPublicationInfos(0));
+  EXPECT_EQ(window.PubID(), 501);
+
   f.BValidate->click();
   ASSERT_TRUE(WaitUntil([&] { return window.Validated(); }));
   EXPECT_TRUE(RequestsOf(kNewPublicationCommand).empty());
