@@ -30,8 +30,10 @@
 #include "core/windows/StyleNames.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "core/windows/pickers/PickerWindows.h"
+#include "market/catalogue/windows/CatalogueWindows.h"
 #include "market/market/windows/MarketWindows.h"
 #include "market/neighbours/windows/MarketStandIns.h"
+#include "market/publications/windows/PublicationWindows.h"
 #include "platform/http/QtTlsTrust.h"
 #include "platform/js/JsServices.h"
 #include "platform/js/SecurityScript.h"
@@ -179,6 +181,9 @@ int main(int argc, char** argv) {
   };
   options.RunEventLoop = [&app] {
     const int code = TZRApplication::exec();
+    // The seller's shared windows end before the application does.
+    zr::market::ReleasePublicationWindows();
+    zr::market::ReleaseCatalogueWindows();
     if (app.HandlerFailed()) throw std::runtime_error("an event handler failed");
     return code;
   };

@@ -1,22 +1,28 @@
 // The market on a demo search with its strip and ads, its preview of the demo product, the buy
-// window on the demo product and the demo basket.
+// window on the demo product and the demo basket; the seller's publication and product editors
+// and the demo product's serial numbers.
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 
+#include "market/catalogue/windows/NewProduct.h"
+#include "market/catalogue/windows/ProductSNList.h"
 #include "market/market/windows/DataRepeaterProd.h"
 #include "market/market/windows/DataRepeaterPub.h"
 #include "market/market/windows/Market.h"
 #include "market/market/windows/MarketAds.h"
 #include "market/market/windows/MarketPreview.h"
 #include "market/market/windows/MarketSelection.h"
+#include "market/publications/windows/ProductPublishNew.h"
 #include "market/purchase/windows/BuyProduct.h"
 #include "market/purchase/windows/MarketBasket.h"
 #include "tools/window-shots/WindowTable.h"
 #include "ui_BuyProduct.h"
 #include "ui_Market.h"
+#include "ui_NewProduct.h"
+#include "ui_ProductPublishNew.h"
 #include "ui_ProductRow.h"
 
 namespace zr::shots {
@@ -95,10 +101,50 @@ TShotWindow Basket() {
           }};
 }
 
+TShotWindow PublicationEditor() {
+  return {QStringLiteral("publication-editor"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<market::TProductPublishNew>();
+            window->Prepare(501);
+            return Polled<market::TProductPublishNew>(
+                std::move(window),
+                [](market::TProductPublishNew& w) {
+                  return !w.Loading() && !w.Form().EditPublishText->text().isEmpty();
+                },
+                std::move(loaded));
+          }};
+}
+
+TShotWindow ProductEditor() {
+  return {QStringLiteral("product-editor"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<market::TNewProduct>();
+            window->Prepare(601, false);
+            return Polled<market::TNewProduct>(
+                std::move(window),
+                [](market::TNewProduct& w) {
+                  return !w.Busy() && !w.Form().EditProductName->text().isEmpty();
+                },
+                std::move(loaded));
+          }};
+}
+
+TShotWindow SerialNumbers() {
+  return {QStringLiteral("serial-numbers"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<market::TProductSNList>();
+            // The tool shows the window itself.
+            window->ShowModal = [](market::TProductSNList&) {};
+            window->LoadProductSN(601, QStringLiteral("Palm oil 5 L"));
+            return Polled<market::TProductSNList>(
+                std::move(window),
+                [](market::TProductSNList& w) { return !w.Busy() && !w.Rows().Rows().empty(); },
+                std::move(loaded));
+          }};
+}
+
 }  // namespace
 
 std::vector<TShotWindow> MarketWindows() {
-  return {MarketSearch(), MarketPreview(), BuyProduct(), Basket()};
+  return {MarketSearch(),      MarketPreview(), BuyProduct(),   Basket(),
+          PublicationEditor(), ProductEditor(), SerialNumbers()};
 }
 
 }  // namespace zr::shots
