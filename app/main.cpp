@@ -31,6 +31,7 @@
 #include "core/windows/logic/DialogProvider.h"
 #include "core/windows/pickers/PickerWindows.h"
 #include "market/market/windows/MarketWindows.h"
+#include "market/windows/MarketWindows.h"
 #include "platform/http/QtTlsTrust.h"
 #include "platform/js/JsServices.h"
 #include "platform/js/SecurityScript.h"
@@ -192,6 +193,8 @@ int main(int argc, char** argv) {
   neighbourWindows.Social =
       std::make_shared<zr::social::page::TSocialWindows>(SocialPageContext(startup));
   neighbourWindows.Wallet = std::make_shared<zr::wallet::TWalletWindows>(neighbourWindows.Wallet);
+  neighbourWindows.Market =
+      std::make_shared<zr::market::entries::TMarketWindows>(neighbourWindows.Market);
   zr::core::neighbours::TScopedNeighbours neighbours(std::move(neighbourWindows));
   zr::social::page::TScopedPageNeighbours pageNeighbours(zr::social::page::PageNeighbourStandIns());
   zr::social::page::SetActivityBlocks(zr::social::feed::ActivityItemBlocks(
