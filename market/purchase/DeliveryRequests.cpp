@@ -157,12 +157,14 @@ core::RequestResult RequestWeightPrices(core::TServerObject& server, qint64 Acco
 }
 
 core::RequestResult RequestWeightPriceSave(core::TServerObject& server, const TWeightBand& band) {
-  return core::SendLogged(server, kDeliveryCategory, kWeightPriceSaveCommand, WeightBandSlots(band));
+  return core::SendLogged(server, kDeliveryCategory, kWeightPriceSaveCommand,
+                          WeightBandSlots(band));
 }
 
 core::RequestResult RequestDeliveries(core::TServerObject& server, qint64 AccountID,
                                       const TDeliveriesFilter& f) {
-  return core::SendLogged(server, kDeliveryCategory, kSalesListCommand, DeliveriesSlots(AccountID, f));
+  return core::SendLogged(server, kDeliveryCategory, kSalesListCommand,
+                          DeliveriesSlots(AccountID, f));
 }
 
 }  // namespace zr::market

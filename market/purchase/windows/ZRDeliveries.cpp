@@ -22,7 +22,8 @@ TZRDeliveriesOpeners SharedOpeners(TZRDeliveriesOpeners openers) {
     openers.OpenDelivery = [](qint64 SaleID) {
       return apps::SharedWindow<TZRDeliveryForm>().LoadProductInfos(SaleID);
     };
-  if (!openers.ShowPrices) openers.ShowPrices = [] { apps::SharedWindow<TZRDeliveriesPrices>().exec(); };
+  if (!openers.ShowPrices)
+    openers.ShowPrices = [] { apps::SharedWindow<TZRDeliveriesPrices>().exec(); };
   return openers;
 }
 
@@ -42,9 +43,9 @@ TZRDeliveries::TZRDeliveries(TZRDeliveriesOpeners openers, QWidget* parent)
       {ui_->EditDebutEnregistrement, ui_->BSelectDebutEnregistrement, "Select start purchase date"},
       {ui_->EditFinEnregistrement, ui_->BSelectFinEnregistrement, "Select stop purchase date"},
       this);
-  market_ = new wallet::TPeriodEdits({ui_->EditMarketStart, ui_->BitBtn2, "Select start market date"},
-                                     {ui_->EditMarketStop, ui_->BitBtn1, "Select stop market date"},
-                                     this);
+  market_ = new wallet::TPeriodEdits(
+      {ui_->EditMarketStart, ui_->BitBtn2, "Select start market date"},
+      {ui_->EditMarketStop, ui_->BitBtn1, "Select stop market date"}, this);
   busy_ = core::windows::TBusyState(ui_->ImageLoading);
   SetToday(QDate::currentDate());
   connect(ui_->BReload, &QPushButton::clicked, grid_, &apps::TPagedGrid::FirstLoad);

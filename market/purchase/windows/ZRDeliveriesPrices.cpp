@@ -40,7 +40,8 @@ void TZRDeliveriesPrices::showEvent(QShowEvent* event) {
   ui_->SwitchClose->setChecked(true);
   if (core::Login().LoadCurrencies() || ui_->ComboBoxCurrency->count() == 0) {
     ui_->ComboBoxCurrency->clear();
-    ui_->ComboBoxCurrency->addItems(core::Login().ReferenceLists.Get(core::TRefList::CurrenciesAll));
+    ui_->ComboBoxCurrency->addItems(
+        core::Login().ReferenceLists.Get(core::TRefList::CurrenciesAll));
     SelectCurrency(core::Login().Identity.Get().DefaultCurrency);
   }
   grid_->FirstLoad();

@@ -106,8 +106,8 @@ void TZRDeliveryForm::ActionSubmitCode() {
   if (code.isEmpty() || !busy_.TryBegin()) return;
   core::StartRequestTask(
       this,
-      [SaleID = saleID_, code, account = core::Login().Identity.Get().AccountID](
-          core::TServerObject& server) {
+      [SaleID = saleID_, code,
+       account = core::Login().Identity.Get().AccountID](core::TServerObject& server) {
         return apps::ReadOperationReply(RequestDeliveryCode(server, SaleID, code, account));
       },
       [](TZRDeliveryForm& window, const apps::TOperationReply& answer) {
@@ -122,9 +122,9 @@ void TZRDeliveryForm::ActionSubmitCode() {
 }
 
 bool TZRDeliveryForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ui_->ImageProductPhoto && event->type() == QEvent::MouseButtonRelease &&
-      loaded_)
-    hooks_.OpenViewer({loaded_->ProdID, loaded_->PubID, loaded_->SellerAccountID, loaded_->ImageID});
+  if (watched == ui_->ImageProductPhoto && event->type() == QEvent::MouseButtonRelease && loaded_)
+    hooks_.OpenViewer(
+        {loaded_->ProdID, loaded_->PubID, loaded_->SellerAccountID, loaded_->ImageID});
   return QDialog::eventFilter(watched, event);
 }
 

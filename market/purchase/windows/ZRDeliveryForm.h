@@ -23,7 +23,7 @@ struct TDeliveryPhotoClick {
 };
 
 struct TZRDeliveryFormHooks {
-  core::home::TPictureLoader Pictures;                        // the image service
+  core::home::TPictureLoader Pictures;                         // the image service
   std::function<void(const TDeliveryPhotoClick&)> OpenViewer;  // the publication viewer
 };
 

@@ -39,8 +39,8 @@ TEST(DeliveryRequests, TheMarketPeriodTravelsOnlyWhenAskedFor) {
 
 TEST(DeliveryRequests, ABandSendsItsTextsAsTypedAndTheCurrencyCode) {
   TWeightBand band{0, 1001, "Demo Shop", "0", " 5", "1 500", "XAF - CFA franc", false};
-  EXPECT_EQ(WeightBandSlots(band), (QStringList{"0", "1001", "Demo Shop", "0", " 5", "1 500",
-                                                "XAF", "0", "", "", "", ""}));
+  EXPECT_EQ(WeightBandSlots(band), (QStringList{"0", "1001", "Demo Shop", "0", " 5", "1 500", "XAF",
+                                                "0", "", "", "", ""}));
   band.WeigthID = 9000000000001;
   band.Disabled = true;
   const QStringList changed = WeightBandSlots(band);

@@ -137,8 +137,7 @@ TEST_F(DeliveryWindowsTest, ACodeClosesTheDeliveryOnlyWhenThePlatformAcceptsIt) 
   EXPECT_EQ(ui.EditSellerTelephone->text(), "+237 650 00 00 01");
   EXPECT_TRUE(ui.ImageNO->isVisible());
   EXPECT_TRUE(ui.PanelDelivery->isVisible());
-  EXPECT_EQ(pictures,
-            (std::vector<std::pair<qint64, int>>{{1001, 1}, {1002, 1}, {8101, 3}}));
+  EXPECT_EQ(pictures, (std::vector<std::pair<qint64, int>>{{1001, 1}, {1002, 1}, {8101, 3}}));
 
   ui.BDelivery->click();  // empty code
   QCoreApplication::processEvents();
@@ -170,7 +169,8 @@ TEST_F(DeliveryWindowsTest, TheCodePanelShowsOnlyToOperatorsOnUndeliveredSales) 
     bool panel, delivered;
   } cases[] = {{1, 880002, false, true}, {0, 880001, false, false}, {1, 880001, true, false}};
   for (const auto& c : cases) {
-    core::Login().Identity.Edit([&](core::TSessionIdentity& s) { s.zrdeliveryoperators = c.operators; });
+    core::Login().Identity.Edit(
+        [&](core::TSessionIdentity& s) { s.zrdeliveryoperators = c.operators; });
     TZRDeliveryForm window(Hooks());
     OpenSale(window, c.sale);
     EXPECT_EQ(window.Form().PanelDelivery->isVisible(), c.panel) << c.sale;
