@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const zr::wallet::TListOutcome outcome = ReadDeliveriesOutcome(result, fs);
     ZR_FUZZ_CHECK(outcome.Page.has_value() || outcome.Failure == reply.Text(1));
     if (outcome.Page) CheckPage(*outcome.Page, DeliveriesColumns(), reply);
-    if (const auto bands = ReadWeightBands(result, fs)) CheckPage(*bands, WeightBandColumns(), reply);
+    if (const auto bands = ReadWeightBands(result, fs))
+      CheckPage(*bands, WeightBandColumns(), reply);
   }
   const auto infos = ReadDeliveryInfos(reply);
   ZR_FUZZ_CHECK(infos.has_value() == (reply.Size() > 0));

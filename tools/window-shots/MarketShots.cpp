@@ -1,13 +1,18 @@
-// The market on a demo search with its strip and ads, the buy window on the demo product and the
-// demo basket.
+// The market on a demo search with its strip and ads, the buy window on the demo product, the
+// demo basket, and the deliveries with a sale and the weight prices.
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "apps/common/windows/PagedGrid.h"
+#include "core/login/Login.h"
 #include "market/market/windows/Market.h"
 #include "market/market/windows/MarketAds.h"
 #include "market/market/windows/MarketSelection.h"
 #include "market/purchase/windows/BuyProduct.h"
 #include "market/purchase/windows/MarketBasket.h"
+#include "market/purchase/windows/ZRDeliveries.h"
+#include "market/purchase/windows/ZRDeliveriesPrices.h"
+#include "market/purchase/windows/ZRDeliveryForm.h"
 #include "tools/window-shots/WindowTable.h"
 #include "ui_BuyProduct.h"
 #include "ui_Market.h"
@@ -63,10 +68,39 @@ TShotWindow Basket() {
           }};
 }
 
+// A list that loads on showing, shot once its first page shows.
+template <class Window>
+TShotWindow DeliveryListShot(const char* name) {
+  return {QString::fromLatin1(name), [](std::function<void()> loaded) {
+            return Polled<Window>(
+                std::make_unique<Window>(),
+                [](Window& w) { return !w.Busy() && w.Grid().Model().rowCount() > 0; },
+                std::move(loaded));
+          }};
+}
+
+// The demo sale not yet delivered, seen by a delivery operator.
+TShotWindow Delivery() {
+  return {
+      QStringLiteral("delivery"), [](std::function<void()> loaded) {
+        core::Login().Identity.Edit([](core::TSessionIdentity& s) { s.zrdeliveryoperators = 1; });
+        auto window = std::make_unique<market::TZRDeliveryForm>();
+        window->StartLoad(880001);
+        return Polled<market::TZRDeliveryForm>(
+            std::move(window), [](market::TZRDeliveryForm& w) { return !w.Busy(); },
+            std::move(loaded));
+      }};
+}
+
 }  // namespace
 
 std::vector<TShotWindow> MarketWindows() {
-  return {MarketSearch(), BuyProduct(), Basket()};
+  return {MarketSearch(),
+          BuyProduct(),
+          Basket(),
+          Delivery(),
+          DeliveryListShot<market::TZRDeliveriesPrices>("delivery-prices"),
+          DeliveryListShot<market::TZRDeliveries>("deliveries")};
 }
 
 }  // namespace zr::shots
