@@ -21,6 +21,9 @@ constexpr bool kPlain = false;
 constexpr TCommandRow kCommands[] = {
     {"ACCOUNT_ACCESS_POINTS_FOLDERS_LIST", kReads, kPlain, kPlain},
     {"ACCOUNT_ACCESS_POINTS_FOLDERS_SAVE", kChanges, kPlain, kPlain},
+    {"ACCOUNT_ADS_LIST", kReads, kPlain, kPlain},
+    {"ACCOUNT_ADS_LOAD", kReads, kPlain, kPlain},
+    {"ACCOUNT_ADS_SAVE", kChanges, kPlain, kPlain},
     {"ACCOUNT_APFOLDERS_DELETE", kChanges, kPlain, kPlain},
     {"ACCOUNT_APFOLDER_LOAD", kReads, kPlain, kPlain},
     {"ACCOUNT_APP_ACTIVATION_DETAILS_LOAD", kReads, kPlain, kPlain},
@@ -111,6 +114,7 @@ constexpr TCommandRow kCommands[] = {
     {"ACCOUNT_ZR_SERVICES_ACTIVATE_REQUEST", kChanges, kSecret, kPlain},
     {"ACCOUNT_ZR_VOTES_STATISTICS_LOAD", kReads, kPlain, kPlain},
     {"COUNTRIES_ZR", kReads, kPlain, kPlain},
+    {"COUNTRY_CITIES", kReads, kPlain, kPlain},
     {"COUNTRY_CITIES_ZR", kReads, kPlain, kPlain},
     {"GET_CLIENT_REGIONAL_INFOS", kReads, kPlain, kPlain},
     {"GET_PROD_SOCIAL_QUICK_INFOS", kReads, kPlain, kPlain},

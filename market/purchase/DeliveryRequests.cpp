@@ -127,11 +127,7 @@ std::optional<wallet::TListPage> ReadWeightBands(const core::RequestResult& resu
 
 wallet::TListOutcome ReadDeliveriesOutcome(const core::RequestResult& result,
                                            const settings::FormatSettings& fs) {
-  if (!result) return {std::nullopt, result.Error().message};
-  // A count or page count that is no number is a refusal carrying its text.
-  if (!result->Int(0) || !result->Int(DeliveriesColumns().PagesSlot))
-    return {std::nullopt, result->Text(1)};
-  return {wallet::ReadListPage(DeliveriesColumns(), *result, fs), {}};
+  return wallet::ReadListOrRefusal(DeliveriesColumns(), result, fs);
 }
 
 core::RequestResult RequestDeliveryInfos(core::TServerObject& server, qint64 SaleID) {

@@ -1,6 +1,7 @@
 // The windows behind the core's market entries.
 #include "market/windows/MarketWindows.h"
 
+#include "market/ads/windows/AccountAdvitisingsList.h"
 #include "market/purchase/windows/ZRDeliveries.h"
 
 namespace zr::market::entries {
@@ -15,8 +16,14 @@ TZRDeliveries& TMarketWindows::Deliveries() {
   return *deliveries_;
 }
 
+ads::TAccountAdvitisingsList& TMarketWindows::AdsList() {
+  if (!adsList_) adsList_ = std::make_unique<ads::TAccountAdvitisingsList>();
+  return *adsList_;
+}
+
 bool TMarketWindows::LoadAdsPage() {
-  return fallback_->LoadAdsPage();
+  AdsList().LoadAdsPage();
+  return false;
 }
 
 void TMarketWindows::ShowProductPublishList() {

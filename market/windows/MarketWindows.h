@@ -10,6 +10,9 @@
 namespace zr::market {
 class TZRDeliveries;
 }
+namespace zr::market::ads {
+class TAccountAdvitisingsList;
+}
 
 namespace zr::market::entries {
 
@@ -26,10 +29,12 @@ class TMarketWindows final : public core::neighbours::IMarketWindows {
   void ShowDeliveries() override;
 
   TZRDeliveries& Deliveries();
+  ads::TAccountAdvitisingsList& AdsList();
 
  private:
   std::shared_ptr<core::neighbours::IMarketWindows> fallback_;
   std::unique_ptr<TZRDeliveries> deliveries_;
+  std::unique_ptr<ads::TAccountAdvitisingsList> adsList_;
 };
 
 }  // namespace zr::market::entries
