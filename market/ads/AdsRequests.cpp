@@ -149,8 +149,8 @@ core::RequestResult RequestCitySuggestions(core::TServerObject& server, const QS
   return core::SendLogged(server, kAdsCategory, kCountryCitiesCommand, {QString(), typed}, options);
 }
 
-core::RequestResult RequestAdsList(core::TServerObject& server, qint64 AccountID,
-                                   qint64 UserIDRoot, const TAdsListFilter& f) {
+core::RequestResult RequestAdsList(core::TServerObject& server, qint64 AccountID, qint64 UserIDRoot,
+                                   const TAdsListFilter& f) {
   core::RequestOptions options;
   options.cacheLevel = 1;
   return core::SendLogged(server, kAdsCategory, kAdsListCommand,

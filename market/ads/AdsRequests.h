@@ -61,7 +61,7 @@ const QStringList& CategoryItems();
 core::RequestResult RequestAdsLoad(core::TServerObject& server, qint64 AdsID);
 core::RequestResult RequestAdsSave(core::TServerObject& server, const QStringList& slotList);
 core::RequestResult RequestCitySuggestions(core::TServerObject& server, const QString& typed);
-core::RequestResult RequestAdsList(core::TServerObject& server, qint64 AccountID,
-                                   qint64 UserIDRoot, const TAdsListFilter& f);
+core::RequestResult RequestAdsList(core::TServerObject& server, qint64 AccountID, qint64 UserIDRoot,
+                                   const TAdsListFilter& f);
 
 }  // namespace zr::market::ads

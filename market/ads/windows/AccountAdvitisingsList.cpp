@@ -30,9 +30,9 @@ TAccountAdvitisingsList::TAccountAdvitisingsList(std::function<bool(qint64)> Loa
   grid_ = wallet::MakeListGrid(
       ui_->StringGridList, ui_->LayoutPager, AdsListColumns(),
       [this](int block) { ActionLoad(block); }, this);
-  period_ = new wallet::TPeriodEdits({ui_->EditDebutEnregistrement, ui_->BDebut, "Select start date"},
-                                     {ui_->EditFinEnregistrement, ui_->BFin, "Select stop date"},
-                                     this);
+  period_ =
+      new wallet::TPeriodEdits({ui_->EditDebutEnregistrement, ui_->BDebut, "Select start date"},
+                               {ui_->EditFinEnregistrement, ui_->BFin, "Select stop date"}, this);
   busy_ = core::windows::TBusyState(ui_->ImageLoading);
   SetToday(QDate::currentDate());
   connect(ui_->BLoad, &QPushButton::clicked, grid_, &apps::TPagedGrid::FirstLoad);

@@ -50,8 +50,7 @@ QString PlatformDate(const QString& shortDate) {
 
 }  // namespace
 
-TAccountAdvitisingsNew::TAccountAdvitisingsNew(core::home::TPictureLoader Pictures,
-                                               QWidget* parent)
+TAccountAdvitisingsNew::TAccountAdvitisingsNew(core::home::TPictureLoader Pictures, QWidget* parent)
     : QDialog(parent),
       ui_(std::make_unique<Ui::TAccountAdvitisingsNew>()),
       pictures_(std::move(Pictures)),
@@ -61,9 +60,9 @@ TAccountAdvitisingsNew::TAccountAdvitisingsNew(core::home::TPictureLoader Pictur
   resize(1100, 720);
   if (!pictures_) pictures_ = core::home::ImageServicePictures();
   busy_ = core::windows::TBusyState(ui_->ImageLoading);
-  period_ = new wallet::TPeriodEdits({ui_->EditDebutEnregistrement, ui_->BDebut, "Select start date"},
-                                     {ui_->EditFinEnregistrement, ui_->BFin, "Select stop date"},
-                                     this);
+  period_ =
+      new wallet::TPeriodEdits({ui_->EditDebutEnregistrement, ui_->BDebut, "Select start date"},
+                               {ui_->EditFinEnregistrement, ui_->BFin, "Select stop date"}, this);
   redirects_ = new QButtonGroup(this);
   redirects_->addButton(ui_->RadioSocialPage, int(TRedirect::SocialPage));
   redirects_->addButton(ui_->RadioMarketPlace, int(TRedirect::MarketPlace));
@@ -84,8 +83,8 @@ TAccountAdvitisingsNew::TAccountAdvitisingsNew(core::home::TPictureLoader Pictur
     connect(b, &QAbstractButton::clicked, this, [this] { PickItem(3); });
   connect(ui_->MemoDescription, &QPlainTextEdit::textChanged, this, [this] {
     const QString text = ui_->MemoDescription->toPlainText();
-    ui_->TextBanner->setText(text.isEmpty() ? QStringLiteral("Ads Description will be displayed here.")
-                                            : text);
+    ui_->TextBanner->setText(
+        text.isEmpty() ? QStringLiteral("Ads Description will be displayed here.") : text);
   });
   ui_->TextBanner->setTextFormat(Qt::PlainText);
   ui_->TextBanner->setText(QStringLiteral("Ads Description will be displayed here."));
@@ -248,8 +247,9 @@ void TAccountAdvitisingsNew::ShowCities(const QStringList& names) {
 
 void TAccountAdvitisingsNew::PickItem(int ItemType) {
   (ItemType == 2 ? ui_->RadioPublication : ui_->RadioProduct)->setChecked(true);
-  const QString notice =
-      ItemType == 3 ? QStringLiteral("Only published products can be inserted in an ads.") : QString();
+  const QString notice = ItemType == 3
+                             ? QStringLiteral("Only published products can be inserted in an ads.")
+                             : QString();
   const QStringList pick =
       core::windows::DialogProvider()->GetItemID(ItemType, notice, nullptr, nullptr);
   if (pick.size() < 2) return;
@@ -267,9 +267,9 @@ void TAccountAdvitisingsNew::SetColours(std::optional<qint32> text, std::optiona
 }
 
 void TAccountAdvitisingsNew::ChooseColour(bool text) {
-  const QColor chosen = QColorDialog::getColor(
-      QColor::fromRgba(QRgb(text ? textColour_ : backColour_)), this, QString(),
-      QColorDialog::ShowAlphaChannel);
+  const QColor chosen =
+      QColorDialog::getColor(QColor::fromRgba(QRgb(text ? textColour_ : backColour_)), this,
+                             QString(), QColorDialog::ShowAlphaChannel);
   if (!chosen.isValid()) return;
   const qint32 argb = qint32(chosen.rgba());
   text ? SetColours(argb, std::nullopt) : SetColours(std::nullopt, argb);
@@ -341,7 +341,8 @@ void TAccountAdvitisingsNew::ActionSaveAds() {
   if (ui_->MemoDescription->toPlainText().isEmpty())
     return Message(QStringLiteral("Description missing..."), QStringLiteral("Alert"));
   const core::TSessionIdentity session = core::Login().Identity.Get();
-  const QStringList slotList = AdsSaveSlots(adsID_, session.AccountID, session.UserIDRoot, Record());
+  const QStringList slotList =
+      AdsSaveSlots(adsID_, session.AccountID, session.UserIDRoot, Record());
   busy_.Begin();
   core::StartRequestTask(
       this,

@@ -59,8 +59,8 @@ TEST(AdsRequests, ALoadCountsOnlyWithOKAndReadsColoursInEitherForm) {
 TEST(AdsRequests, TheListFiltersAndSuggestions) {
   TAdsListFilter f;
   f.Begin = f.End = 740493;
-  EXPECT_EQ(AdsListSlots(1001, 2000, f), (QStringList{"1001", "2000", "740493", "740493", "", "",
-                                                      "", "0", "0", "0", "-1", ""}));
+  EXPECT_EQ(AdsListSlots(1001, 2000, f),
+            (QStringList{"1001", "2000", "740493", "740493", "", "", "", "0", "0", "0", "-1", ""}));
   EXPECT_EQ(ReadCitySuggestions(core::Reply({"2", "Douala`Doume`"})),
             (QStringList{"Douala", "Doume"}));
   // More rows claimed than held.
