@@ -1,6 +1,8 @@
-// The delivery replies: a sale's details, the deliveries list and the weight
-// bands never fail, keep one cell per column and no more rows than claimed.
+// The delivery and advertisement replies: a sale's details, the deliveries,
+// the weight bands, the ads list, one ad and the city suggestions never
+// fail, keep one cell per column and no more rows than claimed.
 #include "fuzz/FuzzSupport.h"
+#include "market/ads/AdsRequests.h"
 #include "market/purchase/DeliveryRequests.h"
 
 using namespace zr::market;

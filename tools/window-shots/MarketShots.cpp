@@ -1,10 +1,12 @@
 // The market on a demo search with its strip and ads, the buy window on the demo product, the
-// demo basket, and the deliveries with a sale and the weight prices.
+// demo basket, the deliveries with a sale and the weight prices, and the ads.
 #include <QComboBox>
 #include <QLineEdit>
 
 #include "apps/common/windows/PagedGrid.h"
 #include "core/login/Login.h"
+#include "market/ads/windows/AccountAdvitisingsList.h"
+#include "market/ads/windows/AccountAdvitisingsNew.h"
 #include "market/market/windows/Market.h"
 #include "market/market/windows/MarketAds.h"
 #include "market/market/windows/MarketSelection.h"
@@ -92,6 +94,33 @@ TShotWindow Delivery() {
       }};
 }
 
+// The demo ad with its tags, redirect and colours.
+TShotWindow AdsEditor() {
+  return {QStringLiteral("ads-editor"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<market::ads::TAccountAdvitisingsNew>();
+            window->Prepare(77);
+            return Polled<market::ads::TAccountAdvitisingsNew>(
+                std::move(window),
+                [](market::ads::TAccountAdvitisingsNew& w) {
+                  return !w.Busy() && !w.Countries().isEmpty();
+                },
+                std::move(loaded));
+          }};
+}
+
+TShotWindow AdsList() {
+  return {QStringLiteral("ads-list"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<market::ads::TAccountAdvitisingsList>();
+            window->ActionLoad(-1);
+            return Polled<market::ads::TAccountAdvitisingsList>(
+                std::move(window),
+                [](market::ads::TAccountAdvitisingsList& w) {
+                  return !w.Busy() && w.Grid().Model().rowCount() > 0;
+                },
+                std::move(loaded));
+          }};
+}
+
 }  // namespace
 
 std::vector<TShotWindow> MarketWindows() {
@@ -100,7 +129,9 @@ std::vector<TShotWindow> MarketWindows() {
           Basket(),
           Delivery(),
           DeliveryListShot<market::TZRDeliveriesPrices>("delivery-prices"),
-          DeliveryListShot<market::TZRDeliveries>("deliveries")};
+          DeliveryListShot<market::TZRDeliveries>("deliveries"),
+          AdsEditor(),
+          AdsList()};
 }
 
 }  // namespace zr::shots

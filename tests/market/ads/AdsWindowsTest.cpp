@@ -83,11 +83,24 @@ TEST_F(AdsWindowsTest, ANewAdSendsItsAudienceAndPlatformDatesOnEveryLocale) {
     ui.BSave->click();
     ASSERT_TRUE(Sent(editor, kAdsSaveCommand, before + 1)) << name;
     ExpectSlots(RequestsOf(kAdsSaveCommand).back().slotList, 25,
-                {{0, "0"},           {1, "1001"},           {2, "2000"},  {3, "15/3/2024"},
-                 {4, "15/3/2024"},   {5, "Demo Shop"},      {6, "Fresh fish"},
-                 {7, "Cameroon,Gabon"}, {8, "0"},           {9, "Douala"}, {10, "0"},
-                 {11, "0"},          {12, "0"},             {13, "0"},    {14, "12"},
-                 {15, "100"},        {18, "0"},             {21, "$FFFFFFFF"},
+                {{0, "0"},
+                 {1, "1001"},
+                 {2, "2000"},
+                 {3, "15/3/2024"},
+                 {4, "15/3/2024"},
+                 {5, "Demo Shop"},
+                 {6, "Fresh fish"},
+                 {7, "Cameroon,Gabon"},
+                 {8, "0"},
+                 {9, "Douala"},
+                 {10, "0"},
+                 {11, "0"},
+                 {12, "0"},
+                 {13, "0"},
+                 {14, "12"},
+                 {15, "100"},
+                 {18, "0"},
+                 {21, "$FFFFFFFF"},
                  {22, "$FFFFFFFF"}});
     EXPECT_EQ(LastMessage(), (QStringList{"Ads saved.", "Server Repport"})) << name;
     EXPECT_TRUE(editor.Validated()) << name;
@@ -168,7 +181,8 @@ TEST_F(AdsWindowsTest, CitySuggestionsShowOnlyWhileTheCityEditHasTheFocus) {
   EXPECT_TRUE(ui.ListBoxCities->isHidden());
   ui.MemoDescription->setFocus();
   ui.EditCity->setText("Ya");
-  ASSERT_TRUE(WaitUntil([&] { return RequestsOf(kCountryCitiesCommand).size() >= 2 && !editor.Busy(); }));
+  ASSERT_TRUE(
+      WaitUntil([&] { return RequestsOf(kCountryCitiesCommand).size() >= 2 && !editor.Busy(); }));
   EXPECT_TRUE(ui.ListBoxCities->isHidden());
 }
 

@@ -1,6 +1,6 @@
-// The deliveries as a delivery operator meets them: from the signed-in home
-// window's session menu to the list's demo sales, one sale's details and
-// the weight prices.
+// The deliveries and advertisements as a user meets them: from the signed-in
+// home window's session menu to the list's demo sales, one sale's details
+// and the weight prices; to the ads list and one ad in the editor.
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -8,6 +8,8 @@
 
 #include "apps/common/windows/PagedGrid.h"
 #include "core/windows/FormButtons.h"
+#include "market/ads/windows/AccountAdvitisingsList.h"
+#include "market/ads/windows/AccountAdvitisingsNew.h"
 #include "market/purchase/windows/ZRDeliveries.h"
 #include "market/purchase/windows/ZRDeliveriesPrices.h"
 #include "market/purchase/windows/ZRDeliveryForm.h"
@@ -64,6 +66,25 @@ TEST_F(DeliveriesWalkTest, TheSessionMenuReachesASaleAndThePrices) {
   EXPECT_EQ(sale, "Palm oil 5 L");
   EXPECT_TRUE(codePanel);
   EXPECT_EQ(bands, 3);
+}
+
+TEST_F(DeliveriesWalkTest, TheSessionMenuReachesTheAdsAndAnAdsTags) {
+  OpenHome();
+  QString category;
+  QStringList countries;
+  WhenShown<ads::TAccountAdvitisingsList>([&](ads::TAccountAdvitisingsList& list) {
+    if (!WaitUntil([&] { return !list.Busy() && list.Grid().Model().rowCount() > 0; })) return;
+    category = list.Grid().Model().Cell(0, 4);
+    WhenShown<ads::TAccountAdvitisingsNew>([&](ads::TAccountAdvitisingsNew& editor) {
+      WaitUntil([&] { return !editor.Busy() && !editor.Countries().isEmpty(); });
+      countries = editor.Countries();
+    });
+    list.Grid().SelectRow(0);
+    list.findChild<QPushButton*>("BOpen")->click();
+  });
+  Child<QPushButton>(home.get(), "TextAds")->click();
+  EXPECT_EQ(category, "Silver");
+  EXPECT_EQ(countries, (QStringList{"Cameroon", "Gabon"}));
 }
 
 }  // namespace
