@@ -167,10 +167,11 @@ void TAccountAdvitisingsNew::showEvent(QShowEvent* event) {
   ui_->EditHeader->setText(core::Login().Identity.Get().AccountName);
 }
 
-void TAccountAdvitisingsNew::hideEvent(QHideEvent* event) {
+// Closing, not minimising, ends the opening's tags.
+void TAccountAdvitisingsNew::done(int result) {
   busy_.EndAll();
   FreeTags();
-  QDialog::hideEvent(event);
+  QDialog::done(result);
 }
 
 void TAccountAdvitisingsNew::FreeTags() {

@@ -45,6 +45,7 @@ class TAccountAdvitisingsNew final : public QDialog {
   void AddCountry(const QString& CountryName);
   void AddCity(const QString& CityName);
   void ActionSaveAds();
+  void done(int result) override;
 
   Ui::TAccountAdvitisingsNew& Form() { return *ui_; }
   bool Busy() const { return busy_.Busy(); }
@@ -56,7 +57,6 @@ class TAccountAdvitisingsNew final : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void hideEvent(QHideEvent* event) override;
 
  private:
   void ActionInit();
