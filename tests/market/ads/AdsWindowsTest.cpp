@@ -118,6 +118,9 @@ TEST_F(AdsWindowsTest, AClearedTagStopsCountingAndTheSameNameComesBack) {
   EXPECT_TRUE(editor.Countries().isEmpty());
   editor.AddCountry("Chad");
   EXPECT_EQ(editor.Countries(), QStringList{"Chad"});
+  // Already shown: prepared again, not shown a second time.
+  editor.Form().MemoDescription->setPlainText("draft");
+  EXPECT_FALSE(editor.LoadAdsInfos(0));
   editor.Form().BSave->click();
   EXPECT_EQ(LastMessage(), (QStringList{"Description missing...", "Alert"}));
   QCoreApplication::processEvents();
