@@ -34,6 +34,7 @@
 #include "market/market/windows/MarketWindows.h"
 #include "market/neighbours/windows/MarketStandIns.h"
 #include "market/publications/windows/PublicationWindows.h"
+#include "market/windows/MarketWindows.h"
 #include "platform/http/QtTlsTrust.h"
 #include "platform/js/JsServices.h"
 #include "platform/js/SecurityScript.h"
@@ -201,6 +202,8 @@ int main(int argc, char** argv) {
       std::make_shared<zr::social::page::TSocialWindows>(SocialPageContext(startup));
   neighbourWindows.Social = socialWindows;
   neighbourWindows.Wallet = std::make_shared<zr::wallet::TWalletWindows>(neighbourWindows.Wallet);
+  neighbourWindows.Market =
+      std::make_shared<zr::market::entries::TMarketWindows>(neighbourWindows.Market);
   zr::core::neighbours::TScopedNeighbours neighbours(std::move(neighbourWindows));
   zr::social::page::TPageNeighbours pageServices = zr::social::page::PageNeighbourStandIns();
   pageServices.Feed =

@@ -1,12 +1,17 @@
 // The market on a demo search with its strip and ads, its preview of the demo product, the buy
 // window on the demo product and the demo basket; the seller's publication and product editors
-// and the demo product's serial numbers.
+// and the demo product's serial numbers; the deliveries with a sale and the weight prices, and
+// the ads.
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 
+#include "apps/common/windows/PagedGrid.h"
+#include "core/login/Login.h"
+#include "market/ads/windows/AccountAdvitisingsList.h"
+#include "market/ads/windows/AccountAdvitisingsNew.h"
 #include "market/catalogue/windows/NewProduct.h"
 #include "market/catalogue/windows/ProductSNList.h"
 #include "market/market/windows/DataRepeaterProd.h"
@@ -18,6 +23,9 @@
 #include "market/publications/windows/ProductPublishNew.h"
 #include "market/purchase/windows/BuyProduct.h"
 #include "market/purchase/windows/MarketBasket.h"
+#include "market/purchase/windows/ZRDeliveries.h"
+#include "market/purchase/windows/ZRDeliveriesPrices.h"
+#include "market/purchase/windows/ZRDeliveryForm.h"
 #include "tools/window-shots/WindowTable.h"
 #include "ui_BuyProduct.h"
 #include "ui_Market.h"
@@ -140,11 +148,72 @@ TShotWindow SerialNumbers() {
           }};
 }
 
+// A list that loads on showing, shot once its first page shows.
+template <class Window>
+TShotWindow DeliveryListShot(const char* name) {
+  return {QString::fromLatin1(name), [](std::function<void()> loaded) {
+            return Polled<Window>(
+                std::make_unique<Window>(),
+                [](Window& w) { return !w.Busy() && w.Grid().Model().rowCount() > 0; },
+                std::move(loaded));
+          }};
+}
+
+// The demo sale not yet delivered, seen by a delivery operator.
+TShotWindow Delivery() {
+  return {
+      QStringLiteral("delivery"), [](std::function<void()> loaded) {
+        core::Login().Identity.Edit([](core::TSessionIdentity& s) { s.zrdeliveryoperators = 1; });
+        auto window = std::make_unique<market::TZRDeliveryForm>();
+        window->StartLoad(880001);
+        return Polled<market::TZRDeliveryForm>(
+            std::move(window), [](market::TZRDeliveryForm& w) { return !w.Busy(); },
+            std::move(loaded));
+      }};
+}
+
+// The demo ad with its tags, redirect and colours.
+TShotWindow AdsEditor() {
+  return {QStringLiteral("ads-editor"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<market::ads::TAccountAdvitisingsNew>();
+            window->Prepare(77);
+            return Polled<market::ads::TAccountAdvitisingsNew>(
+                std::move(window),
+                [](market::ads::TAccountAdvitisingsNew& w) {
+                  return !w.Busy() && !w.Countries().isEmpty();
+                },
+                std::move(loaded));
+          }};
+}
+
+TShotWindow AdsList() {
+  return {QStringLiteral("ads-list"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<market::ads::TAccountAdvitisingsList>();
+            window->ActionLoad(-1);
+            return Polled<market::ads::TAccountAdvitisingsList>(
+                std::move(window),
+                [](market::ads::TAccountAdvitisingsList& w) {
+                  return !w.Busy() && w.Grid().Model().rowCount() > 0;
+                },
+                std::move(loaded));
+          }};
+}
+
 }  // namespace
 
 std::vector<TShotWindow> MarketWindows() {
-  return {MarketSearch(),      MarketPreview(), BuyProduct(),   Basket(),
-          PublicationEditor(), ProductEditor(), SerialNumbers()};
+  return {MarketSearch(),
+          MarketPreview(),
+          BuyProduct(),
+          Basket(),
+          PublicationEditor(),
+          ProductEditor(),
+          SerialNumbers(),
+          Delivery(),
+          DeliveryListShot<market::TZRDeliveriesPrices>("delivery-prices"),
+          DeliveryListShot<market::TZRDeliveries>("deliveries"),
+          AdsEditor(),
+          AdsList()};
 }
 
 }  // namespace zr::shots

@@ -83,6 +83,13 @@ TListOutcome ReadListOutcome(const TListColumns& columns, const core::RequestRes
   return {ReadListPage(columns, *result, fs), {}};
 }
 
+TListOutcome ReadListOrRefusal(const TListColumns& columns, const core::RequestResult& result,
+                               const settings::FormatSettings& fs) {
+  if (result && (!result->Int(0) || !result->Int(columns.PagesSlot)))
+    return {std::nullopt, result->Text(1)};
+  return ReadListOutcome(columns, result, fs);
+}
+
 const QStringList& FalseTrueCaptions() {
   static const QStringList captions{QStringLiteral("False"), QStringLiteral("True")};
   return captions;

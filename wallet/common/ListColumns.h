@@ -66,6 +66,11 @@ struct TListOutcome {
 TListOutcome ReadListOutcome(const TListColumns& columns, const core::RequestResult& result,
                              const settings::FormatSettings& fs);
 
+// As above, but a reply whose row or page count is no number is a refusal
+// carrying its text in slot 1.
+TListOutcome ReadListOrRefusal(const TListColumns& columns, const core::RequestResult& result,
+                               const settings::FormatSettings& fs);
+
 // "False", "True" of the settled flags.
 const QStringList& FalseTrueCaptions();
 

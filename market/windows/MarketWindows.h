@@ -1,0 +1,40 @@
+// The marketplace's window entries for the client core: the windows built so
+// far open here, each made on first use and kept; the others go through the
+// stand-ins until they land.
+#pragma once
+
+#include <memory>
+
+#include "core/neighbours/MarketWindows.h"
+
+namespace zr::market {
+class TZRDeliveries;
+}
+namespace zr::market::ads {
+class TAccountAdvitisingsList;
+}
+
+namespace zr::market::entries {
+
+class TMarketWindows final : public core::neighbours::IMarketWindows {
+ public:
+  // `fallback` opens the windows not built yet.
+  explicit TMarketWindows(std::shared_ptr<core::neighbours::IMarketWindows> fallback);
+  ~TMarketWindows() override;
+
+  bool LoadAdsPage() override;
+  void ShowProductPublishList() override;
+  void ShowProductsList() override;
+  void ShowProductsSales() override;
+  void ShowDeliveries() override;
+
+  TZRDeliveries& Deliveries();
+  ads::TAccountAdvitisingsList& AdsList();
+
+ private:
+  std::shared_ptr<core::neighbours::IMarketWindows> fallback_;
+  std::unique_ptr<TZRDeliveries> deliveries_;
+  std::unique_ptr<ads::TAccountAdvitisingsList> adsList_;
+};
+
+}  // namespace zr::market::entries
