@@ -83,7 +83,7 @@ TEST_F(DeepCacheTest, OnlyDeclaredReadsWithoutSecretsAreKeptAndReplayed) {
       {"ACCOUNT_USSD_ACCESS_POINTS_DELETE", true, false},  // changes state
       {"ZR_PRODUCT_PURCHASE", false, false},               // financial code
       {"USER_LOGIN", false, false},                        // password
-      {"ACCOUNT_TRANSFERS_LIST", false, false},            // not declared
+      {"ACCOUNT_UNDECLARED_LIST", false, false},           // not declared
   };
   for (const Case& c : cases) {
     const int i = cache.AddDeepBuffer(c.command, {"57"});
