@@ -2,6 +2,8 @@
 // end: made once and reused.
 #include "wallet/windows/WalletWindows.h"
 
+#include "core/login/Login.h"
+#include "wallet/account/windows/AccountSettingsDetails.h"
 #include "wallet/account/windows/ChangePassword.h"
 #include "wallet/account/windows/GetCode.h"
 #include "wallet/bills/windows/AccountBillsPayments.h"
@@ -34,8 +36,9 @@ void ShowModeless(QDialog& window) {
 using core::neighbours::TPasswordTab;
 using core::neighbours::TWalletList;
 
-TWalletWindows::TWalletWindows(std::shared_ptr<core::neighbours::IWalletWindows> fallback)
-    : fallback_(std::move(fallback)) {}
+TWalletWindows::TWalletWindows(std::shared_ptr<core::neighbours::IWalletWindows> fallback,
+                               TSignInHook signIn)
+    : fallback_(std::move(fallback)), signIn_(std::move(signIn)) {}
 
 TWalletWindows::~TWalletWindows() {
   ReleaseBillWindows();
@@ -76,6 +79,18 @@ TPublishedBills& TWalletWindows::PublishedBills() {
   return Made(publishedBills_);
 }
 
+TNewAccount& TWalletWindows::NewAccount() {
+  if (!newAccount_) newAccount_ = std::make_unique<TNewAccount>(signIn_);
+  return *newAccount_;
+}
+
+TAccountSettingsDetails& TWalletWindows::AccountSettingsDetails() {
+  if (!accountDetails_)
+    accountDetails_ = std::make_unique<TAccountSettingsDetails>(
+        [this] { LoadForm(core::Login().Identity.Get().AccountID, 1, 0); });
+  return *accountDetails_;
+}
+
 void TWalletWindows::ShowChangePassword(TPasswordTab tab) {
   ChangePassword().Open(tab);
 }
@@ -97,8 +112,7 @@ void TWalletWindows::ShowList(TWalletList list) {
 
 core::records::TAllResultType TWalletWindows::LoadForm(qint64 AccountID, int CreateTypeOnly,
                                                        qint64 UserID) {
-  if (!fallback_) return {};
-  return fallback_->LoadForm(AccountID, CreateTypeOnly, UserID);
+  return NewAccount().LoadForm(AccountID, CreateTypeOnly, UserID);
 }
 
 void TWalletWindows::ShowAccountRecharges(bool BNewWithdrawVisible, bool CheckBoxNewOnly) {
@@ -118,7 +132,7 @@ void TWalletWindows::LoadBillsSettlementsView(bool CheckBoxNewOnly) {
 }
 
 bool TWalletWindows::LoadAccountBasicInfosAdditional(qint64 AccountID) {
-  return fallback_ && fallback_->LoadAccountBasicInfosAdditional(AccountID);
+  return AccountSettingsDetails().LoadAccountBasicInfosAdditional(AccountID);
 }
 
 bool TWalletWindows::LoadUserInfos(const QString& UserID) {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/neighbours/WalletWindows.h"
+#include "wallet/account/windows/NewAccount.h"
 
 namespace zr::wallet {
 
@@ -17,11 +18,14 @@ class TAccountTransfers;
 class TPurshasesList;
 class TAccountBillsPayments;
 class TPublishedBills;
+class TAccountSettingsDetails;
 
 class TWalletWindows final : public core::neighbours::IWalletWindows {
  public:
   // `fallback` opens the windows not built yet.
-  explicit TWalletWindows(std::shared_ptr<core::neighbours::IWalletWindows> fallback);
+  // `signIn` signs a newly registered account in.
+  explicit TWalletWindows(std::shared_ptr<core::neighbours::IWalletWindows> fallback,
+                          TSignInHook signIn = {});
   ~TWalletWindows() override;
 
   core::records::TAllResultType LoadForm(qint64 AccountID, int CreateTypeOnly,
@@ -46,6 +50,8 @@ class TWalletWindows final : public core::neighbours::IWalletWindows {
   TPurshasesList& PurshasesList();
   TAccountBillsPayments& AccountBillsPayments();
   TPublishedBills& PublishedBills();
+  TNewAccount& NewAccount();
+  TAccountSettingsDetails& AccountSettingsDetails();
 
  private:
   std::shared_ptr<core::neighbours::IWalletWindows> fallback_;
@@ -57,6 +63,9 @@ class TWalletWindows final : public core::neighbours::IWalletWindows {
   std::unique_ptr<TPurshasesList> purchases_;
   std::unique_ptr<TAccountBillsPayments> billsPayments_;
   std::unique_ptr<TPublishedBills> publishedBills_;
+  TSignInHook signIn_;
+  std::unique_ptr<TNewAccount> newAccount_;
+  std::unique_ptr<TAccountSettingsDetails> accountDetails_;
 };
 
 }  // namespace zr::wallet
