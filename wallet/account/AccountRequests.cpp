@@ -182,7 +182,8 @@ core::RequestResult RequestAccountBasicInfos(core::TServerObject& server, qint64
 
 core::RequestResult RequestAccountRegistration(core::TServerObject& server,
                                                const TAccountBasics& a) {
-  return core::SendLogged(server, kAccountCategory, kAccountRegistrationCommand, RegistrationSlots(a));
+  return core::SendLogged(server, kAccountCategory, kAccountRegistrationCommand,
+                          RegistrationSlots(a));
 }
 
 core::RequestResult RequestUpdateAccountBasicInfos(core::TServerObject& server,
@@ -191,8 +192,8 @@ core::RequestResult RequestUpdateAccountBasicInfos(core::TServerObject& server,
 }
 
 core::RequestResult RequestCountryRegions(core::TServerObject& server, const QString& CountryCode) {
-  return core::SendLogged(server, kAccountCategory, kCountryRegionsCommand, {CountryCode, QString()},
-                          {.cacheLevel = 1});
+  return core::SendLogged(server, kAccountCategory, kCountryRegionsCommand,
+                          {CountryCode, QString()}, {.cacheLevel = 1});
 }
 
 core::RequestResult RequestCountryCities(core::TServerObject& server, const QString& CountryCode,

@@ -46,9 +46,9 @@ TEST(AccountTimeZones, FortySevenHalfHoursAroundUtc) {
 
   const struct {
     const char *offset, *item;
-  } located[] = {{"+01:00", "UTC+01:00"}, {"-03:30", "UTC-03:30"}, {"+00:00", "UTC"},
-                 {"0", "UTC"},            {"", ""},                {"+13:00", ""},
-                 {"+01:15", ""}};
+  } located[] = {
+      {"+01:00", "UTC+01:00"}, {"-03:30", "UTC-03:30"}, {"+00:00", "UTC"}, {"0", "UTC"}, {"", ""},
+      {"+13:00", ""},          {"+01:15", ""}};
   for (const auto& c : located) EXPECT_EQ(TimeZoneItemOf(c.offset), c.item) << c.offset;
 }
 
@@ -117,8 +117,7 @@ TEST(AccountSave, ChecksRunInOrderAndStopAtTheFirstFailure) {
        std::nullopt},
       {"no telephone", [](TAccountBasics& a, auto&) { a.Sms.clear(); }, missing},
       {"business without sector", [](TAccountBasics& a, auto&) { a.Sector.clear(); }, missing},
-      {"business without time zone", [](TAccountBasics& a, auto&) { a.TimeZone.clear(); },
-       missing},
+      {"business without time zone", [](TAccountBasics& a, auto&) { a.TimeZone.clear(); }, missing},
       {"personal needs neither",
        [](TAccountBasics& a, auto&) {
          a.Kind = TAccountKind::Personal;
@@ -128,8 +127,7 @@ TEST(AccountSave, ChecksRunInOrderAndStopAtTheFirstFailure) {
        std::nullopt},
       {"retype differs by case", [](TAccountBasics& a, auto&) { a.PasswordRetype = "P1"; },
        "Password entered are different..."},
-      {"bad e-mail", [](TAccountBasics& a, auto&) { a.EMail = "a@"; },
-       "Invalid email address..."},
+      {"bad e-mail", [](TAccountBasics& a, auto&) { a.EMail = "a@"; }, "Invalid email address..."},
       {"five characters", [](TAccountBasics& a, auto&) { a.Name = "Mboas"; },
        "Account name must contain at least 6 characters"},
       {"six characters", [](TAccountBasics& a, auto&) { a.Name = "Mboas1"; }, std::nullopt},
@@ -141,8 +139,7 @@ TEST(AccountSave, ChecksRunInOrderAndStopAtTheFirstFailure) {
     const auto problem = SaveProblem(a, target);
     EXPECT_EQ(problem ? std::optional(problem->Message) : std::nullopt, c.message) << c.name;
     if (problem) {
-      EXPECT_EQ(problem->Title, target.CertifiedOwnAccount ? "Server response" : "Alert")
-          << c.name;
+      EXPECT_EQ(problem->Title, target.CertifiedOwnAccount ? "Server response" : "Alert") << c.name;
     }
   }
 }
@@ -151,7 +148,13 @@ TEST(AccountUpdate, SendsTheUserOnlyWhenShownAndNeverTheTelephone) {
   const TAccountBasics a = MboaFoods();
   const QStringList withUser = UpdateBasicsSlots(a, 1001, 1, 2001, true);
   ExpectSlots(withUser.mid(13), 19,
-              {{3, "0"}, {4, "1001"}, {5, "1"}, {6, "2001"}, {7, "mboa"}, {8, "p1"}, {9, "0"},
+              {{3, "0"},
+               {4, "1001"},
+               {5, "1"},
+               {6, "2001"},
+               {7, "mboa"},
+               {8, "p1"},
+               {9, "0"},
                {10, "a@mboa.cm"}});
   EXPECT_EQ(withUser.mid(0, 13), RegistrationSlots(a).mid(0, 13));
   const QStringList alone = UpdateBasicsSlots(a, 1001, 1, 2001, false);

@@ -27,8 +27,8 @@ constexpr int kAccountItem = 1;
 constexpr int kMediumThumb = 2;
 
 void ServiceLogo(QLabel* label, qint64 AccountID, qint64 ImageID) {
-  auto* picture = label->findChild<core::windows::TLabelPicture*>(QString(),
-                                                                   Qt::FindDirectChildrenOnly);
+  auto* picture =
+      label->findChild<core::windows::TLabelPicture*>(QString(), Qt::FindDirectChildrenOnly);
   if (!picture) picture = new core::windows::TLabelPicture(label);
   core::ImageService().LoadPhotoThreaded(AccountID, kAccountItem, picture, kMediumThumb, ImageID,
                                          false, true, false, false, 0, -1);
@@ -95,7 +95,7 @@ void TAccountSettingsDetails::ActionLoad() {
       [](TAccountSettingsDetails& window, const std::optional<TAccountAdditional>& fields) {
         if (!fields) return;
         Ui::TAccountSettingsDetails& ui = *window.ui_;
-        QLineEdit* edits[] = {ui.EditEMail,      ui.EditPoBox,      ui.EditAdressLine1,
+        QLineEdit* edits[] = {ui.EditEMail,       ui.EditPoBox,      ui.EditAdressLine1,
                               ui.EditAdressLine2, ui.EditTelephone1, ui.EditTelephone2,
                               ui.EditAbreviation};
         for (int i = 0; i < int(fields->size()); ++i) edits[i]->setText((*fields)[i]);
@@ -108,10 +108,10 @@ void TAccountSettingsDetails::ActionLoad() {
 
 void TAccountSettingsDetails::ActionSave() {
   busy_.Begin();
-  const TAccountAdditional fields{
-      ui_->EditEMail->text(),       ui_->EditPoBox->text(),      ui_->EditAdressLine1->text(),
-      ui_->EditAdressLine2->text(), ui_->EditTelephone1->text(), ui_->EditTelephone2->text(),
-      ui_->EditAbreviation->text()};
+  const TAccountAdditional fields{ui_->EditEMail->text(),       ui_->EditPoBox->text(),
+                                  ui_->EditAdressLine1->text(), ui_->EditAdressLine2->text(),
+                                  ui_->EditTelephone1->text(),  ui_->EditTelephone2->text(),
+                                  ui_->EditAbreviation->text()};
   core::StartRequestTask(
       this,
       [fields, account = accountID_](core::TServerObject& server) {

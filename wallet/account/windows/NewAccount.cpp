@@ -48,8 +48,7 @@ TNewAccount::TNewAccount(TSignInHook signIn, QWidget* parent)
   connect(ui_->BLoadRegions, &QToolButton::clicked, this, &TNewAccount::GetRegionsFromCountry);
   connect(ui_->ComboBoxCountries, &QComboBox::currentIndexChanged, this,
           &TNewAccount::CountryChosen);
-  connect(ui_->ComboBoxCountries, &QComboBox::activated, this,
-          &TNewAccount::GetRegionsFromCountry);
+  connect(ui_->ComboBoxCountries, &QComboBox::activated, this, &TNewAccount::GetRegionsFromCountry);
   connect(ui_->EditCity, &QLineEdit::textEdited, this, &TNewAccount::GetCitiesFromCountry);
   connect(ui_->ListBoxCities, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     ui_->EditCity->setText(item->text());
@@ -274,9 +273,8 @@ TAccountBasics TNewAccount::Basics() const {
     const int sector = ui_->ComboBoxBusinessSector->currentIndex();
     a.Sector = sector >= 0 ? ui_->ComboBoxBusinessSector->currentText() : QString();
     a.SectorID = ItemAt(core::TRefList::BusinessSectorsIDAll, sector);
-    a.TimeZone = ui_->ComboBoxTimeZones->currentIndex() >= 0
-                     ? ui_->ComboBoxTimeZones->currentText()
-                     : QString();
+    a.TimeZone = ui_->ComboBoxTimeZones->currentIndex() >= 0 ? ui_->ComboBoxTimeZones->currentText()
+                                                             : QString();
   }
   a.Login = ui_->EditLogin->text();
   a.Password = ui_->EditPassword->text();
@@ -306,9 +304,8 @@ void TNewAccount::ActionSave() {
   core::StartRequestTask(
       this,
       [account, basics, update = std::move(update)](core::TServerObject& server) {
-        return ReadAccountSaveReply(account == 0
-                                        ? RequestAccountRegistration(server, basics)
-                                        : RequestUpdateAccountBasicInfos(server, update));
+        return ReadAccountSaveReply(account == 0 ? RequestAccountRegistration(server, basics)
+                                                 : RequestUpdateAccountBasicInfos(server, update));
       },
       [login = basics.Login, password = basics.Password](TNewAccount& window,
                                                          const TAccountSaveReply& reply) {
