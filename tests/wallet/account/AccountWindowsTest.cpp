@@ -125,22 +125,22 @@ TEST_F(AccountWindowsTest, ARegistrationResetsToTheConnectionPlaceChecksThenSign
   const auto sent = RequestsOf(kAccountRegistrationCommand);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].slotList, Filled(32, {{0, "Mboa Foods"},
-                     {1, "Cameroon"},
-                     {2, "CM"},
-                     {4, "Douala"},
-                     {5, "XAF"},
-                     {6, "1/2/2020"},
-                     {7, "738986"},
-                     {8, "a@mboa.cm"},
-                     {10, "1"},
-                     {11, "Food and drinks"},
-                     {12, "3"},
-                     {13, "mboa"},
-                     {14, "p1"},
-                     {15, "699001122"},
-                     {16, "0"},
-                     {17, "0"},
-                     {18, "237"}}));
+                                          {1, "Cameroon"},
+                                          {2, "CM"},
+                                          {4, "Douala"},
+                                          {5, "XAF"},
+                                          {6, "1/2/2020"},
+                                          {7, "738986"},
+                                          {8, "a@mboa.cm"},
+                                          {10, "1"},
+                                          {11, "Food and drinks"},
+                                          {12, "3"},
+                                          {13, "mboa"},
+                                          {14, "p1"},
+                                          {15, "699001122"},
+                                          {16, "0"},
+                                          {17, "0"},
+                                          {18, "237"}}));
   EXPECT_EQ(LastMessage(), (QStringList{"Account created. Welcome to Zandorel", "Alert"}));
   EXPECT_EQ(signIns, QStringList{"mboa/p1"});
   EXPECT_TRUE(window.Validated());
@@ -235,14 +235,15 @@ TEST_F(AccountWindowsTest, DetailsLoadSaveAndUploadTheChosenLogoOnlyAfterOk) {
   ui.EditTelephone2->setText("677000000");
   window.ActionSave();
   ASSERT_TRUE(WaitUntil([&] { return !window.isVisible(); }));
-  EXPECT_EQ(RequestsOf(kUpdateAccountAdditionalCommand).back().slotList, Filled(25, {{0, "shop@demo.cm"},
-                     {1, "BP 1234"},
-                     {2, "12 Rue Joss"},
-                     {3, "Akwa"},
-                     {4, "233401122"},
-                     {5, "677000000"},
-                     {6, "DEMO"},
-                     {17, "1001"}}));
+  EXPECT_EQ(RequestsOf(kUpdateAccountAdditionalCommand).back().slotList,
+            Filled(25, {{0, "shop@demo.cm"},
+                        {1, "BP 1234"},
+                        {2, "12 Rue Joss"},
+                        {3, "Akwa"},
+                        {4, "233401122"},
+                        {5, "677000000"},
+                        {6, "DEMO"},
+                        {17, "1001"}}));
   EXPECT_EQ(LastMessage(), (QStringList{"Details saved", "Server response"}));
   EXPECT_EQ(photos->calls, QStringList{logo + " 1001 1 701 1"});
   EXPECT_TRUE(window.Validated());
