@@ -14,6 +14,8 @@
 #include "wallet/money/windows/AccountRecharges.h"
 #include "wallet/money/windows/AccountTransfers.h"
 #include "wallet/money/windows/PurshasesList.h"
+#include "wallet/users/windows/FinancialOperatorsIdentifiers.h"
+#include "wallet/users/windows/SettlementSettings.h"
 
 namespace zr::wallet {
 namespace {
@@ -91,6 +93,14 @@ TAccountSettingsDetails& TWalletWindows::AccountSettingsDetails() {
   return *accountDetails_;
 }
 
+TFinancialOperatorsIdentifiers& TWalletWindows::FinancialOperatorsIdentifiers() {
+  return Made(operatorIdentifiers_);
+}
+
+TSettlementSettings& TWalletWindows::SettlementSettings() {
+  return Made(settlementSettings_);
+}
+
 void TWalletWindows::ShowChangePassword(TPasswordTab tab) {
   ChangePassword().Open(tab);
 }
@@ -148,7 +158,11 @@ void TWalletWindows::LoadAccountPrivAlertsInfos(qint64 AccountID) {
 }
 
 void TWalletWindows::ShowSettlementSettings() {
-  if (fallback_) fallback_->ShowSettlementSettings();
+  SettlementSettings().exec();
+}
+
+void TWalletWindows::ShowFinancialOperatorsIdentifiers() {
+  FinancialOperatorsIdentifiers().exec();
 }
 
 }  // namespace zr::wallet

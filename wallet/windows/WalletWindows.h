@@ -19,6 +19,8 @@ class TPurshasesList;
 class TAccountBillsPayments;
 class TPublishedBills;
 class TAccountSettingsDetails;
+class TFinancialOperatorsIdentifiers;
+class TSettlementSettings;
 
 class TWalletWindows final : public core::neighbours::IWalletWindows {
  public:
@@ -40,6 +42,7 @@ class TWalletWindows final : public core::neighbours::IWalletWindows {
   void AccountUsersListLoad() override;
   void LoadAccountPrivAlertsInfos(qint64 AccountID) override;
   void ShowSettlementSettings() override;
+  void ShowFinancialOperatorsIdentifiers() override;
 
   // The windows, made on first use.
   TChangePassword& ChangePassword();
@@ -52,6 +55,8 @@ class TWalletWindows final : public core::neighbours::IWalletWindows {
   TPublishedBills& PublishedBills();
   TNewAccount& NewAccount();
   TAccountSettingsDetails& AccountSettingsDetails();
+  TFinancialOperatorsIdentifiers& FinancialOperatorsIdentifiers();
+  TSettlementSettings& SettlementSettings();
 
  private:
   std::shared_ptr<core::neighbours::IWalletWindows> fallback_;
@@ -66,6 +71,8 @@ class TWalletWindows final : public core::neighbours::IWalletWindows {
   TSignInHook signIn_;
   std::unique_ptr<TNewAccount> newAccount_;
   std::unique_ptr<TAccountSettingsDetails> accountDetails_;
+  std::unique_ptr<TFinancialOperatorsIdentifiers> operatorIdentifiers_;
+  std::unique_ptr<TSettlementSettings> settlementSettings_;
 };
 
 }  // namespace zr::wallet

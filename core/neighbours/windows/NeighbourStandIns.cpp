@@ -169,6 +169,10 @@ void TNeighbourStandIns::ShowSettlementSettings() {
   ShowModal(QStringLiteral("TSettlementSettings"));
 }
 
+void TNeighbourStandIns::ShowFinancialOperatorsIdentifiers() {
+  ShowModal(QStringLiteral("TFinancialOperatorsIdentifiers"));
+}
+
 bool TNeighbourStandIns::LoadAdsPage() {
   ShowModal(QStringLiteral("TAccountAdvitisingsList"));
   return false;
