@@ -8,12 +8,15 @@
 #include "apps/common/windows/PagedGrid.h"
 #include "tools/window-shots/WindowTable.h"
 #include "ui_BillPayDirect.h"
+#include "ui_NewAccount.h"
 #include "ui_NewAccountTransfes.h"
 #include "ui_NewRechargeCode.h"
 #include "ui_SearchBill.h"
 #include "ui_ZROperatorWithdraw.h"
+#include "wallet/account/windows/AccountSettingsDetails.h"
 #include "wallet/account/windows/ChangePassword.h"
 #include "wallet/account/windows/GetCode.h"
+#include "wallet/account/windows/NewAccount.h"
 #include "wallet/bills/windows/AccountBillsPayments.h"
 #include "wallet/bills/windows/AccountBillsSettled.h"
 #include "wallet/bills/windows/BillPay.h"
@@ -29,6 +32,8 @@
 #include "wallet/money/windows/NewWithdraw.h"
 #include "wallet/money/windows/PurshasesList.h"
 #include "wallet/money/windows/ZROperatorWithdraw.h"
+#include "wallet/users/windows/FinancialOperatorsIdentifiers.h"
+#include "wallet/users/windows/SettlementSettings.h"
 
 namespace zr::shots {
 namespace {
@@ -163,6 +168,51 @@ TShotWindow BillPayDirect() {
           }};
 }
 
+// A registration, shot once the countries came.
+TShotWindow NewAccount() {
+  return {QStringLiteral("new-account"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<wallet::TNewAccount>(nullptr);
+            window->Prepare(0, -1, 0);
+            return Polled<wallet::TNewAccount>(
+                std::move(window),
+                [](wallet::TNewAccount& w) {
+                  return !w.Busy() && w.Form().ComboBoxCountries->count() > 0;
+                },
+                std::move(loaded));
+          }};
+}
+
+TShotWindow AccountDetails() {
+  return {QStringLiteral("account-details"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<wallet::TAccountSettingsDetails>(nullptr);
+            window->Prepare(1001);
+            return Polled<wallet::TAccountSettingsDetails>(
+                std::move(window), [](wallet::TAccountSettingsDetails& w) { return !w.Busy(); },
+                std::move(loaded));
+          }};
+}
+
+TShotWindow OperatorIdentifiers() {
+  return {QStringLiteral("operator-identifiers"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<wallet::TFinancialOperatorsIdentifiers>();
+            return Polled<wallet::TFinancialOperatorsIdentifiers>(
+                std::move(window),
+                [](wallet::TFinancialOperatorsIdentifiers& w) {
+                  return !w.Busy() && !w.Rows().empty();
+                },
+                std::move(loaded));
+          }};
+}
+
+TShotWindow SettlementSettings() {
+  return {QStringLiteral("settlement-settings"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<wallet::TSettlementSettings>();
+            return Polled<wallet::TSettlementSettings>(
+                std::move(window), [](wallet::TSettlementSettings&) { return true; },
+                std::move(loaded));
+          }};
+}
+
 }  // namespace
 
 std::vector<TShotWindow> WalletWindows() {
@@ -183,7 +233,11 @@ std::vector<TShotWindow> WalletWindows() {
           ListShot<wallet::TAccountRecharges>("recharges"),
           ListShot<wallet::TAccountTransfers>("transfers"),
           ListShot<wallet::TPurshasesList>("purchases"),
-          ListShot<wallet::TAccountWithDraws>("withdraws")};
+          ListShot<wallet::TAccountWithDraws>("withdraws"),
+          NewAccount(),
+          AccountDetails(),
+          OperatorIdentifiers(),
+          SettlementSettings()};
 }
 
 }  // namespace zr::shots

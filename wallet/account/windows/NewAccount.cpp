@@ -148,7 +148,9 @@ void TNewAccount::ResetForRegistration() {
   const core::records::TZRClientRegionsInfos here =
       core::Login().Locations.Get().ZRClientConnectionLocationInfos;
   SelectTimeZone(TimeZoneItemOf(here.TIMEZONE));
-  SelectText(ui_->ComboBoxCountries, here.CountryName);
+  // An unknown place keeps the first country rather than none.
+  const int country = ui_->ComboBoxCountries->findText(here.CountryName, Qt::MatchExactly);
+  if (country >= 0) ui_->ComboBoxCountries->setCurrentIndex(country);
   GetRegionsFromCountry();
 }
 
