@@ -1,8 +1,9 @@
-// The account and operator identifier readers: a save's reply, the loaded
+// The account, operator identifier and exchange list readers: a save's reply, the loaded
 // basics and details, the place names and the identifiers never fail, and
 // keep inside what the reply holds.
 #include "fuzz/FuzzSupport.h"
 #include "wallet/account/AccountRequests.h"
+#include "wallet/bills/ExchangeRequests.h"
 #include "wallet/users/OperatorIdentifierRequests.h"
 
 using namespace zr::wallet;
@@ -19,5 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (const auto list = ReadOperatorIdentifiers(result))
     ZR_FUZZ_CHECK(qsizetype(list->Rows.size()) <= claimed);
   TimeZoneItemOf(reply.Text(0));
+  const auto fs = zr::settings::FormatSettings::FromLocale(QLocale::c());
+  for (const TListColumns* columns :
+       {&CurrenciesExchangesColumns(), &SmsMoneyColumns(), &CertificationListColumns()})
+    ZR_FUZZ_CHECK(qsizetype(ReadListPage(*columns, reply, fs).Rows.size()) <= claimed);
   return 0;
 }
