@@ -21,6 +21,7 @@
 #include "wallet/bills/windows/AccountBillsSettled.h"
 #include "wallet/bills/windows/BillPay.h"
 #include "wallet/bills/windows/BillPayDirect.h"
+#include "wallet/bills/windows/BusinessCertificationsList.h"
 #include "wallet/bills/windows/PublishedBills.h"
 #include "wallet/bills/windows/SearchBill.h"
 #include "wallet/money/windows/AccountBalance.h"
@@ -237,7 +238,9 @@ std::vector<TShotWindow> WalletWindows() {
           NewAccount(),
           AccountDetails(),
           OperatorIdentifiers(),
-          SettlementSettings()};
+          SettlementSettings(),
+          ListShot<wallet::TBusinessCertificationsList>(
+              "certifications", [](wallet::TBusinessCertificationsList& w) { w.ActionLoad(-1); })};
 }
 
 }  // namespace zr::shots
