@@ -19,9 +19,11 @@
 #include "wallet/account/windows/NewAccount.h"
 #include "wallet/bills/windows/AccountBillsPayments.h"
 #include "wallet/bills/windows/AccountBillsSettled.h"
+#include "wallet/bills/windows/AccountSMSMoney.h"
 #include "wallet/bills/windows/BillPay.h"
 #include "wallet/bills/windows/BillPayDirect.h"
 #include "wallet/bills/windows/BusinessCertificationsList.h"
+#include "wallet/bills/windows/CurrencyExchangeList.h"
 #include "wallet/bills/windows/PublishedBills.h"
 #include "wallet/bills/windows/SearchBill.h"
 #include "wallet/money/windows/AccountBalance.h"
@@ -239,6 +241,10 @@ std::vector<TShotWindow> WalletWindows() {
           AccountDetails(),
           OperatorIdentifiers(),
           SettlementSettings(),
+          ListShot<wallet::TCurrencyExchangeList>(
+              "currency-exchanges", [](wallet::TCurrencyExchangeList& w) { w.ActionLoad(); }),
+          ListShot<wallet::TAccountSMSMoney>("sms-money",
+                                             [](wallet::TAccountSMSMoney& w) { w.ActionLoad(-1); }),
           ListShot<wallet::TBusinessCertificationsList>(
               "certifications", [](wallet::TBusinessCertificationsList& w) { w.ActionLoad(-1); })};
 }

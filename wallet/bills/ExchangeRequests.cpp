@@ -2,6 +2,7 @@
 #include "wallet/bills/ExchangeRequests.h"
 
 #include "core/request/LoggedRequest.h"
+#include "core/services/TextHelpers.h"
 #include "core/wire/FieldLists.h"
 #include "wallet/bills/BillRequests.h"
 
@@ -88,6 +89,11 @@ const TListColumns& CertificationListColumns() {
 
 QString DeleteCertificationQuestion(const QString& accountName) {
   return QStringLiteral("Do you confirm the delete of [%1] certification?").arg(accountName);
+}
+
+QString ListDateText(const QString& shown, const settings::FormatSettings& fs) {
+  const auto date = core::services::ReadShortDate(shown, fs);
+  return date ? date->toString(QStringLiteral("dd/MM/yyyy")) : shown;
 }
 
 core::RequestResult RequestCurrenciesExchanges(core::TServerObject& server, qint64 AccountID,

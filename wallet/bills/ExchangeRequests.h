@@ -45,6 +45,10 @@ QStringList CertificationListSlots(qint64 AccountID, const TCertificationFilter&
 const TListColumns& CertificationListColumns();
 QString DeleteCertificationQuestion(const QString& accountName);
 
+// A date edit's text as these lists send it: dd/MM/yyyy whatever the
+// regional settings show; a text that is no date goes as typed.
+QString ListDateText(const QString& shown, const settings::FormatSettings& fs);
+
 core::RequestResult RequestCurrenciesExchanges(core::TServerObject& server, qint64 AccountID,
                                                const TExchangeFilter& f);
 core::RequestResult RequestSmsMoney(core::TServerObject& server, qint64 AccountID,

@@ -1,5 +1,4 @@
-// Business certifications list. Its dates travel as day/month/year with two
-// digits whatever the regional settings show.
+// Business certifications list.
 #include "wallet/bills/windows/BusinessCertificationsList.h"
 
 #include "apps/common/OperationReply.h"
@@ -16,14 +15,6 @@
 #include "wallet/common/windows/PeriodEdits.h"
 
 namespace zr::wallet {
-namespace {
-
-QString PlatformDate(const QString& shown) {
-  const auto date = core::services::ReadShortDate(shown, settings::Regional());
-  return date ? date->toString(QStringLiteral("dd/MM/yyyy")) : shown;
-}
-
-}  // namespace
 
 TBusinessCertificationsList::TBusinessCertificationsList(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TBusinessCertificationsList>()) {
@@ -65,8 +56,8 @@ TCertificationFilter TBusinessCertificationsList::Filter(int block) const {
   TCertificationFilter f;
   f.Type = std::max(0, ui_->RadioGroupType->currentIndex());
   f.Issuer = std::max(0, ui_->RadioGroupIssuer->currentIndex());
-  f.Begin = PlatformDate(ui_->EditDebutEnregistrement->text());
-  f.End = PlatformDate(ui_->EditFinEnregistrement->text());
+  f.Begin = ListDateText(ui_->EditDebutEnregistrement->text(), settings::Regional());
+  f.End = ListDateText(ui_->EditFinEnregistrement->text(), settings::Regional());
   f.Search = ui_->EditSearch->text();
   f.Block = block;
   return f;
