@@ -8,9 +8,14 @@
 #include "apps/common/windows/PagedGrid.h"
 #include "core/records/DateIdentifiers.h"
 #include "tests/apps/AppsSimFixture.h"
+#include "ui_CurrencyExchange.h"
+#include "ui_NewAccountCertification.h"
+#include "ui_NewSMSMoney.h"
+#include "ui_NewUserCertification.h"
 #include "wallet/bills/ExchangeRequests.h"
 #include "wallet/bills/windows/AccountSMSMoney.h"
 #include "wallet/bills/windows/CurrencyExchangeList.h"
+#include "wallet/bills/windows/ListDialogs.h"
 
 namespace zr::wallet {
 namespace {
@@ -69,6 +74,30 @@ TEST_F(ExchangeListWindowsTest, TheSmsMoneyListSendsDateIdentifiersAndItsBlock) 
   EXPECT_EQ(sent.mid(2, 2), (QStringList{today, today}));
   EXPECT_EQ(sent[10], "-1");
   EXPECT_EQ(sent.size(), 11);
+}
+
+// No command exists for them: their action stays disabled and nothing is
+// reported done, so the lists never reload after them.
+TEST_F(ExchangeListWindowsTest, TheListDialogsShowTheirFieldsAndReportNothingDone) {
+  const auto closeNext = [] {
+    QTimer::singleShot(50, [] {
+      if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+  };
+  TCurrencyExchange exchange;
+  EXPECT_FALSE(exchange.Ui().BExchange->isEnabled());
+  closeNext();
+  EXPECT_FALSE(exchange.Execute());
+  TNewSMSMoney transfer;
+  EXPECT_FALSE(transfer.Ui().BTransfer->isEnabled());
+  EXPECT_EQ(transfer.Ui().EditFingerPrint->echoMode(), QLineEdit::Password);
+  TNewAccountCertification account;
+  EXPECT_FALSE(account.Ui().BCertify->isEnabled());
+  TNewUserCertification user;
+  EXPECT_FALSE(user.Ui().BCertify->isEnabled());
+  closeNext();
+  EXPECT_FALSE(user.Execute(9));
+  EXPECT_TRUE(Sim().Requests().empty());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
 #include "ui_AccountSMSMoney.h"
+#include "wallet/bills/windows/ListDialogs.h"
 #include "wallet/common/windows/ListWindowParts.h"
 #include "wallet/common/windows/PeriodEdits.h"
 
@@ -25,6 +26,11 @@ TAccountSMSMoney::TAccountSMSMoney(QWidget* parent)
   busy_ = core::windows::TBusyState(ui_->ImageLoading);
   SetToday(QDate::currentDate());
   connect(ui_->BActualise, &QPushButton::clicked, grid_, &apps::TPagedGrid::FirstLoad);
+  ui_->BNewTransfer->setEnabled(true);
+  connect(ui_->BNewTransfer, &QPushButton::clicked, this, [this] {
+    if (!transfer_) transfer_ = std::make_unique<TNewSMSMoney>();
+    if (transfer_->Execute()) grid_->FirstLoad();
+  });
   ConnectCloseControls(this, ui_->CornerButton3, ui_->SwitchClose);
 }
 

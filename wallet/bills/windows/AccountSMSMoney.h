@@ -11,7 +11,8 @@
 
 namespace Ui {
 class TAccountSMSMoney;
-}
+class TNewSMSMoney;
+}  // namespace Ui
 
 namespace zr::apps {
 class TPagedGrid;
@@ -20,6 +21,8 @@ class TPagedGrid;
 namespace zr::wallet {
 
 class TPeriodEdits;
+template <class Form>
+class TListDialog;
 
 class TAccountSMSMoney final : public QDialog {
   Q_OBJECT
@@ -47,6 +50,7 @@ class TAccountSMSMoney final : public QDialog {
   apps::TPagedGrid* grid_;
   TPeriodEdits* period_;
   core::windows::TBusyState busy_;
+  std::unique_ptr<TListDialog<Ui::TNewSMSMoney>> transfer_;
 };
 
 }  // namespace zr::wallet

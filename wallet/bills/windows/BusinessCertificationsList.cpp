@@ -9,6 +9,7 @@
 #include "core/windows/DialogChrome.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "ui_BusinessCertificationsList.h"
+#include "wallet/bills/windows/ListDialogs.h"
 #include "wallet/common/MoneyMessages.h"
 #include "wallet/common/PrivilegePairs.h"
 #include "wallet/common/windows/ListLoad.h"
@@ -101,7 +102,9 @@ void TBusinessCertificationsList::Deleted(bool ok, bool answered, const QString&
 }
 
 void TBusinessCertificationsList::NewBusiness() {
-  CheckPrivilegePair(&core::TPrivilegeSet::CanCertifyAccount);
+  if (!CheckPrivilegePair(&core::TPrivilegeSet::CanCertifyAccount)) return;
+  if (!certification_) certification_ = std::make_unique<TNewAccountCertification>();
+  if (certification_->Execute()) grid_->FirstLoad();
 }
 
 }  // namespace zr::wallet

@@ -11,7 +11,8 @@
 
 namespace Ui {
 class TBusinessCertificationsList;
-}
+class TNewAccountCertification;
+}  // namespace Ui
 
 namespace zr::apps {
 class TPagedGrid;
@@ -20,6 +21,8 @@ class TPagedGrid;
 namespace zr::wallet {
 
 class TPeriodEdits;
+template <class Form>
+class TListDialog;
 
 class TBusinessCertificationsList final : public QDialog {
   Q_OBJECT
@@ -37,7 +40,7 @@ class TBusinessCertificationsList final : public QDialog {
   void LoadAndShow();
   void ActionLoad(int block);
   void ActionDelete();
-  // The certification dialogs have no platform command yet: only the rights.
+  // With the rights, the account certification dialog.
   void NewBusiness();
 
  protected:
@@ -52,6 +55,7 @@ class TBusinessCertificationsList final : public QDialog {
   TPeriodEdits* period_;
   core::windows::TBusyState busy_;
   quint64 generation_ = 0;
+  std::unique_ptr<TListDialog<Ui::TNewAccountCertification>> certification_;
 };
 
 }  // namespace zr::wallet

@@ -7,6 +7,7 @@
 #include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
 #include "ui_CurrencyExchangeList.h"
+#include "wallet/bills/windows/ListDialogs.h"
 #include "wallet/common/windows/ListWindowParts.h"
 #include "wallet/common/windows/PeriodEdits.h"
 
@@ -26,6 +27,11 @@ TCurrencyExchangeList::TCurrencyExchangeList(QWidget* parent)
   busy_ = core::windows::TBusyState(ui_->ImageLoading);
   SetToday(QDate::currentDate());
   connect(ui_->BActualise, &QPushButton::clicked, this, &TCurrencyExchangeList::ActionLoad);
+  ui_->BNewPurchase->setEnabled(true);
+  connect(ui_->BNewPurchase, &QPushButton::clicked, this, [this] {
+    if (!exchange_) exchange_ = std::make_unique<TCurrencyExchange>();
+    if (exchange_->Execute()) ActionLoad();
+  });
   ConnectCloseControls(this, ui_->CornerButton3, ui_->SwitchClose);
 }
 

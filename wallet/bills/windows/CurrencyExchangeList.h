@@ -11,7 +11,8 @@
 
 namespace Ui {
 class TCurrencyExchangeList;
-}
+class TCurrencyExchange;
+}  // namespace Ui
 
 namespace zr::apps {
 class TPagedGrid;
@@ -20,6 +21,8 @@ class TPagedGrid;
 namespace zr::wallet {
 
 class TPeriodEdits;
+template <class Form>
+class TListDialog;
 
 class TCurrencyExchangeList final : public QDialog {
   Q_OBJECT
@@ -46,6 +49,7 @@ class TCurrencyExchangeList final : public QDialog {
   apps::TPagedGrid* grid_;
   TPeriodEdits* period_;
   core::windows::TBusyState busy_;
+  std::unique_ptr<TListDialog<Ui::TCurrencyExchange>> exchange_;
 };
 
 }  // namespace zr::wallet
