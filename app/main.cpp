@@ -1,4 +1,5 @@
 // The program entry of the Zandorel client.
+#include <QLineEdit>
 #include <QMessageBox>
 #include <stdexcept>
 
@@ -9,6 +10,7 @@
 #include "apps/neighbours/windows/PhotoStandIns.h"
 #include "apps/windows/AppsWindowEntries.h"
 #include "core/home/windows/AboutZR.h"
+#include "core/home/windows/ClientMain.h"
 #include "core/home/windows/HomeStartup.h"
 #include "core/home/windows/UserConnectedPage.h"
 #include "core/home/windows/ZRNewHome.h"
@@ -107,6 +109,21 @@ zr::core::TSessionNoticeTargets SessionNoticeTargets(const zr::core::startup::TS
   return targets;
 }
 
+// A newly registered account signs in through the password sign-in window.
+zr::wallet::TSignInHook NewAccountSignIn(const zr::core::startup::TStartup& startup) {
+  return [&startup](const QString& user, const QString& password) {
+    auto* window = qobject_cast<zr::core::home::TClientMain*>(
+        startup.Window(zr::core::startup::TWindowId::ClientMain));
+    auto* editUser = window ? window->findChild<QLineEdit*>(QStringLiteral("EditUser")) : nullptr;
+    auto* editPwd = window ? window->findChild<QLineEdit*>(QStringLiteral("EditPwd")) : nullptr;
+    if (!editUser || !editPwd) return;
+    editUser->setText(user);
+    editPwd->setText(password);
+    window->show();
+    window->DoConnection();
+  };
+}
+
 // A "Config.ini" moved aside at start is told once the windows run.
 // The start-up windows the social page borrows from, found when needed.
 zr::social::page::TSocialPageContext SocialPageContext(const zr::core::startup::TStartup& startup) {
@@ -201,7 +218,8 @@ int main(int argc, char** argv) {
   const auto socialWindows =
       std::make_shared<zr::social::page::TSocialWindows>(SocialPageContext(startup));
   neighbourWindows.Social = socialWindows;
-  neighbourWindows.Wallet = std::make_shared<zr::wallet::TWalletWindows>(neighbourWindows.Wallet);
+  neighbourWindows.Wallet = std::make_shared<zr::wallet::TWalletWindows>(neighbourWindows.Wallet,
+                                                                         NewAccountSignIn(startup));
   neighbourWindows.Market =
       std::make_shared<zr::market::entries::TMarketWindows>(neighbourWindows.Market);
   zr::core::neighbours::TScopedNeighbours neighbours(std::move(neighbourWindows));

@@ -49,6 +49,8 @@ class IWalletWindows : public INewAccountForm {
   virtual void LoadAccountPrivAlertsInfos(qint64 AccountID) = 0;
   // TSettlementSettings, modal.
   virtual void ShowSettlementSettings() = 0;
+  // TFinancialOperatorsIdentifiers: loads and shows itself modally.
+  virtual void ShowFinancialOperatorsIdentifiers() = 0;
 };
 
 }  // namespace zr::core::neighbours

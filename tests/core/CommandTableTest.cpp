@@ -111,6 +111,10 @@ TEST(CommandTable, SecretsAreNeverKeptAndOnlyReadsReplayed) {
       {"ZR_PRODUCT_PURCHASE", false, false},
       {"ACCOUNT_APP_ACTIVATION_DO", false, false},
       {"ACCOUNT_ZR_SERVICES_ACTIVATE_REQUEST", false, false},
+      // Passwords without a secret word in their name.
+      {"ACCOUNT_REGISTRATION", false, false},
+      {"UPDATE_ACCOUNT_BASIC_INFOS", false, false},
+      {"ACCOUNT_BASIC_INFOS", true, true},
       {"", false, false},
       {"SOMETHING_NEW_LIST", false, false},
   };

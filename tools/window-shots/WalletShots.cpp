@@ -3,7 +3,9 @@
 // operators, the card recharge form, the password change and the code check;
 // the money and bill lists on their demo pages, a bill to pay, the search and
 // the direct payment; the account's privileges, its users list, a user's
-// editor, the fingerprints (no scanner here) and the card serial.
+// editor, the fingerprints (no scanner here) and the card serial; the
+// registration, the account details, the operator identifiers, the settlement
+// settings and the exchange, SMS-money and certification lists.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -13,18 +15,24 @@
 #include "tools/window-shots/WindowTable.h"
 #include "ui_AccountUsersList.h"
 #include "ui_BillPayDirect.h"
+#include "ui_NewAccount.h"
 #include "ui_NewAccountTransfes.h"
 #include "ui_NewRechargeCode.h"
 #include "ui_SearchBill.h"
 #include "ui_ZROperatorWithdraw.h"
+#include "wallet/account/windows/AccountSettingsDetails.h"
 #include "wallet/account/windows/ChangePassword.h"
 #include "wallet/account/windows/FicheGetEmpruntesDigitales.h"
 #include "wallet/account/windows/GetCode.h"
 #include "wallet/account/windows/GetMifareCardSN.h"
+#include "wallet/account/windows/NewAccount.h"
 #include "wallet/bills/windows/AccountBillsPayments.h"
 #include "wallet/bills/windows/AccountBillsSettled.h"
+#include "wallet/bills/windows/AccountSMSMoney.h"
 #include "wallet/bills/windows/BillPay.h"
 #include "wallet/bills/windows/BillPayDirect.h"
+#include "wallet/bills/windows/BusinessCertificationsList.h"
+#include "wallet/bills/windows/CurrencyExchangeList.h"
 #include "wallet/bills/windows/PublishedBills.h"
 #include "wallet/bills/windows/SearchBill.h"
 #include "wallet/money/windows/ACCountCreditCardRecharge.h"
@@ -40,6 +48,8 @@
 #include "wallet/users/windows/AccountPrivAndAlerts.h"
 #include "wallet/users/windows/AccountUsersList.h"
 #include "wallet/users/windows/AccountsUsersForm.h"
+#include "wallet/users/windows/FinancialOperatorsIdentifiers.h"
+#include "wallet/users/windows/SettlementSettings.h"
 
 namespace zr::shots {
 namespace {
@@ -242,6 +252,51 @@ TShotWindow CardSerial() {
           }};
 }
 
+// A registration, shot once the countries came.
+TShotWindow NewAccount() {
+  return {QStringLiteral("new-account"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<wallet::TNewAccount>(nullptr);
+            window->Prepare(0, -1, 0);
+            return Polled<wallet::TNewAccount>(
+                std::move(window),
+                [](wallet::TNewAccount& w) {
+                  return !w.Busy() && w.Form().ComboBoxCountries->count() > 0;
+                },
+                std::move(loaded));
+          }};
+}
+
+TShotWindow AccountDetails() {
+  return {QStringLiteral("account-details"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<wallet::TAccountSettingsDetails>(nullptr);
+            window->Prepare(1001);
+            return Polled<wallet::TAccountSettingsDetails>(
+                std::move(window), [](wallet::TAccountSettingsDetails& w) { return !w.Busy(); },
+                std::move(loaded));
+          }};
+}
+
+TShotWindow OperatorIdentifiers() {
+  return {QStringLiteral("operator-identifiers"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<wallet::TFinancialOperatorsIdentifiers>();
+            return Polled<wallet::TFinancialOperatorsIdentifiers>(
+                std::move(window),
+                [](wallet::TFinancialOperatorsIdentifiers& w) {
+                  return !w.Busy() && !w.Rows().empty();
+                },
+                std::move(loaded));
+          }};
+}
+
+TShotWindow SettlementSettings() {
+  return {QStringLiteral("settlement-settings"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<wallet::TSettlementSettings>();
+            return Polled<wallet::TSettlementSettings>(
+                std::move(window), [](wallet::TSettlementSettings&) { return true; },
+                std::move(loaded));
+          }};
+}
+
 }  // namespace
 
 std::vector<TShotWindow> WalletWindows() {
@@ -268,7 +323,17 @@ std::vector<TShotWindow> WalletWindows() {
           UsersList(),
           UserEditor(),
           Fingerprints(),
-          CardSerial()};
+          CardSerial(),
+          NewAccount(),
+          AccountDetails(),
+          OperatorIdentifiers(),
+          SettlementSettings(),
+          ListShot<wallet::TCurrencyExchangeList>(
+              "currency-exchanges", [](wallet::TCurrencyExchangeList& w) { w.ActionLoad(); }),
+          ListShot<wallet::TAccountSMSMoney>("sms-money",
+                                             [](wallet::TAccountSMSMoney& w) { w.ActionLoad(-1); }),
+          ListShot<wallet::TBusinessCertificationsList>(
+              "certifications", [](wallet::TBusinessCertificationsList& w) { w.ActionLoad(-1); })};
 }
 
 }  // namespace zr::shots

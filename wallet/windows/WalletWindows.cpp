@@ -2,6 +2,8 @@
 // end: made once and reused.
 #include "wallet/windows/WalletWindows.h"
 
+#include "core/login/Login.h"
+#include "wallet/account/windows/AccountSettingsDetails.h"
 #include "wallet/account/windows/ChangePassword.h"
 #include "wallet/account/windows/GetCode.h"
 #include "wallet/bills/windows/AccountBillsPayments.h"
@@ -16,6 +18,8 @@
 #include "wallet/users/windows/AccountPrivAndAlerts.h"
 #include "wallet/users/windows/AccountUsersList.h"
 #include "wallet/users/windows/AccountsUsersForm.h"
+#include "wallet/users/windows/FinancialOperatorsIdentifiers.h"
+#include "wallet/users/windows/SettlementSettings.h"
 
 namespace zr::wallet {
 namespace {
@@ -38,8 +42,9 @@ void ShowModeless(QDialog& window) {
 using core::neighbours::TPasswordTab;
 using core::neighbours::TWalletList;
 
-TWalletWindows::TWalletWindows(std::shared_ptr<core::neighbours::IWalletWindows> fallback)
-    : fallback_(std::move(fallback)) {}
+TWalletWindows::TWalletWindows(std::shared_ptr<core::neighbours::IWalletWindows> fallback,
+                               TSignInHook signIn)
+    : fallback_(std::move(fallback)), signIn_(std::move(signIn)) {}
 
 TWalletWindows::~TWalletWindows() {
   ReleaseBillWindows();
@@ -99,6 +104,26 @@ TAccountUsersList& TWalletWindows::AccountUsersList() {
   return *usersList_;
 }
 
+TNewAccount& TWalletWindows::NewAccount() {
+  if (!newAccount_) newAccount_ = std::make_unique<TNewAccount>(signIn_);
+  return *newAccount_;
+}
+
+TAccountSettingsDetails& TWalletWindows::AccountSettingsDetails() {
+  if (!accountDetails_)
+    accountDetails_ = std::make_unique<TAccountSettingsDetails>(
+        [this] { LoadForm(core::Login().Identity.Get().AccountID, 1, 0); });
+  return *accountDetails_;
+}
+
+TFinancialOperatorsIdentifiers& TWalletWindows::FinancialOperatorsIdentifiers() {
+  return Made(operatorIdentifiers_);
+}
+
+TSettlementSettings& TWalletWindows::SettlementSettings() {
+  return Made(settlementSettings_);
+}
+
 void TWalletWindows::ShowChangePassword(TPasswordTab tab) {
   ChangePassword().Open(tab);
 }
@@ -120,8 +145,7 @@ void TWalletWindows::ShowList(TWalletList list) {
 
 core::records::TAllResultType TWalletWindows::LoadForm(qint64 AccountID, int CreateTypeOnly,
                                                        qint64 UserID) {
-  if (!fallback_) return {};
-  return fallback_->LoadForm(AccountID, CreateTypeOnly, UserID);
+  return NewAccount().LoadForm(AccountID, CreateTypeOnly, UserID);
 }
 
 void TWalletWindows::ShowAccountRecharges(bool BNewWithdrawVisible, bool CheckBoxNewOnly) {
@@ -141,7 +165,7 @@ void TWalletWindows::LoadBillsSettlementsView(bool CheckBoxNewOnly) {
 }
 
 bool TWalletWindows::LoadAccountBasicInfosAdditional(qint64 AccountID) {
-  return fallback_ && fallback_->LoadAccountBasicInfosAdditional(AccountID);
+  return AccountSettingsDetails().LoadAccountBasicInfosAdditional(AccountID);
 }
 
 bool TWalletWindows::LoadUserInfos(const QString& UserID) {
@@ -157,7 +181,11 @@ void TWalletWindows::LoadAccountPrivAlertsInfos(qint64 AccountID) {
 }
 
 void TWalletWindows::ShowSettlementSettings() {
-  if (fallback_) fallback_->ShowSettlementSettings();
+  SettlementSettings().exec();
+}
+
+void TWalletWindows::ShowFinancialOperatorsIdentifiers() {
+  FinancialOperatorsIdentifiers().exec();
 }
 
 }  // namespace zr::wallet

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/neighbours/WalletWindows.h"
+#include "wallet/account/windows/NewAccount.h"
 
 namespace zr::wallet {
 
@@ -21,11 +22,16 @@ class TACCountCreditCardRecharge;
 class TAccountPrivAndAlerts;
 class TAccountsUsersForm;
 class TAccountUsersList;
+class TAccountSettingsDetails;
+class TFinancialOperatorsIdentifiers;
+class TSettlementSettings;
 
 class TWalletWindows final : public core::neighbours::IWalletWindows {
  public:
   // `fallback` opens the windows not built yet.
-  explicit TWalletWindows(std::shared_ptr<core::neighbours::IWalletWindows> fallback);
+  // `signIn` signs a newly registered account in.
+  explicit TWalletWindows(std::shared_ptr<core::neighbours::IWalletWindows> fallback,
+                          TSignInHook signIn = {});
   ~TWalletWindows() override;
 
   core::records::TAllResultType LoadForm(qint64 AccountID, int CreateTypeOnly,
@@ -40,6 +46,7 @@ class TWalletWindows final : public core::neighbours::IWalletWindows {
   void AccountUsersListLoad() override;
   void LoadAccountPrivAlertsInfos(qint64 AccountID) override;
   void ShowSettlementSettings() override;
+  void ShowFinancialOperatorsIdentifiers() override;
 
   // The windows, made on first use.
   TChangePassword& ChangePassword();
@@ -55,6 +62,10 @@ class TWalletWindows final : public core::neighbours::IWalletWindows {
   TAccountPrivAndAlerts& AccountPrivAndAlerts();
   TAccountsUsersForm& AccountsUsersForm();
   TAccountUsersList& AccountUsersList();
+  TNewAccount& NewAccount();
+  TAccountSettingsDetails& AccountSettingsDetails();
+  TFinancialOperatorsIdentifiers& FinancialOperatorsIdentifiers();
+  TSettlementSettings& SettlementSettings();
 
  private:
   std::shared_ptr<core::neighbours::IWalletWindows> fallback_;
@@ -70,6 +81,11 @@ class TWalletWindows final : public core::neighbours::IWalletWindows {
   std::unique_ptr<TAccountPrivAndAlerts> privAndAlerts_;
   std::unique_ptr<TAccountsUsersForm> usersForm_;
   std::unique_ptr<TAccountUsersList> usersList_;
+  TSignInHook signIn_;
+  std::unique_ptr<TNewAccount> newAccount_;
+  std::unique_ptr<TAccountSettingsDetails> accountDetails_;
+  std::unique_ptr<TFinancialOperatorsIdentifiers> operatorIdentifiers_;
+  std::unique_ptr<TSettlementSettings> settlementSettings_;
 };
 
 }  // namespace zr::wallet

@@ -62,6 +62,8 @@ void TAccountSettings::ConnectEntries() {
   Entry(ui_->TextCashCollect, this, &T::Apps, [](A& a) { a.UssdListOpen(4, 0); });
   Entry(ui_->TextMarket, this, &T::Apps, [](A& a) { a.UssdListOpen(5, 0); });
   Entry(ui_->TextFinancialSettlement, this, &T::Wallet, [](W& w) { w.ShowSettlementSettings(); });
+  Entry(ui_->TextFinancialOperators, this, &T::Wallet,
+        [](W& w) { w.ShowFinancialOperatorsIdentifiers(); });
   Entry(ui_->Text3, this, &T::Wallet, [](W& w) { w.AccountUsersListLoad(); });
   Entry(ui_->TextRelations, this, &T::Relations, [](R& r) {
     const TSessionIdentity id = Login().Identity.Get();

@@ -172,6 +172,10 @@ void TNeighbourStandIns::ShowSettlementSettings() {
   ShowModal(QStringLiteral("TSettlementSettings"));
 }
 
+void TNeighbourStandIns::ShowFinancialOperatorsIdentifiers() {
+  ShowModal(QStringLiteral("TFinancialOperatorsIdentifiers"));
+}
+
 bool TNeighbourStandIns::LoadAdsPage() {
   ShowModal(QStringLiteral("TAccountAdvitisingsList"));
   return false;

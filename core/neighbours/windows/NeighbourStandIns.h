@@ -45,6 +45,7 @@ class TNeighbourStandIns final : public IRuntimeWindows,
   void AccountUsersListLoad() override;
   void LoadAccountPrivAlertsInfos(qint64 AccountID) override;
   void ShowSettlementSettings() override;
+  void ShowFinancialOperatorsIdentifiers() override;
 
   bool LoadAdsPage() override;
   void ShowProductPublishList() override;

@@ -84,6 +84,7 @@ TEST_F(HomeWindowsTest, EveryHubEntryOpensItsWindow) {
       {"TextCashCollect", {"TUssdList modal DisplayType=4 AppID=0"}},
       {"TextMarket", {"TUssdList modal DisplayType=5 AppID=0"}},
       {"TextFinancialSettlement", {"TSettlementSettings modal"}},
+      {"TextFinancialOperators", {"TFinancialOperatorsIdentifiers modal"}},
       {"TextZRStatistics", {}},
       {"Text3", {"TAccountUsersList modal"}},
       {"TextRelations", {"TAccountUsersRelations AccountID=1001 UserID=2001 images=0,0"}},

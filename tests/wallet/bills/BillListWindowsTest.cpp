@@ -24,7 +24,7 @@ namespace {
 using wallet::test::ExpectSlots;
 using zr::test::WaitUntil;
 
-const QDate kToday(2024, 3, 15);
+const QDate kBillListToday(2024, 3, 15);
 
 class BillListWindowsTest : public zr::test::AppsSimTest {
  protected:
@@ -47,7 +47,7 @@ class BillListWindowsTest : public zr::test::AppsSimTest {
     return WaitUntil([&] { return !window.Busy() && RequestsOf(command).size() == count; });
   }
   void OpenPublished(TPublishedBills& window) {
-    window.SetToday(kToday);
+    window.SetToday(kBillListToday);
     window.show();
     ASSERT_TRUE(Loads(window, kBillsListCommand, 1));
     ASSERT_EQ(window.Grid().Model().rowCount(), 2);
@@ -107,7 +107,7 @@ TEST_F(BillListWindowsTest, DeletingAsksWithTheCustomerAndShowsTheAnswer) {
     Dialogs().Clear();
     TPublishedBills window;
     const size_t before = RequestsOf(kBillsListCommand).size();
-    window.SetToday(kToday);
+    window.SetToday(kBillListToday);
     window.show();
     ASSERT_TRUE(Loads(window, kBillsListCommand, before + 1));
     window.Grid().SelectRow(0);
@@ -145,7 +145,7 @@ TEST_F(BillListWindowsTest, TheImportOffersTheBillFieldsAndReloadsOnlyWhenItRan)
 
 TEST_F(BillListWindowsTest, PaidAndSettledSendTheirFiltersAndFailDifferently) {
   TAccountBillsPayments paid;
-  paid.SetToday(kToday);
+  paid.SetToday(kBillListToday);
   paid.show();
   ASSERT_TRUE(Loads(paid, kBillsPaymentsCommand, 1));
   ExpectSlots(
@@ -155,7 +155,7 @@ TEST_F(BillListWindowsTest, PaidAndSettledSendTheirFiltersAndFailDifferently) {
   EXPECT_EQ(paid.Grid().Model().Cell(0, 10), "15/3/2024");
 
   TAccountBillsSettled settled;
-  settled.SetToday(kToday);
+  settled.SetToday(kBillListToday);
   settled.SetNewOnly(true);
   settled.Form().CheckBoxBillPeriod->setChecked(true);
   settled.ActionLoad();

@@ -3,17 +3,23 @@
 // paid bills' "New Payment" reaching the bill search.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "apps/common/windows/PagedGrid.h"
+#include "core/home/windows/AccountSettings.h"
 #include "core/windows/FormButtons.h"
 #include "tests/support/apps/HomeWalkFixture.h"
+#include "wallet/account/windows/AccountSettingsDetails.h"
+#include "wallet/account/windows/NewAccount.h"
 #include "wallet/bills/windows/AccountBillsPayments.h"
 #include "wallet/bills/windows/PublishedBills.h"
 #include "wallet/bills/windows/SearchBill.h"
 #include "wallet/money/windows/AccountRecharges.h"
 #include "wallet/money/windows/AccountTransfers.h"
 #include "wallet/money/windows/PurshasesList.h"
+#include "wallet/users/windows/FinancialOperatorsIdentifiers.h"
+#include "wallet/users/windows/SettlementSettings.h"
 #include "wallet/windows/WalletWindows.h"
 
 namespace zr::wallet {
@@ -72,6 +78,41 @@ TEST_F(WalletWalkTest, PaidBillsNewPaymentReachesTheBillSearch) {
   Child<QPushButton>(&paid, "BNewPayBill")->click();
   EXPECT_TRUE(reached);
   paid.close();
+}
+
+// Settings, then each account entry: the operator identifiers with their
+// demo rows, the settlement settings, and the details with their "Details".
+TEST_F(WalletWalkTest, SettingsReachTheAccountWindows) {
+  SignInDemo(1, 1);
+  CreateWindows();
+  size_t rows = 0;
+  bool settlements = false;
+  QString poBox, basicsTitle;
+  WhenShown<core::home::TAccountSettings>([&](core::home::TAccountSettings& hub) {
+    WhenShown<TFinancialOperatorsIdentifiers>([&](TFinancialOperatorsIdentifiers& w) {
+      WaitUntil([&] { return !w.Busy() && !w.Rows().empty(); });
+      rows = w.Rows().size();
+    });
+    Child<QPushButton>(&hub, "TextFinancialOperators")->click();
+    WhenShown<TSettlementSettings>([&](TSettlementSettings&) { settlements = true; });
+    Child<QPushButton>(&hub, "TextFinancialSettlement")->click();
+    WhenShown<TAccountSettingsDetails>([&](TAccountSettingsDetails& details) {
+      details.SetLogoLoader([](QLabel*, qint64, qint64) {});
+      WaitUntil([&] { return !details.Busy(); });
+      poBox = Child<QLineEdit>(&details, "EditPoBox")->text();
+      WhenShown<TNewAccount>([&](TNewAccount& basics) {
+        WaitUntil([&] { return !basics.Busy(); });
+        basicsTitle = Child<QLabel>(&basics, "TextTitle")->text();
+      });
+      Child<QPushButton>(&details, "BDetails")->click();
+    });
+    Child<QPushButton>(&hub, "LabelAccountInfos")->click();
+  });
+  Child<QPushButton>(page.get(), "LabelSettings")->click();
+  EXPECT_EQ(rows, 2u);
+  EXPECT_TRUE(settlements);
+  EXPECT_EQ(poBox, "BP 1234");
+  EXPECT_EQ(basicsTitle, "Account informations");
 }
 
 }  // namespace

@@ -91,6 +91,7 @@ class TRecordingNeighbours final : public IRuntimeWindows,
     Add(QStringLiteral("TAccountPrivAndAlerts modal AccountID=%1").arg(AccountID));
   }
   void ShowSettlementSettings() override { Add("TSettlementSettings modal"); }
+  void ShowFinancialOperatorsIdentifiers() override { Add("TFinancialOperatorsIdentifiers modal"); }
 
   bool LoadAdsPage() override {
     Add("TAccountAdvitisingsList modal");
