@@ -10,6 +10,7 @@
 #include "ui_FicheGetEmpruntesDigitales.h"
 #include "wallet/account/FingerprintTemplates.h"
 #include "wallet/account/ScannerWorker.h"
+#include "wallet/common/MoneyMessages.h"
 
 namespace zr::wallet {
 namespace {
@@ -33,10 +34,6 @@ QString NotEnrolled(int finger) {
 QString AlreadyScanned(int finger) {
   return finger == 4 ? QStringLiteral("This finger has already been scanned.!")
                      : QStringLiteral("This finger has been scanned already!");
-}
-
-void Tell(const QString& text, const QString& title) {
-  core::windows::DialogProvider()->ShowMessage(text, title, 0, 0, -1);
 }
 
 }  // namespace
