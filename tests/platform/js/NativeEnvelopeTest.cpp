@@ -207,8 +207,11 @@ TEST(NativeEnvelope, AgreesWithTheEngineOnUnusualEnvelopes) {
   const auto seal = [&](const QByteArray& digest, const QByteArray& clear) {
     const QByteArray messageKey = digest.toHex();
     return QStringLiteral(R"({"ID1":"%1","ID2":"%2","ID3":"%3","ID4":"Ref","ID5":"%4"})")
-        .arg(crypto::ToBase64(*crypto::AesCbcEncrypt(digest, shared, shared.left(16))),
-             crypto::ToBase64(*crypto::AesCbcEncrypt(clear, messageKey, messageKey.left(16))),
+        // A key size the cipher refuses seals nothing: an empty part.
+        .arg(crypto::ToBase64(
+                 crypto::AesCbcEncrypt(digest, shared, shared.left(16)).value_or(QByteArray())),
+             crypto::ToBase64(crypto::AesCbcEncrypt(clear, messageKey, messageKey.left(16))
+                                  .value_or(QByteArray())),
              kAlgorithm2Md5, kVersionMd5);
   };
   const QByteArray digest = crypto::Md5("m");
