@@ -139,14 +139,18 @@ core::RequestResult RequestAdsLoad(core::TServerObject& server, qint64 AdsID) {
   return core::SendLogged(server, kAdsCategory, kAdsLoadCommand, s);
 }
 
-core::RequestResult RequestAdsSave(core::TServerObject& server, const QStringList& slotList) {
-  return core::SendLogged(server, kAdsCategory, kAdsSaveCommand, slotList);
+apps::TOperationReply SaveAds(core::TServerObject& server, qint64 AdsID, qint64 AccountID,
+                              qint64 UserIDRoot, const TAdsRecord& ad) {
+  return apps::ReadOperationReply(core::SendLogged(server, kAdsCategory, kAdsSaveCommand,
+                                                   AdsSaveSlots(AdsID, AccountID, UserIDRoot, ad)));
 }
 
-core::RequestResult RequestCitySuggestions(core::TServerObject& server, const QString& typed) {
+QStringList LoadCitySuggestions(core::TServerObject& server, const QString& typed) {
   core::RequestOptions options;
   options.cacheLevel = 1;
-  return core::SendLogged(server, kAdsCategory, kCountryCitiesCommand, {QString(), typed}, options);
+  const core::RequestResult result =
+      core::SendLogged(server, kAdsCategory, kCountryCitiesCommand, {QString(), typed}, options);
+  return result ? ReadCitySuggestions(*result) : QStringList();
 }
 
 core::RequestResult RequestAdsList(core::TServerObject& server, qint64 AccountID, qint64 UserIDRoot,

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "apps/common/OperationReply.h"
 #include "core/request/RequestResult.h"
 #include "wallet/common/ListColumns.h"
 
@@ -59,8 +60,11 @@ const QStringList& CategoryItems();
 
 // Failures are logged (the command and why) and returned.
 core::RequestResult RequestAdsLoad(core::TServerObject& server, qint64 AdsID);
-core::RequestResult RequestAdsSave(core::TServerObject& server, const QStringList& slotList);
-core::RequestResult RequestCitySuggestions(core::TServerObject& server, const QString& typed);
+// The save's answer; not answered when the exchange did not complete.
+apps::TOperationReply SaveAds(core::TServerObject& server, qint64 AdsID, qint64 AccountID,
+                              qint64 UserIDRoot, const TAdsRecord& ad);
+// Empty when the exchange did not complete.
+QStringList LoadCitySuggestions(core::TServerObject& server, const QString& typed);
 core::RequestResult RequestAdsList(core::TServerObject& server, qint64 AccountID, qint64 UserIDRoot,
                                    const TAdsListFilter& f);
 

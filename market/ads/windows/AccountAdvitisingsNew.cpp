@@ -225,11 +225,7 @@ void TAccountAdvitisingsNew::AddCity(const QString& CityName) {
 void TAccountAdvitisingsNew::ActionGetCities(const QString& typed) {
   busy_.Begin();
   core::StartRequestTask(
-      this,
-      [typed](core::TServerObject& server) {
-        const core::RequestResult result = RequestCitySuggestions(server, typed);
-        return result ? ReadCitySuggestions(*result) : QStringList();
-      },
+      this, [typed](core::TServerObject& server) { return LoadCitySuggestions(server, typed); },
       [](TAccountAdvitisingsNew& window, const QStringList& names) {
         window.busy_.End();
         if (window.ui_->EditCity->hasFocus()) window.ShowCities(names);
@@ -342,14 +338,11 @@ void TAccountAdvitisingsNew::ActionSaveAds() {
   if (ui_->MemoDescription->toPlainText().isEmpty())
     return Message(QStringLiteral("Description missing..."), QStringLiteral("Alert"));
   const core::TSessionIdentity session = core::Login().Identity.Get();
-  const QStringList slotList =
-      AdsSaveSlots(adsID_, session.AccountID, session.UserIDRoot, Record());
   busy_.Begin();
   core::StartRequestTask(
       this,
-      [slotList](core::TServerObject& server) {
-        return apps::ReadOperationReply(RequestAdsSave(server, slotList));
-      },
+      [ads = adsID_, account = session.AccountID, root = session.UserIDRoot, ad = Record()](
+          core::TServerObject& server) { return SaveAds(server, ads, account, root, ad); },
       [](TAccountAdvitisingsNew& window, const apps::TOperationReply& answer) {
         window.busy_.End();
         if (!answer.Answered) return;
