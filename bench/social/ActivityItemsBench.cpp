@@ -11,6 +11,7 @@
 #include <chrono>
 
 #include "bench/support/RatioMeasure.h"
+#include "bench/support/TimerWait.h"
 #include "social/feed/windows/CommentThread.h"
 #include "social/feed/windows/DataRepeaterSocialActitity.h"
 #include "ui_ActivityItem.h"
@@ -83,17 +84,9 @@ void BM_ActivityItemsTimerWait(benchmark::State& state) {
   QWidget container;
   double longest = 0;
   for (auto _ : state) {
-    QElapsedTimer gap;
-    QTimer tick;
-    tick.setInterval(10);
-    QObject::connect(&tick, &QTimer::timeout,
-                     [&] { longest = std::max(longest, double(gap.restart())); });
-    gap.start();
-    tick.start();
-    TItems items = QueueFills(container);
-    while (!AllFilled(items)) QApplication::processEvents(QEventLoop::AllEvents, 5);
-    longest = std::max(longest, double(gap.elapsed()));
-    tick.stop();
+    TItems items;
+    longest = std::max(longest, zr::bench::LongestTimerWait([&] { items = QueueFills(container); },
+                                                            [&] { return AllFilled(items); }));
   }
   state.counters["timer_wait_ms"] = longest;
 }

@@ -15,6 +15,7 @@
 
 #include "apps/common/GridModel.h"
 #include "bench/support/RatioMeasure.h"
+#include "bench/support/TimerWait.h"
 #include "core/wire/FieldLists.h"
 #include "wallet/money/MoneyLists.h"
 
@@ -100,27 +101,21 @@ void BM_MoneyListTimerWait(benchmark::State& state) {
   TShownGrid grid;
   double longest = 0;
   for (auto _ : state) {
-    QElapsedTimer gap;
-    QTimer tick;
-    tick.setInterval(10);
-    QObject::connect(&tick, &QTimer::timeout,
-                     [&] { longest = std::max(longest, double(gap.restart())); });
     std::atomic<bool> shown{false};
-    gap.start();
-    tick.start();
-    QThreadPool::globalInstance()->start([&] {
-      auto rows = std::make_shared<std::vector<zr::apps::TGridRow>>(Rows());
-      QMetaObject::invokeMethod(
-          &grid.view,
-          [&, rows] {
-            grid.model.SetRows(std::move(*rows));
-            shown = true;
-          },
-          Qt::QueuedConnection);
-    });
-    while (!shown) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    const auto start = [&] {
+      QThreadPool::globalInstance()->start([&] {
+        auto rows = std::make_shared<std::vector<zr::apps::TGridRow>>(Rows());
+        QMetaObject::invokeMethod(
+            &grid.view,
+            [&, rows] {
+              grid.model.SetRows(std::move(*rows));
+              shown = true;
+            },
+            Qt::QueuedConnection);
+      });
+    };
+    longest = std::max(longest, zr::bench::LongestTimerWait(start, [&] { return shown.load(); }));
     QApplication::processEvents();
-    tick.stop();
   }
   state.counters["timer_wait_ms"] = longest;
 }
