@@ -5,9 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFrame>
-#include <QTimer>
 #include <chrono>
 
 #include "bench/support/RatioMeasure.h"

@@ -6,10 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTableView>
 #include <QThreadPool>
-#include <QTimer>
 #include <atomic>
 #include <chrono>
 
