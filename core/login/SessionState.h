@@ -49,6 +49,7 @@ struct TSessionIdentity {
   qint64 ConnectionID = 0;
   qint64 QRConnectionID = 0;
   int MessengerOnlineStatus = 0;
+  QString ZRUsersMessage;  // the social count's message to the users
 };
 
 // The same thirteen privileges for the account and for the user.

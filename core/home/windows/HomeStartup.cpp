@@ -62,6 +62,7 @@ std::unique_ptr<QObject> MakeHome(startup::IStartupContext& context) {
   home.QrWindow = Lookup<signin::IQrSignInWindow>(context, TWindowId::ClientMain1);
   home.ConnectedUserPage = Lookup<TUserConnectedPage>(context, TWindowId::UserConnectedPage);
   home.PasswordWindow = Lookup<QWidget>(context, TWindowId::ClientMain);
+  home.NotificationBar = Lookup<INotificationBar>(context, TWindowId::ZRNotifications);
   return std::make_unique<TZRNewHome>(std::move(home));
 }
 

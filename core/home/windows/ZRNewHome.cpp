@@ -81,6 +81,7 @@ void TZRNewHome::InitDev() {
 }
 
 void TZRNewHome::MovePanelsIn() {
+  HostNotificationBar();
   TUserConnectedPage* page = context_.ConnectedUserPage ? context_.ConnectedUserPage() : nullptr;
   if (!page) return;
   auto* layout = static_cast<QVBoxLayout*>(ui_->PanelSessionMenu->layout());
@@ -89,6 +90,15 @@ void TZRNewHome::MovePanelsIn() {
     panel->show();
     page->Expand(panel, true);
   }
+}
+
+void TZRNewHome::HostNotificationBar() {
+  INotificationBar* bar = context_.NotificationBar ? context_.NotificationBar() : nullptr;
+  QWidget* panel = bar ? bar->PanelNotification() : nullptr;
+  if (!panel) return;
+  ui_->PanelNotification->layout()->addWidget(panel);
+  panel->show();
+  ui_->PanelNotification->show();
 }
 
 void TZRNewHome::ShowHome() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/home/AppletList.h"
+#include "core/home/NotificationBar.h"
 #include "core/home/SocialPageInfos.h"
 #include "core/home/windows/HomePictures.h"
 #include "core/signin/SignInWindows.h"
@@ -31,6 +32,8 @@ struct THomeContext {
   std::function<signin::IQrSignInWindow*()> QrWindow;
   std::function<TUserConnectedPage*()> ConnectedUserPage;
   std::function<QWidget*()> PasswordWindow;
+  // The notification centre's bar, hosted in the header; none without it.
+  std::function<INotificationBar*()> NotificationBar;
   TPictureLoader Pictures = ImageServicePictures();
 };
 
@@ -62,6 +65,8 @@ class TZRNewHome final : public QWidget, public signin::IHomeWindow, public INoC
   // Takes the connected-user page's menus into the home window (back from
   // the social page, which borrows them).
   void MovePanelsIn();
+  // Takes the notification bar into the header (back from the social page).
+  void HostNotificationBar();
 
   int Block() const { return Block_; }
   int NBCount() const { return NBCount_; }

@@ -1,6 +1,8 @@
 // Alert sound table and the process's sound player.
 #include "core/windows/logic/SystemAlert.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QMutex>
 
 namespace zr::core::windows {
@@ -48,6 +50,14 @@ void SetSoundPlayer(std::shared_ptr<ISoundPlayer> player) {
   if (!player) player = std::make_shared<TSilentPlayer>();
   QMutexLocker lock(&playerMutex());
   playerSlot() = std::move(player);
+}
+
+void PlayAlert(int AlertType) {
+  const auto sound = AlertSoundFor(AlertType);
+  if (!sound) return;
+  const std::shared_ptr<ISoundPlayer> player = SoundPlayer();
+  player->Stop();
+  player->Play(QDir(QCoreApplication::applicationDirPath()).filePath(sound->File));
 }
 
 }  // namespace zr::core::windows

@@ -27,4 +27,8 @@ class ISoundPlayer {
 std::shared_ptr<ISoundPlayer> SoundPlayer();
 void SetSoundPlayer(std::shared_ptr<ISoundPlayer> player);
 
+// Plays the alert type's file from the program's folder, stopping the one
+// playing; an unknown type plays nothing.
+void PlayAlert(int AlertType);
+
 }  // namespace zr::core::windows

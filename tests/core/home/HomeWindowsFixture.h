@@ -85,6 +85,7 @@ class HomeWindowsTest : public test::SignInSimTest {
     homeContext.QrWindow = [this] { return &qr; };
     homeContext.ConnectedUserPage = [this] { return page.get(); };
     homeContext.Pictures = pageContext.Pictures;
+    homeContext.NotificationBar = [this] { return notificationBar; };
     home = std::make_unique<TZRNewHome>(homeContext);
   }
 
@@ -125,6 +126,8 @@ class HomeWindowsTest : public test::SignInSimTest {
   QStringList pictures;
   std::unique_ptr<TUserConnectedPage> page;
   std::unique_ptr<TZRNewHome> home;
+  // The bar the home window hosts; none by default.
+  INotificationBar* notificationBar = nullptr;
 };
 
 }  // namespace zr::core::home
