@@ -1,0 +1,323 @@
+// The notification centre's bar, callout, flows, keys and badges.
+#include "social/relations/notifications/windows/ZRNotifications.h"
+
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "core/home/windows/Swallowed.h"
+#include "core/login/Login.h"
+#include "core/windows/CalloutRectangle.h"
+#include "core/windows/StyleNames.h"
+#include "core/windows/logic/SystemAlert.h"
+#include "social/relations/notifications/NotificationFlows.h"
+#include "ui_ZRNotifications.h"
+
+namespace zr::social::relations {
+namespace {
+
+using core::home::TNotificationCount;
+
+constexpr int kCalloutWidth = 444;
+constexpr int kCalloutHeight = 450;
+constexpr int kSoundAlertType = 3;
+constexpr int kCountTickMs = 250;
+
+struct TBarGroup {
+  TFlow Flow;
+  const char* Icon;
+  const char* Badge;
+  const char* Text;
+  const char* Hint;
+};
+
+const TBarGroup kBar[] = {
+    {TFlow::Sponsors, "ImageSponsorFlow", "RoundRectSponsorsNotif", "TextSponsorsCount",
+     "Show all sponsored informations related to you"},
+    {TFlow::Notifications, "ImageZRFlow", "RoundRectSocialNotif", "TextSocialCount",
+     "Show all social informations related to you"},
+    {TFlow::Invitations, "ImageInvitationNoif", "RoundRectInvitationNotif", "TextInvitationCount",
+     "Show all invitations"},
+    {TFlow::Sales, "ImageSalesNotif", "RoundRectSales", "TextSalesCount", "Show all your sales"},
+    {TFlow::Chats, "ImageChatNotif", "RoundRectChatCount", "TextChatsCount",
+     "Show all your inbox messages"},
+};
+
+}  // namespace
+
+TZRNotifications::TZRNotifications(TNotificationsContext context, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      ui_(std::make_unique<Ui::ZRNotifications>()),
+      context_(std::move(context)) {
+  ui_->setupUi(this);
+  setObjectName(QStringLiteral("ZRNotifications"));
+  using core::windows::ApplyStyleName;
+  ApplyStyleName(ui_->Panel1, QStringLiteral("ZRPanelStyle0"));
+  ApplyStyleName(ui_->PanelFormSupport, QStringLiteral("ZRPanelStyle22"));
+  ApplyStyleName(ui_->PanelHeader, QStringLiteral("ZRPanelStyle1"));
+  ApplyStyleName(ui_->PanelFooter, QStringLiteral("ZRPanelStyle1"));
+  ApplyStyleName(ui_->BClose, QStringLiteral("CornerButtonstyleZR4"));
+  ApplyStyleName(ui_->BMoreAlerts, QStringLiteral("CornerButtonstyleZR4"));
+  ApplyStyleName(ui_->BInbox, QStringLiteral("CornerButtonstyleZR4"));
+  callout_ = new core::windows::TCalloutRectangle(this);
+  callout_->setObjectName(QStringLiteral("CalloutRectangleNotifs"));
+  callout_->setStyleSheet(QStringLiteral("background: transparent;"));
+  auto* layout = new QVBoxLayout(callout_);
+  const int pointer = core::windows::TCalloutRectangle::kPointerLength;
+  layout->setContentsMargins(2, pointer + 2, 2, 2);
+  layout->addWidget(ui_->PanelFormSupport);
+  callout_->hide();
+  busy_ = core::windows::TBusyState(ui_->ImageLoadingAlerts);
+  bar_ = ui_->PanelNotification;
+  ConnectBar();
+  TimerAlerts_.setInterval(5000);
+  connect(&TimerAlerts_, &QTimer::timeout, this, &TZRNotifications::TimerAlertsTimer);
+  TimerCounts_.setInterval(kCountTickMs);
+  connect(&TimerCounts_, &QTimer::timeout, this, [this] {
+    LoadSocialCounts();
+    LoadInvitationCounts();
+    SalesCount();
+    ChatCount();
+  });
+  if (NotificationLoadsOn()) TimerCounts_.start();
+  connect(ui_->BMoreAlerts, &QPushButton::clicked, this, &TZRNotifications::ActionMoreAlerts);
+  connect(ui_->BClose, &QPushButton::clicked, callout_, &QWidget::hide);
+}
+
+TZRNotifications::~TZRNotifications() {
+  // The callout and the bar may live in a host window that outlives us.
+  delete callout_;
+  delete bar_;
+}
+
+void TZRNotifications::ConnectBar() {
+  for (const TBarGroup& group : kBar) {
+    const TFlow flow = group.Flow;
+    auto* icon = findChild<QToolButton*>(QString::fromLatin1(group.Icon));
+    connect(icon, &QToolButton::clicked, this,
+            [this, flow] { core::home::Swallowed([&] { ChooseFlow(flow); }); });
+    for (const char* name : {group.Icon, group.Badge, group.Text}) {
+      auto* control = findChild<QWidget*>(QString::fromLatin1(name));
+      control->setProperty(core::windows::kHintProperty, QString::fromLatin1(group.Hint));
+      control->setProperty("NotificationFlow", int(flow));
+      control->installEventFilter(this);
+    }
+  }
+}
+
+bool TZRNotifications::eventFilter(QObject* watched, QEvent* event) {
+  auto* control = qobject_cast<QWidget*>(watched);
+  const QVariant flow = watched->property("NotificationFlow");
+  if (control && flow.isValid()) {
+    if (event->type() == QEvent::Enter) hints_.MouseEnterHintsInfos(control);
+    if (event->type() == QEvent::Leave) hints_.MouseLeaveHintsInfos(control);
+    if (event->type() == QEvent::MouseButtonRelease && !qobject_cast<QToolButton*>(control)) {
+      core::home::Swallowed([&] { ChooseFlow(TFlow(flow.toInt())); });
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+QWidget* TZRNotifications::PanelNotification() {
+  return ui_->PanelNotification;
+}
+
+bool TZRNotifications::CalloutVisible() const {
+  return callout_ && callout_->isVisible();
+}
+
+bool TZRNotifications::FormKeyDown(int Key) {
+  if (Key != Qt::Key_Escape) return true;
+  if (callout_) callout_->hide();
+  return false;
+}
+
+core::home::TCountView TZRNotifications::CountText(TNotificationCount count) const {
+  const TBadgeControls controls = Controls(count);
+  return {controls.Text->text(), !controls.Text->isHidden() && !controls.Badge->isHidden()};
+}
+
+TZRNotifications::TBadgeControls TZRNotifications::Controls(TNotificationCount count) const {
+  switch (count) {
+    case TNotificationCount::Sponsors:
+      return {ui_->RoundRectSponsorsNotif, ui_->TextSponsorsCount};
+    case TNotificationCount::Social:
+      return {ui_->RoundRectSocialNotif, ui_->TextSocialCount};
+    case TNotificationCount::Invitations:
+      return {ui_->RoundRectInvitationNotif, ui_->TextInvitationCount};
+    case TNotificationCount::Sales:
+      return {ui_->RoundRectSales, ui_->TextSalesCount};
+    case TNotificationCount::Chats:
+      break;
+  }
+  return {ui_->RoundRectChatCount, ui_->TextChatsCount};
+}
+
+void TZRNotifications::HideAllAlerts() {
+  for (QScrollArea* box :
+       {ui_->ScrollBoxDetailSocial, ui_->ScrollBoxDetailContact, ui_->ScrollBoxDetailSales,
+        ui_->ScrollBoxDetailMessenger, ui_->ScrollBoxDetailSponsor})
+    box->hide();
+}
+
+void TZRNotifications::ImageZRFlowClick() {
+  core::home::Swallowed([this] { ChooseFlow(TFlow::Notifications); });
+}
+void TZRNotifications::ImageSponsorFlowClick() {
+  core::home::Swallowed([this] { ChooseFlow(TFlow::Sponsors); });
+}
+void TZRNotifications::ImageInvitationNoifClick() {
+  core::home::Swallowed([this] { ChooseFlow(TFlow::Invitations); });
+}
+void TZRNotifications::ImageSalesNotifClick() {
+  core::home::Swallowed([this] { ChooseFlow(TFlow::Sales); });
+}
+void TZRNotifications::ImageChatNotifClick() {
+  core::home::Swallowed([this] { ChooseFlow(TFlow::Chats); });
+}
+
+void TZRNotifications::ChooseFlow(TFlow flow) {
+  const TFlowRow& row = FlowRow(flow);
+  HideAllAlerts();
+  ui_->TextHeader->setText(QString::fromLatin1(row.Header));
+  DisplayingAlert_ = flow;
+  if (flow == TFlow::Chats) ActionMoreAlerts();
+  if (!isVisible()) {
+    hints_.TimerZRHintsShow()->stop();
+    ShowCallout(flow);
+    ui_->ClearingEditExit->setFocus();
+  }
+  // The list boxes travel with the callout, away from this form.
+  auto* box = ui_->PanelForm->findChild<QScrollArea*>(QString::fromLatin1(row.ListBox));
+  box->show();
+  box->raise();
+  bool shown = false;
+  switch (flow) {
+    case TFlow::Sponsors:
+    case TFlow::Notifications:
+      shown = RowsInUse(DataRepeaterNotifs, flow, true) != 0;
+      break;
+    case TFlow::Invitations:
+      shown = ContactsCountPendingOld != 0;
+      break;
+    case TFlow::Sales:
+      shown = SalesCountOld != 0;
+      break;
+    default:
+      return;
+  }
+  shown ? ActionMoreAlertsNew() : ActionMoreAlerts();
+}
+
+// The callout opens under the bar, inside whichever window hosts it, its
+// arrow under the chosen icon (the bar's width follows its host's font).
+void TZRNotifications::ShowCallout(TFlow flow) {
+  QWidget* bar = ui_->PanelNotification;
+  QWidget* host = bar->window();
+  if (callout_->parentWidget() != host) callout_->setParent(host);
+  const QPoint below = bar->mapTo(host, QPoint(0, bar->height()));
+  const int width = std::min(kCalloutWidth, host->width());
+  const int height = std::max(120, std::min(kCalloutHeight, host->height() - below.y()));
+  const int x = std::clamp(below.x(), 0, std::max(0, host->width() - width));
+  const QWidget* icon = FlowIcon(flow);
+  const int arrow = icon->mapTo(host, QPoint(icon->width() / 2, 0)).x() - x;
+  callout_->SetPointer(false, std::clamp(arrow, 8, width - 8));
+  callout_->setGeometry(x, below.y(), width, height);
+  callout_->show();
+  bar->raise();
+  callout_->raise();
+}
+
+QWidget* TZRNotifications::FlowIcon(TFlow flow) const {
+  for (const TBarGroup& group : kBar)
+    if (group.Flow == flow) return ui_->PanelNotification->findChild<QWidget*>(group.Icon);
+  return ui_->ImageZRFlow;
+}
+
+bool TZRNotifications::ListLoading() const {
+  return busy_.Busy();
+}
+
+void TZRNotifications::ApplySocialBadge(TBadgeControls controls, int all, int relevance0,
+                                        int threshold, TFlow flow) {
+  const TBadgeOutcome outcome =
+      SocialBadgeRule(all, relevance0, threshold, {controls.Text->text(), true});
+  controls.Text->setText(outcome.Badge.Text);
+  controls.Text->setVisible(outcome.Badge.Visible);
+  controls.Badge->setVisible(outcome.Badge.Visible);
+  if (outcome.Sound) ActionSoundNotify();
+  if (outcome.Badge.Visible && CalloutVisible() && DisplayingAlert_ == flow && !busy_.Busy())
+    ActionMoreAlertsNew();
+}
+
+void TZRNotifications::ApplyCountBadge(TBadgeControls controls, int count) {
+  const TBadgeOutcome outcome = CountBadgeRule(count, {controls.Text->text(), true});
+  if (outcome.Sound) ActionSoundNotify();
+  controls.Text->setText(outcome.Badge.Text);
+  controls.Text->setVisible(outcome.Badge.Visible);
+  controls.Badge->setVisible(outcome.Badge.Visible);
+}
+
+void TZRNotifications::ApplyBadges(const QString& kind) {
+  if (kind == u"1") {
+    ApplySocialBadge(Controls(TNotificationCount::Social), SocialCountNotifAll, SocialCountNotif0,
+                     SocialMaxNotifAll, TFlow::Notifications);
+    ApplySocialBadge(Controls(TNotificationCount::Sponsors), SponsorCountNotifAll,
+                     SponsorCountNotif0, SponsorMaxNotifAll, TFlow::Sponsors);
+    if (SocialCountNotif0 >= 1 && DisplayingAlert_ == TFlow::Notifications)
+      ActionMoreAlertsNewRelevance0();
+  } else if (kind == u"2") {
+    ApplyCountBadge(Controls(TNotificationCount::Invitations), ContactsCountPendingNotif);
+  } else if (kind == u"3") {
+    ApplyCountBadge(Controls(TNotificationCount::Sales), SalesCountNotif);
+  } else if (kind == u"4") {
+    ApplyCountBadge(Controls(TNotificationCount::Chats), MessengerCountNotif);
+  }
+  ui_->PanelNotification->update();
+}
+
+void TZRNotifications::ActionSoundNotify() {
+  core::home::Swallowed([] { core::windows::PlayAlert(kSoundAlertType); });
+}
+
+qint64 TZRNotifications::Now() const {
+  if (context_.Clock) return context_.Clock();
+  static QElapsedTimer steady = [] {
+    QElapsedTimer timer;
+    timer.start();
+    return timer;
+  }();
+  return steady.elapsed();
+}
+
+void TZRNotifications::ClearForRelease() {
+  ++generation_;
+  TimerAlerts_.stop();
+  for (TCountGate& gate : gates_) gate.Reset();
+  busy_.EndAll();
+  for (TNotificationCount count :
+       {TNotificationCount::Social, TNotificationCount::Invitations, TNotificationCount::Sales}) {
+    Controls(count).Badge->hide();
+    Controls(count).Text->hide();
+  }
+  for (QScrollArea* box : ui_->PanelForm->findChildren<QScrollArea*>())
+    box->verticalScrollBar()->setValue(0);
+}
+
+void TZRNotifications::ReleaseNotificationRows() {
+  DataRepeaterNotifs.clear();
+  FieldsSocial.reset();
+}
+
+void TZRNotifications::HideListRows() {
+  for (TNotificationRows* rows :
+       {&DataRepeaterContacts, &DataRepeaterSales, &DataRepeaterMessenger})
+    for (TNotificationRow& row : *rows) row.InUse = false;
+  ContactsCountPendingOld = 0;
+  SalesCountOld = 0;
+  MessengerCountOld = 0;
+}
+
+}  // namespace zr::social::relations

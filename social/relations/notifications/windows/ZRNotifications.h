@@ -1,0 +1,157 @@
+// The notification centre: the bar of five count badges that other windows
+// host, the callout with the chosen flow's list, the loads behind them and
+// the application of their results. Never shown as a window itself.
+#pragma once
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "core/home/NotificationBar.h"
+#include "core/home/UserPageBadges.h"
+#include "core/session/MessagesQueue.h"
+#include "core/windows/BusyState.h"
+#include "core/windows/CalloutRectangle.h"
+#include "core/windows/HintsController.h"
+#include "social/page/neighbours/RelationsServices.h"
+#include "social/relations/notifications/BadgeRules.h"
+#include "social/relations/notifications/CountGate.h"
+#include "social/relations/notifications/NotificationRequests.h"
+
+namespace Ui {
+class ZRNotifications;
+}
+
+class QFrame;
+class QLabel;
+
+namespace zr::social::relations {
+
+struct TNotificationsContext {
+  // The connected-user page's badges and social entry; none skips them.
+  std::function<core::home::IUserPageBadges*()> UserPageBadges;
+  // The social page's messenger contacts are loaded ("Loaded").
+  std::function<bool()> MessengerContactsLoaded;
+  // The ContactUserIDs of the social page's messenger contact rows.
+  std::function<QStringList()> MessengerContactIDs;
+  // Milliseconds of a steady clock; injectable for the count throttle.
+  std::function<qint64()> Clock;
+};
+
+class TZRNotifications final : public QWidget,
+                               public core::home::INotificationBar,
+                               public page::INotificationCentre,
+                               public core::IMessageConsumer {
+  Q_OBJECT
+
+ public:
+  explicit TZRNotifications(TNotificationsContext context, QWidget* parent = nullptr);
+  ~TZRNotifications() override;
+
+  // INotificationBar and the social page's entries.
+  QWidget* PanelNotification() override;
+  bool FormKeyDown(int Key) override;
+  core::home::TCountView CountText(core::home::TNotificationCount count) const override;
+  bool CalloutVisible() const override;
+  void ImageZRFlowClick() override;
+  void MoreCircleAlerts() override;
+  void LoadSocialCounts() override;
+  void LoadInvitationCounts() override;
+  void SalesCount() override;
+  void ChatCount() override;
+  void ClearForRelease() override;
+  void ReleaseNotificationRows() override;
+  void HideListRows() override;
+
+  void ImageSponsorFlowClick();
+  void ImageInvitationNoifClick();
+  void ImageSalesNotifClick();
+  void ImageChatNotifClick();
+  void ActionMoreAlerts();
+  void ActionMoreAlertsNew();
+  void ActionMoreAlertsRelevance0();
+  void ActionMoreAlertsNewRelevance0();
+  void ActionMessagesExecute() override;
+  // Applies one result: (0, 100001) repaints the badges of VarStr2's kind.
+  void ActionMessage(int VarInt1, int VarInt2, const QString& VarStr1, const QString& VarStr2);
+  void TimerAlertsTimer();
+
+  Ui::ZRNotifications& Form() const { return *ui_; }
+  core::windows::TCalloutRectangle* Callout() const { return callout_; }
+  TFlow DisplayingAlert() const { return DisplayingAlert_; }
+  QTimer& TimerAlerts() { return TimerAlerts_; }
+  // The count ticks of the hosts without a timer of their own (the home
+  // window); runs only with the loads switched on.
+  QTimer& TimerCounts() { return TimerCounts_; }
+  bool ListLoading() const;
+
+  // The rows the loads read (the list rows fill them).
+  TNotificationRows DataRepeaterNotifs;
+  TNotificationRows DataRepeaterContacts;
+  TNotificationRows DataRepeaterSales;
+  TNotificationRows DataRepeaterMessenger;
+  // The last reply of each list.
+  std::optional<TListReply> FieldsSocial, FieldsContactsPending, FieldsSales, FieldsMessenger;
+  int ContactsCountPendingOld = 0;
+  int SalesCountOld = 0;
+  int MessengerCountOld = 0;
+  int SocialCountNotifAll = 0, SocialCountNotif0 = 0, SocialMaxNotifAll = 0;
+  int SponsorCountNotifAll = 0, SponsorCountNotif0 = 0, SponsorMaxNotifAll = 0;
+  int ContactsCountPendingNotif = 0, SalesCountNotif = 0, MessengerCountNotif = 0;
+
+ signals:
+  // A load's outcome was applied or dropped (tests wait for it).
+  void LoadFinished(zr::social::relations::TNotificationLoad load);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct TBadgeControls {
+    QFrame* Badge;
+    QLabel* Text;
+  };
+  enum TCounter { kSocialCounter, kInvitationCounter, kSalesCounter, kChatCounter, kCounters };
+
+  void ConnectBar();
+  void ChooseFlow(TFlow flow);
+  void ShowCallout(TFlow flow);
+  QWidget* FlowIcon(TFlow flow) const;
+  void HideAllAlerts();
+  void CountLoad(TCounter counter, TNotificationLoad load, QWidget* indicator);
+  void StartLoad(TNotificationLoad load);
+  TLoadInputs Inputs() const;
+  void LoadEnded(int generation, TNotificationLoad load);
+  void LoadDone(int generation, TLoadOutcome outcome);
+  void ApplyCounts(const TLoadOutcome& outcome);
+  void ApplyList(const TLoadOutcome& outcome);
+  void ApplyBadges(const QString& kind);
+  void ApplySocialBadge(TBadgeControls controls, int all, int relevance0, int threshold,
+                        TFlow flow);
+  void ApplyCountBadge(TBadgeControls controls, int count);
+  void ActionSoundNotify();
+  TBadgeControls Controls(core::home::TNotificationCount count) const;
+  QWidget* Indicator(TCounter counter) const;
+  qint64 Now() const;
+
+  std::unique_ptr<Ui::ZRNotifications> ui_;
+  TNotificationsContext context_;
+  QPointer<core::windows::TCalloutRectangle> callout_;
+  QPointer<QWidget> bar_;
+  core::windows::TBusyState busy_;
+  core::windows::THintsController hints_;
+  std::array<TCountGate, kCounters> gates_;
+  QTimer TimerAlerts_;
+  QTimer TimerCounts_;
+  TFlow DisplayingAlert_ = TFlow::None;
+  bool ScrollReload_ = true;
+  int ScrollReloadEmpty_ = 0;
+  // Bumped by a session reset: older tasks' results are dropped.
+  int generation_ = 0;
+};
+
+}  // namespace zr::social::relations

@@ -1,0 +1,134 @@
+// Start-up factories of the notification centre and the floating icon, and
+// the entries other families reach them through.
+#include "social/relations/windows/NotificationWindows.h"
+
+#include "core/home/windows/HomePictures.h"
+#include "social/relations/notifications/windows/ZRNotifications.h"
+#include "social/relations/windows/ZRIcon.h"
+#include "social/relations/windows/ZRUserConnectionAlert.h"
+
+namespace zr::social::relations {
+namespace {
+
+using core::startup::TWindowId;
+
+template <class T>
+std::function<T*()> Lookup(core::startup::IStartupContext& context, TWindowId id) {
+  return [&context, id] { return dynamic_cast<T*>(context.Window(id)); };
+}
+
+std::unique_ptr<QObject> MakeNotifications(core::startup::IStartupContext& context) {
+  TNotificationsContext centre;
+  centre.UserPageBadges =
+      Lookup<core::home::IUserPageBadges>(context, TWindowId::UserConnectedPage);
+  return std::make_unique<TZRNotifications>(std::move(centre));
+}
+
+std::unique_ptr<QObject> MakeIcon(core::startup::IStartupContext& context) {
+  TZRIconContext icon;
+  icon.UserPage = Lookup<core::home::IUserPageBadges>(context, TWindowId::UserConnectedPage);
+  icon.Bar = Lookup<core::home::INotificationBar>(context, TWindowId::ZRNotifications);
+  icon.KeptWindows = [&context] {
+    QList<QWidget*> kept;
+    for (TWindowId id : {TWindowId::Welcome, TWindowId::ClientMain1})
+      if (auto* window = qobject_cast<QWidget*>(context.Window(id))) kept << window;
+    return kept;
+  };
+  return std::make_unique<TZRIcon>(std::move(icon));
+}
+
+// Forwards to the centre once the start-up made it.
+class TCentreEntry final : public page::INotificationCentre {
+ public:
+  explicit TCentreEntry(std::function<TZRNotifications*()> centre) : centre_(std::move(centre)) {}
+
+  QWidget* PanelNotification() override {
+    TZRNotifications* c = centre_();
+    return c ? c->PanelNotification() : nullptr;
+  }
+  bool CalloutVisible() const override {
+    TZRNotifications* c = centre_();
+    return c && c->CalloutVisible();
+  }
+  bool FormKeyDown(int Key) override {
+    TZRNotifications* c = centre_();
+    return c && c->FormKeyDown(Key);
+  }
+  void ImageZRFlowClick() override { Run(&TZRNotifications::ImageZRFlowClick); }
+  void MoreCircleAlerts() override { Run(&TZRNotifications::MoreCircleAlerts); }
+  void LoadSocialCounts() override { Run(&TZRNotifications::LoadSocialCounts); }
+  void LoadInvitationCounts() override { Run(&TZRNotifications::LoadInvitationCounts); }
+  void SalesCount() override { Run(&TZRNotifications::SalesCount); }
+  void ChatCount() override { Run(&TZRNotifications::ChatCount); }
+  void ClearForRelease() override { Run(&TZRNotifications::ClearForRelease); }
+  void ReleaseNotificationRows() override { Run(&TZRNotifications::ReleaseNotificationRows); }
+  void HideListRows() override { Run(&TZRNotifications::HideListRows); }
+
+ private:
+  void Run(void (TZRNotifications::*action)()) {
+    if (TZRNotifications* c = centre_()) (c->*action)();
+  }
+  std::function<TZRNotifications*()> centre_;
+};
+
+}  // namespace
+
+void RegisterNotificationWindows(core::startup::StartupWindows& windows) {
+  windows.Register(TWindowId::ZRNotifications, &MakeNotifications);
+  windows.Register(TWindowId::ZRIcon, &MakeIcon);
+}
+
+TNotificationRelations::TNotificationRelations(
+    std::shared_ptr<core::neighbours::IRelationsWindows> next, std::function<TZRIcon*()> icon)
+    : next_(std::move(next)), icon_(std::move(icon)) {}
+
+TNotificationRelations::~TNotificationRelations() = default;
+
+TZRUserConnectionAlert& TNotificationRelations::ConnectionAlert() {
+  if (!alert_) {
+    TConnectionAlertContext context;
+    context.Pictures = core::home::ImageServicePictures();
+    alert_ = std::make_unique<TZRUserConnectionAlert>(std::move(context));
+  }
+  return *alert_;
+}
+
+void TNotificationRelations::OpenOffScreen() {
+  ConnectionAlert().OpenOffScreen();
+}
+
+void TNotificationRelations::AddConnectionAlert(const core::TZRUserHeader& ZRUserHeader,
+                                                bool UserStatus, int AlertType,
+                                                const QPixmap* StatusImage) {
+  ConnectionAlert().AddConnectionAlert(ZRUserHeader, UserStatus, AlertType, StatusImage);
+}
+
+void TNotificationRelations::ApplyZRWindowStates(QObject* SenderWindow, bool ZRAppWindowsState) {
+  if (TZRIcon* icon = icon_ ? icon_() : nullptr)
+    icon->ApplyZRWindowStates(SenderWindow, ZRAppWindowsState);
+  else if (next_)
+    next_->ApplyZRWindowStates(SenderWindow, ZRAppWindowsState);
+}
+
+void TNotificationRelations::AccountPhotosLoadForm(qint64 AccountID, qint64 UserID) {
+  if (next_) next_->AccountPhotosLoadForm(AccountID, UserID);
+}
+
+bool TNotificationRelations::LoadAccountRelationsPage(qint64 AccountID, qint64 UserID,
+                                                      qint64 AccountProfileImageID,
+                                                      qint64 UserProfileImageID) {
+  return next_ && next_->LoadAccountRelationsPage(AccountID, UserID, AccountProfileImageID,
+                                                  UserProfileImageID);
+}
+
+bool TNotificationRelations::LoadMembers(qint64 AccountID, qint64 UserID, qint16 OpenType,
+                                         const QString& UsersListDirect) {
+  return next_ && next_->LoadMembers(AccountID, UserID, OpenType, UsersListDirect);
+}
+
+std::shared_ptr<page::INotificationCentre> NotificationCentreEntry(
+    std::function<TZRNotifications*()> centre) {
+  return std::make_shared<TCentreEntry>(std::move(centre));
+}
+
+}  // namespace zr::social::relations

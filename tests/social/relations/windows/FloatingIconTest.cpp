@@ -1,0 +1,110 @@
+// The floating icon: hiding the program's windows and bringing back only
+// those it hid, its badge summing the bar's counters, and its social entry.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTest>
+#include <array>
+
+#include "social/relations/windows/ZRIcon.h"
+#include "tests/core/home/HomeWindowsFixture.h"
+#include "ui_ZRIcon.h"
+
+namespace zr::social::relations {
+namespace {
+
+struct FakeBar final : core::home::INotificationBar {
+  QWidget* PanelNotification() override { return &panel; }
+  bool FormKeyDown(int) override { return false; }
+  core::home::TCountView CountText(core::home::TNotificationCount count) const override {
+    return counts[std::size_t(count)];
+  }
+  QWidget panel;
+  std::array<core::home::TCountView, 5> counts{};
+};
+
+class FloatingIconTest : public core::home::HomeWindowsTest {
+ protected:
+  void SetUp() override {
+    HomeWindowsTest::SetUp();
+    OpenHome();
+    TZRIconContext context;
+    context.UserPage = [this] { return page.get(); };
+    context.Bar = [this] { return &bar; };
+    context.KeptWindows = [this] { return QList<QWidget*>{&splash}; };
+    icon = std::make_unique<TZRIcon>(context);
+  }
+  void TearDown() override {
+    icon.reset();
+    HomeWindowsTest::TearDown();
+  }
+
+  FakeBar bar;
+  std::unique_ptr<TZRIcon> icon;
+};
+
+TEST_F(FloatingIconTest, MinimisingHidesTheProgramAndASecondCallRestoresWhatItHid) {
+  QWidget toast, list, closedBefore;
+  toast.setObjectName("ZRUserConnectionAlert");
+  for (QWidget* window : {static_cast<QWidget*>(&splash), &toast, &list}) window->show();
+
+  icon->ApplyZRWindowStates(home.get(), false);
+  EXPECT_FALSE(home->isVisible());
+  EXPECT_FALSE(list.isVisible());
+  EXPECT_TRUE(toast.isVisible());
+  EXPECT_TRUE(splash.isVisible());
+  EXPECT_TRUE(icon->isVisible());
+  EXPECT_TRUE(icon->Form().ImageRestore->isVisible());
+  EXPECT_TRUE(icon->TimerMainForm().isActive());
+
+  icon->ApplyZRWindowStates(home.get(), false);  // a repeat toggles
+  EXPECT_TRUE(home->isVisible());
+  EXPECT_TRUE(list.isVisible());
+  EXPECT_FALSE(closedBefore.isVisible());
+  EXPECT_FALSE(icon->isVisible());
+  EXPECT_FALSE(icon->TimerMainForm().isActive());
+
+  // Asking to restore what is on screen minimises: the state toggles.
+  icon->ApplyZRWindowStates(nullptr, true);
+  EXPECT_FALSE(home->isVisible());
+  icon->ImageRestoreClick();
+  EXPECT_TRUE(home->isVisible());
+}
+
+TEST_F(FloatingIconTest, TheBadgeSumsTheCountersWhileAnyShows) {
+  struct Step {
+    std::array<core::home::TCountView, 5> counts;
+    bool visible;
+    QString text;
+  };
+  const core::home::TCountView hidden{"0", false};
+  const Step steps[] = {
+      {{hidden, {"2", true}, {"1", true}, hidden, hidden}, true, "3"},
+      {{hidden, {"0", false}, {"1", false}, hidden, hidden}, false, "3"},
+      {{hidden, {"3", true}, hidden, hidden, hidden}, true, "3"},
+      {{hidden, {"x", true}, hidden, hidden, hidden}, true, "3"},  // unreadable: unchanged
+  };
+  icon->ApplyZRWindowStates(home.get(), false);
+  for (const Step& step : steps) {
+    bar.counts = step.counts;
+    icon->TimerMainFormTimer();
+    EXPECT_EQ(icon->Form().RoundRectSocialNotif->isVisible(), step.visible);
+    EXPECT_EQ(icon->Form().TextSocialCount->text(), step.text);
+  }
+}
+
+TEST_F(FloatingIconTest, TheBadgeRestoresAndOpensTheOwnSocialPage) {
+  bar.counts[std::size_t(core::home::TNotificationCount::Social)] = {"4", true};
+  icon->ApplyZRWindowStates(home.get(), false);
+  recorder->Calls.clear();
+  QTest::mouseClick(icon->Form().RoundRectSocialNotif, Qt::LeftButton);
+  EXPECT_TRUE(home->isVisible());
+  EXPECT_FALSE(icon->isVisible());
+  ASSERT_FALSE(recorder->Calls.isEmpty());
+  EXPECT_TRUE(recorder->Calls.last().startsWith(
+      "TAccountSocialForm LoadSocialPage AccountID=1001 UserID=2001"))
+      << recorder->Calls.last().toStdString();
+}
+
+}  // namespace
+}  // namespace zr::social::relations
