@@ -57,6 +57,9 @@
 #include "social/page/windows/MarketPanels.h"
 #include "social/page/windows/SharedMarketPage.h"
 #include "social/page/windows/SocialWindows.h"
+#include "social/relations/notifications/windows/ZRNotifications.h"
+#include "social/relations/windows/NotificationWindows.h"
+#include "social/relations/windows/ZRIcon.h"
 #include "votes/windows/VoteWindowEntries.h"
 #include "wallet/neighbours/MarketWindow.h"
 #include "wallet/neighbours/windows/CrmStandIns.h"
@@ -175,6 +178,7 @@ int main(int argc, char** argv) {
   RegisterSharedDialogs(windows);
   zr::core::signin::RegisterSignInWindows(windows, {}, &zr::core::home::ShowAboutZR);
   zr::core::home::RegisterHomeWindows(windows);
+  zr::social::relations::RegisterNotificationWindows(windows);
   zr::builtins::InstallBuiltinFrame();
   zr::payments::RegisterPaymentServices();
   zr::runtime::RegisterRuntimeLayer(windows);
@@ -222,10 +226,19 @@ int main(int argc, char** argv) {
                                                                          NewAccountSignIn(startup));
   neighbourWindows.Market =
       std::make_shared<zr::market::entries::TMarketWindows>(neighbourWindows.Market);
+  neighbourWindows.Relations = std::make_shared<zr::social::relations::TNotificationRelations>(
+      neighbourWindows.Relations, [&startup] {
+        return qobject_cast<zr::social::relations::TZRIcon*>(
+            startup.Window(zr::core::startup::TWindowId::ZRIcon));
+      });
   zr::core::neighbours::TScopedNeighbours neighbours(std::move(neighbourWindows));
   zr::social::page::TPageNeighbours pageServices = zr::social::page::PageNeighbourStandIns();
   pageServices.Feed =
       std::make_shared<zr::social::feed::TPageFeed>(zr::social::feed::CreatedSocialPage);
+  pageServices.Notifications = zr::social::relations::NotificationCentreEntry([&startup] {
+    return qobject_cast<zr::social::relations::TZRNotifications*>(
+        startup.Window(zr::core::startup::TWindowId::ZRNotifications));
+  });
   zr::social::page::TScopedPageNeighbours pageNeighbours(std::move(pageServices));
   zr::social::page::SetActivityBlocks(zr::social::feed::ActivityItemBlocks(
       [] { return zr::social::feed::SessionActivityServices(zr::core::Login()); }));

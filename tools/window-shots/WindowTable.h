@@ -36,6 +36,8 @@ std::vector<TShotWindow> MarketWindows();
 // password change, the code check, the money and bill lists, the privileges,
 // the users list, the user editor, the fingerprints and the card serial.
 std::vector<TShotWindow> WalletWindows();
+// The notification bar's callout, the connection toasts and the floating icon.
+std::vector<TShotWindow> NotificationWindows();
 const TShotWindow* FindShotWindow(const QString& name);
 
 // `loaded` once the window is shown and `ready` holds, checked every 20 ms.
