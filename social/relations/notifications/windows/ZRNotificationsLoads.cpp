@@ -42,12 +42,15 @@ TLoadInputs TZRNotifications::Inputs() const {
 void TZRNotifications::StartLoad(TNotificationLoad load) {
   const QStringList slotList = LoadSlots(LoadRow(load), Inputs());
   const int generation = generation_;
+  const quint64 signIn = core::Login().SignInCount.load();
   core::StartRequestTask(
       this,
       [load, slotList](core::TServerObject& server) {
         return RunNotificationLoad(server, load, slotList);
       },
-      [generation](TZRNotifications& centre, TLoadOutcome outcome) {
+      [generation, signIn](TZRNotifications& centre, TLoadOutcome outcome) {
+        // A sign-in since the start makes the reply another session's.
+        if (core::Login().SignInCount.load() != signIn) outcome.Done = false;
         centre.LoadDone(generation, std::move(outcome));
       },
       [generation, load](TZRNotifications& centre) { centre.LoadEnded(generation, load); });

@@ -155,5 +155,17 @@ TEST_F(NotificationsTest, AReleasedSessionDropsTheResultsStillOnTheirWay) {
   EXPECT_EQ(Count(TNotificationCount::Social).Text, "4");
 }
 
+TEST_F(NotificationsTest, ASignInSinceTheLoadStartedDropsItsResult) {
+  SetLoads("1");
+  MakeCentre();
+  now += 250;
+  centre->LoadSocialCounts();
+  ++core::Login().SignInCount;
+  Settle();
+  EXPECT_EQ(RequestsOf("GET_SOCIAL_NOTIFICATIONS").size(), 1u);
+  EXPECT_EQ(centre->SocialCountNotifAll, 0);
+  EXPECT_FALSE(Count(TNotificationCount::Social).Visible);
+}
+
 }  // namespace
 }  // namespace zr::social::relations
