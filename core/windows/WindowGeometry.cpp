@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLayout>
+#include <QScreen>
 #include <QWidget>
 #include <cmath>
 
@@ -62,6 +63,12 @@ QWidget* GetParentWindow(QObject* component) {
     if (widget && widget->isWindow()) return widget;
   }
   return nullptr;
+}
+
+void CentreOnScreen(QWidget* window) {
+  if (!window) return;
+  if (const QScreen* target = window->screen())
+    window->move(target->availableGeometry().center() - window->rect().center());
 }
 
 records::TZRPosition GetComponentPositionToFormNew(QWidget* control, bool ScreenAsOrigine) {

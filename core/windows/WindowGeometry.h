@@ -12,6 +12,10 @@ namespace zr::core::windows {
 // The nearest enclosing window (the object itself when it is one).
 QWidget* GetParentWindow(QObject* component);
 
+// Moves the window to the middle of its screen's free area; with no window
+// manager a window would otherwise open at the top-left corner.
+void CentreOnScreen(QWidget* window);
+
 // The control's position in its window's client area; with ScreenAsOrigine
 // the client area's screen position is added. No control: RootForm false.
 records::TZRPosition GetComponentPositionToFormNew(QWidget* control, bool ScreenAsOrigine);
