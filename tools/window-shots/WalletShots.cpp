@@ -7,7 +7,6 @@
 // registration, the account details, the operator identifiers, the settlement
 // settings and the exchange, SMS-money and certification lists.
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 
@@ -276,11 +275,7 @@ TShotWindow AccountDetails() {
             auto window = std::make_unique<wallet::TAccountSettingsDetails>(nullptr);
             window->Prepare(1001);
             return Polled<wallet::TAccountSettingsDetails>(
-                std::move(window),
-                [](wallet::TAccountSettingsDetails& w) {
-                  const auto* logo = w.findChild<QLabel*>(QStringLiteral("ImageLogo"));
-                  return !w.Busy() && logo && !logo->pixmap().isNull();
-                },
+                std::move(window), [](wallet::TAccountSettingsDetails& w) { return !w.Busy(); },
                 std::move(loaded));
           }};
 }

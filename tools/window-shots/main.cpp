@@ -10,12 +10,9 @@
 #include <QTextStream>
 
 #include "core/home/SessionRequests.h"
-#include "core/images/ImageService.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestContext.h"
-#include "core/notices/SessionNotices.h"
 #include "core/request/ServerObject.h"
-#include "core/threads/ImageDownloadManager.h"
 #include "core/windows/StyleNames.h"
 #include "platform/js/JsServices.h"
 #include "platform/js/SecurityScript.h"
@@ -99,17 +96,7 @@ int main(int argc, char** argv) {
     QTextStream(stderr) << "sign-in refused or no answer from " << parser.value(host) << "\n";
     return 1;
   }
-  // Pictures download as in the client: the image manager runs, and finished
-  // downloads reach their controls through the session's notices.
-  zr::core::TSessionNoticeTargets targets;
-  targets.ImageCompletion = [](int index) { zr::core::ImageService().ActionMessageImage(index); };
-  zr::core::TSessionNotices notices(zr::core::Login(), targets);
-  zr::core::TImageDownLoadManager images([] { return zr::core::ImageService().SchedulerPass(); });
-  zr::core::ImageService().SetSchedulerWake([&images] { images.Wake(); });
-  images.StartLowest();
   int failures = 0;
   for (const TShotWindow* entry : chosen) failures += !Shoot(*entry, out);
-  images.RequestStop();
-  zr::core::ImageService().SetSchedulerWake({});
   return failures == 0 ? 0 : 1;
 }
