@@ -10,13 +10,22 @@ class QWidget;
 
 namespace zr::social::page {
 
+// The group members window's filters, as its two pop-ups index them.
+struct TGroupMemberFilters {
+  int MemberStatus = 0;  // 0 all, 1 pending, 2 confirmed
+  int MemberType = 0;    // 0 all, 1 member, 2 board, 3 administrator
+  QString Search;
+};
+
 class IRelationsServices {
  public:
   virtual ~IRelationsServices() = default;
   // TNewSocialGroup.LoadGroupInfos: true when the group was saved.
   virtual bool LoadGroupInfos(qint64 GroupID) = 0;
-  // TZRGroupMembers.LoadGroupMembers.
+  // TZRGroupMembers.LoadGroupMembers: the window's filters as they stand.
   virtual bool LoadGroupMembers(qint64 GroupID) = 0;
+  // Sets the group members window's filters before a LoadGroupMembers.
+  virtual void PresetGroupMemberFilters(const TGroupMemberFilters& Filters) = 0;
   // TZRMessengerFriendRequest.LoadRequest: 1 submitted, 0 refused, -1 left.
   virtual int LoadRequest(qint64 NEng, qint64 UserIDLeft, qint64 UserIDRight, qint64 AccountIDRight,
                           const QString& RequestText, bool Direct) = 0;
@@ -50,6 +59,9 @@ class INotificationCentre {
   virtual void ReleaseNotificationRows() = 0;
   // Hides the pending-contact, sales and messenger rows, zeroing counters.
   virtual void HideListRows() = 0;
+  // The page closed its activity preview: the centre's preview timer stops
+  // and the previewed row (-1 for none) takes its style back.
+  virtual void ActivityPreviewClosed(int PreviewedRow) = 0;
 };
 
 }  // namespace zr::social::page

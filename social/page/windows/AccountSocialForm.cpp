@@ -51,6 +51,7 @@ void TAccountSocialForm::FormCreate() {
     layoutForm_->setObjectName(QStringLiteral("LayoutForm"));
     layoutForm_->setStyleSheet(QStringLiteral("#LayoutForm { background-color: rgba(0,0,0,90); }"));
     layoutForm_->hide();
+    BuildActivityPreview();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
       const QRect area = screen->geometry();
       setGeometry(0, 0, area.width(), area.height() - 42);

@@ -25,6 +25,9 @@
 #include "social/page/ZRSession.h"
 #include "social/page/windows/SocialDispatcher.h"
 
+class QFrame;
+class QScrollArea;
+
 namespace Ui {
 class AccountSocialForm;
 }
@@ -120,6 +123,11 @@ class TAccountSocialForm final : public QWidget,
   QWidget* FeedContainer() const;
   // An item's group click: the page shows that group's header and feed.
   void OpenGroup(qint64 GroupID, const QString& GroupName);
+  // The activity preview pane the notification centre shows; its tag (and
+  // its scroll box's) holds the previewed row, -1 for none.
+  QFrame* PanelActivityPreviewSupport() const { return panelActivityPreviewSupport_; }
+  QScrollArea* ScrollBoxActivityPreview() const { return scrollBoxActivityPreview_; }
+  void ActionActivityPreviewClose();
 
   // Sign-out: the ad tabs' rotation stops and the strips count as not loaded.
   void StopLoadTimers();
@@ -167,6 +175,7 @@ class TAccountSocialForm final : public QWidget,
 
  private:
   void FormCreate();
+  void BuildActivityPreview();
   void ConnectControls();
   void FormShow();
   void BorrowAccountMenus();
@@ -220,6 +229,8 @@ class TAccountSocialForm final : public QWidget,
   THistoryNavigator navigator_;
   core::windows::TWindowDragger dragger_;
   QPointer<QWidget> layoutForm_;
+  QFrame* panelActivityPreviewSupport_ = nullptr;
+  QScrollArea* scrollBoxActivityPreview_ = nullptr;
   std::array<QWidget*, 5> commonPictures_{};
   std::array<QWidget*, 12> monthPanels_{};
   std::map<QWidget*, std::unique_ptr<core::windows::TBusyState>> busy_;

@@ -49,6 +49,7 @@ class TRelationsStandIn final : public IRelationsServices {
     ShowClassName("TZRGroupMembers");
     return false;
   }
+  void PresetGroupMemberFilters(const TGroupMemberFilters&) override {}
   int LoadRequest(qint64, qint64, qint64, qint64, const QString&, bool) override {
     ShowClassName("TZRMessengerFriendRequest");
     return -1;
@@ -78,6 +79,7 @@ class TNotificationsStandIn final : public INotificationCentre {
   void ClearForRelease() override {}
   void ReleaseNotificationRows() override {}
   void HideListRows() override {}
+  void ActivityPreviewClosed(int) override {}
 };
 
 class TMessengerStandIn final : public IPageMessenger {

@@ -60,6 +60,9 @@ class TRecordingPageNeighbours final : public IFeedActions,
   void ClearForRelease() override { calls << QStringLiteral("ClearForRelease"); }
   void ReleaseNotificationRows() override { calls << QStringLiteral("ReleaseNotificationRows"); }
   void HideListRows() override { calls << QStringLiteral("HideListRows"); }
+  void ActivityPreviewClosed(int row) override {
+    calls << QStringLiteral("ActivityPreviewClosed %1").arg(row);
+  }
 };
 
 // Installs one recorder as the feed, viewer and notification centre.
