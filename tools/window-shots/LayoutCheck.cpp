@@ -35,7 +35,8 @@ void CheckLabel(const QLabel& label, QStringList& cut) {
   if (text.isEmpty() || label.textFormat() == Qt::RichText || !label.pixmap().isNull()) return;
   const QSize has = label.contentsRect().size();
   QSize needs = label.sizeHint() - QSize(label.frameWidth() * 2, label.frameWidth() * 2);
-  if (label.wordWrap()) needs = QSize(0, label.heightForWidth(label.width()) - label.frameWidth() * 2);
+  if (label.wordWrap())
+    needs = QSize(0, label.heightForWidth(label.width()) - label.frameWidth() * 2);
   if (has.width() < needs.width() || has.height() < needs.height())
     cut.append(Cut(label, text, has, needs));
 }
@@ -46,8 +47,8 @@ void CheckButton(const QAbstractButton& button, QStringList& cut) {
   const QString text = button.text();
   if (text.isEmpty()) return;
   const QFontMetrics metrics(button.font());
-  const bool indicator = qobject_cast<const QCheckBox*>(&button) ||
-                         qobject_cast<const QRadioButton*>(&button);
+  const bool indicator =
+      qobject_cast<const QCheckBox*>(&button) || qobject_cast<const QRadioButton*>(&button);
   const QSize needs(indicator ? button.sizeHint().width() : metrics.horizontalAdvance(text) + 4,
                     metrics.height());
   if (button.width() < needs.width() || button.height() < needs.height())
