@@ -9,7 +9,10 @@
 
 namespace zr::market {
 class TZRDeliveries;
-}
+class TProductPublishList;
+class TProductsLit;
+class TProductsSales;
+}  // namespace zr::market
 namespace zr::market::ads {
 class TAccountAdvitisingsList;
 }
@@ -30,11 +33,17 @@ class TMarketWindows final : public core::neighbours::IMarketWindows {
 
   TZRDeliveries& Deliveries();
   ads::TAccountAdvitisingsList& AdsList();
+  TProductPublishList& PublishList();
+  TProductsLit& ProductsList();
+  TProductsSales& ProductsSales();
 
  private:
   std::shared_ptr<core::neighbours::IMarketWindows> fallback_;
   std::unique_ptr<TZRDeliveries> deliveries_;
   std::unique_ptr<ads::TAccountAdvitisingsList> adsList_;
+  std::unique_ptr<TProductPublishList> publishList_;
+  std::unique_ptr<TProductsLit> productsList_;
+  std::unique_ptr<TProductsSales> productsSales_;
 };
 
 }  // namespace zr::market::entries
