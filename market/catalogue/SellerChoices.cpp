@@ -24,11 +24,13 @@ TSellerChoices LoadSellerChoices(unsigned kinds) {
       c.Products = std::move(products);
   }
   if (kinds & kChooseFamilies)
-    c.Families = FromSession(session.LoadProductsFamillies(true, {}, false),
-                             core::TRefList::ProdFamilliesUsed, core::TRefList::ProdFamilliesIDUsed);
+    c.Families =
+        FromSession(session.LoadProductsFamillies(true, {}, false),
+                    core::TRefList::ProdFamilliesUsed, core::TRefList::ProdFamilliesIDUsed);
   if (kinds & kChooseCategories)
-    c.Categories = FromSession(session.LoadProductsCategories(true, {}, false),
-                               core::TRefList::ProdCategoriesUsed, core::TRefList::ProdCategoriesUsed);
+    c.Categories =
+        FromSession(session.LoadProductsCategories(true, {}, false),
+                    core::TRefList::ProdCategoriesUsed, core::TRefList::ProdCategoriesUsed);
   if (kinds & kChoosePublications)
     c.Publications = FromSession(session.LoadAccountPubs(true, false),
                                  core::TRefList::AccountPubsAll, core::TRefList::AccountPubsIDAll);

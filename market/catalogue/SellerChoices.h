@@ -11,7 +11,7 @@ namespace zr::market {
 
 struct TSellerChoice {
   QStringList Items;
-  QStringList IDs;  // entry for entry with Items; the names for categories
+  QStringList IDs;     // entry for entry with Items; the names for categories
   bool Fresh = false;  // the session loaded the list just now
 };
 

@@ -24,9 +24,9 @@ enum TLineSlot {
 };
 
 const std::vector<int>& LineReplySlots() {
-  static const std::vector<int> slotList{kLnPubProdID, kLnPubID,    kLnProdID,    kLnProdName,
-                                         kLnPrice,     kLnQuantityText, kLnPriceText, kLnStock,
-                                         kLnStockKept, kLnRenewDaily, kLnProfileImageID, kLnOrder};
+  static const std::vector<int> slotList{
+      kLnPubProdID, kLnPubID, kLnProdID,    kLnProdName,   kLnPrice,          kLnQuantityText,
+      kLnPriceText, kLnStock, kLnStockKept, kLnRenewDaily, kLnProfileImageID, kLnOrder};
   return slotList;
 }
 

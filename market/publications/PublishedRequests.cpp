@@ -34,10 +34,10 @@ enum TPublishedSlot {
 
 const std::vector<int>& PublishedReplySlots() {
   static const std::vector<int> slotList{
-      kPlPubProdID, kPlPubID,  kPlProdID,      kPlPubName,       kPlAccountName, kPlValidity, kPlMonday,
-      kPlMonday + 1, kPlMonday + 2, kPlMonday + 3, kPlMonday + 4, kPlMonday + 5, kPlMonday + 6, kPlProdName,
-      kPlPrice,     kPlQuantityText, kPlPriceSuffix, kPlAccountID, kPlStockKept, kPlStock, kPlRenewDaily,
-      kPlPubDisabled, kPlLineDisabled};
+      kPlPubProdID,  kPlPubID,      kPlProdID,     kPlPubName,      kPlAccountName, kPlValidity,
+      kPlMonday,     kPlMonday + 1, kPlMonday + 2, kPlMonday + 3,   kPlMonday + 4,  kPlMonday + 5,
+      kPlMonday + 6, kPlProdName,   kPlPrice,      kPlQuantityText, kPlPriceSuffix, kPlAccountID,
+      kPlStockKept,  kPlStock,      kPlRenewDaily, kPlPubDisabled,  kPlLineDisabled};
   return slotList;
 }
 
@@ -105,8 +105,7 @@ std::optional<TPublishedPage> ReadPublishedProducts(const core::RequestResult& r
 std::vector<TPublicationSpan> GroupByPublication(const std::vector<TPublishedLine>& lines) {
   std::vector<TPublicationSpan> spans;
   for (size_t i = 0; i < lines.size(); ++i) {
-    if (spans.empty() || lines[i].PubID != lines[spans.back().Begin].PubID)
-      spans.push_back({i, i});
+    if (spans.empty() || lines[i].PubID != lines[spans.back().Begin].PubID) spans.push_back({i, i});
     spans.back().End = i + 1;
   }
   return spans;
@@ -114,8 +113,8 @@ std::vector<TPublicationSpan> GroupByPublication(const std::vector<TPublishedLin
 
 QString PublishedCostText(const TPublishedLine& line, const settings::FormatSettings& fs) {
   const std::optional<double> price = core::services::StrToFloatZR(line.Price.trimmed());
-  const QString shown = price && std::isfinite(*price) ? core::windows::FormatTotal(*price, fs)
-                                                       : line.Price;
+  const QString shown =
+      price && std::isfinite(*price) ? core::windows::FormatTotal(*price, fs) : line.Price;
   return shown + QStringLiteral(" (") + line.PriceSuffix + QLatin1Char(')');
 }
 

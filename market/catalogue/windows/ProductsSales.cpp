@@ -38,7 +38,9 @@ TProductsSales::TProductsSales(std::function<void()> ShowPublished, QWidget* par
   connect(ui_->BReload, &QPushButton::clicked, grid_, &apps::TPagedGrid::FirstLoad);
   connect(ui_->EditSearch, &QLineEdit::returnPressed, grid_, &apps::TPagedGrid::FirstLoad);
   connect(ui_->EditMaxPagelines, &QLineEdit::returnPressed, grid_, &apps::TPagedGrid::FirstLoad);
-  connect(ui_->BMonitor, &QPushButton::clicked, this, [this] { showPublished_(); });
+  connect(ui_->BMonitor, &QPushButton::clicked, this, [this] {
+    if (showPublished_) showPublished_();
+  });
   connect(ui_->BSMSSettings, &QPushButton::clicked, this, [] { apps::alerts::ShowSMSSettings(); });
   connect(ui_->BDownload, &QPushButton::clicked, this,
           [this] { core::services::GridSaveToCSV(&grid_->Model()); });
@@ -89,9 +91,9 @@ void TProductsSales::ActionLoad(int block) {
   f.MarketEnd = market_->EndID();
   f.NewOnly = ui_->CheckBoxNewOnly->isChecked();
   f.Block = block;
-  f.Seller = TSellerSalesFilter{ui_->EditMaxPagelines->text(),
-                                ChosenID(ui_->ComboBoxPublication, pubIDs_),
-                                ChosenID(ui_->ComboBoxProdNames, productIDs_)};
+  f.Seller =
+      TSellerSalesFilter{ui_->EditMaxPagelines->text(), ChosenID(ui_->ComboBoxPublication, pubIDs_),
+                         ChosenID(ui_->ComboBoxProdNames, productIDs_)};
   busy_.Begin();
   core::StartRequestTask(
       this,

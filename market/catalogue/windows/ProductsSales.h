@@ -31,7 +31,7 @@ class TProductsSales final : public QDialog {
 
  public:
   // `ShowPublished` opens the published products list ("Monitor").
-  explicit TProductsSales(std::function<void()> ShowPublished, QWidget* parent = nullptr);
+  explicit TProductsSales(std::function<void()> ShowPublished = {}, QWidget* parent = nullptr);
   ~TProductsSales() override;
 
   // The four date edits: today minus 20 days to today.

@@ -11,10 +11,10 @@
 #include "core/windows/DialogChrome.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "market/catalogue/windows/CatalogueWindows.h"
+#include "market/catalogue/windows/SellerChoiceBoxes.h"
 #include "market/publications/windows/PublicationPager.h"
 #include "market/publications/windows/PublicationWindows.h"
 #include "market/publications/windows/PublishedRows.h"
-#include "market/catalogue/windows/SellerChoiceBoxes.h"
 #include "platform/settings/RegionalSettings.h"
 #include "ui_ProductPublishList.h"
 #include "wallet/common/MoneyMessages.h"
@@ -195,7 +195,8 @@ void TProductPublishList::ActionDeletePub() {
   const int index = box->currentIndex();
   pubIDs_.removeAt(index);
   box->removeItem(index);
-  core::Login().ReferenceLists.Clear({core::TRefList::AccountPubsAll, core::TRefList::AccountPubsIDAll});
+  core::Login().ReferenceLists.Clear(
+      {core::TRefList::AccountPubsAll, core::TRefList::AccountPubsIDAll});
   pager_->FirstLoad();
 }
 

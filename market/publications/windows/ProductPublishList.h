@@ -30,8 +30,7 @@ class TProductPublishList final : public QDialog, public core::IMessageConsumer 
   Q_OBJECT
 
  public:
-  explicit TProductPublishList(core::home::TPictureLoader pictures = {},
-                               QWidget* parent = nullptr);
+  explicit TProductPublishList(core::home::TPictureLoader pictures = {}, QWidget* parent = nullptr);
   ~TProductPublishList() override;
 
   Ui::TProductPublishList& Form() { return *ui_; }

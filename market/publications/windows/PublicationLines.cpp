@@ -7,8 +7,8 @@
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
 #include "core/services/ProductServices.h"
-#include "core/windows/logic/DialogProvider.h"
 #include "core/windows/FormButtons.h"
+#include "core/windows/logic/DialogProvider.h"
 #include "market/catalogue/windows/CatalogueWindows.h"
 #include "market/publications/windows/PublicationLineRow.h"
 #include "market/publications/windows/PublicationPager.h"
@@ -24,8 +24,7 @@ struct TProductChoices {
 };
 
 bool Confirmed(const QString& question) {
-  return core::windows::DialogProvider()->SelectAction(question, QStringLiteral("Confirmation"),
-                                                       0);
+  return core::windows::DialogProvider()->SelectAction(question, QStringLiteral("Confirmation"), 0);
 }
 
 }  // namespace
@@ -98,8 +97,7 @@ void TPublicationLines::AddRow(const TPublicationLine& line) {
           [this, prod = line.ProdID] { OpenProduct(prod); });
   connect(row, &publications::TDataRepeaterProd::saveRequested, this,
           [this, row] { SaveLine(row); });
-  connect(row, &publications::TDataRepeaterProd::selectClicked, this,
-          &TPublicationLines::Recount);
+  connect(row, &publications::TDataRepeaterProd::selectClicked, this, &TPublicationLines::Recount);
 }
 
 void TPublicationLines::LoadProducts() {
@@ -243,8 +241,8 @@ void TPublicationLines::SelectAll(bool on) {
 }
 
 void TPublicationLines::Recount() {
-  const auto selected = std::count_if(rows_.begin(), rows_.end(),
-                                      [](const auto* row) { return row->Selected(); });
+  const auto selected =
+      std::count_if(rows_.begin(), rows_.end(), [](const auto* row) { return row->Selected(); });
   ui_.CheckBoxSelectAll->setChecked(!rows_.empty() && size_t(selected) == rows_.size());
 }
 

@@ -82,8 +82,8 @@ bool TDataRepeaterPub::eventFilter(QObject* watched, QEvent* event) {
   return QFrame::eventFilter(watched, event);
 }
 
-TDataRepeaterProd::TDataRepeaterProd(const TPublishedLine& line,
-                                     const settings::FormatSettings& fs, QWidget* parent)
+TDataRepeaterProd::TDataRepeaterProd(const TPublishedLine& line, const settings::FormatSettings& fs,
+                                     QWidget* parent)
     : QFrame(parent),
       ui_(std::make_unique<Ui::TPublishedProdRow>()),
       pubID_(line.PubID),

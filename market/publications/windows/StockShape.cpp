@@ -10,8 +10,8 @@ void PaintStock(QLabel* shape, TStockColour colour) {
                      : colour == TStockColour::Green ? "green"
                                                      : "orange";
   shape->setProperty("stockColour", QString::fromLatin1(name));
-  shape->setStyleSheet(QStringLiteral("background-color: %1; border-radius: 6px;")
-                           .arg(QString::fromLatin1(name)));
+  shape->setStyleSheet(
+      QStringLiteral("background-color: %1; border-radius: 6px;").arg(QString::fromLatin1(name)));
 }
 
 }  // namespace zr::market
