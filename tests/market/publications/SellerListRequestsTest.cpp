@@ -40,14 +40,9 @@ QStringList PublishedReply(const std::vector<std::array<QString, 3>>& lines) {
 
 TEST(SellerListRequests, TheFirstLoadsSendTheirFiltersAndBlocks) {
   ExpectSlots(ProductsListSlots(1001, {}), 12, {{0, "1001"}, {6, "-1"}, {10, "-1"}});
-  ExpectSlots(ProductsListSlots(1001, {"XAF", "32", "Retail pack", "oil", 1, 2}), 12,
-              {{0, "1001"},
-               {1, "XAF"},
-               {3, "32"},
-               {4, "Retail pack"},
-               {5, "oil"},
-               {6, "1"},
-               {10, "2"}});
+  ExpectSlots(
+      ProductsListSlots(1001, {"XAF", "32", "Retail pack", "oil", 1, 2}), 12,
+      {{0, "1001"}, {1, "XAF"}, {3, "32"}, {4, "Retail pack"}, {5, "oil"}, {6, "1"}, {10, "2"}});
 
   TDeliveriesFilter sales;
   sales.Begin = 740473;
@@ -78,10 +73,9 @@ TEST(SellerListRequests, ThePublishedListSendsTheMarketDayInThePlatformsFormUnde
     SCOPED_TRACE(locale.name().toStdString());
     zr::test::TPinnedRegional pinned(locale);
     const settings::FormatSettings fs = settings::Regional();
-    ExpectSlots(*PublishedSlots(1001, {}, fs), 32,
-                {{0, "1001"}, {8, "*"}, {10, "-1"}, {11, "0"}});
-    TPublishedCriteria c{"oil", day.toString(fs.ShortDateFormat), "601", "32", "Bottled", "502",
-                         3,     true};
+    ExpectSlots(*PublishedSlots(1001, {}, fs), 32, {{0, "1001"}, {8, "*"}, {10, "-1"}, {11, "0"}});
+    TPublishedCriteria c{"oil", day.toString(fs.ShortDateFormat), "601", "32", "Bottled", "502", 3,
+                         true};
     ExpectSlots(*PublishedSlots(1001, c, fs), 32,
                 {{0, "1001"},
                  {1, "oil"},
@@ -99,9 +93,8 @@ TEST(SellerListRequests, ThePublishedListSendsTheMarketDayInThePlatformsFormUnde
 }
 
 TEST(SellerListRequests, PublishedLinesAreGroupedByPublicationAndPricedLocally) {
-  const auto page =
-      ReadPublishedProducts(core::Reply(PublishedReply({{"7", "12.5", "X"}, {"7", "3", "X"},
-                                                        {"9", "abc", "Y"}})));
+  const auto page = ReadPublishedProducts(
+      core::Reply(PublishedReply({{"7", "12.5", "X"}, {"7", "3", "X"}, {"9", "abc", "Y"}})));
   ASSERT_TRUE(page);
   ASSERT_EQ(page->Lines.size(), 3u);
   const auto spans = GroupByPublication(page->Lines);
@@ -158,11 +151,17 @@ TEST(SellerListRequests, APublicationsLinesAreReadWithTheirPageCount) {
   QStringList reply(16, QString());
   reply[0] = "2";
   reply[1] = "3";
-  const std::pair<int, QString> columns[] = {
-      {2, "7001`9007199254740993`"}, {3, "9001`9001`"},     {4, "601`602`"},
-      {5, "Palm oil 5 L`Plantains`"}, {6, "6500`2500`"},     {7, "Littre`bunch`"},
-      {10, "0``"},                    {11, "1`0`"},          {12, "1`0`"},
-      {13, "88`0`"},                  {15, "1`2`"}};
+  const std::pair<int, QString> columns[] = {{2, "7001`9007199254740993`"},
+                                             {3, "9001`9001`"},
+                                             {4, "601`602`"},
+                                             {5, "Palm oil 5 L`Plantains`"},
+                                             {6, "6500`2500`"},
+                                             {7, "Littre`bunch`"},
+                                             {10, "0``"},
+                                             {11, "1`0`"},
+                                             {12, "1`0`"},
+                                             {13, "88`0`"},
+                                             {15, "1`2`"}};
   for (const auto& [slot, text] : columns) reply[slot] = text;
   const auto page = ReadPublicationLines(core::Reply(reply));
   ASSERT_TRUE(page);
