@@ -14,7 +14,8 @@ namespace {
 void CheckPublished(const zr::core::RequestResult& result) {
   const auto page = ReadPublishedProducts(result);
   if (!page) return;
-  if (const auto rows = (*result).Int(0)) ZR_FUZZ_CHECK(qint64(page->Lines.size()) <= qMax(*rows, 0));
+  if (const auto rows = (*result).Int(0))
+    ZR_FUZZ_CHECK(qint64(page->Lines.size()) <= qMax(*rows, 0));
   size_t covered = 0;
   for (const TPublicationSpan& span : GroupByPublication(page->Lines)) {
     ZR_FUZZ_CHECK(span.Begin == covered && span.End > span.Begin);
@@ -33,7 +34,8 @@ void CheckPublished(const zr::core::RequestResult& result) {
 void CheckLines(const zr::core::RequestResult& result) {
   const auto page = ReadPublicationLines(result);
   if (!page) return;
-  if (const auto rows = (*result).Int(0)) ZR_FUZZ_CHECK(qint64(page->Lines.size()) <= qMax(*rows, 0));
+  if (const auto rows = (*result).Int(0))
+    ZR_FUZZ_CHECK(qint64(page->Lines.size()) <= qMax(*rows, 0));
   for (const TPublicationLine& line : page->Lines)
     ZR_FUZZ_CHECK(LineQtyText(line).startsWith(QLatin1String("Qty ")));
 }

@@ -61,8 +61,8 @@ TEST_F(CatalogueListsTest, TheProductsListLoadsUnfilteredAndDeletesAfterConfirmi
   const size_t loads = RequestsOf(kProductsListCommand).size();
   Dialogs().QueueSelectAction(true);
   list.findChild<QPushButton*>("BDelete")->click();
-  ASSERT_TRUE(WaitUntil(
-      [&] { return !list.Busy() && RequestsOf(kProductsListCommand).size() > loads; }));
+  ASSERT_TRUE(
+      WaitUntil([&] { return !list.Busy() && RequestsOf(kProductsListCommand).size() > loads; }));
   EXPECT_EQ(RequestsOf(kProductDeleteCommand).back().slotList,
             (QStringList{"601", "", "", "", ""}));
   EXPECT_EQ(LastMessage(), (QStringList{"The product was deleted.", "Server response"}));
@@ -79,12 +79,7 @@ TEST_F(CatalogueListsTest, TheSalesListSendsItsPeriodAsDateIdentifiersUnderEvery
     sales.show();
     ASSERT_TRUE(WaitUntil([&] { return !sales.Busy() && sales.Grid().Model().rowCount() > 0; }));
     ExpectSlots(RequestsOf(kSalesListCommand).back().slotList, 32,
-                {{0, "1001"},
-                 {2, "740473"},
-                 {3, "740493"},
-                 {12, "-1"},
-                 {14, "0"},
-                 {15, "100"}});
+                {{0, "1001"}, {2, "740473"}, {3, "740493"}, {12, "-1"}, {14, "0"}, {15, "100"}});
     EXPECT_EQ(sales.Grid().Model().Cell(0, 1), QString("3") + locale.decimalPoint() + "0");
 
     sales.findChild<QCheckBox*>("CheckBoxIncludeMarketDay")->setChecked(true);

@@ -86,8 +86,9 @@ class PublicationListsTest : public zr::test::AppsSimTest {
 };
 
 TEST_F(PublicationListsTest, TheLinesArePagedAndShowTheirStock) {
-  Sim().SetReply(kPubProductsListCommand,
-                 LinesReply({{"71", "1", "0", "note"}, {"72", "1", "5", "kg"}, {"73", "0", "", "bag"}}, 3));
+  Sim().SetReply(
+      kPubProductsListCommand,
+      LinesReply({{"71", "1", "0", "note"}, {"72", "1", "5", "kg"}, {"73", "0", "", "bag"}}, 3));
   auto window = OpenEditor();
   TPublicationLines& lines = window->Lines();
   ExpectSlots(RequestsOf(kPubProductsListCommand).back().slotList, 11, {{0, "9001"}, {10, "-1"}});
@@ -133,9 +134,11 @@ TEST_F(PublicationListsTest, ARefusedInsertionKeepsTheLinesAndStillValidates) {
   f.CheckBoxRenewStocksDaily->setChecked(true);
   const size_t loads = RequestsOf(kPubProductsListCommand).size();
   f.BInsert->click();
-  ASSERT_TRUE(WaitUntil([&] { return !RequestsOf(kInsertPubProductCommand).empty() && !window->Lines().Busy(); }));
-  EXPECT_EQ(RequestsOf(kInsertPubProductCommand).back().slotList,
-            (QStringList{"1001", "9001", "601", "5", "Demo Shop", "1", "0", "6500", "0", "", "", ""}));
+  ASSERT_TRUE(WaitUntil(
+      [&] { return !RequestsOf(kInsertPubProductCommand).empty() && !window->Lines().Busy(); }));
+  EXPECT_EQ(
+      RequestsOf(kInsertPubProductCommand).back().slotList,
+      (QStringList{"1001", "9001", "601", "5", "Demo Shop", "1", "0", "6500", "0", "", "", ""}));
   EXPECT_EQ(LastMessage(), (QStringList{"Duplicate", "Response"}));
   EXPECT_TRUE(window->Validated());
   EXPECT_EQ(window->Lines().Rows().size(), 1u);
@@ -144,8 +147,9 @@ TEST_F(PublicationListsTest, ARefusedInsertionKeepsTheLinesAndStillValidates) {
 }
 
 TEST_F(PublicationListsTest, TheCopyAsksThenReloadsAndTheRemovalAsksTwice) {
-  Sim().SetReply(kPubProductsListCommand,
-                 LinesReply({{"71", "1", "0", "a"}, {"72", "1", "5", "b"}, {"73", "0", "", "c"}}, 1));
+  Sim().SetReply(
+      kPubProductsListCommand,
+      LinesReply({{"71", "1", "0", "a"}, {"72", "1", "5", "b"}, {"73", "0", "", "c"}}, 1));
   auto window = OpenEditor();
   auto& f = window->Form();
   f.CheckBoxCopyFrom->click();
