@@ -1,6 +1,5 @@
-// The marketplace's window entries for the client core: the windows built so
-// far open here, each made on first use and kept; the others go through the
-// stand-ins until they land.
+// The marketplace's window entries for the client core: each window made on
+// first use and kept.
 #pragma once
 
 #include <memory>
@@ -21,7 +20,7 @@ namespace zr::market::entries {
 
 class TMarketWindows final : public core::neighbours::IMarketWindows {
  public:
-  // `fallback` opens the windows not built yet.
+  // `fallback` opens the windows not built yet (none at present).
   explicit TMarketWindows(std::shared_ptr<core::neighbours::IMarketWindows> fallback);
   ~TMarketWindows() override;
 

@@ -21,6 +21,21 @@
 #include "wallet/common/windows/ListWindowParts.h"
 
 namespace zr::market {
+namespace {
+
+// The session's publication lists without the deleted one.
+void ForgetPublication(const QString& PubID) {
+  core::TReferenceLists& lists = core::Login().ReferenceLists;
+  QStringList names = lists.Get(core::TRefList::AccountPubsAll);
+  QStringList ids = lists.Get(core::TRefList::AccountPubsIDAll);
+  const qsizetype at = ids.indexOf(PubID);
+  if (at < 0) return;
+  ids.removeAt(at);
+  if (at < names.size()) names.removeAt(at);
+  lists.Publish({{core::TRefList::AccountPubsAll, names}, {core::TRefList::AccountPubsIDAll, ids}});
+}
+
+}  // namespace
 
 TProductPublishList::TProductPublishList(core::home::TPictureLoader pictures, QWidget* parent)
     : QDialog(parent),
@@ -195,8 +210,7 @@ void TProductPublishList::ActionDeletePub() {
   const int index = box->currentIndex();
   pubIDs_.removeAt(index);
   box->removeItem(index);
-  core::Login().ReferenceLists.Clear(
-      {core::TRefList::AccountPubsAll, core::TRefList::AccountPubsIDAll});
+  ForgetPublication(id);
   pager_->FirstLoad();
 }
 

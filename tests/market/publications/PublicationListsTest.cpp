@@ -257,5 +257,27 @@ TEST_F(PublicationListsTest, PublishedLinesAreGroupedAndTheirSwitchesFollowTheAn
   }
 }
 
+TEST_F(PublicationListsTest, TheChosenPublicationOpensOrGoesOnlyWhenOneIsChosen) {
+  TProductPublishList window(kNoPictures);
+  window.show();
+  auto* box = window.findChild<QComboBox*>("ComboBoxPublication");
+  ASSERT_TRUE(WaitUntil([&] { return !window.Busy() && box->count() == 4; }));
+  window.ActionOpenPub();
+  EXPECT_EQ(LastMessage(), (QStringList{"Select a publication to open.", "Alert"}));
+  window.ActionDeletePub();
+  EXPECT_EQ(LastMessage(), (QStringList{"Select a publication to delete.", "Alert"}));
+  EXPECT_TRUE(RequestsOf("ACCOUNT_DELETE_PUB").empty());
+
+  box->setCurrentIndex(2);  // "*", 501, 502, 503
+  Dialogs().QueueSelectAction(true);
+  window.ActionDeletePub();
+  ASSERT_EQ(RequestsOf("ACCOUNT_DELETE_PUB").size(), 1u);
+  EXPECT_EQ(RequestsOf("ACCOUNT_DELETE_PUB").back().slotList[0], "502");
+  EXPECT_EQ(box->count(), 3);
+  EXPECT_EQ(core::Login().ReferenceLists.Get(core::TRefList::AccountPubsIDAll),
+            (QStringList{"*", "501", "503"}));
+  ASSERT_TRUE(WaitUntil([&] { return !window.Busy(); }));
+}
+
 }  // namespace
 }  // namespace zr::market
