@@ -108,8 +108,19 @@ TEST_F(PublicationListsTest, TheLinesArePagedAndShowTheirStock) {
     EXPECT_EQ(row->findChild<QLabel*>("ProdQtyShape")->property("stockColour").toString(),
               cases[i].colour);
     EXPECT_EQ(row->findChild<QLineEdit*>("EditQuantity")->text(), cases[i].box);
-    EXPECT_EQ(row->findChild<QLineEdit*>("EditQuantity")->isVisible(), cases[i].boxShown);
+    EXPECT_EQ(!row->findChild<QLineEdit*>("EditQuantity")->isHidden(), cases[i].boxShown);
   }
+
+  // A line without a kept stock saves an empty quantity; the answer shows
+  // whatever it says and the lines stay.
+  const size_t loads = RequestsOf(kPubProductsListCommand).size();
+  lines.Rows()[2]->findChild<QPushButton*>("BSave")->click();
+  ASSERT_TRUE(WaitUntil([&] { return !RequestsOf(kUpdatePubLineCommand).empty(); }));
+  ASSERT_TRUE(WaitUntil([&] { return !Dialogs().CallsOf("ShowMessage").empty(); }));
+  ExpectSlots(RequestsOf(kUpdatePubLineCommand).back().slotList, 12,
+              {{0, "73"}, {2, "6500"}, {3, "1"}, {4, "0"}});
+  EXPECT_EQ(LastMessage(), (QStringList{"The line was saved.", "Server Repport"}));
+  EXPECT_EQ(RequestsOf(kPubProductsListCommand).size(), loads);
 
   lines.Pager().Bar().Button(3)->click();  // page 2
   EXPECT_EQ(lines.Pager().Bar().DisplayText(), "2 / 3 Pages. Loading...");
