@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -26,6 +27,8 @@ class CatalogueListsTest : public zr::test::AppsSimTest {
  protected:
   void SetUp() override {
     zr::test::AppsSimTest::SetUp();
+    // Each test's lists load afresh, with their "*" entry.
+    core::Login().ReferenceLists.ClearAll();
     core::Login().Privileges.Edit([](core::TSessionPrivileges& p) {
       p.Account.CanCreateProduct = p.User.CanCreateProduct = 1;
     });
@@ -47,6 +50,24 @@ TEST_F(CatalogueListsTest, TheProductsListLoadsUnfilteredAndDeletesAfterConfirmi
   ExpectSlots(RequestsOf(kProductsListCommand).front().slotList, 12,
               {{0, "1001"}, {6, "-1"}, {10, "-1"}});
   EXPECT_EQ(list.Grid().Model().Cell(0, 6), "6,500.0");
+
+  // The first entries ("*") filter nothing; the others send the family's
+  // identifier and the category's name.
+  auto* families = list.findChild<QComboBox*>("ComboBoxFamilies");
+  auto* categories = list.findChild<QComboBox*>("ComboBoxCategories");
+  ASSERT_TRUE(WaitUntil([&] { return families->count() > 1 && categories->count() > 1; }));
+  list.findChild<QPushButton*>("BReload")->click();
+  ASSERT_TRUE(WaitUntil([&] { return !list.Busy(); }));
+  QStringList sent = RequestsOf(kProductsListCommand).back().slotList;
+  EXPECT_EQ(sent[3], "");
+  EXPECT_EQ(sent[4], "");
+  families->setCurrentIndex(1);
+  categories->setCurrentIndex(1);
+  list.findChild<QPushButton*>("BReload")->click();
+  ASSERT_TRUE(WaitUntil([&] { return !list.Busy(); }));
+  sent = RequestsOf(kProductsListCommand).back().slotList;
+  EXPECT_EQ(sent[3], "32");
+  EXPECT_EQ(sent[4], "Retail pack");
 
   list.ActionDelete();  // no row chosen: nothing asked
   EXPECT_TRUE(Dialogs().CallsOf("SelectAction").empty());

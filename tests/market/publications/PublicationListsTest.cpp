@@ -58,6 +58,8 @@ class PublicationListsTest : public zr::test::AppsSimTest {
  protected:
   void SetUp() override {
     zr::test::AppsSimTest::SetUp();
+    // Each test's lists load afresh, with their "*" entry.
+    core::Login().ReferenceLists.ClearAll();
     core::Login().Privileges.Edit([](core::TSessionPrivileges& p) {
       p.Account.CanPublishProduct = p.User.CanPublishProduct = 1;
     });
