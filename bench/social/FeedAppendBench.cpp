@@ -24,8 +24,8 @@ TActivityColumns PageColumns() {
   slotList[0] = QString::number(kPage);
   for (int slot = 2; slot < kActivityColumnCount; ++slot)
     for (int row = 0; row < kPage; ++row)
-      slotList[slot] += (slot == kSlotNEng ? QString::number(9000 + row) : QStringLiteral("12")) +
-                        u'`';
+      slotList[slot] +=
+          (slot == kSlotNEng ? QString::number(9000 + row) : QStringLiteral("12")) + u'`';
   return zr::apps::neighbours::ReadActivityReply(zr::core::Reply(slotList))->Columns;
 }
 

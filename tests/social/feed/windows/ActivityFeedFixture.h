@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QScrollBar>
 #include <QThreadPool>
 #include <map>
 
@@ -73,6 +74,13 @@ class ActivityFeedTest : public page::SocialPageTest {
     for (TDataRepeaterSocialActitity* item : items)
       if (!item->Plan()) return false;
     return Ui().ScrollBoxForm->property("tag").toInt() == 0;
+  }
+  // The page scrolled to its end, as the user drags it.
+  void ScrollToEnd() {
+    Settle();
+    QScrollBar* bar = Ui().ScrollBoxForm->verticalScrollBar();
+    if (bar->value() == bar->maximum()) feed->ScrollBoxFormPainting();
+    bar->setValue(bar->maximum());
   }
   std::vector<sim::RecordedRequest> Pages() { return RequestsOf("ZR_SOCIAL_ACTIVITIES_LIST"); }
 

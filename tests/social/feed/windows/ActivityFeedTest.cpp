@@ -5,6 +5,7 @@
 
 #include "core/windows/logic/DialogProvider.h"
 #include "tests/social/feed/windows/ActivityFeedFixture.h"
+#include "tests/support/core/PinnedRegional.h"
 
 namespace zr::social::feed {
 namespace {
@@ -53,8 +54,8 @@ TEST_F(ActivityFeedTest, TheOwnPageShowsItsFirstPageAndScrollingAsksOneMore) {
   }
   EXPECT_GE(Ui().PanelActivityFeed->height(), lastBottom + 50);
 
-  feed->ScrollBoxFormPainting();
-  feed->ScrollBoxFormPainting();
+  ScrollToEnd();
+  ScrollToEnd();
   ASSERT_TRUE(WaitFor([&] { return Form().ScrollReloadEmpty == 1; }));
   ASSERT_EQ(Pages().size(), 2u);
   EXPECT_EQ(Pages()[1].slotList[3], "5");
@@ -68,21 +69,21 @@ TEST_F(ActivityFeedTest, PagingStopsAfterAnEmptyPageAndAfterAShortOne) {
        {{{3, "4"}}, QStringList{"0"}}});
   page->ActionSocial();
   ASSERT_TRUE(WaitFor([&] { return AllFilled(4); }));
-  feed->ScrollBoxFormPainting();
+  ScrollToEnd();
   EXPECT_FALSE(Form().ScrollReload);
-  feed->ScrollBoxFormPainting();  // no second ask before the reply
+  ScrollToEnd();  // no second ask before the reply
   ASSERT_TRUE(WaitFor([&] { return Form().ScrollReloadEmpty == 1 && Form().ScrollReload; }));
   ASSERT_EQ(Pages().size(), 2u);
   EXPECT_EQ(Pages()[1].slotList[3], "4");
   EXPECT_EQ(Pages()[1].slotList[4], "9,7,5,3");
-  feed->ScrollBoxFormPainting();
+  ScrollToEnd();
   Settle();
   EXPECT_EQ(Pages().size(), 2u);
 
   AnswerFirst({{{{3, "0"}}, ActivityReplySlots({Activity(9), Activity(7), Activity(5)})}});
   Form().ActionLoadActivitiesList();
   ASSERT_TRUE(WaitFor([&] { return AllFilled(3); }));
-  feed->ScrollBoxFormPainting();
+  ScrollToEnd();
   Settle();
   EXPECT_EQ(Pages().size(), 3u);
 }
@@ -112,10 +113,17 @@ TEST_F(ActivityFeedTest, APageOfFebruaryAsksItsLastDayAndAnUnreadableRowStaysUnf
   EXPECT_EQ(Ui().ScrollBoxForm->property("tag").toInt(), 0);
   EXPECT_EQ(Ui().TextHistoryPos->text(), "2/2024");
 
-  feed->LoadActivitiesListMore();
-  ASSERT_TRUE(WaitFor([&] { return Pages().size() == 2; }));
-  EXPECT_EQ(Pages()[1].slotList, Fifteen({"1001", "2001", "2001", "3", "9,7,5", "", "0", "", "0",
-                                          "1001", "", "29/2/2024"}));
+  // The platform's date form whatever the machine's.
+  std::size_t asked = 1;
+  for (const QLocale& locale : test::RoundTripLocales()) {
+    test::TPinnedRegional pinned(locale);
+    feed->LoadActivitiesListMore();
+    ASSERT_TRUE(WaitFor([&] { return Pages().size() == asked + 1; }));
+    EXPECT_EQ(Pages()[asked++].slotList, Fifteen({"1001", "2001", "2001", "3", "9,7,5", "", "0", "",
+                                                  "0", "1001", "", "29/2/2024"}))
+        << locale.name().toStdString();
+    Settle();
+  }
 }
 
 TEST_F(ActivityFeedTest, NewActivitiesShowAtOnceWhenOwnElseTheAlert) {
