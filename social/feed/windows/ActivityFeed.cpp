@@ -198,10 +198,10 @@ void TActivityFeed::GetActivitiesListNewOnly(TAccountSocialForm& form) {
 }
 
 bool TActivityFeed::NewActivitiesHoldOwn() {
-  const TAccountSocialForm* form = Page();
+  TAccountSocialForm* form = Page();
   if (!form) return false;
   const core::TSessionIdentity id = core::Login().Identity.Get();
-  const TZRSession& session = const_cast<TAccountSocialForm*>(form)->Session();
+  const TZRSession& session = form->Session();
   return FindOwnActivity(session.FieldsActivitiesNew, session.NBActivitiesNEw, id.UserID,
                          form->AccountID == id.AccountID, form->UserID)
       .has_value();

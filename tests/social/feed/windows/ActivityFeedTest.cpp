@@ -53,6 +53,16 @@ TEST_F(ActivityFeedTest, TheOwnPageShowsItsFirstPageAndScrollingAsksOneMore) {
     lastBottom = item->Layer()->y() + item->Layer()->height();
   }
   EXPECT_GE(Ui().PanelActivityFeed->height(), lastBottom + 50);
+  // Calls made while a pass runs are folded into one pass after it.
+  Form().ResizePanelActivitiesAccess = false;
+  Ui().PanelActivityFeed->setMinimumHeight(0);
+  Ui().PanelActivityFeed->resize(Ui().PanelActivityFeed->width(), 0);
+  feed->ResizePanelActivities();
+  feed->ResizePanelActivities();
+  EXPECT_EQ(Ui().PanelActivityFeed->height(), 0);
+  Form().ResizePanelActivitiesAccess = true;
+  Settle();
+  EXPECT_GE(Ui().PanelActivityFeed->height(), lastBottom + 50);
 
   ScrollToEnd();
   ScrollToEnd();
