@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ZRApplication.h"
+#include "apps/neighbours/ActivityFeed.h"
 #include "apps/neighbours/VoteWindows.h"
 #include "apps/neighbours/windows/CrmListStandIn.h"
 #include "apps/neighbours/windows/PhotoStandIns.h"
@@ -49,9 +50,10 @@
 #include "script/runtime/editor/windows/ExpressionBuilderStartup.h"
 #include "script/runtime/startup/LayerStartup.h"
 #include "script/startup/BuiltinFamilies.h"
+#include "social/feed/windows/ActivityFeed.h"
 #include "social/feed/windows/ActivityItemServices.h"
 #include "social/feed/windows/CommentBlockStandIn.h"
-#include "social/feed/windows/PageFeed.h"
+#include "social/feed/windows/FeedRows.h"
 #include "social/page/neighbours/ActivityBlocks.h"
 #include "social/page/neighbours/windows/PageNeighbourStandIns.h"
 #include "social/page/windows/MarketPanels.h"
@@ -224,8 +226,11 @@ int main(int argc, char** argv) {
       std::make_shared<zr::market::entries::TMarketWindows>(neighbourWindows.Market);
   zr::core::neighbours::TScopedNeighbours neighbours(std::move(neighbourWindows));
   zr::social::page::TPageNeighbours pageServices = zr::social::page::PageNeighbourStandIns();
-  pageServices.Feed =
-      std::make_shared<zr::social::feed::TPageFeed>(zr::social::feed::CreatedSocialPage);
+  const auto activityFeed =
+      std::make_shared<zr::social::feed::TActivityFeed>(zr::social::feed::CreatedSocialPage);
+  pageServices.Feed = activityFeed;
+  pageServices.Rows = std::make_shared<zr::social::feed::TFeedRows>(pageServices.Rows);
+  zr::apps::neighbours::SetActivityFeed(activityFeed);
   zr::social::page::TScopedPageNeighbours pageNeighbours(std::move(pageServices));
   zr::social::page::SetActivityBlocks(zr::social::feed::ActivityItemBlocks(
       [] { return zr::social::feed::SessionActivityServices(zr::core::Login()); }));
@@ -253,5 +258,6 @@ int main(int argc, char** argv) {
   zr::wallet::neighbours::SetCsvImporter({});
   zr::social::page::SetActivityBlocks({});
   zr::social::feed::SetCommentBlocks({});
+  zr::apps::neighbours::SetActivityFeed({});
   return code;
 }

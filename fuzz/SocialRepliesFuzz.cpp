@@ -86,17 +86,18 @@ void ReadPanels(const TZRSession& s) {
 
 // Every row the feed reply holds reads into a record and plans without
 // failing; the columns never hold more rows than claimed.
-void ReadActivities(const QStringList& slotList) {
-  int rows = 0;
-  const auto columns = social::feed::ActivityColumnsOf(slotList, &rows);
-  ZR_FUZZ_CHECK(rows >= 0);
-  for (int slot = 2; slot < social::feed::kActivityColumns; ++slot)
-    ZR_FUZZ_CHECK(columns[std::size_t(slot)].size() == rows);
+void ReadActivities(const core::Reply& reply) {
+  const auto read = apps::neighbours::ReadActivityReply(reply);
+  if (!read) return;
+  ZR_FUZZ_CHECK(read->Rows >= 0);
+  for (int slot = 2; slot < social::feed::kActivityColumnCount; ++slot)
+    ZR_FUZZ_CHECK(read->Columns[std::size_t(slot)].size() == read->Rows);
   social::feed::TActivityViewer viewer;
   viewer.Now = QDateTime(QDate(2024, 1, 1), QTime(0, 0));
-  for (int row = 0; row < std::min(rows, 8); ++row) {
-    const auto plan =
-        social::feed::ActivityFillPlan(social::feed::ActivityRecordOf(columns, row), viewer, {});
+  for (int row = 0; row < std::min(read->Rows, 8); ++row) {
+    social::feed::TActivityRecord record;
+    if (!social::feed::ReadActivityRow(read->Columns, row, record).Filled) continue;
+    const auto plan = social::feed::ActivityFillPlan(record, viewer, {});
     ZR_FUZZ_CHECK(plan.Failed != plan.Counters.has_value());
   }
 }
@@ -125,6 +126,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ReadPanels(session);
   FillActivity(slotList);
   CommentPage(reply);
-  ReadActivities(slotList);
+  ReadActivities(reply);
   return 0;
 }

@@ -9,11 +9,11 @@
 #include "core/login/SessionRequestTask.h"
 #include "social/feed/ActivityColumns.h"
 #include "social/feed/ActivityRequests.h"
+#include "social/feed/windows/ActivityFeed.h"
 #include "social/feed/windows/ActivityItemServices.h"
 #include "social/feed/windows/CommentBlockStandIn.h"
 #include "social/feed/windows/CommentOptions.h"
 #include "social/feed/windows/CommentThread.h"
-#include "social/feed/windows/PageFeed.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/neighbours/windows/FeedRowStandIns.h"
 #include "social/page/neighbours/windows/PageNeighbourStandIns.h"
@@ -36,7 +36,7 @@ TShotWindow SocialPage() {
             std::make_unique<social::page::TAccountSocialForm>(social::page::TSocialPageContext{});
         // The page's feed fills its panel from the demo activities.
         social::page::TPageNeighbours services = social::page::PageNeighbours();
-        services.Feed = std::make_shared<feed::TPageFeed>(
+        services.Feed = std::make_shared<feed::TActivityFeed>(
             [page = QPointer<social::page::TAccountSocialForm>(window.get())] {
               return page.data();
             });
@@ -106,7 +106,7 @@ class TActivityItemsShot final : public QWidget {
     ask.DateBound = QDate::currentDate();
     core::StartRequestTask(
         this, [ask](core::TServerObject& server) { return feed::LoadActivitiesPage(server, ask); },
-        [](TActivityItemsShot& shot, const std::optional<QStringList>& reply) {
+        [](TActivityItemsShot& shot, const std::optional<feed::TActivityReply>& reply) {
           if (reply) shot.Build(*reply);
         });
   }
@@ -118,9 +118,8 @@ class TActivityItemsShot final : public QWidget {
   }
 
  private:
-  void Build(const QStringList& reply) {
-    int rows = 0;
-    const feed::TActivityColumnStore columns = feed::ActivityColumnsOf(reply, &rows);
+  void Build(const feed::TActivityReply& reply) {
+    const int rows = reply.Rows;
     auto* grid = static_cast<QGridLayout*>(layout());
     for (int row = 0; row < rows; ++row) {
       auto* cell = new QWidget(this);
@@ -130,9 +129,7 @@ class TActivityItemsShot final : public QWidget {
       services.FeedContainer = {};
       auto item = std::make_unique<feed::TDataRepeaterSocialActitity>(this, cell, true, true, false,
                                                                       std::move(services));
-      const bool comments = item->Record.ShowComments;
-      item->Record = feed::ActivityRecordOf(columns, row);
-      item->Record.ShowComments = comments;
+      feed::ReadActivityRow(reply.Columns, row, item->Record);
       item->Record.DisplayImage = true;
       item->Record.DisplayIndex = row;
       item->Record.Stop = -1;  // the navigator is not part of this shot

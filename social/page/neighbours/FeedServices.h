@@ -29,6 +29,9 @@ class IFeedActions {
   // ActionLoadActivitiesListNew: the probe for new activities.
   virtual void LoadActivitiesListNew() = 0;
   virtual void LoadActivitiesListMore() = 0;
+  // Whether the last new-activities reply holds the viewer's own activity
+  // for the page shown.
+  virtual bool NewActivitiesHoldOwn() { return false; }
   virtual void DisPlayActivities() = 0;
   // ActionDisplayNewActivities.
   virtual void DisplayNewActivities() = 0;

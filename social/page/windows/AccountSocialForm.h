@@ -100,6 +100,8 @@ class TAccountSocialForm final : public QWidget,
   void ActionGetAds();
   void ActionGetAds(const QString& AdsDownloaded);
   void ActionLoadActivitiesList();
+  // TimerActivityAlert stopped and "New Activities" hidden.
+  void HideNewActivitiesAlert();
 
   // Sessions: the active one is at TLogin.ZRSessionActive.
   TZRSession& Session();
