@@ -7,7 +7,9 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "apps/common/RequestTask.h"
 #include "core/login/Login.h"
@@ -25,6 +27,8 @@ constexpr int kIconThumbnail = 1;
 constexpr int kContentsWidth = 400;
 constexpr int kBlockTop = 500;
 constexpr int kBlockHeight = 70;
+constexpr int kFullScrollHeight = kBlockTop + kBlockHeight + 8;
+constexpr int kMinScrollHeight = 150;
 const char* const kIconIndex = "Tag";
 const QString kSelectionFrame = QStringLiteral("border: 2px solid #215B93;");
 
@@ -87,7 +91,7 @@ TMarketPreview::TMarketPreview(core::home::TPictureLoader pictures, TMarketTimer
   imageTemp_->setObjectName(QStringLiteral("ImageTemp"));
   imageTemp_->hide();
   scrollBox_->setWidget(previewContents_);
-  scrollBox_->setFixedHeight(kBlockTop + kBlockHeight + 8);
+  scrollBox_->setFixedHeight(kFullScrollHeight);
   layout->addWidget(scrollBox_);
   // A floating child outside the host's layout: it keeps the size its icons need.
   layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -169,9 +173,21 @@ void TMarketPreview::IconRested() {
 }
 
 void TMarketPreview::Place() {
+  constexpr int kTop = 140;
+  QWidget* host = parentWidget();
+  // On a low window the picture and its block scroll instead of running
+  // past the window's bottom.
+  if (host) {
+    const int chrome = layout()->totalSizeHint().height() - scrollBox_->height();
+    const int height =
+        std::clamp(host->height() - kTop - chrome - 5, kMinScrollHeight, kFullScrollHeight);
+    const int bar = height < kFullScrollHeight
+                        ? scrollBox_->style()->pixelMetric(QStyle::PM_ScrollBarExtent)
+                        : 0;
+    scrollBox_->setFixedSize(kContentsWidth + 2 * scrollBox_->frameWidth() + bar, height);
+  }
   layout()->activate();  // the size its contents need, before it is placed by it
-  if (QWidget* host = parentWidget())
-    move(std::max(0, host->width() - width() - 160), 140);  // beside the results
+  if (host) move(std::max(0, host->width() - width() - 160), kTop);  // beside the results
   show();
   raise();
 }
