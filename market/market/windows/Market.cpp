@@ -348,7 +348,8 @@ void TMarket::DisplayStep(quint64 display) {
   }
   if (layout) {
     layout->activate();
-    FitResultsWidth();
+    // Rows share one make-up: the first slice tells the width they need.
+    if (slices_.size() == 1) FitResultsWidth();
   }
   if (pending_.empty() && !building_) return SetBusy(false);
   QTimer::singleShot(0, this, [this, display] { DisplayStep(display); });

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QScreen>
-#include <QScrollBar>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "market/market/windows/DataRepeaterProd.h"
@@ -69,8 +69,7 @@ class MarketLayoutTest : public test::AppsSimTest {
   void SearchOil() {
     market->Form().EditSearch->setText("oil");
     QTest::mouseClick(market->Form().BSearch, Qt::LeftButton);
-    ASSERT_TRUE(
-        WaitUntil([&] { return !market->Busy() && !market->PublicationRows().empty(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !market->Busy() && !market->PublicationRows().empty(); }));
   }
   void Display(TMarketResult result) {
     market->DisPlayPublishes2(std::move(result));
