@@ -22,6 +22,7 @@ namespace zr::market {
 namespace {
 
 constexpr int kPreviewItemType = 3;
+constexpr int kUserItemType = 2;
 constexpr int kLargeThumbnail = 4;
 constexpr int kIconThumbnail = 1;
 constexpr int kContentsWidth = 400;
@@ -87,6 +88,7 @@ TMarketPreview::TMarketPreview(core::home::TPictureLoader pictures, TMarketTimer
   imagePreview_->setObjectName(QStringLiteral("ImagePreview"));
   imagePreview_->setGeometry(0, 0, kContentsWidth, kBlockTop - 10);
   imagePreview_->setAlignment(Qt::AlignCenter);
+  imagePreview_->installEventFilter(this);
   imageTemp_ = new QLabel(previewContents_);
   imageTemp_->setObjectName(QStringLiteral("ImageTemp"));
   imageTemp_->hide();
@@ -131,7 +133,9 @@ void TMarketPreview::Forget() {
 
 bool TMarketPreview::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (watched_.contains(watched))
+  if (watched == imagePreview_) {
+    if (type == QEvent::MouseButtonRelease) LargePictureClick();
+  } else if (watched_.contains(watched))
     RowHovered(watched, type);
   else if (watched->property(kIconIndex).isValid())
     IconHovered(watched, type);
@@ -209,7 +213,7 @@ void TMarketPreview::NewProduct(TDataRepeaterProd& row) {
   prodIDOld_ = 0;
   header_->setText(product_.Designation);
   imagePreview_->clear();
-  block_.reset();
+  DropBlock();
   ShowPreview(product_.ProfileImageID);
   // The previous product's gallery, if still loading, is dropped.
   ++generation_;
@@ -222,20 +226,48 @@ void TMarketPreview::ShowPreview(qint64 DisplayImageID) {
   scrollBox_->verticalScrollBar()->setValue(0);
   // The same picture again keeps its block and counters.
   if (block_ && DisplayImageID == blockImageID_) return;
-  block_.reset();
+  DropBlock();
   blockImageID_ = DisplayImageID;
   const social::page::ActivityBlockFactory& make = social::page::ActivityBlocks();
   if (!make) return;
   block_ = make(window(), previewContents_, true, false, true);
   if (!block_) return;
-  block_->SetItem(product_.ProdID, product_.SellerAccountID, product_.ProdID, kPreviewItemType);
+  block_->SetItem({product_.ProdID, product_.SellerAccountID, product_.PubID, product_.ProdID,
+                   product_.AlbumID, DisplayImageID, kPreviewItemType});
   block_->ShowBlock();
   if (auto* layer = qobject_cast<QWidget*>(block_->BlockLayer()))
     layer->setGeometry(0, kBlockTop, kContentsWidth, kBlockHeight);
+  // The large picture opens what the block's own picture opens.
+  imagePreview_->setCursor(Qt::PointingHandCursor);
   const TPreviewItem item{product_.ProdID,  product_.PubID, product_.SellerAccountID,
                           product_.AlbumID, DisplayImageID, ask_.UserIDRoot};
+  if (auto* avatar = qobject_cast<QLabel*>(block_->CommentAvatar())) {
+    const core::TSessionIdentity id = core::Login().Identity.Get();
+    pictures_(avatar, {id.UserIDRoot, kUserItemType, kIconThumbnail, id.UserProfileImageID, true,
+                       false, -1});
+  }
   block_->LoadSocialRecords(PreviewSocialRecord(item));
   block_->LoadComments();
+}
+
+// The viewer the click opens may run its own loop while another product is
+// previewed: the clicked block lives until its click returns.
+void TMarketPreview::LargePictureClick() {
+  if (!block_ || clicking_) return;
+  hide();
+  clicking_ = true;
+  block_->PictureClick();
+  clicking_ = false;
+  retired_.clear();
+}
+
+void TMarketPreview::DropBlock() {
+  if (!block_) return;
+  if (auto* layer = qobject_cast<QWidget*>(block_->BlockLayer())) layer->hide();
+  if (clicking_)
+    retired_.push_back(std::move(block_));
+  else
+    block_.reset();
 }
 
 void TMarketPreview::LoadGallery() {
