@@ -26,10 +26,12 @@ constexpr int kUserItemType = 2;
 constexpr int kLargeThumbnail = 4;
 constexpr int kIconThumbnail = 1;
 constexpr int kContentsWidth = 400;
+constexpr int kIconSize = 40;
 constexpr int kBlockTop = 500;
 constexpr int kBlockHeight = 70;
 constexpr int kFullScrollHeight = kBlockTop + kBlockHeight + 8;
 constexpr int kMinScrollHeight = 150;
+constexpr int kPreviewTop = 140;
 const char* const kIconIndex = "Tag";
 const QString kSelectionFrame = QStringLiteral("border: 2px solid #215B93;");
 
@@ -77,6 +79,9 @@ TMarketPreview::TMarketPreview(core::home::TPictureLoader pictures, TMarketTimer
   gallery_->setSpacing(4);
   icons->addWidget(left_);
   icons->addLayout(gallery_, 1);
+  // The icons' row keeps its height while empty: the panel is placed by its
+  // size before the gallery lands.
+  icons->addStrut(kIconSize);
   icons->addWidget(right_);
   layout->addLayout(icons);
   scrollBox_ = new QScrollArea(this);
@@ -177,23 +182,26 @@ void TMarketPreview::IconRested() {
 }
 
 void TMarketPreview::Place() {
-  constexpr int kTop = 140;
-  QWidget* host = parentWidget();
-  // On a low window the picture and its block scroll instead of running
-  // past the window's bottom.
-  if (host) {
-    const int chrome = layout()->totalSizeHint().height() - scrollBox_->height();
-    const int height =
-        std::clamp(host->height() - kTop - chrome - 5, kMinScrollHeight, kFullScrollHeight);
-    const int bar = height < kFullScrollHeight
-                        ? scrollBox_->style()->pixelMetric(QStyle::PM_ScrollBarExtent)
-                        : 0;
-    scrollBox_->setFixedSize(kContentsWidth + 2 * scrollBox_->frameWidth() + bar, height);
-  }
-  layout()->activate();  // the size its contents need, before it is placed by it
-  if (host) move(std::max(0, host->width() - width() - 160), kTop);  // beside the results
+  FitHeight();
+  if (QWidget* host = parentWidget())
+    move(std::max(0, host->width() - width() - 160), kPreviewTop);  // beside the results
   show();
   raise();
+}
+
+// On a low window the picture and its block scroll instead of running past
+// the window's bottom.
+void TMarketPreview::FitHeight() {
+  layout()->activate();  // the panel takes the size its contents need
+  QWidget* host = parentWidget();
+  if (!host) return;
+  const int chrome = height() - scrollBox_->height();
+  const int room = host->height() - kPreviewTop - chrome - 5;
+  const int height = std::clamp(room, kMinScrollHeight, kFullScrollHeight);
+  const int bar =
+      height < kFullScrollHeight ? scrollBox_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+  scrollBox_->setFixedSize(kContentsWidth + 2 * scrollBox_->frameWidth() + bar, height);
+  layout()->activate();
 }
 
 void TMarketPreview::NewProduct(TDataRepeaterProd& row) {
@@ -301,7 +309,7 @@ void TMarketPreview::DisPlayGallery(quint64 generation, TGalleryBlock block) {
     auto* image = new QLabel(this);
     image->setObjectName(QStringLiteral("MarketCommentImage%1").arg(index));
     image->setProperty(kIconIndex, index);
-    image->setFixedSize(40, 40);
+    image->setFixedSize(kIconSize, kIconSize);
     image->setFrameShape(QFrame::Box);
     image->setCursor(Qt::PointingHandCursor);
     gallery_->addWidget(image);
@@ -317,6 +325,7 @@ void TMarketPreview::DisPlayGallery(quint64 generation, TGalleryBlock block) {
   DownloadInAdvance();
   left_->setVisible(!icons_.empty());
   right_->setVisible(!icons_.empty());
+  FitHeight();
 }
 
 // The block's large pictures, so that stepping through them shows each at once.

@@ -76,6 +76,7 @@ class TMarketPreview final : public QFrame {
   void Rested();
   void IconRested();
   void Place();
+  void FitHeight();
   void NewProduct(TDataRepeaterProd& row);
   void ShowPreview(qint64 DisplayImageID);
   void LargePictureClick();

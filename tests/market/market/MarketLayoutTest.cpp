@@ -128,8 +128,11 @@ TEST_F(MarketLayoutTest, OnSmallerScreensTheWindowStaysOnScreenAndScrolls) {
     // The preview on the first row stays inside the window too.
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(market->ProductRows()[0]->Form().ProdImage, &enter);
-    ASSERT_TRUE(QMetaObject::invokeMethod(&market->Preview().TimerActivityPreview(), "timeout"));
-    ASSERT_TRUE(market->Preview().isVisible()) << name;
+    TMarketPreview& preview = market->Preview();
+    ASSERT_TRUE(QMetaObject::invokeMethod(&preview.TimerActivityPreview(), "timeout"));
+    ASSERT_TRUE(WaitUntil([&] { return !preview.Loading() && !preview.IconImages().empty(); }));
+    QApplication::processEvents();
+    ASSERT_TRUE(preview.isVisible()) << name;
     EXPECT_TRUE(market->rect().contains(market->Preview().geometry()))
         << name << ": preview bottom " << market->Preview().geometry().bottom() << ", window "
         << market->height();
