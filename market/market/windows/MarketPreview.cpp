@@ -271,6 +271,7 @@ void TMarketPreview::LargePictureClick() {
 
 void TMarketPreview::DropBlock() {
   if (!block_) return;
+  imagePreview_->unsetCursor();
   if (auto* layer = qobject_cast<QWidget*>(block_->BlockLayer())) layer->hide();
   if (clicking_)
     retired_.push_back(std::move(block_));
