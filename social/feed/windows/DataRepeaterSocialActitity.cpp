@@ -568,13 +568,16 @@ bool TDataRepeaterSocialActitity::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-void TDataRepeaterSocialActitity::SetItem(qint64 ReferenceID, qint64 ItemAccountID,
-                                          qint64 ItemProdID, int ImageType) {
-  Record.ReferenceID = ReferenceID;
-  Record.ItemAccountID = ItemAccountID;
-  Record.ItemProdID = ItemProdID;
-  Record.ImageType = ImageType;
-  Record.ImageTypeActivity = ImageType;
+void TDataRepeaterSocialActitity::SetItem(const page::TActivityBlockItem& item) {
+  Record.ReferenceID = item.ReferenceID;
+  Record.ItemAccountID = item.ItemAccountID;
+  Record.ItemProdPubID = item.ItemProdPubID;
+  Record.ItemProdID = item.ItemProdID;
+  Record.AlbumID = item.AlbumID;
+  Record.ImageID = item.ImageID;
+  Record.NBImages = 1;
+  Record.ImageType = item.ImageType;
+  Record.ImageTypeActivity = item.ImageType;
 }
 
 void TDataRepeaterSocialActitity::ShowBlock() {
@@ -585,6 +588,10 @@ void TDataRepeaterSocialActitity::ShowBlock() {
 
 QObject* TDataRepeaterSocialActitity::BlockLayer() {
   return layer_.get();
+}
+
+QObject* TDataRepeaterSocialActitity::CommentAvatar() {
+  return ui_ ? ui_->ImageConnectedUser : nullptr;
 }
 
 page::ActivityBlockFactory ActivityItemBlocks(std::function<TActivityItemServices()> services) {
