@@ -49,6 +49,7 @@
 #include "script/runtime/editor/windows/ExpressionBuilderStartup.h"
 #include "script/runtime/startup/LayerStartup.h"
 #include "script/startup/BuiltinFamilies.h"
+#include "social/feed/viewer/windows/ViewerRegistration.h"
 #include "social/feed/windows/ActivityItemServices.h"
 #include "social/feed/windows/CommentBlockStandIn.h"
 #include "social/feed/windows/PageFeed.h"
@@ -226,6 +227,7 @@ int main(int argc, char** argv) {
   zr::social::page::TPageNeighbours pageServices = zr::social::page::PageNeighbourStandIns();
   pageServices.Feed =
       std::make_shared<zr::social::feed::TPageFeed>(zr::social::feed::CreatedSocialPage);
+  pageServices.Viewer = zr::social::feed::viewer::PageViewer();
   zr::social::page::TScopedPageNeighbours pageNeighbours(std::move(pageServices));
   zr::social::page::SetActivityBlocks(zr::social::feed::ActivityItemBlocks(
       [] { return zr::social::feed::SessionActivityServices(zr::core::Login()); }));
@@ -237,6 +239,7 @@ int main(int argc, char** argv) {
   zr::market::neighbours::TScopedMarketNeighbours marketNeighbours(
       std::make_shared<zr::market::neighbours::TMarketStandIns>());
   zr::market::neighbours::SetSharedPanels(zr::social::page::MarketPanels(socialWindows));
+  zr::market::neighbours::SetPublicationViewer(zr::social::feed::viewer::MarketViewer());
   zr::market::TMarketWindows::InstallBuyingWindows();
   zr::wallet::neighbours::SetMarketWindow(std::make_shared<zr::market::TMarketWindows>());
   zr::wallet::neighbours::SetBillEditor(

@@ -112,7 +112,8 @@ TGalleryPage ReadGalleryPage(const core::Reply& reply) {
   page.NBIcons = read.Rows;
   page.NBBlocksIcons = std::max(0, reply.Int(1).value_or(0));
   for (int k = kFirstGalleryColumn; k <= kLastGalleryColumn; ++k)
-    page.FieldsIcons[std::size_t(k)] = std::move(read.Columns[std::size_t(k - kFirstGalleryColumn)]);
+    page.FieldsIcons[std::size_t(k)] =
+        std::move(read.Columns[std::size_t(k - kFirstGalleryColumn)]);
   return page;
 }
 

@@ -134,9 +134,9 @@ TEST(ViewerRequests, GallerySlotsAndTiles) {
   a.ItemAccountID = 1001;
   a.AccountID = 1001;
   a.UserIDRoot = 2001;
-  EXPECT_EQ(GallerySlots(a), WithEmpty({"1001", "1", "701", "", "555", "1001", "1001", "2001", "",
-                                        "11", "-1", "0"},
-                                       22));
+  EXPECT_EQ(
+      GallerySlots(a),
+      WithEmpty({"1001", "1", "701", "", "555", "1001", "1001", "2001", "", "11", "-1", "0"}, 22));
   QStringList s(32);
   s[0] = "2";
   s[1] = "3";
