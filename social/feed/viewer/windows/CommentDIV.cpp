@@ -22,9 +22,9 @@ constexpr int kDefaultTextWidth = 300;
 TCommentDIV::TCommentDIV(QWidget* parent)
     : QFrame(parent), ui_(std::make_unique<Ui::TCommentDIV>()) {
   ui_->setupUi(this);
-  for (QWidget* clickable : {static_cast<QWidget*>(ui_->UserImage),
-                             static_cast<QWidget*>(ui_->LabelUserName),
-                             static_cast<QWidget*>(ui_->LabelComment)})
+  for (QWidget* clickable :
+       {static_cast<QWidget*>(ui_->UserImage), static_cast<QWidget*>(ui_->LabelUserName),
+        static_cast<QWidget*>(ui_->LabelComment)})
     clickable->installEventFilter(this);
   ui_->LabelComment->setText(QString());
   ui_->FlowLayoutEmotion->setMinimumHeight(0);
@@ -55,7 +55,8 @@ QString TCommentDIV::EmotionsLoad(const QString& InputStr) {
 int TCommentDIV::TextHeight() const {
   const int width =
       ui_->LabelComment->width() > 10 ? ui_->LabelComment->width() : kDefaultTextWidth;
-  return std::max(ui_->LabelComment->heightForWidth(width), ui_->LabelComment->fontMetrics().height());
+  return std::max(ui_->LabelComment->heightForWidth(width),
+                  ui_->LabelComment->fontMetrics().height());
 }
 
 void TCommentDIV::TextTypeResize() {

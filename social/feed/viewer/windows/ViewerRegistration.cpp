@@ -7,9 +7,9 @@ namespace zr::social::feed::viewer {
 namespace {
 
 TViewerOpening FromPage(const page::TViewerOpening& o) {
-  return {o.ItemID,   o.ItemPubID,     o.ItemAccountID,        o.ImageID, o.AlbumID,
-          o.GroupID,  o.ItemType,      o.LoadReference,        o.LoadReferenceComment,
-          o.FocusCommentID};
+  return {
+      o.ItemID,   o.ItemPubID,     o.ItemAccountID,        o.ImageID,       o.AlbumID, o.GroupID,
+      o.ItemType, o.LoadReference, o.LoadReferenceComment, o.FocusCommentID};
 }
 
 class TPageViewer final : public page::IPublicationViewer {

@@ -113,9 +113,9 @@ void TZRComments::ConnectControls() {
     const int width = std::max(1, ui_->PanelImage->width());
     ui_->ImageMain->SetZoom(double(value) / width);
   });
-  for (QWidget* watched : {static_cast<QWidget*>(ui_->PanelImage),
-                           static_cast<QWidget*>(ui_->ImageMain),
-                           static_cast<QWidget*>(ui_->PanelGaleriePreviewDisplay)})
+  for (QWidget* watched :
+       {static_cast<QWidget*>(ui_->PanelImage), static_cast<QWidget*>(ui_->ImageMain),
+        static_cast<QWidget*>(ui_->PanelGaleriePreviewDisplay)})
     watched->installEventFilter(this);
 }
 
@@ -241,8 +241,7 @@ void TZRComments::ReturnNotificationPanel() {
   if (QWidget* market = host->window()) market->raise();
 }
 
-void TZRComments::ActionMessage(int VarInt1, int VarInt2, const QString& VarStr1,
-                                const QString&) {
+void TZRComments::ActionMessage(int VarInt1, int VarInt2, const QString& VarStr1, const QString&) {
   core::home::Swallowed([&] {
     if (VarInt1 == kCodeDetails && VarInt2 != -1) return DisplayDetails();
     if (VarInt1 == kCodeGallery && VarInt2 == kResultSuccess) {
@@ -331,8 +330,8 @@ void TZRComments::AskPicture(QLabel* target, const core::home::TPictureAsk& ask)
 }
 
 void TZRComments::AskLargePicture(int thumbnail) {
-  core::home::TPictureAsk ask{item_.ItemID, item_.ItemType, thumbnail, item_.ImageID, true,
-                              false,        -1};
+  core::home::TPictureAsk ask{item_.ItemID, item_.ItemType, thumbnail, item_.ImageID,
+                              true,         false,          -1};
   AskPicture(ui_->ImageMain, ask);
 }
 

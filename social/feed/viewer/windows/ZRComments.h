@@ -103,6 +103,8 @@ class TZRComments final : public QWidget {
   void LoadGallery();
   void ActionGetAdsLeftExecute();
   void ActionLoadAdsPhotosLeftExecute();
+  // Loads the ads while the viewer shows; the next load comes 12 s later.
+  void TimerLoadAdsTimer();
   // A tile selected (the strip's click).
   void IconClick(int DisplayIndex);
   void IconDblClick(int DisplayIndex);
@@ -163,7 +165,6 @@ class TZRComments final : public QWidget {
   void AdsLoaded(std::optional<std::vector<market::ads::TSocialAd>> ads);
   void DisPlayAdsLeft(std::vector<market::ads::TSocialAd> ads);
   void AskAdsPictures(const std::vector<market::ads::TAdsPictureAsk>& asks);
-  void TimerLoadAdsTimer();
 
   std::unique_ptr<Ui::TZRComments> ui_;
   TViewerHooks hooks_;

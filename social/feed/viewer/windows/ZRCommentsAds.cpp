@@ -82,9 +82,8 @@ void TZRComments::AskAdsPictures(const std::vector<market::ads::TAdsPictureAsk>&
     if (ask.Row < 0 || std::size_t(ask.Row) >= adsRows_.size()) continue;
     const auto& row = adsRows_[std::size_t(ask.Row)];
     if (row)
-      AskPicture(row->Photo(),
-                 {ask.ItemID, ask.ItemType, market::ads::kAdsThumbnail, ask.ImageID, false, false,
-                  -1});
+      AskPicture(row->Photo(), {ask.ItemID, ask.ItemType, market::ads::kAdsThumbnail, ask.ImageID,
+                                false, false, -1});
   }
 }
 

@@ -21,8 +21,13 @@ constexpr int kPubMessageSlot = 7;
 constexpr int kPublisherPictureSlot = 19;
 
 core::home::TPictureAsk PublisherPicture(const TPubDetails& d) {
-  return {d.Slot(kPublisherUserSlot).toLongLong(), 2, 1, d.Slot(kPublisherPictureSlot).toLongLong(),
-          true, false, -1};
+  return {d.Slot(kPublisherUserSlot).toLongLong(),
+          2,
+          1,
+          d.Slot(kPublisherPictureSlot).toLongLong(),
+          true,
+          false,
+          -1};
 }
 
 }  // namespace
@@ -52,8 +57,8 @@ void TZRComments::DisplayDetails() {
   }
   ui_->PanelPubMessage->hide();
   const std::array<bool, 7> days = MarketDays(d);
-  QCheckBox* boxes[] = {ui_->CheckBoxMon,    ui_->CheckBoxTursDay,   ui_->CheckBoxWednesDay,
-                        ui_->CheckBoxTuesDay, ui_->CheckBoxFriday,   ui_->CheckBoxSaturDay,
+  QCheckBox* boxes[] = {ui_->CheckBoxMon,     ui_->CheckBoxTursDay, ui_->CheckBoxWednesDay,
+                        ui_->CheckBoxTuesDay, ui_->CheckBoxFriday,  ui_->CheckBoxSaturDay,
                         ui_->CheckBoxSunDay};
   for (std::size_t i = 0; i < days.size(); ++i) boxes[i]->setChecked(days[i]);
   ui_->LabelPubValidity->setText(ValidityLine(d));
@@ -171,8 +176,7 @@ void TZRComments::BBuyClick() {
     if (!hooks_.PurchaseType) return;
     const TPurchaseAnswer answer = hooks_.PurchaseType(hooks_.Today());
     if (answer.Kind == TPurchaseKind::Direct) {
-      if (hooks_.BuyProduct && hooks_.BuyProduct(*target, answer.MarketDay) &&
-          hooks_.PurchaseMade)
+      if (hooks_.BuyProduct && hooks_.BuyProduct(*target, answer.MarketDay) && hooks_.PurchaseMade)
         hooks_.PurchaseMade();
     } else if (answer.Kind == TPurchaseKind::Basket && hooks_.AddToBasket) {
       hooks_.AddToBasket(*target, answer.MarketDay);

@@ -173,8 +173,8 @@ void TZRComments::PlaceSelection(const gallery::TIconImage& icon) {
   const QWidget* image = icon.Image();
   if (!image) return;
   const QPoint at = image->mapTo(ui_->LayoutForm, QPoint(0, 0));
-  ui_->RectangleSelection->setGeometry(at.x() - 2, at.y() + image->height() + 1,
-                                       image->width() + 4, 4);
+  ui_->RectangleSelection->setGeometry(at.x() - 2, at.y() + image->height() + 1, image->width() + 4,
+                                       4);
   ui_->RectangleSelection->show();
   ui_->RectangleSelection->raise();
   ui_->TextIconDescription->setText(icon.Tile.Description);
