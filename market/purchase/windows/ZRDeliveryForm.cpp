@@ -9,7 +9,6 @@
 #include "core/windows/DialogChrome.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "market/neighbours/PublicationViewer.h"
-#include "platform/log/Log.h"
 #include "ui_ZRDeliveryForm.h"
 
 namespace zr::market {
@@ -29,18 +28,12 @@ TZRDeliveryForm::TZRDeliveryForm(TZRDeliveryFormHooks hooks, QWidget* parent)
   if (!hooks_.Pictures) hooks_.Pictures = core::home::ImageServicePictures();
   if (!hooks_.OpenViewer)
     hooks_.OpenViewer = [](const TDeliveryPhotoClick& click) {
-      const auto viewer = neighbours::PublicationViewer();
-      if (!viewer) {
-        log::Warn(QStringLiteral("market"), QStringLiteral("Delivery photo"),
-                  QStringLiteral("no publication viewer for product %1").arg(click.ItemID));
-        return;
-      }
       neighbours::TViewerItem item;
       item.ItemID = click.ItemID;
       item.ItemPubID = click.PubID;
       item.ItemAccountID = click.AccountID;
       item.ImageID = click.ImageID;
-      viewer->CommentZRProduct(item);
+      neighbours::OpenInViewer(item, QStringLiteral("Delivery photo"));
     };
   busy_ = core::windows::TBusyState(ui_->ImageLoading);
   ui_->ImageProductPhoto->installEventFilter(this);

@@ -18,13 +18,14 @@
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/neighbours/windows/PageNeighbourStandIns.h"
 #include "tests/apps/AppsSimFixture.h"
+#include "tests/social/feed/viewer/ViewerFixtures.h"
 #include "ui_CommentDIV.h"
 #include "ui_ZRComments.h"
 
 namespace zr::social::feed::viewer {
 namespace {
 
-using test::WaitUntil;
+using zr::test::WaitUntil;
 
 QStringList WithEmpty(QStringList head, int total) {
   while (head.size() < total) head.append(QString());
@@ -55,29 +56,7 @@ QStringList GalleryReply(int tiles, int pages, int type = 1, const QString& item
   return s;
 }
 
-// Three products; the second (502) is the one opened; `owner` publishes.
-QStringList ThreeProducts(const QString& owner = QStringLiteral("5010"),
-                          const QString& count = QStringLiteral("3")) {
-  QStringList s(45);
-  s[0] = count;
-  s[1] = "601";
-  s[2] = "Mama Ngo Foods";
-  s[5] = owner;
-  s[8] = "1";
-  s[9] = "2";
-  s[15] = "01/02/2024";
-  s[16] = "28/02/2024";
-  s[17] = "08:00";
-  s[18] = "18:00";
-  s[20] = "1000`1234.5`900`";
-  s[21] = "501`502`503`";
-  s[22] = "Oil`Rice`Beans`";
-  s[26] = "XAF`XAF`XAF`";
-  s[27] = "610`611`612`";
-  s[29] = "9001`9002`9003`";
-  s[37] = "88";
-  return s;
-}
+using test::ThreeProducts;
 
 // The description dialog: what it was opened with, and its answer.
 class TDescriptionDialog final : public apps::neighbours::IPhotoWindows {
@@ -96,7 +75,7 @@ class TDescriptionDialog final : public apps::neighbours::IPhotoWindows {
   QString answer;  // empty: cancelled
 };
 
-class ViewerWindowTest : public test::AppsSimTest {
+class ViewerWindowTest : public zr::test::AppsSimTest {
  protected:
   void SetUp() override {
     AppsSimTest::SetUp();
@@ -110,8 +89,11 @@ class ViewerWindowTest : public test::AppsSimTest {
     host.show();
     TViewerHooks hooks;
     hooks.Pictures = [this](QLabel* label, const core::home::TPictureAsk& ask) {
-      asks << QStringLiteral("%1 %2 %3 %4").arg(label->objectName()).arg(ask.ItemID)
-                  .arg(ask.ItemType).arg(ask.ImageID);
+      asks << QStringLiteral("%1 %2 %3 %4")
+                  .arg(label->objectName())
+                  .arg(ask.ItemID)
+                  .arg(ask.ItemType)
+                  .arg(ask.ImageID);
     };
     hooks.MarketOverlay = [] { return nullptr; };
     hooks.SocialOverlay = [this] { return &host; };
@@ -163,9 +145,9 @@ TEST_F(ViewerWindowTest, APictureOpensWithoutDetailsAndPagesThroughItsGallery) {
   EXPECT_FALSE(Ui().PanelPublisher->isVisible());
   EXPECT_FALSE(Ui().PanelImageHeader->isVisible());
   EXPECT_TRUE(RequestsOf("PUB_DETAILS_FULL").empty());
-  EXPECT_EQ(GallerySlots(0), WithEmpty({"1001", "1", "701", "", "555", "1001", "1001", "2001", "",
-                                        "11", "-1", "0"},
-                                       22));
+  EXPECT_EQ(
+      GallerySlots(0),
+      WithEmpty({"1001", "1", "701", "", "555", "1001", "1001", "2001", "", "11", "-1", "0"}, 22));
   EXPECT_EQ(viewer->Paging().IconDisplayIndex(), 0);
   // The picture's arrows walk the tiles, then the pages.
   for (int i = 0; i < 10; ++i) viewer->ActionRightExecute();
