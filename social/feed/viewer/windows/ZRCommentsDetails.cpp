@@ -156,6 +156,8 @@ void TZRComments::MoveProduct(int index) {
   // The design's left arrow wrote the price unformatted; both format it.
   ShowProduct();
   ProductDescriptionRefresh();
+  // The previous product's picture text would stay if the new one has no picture.
+  imageDescription_->hide();
   paging_.SetIconDisplayIndex(0);
   AskLargePicture(kLargeThumbnail);
   CommentZRProductOnly(item_.ItemID, item_.ItemPubID, item_.ItemAccountID, item_.ImageID, 3, {},
