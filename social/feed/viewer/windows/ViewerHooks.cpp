@@ -3,6 +3,7 @@
 #include "social/feed/viewer/windows/ViewerHooks.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QTimer>
 
 #include "apps/common/windows/SharedWindow.h"
@@ -15,7 +16,9 @@
 #include "market/purchase/windows/BuyProduct.h"
 #include "market/purchase/windows/PurchaseType.h"
 #include "social/feed/windows/ActivityItemServices.h"
+#include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/windows/AccountSocialForm.h"
+#include "ui_AccountSocialForm.h"
 
 namespace zr::social::feed::viewer {
 namespace {
@@ -45,6 +48,22 @@ void AddToBasket(const TBuyTarget& t, const QDate& MarketDay) {
   auto* row = new market::TDataRepeaterProd(product, -1, MarketDay, shared);
   shared.DoInsertProductPendingPurchase(*row);
   QTimer::singleShot(kTransientRowLife, row, &QObject::deleteLater);
+}
+
+void ReturnNotificationPanel() {
+  const auto& centre = page::PageNeighbours().Notifications;
+  QWidget* panel = centre ? centre->PanelNotification() : nullptr;
+  QWidget* host = nullptr;
+  QWidget* front = nullptr;
+  if (market::TMarket* market = VisibleMarket()) {
+    host = market->NotificationHost();
+    front = market;
+  } else if (page::TAccountSocialForm* social = CreatedSocialPage()) {
+    host = social->Form().PanelNotification;
+    front = social;
+  }
+  if (front) front->raise();
+  if (panel && host && host->layout()) host->layout()->addWidget(panel);
 }
 
 }  // namespace
@@ -91,6 +110,7 @@ TViewerHooks CompleteViewerHooks(TViewerHooks hooks) {
         social->LoadSocialPage(target);
       }
     };
+  if (!hooks.ReturnNotificationPanel) hooks.ReturnNotificationPanel = &ReturnNotificationPanel;
   if (!hooks.Today) hooks.Today = [] { return QDate::currentDate(); };
   return hooks;
 }

@@ -222,7 +222,7 @@ void TZRComments::BCloseClick() {
 
 void TZRComments::FormClose() {
   core::home::Swallowed([this] {
-    ReturnNotificationPanel();
+    if (hooks_.ReturnNotificationPanel) hooks_.ReturnNotificationPanel();
     ui_->ImageIconsLeft->hide();
     ui_->ImageIconsRight->hide();
     TimerLoadAds.stop();
@@ -230,15 +230,6 @@ void TZRComments::FormClose() {
     paging_.Closed();
     imageIDInitial_ = 0;
   });
-}
-
-void TZRComments::ReturnNotificationPanel() {
-  const auto& centre = page::PageNeighbours().Notifications;
-  QWidget* panel = centre ? centre->PanelNotification() : nullptr;
-  QWidget* host = hooks_.MarketOverlay ? hooks_.MarketOverlay() : nullptr;
-  if (!panel || !host) return;
-  // The market's overlay sits in the market window, whose header takes it.
-  if (QWidget* market = host->window()) market->raise();
 }
 
 void TZRComments::ActionMessage(int VarInt1, int VarInt2, const QString& VarStr1, const QString&) {

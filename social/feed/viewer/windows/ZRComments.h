@@ -76,6 +76,9 @@ struct TViewerHooks {
   std::function<void()> PurchaseMade;
   std::function<void(const market::ads::TAdsLinkTarget& target)> OpenAd;
   std::function<void(qint64 AccountID)> OpenPage;
+  // Closing: the notification centre's panel goes back to the market while
+  // it shows, else to the social page, and that window comes to the front.
+  std::function<void()> ReturnNotificationPanel;
   std::function<QDate()> Today;
 };
 
@@ -140,7 +143,6 @@ class TZRComments final : public QWidget {
   void FormShow();
   void FormClose();
   void ChooseHost();
-  void ReturnNotificationPanel();
   // The details load of this opening.
   void PubDetailLoad();
   void DisplayDetails();
