@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
+#include "apps/common/windows/SharedWindow.h"
 #include "core/home/windows/Swallowed.h"
 #include "core/images/ImageHeader.h"
 #include "core/images/SocialRecords.h"
@@ -335,14 +336,7 @@ void TZRComments::ResetPicture() {
 }
 
 TZRComments& PublicationViewerWindow() {
-  static QPointer<TZRComments> window;
-  if (!window) {
-    window = new TZRComments();
-    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
-                     QCoreApplication::instance(),
-                     [w = QPointer<TZRComments>(window)] { delete w.data(); });
-  }
-  return *window;
+  return apps::SharedWindow<TZRComments>();
 }
 
 }  // namespace zr::social::feed::viewer
