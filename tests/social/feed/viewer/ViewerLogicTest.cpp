@@ -2,6 +2,8 @@
 // what Buy buys and the gallery paging.
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
 #include "social/feed/viewer/GalleryPaging.h"
 #include "social/feed/viewer/ViewerDetails.h"
 #include "social/feed/viewer/ViewerRequests.h"
@@ -75,6 +77,23 @@ TEST(ViewerDetails, TextsOfTheOpenedProductAndAfterNavigation) {
   QStringList badPrice = ThreeProducts().Slots();
   badPrice[20] = "1000`n/a`900`";
   EXPECT_FALSE(ProdCostText(ReadPubDetails(core::Reply(badPrice), Opened502()), 1, fs));
+}
+
+TEST(ViewerDetails, PlatformDatesAndPricesReadTheSameOnEveryLocale) {
+  const TPubDetails d = ReadPubDetails(ThreeProducts(), Opened502());
+  for (const char* name : {"C", "en_US", "fr_FR"}) {
+    const settings::FormatSettings fs = settings::FormatSettings::FromLocale(QLocale(name));
+    SCOPED_TRACE(name);
+    // The platform's dates and times are shown as it wrote them.
+    EXPECT_EQ(ValidityLine(d), QStringLiteral("Date :01/02/2024->28/02/2024. Time 08:00->18:00"));
+    EXPECT_EQ(ProductDescriptionBlock(d, 0, 1).DateLine, QStringLiteral("1/2/2024"));
+    // The price is read with the platform's "." and shown with the locale's marks.
+    const QString cost = ProdCostText(d, 1, fs).value_or(QString());
+    EXPECT_TRUE(
+        cost.startsWith(QStringLiteral("1")) &&
+        cost.endsWith(QStringLiteral("234") + fs.DecimalSeparator + QStringLiteral("5 XAF")))
+        << cost.toStdString();
+  }
 }
 
 TEST(ViewerDetails, DescriptionBlockOfOwnAndOtherPublications) {
