@@ -51,6 +51,7 @@
 #include "script/runtime/startup/LayerStartup.h"
 #include "script/startup/BuiltinFamilies.h"
 #include "social/feed/windows/ActivityFeed.h"
+#include "social/feed/viewer/windows/ViewerRegistration.h"
 #include "social/feed/windows/ActivityItemServices.h"
 #include "social/feed/windows/CommentBlockStandIn.h"
 #include "social/feed/windows/FeedRows.h"
@@ -231,6 +232,7 @@ int main(int argc, char** argv) {
   pageServices.Feed = activityFeed;
   pageServices.Rows = std::make_shared<zr::social::feed::TFeedRows>(pageServices.Rows);
   zr::apps::neighbours::SetActivityFeed(activityFeed);
+  pageServices.Viewer = zr::social::feed::viewer::PageViewer();
   zr::social::page::TScopedPageNeighbours pageNeighbours(std::move(pageServices));
   zr::social::page::SetActivityBlocks(zr::social::feed::ActivityItemBlocks(
       [] { return zr::social::feed::SessionActivityServices(zr::core::Login()); }));
@@ -242,6 +244,7 @@ int main(int argc, char** argv) {
   zr::market::neighbours::TScopedMarketNeighbours marketNeighbours(
       std::make_shared<zr::market::neighbours::TMarketStandIns>());
   zr::market::neighbours::SetSharedPanels(zr::social::page::MarketPanels(socialWindows));
+  zr::market::neighbours::SetPublicationViewer(zr::social::feed::viewer::MarketViewer());
   zr::market::TMarketWindows::InstallBuyingWindows();
   zr::wallet::neighbours::SetMarketWindow(std::make_shared<zr::market::TMarketWindows>());
   zr::wallet::neighbours::SetBillEditor(

@@ -9,6 +9,9 @@
 #include "social/feed/CommentListRequests.h"
 #include "social/feed/CommentRows.h"
 #include "social/feed/EmotionTokens.h"
+#include "social/feed/viewer/GalleryPaging.h"
+#include "social/feed/viewer/ViewerDetails.h"
+#include "social/feed/viewer/ViewerRequests.h"
 #include "social/page/SocialPageRequests.h"
 #include "social/page/ZRSession.h"
 #include "social/page/panels/GroupPanel.h"
@@ -102,6 +105,33 @@ void ReadActivities(const core::Reply& reply) {
   }
 }
 
+// The viewer's readers: every product column and gallery column holds the
+// count read, every product's texts and Buy read without failing, and a tile
+// reads whatever its columns hold.
+void ViewerReplies(const core::Reply& reply) {
+  using namespace social::feed::viewer;
+  const TPubDetails d = ReadPubDetails(reply, {1, reply.Int64(21).value_or(0), {}});
+  ZR_FUZZ_CHECK(d.PubDetails.size() == kDetailSlots);
+  for (const QStringList& column : d.PubProdsIDs) ZR_FUZZ_CHECK(column.size() == d.NBProdCount);
+  ZR_FUZZ_CHECK(d.PubProdIndex < d.NBProdCount);
+  const settings::FormatSettings fs = settings::FormatSettings::Invariant();
+  for (int i = 0; i < std::min(d.NBProdCount, 8); ++i) {
+    ProdCostText(d, i, fs);
+    ProductDescriptionBlock(d, i, 1);
+    if (const auto target = BuyTarget(&d, i, 1)) ZR_FUZZ_CHECK(target->PubID == d.ItemPubID);
+  }
+  ValidityLine(d);
+  MarketDays(d);
+  const TGalleryPage page = ReadGalleryPage(reply);
+  for (int k = 2; k < kGalleryColumns; ++k)
+    ZR_FUZZ_CHECK(page.FieldsIcons[std::size_t(k)].size() == page.NBIcons);
+  for (int row = 0; row < std::min(page.NBIcons, 12); ++row) ReadGalleryTile(page, row, 1);
+  TGalleryPaging paging;
+  paging.Loaded(page.NBIcons, page.NBBlocksIcons);
+  const int selected = paging.DisplayedSelection(1);
+  ZR_FUZZ_CHECK(selected < page.NBIcons);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -127,5 +157,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FillActivity(slotList);
   CommentPage(reply);
   ReadActivities(reply);
+  ViewerReplies(reply);
   return 0;
 }

@@ -160,6 +160,7 @@ constexpr TCommandRow kCommands[] = {
     {"LOAD_APPLET_FILES_ZR", kReads, kPlain, kPlain},
     {"OPERATOR_BILL_DIRECT_PAYMENT", kChanges, kSecret, kPlain},
     {"PROD_COMMENT_LIST", kReads, kPlain, kPlain},
+    {"PUB_DETAILS_FULL", kReads, kPlain, kPlain},
     {"PURCHASE_GET_DELIVERY_COST", kReads, kPlain, kPlain},
     {"QR_USER_LOGOUT", kChanges, kPlain, kPlain},
     {"SALE_GET_DELIVERY_INFOS", kReads, kPlain, kPlain},

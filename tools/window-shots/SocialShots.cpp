@@ -10,6 +10,7 @@
 #include "social/feed/ActivityColumns.h"
 #include "social/feed/ActivityRequests.h"
 #include "social/feed/windows/ActivityFeed.h"
+#include "social/feed/viewer/windows/ZRComments.h"
 #include "social/feed/windows/ActivityItemServices.h"
 #include "social/feed/windows/CommentBlockStandIn.h"
 #include "social/feed/windows/CommentOptions.h"
@@ -208,10 +209,48 @@ TShotWindow CommentThread() {
           }};
 }
 
+// The publication viewer over its host, opened on the demo market's palm
+// oil: details, gallery, comment blocks, social block and ads.
+class TViewerShot final : public QWidget {
+ public:
+  TViewerShot() {
+    social::feed::SetCommentBlocks(
+        social::feed::CommentBlockStandIns(social::page::PageNeighbours().Emotions));
+    social::page::SetActivityBlocks(social::feed::ActivityItemBlocks(
+        [] { return social::feed::SessionActivityServices(core::Login()); }));
+    resize(1280, 800);
+    social::feed::viewer::TViewerHooks hooks;
+    hooks.MarketOverlay = [] { return nullptr; };
+    hooks.SocialOverlay = [this] { return this; };
+    viewer_ = std::make_unique<social::feed::viewer::TZRComments>(std::move(hooks));
+    viewer_->CommentZRProduct({3001, 7, 1042, 8101, 0, 0, 3, {}, {}, 0});
+  }
+  ~TViewerShot() override {
+    viewer_.reset();
+    social::page::SetActivityBlocks({});
+    social::feed::SetCommentBlocks({});
+  }
+  bool Loaded() const {
+    return viewer_->Details() && !viewer_->IconImages().empty() && !viewer_->AdsRows().empty();
+  }
+
+ private:
+  social::page::TScopedPageNeighbours neighbours_{social::page::PageNeighbourStandIns()};
+  std::unique_ptr<social::feed::viewer::TZRComments> viewer_;
+};
+
+TShotWindow PublicationViewer() {
+  return {QStringLiteral("publication-viewer"), [](std::function<void()> loaded) {
+            return Polled<TViewerShot>(
+                std::make_unique<TViewerShot>(), [](TViewerShot& w) { return w.Loaded(); },
+                std::move(loaded));
+          }};
+}
+
 }  // namespace
 
 std::vector<TShotWindow> SocialWindows() {
-  return {SocialPage(), SocialPanels(), ActivityItems(), CommentThread()};
+  return {SocialPage(), SocialPanels(), ActivityItems(), CommentThread(), PublicationViewer()};
 }
 
 }  // namespace zr::shots
