@@ -276,7 +276,15 @@ int TZRComments::CommentZRProductOnly(qint64 ItemID, qint64 ItemPubID, qint64 It
   std::unique_ptr<page::IActivityBlock> block =
       make(parentForm, ui_->ScrollBoxDetailContents, true, false, true);
   if (!block) return 0;
-  block->SetItem(ItemID, ItemAccountID, ItemID, ItemType);
+  page::TActivityBlockItem blockItem;
+  blockItem.ReferenceID = ItemID;
+  blockItem.ItemAccountID = ItemAccountID;
+  blockItem.ItemProdPubID = ItemPubID;
+  blockItem.ItemProdID = ItemID;
+  blockItem.AlbumID = item_.AlbumID;
+  blockItem.ImageID = ImageID;
+  blockItem.ImageType = ItemType;
+  block->SetItem(blockItem);
   const int tile = paging_.IconDisplayIndex();
   const bool hasTile = tile >= 0 && tile < int(icons_.size());
   if (auto* item = dynamic_cast<TDataRepeaterSocialActitity*>(block.get())) {
