@@ -13,8 +13,8 @@ constexpr int kEmotionTokenLength = 12;
 
 QString FindWebAddress(const QString& text) {
   qsizetype start = -1;
-  for (const QLatin1StringView scheme : {QLatin1StringView("http:"), QLatin1StringView("https:"),
-                                         QLatin1StringView("www.")}) {
+  for (const QLatin1StringView scheme :
+       {QLatin1StringView("http:"), QLatin1StringView("https:"), QLatin1StringView("www.")}) {
     start = text.indexOf(scheme);
     if (start >= 0) break;
   }

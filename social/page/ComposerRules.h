@@ -22,7 +22,7 @@ struct TComposerHeightInputs {
   bool TagsVisible = false;
   bool UploadingVisible = false;
   bool UrlVisible = false;
-  int UrlHeight = 0;   // PanelUrlPublish with its top and bottom margins
+  int UrlHeight = 0;  // PanelUrlPublish with its top and bottom margins
 };
 int ComposerHeight(const TComposerHeightInputs& in);
 

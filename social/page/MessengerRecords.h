@@ -18,7 +18,7 @@ struct TMessengerContact {
   qint64 AccountProfileImageID = 0;
   QString ContactLogin;  // LabelContactLogin
   // Written by the presence load.
-  int OnlineStatus = 0;  // 1 online
+  int OnlineStatus = 0;           // 1 online
   int MessengerOnlineStatus = 0;  // 0 online, 1 invisible, 2 busy, 3 absent
   QString OnlineText;
   bool NewMessages = false;

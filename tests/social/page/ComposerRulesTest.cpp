@@ -39,13 +39,10 @@ TEST(ComposerRules, HeightFollowsTextTagsUploadsAndPreview) {
     TComposerHeightInputs In;
     int Height;
   } cases[] = {
-      {{20, 30, false, false, false, 0}, 60},
-      {{20, 30, true, false, false, 0}, 90},
+      {{20, 30, false, false, false, 0}, 60},  {{20, 30, true, false, false, 0}, 90},
       {{32, 30, false, false, false, 0}, 60},  // 32 is not yet tall
-      {{33, 30, false, false, false, 0}, 73},
-      {{100, 30, true, false, false, 0}, 170},
-      {{100, 30, false, true, false, 0}, 180},
-      {{20, 30, false, true, true, 150}, 250},
+      {{33, 30, false, false, false, 0}, 73},  {{100, 30, true, false, false, 0}, 170},
+      {{100, 30, false, true, false, 0}, 180}, {{20, 30, false, true, true, 150}, 250},
   };
   for (const auto& c : cases) EXPECT_EQ(ComposerHeight(c.In), c.Height) << c.In.TextHeight;
 }

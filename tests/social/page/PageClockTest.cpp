@@ -24,8 +24,8 @@ TEST(PageClock, TimersRepeatRestartAndChangeIntervalsOnTheManualClock) {
   clock.Advance(1000);
   fast.Restart();  // starts its 3 s anew at 1 s
   clock.Advance(11000);
-  EXPECT_EQ(ticks, QStringList({"slow 2000", "fast 4000", "fast 7000", "fast 10000",
-                                "slow 12000"}));
+  EXPECT_EQ(ticks,
+            QStringList({"slow 2000", "fast 4000", "fast 7000", "fast 10000", "slow 12000"}));
   fast.SetEnabled(false);
   ticks.clear();
   clock.Advance(10000);

@@ -61,12 +61,12 @@ TEST(PageScrollRules, ItemViewFromItsEdges) {
     double Top, Height;
     TItemView View;
   } cases[] = {
-      {0, 900, TItemView::Out},        // wholly above
-      {1700, 100, TItemView::Out},     // wholly below
-      {900, 200, TItemView::In},       // bottom edge inside
-      {1500, 400, TItemView::In},      // top edge inside
-      {1100, 100, TItemView::In},      // both inside
-      {900, 900, TItemView::Neither},  // taller than the view, edges outside
+      {0, 900, TItemView::Out},         // wholly above
+      {1700, 100, TItemView::Out},      // wholly below
+      {900, 200, TItemView::In},        // bottom edge inside
+      {1500, 400, TItemView::In},       // top edge inside
+      {1100, 100, TItemView::In},       // both inside
+      {900, 900, TItemView::Neither},   // taller than the view, edges outside
       {1000, 600, TItemView::Neither},  // edges exactly on the view's edges
   };
   for (const auto& c : cases) EXPECT_EQ(ItemView(c.Top, c.Height, 600, 1000), c.View) << c.Top;

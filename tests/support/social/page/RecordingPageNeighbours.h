@@ -31,8 +31,11 @@ class TRecordingPageNeighbours final : public IFeedActions,
   void ResizePanelActivities() override {}
   void RepositionActivityDiv() override {}
   void PostPublish() override { calls << QStringLiteral("PostPublish"); }
-  void PostPublishLinkLoadImage() override {}
-  void CompleteMediaUpload() override {}
+  void PostPublishLinkLoadImage() override { calls << QStringLiteral("PostPublishLinkLoadImage"); }
+  void CompleteMediaUpload() override { calls << QStringLiteral("CompleteMediaUpload"); }
+  void PostPublishLinkInfos(const QString& address) override {
+    calls << QStringLiteral("PostPublishLinkInfos ") + address;
+  }
 
   void CommentZRProduct(qint64, qint64, int) override { viewerVisible = true; }
   std::vector<TViewerOpening> openings;
@@ -52,7 +55,7 @@ class TRecordingPageNeighbours final : public IFeedActions,
     return true;
   }
   void ImageZRFlowClick() override {}
-  void MoreCircleAlerts() override {}
+  void MoreCircleAlerts() override { calls << QStringLiteral("MoreCircleAlerts"); }
   void LoadSocialCounts() override { calls << QStringLiteral("LoadSocialCounts"); }
   void LoadInvitationCounts() override {}
   void SalesCount() override {}
