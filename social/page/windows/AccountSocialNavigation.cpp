@@ -73,7 +73,8 @@ void TAccountSocialForm::ConnectNavigation() {
   find->setObjectName(QStringLiteral("TextFindRelations"));
   find->setCursor(Qt::PointingHandCursor);
   find->setStyleSheet(QStringLiteral("color: #215B93;"));
-  if (auto* box = qobject_cast<QVBoxLayout*>(ui_->ExpanderRelations->layout())) box->addWidget(find);
+  if (auto* box = qobject_cast<QVBoxLayout*>(ui_->ExpanderRelations->layout()))
+    box->addWidget(find);
   clicks_->On(find, [this] { FindRelationsClick(); });
 }
 
@@ -118,7 +119,8 @@ void TAccountSocialForm::HistoryStep(int step) {
 }
 
 void TAccountSocialForm::CommonPictureClick(int index) {
-  const int row = int(std::lround(commonPictures_[std::size_t(index)]->property("tagFloat").toDouble()));
+  const int row =
+      int(std::lround(commonPictures_[std::size_t(index)]->property("tagFloat").toDouble()));
   if (row < 0 || row >= int(kCommonPictures)) return;
   core::neighbours::TSocialPageTarget target;
   target.AccountID = Session().ZRUserHeader[std::size_t(row)].AccountID;
@@ -160,11 +162,10 @@ void TAccountSocialForm::BInviteClick() {
     record.AlertID = kCodeSubscribed;
     record.ImageType = kSubscribeImageType;
     record.NBImages = 0;
-    core::LoadSocialRecordsThreaded(core::Login(), std::move(record), this,
-                                    [this](const core::TSocialRecords&, bool) {
-                                      ActionMessage(this, kCodeSubscribed, 0, QString(), QString(),
-                                                    nullptr);
-                                    });
+    core::LoadSocialRecordsThreaded(
+        core::Login(), std::move(record), this, [this](const core::TSocialRecords&, bool) {
+          ActionMessage(this, kCodeSubscribed, 0, QString(), QString(), nullptr);
+        });
     return;
   }
   const auto& relations = PageNeighbours().Relations;
@@ -206,8 +207,8 @@ void TAccountSocialForm::OwnPictureClick(int itemType, bool change) {
   } else if (!shown || !shown->Loaded) {
     return;
   }
-  const qint64 picture = account ? (shown ? shown->ProfileImageIDAccount : 0)
-                                 : (shown ? shown->ProfileImageID : 0);
+  const qint64 picture =
+      account ? (shown ? shown->ProfileImageIDAccount : 0) : (shown ? shown->ProfileImageID : 0);
   if (!change && picture != 0) {
     if (const auto& viewer = PageNeighbours().Viewer) {
       TViewerOpening opening;

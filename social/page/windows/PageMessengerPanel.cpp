@@ -188,9 +188,8 @@ void TPageMessengerPanel::RegisterReleaseSteps() {
     form_.Session().ContactsTchatCount = 0;
   });
   form_.SetReleaseStep(TReleaseStep::ChatGroupsHidden, [this] { chatGroupsTag_ = 0; });
-  form_.SetReleaseStep(TReleaseStep::ChatGroupsTop, [this] {
-    panel_->VertScrollBoxRight->verticalScrollBar()->setValue(0);
-  });
+  form_.SetReleaseStep(TReleaseStep::ChatGroupsTop,
+                       [this] { panel_->VertScrollBoxRight->verticalScrollBar()->setValue(0); });
 }
 
 QPixmap TPageMessengerPanel::StatusMark(int status) const {
@@ -492,7 +491,8 @@ void TPageMessengerPanel::OpenChat(qint64 ContactUserID, const QString& name) {
     }
   TZRSession& session = form_.Session();
   session.DataRepeaterMessengerTchat.resize(std::size_t(session.ContactsTchatCount));
-  auto row = std::make_unique<TMessengerChatRow>(ContactUserID, name, footer_->ScrollBoxActiveTchats);
+  auto row =
+      std::make_unique<TMessengerChatRow>(ContactUserID, name, footer_->ScrollBoxActiveTchats);
   chatSlots_->insertWidget(chatSlots_->count() - 1, row->Layer());
   session.DataRepeaterMessengerTchat.push_back(std::move(row));
   ++session.ContactsTchatCount;
@@ -561,8 +561,8 @@ bool TPageMessengerPanel::PanelShown() const {
 void TPageMessengerPanel::MessengerHide() {
   if (!PanelShown()) return;
   const QScreen* screen = form_.screen() ? form_.screen() : QGuiApplication::primaryScreen();
-  const int room = (screen ? screen->geometry().width() : form_.width()) -
-                   form_.Form().ScrollBoxForm->width();
+  const int room =
+      (screen ? screen->geometry().width() : form_.width()) - form_.Form().ScrollBoxForm->width();
   SlidePanel(200 < room);
 }
 
@@ -624,7 +624,8 @@ void TPageMessengerPanel::ExpandPhone(bool expanded) {
   contents_->PanelPhone->setVisible(expanded);
   if (const auto& messenger = PageNeighbours().Messenger)
     if (QWidget* phone = expanded ? messenger->PhonePanel() : nullptr)
-      if (phone->parentWidget() != contents_->PanelPhone) contents_->PanelPhone->layout()->addWidget(phone);
+      if (phone->parentWidget() != contents_->PanelPhone)
+        contents_->PanelPhone->layout()->addWidget(phone);
   if (expanded) form_.Timers().OpenPhone.SetEnabled(true);
 }
 

@@ -72,7 +72,8 @@ TPageTimers::TPageTimers(TAccountSocialForm& form, TPageClock& clock)
     Swallowed([this] { form_.MessengerPanel().MessengerHide(); });
   });
   ReleaseImagesTimer.SetOnTimer([this] { ReleaseImages(); });
-  MsgAlert.SetOnTimer([this] { Swallowed([this] { form_.MessengerPanel().BlinkMessengerTab(); }); });
+  MsgAlert.SetOnTimer(
+      [this] { Swallowed([this] { form_.MessengerPanel().BlinkMessengerTab(); }); });
   AlertsNotifR0.SetOnTimer(
       [this] { Swallowed([this] { form_.MessengerPanel().BlinkCircleAlert(); }); });
   OpenPhone.SetOnTimer([this] {
@@ -150,9 +151,9 @@ void TPageTimers::FeedScrolled(int position) {
     ViewportPositionYOld = position;
     TFeedScrollState state{form_.ScrollReload, form_.ScrollReloadEmpty};
     const QWidget* contents = ui.ScrollBoxForm->widget();
-    const bool more = FeedScrollAsksMore(state, contents ? contents->height() : 0, position,
-                                         ui.ScrollBoxForm->viewport()->height(),
-                                         form_.Session().NBActivities);
+    const bool more =
+        FeedScrollAsksMore(state, contents ? contents->height() : 0, position,
+                           ui.ScrollBoxForm->viewport()->height(), form_.Session().NBActivities);
     form_.ScrollReload = state.ScrollReload;
     form_.ScrollReloadEmpty = state.ScrollReloadEmpty;
     if (more)
@@ -169,10 +170,18 @@ void TPageTimers::SideListScrolled(TSideList list, QAbstractScrollArea* box) {
       return;
     double* remembered = nullptr;
     switch (list) {
-      case TSideList::GroupSuggestions: remembered = &ViewportPositionYOldGS; break;
-      case TSideList::PageSuggestions: remembered = &ViewportPositionYOldPS; break;
-      case TSideList::RelationSuggestions: remembered = &ViewportPositionYOldRS; break;
-      case TSideList::SocialCircle: remembered = &ViewportPositionYOldSocialCircle; break;
+      case TSideList::GroupSuggestions:
+        remembered = &ViewportPositionYOldGS;
+        break;
+      case TSideList::PageSuggestions:
+        remembered = &ViewportPositionYOldPS;
+        break;
+      case TSideList::RelationSuggestions:
+        remembered = &ViewportPositionYOldRS;
+        break;
+      case TSideList::SocialCircle:
+        remembered = &ViewportPositionYOldSocialCircle;
+        break;
     }
     const int position = box->verticalScrollBar()->value();
     if (position == *remembered) return;
@@ -209,9 +218,10 @@ void TPageTimers::ReleaseImages() {
   Swallowed([this] {
     Ui::AccountSocialForm& ui = form_.Form();
     TZRSession& session = form_.Session();
-    const TReleaseView feed{ui.ScrollBoxForm->widget(), double(ui.ScrollBoxForm->viewport()->height()),
-                            ViewportPositionYOld};
-    const int count = std::min<int>(session.NBActivitiesOld, int(session.DataRepeaterActivities.size()));
+    const TReleaseView feed{ui.ScrollBoxForm->widget(),
+                            double(ui.ScrollBoxForm->viewport()->height()), ViewportPositionYOld};
+    const int count =
+        std::min<int>(session.NBActivitiesOld, int(session.DataRepeaterActivities.size()));
     for (int i = 0; i < count; ++i)
       if (IActivityItem* item = session.DataRepeaterActivities[std::size_t(i)].get())
         Swallowed([&] { ReleaseRow(item->Releasable(), feed, false); });

@@ -143,8 +143,7 @@ void TPostComposer::ConnectControls() {
   const auto guarded = [](auto handler) { return [handler] { Swallowed(handler); }; };
   connect(main.BPostPublish, &QPushButton::clicked, this, guarded([this] { Publish(); }));
   connect(ui_->BAddPublishTags, &QPushButton::clicked, this, guarded([this] { AddTag(); }));
-  connect(ui_->BPudPublishTagsClear, &QPushButton::clicked, this,
-          guarded([this] { ClearTags(); }));
+  connect(ui_->BPudPublishTagsClear, &QPushButton::clicked, this, guarded([this] { ClearTags(); }));
   clicks.On(ui_->TextAddPostPublishRelations, [this] { RelationsToggle(); });
   clicks.On(ui_->ImagePublishEmotion, [this] { ShowEmotions(); });
   connect(ui_->BCloseEmotions, &QPushButton::clicked, this, guarded([this] {
@@ -202,11 +201,11 @@ void TPostComposer::FitHeight() {
       ui_->TextExpressionResise->text().isEmpty()
           ? 0
           : ui_->TextExpressionResise->heightForWidth(main.MemoPostPublish->width());
-  const int height = ComposerHeight(
-      {textHeight, main.PanelPostPublishBottom->sizeHint().height(),
-       !ui_->PanelPublishTags->isHidden(), !ui_->PanelUploadingPending->isHidden(),
-       !ui_->PanelUrlPublish->isHidden(),
-       ui_->PanelUrlPublish->sizeHint().height() + url.top() + url.bottom()});
+  const int height =
+      ComposerHeight({textHeight, main.PanelPostPublishBottom->sizeHint().height(),
+                      !ui_->PanelPublishTags->isHidden(), !ui_->PanelUploadingPending->isHidden(),
+                      !ui_->PanelUrlPublish->isHidden(),
+                      ui_->PanelUrlPublish->sizeHint().height() + url.top() + url.bottom()});
   main.PanelActivityExpression->setProperty("FittedHeight", height);
   main.PanelActivityExpression->setMinimumHeight(height);
 }
@@ -347,7 +346,8 @@ void TPostComposer::Upload(TUploadAlbum album) {
   // Albums hold photos and videos only.
   if (kind == TUploadKind::File && album != TUploadAlbum::Direct) return;
   const auto dialogs = core::windows::DialogProvider();
-  const QStringList files = dialogs->OpenFileNames(QString::fromLatin1(kTitle), QtFilter(Filter(kind)));
+  const QStringList files =
+      dialogs->OpenFileNames(QString::fromLatin1(kTitle), QtFilter(Filter(kind)));
   if (files.isEmpty()) return;
   const core::TSessionIdentity id = core::Login().Identity.Get();
   core::TZRImageHeader header;
