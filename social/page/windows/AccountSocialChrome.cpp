@@ -18,7 +18,7 @@ namespace zr::social::page {
 
 namespace {
 
-constexpr int kAdTabsWidth = 220;
+constexpr int kAdTabsWidth = 170;
 
 struct TAdTab {
   const char* Item;

@@ -5,13 +5,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
@@ -40,6 +38,7 @@ using core::home::Swallowed;
 namespace {
 
 constexpr int kFirstRunDone = -1;
+constexpr int kPanelWidth = 200;
 constexpr int kUsersStatusWaits = 3;
 constexpr int kChatGroupType = 1;
 constexpr int kStatusSwitch = 1;
@@ -113,8 +112,10 @@ void TPageMessengerPanel::BuildControls() {
   auto* footer = new QWidget(main.PanelMessengerMainSupport);
   footer_->setupUi(footer);
   footer->layout()->setContentsMargins(0, 0, 0, 0);
+  footer->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
   main.PanelMessengerMainSupport->layout()->addWidget(footer);
   chatSlots_ = static_cast<QHBoxLayout*>(footer_->ScrollBoxActiveTchats->layout());
+  footer_->CircleAlertNotifR0->hide();
   panel_->ImageOnlineStatus->setProperty("Tag", core::Login().Identity.Get().MessengerOnlineStatus);
   loadContacts_ = new QAction(QStringLiteral("Load"), &form_);
   loadContacts_->setObjectName(QStringLiteral("ActionLoadMessengerContacts"));
@@ -537,7 +538,7 @@ void TPageMessengerPanel::SlidePanel(bool in) {
   panel_->PanelMessengerStatus->setVisible(in);
   panel_->VertScrollBoxRight->setVisible(in);
   QFrame* panel = form_.Form().PanelMessengerTchatContacts;
-  panel->setMaximumWidth(in ? 200 : panel_->PanelMessengerShow->sizeHint().width() + 8);
+  panel->setMaximumWidth(in ? kPanelWidth : panel_->PanelMessengerShow->sizeHint().width() + 8);
   panel->update();
 }
 

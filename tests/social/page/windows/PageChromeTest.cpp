@@ -125,8 +125,8 @@ TEST_F(PageChromeTest, AdTabsTurnEveryTwentyFiveSecondsAndRestOnTheFirst) {
   auto* tabs = Form().findChild<QTabWidget*>("TabControlZRGeneralAds");
   ASSERT_NE(tabs, nullptr);
   ASSERT_EQ(tabs->count(), 4);
-  const std::pair<qint64, int> steps[] = {{29999, 0}, {1, 1},     {25000, 2},
-                                          {25000, 3}, {25000, 0}, {49999, 0}, {1, 1}};
+  const std::pair<qint64, int> steps[] = {{29999, 0}, {1, 1},     {25000, 2}, {25000, 3},
+                                          {25000, 0}, {49999, 0}, {1, 1}};
   for (auto [ms, tab] : steps) {
     clock->Advance(ms);
     EXPECT_EQ(tabs->currentIndex(), tab) << clock->Now();
@@ -193,8 +193,8 @@ TEST_F(PageChromeTest, PicturesOutOfViewShowThePlaceholderAndComeBackFromTheirFi
   bare->setGeometry(0, 210, 300, 200);
   auto* notDownloaded = new QLabel(bare);
   TZRSession& session = Form().Session();
-  session.DataRepeaterActivities.push_back(std::make_unique<TPlacedItem>(
-      layer, std::vector<QLabel*>{first, second}));
+  session.DataRepeaterActivities.push_back(
+      std::make_unique<TPlacedItem>(layer, std::vector<QLabel*>{first, second}));
   session.DataRepeaterActivities.push_back(
       std::make_unique<TPlacedItem>(bare, std::vector<QLabel*>{notDownloaded}));
   session.NBActivitiesOld = 2;
@@ -350,7 +350,7 @@ TEST_F(PageChromeTest, InvitationSubscribesToAPageOrAsksAPerson) {
   Sim().ClearRequests();
   Ui().BInvite->click();
   ASSERT_TRUE(WaitFor([&] { return !RequestsOf("JOIN_FANS").empty(); }));
-  QStringList expected = {"0", "0", "2001", "5010", "0", "", "",  "",  "1001",
+  QStringList expected = {"0", "0", "2001", "5010", "0", "",  "",     "", "1001",
                           "0", "5", "0",    "0",    "",  "0", "2001", "1"};
   const QStringList sent = RequestsOf("JOIN_FANS").at(0).slotList;
   EXPECT_EQ(sent.mid(0, expected.size()), expected);

@@ -113,7 +113,8 @@ class TRecordingChromeNeighbours final : public IPageMessenger,
     calls << QStringLiteral("UpdateOnlineMessage ") + current;
     return onlineMessage;
   }
-  void AddConnectionAlert(const core::TZRUserHeader& header, bool online, int, const QPixmap&) override {
+  void AddConnectionAlert(const core::TZRUserHeader& header, bool online, int,
+                          const QPixmap&) override {
     calls << QStringLiteral("AddConnectionAlert %1 %2").arg(header.UserID).arg(online);
   }
   void SetSearchText(const QString& text) override { calls << QStringLiteral("Search ") + text; }
