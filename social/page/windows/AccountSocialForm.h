@@ -220,6 +220,7 @@ class TAccountSocialForm final : public QWidget,
 
   // Navigation, search, invitation, online text, own pictures.
   void ConnectNavigation();
+  void ConnectPanelWindows();
   void LoadOwnPage();
   void BHomeClick();
   void BReloadClick();

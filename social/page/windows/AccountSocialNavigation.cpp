@@ -14,8 +14,10 @@
 #include "core/threads/SocialRecordsThread.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "social/page/neighbours/PageNeighbours.h"
+#include "social/page/panels/windows/SidePanels.h"
 #include "social/page/windows/AccountSocialForm.h"
 #include "social/page/windows/PageClicks.h"
+#include "social/page/windows/PageMarket.h"
 #include "social/page/windows/PostComposer.h"
 #include "ui_AccountSocialForm.h"
 
@@ -29,6 +31,8 @@ constexpr int kSubscribeAction = 1;
 constexpr int kSubscribeImageType = 5;
 constexpr int kAccountItem = 1;
 constexpr int kUserItem = 2;
+constexpr qint16 kSubscriptionsList = 1;
+constexpr qint16 kSubscribersList = 2;
 constexpr qint16 kOtherRelations = 3;
 const char* const kFriendshipRequest =
     "Please, accept my zandorel friendship request.\r\nYours Sincerely.";
@@ -69,6 +73,7 @@ void TAccountSocialForm::ConnectNavigation() {
   clicks_->On(ui_->ImageUser, [this] { OwnPictureClick(kUserItem, false); });
   clicks_->On(ui_->ImageModifProtoAccount, [this] { OwnPictureClick(kAccountItem, true); });
   clicks_->On(ui_->ImageModifProtoUser, [this] { OwnPictureClick(kUserItem, true); });
+  ConnectPanelWindows();
   auto* find = new QLabel(QStringLiteral("Find relations"), ui_->ExpanderRelations);
   find->setObjectName(QStringLiteral("TextFindRelations"));
   find->setCursor(Qt::PointingHandCursor);
@@ -76,6 +81,40 @@ void TAccountSocialForm::ConnectNavigation() {
   if (auto* box = qobject_cast<QVBoxLayout*>(ui_->ExpanderRelations->layout()))
     box->addWidget(find);
   clicks_->On(find, [this] { FindRelationsClick(); });
+}
+
+// The remains and totals of the tile panels open their lists' windows on
+// the shown account.
+void TAccountSocialForm::ConnectPanelWindows() {
+  using panels::TTilePanel;
+  const auto onPanel = [this](TTilePanel panel, std::function<void()> open) {
+    const panels::TTilePanelControls& c = panels_->Controls(panel);
+    clicks_->On(c.Remains, open);
+    clicks_->On(c.Total, open);
+  };
+  const auto members = [this](qint16 OpenType) {
+    if (const auto& relations = core::neighbours::Neighbours().Relations)
+      relations->LoadMembers(AccountID, UserID, OpenType, QString());
+  };
+  onPanel(TTilePanel::Photos, [this] {
+    if (const auto& relations = core::neighbours::Neighbours().Relations)
+      relations->AccountPhotosLoadForm(AccountID, UserID);
+    ActionLoadPhotos();
+  });
+  onPanel(TTilePanel::Relations, [this, members] {
+    const auto& relations = core::neighbours::Neighbours().Relations;
+    if (AccountID != core::Login().Identity.Get().AccountID) {
+      members(kOtherRelations);
+    } else if (relations && relations->LoadAccountRelationsPage(
+                                AccountID, UserID, AccountProfileImageID, UserProfileImageID)) {
+      ActionLoadRelations();
+    }
+  });
+  onPanel(TTilePanel::Subscribers, [members] { members(kSubscribersList); });
+  onPanel(TTilePanel::Subscriptions, [members] { members(kSubscriptionsList); });
+  onPanel(TTilePanel::Products, [this] {
+    if (IPageMarket* market = Market()) market->SearchAndShow(AccountName);
+  });
 }
 
 void TAccountSocialForm::LoadOwnPage() {

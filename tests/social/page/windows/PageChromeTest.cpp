@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "social/page/panels/windows/SidePanels.h"
 #include "social/page/windows/ImageRelease.h"
 #include "social/page/windows/MessengerRows.h"
 #include "social/page/windows/PageMessengerPanel.h"
@@ -378,6 +379,20 @@ TEST_F(PageChromeTest, OwnOnlineTextIsPublishedAndOthersAreMessaged) {
   // The same text again publishes nothing.
   Ui().BMessage->click();
   EXPECT_EQ(services->Count("PostPublish"), 1);
+}
+
+TEST_F(PageChromeTest, PanelTotalsOpenTheirListsOnTheShownAccount) {
+  OpenPage(kKofiPage);
+  recorder->Calls.clear();
+  const auto click = [&](panels::TTilePanel panel) {
+    QTest::mouseClick(Form().Panels().Controls(panel).Total, Qt::LeftButton);
+  };
+  click(panels::TTilePanel::Subscribers);
+  click(panels::TTilePanel::Products);
+  EXPECT_EQ(recorder->Calls.filter("LoadMembers"),
+            QStringList({"TZRSubscriptions LoadMembers AccountID=5010 UserID=6010 OpenType=2 "
+                         "users="}));
+  EXPECT_EQ(market.searches, QStringList({"Kofi Mensah Trading"}));
 }
 
 TEST_F(PageChromeTest, FindRelationsOpensTheImportWithTheAddressOnly) {
