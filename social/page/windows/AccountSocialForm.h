@@ -221,6 +221,7 @@ class TAccountSocialForm final : public QWidget,
   // Navigation, search, invitation, online text, own pictures.
   void ConnectNavigation();
   void ConnectPanelWindows();
+  void TextNewActivitiesClick();
   void LoadOwnPage();
   void BHomeClick();
   void BReloadClick();

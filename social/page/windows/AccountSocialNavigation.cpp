@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "apps/neighbours/PhotoWindows.h"
@@ -31,6 +32,7 @@ constexpr int kSubscribeAction = 1;
 constexpr int kSubscribeImageType = 5;
 constexpr int kAccountItem = 1;
 constexpr int kUserItem = 2;
+constexpr int kNewActivityIdColumn = 2;
 constexpr qint16 kSubscriptionsList = 1;
 constexpr qint16 kSubscribersList = 2;
 constexpr qint16 kOtherRelations = 3;
@@ -74,6 +76,7 @@ void TAccountSocialForm::ConnectNavigation() {
   clicks_->On(ui_->ImageModifProtoAccount, [this] { OwnPictureClick(kAccountItem, true); });
   clicks_->On(ui_->ImageModifProtoUser, [this] { OwnPictureClick(kUserItem, true); });
   ConnectPanelWindows();
+  clicks_->On(ui_->TextNewActivities, [this] { TextNewActivitiesClick(); });
   auto* find = new QLabel(QStringLiteral("Find relations"), ui_->ExpanderRelations);
   find->setObjectName(QStringLiteral("TextFindRelations"));
   find->setCursor(Qt::PointingHandCursor);
@@ -115,6 +118,27 @@ void TAccountSocialForm::ConnectPanelWindows() {
   onPanel(TTilePanel::Products, [this] {
     if (IPageMarket* market = Market()) market->SearchAndShow(AccountName);
   });
+}
+
+// On the own page the new activities show at the top; elsewhere they are
+// counted as seen and the notifications flow opens.
+void TAccountSocialForm::TextNewActivitiesClick() {
+  const TPageNeighbours& n = PageNeighbours();
+  if (layoutForm_ && layoutForm_->isVisible()) {
+    layoutForm_->hide();
+    if (n.Viewer) n.Viewer->Close();
+  }
+  if (AccountID == core::Login().Identity.Get().AccountID) {
+    ui_->ScrollBoxForm->verticalScrollBar()->setValue(0);
+    if (n.Feed) n.Feed->DisplayNewActivities();
+    return;
+  }
+  TimerActivityAlert.stop();
+  ui_->PanelNewActivityAlert->hide();
+  TZRSession& session = Session();
+  for (const QString& id : session.FieldsActivitiesNew[kNewActivityIdColumn])
+    session.LatestSelfActivity = std::max(session.LatestSelfActivity, id.toLongLong());
+  if (n.Notifications) n.Notifications->ImageZRFlowClick();
 }
 
 void TAccountSocialForm::LoadOwnPage() {

@@ -395,6 +395,25 @@ TEST_F(PageChromeTest, PanelTotalsOpenTheirListsOnTheShownAccount) {
   EXPECT_EQ(market.searches, QStringList({"Kofi Mensah Trading"}));
 }
 
+TEST_F(PageChromeTest, NewActivitiesShowOnTheOwnPageAndCountAsSeenElsewhere) {
+  OpenPage(kAwaPage);
+  TZRSession& session = Form().Session();
+  session.FieldsActivitiesNew[2] = QStringList{"8003", "12000000000", "9"};
+  session.LatestSelfActivity = 5;
+  Ui().PanelNewActivityAlert->show();
+  services->calls.clear();
+  QTest::mouseClick(Ui().TextNewActivities, Qt::LeftButton);
+  EXPECT_EQ(session.LatestSelfActivity, 12000000000);
+  EXPECT_FALSE(Ui().PanelNewActivityAlert->isVisibleTo(&Form()));
+  EXPECT_EQ(services->calls, QStringList({"ImageZRFlowClick"}));
+
+  OpenPage(kOwnAccount);
+  services->calls.clear();
+  Ui().PanelNewActivityAlert->show();
+  QTest::mouseClick(Ui().TextNewActivities, Qt::LeftButton);
+  EXPECT_EQ(services->calls, QStringList({"DisplayNewActivities"}));
+}
+
 TEST_F(PageChromeTest, FindRelationsOpensTheImportWithTheAddressOnly) {
   OpenPage(kOwnAccount);
   core::TSessionIdentity id = core::Login().Identity.Get();

@@ -54,7 +54,7 @@ class TRecordingPageNeighbours final : public IFeedActions,
     calls << QStringLiteral("CentreKey");
     return true;
   }
-  void ImageZRFlowClick() override {}
+  void ImageZRFlowClick() override { calls << QStringLiteral("ImageZRFlowClick"); }
   void MoreCircleAlerts() override { calls << QStringLiteral("MoreCircleAlerts"); }
   void LoadSocialCounts() override { calls << QStringLiteral("LoadSocialCounts"); }
   void LoadInvitationCounts() override {}
