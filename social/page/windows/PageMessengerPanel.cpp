@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -147,6 +148,7 @@ void TPageMessengerPanel::ConnectControls() {
   TPageClicks& clicks = form_.Clicks();
   const auto guarded = [](auto handler) { return [handler] { Swallowed(handler); }; };
   clicks.On(panel_->TextShowChat, [this] { TextShowChatClick(); });
+  panel_->TextShowChat->installEventFilter(this);
   clicks.On(panel_->ImageOnlineStatus, [this] { StatusMenu(); });
   clicks.On(panel_->ImageOnlineStatusPicker, [this] { StatusMenu(); });
   connect(panel_->CheckBoxMessengerStatus, &QCheckBox::clicked, this,
@@ -529,6 +531,15 @@ void TPageMessengerPanel::CloseTchatClick() {
   footer_->PanelMessengerSupport->hide();
   if (const auto& messenger = PageNeighbours().Messenger)
     for (TMessengerChatRow* slot : ChatSlots()) messenger->SetChatPolling(slot->ID, false);
+}
+
+// Hovering the tab slides the panel in, unless unread messages blink.
+bool TPageMessengerPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == panel_->TextShowChat && event->type() == QEvent::Enter)
+    Swallowed([this] {
+      if (!form_.Timers().MsgAlert.Enabled()) SlidePanel(true);
+    });
+  return QObject::eventFilter(watched, event);
 }
 
 // The sliding panels: slid out, only the tab shows at the page's edge.

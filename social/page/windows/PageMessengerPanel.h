@@ -90,6 +90,9 @@ class TPageMessengerPanel final : public QObject {
   std::vector<TMessengerChatRow*> ChatSlots() const;
   std::vector<TMessengerChatRow*> ChatGroupRows() const;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void BuildControls();
   void BuildStatusMenu();

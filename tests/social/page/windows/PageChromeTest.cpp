@@ -493,6 +493,24 @@ TEST_F(MessengerChromeTest, ContactsLoadSearchAndPresence) {
   EXPECT_EQ(chrome->calls.filter("AddConnectionAlert"), QStringList({"AddConnectionAlert 2101 0"}));
 }
 
+TEST_F(MessengerChromeTest, UnreadMessagesOpenTheirChatWhenNoneIsOpen) {
+  OpenPage(kOwnAccount);
+  LoadContacts();
+  chrome->calls.clear();
+  Row(1).Record.NewMessages = true;
+  Messenger().ActionMessengerUsersStatus();
+  // No chat open: the tab's click ran and opened the unread chat.
+  EXPECT_EQ(chrome->calls.filter("ContactSelect"), QStringList({"ContactSelect 2102 0"}));
+  ASSERT_EQ(Messenger().ChatSlots().size(), 1u);
+  EXPECT_EQ(Messenger().ChatSlots()[0]->ID, 2102);
+  EXPECT_FALSE(Timers().MsgAlert.Enabled());
+  // With a chat open the tab only blinks.
+  Row(0).Record.NewMessages = true;
+  Messenger().ActionMessengerUsersStatus();
+  EXPECT_TRUE(Timers().MsgAlert.Enabled());
+  EXPECT_EQ(chrome->calls.filter("ContactSelect").size(), 1);
+}
+
 TEST_F(MessengerChromeTest, StatusSavesAndTheirFailures) {
   OpenPage(kOwnAccount);
   QCheckBox* status = Messenger().Panel().CheckBoxMessengerStatus;
