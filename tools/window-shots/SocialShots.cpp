@@ -60,21 +60,25 @@ void StageChrome(social::page::TAccountSocialForm& w) {
   w.Timers().ReleaseImages();
 }
 
+// The demo person's page, its feed filling its panel from the demo
+// activities.
+std::unique_ptr<social::page::TAccountSocialForm> DemoPageWithFeed() {
+  auto window =
+      std::make_unique<social::page::TAccountSocialForm>(social::page::TSocialPageContext{});
+  social::page::TPageNeighbours services = social::page::PageNeighbours();
+  services.Feed = std::make_shared<feed::TPageFeed>(
+      [page = QPointer<social::page::TAccountSocialForm>(window.get())] { return page.data(); });
+  social::page::SetPageNeighbours(std::move(services));
+  core::neighbours::TSocialPageTarget target;
+  target.AccountID = kDemoPerson;
+  window->LoadSocialPage(target);
+  return window;
+}
+
 TShotWindow SocialPage() {
   return {
       QStringLiteral("social-page"), [](std::function<void()> loaded) {
-        auto window =
-            std::make_unique<social::page::TAccountSocialForm>(social::page::TSocialPageContext{});
-        // The page's feed fills its panel from the demo activities.
-        social::page::TPageNeighbours services = social::page::PageNeighbours();
-        services.Feed = std::make_shared<feed::TPageFeed>(
-            [page = QPointer<social::page::TAccountSocialForm>(window.get())] {
-              return page.data();
-            });
-        social::page::SetPageNeighbours(std::move(services));
-        core::neighbours::TSocialPageTarget target;
-        target.AccountID = kDemoPerson;
-        window->LoadSocialPage(target);
+        auto window = DemoPageWithFeed();
         return Polled<social::page::TAccountSocialForm>(
             std::move(window),
             [](social::page::TAccountSocialForm& w) {
@@ -130,17 +134,7 @@ TShotWindow SocialPanels() {
 TShotWindow SocialChrome() {
   return {
       QStringLiteral("social-chrome"), [](std::function<void()> loaded) {
-        auto window =
-            std::make_unique<social::page::TAccountSocialForm>(social::page::TSocialPageContext{});
-        social::page::TPageNeighbours services = social::page::PageNeighbours();
-        services.Feed = std::make_shared<feed::TPageFeed>(
-            [page = QPointer<social::page::TAccountSocialForm>(window.get())] {
-              return page.data();
-            });
-        social::page::SetPageNeighbours(std::move(services));
-        core::neighbours::TSocialPageTarget target;
-        target.AccountID = kDemoPerson;
-        window->LoadSocialPage(target);
+        auto window = DemoPageWithFeed();
         auto staged = std::make_shared<bool>(false);
         return Polled<social::page::TAccountSocialForm>(
             std::move(window),
