@@ -2,6 +2,8 @@
 // relationship strip, the navigator and the feed, loaded through the real
 // requests; and the demo activities as items side by side.
 #include <QGridLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -20,6 +22,9 @@
 #include "social/page/neighbours/windows/PageNeighbourStandIns.h"
 #include "social/page/panels/windows/SidePanels.h"
 #include "social/page/windows/AccountSocialForm.h"
+#include "social/page/windows/PageMessengerPanel.h"
+#include "social/page/windows/PageTimers.h"
+#include "social/page/windows/PostComposer.h"
 #include "tools/window-shots/WindowTable.h"
 #include "ui_AccountSocialForm.h"
 
@@ -30,21 +35,52 @@ namespace feed = social::feed;
 
 constexpr qint64 kDemoPerson = 5005;
 
+void StageChrome(social::page::TAccountSocialForm& w) {
+  Ui::AccountSocialForm& ui = w.Form();
+  w.resize(1500, w.height());
+  // The composer shows beside the invitation for the shot.
+  ui.PanelActivityExpression->show();
+  social::page::TPostComposer& composer = w.Composer();
+  ui.MemoPostPublish->setPlainText(
+      QStringLiteral("Fresh fish at the stall today, see https://demo.example/stall"));
+  composer.RelationsToggle();
+  const QStringList names = {QStringLiteral("Awa Ndiaye"), QStringLiteral("Kofi Mensah Trading")};
+  for (int i = 0; i < names.size(); ++i) {
+    QLineEdit* edit = composer.EditPostPublishTag().back();
+    edit->setText(names[i]);
+    edit->setProperty("Tag", i);
+    composer.AddTag();
+  }
+  composer.EditPostPublishTag().back()->hide();
+  social::page::TPageMessengerPanel& messenger = w.MessengerPanel();
+  messenger.OpenChat(2101, QStringLiteral("AWA NDIAYE"));
+  messenger.OpenChat(2102, QStringLiteral("KOFI MENSAH"));
+  messenger.FlipActiveTchats(false, 0, 0);
+  QScrollBar* bar = ui.ScrollBoxForm->verticalScrollBar();
+  bar->setValue(120);
+  w.Timers().ReleaseImages();
+}
+
+// The demo person's page, its feed filling its panel from the demo
+// activities.
+std::unique_ptr<social::page::TAccountSocialForm> DemoPageWithFeed() {
+  auto window =
+      std::make_unique<social::page::TAccountSocialForm>(social::page::TSocialPageContext{});
+  social::page::TPageNeighbours services = social::page::PageNeighbours();
+  // The page's feed fills its panel from the demo activities.
+  services.Feed = std::make_shared<feed::TActivityFeed>(
+      [page = QPointer<social::page::TAccountSocialForm>(window.get())] { return page.data(); });
+  social::page::SetPageNeighbours(std::move(services));
+  core::neighbours::TSocialPageTarget target;
+  target.AccountID = kDemoPerson;
+  window->LoadSocialPage(target);
+  return window;
+}
+
 TShotWindow SocialPage() {
   return {
       QStringLiteral("social-page"), [](std::function<void()> loaded) {
-        auto window =
-            std::make_unique<social::page::TAccountSocialForm>(social::page::TSocialPageContext{});
-        // The page's feed fills its panel from the demo activities.
-        social::page::TPageNeighbours services = social::page::PageNeighbours();
-        services.Feed = std::make_shared<feed::TActivityFeed>(
-            [page = QPointer<social::page::TAccountSocialForm>(window.get())] {
-              return page.data();
-            });
-        social::page::SetPageNeighbours(std::move(services));
-        core::neighbours::TSocialPageTarget target;
-        target.AccountID = kDemoPerson;
-        window->LoadSocialPage(target);
+        auto window = DemoPageWithFeed();
         return Polled<social::page::TAccountSocialForm>(
             std::move(window),
             [](social::page::TAccountSocialForm& w) {
@@ -92,6 +128,35 @@ TShotWindow SocialPanels() {
                 },
                 std::move(loaded));
           }};
+}
+
+// The page's chrome on the demo person: the feed scrolled (its pictures out
+// of view released), the composer with a link preview and two tags, the
+// messenger panel slid in with its contacts, and two chats in the strip.
+TShotWindow SocialChrome() {
+  return {
+      QStringLiteral("social-chrome"), [](std::function<void()> loaded) {
+        auto window = DemoPageWithFeed();
+        auto staged = std::make_shared<bool>(false);
+        return Polled<social::page::TAccountSocialForm>(
+            std::move(window),
+            [staged](social::page::TAccountSocialForm& w) {
+              const auto& items = w.Session().DataRepeaterActivities;
+              if (w.UserID == 0 || items.empty() ||
+                  !static_cast<feed::TDataRepeaterSocialActitity*>(items.back().get())->Builded())
+                return false;
+              if (!*staged) {
+                *staged = true;
+                StageChrome(w);
+                return false;
+              }
+              // The scroll's slide-out waits on its timer; the shot keeps the panel in.
+              w.Timers().HideAdsRight.SetEnabled(false);
+              if (!w.MessengerPanel().PanelSlidIn()) w.MessengerPanel().TextShowChatClick();
+              return true;
+            },
+            std::move(loaded));
+      }};
 }
 
 // The demo person's activities, one per kind, asked from the platform and
@@ -250,7 +315,8 @@ TShotWindow PublicationViewer() {
 }  // namespace
 
 std::vector<TShotWindow> SocialWindows() {
-  return {SocialPage(), SocialPanels(), ActivityItems(), CommentThread(), PublicationViewer()};
+  return {SocialPage(), SocialPanels(), SocialChrome(), ActivityItems(), CommentThread(),
+          PublicationViewer()};
 }
 
 }  // namespace zr::shots

@@ -630,4 +630,24 @@ void CollectSetAside(std::vector<TDataRepeaterSocialActitityPool>& pool) {
   }
 }
 
+// The pictures the item shows by its count: the second to fourth are drawn
+// fitted while the placeholder shows.
+page::TReleasable TDataRepeaterSocialActitity::Releasable() {
+  Ui::ActivityItem& u = *ui_;
+  page::TReleasable row;
+  row.Layer = layer_.get();
+  const int count = Record.NBImages;
+  if (count == 1) row.Pictures = {u.ImageDisplay};
+  if (count == 2) row.Pictures = {u.ImageDisplay, u.ImageDisplay1};
+  if (count == 3) {
+    row.Pictures = {u.ImageDisplay, u.ImageDisplay2, u.ImageDisplay3};
+    row.Fitted = {u.ImageDisplay2, u.ImageDisplay3};
+  }
+  if (count > 3) {
+    row.Pictures = {u.ImageDisplay, u.ImageDisplay1, u.ImageDisplay2, u.ImageDisplay3};
+    row.Fitted = {u.ImageDisplay1, u.ImageDisplay2, u.ImageDisplay3};
+  }
+  return row;
+}
+
 }  // namespace zr::social::feed

@@ -108,6 +108,7 @@ class TDataRepeaterSocialActitity final : public QObject,
   void FillActivity();
   void ReleaseForDestroy() override;
   QObject* Component() override { return this; }
+  page::TReleasable Releasable() override;
 
   // The market preview's block.
   void SetItem(const page::TActivityBlockItem& item) override;

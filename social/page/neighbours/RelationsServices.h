@@ -5,7 +5,11 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <optional>
 
+#include "core/records/ReferenceLists.h"
+
+class QPixmap;
 class QWidget;
 
 namespace zr::social::page {
@@ -22,6 +26,21 @@ class IRelationsServices {
   virtual ~IRelationsServices() = default;
   // TNewSocialGroup.LoadGroupInfos: true when the group was saved.
   virtual bool LoadGroupInfos(qint64 GroupID) = 0;
+  // The same for a new group with its type box preset (1 a chat group) and
+  // enabled or not.
+  virtual bool NewGroup(int GroupType, bool TypeEnabled) {
+    (void)GroupType;
+    (void)TypeEnabled;
+    return LoadGroupInfos(0);
+  }
+  // TZRUserConnectionAlert.AddConnectionAlert: a relation's presence toast.
+  virtual void AddConnectionAlert(const core::TZRUserHeader& header, bool UserStatus, int AlertType,
+                                  const QPixmap& StatusImage) {
+    (void)header;
+    (void)UserStatus;
+    (void)AlertType;
+    (void)StatusImage;
+  }
   // TZRGroupMembers.LoadGroupMembers: the window's filters as they stand.
   virtual bool LoadGroupMembers(qint64 GroupID) = 0;
   // Sets the group members window's filters before a LoadGroupMembers.
@@ -34,6 +53,18 @@ class IRelationsServices {
                                       int RelationType) = 0;
   // TMediaCapture.GetRecordedAudio: the file, empty when nothing was recorded.
   virtual QString GetRecordedAudio() = 0;
+  // TZRPhotoDescriptorUpdate.UpdateOnlineMessage: the confirmed new text,
+  // nothing when the dialog was left.
+  virtual std::optional<QString> UpdateOnlineMessage(const QString& CurrentMessage) {
+    (void)CurrentMessage;
+    return std::nullopt;
+  }
+  // The relations window's search panel, borrowed by the page's header
+  // search, and its search edit's text (whose own handling searches).
+  virtual QWidget* SearchPanel() { return nullptr; }
+  virtual void SetSearchText(const QString& text) { (void)text; }
+  // Enter in the header search.
+  virtual void Search() {}
 };
 
 // TZRNotifications as the social page uses it.
@@ -48,6 +79,10 @@ class INotificationCentre {
   virtual void ImageZRFlowClick() = 0;
   // DisplayingAlert := 1 and ActionMoreAlertsRelevance0.
   virtual void MoreCircleAlerts() = 0;
+  // SocialCountOldR0: the social alerts shown.
+  virtual int SocialCountOldR0() const { return 0; }
+  // Its TimerActivityPreview stopped while the circle list scrolls.
+  virtual void StopActivityPreview() {}
   // Timer1's four count loads.
   virtual void LoadSocialCounts() = 0;
   virtual void LoadInvitationCounts() = 0;

@@ -20,6 +20,7 @@
 #include "core/windows/BusyState.h"
 #include "core/windows/WindowDragger.h"
 #include "social/page/HistoryNavigator.h"
+#include "social/page/PageClock.h"
 #include "social/page/PageHistory.h"
 #include "social/page/SocialPageRequests.h"
 #include "social/page/ZRSession.h"
@@ -41,6 +42,10 @@ namespace zr::social::page {
 
 class IPageMarket;
 class THistoryYearRow;
+class TPageClicks;
+class TPageMessengerPanel;
+class TPageTimers;
+class TPostComposer;
 namespace panels {
 class TSidePanels;
 }
@@ -62,6 +67,8 @@ struct TSocialPageContext {
   std::function<core::home::TZRNewHome*()> Home;
   std::function<IPageMarket*()> Market;
   TPanelTimers PanelTimers;
+  // The page's own timers run on it; tests pin it.
+  std::shared_ptr<TPageClock> Clock = std::make_shared<TEventLoopClock>();
 };
 
 class TAccountSocialForm final : public QWidget,
@@ -142,6 +149,12 @@ class TAccountSocialForm final : public QWidget,
   const core::home::TPictureLoader& Pictures() const { return context_.Pictures; }
   IPageMarket* Market() const { return context_.Market ? context_.Market() : nullptr; }
   panels::TSidePanels& Panels() { return *panels_; }
+  TPageTimers& Timers() const { return *timers_; }
+  TPostComposer& Composer() const { return *composer_; }
+  TPageMessengerPanel& MessengerPanel() const { return *messenger_; }
+  TPageClicks& Clicks() const { return *clicks_; }
+  // ActionLoadMessengerContacts has shown its contacts once ("Loaded").
+  bool MessengerContactsLoaded() const;
 
   qint64 AccountID = 0;
   QString AccountName;
@@ -166,7 +179,6 @@ class TAccountSocialForm final : public QWidget,
   // Layers of the horizontal suggestion strips of pages, groups and people,
   // set by the strips; a tag of 0 marks a strip to load again.
   std::array<QPointer<QWidget>, 3> HorizontalStrips;
-  QTimer TimerMultiAds;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -213,6 +225,26 @@ class TAccountSocialForm final : public QWidget,
   void ShowCommonRelation(int row);
   void HideInvitation();
 
+  // The page's timers, composer, messenger panel and ad tabs.
+  void BuildChrome();
+  void BuildAdTabs();
+
+  // Navigation, search, invitation, online text, own pictures.
+  void ConnectNavigation();
+  void ConnectPanelWindows();
+  void TextNewActivitiesClick();
+  void LoadOwnPage();
+  void BHomeClick();
+  void BReloadClick();
+  void HistoryStep(int step);
+  void CommonPictureClick(int index);
+  void EditSearchChange(const QString& text);
+  void AboutEditClick();
+  void BInviteClick();
+  void BMessageClick();
+  void OwnPictureClick(int itemType, bool change);
+  void FindRelationsClick();
+
   // The navigator's rows.
   void BuildHistory();
   void ConnectMonths();
@@ -226,6 +258,10 @@ class TAccountSocialForm final : public QWidget,
   TSocialPageContext context_;
   TSocialDispatcher dispatcher_;
   std::unique_ptr<panels::TSidePanels> panels_;
+  TPageClicks* clicks_ = nullptr;
+  std::unique_ptr<TPageTimers> timers_;
+  TPostComposer* composer_ = nullptr;
+  TPageMessengerPanel* messenger_ = nullptr;
   std::vector<std::unique_ptr<TZRSession>> sessions_;
   TPageHistory history_;
   THistoryNavigator navigator_;
