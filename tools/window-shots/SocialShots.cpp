@@ -315,8 +315,8 @@ TShotWindow PublicationViewer() {
 }  // namespace
 
 std::vector<TShotWindow> SocialWindows() {
-  return {SocialPage(), SocialPanels(), SocialChrome(), ActivityItems(), CommentThread(),
-          PublicationViewer()};
+  return {SocialPage(),    SocialPanels(),  SocialChrome(),
+          ActivityItems(), CommentThread(), PublicationViewer()};
 }
 
 }  // namespace zr::shots

@@ -96,6 +96,7 @@ class TRecordingChromeNeighbours final : public IPageMessenger,
     return false;
   }
   bool LoadGroupMembers(qint64) override { return false; }
+  void PresetGroupMemberFilters(const TGroupMemberFilters&) override {}
   int LoadRequest(qint64 NEng, qint64 left, qint64 right, qint64 account, const QString& text,
                   bool direct) override {
     calls << QStringLiteral("LoadRequest %1 %2 %3 %4 %5 %6")
