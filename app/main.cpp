@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ZRApplication.h"
+#include "apps/neighbours/ActivityFeed.h"
 #include "apps/neighbours/VoteWindows.h"
 #include "apps/neighbours/windows/CrmListStandIn.h"
 #include "apps/neighbours/windows/PhotoStandIns.h"
@@ -49,9 +50,11 @@
 #include "script/runtime/editor/windows/ExpressionBuilderStartup.h"
 #include "script/runtime/startup/LayerStartup.h"
 #include "script/startup/BuiltinFamilies.h"
+#include "social/feed/viewer/windows/ViewerRegistration.h"
+#include "social/feed/windows/ActivityFeed.h"
 #include "social/feed/windows/ActivityItemServices.h"
 #include "social/feed/windows/CommentBlockStandIn.h"
-#include "social/feed/windows/PageFeed.h"
+#include "social/feed/windows/FeedRows.h"
 #include "social/page/neighbours/ActivityBlocks.h"
 #include "social/page/neighbours/windows/PageNeighbourStandIns.h"
 #include "social/page/windows/MarketPanels.h"
@@ -233,8 +236,12 @@ int main(int argc, char** argv) {
       });
   zr::core::neighbours::TScopedNeighbours neighbours(std::move(neighbourWindows));
   zr::social::page::TPageNeighbours pageServices = zr::social::page::PageNeighbourStandIns();
-  pageServices.Feed =
-      std::make_shared<zr::social::feed::TPageFeed>(zr::social::feed::CreatedSocialPage);
+  const auto activityFeed =
+      std::make_shared<zr::social::feed::TActivityFeed>(zr::social::feed::CreatedSocialPage);
+  pageServices.Feed = activityFeed;
+  pageServices.Rows = std::make_shared<zr::social::feed::TFeedRows>(pageServices.Rows);
+  zr::apps::neighbours::SetActivityFeed(activityFeed);
+  pageServices.Viewer = zr::social::feed::viewer::PageViewer();
   pageServices.Notifications = zr::social::relations::NotificationCentreEntry([&startup] {
     return qobject_cast<zr::social::relations::TZRNotifications*>(
         startup.Window(zr::core::startup::TWindowId::ZRNotifications));
@@ -250,6 +257,7 @@ int main(int argc, char** argv) {
   zr::market::neighbours::TScopedMarketNeighbours marketNeighbours(
       std::make_shared<zr::market::neighbours::TMarketStandIns>());
   zr::market::neighbours::SetSharedPanels(zr::social::page::MarketPanels(socialWindows));
+  zr::market::neighbours::SetPublicationViewer(zr::social::feed::viewer::MarketViewer());
   zr::market::TMarketWindows::InstallBuyingWindows();
   zr::wallet::neighbours::SetMarketWindow(std::make_shared<zr::market::TMarketWindows>());
   zr::wallet::neighbours::SetBillEditor(
@@ -266,5 +274,6 @@ int main(int argc, char** argv) {
   zr::wallet::neighbours::SetCsvImporter({});
   zr::social::page::SetActivityBlocks({});
   zr::social::feed::SetCommentBlocks({});
+  zr::apps::neighbours::SetActivityFeed({});
   return code;
 }

@@ -9,6 +9,9 @@
 #include "social/feed/CommentListRequests.h"
 #include "social/feed/CommentRows.h"
 #include "social/feed/EmotionTokens.h"
+#include "social/feed/viewer/GalleryPaging.h"
+#include "social/feed/viewer/ViewerDetails.h"
+#include "social/feed/viewer/ViewerRequests.h"
 #include "social/page/SocialPageRequests.h"
 #include "social/page/ZRSession.h"
 #include "social/page/panels/GroupPanel.h"
@@ -86,19 +89,47 @@ void ReadPanels(const TZRSession& s) {
 
 // Every row the feed reply holds reads into a record and plans without
 // failing; the columns never hold more rows than claimed.
-void ReadActivities(const QStringList& slotList) {
-  int rows = 0;
-  const auto columns = social::feed::ActivityColumnsOf(slotList, &rows);
-  ZR_FUZZ_CHECK(rows >= 0);
-  for (int slot = 2; slot < social::feed::kActivityColumns; ++slot)
-    ZR_FUZZ_CHECK(columns[std::size_t(slot)].size() == rows);
+void ReadActivities(const core::Reply& reply) {
+  const auto read = apps::neighbours::ReadActivityReply(reply);
+  if (!read) return;
+  ZR_FUZZ_CHECK(read->Rows >= 0);
+  for (int slot = 2; slot < social::feed::kActivityColumnCount; ++slot)
+    ZR_FUZZ_CHECK(read->Columns[std::size_t(slot)].size() == read->Rows);
   social::feed::TActivityViewer viewer;
   viewer.Now = QDateTime(QDate(2024, 1, 1), QTime(0, 0));
-  for (int row = 0; row < std::min(rows, 8); ++row) {
-    const auto plan =
-        social::feed::ActivityFillPlan(social::feed::ActivityRecordOf(columns, row), viewer, {});
+  for (int row = 0; row < std::min(read->Rows, 8); ++row) {
+    social::feed::TActivityRecord record;
+    if (!social::feed::ReadActivityRow(read->Columns, row, record).Filled) continue;
+    const auto plan = social::feed::ActivityFillPlan(record, viewer, {});
     ZR_FUZZ_CHECK(plan.Failed != plan.Counters.has_value());
   }
+}
+
+// The viewer's readers: every product column and gallery column holds the
+// count read, every product's texts and Buy read without failing, and a tile
+// reads whatever its columns hold.
+void ViewerReplies(const core::Reply& reply) {
+  using namespace social::feed::viewer;
+  const TPubDetails d = ReadPubDetails(reply, {1, reply.Int64(21).value_or(0), {}});
+  ZR_FUZZ_CHECK(d.PubDetails.size() == kDetailSlots);
+  for (const QStringList& column : d.PubProdsIDs) ZR_FUZZ_CHECK(column.size() == d.NBProdCount);
+  ZR_FUZZ_CHECK(d.PubProdIndex < d.NBProdCount);
+  const settings::FormatSettings fs = settings::FormatSettings::Invariant();
+  for (int i = 0; i < std::min(d.NBProdCount, 8); ++i) {
+    ProdCostText(d, i, fs);
+    ProductDescriptionBlock(d, i, 1);
+    if (const auto target = BuyTarget(&d, i, 1)) ZR_FUZZ_CHECK(target->PubID == d.ItemPubID);
+  }
+  ValidityLine(d);
+  MarketDays(d);
+  const TGalleryPage page = ReadGalleryPage(reply);
+  for (int k = 2; k < kGalleryColumns; ++k)
+    ZR_FUZZ_CHECK(page.FieldsIcons[std::size_t(k)].size() == page.NBIcons);
+  for (int row = 0; row < std::min(page.NBIcons, 12); ++row) ReadGalleryTile(page, row, 1);
+  TGalleryPaging paging;
+  paging.Loaded(page.NBIcons, page.NBBlocksIcons);
+  const int selected = paging.DisplayedSelection(1);
+  ZR_FUZZ_CHECK(selected < page.NBIcons);
 }
 
 }  // namespace
@@ -125,6 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ReadPanels(session);
   FillActivity(slotList);
   CommentPage(reply);
-  ReadActivities(slotList);
+  ReadActivities(reply);
+  ViewerReplies(reply);
   return 0;
 }

@@ -6,8 +6,13 @@
 #include <QStringList>
 #include <array>
 #include <memory>
+#include <optional>
 
 class QWidget;
+
+namespace zr::core {
+class Reply;
+}
 
 namespace zr::apps::neighbours {
 
@@ -15,6 +20,15 @@ namespace zr::apps::neighbours {
 // 60 one activity column each, kept as column i in list i.
 inline constexpr int kActivityColumnCount = 61;
 using TActivityColumns = std::array<QStringList, kActivityColumnCount>;
+
+struct TActivityReply {
+  int Rows = 0;
+  TActivityColumns Columns;
+};
+// The one split of that reply for every reader: the row count bounded by
+// what the columns hold, each column cut to it. None when the count is no
+// number.
+std::optional<TActivityReply> ReadActivityReply(const core::Reply& reply);
 
 // TDataRepeaterSocialActitity: freed (hidden, controls released) with its owner.
 class IActivityFeedItem {

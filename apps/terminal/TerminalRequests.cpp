@@ -164,14 +164,9 @@ std::optional<neighbours::TActivityColumns> LoadActivityColumns(core::TServerObj
 }
 
 std::optional<neighbours::TActivityColumns> ReadActivityColumns(const core::Reply& reply) {
-  const int rows = reply.Int(0).value_or(0);
-  const QStringList texts = reply.Slots().mid(2, neighbours::kActivityColumnCount - 2);
-  const int bounded = core::HeldRowCount(rows, texts);
-  if (bounded <= 0) return std::nullopt;
-  neighbours::TActivityColumns columns;
-  for (int c = 2; c < neighbours::kActivityColumnCount; ++c)
-    columns[c] = core::UnpackColumn(reply.Text(c), bounded);
-  return columns;
+  std::optional<neighbours::TActivityReply> read = neighbours::ReadActivityReply(reply);
+  if (!read || read->Rows <= 0) return std::nullopt;
+  return std::move(read->Columns);
 }
 
 }  // namespace zr::apps::terminal

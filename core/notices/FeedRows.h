@@ -53,6 +53,9 @@ class IDataRepeaterMediaUpload : public IFeedRow {
   // ImageUploadEnd takes the picture and is shown.
   virtual void ShowImageUploadEnd(const QImage& picture) = 0;
   virtual void SetDataRepeaterMediaDonwload(IDataRepeaterMediaDonwload* item) = 0;
+  // The upload's start, and whether the file reached the server.
+  virtual void SavePhotoTempStart() {}
+  virtual bool Uploaded() const { return false; }
 };
 
 // TDataRepeaterUserSuggestion: a suggested user.

@@ -1,5 +1,5 @@
-// Offline, the window hears the unchanged state; a failed request posts
-// nothing.
+// Offline or after a failed exchange the window hears the state before the
+// change, so the switch goes back.
 #include "core/threads/PublishStatusThread.h"
 
 #include <QThreadPool>
@@ -16,22 +16,22 @@ enum StatusSlot { kStatusPubProdID, kStatusDisabled, kStatusPubID, kStatusSlots 
 
 }  // namespace
 
-TPublishProdUpdateStatusThread::TPublishProdUpdateStatusThread(TLogin& session, quint32 pubProdID,
+TPublishProdUpdateStatusThread::TPublishProdUpdateStatusThread(TLogin& session, qint64 pubProdID,
                                                                qint32 disabled, QObject* postTo,
-                                                               quint32 pubID)
+                                                               qint64 pubID)
     : PubProdID(pubProdID), PubID(pubID), Disabled(disabled), PostTo(postTo), session_(session) {}
 
-void TPublishProdUpdateStatusThread::Start(TLogin& session, quint32 PubProdID, qint32 Disabled,
-                                           QObject* PostTo, quint32 PubID) {
+void TPublishProdUpdateStatusThread::Start(TLogin& session, qint64 PubProdID, qint32 Disabled,
+                                           QObject* PostTo, qint64 PubID) {
   QThreadPool::globalInstance()->start(
       new TPublishProdUpdateStatusThread(session, PubProdID, Disabled, PostTo, PubID));
 }
 
 void TPublishProdUpdateStatusThread::Post(const QString& state) {
   if (PubID != 0)
-    session_.ZRPostMessage(PostTo, kMsgPublicationStatusChanged, int(PubID), state, {});
+    session_.ZRPostMessage(PostTo, kMsgPublicationStatusChanged, 0, state, QString::number(PubID));
   else
-    session_.ZRPostMessage(PostTo, kMsgProductStatusChanged, int(PubProdID), state, {});
+    session_.ZRPostMessage(PostTo, kMsgProductStatusChanged, 0, state, QString::number(PubProdID));
 }
 
 void TPublishProdUpdateStatusThread::run() {
@@ -49,7 +49,7 @@ void TPublishProdUpdateStatusThread::run() {
   if (!result) {
     log::Write(QStringLiteral("core.threads"), command,
                QStringLiteral("failed: ") + result.Error().message);
-    if (result.Error().kind == RequestFailure::Offline) Post(QString::number(1 - Disabled));
+    Post(QString::number(1 - Disabled));
     return;
   }
   Post(result->Text(0));

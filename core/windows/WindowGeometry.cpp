@@ -3,7 +3,10 @@
 
 #include <QFrame>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLayout>
+#include <QScreen>
+#include <QTableView>
 #include <QWidget>
 #include <cmath>
 
@@ -62,6 +65,23 @@ QWidget* GetParentWindow(QObject* component) {
     if (widget && widget->isWindow()) return widget;
   }
   return nullptr;
+}
+
+void CentreOnScreen(QWidget* window) {
+  if (!window) return;
+  if (const QScreen* target = window->screen())
+    window->move(target->availableGeometry().center() - window->rect().center());
+}
+
+void FitSectionsToHeaders(QTableView* view) {
+  if (!view) return;
+  QHeaderView* header = view->horizontalHeader();
+  // The application style sheet sets the header's font on polish.
+  header->ensurePolished();
+  for (int section = 0; section < header->count(); ++section) {
+    const int needs = header->sectionSizeHint(section);
+    if (header->sectionSize(section) < needs) header->resizeSection(section, needs);
+  }
 }
 
 records::TZRPosition GetComponentPositionToFormNew(QWidget* control, bool ScreenAsOrigine) {

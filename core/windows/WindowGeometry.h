@@ -5,12 +5,20 @@
 #include "core/records/ClientRecords.h"
 
 class QObject;
+class QTableView;
 class QWidget;
 
 namespace zr::core::windows {
 
 // The nearest enclosing window (the object itself when it is one).
 QWidget* GetParentWindow(QObject* component);
+
+// Moves the window to the middle of its screen's free area; with no window
+// manager a window would otherwise open at the top-left corner.
+void CentreOnScreen(QWidget* window);
+
+// Widens each column narrower than its header's text, so no header is cut.
+void FitSectionsToHeaders(QTableView* view);
 
 // The control's position in its window's client area; with ScreenAsOrigine
 // the client area's screen position is added. No control: RootForm false.

@@ -54,6 +54,7 @@ TAdsDisplay TAdsRotation::Display(std::vector<TSocialAd> ads) {
     const QString id = QString::number(ad.AdsID);
     adsDownloaded_ = adsDownloaded_.isEmpty() ? id : adsDownloaded_ + QLatin1Char(',') + id;
     rows_.push_back(TAdsRow{std::move(ad), int(rows_.size())});
+    if (!stepOnDisplay_) continue;
     std::vector<TAdsPictureAsk> asks = Step();
     display.Asks.insert(display.Asks.end(), asks.begin(), asks.end());
   }

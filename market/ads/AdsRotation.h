@@ -36,6 +36,9 @@ struct TAdsDisplay {
 
 class TAdsRotation {
  public:
+  // The publication viewer's column shows its new rows' pictures only from
+  // the next step; the social page's steps after each ad added.
+  explicit TAdsRotation(bool StepOnDisplay = true) : stepOnDisplay_(StepOnDisplay) {}
   // Slot 4 of the next request; the list starts over after a reply without
   // ads (and before the first).
   QString DownloadedForRequest();
@@ -53,6 +56,7 @@ class TAdsRotation {
   std::vector<TAdsRow> rows_;
   QString adsDownloaded_;
   int nbAds_ = 0;
+  bool stepOnDisplay_ = true;
 };
 
 }  // namespace zr::market::ads

@@ -35,5 +35,8 @@ class IPublicationViewer {
 // Main thread only. Until one is set, none: callers skip.
 std::shared_ptr<IPublicationViewer> PublicationViewer();
 void SetPublicationViewer(std::shared_ptr<IPublicationViewer> viewer);
+// Opens `item` in the registered viewer and answers Validated; without a
+// viewer it logs what `caller` could not open and answers false.
+bool OpenInViewer(const TViewerItem& item, const QString& caller);
 
 }  // namespace zr::market::neighbours

@@ -80,7 +80,7 @@ QStringList WeightBandSlots(const TWeightBand& band) {
 }
 
 QStringList DeliveriesSlots(qint64 AccountID, const TDeliveriesFilter& f) {
-  QStringList s = BlankSlots(22);
+  QStringList s = BlankSlots(f.Seller ? 32 : 22);
   s[0] = DecimalText(AccountID);
   s[1] = f.Currency;
   s[2] = DecimalText(f.Begin);
@@ -92,6 +92,11 @@ QStringList DeliveriesSlots(qint64 AccountID, const TDeliveriesFilter& f) {
   }
   s[12] = DecimalText(f.Block);
   s[14] = f.NewOnly ? QStringLiteral("1") : QStringLiteral("0");
+  if (f.Seller) {
+    s[15] = f.Seller->MaxPageLines;
+    s[16] = f.Seller->PubID;
+    s[17] = f.Seller->ProdID;
+  }
   return s;
 }
 

@@ -48,7 +48,15 @@ struct TWeightBand {
 };
 QStringList WeightBandSlots(const TWeightBand& band);
 
-// What the deliveries list filters by.
+// What the seller's sales list adds to the deliveries' filter; empty
+// identifiers filter nothing.
+struct TSellerSalesFilter {
+  QString MaxPageLines;
+  QString PubID, ProdID;
+};
+
+// What the deliveries list filters by. With `Seller` the request takes the
+// seller's 32-slot form.
 struct TDeliveriesFilter {
   QString Currency, Search;
   int Begin = 0, End = 0;  // date identifiers
@@ -56,6 +64,7 @@ struct TDeliveriesFilter {
   int MarketBegin = 0, MarketEnd = 0;
   bool NewOnly = false;
   int Block = -1;
+  std::optional<TSellerSalesFilter> Seller;
 };
 QStringList DeliveriesSlots(qint64 AccountID, const TDeliveriesFilter& f);
 

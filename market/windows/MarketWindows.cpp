@@ -2,6 +2,9 @@
 #include "market/windows/MarketWindows.h"
 
 #include "market/ads/windows/AccountAdvitisingsList.h"
+#include "market/catalogue/windows/ProductsLit.h"
+#include "market/catalogue/windows/ProductsSales.h"
+#include "market/publications/windows/ProductPublishList.h"
 #include "market/purchase/windows/ZRDeliveries.h"
 
 namespace zr::market::entries {
@@ -21,21 +24,45 @@ ads::TAccountAdvitisingsList& TMarketWindows::AdsList() {
   return *adsList_;
 }
 
+TProductPublishList& TMarketWindows::PublishList() {
+  if (!publishList_) publishList_ = std::make_unique<TProductPublishList>();
+  return *publishList_;
+}
+
+TProductsLit& TMarketWindows::ProductsList() {
+  if (!productsList_) productsList_ = std::make_unique<TProductsLit>();
+  return *productsList_;
+}
+
+TProductsSales& TMarketWindows::ProductsSales() {
+  if (!productsSales_)
+    productsSales_ = std::make_unique<TProductsSales>([this] { ShowProductPublishList(); });
+  return *productsSales_;
+}
+
 bool TMarketWindows::LoadAdsPage() {
   AdsList().LoadAdsPage();
   return false;
 }
 
 void TMarketWindows::ShowProductPublishList() {
-  fallback_->ShowProductPublishList();
+  // A second opening while it is shown (from the sales list) only raises it.
+  if (PublishList().isVisible()) {
+    PublishList().raise();
+    return;
+  }
+  PublishList().exec();
 }
 
 void TMarketWindows::ShowProductsList() {
-  fallback_->ShowProductsList();
+  if (!ProductsList().isVisible()) ProductsList().exec();
 }
 
 void TMarketWindows::ShowProductsSales() {
-  fallback_->ShowProductsSales();
+  TProductsSales& sales = ProductsSales();
+  sales.show();
+  sales.raise();
+  sales.activateWindow();
 }
 
 void TMarketWindows::ShowDeliveries() {

@@ -1,6 +1,5 @@
-// The marketplace's window entries for the client core: the windows built so
-// far open here, each made on first use and kept; the others go through the
-// stand-ins until they land.
+// The marketplace's window entries for the client core: each window made on
+// first use and kept.
 #pragma once
 
 #include <memory>
@@ -9,7 +8,10 @@
 
 namespace zr::market {
 class TZRDeliveries;
-}
+class TProductPublishList;
+class TProductsLit;
+class TProductsSales;
+}  // namespace zr::market
 namespace zr::market::ads {
 class TAccountAdvitisingsList;
 }
@@ -18,7 +20,7 @@ namespace zr::market::entries {
 
 class TMarketWindows final : public core::neighbours::IMarketWindows {
  public:
-  // `fallback` opens the windows not built yet.
+  // `fallback` opens the windows not built yet (none at present).
   explicit TMarketWindows(std::shared_ptr<core::neighbours::IMarketWindows> fallback);
   ~TMarketWindows() override;
 
@@ -30,11 +32,17 @@ class TMarketWindows final : public core::neighbours::IMarketWindows {
 
   TZRDeliveries& Deliveries();
   ads::TAccountAdvitisingsList& AdsList();
+  TProductPublishList& PublishList();
+  TProductsLit& ProductsList();
+  TProductsSales& ProductsSales();
 
  private:
   std::shared_ptr<core::neighbours::IMarketWindows> fallback_;
   std::unique_ptr<TZRDeliveries> deliveries_;
   std::unique_ptr<ads::TAccountAdvitisingsList> adsList_;
+  std::unique_ptr<TProductPublishList> publishList_;
+  std::unique_ptr<TProductsLit> productsList_;
+  std::unique_ptr<TProductsSales> productsSales_;
 };
 
 }  // namespace zr::market::entries

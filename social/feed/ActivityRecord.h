@@ -4,6 +4,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 namespace zr::social::feed {
@@ -93,6 +94,7 @@ struct TActivityRecord {
   qint64 ProdID4 = 0;
   QString ProdsIDs;
   QString UsersIDs;
+  QStringList UsersIDsList;
   qint64 UsersIDs0 = 0;
   qint64 CommentImageID = 0;
   qint64 CommentImageNEng = 0;

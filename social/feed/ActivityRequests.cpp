@@ -1,42 +1,63 @@
-// Both exchanges are sent uncached: they change the platform's state.
+// A page is asked through the session's cache (level 1); the check for new
+// activities always goes to the platform (level 0).
 #include "social/feed/ActivityRequests.h"
 
 #include <QStringList>
 
 #include "core/request/LoggedRequest.h"
+#include "core/services/TextHelpers.h"
 
 namespace zr::social::feed {
 namespace {
 
 const QString kCategory = QStringLiteral("social");
+const QString kCommand = QStringLiteral("ZR_SOCIAL_ACTIVITIES_LIST");
+constexpr int kSlotCount = 15;
 
-QStringList Slots(int count, std::initializer_list<QString> first) {
+QStringList Slots(std::initializer_list<QString> first) {
   QStringList slotList(first);
-  while (slotList.size() < count) slotList << QString();
+  while (slotList.size() < kSlotCount) slotList << QString();
   return slotList;
+}
+
+QString N(qint64 value) {
+  return QString::number(value);
+}
+
+QString Flag(bool on) {
+  return on ? QStringLiteral("1") : QString();
+}
+
+std::optional<TActivityReply> Exchange(core::TServerObject& server, const QStringList& slotList,
+                                       int cacheLevel) {
+  core::RequestOptions options;
+  options.cacheLevel = cacheLevel;
+  const core::RequestResult result =
+      core::SendLogged(server, kCategory, kCommand, slotList, options);
+  if (!result) return std::nullopt;
+  return apps::neighbours::ReadActivityReply(*result);
 }
 
 }  // namespace
 
-std::optional<QStringList> LoadActivitiesPage(core::TServerObject& server,
-                                              const TActivitiesPageAsk& ask) {
-  // The platform's date form: day/month/year without leading zeros.
-  const QString bound = QStringLiteral("%1/%2/%3")
-                            .arg(ask.DateBound.day())
-                            .arg(ask.DateBound.month())
-                            .arg(ask.DateBound.year());
-  core::RequestOptions options;
-  options.cacheLevel = 1;
-  const core::RequestResult result = core::SendLogged(
-      server, kCategory, QStringLiteral("ZR_SOCIAL_ACTIVITIES_LIST"),
-      Slots(15, {QString::number(ask.PageAccountID), QString::number(ask.PageUserID),
-                 QString::number(ask.UserIDRoot), QString::number(ask.NBActivitiesOld),
-                 ask.ShownIDs, QString(), QString::number(ask.ActivityID),
-                 ask.SelfActivitiesOnly ? QStringLiteral("1") : QString(),
-                 QString::number(ask.GroupID), QString::number(ask.AccountID), QString(), bound}),
-      options);
-  if (!result) return std::nullopt;
-  return result->Slots();
+std::optional<TActivityReply> LoadActivitiesPage(core::TServerObject& server,
+                                                 const TActivitiesPageAsk& ask) {
+  return Exchange(
+      server,
+      Slots({N(ask.PageAccountID), N(ask.PageUserID), N(ask.UserIDRoot), N(ask.NBActivitiesOld),
+             ask.ShownIDs, QString(), N(ask.ActivityID), Flag(ask.SelfActivitiesOnly),
+             N(ask.GroupID), N(ask.AccountID), QString(), core::services::ZRDate(ask.DateBound)}),
+      1);
+}
+
+std::optional<TActivityReply> LoadActivitiesNew(core::TServerObject& server,
+                                                const TActivitiesNewAsk& ask) {
+  return Exchange(
+      server,
+      Slots({N(ask.AccountID), N(ask.UserIDRoot), N(ask.UserIDRoot), QStringLiteral("0"), QString(),
+             N(ask.LatestSelfActivity), N(ask.ActivityID), Flag(ask.SelfActivitiesOnly),
+             N(ask.GroupID), N(ask.AccountID)}),
+      0);
 }
 
 QDate ActivitiesDateBound(int Year, int Month, const QDate& today) {

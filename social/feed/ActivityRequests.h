@@ -1,12 +1,13 @@
-// The item's own requests: joining its group and accepting a proposed
-// picture. Slots and reply lines live only here.
+// The feed's request: a page of activities, or only those newer than the
+// latest one shown. Slots and reply lines live only here.
 #pragma once
 
 #include <QDate>
 #include <QString>
-#include <QStringList>
 #include <QtGlobal>
 #include <optional>
+
+#include "social/feed/ActivityColumns.h"
 
 namespace zr::core {
 class TServerObject;
@@ -30,9 +31,22 @@ struct TActivitiesPageAsk {
   QDate DateBound;
 };
 
-// The reply's slots (slot 0 the row count, slots 2 to 60 the columns).
-std::optional<QStringList> LoadActivitiesPage(core::TServerObject& server,
-                                              const TActivitiesPageAsk& ask);
+// The check for activities newer than LatestSelfActivity, asked as the
+// signed-in account.
+struct TActivitiesNewAsk {
+  qint64 AccountID = 0;
+  qint64 UserIDRoot = 0;
+  qint64 LatestSelfActivity = 0;
+  qint64 ActivityID = 0;
+  bool SelfActivitiesOnly = false;
+  qint64 GroupID = 0;
+};
+
+// None when the exchange fails or its count is no number.
+std::optional<TActivityReply> LoadActivitiesPage(core::TServerObject& server,
+                                                 const TActivitiesPageAsk& ask);
+std::optional<TActivityReply> LoadActivitiesNew(core::TServerObject& server,
+                                                const TActivitiesNewAsk& ask);
 
 // The date bound of a month shown by the navigator on `today`.
 QDate ActivitiesDateBound(int Year, int Month, const QDate& today);

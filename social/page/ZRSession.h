@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "apps/neighbours/ActivityFeed.h"
 #include "core/records/ReferenceLists.h"
 #include "social/page/neighbours/FeedServices.h"
 
@@ -72,11 +73,11 @@ class TZRSession final {
   void Release(ISessionReleaseHost& host);
   bool Released() const { return released_; }
 
-  TColumns<61> FieldsActivities;
+  apps::neighbours::TActivityColumns FieldsActivities;
   int NBActivities = 0;
   int NBActivitiesOld = 0;
   qint64 LatestSelfActivity = 0;
-  TColumns<61> FieldsActivitiesNew;
+  apps::neighbours::TActivityColumns FieldsActivitiesNew;
   int NBActivitiesNEw = 0;
   TRows DataRepeaterAds;
   TColumns<21> FieldsAds;

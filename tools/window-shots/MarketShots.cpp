@@ -1,7 +1,7 @@
 // The market on a demo search with its strip and ads, its preview of the demo product, the buy
 // window on the demo product and the demo basket; the seller's publication and product editors
 // and the demo product's serial numbers; the deliveries with a sale and the weight prices, and
-// the ads.
+// the ads; the seller's products, published products and sales lists.
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -14,13 +14,17 @@
 #include "market/ads/windows/AccountAdvitisingsNew.h"
 #include "market/catalogue/windows/NewProduct.h"
 #include "market/catalogue/windows/ProductSNList.h"
+#include "market/catalogue/windows/ProductsLit.h"
+#include "market/catalogue/windows/ProductsSales.h"
 #include "market/market/windows/DataRepeaterProd.h"
 #include "market/market/windows/DataRepeaterPub.h"
 #include "market/market/windows/Market.h"
 #include "market/market/windows/MarketAds.h"
 #include "market/market/windows/MarketPreview.h"
 #include "market/market/windows/MarketSelection.h"
+#include "market/publications/windows/ProductPublishList.h"
 #include "market/publications/windows/ProductPublishNew.h"
+#include "market/publications/windows/PublicationLines.h"
 #include "market/purchase/windows/BuyProduct.h"
 #include "market/purchase/windows/MarketBasket.h"
 #include "market/purchase/windows/ZRDeliveries.h"
@@ -116,7 +120,8 @@ TShotWindow PublicationEditor() {
             return Polled<market::TProductPublishNew>(
                 std::move(window),
                 [](market::TProductPublishNew& w) {
-                  return !w.Loading() && !w.Form().EditPublishText->text().isEmpty();
+                  return !w.Loading() && !w.Form().EditPublishText->text().isEmpty() &&
+                         !w.Lines().Busy() && !w.Lines().Rows().empty();
                 },
                 std::move(loaded));
           }};
@@ -157,6 +162,16 @@ TShotWindow DeliveryListShot(const char* name) {
                 [](Window& w) { return !w.Busy() && w.Grid().Model().rowCount() > 0; },
                 std::move(loaded));
           }};
+}
+
+TShotWindow PublishedProducts() {
+  return {
+      QStringLiteral("published-products"), [](std::function<void()> loaded) {
+        return Polled<market::TProductPublishList>(
+            std::make_unique<market::TProductPublishList>(),
+            [](market::TProductPublishList& w) { return !w.Busy() && !w.Publications().empty(); },
+            std::move(loaded));
+      }};
 }
 
 // The demo sale not yet delivered, seen by a delivery operator.
@@ -213,7 +228,10 @@ std::vector<TShotWindow> MarketWindows() {
           DeliveryListShot<market::TZRDeliveriesPrices>("delivery-prices"),
           DeliveryListShot<market::TZRDeliveries>("deliveries"),
           AdsEditor(),
-          AdsList()};
+          AdsList(),
+          PublishedProducts(),
+          DeliveryListShot<market::TProductsLit>("products-list"),
+          DeliveryListShot<market::TProductsSales>("sales-list")};
 }
 
 }  // namespace zr::shots

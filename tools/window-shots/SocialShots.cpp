@@ -2,6 +2,8 @@
 // relationship strip, the navigator and the feed, loaded through the real
 // requests; and the demo activities as items side by side.
 #include <QGridLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -9,16 +11,20 @@
 #include "core/login/SessionRequestTask.h"
 #include "social/feed/ActivityColumns.h"
 #include "social/feed/ActivityRequests.h"
+#include "social/feed/viewer/windows/ZRComments.h"
+#include "social/feed/windows/ActivityFeed.h"
 #include "social/feed/windows/ActivityItemServices.h"
 #include "social/feed/windows/CommentBlockStandIn.h"
 #include "social/feed/windows/CommentOptions.h"
 #include "social/feed/windows/CommentThread.h"
-#include "social/feed/windows/PageFeed.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/neighbours/windows/FeedRowStandIns.h"
 #include "social/page/neighbours/windows/PageNeighbourStandIns.h"
 #include "social/page/panels/windows/SidePanels.h"
 #include "social/page/windows/AccountSocialForm.h"
+#include "social/page/windows/PageMessengerPanel.h"
+#include "social/page/windows/PageTimers.h"
+#include "social/page/windows/PostComposer.h"
 #include "tools/window-shots/WindowTable.h"
 #include "ui_AccountSocialForm.h"
 
@@ -29,21 +35,52 @@ namespace feed = social::feed;
 
 constexpr qint64 kDemoPerson = 5005;
 
+void StageChrome(social::page::TAccountSocialForm& w) {
+  Ui::AccountSocialForm& ui = w.Form();
+  w.resize(1500, w.height());
+  // The composer shows beside the invitation for the shot.
+  ui.PanelActivityExpression->show();
+  social::page::TPostComposer& composer = w.Composer();
+  ui.MemoPostPublish->setPlainText(
+      QStringLiteral("Fresh fish at the stall today, see https://demo.example/stall"));
+  composer.RelationsToggle();
+  const QStringList names = {QStringLiteral("Awa Ndiaye"), QStringLiteral("Kofi Mensah Trading")};
+  for (int i = 0; i < names.size(); ++i) {
+    QLineEdit* edit = composer.EditPostPublishTag().back();
+    edit->setText(names[i]);
+    edit->setProperty("Tag", i);
+    composer.AddTag();
+  }
+  composer.EditPostPublishTag().back()->hide();
+  social::page::TPageMessengerPanel& messenger = w.MessengerPanel();
+  messenger.OpenChat(2101, QStringLiteral("AWA NDIAYE"));
+  messenger.OpenChat(2102, QStringLiteral("KOFI MENSAH"));
+  messenger.FlipActiveTchats(false, 0, 0);
+  QScrollBar* bar = ui.ScrollBoxForm->verticalScrollBar();
+  bar->setValue(120);
+  w.Timers().ReleaseImages();
+}
+
+// The demo person's page, its feed filling its panel from the demo
+// activities.
+std::unique_ptr<social::page::TAccountSocialForm> DemoPageWithFeed() {
+  auto window =
+      std::make_unique<social::page::TAccountSocialForm>(social::page::TSocialPageContext{});
+  social::page::TPageNeighbours services = social::page::PageNeighbours();
+  // The page's feed fills its panel from the demo activities.
+  services.Feed = std::make_shared<feed::TActivityFeed>(
+      [page = QPointer<social::page::TAccountSocialForm>(window.get())] { return page.data(); });
+  social::page::SetPageNeighbours(std::move(services));
+  core::neighbours::TSocialPageTarget target;
+  target.AccountID = kDemoPerson;
+  window->LoadSocialPage(target);
+  return window;
+}
+
 TShotWindow SocialPage() {
   return {
       QStringLiteral("social-page"), [](std::function<void()> loaded) {
-        auto window =
-            std::make_unique<social::page::TAccountSocialForm>(social::page::TSocialPageContext{});
-        // The page's feed fills its panel from the demo activities.
-        social::page::TPageNeighbours services = social::page::PageNeighbours();
-        services.Feed = std::make_shared<feed::TPageFeed>(
-            [page = QPointer<social::page::TAccountSocialForm>(window.get())] {
-              return page.data();
-            });
-        social::page::SetPageNeighbours(std::move(services));
-        core::neighbours::TSocialPageTarget target;
-        target.AccountID = kDemoPerson;
-        window->LoadSocialPage(target);
+        auto window = DemoPageWithFeed();
         return Polled<social::page::TAccountSocialForm>(
             std::move(window),
             [](social::page::TAccountSocialForm& w) {
@@ -93,6 +130,35 @@ TShotWindow SocialPanels() {
           }};
 }
 
+// The page's chrome on the demo person: the feed scrolled (its pictures out
+// of view released), the composer with a link preview and two tags, the
+// messenger panel slid in with its contacts, and two chats in the strip.
+TShotWindow SocialChrome() {
+  return {
+      QStringLiteral("social-chrome"), [](std::function<void()> loaded) {
+        auto window = DemoPageWithFeed();
+        auto staged = std::make_shared<bool>(false);
+        return Polled<social::page::TAccountSocialForm>(
+            std::move(window),
+            [staged](social::page::TAccountSocialForm& w) {
+              const auto& items = w.Session().DataRepeaterActivities;
+              if (w.UserID == 0 || items.empty() ||
+                  !static_cast<feed::TDataRepeaterSocialActitity*>(items.back().get())->Builded())
+                return false;
+              if (!*staged) {
+                *staged = true;
+                StageChrome(w);
+                return false;
+              }
+              // The scroll's slide-out waits on its timer; the shot keeps the panel in.
+              w.Timers().HideAdsRight.SetEnabled(false);
+              if (!w.MessengerPanel().PanelSlidIn()) w.MessengerPanel().TextShowChatClick();
+              return true;
+            },
+            std::move(loaded));
+      }};
+}
+
 // The demo person's activities, one per kind, asked from the platform and
 // filled as the feed fills them, side by side.
 class TActivityItemsShot final : public QWidget {
@@ -106,7 +172,7 @@ class TActivityItemsShot final : public QWidget {
     ask.DateBound = QDate::currentDate();
     core::StartRequestTask(
         this, [ask](core::TServerObject& server) { return feed::LoadActivitiesPage(server, ask); },
-        [](TActivityItemsShot& shot, const std::optional<QStringList>& reply) {
+        [](TActivityItemsShot& shot, const std::optional<feed::TActivityReply>& reply) {
           if (reply) shot.Build(*reply);
         });
   }
@@ -118,9 +184,8 @@ class TActivityItemsShot final : public QWidget {
   }
 
  private:
-  void Build(const QStringList& reply) {
-    int rows = 0;
-    const feed::TActivityColumnStore columns = feed::ActivityColumnsOf(reply, &rows);
+  void Build(const feed::TActivityReply& reply) {
+    const int rows = reply.Rows;
     auto* grid = static_cast<QGridLayout*>(layout());
     for (int row = 0; row < rows; ++row) {
       auto* cell = new QWidget(this);
@@ -130,9 +195,7 @@ class TActivityItemsShot final : public QWidget {
       services.FeedContainer = {};
       auto item = std::make_unique<feed::TDataRepeaterSocialActitity>(this, cell, true, true, false,
                                                                       std::move(services));
-      const bool comments = item->Record.ShowComments;
-      item->Record = feed::ActivityRecordOf(columns, row);
-      item->Record.ShowComments = comments;
+      feed::ReadActivityRow(reply.Columns, row, item->Record);
       item->Record.DisplayImage = true;
       item->Record.DisplayIndex = row;
       item->Record.Stop = -1;  // the navigator is not part of this shot
@@ -211,10 +274,49 @@ TShotWindow CommentThread() {
           }};
 }
 
+// The publication viewer over its host, opened on the demo market's palm
+// oil: details, gallery, comment blocks, social block and ads.
+class TViewerShot final : public QWidget {
+ public:
+  TViewerShot() {
+    social::feed::SetCommentBlocks(
+        social::feed::CommentBlockStandIns(social::page::PageNeighbours().Emotions));
+    social::page::SetActivityBlocks(social::feed::ActivityItemBlocks(
+        [] { return social::feed::SessionActivityServices(core::Login()); }));
+    resize(1280, 800);
+    social::feed::viewer::TViewerHooks hooks;
+    hooks.MarketOverlay = [] { return nullptr; };
+    hooks.SocialOverlay = [this] { return this; };
+    viewer_ = std::make_unique<social::feed::viewer::TZRComments>(std::move(hooks));
+    viewer_->CommentZRProduct({3001, 7, 1042, 8101, 0, 0, 3, {}, {}, 0});
+  }
+  ~TViewerShot() override {
+    viewer_.reset();
+    social::page::SetActivityBlocks({});
+    social::feed::SetCommentBlocks({});
+  }
+  bool Loaded() const {
+    return viewer_->Details() && !viewer_->IconImages().empty() && !viewer_->AdsRows().empty();
+  }
+
+ private:
+  social::page::TScopedPageNeighbours neighbours_{social::page::PageNeighbourStandIns()};
+  std::unique_ptr<social::feed::viewer::TZRComments> viewer_;
+};
+
+TShotWindow PublicationViewer() {
+  return {QStringLiteral("publication-viewer"), [](std::function<void()> loaded) {
+            return Polled<TViewerShot>(
+                std::make_unique<TViewerShot>(), [](TViewerShot& w) { return w.Loaded(); },
+                std::move(loaded));
+          }};
+}
+
 }  // namespace
 
 std::vector<TShotWindow> SocialWindows() {
-  return {SocialPage(), SocialPanels(), ActivityItems(), CommentThread()};
+  return {SocialPage(),    SocialPanels(),  SocialChrome(),
+          ActivityItems(), CommentThread(), PublicationViewer()};
 }
 
 }  // namespace zr::shots

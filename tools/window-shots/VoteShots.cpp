@@ -17,11 +17,11 @@ constexpr qint64 kDemoVote = 5301;
 
 // The demo applications, when the sign-in left the session's lists empty.
 void DemoApplications() {
-  auto& lists = core::Login().ReferenceLists;
-  if (!lists.IsEmpty(core::TRefList::APFoldersIDs)) return;
-  lists.Publish({{core::TRefList::APFoldersIDs, {"901", "902", "903", "904"}},
-                 {core::TRefList::APFoldersNames,
-                  {"Shop payments", "Customer survey", "Delivery tracking", "Market day votes"}}});
+  // Always these four: an applications list loaded by an earlier shot holds other ids.
+  core::Login().ReferenceLists.Publish(
+      {{core::TRefList::APFoldersIDs, {"901", "902", "903", "904"}},
+       {core::TRefList::APFoldersNames,
+        {"Shop payments", "Customer survey", "Delivery tracking", "Market day votes"}}});
 }
 
 TShotWindow VoteTab(const QString& name, const char* tab) {

@@ -12,6 +12,7 @@
 
 #include "apps/common/windows/PagedGrid.h"
 #include "core/login/Login.h"
+#include "core/signin/AccountRequests.h"
 #include "tools/window-shots/WindowTable.h"
 #include "ui_AccountUsersList.h"
 #include "ui_BillPayDirect.h"
@@ -252,9 +253,12 @@ TShotWindow CardSerial() {
           }};
 }
 
-// A registration, shot once the countries came.
+// A registration, shot once the countries came; the connection location
+// picks its country and time zone as in the running client.
 TShotWindow NewAccount() {
   return {QStringLiteral("new-account"), [](std::function<void()> loaded) {
+            if (const core::RequestResult here = core::signin::RequestClientRegionalInfos())
+              core::signin::ApplyClientRegionalInfos(core::Login(), *here);
             auto window = std::make_unique<wallet::TNewAccount>(nullptr);
             window->Prepare(0, -1, 0);
             return Polled<wallet::TNewAccount>(

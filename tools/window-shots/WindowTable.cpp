@@ -273,6 +273,7 @@ const std::vector<TShotWindow>& ShotWindows() {
     for (TShotWindow& entry : StatisticsWindows()) joined.push_back(std::move(entry));
     for (TShotWindow& entry : BetWindows()) joined.push_back(std::move(entry));
     for (TShotWindow& entry : SocialWindows()) joined.push_back(std::move(entry));
+    for (TShotWindow& entry : SocialFeedWindows()) joined.push_back(std::move(entry));
     for (TShotWindow& entry : MarketWindows()) joined.push_back(std::move(entry));
     for (TShotWindow& entry : WalletWindows()) joined.push_back(std::move(entry));
     for (TShotWindow& entry : NotificationWindows()) joined.push_back(std::move(entry));

@@ -30,6 +30,8 @@ std::vector<TShotWindow> StatisticsWindows();
 std::vector<TShotWindow> BetWindows();
 // The social page.
 std::vector<TShotWindow> SocialWindows();
+// The own page's feed.
+std::vector<TShotWindow> SocialFeedWindows();
 // The market, the buy window and the basket.
 std::vector<TShotWindow> MarketWindows();
 // The balances, the transfer, the two withdrawals, the two recharges, the

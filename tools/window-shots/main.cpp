@@ -1,7 +1,8 @@
-// zr-window-shots --host HOST:PORT --out DIR [NAME...]: signs in against the
-// platform given, opens each named window of applications and votes (all when
-// none is named), waits for its loads and saves NAME.png. An unknown name
-// exits 2.
+// zr-window-shots --host HOST:PORT --out DIR [--check-layout] [--except NAMES]
+// [NAME...]: signs in against the platform given, opens each named window (all
+// but the excepted when none is named), waits for its loads and saves
+// NAME.png; with --check-layout a window with a cut or overlapping control
+// fails. An unknown name exits 2.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -17,6 +18,7 @@
 #include "platform/js/JsServices.h"
 #include "platform/js/SecurityScript.h"
 #include "platform/settings/Settings.h"
+#include "tools/window-shots/LayoutCheck.h"
 #include "tools/window-shots/WindowTable.h"
 
 namespace {
@@ -42,7 +44,7 @@ bool SignIn(const QString& host) {
          zr::core::home::TSignInOutcome::SignedIn;
 }
 
-bool Shoot(const TShotWindow& entry, const QDir& out) {
+bool Shoot(const TShotWindow& entry, const QDir& out, bool checkLayout) {
   bool loaded = false;
   std::unique_ptr<QWidget> window = entry.Open([&loaded] { loaded = true; });
   window->show();
@@ -51,8 +53,13 @@ bool Shoot(const TShotWindow& entry, const QDir& out) {
   while (!loaded && clock.elapsed() < 20000) QApplication::processEvents(QEventLoop::AllEvents, 20);
   QApplication::processEvents();
   const QString path = out.filePath(entry.Name + QStringLiteral(".png"));
-  const bool ok = loaded && window->grab().save(path);
+  bool ok = loaded && window->grab().save(path);
   QTextStream(stdout) << (ok ? "wrote " : "FAILED ") << path << "\n";
+  if (checkLayout)
+    for (const QString& cut : zr::shots::CutControls(*window)) {
+      QTextStream(stdout) << "  cut in " << entry.Name << ": " << cut << "\n";
+      ok = false;
+    }
   return ok;
 }
 
@@ -66,7 +73,13 @@ int main(int argc, char** argv) {
                                 QStringLiteral("HOST:PORT"));
   const QCommandLineOption outDir(QStringLiteral("out"), QStringLiteral("Output folder."),
                                   QStringLiteral("DIR"));
-  parser.addOptions({host, outDir});
+  const QCommandLineOption checkLayout(
+      QStringLiteral("check-layout"),
+      QStringLiteral("Also fail a window where a label, button or header is cut."));
+  const QCommandLineOption except(QStringLiteral("except"),
+                                  QStringLiteral("Windows left out, comma separated."),
+                                  QStringLiteral("NAMES"));
+  parser.addOptions({host, outDir, checkLayout, except});
   parser.addPositionalArgument(QStringLiteral("NAME"), QStringLiteral("Windows to shoot."));
   parser.process(app);
   if (!parser.isSet(host) || !parser.isSet(outDir)) {
@@ -82,8 +95,10 @@ int main(int argc, char** argv) {
     }
     chosen.push_back(entry);
   }
+  const QStringList leftOut = parser.value(except).split(u',', Qt::SkipEmptyParts);
   if (chosen.empty())
-    for (const TShotWindow& entry : zr::shots::ShotWindows()) chosen.push_back(&entry);
+    for (const TShotWindow& entry : zr::shots::ShotWindows())
+      if (!leftOut.contains(entry.Name)) chosen.push_back(&entry);
   // A private data folder, so that shots never touch the user's.
   QTemporaryDir data;
   qputenv("ZR_DATA_DIR", data.path().toUtf8());
@@ -97,6 +112,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   int failures = 0;
-  for (const TShotWindow* entry : chosen) failures += !Shoot(*entry, out);
+  for (const TShotWindow* entry : chosen)
+    failures += !Shoot(*entry, out, parser.isSet(checkLayout));
   return failures == 0 ? 0 : 1;
 }

@@ -9,6 +9,7 @@
 #include "core/login/Login.h"
 #include "core/neighbours/Neighbours.h"
 #include "core/neighbours/RelationsWindows.h"
+#include "core/windows/WindowGeometry.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "platform/settings/RegionalSettings.h"
 #include "votes/RowsModel.h"
@@ -40,6 +41,7 @@ void SetupRowsView(QTableView* view, TRowsModel* model) {
   view->verticalHeader()->hide();
   for (int c = model->VisibleColumns(); c < model->columnCount(); ++c)
     view->setColumnHidden(c, true);
+  core::windows::FitSectionsToHeaders(view);
 }
 
 void UseRegionalFormats(QDateEdit* date, QTimeEdit* time) {

@@ -7,6 +7,7 @@
 
 #include "apps/common/windows/PagerBinding.h"
 #include "core/windows/FormButtons.h"
+#include "core/windows/WindowGeometry.h"
 
 namespace zr::apps {
 
@@ -22,6 +23,7 @@ TPagedGrid::TPagedGrid(QTableView* view, QBoxLayout* pagerPlace, QStringList hea
   view_->setSelectionMode(QAbstractItemView::SingleSelection);
   view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view_->horizontalHeader()->setStretchLastSection(true);
+  core::windows::FitSectionsToHeaders(view_);
   pagerPlace->addWidget(pager_);
   pager_->hide();
   connect(view_, &QTableView::doubleClicked, this, [this] { emit rowDoubleClicked(); });

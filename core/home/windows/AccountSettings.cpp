@@ -9,6 +9,7 @@
 #include "core/login/SessionRequestTask.h"
 #include "core/neighbours/Neighbours.h"
 #include "core/windows/StyleNames.h"
+#include "core/windows/WindowGeometry.h"
 #include "ui_AccountSettings.h"
 
 namespace zr::core::home {
@@ -84,6 +85,7 @@ void TAccountSettings::showEvent(QShowEvent* event) {
   const bool business = Login().Identity.Get().AccountType != 0;
   for (QWidget* entry : {ui_->TextCashCollect, ui_->TextUssdCodes, ui_->TextMarket})
     entry->setVisible(business);
+  windows::CentreOnScreen(this);
   QDialog::showEvent(event);
 }
 

@@ -16,6 +16,7 @@
 #include "core/login/SessionRequestTask.h"
 #include "core/neighbours/Neighbours.h"
 #include "core/windows/StyleNames.h"
+#include "core/windows/WindowGeometry.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "ui_ZRNewHome.h"
 
@@ -102,8 +103,7 @@ void TZRNewHome::HostNotificationBar() {
 }
 
 void TZRNewHome::ShowHome() {
-  if (const QScreen* target = screen())
-    move(target->availableGeometry().center() - rect().center());
+  windows::CentreOnScreen(this);
   show();
   raise();
 }

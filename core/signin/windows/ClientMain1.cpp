@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QScreen>
 #include <QUrl>
 
 #include "core/login/Login.h"
@@ -16,6 +15,7 @@
 #include "core/signin/SetupDownload.h"
 #include "core/windows/StyleNames.h"
 #include "core/windows/WindowDragger.h"
+#include "core/windows/WindowGeometry.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "platform/log/Log.h"
 #include "platform/qr/QrImage.h"
@@ -158,8 +158,7 @@ bool TClientMain1::NoConnectionMarkVisible() const {
 }
 
 void TClientMain1::showEvent(QShowEvent* event) {
-  if (const QScreen* target = screen())
-    move(target->availableGeometry().center() - rect().center());
+  windows::CentreOnScreen(this);
   QWidget::showEvent(event);
   signIn_->FormShow();
 }

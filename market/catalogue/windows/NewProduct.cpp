@@ -103,6 +103,8 @@ TNewProduct::TNewProduct(QWidget* parent)
           [this] { EditMemoScript(ui_->MemoAccessExpression); });
   connect(ui_->BEditOnOrderCompleted, &QPushButton::clicked, this,
           [this] { EditMemoScript(ui_->MemoOnOrderCompleted); });
+  connect(ui_->BMinimize, &QPushButton::clicked, this,
+          [this] { wallet::MinimiseApplication(this); });
   wallet::ConnectCloseControls(this, ui_->CornerButton3, ui_->SwitchClose);
 }
 

@@ -14,6 +14,7 @@
 #include "platform/settings/RegionalSettings.h"
 #include "ui_ProductSNList.h"
 #include "wallet/common/MoneyMessages.h"
+#include "wallet/common/windows/ListWindowParts.h"
 #include "wallet/neighbours/CsvImporter.h"
 
 namespace zr::market {
@@ -69,6 +70,8 @@ TProductSNList::TProductSNList(QWidget* parent)
   connect(ui_->BSave, &QPushButton::clicked, this, &TProductSNList::ActionSave);
   connect(ui_->BImport, &QPushButton::clicked, this, &TProductSNList::ActionImport);
   connect(ui_->BSelectExpiry, &QPushButton::clicked, this, &TProductSNList::PickExpiry);
+  connect(ui_->BMinimize, &QPushButton::clicked, this,
+          [this] { wallet::MinimiseApplication(this); });
   connect(ui_->CornerButton3, &QPushButton::clicked, this, [this] {
     ui_->RadioAvailable->setChecked(true);
     reject();

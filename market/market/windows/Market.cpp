@@ -4,7 +4,10 @@
 
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 
 #include "apps/common/PagerReader.h"
@@ -70,6 +73,18 @@ QString BasketQuestion(const TDataRepeaterProd& row) {
   return head + QStringLiteral("\r\n\r\n\r\nDo you want to open basket?");
 }
 
+// A side column scrolls on its own: its rows never set the window's height.
+QScrollArea* ColumnScroller(QWidget* column) {
+  auto* scroller = new QScrollArea;
+  scroller->setFrameShape(QFrame::NoFrame);
+  scroller->setWidgetResizable(true);
+  scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroller->setWidget(column);
+  scroller->setFixedWidth(column->minimumWidth() +
+                          scroller->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+  return scroller;
+}
+
 // The shared market's "Search here only" rules every market's search.
 QPointer<TMarket>& SharedMarket() {
   static QPointer<TMarket> market;
@@ -93,6 +108,7 @@ TMarket::TMarket(TMarketHooks hooks, QWidget* parent)
   pager_->hide();
   PlaceAdsColumn();
   ui_->LayoutForm->hide();
+  if (const QScreen* screen = this->screen()) FitInto(screen->availableGeometry());
   ui_->RoundRectBasket->hide();
   ui_->ImageLoading->hide();
   ui_->BLoadCancel->hide();
@@ -118,9 +134,9 @@ void TMarket::PlaceAdsColumn() {
   const int index = layout->indexOf(ui_->ScrollBoxDetail);
   layout->removeWidget(ui_->ScrollBoxDetail);
   auto* columns = new QHBoxLayout;
-  columns->addWidget(selection_);
+  columns->addWidget(ColumnScroller(selection_));
   columns->addWidget(ui_->ScrollBoxDetail, 1);
-  columns->addWidget(ads_);
+  columns->addWidget(ColumnScroller(ads_));
   layout->insertLayout(index, columns, 1);
   connect(ads_, &TMarketAds::adsClicked, this,
           [this](const ads::TAdsLinkTarget& target) { OpenAdsLink(*this, target); });
@@ -142,6 +158,22 @@ void TMarket::PlaceAdsColumn() {
   });
   connect(suggestions_, &TMarketSuggestions::picked, this, &TMarket::ActionSearch);
   places_ = new TMarketPlaces(*ui_->EditCountry, *ui_->EditCity, *this);
+}
+
+void TMarket::FitInto(const QRect& area) {
+  constexpr QSize kPreferred(1280, 900);
+  QRect frame(QPoint(), kPreferred.boundedTo(area.size()));
+  frame.moveCenter(area.center());
+  setGeometry(frame);
+}
+
+// The results never get narrower than their widest row, so no row runs
+// under the panel's right edge; the window widens instead.
+void TMarket::FitResultsWidth() {
+  QScrollArea* box = ui_->ScrollBoxDetail;
+  const int needed = ui_->ScrollBoxContents->minimumSizeHint().width() + 2 * box->frameWidth() +
+                     box->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  if (needed > box->minimumWidth()) box->setMinimumWidth(needed);
 }
 
 void TMarket::MarkShared(TMarket& market) {
@@ -314,7 +346,11 @@ void TMarket::DisplayStep(quint64 display) {
     else
       building_ = nullptr;
   }
-  if (layout) layout->activate();
+  if (layout) {
+    layout->activate();
+    // Rows share one make-up: the first slice tells the width they need.
+    if (slices_.size() == 1) FitResultsWidth();
+  }
   if (pending_.empty() && !building_) return SetBusy(false);
   QTimer::singleShot(0, this, [this, display] { DisplayStep(display); });
 }

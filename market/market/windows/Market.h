@@ -71,6 +71,9 @@ class TMarket final : public QDialog {
   // The market whose "Search here only" every market's search reads; until
   // one is marked, each reads its own.
   static void MarkShared(TMarket& market);
+  // Takes its preferred size, as much of it as `area` holds, centred there;
+  // the window does so on the screen it is made on.
+  void FitInto(const QRect& area);
 
   // "GO": a fresh search (first page, new pager).
   void ActionSearch();
@@ -145,6 +148,7 @@ class TMarket final : public QDialog {
 
  private:
   void ClearRows();
+  void FitResultsWidth();
   void SetBusy(bool busy);
   void Searched(quint64 generation, std::optional<TMarketResult> result);
   void DisplayStep(quint64 display);

@@ -7,7 +7,9 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "apps/common/RequestTask.h"
 #include "core/login/Login.h"
@@ -20,11 +22,16 @@ namespace zr::market {
 namespace {
 
 constexpr int kPreviewItemType = 3;
+constexpr int kUserItemType = 2;
 constexpr int kLargeThumbnail = 4;
 constexpr int kIconThumbnail = 1;
 constexpr int kContentsWidth = 400;
+constexpr int kIconSize = 40;
 constexpr int kBlockTop = 500;
 constexpr int kBlockHeight = 70;
+constexpr int kFullScrollHeight = kBlockTop + kBlockHeight + 8;
+constexpr int kMinScrollHeight = 150;
+constexpr int kPreviewTop = 140;
 const char* const kIconIndex = "Tag";
 const QString kSelectionFrame = QStringLiteral("border: 2px solid #215B93;");
 
@@ -72,6 +79,9 @@ TMarketPreview::TMarketPreview(core::home::TPictureLoader pictures, TMarketTimer
   gallery_->setSpacing(4);
   icons->addWidget(left_);
   icons->addLayout(gallery_, 1);
+  // The icons' row keeps its height while empty: the panel is placed by its
+  // size before the gallery lands.
+  icons->addStrut(kIconSize);
   icons->addWidget(right_);
   layout->addLayout(icons);
   scrollBox_ = new QScrollArea(this);
@@ -83,11 +93,12 @@ TMarketPreview::TMarketPreview(core::home::TPictureLoader pictures, TMarketTimer
   imagePreview_->setObjectName(QStringLiteral("ImagePreview"));
   imagePreview_->setGeometry(0, 0, kContentsWidth, kBlockTop - 10);
   imagePreview_->setAlignment(Qt::AlignCenter);
+  imagePreview_->installEventFilter(this);
   imageTemp_ = new QLabel(previewContents_);
   imageTemp_->setObjectName(QStringLiteral("ImageTemp"));
   imageTemp_->hide();
   scrollBox_->setWidget(previewContents_);
-  scrollBox_->setFixedHeight(kBlockTop + kBlockHeight + 8);
+  scrollBox_->setFixedHeight(kFullScrollHeight);
   layout->addWidget(scrollBox_);
   // A floating child outside the host's layout: it keeps the size its icons need.
   layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -127,7 +138,9 @@ void TMarketPreview::Forget() {
 
 bool TMarketPreview::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (watched_.contains(watched))
+  if (watched == imagePreview_) {
+    if (type == QEvent::MouseButtonRelease) LargePictureClick();
+  } else if (watched_.contains(watched))
     RowHovered(watched, type);
   else if (watched->property(kIconIndex).isValid())
     IconHovered(watched, type);
@@ -169,11 +182,26 @@ void TMarketPreview::IconRested() {
 }
 
 void TMarketPreview::Place() {
-  layout()->activate();  // the size its contents need, before it is placed by it
+  FitHeight();
   if (QWidget* host = parentWidget())
-    move(std::max(0, host->width() - width() - 160), 140);  // beside the results
+    move(std::max(0, host->width() - width() - 160), kPreviewTop);  // beside the results
   show();
   raise();
+}
+
+// On a low window the picture and its block scroll instead of running past
+// the window's bottom.
+void TMarketPreview::FitHeight() {
+  layout()->activate();  // the panel takes the size its contents need
+  QWidget* host = parentWidget();
+  if (!host) return;
+  const int chrome = height() - scrollBox_->height();
+  const int room = host->height() - kPreviewTop - chrome - 5;
+  const int height = std::clamp(room, kMinScrollHeight, kFullScrollHeight);
+  const int bar =
+      height < kFullScrollHeight ? scrollBox_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+  scrollBox_->setFixedSize(kContentsWidth + 2 * scrollBox_->frameWidth() + bar, height);
+  layout()->activate();
 }
 
 void TMarketPreview::NewProduct(TDataRepeaterProd& row) {
@@ -193,7 +221,7 @@ void TMarketPreview::NewProduct(TDataRepeaterProd& row) {
   prodIDOld_ = 0;
   header_->setText(product_.Designation);
   imagePreview_->clear();
-  block_.reset();
+  DropBlock();
   ShowPreview(product_.ProfileImageID);
   // The previous product's gallery, if still loading, is dropped.
   ++generation_;
@@ -206,20 +234,49 @@ void TMarketPreview::ShowPreview(qint64 DisplayImageID) {
   scrollBox_->verticalScrollBar()->setValue(0);
   // The same picture again keeps its block and counters.
   if (block_ && DisplayImageID == blockImageID_) return;
-  block_.reset();
+  DropBlock();
   blockImageID_ = DisplayImageID;
   const social::page::ActivityBlockFactory& make = social::page::ActivityBlocks();
   if (!make) return;
   block_ = make(window(), previewContents_, true, false, true);
   if (!block_) return;
-  block_->SetItem(product_.ProdID, product_.SellerAccountID, product_.ProdID, kPreviewItemType);
+  block_->SetItem({product_.ProdID, product_.SellerAccountID, product_.PubID, product_.ProdID,
+                   product_.AlbumID, DisplayImageID, kPreviewItemType});
   block_->ShowBlock();
   if (auto* layer = qobject_cast<QWidget*>(block_->BlockLayer()))
     layer->setGeometry(0, kBlockTop, kContentsWidth, kBlockHeight);
+  // The large picture opens what the block's own picture opens.
+  imagePreview_->setCursor(Qt::PointingHandCursor);
   const TPreviewItem item{product_.ProdID,  product_.PubID, product_.SellerAccountID,
                           product_.AlbumID, DisplayImageID, ask_.UserIDRoot};
+  if (auto* avatar = qobject_cast<QLabel*>(block_->CommentAvatar())) {
+    const core::TSessionIdentity id = core::Login().Identity.Get();
+    pictures_(avatar, {id.UserIDRoot, kUserItemType, kIconThumbnail, id.UserProfileImageID, true,
+                       false, -1});
+  }
   block_->LoadSocialRecords(PreviewSocialRecord(item));
   block_->LoadComments();
+}
+
+// The viewer the click opens may run its own loop while another product is
+// previewed: the clicked block lives until its click returns.
+void TMarketPreview::LargePictureClick() {
+  if (!block_ || clicking_) return;
+  hide();
+  clicking_ = true;
+  block_->PictureClick();
+  clicking_ = false;
+  retired_.clear();
+}
+
+void TMarketPreview::DropBlock() {
+  if (!block_) return;
+  imagePreview_->unsetCursor();
+  if (auto* layer = qobject_cast<QWidget*>(block_->BlockLayer())) layer->hide();
+  if (clicking_)
+    retired_.push_back(std::move(block_));
+  else
+    block_.reset();
 }
 
 void TMarketPreview::LoadGallery() {
@@ -253,7 +310,7 @@ void TMarketPreview::DisPlayGallery(quint64 generation, TGalleryBlock block) {
     auto* image = new QLabel(this);
     image->setObjectName(QStringLiteral("MarketCommentImage%1").arg(index));
     image->setProperty(kIconIndex, index);
-    image->setFixedSize(40, 40);
+    image->setFixedSize(kIconSize, kIconSize);
     image->setFrameShape(QFrame::Box);
     image->setCursor(Qt::PointingHandCursor);
     gallery_->addWidget(image);
@@ -269,6 +326,7 @@ void TMarketPreview::DisPlayGallery(quint64 generation, TGalleryBlock block) {
   DownloadInAdvance();
   left_->setVisible(!icons_.empty());
   right_->setVisible(!icons_.empty());
+  FitHeight();
 }
 
 // The block's large pictures, so that stepping through them shows each at once.

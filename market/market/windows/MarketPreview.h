@@ -76,8 +76,11 @@ class TMarketPreview final : public QFrame {
   void Rested();
   void IconRested();
   void Place();
+  void FitHeight();
   void NewProduct(TDataRepeaterProd& row);
   void ShowPreview(qint64 DisplayImageID);
+  void LargePictureClick();
+  void DropBlock();
   void LoadGallery();
   void DisPlayGallery(quint64 generation, TGalleryBlock block);
   void DownloadInAdvance();
@@ -93,6 +96,8 @@ class TMarketPreview final : public QFrame {
   TGalleryAsk ask_;
   std::vector<TIconImage> icons_;
   std::unique_ptr<social::page::IActivityBlock> block_;
+  std::vector<std::unique_ptr<social::page::IActivityBlock>> retired_;
+  bool clicking_ = false;
   qint64 blockImageID_ = 0;  // the picture the block is about
   int iconDisplayIndex_ = 0;
   qint64 imageID_ = 0;

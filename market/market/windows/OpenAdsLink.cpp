@@ -3,7 +3,6 @@
 
 #include "market/market/windows/Market.h"
 #include "market/neighbours/PublicationViewer.h"
-#include "platform/log/Log.h"
 #include "platform/shell/Shell.h"
 #include "ui_Market.h"
 
@@ -22,19 +21,13 @@ void SetAdsLinkHooks(TAdsLinkHooks hooks) {
 }
 
 void OpenProductInViewer(const ads::TAdsLinkTarget& target) {
-  const std::shared_ptr<neighbours::IPublicationViewer> viewer = neighbours::PublicationViewer();
-  if (!viewer) {
-    log::Warn(QStringLiteral("market"), QStringLiteral("Product link"),
-              QStringLiteral("no publication viewer for product %1").arg(target.ItemID));
-    return;
-  }
   neighbours::TViewerItem item;
   item.ItemID = target.ItemID;
   item.ItemPubID = target.ItemPubID;
   item.ItemAccountID = target.AccountID;
   item.ImageID = target.ImageID;
   item.AlbumID = target.AlbumID;
-  viewer->CommentZRProduct(item);
+  neighbours::OpenInViewer(item, QStringLiteral("Product link"));
 }
 
 void OpenAdsLink(TMarket& market, const ads::TAdsLinkTarget& target) {

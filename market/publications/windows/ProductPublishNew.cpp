@@ -16,6 +16,7 @@
 #include "core/windows/logic/DialogProvider.h"
 #include "market/publications/PublicationRequests.h"
 #include "market/publications/PublicationTags.h"
+#include "market/publications/windows/PublicationLines.h"
 #include "platform/settings/RegionalSettings.h"
 #include "ui_ProductPublishNew.h"
 #include "wallet/common/MoneyMessages.h"
@@ -48,17 +49,20 @@ struct TProductPublishNew::TTagDay {
   int Editing = -1;  // the row taken back into the boxes
 };
 
-TProductPublishNew::TProductPublishNew(QWidget* parent)
+TProductPublishNew::TProductPublishNew(core::home::TPictureLoader pictures, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TProductPublishNew>()) {
   ui_->setupUi(this);
   core::windows::PrepareDialogWindow(this);
-  resize(800, 720);
+  resize(800, 960);
   setWindowTitle(QStringLiteral("Details"));
   saving_ = core::windows::TBusyState(ui_->AniIndicatorSavePub, {ui_->BValidate});
   loading_ = core::windows::TBusyState(ui_->ImageLoading);
   ui_->AniIndicatorSavePub->hide();
   ui_->ImageLoading->hide();
   ui_->GroupProducts->hide();
+  lines_ =
+      new TPublicationLines(this, *ui_, {[this] { return pubID_; }, [this] { validated_ = true; }},
+                            pictures ? std::move(pictures) : core::home::ImageServicePictures());
   day1_ = std::make_unique<TTagDay>(ui_->EditTagName1, ui_->TimeEditTag1, ui_->EditTagCost1);
   day2_ = std::make_unique<TTagDay>(ui_->EditTagName2, ui_->TimeEditTag2, ui_->EditTagCost2);
   const std::pair<int, std::array<QListView*, 3>> views[] = {
@@ -86,6 +90,8 @@ TProductPublishNew::TProductPublishNew(QWidget* parent)
   connect(ui_->BSelectDebut, &QPushButton::clicked, this, [this] { PickDate(true); });
   connect(ui_->BSelectFin, &QPushButton::clicked, this, [this] { PickDate(false); });
   connect(ui_->BValidate, &QPushButton::clicked, this, &TProductPublishNew::ActionSavePub);
+  connect(ui_->BMinimize, &QPushButton::clicked, this,
+          [this] { wallet::MinimiseApplication(this); });
   wallet::ConnectCloseControls(this, ui_->CornerButton3, ui_->SwitchClose);
   const settings::FormatSettings fs = settings::Regional();
   const QDate today = QDate::currentDate();
@@ -109,12 +115,14 @@ bool TProductPublishNew::LoadPublicationInfos(qint64 PubID) {
 void TProductPublishNew::Prepare(qint64 PubID) {
   ui_->TabControlOptions->setCurrentWidget(ui_->TabMarketDays);
   pubID_ = PubID;
+  validated_ = false;
   if (PubID != 0) {
     LoadDetails();
     ui_->GroupProducts->show();
   } else {
     ResetNew();
   }
+  lines_->Open();
 }
 
 void TProductPublishNew::showEvent(QShowEvent* event) {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "apps/common/ParallelTable.h"
+#include "core/home/windows/HomePictures.h"
 #include "core/windows/BusyState.h"
 #include "core/windows/logic/CalendarLogic.h"
 #include "market/publications/PublicationSlots.h"
@@ -23,12 +24,13 @@ namespace zr::market {
 
 struct TPublicationSave;
 struct TPublicationTags;
+class TPublicationLines;
 
 class TProductPublishNew final : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TProductPublishNew(QWidget* parent = nullptr);
+  explicit TProductPublishNew(core::home::TPictureLoader pictures = {}, QWidget* parent = nullptr);
   ~TProductPublishNew() override;
 
   // Modal; false at once while the window is already shown.
@@ -42,6 +44,7 @@ class TProductPublishNew final : public QDialog {
   bool Validated() const { return validated_; }
   bool Saving() const { return saving_.Busy(); }
   bool Loading() const { return loading_.Busy(); }
+  TPublicationLines& Lines() { return *lines_; }
   void ActionSavePub();
   void InsertTag(int day);
   void RemoveTag(int day);
@@ -65,6 +68,7 @@ class TProductPublishNew final : public QDialog {
 
   std::unique_ptr<Ui::TProductPublishNew> ui_;
   std::unique_ptr<TTagDay> day1_, day2_;
+  TPublicationLines* lines_ = nullptr;
   core::windows::TBusyState saving_, loading_;
   qint64 pubID_ = 0;
   bool validated_ = false;

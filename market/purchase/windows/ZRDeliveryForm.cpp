@@ -8,7 +8,7 @@
 #include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/logic/DialogProvider.h"
-#include "platform/log/Log.h"
+#include "market/neighbours/PublicationViewer.h"
 #include "ui_ZRDeliveryForm.h"
 
 namespace zr::market {
@@ -28,8 +28,12 @@ TZRDeliveryForm::TZRDeliveryForm(TZRDeliveryFormHooks hooks, QWidget* parent)
   if (!hooks_.Pictures) hooks_.Pictures = core::home::ImageServicePictures();
   if (!hooks_.OpenViewer)
     hooks_.OpenViewer = [](const TDeliveryPhotoClick& click) {
-      log::Warn(QStringLiteral("market"), QStringLiteral("Delivery photo"),
-                QStringLiteral("no publication viewer for product %1").arg(click.ItemID));
+      neighbours::TViewerItem item;
+      item.ItemID = click.ItemID;
+      item.ItemPubID = click.PubID;
+      item.ItemAccountID = click.AccountID;
+      item.ImageID = click.ImageID;
+      neighbours::OpenInViewer(item, QStringLiteral("Delivery photo"));
     };
   busy_ = core::windows::TBusyState(ui_->ImageLoading);
   ui_->ImageProductPhoto->installEventFilter(this);

@@ -568,13 +568,16 @@ bool TDataRepeaterSocialActitity::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-void TDataRepeaterSocialActitity::SetItem(qint64 ReferenceID, qint64 ItemAccountID,
-                                          qint64 ItemProdID, int ImageType) {
-  Record.ReferenceID = ReferenceID;
-  Record.ItemAccountID = ItemAccountID;
-  Record.ItemProdID = ItemProdID;
-  Record.ImageType = ImageType;
-  Record.ImageTypeActivity = ImageType;
+void TDataRepeaterSocialActitity::SetItem(const page::TActivityBlockItem& item) {
+  Record.ReferenceID = item.ReferenceID;
+  Record.ItemAccountID = item.ItemAccountID;
+  Record.ItemProdPubID = item.ItemProdPubID;
+  Record.ItemProdID = item.ItemProdID;
+  Record.AlbumID = item.AlbumID;
+  Record.ImageID = item.ImageID;
+  Record.NBImages = 1;
+  Record.ImageType = item.ImageType;
+  Record.ImageTypeActivity = item.ImageType;
 }
 
 void TDataRepeaterSocialActitity::ShowBlock() {
@@ -585,6 +588,10 @@ void TDataRepeaterSocialActitity::ShowBlock() {
 
 QObject* TDataRepeaterSocialActitity::BlockLayer() {
   return layer_.get();
+}
+
+QObject* TDataRepeaterSocialActitity::CommentAvatar() {
+  return ui_ ? ui_->ImageConnectedUser : nullptr;
 }
 
 page::ActivityBlockFactory ActivityItemBlocks(std::function<TActivityItemServices()> services) {
@@ -621,6 +628,26 @@ void CollectSetAside(std::vector<TDataRepeaterSocialActitityPool>& pool) {
     entry.ReadyForDestroy = true;
     entry.Destroyed = true;
   }
+}
+
+// The pictures the item shows by its count: the second to fourth are drawn
+// fitted while the placeholder shows.
+page::TReleasable TDataRepeaterSocialActitity::Releasable() {
+  Ui::ActivityItem& u = *ui_;
+  page::TReleasable row;
+  row.Layer = layer_.get();
+  const int count = Record.NBImages;
+  if (count == 1) row.Pictures = {u.ImageDisplay};
+  if (count == 2) row.Pictures = {u.ImageDisplay, u.ImageDisplay1};
+  if (count == 3) {
+    row.Pictures = {u.ImageDisplay, u.ImageDisplay2, u.ImageDisplay3};
+    row.Fitted = {u.ImageDisplay2, u.ImageDisplay3};
+  }
+  if (count > 3) {
+    row.Pictures = {u.ImageDisplay, u.ImageDisplay1, u.ImageDisplay2, u.ImageDisplay3};
+    row.Fitted = {u.ImageDisplay1, u.ImageDisplay2, u.ImageDisplay3};
+  }
+  return row;
 }
 
 }  // namespace zr::social::feed

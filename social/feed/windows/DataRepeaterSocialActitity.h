@@ -108,9 +108,10 @@ class TDataRepeaterSocialActitity final : public QObject,
   void FillActivity();
   void ReleaseForDestroy() override;
   QObject* Component() override { return this; }
+  page::TReleasable Releasable() override;
 
   // The market preview's block.
-  void SetItem(qint64 ReferenceID, qint64 ItemAccountID, qint64 ItemProdID, int ImageType) override;
+  void SetItem(const page::TActivityBlockItem& item) override;
   void ShowBlock() override;
   // The next page of the comment thread, unless one is loading.
   void LoadComments() override;
@@ -118,6 +119,8 @@ class TDataRepeaterSocialActitity final : public QObject,
   TCommentOptions* CommentOptions() const { return options_.get(); }
   void LoadSocialRecords(const core::TSocialRecords& record) override;
   QObject* BlockLayer() override;
+  void PictureClick() override { ImageClick(0); }
+  QObject* CommentAvatar() override;
 
   // The click on a cut sentence: shows it whole.
   void ShowAllActivityText();

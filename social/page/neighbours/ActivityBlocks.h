@@ -14,12 +14,21 @@ struct TSocialRecords;
 
 namespace zr::social::page {
 
+// The item a block's comments, counters and picture click are about.
+struct TActivityBlockItem {
+  qint64 ReferenceID = 0;
+  qint64 ItemAccountID = 0;
+  qint64 ItemProdPubID = 0;
+  qint64 ItemProdID = 0;
+  qint64 AlbumID = 0;
+  qint64 ImageID = 0;  // the picture shown
+  int ImageType = 0;
+};
+
 class IActivityBlock {
  public:
   virtual ~IActivityBlock() = default;
-  // The item the block's comments and counters are about.
-  virtual void SetItem(qint64 ReferenceID, qint64 ItemAccountID, qint64 ItemProdID,
-                       int ImageType) = 0;
+  virtual void SetItem(const TActivityBlockItem& item) = 0;
   // Shows the block; the preview restyles nothing else.
   virtual void ShowBlock() = 0;
   virtual void LoadComments() = 0;
@@ -27,6 +36,11 @@ class IActivityBlock {
   virtual void LoadSocialRecords(const core::TSocialRecords& record) = 0;
   // The block's top panel (a widget), for the preview's tests and layout.
   virtual QObject* BlockLayer() = 0;
+  // The click on the block's large picture; a host showing the picture
+  // itself hands its clicks here.
+  virtual void PictureClick() = 0;
+  // The label beside the comment box that shows the signed-in user.
+  virtual QObject* CommentAvatar() = 0;
 };
 
 // Create (ParentForm, ParentLayer, ShowComments, DisplayImage, ShowCommentsOnly)

@@ -5,10 +5,22 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <vector>
 
 class QObject;
+class QLabel;
+class QWidget;
 
 namespace zr::social::page {
+
+// What the page's picture release sees of a row: its layer and the
+// pictures it shows; the first carries the placeholder's mark, the others
+// are drawn fitted while the placeholder shows.
+struct TReleasable {
+  QWidget* Layer = nullptr;
+  std::vector<QLabel*> Pictures;
+  std::vector<QLabel*> Fitted;
+};
 
 // An activity item as the session, its release and the dispatcher see it.
 class IActivityItem {
@@ -19,6 +31,8 @@ class IActivityItem {
   virtual void ReleaseForDestroy() = 0;
   // The row controller the dispatcher receives in ZRComponent.
   virtual QObject* Component() = 0;
+  // Nothing for an item whose pictures the release leaves alone.
+  virtual TReleasable Releasable() { return {}; }
 };
 
 class IFeedActions {
@@ -29,6 +43,9 @@ class IFeedActions {
   // ActionLoadActivitiesListNew: the probe for new activities.
   virtual void LoadActivitiesListNew() = 0;
   virtual void LoadActivitiesListMore() = 0;
+  // Whether the last new-activities reply holds the viewer's own activity
+  // for the page shown.
+  virtual bool NewActivitiesHoldOwn() { return false; }
   virtual void DisPlayActivities() = 0;
   // ActionDisplayNewActivities.
   virtual void DisplayNewActivities() = 0;
@@ -37,6 +54,9 @@ class IFeedActions {
   // The composer's publishing: the post itself and its link preview picture.
   virtual void PostPublish() = 0;
   virtual void PostPublishLinkLoadImage() = 0;
+  // ActionPostPublishLinkInfos: the title and pictures of the composer's
+  // link (the only use of the address).
+  virtual void PostPublishLinkInfos(const QString& address) { (void)address; }
   // TDataRepeaterMediaUpload.Complete of the composer's pending upload.
   virtual void CompleteMediaUpload() = 0;
 };

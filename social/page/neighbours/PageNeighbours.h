@@ -10,6 +10,7 @@
 #include "social/page/neighbours/MessengerServices.h"
 #include "social/page/neighbours/PageWindows.h"
 #include "social/page/neighbours/RelationsServices.h"
+#include "social/page/neighbours/SuggestionServices.h"
 
 namespace zr::social::page {
 
@@ -23,6 +24,7 @@ struct TPageNeighbours {
   std::shared_ptr<IEmotionBoard> Emotions;
   std::shared_ptr<IMailContactsImport> MailImport;
   std::shared_ptr<IFeedRows> Rows;
+  std::shared_ptr<ISuggestionPanels> Suggestions;
   // TSocialActors, TAccountPhotos, TAccountSettingsDetails, TAccountPhotosGroupImages.
   std::shared_ptr<IPageWindow> SocialActors;
   std::shared_ptr<IPageWindow> AccountPhotos;

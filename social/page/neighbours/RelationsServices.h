@@ -5,18 +5,46 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <optional>
 
+#include "core/records/ReferenceLists.h"
+
+class QPixmap;
 class QWidget;
 
 namespace zr::social::page {
+
+// The group members window's filters, as its two pop-ups index them.
+struct TGroupMemberFilters {
+  int MemberStatus = 0;  // 0 all, 1 pending, 2 confirmed
+  int MemberType = 0;    // 0 all, 1 member, 2 board, 3 administrator
+  QString Search;
+};
 
 class IRelationsServices {
  public:
   virtual ~IRelationsServices() = default;
   // TNewSocialGroup.LoadGroupInfos: true when the group was saved.
   virtual bool LoadGroupInfos(qint64 GroupID) = 0;
-  // TZRGroupMembers.LoadGroupMembers.
+  // The same for a new group with its type box preset (1 a chat group) and
+  // enabled or not.
+  virtual bool NewGroup(int GroupType, bool TypeEnabled) {
+    (void)GroupType;
+    (void)TypeEnabled;
+    return LoadGroupInfos(0);
+  }
+  // TZRUserConnectionAlert.AddConnectionAlert: a relation's presence toast.
+  virtual void AddConnectionAlert(const core::TZRUserHeader& header, bool UserStatus, int AlertType,
+                                  const QPixmap& StatusImage) {
+    (void)header;
+    (void)UserStatus;
+    (void)AlertType;
+    (void)StatusImage;
+  }
+  // TZRGroupMembers.LoadGroupMembers: the window's filters as they stand.
   virtual bool LoadGroupMembers(qint64 GroupID) = 0;
+  // Sets the group members window's filters before a LoadGroupMembers.
+  virtual void PresetGroupMemberFilters(const TGroupMemberFilters& Filters) = 0;
   // TZRMessengerFriendRequest.LoadRequest: 1 submitted, 0 refused, -1 left.
   virtual int LoadRequest(qint64 NEng, qint64 UserIDLeft, qint64 UserIDRight, qint64 AccountIDRight,
                           const QString& RequestText, bool Direct) = 0;
@@ -25,6 +53,18 @@ class IRelationsServices {
                                       int RelationType) = 0;
   // TMediaCapture.GetRecordedAudio: the file, empty when nothing was recorded.
   virtual QString GetRecordedAudio() = 0;
+  // TZRPhotoDescriptorUpdate.UpdateOnlineMessage: the confirmed new text,
+  // nothing when the dialog was left.
+  virtual std::optional<QString> UpdateOnlineMessage(const QString& CurrentMessage) {
+    (void)CurrentMessage;
+    return std::nullopt;
+  }
+  // The relations window's search panel, borrowed by the page's header
+  // search, and its search edit's text (whose own handling searches).
+  virtual QWidget* SearchPanel() { return nullptr; }
+  virtual void SetSearchText(const QString& text) { (void)text; }
+  // Enter in the header search.
+  virtual void Search() {}
 };
 
 // TZRNotifications as the social page uses it.
@@ -39,6 +79,10 @@ class INotificationCentre {
   virtual void ImageZRFlowClick() = 0;
   // DisplayingAlert := 1 and ActionMoreAlertsRelevance0.
   virtual void MoreCircleAlerts() = 0;
+  // SocialCountOldR0: the social alerts shown.
+  virtual int SocialCountOldR0() const { return 0; }
+  // Its TimerActivityPreview stopped while the circle list scrolls.
+  virtual void StopActivityPreview() {}
   // Timer1's four count loads.
   virtual void LoadSocialCounts() = 0;
   virtual void LoadInvitationCounts() = 0;
@@ -50,6 +94,9 @@ class INotificationCentre {
   virtual void ReleaseNotificationRows() = 0;
   // Hides the pending-contact, sales and messenger rows, zeroing counters.
   virtual void HideListRows() = 0;
+  // The page closed its activity preview: the centre's preview timer stops
+  // and the previewed row (-1 for none) takes its style back.
+  virtual void ActivityPreviewClosed(int PreviewedRow) = 0;
 };
 
 }  // namespace zr::social::page

@@ -95,4 +95,16 @@ std::optional<TGroupHeader> ReadGroupHeader(TStoredColumns fields, int rows) {
   }
 }
 
+TGroupMemberFilters CategoryMembersFilters(int category) {
+  // The window's type pop-up lists members, board and administrators.
+  constexpr int kTypeOfCategory[] = {3, 2, 1};
+  TGroupMemberFilters filters = ConfirmedMembersFilters();
+  if (category >= 0 && category < 3) filters.MemberType = kTypeOfCategory[category];
+  return filters;
+}
+
+TGroupMemberFilters ConfirmedMembersFilters() {
+  return {.MemberStatus = 2, .MemberType = 0, .Search = {}};
+}
+
 }  // namespace zr::social::page::panels

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/records/ReferenceLists.h"
+#include "social/page/neighbours/RelationsServices.h"
 #include "social/page/panels/PanelTiles.h"
 
 namespace zr::social::page::panels {
@@ -49,5 +50,19 @@ struct TGroupHeader {
 // Nullopt when the header's own values do not read; the members then stay
 // as the previous header left them.
 std::optional<TGroupHeader> ReadGroupHeader(TStoredColumns fields, int rows);
+
+// The group members window's filters behind the header's "+n" texts: the
+// confirmed members of one category (0 founders, 1 board, 2 others).
+TGroupMemberFilters CategoryMembersFilters(int category);
+// Behind a messenger group row's member strip: every confirmed member.
+TGroupMemberFilters ConfirmedMembersFilters();
+
+// The chat a messenger group row opens, as the chat strip takes it.
+struct TGroupChatSelect {
+  QString ContactName;
+  int OpenMode = 5;  // a group chat
+  int CallLineID = 0;
+  qint64 UserID = 0;  // the group
+};
 
 }  // namespace zr::social::page::panels

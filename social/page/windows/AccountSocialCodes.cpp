@@ -13,9 +13,6 @@ namespace {
 
 constexpr int kEmptyPagesBeforeStop = 3;
 constexpr int kPageInfosRetries = 3;
-// Columns of the new-activities probe.
-constexpr int kAuthorUserColumn = 4;
-constexpr int kPageUserColumn = 45;
 
 qint64 Id(const QStringList& column, int row) {
   return row < column.size() ? column[row].toLongLong() : 0;
@@ -108,22 +105,23 @@ void TAccountSocialForm::CodeSubscribed(const TPageMessage&) {
 void TAccountSocialForm::CodeNewActivities(const TPageMessage& m) {
   if (m.VarInt2 != kResultSuccess) return;
   Busy(ui_->ImageLoadingNew).EndAll();
-  const core::TSessionIdentity id = core::Login().Identity.Get();
-  const TZRSession& session = Session();
-  const bool ownPage = AccountID == id.AccountID;
-  const QStringList& authors = session.FieldsActivitiesNew[kAuthorUserColumn];
-  const QStringList& pages = session.FieldsActivitiesNew[kPageUserColumn];
-  bool found = false;
-  for (int row = 0; row < session.NBActivitiesNEw && !found; ++row)
-    found = Id(authors, row) == id.UserID && (ownPage || Id(pages, row) == UserID);
-  if (found) {
-    if (const auto& feed = PageNeighbours().Feed) feed->DisplayNewActivities();
+  const auto& feed = PageNeighbours().Feed;
+  // The viewer's own new activity shows without a click.
+  if (feed && feed->NewActivitiesHoldOwn()) {
+    feed->DisplayNewActivities();
     return;
   }
+  const TZRSession& session = Session();
+  const bool ownPage = AccountID == core::Login().Identity.Get().AccountID;
   if (session.NBActivitiesNEw >= 1 && session.LatestSelfActivity > 0 && ownPage) {
     ui_->PanelNewActivityAlert->show();
     TimerActivityAlert.start();
   }
+}
+
+void TAccountSocialForm::HideNewActivitiesAlert() {
+  TimerActivityAlert.stop();
+  ui_->PanelNewActivityAlert->hide();
 }
 
 }  // namespace zr::social::page

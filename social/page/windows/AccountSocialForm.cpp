@@ -51,6 +51,7 @@ void TAccountSocialForm::FormCreate() {
     layoutForm_->setObjectName(QStringLiteral("LayoutForm"));
     layoutForm_->setStyleSheet(QStringLiteral("#LayoutForm { background-color: rgba(0,0,0,90); }"));
     layoutForm_->hide();
+    BuildActivityPreview();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
       const QRect area = screen->geometry();
       setGeometry(0, 0, area.width(), area.height() - 42);
@@ -64,21 +65,18 @@ void TAccountSocialForm::FormCreate() {
          {&TimerPhotosLoad, &TimerVideosLoad, &TimerGroupsLoad, &TimerSubscribersLoad})
       once->setSingleShot(true);
     TimerActivityAlert.setInterval(250);
-    TimerMultiAds.setInterval(30000);
-    TimerMultiAds.setProperty("tag", 25000);
     Timer1.setInterval(250);
     ConnectControls();
     ConnectMonths();
     RegisterCodes();
     panels_ = std::make_unique<panels::TSidePanels>(*this);
+    BuildChrome();
   });
 }
 
 void TAccountSocialForm::ConnectControls() {
   connect(ui_->BClose, &QPushButton::clicked, this, &QWidget::close);
   connect(ui_->BMinimize, &QPushButton::clicked, this, &QWidget::showMinimized);
-  connect(ui_->BReload, &QPushButton::clicked, this,
-          [this] { Swallowed([this] { LoadAccountPageIndex(history_.SocialPageIndex); }); });
   connect(ui_->BMarket, &QPushButton::clicked, this, [this] {
     if (IPageMarket* market = context_.Market ? context_.Market() : nullptr)
       Swallowed([market] { market->Show(); });
@@ -126,6 +124,8 @@ void TAccountSocialForm::FormShow() {
       if (QWidget* basket = market->BasketPanel()) ui_->PanelZRBasket->layout()->addWidget(basket);
     BorrowAccountMenus();
     StartTimer1();
+    timers_->StartPeriodic();
+    if (!MessengerContactsLoaded()) messenger_->ActionLoadMessengerContacts()->trigger();
     raise();
     activateWindow();
   });
@@ -251,7 +251,7 @@ void TAccountSocialForm::SetReleaseStep(TReleaseStep step, std::function<void()>
 
 void TAccountSocialForm::StopLoadTimers() {
   Swallowed([this] {
-    TimerMultiAds.stop();
+    timers_->MultiAds.SetEnabled(false);
     for (const QPointer<QWidget>& strip : HorizontalStrips)
       if (strip) strip->setProperty("tag", 0);
   });

@@ -20,10 +20,14 @@
 #include "core/windows/BusyState.h"
 #include "core/windows/WindowDragger.h"
 #include "social/page/HistoryNavigator.h"
+#include "social/page/PageClock.h"
 #include "social/page/PageHistory.h"
 #include "social/page/SocialPageRequests.h"
 #include "social/page/ZRSession.h"
 #include "social/page/windows/SocialDispatcher.h"
+
+class QFrame;
+class QScrollArea;
 
 namespace Ui {
 class AccountSocialForm;
@@ -38,6 +42,10 @@ namespace zr::social::page {
 
 class IPageMarket;
 class THistoryYearRow;
+class TPageClicks;
+class TPageMessengerPanel;
+class TPageTimers;
+class TPostComposer;
 namespace panels {
 class TSidePanels;
 }
@@ -59,6 +67,8 @@ struct TSocialPageContext {
   std::function<core::home::TZRNewHome*()> Home;
   std::function<IPageMarket*()> Market;
   TPanelTimers PanelTimers;
+  // The page's own timers run on it; tests pin it.
+  std::shared_ptr<TPageClock> Clock = std::make_shared<TEventLoopClock>();
 };
 
 class TAccountSocialForm final : public QWidget,
@@ -97,6 +107,8 @@ class TAccountSocialForm final : public QWidget,
   void ActionGetAds();
   void ActionGetAds(const QString& AdsDownloaded);
   void ActionLoadActivitiesList();
+  // TimerActivityAlert stopped and "New Activities" hidden.
+  void HideNewActivitiesAlert();
 
   // Sessions: the active one is at TLogin.ZRSessionActive.
   TZRSession& Session();
@@ -120,6 +132,11 @@ class TAccountSocialForm final : public QWidget,
   QWidget* FeedContainer() const;
   // An item's group click: the page shows that group's header and feed.
   void OpenGroup(qint64 GroupID, const QString& GroupName);
+  // The activity preview pane the notification centre shows; its tag (and
+  // its scroll box's) holds the previewed row, -1 for none.
+  QFrame* PanelActivityPreviewSupport() const { return panelActivityPreviewSupport_; }
+  QScrollArea* ScrollBoxActivityPreview() const { return scrollBoxActivityPreview_; }
+  void ActionActivityPreviewClose();
 
   // Sign-out: the ad tabs' rotation stops and the strips count as not loaded.
   void StopLoadTimers();
@@ -132,6 +149,12 @@ class TAccountSocialForm final : public QWidget,
   const core::home::TPictureLoader& Pictures() const { return context_.Pictures; }
   IPageMarket* Market() const { return context_.Market ? context_.Market() : nullptr; }
   panels::TSidePanels& Panels() { return *panels_; }
+  TPageTimers& Timers() const { return *timers_; }
+  TPostComposer& Composer() const { return *composer_; }
+  TPageMessengerPanel& MessengerPanel() const { return *messenger_; }
+  TPageClicks& Clicks() const { return *clicks_; }
+  // ActionLoadMessengerContacts has shown its contacts once ("Loaded").
+  bool MessengerContactsLoaded() const;
 
   qint64 AccountID = 0;
   QString AccountName;
@@ -156,7 +179,6 @@ class TAccountSocialForm final : public QWidget,
   // Layers of the horizontal suggestion strips of pages, groups and people,
   // set by the strips; a tag of 0 marks a strip to load again.
   std::array<QPointer<QWidget>, 3> HorizontalStrips;
-  QTimer TimerMultiAds;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -167,6 +189,7 @@ class TAccountSocialForm final : public QWidget,
 
  private:
   void FormCreate();
+  void BuildActivityPreview();
   void ConnectControls();
   void FormShow();
   void BorrowAccountMenus();
@@ -202,6 +225,26 @@ class TAccountSocialForm final : public QWidget,
   void ShowCommonRelation(int row);
   void HideInvitation();
 
+  // The page's timers, composer, messenger panel and ad tabs.
+  void BuildChrome();
+  void BuildAdTabs();
+
+  // Navigation, search, invitation, online text, own pictures.
+  void ConnectNavigation();
+  void ConnectPanelWindows();
+  void TextNewActivitiesClick();
+  void LoadOwnPage();
+  void BHomeClick();
+  void BReloadClick();
+  void HistoryStep(int step);
+  void CommonPictureClick(int index);
+  void EditSearchChange(const QString& text);
+  void AboutEditClick();
+  void BInviteClick();
+  void BMessageClick();
+  void OwnPictureClick(int itemType, bool change);
+  void FindRelationsClick();
+
   // The navigator's rows.
   void BuildHistory();
   void ConnectMonths();
@@ -215,11 +258,17 @@ class TAccountSocialForm final : public QWidget,
   TSocialPageContext context_;
   TSocialDispatcher dispatcher_;
   std::unique_ptr<panels::TSidePanels> panels_;
+  TPageClicks* clicks_ = nullptr;
+  std::unique_ptr<TPageTimers> timers_;
+  TPostComposer* composer_ = nullptr;
+  TPageMessengerPanel* messenger_ = nullptr;
   std::vector<std::unique_ptr<TZRSession>> sessions_;
   TPageHistory history_;
   THistoryNavigator navigator_;
   core::windows::TWindowDragger dragger_;
   QPointer<QWidget> layoutForm_;
+  QFrame* panelActivityPreviewSupport_ = nullptr;
+  QScrollArea* scrollBoxActivityPreview_ = nullptr;
   std::array<QWidget*, 5> commonPictures_{};
   std::array<QWidget*, 12> monthPanels_{};
   std::map<QWidget*, std::unique_ptr<core::windows::TBusyState>> busy_;

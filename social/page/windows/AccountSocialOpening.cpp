@@ -1,6 +1,9 @@
 // Opening a page: from the history when it was opened before in this
 // session, else through its page-infos load; then the header and the panels.
+#include <QFrame>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QVBoxLayout>
 
 #include "core/home/SocialPageInfos.h"
 #include "core/home/windows/AccountSettings.h"
@@ -36,6 +39,7 @@ void TAccountSocialForm::LoadSocialPage(const core::neighbours::TSocialPageTarge
     CloseOpenWindows();
     TimerActivityAlert.stop();
     ui_->PanelNewActivityAlert->hide();
+    if (!PreviewOnly) ActionActivityPreviewClose();
     if (SingleActivityShortcut()) return;
     if (layoutForm_ && layoutForm_->isVisible()) layoutForm_->hide();
     if (!isVisible()) show();
@@ -206,12 +210,45 @@ void TAccountSocialForm::OpenGroup(qint64 GroupID, const QString& GroupName) {
     ui_->PanelActivitySingle->hide();
     ui_->PanelActivity->show();
     ActionLoadGroupMembersHeader();
+    ui_->PanelActivitySingle->hide();
+    ActionActivityPreviewClose();
     ui_->PanelGroupHeader->show();
     // The composer publishes into the group shown.
     CurrentPublishGroupID = GroupID;
     CurrentPublishGroupName = GroupName;
     ScrollToTop(ui_->ScrollBoxForm);
     ActionLoadActivitiesList();
+  });
+}
+
+void TAccountSocialForm::BuildActivityPreview() {
+  panelActivityPreviewSupport_ = new QFrame(this);
+  panelActivityPreviewSupport_->setObjectName(QStringLiteral("PanelActivityPreviewSupport"));
+  panelActivityPreviewSupport_->setProperty("zrStyle", QStringLiteral("ZRPanelStyle1"));
+  panelActivityPreviewSupport_->setProperty("Tag", -1);
+  auto* layout = new QVBoxLayout(panelActivityPreviewSupport_);
+  layout->setContentsMargins(1, 1, 1, 1);
+  scrollBoxActivityPreview_ = new QScrollArea(panelActivityPreviewSupport_);
+  scrollBoxActivityPreview_->setObjectName(QStringLiteral("ScrollBoxActivityPreview"));
+  scrollBoxActivityPreview_->setWidgetResizable(true);
+  scrollBoxActivityPreview_->setWidget(new QWidget(scrollBoxActivityPreview_));
+  scrollBoxActivityPreview_->widget()->setLayout(new QVBoxLayout);
+  scrollBoxActivityPreview_->setProperty("Tag", -1);
+  layout->addWidget(scrollBoxActivityPreview_);
+  panelActivityPreviewSupport_->hide();
+}
+
+void TAccountSocialForm::ActionActivityPreviewClose() {
+  Swallowed([this] {
+    if (panelActivityPreviewSupport_->isHidden()) return;
+    ScrollToTop(scrollBoxActivityPreview_);
+    const int previewed = panelActivityPreviewSupport_->property("Tag").toInt();
+    if (const auto& centre = PageNeighbours().Notifications)
+      centre->ActivityPreviewClosed(previewed);
+    panelActivityPreviewSupport_->setProperty("Tag", -1);
+    panelActivityPreviewSupport_->hide();
+    PreviewOnly = false;
+    PreviewImageIDOnly = 0;
   });
 }
 

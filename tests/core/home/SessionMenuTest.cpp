@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScreen>
 
 #include "core/home/windows/AccountSettings.h"
 #include "tests/core/home/HomeWindowsFixture.h"
@@ -107,6 +108,15 @@ TEST_F(HomeWindowsTest, APersonalAccountSeesNoBusinessServices) {
   for (const char* business : {"TextCashCollect", "TextUssdCodes", "TextMarket"})
     EXPECT_TRUE(Child<QWidget>(&hub, business)->isHidden()) << business;
   EXPECT_FALSE(Child<QWidget>(&hub, "TextSMS")->isHidden());
+}
+
+TEST_F(HomeWindowsTest, TheHubOpensInTheMiddleOfTheScreen) {
+  SignInDemo();
+  TAccountSettings hub;
+  hub.move(0, 0);
+  hub.show();
+  const QPoint middle = hub.screen()->availableGeometry().center();
+  EXPECT_LE((hub.geometry().center() - middle).manhattanLength(), 2) << hub.pos().x();
 }
 
 TEST_F(HomeWindowsTest, SendDocumentsOpensOneChatAndIgnoresASecondClick) {

@@ -48,17 +48,27 @@ TEST_F(BackgroundJobsTest, StatusChangePostsItsCodeWithTheReplyOrTheUnchangedSta
   Sim().SetReply(QStringLiteral("UPDATE_PUB_PRODUCT_STATUS"), {"1"});
   struct Case {
     const char* name;
-    quint32 pubProdID, pubID;
+    qint64 pubProdID, pubID;
     int disabled;
     bool online;
-    int code, varInt2;
+    int code;
     const char* varStr1;
+    const char* identifier;
     QStringList sent;
   };
   const Case cases[] = {
-      {"a product", 501, 0, 1, true, 3333, 501, "1", {"501", "1", "0"}},
-      {"a publication", 501, 88, 0, true, 3334, 88, "1", {"501", "0", "88"}},
-      {"offline: the unchanged state", 501, 88, 1, false, 3334, 88, "0", {}},
+      {"a product", 501, 0, 1, true, 3333, "1", "501", {"501", "1", "0"}},
+      {"a publication", 501, 88, 0, true, 3334, "1", "88", {"501", "0", "88"}},
+      {"offline: the unchanged state", 501, 88, 1, false, 3334, "0", "88", {}},
+      {"past 32 bits",
+       9007199254740993,
+       0,
+       1,
+       true,
+       3333,
+       "1",
+       "9007199254740993",
+       {"9007199254740993", "1", "0"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -77,15 +87,17 @@ TEST_F(BackgroundJobsTest, StatusChangePostsItsCodeWithTheReplyOrTheUnchangedSta
     const TZRMessagesQueue notice = Login().Messages().Entry(0);
     EXPECT_EQ(notice.SendTo.data(), &window);
     EXPECT_EQ(notice.VarInt1, c.code);
-    EXPECT_EQ(notice.VarInt2, c.varInt2);
     EXPECT_EQ(notice.VarStr1, QLatin1String(c.varStr1));
+    EXPECT_EQ(notice.VarStr2, QLatin1String(c.identifier));
   }
 }
 
-TEST_F(BackgroundJobsTest, FailedStatusChangePostsNothing) {
+TEST_F(BackgroundJobsTest, FailedStatusChangePostsTheStateBefore) {
   Sim().SetFault(sim::Fault::Http500);
   TPublishProdUpdateStatusThread(Login(), 501, 1, &window, 0).run();
-  EXPECT_EQ(Login().Messages().NBZRMessagesQueue(), 0);
+  ASSERT_EQ(Login().Messages().NBZRMessagesQueue(), 1);
+  EXPECT_EQ(Login().Messages().Entry(0).VarStr1, "0");
+  EXPECT_EQ(Login().Messages().Entry(0).VarStr2, "501");
 }
 
 TEST_F(BackgroundJobsTest, SocialLoadTakesTheSecondAnswerWhenTheFirstLacksCounters) {

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "core/images/SocialRecords.h"
+#include "core/login/Login.h"
 #include "market/market/GalleryRequests.h"
 #include "market/market/windows/DataRepeaterProd.h"
 #include "market/market/windows/DataRepeaterPub.h"
@@ -29,27 +30,40 @@ struct TBlockLog {
   int made = 0;
   int freed = 0;
   std::vector<bool> flags;  // ShowComments, DisplayImage, ShowCommentsOnly of the last
-  std::vector<qint64> item;
+  social::page::TActivityBlockItem item;
   bool shown = false;
   bool comments = false;
   QWidget* layer = nullptr;
+  QLabel* avatar = nullptr;
   core::TSocialRecords record;
+  int pictureClicks = 0;
+  // What the viewer's own loop does meanwhile, and blocks freed during it.
+  std::function<void()> duringClick;
+  bool inClick = false;
+  int freedInClick = 0;
 };
 
 class TRecordingBlock final : public social::page::IActivityBlock {
  public:
-  TRecordingBlock(TBlockLog& log, QObject* parent) : log_(log), layer_(new QWidget) {
+  TRecordingBlock(TBlockLog& log, QObject* parent)
+      : log_(log), layer_(new QWidget), avatar_(new QLabel(layer_)) {
     layer_->setParent(qobject_cast<QWidget*>(parent));
     log_.layer = layer_;
+    log_.avatar = avatar_;
   }
   ~TRecordingBlock() override {
     ++log_.freed;
+    if (log_.inClick) ++log_.freedInClick;
     delete layer_;
   }
-  void SetItem(qint64 ReferenceID, qint64 ItemAccountID, qint64 ItemProdID,
-               int ImageType) override {
-    log_.item = {ReferenceID, ItemAccountID, ItemProdID, ImageType};
+  void SetItem(const social::page::TActivityBlockItem& item) override { log_.item = item; }
+  void PictureClick() override {
+    ++log_.pictureClicks;
+    log_.inClick = true;
+    if (log_.duringClick) log_.duringClick();
+    log_.inClick = false;
   }
+  QObject* CommentAvatar() override { return avatar_; }
   void ShowBlock() override { log_.shown = true; }
   void LoadComments() override { log_.comments = true; }
   void LoadSocialRecords(const core::TSocialRecords& record) override { log_.record = record; }
@@ -58,6 +72,7 @@ class TRecordingBlock final : public social::page::IActivityBlock {
  private:
   TBlockLog& log_;
   QWidget* layer_;
+  QLabel* avatar_;
 };
 
 class MarketPreviewTest : public test::AppsSimTest {
@@ -67,6 +82,7 @@ class MarketPreviewTest : public test::AppsSimTest {
     hooks.Today = [] { return QDate(2024, 3, 5); };
     hooks.Pictures = [this](QLabel* label, const core::home::TPictureAsk& ask) {
       if (label == market->Preview().ImagePreview()) large.push_back(ask.ImageID);
+      if (label == blocks.avatar) avatars.push_back(ask);
       if (label == market->Preview().ImageTemp()) {
         EXPECT_TRUE(ask.DownLoadOnly);
         EXPECT_EQ(ask.ThumbNumber, 4);
@@ -119,6 +135,7 @@ class MarketPreviewTest : public test::AppsSimTest {
   TMarketHooks hooks;
   std::vector<qint64> large;
   std::vector<qint64> ahead;
+  std::vector<core::home::TPictureAsk> avatars;
   TBlockLog blocks;
   std::unique_ptr<TMarket> market;
 };
@@ -241,7 +258,12 @@ TEST_F(MarketPreviewTest, ThePreviewShowsTheActivityBlockOfThePictureShown) {
   EXPECT_EQ(blocks.made, 2);
   EXPECT_EQ(blocks.freed, 1);
   EXPECT_EQ(blocks.flags, (std::vector<bool>{true, false, true}));
-  EXPECT_EQ(blocks.item, (std::vector<qint64>{3001, 1042, 3001, 3}));
+  EXPECT_EQ(blocks.item.ReferenceID, 3001);
+  EXPECT_EQ(blocks.item.ItemAccountID, 1042);
+  EXPECT_EQ(blocks.item.ItemProdPubID, 7);
+  EXPECT_EQ(blocks.item.ItemProdID, 3001);
+  EXPECT_EQ(blocks.item.ImageID, 99);
+  EXPECT_EQ(blocks.item.ImageType, 3);
   EXPECT_TRUE(blocks.shown);
   EXPECT_TRUE(blocks.comments);
   ASSERT_NE(blocks.layer, nullptr);
@@ -265,8 +287,48 @@ TEST_F(MarketPreviewTest, ThePreviewShowsTheActivityBlockOfThePictureShown) {
   market->Preview().IconClick(1);
   EXPECT_EQ(blocks.made, 3);
   RestOn(SecondRow());
-  EXPECT_EQ(blocks.item[0], 3002);
+  EXPECT_EQ(blocks.item.ReferenceID, 3002);
   EXPECT_EQ(blocks.made - blocks.freed, 1);
+}
+
+TEST_F(MarketPreviewTest, TheBlockShowsTheUserAndTheLargePictureOpensWhatTheBlockOpens) {
+  TMarketResult result;
+  TMarketPublication pub;
+  pub.PubID = 7;
+  pub.AccountID = 1042;
+  TMarketProduct product;
+  product.PubID = 7;
+  product.ProdID = 3001;
+  product.SellerAccountID = 1042;
+  product.ProfileImageID = 99;
+  product.AlbumID = 55;
+  pub.Products.push_back(product);
+  result.Publications.push_back(pub);
+  market->DisPlayPublishes2(result);
+  ASSERT_TRUE(WaitUntil([&] { return !market->Busy(); }));
+  RestOn(FirstRow());
+  EXPECT_EQ(blocks.made, 1);  // the row's picture is the gallery's first
+  EXPECT_EQ(blocks.item.AlbumID, 55);
+  EXPECT_EQ(blocks.item.ImageID, 99);
+  const core::TSessionIdentity id = core::Login().Identity.Get();
+  ASSERT_EQ(avatars.size(), 1u);
+  EXPECT_EQ(avatars[0].ItemID, id.UserIDRoot);
+  EXPECT_EQ(avatars[0].ItemType, 2);
+  EXPECT_EQ(avatars[0].ThumbNumber, 1);
+  EXPECT_EQ(avatars[0].ImageID, id.UserProfileImageID);
+  EXPECT_TRUE(avatars[0].DisplayLoading);
+
+  TMarketPreview& preview = market->Preview();
+  EXPECT_EQ(preview.ImagePreview()->cursor().shape(), Qt::PointingHandCursor);
+  // The viewer may let the user step to the next picture before it returns:
+  // the clicked block outlives its click, then goes.
+  blocks.duringClick = [&] { preview.ActionPreviewRight(); };
+  QTest::mouseClick(preview.ImagePreview(), Qt::LeftButton);
+  EXPECT_EQ(blocks.pictureClicks, 1);
+  EXPECT_EQ(blocks.freedInClick, 0);
+  EXPECT_EQ(blocks.made - blocks.freed, 1);
+  EXPECT_EQ(blocks.item.ImageID, 9301);
+  EXPECT_FALSE(preview.isVisible());
 }
 
 TEST(MarketTimers, TheWindowsOptionsSetEveryInterval) {

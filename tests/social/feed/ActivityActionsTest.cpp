@@ -1,6 +1,7 @@
 // What an item's clicks ask of other windows, by the kind of its pictures.
 #include <gtest/gtest.h>
 
+#include "core/request/RequestResult.h"
 #include "social/feed/ActivityActions.h"
 #include "social/feed/ActivityColumns.h"
 #include "social/feed/ActivityRequests.h"
@@ -133,8 +134,9 @@ TEST(ActivityFeed, TheDateBoundIsTheMonthsLastDayOrToday) {
 }
 
 TEST(ActivityFeed, ARowReadsItsColumnsAndAPagesEditorTakesTheLeftSide) {
-  QStringList reply(61);
+  QStringList reply(61, QStringLiteral("0`0`"));
   reply[0] = QStringLiteral("2");
+  reply[1].clear();
   reply[2] = QStringLiteral("9007199254740993`8002`");
   reply[3] = QStringLiteral("5005`5005`");
   reply[4] = QStringLiteral("6006`6006`");
@@ -143,28 +145,32 @@ TEST(ActivityFeed, ARowReadsItsColumnsAndAPagesEditorTakesTheLeftSide) {
   reply[25] = QStringLiteral("Awa Ndiaye`Awa Ndiaye`");
   reply[34] = QStringLiteral("0`7007`");
   reply[37] = QStringLiteral("`Editor`");
-  reply[38] = QStringLiteral("`5010`");
+  reply[38] = QStringLiteral("0`5010`");
   reply[49] = QStringLiteral("1,2,3`");  // one row short: the second reads empty
   reply[51] = QStringLiteral("20000.5`x`");
-  int rows = 0;
-  const TActivityColumnStore columns = ActivityColumnsOf(reply, &rows);
-  ASSERT_EQ(rows, 2);
-  const TActivityRecord first = ActivityRecordOf(columns, 0);
+  const auto read = apps::neighbours::ReadActivityReply(core::Reply(reply));
+  ASSERT_TRUE(read);
+  ASSERT_EQ(read->Rows, 2);
+  TActivityRecord first;
+  ASSERT_TRUE(ReadActivityRow(read->Columns, 0, first).Filled);
   EXPECT_EQ(first.NEng, 9007199254740993);
   EXPECT_EQ(first.ActivityType, 3);
   EXPECT_EQ(first.NBImages, 1);
   EXPECT_EQ(first.AccountHolderNameLeft, "Awa Ndiaye");
   EXPECT_EQ(first.ProductOrderImages, "3,2,1");
   EXPECT_EQ(first.ProdCost, 20000.5);
-  const TActivityRecord second = ActivityRecordOf(columns, 1);
+  TActivityRecord second;
+  ASSERT_TRUE(ReadActivityRow(read->Columns, 1, second).Filled);
   EXPECT_EQ(second.UserID, 7007);
   EXPECT_EQ(second.UserIDLeft, 7007);
   EXPECT_EQ(second.AccountID, 5010);
   EXPECT_EQ(second.AccountHolderNameLeft, "Editor");
   EXPECT_EQ(second.ProductOrderImages, "");
   EXPECT_EQ(second.ProdCost, 0);
-  // A row the reply does not hold reads as nothing.
-  EXPECT_EQ(ActivityRecordOf(columns, 5).NEng, 0);
+  // A row the reply does not hold is not read.
+  TActivityRecord absent;
+  EXPECT_FALSE(ReadActivityRow(read->Columns, 5, absent).Filled);
+  EXPECT_EQ(absent.NEng, 0);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // sent on every locale, and the delete behind the rights and the question.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTimer>
+
 #include "apps/common/windows/PagedGrid.h"
 #include "core/login/Login.h"
 #include "tests/apps/AppsSimFixture.h"
@@ -9,6 +12,7 @@
 #include "ui_BusinessCertificationsList.h"
 #include "wallet/bills/ExchangeRequests.h"
 #include "wallet/bills/windows/BusinessCertificationsList.h"
+#include "wallet/bills/windows/ListDialogs.h"
 
 namespace zr::wallet {
 namespace {
@@ -86,6 +90,38 @@ TEST_F(CertificationsWindowTest, DeleteNeedsTheRightsAndTheYesThenReloads) {
   EXPECT_EQ(RequestsOf(kCertificationListCommand).size(), 2u);
   EXPECT_EQ(Dialogs().CallsOf("ShowMessage").back().Texts,
             (QStringList{"Not yours", "Server response"}));
+}
+
+// The button stays hidden as the form has it; its handler still asks a row
+// and the user-certification rights before the dialog opens.
+TEST_F(CertificationsWindowTest, NewUserNeedsARowAndTheUserRights) {
+  TBusinessCertificationsList window;
+  EXPECT_TRUE(window.Form().BNewUser->isHidden());
+  window.ActionLoad(-1);
+  ASSERT_TRUE(Loaded(window, 1));
+  core::Login().Privileges.Edit([](core::TSessionPrivileges& p) {
+    p.Account.CanCertifyUser = 1;
+    p.User.CanCertifyUser = 0;
+  });
+  window.NewUser();  // no row chosen
+  EXPECT_TRUE(Dialogs().CallsOf("ShowMessage").empty());
+  window.Grid().SelectRow(1);
+  window.NewUser();
+  EXPECT_EQ(Dialogs().CallsOf("ShowMessage").back().Texts.value(0),
+            "You have no privileges for this operation...");
+
+  core::Login().Privileges.Edit([](core::TSessionPrivileges& p) { p.User.CanCertifyUser = 1; });
+  bool opened = false;
+  QTimer::singleShot(0, [&] {
+    auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    opened = dynamic_cast<TNewUserCertification*>(modal) != nullptr;
+    if (modal) modal->reject();
+  });
+  const size_t loads = RequestsOf(kCertificationListCommand).size();
+  window.NewUser();
+  EXPECT_TRUE(opened);
+  QThreadPool::globalInstance()->waitForDone();
+  EXPECT_EQ(RequestsOf(kCertificationListCommand).size(), loads);  // not certified: no reload
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 // reply, each row's save and removal on its own, and the add.
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+
 #include "core/login/Login.h"
+#include "core/windows/FormButtons.h"
 #include "tests/apps/AppsSimFixture.h"
 #include "ui_FinancialOperatorsIdentifiers.h"
 #include "ui_OperatorIdentifierRow.h"
@@ -63,6 +66,34 @@ TEST_F(OperatorIdentifiersWindowTest, RowsSaveAndRemoveThemselves) {
   EXPECT_FALSE(first.isVisible());
   EXPECT_TRUE(second.isVisible());
   EXPECT_EQ(window.Rows().size(), 2u);
+}
+
+// The bar shows the page count the platform reports; its pages load nothing
+// else, so a click keeps the first block.
+TEST_F(OperatorIdentifiersWindowTest, PagerShowsTheFirstOfSeveralPages) {
+  Sim().SetReply(kLoadOperatorsIdentifiersCommand,
+                 {"1", "3", "ZR Wallet`", "CM-55`", "0`", "", "", "77`"});
+  TFinancialOperatorsIdentifiers window;
+  window.show();
+  ASSERT_TRUE(WaitUntil([&] { return !window.Busy() && window.Rows().size() == 1; }));
+  auto* bar = window.findChild<core::windows::TFormButtons*>();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(window.Form().PanelBlocks->isVisible());
+  EXPECT_TRUE(bar->isVisible());
+  EXPECT_EQ(bar->DisplayText(), "1 / 3 Pages.");
+  EXPECT_EQ(bar->NBPages(), 3);
+  EXPECT_EQ(bar->ShownPages(), (QList<int>{1, 2, 3}));
+
+  bar->Button(3)->click();
+  window.ActionLoadIdentifiers();
+  ASSERT_TRUE(WaitUntil([&] { return !window.Busy() && window.Rows().size() == 1; }));
+  EXPECT_EQ(RequestsOf(kLoadOperatorsIdentifiersCommand).back().slotList.back(), "-1");
+  EXPECT_EQ(bar->DisplayText(), "1 / 3 Pages.");
+
+  Sim().SetReply(kLoadOperatorsIdentifiersCommand, {"0", "1", "", "", "", "", "", ""});
+  window.ActionLoadIdentifiers();
+  ASSERT_TRUE(WaitUntil([&] { return !window.Busy() && window.Rows().empty(); }));
+  EXPECT_FALSE(window.Form().PanelBlocks->isVisible());
 }
 
 TEST_F(OperatorIdentifiersWindowTest, AddSendsTheChosenOperatorAndReloadsOnOk) {

@@ -3,10 +3,12 @@
 // paid bills' "New Payment" reaching the bill search.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "apps/common/windows/PagedGrid.h"
+#include "core/home/windows/AccountOpen.h"
 #include "core/home/windows/AccountSettings.h"
 #include "core/windows/FormButtons.h"
 #include "tests/support/apps/HomeWalkFixture.h"
@@ -113,6 +115,42 @@ TEST_F(WalletWalkTest, SettingsReachTheAccountWindows) {
   EXPECT_TRUE(settlements);
   EXPECT_EQ(poBox, "BP 1234");
   EXPECT_EQ(basicsTitle, "Account informations");
+}
+
+// Nobody signed in, the sign-in dialog's "New Account": a business
+// registration with the session's lists and the connection's country and
+// time zone.
+TEST_F(WalletWalkTest, TheSignInDialogsNewAccountOpensTheRegistration) {
+  CreateWindows();
+  core::Login().Locations.Edit([](core::TSessionLocations& l) {
+    l.ZRClientConnectionLocationInfos.CountryName = "Cameroon";
+    l.ZRClientConnectionLocationInfos.TIMEZONE = "+01:00";
+  });
+  QString title, country, telCode, zone, sector;
+  bool business = false;
+  WhenShown<core::home::TAccountOpen>([&](core::home::TAccountOpen& signIn) {
+    WhenShown<TNewAccount>([&](TNewAccount& registration) {
+      WaitUntil([&] {
+        return !registration.Busy() &&
+               Child<QComboBox>(&registration, "ComboBoxBusinessSector")->count() > 0;
+      });
+      title = Child<QLabel>(&registration, "TextTitle")->text();
+      country = Child<QComboBox>(&registration, "ComboBoxCountries")->currentText();
+      telCode = Child<QComboBox>(&registration, "ComboBoxTelCodes")->currentText();
+      zone = Child<QComboBox>(&registration, "ComboBoxTimeZones")->currentText();
+      sector = Child<QComboBox>(&registration, "ComboBoxBusinessSector")->currentText();
+      business = Child<QWidget>(&registration, "PanelBusiness")->isVisible();
+    });
+    Child<QPushButton>(&signIn, "BNew")->click();
+  });
+  core::home::TAccountOpen signIn;
+  signIn.LoadForm(1);
+  EXPECT_EQ(title, "Registration (free)");
+  EXPECT_EQ(country, "Cameroon");
+  EXPECT_EQ(telCode, "237");
+  EXPECT_EQ(zone, "UTC+01:00");
+  EXPECT_FALSE(sector.isEmpty());
+  EXPECT_TRUE(business);
 }
 
 }  // namespace

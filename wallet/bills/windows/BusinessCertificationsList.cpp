@@ -34,6 +34,8 @@ TBusinessCertificationsList::TBusinessCertificationsList(QWidget* parent)
   connect(ui_->BDelete, &QPushButton::clicked, this, &TBusinessCertificationsList::ActionDelete);
   connect(ui_->BNewBusiness, &QPushButton::clicked, this,
           &TBusinessCertificationsList::NewBusiness);
+  // Hidden by the form; it still answers when a layout shows it.
+  connect(ui_->BNewUser, &QPushButton::clicked, this, &TBusinessCertificationsList::NewUser);
   ConnectCloseControls(this, ui_->CornerButton3, ui_->SwitchClose);
 }
 
@@ -105,6 +107,17 @@ void TBusinessCertificationsList::NewBusiness() {
   if (!CheckPrivilegePair(&core::TPrivilegeSet::CanCertifyAccount)) return;
   if (!certification_) certification_ = std::make_unique<TNewAccountCertification>();
   if (certification_->Execute()) grid_->FirstLoad();
+}
+
+void TBusinessCertificationsList::NewUser() {
+  const int row = grid_->CurrentRow();
+  if (row < 0) return;
+  if (!CheckPrivilegePair(&core::TPrivilegeSet::CanCertifyUser)) return;
+  bool ok = false;
+  const qint64 certification = grid_->Model().Key(row).toLongLong(&ok);
+  if (!ok) return;
+  if (!userCertification_) userCertification_ = std::make_unique<TNewUserCertification>();
+  if (userCertification_->Execute(certification)) grid_->FirstLoad();
 }
 
 }  // namespace zr::wallet

@@ -23,6 +23,7 @@ namespace zr::wallet {
 class TPeriodEdits;
 template <class Form>
 class TListDialog;
+class TNewUserCertification;
 
 class TBusinessCertificationsList final : public QDialog {
   Q_OBJECT
@@ -42,6 +43,8 @@ class TBusinessCertificationsList final : public QDialog {
   void ActionDelete();
   // With the rights, the account certification dialog.
   void NewBusiness();
+  // With the rights, the user certification of the chosen row's certification.
+  void NewUser();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -56,6 +59,7 @@ class TBusinessCertificationsList final : public QDialog {
   core::windows::TBusyState busy_;
   quint64 generation_ = 0;
   std::unique_ptr<TListDialog<Ui::TNewAccountCertification>> certification_;
+  std::unique_ptr<TNewUserCertification> userCertification_;
 };
 
 }  // namespace zr::wallet

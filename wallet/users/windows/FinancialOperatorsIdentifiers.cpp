@@ -2,12 +2,12 @@
 // their places until the next load.
 #include "wallet/users/windows/FinancialOperatorsIdentifiers.h"
 
-#include <QLabel>
-
 #include "apps/common/OperationReply.h"
+#include "apps/common/windows/PagerBinding.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
+#include "core/windows/FormButtons.h"
 #include "ui_FinancialOperatorsIdentifiers.h"
 #include "ui_OperatorIdentifierRow.h"
 #include "wallet/common/MoneyMessages.h"
@@ -90,7 +90,8 @@ TFinancialOperatorsIdentifiers::TFinancialOperatorsIdentifiers(QWidget* parent)
   core::windows::PrepareDialogWindow(this);
   setWindowTitle(QStringLiteral("Operators Identifiers"));
   busy_ = core::windows::TBusyState(ui_->ImageLoading);
-  blocks_ = new QLabel(ui_->PanelBlocks);
+  // The bar has no page handler: every load asks for the first block.
+  blocks_ = new core::windows::TFormButtons(ui_->PanelBlocks);
   ui_->PanelBlocks->layout()->addWidget(blocks_);
   connect(ui_->BAddOperator, &QPushButton::clicked, this,
           &TFinancialOperatorsIdentifiers::ActionAddOperator);
@@ -150,11 +151,10 @@ void TFinancialOperatorsIdentifiers::ActionLoadIdentifiers() {
       [](TFinancialOperatorsIdentifiers& window) { window.busy_.End(); });
 }
 
-// The pager only shows the page count: the platform answers one block.
 void TFinancialOperatorsIdentifiers::DisPlay2(const TOperatorIdentifiers& list) {
   ClearRows();
-  ui_->PanelBlocks->setVisible(list.Blocks > 1);
-  blocks_->setText(QStringLiteral("1 / %1").arg(list.Blocks));
+  apps::ShowPagerAfterReply(blocks_, block_, list.Blocks);
+  ui_->PanelBlocks->setVisible(blocks_->isVisibleTo(ui_->PanelBlocks));
   block_ = -1;
   auto* rowsLayout = static_cast<QBoxLayout*>(ui_->ScrollBoxContent->layout());
   for (int i = 0; i < int(list.Rows.size()); ++i) {

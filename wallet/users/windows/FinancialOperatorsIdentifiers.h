@@ -16,7 +16,9 @@ class TFinancialOperatorsIdentifiers;
 class TDataRepeaterOP;
 }  // namespace Ui
 
-class QLabel;
+namespace zr::core::windows {
+class TFormButtons;
+}
 
 namespace zr::wallet {
 
@@ -71,7 +73,7 @@ class TFinancialOperatorsIdentifiers final : public QDialog {
 
   std::unique_ptr<Ui::TFinancialOperatorsIdentifiers> ui_;
   core::windows::TBusyState busy_;
-  QLabel* blocks_ = nullptr;
+  core::windows::TFormButtons* blocks_ = nullptr;
   apps::TPaymentOperators operators_;
   std::vector<TDataRepeaterOP*> rows_;
   int block_ = -1;

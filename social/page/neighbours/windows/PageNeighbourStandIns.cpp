@@ -3,6 +3,7 @@
 #include "social/page/neighbours/windows/PageNeighbourStandIns.h"
 
 #include <QMessageBox>
+#include <QTimer>
 
 #include "social/page/neighbours/windows/EmotionBoardStandIn.h"
 #include "social/page/neighbours/windows/FeedRowStandIns.h"
@@ -49,6 +50,7 @@ class TRelationsStandIn final : public IRelationsServices {
     ShowClassName("TZRGroupMembers");
     return false;
   }
+  void PresetGroupMemberFilters(const TGroupMemberFilters&) override {}
   int LoadRequest(qint64, qint64, qint64, qint64, const QString&, bool) override {
     ShowClassName("TZRMessengerFriendRequest");
     return -1;
@@ -78,16 +80,11 @@ class TNotificationsStandIn final : public INotificationCentre {
   void ClearForRelease() override {}
   void ReleaseNotificationRows() override {}
   void HideListRows() override {}
+  void ActivityPreviewClosed(int) override {}
 };
 
 class TMessengerStandIn final : public IPageMessenger {
  public:
-  void LoadMessengerContacts() override {}
-  void MessengerChatsGroups() override {}
-  void MessengerUsersStatus() override {}
-  void DisPlayMessengerContacts() override {}
-  void DisPlayGroupsChatMessenger() override {}
-  void MessengerContactsPositionsUpdate() override {}
   void SetChatPolling(qint64, bool) override {}
   bool OpenPhone() override {
     ShowClassName("TZRSIPPhone");
@@ -95,6 +92,29 @@ class TMessengerStandIn final : public IPageMessenger {
   }
   QWidget* PhonePanel() override { return nullptr; }
   bool PhoneKeyDown(int) override { return false; }
+  // Nothing sent: the loads end at once with nothing loaded.
+  void LoadMessengerContacts(TDone done) override { Later(std::move(done)); }
+  void MessengerChatsGroups(TDone done) override { Later(std::move(done)); }
+  void MessengerUsersStatus(std::vector<TMessengerContact*>, std::vector<TMessengerChatGroup*>,
+                            TDone done) override {
+    Later(std::move(done));
+  }
+
+ private:
+  static void Later(TDone done) {
+    if (done) QTimer::singleShot(0, [done = std::move(done)] { done(true); });
+  }
+};
+
+class TSuggestionsStandIn final : public ISuggestionPanels {
+ public:
+  void LoadContactsSuggestions() override {}
+  void LoadGroupsSugestions() override {}
+  void LoadPagesSugestions() override {}
+  void LoadAccountsLinks() override {}
+  void LoadLinksNotifs() override {}
+  void HideLinksNotifsPreview() override {}
+  std::vector<TReleasable> PageSuggestionRows() override { return {}; }
 };
 
 class TMailImportStandIn final : public IMailContactsImport {
@@ -123,6 +143,7 @@ TPageNeighbours PageNeighbourStandIns() {
   services.Emotions = EmotionBoardStandIn();
   services.MailImport = std::make_shared<TMailImportStandIn>();
   services.Rows = FeedRowStandIns();
+  services.Suggestions = std::make_shared<TSuggestionsStandIn>();
   auto window = std::make_shared<TPageWindowStandIn>();
   services.SocialActors = window;
   services.AccountPhotos = window;

@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "core/home/windows/Swallowed.h"
 #include "core/login/Login.h"
@@ -33,8 +34,12 @@ QLabel* Text(const QString& text, QWidget* parent, const QString& name = {}) {
   return label;
 }
 
-void OpenGroupMembers(qint64 GroupID) {
-  if (const auto& relations = PageNeighbours().Relations) relations->LoadGroupMembers(GroupID);
+// Filters preset first when given; "All" keeps the window's own.
+void OpenGroupMembers(qint64 GroupID, const std::optional<TGroupMemberFilters>& filters = {}) {
+  const auto& relations = PageNeighbours().Relations;
+  if (!relations) return;
+  if (filters) relations->PresetGroupMemberFilters(*filters);
+  relations->LoadGroupMembers(GroupID);
 }
 
 // The composer's group text: the composer's own when its form has one.
@@ -129,7 +134,10 @@ void TSidePanels::BuildGroupHeader() {
     auto* remains = new QPushButton(QStringLiteral("List"), category);
     remains->setObjectName(QStringLiteral("TextGroup%1MembersRemains").arg(names[c]));
     remains->setFlat(true);
-    connect(remains, &QPushButton::clicked, this, [this] { OpenGroupMembers(form_.INGroupID); });
+    connect(remains, &QPushButton::clicked, this, [this, c] {
+      core::home::Swallowed(
+          [this, c] { OpenGroupMembers(form_.INGroupID, CategoryMembersFilters(c)); });
+    });
     row->addWidget(remains);
     h.MemberPanels[std::size_t(c)] = category;
     h.MemberRemains[std::size_t(c)] = remains;
@@ -196,6 +204,7 @@ void TSidePanels::OpenGroup(qint64 GroupID, const QString& title) {
     form_.INGroupID = GroupID;
     form_.ActionLoadGroupMembersHeader();
     ui.PanelActivitySingle->hide();
+    form_.ActionActivityPreviewClose();
     ui.PanelGroupHeader->show();
     QLabel* composerGroup = ComposerGroupText(*ui.PanelActivityExpression);
     composerGroup->setText(title);

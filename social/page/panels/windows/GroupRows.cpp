@@ -6,16 +6,27 @@
 #include <QStyle>
 
 #include "core/home/windows/Swallowed.h"
+#include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/panels/windows/PictureRelease.h"
 
 namespace zr::social::page::panels {
 
 TDataRepeaterGroupItem::TDataRepeaterGroupItem(const TGroupRow& row, int DisplayIndex,
                                                QWidget* PanelLayer)
-    : QFrame(PanelLayer), groupID_(row.GroupID), displayIndex_(DisplayIndex) {
+    : QFrame(PanelLayer),
+      panelLayer_(PanelLayer),
+      groupID_(row.GroupID),
+      displayIndex_(DisplayIndex) {
   setFixedHeight(25);
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(5, 0, 5, 2);
+  shapeNewMsg_ = new QFrame(this);
+  shapeNewMsg_->setObjectName(QStringLiteral("ShapeNewMsg"));
+  shapeNewMsg_->setFixedSize(8, 8);
+  shapeNewMsg_->setStyleSheet(
+      QStringLiteral("#ShapeNewMsg { background-color: #F78619; border-radius: 4px; }"));
+  shapeNewMsg_->hide();
+  layout->addWidget(shapeNewMsg_);
   imageLeft_ = new QLabel(this);
   imageLeft_->setObjectName(QStringLiteral("ImageLeft"));
   imageLeft_->setFixedSize(24, 19);
@@ -37,10 +48,32 @@ TDataRepeaterGroupItem::~TDataRepeaterGroupItem() {
   ReleasePicture(imageLeft_);
 }
 
+void TDataRepeaterGroupItem::ContactSelect() {
+  shapeNewMsg_->hide();
+  if (OpenGroupChat) OpenGroupChat({.ContactName = textGroupName_->text(), .UserID = groupID_});
+}
+
+void TDataRepeaterGroupItem::ConfirmedMembers() {
+  const auto& relations = PageNeighbours().Relations;
+  if (!relations) return;
+  relations->PresetGroupMemberFilters(ConfirmedMembersFilters());
+  relations->LoadGroupMembers(groupID_);
+}
+
+void TDataRepeaterGroupItem::SetImagesGroupMembers(QWidget* strip) {
+  if (imagesGroupMembers_) imagesGroupMembers_->removeEventFilter(this);
+  imagesGroupMembers_ = strip;
+  if (strip) strip->installEventFilter(this);
+}
+
 bool TDataRepeaterGroupItem::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::MouseButtonPress ||
       static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
     return QFrame::eventFilter(watched, event);
+  if (watched == imagesGroupMembers_) {
+    core::home::Swallowed([this] { ConfirmedMembers(); });
+    return true;
+  }
   auto& handler = watched == imageLeft_ ? BModifyClick : BOpenClick;
   core::home::Swallowed([&] {
     if (handler) handler(*this);

@@ -1,5 +1,5 @@
-// The groups panel's row (edit icon and the group's title) and one member
-// picture of the group header.
+// The groups panel's row (edit icon and the group's title), also the row of
+// the messenger's chat groups, and one member picture of the group header.
 #pragma once
 
 #include <QFrame>
@@ -24,9 +24,26 @@ class TDataRepeaterGroupItem final : public QFrame, public IPageRow {
   int DisplayIndex() const { return displayIndex_; }
   QLabel* TextGroupName() const { return textGroupName_; }
   QLabel* ImageLeft() const { return imageLeft_; }
+  QFrame* ShapeNewMsg() const { return shapeNewMsg_; }
+  QWidget* PanelLayer() const { return panelLayer_; }
+
+  // The messenger list's side: a clicked row opens the group's chat, its
+  // member strip the group's confirmed members.
+  void ContactSelect();
+  void ConfirmedMembers();
+  // The member strip the messenger list gives the row; a click on it
+  // runs ConfirmedMembers.
+  void SetImagesGroupMembers(QWidget* strip);
+  QWidget* ImagesGroupMembers() const { return imagesGroupMembers_; }
+
+  bool Loaded = false;
+  bool NewMessages = false;
 
   std::function<void(TDataRepeaterGroupItem&)> BOpenClick;
   std::function<void(TDataRepeaterGroupItem&)> BModifyClick;
+  // The chat strip's side of ContactSelect: the messenger panel slides out,
+  // its message alert stops and the chat opens.
+  std::function<void(const TGroupChatSelect&)> OpenGroupChat;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -34,6 +51,9 @@ class TDataRepeaterGroupItem final : public QFrame, public IPageRow {
  private:
   QLabel* imageLeft_;
   QLabel* textGroupName_;
+  QFrame* shapeNewMsg_;
+  QWidget* panelLayer_;
+  QPointer<QWidget> imagesGroupMembers_;
   qint64 groupID_;
   int displayIndex_;
 };

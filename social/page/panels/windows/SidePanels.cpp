@@ -2,19 +2,10 @@
 // expanders and columns, their codes onto the page's dispatcher.
 #include "social/page/panels/windows/SidePanels.h"
 
-#include <QEvent>
-
 #include "social/page/windows/AccountSocialForm.h"
 #include "ui_AccountSocialForm.h"
 
 namespace zr::social::page::panels {
-namespace {
-
-// The ads load after the page shows, then at this pace.
-constexpr int kFirstAdsLoadMs = 5000;
-constexpr int kAdsReloadMs = 50000;
-
-}  // namespace
 
 TSidePanels::TSidePanels(TAccountSocialForm& form) : form_(form) {
   Ui::AccountSocialForm& ui = form.Form();
@@ -36,21 +27,8 @@ TSidePanels::TSidePanels(TAccountSocialForm& form) : form_(form) {
   RegisterTileCodes();
   RegisterGroupCodes();
   RegisterAdsCodes();
-  timerLoadAds_.setInterval(kFirstAdsLoadMs);
-  connect(&timerLoadAds_, &QTimer::timeout, this, [this] {
-    if (!form_.isVisible()) return;
-    timerLoadAds_.setInterval(kAdsReloadMs);
-    ActionGetAds();
-  });
-  form.installEventFilter(this);
 }
 
 TSidePanels::~TSidePanels() = default;
-
-bool TSidePanels::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &form_ && event->type() == QEvent::Show && !timerLoadAds_.isActive())
-    timerLoadAds_.start();
-  return QObject::eventFilter(watched, event);
-}
 
 }  // namespace zr::social::page::panels

@@ -99,15 +99,13 @@ class TSidePanels final : public QObject {
   void ActionLoadAdsPhotosLeft();
   const TAdsColumn& AdsRight() const { return adsRight_; }
   const TAdsColumn& AdsLeft() const { return adsLeft_; }
-  QTimer& TimerLoadAds() { return timerLoadAds_; }
+  // The right column's picture rotation, stopped while its ads reload.
+  void StopAdsRotation() { adsRight_.TimerRotate.stop(); }
 
   const TTilePanelControls& Controls(TTilePanel panel) const { return tiles_.at(panel); }
   const TGroupHeaderControls& Header() const { return header_; }
   QWidget* GroupsList() const { return groupsList_; }
   QLabel* GroupTotal() const { return groupTotal_; }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Tile panels.
@@ -143,7 +141,6 @@ class TSidePanels final : public QObject {
   TGroupHeaderControls header_;
   TAdsColumn adsRight_;
   TAdsColumn adsLeft_;
-  QTimer timerLoadAds_;
 };
 
 }  // namespace zr::social::page::panels

@@ -228,12 +228,17 @@ TEST_F(ActivityItem, TheMarketPreviewGetsABuiltItemAsItsBlock) {
   ASSERT_NE(layer, nullptr);
   EXPECT_EQ(layer->parentWidget(), &container_);
   EXPECT_TRUE(layer->isHidden());
-  block->SetItem(7001, 1001, 901, 3);
+  block->SetItem({7001, 1001, 7, 901, 55, 9301, 3});
   block->ShowBlock();
   block->LoadComments();
   EXPECT_FALSE(layer->isHidden());
   EXPECT_EQ(layer->height(), 80);
-  EXPECT_EQ(dynamic_cast<TDataRepeaterSocialActitity&>(*block).Record.ReferenceID, 7001);
+  auto& item = dynamic_cast<TDataRepeaterSocialActitity&>(*block);
+  EXPECT_EQ(item.Record.ReferenceID, 7001);
+  EXPECT_EQ(block->CommentAvatar(), item.Controls().ImageConnectedUser);
+  // The large picture opens the product on the picture shown.
+  block->PictureClick();
+  EXPECT_EQ(recorded.Opened, QStringList{"viewer 901 9301"});
 }
 
 QStringList Arguments(QObject* row) {

@@ -83,6 +83,7 @@ class TRecordingVoice final : public page::IRelationsServices {
  public:
   bool LoadGroupInfos(qint64) override { return false; }
   bool LoadGroupMembers(qint64) override { return false; }
+  void PresetGroupMemberFilters(const page::TGroupMemberFilters&) override {}
   int LoadRequest(qint64, qint64, qint64, qint64, const QString&, bool) override { return -1; }
   bool SelectZRUsersNonCommon(qint64, qint64, QStringList&, int) override { return false; }
   QString GetRecordedAudio() override { return recording; }

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "social/page/windows/HistoryYearRow.h"
+#include "social/page/windows/PageTimers.h"
 #include "tests/social/page/windows/SocialPageFixture.h"
 
 namespace zr::social::page {
@@ -213,14 +214,14 @@ TEST_F(SocialPageTest, SignOutStartsAnEmptySessionAndDropsLateReplies) {
   QWidget strip;
   strip.setProperty("tag", 1);
   Form().HorizontalStrips[1] = &strip;
-  Form().TimerMultiAds.start();
+  Form().Timers().MultiAds.SetEnabled(true);
   QStringList steps;
   for (auto [step, name] : {std::pair{TReleaseStep::RelationSuggestionsTop, "RS"},
                             {TReleaseStep::LinksTop, "links"},
                             {TReleaseStep::ComposerGroupRemoved, "composer"}})
     Form().SetReleaseStep(step, [&steps, name = QString::fromLatin1(name)] { steps << name; });
   social->StopLoadTimers();
-  EXPECT_FALSE(Form().TimerMultiAds.isActive());
+  EXPECT_FALSE(Form().Timers().MultiAds.Enabled());
   EXPECT_EQ(strip.property("tag").toInt(), 0);
   social->ReleaseCurrentSession();
   social->AppendSession(++core::Login().ZRSessionActive);

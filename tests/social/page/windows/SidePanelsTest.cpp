@@ -3,6 +3,8 @@
 // and the sponsored ads with their rotation.
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "core/windows/pickers/AccountItemImageSelect.h"
@@ -277,6 +279,122 @@ TEST_F(SidePanelsTest, AWebAddressAdOpensThroughTheShell) {
   QTest::mouseClick(widgets[1], Qt::LeftButton, {}, QPoint(5, 5));
   shell::SetShell(nullptr);
   EXPECT_EQ(*opened, QList<QUrl>{QUrl("http://shop.example/deals")});
+}
+
+// The group members window as the page reaches it: the filters it was given
+// and the group it opened on, in order.
+struct TRecordingGroupMembers final : IRelationsServices {
+  QStringList calls;
+  bool LoadGroupInfos(qint64) override { return false; }
+  bool LoadGroupMembers(qint64 GroupID) override {
+    calls << QStringLiteral("members %1").arg(GroupID);
+    return false;
+  }
+  void PresetGroupMemberFilters(const TGroupMemberFilters& f) override {
+    calls
+        << QStringLiteral("filters %1 %2 [%3]").arg(f.MemberStatus).arg(f.MemberType).arg(f.Search);
+  }
+  int LoadRequest(qint64, qint64, qint64, qint64, const QString&, bool) override { return -1; }
+  bool SelectZRUsersNonCommon(qint64, qint64, QStringList&, int) override { return false; }
+  QString GetRecordedAudio() override { return {}; }
+};
+
+class GroupMembersLinksTest : public SidePanelsTest {
+ protected:
+  TScopedPageNeighbours WithMembersWindow() {
+    TPageNeighbours withRelations = RecordingServices(services);
+    withRelations.Relations = members;
+    return TScopedPageNeighbours(withRelations);
+  }
+  std::shared_ptr<TRecordingGroupMembers> members = std::make_shared<TRecordingGroupMembers>();
+};
+
+// Each "+n" text asks the confirmed members of its own category; "All"
+// keeps the window's filters as they stand.
+TEST_F(GroupMembersLinksTest, EachMemberLinkPassesItsFilters) {
+  TScopedPageNeighbours scoped = WithMembersWindow();
+  OpenPage(5005);
+  OpenWholesaleGroup();
+  const panels::TGroupHeaderControls& h = Panels().Header();
+  const std::pair<QPushButton*, QString> links[] = {
+      {h.MemberRemains[0], "filters 2 3 []"},   // founders
+      {h.MemberRemains[1], "filters 2 2 []"},   // board
+      {h.MemberRemains[2], "filters 2 1 []"}};  // others
+  for (const auto& [link, filters] : links) {
+    members->calls.clear();
+    link->click();
+    EXPECT_EQ(members->calls, (QStringList{filters, "members 81"}))
+        << link->objectName().toStdString();
+  }
+  members->calls.clear();
+  h.BGroupMembers->click();
+  EXPECT_EQ(members->calls, QStringList{"members 81"});
+}
+
+// In the messenger's list a row opens its group chat and its member strip
+// the group's confirmed members.
+TEST_F(GroupMembersLinksTest, AMessengerGroupRowOpensItsChatAndItsConfirmedMembers) {
+  TScopedPageNeighbours scoped = WithMembersWindow();
+  QWidget list;
+  panels::TDataRepeaterGroupItem row({81, "Wholesale buyers (Closed)", true}, 0, &list);
+  QLabel strip("12 members", &list);
+  row.SetImagesGroupMembers(&strip);
+  row.ShapeNewMsg()->show();
+  std::vector<panels::TGroupChatSelect> chats;
+  row.OpenGroupChat = [&](const panels::TGroupChatSelect& chat) { chats.push_back(chat); };
+  row.BOpenClick = [](panels::TDataRepeaterGroupItem& item) { item.ContactSelect(); };
+  list.show();
+  QTest::mouseClick(row.TextGroupName(), Qt::LeftButton);
+  ASSERT_EQ(chats.size(), 1u);
+  EXPECT_EQ(chats[0].ContactName, "Wholesale buyers (Closed)");
+  EXPECT_EQ(chats[0].OpenMode, 5);
+  EXPECT_EQ(chats[0].CallLineID, 0);
+  EXPECT_EQ(chats[0].UserID, 81);
+  EXPECT_TRUE(row.ShapeNewMsg()->isHidden());
+  EXPECT_TRUE(members->calls.isEmpty());
+
+  QTest::mouseClick(&strip, Qt::LeftButton);
+  EXPECT_EQ(members->calls, (QStringList{"filters 2 0 []", "members 81"}));
+}
+
+// Opening a group closes the activity preview and tells the notification
+// centre which row it showed; a closed preview closes nothing more.
+TEST_F(SidePanelsTest, OpeningAGroupClosesTheActivityPreview) {
+  OpenPage(5005);
+  QFrame* pane = Form().PanelActivityPreviewSupport();
+  ASSERT_NE(pane, nullptr);
+  EXPECT_TRUE(pane->isHidden());
+  pane->setProperty("Tag", 4);
+  pane->resize(400, 300);
+  pane->show();
+  Form().ScrollBoxActivityPreview()->widget()->setMinimumHeight(5000);
+  QCoreApplication::processEvents();
+  Form().ScrollBoxActivityPreview()->verticalScrollBar()->setValue(300);
+  ASSERT_EQ(Form().ScrollBoxActivityPreview()->verticalScrollBar()->value(), 300);
+  Form().PreviewOnly = true;
+  Form().PreviewImageIDOnly = 9;
+  OpenWholesaleGroup();
+  EXPECT_TRUE(pane->isHidden());
+  EXPECT_EQ(pane->property("Tag").toInt(), -1);
+  EXPECT_EQ(Form().ScrollBoxActivityPreview()->verticalScrollBar()->value(), 0);
+  EXPECT_FALSE(Form().PreviewOnly);
+  EXPECT_EQ(Form().PreviewImageIDOnly, 0);
+  EXPECT_EQ(services->Count("ActivityPreviewClosed 4"), 1);
+
+  Form().ActionActivityPreviewClose();
+  EXPECT_EQ(services->calls.filter("ActivityPreviewClosed").size(), 1);
+
+  // A page opening keeps the preview only when it opens into it.
+  pane->setProperty("Tag", 7);
+  pane->show();
+  core::neighbours::TSocialPageTarget target{
+      .AccountID = 1001, .ActivityID = 55, .PreviewOnly = true};
+  Form().LoadSocialPage(target);
+  EXPECT_FALSE(pane->isHidden());
+  target.PreviewOnly = false;
+  Form().LoadSocialPage(target);
+  EXPECT_TRUE(pane->isHidden());
+  EXPECT_EQ(services->Count("ActivityPreviewClosed 7"), 1);
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ class SocialPageTest : public core::home::HomeWindowsTest {
     context.ConnectedUserPage = [this] { return page.get(); };
     context.Home = [this] { return home.get(); };
     context.Market = [this] { return &market; };
+    context.Clock = clock;
     context.Pictures = [this](QLabel* label, const core::home::TPictureAsk& ask) {
       asks << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11")
                   .arg(ask.ItemID)
@@ -79,6 +80,7 @@ class SocialPageTest : public core::home::HomeWindowsTest {
   }
 
   TRecordingPageMarket market;
+  std::shared_ptr<TManualClock> clock = std::make_shared<TManualClock>();
   std::shared_ptr<TRecordingPageNeighbours> services = std::make_shared<TRecordingPageNeighbours>();
   TScopedPageNeighbours scopedServices{RecordingServices(services)};
   std::shared_ptr<TSocialWindows> social;

@@ -31,8 +31,11 @@ class TRecordingPageNeighbours final : public IFeedActions,
   void ResizePanelActivities() override {}
   void RepositionActivityDiv() override {}
   void PostPublish() override { calls << QStringLiteral("PostPublish"); }
-  void PostPublishLinkLoadImage() override {}
-  void CompleteMediaUpload() override {}
+  void PostPublishLinkLoadImage() override { calls << QStringLiteral("PostPublishLinkLoadImage"); }
+  void CompleteMediaUpload() override { calls << QStringLiteral("CompleteMediaUpload"); }
+  void PostPublishLinkInfos(const QString& address) override {
+    calls << QStringLiteral("PostPublishLinkInfos ") + address;
+  }
 
   void CommentZRProduct(qint64, qint64, int) override { viewerVisible = true; }
   std::vector<TViewerOpening> openings;
@@ -51,8 +54,8 @@ class TRecordingPageNeighbours final : public IFeedActions,
     calls << QStringLiteral("CentreKey");
     return true;
   }
-  void ImageZRFlowClick() override {}
-  void MoreCircleAlerts() override {}
+  void ImageZRFlowClick() override { calls << QStringLiteral("ImageZRFlowClick"); }
+  void MoreCircleAlerts() override { calls << QStringLiteral("MoreCircleAlerts"); }
   void LoadSocialCounts() override { calls << QStringLiteral("LoadSocialCounts"); }
   void LoadInvitationCounts() override {}
   void SalesCount() override {}
@@ -60,6 +63,9 @@ class TRecordingPageNeighbours final : public IFeedActions,
   void ClearForRelease() override { calls << QStringLiteral("ClearForRelease"); }
   void ReleaseNotificationRows() override { calls << QStringLiteral("ReleaseNotificationRows"); }
   void HideListRows() override { calls << QStringLiteral("HideListRows"); }
+  void ActivityPreviewClosed(int row) override {
+    calls << QStringLiteral("ActivityPreviewClosed %1").arg(row);
+  }
 };
 
 // Installs one recorder as the feed, viewer and notification centre.

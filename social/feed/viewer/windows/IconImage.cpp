@@ -1,0 +1,49 @@
+// Tiles are 80 square so a page of 11 fits the strip.
+#include "social/feed/viewer/windows/IconImage.h"
+
+#include <QBoxLayout>
+#include <QMouseEvent>
+
+namespace zr::social::feed::viewer::gallery {
+namespace {
+
+constexpr int kTileSize = 80;
+
+}  // namespace
+
+void TIconLabel::mouseReleaseEvent(QMouseEvent* event) {
+  QLabel::mouseReleaseEvent(event);
+  if (event->button() == Qt::LeftButton) emit clicked();
+}
+
+void TIconLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+  QLabel::mouseDoubleClickEvent(event);
+  emit doubleClicked();
+}
+
+void TIconLabel::enterEvent(QEnterEvent* event) {
+  QLabel::enterEvent(event);
+  emit entered();
+}
+
+TIconImage::TIconImage(QWidget* ParentLayer, TGalleryTile tile, int index)
+    : Tile(std::move(tile)), DisplayIndex(index), image_(new TIconLabel(ParentLayer)) {
+  image_->setObjectName(QStringLiteral("CommentImage%1").arg(index));
+  image_->setFixedSize(kTileSize, kTileSize);
+  image_->setCursor(Qt::PointingHandCursor);
+  image_->setAlignment(Qt::AlignCenter);
+  image_->setScaledContents(true);
+  image_->setStyleSheet(QStringLiteral("background-color: #444; color: white; font-size: 28px;"));
+  image_->hide();
+  // Before the strip's closing spacer and indicator, after the other tiles.
+  if (auto* layout = qobject_cast<QBoxLayout*>(ParentLayer->layout()))
+    layout->insertWidget(index, image_);
+}
+
+TIconImage::~TIconImage() {
+  if (!image_) return;
+  image_->hide();
+  image_->deleteLater();
+}
+
+}  // namespace zr::social::feed::viewer::gallery

@@ -1,0 +1,350 @@
+// The viewer's creation, opening and hosting, its dispatcher, the embedded
+// social block and closing.
+#include "social/feed/viewer/windows/ZRComments.h"
+
+#include <QApplication>
+#include <QLayout>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include "apps/common/windows/SharedWindow.h"
+#include "core/home/windows/Swallowed.h"
+#include "core/images/ImageHeader.h"
+#include "core/images/SocialRecords.h"
+#include "core/login/Login.h"
+#include "market/ads/windows/DataRepeaterAds.h"
+#include "social/feed/viewer/windows/CommentDIV.h"
+#include "social/feed/viewer/windows/IconImage.h"
+#include "social/feed/viewer/windows/ViewerCodes.h"
+#include "social/feed/viewer/windows/ViewerHooks.h"
+#include "social/feed/windows/DataRepeaterSocialActitity.h"
+#include "social/page/neighbours/ActivityBlocks.h"
+#include "social/page/neighbours/PageNeighbours.h"
+#include "ui_ZRComments.h"
+
+namespace zr::social::feed::viewer {
+namespace {
+
+constexpr int kSocialBlockHeight = 100;
+
+}  // namespace
+
+TZRComments::TZRComments(TViewerHooks hooks, QWidget* parent)
+    : QWidget(parent),
+      ui_(std::make_unique<Ui::TZRComments>()),
+      hooks_(CompleteViewerHooks(std::move(hooks))) {
+  ui_->setupUi(this);
+  FormCreate();
+}
+
+TZRComments::~TZRComments() {
+  // Rows that own controls inside the content go first; the content may sit
+  // in a host window that outlives the viewer.
+  socialBlocks_.clear();
+  icons_.clear();
+  tags_.reset();
+  videoPlayer_.reset();
+  delete ui_->LayoutForm;
+}
+
+void TZRComments::FormCreate() {
+  ui_->PanelProdOtherPhotosIndicator->hide();
+  ui_->PanelPubMessage->hide();
+  ui_->BReloadGalery->hide();
+  ui_->ImageLoadingGallery->hide();
+  ui_->LabelProdCount->clear();
+  ui_->LabelProdName->clear();
+  ui_->LabelProdCost->clear();
+  ui_->ImageIconsLeft->hide();
+  ui_->ImageIconsRight->hide();
+  ui_->ImageLeft->hide();
+  ui_->ImageRight->hide();
+  auto* detail = qobject_cast<QVBoxLayout*>(ui_->ScrollBoxDetailContents->layout());
+  const auto* board = page::PageNeighbours().Emotions.get();
+  groupHeader_ = new TCommentDIV(ui_->ScrollBoxDetailContents);
+  prodDescription_ = new TCommentDIV(ui_->ScrollBoxDetailContents);
+  imageDescription_ = new TCommentDIV(ui_->ScrollBoxDetailContents);
+  int row = 0;
+  for (TCommentDIV* block : {groupHeader_, prodDescription_, imageDescription_}) {
+    block->SetEmotionBoard(board);
+    block->hide();
+    detail->insertWidget(row++, block);
+    connect(block, &TCommentDIV::userClicked, this, [this] {
+      core::home::Swallowed([this] {
+        const int index = paging_.IconDisplayIndex();
+        const bool selected = index >= 0 && index < int(icons_.size());
+        const qint64 account = selected ? icons_[std::size_t(index)]->Tile.ItemAccountID : 0;
+        BCloseClick();
+        if (selected && hooks_.OpenPage) hooks_.OpenPage(account);
+      });
+    });
+  }
+  connect(prodDescription_, &TCommentDIV::editClicked, this,
+          [this] { core::home::Swallowed([this] { EditDescription(*prodDescription_); }); });
+  connect(imageDescription_, &TCommentDIV::editClicked, this,
+          [this] { core::home::Swallowed([this] { EditDescription(*imageDescription_); }); });
+  imageHeader_ = std::make_unique<core::TZRImageHeader>();
+  ui_->TrackBarZoom->setValue(std::max(1, ui_->PanelImage->width()));
+  ui_->ArcDialRotate->setValue(90);
+  TimerLoadAds.setInterval(kFirstAdsDelay);
+  TimerAdsPhotosRotate.setInterval(kAdsRotateInterval);
+  TimerAlertProdGallery.setInterval(kGalleryBlinkInterval);
+  ConnectControls();
+}
+
+void TZRComments::ConnectControls() {
+  connect(ui_->BClosePreview, &QPushButton::clicked, this, &TZRComments::BCloseClick);
+  connect(ui_->BClose, &QPushButton::clicked, this, &TZRComments::BCloseClick);
+  connect(ui_->BBuy, &QPushButton::clicked, this, &TZRComments::BBuyClick);
+  connect(ui_->ImageRight, &QPushButton::clicked, this, &TZRComments::ActionRightExecute);
+  connect(ui_->ImageLeft, &QPushButton::clicked, this, &TZRComments::ActionLeftExecute);
+  connect(ui_->ImageIconsRight, &QPushButton::clicked, this, &TZRComments::ActionRightIconExecute);
+  connect(ui_->ImageIconsLeft, &QPushButton::clicked, this, &TZRComments::ActionLeftIconExecute);
+  connect(ui_->BReloadGalery, &QPushButton::clicked, this, &TZRComments::LoadGallery);
+  connect(&TimerLoadAds, &QTimer::timeout, this, &TZRComments::TimerLoadAdsTimer);
+  connect(&TimerAdsPhotosRotate, &QTimer::timeout, this,
+          &TZRComments::ActionLoadAdsPhotosLeftExecute);
+  connect(&TimerAlertProdGallery, &QTimer::timeout, this, [this] {
+    if (!ui_->PanelProdOtherPhotosIndicator->isHidden())
+      ui_->LabelProdGalleryBlink->setVisible(ui_->LabelProdGalleryBlink->isHidden());
+  });
+  connect(ui_->ArcDialRotate, &QDial::valueChanged, this,
+          [this](int value) { ui_->ImageMain->SetRotation(90 - value); });
+  connect(ui_->TrackBarZoom, &QSlider::valueChanged, this, [this](int value) {
+    const int width = std::max(1, ui_->PanelImage->width());
+    ui_->ImageMain->SetZoom(double(value) / width);
+  });
+  for (QWidget* watched :
+       {static_cast<QWidget*>(ui_->PanelImage), static_cast<QWidget*>(ui_->ImageMain),
+        static_cast<QWidget*>(ui_->PanelGaleriePreviewDisplay)})
+    watched->installEventFilter(this);
+}
+
+bool TZRComments::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (watched == ui_->PanelGaleriePreviewDisplay && type == QEvent::MouseButtonRelease) {
+    ui_->PanelFooter->setVisible(ui_->PanelFooter->isHidden());
+    return true;
+  }
+  if (watched == ui_->PanelImage && (type == QEvent::Enter || type == QEvent::Leave)) {
+    ui_->ImageLeft->setVisible(type == QEvent::Enter);
+    ui_->ImageRight->setVisible(type == QEvent::Enter);
+  }
+  if ((watched == ui_->ImageMain || watched == ui_->PanelImage) &&
+      type == QEvent::MouseButtonPress) {
+    const auto* press = static_cast<QMouseEvent*>(event);
+    const auto* control = static_cast<QWidget*>(watched);
+    const QPoint inMain = ui_->ImageMain->mapFrom(control, press->position().toPoint());
+    if (inMain.x() >= ui_->ImageMain->width() / 2)
+      ActionRightExecute();
+    else
+      ActionLeftExecute();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+bool TZRComments::Shown() const {
+  return parentLayoutForm_ && parentLayoutForm_->isVisible();
+}
+
+bool TZRComments::LargePictureShown() const {
+  return !ui_->ImageMain->pixmap().isNull();
+}
+
+bool TZRComments::CommentZRProduct(const TViewerOpening& opening) {
+  core::home::Swallowed([&] {
+    validated_ = false;
+    ++opening_;
+    item_ = opening;
+    imageIDInitial_ = opening.ImageID;
+    paging_.Restart();
+    const bool picture = opening.ItemType == 1 || opening.ItemType == 2;
+    ui_->PanelPublisher->setVisible(!picture);
+    ui_->PanelImageHeader->setVisible(!picture);
+    details_.reset();
+    if (!picture) {
+      pubLoaded_ = false;
+      PubDetailLoad();
+    }
+    ui_->ImageMain->clear();
+    ui_->ImageAccount->clear();
+    ResetPicture();
+    AskLargePicture(kLargeThumbnail);
+    LoadGallery();
+    pubProdIndex_ = 0;
+    AskPicture(imageDescription_->Form().UserImage,
+               {opening.ItemAccountID, 1, 1, -1, true, false, -1});
+    ChooseHost();
+    if (parentLayoutForm_) {
+      parentLayoutForm_->show();
+      parentLayoutForm_->raise();
+    }
+    FormShow();
+  });
+  return validated_;
+}
+
+void TZRComments::ChooseHost() {
+  QWidget* host = hooks_.MarketOverlay ? hooks_.MarketOverlay() : nullptr;
+  if (!host && hooks_.SocialOverlay) host = hooks_.SocialOverlay();
+  if (!host) host = this;  // nowhere else to show: the window itself
+  if (ui_->LayoutForm->parentWidget() != host) {
+    if (!host->layout()) {
+      auto* layout = new QVBoxLayout(host);
+      layout->setContentsMargins(0, 0, 0, 0);
+    }
+    host->layout()->addWidget(ui_->LayoutForm);
+  }
+  ui_->LayoutForm->show();
+  parentLayoutForm_ = host;
+  if (host == this) {
+    resize(1109, 741);
+    show();
+  }
+}
+
+void TZRComments::FormShow() {
+  ui_->PanelProdOtherPhotosIndicator->hide();
+  TimerLoadAds.start();
+  if (imageDescription_) imageDescription_->hide();
+  groupHeader_->hide();
+  prodDescription_->hide();
+}
+
+void TZRComments::BCloseClick() {
+  core::home::Swallowed([this] {
+    StopVideo();
+    FormClose();
+    if (parentLayoutForm_ && parentLayoutForm_ != this) parentLayoutForm_->hide();
+    hide();
+  });
+}
+
+void TZRComments::FormClose() {
+  core::home::Swallowed([this] {
+    if (hooks_.ReturnNotificationPanel) hooks_.ReturnNotificationPanel();
+    ui_->ImageIconsLeft->hide();
+    ui_->ImageIconsRight->hide();
+    TimerLoadAds.stop();
+    TimerAdsPhotosRotate.stop();
+    paging_.Closed();
+    imageIDInitial_ = 0;
+  });
+}
+
+void TZRComments::ActionMessage(int VarInt1, int VarInt2, const QString& VarStr1, const QString&) {
+  core::home::Swallowed([&] {
+    if (VarInt1 == kCodeDetails && VarInt2 != -1) return DisplayDetails();
+    if (VarInt1 == kCodeGallery && VarInt2 == kResultSuccess) {
+      StopGalleryIndicator();
+      paging_.Succeeded();
+      return DisPlayGallery();
+    }
+    if (VarInt1 != kCodeFailure || VarInt2 != kResultFailure) return;
+    if (VarStr1 == QString::number(kCodeGallery)) {
+      StopGalleryIndicator();
+      if (paging_.RetryAfterFailure())
+        LoadGallery();
+      else
+        ui_->BReloadGalery->show();
+    } else if (VarStr1 == QString::number(kCodeAds)) {
+      adsLoading_ = false;
+      ui_->AniIndicatorAdsLeft->hide();
+    }
+  });
+}
+
+int TZRComments::CommentZRProductOnly(qint64 ItemID, qint64 ItemPubID, qint64 ItemAccountID,
+                                      qint64 ImageID, int ItemType, const QString& IconsRef,
+                                      const QString& PubProdsRef) {
+  item_.ItemPubID = ItemPubID;
+  item_.ItemID = ItemID;
+  item_.ItemAccountID = ItemAccountID;
+  item_.ItemType = ItemType;
+  item_.ImageID = ImageID;
+  item_.IconsImagesLoadReference = IconsRef;
+  item_.PubProdsLoadReference = PubProdsRef;
+  ui_->ScrollBoxDetail->verticalScrollBar()->setValue(0);
+  if (!socialBlocks_.empty() && socialBlocks_.back())
+    if (auto* old = qobject_cast<QWidget*>(socialBlocks_.back()->BlockLayer())) old->hide();
+  const page::ActivityBlockFactory& make = page::ActivityBlocks();
+  if (!make) return 0;
+  const auto& social = hooks_.SocialOverlay;
+  QWidget* host = social ? social() : nullptr;
+  QObject* parentForm = host ? host->window() : static_cast<QObject*>(this);
+  std::unique_ptr<page::IActivityBlock> block =
+      make(parentForm, ui_->ScrollBoxDetailContents, true, false, true);
+  if (!block) return 0;
+  page::TActivityBlockItem blockItem;
+  blockItem.ReferenceID = ItemID;
+  blockItem.ItemAccountID = ItemAccountID;
+  blockItem.ItemProdPubID = ItemPubID;
+  blockItem.ItemProdID = ItemID;
+  blockItem.AlbumID = item_.AlbumID;
+  blockItem.ImageID = ImageID;
+  blockItem.ImageType = ItemType;
+  block->SetItem(blockItem);
+  const int tile = paging_.IconDisplayIndex();
+  const bool hasTile = tile >= 0 && tile < int(icons_.size());
+  if (auto* item = dynamic_cast<TDataRepeaterSocialActitity*>(block.get())) {
+    TActivityRecord& r = item->Record;
+    r.NBImages = 1;
+    r.ItemProdPubID = ItemPubID;
+    r.AlbumID = item_.AlbumID;
+    r.ImageID = ImageID;
+    r.GroupID = item_.GroupID;
+    r.Visibility = visibility_;
+    if (hasTile) r.UserID = icons_[std::size_t(tile)]->Tile.UserIDRoot;
+    r.FocusCommentID = item_.FocusCommentID;
+  }
+  block->ShowBlock();
+  if (auto* layer = qobject_cast<QWidget*>(block->BlockLayer())) {
+    layer->setMinimumHeight(kSocialBlockHeight);
+    auto* detail = qobject_cast<QVBoxLayout*>(ui_->ScrollBoxDetailContents->layout());
+    detail->insertWidget(detail->count() - 1, layer);
+    layer->show();
+  }
+  core::TSocialRecords record;
+  record.SocialAction = 0;
+  record.SocialType = 5;
+  record.RefLoaded = false;
+  record.UserID = core::Login().Identity.Get().UserIDRoot;
+  record.ItemAccountID = ItemAccountID;
+  record.AlbumID = item_.AlbumID;
+  record.NBImages = 1;
+  record.ImageType = ItemType;
+  record.ItemImageID = ImageID;
+  record.ZRImageID = ImageID;
+  record.ItemID = ItemID;
+  record.ProdImageSpecific = ItemType == 3;
+  record.ItemProdPubID = ItemType == 3 ? ItemPubID : item_.AlbumID;
+  block->LoadSocialRecords(record);
+  block->LoadComments();
+  socialBlocks_.push_back(std::move(block));
+  return 0;
+}
+
+void TZRComments::AskPicture(QLabel* target, const core::home::TPictureAsk& ask) {
+  if (target && hooks_.Pictures) hooks_.Pictures(target, ask);
+}
+
+void TZRComments::AskLargePicture(int thumbnail) {
+  core::home::TPictureAsk ask{item_.ItemID, item_.ItemType, thumbnail, item_.ImageID,
+                              true,         false,          -1};
+  AskPicture(ui_->ImageMain, ask);
+}
+
+void TZRComments::ResetPicture() {
+  ui_->ImageMain->Reset();
+  const QSignalBlocker dial(ui_->ArcDialRotate);
+  const QSignalBlocker zoom(ui_->TrackBarZoom);
+  ui_->ArcDialRotate->setValue(90);
+  ui_->TrackBarZoom->setValue(std::max(1, ui_->PanelImage->width()));
+}
+
+TZRComments& PublicationViewerWindow() {
+  return apps::SharedWindow<TZRComments>();
+}
+
+}  // namespace zr::social::feed::viewer

@@ -1,0 +1,63 @@
+// Every row but the tagged-users one passes to the rows given; without
+// them it is not made.
+#include "social/feed/windows/FeedRows.h"
+
+#include "social/feed/windows/DataRepeaterImagesTags.h"
+
+namespace zr::social::feed {
+
+TFeedRows::TFeedRows(std::shared_ptr<page::IFeedRows> others, core::home::TPictureLoader Pictures)
+    : others_(std::move(others)), pictures_(std::move(Pictures)) {}
+
+std::unique_ptr<page::IDataRepeaterImagesTags> TFeedRows::ImagesTags(
+    QObject* LayerParent, int TagsType, qint64 TagsHeaderID, const QString& TagsIDs, int MaxTags,
+    page::TDivAlign DivAlign, int SizeType, const QString& GroupActionReference, int TagWidth) {
+  return std::make_unique<TDataRepeaterImagesTags>(LayerParent, TagsType, TagsHeaderID, TagsIDs,
+                                                   MaxTags, DivAlign, SizeType,
+                                                   GroupActionReference, TagWidth, pictures_);
+}
+
+std::unique_ptr<core::IDataRepeaterUrlPublish> TFeedRows::UrlPublish(
+    QObject* LayerParent, const QString& ItemWebLink, const QString& ItemWebLinkImage,
+    const QString& ItemWebLinkTitle, page::TDivAlign DivAlign, const QString& ItemUssdLink) {
+  if (!others_) return nullptr;
+  return others_->UrlPublish(LayerParent, ItemWebLink, ItemWebLinkImage, ItemWebLinkTitle, DivAlign,
+                             ItemUssdLink);
+}
+
+std::unique_ptr<page::IUserSuggestions> TFeedRows::UserSuggestions(QObject* LayerParent,
+                                                                   int SuggestionType,
+                                                                   qint64 SuggestionHeaderID,
+                                                                   const QString& SuggestionsIDs,
+                                                                   page::TDivAlign DivAlign) {
+  if (!others_) return nullptr;
+  return others_->UserSuggestions(LayerParent, SuggestionType, SuggestionHeaderID, SuggestionsIDs,
+                                  DivAlign);
+}
+
+std::unique_ptr<page::IDataRepeaterHorizontalImages> TFeedRows::HorizontalImages(
+    QObject* LayerParent, const QString& ImageHeaderIDs, int ImageType, int ImageThumb,
+    const QString& ImagesIDs, page::TDivAlign DivAlign, int ImageWidth, int MediaType,
+    const QString& GroupActionReference, bool InvertedList) {
+  if (!others_) return nullptr;
+  return others_->HorizontalImages(LayerParent, ImageHeaderIDs, ImageType, ImageThumb, ImagesIDs,
+                                   DivAlign, ImageWidth, MediaType, GroupActionReference,
+                                   InvertedList);
+}
+
+std::unique_ptr<page::IDataRepeaterVideoPlayer> TFeedRows::VideoPlayer(
+    const core::TZRImageHeader& header, QObject* LayerOwner) {
+  return others_ ? others_->VideoPlayer(header, LayerOwner) : nullptr;
+}
+
+std::unique_ptr<core::IDataRepeaterMediaDonwload> TFeedRows::MediaDownload(
+    const core::TZRImageHeader& header, QObject* LayerOwner, bool ShowOwner) {
+  return others_ ? others_->MediaDownload(header, LayerOwner, ShowOwner) : nullptr;
+}
+
+std::unique_ptr<core::IDataRepeaterMediaUpload> TFeedRows::MediaUpload(
+    const core::TZRImageHeader& header, QObject* LayerOwner) {
+  return others_ ? others_->MediaUpload(header, LayerOwner) : nullptr;
+}
+
+}  // namespace zr::social::feed

@@ -1,0 +1,25 @@
+// What the suggestions and linked-accounts panels give the rest of the
+// page: their loads, and the page suggestion rows' pictures for the
+// picture release.
+#pragma once
+
+#include <vector>
+
+#include "social/page/neighbours/FeedServices.h"
+
+namespace zr::social::page {
+
+class ISuggestionPanels {
+ public:
+  virtual ~ISuggestionPanels() = default;
+  virtual void LoadContactsSuggestions() = 0;
+  virtual void LoadGroupsSugestions() = 0;
+  virtual void LoadPagesSugestions() = 0;
+  virtual void LoadAccountsLinks() = 0;
+  virtual void LoadLinksNotifs() = 0;
+  // PanelLinksNotifsPreview hidden when the page scrolls.
+  virtual void HideLinksNotifsPreview() = 0;
+  virtual std::vector<TReleasable> PageSuggestionRows() = 0;
+};
+
+}  // namespace zr::social::page

@@ -1,0 +1,374 @@
+// The publication viewer against the in-process simulator: openings of
+// pictures and products, details and product navigation, the gallery pages
+// and failures, the description block, Buy, the comment blocks and the ads
+// column.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "apps/neighbours/PhotoWindows.h"
+#include "market/ads/windows/DataRepeaterAds.h"
+#include "platform/settings/RegionalSettings.h"
+#include "social/feed/viewer/windows/CommentDIV.h"
+#include "social/feed/viewer/windows/IconImage.h"
+#include "social/feed/viewer/windows/ViewerCodes.h"
+#include "social/feed/viewer/windows/ZRComments.h"
+#include "social/page/neighbours/PageNeighbours.h"
+#include "social/page/neighbours/windows/PageNeighbourStandIns.h"
+#include "tests/apps/AppsSimFixture.h"
+#include "tests/social/feed/viewer/ViewerFixtures.h"
+#include "ui_CommentDIV.h"
+#include "ui_ZRComments.h"
+
+namespace zr::social::feed::viewer {
+namespace {
+
+using zr::test::WaitUntil;
+
+QStringList WithEmpty(QStringList head, int total) {
+  while (head.size() < total) head.append(QString());
+  return head;
+}
+
+// A gallery page of `tiles` pictures of `item` (account 1001 unless a
+// product's); `pages` in slot 1.
+QStringList GalleryReply(int tiles, int pages, int type = 1, const QString& item = "1001") {
+  QStringList s(32);
+  s[0] = QString::number(tiles);
+  s[1] = QString::number(pages);
+  for (int i = 0; i < tiles; ++i) {
+    const QString n = QString::number(i + 1);
+    s[2] += n + u'`';
+    s[3] += QString::number(9100 + i) + u'`';
+    s[4] += u'`';
+    s[7] += QString::number(type) + u'`';
+    s[8] += item + u'`';
+    s[9] += QStringLiteral("0`");
+    for (int k : {11, 12, 13, 22}) s[k] += QStringLiteral("5`");
+    s[21] += type == 3 ? QStringLiteral("5010`") : QStringLiteral("1001`");
+    s[14] += QStringLiteral("Ana`");
+    s[20] += QStringLiteral("1`");
+    s[23] += QStringLiteral("0`");
+    s[24] += QStringLiteral("0`");
+  }
+  return s;
+}
+
+using test::ThreeProducts;
+
+// The description dialog: what it was opened with, and its answer.
+class TDescriptionDialog final : public apps::neighbours::IPhotoWindows {
+ public:
+  bool SavePhotos(core::TZRImageHeader&) override { return false; }
+  void ShowGallery(qint64, qint64, qint64, qint64) override {}
+  apps::neighbours::TZRImageDescription UpdatePhotDescription(
+      const apps::neighbours::TZRImageDescription& description) override {
+    opened.push_back(description);
+    apps::neighbours::TZRImageDescription result = description;
+    result.Saved = !answer.isEmpty();
+    if (result.Saved) result.Description = answer;
+    return result;
+  }
+  std::vector<apps::neighbours::TZRImageDescription> opened;
+  QString answer;  // empty: cancelled
+};
+
+class ViewerWindowTest : public zr::test::AppsSimTest {
+ protected:
+  void SetUp() override {
+    AppsSimTest::SetUp();
+    core::Login().Identity.Edit([](core::TSessionIdentity& id) { id.UserIDRoot = 2001; });
+    settings::FormatSettings fs = settings::FormatSettings::Invariant();
+    fs.ThousandSeparator = ',';
+    fs.DecimalSeparator = '.';
+    core::Login().FormatSettings.Set(fs);
+    apps::neighbours::SetPhotoWindows(photos);
+    host.resize(1280, 900);
+    host.show();
+    TViewerHooks hooks;
+    hooks.Pictures = [this](QLabel* label, const core::home::TPictureAsk& ask) {
+      asks << QStringLiteral("%1 %2 %3 %4")
+                  .arg(label->objectName())
+                  .arg(ask.ItemID)
+                  .arg(ask.ItemType)
+                  .arg(ask.ImageID);
+    };
+    hooks.MarketOverlay = [] { return nullptr; };
+    hooks.SocialOverlay = [this] { return &host; };
+    hooks.PurchaseType = [this](const QDate&) { return purchase; };
+    hooks.BuyProduct = [this](const TBuyTarget& t, const QDate& day) {
+      bought.push_back({t, day});
+      return true;
+    };
+    hooks.Today = [] { return QDate(2024, 2, 10); };
+    viewer = std::make_unique<TZRComments>(std::move(hooks));
+    Sim().SetReply("ZR_SOCIAL_ADS_LIST", {"0"});
+    Sim().SetReply("PROD_COMMENT_LIST", {"0", "0"});
+  }
+  void TearDown() override {
+    viewer.reset();
+    apps::neighbours::SetPhotoWindows({});
+    AppsSimTest::TearDown();
+  }
+  Ui::TZRComments& Ui() { return viewer->Form(); }
+  void Open(const TViewerOpening& o) {
+    Sim().ClearRequests();
+    viewer->CommentZRProduct(o);
+  }
+  bool GalleryShown(int tiles) {
+    return WaitUntil([&] {
+      return int(viewer->IconImages().size()) == tiles && Ui().ImageLoadingGallery->isHidden();
+    });
+  }
+  QStringList GallerySlots(std::size_t i) {
+    const auto requests = RequestsOf("ACCOUNT_PROD_GALLERY_LIST");
+    return i < requests.size() ? requests[i].slotList : QStringList();
+  }
+
+  social::page::TScopedPageNeighbours neighbours{social::page::PageNeighbourStandIns()};
+  std::shared_ptr<TDescriptionDialog> photos = std::make_shared<TDescriptionDialog>();
+  QWidget host;
+  QStringList asks;
+  TPurchaseAnswer purchase;
+  std::vector<std::pair<TBuyTarget, QDate>> bought;
+  std::unique_ptr<TZRComments> viewer;
+};
+
+TEST_F(ViewerWindowTest, APictureOpensWithoutDetailsAndPagesThroughItsGallery) {
+  Sim().SetReply("ACCOUNT_PROD_GALLERY_LIST", GalleryReply(11, 3));
+  Open({1001, 701, 1001, 555, 701, 0, 1, {}, {}, 0});
+  ASSERT_TRUE(GalleryShown(11));
+  EXPECT_TRUE(Ui().LayoutForm->isVisible());
+  EXPECT_TRUE(host.isAncestorOf(Ui().LayoutForm));
+  EXPECT_FALSE(Ui().PanelPublisher->isVisible());
+  EXPECT_FALSE(Ui().PanelImageHeader->isVisible());
+  EXPECT_TRUE(RequestsOf("PUB_DETAILS_FULL").empty());
+  EXPECT_EQ(
+      GallerySlots(0),
+      WithEmpty({"1001", "1", "701", "", "555", "1001", "1001", "2001", "", "11", "-1", "0"}, 22));
+  EXPECT_EQ(viewer->Paging().IconDisplayIndex(), 0);
+  // The picture's arrows walk the tiles, then the pages.
+  for (int i = 0; i < 10; ++i) viewer->ActionRightExecute();
+  EXPECT_EQ(viewer->Paging().IconDisplayIndex(), 10);
+  viewer->ActionRightExecute();
+  ASSERT_TRUE(GalleryShown(11));
+  EXPECT_EQ(GallerySlots(1)[10], "2");
+  EXPECT_EQ(viewer->Paging().IconDisplayIndex(), 0);
+  viewer->ActionLeftExecute();
+  ASSERT_TRUE(GalleryShown(11));
+  EXPECT_EQ(GallerySlots(2)[10], "1");
+  EXPECT_EQ(viewer->Paging().IconDisplayIndex(), 10);
+  // Closing hides the host.
+  Ui().BClosePreview->click();
+  EXPECT_FALSE(host.isVisible());
+  EXPECT_FALSE(viewer->TimerLoadAds.isActive());
+}
+
+TEST_F(ViewerWindowTest, AProductShowsItsDetailsAndNavigatesWithWrap) {
+  Sim().SetReply("PUB_DETAILS_FULL", ThreeProducts());
+  Sim().SetReply("ACCOUNT_PROD_GALLERY_LIST", GalleryReply(1, 1, 3, "502"));
+  Open({502, 77, 5010, 611, 701, 0, 3, {}, {}, 0});
+  ASSERT_TRUE(WaitUntil([&] { return Ui().LabelProdCount->text() == "2 / 3"; }));
+  ASSERT_TRUE(GalleryShown(1));
+  EXPECT_EQ(RequestsOf("PUB_DETAILS_FULL")[0].slotList, (QStringList{"77", "502", ""}));
+  EXPECT_EQ(Ui().LabelProdCost->text(), "1,234.5 XAF");
+  EXPECT_EQ(Ui().LabelProdName->text(), "Rice");
+  EXPECT_EQ(Ui().LabelPubValidity->text(), "Date :01/02/2024->28/02/2024. Time 08:00->18:00");
+  EXPECT_TRUE(Ui().CheckBoxMon->isChecked());
+  EXPECT_FALSE(Ui().CheckBoxTursDay->isChecked());
+  Sim().ClearRequests();
+  viewer->ActionRightExecute();
+  EXPECT_EQ(Ui().LabelProdCount->text(), "3 / 3");
+  EXPECT_EQ(Ui().LabelProdCost->text(), "900.0 XAF");
+  ASSERT_TRUE(GalleryShown(1));
+  ASSERT_FALSE(GallerySlots(0).isEmpty());
+  EXPECT_EQ(GallerySlots(0)[0], "503");
+  EXPECT_EQ(GallerySlots(0)[2], "88");
+  EXPECT_EQ(GallerySlots(0)[4], "612");
+  EXPECT_EQ(GallerySlots(0)[10], "-1");
+  viewer->ActionRightExecute();
+  EXPECT_EQ(Ui().LabelProdCount->text(), "1 / 3");
+  ASSERT_TRUE(GalleryShown(1));
+  viewer->ActionLeftExecute();
+  EXPECT_EQ(Ui().LabelProdCount->text(), "3 / 3");
+  EXPECT_EQ(Ui().LabelProdCost->text(), "900.0 XAF");
+}
+
+TEST_F(ViewerWindowTest, AnEarlierOpeningsRepliesAreDropped) {
+  QStringList other = ThreeProducts();
+  other[22] = "Salt`Sugar`Tea`";
+  Sim().SetRules("PUB_DETAILS_FULL", {{{{0, "77"}}, ThreeProducts()}, {{{0, "99"}}, other}});
+  Sim().SetReply("ACCOUNT_PROD_GALLERY_LIST", GalleryReply(1, 1, 3, "502"));
+  Open({502, 77, 5010, 611, 701, 0, 3, {}, {}, 0});
+  Open({502, 99, 5010, 611, 701, 0, 3, {}, {}, 0});
+  ASSERT_TRUE(WaitUntil([&] { return Ui().LabelProdName->text() == "Sugar"; }));
+  QThreadPool::globalInstance()->waitForDone();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Ui().LabelProdName->text(), "Sugar");
+}
+
+TEST_F(ViewerWindowTest, TheOwnProductsEmptyDescriptionOpensTheEditor) {
+  Sim().SetReply("PUB_DETAILS_FULL", ThreeProducts("1001"));
+  Sim().SetReply("ACCOUNT_PROD_GALLERY_LIST", GalleryReply(1, 1, 3, "502"));
+  Open({502, 77, 5010, 611, 701, 0, 3, {}, {}, 0});
+  ASSERT_TRUE(WaitUntil([&] { return viewer->ProdDescription().isVisible(); }));
+  TCommentDIV& block = viewer->ProdDescription();
+  EXPECT_EQ(block.Form().LabelComment->text(), "--Add product Description---");
+  // Cancelled: nothing changes.
+  QTest::mouseClick(block.Form().LabelComment, Qt::LeftButton);
+  ASSERT_EQ(photos->opened.size(), 1u);
+  EXPECT_TRUE(photos->opened[0].Description.isEmpty());
+  EXPECT_EQ(photos->opened[0].ProdID, 502);
+  EXPECT_EQ(block.Form().LabelComment->text(), "--Add product Description---");
+  photos->answer = "Long grain";
+  QTest::mouseClick(block.Form().LabelComment, Qt::LeftButton);
+  ASSERT_EQ(photos->opened.size(), 2u);
+  EXPECT_EQ(block.Form().LabelComment->text(), "Long grain");
+  EXPECT_EQ(viewer->Details()->Product(kProdDescriptions, 1), "Long grain");
+  // Another account's product with no description shows no block.
+  Sim().SetReply("PUB_DETAILS_FULL", ThreeProducts("5010"));
+  Open({502, 77, 5010, 611, 701, 0, 3, {}, {}, 0});
+  ASSERT_TRUE(WaitUntil([&] { return viewer->Details().has_value(); }));
+  EXPECT_FALSE(viewer->ProdDescription().isVisible());
+}
+
+TEST_F(ViewerWindowTest, BuyTakesOnlyAProductOfThisOpening) {
+  auto& dialogs = Dialogs();
+  Sim().SetReply("ACCOUNT_PROD_GALLERY_LIST", GalleryReply(1, 1, 3, "502"));
+  Sim().SetReply("PUB_DETAILS_FULL", ThreeProducts("5010", "0"));
+  Open({502, 77, 5010, 611, 701, 0, 3, {}, {}, 0});
+  ASSERT_TRUE(WaitUntil([&] { return viewer->Details().has_value(); }));
+  EXPECT_TRUE(Ui().PanelPubMessage->isVisible());
+  Ui().BBuy->click();
+  ASSERT_EQ(dialogs.CallsOf("ShowMessage").size(), 1u);
+  EXPECT_EQ(dialogs.CallsOf("ShowMessage")[0].Texts,
+            (QStringList{"Publication not available.", "Alert"}));
+  Sim().SetReply("PUB_DETAILS_FULL", ThreeProducts());
+  Open({502, 77, 5010, 611, 701, 0, 3, {}, {}, 0});
+  ASSERT_TRUE(WaitUntil([&] { return Ui().LabelProdCount->text() == "2 / 3"; }));
+  purchase = {TPurchaseKind::None, QDate(2024, 2, 12)};
+  Ui().BBuy->click();
+  EXPECT_TRUE(bought.empty());
+  purchase = {TPurchaseKind::Direct, QDate(2024, 2, 12)};
+  Ui().BBuy->click();
+  ASSERT_EQ(bought.size(), 1u);
+  EXPECT_EQ(bought[0].first, (TBuyTarget{9002, 502, 88, 5010}));
+  EXPECT_EQ(bought[0].second, QDate(2024, 2, 12));
+  // A failed details load leaves nothing of the earlier publication to buy.
+  Sim().SetFault(sim::Fault::Http500);
+  Open({503, 77, 5010, 612, 701, 0, 3, {}, {}, 0});
+  QThreadPool::globalInstance()->waitForDone();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(WaitUntil([&] { return !viewer->Details().has_value(); }));
+  Ui().BBuy->click();
+  EXPECT_EQ(bought.size(), 1u);
+  EXPECT_EQ(dialogs.CallsOf("ShowMessage").size(), 2u);
+  Sim().SetFault(sim::Fault::None);
+}
+
+TEST_F(ViewerWindowTest, AFailedGalleryRetriesTwiceThenOffersReload) {
+  Sim().SetFault(sim::Fault::Http500);
+  Open({1001, 701, 1001, 555, 701, 0, 1, {}, {}, 0});
+  ASSERT_TRUE(WaitUntil([&] { return Ui().BReloadGalery->isVisible(); }));
+  EXPECT_EQ(RequestsOf("ACCOUNT_PROD_GALLERY_LIST").size(), 3u);
+  Sim().SetFault(sim::Fault::None);
+  Sim().SetReply("ACCOUNT_PROD_GALLERY_LIST", GalleryReply(2, 1));
+  Ui().BReloadGalery->click();
+  ASSERT_TRUE(GalleryShown(2));
+  EXPECT_FALSE(Ui().BReloadGalery->isVisible());
+}
+
+TEST_F(ViewerWindowTest, TaggedAndVideoTiles) {
+  QStringList reply = GalleryReply(2, 1);
+  reply[20] = "3`1`";
+  reply[23] = "601,602`0`";
+  reply[24] = "0`1`";
+  Sim().SetReply("ACCOUNT_PROD_GALLERY_LIST", reply);
+  Open({1001, 701, 1001, 555, 701, 0, 1, {}, {}, 0});
+  ASSERT_TRUE(GalleryShown(2));
+  auto* tags = dynamic_cast<QObject*>(viewer->ImagesTaggsUsers());
+  ASSERT_TRUE(tags);
+  EXPECT_EQ(tags->property("Header").toString(), "Only with");
+  // The video tile shows the play symbol and plays over the empty picture.
+  const gallery::TIconImage& video = *viewer->IconImages()[1];
+  EXPECT_EQ(video.Image()->text(), Ui().ImageIconProto->text());
+  viewer->IconClick(1);
+  EXPECT_TRUE(viewer->VideoPlayer());
+  EXPECT_EQ(Ui().ImageMain->property("FileName").toString(), "Empty.jpg");
+  EXPECT_FALSE(viewer->ImagesTaggsUsers());
+  viewer->IconClick(0);
+  EXPECT_FALSE(viewer->VideoPlayer());
+}
+
+TEST_F(ViewerWindowTest, TheAdsColumnLoadsWhileShownAndRotatesItsPictures) {
+  Sim().SetReply("ACCOUNT_PROD_GALLERY_LIST", GalleryReply(1, 1));
+  QStringList ads(20);
+  ads[0] = "1";
+  ads[2] = "51`";
+  ads[3] = "1042`";
+  ads[4] = "2042`";
+  ads[5] = "Fresh`";
+  ads[6] = "0`";
+  ads[7] = "Mama`";
+  ads[8] = "0,15,16`";
+  ads[9] = "1042`";
+  ads[10] = "11`";
+  ads[11] = "14`";
+  Sim().SetReply("ZR_SOCIAL_ADS_LIST", ads);
+  Open({1001, 701, 1001, 555, 701, 0, 1, {}, {}, 0});
+  EXPECT_EQ(viewer->TimerLoadAds.interval(), kFirstAdsDelay);
+  EXPECT_TRUE(viewer->TimerLoadAds.isActive());
+  viewer->TimerLoadAdsTimer();
+  ASSERT_TRUE(WaitUntil([&] { return viewer->AdsRows().size() == 1u; }));
+  EXPECT_EQ(RequestsOf("ZR_SOCIAL_ADS_LIST")[0].slotList,
+            WithEmpty({"1001", "2001", "", "", "", "2"}, 11));
+  EXPECT_EQ(viewer->TimerLoadAds.interval(), kNextAdsDelay);
+  EXPECT_TRUE(viewer->TimerAdsPhotosRotate.isActive());
+  QStringList shown;
+  asks.clear();
+  for (int tick = 0; tick < 4; ++tick) {
+    viewer->ActionLoadAdsPhotosLeftExecute();
+    shown << (asks.isEmpty() ? QStringLiteral("-") : asks.last().section(u' ', 3));
+    asks.clear();
+  }
+  // The third tick meets the "0" entry: the row keeps the picture it shows.
+  EXPECT_EQ(shown, (QStringList{"16", "15", "-", "16"}));
+  // Hidden host: no load and no rotation.
+  host.hide();
+  Sim().ClearRequests();
+  viewer->TimerLoadAdsTimer();
+  viewer->ActionLoadAdsPhotosLeftExecute();
+  QThreadPool::globalInstance()->waitForDone();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(RequestsOf("ZR_SOCIAL_ADS_LIST").empty());
+  EXPECT_TRUE(asks.isEmpty());
+}
+
+TEST(ViewerCommentBlock, EmotionsCutAndHeight) {
+  social::page::TScopedPageNeighbours neighbours{social::page::PageNeighbourStandIns()};
+  TCommentDIV block;
+  block.SetEmotionBoard(social::page::PageNeighbours().Emotions.get());
+  block.resize(360, 55);
+  block.AddComment(QStringLiteral("Plain"));
+  EXPECT_EQ(block.height(), block.TextHeight() + 35);
+  block.AddComment(QStringLiteral("-<:12 Nice"));
+  EXPECT_EQ(block.Comment, " Nice");
+  EXPECT_EQ(block.EmoImages().size(), 1u);
+  EXPECT_EQ(block.height(), block.TextHeight() + 80);
+  const QString exact(512, u'a');
+  block.AddComment(exact);
+  EXPECT_EQ(block.Form().LabelComment->text(), exact);
+  EXPECT_TRUE(block.EmoImages().empty());
+  const QString longer(513, u'b');
+  block.AddComment(longer);
+  EXPECT_EQ(block.Form().LabelComment->text(),
+            QString(512, u'b') + QStringLiteral("\r\n\r\n...Show all."));
+  block.show();
+  QTest::mouseClick(block.Form().LabelComment, Qt::LeftButton);
+  EXPECT_EQ(block.Form().LabelComment->text(), longer);
+}
+
+}  // namespace
+}  // namespace zr::social::feed::viewer

@@ -1,0 +1,200 @@
+// From the home window's "Social" entry to the own page's feed: its pages
+// asked and appended by scrolling, a row that cannot be read, the check
+// for newer activities and the terminal's single item.
+#include <QScrollBar>
+
+#include "core/windows/logic/DialogProvider.h"
+#include "tests/social/feed/windows/ActivityFeedFixture.h"
+#include "tests/support/core/PinnedRegional.h"
+
+namespace zr::social::feed {
+namespace {
+
+using fixtures::ActivityReplySlots;
+using fixtures::TRowCells;
+
+TRowCells Activity(qint64 NEng, const QString& date = QStringLiteral("10/03/2024 09:00:00"),
+                   const QString& user = QStringLiteral("6006"),
+                   const QString& page = QStringLiteral("6006")) {
+  return {{2, QString::number(NEng)},
+          {3, "5005"},
+          {4, user},
+          {6, "4"},
+          {13, date},
+          {19, user},
+          {26, user},
+          {45, page},
+          {57, "1"},
+          {11, "Hello"}};
+}
+
+QStringList Fifteen(QStringList head) {
+  while (head.size() < 15) head << QString();
+  return head;
+}
+
+TEST_F(ActivityFeedTest, TheOwnPageShowsItsFirstPageAndScrollingAsksOneMore) {
+  page->ActionSocial();
+  ASSERT_TRUE(WaitFor([&] { return AllFilled(5); }));
+  std::vector<qint64> ids;
+  for (TDataRepeaterSocialActitity* item : Items()) ids.push_back(item->Record.NEng);
+  EXPECT_EQ(ids, (std::vector<qint64>{8013, 8012, 8010, 8007, 8001}));
+  EXPECT_EQ(Pages()[0].slotList,
+            Fifteen({"1001", "2001", "2001", "0", "", "", "0", "", "0", "1001", "", "15/3/2024"}));
+  // The post's mention row: its users last first, and the items stacked in order.
+  auto* tags = dynamic_cast<TDataRepeaterImagesTags*>(Items()[4]->ImagesTaggsUsers.get());
+  ASSERT_NE(tags, nullptr);
+  EXPECT_TRUE(tags->Row()->isVisibleTo(tags->Row()->parentWidget()));
+  EXPECT_TRUE(tagPictures.contains("6006/2/1/-1/0"));
+  EXPECT_TRUE(tagPictures.contains("2101/2/1/-1/0"));
+  int lastBottom = 0;
+  for (TDataRepeaterSocialActitity* item : Items()) {
+    EXPECT_GT(item->Layer()->y(), lastBottom);
+    lastBottom = item->Layer()->y() + item->Layer()->height();
+  }
+  EXPECT_GE(Ui().PanelActivityFeed->height(), lastBottom + 50);
+  // Calls made while a pass runs are folded into one pass after it.
+  Form().ResizePanelActivitiesAccess = false;
+  Ui().PanelActivityFeed->setMinimumHeight(0);
+  Ui().PanelActivityFeed->resize(Ui().PanelActivityFeed->width(), 0);
+  feed->ResizePanelActivities();
+  feed->ResizePanelActivities();
+  EXPECT_EQ(Ui().PanelActivityFeed->height(), 0);
+  Form().ResizePanelActivitiesAccess = true;
+  Settle();
+  EXPECT_GE(Ui().PanelActivityFeed->height(), lastBottom + 50);
+
+  ScrollToEnd();
+  ScrollToEnd();
+  ASSERT_TRUE(WaitFor([&] { return Form().ScrollReloadEmpty == 1; }));
+  ASSERT_EQ(Pages().size(), 2u);
+  EXPECT_EQ(Pages()[1].slotList[3], "5");
+  EXPECT_EQ(Pages()[1].slotList[4], "8013,8012,8010,8007,8001");
+  EXPECT_EQ(Items().size(), 5u);
+}
+
+TEST_F(ActivityFeedTest, PagingStopsAfterAnEmptyPageAndAfterAShortOne) {
+  AnswerFirst(
+      {{{{3, "0"}}, ActivityReplySlots({Activity(9), Activity(7), Activity(5), Activity(3)})},
+       {{{3, "4"}}, QStringList{"0"}}});
+  page->ActionSocial();
+  ASSERT_TRUE(WaitFor([&] { return AllFilled(4); }));
+  ScrollToEnd();
+  EXPECT_FALSE(Form().ScrollReload);
+  ScrollToEnd();  // no second ask before the reply
+  ASSERT_TRUE(WaitFor([&] { return Form().ScrollReloadEmpty == 1 && Form().ScrollReload; }));
+  ASSERT_EQ(Pages().size(), 2u);
+  EXPECT_EQ(Pages()[1].slotList[3], "4");
+  EXPECT_EQ(Pages()[1].slotList[4], "9,7,5,3");
+  ScrollToEnd();
+  Settle();
+  EXPECT_EQ(Pages().size(), 2u);
+
+  AnswerFirst({{{{3, "0"}}, ActivityReplySlots({Activity(9), Activity(7), Activity(5)})}});
+  Form().ActionLoadActivitiesList();
+  ASSERT_TRUE(WaitFor([&] { return AllFilled(3); }));
+  ScrollToEnd();
+  Settle();
+  EXPECT_EQ(Pages().size(), 3u);
+}
+
+TEST_F(ActivityFeedTest, APageOfFebruaryAsksItsLastDayAndAnUnreadableRowStaysUnfilled) {
+  TRowCells actor = Activity(9, "10/02/2024 09:00:00");
+  actor.insert({{34, "44"}, {35, "501"}, {36, "502"}, {37, "Ann"}, {38, "3003"}});
+  TRowCells refused = Activity(7, "10/02/2024 09:00:00");
+  refused[6] = "x";
+  TRowCells partly = Activity(5, "10/02/2024 09:00:00");
+  partly.insert({{41, "x"}, {16, "2101"}});
+  AnswerFirst({{{{3, "0"}}, ActivityReplySlots({actor, refused, partly})}});
+  page->ActionSocial();
+  ASSERT_TRUE(
+      WaitFor([&] { return Items().size() == 3 && Items()[2]->Plan() && Items()[0]->Plan(); }));
+  const auto items = Items();
+  EXPECT_EQ(items[0]->Record.UserIDLeft, 44);
+  EXPECT_EQ(items[0]->Record.AccountID, 3003);
+  EXPECT_EQ(items[0]->Record.UserProfileImageIDLeft, 501);
+  EXPECT_EQ(items[0]->Record.UserProfileImageIDLeftAccount, 502);
+  EXPECT_EQ(items[0]->Controls().TextActivityUserLogin->text().left(3), "Ann");
+  EXPECT_EQ(items[1]->Plan(), nullptr);
+  EXPECT_EQ(items[2]->Record.UserGenderLeft, 1);
+  EXPECT_EQ(items[2]->Record.UserIDPage, 0);
+  EXPECT_EQ(items[2]->Record.UsersIDs, "2101");
+  // The unfilled item does not hold the scroll.
+  EXPECT_EQ(Ui().ScrollBoxForm->property("tag").toInt(), 0);
+  EXPECT_EQ(Ui().TextHistoryPos->text(), "2/2024");
+
+  // The platform's date form whatever the machine's.
+  std::size_t asked = 1;
+  for (const QLocale& locale : test::RoundTripLocales()) {
+    test::TPinnedRegional pinned(locale);
+    feed->LoadActivitiesListMore();
+    ASSERT_TRUE(WaitFor([&] { return Pages().size() == asked + 1; }));
+    EXPECT_EQ(Pages()[asked++].slotList, Fifteen({"1001", "2001", "2001", "3", "9,7,5", "", "0", "",
+                                                  "0", "1001", "", "29/2/2024"}))
+        << locale.name().toStdString();
+    Settle();
+  }
+}
+
+TEST_F(ActivityFeedTest, NewActivitiesShowAtOnceWhenOwnElseTheAlert) {
+  AnswerFirst({{{{3, "0"}, {5, ""}}, ActivityReplySlots({Activity(9), Activity(7), Activity(5)})},
+               {{{5, "9"}}, ActivityReplySlots({Activity(11, "15/03/2024 09:59:00", "2001")})}});
+  page->ActionSocial();
+  ASSERT_TRUE(WaitFor([&] { return AllFilled(3); }));
+  EXPECT_EQ(Form().Session().LatestSelfActivity, 9);
+  feed->LoadActivitiesListNew();
+  feed->LoadActivitiesListNew();  // busy from its start
+  ASSERT_TRUE(WaitFor([&] { return AllFilled(4); }));
+  const auto probes = Pages();
+  ASSERT_EQ(probes.size(), 2u);
+  EXPECT_EQ(probes[1].slotList,
+            Fifteen({"1001", "2001", "2001", "0", "", "9", "0", "", "0", "1001"}));
+  const auto items = Items();
+  EXPECT_EQ(items[3]->Record.NEng, 11);
+  EXPECT_LT(items[3]->Layer()->y(), items[0]->Layer()->y());
+  EXPECT_TRUE(Ui().PanelNewActivityAlert->isHidden());
+
+  AnswerFirst({{{{5, "11"}}, ActivityReplySlots({Activity(12, "15/03/2024 09:59:00", "3005")})}});
+  feed->LoadActivitiesListNew();
+  ASSERT_TRUE(WaitFor([&] { return !Ui().PanelNewActivityAlert->isHidden(); }));
+  EXPECT_EQ(Items().size(), 4u);
+
+  // Another page: the viewer's activity posted on it shows at once.
+  Form().AccountID = 1101;
+  Form().UserID = 2101;
+  AnswerFirst(
+      {{{{5, "11"}}, ActivityReplySlots({Activity(13, "15/03/2024 09:59:00", "2001", "2101")})}});
+  feed->LoadActivitiesListNew();
+  ASSERT_TRUE(WaitFor([&] { return AllFilled(5); }));
+}
+
+TEST_F(ActivityFeedTest, TheTerminalsItemIsFilledFromRowZeroOrTellsWhyNot) {
+  auto table = sim::LoadCommandTable(ZR_SIM_DEMO_DATA);
+  const auto reply = sim::FindReply((*table)[QStringLiteral("ZR_SOCIAL_ACTIVITIES_LIST")],
+                                    Fifteen({"1001", "2001", "2000", "0", "", "", "7001"}));
+  ASSERT_TRUE(reply);
+  const auto read = apps::neighbours::ReadActivityReply(core::Reply(*reply));
+  ASSERT_TRUE(read);
+  // The terminal's container outlives its items, as in the terminal.
+  QWidget& container = *terminal;
+  container.resize(440, 600);
+  auto item = feed->CreateItem(&container, true, false, false);
+  item->NotForSocialActivity = true;
+  item->ApplyPlacement();
+  feed->DisPlayActivitiesSingle(*item, read->Columns);
+  auto& built = static_cast<TActivityFeedItem&>(*item).Item();
+  ASSERT_TRUE(WaitFor([&] { return built.Plan() != nullptr; }));
+  EXPECT_EQ(built.Record.NEng, 7001);
+  EXPECT_TRUE(built.Controls().TextActitityText->text().contains("Our new tea corner is open"));
+
+  apps::neighbours::TActivityColumns bad = read->Columns;
+  bad[3] = QStringList{"Demo Shop"};
+  auto refused = feed->CreateItem(&container, true, false, false);
+  feed->DisPlayActivitiesSingle(*refused, bad);
+  const auto told = Dialogs().CallsOf("ShowPlainMessage");
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].Texts[0], "'Demo Shop' is not a valid integer value");
+}
+
+}  // namespace
+}  // namespace zr::social::feed

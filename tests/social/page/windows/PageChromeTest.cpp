@@ -1,0 +1,532 @@
+// The social page's chrome against the simulator on a pinned clock: its
+// timers, feed scrolling and picture release, the composer, the header's
+// navigation and invitation, and the messenger panel with its chat strip.
+#include <QCheckBox>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "social/page/panels/windows/SidePanels.h"
+#include "social/page/windows/ImageRelease.h"
+#include "social/page/windows/MessengerRows.h"
+#include "social/page/windows/PageMessengerPanel.h"
+#include "social/page/windows/PageTimers.h"
+#include "social/page/windows/PostComposer.h"
+#include "tests/social/page/windows/SocialPageFixture.h"
+#include "tests/support/social/page/RecordingChromeNeighbours.h"
+#include "ui_MessengerContactRow.h"
+#include "ui_MessengerPanel.h"
+#include "ui_MessengerPanelContents.h"
+#include "ui_PageFooter.h"
+#include "ui_PostComposer.h"
+
+namespace zr::social::page {
+namespace {
+
+constexpr qint64 kOwnAccount = 1001;
+constexpr qint64 kAwaPage = 5005;
+constexpr qint64 kKofiPage = 5010;
+
+// A feed item whose layer and pictures the test places.
+class TPlacedItem final : public IActivityItem {
+ public:
+  TPlacedItem(QWidget* layer, std::vector<QLabel*> pictures)
+      : layer_(layer), pictures_(std::move(pictures)) {}
+  void ReleaseForDestroy() override { delete this; }
+  QObject* Component() override { return nullptr; }
+  TReleasable Releasable() override { return {layer_, pictures_, {}}; }
+
+ private:
+  QWidget* layer_;
+  std::vector<QLabel*> pictures_;
+};
+
+class PageChromeTest : public SocialPageTest {
+ protected:
+  void Advance(qint64 ms) {
+    clock->Advance(ms);
+    QThreadPool::globalInstance()->waitForDone();
+    Settle();
+  }
+  TPageTimers& Timers() { return Form().Timers(); }
+  TPostComposer& Composer() { return Form().Composer(); }
+  Ui::PostComposer& ComposerUi() { return Composer().Controls(); }
+  TPageMessengerPanel& Messenger() { return Form().MessengerPanel(); }
+  void Type(const QString& text) { Ui().MemoPostPublish->setPlainText(text); }
+  void Scroll(int position) {
+    Ui().ScrollBoxForm->verticalScrollBar()->setValue(position);
+    Settle();
+  }
+  // A feed tall enough to scroll, shown.
+  void TallFeed() {
+    Ui().ScrollBoxForm->widget()->setMinimumHeight(8000);
+    Settle();
+    ASSERT_GT(Ui().ScrollBoxForm->verticalScrollBar()->maximum(), 3000);
+  }
+  void SetRelations(std::initializer_list<qint64> users) {
+    core::TRelations relations;
+    for (qint64 user : users) {
+      core::TZRUserHeader header;
+      header.UserID = user;
+      relations.ZRRelations.push_back(header);
+    }
+    core::Login().ReferenceLists.SetRelations(relations);
+  }
+  void SetPersonalViewer() {
+    core::TSessionIdentity id = core::Login().Identity.Get();
+    id.AccountType = 0;
+    core::Login().Identity.Set(id);
+  }
+
+  std::shared_ptr<TRecordingChromeNeighbours> chrome =
+      std::make_shared<TRecordingChromeNeighbours>();
+  TScopedPageNeighbours chromeServices{WithChrome(PageNeighbours(), chrome)};
+};
+
+TEST_F(PageChromeTest, PeriodicChecksAndSideLoadsRunOnThePinnedClock) {
+  SetPersonalViewer();
+  OpenPage(kOwnAccount);
+  Sim().ClearRequests();
+  services->calls.clear();
+  chrome->calls.clear();
+  Advance(1999);
+  EXPECT_EQ(services->Count("LoadActivitiesListNew"), 0);
+  Advance(1);
+  EXPECT_EQ(services->Count("LoadActivitiesListNew"), 1);
+  Advance(3000);  // 5 s: the side loads
+  const auto ads = RequestsOf("ZR_SOCIAL_ADS_LIST");
+  ASSERT_EQ(ads.size(), 1u);
+  QStringList expected = {"1001", "2001", "", "", "", "3"};
+  while (expected.size() < 11) expected << QString();
+  EXPECT_EQ(ads[0].slotList, expected);
+  EXPECT_EQ(chrome->Count("LoadContactsSuggestions"), 1);
+  Advance(7000);  // 12 s
+  EXPECT_EQ(services->Count("LoadActivitiesListNew"), 2);
+  Advance(42999);  // just before 55 s
+  EXPECT_EQ(RequestsOf("ZR_SOCIAL_ADS_LIST").size(), 1u);
+  Advance(1);
+  EXPECT_EQ(RequestsOf("ZR_SOCIAL_ADS_LIST").size(), 2u);
+
+  // Hidden: nothing is asked, the timer stays on.
+  Form().hide();
+  Advance(120000);
+  EXPECT_EQ(RequestsOf("ZR_SOCIAL_ADS_LIST").size(), 2u);
+  EXPECT_TRUE(Timers().Others.Enabled());
+}
+
+TEST_F(PageChromeTest, AdTabsTurnEveryTwentyFiveSecondsAndRestOnTheFirst) {
+  OpenPage(kOwnAccount);
+  auto* tabs = Form().findChild<QTabWidget*>("TabControlZRGeneralAds");
+  ASSERT_NE(tabs, nullptr);
+  ASSERT_EQ(tabs->count(), 4);
+  const std::pair<qint64, int> steps[] = {{29999, 0}, {1, 1},     {25000, 2}, {25000, 3},
+                                          {25000, 0}, {49999, 0}, {1, 1}};
+  for (auto [ms, tab] : steps) {
+    clock->Advance(ms);
+    EXPECT_EQ(tabs->currentIndex(), tab) << clock->Now();
+  }
+  // A tab chosen by hand keeps its own time.
+  tabs->setCurrentIndex(0);
+  clock->Advance(49999);
+  EXPECT_EQ(tabs->currentIndex(), 0);
+}
+
+TEST_F(PageChromeTest, FeedAsksMorePagesOnlyWhileItHasThemAndAfterEmptyPagesAgain) {
+  OpenPage(kOwnAccount);
+  TallFeed();
+  QScrollBar* bar = Ui().ScrollBoxForm->verticalScrollBar();
+  services->calls.clear();
+  Form().Session().NBActivities = 3;
+  Scroll(bar->maximum());
+  EXPECT_EQ(services->Count("LoadActivitiesListMore"), 0);
+  Form().Session().NBActivities = 4;
+  Scroll(bar->maximum() - 1);
+  Scroll(bar->maximum() - 2);
+  EXPECT_EQ(services->Count("LoadActivitiesListMore"), 1);
+
+  // Three empty pages in a row: no more until the view leaves the end.
+  for (int page = 0; page < 3; ++page) {
+    Form().Session().NBActivities = 0;
+    Form().ActionMessage(&Form(), kCodeFeedPage, kResultSuccess, {}, {}, nullptr);
+    Form().Session().NBActivities = 4;
+    Scroll(bar->maximum() - (page % 2));
+  }
+  EXPECT_EQ(services->Count("LoadActivitiesListMore"), 3);
+  Form().Session().NBActivities = 0;
+  Form().ActionMessage(&Form(), kCodeFeedPage, kResultSuccess, {}, {}, nullptr);
+  EXPECT_FALSE(Form().ScrollReload);
+  Form().Session().NBActivities = 4;
+  Scroll(bar->maximum() - 5);
+  EXPECT_EQ(services->Count("LoadActivitiesListMore"), 3);
+  const int viewHeight = Ui().ScrollBoxForm->viewport()->height();
+  Scroll(bar->maximum() - viewHeight - 10);  // two view heights below it
+  EXPECT_TRUE(Form().ScrollReload);
+  Scroll(bar->maximum());
+  EXPECT_EQ(services->Count("LoadActivitiesListMore"), 4);
+}
+
+TEST_F(PageChromeTest, PicturesOutOfViewShowThePlaceholderAndComeBackFromTheirFiles) {
+  ASSERT_TRUE(QFile::exists(PlaceholderFile()));
+  QTemporaryDir dir;
+  const QString own = dir.filePath("own.png");
+  QImage image(20, 10, QImage::Format_RGB32);
+  image.fill(Qt::blue);
+  ASSERT_TRUE(image.save(own));
+  OpenPage(kOwnAccount);
+  TallFeed();
+  QWidget* contents = Ui().ScrollBoxForm->widget();
+  auto* layer = new QFrame(contents);
+  layer->setGeometry(0, 10, 300, 200);
+  auto* first = new QLabel(layer);
+  auto* second = new QLabel(layer);
+  for (QLabel* picture : {first, second}) {
+    picture->setProperty("StyleName", own);
+    picture->setPixmap(QPixmap(own));
+  }
+  auto* bare = new QFrame(contents);
+  bare->setGeometry(0, 210, 300, 200);
+  auto* notDownloaded = new QLabel(bare);
+  TZRSession& session = Form().Session();
+  session.DataRepeaterActivities.push_back(
+      std::make_unique<TPlacedItem>(layer, std::vector<QLabel*>{first, second}));
+  session.DataRepeaterActivities.push_back(
+      std::make_unique<TPlacedItem>(bare, std::vector<QLabel*>{notDownloaded}));
+  session.NBActivitiesOld = 2;
+  asks.clear();
+
+  Scroll(3000);
+  clock->Advance(125);
+  EXPECT_EQ(first->property("TagFloat").toDouble(), kTagPlaceholder);
+  EXPECT_EQ(first->pixmap().size(), QSize(64, 64));
+  EXPECT_EQ(second->pixmap().size(), QSize(64, 64));
+  EXPECT_TRUE(notDownloaded->pixmap().isNull());
+  EXPECT_FALSE(notDownloaded->property("TagFloat").isValid());
+
+  Scroll(0);
+  clock->Advance(125);
+  EXPECT_EQ(first->property("TagFloat").toDouble(), 0.0);
+  EXPECT_EQ(first->pixmap().size(), QSize(20, 10));
+  EXPECT_EQ(second->pixmap().size(), QSize(20, 10));
+  EXPECT_TRUE(asks.isEmpty());  // nothing downloaded again
+}
+
+TEST_F(PageChromeTest, ComposerPreviewsOneAddressAndPublishesTheVisibleTags) {
+  OpenPage(kOwnAccount);
+  services->calls.clear();
+  Type("see http://a.example/x and www.b.example");
+  Type("so see http://a.example/x and www.b.example!");
+  EXPECT_EQ(services->calls, QStringList({"PostPublishLinkInfos http://a.example/x"}));
+  EXPECT_TRUE(ComposerUi().PanelUrlPublish->isVisibleTo(&Form()));
+  Type("www.b.example https://c.example/y");
+  EXPECT_EQ(services->calls.last(), "PostPublishLinkInfos https://c.example/y");
+  Type("no address");
+  EXPECT_FALSE(ComposerUi().PanelUrlPublish->isVisibleTo(&Form()));
+
+  services->calls.clear();
+  Type("\r\n\r\n");
+  Ui().BPostPublish->click();
+  EXPECT_EQ(services->Count("PostPublish"), 0);
+
+  // Two chosen tags and a third hidden.
+  SetRelations({2101, 2102, 2103});
+  Composer().RelationsToggle();
+  for (int relation : {0, 1, 2}) {
+    QLineEdit* edit = Composer().EditPostPublishTag().back();
+    edit->setProperty("Tag", relation);
+    Composer().AddTag();
+  }
+  Composer().TagTyped(Composer().EditPostPublishTag()[2], QString());
+  // "+" with an empty edit shown only focuses it.
+  const std::size_t edits = Composer().EditPostPublishTag().size();
+  Composer().AddTag();
+  EXPECT_EQ(Composer().EditPostPublishTag().size(), edits);
+  Type("Hi all");
+  Ui().BPostPublish->click();
+  EXPECT_EQ(services->Count("PostPublish"), 1);
+  EXPECT_EQ(Composer().Values().PostPublishTags, "2101,2102");
+  EXPECT_EQ(Composer().Values().PostPublishText, "Hi all");
+  EXPECT_EQ(Composer().Values().MediaType, 0);
+}
+
+TEST_F(PageChromeTest, ComposerEmotionsAndAVoiceNoteNotUploadedYet) {
+  OpenPage(kOwnAccount);
+  QTest::mouseClick(ComposerUi().ImagePublishEmotion, Qt::LeftButton);
+  auto* kiss = ComposerUi().TabItemEmotions->findChild<QLabel*>("ImageEmo8");
+  ASSERT_NE(kiss, nullptr);
+  QTest::mouseClick(kiss, Qt::LeftButton);
+  EXPECT_EQ(Ui().MemoPostPublish->toPlainText(), "Kiss -<:8");
+  Type("Hi");
+  QTest::mouseClick(kiss, Qt::LeftButton);
+  EXPECT_EQ(Ui().MemoPostPublish->toPlainText(), "Hi -<:8");
+
+  chrome->recordedAudio = QStringLiteral("/tmp/voice.wav");
+  QTest::mouseClick(ComposerUi().ImageAddWave, Qt::LeftButton);
+  EXPECT_EQ(chrome->Count("SavePhotoTempStart"), 1);
+  services->calls.clear();
+  Ui().BPostPublish->click();
+  const auto shown = Dialogs().CallsOf("ShowMessage");
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back().Texts, QStringList({"Wave upload not completed.", "Alerte"}));
+  EXPECT_EQ(services->Count("PostPublish"), 0);
+  chrome->lastUpload->uploaded = true;
+  Ui().BPostPublish->click();
+  EXPECT_EQ(services->Count("PostPublish"), 1);
+  EXPECT_EQ(Composer().Values().MediaType, 2);
+  Form().ActionMessage(&Form(), kCodePostPublished, 1, {}, {}, nullptr);
+  EXPECT_EQ(services->Count("CompleteMediaUpload"), 1);
+}
+
+TEST_F(PageChromeTest, PublishedPostEmptiesTheComposerAndAFailedOneKeepsIt) {
+  OpenPage(kOwnAccount);
+  SetRelations({2101});
+  Composer().RelationsToggle();
+  Composer().EditPostPublishTag().back()->setProperty("Tag", 0);
+  Type("Market day http://a.example/x");
+  services->calls.clear();
+  Form().ActionMessage(&Form(), kCodePostPublished, 0, {}, {}, nullptr);
+  EXPECT_EQ(Ui().MemoPostPublish->toPlainText(), "Market day http://a.example/x");
+  EXPECT_TRUE(ComposerUi().PanelPublishTags->isVisibleTo(&Form()));
+  EXPECT_TRUE(ComposerUi().PanelUrlPublish->isVisibleTo(&Form()));
+
+  Form().ActionMessage(&Form(), kCodePostPublished, 1, {}, {}, nullptr);
+  EXPECT_TRUE(Ui().MemoPostPublish->toPlainText().isEmpty());
+  EXPECT_FALSE(ComposerUi().PanelPublishTags->isVisibleTo(&Form()));
+  EXPECT_FALSE(ComposerUi().PanelUrlPublish->isVisibleTo(&Form()));
+  EXPECT_EQ(ComposerUi().TextUrlPublishPreviewHeaderLink->property("TagString").toString(), "");
+  EXPECT_EQ(services->Count("LoadActivitiesListNew"), 2);
+
+  // The link's pictures: the first loads, the arrows stop at the ends.
+  Composer().PostPublishUrlImages = {"http://a.example/1.png", "http://a.example/2.png"};
+  services->calls.clear();
+  Form().ActionMessage(&Form(), kCodeLinkInfos, kResultSuccess, {}, {}, nullptr);
+  EXPECT_EQ(ComposerUi().ListBoxPostBulishUrlImages->currentRow(), 0);
+  Composer().MoveLinkPicture(-1);
+  Composer().MoveLinkPicture(1);
+  Composer().MoveLinkPicture(1);
+  EXPECT_EQ(ComposerUi().ListBoxPostBulishUrlImages->currentRow(), 1);
+  EXPECT_EQ(services->Count("PostPublishLinkLoadImage"), 2);
+}
+
+TEST_F(PageChromeTest, HomeReloadAndHistoryArrows) {
+  OpenPage(kAwaPage);
+  Ui().SwitchSelfActivities->setChecked(true);
+  Ui().BHome->click();
+  ASSERT_TRUE(WaitFor([&] { return Form().AccountID == kOwnAccount; }));
+  EXPECT_FALSE(Ui().SwitchSelfActivities->isChecked());
+  QThreadPool::globalInstance()->waitForDone();
+  Settle();
+
+  // A single activity: back to the feed, no page infos asked.
+  Form().ActivityID = 77;
+  Sim().ClearRequests();
+  services->calls.clear();
+  Ui().BReload->click();
+  EXPECT_EQ(Form().ActivityID, 0);
+  EXPECT_EQ(services->Count("LoadActivitiesListMore"), 1);
+  QThreadPool::globalInstance()->waitForDone();
+  Settle();
+  EXPECT_TRUE(RequestsOf("GET_SOCIAL_PAGE_INFOS").empty());
+
+  // Back to the first page; the left arrow there does nothing.
+  Ui().ImageLeft->click();
+  ASSERT_TRUE(WaitFor([&] { return Form().AccountID == kAwaPage; }));
+  EXPECT_EQ(Form().History().SocialPageIndex, 0);
+  Ui().ImageLeft->click();
+  Settle();
+  EXPECT_EQ(Form().AccountID, kAwaPage);
+  Ui().ImageRight->click();
+  ASSERT_TRUE(WaitFor([&] { return Form().AccountID == kOwnAccount; }));
+}
+
+TEST_F(PageChromeTest, InvitationSubscribesToAPageOrAsksAPerson) {
+  OpenPage(kKofiPage);
+  ASSERT_EQ(Ui().BInvite->text(), "Subscribe");
+  Sim().ClearRequests();
+  Ui().BInvite->click();
+  ASSERT_TRUE(WaitFor([&] { return !RequestsOf("JOIN_FANS").empty(); }));
+  QStringList expected = {"0", "0", "2001", "5010", "0", "",  "",     "", "1001",
+                          "0", "5", "0",    "0",    "",  "0", "2001", "1"};
+  const QStringList sent = RequestsOf("JOIN_FANS").at(0).slotList;
+  EXPECT_EQ(sent.mid(0, expected.size()), expected);
+  for (const QString& rest : sent.mid(expected.size())) EXPECT_TRUE(rest.isEmpty());
+  // Its report repaints the header through the page's history entry.
+  ASSERT_TRUE(WaitFor([&] { return !Form().Busy(Ui().AniIndicatorSubscribing).Busy(); }));
+
+  OpenPage(kAwaPage);
+  ASSERT_EQ(Ui().BInvite->text(), "Invite");
+  Ui().BInvite->click();
+  EXPECT_EQ(chrome->calls.filter("LoadRequest"),
+            QStringList({"LoadRequest 0 2001 6006 5005 Please, accept my zandorel friendship "
+                         "request.\r\nYours Sincerely. 0"}));
+}
+
+TEST_F(PageChromeTest, OwnOnlineTextIsPublishedAndOthersAreMessaged) {
+  OpenPage(kOwnAccount);
+  chrome->onlineMessage = QStringLiteral("At the market");
+  services->calls.clear();
+  Ui().BMessage->click();
+  EXPECT_EQ(Ui().TextOnlineMsg->text(), "At the market");
+  EXPECT_EQ(services->Count("PostPublish"), 1);
+  EXPECT_EQ(Composer().Values().PostPublishItemTypeSub, 6);
+  EXPECT_EQ(Composer().Values().PostPublishText, "At the market");
+  // The same text again publishes nothing.
+  Ui().BMessage->click();
+  EXPECT_EQ(services->Count("PostPublish"), 1);
+}
+
+TEST_F(PageChromeTest, PanelTotalsOpenTheirListsOnTheShownAccount) {
+  OpenPage(kKofiPage);
+  recorder->Calls.clear();
+  const auto click = [&](panels::TTilePanel panel) {
+    QTest::mouseClick(Form().Panels().Controls(panel).Total, Qt::LeftButton);
+  };
+  click(panels::TTilePanel::Subscribers);
+  click(panels::TTilePanel::Products);
+  EXPECT_EQ(recorder->Calls.filter("LoadMembers"),
+            QStringList({"TZRSubscriptions LoadMembers AccountID=5010 UserID=6010 OpenType=2 "
+                         "users="}));
+  EXPECT_EQ(market.searches, QStringList({"Kofi Mensah Trading"}));
+}
+
+TEST_F(PageChromeTest, NewActivitiesShowOnTheOwnPageAndCountAsSeenElsewhere) {
+  OpenPage(kAwaPage);
+  TZRSession& session = Form().Session();
+  session.FieldsActivitiesNew[2] = QStringList{"8003", "12000000000", "9"};
+  session.LatestSelfActivity = 5;
+  Ui().PanelNewActivityAlert->show();
+  services->calls.clear();
+  QTest::mouseClick(Ui().TextNewActivities, Qt::LeftButton);
+  EXPECT_EQ(session.LatestSelfActivity, 12000000000);
+  EXPECT_FALSE(Ui().PanelNewActivityAlert->isVisibleTo(&Form()));
+  EXPECT_EQ(services->calls, QStringList({"ImageZRFlowClick"}));
+
+  OpenPage(kOwnAccount);
+  services->calls.clear();
+  Ui().PanelNewActivityAlert->show();
+  QTest::mouseClick(Ui().TextNewActivities, Qt::LeftButton);
+  EXPECT_EQ(services->calls, QStringList({"DisplayNewActivities"}));
+}
+
+TEST_F(PageChromeTest, FindRelationsOpensTheImportWithTheAddressOnly) {
+  OpenPage(kOwnAccount);
+  core::TSessionIdentity id = core::Login().Identity.Get();
+  id.UserEmail = QStringLiteral("demo@yahoo.fr");
+  core::Login().Identity.Set(id);
+  auto* find = Form().findChild<QLabel*>("TextFindRelations");
+  ASSERT_NE(find, nullptr);
+  QTest::mouseClick(find, Qt::LeftButton);
+  EXPECT_EQ(chrome->calls.filter("ShowImport"), QStringList({"ShowImport 0 Code demo@yahoo.fr"}));
+}
+
+class MessengerChromeTest : public PageChromeTest {
+ protected:
+  void LoadContacts() {
+    TMessengerContact awa;
+    awa.ContactUserID = 2101;
+    awa.ContactAccountID = 1101;
+    awa.ContactLogin = QStringLiteral("AWA NDIAYE");
+    TMessengerContact kofi = awa;
+    kofi.ContactUserID = 2102;
+    kofi.ContactAccountID = 1102;
+    kofi.ContactLogin = QStringLiteral("KOFI MENSAH");
+    chrome->contacts = {awa, kofi};
+    Messenger().Contents().BReloadMessengerContacts->click();
+    Settle();
+  }
+  TMessengerContactRow& Row(int i) { return *Messenger().ContactRows().at(std::size_t(i)); }
+};
+
+TEST_F(MessengerChromeTest, ChatStripHeightsAndPolling) {
+  OpenPage(kOwnAccount);
+  Messenger().OpenChat(2101, "AWA NDIAYE");
+  Messenger().OpenChat(2102, "KOFI MENSAH");
+  QFrame* strip = Messenger().Footer().PanelMessengerSupport;
+  EXPECT_EQ(strip->height(), 260);
+  chrome->calls.clear();
+  Messenger().SizeTchatClick();
+  EXPECT_EQ(strip->maximumHeight(), 26);
+  EXPECT_EQ(chrome->calls.filter("SetChatPolling"),
+            QStringList({"SetChatPolling 2101 0", "SetChatPolling 2102 0"}));
+  Messenger().OpenChat(2103, "ZARA");
+  Messenger().SizeTchatClick();
+  EXPECT_EQ(strip->maximumHeight(), 40);
+  chrome->calls.clear();
+  Messenger().SizeTchatClick();
+  EXPECT_EQ(strip->maximumHeight(), 260);
+  EXPECT_EQ(chrome->calls.filter("SetChatPolling").size(), 3);
+  EXPECT_TRUE(chrome->calls.contains("SetChatPolling 2101 1"));
+  Messenger().CloseTchatClick();
+  EXPECT_FALSE(strip->isVisibleTo(&Form()));
+}
+
+TEST_F(MessengerChromeTest, ContactsLoadSearchAndPresence) {
+  OpenPage(kOwnAccount);
+  EXPECT_TRUE(Form().MessengerContactsLoaded());
+  chrome->presence = {{1, 0}, {1, 1}, {0, 1}};
+  LoadContacts();
+  ASSERT_EQ(Messenger().ContactRows().size(), 2u);
+  // First answer (after the load): counted only.
+  EXPECT_EQ(Row(0).Record.ShapeStatusTag, kMarkNone);
+  Messenger().ActionMessengerUsersStatus();
+  EXPECT_EQ(Row(0).Record.ShapeStatusTag, kMarkOnline);
+  EXPECT_EQ(Row(1).Record.ShapeStatusTag, kMarkOnline);
+  EXPECT_TRUE(chrome->calls.filter("AddConnectionAlert").isEmpty());
+
+  Messenger().Contents().EditSearchMessengerContact->setText("awa");
+  EXPECT_TRUE(Row(0).Layer()->isVisibleTo(&Form()));
+  EXPECT_FALSE(Row(1).Layer()->isVisibleTo(&Form()));
+  Messenger().Contents().EditSearchMessengerContact->clear();
+  EXPECT_TRUE(Row(1).Layer()->isVisibleTo(&Form()));
+
+  // Online only: Awa going offline is hidden, with a toast.
+  Messenger().Contents().CheckBoxMessengerOnlineOnly->setChecked(true);
+  Messenger().ActionMessengerUsersStatus();
+  EXPECT_FALSE(Row(0).Layer()->isVisibleTo(&Form()));
+  EXPECT_TRUE(Row(1).Layer()->isVisibleTo(&Form()));
+  EXPECT_EQ(chrome->calls.filter("AddConnectionAlert"), QStringList({"AddConnectionAlert 2101 0"}));
+}
+
+TEST_F(MessengerChromeTest, UnreadMessagesOpenTheirChatWhenNoneIsOpen) {
+  OpenPage(kOwnAccount);
+  LoadContacts();
+  chrome->calls.clear();
+  Row(1).Record.NewMessages = true;
+  Messenger().ActionMessengerUsersStatus();
+  // No chat open: the tab's click ran and opened the unread chat.
+  EXPECT_EQ(chrome->calls.filter("ContactSelect"), QStringList({"ContactSelect 2102 0"}));
+  ASSERT_EQ(Messenger().ChatSlots().size(), 1u);
+  EXPECT_EQ(Messenger().ChatSlots()[0]->ID, 2102);
+  EXPECT_FALSE(Timers().MsgAlert.Enabled());
+  // With a chat open the tab only blinks.
+  Row(0).Record.NewMessages = true;
+  Messenger().ActionMessengerUsersStatus();
+  EXPECT_TRUE(Timers().MsgAlert.Enabled());
+  EXPECT_EQ(chrome->calls.filter("ContactSelect").size(), 1);
+}
+
+TEST_F(MessengerChromeTest, StatusSavesAndTheirFailures) {
+  OpenPage(kOwnAccount);
+  QCheckBox* status = Messenger().Panel().CheckBoxMessengerStatus;
+  ASSERT_TRUE(status->isChecked());
+  status->click();  // off, saved
+  EXPECT_EQ(Messenger().Panel().TextMessengerStatus->text(), "Off");
+  EXPECT_FALSE(Messenger().Contents().ScrollBoxMessengerCircle->isEnabled());
+  chrome->saveOk = false;
+  status->click();  // on, refused: back off
+  EXPECT_FALSE(status->isChecked());
+  EXPECT_TRUE(status->isVisibleTo(&Form()));
+  // A failure that does not say which status changed does nothing.
+  Messenger().Panel().AniIndicatorMessengerStatus->show();
+  Form().ActionMessage(&Form(), kCodeFailure, kResultFailure, "17", "", nullptr);
+  EXPECT_TRUE(Messenger().Panel().AniIndicatorMessengerStatus->isVisibleTo(&Form()));
+}
+
+}  // namespace
+}  // namespace zr::social::page

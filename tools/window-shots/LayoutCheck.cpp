@@ -1,0 +1,119 @@
+// Compares each visible control's size with the size its own text asks for.
+#include "tools/window-shots/LayoutCheck.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <vector>
+
+namespace zr::shots {
+namespace {
+
+QString NameOf(const QWidget& control) {
+  return control.objectName().isEmpty() ? QString::fromLatin1(control.metaObject()->className())
+                                        : control.objectName();
+}
+
+QString Cut(const QWidget& control, const QString& text, QSize has, QSize needs) {
+  return QStringLiteral("%1 \"%2\": %3x%4, needs %5x%6")
+      .arg(NameOf(control), text.left(40))
+      .arg(has.width())
+      .arg(has.height())
+      .arg(needs.width())
+      .arg(needs.height());
+}
+
+void CheckLabel(const QLabel& label, QStringList& cut) {
+  const QString text = label.text();
+  if (text.isEmpty() || label.textFormat() == Qt::RichText || !label.pixmap().isNull()) return;
+  const QSize has = label.contentsRect().size();
+  QSize needs = label.sizeHint() - QSize(label.frameWidth() * 2, label.frameWidth() * 2);
+  if (label.wordWrap())
+    needs = QSize(0, label.heightForWidth(label.width()) - label.frameWidth() * 2);
+  if (has.width() < needs.width() || has.height() < needs.height())
+    cut.append(Cut(label, text, has, needs));
+}
+
+// The style's minimum button width is a preference, not a need: only the
+// text (and a check box's indicator) must fit.
+void CheckButton(const QAbstractButton& button, QStringList& cut) {
+  const QString text = button.text();
+  if (text.isEmpty()) return;
+  const QFontMetrics metrics(button.font());
+  const bool indicator =
+      qobject_cast<const QCheckBox*>(&button) || qobject_cast<const QRadioButton*>(&button);
+  const QSize needs(indicator ? button.sizeHint().width() : metrics.horizontalAdvance(text) + 4,
+                    metrics.height());
+  if (button.width() < needs.width() || button.height() < needs.height())
+    cut.append(Cut(button, text, button.size(), needs));
+}
+
+// A date, time or number box whose edit field is narrower than its value shows part of it.
+void CheckSpinBox(const QAbstractSpinBox& box, QStringList& cut) {
+  const QLineEdit* field = box.findChild<const QLineEdit*>();
+  if (!field) return;
+  const int needs = QFontMetrics(field->font()).horizontalAdvance(box.text()) + 4;
+  if (field->width() < needs)
+    cut.append(Cut(box, box.text(), field->size(), {needs, field->height()}));
+}
+
+void CheckHeader(const QHeaderView& header, QStringList& cut) {
+  const QAbstractItemModel* model = header.model();
+  if (!model || header.orientation() != Qt::Horizontal) return;
+  const QFontMetrics metrics(header.font());
+  for (int section = 0; section < header.count(); ++section) {
+    if (header.isSectionHidden(section)) continue;
+    const QString text = model->headerData(section, Qt::Horizontal).toString();
+    const int needs = metrics.horizontalAdvance(text) + 8;
+    if (!text.isEmpty() && header.sectionSize(section) < needs)
+      cut.append(Cut(header, text, {header.sectionSize(section), header.height()},
+                     {needs, header.height()}));
+  }
+}
+
+// Controls that show a text or a value; panels may be laid over each other on purpose.
+bool ShowsText(const QWidget* w) {
+  return qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+         qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QLineEdit*>(w) ||
+         qobject_cast<const QComboBox*>(w);
+}
+
+// A layout squeezed below its controls' minimum sizes draws them over each other.
+void CheckOverlaps(const QLayout& layout, QStringList& cut) {
+  std::vector<const QWidget*> placed;
+  for (int i = 0; i < layout.count(); ++i)
+    if (const QWidget* w = layout.itemAt(i)->widget(); w && !w->isHidden() && ShowsText(w))
+      placed.push_back(w);
+  for (std::size_t a = 0; a < placed.size(); ++a)
+    for (std::size_t b = a + 1; b < placed.size(); ++b)
+      if (placed[a]->geometry().intersects(placed[b]->geometry()))
+        cut.append(NameOf(*placed[a]) + QStringLiteral(" overlaps ") + NameOf(*placed[b]));
+}
+
+}  // namespace
+
+QStringList CutControls(const QWidget& window) {
+  QStringList cut;
+  for (const QWidget* control : window.findChildren<QWidget*>()) {
+    if (!control->isVisibleTo(&window) || control->width() == 0) continue;
+    if (const QLayout* layout = control->layout()) CheckOverlaps(*layout, cut);
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+      CheckLabel(*label, cut);
+    else if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+      CheckButton(*button, cut);
+    else if (const auto* box = qobject_cast<const QAbstractSpinBox*>(control))
+      CheckSpinBox(*box, cut);
+    else if (const auto* header = qobject_cast<const QHeaderView*>(control))
+      CheckHeader(*header, cut);
+  }
+  return cut;
+}
+
+}  // namespace zr::shots

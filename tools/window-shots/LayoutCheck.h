@@ -1,0 +1,15 @@
+// The controls of a shown window whose text the user cannot read whole: a
+// label, button or column header narrower or lower than its text needs.
+#pragma once
+
+#include <QStringList>
+
+class QWidget;
+
+namespace zr::shots {
+
+// One line per cut control: its object name (or class), its text and the
+// size it has against the size it needs. Hidden controls are not looked at.
+QStringList CutControls(const QWidget& window);
+
+}  // namespace zr::shots

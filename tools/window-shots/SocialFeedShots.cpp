@@ -1,0 +1,53 @@
+// The demo account's own page with its feed's first page: the activities
+// asked from the platform, the post's mentioned users as a row of pictures.
+#include <QPointer>
+
+#include "core/login/Login.h"
+#include "social/feed/windows/ActivityFeed.h"
+#include "social/feed/windows/DataRepeaterSocialActitity.h"
+#include "social/feed/windows/FeedRows.h"
+#include "social/page/neighbours/PageNeighbours.h"
+#include "social/page/neighbours/windows/PageNeighbourStandIns.h"
+#include "social/page/windows/AccountSocialForm.h"
+#include "tools/window-shots/WindowTable.h"
+#include "ui_AccountSocialForm.h"
+
+namespace zr::shots {
+namespace {
+
+namespace feed = social::feed;
+namespace page = social::page;
+
+TShotWindow SocialFeed() {
+  return {QStringLiteral("social-feed"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<page::TAccountSocialForm>(page::TSocialPageContext{});
+            // The neighbours' stand-ins, with the feed and its tag rows.
+            page::TPageNeighbours services = page::PageNeighbourStandIns();
+            services.Feed = std::make_shared<feed::TActivityFeed>(
+                [form = QPointer<page::TAccountSocialForm>(window.get())] { return form.data(); });
+            services.Rows = std::make_shared<feed::TFeedRows>(services.Rows);
+            page::SetPageNeighbours(std::move(services));
+            core::neighbours::TSocialPageTarget target;
+            target.AccountID = core::Login().Identity.Get().AccountID;
+            window->LoadSocialPage(target);
+            return Polled<page::TAccountSocialForm>(
+                std::move(window),
+                [](page::TAccountSocialForm& w) {
+                  const auto& items = w.Session().DataRepeaterActivities;
+                  if (items.empty()) return false;
+                  for (const auto& item : items)
+                    if (!static_cast<feed::TDataRepeaterSocialActitity*>(item.get())->Plan())
+                      return false;
+                  return w.Form().ScrollBoxForm->property("tag").toInt() == 0;
+                },
+                std::move(loaded));
+          }};
+}
+
+}  // namespace
+
+std::vector<TShotWindow> SocialFeedWindows() {
+  return {SocialFeed()};
+}
+
+}  // namespace zr::shots
