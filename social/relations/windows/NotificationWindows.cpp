@@ -63,6 +63,9 @@ class TCentreEntry final : public page::INotificationCentre {
   void ClearForRelease() override { Run(&TZRNotifications::ClearForRelease); }
   void ReleaseNotificationRows() override { Run(&TZRNotifications::ReleaseNotificationRows); }
   void HideListRows() override { Run(&TZRNotifications::HideListRows); }
+  void ActivityPreviewClosed(int PreviewedRow) override {
+    if (TZRNotifications* c = centre_()) c->ActivityPreviewClosed(PreviewedRow);
+  }
 
  private:
   void Run(void (TZRNotifications::*action)()) {

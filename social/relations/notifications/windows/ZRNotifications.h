@@ -66,6 +66,8 @@ class TZRNotifications final : public QWidget,
   void ClearForRelease() override;
   void ReleaseNotificationRows() override;
   void HideListRows() override;
+  // No list row is previewed yet: the rows' displays come with the lists.
+  void ActivityPreviewClosed(int) override {}
 
   void ImageSponsorFlowClick();
   void ImageInvitationNoifClick();
