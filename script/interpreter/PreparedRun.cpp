@@ -7,6 +7,7 @@
 #include "script/interpreter/DispatchRegistry.h"
 #include "script/interpreter/ElementTags.h"
 #include "script/interpreter/PreparedCalls.h"
+#include "script/interpreter/PureBuiltin.h"
 
 namespace zr::interp::prepared {
 namespace {
@@ -72,7 +73,11 @@ class TRun final {
     for (const TCallSite& site : script_.calls) {
       names.push_back(site.name);
       bodies_.push_back(executor ? executor->Resolve(site.name) : nullptr);
+      // "F()" hands the full call one empty argument: left to it.
+      const bool emptyCall = site.arguments.empty() && !site.bare;
+      pures_.push_back(executor && !emptyCall ? executor->ResolvePure(site.name) : nullptr);
     }
+    pureAllowed_.assign(script_.calls.size(), TPlatform::Unchecked);
     log_.SetNames(std::move(names));
     return true;
   }
@@ -339,7 +344,16 @@ class TRun final {
     for (const int k : used) variables[std::size_t(k)] = snapshot[std::size_t(k)];
   }
 
-  // Each argument as the reference road's group walk reads it: operands of one type only.
+  // An argument's value as the reference road's group walk reads it: operands of one type only.
+  void ArgumentValue(const TExpr& expr, TValue& value) const {
+    Merge(value, Operand(expr.first));
+    for (const TExprStep& step : expr.steps) {
+      const TValue& operand = Operand(step.operand);
+      if (operand.type != value.type) throw TLeave{};
+      Arith(value, operand, step.op);
+    }
+  }
+
   void Arguments(const TCallSite& site, std::vector<TiExpressionRecord>& out) const {
     if (site.arguments.empty() && !site.bare)
       out.emplace_back().IndiceVariable = -1;  // "F()": one empty
@@ -353,12 +367,7 @@ class TRun final {
         continue;
       }
       TValue value;
-      Merge(value, Operand(expr.first));
-      for (const TExprStep& step : expr.steps) {
-        const TValue& operand = Operand(step.operand);
-        if (operand.type != value.type) throw TLeave{};
-        Arith(value, operand, step.op);
-      }
+      ArgumentValue(expr, value);
       TiExpressionRecord& argument = out.emplace_back();
       argument.TypeVariable = TypeText(value.type);
       argument.ElementValeur = ToText(value);
@@ -372,6 +381,7 @@ class TRun final {
     if (sites.empty()) [[likely]]
       return;
     for (const int index : sites) {
+      if (pures_[std::size_t(index)] && PureCall(index)) continue;
       const TCallSite& site = script_.calls[std::size_t(index)];
       std::vector<TiExpressionRecord>& arguments = arguments_;  // fresh records, reused storage
       arguments.clear();
@@ -383,6 +393,36 @@ class TRun final {
           CallBuiltin(compiler_, bodies_[std::size_t(index)], site.name, arguments, false);
       answers_[std::size_t(index)] = Received(index, answer);
     }
+  }
+
+  // A built-in that reads and changes nothing of the run, answered from the argument values in
+  // place; false when the full call must make it (nothing has run then).
+  bool PureCall(int index) {
+    const TCallSite& site = script_.calls[std::size_t(index)];
+    const std::size_t count = site.arguments.size();
+    pureValues_.assign(count, TValue{});
+    pureArguments_.resize(count);
+    for (std::size_t k = 0; k < count; ++k) {
+      const TExpr& expr = site.arguments[k];
+      if (expr.steps.empty()) {
+        pureArguments_[k] = &Operand(expr.first);
+      } else {
+        ArgumentValue(expr, pureValues_[k]);
+        pureArguments_[k] = &pureValues_[k];
+      }
+    }
+    if (!log_.HasRoom()) throw TLeave{};
+    if (compiler_.Aborted || compiler_.Exited) throw TStopped{};
+    // The platform check the frame makes, once per site: its answer stays for the run.
+    TPlatform& allowed = pureAllowed_[std::size_t(index)];
+    if (allowed == TPlatform::Unchecked)
+      allowed = compiler_.CheckPlatform(site.name).ResultBoolean ? TPlatform::Allowed
+                                                                 : TPlatform::Refused;
+    if (allowed == TPlatform::Refused) return false;
+    TValue& answer = answers_[std::size_t(index)];
+    if (!pures_[std::size_t(index)]->Answer(pureArguments_, answer)) return false;
+    log_.Add(index, answer);
+    return true;
   }
 
   // Anything beyond a plain value (errors, a stop, changed variables, another type) is logged
@@ -399,7 +439,7 @@ class TRun final {
       log_.AddStopping(site, std::move(stop));
       throw TLeave{};
     }
-    log_.Add(site, type, answer);
+    log_.Add(site, answer);
     return AnswerValue(type, answer);
   }
 
@@ -445,6 +485,11 @@ class TRun final {
   std::vector<TiVariableRecord> callerSnapshot_;
   std::vector<TValue> answers_;              // per call site: its last answer
   std::vector<const TBuiltinBody*> bodies_;  // per call site: resolved once
+  enum class TPlatform : quint8 { Unchecked, Allowed, Refused };
+  std::vector<const IPureBuiltin*> pures_;  // per call site: its answer from values, if any
+  std::vector<TPlatform> pureAllowed_;
+  std::vector<TValue> pureValues_;  // computed arguments of the pure call being made
+  std::vector<const TValue*> pureArguments_;
   unsigned count_ = 0;
   bool exited_ = false;
 };
