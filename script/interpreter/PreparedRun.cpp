@@ -49,8 +49,8 @@ class TRun final {
         callers_(compiler.CodeVariables),
         tracking_(!script.calls.empty()),
         slots_(script.initial),
-        written_(script.initial.size(), false),
-        dirty_(script.initial.size(), false),
+        written_(script.initial.size(), 0),
+        dirty_(script.initial.size(), 0),
         texts_(script.initial.size()),
         answers_(script.calls.size()) {}
 
@@ -138,7 +138,7 @@ class TRun final {
     if (compiler_.Aborted || compiler_.Exited) throw TStopped{};
   }
 
-  const TValue& Operand(const TOperand& operand) const {
+  [[gnu::always_inline]] const TValue& Operand(const TOperand& operand) const {
     if (operand.slot >= 0) return slots_[std::size_t(operand.slot)];
     if (operand.caller >= 0) return callerValues_[std::size_t(operand.caller)];
     if (operand.call >= 0) return answers_[std::size_t(operand.call)];
@@ -151,7 +151,16 @@ class TRun final {
     for (const TExprStep& step : expr.steps) Arith(value, Operand(step.operand), step.op);
   }
 
+  // INTEGER arithmetic known at preparation: on the numbers alone, as the tagged values give it.
+  qint64 IntegerValue(const TExpr& expr) const {
+    qint64 value = Operand(expr.first).i;
+    for (const TExprStep& step : expr.steps)
+      value = IntegerArith(value, Operand(step.operand).i, step.op);
+    return value;
+  }
+
   bool Holds(const TComparison& atom) const {
+    if (atom.integers) return IntegerHolds(Operand(atom.left).i, IntegerValue(atom.right), atom.op);
     TValue left;
     Merge(left, Operand(atom.left));
     TValue right = Operand(atom.right.first);
@@ -182,6 +191,12 @@ class TRun final {
   }
 
   void Assign(int slot, const TExpr& expr) {
+    TValue& target = slots_[std::size_t(slot)];
+    if (expr.integers && target.type == TValueType::Integer) {
+      target.i = IntegerValue(expr);
+      Touch(std::size_t(slot));
+      return;
+    }
     TValue value;
     Value(expr, value);
     Put(slot, value);
@@ -235,7 +250,7 @@ class TRun final {
       case TKind::Declaration:
         return TFlow::Next;
       case TKind::Assign:
-        Calls(s.calls);
+        if (!s.calls.empty()) Calls(s.calls);
         Assign(s.slot, s.expr);
         return TFlow::Next;
       case TKind::For:
@@ -243,7 +258,7 @@ class TRun final {
       case TKind::While:
         return While(s);
       case TKind::If: {
-        Calls(s.calls);
+        if (!s.calls.empty()) Calls(s.calls);
         const int part = Holds(s.condition) ? s.body : s.other;
         return part < 0 ? TFlow::Next : Block(part);
       }
@@ -279,7 +294,7 @@ class TRun final {
 
   TFlow While(const TStatement& s) {
     for (;;) {
-      Calls(s.calls);
+      if (!s.calls.empty()) Calls(s.calls);
       if (!Holds(s.condition)) break;
       const TFlow flow = Block(s.body);
       if (flow == TFlow::Break) break;
@@ -288,10 +303,10 @@ class TRun final {
     return TFlow::Next;
   }
 
-  void Touch(std::size_t k) {
-    written_[k] = true;
+  [[gnu::always_inline]] void Touch(std::size_t k) {
+    written_[k] = 1;
     if (!tracking_ || dirty_[k]) return;
-    dirty_[k] = true;
+    dirty_[k] = 1;
     dirtyList_.push_back(k);
   }
 
@@ -303,7 +318,7 @@ class TRun final {
   void SyncVariables() {
     auto& variables = compiler_.iMainExpression->Variables;
     for (const std::size_t k : dirtyList_) {
-      dirty_[k] = false;
+      dirty_[k] = 0;
       variables[k].Valeur = TextOf(k);
       known_[k] = variables[k].Valeur;
     }
@@ -378,8 +393,6 @@ class TRun final {
   // The statement's calls through the compiler (the frame), each answer kept as the reference
   // road reads the constant it becomes.
   void Calls(const std::vector<int>& sites) {
-    if (sites.empty()) [[likely]]
-      return;
     for (const int index : sites) {
       if (pures_[std::size_t(index)] && PureCall(index)) continue;
       const TCallSite& site = script_.calls[std::size_t(index)];
@@ -474,8 +487,8 @@ class TRun final {
   const bool tracking_;  // the script calls built-ins
   std::vector<TValue> slots_;
   std::vector<TValue> callerValues_;
-  std::vector<bool> written_;
-  std::vector<bool> dirty_;  // written since the built-ins last saw the variables
+  std::vector<quint8> written_;  // bytes: set on every pass of a loop
+  std::vector<quint8> dirty_;    // written since the built-ins last saw the variables
   std::vector<std::size_t> dirtyList_;
   std::vector<QString> texts_;  // DOUBLE slots: the text last written
   std::vector<TiVariableRecord> snapshot_;

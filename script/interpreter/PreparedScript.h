@@ -28,12 +28,14 @@ struct TExprStep {
 struct TExpr {
   TOperand first;
   std::vector<TExprStep> steps;
+  bool integers = false;  // INTEGER operands only (known at preparation), no "/"
 };
 
 struct TComparison {
   TOperand left;
   TCompare op;
-  TExpr right;  // its first operand taken as is, then the arithmetic that follows
+  TExpr right;            // its first operand taken as is, then the arithmetic that follows
+  bool integers = false;  // an INTEGER compared with INTEGER arithmetic
 };
 
 // comparison (connective comparison)*, each connective taking the rest as its right side.
