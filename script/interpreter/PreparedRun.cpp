@@ -101,7 +101,8 @@ class TRun final {
     result.ResultString = QStringLiteral("Entry");
     for (const TStatement& s : script_.blocks.front().statements) {
       result = TAllResultTypeExtended{};
-      if (s.kind == TKind::Assign) AssignResult(slots_[std::size_t(s.slot)], result);
+      if (s.kind == TKind::Assign || s.kind == TKind::AssignInteger)
+        AssignResult(slots_[std::size_t(s.slot)], result);
       if (Statement(s) == TFlow::Exit) {
         result = TAllResultTypeExtended{};
         exited_ = true;
@@ -248,6 +249,10 @@ class TRun final {
     if (++count_ % kRefreshEvery == 0) Breathe();
     switch (s.kind) {
       case TKind::Declaration:
+        return TFlow::Next;
+      case TKind::AssignInteger:
+        slots_[std::size_t(s.slot)].i = IntegerValue(s.expr);
+        Touch(std::size_t(s.slot));
         return TFlow::Next;
       case TKind::Assign:
         if (!s.calls.empty()) Calls(s.calls);

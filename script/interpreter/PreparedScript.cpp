@@ -256,6 +256,9 @@ class TPreparer final {
       ++pos_;
       Take(tag::AFFECTATION);
       s.calls = Calls([&] { s.expr = Expr(); });
+      if (s.calls.empty() && s.expr.integers &&
+          out_.initial[std::size_t(s.slot)].type == TValueType::Integer)
+        s.kind = TKind::AssignInteger;
     } else if (PeekIs(tag::IBREAK) || PeekIs(tag::ICONTINUE)) {
       if (!inLoop) throw TUnprepared{};
       s.kind = PeekIs(tag::IBREAK) ? TKind::Break : TKind::Continue;

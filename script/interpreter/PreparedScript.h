@@ -59,7 +59,18 @@ struct TCallerSlot {
   int variable = -1;
 };
 
-enum class TKind : quint8 { Declaration, Assign, For, While, If, Break, Continue, Exit };
+// AssignInteger: an INTEGER variable given INTEGER arithmetic without calls.
+enum class TKind : quint8 {
+  Declaration,
+  Assign,
+  AssignInteger,
+  For,
+  While,
+  If,
+  Break,
+  Continue,
+  Exit
+};
 
 struct TStatement {
   TKind kind = TKind::Declaration;
