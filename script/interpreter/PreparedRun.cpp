@@ -418,13 +418,14 @@ class TRun final {
   bool PureCall(int index) {
     const TCallSite& site = script_.calls[std::size_t(index)];
     const std::size_t count = site.arguments.size();
-    pureValues_.assign(count, TValue{});
+    if (pureValues_.size() < count) pureValues_.resize(count);
     pureArguments_.resize(count);
     for (std::size_t k = 0; k < count; ++k) {
       const TExpr& expr = site.arguments[k];
       if (expr.steps.empty()) {
         pureArguments_[k] = &Operand(expr.first);
       } else {
+        pureValues_[k] = TValue{};
         ArgumentValue(expr, pureValues_[k]);
         pureArguments_[k] = &pureValues_[k];
       }
