@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # The loop shapes through zr-script-run, each against the same loop in Lua 5.4 run beside it:
-# processor milliseconds per run with the start-up (the same script at 0 passes) subtracted, and the ratio.
-# Usage: bench/interpreter/shapes.sh [PASSES] [zr-script-run path]
+# user processor milliseconds per run with the start-up (the same script at 0 passes) subtracted,
+# and the ratio. The start-up's system time (loading, page faults) varies by more than a short loop
+# takes on a busy machine, and the loops make no system calls: user time alone is compared.
+# Usage: [SHAPES_RUNS=7] bench/interpreter/shapes.sh [PASSES] [zr-script-run path]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 passes=${1:-1000000}
+runs=${SHAPES_RUNS:-7}
 run=${2:-$here/../../build/bin/zr-script-run}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -20,16 +23,16 @@ declare -A body=(
 )
 order=(for_if_parens for_if_bare while call_in_condition call_in_expression nested_calls three_calls)
 
-# Processor milliseconds (user and system) of one zr-script-run of the shape at n passes, as Lua's
-# os.clock counts: other work on the machine stays out.
+# User processor milliseconds of zr-script-run of the shape at n passes, the best of several runs:
+# other work on the machine stays out.
 zr_ms() {
   local file=$work/$1-$2.zrs
   printf '%s\r\n%s\r\n' "VAR I, T, H, L : INTEGER; VAR S, U, P : STRING; P := 'abcdef';" \
     "${body[$1]//%N/$2}" > "$file"
-  local TIMEFORMAT=%3U+%3S
+  local TIMEFORMAT=%3U
   local seconds best=-1 ms
-  # The best of three: a busy machine only ever adds time.
-  for _ in 1 2 3; do
+  # The best of several: a busy machine only ever adds time, most of all to the start-up.
+  for ((k = 0; k < runs; ++k)); do
     seconds=$( { time "$run" "$file" > "$work/out.json"; } 2>&1 )
     ms=$(awk "BEGIN { printf \"%d\", ($seconds) * 1000 }")
     if ((best < 0 || ms < best)); then best=$ms; fi

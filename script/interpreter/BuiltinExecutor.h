@@ -11,6 +11,7 @@
 namespace zr::interp {
 
 class TiCompiler;
+class IPureBuiltin;
 
 // One built-in's work. The executor has already reset Result to the initial values (TypeResult
 // "STRING", ResultBoolean1 true) and checked the platform; a body fills the value field its
@@ -37,6 +38,9 @@ class IBuiltinExecutor {
                                               std::vector<TiExpressionRecord>& ParamList) {
     return AssignFunctions(Compiler, FunctionName, ParamList, false);
   }
+  // The answer from values alone for a name whose built-in reads and changes nothing of the run;
+  // null when the name needs the full call.
+  virtual const IPureBuiltin* ResolvePure(const QString& /*FunctionName*/) const { return nullptr; }
 };
 
 }  // namespace zr::interp

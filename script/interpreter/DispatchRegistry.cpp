@@ -6,6 +6,7 @@
 #include "script/interpreter/Compiler.h"
 #include "script/interpreter/ElementTags.h"
 #include "script/interpreter/Errors.h"
+#include "script/interpreter/PureBuiltin.h"
 
 namespace zr::interp {
 namespace {
@@ -27,6 +28,16 @@ void TBuiltinRegistry::Register(const QString& FunctionName, TBuiltinBody Body) 
 const TBuiltinBody* TBuiltinRegistry::Find(const QString& FunctionName) const {
   const auto found = bodies_.constFind(FunctionName);
   return found == bodies_.cend() ? nullptr : &found.value();
+}
+
+void TBuiltinRegistry::RegisterPure(const QString& FunctionName,
+                                    std::shared_ptr<const IPureBuiltin> Pure) {
+  pures_.insert(FunctionName.toUpper(), std::move(Pure));
+}
+
+const IPureBuiltin* TBuiltinRegistry::FindPure(const QString& FunctionName) const {
+  const auto found = pures_.constFind(FunctionName);
+  return found == pures_.cend() ? nullptr : found.value().get();
 }
 
 TAllResultTypeExtended InitialBuiltinResult() {

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "script/interpreter/BuiltinExecutor.h"
@@ -21,10 +22,14 @@ class TBuiltinRegistry final {
   void Register(const QString& FunctionName, TBuiltinBody Body);
   // The body registered under that name (upper case expected), or null.
   const TBuiltinBody* Find(const QString& FunctionName) const;
+  // A registered body's answer from values alone, for the names whose built-in offers it.
+  void RegisterPure(const QString& FunctionName, std::shared_ptr<const IPureBuiltin> Pure);
+  const IPureBuiltin* FindPure(const QString& FunctionName) const;
   int Count() const { return int(bodies_.size()); }
 
  private:
   QHash<QString, TBuiltinBody> bodies_;
+  QHash<QString, std::shared_ptr<const IPureBuiltin>> pures_;
 };
 
 // The executor over a registry: entry (nothing while the run is aborted or exited, initial

@@ -24,17 +24,17 @@ TValue Kept(const TAllResultTypeExtended& answer) {
 }
 
 // The answer's value as kept; the other fields do not make its text.
-bool Same(const TValue& kept, TValueType type, const TAllResultTypeExtended& answer) {
-  if (kept.type != type) return false;
-  switch (type) {
+bool SameValue(const TValue& kept, const TValue& answer) {
+  if (kept.type != answer.type) return false;
+  switch (answer.type) {
     case TValueType::String:
-      return kept.s == answer.ResultString;
+      return kept.s == answer.s;
     case TValueType::Integer:
-      return kept.i == answer.ResultInteger;
+      return kept.i == answer.i;
     case TValueType::Double:
-      return std::memcmp(&kept.d, &answer.ResultDouble, sizeof kept.d) == 0;
+      return std::memcmp(&kept.d, &answer.d, sizeof kept.d) == 0;
     case TValueType::Boolean:
-      return kept.b == answer.ResultBoolean;
+      return kept.b == answer.b;
     default:
       return false;
   }
@@ -84,13 +84,17 @@ bool TCallLog::HasRoom() const {
   return fresh_.size() < kMaxCalls && answers_.size() < kMaxAnswers && !stopping_;
 }
 
-void TCallLog::Add(int site, TValueType type, const TAllResultTypeExtended& answer) {
+void TCallLog::Add(int site, const TAllResultTypeExtended& answer) {
+  Add(site, Kept(answer));
+}
+
+void TCallLog::Add(int site, const TValue& answer) {
   const int name = siteNames_[std::size_t(site)];
   TValue& last = last_[std::size_t(name)];
-  const bool fresh = !Same(last, type, answer);
+  const bool fresh = !SameValue(last, answer);
   fresh_.push_back(fresh);
   if (!fresh) return;
-  last = Kept(answer);
+  last = answer;
   answers_.push_back({name, last});
 }
 

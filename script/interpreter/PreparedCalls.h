@@ -32,8 +32,10 @@ class TCallLog final {
   bool Empty() const { return fresh_.empty(); }
   // False once the log is full: a further call must then be left to the reference road.
   bool HasRoom() const;
-  // A call whose answer's type (given) is one of the four value types; only its value is kept.
-  void Add(int site, TValueType type, const TAllResultTypeExtended& answer);
+  // A call whose answer's type is one of the four value types; only its value is kept.
+  void Add(int site, const TAllResultTypeExtended& answer);
+  // A call answered from values alone (of one of the four value types).
+  void Add(int site, const TValue& answer);
   void AddStopping(int site, TStoppingCall call);
   const std::optional<TStoppingCall>& Stopping() const { return stopping_; }
 

@@ -7,6 +7,7 @@
 #include "script/interpreter/DispatchRegistry.h"
 #include "script/interpreter/ElementTags.h"
 #include "script/interpreter/PreparedCalls.h"
+#include "script/interpreter/PureBuiltin.h"
 
 namespace zr::interp::prepared {
 namespace {
@@ -48,8 +49,8 @@ class TRun final {
         callers_(compiler.CodeVariables),
         tracking_(!script.calls.empty()),
         slots_(script.initial),
-        written_(script.initial.size(), false),
-        dirty_(script.initial.size(), false),
+        written_(script.initial.size(), 0),
+        dirty_(script.initial.size(), 0),
         texts_(script.initial.size()),
         answers_(script.calls.size()) {}
 
@@ -72,7 +73,11 @@ class TRun final {
     for (const TCallSite& site : script_.calls) {
       names.push_back(site.name);
       bodies_.push_back(executor ? executor->Resolve(site.name) : nullptr);
+      // "F()" hands the full call one empty argument: left to it.
+      const bool emptyCall = site.arguments.empty() && !site.bare;
+      pures_.push_back(executor && !emptyCall ? executor->ResolvePure(site.name) : nullptr);
     }
+    pureAllowed_.assign(script_.calls.size(), TPlatform::Unchecked);
     log_.SetNames(std::move(names));
     return true;
   }
@@ -96,7 +101,8 @@ class TRun final {
     result.ResultString = QStringLiteral("Entry");
     for (const TStatement& s : script_.blocks.front().statements) {
       result = TAllResultTypeExtended{};
-      if (s.kind == TKind::Assign) AssignResult(slots_[std::size_t(s.slot)], result);
+      if (s.kind == TKind::Assign || s.kind == TKind::AssignInteger)
+        AssignResult(slots_[std::size_t(s.slot)], result);
       if (Statement(s) == TFlow::Exit) {
         result = TAllResultTypeExtended{};
         exited_ = true;
@@ -133,7 +139,7 @@ class TRun final {
     if (compiler_.Aborted || compiler_.Exited) throw TStopped{};
   }
 
-  const TValue& Operand(const TOperand& operand) const {
+  [[gnu::always_inline]] const TValue& Operand(const TOperand& operand) const {
     if (operand.slot >= 0) return slots_[std::size_t(operand.slot)];
     if (operand.caller >= 0) return callerValues_[std::size_t(operand.caller)];
     if (operand.call >= 0) return answers_[std::size_t(operand.call)];
@@ -146,7 +152,16 @@ class TRun final {
     for (const TExprStep& step : expr.steps) Arith(value, Operand(step.operand), step.op);
   }
 
+  // INTEGER arithmetic known at preparation: on the numbers alone, as the tagged values give it.
+  qint64 IntegerValue(const TExpr& expr) const {
+    qint64 value = Operand(expr.first).i;
+    for (const TExprStep& step : expr.steps)
+      value = IntegerArith(value, Operand(step.operand).i, step.op);
+    return value;
+  }
+
   bool Holds(const TComparison& atom) const {
+    if (atom.integers) return IntegerHolds(Operand(atom.left).i, IntegerValue(atom.right), atom.op);
     TValue left;
     Merge(left, Operand(atom.left));
     TValue right = Operand(atom.right.first);
@@ -177,6 +192,12 @@ class TRun final {
   }
 
   void Assign(int slot, const TExpr& expr) {
+    TValue& target = slots_[std::size_t(slot)];
+    if (expr.integers && target.type == TValueType::Integer) {
+      target.i = IntegerValue(expr);
+      Touch(std::size_t(slot));
+      return;
+    }
     TValue value;
     Value(expr, value);
     Put(slot, value);
@@ -229,8 +250,12 @@ class TRun final {
     switch (s.kind) {
       case TKind::Declaration:
         return TFlow::Next;
+      case TKind::AssignInteger:
+        slots_[std::size_t(s.slot)].i = IntegerValue(s.expr);
+        Touch(std::size_t(s.slot));
+        return TFlow::Next;
       case TKind::Assign:
-        Calls(s.calls);
+        if (!s.calls.empty()) Calls(s.calls);
         Assign(s.slot, s.expr);
         return TFlow::Next;
       case TKind::For:
@@ -238,7 +263,7 @@ class TRun final {
       case TKind::While:
         return While(s);
       case TKind::If: {
-        Calls(s.calls);
+        if (!s.calls.empty()) Calls(s.calls);
         const int part = Holds(s.condition) ? s.body : s.other;
         return part < 0 ? TFlow::Next : Block(part);
       }
@@ -274,7 +299,7 @@ class TRun final {
 
   TFlow While(const TStatement& s) {
     for (;;) {
-      Calls(s.calls);
+      if (!s.calls.empty()) Calls(s.calls);
       if (!Holds(s.condition)) break;
       const TFlow flow = Block(s.body);
       if (flow == TFlow::Break) break;
@@ -283,10 +308,10 @@ class TRun final {
     return TFlow::Next;
   }
 
-  void Touch(std::size_t k) {
-    written_[k] = true;
+  [[gnu::always_inline]] void Touch(std::size_t k) {
+    written_[k] = 1;
     if (!tracking_ || dirty_[k]) return;
-    dirty_[k] = true;
+    dirty_[k] = 1;
     dirtyList_.push_back(k);
   }
 
@@ -298,7 +323,7 @@ class TRun final {
   void SyncVariables() {
     auto& variables = compiler_.iMainExpression->Variables;
     for (const std::size_t k : dirtyList_) {
-      dirty_[k] = false;
+      dirty_[k] = 0;
       variables[k].Valeur = TextOf(k);
       known_[k] = variables[k].Valeur;
     }
@@ -339,7 +364,16 @@ class TRun final {
     for (const int k : used) variables[std::size_t(k)] = snapshot[std::size_t(k)];
   }
 
-  // Each argument as the reference road's group walk reads it: operands of one type only.
+  // An argument's value as the reference road's group walk reads it: operands of one type only.
+  void ArgumentValue(const TExpr& expr, TValue& value) const {
+    Merge(value, Operand(expr.first));
+    for (const TExprStep& step : expr.steps) {
+      const TValue& operand = Operand(step.operand);
+      if (operand.type != value.type) throw TLeave{};
+      Arith(value, operand, step.op);
+    }
+  }
+
   void Arguments(const TCallSite& site, std::vector<TiExpressionRecord>& out) const {
     if (site.arguments.empty() && !site.bare)
       out.emplace_back().IndiceVariable = -1;  // "F()": one empty
@@ -353,12 +387,7 @@ class TRun final {
         continue;
       }
       TValue value;
-      Merge(value, Operand(expr.first));
-      for (const TExprStep& step : expr.steps) {
-        const TValue& operand = Operand(step.operand);
-        if (operand.type != value.type) throw TLeave{};
-        Arith(value, operand, step.op);
-      }
+      ArgumentValue(expr, value);
       TiExpressionRecord& argument = out.emplace_back();
       argument.TypeVariable = TypeText(value.type);
       argument.ElementValeur = ToText(value);
@@ -369,9 +398,8 @@ class TRun final {
   // The statement's calls through the compiler (the frame), each answer kept as the reference
   // road reads the constant it becomes.
   void Calls(const std::vector<int>& sites) {
-    if (sites.empty()) [[likely]]
-      return;
     for (const int index : sites) {
+      if (pures_[std::size_t(index)] && PureCall(index)) continue;
       const TCallSite& site = script_.calls[std::size_t(index)];
       std::vector<TiExpressionRecord>& arguments = arguments_;  // fresh records, reused storage
       arguments.clear();
@@ -383,6 +411,37 @@ class TRun final {
           CallBuiltin(compiler_, bodies_[std::size_t(index)], site.name, arguments, false);
       answers_[std::size_t(index)] = Received(index, answer);
     }
+  }
+
+  // A built-in that reads and changes nothing of the run, answered from the argument values in
+  // place; false when the full call must make it (nothing has run then).
+  bool PureCall(int index) {
+    const TCallSite& site = script_.calls[std::size_t(index)];
+    const std::size_t count = site.arguments.size();
+    if (pureValues_.size() < count) pureValues_.resize(count);
+    pureArguments_.resize(count);
+    for (std::size_t k = 0; k < count; ++k) {
+      const TExpr& expr = site.arguments[k];
+      if (expr.steps.empty()) {
+        pureArguments_[k] = &Operand(expr.first);
+      } else {
+        pureValues_[k] = TValue{};
+        ArgumentValue(expr, pureValues_[k]);
+        pureArguments_[k] = &pureValues_[k];
+      }
+    }
+    if (!log_.HasRoom()) throw TLeave{};
+    if (compiler_.Aborted || compiler_.Exited) throw TStopped{};
+    // The platform check the frame makes, once per site: its answer stays for the run.
+    TPlatform& allowed = pureAllowed_[std::size_t(index)];
+    if (allowed == TPlatform::Unchecked)
+      allowed = compiler_.CheckPlatform(site.name).ResultBoolean ? TPlatform::Allowed
+                                                                 : TPlatform::Refused;
+    if (allowed == TPlatform::Refused) return false;
+    TValue& answer = answers_[std::size_t(index)];
+    if (!pures_[std::size_t(index)]->Answer(pureArguments_, answer)) return false;
+    log_.Add(index, answer);
+    return true;
   }
 
   // Anything beyond a plain value (errors, a stop, changed variables, another type) is logged
@@ -399,7 +458,7 @@ class TRun final {
       log_.AddStopping(site, std::move(stop));
       throw TLeave{};
     }
-    log_.Add(site, type, answer);
+    log_.Add(site, answer);
     return AnswerValue(type, answer);
   }
 
@@ -434,8 +493,8 @@ class TRun final {
   const bool tracking_;  // the script calls built-ins
   std::vector<TValue> slots_;
   std::vector<TValue> callerValues_;
-  std::vector<bool> written_;
-  std::vector<bool> dirty_;  // written since the built-ins last saw the variables
+  std::vector<quint8> written_;  // bytes: set on every pass of a loop
+  std::vector<quint8> dirty_;    // written since the built-ins last saw the variables
   std::vector<std::size_t> dirtyList_;
   std::vector<QString> texts_;  // DOUBLE slots: the text last written
   std::vector<TiVariableRecord> snapshot_;
@@ -445,6 +504,11 @@ class TRun final {
   std::vector<TiVariableRecord> callerSnapshot_;
   std::vector<TValue> answers_;              // per call site: its last answer
   std::vector<const TBuiltinBody*> bodies_;  // per call site: resolved once
+  enum class TPlatform : quint8 { Unchecked, Allowed, Refused };
+  std::vector<const IPureBuiltin*> pures_;  // per call site: its answer from values, if any
+  std::vector<TPlatform> pureAllowed_;
+  std::vector<TValue> pureValues_;  // computed arguments of the pure call being made
+  std::vector<const TValue*> pureArguments_;
   unsigned count_ = 0;
   bool exited_ = false;
 };

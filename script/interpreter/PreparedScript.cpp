@@ -127,11 +127,7 @@ class TPreparer final {
     } else if (e.TypeElement == tag::CONSTANTE) {
       const std::optional<TValue> value = FromText(TypeFromName(e.TypeVariable), e.ElementValeur);
       if (!value) throw TUnprepared{};
-      operand.constant = int(out_.constants.size());
-      out_.constants.push_back(*value);
-      TValue argument;
-      Merge(argument, *value);
-      out_.constantTexts.push_back(ToText(argument));
+      operand.constant = Constant(*value);
     } else {
       throw TUnprepared{};
     }
@@ -139,14 +135,55 @@ class TPreparer final {
     return operand;
   }
 
+  // The type an operand always has, where preparation knows it (a call's answer may vary).
+  TValueType StaticType(const TOperand& operand) const {
+    if (operand.slot >= 0) return out_.initial[std::size_t(operand.slot)].type;
+    if (operand.constant >= 0) return out_.constants[std::size_t(operand.constant)].type;
+    if (operand.caller >= 0) return out_.callers[std::size_t(operand.caller)].type;
+    return TValueType::None;
+  }
+
+  int Constant(const TValue& value) {
+    out_.constants.push_back(value);
+    TValue argument;
+    Merge(argument, value);
+    out_.constantTexts.push_back(ToText(argument));
+    return int(out_.constants.size()) - 1;
+  }
+
+  // Constants of one type with their operators become the one constant they make, as the run
+  // would make it on every pass; a step that fails is left for the run to report.
+  void Fold(TExpr& expr) {
+    if (expr.steps.empty() || expr.first.constant < 0) return;
+    const TValueType type = StaticType(expr.first);
+    for (const TExprStep& step : expr.steps)
+      if (step.operand.constant < 0 || StaticType(step.operand) != type) return;
+    TValue value;
+    try {
+      Merge(value, out_.constants[std::size_t(expr.first.constant)]);
+      for (const TExprStep& step : expr.steps)
+        Arith(value, out_.constants[std::size_t(step.operand.constant)], step.op);
+    } catch (const TLeave&) {
+      return;
+    }
+    expr.first = TOperand{};
+    expr.first.constant = Constant(value);
+    expr.steps.clear();
+    expr.integers = value.type == TValueType::Integer;
+  }
+
   TExpr Expr() {
     TExpr expr{Operand(), {}};
+    expr.integers = StaticType(expr.first) == TValueType::Integer;
     while (PeekIs(tag::OPERATEUR)) {
       const std::optional<TArith> op = ArithOf(Peek().Element);
       if (!op) throw TUnprepared{};
       ++pos_;
       expr.steps.push_back({*op, Operand()});
+      expr.integers = expr.integers && *op != TArith::Div &&
+                      StaticType(expr.steps.back().operand) == TValueType::Integer;
     }
+    Fold(expr);
     return expr;
   }
 
@@ -176,6 +213,7 @@ class TPreparer final {
       ++pos_;
       atom.op = *op;
       atom.right = Expr();
+      atom.integers = atom.right.integers && StaticType(atom.left) == TValueType::Integer;
       condition.atoms.push_back(std::move(atom));
       SkipParentheses(")", -1, depth);
       const std::optional<TConnect> connect =
@@ -218,6 +256,9 @@ class TPreparer final {
       ++pos_;
       Take(tag::AFFECTATION);
       s.calls = Calls([&] { s.expr = Expr(); });
+      if (s.calls.empty() && s.expr.integers &&
+          out_.initial[std::size_t(s.slot)].type == TValueType::Integer)
+        s.kind = TKind::AssignInteger;
     } else if (PeekIs(tag::IBREAK) || PeekIs(tag::ICONTINUE)) {
       if (!inLoop) throw TUnprepared{};
       s.kind = PeekIs(tag::IBREAK) ? TKind::Break : TKind::Continue;

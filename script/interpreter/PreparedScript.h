@@ -28,12 +28,14 @@ struct TExprStep {
 struct TExpr {
   TOperand first;
   std::vector<TExprStep> steps;
+  bool integers = false;  // INTEGER operands only (known at preparation), no "/"
 };
 
 struct TComparison {
   TOperand left;
   TCompare op;
-  TExpr right;  // its first operand taken as is, then the arithmetic that follows
+  TExpr right;            // its first operand taken as is, then the arithmetic that follows
+  bool integers = false;  // an INTEGER compared with INTEGER arithmetic
 };
 
 // comparison (connective comparison)*, each connective taking the rest as its right side.
@@ -57,7 +59,18 @@ struct TCallerSlot {
   int variable = -1;
 };
 
-enum class TKind : quint8 { Declaration, Assign, For, While, If, Break, Continue, Exit };
+// AssignInteger: an INTEGER variable given INTEGER arithmetic without calls.
+enum class TKind : quint8 {
+  Declaration,
+  Assign,
+  AssignInteger,
+  For,
+  While,
+  If,
+  Break,
+  Continue,
+  Exit
+};
 
 struct TStatement {
   TKind kind = TKind::Declaration;

@@ -18,19 +18,7 @@ bool IsNumber(TValueType t) {
 
 // 64-bit arithmetic where an overflow leaves the prepared road.
 qint64 Add(qint64 a, qint64 b) {
-  qint64 r = 0;
-  if (__builtin_add_overflow(a, b, &r)) throw TLeave{};
-  return r;
-}
-qint64 Sub(qint64 a, qint64 b) {
-  qint64 r = 0;
-  if (__builtin_sub_overflow(a, b, &r)) throw TLeave{};
-  return r;
-}
-qint64 Mul(qint64 a, qint64 b) {
-  qint64 r = 0;
-  if (__builtin_mul_overflow(a, b, &r)) throw TLeave{};
-  return r;
+  return IntegerArith(a, b, TArith::Add);
 }
 
 int Order(TValue& left, const TValue& right, TCompare op, TValueType logical) {
@@ -55,20 +43,7 @@ int Order(TValue& left, const TValue& right, TCompare op, TValueType logical) {
 }
 
 bool Holds(TCompare op, int order) {
-  switch (op) {
-    case TCompare::Eq:
-      return order == 0;
-    case TCompare::Ne:
-      return order != 0;
-    case TCompare::Lt:
-      return order < 0;
-    case TCompare::Gt:
-      return order > 0;
-    case TCompare::Le:
-      return order <= 0;
-    default:
-      return order >= 0;
-  }
+  return IntegerHolds(order, 0, op);
 }
 
 }  // namespace
@@ -143,7 +118,7 @@ void Merge(TValue& running, const TValue& operand) {
   running.type = operand.type;
   running.i = sum;
   running.d += operand.d;
-  running.s += operand.s;
+  if (!operand.s.isNull()) running.s += operand.s;
   running.b = hadType ? running.b && operand.b : operand.b;
 }
 
@@ -165,19 +140,18 @@ void Arith(TValue& left, const TValue& right, TArith op) {
       left.d = l + r;
       break;
     case TArith::Sub:
-      left.i = Sub(left.i, right.i);
+      left.i = IntegerArith(left.i, right.i, op);
       left.d = l - r;
       break;
     case TArith::Mul:
       left.b = left.b && right.b;
-      left.i = Mul(left.i, right.i);
+      left.i = IntegerArith(left.i, right.i, op);
       left.d = l * r;
       break;
     case TArith::IntDiv:
       if (doubles) throw TLeave{};
-      if (left.i == std::numeric_limits<qint64>::min() && right.i == -1) throw TLeave{};
+      left.i = IntegerArith(left.i, right.i, op);
       left.b = left.b && right.b;
-      left.i = right.i == 0 ? 0 : left.i / right.i;
       left.d = 0;
       break;
     case TArith::Div:

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <limits>
 #include <optional>
 
 namespace zr::interp::prepared {
@@ -25,6 +26,47 @@ enum class TConnect : quint8 { And, Or, Xor };
 
 // The step would raise or report an error on the reference road: the run goes back to it.
 struct TLeave {};
+
+// An arithmetic operator's INTEGER part, as Arith gives it ("/" not taken: its answer is a DOUBLE).
+inline qint64 IntegerArith(qint64 left, qint64 right, TArith op) {
+  qint64 r = 0;
+  switch (op) {
+    case TArith::Add:
+      if (__builtin_add_overflow(left, right, &r)) throw TLeave{};
+      return r;
+    case TArith::Sub:
+      if (__builtin_sub_overflow(left, right, &r)) throw TLeave{};
+      return r;
+    case TArith::Mul:
+      if (__builtin_mul_overflow(left, right, &r)) throw TLeave{};
+      return r;
+    case TArith::IntDiv:
+      if (left == std::numeric_limits<qint64>::min() && right == -1) throw TLeave{};
+      return right == 0 ? 0 : left / right;
+    case TArith::Div:
+      break;
+  }
+  return 0;
+}
+
+// A comparison's outcome on two INTEGERs.
+inline bool IntegerHolds(qint64 left, qint64 right, TCompare op) {
+  switch (op) {
+    case TCompare::Eq:
+      return left == right;
+    case TCompare::Ne:
+      return left != right;
+    case TCompare::Lt:
+      return left < right;
+    case TCompare::Gt:
+      return left > right;
+    case TCompare::Le:
+      return left <= right;
+    case TCompare::Ge:
+      return left >= right;
+  }
+  return false;
+}
 
 TValueType TypeFromName(const QString& name);
 QString TypeName(TValueType type);

@@ -7,6 +7,7 @@
 #include "script/builtins/connections/FdoErrors.h"
 #include "script/builtins/connections/FdoNamedQuery.h"
 #include "script/builtins/frame/AsciiCase.h"
+#include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/SqlFragment.h"
 #include "script/interpreter/Compiler.h"
 #include "script/interpreter/SQLConnection.h"
@@ -58,12 +59,6 @@ void OpenNamed(TBuiltinCall& c, interp::TZRSQLConnection* found, const QStringLi
   }
 }
 
-void Refuse(TBuiltinCall& c, const QString& text) {
-  c.Result.Errors = text;
-  c.Result.ResultString = text;
-  c.Result.ResultBoolean1 = false;
-}
-
 }  // namespace
 
 void FdoQuerySelect(TBuiltinCall& c) {
@@ -76,13 +71,14 @@ void FdoQuerySelect(TBuiltinCall& c) {
 void FdoFunction(TBuiltinCall& c) {
   const QString& sql = c.Text(1);
   if (NamesATable(sql) && !PlatformOrEngineRun(c))
-    return Refuse(c, QStringLiteral("SQL Function MUST NOT access table"));
+    return RefuseCall(c, QStringLiteral("SQL Function MUST NOT access table"));
   if (c.Compiler.HasSQLCommand(sql, QStringLiteral("SELECT "))) {
     const QStringList words =
         c.Compiler.ListBoxSQLCommands ? *c.Compiler.ListBoxSQLCommands : QStringList();
-    return Refuse(c, QStringLiteral("No SQL Command in parameters for function call [") + c.Name +
-                         QStringLiteral("(QueryName, SQLFunction, ConnectionStr : String)]") +
-                         QStringLiteral(", Commands (") + words.join(u',') + u')');
+    return RefuseCall(c, QStringLiteral("No SQL Command in parameters for function call [") +
+                             c.Name +
+                             QStringLiteral("(QueryName, SQLFunction, ConnectionStr : String)]") +
+                             QStringLiteral(", Commands (") + words.join(u',') + u')');
   }
   interp::TZRSQLConnection* found = nullptr;
   if (!LookUpConnection(c, 2, found)) return;

@@ -48,14 +48,7 @@ bool MayWriteFiles(const TiCompiler& compiler) {
 }
 
 void ArrayToCsvFile(TBuiltinCall& c) {
-  if (Session(c).IsSimulationSession == 1) {
-    const QString text = QStringLiteral("Function \"") + c.Name +
-                         QStringLiteral("\" execute on real user session only (Not in simulation)");
-    c.Result.Errors = text;
-    c.Result.ResultString = text;
-    c.Result.ResultBoolean1 = false;
-    return;
-  }
+  if (Session(c).IsSimulationSession == 1) return RefuseCall(c, RealSessionOnly(c.Name));
   const QString systemFile = c.Count() > 2 ? c.Text(2) : QString();
   const QString lineBreak = CsvLineBreak(c.Count() > 3 ? c.Text(3) : QString());
   if (!MayWriteFiles(c.Compiler)) return;
@@ -65,16 +58,7 @@ void ArrayToCsvFile(TBuiltinCall& c) {
   const QStringList& items = ArrayDimension(c.Compiler, array, 0);
   if (items.isEmpty()) return;
   const QString text = CsvLines(items, lineBreak);
-  const TCsvTarget target = CsvTargetFor(c, systemFile);
-  try {
-    WriteCsvFileText(target.Path, text);
-  } catch (const interp::EZRException& error) {
-    SetString(c, QStringLiteral("0,1 Rows") + error.Message());
-    c.Result.Errors = error.Message();
-    return;
-  }
-  SetString(c, target.Link.isEmpty() ? QStringLiteral("1,Done. 1 Rows. In \"") + target.Path + u'"'
-                                     : target.Link);
+  WriteCsvAnswer(c, systemFile, text);
 }
 
 // CSVLOADFILE

@@ -4,6 +4,7 @@
 #include "platform/codec/AnsiCodec.h"
 #include "platform/crypto/Digest.h"
 #include "script/builtins/encoding/EncodingWork.h"
+#include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/BuiltinRow.h"
 #include "script/interpreter/Errors.h"
 #include "script/interpreter/RuntimeServices.h"
@@ -13,17 +14,6 @@ namespace zr::builtins {
 namespace {
 
 const QString kString = QStringLiteral("STRING");
-
-void SetString(TBuiltinCall& call, const QString& value) {
-  call.Result.TypeResult = kString;
-  call.Result.ResultString = value;
-}
-
-// A check that fails the call like the shared type check does: Errors and the failure flag.
-void Refuse(TBuiltinCall& call, const QString& message) {
-  call.Result.Errors = message;
-  call.Result.ResultBoolean1 = false;
-}
 
 // A cipher failure is an exception, so the row's form reports it instead of a result text.
 void SetCipher(TBuiltinCall& call, const std::optional<QString>& value, const char* failure) {
@@ -62,8 +52,8 @@ void EncodeBase64(TBuiltinCall& c) {
 void HashSha1Hmac(TBuiltinCall& c) {
   // The key's own check comes after the data's, with its own message.
   if (c.Args[1].TypeVariable.text() != kString)
-    return Refuse(c, QStringLiteral("Invalid parameters type (AKey) for function call [") + c.Name +
-                         QStringLiteral("(AData, AKey : String)]"));
+    return ErrorsFailure(c, QStringLiteral("Invalid parameters type (AKey) for function call [") +
+                                c.Name + QStringLiteral("(AData, AKey : String)]"));
   c.Result.TypeResult = kString;
   const QByteArray mac = crypto::HmacSha1(c.Text(1).toUtf8(), c.Text(0).toUtf8());
   c.Result.ResultString = QString::fromLatin1(mac.toHex());
@@ -78,10 +68,10 @@ void Md5String(TBuiltinCall& c) {
 void ZCompress(TBuiltinCall& c) {
   static const QStringList kLevels{"0", "1", "2", "3"};
   if (!kLevels.contains(c.Text(1)))
-    return Refuse(c, QStringLiteral("Invalid parameters CompressionLevel for function call [") +
-                         c.Name +
-                         QStringLiteral("(InputStr : String, CompressionLevel : Integer)], Value "
-                                        "shoulb be between 0 to 3"));
+    return ErrorsFailure(
+        c, QStringLiteral("Invalid parameters CompressionLevel for function call [") + c.Name +
+               QStringLiteral("(InputStr : String, CompressionLevel : Integer)], Value "
+                              "shoulb be between 0 to 3"));
   // 0 none, 1 fastest, 2 the library's default, 3 best.
   static constexpr int kZlibLevels[] = {0, 1, -1, 9};
   c.Result.TypeResult = kString;

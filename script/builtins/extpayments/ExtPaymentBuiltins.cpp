@@ -5,6 +5,7 @@
 #include "script/builtins/extpayments/MobileMoney.h"
 #include "script/builtins/extpayments/PaymentReplies.h"
 #include "script/builtins/frame/ArgumentConversion.h"
+#include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/CaughtException.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/interpreter/Compiler.h"
@@ -17,23 +18,17 @@ namespace {
 const QString kString = QStringLiteral("STRING");
 constexpr int kCardGateway = 2374;
 
-// Errors set, the call failed, ResultString Prefix + Errors.
-void Refuse(TBuiltinCall& c, const QString& errors, const QString& prefix) {
-  c.Result.Errors = errors;
-  c.Result.ResultBoolean1 = false;
-  c.Result.ResultString = prefix + errors;
-}
-
 // False after refusing: argument Index is not of script type INTEGER, or is the text "0".
 bool IntegerArgument(TBuiltinCall& c, int index, const QString& label, const QString& prefix) {
   const QString tail = u'(' + label + QStringLiteral(")]");
   if (c.Args[std::size_t(index)].TypeVariable.text() != QLatin1StringView("INTEGER")) {
-    Refuse(c, QStringLiteral("Invalid parameter type for function call [") + c.Name + tail, prefix);
+    RefuseCall(c, QStringLiteral("Invalid parameter type for function call [") + c.Name + tail,
+               prefix);
     return false;
   }
   if (c.Text(index) == QLatin1StringView("0")) {
-    Refuse(c, QStringLiteral("Invalid parameter value for function call [") + c.Name + tail,
-           prefix);
+    RefuseCall(c, QStringLiteral("Invalid parameter value for function call [") + c.Name + tail,
+               prefix);
     return false;
   }
   return true;
@@ -91,10 +86,10 @@ void CardCollection(TBuiltinCall& c) {
 
 bool CurrencyAccepted(TBuiltinCall& c) {
   if (c.Text(5).toUpper() == QLatin1StringView("XAF")) return true;
-  Refuse(c,
-         QStringLiteral("Invalid Currency for Operator \"") + c.Text(0) +
-             QStringLiteral("\", Only XAF is supported."),
-         QStringLiteral("0,"));
+  RefuseCall(c,
+             QStringLiteral("Invalid Currency for Operator \"") + c.Text(0) +
+                 QStringLiteral("\", Only XAF is supported."),
+             QStringLiteral("0,"));
   return false;
 }
 
@@ -109,12 +104,12 @@ void PlaceWith(TBuiltinCall& c) {
   if (op == QLatin1StringView("2374")) {
     if (!CurrencyAccepted(c)) return;
     if (!c.Compiler.InProduction)
-      return Refuse(
+      return RefuseCall(
           c, QStringLiteral("Cannot charge credit card on simulation. Save and test live please."),
           zeroComma);
     if (SessionOf(c.Compiler).GUIType == 0)
-      return Refuse(c, QStringLiteral("Native Ussd not supported for credit card accesses."),
-                    zeroComma);
+      return RefuseCall(c, QStringLiteral("Native Ussd not supported for credit card accesses."),
+                        zeroComma);
     return CardCollection(c);
   }
   c.Result.TypeResult = kString;
@@ -126,13 +121,14 @@ void PlaceWith(TBuiltinCall& c) {
 void PlaceExternalPaymentRequest(TBuiltinCall& c) {
   const QString zeroComma = QStringLiteral("0,");
   if (c.Count() != 6)
-    return Refuse(c,
-                  QStringLiteral("Invalid parameters count for function call [") + c.Name +
-                      QStringLiteral("(OperatorCode : Integer, Amount : Integer, AccountNumber : "
-                                     "String, ItemDesignation : String, ItemDescription : String, "
-                                     "CurrencyCode : String)]; // Return 1:PaymentID for "
-                                     "successfull palced or XXX:Error message"),
-                  zeroComma);
+    return RefuseCall(
+        c,
+        QStringLiteral("Invalid parameters count for function call [") + c.Name +
+            QStringLiteral("(OperatorCode : Integer, Amount : Integer, AccountNumber : "
+                           "String, ItemDesignation : String, ItemDescription : String, "
+                           "CurrencyCode : String)]; // Return 1:PaymentID for "
+                           "successfull palced or XXX:Error message"),
+        zeroComma);
   if (!IntegerArgument(c, 0, QStringLiteral("OperatorCode"), zeroComma) ||
       !IntegerArgument(c, 1, QStringLiteral("Amount"), zeroComma))
     return;
@@ -148,11 +144,11 @@ void PlaceExternalPaymentRequest(TBuiltinCall& c) {
 
 void CheckExternalPaymentRequest(TBuiltinCall& c) {
   if (c.Count() != 1)
-    return Refuse(c,
-                  QStringLiteral("Invalid parameters count for function call [") + c.Name +
-                      QStringLiteral("(PaymentID : Integer)]; // Return 1:PaymentDetails for "
-                                     "successfull palced or XXX:Error message"),
-                  QString());
+    return RefuseCall(c,
+                      QStringLiteral("Invalid parameters count for function call [") + c.Name +
+                          QStringLiteral("(PaymentID : Integer)]; // Return 1:PaymentDetails for "
+                                         "successfull palced or XXX:Error message"),
+                      QString());
   if (!IntegerArgument(c, 0, QStringLiteral("PaymentID"), QString())) return;
   const interp::TTerminalUserSession& s = SessionOf(c.Compiler);
   const QByteArray query =

@@ -149,6 +149,10 @@ const interp::TBuiltinBody* TFrameExecutor::Resolve(const QString& FunctionName)
   return registry_.Find(FunctionName);
 }
 
+const interp::IPureBuiltin* TFrameExecutor::ResolvePure(const QString& FunctionName) const {
+  return registry_.FindPure(FunctionName);
+}
+
 TAllResultTypeExtended TFrameExecutor::CallResolved(TiCompiler& Compiler,
                                                     const interp::TBuiltinBody* Body,
                                                     const QString& FunctionName,

@@ -35,6 +35,7 @@ class TFrameExecutor final : public interp::IBuiltinExecutor {
   TAllResultTypeExtended CallResolved(TiCompiler& Compiler, const interp::TBuiltinBody* Body,
                                       const QString& FunctionName,
                                       std::vector<TiExpressionRecord>& ParamList) override;
+  const interp::IPureBuiltin* ResolvePure(const QString& FunctionName) const override;
 
  private:
   TAllResultTypeExtended Run(TiCompiler& Compiler, const interp::TBuiltinBody* Body,

@@ -21,6 +21,11 @@ void ErrorsFailure(TBuiltinCall& Call, const QString& Text) {
   Call.Result.ResultBoolean1 = false;
 }
 
+void RefuseCall(TBuiltinCall& Call, const QString& Text, const QString& AnswerPrefix) {
+  ErrorsFailure(Call, Text);
+  Call.Result.ResultString = AnswerPrefix + Text;
+}
+
 void ResultFailure(TBuiltinCall& Call, const QString& Text) {
   SetString(Call, Text);
   Call.Result.Errors = Call.Result.Errors + u' ' + Text;

@@ -14,6 +14,8 @@ void SetIntegerAndText(TBuiltinCall& Call, qint64 Value);
 
 // Errors replaced by Text, the call failed.
 void ErrorsFailure(TBuiltinCall& Call, const QString& Text);
+// A refusal: Text in Errors, AnswerPrefix + Text as the answer, the call failed.
+void RefuseCall(TBuiltinCall& Call, const QString& Text, const QString& AnswerPrefix = QString());
 // ResultString Text (type "STRING"), Text added to Errors after a blank, the call failed.
 void ResultFailure(TBuiltinCall& Call, const QString& Text);
 

@@ -93,6 +93,35 @@ void ApplyForm(const TBuiltinRow& row, TBuiltinCall& call, const QString& messag
   }
 }
 
+// The row's checks on values, then its work on values.
+class TPureRow final : public interp::IPureBuiltin {
+ public:
+  explicit TPureRow(std::shared_ptr<const TBuiltinRow> row) : row_(std::move(row)) {
+    for (const TTypeCheck& check : row_->TypeChecks) {
+      unsigned mask = 0;
+      for (const QString& type : check.Types)
+        mask |= 1u << unsigned(interp::prepared::TypeFromName(type));
+      checks_.push_back({check.Index, mask & ~1u});  // no argument has no type
+    }
+  }
+
+  bool Answer(interp::TPureArguments arguments, interp::TValue& result) const override {
+    if (!CountFits(*row_, int(arguments.size()))) return false;
+    for (const TValueCheck& check : checks_)
+      if (!(check.types & (1u << unsigned(arguments[std::size_t(check.index)]->type))))
+        return false;
+    return row_->Pure(arguments, result);
+  }
+
+ private:
+  struct TValueCheck {
+    int index;
+    unsigned types;  // one bit per value type
+  };
+  std::shared_ptr<const TBuiltinRow> row_;
+  std::vector<TValueCheck> checks_;
+};
+
 }  // namespace
 
 TNamedText CountText(const QString& Signature) {
@@ -138,6 +167,9 @@ void RegisterRows(interp::TBuiltinRegistry& Registry, const std::vector<TBuiltin
       RunRow(*row, call);
     };
     for (const QString& name : row->Names) Registry.Register(name, body);
+    if (!row->Pure) continue;
+    const auto pure = std::make_shared<const TPureRow>(row);
+    for (const QString& name : row->Names) Registry.RegisterPure(name, pure);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "script/interpreter/CodeModel.h"
+#include "script/interpreter/PureBuiltin.h"
 #include "script/interpreter/ResultRecord.h"
 #include "script/interpreter/UssdMenu.h"
 #include "script/services/InterpreterLife.h"
@@ -97,6 +98,11 @@ struct TTypeCheck {
 
 using TRowWork = void (*)(TBuiltinCall& Call);
 
+// The row's work on values alone, for a built-in that reads and changes nothing of the run: it
+// runs after the row's count and type checks passed and answers exactly what Work would; false
+// where Work would fail or raise (the full call then answers).
+using TPureWork = bool (*)(interp::TPureArguments Arguments, interp::TValue& Result);
+
 struct TBuiltinRow {
   QStringList Names;
   TCountRule Rule = TCountRule::None;
@@ -108,6 +114,7 @@ struct TBuiltinRow {
   qint64 FormValue = 0;  // the value of the integer form
   TCountExtra CountExtra = TCountExtra::None;
   TRowWork Work = nullptr;
+  TPureWork Pure = nullptr;
 };
 
 // The usual messages: "Invalid parameters count/type for function call [" + name + Signature.

@@ -8,6 +8,7 @@
 #include "platform/codec/AnsiCodec.h"
 #include "platform/settings/ScriptFolders.h"
 #include "platform/settings/Settings.h"
+#include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/interpreter/Errors.h"
 #include "script/interpreter/TerminalUserSession.h"
@@ -73,6 +74,25 @@ QString JoinFolder(const QStringList& Parts) {
 void MakeFolder(const QString& Folder) {
   if (!QDir().mkpath(Folder))
     throw interp::EZRException(QStringLiteral("Cannot create folder \"") + Folder + u'"');
+}
+
+void WriteCsvAnswer(TBuiltinCall& Call, const QString& SystemFile, const QString& Text) {
+  const TCsvTarget target = CsvTargetFor(Call, SystemFile);
+  try {
+    WriteCsvFileText(target.Path, Text);
+  } catch (const interp::EZRException& error) {
+    SetString(Call, QStringLiteral("0,1 Rows") + error.Message());
+    Call.Result.Errors = error.Message();
+    return;
+  }
+  SetString(Call, target.Link.isEmpty()
+                      ? QStringLiteral("1,Done. 1 Rows. In \"") + target.Path + u'"'
+                      : target.Link);
+}
+
+QString RealSessionOnly(const QString& Name) {
+  return QStringLiteral("Function \"") + Name +
+         QStringLiteral("\" execute on real user session only (Not in simulation)");
 }
 
 void WriteCsvFileText(const QString& Path, const QString& Text) {

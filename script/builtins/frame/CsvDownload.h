@@ -38,6 +38,13 @@ void MakeFolder(const QString& Folder);
 // EZRException when it cannot be written.
 void WriteCsvFileText(const QString& Path, const QString& Text);
 
+// Writes Text to the call's target (SystemFile as CsvTargetFor takes it) and answers as every CSV
+// writer does: the path or the link, or "0,1 Rows" + the reason with the reason in Errors.
+void WriteCsvAnswer(TBuiltinCall& Call, const QString& SystemFile, const QString& Text);
+
+// The refusal text of a writer called in a simulation session.
+QString RealSessionOnly(const QString& Name);
+
 // The line break of a LineBreakType text: "0" CR LF, "1" CR, "2" LF, "3" TAB, "4" NUL; any other
 // text LF.
 QString CsvLineBreak(const QString& LineBreakType);

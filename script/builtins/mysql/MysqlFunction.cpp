@@ -21,18 +21,12 @@ namespace {
 
 const QString kSignature = QStringLiteral("(QueryName, SQLFunction, ConnectionStr : String)]");
 
-void Refuse(TBuiltinCall& c, const QString& text) {
-  c.Result.Errors = text;
-  c.Result.ResultString = text;
-  c.Result.ResultBoolean1 = false;
-}
-
 // False after refusing: tables for every account but the platform's, and command words other
 // than SELECT and SHOW off the stand-alone platform.
 bool Guards(TBuiltinCall& c) {
   const bool restricted = !PlatformOwner(c) && c.Compiler.StandAloneEngineType == 0;
   if (restricted && NamesATable(c.Text(1))) {
-    Refuse(c, QStringLiteral("SQL Function MUST NOT access table"));
+    RefuseCall(c, QStringLiteral("SQL Function MUST NOT access table"));
     return false;
   }
   if (!restricted || c.Compiler.ZRPlatform == u"PF_STAND_ALONE") return true;
@@ -43,8 +37,8 @@ bool Guards(TBuiltinCall& c) {
                                                0, -1);
   const QStringList words =
       c.Compiler.ListBoxSQLCommands ? *c.Compiler.ListBoxSQLCommands : QStringList();
-  Refuse(c, QStringLiteral("No SQL Command in parameters for function call [") + c.Name +
-                kSignature + QStringLiteral(", Commands (") + words.join(u',') + u')');
+  RefuseCall(c, QStringLiteral("No SQL Command in parameters for function call [") + c.Name +
+                    kSignature + QStringLiteral(", Commands (") + words.join(u',') + u')');
   return false;
 }
 

@@ -44,13 +44,7 @@ QString CsvText(interp::TZRSADOQuery& query, const QString& separator, const QSt
 }
 
 void QueryToCsvFile(TBuiltinCall& c) {
-  if (SessionOf(c.Compiler).IsSimulationSession == 1) {
-    c.Result.Errors = QStringLiteral("Function \"") + c.Name +
-                      QStringLiteral("\" execute on real user session only (Not in simulation)");
-    c.Result.ResultString = c.Result.Errors;
-    c.Result.ResultBoolean1 = false;
-    return;
-  }
+  if (SessionOf(c.Compiler).IsSimulationSession == 1) return RefuseCall(c, RealSessionOnly(c.Name));
   const QString systemFile = c.Count() > 2 ? c.Text(2) : QString();
   const QString lineBreak = CsvLineBreak(c.Count() > 3 ? c.Text(3) : QString());
   if (!DatabaseMode(c.Compiler) && c.Compiler.StandAloneEngineType <= 0) return;
@@ -58,16 +52,7 @@ void QueryToCsvFile(TBuiltinCall& c) {
   if (!found.Query) return QueryFailure(c, found, QStringLiteral("0. "));
   if (found.Query->RecordCount() == 0) return;
   const QString text = CsvText(*found.Query, c.Text(1), lineBreak);
-  const TCsvTarget target = CsvTargetFor(c, systemFile);
-  try {
-    WriteCsvFileText(target.Path, text);
-  } catch (const interp::EZRException& error) {
-    SetString(c, QStringLiteral("0,1 Rows") + error.Message());
-    c.Result.Errors = error.Message();
-    return;
-  }
-  SetString(c, target.Link.isEmpty() ? QStringLiteral("1,Done. 1 Rows. In \"") + target.Path + u'"'
-                                     : target.Link);
+  WriteCsvAnswer(c, systemFile, text);
 }
 
 }  // namespace

@@ -16,13 +16,6 @@ namespace {
 
 const QString kString = QStringLiteral("STRING");
 
-// A refusal: the text in Errors and ResultString, the call failed.
-void Refuse(TBuiltinCall& c, const QString& text) {
-  c.Result.Errors = text;
-  c.Result.ResultString = text;
-  c.Result.ResultBoolean1 = false;
-}
-
 bool OwnerIsPlatform(TBuiltinCall& c) {
   return SessionOf(c.Compiler).OwnerAccountID == kPlatformAccountID;
 }
@@ -43,10 +36,10 @@ IAccountServices& Services(TBuiltinCall& c) {
 void DuplicateTableLine(TBuiltinCall& c) {
   const int engine = c.Compiler.StandAloneEngineType;
   if (!OwnerIsPlatform(c) && engine == 0)
-    return Refuse(c, QStringLiteral("0,Access denied to this function for your account."));
+    return RefuseCall(c, QStringLiteral("0,Access denied to this function for your account."));
   if (!c.Compiler.InProduction && engine == 0)
-    return Refuse(c, QStringLiteral("0,Functuon (") + c.Name +
-                         QStringLiteral(") works only on production session"));
+    return RefuseCall(c, QStringLiteral("0,Functuon (") + c.Name +
+                             QStringLiteral(") works only on production session"));
   if (!c.Compiler.InProduction && engine < 0) return;
   try {
     Take(c, Services(c).DuplicateTableLine(c.Text(0), c.Text(1)));
@@ -79,8 +72,8 @@ void RegisterPage(TBuiltinCall& c) {
                 {QStringLiteral("SELECT AccountType FROM zraccounts"),
                  QStringLiteral("WHERE Neng=:AccountID"), QStringLiteral("LIMIT 1")},
                 {{QStringLiteral("AccountID"), QString::number(s.AccountID)}}) == 0)
-    return Refuse(c, QStringLiteral("0,Functuon (") + c.Name +
-                         QStringLiteral("): Current active User Not found"));
+    return RefuseCall(c, QStringLiteral("0,Functuon (") + c.Name +
+                             QStringLiteral("): Current active User Not found"));
   QStringList data = PageData(c.Text(0));
   const int accountType = c.Count() >= 2 ? StrToInt32(c.Text(1)) : 1;
   Take(c, Services(c).ACCOUNT_REGISTRATION(data, s.AccountID, accountType));
@@ -91,13 +84,13 @@ void RegisterPage(TBuiltinCall& c) {
 
 void CreateBusinessPage(TBuiltinCall& c) {
   if (!OwnerIsPlatform(c))
-    return Refuse(c, QStringLiteral("0:::Access denied to this function for your account."));
+    return RefuseCall(c, QStringLiteral("0:::Access denied to this function for your account."));
   if (SessionOf(c.Compiler).IsActiveSession != 1)
-    return Refuse(c, QStringLiteral("0:::Function (") + c.Name +
-                         QStringLiteral(") works only on active session"));
+    return RefuseCall(c, QStringLiteral("0:::Function (") + c.Name +
+                             QStringLiteral(") works only on active session"));
   if (!c.Compiler.InProduction)
-    return Refuse(c, QStringLiteral("0:::Function (") + c.Name +
-                         QStringLiteral(") works only on production session"));
+    return RefuseCall(c, QStringLiteral("0:::Function (") + c.Name +
+                             QStringLiteral(") works only on production session"));
   try {
     RegisterPage(c);
   } catch (...) {
@@ -109,10 +102,10 @@ void CreateBusinessPage(TBuiltinCall& c) {
 // No handler of its own: a token that is no integer reaches the frame's exception report.
 void SettleTransferToken(TBuiltinCall& c) {
   if (!OwnerIsPlatform(c))
-    return Refuse(c, QStringLiteral("0:::Access denied to this function for your account."));
+    return RefuseCall(c, QStringLiteral("0:::Access denied to this function for your account."));
   if (!c.Compiler.InProduction)
-    return Refuse(c, QStringLiteral("0:::Functuon (") + c.Name +
-                         QStringLiteral(") works only on production session"));
+    return RefuseCall(c, QStringLiteral("0:::Functuon (") + c.Name +
+                             QStringLiteral(") works only on production session"));
   Take(c, Services(c).SettleTransferToken(StrToInt64(c.Text(0))));
   c.Result.ResultString =
       (c.Result.ResultBoolean ? QStringLiteral("1::: ") : QStringLiteral("0::: ")) +

@@ -1,9 +1,12 @@
 // The text family's table: one row per built-in, the work of each below it in the same order.
 #include "script/builtins/text/TextBuiltins.h"
 
+#include <limits>
+
 #include "platform/settings/FloatPicture.h"
 #include "platform/settings/RegionalSettings.h"
 #include "script/builtins/frame/ArgumentConversion.h"
+#include "script/builtins/frame/AsciiCase.h"
 #include "script/builtins/frame/BuiltinRow.h"
 #include "script/builtins/text/RandomSource.h"
 #include "script/builtins/text/TextWork.h"
@@ -181,6 +184,61 @@ void HtmlToFrench(TBuiltinCall& c) {
   SetString(c, Helpers(c).HtmlToFrenchCaracters(c.Text(0)));
 }
 
+// The same works on values, for the prepared road's calls: an argument's text is the value's
+// own for a STRING, and an INTEGER read as the work reads its text.
+bool Int32Of(const interp::TValue& value, qint32& out) {
+  if (value.i < std::numeric_limits<qint32>::min() || value.i > std::numeric_limits<qint32>::max())
+    return false;
+  out = qint32(value.i);
+  return true;
+}
+void PureString(interp::TValue& result, QString value) {
+  result = {};
+  result.type = interp::TValueType::String;
+  result.s = std::move(value);
+}
+bool PureLeftStr(interp::TPureArguments a, interp::TValue& r) {
+  qint32 count = 0;
+  if (!Int32Of(*a[1], count)) return false;
+  PureString(r, SubstringAt(a[0]->s, 1, count));
+  return true;
+}
+bool PureRightStr(interp::TPureArguments a, interp::TValue& r) {
+  qint32 count = 0;
+  if (!Int32Of(*a[1], count)) return false;
+  PureString(r, RightPart(a[0]->s, count));
+  return true;
+}
+bool PureLowerCase(interp::TPureArguments a, interp::TValue& r) {
+  PureString(r, AsciiLower(a[0]->s));
+  return true;
+}
+bool PureUpperCase(interp::TPureArguments a, interp::TValue& r) {
+  PureString(r, AsciiUpper(a[0]->s));
+  return true;
+}
+bool PureTrim(interp::TPureArguments a, interp::TValue& r) {
+  PureString(r, TrimControl(a[0]->s));
+  return true;
+}
+bool PureLength(interp::TPureArguments a, interp::TValue& r) {
+  const qint64 length = a[0]->s.size();
+  r = {};
+  r.type = interp::TValueType::Integer;
+  r.i = length;
+  return true;
+}
+bool PureIntToStr(interp::TPureArguments a, interp::TValue& r) {
+  PureString(r, QString::number(a[0]->i));
+  return true;
+}
+bool PureCopy(interp::TPureArguments a, interp::TValue& r) {
+  qint32 start = 0, count = 0;
+  if (!Int32Of(*a[1], start) || !Int32Of(*a[2], count)) return false;
+  PureString(r, SubstringAt(a[0]->s, qMax(start, 1), count));
+  return true;
+}
+
 using enum TCountRule;
 using enum TExceptionForm;
 
@@ -214,6 +272,11 @@ TBuiltinRow With(TBuiltinRow row, auto change) {
   return row;
 }
 
+TBuiltinRow Pure(TBuiltinRow row, TPureWork work) {
+  row.Pure = work;
+  return row;
+}
+
 std::vector<TBuiltinRow> TextRows() {
   const QString strStr = QStringLiteral("(Str : String)]");
   const QString str = QStringLiteral("(String)]");
@@ -226,8 +289,10 @@ std::vector<TBuiltinRow> TextRows() {
   };
   const auto copyCount = [](TBuiltinRow& r) { r.CountExtra = TCountExtra::CopyMessage; };
   return {
-      Row({"LEFTSTR"}, Exactly, 2, strCount, {{0, S}, {1, I}}, ZeroCommaFailure, &LeftStr),
-      Row({"RIGHTSTR"}, Exactly, 2, strCount, {{0, S}, {1, I}}, ZeroComma, &RightStr),
+      Pure(Row({"LEFTSTR"}, Exactly, 2, strCount, {{0, S}, {1, I}}, ZeroCommaFailure, &LeftStr),
+           &PureLeftStr),
+      Pure(Row({"RIGHTSTR"}, Exactly, 2, strCount, {{0, S}, {1, I}}, ZeroComma, &RightStr),
+           &PureRightStr),
       Row({"QUOTEDSTR"}, Exactly, 1, strStr, {{0, S}}, ZeroComma, &QuotedStr),
       Row({"DOUBLEQUOTESENCODED"}, None, 0, "]", {}, ZeroComma, &DoubleQuotesEncoded),
       Row({"LINEBREAKENCODED"}, None, 0, "]", {}, ZeroComma, &LineBreakEncoded),
@@ -242,15 +307,16 @@ std::vector<TBuiltinRow> TextRows() {
            [](TBuiltinRow& r) { r.CountExtra = TCountExtra::ZeroInteger; }),
       Row({"FORMATFLOAT"}, Exactly, 2, "(String, Double)]", {{0, S}, {1, D}}, ErrorsOnly,
           &FormatFloat),
-      Row({"LOWERCASE"}, Exactly, 1, str, {{0, S}}, ErrorsOnly, &LowerCase),
-      Row({"UPPERCASE"}, Exactly, 1, str, {{0, S}}, ErrorsOnly, &UpperCase),
+      Pure(Row({"LOWERCASE"}, Exactly, 1, str, {{0, S}}, ErrorsOnly, &LowerCase), &PureLowerCase),
+      Pure(Row({"UPPERCASE"}, Exactly, 1, str, {{0, S}}, ErrorsOnly, &UpperCase), &PureUpperCase),
       Row({"UPPERCASEFIRST"}, Exactly, 1, str, {{0, S}}, ZeroComma, &UpperCaseFirst),
       Row({"USSDSTRINGFILTER"}, Exactly, 1, str, {{0, S}}, ErrorsOnly, &UssdStringFilter),
-      Row({"TRIM"}, Exactly, 1, str, {{0, S}}, ZeroComma, &Trim),
+      Pure(Row({"TRIM"}, Exactly, 1, str, {{0, S}}, ZeroComma, &Trim), &PureTrim),
       With(Row({"LENGTH"}, Exactly, 1, "(String) //Return Integer]", {{0, S}}, Integer, &Length),
            [](TBuiltinRow& r) {
              r.TypeMessage = TypeText(QStringLiteral("(String)]"));
              r.FormValue = -1;
+             r.Pure = &PureLength;
            }),
       Row({"STRTOINT"}, Exactly, 1, str, {{0, S}}, ZeroComma, &StrToInt),
       With(Row({"STRTOFLOAT"}, Exactly, 1, str, {{0, S}}, Outer, &StrToFloat),
@@ -258,7 +324,7 @@ std::vector<TBuiltinRow> TextRows() {
              r.TypeMessage = {QStringLiteral(" Invalid parameters type for function call ["),
                               QStringLiteral("(String)]")};
            }),
-      Row({"INTTOSTR"}, Exactly, 1, "(Integer)]", {{0, I}}, Outer, &IntToStr),
+      Pure(Row({"INTTOSTR"}, Exactly, 1, "(Integer)]", {{0, I}}, Outer, &IntToStr), &PureIntToStr),
       Row({"FLOATTOSTR"}, Exactly, 1, "(Double)]", {{0, D}}, Outer, &FloatToStr),
       With(Row({"RANDOM"}, Exactly, 1, "(Range : Integer); //Return Number Integer]", {{0, I}},
                ZeroComma, &Random),
@@ -275,8 +341,9 @@ std::vector<TBuiltinRow> TextRows() {
           {}, Outer, &Pos),
       Bare({"SLASHFORWARD"}, HasNoParameters(), Outer, &SlashForward),
       Bare({"SLASHBACKWARD"}, HasNoParameters(), Outer, &SlashBackward),
-      Row({"COPY"}, Exactly, 3, "(String, Integer, Integer)]", {{0, S}, {1, I}, {2, I}}, Outer,
-          &Copy),
+      Pure(Row({"COPY"}, Exactly, 3, "(String, Integer, Integer)]", {{0, S}, {1, I}, {2, I}}, Outer,
+               &Copy),
+           &PureCopy),
       Row({"POSCHAR"}, Exactly, 2, "(Str : String, Index : Integer)]", {}, ErrorsOnly, &PosChar),
       With(Row({"STRINGREPLACE"}, AtLeast, 3,
                "(MainString, SearchString, ReplaceString : String; ReplaceOptions : Integer = 1)]",

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "script/builtins/frame/ArgumentConversion.h"
+#include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/tickets/GameSettleTicket.h"
 #include "script/builtins/values/ValueBuiltins.h"
@@ -19,22 +20,16 @@ namespace {
 
 const QString kString = QStringLiteral("STRING");
 
-void Refuse(TBuiltinCall& c, const QString& text) {
-  c.Result.Errors = text;
-  c.Result.ResultString = text;
-  c.Result.ResultBoolean1 = false;
-}
-
 void PlacePayment(TBuiltinCall& c) {
   if (!RunsForPlatformAccount(c.Compiler))
-    return Refuse(c, QStringLiteral("Your account has no access to this Function \"") + c.Name +
-                         QStringLiteral("\"."));
+    return RefuseCall(c, QStringLiteral("Your account has no access to this Function \"") + c.Name +
+                             QStringLiteral("\"."));
   static const char* const kNames[] = {"WebURL",      "PayToken", "ZRPaymentID",
                                        "PhoneNumber", "Amount",   "PayCode"};
   for (int i = 0; i < 6; ++i)
     if (c.Text(i).isEmpty())
-      return Refuse(c, QStringLiteral("Invalid ") + QLatin1String(kNames[i]) +
-                           QStringLiteral(" in function ") + c.Name);
+      return RefuseCall(c, QStringLiteral("Invalid ") + QLatin1String(kNames[i]) +
+                               QStringLiteral(" in function ") + c.Name);
   LayerValuesOf(c.Compiler)
       .PlaceWebPayment({c.Text(0), c.Text(1), c.Text(2), c.Text(3), c.Text(4), c.Text(5)});
   c.Result.TypeResult = kString;

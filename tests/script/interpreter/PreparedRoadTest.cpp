@@ -294,6 +294,39 @@ TEST_F(PipelineRoadTest, LoopsWithCallsAndCallerVariablesRunOnThePreparedRoad) {
   }
 }
 
+// The built-ins the prepared road answers from values answer as their full call: edge counts and
+// texts, beyond 32 bits, the wrong type or count (those fail and the reference road takes over).
+TEST_F(PipelineRoadTest, BuiltinsAnsweredFromValuesAnswerAsTheirFullCall) {
+  static const struct {
+    const char* call;
+    bool prepared;
+  } kCases[] = {
+      {"S := LEFTSTR(P, 0) + LEFTSTR(P, I - 5) + LEFTSTR(P, 99) + LEFTSTR(P + 'x', I);", true},
+      {"S := RIGHTSTR(P, 2) + RIGHTSTR(P, 2147483647) + RIGHTSTR('', 1);", true},
+      {"S := COPY(P, 0, 2) + COPY(P, 3, I - 4) + COPY(P, 6, 2147483647);", true},
+      {"N := LENGTH(P + 'é') + LENGTH('');", true},
+      {"S := UPPERCASE(P + 'ßé') + LOWERCASE('ÀB') + TRIM(' a ' + P + '  ');", true},
+      {"S := INTTOSTR(N - 9223372036854775807) + INTTOSTR(N + 1);", true},
+      {"S := LEFTSTR(P, 2147483648);", false},
+      {"S := COPY(P, 1, I - 2147483650);", false},
+      {"N := LENGTH(N);", false},
+      {"S := INTTOSTR(P);", false},
+      {"S := LEFTSTR(P);", false},
+      {"N := LENGTH(P, 1);", false},
+      {"S := UPPERCASE();", false},
+  };
+  for (const auto& c : kCases) {
+    const QString script =
+        QStringLiteral(
+            "VAR I, N : INTEGER; VAR S, P : STRING; P := 'aB c'; FOR I := 1 TO 3 DO (%1 S := S + "
+            "'x';);")
+            .arg(QString::fromUtf8(c.call));
+    const TRoadOutcome outcome = ComparePipelineRoads(script);
+    EXPECT_EQ(outcome.program, outcome.reference) << c.call;
+    EXPECT_EQ(outcome.prepared, c.prepared) << c.call;
+  }
+}
+
 // A stop asked from the user interface while a loop runs ends the run, on the prepared road too.
 TEST(PreparedRoadTest, AStopAskedWhileTheInterfaceBreathesEndsALoop) {
   EvaluatorFixture fixture;
