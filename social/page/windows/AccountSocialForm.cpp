@@ -165,10 +165,11 @@ void TAccountSocialForm::Timer1Timer() {
 void TAccountSocialForm::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
   Swallowed([this] {
-    core::home::TZRNewHome* home = context_.Home ? context_.Home() : nullptr;
-    if (home) home->MovePanelsIn();
+    // The bar leaves the page first, so that the home can take it back.
     if (const auto& centre = PageNeighbours().Notifications)
       if (QWidget* panel = centre->PanelNotification()) panel->setParent(nullptr);
+    core::home::TZRNewHome* home = context_.Home ? context_.Home() : nullptr;
+    if (home) home->MovePanelsIn();
     if (QWidget* clientMain = context_.ClientMain ? context_.ClientMain() : nullptr)
       clientMain->hide();
     if (home) home->ShowHome();

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/windows/AccountSocialForm.h"
 #include "social/page/windows/SharedMarketPage.h"
 #include "social/page/windows/SocialWindows.h"
@@ -44,10 +45,14 @@ class IconWalkTest : public NotificationsTest {
     windows.Relations =
         std::make_shared<TNotificationRelations>(windows.Relations, [this] { return icon.get(); });
     scoped = std::make_unique<core::neighbours::TScopedNeighbours>(windows);
+    page::TPageNeighbours services = page::PageNeighbours();
+    services.Notifications = NotificationCentreEntry([this] { return centre.get(); });
+    pageScoped = std::make_unique<page::TScopedPageNeighbours>(std::move(services));
   }
   void TearDown() override {
     centre->TimerCounts().stop();
     Settle();
+    pageScoped.reset();
     scoped.reset();
     socialWindows.reset();
     icon.reset();
@@ -57,6 +62,7 @@ class IconWalkTest : public NotificationsTest {
   std::unique_ptr<TZRIcon> icon;
   std::shared_ptr<page::TSocialWindows> socialWindows;
   std::unique_ptr<core::neighbours::TScopedNeighbours> scoped;
+  std::unique_ptr<page::TScopedPageNeighbours> pageScoped;
 };
 
 TEST_F(IconWalkTest, TheIconsBadgeOpensTheOwnSocialPage) {
@@ -74,6 +80,13 @@ TEST_F(IconWalkTest, TheIconsBadgeOpensTheOwnSocialPage) {
   page::TAccountSocialForm& socialPage = socialWindows->AccountSocialForm();
   ASSERT_TRUE(WaitFor([&] { return socialPage.isVisible() && socialPage.UserID == 2001; }));
   EXPECT_EQ(socialPage.AccountID, 1001);
+
+  // The bar rides in the page's header, and goes back to the home when the page closes.
+  QWidget* bar = centre->PanelNotification();
+  EXPECT_TRUE(socialPage.isAncestorOf(bar));
+  socialPage.close();
+  EXPECT_TRUE(home->isAncestorOf(bar));
+  EXPECT_FALSE(bar->isWindow());
 }
 
 }  // namespace
