@@ -22,6 +22,9 @@ class ISharedPanels {
   virtual QString SocialFill() const = 0;
   // The notification centre's PanelNotification; none without the centre.
   virtual QWidget* NotificationPanel() = 0;
+  // Hands that panel back to the home window's header, which holds it while
+  // neither the market nor the social page shows.
+  virtual void GiveNotificationPanelHome() {}
 };
 
 // Main thread only. Until one is set, none: the market keeps its panels.

@@ -582,7 +582,8 @@ void TMarket::TakeSharedPanels() {
 
 void TMarket::GiveBackSharedPanels() {
   const auto panels = neighbours::SharedPanels();
-  if (!panels || !panels->SocialPageVisible()) return;
+  if (!panels) return;
+  if (!panels->SocialPageVisible()) return panels->GiveNotificationPanelHome();
   MoveInto(ui_->PanelZRBasket, panels->SocialBasketHost());
   MoveInto(panels->NotificationPanel(), panels->SocialNotificationHost());
 }

@@ -1,6 +1,7 @@
 // The shared panels over the social page.
 #include "social/page/windows/MarketPanels.h"
 
+#include "core/home/windows/ZRNewHome.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/windows/SocialWindows.h"
 #include "ui_AccountSocialForm.h"
@@ -23,6 +24,9 @@ class TMarketPanels final : public market::neighbours::ISharedPanels {
   QWidget* SocialNotificationHost() override {
     const TAccountSocialForm* form = Form();
     return form ? form->Form().PanelNotification : nullptr;
+  }
+  void GiveNotificationPanelHome() override {
+    if (core::home::TZRNewHome* home = windows_->Home()) home->HostNotificationBar();
   }
   QString SocialFill() const override {
     const TAccountSocialForm* form = Form();

@@ -12,6 +12,8 @@ namespace zr::social::page {
 class TSocialWindows final : public core::neighbours::ISocialWindows {
  public:
   explicit TSocialWindows(TSocialPageContext context);
+  // The home window, when the program made one.
+  core::home::TZRNewHome* Home() const { return context_.Home ? context_.Home() : nullptr; }
   ~TSocialWindows() override;
 
   bool SocialPageCreated() const override { return bool(form_); }

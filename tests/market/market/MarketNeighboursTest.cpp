@@ -209,9 +209,10 @@ TEST_F(MarketNeighboursTest, ThePanelsComeInOnShowAndGoBackToAVisibleSocialPage)
   EXPECT_EQ(basket->parentWidget(), market->Form().PanelBasketSupport);
   EXPECT_EQ(market->palette().color(QPalette::Window), QColor("#123456"));
 
-  // The social page is not showing: both stay.
+  // The social page is not showing: the basket stays, the notifications go home.
   market->close();
   EXPECT_EQ(basket->parentWidget(), market->Form().PanelBasketSupport);
+  EXPECT_TRUE(fake->calls.contains("GiveNotificationPanelHome"));
 
   // The page took the basket meanwhile; the market takes it back on show.
   fake->basketHost.layout()->addWidget(basket);

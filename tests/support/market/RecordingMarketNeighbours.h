@@ -57,6 +57,9 @@ class TRecordingMarketNeighbours final : public IPublicationViewer,
   QWidget* SocialNotificationHost() override { return &notificationHost; }
   QString SocialFill() const override { return fill; }
   QWidget* NotificationPanel() override { return notificationPanel; }
+  void GiveNotificationPanelHome() override {
+    calls << QStringLiteral("GiveNotificationPanelHome");
+  }
 
   QStringList calls;
   bool validated = false;
