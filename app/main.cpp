@@ -62,6 +62,7 @@
 #include "social/page/windows/SocialWindows.h"
 #include "social/relations/notifications/windows/ZRNotifications.h"
 #include "social/relations/windows/NotificationWindows.h"
+#include "social/relations/windows/RelationsWindows.h"
 #include "social/relations/windows/ZRIcon.h"
 #include "votes/windows/VoteWindowEntries.h"
 #include "wallet/neighbours/MarketWindow.h"
@@ -229,6 +230,8 @@ int main(int argc, char** argv) {
                                                                          NewAccountSignIn(startup));
   neighbourWindows.Market =
       std::make_shared<zr::market::entries::TMarketWindows>(neighbourWindows.Market);
+  neighbourWindows.Relations =
+      std::make_shared<zr::social::relations::TRelationsWindows>(neighbourWindows.Relations);
   neighbourWindows.Relations = std::make_shared<zr::social::relations::TNotificationRelations>(
       neighbourWindows.Relations, [&startup] {
         return qobject_cast<zr::social::relations::TZRIcon*>(
