@@ -188,6 +188,7 @@ constexpr TCommandRow kCommands[] = {
     {"ZR_CURRNCIES", kReads, kPlain, kPlain},
     {"ZR_MARKET_GET_SPECIFIC_LINK", kReads, kPlain, kPlain},
     {"ZR_MARKET_PRODUCTS", kReads, kPlain, kPlain},
+    {"ZR_MESSENGER_FRIEND_REQUEST", kChanges, kPlain, kPlain},
     {"ZR_MESSENGER_USERS_FRIEND_ACCEPT", kChanges, kPlain, kPlain},
     {"ZR_MESSENGER_USERS_FRIEND_REQUEST_CANCEL", kChanges, kPlain, kPlain},
     {"ZR_MESSENGER_USERS_FRIEND_STATUS_UPDATE", kChanges, kPlain, kPlain},

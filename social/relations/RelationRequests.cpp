@@ -17,8 +17,18 @@ QString Flag(bool on) {
 }
 
 // The reply columns a display reads, in this order.
-enum TColumn { kID, kUser, kAccount, kOnline, kDirection, kLeft, kRight, kUserImage,
-               kAccountImage, kName };
+enum TColumn {
+  kID,
+  kUser,
+  kAccount,
+  kOnline,
+  kDirection,
+  kLeft,
+  kRight,
+  kUserImage,
+  kAccountImage,
+  kName
+};
 const std::vector<int>& ListColumns() {
   static const std::vector<int> columns{1, 2, 7, 8, 10, 11, 12, 13, 14, 15};
   return columns;
@@ -133,6 +143,26 @@ TAcceptOutcome ReadAcceptReply(const core::Reply& reply) {
   return out;
 }
 
+QStringList FriendRequestSlots(const TFriendRequest& r, qint64 AccountID) {
+  QStringList s;
+  core::InitializeDataBuffer(s, 7);
+  s[0] = QString::number(r.NEng);
+  s[1] = QString::number(r.UserIDLeft);
+  s[2] = QString::number(r.UserIDRight);
+  s[3] = r.Text;
+  s[4] = QString::number(AccountID);
+  s[5] = QString::number(r.AccountIDRight);
+  return s;
+}
+
+TFriendRequestOutcome ReadFriendRequestReply(const core::Reply& reply) {
+  TFriendRequestOutcome out;
+  out.Answered = true;
+  out.Sent = reply.Text(0) == QStringLiteral("OK");
+  if (!out.Sent) out.ServerMessage = reply.Text(1);
+  return out;
+}
+
 std::optional<std::vector<TRelationRecord>> LoadRelationList(core::TServerObject& server,
                                                              TRelationList list,
                                                              qint64 UserIDRoot) {
@@ -166,6 +196,14 @@ bool UpdateRelationStatus(core::TServerObject& server, qint64 ContactID, bool en
       core::SendLogged(server, Category(), QString::fromLatin1(kFriendStatusCommand),
                        StatusUpdateSlots(ContactID, enabled, UserID));
   return result && result->Text(1) == QStringLiteral("OK");
+}
+
+TFriendRequestOutcome SendFriendRequest(core::TServerObject& server, const TFriendRequest& request,
+                                        qint64 AccountID) {
+  const core::RequestResult result =
+      core::SendLogged(server, Category(), QString::fromLatin1(kFriendRequestCommand),
+                       FriendRequestSlots(request, AccountID));
+  return result ? ReadFriendRequestReply(*result) : TFriendRequestOutcome{};
 }
 
 }  // namespace zr::social::relations

@@ -16,10 +16,12 @@ class TServerObject;
 namespace zr::social::relations {
 
 inline constexpr auto kRelationsListCommand = "GET_RELATIONS_CONTACTS_LIST";
-inline constexpr auto kRelationsSuggestionCommand = "GET_RELATIONS_CONTACTS_LIST_FRIENDS_SUGGESTION";
+inline constexpr auto kRelationsSuggestionCommand =
+    "GET_RELATIONS_CONTACTS_LIST_FRIENDS_SUGGESTION";
 inline constexpr auto kFriendAcceptCommand = "ZR_MESSENGER_USERS_FRIEND_ACCEPT";
 inline constexpr auto kFriendCancelCommand = "ZR_MESSENGER_USERS_FRIEND_REQUEST_CANCEL";
 inline constexpr auto kFriendStatusCommand = "ZR_MESSENGER_USERS_FRIEND_STATUS_UPDATE";
+inline constexpr auto kFriendRequestCommand = "ZR_MESSENGER_FRIEND_REQUEST";
 
 enum class TRelationList { Confirmed, Pending, Suggestions };
 
@@ -70,14 +72,34 @@ struct TAcceptOutcome {
 };
 TAcceptOutcome ReadAcceptReply(const core::Reply& reply);
 
+// One relation request with its covering text.
+struct TFriendRequest {
+  qint64 NEng = 0;
+  qint64 UserIDLeft = 0;
+  qint64 UserIDRight = 0;
+  qint64 AccountIDRight = 0;
+  QString Text;
+};
+QStringList FriendRequestSlots(const TFriendRequest& request, qint64 AccountID);
+// Sent when slot 0 is "OK"; a refusal carries the platform's text (slot 1);
+// no answer at all leaves Answered false.
+struct TFriendRequestOutcome {
+  bool Answered = false;
+  bool Sent = false;
+  QString ServerMessage;
+};
+TFriendRequestOutcome ReadFriendRequestReply(const core::Reply& reply);
+
 // Failures are logged and read as none or not done.
 std::optional<std::vector<TRelationRecord>> LoadRelationList(core::TServerObject& server,
-                                                             TRelationList list,
-                                                             qint64 UserIDRoot);
+                                                             TRelationList list, qint64 UserIDRoot);
 TAcceptOutcome AcceptRelation(core::TServerObject& server, qint64 ContactID, bool enabled,
                               qint64 AccountID, qint64 UserID);
 bool CancelRelationRequest(core::TServerObject& server, qint64 ContactID);
 bool UpdateRelationStatus(core::TServerObject& server, qint64 ContactID, bool enabled,
                           qint64 UserID);
+
+TFriendRequestOutcome SendFriendRequest(core::TServerObject& server, const TFriendRequest& request,
+                                        qint64 AccountID);
 
 }  // namespace zr::social::relations

@@ -24,8 +24,8 @@ constexpr std::array kLists{TRelationList::Confirmed, TRelationList::Pending,
                             TRelationList::Suggestions};
 
 const QString& FriendshipRequestText() {
-  static const QString text = QStringLiteral(
-      "Please, accept my zandorel friendship request.\nYours Sincerely.");
+  static const QString text =
+      QStringLiteral("Please, accept my zandorel friendship request.\nYours Sincerely.");
   return text;
 }
 
@@ -68,8 +68,8 @@ bool TAccountUsersRelations::Open(qint64 AccountID, qint64 UserID, qint64 Accoun
   return Validated;
 }
 
-void TAccountUsersRelations::Prepare(qint64 AccountID, qint64 UserID,
-                                     qint64 AccountProfileImageID, qint64 UserProfileImageID) {
+void TAccountUsersRelations::Prepare(qint64 AccountID, qint64 UserID, qint64 AccountProfileImageID,
+                                     qint64 UserProfileImageID) {
   for (TRelationList list : kLists) ClearList(list);
   AccountID_ = AccountID;
   UserID_ = UserID;

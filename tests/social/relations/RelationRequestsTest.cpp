@@ -96,15 +96,14 @@ TEST(RelationRequests, RowLookByListAndDirection) {
     TRowArrow arrow;
     bool switchShown;
   };
-  const Case cases[] = {
-      {TRelationList::Pending, sent, TRowAction::Cancel, "Cancel", "Pending...",
-       TRowArrow::SentGreen, false},
-      {TRelationList::Pending, received, TRowAction::Accept, "Accept", "Pending...",
-       TRowArrow::ReceivedRed, false},
-      {TRelationList::Suggestions, suggestion, TRowAction::Invite, "Invite",
-       "Common Relations: 3", TRowArrow::None, false},
-      {TRelationList::Confirmed, received, TRowAction::None, "", "Contact Infos",
-       TRowArrow::None, true}};
+  const Case cases[] = {{TRelationList::Pending, sent, TRowAction::Cancel, "Cancel", "Pending...",
+                         TRowArrow::SentGreen, false},
+                        {TRelationList::Pending, received, TRowAction::Accept, "Accept",
+                         "Pending...", TRowArrow::ReceivedRed, false},
+                        {TRelationList::Suggestions, suggestion, TRowAction::Invite, "Invite",
+                         "Common Relations: 3", TRowArrow::None, false},
+                        {TRelationList::Confirmed, received, TRowAction::None, "", "Contact Infos",
+                         TRowArrow::None, true}};
   for (const Case& c : cases) {
     const TRowLook look = RowLook(c.list, c.row);
     EXPECT_EQ(look.Action, c.action) << c.text.toStdString();
@@ -120,8 +119,7 @@ TEST(RelationRequests, RowCommandSlots) {
             QStringList({"501", "1", "1002", "2002", "", "", ""}));
   EXPECT_EQ(CancelSlots(503), QStringList({"503", "", ""}));
   // The platform's flag is "disabled".
-  EXPECT_EQ(StatusUpdateSlots(3000000000LL, false, 2002),
-            QStringList({"3000000000", "1", "2002"}));
+  EXPECT_EQ(StatusUpdateSlots(3000000000LL, false, 2002), QStringList({"3000000000", "1", "2002"}));
   EXPECT_EQ(StatusUpdateSlots(502, true, 2002), QStringList({"502", "0", "2002"}));
 }
 
@@ -139,6 +137,24 @@ TEST(RelationRequests, AcceptReply) {
     EXPECT_EQ(out.Done, c.done) << c.reply.join(',').toStdString();
     EXPECT_EQ(out.Accepted, c.accepted) << c.reply.join(',').toStdString();
   }
+}
+
+}  // namespace
+}  // namespace zr::social::relations
+
+namespace zr::social::relations {
+namespace {
+
+TEST(RelationRequests, FriendRequestSlotsAndReply) {
+  TFriendRequest r{0, 2002, 2101, 1101, "Hello\nYours"};
+  EXPECT_EQ(FriendRequestSlots(r, 1002),
+            QStringList({"0", "2002", "2101", "Hello\nYours", "1002", "1101", ""}));
+  const auto sent = ReadFriendRequestReply(core::Reply({"OK"}));
+  EXPECT_TRUE(sent.Sent && sent.Answered);
+  const auto refused = ReadFriendRequestReply(core::Reply({"NO", "Request already sent"}));
+  EXPECT_FALSE(refused.Sent);
+  EXPECT_TRUE(refused.Answered);
+  EXPECT_EQ(refused.ServerMessage, "Request already sent");
 }
 
 }  // namespace

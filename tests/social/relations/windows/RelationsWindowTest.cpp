@@ -44,7 +44,9 @@ class RelationsWindowTest : public core::home::HomeWindowsTest {
     window->Prepare(1001, 2001, 77, 88);
     Loaded();
   }
-  void Loaded() { ASSERT_TRUE(WaitFor([this] { return !window->Busy(); })); }
+  void Loaded() {
+    ASSERT_TRUE(WaitFor([this] { return !window->Busy(); }));
+  }
 
   TDataRepeaterContacts* Row(TRelationList list, qint64 contact) const {
     for (TDataRepeaterContacts* row : window->Rows(list))
@@ -150,9 +152,8 @@ TEST_F(RelationsWindowTest, RefusedSwitchLeavesValidatedAndStopsTheIndicator) {
   TDataRepeaterContacts* row = Row(TRelationList::Confirmed, 502);
   ASSERT_NE(row, nullptr);
   row->Form().CheckBoxEnabled->click();
-  ASSERT_TRUE(WaitFor([this] {
-    return !RequestsOf("ZR_MESSENGER_USERS_FRIEND_STATUS_UPDATE").empty();
-  }));
+  ASSERT_TRUE(
+      WaitFor([this] { return !RequestsOf("ZR_MESSENGER_USERS_FRIEND_STATUS_UPDATE").empty(); }));
   Settle();
   EXPECT_EQ(RequestsOf("ZR_MESSENGER_USERS_FRIEND_STATUS_UPDATE")[0].slotList.value(1), "0");
   EXPECT_FALSE(window->Validated);
