@@ -30,9 +30,8 @@ TZRMessengerFriendRequest::TZRMessengerFriendRequest(QWidget* parent)
     if (!on) reject();
   });
   connect(ui_->BSumit, &QPushButton::clicked, this, &TZRMessengerFriendRequest::ActionSumit);
-  connect(ui_->MemoRequestText, &QPlainTextEdit::textChanged, this, [this] {
-    ui_->BSumit->setEnabled(!ui_->MemoRequestText->toPlainText().isEmpty());
-  });
+  connect(ui_->MemoRequestText, &QPlainTextEdit::textChanged, this,
+          [this] { ui_->BSumit->setEnabled(!ui_->MemoRequestText->toPlainText().isEmpty()); });
 }
 
 TZRMessengerFriendRequest::~TZRMessengerFriendRequest() = default;
