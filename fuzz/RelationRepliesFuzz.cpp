@@ -2,6 +2,7 @@
 // hold, and a request reply is sent only on "OK".
 #include "fuzz/FuzzSupport.h"
 #include "social/relations/RelationRequests.h"
+#include "social/relations/SubscriptionRequests.h"
 
 using namespace zr::social::relations;
 
@@ -14,6 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto rows = ReadRelationList(reply, list);
     ZR_FUZZ_CHECK(qsizetype(rows.size()) <= held);
     for (const TRelationRecord& row : rows) (void)RowLook(list, row);
+  }
+  if (const auto page = ReadMembersPage(reply)) {
+    ZR_FUZZ_CHECK(qsizetype(page->Rows.size()) <= reply.Text(3).count(QChar(u'`')) + 1);
+    for (const TMemberRecord& row : page->Rows) (void)MemberLook(0, 1002, row);
   }
   const TAcceptOutcome accept = ReadAcceptReply(reply);
   ZR_FUZZ_CHECK(!accept.Accepted || accept.Done);
