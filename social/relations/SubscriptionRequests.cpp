@@ -8,8 +8,18 @@
 namespace zr::social::relations {
 namespace {
 
-enum TMemberColumn { kMemberUserImage, kMemberAccountImage, kMemberName, kMemberTitleLeft,
-  kMemberTitleRight, kMemberAccount, kMemberType, kMemberUser, kMemberGender, kMemberRelation };
+enum TMemberColumn {
+  kMemberUserImage,
+  kMemberAccountImage,
+  kMemberName,
+  kMemberTitleLeft,
+  kMemberTitleRight,
+  kMemberAccount,
+  kMemberType,
+  kMemberUser,
+  kMemberGender,
+  kMemberRelation
+};
 const std::vector<int>& MemberColumns() {
   static const std::vector<int> columns{3, 4, 5, 6, 7, 8, 9, 12, 14, 16};
   return columns;
@@ -87,8 +97,8 @@ std::optional<TMembersPage> LoadMembersPage(core::TServerObject& server, const T
   core::RequestOptions options;
   options.cacheLevel = 1;
   const core::RequestResult result =
-      core::SendLogged(server, QStringLiteral("social.relations"), QString::fromLatin1(kSubscriptionsListCommand),
-                       MembersSlots(ask), options);
+      core::SendLogged(server, QStringLiteral("social.relations"),
+                       QString::fromLatin1(kSubscriptionsListCommand), MembersSlots(ask), options);
   return result ? ReadMembersPage(*result) : std::nullopt;
 }
 

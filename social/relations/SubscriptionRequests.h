@@ -18,8 +18,12 @@ namespace zr::social::relations {
 inline constexpr auto kSubscriptionsListCommand = "ACCOUNT_SUBSCRIPTIONS_LIST";
 
 // What the list shows (also sent in the request).
-enum TMembersOpenType : int { kUsersDirect = 0, kSubscriptions = 1, kSubscribers = 2,
-                              kAccountRelations = 3 };
+enum TMembersOpenType : int {
+  kUsersDirect = 0,
+  kSubscriptions = 1,
+  kSubscribers = 2,
+  kAccountRelations = 3
+};
 
 struct TMembersAsk {
   qint64 UserID = 0;

@@ -2,6 +2,7 @@
 #include "social/relations/windows/RelationsWindows.h"
 
 #include "social/relations/windows/ZRMessengerFriendRequest.h"
+#include "social/relations/windows/ZRSubscriptions.h"
 
 namespace zr::social::relations {
 
@@ -31,7 +32,7 @@ bool TRelationsWindows::LoadAccountRelationsPage(qint64 AccountID, qint64 UserID
 
 bool TRelationsWindows::LoadMembers(qint64 AccountID, qint64 UserID, qint16 OpenType,
                                     const QString& UsersListDirect) {
-  return next_ && next_->LoadMembers(AccountID, UserID, OpenType, UsersListDirect);
+  return Subscriptions().LoadMembers(AccountID, UserID, OpenType, UsersListDirect);
 }
 
 TAccountUsersRelations& TRelationsWindows::Relations() {
@@ -42,6 +43,11 @@ TAccountUsersRelations& TRelationsWindows::Relations() {
 TZRMessengerFriendRequest& TRelationsWindows::FriendRequest() {
   if (!friendRequest_) friendRequest_ = std::make_unique<TZRMessengerFriendRequest>();
   return *friendRequest_;
+}
+
+TZRSubscriptions& TRelationsWindows::Subscriptions() {
+  if (!subscriptions_) subscriptions_ = std::make_unique<TZRSubscriptions>();
+  return *subscriptions_;
 }
 
 TRelationsPageServices::TRelationsPageServices(std::shared_ptr<page::IRelationsServices> next,

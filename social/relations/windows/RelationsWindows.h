@@ -11,6 +11,7 @@
 namespace zr::social::relations {
 
 class TZRMessengerFriendRequest;
+class TZRSubscriptions;
 
 class TRelationsWindows final : public core::neighbours::IRelationsWindows {
  public:
@@ -29,12 +30,14 @@ class TRelationsWindows final : public core::neighbours::IRelationsWindows {
   // Made on first use and kept, as the social page borrows its search.
   TAccountUsersRelations& Relations();
   TZRMessengerFriendRequest& FriendRequest();
+  TZRSubscriptions& Subscriptions();
 
  private:
   std::shared_ptr<core::neighbours::IRelationsWindows> next_;
   TRelationsOpeners openers_;
   std::unique_ptr<TAccountUsersRelations> relations_;
   std::unique_ptr<TZRMessengerFriendRequest> friendRequest_;
+  std::unique_ptr<TZRSubscriptions> subscriptions_;
 };
 
 // The social page's relations entries that these windows answer; the

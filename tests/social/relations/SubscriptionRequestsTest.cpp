@@ -10,8 +10,8 @@ TEST(SubscriptionRequests, SlotsOfADirectUsersList) {
   TMembersAsk ask{2002, 1002, 2002, 1002, 0, "", kUsersDirect, "2101,2102,2103", -1};
   const QStringList s = MembersSlots(ask);
   ASSERT_EQ(s.size(), 22);
-  EXPECT_EQ(s.mid(0, 8), QStringList({"2002", "1002", "2002", "1002", "0", "", "0",
-                                      "2101,2102,2103"}));
+  EXPECT_EQ(s.mid(0, 8),
+            QStringList({"2002", "1002", "2002", "1002", "0", "", "0", "2101,2102,2103"}));
   EXPECT_EQ(s[10], "-1");
   for (int i : {8, 9, 11, 21}) EXPECT_TRUE(s[i].isEmpty()) << i;
 }

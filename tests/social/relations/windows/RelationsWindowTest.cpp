@@ -185,9 +185,8 @@ TEST_F(RelationsWindowTest, NewerLoadDropsTheOlderReply) {
 
 TEST_F(RelationsWindowTest, EntriesOtherThanRelationsGoToTheNextImplementation) {
   TRelationsWindows windows(recorder);
-  EXPECT_FALSE(windows.LoadMembers(1001, 2001, 0, "2101"));
-  EXPECT_TRUE(recorder->Calls.contains(
-      "TZRSubscriptions LoadMembers AccountID=1001 UserID=2001 OpenType=0 users=2101"));
+  windows.AccountPhotosLoadForm(1001, 2001);
+  EXPECT_TRUE(recorder->Calls.contains("TAccountPhotos LoadForm AccountID=1001 UserID=2001"));
 }
 
 }  // namespace
