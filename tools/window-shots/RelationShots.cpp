@@ -2,6 +2,7 @@
 // requests, and the relation request dialog with its proposed text.
 #include "social/relations/windows/AccountUsersRelations.h"
 #include "social/relations/windows/ZRMessengerFriendRequest.h"
+#include "social/relations/windows/ZRSubscriptions.h"
 #include "tools/window-shots/WindowTable.h"
 
 namespace zr::shots {
@@ -9,6 +10,7 @@ namespace {
 
 using social::relations::TAccountUsersRelations;
 using social::relations::TZRMessengerFriendRequest;
+using social::relations::TZRSubscriptions;
 
 TShotWindow Relations() {
   return {QStringLiteral("relations"), [](std::function<void()> loaded) {
@@ -35,10 +37,23 @@ TShotWindow RelationRequest() {
           }};
 }
 
+TShotWindow Subscriptions() {
+  return {QStringLiteral("subscriptions"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<TZRSubscriptions>();
+            window->show();
+            window->Prepare(1001, 2001, social::relations::kUsersDirect,
+                            QStringLiteral("2101,2102,2103"));
+            return Polled<TZRSubscriptions>(
+                std::move(window),
+                [](TZRSubscriptions& w) { return !w.Busy() && !w.Rows().empty(); },
+                std::move(loaded));
+          }};
+}
+
 }  // namespace
 
 std::vector<TShotWindow> RelationWindows() {
-  return {Relations(), RelationRequest()};
+  return {Relations(), RelationRequest(), Subscriptions()};
 }
 
 }  // namespace zr::shots

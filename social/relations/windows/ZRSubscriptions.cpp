@@ -31,7 +31,8 @@ TSubscriptionsOpeners WithDefaults(TSubscriptionsOpeners o) {
       if (!services) return -1;
       return services->LoadRequest(
           0, core::Login().Identity.Get().UserID, UserIDRight, AccountIDRight,
-          QStringLiteral("Please, accept my zandorel friendship request.\nYours Sincerely."), false);
+          QStringLiteral("Please, accept my zandorel friendship request.\nYours Sincerely."),
+          false);
     };
   }
   if (!o.Message) {
@@ -44,7 +45,8 @@ TSubscriptionsOpeners WithDefaults(TSubscriptionsOpeners o) {
     o.SocialPage = [](qint64 AccountID) {
       core::neighbours::TSocialPageTarget target;
       target.AccountID = AccountID;
-      if (const auto& social = core::neighbours::Neighbours().Social) social->LoadSocialPage(target);
+      if (const auto& social = core::neighbours::Neighbours().Social)
+        social->LoadSocialPage(target);
     };
   }
   return o;
@@ -138,9 +140,8 @@ void TZRSubscriptions::ShowPage(TMembersPage page) {
     layout->insertWidget(layout->count() - 1, row);
     row->show();
     connect(row->Form().BAction, &QPushButton::clicked, this, [this, row] { RowAction(*row); });
-    connect(row->Form().BMessage, &QPushButton::clicked, this, [this, row] {
-      openers_.Message(row->Record().UserID, row->Record().HolderName);
-    });
+    connect(row->Form().BMessage, &QPushButton::clicked, this,
+            [this, row] { openers_.Message(row->Record().UserID, row->Record().HolderName); });
     connect(row->Form().ImageLeft, &QPushButton::clicked, this, [this, row] {
       const qint64 account = row->Record().AccountID;
       reject();
@@ -153,8 +154,7 @@ void TZRSubscriptions::ShowPage(TMembersPage page) {
 void TZRSubscriptions::RowAction(TZRSubscriptionsRow& row) {
   const bool personSession = core::Login().Identity.Get().AccountType == 0;
   if (!personSession || row.Record().AccountType != 0) return;
-  if (openers_.Invite(row.Record().UserID, row.Record().AccountID) == 1)
-    row.Form().BAction->hide();
+  if (openers_.Invite(row.Record().UserID, row.Record().AccountID) == 1) row.Form().BAction->hide();
 }
 
 }  // namespace zr::social::relations
