@@ -62,6 +62,7 @@
 #include "social/page/windows/SocialWindows.h"
 #include "social/relations/notifications/windows/ZRNotifications.h"
 #include "social/relations/windows/NotificationWindows.h"
+#include "social/relations/windows/RelationsWindows.h"
 #include "social/relations/windows/ZRIcon.h"
 #include "votes/windows/VoteWindowEntries.h"
 #include "wallet/neighbours/MarketWindow.h"
@@ -229,6 +230,9 @@ int main(int argc, char** argv) {
                                                                          NewAccountSignIn(startup));
   neighbourWindows.Market =
       std::make_shared<zr::market::entries::TMarketWindows>(neighbourWindows.Market);
+  const auto relationsWindows =
+      std::make_shared<zr::social::relations::TRelationsWindows>(neighbourWindows.Relations);
+  neighbourWindows.Relations = relationsWindows;
   neighbourWindows.Relations = std::make_shared<zr::social::relations::TNotificationRelations>(
       neighbourWindows.Relations, [&startup] {
         return qobject_cast<zr::social::relations::TZRIcon*>(
@@ -240,6 +244,8 @@ int main(int argc, char** argv) {
       std::make_shared<zr::social::feed::TActivityFeed>(zr::social::feed::CreatedSocialPage);
   pageServices.Feed = activityFeed;
   pageServices.Rows = std::make_shared<zr::social::feed::TFeedRows>(pageServices.Rows);
+  pageServices.Relations = std::make_shared<zr::social::relations::TRelationsPageServices>(
+      pageServices.Relations, relationsWindows);
   zr::apps::neighbours::SetActivityFeed(activityFeed);
   pageServices.Viewer = zr::social::feed::viewer::PageViewer();
   pageServices.Notifications = zr::social::relations::NotificationCentreEntry([&startup] {

@@ -40,6 +40,7 @@ std::vector<TShotWindow> MarketWindows();
 std::vector<TShotWindow> WalletWindows();
 // The notification bar's callout, the connection toasts and the floating icon.
 std::vector<TShotWindow> NotificationWindows();
+std::vector<TShotWindow> RelationWindows();
 const TShotWindow* FindShotWindow(const QString& name);
 
 // `loaded` once the window is shown and `ready` holds, checked every 20 ms.

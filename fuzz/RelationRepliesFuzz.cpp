@@ -1,0 +1,28 @@
+// The relations readers on any slots: no row is read past what its columns
+// hold, and a request reply is sent only on "OK".
+#include "fuzz/FuzzSupport.h"
+#include "social/relations/RelationRequests.h"
+#include "social/relations/SubscriptionRequests.h"
+
+using namespace zr::social::relations;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const QStringList slotList = QString::fromUtf8(zr::fuzz::Bytes(data, size)).split(QChar(u'\0'));
+  const zr::core::Reply reply(slotList);
+  const qsizetype held = reply.Text(1).count(QChar(u'`')) + 1;
+  for (TRelationList list :
+       {TRelationList::Confirmed, TRelationList::Pending, TRelationList::Suggestions}) {
+    const auto rows = ReadRelationList(reply, list);
+    ZR_FUZZ_CHECK(qsizetype(rows.size()) <= held);
+    for (const TRelationRecord& row : rows) (void)RowLook(list, row);
+  }
+  if (const auto page = ReadMembersPage(reply)) {
+    ZR_FUZZ_CHECK(qsizetype(page->Rows.size()) <= reply.Text(3).count(QChar(u'`')) + 1);
+    for (const TMemberRecord& row : page->Rows) (void)MemberLook(0, 1002, row);
+  }
+  const TAcceptOutcome accept = ReadAcceptReply(reply);
+  ZR_FUZZ_CHECK(!accept.Accepted || accept.Done);
+  const TFriendRequestOutcome request = ReadFriendRequestReply(reply);
+  ZR_FUZZ_CHECK(!request.Sent || reply.Text(0) == u"OK");
+  return 0;
+}

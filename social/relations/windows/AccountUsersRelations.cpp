@@ -1,0 +1,213 @@
+// The relations window: three lists loaded side by side, built a batch of
+// rows per event-loop turn; a newer load of a list drops the older reply.
+#include "social/relations/windows/AccountUsersRelations.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
+#include "core/neighbours/MessengerWindows.h"
+#include "core/neighbours/Neighbours.h"
+#include "core/windows/DialogChrome.h"
+#include "social/page/neighbours/PageNeighbours.h"
+#include "social/page/neighbours/RelationsServices.h"
+#include "social/relations/windows/DataRepeaterContacts.h"
+#include "ui_AccountUsersRelations.h"
+
+namespace zr::social::relations {
+namespace {
+
+constexpr size_t kRowsPerTurn = 60;
+constexpr std::array kLists{TRelationList::Confirmed, TRelationList::Pending,
+                            TRelationList::Suggestions};
+
+const QString& FriendshipRequestText() {
+  static const QString text =
+      QStringLiteral("Please, accept my zandorel friendship request.\nYours Sincerely.");
+  return text;
+}
+
+TRelationsOpeners WithDefaults(TRelationsOpeners o) {
+  if (!o.Invite) {
+    o.Invite = [](qint64 UserIDRight, qint64 AccountIDRight) {
+      const auto& services = page::PageNeighbours().Relations;
+      if (!services) return -1;
+      return services->LoadRequest(0, core::Login().Identity.Get().UserID, UserIDRight,
+                                   AccountIDRight, FriendshipRequestText(), false);
+    };
+  }
+  if (!o.Message) {
+    o.Message = [](qint64 ContactUserID, const QString& ContactName) {
+      if (const auto& messenger = core::neighbours::Neighbours().Messenger)
+        messenger->ZRSendMessage(ContactUserID, ContactName, false, 0);
+    };
+  }
+  if (!o.Pictures) o.Pictures = core::home::ImageServicePictures();
+  return o;
+}
+
+}  // namespace
+
+TAccountUsersRelations::TAccountUsersRelations(TRelationsOpeners openers, QWidget* parent)
+    : QDialog(parent),
+      ui_(std::make_unique<Ui::TAccountUsersRelations>()),
+      openers_(WithDefaults(std::move(openers))) {
+  ui_->setupUi(this);
+  core::windows::PrepareDialogWindow(this);
+  connect(ui_->CornerButton3, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TAccountUsersRelations::~TAccountUsersRelations() = default;
+
+bool TAccountUsersRelations::Open(qint64 AccountID, qint64 UserID, qint64 AccountProfileImageID,
+                                  qint64 UserProfileImageID) {
+  Prepare(AccountID, UserID, AccountProfileImageID, UserProfileImageID);
+  exec();
+  return Validated;
+}
+
+void TAccountUsersRelations::Prepare(qint64 AccountID, qint64 UserID, qint64 AccountProfileImageID,
+                                     qint64 UserProfileImageID) {
+  for (TRelationList list : kLists) ClearList(list);
+  AccountID_ = AccountID;
+  UserID_ = UserID;
+  AccountProfileImageID_ = AccountProfileImageID;
+  UserProfileImageID_ = UserProfileImageID;
+  core::home::TPictureAsk ask;
+  ask.ItemID = AccountID;
+  ask.ItemType = 1;
+  ask.ThumbNumber = 2;
+  ask.ImageID = AccountProfileImageID;
+  ask.DisplayLoading = true;
+  ask.Placeholder = -1;
+  openers_.Pictures(ui_->ImageAccount, ask);
+  ActionLoadtContactsOK();
+  ActionLoadtContactsPending();
+  ActionLoadtContactsSuggestion();
+  Validated = false;
+}
+
+bool TAccountUsersRelations::Busy() const {
+  for (const TListState& s : lists_)
+    if (s.Loading || s.Built < s.Queued.size()) return true;
+  return false;
+}
+
+const std::vector<TDataRepeaterContacts*>& TAccountUsersRelations::Rows(TRelationList list) const {
+  return lists_[size_t(list)].Rows;
+}
+
+QWidget* TAccountUsersRelations::ListBox(TRelationList list) const {
+  switch (list) {
+    case TRelationList::Confirmed:
+      return ui_->ScrollBoxOKContents;
+    case TRelationList::Pending:
+      return ui_->ScrollBoxPendingContents;
+    case TRelationList::Suggestions:
+      break;
+  }
+  return ui_->ScrollBoxSuggesionsContents;
+}
+
+void TAccountUsersRelations::ShowLoading(TRelationList list, bool on) {
+  QWidget* indicator = list == TRelationList::Confirmed ? ui_->ImageLoadingContactsOK
+                       : list == TRelationList::Pending ? ui_->ImageLoadingContactsPending
+                                                        : ui_->ImageLoadingContactsSuggestions;
+  indicator->setVisible(on);
+}
+
+void TAccountUsersRelations::ClearList(TRelationList list) {
+  TListState& s = State(list);
+  ++s.Generation;
+  for (TDataRepeaterContacts* row : s.Rows) row->deleteLater();
+  s.Rows.clear();
+  s.Queued.clear();
+  s.Built = 0;
+}
+
+void TAccountUsersRelations::LoadList(TRelationList list) {
+  ClearList(list);
+  TListState& s = State(list);
+  s.Loading = true;
+  ShowLoading(list, true);
+  const int generation = s.Generation;
+  const qint64 root = core::Login().Identity.Get().UserIDRoot;
+  core::StartRequestTask(
+      this,
+      [list, root](core::TServerObject& server) { return LoadRelationList(server, list, root); },
+      [list, generation](TAccountUsersRelations& w,
+                         std::optional<std::vector<TRelationRecord>> rows) {
+        w.ListLoaded(list, generation, std::move(rows));
+      });
+}
+
+void TAccountUsersRelations::ListLoaded(TRelationList list, int generation,
+                                        std::optional<std::vector<TRelationRecord>> rows) {
+  TListState& s = State(list);
+  if (generation != s.Generation) return;
+  s.Loading = false;
+  ShowLoading(list, false);
+  if (!rows) return;
+  s.Queued = std::move(*rows);
+  s.Rows.reserve(s.Queued.size());
+  BuildBatch(list, generation);
+}
+
+void TAccountUsersRelations::BuildBatch(TRelationList list, int generation) {
+  TListState& s = State(list);
+  if (generation != s.Generation) return;
+  QWidget* box = ListBox(list);
+  auto* layout = static_cast<QVBoxLayout*>(box->layout());
+  const TRowHandlers handlers{[this](TDataRepeaterContacts& r) { RowAction(r); },
+                              [this](TDataRepeaterContacts& r) { RowSwitched(r); },
+                              [this](TDataRepeaterContacts& r) {
+                                openers_.Message(r.Record().ContactUserID, r.Record().Name);
+                              }};
+  const size_t end = std::min(s.Queued.size(), s.Built + kRowsPerTurn);
+  for (; s.Built < end; ++s.Built) {
+    const TRelationRecord& record = s.Queued[s.Built];
+    auto* row = new TDataRepeaterContacts(list, record, handlers, box);
+    row->Index = int(s.Built);
+    // Before the closing spacer, so rows keep list order.
+    layout->insertWidget(layout->count() - 1, row);
+    row->show();
+    core::home::TPictureAsk ask;
+    ask.ItemID = record.ContactUserID;
+    ask.ItemType = 2;
+    ask.ThumbNumber = 1;
+    ask.ImageID = record.UserProfileImageID;
+    ask.DisplayLoading = true;
+    ask.Placeholder = -1;
+    openers_.Pictures(row->findChild<QLabel*>(QStringLiteral("ImageLeft")), ask);
+    s.Rows.push_back(row);
+  }
+  if (s.Built < s.Queued.size())
+    QTimer::singleShot(0, this, [this, list, generation] { BuildBatch(list, generation); });
+}
+
+void TAccountUsersRelations::RowAction(TDataRepeaterContacts& row) {
+  switch (row.Look().Action) {
+    case TRowAction::Accept:
+      Accept(row);
+      break;
+    case TRowAction::Cancel:
+      Cancel(row);
+      break;
+    case TRowAction::Invite:
+      Invite(row);
+      break;
+    case TRowAction::None:
+      break;
+  }
+}
+
+void TAccountUsersRelations::Invite(TDataRepeaterContacts& row) {
+  // A person inviting a person; other pairs belong to search results.
+  if (core::Login().Identity.Get().AccountType != 0) return;
+  if (openers_.Invite(row.Record().ContactUserID, row.Record().ContactAccountID) != 1) return;
+  ActionLoadtContactsPending();
+  ActionLoadtContactsSuggestion();
+}
+}  // namespace zr::social::relations

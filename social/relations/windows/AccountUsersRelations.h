@@ -1,0 +1,86 @@
+// "Relations": the signed-in user's confirmed relations, pending requests
+// and suggestions side by side, with each row's actions.
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/home/windows/HomePictures.h"
+#include "social/relations/RelationRequests.h"
+
+namespace Ui {
+class TAccountUsersRelations;
+}
+
+namespace zr::social::relations {
+
+class TDataRepeaterContacts;
+
+// The windows the rows open; each defaults to the registered window.
+struct TRelationsOpeners {
+  // The relation request dialog: 1 submitted, 0 refused, -1 left.
+  std::function<int(qint64 UserIDRight, qint64 AccountIDRight)> Invite;
+  std::function<void(qint64 ContactUserID, const QString& ContactName)> Message;
+  core::home::TPictureLoader Pictures;
+};
+
+class TAccountUsersRelations final : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TAccountUsersRelations(TRelationsOpeners openers = {}, QWidget* parent = nullptr);
+  ~TAccountUsersRelations() override;
+
+  // Shows modally; true when a relation was accepted or switched.
+  bool Open(qint64 AccountID, qint64 UserID, qint64 AccountProfileImageID,
+            qint64 UserProfileImageID);
+  void Prepare(qint64 AccountID, qint64 UserID, qint64 AccountProfileImageID,
+               qint64 UserProfileImageID);
+
+  Ui::TAccountUsersRelations& Form() { return *ui_; }
+  // Any list loading or any row still being built.
+  bool Busy() const;
+  const std::vector<TDataRepeaterContacts*>& Rows(TRelationList list) const;
+  bool Validated = false;
+
+  void ActionLoadtContactsOK() { LoadList(TRelationList::Confirmed); }
+  void ActionLoadtContactsPending() { LoadList(TRelationList::Pending); }
+  void ActionLoadtContactsSuggestion() { LoadList(TRelationList::Suggestions); }
+
+ private:
+  struct TListState {
+    std::vector<TDataRepeaterContacts*> Rows;
+    std::vector<TRelationRecord> Queued;  // rows still to build
+    size_t Built = 0;
+    int Generation = 0;
+    bool Loading = false;
+  };
+
+  void LoadList(TRelationList list);
+  void ClearList(TRelationList list);
+  void ListLoaded(TRelationList list, int generation,
+                  std::optional<std::vector<TRelationRecord>> rows);
+  void BuildBatch(TRelationList list, int generation);
+  void ShowLoading(TRelationList list, bool on);
+  QWidget* ListBox(TRelationList list) const;
+  TListState& State(TRelationList list) { return lists_[size_t(list)]; }
+
+  void RowAction(TDataRepeaterContacts& row);
+  void RowSwitched(TDataRepeaterContacts& row);
+  void Accept(TDataRepeaterContacts& row);
+  void Cancel(TDataRepeaterContacts& row);
+  void Invite(TDataRepeaterContacts& row);
+
+  std::unique_ptr<Ui::TAccountUsersRelations> ui_;
+  TRelationsOpeners openers_;
+  std::array<TListState, 3> lists_;
+  qint64 AccountID_ = 0;
+  qint64 UserID_ = 0;
+  qint64 AccountProfileImageID_ = 0;
+  qint64 UserProfileImageID_ = 0;
+};
+
+}  // namespace zr::social::relations

@@ -1,0 +1,110 @@
+// The relations windows behind core's entries.
+#include "social/relations/windows/RelationsWindows.h"
+
+#include "social/relations/windows/ZRMessengerFriendRequest.h"
+#include "social/relations/windows/ZRSubscriptions.h"
+
+namespace zr::social::relations {
+
+TRelationsWindows::TRelationsWindows(std::shared_ptr<core::neighbours::IRelationsWindows> next,
+                                     TRelationsOpeners openers)
+    : next_(std::move(next)), openers_(std::move(openers)) {}
+
+TRelationsWindows::~TRelationsWindows() = default;
+
+void TRelationsWindows::OpenOffScreen() {
+  if (next_) next_->OpenOffScreen();
+}
+
+void TRelationsWindows::ApplyZRWindowStates(QObject* SenderWindow, bool ZRAppWindowsState) {
+  if (next_) next_->ApplyZRWindowStates(SenderWindow, ZRAppWindowsState);
+}
+
+void TRelationsWindows::AccountPhotosLoadForm(qint64 AccountID, qint64 UserID) {
+  if (next_) next_->AccountPhotosLoadForm(AccountID, UserID);
+}
+
+bool TRelationsWindows::LoadAccountRelationsPage(qint64 AccountID, qint64 UserID,
+                                                 qint64 AccountProfileImageID,
+                                                 qint64 UserProfileImageID) {
+  return Relations().Open(AccountID, UserID, AccountProfileImageID, UserProfileImageID);
+}
+
+bool TRelationsWindows::LoadMembers(qint64 AccountID, qint64 UserID, qint16 OpenType,
+                                    const QString& UsersListDirect) {
+  return Subscriptions().LoadMembers(AccountID, UserID, OpenType, UsersListDirect);
+}
+
+TAccountUsersRelations& TRelationsWindows::Relations() {
+  if (!relations_) relations_ = std::make_unique<TAccountUsersRelations>(openers_);
+  return *relations_;
+}
+
+TZRMessengerFriendRequest& TRelationsWindows::FriendRequest() {
+  if (!friendRequest_) friendRequest_ = std::make_unique<TZRMessengerFriendRequest>();
+  return *friendRequest_;
+}
+
+TZRSubscriptions& TRelationsWindows::Subscriptions() {
+  if (!subscriptions_) subscriptions_ = std::make_unique<TZRSubscriptions>();
+  return *subscriptions_;
+}
+
+TRelationsPageServices::TRelationsPageServices(std::shared_ptr<page::IRelationsServices> next,
+                                               std::shared_ptr<TRelationsWindows> windows)
+    : next_(std::move(next)), windows_(std::move(windows)) {}
+
+bool TRelationsPageServices::LoadGroupInfos(qint64 GroupID) {
+  return next_ && next_->LoadGroupInfos(GroupID);
+}
+
+bool TRelationsPageServices::NewGroup(int GroupType, bool TypeEnabled) {
+  return next_ && next_->NewGroup(GroupType, TypeEnabled);
+}
+
+void TRelationsPageServices::AddConnectionAlert(const core::TZRUserHeader& header, bool UserStatus,
+                                                int AlertType, const QPixmap& StatusImage) {
+  if (next_) next_->AddConnectionAlert(header, UserStatus, AlertType, StatusImage);
+}
+
+bool TRelationsPageServices::LoadGroupMembers(qint64 GroupID) {
+  return next_ && next_->LoadGroupMembers(GroupID);
+}
+
+void TRelationsPageServices::PresetGroupMemberFilters(const page::TGroupMemberFilters& Filters) {
+  if (next_) next_->PresetGroupMemberFilters(Filters);
+}
+
+int TRelationsPageServices::LoadRequest(qint64 NEng, qint64 UserIDLeft, qint64 UserIDRight,
+                                        qint64 AccountIDRight, const QString& RequestText,
+                                        bool Direct) {
+  return windows_->FriendRequest().LoadRequest(NEng, UserIDLeft, UserIDRight, AccountIDRight,
+                                               RequestText, Direct);
+}
+
+bool TRelationsPageServices::SelectZRUsersNonCommon(qint64 UserID1, qint64 UserID2,
+                                                    QStringList& UsersIDs, int RelationType) {
+  return next_ && next_->SelectZRUsersNonCommon(UserID1, UserID2, UsersIDs, RelationType);
+}
+
+QString TRelationsPageServices::GetRecordedAudio() {
+  return next_ ? next_->GetRecordedAudio() : QString();
+}
+
+std::optional<QString> TRelationsPageServices::UpdateOnlineMessage(const QString& CurrentMessage) {
+  return next_ ? next_->UpdateOnlineMessage(CurrentMessage) : std::nullopt;
+}
+
+QWidget* TRelationsPageServices::SearchPanel() {
+  return next_ ? next_->SearchPanel() : nullptr;
+}
+
+void TRelationsPageServices::SetSearchText(const QString& text) {
+  if (next_) next_->SetSearchText(text);
+}
+
+void TRelationsPageServices::Search() {
+  if (next_) next_->Search();
+}
+
+}  // namespace zr::social::relations

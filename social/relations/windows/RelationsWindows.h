@@ -1,0 +1,71 @@
+// Core's relations entries answered by the relations windows; entries whose
+// window lives elsewhere go on to the next implementation.
+#pragma once
+
+#include <memory>
+
+#include "core/neighbours/RelationsWindows.h"
+#include "social/page/neighbours/RelationsServices.h"
+#include "social/relations/windows/AccountUsersRelations.h"
+
+namespace zr::social::relations {
+
+class TZRMessengerFriendRequest;
+class TZRSubscriptions;
+
+class TRelationsWindows final : public core::neighbours::IRelationsWindows {
+ public:
+  explicit TRelationsWindows(std::shared_ptr<core::neighbours::IRelationsWindows> next,
+                             TRelationsOpeners openers = {});
+  ~TRelationsWindows() override;
+
+  void OpenOffScreen() override;
+  void ApplyZRWindowStates(QObject* SenderWindow, bool ZRAppWindowsState) override;
+  void AccountPhotosLoadForm(qint64 AccountID, qint64 UserID) override;
+  bool LoadAccountRelationsPage(qint64 AccountID, qint64 UserID, qint64 AccountProfileImageID,
+                                qint64 UserProfileImageID) override;
+  bool LoadMembers(qint64 AccountID, qint64 UserID, qint16 OpenType,
+                   const QString& UsersListDirect) override;
+
+  // Made on first use and kept, as the social page borrows its search.
+  TAccountUsersRelations& Relations();
+  TZRMessengerFriendRequest& FriendRequest();
+  TZRSubscriptions& Subscriptions();
+
+ private:
+  std::shared_ptr<core::neighbours::IRelationsWindows> next_;
+  TRelationsOpeners openers_;
+  std::unique_ptr<TAccountUsersRelations> relations_;
+  std::unique_ptr<TZRMessengerFriendRequest> friendRequest_;
+  std::unique_ptr<TZRSubscriptions> subscriptions_;
+};
+
+// The social page's relations entries that these windows answer; the
+// others go on to `next`.
+class TRelationsPageServices final : public page::IRelationsServices {
+ public:
+  TRelationsPageServices(std::shared_ptr<page::IRelationsServices> next,
+                         std::shared_ptr<TRelationsWindows> windows);
+
+  bool LoadGroupInfos(qint64 GroupID) override;
+  bool NewGroup(int GroupType, bool TypeEnabled) override;
+  void AddConnectionAlert(const core::TZRUserHeader& header, bool UserStatus, int AlertType,
+                          const QPixmap& StatusImage) override;
+  bool LoadGroupMembers(qint64 GroupID) override;
+  void PresetGroupMemberFilters(const page::TGroupMemberFilters& Filters) override;
+  int LoadRequest(qint64 NEng, qint64 UserIDLeft, qint64 UserIDRight, qint64 AccountIDRight,
+                  const QString& RequestText, bool Direct) override;
+  bool SelectZRUsersNonCommon(qint64 UserID1, qint64 UserID2, QStringList& UsersIDs,
+                              int RelationType) override;
+  QString GetRecordedAudio() override;
+  std::optional<QString> UpdateOnlineMessage(const QString& CurrentMessage) override;
+  QWidget* SearchPanel() override;
+  void SetSearchText(const QString& text) override;
+  void Search() override;
+
+ private:
+  std::shared_ptr<page::IRelationsServices> next_;
+  std::shared_ptr<TRelationsWindows> windows_;
+};
+
+}  // namespace zr::social::relations

@@ -1,0 +1,193 @@
+// The relations window offscreen against the simulator's demo relations:
+// its three lists, the rows' commands and the entries' routing.
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "social/relations/windows/AccountUsersRelations.h"
+#include "social/relations/windows/DataRepeaterContacts.h"
+#include "social/relations/windows/RelationsWindows.h"
+#include "tests/core/home/HomeWindowsFixture.h"
+#include "ui_DataRepeaterContacts.h"
+
+namespace zr::social::relations {
+namespace {
+
+class RelationsWindowTest : public core::home::HomeWindowsTest {
+ protected:
+  void SetUp() override {
+    HomeWindowsTest::SetUp();
+    SignInDemo(0);
+  }
+  void TearDown() override {
+    Settle();
+    window.reset();
+    HomeWindowsTest::TearDown();
+  }
+
+  void Open() {
+    TRelationsOpeners openers;
+    openers.Pictures = [this](QLabel* label, const core::home::TPictureAsk& ask) {
+      shownPictures << QStringLiteral("%1 %2/%3/%4/%5")
+                           .arg(label->objectName())
+                           .arg(ask.ItemID)
+                           .arg(ask.ItemType)
+                           .arg(ask.ThumbNumber)
+                           .arg(ask.ImageID);
+    };
+    openers.Invite = [this](qint64 user, qint64 account) {
+      invites << QStringLiteral("%1/%2").arg(user).arg(account);
+      return inviteResult;
+    };
+    window = std::make_unique<TAccountUsersRelations>(openers);
+    window->show();
+    window->Prepare(1001, 2001, 77, 88);
+    Loaded();
+  }
+  void Loaded() {
+    ASSERT_TRUE(WaitFor([this] { return !window->Busy(); }));
+  }
+
+  TDataRepeaterContacts* Row(TRelationList list, qint64 contact) const {
+    for (TDataRepeaterContacts* row : window->Rows(list))
+      if (row->Record().ContactID == contact) return row;
+    return nullptr;
+  }
+  int ListLoads(const char* command, const char* kind) const {
+    int n = 0;
+    for (const auto& r : RequestsOf(QString::fromLatin1(command)))
+      if (r.slotList.value(1) == QLatin1String(kind) && r.slotList.value(0) == "2001") ++n;
+    return n;
+  }
+
+  std::unique_ptr<TAccountUsersRelations> window;
+  QStringList shownPictures;
+  QStringList invites;
+  int inviteResult = 1;
+};
+
+TEST_F(RelationsWindowTest, LoadsTheThreeListsOfTheRootUser) {
+  Open();
+  const auto lists = RequestsOf("GET_RELATIONS_CONTACTS_LIST");
+  ASSERT_EQ(lists.size(), 2u);
+  // The loads run side by side: their order of arrival is free.
+  QStringList heads;
+  for (const auto& r : lists) {
+    EXPECT_EQ(r.slotList.size(), 15);
+    heads << r.slotList.mid(0, 4).join('|');
+  }
+  heads.sort();
+  EXPECT_EQ(heads, QStringList({"2001|0|0|", "2001|1|0|"}));
+  const auto suggestions = RequestsOf("GET_RELATIONS_CONTACTS_LIST_FRIENDS_SUGGESTION");
+  ASSERT_EQ(suggestions.size(), 1u);
+  EXPECT_EQ(suggestions[0].slotList, QStringList({"2001", "0", "0", "1", "", "", ""}));
+  EXPECT_TRUE(shownPictures.contains("ImageAccount 1001/1/2/77"));
+
+  ASSERT_EQ(window->Rows(TRelationList::Confirmed).size(), 3u);
+  ASSERT_NE(Row(TRelationList::Confirmed, 3000000000LL), nullptr);
+  // Direction 2 with the right side disabled: off.
+  EXPECT_FALSE(Row(TRelationList::Confirmed, 502)->SwitchOn());
+  EXPECT_TRUE(Row(TRelationList::Confirmed, 3000000000LL)->SwitchOn());
+  EXPECT_TRUE(Row(TRelationList::Confirmed, 504)->Form().ShapeStatus->isVisible());
+
+  TDataRepeaterContacts* sent = Row(TRelationList::Pending, 503);
+  TDataRepeaterContacts* received = Row(TRelationList::Pending, 501);
+  ASSERT_TRUE(sent && received);
+  EXPECT_EQ(sent->Form().BAction->text(), "Cancel");
+  EXPECT_EQ(received->Form().BAction->text(), "Accept");
+  EXPECT_TRUE(sent->Form().ImageDirection->isVisible());
+  ASSERT_EQ(window->Rows(TRelationList::Suggestions).size(), 2u);
+  EXPECT_EQ(window->Rows(TRelationList::Suggestions)[0]->Form().LabelContactInfos->text(),
+            "Common Relations: 3");
+}
+
+TEST_F(RelationsWindowTest, AcceptHidesTheRowAndReloadsConfirmedAndSuggestions) {
+  Open();
+  TDataRepeaterContacts* row = Row(TRelationList::Pending, 501);
+  ASSERT_NE(row, nullptr);
+  row->Form().BAction->click();
+  ASSERT_TRUE(WaitFor([this] { return window->Validated; }));
+  Loaded();
+  const auto accepts = RequestsOf("ZR_MESSENGER_USERS_FRIEND_ACCEPT");
+  ASSERT_EQ(accepts.size(), 1u);
+  EXPECT_EQ(accepts[0].slotList, QStringList({"501", "1", "1001", "2001", "", "", ""}));
+  EXPECT_EQ(ListLoads("GET_RELATIONS_CONTACTS_LIST", "1"), 2);
+  EXPECT_EQ(ListLoads("GET_RELATIONS_CONTACTS_LIST", "0"), 1);
+  EXPECT_EQ(RequestsOf("GET_RELATIONS_CONTACTS_LIST_FRIENDS_SUGGESTION").size(), 2u);
+  EXPECT_FALSE(row->isVisible());
+}
+
+TEST_F(RelationsWindowTest, CancelReloadsPendingAndLeavesValidated) {
+  Open();
+  TDataRepeaterContacts* row = Row(TRelationList::Pending, 503);
+  ASSERT_NE(row, nullptr);
+  row->Form().BAction->click();
+  ASSERT_TRUE(WaitFor([this] { return ListLoads("GET_RELATIONS_CONTACTS_LIST", "0") == 2; }));
+  Loaded();
+  const auto cancels = RequestsOf("ZR_MESSENGER_USERS_FRIEND_REQUEST_CANCEL");
+  ASSERT_EQ(cancels.size(), 1u);
+  EXPECT_EQ(cancels[0].slotList, QStringList({"503", "", ""}));
+  EXPECT_EQ(RequestsOf("GET_RELATIONS_CONTACTS_LIST_FRIENDS_SUGGESTION").size(), 2u);
+  EXPECT_FALSE(window->Validated);
+  EXPECT_EQ(window->Rows(TRelationList::Pending).size(), 2u);
+}
+
+TEST_F(RelationsWindowTest, SwitchSendsTheDisabledFlagAndComesBack) {
+  Open();
+  TDataRepeaterContacts* row = Row(TRelationList::Confirmed, 3000000000LL);
+  ASSERT_NE(row, nullptr);
+  row->Form().CheckBoxEnabled->click();
+  ASSERT_TRUE(WaitFor([this] { return window->Validated; }));
+  const auto updates = RequestsOf("ZR_MESSENGER_USERS_FRIEND_STATUS_UPDATE");
+  ASSERT_EQ(updates.size(), 1u);
+  EXPECT_EQ(updates[0].slotList, QStringList({"3000000000", "1", "2001"}));
+  EXPECT_TRUE(row->Form().CheckBoxEnabled->isVisible());
+  EXPECT_FALSE(row->SwitchOn());
+  EXPECT_FALSE(row->Form().PendingImage->isVisible());
+}
+
+TEST_F(RelationsWindowTest, RefusedSwitchLeavesValidatedAndStopsTheIndicator) {
+  Open();
+  Sim().SetReply("ZR_MESSENGER_USERS_FRIEND_STATUS_UPDATE", {"0", "NO"});
+  TDataRepeaterContacts* row = Row(TRelationList::Confirmed, 502);
+  ASSERT_NE(row, nullptr);
+  row->Form().CheckBoxEnabled->click();
+  ASSERT_TRUE(
+      WaitFor([this] { return !RequestsOf("ZR_MESSENGER_USERS_FRIEND_STATUS_UPDATE").empty(); }));
+  Settle();
+  EXPECT_EQ(RequestsOf("ZR_MESSENGER_USERS_FRIEND_STATUS_UPDATE")[0].slotList.value(1), "0");
+  EXPECT_FALSE(window->Validated);
+  EXPECT_FALSE(row->Form().PendingImage->isVisible());
+}
+
+TEST_F(RelationsWindowTest, InviteOpensTheRequestAndReloadsOnSubmission) {
+  Open();
+  window->Rows(TRelationList::Suggestions)[0]->Form().BAction->click();
+  EXPECT_EQ(invites, QStringList({"2106/1106"}));
+  Loaded();
+  EXPECT_EQ(ListLoads("GET_RELATIONS_CONTACTS_LIST", "0"), 2);
+  EXPECT_EQ(RequestsOf("GET_RELATIONS_CONTACTS_LIST_FRIENDS_SUGGESTION").size(), 2u);
+  inviteResult = -1;
+  window->Rows(TRelationList::Suggestions)[1]->Form().BAction->click();
+  Loaded();
+  EXPECT_EQ(ListLoads("GET_RELATIONS_CONTACTS_LIST", "0"), 2);
+}
+
+// Two loads in a row: only the newer reply's rows show.
+TEST_F(RelationsWindowTest, NewerLoadDropsTheOlderReply) {
+  Open();
+  window->ActionLoadtContactsOK();
+  window->ActionLoadtContactsOK();
+  Loaded();
+  Settle();
+  EXPECT_EQ(window->Rows(TRelationList::Confirmed).size(), 3u);
+}
+
+TEST_F(RelationsWindowTest, EntriesOtherThanRelationsGoToTheNextImplementation) {
+  TRelationsWindows windows(recorder);
+  windows.AccountPhotosLoadForm(1001, 2001);
+  EXPECT_TRUE(recorder->Calls.contains("TAccountPhotos LoadForm AccountID=1001 UserID=2001"));
+}
+
+}  // namespace
+}  // namespace zr::social::relations

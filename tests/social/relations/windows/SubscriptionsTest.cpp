@@ -1,0 +1,75 @@
+// The subscriptions list offscreen against the simulator's demo pages.
+#include <QPushButton>
+
+#include "core/windows/FormButtons.h"
+#include "social/relations/windows/ZRSubscriptions.h"
+#include "tests/core/home/HomeWindowsFixture.h"
+#include "ui_ZRSubscriptions.h"
+#include "ui_ZRSubscriptionsRow.h"
+
+namespace zr::social::relations {
+namespace {
+
+class SubscriptionsTest : public core::home::HomeWindowsTest {
+ protected:
+  void SetUp() override {
+    HomeWindowsTest::SetUp();
+    SignInDemo(0);
+  }
+  void TearDown() override {
+    Settle();
+    window.reset();
+    HomeWindowsTest::TearDown();
+  }
+  void Open() {
+    TSubscriptionsOpeners openers;
+    openers.Invite = [this](qint64 user, qint64 account) {
+      invites << QStringLiteral("%1/%2").arg(user).arg(account);
+      return 1;
+    };
+    window = std::make_unique<TZRSubscriptions>(openers);
+    window->show();
+    window->Prepare(1001, 2001, kUsersDirect, "2101,2102,2103");
+    Loaded();
+  }
+  void Loaded() {
+    ASSERT_TRUE(WaitFor([this] { return !window->Busy(); }));
+    Settle();
+  }
+
+  std::unique_ptr<TZRSubscriptions> window;
+  QStringList invites;
+};
+
+TEST_F(SubscriptionsTest, DirectUsersListLoadsItsFirstPage) {
+  Open();
+  EXPECT_EQ(window->Form().TextZrText->text(), "3 Users");
+  const auto sent = RequestsOf("ACCOUNT_SUBSCRIPTIONS_LIST");
+  ASSERT_EQ(sent.size(), 1u);
+  const QStringList& s = sent[0].slotList;
+  EXPECT_EQ(s.mid(0, 8),
+            QStringList({"2001", "1001", "2001", "1001", "0", "", "0", "2101,2102,2103"}));
+  EXPECT_EQ(s[10], "-1");
+  ASSERT_EQ(window->Rows().size(), 2u);
+  EXPECT_EQ(window->Rows()[0]->Form().BAction->text(), "Invite");
+  EXPECT_EQ(window->Rows()[1]->Form().BAction->text(), "Unsubscribe");
+  EXPECT_EQ(window->Rows()[0]->Form().TextTitle->text(), "Dakar -> Senegal");
+  EXPECT_TRUE(window->Form().ListBoxBlocks->isVisible());
+}
+
+TEST_F(SubscriptionsTest, InviteHidesTheButtonAndPageTwoLoads) {
+  Open();
+  window->Rows()[0]->Form().BAction->click();
+  EXPECT_EQ(invites, QStringList({"2101/1101"}));
+  EXPECT_FALSE(window->Rows()[0]->Form().BAction->isVisible());
+  window->ActionLoadMembers(2);
+  Loaded();
+  ASSERT_EQ(window->Rows().size(), 2u);
+  EXPECT_EQ(RequestsOf("ACCOUNT_SUBSCRIPTIONS_LIST").back().slotList[10], "2");
+  // The signed-in account's own row: no button, no message.
+  EXPECT_FALSE(window->Rows()[1]->Form().BMessage->isVisible());
+  EXPECT_FALSE(window->Rows()[1]->Form().BAction->isVisible());
+}
+
+}  // namespace
+}  // namespace zr::social::relations
