@@ -37,7 +37,9 @@ QString AskedRows(TSuggestionKind kind, const QString& exclusion) {
   return QString::number(exclusion.isEmpty() ? kFirstLoadRows : PanelStep(kind));
 }
 
-int ReplyCount(const core::Reply& reply) { return std::max(0, reply.Int(0).value_or(0)); }
+int ReplyCount(const core::Reply& reply) {
+  return std::max(0, reply.Int(0).value_or(0));
+}
 
 }  // namespace
 
@@ -78,8 +80,7 @@ core::RequestResult RequestSuggestions(core::TServerObject& server, TSuggestionK
 TSuggestionReply<TPersonSuggestion> ReadPeopleSuggestions(const core::Reply& reply) {
   TSuggestionReply<TPersonSuggestion> result;
   result.Count = ReplyCount(reply);
-  const apps::TPagedReply columns =
-      apps::ReadColumnGroup(reply, 0, {1, 2, 7, 10, 13, 14, 15, 16});
+  const apps::TPagedReply columns = apps::ReadColumnGroup(reply, 0, {1, 2, 7, 10, 13, 14, 15, 16});
   const auto& c = columns.Columns;
   for (int row = 0; row < columns.Rows; ++row) {
     TPersonSuggestion p;

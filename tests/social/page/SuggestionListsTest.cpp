@@ -87,7 +87,8 @@ core::Reply CircleReply(const QString& column2) {
 }
 
 TEST(SuggestionLists, GroupAndPageRowsTakeTheirOwnCountersAndIdentifiers) {
-  const auto groups = ReadCircleSuggestions(CircleReply("Traders`Growers`"), TSuggestionKind::Groups);
+  const auto groups =
+      ReadCircleSuggestions(CircleReply("Traders`Growers`"), TSuggestionKind::Groups);
   ASSERT_EQ(groups.Rows.size(), 2u);
   EXPECT_EQ(groups.Rows[0].ID, 84);
   EXPECT_EQ(groups.Rows[0].Description, "Traders");
