@@ -10,19 +10,13 @@
 #include "core/home/windows/Swallowed.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
-#include "core/windows/logic/DialogProvider.h"
-#include "social/page/SocialPageRequests.h"
-#include "social/page/neighbours/PageNeighbours.h"
+#include "social/page/suggestions/windows/SuggestionRows.h"
 #include "social/page/windows/AccountSocialForm.h"
-#include "ui_SuggestionRow.h"
 
 namespace zr::social::page::suggestions {
 namespace {
 
 using core::home::Swallowed;
-
-const QString kRequestText =
-    QStringLiteral("Please, accept my relationship request.\r\nYours Sincerely.");
 
 TSuggestionViewer Viewer() {
   const core::TSessionIdentity id = core::Login().Identity.Get();
@@ -33,40 +27,23 @@ QVBoxLayout* RowsLayout(QScrollArea* box) {
   return box && box->widget() ? qobject_cast<QVBoxLayout*>(box->widget()->layout()) : nullptr;
 }
 
-// A failed exchange brings the row back; a refusal shows its text and
-// leaves the row hidden.
-void JoinGroup(TAccountSocialForm& form, QWidget* row, qint64 group) {
-  const core::TSessionIdentity id = core::Login().Identity.Get();
-  TLoadArgs args;
-  args.INGroupID = group;
-  args.UserIDRoot = id.UserIDRoot;
-  args.AccountID = id.AccountID;
-  row->hide();
-  QPointer<QWidget> guarded(row);
-  core::StartRequestTask(
-      &form, [args](core::TServerObject& server) { return RequestGroupMemberJoin(server, args); },
-      [guarded](TAccountSocialForm&, const core::RequestResult& result) {
-        if (!result) {
-          if (guarded) guarded->show();
-          return;
-        }
-        if ((*result).Text(0) == QStringLiteral("OK")) return;
-        if (auto dialogs = core::windows::DialogProvider())
-          dialogs->ShowMessage((*result).Text(1), QStringLiteral("Alert"), 24, 0, -1);
-      });
-}
-
 }  // namespace
 
 TSuggestionPanels::TSuggestionPanels(TFormLookup form)
     : form_(std::move(form)),
-      lists_{TList{TSuggestionKind::People, "VertScrollBoxRS", {}, {}},
-             TList{TSuggestionKind::Groups, "VertScrollBoxGS", {}, {}},
-             TList{TSuggestionKind::Pages, "VertScrollBoxPS", {}, {}}} {}
+      lists_{TList{TSuggestionKind::People, "VertScrollBoxRS", {}, {}, {}},
+             TList{TSuggestionKind::Groups, "VertScrollBoxGS", {}, {}, {}},
+             TList{TSuggestionKind::Pages, "VertScrollBoxPS", {}, {}, {}}} {}
 
-void TSuggestionPanels::LoadContactsSuggestions() { Load(lists_[0]); }
-void TSuggestionPanels::LoadGroupsSugestions() { Load(lists_[1]); }
-void TSuggestionPanels::LoadPagesSugestions() { Load(lists_[2]); }
+void TSuggestionPanels::LoadContactsSuggestions() {
+  Load(lists_[0]);
+}
+void TSuggestionPanels::LoadGroupsSugestions() {
+  Load(lists_[1]);
+}
+void TSuggestionPanels::LoadPagesSugestions() {
+  Load(lists_[2]);
+}
 
 // A new sign-in starts every list again from a first load.
 void TSuggestionPanels::ForgetEndedSession() {
@@ -77,6 +54,7 @@ void TSuggestionPanels::ForgetEndedSession() {
     for (TRow& row : list.Rows)
       if (row.Widget) row.Widget->deleteLater();
     list.Rows.clear();
+    if (list.Strip) list.Strip->deleteLater();
     list.LoadingOn = nullptr;
   }
 }
@@ -128,63 +106,40 @@ void TSuggestionPanels::AddPeople(QScrollArea* box, TList& list, const core::Rep
   const auto read = ReadPeopleSuggestions(reply);
   const int rows = PanelRows(list.Kind, int(read.Rows.size()), list.Rows.empty());
   for (int i = 0; i < rows; ++i) {
+    if (i == 0 && list.Rows.empty()) ShowStrip(box, list, read.Count, read.Rows);
     const TPersonSuggestion& p = read.Rows[std::size_t(i)];
-    QWidget* row = NewRow(box, list, p.ContactID);
-    auto* name = row->findChild<QLabel*>(QStringLiteral("LabelName"));
-    name->setText(p.Name);
-    row->findChild<QLabel*>(QStringLiteral("LabelInfos"))->setText(p.InCommon);
-    row->findChild<QLabel*>(QStringLiteral("LabelCounts"))->hide();
-    auto* add = row->findChild<QPushButton*>(QStringLiteral("BAction"));
-    add->setText(QStringLiteral("Add"));
-    QPointer<QWidget> guarded(row);
-    QObject::connect(add, &QPushButton::clicked, row, [guarded, p] {
-      // The row's own account type is never filled, so only the viewer's counts.
-      if (core::Login().Identity.Get().AccountType != 0) return;
-      const auto& relations = PageNeighbours().Relations;
-      if (!relations) return;
-      const int answer =
-          relations->LoadRequest(0, core::Login().Identity.Get().UserID, p.ContactUserID,
-                                 p.ContactAccountID, kRequestText, false);
-      if (answer == 1 && guarded) guarded->hide();
-    });
+    AddRow(box, list, NewPersonRow(box->widget(), p), p.ContactID);
   }
 }
 
 void TSuggestionPanels::AddCircles(QScrollArea* box, TList& list, const core::Reply& reply) {
   const auto read = ReadCircleSuggestions(reply, list.Kind);
   const int rows = PanelRows(list.Kind, int(read.Rows.size()), list.Rows.empty());
-  const bool groups = list.Kind == TSuggestionKind::Groups;
   for (int i = 0; i < rows; ++i) {
-    const TCircleSuggestion& s = read.Rows[std::size_t(i)];
-    QWidget* row = NewRow(box, list, s.ID);
-    row->findChild<QLabel*>(QStringLiteral("LabelName"))->setText(s.Name);
-    auto* infos = row->findChild<QLabel*>(QStringLiteral("LabelInfos"));
-    infos->setText(s.Description);
-    infos->setVisible(groups);
-    row->findChild<QLabel*>(QStringLiteral("LabelCounts"))
-        ->setText(s.MemberCount + u'\n' + s.ActionCount);
-    auto* action = row->findChild<QPushButton*>(QStringLiteral("BAction"));
-    action->setText(groups ? QStringLiteral("Join") : QStringLiteral("Subscribe"));
-    if (!groups) continue;
-    QPointer<QWidget> guarded(row);
-    QObject::connect(action, &QPushButton::clicked, row, [this, guarded, group = s.ID] {
-      TAccountSocialForm* form = form_ ? form_() : nullptr;
-      if (form && guarded) JoinGroup(*form, guarded, group);
-    });
+    if (i == 0 && list.Rows.empty()) ShowStrip(box, list, read.Count, read.Rows);
+    const TCircleSuggestion& c = read.Rows[std::size_t(i)];
+    AddRow(box, list, NewCircleRow(box->widget(), c, list.Kind, form_), c.ID);
   }
 }
 
-QWidget* TSuggestionPanels::NewRow(QScrollArea* box, TList& list, qint64 id) {
+// The session's first rows of a kind also feed its strip in full.
+void TSuggestionPanels::ShowStrip(QScrollArea* box, TList& list, int count,
+                                  TSuggestionStrip::TCards cards) {
+  auto* feed = box->window()->findChild<QFrame*>(QStringLiteral("PanelActivity"));
+  auto* layout = feed ? qobject_cast<QVBoxLayout*>(feed->layout()) : nullptr;
+  if (!layout) return;
+  if (list.Strip) list.Strip->deleteLater();
+  list.Strip = new TSuggestionStrip(feed, list.Kind, count, std::move(cards), form_);
+  layout->insertWidget(std::min(1, layout->count()), list.Strip);
+}
+
+void TSuggestionPanels::AddRow(QScrollArea* box, TList& list, QFrame* row, qint64 id) {
   QVBoxLayout* layout = RowsLayout(box);
-  auto* row = new QFrame(box->widget());
-  Ui::SuggestionRow ui;
-  ui.setupUi(row);
   row->setObjectName(QStringLiteral("SuggestionRow%1").arg(list.Rows.size()));
   // Rows go above the closing stretch so the list stays at the top.
   if (layout->count() == 0) layout->addStretch(1);
   layout->insertWidget(layout->count() - 1, row);
   list.Rows.push_back({row, id});
-  return row;
 }
 
 void TSuggestionPanels::EnsureMore(QScrollArea* box, TList& list) {

@@ -11,7 +11,10 @@
 
 #include "social/page/neighbours/SuggestionServices.h"
 #include "social/page/suggestions/SuggestionLists.h"
+#include "social/page/suggestions/windows/SuggestionRows.h"
+#include "social/page/suggestions/windows/SuggestionStrip.h"
 
+class QFrame;
 class QPushButton;
 class QScrollArea;
 class QWidget;
@@ -25,7 +28,6 @@ namespace suggestions {
 class TSuggestionPanels final : public ISuggestionPanels {
  public:
   // The page when it exists; the lists load nothing before.
-  using TFormLookup = std::function<TAccountSocialForm*()>;
   explicit TSuggestionPanels(TFormLookup form);
 
   void LoadContactsSuggestions() override;
@@ -46,6 +48,7 @@ class TSuggestionPanels final : public ISuggestionPanels {
     const char* Box;
     std::vector<TRow> Rows;
     QPointer<TAccountSocialForm> LoadingOn;  // set while a load runs
+    QPointer<TSuggestionStrip> Strip;
   };
 
   void Load(TList& list);
@@ -53,7 +56,8 @@ class TSuggestionPanels final : public ISuggestionPanels {
               const core::RequestResult& result);
   void AddPeople(QScrollArea* box, TList& list, const core::Reply& reply);
   void AddCircles(QScrollArea* box, TList& list, const core::Reply& reply);
-  QWidget* NewRow(QScrollArea* box, TList& list, qint64 id);
+  void ShowStrip(QScrollArea* box, TList& list, int count, TSuggestionStrip::TCards cards);
+  void AddRow(QScrollArea* box, TList& list, QFrame* row, qint64 id);
   void EnsureMore(QScrollArea* box, TList& list);
   void ForgetEndedSession();
 

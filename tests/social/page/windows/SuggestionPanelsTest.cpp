@@ -3,8 +3,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
 
 #include "social/page/suggestions/windows/SuggestionPanels.h"
+#include "social/page/suggestions/windows/SuggestionStrip.h"
 #include "tests/social/page/windows/SocialPageFixture.h"
 #include "tests/support/social/page/RecordingChromeNeighbours.h"
 
@@ -110,7 +113,8 @@ TEST_F(SuggestionPanelsTest, GroupsShowFiveAndAJoinHidesItsRowOrShowsTheRefusal)
   Load([&] { rows[0]->findChild<QPushButton*>("BAction")->click(); });
   const auto join = RequestsOf("ACCOUNT_GROUP_MEMBER_ADD");
   ASSERT_EQ(join.size(), 1u);
-  EXPECT_EQ(join[0].slotList, (QStringList{"84", "2001", "1001", "0", "0", "", "", "", "", "", ""}));
+  EXPECT_EQ(join[0].slotList,
+            (QStringList{"84", "2001", "1001", "0", "0", "", "", "", "", "", ""}));
   EXPECT_TRUE(rows[0]->isHidden());
   EXPECT_TRUE(Dialogs().CallsOf("ShowMessage").empty());
 
@@ -135,6 +139,42 @@ TEST_F(SuggestionPanelsTest, PagesShowSubscriberCounts) {
   EXPECT_EQ(Text(rows[0], "LabelName"), "Fresh Farm");
   EXPECT_EQ(Text(rows[0], "LabelCounts"), "40 subscriber(s)\n0 action(s)");
   EXPECT_EQ(rows[0]->findChild<QPushButton*>("BAction")->text(), "Subscribe");
+}
+
+constexpr const char* kPeopleStrip = "DataRepeaterHorizontalMultiPurpose3";
+
+TEST_F(SuggestionPanelsTest, TheFirstReplyFeedsAStripByFoursUntilItsEnd) {
+  SignInDemo(0);
+  Form().show();
+  Load([&] { panelsService->LoadContactsSuggestions(); });
+  auto* strip = Form().findChild<suggestions::TSuggestionStrip*>(kPeopleStrip);
+  ASSERT_NE(strip, nullptr);
+  EXPECT_EQ(strip->findChild<QLabel*>("LayerHeaderText")->text(), "Peoples you may know");
+  EXPECT_EQ(strip->CardsShown(), 4);
+  EXPECT_EQ(strip->CardsTotal(), 40);
+  auto* bar = strip->findChild<QScrollArea*>("HorzScrollBox")->horizontalScrollBar();
+  for (int step = 0; step < 20 && strip->CardsShown() < 40; ++step) {
+    Settle();
+    bar->setValue(bar->maximum());
+    QTest::qWait(30);
+  }
+  EXPECT_EQ(strip->CardsShown(), 40);
+  // A later load of the same session builds no second strip.
+  Load([&] { panelsService->LoadContactsSuggestions(); });
+  EXPECT_EQ(Form().findChildren<suggestions::TSuggestionStrip*>(kPeopleStrip).size(), 1);
+  strip->findChild<QPushButton*>("BHeaderSuggestionMulti")->click();
+  EXPECT_TRUE(strip->isHidden());
+}
+
+TEST_F(SuggestionPanelsTest, AOneRowReplyTitlesItsStripInTheSingular) {
+  Form();
+  Sim().SetRules("GET_RELATIONS_GROUPS_SUGGESTION",
+                 {{{}, {"1", "Tea lovers`", "Tea`", "3`", "2101`", "88`", "1`"}}});
+  Load([&] { panelsService->LoadGroupsSugestions(); });
+  auto* strip =
+      Form().findChild<suggestions::TSuggestionStrip*>("DataRepeaterHorizontalMultiPurpose2");
+  ASSERT_NE(strip, nullptr);
+  EXPECT_EQ(strip->findChild<QLabel*>("LayerHeaderText")->text(), "Group suggestion");
 }
 
 }  // namespace
