@@ -108,7 +108,7 @@ void TSuggestionPanels::AddPeople(QScrollArea* box, TList& list, const core::Rep
   for (int i = 0; i < rows; ++i) {
     if (i == 0 && list.Rows.empty()) ShowStrip(box, list, read.Count, read.Rows);
     const TPersonSuggestion& p = read.Rows[std::size_t(i)];
-    AddRow(box, list, NewPersonRow(box->widget(), p), p.ContactID);
+    AddRow(box, list, NewPersonRow(box->widget(), p, form_), p.ContactID);
   }
 }
 

@@ -1,6 +1,7 @@
 // The suggestion rows and cards with their actions.
 #include "social/page/suggestions/windows/SuggestionRows.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -42,6 +43,34 @@ void JoinGroup(TAccountSocialForm& form, QWidget* row, qint64 group) {
       });
 }
 
+// Opens the suggested account's page from its picture or name.
+class TOpenOnClick final : public QObject {
+ public:
+  TOpenOnClick(QObject* parent, TFormLookup form, qint64 account)
+      : QObject(parent), form_(std::move(form)), account_(account) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::MouseButtonRelease) return false;
+    TAccountSocialForm* page = form_ ? form_() : nullptr;
+    if (!page) return false;
+    core::neighbours::TSocialPageTarget target;
+    target.AccountID = account_;
+    page->LoadSocialPage(target);
+    return true;
+  }
+
+ private:
+  TFormLookup form_;
+  qint64 account_;
+};
+
+void OpensPage(Ui::SuggestionRow& ui, QFrame* row, const TFormLookup& form, qint64 account) {
+  auto* open = new TOpenOnClick(row, form, account);
+  ui.ImageLeft->installEventFilter(open);
+  ui.LabelName->installEventFilter(open);
+}
+
 QFrame* NewRow(QWidget* parent, Ui::SuggestionRow& ui) {
   auto* row = new QFrame(parent);
   ui.setupUi(row);
@@ -50,9 +79,10 @@ QFrame* NewRow(QWidget* parent, Ui::SuggestionRow& ui) {
 
 }  // namespace
 
-QFrame* NewPersonRow(QWidget* parent, const TPersonSuggestion& p) {
+QFrame* NewPersonRow(QWidget* parent, const TPersonSuggestion& p, const TFormLookup& form) {
   Ui::SuggestionRow ui;
   QFrame* row = NewRow(parent, ui);
+  OpensPage(ui, row, form, p.ContactAccountID);
   ui.LabelName->setText(p.Name);
   ui.LabelInfos->setText(p.InCommon);
   ui.LabelCounts->hide();
@@ -81,7 +111,10 @@ QFrame* NewCircleRow(QWidget* parent, const TCircleSuggestion& c, TSuggestionKin
   ui.LabelInfos->setVisible(groups);
   ui.LabelCounts->setText(c.MemberCount + u'\n' + c.ActionCount);
   ui.BAction->setText(groups ? QStringLiteral("Join") : QStringLiteral("Subscribe"));
-  if (!groups) return row;
+  if (!groups) {
+    OpensPage(ui, row, form, c.ID);
+    return row;
+  }
   QPointer<QFrame> guarded(row);
   QObject::connect(ui.BAction, &QPushButton::clicked, row, [form, guarded, group = c.ID] {
     TAccountSocialForm* page = form ? form() : nullptr;

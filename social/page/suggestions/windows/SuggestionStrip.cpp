@@ -65,7 +65,7 @@ void TSuggestionStrip::BuildList() {
   for (; shown_ < next; ++shown_) {
     QFrame* card = nullptr;
     if (const auto* people = std::get_if<std::vector<TPersonSuggestion>>(&cards_))
-      card = NewPersonRow(content, (*people)[std::size_t(shown_)]);
+      card = NewPersonRow(content, (*people)[std::size_t(shown_)], form_);
     else
       card = NewCircleRow(content,
                           std::get<std::vector<TCircleSuggestion>>(cards_)[std::size_t(shown_)],

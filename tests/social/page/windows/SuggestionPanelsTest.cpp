@@ -139,6 +139,8 @@ TEST_F(SuggestionPanelsTest, PagesShowSubscriberCounts) {
   EXPECT_EQ(Text(rows[0], "LabelName"), "Fresh Farm");
   EXPECT_EQ(Text(rows[0], "LabelCounts"), "40 subscriber(s)\n0 action(s)");
   EXPECT_EQ(rows[0]->findChild<QPushButton*>("BAction")->text(), "Subscribe");
+  QTest::mouseClick(rows[0]->findChild<QLabel*>("LabelName"), Qt::LeftButton);
+  EXPECT_TRUE(WaitFor([&] { return Form().AccountID == 5010; }));
 }
 
 constexpr const char* kPeopleStrip = "DataRepeaterHorizontalMultiPurpose3";
