@@ -8,7 +8,9 @@
 
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
+#include "core/threads/SocialRecordsThread.h"
 #include "core/windows/logic/DialogProvider.h"
+#include "social/page/PageCodes.h"
 #include "social/page/SocialPageRequests.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/windows/AccountSocialForm.h"
@@ -71,6 +73,27 @@ void OpensPage(Ui::SuggestionRow& ui, QFrame* row, const TFormLookup& form, qint
   ui.LabelName->installEventFilter(open);
 }
 
+// The fan request's report hides the row; a failed one offers the button again.
+void SubscribeToPage(QFrame* row, QPushButton* button, qint64 page) {
+  const core::TSessionIdentity id = core::Login().Identity.Get();
+  button->setText(QStringLiteral("..."));
+  button->hide();
+  core::TSocialRecords record(core::Login());
+  record.SocialAction = kSubscribeAction;
+  record.ItemAccountID = page;
+  record.UserID = id.UserID;
+  record.UserLogin = id.UserLogin;
+  record.AlertID = kCodeRowSubscribed;
+  record.ImageType = kSubscribeImageType;
+  record.NBImages = 0;
+  core::LoadSocialRecordsThreaded(core::Login(), std::move(record), row,
+                                  [row, button](const core::TSocialRecords&, bool completed) {
+                                    if (completed) return row->hide();
+                                    button->setText(QStringLiteral("Subscribe"));
+                                    button->show();
+                                  });
+}
+
 QFrame* NewRow(QWidget* parent, Ui::SuggestionRow& ui) {
   auto* row = new QFrame(parent);
   ui.setupUi(row);
@@ -113,6 +136,9 @@ QFrame* NewCircleRow(QWidget* parent, const TCircleSuggestion& c, TSuggestionKin
   ui.BAction->setText(groups ? QStringLiteral("Join") : QStringLiteral("Subscribe"));
   if (!groups) {
     OpensPage(ui, row, form, c.ID);
+    QObject::connect(
+        ui.BAction, &QPushButton::clicked, row,
+        [row, button = ui.BAction, page = c.ID] { SubscribeToPage(row, button, page); });
     return row;
   }
   QPointer<QFrame> guarded(row);

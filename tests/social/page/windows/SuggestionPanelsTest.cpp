@@ -139,6 +139,16 @@ TEST_F(SuggestionPanelsTest, PagesShowSubscriberCounts) {
   EXPECT_EQ(Text(rows[0], "LabelName"), "Fresh Farm");
   EXPECT_EQ(Text(rows[0], "LabelCounts"), "40 subscriber(s)\n0 action(s)");
   EXPECT_EQ(rows[0]->findChild<QPushButton*>("BAction")->text(), "Subscribe");
+  // Subscribing: the fan request goes out and its report hides the row.
+  Sim().ClearRequests();
+  rows[0]->findChild<QPushButton*>("BAction")->click();
+  ASSERT_TRUE(WaitFor([&] { return rows[0]->isHidden(); }));
+  const auto fans = RequestsOf("JOIN_FANS");
+  ASSERT_EQ(fans.size(), 1u);
+  EXPECT_EQ(fans[0].slotList.mid(0, 17),
+            (QStringList{"0", "0", "2001", "5010", "0", core::Login().Identity.Get().UserLogin, "",
+                         "", "1001", "0", "5", "0", "0", "", "0", "2001", "1"}));
+
   QTest::mouseClick(rows[0]->findChild<QLabel*>("LabelName"), Qt::LeftButton);
   EXPECT_TRUE(WaitFor([&] { return Form().AccountID == 5010; }));
 }
