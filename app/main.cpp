@@ -57,6 +57,7 @@
 #include "social/feed/windows/FeedRows.h"
 #include "social/page/neighbours/ActivityBlocks.h"
 #include "social/page/neighbours/windows/PageNeighbourStandIns.h"
+#include "social/page/suggestions/windows/SuggestionPanels.h"
 #include "social/page/windows/MarketPanels.h"
 #include "social/page/windows/SharedMarketPage.h"
 #include "social/page/windows/SocialWindows.h"
@@ -248,6 +249,10 @@ int main(int argc, char** argv) {
       pageServices.Relations, relationsWindows);
   zr::apps::neighbours::SetActivityFeed(activityFeed);
   pageServices.Viewer = zr::social::feed::viewer::PageViewer();
+  pageServices.Suggestions = std::make_shared<zr::social::page::suggestions::TSuggestionPanels>(
+      [socialWindows]() -> zr::social::page::TAccountSocialForm* {
+        return socialWindows->SocialPageCreated() ? &socialWindows->AccountSocialForm() : nullptr;
+      });
   pageServices.Notifications = zr::social::relations::NotificationCentreEntry([&startup] {
     return qobject_cast<zr::social::relations::TZRNotifications*>(
         startup.Window(zr::core::startup::TWindowId::ZRNotifications));

@@ -16,6 +16,7 @@
 #include "social/page/ZRSession.h"
 #include "social/page/panels/GroupPanel.h"
 #include "social/page/panels/PanelTiles.h"
+#include "social/page/suggestions/SuggestionLists.h"
 
 using namespace zr;
 using namespace zr::social::page;
@@ -132,6 +133,17 @@ void ViewerReplies(const core::Reply& reply) {
   ZR_FUZZ_CHECK(selected < page.NBIcons);
 }
 
+// Suggestion rows never outnumber the reply's own count, whatever it holds.
+void Suggestions(const core::Reply& reply) {
+  using namespace suggestions;
+  const auto people = ReadPeopleSuggestions(reply);
+  ZR_FUZZ_CHECK(int(people.Rows.size()) <= people.Count);
+  for (const TSuggestionKind kind : {TSuggestionKind::Groups, TSuggestionKind::Pages}) {
+    const auto circles = ReadCircleSuggestions(reply, kind);
+    ZR_FUZZ_CHECK(int(circles.Rows.size()) <= circles.Count);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -158,5 +170,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CommentPage(reply);
   ReadActivities(reply);
   ViewerReplies(reply);
+  Suggestions(reply);
   return 0;
 }

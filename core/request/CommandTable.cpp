@@ -156,6 +156,8 @@ constexpr TCommandRow kCommands[] = {
     {"GET_PROD_SOCIAL_QUICK_INFOS", kReads, kPlain, kPlain},
     {"GET_RELATIONS_CONTACTS_LIST", kReads, kPlain, kPlain},
     {"GET_RELATIONS_CONTACTS_LIST_FRIENDS_SUGGESTION", kReads, kPlain, kPlain},
+    {"GET_RELATIONS_GROUPS_SUGGESTION", kReads, kPlain, kPlain},
+    {"GET_RELATIONS_PAGES_SUGGESTION", kReads, kPlain, kPlain},
     {"GET_RELATIONS_SHIP", kReads, kPlain, kPlain},
     {"GET_SEND_DOCUMENTS_ID", kReads, kPlain, kPlain},
     {"GET_SOCIAL_NOTIFICATIONS", kReads, kPlain, kPlain},

@@ -8,6 +8,10 @@ class QObject;
 
 namespace zr::social::page {
 
+// A page subscription as its social record sends it.
+inline constexpr int kSubscribeAction = 1;
+inline constexpr int kSubscribeImageType = 5;
+
 enum TSocialMessageCode : int {
   kCodeRelations = 2,
   kCodePhotos = 3,

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabWidget>
 
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
@@ -21,6 +22,8 @@
 #include "social/page/neighbours/windows/FeedRowStandIns.h"
 #include "social/page/neighbours/windows/PageNeighbourStandIns.h"
 #include "social/page/panels/windows/SidePanels.h"
+#include "social/page/suggestions/windows/SuggestionPanels.h"
+#include "social/page/suggestions/windows/SuggestionStrip.h"
 #include "social/page/windows/AccountSocialForm.h"
 #include "social/page/windows/PageMessengerPanel.h"
 #include "social/page/windows/PageTimers.h"
@@ -87,6 +90,38 @@ TShotWindow SocialPage() {
               const auto& items = w.Session().DataRepeaterActivities;
               return w.UserID != 0 && w.Form().PanelInvitation->isVisible() && !items.empty() &&
                      static_cast<feed::TDataRepeaterSocialActitity*>(items.back().get())->Builded();
+            },
+            std::move(loaded));
+      }};
+}
+
+// The demo person's page with the three suggestion tabs and their strips
+// loaded from the demo suggestions, the people tab in front.
+TShotWindow SocialSuggestions() {
+  return {
+      QStringLiteral("social-suggestions"), [](std::function<void()> loaded) {
+        auto window = DemoPageWithFeed();
+        social::page::TPageNeighbours services = social::page::PageNeighbours();
+        auto panels = std::make_shared<social::page::suggestions::TSuggestionPanels>(
+            [page = QPointer<social::page::TAccountSocialForm>(
+                 window.get())]() -> social::page::TAccountSocialForm* { return page.data(); });
+        services.Suggestions = panels;
+        social::page::SetPageNeighbours(std::move(services));
+        auto asked = std::make_shared<bool>(false);
+        return Polled<social::page::TAccountSocialForm>(
+            std::move(window),
+            [asked, panels](social::page::TAccountSocialForm& w) {
+              if (w.UserID == 0) return false;
+              if (!*asked) {
+                *asked = true;
+                w.resize(1500, w.height());
+                panels->LoadContactsSuggestions();
+                panels->LoadGroupsSugestions();
+                panels->LoadPagesSugestions();
+                if (auto* tabs = w.findChild<QTabWidget*>(QStringLiteral("TabControlZRGeneralAds")))
+                  tabs->setCurrentIndex(1);
+              }
+              return w.findChildren<social::page::suggestions::TSuggestionStrip*>().size() == 3;
             },
             std::move(loaded));
       }};
@@ -315,8 +350,8 @@ TShotWindow PublicationViewer() {
 }  // namespace
 
 std::vector<TShotWindow> SocialWindows() {
-  return {SocialPage(),    SocialPanels(),  SocialChrome(),
-          ActivityItems(), CommentThread(), PublicationViewer()};
+  return {SocialPage(),    SocialPanels(),      SocialChrome(),     ActivityItems(),
+          CommentThread(), PublicationViewer(), SocialSuggestions()};
 }
 
 }  // namespace zr::shots

@@ -28,8 +28,6 @@ using core::home::Swallowed;
 
 namespace {
 
-constexpr int kSubscribeAction = 1;
-constexpr int kSubscribeImageType = 5;
 constexpr int kAccountItem = 1;
 constexpr int kUserItem = 2;
 constexpr int kNewActivityIdColumn = 2;

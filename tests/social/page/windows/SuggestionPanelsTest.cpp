@@ -1,0 +1,193 @@
+// The suggestion tabs against the simulator: first and later loads, the
+// rows, "Add" and "Join", and a second load refused while one runs.
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include "social/page/suggestions/windows/SuggestionPanels.h"
+#include "social/page/suggestions/windows/SuggestionStrip.h"
+#include "tests/social/page/windows/SocialPageFixture.h"
+#include "tests/support/social/page/RecordingChromeNeighbours.h"
+
+namespace zr::social::page {
+namespace {
+
+class SuggestionPanelsTest : public SocialPageTest {
+ protected:
+  void SetUp() override {
+    SocialPageTest::SetUp();
+    TPageNeighbours n = WithChrome(PageNeighbours(), chrome);
+    panelsService = std::make_shared<suggestions::TSuggestionPanels>(
+        [this]() -> TAccountSocialForm* { return &Form(); });
+    n.Suggestions = panelsService;
+    scoped = std::make_unique<TScopedPageNeighbours>(n);
+  }
+  void TearDown() override {
+    QThreadPool::globalInstance()->waitForDone();
+    Settle();
+    scoped.reset();
+    SocialPageTest::TearDown();
+  }
+
+  template <class F>
+  void Load(F&& start) {
+    start();
+    QThreadPool::globalInstance()->waitForDone();
+    Settle();
+  }
+
+  std::vector<QFrame*> Rows(const char* box) {
+    auto* area = Form().findChild<QScrollArea*>(box);
+    std::vector<QFrame*> rows;
+    if (!area) return rows;
+    for (auto* row : area->widget()->findChildren<QFrame*>(Qt::FindDirectChildrenOnly))
+      if (row->objectName().startsWith("SuggestionRow")) rows.push_back(row);
+    return rows;
+  }
+  static QString Text(QWidget* row, const char* name) {
+    return row->findChild<QLabel*>(name)->text();
+  }
+
+  std::shared_ptr<TRecordingChromeNeighbours> chrome =
+      std::make_shared<TRecordingChromeNeighbours>();
+  std::shared_ptr<suggestions::TSuggestionPanels> panelsService;
+  std::unique_ptr<TScopedPageNeighbours> scoped;
+};
+
+TEST_F(SuggestionPanelsTest, PeopleLoadFiftyThenTwelveMoreWithoutThoseShown) {
+  SignInDemo(0);
+  Form();
+  Sim().ClearRequests();
+  Load([&] { panelsService->LoadContactsSuggestions(); });
+  auto rows = Rows("VertScrollBoxRS");
+  ASSERT_EQ(rows.size(), 12u);
+  EXPECT_EQ(Text(rows[0], "LabelInfos"), "In common: 1 relations");
+  auto first = RequestsOf("GET_RELATIONS_CONTACTS_LIST_FRIENDS_SUGGESTION");
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first[0].slotList, (QStringList{"2001", "0", "0", "1", "", "50", ""}));
+
+  // "Add" submitted for the first person: hidden, and no longer excluded.
+  chrome->requestAnswer = 1;
+  rows[0]->findChild<QPushButton*>("BAction")->click();
+  EXPECT_TRUE(rows[0]->isHidden());
+  ASSERT_FALSE(chrome->calls.isEmpty());
+  EXPECT_EQ(chrome->calls.last(),
+            "LoadRequest 0 2001 2301 1301 Please, accept my relationship request.\r\n"
+            "Yours Sincerely. 0");
+
+  Sim().ClearRequests();
+  Load([&] { panelsService->LoadContactsSuggestions(); });
+  const auto next = RequestsOf("GET_RELATIONS_CONTACTS_LIST_FRIENDS_SUGGESTION");
+  ASSERT_EQ(next.size(), 1u);
+  EXPECT_EQ(next[0].slotList[4], "302,303,304,305,306,307,308,309,310,311,312");
+  EXPECT_EQ(next[0].slotList[5], "12");
+  EXPECT_EQ(Rows("VertScrollBoxRS").size(), 12u);  // the later reply is empty
+}
+
+TEST_F(SuggestionPanelsTest, ABusinessViewersAddDoesNothing) {
+  Form();
+  Load([&] { panelsService->LoadContactsSuggestions(); });
+  const auto rows = Rows("VertScrollBoxRS");
+  ASSERT_FALSE(rows.empty());
+  const qsizetype calls = chrome->calls.size();
+  rows[0]->findChild<QPushButton*>("BAction")->click();
+  EXPECT_EQ(chrome->calls.size(), calls);
+  EXPECT_FALSE(rows[0]->isHidden());
+}
+
+TEST_F(SuggestionPanelsTest, GroupsShowFiveAndAJoinHidesItsRowOrShowsTheRefusal) {
+  Form();
+  Sim().ClearRequests();
+  Load([&] {
+    panelsService->LoadGroupsSugestions();
+    panelsService->LoadGroupsSugestions();  // refused while the first runs
+  });
+  ASSERT_EQ(RequestsOf("GET_RELATIONS_GROUPS_SUGGESTION").size(), 1u);
+  const auto rows = Rows("VertScrollBoxGS");
+  ASSERT_EQ(rows.size(), 5u);
+  EXPECT_EQ(Text(rows[0], "LabelCounts"), "12 member(s)\n0 action(s)");
+
+  Sim().ClearRequests();
+  Load([&] { rows[0]->findChild<QPushButton*>("BAction")->click(); });
+  const auto join = RequestsOf("ACCOUNT_GROUP_MEMBER_ADD");
+  ASSERT_EQ(join.size(), 1u);
+  EXPECT_EQ(join[0].slotList,
+            (QStringList{"84", "2001", "1001", "0", "0", "", "", "", "", "", ""}));
+  EXPECT_TRUE(rows[0]->isHidden());
+  EXPECT_TRUE(Dialogs().CallsOf("ShowMessage").empty());
+
+  Load([&] { rows[1]->findChild<QPushButton*>("BAction")->click(); });
+  const auto shown = Dialogs().CallsOf("ShowMessage");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].Texts, (QStringList{"Full", "Alert"}));
+  EXPECT_TRUE(rows[1]->isHidden());
+
+  Sim().ClearRequests();
+  Load([&] { panelsService->LoadGroupsSugestions(); });
+  const auto next = RequestsOf("GET_RELATIONS_GROUPS_SUGGESTION");
+  ASSERT_EQ(next.size(), 1u);
+  EXPECT_EQ(next[0].slotList, (QStringList{"2001", "1001", "86,87,88", "5", "", "", ""}));
+}
+
+TEST_F(SuggestionPanelsTest, PagesShowSubscriberCounts) {
+  Form();
+  Load([&] { panelsService->LoadPagesSugestions(); });
+  const auto rows = Rows("VertScrollBoxPS");
+  ASSERT_EQ(rows.size(), 5u);
+  EXPECT_EQ(Text(rows[0], "LabelName"), "Fresh Farm");
+  EXPECT_EQ(Text(rows[0], "LabelCounts"), "40 subscriber(s)\n0 action(s)");
+  EXPECT_EQ(rows[0]->findChild<QPushButton*>("BAction")->text(), "Subscribe");
+  // Subscribing: the fan request goes out and its report hides the row.
+  Sim().ClearRequests();
+  rows[0]->findChild<QPushButton*>("BAction")->click();
+  ASSERT_TRUE(WaitFor([&] { return rows[0]->isHidden(); }));
+  const auto fans = RequestsOf("JOIN_FANS");
+  ASSERT_EQ(fans.size(), 1u);
+  EXPECT_EQ(fans[0].slotList.mid(0, 17),
+            (QStringList{"0", "0", "2001", "5010", "0", core::Login().Identity.Get().UserLogin, "",
+                         "", "1001", "0", "5", "0", "0", "", "0", "2001", "1"}));
+
+  QTest::mouseClick(rows[0]->findChild<QLabel*>("LabelName"), Qt::LeftButton);
+  EXPECT_TRUE(WaitFor([&] { return Form().AccountID == 5010; }));
+}
+
+constexpr const char* kPeopleStrip = "DataRepeaterHorizontalMultiPurpose3";
+
+TEST_F(SuggestionPanelsTest, TheFirstReplyFeedsAStripByFoursUntilItsEnd) {
+  SignInDemo(0);
+  Form().show();
+  Load([&] { panelsService->LoadContactsSuggestions(); });
+  auto* strip = Form().findChild<suggestions::TSuggestionStrip*>(kPeopleStrip);
+  ASSERT_NE(strip, nullptr);
+  EXPECT_EQ(strip->findChild<QLabel*>("LayerHeaderText")->text(), "Peoples you may know");
+  EXPECT_EQ(strip->CardsShown(), 4);
+  EXPECT_EQ(strip->CardsTotal(), 40);
+  auto* bar = strip->findChild<QScrollArea*>("HorzScrollBox")->horizontalScrollBar();
+  for (int step = 0; step < 20 && strip->CardsShown() < 40; ++step) {
+    Settle();
+    bar->setValue(bar->maximum());
+    QTest::qWait(30);
+  }
+  EXPECT_EQ(strip->CardsShown(), 40);
+  // A later load of the same session builds no second strip.
+  Load([&] { panelsService->LoadContactsSuggestions(); });
+  EXPECT_EQ(Form().findChildren<suggestions::TSuggestionStrip*>(kPeopleStrip).size(), 1);
+  strip->findChild<QPushButton*>("BHeaderSuggestionMulti")->click();
+  EXPECT_TRUE(strip->isHidden());
+}
+
+TEST_F(SuggestionPanelsTest, AOneRowReplyTitlesItsStripInTheSingular) {
+  Form();
+  Sim().SetRules("GET_RELATIONS_GROUPS_SUGGESTION",
+                 {{{}, {"1", "Tea lovers`", "Tea`", "3`", "2101`", "88`", "1`"}}});
+  Load([&] { panelsService->LoadGroupsSugestions(); });
+  auto* strip =
+      Form().findChild<suggestions::TSuggestionStrip*>("DataRepeaterHorizontalMultiPurpose2");
+  ASSERT_NE(strip, nullptr);
+  EXPECT_EQ(strip->findChild<QLabel*>("LayerHeaderText")->text(), "Group suggestion");
+}
+
+}  // namespace
+}  // namespace zr::social::page
