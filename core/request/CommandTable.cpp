@@ -193,6 +193,7 @@ constexpr TCommandRow kCommands[] = {
     {"ZR_PRODUCT_PURCHASE", kChanges, kSecret, kPlain},
     {"ZR_PROD_PUBLISH_ACTIVITY", kChanges, kPlain, kPlain},
     {"ZR_SOCIAL_ACTIVITIES_LIST", kReads, kPlain, kPlain},
+    {"ZR_SOCIAL_ACTORS_LIST", kReads, kPlain, kPlain},
     {"ZR_SOCIAL_ADS_LIST", kReads, kPlain, kPlain},
 };
 // clang-format on
