@@ -33,9 +33,8 @@ bool ReadIdentity(const TCells& c, TActorRow& r) {
   r.MessengerOnlineText = c.Text(19);
   r.ActionText = r.MessengerOnlineText;
   return c.Id(2, r.UserID) && c.Id(7, r.UserAccountID) && c.Id(9, r.NEng) &&
-         c.Id(4, r.ProfileImageID) && c.Id(5, r.ProfileImageIDAccount) &&
-         c.Int(17, r.UserGender) && c.Int(18, r.MessengerOnline) &&
-         c.Int(20, r.MessengerOnlineStatus);
+         c.Id(4, r.ProfileImageID) && c.Id(5, r.ProfileImageIDAccount) && c.Int(17, r.UserGender) &&
+         c.Int(18, r.MessengerOnline) && c.Int(20, r.MessengerOnlineStatus);
 }
 
 bool ReadPictures(const TCells& c, TActorRow& r) {

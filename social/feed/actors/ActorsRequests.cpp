@@ -51,8 +51,8 @@ std::optional<TActorsPage> ReadActorsPage(const core::Reply& reply) {
 }
 
 std::optional<TActorsPage> GetActorsList(core::TServerObject& server, const TActorsQuery& q) {
-  const core::RequestResult result =
-      core::SendLogged(server, QStringLiteral("social"), "ZR_SOCIAL_ACTORS_LIST", ActorsListSlots(q));
+  const core::RequestResult result = core::SendLogged(server, QStringLiteral("social"),
+                                                      "ZR_SOCIAL_ACTORS_LIST", ActorsListSlots(q));
   if (!result) return std::nullopt;
   return ReadActorsPage(*result);
 }

@@ -37,7 +37,7 @@ struct TCommonRelation {
 struct TRelationShip {
   int CommonTotal = 0;
   int CommonCount = 0;
-  int ActorAccountType = 0;  // 0 a person, otherwise a business page
+  int ActorAccountType = 0;             // 0 a person, otherwise a business page
   std::vector<TCommonRelation> Common;  // the first kCommonPictures read
 };
 
