@@ -6,7 +6,9 @@
 namespace zr::social::actors::row {
 
 TDataRepeater::TDataRepeater(const TActorRow& r, int displayIndex, QWidget* parent)
-    : QFrame(parent), ui_(std::make_unique<Ui::TActorRowForm>()), record_(r),
+    : QFrame(parent),
+      ui_(std::make_unique<Ui::TActorRowForm>()),
+      record_(r),
       displayIndex_(displayIndex) {
   ui_->setupUi(this);
   ui_->UserName->setText(r.AccountHolderName);

@@ -70,8 +70,8 @@ void TSocialActors::showEvent(QShowEvent* event) {
 }
 
 void TSocialActors::SetActorsType(unsigned type) {
-  QRadioButton* radios[] = {ui_->RadioButtonFans, ui_->RadioButtonShares,
-                            ui_->RadioButtonSponsors, ui_->RadioButtonComments};
+  QRadioButton* radios[] = {ui_->RadioButtonFans, ui_->RadioButtonShares, ui_->RadioButtonSponsors,
+                            ui_->RadioButtonComments};
   radios[type - 1]->setChecked(true);
 }
 
@@ -88,8 +88,7 @@ void TSocialActors::LoadSpecific(int block) {
   query_.Block = block;
   query_.Search = ui_->EditSearch->text();
   core::StartRequestTask(
-      this,
-      [q = query_](core::TServerObject& server) { return GetActorsList(server, q); },
+      this, [q = query_](core::TServerObject& server) { return GetActorsList(server, q); },
       [](TSocialActors& window, const std::optional<TActorsPage>& page) { window.Loaded(page); },
       [](TSocialActors& window) { window.busy_.End(); });
 }

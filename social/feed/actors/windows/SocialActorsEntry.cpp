@@ -43,8 +43,8 @@ TSocialActors* TSocialActorsEntry::Window() {
   if (!window_) {
     window_ = new TSocialActors();
     // It lives until the program ends, but never past the application.
-    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
-                     window_.data(), &QObject::deleteLater);
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, window_.data(),
+                     &QObject::deleteLater);
   }
   return window_;
 }

@@ -14,8 +14,7 @@ namespace zr::social::actors {
 class TSocialActors;
 struct TActorsQuery;
 
-class TSocialActorsEntry final : public market::neighbours::IActorsList,
-                                 public page::IPageWindow {
+class TSocialActorsEntry final : public market::neighbours::IActorsList, public page::IPageWindow {
  public:
   bool SocialActorsList(const market::neighbours::TActorsAsk& ask) override;
   bool SocialActorsList(const feed::TActorsAsk& ask);
