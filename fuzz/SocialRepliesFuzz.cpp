@@ -11,6 +11,7 @@
 #include "social/feed/EmotionTokens.h"
 #include "social/feed/actors/ActorRow.h"
 #include "social/feed/actors/RelationShip.h"
+#include "social/feed/dialogs/ShareRequests.h"
 #include "social/feed/viewer/GalleryPaging.h"
 #include "social/feed/viewer/ViewerDetails.h"
 #include "social/feed/viewer/ViewerRequests.h"
@@ -148,6 +149,8 @@ void ActorsReplies(const core::Reply& reply) {
     ZR_FUZZ_CHECK(relation->Common.size() <= std::size_t(social::actors::kCommonPictures));
     RelationStrip(*relation, 0);
   }
+  const auto photo = social::dialogs::ReadShareItemInfos(reply, social::dialogs::TShareType::Photo);
+  ZR_FUZZ_CHECK(photo.Header.startsWith(QStringLiteral("Album : ")));
 }
 
 }  // namespace
