@@ -12,6 +12,7 @@
 #include "social/feed/actors/ActorRow.h"
 #include "social/feed/actors/RelationShip.h"
 #include "social/feed/dialogs/ShareRequests.h"
+#include "social/feed/dialogs/SponsorRequests.h"
 #include "social/feed/viewer/GalleryPaging.h"
 #include "social/feed/viewer/ViewerDetails.h"
 #include "social/feed/viewer/ViewerRequests.h"
@@ -151,6 +152,8 @@ void ActorsReplies(const core::Reply& reply) {
   }
   const auto photo = social::dialogs::ReadShareItemInfos(reply, social::dialogs::TShareType::Photo);
   ZR_FUZZ_CHECK(photo.Header.startsWith(QStringLiteral("Album : ")));
+  const auto answer = social::dialogs::ReadSponsorAnswer(reply);
+  ZR_FUZZ_CHECK(!(answer.Ok() && answer.NoDefaultCode()));
 }
 
 }  // namespace

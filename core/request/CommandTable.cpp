@@ -106,6 +106,7 @@ constexpr TCommandRow kCommands[] = {
     {"ACCOUNT_TRANSFERS_LIST", kReads, kPlain, kPlain},
     {"ACCOUNT_TRANSFER_FINAL", kChanges, kSecret, kPlain},
     {"ACCOUNT_TRANSFER_NEW", kChanges, kSecret, kPlain},
+    {"ACCOUNT_TRANSFER_SPONSORING_FINAL", kChanges, kSecret, kPlain},
     {"ACCOUNT_UPDATE_PRODUCT", kChanges, kPlain, kPlain},
     {"ACCOUNT_UPDATE_PRODUCT_PUBLICATION_LINE", kChanges, kPlain, kPlain},
     {"ACCOUNT_UPDATE_PRODUCT_PUBLISH", kChanges, kPlain, kPlain},

@@ -26,16 +26,13 @@ QStringList ShareItemInfosSlots(const TShareItem& item) {
 }
 
 TShareTexts ReadShareItemInfos(const core::Reply& reply, TShareType type) {
-  if (type == TShareType::Photo)
-    return {QStringLiteral("Album : ") + reply.Text(1), reply.Text(0)};
+  if (type == TShareType::Photo) return {QStringLiteral("Album : ") + reply.Text(1), reply.Text(0)};
   return {reply.Text(0), reply.Text(1)};
 }
 
-std::optional<TShareTexts> GetShareItemInfos(core::TServerObject& server,
-                                             const TShareItem& item) {
-  const core::RequestResult result =
-      core::SendLogged(server, QStringLiteral("social"), "GET_SOCIAL_SHARE_ITEM_INFOS",
-                       ShareItemInfosSlots(item));
+std::optional<TShareTexts> GetShareItemInfos(core::TServerObject& server, const TShareItem& item) {
+  const core::RequestResult result = core::SendLogged(
+      server, QStringLiteral("social"), "GET_SOCIAL_SHARE_ITEM_INFOS", ShareItemInfosSlots(item));
   if (!result) return std::nullopt;
   return ReadShareItemInfos(*result, item.ShareType);
 }
@@ -52,8 +49,9 @@ QStringList DoShareItemSlots(const TShareItem& item, const QString& comment, con
 
 bool DoShareItem(core::TServerObject& server, const TShareItem& item, const QString& comment,
                  const TSharer& by) {
-  const core::RequestResult result = core::SendLogged(
-      server, QStringLiteral("social"), "DO_SOCIAL_SHARE_ITEM", DoShareItemSlots(item, comment, by));
+  const core::RequestResult result =
+      core::SendLogged(server, QStringLiteral("social"), "DO_SOCIAL_SHARE_ITEM",
+                       DoShareItemSlots(item, comment, by));
   return result && result->Text(0) == QStringLiteral("OK");
 }
 
