@@ -58,8 +58,7 @@ TSponsorAnswer ReadSponsorAnswer(const core::Reply& reply) {
 
 std::optional<TSponsorAnswer> TransferSponsoring(core::TServerObject& server,
                                                  const TSponsorSender& from,
-                                                 const TSponsoredItem& item,
-                                                 const TSponsoring& s) {
+                                                 const TSponsoredItem& item, const TSponsoring& s) {
   const core::RequestResult result =
       core::SendLogged(server, QStringLiteral("social"), "ACCOUNT_TRANSFER_SPONSORING_FINAL",
                        SponsoringSlots(from, item, s));

@@ -23,11 +23,12 @@ TEST(Sponsor, SlotsForMoneyAndCredit) {
   s.Hidden = true;
   s.OperatorID = "32";
   s.CreditTypeID = "7";
-  EXPECT_EQ(SponsoringSlots(from, item, s),
-            WithEmpty({"1001", "Demo Shop", "demo", "", "2500", "EUR", "***", "5005", "2001", "1",
-                       "0", "0", "", "", "1", "7001", "0", "4", "Go team", "0", "701", "1", "1",
-                       "0", "", "", "32", "0", "7"},
-                      32));
+  EXPECT_EQ(
+      SponsoringSlots(from, item, s),
+      WithEmpty({"1001", "Demo Shop", "demo", "",  "2500", "EUR",  "***", "5005", "2001",    "1",
+                 "0",    "0",         "",     "",  "1",    "7001", "0",   "4",    "Go team", "0",
+                 "701",  "1",         "1",    "0", "",     "",     "32",  "0",    "7"},
+                32));
   s.Credit = true;
   s.Currency = "XAF";
   s.FinancialCode = "12345";
@@ -48,8 +49,8 @@ TEST(Sponsor, AnswerAndSecret) {
   EXPECT_TRUE(ok.Ok());
   EXPECT_EQ(ok.Message, QStringLiteral("Thanks"));
   EXPECT_EQ(ok.Result, 9007);
-  EXPECT_TRUE(ReadSponsorAnswer(core::Reply(QStringList{"NO-DEFAULT-CODE", "Set a code"}))
-                  .NoDefaultCode());
+  EXPECT_TRUE(
+      ReadSponsorAnswer(core::Reply(QStringList{"NO-DEFAULT-CODE", "Set a code"})).NoDefaultCode());
   EXPECT_FALSE(ReadSponsorAnswer(core::Reply()).Ok());
   // The financial code travels in it: never kept, never answered again.
   EXPECT_FALSE(core::CacheMayKeep("ACCOUNT_TRANSFER_SPONSORING_FINAL"));
