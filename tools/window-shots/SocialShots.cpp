@@ -11,6 +11,7 @@
 #include "core/login/SessionRequestTask.h"
 #include "social/feed/ActivityColumns.h"
 #include "social/feed/ActivityRequests.h"
+#include "social/feed/actors/windows/SocialActors.h"
 #include "social/feed/viewer/windows/ZRComments.h"
 #include "social/feed/windows/ActivityFeed.h"
 #include "social/feed/windows/ActivityItemServices.h"
@@ -32,6 +33,7 @@ namespace zr::shots {
 namespace {
 
 namespace feed = social::feed;
+namespace actors = social::actors;
 
 constexpr qint64 kDemoPerson = 5005;
 
@@ -312,11 +314,28 @@ TShotWindow PublicationViewer() {
           }};
 }
 
+// The demo activity's sponsors, amounts and relation strips loaded.
+TShotWindow SocialActors() {
+  return {QStringLiteral("social-actors"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<actors::TSocialActors>();
+            actors::TActorsQuery q;
+            q.GroupID = 7001;
+            q.ImageID = 13;
+            q.ItemType = 4;
+            q.ActorsType = unsigned(actors::TActorsType::Sponsors);
+            q.ProdImageSpecific = true;
+            window->SocialActorsList(q);
+            return Polled<actors::TSocialActors>(
+                std::move(window), [](actors::TSocialActors& w) { return w.RowCount() > 0; },
+                std::move(loaded));
+          }};
+}
+
 }  // namespace
 
 std::vector<TShotWindow> SocialWindows() {
-  return {SocialPage(),    SocialPanels(),  SocialChrome(),
-          ActivityItems(), CommentThread(), PublicationViewer()};
+  return {SocialPage(),    SocialPanels(),      SocialChrome(), ActivityItems(),
+          CommentThread(), PublicationViewer(), SocialActors()};
 }
 
 }  // namespace zr::shots

@@ -38,8 +38,8 @@ class SocialShareTest : public test::AppsSimTest {
 TEST_F(SocialShareTest, TextsThenShareCloses) {
   TSocialShare dialog;
   const bool shared = Share(dialog, [&] {
-    ASSERT_TRUE(WaitUntil(
-        [&] { return !dialog.findChild<QLabel*>("TextItemText")->text().isEmpty(); }));
+    ASSERT_TRUE(
+        WaitUntil([&] { return !dialog.findChild<QLabel*>("TextItemText")->text().isEmpty(); }));
     EXPECT_EQ(dialog.findChild<QLabel*>("TextItemTextHeader")->text(),
               QStringLiteral("Album : Holidays"));
     EXPECT_EQ(dialog.findChild<QLabel*>("TextItemText")->text(), QStringLiteral("Beach"));
@@ -55,8 +55,8 @@ TEST_F(SocialShareTest, TextsThenShareCloses) {
   EXPECT_EQ(infos[0].slotList, (QStringList{"6006", "702", "55", "2", "1", "", ""}));
   const auto sent = RequestsOf("DO_SOCIAL_SHARE_ITEM");
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].slotList, (QStringList{"6006", "702", "55", "2", "1", "", "Great", "1001",
-                                           "2001", "0", "", ""}));
+  EXPECT_EQ(sent[0].slotList,
+            (QStringList{"6006", "702", "55", "2", "1", "", "Great", "1001", "2001", "0", "", ""}));
 }
 
 TEST_F(SocialShareTest, RefusalAndMissingPrivilegeKeepItOpen) {
