@@ -50,6 +50,7 @@
 #include "script/runtime/editor/windows/ExpressionBuilderStartup.h"
 #include "script/runtime/startup/LayerStartup.h"
 #include "script/startup/BuiltinFamilies.h"
+#include "social/feed/actors/windows/SocialActorsEntry.h"
 #include "social/feed/viewer/windows/ViewerRegistration.h"
 #include "social/feed/windows/ActivityFeed.h"
 #include "social/feed/windows/ActivityItemServices.h"
@@ -257,6 +258,7 @@ int main(int argc, char** argv) {
     return qobject_cast<zr::social::relations::TZRNotifications*>(
         startup.Window(zr::core::startup::TWindowId::ZRNotifications));
   });
+  pageServices.SocialActors = zr::social::actors::SocialActorsEntry();
   zr::social::page::TScopedPageNeighbours pageNeighbours(std::move(pageServices));
   zr::social::page::SetActivityBlocks(zr::social::feed::ActivityItemBlocks(
       [] { return zr::social::feed::SessionActivityServices(zr::core::Login()); }));
@@ -269,6 +271,7 @@ int main(int argc, char** argv) {
       std::make_shared<zr::market::neighbours::TMarketStandIns>());
   zr::market::neighbours::SetSharedPanels(zr::social::page::MarketPanels(socialWindows));
   zr::market::neighbours::SetPublicationViewer(zr::social::feed::viewer::MarketViewer());
+  zr::market::neighbours::SetActorsList(zr::social::actors::SocialActorsEntry());
   zr::market::TMarketWindows::InstallBuyingWindows();
   zr::wallet::neighbours::SetMarketWindow(std::make_shared<zr::market::TMarketWindows>());
   zr::wallet::neighbours::SetBillEditor(

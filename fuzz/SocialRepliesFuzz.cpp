@@ -9,6 +9,10 @@
 #include "social/feed/CommentListRequests.h"
 #include "social/feed/CommentRows.h"
 #include "social/feed/EmotionTokens.h"
+#include "social/feed/actors/ActorRow.h"
+#include "social/feed/actors/RelationShip.h"
+#include "social/feed/dialogs/ShareRequests.h"
+#include "social/feed/dialogs/SponsorRequests.h"
 #include "social/feed/viewer/GalleryPaging.h"
 #include "social/feed/viewer/ViewerDetails.h"
 #include "social/feed/viewer/ViewerRequests.h"
@@ -144,6 +148,26 @@ void Suggestions(const core::Reply& reply) {
   }
 }
 
+// Every actors row reads or stops the display; the relationship never
+// gives more common pictures than the strip holds.
+void ActorsReplies(const core::Reply& reply) {
+  using namespace social::actors;
+  if (const auto page = ReadActorsPage(reply)) {
+    for (int k = 2; k < kActorsFields; ++k)
+      ZR_FUZZ_CHECK(page->Fields[std::size_t(k)].size() == page->Rows);
+    for (int row = 0; row < std::min(page->Rows, 8); ++row)
+      if (!ReadActorRow(*page, row, unsigned(TActorsType::Sponsors))) break;
+  }
+  if (const auto relation = ReadRelationShip(reply)) {
+    ZR_FUZZ_CHECK(relation->Common.size() <= std::size_t(social::actors::kCommonPictures));
+    RelationStrip(*relation, 0);
+  }
+  const auto photo = social::dialogs::ReadShareItemInfos(reply, social::dialogs::TShareType::Photo);
+  ZR_FUZZ_CHECK(photo.Header.startsWith(QStringLiteral("Album : ")));
+  const auto answer = social::dialogs::ReadSponsorAnswer(reply);
+  ZR_FUZZ_CHECK(!(answer.Ok() && answer.NoDefaultCode()));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -171,5 +195,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ReadActivities(reply);
   ViewerReplies(reply);
   Suggestions(reply);
+  ActorsReplies(reply);
   return 0;
 }

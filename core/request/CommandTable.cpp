@@ -106,6 +106,7 @@ constexpr TCommandRow kCommands[] = {
     {"ACCOUNT_TRANSFERS_LIST", kReads, kPlain, kPlain},
     {"ACCOUNT_TRANSFER_FINAL", kChanges, kSecret, kPlain},
     {"ACCOUNT_TRANSFER_NEW", kChanges, kSecret, kPlain},
+    {"ACCOUNT_TRANSFER_SPONSORING_FINAL", kChanges, kSecret, kPlain},
     {"ACCOUNT_UPDATE_PRODUCT", kChanges, kPlain, kPlain},
     {"ACCOUNT_UPDATE_PRODUCT_PUBLICATION_LINE", kChanges, kPlain, kPlain},
     {"ACCOUNT_UPDATE_PRODUCT_PUBLISH", kChanges, kPlain, kPlain},
@@ -148,6 +149,7 @@ constexpr TCommandRow kCommands[] = {
     {"COUNTRY_CITIES", kReads, kPlain, kPlain},
     {"COUNTRY_CITIES_ZR", kReads, kPlain, kPlain},
     {"COUNTRY_REGIONS", kReads, kPlain, kPlain},
+    {"DO_SOCIAL_SHARE_ITEM", kChanges, kPlain, kPlain},
     {"GET_ACCOUNT_SALES_ALERTS_COUNT", kReads, kPlain, kPlain},
     {"GET_CLIENT_REGIONAL_INFOS", kReads, kPlain, kPlain},
     {"GET_FAMILLY_PROD_CATEGORIES", kReads, kPlain, kPlain},
@@ -162,6 +164,7 @@ constexpr TCommandRow kCommands[] = {
     {"GET_SEND_DOCUMENTS_ID", kReads, kPlain, kPlain},
     {"GET_SOCIAL_NOTIFICATIONS", kReads, kPlain, kPlain},
     {"GET_SOCIAL_PAGE_INFOS", kReads, kPlain, kPlain},
+    {"GET_SOCIAL_SHARE_ITEM_INFOS", kReads, kPlain, kPlain},
     {"GET_ZRIMAGE_PROFILE_ID", kReads, kPlain, kPlain},
     {"JOIN_FANS", kChanges, kPlain, kPlain},
     {"LOAD_APPLET_FILES_ZR", kReads, kPlain, kPlain},
@@ -200,6 +203,7 @@ constexpr TCommandRow kCommands[] = {
     {"ZR_PRODUCT_PURCHASE", kChanges, kSecret, kPlain},
     {"ZR_PROD_PUBLISH_ACTIVITY", kChanges, kPlain, kPlain},
     {"ZR_SOCIAL_ACTIVITIES_LIST", kReads, kPlain, kPlain},
+    {"ZR_SOCIAL_ACTORS_LIST", kReads, kPlain, kPlain},
     {"ZR_SOCIAL_ADS_LIST", kReads, kPlain, kPlain},
 };
 // clang-format on

@@ -12,6 +12,7 @@
 #include "core/login/SessionRequestTask.h"
 #include "social/feed/ActivityColumns.h"
 #include "social/feed/ActivityRequests.h"
+#include "social/feed/actors/windows/SocialActors.h"
 #include "social/feed/viewer/windows/ZRComments.h"
 #include "social/feed/windows/ActivityFeed.h"
 #include "social/feed/windows/ActivityItemServices.h"
@@ -35,6 +36,7 @@ namespace zr::shots {
 namespace {
 
 namespace feed = social::feed;
+namespace actors = social::actors;
 
 constexpr qint64 kDemoPerson = 5005;
 
@@ -347,11 +349,28 @@ TShotWindow PublicationViewer() {
           }};
 }
 
+// The demo activity's sponsors, amounts and relation strips loaded.
+TShotWindow SocialActors() {
+  return {QStringLiteral("social-actors"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<actors::TSocialActors>();
+            actors::TActorsQuery q;
+            q.GroupID = 7001;
+            q.ImageID = 13;
+            q.ItemType = 4;
+            q.ActorsType = unsigned(actors::TActorsType::Sponsors);
+            q.ProdImageSpecific = true;
+            window->SocialActorsList(q);
+            return Polled<actors::TSocialActors>(
+                std::move(window), [](actors::TSocialActors& w) { return w.RowCount() > 0; },
+                std::move(loaded));
+          }};
+}
+
 }  // namespace
 
 std::vector<TShotWindow> SocialWindows() {
   return {SocialPage(),    SocialPanels(),      SocialChrome(),     ActivityItems(),
-          CommentThread(), PublicationViewer(), SocialSuggestions()};
+          CommentThread(), PublicationViewer(), SocialSuggestions(), SocialActors()};
 }
 
 }  // namespace zr::shots

@@ -9,6 +9,8 @@
 #include "core/login/Login.h"
 #include "core/neighbours/Neighbours.h"
 #include "core/threads/SocialRecordsThread.h"
+#include "social/feed/actors/windows/SocialActorsEntry.h"
+#include "social/feed/dialogs/windows/SocialShare.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/windows/SocialWindows.h"
 #include "ui_AccountSocialForm.h"
@@ -18,18 +20,21 @@ namespace {
 
 using TPageOf = std::function<page::TAccountSocialForm*()>;
 
-// The actors list, the share and the sponsor dialogs come with their own
-// windows; until then a click names the window it would open.
+// The sponsor dialog comes with its own window; until then a click names the
+// window it would open.
 void ShowClassName(const QString& className) {
   QMessageBox box(QMessageBox::Information, className, className);
   box.exec();
 }
 
 void BindStandIns(TActivityItemServices& services) {
-  services.SocialActorsList = [](const TActorsAsk&) { ShowClassName("TSocialActors"); };
-  services.ShareLink = [](const TShareAsk&) {
-    ShowClassName("TSocialShare");
-    return false;
+  services.SocialActorsList = [](const TActorsAsk& ask) {
+    actors::SocialActorsEntry()->SocialActorsList(ask);
+  };
+  services.ShareLink = [](const TShareAsk& ask) {
+    dialogs::TSocialShare dialog;
+    return dialog.ShareLink({ask.ItemID, ask.GroupID, ask.ImageID, ask.ItemType,
+                             dialogs::TShareType(ask.ShareType), ask.ProdPubID});
   };
   services.SponsorLink = [](const TSponsorAsk&) -> std::optional<TSponsorResult> {
     ShowClassName("TSocialSponsor");

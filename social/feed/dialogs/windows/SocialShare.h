@@ -1,0 +1,39 @@
+// The share dialog of a social item: its texts, a comment and Share; modal,
+// true once the item was shared.
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+#include "core/windows/BusyState.h"
+#include "social/feed/dialogs/ShareRequests.h"
+
+namespace Ui {
+class TSocialShare;
+}
+
+namespace zr::social::dialogs {
+
+class TSocialShare final : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TSocialShare(QWidget* parent = nullptr);
+  ~TSocialShare() override;
+
+  // Shows the dialog modally; true when the share went through.
+  bool ShareLink(const TShareItem& item);
+  bool Validated() const { return validated_; }
+
+ private:
+  void LoadInfos();
+  void Share();
+  void Shared(bool ok);
+
+  std::unique_ptr<Ui::TSocialShare> ui_;
+  core::windows::TBusyState busy_;
+  TShareItem item_;
+  bool validated_ = false;
+};
+
+}  // namespace zr::social::dialogs

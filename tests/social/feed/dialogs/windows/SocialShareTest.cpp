@@ -1,0 +1,93 @@
+// The share dialog against the in-process simulator: the item's texts, the
+// share and its refusal, and the privilege it needs.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "social/feed/dialogs/windows/SocialShare.h"
+#include "tests/apps/AppsSimFixture.h"
+
+namespace zr::social::dialogs {
+namespace {
+
+using zr::test::WaitUntil;
+
+class SocialShareTest : public test::AppsSimTest {
+ protected:
+  void SetUp() override {
+    AppsSimTest::SetUp();
+    SetSocial(1);
+    Sim().ClearRequests();
+  }
+  static void SetSocial(int granted) {
+    core::Login().Privileges.Edit([granted](core::TSessionPrivileges& p) {
+      p.Account.CanSocial = granted;
+      p.User.CanSocial = granted;
+    });
+  }
+  // Runs `script` once the modal dialog shows, then returns its result.
+  bool Share(TSocialShare& dialog, std::function<void()> script) {
+    QTimer::singleShot(0, &dialog, std::move(script));
+    return dialog.ShareLink({6006, 702, 55, 2, TShareType::Photo, 0});
+  }
+};
+
+TEST_F(SocialShareTest, TextsThenShareCloses) {
+  TSocialShare dialog;
+  const bool shared = Share(dialog, [&] {
+    ASSERT_TRUE(
+        WaitUntil([&] { return !dialog.findChild<QLabel*>("TextItemText")->text().isEmpty(); }));
+    EXPECT_EQ(dialog.findChild<QLabel*>("TextItemTextHeader")->text(),
+              QStringLiteral("Album : Holidays"));
+    EXPECT_EQ(dialog.findChild<QLabel*>("TextItemText")->text(), QStringLiteral("Beach"));
+    dialog.findChild<QPlainTextEdit*>("MemoComment")->setPlainText("Great");
+    auto* share = dialog.findChild<QPushButton*>("BShare");
+    share->click();
+    // A second click while the first runs shares nothing more.
+    share->click();
+  });
+  EXPECT_TRUE(shared);
+  const auto infos = RequestsOf("GET_SOCIAL_SHARE_ITEM_INFOS");
+  ASSERT_EQ(infos.size(), 1u);
+  EXPECT_EQ(infos[0].slotList, (QStringList{"6006", "702", "55", "2", "1", "", ""}));
+  const auto sent = RequestsOf("DO_SOCIAL_SHARE_ITEM");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].slotList,
+            (QStringList{"6006", "702", "55", "2", "1", "", "Great", "1001", "2001", "0", "", ""}));
+}
+
+TEST_F(SocialShareTest, RefusalAndMissingPrivilegeKeepItOpen) {
+  struct {
+    int granted;
+    QString reply;
+    QString message;
+    QString title;
+    std::size_t sent;
+  } cases[] = {{1, "NO", "Error whire sharing", "Alert", 1},
+               {0, "OK", "You have no privileges for this operation...", "Information", 0}};
+  for (const auto& c : cases) {
+    SetSocial(c.granted);
+    Sim().SetReply("DO_SOCIAL_SHARE_ITEM", {c.reply});
+    Sim().ClearRequests();
+    Dialogs().Clear();
+    TSocialShare dialog;
+    const bool shared = Share(dialog, [&] {
+      dialog.findChild<QPushButton*>("BShare")->click();
+      ASSERT_TRUE(WaitUntil([&] { return !Dialogs().CallsOf("ShowMessage").empty(); }));
+      EXPECT_TRUE(dialog.isVisible());
+      dialog.reject();
+    });
+    EXPECT_FALSE(shared);
+    const auto shown = Dialogs().CallsOf("ShowMessage");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].Texts.value(0), c.message);
+    EXPECT_EQ(shown[0].Texts.value(1), c.title);
+    EXPECT_EQ(RequestsOf("DO_SOCIAL_SHARE_ITEM").size(), c.sent);
+  }
+}
+
+}  // namespace
+}  // namespace zr::social::dialogs
