@@ -53,7 +53,7 @@
 #include "social/feed/viewer/windows/ViewerRegistration.h"
 #include "social/feed/windows/ActivityFeed.h"
 #include "social/feed/windows/ActivityItemServices.h"
-#include "social/feed/windows/CommentBlockStandIn.h"
+#include "social/feed/windows/DataRepeaterComment.h"
 #include "social/feed/windows/FeedRows.h"
 #include "social/page/neighbours/ActivityBlocks.h"
 #include "social/page/neighbours/windows/PageNeighbourStandIns.h"
@@ -250,7 +250,7 @@ int main(int argc, char** argv) {
   zr::social::page::SetActivityBlocks(zr::social::feed::ActivityItemBlocks(
       [] { return zr::social::feed::SessionActivityServices(zr::core::Login()); }));
   zr::social::feed::SetCommentBlocks(
-      zr::social::feed::CommentBlockStandIns(zr::social::page::PageNeighbours().Emotions));
+      zr::social::feed::DataRepeaterComments(zr::social::page::PageNeighbours().Emotions));
   zr::apps::neighbours::SetPhotoWindows(std::make_shared<zr::apps::neighbours::TPhotoStandIns>());
   zr::apps::neighbours::SetCrmList(std::make_shared<zr::apps::neighbours::TCrmListStandIn>());
   zr::apps::neighbours::SetVoteWindows(std::make_shared<zr::votes::TVoteWindows>());

@@ -55,8 +55,9 @@ std::optional<qint64> ReadCommentPosted(const core::Reply& reply) {
 }
 
 std::optional<qint64> InsertComment(core::TServerObject& server, const TCommentPostArgs& args) {
-  const core::RequestResult result = core::SendLogged(server, QStringLiteral("social"),
-                                                      QStringLiteral("ZR_INSERT_COMMENT"), CommentPostSlots(args));
+  const core::RequestResult result =
+      core::SendLogged(server, QStringLiteral("social"), QStringLiteral("ZR_INSERT_COMMENT"),
+                       CommentPostSlots(args));
   if (!result) return std::nullopt;
   return ReadCommentPosted(*result);
 }
@@ -74,8 +75,9 @@ std::optional<QString> ReadCommentStatus(const core::Reply& reply) {
 }
 
 std::optional<QString> GetCommentStatus(core::TServerObject& server, qint64 NEng) {
-  const core::RequestResult result = core::SendLogged(server, QStringLiteral("social"),
-                                                      QStringLiteral("ZR_COMMENT_STATUS"), CommentStatusSlots(NEng));
+  const core::RequestResult result =
+      core::SendLogged(server, QStringLiteral("social"), QStringLiteral("ZR_COMMENT_STATUS"),
+                       CommentStatusSlots(NEng));
   if (!result) return std::nullopt;
   return ReadCommentStatus(*result);
 }
