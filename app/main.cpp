@@ -54,6 +54,7 @@
 #include "social/feed/windows/ActivityFeed.h"
 #include "social/feed/windows/ActivityItemServices.h"
 #include "social/feed/windows/DataRepeaterComment.h"
+#include "social/feed/windows/DataRepeaterMediaDonwload.h"
 #include "social/feed/windows/FeedRows.h"
 #include "social/page/neighbours/ActivityBlocks.h"
 #include "social/page/neighbours/windows/PageNeighbourStandIns.h"
@@ -112,6 +113,13 @@ zr::core::TSessionNoticeTargets SessionNoticeTargets(const zr::core::startup::TS
   };
   targets.ApplicationActive = [&startup] { return startup.ApplicationActive(); };
   targets.ImageCompletion = [](int index) { zr::core::ImageService().ActionMessageImage(index); };
+  // Owned by the panel it sits in.
+  targets.CreateMediaDownload = [](const zr::core::TZRImageHeader& header, QObject* LayerOwner,
+                                   bool ShowOwner) -> zr::core::IDataRepeaterMediaDonwload* {
+    auto item = zr::social::feed::SessionMediaDownload(header, LayerOwner, ShowOwner);
+    item->setParent(LayerOwner);
+    return item.release();
+  };
   return targets;
 }
 

@@ -14,6 +14,7 @@
 #include "social/feed/EmotionTokens.h"
 #include "social/feed/windows/CommentBlockParts.h"
 #include "social/feed/windows/CommentThread.h"
+#include "social/feed/windows/DataRepeaterMediaDonwload.h"
 #include "social/feed/windows/DataRepeaterSocialActitity.h"
 #include "social/feed/windows/EmotionRow.h"
 #include "social/page/PageCodes.h"
@@ -52,13 +53,14 @@ TDataRepeaterComment::TDataRepeaterComment(const TCommentBlockPlace& place,
   ui_->TextCommentReplyCount->setVisible(place.PermitReply);
   // First or last among the thread's blocks: the thread orders them by position.
   layer_->move(1, place.TopButtom ? -1 : (parent ? parent->height() + 1 : 0));
-  for (QObject* watched : std::initializer_list<QObject*>{
-           ui_->ImageCommentResend, ui_->TextShowMoreCommen, ui_->TextCommentUser,
-           ui_->TextDoInstantCommentsReply})
+  for (QObject* watched :
+       std::initializer_list<QObject*>{ui_->ImageCommentResend, ui_->TextShowMoreCommen,
+                                       ui_->TextCommentUser, ui_->TextDoInstantCommentsReply})
     watched->installEventFilter(this);
 }
 
 TDataRepeaterComment::~TDataRepeaterComment() {
+  mediaDownload_.reset();
   DataRepeaterCommentSub.clear();
   delete layer_.data();
 }
@@ -211,7 +213,8 @@ TCommentPostArgs TDataRepeaterComment::PostArgs() const {
 void TDataRepeaterComment::SendComment() {
   values_.Comment = CommentForPosting(values_.Comment);
   core::StartRequestTask(
-      this, [args = PostArgs()](core::TServerObject& server) { return InsertComment(server, args); },
+      this,
+      [args = PostArgs()](core::TServerObject& server) { return InsertComment(server, args); },
       [](TDataRepeaterComment& self, std::optional<qint64> NEng) { self.CommentPosted(NEng); });
 }
 
@@ -264,6 +267,13 @@ void TDataRepeaterComment::CommentStatusDone(std::optional<QString> status) {
     Report(page::kCodeFailure, page::kResultFailure, QString::number(kCodeCommentStatus), index);
 }
 
+void TDataRepeaterComment::DownloadMedia() {
+  if (!values_.ZRImageHeader) return;
+  mediaDownload_ =
+      SessionMediaDownload(*values_.ZRImageHeader, ui_->PanelImageCommentUploaded, false);
+  mediaDownload_->DoDownload();
+}
+
 void TDataRepeaterComment::DoCommentReply() {
   LoadComments();
 }
@@ -283,7 +293,8 @@ void TDataRepeaterComment::GetCommentList() {
   a.UserID = id.UserID;
   a.AccountID = id.AccountID;
   a.NEng = values_.NEng;
-  if (const TDataRepeaterSocialActitity* item = Item()) a.FocusCommentID = item->Record.FocusCommentID;
+  if (const TDataRepeaterSocialActitity* item = Item())
+    a.FocusCommentID = item->Record.FocusCommentID;
   core::StartRequestTask(
       this, [a](core::TServerObject& server) { return GetCommentReplies(server, a); },
       [](TDataRepeaterComment& self, std::optional<TCommentPage> page) {

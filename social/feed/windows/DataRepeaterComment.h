@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/notices/FeedRows.h"
 #include "social/feed/CommentBlock.h"
 #include "social/feed/CommentListRequests.h"
 
@@ -44,7 +45,7 @@ class TDataRepeaterComment : public QObject, public ICommentBlock {
   void ShowTaggedUsers() override {}
   bool HasMediaUpload() const override { return mediaUpload_; }
   void StartMediaUpload(int, qint64) override {}
-  void DownloadMedia() override {}
+  void DownloadMedia() override;
   void AttachMediaUpload(const core::TZRImageHeader&) override { mediaUpload_ = true; }
 
   Ui::CommentBlock& Controls() { return *ui_; }
@@ -81,6 +82,7 @@ class TDataRepeaterComment : public QObject, public ICommentBlock {
   QPointer<QObject> item_;
   std::unique_ptr<Ui::CommentBlock> ui_;
   QPointer<QFrame> layer_;
+  std::unique_ptr<core::IDataRepeaterMediaDonwload> mediaDownload_;
 };
 
 // The comment blocks, emotion pictures from the board given.

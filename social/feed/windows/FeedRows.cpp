@@ -3,6 +3,7 @@
 #include "social/feed/windows/FeedRows.h"
 
 #include "social/feed/windows/DataRepeaterImagesTags.h"
+#include "social/feed/windows/DataRepeaterMediaDonwload.h"
 
 namespace zr::social::feed {
 
@@ -52,7 +53,7 @@ std::unique_ptr<page::IDataRepeaterVideoPlayer> TFeedRows::VideoPlayer(
 
 std::unique_ptr<core::IDataRepeaterMediaDonwload> TFeedRows::MediaDownload(
     const core::TZRImageHeader& header, QObject* LayerOwner, bool ShowOwner) {
-  return others_ ? others_->MediaDownload(header, LayerOwner, ShowOwner) : nullptr;
+  return SessionMediaDownload(header, LayerOwner, ShowOwner);
 }
 
 std::unique_ptr<core::IDataRepeaterMediaUpload> TFeedRows::MediaUpload(

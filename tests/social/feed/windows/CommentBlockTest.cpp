@@ -2,13 +2,20 @@
 // comment's status, signed in against the in-process simulator.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
 #include <QTimer>
 
+#include "core/login/Login.h"
+#include "core/notices/SessionNotices.h"
 #include "social/feed/windows/CommentBlockParts.h"
 #include "social/feed/windows/CommentThread.h"
 #include "social/feed/windows/DataRepeaterComment.h"
+#include "social/feed/windows/DataRepeaterMediaDonwload.h"
 #include "social/feed/windows/DataRepeaterSocialActitity.h"
 #include "social/page/neighbours/windows/EmotionBoardStandIn.h"
 #include "social/page/neighbours/windows/FeedRowStandIns.h"
@@ -82,7 +89,8 @@ class CommentBlockTest : public page::SocialPageTest {
   TDataRepeaterComment& Comment(TDataRepeaterSocialActitity& item) {
     TCommentThread& thread = *item.CommentThread();
     const int k = thread.AddCommentDIV(QStringLiteral("parent"), true);
-    auto& block = static_cast<TDataRepeaterComment&>(*thread.DataRepeaterComment.at(std::size_t(k)));
+    auto& block =
+        static_cast<TDataRepeaterComment&>(*thread.DataRepeaterComment.at(std::size_t(k)));
     block.Values().NEng = 6001;
     return block;
   }
@@ -189,7 +197,8 @@ TEST_F(CommentBlockTest, FailedPagesAreRetriedThreeTimesThenByHand) {
   block.Controls().TextCommentReplyCount->setText(QStringLiteral("12"));
   block.LoadComments();
   ASSERT_TRUE(WaitFor([&] {
-    return Sent("PROD_COMMENT_LIST").size() == 4 && block.Controls().AniIndicatorLoadComment->isHidden();
+    return Sent("PROD_COMMENT_LIST").size() == 4 &&
+           block.Controls().AniIndicatorLoadComment->isHidden();
   }));
   QTest::qWait(100);
   EXPECT_EQ(Sent("PROD_COMMENT_LIST").size(), 4u);
@@ -225,6 +234,42 @@ TEST_F(CommentBlockTest, SponsoredStatusIsPolledAndAFailedAskRetriedNextTick) {
   want[1] = "0";
   EXPECT_EQ(sent[1], want);
   EXPECT_FALSE(v.SponsorTimer);
+}
+
+// A record in the media cache is fetched at once and offered for listening;
+// a missing one is tried three times and offered again.
+TEST_F(CommentBlockTest, MediaDownloadTriesThreeTimesThenRetryOrPlaysACachedWave) {
+  std::optional<core::TSessionNotices> notices;
+  if (!core::SessionNoticesObject()) notices.emplace(core::Login(), core::TSessionNoticeTargets{});
+  QTemporaryDir cache;
+  core::TZRImageHeader header;
+  header.ItemID = 7;
+  header.ImageID = 31;
+  header.MediaAutoPlay = true;
+  const struct {
+    bool cached;
+    int tries;
+    const char* button;
+    int tag;
+    int clicks;
+  } cases[] = {{false, 3, "Retry", -1, 0}, {true, 1, "Play", 1, 1}};
+  for (const auto& c : cases) {
+    if (c.cached) {
+      QFile wave(cache.filePath(QStringLiteral("7_31.wav")));
+      ASSERT_TRUE(wave.open(QIODevice::WriteOnly));
+    }
+    TDataRepeaterMediaDonwload item(header, &container, false, cache.path());
+    item.DoDownload();
+    auto* button = container.findChild<QPushButton*>(QStringLiteral("BCancelDownloadMedia"));
+    auto* track = container.findChild<QSlider*>(QStringLiteral("TrackBarDownloadMedia"));
+    ASSERT_TRUE(button && track);
+    ASSERT_TRUE(WaitFor([&] { return button->text() != QStringLiteral("Loading"); }));
+    EXPECT_EQ(item.DownloadTries, c.tries);
+    EXPECT_EQ(button->text(), QString::fromLatin1(c.button));
+    EXPECT_EQ(button->property("tag").toInt(), c.tag);
+    EXPECT_EQ(item.CancelClicks, c.clicks);
+    EXPECT_EQ(track->isHidden(), !c.cached);
+  }
 }
 
 }  // namespace
