@@ -106,8 +106,9 @@ bool TDataRepeaterMediaDonwload::DownLoadMedia() {
   return !found.isEmpty();
 }
 
-std::unique_ptr<TDataRepeaterMediaDonwload> SessionMediaDownload(
-    const core::TZRImageHeader& header, QObject* LayerOwner, bool ShowOwner) {
+std::unique_ptr<TDataRepeaterMediaDonwload> SessionMediaDownload(const core::TZRImageHeader& header,
+                                                                 QObject* LayerOwner,
+                                                                 bool ShowOwner) {
   return std::make_unique<TDataRepeaterMediaDonwload>(header, LayerOwner, ShowOwner,
                                                       core::Login().LocalAppDataPath(true));
 }

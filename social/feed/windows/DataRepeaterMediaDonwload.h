@@ -57,7 +57,8 @@ class TDataRepeaterMediaDonwload final : public QObject, public core::IDataRepea
 };
 
 // The item made in the media cache of the signed-in session.
-std::unique_ptr<TDataRepeaterMediaDonwload> SessionMediaDownload(
-    const core::TZRImageHeader& header, QObject* LayerOwner, bool ShowOwner);
+std::unique_ptr<TDataRepeaterMediaDonwload> SessionMediaDownload(const core::TZRImageHeader& header,
+                                                                 QObject* LayerOwner,
+                                                                 bool ShowOwner);
 
 }  // namespace zr::social::feed

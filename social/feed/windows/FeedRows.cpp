@@ -4,6 +4,7 @@
 
 #include "social/feed/windows/DataRepeaterImagesTags.h"
 #include "social/feed/windows/DataRepeaterMediaDonwload.h"
+#include "social/feed/windows/DataRepeaterVideoPlayer.h"
 
 namespace zr::social::feed {
 
@@ -48,7 +49,7 @@ std::unique_ptr<page::IDataRepeaterHorizontalImages> TFeedRows::HorizontalImages
 
 std::unique_ptr<page::IDataRepeaterVideoPlayer> TFeedRows::VideoPlayer(
     const core::TZRImageHeader& header, QObject* LayerOwner) {
-  return others_ ? others_->VideoPlayer(header, LayerOwner) : nullptr;
+  return SessionVideoPlayer(header, LayerOwner);
 }
 
 std::unique_ptr<core::IDataRepeaterMediaDonwload> TFeedRows::MediaDownload(

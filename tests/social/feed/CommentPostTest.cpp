@@ -1,8 +1,10 @@
 // The reply page's slots, the posting and status slots and their readers.
 #include <gtest/gtest.h>
 
+#include "core/images/ImageHeader.h"
 #include "social/feed/CommentListRequests.h"
 #include "social/feed/CommentPostRequests.h"
+#include "social/feed/VideoNames.h"
 
 namespace zr::social::feed {
 namespace {
@@ -119,6 +121,29 @@ TEST(CommentPost, RepliesRead) {
     EXPECT_EQ(ReadCommentStatus(reply), c.status) << c.reply.join(',').toStdString();
   }
   ExpectSlots(CommentStatusSlots(9001), 7, {{0, "9001"}, {1, "0"}});
+}
+
+TEST(VideoNames, HostAddressAndCachePath) {
+  const QString host = QStringLiteral("http://img.example");
+  const struct {
+    int type;
+    const char* url;
+  } cases[] = {
+      {1, "http://img.example/zandorel/Pictures/Accounts/Account_7_Thumb4_31.mp4"},
+      {2, "http://img.example/zandorel/Pictures/Users/User_7_Thumb4_31.mp4"},
+      {3, "http://img.example/zandorel/Pictures/Products/Product_7_Thumb4_31.mp4"},
+      {4, "http://img.example/zandorel/Pictures/clip.mp4"},
+  };
+  for (const auto& c : cases) {
+    core::TZRImageHeader header;
+    header.ItemType = c.type;
+    header.ItemID = 7;
+    header.ImageID = 31;
+    header.MediaFileName = QStringLiteral("clip.mp4");
+    EXPECT_EQ(VideoUrl(host, header), QString::fromLatin1(c.url)) << c.type;
+    EXPECT_EQ(VideoLocalPath(QStringLiteral("/cache"), header),
+              QStringLiteral("/cache/7_Thumb4_31.mp4"));
+  }
 }
 
 }  // namespace

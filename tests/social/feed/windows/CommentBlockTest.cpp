@@ -2,6 +2,7 @@
 // comment's status, signed in against the in-process simulator.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QFile>
 #include <QPushButton>
 #include <QSlider>
@@ -17,6 +18,7 @@
 #include "social/feed/windows/DataRepeaterComment.h"
 #include "social/feed/windows/DataRepeaterMediaDonwload.h"
 #include "social/feed/windows/DataRepeaterSocialActitity.h"
+#include "social/feed/windows/DataRepeaterVideoPlayer.h"
 #include "social/page/neighbours/windows/EmotionBoardStandIn.h"
 #include "social/page/neighbours/windows/FeedRowStandIns.h"
 #include "tests/social/page/windows/SocialPageFixture.h"
@@ -270,6 +272,42 @@ TEST_F(CommentBlockTest, MediaDownloadTriesThreeTimesThenRetryOrPlaysACachedWave
     EXPECT_EQ(item.CancelClicks, c.clicks);
     EXPECT_EQ(track->isHidden(), !c.cached);
   }
+}
+
+TEST_F(CommentBlockTest, VideoPlayerNamesItsVideoAndStopRewinds) {
+  core::TZRImageHeader header;
+  header.ItemType = 2;
+  header.ItemID = 7;
+  header.ImageID = 31;
+  QTemporaryDir cache;
+  TDataRepeaterVideoPlayer player(header, &container, QStringLiteral("http://img"), cache.path());
+  EXPECT_EQ(player.ZRImageHeader().MediaFileName,
+            QStringLiteral("http://img/zandorel/Pictures/Users/User_7_Thumb4_31.mp4"));
+  EXPECT_EQ(player.ZRImageHeader().MediaFileNameLocal, cache.filePath("7_Thumb4_31.mp4"));
+  auto* track = container.findChild<QSlider*>(QStringLiteral("TrackBarVideoPlayer"));
+  auto* repeat = container.findChild<QCheckBox*>(QStringLiteral("SwitchRepeatVideo"));
+  auto* initial = container.findChild<QLabel*>(QStringLiteral("ImageVideoInitialPlay"));
+  ASSERT_TRUE(track && repeat && initial);
+  QTest::mousePress(track, Qt::RightButton);
+  EXPECT_FALSE(player.FUserDrag);
+  QTest::mousePress(track, Qt::LeftButton);
+  EXPECT_TRUE(player.FUserDrag);
+  track->setValue(40);
+  repeat->setChecked(true);
+  initial->hide();
+  player.StopClick();
+  EXPECT_EQ(track->value(), 0);
+  EXPECT_FALSE(repeat->isChecked());
+  EXPECT_FALSE(initial->isHidden());
+  // Another video keeps the first one's local path.
+  header.ItemType = 4;
+  header.MediaFileName = QStringLiteral("clip.mp4");
+  initial->hide();
+  player.Init(header);
+  EXPECT_EQ(player.ZRImageHeader().MediaFileName,
+            QStringLiteral("http://img/zandorel/Pictures/clip.mp4"));
+  EXPECT_EQ(player.ZRImageHeader().MediaFileNameLocal, cache.filePath("7_Thumb4_31.mp4"));
+  EXPECT_FALSE(initial->isHidden());
 }
 
 }  // namespace
