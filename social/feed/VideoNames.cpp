@@ -14,8 +14,8 @@ const QString kVideoSuffix = QStringLiteral(".mp4");
 }  // namespace
 
 QString VideoUrl(const QString& baseUrl, const core::TZRImageHeader& header) {
-  QString path = core::RemotePicturePath(
-      {header.ItemID, header.ItemType, kVideoThumb, header.ImageID});
+  QString path =
+      core::RemotePicturePath({header.ItemID, header.ItemType, kVideoThumb, header.ImageID});
   if (path.isEmpty()) {
     path = header.MediaFileName;
   } else {

@@ -22,8 +22,8 @@ class TDataRepeaterVideoPlayer final : public QObject, public page::IDataRepeate
   Q_OBJECT
 
  public:
-  TDataRepeaterVideoPlayer(const core::TZRImageHeader& header, QObject* LayerOwner,
-                           QString baseUrl, QString mediaCache);
+  TDataRepeaterVideoPlayer(const core::TZRImageHeader& header, QObject* LayerOwner, QString baseUrl,
+                           QString mediaCache);
   ~TDataRepeaterVideoPlayer() override;
 
   void HideLayer() override;
