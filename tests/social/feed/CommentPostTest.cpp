@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "core/images/ImageHeader.h"
+#include "social/feed/CommentBlock.h"
 #include "social/feed/CommentListRequests.h"
 #include "social/feed/CommentPostRequests.h"
+#include "social/feed/MediaLinkType.h"
 #include "social/feed/VideoNames.h"
 
 namespace zr::social::feed {
@@ -121,6 +123,17 @@ TEST(CommentPost, RepliesRead) {
     EXPECT_EQ(ReadCommentStatus(reply), c.status) << c.reply.join(',').toStdString();
   }
   ExpectSlots(CommentStatusSlots(9001), 7, {{0, "9001"}, {1, "0"}});
+}
+
+TEST(MediaLinks, ACommentsMediaLinksAsVideoOrWaveWithItsText) {
+  EXPECT_EQ(CommentMediaLinkType(1), 3);
+  EXPECT_EQ(CommentMediaLinkType(2), 4);
+  EXPECT_EQ(MediaNotPostedText(CommentMediaLinkType(2)),
+            QStringLiteral("Comment wave not posted."));
+  EXPECT_EQ(MediaNotPostedText(1), QStringLiteral("Messenger video not posted."));
+  EXPECT_EQ(MediaNotPostedText(6), QStringLiteral("Publish wave not posted."));
+  EXPECT_TRUE(MediaNotPostedText(0).isEmpty());
+  EXPECT_TRUE(MediaNotPostedText(7).isEmpty());
 }
 
 TEST(VideoNames, HostAddressAndCachePath) {
