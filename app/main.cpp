@@ -54,7 +54,8 @@
 #include "social/feed/viewer/windows/ViewerRegistration.h"
 #include "social/feed/windows/ActivityFeed.h"
 #include "social/feed/windows/ActivityItemServices.h"
-#include "social/feed/windows/CommentBlockStandIn.h"
+#include "social/feed/windows/DataRepeaterComment.h"
+#include "social/feed/windows/DataRepeaterMediaDonwload.h"
 #include "social/feed/windows/FeedRows.h"
 #include "social/page/neighbours/ActivityBlocks.h"
 #include "social/page/neighbours/windows/PageNeighbourStandIns.h"
@@ -115,6 +116,13 @@ zr::core::TSessionNoticeTargets SessionNoticeTargets(const zr::core::startup::TS
   };
   targets.ApplicationActive = [&startup] { return startup.ApplicationActive(); };
   targets.ImageCompletion = [](int index) { zr::core::ImageService().ActionMessageImage(index); };
+  // Owned by the panel it sits in.
+  targets.CreateMediaDownload = [](const zr::core::TZRImageHeader& header, QObject* LayerOwner,
+                                   bool ShowOwner) -> zr::core::IDataRepeaterMediaDonwload* {
+    auto item = zr::social::feed::SessionMediaDownload(header, LayerOwner, ShowOwner);
+    item->setParent(LayerOwner);
+    return item.release();
+  };
   return targets;
 }
 
@@ -263,7 +271,7 @@ int main(int argc, char** argv) {
   zr::social::page::SetActivityBlocks(zr::social::feed::ActivityItemBlocks(
       [] { return zr::social::feed::SessionActivityServices(zr::core::Login()); }));
   zr::social::feed::SetCommentBlocks(
-      zr::social::feed::CommentBlockStandIns(zr::social::page::PageNeighbours().Emotions));
+      zr::social::feed::DataRepeaterComments(zr::social::page::PageNeighbours().Emotions));
   zr::apps::neighbours::SetPhotoWindows(std::make_shared<zr::apps::neighbours::TPhotoStandIns>());
   zr::apps::neighbours::SetCrmList(std::make_shared<zr::apps::neighbours::TCrmListStandIn>());
   zr::apps::neighbours::SetVoteWindows(std::make_shared<zr::votes::TVoteWindows>());

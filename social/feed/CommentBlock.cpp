@@ -1,6 +1,8 @@
 // The registered comment block factory.
 #include "social/feed/CommentBlock.h"
 
+#include "social/feed/MediaLinkType.h"
+
 namespace zr::social::feed {
 namespace {
 
@@ -20,7 +22,7 @@ void SetCommentBlocks(CommentBlockFactory factory) {
 }
 
 int CommentMediaLinkType(int MediaType) {
-  return MediaType == 1 ? 3 : 4;
+  return int(MediaType == 1 ? TMediaLinkType::CommentVideo : TMediaLinkType::CommentWave);
 }
 
 }  // namespace zr::social::feed

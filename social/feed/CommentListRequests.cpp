@@ -37,6 +37,20 @@ QStringList CommentListSlots(const TCommentListArgs& a) {
   return slotList;
 }
 
+QStringList CommentReplyListSlots(const TCommentReplyListArgs& a) {
+  QStringList slotList(kSlots);
+  slotList[0] = QStringLiteral("1");
+  slotList[1] = Id(a.NBCommentsSub);
+  slotList[2] = QStringLiteral("-1");
+  for (qint64 shown : a.Shown) slotList[6] += Id(shown) + u'`';
+  slotList[7] = QStringLiteral("3");
+  slotList[8] = Id(a.UserID);
+  slotList[9] = Id(a.NEng);
+  slotList[10] = Id(a.FocusCommentID);
+  slotList[11] = Id(a.AccountID);
+  return slotList;
+}
+
 TCommentPage ReadCommentPage(const core::Reply& reply) {
   std::vector<int> columns;
   for (int k = kFirstColumn; k < kCommentFields; ++k) columns.push_back(k);
@@ -53,6 +67,14 @@ std::optional<TCommentPage> GetCommentList(core::TServerObject& server,
                                            const TCommentListArgs& args) {
   const core::RequestResult result = apps::SendLogged(
       server, QStringLiteral("social"), "PROD_COMMENT_LIST", CommentListSlots(args), false);
+  if (!result) return std::nullopt;
+  return ReadCommentPage(*result);
+}
+
+std::optional<TCommentPage> GetCommentReplies(core::TServerObject& server,
+                                              const TCommentReplyListArgs& args) {
+  const core::RequestResult result = apps::SendLogged(
+      server, QStringLiteral("social"), "PROD_COMMENT_LIST", CommentReplyListSlots(args), false);
   if (!result) return std::nullopt;
   return ReadCommentPage(*result);
 }

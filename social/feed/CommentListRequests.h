@@ -37,6 +37,18 @@ struct TCommentListArgs {
 
 QStringList CommentListSlots(const TCommentListArgs& args);
 
+// The next page of one comment's replies.
+struct TCommentReplyListArgs {
+  int NBCommentsSub = 0;
+  std::vector<qint64> Shown;  // NEng of the replies shown, in block order
+  qint64 UserID = 0;
+  qint64 NEng = 0;  // the comment's
+  qint64 FocusCommentID = 0;
+  qint64 AccountID = 0;
+};
+
+QStringList CommentReplyListSlots(const TCommentReplyListArgs& args);
+
 // Fields[k] holds column k of the reply, Rows entries each (2 to 35).
 struct TCommentPage {
   int Rows = 0;
@@ -49,5 +61,9 @@ TCommentPage ReadCommentPage(const core::Reply& reply);
 // Pool thread: the page, none when the exchange failed.
 std::optional<TCommentPage> GetCommentList(core::TServerObject& server,
                                            const TCommentListArgs& args);
+
+// Pool thread: the reply page, none when the exchange failed.
+std::optional<TCommentPage> GetCommentReplies(core::TServerObject& server,
+                                              const TCommentReplyListArgs& args);
 
 }  // namespace zr::social::feed

@@ -16,9 +16,9 @@
 #include "social/feed/viewer/windows/ZRComments.h"
 #include "social/feed/windows/ActivityFeed.h"
 #include "social/feed/windows/ActivityItemServices.h"
-#include "social/feed/windows/CommentBlockStandIn.h"
 #include "social/feed/windows/CommentOptions.h"
 #include "social/feed/windows/CommentThread.h"
+#include "social/feed/windows/DataRepeaterComment.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/neighbours/windows/FeedRowStandIns.h"
 #include "social/page/neighbours/windows/PageNeighbourStandIns.h"
@@ -258,7 +258,7 @@ class TCommentThreadShot final : public QWidget {
  public:
   TCommentThreadShot() {
     social::feed::SetCommentBlocks(
-        social::feed::CommentBlockStandIns(social::page::PageNeighbours().Emotions));
+        social::feed::DataRepeaterComments(social::page::PageNeighbours().Emotions));
     resize(460, 1500);
     auto* cell = new QWidget(this);
     cell->setGeometry(10, 10, 440, 1480);
@@ -317,7 +317,7 @@ class TViewerShot final : public QWidget {
  public:
   TViewerShot() {
     social::feed::SetCommentBlocks(
-        social::feed::CommentBlockStandIns(social::page::PageNeighbours().Emotions));
+        social::feed::DataRepeaterComments(social::page::PageNeighbours().Emotions));
     social::page::SetActivityBlocks(social::feed::ActivityItemBlocks(
         [] { return social::feed::SessionActivityServices(core::Login()); }));
     resize(1280, 800);

@@ -154,21 +154,22 @@ bool TCommentThread::ShowRow(const TCommentRow& row) {
   if (DataRepeaterComment.size() == before) return false;
   r_.NBComments = d + 1;
   ICommentBlock& block = *DataRepeaterComment[std::size_t(d)];
-  FillBlock(block, row);
+  FillCommentBlock(block, row, r_, services_.Viewer ? services_.Viewer() : TCommentViewer{},
+                   services_.Pictures);
   RepositionCommentsDiv(d);
   TextTypeResize();
   r_.NBReloadTryComments = 0;
-  AskPicture(block.Part(TCommentPart::ImageCommentUser), row.UserID, 2, 1, row.UserProfileImageID,
-             false, block.Values().UserGender);
+  AskCommentPicture(services_.Pictures, block.Part(TCommentPart::ImageCommentUser), row.UserID, 2,
+                    1, row.UserProfileImageID, false, block.Values().UserGender);
   return true;
 }
 
-void TCommentThread::FillBlock(ICommentBlock& block, const TCommentRow& row) {
+void FillCommentBlock(ICommentBlock& block, const TCommentRow& row, TActivityRecord& r_,
+                      const TCommentViewer& viewer, const core::home::TPictureLoader& pictures) {
   TCommentBlockValues& v = block.Values();
   SetPartText(block, TCommentPart::TextCommentUserLogin, row.AccountHolderName);
   for (TCommentPart part : {TCommentPart::TextCommentUserLogin, TCommentPart::ImageCommentUser})
     if (QObject* control = block.Part(part)) control->setProperty("tag", qint32(row.UserAccountID));
-  const TCommentViewer viewer = services_.Viewer ? services_.Viewer() : TCommentViewer{};
   SetPartText(block, TCommentPart::TextDateTime,
               CommentDateLine(row.DateTime, row.ConnectionMedium, viewer.Format));
   v.NEng = row.NEng;
@@ -195,8 +196,8 @@ void TCommentThread::FillBlock(ICommentBlock& block, const TCommentRow& row) {
                 row.YouAreFan == u"0" ? QStringLiteral("Approve") : QStringLiteral("Exit"));
   if (v.MediaType == 0 && v.CommentImageID != 0) {
     ShowCommentPicture(block);
-    AskPicture(block.Part(TCommentPart::ImageCommentUploaded), v.UserAccountID, 1, 4,
-               v.CommentImageID, true, -1);
+    AskCommentPicture(pictures, block.Part(TCommentPart::ImageCommentUploaded), v.UserAccountID, 1,
+                      4, v.CommentImageID, true, -1);
   }
   if (v.MediaType == 2 && v.MediaTypeID != 0) {
     v.ZRImageHeader = std::make_unique<core::TZRImageHeader>();
@@ -242,10 +243,11 @@ void ShowSponsorPanel(ICommentBlock& block, const QString& amountText) {
   Refit(block);
 }
 
-void TCommentThread::AskPicture(QObject* label, qint64 ItemID, int ItemType, int ThumbNumber,
-                                qint64 ImageID, bool DisplayLoading, int placeholder) {
+void AskCommentPicture(const core::home::TPictureLoader& pictures, QObject* label, qint64 ItemID,
+                       int ItemType, int ThumbNumber, qint64 ImageID, bool DisplayLoading,
+                       int placeholder) {
   auto* picture = qobject_cast<QLabel*>(label);
-  if (!picture || !services_.Pictures) return;
+  if (!picture || !pictures) return;
   core::home::TPictureAsk ask;
   ask.ItemID = ItemID;
   ask.ItemType = ItemType;
@@ -253,7 +255,7 @@ void TCommentThread::AskPicture(QObject* label, qint64 ItemID, int ItemType, int
   ask.ImageID = ImageID;
   ask.DisplayLoading = DisplayLoading;
   ask.Placeholder = placeholder;
-  services_.Pictures(picture, ask);
+  pictures(picture, ask);
 }
 
 void TCommentThread::FocusAfterPage() {

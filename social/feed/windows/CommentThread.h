@@ -84,10 +84,7 @@ class TCommentThread final : public QObject, public ICommentThreadHost {
 
  private:
   bool ShowRow(const TCommentRow& row);
-  void FillBlock(ICommentBlock& block, const TCommentRow& row);
   void ShowSponsor(ICommentBlock& block, const QString& amountText);
-  void AskPicture(QObject* label, qint64 ItemID, int ItemType, int ThumbNumber, qint64 ImageID,
-                  bool DisplayLoading, int placeholder);
   void FocusAfterPage();
   void Restack();
   TCommentListArgs ListArgs() const;
@@ -104,5 +101,12 @@ class TCommentThread final : public QObject, public ICommentThreadHost {
 // with the page's posting report.
 void ShowSponsorPanel(ICommentBlock& block, const QString& amountText);
 void ShowCommentPicture(ICommentBlock& block);
+// A block filled from its row: author, date line, counters, picture, voice
+// note, mentions, sponsoring and the focus style.
+void FillCommentBlock(ICommentBlock& block, const TCommentRow& row, TActivityRecord& record,
+                      const TCommentViewer& viewer, const core::home::TPictureLoader& pictures);
+void AskCommentPicture(const core::home::TPictureLoader& pictures, QObject* label, qint64 ItemID,
+                       int ItemType, int ThumbNumber, qint64 ImageID, bool DisplayLoading,
+                       int placeholder);
 
 }  // namespace zr::social::feed

@@ -3,6 +3,8 @@
 #include "social/feed/windows/FeedRows.h"
 
 #include "social/feed/windows/DataRepeaterImagesTags.h"
+#include "social/feed/windows/DataRepeaterMediaDonwload.h"
+#include "social/feed/windows/DataRepeaterVideoPlayer.h"
 
 namespace zr::social::feed {
 
@@ -47,12 +49,12 @@ std::unique_ptr<page::IDataRepeaterHorizontalImages> TFeedRows::HorizontalImages
 
 std::unique_ptr<page::IDataRepeaterVideoPlayer> TFeedRows::VideoPlayer(
     const core::TZRImageHeader& header, QObject* LayerOwner) {
-  return others_ ? others_->VideoPlayer(header, LayerOwner) : nullptr;
+  return SessionVideoPlayer(header, LayerOwner);
 }
 
 std::unique_ptr<core::IDataRepeaterMediaDonwload> TFeedRows::MediaDownload(
     const core::TZRImageHeader& header, QObject* LayerOwner, bool ShowOwner) {
-  return others_ ? others_->MediaDownload(header, LayerOwner, ShowOwner) : nullptr;
+  return SessionMediaDownload(header, LayerOwner, ShowOwner);
 }
 
 std::unique_ptr<core::IDataRepeaterMediaUpload> TFeedRows::MediaUpload(

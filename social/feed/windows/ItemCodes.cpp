@@ -79,6 +79,8 @@ class TItemCodes {
     d.OnFailure(QStringLiteral("25"), caption("Accept Photo"));
     d.OnFailure(QStringLiteral("28"), caption("Join group"));
     d.OnFailure(QString::number(kCodeNewComments), [](const TPageMessage& m) { LoadFailed(m); });
+    d.OnFailure(QString::number(kCodeCommentStatus),
+                [](const TPageMessage& m) { StatusFailed(m); });
     d.OnFailure(QString::number(kCodeCommentPosted), [](const TPageMessage& m) {
       if (ICommentBlock* block = BlockOf(m.ZRComponent)) {
         HidePart(*block, TCommentPart::AniIndicatorPosting);
@@ -240,14 +242,29 @@ class TItemCodes {
       FreeTimer(*block);
       return;
     }
-    const bool timedOut =
-        v.SponsorTimer && v.SponsorTimer->property("tag").toInt() >= kStatusTimeOut;
-    if (m.VarStr2 != u"2" && !timedOut) return;
-    HidePart(*block, TCommentPart::AniIndicatorPosting);
-    HidePart(*block, TCommentPart::Layer);
+    if (m.VarStr2 != u"2" && !TimedOut(v)) return;
+    Withdraw(*block);
+  }
+
+  static bool TimedOut(const TCommentBlockValues& v) {
+    return v.SponsorTimer && v.SponsorTimer->property("tag").toInt() >= kStatusTimeOut;
+  }
+
+  // A refused or timed-out sponsored comment leaves the thread.
+  static void Withdraw(ICommentBlock& block) {
+    HidePart(block, TCommentPart::AniIndicatorPosting);
+    HidePart(block, TCommentPart::Layer);
     // Freed at the time-out too: a disabled timer would only wait for the block's end.
-    FreeTimer(*block);
-    Refit(*block);
+    FreeTimer(block);
+    Refit(block);
+  }
+
+  // The next tick asks again; the failed ticks count towards the time-out.
+  static void StatusFailed(const TPageMessage& m) {
+    ICommentBlock* block = BlockOf(m.ZRComponent);
+    if (!block) return;
+    block->Values().WaitingCommentStatus = false;
+    if (TimedOut(block->Values())) Withdraw(*block);
   }
 
   static void NewComments(const TPageMessage& m) {

@@ -19,7 +19,7 @@
 #include "tests/social/page/windows/SocialPageFixture.h"
 #include "ui_AccountSocialForm.h"
 #include "ui_ActivityItem.h"
-#include "ui_CommentBlockStandIn.h"
+#include "ui_CommentBlock.h"
 
 namespace zr::social::feed {
 namespace {

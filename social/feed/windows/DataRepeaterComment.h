@@ -1,0 +1,91 @@
+// A comment block under an activity item, or a reply under a comment: its
+// parts stacked top to bottom, its text and emotion pictures, and its own
+// requests (posting, the replies' pages, a sponsored comment's status).
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+#include <optional>
+
+#include "core/notices/FeedRows.h"
+#include "social/feed/CommentBlock.h"
+#include "social/feed/CommentListRequests.h"
+
+class QFrame;
+
+namespace Ui {
+class CommentBlock;
+}
+
+namespace zr::social::page {
+class IEmotionBoard;
+}
+
+namespace zr::social::feed {
+
+class TDataRepeaterSocialActitity;
+struct TCommentPostArgs;
+
+class TDataRepeaterComment : public QObject, public ICommentBlock {
+  Q_OBJECT
+
+ public:
+  TDataRepeaterComment(const TCommentBlockPlace& place, std::shared_ptr<page::IEmotionBoard> board);
+  ~TDataRepeaterComment() override;
+
+  TCommentBlockValues& Values() override { return values_; }
+  QObject* Part(TCommentPart part) override;
+  void EmotionsLoad() override;
+  void CommentTextResize() override;
+  void PostComment() override;
+  void DoCommentReply() override;
+  void LoadComments() override;
+  void GetCommentStatusThreaded() override;
+  void ShowTaggedUsers() override {}
+  bool HasMediaUpload() const override { return mediaUpload_; }
+  void StartMediaUpload(int, qint64) override {}
+  void DownloadMedia() override;
+  void AttachMediaUpload(const core::TZRImageHeader&) override { mediaUpload_ = true; }
+
+  Ui::CommentBlock& Controls() { return *ui_; }
+  // A click on a cut text shows the stored text, emotion codes included.
+  void ShowAllCommentText();
+  // A reply block under this comment; its index, -1 without a factory.
+  int AddCommentDIV(const QString& Comment, bool TopButtom);
+
+  // The replies' last page (columns 2 to 35) and their blocks.
+  TCommentPage Fields;
+  int NBCommentsSub = 0;
+  int TotalCommentsSub = 0;
+  std::vector<std::unique_ptr<ICommentBlock>> DataRepeaterCommentSub;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  bool mediaUpload_ = false;
+
+ private:
+  void SendComment();
+  void CommentPosted(std::optional<qint64> NEng);
+  void GetCommentStatus();
+  void CommentStatusDone(std::optional<QString> status);
+  void GetCommentList();
+  void CommentListDone(std::optional<TCommentPage> page);
+  TCommentPostArgs PostArgs() const;
+  TDataRepeaterSocialActitity* Item() const;
+  void Report(int VarInt1, int VarInt2, const QString& VarStr1, const QString& VarStr2);
+
+  TCommentBlockValues values_;
+  std::shared_ptr<page::IEmotionBoard> board_;
+  ICommentThreadHost* thread_;
+  QPointer<QObject> parentForm_;
+  QPointer<QObject> item_;
+  std::unique_ptr<Ui::CommentBlock> ui_;
+  QPointer<QFrame> layer_;
+  std::unique_ptr<core::IDataRepeaterMediaDonwload> mediaDownload_;
+};
+
+// The comment blocks, emotion pictures from the board given.
+CommentBlockFactory DataRepeaterComments(std::shared_ptr<page::IEmotionBoard> board);
+
+}  // namespace zr::social::feed
