@@ -369,7 +369,7 @@ TShotWindow SocialActors() {
 }  // namespace
 
 std::vector<TShotWindow> SocialWindows() {
-  return {SocialPage(),    SocialPanels(),      SocialChrome(),     ActivityItems(),
+  return {SocialPage(),    SocialPanels(),      SocialChrome(),      ActivityItems(),
           CommentThread(), PublicationViewer(), SocialSuggestions(), SocialActors()};
 }
 
