@@ -22,7 +22,9 @@ using core::home::TNotificationCount;
 constexpr int kCalloutWidth = 444;
 constexpr int kCalloutHeight = 450;
 constexpr int kSoundAlertType = 3;
-constexpr int kCountTickMs = 250;
+// Each count still loads at most once per gate interval; a second is soon
+// enough for the first badges and keeps the idle program quiet.
+constexpr int kCountTickMs = 1000;
 
 struct TBarGroup {
   TFlow Flow;
