@@ -1,9 +1,9 @@
 // Filling and saving the rows of the matches and odds tables.
 #include "votes/ChangedRows.h"
 
-#include "apps/common/LoggedRequest.h"
 #include "apps/common/PagerReader.h"
 #include "core/records/ReferenceLists.h"
+#include "core/request/LoggedRequest.h"
 #include "core/wire/FieldLists.h"
 
 namespace zr::votes {
@@ -90,14 +90,16 @@ QStringList ChangedRowsSaveSlots(const apps::TParallelTable& table,
 
 std::optional<core::Reply> LoadRowTable(core::TServerObject& server, const QString& category,
                                         const char* command, const QStringList& slotList) {
-  core::RequestResult result = apps::SendLogged(server, category, command, slotList);
+  core::RequestResult result = core::SendLogged(server, category, command, slotList);
   if (!result) return std::nullopt;
   return std::move(*result);
 }
 
 apps::TOperationReply SaveRowTable(core::TServerObject& server, const QString& category,
                                    const char* command, const QStringList& slotList) {
-  return apps::ReadOperationReply(apps::SendLogged(server, category, command, slotList, false));
+  core::RequestOptions options;
+  options.filterDelimiters = false;
+  return apps::ReadOperationReply(core::SendLogged(server, category, command, slotList, options));
 }
 
 }  // namespace zr::votes

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "apps/common/LoggedRequest.h"
 #include "apps/common/PagerReader.h"
+#include "core/request/LoggedRequest.h"
 #include "core/wire/FieldLists.h"
 
 namespace zr::votes {
@@ -113,7 +113,7 @@ QStringList CompetitionsSaveSlots(qint64 ID, qint64 AccountID, int gamesType,
 std::optional<TCompetitionLists> LoadCompetitions(core::TServerObject& server, qint64 ID,
                                                   qint64 AccountID, int gamesType) {
   const core::RequestResult result =
-      apps::SendLogged(server, Category(), kCompetitionsLoadCommand,
+      core::SendLogged(server, Category(), kCompetitionsLoadCommand,
                        CompetitionsLoadSlots(ID, AccountID, gamesType));
   if (!result) return std::nullopt;
   return ReadCompetitions(*result);
@@ -121,7 +121,7 @@ std::optional<TCompetitionLists> LoadCompetitions(core::TServerObject& server, q
 
 apps::TOperationReply SaveCompetitions(core::TServerObject& server, qint64 ID, qint64 AccountID,
                                        int gamesType, const TPickList& selected, bool odds) {
-  return apps::ReadOperationReply(apps::SendLogged(
+  return apps::ReadOperationReply(core::SendLogged(
       server, Category(), odds ? kCompetitionsSaveOddsCommand : kCompetitionsSaveCommand,
       CompetitionsSaveSlots(ID, AccountID, gamesType, selected)));
 }

@@ -1,8 +1,8 @@
 // Slots and replies of the match events list.
 #include "votes/MatchEventsRequests.h"
 
-#include "apps/common/LoggedRequest.h"
 #include "core/records/ReferenceLists.h"
+#include "core/request/LoggedRequest.h"
 #include "core/wire/FieldLists.h"
 
 namespace zr::votes {
@@ -59,7 +59,7 @@ std::optional<std::vector<apps::TGridRow>> LoadMatchEvents(core::TServerObject& 
                                                            qint64 AccountID, qint64 MatchID,
                                                            int block) {
   const core::RequestResult result =
-      apps::SendLogged(server, QStringLiteral("votes.events"), kMatchEventsCommand,
+      core::SendLogged(server, QStringLiteral("votes.events"), kMatchEventsCommand,
                        MatchEventsSlots(AccountID, MatchID, block));
   if (!result) return std::nullopt;
   const auto events = ReadMatchEvents(*result);

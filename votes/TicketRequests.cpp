@@ -1,8 +1,8 @@
 // Slots and replies of the bet tickets requests.
 #include "votes/TicketRequests.h"
 
-#include "apps/common/LoggedRequest.h"
 #include "apps/record/AccessPointValues.h"
+#include "core/request/LoggedRequest.h"
 #include "core/wire/FieldLists.h"
 #include "platform/log/Log.h"
 #include "votes/MatchEventsRequests.h"
@@ -215,7 +215,7 @@ QStringList TicketSaveSlots(qint64 TicketID, const TTicketState& state) {
 std::optional<TTicketsPage> LoadTickets(core::TServerObject& server, const TTicketsFilter& filter,
                                         int block) {
   const core::RequestResult result =
-      apps::SendLogged(server, Category(), kTicketsListCommand, TicketsListSlots(filter, block));
+      core::SendLogged(server, Category(), kTicketsListCommand, TicketsListSlots(filter, block));
   if (!result) return std::nullopt;
   const auto list = ReadTicketsList(*result);
   if (!list) return std::nullopt;
@@ -225,7 +225,7 @@ std::optional<TTicketsPage> LoadTickets(core::TServerObject& server, const TTick
 std::optional<std::vector<TTicketVoteRow>> LoadTicketDetails(core::TServerObject& server,
                                                              qint64 AccountID, qint64 TicketID,
                                                              int block) {
-  const core::RequestResult result = apps::SendLogged(
+  const core::RequestResult result = core::SendLogged(
       server, Category(), kTicketDetailsCommand, TicketDetailsSlots(AccountID, TicketID, block));
   if (!result) return std::nullopt;
   const auto list = ReadTicketDetails(*result);
@@ -235,7 +235,7 @@ std::optional<std::vector<TTicketVoteRow>> LoadTicketDetails(core::TServerObject
 
 std::optional<TTicketState> LoadTicketState(core::TServerObject& server, qint64 TicketID,
                                             qint64 AccountID) {
-  const core::RequestResult result = apps::SendLogged(server, Category(), kTicketLoadCommand,
+  const core::RequestResult result = core::SendLogged(server, Category(), kTicketLoadCommand,
                                                       TicketLoadSlots(TicketID, AccountID));
   return result ? ReadTicketState(*result) : std::nullopt;
 }
@@ -243,7 +243,7 @@ std::optional<TTicketState> LoadTicketState(core::TServerObject& server, qint64 
 apps::TOperationReply SaveTicketState(core::TServerObject& server, qint64 TicketID,
                                       const TTicketState& state) {
   return apps::ReadOperationReply(
-      apps::SendLogged(server, Category(), kTicketSaveCommand, TicketSaveSlots(TicketID, state)));
+      core::SendLogged(server, Category(), kTicketSaveCommand, TicketSaveSlots(TicketID, state)));
 }
 
 }  // namespace zr::votes

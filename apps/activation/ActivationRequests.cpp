@@ -1,8 +1,8 @@
 // Slots and replies of the service activation.
 #include "apps/activation/ActivationRequests.h"
 
-#include "apps/common/LoggedRequest.h"
 #include "apps/common/PagerReader.h"
+#include "core/request/LoggedRequest.h"
 #include "core/wire/FieldLists.h"
 #include "platform/settings/Settings.h"
 

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "apps/common/LoggedRequest.h"
+#include "core/request/LoggedRequest.h"
 #include "core/wire/FieldLists.h"
 
 namespace zr::apps::alerts {

@@ -1,7 +1,7 @@
 // Slots and replies of the billing plan requests.
 #include "apps/billing/BillingRequests.h"
 
-#include "apps/common/LoggedRequest.h"
+#include "core/request/LoggedRequest.h"
 #include "core/wire/FieldLists.h"
 
 namespace zr::apps {

@@ -1,8 +1,8 @@
 // Slots and replies of the access code requests.
 #include "apps/codes/CodeRequests.h"
 
-#include "apps/common/LoggedRequest.h"
 #include "apps/record/AccessPointValues.h"
+#include "core/request/LoggedRequest.h"
 #include "core/wire/FieldLists.h"
 
 namespace zr::apps {

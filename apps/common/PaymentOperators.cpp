@@ -1,8 +1,8 @@
 // The financial operators list.
 #include "apps/common/PaymentOperators.h"
 
-#include "apps/common/LoggedRequest.h"
 #include "apps/common/PagerReader.h"
+#include "core/request/LoggedRequest.h"
 #include "core/wire/FieldLists.h"
 
 namespace zr::apps {

@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "apps/common/LoggedRequest.h"
 #include "apps/common/OperationReply.h"
+#include "core/request/LoggedRequest.h"
 #include "core/request/RequestResult.h"
 
 namespace zr::apps {
@@ -23,7 +23,9 @@ inline constexpr auto kActivationListCommand = "ACCOUNT_APP_ACTIVATION_LIST";
 inline core::RequestResult SendAppsRequest(core::TServerObject& server, const char* command,
                                            const QStringList& slotList,
                                            bool filterDelimiters = true) {
-  return SendLogged(server, QStringLiteral("apps"), command, slotList, filterDelimiters);
+  core::RequestOptions options;
+  options.filterDelimiters = filterDelimiters;
+  return core::SendLogged(server, QStringLiteral("apps"), command, slotList, options);
 }
 
 // 22 slots: 0 account, 2 search, 12 block (not the home tiles' request).

@@ -1,9 +1,9 @@
 // The sponsored-ad request and its reader.
 #include "market/ads/SocialAdsRequests.h"
 
-#include "apps/common/LoggedRequest.h"
 #include "apps/common/PagerReader.h"
 #include "core/records/ReferenceLists.h"
+#include "core/request/LoggedRequest.h"
 #include "core/services/TextHelpers.h"
 #include "core/wire/FieldLists.h"
 
@@ -124,7 +124,7 @@ std::vector<TSocialAd> ReadStoredSocialAds(std::span<const QStringList> fields, 
 }
 
 core::RequestResult RequestSocialAds(core::TServerObject& server, const TAdsRequest& request) {
-  return apps::SendLogged(server, kCategory, kSocialAdsCommand, SocialAdsSlots(request));
+  return core::SendLogged(server, kCategory, kSocialAdsCommand, SocialAdsSlots(request));
 }
 
 }  // namespace zr::market::ads

@@ -1,9 +1,9 @@
 // Gallery request and reader.
 #include "market/market/GalleryRequests.h"
 
-#include "apps/common/LoggedRequest.h"
 #include "apps/common/PagerReader.h"
 #include "core/records/ReferenceLists.h"
+#include "core/request/LoggedRequest.h"
 #include "core/wire/FieldLists.h"
 
 namespace zr::market {
@@ -110,7 +110,7 @@ std::optional<TGalleryBlock> ReadGallery(const core::RequestResult& result,
 }
 
 core::RequestResult RequestGallery(core::TServerObject& server, const TGalleryAsk& ask) {
-  return apps::SendLogged(server, kGalleryCategory, kGalleryCommand, GallerySlots(ask));
+  return core::SendLogged(server, kGalleryCategory, kGalleryCommand, GallerySlots(ask));
 }
 
 }  // namespace zr::market

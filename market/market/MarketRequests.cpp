@@ -1,9 +1,9 @@
 // Market search, link, basket insertion and count requests.
 #include "market/market/MarketRequests.h"
 
-#include "apps/common/LoggedRequest.h"
 #include "apps/common/PagerReader.h"
 #include "core/records/ReferenceLists.h"
+#include "core/request/LoggedRequest.h"
 #include "core/services/TextHelpers.h"
 #include "core/wire/FieldLists.h"
 
@@ -187,7 +187,7 @@ std::optional<int> ReadPendingCount(const core::RequestResult& result) {
 
 core::RequestResult RequestMarketProducts(core::TServerObject& server,
                                           const TMarketSearch& search) {
-  return apps::SendLogged(server, kCategory, kMarketProductsCommand, MarketProductsSlots(search));
+  return core::SendLogged(server, kCategory, kMarketProductsCommand, MarketProductsSlots(search));
 }
 
 core::RequestResult RequestSpecificLink(core::TServerObject& server, qint64 PubID,
@@ -195,18 +195,18 @@ core::RequestResult RequestSpecificLink(core::TServerObject& server, qint64 PubI
   QStringList s = Blank(3);
   s[0] = Id(PubID);
   s[1] = ProdsList;
-  return apps::SendLogged(server, kCategory, kSpecificLinkCommand, s);
+  return core::SendLogged(server, kCategory, kSpecificLinkCommand, s);
 }
 
 core::RequestResult RequestPendingInsert(core::TServerObject& server,
                                          const TPendingInsert& insert) {
-  return apps::SendLogged(server, kCategory, kPendingInsertCommand, PendingInsertSlots(insert));
+  return core::SendLogged(server, kCategory, kPendingInsertCommand, PendingInsertSlots(insert));
 }
 
 core::RequestResult RequestPendingCount(core::TServerObject& server, qint64 AccountID) {
   QStringList s = Blank(7);
   s[0] = Id(AccountID);
-  return apps::SendLogged(server, kCategory, kPendingCountCommand, s);
+  return core::SendLogged(server, kCategory, kPendingCountCommand, s);
 }
 
 }  // namespace zr::market

@@ -1,9 +1,9 @@
 // Suggestion and strip requests.
 #include "market/market/SuggestionRequests.h"
 
-#include "apps/common/LoggedRequest.h"
 #include "apps/common/PagerReader.h"
 #include "core/records/ReferenceLists.h"
+#include "core/request/LoggedRequest.h"
 #include "core/services/TextHelpers.h"
 #include "core/wire/FieldLists.h"
 
@@ -87,13 +87,13 @@ std::optional<std::vector<TSelectionProduct>> ReadProductsSelection(
 }
 
 core::RequestResult RequestSellerProducts(core::TServerObject& server, const TSuggestionAsk& ask) {
-  return apps::SendLogged(server, kSuggestionCategory, kSellerProductsCommand,
+  return core::SendLogged(server, kSuggestionCategory, kSellerProductsCommand,
                           SellerProductsSlots(ask));
 }
 
 core::RequestResult RequestProductsSelection(core::TServerObject& server, qint64 AccountID,
                                              qint64 UserIDRoot) {
-  return apps::SendLogged(server, kSuggestionCategory, kProductsSelectionCommand,
+  return core::SendLogged(server, kSuggestionCategory, kProductsSelectionCommand,
                           ProductsSelectionSlots(AccountID, UserIDRoot));
 }
 

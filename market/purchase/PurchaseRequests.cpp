@@ -3,9 +3,9 @@
 
 #include <limits>
 
-#include "apps/common/LoggedRequest.h"
 #include "apps/common/PagerReader.h"
 #include "core/records/ReferenceLists.h"
+#include "core/request/LoggedRequest.h"
 #include "core/services/TextHelpers.h"
 #include "core/wire/FieldLists.h"
 #include "wallet/common/CreditTypes.h"
@@ -166,7 +166,7 @@ QStringList BasketPurchaseSlots(const TBasketPurchase& p) {
 
 core::RequestResult RequestDeliveryOperators(core::TServerObject& server, qint64 AccountID,
                                              const QString& Country) {
-  return apps::SendLogged(server, kCategory, kDeliveryOperatorsCommand,
+  return core::SendLogged(server, kCategory, kDeliveryOperatorsCommand,
                           apps::OperatorsSlots(AccountID, Country));
 }
 
@@ -176,7 +176,7 @@ core::RequestResult RequestFinancialOperators(core::TServerObject& server, qint6
 }
 
 core::RequestResult RequestDeliveryCost(core::TServerObject& server, const QStringList& slotList) {
-  return apps::SendLogged(server, kCategory, kDeliveryCostCommand, slotList);
+  return core::SendLogged(server, kCategory, kDeliveryCostCommand, slotList);
 }
 
 core::RequestResult RequestBasketPage(core::TServerObject& server, qint64 AccountID,
@@ -186,11 +186,11 @@ core::RequestResult RequestBasketPage(core::TServerObject& server, qint64 Accoun
   s[1] = QString::number(UserIDRoot);
   s[2] = Search;
   apps::SetPagerBlock(s, Block, 10);
-  return apps::SendLogged(server, kCategory, kPendingListCommand, s);
+  return core::SendLogged(server, kCategory, kPendingListCommand, s);
 }
 
 core::RequestResult RequestBasketSave(core::TServerObject& server, const TBasketAnswers& answers) {
-  return apps::SendLogged(server, kCategory, kPendingSaveCommand, BasketSaveSlots(answers));
+  return core::SendLogged(server, kCategory, kPendingSaveCommand, BasketSaveSlots(answers));
 }
 
 core::RequestResult RequestBasketRemove(core::TServerObject& server, qint64 AccountID,
@@ -199,12 +199,12 @@ core::RequestResult RequestBasketRemove(core::TServerObject& server, qint64 Acco
   s[0] = ProdID ? QStringLiteral("1") : QStringLiteral("*");
   s[1] = QString::number(AccountID);
   if (ProdID) s[2] = QString::number(*ProdID);
-  return apps::SendLogged(server, kCategory, kPendingRemoveCommand, s);
+  return core::SendLogged(server, kCategory, kPendingRemoveCommand, s);
 }
 
 core::RequestResult RequestBasketPurchase(core::TServerObject& server,
                                           const TBasketPurchase& purchase) {
-  return apps::SendLogged(server, kCategory, kProductPurchaseCommand,
+  return core::SendLogged(server, kCategory, kProductPurchaseCommand,
                           BasketPurchaseSlots(purchase));
 }
 

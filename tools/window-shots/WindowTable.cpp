@@ -17,7 +17,6 @@
 #include "apps/billing/windows/ZRServicesBillingList.h"
 #include "apps/cashcollect/windows/CashCollectForm.h"
 #include "apps/codes/windows/UssdListCodes.h"
-#include "apps/common/RequestTask.h"
 #include "apps/common/windows/PagedGrid.h"
 #include "apps/folders/windows/AccountAppletFiles.h"
 #include "apps/folders/windows/AccountFilesMultiUpload.h"
@@ -32,6 +31,7 @@
 #include "core/images/InternetPhoto.h"
 #include "core/images/windows/LabelPicture.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "ui_PhoneUSSD.h"
 #include "votes/items/windows/VoteItemsTab.h"
 
@@ -51,7 +51,7 @@ std::unique_ptr<QWidget> HostedTab(const QString& title, qint64 id, apps::TServi
   auto* tab = new Tab(host.get());
   (new QVBoxLayout(host.get()))->addWidget(tab);
   const qint64 account = core::Login().Identity.Get().AccountID;
-  apps::StartRequestTask(
+  core::StartRequestTask(
       tab,
       [id, account, type](core::TServerObject& server) {
         return apps::RequestLoad(server, apps::LoadSlots(id, account, type));

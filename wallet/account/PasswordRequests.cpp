@@ -1,7 +1,7 @@
 // Password, financial code and code check requests.
 #include "wallet/account/PasswordRequests.h"
 
-#include "apps/common/LoggedRequest.h"
+#include "core/request/LoggedRequest.h"
 #include "core/wire/FieldLists.h"
 
 namespace zr::wallet {
@@ -44,11 +44,11 @@ QStringList CodeAccessSlots(const TCodeCheck& c) {
 
 core::RequestResult RequestChangePassword(core::TServerObject& server,
                                           const TPasswordChange& change) {
-  return apps::SendLogged(server, kCategory, kChangePasswordCommand, ChangePasswordSlots(change));
+  return core::SendLogged(server, kCategory, kChangePasswordCommand, ChangePasswordSlots(change));
 }
 
 core::RequestResult RequestCheckCodeAccess(core::TServerObject& server, const TCodeCheck& check) {
-  return apps::SendLogged(server, kCategory, kCheckCodeAccessCommand, CodeAccessSlots(check));
+  return core::SendLogged(server, kCategory, kCheckCodeAccessCommand, CodeAccessSlots(check));
 }
 
 }  // namespace zr::wallet

@@ -1,8 +1,8 @@
 // Credit type list and currency codes.
 #include "wallet/common/CreditTypes.h"
 
-#include "apps/common/LoggedRequest.h"
 #include "apps/common/PagerReader.h"
+#include "core/request/LoggedRequest.h"
 #include "core/wire/FieldLists.h"
 
 namespace zr::wallet {
@@ -23,7 +23,7 @@ std::optional<TCreditTypes> ReadCreditTypes(const core::RequestResult& result) {
 
 core::RequestResult RequestCreditTypes(core::TServerObject& server, qint64 AccountID,
                                        const QString& Flag) {
-  return apps::SendLogged(server, QStringLiteral("wallet"), kCreditTypesCommand,
+  return core::SendLogged(server, QStringLiteral("wallet"), kCreditTypesCommand,
                           CreditTypesSlots(AccountID, Flag));
 }
 

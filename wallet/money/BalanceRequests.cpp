@@ -1,8 +1,8 @@
 // The balances request.
 #include "wallet/money/BalanceRequests.h"
 
-#include "apps/common/LoggedRequest.h"
 #include "apps/common/PagerReader.h"
+#include "core/request/LoggedRequest.h"
 #include "core/services/TextHelpers.h"
 #include "wallet/money/MoneySlots.h"
 
@@ -31,7 +31,7 @@ std::optional<std::vector<TBalanceRow>> ReadBalances(const core::RequestResult& 
 
 core::RequestResult RequestBalances(core::TServerObject& server, qint64 AccountID,
                                     const QString& currency) {
-  return apps::SendLogged(server, kMoneyCategory, kBalanceCommand,
+  return core::SendLogged(server, kMoneyCategory, kBalanceCommand,
                           BalanceSlots(AccountID, currency));
 }
 

@@ -1,7 +1,7 @@
 // The recharge requests.
 #include "wallet/money/RechargeRequests.h"
 
-#include "apps/common/LoggedRequest.h"
+#include "core/request/LoggedRequest.h"
 #include "wallet/money/MoneySlots.h"
 
 namespace zr::wallet {
@@ -32,14 +32,14 @@ QStringList RechargeCodeSlots(const core::TSessionIdentity& session, const TRech
 core::RequestResult RequestRechargePlace(core::TServerObject& server,
                                          const core::TSessionIdentity& session,
                                          const TRechargePlace& r) {
-  return apps::SendLogged(server, kMoneyCategory, kRechargePlaceCommand,
+  return core::SendLogged(server, kMoneyCategory, kRechargePlaceCommand,
                           RechargePlaceSlots(session, r));
 }
 
 core::RequestResult RequestRechargeCode(core::TServerObject& server,
                                         const core::TSessionIdentity& session,
                                         const TRechargeCode& r) {
-  return apps::SendLogged(server, kMoneyCategory, kRechargeCodeCommand,
+  return core::SendLogged(server, kMoneyCategory, kRechargeCodeCommand,
                           RechargeCodeSlots(session, r));
 }
 

@@ -1,7 +1,7 @@
 // The transfer request.
 #include "wallet/money/TransferRequests.h"
 
-#include "apps/common/LoggedRequest.h"
+#include "core/request/LoggedRequest.h"
 #include "wallet/common/CreditTypes.h"
 #include "wallet/common/PrivilegePairs.h"
 #include "wallet/money/MoneySlots.h"
@@ -40,7 +40,7 @@ TTransferStop CheckTransfer(const core::TSessionPrivileges& privileges, const TT
 core::RequestResult RequestTransfer(core::TServerObject& server,
                                     const core::TSessionIdentity& session,
                                     const TTransfer& transfer) {
-  return apps::SendLogged(server, kMoneyCategory, kTransferCommand,
+  return core::SendLogged(server, kMoneyCategory, kTransferCommand,
                           TransferSlots(session, transfer));
 }
 

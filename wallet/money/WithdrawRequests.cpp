@@ -1,9 +1,9 @@
 // The withdrawal requests.
 #include "wallet/money/WithdrawRequests.h"
 
-#include "apps/common/LoggedRequest.h"
 #include "apps/common/PagerReader.h"
 #include "core/records/ReferenceLists.h"
+#include "core/request/LoggedRequest.h"
 #include "core/services/TextHelpers.h"
 #include "wallet/common/PrivilegePairs.h"
 #include "wallet/money/MoneySlots.h"
@@ -90,20 +90,20 @@ QString OperatorWithdrawQuestion(const QString& formattedAmount, const QString& 
 }
 
 core::RequestResult RequestAccountUsers(core::TServerObject& server, qint64 AccountID) {
-  return apps::SendLogged(server, kMoneyCategory, kAccountUsersCommand,
+  return core::SendLogged(server, kMoneyCategory, kAccountUsersCommand,
                           AccountUsersSlots(AccountID));
 }
 
 core::RequestResult RequestCashWithdraw(core::TServerObject& server,
                                         const core::TSessionIdentity& session,
                                         const TCashWithdraw& w) {
-  return apps::SendLogged(server, kMoneyCategory, kWithdrawCommand, CashWithdrawSlots(session, w));
+  return core::SendLogged(server, kMoneyCategory, kWithdrawCommand, CashWithdrawSlots(session, w));
 }
 
 core::RequestResult RequestOperatorWithdraw(core::TServerObject& server,
                                             const core::TSessionIdentity& session,
                                             const TOperatorWithdraw& w) {
-  return apps::SendLogged(server, kMoneyCategory, kWithdrawCommand,
+  return core::SendLogged(server, kMoneyCategory, kWithdrawCommand,
                           OperatorWithdrawSlots(session, w));
 }
 

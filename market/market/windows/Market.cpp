@@ -11,9 +11,9 @@
 #include <QTimer>
 
 #include "apps/common/PagerReader.h"
-#include "apps/common/RequestTask.h"
 #include "core/home/windows/AccountOpen.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/neighbours/Neighbours.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/FormButtons.h"
@@ -242,7 +242,7 @@ void TMarket::DisPlayPublishes2Threaded() {
                        Identity().UserID,
                        block_};
   const quint64 generation = ++generation_;
-  apps::StartRequestTask(
+  core::StartRequestTask(
       this,
       [search](core::TServerObject& server) {
         return ReadMarketProducts(RequestMarketProducts(server, search));
@@ -396,7 +396,7 @@ bool TMarket::LoadSpecificLink(qint64 PubID, const QString& ProdsList) {
   if (PubID == 0) return false;
   SetBusy(true);
   ui_->EditSearch->setEnabled(false);
-  apps::StartRequestTask(
+  core::StartRequestTask(
       this,
       [PubID, ProdsList](core::TServerObject& server) {
         return ReadSpecificLink(RequestSpecificLink(server, PubID, ProdsList));
@@ -456,7 +456,7 @@ void TMarket::DoInsertProductPendingPurchase(TDataRepeaterProd& row) {
   const TPendingInsert insert{id.AccountID, id.UserIDRoot, row.MarketDay(),  p.ProdID,
                               p.PubProdID,  p.PubID,       p.SellerAccountID};
   QPointer<TMarket> market(this);
-  apps::StartRequestTask(
+  core::StartRequestTask(
       &row,
       [insert](core::TServerObject& server) {
         return ReadInserted(RequestPendingInsert(server, insert));
@@ -507,7 +507,7 @@ void TMarket::FansList(TDataRepeaterProd& row) {
 }
 
 void TMarket::ActionGetBasketCount() {
-  apps::StartRequestTask(
+  core::StartRequestTask(
       this,
       [account = Identity().AccountID](core::TServerObject& server) {
         return ReadPendingCount(RequestPendingCount(server, account));

@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "apps/common/RequestTask.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "market/ads/windows/DataRepeaterAds.h"
 
 namespace zr::market {
@@ -62,7 +62,7 @@ void TMarketAds::ActionGetAds() {
   const core::TSessionIdentity id = core::Login().Identity.Get();
   const TAdsRequest request{id.AccountID, id.UserIDRoot, rotation_.DownloadedForRequest(),
                             kMarketAdsPlacement};
-  apps::StartRequestTask(
+  core::StartRequestTask(
       this,
       [request](core::TServerObject& server) {
         return ReadSocialAds(RequestSocialAds(server, request));

@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "apps/common/RequestTask.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "market/market/PreviewRecords.h"
 #include "market/market/windows/DataRepeaterProd.h"
 #include "social/page/neighbours/ActivityBlocks.h"
@@ -286,7 +286,7 @@ void TMarketPreview::LoadGallery() {
   loading_ = true;
   ask_.Block = blockIcons_;
   const quint64 generation = ++generation_;
-  apps::StartRequestTask(
+  core::StartRequestTask(
       this,
       [ask = ask_](core::TServerObject& server) {
         return ReadGallery(RequestGallery(server, ask), ask);

@@ -5,8 +5,8 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
-#include "apps/common/RequestTask.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "ui_SelectionRow.h"
 
 namespace zr::market {
@@ -63,7 +63,7 @@ void TMarketSelection::ActionLoadSelection() {
   rows_.clear();
   indicator_->show();
   const core::TSessionIdentity id = core::Login().Identity.Get();
-  apps::StartRequestTask(
+  core::StartRequestTask(
       this,
       [account = id.AccountID, root = id.UserIDRoot](core::TServerObject& server) {
         return ReadProductsSelection(RequestProductsSelection(server, account, root));

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "apps/common/RequestTask.h"
+#include "core/login/SessionRequestTask.h"
 #include "market/market/windows/DropDownList.h"
 
 namespace zr::market {
@@ -28,7 +28,7 @@ void TMarketSuggestions::TextTyped(const QString& text) {
   if (text.isEmpty()) return Hide();
   TSuggestionAsk ask = criteria_();
   ask.ProductInitials = text;
-  apps::StartRequestTask(
+  core::StartRequestTask(
       this,
       [ask](core::TServerObject& server) {
         return ReadSellerProducts(RequestSellerProducts(server, ask));

@@ -10,8 +10,8 @@
 
 #include "apps/activation/ActivationRequests.h"
 #include "apps/common/OperationReply.h"
-#include "apps/common/RequestTask.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/services/ProductServices.h"
 #include "core/threads/TerminalConnection.h"
 #include "core/windows/DialogChrome.h"
@@ -236,7 +236,7 @@ void TBuyProduct::showEvent(QShowEvent* event) {
 void TBuyProduct::LoadFinancialOperators() {
   if (Busy()) return;
   SetBusy(true);
-  apps::StartRequestTask(
+  core::StartRequestTask(
       this,
       [account = core::Login().Identity.Get().AccountID,
        country = ResidentCountry()](core::TServerObject& server) {
@@ -252,7 +252,7 @@ void TBuyProduct::LoadFinancialOperators() {
 }
 
 void TBuyProduct::LoadDeliveryOperators() {
-  apps::StartRequestTask(
+  core::StartRequestTask(
       this,
       [account = core::Login().Identity.Get().AccountID,
        country = ResidentCountry()](core::TServerObject& server) {
@@ -278,7 +278,7 @@ void TBuyProduct::ActionDeliveryCost() {
       {delivery_.IDs[index], *weight, *quantity, ui_->ComboBoxCurrency->currentText()});
   if (!slotList) return;
   ui_->AniIndicatorLoadDeliveryCost->show();
-  apps::StartRequestTask(
+  core::StartRequestTask(
       this,
       [slotList = *slotList](core::TServerObject& server) {
         return apps::ReadOperationReply(RequestDeliveryCost(server, slotList));
@@ -353,7 +353,7 @@ void TBuyProduct::ActionBuy() {
   p.ElectronicDelivery = ui.CheckBoxElectronicDelivery->isChecked();
   p.PhysicalDelivery = ui.CheckBoxPhysicalDelevery->isChecked();
   SetBusy(true);
-  apps::StartPoolTask(
+  core::StartPoolTask(
       this, [p] { return core::services::BuyProduct(p); },
       [](TBuyProduct& window, const core::records::TAllResultType& result) {
         window.SetBusy(false);

@@ -7,8 +7,8 @@
 
 #include "apps/common/OperationReply.h"
 #include "apps/common/PagerReader.h"
-#include "apps/common/RequestTask.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/FormButtons.h"
 #include "core/windows/logic/DialogProvider.h"
@@ -92,7 +92,7 @@ void TMarketBasket::ActionLoad() {
   ClearRows();
   SetBusy(true);
   const core::TSessionIdentity id = Identity();
-  apps::StartRequestTask(
+  core::StartRequestTask(
       this,
       [account = id.AccountID, root = id.UserIDRoot, search = ui_->EditSearch->text(),
        block = block_](core::TServerObject& server) {
@@ -150,7 +150,7 @@ void TMarketBasket::ActionSave() {
     answers.Answers1.append(row->Answer1());
     answers.Answers2.append(row->Answer2());
   }
-  apps::StartRequestTask(
+  core::StartRequestTask(
       this,
       [answers](core::TServerObject& server) {
         return apps::ReadOperationReply(RequestBasketSave(server, answers));
@@ -166,7 +166,7 @@ void TMarketBasket::ActionSave() {
 void TMarketBasket::ActionRemoveAll() {
   if (!Ask(QStringLiteral("Do you want to empty your basket?")) || Busy()) return;
   SetBusy(true);
-  apps::StartRequestTask(
+  core::StartRequestTask(
       this,
       [account = Identity().AccountID](core::TServerObject& server) {
         return apps::ReadOperationReply(RequestBasketRemove(server, account, std::nullopt));
@@ -197,7 +197,7 @@ void TMarketBasket::RowBuy(TDataRepeater* row) {
   row->SetBusy(true);
   row->Form().BPay->hide();
   QPointer<TMarketBasket> basket(this);
-  apps::StartRequestTask(
+  core::StartRequestTask(
       row,
       [purchase](core::TServerObject& server) {
         return apps::ReadOperationReply(RequestBasketPurchase(server, purchase));
@@ -218,7 +218,7 @@ void TMarketBasket::RowRemove(TDataRepeater* row) {
   row->SetBusy(true);
   row->Form().BRemove->hide();
   QPointer<TMarketBasket> basket(this);
-  apps::StartRequestTask(
+  core::StartRequestTask(
       row,
       [account = Identity().AccountID, prod = row->Row().ProdID](core::TServerObject& server) {
         return apps::ReadOperationReply(RequestBasketRemove(server, account, prod));
@@ -235,7 +235,7 @@ void TMarketBasket::RowRemoved(TDataRepeater& row) {
 }
 
 void TMarketBasket::LoadOperators() {
-  apps::StartRequestTask(
+  core::StartRequestTask(
       this,
       [account = Identity().AccountID](core::TServerObject& server) {
         return apps::ReadOperators(RequestFinancialOperators(server, account, QString()));

@@ -7,9 +7,9 @@
 #include <optional>
 
 #include "apps/common/OperationReply.h"
-#include "apps/common/RequestTask.h"
 #include "apps/record/AccessPointRequests.h"
 #include "apps/record/AccessPointSlots.h"
+#include "core/login/SessionRequestTask.h"
 #include "tests/apps/AppsSimFixture.h"
 
 namespace zr::apps {
@@ -92,7 +92,7 @@ struct TaskWindow : QObject {
 };
 
 void StartSave(TaskWindow* window) {
-  StartRequestTask(
+  core::StartRequestTask(
       window,
       [](core::TServerObject& server) {
         return ReadOperationReply(RequestSave(server, TServiceType::Vote, NewAccessPointSlots()));

@@ -3,8 +3,8 @@
 #include "wallet/account/windows/ChangePassword.h"
 
 #include "apps/common/OperationReply.h"
-#include "apps/common/RequestTask.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "ui_ChangePassword.h"
@@ -78,7 +78,7 @@ void TChangePassword::ActionChange() {
                          session.AccountID,
                          login ? TCodeKind::Login : TCodeKind::Financial};
   SetBusy(true);
-  apps::StartRequestTask(
+  core::StartRequestTask(
       this,
       [change = std::move(change)](core::TServerObject& server) {
         return apps::ReadOperationReply(RequestChangePassword(server, change));

@@ -3,8 +3,8 @@
 #include "wallet/account/windows/GetCode.h"
 
 #include "apps/common/OperationReply.h"
-#include "apps/common/RequestTask.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "ui_GetCode.h"
@@ -67,7 +67,7 @@ void TGetCode::CheckAccess() {
   const core::TSessionIdentity session = core::Login().Identity.Get();
   TCodeCheck check{session.AccountID, session.UserID, codeType_, ui_->EditCode->text()};
   SetBusy(true);
-  apps::StartRequestTask(
+  core::StartRequestTask(
       this,
       [check = std::move(check)](core::TServerObject& server) {
         return apps::ReadOperationReply(RequestCheckCodeAccess(server, check));

@@ -1,8 +1,8 @@
 // Balances window. Each load owns its reply, so two loads never mix rows.
 #include "wallet/money/windows/AccountBalance.h"
 
-#include "apps/common/RequestTask.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/logic/GridTotals.h"
 #include "ui_AccountBalance.h"
@@ -54,7 +54,7 @@ void TAccountBalance::ActionLoad() {
   // Without a selection the load does not go and the grid stays as it is.
   if (ui_->ComboBoxCurrency->currentIndex() < 0) return;
   SetBusy(true);
-  apps::StartRequestTask(
+  core::StartRequestTask(
       this,
       [account = core::Login().Identity.Get().AccountID,
        currency = ui_->ComboBoxCurrency->currentText()](core::TServerObject& server) {

@@ -4,8 +4,8 @@
 
 #include "apps/activation/ActivationRequests.h"
 #include "apps/common/OperationReply.h"
-#include "apps/common/RequestTask.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "ui_NewAccountTransfes.h"
@@ -81,7 +81,7 @@ void TNewAccountTransfes::done(int result) {
 
 void TNewAccountTransfes::ActionLoadCreditTypes() {
   SetBusy(true);
-  apps::StartRequestTask(
+  core::StartRequestTask(
       this,
       [account = core::Login().Identity.Get().AccountID](core::TServerObject& server) {
         return ReadCreditTypes(RequestCreditTypes(server, account));
@@ -131,7 +131,7 @@ void TNewAccountTransfes::ActionDoTransfer() {
       return;
   }
   SetBusy(true);
-  apps::StartRequestTask(
+  core::StartRequestTask(
       this,
       [session = core::Login().Identity.Get(),
        transfer = std::move(transfer)](core::TServerObject& server) {

@@ -3,8 +3,8 @@
 #include "wallet/money/windows/NewRechargeCode.h"
 
 #include "apps/common/OperationReply.h"
-#include "apps/common/RequestTask.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "ui_NewRechargeCode.h"
@@ -85,7 +85,7 @@ void TNewRechargeCode::SetBusy(bool busy) {
 
 void TNewRechargeCode::ActionLoadOperators() {
   SetBusy(true);
-  apps::StartRequestTask(
+  core::StartRequestTask(
       this,
       [account = accountID_](core::TServerObject& server) {
         return apps::ReadOperators(apps::RequestPaymentOperators(server, kMoneyCategory, account));
@@ -100,7 +100,7 @@ void TNewRechargeCode::ActionLoadOperators() {
 
 void TNewRechargeCode::ActionLoadCreditTypes() {
   SetBusy(true);
-  apps::StartRequestTask(
+  core::StartRequestTask(
       this,
       [account = accountID_](core::TServerObject& server) {
         return ReadCreditTypes(RequestCreditTypes(server, account));
@@ -116,7 +116,7 @@ void TNewRechargeCode::ActionLoadCreditTypes() {
 template <class Work>
 void TNewRechargeCode::Send(Work work) {
   SetBusy(true);
-  apps::StartRequestTask(
+  core::StartRequestTask(
       this,
       [session = core::Login().Identity.Get(), work = std::move(work)](
           core::TServerObject& server) { return apps::ReadOperationReply(work(server, session)); },

@@ -3,8 +3,8 @@
 #include "wallet/money/windows/NewWithdraw.h"
 
 #include "apps/common/OperationReply.h"
-#include "apps/common/RequestTask.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/services/ProductServices.h"
 #include "core/services/TextHelpers.h"
 #include "core/windows/DialogChrome.h"
@@ -59,7 +59,7 @@ void TNewWithdraw::PickAccount() {
 void TNewWithdraw::ActionViewInfos() {
   if (accountID_ == 0 || ui_->EditAccount->text().isEmpty()) return;
   SetBusy(true);
-  apps::StartRequestTask(
+  core::StartRequestTask(
       this,
       [account = accountID_](core::TServerObject& server) {
         return ReadAccountUsers(RequestAccountUsers(server, account));
@@ -69,7 +69,7 @@ void TNewWithdraw::ActionViewInfos() {
       },
       [](TNewWithdraw& window) { window.SetBusy(false); });
   SetBusy(true);
-  apps::StartPoolTask(
+  core::StartPoolTask(
       this,
       [account = accountID_] {
         TBalances balances;
@@ -129,7 +129,7 @@ void TNewWithdraw::ActionDoWithdraw() {
                   ui_->ComboBoxCurrency->currentText(),
                   ui_->EditFingerPrint->text()};
   SetBusy(true);
-  apps::StartRequestTask(
+  core::StartRequestTask(
       this,
       [session = core::Login().Identity.Get(), w = std::move(w)](core::TServerObject& server) {
         return apps::ReadOperationReply(RequestCashWithdraw(server, session, w));

@@ -4,8 +4,8 @@
 
 #include "apps/activation/ActivationRequests.h"
 #include "apps/common/OperationReply.h"
-#include "apps/common/RequestTask.h"
 #include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
 #include "core/services/TextHelpers.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/logic/DialogProvider.h"
@@ -71,7 +71,7 @@ void TZROperatorWithdraw::done(int result) {
 void TZROperatorWithdraw::ActionLoadOperators() {
   if (Busy()) return;
   SetBusy(true);
-  apps::StartRequestTask(
+  core::StartRequestTask(
       this,
       [account = core::Login().Identity.Get().AccountID](core::TServerObject& server) {
         return apps::ReadOperators(apps::RequestPaymentOperators(server, kMoneyCategory, account));
@@ -125,7 +125,7 @@ void TZROperatorWithdraw::ActionDoWithdraw() {
   }
   if (!Confirmed(w.Amount, w.Phone)) return;
   SetBusy(true);
-  apps::StartRequestTask(
+  core::StartRequestTask(
       this,
       [session = core::Login().Identity.Get(), w = std::move(w)](core::TServerObject& server) {
         return apps::ReadOperationReply(RequestOperatorWithdraw(server, session, w));
