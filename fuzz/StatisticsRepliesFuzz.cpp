@@ -5,8 +5,8 @@
 
 #include "core/wire/Separators.h"
 #include "fuzz/FuzzSupport.h"
-#include "votes/StatisticsRequests.h"
-#include "votes/StatisticsTexts.h"
+#include "votes/statistics/StatisticsRequests.h"
+#include "votes/statistics/StatisticsTexts.h"
 
 using namespace zr;
 

@@ -3,7 +3,7 @@
 // made, and every list row has one cell per column.
 #include "apps/list/UssdListRequests.h"
 #include "fuzz/FuzzSupport.h"
-#include "votes/VoteRecord.h"
+#include "votes/editor/VoteRecord.h"
 
 using namespace zr;
 

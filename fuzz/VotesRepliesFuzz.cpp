@@ -2,11 +2,11 @@
 // read without failing, every table keeps its columns parallel, and a save
 // sends one backquote per value of each row it counts.
 #include "fuzz/FuzzSupport.h"
-#include "votes/CompetitionRequests.h"
-#include "votes/MatchEventsRequests.h"
-#include "votes/MatchRequests.h"
-#include "votes/OddsRequests.h"
-#include "votes/TicketRequests.h"
+#include "votes/competitions/CompetitionRequests.h"
+#include "votes/competitions/MatchEventsRequests.h"
+#include "votes/competitions/MatchRequests.h"
+#include "votes/competitions/OddsRequests.h"
+#include "votes/competitions/TicketRequests.h"
 
 using namespace zr;
 

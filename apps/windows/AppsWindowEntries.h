@@ -1,4 +1,4 @@
-// Subsystem 9's window entries for the client core: the windows built so far
+// The applications' window entries for the client core: the windows built so far
 // open here, each made on first use and kept; the others go through the
 // stand-ins until they land.
 #pragma once

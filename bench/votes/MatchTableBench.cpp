@@ -14,8 +14,8 @@
 #include <functional>
 
 #include "bench/support/RatioMeasure.h"
-#include "votes/MatchTable.h"
-#include "votes/RowsModel.h"
+#include "votes/competitions/MatchTable.h"
+#include "votes/competitions/RowsModel.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 
 #include "apps/common/GridModel.h"
 #include "bench/support/RatioMeasure.h"
-#include "votes/StatisticsRequests.h"
-#include "votes/StatisticsTexts.h"
+#include "votes/statistics/StatisticsRequests.h"
+#include "votes/statistics/StatisticsTexts.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // edited, and which rows a save sends, each value ended by a backquote.
 #include <gtest/gtest.h>
 
-#include "votes/MatchRequests.h"
-#include "votes/OddsRequests.h"
+#include "votes/competitions/MatchRequests.h"
+#include "votes/competitions/OddsRequests.h"
 
 namespace zr::votes {
 namespace {

@@ -1,8 +1,8 @@
 // Statistics replies read into rows and shown as texts, without windows.
 #include <gtest/gtest.h>
 
-#include "votes/StatisticsRequests.h"
-#include "votes/StatisticsTexts.h"
+#include "votes/statistics/StatisticsRequests.h"
+#include "votes/statistics/StatisticsTexts.h"
 
 namespace zr::votes {
 namespace {

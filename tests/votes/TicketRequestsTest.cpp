@@ -2,9 +2,9 @@
 // slots sent and the rows read back.
 #include <gtest/gtest.h>
 
-#include "votes/CompetitionRequests.h"
-#include "votes/MatchEventsRequests.h"
-#include "votes/TicketRequests.h"
+#include "votes/competitions/CompetitionRequests.h"
+#include "votes/competitions/MatchEventsRequests.h"
+#include "votes/competitions/TicketRequests.h"
 
 namespace zr::votes {
 namespace {

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "apps/record/AccessPointSlots.h"
-#include "votes/VoteRecord.h"
+#include "votes/editor/VoteRecord.h"
 
 namespace zr::votes {
 namespace {

@@ -9,14 +9,14 @@
 #include "tools/window-shots/WindowTable.h"
 #include "ui_UssdVoteForm.h"
 #include "ui_VoteCompetitionsTab.h"
-#include "votes/windows/CompetitionMatchEvents.h"
-#include "votes/windows/CompetitionMatches.h"
-#include "votes/windows/CompetitionMatchesOdds.h"
-#include "votes/windows/CompetitionsTickets.h"
-#include "votes/windows/CompetitionsTicketsDetails.h"
-#include "votes/windows/TicketUpdate.h"
-#include "votes/windows/UssdVoteForm.h"
-#include "votes/windows/VoteCompetitionsTab.h"
+#include "votes/competitions/windows/CompetitionMatchEvents.h"
+#include "votes/competitions/windows/CompetitionMatches.h"
+#include "votes/competitions/windows/CompetitionMatchesOdds.h"
+#include "votes/competitions/windows/CompetitionsTickets.h"
+#include "votes/competitions/windows/CompetitionsTicketsDetails.h"
+#include "votes/competitions/windows/TicketUpdate.h"
+#include "votes/competitions/windows/VoteCompetitionsTab.h"
+#include "votes/editor/windows/UssdVoteForm.h"
 
 namespace zr::shots {
 namespace {

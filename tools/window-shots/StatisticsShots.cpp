@@ -4,9 +4,9 @@
 
 #include "apps/common/GridModel.h"
 #include "tools/window-shots/WindowTable.h"
-#include "votes/windows/InquiryStatistics.h"
-#include "votes/windows/VisitorsLists.h"
-#include "votes/windows/VoteStatistics.h"
+#include "votes/statistics/windows/InquiryStatistics.h"
+#include "votes/statistics/windows/VisitorsLists.h"
+#include "votes/statistics/windows/VoteStatistics.h"
 
 namespace zr::shots {
 namespace {

@@ -4,11 +4,11 @@
 #include <QTabWidget>
 
 #include "apps/common/windows/PagedGrid.h"
-#include "apps/windows/UssdList.h"
+#include "apps/list/windows/UssdList.h"
 #include "core/login/Login.h"
 #include "tools/window-shots/WindowTable.h"
 #include "ui_UssdVoteForm.h"
-#include "votes/windows/UssdVoteForm.h"
+#include "votes/editor/windows/UssdVoteForm.h"
 
 namespace zr::shots {
 namespace {

@@ -2,9 +2,9 @@
 // closes.
 #include "votes/windows/VoteWindowEntries.h"
 
-#include "votes/windows/InquiryStatistics.h"
-#include "votes/windows/UssdVoteForm.h"
-#include "votes/windows/VoteStatistics.h"
+#include "votes/editor/windows/UssdVoteForm.h"
+#include "votes/statistics/windows/InquiryStatistics.h"
+#include "votes/statistics/windows/VoteStatistics.h"
 
 namespace zr::votes {
 

@@ -1,4 +1,4 @@
-// Subsystem 11's window entries for the client core: the windows built so far
+// The wallet's window entries for the client core: the windows built so far
 // open here, each made on first use and kept; the others go through the
 // stand-ins until they land.
 #pragma once

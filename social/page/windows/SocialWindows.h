@@ -1,4 +1,4 @@
-// Subsystem 13's window entries for the client core: the one social page,
+// The social page's window entries for the client core: the one social page,
 // made on first use and kept.
 #pragma once
 

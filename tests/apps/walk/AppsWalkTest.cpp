@@ -10,8 +10,8 @@
 #include "apps/common/windows/PagedGrid.h"
 #include "apps/folders/windows/UssdFolderForm.h"
 #include "apps/inquiry/windows/UssdForm.h"
+#include "apps/list/windows/UssdList.h"
 #include "apps/terminal/windows/PhoneUSSD.h"
-#include "apps/windows/UssdList.h"
 #include "core/home/windows/DataRepeaterApplet.h"
 #include "tests/support/apps/HomeWalkFixture.h"
 

@@ -7,8 +7,8 @@
 #include <QTableView>
 
 #include "apps/common/windows/PagedGrid.h"
+#include "apps/list/windows/UssdList.h"
 #include "apps/neighbours/VoteWindows.h"
-#include "apps/windows/UssdList.h"
 #include "core/windows/FormButtons.h"
 #include "tests/apps/AppsSimFixture.h"
 #include "ui_UssdList.h"

@@ -9,11 +9,11 @@
 
 #include "apps/common/windows/PagedGrid.h"
 #include "apps/folders/windows/UssdFolders.h"
+#include "apps/list/windows/UssdList.h"
 #include "apps/neighbours/VoteWindows.h"
-#include "apps/windows/UssdList.h"
 #include "tests/support/apps/HomeWalkFixture.h"
-#include "votes/windows/UssdVoteForm.h"
-#include "votes/windows/VoteStatistics.h"
+#include "votes/editor/windows/UssdVoteForm.h"
+#include "votes/statistics/windows/VoteStatistics.h"
 #include "votes/windows/VoteWindowEntries.h"
 
 namespace zr::votes {

@@ -16,12 +16,12 @@
 #include "ui_CompetitionMatchEvents.h"
 #include "ui_CompetitionMatches.h"
 #include "ui_CompetitionMatchesOdds.h"
-#include "votes/MatchEventsRequests.h"
-#include "votes/MatchRequests.h"
-#include "votes/OddsRequests.h"
-#include "votes/windows/CompetitionMatchEvents.h"
-#include "votes/windows/CompetitionMatches.h"
-#include "votes/windows/CompetitionMatchesOdds.h"
+#include "votes/competitions/MatchEventsRequests.h"
+#include "votes/competitions/MatchRequests.h"
+#include "votes/competitions/OddsRequests.h"
+#include "votes/competitions/windows/CompetitionMatchEvents.h"
+#include "votes/competitions/windows/CompetitionMatches.h"
+#include "votes/competitions/windows/CompetitionMatchesOdds.h"
 
 namespace zr::votes {
 namespace {

@@ -17,10 +17,10 @@
 #include "ui_CompetitionsTickets.h"
 #include "ui_CompetitionsTicketsDetails.h"
 #include "ui_TicketUpdate.h"
-#include "votes/TicketRequests.h"
-#include "votes/windows/CompetitionsTickets.h"
-#include "votes/windows/CompetitionsTicketsDetails.h"
-#include "votes/windows/TicketUpdate.h"
+#include "votes/competitions/TicketRequests.h"
+#include "votes/competitions/windows/CompetitionsTickets.h"
+#include "votes/competitions/windows/CompetitionsTicketsDetails.h"
+#include "votes/competitions/windows/TicketUpdate.h"
 
 namespace zr::votes {
 namespace {

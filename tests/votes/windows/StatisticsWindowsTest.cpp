@@ -17,12 +17,12 @@
 #include "ui_VisitorsPane.h"
 #include "ui_VoteStatistics.h"
 #include "ui_VoteStatisticsRow.h"
-#include "votes/StatisticsRequests.h"
-#include "votes/windows/InquiryStatistics.h"
-#include "votes/windows/StatisticsCharts.h"
-#include "votes/windows/VisitorsLists.h"
-#include "votes/windows/VoteStatistics.h"
-#include "votes/windows/VoteStatisticsRow.h"
+#include "votes/statistics/StatisticsRequests.h"
+#include "votes/statistics/windows/InquiryStatistics.h"
+#include "votes/statistics/windows/StatisticsCharts.h"
+#include "votes/statistics/windows/VisitorsLists.h"
+#include "votes/statistics/windows/VoteStatistics.h"
+#include "votes/statistics/windows/VoteStatisticsRow.h"
 
 namespace zr::votes {
 namespace {

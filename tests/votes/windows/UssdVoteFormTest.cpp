@@ -15,7 +15,7 @@
 #include "tests/apps/FakeScriptEditor.h"
 #include "tests/support/core/PinnedRegional.h"
 #include "ui_UssdVoteForm.h"
-#include "votes/windows/UssdVoteForm.h"
+#include "votes/editor/windows/UssdVoteForm.h"
 
 namespace zr::votes {
 namespace {

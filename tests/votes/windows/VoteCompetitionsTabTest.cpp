@@ -11,8 +11,8 @@
 
 #include "tests/apps/AppsSimFixture.h"
 #include "ui_VoteCompetitionsTab.h"
-#include "votes/CompetitionRequests.h"
-#include "votes/windows/VoteCompetitionsTab.h"
+#include "votes/competitions/CompetitionRequests.h"
+#include "votes/competitions/windows/VoteCompetitionsTab.h"
 
 namespace zr::votes {
 namespace {
