@@ -3,7 +3,7 @@
 
 #include "core/login/Login.h"
 #include "core/login/LoginConfig.h"
-#include "core/signin/AccountRequests.h"
+#include "core/signin/PostLoginRequests.h"
 #include "core/signin/ThreadedListsExecute.h"
 #include "platform/settings/Settings.h"
 

@@ -12,7 +12,7 @@
 
 #include "apps/common/windows/PagedGrid.h"
 #include "core/login/Login.h"
-#include "core/signin/AccountRequests.h"
+#include "core/signin/PostLoginRequests.h"
 #include "tools/window-shots/WindowTable.h"
 #include "ui_AccountUsersList.h"
 #include "ui_BillPayDirect.h"

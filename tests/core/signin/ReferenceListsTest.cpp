@@ -4,8 +4,8 @@
 
 #include "core/login/Login.h"
 #include "core/session/MessagesQueue.h"
-#include "core/signin/AccountRequests.h"
 #include "core/signin/PostLogin.h"
+#include "core/signin/PostLoginRequests.h"
 #include "core/signin/ThreadedListsExecute.h"
 #include "tests/core/signin/SignInSimFixture.h"
 

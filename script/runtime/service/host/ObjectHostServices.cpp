@@ -7,7 +7,7 @@
 #include "platform/settings/RegionalSettings.h"
 #include "script/runtime/service/ServerObjectLight.h"
 #include "script/runtime/service/host/BluetoothPrinter.h"
-#include "script/runtime/service/host/CommandLine.h"
+#include "script/runtime/service/host/ConsoleSession.h"
 #include "script/runtime/service/host/TranslationRows.h"
 #include "script/services/MemoWrite.h"
 #include "script/services/PolygonGeometry.h"

@@ -7,7 +7,7 @@
 
 #include "platform/process/ConsoleCommands.h"
 #include "script/builtins/commands/CommandBuiltins.h"
-#include "script/runtime/service/host/CommandLine.h"
+#include "script/runtime/service/host/ConsoleSession.h"
 #include "tests/support/WaitUntil.h"
 #include "tests/support/script/BuiltinArgs.h"
 #include "tests/support/script/HostServiceObject.h"

@@ -1,5 +1,5 @@
 // Starts the console, drops its banner and collects what it prints.
-#include "script/runtime/service/host/CommandLine.h"
+#include "script/runtime/service/host/ConsoleSession.h"
 
 #include <QCoreApplication>
 #include <QThread>

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "script/runtime/service/ServerObjectLight.h"
-#include "script/runtime/service/host/CommandLine.h"
+#include "script/runtime/service/host/ConsoleSession.h"
 #include "script/services/HostServices.h"
 #include "tests/support/WaitUntil.h"
 

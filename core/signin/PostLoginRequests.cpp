@@ -1,5 +1,5 @@
 // Account privileges and the connection's regional information.
-#include "core/signin/AccountRequests.h"
+#include "core/signin/PostLoginRequests.h"
 
 #include <QCoreApplication>
 #include <QThreadPool>
