@@ -30,6 +30,8 @@ QString ProposedDownloadName(const QString& name);
 // ".zr", ".html", ".js" or ".css" by file type; none for the other types.
 std::optional<QString> DownloadExtension(int fileType);
 
+// An imported file: at most this many bytes are read.
+inline constexpr qint64 kMaxImportBytes = 1 << 20;
 // An imported file's lines: UTF-8 after a byte order mark, else
 // Windows-1252; lines end with CR LF or LF; no line after the last break.
 QStringList DecodeImportLines(const QByteArray& bytes);

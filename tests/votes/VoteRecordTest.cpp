@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "apps/inquiry/ScriptTexts.h"
 #include "apps/record/AccessPointSlots.h"
 #include "votes/editor/VoteRecord.h"
 
@@ -215,11 +216,11 @@ TEST(VoteRecordTest, ReloadingKeepsOneTagPerPhoneAndOneShareList) {
 TEST(VoteRecordTest, ImportedFilesGiveTextLinesWithinTheLimit) {
   EXPECT_EQ(ImportedLines("+2371\r\n\r\n+23\r72\n\n+2373"),
             (QStringList{"+2371", "+2372", "+2373"}));
-  QByteArray big(kMaxImportBytes, 'x');
+  QByteArray big(apps::inquiry::kMaxImportBytes, 'x');
   big += "\nlast";
   const QStringList lines = ImportedLines(big);
   ASSERT_EQ(lines.size(), 1);
-  EXPECT_EQ(lines[0].size(), kMaxImportBytes);
+  EXPECT_EQ(lines[0].size(), apps::inquiry::kMaxImportBytes);
 }
 
 }  // namespace

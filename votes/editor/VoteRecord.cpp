@@ -236,7 +236,7 @@ std::optional<QStringList> VoteSaveSlots(const TVoteRecord& record, const TVoteC
 
 QStringList ImportedLines(const QByteArray& bytes) {
   QStringList lines;
-  for (QString& line : apps::inquiry::DecodeImportLines(bytes.left(kMaxImportBytes)))
+  for (QString& line : apps::inquiry::DecodeImportLines(bytes.left(apps::inquiry::kMaxImportBytes)))
     if (!line.remove(u'\r').isEmpty()) lines << line;
   return lines;
 }

@@ -86,9 +86,8 @@ bool ScriptsHoldBackquote(const TVoteRecord& record);
 // is chosen.
 std::optional<QStringList> VoteSaveSlots(const TVoteRecord& record, const TVoteContext& ctx);
 
-// An imported file: at most this many bytes are read.
-inline constexpr qint64 kMaxImportBytes = 1 << 20;
-// Its text lines without CR, empty lines skipped.
+// An imported file's text lines (at most apps::inquiry::kMaxImportBytes of it)
+// without CR, empty lines skipped.
 QStringList ImportedLines(const QByteArray& bytes);
 
 }  // namespace zr::votes

@@ -1,7 +1,6 @@
 // The inquiry editor's lists: phone tags, static codes, shares, billing
 // numbers and CRM fields.
 #include <QCheckBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -9,6 +8,7 @@
 #include <QToolButton>
 
 #include "apps/inquiry/ScriptTexts.h"
+#include "apps/inquiry/windows/ImportFile.h"
 #include "apps/inquiry/windows/TagRow.h"
 #include "apps/inquiry/windows/UssdForm.h"
 #include "core/windows/logic/DialogProvider.h"
@@ -92,11 +92,7 @@ void TUssdForm::AddAdminContact() {
 }
 
 QStringList TUssdForm::ImportLines() {
-  const QString name = core::windows::DialogProvider()->OpenFileNameFiltered(
-      QStringLiteral("Import pictures from computer"), QStringLiteral("CSV (*.csv)"));
-  QFile file(name);
-  if (name.isEmpty() || !file.open(QIODevice::ReadOnly)) return {};
-  return DecodeImportLines(file.readAll());
+  return DecodeImportLines(ChooseImportFile());
 }
 
 void TUssdForm::ImportContacts() {

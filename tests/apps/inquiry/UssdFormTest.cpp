@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "apps/inquiry/ScriptTexts.h"
 #include "apps/inquiry/windows/TagRow.h"
 #include "apps/inquiry/windows/UssdForm.h"
 #include "apps/neighbours/CrmList.h"
@@ -242,6 +243,15 @@ TEST_F(UssdFormTest, PhoneTagsAndAdministratorsFollowTheirRules) {
   EXPECT_EQ(form->Model().Phones.Visible(), (QStringList{"+237699001122", "+2371", "+2372"}));
   EXPECT_EQ(Dialogs().CallsOf("OpenFileNameFiltered")[0].Texts,
             (QStringList{"Import pictures from computer", "CSV (*.csv)"}));
+  // Only the first MiB of a file is read.
+  QFile big(dir.filePath("big.csv"));
+  ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+  big.write(QByteArray(kMaxImportBytes - 6, '\n') + "+2373\n+2379\n");
+  big.close();
+  Dialogs().QueueOpenFileName(big.fileName());
+  form->ImportContacts();
+  EXPECT_TRUE(form->Model().Phones.Visible().contains("+2373"));
+  EXPECT_FALSE(form->Model().Phones.Visible().contains("+2379"));
 
   Sim().SetReply(kLoadCommand, [] {
     QStringList other(122, QString());

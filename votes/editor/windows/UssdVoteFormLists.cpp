@@ -1,7 +1,6 @@
 // The vote editor's lists (phone tags, codes, shares, billing numbers), its
 // script memos and its colour boxes.
 #include <QColorDialog>
-#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -9,6 +8,7 @@
 #include <array>
 #include <utility>
 
+#include "apps/inquiry/windows/ImportFile.h"
 #include "apps/inquiry/windows/TagRow.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "script/runtime/editor/ScriptEditor.h"
@@ -69,11 +69,7 @@ void TUssdVoteForm::AddContactEntry() {
 }
 
 QStringList TUssdVoteForm::ImportLines() {
-  const QString name = core::windows::DialogProvider()->OpenFileNameFiltered(
-      QStringLiteral("Import pictures from computer"), QStringLiteral("CSV (*.csv)"));
-  QFile file(name);
-  if (name.isEmpty() || !file.open(QIODevice::ReadOnly)) return {};
-  return ImportedLines(file.read(kMaxImportBytes));
+  return ImportedLines(apps::inquiry::ChooseImportFile());
 }
 
 void TUssdVoteForm::ImportContacts() {
