@@ -42,7 +42,8 @@ TMemberRowLook GroupMemberLook(const TZRGroupInfos& group, qint64 ViewerUserIDRo
 
 bool MemberRowChanged(const TGroupMemberRecord& saved, const TMemberChoices& now) {
   if (saved.RequestAccepted == 0) return false;
-  return now.TitleID != saved.MemberTitleID || StoredFlagChanged(saved.Administrator, now.Administrator) ||
+  return now.TitleID != saved.MemberTitleID ||
+         StoredFlagChanged(saved.Administrator, now.Administrator) ||
          StoredFlagChanged(saved.DisabledLeft, now.Disabled);
 }
 

@@ -12,7 +12,9 @@ namespace {
 constexpr int kGroupLoadStatusSlot = 17;
 constexpr int kMembersPagesSlot = 24;
 
-QString GroupCategory() { return QStringLiteral("social.groups"); }
+QString GroupCategory() {
+  return QStringLiteral("social.groups");
+}
 
 QStringList GroupSlots(int count) {
   QStringList s;
@@ -20,12 +22,16 @@ QStringList GroupSlots(int count) {
   return s;
 }
 
-QString GroupFlag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
+QString GroupFlag(bool on) {
+  return on ? QStringLiteral("1") : QStringLiteral("0");
+}
 
-bool GroupOk(const core::Reply& reply) { return reply.Text(0) == QStringLiteral("OK"); }
+bool GroupOk(const core::Reply& reply) {
+  return reply.Text(0) == QStringLiteral("OK");
+}
 
 core::RequestResult SendGroup(core::TServerObject& server, const char* command,
-                         const QStringList& slotList, int cacheLevel = 0) {
+                              const QStringList& slotList, int cacheLevel = 0) {
   core::RequestOptions options;
   options.cacheLevel = cacheLevel;
   return core::SendLogged(server, GroupCategory(), QString::fromLatin1(command), slotList, options);
@@ -60,8 +66,8 @@ std::optional<TGroupMemberRecord> GroupMemberRow(const std::vector<QStringList>&
   const auto admin = small(kColAdmin), title = small(kColTitleIndex),
              disabled = small(kColDisabled), right = small(kColDisabledRight),
              accepted = small(kColAccepted);
-  if (!account || !user || !userImage || !accountImage || !left || !admin || !title ||
-      !disabled || !right || !accepted)
+  if (!account || !user || !userImage || !accountImage || !left || !admin || !title || !disabled ||
+      !right || !accepted)
     return std::nullopt;
   TGroupMemberRecord r;
   r.AccountID = *account;

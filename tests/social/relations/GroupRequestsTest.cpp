@@ -31,9 +31,9 @@ TEST(GroupRequests, SaveSlotsOfANewGroup) {
                                          {true, true, 6006, 5005}};
   const std::vector<TRelationIds> relations{{1100, 2100}, {1101, 2101}};
   InitialMembers(fields, relations, save.MemberAccounts, save.MemberUsers);
-  EXPECT_EQ(GroupSaveSlots(save), QStringList({"0", "1001", "2001", "Buyers", "B2B", "0",
-                                               "1101,5010,5005", "2101,6010,6006", "1", "0", "",
-                                               ""}));
+  EXPECT_EQ(GroupSaveSlots(save),
+            QStringList({"0", "1001", "2001", "Buyers", "B2B", "0", "1101,5010,5005",
+                         "2101,6010,6006", "1", "0", "", ""}));
   save.Visibility = -1;
   save.MemberAccounts.clear();
   save.MemberUsers.clear();
@@ -71,8 +71,8 @@ TEST(GroupRequests, LoadSlotsAndReply) {
     int wantVisibility;
     bool wantBlock;
     int wantKind;
-  } cases[] = {{"5", "0", "2", -1, false, -1}, {"", "", "x", -1, false, -1},
-               {"0", "2", "0", 0, false, 0}};
+  } cases[] = {
+      {"5", "0", "2", -1, false, -1}, {"", "", "x", -1, false, -1}, {"0", "2", "0", 0, false, 0}};
   for (const auto& c : cases) {
     reply[2] = c.visibility;
     reply[3] = c.block;
@@ -105,10 +105,10 @@ TEST(GroupRequests, HeaderReplyAndText) {
     infos->Visibility = visibility;
     EXPECT_FALSE(GroupHeaderText(*infos)) << visibility;
   }
-  for (const QStringList& bad : {QStringList{"G", "", "x", "12", "1", "2001"},
-                                 QStringList{"G", "", "1", "", "1", "2001"},
-                                 QStringList{"G", "", "1", "12", "yes", "2001"},
-                                 QStringList{"G", "", "1", "12", "1", ""}, QStringList{}})
+  for (const QStringList& bad :
+       {QStringList{"G", "", "x", "12", "1", "2001"}, QStringList{"G", "", "1", "", "1", "2001"},
+        QStringList{"G", "", "1", "12", "yes", "2001"}, QStringList{"G", "", "1", "12", "1", ""},
+        QStringList{}})
     EXPECT_FALSE(ReadGroupInfos(core::Reply(bad), previous)) << bad.join('|').toStdString();
 }
 
@@ -219,8 +219,8 @@ TEST(GroupMemberRules, ChangeRule) {
     TMemberChoices now;
     bool changed;
   } cases[] = {
-      {{0, false, true}, false},  {{5, false, true}, true}, {{0, true, true}, true},
-      {{0, false, false}, true},  {{5, true, false}, true},
+      {{0, false, true}, false}, {{5, false, true}, true}, {{0, true, true}, true},
+      {{0, false, false}, true}, {{5, true, false}, true},
   };
   for (const auto& c : cases)
     EXPECT_EQ(MemberRowChanged(saved, c.now), c.changed)
