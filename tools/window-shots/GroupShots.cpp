@@ -20,9 +20,7 @@ TShotWindow GroupEditor() {
             window->show();
             window->Prepare(81);
             return Polled<TNewSocialGroup>(
-                std::move(window),
-                [](TNewSocialGroup& w) { return !w.Busy(); },
-                std::move(loaded));
+                std::move(window), [](TNewSocialGroup& w) { return !w.Busy(); }, std::move(loaded));
           }};
 }
 

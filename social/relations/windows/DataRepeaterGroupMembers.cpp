@@ -62,8 +62,7 @@ void TDataRepeaterGroupMembers::SaveDetailsClick() {
 void TDataRepeaterGroupMembers::AcceptMemberRequest() {
   if (!busy_.TryBegin()) return;
   const core::TSessionIdentity id = core::Login().Identity.Get();
-  const TAcceptMember ask{GroupID, id.UserIDRoot, id.AccountID, record_.UserID,
-                          record_.AccountID};
+  const TAcceptMember ask{GroupID, id.UserIDRoot, id.AccountID, record_.UserID, record_.AccountID};
   core::StartRequestTask(
       this, [ask](core::TServerObject& server) { return AcceptMember(server, ask); },
       [](TDataRepeaterGroupMembers& row, bool done) {

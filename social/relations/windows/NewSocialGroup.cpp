@@ -45,7 +45,9 @@ TGroupMemberField::TGroupMemberField(QWidget* parent)
 
 TGroupMemberField::~TGroupMemberField() = default;
 
-QLineEdit* TGroupMemberField::Edit() const { return ui_->EditMember; }
+QLineEdit* TGroupMemberField::Edit() const {
+  return ui_->EditMember;
+}
 
 TMemberField TGroupMemberField::State() const {
   return {!isHidden(), Contact, Selection, ContactAccountID};
@@ -187,7 +189,9 @@ TGroupMemberField* TNewSocialGroup::AddMemberField() {
   return field;
 }
 
-void TNewSocialGroup::ButtonMemberAddRelationClick() { AddMemberField(); }
+void TNewSocialGroup::ButtonMemberAddRelationClick() {
+  AddMemberField();
+}
 
 void TNewSocialGroup::ButtonMemberAddContactClick() {
   const auto dialogs = core::windows::DialogProvider();
