@@ -72,7 +72,9 @@ class GroupEditorTest : public core::home::HomeWindowsTest {
   QStringList Offered() {
     QStringList names;
     for (const auto& row : pickers.AccountItemImageSelect().Rows())
-      names << core::Login().ReferenceLists.Relations().ZRRelations[row.SelectionIndex]
+      names << core::Login()
+                   .ReferenceLists.Relations()
+                   .ZRRelations[row.SelectionIndex]
                    .AccountHolderName;
     return names;
   }
@@ -95,9 +97,8 @@ TEST_F(GroupEditorTest, NewGroupSendsRelationsBeforeContactsAndCloses) {
   Done();
   const auto sent = RequestsOf("ACCOUNT_GROUP_SAVE");
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].slotList,
-            QStringList({"0", "1001", "2001", "Buyers", "B2B", "0", "1101,5010,5005",
-                         "2101,6010,6006", "1", "0", "", ""}));
+  EXPECT_EQ(sent[0].slotList, QStringList({"0", "1001", "2001", "Buyers", "B2B", "0",
+                                           "1101,5010,5005", "2101,6010,6006", "1", "0", "", ""}));
   const auto messages = Dialogs().CallsOf("ShowMessage");
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].Texts, QStringList({"Group saved", "Server Repport"}));
