@@ -62,8 +62,7 @@ TEST_F(GroupMembersTest, HeaderThenFirstPageInTwoColumns) {
   Open();
   const auto infos = RequestsOf("ACCOUNT_GROUP_INFOS");
   ASSERT_EQ(infos.size(), 1u);
-  EXPECT_EQ(infos[0].slotList,
-            QStringList({"81", "2001", "", "", "", "", "", "", "", "", "", ""}));
+  EXPECT_EQ(infos[0].slotList, QStringList({"81", "2001", "", "", "", "", "", "", "", "", "", ""}));
   EXPECT_EQ(window->Form().TextZrText->text(), "Wholesale buyers[Closed] (12 member(s))");
   const QStringList s = RequestsOf(kList).at(0).slotList;
   EXPECT_EQ(s.mid(0, 5), QStringList({"81", "2001", "0", "0", ""}));
@@ -157,8 +156,7 @@ TEST_F(GroupMembersTest, RefusedSaveKeepsTheRowChanged) {
 }
 
 TEST_F(GroupMembersTest, NonAdministratorSeesLockedRowsWithoutAdd) {
-  Sim().SetReply("ACCOUNT_GROUP_INFOS",
-                 {"Wholesale buyers", "", "2", "1", "0", "2001"});
+  Sim().SetReply("ACCOUNT_GROUP_INFOS", {"Wholesale buyers", "", "2", "1", "0", "2001"});
   Open();
   EXPECT_EQ(window->Form().TextZrText->text(), "Wholesale buyers[Secret] (1 member(s))");
   for (const TDataRepeaterGroupMembers* row : window->Rows()) {
