@@ -7,10 +7,9 @@
 #include "apps/common/windows/PagerBinding.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
-#include "core/neighbours/MessengerWindows.h"
-#include "core/neighbours/Neighbours.h"
 #include "core/windows/DialogChrome.h"
 #include "social/relations/GroupMemberRules.h"
+#include "social/relations/windows/ChatOpener.h"
 #include "social/relations/windows/DataRepeaterGroupMembers.h"
 #include "ui_DataRepeaterGroupMembers.h"
 #include "ui_ZRGroupMembers.h"
@@ -22,12 +21,7 @@ constexpr int kMemberPictureType = 2;
 constexpr int kMemberThumbnail = 1;
 
 TGroupMembersOpeners WithDefaults(TGroupMembersOpeners o) {
-  if (!o.Message) {
-    o.Message = [](qint64 ContactUserID, const QString& ContactName) {
-      if (const auto& messenger = core::neighbours::Neighbours().Messenger)
-        messenger->ZRSendMessage(ContactUserID, ContactName, false, 0);
-    };
-  }
+  if (!o.Message) o.Message = MessengerChat();
   if (!o.Pictures) o.Pictures = core::home::ImageServicePictures();
   return o;
 }
