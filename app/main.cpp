@@ -267,6 +267,8 @@ int main(int argc, char** argv) {
         startup.Window(zr::core::startup::TWindowId::ZRNotifications));
   });
   pageServices.SocialActors = zr::social::actors::SocialActorsEntry();
+  pageServices.AccountPhotosGroupImages =
+      zr::social::relations::AlbumImagesPageWindow(relationsWindows);
   zr::social::page::TScopedPageNeighbours pageNeighbours(std::move(pageServices));
   zr::social::page::SetActivityBlocks(zr::social::feed::ActivityItemBlocks(
       [] { return zr::social::feed::SessionActivityServices(zr::core::Login()); }));

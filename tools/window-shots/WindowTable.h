@@ -41,6 +41,8 @@ std::vector<TShotWindow> WalletWindows();
 // The notification bar's callout, the connection toasts and the floating icon.
 std::vector<TShotWindow> NotificationWindows();
 std::vector<TShotWindow> RelationWindows();
+// The group editor, the group members and the album images.
+std::vector<TShotWindow> GroupWindows();
 const TShotWindow* FindShotWindow(const QString& name);
 
 // `loaded` once the window is shown and `ready` holds, checked every 20 ms.

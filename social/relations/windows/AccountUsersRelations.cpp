@@ -13,6 +13,7 @@
 #include "core/windows/DialogChrome.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/neighbours/RelationsServices.h"
+#include "social/relations/windows/ChatOpener.h"
 #include "social/relations/windows/DataRepeaterContacts.h"
 #include "ui_AccountUsersRelations.h"
 
@@ -38,12 +39,7 @@ TRelationsOpeners WithDefaults(TRelationsOpeners o) {
                                    AccountIDRight, FriendshipRequestText(), false);
     };
   }
-  if (!o.Message) {
-    o.Message = [](qint64 ContactUserID, const QString& ContactName) {
-      if (const auto& messenger = core::neighbours::Neighbours().Messenger)
-        messenger->ZRSendMessage(ContactUserID, ContactName, false, 0);
-    };
-  }
+  if (!o.Message) o.Message = MessengerChat();
   if (!o.Pictures) o.Pictures = core::home::ImageServicePictures();
   return o;
 }

@@ -1,6 +1,9 @@
 // The relations windows behind core's entries.
 #include "social/relations/windows/RelationsWindows.h"
 
+#include "social/relations/windows/AccountPhotosGroupImages.h"
+#include "social/relations/windows/NewSocialGroup.h"
+#include "social/relations/windows/ZRGroupMembers.h"
 #include "social/relations/windows/ZRMessengerFriendRequest.h"
 #include "social/relations/windows/ZRSubscriptions.h"
 
@@ -50,16 +53,85 @@ TZRSubscriptions& TRelationsWindows::Subscriptions() {
   return *subscriptions_;
 }
 
+TNewSocialGroup& TRelationsWindows::GroupEditor() {
+  if (!groupEditor_) groupEditor_ = std::make_unique<TNewSocialGroup>();
+  return *groupEditor_;
+}
+
+TZRGroupMembers& TRelationsWindows::GroupMembers() {
+  if (!groupMembers_) {
+    TGroupMembersOpeners openers;
+    openers.Message = openers_.Message;
+    openers.Pictures = openers_.Pictures;
+    groupMembers_ = std::make_unique<TZRGroupMembers>(openers);
+  }
+  return *groupMembers_;
+}
+
+TAccountPhotosGroupImages& TRelationsWindows::AlbumImages() {
+  if (!albumImages_) {
+    TAlbumImagesOpeners openers;
+    openers.Pictures = openers_.Pictures;
+    albumImages_ = std::make_unique<TAccountPhotosGroupImages>(openers);
+  }
+  return *albumImages_;
+}
+
+bool TRelationsWindows::LoadGroupInfos(qint64 GroupID) {
+  return GroupEditor().LoadGroupInfos(GroupID);
+}
+
+bool TRelationsWindows::NewGroup(int GroupType, bool TypeEnabled) {
+  GroupEditor().PresetKind(GroupType, TypeEnabled);
+  return GroupEditor().LoadGroupInfos(0);
+}
+
+bool TRelationsWindows::LoadGroupMembers(qint64 GroupID) {
+  return GroupMembers().LoadGroupMembers(GroupID);
+}
+
+void TRelationsWindows::PresetGroupMemberFilters(const page::TGroupMemberFilters& Filters) {
+  GroupMembers().PresetFilters(Filters.MemberStatus, Filters.MemberType, Filters.Search);
+}
+
+void TRelationsWindows::LoadGroupPhotos(qint64 AccountID, qint64 UserID, qint64 AlbumID) {
+  AlbumImages().LoadGroupPhotos(AccountID, UserID, AlbumID);
+}
+
+namespace {
+
+class TAlbumImagesPageWindow final : public page::IPageWindow {
+ public:
+  explicit TAlbumImagesPageWindow(std::shared_ptr<TRelationsWindows> windows)
+      : windows_(std::move(windows)) {}
+  bool Visible() const override {
+    return windows_->AlbumImagesCreated() && windows_->AlbumImages().isVisible();
+  }
+  void Close() override {
+    if (windows_->AlbumImagesCreated()) windows_->AlbumImages().reject();
+  }
+
+ private:
+  std::shared_ptr<TRelationsWindows> windows_;
+};
+
+}  // namespace
+
+std::shared_ptr<page::IPageWindow> AlbumImagesPageWindow(
+    std::shared_ptr<TRelationsWindows> windows) {
+  return std::make_shared<TAlbumImagesPageWindow>(std::move(windows));
+}
+
 TRelationsPageServices::TRelationsPageServices(std::shared_ptr<page::IRelationsServices> next,
                                                std::shared_ptr<TRelationsWindows> windows)
     : next_(std::move(next)), windows_(std::move(windows)) {}
 
 bool TRelationsPageServices::LoadGroupInfos(qint64 GroupID) {
-  return next_ && next_->LoadGroupInfos(GroupID);
+  return windows_->LoadGroupInfos(GroupID);
 }
 
 bool TRelationsPageServices::NewGroup(int GroupType, bool TypeEnabled) {
-  return next_ && next_->NewGroup(GroupType, TypeEnabled);
+  return windows_->NewGroup(GroupType, TypeEnabled);
 }
 
 void TRelationsPageServices::AddConnectionAlert(const core::TZRUserHeader& header, bool UserStatus,
@@ -68,11 +140,11 @@ void TRelationsPageServices::AddConnectionAlert(const core::TZRUserHeader& heade
 }
 
 bool TRelationsPageServices::LoadGroupMembers(qint64 GroupID) {
-  return next_ && next_->LoadGroupMembers(GroupID);
+  return windows_->LoadGroupMembers(GroupID);
 }
 
 void TRelationsPageServices::PresetGroupMemberFilters(const page::TGroupMemberFilters& Filters) {
-  if (next_) next_->PresetGroupMemberFilters(Filters);
+  windows_->PresetGroupMemberFilters(Filters);
 }
 
 int TRelationsPageServices::LoadRequest(qint64 NEng, qint64 UserIDLeft, qint64 UserIDRight,

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/neighbours/RelationsWindows.h"
+#include "social/page/neighbours/PageWindows.h"
 #include "social/page/neighbours/RelationsServices.h"
 #include "social/relations/windows/AccountUsersRelations.h"
 
@@ -12,6 +13,9 @@ namespace zr::social::relations {
 
 class TZRMessengerFriendRequest;
 class TZRSubscriptions;
+class TNewSocialGroup;
+class TZRGroupMembers;
+class TAccountPhotosGroupImages;
 
 class TRelationsWindows final : public core::neighbours::IRelationsWindows {
  public:
@@ -31,6 +35,19 @@ class TRelationsWindows final : public core::neighbours::IRelationsWindows {
   TAccountUsersRelations& Relations();
   TZRMessengerFriendRequest& FriendRequest();
   TZRSubscriptions& Subscriptions();
+  TNewSocialGroup& GroupEditor();
+  TZRGroupMembers& GroupMembers();
+  TAccountPhotosGroupImages& AlbumImages();
+  bool AlbumImagesCreated() const { return bool(albumImages_); }
+
+  // TNewSocialGroup.LoadGroupInfos, with the kind box preset for a new group.
+  bool LoadGroupInfos(qint64 GroupID);
+  bool NewGroup(int GroupType, bool TypeEnabled);
+  // TZRGroupMembers.LoadGroupMembers and its callers' filter preset.
+  bool LoadGroupMembers(qint64 GroupID);
+  void PresetGroupMemberFilters(const page::TGroupMemberFilters& Filters);
+  // TAccountPhotosGroupImages.LoadGroupPhotos.
+  void LoadGroupPhotos(qint64 AccountID, qint64 UserID, qint64 AlbumID);
 
  private:
   std::shared_ptr<core::neighbours::IRelationsWindows> next_;
@@ -38,7 +55,15 @@ class TRelationsWindows final : public core::neighbours::IRelationsWindows {
   std::unique_ptr<TAccountUsersRelations> relations_;
   std::unique_ptr<TZRMessengerFriendRequest> friendRequest_;
   std::unique_ptr<TZRSubscriptions> subscriptions_;
+  std::unique_ptr<TNewSocialGroup> groupEditor_;
+  std::unique_ptr<TZRGroupMembers> groupMembers_;
+  std::unique_ptr<TAccountPhotosGroupImages> albumImages_;
 };
+
+// The album images window as the social page closes it on a page opening;
+// never made for that.
+std::shared_ptr<page::IPageWindow> AlbumImagesPageWindow(
+    std::shared_ptr<TRelationsWindows> windows);
 
 // The social page's relations entries that these windows answer; the
 // others go on to `next`.

@@ -13,6 +13,7 @@
 #include "core/windows/DialogChrome.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/neighbours/RelationsServices.h"
+#include "social/relations/windows/ChatOpener.h"
 #include "ui_ZRSubscriptions.h"
 #include "ui_ZRSubscriptionsRow.h"
 
@@ -35,12 +36,7 @@ TSubscriptionsOpeners WithDefaults(TSubscriptionsOpeners o) {
           false);
     };
   }
-  if (!o.Message) {
-    o.Message = [](qint64 ContactUserID, const QString& ContactName) {
-      if (const auto& messenger = core::neighbours::Neighbours().Messenger)
-        messenger->ZRSendMessage(ContactUserID, ContactName, false, 0);
-    };
-  }
+  if (!o.Message) o.Message = MessengerChat();
   if (!o.SocialPage) {
     o.SocialPage = [](qint64 AccountID) {
       core::neighbours::TSocialPageTarget target;

@@ -66,7 +66,7 @@ void TSidePanels::BuildGroups() {
   connect(newGroup, &QPushButton::clicked, this, [this] {
     core::home::Swallowed([this] {
       const auto& relations = PageNeighbours().Relations;
-      if (relations && relations->LoadGroupInfos(0)) form_.ActionLoadGroupsList();
+      if (relations && relations->NewGroup(0, true)) form_.ActionLoadGroupsList();
     });
   });
   top->addWidget(newGroup);

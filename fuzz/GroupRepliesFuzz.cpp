@@ -1,0 +1,41 @@
+// The group and album readers on any slots: no row is read past what its
+// columns hold, and the header and row rules take whatever was read.
+#include "fuzz/FuzzSupport.h"
+#include "social/relations/AlbumImagesRequests.h"
+#include "social/relations/GroupMemberRules.h"
+#include "social/relations/GroupRequests.h"
+
+using namespace zr::social::relations;
+
+namespace {
+
+qsizetype Held(const zr::core::Reply& reply, int slot) {
+  return reply.Text(slot).count(QChar(u'`')) + 1;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const QStringList slotList = QString::fromUtf8(zr::fuzz::Bytes(data, size)).split(QChar(u'\0'));
+  const zr::core::Reply reply(slotList);
+  if (const auto group = ReadGroupLoad(reply))
+    ZR_FUZZ_CHECK(group->Visibility >= -1 && group->Visibility <= kGroupSecret);
+  (void)ReadGroupSave(reply);
+  if (const auto infos = ReadGroupInfos(reply, TZRGroupInfos{})) {
+    (void)GroupHeaderText(*infos);
+    if (const auto page = ReadGroupMembers(reply)) {
+      ZR_FUZZ_CHECK(qsizetype(page->Rows.size()) <= Held(reply, 2));
+      for (const TGroupMemberRecord& row : page->Rows) {
+        (void)GroupMemberLook(*infos, 2001, row);
+        (void)MemberRowChanged(row, {row.MemberTitleID, true, false});
+      }
+    }
+  }
+  if (const auto page = ReadGroupMembers(reply))
+    ZR_FUZZ_CHECK(qsizetype(page->Rows.size()) <= Held(reply, 3));
+  if (const auto album = ReadAlbumImages(reply)) {
+    ZR_FUZZ_CHECK(qsizetype(album->Images.size()) <= Held(reply, 2));
+    for (const TAlbumImageRecord& image : album->Images) (void)ImageOpening(image, 1001, 71);
+  }
+  return 0;
+}

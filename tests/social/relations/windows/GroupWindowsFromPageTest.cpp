@@ -1,0 +1,96 @@
+// The group editor and the group members window reached from the social
+// page by a user's clicks, through the relations entries the program
+// registers.
+#include <QPushButton>
+#include <QTest>
+#include <QThreadPool>
+#include <QTimer>
+
+#include "social/page/panels/windows/GroupRows.h"
+#include "social/page/panels/windows/SidePanels.h"
+#include "social/relations/windows/DataRepeaterGroupMembers.h"
+#include "social/relations/windows/NewSocialGroup.h"
+#include "social/relations/windows/RelationsWindows.h"
+#include "social/relations/windows/ZRGroupMembers.h"
+#include "tests/social/page/windows/SocialPageFixture.h"
+#include "ui_AccountSocialForm.h"
+#include "ui_NewSocialGroup.h"
+#include "ui_ZRGroupMembers.h"
+
+namespace zr::social::relations {
+namespace {
+
+class GroupWindowsFromPageTest : public page::SocialPageTest {
+ protected:
+  void SetUp() override {
+    SocialPageTest::SetUp();
+    TRelationsOpeners openers;
+    openers.Pictures = [](QLabel*, const core::home::TPictureAsk&) {};
+    windows = std::make_shared<TRelationsWindows>(nullptr, openers);
+    page::TPageNeighbours withRelations = page::RecordingServices(services);
+    withRelations.Relations =
+        std::make_shared<TRelationsPageServices>(withRelations.Relations, windows);
+    scoped = std::make_unique<page::TScopedPageNeighbours>(withRelations);
+  }
+  void TearDown() override {
+    scoped.reset();
+    windows.reset();
+    SocialPageTest::TearDown();
+  }
+  void Load(const std::function<void()>& start) {
+    start();
+    QThreadPool::globalInstance()->waitForDone();
+    Settle();
+  }
+  // Runs `check` once the modal window the click opens shows, then closes it.
+  void WhileModal(QWidget* modal, std::function<void()> check) {
+    QTimer::singleShot(0, [this, modal, check = std::move(check)] {
+      ASSERT_TRUE(WaitFor([modal] { return modal->isVisible(); }));
+      check();
+      modal->close();
+    });
+  }
+
+  std::shared_ptr<TRelationsWindows> windows;
+  std::unique_ptr<page::TScopedPageNeighbours> scoped;
+};
+
+TEST_F(GroupWindowsFromPageTest, NewGroupOpensTheEditorOnAPublicationGroup) {
+  OpenPage(5005);
+  Load([&] { Form().ActionLoadGroupsList(); });
+  auto* newGroup = Form().findChild<QPushButton*>(QStringLiteral("TextGroupItemNameProto"));
+  ASSERT_NE(newGroup, nullptr);
+  TNewSocialGroup& editor = windows->GroupEditor();
+  bool checked = false;
+  WhileModal(&editor, [&] {
+    EXPECT_EQ(editor.Form().PopupBoxGroupType->currentIndex(), 0);
+    EXPECT_TRUE(editor.Form().PopupBoxGroupType->isEnabled());
+    EXPECT_TRUE(editor.Form().ScrollBoxInitialMembers->isVisible());
+    EXPECT_TRUE(editor.EditInitialMember().empty());
+    checked = true;
+  });
+  newGroup->click();
+  EXPECT_TRUE(checked);
+  EXPECT_FALSE(editor.isVisible());
+}
+
+TEST_F(GroupWindowsFromPageTest, GroupMembersLinkOpensTheMembersWindow) {
+  OpenPage(5005);
+  Load([&] { Form().ActionLoadGroupsList(); });
+  auto rows = Form().Panels().GroupsList()->findChildren<page::panels::TDataRepeaterGroupItem*>();
+  ASSERT_FALSE(rows.empty());
+  Load([&] { QTest::mouseClick(rows[0]->TextGroupName(), Qt::LeftButton); });
+  TZRGroupMembers& members = windows->GroupMembers();
+  bool checked = false;
+  WhileModal(&members, [&] {
+    ASSERT_TRUE(WaitFor([&] { return !members.Busy() && members.Rows().size() == 8; }));
+    EXPECT_EQ(members.Form().TextZrText->text(), "Wholesale buyers[Closed] (12 member(s))");
+    checked = true;
+  });
+  Form().Panels().Header().BGroupMembers->click();
+  EXPECT_TRUE(checked);
+  EXPECT_EQ(RequestsOf("ACCOUNT_GROUP_MEMBERS_LIST").back().slotList.at(0), "81");
+}
+
+}  // namespace
+}  // namespace zr::social::relations
