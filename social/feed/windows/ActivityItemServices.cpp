@@ -2,9 +2,6 @@
 // the item is made.
 #include "social/feed/windows/ActivityItemServices.h"
 
-#include <QCoreApplication>
-#include <QThreadPool>
-
 #include "core/login/Login.h"
 #include "core/neighbours/Neighbours.h"
 #include "core/threads/SocialRecordsThread.h"
@@ -68,12 +65,7 @@ void BindSession(TActivityItemServices& services, core::TLogin& session,
   services.UserAuthentification = [&session] { return bool(session.UserConnected); };
   services.Pictures = core::home::ImageServicePictures();
   services.LoadSocialRecords = [&session](std::shared_ptr<core::TSocialRecords> records) {
-    QThreadPool::globalInstance()->start([&session, records] {
-      core::TSocialRecordsThread(session, records.get()).run();
-      // Queued after the thread's report, so the record outlives its delivery.
-      QMetaObject::invokeMethod(
-          QCoreApplication::instance(), [records] {}, Qt::QueuedConnection);
-    });
+    core::LoadSocialRecordsShared(session, std::move(records));
   };
 }
 

@@ -35,8 +35,7 @@ TSocialSponsor::TSocialSponsor(QWidget* parent)
   setWindowTitle(QStringLiteral("Sponsor"));
   resize(430, 372);
   ui_->ImagePendingProto->hide();
-  ui_->EditCode->setPlaceholderText(
-      apps::FinancialCodePrompt(QStringLiteral("Code (5 digits)")));
+  ui_->EditCode->setPlaceholderText(apps::FinancialCodePrompt(QStringLiteral("Code (5 digits)")));
   busy_ = core::windows::TBusyState(ui_->ImagePendingProto);
   connect(ui_->RadioButtonMoney, &QRadioButton::toggled, this,
           &TSocialSponsor::RadioButtonMoneyChange);
@@ -87,11 +86,10 @@ bool TSocialSponsor::Prepare(const TSponsoredItem& item) {
 
 void TSocialSponsor::RadioButtonMoneyChange() {
   const bool credit = ui_->RadioButtonCredit->isChecked();
-  for (QWidget* w : {static_cast<QWidget*>(ui_->LabelCode), static_cast<QWidget*>(ui_->EditCode),
-                     static_cast<QWidget*>(ui_->LabelCreditType),
-                     static_cast<QWidget*>(ui_->PopupBoxCreditType),
-                     static_cast<QWidget*>(ui_->LabelCurrency),
-                     static_cast<QWidget*>(ui_->ComboBoxCurrency)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(ui_->LabelCode), static_cast<QWidget*>(ui_->EditCode),
+        static_cast<QWidget*>(ui_->LabelCreditType), static_cast<QWidget*>(ui_->PopupBoxCreditType),
+        static_cast<QWidget*>(ui_->LabelCurrency), static_cast<QWidget*>(ui_->ComboBoxCurrency)})
     w->setVisible(credit);
   ui_->LabelOperator->setVisible(!credit);
   ui_->PopupBoxOperator->setVisible(!credit);

@@ -61,9 +61,8 @@ class SocialSponsorTest : public test::AppsSimTest {
                                                 const TSponsoredItem& item = Activity()) {
     QTimer::singleShot(0, &dialog, [&dialog, script = std::move(script)] {
       Ui::TSocialSponsor& ui = dialog.Form();
-      ASSERT_TRUE(WaitUntil([&] {
-        return ui.PopupBoxCreditType->count() > 0 && ui.ImagePendingProto->isHidden();
-      }));
+      ASSERT_TRUE(WaitUntil(
+          [&] { return ui.PopupBoxCreditType->count() > 0 && ui.ImagePendingProto->isHidden(); }));
       script(ui);
     });
     return dialog.SponsorLink(item);
@@ -95,11 +94,12 @@ TEST_F(SocialSponsorTest, MoneyThroughTheSecondOperatorHidden) {
   EXPECT_EQ(result.ResultString1, QStringLiteral("EUR"));
   const auto sent = RequestsOf(kTransfer);
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].slotList,
-            WithEmpty({"1001", "Demo Shop", "demo", "",  "2500", "EUR",  "***", "5005", "2001",    "1",
-                       "0",    "0",         "",     "",  "1",    "7001", "0",   "4",    "Go team", "0",
-                       "701",  "1",         "1",    "0", "",     "",     "32",  "0",    "7"},
-                      32));
+  EXPECT_EQ(
+      sent[0].slotList,
+      WithEmpty({"1001", "Demo Shop", "demo", "",  "2500", "EUR",  "***", "5005", "2001",    "1",
+                 "0",    "0",         "",     "",  "1",    "7001", "0",   "4",    "Go team", "0",
+                 "701",  "1",         "1",    "0", "",     "",     "32",  "0",    "7"},
+                32));
   const auto shown = Dialogs().CallsOf("ShowMessage");
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].Texts.value(0), QStringLiteral("Thanks"));
