@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QTimer>
 
 #include "apps/common/windows/PagerBinding.h"
 #include "core/home/windows/HomePictures.h"
@@ -141,20 +142,34 @@ void TSocialActors::LoadSpecific(int block) {
 
 void TSocialActors::Loaded(const std::optional<TActorsPage>& page) {
   if (!page) return;
-  lastPage_ = page;
   pager_->ApplyReply(page->Pages);
-  DisPlay2(*page);
+  ShowActorsPage(*page);
 }
 
-void TSocialActors::DisPlay2(const TActorsPage& page) {
+void TSocialActors::ShowActorsPage(const TActorsPage& page) {
+  ClearRows();
+  lastPage_ = page;
+  DisPlay2(generation_);
+}
+
+void TSocialActors::DisPlay2(int generation) {
+  if (generation != generation_ || !lastPage_) return;
+  const TActorsPage& page = *lastPage_;
   const core::TSessionIdentity viewer = core::Login().Identity.Get();
   const bool sponsors = query_.ActorsType == unsigned(TActorsType::Sponsors);
   auto* layout = ui_->RowsLayout;
-  for (int i = 0; i < page.Rows; ++i) {
+  // One placement pass once the page is built, not one per turn.
+  layout->setEnabled(false);
+  const int end = std::min(page.Rows, int(rows_.size()) + kRowsPerTurn);
+  for (int i = int(rows_.size()); i < end; ++i) {
     const std::optional<TActorRow> r = ReadActorRow(page, i, query_.ActorsType);
     // An unreadable entry ends the display; the rows built so far stay.
-    if (!r) break;
+    if (!r) {
+      PlaceRows();
+      return;
+    }
     auto* row = new row::TDataRepeater(*r, i, services_.Rows, ui_->ScrollBoxContent);
+    row->hide();
     layout->insertWidget(layout->count() - 1, row);
     rows_.push_back(row);
     connect(row, &row::TDataRepeater::ImageUserClicked, this, &TSocialActors::ImageUserClick);
@@ -168,11 +183,24 @@ void TSocialActors::DisPlay2(const TActorsPage& page) {
     }
     if (r->UserID != viewer.UserID) pendingRelations_.push_back(i);
   }
+  // A long page goes on in later turns, so the window keeps answering.
+  if (end < page.Rows) {
+    QTimer::singleShot(0, this, [this, generation] { DisPlay2(generation); });
+    return;
+  }
+  PlaceRows();
+}
+
+void TSocialActors::PlaceRows() {
+  for (row::TDataRepeater* row : rows_) row->show();
+  ui_->RowsLayout->setEnabled(true);
+  ui_->RowsLayout->activate();
   StartRelationShips();
 }
 
 void TSocialActors::ClearRows() {
   ++generation_;
+  ui_->RowsLayout->setEnabled(true);
   pendingRelations_.clear();
   // Later: a click handler of a row may be what closes the window.
   for (auto it = rows_.rbegin(); it != rows_.rend(); ++it) {
@@ -289,10 +317,7 @@ void TSocialActors::ActionMessagesExecute() {
     const TActorsNotice n = ActorsNotice(notice.VarInt1, notice.VarInt2, notice.VarStr1);
     if (n.Validate) validated_ = true;
     if (n.StopLoading) busy_.EndAll();
-    if (n.Display && lastPage_) {
-      ClearRows();
-      DisPlay2(*lastPage_);
-    }
+    if (n.Display && lastPage_) ShowActorsPage(*lastPage_);
     if (row::TDataRepeater* r = Row(n.RelationShipRow))
       r->ApplyActorAccountType(n.ActorAccountType, core::Login().Identity.Get().AccountType);
     if (row::TDataRepeater* r = Row(n.SubscribedRow)) r->SubscribeEnded();

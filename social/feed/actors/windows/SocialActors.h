@@ -30,6 +30,8 @@ namespace zr::social::actors {
 
 // At most this many relationship look-ups of a page run at once.
 inline constexpr int kRelationShipsAtOnce = 4;
+// Rows built per turn of the main loop.
+inline constexpr int kRowsPerTurn = 10;
 
 // What the window and its rows open or send outside themselves.
 struct TActorsServices {
@@ -63,6 +65,8 @@ class TSocialActors final : public QWidget,
   bool Validated() const { return validated_; }
   int RowCount() const { return int(rows_.size()); }
   row::TDataRepeater* Row(int i) const;
+  // A page's rows in place of the shown ones.
+  void ShowActorsPage(const TActorsPage& page);
 
   void ActionMessagesExecute() override;
   void SocialRecordsDone(core::TSocialRecords* record, bool completed) override;
@@ -78,7 +82,11 @@ class TSocialActors final : public QWidget,
   void ActionLoadActors();
   void LoadSpecific(int block);
   void Loaded(const std::optional<TActorsPage>& page);
-  void DisPlay2(const TActorsPage& page);
+  // The rows of the last page from the first not built yet, a turn's worth;
+  // `generation` is the page's.
+  void DisPlay2(int generation);
+  // The built rows shown and laid out at once; their look-ups start.
+  void PlaceRows();
   void ClearRows();
   void StartRelationShips();
   void RelationShipLoaded(int generation, int index, const std::optional<TRelationShip>& r);

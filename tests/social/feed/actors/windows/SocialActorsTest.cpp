@@ -377,6 +377,26 @@ TEST_F(ActorRowsTest, QueueNoticesReachTheirRows) {
   EXPECT_EQ(w.RowCount(), 1);
 }
 
+TEST_F(ActorRowsTest, ALongPageComesInTurnsAndStacks) {
+  constexpr int kRows = 25;
+  QStringList reply(32);
+  reply[0] = QString::number(kRows);
+  reply[1] = "1";
+  for (int i = 0; i < kRows; ++i) {
+    for (int k : {4, 5, 9, 13, 15, 17, 18, 20, 22, 23, 24}) reply[k] += "0`";
+    reply[2] += "0`";  // the viewer's own rows: no look-ups
+    reply[3] += QStringLiteral("Person %1`").arg(i);
+    reply[7] += QStringLiteral("%1`").arg(5000 + i);
+    reply[14] += "4`";
+  }
+  Sim().SetReply("ZR_SOCIAL_ACTORS_LIST", reply);
+  TSocialActors w(nullptr, Recording());
+  w.SocialActorsList(FansOf7001());
+  ASSERT_TRUE(WaitUntil([&] { return w.RowCount() == kRows && w.Row(kRows - 1)->isVisible(); }));
+  QCoreApplication::processEvents();
+  for (int i = 1; i < kRows; ++i) EXPECT_GT(w.Row(i)->y(), w.Row(i - 1)->y()) << i;
+}
+
 TEST(ActorsNotices, Table) {
   const int ok = core::kMsgSucceeded;
   struct {
