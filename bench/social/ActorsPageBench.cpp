@@ -104,8 +104,8 @@ void BM_ActorsPageTimerWait(benchmark::State& state) {
     longest = std::max(longest, zr::bench::LongestTimerWait(
                                     [&] {
                                       QThreadPool::globalInstance()->start([&] {
-                                        auto page = std::make_shared<TActorsPage>(
-                                            *ReadActorsPage(Reply()));
+                                        auto page =
+                                            std::make_shared<TActorsPage>(*ReadActorsPage(Reply()));
                                         QMetaObject::invokeMethod(
                                             &window, [&, page] { window.ShowActorsPage(*page); },
                                             Qt::QueuedConnection);
