@@ -98,14 +98,14 @@ std::optional<TActivationChoice> TakeActivationChoice(const TServicePrices& pric
   return choice;
 }
 
-QString PinPrompt(const QString& defaultCode) {
-  const QString prompt = QStringLiteral("Code (5 Digits)");
-  return defaultCode.isEmpty() ? prompt : prompt + QStringLiteral(" (default %1)").arg(defaultCode);
+QString PinPrompt(const QString& label, const QString& defaultCode) {
+  return defaultCode.isEmpty() ? label : label + QStringLiteral(" (default %1)").arg(defaultCode);
 }
 
-QString FinancialCodePrompt() {
-  return PinPrompt(settings::Settings::instance().Deployment(
-      QString::fromLatin1(kFinancialCodeHintKey), QString::fromLatin1(kFinancialCodeHintDefault)));
+QString FinancialCodePrompt(const QString& label) {
+  return PinPrompt(label, settings::Settings::instance().Deployment(
+                              QString::fromLatin1(kFinancialCodeHintKey),
+                              QString::fromLatin1(kFinancialCodeHintDefault)));
 }
 
 core::RequestResult RequestOperators(core::TServerObject& server, qint64 AccountID) {

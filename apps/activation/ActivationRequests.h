@@ -59,13 +59,14 @@ std::optional<TActivationChoice> TakeActivationChoice(const TServicePrices& pric
                                                       int operatorIndex);
 
 // The deployment value that names the default financial code in the PIN's
-// prompt, and the prompt: "Code (5 Digits) (default 95273)", or without the
-// bracket when the value is empty.
+// prompt, and the prompt: the label and " (default 95273)", or the label
+// alone when the value is empty. Windows word the label differently.
 inline constexpr auto kFinancialCodeHintKey = "FinancialCodeDefaultHint";
 inline constexpr auto kFinancialCodeHintDefault = "95273";
-QString PinPrompt(const QString& defaultCode);
+inline constexpr auto kPinLabel = "Code (5 Digits)";
+QString PinPrompt(const QString& label, const QString& defaultCode);
 // The prompt with the deployment's value.
-QString FinancialCodePrompt();
+QString FinancialCodePrompt(const QString& label = QString::fromLatin1(kPinLabel));
 
 // Failures are logged (the command and why, never the slots) and returned.
 core::RequestResult RequestOperators(core::TServerObject& server, qint64 AccountID);

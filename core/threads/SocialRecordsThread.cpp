@@ -205,6 +205,15 @@ bool LoadSocialRecordsThreaded(TLogin& session, TSocialRecords* SocialRecords) {
   return true;
 }
 
+void LoadSocialRecordsShared(TLogin& session, std::shared_ptr<TSocialRecords> records) {
+  QThreadPool::globalInstance()->start([&session, records] {
+    TSocialRecordsThread(session, records.get()).run();
+    // Queued after the thread's alert, so the record outlives its delivery.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [records] {}, Qt::QueuedConnection);
+  });
+}
+
 void LoadSocialRecordsThreaded(TLogin& session, TSocialRecords record, QObject* context,
                                TSocialRecordsDone done) {
   QThreadPool::globalInstance()->start(

@@ -58,6 +58,9 @@ QStringList QuickInfosSlots(const TSocialRecords& r, qint64 userIDRoot);
 
 // Starts a TSocialRecordsThread in the pool; always true.
 bool LoadSocialRecordsThreaded(TLogin& session, TSocialRecords* SocialRecords);
+// The same for a record the caller may drop: it lives until the alert to its
+// AlertForm was delivered.
+void LoadSocialRecordsShared(TLogin& session, std::shared_ptr<TSocialRecords> records);
 // The same on a record of the task's own: nothing of the caller is written
 // from the pool, and a caller gone meanwhile hears nothing.
 void LoadSocialRecordsThreaded(TLogin& session, TSocialRecords record, QObject* context,

@@ -1,6 +1,7 @@
 // The social page on the demo person: its header from the page infos, the
 // relationship strip, the navigator and the feed, loaded through the real
 // requests; and the demo activities as items side by side.
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,6 +14,8 @@
 #include "social/feed/ActivityColumns.h"
 #include "social/feed/ActivityRequests.h"
 #include "social/feed/actors/windows/SocialActors.h"
+#include "social/feed/dialogs/windows/SocialShare.h"
+#include "social/feed/dialogs/windows/SocialSponsor.h"
 #include "social/feed/viewer/windows/ZRComments.h"
 #include "social/feed/windows/ActivityFeed.h"
 #include "social/feed/windows/ActivityItemServices.h"
@@ -366,11 +369,57 @@ TShotWindow SocialActors() {
           }};
 }
 
+// The demo photo's share texts loaded, a comment typed.
+TShotWindow SocialShare() {
+  return {QStringLiteral("social-share"), [](std::function<void()> loaded) {
+            namespace dialogs = social::dialogs;
+            auto dialog = std::make_unique<dialogs::TSocialShare>();
+            dialog->Prepare({6006, 702, 55, 2, dialogs::TShareType::Photo, 0});
+            dialog->findChild<QPlainTextEdit*>(QStringLiteral("MemoComment"))
+                ->setPlainText(QStringLiteral("Great"));
+            return Polled<dialogs::TSocialShare>(
+                std::move(dialog),
+                [](dialogs::TSocialShare& d) {
+                  return !d.findChild<QLabel*>(QStringLiteral("TextItemText"))->text().isEmpty();
+                },
+                std::move(loaded));
+          }};
+}
+
+// The demo activity's sponsoring with its operators and credit types loaded.
+TShotWindow SocialSponsor() {
+  return {QStringLiteral("social-sponsor"), [](std::function<void()> loaded) {
+            namespace dialogs = social::dialogs;
+            auto dialog = std::make_unique<dialogs::TSocialSponsor>();
+            dialogs::TSponsoredItem item;
+            item.ItemID = 7001;
+            item.ItemType = 4;
+            item.AlbumID = 701;
+            item.Visibility = 1;
+            item.ItemAccountID = 5005;
+            dialog->Prepare(item);
+            dialog->findChild<QLineEdit*>(QStringLiteral("EditAmount"))
+                ->setText(QStringLiteral("2500"));
+            dialog->findChild<QPlainTextEdit*>(QStringLiteral("MemoComment"))
+                ->setPlainText(QStringLiteral("Go team"));
+            return Polled<dialogs::TSocialSponsor>(
+                std::move(dialog),
+                [](dialogs::TSocialSponsor& d) {
+                  return d.findChild<QComboBox*>(QStringLiteral("PopupBoxCreditType"))->count() >
+                             0 &&
+                         d.findChild<QComboBox*>(QStringLiteral("PopupBoxOperator"))->count() > 0 &&
+                         d.findChild<QWidget*>(QStringLiteral("ImagePendingProto"))->isHidden();
+                },
+                std::move(loaded));
+          }};
+}
+
 }  // namespace
 
 std::vector<TShotWindow> SocialWindows() {
   return {SocialPage(),    SocialPanels(),      SocialChrome(),      ActivityItems(),
-          CommentThread(), PublicationViewer(), SocialSuggestions(), SocialActors()};
+          CommentThread(), PublicationViewer(), SocialSuggestions(), SocialActors(),
+          SocialShare(),   SocialSponsor()};
 }
 
 }  // namespace zr::shots

@@ -21,6 +21,27 @@ bool SponsorAmountValid(const QString& amount) {
   return value && *value > 0;
 }
 
+std::optional<TSponsoring> TakeSponsoring(const TSponsorForm& form,
+                                          const apps::TPaymentOperators& operators,
+                                          const wallet::TCreditTypes& creditTypes) {
+  const int op = form.OperatorIndex;
+  const int type = form.CreditTypeIndex;
+  if (op < 0 || op >= operators.IDs.size() || op >= operators.Currencies.size())
+    return std::nullopt;
+  if (type < 0 || type >= creditTypes.IDs.size()) return std::nullopt;
+  if (form.Credit && form.Currency.isEmpty()) return std::nullopt;
+  TSponsoring s;
+  s.Amount = form.Amount;
+  s.Currency = form.Credit ? form.Currency : operators.Currencies[op];
+  s.Comment = form.Comment;
+  s.Hidden = form.Hidden;
+  s.Credit = form.Credit;
+  s.OperatorID = operators.IDs[op];
+  s.CreditTypeID = creditTypes.IDs[type];
+  s.FinancialCode = form.FinancialCode;
+  return s;
+}
+
 QStringList SponsoringSlots(const TSponsorSender& from, const TSponsoredItem& item,
                             const TSponsoring& s) {
   QStringList slotList(kSponsorSlots);
@@ -54,6 +75,17 @@ QStringList SponsoringSlots(const TSponsorSender& from, const TSponsoredItem& it
 
 TSponsorAnswer ReadSponsorAnswer(const core::Reply& reply) {
   return {reply.Text(0), reply.Text(1), reply.Int64(2).value_or(0)};
+}
+
+std::optional<apps::TPaymentOperators> LoadSponsorOperators(core::TServerObject& server,
+                                                            qint64 AccountID) {
+  return apps::ReadOperators(
+      apps::RequestPaymentOperators(server, QStringLiteral("social"), AccountID));
+}
+
+std::optional<wallet::TCreditTypes> LoadSponsorCreditTypes(core::TServerObject& server,
+                                                           qint64 AccountID) {
+  return wallet::ReadCreditTypes(wallet::RequestCreditTypes(server, AccountID));
 }
 
 std::optional<TSponsorAnswer> TransferSponsoring(core::TServerObject& server,

@@ -5,7 +5,9 @@
 #include <QStringList>
 #include <optional>
 
+#include "apps/common/PaymentOperators.h"
 #include "core/request/RequestResult.h"
+#include "wallet/common/CreditTypes.h"
 
 namespace zr::core {
 class TServerObject;
@@ -45,6 +47,24 @@ struct TSponsoring {
   QString FinancialCode;  // secret
 };
 
+// What the dialog holds when "Sponsor" is pressed.
+struct TSponsorForm {
+  QString Amount;
+  QString Comment;
+  bool Hidden = false;
+  bool Credit = false;
+  int OperatorIndex = -1;
+  int CreditTypeIndex = -1;
+  QString Currency;  // the chosen currency, used for credit
+  QString FinancialCode;
+};
+
+// The sponsoring at the form's choices; none when an operator or a credit
+// type is not there to take (or, for credit, no currency).
+std::optional<TSponsoring> TakeSponsoring(const TSponsorForm& form,
+                                          const apps::TPaymentOperators& operators,
+                                          const wallet::TCreditTypes& creditTypes);
+
 QStringList SponsoringSlots(const TSponsorSender& from, const TSponsoredItem& item,
                             const TSponsoring& s);
 
@@ -57,6 +77,13 @@ struct TSponsorAnswer {
 };
 
 TSponsorAnswer ReadSponsorAnswer(const core::Reply& reply);
+
+// Pool thread: the account's operators and credit types; none when the
+// exchange failed.
+std::optional<apps::TPaymentOperators> LoadSponsorOperators(core::TServerObject& server,
+                                                            qint64 AccountID);
+std::optional<wallet::TCreditTypes> LoadSponsorCreditTypes(core::TServerObject& server,
+                                                           qint64 AccountID);
 
 // Pool thread: none when the exchange failed.
 std::optional<TSponsorAnswer> TransferSponsoring(core::TServerObject& server,

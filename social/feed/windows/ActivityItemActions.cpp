@@ -2,9 +2,11 @@
 // counters or sends one of its two requests; every handler ends silently.
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include "core/home/windows/Swallowed.h"
+#include "social/feed/windows/CommentThread.h"
 #include "social/feed/windows/DataRepeaterSocialActitity.h"
 #include "ui_ActivityItem.h"
 
@@ -92,7 +94,10 @@ void TDataRepeaterSocialActitity::FansAction(qint64 CommentID) {
 void TDataRepeaterSocialActitity::SocialShareClick() {
   Swallowed([this] {
     const std::optional<TShareAsk> ask = ShareAsk(Record);
-    if (ask && services_.ShareLink && services_.ShareLink(*ask)) SocialUpdate();
+    if (!ask || !services_.ShareLink) return;
+    // The modal dialog's loop may free the item meanwhile.
+    const QPointer<TDataRepeaterSocialActitity> self(this);
+    if (services_.ShareLink(*ask) && self) SocialUpdate();
   });
 }
 
@@ -100,14 +105,16 @@ void TDataRepeaterSocialActitity::SocialSponsorClick() {
   Swallowed([this] {
     const std::optional<TSponsorAsk> ask = SponsorAsk(Record);
     if (!ask || !services_.SponsorLink) return;
+    const QPointer<TDataRepeaterSocialActitity> self(this);
     const std::optional<TSponsorResult> result = services_.SponsorLink(*ask);
-    if (!result) return;
+    if (!result || !self) return;
     Record.SponsorID = result->SponsorID;
     Record.SponsorHidden = qint32(result->SponsorHidden);
     Record.SponsorAmount = result->SponsorAmount;
     Record.SponsorCurrency = result->SponsorCurrency;
-    // The comment thread posts this text as the sponsor's comment.
+    // Posted as the sponsor's comment, which carries the sponsoring.
     if (ui_) ui_->EditSocialComment->setPlainText(result->CommentText);
+    if (thread_) thread_->AddCommentTypes();
     SocialUpdate();
   });
 }

@@ -2,15 +2,12 @@
 // the item is made.
 #include "social/feed/windows/ActivityItemServices.h"
 
-#include <QCoreApplication>
-#include <QMessageBox>
-#include <QThreadPool>
-
 #include "core/login/Login.h"
 #include "core/neighbours/Neighbours.h"
 #include "core/threads/SocialRecordsThread.h"
 #include "social/feed/actors/windows/SocialActorsEntry.h"
 #include "social/feed/dialogs/windows/SocialShare.h"
+#include "social/feed/dialogs/windows/SocialSponsor.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/windows/SocialWindows.h"
 #include "ui_AccountSocialForm.h"
@@ -20,14 +17,7 @@ namespace {
 
 using TPageOf = std::function<page::TAccountSocialForm*()>;
 
-// The sponsor dialog comes with its own window; until then a click names the
-// window it would open.
-void ShowClassName(const QString& className) {
-  QMessageBox box(QMessageBox::Information, className, className);
-  box.exec();
-}
-
-void BindStandIns(TActivityItemServices& services) {
+void BindDialogs(TActivityItemServices& services) {
   services.SocialActorsList = [](const TActorsAsk& ask) {
     actors::SocialActorsEntry()->SocialActorsList(ask);
   };
@@ -36,9 +26,20 @@ void BindStandIns(TActivityItemServices& services) {
     return dialog.ShareLink({ask.ItemID, ask.GroupID, ask.ImageID, ask.ItemType,
                              dialogs::TShareType(ask.ShareType), ask.ProdPubID});
   };
-  services.SponsorLink = [](const TSponsorAsk&) -> std::optional<TSponsorResult> {
-    ShowClassName("TSocialSponsor");
-    return std::nullopt;
+  services.SponsorLink = [](const TSponsorAsk& ask) -> std::optional<TSponsorResult> {
+    dialogs::TSponsoredItem item;
+    item.ItemID = ask.ItemID;
+    item.ImageID = ask.ImageID;
+    item.ItemType = ask.ItemType;
+    item.ProdPubID = ask.ProdPubID;
+    item.AlbumID = ask.AlbumID;
+    item.Visibility = ask.Visibility;
+    item.GroupID = ask.GroupID;
+    item.ItemAccountID = ask.ItemAccountID;
+    const core::records::TAllResultTypeExtended r = dialogs::SocialSponsor().SponsorLink(item);
+    if (!r.ResultBoolean) return std::nullopt;
+    return TSponsorResult{r.ResultInteger, r.ResultInteger1, r.ResultString, r.ResultDouble,
+                          r.ResultString1};
   };
 }
 
@@ -64,12 +65,7 @@ void BindSession(TActivityItemServices& services, core::TLogin& session,
   services.UserAuthentification = [&session] { return bool(session.UserConnected); };
   services.Pictures = core::home::ImageServicePictures();
   services.LoadSocialRecords = [&session](std::shared_ptr<core::TSocialRecords> records) {
-    QThreadPool::globalInstance()->start([&session, records] {
-      core::TSocialRecordsThread(session, records.get()).run();
-      // Queued after the thread's report, so the record outlives its delivery.
-      QMetaObject::invokeMethod(
-          QCoreApplication::instance(), [records] {}, Qt::QueuedConnection);
-    });
+    core::LoadSocialRecordsShared(session, std::move(records));
   };
 }
 
@@ -153,7 +149,7 @@ TActivityItemServices SessionActivityServices(core::TLogin& session, TPageOf Soc
   BindSession(services, session, SocialPage);
   BindPage(services, SocialPage);
   BindWindows(services, SocialPage);
-  BindStandIns(services);
+  BindDialogs(services);
   return services;
 }
 

@@ -92,8 +92,9 @@ TEST(ActivationRequests, TheChoiceNeedsADurationPriceAndAnOperator) {
 }
 
 TEST(ActivationRequests, ThePromptNamesTheDefaultCodeOnlyWhenThereIsOne) {
-  EXPECT_EQ(PinPrompt("95273"), "Code (5 Digits) (default 95273)");
-  EXPECT_EQ(PinPrompt(""), "Code (5 Digits)");
+  EXPECT_EQ(PinPrompt(kPinLabel, "95273"), "Code (5 Digits) (default 95273)");
+  EXPECT_EQ(PinPrompt(kPinLabel, ""), "Code (5 Digits)");
+  EXPECT_EQ(PinPrompt("Code (5 digits)", "95273"), "Code (5 digits) (default 95273)");
 }
 
 }  // namespace

@@ -1,21 +1,51 @@
 #include "social/feed/actors/windows/DataRepeater.h"
 
+#include <QMouseEvent>
+#include <QPainter>
+
 #include "social/feed/EmotionTokens.h"
+#include "social/feed/windows/EmotionRow.h"
+#include "social/page/neighbours/FeedRows.h"
+#include "social/page/neighbours/MessengerServices.h"
 #include "ui_ActorRow.h"
 
 namespace zr::social::actors::row {
+namespace {
 
-TDataRepeater::TDataRepeater(const TActorRow& r, int displayIndex, QWidget* parent)
+constexpr int kMostTags = 5;
+
+// Online, invisible, busy, absent.
+QPixmap StatusPicture(int status) {
+  static const QColor colours[] = {QColor(0x2e, 0xb8, 0x4a), QColor(0x9e, 0x9e, 0x9e),
+                                   QColor(0xd3, 0x2f, 0x2f), QColor(0xf5, 0xa6, 0x23)};
+  if (status < 0 || status > 3) return {};
+  QPixmap dot(12, 12);
+  dot.fill(Qt::transparent);
+  QPainter painter(&dot);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setBrush(colours[status]);
+  painter.setPen(Qt::NoPen);
+  painter.drawEllipse(1, 1, 10, 10);
+  return dot;
+}
+
+}  // namespace
+
+TDataRepeater::TDataRepeater(const TActorRow& r, int displayIndex, const TRowServices& services,
+                             QWidget* parent)
     : QFrame(parent),
       ui_(std::make_unique<Ui::TActorRowForm>()),
       record_(r),
-      displayIndex_(displayIndex) {
+      displayIndex_(displayIndex),
+      services_(services) {
   ui_->setupUi(this);
+  // Rows stack at their own height; the list keeps the space below.
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   ui_->UserName->setText(r.AccountHolderName);
   ui_->UserName->setProperty("Tag", r.UserAccountID);
   ui_->UserImageLeft->setProperty("Tag", r.UserAccountID);
-  // The emotion markers are cut out of what the line shows.
-  ui_->TextActionComment->setText(feed::SplitEmotionTokens(r.ActionText).Text);
+  const feed::TEmotionTokens split = feed::SplitEmotionTokens(r.ActionText);
+  ui_->TextActionComment->setText(split.Text);
   ui_->ActionDateTime->setText(r.DateTime);
   ui_->UserImageRight->setVisible(r.ItemImageType >= 1 && r.ItemImageType <= 3);
   ui_->TextSponsoredAmount->setText(SponsorAmountText(r));
@@ -23,15 +53,102 @@ TDataRepeater::TDataRepeater(const TActorRow& r, int displayIndex, QWidget* pare
   ui_->LayerRelation->hide();
   ui_->TextCommonUse->hide();
   ui_->BInvite->hide();
+  ui_->AniIndicatorSubscribing->hide();
+  ui_->FlowLayoutEmotion->hide();
+  ui_->PanelTags->hide();
+  ui_->PanelImageCommentUploaded->setVisible(r.CommentImageID != 0);
+  for (QLabel* common :
+       {ui_->ImageCommon0, ui_->ImageCommon1, ui_->ImageCommon2, ui_->ImageCommon3}) {
+    common->hide();
+    common->installEventFilter(this);
+  }
+  for (QLabel* clickable : {ui_->UserImageLeft, ui_->ImageCommentUploaded})
+    clickable->installEventFilter(this);
+  connect(ui_->BInvite, &QPushButton::clicked, this, [this] { emit InviteClicked(this); });
+  ShowStatus();
+  LoadEmotions(split.Tokens);
+  LoadTags();
+  LoadPictures();
+  ActionCommentTextResize();
 }
 
 TDataRepeater::~TDataRepeater() = default;
+
+qint64 TDataRepeater::CommonAccount(int i) const {
+  return i >= 0 && i < kCommonPictures ? commonAccounts_[std::size_t(i)] : 0;
+}
+
+void TDataRepeater::ShowStatus() {
+  const QPixmap dot =
+      record_.MessengerOnline == 1 ? StatusPicture(record_.MessengerOnlineStatus) : QPixmap();
+  ui_->ShapeStatus->setPixmap(dot);
+  ui_->ShapeStatus->setVisible(!dot.isNull());
+}
+
+void TDataRepeater::LoadEmotions(const QStringList& tokens) {
+  if (tokens.isEmpty()) return;
+  feed::FillEmotionRow(ui_->FlowLayoutEmotion, tokens, services_.Emotions.get());
+  ui_->FlowLayoutEmotion->setMinimumHeight(feed::kEmotionPictureSize);
+}
+
+void TDataRepeater::LoadTags() {
+  if (record_.UsersIDsTagged.isEmpty() || !services_.Rows) return;
+  tags_ = services_.Rows->ImagesTags(ui_->PanelTags, 2, 0, record_.UsersIDsTagged.join(u','),
+                                     kMostTags, page::TDivAlign::Top, 1, QString(), -1);
+  if (!tags_) return;
+  tags_->BuildTagsImages();
+  tags_->SetHeader(QStringLiteral("Mentioning"));
+  if (auto* row = qobject_cast<QWidget*>(tags_->PanelZRTags()))
+    ui_->PanelTags->layout()->addWidget(row);
+  ui_->PanelTags->show();
+}
+
+void TDataRepeater::LoadPictures() {
+  if (!services_.Pictures) return;
+  core::home::TPictureAsk profile;
+  profile.ItemID = record_.UserID;
+  profile.ItemType = 2;
+  profile.ThumbNumber = 1;
+  profile.ImageID = record_.ProfileImageID;
+  profile.DisplayLoading = true;
+  profile.Placeholder = record_.UserGender;
+  services_.Pictures(ui_->UserImageLeft, profile);
+  if (!ui_->UserImageRight->isHidden()) {
+    core::home::TPictureAsk item;
+    item.ItemID = record_.ItemImageOwner;
+    item.ItemType = record_.ItemImageType;
+    item.ThumbNumber = 1;
+    item.ImageID = record_.ItemImageID;
+    item.DisplayLoading = true;
+    item.Placeholder = -1;
+    services_.Pictures(ui_->UserImageRight, item);
+  }
+  if (record_.CommentImageID != 0) {
+    core::home::TPictureAsk comment;
+    comment.ItemID = record_.UserAccountID;
+    comment.ItemType = 1;
+    comment.ThumbNumber = 4;
+    comment.ImageID = record_.CommentImageID;
+    comment.DisplayLoading = true;
+    comment.Placeholder = -1;
+    services_.Pictures(ui_->ImageCommentUploaded, comment);
+  }
+}
 
 void TDataRepeater::ShowSponsorAmount(bool shown) {
   ui_->TextSponsoredAmount->setVisible(shown);
 }
 
+void TDataRepeater::ApplyActorAccountType(int actorAccountType, int viewerAccountType) {
+  if (!relation_) return;
+  TRelationShip r = *relation_;
+  r.ActorAccountType = actorAccountType;
+  ShowRelationShip(r, viewerAccountType);
+}
+
 void TDataRepeater::ShowRelationShip(const TRelationShip& r, int viewerAccountType) {
+  relation_ = r;
+  actorAccountType_ = r.ActorAccountType;
   const TRelationStrip strip = RelationStrip(r, viewerAccountType);
   if (strip.StripShown) ui_->LayerRelation->show();
   if (strip.TextChanged) {
@@ -44,6 +161,73 @@ void TDataRepeater::ShowRelationShip(const TRelationShip& r, int viewerAccountTy
     ui_->BInvite->show();
     ui_->LayerRelation->show();
   }
+  QLabel* pictures[] = {ui_->ImageCommon0, ui_->ImageCommon1, ui_->ImageCommon2, ui_->ImageCommon3};
+  const int shown = std::min<int>(int(r.Common.size()), std::min(r.CommonCount, kCommonPictures));
+  for (int i = 0; i < shown; ++i) {
+    const TCommonRelation& c = r.Common[std::size_t(i)];
+    commonAccounts_[std::size_t(i)] = c.AccountID;
+    QLabel* picture = pictures[i];
+    picture->setProperty("Tag", c.AccountID);
+    picture->show();
+    if (!services_.Pictures) continue;
+    core::home::TPictureAsk ask;
+    ask.ItemID = c.UserID;
+    ask.ItemType = 2;
+    ask.ThumbNumber = 1;
+    ask.ImageID = c.UserProfileImageID;
+    ask.DisplayLoading = true;
+    ask.Placeholder = -1;
+    services_.Pictures(picture, ask);
+  }
+  ActionCommentTextResize();
+}
+
+void TDataRepeater::SubscribeStarted() {
+  ui_->BInvite->hide();
+  ui_->AniIndicatorSubscribing->show();
+}
+
+void TDataRepeater::SubscribeEnded() {
+  ui_->AniIndicatorSubscribing->hide();
+  for (QLabel* common : {ui_->ImageCommon0, ui_->ImageCommon1, ui_->ImageCommon2, ui_->ImageCommon3,
+                         ui_->TextCommonUse})
+    common->hide();
+}
+
+bool TDataRepeater::Subscribes() const {
+  return ui_->BInvite->property("Tag").toInt() != int(TInviteKind::Invite);
+}
+
+void TDataRepeater::HideInvite() {
+  ui_->BInvite->hide();
+}
+
+void TDataRepeater::ActionCommentTextResize() {
+  // The layout sums the visible parts; the comment picture's panel is fixed
+  // at its 250.
+  updateGeometry();
+}
+
+bool TDataRepeater::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::MouseButtonRelease ||
+      static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+    return QFrame::eventFilter(watched, event);
+  if (watched == ui_->UserImageLeft) {
+    emit ImageUserClicked(this);
+    return true;
+  }
+  if (watched == ui_->ImageCommentUploaded) {
+    emit ImageCommentUploadedClicked(this);
+    return true;
+  }
+  const QObject* commons[] = {ui_->ImageCommon0, ui_->ImageCommon1, ui_->ImageCommon2,
+                              ui_->ImageCommon3};
+  for (int i = 0; i < kCommonPictures; ++i) {
+    if (watched != commons[i]) continue;
+    emit ImageCommonClicked(this, i);
+    return true;
+  }
+  return QFrame::eventFilter(watched, event);
 }
 
 }  // namespace zr::social::actors::row

@@ -22,6 +22,12 @@ TSocialShare::TSocialShare(QWidget* parent)
 TSocialShare::~TSocialShare() = default;
 
 bool TSocialShare::ShareLink(const TShareItem& item) {
+  Prepare(item);
+  exec();
+  return validated_;
+}
+
+void TSocialShare::Prepare(const TShareItem& item) {
   item_ = item;
   validated_ = false;
   ui_->TextItemTextHeader->clear();
@@ -29,8 +35,6 @@ bool TSocialShare::ShareLink(const TShareItem& item) {
   ui_->MemoComment->clear();
   ui_->ImageItem->setVisible(item.ShareType == TShareType::Photo);
   LoadInfos();
-  exec();
-  return validated_;
 }
 
 void TSocialShare::LoadInfos() {

@@ -23,6 +23,8 @@ class TSocialShare final : public QDialog {
 
   // Shows the dialog modally; true when the share went through.
   bool ShareLink(const TShareItem& item);
+  // Everything ShareLink does before the modal show.
+  void Prepare(const TShareItem& item);
   bool Validated() const { return validated_; }
 
  private:

@@ -11,6 +11,9 @@
 #include <QSet>
 #include <QTest>
 
+#include "social/feed/CommentBlock.h"
+#include "social/feed/windows/CommentBlockStandIn.h"
+#include "social/feed/windows/CommentThread.h"
 #include "social/feed/windows/DataRepeaterSocialActitity.h"
 #include "social/page/neighbours/windows/FeedRowStandIns.h"
 #include "tests/support/WaitUntil.h"
@@ -342,6 +345,52 @@ TEST_F(ActivityItem, AnItemOutsideTheFeedKeepsItsCreatorsMargins) {
   EXPECT_EQ(item->Layer()->x(), 55);
   EXPECT_EQ(item->Layer()->width(), 600 - 55 - 11);
   EXPECT_EQ(item->Margins(), QMargins(55, 8, 11, 22));
+}
+
+}  // namespace
+}  // namespace zr::social::feed
+
+namespace zr::social::feed {
+namespace {
+
+TEST_F(ActivityItem, ASponsoringPostsItsCommentAndReloadsTheCounters) {
+  TActivityItemServices services = Services(recorded_);
+  std::vector<TSponsorAsk> asked;
+  services.SponsorLink = [&asked](const TSponsorAsk& ask) -> std::optional<TSponsorResult> {
+    asked.push_back(ask);
+    return TSponsorResult{9007, 1, QStringLiteral("Go team"), 2500, QStringLiteral("EUR")};
+  };
+  SetCommentBlocks(CommentBlockStandIns(nullptr));
+  auto item = std::make_unique<TDataRepeaterSocialActitity>(&form_, &container_, true, true, false,
+                                                            services);
+  TActivityRecord& r = item->Record;
+  r.ActivityType = 2;
+  r.NBImages = 0;
+  r.ReferenceID = 7001;
+  r.ItemAccountID = 5005;
+  r.AlbumID = 701;
+  r.Visibility = 1;
+  item->FillActivity();
+  ASSERT_TRUE(test::WaitUntil([&] { return item->Plan() != nullptr; }));
+  recorded_.Counters.clear();
+  QTest::mouseClick(item->Controls().TextSponsor, Qt::LeftButton);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].ItemType, 4);
+  EXPECT_EQ(asked[0].ItemID, 7001);
+  EXPECT_EQ(asked[0].ItemAccountID, 5005);
+  const auto& comments = item->CommentThread()->DataRepeaterComment;
+  ASSERT_EQ(comments.size(), 1u);
+  const TCommentBlockValues& v = comments[0]->Values();
+  EXPECT_EQ(v.SponsorID, 9007);
+  EXPECT_EQ(v.SponsorHidden, 1);
+  EXPECT_DOUBLE_EQ(v.SponsorAmount, 2500);
+  EXPECT_EQ(v.SponsorCurrency, QStringLiteral("EUR"));
+  // The sponsoring goes with that comment only.
+  EXPECT_EQ(r.SponsorID, 0);
+  ASSERT_EQ(recorded_.Counters.size(), 1u);
+  EXPECT_EQ(recorded_.Counters[0].AlertID, 1111);
+  item.reset();
+  SetCommentBlocks({});
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // social page, signed in against the in-process simulator.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -10,6 +12,7 @@
 #include "apps/neighbours/PhotoWindows.h"
 #include "core/windows/pickers/AccountItemImageSelect.h"
 #include "core/windows/pickers/PickerWindows.h"
+#include "social/feed/windows/ActivityItemServices.h"
 #include "social/feed/windows/CommentBlockStandIn.h"
 #include "social/feed/windows/CommentOptions.h"
 #include "social/feed/windows/CommentThread.h"
@@ -240,6 +243,51 @@ TEST_F(CommentThreadTest, AFailingLoadIsRetriedThreeTimesThenOffersShowMore) {
   Settle();
   EXPECT_EQ(loadsTried, 4);
   EXPECT_FALSE(item.Controls().PanelShowMoreComment->isHidden());
+}
+
+// "Sponsor" on an item opens the sponsor dialog; its sponsoring comes back
+// as the item's sponsor comment.
+TEST_F(CommentThreadTest, SponsoringFromTheItemPostsTheSponsorComment) {
+  core::Login().Privileges.Edit([](core::TSessionPrivileges& p) {
+    p.Account.CanTransfer = 1;
+    p.User.CanTransfer = 1;
+  });
+  TActivityItemServices services = Services();
+  services.SponsorLink = SessionActivityServices(core::Login()).SponsorLink;
+  auto owned = std::make_unique<TDataRepeaterSocialActitity>(&Form(), &container, true, false,
+                                                             false, services);
+  TDataRepeaterSocialActitity& item = *owned;
+  item.Record.ReferenceID = item.Record.NEng = 7001;
+  item.Record.ItemAccountID = 5005;
+  item.Record.AlbumID = 701;
+  item.Record.Visibility = 1;
+  item.Record.NBImages = 3;
+  item.BuildActivity();
+  item.Layer()->show();
+  items.push_back(std::move(owned));
+  Sim().ClearRequests();
+  QTimer::singleShot(0, [] {
+    QWidget* dialog = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+      dialog = QApplication::activeModalWidget();
+      return dialog && dialog->findChild<QComboBox*>("PopupBoxCreditType")->count() > 0 &&
+             dialog->findChild<QWidget*>("ImagePendingProto")->isHidden();
+    }));
+    dialog->findChild<QLineEdit*>("EditAmount")->setText("2500");
+    dialog->findChild<QPlainTextEdit*>("MemoComment")->setPlainText("Go team");
+    dialog->findChild<QPushButton*>("BSponsor")->click();
+  });
+  QTest::mouseClick(item.Controls().TextSponsor, Qt::LeftButton);
+  const auto sent = RequestsOf("ACCOUNT_TRANSFER_SPONSORING_FINAL");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].slotList[15], QStringLiteral("7001"));
+  EXPECT_EQ(sent[0].slotList[17], QStringLiteral("4"));
+  const auto& comments = item.CommentThread()->DataRepeaterComment;
+  ASSERT_EQ(comments.size(), 1u);
+  EXPECT_EQ(comments[0]->Values().SponsorID, 9007);
+  EXPECT_EQ(comments[0]->Values().Comment, QStringLiteral("Go team"));
+  ASSERT_FALSE(records.empty());
+  EXPECT_EQ(records.back()->AlertID, 1111);
 }
 
 TEST_F(CommentThreadTest, HiddenSponsorAmountsAndTheirViewers) {
