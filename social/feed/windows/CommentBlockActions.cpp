@@ -1,9 +1,12 @@
 // The comment block's clicks, its mention row and its voice note upload:
 // each reaches what the owning item's services offer and ends silently.
+#include <QFrame>
 #include <QLabel>
+#include <QStyle>
 
 #include "core/home/windows/Swallowed.h"
 #include "social/feed/ActivityActions.h"
+#include "social/feed/windows/CommentBlockParts.h"
 #include "social/feed/windows/DataRepeaterComment.h"
 #include "social/feed/windows/DataRepeaterSocialActitity.h"
 #include "social/page/neighbours/PageNeighbours.h"
@@ -34,6 +37,11 @@ void TDataRepeaterComment::BindClicks() {
   on({u.TextMessage}, [this] { SocialMessageClick(); });
   on({u.ImageCommentUser, u.TextCommentUserLogin}, [this] { ImageUserClick(); });
   on({u.ImageCommentUploaded}, [this] { ImageCommentUploadedClick(); });
+  const QStyle* style = layer_->style();
+  for (const auto& [label, kind] :
+       {std::pair{u.ImageActivityFanReply, QStyle::SP_DialogYesButton},
+        std::pair{u.ImageActivityCommentReply, QStyle::SP_FileDialogDetailedView}})
+    label->setPixmap(style->standardIcon(kind).pixmap(label->size()));
 }
 
 const TActivityItemServices* TDataRepeaterComment::Services() const {
@@ -61,8 +69,8 @@ void TDataRepeaterComment::FansAction() {
     records->AlertForm = parentForm_.data();
     records->ZRComponent = this;
     values_.SocialRecords = records;
-    ui_->TextFanReplyText->setText(QStringLiteral(".."));
-    ui_->TextFansReplyCount->setText(QStringLiteral(".."));
+    SetLabelText(ui_->TextFanReplyText, QStringLiteral(".."));
+    SetLabelText(ui_->TextFansReplyCount, QStringLiteral(".."));
     services->LoadSocialRecords(records);
   });
 }
@@ -104,17 +112,15 @@ void TDataRepeaterComment::ImageCommentUploadedClick() {
     const TActivityItemServices* services = Services();
     if (!services || !services->CommentZRProduct) return;
     services->CommentZRProduct(CommentPictureAsk(values_.UserAccountID, values_.ActivitiesAlbumID,
-                                                 values_.CommentImageID,
-                                                 Item()->Record.GroupID));
+                                                 values_.CommentImageID, Item()->Record.GroupID));
   });
 }
 
 void TDataRepeaterComment::ShowTaggedUsers() {
   page::IFeedRows* rows = Rows();
   if (!rows || !layer_) return;
-  ImagesTaggsUsers =
-      rows->ImagesTags(layer_.data(), kMentionsType, 0, values_.TagsUsersIds, kMostMentions,
-                       page::TDivAlign::Top, 1, QString(), -1);
+  ImagesTaggsUsers = rows->ImagesTags(layer_.data(), kMentionsType, 0, values_.TagsUsersIds,
+                                      kMostMentions, page::TDivAlign::Top, 1, QString(), -1);
   ImagesTaggsUsers->BuildTagsImages();
   ImagesTaggsUsers->SetHeader(QStringLiteral("Mentioning"));
   if (auto* panel = qobject_cast<QWidget*>(ImagesTaggsUsers->PanelZRTags()))
