@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QStyle>
+#include <algorithm>
 
 #include "core/home/windows/Swallowed.h"
 #include "social/feed/ActivityActions.h"
@@ -123,8 +124,11 @@ void TDataRepeaterComment::ShowTaggedUsers() {
                                       kMostMentions, page::TDivAlign::Top, 1, QString(), -1);
   ImagesTaggsUsers->BuildTagsImages();
   ImagesTaggsUsers->SetHeader(QStringLiteral("Mentioning"));
-  if (auto* panel = qobject_cast<QWidget*>(ImagesTaggsUsers->PanelZRTags()))
-    panel->move(ui_->TextCommentUser->x(), panel->y());
+  if (auto* panel = qobject_cast<QWidget*>(ImagesTaggsUsers->PanelZRTags())) {
+    QLabel* text = ui_->TextCommentUser;
+    panel->setGeometry(text->x(), panel->y(), std::min(panel->width(), text->width()),
+                       panel->height());
+  }
 }
 
 void TDataRepeaterComment::AttachMediaUpload(const core::TZRImageHeader& header) {
