@@ -53,6 +53,8 @@ class IDataRepeaterMediaUpload : public IFeedRow {
   // ImageUploadEnd takes the picture and is shown.
   virtual void ShowImageUploadEnd(const QImage& picture) = 0;
   virtual void SetDataRepeaterMediaDonwload(IDataRepeaterMediaDonwload* item) = 0;
+  // What the media belongs to (LinkType, LinkNEng), set by its owner once posted.
+  virtual void SetLink(int /*LinkType*/, qint64 /*LinkNEng*/) {}
   // The upload's start, and whether the file reached the server.
   virtual void SavePhotoTempStart() {}
   virtual bool Uploaded() const { return false; }

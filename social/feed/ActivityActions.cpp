@@ -8,6 +8,8 @@ constexpr int kAccountPicture = 1;
 constexpr int kUserPicture = 2;
 constexpr int kProductPicture = 3;
 constexpr int kActivity = 4;
+// The item type a comment's fan request carries.
+constexpr int kCommentFan = 6;
 
 qint64 PictureID(const TActivityRecord& r, int picture) {
   const qint64 ids[] = {r.ImageID, r.ImageID1, r.ImageID2, r.ImageID3, r.ImageID4};
@@ -146,6 +148,34 @@ core::TSocialRecords FanToggleRecord(const TActivityRecord& r, core::TSocialReco
     records.ItemProdPubID = r.ReferenceID;
   }
   return records;
+}
+
+core::TSocialRecords CommentFanRecord(const TActivityRecord& r, core::TSocialRecords records,
+                                      const TFanUser& user, qint64 CommentID, int DisplayIndex) {
+  records = FanToggleRecord(r, std::move(records), user, CommentID);
+  records.ID = DisplayIndex;
+  records.ImageType = kCommentFan;
+  return records;
+}
+
+TActorsAsk CommentActorsAsk(qint64 CommentID, TActorsType type) {
+  TActorsAsk ask;
+  ask.ItemType = -1;
+  ask.CommentID = CommentID;
+  ask.ProdImageSpecific = true;
+  ask.ActorsType = type;
+  return ask;
+}
+
+TViewerAsk CommentPictureAsk(qint64 UserAccountID, qint64 ActivitiesAlbumID, qint64 CommentImageID,
+                             qint64 GroupID) {
+  TViewerAsk ask;
+  ask.ItemType = 1;
+  ask.ItemID = ask.ItemAccountID = UserAccountID;
+  ask.ItemPubID = ask.AlbumID = ActivitiesAlbumID;
+  ask.ImageID = CommentImageID;
+  ask.GroupID = GroupID;
+  return ask;
 }
 
 core::TSocialRecords CountersReloadRecord(core::TSocialRecords records) {

@@ -95,6 +95,18 @@ struct TFanUser {
 core::TSocialRecords FanToggleRecord(const TActivityRecord& r, core::TSocialRecords records,
                                      const TFanUser& user, qint64 CommentID);
 
+// A comment's counters record turned into its fan request (reported as 1211
+// with the block's index).
+core::TSocialRecords CommentFanRecord(const TActivityRecord& r, core::TSocialRecords records,
+                                      const TFanUser& user, qint64 CommentID, int DisplayIndex);
+
+// The fans (TActorsType::Fans) or repliers (Commenters) of one comment.
+TActorsAsk CommentActorsAsk(qint64 CommentID, TActorsType type);
+
+// A comment's attached picture, held in its author's album.
+TViewerAsk CommentPictureAsk(qint64 UserAccountID, qint64 ActivitiesAlbumID, qint64 CommentImageID,
+                             qint64 GroupID);
+
 // The item's counters record asked again (reported as 1111).
 core::TSocialRecords CountersReloadRecord(core::TSocialRecords records);
 

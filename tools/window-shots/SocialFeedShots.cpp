@@ -1,9 +1,12 @@
 // The demo account's own page with its feed's first page: the activities
-// asked from the platform, the post's mentioned users as a row of pictures.
+// asked from the platform, the post's mentioned users as a row of pictures,
+// the first post's comment with its first page of replies.
 #include <QPointer>
 
 #include "core/login/Login.h"
 #include "social/feed/windows/ActivityFeed.h"
+#include "social/feed/windows/CommentThread.h"
+#include "social/feed/windows/DataRepeaterComment.h"
 #include "social/feed/windows/DataRepeaterSocialActitity.h"
 #include "social/feed/windows/FeedRows.h"
 #include "social/page/neighbours/PageNeighbours.h"
@@ -18,6 +21,35 @@ namespace {
 namespace feed = social::feed;
 namespace page = social::page;
 
+constexpr qint64 kDemoComment = 6001;
+
+bool FeedFilled(page::TAccountSocialForm& w) {
+  const auto& items = w.Session().DataRepeaterActivities;
+  if (items.empty()) return false;
+  for (const auto& item : items)
+    if (!static_cast<feed::TDataRepeaterSocialActitity*>(item.get())->Plan()) return false;
+  return w.Form().ScrollBoxForm->property("tag").toInt() == 0;
+}
+
+// The demo comment's "Show more comments" pressed once; true once its replies are in.
+bool RepliesOpened(page::TAccountSocialForm& w) {
+  for (const auto& entry : w.Session().DataRepeaterActivities) {
+    feed::TCommentThread* thread =
+        static_cast<feed::TDataRepeaterSocialActitity*>(entry.get())->CommentThread();
+    if (!thread) continue;
+    for (const auto& block : thread->DataRepeaterComment) {
+      auto* comment = dynamic_cast<feed::TDataRepeaterComment*>(block.get());
+      if (!comment || comment->Values().NEng != kDemoComment) continue;
+      if (!w.property("repliesAsked").toBool()) {
+        w.setProperty("repliesAsked", true);
+        comment->LoadComments();
+      }
+      return comment->NBCommentsSub > 0;
+    }
+  }
+  return false;
+}
+
 TShotWindow SocialFeed() {
   return {QStringLiteral("social-feed"), [](std::function<void()> loaded) {
             auto window = std::make_unique<page::TAccountSocialForm>(page::TSocialPageContext{});
@@ -27,19 +59,13 @@ TShotWindow SocialFeed() {
                 [form = QPointer<page::TAccountSocialForm>(window.get())] { return form.data(); });
             services.Rows = std::make_shared<feed::TFeedRows>(services.Rows);
             page::SetPageNeighbours(std::move(services));
+            feed::SetCommentBlocks(feed::DataRepeaterComments(page::PageNeighbours().Emotions));
             core::neighbours::TSocialPageTarget target;
             target.AccountID = core::Login().Identity.Get().AccountID;
             window->LoadSocialPage(target);
             return Polled<page::TAccountSocialForm>(
                 std::move(window),
-                [](page::TAccountSocialForm& w) {
-                  const auto& items = w.Session().DataRepeaterActivities;
-                  if (items.empty()) return false;
-                  for (const auto& item : items)
-                    if (!static_cast<feed::TDataRepeaterSocialActitity*>(item.get())->Plan())
-                      return false;
-                  return w.Form().ScrollBoxForm->property("tag").toInt() == 0;
-                },
+                [](page::TAccountSocialForm& w) { return FeedFilled(w) && RepliesOpened(w); },
                 std::move(loaded));
           }};
 }

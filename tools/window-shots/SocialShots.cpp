@@ -256,15 +256,16 @@ TShotWindow ActivityItems() {
 }
 
 // A demo item's thread as the simulator's first comment page fills it, the
-// emotion picker and the relation tag bar open.
+// first comment's first page of replies, the emotion picker and the
+// relation tag bar open.
 class TCommentThreadShot final : public QWidget {
  public:
   TCommentThreadShot() {
     social::feed::SetCommentBlocks(
         social::feed::DataRepeaterComments(social::page::PageNeighbours().Emotions));
-    resize(460, 1500);
+    resize(460, 1900);
     auto* cell = new QWidget(this);
-    cell->setGeometry(10, 10, 440, 1480);
+    cell->setGeometry(10, 10, 440, 1880);
     social::feed::TActivityItemServices services =
         social::feed::SessionActivityServices(core::Login());
     services.Rows = social::page::FeedRowStandIns();
@@ -292,6 +293,16 @@ class TCommentThreadShot final : public QWidget {
   bool Loaded() {
     social::feed::TCommentThread* thread = item_->CommentThread();
     if (!thread || thread->DataRepeaterComment.size() < 4) return false;
+    // The demo comment's replies: "Show more comments" pressed once.
+    social::feed::TDataRepeaterComment* replied = nullptr;
+    for (const auto& block : thread->DataRepeaterComment)
+      if (block->Values().NEng == kDemoComment)
+        replied = dynamic_cast<social::feed::TDataRepeaterComment*>(block.get());
+    if (replied && !pressed_) {
+      pressed_ = true;
+      replied->LoadComments();
+    }
+    if (replied && replied->NBCommentsSub == 0) return false;
     if (!opened_) {
       opened_ = true;
       item_->CommentOptions()->OptionAddRelation();
@@ -302,7 +313,9 @@ class TCommentThreadShot final : public QWidget {
 
  private:
   social::page::TScopedPageNeighbours neighbours_{social::page::PageNeighbourStandIns()};
+  static constexpr qint64 kDemoComment = 6001;
   std::unique_ptr<social::feed::TDataRepeaterSocialActitity> item_;
+  bool pressed_ = false;
   bool opened_ = false;
 };
 

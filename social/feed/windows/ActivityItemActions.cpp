@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "core/home/windows/Swallowed.h"
+#include "social/feed/windows/CommentBlockParts.h"
 #include "social/feed/windows/CommentThread.h"
 #include "social/feed/windows/DataRepeaterSocialActitity.h"
 #include "ui_ActivityItem.h"
@@ -86,7 +87,7 @@ void TDataRepeaterSocialActitity::FansAction(qint64 CommentID) {
     if (ui_)
       for (QLabel* text :
            {ui_->TextFanText, ui_->TextFansCount, ui_->TextShareCount, ui_->TextSponsorCount})
-        text->setText(QStringLiteral("..."));
+        SetLabelText(text, QStringLiteral("..."));
     LoadCounters(records);
   });
 }

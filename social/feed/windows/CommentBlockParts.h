@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QLayout>
 #include <QWidget>
 
 #include "social/feed/CommentBlock.h"
@@ -17,8 +18,16 @@ T* PartOf(ICommentBlock& block, TCommentPart part) {
   return qobject_cast<T*>(block.Part(part));
 }
 
+// A label in a layout takes its new width at once, not on the loop's next
+// turn, so nothing is drawn cut meanwhile.
+inline void SetLabelText(QLabel* label, const QString& text) {
+  label->setText(text);
+  if (QWidget* parent = label->parentWidget(); parent && parent->layout())
+    parent->layout()->activate();
+}
+
 inline void SetPartText(ICommentBlock& block, TCommentPart part, const QString& text) {
-  if (auto* label = PartOf<QLabel>(block, part)) label->setText(text);
+  if (auto* label = PartOf<QLabel>(block, part)) SetLabelText(label, text);
 }
 
 inline void HidePart(ICommentBlock& block, TCommentPart part) {

@@ -19,6 +19,7 @@
 #include "social/feed/windows/EmotionRow.h"
 #include "social/page/PageCodes.h"
 #include "social/page/neighbours/MessengerServices.h"
+#include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/windows/AccountSocialForm.h"
 #include "ui_CommentBlock.h"
 
@@ -57,9 +58,21 @@ TDataRepeaterComment::TDataRepeaterComment(const TCommentBlockPlace& place,
        std::initializer_list<QObject*>{ui_->ImageCommentResend, ui_->TextShowMoreCommen,
                                        ui_->TextCommentUser, ui_->TextDoInstantCommentsReply})
     watched->installEventFilter(this);
+  ui_->ImageActivityCommentReply->setVisible(place.PermitReply);
+  // The counters report to the page's dispatcher: 1111, fast 1511.
+  core::TSocialRecords& records = *values_.SocialRecords;
+  records.AlertForm = place.ParentForm;
+  records.AlertID = 1111;
+  records.AlertIDRapid = 1511;
+  records.ImageType = 4;
+  records.ItemImageID = -1;
+  BindClicks();
 }
 
 TDataRepeaterComment::~TDataRepeaterComment() {
+  // The rows hang in the layer's panels: freed before it.
+  DataRepeaterMediaUpload.reset();
+  ImagesTaggsUsers.reset();
   mediaDownload_.reset();
   DataRepeaterCommentSub.clear();
   delete layer_.data();
@@ -72,6 +85,7 @@ bool TDataRepeaterComment::eventFilter(QObject* watched, QEvent* event) {
     if (watched == u.TextShowMoreCommen) LoadComments();
     if (watched == u.TextCommentUser) ShowAllCommentText();
     if (watched == u.TextDoInstantCommentsReply) DoCommentReply();
+    if (const auto click = clicks_.find(watched); click != clicks_.end()) click->second();
   }
   return QObject::eventFilter(watched, event);
 }
@@ -143,10 +157,12 @@ void TDataRepeaterComment::CommentTextResize() {
   QLabel* text = u.TextCommentUser;
   text->resize(text->width(), std::max(18, text->heightForWidth(text->width())));
   int y = text->y() + text->height() + kGap;
+  QWidget* tags =
+      ImagesTaggsUsers ? qobject_cast<QWidget*>(ImagesTaggsUsers->PanelZRTags()) : nullptr;
   for (QWidget* w : std::initializer_list<QWidget*>{
-           u.PanelZRSponsorComment, u.FlowLayoutEmotion, u.PanelImageCommentUploaded,
+           u.PanelZRSponsorComment, u.FlowLayoutEmotion, u.PanelImageCommentUploaded, tags,
            u.PanelCommentReplyHeader, u.PanelShowMoreComment}) {
-    if (w->isHidden()) continue;
+    if (!w || w->isHidden()) continue;
     w->move(w->x(), y);
     y += w->height() + kGap;
   }

@@ -5,10 +5,13 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
 #include "core/notices/FeedRows.h"
+#include "social/feed/ActivityActions.h"
 #include "social/feed/CommentBlock.h"
 #include "social/feed/CommentListRequests.h"
 
@@ -20,11 +23,14 @@ class CommentBlock;
 
 namespace zr::social::page {
 class IEmotionBoard;
-}
+class IDataRepeaterImagesTags;
+class IFeedRows;
+}  // namespace zr::social::page
 
 namespace zr::social::feed {
 
 class TDataRepeaterSocialActitity;
+struct TActivityItemServices;
 struct TCommentPostArgs;
 
 class TDataRepeaterComment : public QObject, public ICommentBlock {
@@ -42,23 +48,33 @@ class TDataRepeaterComment : public QObject, public ICommentBlock {
   void DoCommentReply() override;
   void LoadComments() override;
   void GetCommentStatusThreaded() override;
-  void ShowTaggedUsers() override {}
+  void ShowTaggedUsers() override;
   bool HasMediaUpload() const override { return mediaUpload_; }
-  void StartMediaUpload(int, qint64) override {}
+  void StartMediaUpload(int LinkType, qint64 LinkNEng) override;
   void DownloadMedia() override;
-  void AttachMediaUpload(const core::TZRImageHeader&) override { mediaUpload_ = true; }
+  void AttachMediaUpload(const core::TZRImageHeader& header) override;
 
   Ui::CommentBlock& Controls() { return *ui_; }
   // A click on a cut text shows the stored text, emotion codes included.
   void ShowAllCommentText();
   // A reply block under this comment; its index, -1 without a factory.
   int AddCommentDIV(const QString& Comment, bool TopButtom);
+  // The clicks: the fan link, the fans and replies lists, the chat with the
+  // author, the author's page and the attached picture.
+  void FansAction();
+  void FansList();
+  void CommentsList();
+  void SocialMessageClick();
+  void ImageUserClick();
+  void ImageCommentUploadedClick();
 
   // The replies' last page (columns 2 to 35) and their blocks.
   TCommentPage Fields;
   int NBCommentsSub = 0;
   int TotalCommentsSub = 0;
   std::vector<std::unique_ptr<ICommentBlock>> DataRepeaterCommentSub;
+  std::unique_ptr<page::IDataRepeaterImagesTags> ImagesTaggsUsers;
+  std::unique_ptr<core::IDataRepeaterMediaUpload> DataRepeaterMediaUpload;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -74,6 +90,11 @@ class TDataRepeaterComment : public QObject, public ICommentBlock {
   TCommentPostArgs PostArgs() const;
   TDataRepeaterSocialActitity* Item() const;
   void Report(int VarInt1, int VarInt2, const QString& VarStr1, const QString& VarStr2);
+  void BindClicks();
+  void ActorsList(TActorsType type);
+  // The item's services; none outside an item.
+  const TActivityItemServices* Services() const;
+  page::IFeedRows* Rows() const;
 
   TCommentBlockValues values_;
   std::shared_ptr<page::IEmotionBoard> board_;
@@ -83,6 +104,7 @@ class TDataRepeaterComment : public QObject, public ICommentBlock {
   std::unique_ptr<Ui::CommentBlock> ui_;
   QPointer<QFrame> layer_;
   std::unique_ptr<core::IDataRepeaterMediaDonwload> mediaDownload_;
+  std::map<QObject*, std::function<void()>> clicks_;
 };
 
 // The comment blocks, emotion pictures from the board given.

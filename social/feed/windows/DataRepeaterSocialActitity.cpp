@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -262,6 +263,8 @@ void TDataRepeaterSocialActitity::ApplyPlan(const TActivityFillPlan& plan) {
   ApplyVisibility(plan);
   ApplyDisplayPanel(plan);
   ApplyTexts(plan);
+  // The header's links and counters take their widths now, before any paint.
+  ui_->PanelSocialHeader->layout()->activate();
   ApplyPictures(plan);
   ApplyRows(plan);
   FillEmotionRow(ui_->FlowLayoutEmotionActivity, plan.EmotionTokens,
@@ -368,6 +371,9 @@ QWidget* TDataRepeaterSocialActitity::Control(TActivityControl control) const {
 void TDataRepeaterSocialActitity::ApplyVisibility(const TActivityFillPlan& plan) {
   for (const auto& [control, visible] : plan.Visible)
     if (QWidget* w = Control(control)) w->setVisible(visible);
+  // The price tag hangs on the product indicator (it sits beside it only so
+  // that the indicator does not clip it).
+  if (ui_->ImageProdIndicator->isHidden()) ui_->PanelActivityProdCost->hide();
   for (QWidget* w :
        std::initializer_list<QWidget*>{ui_->ImageProdIndicator, ui_->PanelActivityProdCost,
                                        ui_->PanelActivityPhotoRemainder, ui_->BGeneralPurpose})
@@ -513,7 +519,8 @@ void TDataRepeaterSocialActitity::TextActitityTextResize() {
                                                       u.FlowLayoutWaveActivity})
       if (!w->isHidden()) extra += w->height();
     extra += TagRowsHeight();
-    double height = extra + text->height() + social + 22 + u.TextActivityUserLogin->height();
+    double height = extra + text->height() + social + u.TextDateTime->height() + 8 +
+                    u.TextActivityUserLogin->height();
     if (!u.PanelDisplayImage->isHidden()) {
       if (tagFloat_ == 0) tagFloat_ = kDisplayPanelHeight;
       height += tagFloat_;

@@ -148,6 +148,7 @@ class TDataRepeaterSocialActitity final : public QObject,
   QMenu* PopupMenuCommentOptions() const { return menu_; }
   QObject* ParentForm() const { return parentForm_.data(); }
   core::TSocialRecords& SocialRecords() { return *socialRecords_; }
+  const TActivityItemServices& Services() const { return services_; }
   const TActivityFillPlan* Plan() const { return plan_.get(); }
   // An item kept in a pool is freed by the pool's collector; any other
   // set-aside item frees itself once the event loop turns.

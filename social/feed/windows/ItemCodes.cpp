@@ -144,13 +144,13 @@ class TItemCodes {
     if (!item || !item->Builded()) return;
     core::TSocialRecords& s = item->SocialRecords();
     Ui::ActivityItem& u = item->Controls();
-    u.TextCommentCount->setText(QString::number(s.CommentsCount));
-    u.TextFansCount->setText(QString::number(s.FansCount));
-    u.TextShareCount->setText(QString::number(s.SharesCount));
-    u.TextSponsorCount->setText(QString::number(s.SponsorsCount));
+    SetLabelText(u.TextCommentCount, QString::number(s.CommentsCount));
+    SetLabelText(u.TextFansCount, QString::number(s.FansCount));
+    SetLabelText(u.TextShareCount, QString::number(s.SharesCount));
+    SetLabelText(u.TextSponsorCount, QString::number(s.SponsorsCount));
     item->Record.NBReloadTrySocial = 0;
-    if (s.YouAreFan == 0) u.TextFanText->setText(QStringLiteral("Join Fans"));
-    if (s.YouAreFan == 1) u.TextFanText->setText(QStringLiteral("Exit Fans"));
+    if (s.YouAreFan == 0) SetLabelText(u.TextFanText, QStringLiteral("Join Fans"));
+    if (s.YouAreFan == 1) SetLabelText(u.TextFanText, QStringLiteral("Exit Fans"));
     s.RefLoaded = true;
   }
 
@@ -158,14 +158,12 @@ class TItemCodes {
     ICommentBlock* block = BlockOf(m.ZRComponent);
     if (!block) return;
     core::TSocialRecords& s = *block->Values().SocialRecords;
-    if (auto* replies = PartOf<QLabel>(*block, TCommentPart::TextCommentReplyCount))
-      replies->setText(QString::number(s.CommentsCount));
-    if (auto* fans = PartOf<QLabel>(*block, TCommentPart::TextFansReplyCount))
-      fans->setText(QString::number(s.FansCount));
-    if (auto* fan = PartOf<QLabel>(*block, TCommentPart::TextFanReplyText)) {
-      if (s.YouAreFan == 0) fan->setText(QStringLiteral("Approve"));
-      if (s.YouAreFan == 1) fan->setText(QStringLiteral("Exit"));
-    }
+    SetPartText(*block, TCommentPart::TextCommentReplyCount, QString::number(s.CommentsCount));
+    SetPartText(*block, TCommentPart::TextFansReplyCount, QString::number(s.FansCount));
+    if (s.YouAreFan == 0)
+      SetPartText(*block, TCommentPart::TextFanReplyText, QStringLiteral("Approve"));
+    if (s.YouAreFan == 1)
+      SetPartText(*block, TCommentPart::TextFanReplyText, QStringLiteral("Exit"));
     s.RefLoaded = true;
   }
 

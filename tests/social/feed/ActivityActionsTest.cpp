@@ -118,6 +118,47 @@ TEST(ActivityActions, AFanToggleNamesThePictureOrTheActivity) {
   EXPECT_EQ(several.ItemID, 0);
 }
 
+// A comment's fan request names the comment, the block and type 6 whatever
+// the item's pictures; its lists and picture name the comment's own.
+TEST(ActivityActions, ACommentsFanRequestListsAndPictureNameTheComment) {
+  const TFanUser user{2001, QStringLiteral("demo"), 1001, QStringLiteral("Demo Shop")};
+  const core::TSocialRecords product = CommentFanRecord(Item(3, 1, 0), {}, user, 6001, 2);
+  EXPECT_EQ(product.AlertID, 1211);
+  EXPECT_EQ(product.ID, 2);
+  EXPECT_EQ(product.CommentID, 6001);
+  EXPECT_EQ(product.ImageType, 6);
+  EXPECT_EQ(product.ZRImageID, 10);
+  EXPECT_EQ(product.ItemID, 3001);
+  EXPECT_EQ(product.ItemProdPubID, 4001);
+  EXPECT_EQ(product.ActivityID, 0);
+  const core::TSocialRecords picture = CommentFanRecord(Item(1, 1, 0), {}, user, 6001, 2);
+  EXPECT_EQ(picture.ItemProdPubID, 701);
+  EXPECT_EQ(picture.ItemID, 0);
+  EXPECT_FALSE(picture.ProdImageSpecific);
+  const core::TSocialRecords several = CommentFanRecord(Item(1, 3, 0), {}, user, 6001, 2);
+  EXPECT_EQ(several.ImageType, 6);
+  EXPECT_EQ(several.ActivityID, 7001);
+  EXPECT_EQ(several.ItemProdPubID, 7001);
+  EXPECT_EQ(several.ItemImageID, 0);
+
+  const TActorsAsk fans = CommentActorsAsk(6001, TActorsType::Commenters);
+  EXPECT_EQ(fans.ItemType, -1);
+  EXPECT_EQ(fans.CommentID, 6001);
+  EXPECT_EQ(fans.ActorsType, TActorsType::Commenters);
+  EXPECT_TRUE(fans.ProdImageSpecific);
+  EXPECT_EQ(fans.ImageID + fans.GroupID + fans.ProdID + fans.ProdPubID, 0);
+
+  const TViewerAsk shown = CommentPictureAsk(1050, 705, 66, 55);
+  EXPECT_EQ(shown.ItemType, 1);
+  EXPECT_EQ(shown.ItemID, 1050);
+  EXPECT_EQ(shown.ItemAccountID, 1050);
+  EXPECT_EQ(shown.ItemPubID, 705);
+  EXPECT_EQ(shown.AlbumID, 705);
+  EXPECT_EQ(shown.ImageID, 66);
+  EXPECT_EQ(shown.GroupID, 55);
+  EXPECT_EQ(shown.FocusCommentID, 0);
+}
+
 TEST(ActivityFeed, TheDateBoundIsTheMonthsLastDayOrToday) {
   const QDate today(2024, 3, 15);
   struct Case {

@@ -57,6 +57,11 @@ class TRowStandIn final : public QFrame,
   void DoDownload() override {}
   void ShowImageUploadEnd(const QImage&) override {}
   void SetDataRepeaterMediaDonwload(core::IDataRepeaterMediaDonwload*) override {}
+  // Kept for tests as "Link" ("type,number") and "Started".
+  void SetLink(int LinkType, qint64 LinkNEng) override {
+    setProperty("Link", N(LinkType) + u',' + N(LinkNEng));
+  }
+  void SavePhotoTempStart() override { setProperty("Started", true); }
 
  private:
   core::TZRImageHeader header_;

@@ -2,6 +2,7 @@
 // later turn, the height rule, and how items end.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -11,7 +12,9 @@
 #include <QSet>
 #include <QTest>
 
+#include "core/windows/StyleNames.h"
 #include "social/feed/CommentBlock.h"
+#include "social/feed/windows/CommentBlockParts.h"
 #include "social/feed/windows/CommentBlockStandIn.h"
 #include "social/feed/windows/CommentThread.h"
 #include "social/feed/windows/DataRepeaterSocialActitity.h"
@@ -157,6 +160,46 @@ TEST_F(ActivityItem, FillRunsLaterAndShowsTheProductRow) {
     if (label == u.ImageDisplay3) big = ask.ImageID == 13 && ask.ItemType == 3;
   EXPECT_TRUE(big);
   EXPECT_EQ(recorded_.Moves.size(), 1u);
+}
+
+// In the program's font and style sheet, the links, counters, price, date
+// and group lines of a filled item are as large as their texts ask.
+TEST_F(ActivityItem, EveryLineOfAFilledItemFitsItsText) {
+  const QFont font = QApplication::font();
+  core::windows::ApplyApplicationStyle(*qApp);
+  container_.resize(440, 600);
+  container_.show();
+  auto item = Make(true, true, false);
+  TActivityRecord& r = item->Record;
+  r.ActivityType = 3;
+  r.NBImages = 1;
+  r.ImagesIDs = QStringLiteral("11");
+  r.ProdCost = 20000;
+  r.ProdCurrency = QStringLiteral("XAF");
+  r.GroupID = 5;
+  r.GroupName = QStringLiteral("Market women of Douala");
+  r.NEng = 7001;
+  r.MediaDevice = 1;
+  r.DateTime = QStringLiteral("15/03/2024 09:30:00");
+  item->FillActivity();
+  ASSERT_TRUE(test::WaitUntil([&] { return item->Plan() != nullptr; }));
+  Ui::ActivityItem& u = item->Controls();
+  // As the counters report leaves them.
+  SetLabelText(u.TextFanText, QStringLiteral("Exit Fans"));
+  for (QLabel* count : {u.TextFansCount, u.TextCommentCount, u.TextShareCount, u.TextSponsorCount})
+    SetLabelText(count, QStringLiteral("128"));
+  EXPECT_FALSE(u.TextActivityProdCost->isHidden());
+  int checked = 0;
+  for (const QLabel* label : item->Layer()->findChildren<QLabel*>()) {
+    if (!label->isVisibleTo(item->Layer()) || label->text().isEmpty() || label->wordWrap())
+      continue;
+    ++checked;
+    EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+    EXPECT_GE(label->height(), label->sizeHint().height()) << label->text().toStdString();
+  }
+  EXPECT_GE(checked, 12);
+  qApp->setStyleSheet(QString());
+  QApplication::setFont(font);
 }
 
 TEST_F(ActivityItem, CutSentenceShowsWholeOnClick) {

@@ -13,6 +13,7 @@
 
 #include "core/login/Login.h"
 #include "core/notices/SessionNotices.h"
+#include "social/feed/windows/ActivityItemServices.h"
 #include "social/feed/windows/CommentBlockParts.h"
 #include "social/feed/windows/CommentThread.h"
 #include "social/feed/windows/DataRepeaterComment.h"
@@ -67,6 +68,7 @@ class CommentBlockTest : public page::SocialPageTest {
     s.Pictures = [](QLabel*, const core::home::TPictureAsk&) {};
     s.Rows = page::FeedRowStandIns();
     s.Comments = std::make_shared<TCommentServices>(SessionCommentServices());
+    if (Customise) Customise(s);
     return s;
   }
 
@@ -105,6 +107,7 @@ class CommentBlockTest : public page::SocialPageTest {
   }
 
   std::shared_ptr<page::IEmotionBoard> board = page::EmotionBoardStandIn();
+  std::function<void(TActivityItemServices&)> Customise;
   QWidget container;
   std::vector<std::unique_ptr<TDataRepeaterSocialActitity>> items;
 };
@@ -145,6 +148,119 @@ TEST_F(CommentBlockTest, ARefusedPostShowsTheResendPictureWhoseClickSendsAgain) 
   ASSERT_TRUE(WaitFor([&] { return Sent("ZR_INSERT_COMMENT").size() == 2; }));
   const auto sent = Sent("ZR_INSERT_COMMENT");
   EXPECT_EQ(sent[0], sent[1]);
+}
+
+TEST_F(CommentBlockTest, ClicksOpenTheCommentsListsTheChatTheAuthorAndThePicture) {
+  bool signedIn = false;
+  std::vector<TActorsAsk> actors;
+  std::vector<qint64> pages;
+  std::vector<std::pair<qint64, QString>> chats;
+  std::vector<TViewerAsk> pictures;
+  Customise = [&](TActivityItemServices& s) {
+    s.UserAuthentification = [&] { return signedIn; };
+    s.SocialActorsList = [&](const TActorsAsk& ask) { actors.push_back(ask); };
+    s.OpenPage = [&](qint64 account) { pages.push_back(account); };
+    s.SendMessage = [&](qint64 user, const QString& name) { chats.emplace_back(user, name); };
+    s.CommentZRProduct = [&](const TViewerAsk& ask) {
+      pictures.push_back(ask);
+      return false;
+    };
+  };
+  TDataRepeaterSocialActitity& item = MakeItem();
+  item.Record.GroupID = 55;
+  TDataRepeaterComment& block = Comment(item);
+  TCommentBlockValues& v = block.Values();
+  v.UserID = 2050;
+  v.UserAccountID = 1050;
+  v.AccountHolderName = QStringLiteral("Awa Ndiaye");
+  v.CommentImageID = 66;
+  v.ActivitiesAlbumID = 705;
+  Ui::CommentBlock& u = block.Controls();
+  QTest::mouseClick(u.TextFansReplyCount, Qt::LeftButton);
+  EXPECT_TRUE(actors.empty());  // the lists want a signed-in user
+  signedIn = true;
+  QTest::mouseClick(u.TextFansReplyCount, Qt::LeftButton);
+  QTest::mouseClick(u.ImageActivityCommentReply, Qt::LeftButton);
+  ASSERT_EQ(actors.size(), 2u);
+  EXPECT_EQ(actors[0].ActorsType, TActorsType::Fans);
+  EXPECT_EQ(actors[1].ActorsType, TActorsType::Commenters);
+  EXPECT_EQ(actors[1].CommentID, 6001);
+  EXPECT_EQ(actors[1].ItemType, -1);
+  QTest::mouseClick(u.TextMessage, Qt::LeftButton);
+  ASSERT_EQ(chats.size(), 1u);
+  EXPECT_EQ(chats[0], std::make_pair(qint64(2050), QStringLiteral("Awa Ndiaye")));
+  QTest::mouseClick(u.TextCommentUserLogin, Qt::LeftButton);
+  QTest::mouseClick(u.ImageCommentUser, Qt::LeftButton);
+  EXPECT_EQ(pages, (std::vector<qint64>{1050, 1050}));
+  QTest::mouseClick(u.ImageCommentUploaded, Qt::LeftButton);
+  ASSERT_EQ(pictures.size(), 1u);
+  EXPECT_EQ(pictures[0].ImageID, 66);
+  EXPECT_EQ(pictures[0].ItemPubID, 705);
+  EXPECT_EQ(pictures[0].GroupID, 55);
+
+  // A reply has no reply link and no reply counters.
+  const int k = block.AddCommentDIV(QStringLiteral("reply"), true);
+  auto& reply =
+      static_cast<TDataRepeaterComment&>(*block.DataRepeaterCommentSub.at(std::size_t(k)));
+  EXPECT_TRUE(reply.Controls().TextDoInstantCommentsReply->isHidden());
+  EXPECT_TRUE(reply.Controls().ImageActivityCommentReply->isHidden());
+  EXPECT_TRUE(reply.Controls().TextCommentReplyCount->isHidden());
+  EXPECT_FALSE(reply.Controls().TextMessage->isHidden());
+}
+
+// The fan link sends the comment's fan request, then the page's reports
+// bring the comment's counters back in place of "..".
+TEST_F(CommentBlockTest, TheFanLinkJoinsAndTheReportsShowTheNewCounters) {
+  Sim().SetReply(QStringLiteral("JOIN_FANS"), {"OK"});
+  Sim().SetReply(QStringLiteral("GET_PROD_SOCIAL_QUICK_INFOS"),
+                 {"8", "1", "3", "0", "0", "0", "0", "0"});
+  Customise = [](TActivityItemServices& s) {
+    const TActivityItemServices session = SessionActivityServices(core::Login());
+    s.LoadSocialRecords = session.LoadSocialRecords;
+    s.FanUser = session.FanUser;
+    s.UserAuthentification = [] { return true; };
+  };
+  TDataRepeaterComment& block = Comment(MakeItem());
+  Ui::CommentBlock& u = block.Controls();
+  u.AniIndicatorPosting->show();
+  QTest::mouseClick(u.TextFanReplyText, Qt::LeftButton);
+  EXPECT_EQ(u.TextFanReplyText->text(), QStringLiteral("Approve"));  // still posting
+  u.AniIndicatorPosting->hide();
+  QTest::mouseClick(u.TextFanReplyText, Qt::LeftButton);
+  EXPECT_EQ(u.TextFansReplyCount->text(), QStringLiteral(".."));
+  ASSERT_TRUE(WaitFor([&] { return u.TextFansReplyCount->text() == u"8"; }));
+  EXPECT_EQ(u.TextFanReplyText->text(), QStringLiteral("Exit"));
+  EXPECT_EQ(u.TextCommentReplyCount->text(), QStringLiteral("3"));
+  const auto joins = Sent("JOIN_FANS");
+  ASSERT_EQ(joins.size(), 1u);
+  EXPECT_TRUE(joins[0].contains(QStringLiteral("6001")));
+  EXPECT_TRUE(block.Values().SocialRecords->RefLoaded);
+}
+
+TEST_F(CommentBlockTest, MentionsShowAsARowAndAVoiceNoteStartsOnceNumbered) {
+  TDataRepeaterComment& block = Comment(MakeItem());
+  block.Values().TagsUsersIds = QStringLiteral("2101,2102");
+  QWidget* layer = block.Controls().TextCommentUser->parentWidget();
+  const int before = layer->height();
+  block.ShowTaggedUsers();
+  Refit(block);
+  ASSERT_TRUE(block.ImagesTaggsUsers);
+  auto* row = qobject_cast<QWidget*>(block.ImagesTaggsUsers->PanelZRTags());
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->property("Arguments").toStringList(),
+            (QStringList{"2", "0", "2101,2102", "5", "1", "", "-1"}));
+  EXPECT_EQ(row->property("Header").toString(), QStringLiteral("Mentioning"));
+  EXPECT_EQ(layer->height() - before, row->height() + 2);
+
+  EXPECT_FALSE(block.HasMediaUpload());
+  block.AttachMediaUpload(core::TZRImageHeader());
+  ASSERT_TRUE(block.HasMediaUpload());
+  auto* upload = dynamic_cast<QWidget*>(block.DataRepeaterMediaUpload.get());
+  ASSERT_TRUE(upload);
+  EXPECT_FALSE(upload->property("Started").toBool());
+  block.StartMediaUpload(CommentMediaLinkType(2), 9001);
+  EXPECT_EQ(upload->property("Link").toString(), QStringLiteral("4,9001"));
+  EXPECT_TRUE(upload->property("Started").toBool());
 }
 
 TEST_F(CommentBlockTest, RepliesArePagedPastTheShownOnes) {
