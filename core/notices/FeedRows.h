@@ -73,6 +73,11 @@ class IDataRepeaterUrlPublish {
   virtual ~IDataRepeaterUrlPublish() = default;
   // AniIndicatorlUrlPublishImage stopped and hidden.
   virtual void StopPublishImageIndicator() = 0;
+  // The texts shown and the picture's load started.
+  virtual void BuildLinkInfos() {}
+  // PanelUrlPublish, placed by its owner, and its picture.
+  virtual QObject* PanelUrlPublish() { return nullptr; }
+  virtual QObject* ImageUrlPublishPreview() { return nullptr; }
 };
 
 }  // namespace zr::core

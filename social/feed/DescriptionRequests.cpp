@@ -25,10 +25,9 @@ bool ReadDescriptionSaved(const core::Reply& reply) {
 
 bool UpdatePhotoDescription(core::TServerObject& server, const TZRImageDescription& image,
                             const QString& Description) {
-  const core::RequestResult result =
-      core::SendLogged(server, QStringLiteral("social"),
-                       QStringLiteral("ZR_UPDATE_PHOTO_DESCRIPTION"),
-                       DescriptionSlots(image, Description));
+  const core::RequestResult result = core::SendLogged(server, QStringLiteral("social"),
+                                                      QStringLiteral("ZR_UPDATE_PHOTO_DESCRIPTION"),
+                                                      DescriptionSlots(image, Description));
   return result && ReadDescriptionSaved(*result);
 }
 

@@ -11,8 +11,8 @@ namespace services = core::services;
 
 TLinkInfos ReadLinkInfos(const QString& page, const QString& address) {
   TLinkInfos infos;
-  infos.Title = services::ExtractHTMLElement(QStringLiteral("<title>"), QStringLiteral("</title>"),
-                                             page);
+  infos.Title =
+      services::ExtractHTMLElement(QStringLiteral("<title>"), QStringLiteral("</title>"), page);
   QStringList found;
   services::ExtractHTMLElementAttribut(QStringLiteral("<img"), QStringLiteral("src=\""),
                                        QStringLiteral("\""), page, found, address);

@@ -430,10 +430,12 @@ void TDataRepeaterSocialActitity::ApplyRows(const TActivityFillPlan& plan) {
   if (!rows) return;
   Ui::ActivityItem& u = *ui_;
   using page::TDivAlign;
-  if (const auto& a = plan.UrlPublish)
+  if (const auto& a = plan.UrlPublish) {
     DataRepeaterUrlPublish =
         rows->UrlPublish(layer_.get(), a->ItemWebLink, a->ItemWebLinkImage, a->ItemWebLinkTitle,
                          TDivAlign::Bottom, a->ItemUssdLink);
+    if (DataRepeaterUrlPublish) DataRepeaterUrlPublish->BuildLinkInfos();
+  }
   if (const auto& a = plan.UserSuggestions) {
     UserSuggestions =
         rows->UserSuggestions(u.PanelDisplayImage, a->SuggestionType, a->SuggestionHeaderID,
@@ -486,11 +488,18 @@ void TDataRepeaterSocialActitity::ReleaseRows() {
 
 int TDataRepeaterSocialActitity::TagRowsHeight() const {
   int height = 0;
+  if (QWidget* card = LinkCard()) height += card->height() + 2;
   for (page::IDataRepeaterImagesTags* row : {ImagesTaggsUsers.get(), ImagesTaggsProducts.get()}) {
     auto* panel = row ? qobject_cast<QWidget*>(row->PanelZRTags()) : nullptr;
     if (panel && !panel->isHidden()) height += panel->height();
   }
   return height;
+}
+
+QWidget* TDataRepeaterSocialActitity::LinkCard() const {
+  if (!DataRepeaterUrlPublish) return nullptr;
+  auto* card = qobject_cast<QWidget*>(DataRepeaterUrlPublish->PanelUrlPublish());
+  return card && !card->isHidden() ? card : nullptr;
 }
 
 void TDataRepeaterSocialActitity::ShowAllActivityText() {
@@ -542,6 +551,10 @@ void TDataRepeaterSocialActitity::Restack() {
       tags->move(65, y);
       y += tags->height() + 2;
     }
+  }
+  if (QWidget* card = LinkCard()) {
+    card->setGeometry(u.TextActitityText->x(), y, u.TextActitityText->width(), card->height());
+    y += card->height() + 2;
   }
   if (!u.PanelDisplayImage->isHidden()) {
     u.PanelDisplayImage->setGeometry(u.PanelDisplayImage->x(), y, u.PanelDisplayImage->width(),

@@ -76,11 +76,10 @@ TEST(LinkPreview, NextCandidateTriedWhenOneFails) {
   EXPECT_EQ(tried, candidates);
 
   tried.clear();
-  const TLinkPicture none =
-      LoadLinkPicture(candidates, 1, [&](const QString& url, QImage*) {
-        tried.append(url);
-        return false;
-      });
+  const TLinkPicture none = LoadLinkPicture(candidates, 1, [&](const QString& url, QImage*) {
+    tried.append(url);
+    return false;
+  });
   EXPECT_EQ(none.Index, -1);
   EXPECT_TRUE(none.Picture.isNull());
   EXPECT_EQ(tried, (QStringList{"http://h/2.png", "http://h/3.png"}));

@@ -24,9 +24,8 @@ TPostPublishArgs PostWithPreview() {
 TEST(PostPublish, SlotsOfAPostWithItsLinkPreview) {
   const TPostPublishArgs a = PostWithPreview();
   const QStringList s = PostPublishSlots(a);
-  QStringList want{"1001", "2001",      a.PostPublishText, "4",         "82",
-                   "1",    "0",         "2101,2102",       "",          a.Link,
-                   a.LinkImage, a.LinkTitle, "0",          "",          "1"};
+  QStringList want{"1001", "2001", a.PostPublishText, "4",         "82", "1", "0", "2101,2102",
+                   "",     a.Link, a.LinkImage,       a.LinkTitle, "0",  "",  "1"};
   while (want.size() < 20) want.append(QString());
   EXPECT_EQ(s, want);
 }
