@@ -56,6 +56,13 @@ class IDataRepeaterMediaUpload : public IFeedRow {
   // The upload's start, and whether the file reached the server.
   virtual void SavePhotoTempStart() {}
   virtual bool Uploaded() const { return false; }
+  // LinkNEng and LinkType: the record the uploaded file is linked to.
+  virtual void SetLink(qint64 LinkNEng, int LinkType) {
+    (void)LinkNEng;
+    (void)LinkType;
+  }
+  // Complete: links the finished upload to its record.
+  virtual void Complete() {}
 };
 
 // TDataRepeaterUserSuggestion: a suggested user.

@@ -42,9 +42,10 @@ TDataRepeaterUrlPublish::TDataRepeaterUrlPublish(QObject* LayerParent, const QSt
   ui_->setupUi(this);
   setProperty("DivAlign", int(DivAlign));
   ui_->AniIndicatorlUrlPublishImage->hide();
-  for (QWidget* part : std::initializer_list<QWidget*>{this, ui_->PanelUrlPublishImageSupport,
-                        ui_->ImageUrlPublishPreview, ui_->PanelUrlPublishPreviewLinkSupport,
-                        ui_->TextUrlPublishPreviewHeader, ui_->TextUrlPublishPreviewHeaderLink})
+  for (QWidget* part : std::initializer_list<QWidget*>{
+           this, ui_->PanelUrlPublishImageSupport, ui_->ImageUrlPublishPreview,
+           ui_->PanelUrlPublishPreviewLinkSupport, ui_->TextUrlPublishPreviewHeader,
+           ui_->TextUrlPublishPreviewHeaderLink})
     part->installEventFilter(this);
   if (parentWidget()) resize(parentWidget()->width(), height());
   show();

@@ -68,10 +68,10 @@ TEST_F(LinkCardTest, WebLinksOpenOnlyAsWebAddresses) {
     const char* link;
     const char* opened;  // empty: nothing
   };
-  for (const Case c : {Case{"www.example.com/a", "http://www.example.com/a"},
-                       Case{"https://shop.example/x?y=1", "https://shop.example/x?y=1"},
-                       Case{"file:///etc/passwd", ""}, Case{"javascript:alert(1)", ""},
-                       Case{"", ""}}) {
+  for (const Case c :
+       {Case{"www.example.com/a", "http://www.example.com/a"},
+        Case{"https://shop.example/x?y=1", "https://shop.example/x?y=1"},
+        Case{"file:///etc/passwd", ""}, Case{"javascript:alert(1)", ""}, Case{"", ""}}) {
     opened_->clear();
     auto card = Card(QString::fromUtf8(c.link), QString());
     QTest::mouseClick(card->Controls().ImageUrlPublishPreview, Qt::LeftButton);
