@@ -13,12 +13,14 @@
 #include "social/feed/CommentRows.h"
 #include "social/feed/EmotionTokens.h"
 #include "social/feed/windows/CommentBlockParts.h"
+#include "social/feed/windows/CommentReplyEditor.h"
 #include "social/feed/windows/CommentThread.h"
 #include "social/feed/windows/DataRepeaterMediaDonwload.h"
 #include "social/feed/windows/DataRepeaterSocialActitity.h"
 #include "social/feed/windows/EmotionRow.h"
 #include "social/page/PageCodes.h"
 #include "social/page/neighbours/MessengerServices.h"
+#include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/windows/AccountSocialForm.h"
 #include "ui_CommentBlock.h"
 
@@ -60,6 +62,8 @@ TDataRepeaterComment::TDataRepeaterComment(const TCommentBlockPlace& place,
 }
 
 TDataRepeaterComment::~TDataRepeaterComment() {
+  replyEditor_.reset();
+  DataRepeaterMediaUpload.reset();
   mediaDownload_.reset();
   DataRepeaterCommentSub.clear();
   delete layer_.data();
@@ -150,12 +154,20 @@ void TDataRepeaterComment::CommentTextResize() {
     w->move(w->x(), y);
     y += w->height() + kGap;
   }
-  // The replies follow, each page's rows placed first as they arrive.
-  for (auto it = DataRepeaterCommentSub.rbegin(); it != DataRepeaterCommentSub.rend(); ++it) {
-    auto* replyLayer = PartOf(**it, TCommentPart::Layer);
-    if (!replyLayer || replyLayer->isHidden()) continue;
-    replyLayer->move(replyLayer->x(), y);
-    y += replyLayer->height() + kGap;
+  // The replies follow, each page's rows placed first as they arrive, the
+  // replies written here last; then the reply editor.
+  for (const bool bottom : {false, true})
+    for (auto it = DataRepeaterCommentSub.rbegin(); it != DataRepeaterCommentSub.rend(); ++it) {
+      auto* replyLayer = PartOf(**it, TCommentPart::Layer);
+      if (!replyLayer || replyLayer->isHidden()) continue;
+      if (replyLayer->property("Bottom").toBool() != bottom) continue;
+      replyLayer->move(replyLayer->x(), y);
+      y += replyLayer->height() + kGap;
+    }
+  if (QWidget* footer = replyEditor_ ? replyEditor_->PanelSocialFooter() : nullptr;
+      footer && !footer->isHidden()) {
+    footer->move(footer->x(), y);
+    y += footer->height() + kGap;
   }
   layer_->resize(layer_->width(), y + kGap);
   if (values_.LayerCommentParent) {
@@ -274,8 +286,24 @@ void TDataRepeaterComment::DownloadMedia() {
   mediaDownload_->DoDownload();
 }
 
+// The upload item in the picture panel; it starts once the reply is stored.
+void TDataRepeaterComment::AttachMediaUpload(const core::TZRImageHeader& header) {
+  mediaUpload_ = true;
+  if (const auto& rows = page::PageNeighbours().Rows)
+    DataRepeaterMediaUpload = rows->MediaUpload(header, ui_->PanelImageCommentUploaded);
+}
+
+void TDataRepeaterComment::StartMediaUpload(int LinkType, qint64 LinkNEng) {
+  if (!DataRepeaterMediaUpload) return;
+  DataRepeaterMediaUpload->SetLink(LinkNEng, LinkType);
+  DataRepeaterMediaUpload->SavePhotoTempStart();
+}
+
 void TDataRepeaterComment::DoCommentReply() {
-  LoadComments();
+  if (!replyEditor_)
+    replyEditor_ =
+        std::make_unique<TCommentReplyEditor>(*this, layer_.data(), SessionCommentServices());
+  replyEditor_->DoCommentReply();
 }
 
 void TDataRepeaterComment::LoadComments() {
@@ -363,7 +391,10 @@ int TDataRepeaterComment::AddCommentDIV(const QString& Comment, bool TopButtom) 
   SetPartText(*block, TCommentPart::TextCommentUser, CommentShown(v.CommentDisplay));
   DataRepeaterCommentSub.push_back(std::move(block));
   ICommentBlock& added = *DataRepeaterCommentSub.back();
-  if (auto* layer = PartOf(added, TCommentPart::Layer)) layer->show();
+  if (auto* layer = PartOf(added, TCommentPart::Layer)) {
+    layer->setProperty("Bottom", !TopButtom);
+    layer->show();
+  }
   added.CommentTextResize();
   return index;
 }

@@ -25,6 +25,7 @@ class IEmotionBoard;
 namespace zr::social::feed {
 
 class TDataRepeaterSocialActitity;
+class TCommentReplyEditor;
 struct TCommentPostArgs;
 
 class TDataRepeaterComment : public QObject, public ICommentBlock {
@@ -44,15 +45,18 @@ class TDataRepeaterComment : public QObject, public ICommentBlock {
   void GetCommentStatusThreaded() override;
   void ShowTaggedUsers() override {}
   bool HasMediaUpload() const override { return mediaUpload_; }
-  void StartMediaUpload(int, qint64) override {}
+  void StartMediaUpload(int LinkType, qint64 LinkNEng) override;
   void DownloadMedia() override;
-  void AttachMediaUpload(const core::TZRImageHeader&) override { mediaUpload_ = true; }
+  void AttachMediaUpload(const core::TZRImageHeader& header) override;
 
   Ui::CommentBlock& Controls() { return *ui_; }
   // A click on a cut text shows the stored text, emotion codes included.
   void ShowAllCommentText();
   // A reply block under this comment; its index, -1 without a factory.
   int AddCommentDIV(const QString& Comment, bool TopButtom);
+  TDataRepeaterSocialActitity* ActivityItem() const { return Item(); }
+  // The reply editor, made by the first "Reply".
+  TCommentReplyEditor* ReplyEditor() const { return replyEditor_.get(); }
 
   // The replies' last page (columns 2 to 35) and their blocks.
   TCommentPage Fields;
@@ -83,6 +87,8 @@ class TDataRepeaterComment : public QObject, public ICommentBlock {
   std::unique_ptr<Ui::CommentBlock> ui_;
   QPointer<QFrame> layer_;
   std::unique_ptr<core::IDataRepeaterMediaDonwload> mediaDownload_;
+  std::unique_ptr<TCommentReplyEditor> replyEditor_;
+  std::unique_ptr<core::IDataRepeaterMediaUpload> DataRepeaterMediaUpload;
 };
 
 // The comment blocks, emotion pictures from the board given.

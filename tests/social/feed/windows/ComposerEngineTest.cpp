@@ -75,8 +75,7 @@ TEST_F(ComposerEngineTest, LinkPreviewShowsTheFirstPictureThatLoads) {
   TypeDemoLink();
   const QString host = Sim().HostPort();
   QStringList shown;
-  for (int i = 0; i < Candidates()->count(); ++i)
-    shown << Candidates()->item(i)->text();
+  for (int i = 0; i < Candidates()->count(); ++i) shown << Candidates()->item(i)->text();
   EXPECT_EQ(shown, (QStringList{
                        "http://" + host + "/p/a.png",
                        "http://127.0.0.1/p/b.jpg",
