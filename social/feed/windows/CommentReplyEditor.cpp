@@ -303,7 +303,8 @@ void TCommentReplyEditor::OptionAddEmotions() {
     emotions_->resize(row->width() + 8, row->height() + 8);
   }
   const QPoint at = ui_->CommentImage->mapTo(emotions_->parentWidget(), QPoint(0, 0));
-  emotions_->move(std::max(0, at.x() - emotions_->width()), std::max(0, at.y() - emotions_->height()));
+  emotions_->move(std::max(0, at.x() - emotions_->width()),
+                  std::max(0, at.y() - emotions_->height()));
   emotions_->show();
   emotions_->raise();
 }
@@ -313,7 +314,8 @@ void TCommentReplyEditor::EmotionOnClick(const QString& styleName) {
   if (at < 0) return;
   QPlainTextEdit* memo = ui_->EditSocialComment;
   const QString text = memo->toPlainText();
-  memo->setPlainText(text.isEmpty() ? styleName : text + u' ' + styleName.mid(at, kReplyTokenTextMax));
+  memo->setPlainText(text.isEmpty() ? styleName
+                                    : text + u' ' + styleName.mid(at, kReplyTokenTextMax));
   memo->setFocus();
   if (emotions_) emotions_->hide();
 }
