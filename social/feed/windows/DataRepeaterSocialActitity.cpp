@@ -262,8 +262,8 @@ void TDataRepeaterSocialActitity::ApplyPlan(const TActivityFillPlan& plan) {
   ApplyVisibility(plan);
   ApplyDisplayPanel(plan);
   ApplyTexts(plan);
-  ApplyPictures(plan);
   ApplyRows(plan);
+  ApplyPictures(plan);
   FillEmotionRow(ui_->FlowLayoutEmotionActivity, plan.EmotionTokens,
                  page::PageNeighbours().Emotions.get());
   layer_->setVisible(plan.LayerVisible);
@@ -408,7 +408,10 @@ void TDataRepeaterSocialActitity::ApplyTexts(const TActivityFillPlan& plan) {
 void TDataRepeaterSocialActitity::ApplyPictures(const TActivityFillPlan& plan) {
   if (!services_.Pictures) return;
   for (const TPictureRequest& r : plan.Pictures) {
-    QLabel* label = PictureLabel(*ui_, r.Image);
+    // A USSD card shows the publisher's picture.
+    QLabel* label = r.Image == TActivityPicture::ImageUrlPublishPreview && DataRepeaterUrlPublish
+                        ? qobject_cast<QLabel*>(DataRepeaterUrlPublish->ImageUrlPublishPreview())
+                        : PictureLabel(*ui_, r.Image);
     if (!label) continue;
     core::home::TPictureAsk ask;
     ask.ItemID = r.ItemID;
@@ -488,7 +491,9 @@ void TDataRepeaterSocialActitity::ReleaseRows() {
 
 int TDataRepeaterSocialActitity::TagRowsHeight() const {
   int height = 0;
-  if (QWidget* card = LinkCard()) height += card->height() + 2;
+  // A card without the picture panel takes its own room.
+  if (QWidget* card = LinkCard(); card && ui_->PanelDisplayImage->isHidden())
+    height += card->height() + 2;
   for (page::IDataRepeaterImagesTags* row : {ImagesTaggsUsers.get(), ImagesTaggsProducts.get()}) {
     auto* panel = row ? qobject_cast<QWidget*>(row->PanelZRTags()) : nullptr;
     if (panel && !panel->isHidden()) height += panel->height();
@@ -552,7 +557,8 @@ void TDataRepeaterSocialActitity::Restack() {
       y += tags->height() + 2;
     }
   }
-  if (QWidget* card = LinkCard()) {
+  QWidget* card = LinkCard();
+  if (card && u.PanelDisplayImage->isHidden()) {
     card->setGeometry(u.TextActitityText->x(), y, u.TextActitityText->width(), card->height());
     y += card->height() + 2;
   }
@@ -560,6 +566,12 @@ void TDataRepeaterSocialActitity::Restack() {
     u.PanelDisplayImage->setGeometry(u.PanelDisplayImage->x(), y, u.PanelDisplayImage->width(),
                                      int(tagFloat_));
     u.ImageDisplay->resize(u.ImageDisplay->width(), int(tagFloat_));
+    // The card lies in the room the picture panel keeps for it.
+    if (card) {
+      card->setGeometry(u.PanelDisplayImage->x(), y, u.PanelDisplayImage->width(),
+                        std::min(card->height(), int(tagFloat_)));
+      card->raise();
+    }
   }
   u.PanelSocial->move(u.PanelSocial->x(), layer_->height() - u.PanelSocial->height());
 }

@@ -87,6 +87,16 @@ TEST_F(ComposerEngineTest, LinkPreviewShowsTheFirstPictureThatLoads) {
   EXPECT_EQ(Title()->text(), "Demo Shop news");
 }
 
+TEST_F(ComposerEngineTest, ALinkTypedDuringAFetchReplacesItsResult) {
+  OpenPage(1001);
+  Ui().MemoPostPublish->setPlainText(
+      QStringLiteral("http://%1/pages/market-news.html").arg(Sim().HostPort()));
+  TypeDemoLink();
+  EXPECT_EQ(Title()->text(), "Demo Shop news");
+  EXPECT_EQ(Candidates()->count(), 4);
+  EXPECT_EQ(Find<QLabel>("TextUrlPublishPreviewHeaderLink")->text(), Demo());
+}
+
 TEST_F(ComposerEngineTest, PublishSendsTheComposersValuesAndEmptiesIt) {
   OpenPage(1001);
   Form().INGroupID = 82;
