@@ -8,6 +8,8 @@
 #include <QPushButton>
 
 #include "core/windows/pickers/AccountItemImageSelect.h"
+#include "social/feed/windows/DataRepeaterHorizontalImages.h"
+#include "social/feed/windows/DataRepeaterUrlPublish.h"
 #include "social/page/windows/PostComposer.h"
 #include "tests/social/feed/windows/ActivityFeedFixture.h"
 #include "tools/platform-sim/PagesRoute.h"
@@ -85,6 +87,22 @@ TEST_F(ComposerEngineTest, LinkPreviewShowsTheFirstPictureThatLoads) {
   EXPECT_EQ(Candidates()->currentRow(), 2);
   EXPECT_FALSE(Find<QLabel>("ImageUrlPublishPreview")->pixmap().isNull());
   EXPECT_EQ(Title()->text(), "Demo Shop news");
+}
+
+TEST_F(ComposerEngineTest, TheFeedShowsTheLinkActivitysCardAndThePicturesStrip) {
+  page->ActionSocial();
+  ASSERT_TRUE(WaitFor([&] { return AllFilled(5); }));
+  auto* card = dynamic_cast<TDataRepeaterUrlPublish*>(Items()[0]->DataRepeaterUrlPublish.get());
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->ItemWebLink, "https://tea.example.com/kribi");
+  EXPECT_TRUE(card->isVisibleTo(Items()[0]->Layer()));
+  EXPECT_LT(card->y() + card->height(), Items()[0]->Layer()->height());
+  auto* strip =
+      dynamic_cast<TDataRepeaterHorizontalImages*>(Items()[2]->ImagesTaggsPhotoMulti.get());
+  ASSERT_NE(strip, nullptr);
+  EXPECT_EQ(strip->IDs.size(), 3);
+  EXPECT_EQ(strip->Panels.size(), 2u);
+  EXPECT_TRUE(strip->HorzScrollBox()->isVisibleTo(Items()[2]->Layer()));
 }
 
 TEST_F(ComposerEngineTest, ALinkTypedDuringAFetchReplacesItsResult) {
