@@ -86,6 +86,22 @@ TEST_F(CommentReplyEditorTest, AMentionIsEchoedAndPostedWithTheRelationsUser) {
   EXPECT_EQ(sent[17], "42");
 }
 
+TEST_F(CommentReplyEditorTest, TheEchosDateLineFollowsTheRegionalSettings) {
+  TCommentReplyEditor& editor = Open();
+  for (const char* name : {"C", "en_US", "fr_FR"}) {
+    const auto fs = settings::FormatSettings::FromLocale(QLocale(QString::fromLatin1(name)));
+    core::Login().FormatSettings.Set(fs);
+    const QString day = QLocale::c().toString(QDate::currentDate(), fs.ShortDateFormat);
+    QTest::keyClicks(Memo(editor), QStringLiteral("x"));
+    Enter(editor);
+    const QString line =
+        PartOf<QLabel>(*parent_->DataRepeaterCommentSub.back(), TCommentPart::TextDateTime)->text();
+    EXPECT_TRUE(line.startsWith(day + u' ')) << name << " " << line.toStdString();
+    EXPECT_TRUE(line.endsWith("  PC App")) << name;
+  }
+  Posted(3);
+}
+
 TEST_F(CommentReplyEditorTest, OpeningTwiceGrowsTheBlockOnce) {
   TCommentReplyEditor& editor = Open();
   QWidget* layer = PartOf(*parent_, TCommentPart::Layer);
