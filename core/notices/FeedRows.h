@@ -58,6 +58,8 @@ class IDataRepeaterMediaUpload : public IFeedRow {
   // The upload's start, and whether the file reached the server.
   virtual void SavePhotoTempStart() {}
   virtual bool Uploaded() const { return false; }
+  // Complete: links the finished upload to its record.
+  virtual void Complete() {}
 };
 
 // TDataRepeaterUserSuggestion: a suggested user.
@@ -75,6 +77,11 @@ class IDataRepeaterUrlPublish {
   virtual ~IDataRepeaterUrlPublish() = default;
   // AniIndicatorlUrlPublishImage stopped and hidden.
   virtual void StopPublishImageIndicator() = 0;
+  // The texts shown and the picture's load started.
+  virtual void BuildLinkInfos() {}
+  // PanelUrlPublish, placed by its owner, and its picture.
+  virtual QObject* PanelUrlPublish() { return nullptr; }
+  virtual QObject* ImageUrlPublishPreview() { return nullptr; }
 };
 
 }  // namespace zr::core

@@ -192,6 +192,7 @@ constexpr TCommandRow kCommands[] = {
     {"ZR_ACCOUNT_APFOLDERS_ALL_FILES", kReads, kPlain, kPlain},
     {"ZR_ACCOUNT_CRM_ALL_FILES", kReads, kPlain, kPlain},
     {"ZR_ACCOUNT_USERS", kReads, kPlain, kPlain},
+    {"ZR_ACTIVITIES_POST_PUBLISH", kChanges, kPlain, kPlain},
     {"ZR_BILL_PAYMENT_FINAL", kChanges, kSecret, kPlain},
     {"ZR_BUSINESSSECTORS", kReads, kPlain, kPlain},
     {"ZR_CHECK_CODE_ACCESS", kReads, kSecret, kPlain},
@@ -213,6 +214,7 @@ constexpr TCommandRow kCommands[] = {
     {"ZR_SOCIAL_ACTIVITIES_LIST", kReads, kPlain, kPlain},
     {"ZR_SOCIAL_ACTORS_LIST", kReads, kPlain, kPlain},
     {"ZR_SOCIAL_ADS_LIST", kReads, kPlain, kPlain},
+    {"ZR_UPDATE_PHOTO_DESCRIPTION", kChanges, kPlain, kPlain},
 };
 // clang-format on
 

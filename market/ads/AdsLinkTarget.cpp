@@ -2,23 +2,13 @@
 #include "market/ads/AdsLinkTarget.h"
 
 #include "core/records/ReferenceLists.h"
+#include "core/services/UrlHelpers.h"
 #include "platform/log/Log.h"
 
 namespace zr::market::ads {
 
 std::optional<QUrl> AdsWebAddress(const QString& LinkText) {
-  const QString text = LinkText.trimmed();
-  if (text.isEmpty()) return std::nullopt;
-  // Another scheme is refused, not hidden behind the prefix.
-  const bool hasScheme = text.startsWith(QStringLiteral("http://"), Qt::CaseInsensitive) ||
-                         text.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive);
-  if (!hasScheme && text.contains(QStringLiteral("://"))) return std::nullopt;
-  const QUrl url(hasScheme ? text : QStringLiteral("http://") + text, QUrl::StrictMode);
-  const QString scheme = url.scheme().toLower();
-  if (!url.isValid() || url.host().isEmpty() ||
-      (scheme != QStringLiteral("http") && scheme != QStringLiteral("https")))
-    return std::nullopt;
-  return url;
+  return core::services::WebAddressOf(LinkText);
 }
 
 TAdsLinkTarget AdsLinkTargetOf(const TAdsRow& row) {

@@ -2,6 +2,7 @@
 // requests, and the relation request dialog with its proposed text.
 #include "social/relations/windows/AccountUsersRelations.h"
 #include "social/relations/windows/ZRMessengerFriendRequest.h"
+#include "social/relations/windows/ZRPhotoDescriptorUpdate.h"
 #include "social/relations/windows/ZRSubscriptions.h"
 #include "tools/window-shots/WindowTable.h"
 
@@ -50,10 +51,26 @@ TShotWindow Subscriptions() {
           }};
 }
 
+TShotWindow PhotoDescription() {
+  return {QStringLiteral("photo-description"), [](std::function<void()> loaded) {
+            auto dialog = std::make_unique<social::relations::TZRPhotoDescriptorUpdate>();
+            social::relations::TZRImageDescription picture;
+            picture.AlbumID = 71;
+            picture.ImageID = 77;
+            picture.Description = QStringLiteral("Our stall on market day");
+            dialog->PrepareDescription(picture);
+            dialog->show();
+            return Polled<social::relations::TZRPhotoDescriptorUpdate>(
+                std::move(dialog),
+                [](social::relations::TZRPhotoDescriptorUpdate& w) { return w.isVisible(); },
+                std::move(loaded));
+          }};
+}
+
 }  // namespace
 
 std::vector<TShotWindow> RelationWindows() {
-  return {Relations(), RelationRequest(), Subscriptions()};
+  return {Relations(), RelationRequest(), Subscriptions(), PhotoDescription()};
 }
 
 }  // namespace zr::shots

@@ -8,6 +8,7 @@
 #include "social/feed/windows/CommentThread.h"
 #include "social/feed/windows/DataRepeaterComment.h"
 #include "social/feed/windows/DataRepeaterSocialActitity.h"
+#include "social/feed/windows/DataRepeaterUrlPublish.h"
 #include "social/feed/windows/FeedRows.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/neighbours/windows/PageNeighbourStandIns.h"
@@ -70,10 +71,35 @@ TShotWindow SocialFeed() {
           }};
 }
 
+// The demo link activity's card, its picture from the demo image host.
+TShotWindow LinkCard() {
+  return {QStringLiteral("link-card"), [](std::function<void()> loaded) {
+            auto holder = std::make_unique<QWidget>();
+            holder->resize(560, 110);
+            const QString picture = QStringLiteral("http://") + core::Login().ActiveHostImages() +
+                                    QStringLiteral(
+                                        "/zandorel/Pictures/Accounts/"
+                                        "Account_1001_Thumb4_77.JPG");
+            auto* card = new feed::TDataRepeaterUrlPublish(
+                holder.get(), QStringLiteral("https://tea.example.com/kribi"), picture,
+                QStringLiteral("Where our tea comes from"), page::TDivAlign::Bottom, QString());
+            card->setGeometry(4, 4, 552, card->height());
+            card->BuildLinkInfos();
+            holder->show();
+            return Polled<QWidget>(
+                std::move(holder),
+                [card](QWidget&) {
+                  return card->findChild<QWidget*>(QStringLiteral("AniIndicatorlUrlPublishImage"))
+                      ->isHidden();
+                },
+                std::move(loaded));
+          }};
+}
+
 }  // namespace
 
 std::vector<TShotWindow> SocialFeedWindows() {
-  return {SocialFeed()};
+  return {SocialFeed(), LinkCard()};
 }
 
 }  // namespace zr::shots

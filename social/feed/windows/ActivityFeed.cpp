@@ -93,7 +93,25 @@ void Deliver(TAccountSocialForm& page, TZRSession& store, std::optional<TActivit
 }  // namespace
 
 TActivityFeed::TActivityFeed(TPageOf page, TClock clock)
-    : page_(std::move(page)), clock_(std::move(clock)) {}
+    : page_(std::move(page)),
+      clock_(std::move(clock)),
+      composer_(std::make_unique<TPostComposerEngine>(page_)) {}
+
+void TActivityFeed::PostPublish() {
+  composer_->PostPublish();
+}
+
+void TActivityFeed::PostPublishLinkLoadImage() {
+  composer_->PostPublishLinkLoadImage();
+}
+
+void TActivityFeed::PostPublishLinkInfos(const QString& address) {
+  composer_->PostPublishLinkInfos(address);
+}
+
+void TActivityFeed::CompleteMediaUpload() {
+  composer_->CompleteMediaUpload();
+}
 
 void TActivityFeed::LoadActivitiesList(int, int) {
   OnPage(page_, [&](TAccountSocialForm* form) {

@@ -12,6 +12,7 @@
 
 #include "apps/neighbours/ActivityFeed.h"
 #include "social/feed/windows/ActivityItemServices.h"
+#include "social/feed/windows/PostComposerEngine.h"
 #include "social/page/neighbours/FeedServices.h"
 
 namespace zr::social::page {
@@ -42,10 +43,11 @@ class TActivityFeed final : public page::IFeedActions,
   // Lifts the items of the last page above the older ones.
   void RepositionActivityDiv() override;
   void RepositionActivityDiv(int ActivityIDDisplayIndex);
-  // The composer's publishing is not the feed's.
-  void PostPublish() override {}
-  void PostPublishLinkLoadImage() override {}
-  void CompleteMediaUpload() override {}
+  // The composer's actions run on its engine.
+  void PostPublish() override;
+  void PostPublishLinkLoadImage() override;
+  void PostPublishLinkInfos(const QString& address) override;
+  void CompleteMediaUpload() override;
 
   // The paging step of the page's scroll handler.
   void ScrollBoxFormPainting();
@@ -72,6 +74,7 @@ class TActivityFeed final : public page::IFeedActions,
 
   TPageOf page_;
   TClock clock_;
+  std::unique_ptr<TPostComposerEngine> composer_;
   // Items of the last page not filled yet; the scroll waits for them.
   std::set<int> unfilled_;
   int batchStart_ = 0;

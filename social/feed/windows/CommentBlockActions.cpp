@@ -122,6 +122,7 @@ void TDataRepeaterComment::ShowTaggedUsers() {
   if (!rows || !layer_) return;
   ImagesTaggsUsers = rows->ImagesTags(layer_.data(), kMentionsType, 0, values_.TagsUsersIds,
                                       kMostMentions, page::TDivAlign::Top, 1, QString(), -1);
+  if (!ImagesTaggsUsers) return;
   ImagesTaggsUsers->BuildTagsImages();
   ImagesTaggsUsers->SetHeader(QStringLiteral("Mentioning"));
   if (auto* panel = qobject_cast<QWidget*>(ImagesTaggsUsers->PanelZRTags())) {

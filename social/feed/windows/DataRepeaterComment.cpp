@@ -13,6 +13,7 @@
 #include "social/feed/CommentRows.h"
 #include "social/feed/EmotionTokens.h"
 #include "social/feed/windows/CommentBlockParts.h"
+#include "social/feed/windows/CommentReplyEditor.h"
 #include "social/feed/windows/CommentThread.h"
 #include "social/feed/windows/DataRepeaterMediaDonwload.h"
 #include "social/feed/windows/DataRepeaterSocialActitity.h"
@@ -71,6 +72,7 @@ TDataRepeaterComment::TDataRepeaterComment(const TCommentBlockPlace& place,
 
 TDataRepeaterComment::~TDataRepeaterComment() {
   // The rows hang in the layer's panels: freed before it.
+  replyEditor_.reset();
   DataRepeaterMediaUpload.reset();
   ImagesTaggsUsers.reset();
   mediaDownload_.reset();
@@ -166,12 +168,20 @@ void TDataRepeaterComment::CommentTextResize() {
     w->move(w->x(), y);
     y += w->height() + kGap;
   }
-  // The replies follow, each page's rows placed first as they arrive.
-  for (auto it = DataRepeaterCommentSub.rbegin(); it != DataRepeaterCommentSub.rend(); ++it) {
-    auto* replyLayer = PartOf(**it, TCommentPart::Layer);
-    if (!replyLayer || replyLayer->isHidden()) continue;
-    replyLayer->move(replyLayer->x(), y);
-    y += replyLayer->height() + kGap;
+  // The replies follow, each page's rows placed first as they arrive, the
+  // replies written here last; then the reply editor.
+  for (const bool bottom : {false, true})
+    for (auto it = DataRepeaterCommentSub.rbegin(); it != DataRepeaterCommentSub.rend(); ++it) {
+      auto* replyLayer = PartOf(**it, TCommentPart::Layer);
+      if (!replyLayer || replyLayer->isHidden()) continue;
+      if (replyLayer->property("Bottom").toBool() != bottom) continue;
+      replyLayer->move(replyLayer->x(), y);
+      y += replyLayer->height() + kGap;
+    }
+  if (QWidget* footer = replyEditor_ ? replyEditor_->PanelSocialFooter() : nullptr;
+      footer && !footer->isHidden()) {
+    footer->move(footer->x(), y);
+    y += footer->height() + kGap;
   }
   layer_->resize(layer_->width(), y + kGap);
   if (values_.LayerCommentParent) {
@@ -291,7 +301,10 @@ void TDataRepeaterComment::DownloadMedia() {
 }
 
 void TDataRepeaterComment::DoCommentReply() {
-  LoadComments();
+  if (!replyEditor_)
+    replyEditor_ =
+        std::make_unique<TCommentReplyEditor>(*this, layer_.data(), SessionCommentServices());
+  replyEditor_->DoCommentReply();
 }
 
 void TDataRepeaterComment::LoadComments() {
@@ -379,7 +392,10 @@ int TDataRepeaterComment::AddCommentDIV(const QString& Comment, bool TopButtom) 
   SetPartText(*block, TCommentPart::TextCommentUser, CommentShown(v.CommentDisplay));
   DataRepeaterCommentSub.push_back(std::move(block));
   ICommentBlock& added = *DataRepeaterCommentSub.back();
-  if (auto* layer = PartOf(added, TCommentPart::Layer)) layer->show();
+  if (auto* layer = PartOf(added, TCommentPart::Layer)) {
+    layer->setProperty("Bottom", !TopButtom);
+    layer->show();
+  }
   added.CommentTextResize();
   return index;
 }

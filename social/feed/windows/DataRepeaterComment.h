@@ -31,6 +31,7 @@ namespace zr::social::feed {
 
 class TDataRepeaterSocialActitity;
 struct TActivityItemServices;
+class TCommentReplyEditor;
 struct TCommentPostArgs;
 
 class TDataRepeaterComment : public QObject, public ICommentBlock {
@@ -67,6 +68,9 @@ class TDataRepeaterComment : public QObject, public ICommentBlock {
   void SocialMessageClick();
   void ImageUserClick();
   void ImageCommentUploadedClick();
+  TDataRepeaterSocialActitity* ActivityItem() const { return Item(); }
+  // The reply editor, made by the first "Reply".
+  TCommentReplyEditor* ReplyEditor() const { return replyEditor_.get(); }
 
   // The replies' last page (columns 2 to 35) and their blocks.
   TCommentPage Fields;
@@ -105,6 +109,7 @@ class TDataRepeaterComment : public QObject, public ICommentBlock {
   QPointer<QFrame> layer_;
   std::unique_ptr<core::IDataRepeaterMediaDonwload> mediaDownload_;
   std::map<QObject*, std::function<void()>> clicks_;
+  std::unique_ptr<TCommentReplyEditor> replyEditor_;
 };
 
 // The comment blocks, emotion pictures from the board given.

@@ -265,8 +265,8 @@ void TDataRepeaterSocialActitity::ApplyPlan(const TActivityFillPlan& plan) {
   ApplyTexts(plan);
   // The header's links and counters take their widths now, before any paint.
   ui_->PanelSocialHeader->layout()->activate();
-  ApplyPictures(plan);
   ApplyRows(plan);
+  ApplyPictures(plan);
   FillEmotionRow(ui_->FlowLayoutEmotionActivity, plan.EmotionTokens,
                  page::PageNeighbours().Emotions.get());
   layer_->setVisible(plan.LayerVisible);
@@ -414,7 +414,10 @@ void TDataRepeaterSocialActitity::ApplyTexts(const TActivityFillPlan& plan) {
 void TDataRepeaterSocialActitity::ApplyPictures(const TActivityFillPlan& plan) {
   if (!services_.Pictures) return;
   for (const TPictureRequest& r : plan.Pictures) {
-    QLabel* label = PictureLabel(*ui_, r.Image);
+    // A USSD card shows the publisher's picture.
+    QLabel* label = r.Image == TActivityPicture::ImageUrlPublishPreview && DataRepeaterUrlPublish
+                        ? qobject_cast<QLabel*>(DataRepeaterUrlPublish->ImageUrlPublishPreview())
+                        : PictureLabel(*ui_, r.Image);
     if (!label) continue;
     core::home::TPictureAsk ask;
     ask.ItemID = r.ItemID;
@@ -436,10 +439,12 @@ void TDataRepeaterSocialActitity::ApplyRows(const TActivityFillPlan& plan) {
   if (!rows) return;
   Ui::ActivityItem& u = *ui_;
   using page::TDivAlign;
-  if (const auto& a = plan.UrlPublish)
+  if (const auto& a = plan.UrlPublish) {
     DataRepeaterUrlPublish =
         rows->UrlPublish(layer_.get(), a->ItemWebLink, a->ItemWebLinkImage, a->ItemWebLinkTitle,
                          TDivAlign::Bottom, a->ItemUssdLink);
+    if (DataRepeaterUrlPublish) DataRepeaterUrlPublish->BuildLinkInfos();
+  }
   if (const auto& a = plan.UserSuggestions) {
     UserSuggestions =
         rows->UserSuggestions(u.PanelDisplayImage, a->SuggestionType, a->SuggestionHeaderID,
@@ -492,11 +497,20 @@ void TDataRepeaterSocialActitity::ReleaseRows() {
 
 int TDataRepeaterSocialActitity::TagRowsHeight() const {
   int height = 0;
+  // A card without the picture panel takes its own room.
+  if (QWidget* card = LinkCard(); card && ui_->PanelDisplayImage->isHidden())
+    height += card->height() + 2;
   for (page::IDataRepeaterImagesTags* row : {ImagesTaggsUsers.get(), ImagesTaggsProducts.get()}) {
     auto* panel = row ? qobject_cast<QWidget*>(row->PanelZRTags()) : nullptr;
     if (panel && !panel->isHidden()) height += panel->height();
   }
   return height;
+}
+
+QWidget* TDataRepeaterSocialActitity::LinkCard() const {
+  if (!DataRepeaterUrlPublish) return nullptr;
+  auto* card = qobject_cast<QWidget*>(DataRepeaterUrlPublish->PanelUrlPublish());
+  return card && !card->isHidden() ? card : nullptr;
 }
 
 void TDataRepeaterSocialActitity::ShowAllActivityText() {
@@ -550,10 +564,21 @@ void TDataRepeaterSocialActitity::Restack() {
       y += tags->height() + 2;
     }
   }
+  QWidget* card = LinkCard();
+  if (card && u.PanelDisplayImage->isHidden()) {
+    card->setGeometry(u.TextActitityText->x(), y, u.TextActitityText->width(), card->height());
+    y += card->height() + 2;
+  }
   if (!u.PanelDisplayImage->isHidden()) {
     u.PanelDisplayImage->setGeometry(u.PanelDisplayImage->x(), y, u.PanelDisplayImage->width(),
                                      int(tagFloat_));
     u.ImageDisplay->resize(u.ImageDisplay->width(), int(tagFloat_));
+    // The card lies in the room the picture panel keeps for it.
+    if (card) {
+      card->setGeometry(u.PanelDisplayImage->x(), y, u.PanelDisplayImage->width(),
+                        std::min(card->height(), int(tagFloat_)));
+      card->raise();
+    }
   }
   u.PanelSocial->move(u.PanelSocial->x(), layer_->height() - u.PanelSocial->height());
 }

@@ -176,6 +176,8 @@ class TDataRepeaterSocialActitity final : public QObject,
   void ApplyRows(const TActivityFillPlan& plan);
   void ReleaseRows();
   int TagRowsHeight() const;
+  // The link card when it is shown.
+  QWidget* LinkCard() const;
   void Restack();
   QWidget* Control(TActivityControl control) const;
   bool eventFilter(QObject* watched, QEvent* event) override;

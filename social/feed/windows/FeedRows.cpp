@@ -1,9 +1,11 @@
-// Every row but the tagged-users one passes to the rows given; without
-// them it is not made.
+// The suggestions and the upload item pass to the rows given; without them
+// they are not made.
 #include "social/feed/windows/FeedRows.h"
 
+#include "social/feed/windows/DataRepeaterHorizontalImages.h"
 #include "social/feed/windows/DataRepeaterImagesTags.h"
 #include "social/feed/windows/DataRepeaterMediaDonwload.h"
+#include "social/feed/windows/DataRepeaterUrlPublish.h"
 #include "social/feed/windows/DataRepeaterVideoPlayer.h"
 
 namespace zr::social::feed {
@@ -22,9 +24,8 @@ std::unique_ptr<page::IDataRepeaterImagesTags> TFeedRows::ImagesTags(
 std::unique_ptr<core::IDataRepeaterUrlPublish> TFeedRows::UrlPublish(
     QObject* LayerParent, const QString& ItemWebLink, const QString& ItemWebLinkImage,
     const QString& ItemWebLinkTitle, page::TDivAlign DivAlign, const QString& ItemUssdLink) {
-  if (!others_) return nullptr;
-  return others_->UrlPublish(LayerParent, ItemWebLink, ItemWebLinkImage, ItemWebLinkTitle, DivAlign,
-                             ItemUssdLink);
+  return std::make_unique<TDataRepeaterUrlPublish>(LayerParent, ItemWebLink, ItemWebLinkImage,
+                                                   ItemWebLinkTitle, DivAlign, ItemUssdLink);
 }
 
 std::unique_ptr<page::IUserSuggestions> TFeedRows::UserSuggestions(QObject* LayerParent,
@@ -41,10 +42,9 @@ std::unique_ptr<page::IDataRepeaterHorizontalImages> TFeedRows::HorizontalImages
     QObject* LayerParent, const QString& ImageHeaderIDs, int ImageType, int ImageThumb,
     const QString& ImagesIDs, page::TDivAlign DivAlign, int ImageWidth, int MediaType,
     const QString& GroupActionReference, bool InvertedList) {
-  if (!others_) return nullptr;
-  return others_->HorizontalImages(LayerParent, ImageHeaderIDs, ImageType, ImageThumb, ImagesIDs,
-                                   DivAlign, ImageWidth, MediaType, GroupActionReference,
-                                   InvertedList);
+  return std::make_unique<TDataRepeaterHorizontalImages>(
+      LayerParent, ImageHeaderIDs, ImageType, ImageThumb, ImagesIDs, DivAlign, ImageWidth,
+      MediaType, GroupActionReference, InvertedList, pictures_);
 }
 
 std::unique_ptr<page::IDataRepeaterVideoPlayer> TFeedRows::VideoPlayer(

@@ -5,6 +5,7 @@
 #include "social/relations/windows/NewSocialGroup.h"
 #include "social/relations/windows/ZRGroupMembers.h"
 #include "social/relations/windows/ZRMessengerFriendRequest.h"
+#include "social/relations/windows/ZRPhotoDescriptorUpdate.h"
 #include "social/relations/windows/ZRSubscriptions.h"
 
 namespace zr::social::relations {
@@ -164,7 +165,7 @@ QString TRelationsPageServices::GetRecordedAudio() {
 }
 
 std::optional<QString> TRelationsPageServices::UpdateOnlineMessage(const QString& CurrentMessage) {
-  return next_ ? next_->UpdateOnlineMessage(CurrentMessage) : std::nullopt;
+  return UpdateOnlineMessageDialog(CurrentMessage);
 }
 
 QWidget* TRelationsPageServices::SearchPanel() {

@@ -20,6 +20,10 @@ class TRecordingUpload final : public core::IDataRepeaterMediaUpload {
   void ShowImageUploadEnd(const QImage&) override {}
   void SetDataRepeaterMediaDonwload(core::IDataRepeaterMediaDonwload*) override {}
   void SavePhotoTempStart() override { calls_ << QStringLiteral("SavePhotoTempStart"); }
+  void SetLink(int LinkType, qint64 LinkNEng) override {
+    calls_ << QStringLiteral("SetLink %1 %2").arg(LinkNEng).arg(LinkType);
+  }
+  void Complete() override { calls_ << QStringLiteral("Complete"); }
   bool Uploaded() const override { return uploaded; }
   void HideLayer() override {}
   void RepaintLayer() override {}
