@@ -56,6 +56,12 @@ class IDataRepeaterMediaUpload : public IFeedRow {
   // The upload's start, and whether the file reached the server.
   virtual void SavePhotoTempStart() {}
   virtual bool Uploaded() const { return false; }
+  // What the media belongs to (LinkType, LinkNEng), set by the owner.
+  virtual void SetLink(int /*LinkType*/, qint64 /*LinkNEng*/) {}
+  // "Save": records the uploaded media on the platform.
+  virtual void Complete() {}
+  // A hidden panel is a cancelled recording.
+  virtual bool LayerVisible() const { return false; }
 };
 
 // TDataRepeaterUserSuggestion: a suggested user.

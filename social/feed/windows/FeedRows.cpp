@@ -4,6 +4,7 @@
 
 #include "social/feed/windows/DataRepeaterImagesTags.h"
 #include "social/feed/windows/DataRepeaterMediaDonwload.h"
+#include "social/feed/windows/DataRepeaterMediaUpload.h"
 #include "social/feed/windows/DataRepeaterVideoPlayer.h"
 
 namespace zr::social::feed {
@@ -59,7 +60,7 @@ std::unique_ptr<core::IDataRepeaterMediaDonwload> TFeedRows::MediaDownload(
 
 std::unique_ptr<core::IDataRepeaterMediaUpload> TFeedRows::MediaUpload(
     const core::TZRImageHeader& header, QObject* LayerOwner) {
-  return others_ ? others_->MediaUpload(header, LayerOwner) : nullptr;
+  return SessionMediaUpload(header, LayerOwner);
 }
 
 }  // namespace zr::social::feed

@@ -25,8 +25,8 @@ TEST(CounterBlink, AlternatesStylesAndSoundsOnlyOnTheLitOne) {
   blink.Update({3, 3});
   EXPECT_TRUE(blink.Running());
   for (int i = 0; i < 3; ++i) blink.Tick();
-  EXPECT_EQ(styles, (QStringList{"ZRPanelStyle7", "ZRPanelStyle8", "ZRPanelStyle7",
-                                 "ZRPanelStyle8"}));
+  EXPECT_EQ(styles,
+            (QStringList{"ZRPanelStyle7", "ZRPanelStyle8", "ZRPanelStyle7", "ZRPanelStyle8"}));
   const auto sound = core::windows::AlertSoundFor(2);
   ASSERT_TRUE(sound);
   ASSERT_EQ(player->played.size(), 2);
