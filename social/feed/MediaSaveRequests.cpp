@@ -31,9 +31,10 @@ TMediaSaveArgs MediaSaveArgs(const core::TZRImageHeader& h, const core::TSession
   a.ImageID = h.ImageID;
   a.AlbumID = h.AlbumID;
   a.USerID = h.USerID;
-  a.Description = h.SetAsComment || h.SetAsMessenger
-                      ? core::services::ExtractTagsFromComment(h.GalleryDescription, relations).Comment
-                      : h.GalleryDescription;
+  a.Description =
+      h.SetAsComment || h.SetAsMessenger
+          ? core::services::ExtractTagsFromComment(h.GalleryDescription, relations).Comment
+          : h.GalleryDescription;
   a.GroupID = h.GroupID;
   a.SuggestionUserID = h.SuggestionUserID;
   a.AutoTagUsersIDs = h.AutoTagUsersIDs;
@@ -96,8 +97,9 @@ QString MoveToMediaCache(const QString& file, const QString& cacheFolder, qint64
                          qint64 MediaID) {
   if (!QDir().mkpath(cacheFolder)) return {};
   const QString suffix = QFileInfo(file).suffix();
-  const QString target = QDir(cacheFolder).filePath(
-      Num(ItemID) + u'_' + Num(MediaID) + (suffix.isEmpty() ? QString() : u'.' + suffix));
+  const QString target = QDir(cacheFolder)
+                             .filePath(Num(ItemID) + u'_' + Num(MediaID) +
+                                       (suffix.isEmpty() ? QString() : u'.' + suffix));
   QFile::remove(target);
   if (!QFile::copy(file, target)) return {};
   QFile::remove(file);

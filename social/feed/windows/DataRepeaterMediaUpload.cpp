@@ -29,8 +29,7 @@ struct TDataRepeaterMediaUpload::TSaveOutcome {
 };
 
 TDataRepeaterMediaUpload::TDataRepeaterMediaUpload(const core::TZRImageHeader& header,
-                                                   QObject* LayerOwner,
-                                                   TMediaUploadOptions options)
+                                                   QObject* LayerOwner, TMediaUploadOptions options)
     : options_(std::move(options)), ui_(std::make_unique<Ui::MediaUploadRow>()) {
   ++core::Login().NBMediaUploads;
   header_.Assign(header);
@@ -74,7 +73,8 @@ void TDataRepeaterMediaUpload::ShowImageUploadEnd(const QImage& picture) {
   ui_->ImageUploadEnd->show();
 }
 
-void TDataRepeaterMediaUpload::SetDataRepeaterMediaDonwload(core::IDataRepeaterMediaDonwload* item) {
+void TDataRepeaterMediaUpload::SetDataRepeaterMediaDonwload(
+    core::IDataRepeaterMediaDonwload* item) {
   download_.reset(item);
 }
 

@@ -100,12 +100,26 @@ TEST_F(MediaUploadTest, CommentWavePostsOnePartThenRecordsAndMovesIntoTheCache) 
   EXPECT_TRUE(posts[0].slotList[0].startsWith("uploadfile;filename=ZRAudio_g1.wav;"));
 
   QStringList expected(32);
-  const std::vector<std::pair<int, QString>> filled = {
-      {1, "1"},     {2, "1001"}, {3, "1"},    {4, "1"},     {6, "1001"},
-      {7, "0"},     {8, "701"},  {10, "2001"}, {11, "1"},   {16, "Wave"},
-      {18, "0"},    {20, "0"},   {23, "ZRAudio_g1.wav"},   {24, "1001"},
-      {25, "2001"}, {26, "0"},   {27, "0"},   {28, "2000"}, {29, "9001"},
-      {30, "4"}};
+  const std::vector<std::pair<int, QString>> filled = {{1, "1"},
+                                                       {2, "1001"},
+                                                       {3, "1"},
+                                                       {4, "1"},
+                                                       {6, "1001"},
+                                                       {7, "0"},
+                                                       {8, "701"},
+                                                       {10, "2001"},
+                                                       {11, "1"},
+                                                       {16, "Wave"},
+                                                       {18, "0"},
+                                                       {20, "0"},
+                                                       {23, "ZRAudio_g1.wav"},
+                                                       {24, "1001"},
+                                                       {25, "2001"},
+                                                       {26, "0"},
+                                                       {27, "0"},
+                                                       {28, "2000"},
+                                                       {29, "9001"},
+                                                       {30, "4"}};
   for (const auto& [slot, text] : filled) expected[slot] = text;
   EXPECT_EQ(RequestsOf("SAVE_MEDIA_ZR")[0].slotList, expected);
 
