@@ -48,8 +48,8 @@ TGatheredRows GatherRows(const std::vector<TSavedRow>& rows) {
     g.Descriptions += row.Description + kEnd;
     g.PlainSum += row.Description + u' ';
     g.FileNames += QFileInfo(row.FileName).fileName() + kEnd;
-    g.Dimensions += QStringList{Num(row.T1Width), Num(row.T1Height), Num(row.T2Width),
-                                Num(row.T2Height), Num(row.T4Width), Num(row.T4Height)}
+    g.Dimensions += QStringList{Num(row.T1Width),  Num(row.T1Height), Num(row.T2Width),
+                                Num(row.T2Height), Num(row.T4Width),  Num(row.T4Height)}
                         .join(u',') +
                     kEnd;
     g.TagList += JoinIds(row.TagUserIDs) + kEnd;

@@ -75,8 +75,7 @@ struct TPhotoSaveArgs {
 // comment takes the row's description and a blank.
 TPhotoSaveArgs PhotoSaveArgs(const core::TZRImageHeader& header,
                              const core::TSessionIdentity& session,
-                             const std::vector<core::TZRUserHeader>& relations,
-                             TGatheredRows rows);
+                             const std::vector<core::TZRUserHeader>& relations, TGatheredRows rows);
 QStringList SavePhotoSlots(const TPhotoSaveArgs& args);
 
 struct TPhotoSaved {

@@ -33,9 +33,8 @@ core::TSessionIdentity Session() {
 TEST(PhotoSave, PublicationOfTwoRowsKeepsItsSeparators) {
   TSavedRow hidden = Uploaded("gone", "/t/ZRPhoto_x9.jpg", {7});
   hidden.Visible = false;
-  const TGatheredRows rows =
-      GatherRows({Uploaded("a`b", "/t/ZRPhoto_x1.jpg", {2101}), hidden,
-                  Uploaded("c\r\nd", "/t/ZRPhoto_x2.jpg", {})});
+  const TGatheredRows rows = GatherRows({Uploaded("a`b", "/t/ZRPhoto_x1.jpg", {2101}), hidden,
+                                         Uploaded("c\r\nd", "/t/ZRPhoto_x2.jpg", {})});
   core::TZRImageHeader header;
   header.ItemID = 1001;
   header.ItemType = 1;
