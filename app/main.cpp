@@ -65,6 +65,7 @@
 #include "social/page/windows/SocialWindows.h"
 #include "social/relations/notifications/windows/ZRNotifications.h"
 #include "social/relations/windows/NotificationWindows.h"
+#include "social/relations/windows/PhotoWindows.h"
 #include "social/relations/windows/RelationsWindows.h"
 #include "social/relations/windows/ZRIcon.h"
 #include "votes/windows/VoteWindowEntries.h"
@@ -272,7 +273,8 @@ int main(int argc, char** argv) {
       [] { return zr::social::feed::SessionActivityServices(zr::core::Login()); }));
   zr::social::feed::SetCommentBlocks(
       zr::social::feed::DataRepeaterComments(zr::social::page::PageNeighbours().Emotions));
-  zr::apps::neighbours::SetPhotoWindows(std::make_shared<zr::apps::neighbours::TPhotoStandIns>());
+  zr::apps::neighbours::SetPhotoWindows(std::make_shared<zr::social::relations::TPhotoWindows>(
+      std::make_shared<zr::apps::neighbours::TPhotoStandIns>()));
   zr::apps::neighbours::SetCrmList(std::make_shared<zr::apps::neighbours::TCrmListStandIn>());
   zr::apps::neighbours::SetVoteWindows(std::make_shared<zr::votes::TVoteWindows>());
   zr::market::neighbours::TScopedMarketNeighbours marketNeighbours(

@@ -32,8 +32,8 @@ bool ReadNumber(const core::Reply& reply, int slot, qint64& out) {
   return value.has_value();
 }
 
-QString WithoutCrLf(QString text) {
-  return text.remove(QStringLiteral("\r\n"));
+QString WithoutLineBreaks(QString text) {
+  return text.remove(u'\r').remove(u'\n');
 }
 
 }  // namespace
@@ -117,7 +117,7 @@ QStringList SavePhotoSlots(const TPhotoSaveArgs& a) {
   s[16] = a.GalleryDescription;
   s[17] = a.Rows.TagList;
   s[18] = Num(a.ChosenGroupID && *a.ChosenGroupID != a.GroupID ? *a.ChosenGroupID : a.GroupID);
-  s[19] = WithoutCrLf(comment);
+  s[19] = WithoutLineBreaks(comment);
   s[20] = Num(a.SuggestionUserID);
   s[21] = Num(a.Visibility);
   s[22] = a.AutoTagUsersIDs;

@@ -116,7 +116,9 @@ TCompleteCheck CheckComplete(const TCompleteState& state) {
 QString SavedDescription(const QString& description) {
   QString saved = description;
   saved.remove(u'`');
-  saved.remove(QStringLiteral("\r\n"));
+  // The memo's line breaks, whichever form they take.
+  saved.remove(u'\r');
+  saved.remove(u'\n');
   return saved;
 }
 

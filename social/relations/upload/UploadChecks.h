@@ -57,7 +57,7 @@ struct TCompleteCheck {
 TCompleteCheck CheckComplete(const TCompleteState& state);
 
 // The description as it is saved: no backquote (the lists' separator) and
-// no CR LF pair.
+// no line break.
 QString SavedDescription(const QString& description);
 
 }  // namespace zr::social::relations::upload

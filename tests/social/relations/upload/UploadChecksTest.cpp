@@ -117,10 +117,10 @@ TEST(UploadChecks, CompleteRefusalsInOrder) {
   EXPECT_EQ(CheckComplete(wave).MediaWithAudio, 0);
 }
 
-TEST(UploadChecks, SavedDescriptionDropsSeparatorsAndCrLf) {
+TEST(UploadChecks, SavedDescriptionDropsSeparatorsAndLineBreaks) {
   EXPECT_EQ(SavedDescription("a`b"), "ab");
   EXPECT_EQ(SavedDescription("c\r\nd"), "cd");
-  EXPECT_EQ(SavedDescription("e\nf"), "e\nf");  // only the pair
+  EXPECT_EQ(SavedDescription("e\nf\rg"), "efg");  // the memo's own breaks
 }
 
 }  // namespace
