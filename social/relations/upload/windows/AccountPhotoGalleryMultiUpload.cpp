@@ -48,7 +48,8 @@ QString PrepareFiles(const core::TPhotoUploadParam& p, bool rewrite, bool hd) {
   }
   if (p.FileName.isEmpty()) {
     const QString base = core::ZRCreateThumbImages(core::Login(), p.FileNameNative);
-    if (!base.isEmpty() && hd) core::ZRCreateThumbImagesUpdate(p.FileNameNative, ThumbRoot(base), hd);
+    if (!base.isEmpty() && hd)
+      core::ZRCreateThumbImagesUpdate(p.FileNameNative, ThumbRoot(base), hd);
     return base;
   }
   if (rewrite) core::ZRCreateThumbImagesUpdate(p.FileNameNative, ThumbRoot(p.FileName), hd);
@@ -97,8 +98,10 @@ TAccountPhotoGalleryMultiUpload::TAccountPhotoGalleryMultiUpload(TUploaderOption
     AddImages(core::windows::DialogProvider()->OpenFileNames(
         QStringLiteral("Import pictures from computer"), QString()));
   });
-  connect(ui_->ImageAddWave, &QPushButton::clicked, this, &TAccountPhotoGalleryMultiUpload::AddWave);
-  connect(ui_->CornerButton3, &QToolButton::clicked, this, &TAccountPhotoGalleryMultiUpload::reject);
+  connect(ui_->ImageAddWave, &QPushButton::clicked, this,
+          &TAccountPhotoGalleryMultiUpload::AddWave);
+  connect(ui_->CornerButton3, &QToolButton::clicked, this,
+          &TAccountPhotoGalleryMultiUpload::reject);
   connect(ui_->SwitchClose, &QCheckBox::toggled, this, [this](bool on) {
     if (!on) reject();
   });
@@ -340,8 +343,8 @@ void TAccountPhotoGalleryMultiUpload::AddWave() {
   headerWave_.MediaAutoPlay = true;
   const auto& relations = page::PageNeighbours().Relations;
   headerWave_.MediaFileName = options_.RecordAudio ? options_.RecordAudio()
-                              : relations           ? relations->GetRecordedAudio()
-                                                    : QString();
+                              : relations          ? relations->GetRecordedAudio()
+                                                   : QString();
   if (headerWave_.MediaFileName.isEmpty()) return;
   ui_->PanelWave->show();
   wave_ = options_.MediaUpload ? options_.MediaUpload(headerWave_, ui_->PanelWave)

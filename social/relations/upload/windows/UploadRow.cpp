@@ -34,8 +34,8 @@ void TDataRepeater::MeasureAndRemoveThumbs() {
 
 void TDataRepeater::ShowEnd(bool arrived) {
   ui_->ImageUploadEnd->setText(arrived ? QStringLiteral("OK") : QStringLiteral("Failed"));
-  ui_->ImageUploadEnd->setProperty("Picture", arrived ? QStringLiteral("ImageOk")
-                                                      : QStringLiteral("ImageNO"));
+  ui_->ImageUploadEnd->setProperty("Picture",
+                                   arrived ? QStringLiteral("ImageOk") : QStringLiteral("ImageNO"));
   ui_->ImageUploadEnd->show();
   ui_->BPausePlay->setVisible(!arrived);
   update();

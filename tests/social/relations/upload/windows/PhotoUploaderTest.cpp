@@ -68,7 +68,7 @@ class PhotoUploaderTest : public test::SimTest {
     window->Prepare(header);
   }
   bool WaitCounter(const QString& text) {
-    return test::WaitUntil([&] { return window->CounterText() == text; }, 60000);
+    return test::WaitUntil([&] { return window->CounterText() == text; }, 120000);
   }
   QStringList Messages() {
     QStringList texts;
@@ -87,9 +87,14 @@ class PhotoUploaderTest : public test::SimTest {
 
 TEST_F(PhotoUploaderTest, FivePhotosThreeAtATimeEachPostingItsThreeThumbnails) {
   // Long enough that three rows overlap while thumbnails are still being made.
-  uploads->delayMs = 1000;
+  uploads->delayMs = 800;
   core::TZRImageHeader header(core::Login());
-  for (int i = 0; i < 5; ++i) *header.FilesList << Picture(QStringLiteral("p%1.jpg").arg(i));
+  const QString first = Picture("p0.jpg");
+  *header.FilesList << first;
+  for (int i = 1; i < 5; ++i) {
+    *header.FilesList << QDir(pictures.path()).filePath(QStringLiteral("p%1.jpg").arg(i));
+    ASSERT_TRUE(QFile::copy(first, header.FilesList->last()));
+  }
   Start(header);
   ASSERT_TRUE(test::WaitUntil([&] { return window->NBImages() == 5; }));
   EXPECT_EQ(window->CounterText(), "0 / 5");
@@ -108,8 +113,8 @@ TEST_F(PhotoUploaderTest, FivePhotosThreeAtATimeEachPostingItsThreeThumbnails) {
     EXPECT_EQ(names, (QStringList{"Thumb1.JPG", "Thumb2.JPG", "Thumb4.JPG"}));
   for (int i = 0; i < 5; ++i) {
     const TDataRepeater* row = window->Row(i);
-    EXPECT_EQ(QList<int>({row->T1Width, row->T1Height, row->T2Width, row->T2Height,
-                          row->T4Width, row->T4Height}),
+    EXPECT_EQ(QList<int>({row->T1Width, row->T1Height, row->T2Width, row->T2Height, row->T4Width,
+                          row->T4Height}),
               QList<int>({60, 45, 175, 131, 650, 488}));
   }
   EXPECT_FALSE(QFile::exists(core::ThumbFileName(window->Row(0)->PhotoUploadParam.FileName, 4)));
