@@ -1,6 +1,7 @@
 // The relations windows behind core's entries.
 #include "social/relations/windows/RelationsWindows.h"
 
+#include "social/relations/upload/windows/MediaCapture.h"
 #include "social/relations/windows/ZRMessengerFriendRequest.h"
 #include "social/relations/windows/ZRSubscriptions.h"
 
@@ -88,7 +89,7 @@ bool TRelationsPageServices::SelectZRUsersNonCommon(qint64 UserID1, qint64 UserI
 }
 
 QString TRelationsPageServices::GetRecordedAudio() {
-  return next_ ? next_->GetRecordedAudio() : QString();
+  return upload::GetRecordedAudio();
 }
 
 std::optional<QString> TRelationsPageServices::UpdateOnlineMessage(const QString& CurrentMessage) {
