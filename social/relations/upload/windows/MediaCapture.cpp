@@ -4,10 +4,10 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QPointer>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QPointer>
 
 #include "core/login/Login.h"
 #include "core/request/RequestTask.h"
