@@ -16,8 +16,10 @@
 #include "core/windows/logic/DialogProvider.h"
 #include "social/relations/upload/windows/AccountPhotoGalleryMultiUpload.h"
 #include "social/relations/upload/windows/UploadRow.h"
+#include "social/relations/windows/PhotoWindows.h"
 #include "tests/support/TempDataDir.h"
 #include "tests/support/WaitUntil.h"
+#include "tests/support/apps/RecordingPhotoWindows.h"
 #include "tests/support/core/windows/ScriptedDialogProvider.h"
 #include "tests/tools/SimTestSupport.h"
 #include "tools/platform-sim/CommandRules.h"
@@ -201,6 +203,20 @@ TEST_F(PhotoUploaderTest, RefusedEntriesShowNoWindow) {
                                      "Cannot create an album in an album. | Alert"}));
   for (QWidget* top : QApplication::topLevelWidgets())
     EXPECT_EQ(qobject_cast<TAccountPhotoGalleryMultiUpload*>(top), nullptr);
+}
+
+TEST_F(PhotoUploaderTest, RegisteredPhotoWindowsUploadHereAndPassTheOthersOn) {
+  auto others = std::make_shared<apps::neighbours::TRecordingPhotoWindows>();
+  TPhotoWindows photos(others);
+  core::TZRImageHeader comment(core::Login());
+  comment.SetAsComment = true;
+  *comment.FilesList << Picture("c1.jpg", 10, 10) << Picture("c2.jpg", 10, 10);
+  EXPECT_FALSE(photos.SavePhotos(comment));
+  EXPECT_EQ(Messages(), QStringList{"Cannot set many images as comment image. | Alert"});
+  photos.ShowGallery(1001, 4, 55, 991);
+  EXPECT_EQ(photos.UpdatePhotDescription({0, 7002, 0, false, "Logo", {}}).ImageID, 7002);
+  EXPECT_EQ(others->calls,
+            (QStringList{"ShowGallery 1001 4 55 991", "UpdatePhotDescription 7002 Logo"}));
 }
 
 }  // namespace
