@@ -66,6 +66,7 @@
 #include "social/relations/notifications/windows/ZRNotifications.h"
 #include "social/relations/windows/NotificationWindows.h"
 #include "social/relations/windows/PhotoDescriptionWindows.h"
+#include "social/relations/windows/PhotoWindows.h"
 #include "social/relations/windows/RelationsWindows.h"
 #include "social/relations/windows/ZRIcon.h"
 #include "votes/windows/VoteWindowEntries.h"
@@ -275,9 +276,11 @@ int main(int argc, char** argv) {
       [] { return zr::social::feed::SessionActivityServices(zr::core::Login()); }));
   zr::social::feed::SetCommentBlocks(
       zr::social::feed::DataRepeaterComments(zr::social::page::PageNeighbours().Emotions));
+  // Uploads and the recorder, then the description dialog over them.
   zr::apps::neighbours::SetPhotoWindows(
       std::make_shared<zr::social::relations::TPhotoDescriptionWindows>(
-          std::make_shared<zr::apps::neighbours::TPhotoStandIns>()));
+          std::make_shared<zr::social::relations::TPhotoWindows>(
+              std::make_shared<zr::apps::neighbours::TPhotoStandIns>())));
   zr::apps::neighbours::SetCrmList(std::make_shared<zr::apps::neighbours::TCrmListStandIn>());
   zr::apps::neighbours::SetVoteWindows(std::make_shared<zr::votes::TVoteWindows>());
   zr::market::neighbours::TScopedMarketNeighbours marketNeighbours(

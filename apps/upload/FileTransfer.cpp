@@ -1,4 +1,4 @@
-// The transfer task: "uploadfile" (the file, its base name) then "appid".
+// The transfer task: "uploadfile" (the file, its base name), then "appid" when given.
 #include "apps/upload/FileTransfer.h"
 
 #include <QCoreApplication>
@@ -49,7 +49,7 @@ void StartFileTransfer(QObject* owner, const TFileTransfer& transfer,
     request.FileField = "uploadfile";
     request.FilePath = transfer.FilePath;
     request.FileType = "multipart/form-data";
-    request.Fields = {{"appid", QByteArray::number(transfer.AppID)}};
+    if (transfer.AppID) request.Fields = {{"appid", QByteArray::number(*transfer.AppID)}};
     request.Abort = transfer.Abort.get();
     int last = -1;
     request.Progress = [&last, guard, Progress](qint64 sent, qint64 total) {

@@ -8,13 +8,14 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace zr::apps {
 
 struct TFileTransfer {
   QString Url;
   QString FilePath;
-  qint64 AppID = 0;
+  std::optional<qint64> AppID;  // an "appid" field only when set
   std::shared_ptr<std::atomic<bool>> Abort = std::make_shared<std::atomic<bool>>(false);
 };
 

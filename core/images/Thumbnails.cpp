@@ -19,6 +19,11 @@ struct TThumb {
   int bound;
 };
 
+// One name table for every writer: the names the image host receives.
+std::array<TThumb, 3> Thumbs(bool HDType) {
+  return {{{"_Thumb4.JPG", HDType ? 1024 : 650}, {"_Thumb2.JPG", 175}, {"_Thumb1.JPG", 60}}};
+}
+
 bool WriteJpeg(const QImage& picture, int bound, const QString& path) {
   const auto [w, h] = ThumbSize(picture.width(), picture.height(), bound);
   const QImage scaled = picture.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -57,16 +62,21 @@ QString ZRCreateThumbImages(TLogin& session, const QString& FileName) {
     uuid = SafeNamePart(identity.UserLoginUUID);
   });
   const QString root = folder + QStringLiteral("ZRPhoto_") + uuid + QString::number(number);
-  const bool written = WriteThumbs(
-      FileName, root, {{{"_Thumb4.jpg", 650}, {"_Thumb2.jpg", 175}, {"_Thumb1.jpg", 60}}});
+  const bool written = WriteThumbs(FileName, root, Thumbs(false));
   return written ? root + QStringLiteral(".jpg") : QString();
+}
+
+QString ThumbFileName(const QString& BaseName, int Thumb) {
+  const qsizetype dot = BaseName.lastIndexOf(u'.');
+  const qsizetype slash = BaseName.lastIndexOf(u'/');
+  const QString root = dot > slash ? BaseName.left(dot) : BaseName;
+  return root + QStringLiteral("_Thumb%1.JPG").arg(Thumb);
 }
 
 QString ZRCreateThumbImagesUpdate(const QString& FileNameNative, const QString& FileNameRoot,
                                   bool HDType) {
   if (FileNameNative.isEmpty() || FileNameRoot.isEmpty()) return FileNameRoot;
-  WriteThumbs(FileNameNative, FileNameRoot,
-              {{{"_Thumb4.JPG", HDType ? 1024 : 650}, {"_Thumb2.JPG", 175}, {"_Thumb1.JPG", 60}}});
+  WriteThumbs(FileNameNative, FileNameRoot, Thumbs(HDType));
   return FileNameRoot;
 }
 

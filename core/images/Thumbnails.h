@@ -7,7 +7,7 @@ namespace zr::core {
 
 class TLogin;
 
-// Writes "<name>_Thumb4.jpg" (650), "_Thumb2.jpg" (175) and "_Thumb1.jpg"
+// Writes "<name>_Thumb4.JPG" (650), "_Thumb2.JPG" (175) and "_Thumb1.JPG"
 // (60) in the data folder's "Temps"; the name ("<Temps>/ZRPhoto_<uuid><n>.jpg",
 // itself not written), or "" on a failure or an empty FileName.
 QString ZRCreateThumbImages(TLogin& session, const QString& FileName);
@@ -15,6 +15,9 @@ QString ZRCreateThumbImages(TLogin& session, const QString& FileName);
 // FileNameRoot in every case.
 QString ZRCreateThumbImagesUpdate(const QString& FileNameNative, const QString& FileNameRoot,
                                   bool HDType);
+
+// A base name's thumbnail 1, 2 or 4: its extension replaced by "_Thumb<n>.JPG".
+QString ThumbFileName(const QString& BaseName, int Thumb);
 
 // Only letters, digits and "-" of the platform's text reach a file name.
 QString SafeNamePart(const QString& text);

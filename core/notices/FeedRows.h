@@ -58,8 +58,10 @@ class IDataRepeaterMediaUpload : public IFeedRow {
   // The upload's start, and whether the file reached the server.
   virtual void SavePhotoTempStart() {}
   virtual bool Uploaded() const { return false; }
-  // Complete: links the finished upload to its record.
+  // "Save": records the uploaded media on the platform.
   virtual void Complete() {}
+  // A hidden panel is a cancelled recording.
+  virtual bool LayerVisible() const { return false; }
 };
 
 // TDataRepeaterUserSuggestion: a suggested user.

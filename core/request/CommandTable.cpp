@@ -182,6 +182,8 @@ constexpr TCommandRow kCommands[] = {
     {"SALE_GET_DELIVERY_INFOS", kReads, kPlain, kPlain},
     {"SALE_SUMIT_DELIVERY_CODE", kChanges, kSecret, kPlain},
     {"SAVE_APPLET_FILES_ZR", kChanges, kPlain, kPlain},
+    {"SAVE_MEDIA_ZR", kChanges, kPlain, kPlain},
+    {"SAVE_PHOTO_ZR", kChanges, kPlain, kPlain},
     {"SELLER_PRODUCTS", kReads, kPlain, kPlain},
     {"UPDATE_ACCOUNT_BASIC_INFOS", kChanges, kSecret, kPlain},
     {"UPDATE_ACCOUNT_BASIC_INFOS_ADDITIONNAL", kChanges, kPlain, kPlain},

@@ -75,6 +75,7 @@ std::shared_ptr<UploadsSettings> RegisterUploads(PlatformSim& sim, const QString
   if (parsed && !*parsed) return {};
   auto settings = parsed ? *parsed : std::make_shared<UploadsSettings>();
   sim.AddRoute(QString::fromLatin1(kUploadsRoutePath), MakeUploadsRoute(settings));
+  sim.AddRoute(QString::fromLatin1(kPhotoUploadsRoutePath), MakeUploadsRoute(settings));
   return settings;
 }
 

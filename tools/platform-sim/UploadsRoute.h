@@ -1,6 +1,6 @@
-// The image host's upload page for applications' files: POST
-// "/zandorel/Pictures/ZRuploadAppletsFiles.php", a multipart body whose
-// parts are logged in order, optionally slowed down or refused.
+// The image host's upload pages for applications' files and for pictures
+// and media: POST of a multipart body whose parts are logged in order,
+// optionally slowed down or refused.
 #pragma once
 
 #include <QByteArray>
@@ -14,6 +14,8 @@
 namespace zr::sim {
 
 inline constexpr auto kUploadsRoutePath = "/zandorel/Pictures/ZRuploadAppletsFiles.php";
+// Pictures, thumbnails and media go to this page, served the same way.
+inline constexpr auto kPhotoUploadsRoutePath = "/zandorel/Pictures/ZRuploadPhoto.php";
 
 struct UploadsSettings {
   std::atomic<int> delayMs{0};   // each upload waits this long before its answer
@@ -31,7 +33,7 @@ std::optional<std::shared_ptr<UploadsSettings>> ParseUploadsSection(const QByteA
 // "NAME;filename=F;type=T;bytes=N" for a file, "NAME=VALUE" for a field.
 Route MakeUploadsRoute(std::shared_ptr<UploadsSettings> settings);
 
-// Registers the route with the data file's section (defaults without one);
+// Registers both routes with the data file's section (defaults without one);
 // the settings, or none with `error` when the section is malformed.
 std::shared_ptr<UploadsSettings> RegisterUploads(PlatformSim& sim, const QString& path,
                                                  QString* error = nullptr);

@@ -1,5 +1,14 @@
 // The relations window with its three lists loaded through the real
-// requests, and the relation request dialog with its proposed text.
+// requests, the relation request dialog with its proposed text, the
+// picture uploader with two demo pictures posted and the voice recorder.
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QStandardPaths>
+
+#include "core/login/Login.h"
+#include "social/relations/upload/windows/AccountPhotoGalleryMultiUpload.h"
+#include "social/relations/upload/windows/MediaCapture.h"
 #include "social/relations/windows/AccountUsersRelations.h"
 #include "social/relations/windows/ZRMessengerFriendRequest.h"
 #include "social/relations/windows/ZRPhotoDescriptorUpdate.h"
@@ -67,10 +76,54 @@ TShotWindow PhotoDescription() {
           }};
 }
 
+QStringList DemoPictures() {
+  const QDir folder(QStandardPaths::writableLocation(QStandardPaths::TempLocation));
+  QStringList paths;
+  for (const QColor& colour : {QColor(0x2e7d32), QColor(0x1565c0)}) {
+    QImage picture(800, 600, QImage::Format_RGB32);
+    picture.fill(colour);
+    QPainter(&picture).fillRect(200, 150, 400, 300, Qt::white);
+    paths << folder.filePath(QStringLiteral("zr-shots-photo%1.jpg").arg(paths.size() + 1));
+    picture.save(paths.last(), "JPG");
+  }
+  return paths;
+}
+
+TShotWindow PhotoUploader() {
+  using social::relations::upload::TAccountPhotoGalleryMultiUpload;
+  return {QStringLiteral("photo-uploader"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<TAccountPhotoGalleryMultiUpload>(
+                social::relations::upload::TUploaderOptions{});
+            core::TZRImageHeader header(core::Login());
+            *header.FilesList = DemoPictures();
+            header.SocialPublish = true;
+            header.GalleryDescription = QStringLiteral("Market day");
+            window->show();
+            window->Prepare(header);
+            return Polled<TAccountPhotoGalleryMultiUpload>(
+                std::move(window),
+                [](TAccountPhotoGalleryMultiUpload& w) { return w.CounterText() == u"2 / 2"; },
+                std::move(loaded));
+          }};
+}
+
+TShotWindow VoiceRecorder() {
+  using social::relations::upload::TMediaCapture;
+  return {QStringLiteral("voice-recorder"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<TMediaCapture>();
+            window->Prepare();
+            window->show();
+            return Polled<TMediaCapture>(
+                std::move(window), [](TMediaCapture& w) { return w.isVisible(); },
+                std::move(loaded));
+          }};
+}
+
 }  // namespace
 
 std::vector<TShotWindow> RelationWindows() {
-  return {Relations(), RelationRequest(), Subscriptions(), PhotoDescription()};
+  return {Relations(),        RelationRequest(), Subscriptions(),
+          PhotoDescription(), PhotoUploader(),   VoiceRecorder()};
 }
 
 }  // namespace zr::shots

@@ -8,11 +8,11 @@
 #include "apps/folders/AppFolderRequests.h"
 #include "apps/folders/ImageHost.h"
 #include "apps/folders/windows/WindowMessages.h"
+#include "apps/upload/CounterBlink.h"
 #include "apps/upload/FileTransfer.h"
 #include "core/images/Thumbnails.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
-#include "core/windows/logic/SystemAlert.h"
 #include "ui_AccountFilesMultiUpload.h"
 #include "ui_FilesUploadRow.h"
 
@@ -21,19 +21,9 @@ namespace {
 
 constexpr int kStartDelayMs = 500;
 constexpr int kAddPauseMs = 200;
-constexpr int kAlertMs = 1500;
 constexpr int kStartHeight = 270;
 constexpr int kMaxGrowHeight = 650;
-const QString kStyleOff = QStringLiteral("ZRPanelStyle7");
 const QString kStyleOn = QStringLiteral("ZRPanelStyle8");
-
-void PlayAlert(int type) {
-  const auto sound = core::windows::AlertSoundFor(type);
-  if (!sound) return;
-  const auto player = core::windows::SoundPlayer();
-  player->Stop();
-  player->Play(QCoreApplication::applicationDirPath() + u'/' + sound->File);
-}
 
 }  // namespace
 
@@ -61,13 +51,18 @@ bool TAccountFilesMultiUpload::SaveFiles(core::TZRImageHeader& header, qint64 Ap
 TAccountFilesMultiUpload::TAccountFilesMultiUpload(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TAccountFilesMultiUpload>()) {
   ui_->setupUi(this);
+  alert_ = new TCounterBlink(
+      [panel = ui_->PanelFinishedCount](const QString& style) {
+        panel->setProperty("StyleName", style);
+        panel->setStyleSheet(style == kStyleOn
+                                 ? QStringLiteral("QFrame#PanelFinishedCount{background:#ffd54f;}")
+                                 : QString());
+      },
+      this);
   startTimer_.setSingleShot(true);
   connect(&startTimer_, &QTimer::timeout, this, [this] { AddFiles(*header_.FilesList); });
   addTimer_.setSingleShot(true);
   connect(&addTimer_, &QTimer::timeout, this, &TAccountFilesMultiUpload::AddNext);
-  alert_.setInterval(kAlertMs);
-  connect(&alert_, &QTimer::timeout, this, &TAccountFilesMultiUpload::AlertTick);
-  ui_->PanelFinishedCount->setProperty("StyleName", kStyleOff);
   connect(ui_->BSave, &QPushButton::clicked, this, &TAccountFilesMultiUpload::Complete);
   connect(ui_->BAddFiles, &QPushButton::clicked, this, [this] {
     AddFiles(core::windows::DialogProvider()->OpenFileNames(
@@ -165,7 +160,7 @@ void TAccountFilesMultiUpload::StartRow(int row) {
   aborts_[size_t(row)] = std::make_shared<std::atomic<bool>>(false);
   TFileTransfer transfer;
   transfer.Url = ImageHostBaseUrl() + QLatin1String(kAppletFilesUploadPath);
-  transfer.FilePath = model_.Row(row).Path;
+  transfer.FilePath = model_.Path(row);
   transfer.AppID = appID_;
   transfer.Abort = aborts_[size_t(row)];
   const int generation = generation_;
@@ -184,7 +179,7 @@ void TAccountFilesMultiUpload::TransferEnded(int row, bool arrived) {
   if (model_.Row(row).Cancelled) return;
   TFilesUploadRowWidget* widget = rows_[size_t(row)];
   if (model_.TakeHdRestart(row)) {
-    core::ZRCreateThumbImagesUpdate(model_.Row(row).Path, model_.Row(row).Path,
+    core::ZRCreateThumbImagesUpdate(model_.Path(row), model_.Path(row),
                                     widget->Form().CheckBoxHD->isChecked());
     model_.Restart(row);
     StartRow(row);
@@ -226,7 +221,7 @@ void TAccountFilesMultiUpload::ChangeHd(int row) {
     aborts_[size_t(row)]->store(true);
     return;
   }
-  core::ZRCreateThumbImagesUpdate(model_.Row(row).Path, model_.Row(row).Path,
+  core::ZRCreateThumbImagesUpdate(model_.Path(row), model_.Path(row),
                                   rows_[size_t(row)]->Form().CheckBoxHD->isChecked());
   model_.Restart(row);
   StartRow(row);
@@ -235,20 +230,7 @@ void TAccountFilesMultiUpload::ChangeHd(int row) {
 void TAccountFilesMultiUpload::UpdateCounter() {
   const TUploadCounter counter = model_.Counter();
   ui_->TextFinishedCount->setText(counter.Text());
-  if (!counter.Complete()) {
-    alert_.stop();
-  } else if (!alert_.isActive()) {
-    alert_.start();
-  }
-}
-
-void TAccountFilesMultiUpload::AlertTick() {
-  QFrame* panel = ui_->PanelFinishedCount;
-  const bool on = panel->property("StyleName").toString() == kStyleOff;
-  panel->setProperty("StyleName", on ? kStyleOn : kStyleOff);
-  panel->setStyleSheet(on ? QStringLiteral("QFrame#PanelFinishedCount{background:#ffd54f;}")
-                          : QString());
-  if (on) PlayAlert(2);
+  alert_->Update(counter);
 }
 
 void TAccountFilesMultiUpload::Complete() {
@@ -317,7 +299,7 @@ void TAccountFilesMultiUpload::Discard() {
   ++generation_;
   pending_.clear();
   addTimer_.stop();
-  alert_.stop();
+  alert_->Stop();
   for (TFilesUploadRowWidget* row : rows_) delete row;
   rows_.clear();
   aborts_.clear();

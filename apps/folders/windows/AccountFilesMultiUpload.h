@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "apps/upload/AppletFilesUpload.h"
+#include "apps/upload/CounterBlink.h"
 #include "core/images/ImageHeader.h"
 
 namespace Ui {
@@ -59,7 +60,7 @@ class TAccountFilesMultiUpload final : public QDialog {
   const TAppletFilesUpload& Model() const { return model_; }
   TFilesUploadRowWidget* RowWidget(int row) const { return rows_[size_t(row)]; }
   QString CounterText() const;
-  bool AlertRunning() const { return alert_.isActive(); }
+  bool AlertRunning() const { return alert_->Running(); }
 
  public slots:
   void reject() override;
@@ -71,7 +72,6 @@ class TAccountFilesMultiUpload final : public QDialog {
   void StartRow(int row);
   void TransferEnded(int row, bool arrived);
   void UpdateCounter();
-  void AlertTick();
   void Register();
   void Discard();
   void AbortAll();
@@ -87,7 +87,7 @@ class TAccountFilesMultiUpload final : public QDialog {
   QStringList pending_;
   QTimer startTimer_;
   QTimer addTimer_;
-  QTimer alert_;
+  TCounterBlink* alert_ = nullptr;  // child of the window
 };
 
 }  // namespace zr::apps

@@ -5,6 +5,7 @@
 #include "social/feed/windows/DataRepeaterHorizontalImages.h"
 #include "social/feed/windows/DataRepeaterImagesTags.h"
 #include "social/feed/windows/DataRepeaterMediaDonwload.h"
+#include "social/feed/windows/DataRepeaterMediaUpload.h"
 #include "social/feed/windows/DataRepeaterUrlPublish.h"
 #include "social/feed/windows/DataRepeaterVideoPlayer.h"
 
@@ -59,7 +60,7 @@ std::unique_ptr<core::IDataRepeaterMediaDonwload> TFeedRows::MediaDownload(
 
 std::unique_ptr<core::IDataRepeaterMediaUpload> TFeedRows::MediaUpload(
     const core::TZRImageHeader& header, QObject* LayerOwner) {
-  return others_ ? others_->MediaUpload(header, LayerOwner) : nullptr;
+  return SessionMediaUpload(header, LayerOwner);
 }
 
 }  // namespace zr::social::feed

@@ -1,6 +1,7 @@
 // The relations windows behind core's entries.
 #include "social/relations/windows/RelationsWindows.h"
 
+#include "social/relations/upload/windows/MediaCapture.h"
 #include "social/relations/windows/AccountPhotosGroupImages.h"
 #include "social/relations/windows/NewSocialGroup.h"
 #include "social/relations/windows/ZRGroupMembers.h"
@@ -161,7 +162,7 @@ bool TRelationsPageServices::SelectZRUsersNonCommon(qint64 UserID1, qint64 UserI
 }
 
 QString TRelationsPageServices::GetRecordedAudio() {
-  return next_ ? next_->GetRecordedAudio() : QString();
+  return upload::GetRecordedAudio();
 }
 
 std::optional<QString> TRelationsPageServices::UpdateOnlineMessage(const QString& CurrentMessage) {

@@ -36,12 +36,15 @@ TEST_F(ThumbnailsTest, ThreeSizesFromTheLongerSide) {
   ASSERT_FALSE(result.isEmpty());
   EXPECT_EQ(result, Login().LocalDataPath() + "Temps/ZRPhoto_a1b2c31.jpg");
   EXPECT_EQ(Login().Identity.Get().UserLoginUUID, u"a1b2/../c3");
-  const QString root = result.chopped(4);
-  EXPECT_EQ(SizeOf(root + "_Thumb4.jpg"), QSize(650, 325));
-  EXPECT_EQ(SizeOf(root + "_Thumb2.jpg"), QSize(175, 88));
-  EXPECT_EQ(SizeOf(root + "_Thumb1.jpg"), QSize(60, 30));
+  // The names the uploader posts: one table for both writers.
+  EXPECT_EQ(SizeOf(ThumbFileName(result, 4)), QSize(650, 325));
+  EXPECT_EQ(SizeOf(ThumbFileName(result, 2)), QSize(175, 88));
+  EXPECT_EQ(SizeOf(ThumbFileName(result, 1)), QSize(60, 30));
+  EXPECT_TRUE(ThumbFileName(result, 1).endsWith("ZRPhoto_a1b2c31_Thumb1.JPG"));
   EXPECT_FALSE(QFile::exists(result));
-  EXPECT_TRUE(test::IsPrivateFile(root + "_Thumb1.jpg"));
+  EXPECT_TRUE(test::IsPrivateFile(ThumbFileName(result, 1)));
+  ZRCreateThumbImagesUpdate(Picture(4000, 3000), result.chopped(4), true);
+  EXPECT_EQ(SizeOf(ThumbFileName(result, 4)), QSize(1024, 768));
 }
 
 TEST_F(ThumbnailsTest, EmptyOrUnreadableNamesGiveNothing) {

@@ -1,0 +1,185 @@
+// SAVE_PHOTO_ZR.
+#include "social/relations/upload/PhotoSaveRequests.h"
+
+#include <QFileInfo>
+
+#include "core/images/ImageHeader.h"
+#include "core/login/SessionState.h"
+#include "core/request/LoggedRequest.h"
+#include "core/services/TextHelpers.h"
+
+namespace zr::social::relations::upload {
+namespace {
+
+constexpr int kSaveSlots = 36;
+constexpr QChar kEnd = u'`';
+
+QString Num(qint64 value) {
+  return QString::number(value);
+}
+
+QString JoinIds(const std::vector<qint64>& ids) {
+  QStringList texts;
+  for (const qint64 id : ids) texts << Num(id);
+  return texts.join(u',');
+}
+
+// An empty slot reads as 0; anything else must be a number.
+bool ReadNumber(const core::Reply& reply, int slot, qint64& out) {
+  if (reply.Text(slot).isEmpty()) return true;
+  const std::optional<qint64> value = reply.Int64(slot);
+  if (value) out = *value;
+  return value.has_value();
+}
+
+QString WithoutLineBreaks(QString text) {
+  return text.remove(u'\r').remove(u'\n');
+}
+
+}  // namespace
+
+TGatheredRows GatherRows(const std::vector<TSavedRow>& rows) {
+  TGatheredRows g;
+  for (const TSavedRow& row : rows) {
+    if (!row.Visible) continue;
+    g.ManualTagUsersIDs.clear();
+    if (!row.Uploaded) continue;
+    ++g.Count;
+    g.Descriptions += row.Description + kEnd;
+    g.PlainSum += row.Description + u' ';
+    g.FileNames += QFileInfo(row.FileName).fileName() + kEnd;
+    g.Dimensions += QStringList{Num(row.T1Width),  Num(row.T1Height), Num(row.T2Width),
+                                Num(row.T2Height), Num(row.T4Width),  Num(row.T4Height)}
+                        .join(u',') +
+                    kEnd;
+    g.TagList += JoinIds(row.TagUserIDs) + kEnd;
+    g.ManualTagUsersIDs = JoinIds(row.TagUserIDs);
+  }
+  return g;
+}
+
+TPhotoSaveArgs PhotoSaveArgs(const core::TZRImageHeader& h, const core::TSessionIdentity& session,
+                             const std::vector<core::TZRUserHeader>& relations,
+                             TGatheredRows rows) {
+  TPhotoSaveArgs a;
+  a.ItemID = h.ItemID;
+  a.ItemType = h.ItemType;
+  a.AccountID = h.AccountID;
+  a.ImageID = h.ImageID;
+  a.AlbumID = h.AlbumID;
+  a.USerID = h.USerID;
+  a.SetAsProfile = h.SetAsProfile;
+  a.SetAsComment = h.SetAsComment;
+  a.CreateAlbum = h.CreateAlbum;
+  a.GalleryDescription =
+      h.SetAsComment || h.SetAsMessenger
+          ? core::services::ExtractTagsFromComment(h.GalleryDescription, relations).Comment
+          : h.GalleryDescription;
+  a.GroupID = h.GroupID;
+  a.SuggestionUserID = h.SuggestionUserID;
+  a.AutoTagUsersIDs = h.AutoTagUsersIDs;
+  a.SessionAccountID = session.AccountID;
+  a.SessionUserID = session.UserID;
+  a.UserIDActivity = h.UserIDActivity;
+  a.ChatGroupID = h.ChatGroupID;
+  a.UserIDRoot = session.UserIDRoot;
+  a.MediaType = h.MediaType;
+  a.MediaWithAudio = h.MediaWithAudio;
+  a.AppID = h.AppID;
+  a.Rows = std::move(rows);
+  return a;
+}
+
+QStringList SavePhotoSlots(const TPhotoSaveArgs& a) {
+  QStringList s(kSaveSlots);
+  QString comment = a.PublishComment.value_or(QString());
+  if (a.Rows.Count == 1 && comment.isEmpty()) comment = a.Rows.PlainSum;
+  s[0] = a.Reference;
+  s[1] = Num(a.Rows.Count);
+  s[2] = Num(a.ItemID);
+  s[3] = Num(a.ItemType);
+  s[4] = QStringLiteral("1");
+  s[5] = a.Rows.Descriptions;
+  s[6] = Num(a.AccountID);
+  s[7] = Num(a.ImageID);
+  s[8] = Num(a.AlbumID);
+  s[9] = a.Reference;
+  s[10] = Num(a.USerID);
+  s[11] = QStringLiteral("1");
+  if (a.SetAsComment) {
+    s[12] = QStringLiteral("2");
+  } else if (a.SetAsProfile) {
+    s[12] = QStringLiteral("1");
+  }
+  if (a.CreateAlbum) s[13] = QStringLiteral("1");
+  if (a.CreateAlbum && a.AlbumName) s[14] = *a.AlbumName;
+  if (a.PublishComment) s[15] = comment;
+  s[16] = a.GalleryDescription;
+  s[17] = a.Rows.TagList;
+  s[18] = Num(a.ChosenGroupID && *a.ChosenGroupID != a.GroupID ? *a.ChosenGroupID : a.GroupID);
+  s[19] = WithoutLineBreaks(comment);
+  s[20] = Num(a.SuggestionUserID);
+  s[21] = Num(a.Visibility);
+  s[22] = a.AutoTagUsersIDs;
+  s[23] = a.Rows.FileNames;
+  s[24] = Num(a.SessionAccountID);
+  s[25] = Num(a.SessionUserID);
+  s[26] = a.UserIDActivity != a.USerID ? Num(a.UserIDActivity) : QStringLiteral("0");
+  s[27] = Num(a.ChatGroupID);
+  s[28] = Num(a.UserIDRoot);
+  s[29] = Num(a.MediaType);
+  s[30] = a.Rows.Dimensions;
+  s[31] = Num(a.MediaWithAudio);
+  s[32] = QStringLiteral("1");
+  s[33] = Num(a.AppID);
+  return s;
+}
+
+std::optional<TPhotoSaved> ReadPhotoSaved(const core::Reply& reply) {
+  TPhotoSaved saved;
+  saved.Status = reply.Text(0);
+  if (saved.Status != u"OK") return saved;
+  if (!ReadNumber(reply, 1, saved.ImageID) || !ReadNumber(reply, 2, saved.ImageNEng) ||
+      !ReadNumber(reply, 4, saved.PublicationID))
+    return std::nullopt;
+  saved.ImagesIDs = reply.Text(3);
+  saved.Ok = true;
+  return saved;
+}
+
+std::optional<TPhotoSaved> SavePhoto(core::TServerObject& server, const TPhotoSaveArgs& args) {
+  core::RequestOptions options;
+  options.filterDelimiters = false;
+  options.encrypted = true;
+  const core::RequestResult result =
+      core::SendLogged(server, QStringLiteral("social"), QStringLiteral("SAVE_PHOTO_ZR"),
+                       SavePhotoSlots(args), options);
+  if (!result) return std::nullopt;
+  return ReadPhotoSaved(*result);
+}
+
+void ApplyPhotoSaved(const TPhotoSaved& saved, const TGatheredRows& rows,
+                     core::TZRImageHeader& header, core::TSessionIdentity& session) {
+  if (!saved.Ok) return;
+  QString descriptions = rows.Descriptions;
+  descriptions.remove(kEnd);
+  if (header.SetAsProfile) {
+    if (header.SuggestionUserID != 0) {
+      header.ImageID = saved.ImageID;
+    } else if (header.ItemType == 1) {
+      session.AccountProfileImageID = saved.ImageID;
+    } else if (header.ItemType == 2) {
+      session.UserProfileImageID = saved.ImageID;
+    }
+  }
+  if (header.SetAsComment) {
+    header.ImageID = saved.ImageID;
+    header.ImageNEng = saved.ImageNEng;
+    header.GalleryDescription = descriptions;
+  }
+  if (header.SetAsMessenger) header.GalleryDescription = descriptions;
+  header.ManualTagUsersIDs = rows.ManualTagUsersIDs;
+  header.ImagesIDs = saved.ImagesIDs;
+}
+
+}  // namespace zr::social::relations::upload

@@ -1,0 +1,40 @@
+// One chosen file's row in the picture uploader: its picture, description,
+// three progress bars, "HD", "Reload" and "Cancel".
+#pragma once
+
+#include <QFrame>
+#include <atomic>
+#include <memory>
+#include <vector>
+
+#include "core/images/SocialRecords.h"
+
+namespace Ui {
+class TUploadRow;
+}
+
+namespace zr::social::relations::upload {
+
+class TDataRepeater final : public QFrame {
+  Q_OBJECT
+
+ public:
+  TDataRepeater(const core::TPhotoUploadParam& param, QWidget* parent);
+  ~TDataRepeater() override;
+  Ui::TUploadRow& Form() { return *ui_; }
+
+  core::TPhotoUploadParam PhotoUploadParam;
+  int T1Width = 0, T1Height = 0, T2Width = 0, T2Height = 0, T4Width = 0, T4Height = 0;
+  std::vector<qint64> TagUserIDs;
+  std::shared_ptr<std::atomic<bool>> Abort = std::make_shared<std::atomic<bool>>(false);
+  int Run = 0;  // ends of an earlier run of this row are ignored
+
+  // The three thumbnails' sizes, then the files are removed.
+  void MeasureAndRemoveThumbs();
+  void ShowEnd(bool arrived);
+
+ private:
+  std::unique_ptr<Ui::TUploadRow> ui_;
+};
+
+}  // namespace zr::social::relations::upload

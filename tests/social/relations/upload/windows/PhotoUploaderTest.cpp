@@ -1,0 +1,223 @@
+// The picture uploader against the simulator's upload page: pacing, the
+// three thumbnails of each row, the counter, the save and its refusals.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QThreadPool>
+
+#include "core/images/ImageHeader.h"
+#include "core/images/Thumbnails.h"
+#include "core/login/Login.h"
+#include "core/windows/logic/DialogProvider.h"
+#include "social/relations/upload/windows/AccountPhotoGalleryMultiUpload.h"
+#include "social/relations/upload/windows/UploadRow.h"
+#include "social/relations/windows/PhotoWindows.h"
+#include "tests/support/TempDataDir.h"
+#include "tests/support/WaitUntil.h"
+#include "tests/support/apps/RecordingPhotoWindows.h"
+#include "tests/support/core/windows/ScriptedDialogProvider.h"
+#include "tests/tools/SimTestSupport.h"
+#include "tools/platform-sim/CommandRules.h"
+#include "tools/platform-sim/UploadsRoute.h"
+#include "ui_AccountPhotoGalleryMultiUpload.h"
+#include "ui_UploadRow.h"
+
+namespace zr::social::relations::upload {
+namespace {
+
+class PhotoUploaderTest : public test::SimTest {
+ protected:
+  void SetUp() override {
+    core::Login().Initialise();  // thumbnails in this test's own data folder
+    SimTest::SetUp();
+    auto table = sim::LoadCommandTable(ZR_SIM_DEMO_DATA);
+    ASSERT_TRUE(table);
+    Sim().SetCommands(*table);
+    test::SetDemoIdentity();
+    uploads = sim::RegisterUploads(Sim(), ZR_SIM_DEMO_DATA);
+    ASSERT_TRUE(uploads);
+  }
+  void TearDown() override {
+    window.reset();
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    core::Login().Identity.Edit([](core::TSessionIdentity& id) { id.UserProfileImageID = 0; });
+    SimTest::TearDown();
+  }
+
+  QString Picture(const QString& name, int w = 4000, int h = 3000) {
+    QImage picture(w, h, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    const QString path = QDir(pictures.path()).filePath(name);
+    EXPECT_TRUE(picture.save(path, "JPG"));
+    return path;
+  }
+  TUploaderOptions Options() {
+    TUploaderOptions options;
+    options.UploadUrl = "http://" + Sim().HostPort() + sim::kPhotoUploadsRoutePath;
+    options.StartDelayMs = 0;
+    options.AddPauseMs = 0;
+    return options;
+  }
+  void Start(core::TZRImageHeader& header) {
+    window = std::make_unique<TAccountPhotoGalleryMultiUpload>(Options());
+    window->show();
+    window->Prepare(header);
+  }
+  bool WaitCounter(const QString& text) {
+    return test::WaitUntil([&] { return window->CounterText() == text; }, 120000);
+  }
+  QStringList Messages() {
+    QStringList texts;
+    for (const auto& call : dialogs->CallsOf("ShowMessage")) texts << call.Texts.join(" | ");
+    return texts;
+  }
+
+  test::TempDataDir dataDir;
+  QTemporaryDir pictures;
+  std::shared_ptr<sim::UploadsSettings> uploads;
+  std::shared_ptr<core::windows::TScriptedDialogProvider> dialogs =
+      std::make_shared<core::windows::TScriptedDialogProvider>();
+  core::windows::TScopedDialogProvider scoped{dialogs};
+  std::unique_ptr<TAccountPhotoGalleryMultiUpload> window;
+};
+
+TEST_F(PhotoUploaderTest, FivePhotosThreeAtATimeEachPostingItsThreeThumbnails) {
+  // Long enough that three rows overlap while thumbnails are still being made.
+  uploads->delayMs = 800;
+  core::TZRImageHeader header(core::Login());
+  const QString first = Picture("p0.jpg");
+  *header.FilesList << first;
+  for (int i = 1; i < 5; ++i) {
+    *header.FilesList << QDir(pictures.path()).filePath(QStringLiteral("p%1.jpg").arg(i));
+    ASSERT_TRUE(QFile::copy(first, header.FilesList->last()));
+  }
+  Start(header);
+  ASSERT_TRUE(test::WaitUntil([&] { return window->NBImages() == 5; }));
+  EXPECT_EQ(window->CounterText(), "0 / 5");
+  ASSERT_TRUE(WaitCounter("5 / 5"));
+  EXPECT_EQ(uploads->peak.load(), 3);
+  const auto posts = RequestsOf("UPLOAD");
+  ASSERT_EQ(posts.size(), 15u);
+  QMap<QString, QStringList> byRow;  // each row's names in posting order
+  for (const auto& post : posts) {
+    ASSERT_EQ(post.slotList.size(), 1);
+    const QString name = post.slotList[0].section(u';', 1, 1).mid(9);
+    byRow[name.section(u'_', 0, -2)] << name.section(u'_', -1);
+  }
+  ASSERT_EQ(byRow.size(), 5);
+  for (const QStringList& names : byRow)
+    EXPECT_EQ(names, (QStringList{"Thumb1.JPG", "Thumb2.JPG", "Thumb4.JPG"}));
+  for (int i = 0; i < 5; ++i) {
+    const TDataRepeater* row = window->Row(i);
+    EXPECT_EQ(QList<int>({row->T1Width, row->T1Height, row->T2Width, row->T2Height, row->T4Width,
+                          row->T4Height}),
+              QList<int>({60, 45, 175, 131, 650, 488}));
+  }
+  EXPECT_FALSE(QFile::exists(core::ThumbFileName(window->Row(0)->PhotoUploadParam.FileName, 4)));
+  EXPECT_TRUE(window->AlertRunning());
+}
+
+TEST_F(PhotoUploaderTest, HdAfterTheUploadPostsTheLargeThumbnailAgain) {
+  core::TZRImageHeader header(core::Login());
+  *header.FilesList << Picture("hd.jpg");
+  Start(header);
+  ASSERT_TRUE(WaitCounter("1 / 1"));
+  window->Row(0)->Form().CheckBoxHD->setChecked(true);
+  ASSERT_TRUE(test::WaitUntil([&] { return RequestsOf("UPLOAD").size() == 6u; }));
+  ASSERT_TRUE(WaitCounter("1 / 1"));
+  EXPECT_EQ(window->Row(0)->T4Width, 1024);
+  EXPECT_EQ(window->Row(0)->T4Height, 768);
+}
+
+TEST_F(PhotoUploaderTest, PublicationSaveSendsTheRowsListsAndCloses) {
+  core::TZRImageHeader header(core::Login());
+  header.ItemID = 1001;
+  header.ItemType = 1;
+  header.SocialPublish = true;
+  *header.FilesList << Picture("a.jpg", 400, 300) << Picture("b.jpg", 400, 300);
+  Start(header);
+  ASSERT_TRUE(WaitCounter("2 / 2"));
+  window->Row(0)->Form().MemoDescription->setPlainText("a`b");
+  window->Row(0)->TagUserIDs = {2101};
+  window->Row(1)->Form().MemoDescription->setPlainText("c\r\nd");
+  window->Complete();
+  ASSERT_TRUE(test::WaitUntil([&] { return window->Validated(); }));
+  const auto saves = RequestsOf("SAVE_PHOTO_ZR");
+  ASSERT_EQ(saves.size(), 1u);
+  const QStringList& s = saves[0].slotList;
+  ASSERT_EQ(s.size(), 36);
+  EXPECT_EQ(s[0], window->Reference());
+  EXPECT_EQ(s[1], "2");
+  EXPECT_EQ(s[5], "ab`cd`");
+  EXPECT_EQ(s[17], "2101``");
+  EXPECT_EQ(s[23], QFileInfo(window->Row(0)->PhotoUploadParam.FileName).fileName() + "`" +
+                       QFileInfo(window->Row(1)->PhotoUploadParam.FileName).fileName() + "`");
+  EXPECT_EQ(s[30], "60,45,175,131,400,300`60,45,175,131,400,300`");
+  EXPECT_EQ(window->Header().ImagesIDs, "4401,4402");
+  EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(PhotoUploaderTest, CompleteRefusesWhileARowPostsAndKeepsTheWindowOnARefusal) {
+  uploads->delayMs = 1500;
+  core::TZRImageHeader header(core::Login());
+  header.SetAsProfile = true;
+  header.ItemType = 2;
+  *header.FilesList << Picture("me.jpg", 200, 200);
+  Start(header);
+  ASSERT_TRUE(test::WaitUntil([&] { return uploads->running.load() == 1; }));
+  window->Complete();
+  EXPECT_EQ(Messages(), QStringList{"Photo Upload not completed. | Alert"});
+  uploads->delayMs = 0;
+  ASSERT_TRUE(WaitCounter("1 / 1"));
+  Sim().SetReply("SAVE_PHOTO_ZR", {"NO"});
+  window->Complete();
+  ASSERT_TRUE(test::WaitUntil([&] { return Messages().size() == 2; }));
+  EXPECT_EQ(Messages().last(), "NO | Alert");
+  EXPECT_TRUE(window->isVisible());
+  Sim().SetReply("SAVE_PHOTO_ZR", {"OK", "4401", "4402", "4401,4402"});
+  window->Complete();
+  ASSERT_TRUE(test::WaitUntil([&] { return window->Validated(); }));
+  EXPECT_EQ(core::Login().Identity.Get().UserProfileImageID, 4401);
+}
+
+TEST_F(PhotoUploaderTest, RefusedEntriesShowNoWindow) {
+  core::TZRImageHeader profile(core::Login());
+  profile.SetAsProfile = true;
+  *profile.FilesList << Picture("x.jpg", 10, 10) << Picture("y.jpg", 10, 10);
+  EXPECT_FALSE(TAccountPhotoGalleryMultiUpload::SavePhotos(profile, Options()));
+  core::TZRImageHeader album(core::Login());
+  album.CreateAlbum = true;
+  album.AlbumID = 2;
+  *album.FilesList << Picture("z.jpg", 10, 10);
+  EXPECT_FALSE(TAccountPhotoGalleryMultiUpload::SavePhotos(album, Options()));
+  core::TZRImageHeader text(core::Login());
+  *text.FilesList << "a.txt";
+  EXPECT_FALSE(TAccountPhotoGalleryMultiUpload::SavePhotos(text, Options()));
+  EXPECT_EQ(Messages(), (QStringList{"Cannot set many images as profile image. | Alert",
+                                     "Cannot create an album in an album. | Alert"}));
+  for (QWidget* top : QApplication::topLevelWidgets())
+    EXPECT_EQ(qobject_cast<TAccountPhotoGalleryMultiUpload*>(top), nullptr);
+}
+
+TEST_F(PhotoUploaderTest, RegisteredPhotoWindowsUploadHereAndPassTheOthersOn) {
+  auto others = std::make_shared<apps::neighbours::TRecordingPhotoWindows>();
+  TPhotoWindows photos(others);
+  core::TZRImageHeader comment(core::Login());
+  comment.SetAsComment = true;
+  *comment.FilesList << Picture("c1.jpg", 10, 10) << Picture("c2.jpg", 10, 10);
+  EXPECT_FALSE(photos.SavePhotos(comment));
+  EXPECT_EQ(Messages(), QStringList{"Cannot set many images as comment image. | Alert"});
+  photos.ShowGallery(1001, 4, 55, 991);
+  EXPECT_EQ(photos.UpdatePhotDescription({0, 7002, 0, false, "Logo", {}}).ImageID, 7002);
+  EXPECT_EQ(others->calls,
+            (QStringList{"ShowGallery 1001 4 55 991", "UpdatePhotDescription 7002 Logo"}));
+}
+
+}  // namespace
+}  // namespace zr::social::relations::upload
