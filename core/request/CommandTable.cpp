@@ -51,6 +51,7 @@ constexpr TCommandRow kCommands[] = {
     {"ACCOUNT_GALLERY_REMOVE_ITEM", kChanges, kPlain, kPlain},
     {"ACCOUNT_GET_COMPILER_CODES_SNIPPED", kReads, kPlain, kPlain},
     {"ACCOUNT_GET_SMS_SETTINGS", kReads, kPlain, kPlain},
+    {"ACCOUNT_GROUP_ACCEPT_MEMBER", kChanges, kPlain, kPlain},
     {"ACCOUNT_GROUP_LIST", kReads, kPlain, kPlain},
     {"ACCOUNT_GROUP_MEMBERS_LIST_HEADER", kReads, kPlain, kPlain},
     {"ACCOUNT_GROUP_MEMBER_ADD", kChanges, kPlain, kPlain},

@@ -132,4 +132,38 @@ qint64 PreviewReferenceID(const TNotificationFields& f) {
   }
 }
 
+page::TActivityBlockItem PreviewItem(const TNotificationFields& f) {
+  page::TActivityBlockItem item;
+  item.ReferenceID = PreviewReferenceID(f);
+  item.ItemAccountID = f.ItemAccountID;
+  item.ItemProdPubID = f.ProdPubID;
+  item.ItemProdID = f.ProdID;
+  item.AlbumID = f.AlbumID;
+  item.ImageID = f.ImageID;
+  item.ImageType = f.ImageType;
+  return item;
+}
+
+core::TSocialRecords PreviewSocialRecord(const TNotificationFields& f, qint64 UserIDRoot) {
+  core::TSocialRecords record;
+  record.SocialAction = 0;
+  record.SocialType = 5;
+  record.RefLoaded = false;
+  record.UserID = UserIDRoot;
+  record.ItemAccountID = f.ItemAccountID;
+  record.AlbumID = f.AlbumID;
+  record.NBImages = 1;
+  record.ImageType = f.ImageType;
+  record.ItemID = PreviewReferenceID(f);
+  record.ItemImageID = f.ImageID;
+  record.ZRImageID = f.ImageID;
+  record.ItemProdPubID = f.AlbumID;
+  if (f.ImageType == 3) {
+    record.ProdImageSpecific = true;
+    record.ItemProdPubID = f.ProdPubID;
+    record.ItemID = f.ProdID;
+  }
+  return record;
+}
+
 }  // namespace zr::social::relations

@@ -5,7 +5,9 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "core/images/SocialRecords.h"
 #include "core/neighbours/SocialWindows.h"
+#include "social/page/neighbours/ActivityBlocks.h"
 #include "social/page/neighbours/FeedServices.h"
 #include "social/relations/notifications/NotificationColumns.h"
 #include "social/relations/notifications/NotificationRecords.h"
@@ -45,5 +47,9 @@ TOpenRoute PreviewRoute(const TNotificationFields& f, qint64 AccountID);
 
 // The identifier whose picture and comments the preview shows, by type.
 qint64 PreviewReferenceID(const TNotificationFields& f);
+// The preview item's fields, and the record its counters load with (a
+// product's counters are the product's).
+page::TActivityBlockItem PreviewItem(const TNotificationFields& f);
+core::TSocialRecords PreviewSocialRecord(const TNotificationFields& f, qint64 UserIDRoot);
 
 }  // namespace zr::social::relations
