@@ -18,9 +18,9 @@ QStringList GroupMemberAcceptSlots(const TGroupMemberAccept& accept) {
 }
 
 bool AcceptGroupMemberRequest(core::TServerObject& server, const TGroupMemberAccept& accept) {
-  const core::RequestResult result =
-      core::SendLogged(server, QStringLiteral("social.notifications"),
-                       QString::fromLatin1(kGroupAcceptMemberCommand), GroupMemberAcceptSlots(accept));
+  const core::RequestResult result = core::SendLogged(
+      server, QStringLiteral("social.notifications"),
+      QString::fromLatin1(kGroupAcceptMemberCommand), GroupMemberAcceptSlots(accept));
   return result && result->Text(0) == u"OK";
 }
 

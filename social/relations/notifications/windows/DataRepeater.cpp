@@ -35,9 +35,9 @@ QString TDataRepeater::EmotionsLoad(const QString& InputStr, const page::IEmotio
     const std::vector<QLabel*> added =
         feed::FillEmotionRow(ui_->FlowLayoutEmotion, split.Tokens, board);
     EmoImages.insert(EmoImages.end(), added.begin(), added.end());
-    const int lines = (int(EmoImages.size()) * feed::kEmotionPictureSize +
-                       ui_->FlowLayoutEmotion->width() - 1) /
-                      std::max(1, ui_->FlowLayoutEmotion->width());
+    const int lines =
+        (int(EmoImages.size()) * feed::kEmotionPictureSize + ui_->FlowLayoutEmotion->width() - 1) /
+        std::max(1, ui_->FlowLayoutEmotion->width());
     ui_->FlowLayoutEmotion->setMinimumHeight(std::max(1, lines) * feed::kEmotionPictureSize);
   }
   return split.Text;

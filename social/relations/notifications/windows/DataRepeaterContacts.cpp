@@ -39,8 +39,8 @@ QString Arrow(bool sent) {
 
 }  // namespace
 
-TDataRepeaterContacts::TDataRepeaterContacts(TInvitationFields fields,
-                                             TInvitationHandlers handlers, QWidget* parent)
+TDataRepeaterContacts::TDataRepeaterContacts(TInvitationFields fields, TInvitationHandlers handlers,
+                                             QWidget* parent)
     : QFrame(parent),
       ui_(std::make_unique<Ui::InvitationRow>()),
       fields_(std::move(fields)),
@@ -55,9 +55,8 @@ TDataRepeaterContacts::TDataRepeaterContacts(TInvitationFields fields,
   ui_->BAction->setText(sent ? QStringLiteral("Cancel") : QStringLiteral("Accept"));
   ui_->BAction->show();
   core::windows::ApplyStyleName(this, ListSeenStyle(fields_.NotSeen));
-  connect(ui_->BAction, &QPushButton::clicked, this, [this, sent] {
-    sent ? CancelRequestContactClick() : AcceptContactSwitch();
-  });
+  connect(ui_->BAction, &QPushButton::clicked, this,
+          [this, sent] { sent ? CancelRequestContactClick() : AcceptContactSwitch(); });
   connect(ui_->BMessage, &QPushButton::clicked, this, [this] { MessageClick(); });
   auto* filter = new TClickFilter(this, [this] { ImageClick(); });
   installEventFilter(filter);
@@ -96,8 +95,9 @@ void TDataRepeaterContacts::AcceptContactSwitch() {
 
 void TDataRepeaterContacts::CancelRequestContactClick() {
   const auto dialogs = core::windows::DialogProvider();
-  if (!dialogs || !dialogs->SelectAction(QStringLiteral("Do you confirm the removal of this request?"),
-                                         QStringLiteral("Confirmation"), -1))
+  if (!dialogs ||
+      !dialogs->SelectAction(QStringLiteral("Do you confirm the removal of this request?"),
+                             QStringLiteral("Confirmation"), -1))
     return;
   CancelRequestContact();
 }

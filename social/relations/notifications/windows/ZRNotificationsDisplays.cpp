@@ -57,11 +57,15 @@ void AppendRow(QScrollArea* box, QWidget* row) {
   layout->insertWidget(std::max(0, layout->count() - 1), row);
 }
 
-// The position of a row in its box, top first.
+// The rows stand in layout order; a row's top is its place in that order,
+// spaced wider than the walk's gap so "just above" stays between two rows.
+constexpr int kRowPitch = 1000;
+
 int RowTop(const QWidget* row) {
   const QWidget* parent = row ? row->parentWidget() : nullptr;
-  return parent && parent->layout() ? int(parent->layout()->indexOf(const_cast<QWidget*>(row)))
-                                    : 0;
+  return parent && parent->layout()
+             ? int(parent->layout()->indexOf(const_cast<QWidget*>(row))) * kRowPitch
+             : 0;
 }
 
 void MoveAbove(QWidget* row, QWidget* other) {
@@ -197,9 +201,12 @@ void TZRNotifications::FillNotificationRow(TDataRepeater& row, TNotificationFiel
   if (actors) {
     Picture(row.Form().ImageLeft, actors->ActorID, kUserItem, -1, false);
     const bool loading = f.NBUsersCount == 1;
-    if (f.ImageType == 1) Picture(row.Form().ImageRight, f.ItemAccountID, kAccountItem, f.ImageID, loading);
-    if (f.ImageType == 2) Picture(row.Form().ImageRight, f.ItemUserID, kUserItem, f.ImageID, loading);
-    if (f.ImageType == 3) Picture(row.Form().ImageRight, f.ProdID, kProductItem, f.ImageID, loading);
+    if (f.ImageType == 1)
+      Picture(row.Form().ImageRight, f.ItemAccountID, kAccountItem, f.ImageID, loading);
+    if (f.ImageType == 2)
+      Picture(row.Form().ImageRight, f.ItemUserID, kUserItem, f.ImageID, loading);
+    if (f.ImageType == 3)
+      Picture(row.Form().ImageRight, f.ProdID, kProductItem, f.ImageID, loading);
   } else {
     row.hide();
   }
@@ -269,8 +276,8 @@ void TZRNotifications::RepositionDivSocialNotif(int DisplayIndex, bool SelfAlert
         walk.push_back({0, 0, false, 0, nullptr});
         continue;
       }
-      walk.push_back({row->Fields.Relevance, row->Fields.IDDateTime, !row->isHidden(),
-                      RowTop(row), row->parentWidget()});
+      walk.push_back({row->Fields.Relevance, row->Fields.IDDateTime, !row->isHidden(), RowTop(row),
+                      row->parentWidget()});
     }
     const std::optional<TWalkResult> moved = SocialNotificationWalk(walk, DisplayIndex, SelfAlerts);
     if (!moved) return;

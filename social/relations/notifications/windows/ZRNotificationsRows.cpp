@@ -66,7 +66,8 @@ void TZRNotifications::OpenRoute(const TOpenRoute& route, TDataRepeater* row, bo
       }
       return;
     case TOpenKind::Viewer:
-      if (const auto& viewer = page::PageNeighbours().Viewer) viewer->CommentZRProduct(route.Viewer);
+      if (const auto& viewer = page::PageNeighbours().Viewer)
+        viewer->CommentZRProduct(route.Viewer);
       return;
     case TOpenKind::Market:
       if (windows.Market) windows.Market->LoadSpecificLink(route.MarketPubID, route.MarketProds);
@@ -75,7 +76,8 @@ void TZRNotifications::OpenRoute(const TOpenRoute& route, TDataRepeater* row, bo
       if (windows.Social) windows.Social->LoadSocialPage(route.Page);
       return;
     case TOpenKind::Chat:
-      if (windows.Messenger) windows.Messenger->ZRSendMessage(route.ChatUserID, QString(), false, 0);
+      if (windows.Messenger)
+        windows.Messenger->ZRSendMessage(route.ChatUserID, QString(), false, 0);
       return;
     case TOpenKind::CommentsPreview:
       if (preview && row) BuildCommentsPreview(*row, route.Viewer.FocusCommentID);
@@ -127,7 +129,8 @@ void TZRNotifications::NotificationClickPreview(TDataRepeater* row) {
     row->MarkOpened(QStringLiteral("ZRPanelStyle12"));
     const TOpenRoute route = PreviewRoute(row->Fields, core::Login().Identity.Get().AccountID);
     if (route.Kind != TOpenKind::CommentsPreview && NBDataRepeaterSocial >= 1) {
-      if (auto* layer = qobject_cast<QWidget*>(DataRepeaterSocial.back().DataRepeaterActitity->BlockLayer()))
+      if (auto* layer =
+              qobject_cast<QWidget*>(DataRepeaterSocial.back().DataRepeaterActitity->BlockLayer()))
         layer->hide();
     }
     OpenRoute(route, row, true);
@@ -145,7 +148,8 @@ void TZRNotifications::BuildCommentsPreview(TDataRepeater& row, qint64 FocusComm
   box->verticalScrollBar()->setValue(0);
   if (NBDataRepeaterSocial >= 1) {
     TDataRepeaterSocialActitityPool& last = DataRepeaterSocial.back();
-    if (auto* layer = qobject_cast<QWidget*>(last.DataRepeaterActitity->BlockLayer())) layer->hide();
+    if (auto* layer = qobject_cast<QWidget*>(last.DataRepeaterActitity->BlockLayer()))
+      layer->hide();
     last.Released = true;
   }
   if (!box->widget()) box->setWidget(new QWidget);
