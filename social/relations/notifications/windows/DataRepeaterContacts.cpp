@@ -55,6 +55,8 @@ TDataRepeaterContacts::TDataRepeaterContacts(TInvitationFields fields, TInvitati
   ui_->BAction->setText(sent ? QStringLiteral("Cancel") : QStringLiteral("Accept"));
   ui_->BAction->show();
   core::windows::ApplyStyleName(this, ListSeenStyle(fields_.NotSeen));
+  for (QPushButton* button : {ui_->BAction, ui_->BMessage})
+    core::windows::ApplyStyleName(button, QStringLiteral("CornerButtonstyleZR4"));
   connect(ui_->BAction, &QPushButton::clicked, this,
           [this, sent] { sent ? CancelRequestContactClick() : AcceptContactSwitch(); });
   connect(ui_->BMessage, &QPushButton::clicked, this, [this] { MessageClick(); });

@@ -52,9 +52,16 @@ QVBoxLayout* RowsLayout(QScrollArea* box) {
   return qobject_cast<QVBoxLayout*>(box->widget()->layout());
 }
 
+// A row shows at once: the walks and the strips read its visibility.
 void AppendRow(QScrollArea* box, QWidget* row) {
   QVBoxLayout* layout = RowsLayout(box);
   layout->insertWidget(std::max(0, layout->count() - 1), row);
+  row->show();
+}
+
+QWidget* Contents(QScrollArea* box) {
+  RowsLayout(box);
+  return box->widget();
 }
 
 // The rows stand in layout order; a row's top is its place in that order,
@@ -125,7 +132,7 @@ void TZRNotifications::Picture(QLabel* label, qint64 ItemID, int ItemType, qint6
 }
 
 TDataRepeater* TZRNotifications::NewRow(QScrollArea* box, TFlow flow) {
-  auto* row = new TDataRepeater(nullptr);
+  auto* row = new TDataRepeater(Contents(box));
   row->DisplayingAlert = flow;
   AppendRow(box, row);
   connect(row, &TDataRepeater::Clicked, this, &TZRNotifications::NotificationClick);
@@ -329,7 +336,8 @@ TDataRepeaterContacts* TZRNotifications::NewInvitationRow(const TInvitationField
     if (notifications::INotificationPage* page = context_.Page ? context_.Page() : nullptr)
       page->ReloadContactsAndRelations();
   };
-  auto* row = new TDataRepeaterContacts(fields, std::move(handlers), nullptr);
+  auto* row =
+      new TDataRepeaterContacts(fields, std::move(handlers), Contents(ui_->ScrollBoxDetailContact));
   AppendRow(ui_->ScrollBoxDetailContact, row);
   row->Form().LabelDateTime->setText(LocalDate(fields.DateTime));
   Picture(row->Form().ImageLeft, fields.ContactUserID, kUserItem, fields.UserProfileImageID, true);

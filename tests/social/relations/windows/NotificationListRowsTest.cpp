@@ -67,7 +67,8 @@ class RecordingRelations final : public page::IRelationsServices {
     return true;
   }
   void PresetGroupMemberFilters(const page::TGroupMemberFilters& f) override {
-    calls << QStringLiteral("Filters %1 %2 [%3]").arg(f.MemberStatus).arg(f.MemberType).arg(f.Search);
+    calls
+        << QStringLiteral("Filters %1 %2 [%3]").arg(f.MemberStatus).arg(f.MemberType).arg(f.Search);
   }
   int LoadRequest(qint64, qint64, qint64, qint64, const QString&, bool) override { return -1; }
   bool SelectZRUsersNonCommon(qint64, qint64, QStringList&, int) override { return false; }
@@ -111,10 +112,14 @@ TListReply SocialReply(const std::vector<std::map<int, QString>>& rows) {
 
 std::map<int, QString> Notif(int alertType, int relevance, qint64 id,
                              std::map<int, QString> more = {}) {
-  std::map<int, QString> row{{5, QString::number(alertType)}, {26, QString::number(relevance)},
-                             {24, QString::number(id)},       {8, "1"},
-                             {13, "2102"},                    {14, "1/12/2024 9:30:00"},
-                             {15, "Body"},                    {16, "1"}};
+  std::map<int, QString> row{{5, QString::number(alertType)},
+                             {26, QString::number(relevance)},
+                             {24, QString::number(id)},
+                             {8, "1"},
+                             {13, "2102"},
+                             {14, "1/12/2024 9:30:00"},
+                             {15, "Body"},
+                             {16, "1"}};
   for (auto& [slot, value] : more) row[slot] = value;
   return row;
 }
@@ -170,7 +175,8 @@ TEST_F(NotificationRowsTest, TheDisplayPlacesRowsByRelevanceTypeAndHandOver) {
   for (int entry : {2, 3, 4}) {
     EXPECT_EQ(centre->NotifRows[entry]->Entry, entry);
     EXPECT_EQ(centre->NotifRows[entry]->Form().LabelHeader->text(), "Share");
-    EXPECT_EQ(centre->NotifRows[entry]->parentWidget(), centre->Form().ScrollBoxDetailSocial->widget());
+    EXPECT_EQ(centre->NotifRows[entry]->parentWidget(),
+              centre->Form().ScrollBoxDetailSocial->widget());
   }
   // Newest on top: the walk moved each newer row above the older ones.
   EXPECT_EQ(RowsIn(centre->Form().ScrollBoxDetailSocial).size(), 5);
@@ -210,8 +216,14 @@ TEST_F(NotificationRowsTest, AHandedOverRowIsKeptApartAndNeverOverwritten) {
 TEST_F(NotificationRowsTest, PicturesActorsDateLineAndABadValue) {
   MakeCentreWithPage();
   Display({Notif(2, 2, 10,
-                 {{22, "3"}, {11, "11,12,13"}, {8, "3"}, {13, "5,6,7"}, {31, "3"},
-                  {14, "1/12/2024 9:30:00"}, {15, "Nice -<:5 work"}, {16, "0"}})});
+                 {{22, "3"},
+                  {11, "11,12,13"},
+                  {8, "3"},
+                  {13, "5,6,7"},
+                  {31, "3"},
+                  {14, "1/12/2024 9:30:00"},
+                  {15, "Nice -<:5 work"},
+                  {16, "0"}})});
   const TDataRepeater* row = centre->NotifRows[0];
   EXPECT_EQ(row->Fields.ImageID, 13);
   EXPECT_TRUE(row->Form().LabelDateTime->text().endsWith(" Mob App"));
@@ -234,8 +246,15 @@ TEST_F(NotificationRowsTest, PicturesActorsDateLineAndABadValue) {
 TEST_F(NotificationRowsTest, ClicksOpenTheirWindows) {
   MakeCentreWithPage();
   Display({Notif(2, 2, 10,
-                 {{18, "0"}, {12, "1"}, {22, "1"}, {17, "1101"}, {19, "71"}, {11, "9"},
-                  {4, "6001"}, {20, "R"}, {6, "2"}}),
+                 {{18, "0"},
+                  {12, "1"},
+                  {22, "1"},
+                  {17, "1101"},
+                  {19, "71"},
+                  {11, "9"},
+                  {4, "6001"},
+                  {20, "R"},
+                  {6, "2"}}),
            Notif(3, 2, 11, {{18, "8001"}, {12, "4"}, {22, "3"}, {11, "1,2,3"}, {25, "81"}}),
            Notif(3, 2, 12, {{6, "3"}, {25, "81"}}),
            Notif(3, 2, 13, {{12, "3"}, {22, "1"}, {10, "31"}, {23, "5,6"}})});
@@ -258,8 +277,22 @@ TEST_F(NotificationRowsTest, ClicksOpenTheirWindows) {
   EXPECT_EQ(recorder->Calls, QStringList{"TMarket LoadSpecificLink PubID=31 ProdsList=5,6"});
 
   // A chat row, the program minimised to the floating icon first.
-  centre->FieldsMessenger = TListReply{1, 1, {{"9"}, {"2101"}, {"Jean"}, {"0"}, {"0"}, {"Hi"},
-                                              {""}, {"3"}, {"0"}, {""}, {"1"}, {""}, {""}, {""}}};
+  centre->FieldsMessenger = TListReply{1,
+                                       1,
+                                       {{"9"},
+                                        {"2101"},
+                                        {"Jean"},
+                                        {"0"},
+                                        {"0"},
+                                        {"Hi"},
+                                        {""},
+                                        {"3"},
+                                        {"0"},
+                                        {""},
+                                        {"1"},
+                                        {""},
+                                        {""},
+                                        {""}}};
   centre->DisPlayAlertsChats();
   ASSERT_EQ(centre->ChatRows.size(), 1u);
   EXPECT_EQ(centre->ChatRows[0]->Form().LabelBody->text(), "<<Hi>>\r\n3 post(s)");
@@ -292,7 +325,8 @@ TEST_F(NotificationRowsTest, ARestOnACircleRowPreviewsItsCommentsOnce) {
   EXPECT_EQ(centre->NBDataRepeaterSocial, 1);
   EXPECT_FALSE(fakePage.pane.isHidden());
   EXPECT_EQ(first->Style(), "ZRPanelStyle12");
-  auto* layer = qobject_cast<QWidget*>(centre->DataRepeaterSocial[0].DataRepeaterActitity->BlockLayer());
+  auto* layer =
+      qobject_cast<QWidget*>(centre->DataRepeaterSocial[0].DataRepeaterActitity->BlockLayer());
   EXPECT_EQ(layer->minimumHeight(), 100);
 
   // Again on the same row: nothing rebuilt. On another: the first is plain.
@@ -323,6 +357,10 @@ TEST_F(NotificationRowsTest, TheDemoPagesFillTheFourFlows) {
   QStringList headers;
   for (const auto& row : centre->NotifRows) headers << row->Form().LabelHeader->text();
   EXPECT_EQ(headers, (QStringList{"Fan", "Comment", "Share", "Sponsor"}));
+  // The newest stands on top.
+  const auto* layout = centre->Form().ScrollBoxDetailSocial->widget()->layout();
+  EXPECT_EQ(layout->indexOf(centre->NotifRows[2]), 0);
+  EXPECT_EQ(layout->indexOf(centre->NotifRows[0]), 2);
 
   centre->ImageSalesNotifClick();
   ASSERT_TRUE(WaitFor([&] { return !centre->ListLoading(); }));
