@@ -1,9 +1,11 @@
 // The centre's four list displays: each turns its last reply into rows
 // below those already shown. A value that is no number ends a display; the
 // rows placed so far stay and the closing steps always run.
+#include <QHash>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QVBoxLayout>
 
 #include "core/home/windows/Swallowed.h"
@@ -73,6 +75,22 @@ int RowTop(const QWidget* row) {
   return parent && parent->layout()
              ? int(parent->layout()->indexOf(const_cast<QWidget*>(row))) * kRowPitch
              : 0;
+}
+
+// Every row's top, each box's layout read once: a walk over many rows in
+// use stays linear.
+template <class Rows>
+QHash<const QWidget*, int> RowTops(const Rows& rows) {
+  QHash<const QWidget*, int> tops;
+  QSet<const QWidget*> boxes;
+  for (const auto& row : rows)
+    if (row && row->parentWidget()) boxes.insert(row->parentWidget());
+  for (const QWidget* box : boxes) {
+    const QLayout* layout = box->layout();
+    for (int i = 0; layout && i < layout->count(); ++i)
+      if (const QWidget* widget = layout->itemAt(i)->widget()) tops.insert(widget, i * kRowPitch);
+  }
+  return tops;
 }
 
 void MoveAbove(QWidget* row, QWidget* other) {
@@ -276,6 +294,7 @@ void TZRNotifications::PlaceNotificationRow(TDataRepeater* row) {
 
 void TZRNotifications::RepositionDivSocialNotif(int DisplayIndex, bool SelfAlerts) {
   core::home::Swallowed([&] {
+    const QHash<const QWidget*, int> tops = RowTops(NotifRows);
     std::vector<TWalkRow> walk;
     walk.reserve(NotifRows.size());
     for (const QPointer<TDataRepeater>& row : NotifRows) {
@@ -283,8 +302,8 @@ void TZRNotifications::RepositionDivSocialNotif(int DisplayIndex, bool SelfAlert
         walk.push_back({0, 0, false, 0, nullptr});
         continue;
       }
-      walk.push_back({row->Fields.Relevance, row->Fields.IDDateTime, !row->isHidden(), RowTop(row),
-                      row->parentWidget()});
+      walk.push_back({row->Fields.Relevance, row->Fields.IDDateTime, !row->isHidden(),
+                      tops.value(row), row->parentWidget()});
     }
     const std::optional<TWalkResult> moved = SocialNotificationWalk(walk, DisplayIndex, SelfAlerts);
     if (!moved) return;
@@ -409,9 +428,11 @@ int TZRNotifications::DisPlayAlertsChats() {
 
 void TZRNotifications::RepositionDivMessengerNotif(int DisplayIndex) {
   core::home::Swallowed([&] {
+    const QHash<const QWidget*, int> tops = RowTops(ChatRows);
     std::vector<TWalkRow> walk;
+    walk.reserve(ChatRows.size());
     for (const QPointer<TDataRepeater>& row : ChatRows)
-      walk.push_back(row ? TWalkRow{0, row->Fields.NEng, !row->isHidden(), RowTop(row), nullptr}
+      walk.push_back(row ? TWalkRow{0, row->Fields.NEng, !row->isHidden(), tops.value(row), nullptr}
                          : TWalkRow{0, 0, false, 0, nullptr});
     const std::optional<TWalkResult> moved = MessengerWalk(walk, DisplayIndex, MessengerCountOld);
     if (moved) MoveAbove(ChatRows[std::size_t(DisplayIndex)], ChatRows[std::size_t(moved->Above)]);

@@ -138,16 +138,12 @@ class NotificationRowsTest : public NotificationsTest {
     NotificationsTest::TearDown();
     pageServices.reset();
   }
-  // The centre with the fake page.
+  // The centre with the fake page, hosted by the home window.
   void MakeCentreWithPage() {
-    MakeCentre();
-    centre.reset();
-    TNotificationsContext context;
-    context.Clock = [this] { return now; };
-    context.Page = [this] { return &fakePage; };
-    context.Icon = [this] { return &icon; };
-    centre = std::make_unique<TZRNotifications>(context);
-    centre->TimerCounts().stop();
+    MakeCentre([this](TNotificationsContext& context) {
+      context.Page = [this] { return &fakePage; };
+      context.Icon = [this] { return &icon; };
+    });
   }
   int Display(const std::vector<std::map<int, QString>>& rows) {
     centre->FieldsSocial = SocialReply(rows);
@@ -348,7 +344,7 @@ TEST_F(NotificationRowsTest, ARestOnACircleRowPreviewsItsCommentsOnce) {
 TEST_F(NotificationRowsTest, TheDemoPagesFillTheFourFlows) {
   SetLoads("1");
   MakeCentreWithPage();
-  centre->ImageZRFlowClick();
+  centre->Form().ImageZRFlow->click();
   ASSERT_TRUE(WaitFor([&] { return !centre->ListLoading(); }));
   // Three placed high rows; the sponsor row in its own box; one handed over.
   EXPECT_EQ(RowsIn(centre->Form().ScrollBoxDetailSocial).size(), 3);
@@ -362,13 +358,13 @@ TEST_F(NotificationRowsTest, TheDemoPagesFillTheFourFlows) {
   EXPECT_EQ(layout->indexOf(centre->NotifRows[2]), 0);
   EXPECT_EQ(layout->indexOf(centre->NotifRows[0]), 2);
 
-  centre->ImageSalesNotifClick();
+  centre->Form().ImageSalesNotif->click();
   ASSERT_TRUE(WaitFor([&] { return !centre->ListLoading(); }));
   ASSERT_EQ(centre->SalesRows.size(), 1u);
   EXPECT_EQ(centre->SalesRows[0]->Form().LabelBody->text(),
             "Product : Palm oil 5 L\r\nQty : 2\r\nTotal Cost : 1,000\r\nMarket day : Sat");
   EXPECT_EQ(centre->SalesCountOld, 1);
-  centre->ImageChatNotifClick();
+  centre->Form().ImageChatNotif->click();
   ASSERT_TRUE(WaitFor([&] { return !centre->ListLoading(); }));
   EXPECT_EQ(centre->ChatRows.size(), 1u);
 }
@@ -378,7 +374,7 @@ class InvitationRowsTest : public NotificationRowsTest {
   void OpenInvitations() {
     SetLoads("1");
     MakeCentreWithPage();
-    centre->ImageInvitationNoifClick();
+    centre->Form().ImageInvitationNoif->click();
     ASSERT_TRUE(WaitFor([&] { return !centre->ListLoading(); }));
     ASSERT_EQ(centre->ContactRows.size(), 3u);
   }
