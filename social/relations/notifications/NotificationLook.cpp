@@ -1,6 +1,7 @@
 // The notification rows' look tables.
 #include "social/relations/notifications/NotificationLook.h"
 
+#include "core/records/DateIdentifiers.h"
 #include "core/records/ReferenceLists.h"
 #include "core/services/TextHelpers.h"
 #include "social/feed/CommentRows.h"
@@ -99,6 +100,12 @@ std::optional<TActorChoice> ActorChoice(int NBUsersCount, const QString& UsersID
   choice.ActorID = *core::SlotToInt64(list->first());
   choice.OtherActors = list->mid(1);
   return choice;
+}
+
+QString NotificationDateText(const QString& platformDateTime, const settings::FormatSettings& fs) {
+  if (platformDateTime.trimmed().isEmpty()) return {};
+  // No location offset: the platform's form straight to the local one.
+  return core::GetZRDateTimeToLocalDateTime(platformDateTime, fs).value_or(platformDateTime);
 }
 
 std::optional<QString> NotificationDateLine(const QString& dateTime, int MediaDevice) {

@@ -8,6 +8,7 @@
 #include <QtGlobal>
 #include <optional>
 
+#include "platform/settings/RegionalSettings.h"
 #include "social/relations/notifications/NotificationColumns.h"
 
 namespace zr::social::relations {
@@ -42,6 +43,10 @@ struct TActorChoice {
   QStringList OtherActors;
 };
 std::optional<TActorChoice> ActorChoice(int NBUsersCount, const QString& UsersIDs);
+
+// The platform's date-time in the local form; an empty one stays empty
+// (rather than reading as now).
+QString NotificationDateText(const QString& platformDateTime, const settings::FormatSettings& fs);
 
 // The date text and the connection medium's name; none for an index outside
 // the media list.

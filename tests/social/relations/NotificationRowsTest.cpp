@@ -3,6 +3,9 @@
 // of clicks and previews, and the two repositioning walks.
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
+#include "core/records/DateIdentifiers.h"
 #include "social/relations/notifications/NotificationColumns.h"
 #include "social/relations/notifications/NotificationLook.h"
 #include "social/relations/notifications/NotificationRouting.h"
@@ -157,6 +160,17 @@ TEST(NotificationLook, PictureAndActorAreTheLastIdentifiers) {
   EXPECT_TRUE(one->OtherActors.isEmpty());
   EXPECT_FALSE(ActorChoice(1, "5,6"));
   EXPECT_FALSE(ActorChoice(0, ""));
+}
+
+TEST(NotificationLook, DatesReadThePlatformsFormOnAnyLocale) {
+  const QDateTime moment(QDate(2024, 12, 1), QTime(9, 30));
+  for (const char* name : {"C", "en_US", "fr_FR"}) {
+    const auto fs = settings::FormatSettings::FromLocale(QLocale(QString::fromLatin1(name)));
+    EXPECT_EQ(NotificationDateText(QStringLiteral("1/12/2024 9:30:00"), fs),
+              core::DateTimeToText(moment, fs))
+        << name;
+    EXPECT_EQ(NotificationDateText(QString(), fs), QString()) << name;
+  }
 }
 
 TEST(NotificationLook, DateLineBoxAndSeenStyle) {

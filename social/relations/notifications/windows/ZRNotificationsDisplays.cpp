@@ -39,7 +39,7 @@ constexpr int kStripMaxTags = 4;
 constexpr int kUserTagWidth = 22;
 
 QString LocalDate(const QString& platformDate) {
-  return core::GetZRDateTime(platformDate, true, QString());
+  return NotificationDateText(platformDate, settings::Regional());
 }
 
 // The box's rows stand in a column above a closing stretch.
