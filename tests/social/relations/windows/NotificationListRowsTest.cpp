@@ -426,5 +426,19 @@ TEST_F(InvitationRowsTest, ARelationIsAcceptedAndASentOneCancelledAfterConfirmat
   EXPECT_EQ(fakePage.reloads, 1);
 }
 
+TEST_F(InvitationRowsTest, ARowReleasedWhileItsAcceptRunsIsSkipped) {
+  OpenInvitations();
+  QPointer<notifications::TDataRepeaterContacts> row = centre->ContactRows[1];
+  row->AcceptContactSwitch();
+  centre->HideListRows();
+  EXPECT_TRUE(centre->ContactRows.empty());
+  EXPECT_EQ(centre->ContactsCountPendingOld, 0);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(row);
+  Settle();
+  EXPECT_EQ(RequestsOf("ACCOUNT_GROUP_ACCEPT_MEMBER").size(), 1u);
+  EXPECT_EQ(fakePage.reloads, 0);
+}
+
 }  // namespace
 }  // namespace zr::social::relations
