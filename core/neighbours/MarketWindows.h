@@ -1,6 +1,9 @@
 // What the client core opens of the marketplace and advertising windows.
 #pragma once
 
+#include <QString>
+#include <QtGlobal>
+
 namespace zr::core::neighbours {
 
 class IMarketWindows {
@@ -16,6 +19,13 @@ class IMarketWindows {
   virtual void ShowProductsSales() = 0;
   // TZRDeliveries, modal.
   virtual void ShowDeliveries() = 0;
+  // TMarket.LoadSpecificLink: the market (made on first use) on one
+  // publication's products.
+  virtual bool LoadSpecificLink(qint64 PubID, const QString& ProdsList) {
+    (void)PubID;
+    (void)ProdsList;
+    return false;
+  }
 };
 
 }  // namespace zr::core::neighbours

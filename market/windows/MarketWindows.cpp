@@ -4,6 +4,8 @@
 #include "market/ads/windows/AccountAdvitisingsList.h"
 #include "market/catalogue/windows/ProductsLit.h"
 #include "market/catalogue/windows/ProductsSales.h"
+#include "market/market/windows/Market.h"
+#include "market/market/windows/MarketWindows.h"
 #include "market/publications/windows/ProductPublishList.h"
 #include "market/purchase/windows/ZRDeliveries.h"
 
@@ -67,6 +69,10 @@ void TMarketWindows::ShowProductsSales() {
 
 void TMarketWindows::ShowDeliveries() {
   Deliveries().exec();
+}
+
+bool TMarketWindows::LoadSpecificLink(qint64 PubID, const QString& ProdsList) {
+  return zr::market::TMarketWindows::Market().LoadSpecificLink(PubID, ProdsList);
 }
 
 }  // namespace zr::market::entries

@@ -29,6 +29,7 @@ class TMarketWindows final : public core::neighbours::IMarketWindows {
   void ShowProductsList() override;
   void ShowProductsSales() override;
   void ShowDeliveries() override;
+  bool LoadSpecificLink(qint64 PubID, const QString& ProdsList) override;
 
   TZRDeliveries& Deliveries();
   ads::TAccountAdvitisingsList& AdsList();

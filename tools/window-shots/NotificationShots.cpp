@@ -3,6 +3,7 @@
 // through the real requests.
 #include <QVBoxLayout>
 
+#include "core/home/windows/HomePictures.h"
 #include "platform/settings/Settings.h"
 #include "social/relations/notifications/windows/ZRNotifications.h"
 #include "social/relations/windows/ZRIcon.h"
@@ -24,7 +25,9 @@ std::unique_ptr<QWidget> BarHost(TZRNotifications*& centre) {
   auto host = std::make_unique<QWidget>();
   host->resize(480, 560);
   auto* layout = new QVBoxLayout(host.get());
-  centre = new TZRNotifications({}, host.get());
+  social::relations::TNotificationsContext context;
+  context.Pictures = core::home::ImageServicePictures();
+  centre = new TZRNotifications(context, host.get());
   layout->addWidget(centre->PanelNotification(), 0, Qt::AlignTop | Qt::AlignLeft);
   layout->addStretch();
   host->show();
@@ -40,7 +43,23 @@ TShotWindow Notifications() {
                 std::move(host),
                 [centre](QWidget&) {
                   return !centre->Form().RoundRectSocialNotif->isHidden() &&
-                         !centre->Form().RoundRectChatCount->isHidden() && !centre->ListLoading();
+                         !centre->Form().RoundRectChatCount->isHidden() && !centre->ListLoading() &&
+                         !centre->NotifRows.empty();
+                },
+                std::move(loaded));
+          }};
+}
+
+TShotWindow NotificationInvitations() {
+  return {QStringLiteral("notifications-invitations"), [](std::function<void()> loaded) {
+            TZRNotifications* centre = nullptr;
+            auto host = BarHost(centre);
+            centre->ImageInvitationNoifClick();
+            return Polled<QWidget>(
+                std::move(host),
+                [centre](QWidget&) {
+                  return !centre->Form().RoundRectInvitationNotif->isHidden() &&
+                         !centre->ListLoading() && !centre->ContactRows.empty();
                 },
                 std::move(loaded));
           }};
@@ -89,7 +108,7 @@ TShotWindow FloatingIcon() {
 }  // namespace
 
 std::vector<TShotWindow> NotificationWindows() {
-  return {Notifications(), ConnectionToasts(), FloatingIcon()};
+  return {Notifications(), NotificationInvitations(), ConnectionToasts(), FloatingIcon()};
 }
 
 }  // namespace zr::shots

@@ -2,7 +2,17 @@
 // the entries other families reach them through.
 #include "social/relations/windows/NotificationWindows.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QScrollArea>
+
 #include "core/home/windows/HomePictures.h"
+#include "core/neighbours/Neighbours.h"
+#include "social/page/windows/AccountSocialForm.h"
+#include "social/page/windows/PageMessengerPanel.h"
+#include "social/page/windows/PageTimers.h"
+#include "social/page/windows/SocialWindows.h"
+#include "social/relations/notifications/windows/NotificationPage.h"
 #include "social/relations/notifications/windows/ZRNotifications.h"
 #include "social/relations/windows/ZRIcon.h"
 #include "social/relations/windows/ZRUserConnectionAlert.h"
@@ -17,10 +27,47 @@ std::function<T*()> Lookup(core::startup::IStartupContext& context, TWindowId id
   return [&context, id] { return dynamic_cast<T*>(context.Window(id)); };
 }
 
+// The social page the core opens, as the centre's rows use it.
+class TCentrePage final : public notifications::INotificationPage {
+ public:
+  // None while the page was not made.
+  static page::TAccountSocialForm* Form() {
+    auto* social = dynamic_cast<page::TSocialWindows*>(core::neighbours::Neighbours().Social.get());
+    return social && social->SocialPageCreated() ? &social->AccountSocialForm() : nullptr;
+  }
+  QScrollArea* CircleList() override {
+    return form_->findChild<QScrollArea*>(QStringLiteral("ScrollBoxDetailSocialCircle"));
+  }
+  void CircleRowAdded() override {
+    auto* expander = form_->findChild<QCheckBox*>(QStringLiteral("ExpanderCircleActivity"));
+    if (!expander || !expander->isChecked()) form_->Timers().AlertsNotifR0.SetEnabled(true);
+  }
+  void ActivityPreviewClose() override { form_->ActionActivityPreviewClose(); }
+  QWidget* LayoutForm() override { return form_->LayoutForm(); }
+  QFrame* PreviewPane() override { return form_->PanelActivityPreviewSupport(); }
+  QScrollArea* PreviewScrollBox() override { return form_->ScrollBoxActivityPreview(); }
+  QWidget* PageWindow() override { return form_; }
+  void ReloadContactsAndRelations() override {
+    if (QAction* contacts = form_->MessengerPanel().ActionLoadMessengerContacts())
+      contacts->trigger();
+    form_->ActionLoadRelations();
+  }
+  page::TAccountSocialForm* form_ = nullptr;
+};
+
+notifications::INotificationPage* CentrePage() {
+  static TCentrePage page;
+  page.form_ = TCentrePage::Form();
+  return page.form_ ? &page : nullptr;
+}
+
 std::unique_ptr<QObject> MakeNotifications(core::startup::IStartupContext& context) {
   TNotificationsContext centre;
   centre.UserPageBadges =
       Lookup<core::home::IUserPageBadges>(context, TWindowId::UserConnectedPage);
+  centre.Page = &CentrePage;
+  centre.Icon = Lookup<QWidget>(context, TWindowId::ZRIcon);
+  centre.Pictures = core::home::ImageServicePictures();
   return std::make_unique<TZRNotifications>(std::move(centre));
 }
 

@@ -12,6 +12,8 @@
 #include "core/windows/StyleNames.h"
 #include "core/windows/logic/SystemAlert.h"
 #include "social/relations/notifications/NotificationFlows.h"
+#include "social/relations/notifications/windows/DataRepeater.h"
+#include "social/relations/notifications/windows/DataRepeaterContacts.h"
 #include "ui_ZRNotifications.h"
 
 namespace zr::social::relations {
@@ -83,6 +85,9 @@ TZRNotifications::TZRNotifications(TNotificationsContext context, QWidget* paren
     ChatCount();
   });
   if (NotificationLoadsOn()) TimerCounts_.start();
+  TimerActivityPreview_.setSingleShot(true);
+  connect(&TimerActivityPreview_, &QTimer::timeout, this,
+          &TZRNotifications::TimerActivityPreviewTimer);
   connect(ui_->BMoreAlerts, &QPushButton::clicked, this, &TZRNotifications::ActionMoreAlerts);
   connect(ui_->BClose, &QPushButton::clicked, callout_, &QWidget::hide);
 }
@@ -309,14 +314,26 @@ void TZRNotifications::ClearForRelease() {
 }
 
 void TZRNotifications::ReleaseNotificationRows() {
+  ReleaseRows(NotifRows);
+  ReleaseRows(HandedRows);
   DataRepeaterNotifs.clear();
   FieldsSocial.reset();
+  SocialCountOldR0_ = SocialCountOldR1 = SponsorCountOldR0 = SponsorCountOldR1 = 0;
+  previewedRow_ = -1;
 }
 
 void TZRNotifications::HideListRows() {
   for (TNotificationRows* rows :
        {&DataRepeaterContacts, &DataRepeaterSales, &DataRepeaterMessenger})
-    for (TNotificationRow& row : *rows) row.InUse = false;
+    rows->clear();
+  ReleaseRows(SalesRows);
+  ReleaseRows(ChatRows);
+  for (QPointer<notifications::TDataRepeaterContacts>& row : ContactRows)
+    if (row) {
+      row->hide();
+      row->deleteLater();
+    }
+  ContactRows.clear();
   ContactsCountPendingOld = 0;
   SalesCountOld = 0;
   MessengerCountOld = 0;

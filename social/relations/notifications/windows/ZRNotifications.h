@@ -13,14 +13,18 @@
 
 #include "core/home/NotificationBar.h"
 #include "core/home/UserPageBadges.h"
+#include "core/home/windows/HomePictures.h"
 #include "core/session/MessagesQueue.h"
 #include "core/windows/BusyState.h"
 #include "core/windows/CalloutRectangle.h"
 #include "core/windows/HintsController.h"
+#include "social/page/neighbours/ActivityBlocks.h"
 #include "social/page/neighbours/RelationsServices.h"
 #include "social/relations/notifications/BadgeRules.h"
 #include "social/relations/notifications/CountGate.h"
+#include "social/relations/notifications/NotificationLook.h"
 #include "social/relations/notifications/NotificationRequests.h"
+#include "social/relations/notifications/NotificationRouting.h"
 
 namespace Ui {
 class ZRNotifications;
@@ -28,8 +32,15 @@ class ZRNotifications;
 
 class QFrame;
 class QLabel;
+class QScrollArea;
 
 namespace zr::social::relations {
+
+namespace notifications {
+class INotificationPage;
+class TDataRepeater;
+class TDataRepeaterContacts;
+}  // namespace notifications
 
 struct TNotificationsContext {
   // The connected-user page's badges and social entry; none skips them.
@@ -40,6 +51,17 @@ struct TNotificationsContext {
   std::function<QStringList()> MessengerContactIDs;
   // Milliseconds of a steady clock; injectable for the count throttle.
   std::function<qint64()> Clock;
+  // The social page as the rows use it; none while it was not made.
+  std::function<notifications::INotificationPage*()> Page;
+  // The floating icon window; a click first brings the windows back from it.
+  std::function<QWidget*()> Icon;
+  core::home::TPictureLoader Pictures;
+};
+
+// A preview's comments-only activity item with its release flag.
+struct TDataRepeaterSocialActitityPool {
+  std::unique_ptr<page::IActivityBlock> DataRepeaterActitity;
+  bool Released = false;
 };
 
 class TZRNotifications final : public QWidget,
@@ -66,8 +88,9 @@ class TZRNotifications final : public QWidget,
   void ClearForRelease() override;
   void ReleaseNotificationRows() override;
   void HideListRows() override;
-  // No list row is previewed yet: the rows' displays come with the lists.
-  void ActivityPreviewClosed(int) override {}
+  void ActivityPreviewClosed(int PreviewedRow) override;
+  int SocialCountOldR0() const override { return SocialCountOldR0_; }
+  void StopActivityPreview() override;
 
   void ImageSponsorFlowClick();
   void ImageInvitationNoifClick();
@@ -81,6 +104,24 @@ class TZRNotifications final : public QWidget,
   // Applies one result: (0, 100001) repaints the badges of VarStr2's kind.
   void ActionMessage(int VarInt1, int VarInt2, const QString& VarStr1, const QString& VarStr2);
   void TimerAlertsTimer();
+
+  // The list displays: each appends the rows of its last reply and returns
+  // the entry of the last row built (0 when none).
+  int DisPlayAlertsSocials();
+  int DisPlayContactsPending();
+  int DisPlayAlertsSales();
+  int DisPlayAlertsChats();
+  void RepositionDivSocialNotif(int DisplayIndex, bool SelfAlerts);
+  void RepositionDivMessengerNotif(int DisplayIndex);
+  // A row's click opens its item; a circle row previews it after a rest.
+  void NotificationClick(notifications::TDataRepeater* row);
+  void NotificationClickPreview(notifications::TDataRepeater* row);
+  void PanelProtoTypeMouseEnter(notifications::TDataRepeater* row);
+  void PanelProtoTypeMouseLeave();
+  void TimerActivityPreviewTimer();
+  QTimer& TimerActivityPreview() { return TimerActivityPreview_; }
+  // The entry of the circle row in the preview pane; -1 for none.
+  int PreviewedRow() const { return previewedRow_; }
 
   Ui::ZRNotifications& Form() const { return *ui_; }
   core::windows::TCalloutRectangle* Callout() const { return callout_; }
@@ -101,6 +142,14 @@ class TZRNotifications final : public QWidget,
   int ContactsCountPendingOld = 0;
   int SalesCountOld = 0;
   int MessengerCountOld = 0;
+  // The rows built: notification and sponsor rows placed (the entries of
+  // DataRepeaterNotifs), rows handed to the connection alerts, and the
+  // invitation, sales and chat rows.
+  std::vector<QPointer<notifications::TDataRepeater>> NotifRows, HandedRows, SalesRows, ChatRows;
+  std::vector<QPointer<notifications::TDataRepeaterContacts>> ContactRows;
+  int SocialCountOldR1 = 0, SponsorCountOldR0 = 0, SponsorCountOldR1 = 0;
+  std::vector<TDataRepeaterSocialActitityPool> DataRepeaterSocial;
+  int NBDataRepeaterSocial = 0;
   int SocialCountNotifAll = 0, SocialCountNotif0 = 0, SocialMaxNotifAll = 0;
   int SponsorCountNotifAll = 0, SponsorCountNotif0 = 0, SponsorMaxNotifAll = 0;
   int ContactsCountPendingNotif = 0, SalesCountNotif = 0, MessengerCountNotif = 0;
@@ -136,6 +185,19 @@ class TZRNotifications final : public QWidget,
                         TFlow flow);
   void ApplyCountBadge(TBadgeControls controls, int count);
   void ActionSoundNotify();
+  // The displays' parts.
+  void FillNotificationRow(notifications::TDataRepeater& row, TNotificationFields f);
+  void PlaceNotificationRow(notifications::TDataRepeater* row);
+  void RowStrips(notifications::TDataRepeater& row, const TNotificationFields& f,
+                 const TPictureChoice& photos, const std::optional<TActorChoice>& actors);
+  notifications::TDataRepeater* NewRow(QScrollArea* box, TFlow flow);
+  notifications::TDataRepeaterContacts* NewInvitationRow(const TInvitationFields& fields);
+  void Picture(QLabel* label, qint64 ItemID, int ItemType, qint64 ImageID, bool loading,
+               int placeholder = -1);
+  QScrollArea* CircleList() const;
+  void OpenRoute(const TOpenRoute& route, notifications::TDataRepeater* row, bool preview);
+  void BuildCommentsPreview(notifications::TDataRepeater& row, qint64 FocusCommentID);
+  void ReleaseRows(std::vector<QPointer<notifications::TDataRepeater>>& rows);
   TBadgeControls Controls(core::home::TNotificationCount count) const;
   QWidget* Indicator(TCounter counter) const;
   qint64 Now() const;
@@ -150,6 +212,10 @@ class TZRNotifications final : public QWidget,
   QTimer TimerAlerts_;
   QTimer TimerCounts_;
   TFlow DisplayingAlert_ = TFlow::None;
+  int SocialCountOldR0_ = 0;
+  QTimer TimerActivityPreview_;
+  int previewTag_ = -1;
+  int previewedRow_ = -1;
   bool ScrollReload_ = true;
   int ScrollReloadEmpty_ = 0;
   // Bumped by a session reset: older tasks' results are dropped.

@@ -203,15 +203,19 @@ void TZRNotifications::ApplyList(const TLoadOutcome& outcome) {
   switch (LoadRow(outcome.Load).Reply) {
     case TReplyKind::SocialList:
       FieldsSocial = outcome.List;
+      DisPlayAlertsSocials();
       break;
     case TReplyKind::ContactsList:
       FieldsContactsPending = outcome.List;
+      DisPlayContactsPending();
       break;
     case TReplyKind::SalesList:
       FieldsSales = outcome.List;
+      DisPlayAlertsSales();
       break;
     default:
       FieldsMessenger = outcome.List;
+      DisPlayAlertsChats();
   }
 }
 
@@ -258,9 +262,12 @@ void TZRNotifications::ActionMessage(int VarInt1, int VarInt2, const QString&,
   core::home::Swallowed([&] {
     if (VarInt2 != kMsgResult) return;
     if (VarInt1 == 0) ApplyBadges(VarStr2);
-    // The list displays come with the rows; until then a list result only
-    // stops the indicator.
-    if (VarInt1 >= 4 && VarInt1 <= 7) busy_.EndAll();
+    if (VarInt1 < 4 || VarInt1 > 7) return;
+    busy_.EndAll();
+    if (VarInt1 == 4) DisPlayAlertsSales();
+    if (VarInt1 == 5) DisPlayAlertsSocials();
+    if (VarInt1 == 6) DisPlayContactsPending();
+    if (VarInt1 == 7) DisPlayAlertsChats();
   });
 }
 

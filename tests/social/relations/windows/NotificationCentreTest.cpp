@@ -135,7 +135,7 @@ TEST_F(NotificationsTest, SwitchedOnTheNotificationsFlowLoadsItsFirstPage) {
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_EQ(pages[0].slotList, Padded({"2001", "0", "", "1", "0"}, 12));
   ASSERT_TRUE(centre->FieldsSocial.has_value());
-  EXPECT_EQ(centre->FieldsSocial->Rows, 2);
+  EXPECT_EQ(centre->FieldsSocial->Rows, 5);
 }
 
 TEST_F(NotificationsTest, AReleasedSessionDropsTheResultsStillOnTheirWay) {

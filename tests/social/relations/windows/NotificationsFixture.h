@@ -32,10 +32,11 @@ class NotificationsTest : public core::home::HomeWindowsTest {
   }
 
   // The centre, and the home window hosting its bar, shown.
-  void MakeCentre() {
+  void MakeCentre(const std::function<void(TNotificationsContext&)>& more = {}) {
     TNotificationsContext context;
     context.UserPageBadges = [this] { return page.get(); };
     context.Clock = [this] { return now; };
+    if (more) more(context);
     centre = std::make_unique<TZRNotifications>(context);
     centre->TimerCounts().stop();
     notificationBar = centre.get();

@@ -101,6 +101,10 @@ class TRecordingNeighbours final : public IRuntimeWindows,
   void ShowProductsList() override { Add("TProductsLit modal"); }
   void ShowProductsSales() override { Add("TProductsSales modeless"); }
   void ShowDeliveries() override { Add("TZRDeliveries modal"); }
+  bool LoadSpecificLink(qint64 PubID, const QString& ProdsList) override {
+    Add(QStringLiteral("TMarket LoadSpecificLink PubID=%1 ProdsList=%2").arg(PubID).arg(ProdsList));
+    return true;
+  }
 
   bool SocialPageCreated() const override { return SocialCreated; }
   void LoadSocialPage(const TSocialPageTarget& t) override {

@@ -1,0 +1,444 @@
+// The centre's list rows offscreen: the displays placing rows from column
+// fixtures and from the simulator's demo pages, the clicks reaching the
+// recorded windows, the circle rows' hover preview and the invitation rows'
+// requests.
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "core/windows/StyleNames.h"
+#include "social/page/neighbours/ActivityBlocks.h"
+#include "social/relations/notifications/windows/DataRepeater.h"
+#include "social/relations/notifications/windows/DataRepeaterContacts.h"
+#include "social/relations/notifications/windows/NotificationPage.h"
+#include "tests/social/relations/windows/NotificationsFixture.h"
+#include "tests/support/social/page/RecordingPageNeighbours.h"
+#include "ui_InvitationRow.h"
+#include "ui_NotificationRow.h"
+
+namespace zr::social::relations {
+namespace {
+
+using notifications::TDataRepeater;
+
+// The social page's parts the rows use, each a plain widget.
+class FakePage final : public notifications::INotificationPage {
+ public:
+  FakePage() {
+    circle.setWidget(new QWidget);
+    new QVBoxLayout(circle.widget());
+    preview.setWidget(new QWidget);
+    new QVBoxLayout(preview.widget());
+    pane.setProperty("Tag", -1);
+  }
+  QScrollArea* CircleList() override { return &circle; }
+  void CircleRowAdded() override {
+    if (!expanded) ++circleAlerts;
+  }
+  void ActivityPreviewClose() override { ++previewCloses; }
+  QWidget* LayoutForm() override { return &layoutForm; }
+  QFrame* PreviewPane() override { return &pane; }
+  QScrollArea* PreviewScrollBox() override { return &preview; }
+  QWidget* PageWindow() override { return &window; }
+  void ReloadContactsAndRelations() override { ++reloads; }
+
+  QWidget window;
+  QScrollArea circle;
+  QScrollArea preview;
+  QFrame pane;
+  QWidget layoutForm;
+  bool expanded = false;
+  int circleAlerts = 0, previewCloses = 0, reloads = 0;
+};
+
+// The group members window and the connection alerts, recorded.
+class RecordingRelations final : public page::IRelationsServices {
+ public:
+  QStringList calls;
+  bool LoadGroupInfos(qint64) override { return false; }
+  void AddConnectionAlert(const core::TZRUserHeader&, bool, int AlertType,
+                          const QPixmap&) override {
+    calls << QStringLiteral("AddConnectionAlert %1").arg(AlertType);
+  }
+  bool LoadGroupMembers(qint64 GroupID) override {
+    calls << QStringLiteral("LoadGroupMembers %1").arg(GroupID);
+    return true;
+  }
+  void PresetGroupMemberFilters(const page::TGroupMemberFilters& f) override {
+    calls
+        << QStringLiteral("Filters %1 %2 [%3]").arg(f.MemberStatus).arg(f.MemberType).arg(f.Search);
+  }
+  int LoadRequest(qint64, qint64, qint64, qint64, const QString&, bool) override { return -1; }
+  bool SelectZRUsersNonCommon(qint64, qint64, QStringList&, int) override { return false; }
+  QString GetRecordedAudio() override { return {}; }
+};
+
+// A preview item that records what it was asked.
+class RecordingBlock final : public page::IActivityBlock {
+ public:
+  explicit RecordingBlock(QStringList& calls) : calls_(calls) {}
+  void SetItem(const page::TActivityBlockItem& item) override {
+    calls_ << QStringLiteral("SetItem %1 %2").arg(item.ReferenceID).arg(item.ImageID);
+  }
+  void ShowBlock() override { layer_.show(); }
+  void LoadComments() override { calls_ << QStringLiteral("LoadComments"); }
+  void LoadSocialRecords(const core::TSocialRecords& r) override {
+    calls_ << QStringLiteral("LoadSocialRecords %1 %2").arg(r.ItemID).arg(r.SocialType);
+  }
+  QObject* BlockLayer() override { return &layer_; }
+  void PictureClick() override {}
+  QObject* CommentAvatar() override { return nullptr; }
+
+ private:
+  QStringList& calls_;
+  QWidget layer_;
+};
+
+// One social list reply from rows of {slot, value}.
+TListReply SocialReply(const std::vector<std::map<int, QString>>& rows) {
+  TListReply list;
+  list.Rows = int(rows.size());
+  list.FirstSlot = 2;
+  list.Columns.assign(38, QStringList());
+  for (const auto& row : rows)
+    for (int slot = 2; slot <= 39; ++slot) {
+      const auto it = row.find(slot);
+      list.Columns[std::size_t(slot - 2)] << (it != row.end() ? it->second : QStringLiteral("0"));
+    }
+  return list;
+}
+
+std::map<int, QString> Notif(int alertType, int relevance, qint64 id,
+                             std::map<int, QString> more = {}) {
+  std::map<int, QString> row{{5, QString::number(alertType)},
+                             {26, QString::number(relevance)},
+                             {24, QString::number(id)},
+                             {8, "1"},
+                             {13, "2102"},
+                             {14, "1/12/2024 9:30:00"},
+                             {15, "Body"},
+                             {16, "1"}};
+  for (auto& [slot, value] : more) row[slot] = value;
+  return row;
+}
+
+class NotificationRowsTest : public NotificationsTest {
+ protected:
+  void SetUp() override {
+    NotificationsTest::SetUp();
+    relations = std::make_shared<RecordingRelations>();
+    pageRecorder = std::make_shared<page::TRecordingPageNeighbours>();
+    page::TPageNeighbours services = page::RecordingServices(pageRecorder);
+    services.Relations = relations;
+    pageServices = std::make_unique<page::TScopedPageNeighbours>(services);
+  }
+  void TearDown() override {
+    NotificationsTest::TearDown();
+    pageServices.reset();
+  }
+  // The centre with the fake page, hosted by the home window.
+  void MakeCentreWithPage() {
+    MakeCentre([this](TNotificationsContext& context) {
+      context.Page = [this] { return &fakePage; };
+      context.Icon = [this] { return &icon; };
+    });
+  }
+  int Display(const std::vector<std::map<int, QString>>& rows) {
+    centre->FieldsSocial = SocialReply(rows);
+    return centre->DisPlayAlertsSocials();
+  }
+  QList<TDataRepeater*> RowsIn(QScrollArea* box) const {
+    return box->widget()->findChildren<TDataRepeater*>(QString(), Qt::FindDirectChildrenOnly);
+  }
+
+  FakePage fakePage;
+  QWidget icon;
+  std::shared_ptr<RecordingRelations> relations;
+  std::shared_ptr<page::TRecordingPageNeighbours> pageRecorder;
+  std::unique_ptr<page::TScopedPageNeighbours> pageServices;
+};
+
+TEST_F(NotificationRowsTest, TheDisplayPlacesRowsByRelevanceTypeAndHandOver) {
+  MakeCentreWithPage();
+  Display({Notif(1, 2, 10), Notif(2, 2, 11)});
+  // Three shares with two rows in use: entries 2, 3 and 4.
+  const int last = Display({Notif(3, 2, 20), Notif(3, 2, 21), Notif(3, 3, 22)});
+  EXPECT_EQ(last, 4);
+  EXPECT_EQ(centre->SocialCountOldR1, 5);
+  ASSERT_EQ(centre->NotifRows.size(), 5u);
+  for (int entry : {2, 3, 4}) {
+    EXPECT_EQ(centre->NotifRows[entry]->Entry, entry);
+    EXPECT_EQ(centre->NotifRows[entry]->Form().LabelHeader->text(), "Share");
+    EXPECT_EQ(centre->NotifRows[entry]->parentWidget(),
+              centre->Form().ScrollBoxDetailSocial->widget());
+  }
+  // Newest on top: the walk moved each newer row above the older ones.
+  EXPECT_EQ(RowsIn(centre->Form().ScrollBoxDetailSocial).size(), 5);
+  const auto* layout = centre->Form().ScrollBoxDetailSocial->widget()->layout();
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(layout->indexOf(centre->NotifRows[i]), 4 - i) << i;
+
+  Display({Notif(4, 2, 30)});
+  const TDataRepeater* sponsor = centre->NotifRows.back();
+  EXPECT_EQ(sponsor->parentWidget(), centre->Form().ScrollBoxDetailSponsor->widget());
+  EXPECT_EQ(sponsor->DisplayingAlert, TFlow::Sponsors);
+  EXPECT_EQ(sponsor->Form().LabelHeader->text(), "Sponsor");
+  EXPECT_EQ(core::windows::StyleNameOf(sponsor->Form().PanelNotifTag), "ZRPanelStyle16");
+  EXPECT_EQ(centre->SponsorCountOldR1, 1);
+
+  // A circle row blinks the page's dot only while its list is collapsed.
+  Display({Notif(2, 1, 40)});
+  fakePage.expanded = true;
+  Display({Notif(2, 0, 41)});
+  EXPECT_EQ(centre->SocialCountOldR0(), 2);
+  EXPECT_EQ(fakePage.circleAlerts, 1);
+  EXPECT_EQ(RowsIn(&fakePage.circle).size(), 2);
+}
+
+TEST_F(NotificationRowsTest, AHandedOverRowIsKeptApartAndNeverOverwritten) {
+  MakeCentreWithPage();
+  Display({Notif(3, 2, 10, {{30, "1"}}), Notif(3, 2, 11)});
+  Display({Notif(2, 2, 12)});
+  EXPECT_EQ(centre->HandedRows.size(), 1u);
+  EXPECT_EQ(centre->HandedRows[0]->parentWidget(), centre->Form().ScrollBoxMiscelaneous->widget());
+  ASSERT_EQ(centre->NotifRows.size(), 2u);
+  EXPECT_EQ(centre->SocialCountOldR1, 2);
+  EXPECT_EQ(centre->DataRepeaterNotifs.size(), 2u);
+  for (const auto& row : centre->NotifRows) EXPECT_FALSE(row->isHidden());
+  EXPECT_EQ(relations->calls, QStringList{"AddConnectionAlert 41"});
+}
+
+TEST_F(NotificationRowsTest, PicturesActorsDateLineAndABadValue) {
+  MakeCentreWithPage();
+  Display({Notif(2, 2, 10,
+                 {{22, "3"},
+                  {11, "11,12,13"},
+                  {8, "3"},
+                  {13, "5,6,7"},
+                  {31, "3"},
+                  {14, "1/12/2024 9:30:00"},
+                  {15, "Nice -<:5 work"},
+                  {16, "0"}})});
+  const TDataRepeater* row = centre->NotifRows[0];
+  EXPECT_EQ(row->Fields.ImageID, 13);
+  EXPECT_TRUE(row->Form().LabelDateTime->text().endsWith(" Mob App"));
+  EXPECT_EQ(row->Form().LabelBody->text(), "Nice  work");
+  EXPECT_EQ(row->EmoImages.size(), 1u);
+  EXPECT_FALSE(row->Form().ShapeNew->isHidden());
+  EXPECT_EQ(row->Style(), "ZRPanelStyle11");
+  // An actor that is no number hides its row and the next still shows; a
+  // date medium outside the list ends the display there.
+  const int last = Display({Notif(3, 2, 20, {{13, "x"}}), Notif(3, 2, 21),
+                            Notif(3, 2, 22, {{31, "9"}}), Notif(3, 2, 23)});
+  EXPECT_EQ(last, 2);
+  ASSERT_EQ(centre->NotifRows.size(), 3u);
+  EXPECT_TRUE(centre->NotifRows[1]->isHidden());
+  EXPECT_FALSE(centre->NotifRows[2]->isHidden());
+  EXPECT_EQ(centre->SocialCountOldR1, 3);
+  EXPECT_FALSE(centre->ListLoading());
+}
+
+TEST_F(NotificationRowsTest, ClicksOpenTheirWindows) {
+  MakeCentreWithPage();
+  Display({Notif(2, 2, 10,
+                 {{18, "0"},
+                  {12, "1"},
+                  {22, "1"},
+                  {17, "1101"},
+                  {19, "71"},
+                  {11, "9"},
+                  {4, "6001"},
+                  {20, "R"},
+                  {6, "2"}}),
+           Notif(3, 2, 11, {{18, "8001"}, {12, "4"}, {22, "3"}, {11, "1,2,3"}, {25, "81"}}),
+           Notif(3, 2, 12, {{6, "3"}, {25, "81"}}),
+           Notif(3, 2, 13, {{12, "3"}, {22, "1"}, {10, "31"}, {23, "5,6"}})});
+  centre->NotificationClick(centre->NotifRows[0]);
+  ASSERT_EQ(pageRecorder->openings.size(), 1u);
+  EXPECT_EQ(pageRecorder->openings[0],
+            (page::TViewerOpening{1101, 71, 1101, 9, 71, 0, 1, "R", "", 6001}));
+  EXPECT_EQ(centre->NotifRows[0]->Fields.Location, 1);
+  EXPECT_EQ(centre->NotifRows[0]->Style(), "ZRPanelStyle2");
+  EXPECT_EQ(fakePage.previewCloses, 1);
+
+  recorder->Calls.clear();
+  centre->NotificationClick(centre->NotifRows[1]);
+  EXPECT_EQ(recorder->Calls,
+            QStringList{"TAccountSocialForm LoadSocialPage AccountID=1001 UserID=0 others=8082"});
+  centre->NotificationClick(centre->NotifRows[2]);
+  EXPECT_EQ(relations->calls, (QStringList{"Filters 1 0 []", "LoadGroupMembers 81"}));
+  recorder->Calls.clear();
+  centre->NotificationClick(centre->NotifRows[3]);
+  EXPECT_EQ(recorder->Calls, QStringList{"TMarket LoadSpecificLink PubID=31 ProdsList=5,6"});
+
+  // A chat row, the program minimised to the floating icon first.
+  centre->FieldsMessenger = TListReply{1,
+                                       1,
+                                       {{"9"},
+                                        {"2101"},
+                                        {"Jean"},
+                                        {"0"},
+                                        {"0"},
+                                        {"Hi"},
+                                        {""},
+                                        {"3"},
+                                        {"0"},
+                                        {""},
+                                        {"1"},
+                                        {""},
+                                        {""},
+                                        {""}}};
+  centre->DisPlayAlertsChats();
+  ASSERT_EQ(centre->ChatRows.size(), 1u);
+  EXPECT_EQ(centre->ChatRows[0]->Form().LabelBody->text(), "<<Hi>>\r\n3 post(s)");
+  icon.show();
+  recorder->Calls.clear();
+  centre->NotificationClick(centre->ChatRows[0]);
+  ASSERT_EQ(recorder->Calls.size(), 2);
+  EXPECT_EQ(recorder->Calls[0], "TZRIcon ApplyZRWindowStates 1");
+  EXPECT_TRUE(recorder->Calls[1].contains("ContactUserID=2101 ContactName="));
+  icon.hide();
+}
+
+TEST_F(NotificationRowsTest, ARestOnACircleRowPreviewsItsCommentsOnce) {
+  QStringList calls;
+  const page::ActivityBlockFactory before = page::ActivityBlocks();
+  page::SetActivityBlocks([&calls](QObject*, QObject*, bool, bool, bool commentsOnly) {
+    calls << QStringLiteral("Create commentsOnly=%1").arg(int(commentsOnly));
+    return std::make_unique<RecordingBlock>(calls);
+  });
+  MakeCentreWithPage();
+  Display({Notif(2, 1, 10, {{6, "1"}, {18, "0"}, {12, "1"}, {17, "1101"}, {11, "9"}, {22, "1"}}),
+           Notif(2, 1, 11, {{6, "1"}, {18, "0"}, {12, "2"}, {21, "2300"}, {11, "8"}, {22, "1"}})});
+  TDataRepeater* first = centre->NotifRows[0];
+  centre->PanelProtoTypeMouseEnter(first);
+  EXPECT_TRUE(centre->TimerActivityPreview().isActive());
+  EXPECT_EQ(centre->TimerActivityPreview().interval(), 1500);
+  centre->TimerActivityPreviewTimer();
+  EXPECT_EQ(calls, (QStringList{"Create commentsOnly=1", "SetItem 1101 9",
+                                "LoadSocialRecords 1101 5", "LoadComments"}));
+  EXPECT_EQ(centre->NBDataRepeaterSocial, 1);
+  EXPECT_FALSE(fakePage.pane.isHidden());
+  EXPECT_EQ(first->Style(), "ZRPanelStyle12");
+  auto* layer =
+      qobject_cast<QWidget*>(centre->DataRepeaterSocial[0].DataRepeaterActitity->BlockLayer());
+  EXPECT_EQ(layer->minimumHeight(), 100);
+
+  // Again on the same row: nothing rebuilt. On another: the first is plain.
+  centre->PanelProtoTypeMouseEnter(first);
+  centre->TimerActivityPreviewTimer();
+  EXPECT_EQ(centre->NBDataRepeaterSocial, 1);
+  centre->PanelProtoTypeMouseEnter(centre->NotifRows[1]);
+  centre->TimerActivityPreviewTimer();
+  EXPECT_EQ(centre->NBDataRepeaterSocial, 2);
+  EXPECT_TRUE(centre->DataRepeaterSocial[0].Released);
+  EXPECT_EQ(first->Style(), "ZRPanelStyle2");
+  // Leaving early previews nothing.
+  centre->PanelProtoTypeMouseEnter(first);
+  centre->PanelProtoTypeMouseLeave();
+  EXPECT_FALSE(centre->TimerActivityPreview().isActive());
+  page::SetActivityBlocks(before);
+}
+
+TEST_F(NotificationRowsTest, TheDemoPagesFillTheFourFlows) {
+  SetLoads("1");
+  MakeCentreWithPage();
+  centre->Form().ImageZRFlow->click();
+  ASSERT_TRUE(WaitFor([&] { return !centre->ListLoading(); }));
+  // Three placed high rows; the sponsor row in its own box; one handed over.
+  EXPECT_EQ(RowsIn(centre->Form().ScrollBoxDetailSocial).size(), 3);
+  EXPECT_EQ(RowsIn(centre->Form().ScrollBoxDetailSponsor).size(), 1);
+  EXPECT_EQ(centre->HandedRows.size(), 1u);
+  QStringList headers;
+  for (const auto& row : centre->NotifRows) headers << row->Form().LabelHeader->text();
+  EXPECT_EQ(headers, (QStringList{"Fan", "Comment", "Share", "Sponsor"}));
+  // The newest stands on top.
+  const auto* layout = centre->Form().ScrollBoxDetailSocial->widget()->layout();
+  EXPECT_EQ(layout->indexOf(centre->NotifRows[2]), 0);
+  EXPECT_EQ(layout->indexOf(centre->NotifRows[0]), 2);
+
+  centre->Form().ImageSalesNotif->click();
+  ASSERT_TRUE(WaitFor([&] { return !centre->ListLoading(); }));
+  ASSERT_EQ(centre->SalesRows.size(), 1u);
+  EXPECT_EQ(centre->SalesRows[0]->Form().LabelBody->text(),
+            "Product : Palm oil 5 L\r\nQty : 2\r\nTotal Cost : 1,000\r\nMarket day : Sat");
+  EXPECT_EQ(centre->SalesCountOld, 1);
+  centre->Form().ImageChatNotif->click();
+  ASSERT_TRUE(WaitFor([&] { return !centre->ListLoading(); }));
+  EXPECT_EQ(centre->ChatRows.size(), 1u);
+}
+
+class InvitationRowsTest : public NotificationRowsTest {
+ protected:
+  void OpenInvitations() {
+    SetLoads("1");
+    MakeCentreWithPage();
+    centre->Form().ImageInvitationNoif->click();
+    ASSERT_TRUE(WaitFor([&] { return !centre->ListLoading(); }));
+    ASSERT_EQ(centre->ContactRows.size(), 3u);
+  }
+  notifications::TDataRepeaterContacts& Row(int i) { return *centre->ContactRows[i]; }
+};
+
+TEST_F(InvitationRowsTest, AGroupRequestIsAcceptedOnce) {
+  OpenInvitations();
+  notifications::TDataRepeaterContacts& group = Row(1);
+  EXPECT_EQ(group.Form().BAction->text(), "Accept");
+  group.AcceptContactSwitch();
+  group.AcceptContactSwitch();
+  Settle();
+  const auto sent = RequestsOf("ACCOUNT_GROUP_ACCEPT_MEMBER");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].slotList, (QStringList{"81", "2201", "1201", "2001", "1001", "", ""}));
+  EXPECT_TRUE(group.isHidden());
+  EXPECT_EQ(group.Tag, -1);
+  EXPECT_EQ(fakePage.reloads, 1);
+}
+
+TEST_F(InvitationRowsTest, ARelationIsAcceptedAndASentOneCancelledAfterConfirmation) {
+  OpenInvitations();
+  Row(0).Form().BAction->click();
+  Settle();
+  const auto accepted = RequestsOf("ZR_MESSENGER_USERS_FRIEND_ACCEPT");
+  ASSERT_EQ(accepted.size(), 1u);
+  EXPECT_EQ(accepted[0].slotList, (QStringList{"41", "1", "1001", "2001", "", "", ""}));
+  EXPECT_TRUE(Row(0).isHidden());
+  EXPECT_EQ(Row(0).Tag, -1);
+  EXPECT_EQ(fakePage.reloads, 1);
+
+  notifications::TDataRepeaterContacts& sent = Row(2);
+  EXPECT_EQ(sent.Form().BAction->text(), "Cancel");
+  Dialogs().QueueSelectAction(false);
+  sent.Form().BAction->click();
+  Settle();
+  EXPECT_TRUE(RequestsOf("ZR_MESSENGER_USERS_FRIEND_REQUEST_CANCEL").empty());
+  EXPECT_FALSE(sent.isHidden());
+  const auto calls = Dialogs().Calls();
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls.back().Texts,
+            (QStringList{"Do you confirm the removal of this request?", "Confirmation"}));
+  Dialogs().QueueSelectAction(true);
+  sent.Form().BAction->click();
+  Settle();
+  EXPECT_EQ(RequestsOf("ZR_MESSENGER_USERS_FRIEND_REQUEST_CANCEL").size(), 1u);
+  EXPECT_TRUE(sent.isHidden());
+  EXPECT_EQ(fakePage.reloads, 1);
+}
+
+TEST_F(InvitationRowsTest, ARowReleasedWhileItsAcceptRunsIsSkipped) {
+  OpenInvitations();
+  QPointer<notifications::TDataRepeaterContacts> row = centre->ContactRows[1];
+  row->AcceptContactSwitch();
+  centre->HideListRows();
+  EXPECT_TRUE(centre->ContactRows.empty());
+  EXPECT_EQ(centre->ContactsCountPendingOld, 0);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(row);
+  Settle();
+  EXPECT_EQ(RequestsOf("ACCOUNT_GROUP_ACCEPT_MEMBER").size(), 1u);
+  EXPECT_EQ(fakePage.reloads, 0);
+}
+
+}  // namespace
+}  // namespace zr::social::relations
