@@ -147,6 +147,7 @@ class TAccountSocialForm final : public QWidget,
   QWidget* LayoutForm() const { return layoutForm_; }
   Ui::AccountSocialForm& Form() const { return *ui_; }
   const core::home::TPictureLoader& Pictures() const { return context_.Pictures; }
+  TPageClock& Clock() const { return *context_.Clock; }
   IPageMarket* Market() const { return context_.Market ? context_.Market() : nullptr; }
   panels::TSidePanels& Panels() { return *panels_; }
   TPageTimers& Timers() const { return *timers_; }

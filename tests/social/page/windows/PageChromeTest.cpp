@@ -147,8 +147,13 @@ TEST_F(PageChromeTest, FeedAsksMorePagesOnlyWhileItHasThemAndAfterEmptyPagesAgai
   Scroll(bar->maximum());
   EXPECT_EQ(services->Count("LoadActivitiesListMore"), 0);
   Form().Session().NBActivities = 4;
+  // While the feed builds a page's items the box is tagged -1: no scroll counts.
+  Ui().ScrollBoxForm->setProperty("tag", -1);
   Scroll(bar->maximum() - 1);
+  EXPECT_EQ(services->Count("LoadActivitiesListMore"), 0);
+  Ui().ScrollBoxForm->setProperty("tag", 0);
   Scroll(bar->maximum() - 2);
+  Scroll(bar->maximum() - 3);
   EXPECT_EQ(services->Count("LoadActivitiesListMore"), 1);
 
   // Three empty pages in a row: no more until the view leaves the end.

@@ -218,7 +218,7 @@ TEST_F(SidePanelsTest, AdsRotateAndTheShownListStartsOverAfterAnEmptyReply) {
   EXPECT_EQ(requests[1].slotList.at(4), "");
   // The rows of the empty reply's turn stayed.
   EXPECT_EQ(right.Widgets.size(), 3u);
-  EXPECT_TRUE(right.TimerRotate.isActive());
+  EXPECT_TRUE(right.TimerRotate->Enabled());
 
   // A new sign-in's first load starts the shown list over, its rows gone.
   Form().AppendSession(core::Login().ZRSessionActive);
