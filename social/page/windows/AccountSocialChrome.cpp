@@ -1,5 +1,6 @@
 // The page's chrome: its timers, composer, messenger panel and ad tabs, and
 // the scroll handlers that drive them.
+#include <QAction>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -8,6 +9,7 @@
 #include "core/home/windows/Swallowed.h"
 #include "social/page/panels/windows/SidePanels.h"
 #include "social/page/windows/AccountSocialForm.h"
+#include "social/page/windows/MessengerRows.h"
 #include "social/page/windows/PageClicks.h"
 #include "social/page/windows/PageMessengerPanel.h"
 #include "social/page/windows/PageTimers.h"
@@ -45,6 +47,9 @@ void TAccountSocialForm::BuildChrome() {
   ConnectNavigation();
   connect(ui_->ScrollBoxForm->verticalScrollBar(), &QScrollBar::valueChanged, this,
           [this](int position) { timers_->FeedScrolled(position); });
+  BuildFeedButtons();
+  // Last: the panels have put their controls into the expanders.
+  BuildExpanders();
 }
 
 // The right column's tabs: the business ads and the three suggestion lists.
@@ -83,6 +88,19 @@ void TAccountSocialForm::BuildAdTabs() {
 
 bool TAccountSocialForm::MessengerContactsLoaded() const {
   return messenger_ && messenger_->ContactsLoaded();
+}
+
+QStringList TAccountSocialForm::MessengerContactIDs() const {
+  QStringList ids;
+  if (messenger_)
+    for (const TMessengerContactRow* row : messenger_->ContactRows())
+      ids << QString::number(row->Record.ContactUserID);
+  return ids;
+}
+
+void TAccountSocialForm::ReloadMessengerAndRelations() {
+  if (messenger_) messenger_->ActionLoadMessengerContacts()->trigger();
+  ActionLoadRelations();
 }
 
 }  // namespace zr::social::page

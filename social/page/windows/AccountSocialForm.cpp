@@ -106,6 +106,9 @@ void TAccountSocialForm::resizeEvent(QResizeEvent* event) {
 
 // The position strip has no click of its own.
 bool TAccountSocialForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ui_->PanelActivitySingle &&
+      (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+    SingleActivityShown(event->type() == QEvent::Show);
   if (watched == ui_->PanelHistoryPos && event->type() == QEvent::MouseButtonRelease) {
     Swallowed([this] { PanelHistoryPosClick(); });
     return true;

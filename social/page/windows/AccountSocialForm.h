@@ -156,6 +156,10 @@ class TAccountSocialForm final : public QWidget,
   TPageClicks& Clicks() const { return *clicks_; }
   // ActionLoadMessengerContacts has shown its contacts once ("Loaded").
   bool MessengerContactsLoaded() const;
+  // The notification centre's side: the contact rows' users, and the reload
+  // after an accepted invitation.
+  QStringList MessengerContactIDs() const;
+  void ReloadMessengerAndRelations();
 
   qint64 AccountID = 0;
   QString AccountName;
@@ -246,6 +250,13 @@ class TAccountSocialForm final : public QWidget,
   void OwnPictureClick(int itemType, bool change);
   void FindRelationsClick();
 
+  // Back from a single activity, "More" under the feed, the expanders.
+  void BuildFeedButtons();
+  void BuildExpanders();
+  void SingleActivityShown(bool shown);
+  void BBackToActivitiesClick();
+  void BLoadOlderClick();
+
   // The navigator's rows.
   void BuildHistory();
   void ConnectMonths();
@@ -270,6 +281,9 @@ class TAccountSocialForm final : public QWidget,
   QPointer<QWidget> layoutForm_;
   QFrame* panelActivityPreviewSupport_ = nullptr;
   QScrollArea* scrollBoxActivityPreview_ = nullptr;
+  QWidget* backTop_ = nullptr;
+  QWidget* backBottom_ = nullptr;
+  QWidget* textMore_ = nullptr;
   std::array<QWidget*, 5> commonPictures_{};
   std::array<QWidget*, 12> monthPanels_{};
   std::map<QWidget*, std::unique_ptr<core::windows::TBusyState>> busy_;

@@ -17,8 +17,8 @@ std::function<T*()> Lookup(core::startup::IStartupContext& context, TWindowId id
   return [&context, id] { return dynamic_cast<T*>(context.Window(id)); };
 }
 
-std::unique_ptr<QObject> MakeNotifications(core::startup::IStartupContext& context) {
-  TNotificationsContext centre;
+std::unique_ptr<QObject> MakeNotifications(core::startup::IStartupContext& context,
+                                           TNotificationsContext centre) {
   centre.UserPageBadges =
       Lookup<core::home::IUserPageBadges>(context, TWindowId::UserConnectedPage);
   return std::make_unique<TZRNotifications>(std::move(centre));
@@ -76,8 +76,12 @@ class TCentreEntry final : public page::INotificationCentre {
 
 }  // namespace
 
-void RegisterNotificationWindows(core::startup::StartupWindows& windows) {
-  windows.Register(TWindowId::ZRNotifications, &MakeNotifications);
+void RegisterNotificationWindows(core::startup::StartupWindows& windows,
+                                 TNotificationsContext page) {
+  windows.Register(TWindowId::ZRNotifications,
+                   [page = std::move(page)](core::startup::IStartupContext& context) {
+                     return MakeNotifications(context, page);
+                   });
   windows.Register(TWindowId::ZRIcon, &MakeIcon);
 }
 
