@@ -21,6 +21,10 @@ namespace zr::social::page {
 namespace {
 
 constexpr int kAdTabsWidth = 170;
+// Below this width the navigator steps aside and the messenger slides out;
+// the left column goes above the feed when they cannot stand side by side.
+constexpr int kRoomyWidth = 1024;
+constexpr int kFeedWidth = 440;
 
 struct TAdTab {
   const char* Item;
@@ -48,6 +52,7 @@ void TAccountSocialForm::BuildChrome() {
   connect(ui_->ScrollBoxForm->verticalScrollBar(), &QScrollBar::valueChanged, this,
           [this](int position) { timers_->FeedScrolled(position); });
   BuildFeedButtons();
+  ui_->ScrollBoxForm->installEventFilter(this);
   // Last: the panels have put their controls into the expanders.
   BuildExpanders();
 }
@@ -84,6 +89,22 @@ void TAccountSocialForm::BuildAdTabs() {
   timers_->SetAdTabs(tabs);
   connect(tabs, &QTabWidget::currentChanged, this,
           [this](int tab) { core::home::Swallowed([this, tab] { timers_->AdTabChanged(tab); }); });
+}
+
+void TAccountSocialForm::FitColumns() {
+  if (!messenger_) return;
+  const bool narrow = width() < kRoomyWidth;
+  ui_->PanelHistorySupport->setVisible(!narrow);
+  if (narrow && messenger_->PanelSlidIn()) messenger_->MessengerSlideOut();
+}
+
+void TAccountSocialForm::FitPageColumn() {
+  auto* columns = qobject_cast<QBoxLayout*>(ui_->ScrollBoxForm->widget()->layout());
+  if (!columns) return;
+  const bool sideBySide =
+      ui_->ScrollBoxForm->width() >= ui_->PanelLeft->maximumWidth() + kFeedWidth;
+  const auto direction = sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+  if (columns->direction() != direction) columns->setDirection(direction);
 }
 
 bool TAccountSocialForm::MessengerContactsLoaded() const {

@@ -101,9 +101,8 @@ void TAccountSocialForm::BBackToActivitiesClick() {
   const int kept = single->property("TagFloat").toInt();
   ui_->ScrollBoxForm->verticalScrollBar()->setValue(kept);
   // Once the feed is laid out again its height allows the kept position.
-  QTimer::singleShot(0, this, [this, kept] {
-    ui_->ScrollBoxForm->verticalScrollBar()->setValue(kept);
-  });
+  QTimer::singleShot(0, this,
+                     [this, kept] { ui_->ScrollBoxForm->verticalScrollBar()->setValue(kept); });
   ActivityID = 0;
   PreviewImageIDOnly = 0;
   bool feedItem = false;

@@ -233,6 +233,9 @@ class TAccountSocialForm final : public QWidget,
   // The page's timers, composer, messenger panel and ad tabs.
   void BuildChrome();
   void BuildAdTabs();
+  // A narrow window keeps the page's column whole: the side columns fold.
+  void FitColumns();
+  void FitPageColumn();
 
   // Navigation, search, invitation, online text, own pictures.
   void ConnectNavigation();
@@ -289,7 +292,6 @@ class TAccountSocialForm final : public QWidget,
   std::map<QWidget*, std::unique_ptr<core::windows::TBusyState>> busy_;
   std::map<TReleaseStep, std::function<void()>> releaseSteps_;
   QTimer Timer1;
-  QTimer TimerActivityAlert;
   QTimer TimerPhotosLoad;
   QTimer TimerVideosLoad;
   QTimer TimerGroupsLoad;

@@ -38,8 +38,7 @@ void TAccountSocialForm::LoadSocialPage(const core::neighbours::TSocialPageTarge
     PreviewImageIDOnly = target.PreviewImageIDOnly;
     SocialPageIndexReload = 0;
     CloseOpenWindows();
-    TimerActivityAlert.stop();
-    ui_->PanelNewActivityAlert->hide();
+    HideNewActivitiesAlert();
     if (!PreviewOnly) ActionActivityPreviewClose();
     if (SingleActivityShortcut()) return;
     if (layoutForm_ && layoutForm_->isVisible()) layoutForm_->hide();

@@ -557,6 +557,7 @@ void TPageMessengerPanel::SlidePanel(bool in) {
   panel_->PanelMessengerStatus->setVisible(in);
   panel_->VertScrollBoxRight->setVisible(in);
   QFrame* panel = form_.Form().PanelMessengerTchatContacts;
+  // Out, only its tab keeps room: the page's column takes the rest.
   panel->setMaximumWidth(in ? kPanelWidth : panel_->PanelMessengerShow->sizeHint().width() + 8);
   panel->update();
 }

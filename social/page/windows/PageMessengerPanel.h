@@ -65,6 +65,7 @@ class TPageMessengerPanel final : public QObject {
   void MessengerHide();
   void AdsLeftHide();
   void AdsLeftToggle();
+  void MessengerSlideOut() { SlidePanel(false); }
   bool PanelShown() const;
   bool PanelSlidIn() const { return slidIn_; }
   bool AdsLeftSlidIn() const { return adsLeftSlidIn_; }

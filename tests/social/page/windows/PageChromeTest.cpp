@@ -506,6 +506,26 @@ TEST_F(PageChromeTest, ExpandersFoldToTheirTitleAndTheAdsTabSlidesTheLeftPanel) 
   EXPECT_FALSE(Ui().PanelAdsLeft->isVisible());
 }
 
+TEST_F(PageChromeTest, ANarrowWindowFoldsTheSideColumnsAndStacksThePageColumn) {
+  OpenPage(kOwnAccount);
+  auto* columns = qobject_cast<QBoxLayout*>(Ui().ScrollBoxForm->widget()->layout());
+  ASSERT_NE(columns, nullptr);
+  Form().resize(1600, 900);
+  Settle();
+  if (!Messenger().PanelSlidIn()) Messenger().TextShowChatClick();
+  Settle();
+  EXPECT_TRUE(Ui().PanelHistorySupport->isVisible());
+  EXPECT_EQ(columns->direction(), QBoxLayout::LeftToRight);
+
+  Form().resize(800, 700);
+  Settle();
+  EXPECT_FALSE(Ui().PanelHistorySupport->isVisible());
+  EXPECT_FALSE(Messenger().PanelSlidIn());
+  EXPECT_EQ(columns->direction(), QBoxLayout::TopToBottom);
+  // The left column's panels fit beside nothing but the scroll bar.
+  EXPECT_GE(Ui().ScrollBoxForm->viewport()->width(), Ui().PanelLeft->width());
+}
+
 class MessengerChromeTest : public PageChromeTest {
  protected:
   void LoadContacts() {
