@@ -145,6 +145,24 @@ zr::wallet::TSignInHook NewAccountSignIn(const zr::core::startup::TStartup& star
 
 // A "Config.ini" moved aside at start is told once the windows run.
 // The start-up windows the social page borrows from, found when needed.
+// What the notification centre reads of the social page and asks of it.
+zr::social::relations::TNotificationsContext NotificationPageHooks() {
+  using zr::social::feed::CreatedSocialPage;
+  zr::social::relations::TNotificationsContext page;
+  page.MessengerContactsLoaded = [] {
+    const auto* social = CreatedSocialPage();
+    return social && social->MessengerContactsLoaded();
+  };
+  page.MessengerContactIDs = [] {
+    const auto* social = CreatedSocialPage();
+    return social ? social->MessengerContactIDs() : QStringList();
+  };
+  page.ReloadPageRelations = [] {
+    if (auto* social = CreatedSocialPage()) social->ReloadMessengerAndRelations();
+  };
+  return page;
+}
+
 zr::social::page::TSocialPageContext SocialPageContext(const zr::core::startup::TStartup& startup) {
   using zr::core::startup::TWindowId;
   zr::social::page::TSocialPageContext context;
@@ -194,7 +212,7 @@ int main(int argc, char** argv) {
   RegisterSharedDialogs(windows);
   zr::core::signin::RegisterSignInWindows(windows, {}, &zr::core::home::ShowAboutZR);
   zr::core::home::RegisterHomeWindows(windows);
-  zr::social::relations::RegisterNotificationWindows(windows);
+  zr::social::relations::RegisterNotificationWindows(windows, NotificationPageHooks());
   zr::builtins::InstallBuiltinFrame();
   zr::payments::RegisterPaymentServices();
   zr::runtime::RegisterRuntimeLayer(windows);

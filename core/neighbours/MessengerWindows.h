@@ -13,6 +13,8 @@ class IMessengerWindows {
   virtual bool MailboxCreated() const = 0;
   // TZRMailsBox.ActionInit: rows freed, polling stopped.
   virtual void MailboxActionInit() = 0;
+  // TZRMailsBox shown modally, made on first use.
+  virtual void ShowMailbox() {}
   // A new chat window (TZRMessage) on the contact, through the session's
   // chat-window list; CallMode 0 is a discussion.
   virtual void ZRSendMessage(qint64 ContactUserID, const QString& ContactName, bool CreateOnly,

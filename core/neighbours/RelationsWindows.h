@@ -4,7 +4,10 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "core/records/ReferenceLists.h"
+
 class QObject;
+class QPixmap;
 
 namespace zr::core::neighbours {
 
@@ -13,6 +16,9 @@ class IPresenceAlertWindow {
  public:
   virtual ~IPresenceAlertWindow() = default;
   virtual void OpenOffScreen() = 0;
+  // A relation's presence or message toast (TZRUserConnectionAlert.AddConnectionAlert).
+  virtual void AddConnectionAlert(const TZRUserHeader& /*ZRUserHeader*/, bool /*UserStatus*/,
+                                  int /*AlertType*/, const QPixmap* /*StatusImage*/ = nullptr) {}
 };
 
 class IRelationsWindows : public IPresenceAlertWindow {

@@ -1,13 +1,9 @@
-// The next page is asked while less than two view heights of content lie
-// below the top of the view; three empty pages stop it until the user
-// scrolls back that far.
+// The own activity of a new-activities reply and the lift of a newer item.
 #include "social/feed/FeedPaging.h"
 
 namespace zr::social::feed {
 namespace {
 
-constexpr int kMinimumPage = 4;
-constexpr int kEmptyPagesToStop = 3;
 constexpr int kAboveOlder = 12;
 
 qint64 Id(const QStringList& column, int row) {
@@ -15,19 +11,6 @@ qint64 Id(const QStringList& column, int row) {
 }
 
 }  // namespace
-
-TScrollAction ScrollRule(const TScrollView& view, TPagingState& state) {
-  if (view.Suspended) return TScrollAction::None;
-  if (view.ContentHeight - view.ScrollPosition < 2 * view.ViewHeight) {
-    if (!state.ScrollReload || state.NBActivities < kMinimumPage) return TScrollAction::None;
-    state.ScrollReload = false;
-    return TScrollAction::LoadMore;
-  }
-  if (state.ScrollReloadEmpty < kEmptyPagesToStop) return TScrollAction::None;
-  state.ScrollReloadEmpty = 0;
-  state.ScrollReload = true;
-  return TScrollAction::Rearm;
-}
 
 std::optional<int> FindOwnActivity(const TActivityColumns& columns, int rows, qint64 viewerUserID,
                                    bool ownPage, qint64 pageUserID) {

@@ -1,6 +1,5 @@
-// The feed's paging by scrolling, the search of a new-activities reply for
-// the viewer's own activity, and the walk that lifts a newer item above the
-// older ones.
+// The search of a new-activities reply for the viewer's own activity, and
+// the walk that lifts a newer item above the older ones.
 #pragma once
 
 #include <QtGlobal>
@@ -10,27 +9,6 @@
 #include "social/feed/ActivityColumns.h"
 
 namespace zr::social::feed {
-
-struct TScrollView {
-  int ContentHeight = 0;
-  int ScrollPosition = 0;
-  int ViewHeight = 0;
-  // The scroll box's tag is -1 while a page's items are built.
-  bool Suspended = false;
-};
-
-struct TPagingState {
-  bool ScrollReload = true;
-  int ScrollReloadEmpty = 0;
-  // Activities of the last page.
-  int NBActivities = 0;
-};
-
-enum class TScrollAction { None, LoadMore, Rearm };
-
-// LoadMore sets ScrollReload false; Rearm resets the empty-page count and
-// sets ScrollReload true.
-TScrollAction ScrollRule(const TScrollView& view, TPagingState& state);
 
 // The first row by the viewer (slot 4) that, off the own page, was posted on
 // the page shown (slot 45).

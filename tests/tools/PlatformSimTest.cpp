@@ -31,6 +31,25 @@ zr::http::HttpPostResult Post(const QString& hostPort, const char* path, const Q
   return zr::http::HttpPost(request);
 }
 
+TEST(PlatformSim, DemoDatesMoveTogetherUpToToday) {
+  CommandTable table;
+  CommandRule page;
+  page.reply = {"2", "", "15/03/2024 09:50:00`14/03/2024 08:00:00`", "31/02/2024`x15/03/2024"};
+  CommandRule later;
+  later.reply = {"1", "", "16/03/2024 10:00:00`"};
+  table["FEED"] = {page, later};
+  CommandRule other;
+  other.reply = {"15/03/2024"};
+  table["OTHER"] = {other};
+  DateRepliesUpTo(table, "FEED", QDate(2026, 12, 14));
+  EXPECT_EQ(
+      table["FEED"][0].reply,
+      (QStringList{"2", "", "13/12/2026 09:50:00`12/12/2026 08:00:00`", "31/02/2024`x15/03/2024"}));
+  EXPECT_EQ(table["FEED"][1].reply, (QStringList{"1", "", "14/12/2026 10:00:00`"}));
+  EXPECT_EQ(table["OTHER"][0].reply, QStringList{"15/03/2024"});
+  DateRepliesUpTo(table, "MISSING", QDate(2026, 12, 14));
+}
+
 TEST(CommandRules, FirstMatchingRuleWinsAndMissingSlotsNeverMatch) {
   QString error;
   const auto table = ParseCommandTable(R"({"commands": {"CMD": [

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include "tools/platform-sim/SimFail.h"
 
@@ -119,6 +120,37 @@ std::optional<QStringList> FindReply(const std::vector<CommandRule>& rules,
     return rule.reply;
   }
   return std::nullopt;
+}
+
+void DateRepliesUpTo(CommandTable& table, const QString& command, const QDate& today) {
+  const auto it = table.find(command);
+  if (it == table.end()) return;
+  static const QRegularExpression kDate(QStringLiteral("\\b(\\d{2}/\\d{2}/\\d{4})\\b"));
+  const auto dateOf = [](const QString& text) {
+    return QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));
+  };
+  QDate latest;
+  for (const CommandRule& rule : *it)
+    for (const QString& slot : rule.reply)
+      for (const auto& match : kDate.globalMatch(slot)) {
+        const QDate date = dateOf(match.captured(1));
+        if (date.isValid() && (!latest.isValid() || date > latest)) latest = date;
+      }
+  if (!latest.isValid()) return;
+  const qint64 shift = latest.daysTo(today);
+  for (CommandRule& rule : *it)
+    for (QString& slot : rule.reply) {
+      QString moved;
+      qsizetype from = 0;
+      for (const auto& match : kDate.globalMatch(slot)) {
+        const QDate date = dateOf(match.captured(1));
+        if (!date.isValid()) continue;
+        moved += slot.mid(from, match.capturedStart(1) - from);
+        moved += date.addDays(shift).toString(QStringLiteral("dd/MM/yyyy"));
+        from = match.capturedEnd(1);
+      }
+      if (from > 0) slot = moved + slot.mid(from);
+    }
 }
 
 }  // namespace zr::sim

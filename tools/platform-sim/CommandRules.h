@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDate>
 #include <QHash>
 #include <QJsonObject>
 #include <QString>
@@ -45,5 +46,9 @@ std::optional<CommandTable> LoadCommandTable(const QString& path, QString* error
 // used up (counting the use); none when no rule does. Callers serialise calls.
 std::optional<QStringList> FindReply(const std::vector<CommandRule>& rules,
                                      const QStringList& slotList);
+
+// Every dd/MM/yyyy date in the replies of `command` moved by the days from
+// the latest of them to `today`, so a demo feed reads as recent.
+void DateRepliesUpTo(CommandTable& table, const QString& command, const QDate& today);
 
 }  // namespace zr::sim

@@ -73,6 +73,9 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  // The client checks the current month for new activities: the demo feed ends today.
+  zr::sim::DateRepliesUpTo(*commands, QStringLiteral("ZR_SOCIAL_ACTIVITIES_LIST"),
+                           QDate::currentDate());
   zr::sim::PlatformSim sim(config);
   sim.SetCommands(std::move(*commands));
   auto scripts = zr::sim::LoadScriptServerData(parser.value(dataOption), &error);

@@ -240,6 +240,10 @@ bool TNeighbourStandIns::LoadMembers(qint64 AccountID, qint64 UserID, qint16 Ope
   return false;
 }
 
+void TNeighbourStandIns::ShowMailbox() {
+  ShowModal(QStringLiteral("TZRMailsBox"));
+}
+
 void TNeighbourStandIns::ZRSendMessage(qint64 ContactUserID, const QString& ContactName,
                                        bool CreateOnly, int) {
   if (!CreateOnly)

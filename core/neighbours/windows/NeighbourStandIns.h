@@ -71,6 +71,7 @@ class TNeighbourStandIns final : public IRuntimeWindows,
 
   bool MailboxCreated() const override { return false; }
   void MailboxActionInit() override {}
+  void ShowMailbox() override;
   void ZRSendMessage(qint64 ContactUserID, const QString& ContactName, bool CreateOnly,
                      int CallMode) override;
 

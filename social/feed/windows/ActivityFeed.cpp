@@ -6,7 +6,6 @@
 
 #include <QPointer>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
 #include <vector>
@@ -117,7 +116,6 @@ void TActivityFeed::LoadActivitiesList(int, int) {
   OnPage(page_, [&](TAccountSocialForm* form) {
     core::windows::TBusyState& busy = form->Busy(form->Form().ImageLoading);
     if (busy.Busy()) return;
-    HookScroll(*form);
     if (form->ActivityID == 0) {
       ReleaseItems(*form);
       if (form->AccountID == core::Login().Identity.Get().AccountID)
@@ -382,29 +380,6 @@ void TActivityFeed::RestackFeed(TAccountSocialForm& form) {
   }
   panel->setMinimumHeight(y + kPanelSpare);
   panel->resize(panel->width(), y + kPanelSpare);
-}
-
-void TActivityFeed::HookScroll(TAccountSocialForm& form) {
-  QScrollBar* bar = form.Form().ScrollBoxForm->verticalScrollBar();
-  if (hooked_ == bar) return;
-  hooked_ = bar;
-  QObject::connect(bar, &QScrollBar::valueChanged, &form, [weak = weak_from_this()] {
-    if (const auto self = weak.lock()) self->ScrollBoxFormPainting();
-  });
-}
-
-void TActivityFeed::ScrollBoxFormPainting() {
-  OnPage(page_, [&](TAccountSocialForm* form) {
-    QScrollArea* box = form->Form().ScrollBoxForm;
-    const TScrollView view{box->widget() ? box->widget()->height() : 0,
-                           box->verticalScrollBar()->value(), box->viewport()->height(),
-                           box->property("tag").toInt() == -1};
-    TPagingState state{form->ScrollReload, form->ScrollReloadEmpty, form->Session().NBActivities};
-    const TScrollAction action = ScrollRule(view, state);
-    form->ScrollReload = state.ScrollReload;
-    form->ScrollReloadEmpty = state.ScrollReloadEmpty;
-    if (action == TScrollAction::LoadMore) LoadActivitiesListMore();
-  });
 }
 
 }  // namespace zr::social::feed

@@ -49,9 +49,6 @@ class TActivityFeed final : public page::IFeedActions,
   void PostPublishLinkInfos(const QString& address) override;
   void CompleteMediaUpload() override;
 
-  // The paging step of the page's scroll handler.
-  void ScrollBoxFormPainting();
-
   std::unique_ptr<apps::neighbours::IActivityFeedItem> CreateItem(QWidget* ParentLayer,
                                                                   bool ShowComments,
                                                                   bool DisplayImage,
@@ -70,7 +67,6 @@ class TActivityFeed final : public page::IFeedActions,
   void ItemFilled(int DisplayIndex);
   void BatchDone(page::TAccountSocialForm& form);
   void RestackFeed(page::TAccountSocialForm& form);
-  void HookScroll(page::TAccountSocialForm& form);
 
   TPageOf page_;
   TClock clock_;
@@ -82,7 +78,6 @@ class TActivityFeed final : public page::IFeedActions,
   bool resizeQueued_ = false;
   // Bumped by a full load: a page asked before it is dropped.
   int generation_ = 0;
-  QPointer<QWidget> hooked_;
 };
 
 }  // namespace zr::social::feed

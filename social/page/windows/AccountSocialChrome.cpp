@@ -1,5 +1,6 @@
 // The page's chrome: its timers, composer, messenger panel and ad tabs, and
 // the scroll handlers that drive them.
+#include <QAction>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -8,6 +9,7 @@
 #include "core/home/windows/Swallowed.h"
 #include "social/page/panels/windows/SidePanels.h"
 #include "social/page/windows/AccountSocialForm.h"
+#include "social/page/windows/MessengerRows.h"
 #include "social/page/windows/PageClicks.h"
 #include "social/page/windows/PageMessengerPanel.h"
 #include "social/page/windows/PageTimers.h"
@@ -19,6 +21,10 @@ namespace zr::social::page {
 namespace {
 
 constexpr int kAdTabsWidth = 170;
+// Below this width the navigator steps aside and the messenger slides out;
+// the left column goes above the feed when they cannot stand side by side.
+constexpr int kRoomyWidth = 1024;
+constexpr int kFeedWidth = 440;
 
 struct TAdTab {
   const char* Item;
@@ -45,6 +51,10 @@ void TAccountSocialForm::BuildChrome() {
   ConnectNavigation();
   connect(ui_->ScrollBoxForm->verticalScrollBar(), &QScrollBar::valueChanged, this,
           [this](int position) { timers_->FeedScrolled(position); });
+  BuildFeedButtons();
+  ui_->ScrollBoxForm->installEventFilter(this);
+  // Last: the panels have put their controls into the expanders.
+  BuildExpanders();
 }
 
 // The right column's tabs: the business ads and the three suggestion lists.
@@ -81,8 +91,37 @@ void TAccountSocialForm::BuildAdTabs() {
           [this](int tab) { core::home::Swallowed([this, tab] { timers_->AdTabChanged(tab); }); });
 }
 
+void TAccountSocialForm::FitColumns() {
+  if (!messenger_) return;
+  const bool narrow = width() < kRoomyWidth;
+  ui_->PanelHistorySupport->setVisible(!narrow);
+  if (narrow && messenger_->PanelSlidIn()) messenger_->MessengerSlideOut();
+}
+
+void TAccountSocialForm::FitPageColumn() {
+  auto* columns = qobject_cast<QBoxLayout*>(ui_->ScrollBoxForm->widget()->layout());
+  if (!columns) return;
+  const bool sideBySide =
+      ui_->ScrollBoxForm->width() >= ui_->PanelLeft->maximumWidth() + kFeedWidth;
+  const auto direction = sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+  if (columns->direction() != direction) columns->setDirection(direction);
+}
+
 bool TAccountSocialForm::MessengerContactsLoaded() const {
   return messenger_ && messenger_->ContactsLoaded();
+}
+
+QStringList TAccountSocialForm::MessengerContactIDs() const {
+  QStringList ids;
+  if (messenger_)
+    for (const TMessengerContactRow* row : messenger_->ContactRows())
+      ids << QString::number(row->Record.ContactUserID);
+  return ids;
+}
+
+void TAccountSocialForm::ReloadMessengerAndRelations() {
+  if (messenger_) messenger_->ActionLoadMessengerContacts()->trigger();
+  ActionLoadRelations();
 }
 
 }  // namespace zr::social::page

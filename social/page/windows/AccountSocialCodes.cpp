@@ -5,6 +5,7 @@
 #include "core/login/Login.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/windows/AccountSocialForm.h"
+#include "social/page/windows/PageTimers.h"
 #include "ui_AccountSocialForm.h"
 
 namespace zr::social::page {
@@ -115,12 +116,12 @@ void TAccountSocialForm::CodeNewActivities(const TPageMessage& m) {
   const bool ownPage = AccountID == core::Login().Identity.Get().AccountID;
   if (session.NBActivitiesNEw >= 1 && session.LatestSelfActivity > 0 && ownPage) {
     ui_->PanelNewActivityAlert->show();
-    TimerActivityAlert.start();
+    timers_->ActivityAlert.SetEnabled(true);
   }
 }
 
 void TAccountSocialForm::HideNewActivitiesAlert() {
-  TimerActivityAlert.stop();
+  timers_->ActivityAlert.SetEnabled(false);
   ui_->PanelNewActivityAlert->hide();
 }
 

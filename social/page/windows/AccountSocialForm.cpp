@@ -64,7 +64,6 @@ void TAccountSocialForm::FormCreate() {
     for (QTimer* once :
          {&TimerPhotosLoad, &TimerVideosLoad, &TimerGroupsLoad, &TimerSubscribersLoad})
       once->setSingleShot(true);
-    TimerActivityAlert.setInterval(250);
     Timer1.setInterval(250);
     ConnectControls();
     ConnectMonths();
@@ -88,10 +87,6 @@ void TAccountSocialForm::ConnectControls() {
           &TAccountSocialForm::ActionLoadSubscriptions);
   connect(&Timer1, &QTimer::timeout, this, &TAccountSocialForm::Timer1Timer);
   ui_->PanelHistoryPos->installEventFilter(this);
-  connect(&TimerActivityAlert, &QTimer::timeout, this, [this] {
-    const bool lit = ui_->PanelNewActivityAlert->property("styleName") == "ZRPanelStyle8";
-    ui_->PanelNewActivityAlert->setProperty("styleName", lit ? "ZRPanelStyle9" : "ZRPanelStyle8");
-  });
 }
 
 void TAccountSocialForm::showEvent(QShowEvent* event) {
@@ -102,10 +97,16 @@ void TAccountSocialForm::showEvent(QShowEvent* event) {
 void TAccountSocialForm::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (layoutForm_) layoutForm_->setGeometry(rect());
+  Swallowed([this] { FitColumns(); });
 }
 
 // The position strip has no click of its own.
 bool TAccountSocialForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ui_->ScrollBoxForm && event->type() == QEvent::Resize)
+    Swallowed([this] { FitPageColumn(); });
+  if (watched == ui_->PanelActivitySingle &&
+      (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+    SingleActivityShown(event->type() == QEvent::Show);
   if (watched == ui_->PanelHistoryPos && event->type() == QEvent::MouseButtonRelease) {
     Swallowed([this] { PanelHistoryPosClick(); });
     return true;

@@ -147,6 +147,7 @@ class TAccountSocialForm final : public QWidget,
   QWidget* LayoutForm() const { return layoutForm_; }
   Ui::AccountSocialForm& Form() const { return *ui_; }
   const core::home::TPictureLoader& Pictures() const { return context_.Pictures; }
+  TPageClock& Clock() const { return *context_.Clock; }
   IPageMarket* Market() const { return context_.Market ? context_.Market() : nullptr; }
   panels::TSidePanels& Panels() { return *panels_; }
   TPageTimers& Timers() const { return *timers_; }
@@ -155,6 +156,10 @@ class TAccountSocialForm final : public QWidget,
   TPageClicks& Clicks() const { return *clicks_; }
   // ActionLoadMessengerContacts has shown its contacts once ("Loaded").
   bool MessengerContactsLoaded() const;
+  // The notification centre's side: the contact rows' users, and the reload
+  // after an accepted invitation.
+  QStringList MessengerContactIDs() const;
+  void ReloadMessengerAndRelations();
 
   qint64 AccountID = 0;
   QString AccountName;
@@ -228,6 +233,9 @@ class TAccountSocialForm final : public QWidget,
   // The page's timers, composer, messenger panel and ad tabs.
   void BuildChrome();
   void BuildAdTabs();
+  // A narrow window keeps the page's column whole: the side columns fold.
+  void FitColumns();
+  void FitPageColumn();
 
   // Navigation, search, invitation, online text, own pictures.
   void ConnectNavigation();
@@ -244,6 +252,13 @@ class TAccountSocialForm final : public QWidget,
   void BMessageClick();
   void OwnPictureClick(int itemType, bool change);
   void FindRelationsClick();
+
+  // Back from a single activity, "More" under the feed, the expanders.
+  void BuildFeedButtons();
+  void BuildExpanders();
+  void SingleActivityShown(bool shown);
+  void BBackToActivitiesClick();
+  void BLoadOlderClick();
 
   // The navigator's rows.
   void BuildHistory();
@@ -269,12 +284,14 @@ class TAccountSocialForm final : public QWidget,
   QPointer<QWidget> layoutForm_;
   QFrame* panelActivityPreviewSupport_ = nullptr;
   QScrollArea* scrollBoxActivityPreview_ = nullptr;
+  QWidget* backTop_ = nullptr;
+  QWidget* backBottom_ = nullptr;
+  QWidget* textMore_ = nullptr;
   std::array<QWidget*, 5> commonPictures_{};
   std::array<QWidget*, 12> monthPanels_{};
   std::map<QWidget*, std::unique_ptr<core::windows::TBusyState>> busy_;
   std::map<TReleaseStep, std::function<void()>> releaseSteps_;
   QTimer Timer1;
-  QTimer TimerActivityAlert;
   QTimer TimerPhotosLoad;
   QTimer TimerVideosLoad;
   QTimer TimerGroupsLoad;

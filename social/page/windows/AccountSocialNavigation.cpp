@@ -131,8 +131,7 @@ void TAccountSocialForm::TextNewActivitiesClick() {
     if (n.Feed) n.Feed->DisplayNewActivities();
     return;
   }
-  TimerActivityAlert.stop();
-  ui_->PanelNewActivityAlert->hide();
+  HideNewActivitiesAlert();
   TZRSession& session = Session();
   for (const QString& id : session.FieldsActivitiesNew[kNewActivityIdColumn])
     session.LatestSelfActivity = std::max(session.LatestSelfActivity, id.toLongLong());

@@ -1,6 +1,7 @@
 // Opening a page: from the history when it was opened before in this
 // session, else through its page-infos load; then the header and the panels.
 #include <QFrame>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -37,8 +38,7 @@ void TAccountSocialForm::LoadSocialPage(const core::neighbours::TSocialPageTarge
     PreviewImageIDOnly = target.PreviewImageIDOnly;
     SocialPageIndexReload = 0;
     CloseOpenWindows();
-    TimerActivityAlert.stop();
-    ui_->PanelNewActivityAlert->hide();
+    HideNewActivitiesAlert();
     if (!PreviewOnly) ActionActivityPreviewClose();
     if (SingleActivityShortcut()) return;
     if (layoutForm_ && layoutForm_->isVisible()) layoutForm_->hide();
@@ -81,7 +81,14 @@ void TAccountSocialForm::CloseOpenWindows() {
 // One activity asked while the page shows: only the feed reloads.
 bool TAccountSocialForm::SingleActivityShortcut() {
   if (ActivityID == 0 || !isVisible()) return false;
-  ScrollToTop(ui_->ScrollBoxForm);
+  // Kept for "Back", which returns there.
+  QAbstractScrollArea* box = PreviewOnly
+                                 ? static_cast<QAbstractScrollArea*>(scrollBoxActivityPreview_)
+                                 : ui_->ScrollBoxForm;
+  QObject* keeper =
+      PreviewOnly ? static_cast<QObject*>(scrollBoxActivityPreview_) : ui_->PanelActivitySingle;
+  keeper->setProperty("TagFloat", box->verticalScrollBar()->value());
+  ScrollToTop(box);
   ActionLoadActivitiesList();
   raise();
   return true;
@@ -234,6 +241,10 @@ void TAccountSocialForm::BuildActivityPreview() {
   scrollBoxActivityPreview_->setWidget(new QWidget(scrollBoxActivityPreview_));
   scrollBoxActivityPreview_->widget()->setLayout(new QVBoxLayout);
   scrollBoxActivityPreview_->setProperty("Tag", -1);
+  auto* close = new QPushButton(QStringLiteral("Close"), panelActivityPreviewSupport_);
+  close->setObjectName(QStringLiteral("BClosePreview"));
+  connect(close, &QPushButton::clicked, this, [this] { ActionActivityPreviewClose(); });
+  layout->addWidget(close, 0, Qt::AlignRight);
   layout->addWidget(scrollBoxActivityPreview_);
   panelActivityPreviewSupport_->hide();
 }

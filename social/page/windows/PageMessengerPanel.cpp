@@ -160,6 +160,7 @@ void TPageMessengerPanel::ConnectControls() {
   connect(contents_->BReloadMessengerContacts, &QPushButton::clicked, this,
           guarded([this] { ReloadClick(); }));
   clicks.On(contents_->TextNewChatGroup, [this] { NewChatGroupClick(); });
+  BuildAdsLeftTab();
   for (auto [expander, body] : {std::pair{contents_->ExpanderChatP2P, contents_->PanelSingleChats},
                                 std::pair{contents_->ExpanderChatGroup, contents_->PanelChatGroups},
                                 std::pair{contents_->ExpanderServices, contents_->PanelServices}})
@@ -485,11 +486,18 @@ void TPageMessengerPanel::RegisterCodes() {
 
 // The chat strip.
 
-void TPageMessengerPanel::OpenChat(qint64 ContactUserID, const QString& name) {
+void TPageMessengerPanel::OpenGroupChat(const panels::TGroupChatSelect& chat) {
+  SlidePanel(false);
+  form_.Timers().MsgAlert.SetEnabled(false);
+  OpenChat(chat.UserID, chat.ContactName, chat.OpenMode);
+  if (const auto& messenger = PageNeighbours().Messenger) messenger->ContactSelect(0, chat.UserID);
+}
+
+void TPageMessengerPanel::OpenChat(qint64 ContactUserID, const QString& name, int OpenMode) {
   for (TMessengerChatRow* slot : ChatSlots())
     if (slot->ID == ContactUserID) {
       slot->Layer()->show();
-      FlipActiveTchats(true, ContactUserID, 0);
+      FlipActiveTchats(true, ContactUserID, OpenMode);
       return;
     }
   TZRSession& session = form_.Session();
@@ -499,7 +507,7 @@ void TPageMessengerPanel::OpenChat(qint64 ContactUserID, const QString& name) {
   chatSlots_->insertWidget(chatSlots_->count() - 1, row->Layer());
   session.DataRepeaterMessengerTchat.push_back(std::move(row));
   ++session.ContactsTchatCount;
-  FlipActiveTchats(true, ContactUserID, 0);
+  FlipActiveTchats(true, ContactUserID, OpenMode);
 }
 
 void TPageMessengerPanel::FlipActiveTchats(bool RaiseReduice, qint64 UserID, int OpenMode) {
@@ -549,6 +557,7 @@ void TPageMessengerPanel::SlidePanel(bool in) {
   panel_->PanelMessengerStatus->setVisible(in);
   panel_->VertScrollBoxRight->setVisible(in);
   QFrame* panel = form_.Form().PanelMessengerTchatContacts;
+  // Out, only its tab keeps room: the page's column takes the rest.
   panel->setMaximumWidth(in ? kPanelWidth : panel_->PanelMessengerShow->sizeHint().width() + 8);
   panel->update();
 }
@@ -587,6 +596,21 @@ void TPageMessengerPanel::AdsLeftHide() {
 void TPageMessengerPanel::AdsLeftToggle() {
   adsLeftSlidIn_ = !adsLeftSlidIn_;
   form_.Form().PanelAdsLeft->setVisible(adsLeftSlidIn_);
+}
+
+// The left ads panel's tab stays at the window's edge while the panel is out.
+void TPageMessengerPanel::BuildAdsLeftTab() {
+  Ui::AccountSocialForm& ui = form_.Form();
+  auto* row = qobject_cast<QBoxLayout*>(ui.PanelBody->layout());
+  if (!row) return;
+  auto* tab = new QLabel(QStringLiteral("A\nd\ns"), ui.PanelBody);
+  tab->setObjectName(QStringLiteral("Text10"));
+  tab->setAlignment(Qt::AlignCenter);
+  tab->setFixedWidth(16);
+  tab->setCursor(Qt::PointingHandCursor);
+  tab->setStyleSheet(QStringLiteral("background-color: #3b5998; color: white; font-weight: bold;"));
+  row->insertWidget(0, tab, 0, Qt::AlignTop);
+  form_.Clicks().On(tab, [this] { AdsLeftToggle(); });
 }
 
 void TPageMessengerPanel::BlinkMessengerTab() {

@@ -11,6 +11,7 @@
 
 #include "social/page/MessengerRecords.h"
 #include "social/page/PageCodes.h"
+#include "social/page/panels/GroupPanel.h"
 
 class QAction;
 class QMenu;
@@ -52,7 +53,9 @@ class TPageMessengerPanel final : public QObject {
   bool ContactsLoaded() const;
 
   // The chat strip.
-  void OpenChat(qint64 ContactUserID, const QString& name);
+  void OpenChat(qint64 ContactUserID, const QString& name, int OpenMode = 0);
+  // A group row's chat: the panel slides out, the message alert stops.
+  void OpenGroupChat(const panels::TGroupChatSelect& chat);
   void FlipActiveTchats(bool RaiseReduice, qint64 UserID, int OpenMode);
   void SizeTchatClick();
   void CloseTchatClick();
@@ -62,6 +65,7 @@ class TPageMessengerPanel final : public QObject {
   void MessengerHide();
   void AdsLeftHide();
   void AdsLeftToggle();
+  void MessengerSlideOut() { SlidePanel(false); }
   bool PanelShown() const;
   bool PanelSlidIn() const { return slidIn_; }
   bool AdsLeftSlidIn() const { return adsLeftSlidIn_; }
@@ -97,6 +101,7 @@ class TPageMessengerPanel final : public QObject {
   void BuildControls();
   void BuildStatusMenu();
   void ConnectControls();
+  void BuildAdsLeftTab();
   void RegisterReleaseSteps();
   void SlidePanel(bool in);
   QPixmap StatusMark(int status) const;

@@ -55,6 +55,7 @@ TPageTimers::TPageTimers(TAccountSocialForm& form, TPageClock& clock)
       HideAdsLeft(clock, kSlideOutMs),
       HideAdsRight(clock, kSlideOutMs),
       ReleaseImagesTimer(clock, kReleaseMs),
+      ActivityAlert(clock, kBlinkMs),
       MsgAlert(clock, kBlinkMs),
       AlertsNotifR0(clock, kCircleBlinkMs),
       OpenPhone(clock, kOpenPhoneMs),
@@ -72,6 +73,14 @@ TPageTimers::TPageTimers(TAccountSocialForm& form, TPageClock& clock)
     Swallowed([this] { form_.MessengerPanel().MessengerHide(); });
   });
   ReleaseImagesTimer.SetOnTimer([this] { ReleaseImages(); });
+  ActivityAlert.SetOnTimer([this] {
+    Swallowed([this] {
+      QWidget* alert = form_.Form().PanelNewActivityAlert;
+      alert->raise();
+      const bool lit = alert->property("styleName") == "ZRPanelStyle8";
+      alert->setProperty("styleName", lit ? "ZRPanelStyle9" : "ZRPanelStyle8");
+    });
+  });
   MsgAlert.SetOnTimer(
       [this] { Swallowed([this] { form_.MessengerPanel().BlinkMessengerTab(); }); });
   AlertsNotifR0.SetOnTimer(

@@ -42,6 +42,7 @@ class TPageTimers final {
   TPageTimer HideAdsLeft;
   TPageTimer HideAdsRight;
   TPageTimer ReleaseImagesTimer;
+  TPageTimer ActivityAlert;
   TPageTimer MsgAlert;
   TPageTimer AlertsNotifR0;
   TPageTimer OpenPhone;

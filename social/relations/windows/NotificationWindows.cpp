@@ -61,8 +61,8 @@ notifications::INotificationPage* CentrePage() {
   return page.form_ ? &page : nullptr;
 }
 
-std::unique_ptr<QObject> MakeNotifications(core::startup::IStartupContext& context) {
-  TNotificationsContext centre;
+std::unique_ptr<QObject> MakeNotifications(core::startup::IStartupContext& context,
+                                           TNotificationsContext centre) {
   centre.UserPageBadges =
       Lookup<core::home::IUserPageBadges>(context, TWindowId::UserConnectedPage);
   centre.Page = &CentrePage;
@@ -123,8 +123,12 @@ class TCentreEntry final : public page::INotificationCentre {
 
 }  // namespace
 
-void RegisterNotificationWindows(core::startup::StartupWindows& windows) {
-  windows.Register(TWindowId::ZRNotifications, &MakeNotifications);
+void RegisterNotificationWindows(core::startup::StartupWindows& windows,
+                                 TNotificationsContext page) {
+  windows.Register(TWindowId::ZRNotifications,
+                   [page = std::move(page)](core::startup::IStartupContext& context) {
+                     return MakeNotifications(context, page);
+                   });
   windows.Register(TWindowId::ZRIcon, &MakeIcon);
 }
 

@@ -10,6 +10,7 @@
 #include "core/records/ReferenceLists.h"
 #include "core/startup/StartupWindows.h"
 #include "social/page/neighbours/RelationsServices.h"
+#include "social/relations/notifications/windows/ZRNotifications.h"
 
 class QPixmap;
 
@@ -19,7 +20,9 @@ class TZRIcon;
 class TZRNotifications;
 class TZRUserConnectionAlert;
 
-void RegisterNotificationWindows(core::startup::StartupWindows& windows);
+// `page` holds what the centre reads of the social page and asks of it.
+void RegisterNotificationWindows(core::startup::StartupWindows& windows,
+                                 TNotificationsContext page = {});
 
 // The relations entries the icon and the alerts answer; every other entry
 // goes to `next` (the relations windows or their stand-in).
@@ -39,7 +42,7 @@ class TNotificationRelations final : public core::neighbours::IRelationsWindows 
 
   // The social page's and the chats' toasts.
   void AddConnectionAlert(const core::TZRUserHeader& ZRUserHeader, bool UserStatus, int AlertType,
-                          const QPixmap* StatusImage = nullptr);
+                          const QPixmap* StatusImage = nullptr) override;
   // Made on first use.
   TZRUserConnectionAlert& ConnectionAlert();
 

@@ -1,6 +1,7 @@
 // The relations windows behind core's entries.
 #include "social/relations/windows/RelationsWindows.h"
 
+#include "core/neighbours/Neighbours.h"
 #include "social/relations/upload/windows/MediaCapture.h"
 #include "social/relations/windows/AccountPhotosGroupImages.h"
 #include "social/relations/windows/NewSocialGroup.h"
@@ -138,7 +139,11 @@ bool TRelationsPageServices::NewGroup(int GroupType, bool TypeEnabled) {
 
 void TRelationsPageServices::AddConnectionAlert(const core::TZRUserHeader& header, bool UserStatus,
                                                 int AlertType, const QPixmap& StatusImage) {
-  if (next_) next_->AddConnectionAlert(header, UserStatus, AlertType, StatusImage);
+  // The toasts are the program's, reached through the core's relations entries.
+  if (const auto& relations = core::neighbours::Neighbours().Relations)
+    relations->AddConnectionAlert(header, UserStatus, AlertType, &StatusImage);
+  else if (next_)
+    next_->AddConnectionAlert(header, UserStatus, AlertType, StatusImage);
 }
 
 bool TRelationsPageServices::LoadGroupMembers(qint64 GroupID) {

@@ -1,5 +1,5 @@
-// Paging by scrolling, the viewer's own new activity and the lift of a
-// newer item above the older ones.
+// The viewer's own new activity and the lift of a newer item above the
+// older ones.
 #include <gtest/gtest.h>
 
 #include "social/feed/FeedPaging.h"
@@ -7,44 +7,6 @@
 
 namespace zr::social::feed {
 namespace {
-
-TEST(FeedPaging, TheScrollRuleAsksMoreRearmsOrWaits) {
-  struct Case {
-    const char* name;
-    TScrollView view;
-    TPagingState before;
-    TScrollAction action;
-    TPagingState after;
-  };
-  const TScrollView nearEnd{3000, 1700, 700, false};   // 1300 below < 1400
-  const TScrollView farAbove{3000, 1500, 700, false};  // 1500 below
-  const std::vector<Case> cases = {
-      {"near the end of a full page",
-       nearEnd,
-       {true, 0, 4},
-       TScrollAction::LoadMore,
-       {false, 0, 4}},
-      {"a short page ends the paging", nearEnd, {true, 0, 3}, TScrollAction::None, {true, 0, 3}},
-      {"a page on its way", nearEnd, {false, 0, 30}, TScrollAction::None, {false, 0, 30}},
-      {"suspended while items build",
-       {3000, 1700, 700, true},
-       {true, 0, 4},
-       TScrollAction::None,
-       {true, 0, 4}},
-      {"three empty pages, scrolled back",
-       farAbove,
-       {false, 3, 0},
-       TScrollAction::Rearm,
-       {true, 0, 0}},
-      {"two empty pages, scrolled back", farAbove, {true, 2, 0}, TScrollAction::None, {true, 2, 0}},
-  };
-  for (const Case& c : cases) {
-    TPagingState state = c.before;
-    EXPECT_EQ(ScrollRule(c.view, state), c.action) << c.name;
-    EXPECT_EQ(state.ScrollReload, c.after.ScrollReload) << c.name;
-    EXPECT_EQ(state.ScrollReloadEmpty, c.after.ScrollReloadEmpty) << c.name;
-  }
-}
 
 TEST(FeedPaging, TheOwnActivityOnTheOwnPageOrPostedOnThePageShown) {
   const TActivityColumns columns = fixtures::ActivityColumnsOfRows({

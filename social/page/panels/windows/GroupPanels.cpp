@@ -19,6 +19,7 @@
 #include "social/page/panels/windows/GroupRows.h"
 #include "social/page/panels/windows/SidePanels.h"
 #include "social/page/windows/AccountSocialForm.h"
+#include "social/page/windows/PageMessengerPanel.h"
 #include "ui_AccountSocialForm.h"
 
 namespace zr::social::page::panels {
@@ -188,6 +189,9 @@ int TSidePanels::DisPlayGroups() {
       row->BModifyClick = [this](TDataRepeaterGroupItem& item) {
         const auto& relations = PageNeighbours().Relations;
         if (relations && relations->LoadGroupInfos(item.GroupID())) form_.ActionLoadGroupsList();
+      };
+      row->OpenGroupChat = [this](const TGroupChatSelect& chat) {
+        form_.MessengerPanel().OpenGroupChat(chat);
       };
       groupsList_->layout()->addWidget(row.get());
       row->show();

@@ -63,17 +63,17 @@ void TSidePanels::BuildAds() {
   adsLeft_.Indicator->hide();
   ui.PanelAdsLeft->layout()->addWidget(left);
   ui.PanelAdsLeft->hide();
-  adsRight_.TimerRotate.setInterval(kRotateRightMs);
-  adsLeft_.TimerRotate.setInterval(kRotateLeftMs);
-  connect(&adsRight_.TimerRotate, &QTimer::timeout, this, &TSidePanels::ActionLoadAdsPhotos);
-  connect(&adsLeft_.TimerRotate, &QTimer::timeout, this, &TSidePanels::ActionLoadAdsPhotosLeft);
+  adsRight_.TimerRotate = std::make_unique<TPageTimer>(form_.Clock(), kRotateRightMs,
+                                                       [this] { ActionLoadAdsPhotos(); });
+  adsLeft_.TimerRotate = std::make_unique<TPageTimer>(form_.Clock(), kRotateLeftMs,
+                                                      [this] { ActionLoadAdsPhotosLeft(); });
 }
 
 void TSidePanels::ActionGetAds() {
   core::home::Swallowed([this] {
     if (form_.Busy(adsRight_.Indicator).Busy()) return;
     FollowSession(adsRight_);
-    adsRight_.TimerRotate.stop();
+    adsRight_.TimerRotate->SetEnabled(false);
     form_.ActionGetAds(adsRight_.Rotation.DownloadedForRequest());
   });
 }
@@ -125,7 +125,7 @@ void TSidePanels::ShowAds(TAdsColumn& column, bool left) {
     }
   }
   LoadAdsPictures(column, display.Asks, left ? kLeftThumbnail : kRightThumbnail);
-  column.TimerRotate.start();
+  column.TimerRotate->Restart();
 }
 
 void TSidePanels::ActionLoadAdsPhotos() {
@@ -138,9 +138,9 @@ void TSidePanels::ActionLoadAdsPhotosLeft() {
 
 void TSidePanels::StepAds(TAdsColumn& column, int thumbnail) {
   if (!form_.isVisible()) return;
-  column.TimerRotate.stop();
+  column.TimerRotate->SetEnabled(false);
   core::home::Swallowed([&] { LoadAdsPictures(column, column.Rotation.Step(), thumbnail); });
-  column.TimerRotate.start();
+  column.TimerRotate->SetEnabled(true);
 }
 
 void TSidePanels::LoadAdsPictures(TAdsColumn& column, const std::vector<TAdsPictureAsk>& asks,
@@ -175,7 +175,7 @@ void TSidePanels::RegisterAdsCodes() {
   // A failed load keeps the rows; they go on turning until the next one.
   d.OnFailure(QString::number(kCodeAds), [this](const TPageMessage&) {
     form_.Busy(adsRight_.Indicator).EndAll();
-    adsRight_.TimerRotate.start();
+    adsRight_.TimerRotate->Restart();
   });
   d.OnFailure(QString::number(kCodeAdsLeft),
               [this](const TPageMessage&) { form_.Busy(adsLeft_.Indicator).EndAll(); });

@@ -7,13 +7,13 @@
 #include <QLineEdit>
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 #include <array>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "market/ads/AdsRotation.h"
+#include "social/page/PageClock.h"
 #include "social/page/PageCodes.h"
 #include "social/page/panels/GroupPanel.h"
 #include "social/page/panels/PanelTiles.h"
@@ -66,7 +66,8 @@ struct TAdsColumn {
   QLabel* Indicator = nullptr;
   market::ads::TAdsRotation Rotation;
   std::vector<QPointer<market::ads::TDataRepeaterAds>> Widgets;
-  QTimer TimerRotate;
+  // TimerAdsPhotosRotate (right) or TimerAdsPhotosRotateLeft, on the page's clock.
+  std::unique_ptr<TPageTimer> TimerRotate;
   const TZRSession* Session = nullptr;  // the sign-in the rows belong to
 };
 
@@ -100,7 +101,7 @@ class TSidePanels final : public QObject {
   const TAdsColumn& AdsRight() const { return adsRight_; }
   const TAdsColumn& AdsLeft() const { return adsLeft_; }
   // The right column's picture rotation, stopped while its ads reload.
-  void StopAdsRotation() { adsRight_.TimerRotate.stop(); }
+  void StopAdsRotation() { adsRight_.TimerRotate->SetEnabled(false); }
 
   const TTilePanelControls& Controls(TTilePanel panel) const { return tiles_.at(panel); }
   const TGroupHeaderControls& Header() const { return header_; }

@@ -115,9 +115,17 @@ void TDataRepeaterContacts::Answered() {
   ui_->BAction->hide();
 }
 
-void TDataRepeaterContacts::Handled() {
+void TDataRepeaterContacts::HideRow() {
   hide();
   Tag = -1;
+}
+
+void TDataRepeaterContacts::ShowAction() {
+  ui_->BAction->show();
+}
+
+void TDataRepeaterContacts::Handled() {
+  HideRow();
   if (handlers_.Accepted) handlers_.Accepted();
 }
 

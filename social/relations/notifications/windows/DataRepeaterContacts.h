@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "social/relations/notifications/InvitationAnswers.h"
 #include "social/relations/notifications/NotificationColumns.h"
 
 namespace Ui {
@@ -24,7 +25,7 @@ struct TInvitationHandlers {
   std::function<void()> Accepted;
 };
 
-class TDataRepeaterContacts final : public QFrame {
+class TDataRepeaterContacts final : public QFrame, public IInvitationRow {
   Q_OBJECT
 
  public:
@@ -42,6 +43,10 @@ class TDataRepeaterContacts final : public QFrame {
   void ActionRefused();
   void Answered();
   bool Pending() const;
+  // The centre's answers to a message about this row.
+  void StopPending() override { SetPending(false); }
+  void HideRow() override;
+  void ShowAction() override;
 
   int Index = 0;
   // The row's Tag: -1 once its request was handled.

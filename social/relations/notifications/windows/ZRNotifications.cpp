@@ -8,6 +8,7 @@
 
 #include "core/home/windows/Swallowed.h"
 #include "core/login/Login.h"
+#include "core/neighbours/Neighbours.h"
 #include "core/windows/CalloutRectangle.h"
 #include "core/windows/StyleNames.h"
 #include "core/windows/logic/SystemAlert.h"
@@ -56,6 +57,10 @@ TZRNotifications::TZRNotifications(TNotificationsContext context, QWidget* paren
       context_(std::move(context)) {
   ui_->setupUi(this);
   setObjectName(QStringLiteral("ZRNotifications"));
+  InvitationRow = [this](int Row) -> IInvitationRow* {
+    return Row >= 0 && std::size_t(Row) < ContactRows.size() ? ContactRows[std::size_t(Row)].data()
+                                                             : nullptr;
+  };
   using core::windows::ApplyStyleName;
   ApplyStyleName(ui_->Panel1, QStringLiteral("ZRPanelStyle0"));
   ApplyStyleName(ui_->PanelFormSupport, QStringLiteral("ZRPanelStyle22"));
@@ -90,6 +95,12 @@ TZRNotifications::TZRNotifications(TNotificationsContext context, QWidget* paren
           &TZRNotifications::TimerActivityPreviewTimer);
   connect(ui_->BMoreAlerts, &QPushButton::clicked, this, &TZRNotifications::ActionMoreAlerts);
   connect(ui_->BClose, &QPushButton::clicked, callout_, &QWidget::hide);
+  connect(ui_->BInbox, &QPushButton::clicked, this, [] {
+    core::home::Swallowed([] {
+      if (const auto& messenger = core::neighbours::Neighbours().Messenger)
+        messenger->ShowMailbox();
+    });
+  });
 }
 
 TZRNotifications::~TZRNotifications() {
@@ -232,6 +243,7 @@ void TZRNotifications::ShowCallout(TFlow flow) {
   const int arrow = icon->mapTo(host, QPoint(icon->width() / 2, 0)).x() - x;
   callout_->SetPointer(false, std::clamp(arrow, 8, width - 8));
   callout_->setGeometry(x, below.y(), width, height);
+  ui_->BInbox->setVisible(flow == TFlow::Chats);
   callout_->show();
   bar->raise();
   callout_->raise();

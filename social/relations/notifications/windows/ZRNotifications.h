@@ -22,6 +22,7 @@
 #include "social/page/neighbours/RelationsServices.h"
 #include "social/relations/notifications/BadgeRules.h"
 #include "social/relations/notifications/CountGate.h"
+#include "social/relations/notifications/InvitationAnswers.h"
 #include "social/relations/notifications/NotificationLook.h"
 #include "social/relations/notifications/NotificationRequests.h"
 #include "social/relations/notifications/NotificationRouting.h"
@@ -49,6 +50,8 @@ struct TNotificationsContext {
   std::function<bool()> MessengerContactsLoaded;
   // The ContactUserIDs of the social page's messenger contact rows.
   std::function<QStringList()> MessengerContactIDs;
+  // The social page's ActionLoadMessengerContacts and ActionLoadRelations.
+  std::function<void()> ReloadPageRelations;
   // Milliseconds of a steady clock; injectable for the count throttle.
   std::function<qint64()> Clock;
   // The social page as the rows use it; none while it was not made.
@@ -137,6 +140,8 @@ class TZRNotifications final : public QWidget,
   TNotificationRows DataRepeaterContacts;
   TNotificationRows DataRepeaterSales;
   TNotificationRows DataRepeaterMessenger;
+  // DataRepeaterContactsOKPending: the invitation rows the list shows.
+  std::function<IInvitationRow*(int)> InvitationRow;
   // The last reply of each list.
   std::optional<TListReply> FieldsSocial, FieldsContactsPending, FieldsSales, FieldsMessenger;
   int ContactsCountPendingOld = 0;
@@ -181,6 +186,7 @@ class TZRNotifications final : public QWidget,
   void ApplyCounts(const TLoadOutcome& outcome);
   void ApplyList(const TLoadOutcome& outcome);
   void ApplyBadges(const QString& kind);
+  void ApplyInvitationStep(const TInvitationStep& step);
   void ApplySocialBadge(TBadgeControls controls, int all, int relevance0, int threshold,
                         TFlow flow);
   void ApplyCountBadge(TBadgeControls controls, int count);

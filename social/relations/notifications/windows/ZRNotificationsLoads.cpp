@@ -12,6 +12,8 @@ namespace {
 
 using L = TNotificationLoad;
 constexpr int kMsgResult = 100001;
+constexpr int kOfflineCode = 100011;
+constexpr int kOfflineResult = 100010;
 constexpr int kSalesPollMs = 10000;
 
 bool CircleFlow(TFlow flow) {
@@ -257,9 +259,17 @@ void TZRNotifications::ApplyCounts(const TLoadOutcome& outcome) {
   }
 }
 
-void TZRNotifications::ActionMessage(int VarInt1, int VarInt2, const QString&,
+void TZRNotifications::ActionMessage(int VarInt1, int VarInt2, const QString& VarStr1,
                                      const QString& VarStr2) {
   core::home::Swallowed([&] {
+    if (const auto step = InvitationStep(VarInt1, VarInt2, VarStr1, VarStr2))
+      return ApplyInvitationStep(*step);
+    // A list load that found the client offline.
+    if (VarInt1 == kOfflineCode && VarInt2 == kOfflineResult) {
+      const int list = VarStr2.toInt();
+      if (list >= 4 && list <= 7) busy_.EndAll();
+      return;
+    }
     if (VarInt2 != kMsgResult) return;
     if (VarInt1 == 0) ApplyBadges(VarStr2);
     if (VarInt1 < 4 || VarInt1 > 7) return;
@@ -269,6 +279,15 @@ void TZRNotifications::ActionMessage(int VarInt1, int VarInt2, const QString&,
     if (VarInt1 == 6) DisPlayContactsPending();
     if (VarInt1 == 7) DisPlayAlertsChats();
   });
+}
+
+void TZRNotifications::ApplyInvitationStep(const TInvitationStep& step) {
+  IInvitationRow* row = InvitationRow ? InvitationRow(step.Row) : nullptr;
+  if (!row) return;
+  row->StopPending();
+  if (step.HideRow) row->HideRow();
+  if (step.ShowAction) row->ShowAction();
+  if (step.ReloadPage && context_.ReloadPageRelations) context_.ReloadPageRelations();
 }
 
 void TZRNotifications::ActionMessagesExecute() {

@@ -75,11 +75,12 @@ class ActivityFeedTest : public page::SocialPageTest {
       if (!item->Plan()) return false;
     return Ui().ScrollBoxForm->property("tag").toInt() == 0;
   }
-  // The page scrolled to its end, as the user drags it.
+  // The page scrolled to its end, as the user drags it: already there, a
+  // little up and down again.
   void ScrollToEnd() {
     Settle();
     QScrollBar* bar = Ui().ScrollBoxForm->verticalScrollBar();
-    if (bar->value() == bar->maximum()) feed->ScrollBoxFormPainting();
+    if (bar->value() == bar->maximum()) bar->setValue(bar->maximum() - 1);
     bar->setValue(bar->maximum());
   }
   std::vector<sim::RecordedRequest> Pages() { return RequestsOf("ZR_SOCIAL_ACTIVITIES_LIST"); }

@@ -3,6 +3,7 @@
 // navigation and invitation, and the messenger panel with its chat strip.
 #include <QCheckBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
@@ -147,8 +148,13 @@ TEST_F(PageChromeTest, FeedAsksMorePagesOnlyWhileItHasThemAndAfterEmptyPagesAgai
   Scroll(bar->maximum());
   EXPECT_EQ(services->Count("LoadActivitiesListMore"), 0);
   Form().Session().NBActivities = 4;
+  // While the feed builds a page's items the box is tagged -1: no scroll counts.
+  Ui().ScrollBoxForm->setProperty("tag", -1);
   Scroll(bar->maximum() - 1);
+  EXPECT_EQ(services->Count("LoadActivitiesListMore"), 0);
+  Ui().ScrollBoxForm->setProperty("tag", 0);
   Scroll(bar->maximum() - 2);
+  Scroll(bar->maximum() - 3);
   EXPECT_EQ(services->Count("LoadActivitiesListMore"), 1);
 
   // Three empty pages in a row: no more until the view leaves the end.
@@ -423,6 +429,101 @@ TEST_F(PageChromeTest, FindRelationsOpensTheImportWithTheAddressOnly) {
   ASSERT_NE(find, nullptr);
   QTest::mouseClick(find, Qt::LeftButton);
   EXPECT_EQ(chrome->calls.filter("ShowImport"), QStringList({"ShowImport 0 Code demo@yahoo.fr"}));
+}
+
+TEST_F(PageChromeTest, BackFromASingleActivityMoreAndThePreviewsClose) {
+  OpenPage(kOwnAccount);
+  TallFeed();
+  QScrollBar* bar = Ui().ScrollBoxForm->verticalScrollBar();
+  Scroll(1200);
+  auto* back = Form().findChild<QPushButton*>("BBackToActivities");
+  auto* more = Form().findChild<QLabel*>("TextMore");
+  ASSERT_NE(back, nullptr);
+  ASSERT_NE(more, nullptr);
+  EXPECT_FALSE(back->isVisible());
+  EXPECT_TRUE(more->isVisible());
+
+  // One activity asked while the page shows: the feed's position is kept.
+  core::neighbours::TSocialPageTarget target;
+  target.AccountID = kOwnAccount;
+  target.ActivityID = 77;
+  Form().LoadSocialPage(target);
+  Settle();
+  EXPECT_EQ(bar->value(), 0);
+  // As the feed shows it.
+  Ui().PanelActivityFeed->hide();
+  Ui().PanelActivitySingle->setProperty("tag", -1);
+  Ui().PanelActivitySingle->show();
+  EXPECT_TRUE(back->isVisible());
+  EXPECT_FALSE(more->isVisible());
+  services->calls.clear();
+  back->click();
+  Settle();
+  EXPECT_FALSE(Ui().PanelActivitySingle->isVisible());
+  EXPECT_TRUE(Ui().PanelActivityFeed->isVisible());
+  EXPECT_EQ(Form().ActivityID, 0);
+  EXPECT_EQ(bar->value(), 1200);
+  // No feed item was built before: the feed is asked.
+  EXPECT_EQ(services->Count("LoadActivitiesListMore"), 1);
+
+  // "More" waits while a page loads.
+  Ui().ImageLoading->show();
+  QTest::mouseClick(more, Qt::LeftButton);
+  EXPECT_EQ(services->Count("LoadActivitiesListMore"), 1);
+  Ui().ImageLoading->hide();
+  QTest::mouseClick(more, Qt::LeftButton);
+  EXPECT_EQ(services->Count("LoadActivitiesListMore"), 2);
+
+  Form().PanelActivityPreviewSupport()->show();
+  auto* close = Form().findChild<QPushButton*>("BClosePreview");
+  ASSERT_NE(close, nullptr);
+  close->click();
+  EXPECT_TRUE(Form().PanelActivityPreviewSupport()->isHidden());
+}
+
+TEST_F(PageChromeTest, ExpandersFoldToTheirTitleAndTheAdsTabSlidesTheLeftPanel) {
+  OpenPage(kOwnAccount);
+  QGroupBox* photos = Ui().ExpanderPhotos;
+  QLabel* total = Form().Panels().Controls(panels::TTilePanel::Photos).Total;
+  const bool indicatorShown = Ui().ImageLoadPhotos->isVisible();
+  ASSERT_TRUE(total->isVisible());
+  const int open = photos->sizeHint().height();
+  photos->setChecked(false);
+  EXPECT_FALSE(total->isVisible());
+  EXPECT_LT(photos->sizeHint().height(), open);
+  photos->setChecked(true);
+  EXPECT_TRUE(total->isVisible());
+  // A control hidden before the fold stays as it was.
+  EXPECT_EQ(Ui().ImageLoadPhotos->isVisible(), indicatorShown);
+  EXPECT_TRUE(Ui().ExpanderInfos->isCheckable());
+
+  auto* adsTab = Form().findChild<QLabel*>("Text10");
+  ASSERT_NE(adsTab, nullptr);
+  EXPECT_FALSE(Ui().PanelAdsLeft->isVisible());
+  QTest::mouseClick(adsTab, Qt::LeftButton);
+  EXPECT_TRUE(Ui().PanelAdsLeft->isVisible());
+  QTest::mouseClick(adsTab, Qt::LeftButton);
+  EXPECT_FALSE(Ui().PanelAdsLeft->isVisible());
+}
+
+TEST_F(PageChromeTest, ANarrowWindowFoldsTheSideColumnsAndStacksThePageColumn) {
+  OpenPage(kOwnAccount);
+  auto* columns = qobject_cast<QBoxLayout*>(Ui().ScrollBoxForm->widget()->layout());
+  ASSERT_NE(columns, nullptr);
+  Form().resize(1600, 900);
+  Settle();
+  if (!Messenger().PanelSlidIn()) Messenger().TextShowChatClick();
+  Settle();
+  EXPECT_TRUE(Ui().PanelHistorySupport->isVisible());
+  EXPECT_EQ(columns->direction(), QBoxLayout::LeftToRight);
+
+  Form().resize(800, 700);
+  Settle();
+  EXPECT_FALSE(Ui().PanelHistorySupport->isVisible());
+  EXPECT_FALSE(Messenger().PanelSlidIn());
+  EXPECT_EQ(columns->direction(), QBoxLayout::TopToBottom);
+  // The left column's panels fit beside nothing but the scroll bar.
+  EXPECT_GE(Ui().ScrollBoxForm->viewport()->width(), Ui().PanelLeft->width());
 }
 
 class MessengerChromeTest : public PageChromeTest {

@@ -14,6 +14,9 @@
 #include "social/page/panels/windows/DataRepeaterPhoto.h"
 #include "social/page/panels/windows/GroupRows.h"
 #include "social/page/panels/windows/SidePanels.h"
+#include "social/page/windows/MessengerRows.h"
+#include "social/page/windows/PageMessengerPanel.h"
+#include "social/page/windows/PageTimers.h"
 #include "tests/social/page/windows/SocialPageFixture.h"
 
 namespace zr::social::page {
@@ -218,7 +221,7 @@ TEST_F(SidePanelsTest, AdsRotateAndTheShownListStartsOverAfterAnEmptyReply) {
   EXPECT_EQ(requests[1].slotList.at(4), "");
   // The rows of the empty reply's turn stayed.
   EXPECT_EQ(right.Widgets.size(), 3u);
-  EXPECT_TRUE(right.TimerRotate.isActive());
+  EXPECT_TRUE(right.TimerRotate->Enabled());
 
   // A new sign-in's first load starts the shown list over, its rows gone.
   Form().AppendSession(core::Login().ZRSessionActive);
@@ -229,6 +232,34 @@ TEST_F(SidePanelsTest, AdsRotateAndTheShownListStartsOverAfterAnEmptyReply) {
   Settle();
   EXPECT_EQ(RequestsOf("ZR_SOCIAL_ADS_LIST").at(0).slotList.at(4), "");
   EXPECT_EQ(right.Widgets.size(), 3u);
+}
+
+TEST_F(SidePanelsTest, AGroupRowsChatOpensInTheStripWithTheMessengerPanelOut) {
+  OpenPage(5005);
+  Load([&] { Form().ActionLoadGroupsList(); });
+  auto rows = Panels().GroupsList()->findChildren<panels::TDataRepeaterGroupItem*>();
+  ASSERT_FALSE(rows.empty());
+  TPageMessengerPanel& messenger = Form().MessengerPanel();
+  if (!messenger.PanelSlidIn()) messenger.TextShowChatClick();
+  rows[0]->ContactSelect();
+  const auto chats = messenger.ChatSlots();
+  ASSERT_EQ(chats.size(), 1u);
+  EXPECT_EQ(chats[0]->ID, rows[0]->GroupID());
+  EXPECT_FALSE(messenger.PanelSlidIn());
+}
+
+TEST_F(SidePanelsTest, TheAdPicturesTurnOnThePagesClock) {
+  OpenPage(5005);
+  // Only the rotation ticks here.
+  Form().Timers().Others.SetEnabled(false);
+  Form().Timers().LoadActivity.SetEnabled(false);
+  Load([&] { Panels().ActionGetAds(); });
+  ASSERT_EQ(Panels().AdsRight().Widgets.size(), 3u);
+  asks.clear();
+  clock->Advance(9999);
+  EXPECT_FALSE(asks.contains("3001 3 Photo 2 9301 0 0 0 0 0 -1"));
+  clock->Advance(1);
+  EXPECT_TRUE(asks.contains("3001 3 Photo 2 9301 0 0 0 0 0 -1"));
 }
 
 TEST_F(SidePanelsTest, EachFailedLoadStopsItsOwnIndicator) {

@@ -10,6 +10,7 @@
 
 #include "core/windows/StyleNames.h"
 #include "social/relations/windows/ConnectionAlertRow.h"
+#include "social/relations/windows/RelationsWindows.h"
 #include "social/relations/windows/ZRUserConnectionAlert.h"
 #include "tests/core/home/HomeWindowsFixture.h"
 #include "ui_ConnectionAlertRow.h"
@@ -118,6 +119,15 @@ TEST_F(ConnectionToastsTest, AClickOpensTheChatWithTheToastsUser) {
   ASSERT_EQ(recorder->Calls.size(), 1);
   EXPECT_TRUE(recorder->Calls[0].contains("ContactUserID=2104"))
       << recorder->Calls[0].toStdString();
+}
+
+TEST_F(ConnectionToastsTest, TheSocialPagesPresenceChangesReachTheProgramsToasts) {
+  TRelationsPageServices page(nullptr, nullptr);
+  recorder->Calls.clear();
+  page.AddConnectionAlert(User("Ann", 1), true, 0, QPixmap());
+  EXPECT_EQ(recorder->Calls.filter("AddConnectionAlert"),
+            QStringList({"TZRUserConnectionAlert AddConnectionAlert UserID=2104 UserStatus=1 "
+                         "AlertType=0"}));
 }
 
 }  // namespace

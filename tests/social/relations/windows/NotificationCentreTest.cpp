@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QScrollArea>
+#include <map>
 
 #include "tests/social/relations/windows/NotificationsFixture.h"
 
@@ -56,6 +57,45 @@ TEST_F(NotificationsTest, SwitchedOffNothingIsSentAndTheFlowsStillOpen) {
   EXPECT_TRUE(form.ScrollBoxDetailContact->isVisible());
   EXPECT_FALSE(form.ScrollBoxDetailSocial->isVisible());
   EXPECT_EQ(centre->DisplayingAlert(), TFlow::Invitations);
+}
+
+TEST_F(NotificationsTest, InboxOpensTheMailboxFromTheChatsFlowOnly) {
+  MakeCentre();
+  Ui::ZRNotifications& form = centre->Form();
+  form.ImageZRFlow->click();
+  EXPECT_FALSE(form.BInbox->isVisible());
+  form.ImageChatNotif->click();
+  ASSERT_TRUE(form.BInbox->isVisible());
+  recorder->Calls.clear();
+  form.BInbox->click();
+  EXPECT_EQ(recorder->Calls.filter("TZRMailsBox"), QStringList({"TZRMailsBox ShowModal"}));
+}
+
+// An invitation row as the answers reach it.
+struct RecordingInvitationRow final : IInvitationRow {
+  void StopPending() override { calls << "StopPending"; }
+  void HideRow() override { calls << "HideRow"; }
+  void ShowAction() override { calls << "ShowAction"; }
+  QStringList calls;
+};
+
+TEST_F(NotificationsTest, InvitationAnswersReachTheirRowAndAnAcceptanceReloadsThePage) {
+  TNotificationsContext context;
+  int reloads = 0;
+  context.ReloadPageRelations = [&] { ++reloads; };
+  TZRNotifications alone(context);
+  std::map<int, RecordingInvitationRow> rows;
+  alone.InvitationRow = [&](int i) -> IInvitationRow* { return i < 3 ? &rows[i] : nullptr; };
+  alone.ActionMessage(8, 0, "1", "");
+  alone.ActionMessage(8, 1, "0", "");
+  alone.ActionMessage(9, 2, "", "");
+  alone.ActionMessage(9, 7, "", "");  // no such row
+  EXPECT_EQ(rows[0].calls, QStringList({"StopPending", "HideRow"}));
+  EXPECT_EQ(rows[1].calls, QStringList({"StopPending"}));
+  EXPECT_EQ(rows[2].calls, QStringList({"StopPending", "HideRow"}));
+  EXPECT_EQ(reloads, 1);
+  alone.ActionMessage(100011, 100010, "1", "8");
+  EXPECT_EQ(rows[1].calls, QStringList({"StopPending", "StopPending", "ShowAction"}));
 }
 
 TEST_F(NotificationsTest, SwitchedOnEachCountLoadsOncePerIntervalAndShowsTheDemoCounts) {

@@ -396,6 +396,19 @@ TEST_F(InvitationRowsTest, AGroupRequestIsAcceptedOnce) {
   EXPECT_EQ(fakePage.reloads, 1);
 }
 
+// The centre's invitation messages reach the rows the list placed.
+TEST_F(InvitationRowsTest, AnAnswerMessageHidesItsRowOrGivesItsButtonBack) {
+  OpenInvitations();
+  centre->ActionMessage(9, 0, "", "");
+  EXPECT_TRUE(Row(0).isHidden());
+  EXPECT_EQ(Row(0).Tag, -1);
+  Row(2).Form().BAction->hide();
+  centre->ActionMessage(100011, 100010, "2", "8");
+  EXPECT_FALSE(Row(2).isHidden());
+  EXPECT_FALSE(Row(2).Form().BAction->isHidden());
+  centre->ActionMessage(9, 7, "", "");  // no such row
+}
+
 TEST_F(InvitationRowsTest, ARelationIsAcceptedAndASentOneCancelledAfterConfirmation) {
   OpenInvitations();
   Row(0).Form().BAction->click();

@@ -124,6 +124,14 @@ class TRecordingNeighbours final : public IRuntimeWindows,
   }
 
   void OpenOffScreen() override { Add("TZRUserConnectionAlert OpenOffScreen"); }
+  void AddConnectionAlert(const TZRUserHeader& header, bool UserStatus, int AlertType,
+                          const QPixmap*) override {
+    Add(QStringLiteral("TZRUserConnectionAlert AddConnectionAlert UserID=%1 UserStatus=%2 "
+                       "AlertType=%3")
+            .arg(header.UserID)
+            .arg(int(UserStatus))
+            .arg(AlertType));
+  }
   void ApplyZRWindowStates(QObject*, bool ZRAppWindowsState) override {
     Add(QStringLiteral("TZRIcon ApplyZRWindowStates %1").arg(int(ZRAppWindowsState)));
   }
@@ -153,6 +161,7 @@ class TRecordingNeighbours final : public IRuntimeWindows,
 
   bool MailboxCreated() const override { return MailboxExists; }
   void MailboxActionInit() override { Add("TZRMailsBox ActionInit"); }
+  void ShowMailbox() override { Add("TZRMailsBox ShowModal"); }
   void ZRSendMessage(qint64 ContactUserID, const QString& ContactName, bool CreateOnly,
                      int CallMode) override {
     Add(QStringLiteral("TZRMessage ZRSendMessageDirect ContactUserID=%1 ContactName=%2 "
