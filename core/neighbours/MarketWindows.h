@@ -1,6 +1,8 @@
 // What the client core opens of the marketplace and advertising windows.
 #pragma once
 
+#include <QString>
+
 namespace zr::core::neighbours {
 
 class IMarketWindows {
@@ -16,6 +18,9 @@ class IMarketWindows {
   virtual void ShowProductsSales() = 0;
   // TZRDeliveries, modal.
   virtual void ShowDeliveries() = 0;
+  // A market window of its own, searching `SearchText`, modal and freed
+  // when it closes (a suggested user's products).
+  virtual void ShowMarketSearch(const QString& SearchText) { (void)SearchText; }
 };
 
 }  // namespace zr::core::neighbours

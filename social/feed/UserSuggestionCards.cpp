@@ -59,9 +59,9 @@ std::optional<core::home::TZRSocialPageInfos> LoadCardInfos(
     const settings::FormatSettings& regional) {
   core::RequestOptions options;
   options.cacheLevel = kCardCacheLevel;
-  const core::RequestResult result =
-      core::SendLogged(server, QStringLiteral("social.feed"),
-                       QStringLiteral("GET_SOCIAL_PAGE_INFOS"), CardInfosSlots(card, viewer), options);
+  const core::RequestResult result = core::SendLogged(server, QStringLiteral("social.feed"),
+                                                      QStringLiteral("GET_SOCIAL_PAGE_INFOS"),
+                                                      CardInfosSlots(card, viewer), options);
   if (!result) return std::nullopt;
   core::home::TZRSocialPageInfos infos;
   infos.ZRUserHeader.AccountID = card.AccountID;

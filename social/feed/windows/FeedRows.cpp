@@ -1,10 +1,11 @@
-// Every row but the tagged-users one passes to the rows given; without
-// them it is not made.
+// The tagged-users row and the suggestions strip are this folder's; every
+// other row passes to the rows given, and without them it is not made.
 #include "social/feed/windows/FeedRows.h"
 
 #include "social/feed/windows/DataRepeaterImagesTags.h"
 #include "social/feed/windows/DataRepeaterMediaDonwload.h"
 #include "social/feed/windows/DataRepeaterVideoPlayer.h"
+#include "social/feed/windows/UserSuggestions.h"
 
 namespace zr::social::feed {
 
@@ -32,9 +33,8 @@ std::unique_ptr<page::IUserSuggestions> TFeedRows::UserSuggestions(QObject* Laye
                                                                    qint64 SuggestionHeaderID,
                                                                    const QString& SuggestionsIDs,
                                                                    page::TDivAlign DivAlign) {
-  if (!others_) return nullptr;
-  return others_->UserSuggestions(LayerParent, SuggestionType, SuggestionHeaderID, SuggestionsIDs,
-                                  DivAlign);
+  return std::make_unique<TUserSuggestions>(LayerParent, SuggestionType, SuggestionHeaderID,
+                                            SuggestionsIDs, DivAlign, pictures_);
 }
 
 std::unique_ptr<page::IDataRepeaterHorizontalImages> TFeedRows::HorizontalImages(

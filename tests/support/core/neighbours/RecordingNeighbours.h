@@ -101,6 +101,9 @@ class TRecordingNeighbours final : public IRuntimeWindows,
   void ShowProductsList() override { Add("TProductsLit modal"); }
   void ShowProductsSales() override { Add("TProductsSales modeless"); }
   void ShowDeliveries() override { Add("TZRDeliveries modal"); }
+  void ShowMarketSearch(const QString& SearchText) override {
+    Add(QStringLiteral("TMarket modal EditSearch=%1").arg(SearchText));
+  }
 
   bool SocialPageCreated() const override { return SocialCreated; }
   void LoadSocialPage(const TSocialPageTarget& t) override {
