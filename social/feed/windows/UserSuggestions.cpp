@@ -65,10 +65,8 @@ void TDataRepeaterUserSuggestion::GetPageInfos() {
   const TCardIds card{AccountID(), UserID()};
   core::StartRequestTask(
       this,
-      [card, viewer = SessionViewer(),
-       regional = core::Login().FormatSettings.Get()](core::TServerObject& server) {
-        return LoadCardInfos(server, card, viewer, regional);
-      },
+      [card, viewer = SessionViewer(), regional = core::Login().FormatSettings.Get()](
+          core::TServerObject& server) { return LoadCardInfos(server, card, viewer, regional); },
       [](TDataRepeaterUserSuggestion& self,
          const std::optional<core::home::TZRSocialPageInfos>& infos) {
         if (!infos) return;

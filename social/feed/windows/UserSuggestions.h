@@ -14,7 +14,6 @@
 #include "core/home/windows/HomePictures.h"
 #include "social/page/neighbours/FeedRows.h"
 
-
 namespace Ui {
 class UserSuggestionCard;
 }

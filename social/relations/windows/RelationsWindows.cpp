@@ -1,6 +1,9 @@
 // The relations windows behind core's entries.
 #include "social/relations/windows/RelationsWindows.h"
 
+#include "social/page/neighbours/PageNeighbours.h"
+#include "social/relations/windows/AccountPhotoGallerie.h"
+#include "social/relations/windows/AccountPhotos.h"
 #include "social/relations/windows/ZRMessengerFriendRequest.h"
 #include "social/relations/windows/ZRSubscriptions.h"
 
@@ -21,7 +24,7 @@ void TRelationsWindows::ApplyZRWindowStates(QObject* SenderWindow, bool ZRAppWin
 }
 
 void TRelationsWindows::AccountPhotosLoadForm(qint64 AccountID, qint64 UserID) {
-  if (next_) next_->AccountPhotosLoadForm(AccountID, UserID);
+  AccountPhotos().LoadForm(AccountID, UserID);
 }
 
 bool TRelationsWindows::LoadAccountRelationsPage(qint64 AccountID, qint64 UserID,
@@ -48,6 +51,30 @@ TZRMessengerFriendRequest& TRelationsWindows::FriendRequest() {
 TZRSubscriptions& TRelationsWindows::Subscriptions() {
   if (!subscriptions_) subscriptions_ = std::make_unique<TZRSubscriptions>();
   return *subscriptions_;
+}
+
+TAccountPhotos& TRelationsWindows::AccountPhotos() {
+  if (accountPhotos_) return *accountPhotos_;
+  TAccountPhotosHooks hooks;
+  if (openers_.Pictures) hooks.Pictures = openers_.Pictures;
+  // The album images window belongs to the page's relations entries.
+  hooks.OpenAlbum = [](qint64 AccountID, qint64 UserID, qint64 GroupID) {
+    if (const auto& relations = page::PageNeighbours().Relations)
+      relations->LoadGroupPhotos(AccountID, UserID, GroupID);
+  };
+  hooks.EditAlbum = [this](qint64 ItemID, qint64 ItemType, qint64 AlbumID, qint64 AppID) {
+    Gallery().ShowGallery(ItemID, ItemType, AlbumID, AppID);
+    return Gallery().Validated;
+  };
+  accountPhotos_ = std::make_unique<TAccountPhotos>(std::move(hooks));
+  return *accountPhotos_;
+}
+
+TAccountPhotoGallerie& TRelationsWindows::Gallery() {
+  if (!gallery_)
+    gallery_ = openers_.Pictures ? std::make_unique<TAccountPhotoGallerie>(openers_.Pictures)
+                                 : std::make_unique<TAccountPhotoGallerie>();
+  return *gallery_;
 }
 
 TRelationsPageServices::TRelationsPageServices(std::shared_ptr<page::IRelationsServices> next,

@@ -10,6 +10,8 @@
 
 namespace zr::social::relations {
 
+class TAccountPhotoGallerie;
+class TAccountPhotos;
 class TZRMessengerFriendRequest;
 class TZRSubscriptions;
 
@@ -31,6 +33,8 @@ class TRelationsWindows final : public core::neighbours::IRelationsWindows {
   TAccountUsersRelations& Relations();
   TZRMessengerFriendRequest& FriendRequest();
   TZRSubscriptions& Subscriptions();
+  TAccountPhotos& AccountPhotos();
+  TAccountPhotoGallerie& Gallery();
 
  private:
   std::shared_ptr<core::neighbours::IRelationsWindows> next_;
@@ -38,6 +42,8 @@ class TRelationsWindows final : public core::neighbours::IRelationsWindows {
   std::unique_ptr<TAccountUsersRelations> relations_;
   std::unique_ptr<TZRMessengerFriendRequest> friendRequest_;
   std::unique_ptr<TZRSubscriptions> subscriptions_;
+  std::unique_ptr<TAccountPhotos> accountPhotos_;
+  std::unique_ptr<TAccountPhotoGallerie> gallery_;
 };
 
 // The social page's relations entries that these windows answer; the
