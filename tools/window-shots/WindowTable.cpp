@@ -278,6 +278,7 @@ const std::vector<TShotWindow>& ShotWindows() {
     for (TShotWindow& entry : WalletWindows()) joined.push_back(std::move(entry));
     for (TShotWindow& entry : NotificationWindows()) joined.push_back(std::move(entry));
     for (TShotWindow& entry : RelationWindows()) joined.push_back(std::move(entry));
+    for (TShotWindow& entry : PhotoWindows()) joined.push_back(std::move(entry));
     return joined;
   }();
   return all;

@@ -41,6 +41,7 @@ std::vector<TShotWindow> WalletWindows();
 // The notification bar's callout, the connection toasts and the floating icon.
 std::vector<TShotWindow> NotificationWindows();
 std::vector<TShotWindow> RelationWindows();
+std::vector<TShotWindow> PhotoWindows();
 const TShotWindow* FindShotWindow(const QString& name);
 
 // `loaded` once the window is shown and `ready` holds, checked every 20 ms.

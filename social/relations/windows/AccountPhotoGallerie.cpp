@@ -70,6 +70,7 @@ TAccountPhotoGallerie::TAccountPhotoGallerie(core::home::TPictureLoader Pictures
       pictures_(std::move(Pictures)) {
   ui_->setupUi(this);
   setFixedSize(576, 700);
+  ui_->LayoutAccountPhotoGallerie->setStretchFactor(ui_->ScrollBoxDetail, 1);
   connect(ui_->Button2, &QPushButton::clicked, this, &TAccountPhotoGallerie::LoadGallery);
   connect(ui_->BLoadImage, &QPushButton::clicked, this, &TAccountPhotoGallerie::AddImages);
   connect(ui_->ImageProduct, &QToolButton::clicked, this, &TAccountPhotoGallerie::AddImages);
@@ -134,8 +135,7 @@ void TAccountPhotoGallerie::AddRow(const TGalleryRow& record) {
           [this, row] { EditDescription(row); });
   connect(row->Form().BEditProto, &QPushButton::clicked, this,
           [this, row] { EditDescription(row); });
-  connect(row->Form().BRemoveProto, &QPushButton::clicked, this,
-          [this, row] { DeleteImage(row); });
+  connect(row->Form().BRemoveProto, &QPushButton::clicked, this, [this, row] { DeleteImage(row); });
   if (!pictures_) return;
   core::home::TPictureAsk ask;
   ask.ItemID = row->ItemID;
@@ -200,7 +200,8 @@ void TAccountPhotoGallerie::EditDescription(gallery::TDataRepeater* row) {
 }
 
 void TAccountPhotoGallerie::DeleteImage(gallery::TDataRepeater* row) {
-  apps::RemoveGalleryRow(this, {row, row->Form().PendingProto, row->Form().BRemoveProto, row->NEng});
+  apps::RemoveGalleryRow(this,
+                         {row, row->Form().PendingProto, row->Form().BRemoveProto, row->NEng});
 }
 
 void TAccountPhotoGallerie::Upload() {

@@ -106,10 +106,8 @@ void TImageGroupTittle::Save() {
 TIconGroup::TIconGroup(const TAlbumRecord& album, int index, QWidget* parent)
     : QFrame(parent), DisplyIndex(index), Album(album), ui_(std::make_unique<Ui::AlbumTile>()) {
   ui_->setupUi(this);
-  setObjectName(QStringLiteral("AlbumTile%1").arg(index));
   ui_->LabelGroupProto->setText(album.Description);
-  ui_->LabelPhotoCountProto->setText(QString::number(album.NBImages) +
-                                     QStringLiteral(" Photo(s)"));
+  ui_->LabelPhotoCountProto->setText(QString::number(album.NBImages) + QStringLiteral(" Photo(s)"));
   ui_->ImageGroupProto->installEventFilter(this);
 }
 
@@ -210,7 +208,8 @@ void TAccountPhotos::DisplayGroups(const TAlbumsPage& page) {
   const int rows = TileRows(int(tiles_.size()), kAlbumTilesPerRow);
   if (!tiles_.empty())
     ui_->PanelSupport->setMinimumHeight(
-        AlbumTilePlace(QRect(kTileOrigin, tiles_.front()->size()), (rows - 1) * kAlbumTilesPerRow).y() +
+        AlbumTilePlace(QRect(kTileOrigin, tiles_.front()->size()), (rows - 1) * kAlbumTilesPerRow)
+            .y() +
         tiles_.front()->height());
 }
 
@@ -232,10 +231,8 @@ void TAccountPhotos::AddTile(const TAlbumRecord& album, int index) {
 void TAccountPhotos::LoadTilePictures(TIconGroup* tile) {
   core::StartRequestTask(
       tile,
-      [album = tile->Album.NEng, user = userID_,
-       root = core::Login().Identity.Get().UserIDRoot](core::TServerObject& server) {
-        return LoadAlbumPictures(server, album, user, root);
-      },
+      [album = tile->Album.NEng, user = userID_, root = core::Login().Identity.Get().UserIDRoot](
+          core::TServerObject& server) { return LoadAlbumPictures(server, album, user, root); },
       [pictures = hooks_.Pictures](TIconGroup& self,
                                    const std::optional<std::vector<TAlbumPicture>>& found) {
         self.ShowPictures(found.value_or(std::vector<TAlbumPicture>{}), pictures);
@@ -244,8 +241,7 @@ void TAccountPhotos::LoadTilePictures(TIconGroup* tile) {
 
 void TAccountPhotos::PageClicked() {
   block_ = ui_->ListBoxBlocks->PageIndex();
-  ui_->ListBoxBlocks->SetDisplayText(
-      apps::PagerText(block_, ui_->ListBoxBlocks->NBPages(), true));
+  ui_->ListBoxBlocks->SetDisplayText(apps::PagerText(block_, ui_->ListBoxBlocks->NBPages(), true));
   ActionLoadAlbums();
 }
 
@@ -265,8 +261,7 @@ void TAccountPhotos::AddAlbum() {
 void TAccountPhotos::ModifyAlbum(TIconGroup* tile) {
   if (!hooks_.EditAlbum) return;
   const qint64 account = core::Login().Identity.Get().AccountID;
-  if (hooks_.EditAlbum(account, kAlbumItemType, tile->Album.NEng, 0))
-    LoadForm(accountID_, userID_);
+  if (hooks_.EditAlbum(account, kAlbumItemType, tile->Album.NEng, 0)) LoadForm(accountID_, userID_);
 }
 
 }  // namespace zr::social::relations

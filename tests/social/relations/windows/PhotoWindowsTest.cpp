@@ -143,7 +143,8 @@ TEST_F(PhotoWindowsTest, GalleryListsAnApplicationsPictures) {
   ASSERT_EQ(gallery->Rows().size(), 3u);
   EXPECT_EQ(gallery->Rows()[0]->Form().LabelTexttProto->text(), "Shop front");
   EXPECT_TRUE(pictures.contains(
-      QStringLiteral("%1 1001/4/1/9701").arg(gallery->Rows()[0]->Form().ImageProtoProdtype->objectName().left(12))));
+      QStringLiteral("%1 1001/4/1/9701")
+          .arg(gallery->Rows()[0]->Form().ImageProtoProdtype->objectName().left(12))));
   EXPECT_FALSE(gallery->Form().ListBoxBlocks->isVisible());
 }
 
@@ -226,8 +227,7 @@ TEST_F(PhotoWindowsTest, AlbumsShowAsTilesWithCoversAndThumbs) {
   TIconGroup& shop = *albums->IconGroup()[1];
   EXPECT_EQ(shop.Form().LabelGroupProto->text(), "Shop front");
   EXPECT_EQ(shop.Form().LabelPhotoCountProto->text(), "3 Photo(s)");
-  EXPECT_EQ(shop.Form().ImageGroupProto->height(),
-            186 - shop.Form().Image1Proto->height() - 5);
+  EXPECT_EQ(shop.Form().ImageGroupProto->height(), 186 - shop.Form().Image1Proto->height() - 5);
   EXPECT_FALSE(shop.Form().Image1Proto->isHidden());
   EXPECT_FALSE(shop.Form().Image2Proto->isHidden());
   EXPECT_TRUE(shop.Form().Image3Proto->isHidden());
