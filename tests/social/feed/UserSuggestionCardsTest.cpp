@@ -2,6 +2,9 @@
 // relation button table.
 #include <gtest/gtest.h>
 
+#include <QDate>
+#include <QLocale>
+
 #include "social/feed/UserSuggestionCards.h"
 
 namespace zr::social::feed {
@@ -132,6 +135,15 @@ TEST(UserSuggestionCards, ReaderGuardsOnlyTheOnlineGroup) {
   }
   core::home::TZRSocialPageInfos shortReply;
   EXPECT_FALSE(Read(CardReply().mid(0, 29), shortReply));
+}
+
+TEST(UserSuggestionCards, BirthDateReadsTheSameOnEveryLocale) {
+  for (const char* name : {"C", "en_US", "fr_FR"}) {
+    const settings::FormatSettings regional = settings::FormatSettings::FromLocale(QLocale(name));
+    core::home::TZRSocialPageInfos infos;
+    ASSERT_TRUE(core::home::ReadCardPageInfos(core::Reply(CardReply()), regional, infos)) << name;
+    EXPECT_EQ(infos.DateOfBirth, QDate(1990, 3, 14).toString(regional.ShortDateFormat)) << name;
+  }
 }
 
 }  // namespace
