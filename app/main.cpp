@@ -64,6 +64,7 @@
 #include "social/page/windows/SharedMarketPage.h"
 #include "social/page/windows/SocialWindows.h"
 #include "social/relations/notifications/windows/ZRNotifications.h"
+#include "social/relations/windows/GalleryWindows.h"
 #include "social/relations/windows/NotificationWindows.h"
 #include "social/relations/windows/PhotoDescriptionWindows.h"
 #include "social/relations/windows/PhotoWindows.h"
@@ -294,11 +295,15 @@ int main(int argc, char** argv) {
       [] { return zr::social::feed::SessionActivityServices(zr::core::Login()); }));
   zr::social::feed::SetCommentBlocks(
       zr::social::feed::DataRepeaterComments(zr::social::page::PageNeighbours().Emotions));
-  // Uploads and the recorder, then the description dialog over them.
-  zr::apps::neighbours::SetPhotoWindows(
+  // Uploads and the recorder, the description dialog over them, then the
+  // item gallery.
+  zr::apps::neighbours::SetPhotoWindows(std::make_shared<zr::social::relations::TGalleryWindows>(
       std::make_shared<zr::social::relations::TPhotoDescriptionWindows>(
           std::make_shared<zr::social::relations::TPhotoWindows>(
-              std::make_shared<zr::apps::neighbours::TPhotoStandIns>())));
+              std::make_shared<zr::apps::neighbours::TPhotoStandIns>())),
+      [relationsWindows]() -> zr::social::relations::TAccountPhotoGallerie& {
+        return relationsWindows->Gallery();
+      }));
   zr::apps::neighbours::SetCrmList(std::make_shared<zr::apps::neighbours::TCrmListStandIn>());
   zr::apps::neighbours::SetVoteWindows(std::make_shared<zr::votes::TVoteWindows>());
   zr::market::neighbours::TScopedMarketNeighbours marketNeighbours(

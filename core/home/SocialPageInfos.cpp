@@ -63,20 +63,26 @@ void ReadHeaderSlots(const TSlotReader& in, const settings::FormatSettings& regi
       in.Id(20, infos.ProfilesAlbumIDProducts);
 }
 
-// Slots 22 to 29 in a block of their own: the first that is no number ends it.
-void ReadMessengerSlots(const Reply& reply, TZRSocialPageInfos& infos) {
+// Slots 22 to 26 under one guard: the first that is no number ends them;
+// an unreadable gender leaves 1.
+bool ReadOnlineSlots(const Reply& reply, TZRSocialPageInfos& infos) {
   infos.ZRUserHeader.UserGender = 1;
   const auto gender = reply.Int(22);
-  if (!gender) return;
+  if (!gender) return false;
   infos.ZRUserHeader.UserGender = *gender;
   infos.MessengerOnlineText = reply.Text(23);
   int* numbers[] = {&infos.MessengerOnlineStatus, &infos.MessengerOnline, &infos.Relation};
   for (int i = 0; i < 3; ++i) {
     const auto value = reply.Int(24 + i);
-    if (!value) return;
+    if (!value) return false;
     *numbers[i] = *value;
   }
-  infos.DateRegistered = reply.Text(29);
+  return true;
+}
+
+// Slots 22 to 29 in a block of their own: the first that is no number ends it.
+void ReadMessengerSlots(const Reply& reply, TZRSocialPageInfos& infos) {
+  if (ReadOnlineSlots(reply, infos)) infos.DateRegistered = reply.Text(29);
 }
 
 QString JoinedIfSecond(const QString& first, const QString& second) {
@@ -119,6 +125,23 @@ std::optional<TPageIdentifiers> ReadPageInfosStrict(const Reply& reply,
     return page;
   } catch (const TMissingSlot&) {
     return std::nullopt;
+  }
+}
+
+bool ReadCardPageInfos(const Reply& reply, const settings::FormatSettings& regional,
+                       TZRSocialPageInfos& infos) {
+  try {
+    const TSlotReader in(reply, true);
+    ReadHeaderSlots(in, regional, infos);
+    infos.ZRUserHeader.SIPLocalEndPoint = in.Text(27);
+    infos.ZRUserHeader.SIPPublicEndPoint = in.Text(28);
+    infos.DateRegistered = in.Text(29);
+    ReadOnlineSlots(reply, infos);
+    infos.ZRUserHeader.UserID = in.Id(21, 0);
+    infos.Loaded = true;
+    return true;
+  } catch (const TMissingSlot&) {
+    return false;
   }
 }
 

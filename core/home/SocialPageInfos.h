@@ -79,6 +79,12 @@ std::optional<TPageIdentifiers> ReadPageInfosStrict(const Reply& reply,
                                                     const settings::FormatSettings& regional,
                                                     TZRSocialPageInfos& infos);
 
+// A suggested user's card: the endpoints and registration date (27 to 29)
+// stand outside the guarded 22 to 26, then slot 21 is the user; a missing
+// slot or an identifier that is no number outside the guard fails it.
+bool ReadCardPageInfos(const Reply& reply, const settings::FormatSettings& regional,
+                       TZRSocialPageInfos& infos);
+
 // The server's day/month/year text as a local short date; unreadable text
 // stays as it came.
 QString ZRDateToLocalDate(const QString& serverDate, const settings::FormatSettings& regional);

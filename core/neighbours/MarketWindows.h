@@ -26,6 +26,9 @@ class IMarketWindows {
     (void)ProdsList;
     return false;
   }
+  // A market window of its own, searching `SearchText`, modal and freed
+  // when it closes (a suggested user's products).
+  virtual void ShowMarketSearch(const QString& SearchText) { (void)SearchText; }
 };
 
 }  // namespace zr::core::neighbours

@@ -63,6 +63,8 @@ constexpr TCommandRow kCommands[] = {
     {"ACCOUNT_IMAGE_ALBUMS_DETAILS", kReads, kPlain, kPlain},
     {"ACCOUNT_IMAGE_ALBUMS_LIST", kReads, kPlain, kPlain},
     {"ACCOUNT_IMAGE_ALBUMS_LIST_NOBLOCKS", kReads, kPlain, kPlain},
+    {"ACCOUNT_IMAGE_ALBUMS_LOAD", kReads, kPlain, kPlain},
+    {"ACCOUNT_IMAGE_ALBUMS_SAVE", kChanges, kPlain, kPlain},
     {"ACCOUNT_INSERT_PRODUCT_PUBLICATION", kChanges, kPlain, kPlain},
     {"ACCOUNT_LOAD_BILLS_OPERATORS", kReads, kPlain, kPlain},
     {"ACCOUNT_LOAD_CREDITS_TYPES", kReads, kPlain, kPlain},

@@ -279,6 +279,7 @@ const std::vector<TShotWindow>& ShotWindows() {
     for (TShotWindow& entry : NotificationWindows()) joined.push_back(std::move(entry));
     for (TShotWindow& entry : RelationWindows()) joined.push_back(std::move(entry));
     for (TShotWindow& entry : GroupWindows()) joined.push_back(std::move(entry));
+    for (TShotWindow& entry : PhotoWindows()) joined.push_back(std::move(entry));
     return joined;
   }();
   return all;

@@ -43,6 +43,8 @@ std::vector<TShotWindow> NotificationWindows();
 std::vector<TShotWindow> RelationWindows();
 // The group editor, the group members and the album images.
 std::vector<TShotWindow> GroupWindows();
+// The item gallery, the albums and the album title dialog.
+std::vector<TShotWindow> PhotoWindows();
 const TShotWindow* FindShotWindow(const QString& name);
 
 // `loaded` once the window is shown and `ready` holds, checked every 20 ms.

@@ -12,6 +12,7 @@
 #include "apps/common/windows/PagerBinding.h"
 #include "apps/folders/AppFolderRequests.h"
 #include "apps/folders/ImageHost.h"
+#include "apps/folders/windows/GalleryRemoveStep.h"
 #include "apps/folders/windows/WindowMessages.h"
 #include "apps/neighbours/PhotoWindows.h"
 #include "apps/record/AccessPointRequests.h"
@@ -174,27 +175,7 @@ void TAccountAppletFiles::EditDescription(TAppletFileRowWidget* row) {
 }
 
 void TAccountAppletFiles::RemoveFile(TAppletFileRowWidget* row) {
-  if (row->File.NEng == 0) return;
-  if (!AskConfirmation(QStringLiteral("Do you confirm the remove of this gallery image?"))) return;
-  row->Form().Pending->show();
-  row->Form().BRemove->hide();
-  row->hide();
-  const QPointer<TAppletFileRowWidget> guard(row);
-  core::StartRequestTask(
-      this,
-      [file = row->File.NEng](core::TServerObject& server) {
-        return RemoveGalleryItem(server, file);
-      },
-      [guard](TAccountAppletFiles&, const TOperationReply& reply) {
-        if (guard && reply.Ok) guard->hide();
-      },
-      // Shown again unless the platform removed it (the step above).
-      [guard](TAccountAppletFiles&) {
-        if (!guard) return;
-        guard->Form().Pending->hide();
-        guard->Form().BRemove->show();
-        guard->show();
-      });
+  RemoveGalleryRow(this, {row, row->Form().Pending, row->Form().BRemove, row->File.NEng});
 }
 
 }  // namespace zr::apps

@@ -1,5 +1,6 @@
-// The suggestions and the upload item pass to the rows given; without them
-// they are not made.
+// The tagged-users row, the suggestions strip and the upload item are this
+// folder's; every other row passes to the rows given, and without them it is
+// not made.
 #include "social/feed/windows/FeedRows.h"
 
 #include "social/feed/windows/DataRepeaterHorizontalImages.h"
@@ -8,6 +9,7 @@
 #include "social/feed/windows/DataRepeaterMediaUpload.h"
 #include "social/feed/windows/DataRepeaterUrlPublish.h"
 #include "social/feed/windows/DataRepeaterVideoPlayer.h"
+#include "social/feed/windows/UserSuggestions.h"
 
 namespace zr::social::feed {
 
@@ -34,9 +36,8 @@ std::unique_ptr<page::IUserSuggestions> TFeedRows::UserSuggestions(QObject* Laye
                                                                    qint64 SuggestionHeaderID,
                                                                    const QString& SuggestionsIDs,
                                                                    page::TDivAlign DivAlign) {
-  if (!others_) return nullptr;
-  return others_->UserSuggestions(LayerParent, SuggestionType, SuggestionHeaderID, SuggestionsIDs,
-                                  DivAlign);
+  return std::make_unique<TUserSuggestions>(LayerParent, SuggestionType, SuggestionHeaderID,
+                                            SuggestionsIDs, DivAlign, pictures_);
 }
 
 std::unique_ptr<page::IDataRepeaterHorizontalImages> TFeedRows::HorizontalImages(

@@ -1,5 +1,6 @@
-// The feed's child rows: those of this folder, the others from the rows
-// given (their stand-ins until each arrives).
+// The feed's child rows: the tagged-users row and the suggestions strip of
+// this folder, the others from the rows given (their stand-ins until each
+// arrives).
 #pragma once
 
 #include <memory>

@@ -65,6 +65,12 @@ class IRelationsServices {
   virtual void SetSearchText(const QString& text) { (void)text; }
   // Enter in the header search.
   virtual void Search() {}
+  // TAccountPhotosGroupImages.LoadGroupPhotos: an album's pictures.
+  virtual void LoadGroupPhotos(qint64 AccountID, qint64 UserID, qint64 GroupID) {
+    (void)AccountID;
+    (void)UserID;
+    (void)GroupID;
+  }
 };
 
 // TZRNotifications as the social page uses it.

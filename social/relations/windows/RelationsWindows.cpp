@@ -2,7 +2,10 @@
 #include "social/relations/windows/RelationsWindows.h"
 
 #include "core/neighbours/Neighbours.h"
+#include "social/page/neighbours/PageNeighbours.h"
 #include "social/relations/upload/windows/MediaCapture.h"
+#include "social/relations/windows/AccountPhotoGallerie.h"
+#include "social/relations/windows/AccountPhotos.h"
 #include "social/relations/windows/AccountPhotosGroupImages.h"
 #include "social/relations/windows/NewSocialGroup.h"
 #include "social/relations/windows/ZRGroupMembers.h"
@@ -27,7 +30,7 @@ void TRelationsWindows::ApplyZRWindowStates(QObject* SenderWindow, bool ZRAppWin
 }
 
 void TRelationsWindows::AccountPhotosLoadForm(qint64 AccountID, qint64 UserID) {
-  if (next_) next_->AccountPhotosLoadForm(AccountID, UserID);
+  AccountPhotos().LoadForm(AccountID, UserID);
 }
 
 bool TRelationsWindows::LoadAccountRelationsPage(qint64 AccountID, qint64 UserID,
@@ -125,6 +128,28 @@ std::shared_ptr<page::IPageWindow> AlbumImagesPageWindow(
   return std::make_shared<TAlbumImagesPageWindow>(std::move(windows));
 }
 
+TAccountPhotos& TRelationsWindows::AccountPhotos() {
+  if (accountPhotos_) return *accountPhotos_;
+  TAccountPhotosHooks hooks;
+  if (openers_.Pictures) hooks.Pictures = openers_.Pictures;
+  hooks.OpenAlbum = [this](qint64 AccountID, qint64 UserID, qint64 GroupID) {
+    LoadGroupPhotos(AccountID, UserID, GroupID);
+  };
+  hooks.EditAlbum = [this](qint64 ItemID, qint64 ItemType, qint64 AlbumID, qint64 AppID) {
+    Gallery().ShowGallery(ItemID, ItemType, AlbumID, AppID);
+    return Gallery().Validated;
+  };
+  accountPhotos_ = std::make_unique<TAccountPhotos>(std::move(hooks));
+  return *accountPhotos_;
+}
+
+TAccountPhotoGallerie& TRelationsWindows::Gallery() {
+  if (!gallery_)
+    gallery_ = openers_.Pictures ? std::make_unique<TAccountPhotoGallerie>(openers_.Pictures)
+                                 : std::make_unique<TAccountPhotoGallerie>();
+  return *gallery_;
+}
+
 TRelationsPageServices::TRelationsPageServices(std::shared_ptr<page::IRelationsServices> next,
                                                std::shared_ptr<TRelationsWindows> windows)
     : next_(std::move(next)), windows_(std::move(windows)) {}
@@ -148,6 +173,10 @@ void TRelationsPageServices::AddConnectionAlert(const core::TZRUserHeader& heade
 
 bool TRelationsPageServices::LoadGroupMembers(qint64 GroupID) {
   return windows_->LoadGroupMembers(GroupID);
+}
+
+void TRelationsPageServices::LoadGroupPhotos(qint64 AccountID, qint64 UserID, qint64 GroupID) {
+  windows_->LoadGroupPhotos(AccountID, UserID, GroupID);
 }
 
 void TRelationsPageServices::PresetGroupMemberFilters(const page::TGroupMemberFilters& Filters) {

@@ -11,6 +11,8 @@
 
 namespace zr::social::relations {
 
+class TAccountPhotoGallerie;
+class TAccountPhotos;
 class TZRMessengerFriendRequest;
 class TZRSubscriptions;
 class TNewSocialGroup;
@@ -48,6 +50,8 @@ class TRelationsWindows final : public core::neighbours::IRelationsWindows {
   void PresetGroupMemberFilters(const page::TGroupMemberFilters& Filters);
   // TAccountPhotosGroupImages.LoadGroupPhotos.
   void LoadGroupPhotos(qint64 AccountID, qint64 UserID, qint64 AlbumID);
+  TAccountPhotos& AccountPhotos();
+  TAccountPhotoGallerie& Gallery();
 
  private:
   std::shared_ptr<core::neighbours::IRelationsWindows> next_;
@@ -58,6 +62,8 @@ class TRelationsWindows final : public core::neighbours::IRelationsWindows {
   std::unique_ptr<TNewSocialGroup> groupEditor_;
   std::unique_ptr<TZRGroupMembers> groupMembers_;
   std::unique_ptr<TAccountPhotosGroupImages> albumImages_;
+  std::unique_ptr<TAccountPhotos> accountPhotos_;
+  std::unique_ptr<TAccountPhotoGallerie> gallery_;
 };
 
 // The album images window as the social page closes it on a page opening;
@@ -78,6 +84,7 @@ class TRelationsPageServices final : public page::IRelationsServices {
                           const QPixmap& StatusImage) override;
   bool LoadGroupMembers(qint64 GroupID) override;
   void PresetGroupMemberFilters(const page::TGroupMemberFilters& Filters) override;
+  void LoadGroupPhotos(qint64 AccountID, qint64 UserID, qint64 GroupID) override;
   int LoadRequest(qint64 NEng, qint64 UserIDLeft, qint64 UserIDRight, qint64 AccountIDRight,
                   const QString& RequestText, bool Direct) override;
   bool SelectZRUsersNonCommon(qint64 UserID1, qint64 UserID2, QStringList& UsersIDs,

@@ -184,9 +184,10 @@ TEST_F(RelationsWindowTest, NewerLoadDropsTheOlderReply) {
 }
 
 TEST_F(RelationsWindowTest, EntriesOtherThanRelationsGoToTheNextImplementation) {
+  // The albums window is these windows' own now; the presence alert is not.
   TRelationsWindows windows(recorder);
-  windows.AccountPhotosLoadForm(1001, 2001);
-  EXPECT_TRUE(recorder->Calls.contains("TAccountPhotos LoadForm AccountID=1001 UserID=2001"));
+  windows.OpenOffScreen();
+  EXPECT_TRUE(recorder->Calls.contains("TZRUserConnectionAlert OpenOffScreen"));
 }
 
 }  // namespace

@@ -105,6 +105,9 @@ class TRecordingNeighbours final : public IRuntimeWindows,
     Add(QStringLiteral("TMarket LoadSpecificLink PubID=%1 ProdsList=%2").arg(PubID).arg(ProdsList));
     return true;
   }
+  void ShowMarketSearch(const QString& SearchText) override {
+    Add(QStringLiteral("TMarket modal EditSearch=%1").arg(SearchText));
+  }
 
   bool SocialPageCreated() const override { return SocialCreated; }
   void LoadSocialPage(const TSocialPageTarget& t) override {
