@@ -213,6 +213,8 @@ constexpr TCommandRow kCommands[] = {
     {"ZR_SOCIAL_ACTIVITIES_LIST", kReads, kPlain, kPlain},
     {"ZR_SOCIAL_ACTORS_LIST", kReads, kPlain, kPlain},
     {"ZR_SOCIAL_ADS_LIST", kReads, kPlain, kPlain},
+    {"ZR_USERS_DETAILS_INFOS", kReads, kPlain, kPlain},
+    {"ZR_USERS_SUGGESTIONS_FINAL", kReads, kPlain, kPlain},
 };
 // clang-format on
 

@@ -16,6 +16,7 @@
 #include "social/relations/windows/ChatOpener.h"
 #include "social/relations/windows/DataRepeaterContacts.h"
 #include "ui_AccountUsersRelations.h"
+#include "ui_DataRepeaterContacts.h"
 
 namespace zr::social::relations {
 namespace {
@@ -41,6 +42,17 @@ TRelationsOpeners WithDefaults(TRelationsOpeners o) {
   }
   if (!o.Message) o.Message = MessengerChat();
   if (!o.Pictures) o.Pictures = core::home::ImageServicePictures();
+  if (!o.SocialPage) {
+    o.SocialPage = [](const core::neighbours::TSocialPageTarget& target) {
+      if (const auto& social = core::neighbours::Neighbours().Social)
+        social->LoadSocialPage(target);
+    };
+  }
+  if (!o.Viewer) {
+    o.Viewer = [](const page::TViewerOpening& opening) {
+      if (const auto& viewer = page::PageNeighbours().Viewer) viewer->CommentZRProduct(opening);
+    };
+  }
   return o;
 }
 
@@ -53,6 +65,7 @@ TAccountUsersRelations::TAccountUsersRelations(TRelationsOpeners openers, QWidge
   ui_->setupUi(this);
   core::windows::PrepareDialogWindow(this);
   connect(ui_->CornerButton3, &QPushButton::clicked, this, &QDialog::reject);
+  SetupSearch();
 }
 
 TAccountUsersRelations::~TAccountUsersRelations() = default;
@@ -88,7 +101,7 @@ void TAccountUsersRelations::Prepare(qint64 AccountID, qint64 UserID, qint64 Acc
 bool TAccountUsersRelations::Busy() const {
   for (const TListState& s : lists_)
     if (s.Loading || s.Built < s.Queued.size()) return true;
-  return false;
+  return searchDisplaying_;
 }
 
 const std::vector<TDataRepeaterContacts*>& TAccountUsersRelations::Rows(TRelationList list) const {
@@ -160,7 +173,8 @@ void TAccountUsersRelations::BuildBatch(TRelationList list, int generation) {
                               [this](TDataRepeaterContacts& r) { RowSwitched(r); },
                               [this](TDataRepeaterContacts& r) {
                                 openers_.Message(r.Record().ContactUserID, r.Record().Name);
-                              }};
+                              },
+                              {}};
   const size_t end = std::min(s.Queued.size(), s.Built + kRowsPerTurn);
   for (; s.Built < end; ++s.Built) {
     const TRelationRecord& record = s.Queued[s.Built];
@@ -169,14 +183,7 @@ void TAccountUsersRelations::BuildBatch(TRelationList list, int generation) {
     // Before the closing spacer, so rows keep list order.
     layout->insertWidget(layout->count() - 1, row);
     row->show();
-    core::home::TPictureAsk ask;
-    ask.ItemID = record.ContactUserID;
-    ask.ItemType = 2;
-    ask.ThumbNumber = 1;
-    ask.ImageID = record.UserProfileImageID;
-    ask.DisplayLoading = true;
-    ask.Placeholder = -1;
-    openers_.Pictures(row->findChild<QLabel*>(QStringLiteral("ImageLeft")), ask);
+    openers_.Pictures(row->Form().ImageLeft, row->PictureAsk());
     s.Rows.push_back(row);
   }
   if (s.Built < s.Queued.size())
