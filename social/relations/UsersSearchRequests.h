@@ -19,7 +19,13 @@ namespace zr::social::relations {
 inline constexpr auto kUsersSearchCommand = "ZR_USERS_SUGGESTIONS_FINAL";
 
 // The kind of results asked for, as sent.
-enum TSearchKind : int { kSearchAll = 0, kSearchImages = 1, kSearchAccounts = 2, kSearchGroups = 3, kSearchProducts = 4 };
+enum TSearchKind : int {
+  kSearchAll = 0,
+  kSearchImages = 1,
+  kSearchAccounts = 2,
+  kSearchGroups = 3,
+  kSearchProducts = 4
+};
 
 struct TSearchAsk {
   QString Text;
@@ -32,7 +38,12 @@ struct TSearchAsk {
 };
 QStringList SearchSlots(const TSearchAsk& ask);
 
-enum TResultType : int { kResultAccount = 1, kResultGroup = 2, kResultProduct = 3, kResultPublication = 4 };
+enum TResultType : int {
+  kResultAccount = 1,
+  kResultGroup = 2,
+  kResultProduct = 3,
+  kResultPublication = 4
+};
 
 struct TSearchResult {
   QString ResultItemText1;
@@ -50,9 +61,9 @@ struct TSearchResult {
   int ResultType = 0;
   qint64 ResultItemID3 = 0;
   qint64 ResultItemID4 = 0;
-  QString MembersIDs;    // groups
+  QString MembersIDs;     // groups
   QString PublishedWith;  // publications
-  QString PhotoIDs;      // publications
+  QString PhotoIDs;       // publications
   QString PhotoGroupReference;
 };
 struct TSearchPage {

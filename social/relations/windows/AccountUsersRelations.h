@@ -91,6 +91,7 @@ class TAccountUsersRelations final : public QDialog {
   void Invite(TDataRepeaterContacts& row);
 
   void SetupSearch();
+  void ReclaimSearchPanel();
   void SearchTextChanged(const QString& text);
   void SearchPageClicked();
   void HideSearchRows();

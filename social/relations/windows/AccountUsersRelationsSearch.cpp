@@ -37,7 +37,14 @@ void TAccountUsersRelations::SetupSearch() {
   ClosePreview();
 }
 
+// The social page borrows the panel; typing here takes it back.
+void TAccountUsersRelations::ReclaimSearchPanel() {
+  if (!isVisible() || isAncestorOf(ui_->PanelSearch)) return;
+  static_cast<QVBoxLayout*>(layout())->insertWidget(2, ui_->PanelSearch);
+}
+
 void TAccountUsersRelations::SearchTextChanged(const QString& text) {
+  ReclaimSearchPanel();
   // Typing only shows or hides the panel; "Go" searches.
   ui_->PanelSearch->setVisible(!text.isEmpty());
 }
@@ -48,6 +55,7 @@ void TAccountUsersRelations::HideSearchRows() {
 }
 
 void TAccountUsersRelations::BSearchClick() {
+  ReclaimSearchPanel();
   if (searchDisplaying_) return;
   HideSearchRows();
   block_ = apps::kFirstLoadBlock;
@@ -61,8 +69,7 @@ void TAccountUsersRelations::SearchPageClicked() {
   HideSearchRows();
   ClosePreview();
   block_ = ui_->ListBoxBlocks->PageIndex();
-  ui_->ListBoxBlocks->SetDisplayText(
-      apps::PagerText(block_, ui_->ListBoxBlocks->NBPages(), true));
+  ui_->ListBoxBlocks->SetDisplayText(apps::PagerText(block_, ui_->ListBoxBlocks->NBPages(), true));
   ActionSearch();
 }
 

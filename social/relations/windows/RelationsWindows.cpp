@@ -6,6 +6,7 @@
 #include "social/relations/windows/ZRGroupMembers.h"
 #include "social/relations/windows/ZRMessengerFriendRequest.h"
 #include "social/relations/windows/ZRSubscriptions.h"
+#include "ui_AccountUsersRelations.h"
 
 namespace zr::social::relations {
 
@@ -168,15 +169,15 @@ std::optional<QString> TRelationsPageServices::UpdateOnlineMessage(const QString
 }
 
 QWidget* TRelationsPageServices::SearchPanel() {
-  return next_ ? next_->SearchPanel() : nullptr;
+  return windows_->Relations().Form().PanelSearch;
 }
 
 void TRelationsPageServices::SetSearchText(const QString& text) {
-  if (next_) next_->SetSearchText(text);
+  windows_->Relations().Form().EditSearch->setText(text);
 }
 
 void TRelationsPageServices::Search() {
-  if (next_) next_->Search();
+  windows_->Relations().BSearchClick();
 }
 
 }  // namespace zr::social::relations

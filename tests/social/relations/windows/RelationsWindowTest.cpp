@@ -200,6 +200,21 @@ TEST_F(RelationsWindowTest, EntriesOtherThanRelationsGoToTheNextImplementation) 
   EXPECT_TRUE(recorder->Calls.contains("TAccountPhotos LoadForm AccountID=1001 UserID=2001"));
 }
 
+// The social page's header search drives the window's panel without the window.
+TEST_F(RelationsWindowTest, ThePageBorrowsTheSearchPanel) {
+  auto windows = std::make_shared<TRelationsWindows>(recorder);
+  TRelationsPageServices services(nullptr, windows);
+  QWidget* panel = services.SearchPanel();
+  ASSERT_EQ(panel, windows->Relations().Form().PanelSearch);
+  services.SetSearchText("ann");
+  services.Search();
+  ASSERT_TRUE(WaitFor([&] { return !windows->Relations().SearchDisplaying(); }));
+  const auto searches = RequestsOf("ZR_USERS_SUGGESTIONS_FINAL");
+  ASSERT_EQ(searches.size(), 1u);
+  EXPECT_EQ(searches[0].slotList.value(0), "ann");
+  EXPECT_EQ(windows->Relations().SearchRowsShown(), 5);
+}
+
 TEST_F(RelationsWindowTest, SearchPagesThroughResultsInReusedRows) {
   Open();
   auto& f = window->Form();
