@@ -6,6 +6,7 @@
 #include "social/relations/RelationRequests.h"
 #include "social/relations/SubscriptionRequests.h"
 #include "social/relations/UsersSearchRequests.h"
+#include "social/relations/UsersSelectRequests.h"
 
 using namespace zr::social::relations;
 
@@ -42,6 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       (void)ResultActionText(0, row);
     }
   }
+  if (const auto users = ReadSelectableUsers(reply))
+    ZR_FUZZ_CHECK(qsizetype(users->size()) <= held);
   const TAcceptOutcome accept = ReadAcceptReply(reply);
   ZR_FUZZ_CHECK(!accept.Accepted || accept.Done);
   const TFriendRequestOutcome request = ReadFriendRequestReply(reply);

@@ -6,6 +6,7 @@
 #include "social/relations/windows/ZRGroupMembers.h"
 #include "social/relations/windows/ZRMessengerFriendRequest.h"
 #include "social/relations/windows/ZRSubscriptions.h"
+#include "social/relations/windows/ZRUsersSelect.h"
 #include "ui_AccountUsersRelations.h"
 
 namespace zr::social::relations {
@@ -52,6 +53,11 @@ TZRMessengerFriendRequest& TRelationsWindows::FriendRequest() {
 TZRSubscriptions& TRelationsWindows::Subscriptions() {
   if (!subscriptions_) subscriptions_ = std::make_unique<TZRSubscriptions>();
   return *subscriptions_;
+}
+
+TZRUsersSelect& TRelationsWindows::UsersSelect() {
+  if (!usersSelect_) usersSelect_ = std::make_unique<TZRUsersSelect>();
+  return *usersSelect_;
 }
 
 TNewSocialGroup& TRelationsWindows::GroupEditor() {
@@ -157,7 +163,7 @@ int TRelationsPageServices::LoadRequest(qint64 NEng, qint64 UserIDLeft, qint64 U
 
 bool TRelationsPageServices::SelectZRUsersNonCommon(qint64 UserID1, qint64 UserID2,
                                                     QStringList& UsersIDs, int RelationType) {
-  return next_ && next_->SelectZRUsersNonCommon(UserID1, UserID2, UsersIDs, RelationType);
+  return windows_->UsersSelect().SelectZRUsersNonCommon(UserID1, UserID2, UsersIDs, RelationType);
 }
 
 QString TRelationsPageServices::GetRecordedAudio() {

@@ -13,6 +13,7 @@ namespace zr::social::relations {
 
 class TZRMessengerFriendRequest;
 class TZRSubscriptions;
+class TZRUsersSelect;
 class TNewSocialGroup;
 class TZRGroupMembers;
 class TAccountPhotosGroupImages;
@@ -35,6 +36,7 @@ class TRelationsWindows final : public core::neighbours::IRelationsWindows {
   TAccountUsersRelations& Relations();
   TZRMessengerFriendRequest& FriendRequest();
   TZRSubscriptions& Subscriptions();
+  TZRUsersSelect& UsersSelect();
   TNewSocialGroup& GroupEditor();
   TZRGroupMembers& GroupMembers();
   TAccountPhotosGroupImages& AlbumImages();
@@ -55,6 +57,7 @@ class TRelationsWindows final : public core::neighbours::IRelationsWindows {
   std::unique_ptr<TAccountUsersRelations> relations_;
   std::unique_ptr<TZRMessengerFriendRequest> friendRequest_;
   std::unique_ptr<TZRSubscriptions> subscriptions_;
+  std::unique_ptr<TZRUsersSelect> usersSelect_;
   std::unique_ptr<TNewSocialGroup> groupEditor_;
   std::unique_ptr<TZRGroupMembers> groupMembers_;
   std::unique_ptr<TAccountPhotosGroupImages> albumImages_;
