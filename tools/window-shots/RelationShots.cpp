@@ -1,9 +1,12 @@
-// The relations window with its three lists loaded through the real
-// requests, and the relation request dialog with its proposed text.
+// The relations window with its three lists and a search loaded through
+// the real requests, the relation request dialog with its proposed text,
+// the users list and the users multi-select.
 #include "social/relations/windows/AccountUsersRelations.h"
 #include "social/relations/windows/ZRMessengerFriendRequest.h"
 #include "social/relations/windows/ZRSubscriptions.h"
+#include "social/relations/windows/ZRUsersSelect.h"
 #include "tools/window-shots/WindowTable.h"
+#include "ui_AccountUsersRelations.h"
 
 namespace zr::shots {
 namespace {
@@ -11,6 +14,7 @@ namespace {
 using social::relations::TAccountUsersRelations;
 using social::relations::TZRMessengerFriendRequest;
 using social::relations::TZRSubscriptions;
+using social::relations::TZRUsersSelect;
 
 TShotWindow Relations() {
   return {QStringLiteral("relations"), [](std::function<void()> loaded) {
@@ -18,6 +22,8 @@ TShotWindow Relations() {
             window->resize(1201, 884);
             window->show();
             window->Prepare(1001, 2001, 0, 0);
+            window->Form().EditSearch->setText(QStringLiteral("a"));
+            window->BSearchClick();
             return Polled<TAccountUsersRelations>(
                 std::move(window), [](TAccountUsersRelations& w) { return !w.Busy(); },
                 std::move(loaded));
@@ -50,10 +56,21 @@ TShotWindow Subscriptions() {
           }};
 }
 
+TShotWindow UsersSelect() {
+  return {QStringLiteral("users-select"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<TZRUsersSelect>();
+            window->show();
+            window->Prepare(5005, 6006, social::relations::kSelectRelations);
+            return Polled<TZRUsersSelect>(
+                std::move(window), [](TZRUsersSelect& w) { return !w.Busy() && !w.Rows().empty(); },
+                std::move(loaded));
+          }};
+}
+
 }  // namespace
 
 std::vector<TShotWindow> RelationWindows() {
-  return {Relations(), RelationRequest(), Subscriptions()};
+  return {Relations(), RelationRequest(), Subscriptions(), UsersSelect()};
 }
 
 }  // namespace zr::shots

@@ -137,8 +137,7 @@ void TZRUsersSelect::DisPlayUsers(std::vector<TSelectableUser> users) {
 }
 
 void TZRUsersSelect::EditSearchChangeTracking(const QString& text) {
-  for (TZRUsersSelectRow* row : rows_)
-    row->setVisible(MatchesFilter(row->User().HolderName, text));
+  for (TZRUsersSelectRow* row : rows_) row->setVisible(MatchesFilter(row->User().HolderName, text));
 }
 
 void TZRUsersSelect::CheckBoxAllChange(bool on) {

@@ -7,7 +7,8 @@ namespace zr::social::relations {
 namespace {
 
 TEST(UsersSelectRequests, SlotZeroByRelationType) {
-  const std::pair<int, const char*> cases[] = {{kSelectRelations, "2"}, {kSelectPages, "3"}, {0, ""}};
+  const std::pair<int, const char*> cases[] = {
+      {kSelectRelations, "2"}, {kSelectPages, "3"}, {0, ""}};
   for (const auto& [type, kind] : cases) {
     const QStringList s = UsersSelectSlots(type, 5005, 4000000001LL);
     ASSERT_EQ(s.size(), 12);
