@@ -134,6 +134,8 @@ void TAccountUsersRelations::ClearList(TRelationList list) {
   s.Rows.clear();
   s.Queued.clear();
   s.Built = 0;
+  // A build cut short leaves the layout off.
+  ListBox(list)->layout()->setEnabled(true);
 }
 
 void TAccountUsersRelations::LoadList(TRelationList list) {
@@ -150,6 +152,11 @@ void TAccountUsersRelations::LoadList(TRelationList list) {
                          std::optional<std::vector<TRelationRecord>> rows) {
         w.ListLoaded(list, generation, std::move(rows));
       });
+}
+
+void TAccountUsersRelations::ShowList(TRelationList list, std::vector<TRelationRecord> rows) {
+  ClearList(list);
+  ListLoaded(list, State(list).Generation, std::move(rows));
 }
 
 void TAccountUsersRelations::ListLoaded(TRelationList list, int generation,
@@ -175,6 +182,10 @@ void TAccountUsersRelations::BuildBatch(TRelationList list, int generation) {
                                 openers_.Message(r.Record().ContactUserID, r.Record().Name);
                               },
                               {}};
+  // The first batch shows at once; the rest waits, hidden and out of the
+  // layout's passes, so a long list costs one layout instead of one per batch.
+  const bool first = s.Built == 0;
+  if (!first) layout->setEnabled(false);
   const size_t end = std::min(s.Queued.size(), s.Built + kRowsPerTurn);
   for (; s.Built < end; ++s.Built) {
     const TRelationRecord& record = s.Queued[s.Built];
@@ -182,12 +193,18 @@ void TAccountUsersRelations::BuildBatch(TRelationList list, int generation) {
     row->Index = int(s.Built);
     // Before the closing spacer, so rows keep list order.
     layout->insertWidget(layout->count() - 1, row);
-    row->show();
+    if (first) row->show();
     openers_.Pictures(row->Form().ImageLeft, row->PictureAsk());
     s.Rows.push_back(row);
   }
-  if (s.Built < s.Queued.size())
+  if (s.Built < s.Queued.size()) {
     QTimer::singleShot(0, this, [this, list, generation] { BuildBatch(list, generation); });
+    return;
+  }
+  if (first) return;
+  for (size_t i = kRowsPerTurn; i < s.Rows.size(); ++i) s.Rows[i]->show();
+  layout->setEnabled(true);
+  layout->activate();
 }
 
 void TAccountUsersRelations::RowAction(TDataRepeaterContacts& row) {

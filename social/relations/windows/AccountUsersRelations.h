@@ -51,6 +51,9 @@ class TAccountUsersRelations final : public QDialog {
   const std::vector<TDataRepeaterContacts*>& Rows(TRelationList list) const;
   bool Validated = false;
 
+  // Shows rows read elsewhere as the list's newest load (the long-list bench).
+  void ShowList(TRelationList list, std::vector<TRelationRecord> rows);
+
   void ActionLoadtContactsOK() { LoadList(TRelationList::Confirmed); }
   void ActionLoadtContactsPending() { LoadList(TRelationList::Pending); }
   void ActionLoadtContactsSuggestion() { LoadList(TRelationList::Suggestions); }
