@@ -32,7 +32,7 @@ struct TPasswordSignIn {
   QString Password;  // secret
   bool SaveSession = false;
   QString SavedPassword;  // secret; sent only with SaveSession
-  int LinkTag = 0;        // a linked-account switch's tag; 0 none
+  qint64 LinkTag = 0;     // a linked-account switch's user; 0 none
 };
 QStringList PasswordSignInSlots(const TPasswordSignIn& request);
 RequestResult RequestPasswordSignIn(TServerObject& server, const TPasswordSignIn& request);

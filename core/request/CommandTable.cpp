@@ -66,6 +66,10 @@ constexpr TCommandRow kCommands[] = {
     {"ACCOUNT_IMAGE_ALBUMS_LOAD", kReads, kPlain, kPlain},
     {"ACCOUNT_IMAGE_ALBUMS_SAVE", kChanges, kPlain, kPlain},
     {"ACCOUNT_INSERT_PRODUCT_PUBLICATION", kChanges, kPlain, kPlain},
+    {"ACCOUNT_LINKS_ADD", kChanges, kPlain, kPlain},
+    {"ACCOUNT_LINKS_DELETE", kChanges, kPlain, kPlain},
+    {"ACCOUNT_LINKS_LIST", kReads, kPlain, kSecret},
+    {"ACCOUNT_LINKS_NOTIFS", kReads, kPlain, kPlain},
     {"ACCOUNT_LOAD_BILLS_OPERATORS", kReads, kPlain, kPlain},
     {"ACCOUNT_LOAD_CREDITS_TYPES", kReads, kPlain, kPlain},
     {"ACCOUNT_LOAD_DELIVERER_WEIGTH_PRICE", kReads, kPlain, kPlain},
@@ -219,6 +223,9 @@ constexpr TCommandRow kCommands[] = {
     {"ZR_SOCIAL_ACTORS_LIST", kReads, kPlain, kPlain},
     {"ZR_SOCIAL_ADS_LIST", kReads, kPlain, kPlain},
     {"ZR_UPDATE_PHOTO_DESCRIPTION", kChanges, kPlain, kPlain},
+    {"ZR_USERS_DETAILS_INFOS", kReads, kPlain, kPlain},
+    {"ZR_USERS_SUGGESTIONS_FINAL", kReads, kPlain, kPlain},
+    {"ZR_USER_TO_USER_RELATIONS_SUGGESTING", kChanges, kPlain, kPlain},
 };
 // clang-format on
 

@@ -1,6 +1,7 @@
 // The relations window with its three lists loaded through the real
 // requests, the relation request dialog with its proposed text, the
-// picture uploader with two demo pictures posted and the voice recorder.
+// picture uploader with two demo pictures posted, the voice recorder, a
+// search in the relations window and the users multi-select.
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -13,7 +14,9 @@
 #include "social/relations/windows/ZRMessengerFriendRequest.h"
 #include "social/relations/windows/ZRPhotoDescriptorUpdate.h"
 #include "social/relations/windows/ZRSubscriptions.h"
+#include "social/relations/windows/ZRUsersSelect.h"
 #include "tools/window-shots/WindowTable.h"
+#include "ui_AccountUsersRelations.h"
 
 namespace zr::shots {
 namespace {
@@ -21,6 +24,7 @@ namespace {
 using social::relations::TAccountUsersRelations;
 using social::relations::TZRMessengerFriendRequest;
 using social::relations::TZRSubscriptions;
+using social::relations::TZRUsersSelect;
 
 TShotWindow Relations() {
   return {QStringLiteral("relations"), [](std::function<void()> loaded) {
@@ -28,6 +32,8 @@ TShotWindow Relations() {
             window->resize(1201, 884);
             window->show();
             window->Prepare(1001, 2001, 0, 0);
+            window->Form().EditSearch->setText(QStringLiteral("a"));
+            window->BSearchClick();
             return Polled<TAccountUsersRelations>(
                 std::move(window), [](TAccountUsersRelations& w) { return !w.Busy(); },
                 std::move(loaded));
@@ -119,10 +125,21 @@ TShotWindow VoiceRecorder() {
           }};
 }
 
+TShotWindow UsersSelect() {
+  return {QStringLiteral("users-select"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<TZRUsersSelect>();
+            window->show();
+            window->Prepare(5005, 6006, social::relations::kSelectRelations);
+            return Polled<TZRUsersSelect>(
+                std::move(window), [](TZRUsersSelect& w) { return !w.Busy() && !w.Rows().empty(); },
+                std::move(loaded));
+          }};
+}
+
 }  // namespace
 
 std::vector<TShotWindow> RelationWindows() {
-  return {Relations(),        RelationRequest(), Subscriptions(),
+  return {Relations(),        RelationRequest(), Subscriptions(), UsersSelect(),
           PhotoDescription(), PhotoUploader(),   VoiceRecorder()};
 }
 

@@ -36,7 +36,7 @@ TClientMain::TClientMain(TClientMainContext context, QWidget* parent)
 
 TClientMain::~TClientMain() = default;
 
-void TClientMain::DoConnection(int LinkTag) {
+void TClientMain::DoConnection(qint64 LinkTag) {
   TPasswordSignIn request;
   request.User = ui_->EditUser->text();
   request.Password = ui_->EditPwd->text();
@@ -54,7 +54,7 @@ void TClientMain::DoConnection(int LinkTag) {
       });
 }
 
-void TClientMain::Outcome(TSignInOutcome outcome, int LinkTag, const QString& user,
+void TClientMain::Outcome(TSignInOutcome outcome, qint64 LinkTag, const QString& user,
                           const QString& password) {
   if (outcome == TSignInOutcome::SignedIn) {
     signin::UpdateUssdTerminalUser(context_.Windows);

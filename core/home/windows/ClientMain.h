@@ -34,7 +34,7 @@ class TClientMain final : public QWidget, public IMessageConsumer {
   ~TClientMain() override;
 
   // LinkTag 0: an ordinary sign-in; otherwise the linked account's tag.
-  void DoConnection(int LinkTag = 0);
+  void DoConnection(qint64 LinkTag = 0);
   // Takes this window's notices off the queue; it acts on none.
   void ActionMessagesExecute() override;
   const QString& ServerMessage() const { return ServerMessage_; }
@@ -45,7 +45,8 @@ class TClientMain final : public QWidget, public IMessageConsumer {
   void SignInFinished(int outcome);
 
  private:
-  void Outcome(TSignInOutcome outcome, int LinkTag, const QString& user, const QString& password);
+  void Outcome(TSignInOutcome outcome, qint64 LinkTag, const QString& user,
+               const QString& password);
 
   std::unique_ptr<Ui::ClientMain> ui_;
   TClientMainContext context_;

@@ -16,6 +16,7 @@
 #include "social/relations/windows/ChatOpener.h"
 #include "social/relations/windows/DataRepeaterContacts.h"
 #include "ui_AccountUsersRelations.h"
+#include "ui_DataRepeaterContacts.h"
 
 namespace zr::social::relations {
 namespace {
@@ -41,6 +42,17 @@ TRelationsOpeners WithDefaults(TRelationsOpeners o) {
   }
   if (!o.Message) o.Message = MessengerChat();
   if (!o.Pictures) o.Pictures = core::home::ImageServicePictures();
+  if (!o.SocialPage) {
+    o.SocialPage = [](const core::neighbours::TSocialPageTarget& target) {
+      if (const auto& social = core::neighbours::Neighbours().Social)
+        social->LoadSocialPage(target);
+    };
+  }
+  if (!o.Viewer) {
+    o.Viewer = [](const page::TViewerOpening& opening) {
+      if (const auto& viewer = page::PageNeighbours().Viewer) viewer->CommentZRProduct(opening);
+    };
+  }
   return o;
 }
 
@@ -53,6 +65,7 @@ TAccountUsersRelations::TAccountUsersRelations(TRelationsOpeners openers, QWidge
   ui_->setupUi(this);
   core::windows::PrepareDialogWindow(this);
   connect(ui_->CornerButton3, &QPushButton::clicked, this, &QDialog::reject);
+  SetupSearch();
 }
 
 TAccountUsersRelations::~TAccountUsersRelations() = default;
@@ -88,7 +101,7 @@ void TAccountUsersRelations::Prepare(qint64 AccountID, qint64 UserID, qint64 Acc
 bool TAccountUsersRelations::Busy() const {
   for (const TListState& s : lists_)
     if (s.Loading || s.Built < s.Queued.size()) return true;
-  return false;
+  return searchDisplaying_;
 }
 
 const std::vector<TDataRepeaterContacts*>& TAccountUsersRelations::Rows(TRelationList list) const {
@@ -121,6 +134,8 @@ void TAccountUsersRelations::ClearList(TRelationList list) {
   s.Rows.clear();
   s.Queued.clear();
   s.Built = 0;
+  // A build cut short leaves the layout off.
+  ListBox(list)->layout()->setEnabled(true);
 }
 
 void TAccountUsersRelations::LoadList(TRelationList list) {
@@ -137,6 +152,11 @@ void TAccountUsersRelations::LoadList(TRelationList list) {
                          std::optional<std::vector<TRelationRecord>> rows) {
         w.ListLoaded(list, generation, std::move(rows));
       });
+}
+
+void TAccountUsersRelations::ShowList(TRelationList list, std::vector<TRelationRecord> rows) {
+  ClearList(list);
+  ListLoaded(list, State(list).Generation, std::move(rows));
 }
 
 void TAccountUsersRelations::ListLoaded(TRelationList list, int generation,
@@ -160,7 +180,12 @@ void TAccountUsersRelations::BuildBatch(TRelationList list, int generation) {
                               [this](TDataRepeaterContacts& r) { RowSwitched(r); },
                               [this](TDataRepeaterContacts& r) {
                                 openers_.Message(r.Record().ContactUserID, r.Record().Name);
-                              }};
+                              },
+                              {}};
+  // The first batch shows at once; the rest waits, hidden and out of the
+  // layout's passes, so a long list costs one layout instead of one per batch.
+  const bool first = s.Built == 0;
+  if (!first) layout->setEnabled(false);
   const size_t end = std::min(s.Queued.size(), s.Built + kRowsPerTurn);
   for (; s.Built < end; ++s.Built) {
     const TRelationRecord& record = s.Queued[s.Built];
@@ -168,19 +193,18 @@ void TAccountUsersRelations::BuildBatch(TRelationList list, int generation) {
     row->Index = int(s.Built);
     // Before the closing spacer, so rows keep list order.
     layout->insertWidget(layout->count() - 1, row);
-    row->show();
-    core::home::TPictureAsk ask;
-    ask.ItemID = record.ContactUserID;
-    ask.ItemType = 2;
-    ask.ThumbNumber = 1;
-    ask.ImageID = record.UserProfileImageID;
-    ask.DisplayLoading = true;
-    ask.Placeholder = -1;
-    openers_.Pictures(row->findChild<QLabel*>(QStringLiteral("ImageLeft")), ask);
+    if (first) row->show();
+    openers_.Pictures(row->Form().ImageLeft, row->PictureAsk());
     s.Rows.push_back(row);
   }
-  if (s.Built < s.Queued.size())
+  if (s.Built < s.Queued.size()) {
     QTimer::singleShot(0, this, [this, list, generation] { BuildBatch(list, generation); });
+    return;
+  }
+  if (first) return;
+  for (size_t i = kRowsPerTurn; i < s.Rows.size(); ++i) s.Rows[i]->show();
+  layout->setEnabled(true);
+  layout->activate();
 }
 
 void TAccountUsersRelations::RowAction(TDataRepeaterContacts& row) {

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "core/home/windows/HomePictures.h"
+#include "core/neighbours/SocialWindows.h"
+#include "social/page/neighbours/FeedServices.h"
 #include "social/relations/RelationRequests.h"
+#include "social/relations/UsersSearchRequests.h"
 
 namespace Ui {
 class TAccountUsersRelations;
@@ -25,6 +28,8 @@ struct TRelationsOpeners {
   std::function<int(qint64 UserIDRight, qint64 AccountIDRight)> Invite;
   std::function<void(qint64 ContactUserID, const QString& ContactName)> Message;
   core::home::TPictureLoader Pictures;
+  std::function<void(const core::neighbours::TSocialPageTarget&)> SocialPage;
+  std::function<void(const page::TViewerOpening&)> Viewer;
 };
 
 class TAccountUsersRelations final : public QDialog {
@@ -46,9 +51,23 @@ class TAccountUsersRelations final : public QDialog {
   const std::vector<TDataRepeaterContacts*>& Rows(TRelationList list) const;
   bool Validated = false;
 
+  // Shows rows read elsewhere as the list's newest load (the long-list bench).
+  void ShowList(TRelationList list, std::vector<TRelationRecord> rows);
+
   void ActionLoadtContactsOK() { LoadList(TRelationList::Confirmed); }
   void ActionLoadtContactsPending() { LoadList(TRelationList::Pending); }
   void ActionLoadtContactsSuggestion() { LoadList(TRelationList::Suggestions); }
+
+  // "Go" and the social page's search box: a new search of the typed text;
+  // nothing while a search runs.
+  void BSearchClick();
+  void ActionSearch();
+  bool SearchDisplaying() const { return searchDisplaying_; }
+  // Search rows are kept and reused; only the first SearchRowsShown() show.
+  const std::vector<TDataRepeaterContacts*>& SearchRows() const { return searchRows_; }
+  int SearchRowsShown() const { return searchShown_; }
+  void ClosePreview();
+  void CloseSearch();
 
  private:
   struct TListState {
@@ -74,6 +93,20 @@ class TAccountUsersRelations final : public QDialog {
   void Cancel(TDataRepeaterContacts& row);
   void Invite(TDataRepeaterContacts& row);
 
+  void SetupSearch();
+  void ReclaimSearchPanel();
+  void SearchTextChanged(const QString& text);
+  void SearchPageClicked();
+  void HideSearchRows();
+  int SearchKind() const;
+  void SearchLoaded(std::optional<TSearchPage> page);
+  void DisplaySearch(TSearchPage page);
+  TDataRepeaterContacts& SearchRow(size_t i);
+  void OpenResult(TDataRepeaterContacts& row);
+  void ResultAction(TDataRepeaterContacts& row);
+  void Subscribe(TDataRepeaterContacts& row);
+  void ShowPreview();
+
   std::unique_ptr<Ui::TAccountUsersRelations> ui_;
   TRelationsOpeners openers_;
   std::array<TListState, 3> lists_;
@@ -81,6 +114,12 @@ class TAccountUsersRelations final : public QDialog {
   qint64 UserID_ = 0;
   qint64 AccountProfileImageID_ = 0;
   qint64 UserProfileImageID_ = 0;
+
+  std::vector<TDataRepeaterContacts*> searchRows_;
+  int searchShown_ = 0;
+  bool searchDisplaying_ = false;
+  int block_ = -1;
+  qint64 nbResult_ = 0;
 };
 
 }  // namespace zr::social::relations

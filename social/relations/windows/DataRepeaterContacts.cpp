@@ -2,6 +2,8 @@
 // the window, which runs the row's requests.
 #include "social/relations/windows/DataRepeaterContacts.h"
 
+#include <QMouseEvent>
+
 #include "ui_DataRepeaterContacts.h"
 
 namespace zr::social::relations {
@@ -27,8 +29,12 @@ TDataRepeaterContacts::TDataRepeaterContacts(TRelationList list, TRelationRecord
       ui_(std::make_unique<Ui::DataRepeaterContacts>()),
       list_(list),
       record_(std::move(record)),
-      look_(RowLook(list_, record_)) {
+      look_(RowLook(list_, record_)),
+      open_(handlers.Open) {
   ui_->setupUi(this);
+  // The picture and the name open as the row does.
+  ui_->ImageLeft->setAttribute(Qt::WA_TransparentForMouseEvents);
+  ui_->LabelContactLogin->setAttribute(Qt::WA_TransparentForMouseEvents);
   ApplyLook();
   // The initial state is set above, so only the user's changes reach here.
   connect(ui_->CheckBoxEnabled, &QCheckBox::toggled, this, [this, h = handlers.Switched] {
@@ -43,6 +49,11 @@ TDataRepeaterContacts::TDataRepeaterContacts(TRelationList list, TRelationRecord
 }
 
 TDataRepeaterContacts::~TDataRepeaterContacts() = default;
+
+void TDataRepeaterContacts::mouseReleaseEvent(QMouseEvent* event) {
+  QFrame::mouseReleaseEvent(event);
+  if (event->button() == Qt::LeftButton && open_) open_(*this);
+}
 
 void TDataRepeaterContacts::ApplyLook() {
   ui_->LabelContactLogin->setText(record_.Name);
@@ -60,12 +71,45 @@ bool TDataRepeaterContacts::SwitchOn() const {
   return ui_->CheckBoxEnabled->isChecked();
 }
 
+core::home::TPictureAsk TDataRepeaterContacts::PictureAsk() const {
+  core::home::TPictureAsk ask;
+  ask.ItemID = record_.ContactUserID;
+  ask.ItemType = 2;
+  ask.ThumbNumber = 1;
+  ask.ImageID = record_.UserProfileImageID;
+  ask.DisplayLoading = true;
+  ask.Placeholder = -1;
+  return ask;
+}
+
 void TDataRepeaterContacts::SetPending(bool on) {
   ui_->PendingImage->setVisible(on);
 }
 
 void TDataRepeaterContacts::ShowSwitch() {
   ui_->CheckBoxEnabled->show();
+}
+
+void TDataRepeaterContacts::ShowResult(TSearchResult result, const QString& actionText) {
+  isResult_ = true;
+  result_ = std::move(result);
+  look_ = {};
+  record_ = {};
+  record_.ContactUserID = result_.ContactUserID;
+  record_.ContactAccountID = result_.ContactAccountID;
+  record_.UserProfileImageID = result_.UserProfileImageID;
+  record_.AccountProfileImageID = result_.AccountProfileImageID;
+  record_.Name = result_.ContactAccountName;
+  const TResultTexts texts = ResultTexts(result_);
+  ui_->LabelContactLogin->setText(texts.Title);
+  ui_->LabelContactInfos->setText(texts.Info);
+  ui_->ShapeStatus->hide();
+  ui_->ImageDirection->hide();
+  ui_->CheckBoxEnabled->hide();
+  ui_->PendingImage->hide();
+  ui_->BAction->setText(actionText);
+  ui_->BAction->setVisible(!actionText.isEmpty());
+  ui_->BAction->raise();
 }
 
 }  // namespace zr::social::relations

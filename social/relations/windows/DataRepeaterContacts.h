@@ -6,7 +6,9 @@
 #include <functional>
 #include <memory>
 
+#include "core/home/windows/HomePictures.h"
 #include "social/relations/RelationRequests.h"
+#include "social/relations/UsersSearchRequests.h"
 
 namespace Ui {
 class DataRepeaterContacts;
@@ -21,6 +23,8 @@ struct TRowHandlers {
   std::function<void(TDataRepeaterContacts&)> Action;
   std::function<void(TDataRepeaterContacts&)> Switched;
   std::function<void(TDataRepeaterContacts&)> Message;
+  // A click on the row, its picture or its name.
+  std::function<void(TDataRepeaterContacts&)> Open;
 };
 
 class TDataRepeaterContacts final : public QFrame {
@@ -40,8 +44,17 @@ class TDataRepeaterContacts final : public QFrame {
   void SetPending(bool on);
   // Shows the switch again, in the state the user left it.
   void ShowSwitch();
+  // Turns the row into a search result; search rows are reused by index.
+  void ShowResult(TSearchResult result, const QString& actionText);
+  bool IsResult() const { return isResult_; }
+  const TSearchResult& Result() const { return result_; }
+  // The person's picture, as every list of the window asks it.
+  core::home::TPictureAsk PictureAsk() const;
 
   int Index = 0;
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   void ApplyLook();
@@ -50,6 +63,9 @@ class TDataRepeaterContacts final : public QFrame {
   TRelationList list_;
   TRelationRecord record_;
   TRowLook look_;
+  TSearchResult result_;
+  bool isResult_ = false;
+  std::function<void(TDataRepeaterContacts&)> open_;
 };
 
 }  // namespace zr::social::relations

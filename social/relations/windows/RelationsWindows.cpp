@@ -12,6 +12,8 @@
 #include "social/relations/windows/ZRMessengerFriendRequest.h"
 #include "social/relations/windows/ZRPhotoDescriptorUpdate.h"
 #include "social/relations/windows/ZRSubscriptions.h"
+#include "social/relations/windows/ZRUsersSelect.h"
+#include "ui_AccountUsersRelations.h"
 
 namespace zr::social::relations {
 
@@ -57,6 +59,11 @@ TZRMessengerFriendRequest& TRelationsWindows::FriendRequest() {
 TZRSubscriptions& TRelationsWindows::Subscriptions() {
   if (!subscriptions_) subscriptions_ = std::make_unique<TZRSubscriptions>();
   return *subscriptions_;
+}
+
+TZRUsersSelect& TRelationsWindows::UsersSelect() {
+  if (!usersSelect_) usersSelect_ = std::make_unique<TZRUsersSelect>();
+  return *usersSelect_;
 }
 
 TNewSocialGroup& TRelationsWindows::GroupEditor() {
@@ -192,7 +199,7 @@ int TRelationsPageServices::LoadRequest(qint64 NEng, qint64 UserIDLeft, qint64 U
 
 bool TRelationsPageServices::SelectZRUsersNonCommon(qint64 UserID1, qint64 UserID2,
                                                     QStringList& UsersIDs, int RelationType) {
-  return next_ && next_->SelectZRUsersNonCommon(UserID1, UserID2, UsersIDs, RelationType);
+  return windows_->UsersSelect().SelectZRUsersNonCommon(UserID1, UserID2, UsersIDs, RelationType);
 }
 
 QString TRelationsPageServices::GetRecordedAudio() {
@@ -204,15 +211,15 @@ std::optional<QString> TRelationsPageServices::UpdateOnlineMessage(const QString
 }
 
 QWidget* TRelationsPageServices::SearchPanel() {
-  return next_ ? next_->SearchPanel() : nullptr;
+  return windows_->Relations().Form().PanelSearch;
 }
 
 void TRelationsPageServices::SetSearchText(const QString& text) {
-  if (next_) next_->SetSearchText(text);
+  windows_->Relations().Form().EditSearch->setText(text);
 }
 
 void TRelationsPageServices::Search() {
-  if (next_) next_->Search();
+  windows_->Relations().BSearchClick();
 }
 
 }  // namespace zr::social::relations

@@ -15,6 +15,7 @@ class TAccountPhotoGallerie;
 class TAccountPhotos;
 class TZRMessengerFriendRequest;
 class TZRSubscriptions;
+class TZRUsersSelect;
 class TNewSocialGroup;
 class TZRGroupMembers;
 class TAccountPhotosGroupImages;
@@ -37,6 +38,7 @@ class TRelationsWindows final : public core::neighbours::IRelationsWindows {
   TAccountUsersRelations& Relations();
   TZRMessengerFriendRequest& FriendRequest();
   TZRSubscriptions& Subscriptions();
+  TZRUsersSelect& UsersSelect();
   TNewSocialGroup& GroupEditor();
   TZRGroupMembers& GroupMembers();
   TAccountPhotosGroupImages& AlbumImages();
@@ -59,6 +61,7 @@ class TRelationsWindows final : public core::neighbours::IRelationsWindows {
   std::unique_ptr<TAccountUsersRelations> relations_;
   std::unique_ptr<TZRMessengerFriendRequest> friendRequest_;
   std::unique_ptr<TZRSubscriptions> subscriptions_;
+  std::unique_ptr<TZRUsersSelect> usersSelect_;
   std::unique_ptr<TNewSocialGroup> groupEditor_;
   std::unique_ptr<TZRGroupMembers> groupMembers_;
   std::unique_ptr<TAccountPhotosGroupImages> albumImages_;

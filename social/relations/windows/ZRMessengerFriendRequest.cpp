@@ -6,15 +6,14 @@
 #include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/logic/DialogProvider.h"
+#include "social/relations/windows/RelationMessages.h"
 #include "ui_ZRMessengerFriendRequest.h"
 
 namespace zr::social::relations {
 namespace {
 
-constexpr int kMessageFontSize = 24;
-
 void Show(const QString& text, const QString& header) {
-  core::windows::DialogProvider()->ShowMessage(text, header, kMessageFontSize, 0, -1);
+  ShowRelationMessage(text, header);
 }
 
 }  // namespace

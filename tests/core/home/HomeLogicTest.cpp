@@ -154,6 +154,9 @@ TEST(SessionRequests, SlotsOfEveryForm) {
                                                    {6, "1"},
                                                    {7, "saved"},
                                                    {9, "7"}}));
+  // A linked user past 32 bits keeps its whole identifier.
+  TPasswordSignIn linked{"demo", "pw", false, "", 4294967397LL};
+  EXPECT_EQ(PasswordSignInSlots(linked).value(9), "4294967397");
   EXPECT_EQ(AuthenticationSlots("u", "p", true),
             Slots(12, {{0, "u"}, {1, "p"}, {3, "33"}, {4, "1"}, {5, "0"}, {8, "1"}}));
   EXPECT_EQ(AuthenticationSlots("u", "p", false).value(8), "");

@@ -3,11 +3,16 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 
+#include "core/login/Login.h"
+#include "core/windows/FormButtons.h"
 #include "social/relations/windows/AccountUsersRelations.h"
 #include "social/relations/windows/DataRepeaterContacts.h"
 #include "social/relations/windows/RelationsWindows.h"
 #include "tests/core/home/HomeWindowsFixture.h"
+#include "ui_AccountUsersRelations.h"
 #include "ui_DataRepeaterContacts.h"
 
 namespace zr::social::relations {
@@ -39,6 +44,10 @@ class RelationsWindowTest : public core::home::HomeWindowsTest {
       invites << QStringLiteral("%1/%2").arg(user).arg(account);
       return inviteResult;
     };
+    openers.SocialPage = [this](const core::neighbours::TSocialPageTarget& t) {
+      pages << QStringLiteral("%1/%2/%3").arg(t.AccountID).arg(t.ActivityID).arg(t.InGroupID);
+    };
+    openers.Viewer = [this](const page::TViewerOpening& o) { viewed.push_back(o); };
     window = std::make_unique<TAccountUsersRelations>(openers);
     window->show();
     window->Prepare(1001, 2001, 77, 88);
@@ -64,6 +73,8 @@ class RelationsWindowTest : public core::home::HomeWindowsTest {
   QStringList shownPictures;
   QStringList invites;
   int inviteResult = 1;
+  QStringList pages;
+  std::vector<page::TViewerOpening> viewed;
 };
 
 TEST_F(RelationsWindowTest, LoadsTheThreeListsOfTheRootUser) {
@@ -188,6 +199,131 @@ TEST_F(RelationsWindowTest, EntriesOtherThanRelationsGoToTheNextImplementation) 
   TRelationsWindows windows(recorder);
   windows.OpenOffScreen();
   EXPECT_TRUE(recorder->Calls.contains("TZRUserConnectionAlert OpenOffScreen"));
+}
+
+// The social page's header search drives the window's panel without the window.
+TEST_F(RelationsWindowTest, ThePageBorrowsTheSearchPanel) {
+  auto windows = std::make_shared<TRelationsWindows>(recorder);
+  TRelationsPageServices services(nullptr, windows);
+  QWidget* panel = services.SearchPanel();
+  ASSERT_EQ(panel, windows->Relations().Form().PanelSearch);
+  services.SetSearchText("ann");
+  services.Search();
+  ASSERT_TRUE(WaitFor([&] { return !windows->Relations().SearchDisplaying(); }));
+  const auto searches = RequestsOf("ZR_USERS_SUGGESTIONS_FINAL");
+  ASSERT_EQ(searches.size(), 1u);
+  EXPECT_EQ(searches[0].slotList.value(0), "ann");
+  EXPECT_EQ(windows->Relations().SearchRowsShown(), 5);
+}
+
+TEST_F(RelationsWindowTest, SearchPagesThroughResultsInReusedRows) {
+  Open();
+  auto& f = window->Form();
+  f.EditSearch->setText("ann");
+  EXPECT_TRUE(f.PanelSearch->isVisibleTo(window.get()));
+  EXPECT_TRUE(RequestsOf("ZR_USERS_SUGGESTIONS_FINAL").empty());  // typing sends nothing
+  f.RadioButtonSearchPhoto->setChecked(true);
+  f.BSearch->click();
+  f.BSearch->click();  // while the first runs: nothing
+  Loaded();
+  auto searches = RequestsOf("ZR_USERS_SUGGESTIONS_FINAL");
+  ASSERT_EQ(searches.size(), 1u);
+  const auto place = core::Login().Locations.Get().ZRClientResidentLocationInfos;
+  QStringList expected{"ann",     "2001", QString::number(core::Login().Identity.Get().AccountType),
+                       "-1",      "1",    place.CountryName,
+                       place.CITY};
+  for (int i = 0; i < 15; ++i) expected << QString();
+  EXPECT_EQ(searches[0].slotList, expected);
+  EXPECT_EQ(f.ListBoxBlocks->DisplayText(), "42 Results. (1 / 5 Pages.)");
+  EXPECT_TRUE(f.ListBoxBlocks->isVisibleTo(window.get()));
+  ASSERT_EQ(window->SearchRowsShown(), 5);
+  const auto first = window->SearchRows();
+
+  f.ListBoxBlocks->SetPageIndex(3);
+  emit f.ListBoxBlocks->clicked();
+  EXPECT_EQ(f.ListBoxBlocks->DisplayText(), "3 / 5 Pages. Loading...");
+  Loaded();
+  searches = RequestsOf("ZR_USERS_SUGGESTIONS_FINAL");
+  ASSERT_EQ(searches.size(), 2u);
+  EXPECT_EQ(searches[1].slotList.value(3), "3");
+  // The later page keeps the counts of the first.
+  EXPECT_EQ(f.ListBoxBlocks->DisplayText(), "42 Results. (3 / 5 Pages.)");
+  EXPECT_EQ(window->SearchRows(), first);
+}
+
+TEST_F(RelationsWindowTest, SearchResultsShowTheirKindAndOpenWhatTheyPointTo) {
+  Open();
+  auto& f = window->Form();
+  f.RadioButtonSearchAll->setChecked(true);
+  f.EditSearch->setText("a");
+  f.BSearch->click();
+  Loaded();
+  EXPECT_EQ(RequestsOf("ZR_USERS_SUGGESTIONS_FINAL")[0].slotList.value(4), "0");
+  const auto& rows = window->SearchRows();
+  ASSERT_GE(rows.size(), 5u);
+  // A person invites a person; a page result offers its subscription.
+  struct Case {
+    size_t row;
+    const char* action;
+    const char* title;
+  };
+  const Case cases[] = {{0, "Invite", "Ama Owusu"},
+                        {1, "Subscribe", "Fresh Farm"},
+                        {3, "Subscribe", "Mango Juice"},
+                        {4, "Subscribe", "Fresh mangoes today Kofi Mensah Trading"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(rows[c.row]->Form().BAction->text(), c.action) << c.row;
+    EXPECT_EQ(rows[c.row]->Form().LabelContactLogin->text(), c.title) << c.row;
+  }
+  EXPECT_EQ(rows[2]->Form().LabelContactLogin->text(),
+            "Wholesale buyers\n(Open) Group By: Ama Owusu\nTraders who buy by the case.\n"
+            "12 members->3 actions");
+  EXPECT_EQ(rows[3]->Form().LabelContactInfos->text(),
+            "Product of: Kofi Mensah Trading\nMango Juice->1500 XOF");
+
+  // A product opens the viewer and the window stays.
+  QTest::mouseClick(rows[3], Qt::LeftButton);
+  ASSERT_EQ(viewed.size(), 1u);
+  EXPECT_EQ(viewed[0].ItemID, 3101);
+  EXPECT_EQ(viewed[0].ItemPubID, 501);
+  EXPECT_EQ(viewed[0].ImageID, 9601);
+  EXPECT_EQ(viewed[0].ItemType, 3);
+  EXPECT_TRUE(window->isVisible());
+  // A publication opens its preview beside the results.
+  QTest::mouseClick(rows[4], Qt::LeftButton);
+  EXPECT_TRUE(f.PanelSearchPreviewSupport->isVisibleTo(window.get()));
+  f.BClosePreview->click();
+  EXPECT_FALSE(f.PanelSearchPreviewSupport->isVisibleTo(window.get()));
+  // An account opens its page and closes the window.
+  QTest::mouseClick(rows[0], Qt::LeftButton);
+  EXPECT_EQ(pages, QStringList({"1001/7001/0", "1101/0/0"}));
+  EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(RelationsWindowTest, SubscribeOnAPageResultTogglesItsButton) {
+  Open();
+  auto& f = window->Form();
+  f.EditSearch->setText("a");
+  f.BSearch->click();
+  Loaded();
+  TDataRepeaterContacts* page = window->SearchRows()[1];
+  page->Form().BAction->click();
+  EXPECT_FALSE(page->Form().BAction->isVisible());
+  ASSERT_TRUE(WaitFor([page] { return page->Form().BAction->isVisible(); }));
+  const auto fans = RequestsOf("JOIN_FANS");
+  ASSERT_EQ(fans.size(), 1u);
+  EXPECT_TRUE(fans[0].slotList.contains("5010"));
+  EXPECT_EQ(page->Form().BAction->text(), "Unsubscribe");
+}
+
+TEST_F(RelationsWindowTest, EmptySearchSendsNothingAndHidesThePanel) {
+  Open();
+  auto& f = window->Form();
+  f.EditSearch->setText("x");
+  f.EditSearch->clear();
+  window->BSearchClick();
+  EXPECT_FALSE(f.PanelSearch->isVisibleTo(window.get()));
+  EXPECT_TRUE(RequestsOf("ZR_USERS_SUGGESTIONS_FINAL").empty());
 }
 
 }  // namespace

@@ -1,0 +1,245 @@
+// The relations window's search: pages of results in reused rows, the
+// pager, each result's opening and its action button.
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include "apps/common/PagerReader.h"
+#include "apps/common/windows/PagerBinding.h"
+#include "core/login/Login.h"
+#include "core/login/SessionRequestTask.h"
+#include "core/threads/SocialRecordsThread.h"
+#include "core/windows/FormButtons.h"
+#include "social/relations/windows/AccountUsersRelations.h"
+#include "social/relations/windows/DataRepeaterContacts.h"
+#include "ui_AccountUsersRelations.h"
+#include "ui_DataRepeaterContacts.h"
+
+namespace zr::social::relations {
+namespace {
+
+// The toggle of a subscription, as the social records thread sends it.
+constexpr int kToggleFanAction = 1;
+constexpr int kRelationsAlertID = 9;
+constexpr int kAccountImageType = 5;
+
+}  // namespace
+
+void TAccountUsersRelations::SetupSearch() {
+  ui_->ListBoxBlocks->hide();
+  connect(ui_->BSearch, &QPushButton::clicked, this, &TAccountUsersRelations::BSearchClick);
+  connect(ui_->EditSearch, &QLineEdit::returnPressed, this, &TAccountUsersRelations::BSearchClick);
+  connect(ui_->EditSearch, &QLineEdit::textChanged, this,
+          &TAccountUsersRelations::SearchTextChanged);
+  connect(ui_->ListBoxBlocks, &core::windows::TFormButtons::clicked, this,
+          &TAccountUsersRelations::SearchPageClicked);
+  connect(ui_->BClosePreview, &QPushButton::clicked, this, &TAccountUsersRelations::ClosePreview);
+  connect(ui_->BClose, &QPushButton::clicked, this, &TAccountUsersRelations::CloseSearch);
+  ClosePreview();
+}
+
+// The social page borrows the panel; typing here takes it back.
+void TAccountUsersRelations::ReclaimSearchPanel() {
+  if (!isVisible() || isAncestorOf(ui_->PanelSearch)) return;
+  static_cast<QVBoxLayout*>(layout())->insertWidget(2, ui_->PanelSearch);
+}
+
+void TAccountUsersRelations::SearchTextChanged(const QString& text) {
+  ReclaimSearchPanel();
+  // Typing only shows or hides the panel; "Go" searches.
+  ui_->PanelSearch->setVisible(!text.isEmpty());
+}
+
+void TAccountUsersRelations::HideSearchRows() {
+  for (int i = 0; i < searchShown_ && i < int(searchRows_.size()); ++i) searchRows_[i]->hide();
+  searchShown_ = 0;
+}
+
+void TAccountUsersRelations::BSearchClick() {
+  ReclaimSearchPanel();
+  if (searchDisplaying_) return;
+  HideSearchRows();
+  block_ = apps::kFirstLoadBlock;
+  ui_->ListBoxBlocks->hide();
+  ClosePreview();
+  ActionSearch();
+}
+
+void TAccountUsersRelations::SearchPageClicked() {
+  if (searchDisplaying_) return;
+  HideSearchRows();
+  ClosePreview();
+  block_ = ui_->ListBoxBlocks->PageIndex();
+  ui_->ListBoxBlocks->SetDisplayText(apps::PagerText(block_, ui_->ListBoxBlocks->NBPages(), true));
+  ActionSearch();
+}
+
+int TAccountUsersRelations::SearchKind() const {
+  if (ui_->RadioButtonSearchPhoto->isChecked()) return kSearchImages;
+  if (ui_->RadioButtonSearchPeoples->isChecked()) return kSearchAccounts;
+  if (ui_->RadioButtonSearchGroups->isChecked()) return kSearchGroups;
+  if (ui_->RadioButtonSearchProducts->isChecked()) return kSearchProducts;
+  return kSearchAll;
+}
+
+void TAccountUsersRelations::ActionSearch() {
+  if (ui_->EditSearch->text().isEmpty()) {
+    ui_->PanelSearch->hide();
+    return;
+  }
+  searchDisplaying_ = true;
+  ui_->PanelSearch->show();
+  ui_->ImageLoadingSearch->show();
+  const core::TSessionIdentity id = core::Login().Identity.Get();
+  const auto place = core::Login().Locations.Get().ZRClientResidentLocationInfos;
+  TSearchAsk ask;
+  ask.Text = ui_->EditSearch->text();
+  ask.UserIDRoot = id.UserIDRoot;
+  ask.AccountType = id.AccountType;
+  ask.Block = block_;
+  ask.Kind = SearchKind();
+  ask.CountryName = place.CountryName;
+  ask.City = place.CITY;
+  core::StartRequestTask(
+      this, [ask](core::TServerObject& server) { return LoadSearchPage(server, ask); },
+      [](TAccountUsersRelations& w, std::optional<TSearchPage> page) {
+        w.SearchLoaded(std::move(page));
+      });
+}
+
+void TAccountUsersRelations::SearchLoaded(std::optional<TSearchPage> page) {
+  ui_->ImageLoadingSearch->hide();
+  if (page) DisplaySearch(std::move(*page));
+  searchDisplaying_ = false;
+}
+
+TDataRepeaterContacts& TAccountUsersRelations::SearchRow(size_t i) {
+  if (i < searchRows_.size()) return *searchRows_[i];
+  const TRowHandlers handlers{[this](TDataRepeaterContacts& r) { ResultAction(r); },
+                              {},
+                              [this](TDataRepeaterContacts& r) {
+                                openers_.Message(r.Record().ContactUserID, r.Record().Name);
+                              },
+                              [this](TDataRepeaterContacts& r) { OpenResult(r); }};
+  QWidget* box = ui_->ScrollBoxSearchContents;
+  auto* row = new TDataRepeaterContacts(TRelationList::Suggestions, {}, handlers, box);
+  auto* layout = static_cast<QVBoxLayout*>(box->layout());
+  layout->insertWidget(layout->count() - 1, row);
+  searchRows_.push_back(row);
+  return *row;
+}
+
+void TAccountUsersRelations::DisplaySearch(TSearchPage page) {
+  core::windows::TFormButtons* bar = ui_->ListBoxBlocks;
+  const bool newSearch = block_ == apps::kFirstLoadBlock;
+  if (newSearch) nbResult_ = page.NBResult;
+  apps::ShowPagerAfterReply(bar, block_, int(newSearch ? page.NBBlocks : bar->NBPages()));
+  bar->SetDisplayText(SearchResultsText(nbResult_, bar->PageIndex(), bar->NBPages()));
+  block_ = apps::kFirstLoadBlock;
+  const int sessionType = core::Login().Identity.Get().AccountType;
+  for (size_t i = 0; i < page.Rows.size(); ++i) {
+    TDataRepeaterContacts& row = SearchRow(i);
+    row.Index = int(i);
+    const QString action = ResultActionText(sessionType, page.Rows[i]);
+    row.ShowResult(std::move(page.Rows[i]), action);
+    row.show();
+    openers_.Pictures(row.Form().ImageLeft, row.PictureAsk());
+  }
+  searchShown_ = int(page.Rows.size());
+}
+
+void TAccountUsersRelations::OpenResult(TDataRepeaterContacts& row) {
+  if (!row.IsResult()) return;
+  const TSearchResult& r = row.Result();
+  const core::TSessionIdentity id = core::Login().Identity.Get();
+  core::neighbours::TSocialPageTarget target;
+  switch (r.ResultType) {
+    case kResultAccount:
+      target.AccountID = r.ContactAccountID;
+      openers_.SocialPage(target);
+      if (isVisible()) reject();
+      ui_->PanelSearch->hide();
+      return;
+    case kResultGroup:
+      // The group's publications on the signed-in account's page.
+      target.AccountID = id.AccountID;
+      target.InGroupID = r.ResultItemID1;
+      openers_.SocialPage(target);
+      if (isVisible()) reject();
+      ui_->PanelSearch->hide();
+      return;
+    case kResultProduct: {
+      page::TViewerOpening opening;
+      opening.ItemID = r.ResultItemID1;
+      opening.ItemPubID = r.ResultItemID2;
+      opening.ItemAccountID = r.ContactAccountID;
+      opening.ImageID = r.ResultItemID3;
+      opening.AlbumID = r.ResultItemID4;
+      opening.ItemType = 3;
+      openers_.Viewer(opening);
+      return;
+    }
+    case kResultPublication:
+      ShowPreview();
+      target.AccountID = id.AccountID;
+      target.ActivityID = r.ResultItemID1;
+      openers_.SocialPage(target);
+      return;
+    default:
+      return;
+  }
+}
+
+void TAccountUsersRelations::ShowPreview() {
+  ui_->PanelSearchPreviewSupport->show();
+}
+
+void TAccountUsersRelations::ClosePreview() {
+  ui_->PanelSearchPreviewSupport->hide();
+}
+
+void TAccountUsersRelations::CloseSearch() {
+  ui_->PanelSearch->hide();
+  ClosePreview();
+}
+
+void TAccountUsersRelations::ResultAction(TDataRepeaterContacts& row) {
+  const TSearchResult& r = row.Result();
+  if (r.AccountType != 0) return Subscribe(row);
+  if (core::Login().Identity.Get().AccountType != 0) return;  // "View"
+  if (openers_.Invite(r.ContactUserID, r.ContactAccountID) != 1) return;
+  ActionLoadtContactsPending();
+  ActionLoadtContactsSuggestion();
+}
+
+void TAccountUsersRelations::Subscribe(TDataRepeaterContacts& row) {
+  const core::TSessionIdentity id = core::Login().Identity.Get();
+  // The button tells which way the toggle goes.
+  const bool fan = row.Form().BAction->text() == QStringLiteral("Unsubscribe");
+  row.Form().BAction->hide();
+  row.SetPending(true);
+  core::TSocialRecords record(core::Login());
+  record.SocialAction = kToggleFanAction;
+  record.ID = row.Index;
+  record.ItemAccountID = row.Result().ContactAccountID;
+  record.UserID = id.UserIDRoot;
+  record.UserLogin = id.UserLogin;
+  record.AlertID = kRelationsAlertID;
+  record.ImageType = kAccountImageType;
+  record.NBImages = 0;
+  record.YouAreFan = fan ? 1 : 0;
+  QPointer<TDataRepeaterContacts> target(&row);
+  const qint64 account = record.ItemAccountID;
+  core::LoadSocialRecordsThreaded(
+      core::Login(), std::move(record), &row,
+      [target, account, fan](const core::TSocialRecords& done, bool completed) {
+        // A reused row now showing another result keeps its own button.
+        if (!target || target->Result().ContactAccountID != account) return;
+        target->SetPending(false);
+        const bool nowFan = completed ? done.YouAreFan == 1 : fan;
+        target->Form().BAction->setText(nowFan ? QStringLiteral("Unsubscribe")
+                                               : QStringLiteral("Subscribe"));
+        target->Form().BAction->show();
+      });
+}
+
+}  // namespace zr::social::relations
