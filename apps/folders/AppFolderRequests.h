@@ -23,9 +23,8 @@ inline constexpr auto kActivationListCommand = "ACCOUNT_APP_ACTIVATION_LIST";
 inline core::RequestResult SendAppsRequest(core::TServerObject& server, const char* command,
                                            const QStringList& slotList,
                                            bool filterDelimiters = true) {
-  core::RequestOptions options;
-  options.filterDelimiters = filterDelimiters;
-  return core::SendLogged(server, QStringLiteral("apps"), command, slotList, options);
+  return core::SendLogged(server, QStringLiteral("apps"), command, slotList,
+                          filterDelimiters ? core::RequestOptions{} : core::kUnfilteredSlots);
 }
 
 // 22 slots: 0 account, 2 search, 12 block (not the home tiles' request).

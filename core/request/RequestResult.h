@@ -32,6 +32,9 @@ struct RequestOptions {
   int cacheLevel = 0;
 };
 
+// Slots that carry backquote-ended lists of their own go out as they are.
+inline constexpr RequestOptions kUnfilteredSlots{false, true, 0};
+
 // A reply's slots, read by position through the typed accessors; a missing
 // slot reads as empty text or no number.
 class Reply final {

@@ -93,11 +93,8 @@ core::RequestResult RequestSerialNumbers(core::TServerObject& server,
 core::RequestResult RequestSaveSerialNumbers(core::TServerObject& server,
                                              const core::TSessionIdentity& session, qint64 ProdID,
                                              const TSerialNumberChanges& changes) {
-  core::RequestOptions options;
-  options.filterDelimiters = false;
-  options.encrypted = true;
   return core::SendLogged(server, kCatalogueCategory, kSaveSerialNumbersCommand,
-                          SaveSerialNumbersSlots(session, ProdID, changes), options);
+                          SaveSerialNumbersSlots(session, ProdID, changes), core::kUnfilteredSlots);
 }
 
 }  // namespace zr::market

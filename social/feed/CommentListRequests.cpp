@@ -2,8 +2,8 @@
 // each closed by the field separator, so the slots keep their separators.
 #include "social/feed/CommentListRequests.h"
 
-#include "apps/common/LoggedRequest.h"
 #include "apps/common/PagerReader.h"
+#include "core/request/LoggedRequest.h"
 
 namespace zr::social::feed {
 namespace {
@@ -65,16 +65,18 @@ TCommentPage ReadCommentPage(const core::Reply& reply) {
 
 std::optional<TCommentPage> GetCommentList(core::TServerObject& server,
                                            const TCommentListArgs& args) {
-  const core::RequestResult result = apps::SendLogged(
-      server, QStringLiteral("social"), "PROD_COMMENT_LIST", CommentListSlots(args), false);
+  const core::RequestResult result =
+      core::SendLogged(server, QStringLiteral("social"), "PROD_COMMENT_LIST",
+                       CommentListSlots(args), core::kUnfilteredSlots);
   if (!result) return std::nullopt;
   return ReadCommentPage(*result);
 }
 
 std::optional<TCommentPage> GetCommentReplies(core::TServerObject& server,
                                               const TCommentReplyListArgs& args) {
-  const core::RequestResult result = apps::SendLogged(
-      server, QStringLiteral("social"), "PROD_COMMENT_LIST", CommentReplyListSlots(args), false);
+  const core::RequestResult result =
+      core::SendLogged(server, QStringLiteral("social"), "PROD_COMMENT_LIST",
+                       CommentReplyListSlots(args), core::kUnfilteredSlots);
   if (!result) return std::nullopt;
   return ReadCommentPage(*result);
 }

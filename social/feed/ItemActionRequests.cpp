@@ -1,7 +1,7 @@
 // ZR_ACCEPT_PHOTO_SUGGESTION and ACCOUNT_GROUP_MEMBER_ADD.
 #include "social/feed/ItemActionRequests.h"
 
-#include "apps/common/LoggedRequest.h"
+#include "core/request/LoggedRequest.h"
 
 namespace zr::social::feed {
 namespace {
@@ -20,7 +20,7 @@ QStringList AcceptPhotoSuggestionSlots(qint64 NEng) {
 
 TAcceptPhotoResult AcceptPhotoSuggestion(core::TServerObject& server, qint64 NEng) {
   TAcceptPhotoResult accepted;
-  const core::RequestResult result = apps::SendLogged(
+  const core::RequestResult result = core::SendLogged(
       server, kCategory, "ZR_ACCEPT_PHOTO_SUGGESTION", AcceptPhotoSuggestionSlots(NEng));
   if (!result) return accepted;
   accepted.Status = result->Text(0);
@@ -44,7 +44,7 @@ QStringList GroupMemberAddSlots(qint64 GroupID, qint64 UserIDRoot, qint64 Accoun
 TGroupJoinResult GroupMemberJoin(core::TServerObject& server, qint64 GroupID, qint64 UserIDRoot,
                                  qint64 AccountID) {
   const core::RequestResult result =
-      apps::SendLogged(server, kCategory, "ACCOUNT_GROUP_MEMBER_ADD",
+      core::SendLogged(server, kCategory, "ACCOUNT_GROUP_MEMBER_ADD",
                        GroupMemberAddSlots(GroupID, UserIDRoot, AccountID));
   if (!result) return {};
   return {true, result->Text(0), result->Text(1)};

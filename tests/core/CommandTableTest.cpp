@@ -48,8 +48,7 @@ QStringList StringLiterals(const QString& text) {
 // A request file names the request object or the logged request.
 bool IsRequestFile(const QString& relativePath, const QString& text) {
   if (relativePath.startsWith(QLatin1String("core/request/"))) return false;
-  return text.contains(QLatin1String("#include \"core/request/")) ||
-         text.contains(QLatin1String("#include \"apps/common/LoggedRequest.h\""));
+  return text.contains(QLatin1String("#include \"core/request/"));
 }
 
 // Command name -> the first file that sends it.

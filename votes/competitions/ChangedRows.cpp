@@ -97,9 +97,8 @@ std::optional<core::Reply> LoadRowTable(core::TServerObject& server, const QStri
 
 apps::TOperationReply SaveRowTable(core::TServerObject& server, const QString& category,
                                    const char* command, const QStringList& slotList) {
-  core::RequestOptions options;
-  options.filterDelimiters = false;
-  return apps::ReadOperationReply(core::SendLogged(server, category, command, slotList, options));
+  return apps::ReadOperationReply(
+      core::SendLogged(server, category, command, slotList, core::kUnfilteredSlots));
 }
 
 }  // namespace zr::votes

@@ -2,9 +2,9 @@
 // ZR_SOCIAL_ADS_LIST.
 #include "social/feed/viewer/ViewerRequests.h"
 
-#include "apps/common/LoggedRequest.h"
 #include "apps/common/PagerReader.h"
 #include "core/records/ReferenceLists.h"
+#include "core/request/LoggedRequest.h"
 #include "core/wire/FieldLists.h"
 
 namespace zr::social::feed::viewer {
@@ -82,7 +82,7 @@ TPubDetails ReadPubDetails(const core::Reply& reply, const TDetailsAsk& ask) {
 
 std::optional<TPubDetails> GetPubDetails(core::TServerObject& server, const TDetailsAsk& ask) {
   const core::RequestResult result =
-      apps::SendLogged(server, kCategory, "PUB_DETAILS_FULL", PubDetailsSlots(ask));
+      core::SendLogged(server, kCategory, "PUB_DETAILS_FULL", PubDetailsSlots(ask));
   if (!result) return std::nullopt;
   return ReadPubDetails(*result, ask);
 }
@@ -152,7 +152,7 @@ TGalleryTile ReadGalleryTile(const TGalleryPage& page, int row, qint64 ItemPubID
 
 std::optional<TGalleryPage> GetGalleryPage(core::TServerObject& server, const TGalleryAsk& ask) {
   const core::RequestResult result =
-      apps::SendLogged(server, kCategory, "ACCOUNT_PROD_GALLERY_LIST", GallerySlots(ask));
+      core::SendLogged(server, kCategory, "ACCOUNT_PROD_GALLERY_LIST", GallerySlots(ask));
   if (!result) return std::nullopt;
   return ReadGalleryPage(*result);
 }

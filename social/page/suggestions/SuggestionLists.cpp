@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "apps/common/LoggedRequest.h"
 #include "apps/common/PagerReader.h"
 #include "core/records/ReferenceLists.h"
+#include "core/request/LoggedRequest.h"
 
 namespace zr::social::page::suggestions {
 namespace {
@@ -73,7 +73,7 @@ QStringList SuggestionSlots(TSuggestionKind kind, const TSuggestionViewer& viewe
 
 core::RequestResult RequestSuggestions(core::TServerObject& server, TSuggestionKind kind,
                                        const TSuggestionViewer& viewer, const QString& exclusion) {
-  return apps::SendLogged(server, kCategory, Command(kind),
+  return core::SendLogged(server, kCategory, Command(kind),
                           SuggestionSlots(kind, viewer, exclusion));
 }
 

@@ -148,12 +148,9 @@ std::optional<TPhotoSaved> ReadPhotoSaved(const core::Reply& reply) {
 }
 
 std::optional<TPhotoSaved> SavePhoto(core::TServerObject& server, const TPhotoSaveArgs& args) {
-  core::RequestOptions options;
-  options.filterDelimiters = false;
-  options.encrypted = true;
   const core::RequestResult result =
       core::SendLogged(server, QStringLiteral("social"), QStringLiteral("SAVE_PHOTO_ZR"),
-                       SavePhotoSlots(args), options);
+                       SavePhotoSlots(args), core::kUnfilteredSlots);
   if (!result) return std::nullopt;
   return ReadPhotoSaved(*result);
 }
