@@ -15,7 +15,7 @@ const QString kVideoSuffix = QStringLiteral(".mp4");
 
 QString VideoUrl(const QString& baseUrl, const core::TZRImageHeader& header) {
   QString path =
-      core::RemotePicturePath({header.ItemID, header.ItemType, kVideoThumb, header.ImageID});
+      core::RemotePicturePath({header.ItemID, int(header.ItemType), kVideoThumb, header.ImageID});
   if (path.isEmpty()) {
     path = header.MediaFileName;
   } else {
