@@ -20,6 +20,7 @@
 #include "social/page/ZRSession.h"
 #include "social/page/panels/GroupPanel.h"
 #include "social/page/panels/PanelTiles.h"
+#include "social/page/panels/StoredRow.h"
 #include "social/page/suggestions/SuggestionLists.h"
 
 using namespace zr;
@@ -87,7 +88,7 @@ void ReadPanels(const TZRSession& s) {
   for (const auto& [panel, fields] : panels)
     ZR_FUZZ_CHECK(ReadPanelTiles(panel, fields, 1000).size() <= std::size_t(kTilesPerPanel));
   ZR_FUZZ_CHECK(ReadGroupRows(s.FieldsGroups, s.GroupsCount).size() ==
-                std::size_t(std::max(0, s.GroupsCount)));
+                std::size_t(HeldLines(s.FieldsGroups, s.GroupsCount)));
   if (const auto header = ReadGroupHeader(s.FieldsGroupMembers, s.GroupsCountMembers))
     ZR_FUZZ_CHECK(header->Members.size() <= std::size_t(kGroupMemberPictures));
 }

@@ -51,7 +51,8 @@ QString GroupTitle(const QString& name, const QString& type) {
 
 std::vector<TGroupRow> ReadGroupRows(TStoredColumns fields, int rows) {
   std::vector<TGroupRow> list;
-  for (int line = 0; line < std::max(0, rows); ++line) {
+  const int held = HeldLines(fields, rows);
+  for (int line = 0; line < held; ++line) {
     const TStoredRow r(fields, line);
     TGroupRow row;
     try {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/records/ReferenceLists.h"
@@ -13,6 +14,14 @@ namespace zr::social::page::panels {
 struct TBadLine : std::runtime_error {
   TBadLine() : std::runtime_error("unreadable panel line") {}
 };
+
+// A claimed row count bounded by the longest column, so a reply claiming
+// more rows than it carries costs nothing.
+inline int HeldLines(TStoredColumns fields, int rows) {
+  qsizetype longest = 0;
+  for (const QStringList& column : fields) longest = std::max(longest, column.size());
+  return int(std::clamp<qsizetype>(rows, 0, longest));
+}
 
 class TStoredRow {
  public:
