@@ -13,6 +13,13 @@ qsizetype Held(const zr::core::Reply& reply, int slot) {
   return reply.Text(slot).count(QChar(u'`')) + 1;
 }
 
+// Rows are padded to the fullest column, so the bound is the longest one.
+qsizetype HeldAny(const zr::core::Reply& reply, std::initializer_list<int> columns) {
+  qsizetype most = 0;
+  for (const int slot : columns) most = std::max(most, Held(reply, slot));
+  return most;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -34,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (const auto page = ReadGroupMembers(reply))
     ZR_FUZZ_CHECK(qsizetype(page->Rows.size()) <= Held(reply, 3));
   if (const auto album = ReadAlbumImages(reply)) {
-    ZR_FUZZ_CHECK(qsizetype(album->Images.size()) <= Held(reply, 2));
+    ZR_FUZZ_CHECK(qsizetype(album->Images.size()) <= HeldAny(reply, {2, 3, 4, 5, 7, 8}));
     for (const TAlbumImageRecord& image : album->Images) (void)ImageOpening(image, 1001, 71);
   }
   return 0;

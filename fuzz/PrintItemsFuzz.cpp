@@ -12,6 +12,7 @@
 #include "script/builtins/btprint/BtPrintBuiltins.h"
 #include "script/builtins/devices/ComPortRegistry.h"
 #include "script/builtins/devices/DeviceBuiltins.h"
+#include "script/builtins/frame/ArgumentConversion.h"
 #include "script/builtins/frame/ArrayStore.h"
 #include "script/builtins/frame/BuiltinFrame.h"
 #include "script/interpreter/Compiler.h"
@@ -111,8 +112,9 @@ void AddText(Run& run, const QString& text, const QString& width) {
   const TAllResultTypeExtended r = run.Call("BLUETOOTHPRINTITEMADDTEXT", {"lines", text, width}, 2);
   const int index = builtins::FindArray(*run.compiler, QStringLiteral("LINES"));
   const QStringList lines = builtins::ArrayDimension(*run.compiler, index, 0);
-  bool ok = false;
-  const int n = (width.isEmpty() ? QStringLiteral("32") : width).toInt(&ok);
+  // The width is read by the built-in's own integer rule (no blanks around it).
+  qint32 n = 0;
+  const bool ok = builtins::TryArgToInt32(width.isEmpty() ? QStringLiteral("32") : width, n);
   if (!r.ResultBoolean1 || !ok || n < 1 || n > 4096) return;
   ZR_FUZZ_CHECK(r.ResultString == QString::number(lines.size()));
   for (const QString& line : lines) ZR_FUZZ_CHECK(line.size() == 5 + n);

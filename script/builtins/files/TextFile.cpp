@@ -44,7 +44,9 @@ TTextFileLines ReadTextLines(const QByteArray& Bytes) {
   bool marked = false;
   for (const TMark& mark : kMarks) {
     if (!Bytes.startsWith(mark.Bytes)) continue;
-    QStringDecoder decode(mark.Converter, QStringConverter::Flag::Stateless);
+    // The mark is already cut off: a second one is text, kept as written.
+    QStringDecoder decode(mark.Converter, QStringConverter::Flag::Stateless |
+                                              QStringConverter::Flag::ConvertInitialBom);
     text = decode(QByteArrayView(Bytes).sliced(mark.Bytes.size()));
     read.Encoding = mark.Encoding;
     marked = true;

@@ -42,6 +42,9 @@ TEST(TextFileReader, MarksLineEndsAndNul) {
        E::Utf8},
       {QByteArray("\xFF\xFEh\0i\0\n\0", 8), {"hi"}, E::Utf16LE},
       {QByteArray("\xFE\xFF\0h\0\r\0\n\0j", 10), {"h", "j"}, E::Utf16BE},
+      // A second mark after the first is text: it survives a save and a read.
+      {"\xEF\xBB\xBF\xEF\xBB\xBFx", {QStringLiteral("\uFEFFx")}, E::Utf8},
+      {QByteArray("\xFF\xFE\xFF\xFEx\0", 6), {QStringLiteral("\uFEFFx")}, E::Utf16LE},
   };
   for (const auto& c : cases) {
     const TTextFileLines read = ReadTextLines(c.bytes);
