@@ -103,8 +103,7 @@ QStringList LinksNotifsSlots(std::span<const TLinkRow> rows, qint64 UserID) {
   return s;
 }
 
-std::vector<QStringList> ReadLinksNotifs(const core::Reply& reply,
-                                         std::span<const TLinkRow> rows) {
+std::vector<QStringList> ReadLinksNotifs(const core::Reply& reply, std::span<const TLinkRow> rows) {
   std::vector<QStringList> notifs(rows.size());
   const QStringList accounts = Items(reply.Text(0));
   const QStringList texts = Items(reply.Text(1));
@@ -121,8 +120,8 @@ std::vector<QStringList> ReadLinksNotifs(const core::Reply& reply,
 std::optional<std::vector<QStringList>> RequestLinksNotifs(core::TServerObject& server,
                                                            std::span<const TLinkRow> rows,
                                                            qint64 UserID) {
-  const core::RequestResult result = core::SendLogged(server, kCategory, "ACCOUNT_LINKS_NOTIFS",
-                                                      LinksNotifsSlots(rows, UserID));
+  const core::RequestResult result =
+      core::SendLogged(server, kCategory, "ACCOUNT_LINKS_NOTIFS", LinksNotifsSlots(rows, UserID));
   if (!result) return std::nullopt;
   return ReadLinksNotifs(*result, rows);
 }

@@ -63,8 +63,7 @@ QStringList LinksNotifsSlots(std::span<const TLinkRow> rows, qint64 UserID);
 // One list of notification texts per row, in row order: item n of the
 // reply's texts belongs to item n of its accounts, compared as 64-bit
 // numbers.
-std::vector<QStringList> ReadLinksNotifs(const core::Reply& reply,
-                                         std::span<const TLinkRow> rows);
+std::vector<QStringList> ReadLinksNotifs(const core::Reply& reply, std::span<const TLinkRow> rows);
 std::optional<std::vector<QStringList>> RequestLinksNotifs(core::TServerObject& server,
                                                            std::span<const TLinkRow> rows,
                                                            qint64 UserID);

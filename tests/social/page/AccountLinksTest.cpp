@@ -19,8 +19,7 @@ TEST(AccountLinks, SlotsOfEveryRequest) {
   EXPECT_EQ(LinkAddSlots({1001, 2001, 5030, 6030, "1"}),
             Padded({"1001", "2001", "5030", "6030", "1"}, 7));
   EXPECT_EQ(LinkDeleteSlots(11), Padded({"11"}, 3));
-  EXPECT_EQ(LinksNotifsSlots(rows, 2001),
-            Padded({"5010,4294967397", "6010,6020", "2001"}, 12));
+  EXPECT_EQ(LinksNotifsSlots(rows, 2001), Padded({"5010,4294967397", "6010,6020", "2001"}, 12));
   EXPECT_EQ(LinksNotifsSlots({}, 2001), Padded({"", "", "2001"}, 12));
 }
 
@@ -52,10 +51,10 @@ TEST(AccountLinks, ListRowsStopAtABadIdentifierOrTheHeldRows) {
     QString users;
     std::size_t rows;
   } cases[] = {
-      {"3", "6010`x`6030`", 1},         // the second user does not read
-      {"99", "6010`6020`6030`", 3},     // more claimed than held
-      {"2", "6010`6020`6030`", 2},      // fewer claimed than held
-      {"-1", "6010`6020`6030`", 0},     // no count
+      {"3", "6010`x`6030`", 1},      // the second user does not read
+      {"99", "6010`6020`6030`", 3},  // more claimed than held
+      {"2", "6010`6020`6030`", 2},   // fewer claimed than held
+      {"-1", "6010`6020`6030`", 0},  // no count
       {"two", "6010`6020`6030`", 0},
   };
   for (const auto& c : cases)

@@ -28,10 +28,9 @@ TDataRepeaterLink::TDataRepeaterLink(QWidget* LayerParent, const TLinkRow& link,
   // Rows go above the list's closing stretch.
   if (auto* rows = qobject_cast<QVBoxLayout*>(LayerParent->layout()))
     rows->insertWidget(std::max(0, rows->count() - 1), layer_);
-  for (QWidget* control : {static_cast<QWidget*>(ui_->ImageLink),
-                           static_cast<QWidget*>(ui_->TextLinkName),
-                           static_cast<QWidget*>(ui_->RoundRectLink),
-                           static_cast<QWidget*>(ui_->TextLinkNotif)})
+  for (QWidget* control :
+       {static_cast<QWidget*>(ui_->ImageLink), static_cast<QWidget*>(ui_->TextLinkName),
+        static_cast<QWidget*>(ui_->RoundRectLink), static_cast<QWidget*>(ui_->TextLinkNotif)})
     control->installEventFilter(this);
   connect(ui_->BLinkDelete, &QPushButton::clicked, this, [this] {
     Swallowed([this] {

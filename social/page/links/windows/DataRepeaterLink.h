@@ -2,8 +2,8 @@
 // badge of its notifications and "Delete".
 #pragma once
 
-#include <QObject>
 #include <QFrame>
+#include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <functional>

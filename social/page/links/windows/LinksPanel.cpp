@@ -132,7 +132,8 @@ std::vector<TDataRepeaterLink*> TLinksPanel::Rows() const {
   TZRSession& session = form_.Session();
   const int built = std::min<int>(session.NBLinkOld, int(session.DataRepeaterLink.size()));
   for (int i = 0; i < built; ++i)
-    rows.push_back(dynamic_cast<TDataRepeaterLink*>(session.DataRepeaterLink[std::size_t(i)].get()));
+    rows.push_back(
+        dynamic_cast<TDataRepeaterLink*>(session.DataRepeaterLink[std::size_t(i)].get()));
   return rows;
 }
 
@@ -310,10 +311,9 @@ void TLinksPanel::TimerLinkSwitchTimer() {
   form_.Timers().LinkSwitch.SetEnabled(false);
   Swallowed([this] {
     auto dialogs = core::windows::DialogProvider();
-    if (!dialogs ||
-        !dialogs->SelectAction(
-            QStringLiteral("Do you want to swith to <") + switchName_ + QStringLiteral("> ?"),
-            QStringLiteral("Confirmation"), -1))
+    if (!dialogs || !dialogs->SelectAction(QStringLiteral("Do you want to swith to <") +
+                                               switchName_ + QStringLiteral("> ?"),
+                                           QStringLiteral("Confirmation"), -1))
       return;
     Start(true);
     hooks_.ReleaseSession();

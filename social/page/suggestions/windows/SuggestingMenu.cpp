@@ -43,9 +43,7 @@ TSuggestingMenu::TSuggestingMenu(TAccountSocialForm& form) : QObject(&form), for
   Ui::AccountSocialForm& ui = form_.Form();
   menu_ = new QMenu(&form_);
   menu_->setObjectName(QStringLiteral("PopupMenuSuggestionLeft"));
-  const auto guarded = [](auto handler) {
-    return [handler] { Swallowed(handler); };
-  };
+  const auto guarded = [](auto handler) { return [handler] { Swallowed(handler); }; };
   connect(MenuItem(menu_, "MenuItem1", QStringLiteral("Profile Photo")), &QAction::triggered, this,
           guarded([this] { MenuItem1Click(); }));
   connect(MenuItem(menu_, "MenuItemRelation", QStringLiteral("Relations")), &QAction::triggered,
@@ -103,18 +101,18 @@ void TSuggestingMenu::SuggestPhoto(bool account) {
   header.ItemID = account ? form_.AccountID : form_.UserID;
   header.ItemType = account ? 1 : 2;
   if (shown)
-    header.AlbumID = account ? shown->ZRUserHeader.ProfilesAlbumID
-                             : shown->ZRUserHeader.ProfilesAlbumIDUsers;
+    header.AlbumID =
+        account ? shown->ZRUserHeader.ProfilesAlbumID : shown->ZRUserHeader.ProfilesAlbumIDUsers;
   if (!photos->SavePhotos(header)) return;
   Ui::AccountSocialForm& ui = form_.Form();
   if (form_.Pictures())
-    form_.Pictures()(account ? ui.ImageAccount : ui.ImageUser,
-                     {.ItemID = header.ItemID,
-                      .ItemType = int(header.ItemType),
-                      .ThumbNumber = account ? 2 : 4,
-                      .ImageID = header.ImageID,
-                      .PostToParentForm = !account});
-  Alert(HolderName() + QStringLiteral(" has to accept this photo proposal to finalize this update."));
+    form_.Pictures()(account ? ui.ImageAccount : ui.ImageUser, {.ItemID = header.ItemID,
+                                                                .ItemType = int(header.ItemType),
+                                                                .ThumbNumber = account ? 2 : 4,
+                                                                .ImageID = header.ImageID,
+                                                                .PostToParentForm = !account});
+  Alert(HolderName() +
+        QStringLiteral(" has to accept this photo proposal to finalize this update."));
 }
 
 void TSuggestingMenu::MenuItemRelationClick() {
@@ -145,16 +143,16 @@ void TSuggestingMenu::DoSuggestions(int kind) {
   if (indicator_->isVisibleTo(indicator_->parentWidget())) return;
   indicator_->show();
   const core::TSessionIdentity id = core::Login().Identity.Get();
-  const TSuggestingAsk ask{id.AccountID, id.UserIDRoot, form_.AccountID, form_.UserID, UsersIDs,
-                           kind};
+  const TSuggestingAsk ask{id.AccountID, id.UserIDRoot, form_.AccountID,
+                           form_.UserID, UsersIDs,      kind};
   core::StartRequestTask(
       &form_, [ask](core::TServerObject& server) { return SendSuggestions(server, ask); },
       [](TAccountSocialForm& form, const std::optional<QString>& status) {
         if (status)
           form.ActionMessage(&form, kCodeSuggesting, kResultSuccess, *status, {}, nullptr);
         else
-          form.ActionMessage(&form, kCodeFailure, kResultFailure,
-                             QString::number(kCodeSuggesting), {}, nullptr);
+          form.ActionMessage(&form, kCodeFailure, kResultFailure, QString::number(kCodeSuggesting),
+                             {}, nullptr);
       });
 }
 
