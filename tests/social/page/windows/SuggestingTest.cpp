@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QMenu>
 
+#include "apps/neighbours/PhotoWindows.h"
+#include "core/images/ImageHeader.h"
 #include "tests/social/page/windows/SuggestionServicesFixture.h"
 
 namespace zr::social::page {
@@ -22,6 +24,64 @@ class SuggestingTest : public SuggestionServicesTest {
   }
   QLabel* Indicator() { return Form().findChild<QLabel*>("AniIndicatorSuggestingLeft"); }
 };
+
+// The uploader keeps a copy of what it was given and names the new picture.
+class TSuggestedPhotos final : public apps::neighbours::IPhotoWindows {
+ public:
+  bool SavePhotos(core::TZRImageHeader& Header) override {
+    saved.push_back(std::make_unique<core::TZRImageHeader>());
+    saved.back()->Assign(Header);
+    Header.ImageID = 9901;
+    return true;
+  }
+  void ShowGallery(qint64, qint64, qint64, qint64) override {}
+  apps::neighbours::TZRImageDescription UpdatePhotDescription(
+      const apps::neighbours::TZRImageDescription& description) override {
+    return description;
+  }
+  std::vector<std::unique_ptr<core::TZRImageHeader>> saved;
+};
+
+TEST_F(SuggestingTest, APictureGoesUpAsTheVisitorsSuggestionAndTheHolderIsTold) {
+  OpenPage(5005);
+  auto photos = std::make_shared<TSuggestedPhotos>();
+  apps::neighbours::SetPhotoWindows(photos);
+  Dialogs().QueueOpenFileName("/tmp/pic.jpg");
+  Dialogs().QueueResizeImage("/tmp/pic-small.jpg");
+  asks.clear();
+  Ui().BSuggestPhotoRight->click();
+  ASSERT_EQ(photos->saved.size(), 1u);
+  const core::TZRImageHeader& h = *photos->saved[0];
+  const TZRSocialPageInfos* shown = Form().History().Shown();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(*h.FilesList, QStringList{"/tmp/pic-small.jpg"});
+  EXPECT_EQ(h.ItemID, 5005);
+  EXPECT_EQ(h.ItemType, 1);
+  EXPECT_EQ(h.AlbumID, shown->ZRUserHeader.ProfilesAlbumID);
+  EXPECT_EQ(h.SuggestionUserID, 2001);
+  EXPECT_TRUE(h.SetAsProfile);
+  EXPECT_EQ(h.AccountID, 5005);
+  EXPECT_EQ(h.USerID, 6006);
+  EXPECT_TRUE(asks.contains("5005 1 ImageAccount 2 9901 0 0 0 0 0 0"))
+      << asks.join("|").toStdString();
+  const auto told = Dialogs().CallsOf("ShowMessage");
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].Texts,
+            (QStringList{"Awa Ndiaye has to accept this photo proposal to finalize this update.",
+                         "Alert"}));
+
+  // The user picture from the menu; a cancelled file dialog uploads nothing.
+  Choose("MenuItem1");
+  EXPECT_EQ(photos->saved.size(), 1u);
+  Dialogs().QueueOpenFileName("/tmp/me.jpg");
+  Dialogs().QueueResizeImage("/tmp/me-small.jpg");
+  Choose("MenuItem1");
+  ASSERT_EQ(photos->saved.size(), 2u);
+  EXPECT_EQ(photos->saved[1]->ItemID, 6006);
+  EXPECT_EQ(photos->saved[1]->ItemType, 2);
+  EXPECT_EQ(photos->saved[1]->AlbumID, shown->ZRUserHeader.ProfilesAlbumIDUsers);
+  apps::neighbours::SetPhotoWindows({});
+}
 
 TEST_F(SuggestingTest, ChosenRelationsGoInOneRequestAndTheAnswerNamesThePerson) {
   OpenPage(5005);
