@@ -1,7 +1,7 @@
 // The social page's reply readers on any slots: the page infos (strict and
 // lenient), the relationship and every loader never fail, and no column is
 // read past its row count; the activity filling takes any record texts and
-// any feed reply.
+// any feed reply; the linked accounts' list and notifications read any slots.
 #include "core/home/SocialPageInfos.h"
 #include "fuzz/FuzzSupport.h"
 #include "social/feed/ActivityColumns.h"
@@ -18,6 +18,7 @@
 #include "social/feed/viewer/ViewerRequests.h"
 #include "social/page/SocialPageRequests.h"
 #include "social/page/ZRSession.h"
+#include "social/page/links/AccountLinks.h"
 #include "social/page/panels/GroupPanel.h"
 #include "social/page/panels/PanelTiles.h"
 #include "social/page/panels/StoredRow.h"
@@ -149,6 +150,16 @@ void Suggestions(const core::Reply& reply) {
   }
 }
 
+// The links' rows never outnumber the reply's count, and the notification
+// lists follow the rows one for one.
+void Links(const core::Reply& reply) {
+  using namespace links;
+  const std::vector<TLinkRow> rows = ReadLinksList(reply);
+  ZR_FUZZ_CHECK(int(rows.size()) <= std::max(0, reply.Int(0).value_or(0)));
+  ZR_FUZZ_CHECK(ReadLinksNotifs(reply, rows).size() == rows.size());
+  ZR_FUZZ_CHECK(LinksNotifsSlots(rows, 1).size() == 12);
+}
+
 // Every actors row reads or stops the display; the relationship never
 // gives more common pictures than the strip holds.
 void ActorsReplies(const core::Reply& reply) {
@@ -196,6 +207,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ReadActivities(reply);
   ViewerReplies(reply);
   Suggestions(reply);
+  Links(reply);
   ActorsReplies(reply);
   return 0;
 }

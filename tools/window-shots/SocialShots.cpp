@@ -22,6 +22,7 @@
 #include "social/feed/windows/CommentOptions.h"
 #include "social/feed/windows/CommentThread.h"
 #include "social/feed/windows/DataRepeaterComment.h"
+#include "social/page/links/windows/DataRepeaterLink.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/neighbours/windows/FeedRowStandIns.h"
 #include "social/page/neighbours/windows/PageNeighbourStandIns.h"
@@ -100,8 +101,24 @@ TShotWindow SocialPage() {
       }};
 }
 
+// The links' notifications asked once; the first badge hovered.
+bool ShowLinksPreview(social::page::TAccountSocialForm& w,
+                      social::page::suggestions::TSuggestionPanels& panels) {
+  auto* row =
+      dynamic_cast<social::page::links::TDataRepeaterLink*>(w.Session().DataRepeaterLink[0].get());
+  if (!row) return false;
+  if (row->iDataBufferNotifs.isEmpty()) {
+    panels.LoadLinksNotifs();
+    return false;
+  }
+  QEvent enter(QEvent::Enter);
+  QCoreApplication::sendEvent(row->RoundRectLink(), &enter);
+  return true;
+}
+
 // The demo person's page with the three suggestion tabs and their strips
-// loaded from the demo suggestions, the people tab in front.
+// loaded from the demo suggestions, the people tab in front, and the
+// messenger side's linked accounts with a badge and its preview.
 TShotWindow SocialSuggestions() {
   return {
       QStringLiteral("social-suggestions"), [](std::function<void()> loaded) {
@@ -125,8 +142,13 @@ TShotWindow SocialSuggestions() {
                 panels->LoadPagesSugestions();
                 if (auto* tabs = w.findChild<QTabWidget*>(QStringLiteral("TabControlZRGeneralAds")))
                   tabs->setCurrentIndex(1);
+                w.MessengerPanel().TextShowChatClick();
+                panels->LoadAccountsLinks();
               }
-              return w.findChildren<social::page::suggestions::TSuggestionStrip*>().size() == 3;
+              if (w.findChildren<social::page::suggestions::TSuggestionStrip*>().size() != 3 ||
+                  w.Session().NBLinkOld != 2)
+                return false;
+              return ShowLinksPreview(w, *panels);
             },
             std::move(loaded));
       }};

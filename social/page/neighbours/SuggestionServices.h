@@ -7,6 +7,8 @@
 
 #include "social/page/neighbours/FeedServices.h"
 
+class QWidget;
+
 namespace zr::social::page {
 
 class ISuggestionPanels {
@@ -20,6 +22,8 @@ class ISuggestionPanels {
   // PanelLinksNotifsPreview hidden when the page scrolls.
   virtual void HideLinksNotifsPreview() = 0;
   virtual std::vector<TReleasable> PageSuggestionRows() = 0;
+  // The page window was made: the panels take their controls in it.
+  virtual void PageCreated(QWidget* page) { (void)page; }
 };
 
 }  // namespace zr::social::page

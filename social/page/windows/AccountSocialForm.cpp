@@ -70,6 +70,7 @@ void TAccountSocialForm::FormCreate() {
     RegisterCodes();
     panels_ = std::make_unique<panels::TSidePanels>(*this);
     BuildChrome();
+    if (const auto& suggestions = PageNeighbours().Suggestions) suggestions->PageCreated(this);
   });
 }
 

@@ -148,6 +148,9 @@ class TAccountSocialForm final : public QWidget,
   Ui::AccountSocialForm& Form() const { return *ui_; }
   const core::home::TPictureLoader& Pictures() const { return context_.Pictures; }
   TPageClock& Clock() const { return *context_.Clock; }
+  const TSocialPageContext& Context() const { return context_; }
+  // A switch to a linked account stops the panels' one-shot loads.
+  void StopPanelTimers();
   IPageMarket* Market() const { return context_.Market ? context_.Market() : nullptr; }
   panels::TSidePanels& Panels() { return *panels_; }
   TPageTimers& Timers() const { return *timers_; }

@@ -270,4 +270,10 @@ void TAccountSocialForm::StartPanelTimers() {
   TimerSubscribersLoad.start(context_.PanelTimers.Subscribers);
 }
 
+void TAccountSocialForm::StopPanelTimers() {
+  for (QTimer* timer :
+       {&TimerVideosLoad, &TimerPhotosLoad, &TimerSubscribersLoad, &TimerGroupsLoad})
+    timer->stop();
+}
+
 }  // namespace zr::social::page

@@ -31,6 +31,7 @@ constexpr int kReleaseMs = 125;
 constexpr int kBlinkMs = 250;
 constexpr int kCircleBlinkMs = 125;
 constexpr int kOpenPhoneMs = 100;
+constexpr int kLinkSwitchMs = 125;
 constexpr int kReleaseBusy = -1;
 
 bool Painting(const QWidget* box) {
@@ -59,6 +60,7 @@ TPageTimers::TPageTimers(TAccountSocialForm& form, TPageClock& clock)
       MsgAlert(clock, kBlinkMs),
       AlertsNotifR0(clock, kCircleBlinkMs),
       OpenPhone(clock, kOpenPhoneMs),
+      LinkSwitch(clock, kLinkSwitchMs),
       form_(form) {
   MultiAds.Tag = kAdTabsTag;
   LoadActivity.SetOnTimer([this] { LoadActivityTimer(); });

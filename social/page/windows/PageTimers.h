@@ -46,6 +46,8 @@ class TPageTimers final {
   TPageTimer MsgAlert;
   TPageTimer AlertsNotifR0;
   TPageTimer OpenPhone;
+  // A linked-account row's click; the links panel runs the switch.
+  TPageTimer LinkSwitch;
 
   double ViewportPositionYOld = 0;
   double ViewportPositionYOldSocialCircle = 0;

@@ -29,11 +29,113 @@ QVBoxLayout* RowsLayout(QScrollArea* box) {
 
 }  // namespace
 
-TSuggestionPanels::TSuggestionPanels(TFormLookup form)
+TSuggestionPanels::TSuggestionPanels(TFormLookup form, links::TLinksHooks linkHooks)
     : form_(std::move(form)),
-      lists_{TList{TSuggestionKind::People, "VertScrollBoxRS", {}, {}, {}},
-             TList{TSuggestionKind::Groups, "VertScrollBoxGS", {}, {}, {}},
-             TList{TSuggestionKind::Pages, "VertScrollBoxPS", {}, {}, {}}} {}
+      linkHooks_(std::move(linkHooks)),
+      lists_{TList{TSuggestionKind::People,
+                   "VertScrollBoxRS",
+                   kCodeRelationSuggestions,
+                   {},
+                   {},
+                   {},
+                   {},
+                   {}},
+             TList{TSuggestionKind::Groups,
+                   "VertScrollBoxGS",
+                   kCodeGroupSuggestions,
+                   {},
+                   {},
+                   {},
+                   {},
+                   {}},
+             TList{TSuggestionKind::Pages,
+                   "VertScrollBoxPS",
+                   kCodePageSuggestions,
+                   {},
+                   {},
+                   {},
+                   {},
+                   {}}} {}
+
+void TSuggestionPanels::PageCreated(QWidget* page) {
+  if (auto* form = qobject_cast<TAccountSocialForm*>(page)) Swallowed([&] { Attach(*form); });
+}
+
+TAccountSocialForm* TSuggestionPanels::Attached() {
+  TAccountSocialForm* form = form_ ? form_() : nullptr;
+  if (form) Attach(*form);
+  return form;
+}
+
+void TSuggestionPanels::Attach(TAccountSocialForm& form) {
+  if (attached_ == &form) return;
+  attached_ = &form;
+  links_ = new links::TLinksPanel(form, linkHooks_);
+  suggesting_ = new TSuggestingMenu(form);
+  RegisterCodes(form);
+}
+
+// Every code of these panels: the indicator first, then the display.
+void TSuggestionPanels::RegisterCodes(TAccountSocialForm& form) {
+  struct TCode {
+    int Code;
+    std::function<void()> Stop;
+    std::function<void(const TPageMessage&)> Then;
+  };
+  const auto stopLinks = [this] {
+    if (links_) links_->Stop();
+  };
+  const auto links = [this](void (links::TLinksPanel::*then)(const TPageMessage&)) {
+    return [this, then](const TPageMessage& m) {
+      if (links_) (links_->*then)(m);
+    };
+  };
+  std::vector<TCode> codes;
+  for (TList& list : lists_)
+    codes.push_back({list.Code, [this, &list] { StopIndicator(list); },
+                     [this, &list, &form](const TPageMessage&) { Display(form, list); }});
+  codes.push_back({kCodeSuggesting,
+                   [this] {
+                     if (suggesting_) suggesting_->StopIndicator();
+                   },
+                   [this](const TPageMessage& m) {
+                     if (suggesting_) suggesting_->Submitted(m);
+                   }});
+  codes.push_back({kCodeLinks, stopLinks, [this](const TPageMessage&) {
+                     if (links_) links_->DisPlayLinks();
+                   }});
+  codes.push_back({kCodeLinkAdded, stopLinks, links(&links::TLinksPanel::LinkAdded)});
+  codes.push_back({kCodeLinkDeleted, stopLinks, links(&links::TLinksPanel::LinkDeleted)});
+  codes.push_back({kCodeLinksNotifs, stopLinks, [this](const TPageMessage&) {
+                     if (links_) links_->LinksNotifsLoaded();
+                   }});
+  TSocialDispatcher& d = form.Dispatcher();
+  for (const TCode& code : codes) {
+    d.OnCode(code.Code, [stop = code.Stop, then = code.Then](const TPageMessage& m) {
+      stop();
+      then(m);
+    });
+    d.OnFailure(QString::number(code.Code), [stop = code.Stop](const TPageMessage&) { stop(); });
+  }
+}
+
+void TSuggestionPanels::LoadAccountsLinks() {
+  Swallowed([this] {
+    if (Attached() && links_) links_->ActionLoadAccountsLinks();
+  });
+}
+
+void TSuggestionPanels::LoadLinksNotifs() {
+  Swallowed([this] {
+    if (Attached() && links_) links_->ActionLoadLinksNotifs();
+  });
+}
+
+void TSuggestionPanels::HideLinksNotifsPreview() {
+  Swallowed([this] {
+    if (links_) links_->BhideLinkNotifClick();
+  });
+}
 
 void TSuggestionPanels::LoadContactsSuggestions() {
   Load(lists_[0]);
@@ -55,13 +157,13 @@ void TSuggestionPanels::ForgetEndedSession() {
       if (row.Widget) row.Widget->deleteLater();
     list.Rows.clear();
     if (list.Strip) list.Strip->deleteLater();
-    list.LoadingOn = nullptr;
+    StopIndicator(list);
   }
 }
 
 void TSuggestionPanels::Load(TList& list) {
   Swallowed([&] {
-    TAccountSocialForm* form = form_ ? form_() : nullptr;
+    TAccountSocialForm* form = Attached();
     if (!form) return;
     ForgetEndedSession();
     if (list.LoadingOn) return;
@@ -73,6 +175,7 @@ void TSuggestionPanels::Load(TList& list) {
       if (row.Widget && !row.Widget->isHidden()) shown.push_back(row.ID);
     const QString exclusion = ExclusionList(shown);
     list.LoadingOn = form;
+    if (list.Indicator) list.Indicator->show();
     const TSuggestionKind kind = list.Kind;
     const TSuggestionViewer viewer = Viewer();
     core::StartRequestTask(
@@ -87,19 +190,35 @@ void TSuggestionPanels::Load(TList& list) {
   });
 }
 
+// The reply waits for its code; a failed exchange reports the failed code.
 void TSuggestionPanels::Loaded(TAccountSocialForm& form, TList& list, int session,
                                const core::RequestResult& result) {
   Swallowed([&] {
     if (session != session_ || list.LoadingOn != &form) return;
-    list.LoadingOn = nullptr;
-    if (!result) return;
-    auto* box = form.findChild<QScrollArea*>(QString::fromLatin1(list.Box));
-    if (!box || !RowsLayout(box)) return;
-    if (list.Kind == TSuggestionKind::People)
-      AddPeople(box, list, *result);
-    else
-      AddCircles(box, list, *result);
+    if (!result) {
+      form.ActionMessage(&form, kCodeFailure, kResultFailure, QString::number(list.Code), {},
+                         nullptr);
+      return;
+    }
+    list.Loaded = *result;
+    form.ActionMessage(&form, list.Code, kResultSuccess, {}, {}, nullptr);
   });
+}
+
+void TSuggestionPanels::StopIndicator(TList& list) {
+  list.LoadingOn = nullptr;
+  if (list.Indicator) list.Indicator->hide();
+}
+
+void TSuggestionPanels::Display(TAccountSocialForm& form, TList& list) {
+  std::optional<core::Reply> reply = std::exchange(list.Loaded, std::nullopt);
+  if (!reply) return;
+  auto* box = form.findChild<QScrollArea*>(QString::fromLatin1(list.Box));
+  if (!box || !RowsLayout(box)) return;
+  if (list.Kind == TSuggestionKind::People)
+    AddPeople(box, list, *reply);
+  else
+    AddCircles(box, list, *reply);
 }
 
 void TSuggestionPanels::AddPeople(QScrollArea* box, TList& list, const core::Reply& reply) {
@@ -142,6 +261,7 @@ void TSuggestionPanels::AddRow(QScrollArea* box, TList& list, QFrame* row, qint6
   list.Rows.push_back({row, id});
 }
 
+// The tab's "More" and its busy indicator (AniIndicatorRS, ...LoadMoreGS, ...PS).
 void TSuggestionPanels::EnsureMore(QScrollArea* box, TList& list) {
   QWidget* tab = box->parentWidget();
   if (!tab || !tab->layout() || tab->findChild<QPushButton*>(QStringLiteral("BMore"))) return;
@@ -149,6 +269,12 @@ void TSuggestionPanels::EnsureMore(QScrollArea* box, TList& list) {
   more->setObjectName(QStringLiteral("BMore"));
   tab->layout()->addWidget(more);
   QObject::connect(more, &QPushButton::clicked, more, [this, &list] { Load(list); });
+  static const char* const kIndicators[] = {"AniIndicatorLoadMorePS", "AniIndicatorLoadMoreGS",
+                                            "AniIndicatorRS"};
+  list.Indicator = new QLabel(QStringLiteral("Loading..."), tab);
+  list.Indicator->setObjectName(QString::fromLatin1(kIndicators[int(list.Kind) - 1]));
+  list.Indicator->hide();
+  tab->layout()->addWidget(list.Indicator);
 }
 
 }  // namespace zr::social::page::suggestions

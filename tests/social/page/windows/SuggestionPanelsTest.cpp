@@ -6,31 +6,14 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "social/page/suggestions/windows/SuggestionPanels.h"
 #include "social/page/suggestions/windows/SuggestionStrip.h"
-#include "tests/social/page/windows/SocialPageFixture.h"
-#include "tests/support/social/page/RecordingChromeNeighbours.h"
+#include "tests/social/page/windows/SuggestionServicesFixture.h"
 
 namespace zr::social::page {
 namespace {
 
-class SuggestionPanelsTest : public SocialPageTest {
+class SuggestionPanelsTest : public SuggestionServicesTest {
  protected:
-  void SetUp() override {
-    SocialPageTest::SetUp();
-    TPageNeighbours n = WithChrome(PageNeighbours(), chrome);
-    panelsService = std::make_shared<suggestions::TSuggestionPanels>(
-        [this]() -> TAccountSocialForm* { return &Form(); });
-    n.Suggestions = panelsService;
-    scoped = std::make_unique<TScopedPageNeighbours>(n);
-  }
-  void TearDown() override {
-    QThreadPool::globalInstance()->waitForDone();
-    Settle();
-    scoped.reset();
-    SocialPageTest::TearDown();
-  }
-
   template <class F>
   void Load(F&& start) {
     start();
@@ -49,11 +32,6 @@ class SuggestionPanelsTest : public SocialPageTest {
   static QString Text(QWidget* row, const char* name) {
     return row->findChild<QLabel*>(name)->text();
   }
-
-  std::shared_ptr<TRecordingChromeNeighbours> chrome =
-      std::make_shared<TRecordingChromeNeighbours>();
-  std::shared_ptr<suggestions::TSuggestionPanels> panelsService;
-  std::unique_ptr<TScopedPageNeighbours> scoped;
 };
 
 TEST_F(SuggestionPanelsTest, PeopleLoadFiftyThenTwelveMoreWithoutThoseShown) {
@@ -84,6 +62,24 @@ TEST_F(SuggestionPanelsTest, PeopleLoadFiftyThenTwelveMoreWithoutThoseShown) {
   EXPECT_EQ(next[0].slotList[4], "302,303,304,305,306,307,308,309,310,311,312");
   EXPECT_EQ(next[0].slotList[5], "12");
   EXPECT_EQ(Rows("VertScrollBoxRS").size(), 12u);  // the later reply is empty
+}
+
+// The failure report stops the tab's indicator and frees its next load.
+TEST_F(SuggestionPanelsTest, AFailedLoadStopsItsIndicatorAndTheNextLoadGoes) {
+  Form();
+  Sim().SetFault(sim::Fault::Http500);
+  panelsService->LoadGroupsSugestions();
+  auto* indicator = Form().findChild<QLabel*>("AniIndicatorLoadMoreGS");
+  ASSERT_TRUE(indicator);
+  EXPECT_FALSE(indicator->isHidden());
+  Load([] {});
+  Sim().SetFault(sim::Fault::None);
+  EXPECT_TRUE(indicator->isHidden());
+  EXPECT_TRUE(Rows("VertScrollBoxGS").empty());
+  Sim().ClearRequests();
+  Load([&] { panelsService->LoadGroupsSugestions(); });
+  ASSERT_EQ(RequestsOf("GET_RELATIONS_GROUPS_SUGGESTION").size(), 1u);
+  EXPECT_EQ(Rows("VertScrollBoxGS").size(), 5u);
 }
 
 TEST_F(SuggestionPanelsTest, ABusinessViewersAddDoesNothing) {

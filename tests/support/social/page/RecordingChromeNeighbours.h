@@ -47,6 +47,7 @@ class TRecordingChromeNeighbours final : public IPageMessenger,
   // Each presence answer writes the next entry's status, by contact index.
   std::vector<std::vector<int>> presence;
   int requestAnswer = -1;
+  QStringList chosenUsers;
   std::optional<QString> onlineMessage;
   QString recordedAudio;
   TRecordingUpload* lastUpload = nullptr;
@@ -112,7 +113,12 @@ class TRecordingChromeNeighbours final : public IPageMessenger,
                  .arg(direct);
     return requestAnswer;
   }
-  bool SelectZRUsersNonCommon(qint64, qint64, QStringList&, int) override { return false; }
+  // The users "chosen" in the selection; none leaves it cancelled.
+  bool SelectZRUsersNonCommon(qint64 shown, qint64 visitor, QStringList& ids, int type) override {
+    calls << QStringLiteral("SelectZRUsersNonCommon %1 %2 %3").arg(shown).arg(visitor).arg(type);
+    ids = chosenUsers;
+    return !chosenUsers.isEmpty();
+  }
   QString GetRecordedAudio() override { return recordedAudio; }
   std::optional<QString> UpdateOnlineMessage(const QString& current) override {
     calls << QStringLiteral("UpdateOnlineMessage ") + current;
