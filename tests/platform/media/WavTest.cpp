@@ -28,7 +28,9 @@ TEST(WavTest, FileReadsBackWithItsRateAndSamples) {
 TEST(WavTest, ReaderSkipsOtherChunksAndKeepsACutDataChunk) {
   QByteArray file = WavHeader(8, 8000, 2);
   // A "LIST" chunk of odd size (padded) between the format and the data.
-  file.insert(36, QByteArray("LIST\x03\x00\x00\x00" "abc\x00", 12));
+  file.insert(36, QByteArray("LIST\x03\x00\x00\x00"
+                             "abc\x00",
+                             12));
   file += Bytes({1, 2, 3});  // the header promised four samples
   const auto audio = ReadWav(file);
   ASSERT_TRUE(audio);
