@@ -200,6 +200,8 @@ void TAccountPhotoGalleryMultiUpload::AddOne(const QString& path) {
   }
   const int index = NBImages();
   auto* row = new TDataRepeater(p, ui_->RowsHost);
+  row->ShowTagging(core::Login().Identity.Get().AccountType == 0 &&
+                   !(AutoTagged(header_.AutoTagUsersIDs) && header_.RestrickToAutoTag));
   auto* layout = static_cast<QBoxLayout*>(ui_->RowsHost->layout());
   layout->insertWidget(layout->count() - 1, row);
   rows_.push_back(row);
@@ -413,6 +415,7 @@ void TAccountPhotoGalleryMultiUpload::Complete() {
 void TAccountPhotoGalleryMultiUpload::Save() {
   ui_->AniIndicatorPosting->show();
   std::vector<TSavedRow> rows;
+  const auto relations = core::Login().ReferenceLists.Relations().ZRRelations;
   for (int i = 0; i < NBImages(); ++i) {
     TDataRepeater* r = Row(i);
     const bool video = r->PhotoUploadParam.MediaType == kVideoMedia;
@@ -420,12 +423,10 @@ void TAccountPhotoGalleryMultiUpload::Save() {
                     r->Form().MemoDescription->toPlainText(),
                     video ? r->PhotoUploadParam.FileNameOutput : r->PhotoUploadParam.FileName,
                     r->T1Width, r->T1Height, r->T2Width, r->T2Height, r->T4Width, r->T4Height,
-                    r->TagUserIDs});
+                    r->TagUserIDs(relations)});
   }
   TGatheredRows gathered = GatherRows(rows);
-  TPhotoSaveArgs args =
-      PhotoSaveArgs(header_, core::Login().Identity.Get(),
-                    core::Login().ReferenceLists.Relations().ZRRelations, gathered);
+  TPhotoSaveArgs args = PhotoSaveArgs(header_, core::Login().Identity.Get(), relations, gathered);
   args.Reference = reference_;
   if (!ui_->PanelAlbumName->isHidden()) args.AlbumName = ui_->MemoAlbumName->text();
   if (!ui_->PanelPublishName->isHidden())

@@ -14,6 +14,7 @@
 #include "core/images/Thumbnails.h"
 #include "core/login/Login.h"
 #include "core/windows/logic/DialogProvider.h"
+#include "core/windows/pickers/AccountItemImageSelect.h"
 #include "social/relations/upload/windows/AccountPhotoGalleryMultiUpload.h"
 #include "social/relations/upload/windows/UploadRow.h"
 #include "social/relations/windows/PhotoWindows.h"
@@ -47,6 +48,7 @@ class PhotoUploaderTest : public test::SimTest {
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
     core::Login().Identity.Edit([](core::TSessionIdentity& id) { id.UserProfileImageID = 0; });
+    core::Login().ReferenceLists.SetRelations({});
     SimTest::TearDown();
   }
 
@@ -71,6 +73,24 @@ class PhotoUploaderTest : public test::SimTest {
   }
   bool WaitCounter(const QString& text) {
     return test::WaitUntil([&] { return window->CounterText() == text; }, 120000);
+  }
+  // Picks relations in the row's tag fields as the picker does; an unkept
+  // pick is emptied again.
+  void TagRow(TDataRepeater& row, const std::vector<std::pair<qint64, bool>>& picks) {
+    core::TRelations relations;
+    for (const auto& [user, kept] : picks) {
+      core::TZRUserHeader header;
+      header.UserID = user;
+      relations.ZRRelations.push_back(header);
+      row.AutoAddTag();
+      QLineEdit* edit = row.EditIdentification().back();
+      edit->setProperty(core::windows::kPickedIndexProperty, int(relations.ZRRelations.size() - 1));
+      edit->setText(QString::number(user));
+      if (kept) continue;
+      edit->clear();
+      row.ClearingEditChangeTracking(edit);
+    }
+    core::Login().ReferenceLists.SetRelations(relations);
   }
   QStringList Messages() {
     QStringList texts;
@@ -144,7 +164,7 @@ TEST_F(PhotoUploaderTest, PublicationSaveSendsTheRowsListsAndCloses) {
   Start(header);
   ASSERT_TRUE(WaitCounter("2 / 2"));
   window->Row(0)->Form().MemoDescription->setPlainText("a`b");
-  window->Row(0)->TagUserIDs = {2101};
+  TagRow(*window->Row(0), {{2101, true}, {2102, false}});
   window->Row(1)->Form().MemoDescription->setPlainText("c\r\nd");
   window->Complete();
   ASSERT_TRUE(test::WaitUntil([&] { return window->Validated(); }));
@@ -161,6 +181,41 @@ TEST_F(PhotoUploaderTest, PublicationSaveSendsTheRowsListsAndCloses) {
   EXPECT_EQ(s[30], "60,45,175,131,400,300`60,45,175,131,400,300`");
   EXPECT_EQ(window->Header().ImagesIDs, "4401,4402");
   EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(PhotoUploaderTest, TagFieldsWaitForTheirPickAndDropWhenEmptied) {
+  core::TZRImageHeader header(core::Login());
+  *header.FilesList << Picture("t.jpg", 40, 30);
+  Start(header);
+  ASSERT_TRUE(test::WaitUntil([&] { return window->NBImages() == 1; }));
+  TDataRepeater& row = *window->Row(0);
+  EXPECT_FALSE(row.Form().ScrollBoxIdentification->isHidden());
+  row.AutoAddTag();
+  row.AutoAddTag();  // the first field still waits: no second one
+  ASSERT_EQ(row.EditIdentification().size(), 1u);
+  EXPECT_EQ(row.EditIdentification()[0]->text(), "Select");
+  EXPECT_EQ(row.EditIdentification()[0]->property(core::windows::kPickedIndexProperty), -1);
+  TagRow(row, {{7, true}, {8, false}, {9, true}});
+  EXPECT_EQ(row.TagUserIDs(core::Login().ReferenceLists.Relations().ZRRelations),
+            (std::vector<qint64>{7, 9}));
+  // Typing over a pick makes the field a search again.
+  QLineEdit* first = row.EditIdentification()[0];
+  first->setText("Ann");
+  row.ClearingEditChangeTracking(first);
+  EXPECT_EQ(row.TagUserIDs(core::Login().ReferenceLists.Relations().ZRRelations),
+            (std::vector<qint64>{9}));
+  // A relation index the session no longer holds is not sent.
+  core::Login().ReferenceLists.SetRelations({});
+  EXPECT_TRUE(row.TagUserIDs(core::Login().ReferenceLists.Relations().ZRRelations).empty());
+}
+
+TEST_F(PhotoUploaderTest, AutoTagsRestrictedHideTheRowsTagging) {
+  core::TZRImageHeader header(core::Login());
+  header.AutoTagUsersIDs = "7,8";
+  *header.FilesList << Picture("r.jpg", 40, 30);
+  Start(header);
+  ASSERT_TRUE(test::WaitUntil([&] { return window->NBImages() == 1; }));
+  EXPECT_TRUE(window->Row(0)->Form().ScrollBoxIdentification->isHidden());
 }
 
 TEST_F(PhotoUploaderTest, CompleteRefusesWhileARowPostsAndKeepsTheWindowOnARefusal) {
