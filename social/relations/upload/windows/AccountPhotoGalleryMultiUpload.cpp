@@ -67,6 +67,10 @@ bool TAccountPhotoGalleryMultiUpload::SavePhotos(core::TZRImageHeader& header,
   auto window = std::make_unique<TAccountPhotoGalleryMultiUpload>(options);
   window->Prepare(header);
   window->exec();
+  if (window->Minimized()) {
+    window.release()->ReleaseWhenDone();
+    return false;
+  }
   if (!window->Validated()) return false;
   header.Assign(window->Header());
   header.UploadSuccess = true;
@@ -100,6 +104,8 @@ TAccountPhotoGalleryMultiUpload::TAccountPhotoGalleryMultiUpload(TUploaderOption
   });
   connect(ui_->ImageAddWave, &QPushButton::clicked, this,
           &TAccountPhotoGalleryMultiUpload::AddWave);
+  ui_->Text5->installEventFilter(this);
+  ui_->TextFinishedCount->installEventFilter(this);
   connect(ui_->CornerButton3, &QToolButton::clicked, this,
           &TAccountPhotoGalleryMultiUpload::reject);
   connect(ui_->SwitchClose, &QCheckBox::toggled, this, [this](bool on) {
@@ -143,6 +149,7 @@ void TAccountPhotoGalleryMultiUpload::SetPurpose() {
   ui_->TextCurrentVisibility->setEnabled(!single);
   ui_->TextCurrentPublishGroup->setEnabled(!single);
   ui_->TextCurrentPublishGroup->setVisible(h.ChatGroupID == 0);
+  ui_->PanelHide->setVisible(h.SetAsMessenger || h.NonBlockingParent);
   if (!AutoTagged(h.AutoTagUsersIDs)) return;
   const QStringList ids = h.AutoTagUsersIDs.split(u',');
   ui_->PanelZRTags->show();
@@ -330,6 +337,7 @@ QString TAccountPhotoGalleryMultiUpload::CounterText() const {
 void TAccountPhotoGalleryMultiUpload::UpdateCounter() {
   const apps::TUploadCounter counter = queue_.Counter();
   ui_->TextFinishedCount->setText(counter.Text());
+  if (minimisedText_) minimisedText_->setText(counter.Text());
   alert_->Update(counter);
 }
 
@@ -355,7 +363,7 @@ void TAccountPhotoGalleryMultiUpload::AddWave() {
 }
 
 void TAccountPhotoGalleryMultiUpload::reject() {
-  if (validated_) {
+  if (validated_ || minimize_) {
     QDialog::reject();
     return;
   }

@@ -2,13 +2,21 @@
 // three thumbnails of each row, the counter, the save and its refusals.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTest>
 #include <QThreadPool>
+#include <QTimer>
+#include <QVBoxLayout>
 
 #include "core/images/ImageHeader.h"
 #include "core/images/Thumbnails.h"
@@ -216,6 +224,89 @@ TEST_F(PhotoUploaderTest, AutoTagsRestrictedHideTheRowsTagging) {
   Start(header);
   ASSERT_TRUE(test::WaitUntil([&] { return window->NBImages() == 1; }));
   EXPECT_TRUE(window->Row(0)->Form().ScrollBoxIdentification->isHidden());
+}
+
+TEST_F(PhotoUploaderTest, MinimiseEndsTheRunWhileTheRowsGoOnAndTheCounterShowsItAgain) {
+  QWidget caller;
+  auto* holder = new QWidget(&caller);
+  auto* panel = new QWidget(holder);
+  new QVBoxLayout(panel);
+  holder->hide();
+  QAction action;
+  int executed = 0;
+  QObject::connect(&action, &QAction::triggered, [&] { ++executed; });
+  core::TZRImageHeader header(core::Login());
+  header.NonBlockingParent = panel;
+  header.ActionExecute = &action;
+  *header.FilesList << Picture("m.jpg", 40, 30);
+  uploads->delayMs = 300;
+  Start(header);
+  ASSERT_FALSE(window->Form().PanelHide->isHidden());
+  QTest::mouseClick(window->Form().Text5, Qt::LeftButton);
+  EXPECT_TRUE(window->Minimized());
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_TRUE(dialogs->CallsOf("SelectAction").empty());  // no "cancel the images?"
+  EXPECT_EQ(executed, 1);
+  EXPECT_FALSE(holder->isHidden());
+  auto* counter = panel->findChild<QPushButton*>("TextFinishedCount");
+  ASSERT_TRUE(counter);
+  ASSERT_TRUE(test::WaitUntil([&] { return counter->text() == "1 / 1"; }, 60000));
+
+  bool shownModal = false;
+  QTimer::singleShot(0, [&] {
+    shownModal = window->isVisible() && window->isModal();
+    window->Minimise();
+  });
+  counter->click();
+  EXPECT_TRUE(shownModal);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // Minimised again: a new counter, the clicked one gone.
+  EXPECT_EQ(panel->findChildren<QPushButton*>("TextFinishedCount").size(), 1);
+  EXPECT_EQ(window->NBImages(), 1);
+}
+
+TEST_F(PhotoUploaderTest, MinimiseWithoutACallersPanelIsNotOffered) {
+  core::TZRImageHeader header(core::Login());
+  Start(header);
+  EXPECT_TRUE(window->Form().PanelHide->isHidden());
+}
+
+TEST_F(PhotoUploaderTest, AMinimisedChatPictureCountsAtTheEndOfTheChat) {
+  QWidget chat;
+  auto* list = new QScrollArea(&chat);
+  list->setObjectName("ScrollBoxMessenger");
+  list->setWidget(new QWidget);
+  new QVBoxLayout(list->widget());
+  core::TZRImageHeader header(core::Login());
+  header.SetAsMessenger = true;
+  header.UploaderForm = &chat;
+  Start(header);
+  window->Minimise();
+  ASSERT_TRUE(window->MinimisedCounter());
+  EXPECT_EQ(window->MinimisedCounter()->parentWidget(), list->widget());
+  EXPECT_TRUE(window->MinimisedCounter()->findChild<QLabel*>());
+  EXPECT_EQ(window->MinimisedCounter()->findChild<QLabel*>()->text(), "Sending photo(s)...");
+}
+
+TEST_F(PhotoUploaderTest, AMinimisedEntryWindowIsReleasedAfterItsLastShowing) {
+  QWidget panel;
+  new QVBoxLayout(&panel);
+  core::TZRImageHeader header(core::Login());
+  header.NonBlockingParent = &panel;
+  *header.FilesList << Picture("e.jpg", 40, 30);
+  QPointer<TAccountPhotoGalleryMultiUpload> run;
+  QTimer::singleShot(0, [&] {
+    run = qobject_cast<TAccountPhotoGalleryMultiUpload*>(QApplication::activeModalWidget());
+    if (run) run->Minimise();
+  });
+  EXPECT_FALSE(TAccountPhotoGalleryMultiUpload::SavePhotos(header, Options()));
+  ASSERT_TRUE(run);
+  ASSERT_TRUE(test::WaitUntil([&] { return run->CounterText() == "1 / 1"; }, 60000));
+  QTimer::singleShot(0, [&] { run->Complete(); });
+  panel.findChild<QPushButton*>("TextFinishedCount")->click();
+  EXPECT_TRUE(Messages().isEmpty()) << Messages().join("\n").toStdString();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(run.isNull());
 }
 
 TEST_F(PhotoUploaderTest, CompleteRefusesWhileARowPostsAndKeepsTheWindowOnARefusal) {
