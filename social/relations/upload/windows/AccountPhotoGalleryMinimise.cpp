@@ -76,8 +76,7 @@ QWidget* TAccountPhotoGalleryMultiUpload::PlaceMinimisedCounter() {
   minimisedText_->setObjectName(QStringLiteral("TextFinishedCount"));
   minimisedText_->setFlat(true);
   layout->addWidget(minimisedText_, 0, Qt::AlignHCenter);
-  connect(minimisedText_, &QPushButton::clicked, this,
-          &TAccountPhotoGalleryMultiUpload::ShowAgain);
+  connect(minimisedText_, &QPushButton::clicked, this, &TAccountPhotoGalleryMultiUpload::ShowAgain);
   Append(target, panel);
   return panel;
 }
