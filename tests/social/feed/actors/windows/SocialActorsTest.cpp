@@ -21,6 +21,7 @@
 #include "social/page/neighbours/MessengerServices.h"
 #include "social/page/neighbours/windows/FeedRowStandIns.h"
 #include "tests/apps/AppsSimFixture.h"
+#include "tests/support/core/PinnedRegional.h"
 
 namespace zr::social::actors {
 namespace {
@@ -309,6 +310,21 @@ TEST_F(ActorRowsTest, PicturesWithARequestOutliveTheirRowMarkedReleased) {
   EXPECT_TRUE(bound->isHidden());
   EXPECT_EQ(bound->property("TagFloat").toDouble(), core::kTagReleased);
   delete bound.data();
+}
+
+TEST_F(ActorRowsTest, TheDateShowsInThePlatformsFormOnEveryLocale) {
+  for (const QLocale& locale : test::RoundTripLocales()) {
+    const test::TPinnedRegional pinned(locale);
+    TSocialActors w(nullptr, Recording());
+    row::TDataRepeater* r =
+        LoadOne(w, OneActor([](QStringList& c) { c[8] = "5/3/2024 9:05:07`"; }), SixInCommon("0"));
+    ASSERT_TRUE(r) << locale.name().toStdString();
+    EXPECT_EQ(r->findChild<QLabel*>("ActionDateTime")->text(), "5/3/2024 9:05:07")
+        << locale.name().toStdString();
+    for (const char* command : {"ZR_SOCIAL_ACTORS_LIST", "GET_RELATIONS_SHIP"})
+      for (const auto& request : RequestsOf(command))
+        test::ExpectNoLocaleDateTexts(request.slotList);
+  }
 }
 
 TEST_F(ActorRowsTest, CommentPictureEmotionsAndTags) {
