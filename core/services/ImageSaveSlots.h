@@ -21,7 +21,7 @@ struct TImageSaveFields {
   qint64 AccountID = 0;  // the header's
   qint64 ImageID = 0;
   qint64 AlbumID = 0;
-  qint64 USerID = 0;  // the header's
+  qint64 USerID = 0;    // the header's
   QString Description;  // a comment's or message's loses its relation tags
   qint64 GroupID = 0;
   qint64 SuggestionUserID = 0;

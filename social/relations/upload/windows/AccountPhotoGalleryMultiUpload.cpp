@@ -9,6 +9,7 @@
 
 #include "apps/folders/ImageHost.h"
 #include "apps/upload/FileTransfer.h"
+#include "apps/upload/windows/UploadRows.h"
 #include "core/images/Thumbnails.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
@@ -28,7 +29,6 @@ namespace {
 
 constexpr auto kPhotoUploadPath = "/zandorel/Pictures/ZRuploadPhoto.php";
 constexpr int kStartHeight = 270;
-constexpr int kMaxGrowHeight = 650;
 constexpr int kOnlyTagged = 3;
 const QString kAlert = QStringLiteral("Alert");
 
@@ -134,9 +134,7 @@ void TAccountPhotoGalleryMultiUpload::Prepare(const core::TZRImageHeader& header
   resize(720, kStartHeight);
   ui_->MemoUploadComment->setPlainText(header_.GalleryDescription);
   SetPurpose();
-  ui_->SwitchClose->blockSignals(true);
-  ui_->SwitchClose->setChecked(true);
-  ui_->SwitchClose->blockSignals(false);
+  apps::KeepSwitchOn(*ui_->SwitchClose);
   startTimer_.start(options_.StartDelayMs);
 }
 
@@ -209,18 +207,12 @@ void TAccountPhotoGalleryMultiUpload::AddOne(const QString& path) {
   auto* row = new TDataRepeater(p, ui_->RowsHost);
   row->ShowTagging(core::Login().Identity.Get().AccountType == 0 &&
                    !(AutoTagged(header_.AutoTagUsersIDs) && header_.RestrickToAutoTag));
-  auto* layout = static_cast<QBoxLayout*>(ui_->RowsHost->layout());
-  layout->insertWidget(layout->count() - 1, row);
   rows_.push_back(row);
   queue_.Append();
-  connect(row->Form().BPausePlay, &QPushButton::clicked, this, [this, index] { Reload(index); });
-  connect(row->Form().BCancel, &QPushButton::clicked, this, [this, index] { Cancel(index); });
-  connect(row->Form().CheckBoxHD, &QCheckBox::toggled, this, [this, index] { ChangeHd(index); });
-  if (height() < kMaxGrowHeight && index > 0) {
-    const int grow = row->sizeHint().height();
-    resize(width(), height() + grow);
-    if (y() > 100) move(x(), y() - grow);
-  }
+  apps::PlaceUploadRow(
+      *this, *ui_->RowsHost,
+      {row, row->Form().BPausePlay, row->Form().BCancel, row->Form().CheckBoxHD}, index,
+      {[this](int i) { Reload(i); }, [this](int i) { Cancel(i); }, [this](int i) { ChangeHd(i); }});
   Schedule();
 }
 
@@ -370,9 +362,7 @@ void TAccountPhotoGalleryMultiUpload::reject() {
   if (!core::windows::DialogProvider()->SelectAction(
           QStringLiteral("No Image have been saved. Do you want to cancel the images?"),
           QStringLiteral("Confirmation"), -1)) {
-    ui_->SwitchClose->blockSignals(true);
-    ui_->SwitchClose->setChecked(true);
-    ui_->SwitchClose->blockSignals(false);
+    apps::KeepSwitchOn(*ui_->SwitchClose);
     return;
   }
   Discard();

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "apps/upload/windows/UploadRows.h"
 #include "core/images/Thumbnails.h"
 #include "core/windows/pickers/AccountItemImageSelect.h"
 #include "core/windows/pickers/PickerWindows.h"
@@ -52,11 +53,7 @@ void TDataRepeater::MeasureAndRemoveThumbs() {
 }
 
 void TDataRepeater::ShowEnd(bool arrived) {
-  ui_->ImageUploadEnd->setText(arrived ? QStringLiteral("OK") : QStringLiteral("Failed"));
-  ui_->ImageUploadEnd->setProperty("Picture",
-                                   arrived ? QStringLiteral("ImageOk") : QStringLiteral("ImageNO"));
-  ui_->ImageUploadEnd->show();
-  ui_->BPausePlay->setVisible(!arrived);
+  apps::ShowUploadEnd(*ui_->ImageUploadEnd, *ui_->BPausePlay, arrived);
   update();
 }
 
