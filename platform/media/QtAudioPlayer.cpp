@@ -1,4 +1,5 @@
-// Playback through Qt Multimedia's player on the default output.
+// Playback through Qt Multimedia's player on the default output. The
+// player and its backend are made on the first playback, not at start-up.
 #include <QAudioOutput>
 #include <QMediaPlayer>
 #include <QUrl>
@@ -8,35 +9,42 @@
 namespace zr::media {
 namespace {
 
-// Made on the main thread, where the player's signals arrive.
+// Used on the main thread, where the player's signals arrive.
 class TQtAudioPlayer final : public IAudioPlayer {
  public:
-  TQtAudioPlayer() {
-    player_.setAudioOutput(&output_);
-    QObject::connect(&player_, &QMediaPlayer::mediaStatusChanged, &player_,
+  void Play(const QString& path, std::function<void()> finished) override {
+    Stop();
+    Made();
+    finished_ = std::move(finished);
+    player_->setSource(QUrl::fromLocalFile(path));
+    player_->play();
+  }
+
+  void Stop() override {
+    finished_ = {};
+    if (player_) player_->stop();
+  }
+
+  bool Playing() const override {
+    return player_ && player_->playbackState() == QMediaPlayer::PlayingState;
+  }
+
+ private:
+  void Made() {
+    if (player_) return;
+    output_ = std::make_unique<QAudioOutput>();
+    player_ = std::make_unique<QMediaPlayer>();
+    player_->setAudioOutput(output_.get());
+    QObject::connect(player_.get(), &QMediaPlayer::mediaStatusChanged, player_.get(),
                      [this](QMediaPlayer::MediaStatus status) {
                        if (status != QMediaPlayer::EndOfMedia || !finished_) return;
                        std::exchange(finished_, {})();
                      });
   }
 
-  void Play(const QString& path, std::function<void()> finished) override {
-    Stop();
-    finished_ = std::move(finished);
-    player_.setSource(QUrl::fromLocalFile(path));
-    player_.play();
-  }
-
-  void Stop() override {
-    finished_ = {};
-    player_.stop();
-  }
-
-  bool Playing() const override { return player_.playbackState() == QMediaPlayer::PlayingState; }
-
- private:
-  QAudioOutput output_;
-  QMediaPlayer player_;
+  // The player goes first: it refers to the output.
+  std::unique_ptr<QAudioOutput> output_;
+  std::unique_ptr<QMediaPlayer> player_;
   std::function<void()> finished_;
 };
 
