@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/CommandLine.h"
+#include "app/SystemAudio.h"
 #include "app/ZRApplication.h"
 #include "apps/neighbours/ActivityFeed.h"
 #include "apps/neighbours/VoteWindows.h"
@@ -226,6 +227,7 @@ int main(int argc, char** argv) {
   auto dialogProvider = std::make_shared<zr::core::windows::TQtDialogProvider>();
   dialogProvider->SetPickers(pickers.Dialogs());
   zr::core::windows::TScopedDialogProvider dialogs(dialogProvider);
+  const TSystemAudio systemAudio;
   TellRepeatedRequestFailures();
   TellConfigNotice();
 

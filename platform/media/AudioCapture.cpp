@@ -1,4 +1,4 @@
-// The registered capture device and encoder.
+// The registered capture device, encoder and player.
 #include "platform/media/AudioCapture.h"
 
 #include <QMutex>
@@ -21,6 +21,11 @@ std::shared_ptr<IMp3Encoder>& EncoderSlot() {
   return encoder;
 }
 
+std::shared_ptr<IAudioPlayer>& PlayerSlot() {
+  static std::shared_ptr<IAudioPlayer> player;
+  return player;
+}
+
 }  // namespace
 
 std::shared_ptr<IAudioCapture> AudioCapture() {
@@ -41,6 +46,16 @@ std::shared_ptr<IMp3Encoder> Mp3Encoder() {
 void SetMp3Encoder(std::shared_ptr<IMp3Encoder> encoder) {
   QMutexLocker lock(&RegistryMutex());
   EncoderSlot() = std::move(encoder);
+}
+
+std::shared_ptr<IAudioPlayer> AudioPlayer() {
+  QMutexLocker lock(&RegistryMutex());
+  return PlayerSlot();
+}
+
+void SetAudioPlayer(std::shared_ptr<IAudioPlayer> player) {
+  QMutexLocker lock(&RegistryMutex());
+  PlayerSlot() = std::move(player);
 }
 
 }  // namespace zr::media

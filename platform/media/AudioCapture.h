@@ -1,9 +1,11 @@
-// Recording voice notes: the default microphone into a WAV file and its
-// conversion to MP3. Until a device layer is installed there is no device
-// and no encoder; tests install fakes.
+// Voice notes: the default microphone into a WAV file, its conversion to
+// MP3 and its playback. The program installs the system's (SystemAudio.h);
+// until then there is no device, no encoder and no player; tests install
+// fakes.
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace zr::media {
@@ -26,10 +28,22 @@ class IMp3Encoder {
   virtual bool Encode(const QString& wavPath, const QString& mp3Path) = 0;
 };
 
-// The process's device and encoder; none by default.
+class IAudioPlayer {
+ public:
+  virtual ~IAudioPlayer() = default;
+  // Stops what plays and plays `path`; `finished` runs on the main thread
+  // when it played to its end (not after Stop).
+  virtual void Play(const QString& path, std::function<void()> finished) = 0;
+  virtual void Stop() = 0;
+  virtual bool Playing() const = 0;
+};
+
+// The process's device, encoder and player; none by default.
 std::shared_ptr<IAudioCapture> AudioCapture();
 void SetAudioCapture(std::shared_ptr<IAudioCapture> capture);
 std::shared_ptr<IMp3Encoder> Mp3Encoder();
 void SetMp3Encoder(std::shared_ptr<IMp3Encoder> encoder);
+std::shared_ptr<IAudioPlayer> AudioPlayer();
+void SetAudioPlayer(std::shared_ptr<IAudioPlayer> player);
 
 }  // namespace zr::media

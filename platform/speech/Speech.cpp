@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/media/Wav.h"
+
 namespace zr::speech {
 namespace {
 
@@ -65,7 +67,7 @@ bool SpeakToFile(const TSpeechRequest& request) {
   if (!spoken) return false;
   QSaveFile file(request.FileName);
   if (!file.open(QIODevice::WriteOnly)) return false;
-  file.write(WavFile(Resample(samples, libraryRate, kFileRate), kFileRate));
+  file.write(media::WavFile(Resample(samples, libraryRate, kFileRate), kFileRate));
   return file.commit();
 }
 

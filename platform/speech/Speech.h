@@ -27,7 +27,5 @@ bool Speak(const TSpeechRequest& Request);
 
 // 16-bit mono samples from one rate to another, by linear interpolation.
 std::vector<short> Resample(const std::vector<short>& Samples, int FromRate, int ToRate);
-// A complete PCM WAV file of 16-bit mono samples.
-QByteArray WavFile(const std::vector<short>& Samples, int SampleRate);
 
 }  // namespace zr::speech

@@ -6,9 +6,7 @@
 #include <QFileInfo>
 
 #include "core/images/ImageHeader.h"
-#include "core/login/SessionState.h"
 #include "core/request/LoggedRequest.h"
-#include "core/services/TextHelpers.h"
 
 namespace zr::social::feed {
 namespace {
@@ -25,25 +23,9 @@ TMediaSaveArgs MediaSaveArgs(const core::TZRImageHeader& h, const core::TSession
                              const std::vector<core::TZRUserHeader>& relations, qint64 LinkNEng,
                              int LinkType) {
   TMediaSaveArgs a;
-  a.ItemID = h.ItemID;
-  a.ItemType = h.ItemType;
-  a.AccountID = h.AccountID;
-  a.ImageID = h.ImageID;
-  a.AlbumID = h.AlbumID;
-  a.USerID = h.USerID;
-  a.Description =
-      h.SetAsComment || h.SetAsMessenger
-          ? core::services::ExtractTagsFromComment(h.GalleryDescription, relations).Comment
-          : h.GalleryDescription;
-  a.GroupID = h.GroupID;
-  a.SuggestionUserID = h.SuggestionUserID;
-  a.AutoTagUsersIDs = h.AutoTagUsersIDs;
+  static_cast<core::services::TImageSaveFields&>(a) =
+      core::services::ImageSaveFields(h, session, relations);
   a.FileName = QFileInfo(h.MediaFileName).fileName();
-  a.SessionAccountID = session.AccountID;
-  a.SessionUserID = session.UserID;
-  a.UserIDActivity = h.UserIDActivity;
-  a.ChatGroupID = h.ChatGroupID;
-  a.UserIDRoot = session.UserIDRoot;
   a.LinkNEng = LinkNEng;
   a.LinkType = LinkType;
   return a;
@@ -51,25 +33,9 @@ TMediaSaveArgs MediaSaveArgs(const core::TZRImageHeader& h, const core::TSession
 
 QStringList MediaSaveSlots(const TMediaSaveArgs& a) {
   QStringList s(kSaveSlots);
+  core::services::PutImageSaveFields(a, s);
   s[1] = QStringLiteral("1");
-  s[2] = Num(a.ItemID);
-  s[3] = Num(a.ItemType);
-  s[4] = QStringLiteral("1");
-  s[6] = Num(a.AccountID);
-  s[7] = Num(a.ImageID);
-  s[8] = Num(a.AlbumID);
-  s[10] = Num(a.USerID);
-  s[11] = QStringLiteral("1");
-  s[16] = a.Description;
-  s[18] = Num(a.GroupID);
-  s[20] = Num(a.SuggestionUserID);
-  s[22] = a.AutoTagUsersIDs;
   s[23] = a.FileName;
-  s[24] = Num(a.SessionAccountID);
-  s[25] = Num(a.SessionUserID);
-  s[26] = a.UserIDActivity != a.USerID ? Num(a.UserIDActivity) : QStringLiteral("0");
-  s[27] = Num(a.ChatGroupID);
-  s[28] = Num(a.UserIDRoot);
   s[29] = Num(a.LinkNEng);
   s[30] = Num(a.LinkType);
   return s;

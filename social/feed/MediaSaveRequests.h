@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/request/RequestResult.h"
+#include "core/services/ImageSaveSlots.h"
 
 namespace zr::core {
 class TServerObject;
@@ -19,28 +20,12 @@ struct TSessionIdentity;
 namespace zr::social::feed {
 
 // Read on the main thread when the save starts.
-struct TMediaSaveArgs {
-  qint64 ItemID = 0;
-  qint64 ItemType = 0;
-  qint64 AccountID = 0;  // the header's
-  qint64 ImageID = 0;
-  qint64 AlbumID = 0;
-  qint64 USerID = 0;  // the header's
-  QString Description;
-  qint64 GroupID = 0;
-  qint64 SuggestionUserID = 0;
-  QString AutoTagUsersIDs;
+struct TMediaSaveArgs : core::services::TImageSaveFields {
   QString FileName;  // without its folder: the name the image host received
-  qint64 SessionAccountID = 0;
-  qint64 SessionUserID = 0;
-  qint64 UserIDActivity = 0;
-  qint64 ChatGroupID = 0;
-  qint64 UserIDRoot = 0;
   qint64 LinkNEng = 0;
   int LinkType = 0;
 };
 
-// A comment's or message's description loses its relation tags.
 TMediaSaveArgs MediaSaveArgs(const core::TZRImageHeader& header,
                              const core::TSessionIdentity& session,
                              const std::vector<core::TZRUserHeader>& relations, qint64 LinkNEng,

@@ -10,6 +10,7 @@
 #include "apps/folders/windows/WindowMessages.h"
 #include "apps/upload/CounterBlink.h"
 #include "apps/upload/FileTransfer.h"
+#include "apps/upload/windows/UploadRows.h"
 #include "core/images/Thumbnails.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr int kStartDelayMs = 500;
 constexpr int kAddPauseMs = 200;
 constexpr int kStartHeight = 270;
-constexpr int kMaxGrowHeight = 650;
 const QString kStyleOn = QStringLiteral("ZRPanelStyle8");
 
 }  // namespace
@@ -85,9 +85,7 @@ void TAccountFilesMultiUpload::Prepare(const core::TZRImageHeader& header, qint6
   resize(720, kStartHeight);
   ui_->BAddFiles->show();
   ui_->PanelHide->hide();
-  ui_->SwitchClose->blockSignals(true);
-  ui_->SwitchClose->setChecked(true);
-  ui_->SwitchClose->blockSignals(false);
+  KeepSwitchOn(*ui_->SwitchClose);
   startTimer_.start(kStartDelayMs);
 }
 
@@ -132,18 +130,12 @@ void TAccountFilesMultiUpload::AddOne(const QString& path) {
   const int index = model_.Size() - 1;
   auto* row = new TFilesUploadRowWidget(ui_->RowsHost);
   row->Form().MemoDescription->setPlainText(header_.GalleryDescription);
-  auto* layout = static_cast<QBoxLayout*>(ui_->RowsHost->layout());
-  layout->insertWidget(layout->count() - 1, row);
   rows_.push_back(row);
   aborts_.push_back(std::make_shared<std::atomic<bool>>(false));
-  connect(row->Form().BPausePlay, &QPushButton::clicked, this, [this, index] { Reload(index); });
-  connect(row->Form().BCancel, &QPushButton::clicked, this, [this, index] { Cancel(index); });
-  connect(row->Form().CheckBoxHD, &QCheckBox::toggled, this, [this, index] { ChangeHd(index); });
-  if (height() < kMaxGrowHeight && index > 0) {
-    const int grow = row->sizeHint().height();
-    resize(width(), height() + grow);
-    if (y() > 100) move(x(), y() - grow);
-  }
+  PlaceUploadRow(
+      *this, *ui_->RowsHost,
+      {row, row->Form().BPausePlay, row->Form().BCancel, row->Form().CheckBoxHD}, index,
+      {[this](int i) { Reload(i); }, [this](int i) { Cancel(i); }, [this](int i) { ChangeHd(i); }});
   Schedule();
 }
 
@@ -185,22 +177,15 @@ void TAccountFilesMultiUpload::TransferEnded(int row, bool arrived) {
     StartRow(row);
     return;
   }
-  QLabel* end = widget->Form().ImageUploadEnd;
-  if (arrived) {
-    model_.Arrived(row);
-    widget->Form().ProgressBar->setValue(100);
-    end->setText(QStringLiteral("OK"));
-    end->setProperty("Picture", QStringLiteral("ImageOk"));
-    end->show();
-    Schedule();
-    UpdateCounter();
+  ShowUploadEnd(*widget->Form().ImageUploadEnd, *widget->Form().BPausePlay, arrived);
+  if (!arrived) {
+    model_.Failed(row);
     return;
   }
-  model_.Failed(row);
-  end->setText(QStringLiteral("Failed"));
-  end->setProperty("Picture", QStringLiteral("ImageNO"));
-  end->show();
-  widget->Form().BPausePlay->show();
+  model_.Arrived(row);
+  widget->Form().ProgressBar->setValue(100);
+  Schedule();
+  UpdateCounter();
 }
 
 void TAccountFilesMultiUpload::Reload(int row) {
@@ -281,9 +266,7 @@ void TAccountFilesMultiUpload::reject() {
   }
   if (!AskConfirmation(
           QStringLiteral("No Image have been saved. Do you want to cancel the images?"))) {
-    ui_->SwitchClose->blockSignals(true);
-    ui_->SwitchClose->setChecked(true);
-    ui_->SwitchClose->blockSignals(false);
+    KeepSwitchOn(*ui_->SwitchClose);
     return;
   }
   Discard();

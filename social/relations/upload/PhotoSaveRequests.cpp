@@ -62,27 +62,11 @@ TPhotoSaveArgs PhotoSaveArgs(const core::TZRImageHeader& h, const core::TSession
                              const std::vector<core::TZRUserHeader>& relations,
                              TGatheredRows rows) {
   TPhotoSaveArgs a;
-  a.ItemID = h.ItemID;
-  a.ItemType = h.ItemType;
-  a.AccountID = h.AccountID;
-  a.ImageID = h.ImageID;
-  a.AlbumID = h.AlbumID;
-  a.USerID = h.USerID;
+  static_cast<core::services::TImageSaveFields&>(a) =
+      core::services::ImageSaveFields(h, session, relations);
   a.SetAsProfile = h.SetAsProfile;
   a.SetAsComment = h.SetAsComment;
   a.CreateAlbum = h.CreateAlbum;
-  a.GalleryDescription =
-      h.SetAsComment || h.SetAsMessenger
-          ? core::services::ExtractTagsFromComment(h.GalleryDescription, relations).Comment
-          : h.GalleryDescription;
-  a.GroupID = h.GroupID;
-  a.SuggestionUserID = h.SuggestionUserID;
-  a.AutoTagUsersIDs = h.AutoTagUsersIDs;
-  a.SessionAccountID = session.AccountID;
-  a.SessionUserID = session.UserID;
-  a.UserIDActivity = h.UserIDActivity;
-  a.ChatGroupID = h.ChatGroupID;
-  a.UserIDRoot = session.UserIDRoot;
   a.MediaType = h.MediaType;
   a.MediaWithAudio = h.MediaWithAudio;
   a.AppID = h.AppID;
@@ -94,18 +78,11 @@ QStringList SavePhotoSlots(const TPhotoSaveArgs& a) {
   QStringList s(kSaveSlots);
   QString comment = a.PublishComment.value_or(QString());
   if (a.Rows.Count == 1 && comment.isEmpty()) comment = a.Rows.PlainSum;
+  core::services::PutImageSaveFields(a, s);
   s[0] = a.Reference;
   s[1] = Num(a.Rows.Count);
-  s[2] = Num(a.ItemID);
-  s[3] = Num(a.ItemType);
-  s[4] = QStringLiteral("1");
   s[5] = a.Rows.Descriptions;
-  s[6] = Num(a.AccountID);
-  s[7] = Num(a.ImageID);
-  s[8] = Num(a.AlbumID);
   s[9] = a.Reference;
-  s[10] = Num(a.USerID);
-  s[11] = QStringLiteral("1");
   if (a.SetAsComment) {
     s[12] = QStringLiteral("2");
   } else if (a.SetAsProfile) {
@@ -114,19 +91,11 @@ QStringList SavePhotoSlots(const TPhotoSaveArgs& a) {
   if (a.CreateAlbum) s[13] = QStringLiteral("1");
   if (a.CreateAlbum && a.AlbumName) s[14] = *a.AlbumName;
   if (a.PublishComment) s[15] = comment;
-  s[16] = a.GalleryDescription;
   s[17] = a.Rows.TagList;
-  s[18] = Num(a.ChosenGroupID && *a.ChosenGroupID != a.GroupID ? *a.ChosenGroupID : a.GroupID);
+  if (a.ChosenGroupID && *a.ChosenGroupID != a.GroupID) s[18] = Num(*a.ChosenGroupID);
   s[19] = WithoutLineBreaks(comment);
-  s[20] = Num(a.SuggestionUserID);
   s[21] = Num(a.Visibility);
-  s[22] = a.AutoTagUsersIDs;
   s[23] = a.Rows.FileNames;
-  s[24] = Num(a.SessionAccountID);
-  s[25] = Num(a.SessionUserID);
-  s[26] = a.UserIDActivity != a.USerID ? Num(a.UserIDActivity) : QStringLiteral("0");
-  s[27] = Num(a.ChatGroupID);
-  s[28] = Num(a.UserIDRoot);
   s[29] = Num(a.MediaType);
   s[30] = a.Rows.Dimensions;
   s[31] = Num(a.MediaWithAudio);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/request/RequestResult.h"
+#include "core/services/ImageSaveSlots.h"
 
 namespace zr::core {
 class TServerObject;
@@ -41,31 +42,16 @@ struct TGatheredRows {
 TGatheredRows GatherRows(const std::vector<TSavedRow>& rows);
 
 // The window's state the save sends, read on the main thread.
-struct TPhotoSaveArgs {
+struct TPhotoSaveArgs : core::services::TImageSaveFields {
   QString Reference;
   TGatheredRows Rows;
-  qint64 ItemID = 0;
-  qint64 ItemType = 0;
-  qint64 AccountID = 0;  // the header's
-  qint64 ImageID = 0;
-  qint64 AlbumID = 0;
-  qint64 USerID = 0;  // the header's
   bool SetAsProfile = false;
   bool SetAsComment = false;
   bool CreateAlbum = false;
   std::optional<QString> AlbumName;       // when its panel shows
   std::optional<QString> PublishComment;  // when its panel shows
-  QString GalleryDescription;             // comment and chat: tags unwrapped
   std::optional<qint64> ChosenGroupID;
-  qint64 GroupID = 0;
-  qint64 SuggestionUserID = 0;
   int Visibility = 0;
-  QString AutoTagUsersIDs;
-  qint64 SessionAccountID = 0;
-  qint64 SessionUserID = 0;
-  qint64 UserIDActivity = 0;
-  qint64 ChatGroupID = 0;
-  qint64 UserIDRoot = 0;
   int MediaType = 0;
   int MediaWithAudio = 0;
   qint64 AppID = 0;

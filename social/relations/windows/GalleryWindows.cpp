@@ -7,20 +7,10 @@ namespace zr::social::relations {
 
 TGalleryWindows::TGalleryWindows(std::shared_ptr<apps::neighbours::IPhotoWindows> next,
                                  std::function<TAccountPhotoGallerie&()> Gallery)
-    : next_(std::move(next)), gallery_(std::move(Gallery)) {}
-
-bool TGalleryWindows::SavePhotos(core::TZRImageHeader& Header) {
-  return next_ && next_->SavePhotos(Header);
-}
+    : TForwardingPhotoWindows(std::move(next)), gallery_(std::move(Gallery)) {}
 
 void TGalleryWindows::ShowGallery(qint64 ItemID, qint64 ItemType, qint64 AlbumID, qint64 AppID) {
   gallery_().ShowGallery(ItemID, ItemType, AlbumID, AppID);
-}
-
-apps::neighbours::TZRImageDescription TGalleryWindows::UpdatePhotDescription(
-    const apps::neighbours::TZRImageDescription& description) {
-  if (!next_) return description;
-  return next_->UpdatePhotDescription(description);
 }
 
 }  // namespace zr::social::relations

@@ -2,23 +2,15 @@
 // family's; the entries whose window lives elsewhere go on to `next`.
 #pragma once
 
-#include <memory>
-
-#include "apps/neighbours/PhotoWindows.h"
+#include "social/relations/windows/ForwardingPhotoWindows.h"
 
 namespace zr::social::relations {
 
-class TPhotoWindows final : public apps::neighbours::IPhotoWindows {
+class TPhotoWindows final : public TForwardingPhotoWindows {
  public:
-  explicit TPhotoWindows(std::shared_ptr<apps::neighbours::IPhotoWindows> next);
+  using TForwardingPhotoWindows::TForwardingPhotoWindows;
 
   bool SavePhotos(core::TZRImageHeader& Header) override;
-  void ShowGallery(qint64 ItemID, qint64 ItemType, qint64 AlbumID, qint64 AppID) override;
-  apps::neighbours::TZRImageDescription UpdatePhotDescription(
-      const apps::neighbours::TZRImageDescription& description) override;
-
- private:
-  std::shared_ptr<apps::neighbours::IPhotoWindows> next_;
 };
 
 }  // namespace zr::social::relations

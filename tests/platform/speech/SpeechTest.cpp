@@ -44,7 +44,6 @@ TEST(SpeechTest, SpeechIntoAWavFile) {
 TEST(SpeechTest, ResampleDoublesTheRate) {
   const std::vector<short> in{0, 100, 200};
   EXPECT_EQ(Resample(in, 22050, 44100), (std::vector<short>{0, 50, 100, 150, 200, 200}));
-  EXPECT_EQ(WavFile({}, 44100).size(), 44);
 }
 
 }  // namespace

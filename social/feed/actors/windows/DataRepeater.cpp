@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "core/images/windows/PictureRelease.h"
 #include "social/feed/EmotionTokens.h"
 #include "social/feed/windows/EmotionRow.h"
 #include "social/page/neighbours/FeedRows.h"
@@ -72,7 +73,14 @@ TDataRepeater::TDataRepeater(const TActorRow& r, int displayIndex, const TRowSer
   ActionCommentTextResize();
 }
 
-TDataRepeater::~TDataRepeater() = default;
+// A picture a request is bound to outlives the row until the image
+// service has ended with it.
+TDataRepeater::~TDataRepeater() {
+  for (QLabel* picture :
+       {ui_->UserImageLeft, ui_->UserImageRight, ui_->ImageCommentUploaded, ui_->ImageCommon0,
+        ui_->ImageCommon1, ui_->ImageCommon2, ui_->ImageCommon3})
+    core::windows::ReleasePicture(picture);
+}
 
 qint64 TDataRepeater::CommonAccount(int i) const {
   return i >= 0 && i < kCommonPictures ? commonAccounts_[std::size_t(i)] : 0;

@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 
 #include "core/home/windows/Swallowed.h"
-#include "social/page/panels/windows/PictureRelease.h"
+#include "core/images/windows/PictureRelease.h"
 #include "ui_DataRepeaterPhoto.h"
 
 namespace zr::social::page::panels {
@@ -32,7 +32,7 @@ TDataRepeaterPhoto::TDataRepeaterPhoto(TPhotoTile tile, int DisplayIndex, TClick
 }
 
 TDataRepeaterPhoto::~TDataRepeaterPhoto() {
-  ReleasePicture(ui_->Photo);
+  core::windows::ReleasePicture(ui_->Photo);
 }
 
 QLabel* TDataRepeaterPhoto::Photo() const {

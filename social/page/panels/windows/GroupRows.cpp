@@ -6,8 +6,8 @@
 #include <QStyle>
 
 #include "core/home/windows/Swallowed.h"
+#include "core/images/windows/PictureRelease.h"
 #include "social/page/neighbours/PageNeighbours.h"
-#include "social/page/panels/windows/PictureRelease.h"
 
 namespace zr::social::page::panels {
 
@@ -45,7 +45,7 @@ TDataRepeaterGroupItem::TDataRepeaterGroupItem(const TGroupRow& row, int Display
 }
 
 TDataRepeaterGroupItem::~TDataRepeaterGroupItem() {
-  ReleasePicture(imageLeft_);
+  core::windows::ReleasePicture(imageLeft_);
 }
 
 void TDataRepeaterGroupItem::ContactSelect() {
@@ -97,7 +97,7 @@ TDataRepeaterGroupMember::TDataRepeaterGroupMember(TGroupMember member, qint64 G
 
 TDataRepeaterGroupMember::~TDataRepeaterGroupMember() {
   if (imageLeft_) imageLeft_->removeEventFilter(this);
-  ReleasePicture(imageLeft_);
+  core::windows::ReleasePicture(imageLeft_);
 }
 
 void TDataRepeaterGroupMember::Hide() {

@@ -9,6 +9,7 @@
 
 #include "apps/folders/ImageHost.h"
 #include "apps/upload/FileTransfer.h"
+#include "apps/upload/windows/UploadRows.h"
 #include "core/images/Thumbnails.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
@@ -28,7 +29,6 @@ namespace {
 
 constexpr auto kPhotoUploadPath = "/zandorel/Pictures/ZRuploadPhoto.php";
 constexpr int kStartHeight = 270;
-constexpr int kMaxGrowHeight = 650;
 constexpr int kOnlyTagged = 3;
 const QString kAlert = QStringLiteral("Alert");
 
@@ -67,6 +67,10 @@ bool TAccountPhotoGalleryMultiUpload::SavePhotos(core::TZRImageHeader& header,
   auto window = std::make_unique<TAccountPhotoGalleryMultiUpload>(options);
   window->Prepare(header);
   window->exec();
+  if (window->Minimized()) {
+    window.release()->ReleaseWhenDone();
+    return false;
+  }
   if (!window->Validated()) return false;
   header.Assign(window->Header());
   header.UploadSuccess = true;
@@ -100,6 +104,8 @@ TAccountPhotoGalleryMultiUpload::TAccountPhotoGalleryMultiUpload(TUploaderOption
   });
   connect(ui_->ImageAddWave, &QPushButton::clicked, this,
           &TAccountPhotoGalleryMultiUpload::AddWave);
+  ui_->Text5->installEventFilter(this);
+  ui_->TextFinishedCount->installEventFilter(this);
   connect(ui_->CornerButton3, &QToolButton::clicked, this,
           &TAccountPhotoGalleryMultiUpload::reject);
   connect(ui_->SwitchClose, &QCheckBox::toggled, this, [this](bool on) {
@@ -128,9 +134,7 @@ void TAccountPhotoGalleryMultiUpload::Prepare(const core::TZRImageHeader& header
   resize(720, kStartHeight);
   ui_->MemoUploadComment->setPlainText(header_.GalleryDescription);
   SetPurpose();
-  ui_->SwitchClose->blockSignals(true);
-  ui_->SwitchClose->setChecked(true);
-  ui_->SwitchClose->blockSignals(false);
+  apps::KeepSwitchOn(*ui_->SwitchClose);
   startTimer_.start(options_.StartDelayMs);
 }
 
@@ -143,6 +147,7 @@ void TAccountPhotoGalleryMultiUpload::SetPurpose() {
   ui_->TextCurrentVisibility->setEnabled(!single);
   ui_->TextCurrentPublishGroup->setEnabled(!single);
   ui_->TextCurrentPublishGroup->setVisible(h.ChatGroupID == 0);
+  ui_->PanelHide->setVisible(h.SetAsMessenger || h.NonBlockingParent);
   if (!AutoTagged(h.AutoTagUsersIDs)) return;
   const QStringList ids = h.AutoTagUsersIDs.split(u',');
   ui_->PanelZRTags->show();
@@ -200,18 +205,14 @@ void TAccountPhotoGalleryMultiUpload::AddOne(const QString& path) {
   }
   const int index = NBImages();
   auto* row = new TDataRepeater(p, ui_->RowsHost);
-  auto* layout = static_cast<QBoxLayout*>(ui_->RowsHost->layout());
-  layout->insertWidget(layout->count() - 1, row);
+  row->ShowTagging(core::Login().Identity.Get().AccountType == 0 &&
+                   !(AutoTagged(header_.AutoTagUsersIDs) && header_.RestrickToAutoTag));
   rows_.push_back(row);
   queue_.Append();
-  connect(row->Form().BPausePlay, &QPushButton::clicked, this, [this, index] { Reload(index); });
-  connect(row->Form().BCancel, &QPushButton::clicked, this, [this, index] { Cancel(index); });
-  connect(row->Form().CheckBoxHD, &QCheckBox::toggled, this, [this, index] { ChangeHd(index); });
-  if (height() < kMaxGrowHeight && index > 0) {
-    const int grow = row->sizeHint().height();
-    resize(width(), height() + grow);
-    if (y() > 100) move(x(), y() - grow);
-  }
+  apps::PlaceUploadRow(
+      *this, *ui_->RowsHost,
+      {row, row->Form().BPausePlay, row->Form().BCancel, row->Form().CheckBoxHD}, index,
+      {[this](int i) { Reload(i); }, [this](int i) { Cancel(i); }, [this](int i) { ChangeHd(i); }});
   Schedule();
 }
 
@@ -328,6 +329,7 @@ QString TAccountPhotoGalleryMultiUpload::CounterText() const {
 void TAccountPhotoGalleryMultiUpload::UpdateCounter() {
   const apps::TUploadCounter counter = queue_.Counter();
   ui_->TextFinishedCount->setText(counter.Text());
+  if (minimisedText_) minimisedText_->setText(counter.Text());
   alert_->Update(counter);
 }
 
@@ -353,16 +355,14 @@ void TAccountPhotoGalleryMultiUpload::AddWave() {
 }
 
 void TAccountPhotoGalleryMultiUpload::reject() {
-  if (validated_) {
+  if (validated_ || minimize_) {
     QDialog::reject();
     return;
   }
   if (!core::windows::DialogProvider()->SelectAction(
           QStringLiteral("No Image have been saved. Do you want to cancel the images?"),
           QStringLiteral("Confirmation"), -1)) {
-    ui_->SwitchClose->blockSignals(true);
-    ui_->SwitchClose->setChecked(true);
-    ui_->SwitchClose->blockSignals(false);
+    apps::KeepSwitchOn(*ui_->SwitchClose);
     return;
   }
   Discard();
@@ -413,6 +413,7 @@ void TAccountPhotoGalleryMultiUpload::Complete() {
 void TAccountPhotoGalleryMultiUpload::Save() {
   ui_->AniIndicatorPosting->show();
   std::vector<TSavedRow> rows;
+  const auto relations = core::Login().ReferenceLists.Relations().ZRRelations;
   for (int i = 0; i < NBImages(); ++i) {
     TDataRepeater* r = Row(i);
     const bool video = r->PhotoUploadParam.MediaType == kVideoMedia;
@@ -420,12 +421,10 @@ void TAccountPhotoGalleryMultiUpload::Save() {
                     r->Form().MemoDescription->toPlainText(),
                     video ? r->PhotoUploadParam.FileNameOutput : r->PhotoUploadParam.FileName,
                     r->T1Width, r->T1Height, r->T2Width, r->T2Height, r->T4Width, r->T4Height,
-                    r->TagUserIDs});
+                    r->TagUserIDs(relations)});
   }
   TGatheredRows gathered = GatherRows(rows);
-  TPhotoSaveArgs args =
-      PhotoSaveArgs(header_, core::Login().Identity.Get(),
-                    core::Login().ReferenceLists.Relations().ZRRelations, gathered);
+  TPhotoSaveArgs args = PhotoSaveArgs(header_, core::Login().Identity.Get(), relations, gathered);
   args.Reference = reference_;
   if (!ui_->PanelAlbumName->isHidden()) args.AlbumName = ui_->MemoAlbumName->text();
   if (!ui_->PanelPublishName->isHidden())

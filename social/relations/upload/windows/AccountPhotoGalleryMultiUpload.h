@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <functional>
@@ -14,6 +15,7 @@
 #include "apps/upload/UploadQueue.h"
 #include "core/images/ImageHeader.h"
 
+class QPushButton;
 namespace Ui {
 class TAccountPhotoGalleryMultiUpload;
 }
@@ -56,6 +58,13 @@ class TAccountPhotoGalleryMultiUpload final : public QDialog {
   void AddImages(const QStringList& FilesNamesList);
   void Complete();
   void AddWave();
+  // "Minimize": the run ends unsaved while the rows go on; the counter moves
+  // to the caller and shows the window again when clicked.
+  void Minimise();
+  void ShowAgain();
+  bool Minimized() const { return minimize_; }
+  // The minimised counter where the caller shows it, if anywhere.
+  QWidget* MinimisedCounter() const { return minimisedCounter_; }
 
   bool Validated() const { return validated_; }
   const core::TZRImageHeader& Header() const { return header_; }
@@ -70,6 +79,9 @@ class TAccountPhotoGalleryMultiUpload final : public QDialog {
 
  public slots:
   void reject() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void SetPurpose();
@@ -86,6 +98,8 @@ class TAccountPhotoGalleryMultiUpload final : public QDialog {
   void Save();
   void Saved(const std::optional<TPhotoSaved>& saved, const TGatheredRows& rows);
   void Discard();
+  QWidget* PlaceMinimisedCounter();
+  void ReleaseWhenDone();
 
   std::unique_ptr<Ui::TAccountPhotoGalleryMultiUpload> ui_;
   TUploaderOptions options_;
@@ -101,6 +115,10 @@ class TAccountPhotoGalleryMultiUpload final : public QDialog {
   QTimer startTimer_;
   QTimer addTimer_;
   apps::TCounterBlink* alert_ = nullptr;  // child of the window
+  bool minimize_ = false;
+  bool detached_ = false;  // no entry holds it: it releases itself
+  QPointer<QWidget> minimisedCounter_;
+  QPointer<QPushButton> minimisedText_;
 };
 
 }  // namespace zr::social::relations::upload

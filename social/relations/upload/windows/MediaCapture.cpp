@@ -2,7 +2,6 @@
 // its end only while it lives.
 #include "social/relations/upload/windows/MediaCapture.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -20,6 +19,7 @@ namespace {
 
 constexpr int kFirstTickMs = 1;
 constexpr int kTickMs = 1000;
+constexpr int kListenTickMs = 100;
 
 void ShowAlert(const QString& text) {
   core::windows::DialogProvider()->ShowMessage(text, QStringLiteral("Alert"), 24, 0, -1);
@@ -35,6 +35,9 @@ TMediaCapture::TMediaCapture(QWidget* parent)
   connect(ui_->RecordButton, &QPushButton::clicked, this, &TMediaCapture::RecordButtonClick);
   connect(ui_->StopButton, &QPushButton::clicked, this, &TMediaCapture::StopButtonClick);
   connect(ui_->BSelect, &QPushButton::clicked, this, &TMediaCapture::accept);
+  connect(ui_->BListen, &QPushButton::clicked, this, &TMediaCapture::BListenClick);
+  // Its ticks only mark a playback as running.
+  timerListen_.setInterval(kListenTickMs);
   connect(ui_->BClose, &QToolButton::clicked, this, [this] {
     outputFileName_.clear();
     reject();
@@ -56,6 +59,7 @@ void TMediaCapture::Prepare() {
   ui_->TextCounter->clear();
   ui_->BSelect->hide();
   ui_->BListen->hide();
+  StopListen();
   SetRecording(false);
 }
 
@@ -74,6 +78,7 @@ void TMediaCapture::RecordButtonClick() {
   timerCounter_.start(kFirstTickMs);
   ui_->RecordButton->setEnabled(false);
   ui_->StopButton->setEnabled(true);
+  StopListen();
   ui_->BListen->hide();
   ui_->BSelect->hide();
   // A second "Start" discards the earlier recording.
@@ -102,8 +107,9 @@ void TMediaCapture::StopButtonClick() {
   SetRecording(false);
   ui_->StopButton->setEnabled(false);
   ui_->RecordButton->setEnabled(true);
-  ui_->BSelect->setEnabled(false);
+  EnableResult(false);
   ui_->BSelect->show();
+  ui_->BListen->show();
   const QString wav = outputFileName_;
   const QString mp3 = wav.chopped(4) + QStringLiteral(".mp3");
   core::StartPoolTask(
@@ -117,10 +123,45 @@ void TMediaCapture::StopButtonClick() {
 
 // Without an encoder the WAV file itself is sent.
 void TMediaCapture::Converted(bool encoded, const QString& mp3) {
-  ui_->BSelect->setEnabled(true);
+  EnableResult(true);
   if (!encoded) return;
   QFile::remove(outputFileName_);
   outputFileName_ = mp3;
+}
+
+// "Listen" only where a player is installed.
+void TMediaCapture::EnableResult(bool on) {
+  ui_->BSelect->setEnabled(on);
+  ui_->BListen->setEnabled(on && media::AudioPlayer());
+  ui_->TrackBarListen->setEnabled(on);
+  ui_->TrackBarVolume->setEnabled(on);
+}
+
+void TMediaCapture::BListenClick() {
+  if (timerListen_.isActive()) return StopListen();
+  const auto player = media::AudioPlayer();
+  if (!player || outputFileName_.isEmpty()) return;
+  ui_->TrackBarListen->setValue(0);
+  player->Play(outputFileName_, [self = QPointer<TMediaCapture>(this)] {
+    if (self) self->PlaybackFinished();
+  });
+  ui_->TrackBarListen->show();
+  ui_->TrackBarVolume->show();
+  timerListen_.start();
+}
+
+// Ending the display also ends the sound: nothing plays unseen.
+void TMediaCapture::StopListen() {
+  const bool running = timerListen_.isActive();
+  timerListen_.stop();
+  ui_->TrackBarListen->hide();
+  ui_->TrackBarVolume->hide();
+  if (!running) return;
+  if (const auto player = media::AudioPlayer()) player->Stop();
+}
+
+void TMediaCapture::PlaybackFinished() {
+  ui_->TrackBarListen->setValue(0);
 }
 
 void TMediaCapture::keyPressEvent(QKeyEvent* event) {
@@ -132,9 +173,11 @@ void TMediaCapture::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-void TMediaCapture::closeEvent(QCloseEvent* event) {
+// Every end of the window, "Send", "X", Escape or a close from outside.
+void TMediaCapture::done(int result) {
+  StopListen();
   Discard();
-  QDialog::closeEvent(event);
+  QDialog::done(result);
 }
 
 // A close during a recording discards it.

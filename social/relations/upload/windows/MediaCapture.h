@@ -32,24 +32,32 @@ class TMediaCapture final : public QDialog {
 
   void RecordButtonClick();
   void StopButtonClick();
+  void BListenClick();
   void TimerCounterTimer();
+  bool ListenRunning() const { return timerListen_.isActive(); }
   const QString& OutputFileName() const { return outputFileName_; }
   Ui::TMediaCapture& Form() { return *ui_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+
+ public slots:
+  void done(int result) override;
 
  private:
   void Converted(bool encoded, const QString& mp3);
   void Discard();
   void SetRecording(bool on);
+  void EnableResult(bool on);
+  void StopListen();
+  void PlaybackFinished();
 
   std::unique_ptr<Ui::TMediaCapture> ui_;
   std::shared_ptr<media::IAudioCapture> mic_;
   QString outputFileName_;
   TRecordCounter counter_;
   QTimer timerCounter_;
+  QTimer timerListen_;
 };
 
 // The program's recorder, made on first use: the recorded file or "".

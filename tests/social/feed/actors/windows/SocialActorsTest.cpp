@@ -5,10 +5,13 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
+#include "core/images/PictureControl.h"
+#include "core/images/windows/LabelPicture.h"
 #include "core/session/MessagesQueue.h"
 #include "core/windows/FormButtons.h"
 #include "social/feed/actors/ActorsNotices.h"
@@ -18,6 +21,7 @@
 #include "social/page/neighbours/MessengerServices.h"
 #include "social/page/neighbours/windows/FeedRowStandIns.h"
 #include "tests/apps/AppsSimFixture.h"
+#include "tests/support/core/PinnedRegional.h"
 
 namespace zr::social::actors {
 namespace {
@@ -286,6 +290,41 @@ TEST_F(ActorRowsTest, PicturesOfThePersonTheItemTheCommentAndFourInCommon) {
                                 "ImageCommon2 2103 2 1 33 -1", "ImageCommon3 2104 2 1 34 -1"}));
   EXPECT_EQ(r->findChild<QLabel*>("TextCommonUse")->text(),
             QStringLiteral("Relation(s) in Common: 6"));
+}
+
+TEST_F(ActorRowsTest, PicturesWithARequestOutliveTheirRowMarkedReleased) {
+  TSocialActors w(nullptr, Recording());
+  row::TDataRepeater* r = LoadOne(w, OneActor(), SixInCommon("0"));
+  ASSERT_TRUE(r);
+  ASSERT_TRUE(WaitUntil([&] { return pictures.size() >= 2u; }));
+  // The person's picture has a request bound to it; the item's none.
+  QPointer<QLabel> bound = r->findChild<QLabel*>("UserImageLeft");
+  QPointer<QLabel> unbound = r->findChild<QLabel*>("UserImageRight");
+  new core::windows::TLabelPicture(bound);
+  QPointer<QWidget> row = r;
+  w.close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(row.isNull());
+  EXPECT_TRUE(unbound.isNull());
+  ASSERT_FALSE(bound.isNull());
+  EXPECT_TRUE(bound->isHidden());
+  EXPECT_EQ(bound->property("TagFloat").toDouble(), core::kTagReleased);
+  delete bound.data();
+}
+
+TEST_F(ActorRowsTest, TheDateShowsInThePlatformsFormOnEveryLocale) {
+  for (const QLocale& locale : test::RoundTripLocales()) {
+    const test::TPinnedRegional pinned(locale);
+    TSocialActors w(nullptr, Recording());
+    row::TDataRepeater* r =
+        LoadOne(w, OneActor([](QStringList& c) { c[8] = "5/3/2024 9:05:07`"; }), SixInCommon("0"));
+    ASSERT_TRUE(r) << locale.name().toStdString();
+    EXPECT_EQ(r->findChild<QLabel*>("ActionDateTime")->text(), "5/3/2024 9:05:07")
+        << locale.name().toStdString();
+    for (const char* command : {"ZR_SOCIAL_ACTORS_LIST", "GET_RELATIONS_SHIP"})
+      for (const auto& request : RequestsOf(command))
+        test::ExpectNoLocaleDateTexts(request.slotList);
+  }
 }
 
 TEST_F(ActorRowsTest, CommentPictureEmotionsAndTags) {

@@ -2,18 +2,27 @@
 // three thumbnails of each row, the counter, the save and its refusals.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTest>
 #include <QThreadPool>
+#include <QTimer>
+#include <QVBoxLayout>
 
 #include "core/images/ImageHeader.h"
 #include "core/images/Thumbnails.h"
 #include "core/login/Login.h"
 #include "core/windows/logic/DialogProvider.h"
+#include "core/windows/pickers/AccountItemImageSelect.h"
 #include "social/relations/upload/windows/AccountPhotoGalleryMultiUpload.h"
 #include "social/relations/upload/windows/UploadRow.h"
 #include "social/relations/windows/PhotoWindows.h"
@@ -47,6 +56,7 @@ class PhotoUploaderTest : public test::SimTest {
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
     core::Login().Identity.Edit([](core::TSessionIdentity& id) { id.UserProfileImageID = 0; });
+    core::Login().ReferenceLists.SetRelations({});
     SimTest::TearDown();
   }
 
@@ -71,6 +81,24 @@ class PhotoUploaderTest : public test::SimTest {
   }
   bool WaitCounter(const QString& text) {
     return test::WaitUntil([&] { return window->CounterText() == text; }, 120000);
+  }
+  // Picks relations in the row's tag fields as the picker does; an unkept
+  // pick is emptied again.
+  void TagRow(TDataRepeater& row, const std::vector<std::pair<qint64, bool>>& picks) {
+    core::TRelations relations;
+    for (const auto& [user, kept] : picks) {
+      core::TZRUserHeader header;
+      header.UserID = user;
+      relations.ZRRelations.push_back(header);
+      row.AutoAddTag();
+      QLineEdit* edit = row.EditIdentification().back();
+      edit->setProperty(core::windows::kPickedIndexProperty, int(relations.ZRRelations.size() - 1));
+      edit->setText(QString::number(user));
+      if (kept) continue;
+      edit->clear();
+      row.ClearingEditChangeTracking(edit);
+    }
+    core::Login().ReferenceLists.SetRelations(relations);
   }
   QStringList Messages() {
     QStringList texts;
@@ -144,7 +172,7 @@ TEST_F(PhotoUploaderTest, PublicationSaveSendsTheRowsListsAndCloses) {
   Start(header);
   ASSERT_TRUE(WaitCounter("2 / 2"));
   window->Row(0)->Form().MemoDescription->setPlainText("a`b");
-  window->Row(0)->TagUserIDs = {2101};
+  TagRow(*window->Row(0), {{2101, true}, {2102, false}});
   window->Row(1)->Form().MemoDescription->setPlainText("c\r\nd");
   window->Complete();
   ASSERT_TRUE(test::WaitUntil([&] { return window->Validated(); }));
@@ -161,6 +189,124 @@ TEST_F(PhotoUploaderTest, PublicationSaveSendsTheRowsListsAndCloses) {
   EXPECT_EQ(s[30], "60,45,175,131,400,300`60,45,175,131,400,300`");
   EXPECT_EQ(window->Header().ImagesIDs, "4401,4402");
   EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(PhotoUploaderTest, TagFieldsWaitForTheirPickAndDropWhenEmptied) {
+  core::TZRImageHeader header(core::Login());
+  *header.FilesList << Picture("t.jpg", 40, 30);
+  Start(header);
+  ASSERT_TRUE(test::WaitUntil([&] { return window->NBImages() == 1; }));
+  TDataRepeater& row = *window->Row(0);
+  EXPECT_FALSE(row.Form().ScrollBoxIdentification->isHidden());
+  row.AutoAddTag();
+  row.AutoAddTag();  // the first field still waits: no second one
+  ASSERT_EQ(row.EditIdentification().size(), 1u);
+  EXPECT_EQ(row.EditIdentification()[0]->text(), "Select");
+  EXPECT_EQ(row.EditIdentification()[0]->property(core::windows::kPickedIndexProperty), -1);
+  TagRow(row, {{7, true}, {8, false}, {9, true}});
+  EXPECT_EQ(row.TagUserIDs(core::Login().ReferenceLists.Relations().ZRRelations),
+            (std::vector<qint64>{7, 9}));
+  // Typing over a pick makes the field a search again.
+  QLineEdit* first = row.EditIdentification()[0];
+  first->setText("Ann");
+  row.ClearingEditChangeTracking(first);
+  EXPECT_EQ(row.TagUserIDs(core::Login().ReferenceLists.Relations().ZRRelations),
+            (std::vector<qint64>{9}));
+  // A relation index the session no longer holds is not sent.
+  core::Login().ReferenceLists.SetRelations({});
+  EXPECT_TRUE(row.TagUserIDs(core::Login().ReferenceLists.Relations().ZRRelations).empty());
+}
+
+TEST_F(PhotoUploaderTest, AutoTagsRestrictedHideTheRowsTagging) {
+  core::TZRImageHeader header(core::Login());
+  header.AutoTagUsersIDs = "7,8";
+  *header.FilesList << Picture("r.jpg", 40, 30);
+  Start(header);
+  ASSERT_TRUE(test::WaitUntil([&] { return window->NBImages() == 1; }));
+  EXPECT_TRUE(window->Row(0)->Form().ScrollBoxIdentification->isHidden());
+}
+
+TEST_F(PhotoUploaderTest, MinimiseEndsTheRunWhileTheRowsGoOnAndTheCounterShowsItAgain) {
+  QWidget caller;
+  auto* holder = new QWidget(&caller);
+  auto* panel = new QWidget(holder);
+  new QVBoxLayout(panel);
+  holder->hide();
+  QAction action;
+  int executed = 0;
+  QObject::connect(&action, &QAction::triggered, [&] { ++executed; });
+  core::TZRImageHeader header(core::Login());
+  header.NonBlockingParent = panel;
+  header.ActionExecute = &action;
+  *header.FilesList << Picture("m.jpg", 40, 30);
+  uploads->delayMs = 300;
+  Start(header);
+  ASSERT_FALSE(window->Form().PanelHide->isHidden());
+  QTest::mouseClick(window->Form().Text5, Qt::LeftButton);
+  EXPECT_TRUE(window->Minimized());
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_TRUE(dialogs->CallsOf("SelectAction").empty());  // no "cancel the images?"
+  EXPECT_EQ(executed, 1);
+  EXPECT_FALSE(holder->isHidden());
+  auto* counter = panel->findChild<QPushButton*>("TextFinishedCount");
+  ASSERT_TRUE(counter);
+  ASSERT_TRUE(test::WaitUntil([&] { return counter->text() == "1 / 1"; }, 60000));
+
+  bool shownModal = false;
+  QTimer::singleShot(0, [&] {
+    shownModal = window->isVisible() && window->isModal();
+    window->Minimise();
+  });
+  counter->click();
+  EXPECT_TRUE(shownModal);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // Minimised again: a new counter, the clicked one gone.
+  EXPECT_EQ(panel->findChildren<QPushButton*>("TextFinishedCount").size(), 1);
+  EXPECT_EQ(window->NBImages(), 1);
+}
+
+TEST_F(PhotoUploaderTest, MinimiseWithoutACallersPanelIsNotOffered) {
+  core::TZRImageHeader header(core::Login());
+  Start(header);
+  EXPECT_TRUE(window->Form().PanelHide->isHidden());
+}
+
+TEST_F(PhotoUploaderTest, AMinimisedChatPictureCountsAtTheEndOfTheChat) {
+  QWidget chat;
+  auto* list = new QScrollArea(&chat);
+  list->setObjectName("ScrollBoxMessenger");
+  list->setWidget(new QWidget);
+  new QVBoxLayout(list->widget());
+  core::TZRImageHeader header(core::Login());
+  header.SetAsMessenger = true;
+  header.UploaderForm = &chat;
+  Start(header);
+  window->Minimise();
+  ASSERT_TRUE(window->MinimisedCounter());
+  EXPECT_EQ(window->MinimisedCounter()->parentWidget(), list->widget());
+  EXPECT_TRUE(window->MinimisedCounter()->findChild<QLabel*>());
+  EXPECT_EQ(window->MinimisedCounter()->findChild<QLabel*>()->text(), "Sending photo(s)...");
+}
+
+TEST_F(PhotoUploaderTest, AMinimisedEntryWindowIsReleasedAfterItsLastShowing) {
+  QWidget panel;
+  new QVBoxLayout(&panel);
+  core::TZRImageHeader header(core::Login());
+  header.NonBlockingParent = &panel;
+  *header.FilesList << Picture("e.jpg", 40, 30);
+  QPointer<TAccountPhotoGalleryMultiUpload> run;
+  QTimer::singleShot(0, [&] {
+    run = qobject_cast<TAccountPhotoGalleryMultiUpload*>(QApplication::activeModalWidget());
+    if (run) run->Minimise();
+  });
+  EXPECT_FALSE(TAccountPhotoGalleryMultiUpload::SavePhotos(header, Options()));
+  ASSERT_TRUE(run);
+  ASSERT_TRUE(test::WaitUntil([&] { return run->CounterText() == "1 / 1"; }, 60000));
+  QTimer::singleShot(0, [&] { run->Complete(); });
+  panel.findChild<QPushButton*>("TextFinishedCount")->click();
+  EXPECT_TRUE(Messages().isEmpty()) << Messages().join("\n").toStdString();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(run.isNull());
 }
 
 TEST_F(PhotoUploaderTest, CompleteRefusesWhileARowPostsAndKeepsTheWindowOnARefusal) {

@@ -4,8 +4,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QSlider>
 #include <QTest>
 #include <QThreadPool>
+#include <QToolButton>
 
 #include "core/login/Login.h"
 #include "core/windows/logic/DialogProvider.h"
@@ -38,12 +40,28 @@ struct FakeEncoder final : media::IMp3Encoder {
   }
 };
 
+struct FakePlayer final : media::IAudioPlayer {
+  QStringList played;
+  int stops = 0;
+  std::function<void()> finished;
+  void Play(const QString& path, std::function<void()> done) override {
+    played << path;
+    finished = std::move(done);
+  }
+  void Stop() override {
+    ++stops;
+    finished = {};
+  }
+  bool Playing() const override { return bool(finished); }
+};
+
 class VoiceRecorderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     core::Login().Initialise();
     media::SetAudioCapture(mic);
     media::SetMp3Encoder(std::make_shared<FakeEncoder>());
+    media::SetAudioPlayer(player);
     recorder.Prepare();
     recorder.show();
   }
@@ -52,6 +70,7 @@ class VoiceRecorderTest : public ::testing::Test {
     QCoreApplication::processEvents();
     media::SetAudioCapture(nullptr);
     media::SetMp3Encoder(nullptr);
+    media::SetAudioPlayer(nullptr);
   }
   template <class T>
   T* Child(const char* name) {
@@ -65,6 +84,7 @@ class VoiceRecorderTest : public ::testing::Test {
 
   test::TempDataDir dataDir;
   std::shared_ptr<FakeMic> mic = std::make_shared<FakeMic>();
+  std::shared_ptr<FakePlayer> player = std::make_shared<FakePlayer>();
   std::shared_ptr<core::windows::TScriptedDialogProvider> dialogs =
       std::make_shared<core::windows::TScriptedDialogProvider>();
   core::windows::TScopedDialogProvider scoped{dialogs};
@@ -99,6 +119,49 @@ TEST_F(VoiceRecorderTest, CloseOrEscapeDuringARecordingReturnsNothing) {
   QTest::keyClick(&recorder, Qt::Key_Escape);
   EXPECT_TRUE(recorder.OutputFileName().isEmpty());
   EXPECT_FALSE(recorder.isVisible());
+
+  // "X" while recording: the capture ends, the partial file stays unnamed.
+  recorder.Prepare();
+  recorder.show();
+  recorder.RecordButtonClick();
+  const QString partial = recorder.OutputFileName();
+  Child<QToolButton>("BClose")->click();
+  EXPECT_FALSE(mic->Capturing());
+  EXPECT_TRUE(recorder.OutputFileName().isEmpty());
+  EXPECT_TRUE(QFile::exists(partial));
+}
+
+TEST_F(VoiceRecorderTest, ListenPlaysTheRecordingAndASecondClickStopsIt) {
+  Record();
+  auto* listen = Child<QPushButton>("BListen");
+  auto* position = Child<QSlider>("TrackBarListen");
+  ASSERT_TRUE(listen->isVisible());
+  ASSERT_TRUE(listen->isEnabled());
+  listen->click();
+  EXPECT_EQ(player->played, QStringList{recorder.OutputFileName()});
+  EXPECT_TRUE(position->isVisible());
+  EXPECT_TRUE(Child<QSlider>("TrackBarVolume")->isVisible());
+  position->setValue(40);
+  player->finished();
+  EXPECT_EQ(position->value(), 0);
+
+  listen->click();
+  EXPECT_FALSE(recorder.ListenRunning());
+  EXPECT_FALSE(position->isVisible());
+  EXPECT_EQ(player->stops, 1);
+
+  // A close ends a running playback too.
+  listen->click();
+  recorder.close();
+  EXPECT_EQ(player->stops, 2);
+  EXPECT_FALSE(recorder.ListenRunning());
+}
+
+TEST_F(VoiceRecorderTest, WithoutAPlayerListenStaysDisabled) {
+  media::SetAudioPlayer(nullptr);
+  Record();
+  EXPECT_TRUE(Child<QPushButton>("BSelect")->isEnabled());
+  EXPECT_FALSE(Child<QPushButton>("BListen")->isEnabled());
 }
 
 TEST_F(VoiceRecorderTest, WithoutADeviceOnlyTheMessageShows) {

@@ -4,8 +4,8 @@
 
 class QLabel;
 
-namespace zr::social::page::panels {
+namespace zr::core::windows {
 
 void ReleasePicture(QLabel* picture);
 
-}  // namespace zr::social::page::panels
+}  // namespace zr::core::windows

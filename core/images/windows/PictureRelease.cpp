@@ -1,5 +1,5 @@
 // The deferred release of row pictures.
-#include "social/page/panels/windows/PictureRelease.h"
+#include "core/images/windows/PictureRelease.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -7,7 +7,7 @@
 #include "core/images/PictureControl.h"
 #include "core/images/windows/LabelPicture.h"
 
-namespace zr::social::page::panels {
+namespace zr::core::windows {
 namespace {
 
 // Stands in for the session form the released pictures wait on.
@@ -26,7 +26,7 @@ void ReleasePicture(QLabel* picture) {
   if (!picture) return;
   picture->hide();
   // No request ever bound to it: nothing waits, it goes now.
-  if (!picture->findChild<core::windows::TLabelPicture*>(QString(), Qt::FindDirectChildrenOnly)) {
+  if (!picture->findChild<TLabelPicture*>(QString(), Qt::FindDirectChildrenOnly)) {
     delete picture;
     return;
   }
@@ -34,4 +34,4 @@ void ReleasePicture(QLabel* picture) {
   picture->setProperty("TagFloat", core::kTagReleased);
 }
 
-}  // namespace zr::social::page::panels
+}  // namespace zr::core::windows
