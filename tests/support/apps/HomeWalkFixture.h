@@ -156,7 +156,6 @@ class HomeWalkTest : public core::home::HomeWindowsTest {
     timer->start();
   }
 
-
  private:
   std::unique_ptr<core::neighbours::TScopedNeighbours> real_;
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 
 #include "apps/neighbours/VoteWindows.h"
@@ -29,7 +30,20 @@ std::function<void(QWidget&)> ChooseThenClick(int row, const char* button) {
   };
 }
 
-enum class THomeClick { ShopDetails, SurveyList, Votes, Simulate };
+// Shows the tab holding the button, as a user does before clicking it.
+std::function<void(QWidget&)> TabThenClick(const char* button) {
+  return [button](QWidget& window) {
+    auto* target = window.findChild<QAbstractButton*>(QString::fromLatin1(button));
+    if (!target) return;
+    for (QWidget* page = target; page && page != &window; page = page->parentWidget())
+      if (auto* tabs = qobject_cast<QTabWidget*>(
+              page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr))
+        tabs->setCurrentWidget(page);
+    target->click();
+  };
+}
+
+enum class THomeClick { ShopDetails, SurveyList, Votes, Simulate, Settings };
 
 struct TWalkCase {
   const char* Name;
@@ -39,39 +53,65 @@ struct TWalkCase {
 
 const std::vector<TWalkCase>& Cases() {
   static const std::vector<TWalkCase> cases = {
-      {"application details", THomeClick::ShopDetails,
+      {"application details",
+       THomeClick::ShopDetails,
        {{"zr::apps::TUssdFolderForm", "ZR-APP-901", {}}}},
-      {"version", THomeClick::ShopDetails,
+      {"version",
+       THomeClick::ShopDetails,
        {{"zr::apps::TUssdFolderForm", "ZR-APP-901", Click("BNewVersion")},
         {"zr::apps::TAppVersion", "First release", {}}}},
-      {"activation", THomeClick::ShopDetails,
+      {"activation",
+       THomeClick::ShopDetails,
        {{"zr::apps::TUssdFolderForm", "ZR-APP-901", Click("BNewActivation")},
         {"zr::apps::TAppActivation", "25000", {}}}},
-      {"application files", THomeClick::ShopDetails,
+      {"application files",
+       THomeClick::ShopDetails,
        {{"zr::apps::TUssdFolderForm", "ZR-APP-901", Click("BList")},
         {"zr::apps::TAccountAppletFiles", "Our logo", {}}}},
-      {"inquiry editor", THomeClick::SurveyList,
+      {"inquiry editor",
+       THomeClick::SurveyList,
        {{"zr::apps::TUssdList", "Customer care", ChooseThenClick(0, "BEdit")},
         {"zr::apps::inquiry::TUssdForm", "Answers for our customers", {}}}},
-      {"billing", THomeClick::SurveyList,
+      {"billing",
+       THomeClick::SurveyList,
        {{"zr::apps::TUssdList", "Customer care", ChooseThenClick(0, "BEdit")},
         {"zr::apps::inquiry::TUssdForm", "Answers for our customers", Click("BBillingList")},
         {"zr::apps::TZRServicesBillingList", "Premium", ChooseThenClick(0, "BEdit")},
         {"zr::apps::TZRServicesBilling", "01/03/2024", {}}}},
-      {"inquiry statistics", THomeClick::SurveyList,
+      {"inquiry statistics",
+       THomeClick::SurveyList,
        {{"zr::apps::TUssdList", "Customer care", ChooseThenClick(0, "BStatistics")},
         {"zr::votes::TInquiryStatistics", "Customer care", {}}}},
       {"terminal", THomeClick::Simulate, {{"zr::apps::terminal::TPhoneUSSD", "*802#", {}}}},
-      {"applications", THomeClick::Votes,
-       {{"zr::apps::TUssdFolders", "Market day votes", {}}}},
-      {"vote editor", THomeClick::Votes,
+      {"applications", THomeClick::Votes, {{"zr::apps::TUssdFolders", "Market day votes", {}}}},
+      {"vote editor",
+       THomeClick::Votes,
        {{"zr::apps::TUssdFolders", "Market day votes", ChooseThenClick(3, "BOpen")},
         {"zr::apps::TUssdList", "Best product", ChooseThenClick(0, "BEdit")},
         {"zr::votes::TUssdVoteForm", "Vote for the product of the month", {}}}},
-      {"vote statistics", THomeClick::Votes,
+      {"vote statistics",
+       THomeClick::Votes,
        {{"zr::apps::TUssdFolders", "Market day votes", ChooseThenClick(3, "BOpen")},
         {"zr::apps::TUssdList", "Best product", ChooseThenClick(0, "BStatistics")},
         {"zr::votes::TVoteStatistics", "Green tea", {}}}},
+      {"access codes",
+       THomeClick::Settings,
+       {{"zr::core::home::TAccountSettings", "My Access Codes", Click("TextUssdCodes")},
+        {"zr::apps::TUssdListCodes", "*801#", {}}}},
+      {"alerts",
+       THomeClick::Settings,
+       {{"zr::core::home::TAccountSettings", "Alerts  Events", Click("TextSMS")},
+        {"zr::apps::alerts::TSMSSettings", "On new sale", {}}}},
+      {"cash collect",
+       THomeClick::Settings,
+       {{"zr::core::home::TAccountSettings", "Cash Collect Service", Click("TextCashCollect")},
+        {"zr::apps::TUssdList", "Cash", Click("BAdd")},
+        {"zr::apps::TCashCollectForm", "Operator*", {}}}},
+      {"service activation",
+       THomeClick::SurveyList,
+       {{"zr::apps::TUssdList", "Customer care", ChooseThenClick(0, "BEdit")},
+        {"zr::apps::inquiry::TUssdForm", "Answers for our customers", Click("BActivate")},
+        {"zr::apps::TServicePayment", "XAF", {}}}},
   };
   return cases;
 }
@@ -90,9 +130,14 @@ class DesignerWalkTest : public test::HomeWalkTest {
     core::home::TDataRepeaterApplet* shop = home->Applets()[0];
     core::home::TDataRepeaterApplet* survey = home->Applets()[1];
     switch (click) {
-      case THomeClick::ShopDetails: return [shop] { shop->AppletEdit(); };
-      case THomeClick::SurveyList: return [survey] { survey->AppletOpen(); };
-      case THomeClick::Simulate: return [survey] { survey->AppletSimulate(); };
+      case THomeClick::ShopDetails:
+        return [shop] { shop->AppletEdit(); };
+      case THomeClick::SurveyList:
+        return [survey] { survey->AppletOpen(); };
+      case THomeClick::Simulate:
+        return [survey] { survey->AppletSimulate(); };
+      case THomeClick::Settings:
+        return [this] { Child<QPushButton>(home.get(), "LabelSettings")->click(); };
       case THomeClick::Votes:
         return [this] { Child<QPushButton>(home.get(), "TextVotes")->click(); };
     }
