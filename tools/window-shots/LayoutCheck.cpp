@@ -10,7 +10,10 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListView>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <algorithm>
 #include <vector>
 
 namespace zr::shots {
@@ -78,6 +81,20 @@ void CheckHeader(const QHeaderView& header, QStringList& cut) {
   }
 }
 
+// A list row wider than the list's viewport is elided or needs a sideways scroll.
+void CheckList(const QListView& list, QStringList& cut) {
+  const QAbstractItemModel* model = list.model();
+  if (!model) return;
+  const int has = list.viewport()->width();
+  for (int row = 0; row < std::min(model->rowCount(), 100); ++row) {
+    const QModelIndex index = model->index(row, list.modelColumn());
+    const int needs = list.sizeHintForIndex(index).width();
+    if (has < needs)
+      cut.append(Cut(list, index.data().toString(), {has, list.viewport()->height()},
+                     {needs, list.viewport()->height()}));
+  }
+}
+
 // Controls that show a text or a value; panels may be laid over each other on purpose.
 bool ShowsText(const QWidget* w) {
   return qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
@@ -112,6 +129,8 @@ QStringList CutControls(const QWidget& window) {
       CheckSpinBox(*box, cut);
     else if (const auto* header = qobject_cast<const QHeaderView*>(control))
       CheckHeader(*header, cut);
+    else if (const auto* list = qobject_cast<const QListView*>(control))
+      CheckList(*list, cut);
   }
   return cut;
 }

@@ -51,7 +51,9 @@ bool Shoot(const TShotWindow& entry, const QDir& out, bool checkLayout) {
   QElapsedTimer clock;
   clock.start();
   while (!loaded && clock.elapsed() < 20000) QApplication::processEvents(QEventLoop::AllEvents, 20);
-  QApplication::processEvents();
+  // Rows added by the last answer lay out through nested layouts, a round each.
+  clock.restart();
+  while (clock.elapsed() < 200) QApplication::processEvents(QEventLoop::AllEvents, 20);
   const QString path = out.filePath(entry.Name + QStringLiteral(".png"));
   bool ok = loaded && window->grab().save(path);
   QTextStream(stdout) << (ok ? "wrote " : "FAILED ") << path << "\n";

@@ -3,6 +3,7 @@
 
 #include <QListView>
 #include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 
 #include "apps/common/ParallelColumnModel.h"
@@ -15,7 +16,7 @@ void TColumnGroup::Add(QListView* view, TParallelColumnModel* model, bool follow
   view->setModel(model);
   view->setSelectionMode(QAbstractItemView::SingleSelection);
   view->setUniformItemSizes(true);
-  members_.push_back({view, model, follower});
+  members_.push_back({view, model, follower, view->minimumWidth()});
   connect(view, &QListView::clicked, this,
           [this](const QModelIndex& index) { SelectRow(index.row()); });
   connect(view, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
@@ -52,6 +53,21 @@ void TColumnGroup::Refresh() {
   int rows = 0;
   for (const TMember& member : members_) rows = std::max(rows, member.Model->rowCount());
   SelectRow(row_ < rows ? row_ : -1);
+}
+
+void TColumnGroup::FitToTexts() {
+  for (const TMember& member : members_) {
+    QListView* view = member.View;
+    int widest = 0;
+    for (int row = 0; row < member.Model->rowCount(); ++row)
+      widest = std::max(widest, view->sizeHintForIndex(member.Model->index(row, 0)).width());
+    // Rows taller than the view bring the vertical bar, which takes its width from the rows.
+    const int rowsHeight = member.Model->rowCount() * view->sizeHintForRow(0);
+    const int bar = rowsHeight > view->viewport()->height()
+                        ? view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view)
+                        : 0;
+    view->setMinimumWidth(std::max(member.MinimumWidth, widest + bar + 2 * view->frameWidth()));
+  }
 }
 
 void TColumnGroup::Scrolled(QListView* source, int value) {

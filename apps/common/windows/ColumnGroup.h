@@ -25,6 +25,8 @@ class TColumnGroup final : public QObject {
   void SelectRow(int row);
   // The models read the table again; the chosen row is kept when it still exists.
   void Refresh();
+  // Each view at least as wide as its widest row, so that no row is elided.
+  void FitToTexts();
 
  signals:
   void rowDoubleClicked(int row);
@@ -36,6 +38,7 @@ class TColumnGroup final : public QObject {
     QListView* View;
     TParallelColumnModel* Model;
     bool Follower;
+    int MinimumWidth;  // the form's own
   };
   std::vector<TMember> members_;
   int row_ = -1;

@@ -22,6 +22,7 @@ TItemColumns::TItemColumns(TItemTable& table, const std::vector<TColumnView>& vi
 void TItemColumns::Refresh(int row) {
   group_.Refresh();
   group_.SelectRow(row);
+  group_.FitToTexts();
 }
 
 void TItemColumns::FillChooser(QComboBox* chooser, const TItemCatalogue& catalogue) {

@@ -46,6 +46,23 @@ TEST_F(InquiryMenuTabTest, TheDemoInquiryFillsColumnsAndChoosers) {
   EXPECT_EQ(ui().ComboBoxSubVotes->count(), 3);
 }
 
+// Every row readable whole: a column as wide as its widest row, also one
+// typed later and one under a vertical bar; the columns scroll sideways instead.
+TEST_F(InquiryMenuTabTest, EveryColumnShowsItsWidestRowWhole) {
+  tab.Fill(LoadDemo(5101, TServiceType::Inquiry));
+  ui().EditInsertItem->setText("A much longer menu item that a user typed");
+  ui().EditInsertItemHint->setText("Call us now:$FFFFFFFF:$FFCFB8B8:1:*801*3#");
+  QTest::keyClick(ui().EditInsertItem, Qt::Key_Return);
+  for (int i = 0; i < 40; ++i) Type(ui().EditInsertItem, QStringLiteral("Item %1").arg(i));
+  QTest::qWait(50);
+  for (QListView* view : ui().PanelColumns->findChildren<QListView*>())
+    for (int row = 0; row < view->model()->rowCount(); ++row)
+      EXPECT_GE(view->viewport()->width(),
+                view->sizeHintForIndex(view->model()->index(row, 0)).width())
+          << view->objectName().toStdString() << " row " << row;
+  EXPECT_LE(tab.minimumSizeHint().width(), 1240);
+}
+
 TEST_F(InquiryMenuTabTest, AChosenRowIsChosenInEveryColumn) {
   tab.Fill(LoadDemo(5101, TServiceType::Inquiry));
   ui().ListBoxItemsCosts->setCurrentIndex(ui().ListBoxItemsCosts->model()->index(1, 0));

@@ -3,15 +3,69 @@
 // application lists, and a step run inside each modal window it opens.
 #pragma once
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextEdit>
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "apps/windows/AppsWindowEntries.h"
 #include "tests/core/home/HomeWindowsFixture.h"
+#include "tests/support/WaitUntil.h"
 
 namespace zr::test {
+
+// One window of a click path: its class, a demo text it shows once loaded and
+// the clicks a user makes there to open the next window (none on the last).
+struct TWalkStep {
+  const char* Window;
+  QString Shows;
+  std::function<void(QWidget&)> Next;
+};
+
+// True when a label, edit, button, chooser, text box or list cell of `window` holds `text`.
+inline bool ShowsText(const QWidget& window, const QString& text) {
+  const auto holds = [&text](const QString& shown) { return shown.contains(text); };
+  for (const auto* w : window.findChildren<QLabel*>())
+    if (holds(w->text())) return true;
+  for (const auto* w : window.findChildren<QLineEdit*>())
+    if (holds(w->text())) return true;
+  for (const auto* w : window.findChildren<QAbstractButton*>())
+    if (holds(w->text())) return true;
+  for (const auto* w : window.findChildren<QAbstractSpinBox*>())
+    if (holds(w->text())) return true;
+  for (const auto* w : window.findChildren<QComboBox*>())
+    if (holds(w->currentText())) return true;
+  for (const auto* w : window.findChildren<QPlainTextEdit*>())
+    if (holds(w->toPlainText())) return true;
+  for (const auto* w : window.findChildren<QTextEdit*>())
+    if (holds(w->toPlainText())) return true;
+  for (const auto* view : window.findChildren<QAbstractItemView*>()) {
+    const QAbstractItemModel* model = view->model();
+    if (!model) continue;
+    for (int row = 0; row < std::min(model->rowCount(), 200); ++row)
+      for (int column = 0; column < model->columnCount(); ++column)
+        if (holds(model->index(row, column).data().toString())) return true;
+  }
+  return false;
+}
+
+// Clicks the button named `name` in the window.
+inline std::function<void(QWidget&)> Click(const char* name) {
+  return [name](QWidget& window) {
+    if (auto* button = window.findChild<QAbstractButton*>(QString::fromLatin1(name)))
+      button->click();
+  };
+}
 
 class HomeWalkTest : public core::home::HomeWindowsTest {
  protected:
@@ -45,6 +99,59 @@ class HomeWalkTest : public core::home::HomeWindowsTest {
       timer->deleteLater();
       step(*window);
       window->close();
+    });
+    timer->start();
+  }
+
+  // Makes the home's click `start`, then follows `path`: each window found
+  // shown, its demo text awaited, the next clicks made, closed once the rest
+  // of the path is walked. The windows reached with their text, in order.
+  static QStringList Walk(const std::function<void()>& start, const std::vector<TWalkStep>& path) {
+    auto state = std::make_shared<TWalkState>();
+    state->Path = path;
+    Arm(state, 0);
+    start();
+    WaitUntil([&] { return state->Done == int(path.size()); });
+    for (QTimer* timer : state->Timers) delete timer;
+    for (const QPointer<QWidget>& window : state->Opened)
+      if (window) window->close();
+    return state->Reached;
+  }
+
+ private:
+  struct TWalkState {
+    std::vector<TWalkStep> Path;
+    QStringList Reached;
+    int Done = 0;
+    std::vector<QPointer<QTimer>> Timers;
+    std::vector<QPointer<QWidget>> Opened;
+  };
+  static QWidget* ShownWindow(const char* className) {
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (window->isVisible() && window->inherits(className)) return window;
+    return nullptr;
+  }
+  static void Arm(const std::shared_ptr<TWalkState>& state, std::size_t index) {
+    auto* timer = new QTimer;
+    state->Timers.emplace_back(timer);
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [state, index, timer] {
+      const TWalkStep& step = state->Path[index];
+      QWidget* window = ShownWindow(step.Window);
+      if (!window) return;
+      timer->stop();
+      state->Opened.emplace_back(window);
+      const QString name = QString::fromLatin1(step.Window);
+      state->Reached << (WaitUntil([&] { return ShowsText(*window, step.Shows); })
+                             ? name
+                             : name + QStringLiteral(" without \"%1\"").arg(step.Shows));
+      ++state->Done;
+      if (index + 1 < state->Path.size()) {
+        Arm(state, index + 1);
+        step.Next(*window);
+        WaitUntil([&] { return state->Done == int(state->Path.size()); });
+      }
+      if (window->isModal()) window->close();
     });
     timer->start();
   }

@@ -3,7 +3,9 @@
 #include "social/feed/viewer/windows/CommentDIV.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QMouseEvent>
+#include <QResizeEvent>
 
 #include "social/feed/CommentRows.h"
 #include "social/feed/EmotionTokens.h"
@@ -63,7 +65,14 @@ void TCommentDIV::TextTypeResize() {
   int height = TextHeight() + kTextMargin;
   if (!ui_->FlowLayoutEmotion->isHidden()) height += kEmotionPictureSize + kEmotionGap;
   if (tagStrip_ && !tagStrip_->isHidden()) height += tagStrip_->sizeHint().height();
-  setFixedHeight(height);
+  // The margin was sized for a smaller font: never less than the lines need.
+  layout()->invalidate();
+  setFixedHeight(std::max(height, layout()->totalHeightForWidth(width())));
+}
+
+void TCommentDIV::resizeEvent(QResizeEvent* event) {
+  QFrame::resizeEvent(event);
+  if (event->size().width() != event->oldSize().width()) TextTypeResize();
 }
 
 void TCommentDIV::ShowAllCommentText() {

@@ -59,6 +59,8 @@ class TCommentDIV final : public QFrame {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // A new width wraps the text anew.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   std::unique_ptr<Ui::TCommentDIV> ui_;

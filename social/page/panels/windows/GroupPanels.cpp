@@ -129,7 +129,7 @@ void TSidePanels::BuildGroupHeader() {
     row->setContentsMargins(1, 1, 1, 1);
     row->setSpacing(2);
     auto* title = Text(titles[c], category);
-    title->setFixedWidth(100);
+    title->setMinimumWidth(std::max(100, title->sizeHint().width()));
     row->addWidget(title);
     row->addStretch(1);
     auto* remains = new QPushButton(QStringLiteral("List"), category);

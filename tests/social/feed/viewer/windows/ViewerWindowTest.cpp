@@ -15,6 +15,7 @@
 #include "social/feed/viewer/windows/IconImage.h"
 #include "social/feed/viewer/windows/ViewerCodes.h"
 #include "social/feed/viewer/windows/ZRComments.h"
+#include "social/feed/windows/EmotionRow.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/neighbours/windows/PageNeighbourStandIns.h"
 #include "tests/apps/AppsSimFixture.h"
@@ -351,12 +352,24 @@ TEST(ViewerCommentBlock, EmotionsCutAndHeight) {
   TCommentDIV block;
   block.SetEmotionBoard(social::page::PageNeighbours().Emotions.get());
   block.resize(360, 55);
+  block.show();
+  // Name, text and date lines whole at the application font, with or without emotions.
+  const auto linesFit = [&block] {
+    QCoreApplication::processEvents();
+    for (QLabel* line :
+         {block.Form().LabelUserName, block.Form().LabelComment, block.Form().TextDateTime})
+      EXPECT_GE(line->height(), line->fontMetrics().height()) << line->objectName().toStdString();
+  };
   block.AddComment(QStringLiteral("Plain"));
-  EXPECT_EQ(block.height(), block.TextHeight() + 35);
+  const int plain = block.height();
+  EXPECT_GE(plain, block.TextHeight() + 35);
+  linesFit();
   block.AddComment(QStringLiteral("-<:12 Nice"));
   EXPECT_EQ(block.Comment, " Nice");
   EXPECT_EQ(block.EmoImages().size(), 1u);
-  EXPECT_EQ(block.height(), block.TextHeight() + 80);
+  EXPECT_GT(block.height(), plain);
+  EXPECT_GE(block.Form().FlowLayoutEmotion->height(), social::feed::kEmotionPictureSize);
+  linesFit();
   const QString exact(512, u'a');
   block.AddComment(exact);
   EXPECT_EQ(block.Form().LabelComment->text(), exact);

@@ -1,0 +1,161 @@
+// Every window of the USSD designer and the votes as a user reaches it: from
+// the signed-in home window's tiles and entries, through the lists' rows and
+// buttons, each window checked for a text of its demo data.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+
+#include "apps/neighbours/VoteWindows.h"
+#include "core/home/windows/DataRepeaterApplet.h"
+#include "tests/support/apps/HomeWalkFixture.h"
+#include "votes/windows/VoteWindowEntries.h"
+
+namespace zr::votes {
+namespace {
+
+using test::Click;
+using test::TWalkStep;
+
+// Chooses the row of the window's list, then clicks the button.
+std::function<void(QWidget&)> ChooseThenClick(int row, const char* button) {
+  return [row, button](QWidget& window) {
+    for (QTableView* view : window.findChildren<QTableView*>())
+      if (view->isVisible() && view->model() && view->model()->rowCount() > row) {
+        view->selectRow(row);
+        break;
+      }
+    Click(button)(window);
+  };
+}
+
+// Shows the tab holding the button, as a user does before clicking it.
+std::function<void(QWidget&)> TabThenClick(const char* button) {
+  return [button](QWidget& window) {
+    auto* target = window.findChild<QAbstractButton*>(QString::fromLatin1(button));
+    if (!target) return;
+    for (QWidget* page = target; page && page != &window; page = page->parentWidget())
+      if (auto* tabs = qobject_cast<QTabWidget*>(
+              page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr))
+        tabs->setCurrentWidget(page);
+    target->click();
+  };
+}
+
+enum class THomeClick { ShopDetails, SurveyList, Votes, Simulate, Settings };
+
+struct TWalkCase {
+  const char* Name;
+  THomeClick Start;
+  std::vector<TWalkStep> Path;
+};
+
+const std::vector<TWalkCase>& Cases() {
+  static const std::vector<TWalkCase> cases = {
+      {"application details",
+       THomeClick::ShopDetails,
+       {{"zr::apps::TUssdFolderForm", "ZR-APP-901", {}}}},
+      {"version",
+       THomeClick::ShopDetails,
+       {{"zr::apps::TUssdFolderForm", "ZR-APP-901", Click("BNewVersion")},
+        {"zr::apps::TAppVersion", "First release", {}}}},
+      {"activation",
+       THomeClick::ShopDetails,
+       {{"zr::apps::TUssdFolderForm", "ZR-APP-901", Click("BNewActivation")},
+        {"zr::apps::TAppActivation", "25000", {}}}},
+      {"application files",
+       THomeClick::ShopDetails,
+       {{"zr::apps::TUssdFolderForm", "ZR-APP-901", Click("BList")},
+        {"zr::apps::TAccountAppletFiles", "Our logo", {}}}},
+      {"inquiry editor",
+       THomeClick::SurveyList,
+       {{"zr::apps::TUssdList", "Customer care", ChooseThenClick(0, "BEdit")},
+        {"zr::apps::inquiry::TUssdForm", "Answers for our customers", {}}}},
+      {"billing",
+       THomeClick::SurveyList,
+       {{"zr::apps::TUssdList", "Customer care", ChooseThenClick(0, "BEdit")},
+        {"zr::apps::inquiry::TUssdForm", "Answers for our customers", Click("BBillingList")},
+        {"zr::apps::TZRServicesBillingList", "Premium", ChooseThenClick(0, "BEdit")},
+        {"zr::apps::TZRServicesBilling", "01/03/2024", {}}}},
+      {"inquiry statistics",
+       THomeClick::SurveyList,
+       {{"zr::apps::TUssdList", "Customer care", ChooseThenClick(0, "BStatistics")},
+        {"zr::votes::TInquiryStatistics", "Customer care", {}}}},
+      {"terminal", THomeClick::Simulate, {{"zr::apps::terminal::TPhoneUSSD", "*802#", {}}}},
+      {"applications", THomeClick::Votes, {{"zr::apps::TUssdFolders", "Market day votes", {}}}},
+      {"vote editor",
+       THomeClick::Votes,
+       {{"zr::apps::TUssdFolders", "Market day votes", ChooseThenClick(3, "BOpen")},
+        {"zr::apps::TUssdList", "Best product", ChooseThenClick(0, "BEdit")},
+        {"zr::votes::TUssdVoteForm", "Vote for the product of the month", {}}}},
+      {"vote statistics",
+       THomeClick::Votes,
+       {{"zr::apps::TUssdFolders", "Market day votes", ChooseThenClick(3, "BOpen")},
+        {"zr::apps::TUssdList", "Best product", ChooseThenClick(0, "BStatistics")},
+        {"zr::votes::TVoteStatistics", "Green tea", {}}}},
+      {"access codes",
+       THomeClick::Settings,
+       {{"zr::core::home::TAccountSettings", "My Access Codes", Click("TextUssdCodes")},
+        {"zr::apps::TUssdListCodes", "*801#", {}}}},
+      {"alerts",
+       THomeClick::Settings,
+       {{"zr::core::home::TAccountSettings", "Alerts  Events", Click("TextSMS")},
+        {"zr::apps::alerts::TSMSSettings", "On new sale", {}}}},
+      {"cash collect",
+       THomeClick::Settings,
+       {{"zr::core::home::TAccountSettings", "Cash Collect Service", Click("TextCashCollect")},
+        {"zr::apps::TUssdList", "Cash", Click("BAdd")},
+        {"zr::apps::TCashCollectForm", "Operator*", {}}}},
+      {"service activation",
+       THomeClick::SurveyList,
+       {{"zr::apps::TUssdList", "Customer care", ChooseThenClick(0, "BEdit")},
+        {"zr::apps::inquiry::TUssdForm", "Answers for our customers", Click("BActivate")},
+        {"zr::apps::TServicePayment", "XAF", {}}}},
+  };
+  return cases;
+}
+
+class DesignerWalkTest : public test::HomeWalkTest {
+ protected:
+  void SetUp() override {
+    HomeWalkTest::SetUp();
+    apps::neighbours::SetVoteWindows(std::make_shared<TVoteWindows>());
+  }
+  void TearDown() override {
+    apps::neighbours::SetVoteWindows({});
+    HomeWalkTest::TearDown();
+  }
+  std::function<void()> HomeClick(THomeClick click) {
+    core::home::TDataRepeaterApplet* shop = home->Applets()[0];
+    core::home::TDataRepeaterApplet* survey = home->Applets()[1];
+    switch (click) {
+      case THomeClick::ShopDetails:
+        return [shop] { shop->AppletEdit(); };
+      case THomeClick::SurveyList:
+        return [survey] { survey->AppletOpen(); };
+      case THomeClick::Simulate:
+        return [survey] { survey->AppletSimulate(); };
+      case THomeClick::Settings:
+        return [this] { Child<QPushButton>(home.get(), "LabelSettings")->click(); };
+      case THomeClick::Votes:
+        return [this] { Child<QPushButton>(home.get(), "TextVotes")->click(); };
+    }
+    return {};
+  }
+};
+
+TEST_F(DesignerWalkTest, EveryWindowOpensFromHomeWithItsDemoTexts) {
+  OpenHome();
+  ASSERT_GE(home->Applets().size(), 2u);
+  // As the sign-in leaves it: the activation price is asked in this currency.
+  core::Login().Identity.Edit([](core::TSessionIdentity& id) { id.DefaultCurrency = "XAF"; });
+  for (const TWalkCase& walk : Cases()) {
+    QStringList expected;
+    for (const TWalkStep& step : walk.Path) expected << QString::fromLatin1(step.Window);
+    EXPECT_EQ(Walk(HomeClick(walk.Start), walk.Path), expected) << walk.Name;
+  }
+}
+
+}  // namespace
+}  // namespace zr::votes
