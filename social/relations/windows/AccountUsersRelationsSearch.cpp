@@ -47,6 +47,24 @@ void TAccountUsersRelations::SearchTextChanged(const QString& text) {
   ReclaimSearchPanel();
   // Typing only shows or hides the panel; "Go" searches.
   ui_->PanelSearch->setVisible(!text.isEmpty());
+  FitBorrowedSearchPanel(false);
+}
+
+// Borrowed by the page, the panel sits in no layout: it is sized here, to its
+// header while typing, down to near the bottom of its window with results.
+void TAccountUsersRelations::FitBorrowedSearchPanel(bool withResults) {
+  QWidget* panel = ui_->PanelSearch;
+  QWidget* host = panel->parentWidget();
+  if (!host || isAncestorOf(panel)) return;
+  const QMargins outer = panel->layout()->contentsMargins();
+  const QMargins inner = ui_->PanelSearchMain->layout()->contentsMargins();
+  const int header = ui_->PanelSearchHeader->sizeHint().height() + outer.top() + outer.bottom() +
+                     inner.top() + inner.bottom();
+  const int height = withResults ? std::max(header, host->height() - panel->y() - 50) : header;
+  const int width = ui_->PanelSearchPreviewSupport->isVisibleTo(panel)
+                        ? panel->sizeHint().width()
+                        : ui_->PanelSearchMain->minimumWidth() + outer.left() + outer.right();
+  panel->resize(width, height);
 }
 
 void TAccountUsersRelations::HideSearchRows() {
@@ -61,6 +79,7 @@ void TAccountUsersRelations::BSearchClick() {
   block_ = apps::kFirstLoadBlock;
   ui_->ListBoxBlocks->hide();
   ClosePreview();
+  FitBorrowedSearchPanel(false);
   ActionSearch();
 }
 
@@ -145,6 +164,7 @@ void TAccountUsersRelations::DisplaySearch(TSearchPage page) {
     openers_.Pictures(row.Form().ImageLeft, row.PictureAsk());
   }
   searchShown_ = int(page.Rows.size());
+  if (searchShown_ > 0) FitBorrowedSearchPanel(true);
 }
 
 void TAccountUsersRelations::OpenResult(TDataRepeaterContacts& row) {
@@ -195,6 +215,8 @@ void TAccountUsersRelations::ShowPreview() {
 
 void TAccountUsersRelations::ClosePreview() {
   ui_->PanelSearchPreviewSupport->hide();
+  if (ui_->PanelSearch->isVisibleTo(ui_->PanelSearch->parentWidget()))
+    FitBorrowedSearchPanel(searchShown_ > 0);
 }
 
 void TAccountUsersRelations::CloseSearch() {

@@ -53,6 +53,10 @@ class TDataRepeaterContacts final : public QFrame {
 
   int Index = 0;
 
+  // The row keeps its hinted height: long lists then lay out without
+  // measuring every wrapped text again.
+  bool hasHeightForWidth() const override { return false; }
+
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
 

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "core/login/Login.h"
@@ -192,6 +194,39 @@ TEST_F(RelationsWindowTest, NewerLoadDropsTheOlderReply) {
   Loaded();
   Settle();
   EXPECT_EQ(window->Rows(TRelationList::Confirmed).size(), 3u);
+}
+
+// A long list builds what comes into view; scrolling to its end builds the
+// rest in list order, and a newer load stops the older one's building.
+TEST_F(RelationsWindowTest, LongListBuildsRowsAsTheyComeIntoView) {
+  Open();
+  const auto records = [](qint64 first, int count) {
+    std::vector<TRelationRecord> rows(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) rows[size_t(i)].ContactID = first + i;
+    return rows;
+  };
+  window->ShowList(TRelationList::Confirmed, records(1, 400));
+  Loaded();
+  const auto& rows = window->Rows(TRelationList::Confirmed);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_LT(rows.size(), 400u);
+  EXPECT_EQ(window->RowsWaiting(TRelationList::Confirmed), 400u - rows.size());
+
+  QScrollBar* bar = window->Form().ScrollBoxOK->verticalScrollBar();
+  ASSERT_TRUE(WaitFor([&] {
+    bar->setValue(bar->maximum());
+    return window->RowsWaiting(TRelationList::Confirmed) == 0 && !window->Busy();
+  }));
+  ASSERT_EQ(rows.size(), 400u);
+  for (size_t i = 0; i < rows.size(); ++i) ASSERT_EQ(rows[i]->Record().ContactID, qint64(i) + 1);
+
+  window->ShowList(TRelationList::Confirmed, records(1, 400));
+  window->ShowList(TRelationList::Confirmed, records(9001, 2));
+  Loaded();
+  Settle();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1]->Record().ContactID, 9002);
+  EXPECT_EQ(window->RowsWaiting(TRelationList::Confirmed), 0u);
 }
 
 TEST_F(RelationsWindowTest, EntriesOtherThanRelationsGoToTheNextImplementation) {
