@@ -15,6 +15,7 @@
 #include "social/relations/UsersSearchRequests.h"
 
 class QScrollArea;
+class QTimer;
 
 namespace Ui {
 class TAccountUsersRelations;
@@ -74,6 +75,8 @@ class TAccountUsersRelations final : public QDialog {
   int SearchRowsShown() const { return searchShown_; }
   void ClosePreview();
   void CloseSearch();
+  // The hover preview's timer (the pointer resting on a publication result).
+  const QTimer& PreviewTimer() const { return *previewTimer_; }
 
  private:
   struct TListState {
@@ -119,7 +122,10 @@ class TAccountUsersRelations final : public QDialog {
   void OpenResult(TDataRepeaterContacts& row);
   void ResultAction(TDataRepeaterContacts& row);
   void Subscribe(TDataRepeaterContacts& row);
-  void ShowPreview();
+  void ShowStrips(TDataRepeaterContacts& row);
+  void PreviewPublication(TDataRepeaterContacts& row, qint64 photo);
+  void PreviewTimerFired();
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   std::unique_ptr<Ui::TAccountUsersRelations> ui_;
   TRelationsOpeners openers_;
@@ -134,6 +140,9 @@ class TAccountUsersRelations final : public QDialog {
   bool searchDisplaying_ = false;
   int block_ = -1;
   qint64 nbResult_ = 0;
+  QTimer* previewTimer_ = nullptr;
+  int previewRow_ = -1;
+  qint64 previewPhoto_ = 0;
 };
 
 }  // namespace zr::social::relations

@@ -1,5 +1,6 @@
 // The relations window offscreen against the simulator's demo relations:
 // its three lists, the rows' commands and the entries' routing.
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -10,6 +11,8 @@
 
 #include "core/login/Login.h"
 #include "core/windows/FormButtons.h"
+#include "social/page/neighbours/PageNeighbours.h"
+#include "social/page/neighbours/windows/FeedRowStandIns.h"
 #include "social/relations/windows/AccountUsersRelations.h"
 #include "social/relations/windows/DataRepeaterContacts.h"
 #include "social/relations/windows/RelationsWindows.h"
@@ -333,6 +336,55 @@ TEST_F(RelationsWindowTest, SearchResultsShowTheirKindAndOpenWhatTheyPointTo) {
   QTest::mouseClick(rows[0], Qt::LeftButton);
   EXPECT_EQ(pages, QStringList({"1001/7001/0", "1101/0/0"}));
   EXPECT_FALSE(window->isVisible());
+}
+
+// Groups show their other members, publications the people published with
+// and their photos; resting on a publication previews it, on others nothing.
+TEST_F(RelationsWindowTest, SearchResultsCarryTagStripsAndPreviewOnHover) {
+  page::TPageNeighbours withRows = page::PageNeighbours();
+  withRows.Rows = page::FeedRowStandIns();
+  page::TScopedPageNeighbours scoped(withRows);
+  Open();
+  auto& f = window->Form();
+  f.RadioButtonSearchAll->setChecked(true);
+  f.EditSearch->setText("a");
+  f.BSearch->click();
+  Loaded();
+  const auto& rows = window->SearchRows();
+  ASSERT_GE(rows.size(), 5u);
+  const auto arguments = [](page::IDataRepeaterImagesTags* strip) {
+    auto* panel = strip ? qobject_cast<QWidget*>(strip->PanelZRTags()) : nullptr;
+    return panel ? panel->property("Arguments").toStringList().join('|') + " :" +
+                       panel->property("Header").toString()
+                 : QString();
+  };
+  EXPECT_EQ(arguments(rows[2]->PeopleStrip()), "2|0|2102,2103|9|1||-1 :Other members");
+  EXPECT_EQ(rows[2]->PhotoStrip(), nullptr);
+  EXPECT_EQ(arguments(rows[4]->PeopleStrip()), "2|0|2101|7|1||-1 :Published with");
+  EXPECT_EQ(arguments(rows[4]->PhotoStrip()), "1|1102|9601,9602|4|2||-1 :Photos");
+  for (size_t i : {0u, 1u, 3u}) EXPECT_EQ(rows[i]->PeopleStrip(), nullptr) << i;
+  // The strips sit inside their row, which grew to hold them.
+  Settle();
+  EXPECT_GT(rows[4]->height(), rows[0]->height());
+
+  QEvent enter(QEvent::Enter);
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(rows[0], &enter);
+  EXPECT_TRUE(window->PreviewTimer().isActive());
+  QApplication::sendEvent(rows[0], &leave);
+  EXPECT_FALSE(window->PreviewTimer().isActive());
+  QApplication::sendEvent(rows[4], &enter);
+  ASSERT_TRUE(WaitFor([&] { return !pages.isEmpty(); }));
+  EXPECT_EQ(pages, QStringList({"1001/7001/0"}));
+  EXPECT_TRUE(f.PanelSearchPreviewSupport->isVisibleTo(window.get()));
+
+  // A new search drops the previous result's strips from reused rows.
+  f.RadioButtonSearchPeoples->setChecked(true);
+  f.BSearch->click();
+  Loaded();
+  for (size_t i = 0; i < size_t(window->SearchRowsShown()); ++i)
+    if (rows[i]->Result().ResultType != 2 && rows[i]->Result().ResultType != 4)
+      EXPECT_EQ(rows[i]->PeopleStrip(), nullptr) << i;
 }
 
 TEST_F(RelationsWindowTest, SubscribeOnAPageResultTogglesItsButton) {
