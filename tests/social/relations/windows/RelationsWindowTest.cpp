@@ -61,6 +61,14 @@ class RelationsWindowTest : public core::home::HomeWindowsTest {
   void Loaded() {
     ASSERT_TRUE(WaitFor([this] { return !window->Busy(); }));
   }
+  // The demo search: one result of each kind.
+  void SearchAllKinds() {
+    Open();
+    window->Form().RadioButtonSearchAll->setChecked(true);
+    window->Form().EditSearch->setText("a");
+    window->Form().BSearch->click();
+    Loaded();
+  }
 
   TDataRepeaterContacts* Row(TRelationList list, qint64 contact) const {
     for (TDataRepeaterContacts* row : window->Rows(list))
@@ -290,12 +298,8 @@ TEST_F(RelationsWindowTest, SearchPagesThroughResultsInReusedRows) {
 }
 
 TEST_F(RelationsWindowTest, SearchResultsShowTheirKindAndOpenWhatTheyPointTo) {
-  Open();
+  SearchAllKinds();
   auto& f = window->Form();
-  f.RadioButtonSearchAll->setChecked(true);
-  f.EditSearch->setText("a");
-  f.BSearch->click();
-  Loaded();
   EXPECT_EQ(RequestsOf("ZR_USERS_SUGGESTIONS_FINAL")[0].slotList.value(4), "0");
   const auto& rows = window->SearchRows();
   ASSERT_GE(rows.size(), 5u);
@@ -344,12 +348,8 @@ TEST_F(RelationsWindowTest, SearchResultsCarryTagStripsAndPreviewOnHover) {
   page::TPageNeighbours withRows = page::PageNeighbours();
   withRows.Rows = page::FeedRowStandIns();
   page::TScopedPageNeighbours scoped(withRows);
-  Open();
+  SearchAllKinds();
   auto& f = window->Form();
-  f.RadioButtonSearchAll->setChecked(true);
-  f.EditSearch->setText("a");
-  f.BSearch->click();
-  Loaded();
   const auto& rows = window->SearchRows();
   ASSERT_GE(rows.size(), 5u);
   const auto arguments = [](page::IDataRepeaterImagesTags* strip) {
