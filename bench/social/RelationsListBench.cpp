@@ -2,11 +2,14 @@
 // window, against splitting the reply's 20 columns with
 // GetStringFieldsAsList in the same run (counter "x_column_split"), and the
 // longest wait of a 10 ms main-thread timer while the rows are built
-// (counter "timer_wait_ms").
+// (counter "timer_wait_ms"), first for the visible part, then scrolled
+// through to the last row.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <chrono>
 
 #include "bench/support/RatioMeasure.h"
@@ -92,7 +95,33 @@ void BM_RelationsListTimerWait(benchmark::State& state) {
   state.counters["timer_wait_ms"] = longest;
 }
 
+// Each step scrolls to the end of what is built, as a user dragging the bar
+// down would, until every row exists.
+bool ScrolledToLastRow(TAccountUsersRelations& window) {
+  QScrollBar* bar =
+      window.findChild<QScrollArea*>(QStringLiteral("ScrollBoxOK"))->verticalScrollBar();
+  bar->setValue(bar->maximum());
+  return window.RowsWaiting(TRelationList::Confirmed) == 0 && !window.Busy();
+}
+
+void BM_RelationsListScrolledThrough(benchmark::State& state) {
+  auto window = NewWindow();
+  double longest = 0;
+  const zr::core::Reply reply(ReplySlots());
+  zr::bench::MeasureRatio(state, "x_column_split", &ColumnSplitSeconds, [&] {
+    // Read off the main thread in the window: only the showing is timed.
+    auto rows = ReadRelationList(reply, TRelationList::Confirmed);
+    longest =
+        std::max(longest, zr::bench::LongestTimerWait(
+                              [&] { window->ShowList(TRelationList::Confirmed, std::move(rows)); },
+                              [&] { return ScrolledToLastRow(*window); }));
+  });
+  state.counters["timer_wait_ms"] = longest;
+  state.counters["rows"] = double(window->Rows(TRelationList::Confirmed).size());
+}
+
 BENCHMARK(BM_RelationsList)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_RelationsListTimerWait)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RelationsListScrolledThrough)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

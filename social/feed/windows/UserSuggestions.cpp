@@ -189,9 +189,8 @@ TUserSuggestions::TUserSuggestions(QObject* LayerParent, int SuggestionType,
   box_->setFrameShape(QFrame::NoFrame);
   content_ = new QWidget;
   box_->setWidget(content_);
-  const int margin = ids_.size() < kFewSuggestions ? kFewMargin : 0;
-  if (host) box_->setGeometry(margin, 0, host->width() - 2 * margin, host->height());
-  content_->resize(0, box_->viewport()->height());
+  if (host) host->installEventFilter(this);
+  FitToHost();
   box_->viewport()->installEventFilter(this);
   content_->installEventFilter(this);
   connect(box_->horizontalScrollBar(), &QScrollBar::valueChanged, this,
@@ -242,8 +241,21 @@ void TUserSuggestions::ScrollMoved(int position) {
   if (content_->width() - position < 3 * box_->width()) BuildSuggestion();
 }
 
+void TUserSuggestions::FitToHost() {
+  auto* host = qobject_cast<QWidget*>(parent_.data());
+  if (!host || !box_) return;
+  const int margin = ids_.size() < kFewSuggestions ? kFewMargin : 0;
+  box_->setGeometry(margin, 0, host->width() - 2 * margin, host->height());
+  const int cards = !cards_.empty() && cards_.front() ? cards_.front()->height() : 0;
+  content_->resize(content_->width(), std::max(cards, box_->viewport()->height()));
+}
+
 bool TUserSuggestions::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonRelease) BuildSuggestion();
+  if (watched == parent_) {
+    if (event->type() == QEvent::Resize) FitToHost();
+  } else if (event->type() == QEvent::MouseButtonRelease) {
+    BuildSuggestion();
+  }
   return QObject::eventFilter(watched, event);
 }
 

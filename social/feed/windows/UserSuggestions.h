@@ -82,6 +82,8 @@ class TUserSuggestions final : public QObject, public page::IUserSuggestions {
 
  private:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // The strip fills its host, whose height the activity row sets later.
+  void FitToHost();
   void AddNextCard();
   void ScrollMoved(int position);
 

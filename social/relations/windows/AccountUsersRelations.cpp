@@ -1,8 +1,11 @@
-// The relations window: three lists loaded side by side, built a batch of
-// rows per event-loop turn; a newer load of a list drops the older reply.
+// The relations window: three lists loaded side by side, their rows built a
+// batch per event-loop turn as they near the visible part; a newer load of a
+// list drops the older reply.
 #include "social/relations/windows/AccountUsersRelations.h"
 
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -21,7 +24,12 @@
 namespace zr::social::relations {
 namespace {
 
-constexpr size_t kRowsPerTurn = 60;
+constexpr size_t kRowsPerTurn = 30;
+constexpr size_t kRowsPerBlock = 4 * kRowsPerTurn;
+// The row form's least height with the list's spacing.
+constexpr size_t kRowHeight = 78;
+constexpr int kScreensAhead = 2;
+constexpr int kMinViewport = 600;
 constexpr std::array kLists{TRelationList::Confirmed, TRelationList::Pending,
                             TRelationList::Suggestions};
 
@@ -65,6 +73,15 @@ TAccountUsersRelations::TAccountUsersRelations(TRelationsOpeners openers, QWidge
   ui_->setupUi(this);
   core::windows::PrepareDialogWindow(this);
   connect(ui_->CornerButton3, &QPushButton::clicked, this, &QDialog::reject);
+  for (TRelationList list : kLists) {
+    // Scrolling towards the end, or a taller list, builds the rows coming into view.
+    const auto more = [this, list] {
+      if (NeedsRows(list)) QueueBatch(list);
+    };
+    QScrollBar* bar = ListScroll(list)->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this, more);
+    connect(bar, &QScrollBar::rangeChanged, this, more);
+  }
   SetupSearch();
 }
 
@@ -100,7 +117,7 @@ void TAccountUsersRelations::Prepare(qint64 AccountID, qint64 UserID, qint64 Acc
 
 bool TAccountUsersRelations::Busy() const {
   for (const TListState& s : lists_)
-    if (s.Loading || s.Built < s.Queued.size()) return true;
+    if (s.Loading || s.BatchQueued) return true;
   return searchDisplaying_;
 }
 
@@ -130,12 +147,12 @@ void TAccountUsersRelations::ShowLoading(TRelationList list, bool on) {
 void TAccountUsersRelations::ClearList(TRelationList list) {
   TListState& s = State(list);
   ++s.Generation;
-  for (TDataRepeaterContacts* row : s.Rows) row->deleteLater();
+  for (QWidget* block : s.Blocks) block->deleteLater();
+  s.Blocks.clear();
   s.Rows.clear();
   s.Queued.clear();
   s.Built = 0;
-  // A build cut short leaves the layout off.
-  ListBox(list)->layout()->setEnabled(true);
+  s.BatchQueued = false;
 }
 
 void TAccountUsersRelations::LoadList(TRelationList list) {
@@ -174,37 +191,79 @@ void TAccountUsersRelations::ListLoaded(TRelationList list, int generation,
 void TAccountUsersRelations::BuildBatch(TRelationList list, int generation) {
   TListState& s = State(list);
   if (generation != s.Generation) return;
-  QWidget* box = ListBox(list);
-  auto* layout = static_cast<QVBoxLayout*>(box->layout());
+  s.BatchQueued = false;
   const TRowHandlers handlers{[this](TDataRepeaterContacts& r) { RowAction(r); },
                               [this](TDataRepeaterContacts& r) { RowSwitched(r); },
                               [this](TDataRepeaterContacts& r) {
                                 openers_.Message(r.Record().ContactUserID, r.Record().Name);
                               },
                               {}};
-  // The first batch shows at once; the rest waits, hidden and out of the
-  // layout's passes, so a long list costs one layout instead of one per batch.
-  const bool first = s.Built == 0;
-  if (!first) layout->setEnabled(false);
   const size_t end = std::min(s.Queued.size(), s.Built + kRowsPerTurn);
   for (; s.Built < end; ++s.Built) {
-    const TRelationRecord& record = s.Queued[s.Built];
-    auto* row = new TDataRepeaterContacts(list, record, handlers, box);
+    QWidget* block = BlockForNextRow(list);
+    auto* row = new TDataRepeaterContacts(list, s.Queued[s.Built], handlers, block);
     row->Index = int(s.Built);
-    // Before the closing spacer, so rows keep list order.
-    layout->insertWidget(layout->count() - 1, row);
-    if (first) row->show();
+    block->layout()->addWidget(row);
+    row->show();
     openers_.Pictures(row->Form().ImageLeft, row->PictureAsk());
     s.Rows.push_back(row);
   }
-  if (s.Built < s.Queued.size()) {
-    QTimer::singleShot(0, this, [this, list, generation] { BuildBatch(list, generation); });
-    return;
+  if (NeedsRows(list)) QueueBatch(list);
+}
+
+QWidget* TAccountUsersRelations::BlockForNextRow(TRelationList list) {
+  TListState& s = State(list);
+  if (s.Built % kRowsPerBlock != 0) return s.Blocks.back();
+  QWidget* box = ListBox(list);
+  auto* layout = static_cast<QVBoxLayout*>(box->layout());
+  auto* block = new QWidget(box);
+  // Blocks keep their height: a longer list moves no earlier row.
+  block->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  // Blocks keep their height: a longer list moves no earlier row.
+  block->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  auto* rows = new QVBoxLayout(block);
+  rows->setContentsMargins(0, 0, 0, 0);
+  rows->setSpacing(layout->spacing());
+  // Before the closing spacer, so rows keep list order.
+  layout->insertWidget(layout->count() - 1, block);
+  block->show();
+  s.Blocks.push_back(block);
+  return block;
+}
+
+QScrollArea* TAccountUsersRelations::ListScroll(TRelationList list) const {
+  switch (list) {
+    case TRelationList::Confirmed:
+      return ui_->ScrollBoxOK;
+    case TRelationList::Pending:
+      return ui_->ScrollBoxPending;
+    case TRelationList::Suggestions:
+      break;
   }
-  if (first) return;
-  for (size_t i = kRowsPerTurn; i < s.Rows.size(); ++i) s.Rows[i]->show();
-  layout->setEnabled(true);
-  layout->activate();
+  return ui_->ScrollBoxSuggesions;
+}
+
+bool TAccountUsersRelations::NeedsRows(TRelationList list) const {
+  const TListState& s = lists_[size_t(list)];
+  if (s.Built >= s.Queued.size()) return false;
+  // Rows are at least kRowHeight tall, so this never builds too few.
+  const QScrollArea* area = ListScroll(list);
+  const int reach = area->verticalScrollBar()->value() +
+                    kScreensAhead * std::max(area->viewport()->height(), kMinViewport);
+  return s.Built * kRowHeight < size_t(reach);
+}
+
+void TAccountUsersRelations::QueueBatch(TRelationList list) {
+  TListState& s = State(list);
+  if (s.BatchQueued) return;
+  s.BatchQueued = true;
+  QTimer::singleShot(0, this,
+                     [this, list, generation = s.Generation] { BuildBatch(list, generation); });
+}
+
+size_t TAccountUsersRelations::RowsWaiting(TRelationList list) const {
+  const TListState& s = lists_[size_t(list)];
+  return s.Queued.size() - s.Built;
 }
 
 void TAccountUsersRelations::RowAction(TDataRepeaterContacts& row) {

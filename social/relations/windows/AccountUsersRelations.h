@@ -14,6 +14,9 @@
 #include "social/relations/RelationRequests.h"
 #include "social/relations/UsersSearchRequests.h"
 
+class QScrollArea;
+class QTimer;
+
 namespace Ui {
 class TAccountUsersRelations;
 }
@@ -51,6 +54,10 @@ class TAccountUsersRelations final : public QDialog {
   const std::vector<TDataRepeaterContacts*>& Rows(TRelationList list) const;
   bool Validated = false;
 
+  // Rows are built while they near the visible part of their list; the
+  // rest wait until the list is scrolled towards its end.
+  size_t RowsWaiting(TRelationList list) const;
+
   // Shows rows read elsewhere as the list's newest load (the long-list bench).
   void ShowList(TRelationList list, std::vector<TRelationRecord> rows);
 
@@ -68,14 +75,19 @@ class TAccountUsersRelations final : public QDialog {
   int SearchRowsShown() const { return searchShown_; }
   void ClosePreview();
   void CloseSearch();
+  // The hover preview's timer (the pointer resting on a publication result).
+  const QTimer& PreviewTimer() const { return *previewTimer_; }
 
  private:
   struct TListState {
     std::vector<TDataRepeaterContacts*> Rows;
+    // Rows sit in blocks of their own, so adding rows lays out one block.
+    std::vector<QWidget*> Blocks;
     std::vector<TRelationRecord> Queued;  // rows still to build
     size_t Built = 0;
     int Generation = 0;
     bool Loading = false;
+    bool BatchQueued = false;
   };
 
   void LoadList(TRelationList list);
@@ -83,6 +95,10 @@ class TAccountUsersRelations final : public QDialog {
   void ListLoaded(TRelationList list, int generation,
                   std::optional<std::vector<TRelationRecord>> rows);
   void BuildBatch(TRelationList list, int generation);
+  void QueueBatch(TRelationList list);
+  QWidget* BlockForNextRow(TRelationList list);
+  bool NeedsRows(TRelationList list) const;
+  QScrollArea* ListScroll(TRelationList list) const;
   void ShowLoading(TRelationList list, bool on);
   QWidget* ListBox(TRelationList list) const;
   TListState& State(TRelationList list) { return lists_[size_t(list)]; }
@@ -95,6 +111,7 @@ class TAccountUsersRelations final : public QDialog {
 
   void SetupSearch();
   void ReclaimSearchPanel();
+  void FitBorrowedSearchPanel(bool withResults);
   void SearchTextChanged(const QString& text);
   void SearchPageClicked();
   void HideSearchRows();
@@ -105,7 +122,10 @@ class TAccountUsersRelations final : public QDialog {
   void OpenResult(TDataRepeaterContacts& row);
   void ResultAction(TDataRepeaterContacts& row);
   void Subscribe(TDataRepeaterContacts& row);
-  void ShowPreview();
+  void ShowStrips(TDataRepeaterContacts& row);
+  void PreviewPublication(TDataRepeaterContacts& row, qint64 photo);
+  void PreviewTimerFired();
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   std::unique_ptr<Ui::TAccountUsersRelations> ui_;
   TRelationsOpeners openers_;
@@ -120,6 +140,9 @@ class TAccountUsersRelations final : public QDialog {
   bool searchDisplaying_ = false;
   int block_ = -1;
   qint64 nbResult_ = 0;
+  QTimer* previewTimer_ = nullptr;
+  int previewRow_ = -1;
+  qint64 previewPhoto_ = 0;
 };
 
 }  // namespace zr::social::relations

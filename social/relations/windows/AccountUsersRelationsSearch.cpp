@@ -1,6 +1,9 @@
 // The relations window's search: pages of results in reused rows, the
 // pager, each result's opening and its action button.
+#include <QEvent>
+#include <QLabel>
 #include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "apps/common/PagerReader.h"
@@ -9,6 +12,7 @@
 #include "core/login/SessionRequestTask.h"
 #include "core/threads/SocialRecordsThread.h"
 #include "core/windows/FormButtons.h"
+#include "social/page/neighbours/PageNeighbours.h"
 #include "social/relations/windows/AccountUsersRelations.h"
 #include "social/relations/windows/DataRepeaterContacts.h"
 #include "ui_AccountUsersRelations.h"
@@ -16,6 +20,32 @@
 
 namespace zr::social::relations {
 namespace {
+
+// A publication result previews after the pointer rests on it this long.
+constexpr int kPreviewDelayMs = 1500;
+constexpr int kPeopleMaxTags = 7;
+constexpr int kMembersMaxTags = 9;
+constexpr int kPhotosMaxTags = 4;
+// The row a strip's photo belongs to, for the hover preview.
+constexpr char kSearchRowProperty[] = "searchRow";
+
+bool HasIDs(const QString& ids) {
+  return !ids.isEmpty() && ids != QStringLiteral("0");
+}
+
+std::unique_ptr<page::IDataRepeaterImagesTags> BuiltStrip(QWidget* row, int type, qint64 header,
+                                                          const QString& ids, int maxTags,
+                                                          int sizeType, const QString& reference,
+                                                          const QString& caption) {
+  const auto& rows = page::PageNeighbours().Rows;
+  if (!rows || !HasIDs(ids)) return nullptr;
+  auto strip = rows->ImagesTags(row, type, header, ids, maxTags, page::TDivAlign::Bottom, sizeType,
+                                reference, -1);
+  if (!strip) return nullptr;
+  strip->BuildTagsImages();
+  strip->SetHeader(caption);
+  return strip;
+}
 
 // The toggle of a subscription, as the social records thread sends it.
 constexpr int kToggleFanAction = 1;
@@ -34,7 +64,58 @@ void TAccountUsersRelations::SetupSearch() {
           &TAccountUsersRelations::SearchPageClicked);
   connect(ui_->BClosePreview, &QPushButton::clicked, this, &TAccountUsersRelations::ClosePreview);
   connect(ui_->BClose, &QPushButton::clicked, this, &TAccountUsersRelations::CloseSearch);
+  previewTimer_ = new QTimer(this);
+  previewTimer_->setSingleShot(true);
+  previewTimer_->setInterval(kPreviewDelayMs);
+  connect(previewTimer_, &QTimer::timeout, this, &TAccountUsersRelations::PreviewTimerFired);
   ClosePreview();
+}
+
+void TAccountUsersRelations::ShowStrips(TDataRepeaterContacts& row) {
+  const TSearchResult& r = row.Result();
+  if (r.ResultType == kResultGroup) {
+    row.SetStrips(BuiltStrip(&row, 2, 0, r.MembersIDs, kMembersMaxTags, 1, {},
+                             QStringLiteral("Other members")),
+                  nullptr);
+  } else if (r.ResultType == kResultPublication) {
+    auto photos = BuiltStrip(&row, 1, r.ContactAccountID, r.PhotoIDs, kPhotosMaxTags, 2,
+                             r.PhotoGroupReference, QStringLiteral("Photos"));
+    if (auto* panel = photos ? qobject_cast<QWidget*>(photos->PanelZRTags()) : nullptr) {
+      for (QLabel* photo : panel->findChildren<QLabel*>()) {
+        if (photo->property("tagFloat").toDouble() <= 0) continue;
+        photo->setProperty(kSearchRowProperty, row.Index);
+        photo->installEventFilter(this);
+      }
+    }
+    row.SetStrips(BuiltStrip(&row, 2, 0, r.PublishedWith, kPeopleMaxTags, 1, {},
+                             QStringLiteral("Published with")),
+                  std::move(photos));
+  }
+}
+
+// Resting on a publication result, or on one of its photos, previews it.
+bool TAccountUsersRelations::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Enter) {
+    if (auto* row = qobject_cast<TDataRepeaterContacts*>(watched)) {
+      previewRow_ = row->Index;
+      previewPhoto_ = 0;
+    } else {
+      previewRow_ = watched->property(kSearchRowProperty).toInt();
+      previewPhoto_ = qint64(watched->property("tagFloat").toDouble());
+    }
+    previewTimer_->start();
+  } else if (event->type() == QEvent::Leave) {
+    previewTimer_->stop();
+    previewPhoto_ = -1;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TAccountUsersRelations::PreviewTimerFired() {
+  if (previewRow_ < 0 || previewRow_ >= searchShown_) return;
+  TDataRepeaterContacts& row = *searchRows_[size_t(previewRow_)];
+  if (!row.IsResult() || row.Result().ResultType != kResultPublication) return;
+  PreviewPublication(row, previewPhoto_ > 0 ? previewPhoto_ : 0);
 }
 
 // The social page borrows the panel; typing here takes it back.
@@ -47,9 +128,28 @@ void TAccountUsersRelations::SearchTextChanged(const QString& text) {
   ReclaimSearchPanel();
   // Typing only shows or hides the panel; "Go" searches.
   ui_->PanelSearch->setVisible(!text.isEmpty());
+  FitBorrowedSearchPanel(false);
+}
+
+// Borrowed by the page, the panel sits in no layout: it is sized here, to its
+// header while typing, down to near the bottom of its window with results.
+void TAccountUsersRelations::FitBorrowedSearchPanel(bool withResults) {
+  QWidget* panel = ui_->PanelSearch;
+  QWidget* host = panel->parentWidget();
+  if (!host || isAncestorOf(panel)) return;
+  const QMargins outer = panel->layout()->contentsMargins();
+  const QMargins inner = ui_->PanelSearchMain->layout()->contentsMargins();
+  const int header = ui_->PanelSearchHeader->sizeHint().height() + outer.top() + outer.bottom() +
+                     inner.top() + inner.bottom();
+  const int height = withResults ? std::max(header, host->height() - panel->y() - 50) : header;
+  const int width = ui_->PanelSearchPreviewSupport->isVisibleTo(panel)
+                        ? panel->sizeHint().width()
+                        : ui_->PanelSearchMain->minimumWidth() + outer.left() + outer.right();
+  panel->resize(width, height);
 }
 
 void TAccountUsersRelations::HideSearchRows() {
+  previewTimer_->stop();
   for (int i = 0; i < searchShown_ && i < int(searchRows_.size()); ++i) searchRows_[i]->hide();
   searchShown_ = 0;
 }
@@ -61,6 +161,7 @@ void TAccountUsersRelations::BSearchClick() {
   block_ = apps::kFirstLoadBlock;
   ui_->ListBoxBlocks->hide();
   ClosePreview();
+  FitBorrowedSearchPanel(false);
   ActionSearch();
 }
 
@@ -122,6 +223,7 @@ TDataRepeaterContacts& TAccountUsersRelations::SearchRow(size_t i) {
                               [this](TDataRepeaterContacts& r) { OpenResult(r); }};
   QWidget* box = ui_->ScrollBoxSearchContents;
   auto* row = new TDataRepeaterContacts(TRelationList::Suggestions, {}, handlers, box);
+  row->installEventFilter(this);
   auto* layout = static_cast<QVBoxLayout*>(box->layout());
   layout->insertWidget(layout->count() - 1, row);
   searchRows_.push_back(row);
@@ -141,10 +243,12 @@ void TAccountUsersRelations::DisplaySearch(TSearchPage page) {
     row.Index = int(i);
     const QString action = ResultActionText(sessionType, page.Rows[i]);
     row.ShowResult(std::move(page.Rows[i]), action);
+    ShowStrips(row);
     row.show();
     openers_.Pictures(row.Form().ImageLeft, row.PictureAsk());
   }
   searchShown_ = int(page.Rows.size());
+  if (searchShown_ > 0) FitBorrowedSearchPanel(true);
 }
 
 void TAccountUsersRelations::OpenResult(TDataRepeaterContacts& row) {
@@ -179,22 +283,29 @@ void TAccountUsersRelations::OpenResult(TDataRepeaterContacts& row) {
       return;
     }
     case kResultPublication:
-      ShowPreview();
-      target.AccountID = id.AccountID;
-      target.ActivityID = r.ResultItemID1;
-      openers_.SocialPage(target);
+      PreviewPublication(row, 0);
       return;
     default:
       return;
   }
 }
 
-void TAccountUsersRelations::ShowPreview() {
+// A photo previews alone; the publication shows whole otherwise.
+void TAccountUsersRelations::PreviewPublication(TDataRepeaterContacts& row, qint64 photo) {
   ui_->PanelSearchPreviewSupport->show();
+  FitBorrowedSearchPanel(true);
+  core::neighbours::TSocialPageTarget target;
+  target.AccountID = core::Login().Identity.Get().AccountID;
+  target.ActivityID = row.Result().ResultItemID1;
+  target.PreviewOnly = photo > 0;
+  target.PreviewImageIDOnly = photo;
+  openers_.SocialPage(target);
 }
 
 void TAccountUsersRelations::ClosePreview() {
   ui_->PanelSearchPreviewSupport->hide();
+  if (ui_->PanelSearch->isVisibleTo(ui_->PanelSearch->parentWidget()))
+    FitBorrowedSearchPanel(searchShown_ > 0);
 }
 
 void TAccountUsersRelations::CloseSearch() {

@@ -3,11 +3,15 @@
 #include "social/relations/windows/DataRepeaterContacts.h"
 
 #include <QMouseEvent>
+#include <QVBoxLayout>
 
 #include "ui_DataRepeaterContacts.h"
 
 namespace zr::social::relations {
 namespace {
+
+// The row form's least height.
+constexpr int kLeastHeight = 76;
 
 QString ArrowText(TRowArrow arrow) {
   switch (arrow) {
@@ -90,8 +94,26 @@ void TDataRepeaterContacts::ShowSwitch() {
   ui_->CheckBoxEnabled->show();
 }
 
+void TDataRepeaterContacts::SetStrips(std::unique_ptr<page::IDataRepeaterImagesTags> people,
+                                      std::unique_ptr<page::IDataRepeaterImagesTags> photos) {
+  people_ = std::move(people);
+  photos_ = std::move(photos);
+  // Under the texts, before the buttons' strip; each keeps the height it built.
+  int at = ui_->LayoutTexts->indexOf(ui_->PanelContactBottom);
+  for (page::IDataRepeaterImagesTags* strip : {people_.get(), photos_.get()}) {
+    auto* panel = strip ? qobject_cast<QWidget*>(strip->PanelZRTags()) : nullptr;
+    if (!panel) continue;
+    panel->setMinimumHeight(panel->height());
+    ui_->LayoutTexts->insertWidget(at++, panel);
+  }
+  // The list lays rows out at their least height: it is what the row holds now.
+  setMinimumHeight(0);
+  setMinimumHeight(std::max(kLeastHeight, layout()->sizeHint().height()));
+}
+
 void TDataRepeaterContacts::ShowResult(TSearchResult result, const QString& actionText) {
   isResult_ = true;
+  SetStrips(nullptr, nullptr);
   result_ = std::move(result);
   look_ = {};
   record_ = {};

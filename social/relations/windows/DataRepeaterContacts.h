@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/home/windows/HomePictures.h"
+#include "social/page/neighbours/FeedRows.h"
 #include "social/relations/RelationRequests.h"
 #include "social/relations/UsersSearchRequests.h"
 
@@ -48,10 +49,21 @@ class TDataRepeaterContacts final : public QFrame {
   void ShowResult(TSearchResult result, const QString& actionText);
   bool IsResult() const { return isResult_; }
   const TSearchResult& Result() const { return result_; }
+  // A result's tag strips (members or people published with, and photos),
+  // shown under its texts; a reused row drops the previous result's.
+  void SetStrips(std::unique_ptr<page::IDataRepeaterImagesTags> people,
+                 std::unique_ptr<page::IDataRepeaterImagesTags> photos);
+  page::IDataRepeaterImagesTags* PeopleStrip() const { return people_.get(); }
+  page::IDataRepeaterImagesTags* PhotoStrip() const { return photos_.get(); }
+
   // The person's picture, as every list of the window asks it.
   core::home::TPictureAsk PictureAsk() const;
 
   int Index = 0;
+
+  // The row keeps its hinted height: long lists then lay out without
+  // measuring every wrapped text again.
+  bool hasHeightForWidth() const override { return false; }
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -66,6 +78,8 @@ class TDataRepeaterContacts final : public QFrame {
   TSearchResult result_;
   bool isResult_ = false;
   std::function<void(TDataRepeaterContacts&)> open_;
+  std::unique_ptr<page::IDataRepeaterImagesTags> people_;
+  std::unique_ptr<page::IDataRepeaterImagesTags> photos_;
 };
 
 }  // namespace zr::social::relations

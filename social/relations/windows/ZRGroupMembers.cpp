@@ -11,6 +11,7 @@
 #include "social/relations/GroupMemberRules.h"
 #include "social/relations/windows/ChatOpener.h"
 #include "social/relations/windows/DataRepeaterGroupMembers.h"
+#include "social/relations/windows/SearchPager.h"
 #include "ui_DataRepeaterGroupMembers.h"
 #include "ui_ZRGroupMembers.h"
 
@@ -35,12 +36,10 @@ TZRGroupMembers::TZRGroupMembers(TGroupMembersOpeners openers, QWidget* parent)
   ui_->setupUi(this);
   busy_ = core::windows::TBusyState(ui_->ImageLoading);
   core::windows::PrepareDialogWindow(this);
-  pager_ = new apps::TPagerBinding(
-      ui_->ListBoxBlocks, [this](int block) { ActionLoadMembers(block); }, this);
-  ui_->ListBoxBlocks->hide();
+  pager_ = BindSearchPager(
+      ui_->ListBoxBlocks, ui_->BSearch, ui_->EditSearch,
+      [this](int block) { ActionLoadMembers(block); }, this);
   connect(ui_->CornerButton3, &QPushButton::clicked, this, &QDialog::reject);
-  connect(ui_->BSearch, &QPushButton::clicked, pager_, &apps::TPagerBinding::FirstLoad);
-  connect(ui_->EditSearch, &QLineEdit::returnPressed, pager_, &apps::TPagerBinding::FirstLoad);
 }
 
 TZRGroupMembers::~TZRGroupMembers() = default;

@@ -14,6 +14,7 @@
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/neighbours/RelationsServices.h"
 #include "social/relations/windows/ChatOpener.h"
+#include "social/relations/windows/SearchPager.h"
 #include "ui_ZRSubscriptions.h"
 #include "ui_ZRSubscriptionsRow.h"
 
@@ -72,12 +73,10 @@ TZRSubscriptions::TZRSubscriptions(TSubscriptionsOpeners openers, QWidget* paren
   ui_->setupUi(this);
   busy_ = core::windows::TBusyState(ui_->ImageLoading);
   core::windows::PrepareDialogWindow(this);
-  pager_ = new apps::TPagerBinding(
-      ui_->ListBoxBlocks, [this](int block) { ActionLoadMembers(block); }, this);
-  ui_->ListBoxBlocks->hide();
+  pager_ = BindSearchPager(
+      ui_->ListBoxBlocks, ui_->BSearch, ui_->EditSearch,
+      [this](int block) { ActionLoadMembers(block); }, this);
   connect(ui_->CornerButton3, &QPushButton::clicked, this, &QDialog::reject);
-  connect(ui_->BSearch, &QPushButton::clicked, pager_, &apps::TPagerBinding::FirstLoad);
-  connect(ui_->EditSearch, &QLineEdit::returnPressed, pager_, &apps::TPagerBinding::FirstLoad);
 }
 
 TZRSubscriptions::~TZRSubscriptions() = default;

@@ -82,6 +82,23 @@ TEST_F(UserSuggestionsTest, ThreeCardsThenFourOnAClickEachAskingItsPage) {
   EXPECT_EQ(RequestsOf("GET_SOCIAL_PAGE_INFOS").size(), 7u);
 }
 
+// The activity row builds the strip in its picture panel at the prototype's
+// height and gives the panel its height afterwards: the cards then show whole.
+TEST_F(UserSuggestionsTest, StripFollowsItsHostsLaterHeight) {
+  SignInDemo(1);
+  host.resize(426, 120);
+  Build("2101,2102,2103");
+  host.resize(426, 250);
+  Settle();
+  EXPECT_EQ(strip->HorzScrollBox()->geometry(), QRect(0, 0, 426, 250));
+  // The third card starts past the strip's right edge.
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_FALSE(Card(i).Form().TextHeader->text().isEmpty());
+    QPushButton* photos = Card(i).Form().BPhotos;
+    EXPECT_EQ(photos->visibleRegion().boundingRect(), photos->rect()) << i;
+  }
+}
+
 TEST_F(UserSuggestionsTest, RelationButtonForAPageViewer) {
   SignInDemo(1);
   Build("2101,2102,2103");

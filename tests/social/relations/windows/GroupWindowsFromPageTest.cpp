@@ -8,12 +8,15 @@
 
 #include "social/page/panels/windows/GroupRows.h"
 #include "social/page/panels/windows/SidePanels.h"
+#include "social/relations/windows/AccountUsersRelations.h"
+#include "social/relations/windows/DataRepeaterContacts.h"
 #include "social/relations/windows/DataRepeaterGroupMembers.h"
 #include "social/relations/windows/NewSocialGroup.h"
 #include "social/relations/windows/RelationsWindows.h"
 #include "social/relations/windows/ZRGroupMembers.h"
 #include "tests/social/page/windows/SocialPageFixture.h"
 #include "ui_AccountSocialForm.h"
+#include "ui_AccountUsersRelations.h"
 #include "ui_NewSocialGroup.h"
 #include "ui_ZRGroupMembers.h"
 
@@ -54,6 +57,35 @@ class GroupWindowsFromPageTest : public page::SocialPageTest {
   std::shared_ptr<TRelationsWindows> windows;
   std::unique_ptr<page::TScopedPageNeighbours> scoped;
 };
+
+// The page's search box borrows the relations search panel, never shown in
+// its own window: Enter shows the results under the box, inside the page.
+TEST_F(GroupWindowsFromPageTest, HeaderSearchShowsItsResultsUnderTheBox) {
+  OpenPage(1001);
+  Form().resize(1400, 900);
+  Settle();
+  QTest::keyClicks(Ui().EditSearch, "a");
+  QTest::keyClick(Ui().EditSearch, Qt::Key_Return);
+  TAccountUsersRelations& relations = windows->Relations();
+  ASSERT_TRUE(WaitFor([&] { return relations.SearchRowsShown() > 0 && !relations.Busy(); }));
+  Settle();
+  QWidget* panel = relations.Form().PanelSearch;
+  EXPECT_FALSE(relations.isVisible());
+  ASSERT_EQ(panel->parentWidget(), &Form());
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_GT(panel->y(), Ui().EditSearch->mapTo(&Form(), QPoint(0, 0)).y());
+  EXPECT_LE(panel->geometry().bottom(), Form().height());
+  EXPECT_GE(panel->width(), 428);
+  for (int i = 0; i < relations.SearchRowsShown(); ++i)
+    EXPECT_TRUE(relations.SearchRows()[size_t(i)]->isVisible());
+  // The first result is really on screen, not clipped away by a collapsed panel.
+  TDataRepeaterContacts* first = relations.SearchRows()[0];
+  EXPECT_FALSE(first->visibleRegion().isEmpty());
+  EXPECT_GE(first->visibleRegion().boundingRect().height(), first->height() / 2);
+
+  relations.Form().BClose->click();
+  EXPECT_FALSE(panel->isVisible());
+}
 
 TEST_F(GroupWindowsFromPageTest, NewGroupOpensTheEditorOnAPublicationGroup) {
   OpenPage(5005);

@@ -1,13 +1,18 @@
 // The relations window offscreen against the simulator's demo relations:
 // its three lists, the rows' commands and the entries' routing.
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "core/login/Login.h"
 #include "core/windows/FormButtons.h"
+#include "social/page/neighbours/PageNeighbours.h"
+#include "social/page/neighbours/windows/FeedRowStandIns.h"
 #include "social/relations/windows/AccountUsersRelations.h"
 #include "social/relations/windows/DataRepeaterContacts.h"
 #include "social/relations/windows/RelationsWindows.h"
@@ -55,6 +60,14 @@ class RelationsWindowTest : public core::home::HomeWindowsTest {
   }
   void Loaded() {
     ASSERT_TRUE(WaitFor([this] { return !window->Busy(); }));
+  }
+  // The demo search: one result of each kind.
+  void SearchAllKinds() {
+    Open();
+    window->Form().RadioButtonSearchAll->setChecked(true);
+    window->Form().EditSearch->setText("a");
+    window->Form().BSearch->click();
+    Loaded();
   }
 
   TDataRepeaterContacts* Row(TRelationList list, qint64 contact) const {
@@ -194,6 +207,39 @@ TEST_F(RelationsWindowTest, NewerLoadDropsTheOlderReply) {
   EXPECT_EQ(window->Rows(TRelationList::Confirmed).size(), 3u);
 }
 
+// A long list builds what comes into view; scrolling to its end builds the
+// rest in list order, and a newer load stops the older one's building.
+TEST_F(RelationsWindowTest, LongListBuildsRowsAsTheyComeIntoView) {
+  Open();
+  const auto records = [](qint64 first, int count) {
+    std::vector<TRelationRecord> rows(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) rows[size_t(i)].ContactID = first + i;
+    return rows;
+  };
+  window->ShowList(TRelationList::Confirmed, records(1, 400));
+  Loaded();
+  const auto& rows = window->Rows(TRelationList::Confirmed);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_LT(rows.size(), 400u);
+  EXPECT_EQ(window->RowsWaiting(TRelationList::Confirmed), 400u - rows.size());
+
+  QScrollBar* bar = window->Form().ScrollBoxOK->verticalScrollBar();
+  ASSERT_TRUE(WaitFor([&] {
+    bar->setValue(bar->maximum());
+    return window->RowsWaiting(TRelationList::Confirmed) == 0 && !window->Busy();
+  }));
+  ASSERT_EQ(rows.size(), 400u);
+  for (size_t i = 0; i < rows.size(); ++i) ASSERT_EQ(rows[i]->Record().ContactID, qint64(i) + 1);
+
+  window->ShowList(TRelationList::Confirmed, records(1, 400));
+  window->ShowList(TRelationList::Confirmed, records(9001, 2));
+  Loaded();
+  Settle();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1]->Record().ContactID, 9002);
+  EXPECT_EQ(window->RowsWaiting(TRelationList::Confirmed), 0u);
+}
+
 TEST_F(RelationsWindowTest, EntriesOtherThanRelationsGoToTheNextImplementation) {
   // The albums window is these windows' own now; the presence alert is not.
   TRelationsWindows windows(recorder);
@@ -252,12 +298,8 @@ TEST_F(RelationsWindowTest, SearchPagesThroughResultsInReusedRows) {
 }
 
 TEST_F(RelationsWindowTest, SearchResultsShowTheirKindAndOpenWhatTheyPointTo) {
-  Open();
+  SearchAllKinds();
   auto& f = window->Form();
-  f.RadioButtonSearchAll->setChecked(true);
-  f.EditSearch->setText("a");
-  f.BSearch->click();
-  Loaded();
   EXPECT_EQ(RequestsOf("ZR_USERS_SUGGESTIONS_FINAL")[0].slotList.value(4), "0");
   const auto& rows = window->SearchRows();
   ASSERT_GE(rows.size(), 5u);
@@ -298,6 +340,51 @@ TEST_F(RelationsWindowTest, SearchResultsShowTheirKindAndOpenWhatTheyPointTo) {
   QTest::mouseClick(rows[0], Qt::LeftButton);
   EXPECT_EQ(pages, QStringList({"1001/7001/0", "1101/0/0"}));
   EXPECT_FALSE(window->isVisible());
+}
+
+// Groups show their other members, publications the people published with
+// and their photos; resting on a publication previews it, on others nothing.
+TEST_F(RelationsWindowTest, SearchResultsCarryTagStripsAndPreviewOnHover) {
+  page::TPageNeighbours withRows = page::PageNeighbours();
+  withRows.Rows = page::FeedRowStandIns();
+  page::TScopedPageNeighbours scoped(withRows);
+  SearchAllKinds();
+  auto& f = window->Form();
+  const auto& rows = window->SearchRows();
+  ASSERT_GE(rows.size(), 5u);
+  const auto arguments = [](page::IDataRepeaterImagesTags* strip) {
+    auto* panel = strip ? qobject_cast<QWidget*>(strip->PanelZRTags()) : nullptr;
+    return panel ? panel->property("Arguments").toStringList().join('|') + " :" +
+                       panel->property("Header").toString()
+                 : QString();
+  };
+  EXPECT_EQ(arguments(rows[2]->PeopleStrip()), "2|0|2102,2103|9|1||-1 :Other members");
+  EXPECT_EQ(rows[2]->PhotoStrip(), nullptr);
+  EXPECT_EQ(arguments(rows[4]->PeopleStrip()), "2|0|2101|7|1||-1 :Published with");
+  EXPECT_EQ(arguments(rows[4]->PhotoStrip()), "1|1102|9601,9602|4|2||-1 :Photos");
+  for (size_t i : {0u, 1u, 3u}) EXPECT_EQ(rows[i]->PeopleStrip(), nullptr) << i;
+  // The strips sit inside their row, which grew to hold them.
+  Settle();
+  EXPECT_GT(rows[4]->height(), rows[0]->height());
+
+  QEvent enter(QEvent::Enter);
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(rows[0], &enter);
+  EXPECT_TRUE(window->PreviewTimer().isActive());
+  QApplication::sendEvent(rows[0], &leave);
+  EXPECT_FALSE(window->PreviewTimer().isActive());
+  QApplication::sendEvent(rows[4], &enter);
+  ASSERT_TRUE(WaitFor([&] { return !pages.isEmpty(); }));
+  EXPECT_EQ(pages, QStringList({"1001/7001/0"}));
+  EXPECT_TRUE(f.PanelSearchPreviewSupport->isVisibleTo(window.get()));
+
+  // A new search drops the previous result's strips from reused rows.
+  f.RadioButtonSearchPeoples->setChecked(true);
+  f.BSearch->click();
+  Loaded();
+  for (size_t i = 0; i < size_t(window->SearchRowsShown()); ++i)
+    if (rows[i]->Result().ResultType != 2 && rows[i]->Result().ResultType != 4)
+      EXPECT_EQ(rows[i]->PeopleStrip(), nullptr) << i;
 }
 
 TEST_F(RelationsWindowTest, SubscribeOnAPageResultTogglesItsButton) {
