@@ -65,6 +65,8 @@ class IRelationsServices {
   virtual void SetSearchText(const QString& text) { (void)text; }
   // Enter in the header search.
   virtual void Search() {}
+  // Closes the relations window's preview column when that window exists.
+  virtual void ClosePreview() {}
   // TAccountPhotosGroupImages.LoadGroupPhotos: an album's pictures.
   virtual void LoadGroupPhotos(qint64 AccountID, qint64 UserID, qint64 GroupID) {
     (void)AccountID;

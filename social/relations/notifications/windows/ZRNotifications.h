@@ -199,7 +199,9 @@ class TZRNotifications final : public QWidget,
   notifications::TDataRepeater* NewRow(QScrollArea* box, TFlow flow);
   notifications::TDataRepeaterContacts* NewInvitationRow(const TInvitationFields& fields);
   void Picture(QLabel* label, qint64 ItemID, int ItemType, qint64 ImageID, bool loading,
-               int placeholder = -1);
+               int placeholder = -1, int ThumbNumber = 1);
+  // The pane's picture opens `row` as its click does; none hides it.
+  void SetPreviewPicture(notifications::TDataRepeater* row);
   QScrollArea* CircleList() const;
   void OpenRoute(const TOpenRoute& route, notifications::TDataRepeater* row, bool preview);
   void BuildCommentsPreview(notifications::TDataRepeater& row, qint64 FocusCommentID);
@@ -222,6 +224,8 @@ class TZRNotifications final : public QWidget,
   QTimer TimerActivityPreview_;
   int previewTag_ = -1;
   int previewedRow_ = -1;
+  QPointer<QLabel> previewPicture_;
+  QPointer<notifications::TDataRepeater> previewPictureRow_;
   bool ScrollReload_ = true;
   int ScrollReloadEmpty_ = 0;
   // Bumped by a session reset: older tasks' results are dropped.
