@@ -82,6 +82,8 @@ class INotificationCentre {
   // Its counter panel, moved into the page's header while the page shows.
   virtual QWidget* PanelNotification() = 0;
   virtual bool CalloutVisible() const = 0;
+  // Hides its callout (CalloutRectangleNotifs), as a viewer opening does.
+  virtual void HideCallout() {}
   // Returns true when it took the key.
   virtual bool FormKeyDown(int Key) = 0;
   virtual void ImageZRFlowClick() = 0;

@@ -100,6 +100,9 @@ class TCentreEntry final : public page::INotificationCentre {
     TZRNotifications* c = centre_();
     return c && c->CalloutVisible();
   }
+  void HideCallout() override {
+    if (TZRNotifications* c = centre_()) c->HideCallout();
+  }
   bool FormKeyDown(int Key) override {
     TZRNotifications* c = centre_();
     return c && c->FormKeyDown(Key);

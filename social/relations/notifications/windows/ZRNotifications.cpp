@@ -150,6 +150,10 @@ bool TZRNotifications::CalloutVisible() const {
   return callout_ && callout_->isVisible();
 }
 
+void TZRNotifications::HideCallout() {
+  if (callout_) callout_->hide();
+}
+
 bool TZRNotifications::FormKeyDown(int Key) {
   if (Key != Qt::Key_Escape) return true;
   if (callout_) callout_->hide();

@@ -82,6 +82,7 @@ class TZRNotifications final : public QWidget,
   bool FormKeyDown(int Key) override;
   core::home::TCountView CountText(core::home::TNotificationCount count) const override;
   bool CalloutVisible() const override;
+  void HideCallout() override;
   void ImageZRFlowClick() override;
   void MoreCircleAlerts() override;
   void LoadSocialCounts() override;
