@@ -277,6 +277,13 @@ QWidget* TActivityFeed::ContainerFor(TAccountSocialForm& form, int index) {
     ui.PanelActivityFeed->show();
     return ui.PanelActivityFeed;
   }
+  if (form.PreviewOnly && !form.PreviewOnlySearch) {
+    // The pane's box holds one previewed activity at a time.
+    QScrollArea* box = form.ScrollBoxActivityPreview();
+    form.HidePreviewedActivity();
+    box->setProperty("Tag", index);
+    return box->widget();
+  }
   ui.PanelActivityFeed->hide();
   const QVariant previous = ui.PanelActivitySingle->property("tag");
   if (previous.isValid() && previous.toInt() != -1)

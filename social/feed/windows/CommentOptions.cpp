@@ -23,6 +23,7 @@
 #include "social/feed/windows/DataRepeaterSocialActitity.h"
 #include "social/feed/windows/EmotionRow.h"
 #include "social/feed/windows/ItemCodes.h"
+#include "social/feed/windows/RelationTagBar.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "ui_ActivityItem.h"
 
@@ -32,23 +33,22 @@ namespace {
 constexpr int kTokenTextMax = 12;
 constexpr int kPickerColumns = 8;
 constexpr int kPickerRaise = 50;
-const char* const kPickedIndex = core::windows::kPickedIndexProperty;
 
 }  // namespace
 
 TCommentOptions::TCommentOptions(TDataRepeaterSocialActitity& item, TCommentThread& thread,
                                  TCommentServices services)
-    : item_(item),
-      thread_(thread),
-      services_(std::move(services)),
-      actionAutoInsert_(new QAction(this)) {
+    : item_(item), thread_(thread), services_(std::move(services)) {
   Ui::ActivityItem& u = item_.Controls();
-  SetRelationTag(-1);
-  connect(actionAutoInsert_, &QAction::triggered, this, &TCommentOptions::OptionAddRelationInsert);
-  connect(u.ButtonTagRelationAdd, &QPushButton::clicked, this,
-          &TCommentOptions::OptionAddRelationInsert);
-  connect(u.EditTagRelation, &QLineEdit::textEdited, this,
-          &TCommentOptions::ClearingEditChangeTrackingAddRelation);
+  tagBar_ = new TRelationTagBar(
+      {u.PanelTagRelation, u.EditTagRelation, u.ButtonTagRelationAdd, u.EditSocialComment},
+      services_.Relations,
+      [this]() -> QWidget* { return item_.Layer() ? item_.Layer()->parentWidget() : nullptr; },
+      [this](const QString& memo, const QString& name) {
+        return InsertRelationTag(memo, name,
+                                 services_.Relations ? services_.Relations() : TRelations{});
+      },
+      this);
   connect(u.BGeneralPurpose, &QPushButton::clicked, this, &TCommentOptions::GeneralPurposeClick);
   for (QObject* watched : std::initializer_list<QObject*>{
            u.CommentImage, u.ImageTagRelationAdd, u.ImageTagRelationCancel, u.EditEmotionExitFocus,
@@ -89,69 +89,24 @@ void TCommentOptions::OptionPopup() {
   item_.PopupMenuCommentOptions()->popup(image->mapToGlobal(QPoint(0, 0)));
 }
 
-int TCommentOptions::RelationTag() const {
-  return item_.Controls().EditTagRelation->property(kPickedIndex).toInt();
-}
-
-void TCommentOptions::SetRelationTag(int index) {
-  item_.Controls().EditTagRelation->setProperty(kPickedIndex, index);
+QAction* TCommentOptions::ActionAutoInsert() const {
+  return tagBar_->AutoInsert();
 }
 
 void TCommentOptions::OptionAddRelation() {
-  Ui::ActivityItem& u = item_.Controls();
-  QFrame* bar = u.PanelTagRelation;
-  bar->move(u.PanelSocialFooter->width() - bar->width(), 0);
-  bar->show();
-  bar->raise();
-  u.EditTagRelation->show();
-  u.EditTagRelation->setEnabled(true);
-  u.EditTagRelation->setText(QStringLiteral("Select"));
-  u.EditTagRelation->selectAll();
-  u.EditTagRelation->setFocus();
-  u.EditSocialComment->setEnabled(false);
+  tagBar_->Open(item_.Controls().PanelSocialFooter->width());
 }
 
 void TCommentOptions::ClearingEditChangeTrackingAddRelation() {
-  Ui::ActivityItem& u = item_.Controls();
-  QLineEdit* edit = u.EditTagRelation;
-  if (edit->text().isEmpty()) {
-    SetRelationTag(-1);
-    return;
-  }
-  if (RelationTag() != -1) {
-    SetRelationTag(-1);
-    edit->setFocus();
-  }
-  auto* pickers = core::windows::TPickerWindows::Current();
-  QWidget* container = item_.Layer()->parentWidget();
-  if (!pickers || !container) return;
-  const QPoint position = u.PanelTagRelation->mapTo(container, QPoint(0, 0));
-  const TRelations relations = services_.Relations ? services_.Relations() : TRelations{};
-  pickers->AccountItemImageSelect().GetItemID(
-      0, edit, position, container, true,
-      TagExclusions(u.EditSocialComment->toPlainText(), relations), u.ButtonTagRelationAdd,
-      actionAutoInsert_);
+  tagBar_->EditChanged();
 }
 
 void TCommentOptions::OptionAddRelationInsert() {
-  if (RelationTag() == -1) return;
-  Ui::ActivityItem& u = item_.Controls();
-  const TRelations relations = services_.Relations ? services_.Relations() : TRelations{};
-  u.EditSocialComment->setPlainText(
-      InsertRelationTag(u.EditSocialComment->toPlainText(), u.EditTagRelation->text(), relations));
-  // The bar stays open for the next tag.
-  u.EditTagRelation->clear();
-  SetRelationTag(-1);
-  u.EditTagRelation->setFocus();
+  tagBar_->Insert();
 }
 
 void TCommentOptions::OptionAddRelationCancel() {
-  Ui::ActivityItem& u = item_.Controls();
-  u.EditTagRelation->clear();
-  SetRelationTag(-1);
-  u.PanelTagRelation->hide();
-  u.EditSocialComment->setEnabled(true);
-  u.EditSocialComment->setFocus();
+  tagBar_->Cancel();
 }
 
 void TCommentOptions::BuildEmotionPicker() {

@@ -15,6 +15,7 @@ class QLabel;
 namespace zr::social::feed {
 
 class TDataRepeaterSocialActitity;
+class TRelationTagBar;
 struct TAcceptPhotoResult;
 struct TGroupJoinResult;
 
@@ -42,7 +43,7 @@ class TCommentOptions final : public QObject {
 
   // The emotion picker's pictures, made on its first opening.
   const std::vector<QLabel*>& EmotionPictures() const { return emotionPictures_; }
-  QAction* ActionAutoInsert() const { return actionAutoInsert_; }
+  QAction* ActionAutoInsert() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,13 +53,11 @@ class TCommentOptions final : public QObject {
   void BuildEmotionPicker();
   void AcceptDone(const TAcceptPhotoResult& result);
   void JoinDone(const TGroupJoinResult& result);
-  int RelationTag() const;
-  void SetRelationTag(int index);
 
   TDataRepeaterSocialActitity& item_;
   TCommentThread& thread_;
   TCommentServices services_;
-  QAction* actionAutoInsert_;
+  TRelationTagBar* tagBar_;
   std::vector<QLabel*> emotionPictures_;
 };
 

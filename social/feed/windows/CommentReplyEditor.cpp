@@ -25,6 +25,7 @@
 #include "social/feed/windows/DataRepeaterComment.h"
 #include "social/feed/windows/DataRepeaterSocialActitity.h"
 #include "social/feed/windows/EmotionRow.h"
+#include "social/feed/windows/RelationTagBar.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "ui_CommentReplyFooter.h"
 
@@ -37,7 +38,6 @@ constexpr int kReplyTokenTextMax = 12;
 constexpr int kReplyPickerColumns = 8;
 constexpr int kReplyVoiceMedia = 2;
 constexpr int kReplyVoicePanelHeight = 45;
-const char* const kReplyPickedIndex = core::windows::kPickedIndexProperty;
 
 }  // namespace
 
@@ -60,17 +60,22 @@ TCommentReplyEditor::TCommentReplyEditor(TDataRepeaterComment& block, QWidget* l
           &TCommentReplyEditor::OptionAddEmotions);
   connect(menu_->addAction(QStringLiteral("Add Wave")), &QAction::triggered, this,
           &TCommentReplyEditor::AddCommentWave);
-  actionAutoInsert_ = new QAction(this);
-  connect(actionAutoInsert_, &QAction::triggered, this,
-          &TCommentReplyEditor::OptionAddRelationInsert);
   Ui::CommentReplyFooter& u = *ui_;
-  SetRelationTag(-1);
+  // A reply's tags are always written after a blank.
+  const auto insert = [](const QString& memo, const QString& name) {
+    const QString tag = u'<' + name + u'>';
+    return memo.isEmpty() ? tag : memo + u' ' + tag;
+  };
+  tagBar_ = new TRelationTagBar(
+      {u.PanelTagRelation, u.EditTagRelation, u.ButtonTagRelationAdd, u.EditSocialComment},
+      [this] { return Relations(); },
+      [this]() -> QWidget* {
+        const TDataRepeaterSocialActitity* item = block_.ActivityItem();
+        return item && item->Layer() ? item->Layer()->parentWidget() : nullptr;
+      },
+      insert, this);
   connect(u.EditSocialComment, &QPlainTextEdit::textChanged, this,
           &TCommentReplyEditor::EditSocialCommentChangeTracking);
-  connect(u.ButtonTagRelationAdd, &QPushButton::clicked, this,
-          &TCommentReplyEditor::OptionAddRelationInsert);
-  connect(u.EditTagRelation, &QLineEdit::textEdited, this,
-          &TCommentReplyEditor::ClearingEditChangeTrackingAddRelation);
   for (QObject* watched :
        std::initializer_list<QObject*>{u.EditSocialComment, u.CommentImage, u.ImageTapWave,
                                        u.ImageTagRelationAdd, u.ImageTagRelationCancel})
@@ -220,68 +225,20 @@ void TCommentReplyEditor::UploadCommentImage() {
   if (!header.GalleryDescription.isEmpty()) AddCommentTypes();
 }
 
-int TCommentReplyEditor::RelationTag() const {
-  return ui_->EditTagRelation->property(kReplyPickedIndex).toInt();
-}
-
-void TCommentReplyEditor::SetRelationTag(int index) {
-  ui_->EditTagRelation->setProperty(kReplyPickedIndex, index);
-}
-
 void TCommentReplyEditor::OptionAddRelation() {
-  Ui::CommentReplyFooter& u = *ui_;
-  QFrame* bar = u.PanelTagRelation;
-  bar->move(footer_->width() - bar->width(), 0);
-  bar->show();
-  bar->raise();
-  u.EditTagRelation->setEnabled(true);
-  u.EditTagRelation->setText(QStringLiteral("Select"));
-  u.EditTagRelation->selectAll();
-  u.EditTagRelation->setFocus();
-  u.EditSocialComment->setEnabled(false);
+  tagBar_->Open(footer_->width());
 }
 
 void TCommentReplyEditor::ClearingEditChangeTrackingAddRelation() {
-  Ui::CommentReplyFooter& u = *ui_;
-  QLineEdit* edit = u.EditTagRelation;
-  if (edit->text().isEmpty()) {
-    SetRelationTag(-1);
-    return;
-  }
-  if (RelationTag() != -1) {
-    SetRelationTag(-1);
-    edit->setFocus();
-  }
-  auto* pickers = core::windows::TPickerWindows::Current();
-  const TDataRepeaterSocialActitity* item = block_.ActivityItem();
-  QWidget* container = item && item->Layer() ? item->Layer()->parentWidget() : nullptr;
-  if (!pickers || !container) return;
-  const QPoint position = u.PanelTagRelation->mapTo(container, QPoint(0, 0));
-  pickers->AccountItemImageSelect().GetItemID(
-      0, edit, position, container, true,
-      TagExclusions(u.EditSocialComment->toPlainText(), Relations()), u.ButtonTagRelationAdd,
-      actionAutoInsert_);
+  tagBar_->EditChanged();
 }
 
 void TCommentReplyEditor::OptionAddRelationInsert() {
-  if (RelationTag() == -1) return;
-  Ui::CommentReplyFooter& u = *ui_;
-  const QString text = u.EditSocialComment->toPlainText();
-  const QString tag = u'<' + u.EditTagRelation->text() + u'>';
-  u.EditSocialComment->setPlainText(text.isEmpty() ? tag : text + u' ' + tag);
-  // The bar stays open for the next relation.
-  u.EditTagRelation->clear();
-  SetRelationTag(-1);
-  u.EditTagRelation->setFocus();
+  tagBar_->Insert();
 }
 
 void TCommentReplyEditor::OptionAddRelationCancel() {
-  Ui::CommentReplyFooter& u = *ui_;
-  u.EditTagRelation->clear();
-  SetRelationTag(-1);
-  u.PanelTagRelation->hide();
-  u.EditSocialComment->setEnabled(true);
-  u.EditSocialComment->setFocus();
+  tagBar_->Cancel();
 }
 
 void TCommentReplyEditor::OptionAddEmotions() {

@@ -21,6 +21,7 @@ class CommentReplyFooter;
 namespace zr::social::feed {
 
 class TDataRepeaterComment;
+class TRelationTagBar;
 
 class TCommentReplyEditor final : public QObject {
   Q_OBJECT
@@ -56,8 +57,6 @@ class TCommentReplyEditor final : public QObject {
 
  private:
   void TextTypeResize();
-  int RelationTag() const;
-  void SetRelationTag(int index);
   TRelations Relations() const;
   TCommentViewer Viewer() const;
 
@@ -66,7 +65,7 @@ class TCommentReplyEditor final : public QObject {
   std::unique_ptr<Ui::CommentReplyFooter> ui_;
   QFrame* footer_ = nullptr;
   QMenu* menu_ = nullptr;
-  QAction* actionAutoInsert_ = nullptr;
+  TRelationTagBar* tagBar_ = nullptr;
   QFrame* emotions_ = nullptr;
   std::vector<QLabel*> emotionPictures_;
 };

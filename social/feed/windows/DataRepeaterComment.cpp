@@ -21,6 +21,7 @@
 #include "social/page/PageCodes.h"
 #include "social/page/neighbours/MessengerServices.h"
 #include "social/page/neighbours/PageNeighbours.h"
+#include "social/page/panels/windows/PictureRelease.h"
 #include "social/page/windows/AccountSocialForm.h"
 #include "ui_CommentBlock.h"
 
@@ -77,6 +78,12 @@ TDataRepeaterComment::~TDataRepeaterComment() {
   ImagesTaggsUsers.reset();
   mediaDownload_.reset();
   DataRepeaterCommentSub.clear();
+  // A picture still downloading keeps its label: the image service frees it
+  // once the download ends, so its click must no longer reach this block.
+  QLabel* picture = ui_->ImageCommentUploaded;
+  picture->removeEventFilter(this);
+  clicks_.erase(picture);
+  page::panels::ReleasePicture(picture);
   delete layer_.data();
 }
 

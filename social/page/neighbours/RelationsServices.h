@@ -65,6 +65,8 @@ class IRelationsServices {
   virtual void SetSearchText(const QString& text) { (void)text; }
   // Enter in the header search.
   virtual void Search() {}
+  // Closes the relations window's preview column when that window exists.
+  virtual void ClosePreview() {}
   // TAccountPhotosGroupImages.LoadGroupPhotos: an album's pictures.
   virtual void LoadGroupPhotos(qint64 AccountID, qint64 UserID, qint64 GroupID) {
     (void)AccountID;
@@ -80,6 +82,8 @@ class INotificationCentre {
   // Its counter panel, moved into the page's header while the page shows.
   virtual QWidget* PanelNotification() = 0;
   virtual bool CalloutVisible() const = 0;
+  // Hides its callout (CalloutRectangleNotifs), as a viewer opening does.
+  virtual void HideCallout() {}
   // Returns true when it took the key.
   virtual bool FormKeyDown(int Key) = 0;
   virtual void ImageZRFlowClick() = 0;

@@ -136,7 +136,12 @@ class TAccountSocialForm final : public QWidget,
   // its scroll box's) holds the previewed row, -1 for none.
   QFrame* PanelActivityPreviewSupport() const { return panelActivityPreviewSupport_; }
   QScrollArea* ScrollBoxActivityPreview() const { return scrollBoxActivityPreview_; }
+  // The pane's picture of the previewed item, in its own panel.
+  QFrame* PanelImageActivityPreview() const { return panelImageActivityPreview_; }
+  QLabel* ImageActivityPreview() const { return imageActivityPreview_; }
   void ActionActivityPreviewClose();
+  // Hides the activity item the preview box holds (its tag), if any.
+  void HidePreviewedActivity();
 
   // Sign-out: the ad tabs' rotation stops and the strips count as not loaded.
   void StopLoadTimers();
@@ -287,6 +292,8 @@ class TAccountSocialForm final : public QWidget,
   QPointer<QWidget> layoutForm_;
   QFrame* panelActivityPreviewSupport_ = nullptr;
   QScrollArea* scrollBoxActivityPreview_ = nullptr;
+  QFrame* panelImageActivityPreview_ = nullptr;
+  QLabel* imageActivityPreview_ = nullptr;
   QWidget* backTop_ = nullptr;
   QWidget* backBottom_ = nullptr;
   QWidget* textMore_ = nullptr;

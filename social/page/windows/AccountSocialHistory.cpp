@@ -17,6 +17,8 @@ void TAccountSocialForm::ConnectMonths() {
   for (int month = 1; month <= 12; ++month) {
     auto* panel = static_cast<QPushButton*>(monthPanels_[std::size_t(month - 1)]);
     panel->setProperty("tag", month);
+    // The style's button width would push the third month out of the column.
+    panel->setMinimumWidth(1);
     connect(panel, &QPushButton::clicked, this, [this, month] { MonthClick(month); });
   }
 }

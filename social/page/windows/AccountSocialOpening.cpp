@@ -1,6 +1,7 @@
 // Opening a page: from the history when it was opened before in this
 // session, else through its page-infos load; then the header and the panels.
 #include <QFrame>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -21,6 +22,8 @@ namespace zr::social::page {
 using core::home::Swallowed;
 
 namespace {
+
+const QSize kPreviewPictureSize(250, 180);
 
 void ScrollToTop(QAbstractScrollArea* box) {
   box->verticalScrollBar()->setValue(0);
@@ -245,6 +248,17 @@ void TAccountSocialForm::BuildActivityPreview() {
   close->setObjectName(QStringLiteral("BClosePreview"));
   connect(close, &QPushButton::clicked, this, [this] { ActionActivityPreviewClose(); });
   layout->addWidget(close, 0, Qt::AlignRight);
+  panelImageActivityPreview_ = new QFrame(panelActivityPreviewSupport_);
+  panelImageActivityPreview_->setObjectName(QStringLiteral("PanelImageActivityPreview"));
+  imageActivityPreview_ = new QLabel(panelImageActivityPreview_);
+  imageActivityPreview_->setObjectName(QStringLiteral("ImageActivityPreview"));
+  imageActivityPreview_->setScaledContents(true);
+  imageActivityPreview_->setCursor(Qt::PointingHandCursor);
+  imageActivityPreview_->setFixedSize(kPreviewPictureSize);
+  (new QVBoxLayout(panelImageActivityPreview_))
+      ->addWidget(imageActivityPreview_, 0, Qt::AlignCenter);
+  panelImageActivityPreview_->hide();
+  layout->addWidget(panelImageActivityPreview_);
   layout->addWidget(scrollBoxActivityPreview_);
   panelActivityPreviewSupport_->hide();
 }
@@ -260,6 +274,15 @@ void TAccountSocialForm::ActionActivityPreviewClose() {
     panelActivityPreviewSupport_->hide();
     PreviewOnly = false;
     PreviewImageIDOnly = 0;
+  });
+}
+
+void TAccountSocialForm::HidePreviewedActivity() {
+  Swallowed([this] {
+    const int shown = scrollBoxActivityPreview_->property("Tag").toInt();
+    auto& items = Session().DataRepeaterActivities;
+    if (shown < 0 || std::size_t(shown) >= items.size() || !items[std::size_t(shown)]) return;
+    if (QWidget* layer = items[std::size_t(shown)]->Releasable().Layer) layer->hide();
   });
 }
 

@@ -163,6 +163,7 @@ void TPageMessengerPanel::ConnectControls() {
   BuildAdsLeftTab();
   for (auto [expander, body] : {std::pair{contents_->ExpanderChatP2P, contents_->PanelSingleChats},
                                 std::pair{contents_->ExpanderChatGroup, contents_->PanelChatGroups},
+                                std::pair{contents_->ExpanderLinks, contents_->PanelLinks},
                                 std::pair{contents_->ExpanderServices, contents_->PanelServices}})
     connect(expander, &QToolButton::toggled, body, &QWidget::setVisible);
   connect(contents_->ExpanderPhone, &QToolButton::toggled, this,
@@ -541,12 +542,15 @@ void TPageMessengerPanel::CloseTchatClick() {
     for (TMessengerChatRow* slot : ChatSlots()) messenger->SetChatPolling(slot->ID, false);
 }
 
-// Hovering the tab slides the panel in, unless unread messages blink.
+// Hovering a tab slides its panel in; the messenger's not while unread
+// messages blink.
 bool TPageMessengerPanel::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == panel_->TextShowChat && event->type() == QEvent::Enter)
+  if (event->type() != QEvent::Enter) return QObject::eventFilter(watched, event);
+  if (watched == panel_->TextShowChat)
     Swallowed([this] {
       if (!form_.Timers().MsgAlert.Enabled()) SlidePanel(true);
     });
+  if (watched == adsLeftTab_) Swallowed([this] { AdsLeftPeek(); });
   return QObject::eventFilter(watched, event);
 }
 
@@ -593,6 +597,11 @@ void TPageMessengerPanel::AdsLeftHide() {
   form_.Form().PanelAdsLeft->hide();
 }
 
+void TPageMessengerPanel::AdsLeftPeek() {
+  adsLeftSlidIn_ = true;
+  form_.Form().PanelAdsLeft->show();
+}
+
 void TPageMessengerPanel::AdsLeftToggle() {
   adsLeftSlidIn_ = !adsLeftSlidIn_;
   form_.Form().PanelAdsLeft->setVisible(adsLeftSlidIn_);
@@ -611,6 +620,8 @@ void TPageMessengerPanel::BuildAdsLeftTab() {
   tab->setStyleSheet(QStringLiteral("background-color: #3b5998; color: white; font-weight: bold;"));
   row->insertWidget(0, tab, 0, Qt::AlignTop);
   form_.Clicks().On(tab, [this] { AdsLeftToggle(); });
+  adsLeftTab_ = tab;
+  tab->installEventFilter(this);
 }
 
 void TPageMessengerPanel::BlinkMessengerTab() {

@@ -65,6 +65,8 @@ class TPageMessengerPanel final : public QObject {
   void MessengerHide();
   void AdsLeftHide();
   void AdsLeftToggle();
+  // Hovering the "Ads" tab slides the panel in.
+  void AdsLeftPeek();
   void MessengerSlideOut() { SlidePanel(false); }
   bool PanelShown() const;
   bool PanelSlidIn() const { return slidIn_; }
@@ -126,6 +128,7 @@ class TPageMessengerPanel final : public QObject {
   int chatGroupsTag_ = 0;
   bool slidIn_ = true;
   bool adsLeftSlidIn_ = false;
+  QPointer<QWidget> adsLeftTab_;
 };
 
 }  // namespace zr::social::page

@@ -46,6 +46,9 @@ class TCentrePage final : public notifications::INotificationPage {
   QWidget* LayoutForm() override { return form_->LayoutForm(); }
   QFrame* PreviewPane() override { return form_->PanelActivityPreviewSupport(); }
   QScrollArea* PreviewScrollBox() override { return form_->ScrollBoxActivityPreview(); }
+  QFrame* PanelImageActivityPreview() override { return form_->PanelImageActivityPreview(); }
+  QLabel* ImageActivityPreview() override { return form_->ImageActivityPreview(); }
+  void HidePreviewedActivity() override { form_->HidePreviewedActivity(); }
   QWidget* PageWindow() override { return form_; }
   void ReloadContactsAndRelations() override {
     if (QAction* contacts = form_->MessengerPanel().ActionLoadMessengerContacts())
@@ -96,6 +99,9 @@ class TCentreEntry final : public page::INotificationCentre {
   bool CalloutVisible() const override {
     TZRNotifications* c = centre_();
     return c && c->CalloutVisible();
+  }
+  void HideCallout() override {
+    if (TZRNotifications* c = centre_()) c->HideCallout();
   }
   bool FormKeyDown(int Key) override {
     TZRNotifications* c = centre_();

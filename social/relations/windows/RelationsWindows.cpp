@@ -222,4 +222,8 @@ void TRelationsPageServices::Search() {
   windows_->Relations().BSearchClick();
 }
 
+void TRelationsPageServices::ClosePreview() {
+  if (windows_->RelationsCreated()) windows_->Relations().ClosePreview();
+}
+
 }  // namespace zr::social::relations

@@ -36,6 +36,7 @@ class TRelationsWindows final : public core::neighbours::IRelationsWindows {
 
   // Made on first use and kept, as the social page borrows its search.
   TAccountUsersRelations& Relations();
+  bool RelationsCreated() const { return bool(relations_); }
   TZRMessengerFriendRequest& FriendRequest();
   TZRSubscriptions& Subscriptions();
   TZRUsersSelect& UsersSelect();
@@ -97,6 +98,7 @@ class TRelationsPageServices final : public page::IRelationsServices {
   QWidget* SearchPanel() override;
   void SetSearchText(const QString& text) override;
   void Search() override;
+  void ClosePreview() override;
 
  private:
   std::shared_ptr<page::IRelationsServices> next_;

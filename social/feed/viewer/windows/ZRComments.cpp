@@ -176,6 +176,7 @@ bool TZRComments::CommentZRProduct(const TViewerOpening& opening) {
     AskPicture(imageDescription_->Form().UserImage,
                {opening.ItemAccountID, 1, 1, -1, true, false, -1});
     ChooseHost();
+    if (const auto& centre = page::PageNeighbours().Notifications) centre->HideCallout();
     if (parentLayoutForm_) {
       parentLayoutForm_->show();
       parentLayoutForm_->raise();

@@ -3,6 +3,7 @@
 #pragma once
 
 class QFrame;
+class QLabel;
 class QScrollArea;
 class QWidget;
 
@@ -24,6 +25,11 @@ class INotificationPage {
   virtual QWidget* LayoutForm() = 0;
   virtual QFrame* PreviewPane() = 0;
   virtual QScrollArea* PreviewScrollBox() = 0;
+  // The pane's own picture of the previewed item, inside its panel.
+  virtual QFrame* PanelImageActivityPreview() { return nullptr; }
+  virtual QLabel* ImageActivityPreview() { return nullptr; }
+  // Hides the page's activity item shown in the preview box, if any.
+  virtual void HidePreviewedActivity() {}
   // The page's parent for the preview's activity item.
   virtual QWidget* PageWindow() = 0;
   virtual void ReloadContactsAndRelations() = 0;

@@ -125,6 +125,10 @@ void TZRNotifications::ConnectBar() {
 }
 
 bool TZRNotifications::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == previewPicture_ && event->type() == QEvent::MouseButtonRelease) {
+    if (previewPictureRow_) NotificationClick(previewPictureRow_);
+    return true;
+  }
   auto* control = qobject_cast<QWidget*>(watched);
   const QVariant flow = watched->property("NotificationFlow");
   if (control && flow.isValid()) {
@@ -144,6 +148,10 @@ QWidget* TZRNotifications::PanelNotification() {
 
 bool TZRNotifications::CalloutVisible() const {
   return callout_ && callout_->isVisible();
+}
+
+void TZRNotifications::HideCallout() {
+  if (callout_) callout_->hide();
 }
 
 bool TZRNotifications::FormKeyDown(int Key) {

@@ -82,6 +82,7 @@ class TZRNotifications final : public QWidget,
   bool FormKeyDown(int Key) override;
   core::home::TCountView CountText(core::home::TNotificationCount count) const override;
   bool CalloutVisible() const override;
+  void HideCallout() override;
   void ImageZRFlowClick() override;
   void MoreCircleAlerts() override;
   void LoadSocialCounts() override;
@@ -199,7 +200,9 @@ class TZRNotifications final : public QWidget,
   notifications::TDataRepeater* NewRow(QScrollArea* box, TFlow flow);
   notifications::TDataRepeaterContacts* NewInvitationRow(const TInvitationFields& fields);
   void Picture(QLabel* label, qint64 ItemID, int ItemType, qint64 ImageID, bool loading,
-               int placeholder = -1);
+               int placeholder = -1, int ThumbNumber = 1);
+  // The pane's picture opens `row` as its click does; none hides it.
+  void SetPreviewPicture(notifications::TDataRepeater* row);
   QScrollArea* CircleList() const;
   void OpenRoute(const TOpenRoute& route, notifications::TDataRepeater* row, bool preview);
   void BuildCommentsPreview(notifications::TDataRepeater& row, qint64 FocusCommentID);
@@ -222,6 +225,8 @@ class TZRNotifications final : public QWidget,
   QTimer TimerActivityPreview_;
   int previewTag_ = -1;
   int previewedRow_ = -1;
+  QPointer<QLabel> previewPicture_;
+  QPointer<notifications::TDataRepeater> previewPictureRow_;
   bool ScrollReload_ = true;
   int ScrollReloadEmpty_ = 0;
   // Bumped by a session reset: older tasks' results are dropped.

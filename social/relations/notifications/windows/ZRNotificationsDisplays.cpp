@@ -137,12 +137,12 @@ QScrollArea* TZRNotifications::CircleList() const {
 }
 
 void TZRNotifications::Picture(QLabel* label, qint64 ItemID, int ItemType, qint64 ImageID,
-                               bool loading, int placeholder) {
+                               bool loading, int placeholder, int ThumbNumber) {
   if (!context_.Pictures || !label) return;
   core::home::TPictureAsk ask;
   ask.ItemID = ItemID;
   ask.ItemType = ItemType;
-  ask.ThumbNumber = 1;
+  ask.ThumbNumber = ThumbNumber;
   ask.ImageID = ImageID;
   ask.DisplayLoading = loading;
   ask.Placeholder = placeholder;

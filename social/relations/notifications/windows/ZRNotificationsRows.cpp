@@ -33,6 +33,7 @@ void TZRNotifications::NotificationClick(TDataRepeater* row) {
   notifications::INotificationPage* page = context_.Page ? context_.Page() : nullptr;
   core::home::Swallowed([&] {
     if (page) page->ActivityPreviewClose();
+    if (const auto& relations = page::PageNeighbours().Relations) relations->ClosePreview();
     QWidget* icon = context_.Icon ? context_.Icon() : nullptr;
     const auto& relations = core::neighbours::Neighbours().Relations;
     if (icon && icon->isVisible() && relations) relations->ApplyZRWindowStates(icon, true);
@@ -118,6 +119,7 @@ void TZRNotifications::TimerActivityPreviewTimer() {
       NotifRows[std::size_t(shown)]->MarkOpened(kPlainStyle);
     pane->setProperty("Tag", previewTag_);
     previewedRow_ = previewTag_;
+    page->HidePreviewedActivity();
     if (previewTag_ >= 0 && previewTag_ < int(NotifRows.size()))
       NotificationClickPreview(NotifRows[std::size_t(previewTag_)]);
   });
@@ -128,13 +130,28 @@ void TZRNotifications::NotificationClickPreview(TDataRepeater* row) {
   core::home::Swallowed([&] {
     row->MarkOpened(QStringLiteral("ZRPanelStyle12"));
     const TOpenRoute route = PreviewRoute(row->Fields, core::Login().Identity.Get().AccountID);
-    if (route.Kind != TOpenKind::CommentsPreview && NBDataRepeaterSocial >= 1) {
-      if (auto* layer =
-              qobject_cast<QWidget*>(DataRepeaterSocial.back().DataRepeaterActitity->BlockLayer()))
-        layer->hide();
+    // A publication previews in the page's own box, not over the pane's item.
+    const bool publication =
+        route.Location == 2 || (route.Location == 1 && row->Fields.ActivityID != 0);
+    if (route.Kind == TOpenKind::CommentsPreview) SetPreviewPicture(row);
+    if (publication) {
+      if (NBDataRepeaterSocial >= 1)
+        if (auto* layer = qobject_cast<QWidget*>(
+                DataRepeaterSocial.back().DataRepeaterActitity->BlockLayer()))
+          layer->hide();
+      SetPreviewPicture(nullptr);
     }
     OpenRoute(route, row, true);
   });
+}
+
+void TZRNotifications::SetPreviewPicture(TDataRepeater* row) {
+  notifications::INotificationPage* page = context_.Page ? context_.Page() : nullptr;
+  QFrame* panel = page ? page->PanelImageActivityPreview() : nullptr;
+  if (panel) panel->setVisible(row);
+  previewPictureRow_ = row;
+  previewPicture_ = page ? page->ImageActivityPreview() : nullptr;
+  if (previewPicture_) previewPicture_->installEventFilter(this);
 }
 
 // The comments-only item of a picture or product: the previous one is let
@@ -145,6 +162,9 @@ void TZRNotifications::BuildCommentsPreview(TDataRepeater& row, qint64 FocusComm
   QScrollArea* box = page ? page->PreviewScrollBox() : nullptr;
   const page::ActivityBlockFactory& make = page::ActivityBlocks();
   if (!box || !make) return;
+  if (const int type = row.Fields.ImageType; type >= 1 && type <= 3)
+    Picture(page->ImageActivityPreview(), PreviewReferenceID(row.Fields), type, row.Fields.ImageID,
+            true, -1, 4);
   box->verticalScrollBar()->setValue(0);
   if (NBDataRepeaterSocial >= 1) {
     TDataRepeaterSocialActitityPool& last = DataRepeaterSocial.back();

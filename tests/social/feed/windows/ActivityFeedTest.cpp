@@ -1,6 +1,7 @@
 // From the home window's "Social" entry to the own page's feed: its pages
 // asked and appended by scrolling, a row that cannot be read, the check
 // for newer activities and the terminal's single item.
+#include <QScrollArea>
 #include <QScrollBar>
 
 #include "core/windows/logic/DialogProvider.h"
@@ -166,6 +167,34 @@ TEST_F(ActivityFeedTest, NewActivitiesShowAtOnceWhenOwnElseTheAlert) {
       {{{{5, "11"}}, ActivityReplySlots({Activity(13, "15/03/2024 09:59:00", "2001", "2101")})}});
   feed->LoadActivitiesListNew();
   ASSERT_TRUE(WaitFor([&] { return AllFilled(5); }));
+}
+
+// A previewed publication goes into the pane's box, which keeps one: the
+// one previewed before it is hidden.
+TEST_F(ActivityFeedTest, APreviewedActivityTakesThePanesBoxAndHidesTheOneBefore) {
+  AnswerFirst({{{{6, "9"}}, ActivityReplySlots({Activity(9)})},
+               {{{6, "7"}}, ActivityReplySlots({Activity(7)})}});
+  page->ActionSocial();
+  ASSERT_TRUE(WaitFor([&] { return AllFilled(5); }));
+  QScrollArea* box = Form().ScrollBoxActivityPreview();
+  Form().PreviewOnly = true;
+  for (const qint64 activity : {9, 7}) {
+    Form().ActivityID = activity;
+    Form().ActionLoadActivitiesList();
+    ASSERT_TRUE(WaitFor([&] {
+      const TDataRepeaterSocialActitity* last = Items().back();
+      return last->Record.NEng == activity && last->Plan() && last->Layer();
+    }));
+  }
+  const auto items = Items();
+  ASSERT_EQ(items.size(), 7u);
+  EXPECT_EQ(box->property("Tag").toInt(), 6);
+  EXPECT_EQ(items[6]->Layer()->parentWidget(), box->widget());
+  EXPECT_TRUE(items[5]->Layer()->isHidden());
+  EXPECT_FALSE(items[0]->Layer()->isHidden());
+  // The notification preview hides the box's item the same way.
+  Form().HidePreviewedActivity();
+  EXPECT_TRUE(items[6]->Layer()->isHidden());
 }
 
 TEST_F(ActivityFeedTest, TheTerminalsItemIsFilledFromRowZeroOrTellsWhyNot) {

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -11,6 +12,8 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include "core/images/PictureControl.h"
+#include "core/images/windows/LabelPicture.h"
 #include "core/login/Login.h"
 #include "core/notices/SessionNotices.h"
 #include "social/feed/windows/ActivityItemServices.h"
@@ -123,6 +126,40 @@ TEST_F(CommentBlockTest, ClicksOpenTheCommentsListsTheChatTheAuthorAndThePicture
   EXPECT_TRUE(reply.Controls().ImageActivityCommentReply->isHidden());
   EXPECT_TRUE(reply.Controls().TextCommentReplyCount->isHidden());
   EXPECT_FALSE(reply.Controls().TextMessage->isHidden());
+}
+
+// A destroyed block hands a picture still bound to a download to the image
+// service (detached, tag -1) and frees an unbound one; neither calls back.
+TEST_F(CommentBlockTest, ADestroyedBlockReleasesItsAttachedPicture) {
+  std::vector<TViewerAsk> opened;
+  Customise = [&](TActivityItemServices& s) {
+    s.CommentZRProduct = [&](const TViewerAsk& ask) {
+      opened.push_back(ask);
+      return false;
+    };
+  };
+  TDataRepeaterSocialActitity& item = MakeItem();
+  TCommentThread& thread = *item.CommentThread();
+  for (const bool bound : {true, false}) {
+    SCOPED_TRACE(bound ? "bound" : "unbound");
+    TDataRepeaterComment& block = Comment(item);
+    QPointer<QLabel> picture = block.Controls().ImageCommentUploaded;
+    QPointer<QWidget> layer = qobject_cast<QWidget*>(block.Part(TCommentPart::Layer));
+    if (bound) new core::windows::TLabelPicture(picture);
+    std::erase_if(thread.DataRepeaterComment, [&](const auto& b) { return b.get() == &block; });
+    EXPECT_TRUE(layer.isNull());
+    if (!bound) {
+      EXPECT_TRUE(picture.isNull());
+      continue;
+    }
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_TRUE(picture->isHidden());
+    EXPECT_NE(picture->window(), &container);
+    EXPECT_EQ(picture->property("TagFloat").toDouble(), core::kTagReleased);
+    QTest::mouseClick(picture, Qt::LeftButton);
+    EXPECT_TRUE(opened.empty());
+    delete picture.data();
+  }
 }
 
 // The fan link sends the comment's fan request, then the page's reports

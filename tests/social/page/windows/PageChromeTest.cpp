@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include "social/page/panels/windows/SidePanels.h"
 #include "social/page/windows/ImageRelease.h"
@@ -504,6 +505,24 @@ TEST_F(PageChromeTest, ExpandersFoldToTheirTitleAndTheAdsTabSlidesTheLeftPanel) 
   EXPECT_TRUE(Ui().PanelAdsLeft->isVisible());
   QTest::mouseClick(adsTab, Qt::LeftButton);
   EXPECT_FALSE(Ui().PanelAdsLeft->isVisible());
+  // Hovering the tab peeks in; a click then slides it out again.
+  QEvent enter(QEvent::Enter);
+  QCoreApplication::sendEvent(adsTab, &enter);
+  EXPECT_TRUE(Ui().PanelAdsLeft->isVisible());
+  QTest::mouseClick(adsTab, Qt::LeftButton);
+  EXPECT_FALSE(Ui().PanelAdsLeft->isVisible());
+
+  // "Pages and businesses" folds the linked accounts' panel.
+  auto* links = Form().findChild<QToolButton*>("ExpanderLinks");
+  auto* linksBody = Form().findChild<QWidget*>("PanelLinks");
+  ASSERT_NE(links, nullptr);
+  ASSERT_NE(linksBody, nullptr);
+  EXPECT_EQ(links->text(), "Pages and businesses");
+  EXPECT_FALSE(linksBody->isHidden());
+  links->click();
+  EXPECT_TRUE(linksBody->isHidden());
+  links->click();
+  EXPECT_FALSE(linksBody->isHidden());
 }
 
 TEST_F(PageChromeTest, ANarrowWindowFoldsTheSideColumnsAndStacksThePageColumn) {

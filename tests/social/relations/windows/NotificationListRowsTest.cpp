@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include "core/windows/StyleNames.h"
@@ -32,6 +33,7 @@ class FakePage final : public notifications::INotificationPage {
     preview.setWidget(new QWidget);
     new QVBoxLayout(preview.widget());
     pane.setProperty("Tag", -1);
+    pictureFrame.hide();
   }
   QScrollArea* CircleList() override { return &circle; }
   void CircleRowAdded() override {
@@ -43,14 +45,19 @@ class FakePage final : public notifications::INotificationPage {
   QScrollArea* PreviewScrollBox() override { return &preview; }
   QWidget* PageWindow() override { return &window; }
   void ReloadContactsAndRelations() override { ++reloads; }
+  QFrame* PanelImageActivityPreview() override { return &pictureFrame; }
+  QLabel* ImageActivityPreview() override { return &picture; }
+  void HidePreviewedActivity() override { ++previewedHidden; }
 
   QWidget window;
   QScrollArea circle;
   QScrollArea preview;
   QFrame pane;
   QWidget layoutForm;
+  QFrame pictureFrame;
+  QLabel picture{&pictureFrame};
   bool expanded = false;
-  int circleAlerts = 0, previewCloses = 0, reloads = 0;
+  int circleAlerts = 0, previewCloses = 0, reloads = 0, previewedHidden = 0;
 };
 
 // The group members window and the connection alerts, recorded.
@@ -73,6 +80,7 @@ class RecordingRelations final : public page::IRelationsServices {
   int LoadRequest(qint64, qint64, qint64, qint64, const QString&, bool) override { return -1; }
   bool SelectZRUsersNonCommon(qint64, qint64, QStringList&, int) override { return false; }
   QString GetRecordedAudio() override { return {}; }
+  void ClosePreview() override { calls << QStringLiteral("ClosePreview"); }
 };
 
 // A preview item that records what it was asked.
@@ -143,6 +151,9 @@ class NotificationRowsTest : public NotificationsTest {
     MakeCentre([this](TNotificationsContext& context) {
       context.Page = [this] { return &fakePage; };
       context.Icon = [this] { return &icon; };
+      context.Pictures = [this](QLabel* label, const core::home::TPictureAsk& ask) {
+        if (label == &fakePage.picture) previewPictures.push_back(ask);
+      };
     });
   }
   int Display(const std::vector<std::map<int, QString>>& rows) {
@@ -154,6 +165,7 @@ class NotificationRowsTest : public NotificationsTest {
   }
 
   FakePage fakePage;
+  std::vector<core::home::TPictureAsk> previewPictures;
   QWidget icon;
   std::shared_ptr<RecordingRelations> relations;
   std::shared_ptr<page::TRecordingPageNeighbours> pageRecorder;
@@ -266,8 +278,11 @@ TEST_F(NotificationRowsTest, ClicksOpenTheirWindows) {
   centre->NotificationClick(centre->NotifRows[1]);
   EXPECT_EQ(recorder->Calls,
             QStringList{"TAccountSocialForm LoadSocialPage AccountID=1001 UserID=0 others=8082"});
+  relations->calls.clear();
   centre->NotificationClick(centre->NotifRows[2]);
-  EXPECT_EQ(relations->calls, (QStringList{"Filters 1 0 []", "LoadGroupMembers 81"}));
+  // The relations window's preview closes before anything opens.
+  EXPECT_EQ(relations->calls,
+            (QStringList{"ClosePreview", "Filters 1 0 []", "LoadGroupMembers 81"}));
   recorder->Calls.clear();
   centre->NotificationClick(centre->NotifRows[3]);
   EXPECT_EQ(recorder->Calls, QStringList{"TMarket LoadSpecificLink PubID=31 ProdsList=5,6"});
@@ -324,6 +339,18 @@ TEST_F(NotificationRowsTest, ARestOnACircleRowPreviewsItsCommentsOnce) {
   auto* layer =
       qobject_cast<QWidget*>(centre->DataRepeaterSocial[0].DataRepeaterActitity->BlockLayer());
   EXPECT_EQ(layer->minimumHeight(), 100);
+  // The pane shows the item's own picture, whose click opens the row.
+  EXPECT_EQ(fakePage.previewedHidden, 1);
+  EXPECT_FALSE(fakePage.pictureFrame.isHidden());
+  ASSERT_EQ(previewPictures.size(), 1u);
+  EXPECT_EQ(previewPictures[0].ItemID, 1101);
+  EXPECT_EQ(previewPictures[0].ItemType, 1);
+  EXPECT_EQ(previewPictures[0].ThumbNumber, 4);
+  EXPECT_EQ(previewPictures[0].ImageID, 9);
+  EXPECT_TRUE(previewPictures[0].DisplayLoading);
+  QTest::mouseClick(&fakePage.picture, Qt::LeftButton);
+  ASSERT_EQ(pageRecorder->openings.size(), 1u);
+  EXPECT_EQ(pageRecorder->openings[0].ImageID, 9);
 
   // Again on the same row: nothing rebuilt. On another: the first is plain.
   centre->PanelProtoTypeMouseEnter(first);
@@ -338,6 +365,22 @@ TEST_F(NotificationRowsTest, ARestOnACircleRowPreviewsItsCommentsOnce) {
   centre->PanelProtoTypeMouseEnter(first);
   centre->PanelProtoTypeMouseLeave();
   EXPECT_FALSE(centre->TimerActivityPreview().isActive());
+
+  // A publication previews through the page: the pane's item and picture
+  // go, and the picture no longer opens the earlier row.
+  Display({Notif(3, 1, 12, {{6, "1"}, {18, "8001"}, {12, "4"}, {22, "3"}, {25, "81"}})});
+  recorder->Calls.clear();
+  centre->PanelProtoTypeMouseEnter(centre->NotifRows[2]);
+  centre->TimerActivityPreviewTimer();
+  EXPECT_TRUE(
+      qobject_cast<QWidget*>(centre->DataRepeaterSocial.back().DataRepeaterActitity->BlockLayer())
+          ->isHidden());
+  EXPECT_TRUE(fakePage.pictureFrame.isHidden());
+  ASSERT_EQ(recorder->Calls.size(), 1);
+  EXPECT_TRUE(recorder->Calls[0].startsWith("TAccountSocialForm LoadSocialPage"));
+  const std::size_t openings = pageRecorder->openings.size();
+  QTest::mouseClick(&fakePage.picture, Qt::LeftButton);
+  EXPECT_EQ(pageRecorder->openings.size(), openings);
   page::SetActivityBlocks(before);
 }
 

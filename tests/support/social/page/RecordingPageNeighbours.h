@@ -50,6 +50,10 @@ class TRecordingPageNeighbours final : public IFeedActions,
 
   QWidget* PanelNotification() override { return nullptr; }
   bool CalloutVisible() const override { return calloutVisible; }
+  void HideCallout() override {
+    calloutVisible = false;
+    calls << QStringLiteral("HideCallout");
+  }
   bool FormKeyDown(int) override {
     calls << QStringLiteral("CentreKey");
     return true;

@@ -14,10 +14,15 @@
 #include "market/neighbours/SharedPanels.h"
 #include "social/feed/viewer/windows/ViewerRegistration.h"
 #include "social/feed/viewer/windows/ZRComments.h"
+#include "social/page/panels/windows/DataRepeaterPhoto.h"
+#include "social/page/panels/windows/SidePanels.h"
+#include "social/page/windows/AccountSocialForm.h"
 #include "social/page/windows/MarketPanels.h"
 #include "social/page/windows/SharedMarketPage.h"
 #include "social/page/windows/SocialWindows.h"
 #include "tests/core/home/HomeWindowsFixture.h"
+#include "tests/support/social/page/RecordingPageNeighbours.h"
+#include "tools/platform-sim/CommandRules.h"
 #include "ui_Market.h"
 #include "ui_ProductRow.h"
 #include "ui_ZRComments.h"
@@ -43,8 +48,14 @@ class ViewerWalkTest : public core::home::HomeWindowsTest {
     market::neighbours::SetPublicationViewer(MarketViewer());
   }
   void TearDown() override {
-    PublicationViewerWindow().BCloseClick();
-    market::TMarketWindows::Market().close();
+    TZRComments& viewer = PublicationViewerWindow();
+    viewer.BCloseClick();
+    // The page borrowed the viewer's content and the market's basket; both
+    // outlive it, so they go back before it is freed.
+    viewer.Form().LayoutForm->setParent(&viewer);
+    market::TMarket& market = market::TMarketWindows::Market();
+    if (QWidget* basket = market.BasketPanel()) basket->setParent(&market);
+    market.close();
     market::neighbours::SetPublicationViewer({});
     market::neighbours::SetSharedPanels({});
     QThreadPool::globalInstance()->waitForDone();
@@ -57,6 +68,57 @@ class ViewerWalkTest : public core::home::HomeWindowsTest {
   std::shared_ptr<page::TSocialWindows> socialWindows;
   std::unique_ptr<core::neighbours::TScopedNeighbours> scoped;
 };
+
+// The own page's photo tile opens the picture over the page, the
+// notification callout giving way to it.
+TEST_F(ViewerWalkTest, APhotoTileOfThePageOpensThePictureOverThePage) {
+  auto centre = std::make_shared<page::TRecordingPageNeighbours>();
+  page::TPageNeighbours services = page::RecordingServices(centre);
+  services.Feed = page::PageNeighbours().Feed;
+  services.Viewer = PageViewer();
+  page::TScopedPageNeighbours scopedPage(services);
+  // The own page's photos panel: two pictures of album 701.
+  auto table = sim::LoadCommandTable(ZR_SIM_DEMO_DATA);
+  ASSERT_TRUE(table);
+  sim::CommandRule photos;
+  photos.match = {{2, QStringLiteral("1001")}};
+  photos.reply = QStringList{"2",          "",         "1`2`", "9101`9102`", "Shop front`Counter`",
+                             "1001`1001`", "701`701`", "``",   "``",         "0`0`",
+                             "``",         "2"};
+  auto& albums = (*table)[QStringLiteral("ACCOUNT_IMAGE_ALBUMS_DETAILS")];
+  albums.insert(albums.begin(), photos);
+  Sim().SetCommands(*table);
+  this->page->ActionSocial();
+  page::TAccountSocialForm& socialPage = socialWindows->AccountSocialForm();
+  ASSERT_TRUE(WaitFor([&] { return socialPage.isVisible() && socialPage.UserID == 2001; }));
+  socialPage.ActionLoadPhotos();
+  std::vector<page::panels::TDataRepeaterPhoto*> tiles;
+  ASSERT_TRUE(WaitFor([&] {
+    tiles.clear();
+    for (QFrame* row : socialPage.Panels().Controls(page::panels::TTilePanel::Photos).Rows)
+      for (auto* t : row->findChildren<page::panels::TDataRepeaterPhoto*>())
+        if (t->Photo()) tiles.push_back(t);
+    return !tiles.empty();
+  }));
+  const page::panels::TPhotoTile tile = tiles[0]->Tile();
+  centre->calloutVisible = true;
+  QTest::mouseClick(tiles[0]->Photo(), Qt::LeftButton);
+
+  TZRComments& viewer = PublicationViewerWindow();
+  ASSERT_TRUE(WaitFor([&] { return !viewer.IconImages().empty(); }));
+  EXPECT_TRUE(socialPage.LayoutForm()->isVisible());
+  EXPECT_TRUE(socialPage.LayoutForm()->isAncestorOf(viewer.Form().LayoutForm));
+  EXPECT_FALSE(centre->calloutVisible);
+  // A picture: no publication details, its gallery from the tile's album.
+  EXPECT_TRUE(RequestsOf("PUB_DETAILS_FULL").empty());
+  EXPECT_TRUE(viewer.Form().PanelPublisher->isHidden());
+  const auto gallery = RequestsOf("ACCOUNT_PROD_GALLERY_LIST");
+  ASSERT_FALSE(gallery.empty());
+  EXPECT_EQ(gallery[0].slotList[0], QString::number(tile.AccountID));
+  EXPECT_EQ(gallery[0].slotList[4], QString::number(tile.ImageID));
+  viewer.BCloseClick();
+  EXPECT_FALSE(socialPage.LayoutForm()->isVisible());
+}
 
 TEST_F(ViewerWalkTest, AProductFoundInTheMarketOpensOverTheMarket) {
   this->page->ActionSocial();
