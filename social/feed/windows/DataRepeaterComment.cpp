@@ -21,7 +21,7 @@
 #include "social/page/PageCodes.h"
 #include "social/page/neighbours/MessengerServices.h"
 #include "social/page/neighbours/PageNeighbours.h"
-#include "social/page/panels/windows/PictureRelease.h"
+#include "core/images/windows/PictureRelease.h"
 #include "social/page/windows/AccountSocialForm.h"
 #include "ui_CommentBlock.h"
 
@@ -83,7 +83,7 @@ TDataRepeaterComment::~TDataRepeaterComment() {
   QLabel* picture = ui_->ImageCommentUploaded;
   picture->removeEventFilter(this);
   clicks_.erase(picture);
-  page::panels::ReleasePicture(picture);
+  core::windows::ReleasePicture(picture);
   delete layer_.data();
 }
 
