@@ -5,17 +5,13 @@
 
 #include "script/builtins/charging/ChargeScreens.h"
 #include "script/builtins/frame/ArgumentConversion.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/CoreUserBalance.h"
 #include "script/builtins/frame/MoneyTransaction.h"
 #include "script/builtins/frame/SecretCompare.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/frame/TerminalScreens.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/Errors.h"
-#include "script/interpreter/RuntimeServices.h"
-#include "script/interpreter/TerminalUserSession.h"
-#include "script/interpreter/ZRSADOQuery.h"
 #include "script/services/AccountServices.h"
 #include "script/services/RunService.h"
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "script/interpreter/ResultRecord.h"
+#include "script/builtins/frame/BuiltinCall.h"
 
 namespace zr::builtins {
 

@@ -6,12 +6,9 @@
 #include "script/builtins/connections/ConnectionDefinitions.h"
 #include "script/builtins/connections/FdoErrors.h"
 #include "script/builtins/frame/AsciiCase.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/SessionQueries.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/RuntimeServices.h"
-#include "script/interpreter/SQLConnection.h"
-#include "script/interpreter/TerminalUserSession.h"
 
 namespace zr::builtins {
 

@@ -5,9 +5,8 @@
 #include "script/builtins/connections/FdoErrors.h"
 #include "script/builtins/frame/ArrayStore.h"
 #include "script/builtins/frame/AsciiCase.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/SQLConnection.h"
 
 namespace zr::builtins {
 namespace {

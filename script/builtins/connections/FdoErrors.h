@@ -5,7 +5,7 @@
 #include <QSqlError>
 #include <QString>
 
-#include "script/interpreter/Errors.h"
+#include "script/builtins/frame/BuiltinCall.h"
 
 namespace zr::builtins {
 

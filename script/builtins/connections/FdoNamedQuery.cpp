@@ -8,8 +8,7 @@
 #include "script/builtins/connections/FdoErrors.h"
 #include "script/builtins/frame/ArrayStore.h"
 #include "script/builtins/frame/AsciiCase.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/ZRSADOQuery.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/services/EditorResultPages.h"
 
 namespace zr::builtins {

@@ -7,10 +7,9 @@
 #include "script/builtins/connections/FdoErrors.h"
 #include "script/builtins/connections/FdoNamedQuery.h"
 #include "script/builtins/frame/AsciiCase.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/SqlFragment.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/SQLConnection.h"
 
 namespace zr::builtins {
 namespace {

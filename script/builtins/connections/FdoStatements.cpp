@@ -6,8 +6,8 @@
 #include "script/builtins/connections/FdoConnections.h"
 #include "script/builtins/connections/FdoErrors.h"
 #include "script/builtins/connections/FdoRowInserter.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
-#include "script/interpreter/SQLConnection.h"
 
 namespace zr::builtins {
 namespace {

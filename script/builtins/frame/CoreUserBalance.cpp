@@ -3,10 +3,8 @@
 
 #include <cmath>
 
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/SessionQueries.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/RuntimeServices.h"
-#include "script/interpreter/TerminalUserSession.h"
 #include "script/services/AccountServices.h"
 #include "script/services/RunService.h"
 #include "script/services/ScriptServiceRequest.h"

@@ -4,11 +4,9 @@
 
 #include <QStringList>
 
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/CaughtException.h"
 #include "script/builtins/frame/SessionQueries.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/Errors.h"
-#include "script/interpreter/TerminalUserSession.h"
 #include "script/services/AccountServices.h"
 #include "script/services/PlatformAccount.h"
 #include "script/services/ScriptServiceRequest.h"

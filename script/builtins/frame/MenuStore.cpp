@@ -4,9 +4,7 @@
 #include <memory>
 
 #include "script/builtins/frame/ArrayStore.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/TerminalUserSession.h"
-#include "script/interpreter/UssdMenu.h"
+#include "script/builtins/frame/BuiltinCall.h"
 
 namespace zr::builtins {
 

@@ -4,10 +4,7 @@
 #include <QStringList>
 #include <utility>
 
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/Errors.h"
-#include "script/interpreter/RuntimeServices.h"
-#include "script/interpreter/ZRSADOQuery.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/services/HostServices.h"
 #include "script/services/RunService.h"
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "script/builtins/frame/ArgumentConversion.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/CaughtException.h"
 #include "script/builtins/frame/CreditTransferDirect.h"
@@ -14,8 +15,6 @@
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/frame/TerminalScreens.h"
 #include "script/builtins/sponsoring/SponsorRows.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/TerminalUserSession.h"
 #include "script/services/PlatformAccount.h"
 
 namespace zr::builtins {

@@ -1,11 +1,10 @@
 // The three application-variable built-ins: the same store as the session variables on the desk
 // platforms, else the rows of zrterminalusersapps_global_variables, reloaded before each use.
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/variables/SessionVariableBuiltins.h"
 #include "script/builtins/variables/StatusObject.h"
 #include "script/builtins/variables/VariableRoads.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/TerminalUserSession.h"
 
 namespace zr::builtins {
 namespace {

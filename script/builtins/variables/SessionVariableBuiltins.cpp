@@ -2,11 +2,10 @@
 // session's rows of zrterminaluserssessions_global_variables and the run lists loaded from them.
 #include "script/builtins/variables/SessionVariableBuiltins.h"
 
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/variables/StatusObject.h"
 #include "script/builtins/variables/VariableRoads.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/TerminalUserSession.h"
 
 namespace zr::builtins {
 namespace {
