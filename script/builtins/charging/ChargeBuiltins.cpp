@@ -7,11 +7,11 @@
 #include "script/builtins/frame/ArgumentConversion.h"
 #include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
-#include "script/builtins/frame/CoreUserBalance.h"
-#include "script/builtins/frame/MoneyTransaction.h"
 #include "script/builtins/frame/SecretCompare.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/frame/TerminalScreens.h"
+#include "script/builtins/shared/CoreUserBalance.h"
+#include "script/builtins/shared/MoneyTransaction.h"
 #include "script/services/AccountServices.h"
 #include "script/services/RunService.h"
 

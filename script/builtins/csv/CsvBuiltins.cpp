@@ -13,7 +13,7 @@
 #include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/BuiltinRow.h"
-#include "script/builtins/frame/CsvDownload.h"
+#include "script/builtins/shared/CsvDownload.h"
 #include "script/services/PlatformAccount.h"
 
 namespace zr::builtins {

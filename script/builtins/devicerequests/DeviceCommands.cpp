@@ -3,9 +3,9 @@
 #include "script/builtins/devicerequests/DeviceRequestWork.h"
 #include "script/builtins/frame/ArgumentConversion.h"
 #include "script/builtins/frame/BuiltinCall.h"
-#include "script/builtins/frame/ConsentSteps.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/frame/TerminalScreens.h"
+#include "script/builtins/shared/ConsentSteps.h"
 #include "script/services/UssdMenuItems.h"
 
 namespace zr::builtins {

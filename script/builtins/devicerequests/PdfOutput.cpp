@@ -4,9 +4,9 @@
 #include "script/builtins/frame/AsciiCase.h"
 #include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
-#include "script/builtins/frame/MenuStore.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/frame/TerminalScreens.h"
+#include "script/builtins/shared/MenuStore.h"
 
 namespace zr::builtins {
 namespace {

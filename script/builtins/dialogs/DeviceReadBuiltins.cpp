@@ -3,9 +3,9 @@
 #include "script/builtins/dialogs/DeviceReadBuiltins.h"
 
 #include "script/builtins/frame/BuiltinCall.h"
-#include "script/builtins/frame/ConsentSteps.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/frame/TerminalScreens.h"
+#include "script/builtins/shared/ConsentSteps.h"
 
 namespace zr::builtins {
 namespace {

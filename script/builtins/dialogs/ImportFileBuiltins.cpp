@@ -7,9 +7,9 @@
 #include "platform/settings/PrivateFiles.h"
 #include "platform/settings/Settings.h"
 #include "script/builtins/frame/BuiltinCall.h"
-#include "script/builtins/frame/ConsentSteps.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/frame/TerminalScreens.h"
+#include "script/builtins/shared/ConsentSteps.h"
 
 namespace zr::builtins {
 namespace {

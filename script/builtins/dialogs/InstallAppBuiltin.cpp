@@ -4,9 +4,9 @@
 
 #include "script/builtins/frame/ArgumentConversion.h"
 #include "script/builtins/frame/BuiltinCall.h"
-#include "script/builtins/frame/ConsentSteps.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/frame/TerminalScreens.h"
+#include "script/builtins/shared/ConsentSteps.h"
 #include "script/services/RunService.h"
 
 namespace zr::builtins {

@@ -6,9 +6,9 @@
 #include "script/builtins/frame/ArgumentConversion.h"
 #include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/IntegerText.h"
-#include "script/builtins/frame/MenuStore.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/frame/TerminalScreens.h"
+#include "script/builtins/shared/MenuStore.h"
 #include "script/services/UssdMenuItems.h"
 
 namespace zr::builtins {

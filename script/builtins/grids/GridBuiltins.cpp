@@ -8,8 +8,8 @@
 #include "script/builtins/frame/AsciiCase.h"
 #include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
-#include "script/builtins/frame/ConsentSteps.h"
 #include "script/builtins/grids/GridText.h"
+#include "script/builtins/shared/ConsentSteps.h"
 
 namespace zr::builtins {
 namespace {

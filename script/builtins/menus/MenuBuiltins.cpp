@@ -8,9 +8,9 @@
 #include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/HostGuards.h"
-#include "script/builtins/frame/MenuStore.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/menus/MenuItemRow.h"
+#include "script/builtins/shared/MenuStore.h"
 
 namespace zr::builtins {
 namespace {

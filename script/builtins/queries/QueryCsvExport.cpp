@@ -2,10 +2,10 @@
 // the platform account, into the script folders.
 #include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
-#include "script/builtins/frame/CsvDownload.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/queries/NamedQuerySearch.h"
 #include "script/builtins/queries/QueryBuiltins.h"
+#include "script/builtins/shared/CsvDownload.h"
 
 namespace zr::builtins {
 namespace {

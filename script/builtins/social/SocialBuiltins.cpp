@@ -6,9 +6,9 @@
 #include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/BuiltinRow.h"
-#include "script/builtins/frame/MenuStore.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/frame/TerminalScreens.h"
+#include "script/builtins/shared/MenuStore.h"
 #include "script/runtime/protocol/JsonHelpers.h"
 #include "script/services/AccountServices.h"
 

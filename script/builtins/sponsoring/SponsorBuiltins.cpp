@@ -9,11 +9,11 @@
 #include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/CaughtException.h"
-#include "script/builtins/frame/CreditTransferDirect.h"
 #include "script/builtins/frame/DatabaseRoad.h"
-#include "script/builtins/frame/MoneyTransaction.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/frame/TerminalScreens.h"
+#include "script/builtins/shared/CreditTransferDirect.h"
+#include "script/builtins/shared/MoneyTransaction.h"
 #include "script/builtins/sponsoring/SponsorRows.h"
 #include "script/services/PlatformAccount.h"
 

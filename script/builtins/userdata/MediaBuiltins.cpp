@@ -2,9 +2,9 @@
 // terminal's answer, the uploaded media's identifiers, is the result as received.
 #include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/CaughtException.h"
-#include "script/builtins/frame/ConsentSteps.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/frame/TerminalScreens.h"
+#include "script/builtins/shared/ConsentSteps.h"
 #include "script/builtins/userdata/UserDataBuiltins.h"
 
 namespace zr::builtins {

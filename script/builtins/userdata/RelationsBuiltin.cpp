@@ -3,9 +3,9 @@
 #include <QRegularExpression>
 
 #include "script/builtins/frame/BuiltinCall.h"
-#include "script/builtins/frame/ConsentSteps.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/frame/TerminalScreens.h"
+#include "script/builtins/shared/ConsentSteps.h"
 #include "script/builtins/userdata/UserDataBuiltins.h"
 
 namespace zr::builtins {

@@ -2,9 +2,9 @@
 // grant of that media to the running application, and the granted items come back.
 #include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/CaughtException.h"
-#include "script/builtins/frame/ConsentSteps.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/frame/TerminalScreens.h"
+#include "script/builtins/shared/ConsentSteps.h"
 #include "script/builtins/userdata/PhotoAnswer.h"
 #include "script/builtins/userdata/UserDataBuiltins.h"
 #include "script/services/RunService.h"

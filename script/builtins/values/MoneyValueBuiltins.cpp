@@ -6,7 +6,7 @@
 #include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/SessionQueries.h"
-#include "script/builtins/tickets/GameSettleTicket.h"
+#include "script/builtins/shared/GameSettleTicket.h"
 #include "script/builtins/values/ValueBuiltins.h"
 #include "script/services/AccountServices.h"
 #include "script/services/LayerValues.h"

@@ -1,14 +1,14 @@
 // The settlement's two roads: the platform's ticket request, or the locked ticket row, its
 // checks, the transfer from the organiser and the ticket's update in one transaction.
-#include "script/builtins/tickets/GameSettleTicket.h"
+#include "script/builtins/shared/GameSettleTicket.h"
 
 #include <optional>
 
 #include "script/builtins/frame/ArgumentConversion.h"
 #include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/CaughtException.h"
-#include "script/builtins/frame/MoneyTransaction.h"
 #include "script/builtins/frame/SessionQueries.h"
+#include "script/builtins/shared/MoneyTransaction.h"
 #include "script/services/AccountServices.h"
 #include "script/services/RunService.h"
 #include "script/services/ScriptServiceRequest.h"

@@ -1,5 +1,5 @@
 // The balance request, the balance text and the session user's own balance read.
-#include "script/builtins/frame/CoreUserBalance.h"
+#include "script/builtins/shared/CoreUserBalance.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // A linear scan in creation order, like the array store: runs make few menus.
-#include "script/builtins/frame/MenuStore.h"
+#include "script/builtins/shared/MenuStore.h"
 
 #include <memory>
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "script/builtins/frame/BuiltinCall.h"
+#include "script/interpreter/ResultRecord.h"
 
 namespace zr::builtins {
 

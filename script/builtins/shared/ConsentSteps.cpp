@@ -1,5 +1,5 @@
 // Refusal tables, the terminal time-out and the follow-up screen of the consent built-ins.
-#include "script/builtins/frame/ConsentSteps.h"
+#include "script/builtins/shared/ConsentSteps.h"
 
 #include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/CaughtException.h"

@@ -5,7 +5,7 @@
 #include <QSqlError>
 #include <QString>
 
-#include "script/builtins/frame/BuiltinCall.h"
+#include "script/interpreter/Errors.h"
 
 namespace zr::builtins {
 

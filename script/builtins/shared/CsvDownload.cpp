@@ -1,5 +1,5 @@
 // The CSV files scripts write: their place, their link and their bytes.
-#include "script/builtins/frame/CsvDownload.h"
+#include "script/builtins/shared/CsvDownload.h"
 
 #include <QDir>
 #include <QFile>

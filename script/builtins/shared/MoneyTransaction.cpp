@@ -1,5 +1,5 @@
 // The money built-ins' transaction: their own on the run's connection, else a savepoint.
-#include "script/builtins/frame/MoneyTransaction.h"
+#include "script/builtins/shared/MoneyTransaction.h"
 
 #include <QStringList>
 #include <utility>

@@ -1,6 +1,6 @@
 // The direct transfer's two roads: the platform's script service with the seventeen body fields,
 // or the final transfer of the account services.
-#include "script/builtins/frame/CreditTransferDirect.h"
+#include "script/builtins/shared/CreditTransferDirect.h"
 
 #include <QStringList>
 
