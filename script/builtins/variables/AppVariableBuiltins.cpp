@@ -22,21 +22,13 @@ QList<QPair<QString, QVariant>> IdColumns(interp::TiCompiler& compiler) {
           {QStringLiteral("ScriptID"), s.APNEng}};
 }
 
-bool RowKeys(interp::TiCompiler& compiler, QStringList& lines, TQueryParams& params) {
+QList<QPair<QString, QVariant>> RowColumns(interp::TiCompiler& compiler) {
   const interp::TTerminalUserSession& s = SessionOf(compiler);
-  if (s.IsActiveSession == 1) {
-    lines << QStringLiteral("WHERE AccountID=:AccountID") << QStringLiteral("AND UserID=:UserID")
-          << QStringLiteral("AND ConnectionID=:ConnectionID") << QStringLiteral("AND AppID=:AppID");
-    params << qMakePair(QStringLiteral("AccountID"), QVariant(s.AccountID))
-           << qMakePair(QStringLiteral("UserID"), QVariant(s.UserID))
-           << qMakePair(QStringLiteral("ConnectionID"), QVariant(s.ConnectionID))
-           << qMakePair(QStringLiteral("AppID"), QVariant(s.AppID));
-    return true;
-  }
-  if (s.APNEng == 0) return false;
-  lines << QStringLiteral("WHERE ScriptID=:ScriptID");
-  params << qMakePair(QStringLiteral("ScriptID"), QVariant(s.APNEng));
-  return true;
+  if (!(s.IsActiveSession == 1)) return {};
+  return {{QStringLiteral("AccountID"), s.AccountID},
+          {QStringLiteral("UserID"), s.UserID},
+          {QStringLiteral("ConnectionID"), s.ConnectionID},
+          {QStringLiteral("AppID"), s.AppID}};
 }
 
 const TVariableKind& Kind() {
@@ -45,7 +37,7 @@ const TVariableKind& Kind() {
       &AppRunLists,
       &Synchronise,
       &IdColumns,
-      &RowKeys,
+      &RowColumns,
       QStringLiteral("(Name, GroupID : String, Persistence : Integer)]"),
       QStringLiteral("(Name, Value, GroupID : String, Persistence : Integer)]"),
       {TAnswerPairs::Echo, QStringLiteral("Session not in production, database not enabled")},

@@ -33,20 +33,12 @@ QList<QPair<QString, QVariant>> IdColumns(interp::TiCompiler& compiler) {
 }
 
 // Rows outside an active production session are the script's, as the application twin does.
-bool RowKeys(interp::TiCompiler& compiler, QStringList& lines, TQueryParams& params) {
+QList<QPair<QString, QVariant>> RowColumns(interp::TiCompiler& compiler) {
   const interp::TTerminalUserSession& s = SessionOf(compiler);
-  if (s.IsActiveSession == 1 && compiler.InProduction) {
-    lines << QStringLiteral("WHERE AccountID=:AccountID") << QStringLiteral("AND UserID=:UserID")
-          << QStringLiteral("AND SessionID=:SessionID");
-    params << qMakePair(QStringLiteral("AccountID"), QVariant(s.AccountID))
-           << qMakePair(QStringLiteral("UserID"), QVariant(s.UserID))
-           << qMakePair(QStringLiteral("SessionID"), QVariant(s.SessionID));
-    return true;
-  }
-  if (s.APNEng == 0) return false;
-  lines << QStringLiteral("WHERE ScriptID=:ScriptID");
-  params << qMakePair(QStringLiteral("ScriptID"), QVariant(s.APNEng));
-  return true;
+  if (!(s.IsActiveSession == 1 && compiler.InProduction)) return {};
+  return {{QStringLiteral("AccountID"), s.AccountID},
+          {QStringLiteral("UserID"), s.UserID},
+          {QStringLiteral("SessionID"), s.SessionID}};
 }
 
 const TVariableKind& Kind() {
@@ -55,7 +47,7 @@ const TVariableKind& Kind() {
       &SessionRunLists,
       &Synchronise,
       &IdColumns,
-      &RowKeys,
+      &RowColumns,
       QStringLiteral("(Name, GroupID : String)]"),
       QStringLiteral("(Name, Value, GroupID : String , Persistence : Integer)]"),
       {TAnswerPairs::BlankValueFirst, QStringLiteral("Session not in production")},

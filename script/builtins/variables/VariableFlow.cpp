@@ -57,7 +57,15 @@ void UpdateRow(TBuiltinCall& c, const TVariableKind& kind, const QString& name,
                const QString& value, const QString& group) {
   QStringList lines{QStringLiteral("UPDATE ") + kind.Table, QStringLiteral("SET Value=:Value")};
   TQueryParams params{{QStringLiteral("Value"), value}};
-  if (!kind.RowKeys(c.Compiler, lines, params)) return;
+  QList<QPair<QString, QVariant>> columns = kind.RowColumns(c.Compiler);
+  const auto script = SessionOf(c.Compiler).APNEng;
+  if (columns.isEmpty() && script == 0) return;
+  if (columns.isEmpty()) columns = {{QStringLiteral("ScriptID"), script}};
+  for (const auto& [column, key] : columns) {
+    lines << (lines.size() == 2 ? QStringLiteral("WHERE ") : QStringLiteral("AND ")) + column +
+                 QStringLiteral("=:") + column;
+    params << qMakePair(column, key);
+  }
   lines << QStringLiteral("AND Name=:Name") << QStringLiteral("AND GroupID=:GroupID")
         << QStringLiteral("LIMIT 1");
   params << qMakePair(QStringLiteral("Name"), QVariant(name))
@@ -66,8 +74,8 @@ void UpdateRow(TBuiltinCall& c, const TVariableKind& kind, const QString& name,
 }
 
 // False when the kind answers a failed write; otherwise the failure leaves to the frame.
-bool WriteRow(TBuiltinCall& c, const TVariableKind& kind, const QString& name,
-              const QString& value, const QString& group) {
+bool WriteRow(TBuiltinCall& c, const TVariableKind& kind, const QString& name, const QString& value,
+              const QString& group) {
   try {
     WriteVariableRow(c.Compiler, kind.Table, kind.IdColumns(c.Compiler), name, value, group);
     return true;
@@ -132,8 +140,8 @@ void UpdateVariable(TBuiltinCall& c, const TVariableKind& kind) {
   const TVariableRoad road = ChooseRoad(c, 3, false);
   if (road == TVariableRoad::Store) {
     const bool set = StoreSet(c, name, value, group);
-    return SetString(
-        c, Answer(set, TAnswerPairs::Echo, name, value, group, set ? kSuccess : kFailed));
+    return SetString(c,
+                     Answer(set, TAnswerPairs::Echo, name, value, group, set ? kSuccess : kFailed));
   }
   if (road != TVariableRoad::Table)
     return SetString(c, Refusal(road, kind.UpdateRefusal, name, value, group));

@@ -35,8 +35,9 @@ struct TVariableKind {
   void (*Synchronise)(interp::TiCompiler& Compiler, bool Reading);
   // The session's identifier columns of a new row.
   QList<QPair<QString, QVariant>> (*IdColumns)(interp::TiCompiler& Compiler);
-  // The WHERE lines and values of the run's row; false when the run has none to update.
-  bool (*RowKeys)(interp::TiCompiler& Compiler, QStringList& Lines, TQueryParams& Params);
+  // The session's columns that find its own row on an update, in order; empty when the row is
+  // the script's (found by ScriptID).
+  QList<QPair<QString, QVariant>> (*RowColumns)(interp::TiCompiler& Compiler);
   QString GetSignature;     // quoted by an empty name
   QString UpdateSignature;  // quoted by an empty name
   TVariableAnswer AddRefusal;
@@ -45,7 +46,7 @@ struct TVariableKind {
   TVariableAnswer UpdateRefusal;
   TAnswerPairs UpdateNotFound;
   bool SynchroniseBeforeUpdate;
-  bool UpdateMovesGroup;  // an update also sets the variable's group
+  bool UpdateMovesGroup;   // an update also sets the variable's group
   bool AnswerFailedWrite;  // a failed row write is answered instead of raised
 };
 
