@@ -4,8 +4,8 @@
 #include <QRegularExpression>
 
 #include "fuzz/FuzzSupport.h"
-#include "script/builtins/connections/ConnectionDefinitions.h"
-#include "script/builtins/connections/FdoErrors.h"
+#include "script/services/ConnectionDefinitions.h"
+#include "script/services/FdoErrors.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace zr::builtins;

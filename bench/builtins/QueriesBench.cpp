@@ -13,8 +13,8 @@
 
 #include "bench/support/RatioMeasure.h"
 #include "platform/settings/Settings.h"
-#include "script/builtins/frame/CsvDownload.h"
 #include "script/builtins/queries/QueryBuiltins.h"
+#include "script/builtins/shared/CsvDownload.h"
 #include "script/builtins/text/TextBuiltins.h"
 #include "script/interpreter/Compiler.h"
 #include "script/interpreter/ZRSADOQuery.h"

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "script/interpreter/ResultRecord.h"
-#include "script/payments/PaymentQuery.h"
+#include "script/payments/query/PaymentQuery.h"
 
 namespace zr::runtime {
 class TServerObjectLight;

@@ -1,7 +1,6 @@
 // The facade's operations, each handed to its concern.
 #include "script/payments/AccountServicesDispatch.h"
 
-#include "script/builtins/connections/ConnectionDefinitions.h"
 #include "script/payments/AccountRegistration.h"
 #include "script/payments/AccountTransfer.h"
 #include "script/payments/ActivityPosts.h"
@@ -12,6 +11,7 @@
 #include "script/payments/gateways/PaymentStatus.h"
 #include "script/payments/gateways/TokenSettlement.h"
 #include "script/runtime/service/ServerObjectLight.h"
+#include "script/services/ConnectionDefinitions.h"
 
 namespace zr::payments {
 

@@ -9,7 +9,7 @@
 
 #include "script/interpreter/ResultRecord.h"
 #include "script/payments/MoneyHooks.h"
-#include "script/payments/PaymentQuery.h"
+#include "script/payments/query/PaymentQuery.h"
 #include "script/services/AccountServices.h"
 
 namespace zr::runtime {

@@ -3,7 +3,7 @@
 #include "script/payments/ActivityPosts.h"
 
 #include "script/interpreter/Errors.h"
-#include "script/payments/PaymentQuery.h"
+#include "script/payments/query/PaymentQuery.h"
 #include "script/runtime/service/ServerObjectLight.h"
 #include "script/runtime/service/iTable.h"
 

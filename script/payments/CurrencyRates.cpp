@@ -1,7 +1,7 @@
 // Rates read from the rates table, whose rows are all based on EUR; no rounding anywhere.
 #include "script/payments/CurrencyRates.h"
 
-#include "script/payments/PaymentQuery.h"
+#include "script/payments/query/PaymentQuery.h"
 
 namespace zr::payments {
 

@@ -7,7 +7,7 @@
 
 #include "script/interpreter/Errors.h"
 #include "script/payments/CurrencyRates.h"
-#include "script/payments/PaymentQuery.h"
+#include "script/payments/query/PaymentQuery.h"
 #include "script/runtime/service/ServerObjectLight.h"
 
 namespace zr::payments {

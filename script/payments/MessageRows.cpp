@@ -5,7 +5,7 @@
 
 #include "script/interpreter/Errors.h"
 #include "script/payments/MessageCounts.h"
-#include "script/payments/PaymentQuery.h"
+#include "script/payments/query/PaymentQuery.h"
 #include "script/runtime/service/ServerObjectLight.h"
 #include "script/runtime/service/iTable.h"
 

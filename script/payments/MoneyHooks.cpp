@@ -4,7 +4,7 @@
 
 #include "script/interpreter/CompilerHost.h"
 #include "script/interpreter/ResultRecord.h"
-#include "script/payments/PaymentQuery.h"
+#include "script/payments/query/PaymentQuery.h"
 #include "script/runtime/service/ServerObjectLight.h"
 
 namespace zr::payments {

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "script/payments/PaymentQuery.h"
+#include "script/payments/query/PaymentQuery.h"
 
 namespace zr::runtime {
 class TServerObjectLight;

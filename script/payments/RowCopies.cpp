@@ -8,7 +8,7 @@
 #include <QSqlRecord>
 
 #include "script/interpreter/Errors.h"
-#include "script/payments/PaymentQuery.h"
+#include "script/payments/query/PaymentQuery.h"
 #include "script/runtime/service/ServerObjectLight.h"
 #include "script/runtime/service/iTable.h"
 

@@ -2,7 +2,7 @@
 #include "script/payments/UpdatedIDs.h"
 
 #include "script/interpreter/Errors.h"
-#include "script/payments/PaymentQuery.h"
+#include "script/payments/query/PaymentQuery.h"
 
 namespace zr::payments {
 

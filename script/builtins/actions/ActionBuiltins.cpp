@@ -2,11 +2,8 @@
 // action's text. The layer's success flag is not passed on: scripts read the text.
 #include "script/builtins/actions/ActionBuiltins.h"
 
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/CompilerHost.h"
-#include "script/interpreter/Errors.h"
-#include "script/interpreter/RuntimeServices.h"
 
 namespace zr::builtins {
 namespace {

@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "script/interpreter/Errors.h"
+#include "script/builtins/frame/BuiltinCall.h"
 
 namespace zr::builtins {
 

@@ -4,10 +4,9 @@
 #include "script/builtins/airtime/AirtimeService.h"
 #include "script/builtins/airtime/AirtimeServiceCall.h"
 #include "script/builtins/airtime/AirtimeSettings.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/CaughtException.h"
 #include "script/builtins/frame/SessionQueries.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/RuntimeServices.h"
 #include "script/services/RunService.h"
 
 namespace zr::builtins {

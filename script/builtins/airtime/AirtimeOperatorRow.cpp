@@ -7,11 +7,8 @@
 #include "core/windows/logic/GridTotals.h"
 #include "platform/settings/FloatPicture.h"
 #include "platform/settings/RegionalSettings.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/SessionQueries.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/Errors.h"
-#include "script/interpreter/RuntimeServices.h"
-#include "script/interpreter/ZRSADOQuery.h"
 
 namespace zr::builtins {
 

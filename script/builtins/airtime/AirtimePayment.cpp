@@ -5,11 +5,9 @@
 #include "script/builtins/airtime/AirtimeSettings.h"
 #include "script/builtins/airtime/AirtimeSteps.h"
 #include "script/builtins/airtime/BankBilling.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/CaughtException.h"
 #include "script/builtins/frame/SessionQueries.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/RuntimeServices.h"
-#include "script/interpreter/ZRSADOQuery.h"
 #include "script/services/AccountServices.h"
 
 namespace zr::builtins {

@@ -2,7 +2,7 @@
 #include "script/builtins/airtime/AirtimeSettings.h"
 
 #include "platform/settings/Settings.h"
-#include "script/interpreter/Errors.h"
+#include "script/builtins/frame/BuiltinCall.h"
 
 namespace zr::builtins {
 

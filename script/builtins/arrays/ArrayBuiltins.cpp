@@ -4,12 +4,10 @@
 #include "script/builtins/frame/ArgumentConversion.h"
 #include "script/builtins/frame/ArrayEditorView.h"
 #include "script/builtins/frame/ArrayStore.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/BuiltinRow.h"
 #include "script/builtins/frame/CaughtException.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/Errors.h"
-#include "script/interpreter/ListText.h"
 
 namespace zr::builtins {
 namespace {

@@ -1,9 +1,7 @@
 // The owner account's API key (made on first use) and PIN key, from its first status row.
 #include "script/builtins/auth/AuthBuiltins.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/SessionQueries.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/TerminalUserSession.h"
-#include "script/interpreter/ZRSADOQuery.h"
 
 namespace zr::builtins {
 namespace {

@@ -3,12 +3,9 @@
 #include "platform/crypto/Digest.h"
 #include "platform/settings/Settings.h"
 #include "script/builtins/auth/AuthBuiltins.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/frame/TerminalScreens.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/TerminalUserSession.h"
-#include "script/interpreter/UssdMenu.h"
-#include "script/interpreter/ZRSADOQuery.h"
 #include "script/services/UssdMenuItems.h"
 
 namespace zr::builtins {

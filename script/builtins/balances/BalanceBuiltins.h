@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "script/builtins/frame/BuiltinRow.h"
-#include "script/builtins/frame/CoreUserBalance.h"
+#include "script/builtins/shared/CoreUserBalance.h"
 
 namespace zr::builtins {
 

@@ -5,13 +5,9 @@
 #include "platform/settings/RegionalSettings.h"
 #include "script/builtins/balances/BalanceBuiltins.h"
 #include "script/builtins/balances/BalanceLists.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/DateClock.h"
 #include "script/builtins/frame/SessionQueries.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/Errors.h"
-#include "script/interpreter/RuntimeServices.h"
-#include "script/interpreter/TerminalUserSession.h"
-#include "script/interpreter/ZRSADOQuery.h"
 #include "script/services/RunService.h"
 
 namespace zr::builtins {

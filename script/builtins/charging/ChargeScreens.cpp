@@ -4,11 +4,9 @@
 
 #include <optional>
 
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/frame/TerminalScreens.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/TerminalUserSession.h"
-#include "script/interpreter/UssdMenu.h"
 #include "script/services/UssdMenuItems.h"
 
 namespace zr::builtins {

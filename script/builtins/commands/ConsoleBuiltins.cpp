@@ -7,9 +7,8 @@
 #include "platform/process/ConsoleCommands.h"
 #include "script/builtins/commands/CommandRows.h"
 #include "script/builtins/frame/ArgumentConversion.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/RuntimeServices.h"
 #include "script/runtime/protocol/JsonHelpers.h"
 #include "script/services/HostServices.h"
 

@@ -1,10 +1,9 @@
 // SOCKETCONNECTIONGETINFO: the information the layer keeps for one connection of the session's
 // WebSocket server, answered as a small JSON object with its values escaped.
 #include "script/builtins/commands/CommandRows.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/SessionQueries.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/JsonText.h"
 #include "script/services/SocketConnectionInfos.h"
 #include "script/services/WebSocketConnections.h"
 

@@ -3,15 +3,12 @@
 
 #include <atomic>
 
-#include "script/builtins/connections/ConnectionDefinitions.h"
-#include "script/builtins/connections/FdoErrors.h"
 #include "script/builtins/frame/AsciiCase.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/SessionQueries.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/RuntimeServices.h"
-#include "script/interpreter/SQLConnection.h"
-#include "script/interpreter/TerminalUserSession.h"
+#include "script/services/ConnectionDefinitions.h"
+#include "script/services/FdoErrors.h"
 
 namespace zr::builtins {
 

@@ -1,13 +1,12 @@
 // FDO_DATABASE: a named connection of the run, opened from a named array of parameter lines.
 #include "script/builtins/connections/ConnectionBuiltins.h"
-#include "script/builtins/connections/ConnectionDefinitions.h"
 #include "script/builtins/connections/FdoConnections.h"
-#include "script/builtins/connections/FdoErrors.h"
 #include "script/builtins/frame/ArrayStore.h"
 #include "script/builtins/frame/AsciiCase.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/SQLConnection.h"
+#include "script/services/ConnectionDefinitions.h"
+#include "script/services/FdoErrors.h"
 
 namespace zr::builtins {
 namespace {

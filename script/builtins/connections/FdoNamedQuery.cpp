@@ -5,12 +5,11 @@
 #include <QSqlRecord>
 
 #include "script/builtins/connections/FdoConnections.h"
-#include "script/builtins/connections/FdoErrors.h"
 #include "script/builtins/frame/ArrayStore.h"
 #include "script/builtins/frame/AsciiCase.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/ZRSADOQuery.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/services/EditorResultPages.h"
+#include "script/services/FdoErrors.h"
 
 namespace zr::builtins {
 

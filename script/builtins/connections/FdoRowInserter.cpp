@@ -6,8 +6,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include "script/builtins/connections/FdoErrors.h"
 #include "script/builtins/frame/TableColumns.h"
+#include "script/services/FdoErrors.h"
 
 namespace zr::builtins {
 namespace {

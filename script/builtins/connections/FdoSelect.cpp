@@ -4,13 +4,12 @@
 
 #include "script/builtins/connections/ConnectionBuiltins.h"
 #include "script/builtins/connections/FdoConnections.h"
-#include "script/builtins/connections/FdoErrors.h"
 #include "script/builtins/connections/FdoNamedQuery.h"
 #include "script/builtins/frame/AsciiCase.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/SqlFragment.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/SQLConnection.h"
+#include "script/services/FdoErrors.h"
 
 namespace zr::builtins {
 namespace {

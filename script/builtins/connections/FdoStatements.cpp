@@ -4,10 +4,10 @@
 
 #include "script/builtins/connections/ConnectionBuiltins.h"
 #include "script/builtins/connections/FdoConnections.h"
-#include "script/builtins/connections/FdoErrors.h"
 #include "script/builtins/connections/FdoRowInserter.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
-#include "script/interpreter/SQLConnection.h"
+#include "script/services/FdoErrors.h"
 
 namespace zr::builtins {
 namespace {

@@ -4,10 +4,8 @@
 
 #include "script/builtins/crm/CrmBuiltins.h"
 #include "script/builtins/crm/CrmShared.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/TerminalUserSession.h"
-#include "script/interpreter/ZRSADOQuery.h"
 
 namespace zr::builtins {
 namespace {

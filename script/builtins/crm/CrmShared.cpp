@@ -1,12 +1,10 @@
 // The CRM built-ins' shared pieces.
 #include "script/builtins/crm/CrmShared.h"
 
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/DatabaseRoad.h"
 #include "script/builtins/frame/TableColumns.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/TerminalUserSession.h"
-#include "script/interpreter/ZRSADOQuery.h"
 #include "script/services/ScriptServiceRequest.h"
 
 namespace zr::builtins {

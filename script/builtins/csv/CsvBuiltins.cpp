@@ -10,15 +10,10 @@
 #include "script/builtins/csv/CsvReader.h"
 #include "script/builtins/frame/ArgumentConversion.h"
 #include "script/builtins/frame/ArrayStore.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/BuiltinRow.h"
-#include "script/builtins/frame/CsvDownload.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/Errors.h"
-#include "script/interpreter/MenuCompanions.h"
-#include "script/interpreter/PlatformRole.h"
-#include "script/interpreter/RuntimeServices.h"
-#include "script/interpreter/ZRSADOQuery.h"
+#include "script/builtins/shared/CsvDownload.h"
 #include "script/services/PlatformAccount.h"
 
 namespace zr::builtins {

@@ -2,7 +2,7 @@
 // into a named CSV file object of the run, and one cell of such an object.
 #pragma once
 
-#include "script/builtins/frame/CsvDownload.h"
+#include "script/builtins/shared/CsvDownload.h"
 
 namespace zr::interp {
 class TBuiltinRegistry;

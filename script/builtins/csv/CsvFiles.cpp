@@ -5,7 +5,7 @@
 #include <QStringDecoder>
 
 #include "platform/codec/AnsiCodec.h"
-#include "script/interpreter/Errors.h"
+#include "script/builtins/frame/BuiltinCall.h"
 
 namespace zr::builtins {
 

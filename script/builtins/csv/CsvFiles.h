@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "script/builtins/frame/CsvDownload.h"
+#include "script/builtins/shared/CsvDownload.h"
 
 namespace zr::builtins {
 

@@ -5,10 +5,10 @@
 
 #include "core/records/DateIdentifiers.h"
 #include "script/builtins/dates/DateWork.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinRow.h"
 #include "script/builtins/frame/DateClock.h"
 #include "script/builtins/frame/IntegerText.h"
-#include "script/interpreter/Errors.h"
 
 namespace zr::builtins {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "core/records/DateIdentifiers.h"
 #include "platform/settings/RegionalSettings.h"
-#include "script/interpreter/Errors.h"
+#include "script/builtins/frame/BuiltinCall.h"
 
 namespace zr::builtins {
 namespace {

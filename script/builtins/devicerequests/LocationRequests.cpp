@@ -2,11 +2,10 @@
 // on consent one request item whose answer is returned untouched.
 #include "script/builtins/devicerequests/DeviceRequestWork.h"
 #include "script/builtins/frame/ArgumentConversion.h"
-#include "script/builtins/frame/ConsentSteps.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/frame/TerminalScreens.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/TerminalUserSession.h"
+#include "script/builtins/shared/ConsentSteps.h"
 
 namespace zr::builtins {
 namespace {

@@ -2,13 +2,11 @@
 // terminal, which makes the document; its answer is the result.
 #include "script/builtins/devicerequests/DeviceRequestWork.h"
 #include "script/builtins/frame/AsciiCase.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
-#include "script/builtins/frame/MenuStore.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/frame/TerminalScreens.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/TerminalUserSession.h"
-#include "script/interpreter/UssdMenu.h"
+#include "script/builtins/shared/MenuStore.h"
 
 namespace zr::builtins {
 namespace {

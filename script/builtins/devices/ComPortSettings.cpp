@@ -4,7 +4,7 @@
 #include <QStringList>
 
 #include "script/builtins/frame/AsciiCase.h"
-#include "script/interpreter/Errors.h"
+#include "script/builtins/frame/BuiltinCall.h"
 
 namespace zr::builtins {
 namespace {

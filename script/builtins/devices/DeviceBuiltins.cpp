@@ -2,10 +2,8 @@
 #include "script/builtins/devices/DeviceBuiltins.h"
 
 #include "script/builtins/devices/DeviceRows.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/CaughtException.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/CompilerHost.h"
-#include "script/interpreter/RuntimeServices.h"
 
 namespace zr::builtins {
 

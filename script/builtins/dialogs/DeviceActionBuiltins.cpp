@@ -2,11 +2,10 @@
 // confirmation screen naming who asks, then on consent one action item with a short wait.
 #include "script/builtins/dialogs/DeviceActionBuiltins.h"
 
-#include "script/builtins/frame/ConsentSteps.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/frame/TerminalScreens.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/TerminalUserSession.h"
+#include "script/builtins/shared/ConsentSteps.h"
 
 namespace zr::builtins {
 namespace {

@@ -6,13 +6,10 @@
 
 #include "platform/settings/PrivateFiles.h"
 #include "platform/settings/Settings.h"
-#include "script/builtins/frame/ConsentSteps.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/frame/TerminalScreens.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/TerminalUserSession.h"
-#include "script/interpreter/UssdMenu.h"
-#include "script/interpreter/ZRSADOQuery.h"
+#include "script/builtins/shared/ConsentSteps.h"
 
 namespace zr::builtins {
 namespace {

@@ -3,14 +3,10 @@
 #include "script/builtins/dialogs/InstallAppBuiltin.h"
 
 #include "script/builtins/frame/ArgumentConversion.h"
-#include "script/builtins/frame/ConsentSteps.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/frame/TerminalScreens.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/Errors.h"
-#include "script/interpreter/RuntimeServices.h"
-#include "script/interpreter/TerminalUserSession.h"
-#include "script/interpreter/ZRSADOQuery.h"
+#include "script/builtins/shared/ConsentSteps.h"
 #include "script/services/RunService.h"
 
 namespace zr::builtins {

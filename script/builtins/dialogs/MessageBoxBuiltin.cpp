@@ -2,13 +2,9 @@
 // a screen of the header, the body, the choices and the go-back item and waits for the answer.
 #include "script/builtins/dialogs/MessageBoxBuiltin.h"
 
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/frame/TerminalScreens.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/CompilerHost.h"
-#include "script/interpreter/TerminalUserSession.h"
-#include "script/interpreter/UserInputDialog.h"
-#include "script/interpreter/UssdMenu.h"
 #include "script/services/UssdMenuItems.h"
 
 namespace zr::builtins {

@@ -4,10 +4,9 @@
 #include "platform/codec/AnsiCodec.h"
 #include "platform/crypto/Digest.h"
 #include "script/builtins/encoding/EncodingWork.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/BuiltinRow.h"
-#include "script/interpreter/Errors.h"
-#include "script/interpreter/RuntimeServices.h"
 #include "script/services/EncodingServices.h"
 
 namespace zr::builtins {

@@ -4,7 +4,7 @@
 #include <QByteArray>
 
 #include "platform/codec/AnsiCodec.h"
-#include "script/interpreter/Errors.h"
+#include "script/builtins/frame/BuiltinCall.h"
 
 namespace zr::builtins {
 namespace {

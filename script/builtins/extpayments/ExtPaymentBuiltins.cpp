@@ -5,11 +5,10 @@
 #include "script/builtins/extpayments/MobileMoney.h"
 #include "script/builtins/extpayments/PaymentReplies.h"
 #include "script/builtins/frame/ArgumentConversion.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/CaughtException.h"
 #include "script/builtins/frame/SessionQueries.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/TerminalUserSession.h"
 #include "script/services/AccountServices.h"
 
 namespace zr::builtins {

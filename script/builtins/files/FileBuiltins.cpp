@@ -11,12 +11,11 @@
 #include "script/builtins/files/TextFileBuiltins.h"
 #include "script/builtins/frame/ArgumentConversion.h"
 #include "script/builtins/frame/ArrayStore.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/BuiltinRow.h"
 #include "script/builtins/frame/CaughtException.h"
 #include "script/builtins/frame/HostGuards.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/PlatformRole.h"
 #include "script/services/HostServices.h"
 
 namespace zr::builtins {

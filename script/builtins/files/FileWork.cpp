@@ -7,7 +7,7 @@
 #include <QFileInfo>
 
 #include "platform/zip/Zip.h"
-#include "script/interpreter/Errors.h"
+#include "script/builtins/frame/BuiltinCall.h"
 
 namespace zr::builtins {
 namespace {

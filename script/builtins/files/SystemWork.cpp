@@ -9,9 +9,8 @@
 #include "core/windows/logic/DialogProvider.h"
 #include "platform/settings/ScriptFolders.h"
 #include "platform/shell/Shell.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/HostGuards.h"
-#include "script/interpreter/Errors.h"
-#include "script/interpreter/JsonText.h"
 
 namespace zr::builtins {
 namespace {

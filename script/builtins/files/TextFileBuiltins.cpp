@@ -8,11 +8,11 @@
 #include "script/builtins/files/TextFile.h"
 #include "script/builtins/frame/ArgumentConversion.h"
 #include "script/builtins/frame/ArrayStore.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/CaughtException.h"
 #include "script/builtins/frame/HostGuards.h"
 #include "script/builtins/frame/ScriptFiles.h"
-#include "script/interpreter/Compiler.h"
 #include "script/services/EditorResultPages.h"
 #include "script/services/HostServices.h"
 

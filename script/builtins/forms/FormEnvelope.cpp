@@ -1,11 +1,8 @@
 // The form envelope: session kind, shared items, image check and the hand-over to the input wait.
 #include "script/builtins/forms/FormEnvelope.h"
 
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/SessionQueries.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/TerminalUserSession.h"
-#include "script/interpreter/UssdMenu.h"
-#include "script/interpreter/ZRSADOQuery.h"
 #include "script/runtime/protocol/JsonHelpers.h"
 #include "script/services/TextProtocol.h"
 #include "script/services/UssdMenuItems.h"

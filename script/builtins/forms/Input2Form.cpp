@@ -5,14 +5,9 @@
 #include "script/builtins/forms/FormWorks.h"
 #include "script/builtins/forms/NamedFields.h"
 #include "script/builtins/frame/ArgumentConversion.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/frame/TerminalScreens.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/ListText.h"
-#include "script/interpreter/MenuCompanions.h"
-#include "script/interpreter/RuntimeServices.h"
-#include "script/interpreter/UssdMenu.h"
-#include "script/interpreter/ZRSADOQuery.h"
 #include "script/services/RunService.h"
 
 namespace zr::builtins {

@@ -4,10 +4,8 @@
 #include "script/builtins/forms/FormEnvelope.h"
 #include "script/builtins/forms/FormWorks.h"
 #include "script/builtins/frame/ArgumentConversion.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/TerminalScreens.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/ListText.h"
-#include "script/interpreter/UssdMenu.h"
 
 namespace zr::builtins {
 namespace {

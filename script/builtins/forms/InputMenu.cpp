@@ -4,13 +4,11 @@
 #include "script/builtins/forms/FormEnvelope.h"
 #include "script/builtins/forms/FormWorks.h"
 #include "script/builtins/frame/ArgumentConversion.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/IntegerText.h"
-#include "script/builtins/frame/MenuStore.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/frame/TerminalScreens.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/ListText.h"
-#include "script/interpreter/UssdMenu.h"
+#include "script/builtins/shared/MenuStore.h"
 #include "script/services/UssdMenuItems.h"
 
 namespace zr::builtins {

@@ -6,9 +6,7 @@
 
 #include "script/builtins/forms/FormWorks.h"
 #include "script/builtins/frame/AsciiCase.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/GuidId.h"
-#include "script/interpreter/MenuCompanions.h"
+#include "script/builtins/frame/BuiltinCall.h"
 
 namespace zr::builtins {
 

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "platform/settings/RegionalSettings.h"
-#include "script/interpreter/Errors.h"
+#include "script/builtins/frame/BuiltinCall.h"
 
 namespace zr::builtins {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "script/interpreter/Compiler.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/services/StoreName.h"
 
 namespace zr::builtins {

@@ -1,9 +1,7 @@
 // Lending and handing back through the layer, whose own lock guards the pool.
 #include "script/builtins/frame/BorrowedServiceObject.h"
 
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/Errors.h"
-#include "script/interpreter/RuntimeServices.h"
+#include "script/builtins/frame/BuiltinCall.h"
 
 namespace zr::builtins {
 

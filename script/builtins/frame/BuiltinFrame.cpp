@@ -1,12 +1,9 @@
 // The executor frame: entry, dispatch, outer handlers and the shared end that every call leaves by.
 #include "script/builtins/frame/BuiltinFrame.h"
 
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/CaughtException.h"
 #include "script/builtins/frame/RegisteredFunction.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/DispatchRegistry.h"
-#include "script/interpreter/MonitorView.h"
-#include "script/interpreter/RuntimeServices.h"
 #include "script/services/InterpreterLife.h"
 
 namespace zr::builtins {

@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinRow.h"
-#include "script/interpreter/BuiltinExecutor.h"
 
 namespace zr::interp {
 class TBuiltinRegistry;

@@ -1,7 +1,7 @@
 // Result writing the array, grid and JSON families share.
 #include "script/builtins/frame/BuiltinResults.h"
 
-#include "script/interpreter/Errors.h"
+#include "script/builtins/frame/BuiltinCall.h"
 
 namespace zr::builtins {
 

@@ -1,11 +1,9 @@
 // Runs one row: the shared checks, the work, and the exception form the row names.
 #include "script/builtins/frame/BuiltinRow.h"
 
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinFrame.h"
 #include "script/builtins/frame/CaughtException.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/DispatchRegistry.h"
-#include "script/interpreter/RuntimeServices.h"
 
 namespace zr::builtins {
 

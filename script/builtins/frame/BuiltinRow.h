@@ -1,71 +1,14 @@
-// One built-in as a table row (names, checks, exception form, work) and the call a row's work sees.
+// One built-in as a table row: names, checks, exception form and work.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
-#include <memory>
 #include <vector>
 
-#include "script/interpreter/CodeModel.h"
-#include "script/interpreter/PureBuiltin.h"
-#include "script/interpreter/ResultRecord.h"
-#include "script/interpreter/UssdMenu.h"
-#include "script/services/InterpreterLife.h"
-
-namespace zr::interp {
-class TiCompiler;
-class TBuiltinRegistry;
-class IRuntimeLayer;
-class IServiceObject;
-}  // namespace zr::interp
+#include "script/builtins/frame/BuiltinCall.h"
 
 namespace zr::builtins {
-
-using interp::TAllResultTypeExtended;
-using interp::TiCompiler;
-using interp::TiExpressionRecord;
-
-// The values one call shares with work it hands to other threads; those keep a reference, so
-// the frame lives until the last of them has run. The interpreter is not kept alive by it.
-struct TBuiltinFrame {
-  TBuiltinFrame();
-  // Hands back to Layer the service objects a sub-run still holds.
-  ~TBuiltinFrame();
-  TBuiltinFrame(const TBuiltinFrame&) = delete;
-  TBuiltinFrame& operator=(const TBuiltinFrame&) = delete;
-
-  TInterpreterRef Interpreter;
-  QStringList Texts;
-
-  // A sub-run (sub-script or registered function): what the call prepares for its child run.
-  interp::IRuntimeLayer* Layer = nullptr;
-  interp::IServiceObject* ServerObjectLightSub = nullptr;
-  interp::IServiceObject* ServerObjectLightInput = nullptr;
-  std::unique_ptr<interp::TiCodeSource> CodeVariablesSub;
-  // The child; for a threaded run, the snapshot of the caller's settings its worker reads.
-  std::unique_ptr<TiCompiler> iCompilerSub;
-  QString StaticText;
-  QString ValueStr;
-  QString ValueStr1;
-  int Level = 0;
-  int IndexDB = -1;
-};
-
-// What a row's work sees of one call.
-struct TBuiltinCall {
-  TiCompiler& Compiler;
-  const QString& Name;
-  std::vector<TiExpressionRecord>& Args;
-  TAllResultTypeExtended& Result;
-  std::shared_ptr<TBuiltinFrame> Frame;
-  TAllResultTypeExtended Scratch;               // sub-results; reset by the shared end
-  std::unique_ptr<interp::TUssdMenu> TempMenu;  // cleared and freed by the shared end
-
-  // The value text of argument Index (0 = the first).
-  const QString& Text(int Index) const { return Args[std::size_t(Index)].ElementValeur; }
-  int Count() const { return int(Args.size()); }
-};
 
 enum class TCountRule { None, Exactly, AtLeast };
 

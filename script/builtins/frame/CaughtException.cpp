@@ -3,7 +3,7 @@
 
 #include <exception>
 
-#include "script/interpreter/Errors.h"
+#include "script/builtins/frame/BuiltinCall.h"
 
 namespace zr::builtins {
 

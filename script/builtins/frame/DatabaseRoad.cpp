@@ -1,7 +1,7 @@
 // The run flags that choose a data built-in's road.
 #include "script/builtins/frame/DatabaseRoad.h"
 
-#include "script/interpreter/Compiler.h"
+#include "script/builtins/frame/BuiltinCall.h"
 
 namespace zr::builtins {
 

@@ -3,7 +3,7 @@
 
 #include <mutex>
 
-#include "script/interpreter/Compiler.h"
+#include "script/builtins/frame/BuiltinCall.h"
 
 namespace zr::builtins {
 namespace {

@@ -2,9 +2,7 @@
 #include "script/builtins/frame/HostGuards.h"
 
 #include "platform/settings/ScriptFolders.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/Errors.h"
-#include "script/interpreter/RuntimeServices.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/services/HostServices.h"
 
 namespace zr::builtins {

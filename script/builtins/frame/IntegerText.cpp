@@ -2,7 +2,7 @@
 #include "script/builtins/frame/IntegerText.h"
 
 #include "script/builtins/frame/ArgumentConversion.h"
-#include "script/interpreter/Errors.h"
+#include "script/builtins/frame/BuiltinCall.h"
 
 namespace zr::builtins {
 namespace {

@@ -5,13 +5,10 @@
 #include <memory>
 
 #include "platform/settings/Settings.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/CaughtException.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/frame/SubroutineReply.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/Errors.h"
-#include "script/interpreter/RuntimeServices.h"
-#include "script/interpreter/ZRSADOQuery.h"
 #include "script/runtime/protocol/JsonHelpers.h"
 #include "script/services/PlatformAccount.h"
 #include "script/services/RunService.h"

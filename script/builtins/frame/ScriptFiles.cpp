@@ -6,7 +6,7 @@
 #include <QSaveFile>
 
 #include "platform/settings/ScriptFolders.h"
-#include "script/interpreter/Errors.h"
+#include "script/builtins/frame/BuiltinCall.h"
 
 namespace zr::builtins {
 

@@ -1,10 +1,7 @@
 // The run's session and general-purpose query, reached through its service object.
 #include "script/builtins/frame/SessionQueries.h"
 
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/Errors.h"
-#include "script/interpreter/RuntimeServices.h"
-#include "script/interpreter/ZRSADOQuery.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/services/RunService.h"
 
 namespace zr::builtins {

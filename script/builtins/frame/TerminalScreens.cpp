@@ -5,13 +5,8 @@
 #include <memory>
 
 #include "platform/settings/Settings.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/SessionQueries.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/ListText.h"
-#include "script/interpreter/RuntimeServices.h"
-#include "script/interpreter/TerminalUserSession.h"
-#include "script/interpreter/UssdMenu.h"
-#include "script/interpreter/ZRSADOQuery.h"
 #include "script/services/TextProtocol.h"
 #include "script/services/UssdMenuItems.h"
 

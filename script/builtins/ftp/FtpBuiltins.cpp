@@ -4,11 +4,11 @@
 #include "script/builtins/ftp/FtpBuiltins.h"
 
 #include "platform/http/FtpUpload.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/CaughtException.h"
 #include "script/builtins/frame/IntegerText.h"
 #include "script/builtins/frame/ScriptFiles.h"
-#include "script/interpreter/Errors.h"
 
 namespace zr::builtins {
 namespace {

@@ -6,11 +6,10 @@
 
 #include "script/builtins/frame/ArrayStore.h"
 #include "script/builtins/frame/AsciiCase.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
-#include "script/builtins/frame/ConsentSteps.h"
 #include "script/builtins/grids/GridText.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/MenuCompanions.h"
+#include "script/builtins/shared/ConsentSteps.h"
 
 namespace zr::builtins {
 namespace {

@@ -1,7 +1,7 @@
 // Grid texts joined member by member; only the column model leaves out empty fields.
 #include "script/builtins/grids/GridText.h"
 
-#include "script/interpreter/MenuCompanions.h"
+#include "script/builtins/frame/BuiltinCall.h"
 
 namespace zr::builtins {
 namespace {

@@ -1,12 +1,12 @@
 // HTTP_REQUEST with any verb, the GET built-ins (raw or wrapped) and DOWNLOADFILE.
 #include "platform/codec/AnsiCodec.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/HostGuards.h"
 #include "script/builtins/frame/ScriptFiles.h"
 #include "script/builtins/http/HttpReports.h"
 #include "script/builtins/http/HttpSetup.h"
 #include "script/builtins/http/HttpWork.h"
-#include "script/interpreter/Errors.h"
 
 namespace zr::builtins {
 namespace {

@@ -5,12 +5,12 @@
 #include "platform/codec/AnsiCodec.h"
 #include "script/builtins/frame/ArgumentConversion.h"
 #include "script/builtins/frame/ArrayStore.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/ScriptFiles.h"
 #include "script/builtins/http/HttpReports.h"
 #include "script/builtins/http/HttpSetup.h"
 #include "script/builtins/http/HttpWork.h"
-#include "script/interpreter/Errors.h"
 #include "script/services/NetServices.h"
 
 namespace zr::builtins {

@@ -6,12 +6,11 @@
 #include "script/builtins/frame/ArgumentConversion.h"
 #include "script/builtins/frame/ArrayEditorView.h"
 #include "script/builtins/frame/ArrayStore.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/BuiltinRow.h"
 #include "script/builtins/frame/CaughtException.h"
 #include "script/builtins/json/JsonItemBuild.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/Errors.h"
 #include "script/runtime/protocol/JsonHelpers.h"
 
 namespace zr::builtins {

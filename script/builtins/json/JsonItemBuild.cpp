@@ -3,8 +3,8 @@
 #include "script/builtins/json/JsonItemBuild.h"
 
 #include "script/builtins/frame/ArrayStore.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
-#include "script/interpreter/Compiler.h"
 #include "script/runtime/protocol/JsonHelpers.h"
 #include "script/services/EditorResultPages.h"
 #include "script/services/StoreName.h"

@@ -2,13 +2,10 @@
 // the terminal and search sessions.
 #include "script/builtins/links/LinkBuiltins.h"
 
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/frame/TerminalScreens.h"
 #include "script/builtins/links/SearchSessionOptions.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/TerminalUserSession.h"
-#include "script/interpreter/UssdMenu.h"
-#include "script/interpreter/ZRSADOQuery.h"
 #include "script/services/UssdMenuItems.h"
 
 namespace zr::builtins {

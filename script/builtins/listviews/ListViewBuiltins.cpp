@@ -1,12 +1,11 @@
 // The list views' rows and their one body: the checks in order, the view, then the road.
 #include "script/builtins/listviews/ListViewBuiltins.h"
 
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/DatabaseRoad.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/listviews/ListViewRequest.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/TerminalUserSession.h"
 
 namespace zr::builtins {
 namespace {

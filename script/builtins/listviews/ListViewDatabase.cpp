@@ -6,16 +6,12 @@
 #include "script/builtins/frame/ArrayStore.h"
 #include "script/builtins/frame/AsciiCase.h"
 #include "script/builtins/frame/BorrowedServiceObject.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/CaughtException.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/frame/SqlFragment.h"
 #include "script/builtins/frame/TableColumns.h"
 #include "script/builtins/listviews/ListViewRequest.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/Errors.h"
-#include "script/interpreter/RuntimeServices.h"
-#include "script/interpreter/TerminalUserSession.h"
-#include "script/interpreter/ZRSADOQuery.h"
 
 namespace zr::builtins {
 namespace {

@@ -1,9 +1,8 @@
 // The service road of the list views: the platform builds the statement from the view's parts.
 #include "script/builtins/frame/AsciiCase.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/QueryResultTab.h"
 #include "script/builtins/listviews/ListViewRequest.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/Errors.h"
 #include "script/services/EditorResultPages.h"
 #include "script/services/ScriptServiceRequest.h"
 

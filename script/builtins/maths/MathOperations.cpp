@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "script/builtins/frame/ArgumentConversion.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/IntegerText.h"
-#include "script/interpreter/Errors.h"
 
 namespace zr::builtins {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <QSet>
 
-#include "script/interpreter/ListText.h"
+#include "script/builtins/frame/BuiltinCall.h"
 
 namespace zr::builtins {
 

@@ -3,13 +3,10 @@
 #include "script/builtins/menus/MenuLookups.h"
 
 #include "platform/json/JsonWriter.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/menus/MenuIdList.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/ListText.h"
-#include "script/interpreter/TerminalUserSession.h"
-#include "script/interpreter/ZRSADOQuery.h"
 
 namespace zr::builtins {
 namespace {

@@ -2,11 +2,9 @@
 // receiver, checks the owner's balance and makes the final transfer.
 #include "script/builtins/messaging/CreditTransfer.h"
 
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/CaughtException.h"
 #include "script/builtins/frame/SessionQueries.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/TerminalUserSession.h"
-#include "script/interpreter/ZRSADOQuery.h"
 #include "script/services/AccountServices.h"
 #include "script/services/ScriptServiceRequest.h"
 

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "script/interpreter/ResultRecord.h"
+#include "script/builtins/frame/BuiltinCall.h"
 
 namespace zr::interp {
 class TiCompiler;

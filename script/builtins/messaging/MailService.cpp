@@ -1,8 +1,7 @@
 // The runtime's sender stands in for service objects that bring none of their own.
 #include "script/builtins/messaging/MailService.h"
 
-#include "script/interpreter/Errors.h"
-#include "script/interpreter/RuntimeServices.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/runtime/service/answers/MailAnswer.h"
 
 namespace zr::builtins {

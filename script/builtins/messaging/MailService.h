@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "script/interpreter/ResultRecord.h"
+#include "script/builtins/frame/BuiltinCall.h"
 
 namespace zr::interp {
 class IServiceObject;

@@ -5,14 +5,12 @@
 #include <QSqlQuery>
 
 #include "script/builtins/frame/ArrayStore.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/CaughtException.h"
 #include "script/builtins/frame/DatabaseRoad.h"
 #include "script/builtins/mysql/MysqlBuiltins.h"
 #include "script/builtins/mysql/MysqlRoads.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/Errors.h"
-#include "script/interpreter/ZRSADOQuery.h"
 
 namespace zr::builtins {
 namespace {

@@ -4,6 +4,7 @@
 #include "core/windows/logic/DialogProvider.h"
 #include "platform/settings/Settings.h"
 #include "script/builtins/frame/AsciiCase.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/CaughtException.h"
 #include "script/builtins/frame/DatabaseRoad.h"
@@ -11,9 +12,6 @@
 #include "script/builtins/frame/SqlFragment.h"
 #include "script/builtins/mysql/MysqlBuiltins.h"
 #include "script/builtins/mysql/MysqlRoads.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/RuntimeServices.h"
-#include "script/interpreter/ZRSADOQuery.h"
 #include "script/services/EditorResultPages.h"
 
 namespace zr::builtins {

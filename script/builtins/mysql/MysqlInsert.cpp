@@ -1,5 +1,6 @@
 // MYSQL_INSERT: one row of the platform's own account from name and value lists; names must be
 // the table's real columns and values are bound. A ledger row is sealed after its insert.
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/CaughtException.h"
 #include "script/builtins/frame/DatabaseRoad.h"
@@ -7,10 +8,6 @@
 #include "script/builtins/frame/TableColumns.h"
 #include "script/builtins/mysql/MysqlBuiltins.h"
 #include "script/builtins/mysql/MysqlRoads.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/Errors.h"
-#include "script/interpreter/RuntimeServices.h"
-#include "script/interpreter/ZRSADOQuery.h"
 #include "script/services/AccountServices.h"
 
 namespace zr::builtins {

@@ -1,11 +1,8 @@
 // The shared pieces of the statement built-ins.
 #include "script/builtins/mysql/MysqlRoads.h"
 
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/SessionQueries.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/Errors.h"
-#include "script/interpreter/RuntimeServices.h"
-#include "script/interpreter/TerminalUserSession.h"
 #include "script/services/RunService.h"
 #include "script/services/ScriptServiceRequest.h"
 

@@ -4,8 +4,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include "script/interpreter/Errors.h"
-#include "script/interpreter/ZRSADOQuery.h"
+#include "script/builtins/frame/BuiltinCall.h"
 
 namespace zr::builtins {
 

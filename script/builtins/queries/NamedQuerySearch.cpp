@@ -6,8 +6,8 @@
 #include <QSqlQuery>
 
 #include "script/builtins/frame/AsciiCase.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
-#include "script/interpreter/Compiler.h"
 #include "script/services/EditorResultPages.h"
 
 namespace zr::builtins {

@@ -1,4 +1,5 @@
 // QUERY_FIELDSCOUNT and QUERY_RECORDSCOUNT: a named query's sizes, "-1" when it cannot be read.
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/CaughtException.h"
 #include "script/builtins/queries/EditorQueryGrid.h"
@@ -6,7 +7,6 @@
 #include "script/builtins/queries/NamedQuerySearch.h"
 #include "script/builtins/queries/QueryBuiltins.h"
 #include "script/builtins/queries/QueryRow.h"
-#include "script/interpreter/ZRSADOQuery.h"
 
 namespace zr::builtins {
 namespace {

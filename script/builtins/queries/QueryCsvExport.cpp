@@ -1,14 +1,11 @@
 // QUERY_TO_CSVFILE: every record of a database query written as a CSV file for download, or, for
 // the platform account, into the script folders.
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
-#include "script/builtins/frame/CsvDownload.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/queries/NamedQuerySearch.h"
 #include "script/builtins/queries/QueryBuiltins.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/Errors.h"
-#include "script/interpreter/TerminalUserSession.h"
-#include "script/interpreter/ZRSADOQuery.h"
+#include "script/builtins/shared/CsvDownload.h"
 
 namespace zr::builtins {
 namespace {

@@ -2,6 +2,7 @@
 // QUERY_FIELDNAME: a named query's values and column names, from the second database store, the
 // editor's grid or the interpreter's database query.
 #include "script/builtins/frame/AsciiCase.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/CaughtException.h"
 #include "script/builtins/frame/IntegerText.h"
@@ -10,8 +11,6 @@
 #include "script/builtins/queries/NamedQuerySearch.h"
 #include "script/builtins/queries/QueryBuiltins.h"
 #include "script/builtins/queries/QueryRow.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/ZRSADOQuery.h"
 
 namespace zr::builtins {
 namespace {

@@ -1,5 +1,6 @@
 // QUERY_NEXT, QUERY_PRIOR, QUERY_FIRST, QUERY_LAST and QUERY_CLOSE: a named query's current
 // record and its end of use (the entry stays under its name).
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/CaughtException.h"
 #include "script/builtins/queries/EditorQueryGrid.h"
@@ -7,7 +8,6 @@
 #include "script/builtins/queries/NamedQuerySearch.h"
 #include "script/builtins/queries/QueryBuiltins.h"
 #include "script/builtins/queries/QueryRow.h"
-#include "script/interpreter/ZRSADOQuery.h"
 
 namespace zr::builtins {
 namespace {

@@ -1,7 +1,7 @@
 // Memo writes that wait for the main thread and check the run still lives.
 #include "script/builtins/runtime/MemoQueue.h"
 
-#include "script/interpreter/Compiler.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/services/MemoWrite.h"
 
 namespace zr::builtins {

@@ -2,16 +2,12 @@
 #include "script/builtins/runtime/RuntimeBuiltins.h"
 
 #include "script/builtins/frame/ArgumentConversion.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/BuiltinRow.h"
 #include "script/builtins/frame/CaughtException.h"
 #include "script/builtins/frame/HostGuards.h"
 #include "script/builtins/runtime/MemoQueue.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/CompilerHost.h"
-#include "script/interpreter/Errors.h"
-#include "script/interpreter/PlatformRole.h"
-#include "script/interpreter/RuntimeServices.h"
 #include "script/services/HostServices.h"
 #include "script/services/RunService.h"
 

@@ -3,15 +3,12 @@
 #include <QStringList>
 #include <memory>
 
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/frame/TerminalScreens.h"
 #include "script/builtins/scriptservice/ScriptServiceBuiltins.h"
 #include "script/builtins/scriptservice/ScriptServiceRoad.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/TerminalUserSession.h"
-#include "script/interpreter/UssdMenu.h"
-#include "script/interpreter/ZRSADOQuery.h"
 #include "script/services/UssdMenuItems.h"
 
 namespace zr::builtins {

@@ -2,12 +2,11 @@
 // reference data, from its tables in production or from its script services.
 #include <QStringList>
 
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/scriptservice/ScriptServiceBuiltins.h"
 #include "script/builtins/scriptservice/ScriptServiceRoad.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/ZRSADOQuery.h"
 
 namespace zr::builtins {
 namespace {

@@ -1,8 +1,7 @@
 // The family's shared service post and query access.
 #include "script/builtins/scriptservice/ScriptServiceRoad.h"
 
-#include "script/interpreter/Errors.h"
-#include "script/interpreter/RuntimeServices.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/services/RunService.h"
 #include "script/services/ScriptServiceRequest.h"
 

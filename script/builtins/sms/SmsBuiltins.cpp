@@ -2,12 +2,10 @@
 #include "script/builtins/sms/SmsBuiltins.h"
 
 #include "platform/codec/AnsiCodec.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/IntegerText.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/sms/SmsRequests.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/RuntimeServices.h"
-#include "script/interpreter/TerminalUserSession.h"
 #include "script/services/AccountServices.h"
 
 namespace zr::builtins {

@@ -1,10 +1,9 @@
 // The SMS family's request texts, posts and option look-ups.
 #include "script/builtins/sms/SmsRequests.h"
 
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/IntegerText.h"
 #include "script/builtins/frame/SessionQueries.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/TerminalUserSession.h"
 #include "script/services/ScriptServiceRequest.h"
 
 namespace zr::builtins {

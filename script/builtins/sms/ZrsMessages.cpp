@@ -1,12 +1,11 @@
 // SENDZRS and SENDZRSROOT (billed in-platform messages) and SENDZRSP2P and SENDZRSP2P2
 // (messenger rows for the head office's scripts).
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/IntegerText.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/sms/SmsBuiltins.h"
 #include "script/builtins/sms/SmsRequests.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/TerminalUserSession.h"
 #include "script/services/AccountServices.h"
 
 namespace zr::builtins {

@@ -3,15 +3,12 @@
 #include "script/builtins/social/SocialBuiltins.h"
 
 #include "script/builtins/frame/ArgumentConversion.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/BuiltinRow.h"
-#include "script/builtins/frame/MenuStore.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/frame/TerminalScreens.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/RuntimeServices.h"
-#include "script/interpreter/UssdMenu.h"
-#include "script/interpreter/ZRSADOQuery.h"
+#include "script/builtins/shared/MenuStore.h"
 #include "script/runtime/protocol/JsonHelpers.h"
 #include "script/services/AccountServices.h"
 

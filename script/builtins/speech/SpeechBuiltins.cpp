@@ -4,9 +4,9 @@
 
 #include "platform/speech/Speech.h"
 #include "script/builtins/frame/ArgumentConversion.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/HostGuards.h"
-#include "script/interpreter/Errors.h"
 #include "script/runtime/service/host/ThreadedTTS.h"
 
 namespace zr::builtins {

@@ -6,16 +6,15 @@
 #include <optional>
 
 #include "script/builtins/frame/ArgumentConversion.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/CaughtException.h"
-#include "script/builtins/frame/CreditTransferDirect.h"
 #include "script/builtins/frame/DatabaseRoad.h"
-#include "script/builtins/frame/MoneyTransaction.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/frame/TerminalScreens.h"
+#include "script/builtins/shared/CreditTransferDirect.h"
+#include "script/builtins/shared/MoneyTransaction.h"
 #include "script/builtins/sponsoring/SponsorRows.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/TerminalUserSession.h"
 #include "script/services/PlatformAccount.h"
 
 namespace zr::builtins {

@@ -6,14 +6,13 @@
 
 #include "platform/codec/AnsiCodec.h"
 #include "script/builtins/frame/ArgumentConversion.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/CaughtException.h"
 #include "script/builtins/frame/RegisteredFunction.h"
 #include "script/builtins/frame/ScriptFiles.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/subscripts/SubRun.h"
 #include "script/builtins/subscripts/SubRunWorkers.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/RuntimeServices.h"
 #include "script/services/RunService.h"
 
 namespace zr::builtins {

@@ -1,13 +1,12 @@
 // The synchronous registered-function call: the road's code, then the child on this thread.
 #include "script/builtins/subscripts/ExternalFunction.h"
 
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/CaughtException.h"
 #include "script/builtins/frame/RegisteredFunction.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/subscripts/RegisteredCode.h"
 #include "script/builtins/subscripts/SubRun.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/RuntimeServices.h"
 #include "script/services/RunService.h"
 
 namespace zr::builtins {

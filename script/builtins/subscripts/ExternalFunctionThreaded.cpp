@@ -2,6 +2,7 @@
 // the caller's thread; a worker runs the child.
 #include <QThread>
 
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/CaughtException.h"
 #include "script/builtins/frame/RegisteredFunction.h"
 #include "script/builtins/subscripts/ExecuteScript.h"
@@ -9,7 +10,6 @@
 #include "script/builtins/subscripts/RegisteredCode.h"
 #include "script/builtins/subscripts/SubRun.h"
 #include "script/builtins/subscripts/SubRunWorkers.h"
-#include "script/interpreter/Compiler.h"
 
 namespace zr::builtins {
 namespace {

@@ -7,13 +7,11 @@
 #include <QSaveFile>
 
 #include "platform/settings/Settings.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/CaughtException.h"
 #include "script/builtins/frame/RegisteredFunction.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/frame/SubroutineReply.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/RuntimeServices.h"
-#include "script/interpreter/ZRSADOQuery.h"
 #include "script/services/AccessPointScripts.h"
 #include "script/services/ScriptServiceRequest.h"
 

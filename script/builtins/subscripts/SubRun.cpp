@@ -1,12 +1,8 @@
 // The sub-run steps shared by the four built-ins and their workers.
 #include "script/builtins/subscripts/SubRun.h"
 
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/SessionQueries.h"
-#include "script/interpreter/CodeModel.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/Errors.h"
-#include "script/interpreter/RuntimeServices.h"
-#include "script/interpreter/ZRSADOQuery.h"
 #include "script/services/RunService.h"
 
 namespace zr::builtins {

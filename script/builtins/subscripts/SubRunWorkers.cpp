@@ -12,12 +12,9 @@
 #include <mutex>
 #include <set>
 
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/CaughtException.h"
 #include "script/builtins/subscripts/SubRun.h"
-#include "script/interpreter/CodeModel.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/MonitorView.h"
-#include "script/interpreter/RuntimeServices.h"
 #include "script/services/SubRunStop.h"
 
 namespace zr::builtins {

@@ -1,12 +1,10 @@
 // SALE_ and BILL_RECEIPT_EXTRA_UPDATE: production only; the row's owner and state checked, then
 // the text stored as a bound value (exactly as given).
 #include "script/builtins/frame/ArgumentConversion.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/tablerows/TableRowBuiltins.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/TerminalUserSession.h"
-#include "script/interpreter/ZRSADOQuery.h"
 
 namespace zr::builtins {
 namespace {

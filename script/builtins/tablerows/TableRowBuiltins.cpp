@@ -2,13 +2,11 @@
 // service's answer turned into the family's status texts.
 #include "script/builtins/tablerows/TableRowBuiltins.h"
 
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/CaughtException.h"
 #include "script/builtins/frame/IntegerText.h"
 #include "script/builtins/frame/SessionQueries.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/TerminalUserSession.h"
-#include "script/interpreter/ZRSADOQuery.h"
 #include "script/services/AccountServices.h"
 
 namespace zr::builtins {

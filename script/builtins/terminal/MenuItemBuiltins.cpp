@@ -3,11 +3,10 @@
 #include "script/builtins/terminal/MenuItemBuiltins.h"
 
 #include "script/builtins/frame/AsciiCase.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
-#include "script/builtins/frame/MenuStore.h"
 #include "script/builtins/frame/SessionQueries.h"
-#include "script/interpreter/TerminalUserSession.h"
-#include "script/interpreter/UssdMenu.h"
+#include "script/builtins/shared/MenuStore.h"
 #include "script/services/StoreName.h"
 
 namespace zr::builtins {

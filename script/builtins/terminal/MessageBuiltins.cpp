@@ -5,13 +5,11 @@
 
 #include "core/windows/logic/DialogProvider.h"
 #include "platform/process/ConsoleCommands.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/HostGuards.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/frame/TerminalScreens.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/TerminalUserSession.h"
-#include "script/interpreter/UssdMenu.h"
 
 namespace zr::builtins {
 namespace {

@@ -7,12 +7,10 @@
 #include "platform/settings/RegionalSettings.h"
 #include "script/builtins/frame/ArgumentConversion.h"
 #include "script/builtins/frame/AsciiCase.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinRow.h"
 #include "script/builtins/text/RandomSource.h"
 #include "script/builtins/text/TextWork.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/Errors.h"
-#include "script/interpreter/RuntimeServices.h"
 #include "script/services/TextProtocol.h"
 
 namespace zr::builtins {

@@ -1,11 +1,10 @@
 // A query on the terminal's local data for head-office scripts: consent first, then one query item
 // whose answer, the local data, is the result.
-#include "script/builtins/frame/ConsentSteps.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/frame/TerminalScreens.h"
+#include "script/builtins/shared/ConsentSteps.h"
 #include "script/builtins/userdata/UserDataBuiltins.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/TerminalUserSession.h"
 
 namespace zr::builtins {
 namespace {

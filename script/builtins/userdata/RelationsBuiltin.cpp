@@ -2,13 +2,11 @@
 // without asking.
 #include <QRegularExpression>
 
-#include "script/builtins/frame/ConsentSteps.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/frame/TerminalScreens.h"
+#include "script/builtins/shared/ConsentSteps.h"
 #include "script/builtins/userdata/UserDataBuiltins.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/TerminalUserSession.h"
-#include "script/interpreter/ZRSADOQuery.h"
 
 namespace zr::builtins {
 namespace {

@@ -1,16 +1,12 @@
 // The user's photos after consent: the terminal lets the user pick media, each pick becomes a
 // grant of that media to the running application, and the granted items come back.
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/CaughtException.h"
-#include "script/builtins/frame/ConsentSteps.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/frame/TerminalScreens.h"
+#include "script/builtins/shared/ConsentSteps.h"
 #include "script/builtins/userdata/PhotoAnswer.h"
 #include "script/builtins/userdata/UserDataBuiltins.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/Errors.h"
-#include "script/interpreter/RuntimeServices.h"
-#include "script/interpreter/TerminalUserSession.h"
-#include "script/interpreter/ZRSADOQuery.h"
 #include "script/services/RunService.h"
 
 namespace zr::builtins {

@@ -3,14 +3,11 @@
 #include <QStringList>
 
 #include "script/builtins/frame/ArgumentConversion.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/SessionQueries.h"
-#include "script/builtins/tickets/GameSettleTicket.h"
+#include "script/builtins/shared/GameSettleTicket.h"
 #include "script/builtins/values/ValueBuiltins.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/JsonText.h"
-#include "script/interpreter/RuntimeServices.h"
-#include "script/interpreter/TerminalUserSession.h"
 #include "script/services/AccountServices.h"
 #include "script/services/LayerValues.h"
 #include "script/services/PlatformAccount.h"

@@ -4,13 +4,9 @@
 #include <algorithm>
 
 #include "script/builtins/frame/ArgumentConversion.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/SessionQueries.h"
 #include "script/builtins/values/ValueBuiltins.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/Errors.h"
-#include "script/interpreter/JsonText.h"
-#include "script/interpreter/RuntimeServices.h"
-#include "script/interpreter/TerminalUserSession.h"
 #include "script/services/ActiveDatabase.h"
 #include "script/services/LayerValues.h"
 #include "script/services/ValueProtocol.h"

@@ -2,11 +2,11 @@
 // session's rows of zrterminaluserssessions_global_variables and the run lists loaded from them.
 #include "script/builtins/variables/SessionVariableBuiltins.h"
 
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/variables/StatusObject.h"
+#include "script/builtins/variables/VariableFlow.h"
 #include "script/builtins/variables/VariableRoads.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/TerminalUserSession.h"
 
 namespace zr::builtins {
 namespace {
@@ -15,164 +15,63 @@ const QString kTable = QStringLiteral("zrterminaluserssessions_global_variables"
 const QString kSimulation = QStringLiteral("No Session in simulations");
 const QString kSuccess = QStringLiteral("Successfull");
 const QString kFailed = QStringLiteral("Failed");
-const QString kNotFound = QStringLiteral("Session Variable not found");
 
 void Answer(TBuiltinCall& c, const QString& status) {
   SetString(c, status);
 }
 
+void Synchronise(interp::TiCompiler& compiler, bool reading) {
+  compiler.SessionVariableSynchronise(reading);
+}
+
+QList<QPair<QString, QVariant>> IdColumns(interp::TiCompiler& compiler) {
+  const interp::TTerminalUserSession& s = SessionOf(compiler);
+  return {{QStringLiteral("AccountID"), s.AccountID},
+          {QStringLiteral("UserID"), s.UserID},
+          {QStringLiteral("SessionID"), s.SessionID},
+          {QStringLiteral("ScriptID"), s.APNEng}};
+}
+
 // Rows outside an active production session are the script's, as the application twin does.
-void UpdateRow(TBuiltinCall& c, const QString& name, const QString& value, const QString& group) {
-  const interp::TTerminalUserSession& s = SessionOf(c.Compiler);
-  QStringList lines{QStringLiteral("UPDATE ") + kTable, QStringLiteral("SET Value=:Value")};
-  TQueryParams params{{QStringLiteral("Value"), value}};
-  if (s.IsActiveSession == 1 && c.Compiler.InProduction) {
-    lines << QStringLiteral("WHERE AccountID=:AccountID") << QStringLiteral("AND UserID=:UserID")
-          << QStringLiteral("AND SessionID=:SessionID");
-    params << qMakePair(QStringLiteral("AccountID"), QVariant(s.AccountID))
-           << qMakePair(QStringLiteral("UserID"), QVariant(s.UserID))
-           << qMakePair(QStringLiteral("SessionID"), QVariant(s.SessionID));
-  } else if (s.APNEng != 0) {
-    lines << QStringLiteral("WHERE ScriptID=:ScriptID");
-    params << qMakePair(QStringLiteral("ScriptID"), QVariant(s.APNEng));
-  } else {
-    return;
-  }
-  lines << QStringLiteral("AND Name=:Name") << QStringLiteral("AND GroupID=:GroupID")
-        << QStringLiteral("LIMIT 1");
-  params << qMakePair(QStringLiteral("Name"), QVariant(name))
-         << qMakePair(QStringLiteral("GroupID"), QVariant(group));
-  ExecBound(c.Compiler, lines, params);
+QList<QPair<QString, QVariant>> RowColumns(interp::TiCompiler& compiler) {
+  const interp::TTerminalUserSession& s = SessionOf(compiler);
+  if (!(s.IsActiveSession == 1 && compiler.InProduction)) return {};
+  return {{QStringLiteral("AccountID"), s.AccountID},
+          {QStringLiteral("UserID"), s.UserID},
+          {QStringLiteral("SessionID"), s.SessionID}};
+}
+
+const TVariableKind& Kind() {
+  static const TVariableKind kind{
+      kTable,
+      &SessionRunLists,
+      &Synchronise,
+      &IdColumns,
+      &RowColumns,
+      QStringLiteral("(Name, GroupID : String)]"),
+      QStringLiteral("(Name, Value, GroupID : String , Persistence : Integer)]"),
+      {TAnswerPairs::BlankValueFirst, QStringLiteral("Session not in production")},
+      {TAnswerPairs::BlankValueFirst,
+       QStringLiteral("Session not in production, database not activated")},
+      TAnswerPairs::BlankValueFirst,
+      {TAnswerPairs::EchoWithoutGroup,
+       QStringLiteral("Session not in production, database not enabled")},
+      TAnswerPairs::EchoWithoutValue,
+      false,
+      false,
+      false,
+  };
+  return kind;
 }
 
 void Add(TBuiltinCall& c) {
-  if (!VariableArgsPass(c, {1, 2, true,
-                            QStringLiteral("(Name, Value, GroupID : String, "
-                                           "Persistent : Integer)]")}))
-    return;
-  const QString name = c.Text(0), value = c.Text(1), group = OptionalText(c, 2);
-  const TVariableRoad road = ChooseRoad(c, 3, false);
-  if (road == TVariableRoad::Store) {
-    const bool added = StoreAdd(c, name, value, group);
-    return Answer(c, TStatusObject(added)
-                         .Pair("Name", name)
-                         .Pair("Value", value)
-                         .Pair("GroupID", group)
-                         .Message(added ? QStringLiteral("Added Successfully") : kFailed));
-  }
-  if (road != TVariableRoad::Table)
-    return Answer(c, TStatusObject(false)
-                         .Pair("Value", {})
-                         .Pair("Name", {})
-                         .Pair("GroupID", {})
-                         .Message(road == TVariableRoad::SimulationRefusal
-                                      ? kSimulation
-                                      : QStringLiteral("Session not in production")));
-  c.Compiler.SessionVariableSynchronise(false);
-  const TRunLists lists = SessionRunLists(c.Compiler);
-  const int found = FirstNameIgnoringCase(lists, name);
-  if (found >= 0)
-    return Answer(c, TStatusObject(false)
-                         .Pair("Name", lists.Names[found])
-                         .Pair("Value", lists.Values.value(found))
-                         .Pair("GroupID", lists.Groups.value(found))
-                         .Message(QStringLiteral("Session already exists")));
-  Append(lists, name, value, group);
-  const interp::TTerminalUserSession& s = SessionOf(c.Compiler);
-  WriteVariableRow(c.Compiler, kTable,
-                   {{QStringLiteral("AccountID"), s.AccountID},
-                    {QStringLiteral("UserID"), s.UserID},
-                    {QStringLiteral("SessionID"), s.SessionID},
-                    {QStringLiteral("ScriptID"), s.APNEng}},
-                   name, value, group);
-  Answer(c, TStatusObject(true)
-                .Pair("Name", name)
-                .Pair("Value", value)
-                .Pair("GroupID", group)
-                .Message(kSuccess));
+  AddVariable(c, Kind());
 }
-
 void GetValue(TBuiltinCall& c) {
-  if (!VariableArgsPass(c, {-1, 1, false, QStringLiteral("(Name, GroupID : String)]")})) return;
-  const QString name = c.Text(0), group = OptionalText(c, 1);
-  const TVariableRoad road = ChooseRoad(c, 2, false);
-  if (road == TVariableRoad::Store) {
-    const std::optional<QString> value = StoreGet(c, name, group);
-    if (!value)
-      return Answer(c, TStatusObject(false)
-                           .Pair("Name", name)
-                           .Pair("Value", {})
-                           .Pair("GroupID", group)
-                           .Message(kNotFound));
-    return Answer(c, TStatusObject(true)
-                         .Pair("Name", name)
-                         .Pair("Value", *value)
-                         .Pair("GroupID", group)
-                         .Message(kSuccess));
-  }
-  if (road != TVariableRoad::Table)
-    return Answer(c, TStatusObject(false)
-                         .Pair("Value", {})
-                         .Pair("Name", {})
-                         .Pair("GroupID", {})
-                         .Message(road == TVariableRoad::SimulationRefusal
-                                      ? kSimulation
-                                      : QStringLiteral("Session not in production, database "
-                                                       "not activated")));
-  c.Compiler.SessionVariableSynchronise(true);
-  const TRunLists lists = SessionRunLists(c.Compiler);
-  const int found = LastIndexOf(lists, name, group);
-  if (found < 0)
-    return Answer(c, TStatusObject(false)
-                         .Pair("Value", {})
-                         .Pair("Name", {})
-                         .Pair("GroupID", {})
-                         .Message(kNotFound));
-  Answer(c, TStatusObject(true)
-                .Pair("Name", lists.Names[found])
-                .Pair("Value", lists.Values.value(found))
-                .Pair("GroupID", lists.Groups.value(found))
-                .Message(kSuccess));
+  GetVariable(c, Kind());
 }
-
 void UpdateValue(TBuiltinCall& c) {
-  if (!VariableArgsPass(c, {1, 2, false,
-                            QStringLiteral("(Name, Value, GroupID : String , "
-                                           "Persistence : Integer)]")}))
-    return;
-  const QString name = c.Text(0), value = c.Text(1), group = OptionalText(c, 2);
-  const TVariableRoad road = ChooseRoad(c, 3, false);
-  if (road == TVariableRoad::Store) {
-    const bool set = StoreSet(c, name, value, group);
-    return Answer(c, TStatusObject(set)
-                         .Pair("Name", name)
-                         .Pair("Value", value)
-                         .Pair("GroupID", group)
-                         .Message(set ? kSuccess : kFailed));
-  }
-  if (road != TVariableRoad::Table)
-    return Answer(c, TStatusObject(false)
-                         .Pair("Name", name)
-                         .Pair("Value", value)
-                         .Message(road == TVariableRoad::SimulationRefusal
-                                      ? kSimulation
-                                      : QStringLiteral("Session not in production, database "
-                                                       "not enabled")));
-  const TRunLists lists = SessionRunLists(c.Compiler);
-  const int found = LastIndexOf(lists, name, group);
-  if (found < 0)
-    return Answer(c, TStatusObject(false)
-                         .Pair("Name", name)
-                         .Pair("Value", {})
-                         .Pair("GroupID", group)
-                         .Message(kNotFound));
-  lists.Values[found] = value;
-  Answer(c, TStatusObject(true)
-                .Pair("Name", lists.Names[found])
-                .Pair("Value", value)
-                .Pair("GroupID", group)
-                .Message(kSuccess));
-  UpdateRow(c, name, value, group);
+  UpdateVariable(c, Kind());
 }
 
 void Remove(TBuiltinCall& c) {

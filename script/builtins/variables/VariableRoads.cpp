@@ -2,12 +2,9 @@
 #include "script/builtins/variables/VariableRoads.h"
 
 #include "script/builtins/frame/ArgumentConversion.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/HostGuards.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/Errors.h"
-#include "script/interpreter/RuntimeServices.h"
-#include "script/interpreter/ZRSADOQuery.h"
 #include "script/services/RunService.h"
 
 namespace zr::builtins {

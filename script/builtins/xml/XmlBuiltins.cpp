@@ -3,9 +3,9 @@
 #include "script/builtins/xml/XmlBuiltins.h"
 
 #include "script/builtins/frame/ArgumentConversion.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinRow.h"
 #include "script/builtins/frame/CaughtException.h"
-#include "script/interpreter/Errors.h"
 #include "script/runtime/protocol/XmlDom.h"
 #include "script/runtime/protocol/XmlTextSearch.h"
 

@@ -4,11 +4,11 @@
 #include <QRegularExpression>
 
 #include "script/interpreter/Errors.h"
-#include "script/payments/PaymentQuery.h"
 #include "script/payments/gateways/GatewayBodies.h"
 #include "script/payments/gateways/GatewayExchange.h"
 #include "script/payments/gateways/GatewayReplies.h"
 #include "script/payments/gateways/GatewayTexts.h"
+#include "script/payments/query/PaymentQuery.h"
 #include "script/runtime/service/ServerObjectLight.h"
 #include "script/runtime/service/iTable.h"
 

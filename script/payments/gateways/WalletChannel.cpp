@@ -1,8 +1,8 @@
 // The wallet channel: one resolution of the identifiers for the pay request and the status check.
 #include "script/payments/gateways/WalletChannel.h"
 
-#include "script/payments/PaymentQuery.h"
 #include "script/payments/gateways/GatewayReplies.h"
+#include "script/payments/query/PaymentQuery.h"
 #include "script/runtime/service/ServerObjectLight.h"
 
 namespace zr::payments {

@@ -2,8 +2,8 @@
 // of the service object, on the test database.
 #include <gtest/gtest.h>
 
-#include "script/builtins/connections/ConnectionDefinitions.h"
 #include "script/interpreter/Errors.h"
+#include "script/services/ConnectionDefinitions.h"
 #include "tests/script/payments/PaymentsDbFixture.h"
 #include "tests/support/script/SocialTablesLock.h"
 

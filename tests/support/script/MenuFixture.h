@@ -4,8 +4,8 @@
 
 #include <QSqlDatabase>
 
-#include "script/builtins/frame/MenuStore.h"
 #include "script/builtins/menus/MenuBuiltins.h"
+#include "script/builtins/shared/MenuStore.h"
 #include "script/interpreter/Compiler.h"
 #include "script/interpreter/UssdMenu.h"
 #include "tests/support/script/BuiltinsFixture.h"

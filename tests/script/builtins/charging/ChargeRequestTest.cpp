@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 
 #include "script/builtins/charging/ChargeBuiltins.h"
+#include "script/builtins/shared/GameSettleTicket.h"
 #include "script/builtins/sponsoring/SponsorBuiltins.h"
-#include "script/builtins/tickets/GameSettleTicket.h"
 #include "tests/support/script/MoneyFixture.h"
 #include "tools/platform-sim/BusinessListener.h"
 

@@ -4,8 +4,8 @@
 
 #include <QSqlDatabase>
 
-#include "script/builtins/connections/ConnectionDefinitions.h"
-#include "script/builtins/connections/FdoErrors.h"
+#include "script/services/ConnectionDefinitions.h"
+#include "script/services/FdoErrors.h"
 
 namespace zr::builtins::test {
 namespace {

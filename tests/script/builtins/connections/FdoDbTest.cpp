@@ -6,8 +6,8 @@
 #include <QCoreApplication>
 #include <QSqlQuery>
 
-#include "script/builtins/connections/ConnectionDefinitions.h"
 #include "script/interpreter/SQLConnection.h"
+#include "script/services/ConnectionDefinitions.h"
 #include "script/services/EditorResultPages.h"
 #include "tests/db/TestDatabase.h"
 #include "tests/script/builtins/connections/ConnectionFixture.h"

@@ -2,7 +2,7 @@
 // menu's own filtered text on native USSD, the named menu left as it was, and the refusals.
 #include <gtest/gtest.h>
 
-#include "script/builtins/frame/MenuStore.h"
+#include "script/builtins/shared/MenuStore.h"
 #include "tests/script/builtins/devicerequests/DeviceRequestsFixture.h"
 
 namespace zr::builtins::test {

@@ -2,7 +2,7 @@
 // session items, items piling up over calls, the native text and the desktop dialog.
 #include <gtest/gtest.h>
 
-#include "script/builtins/frame/MenuStore.h"
+#include "script/builtins/shared/MenuStore.h"
 #include "tests/script/builtins/forms/FormsFixture.h"
 
 namespace zr::builtins::test {

@@ -9,8 +9,8 @@
 #include <QUuid>
 
 #include "platform/settings/Settings.h"
-#include "script/builtins/frame/CsvDownload.h"
 #include "script/builtins/queries/QueryBuiltins.h"
+#include "script/builtins/shared/CsvDownload.h"
 #include "script/interpreter/Compiler.h"
 #include "script/interpreter/ZRSADOQuery.h"
 #include "tests/support/script/BuiltinsFixture.h"

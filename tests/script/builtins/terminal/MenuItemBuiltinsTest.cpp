@@ -4,7 +4,7 @@
 
 #include <QRegularExpression>
 
-#include "script/builtins/frame/MenuStore.h"
+#include "script/builtins/shared/MenuStore.h"
 #include "script/interpreter/UssdMenu.h"
 #include "tests/support/script/TerminalFixture.h"
 

@@ -1,18 +1,14 @@
 // The settlement's two roads: the platform's ticket request, or the locked ticket row, its
 // checks, the transfer from the organiser and the ticket's update in one transaction.
-#include "script/builtins/tickets/GameSettleTicket.h"
+#include "script/builtins/shared/GameSettleTicket.h"
 
 #include <optional>
 
 #include "script/builtins/frame/ArgumentConversion.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/CaughtException.h"
-#include "script/builtins/frame/MoneyTransaction.h"
 #include "script/builtins/frame/SessionQueries.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/Errors.h"
-#include "script/interpreter/RuntimeServices.h"
-#include "script/interpreter/TerminalUserSession.h"
-#include "script/interpreter/ZRSADOQuery.h"
+#include "script/builtins/shared/MoneyTransaction.h"
 #include "script/services/AccountServices.h"
 #include "script/services/RunService.h"
 #include "script/services/ScriptServiceRequest.h"

@@ -1,5 +1,5 @@
 // Statements of the payment services on the service object's connection.
-#include "script/payments/PaymentQuery.h"
+#include "script/payments/query/PaymentQuery.h"
 
 #include "script/runtime/service/ServerObjectLight.h"
 

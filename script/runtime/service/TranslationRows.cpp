@@ -1,5 +1,5 @@
 // Reads the languages in use and adds rows waiting for a translation.
-#include "script/runtime/service/host/TranslationRows.h"
+#include "script/runtime/service/TranslationRows.h"
 
 #include "script/interpreter/ZRSADOQuery.h"
 #include "script/runtime/service/ServerObjectLight.h"

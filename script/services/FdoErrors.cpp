@@ -1,5 +1,5 @@
 // Driver messages and the class tags of the statement built-ins.
-#include "script/builtins/connections/FdoErrors.h"
+#include "script/services/FdoErrors.h"
 
 #include <exception>
 

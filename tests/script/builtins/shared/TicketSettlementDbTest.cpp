@@ -6,7 +6,7 @@
 #include <QVariant>
 #include <thread>
 
-#include "script/builtins/tickets/GameSettleTicket.h"
+#include "script/builtins/shared/GameSettleTicket.h"
 #include "tests/script/interpreter/EvaluatorFixture.h"
 #include "tests/support/script/MoneyScriptDb.h"
 

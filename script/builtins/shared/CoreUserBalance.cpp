@@ -1,12 +1,10 @@
 // The balance request, the balance text and the session user's own balance read.
-#include "script/builtins/frame/CoreUserBalance.h"
+#include "script/builtins/shared/CoreUserBalance.h"
 
 #include <cmath>
 
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/SessionQueries.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/RuntimeServices.h"
-#include "script/interpreter/TerminalUserSession.h"
 #include "script/services/AccountServices.h"
 #include "script/services/RunService.h"
 #include "script/services/ScriptServiceRequest.h"

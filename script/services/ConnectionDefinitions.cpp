@@ -1,6 +1,6 @@
 // Connection definitions: named by a digest of their lines, held by the connections opened from
 // them, and turned into QMYSQL connections.
-#include "script/builtins/connections/ConnectionDefinitions.h"
+#include "script/services/ConnectionDefinitions.h"
 
 #include <QCryptographicHash>
 #include <QHash>
@@ -8,7 +8,7 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 
-#include "script/builtins/connections/FdoErrors.h"
+#include "script/services/FdoErrors.h"
 
 namespace zr::builtins {
 namespace {

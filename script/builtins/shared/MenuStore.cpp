@@ -1,12 +1,10 @@
 // A linear scan in creation order, like the array store: runs make few menus.
-#include "script/builtins/frame/MenuStore.h"
+#include "script/builtins/shared/MenuStore.h"
 
 #include <memory>
 
 #include "script/builtins/frame/ArrayStore.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/TerminalUserSession.h"
-#include "script/interpreter/UssdMenu.h"
+#include "script/builtins/frame/BuiltinCall.h"
 
 namespace zr::builtins {
 

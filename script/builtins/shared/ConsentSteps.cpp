@@ -1,11 +1,9 @@
 // Refusal tables, the terminal time-out and the follow-up screen of the consent built-ins.
-#include "script/builtins/frame/ConsentSteps.h"
+#include "script/builtins/shared/ConsentSteps.h"
 
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/CaughtException.h"
 #include "script/builtins/frame/TerminalScreens.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/RuntimeServices.h"
-#include "script/interpreter/UssdMenu.h"
 
 namespace zr::builtins {
 

@@ -1,5 +1,5 @@
 // The CSV files scripts write: their place, their link and their bytes.
-#include "script/builtins/frame/CsvDownload.h"
+#include "script/builtins/shared/CsvDownload.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,11 +8,9 @@
 #include "platform/codec/AnsiCodec.h"
 #include "platform/settings/ScriptFolders.h"
 #include "platform/settings/Settings.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/BuiltinResults.h"
 #include "script/builtins/frame/SessionQueries.h"
-#include "script/interpreter/Errors.h"
-#include "script/interpreter/TerminalUserSession.h"
-#include "script/interpreter/ZRSADOQuery.h"
 #include "script/services/PlatformAccount.h"
 
 namespace zr::builtins {

@@ -1,14 +1,14 @@
 // The service object's host services, over the platform layers and the object's own parts.
-#include "script/runtime/service/host/ObjectHostServices.h"
+#include "script/runtime/service/ObjectHostServices.h"
 
 #include "platform/js/JsServices.h"
 #include "platform/machine/MachineIdentifiers.h"
 #include "platform/process/ConsoleCommands.h"
 #include "platform/settings/RegionalSettings.h"
 #include "script/runtime/service/ServerObjectLight.h"
+#include "script/runtime/service/TranslationRows.h"
 #include "script/runtime/service/host/BluetoothPrinter.h"
 #include "script/runtime/service/host/ConsoleSession.h"
-#include "script/runtime/service/host/TranslationRows.h"
 #include "script/services/MemoWrite.h"
 #include "script/services/PolygonGeometry.h"
 

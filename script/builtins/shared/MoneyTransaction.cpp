@@ -1,13 +1,10 @@
 // The money built-ins' transaction: their own on the run's connection, else a savepoint.
-#include "script/builtins/frame/MoneyTransaction.h"
+#include "script/builtins/shared/MoneyTransaction.h"
 
 #include <QStringList>
 #include <utility>
 
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/Errors.h"
-#include "script/interpreter/RuntimeServices.h"
-#include "script/interpreter/ZRSADOQuery.h"
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/services/HostServices.h"
 #include "script/services/RunService.h"
 

@@ -1,14 +1,12 @@
 // The direct transfer's two roads: the platform's script service with the seventeen body fields,
 // or the final transfer of the account services.
-#include "script/builtins/frame/CreditTransferDirect.h"
+#include "script/builtins/shared/CreditTransferDirect.h"
 
 #include <QStringList>
 
+#include "script/builtins/frame/BuiltinCall.h"
 #include "script/builtins/frame/CaughtException.h"
 #include "script/builtins/frame/SessionQueries.h"
-#include "script/interpreter/Compiler.h"
-#include "script/interpreter/Errors.h"
-#include "script/interpreter/TerminalUserSession.h"
 #include "script/services/AccountServices.h"
 #include "script/services/PlatformAccount.h"
 #include "script/services/ScriptServiceRequest.h"
