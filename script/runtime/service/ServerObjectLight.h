@@ -13,6 +13,7 @@
 #include "script/interpreter/RuntimeServices.h"
 #include "script/interpreter/ZRSADOQuery.h"
 #include "script/runtime/protocol/ServerObjectProtocol.h"
+#include "script/runtime/service/ServerPassword.h"
 #include "script/runtime/service/ServiceHost.h"
 #include "script/runtime/service/ServiceParts.h"
 #include "script/runtime/service/host/ObjectHostServices.h"
@@ -193,6 +194,7 @@ class TServerObjectLight final : public interp::IServiceObject,
 
   IServiceHost* host_;
   QString ownConnectionName_;
+  TServerPassword password_;
   int transactionTag_ = 0;  // the open transaction's identifier, 0 none
   bool inTransaction_ = false;
 };
