@@ -25,6 +25,7 @@
 #include "core/services/LibraryDeployment.h"
 #include "core/signin/windows/SignInStartup.h"
 #include "core/startup/Startup.h"
+#include "core/startup/StepTrace.h"
 #include "core/startup/windows/DefaultStartupWindows.h"
 #include "core/startup/windows/WidgetShell.h"
 #include "core/windows/CalendarRH.h"
@@ -196,18 +197,23 @@ void TellConfigNotice() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  using zr::core::startup::MarkStartupStep;
+  MarkStartupStep("main entered");
   if (const std::optional<int> code = AnswerBeforeWindows(argc, argv)) return *code;
   // The payment pages' web view shares contexts with the windows; set before the application.
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   TZRApplication app(argc, argv);
   TZRApplication::setApplicationName(QStringLiteral("Zandorel"));
+  MarkStartupStep("application made");
   zr::settings::Settings::instance().Configure(TZRApplication::arguments());
   if (!zr::settings::AcceptDataFolder(zr::settings::Settings::instance().LocalDataRoot(),
                                       &ShowPlainMessage))
     return 1;
+  MarkStartupStep("settings read");
   zr::js::SetProcessConfig(zr::js::HostConfigFromSettings());
   zr::http::TrustExtraCaInQt();
   zr::core::Login().SetSecretStore(zr::keyring::MakeSystemSecretStore(QStringLiteral("Zandorel")));
+  MarkStartupStep("script host, trust and keyring");
 
   zr::core::startup::StartupWindows windows;
   zr::core::startup::RegisterDefaultStartupWindows(windows);
@@ -221,7 +227,9 @@ int main(int argc, char** argv) {
   zr::runtime::RegisterCommandsManager(windows);
   zr::runtime::editor::RegisterExpressionBuilder(windows);
   zr::interp::RegisterUserInput(windows);
+  MarkStartupStep("families registered");
   zr::core::windows::ApplyApplicationStyle(app);
+  MarkStartupStep("style applied");
   // Declared after the application object, so it goes first at exit.
   zr::core::windows::TPickerWindows pickers;
   auto dialogProvider = std::make_shared<zr::core::windows::TQtDialogProvider>();
@@ -319,6 +327,7 @@ int main(int argc, char** argv) {
       std::make_shared<zr::wallet::neighbours::TBillEditorStandIn>());
   zr::wallet::neighbours::SetCsvImporter(
       std::make_shared<zr::wallet::neighbours::TCsvImporterStandIn>());
+  MarkStartupStep("neighbours set");
   const int code = startup.Run();
   // Their windows go before the application object.
   zr::apps::neighbours::SetPhotoWindows({});

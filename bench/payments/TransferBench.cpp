@@ -204,7 +204,9 @@ int main(int argc, char** argv) {
            .arg(kTo));
   for (int round = 0; round < 3; ++round) hooked = std::min(hooked, TransfersMilliseconds(object));
   Clean(object.DataBase);
-  if (ours < 0 || bare < 0 || hooked < 0 || collected < 0) {
+  // A failed collection leaves the transfers' figures standing.
+  if (collected < 0) std::fprintf(stderr, "the collections failed: their figures are left out\n");
+  if (ours < 0 || bare < 0 || hooked < 0) {
     std::fprintf(stderr, "a transfer failed\n");
     return 1;
   }
@@ -216,11 +218,14 @@ int main(int argc, char** argv) {
               bare * 1000 / kTransfers);
   std::printf("with one active hook     %10.1f ms  (%7.1f us each)\n", hooked,
               hooked * 1000 / kTransfers);
-  std::printf("collections with share   %10.1f ms  (%7.1f us each)\n", collected,
-              collected * 1000 / kTransfers);
+  if (collected >= 0)
+    std::printf("collections with share   %10.1f ms  (%7.1f us each)\n", collected,
+                collected * 1000 / kTransfers);
   std::printf("ratio (transfer / bare)  %10.3f\n", ours / bare);
+  std::printf("transfers per second      %10.1f (bare rows: %.1f)\n", kTransfers * 1000 / ours,
+              kTransfers * 1000 / bare);
   std::printf("ratio (hooked / bare)    %10.3f\n", hooked / bare);
   std::printf("ratio (hooked / plain)   %10.3f\n", hooked / ours);
-  std::printf("ratio (collection / bare)%10.3f\n", collected / bare);
+  if (collected >= 0) std::printf("ratio (collection / bare)%10.3f\n", collected / bare);
   return 0;
 }

@@ -79,7 +79,14 @@ void TQrSignIn::CheckDeployment() {
 
 void TQrSignIn::FormShow() {
   // A poll in flight starts the timer itself when its reply is handled.
-  if (!terminating_ && !pollInFlight_) TimerQR_.start();
+  if (terminating_ || pollInFlight_) return;
+  // The first poll leaves as soon as the window is up; the next ones keep their pace.
+  if (!firstPollStarted_) {
+    firstPollStarted_ = true;
+    TimerQR_.start(0);
+    return;
+  }
+  TimerQR_.start();
 }
 
 void TQrSignIn::Terminate() {

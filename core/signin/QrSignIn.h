@@ -104,6 +104,7 @@ class TQrSignIn final : public QObject {
   QString shownProblem_;
   bool terminating_ = false;
   bool pollInFlight_ = false;
+  bool firstPollStarted_ = false;
   bool toldNoKeyring_ = false;
   std::shared_ptr<std::atomic<bool>> abort_;
 };

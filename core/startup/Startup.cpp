@@ -6,6 +6,7 @@
 #include <cfenv>
 
 #include "core/login/Login.h"
+#include "core/startup/StepTrace.h"
 
 namespace zr::core::startup {
 namespace {
@@ -60,10 +61,12 @@ void TStartup::CreateStartupWindows() {
   }
   windowsCreated_ = true;
   shell_.Show(Window(TWindowId::Welcome));
+  MarkStartupStep("splash shown");
 }
 
 QObject* TStartup::Create(TWindowId id) {
   std::unique_ptr<QObject> object = windows_.Create(id, *this);
+  MarkStartupStep(qPrintable(QStringLiteral("created ") + WindowClassName(id)));
   QObject* window = object.get();
   created_.push_back(id);
   globals_.insert_or_assign(id, window);
@@ -102,6 +105,7 @@ void TStartup::TimerCreatesTimer() {
     return;
   }
   splashTimerDone_ = true;
+  MarkStartupStep("splash timer");
   try {
     RunSplashSteps();
   } catch (...) {
@@ -132,11 +136,13 @@ void TStartup::RunSplashSteps() {
   ShowQRWindow();
   if (options_.PrepareAllWindows) options_.PrepareAllWindows();
   if (options_.DeployLibraries) options_.DeployLibraries();
+  MarkStartupStep("splash steps done");
 }
 
 void TStartup::ShowQRWindow() {
   shell_.Hide(Window(TWindowId::Welcome));
   shell_.Show(Window(TWindowId::ClientMain1));
+  MarkStartupStep("QR window shown");
 }
 
 }  // namespace zr::core::startup

@@ -3,6 +3,7 @@
 
 #include <httplib.h>
 
+#include <QDateTime>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -70,7 +71,9 @@ void CloseBeforeAnswer(httplib::Response& res) {
 QByteArray LogLine(const RecordedRequest& record) {
   QJsonObject line{{"path", record.path},
                    {"command", record.command},
-                   {"slots", QJsonArray::fromStringList(record.slotList)}};
+                   {"slots", QJsonArray::fromStringList(record.slotList)},
+                   // When it was logged, for start-up timing against the client's start.
+                   {"at", QDateTime::currentMSecsSinceEpoch()}};
   if (!record.error.isEmpty()) line.insert("error", record.error);
   if (!record.rawBody.isEmpty()) line.insert("body", record.rawBody);
   if (!record.headers.empty()) {

@@ -86,7 +86,9 @@ QSqlDatabase AddMySqlConnection(const QString& name, const TConnectionTarget& ta
 }
 
 void OpenConnection(QSqlDatabase& db) {
-  if (!db.isOpen() && !db.open()) throw interp::EZRException(db.lastError().text());
+  // The level is the session's: set once when the connection opens, not before every use.
+  if (db.isOpen()) return;
+  if (!db.open()) throw interp::EZRException(db.lastError().text());
   QSqlQuery query(db);
   query.exec(QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL READ UNCOMMITTED"));
 }

@@ -36,7 +36,7 @@ TConnectionTarget TranslateConnectionText(const QString& text,
 // A new QMYSQL connection under `name` set to the target; not opened.
 QSqlDatabase AddMySqlConnection(const QString& name, const TConnectionTarget& target);
 
-// Opens the connection in read-uncommitted isolation; throws EZRException with the
+// Opens the connection (once) in read-uncommitted isolation; throws EZRException with the
 // driver's message when it cannot.
 void OpenConnection(QSqlDatabase& db);
 

@@ -14,6 +14,7 @@
 #include "script/interpreter/ZRSADOQuery.h"
 #include "script/runtime/protocol/ServerObjectProtocol.h"
 #include "script/runtime/service/ObjectHostServices.h"
+#include "script/runtime/service/ServerPassword.h"
 #include "script/runtime/service/ServiceHost.h"
 #include "script/runtime/service/ServiceParts.h"
 #include "script/services/AccountServices.h"
@@ -193,6 +194,7 @@ class TServerObjectLight final : public interp::IServiceObject,
 
   IServiceHost* host_;
   QString ownConnectionName_;
+  TServerPassword password_;
   int transactionTag_ = 0;  // the open transaction's identifier, 0 none
   bool inTransaction_ = false;
 };

@@ -79,11 +79,7 @@ QString TServerObjectLight::ZRTransactionIntegrityID(
   const QStringList fields{
       NEng,       AccountID, TransferAccountIDFrom, TransferAccountIDTo, EntryAmount,
       ExitAmount, Currency,  TransactionType,       IDDateTime};
-  QSqlQuery query(DataBase);
-  query.prepare(QStringLiteral("SELECT PASSWORD(?) AS ZRLineIntegrity"));
-  query.addBindValue(fields.join(host_->IntegritySeparator()));
-  if (!query.exec() || !query.next()) throw interp::EDatabaseError(query.lastError().text());
-  return query.value(0).toString();
+  return password_.Of(DataBase, fields.join(host_->IntegritySeparator()));
 }
 
 QString TServerObjectLight::ZRBalanceIntegrityID(const QString& NEng, const QString& AccountID,

@@ -143,6 +143,22 @@ TEST_F(QrSignInWindowTest, FirstPollThenThirtyPollsThenTheReloadImage) {
       Polls()[30].slotList.value(0).contains(R"("QRCode":"","QRSessionID":"","QRNEng":"")"));
 }
 
+// At a minute's pace, the first poll still leaves as the window shows, and a second
+// showing does not send another.
+TEST_F(QrSignInWindowTest, TheFirstPollLeavesWhenTheWindowShowsThenThePaceHolds) {
+  CreateWindow({60000, 60000, 30});
+  EXPECT_TRUE(Polls().empty()) << "nothing is sent before the window shows";
+  qr->show();
+  ASSERT_TRUE(WaitFor([this] { return !Polls().empty(); }, 10000));
+  ASSERT_TRUE(WaitFor([this] { return qr->SignIn().TimerQR().isActive(); }));
+  EXPECT_EQ(qr->SignIn().TimerQR().interval(), 60000);
+  qr->hide();
+  qr->show();
+  Settle();
+  WaitFor([] { return false; }, 300);
+  EXPECT_EQ(Polls().size(), 1u);
+}
+
 // Why no code comes is told under the code area, and goes once a poll is
 // answered again.
 TEST_F(QrSignInWindowTest, TheReasonForNoCodeIsShownUnderTheCode) {

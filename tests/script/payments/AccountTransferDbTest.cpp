@@ -10,8 +10,10 @@
 namespace zr::payments::test {
 namespace {
 
-// Statements of one plain transfer (it was 51 before the notices and seals were folded).
-constexpr qint64 kMostStatements = 40;
+// Statements of one plain transfer (it was 51 before the notices and seals were folded, 38
+// before the isolation level was set once per connection and the provisional hashes computed
+// here).
+constexpr qint64 kMostStatements = 33;
 
 TEST_F(TransferDb, PostsBothRowsMovesBalancesAndTellsBothParties) {
   const TAllResultTypeExtended r = Transfer(Send(100));

@@ -10,6 +10,7 @@
 
 #include "script/interpreter/Errors.h"
 #include "script/runtime/service/ServerObjectLight.h"
+#include "script/runtime/service/ServerPassword.h"
 #include "script/runtime/service/iTable.h"
 #include "tests/db/TestDatabase.h"
 
@@ -86,6 +87,35 @@ TEST_F(LedgerDb, LinesKeepTheBalanceAndBothHashes) {
   PostLine(*object, account, {{"EntryAmount", "500"}, {"ToFee", "5"}});
   EXPECT_EQ(Balance("Amount"), "-15");
   EXPECT_EQ(Balance("TransactionsCount"), "2");
+}
+
+// The provisional hash computed here equals the server's PASSWORD() for the texts hashed, and
+// the integrity identifier gives the server's value on its first (asked) and later (native) calls.
+TEST_F(LedgerDb, ThePasswordHashMatchesTheServers) {
+  const QString texts[] = {"",
+                           "mypass",
+                           "3805e697~#={<(seal-R7.3)>}=#~1750419372~#={<(s",
+                           "Zoé ÿ €",
+                           QString(300, QChar(u'x')),
+                           QStringLiteral("tab\tnew\nline")};
+  for (const QString& text : texts) {
+    QSqlQuery query(db);
+    query.prepare("SELECT PASSWORD(?)");
+    query.addBindValue(text);
+    ASSERT_TRUE(query.exec() && query.next()) << query.lastError().text().toStdString();
+    EXPECT_EQ(NativeServerPassword(text), query.value(0).toString()) << text.toStdString();
+  }
+  for (const char* amount : {"100", "12.5"}) {
+    const QString id = object->ZRTransactionIntegrityID("7", account, "1", "2", amount, "0", "XAF",
+                                                        "0", "64065470215", {});
+    const QString joined =
+        QStringList{"7", account, "1", "2", amount, "0", "XAF", "0", "64065470215"}.join(separator);
+    QSqlQuery query(db);
+    query.prepare("SELECT PASSWORD(?)");
+    query.addBindValue(joined);
+    ASSERT_TRUE(query.exec() && query.next());
+    EXPECT_EQ(id, query.value(0).toString()) << amount;
+  }
 }
 
 TEST_F(LedgerDb, TwoFirstLinesAtOnceLeaveOneBalanceRow) {
