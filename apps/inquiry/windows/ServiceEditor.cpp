@@ -89,8 +89,7 @@ void TServiceEditor::ConnectShell() {
   connect(Control<QCheckBox>("SwitchClose"), &QCheckBox::toggled, this, [this](bool on) {
     if (!on) reject();
   });
-  connect(Control<QPushButton>("BSave"), &QPushButton::clicked, this,
-          &TServiceEditor::ActionSave);
+  connect(Control<QPushButton>("BSave"), &QPushButton::clicked, this, &TServiceEditor::ActionSave);
   connect(Control<QPushButton>("BReload"), &QPushButton::clicked, this,
           &TServiceEditor::ActionLoad);
   connect(Control<QPushButton>("BActivate"), &QPushButton::clicked, this,

@@ -206,9 +206,9 @@ void TServiceEditor::SnapshotShared() {
   shared_.StopDate = Control<QDateEdit>("DateEditStop")->date();
   shared_.StartTime = Control<QTimeEdit>("TimeEditStart")->time();
   shared_.StopTime = Control<QTimeEdit>("TimeEditStop")->time();
-  const std::array<const char*, 6> requirements{"CheckBoxReqName",   "CheckBoxReqCity",
-                                                "CheckBoxReqAge",    "CheckBoxReqGender",
-                                                "CheckBoxReqEMail",  traits_.PinCheck};
+  const std::array<const char*, 6> requirements{"CheckBoxReqName",  "CheckBoxReqCity",
+                                                "CheckBoxReqAge",   "CheckBoxReqGender",
+                                                "CheckBoxReqEMail", traits_.PinCheck};
   for (size_t k = 0; k < requirements.size(); ++k)
     shared_.Requirements[k] = Control<QCheckBox>(requirements[k])->isChecked();
   for (size_t k = 0; k < kDisplayOptionBoxes.size(); ++k)
@@ -233,9 +233,9 @@ void TServiceEditor::ShowShared() {
   Control<QDateEdit>("DateEditStop")->setDate(shared_.StopDate);
   Control<QTimeEdit>("TimeEditStart")->setTime(shared_.StartTime);
   Control<QTimeEdit>("TimeEditStop")->setTime(shared_.StopTime);
-  const std::array<const char*, 6> requirements{"CheckBoxReqName",   "CheckBoxReqCity",
-                                                "CheckBoxReqAge",    "CheckBoxReqGender",
-                                                "CheckBoxReqEMail",  traits_.PinCheck};
+  const std::array<const char*, 6> requirements{"CheckBoxReqName",  "CheckBoxReqCity",
+                                                "CheckBoxReqAge",   "CheckBoxReqGender",
+                                                "CheckBoxReqEMail", traits_.PinCheck};
   for (size_t k = 0; k < requirements.size(); ++k)
     Control<QCheckBox>(requirements[k])->setChecked(shared_.Requirements[k]);
   for (size_t k = 0; k < kDisplayOptionBoxes.size(); ++k)
