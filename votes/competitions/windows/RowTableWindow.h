@@ -45,7 +45,7 @@ struct TRowTableControls {
 // A form's controls by their shared names.
 template <class Form>
 TRowTableControls RowTableControlsOf(Form& form, QList<QAbstractButton*> reloads) {
-  return {form.StringGridList, form.AniIndicator, form.TextCount, form.CornerButton3,
+  return {form.StringGridList, form.AniIndicator, form.TextCount,    form.CornerButton3,
           form.SwitchClose,    form.BSave,        std::move(reloads)};
 }
 
