@@ -6,7 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/SystemAudio.h"
 #include "app/ZRApplication.h"
-#include "apps/neighbours/ActivityFeed.h"
+#include "apps/neighbours/IActivityFeed.h"
 #include "apps/neighbours/VoteWindows.h"
 #include "apps/neighbours/windows/CrmListStandIn.h"
 #include "apps/neighbours/windows/PhotoStandIns.h"

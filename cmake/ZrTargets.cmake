@@ -34,7 +34,7 @@ set(ZR_UNITY_ALONE
   apps/inquiry/InquiryForm.cpp                               # R S
   apps/inquiry/windows/UssdFormScripts.cpp                   # runtime
   apps/neighbours/CrmList.cpp                                # Registered
-  apps/neighbours/PhotoWindows.cpp                           # Registered
+  apps/neighbours/IPhotoWindows.cpp                           # Registered
   apps/neighbours/VoteWindows.cpp                            # Registered
   apps/terminal/windows/PhoneUssdScreen.cpp                  # kInputsHeight
   apps/terminal/windows/PhoneUssdSide.cpp                    # kGraphicTab

@@ -140,6 +140,32 @@ void TItemTable::FitInt64Column(int column) {
     if (!IsInt64(table_.Entry(column, i))) table_.Write(column, i, kNoneID);
 }
 
+void TItemTable::WriteEntry(int row, TItemEntry& entry, TSubWinner winner) {
+  table_.Write(ItemTexts, row, entry.Text);
+  table_.Write(Descriptions, row, entry.Description);
+  if (entry.SubInquiry > 0 && entry.SubVote > 0)
+    (winner == TSubWinner::Inquiry ? entry.SubVote : entry.SubInquiry) = 0;
+  if (entry.SubInquiry >= 0) ChooseSubInquiry(row, entry.SubInquiry);
+  if (entry.SubVote >= 0) ChooseSubVote(row, entry.SubVote);
+  table_.Write(Costs, row, entry.Cost);
+  table_.Write(Limits, row, entry.Limit);
+  table_.Write(Activities, row, entry.Activity);
+  table_.Write(Links, row, entry.Link);
+  table_.Write(ImageIDs, row, entry.ImageID);
+  table_.Write(Hints, row, entry.Hint);
+}
+
+void TItemTable::PadMissing() {
+  FitColumn(ItemStates, QStringLiteral("1"));
+  FitColumn(ItemIDs, QString());
+  FitColumn(SubInquiryNames, kNoneEntry);
+  FitColumn(SubVoteNames, kNoneEntry);
+  FitColumn(Descriptions, QStringLiteral(" "));
+  for (const int column :
+       {SubInquiryIDs, SubVoteIDs, Costs, Limits, Activities, Links, ImageIDs, Hints})
+    FitColumn(column, kNoneID);
+}
+
 void TItemTable::FitNonEmptyColumn(int column) {
   FitColumn(column, kNoneID);
   for (int i = 0; i < Count(); ++i)

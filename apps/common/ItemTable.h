@@ -94,6 +94,12 @@ class TItemTable {
   void ChooseSubVote(int row, int position);
 
  protected:
+  // Which sub chooser keeps its choice when the entry row sets both.
+  enum class TSubWinner { Inquiry, Vote };
+  // The entry row's values but the identifier into the row.
+  void WriteEntry(int row, TItemEntry& entry, TSubWinner winner);
+  // Every column to one entry per item, missing entries as a save takes them.
+  void PadMissing();
   // Brings a column to one entry per item; missing entries take `fill`.
   void FitColumn(int column, const QString& fill) { table_.Fit(column, Count(), fill); }
   // Entries that are no 64-bit integer (and missing ones) become "0".

@@ -13,43 +13,22 @@
 
 #include "apps/common/ItemCatalogue.h"
 #include "apps/inquiry/InquiryLists.h"
+#include "apps/inquiry/ServiceRecord.h"
 #include "apps/record/AccessPointValues.h"
 #include "core/request/RequestResult.h"
 #include "platform/settings/RegionalSettings.h"
 
 namespace zr::apps::inquiry {
 
-// A chooser: its entries and the chosen position (-1 none).
-struct TChoice {
-  QStringList Entries;
-  int Chosen = -1;
-};
-
-struct TInquiryForm {
-  QHash<QString, QString> Texts;  // by control, as the control table names them
-  QHash<QString, bool> Flags;
-  QHash<QString, int> Indexes;  // -1 none chosen
-  QDate StartDate, StopDate;
-  QTime StartTime, StopTime;
-  TRequirements Requirements{};
-  TDisplayOptions DisplayOptions{};
-  TMargins MenuMargins, ActivityMargins;
-  // The menu, border and text colour panels.
-  std::array<qint32, 3> Colours{-1, -1, -1};
-
-  TPhoneTags Phones, Admins;
-  TStaticCodes Codes;
-  TShares Shares;
-  TBillingNumbers BillOnly, DoNotBill;
+// The inquiry's own besides what both editors hold.
+struct TInquiryForm : TServiceRecord {
+  TPhoneTags Admins;
   TCrmFields Crm;
-
-  int Application = -1;  // position in the application identifiers
-  int TableName = -1;    // position in the CRM file identifiers
+  int TableName = -1;  // position in the CRM file identifiers
   int Restriction = 0;
   int ImportPassword = 0;  // positions in the catalogues, "None" first
   int EndPointInquiry = 0;
   int EndPointVote = 0;
-  TChoice Currency, AccessCode;
 };
 
 // What filling and saving read besides the form.

@@ -61,17 +61,7 @@ TApplyOutcome TInquiryMenu::Update(TItemEntry& entry) {
   const int idAt = table.Lookup(ItemIDs, entry.ID, TCaseRule::AnyCase);
   if (idAt >= 0 && idAt != idTag_) return TApplyOutcome::ItemIDExists;
   table.Write(ItemIDs, idTag_, entry.ID);
-  table.Write(ItemTexts, row, entry.Text);
-  table.Write(Descriptions, row, entry.Description);
-  if (entry.SubInquiry > 0 && entry.SubVote > 0) entry.SubVote = 0;
-  if (entry.SubInquiry >= 0) ChooseSubInquiry(row, entry.SubInquiry);
-  if (entry.SubVote >= 0) ChooseSubVote(row, entry.SubVote);
-  table.Write(Costs, row, entry.Cost);
-  table.Write(Limits, row, entry.Limit);
-  table.Write(Activities, row, entry.Activity);
-  table.Write(Links, row, entry.Link);
-  table.Write(ImageIDs, row, entry.ImageID);
-  table.Write(Hints, row, entry.Hint);
+  WriteEntry(row, entry, TSubWinner::Inquiry);
   Reset(entry);
   return TApplyOutcome::Updated;
 }
@@ -117,17 +107,6 @@ void TInquiryMenu::Empty() {
 
 void TInquiryMenu::Fill(const core::Reply& reply) {
   TItemTable::Fill(reply, kReplySlots, kCatalogueSlots);
-}
-
-void TInquiryMenu::PadMissing() {
-  FitColumn(ItemStates, QStringLiteral("1"));
-  FitColumn(ItemIDs, QString());
-  FitColumn(SubInquiryNames, kNoneEntry);
-  FitColumn(SubVoteNames, kNoneEntry);
-  FitColumn(Descriptions, QStringLiteral(" "));
-  for (const int column :
-       {SubInquiryIDs, SubVoteIDs, Costs, Limits, Activities, Links, ImageIDs, Hints})
-    FitColumn(column, kNoneID);
 }
 
 void TInquiryMenu::Normalise() {

@@ -39,8 +39,6 @@ class TInquiryMenu final : public TItemTable {
   int IDTag() const { return idTag_; }
 
  private:
-  // Every column to one entry per item, missing entries as a save takes them.
-  void PadMissing();
   TApplyOutcome Insert(TItemEntry& entry);
   TApplyOutcome Update(TItemEntry& entry);
 

@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "apps/neighbours/ActivityFeed.h"
+#include "apps/neighbours/IActivityFeed.h"
 #include "core/request/RequestResult.h"
 
 namespace zr::http {

@@ -6,12 +6,12 @@
 
 #include "core/neighbours/AppsWindows.h"
 #include "core/neighbours/CrmWindows.h"
-#include "core/neighbours/MarketWindows.h"
+#include "core/neighbours/IMarketWindows.h"
+#include "core/neighbours/IRelationsWindows.h"
+#include "core/neighbours/ISocialWindows.h"
+#include "core/neighbours/IWalletWindows.h"
 #include "core/neighbours/MessengerWindows.h"
-#include "core/neighbours/RelationsWindows.h"
 #include "core/neighbours/RuntimeWindows.h"
-#include "core/neighbours/SocialWindows.h"
-#include "core/neighbours/WalletWindows.h"
 
 namespace zr::core::neighbours {
 

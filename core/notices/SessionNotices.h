@@ -6,7 +6,7 @@
 #include <QObject>
 #include <functional>
 
-#include "core/notices/FeedRows.h"
+#include "core/notices/IFeedRow.h"
 #include "core/session/MessagesQueue.h"
 #include "core/threads/InternetBanner.h"
 

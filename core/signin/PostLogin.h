@@ -10,8 +10,8 @@
 
 #include "core/login/SessionState.h"
 #include "core/neighbours/AppsWindows.h"
-#include "core/neighbours/RelationsWindows.h"
-#include "core/neighbours/WalletWindows.h"
+#include "core/neighbours/IRelationsWindows.h"
+#include "core/neighbours/IWalletWindows.h"
 #include "core/signin/SignInWindows.h"
 
 namespace zr::core::signin {

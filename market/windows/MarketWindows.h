@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "core/neighbours/MarketWindows.h"
+#include "core/neighbours/IMarketWindows.h"
 
 namespace zr::market {
 class TZRDeliveries;

@@ -5,7 +5,7 @@
 #include <QString>
 #include <span>
 
-#include "apps/neighbours/ActivityFeed.h"
+#include "apps/neighbours/IActivityFeed.h"
 #include "social/feed/ActivityRecord.h"
 
 namespace zr::social::feed {

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "apps/neighbours/PhotoWindows.h"
+#include "apps/neighbours/IPhotoWindows.h"
 #include "core/request/RequestResult.h"
 
 namespace zr::core {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "apps/neighbours/ActivityFeed.h"
+#include "apps/neighbours/IActivityFeed.h"
 #include "core/records/ReferenceLists.h"
 #include "social/page/neighbours/FeedServices.h"
 

@@ -88,17 +88,20 @@ QStringList ChangedRowsSaveSlots(const apps::TParallelTable& table,
   return slotList;
 }
 
-std::optional<core::Reply> LoadRowTable(core::TServerObject& server, const QString& category,
-                                        const char* command, const QStringList& slotList) {
-  core::RequestResult result = core::SendLogged(server, category, command, slotList);
+std::optional<core::Reply> LoadRowTable(core::TServerObject& server,
+                                        const TRowTableRequests& requests,
+                                        const QStringList& slotList) {
+  core::RequestResult result = core::SendLogged(server, QString::fromLatin1(requests.Category),
+                                                requests.LoadCommand, slotList);
   if (!result) return std::nullopt;
   return std::move(*result);
 }
 
-apps::TOperationReply SaveRowTable(core::TServerObject& server, const QString& category,
-                                   const char* command, const QStringList& slotList) {
-  return apps::ReadOperationReply(
-      core::SendLogged(server, category, command, slotList, core::kUnfilteredSlots));
+apps::TOperationReply SaveRowTable(core::TServerObject& server, const TRowTableRequests& requests,
+                                   const QStringList& slotList) {
+  return apps::ReadOperationReply(core::SendLogged(server, QString::fromLatin1(requests.Category),
+                                                   requests.SaveCommand, slotList,
+                                                   core::kUnfilteredSlots));
 }
 
 }  // namespace zr::votes

@@ -65,12 +65,22 @@ QStringList ChangedRowsSaveSlots(const apps::TParallelTable& table,
                                  const std::vector<TRowColumn>& columns, const TFlagColumns& flags,
                                  const TRowTableKey& key, int headerSlot);
 
+// A row table's log category and commands, and where its save puts the vote
+// header.
+struct TRowTableRequests {
+  const char* Category;
+  const char* LoadCommand;
+  const char* SaveCommand;
+  int HeaderSlot;
+};
+
 // A row table's load and save; failures are logged and read as no reply (or
 // an unanswered one). The save keeps its backquotes.
-std::optional<core::Reply> LoadRowTable(core::TServerObject& server, const QString& category,
-                                        const char* command, const QStringList& slotList);
-apps::TOperationReply SaveRowTable(core::TServerObject& server, const QString& category,
-                                   const char* command, const QStringList& slotList);
+std::optional<core::Reply> LoadRowTable(core::TServerObject& server,
+                                        const TRowTableRequests& requests,
+                                        const QStringList& slotList);
+apps::TOperationReply SaveRowTable(core::TServerObject& server, const TRowTableRequests& requests,
+                                   const QStringList& slotList);
 
 // `from` replaced by `to` in every entry of the given columns.
 void ReplaceInColumns(apps::TParallelTable& table, const std::vector<int>& columnList,

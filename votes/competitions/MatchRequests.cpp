@@ -7,9 +7,8 @@
 namespace zr::votes {
 namespace {
 
-QString MatchesCategory() {
-  return QStringLiteral("votes.matches");
-}
+const TRowTableRequests kMatchRequests{"votes.matches", kMatchesLoadCommand, kMatchesSaveCommand,
+                                       17};
 
 }  // namespace
 
@@ -27,18 +26,16 @@ QStringList MatchesLoadSlots(const TMatchesFilter& filter) {
 
 QStringList MatchesSaveSlots(const TMatchTable& table, const QString& ID, qint64 AccountID,
                              qint64 VoteHeaderID) {
-  return ChangedRowsSaveSlots(table.Table(), MatchColumns(), MatchFlags(),
-                              {ID, AccountID, VoteHeaderID}, 17);
+  return table.SaveSlots({ID, AccountID, VoteHeaderID}, kMatchRequests.HeaderSlot);
 }
 
 std::optional<core::Reply> LoadMatches(core::TServerObject& server, const TMatchesFilter& filter) {
-  return LoadRowTable(server, MatchesCategory(), kMatchesLoadCommand, MatchesLoadSlots(filter));
+  return LoadRowTable(server, kMatchRequests, MatchesLoadSlots(filter));
 }
 
 apps::TOperationReply SaveMatches(core::TServerObject& server, const TMatchTable& table,
                                   const QString& ID, qint64 AccountID, qint64 VoteHeaderID) {
-  return SaveRowTable(server, MatchesCategory(), kMatchesSaveCommand,
-                      MatchesSaveSlots(table, ID, AccountID, VoteHeaderID));
+  return SaveRowTable(server, kMatchRequests, MatchesSaveSlots(table, ID, AccountID, VoteHeaderID));
 }
 
 bool SeveralCompetitions(const QString& ID) {

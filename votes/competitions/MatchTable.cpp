@@ -33,11 +33,7 @@ TFlagColumns MatchFlags() {
   return {MatchUpdated, MatchDisabled, MatchDisabledTemp, MatchAutoUpdate, MatchAutoUpdateTemp};
 }
 
-TMatchTable::TMatchTable() : table_(ColumnNames(MatchColumns())) {}
-
-std::optional<int> TMatchTable::Fill(const core::Reply& reply) {
-  return FillRows(table_, MatchColumns(), MatchFlags(), reply);
-}
+TMatchTable::TMatchTable() : TRowTable(MatchColumns(), MatchFlags()) {}
 
 void TMatchTable::InsertTop(const TMatchEntry& e, const QString& ID) {
   QStringList values(MatchColumnCount);
@@ -88,22 +84,6 @@ void TMatchTable::Apply(int row, const TMatchEntry& e, const TMatchEntry& start)
   table_.Write(MatchEtScores, row, e.EtScores);
   table_.Write(MatchPenalties, row, e.Penalties);
   table_.Write(MatchGroup, row, e.Group);
-}
-
-void TMatchTable::SetEnabled(int row, bool enabled) {
-  table_.Write(MatchDisabled, row, enabled ? kFlagOff : kFlagOn);
-}
-
-void TMatchTable::SetAutoUpdate(int row, bool on) {
-  table_.Write(MatchAutoUpdate, row, on ? kFlagOn : kFlagOff);
-}
-
-bool TMatchTable::Enabled(int row) const {
-  return table_.Entry(MatchDisabled, row) == kFlagOff;
-}
-
-bool TMatchTable::AutoUpdate(int row) const {
-  return table_.Entry(MatchAutoUpdate, row) == kFlagOn;
 }
 
 void TMatchTable::RemoveBackquotes() {

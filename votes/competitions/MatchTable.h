@@ -6,9 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "apps/common/ParallelTable.h"
-#include "core/request/RequestResult.h"
-#include "votes/competitions/ChangedRows.h"
+#include "votes/competitions/RowTable.h"
 
 namespace zr::votes {
 
@@ -46,18 +44,9 @@ struct TMatchEntry {
   QString EtScores, Penalties, Group;
 };
 
-class TMatchTable final {
+class TMatchTable final : public TRowTable {
  public:
   TMatchTable();
-
-  apps::TParallelTable& Table() { return table_; }
-  const apps::TParallelTable& Table() const { return table_; }
-  int Rows() const { return table_.Size(0); }
-  QString Entry(int column, int row) const { return table_.Entry(column, row); }
-
-  // None when slot 0 is no number (the rows stay empty).
-  std::optional<int> Fill(const core::Reply& reply);
-  void Clear() { table_.Clear(); }
 
   // A new row at the top, as added by hand, for the competitions `ID`.
   void InsertTop(const TMatchEntry& entry, const QString& ID);
@@ -65,16 +54,9 @@ class TMatchTable final {
   // Writes the entry into the row; marked updated when a text other than
   // the extra-time, penalties or group differs from `start`.
   void Apply(int row, const TMatchEntry& entry, const TMatchEntry& start);
-  void SetEnabled(int row, bool enabled);
-  void SetAutoUpdate(int row, bool on);
-  bool Enabled(int row) const;
-  bool AutoUpdate(int row) const;
 
   // Backquotes removed from every entry, as the save starts.
   void RemoveBackquotes();
-
- private:
-  apps::TParallelTable table_;
 };
 
 TFlagColumns MatchFlags();

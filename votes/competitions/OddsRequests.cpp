@@ -6,9 +6,7 @@
 namespace zr::votes {
 namespace {
 
-QString OddsCategory() {
-  return QStringLiteral("votes.odds");
-}
+const TRowTableRequests kOddsRequests{"votes.odds", kOddsLoadCommand, kOddsSaveCommand, 11};
 
 }  // namespace
 
@@ -23,20 +21,17 @@ QStringList OddsLoadSlots(const QString& ID, qint64 AccountID, const QString& Co
 
 QStringList OddsSaveSlots(const TOddsTable& table, const QString& ID, qint64 AccountID,
                           qint64 VoteHeaderID) {
-  return ChangedRowsSaveSlots(table.Table(), OddsColumns(), OddsFlags(),
-                              {ID, AccountID, VoteHeaderID}, 11);
+  return table.SaveSlots({ID, AccountID, VoteHeaderID}, kOddsRequests.HeaderSlot);
 }
 
 std::optional<core::Reply> LoadOdds(core::TServerObject& server, const QString& ID,
                                     qint64 AccountID, const QString& CompetitionID) {
-  return LoadRowTable(server, OddsCategory(), kOddsLoadCommand,
-                      OddsLoadSlots(ID, AccountID, CompetitionID));
+  return LoadRowTable(server, kOddsRequests, OddsLoadSlots(ID, AccountID, CompetitionID));
 }
 
 apps::TOperationReply SaveOdds(core::TServerObject& server, const TOddsTable& table,
                                const QString& ID, qint64 AccountID, qint64 VoteHeaderID) {
-  return SaveRowTable(server, OddsCategory(), kOddsSaveCommand,
-                      OddsSaveSlots(table, ID, AccountID, VoteHeaderID));
+  return SaveRowTable(server, kOddsRequests, OddsSaveSlots(table, ID, AccountID, VoteHeaderID));
 }
 
 }  // namespace zr::votes

@@ -23,27 +23,7 @@ TFlagColumns OddsFlags() {
   return {OddsUpdated, OddsDisabled, OddsDisabledTemp, OddsAutoUpdate, OddsAutoUpdateTemp};
 }
 
-TOddsTable::TOddsTable() : table_(ColumnNames(OddsColumns())) {}
-
-std::optional<int> TOddsTable::Fill(const core::Reply& reply) {
-  return FillRows(table_, OddsColumns(), OddsFlags(), reply);
-}
-
-void TOddsTable::SetEnabled(int row, bool enabled) {
-  table_.Write(OddsDisabled, row, enabled ? kFlagOff : kFlagOn);
-}
-
-void TOddsTable::SetAutoUpdate(int row, bool on) {
-  table_.Write(OddsAutoUpdate, row, on ? kFlagOn : kFlagOff);
-}
-
-bool TOddsTable::Enabled(int row) const {
-  return table_.Entry(OddsDisabled, row) == kFlagOff;
-}
-
-bool TOddsTable::AutoUpdate(int row) const {
-  return table_.Entry(OddsAutoUpdate, row) == kFlagOn;
-}
+TOddsTable::TOddsTable() : TRowTable(OddsColumns(), OddsFlags()) {}
 
 void TOddsTable::Clean() {
   const std::vector<int> sent{OddsItemID, OddsType, OddsNames, OddsValues, OddsDraw, OddsDisabled};

@@ -5,9 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "apps/common/ParallelTable.h"
-#include "core/request/RequestResult.h"
-#include "votes/competitions/ChangedRows.h"
+#include "votes/competitions/RowTable.h"
 
 namespace zr::votes {
 
@@ -31,27 +29,13 @@ const std::vector<TRowColumn>& OddsColumns();
 const QStringList& OddsHeaders();
 TFlagColumns OddsFlags();
 
-class TOddsTable final {
+class TOddsTable final : public TRowTable {
  public:
   TOddsTable();
-
-  apps::TParallelTable& Table() { return table_; }
-  const apps::TParallelTable& Table() const { return table_; }
-  int Rows() const { return table_.Size(0); }
-
-  std::optional<int> Fill(const core::Reply& reply);
-  void Clear() { table_.Clear(); }
-  void SetEnabled(int row, bool enabled);
-  void SetAutoUpdate(int row, bool on);
-  bool Enabled(int row) const;
-  bool AutoUpdate(int row) const;
 
   // Backquotes, then "&", out of the six sent lists; "," in names and values
   // becomes "*****" so the platform can split them.
   void Clean();
-
- private:
-  apps::TParallelTable table_;
 };
 
 }  // namespace zr::votes

@@ -13,7 +13,7 @@
 #include <span>
 
 #include "apps/inquiry/InquiryForm.h"
-#include "apps/inquiry/InquiryLists.h"
+#include "apps/inquiry/ServiceRecord.h"
 #include "apps/record/AccessPointValues.h"
 #include "core/request/RequestResult.h"
 #include "platform/settings/RegionalSettings.h"
@@ -43,25 +43,9 @@ struct TVoteField {
 
 std::span<const TVoteField> VoteFields();
 
-struct TVoteRecord {
-  QHash<QString, QString> Texts;  // by control
-  QHash<QString, bool> Flags;
-  QHash<QString, int> Indexes;  // -1 none chosen
-  QDate StartDate, StopDate;
-  QTime StartTime, StopTime;
-  apps::TRequirements Requirements{};
-  apps::TDisplayOptions DisplayOptions{true, true, true, true, true};
-  apps::TMargins MenuMargins, ActivityMargins;
-  // The menu, border and text colour boxes.
-  std::array<qint32, 3> Colours{-1, -1, -1};
-
-  apps::inquiry::TPhoneTags Phones;
-  apps::inquiry::TStaticCodes Codes;
-  apps::inquiry::TShares Shares;
-  apps::inquiry::TBillingNumbers BillOnly, DoNotBill;
-
-  int Application = -1;  // position in the application identifiers
-  TChoice Currency, AccessCode;
+// Every display option on until a load says otherwise.
+struct TVoteRecord : apps::inquiry::TServiceRecord {
+  TVoteRecord() { DisplayOptions = {true, true, true, true, true}; }
 };
 
 // What filling and saving read besides the record.

@@ -51,17 +51,7 @@ TApplyOutcome TVoteItems::Update(TItemEntry& entry) {
   const int row = itemTag_;
   const int textAt = table.Lookup(ItemTexts, entry.Text, TCaseRule::AsciiCase);
   if (textAt >= 0 && textAt != row) return TApplyOutcome::ItemExists;
-  table.Write(ItemTexts, row, entry.Text);
-  table.Write(Descriptions, row, entry.Description);
-  if (entry.SubVote > 0 && entry.SubInquiry > 0) entry.SubInquiry = 0;
-  if (entry.SubVote >= 0) ChooseSubVote(row, entry.SubVote);
-  if (entry.SubInquiry >= 0) ChooseSubInquiry(row, entry.SubInquiry);
-  table.Write(Costs, row, entry.Cost);
-  table.Write(Limits, row, entry.Limit);
-  table.Write(Activities, row, entry.Activity);
-  table.Write(Links, row, entry.Link);
-  table.Write(ImageIDs, row, entry.ImageID);
-  table.Write(Hints, row, entry.Hint);
+  WriteEntry(row, entry, TSubWinner::Vote);
   Reset(entry);
   return TApplyOutcome::Updated;
 }
@@ -121,17 +111,6 @@ void TVoteItems::Empty() {
 
 void TVoteItems::Fill(const core::Reply& reply) {
   TItemTable::Fill(reply, kReplySlots, kCatalogueSlots);
-}
-
-void TVoteItems::PadMissing() {
-  FitColumn(ItemStates, QStringLiteral("1"));
-  FitColumn(ItemIDs, QString());
-  FitColumn(Descriptions, QStringLiteral(" "));
-  FitColumn(SubVoteNames, kNoneEntry);
-  FitColumn(SubInquiryNames, kNoneEntry);
-  for (const int column :
-       {SubVoteIDs, SubInquiryIDs, Costs, Limits, Links, Activities, ImageIDs, Hints})
-    FitColumn(column, kNoneID);
 }
 
 void TVoteItems::Normalise() {

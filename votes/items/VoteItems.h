@@ -50,8 +50,6 @@ class TVoteItems final : public apps::TItemTable {
   bool SubVoteAreaEnabled() const { return subVoteArea_; }
 
  private:
-  // Every column to one entry per item, missing entries as a save takes them.
-  void PadMissing();
   TApplyOutcome Insert(TItemEntry& entry);
   TApplyOutcome Update(TItemEntry& entry);
 

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "core/neighbours/WalletWindows.h"
+#include "core/neighbours/IWalletWindows.h"
 #include "wallet/account/windows/NewAccount.h"
 
 namespace zr::wallet {

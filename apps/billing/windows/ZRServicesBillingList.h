@@ -2,12 +2,10 @@
 // edit, delete and reload.
 #pragma once
 
-#include <QDialog>
 #include <functional>
 #include <memory>
 
-#include "apps/common/PagerReader.h"
-#include "core/windows/BusyState.h"
+#include "apps/common/windows/PagedListWindow.h"
 
 namespace Ui {
 class TZRServicesBillingList;
@@ -15,9 +13,7 @@ class TZRServicesBillingList;
 
 namespace zr::apps {
 
-class TPagedGrid;
-
-class TZRServicesBillingList final : public QDialog {
+class TZRServicesBillingList final : public TPagedListWindow {
   Q_OBJECT
 
  public:
@@ -35,21 +31,17 @@ class TZRServicesBillingList final : public QDialog {
 
   void SetPlanOpener(TPlanOpener opener) { openPlan_ = std::move(opener); }
   Ui::TZRServicesBillingList& Form() { return *ui_; }
-  TPagedGrid& Grid() { return *grid_; }
-  bool Busy() const { return busy_.Busy(); }
 
-  void ActionLoad(int block);
-  void Add();
-  void Edit();
-  void Delete();
+  void ActionLoad(int block) override;
+  void Add() override;
+  void Edit() override;
+  void Delete() override;
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
   std::unique_ptr<Ui::TZRServicesBillingList> ui_;
-  core::windows::TBusyState busy_;
-  TPagedGrid* grid_;
   TPlanOpener openPlan_;
   qint64 accessPointNEng_ = 0;
   int accessPointType_ = 0;

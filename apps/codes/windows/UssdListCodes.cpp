@@ -1,4 +1,4 @@
-// Access codes list. Loads have no guard: the reply applied last shows.
+// Access codes list.
 #include "apps/codes/windows/UssdListCodes.h"
 
 #include "apps/activation/windows/ServiceActivation.h"
@@ -9,7 +9,6 @@
 #include "apps/record/AccessPointRequests.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
-#include "core/windows/DialogChrome.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "ui_UssdListCodes.h"
 
@@ -23,21 +22,10 @@ qint64 SessionAccount() {
 }  // namespace
 
 TUssdListCodes::TUssdListCodes(QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::TUssdListCodes>()) {
+    : TPagedListWindow(parent), ui_(std::make_unique<Ui::TUssdListCodes>()) {
   ui_->setupUi(this);
-  busy_ = core::windows::TBusyState(ui_->AniIndicator);
-  core::windows::PrepareDialogWindow(this);
+  WirePagedList(kCodesGridHeaders);
   resize(650, 466);
-  grid_ = new TPagedGrid(
-      ui_->StringGridList, ui_->LayoutPager, kCodesGridHeaders,
-      [this](int block) { ActionLoad(block); }, this);
-  connect(ui_->CornerButton3, &QPushButton::clicked, this, &QDialog::reject);
-  connect(ui_->BClose, &QPushButton::clicked, this, &QDialog::reject);
-  connect(ui_->BReload, &QPushButton::clicked, grid_, &TPagedGrid::FirstLoad);
-  connect(ui_->BAdd, &QPushButton::clicked, this, &TUssdListCodes::Add);
-  connect(ui_->BEdit, &QPushButton::clicked, this, &TUssdListCodes::Edit);
-  connect(grid_, &TPagedGrid::rowDoubleClicked, this, &TUssdListCodes::Edit);
-  connect(ui_->BDelete, &QPushButton::clicked, this, &TUssdListCodes::Delete);
 }
 
 TUssdListCodes::~TUssdListCodes() = default;
@@ -49,15 +37,10 @@ void TUssdListCodes::showEvent(QShowEvent* event) {
 }
 
 void TUssdListCodes::ActionLoad(int block) {
-  busy_.Begin();
-  core::StartRequestTask(
-      this,
+  StartPagedLoad(
       [account = SessionAccount(), filter = ui_->PopupBoxType->currentIndex(), block](
           core::TServerObject& server) { return LoadCodesList(server, account, filter, block); },
-      [](TUssdListCodes& window, std::optional<TPagedReply> list) {
-        if (list) window.grid_->Show(CodesGridRows(*list), list->Pages);
-      },
-      [](TUssdListCodes& window) { window.busy_.EndAll(); });
+      &CodesGridRows);
 }
 
 void TUssdListCodes::Add() {
@@ -80,11 +63,8 @@ void TUssdListCodes::Edit() {
 }
 
 void TUssdListCodes::Delete() {
-  const QString key = grid_->CurrentKey();
+  const QString key = KeyToDelete();
   if (key.isEmpty()) return;
-  if (!core::windows::DialogProvider()->SelectAction(QStringLiteral("Delete this entry?"),
-                                                     QStringLiteral("Confirmation"), -1))
-    return;
   busy_.Begin();
   core::StartRequestTask(
       this,

@@ -2,10 +2,9 @@
 // buying and renewing go through the service activation.
 #pragma once
 
-#include <QDialog>
 #include <memory>
 
-#include "core/windows/BusyState.h"
+#include "apps/common/windows/PagedListWindow.h"
 
 namespace Ui {
 class TUssdListCodes;
@@ -13,10 +12,9 @@ class TUssdListCodes;
 
 namespace zr::apps {
 
-class TPagedGrid;
 struct TOperationReply;
 
-class TUssdListCodes final : public QDialog {
+class TUssdListCodes final : public TPagedListWindow {
   Q_OBJECT
 
  public:
@@ -24,13 +22,11 @@ class TUssdListCodes final : public QDialog {
   ~TUssdListCodes() override;
 
   Ui::TUssdListCodes& Form() { return *ui_; }
-  TPagedGrid& Grid() { return *grid_; }
-  bool Busy() const { return busy_.Busy(); }
 
-  void ActionLoad(int block);
-  void Add();
-  void Edit();
-  void Delete();
+  void ActionLoad(int block) override;
+  void Add() override;
+  void Edit() override;
+  void Delete() override;
 
  protected:
   // Every showing empties the grid and loads the first block.
@@ -40,8 +36,6 @@ class TUssdListCodes final : public QDialog {
   void Deleted(const TOperationReply& reply);
 
   std::unique_ptr<Ui::TUssdListCodes> ui_;
-  core::windows::TBusyState busy_;
-  TPagedGrid* grid_;
 };
 
 // The shared window, made on first use, shown modally.

@@ -14,7 +14,7 @@
 #include "apps/folders/ImageHost.h"
 #include "apps/folders/windows/GalleryRemoveStep.h"
 #include "apps/folders/windows/WindowMessages.h"
-#include "apps/neighbours/PhotoWindows.h"
+#include "apps/neighbours/IPhotoWindows.h"
 #include "apps/record/AccessPointRequests.h"
 #include "core/images/ImageHeader.h"
 #include "core/login/Login.h"

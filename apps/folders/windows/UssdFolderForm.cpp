@@ -7,7 +7,7 @@
 #include "apps/common/windows/FormSnapshot.h"
 #include "apps/common/windows/PagerBinding.h"
 #include "apps/folders/windows/WindowMessages.h"
-#include "apps/neighbours/PhotoWindows.h"
+#include "apps/neighbours/IPhotoWindows.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
 #include "ui_UssdFolderForm.h"

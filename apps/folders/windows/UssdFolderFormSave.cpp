@@ -5,7 +5,7 @@
 #include "apps/common/OperationReply.h"
 #include "apps/folders/windows/UssdFolderForm.h"
 #include "apps/folders/windows/WindowMessages.h"
-#include "apps/neighbours/PhotoWindows.h"
+#include "apps/neighbours/IPhotoWindows.h"
 #include "apps/record/AccessPointRequests.h"
 #include "core/images/ImageHeader.h"
 #include "core/login/Login.h"

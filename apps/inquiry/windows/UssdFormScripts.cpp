@@ -5,7 +5,6 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QClipboard>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -31,11 +30,6 @@ using runtime::editor::IScriptEditor;
 
 const QString kDownloadFilter = QStringLiteral("zr (*.zr);;html (*.html);;js (*.js);;css (*.css)");
 
-void SetPanelColour(QToolButton* panel, qint32 argb) {
-  panel->setStyleSheet(QStringLiteral("background-color: #%1;")
-                           .arg(quint32(argb) & 0xFFFFFFu, 6, 16, QLatin1Char('0')));
-}
-
 }  // namespace
 
 void TUssdForm::ConnectScripts() {
@@ -50,30 +44,6 @@ void TUssdForm::ConnectScripts() {
   connect(ui_->ComboBoxHintFields, &QComboBox::activated, this, &TUssdForm::InsertHintField);
   connect(ui_->ImageInsertField, &QToolButton::clicked, this,
           [this] { InsertHintField(ui_->ComboBoxHintFields->currentIndex()); });
-  const std::array<std::pair<QToolButton*, QLineEdit*>, 3> colours{
-      {{ui_->PanelMenuColour, ui_->EditMenuColour},
-       {ui_->PanelMenuBorderColour, ui_->EditMenuBorderColour},
-       {ui_->PanelMenuTextColour, ui_->EditMenuTextColour}}};
-  for (size_t k = 0; k < colours.size(); ++k) {
-    auto [panel, edit] = colours[k];
-    connect(panel, &QToolButton::clicked, this, [this, k, panel, edit] {
-      const QColor chosen = QColorDialog::getColor(QColor::fromRgba(quint32(form_.Colours[k])),
-                                                   this, QString(), QColorDialog::ShowAlphaChannel);
-      if (!chosen.isValid()) return;
-      form_.Colours[k] = qint32(chosen.rgba());
-      SetPanelColour(panel, form_.Colours[k]);
-      edit->setText(ColourText(form_.Colours[k]));
-    });
-    // The text colour edit does not drive its panel.
-    if (k == 2) continue;
-    connect(edit, &QLineEdit::textEdited, this, [this, k, panel, edit](const QString& text) {
-      if (!edit->hasFocus()) return;
-      if (const std::optional<qint32> colour = ReadColour(text)) {
-        form_.Colours[k] = *colour;
-        SetPanelColour(panel, *colour);
-      }
-    });
-  }
 }
 
 void TUssdForm::ApplyMemoStyler() {

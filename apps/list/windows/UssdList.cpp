@@ -12,8 +12,8 @@
 #include "apps/record/AccessPointRequests.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
+#include "core/neighbours/IRelationsWindows.h"
 #include "core/neighbours/Neighbours.h"
-#include "core/neighbours/RelationsWindows.h"
 #include "ui_UssdList.h"
 
 namespace zr::apps {

@@ -2,7 +2,7 @@
 // the activity (column 2 of the store's first row).
 #pragma once
 
-#include "apps/neighbours/ActivityFeed.h"
+#include "apps/neighbours/IActivityFeed.h"
 
 namespace zr::apps::neighbours {
 

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <map>
 
-#include "apps/neighbours/PhotoWindows.h"
+#include "apps/neighbours/IPhotoWindows.h"
 
 namespace zr::apps::neighbours {
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "apps/neighbours/ActivityFeed.h"
+#include "apps/neighbours/IActivityFeed.h"
 #include "apps/terminal/ScreenRows.h"
 #include "apps/terminal/SideReaders.h"
 #include "apps/terminal/TerminalRequests.h"

@@ -7,7 +7,7 @@
 #include "apps/common/ParallelColumnModel.h"
 #include "apps/common/windows/ColumnGroup.h"
 #include "apps/neighbours/CrmList.h"
-#include "apps/neighbours/PhotoWindows.h"
+#include "apps/neighbours/IPhotoWindows.h"
 #include "core/images/ImageHeader.h"
 #include "core/images/ImageService.h"
 #include "core/images/windows/LabelPicture.h"

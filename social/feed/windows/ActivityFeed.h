@@ -10,7 +10,7 @@
 #include <memory>
 #include <set>
 
-#include "apps/neighbours/ActivityFeed.h"
+#include "apps/neighbours/IActivityFeed.h"
 #include "social/feed/windows/ActivityItemServices.h"
 #include "social/feed/windows/PostComposerEngine.h"
 #include "social/page/neighbours/FeedServices.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "apps/neighbours/ActivityFeed.h"
+#include "apps/neighbours/IActivityFeed.h"
 #include "social/feed/windows/DataRepeaterSocialActitity.h"
 
 namespace zr::social::feed {

@@ -11,7 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "apps/neighbours/PhotoWindows.h"
+#include "apps/neighbours/IPhotoWindows.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
 #include "core/neighbours/Neighbours.h"

@@ -13,7 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "apps/neighbours/PhotoWindows.h"
+#include "apps/neighbours/IPhotoWindows.h"
 #include "core/login/Login.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "core/windows/pickers/AccountItemImageSelect.h"

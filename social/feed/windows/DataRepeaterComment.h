@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-#include "core/notices/FeedRows.h"
+#include "core/notices/IFeedRow.h"
 #include "social/feed/ActivityActions.h"
 #include "social/feed/CommentBlock.h"
 #include "social/feed/CommentListRequests.h"

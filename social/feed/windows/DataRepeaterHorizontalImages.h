@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/home/windows/HomePictures.h"
-#include "social/page/neighbours/FeedRows.h"
+#include "social/page/neighbours/IFeedRows.h"
 
 class QFrame;
 class QLabel;

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "core/home/windows/HomePictures.h"
-#include "social/page/neighbours/FeedRows.h"
+#include "social/page/neighbours/IFeedRows.h"
 
 class QFrame;
 class QLabel;

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <memory>
 
-#include "core/notices/FeedRows.h"
+#include "core/notices/IFeedRow.h"
 
 class QFrame;
 class QTimer;

@@ -8,7 +8,7 @@
 #include <atomic>
 #include <memory>
 
-#include "core/notices/FeedRows.h"
+#include "core/notices/IFeedRow.h"
 
 class QFrame;
 

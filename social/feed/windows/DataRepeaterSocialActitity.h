@@ -17,8 +17,8 @@
 #include "social/feed/ActivityFillPlan.h"
 #include "social/feed/ActivityRecord.h"
 #include "social/page/neighbours/ActivityBlocks.h"
-#include "social/page/neighbours/FeedRows.h"
 #include "social/page/neighbours/FeedServices.h"
+#include "social/page/neighbours/IFeedRows.h"
 
 class QMenu;
 class QAction;

@@ -5,8 +5,8 @@
 #include <QFrame>
 #include <memory>
 
-#include "core/notices/FeedRows.h"
-#include "social/page/neighbours/FeedRows.h"
+#include "core/notices/IFeedRow.h"
+#include "social/page/neighbours/IFeedRows.h"
 
 class QLabel;
 

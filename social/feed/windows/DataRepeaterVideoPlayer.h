@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "core/images/ImageHeader.h"
-#include "social/page/neighbours/FeedRows.h"
+#include "social/page/neighbours/IFeedRows.h"
 
 class QFrame;
 

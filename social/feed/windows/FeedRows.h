@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "core/home/windows/HomePictures.h"
-#include "social/page/neighbours/FeedRows.h"
+#include "social/page/neighbours/IFeedRows.h"
 
 namespace zr::social::feed {
 

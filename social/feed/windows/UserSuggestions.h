@@ -12,7 +12,7 @@
 
 #include "core/home/SocialPageInfos.h"
 #include "core/home/windows/HomePictures.h"
-#include "social/page/neighbours/FeedRows.h"
+#include "social/page/neighbours/IFeedRows.h"
 
 namespace Ui {
 class UserSuggestionCard;

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "social/page/neighbours/CrmServices.h"
-#include "social/page/neighbours/FeedRows.h"
 #include "social/page/neighbours/FeedServices.h"
+#include "social/page/neighbours/IFeedRows.h"
 #include "social/page/neighbours/MessengerServices.h"
 #include "social/page/neighbours/PageWindows.h"
 #include "social/page/neighbours/RelationsServices.h"

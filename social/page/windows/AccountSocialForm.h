@@ -15,7 +15,7 @@
 
 #include "core/home/windows/HomePictures.h"
 #include "core/images/SocialRecords.h"
-#include "core/neighbours/SocialWindows.h"
+#include "core/neighbours/ISocialWindows.h"
 #include "core/threads/SocialRecordsThread.h"
 #include "core/windows/BusyState.h"
 #include "core/windows/WindowDragger.h"

@@ -7,7 +7,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "apps/neighbours/PhotoWindows.h"
+#include "apps/neighbours/IPhotoWindows.h"
 #include "core/home/windows/Swallowed.h"
 #include "core/images/ImageHeader.h"
 #include "core/login/Login.h"

@@ -15,7 +15,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 
-#include "apps/neighbours/PhotoWindows.h"
+#include "apps/neighbours/IPhotoWindows.h"
 #include "core/home/windows/Swallowed.h"
 #include "core/login/Login.h"
 #include "core/windows/logic/DialogProvider.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/images/ImageHeader.h"
-#include "core/notices/FeedRows.h"
+#include "core/notices/IFeedRow.h"
 #include "social/page/PageCodes.h"
 
 class QAction;

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "core/neighbours/SocialWindows.h"
+#include "core/neighbours/ISocialWindows.h"
 #include "social/page/windows/AccountSocialForm.h"
 
 namespace zr::social::page {

@@ -6,7 +6,7 @@
 #include <QtGlobal>
 
 #include "core/images/SocialRecords.h"
-#include "core/neighbours/SocialWindows.h"
+#include "core/neighbours/ISocialWindows.h"
 #include "social/page/neighbours/ActivityBlocks.h"
 #include "social/page/neighbours/FeedServices.h"
 #include "social/relations/notifications/NotificationColumns.h"

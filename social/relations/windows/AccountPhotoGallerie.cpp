@@ -11,7 +11,7 @@
 #include "apps/common/windows/PagerBinding.h"
 #include "apps/folders/windows/GalleryRemoveStep.h"
 #include "apps/folders/windows/WindowMessages.h"
-#include "apps/neighbours/PhotoWindows.h"
+#include "apps/neighbours/IPhotoWindows.h"
 #include "core/images/ImageHeader.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"

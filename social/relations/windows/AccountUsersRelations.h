@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/home/windows/HomePictures.h"
-#include "core/neighbours/SocialWindows.h"
+#include "core/neighbours/ISocialWindows.h"
 #include "social/page/neighbours/FeedServices.h"
 #include "social/relations/RelationRequests.h"
 #include "social/relations/UsersSearchRequests.h"

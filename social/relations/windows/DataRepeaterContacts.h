@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "core/home/windows/HomePictures.h"
-#include "social/page/neighbours/FeedRows.h"
+#include "social/page/neighbours/IFeedRows.h"
 #include "social/relations/RelationRequests.h"
 #include "social/relations/UsersSearchRequests.h"
 

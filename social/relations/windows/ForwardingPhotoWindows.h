@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "apps/neighbours/PhotoWindows.h"
+#include "apps/neighbours/IPhotoWindows.h"
 
 namespace zr::social::relations {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/neighbours/RelationsWindows.h"
+#include "core/neighbours/IRelationsWindows.h"
 #include "core/records/ReferenceLists.h"
 #include "core/startup/StartupWindows.h"
 #include "social/page/neighbours/RelationsServices.h"

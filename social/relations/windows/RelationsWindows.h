@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "core/neighbours/RelationsWindows.h"
+#include "core/neighbours/IRelationsWindows.h"
 #include "social/page/neighbours/PageWindows.h"
 #include "social/page/neighbours/RelationsServices.h"
 #include "social/relations/windows/AccountUsersRelations.h"

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "apps/neighbours/PhotoWindows.h"
+#include "apps/neighbours/IPhotoWindows.h"
 #include "core/neighbours/Neighbours.h"
 #include "tests/apps/AppsSimFixture.h"
 #include "tests/support/WaitUntil.h"

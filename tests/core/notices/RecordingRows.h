@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "core/login/Login.h"
-#include "core/notices/FeedRows.h"
+#include "core/notices/IFeedRow.h"
 #include "core/threads/InternetBanner.h"
 
 namespace zr::test {

@@ -5,7 +5,7 @@
 
 #include <QListView>
 
-#include "apps/neighbours/PhotoWindows.h"
+#include "apps/neighbours/IPhotoWindows.h"
 #include "market/catalogue/ProductRequests.h"
 #include "market/catalogue/windows/NewProduct.h"
 #include "tests/apps/AppsSimFixture.h"

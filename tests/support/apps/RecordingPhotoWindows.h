@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "apps/neighbours/PhotoWindows.h"
+#include "apps/neighbours/IPhotoWindows.h"
 #include "core/images/ImageHeader.h"
 
 namespace zr::apps::neighbours {

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "apps/neighbours/PhotoWindows.h"
+#include "apps/neighbours/IPhotoWindows.h"
 #include "core/images/ImageHeader.h"
 #include "core/login/Login.h"
 #include "tests/apps/AppsSimFixture.h"

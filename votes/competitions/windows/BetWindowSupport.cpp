@@ -7,8 +7,8 @@
 #include <QTimeEdit>
 
 #include "core/login/Login.h"
+#include "core/neighbours/IRelationsWindows.h"
 #include "core/neighbours/Neighbours.h"
-#include "core/neighbours/RelationsWindows.h"
 #include "core/windows/WindowGeometry.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "platform/settings/RegionalSettings.h"

@@ -1,5 +1,4 @@
-// The matches window. The save removes backquotes from the shown rows and
-// builds its slots on the main thread as it starts, so shown equals sent.
+// The matches window.
 #include "votes/competitions/windows/CompetitionMatches.h"
 
 #include <QTableView>
@@ -36,19 +35,16 @@ TMatchesOpeners WithDefaults(TMatchesOpeners openers) {
 }  // namespace
 
 TCompetitionMatches::TCompetitionMatches(TMatchesOpeners openers, QWidget* parent)
-    : QDialog(parent),
+    : TRowTableWindow(matches_, parent),
       ui_(std::make_unique<Ui::TCompetitionMatches>()),
       openers_(WithDefaults(std::move(openers))),
       clock_([] { return QDateTime::currentDateTime(); }) {
   ui_->setupUi(this);
-  busy_ = core::windows::TBusyState(ui_->AniIndicator);
-  core::windows::PrepareDialogWindow(this);
-  resize(1024, 600);
-  model_ = new TRowsModel(matches_.Table(), MatchHeaders(),
-                          {{MatchAutoUpdate, MatchAutoUpdate, QStringLiteral("1"), false},
-                           {MatchTeam1, MatchDisabled, QStringLiteral("0"), true}},
-                          this);
-  SetupRowsView(ui_->StringGridList, model_);
+  WireRowTable(RowTableControlsOf(*ui_, {ui_->BReload, ui_->BReloadTop}), {1024, 600},
+               MatchHeaders(),
+               {{MatchAutoUpdate, MatchAutoUpdate, QStringLiteral("1"), false},
+                {MatchTeam1, MatchDisabled, QStringLiteral("0"), true}},
+               {MatchTeam1, MatchAutoUpdate});
   UseRegionalFormats(ui_->DateEditStart, ui_->TimeEditStart);
   UseRegionalFormats(ui_->DateEditFrom, nullptr);
   UseRegionalFormats(ui_->DateEditTo, nullptr);
@@ -59,17 +55,9 @@ TCompetitionMatches::TCompetitionMatches(TMatchesOpeners openers, QWidget* paren
 TCompetitionMatches::~TCompetitionMatches() = default;
 
 void TCompetitionMatches::ConnectControls() {
-  connect(model_, &TRowsModel::tickClicked, this, &TCompetitionMatches::TickClicked);
   connect(ui_->StringGridList, &QTableView::doubleClicked, this,
           [this](const QModelIndex& index) { EditRow(index.row()); });
-  connect(ui_->CornerButton3, &QPushButton::clicked, this, &QDialog::reject);
   connect(ui_->BMinimise, &QPushButton::clicked, this, [this] { Minimise(this); });
-  connect(ui_->SwitchClose, &QCheckBox::toggled, this, [this](bool on) {
-    if (on) reject();
-  });
-  for (QPushButton* b : {ui_->BReload, ui_->BReloadTop})
-    connect(b, &QPushButton::clicked, this, &TCompetitionMatches::ActionLoad);
-  connect(ui_->BSave, &QPushButton::clicked, this, &TCompetitionMatches::ActionSave);
   connect(ui_->BOpen, &QPushButton::clicked, this, &TCompetitionMatches::OpenOdds);
   connect(ui_->BEvents, &QPushButton::clicked, this, &TCompetitionMatches::OpenEvents);
   connect(ui_->ImageCancel, &QPushButton::clicked, this, &TCompetitionMatches::ResetEditRow);
@@ -100,7 +88,7 @@ TMatchesView TCompetitionMatches::View() const {
 bool TCompetitionMatches::Open(qint64 VoteHeaderID, const QString& ID) {
   Prepare(VoteHeaderID, ID);
   exec();
-  return validated_;
+  return Validated();
 }
 
 void TCompetitionMatches::Prepare(qint64 VoteHeaderID, const QString& ID) {
@@ -123,13 +111,8 @@ int TCompetitionMatches::CurrentRow() const {
   return index.isValid() && index.row() < matches_.Rows() ? index.row() : -1;
 }
 
-void TCompetitionMatches::SelectRow(int row) {
-  ui_->StringGridList->selectRow(row);
-}
-
 void TCompetitionMatches::ActionClear() {
-  matches_.Clear();
-  model_->Refresh();
+  TRowTableWindow::ActionClear();
   ResetEditRow();
 }
 
@@ -144,26 +127,15 @@ void TCompetitionMatches::ResetEditRow() {
   ui_->TimeEditStart->setTime(now.time());
 }
 
-void TCompetitionMatches::ActionLoad() {
-  if (!busy_.TryBegin()) return;
-  ActionClear();
+std::function<std::optional<core::Reply>(core::TServerObject&)> TCompetitionMatches::LoadWork()
+    const {
   TMatchesFilter filter{id_,
                         SessionAccount(),
                         ui_->CheckBoxWithOdds->isChecked(),
                         ui_->DateEditFrom->date(),
                         ui_->DateEditTo->date(),
                         voteHeaderID_};
-  core::StartRequestTask(
-      this, [filter](core::TServerObject& server) { return LoadMatches(server, filter); },
-      [](TCompetitionMatches& w, std::optional<core::Reply> reply) { w.Loaded(std::move(reply)); },
-      [](TCompetitionMatches& w) { w.busy_.EndAll(); });
-}
-
-void TCompetitionMatches::Loaded(std::optional<core::Reply> reply) {
-  if (!reply) return;
-  if (const std::optional<int> rows = matches_.Fill(*reply))
-    ui_->TextCount->setText(QString::number(*rows));
-  model_->Refresh();
+  return [filter](core::TServerObject& server) { return LoadMatches(server, filter); };
 }
 
 namespace {
@@ -229,13 +201,10 @@ void TCompetitionMatches::EditRow(int row) {
   ui_->TimeEditStart->setTime(core::services::ReadZRTime(start_.Time).value_or(clock_().time()));
 }
 
-void TCompetitionMatches::TickClicked(int row, int column, bool ticked) {
-  if (row < 0 || row >= matches_.Rows()) return;
-  if (Several()) return OpenSingle(row);
-  if (column == MatchTeam1) matches_.SetEnabled(row, ticked);
-  if (column == MatchAutoUpdate) matches_.SetAutoUpdate(row, ticked);
-  model_->Refresh();
-  SelectRow(row);
+bool TCompetitionMatches::TickHandledElsewhere(int row) {
+  if (!Several()) return false;
+  OpenSingle(row);
+  return true;
 }
 
 void TCompetitionMatches::OpenSingle(int row) {
@@ -258,24 +227,15 @@ void TCompetitionMatches::OpenEvents() {
   if (number) openers_.Events(match);
 }
 
-void TCompetitionMatches::ActionSave() {
-  if (!busy_.TryBegin()) return;
+void TCompetitionMatches::CleanForSave() {
   matches_.RemoveBackquotes();
-  model_->Refresh();
-  core::StartRequestTask(
-      this,
-      [table = matches_, id = id_, account = SessionAccount(), header = voteHeaderID_](
-          core::TServerObject& server) { return SaveMatches(server, table, id, account, header); },
-      [](TCompetitionMatches& w, const apps::TOperationReply& reply) { w.Saved(reply); },
-      [](TCompetitionMatches& w) { w.busy_.EndAll(); });
 }
 
-void TCompetitionMatches::Saved(const apps::TOperationReply& reply) {
-  if (!reply.Answered) return;
-  ShowPlain(reply.Message);
-  if (!reply.Ok) return;
-  validated_ = true;
-  ActionLoad();
+std::function<apps::TOperationReply(core::TServerObject&)> TCompetitionMatches::SaveWork() const {
+  return [table = matches_, id = id_, account = SessionAccount(),
+          header = voteHeaderID_](core::TServerObject& server) {
+    return SaveMatches(server, table, id, account, header);
+  };
 }
 
 }  // namespace zr::votes

@@ -4,24 +4,17 @@
 #pragma once
 
 #include <QDateTime>
-#include <QDialog>
 #include <functional>
 #include <memory>
 
-#include "core/windows/BusyState.h"
 #include "votes/competitions/MatchTable.h"
+#include "votes/competitions/windows/RowTableWindow.h"
 
 namespace Ui {
 class TCompetitionMatches;
 }
 
-namespace zr::apps {
-struct TOperationReply;
-}
-
 namespace zr::votes {
-
-class TRowsModel;
 
 // The period and odds filter a single-competition view starts with.
 struct TMatchesView {
@@ -37,7 +30,7 @@ struct TMatchesOpeners {
   std::function<bool(const TMatchesView& view, qint64 VoteHeaderID, const QString& ID)> Single;
 };
 
-class TCompetitionMatches final : public QDialog {
+class TCompetitionMatches final : public TRowTableWindow {
   Q_OBJECT
 
  public:
@@ -54,40 +47,33 @@ class TCompetitionMatches final : public QDialog {
 
   Ui::TCompetitionMatches& Form() { return *ui_; }
   TMatchTable& Matches() { return matches_; }
-  bool Busy() const { return busy_.Busy(); }
-  bool Validated() const { return validated_; }
   bool Several() const;
   int CurrentRow() const;
-  void SelectRow(int row);
 
-  void ActionLoad();
-  void ActionSave();
-  void ActionClear();
+  void ActionClear() override;
   void InsertOrApply();
   void ResetEditRow();
   void EditRow(int row);
-  void TickClicked(int row, int column, bool ticked);
   void OpenOdds();
   void OpenEvents();
 
  private:
   void ConnectControls();
-  void Loaded(std::optional<core::Reply> reply);
-  void Saved(const apps::TOperationReply& reply);
+  std::function<std::optional<core::Reply>(core::TServerObject&)> LoadWork() const override;
+  std::function<apps::TOperationReply(core::TServerObject&)> SaveWork() const override;
+  void CleanForSave() override;
+  bool TickHandledElsewhere(int row) override;
   TMatchEntry ReadEditRow() const;
   void OpenSingle(int row);
 
   std::unique_ptr<Ui::TCompetitionMatches> ui_;
-  core::windows::TBusyState busy_;
   TMatchesOpeners openers_;
   TMatchTable matches_;
-  TRowsModel* model_;
   std::function<QDateTime()> clock_;
   QString id_;
   qint64 voteHeaderID_ = 0;
   int editRow_ = -1;
   TMatchEntry start_;
-  bool validated_ = false;
 };
 
 }  // namespace zr::votes

@@ -2,25 +2,18 @@
 // updated automatically or not; the changed ones are saved.
 #pragma once
 
-#include <QDialog>
 #include <memory>
 
-#include "core/windows/BusyState.h"
 #include "votes/competitions/OddsTable.h"
+#include "votes/competitions/windows/RowTableWindow.h"
 
 namespace Ui {
 class TCompetitionMatchesOdds;
 }
 
-namespace zr::apps {
-struct TOperationReply;
-}
-
 namespace zr::votes {
 
-class TRowsModel;
-
-class TCompetitionMatchesOdds final : public QDialog {
+class TCompetitionMatchesOdds final : public TRowTableWindow {
   Q_OBJECT
 
  public:
@@ -33,26 +26,16 @@ class TCompetitionMatchesOdds final : public QDialog {
 
   Ui::TCompetitionMatchesOdds& Form() { return *ui_; }
   TOddsTable& Odds() { return odds_; }
-  bool Busy() const { return busy_.Busy(); }
-  bool Validated() const { return validated_; }
-
-  void ActionLoad();
-  void ActionSave();
-  void ActionClear();
-  // A tick box of the row clicked.
-  void TickClicked(int row, int column, bool ticked);
 
  private:
-  void Loaded(std::optional<core::Reply> reply);
-  void Saved(const apps::TOperationReply& reply);
+  std::function<std::optional<core::Reply>(core::TServerObject&)> LoadWork() const override;
+  std::function<apps::TOperationReply(core::TServerObject&)> SaveWork() const override;
+  void CleanForSave() override;
 
   std::unique_ptr<Ui::TCompetitionMatchesOdds> ui_;
-  core::windows::TBusyState busy_;
   TOddsTable odds_;
-  TRowsModel* model_;
   QString id_, competitionID_;
   qint64 voteHeaderID_ = 0;
-  bool validated_ = false;
 };
 
 }  // namespace zr::votes

@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "core/neighbours/WalletWindows.h"
+#include "core/neighbours/IWalletWindows.h"
 
 namespace Ui {
 class TChangePassword;

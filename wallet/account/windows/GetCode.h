@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/neighbours/WalletWindows.h"
+#include "core/neighbours/IWalletWindows.h"
 
 namespace Ui {
 class TGetCode;

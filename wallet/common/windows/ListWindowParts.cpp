@@ -9,8 +9,8 @@
 
 #include "apps/common/windows/PagedGrid.h"
 #include "core/login/Login.h"
+#include "core/neighbours/IRelationsWindows.h"
 #include "core/neighbours/Neighbours.h"
-#include "core/neighbours/RelationsWindows.h"
 #include "wallet/common/MoneyMessages.h"
 
 namespace zr::wallet {

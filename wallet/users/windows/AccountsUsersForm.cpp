@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "apps/common/OperationReply.h"
-#include "apps/neighbours/PhotoWindows.h"
+#include "apps/neighbours/IPhotoWindows.h"
 #include "core/images/ImageHeader.h"
 #include "core/images/ImageService.h"
 #include "core/images/windows/LabelPicture.h"

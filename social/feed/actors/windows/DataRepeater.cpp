@@ -6,7 +6,7 @@
 #include "core/images/windows/PictureRelease.h"
 #include "social/feed/EmotionTokens.h"
 #include "social/feed/windows/EmotionRow.h"
-#include "social/page/neighbours/FeedRows.h"
+#include "social/page/neighbours/IFeedRows.h"
 #include "social/page/neighbours/MessengerServices.h"
 #include "ui_ActorRow.h"
 

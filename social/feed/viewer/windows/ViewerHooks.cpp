@@ -7,8 +7,8 @@
 #include <QTimer>
 
 #include "apps/common/windows/SharedWindow.h"
+#include "core/neighbours/ISocialWindows.h"
 #include "core/neighbours/Neighbours.h"
-#include "core/neighbours/SocialWindows.h"
 #include "market/market/windows/DataRepeaterProd.h"
 #include "market/market/windows/Market.h"
 #include "market/market/windows/MarketWindows.h"

@@ -1,5 +1,5 @@
 // The publication's details, the product navigation and Buy.
-#include "apps/neighbours/PhotoWindows.h"
+#include "apps/neighbours/IPhotoWindows.h"
 #include "core/home/windows/Swallowed.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "social/page/neighbours/FeedRows.h"
+#include "social/page/neighbours/IFeedRows.h"
 
 namespace zr::social::page {
 

@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include "apps/neighbours/PhotoWindows.h"
+#include "apps/neighbours/IPhotoWindows.h"
 #include "core/home/windows/Swallowed.h"
 #include "core/images/ImageHeader.h"
 #include "core/login/Login.h"

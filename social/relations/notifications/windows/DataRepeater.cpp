@@ -3,7 +3,7 @@
 
 #include <QMouseEvent>
 
-#include "core/notices/FeedRows.h"
+#include "core/notices/IFeedRow.h"
 #include "core/windows/StyleNames.h"
 #include "social/feed/EmotionTokens.h"
 #include "social/feed/windows/EmotionRow.h"

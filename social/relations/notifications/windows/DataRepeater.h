@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "social/page/neighbours/FeedRows.h"
+#include "social/page/neighbours/IFeedRows.h"
 #include "social/relations/notifications/NotificationColumns.h"
 #include "social/relations/notifications/NotificationRecords.h"
 

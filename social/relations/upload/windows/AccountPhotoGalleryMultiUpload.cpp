@@ -13,7 +13,7 @@
 #include "core/images/Thumbnails.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
-#include "core/notices/FeedRows.h"
+#include "core/notices/IFeedRow.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "social/feed/windows/DataRepeaterMediaUpload.h"
 #include "social/page/neighbours/PageNeighbours.h"

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "apps/neighbours/PhotoWindows.h"
+#include "apps/neighbours/IPhotoWindows.h"
 #include "core/windows/pickers/AccountItemImageSelect.h"
 #include "core/windows/pickers/PickerWindows.h"
 #include "social/feed/windows/ActivityItemServices.h"

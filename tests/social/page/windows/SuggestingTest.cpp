@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QMenu>
 
-#include "apps/neighbours/PhotoWindows.h"
+#include "apps/neighbours/IPhotoWindows.h"
 #include "core/images/ImageHeader.h"
 #include "tests/social/page/windows/SuggestionServicesFixture.h"
 

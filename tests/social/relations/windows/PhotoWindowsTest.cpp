@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "apps/neighbours/PhotoWindows.h"
+#include "apps/neighbours/IPhotoWindows.h"
 #include "core/images/ImageHeader.h"
 #include "core/windows/FormButtons.h"
 #include "social/relations/TileGrid.h"

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "apps/neighbours/PhotoWindows.h"
+#include "apps/neighbours/IPhotoWindows.h"
 #include "market/ads/windows/DataRepeaterAds.h"
 #include "platform/settings/RegionalSettings.h"
 #include "social/feed/viewer/windows/CommentDIV.h"

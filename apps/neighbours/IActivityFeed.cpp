@@ -1,5 +1,5 @@
 // The social feed's registration point.
-#include "apps/neighbours/ActivityFeed.h"
+#include "apps/neighbours/IActivityFeed.h"
 
 #include "core/request/RequestResult.h"
 #include "core/wire/FieldLists.h"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "core/images/ImageHeader.h"
-#include "core/notices/FeedRows.h"
+#include "core/notices/IFeedRow.h"
 
 class QObject;
 

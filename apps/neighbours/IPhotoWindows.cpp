@@ -1,5 +1,5 @@
 // The registered photo windows.
-#include "apps/neighbours/PhotoWindows.h"
+#include "apps/neighbours/IPhotoWindows.h"
 
 namespace zr::apps::neighbours {
 namespace {
