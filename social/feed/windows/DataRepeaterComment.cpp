@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "core/images/windows/PictureRelease.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
 #include "social/feed/CommentPostRequests.h"
@@ -21,7 +22,6 @@
 #include "social/page/PageCodes.h"
 #include "social/page/neighbours/MessengerServices.h"
 #include "social/page/neighbours/PageNeighbours.h"
-#include "core/images/windows/PictureRelease.h"
 #include "social/page/windows/AccountSocialForm.h"
 #include "ui_CommentBlock.h"
 
