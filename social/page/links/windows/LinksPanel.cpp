@@ -2,6 +2,7 @@
 // preview and the switch to a linked account.
 #include "social/page/links/windows/LinksPanel.h"
 
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -71,13 +72,18 @@ TLinksPanel::TLinksPanel(TAccountSocialForm& form, TLinksHooks hooks)
 
 TLinksPanel::~TLinksPanel() = default;
 
-// The panel goes into the messenger side above the phone.
+// The panel goes into the messenger side's "Pages and businesses" body, whose expander then
+// folds it; a side without that body takes it above the phone.
 void TLinksPanel::Attach() {
   auto* contents = form_.findChild<QWidget*>(QStringLiteral("MessengerPanelContents"));
   auto* layout = contents ? qobject_cast<QVBoxLayout*>(contents->layout()) : nullptr;
-  panel_ = new QWidget(contents ? contents : static_cast<QWidget*>(&form_));
+  auto* body = contents ? contents->findChild<QWidget*>(QStringLiteral("PanelLinks")) : nullptr;
+  panel_ = new QWidget(body ? body : contents ? contents : static_cast<QWidget*>(&form_));
   ui_->setupUi(panel_);
-  if (layout) {
+  if (body && body->layout()) {
+    body->layout()->addWidget(panel_);
+    ui_->ExpanderLinks->hide();
+  } else if (layout) {
     auto* phone = contents->findChild<QWidget*>(QStringLiteral("ExpanderPhone"));
     const int at = phone ? layout->indexOf(phone) : -1;
     layout->insertWidget(at >= 0 ? at : layout->count(), panel_);
@@ -279,7 +285,14 @@ void TLinksPanel::RoundPreviewEnter(TDataRepeaterLink& row) {
   list->setProperty("tag", row.ListIndex);
   ui_->PanelLinksNotifsPreview->show();
   list->clear();
-  list->addItems(row.iDataBufferNotifs);
+  // Rows wrap inside the narrow column instead of running past it.
+  const int width = std::max(40, list->viewport()->width() - 4);
+  const QFontMetrics metrics(list->font());
+  for (const QString& text : row.iDataBufferNotifs) {
+    auto* item = new QListWidgetItem(text, list);
+    const QRect lines = metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text);
+    item->setSizeHint(QSize(width, lines.height() + 4));
+  }
 }
 
 void TLinksPanel::ListBoxLinksNotifPreviewClick() {
