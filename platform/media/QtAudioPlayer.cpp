@@ -1,7 +1,9 @@
 // Playback through Qt Multimedia's player on the default output. The
 // player and its backend are made on the first playback, not at start-up.
 #include <QAudioOutput>
+#include <QMediaDevices>
 #include <QMediaPlayer>
+#include <QTimer>
 #include <QUrl>
 
 #include "platform/media/SystemAudio.h"
@@ -14,6 +16,12 @@ class TQtAudioPlayer final : public IAudioPlayer {
  public:
   void Play(const QString& path, std::function<void()> finished) override {
     Stop();
+    // Without an output the media backend can fall over on its first pipeline: nothing plays,
+    // and the caller hears at once that the playback ended.
+    if (QMediaDevices::audioOutputs().isEmpty()) {
+      if (finished) QTimer::singleShot(0, std::move(finished));
+      return;
+    }
     Made();
     finished_ = std::move(finished);
     player_->setSource(QUrl::fromLocalFile(path));
