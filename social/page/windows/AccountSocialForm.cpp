@@ -32,7 +32,13 @@ TAccountSocialForm::TAccountSocialForm(TSocialPageContext context, QWidget* pare
   FormCreate();
 }
 
-TAccountSocialForm::~TAccountSocialForm() = default;
+// The market's basket and the notification centre's panel are only lent to
+// the page: they outlive it, and their owners take them back when shown.
+TAccountSocialForm::~TAccountSocialForm() {
+  for (QWidget* host : {ui_->PanelZRBasket, ui_->PanelNotification})
+    for (QWidget* lent : host->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      lent->setParent(nullptr);
+}
 
 void TAccountSocialForm::FormCreate() {
   Swallowed([this] {
