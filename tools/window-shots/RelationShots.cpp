@@ -100,6 +100,14 @@ TShotWindow PhotoUploader() {
   return {QStringLiteral("photo-uploader"), [](std::function<void()> loaded) {
             auto window = std::make_unique<TAccountPhotoGalleryMultiUpload>(
                 social::relations::upload::TUploaderOptions{});
+            // The rows' tag fields show for a person's account only: the
+            // demo shop is seen as one while this window lives.
+            const int accountType = core::Login().Identity.Get().AccountType;
+            core::Login().Identity.Edit([](core::TSessionIdentity& id) { id.AccountType = 0; });
+            QObject::connect(window.get(), &QObject::destroyed, [accountType] {
+              core::Login().Identity.Edit(
+                  [accountType](core::TSessionIdentity& id) { id.AccountType = accountType; });
+            });
             core::TZRImageHeader header(core::Login());
             *header.FilesList = DemoPictures();
             header.SocialPublish = true;
