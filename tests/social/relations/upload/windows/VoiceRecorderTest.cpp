@@ -16,44 +16,14 @@
 #include "tests/support/TempDataDir.h"
 #include "tests/support/WaitUntil.h"
 #include "tests/support/core/windows/ScriptedDialogProvider.h"
+#include "tests/support/platform/media/FakeAudio.h"
 
 namespace zr::social::relations::upload {
 namespace {
 
-struct FakeMic final : media::IAudioCapture {
-  bool present = true;
-  bool capturing = false;
-  bool Available() const override { return present; }
-  bool Start(const QString& wavPath) override {
-    QFile file(wavPath);
-    capturing = file.open(QIODevice::WriteOnly) && file.write("RIFF") == 4;
-    return capturing;
-  }
-  void Stop() override { capturing = false; }
-  bool Capturing() const override { return capturing; }
-};
-
-struct FakeEncoder final : media::IMp3Encoder {
-  bool Encode(const QString&, const QString& mp3Path) override {
-    QFile file(mp3Path);
-    return file.open(QIODevice::WriteOnly) && file.write("ID3") == 3;
-  }
-};
-
-struct FakePlayer final : media::IAudioPlayer {
-  QStringList played;
-  int stops = 0;
-  std::function<void()> finished;
-  void Play(const QString& path, std::function<void()> done) override {
-    played << path;
-    finished = std::move(done);
-  }
-  void Stop() override {
-    ++stops;
-    finished = {};
-  }
-  bool Playing() const override { return bool(finished); }
-};
+using media::FakeEncoder;
+using media::FakeMic;
+using media::FakePlayer;
 
 class VoiceRecorderTest : public ::testing::Test {
  protected:
