@@ -32,7 +32,8 @@ struct TWalkStep {
   std::function<void(QWidget&)> Next;
 };
 
-// True when a label, edit, button, chooser, text box or list cell of `window` holds `text`.
+// True when a label, edit, button, chooser, text box, list header or cell of
+// `window` holds `text`.
 inline bool ShowsText(const QWidget& window, const QString& text) {
   const auto holds = [&text](const QString& shown) { return shown.contains(text); };
   for (const auto* w : window.findChildren<QLabel*>())
@@ -52,6 +53,9 @@ inline bool ShowsText(const QWidget& window, const QString& text) {
   for (const auto* view : window.findChildren<QAbstractItemView*>()) {
     const QAbstractItemModel* model = view->model();
     if (!model) continue;
+    // A list loaded empty still names its columns.
+    for (int column = 0; column < model->columnCount(); ++column)
+      if (holds(model->headerData(column, Qt::Horizontal).toString())) return true;
     for (int row = 0; row < std::min(model->rowCount(), 200); ++row)
       for (int column = 0; column < model->columnCount(); ++column)
         if (holds(model->index(row, column).data().toString())) return true;

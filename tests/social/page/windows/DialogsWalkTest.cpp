@@ -1,0 +1,195 @@
+// The social page's dialogs as a user reaches them: the home's social entry
+// opens the own page, whose feed item's counts, "Share" and "Sponsor" and
+// whose composer's photos and voice note open the actors list, the share
+// and sponsor dialogs, the picture uploader and the voice recorder, each
+// loaded through its real requests against the simulator.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QTest>
+
+#include "apps/neighbours/IPhotoWindows.h"
+#include "apps/neighbours/windows/PhotoStandIns.h"
+#include "core/login/Login.h"
+#include "platform/media/AudioCapture.h"
+#include "social/feed/actors/windows/SocialActorsEntry.h"
+#include "social/feed/windows/ActivityFeed.h"
+#include "social/feed/windows/ActivityItemServices.h"
+#include "social/feed/windows/DataRepeaterComment.h"
+#include "social/feed/windows/DataRepeaterSocialActitity.h"
+#include "social/feed/windows/FeedRows.h"
+#include "social/page/neighbours/PageNeighbours.h"
+#include "social/page/neighbours/windows/PageNeighbourStandIns.h"
+#include "social/page/windows/AccountSocialForm.h"
+#include "social/page/windows/SocialWindows.h"
+#include "social/relations/windows/PhotoWindows.h"
+#include "social/relations/windows/RelationsWindows.h"
+#include "tests/support/apps/HomeWalkFixture.h"
+#include "tests/support/platform/media/FakeAudio.h"
+#include "tools/platform-sim/UploadsRoute.h"
+#include "ui_ActivityItem.h"
+
+namespace zr::social::page {
+namespace {
+
+using test::TWalkStep;
+using Item = Ui::ActivityItem;
+
+// A press and release on the control named `name`, as on a picture or a
+// text that takes clicks.
+std::function<void(QWidget&)> ClickOn(const char* name) {
+  return [name](QWidget& window) {
+    auto* control = window.findChild<QWidget*>(QString::fromLatin1(name));
+    if (control && control->isVisible()) QTest::mouseClick(control, Qt::LeftButton);
+  };
+}
+
+// Clicks the button named `name` when the user sees it.
+std::function<void(QWidget&)> ClickShown(const char* name) {
+  return [name](QWidget& window) {
+    auto* button = window.findChild<QAbstractButton*>(QString::fromLatin1(name));
+    if (button && button->isVisible() && button->isEnabled()) button->click();
+  };
+}
+
+// A press and release on a control of the page's first feed item, whose controls go
+// unnamed.
+std::function<void(QWidget&)> ClickOnFirstItem(QLabel* Item::*control) {
+  return [control](QWidget& window) {
+    const auto& items = static_cast<TAccountSocialForm&>(window).Session().DataRepeaterActivities;
+    auto* item =
+        items.empty() ? nullptr : dynamic_cast<feed::TDataRepeaterSocialActitity*>(items[0].get());
+    if (item && item->Layer() && (item->Controls().*control)->isVisible())
+      QTest::mouseClick(item->Controls().*control, Qt::LeftButton);
+  };
+}
+
+std::function<void(QWidget&)> Then(std::function<void(QWidget&)> first,
+                                   std::function<void(QWidget&)> second) {
+  return [first, second](QWidget& window) {
+    first(window);
+    second(window);
+  };
+}
+
+struct TWalkCase {
+  const char* Name;
+  std::vector<TWalkStep> Path;
+};
+
+class DialogsWalkTest : public test::HomeWalkTest {
+ protected:
+  void SetUp() override {
+    HomeWalkTest::SetUp();
+    core::Login().SetActiveHostImages(Sim().HostPort());
+    uploads = sim::RegisterUploads(Sim(), ZR_SIM_DEMO_DATA);
+    ASSERT_TRUE(uploads);
+    media::SetAudioCapture(std::make_shared<media::FakeMic>());
+    media::SetMp3Encoder(std::make_shared<media::FakeEncoder>());
+
+    TSocialPageContext context;
+    context.ConnectedUserPage = [this] { return this->page.get(); };
+    context.Home = [this] { return home.get(); };
+    context.Pictures = [](QLabel*, const core::home::TPictureAsk&) {};
+    socialWindows = std::make_shared<TSocialWindows>(context);
+    core::neighbours::TNeighbourWindows windows = core::neighbours::Neighbours();
+    windows.Social = socialWindows;
+    scopedWindows = std::make_unique<core::neighbours::TScopedNeighbours>(windows);
+
+    // The page's services as the program sets them.
+    TPageNeighbours services = PageNeighbourStandIns();
+    services.Feed = std::make_shared<feed::TActivityFeed>(feed::CreatedSocialPage);
+    services.Rows = std::make_shared<feed::TFeedRows>(services.Rows);
+    services.Relations = std::make_shared<relations::TRelationsPageServices>(
+        services.Relations, std::make_shared<relations::TRelationsWindows>(nullptr));
+    services.SocialActors = actors::SocialActorsEntry();
+    scopedServices = std::make_unique<TScopedPageNeighbours>(services);
+    SetActivityBlocks(
+        feed::ActivityItemBlocks([] { return feed::SessionActivityServices(core::Login()); }));
+    feed::SetCommentBlocks(feed::DataRepeaterComments(PageNeighbours().Emotions));
+    apps::neighbours::SetPhotoWindows(std::make_shared<relations::TPhotoWindows>(
+        std::make_shared<apps::neighbours::TPhotoStandIns>()));
+  }
+  void TearDown() override {
+    actors::SocialActorsEntry()->Close();
+    if (socialWindows->SocialPageCreated()) socialWindows->AccountSocialForm().close();
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    apps::neighbours::SetPhotoWindows({});
+    feed::SetCommentBlocks({});
+    SetActivityBlocks({});
+    scopedServices.reset();
+    scopedWindows.reset();
+    socialWindows.reset();
+    media::SetAudioCapture(nullptr);
+    media::SetMp3Encoder(nullptr);
+    HomeWalkTest::TearDown();
+  }
+
+  // Two demo pictures as the file dialog hands them to the composer.
+  QStringList Pictures() {
+    QStringList paths;
+    for (const QString& name : {QStringLiteral("stall.jpg"), QStringLiteral("counter.jpg")}) {
+      QImage picture(800, 600, QImage::Format_RGB32);
+      picture.fill(Qt::darkGreen);
+      paths << QDir(dataDir.path()).filePath(name);
+      picture.save(paths.last(), "JPG");
+    }
+    return paths;
+  }
+
+  // The own page with its first feed item: each path starts there.
+  TWalkStep OwnPage(std::function<void(QWidget&)> next) {
+    return {"zr::social::page::TAccountSocialForm", "Where our tea comes from", std::move(next)};
+  }
+
+  std::vector<TWalkCase> Cases() {
+    const QStringList pictures = Pictures();
+    // Chooses the pictures and, on the uploader's close, drops them.
+    const auto choosePictures = [this, pictures](QWidget&) {
+      Dialogs().QueueOpenFileNames(pictures);
+      Dialogs().QueueSelectAction(true);
+    };
+    return {
+        {"fans",
+         {OwnPage(ClickOnFirstItem(&Item::TextFansCount)),
+          {"zr::social::actors::TSocialActors", "Awa Ndiaye", {}}}},
+        {"sponsors and their total",
+         {OwnPage(ClickOnFirstItem(&Item::TextSponsorCount)),
+          {"zr::social::actors::TSocialActors", "2500 XAF", ClickShown("BGetTotalSupports")},
+          {"zr::social::actors::TSporsoredItemTotal", "Operator", {}}}},
+        {"share",
+         {OwnPage(ClickOnFirstItem(&Item::TextShare)),
+          {"zr::social::dialogs::TSocialShare", "Our new tea corner is open", {}}}},
+        {"sponsor",
+         {OwnPage(ClickOnFirstItem(&Item::TextSponsor)),
+          {"zr::social::dialogs::TSocialSponsor", "Principal", {}}}},
+        {"picture uploader",
+         {OwnPage(Then(choosePictures,
+                       Then(ClickOn("TextPostPublishAddPhotos"), ClickShown("BPoDirect")))),
+          {"zr::social::relations::upload::TAccountPhotoGalleryMultiUpload", "2 / 2", {}}}},
+        {"voice recorder",
+         {OwnPage(ClickOn("ImageAddWave")),
+          {"zr::social::relations::upload::TMediaCapture", "Start", ClickShown("RecordButton")},
+          {"zr::social::relations::upload::TMediaCapture", "00:00:00", {}}}},
+    };
+  }
+
+  std::shared_ptr<sim::UploadsSettings> uploads;
+  std::shared_ptr<TSocialWindows> socialWindows;
+  std::unique_ptr<core::neighbours::TScopedNeighbours> scopedWindows;
+  std::unique_ptr<TScopedPageNeighbours> scopedServices;
+};
+
+TEST_F(DialogsWalkTest, EveryDialogOpensFromTheOwnPageWithItsDemoTexts) {
+  OpenHome();
+  for (const TWalkCase& walk : Cases()) {
+    QStringList expected;
+    for (const TWalkStep& step : walk.Path) expected << QString::fromLatin1(step.Window);
+    EXPECT_EQ(Walk([this] { this->page->ActionSocial(); }, walk.Path), expected) << walk.Name;
+  }
+}
+
+}  // namespace
+}  // namespace zr::social::page
