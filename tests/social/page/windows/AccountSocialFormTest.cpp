@@ -2,6 +2,7 @@
 // header from the page infos, the relationship strip, the history, the
 // loaders' reports and guards, the navigator, sign-out and Escape.
 #include <QCheckBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -39,6 +40,23 @@ TEST_F(SocialPageTest, HomesSocialEntryOpensTheOwnPage) {
   Settle();
   EXPECT_TRUE(RequestsOf("GET_RELATIONS_SHIP").empty());
   EXPECT_TRUE(Ui().PanelActivityExpression->isVisible());
+}
+
+// The market's basket is only lent to the shown page: a page freed while
+// holding it leaves it to the market, which takes it back when shown.
+TEST_F(SocialPageTest, AFreedPageLeavesTheMarketItsBasket) {
+  QWidget shop;
+  const QPointer<QWidget> basket = new QWidget(&shop);
+  market.basket = basket;
+  page->ActionSocial();
+  ASSERT_TRUE(WaitFor([&] { return Form().isVisible(); }));
+  EXPECT_TRUE(Form().isAncestorOf(basket));
+  Form().close();
+  Settle();
+  scopedWindows.reset();
+  social.reset();
+  EXPECT_FALSE(basket.isNull());
+  delete basket;
 }
 
 TEST_F(SocialPageTest, APersonsPageShowsItsHeaderAndAsksItsRelationshipOnce) {

@@ -17,11 +17,12 @@ namespace zr::social::page {
 // The market as the page reaches it: records the searches it is asked.
 struct TRecordingPageMarket final : IPageMarket {
   QStringList searches;
+  QWidget* basket = nullptr;
   bool Visible() const override { return false; }
   void Show() override {}
   void Close() override {}
   void SearchAndShow(const QString& text) override { searches << text; }
-  QWidget* BasketPanel() override { return nullptr; }
+  QWidget* BasketPanel() override { return basket; }
   QWidget* LayoutForm() override { return nullptr; }
 };
 
