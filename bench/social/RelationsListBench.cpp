@@ -1,9 +1,9 @@
 // A 10,000-row confirmed relations list read and shown in the relations
 // window, against splitting the reply's 20 columns with
 // GetStringFieldsAsList in the same run (counter "x_column_split"), and the
-// longest wait of a 10 ms main-thread timer while the rows are built
+// longest wait of a 10 ms main-thread timer while the rows are shown
 // (counter "timer_wait_ms"), first for the visible part, then paged
-// through to the last row.
+// through to the last row, where "row_widgets" counts the rows left alive.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -79,7 +79,7 @@ void BM_RelationsList(benchmark::State& state) {
   state.counters["rows"] = kRows;
 }
 
-// Rows are built in batches between event-loop turns, so the timer keeps its turns.
+// Only the rows near the visible part are bound, so the timer keeps its turns.
 void BM_RelationsListTimerWait(benchmark::State& state) {
   auto window = NewWindow();
   double longest = 0;

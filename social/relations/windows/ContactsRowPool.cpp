@@ -123,9 +123,8 @@ void TContactsRowPool::Place() {
   }
   // Rows still in reach keep their record; the others return to the pool.
   const auto inReach = [&](const TDataRepeaterContacts* row) {
-    return row->Index >= 0 &&
-           std::binary_search(items_.begin() + long(first), items_.begin() + long(last),
-                              size_t(row->Index));
+    return row->Index >= 0 && std::binary_search(items_.begin() + long(first),
+                                                 items_.begin() + long(last), size_t(row->Index));
   };
   std::vector<TDataRepeaterContacts*> kept;
   kept.reserve(rows_.size());

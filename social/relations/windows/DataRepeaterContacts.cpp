@@ -98,6 +98,8 @@ void TDataRepeaterContacts::SetPending(bool on) {
 void TDataRepeaterContacts::Bind(const TRelationRecord& record, const TRowState& state) {
   record_ = record;
   look_ = RowLook(list_, record_);
+  // The previous record's picture never stands for this one while it loads.
+  ui_->ImageLeft->clear();
   ApplyLook();
   ApplyState(state);
 }
