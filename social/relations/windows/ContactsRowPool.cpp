@@ -2,6 +2,7 @@
 // scroll bar spans every record while only the rows in reach are widgets.
 #include "social/relations/windows/ContactsRowPool.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -128,7 +129,17 @@ void TContactsRowPool::Place() {
   };
   std::vector<TDataRepeaterContacts*> kept;
   kept.reserve(rows_.size());
-  for (TDataRepeaterContacts* row : rows_) (inReach(row) ? kept : spare_).push_back(row);
+  QWidget* focus = QApplication::focusWidget();
+  for (TDataRepeaterContacts* row : rows_) {
+    if (inReach(row)) {
+      kept.push_back(row);
+      continue;
+    }
+    // The focus never follows its row to another record: the keys keep
+    // scrolling the list.
+    if (focus && row->isAncestorOf(focus)) area_->setFocus(Qt::OtherFocusReason);
+    spare_.push_back(row);
+  }
   rows_.clear();
   bool rebound = false;
   size_t k = 0;

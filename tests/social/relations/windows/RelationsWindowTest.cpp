@@ -296,6 +296,21 @@ TEST_F(LongRelationsListTest, PagingRebindsAFewRowsInListOrder) {
   EXPECT_LE(Widgets(), pool + 2);
 }
 
+// A focused row scrolled away leaves the focus in its list, not on the
+// record its reused row shows next; the keys keep scrolling the list.
+TEST_F(LongRelationsListTest, FocusStaysInTheListWhenItsRowIsReused) {
+  Open();
+  QApplication::setActiveWindow(window.get());
+  ShowLong(1, 300);
+  Rows().front()->Form().BMessage->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), Rows().front()->Form().BMessage);
+  Bar()->setValue(Bar()->maximum());
+  EXPECT_EQ(QApplication::focusWidget(), window->Form().ScrollBoxOK);
+  const qint64 top = Rows().front()->Record().ContactID;
+  QTest::keyClick(window->Form().ScrollBoxOK, Qt::Key_PageUp);
+  EXPECT_LT(Rows().front()->Record().ContactID, top);
+}
+
 // A switch answered after its row was reused for another record changes only
 // its own record, which shows it when scrolled back.
 TEST_F(LongRelationsListTest, SwitchFollowsItsRecordNotTheReusedRow) {
