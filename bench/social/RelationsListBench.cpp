@@ -1,9 +1,9 @@
 // A 10,000-row confirmed relations list read and shown in the relations
 // window, against splitting the reply's 20 columns with
 // GetStringFieldsAsList in the same run (counter "x_column_split"), and the
-// longest wait of a 10 ms main-thread timer while the rows are built
-// (counter "timer_wait_ms"), first for the visible part, then scrolled
-// through to the last row.
+// longest wait of a 10 ms main-thread timer while the rows are shown
+// (counter "timer_wait_ms"), first for the visible part, then paged
+// through to the last row, where "row_widgets" counts the rows left alive.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -79,7 +79,7 @@ void BM_RelationsList(benchmark::State& state) {
   state.counters["rows"] = kRows;
 }
 
-// Rows are built in batches between event-loop turns, so the timer keeps its turns.
+// Only the rows near the visible part are bound, so the timer keeps its turns.
 void BM_RelationsListTimerWait(benchmark::State& state) {
   auto window = NewWindow();
   double longest = 0;
@@ -95,13 +95,14 @@ void BM_RelationsListTimerWait(benchmark::State& state) {
   state.counters["timer_wait_ms"] = longest;
 }
 
-// Each step scrolls to the end of what is built, as a user dragging the bar
-// down would, until every row exists.
+// Each step moves the bar a page down, as a user paging through the list
+// would, until the last row shows.
 bool ScrolledToLastRow(TAccountUsersRelations& window) {
   QScrollBar* bar =
       window.findChild<QScrollArea*>(QStringLiteral("ScrollBoxOK"))->verticalScrollBar();
-  bar->setValue(bar->maximum());
-  return window.RowsWaiting(TRelationList::Confirmed) == 0 && !window.Busy();
+  bar->setValue(bar->value() + bar->pageStep());
+  return bar->value() == bar->maximum() && window.RowsWaiting(TRelationList::Confirmed) == 0 &&
+         !window.Busy();
 }
 
 void BM_RelationsListScrolledThrough(benchmark::State& state) {
@@ -117,7 +118,9 @@ void BM_RelationsListScrolledThrough(benchmark::State& state) {
                               [&] { return ScrolledToLastRow(*window); }));
   });
   state.counters["timer_wait_ms"] = longest;
-  state.counters["rows"] = double(window->Rows(TRelationList::Confirmed).size());
+  state.counters["rows"] = kRows;
+  // The row widgets alive at the end.
+  state.counters["row_widgets"] = double(window->Rows(TRelationList::Confirmed).size());
 }
 
 BENCHMARK(BM_RelationsList)->Unit(benchmark::kMillisecond)->Iterations(2);

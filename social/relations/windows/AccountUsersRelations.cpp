@@ -1,13 +1,11 @@
-// The relations window: three lists loaded side by side, their rows built a
-// batch per event-loop turn as they near the visible part; a newer load of a
-// list drops the older reply.
+// The relations window: three lists loaded side by side, each showing its
+// records through a small pool of rows; a newer load of a list drops the
+// older reply.
 #include "social/relations/windows/AccountUsersRelations.h"
 
 #include <QPointer>
 #include <QScrollArea>
-#include <QScrollBar>
-#include <QTimer>
-#include <QVBoxLayout>
+#include <numeric>
 
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
@@ -17,6 +15,7 @@
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/neighbours/RelationsServices.h"
 #include "social/relations/windows/ChatOpener.h"
+#include "social/relations/windows/ContactsRowPool.h"
 #include "social/relations/windows/DataRepeaterContacts.h"
 #include "ui_AccountUsersRelations.h"
 #include "ui_DataRepeaterContacts.h"
@@ -24,12 +23,6 @@
 namespace zr::social::relations {
 namespace {
 
-constexpr size_t kRowsPerTurn = 30;
-constexpr size_t kRowsPerBlock = 4 * kRowsPerTurn;
-// The row form's least height with the list's spacing.
-constexpr size_t kRowHeight = 78;
-constexpr int kScreensAhead = 2;
-constexpr int kMinViewport = 600;
 constexpr std::array kLists{TRelationList::Confirmed, TRelationList::Pending,
                             TRelationList::Suggestions};
 
@@ -74,13 +67,15 @@ TAccountUsersRelations::TAccountUsersRelations(TRelationsOpeners openers, QWidge
   core::windows::PrepareDialogWindow(this);
   connect(ui_->CornerButton3, &QPushButton::clicked, this, &QDialog::reject);
   for (TRelationList list : kLists) {
-    // Scrolling towards the end, or a taller list, builds the rows coming into view.
-    const auto more = [this, list] {
-      if (NeedsRows(list)) QueueBatch(list);
-    };
-    QScrollBar* bar = ListScroll(list)->verticalScrollBar();
-    connect(bar, &QScrollBar::valueChanged, this, more);
-    connect(bar, &QScrollBar::rangeChanged, this, more);
+    const TRowHandlers handlers{[this](TDataRepeaterContacts& r) { RowAction(r); },
+                                [this](TDataRepeaterContacts& r) { RowSwitched(r); },
+                                [this](TDataRepeaterContacts& r) {
+                                  openers_.Message(r.Record().ContactUserID, r.Record().Name);
+                                },
+                                {}};
+    State(list).Pool = std::make_unique<TContactsRowPool>(
+        list, ListScroll(list), ListBox(list), handlers,
+        [this, list](TDataRepeaterContacts& row, size_t item) { BindRow(list, row, item); });
   }
   SetupSearch();
 }
@@ -117,12 +112,12 @@ void TAccountUsersRelations::Prepare(qint64 AccountID, qint64 UserID, qint64 Acc
 
 bool TAccountUsersRelations::Busy() const {
   for (const TListState& s : lists_)
-    if (s.Loading || s.BatchQueued) return true;
+    if (s.Loading) return true;
   return searchDisplaying_;
 }
 
 const std::vector<TDataRepeaterContacts*>& TAccountUsersRelations::Rows(TRelationList list) const {
-  return lists_[size_t(list)].Rows;
+  return lists_[size_t(list)].Pool->Rows();
 }
 
 QWidget* TAccountUsersRelations::ListBox(TRelationList list) const {
@@ -147,12 +142,9 @@ void TAccountUsersRelations::ShowLoading(TRelationList list, bool on) {
 void TAccountUsersRelations::ClearList(TRelationList list) {
   TListState& s = State(list);
   ++s.Generation;
-  for (QWidget* block : s.Blocks) block->deleteLater();
-  s.Blocks.clear();
-  s.Rows.clear();
-  s.Queued.clear();
-  s.Built = 0;
-  s.BatchQueued = false;
+  s.Pool->Show({});
+  s.Records.clear();
+  s.States.clear();
 }
 
 void TAccountUsersRelations::LoadList(TRelationList list) {
@@ -183,52 +175,17 @@ void TAccountUsersRelations::ListLoaded(TRelationList list, int generation,
   s.Loading = false;
   ShowLoading(list, false);
   if (!rows) return;
-  s.Queued = std::move(*rows);
-  s.Rows.reserve(s.Queued.size());
-  BuildBatch(list, generation);
+  s.Records = std::move(*rows);
+  s.States.assign(s.Records.size(), {});
+  std::vector<size_t> items(s.Records.size());
+  std::iota(items.begin(), items.end(), size_t{0});
+  s.Pool->Show(std::move(items));
 }
 
-void TAccountUsersRelations::BuildBatch(TRelationList list, int generation) {
-  TListState& s = State(list);
-  if (generation != s.Generation) return;
-  s.BatchQueued = false;
-  const TRowHandlers handlers{[this](TDataRepeaterContacts& r) { RowAction(r); },
-                              [this](TDataRepeaterContacts& r) { RowSwitched(r); },
-                              [this](TDataRepeaterContacts& r) {
-                                openers_.Message(r.Record().ContactUserID, r.Record().Name);
-                              },
-                              {}};
-  const size_t end = std::min(s.Queued.size(), s.Built + kRowsPerTurn);
-  for (; s.Built < end; ++s.Built) {
-    QWidget* block = BlockForNextRow(list);
-    auto* row = new TDataRepeaterContacts(list, s.Queued[s.Built], handlers, block);
-    row->Index = int(s.Built);
-    block->layout()->addWidget(row);
-    row->show();
-    openers_.Pictures(row->Form().ImageLeft, row->PictureAsk());
-    s.Rows.push_back(row);
-  }
-  if (NeedsRows(list)) QueueBatch(list);
-}
-
-QWidget* TAccountUsersRelations::BlockForNextRow(TRelationList list) {
-  TListState& s = State(list);
-  if (s.Built % kRowsPerBlock != 0) return s.Blocks.back();
-  QWidget* box = ListBox(list);
-  auto* layout = static_cast<QVBoxLayout*>(box->layout());
-  auto* block = new QWidget(box);
-  // Blocks keep their height: a longer list moves no earlier row.
-  block->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-  // Blocks keep their height: a longer list moves no earlier row.
-  block->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-  auto* rows = new QVBoxLayout(block);
-  rows->setContentsMargins(0, 0, 0, 0);
-  rows->setSpacing(layout->spacing());
-  // Before the closing spacer, so rows keep list order.
-  layout->insertWidget(layout->count() - 1, block);
-  block->show();
-  s.Blocks.push_back(block);
-  return block;
+void TAccountUsersRelations::BindRow(TRelationList list, TDataRepeaterContacts& row, size_t item) {
+  const TListState& s = State(list);
+  row.Bind(s.Records[item], s.States[item]);
+  openers_.Pictures(row.Form().ImageLeft, row.PictureAsk());
 }
 
 QScrollArea* TAccountUsersRelations::ListScroll(TRelationList list) const {
@@ -243,27 +200,8 @@ QScrollArea* TAccountUsersRelations::ListScroll(TRelationList list) const {
   return ui_->ScrollBoxSuggesions;
 }
 
-bool TAccountUsersRelations::NeedsRows(TRelationList list) const {
-  const TListState& s = lists_[size_t(list)];
-  if (s.Built >= s.Queued.size()) return false;
-  // Rows are at least kRowHeight tall, so this never builds too few.
-  const QScrollArea* area = ListScroll(list);
-  const int reach = area->verticalScrollBar()->value() +
-                    kScreensAhead * std::max(area->viewport()->height(), kMinViewport);
-  return s.Built * kRowHeight < size_t(reach);
-}
-
-void TAccountUsersRelations::QueueBatch(TRelationList list) {
-  TListState& s = State(list);
-  if (s.BatchQueued) return;
-  s.BatchQueued = true;
-  QTimer::singleShot(0, this,
-                     [this, list, generation = s.Generation] { BuildBatch(list, generation); });
-}
-
 size_t TAccountUsersRelations::RowsWaiting(TRelationList list) const {
-  const TListState& s = lists_[size_t(list)];
-  return s.Queued.size() - s.Built;
+  return lists_[size_t(list)].Pool->RowsBelow();
 }
 
 void TAccountUsersRelations::RowAction(TDataRepeaterContacts& row) {

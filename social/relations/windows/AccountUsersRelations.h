@@ -23,7 +23,9 @@ class TAccountUsersRelations;
 
 namespace zr::social::relations {
 
+class TContactsRowPool;
 class TDataRepeaterContacts;
+struct TRowState;
 
 // The windows the rows open; each defaults to the registered window.
 struct TRelationsOpeners {
@@ -49,13 +51,14 @@ class TAccountUsersRelations final : public QDialog {
                qint64 UserProfileImageID);
 
   Ui::TAccountUsersRelations& Form() { return *ui_; }
-  // Any list loading or any row still being built.
+  // Any list or search loading.
   bool Busy() const;
+  // Only the rows near the visible part of a list exist, in list order;
+  // scrolling binds them to other records.
   const std::vector<TDataRepeaterContacts*>& Rows(TRelationList list) const;
   bool Validated = false;
 
-  // Rows are built while they near the visible part of their list; the
-  // rest wait until the list is scrolled towards its end.
+  // Records below the list's last row, waiting for the list to scroll there.
   size_t RowsWaiting(TRelationList list) const;
 
   // Shows rows read elsewhere as the list's newest load (the long-list bench).
@@ -80,24 +83,29 @@ class TAccountUsersRelations final : public QDialog {
 
  private:
   struct TListState {
-    std::vector<TDataRepeaterContacts*> Rows;
-    // Rows sit in blocks of their own, so adding rows lays out one block.
-    std::vector<QWidget*> Blocks;
-    std::vector<TRelationRecord> Queued;  // rows still to build
-    size_t Built = 0;
+    std::vector<TRelationRecord> Records;
+    std::vector<TRowState> States;  // one per record
+    std::unique_ptr<TContactsRowPool> Pool;
     int Generation = 0;
     bool Loading = false;
-    bool BatchQueued = false;
+  };
+  // A record as a request's completion finds it again: a newer load of
+  // its list leaves it behind.
+  struct TRecordRef {
+    TRelationList List;
+    int Generation;
+    size_t Item;
   };
 
   void LoadList(TRelationList list);
   void ClearList(TRelationList list);
   void ListLoaded(TRelationList list, int generation,
                   std::optional<std::vector<TRelationRecord>> rows);
-  void BuildBatch(TRelationList list, int generation);
-  void QueueBatch(TRelationList list);
-  QWidget* BlockForNextRow(TRelationList list);
-  bool NeedsRows(TRelationList list) const;
+  void BindRow(TRelationList list, TDataRepeaterContacts& row, size_t item);
+  TRecordRef RefOf(const TDataRepeaterContacts& row);
+  // Changes a record's state and shows it on its row if one is bound.
+  void UpdateRecord(const TRecordRef& ref, const std::function<void(TRowState&)>& change);
+  void RemoveRecord(const TRecordRef& ref);
   QScrollArea* ListScroll(TRelationList list) const;
   void ShowLoading(TRelationList list, bool on);
   QWidget* ListBox(TRelationList list) const;

@@ -1,79 +1,105 @@
 // The relation rows' requests: accept, cancel and the enabled switch. A
-// completion reaches its row only while the row lives.
-#include <QPointer>
-
+// completion reaches its record, not a row: rows are reused while scrolling,
+// and a newer load of the list leaves the record behind.
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
 #include "social/relations/windows/AccountUsersRelations.h"
+#include "social/relations/windows/ContactsRowPool.h"
 #include "social/relations/windows/DataRepeaterContacts.h"
-#include "ui_DataRepeaterContacts.h"
 
 namespace zr::social::relations {
 
+TAccountUsersRelations::TRecordRef TAccountUsersRelations::RefOf(const TDataRepeaterContacts& row) {
+  return {row.List(), State(row.List()).Generation, size_t(row.Index)};
+}
+
+void TAccountUsersRelations::UpdateRecord(const TRecordRef& ref,
+                                          const std::function<void(TRowState&)>& change) {
+  TListState& s = State(ref.List);
+  if (ref.Generation != s.Generation || ref.Item >= s.States.size()) return;
+  TRowState& state = s.States[ref.Item];
+  change(state);
+  if (TDataRepeaterContacts* row = s.Pool->RowOf(ref.Item)) row->ApplyState(state);
+}
+
+void TAccountUsersRelations::RemoveRecord(const TRecordRef& ref) {
+  TListState& s = State(ref.List);
+  if (ref.Generation == s.Generation) s.Pool->Remove(ref.Item);
+}
+
 void TAccountUsersRelations::Accept(TDataRepeaterContacts& row) {
-  row.Form().CheckBoxEnabled->hide();
-  row.Form().BAction->hide();
-  row.SetPending(true);
+  const TRecordRef ref = RefOf(row);
+  const bool enabled = row.SwitchOn();
+  UpdateRecord(ref, [](TRowState& state) {
+    state.SwitchHidden = true;
+    state.ActionHidden = true;
+    state.Pending = true;
+  });
   const core::TSessionIdentity id = core::Login().Identity.Get();
   const qint64 contact = row.Record().ContactID;
-  const bool enabled = row.SwitchOn();
-  QPointer<TAccountUsersRelations> window(this);
   core::StartRequestTask(
-      &row,
+      this,
       [contact, enabled, id](core::TServerObject& server) {
         return AcceptRelation(server, contact, enabled, id.AccountID, id.UserID);
       },
-      [window](TDataRepeaterContacts& r, TAcceptOutcome outcome) {
-        r.SetPending(false);
-        if (!outcome.Done || !window) return;
+      [ref](TAccountUsersRelations& w, TAcceptOutcome outcome) {
+        w.UpdateRecord(ref, [](TRowState& state) { state.Pending = false; });
+        if (!outcome.Done) return;
         if (outcome.Accepted) {
-          r.hide();
-          if (window->isVisible()) {
-            window->ActionLoadtContactsOK();
-            window->ActionLoadtContactsSuggestion();
+          w.RemoveRecord(ref);
+          if (w.isVisible()) {
+            w.ActionLoadtContactsOK();
+            w.ActionLoadtContactsSuggestion();
           }
         }
-        window->Validated = true;
+        w.Validated = true;
       });
 }
 
 void TAccountUsersRelations::Cancel(TDataRepeaterContacts& row) {
-  row.Form().BAction->hide();
-  row.SetPending(true);
+  const TRecordRef ref = RefOf(row);
+  UpdateRecord(ref, [](TRowState& state) {
+    state.ActionHidden = true;
+    state.Pending = true;
+  });
   const qint64 contact = row.Record().ContactID;
-  QPointer<TAccountUsersRelations> window(this);
   core::StartRequestTask(
-      &row,
+      this,
       [contact](core::TServerObject& server) { return CancelRelationRequest(server, contact); },
-      [window](TDataRepeaterContacts& r, bool done) {
-        r.SetPending(false);
+      [ref](TAccountUsersRelations& w, bool done) {
+        w.UpdateRecord(ref, [](TRowState& state) { state.Pending = false; });
         if (!done) return;
-        r.hide();
-        if (window && window->isVisible()) {
-          window->ActionLoadtContactsPending();
-          window->ActionLoadtContactsSuggestion();
+        w.RemoveRecord(ref);
+        if (w.isVisible()) {
+          w.ActionLoadtContactsPending();
+          w.ActionLoadtContactsSuggestion();
         }
       });
 }
 
 void TAccountUsersRelations::RowSwitched(TDataRepeaterContacts& row) {
   if (row.List() != TRelationList::Confirmed) return;
-  row.SetPending(true);
-  row.Form().CheckBoxEnabled->hide();
-  const qint64 contact = row.Record().ContactID;
+  const TRecordRef ref = RefOf(row);
   const bool enabled = row.SwitchOn();
+  UpdateRecord(ref, [enabled](TRowState& state) {
+    state.SwitchOn = enabled;
+    state.SwitchHidden = true;
+    state.Pending = true;
+  });
+  const qint64 contact = row.Record().ContactID;
   const qint64 user = core::Login().Identity.Get().UserID;
-  QPointer<TAccountUsersRelations> window(this);
   core::StartRequestTask(
-      &row,
+      this,
       [contact, enabled, user](core::TServerObject& server) {
         return UpdateRelationStatus(server, contact, enabled, user);
       },
-      [window](TDataRepeaterContacts& r, bool done) {
-        r.SetPending(false);
-        if (!done) return;
-        r.ShowSwitch();
-        if (window) window->Validated = true;
+      [ref](TAccountUsersRelations& w, bool done) {
+        w.UpdateRecord(ref, [done](TRowState& state) {
+          state.Pending = false;
+          // A refused switch stays hidden, as the platform left it unknown.
+          if (done) state.SwitchHidden = false;
+        });
+        if (done) w.Validated = true;
       });
 }
 

@@ -3,6 +3,7 @@
 #include "social/relations/windows/DataRepeaterContacts.h"
 
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "ui_DataRepeaterContacts.h"
@@ -40,7 +41,7 @@ TDataRepeaterContacts::TDataRepeaterContacts(TRelationList list, TRelationRecord
   ui_->ImageLeft->setAttribute(Qt::WA_TransparentForMouseEvents);
   ui_->LabelContactLogin->setAttribute(Qt::WA_TransparentForMouseEvents);
   ApplyLook();
-  // The initial state is set above, so only the user's changes reach here.
+  // The look sets the switch quietly, so only the user's changes reach here.
   connect(ui_->CheckBoxEnabled, &QCheckBox::toggled, this, [this, h = handlers.Switched] {
     if (h) h(*this);
   });
@@ -67,7 +68,11 @@ void TDataRepeaterContacts::ApplyLook() {
   ui_->ImageDirection->setVisible(look_.Arrow != TRowArrow::None);
   ui_->BAction->setText(look_.ActionText);
   ui_->BAction->setVisible(look_.Action != TRowAction::None);
-  ui_->CheckBoxEnabled->setChecked(look_.SwitchOn);
+  {
+    // Only the user's clicks reach the handler.
+    const QSignalBlocker quiet(ui_->CheckBoxEnabled);
+    ui_->CheckBoxEnabled->setChecked(look_.SwitchOn);
+  }
   ui_->CheckBoxEnabled->setVisible(look_.SwitchShown);
 }
 
@@ -90,8 +95,23 @@ void TDataRepeaterContacts::SetPending(bool on) {
   ui_->PendingImage->setVisible(on);
 }
 
-void TDataRepeaterContacts::ShowSwitch() {
-  ui_->CheckBoxEnabled->show();
+void TDataRepeaterContacts::Bind(const TRelationRecord& record, const TRowState& state) {
+  record_ = record;
+  look_ = RowLook(list_, record_);
+  // The previous record's picture never stands for this one while it loads.
+  ui_->ImageLeft->clear();
+  ApplyLook();
+  ApplyState(state);
+}
+
+void TDataRepeaterContacts::ApplyState(const TRowState& state) {
+  {
+    const QSignalBlocker quiet(ui_->CheckBoxEnabled);
+    ui_->CheckBoxEnabled->setChecked(state.SwitchOn.value_or(look_.SwitchOn));
+  }
+  ui_->CheckBoxEnabled->setVisible(look_.SwitchShown && !state.SwitchHidden);
+  ui_->BAction->setVisible(look_.Action != TRowAction::None && !state.ActionHidden);
+  ui_->PendingImage->setVisible(state.Pending);
 }
 
 void TDataRepeaterContacts::SetStrips(std::unique_ptr<page::IDataRepeaterImagesTags> people,

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/home/windows/HomePictures.h"
 #include "social/page/neighbours/IFeedRows.h"
@@ -28,6 +29,15 @@ struct TRowHandlers {
   std::function<void(TDataRepeaterContacts&)> Open;
 };
 
+// What the user changed on a relation row; the list keeps it, so a row
+// bound to the record again shows it.
+struct TRowState {
+  std::optional<bool> SwitchOn;  // the look's until the user switches
+  bool SwitchHidden = false;
+  bool ActionHidden = false;
+  bool Pending = false;
+};
+
 class TDataRepeaterContacts final : public QFrame {
   Q_OBJECT
 
@@ -43,8 +53,9 @@ class TDataRepeaterContacts final : public QFrame {
   bool SwitchOn() const;
   // The row's busy indicator; while it runs the started control stays hidden.
   void SetPending(bool on);
-  // Shows the switch again, in the state the user left it.
-  void ShowSwitch();
+  // A pooled row takes another record of its list, as the user left it.
+  void Bind(const TRelationRecord& record, const TRowState& state);
+  void ApplyState(const TRowState& state);
   // Turns the row into a search result; search rows are reused by index.
   void ShowResult(TSearchResult result, const QString& actionText);
   bool IsResult() const { return isResult_; }

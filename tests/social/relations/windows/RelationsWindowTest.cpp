@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <set>
 
 #include "core/login/Login.h"
 #include "core/windows/FormButtons.h"
@@ -207,37 +208,139 @@ TEST_F(RelationsWindowTest, NewerLoadDropsTheOlderReply) {
   EXPECT_EQ(window->Rows(TRelationList::Confirmed).size(), 3u);
 }
 
-// A long list builds what comes into view; scrolling to its end builds the
-// rest in list order, and a newer load stops the older one's building.
-TEST_F(RelationsWindowTest, LongListBuildsRowsAsTheyComeIntoView) {
+// Long lists: only the rows near the visible part are widgets.
+class LongRelationsListTest : public RelationsWindowTest {
+ protected:
+  void ShowLong(qint64 first, int count) {
+    std::vector<TRelationRecord> records(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) records[size_t(i)].ContactID = first + i;
+    window->ShowList(TRelationList::Confirmed, std::move(records));
+    Loaded();
+    ListLaidOut();
+  }
+  // The list's new height reaches the scroll bar through the event loop.
+  void ListLaidOut() {
+    QWidget* box = window->Form().ScrollBoxOKContents;
+    ASSERT_TRUE(WaitFor([box] { return box->height() >= box->minimumSizeHint().height(); }));
+  }
+  QScrollBar* Bar() const { return window->Form().ScrollBoxOK->verticalScrollBar(); }
+  size_t Widgets() const {
+    return size_t(window->Form().ScrollBoxOK->findChildren<TDataRepeaterContacts*>().size());
+  }
+  // The record whose row sits under the list's top left corner (a point
+  // may fall between two rows).
+  qint64 RecordAtTop() const {
+    for (int y : {20, 30}) {
+      QWidget* at = window->Form().ScrollBoxOK->viewport()->childAt(20, y);
+      while (at && !qobject_cast<TDataRepeaterContacts*>(at)) at = at->parentWidget();
+      if (at) return static_cast<TDataRepeaterContacts*>(at)->Record().ContactID;
+    }
+    return -1;
+  }
+  bool PageDown() {
+    if (Bar()->value() == Bar()->maximum()) return false;
+    Bar()->setValue(Bar()->value() + Bar()->pageStep());
+    return true;
+  }
+  const std::vector<TDataRepeaterContacts*>& Rows() const {
+    return window->Rows(TRelationList::Confirmed);
+  }
+};
+
+// Paging to the end shows every record once, in list order, through the same
+// few rows; a newer load rebinds them.
+TEST_F(LongRelationsListTest, PagingRebindsAFewRowsInListOrder) {
   Open();
-  const auto records = [](qint64 first, int count) {
-    std::vector<TRelationRecord> rows(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) rows[size_t(i)].ContactID = first + i;
-    return rows;
-  };
-  window->ShowList(TRelationList::Confirmed, records(1, 400));
-  Loaded();
-  const auto& rows = window->Rows(TRelationList::Confirmed);
+  ShowLong(1, 400);
+  const auto& rows = Rows();
   ASSERT_FALSE(rows.empty());
-  EXPECT_LT(rows.size(), 400u);
+  EXPECT_LT(rows.size(), 40u);
+  EXPECT_EQ(rows.front()->Record().ContactID, 1);
+  EXPECT_EQ(RecordAtTop(), 1);
   EXPECT_EQ(window->RowsWaiting(TRelationList::Confirmed), 400u - rows.size());
+  const size_t pool = Widgets();
 
-  QScrollBar* bar = window->Form().ScrollBoxOK->verticalScrollBar();
-  ASSERT_TRUE(WaitFor([&] {
-    bar->setValue(bar->maximum());
-    return window->RowsWaiting(TRelationList::Confirmed) == 0 && !window->Busy();
-  }));
-  ASSERT_EQ(rows.size(), 400u);
-  for (size_t i = 0; i < rows.size(); ++i) ASSERT_EQ(rows[i]->Record().ContactID, qint64(i) + 1);
+  std::set<qint64> seen;
+  do {
+    for (size_t i = 0; i < rows.size(); ++i) {
+      ASSERT_TRUE(rows[i]->isVisible());
+      if (i > 0) {
+        ASSERT_EQ(rows[i]->Record().ContactID, rows[i - 1]->Record().ContactID + 1);
+      }
+      seen.insert(rows[i]->Record().ContactID);
+    }
+    ASSERT_GE(RecordAtTop(), rows.front()->Record().ContactID);
+    ASSERT_LE(RecordAtTop(), rows.back()->Record().ContactID);
+  } while (PageDown());
+  EXPECT_EQ(seen.size(), 400u);
+  EXPECT_EQ(rows.back()->Record().ContactID, 400);
+  EXPECT_EQ(window->RowsWaiting(TRelationList::Confirmed), 0u);
+  // Away from the top, the rows kept above the visible part join.
+  EXPECT_LE(Widgets(), pool + 2);
+  EXPECT_FALSE(window->Busy());
 
-  window->ShowList(TRelationList::Confirmed, records(1, 400));
-  window->ShowList(TRelationList::Confirmed, records(9001, 2));
-  Loaded();
+  // Tab goes down the list, whatever order the rows were bound in.
+  QWidget* next = rows[0]->Form().BMessage->nextInFocusChain();
+  while (next && !qobject_cast<QPushButton*>(next)) next = next->nextInFocusChain();
+  ASSERT_EQ(next, rows[0]->Form().BAction);
+  next = next->nextInFocusChain();
+  while (next && next->objectName() != QLatin1String("BMessage")) next = next->nextInFocusChain();
+  EXPECT_EQ(next, rows[1]->Form().BMessage);
+
+  ShowLong(1, 400);
+  ShowLong(9001, 2);
   Settle();
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[1]->Record().ContactID, 9002);
   EXPECT_EQ(window->RowsWaiting(TRelationList::Confirmed), 0u);
+  EXPECT_LE(Widgets(), pool + 2);
+}
+
+// A focused row scrolled away leaves the focus in its list, not on the
+// record its reused row shows next; the keys keep scrolling the list.
+TEST_F(LongRelationsListTest, FocusStaysInTheListWhenItsRowIsReused) {
+  Open();
+  QApplication::setActiveWindow(window.get());
+  ShowLong(1, 300);
+  Rows().front()->Form().BMessage->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), Rows().front()->Form().BMessage);
+  Bar()->setValue(Bar()->maximum());
+  EXPECT_EQ(QApplication::focusWidget(), window->Form().ScrollBoxOK);
+  const qint64 top = Rows().front()->Record().ContactID;
+  QTest::keyClick(window->Form().ScrollBoxOK, Qt::Key_PageUp);
+  EXPECT_LT(Rows().front()->Record().ContactID, top);
+}
+
+// A switch answered after its row was reused for another record changes only
+// its own record, which shows it when scrolled back.
+TEST_F(LongRelationsListTest, SwitchFollowsItsRecordNotTheReusedRow) {
+  Open();
+  std::vector<TRelationRecord> records(300);
+  records[0].ContactID = 3000000000LL;
+  for (size_t i = 1; i < records.size(); ++i) records[i].ContactID = qint64(i);
+  window->ShowList(TRelationList::Confirmed, std::move(records));
+  Loaded();
+  ListLaidOut();
+  TDataRepeaterContacts* row = Rows().front();
+  ASSERT_TRUE(row->SwitchOn());
+  row->Form().CheckBoxEnabled->click();
+  EXPECT_TRUE(row->Form().PendingImage->isVisible());
+  Bar()->setValue(Bar()->maximum());
+  ASSERT_TRUE(WaitFor([this] { return window->Validated; }));
+  for (TDataRepeaterContacts* r : Rows()) {
+    EXPECT_NE(r->Record().ContactID, 3000000000LL);
+    EXPECT_FALSE(r->Form().PendingImage->isVisible());
+    EXPECT_TRUE(r->SwitchOn());
+    EXPECT_TRUE(r->Form().CheckBoxEnabled->isVisible());
+  }
+  Bar()->setValue(0);
+  ASSERT_EQ(Rows().front()->Record().ContactID, 3000000000LL);
+  EXPECT_FALSE(Rows().front()->SwitchOn());
+  EXPECT_TRUE(Rows().front()->Form().CheckBoxEnabled->isVisible());
+  EXPECT_FALSE(Rows().front()->Form().PendingImage->isVisible());
+  const auto updates = RequestsOf("ZR_MESSENGER_USERS_FRIEND_STATUS_UPDATE");
+  ASSERT_EQ(updates.size(), 1u);
+  EXPECT_EQ(updates[0].slotList.value(0), "3000000000");
 }
 
 TEST_F(RelationsWindowTest, EntriesOtherThanRelationsGoToTheNextImplementation) {
