@@ -1,7 +1,6 @@
 // The paged list windows' shared wiring and deletion question.
 #include "apps/common/windows/PagedListWindow.h"
 
-#include <QBoxLayout>
 #include <QPushButton>
 #include <QTableView>
 
@@ -14,12 +13,9 @@ void TPagedListWindow::WirePagedList(QStringList headers) {
   const auto button = [this](const char* name) {
     return findChild<QPushButton*>(QString::fromLatin1(name));
   };
-  busy_ = core::windows::TBusyState(findChild<QWidget*>(QStringLiteral("AniIndicator")));
   core::windows::PrepareDialogWindow(this);
-  grid_ = new TPagedGrid(
-      findChild<QTableView*>(QStringLiteral("StringGridList")),
-      findChild<QBoxLayout*>(QStringLiteral("LayoutPager")), std::move(headers),
-      [this](int block) { ActionLoad(block); }, this);
+  WirePagedGrid(findChild<QTableView*>(QStringLiteral("StringGridList")), std::move(headers),
+                TLoadEnd::AnyReply);
   connect(button("CornerButton3"), &QPushButton::clicked, this, &QDialog::reject);
   connect(button("BClose"), &QPushButton::clicked, this, &QDialog::reject);
   connect(button("BReload"), &QPushButton::clicked, grid_, &TPagedGrid::FirstLoad);

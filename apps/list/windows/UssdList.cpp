@@ -5,7 +5,6 @@
 
 #include "apps/cashcollect/windows/CashCollectForm.h"
 #include "apps/common/OperationReply.h"
-#include "apps/common/windows/PagedGrid.h"
 #include "apps/folders/windows/WindowMessages.h"
 #include "apps/inquiry/windows/UssdForm.h"
 #include "apps/neighbours/VoteWindows.h"
@@ -46,13 +45,12 @@ TUssdListOpeners WithDefaults(TUssdListOpeners openers) {
 }  // namespace
 
 TUssdList::TUssdList(TUssdListOpeners openers, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::TUssdList>()), openers_(WithDefaults(openers)) {
+    : TPagedWindow(parent),
+      ui_(std::make_unique<Ui::TUssdList>()),
+      openers_(WithDefaults(openers)) {
   ui_->setupUi(this);
-  busy_ = core::windows::TBusyState(ui_->AniIndicator);
   setFixedSize(1024, 620);
-  grid_ = new TPagedGrid(
-      ui_->Grid, ui_->LayoutPager, UssdListHeaders(), [this](int block) { LoadBlock(block); },
-      this);
+  WirePagedGrid(ui_->Grid, UssdListHeaders(), TLoadEnd::LastLoad);
   connect(grid_, &TPagedGrid::rowDoubleClicked, this, &TUssdList::Edit);
   connect(ui_->BReload, &QPushButton::clicked, this, &TUssdList::Reload);
   // A new search starts from the first page; "Reload" keeps the page.
@@ -118,10 +116,10 @@ QString TUssdList::SelectedAppID() const {
 }
 
 void TUssdList::Reload() {
-  LoadBlock(grid_->Block());
+  ActionLoad(grid_->Block());
 }
 
-void TUssdList::LoadBlock(int block) {
+void TUssdList::ActionLoad(int block) {
   const QString app = SelectedAppID();
   if (app.isEmpty()) return;
   TUssdListQuery query{AccountID(),
@@ -133,14 +131,9 @@ void TUssdList::LoadBlock(int block) {
                        block};
   TUssdListNames names{folderIDs_, core::Login().ReferenceLists.Get(core::TRefList::APFoldersNames),
                        core::Login().FormatSettings.Get().DecimalSeparator};
-  busy_.Begin();
-  core::StartRequestTask(
-      this,
+  StartPagedLoad(
       [query, names](core::TServerObject& server) { return LoadUssdList(server, query, names); },
-      [](TUssdList& window, std::optional<TUssdListPage> page) {
-        if (page) window.grid_->Show(std::move(page->List), page->Pages);
-      },
-      [](TUssdList& window) { window.busy_.End(); });
+      [](TUssdListPage& page) { return std::move(page.List); });
 }
 
 void TUssdList::Add() {

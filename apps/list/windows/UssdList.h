@@ -2,20 +2,17 @@
 // time: added, edited, copied and deleted in the editor of their kind.
 #pragma once
 
-#include <QDialog>
 #include <functional>
 #include <memory>
 
+#include "apps/common/windows/PagedWindow.h"
 #include "apps/list/UssdListRequests.h"
-#include "core/windows/BusyState.h"
 
 namespace Ui {
 class TUssdList;
 }
 
 namespace zr::apps {
-
-class TPagedGrid;
 
 // The editors the list opens; each defaults to the shared window.
 struct TUssdListOpeners {
@@ -26,7 +23,7 @@ struct TUssdListOpeners {
   std::function<void(QObject* window)> Minimise;
 };
 
-class TUssdList final : public QDialog {
+class TUssdList final : public TPagedWindow {
   Q_OBJECT
 
  public:
@@ -44,6 +41,7 @@ class TUssdList final : public QDialog {
   // The show step: an emptied grid and search, a first load, the look.
   void ShowStep();
 
+  void ActionLoad(int block) override;
   void Reload();
   void Add();
   void Edit();
@@ -52,23 +50,19 @@ class TUssdList final : public QDialog {
   void Statistics();
 
   Ui::TUssdList& Form() { return *ui_; }
-  TPagedGrid& Grid() { return *grid_; }
-  bool Loading() const { return busy_.Busy(); }
+  bool Loading() const { return Busy(); }
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
-  void LoadBlock(int block);
   void ApplyLook();
   QString SelectedAppID() const;
   // Opens the kind's shared editor on the line; true when it saved.
   bool OpenEditor(qint64 ID);
 
   std::unique_ptr<Ui::TUssdList> ui_;
-  core::windows::TBusyState busy_;
   TUssdListOpeners openers_;
-  TPagedGrid* grid_;
   QStringList folderIDs_;
   qint64 appID_ = 0;
 };

@@ -5,8 +5,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "apps/common/windows/PagedGrid.h"
-#include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
 #include "ui_CompetitionsTickets.h"
 #include "votes/competitions/TicketRequests.h"
@@ -15,17 +13,14 @@
 
 namespace zr::votes {
 TCompetitionsTickets::TCompetitionsTickets(TTicketsOpeners openers, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::TCompetitionsTickets>()), openers_(openers) {
+    : TPagedWindow(parent), ui_(std::make_unique<Ui::TCompetitionsTickets>()), openers_(openers) {
   if (!openers_.Details) openers_.Details = &OpenTicketDetails;
   if (!openers_.Update) openers_.Update = &OpenTicketUpdate;
   ui_->setupUi(this);
-  busy_ = core::windows::TBusyState(ui_->AniIndicator);
   core::windows::PrepareDialogWindow(this);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     resize(screen->availableGeometry().width(), screen->availableGeometry().height());
-  grid_ = new apps::TPagedGrid(
-      ui_->StringGridList, ui_->LayoutPager, TicketsHeaders(),
-      [this](int block) { ActionLoad(block); }, this);
+  WirePagedGrid(ui_->StringGridList, TicketsHeaders(), TLoadEnd::LastLoad);
   UseRegionalFormats(ui_->DateEditFrom, nullptr);
   UseRegionalFormats(ui_->DateEditTo, nullptr);
   SetToday(QDate::currentDate());
@@ -62,10 +57,6 @@ void TCompetitionsTickets::Prepare(const QString& VoteID) {
   grid_->FirstLoad();
 }
 
-bool TCompetitionsTickets::Busy() const {
-  return busy_.Busy();
-}
-
 void TCompetitionsTickets::Reload() {
   ActionLoad(grid_->Block());
 }
@@ -82,15 +73,12 @@ void TCompetitionsTickets::ActionLoad(int block) {
   f.Status = ui_->PopupBoxStatus->currentIndex();
   f.GateWay = ui_->PopupBoxGateWay->currentIndex();
   f.WithBetsOnly = ui_->CheckBoxWithBets->isChecked();
-  busy_.Begin();
-  core::StartRequestTask(
-      this, [f, block](core::TServerObject& server) { return LoadTickets(server, f, block); },
-      [](TCompetitionsTickets& w, std::optional<TTicketsPage> page) {
-        if (!page) return;
-        w.ui_->TextCount->setText(QString::number(page->Count));
-        w.grid_->Show(std::move(page->Rows), page->Pages);
-      },
-      [](TCompetitionsTickets& w) { w.busy_.End(); });
+  StartPagedLoad([f, block](core::TServerObject& server) { return LoadTickets(server, f, block); },
+                 // The count label is the window's own: it lives as long as the reply is shown.
+                 [count = ui_->TextCount](TTicketsPage& page) {
+                   count->setText(QString::number(page.Count));
+                   return std::move(page.Rows);
+                 });
 }
 
 void TCompetitionsTickets::Opened(const std::function<bool(qint64)>& opener) {

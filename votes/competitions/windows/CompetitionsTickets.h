@@ -2,18 +2,13 @@
 // opening a ticket's votes and its update.
 #pragma once
 #include <QDate>
-#include <QDialog>
 #include <functional>
 #include <memory>
 
-#include "core/windows/BusyState.h"
+#include "apps/common/windows/PagedWindow.h"
 
 namespace Ui {
 class TCompetitionsTickets;
-}
-
-namespace zr::apps {
-class TPagedGrid;
 }
 
 namespace zr::votes {
@@ -24,7 +19,7 @@ struct TTicketsOpeners {
   std::function<bool(qint64 TicketID)> Update;
 };
 
-class TCompetitionsTickets final : public QDialog {
+class TCompetitionsTickets final : public apps::TPagedWindow {
   Q_OBJECT
 
  public:
@@ -37,11 +32,9 @@ class TCompetitionsTickets final : public QDialog {
   void SetToday(const QDate& today);
 
   Ui::TCompetitionsTickets& Form() { return *ui_; }
-  apps::TPagedGrid& Grid() { return *grid_; }
-  bool Busy() const;
 
   // No guard: every start loads; each reply shows whole.
-  void ActionLoad(int block);
+  void ActionLoad(int block) override;
   void Reload();
   void OpenDetails();
   void OpenUpdate();
@@ -51,9 +44,7 @@ class TCompetitionsTickets final : public QDialog {
 
   std::unique_ptr<Ui::TCompetitionsTickets> ui_;
   TTicketsOpeners openers_;
-  apps::TPagedGrid* grid_;
   QString voteID_;
-  core::windows::TBusyState busy_;
 };
 
 }  // namespace zr::votes

@@ -31,13 +31,12 @@ bool TInquiryStatistics::Open(qint64 ID) {
 void TInquiryStatistics::Prepare(qint64 ID) {
   id_ = ID;
   ui_->TabControl->setCurrentWidget(ui_->TabTraffic);
-  SetBusy(false);
+  ResetBusy();
   ActionLoad();
 }
 
 void TInquiryStatistics::ActionLoad() {
   if (!BeginLoad()) return;
-  SetBusy(true);
   core::StartRequestTask(
       this,
       [ask = TStatisticsAsk{id_, Account(), PeriodBar().Period()}](core::TServerObject& server) {
@@ -46,7 +45,7 @@ void TInquiryStatistics::ActionLoad() {
       [](TInquiryStatistics& window, std::optional<TInquiryStatisticsReply> reply) {
         window.Loaded(std::move(reply));
       },
-      [](TInquiryStatistics& window) { window.SetBusy(false); });
+      [](TInquiryStatistics& window) { window.EndLoad(); });
 }
 
 void TInquiryStatistics::Loaded(std::optional<TInquiryStatisticsReply> reply) {

@@ -25,7 +25,9 @@ TStatisticsWindow::~TStatisticsWindow() = default;
 void TStatisticsWindow::Install(const THosts& hosts) {
   core::windows::PrepareDialogWindow(this);
   setFixedSize(1024, 730);
-  busy_ = hosts.BusyIndicator;
+  // Shown only while busy, and then enabled, as a load starts it.
+  hosts.BusyIndicator->setEnabled(true);
+  busy_ = core::windows::TBusyState(hosts.BusyIndicator);
   periodBar_ = new TStatisticsPeriodBar(hosts.Period);
   hosts.Period->layout()->addWidget(periodBar_);
   periodBar_->Preset(clock_());
@@ -33,24 +35,19 @@ void TStatisticsWindow::Install(const THosts& hosts) {
                                                 hosts.TrafficBarsTitle);
   hosts.TrafficGraph->layout()->addWidget(charts_->TrafficView());
   hosts.BillingGraph->layout()->addWidget(charts_->BillingView());
-  lists_ = new TVisitorsLists({[this] { return Busy(); }, [this](bool on) { SetBusy(on); },
-                               [this] { return id_; }, [this] { return periodBar_->Period(); }},
-                              hosts.TrafficUsers, hosts.BillingUsers);
+  lists_ =
+      new TVisitorsLists({&busy_, [this] { return id_; }, [this] { return periodBar_->Period(); }},
+                         hosts.TrafficUsers, hosts.BillingUsers);
   connect(hosts.SaveImage, &QAbstractButton::clicked, this, &TStatisticsWindow::SaveGraph);
-  SetBusy(false);
+  busy_.EndAll();
 }
 
 bool TStatisticsWindow::Busy() const {
-  return busy_ && !busy_->isHidden();
-}
-
-void TStatisticsWindow::SetBusy(bool busy) {
-  busy_->setEnabled(busy);
-  busy_->setVisible(busy);
+  return busy_.Busy();
 }
 
 bool TStatisticsWindow::BeginLoad() {
-  if (Busy()) return false;
+  if (!busy_.TryBegin()) return false;
   charts_->Clear();
   lists_->Clear();
   return true;

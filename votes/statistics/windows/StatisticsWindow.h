@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/windows/BusyState.h"
 #include "platform/settings/RegionalSettings.h"
 
 class QAbstractButton;
@@ -49,10 +50,12 @@ class TStatisticsWindow : public QDialog {
   explicit TStatisticsWindow(std::function<QDateTime()> clock, QWidget* parent);
   // After the form is set up.
   void Install(const THosts& hosts);
-  void SetBusy(bool busy);
-  // The first steps of a main load: charts cleared, grids and the visitors
-  // search emptied; false while the window is busy.
+  // The first steps of a main load: the busy state, charts cleared, grids and
+  // the visitors search emptied; false while the window is busy.
   bool BeginLoad();
+  void EndLoad() { busy_.End(); }
+  // No load running, as each opening starts.
+  void ResetBusy() { busy_.EndAll(); }
   static qint64 Account();
   static settings::FormatSettings Format();
 
@@ -60,7 +63,7 @@ class TStatisticsWindow : public QDialog {
 
  private:
   std::function<QDateTime()> clock_;
-  QLabel* busy_ = nullptr;
+  core::windows::TBusyState busy_;
   TStatisticsPeriodBar* periodBar_ = nullptr;
   TVisitorsLists* lists_ = nullptr;
   std::unique_ptr<TStatisticsCharts> charts_;

@@ -9,6 +9,7 @@
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
 #include "core/services/GridHelpers.h"
+#include "core/windows/BusyState.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "ui_VisitorsPane.h"
 #include "votes/statistics/StatisticsTexts.h"
@@ -77,8 +78,7 @@ TVisitorsLists::TVisitorsLists(TVisitorsHost host, QWidget* trafficUsers, QWidge
 }
 
 void TVisitorsLists::Load(bool billing) {
-  if (host_.Busy()) return;
-  host_.SetBusy(true);
+  if (!host_.Busy->TryBegin()) return;
   TVisitorsPane& pane = billing ? *billing_ : *visitors_;
   pane.Model().SetRows({});
   const settings::FormatSettings fs = core::Login().FormatSettings.Get();
@@ -94,7 +94,7 @@ void TVisitorsLists::Load(bool billing) {
       [billing](TVisitorsLists& lists, std::optional<std::vector<QStringList>> cells) {
         lists.Loaded(billing, std::move(cells));
       },
-      [](TVisitorsLists& lists) { lists.host_.SetBusy(false); });
+      [](TVisitorsLists& lists) { lists.host_.Busy->End(); });
 }
 
 void TVisitorsLists::Loaded(bool billing, std::optional<std::vector<QStringList>> cells) {

@@ -12,6 +12,10 @@
 
 #include "votes/statistics/StatisticsRequests.h"
 
+namespace zr::core::windows {
+class TBusyState;
+}
+
 namespace Ui {
 class TVisitorsPane;
 }
@@ -45,8 +49,7 @@ class TVisitorsPane final : public QWidget {
 
 // What the lists take from their window.
 struct TVisitorsHost {
-  std::function<bool()> Busy;
-  std::function<void(bool)> SetBusy;
+  core::windows::TBusyState* Busy;  // the window's
   std::function<qint64()> ID;
   std::function<TStatisticsPeriod()> Period;
 };

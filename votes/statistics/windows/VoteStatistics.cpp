@@ -41,7 +41,7 @@ void TVoteStatistics::Prepare(qint64 ID) {
   ui_->SwitchClose->blockSignals(true);
   ui_->SwitchClose->setChecked(true);
   ui_->SwitchClose->blockSignals(false);
-  SetBusy(false);
+  ResetBusy();
   ActionLoad();
 }
 
@@ -60,7 +60,6 @@ void TVoteStatistics::ClearRows() {
 void TVoteStatistics::ActionLoad() {
   if (!BeginLoad()) return;
   ClearRows();
-  SetBusy(true);
   core::StartRequestTask(
       this,
       [ask = TStatisticsAsk{id_, Account(), PeriodBar().Period()}, mode = Mode()](
@@ -68,7 +67,7 @@ void TVoteStatistics::ActionLoad() {
       [](TVoteStatistics& window, std::optional<TVoteStatisticsReply> reply) {
         window.Loaded(std::move(reply));
       },
-      [](TVoteStatistics& window) { window.SetBusy(false); });
+      [](TVoteStatistics& window) { window.EndLoad(); });
 }
 
 void TVoteStatistics::Loaded(std::optional<TVoteStatisticsReply> reply) {
