@@ -22,20 +22,9 @@
 namespace zr::votes {
 namespace {
 
+using test::ChooseThenClick;
 using test::Click;
 using test::TWalkStep;
-
-// Chooses the row of the window's list, then clicks the button.
-std::function<void(QWidget&)> ChooseThenClick(int row, const char* button) {
-  return [row, button](QWidget& window) {
-    for (QTableView* view : window.findChildren<QTableView*>())
-      if (view->isVisible() && view->model() && view->model()->rowCount() > row) {
-        view->selectRow(row);
-        break;
-      }
-    Click(button)(window);
-  };
-}
 
 // Shows the tab holding the button, as a user does before clicking it.
 std::function<void(QWidget&)> TabThenClick(const char* button) {
