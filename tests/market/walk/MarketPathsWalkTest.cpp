@@ -3,12 +3,18 @@
 // buttons, each window checked for a text of its demo data.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QPushButton>
 
+#include "core/threads/TerminalConnection.h"
 #include "market/catalogue/windows/CatalogueWindows.h"
+#include "market/market/windows/Market.h"
+#include "market/market/windows/MarketWindows.h"
 #include "market/publications/windows/PublicationWindows.h"
 #include "market/windows/MarketWindows.h"
 #include "tests/support/apps/HomeWalkFixture.h"
+#include "wallet/neighbours/MarketWindow.h"
+#include "wallet/windows/WalletWindows.h"
 
 namespace zr::market {
 namespace {
@@ -16,6 +22,22 @@ namespace {
 using test::ChooseThenClick;
 using test::Click;
 using test::TWalkStep;
+
+// The market's search for `text`.
+std::function<void(QWidget&)> Search(const char* text) {
+  return [text](QWidget& market) {
+    if (auto* box = market.findChild<QLineEdit*>(QStringLiteral("EditSearch")))
+      box->setText(QString::fromLatin1(text));
+    Click("BSearch")(market);
+  };
+}
+
+// The market as a buyer reaches it: the purchases' "New", a search for rice.
+std::vector<TWalkStep> ToMarket(std::function<void(QWidget&)> next) {
+  return {{"zr::wallet::TPurshasesList", "4001", Click("BNew")},
+          {"zr::market::TMarket", "", Search("rice")},
+          {"zr::market::TMarket", "Akwa market week", std::move(next)}};
+}
 
 struct TMarketPath {
   const char* Name;
@@ -81,6 +103,20 @@ const std::vector<TMarketPath>& MarketPaths() {
        "TextDeliveries",
        {{"zr::market::TZRDeliveries", "Palm oil 5 L", Click("BPrices")},
         {"zr::market::TZRDeliveriesPrices", "XAF", {}}}},
+      {"market", "Text5", ToMarket({})},
+      {"buy", "Text5",
+       [] {
+         std::vector<TWalkStep> path = ToMarket(Click("BuyProd"));
+         path.push_back({"zr::market::TPurchaseType", "", Click("BDirectPurchase")});
+         path.push_back({"zr::market::TBuyProduct", "Palm oil", {}});
+         return path;
+       }()},
+      {"basket", "Text5",
+       [] {
+         std::vector<TWalkStep> path = ToMarket(Click("ImageBasket"));
+         path.push_back({"zr::market::TMarketBasket", "Palm oil", {}});
+         return path;
+       }()},
   };
   return paths;
 }
@@ -96,9 +132,20 @@ class MarketPathsWalkTest : public test::HomeWalkTest {
     core::Login().Identity.Edit([](core::TSessionIdentity& s) { s.zrdeliveryoperators = 1; });
     core::neighbours::TNeighbourWindows windows = core::neighbours::Neighbours();
     windows.Market = std::make_shared<entries::TMarketWindows>(windows.Market);
+    windows.Wallet = std::make_shared<wallet::TWalletWindows>(windows.Wallet);
     scoped_ = std::make_unique<core::neighbours::TScopedNeighbours>(std::move(windows));
+    // The buy window asks the session's socket connection first: the
+    // simulator's port answers it.
+    previousSocketPort_ = core::Login().GlobalSocketPort;
+    core::Login().GlobalSocketPort = Sim().HostPort().section(':', -1).toInt();
+    TMarketWindows::InstallBuyingWindows();
+    wallet::neighbours::SetMarketWindow(std::make_shared<TMarketWindows>());
   }
   void TearDown() override {
+    TMarketWindows::Market().close();
+    wallet::neighbours::SetMarketWindow({});
+    core::TerminalConnection().Disconnect();
+    core::Login().GlobalSocketPort = previousSocketPort_;
     scoped_.reset();
     // The shared editors end before the application does.
     ReleasePublicationWindows();
@@ -108,6 +155,7 @@ class MarketPathsWalkTest : public test::HomeWalkTest {
 
  private:
   std::unique_ptr<core::neighbours::TScopedNeighbours> scoped_;
+  int previousSocketPort_ = 0;
 };
 
 TEST_F(MarketPathsWalkTest, EveryWindowOpensFromHomeWithItsDemoTexts) {

@@ -161,7 +161,10 @@ class HomeWalkTest : public core::home::HomeWindowsTest {
       ++state->Done;
       if (index + 1 < state->Path.size()) {
         Arm(state, index + 1);
+        const QPointer<QWidget> shown(window);
         step.Next(*window);
+        // A choice that closed its dialog lets the caller go on to the next window.
+        if (!shown || !shown->isVisible()) return;
         WaitUntil([&] { return state->Done == int(state->Path.size()); });
       }
       if (window->isModal()) window->close();
