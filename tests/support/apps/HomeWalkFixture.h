@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTableView>
 #include <QTextEdit>
 #include <QTimer>
 #include <functional>
@@ -68,6 +69,18 @@ inline std::function<void(QWidget&)> Click(const char* name) {
   return [name](QWidget& window) {
     if (auto* button = window.findChild<QAbstractButton*>(QString::fromLatin1(name)))
       button->click();
+  };
+}
+
+// Chooses the row of the window's list, then clicks the button.
+inline std::function<void(QWidget&)> ChooseThenClick(int row, const char* button) {
+  return [row, button](QWidget& window) {
+    for (QTableView* view : window.findChildren<QTableView*>())
+      if (view->isVisible() && view->model() && view->model()->rowCount() > row) {
+        view->selectRow(row);
+        break;
+      }
+    Click(button)(window);
   };
 }
 
@@ -152,7 +165,10 @@ class HomeWalkTest : public core::home::HomeWindowsTest {
       ++state->Done;
       if (index + 1 < state->Path.size()) {
         Arm(state, index + 1);
+        const QPointer<QWidget> shown(window);
         step.Next(*window);
+        // A choice that closed its dialog lets the caller go on to the next window.
+        if (!shown || !shown->isVisible()) return;
         WaitUntil([&] { return state->Done == int(state->Path.size()); });
       }
       if (window->isModal()) window->close();

@@ -3,32 +3,28 @@
 // buttons, each window checked for a text of its demo data.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 
 #include "apps/neighbours/VoteWindows.h"
 #include "core/home/windows/DataRepeaterApplet.h"
 #include "tests/support/apps/HomeWalkFixture.h"
+#include "tools/platform-sim/UploadsRoute.h"
+#include "ui_VoteCompetitionsTab.h"
+#include "votes/competitions/windows/VoteCompetitionsTab.h"
 #include "votes/windows/VoteWindowEntries.h"
 
 namespace zr::votes {
 namespace {
 
+using test::ChooseThenClick;
 using test::Click;
 using test::TWalkStep;
-
-// Chooses the row of the window's list, then clicks the button.
-std::function<void(QWidget&)> ChooseThenClick(int row, const char* button) {
-  return [row, button](QWidget& window) {
-    for (QTableView* view : window.findChildren<QTableView*>())
-      if (view->isVisible() && view->model() && view->model()->rowCount() > row) {
-        view->selectRow(row);
-        break;
-      }
-    Click(button)(window);
-  };
-}
 
 // Shows the tab holding the button, as a user does before clicking it.
 std::function<void(QWidget&)> TabThenClick(const char* button) {
@@ -43,6 +39,22 @@ std::function<void(QWidget&)> TabThenClick(const char* button) {
   };
 }
 
+// The vote editor's competitions tab on the first games type: the first
+// competition of the vote service chosen, then the button clicked.
+std::function<void(QWidget&)> CompetitionThenClick(const char* button) {
+  return [button](QWidget& editor) {
+    auto* tab = editor.findChild<TVoteCompetitionsTab*>();
+    if (!tab) return;
+    if (auto* tabs = editor.findChild<QTabWidget*>(QStringLiteral("TabControlMain")))
+      tabs->setCurrentWidget(editor.findChild<QWidget*>(QStringLiteral("TabCompetitions")));
+    tab->Form().ListBoxGamesType->setCurrentRow(0);
+    if (!test::WaitUntil([tab] { return !tab->Busy() && tab->Lists().Selected.Size() > 0; }))
+      return;
+    tab->Form().ListBoxCompetitionsSelected->setCurrentRow(0);
+    Click(button)(editor);
+  };
+}
+
 enum class THomeClick { ShopDetails, SurveyList, Votes, Simulate, Settings };
 
 struct TWalkCase {
@@ -51,8 +63,23 @@ struct TWalkCase {
   std::vector<TWalkStep> Path;
 };
 
-const std::vector<TWalkCase>& Cases() {
-  static const std::vector<TWalkCase> cases = {
+// The vote editor reached as a user does: the votes' application, its vote.
+std::vector<TWalkStep> ToVoteEditor(std::function<void(QWidget&)> next) {
+  return {{"zr::apps::TUssdFolders", "Market day votes", ChooseThenClick(3, "BOpen")},
+          {"zr::apps::TUssdList", "Best product", ChooseThenClick(0, "BEdit")},
+          {"zr::votes::TUssdVoteForm", "Vote for the product of the month", std::move(next)}};
+}
+
+std::vector<TWalkStep> Then(std::vector<TWalkStep> path, std::vector<TWalkStep> more) {
+  for (TWalkStep& step : more) path.push_back(std::move(step));
+  return path;
+}
+
+// `upload` is the file the files' upload picks.
+std::vector<TWalkCase> Cases(const std::function<void(QWidget&)>& upload) {
+  const std::vector<TWalkStep> matches = ToVoteEditor(CompetitionThenClick("BThisMatches"));
+  const std::vector<TWalkStep> tickets = ToVoteEditor(CompetitionThenClick("BAllTickets"));
+  return {
       {"application details",
        THomeClick::ShopDetails,
        {{"zr::apps::TUssdFolderForm", "ZR-APP-901", {}}}},
@@ -84,11 +111,7 @@ const std::vector<TWalkCase>& Cases() {
         {"zr::votes::TInquiryStatistics", "Customer care", {}}}},
       {"terminal", THomeClick::Simulate, {{"zr::apps::terminal::TPhoneUSSD", "*802#", {}}}},
       {"applications", THomeClick::Votes, {{"zr::apps::TUssdFolders", "Market day votes", {}}}},
-      {"vote editor",
-       THomeClick::Votes,
-       {{"zr::apps::TUssdFolders", "Market day votes", ChooseThenClick(3, "BOpen")},
-        {"zr::apps::TUssdList", "Best product", ChooseThenClick(0, "BEdit")},
-        {"zr::votes::TUssdVoteForm", "Vote for the product of the month", {}}}},
+      {"vote editor", THomeClick::Votes, ToVoteEditor({})},
       {"vote statistics",
        THomeClick::Votes,
        {{"zr::apps::TUssdFolders", "Market day votes", ChooseThenClick(3, "BOpen")},
@@ -112,8 +135,28 @@ const std::vector<TWalkCase>& Cases() {
        {{"zr::apps::TUssdList", "Customer care", ChooseThenClick(0, "BEdit")},
         {"zr::apps::inquiry::TUssdForm", "Answers for our customers", Click("BActivate")},
         {"zr::apps::TServicePayment", "XAF", {}}}},
+      {"files upload",
+       THomeClick::ShopDetails,
+       {{"zr::apps::TUssdFolderForm", "ZR-APP-901", Click("BList")},
+        {"zr::apps::TAccountAppletFiles", "Our logo", upload},
+        {"zr::apps::TAccountFilesMultiUpload", "1 / 1", {}}}},
+      {"matches", THomeClick::Votes,
+       Then(matches, {{"zr::votes::TCompetitionMatches", "Lions", {}}})},
+      {"odds", THomeClick::Votes,
+       Then(matches, {{"zr::votes::TCompetitionMatches", "Lions", ChooseThenClick(0, "BOpen")},
+                      {"zr::votes::TCompetitionMatchesOdds", "Double Chance", {}}})},
+      {"match events", THomeClick::Votes,
+       Then(matches, {{"zr::votes::TCompetitionMatches", "Lions", ChooseThenClick(0, "BEvents")},
+                      {"zr::votes::TCompetitionMatchEvents", "S. Eto", {}}})},
+      {"tickets", THomeClick::Votes,
+       Then(tickets, {{"zr::votes::TCompetitionsTickets", "Bello", {}}})},
+      {"ticket details", THomeClick::Votes,
+       Then(tickets, {{"zr::votes::TCompetitionsTickets", "Bello", ChooseThenClick(0, "BOpen")},
+                      {"zr::votes::TCompetitionsTicketsDetails", "Eagles", {}}})},
+      {"ticket update", THomeClick::Votes,
+       Then(tickets, {{"zr::votes::TCompetitionsTickets", "Bello", ChooseThenClick(0, "BUpdate")},
+                      {"zr::votes::TTicketUpdate", "A-17", {}}})},
   };
-  return cases;
 }
 
 class DesignerWalkTest : public test::HomeWalkTest {
@@ -121,11 +164,26 @@ class DesignerWalkTest : public test::HomeWalkTest {
   void SetUp() override {
     HomeWalkTest::SetUp();
     apps::neighbours::SetVoteWindows(std::make_shared<TVoteWindows>());
+    ASSERT_TRUE(sim::RegisterUploads(Sim(), ZR_SIM_DEMO_DATA));
+    core::Login().SetActiveHostImages(Sim().HostPort());
+  }
+  // The upload's file picker answers with a small picture; the uploader's
+  // close is confirmed.
+  std::function<void(QWidget&)> PickThenUpload() {
+    return [this](QWidget& files) {
+      QFile file(QDir(dir.path()).filePath(QStringLiteral("banner.png")));
+      if (file.open(QIODevice::WriteOnly)) file.write(QByteArray(64, 'z'));
+      file.close();
+      Dialogs().QueueOpenFileNames({file.fileName()});
+      Dialogs().QueueSelectAction(true);
+      Click("BLoadImage")(files);
+    };
   }
   void TearDown() override {
     apps::neighbours::SetVoteWindows({});
     HomeWalkTest::TearDown();
   }
+  QTemporaryDir dir;
   std::function<void()> HomeClick(THomeClick click) {
     core::home::TDataRepeaterApplet* shop = home->Applets()[0];
     core::home::TDataRepeaterApplet* survey = home->Applets()[1];
@@ -150,7 +208,7 @@ TEST_F(DesignerWalkTest, EveryWindowOpensFromHomeWithItsDemoTexts) {
   ASSERT_GE(home->Applets().size(), 2u);
   // As the sign-in leaves it: the activation price is asked in this currency.
   core::Login().Identity.Edit([](core::TSessionIdentity& id) { id.DefaultCurrency = "XAF"; });
-  for (const TWalkCase& walk : Cases()) {
+  for (const TWalkCase& walk : Cases(PickThenUpload())) {
     QStringList expected;
     for (const TWalkStep& step : walk.Path) expected << QString::fromLatin1(step.Window);
     EXPECT_EQ(Walk(HomeClick(walk.Start), walk.Path), expected) << walk.Name;

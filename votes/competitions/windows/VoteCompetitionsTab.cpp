@@ -3,6 +3,7 @@
 #include "votes/competitions/windows/VoteCompetitionsTab.h"
 
 #include <QCoreApplication>
+#include <QSignalBlocker>
 
 #include "apps/common/OperationReply.h"
 #include "apps/record/AccessPointRequests.h"
@@ -100,6 +101,15 @@ void TVoteCompetitionsTab::ShowAll() {
 }
 
 void TVoteCompetitionsTab::Empty(bool odds) {
+  // No games type stays chosen over emptied lists: a click on any entry,
+  // the one chosen before included, loads again.
+  {
+    const QSignalBlocker quiet(ui_->ListBoxGamesType);
+    ui_->ListBoxGamesType->setCurrentRow(-1);
+    ui_->ListBoxGamesType->clearSelection();
+  }
+  gamesType_ = -1;
+  ui_->ImageAdd->setEnabled(false);
   lists_.All.Clear();
   lists_.Selected.Clear();
   if (odds) {
