@@ -14,6 +14,7 @@ TDataRepeater::TDataRepeater(const TBasketRow& row, int DisplayIndex, QWidget* p
       row_(row),
       displayIndex_(DisplayIndex) {
   ui_->setupUi(this);
+  busy_ = core::windows::TBusyState(ui_->AniIndicatorPending);
   ui_->ProdName->setText(row_.ProdName);
   ui_->ProdCost->setText(row_.Cost + QLatin1Char(' ') + row_.Currency);
   ui_->ProdQuantity->setText(QString::number(row_.Quantity) + QLatin1Char(' ') + row_.Unit);
@@ -55,14 +56,6 @@ QString TDataRepeater::MissingAnswer() const {
     if (!box->isHidden() && box->text().isEmpty())
       return QLatin1Char('[') + label->text() + QStringLiteral("] missing...");
   return {};
-}
-
-bool TDataRepeater::Busy() const {
-  return !ui_->AniIndicatorPending->isHidden();
-}
-
-void TDataRepeater::SetBusy(bool busy) {
-  ui_->AniIndicatorPending->setVisible(busy);
 }
 
 void TDataRepeater::ShowMessage(const QString& text) {

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <memory>
 
+#include "core/windows/BusyState.h"
 #include "market/purchase/PurchaseRequests.h"
 
 namespace Ui {
@@ -27,8 +28,7 @@ class TDataRepeater final : public QFrame {
   // A requirement shown and left empty: "[label] missing..."; else empty.
   QString MissingAnswer() const;
   // The row's own request guard.
-  bool Busy() const;
-  void SetBusy(bool busy);
+  core::windows::TBusyState& BusyState() { return busy_; }
   void ShowMessage(const QString& text);
   // Taken out of the basket: hidden and left out of a save.
   bool Removed() const { return removed_; }
@@ -45,6 +45,7 @@ class TDataRepeater final : public QFrame {
 
  private:
   std::unique_ptr<Ui::TDataRepeater> ui_;
+  core::windows::TBusyState busy_;
   TBasketRow row_;
   int displayIndex_;
   bool removed_ = false;

@@ -83,6 +83,7 @@ std::optional<TBuyProduct::TLoaded> LoadOnPool(qint64 ProdID, qint64 PubProdID) 
 TBuyProduct::TBuyProduct(TBuyProductHooks hooks, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TBuyProduct>()), hooks_(std::move(hooks)) {
   ui_->setupUi(this);
+  busy_ = core::windows::TBusyState(ui_->ImagePendingProto);
   core::windows::PrepareDialogWindow(this);
   resize(700, 730);
   if (!hooks_.TerminalConnected)
@@ -107,14 +108,6 @@ TBuyProduct::TBuyProduct(TBuyProductHooks hooks, QWidget* parent)
 
 TBuyProduct::~TBuyProduct() = default;
 
-bool TBuyProduct::Busy() const {
-  return !ui_->ImagePendingProto->isHidden();
-}
-
-void TBuyProduct::SetBusy(bool busy) {
-  ui_->ImagePendingProto->setVisible(busy);
-}
-
 std::optional<TBuyProduct::TLoaded> TBuyProduct::FetchProduct(qint64 ProdID, qint64 PubProdID) {
   auto result = std::make_shared<std::optional<TLoaded>>();
   QEventLoop loop;
@@ -136,9 +129,9 @@ std::optional<TBuyProduct::TLoaded> TBuyProduct::FetchProduct(qint64 ProdID, qin
 bool TBuyProduct::Prepare(qint64 PubProdID, qint64 ProdID, qint64 PubID, qint64 SellerID,
                           const QDate& MarketDay) {
   if (!hooks_.TerminalConnected()) return false;
-  SetBusy(true);
+  busy_.Begin();
   const std::optional<TLoaded> loaded = FetchProduct(ProdID, PubProdID);
-  SetBusy(false);
+  busy_.End();
   if (!loaded) return false;
   pubProdID_ = PubProdID;
   prodID_ = ProdID;
@@ -234,8 +227,7 @@ void TBuyProduct::showEvent(QShowEvent* event) {
 }
 
 void TBuyProduct::LoadFinancialOperators() {
-  if (Busy()) return;
-  SetBusy(true);
+  if (!busy_.TryBegin()) return;
   core::StartRequestTask(
       this,
       [account = core::Login().Identity.Get().AccountID,
@@ -248,7 +240,7 @@ void TBuyProduct::LoadFinancialOperators() {
         window.ui_->PopupBoxFinancialOperators->clear();
         window.ui_->PopupBoxFinancialOperators->addItems(window.financial_.Names);
       },
-      [](TBuyProduct& window) { window.SetBusy(false); });
+      [](TBuyProduct& window) { window.busy_.End(); });
 }
 
 void TBuyProduct::LoadDeliveryOperators() {
@@ -318,7 +310,7 @@ bool TBuyProduct::CheckEntries() {
 }
 
 void TBuyProduct::ActionBuy() {
-  if (Busy() || !CheckEntries()) return;
+  if (busy_.Busy() || !CheckEntries()) return;
   Ui::TBuyProduct& ui = *ui_;
   const std::optional<int> weight =
       ReadWeight(ui.EditWeight->text().isEmpty() ? QStringLiteral("0") : ui.EditWeight->text());
@@ -352,11 +344,11 @@ void TBuyProduct::ActionBuy() {
   p.Weigth = *weight;
   p.ElectronicDelivery = ui.CheckBoxElectronicDelivery->isChecked();
   p.PhysicalDelivery = ui.CheckBoxPhysicalDelevery->isChecked();
-  SetBusy(true);
+  busy_.Begin();
   core::StartPoolTask(
       this, [p] { return core::services::BuyProduct(p); },
       [](TBuyProduct& window, const core::records::TAllResultType& result) {
-        window.SetBusy(false);
+        window.busy_.End();
         window.Bought(result.ResultBoolean, result.ResultString);
       });
 }

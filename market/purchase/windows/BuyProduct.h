@@ -10,6 +10,7 @@
 
 #include "apps/common/PaymentOperators.h"
 #include "core/home/windows/HomePictures.h"
+#include "core/windows/BusyState.h"
 #include "market/purchase/PurchaseRequests.h"
 
 namespace Ui {
@@ -41,7 +42,7 @@ class TBuyProduct final : public QDialog {
                const QDate& MarketDay);
 
   bool Validated() const { return validated_; }
-  bool Busy() const;
+  bool Busy() const { return busy_.Busy(); }
   Ui::TBuyProduct& Form() { return *ui_; }
   // "Buy".
   void ActionBuy();
@@ -63,9 +64,9 @@ class TBuyProduct final : public QDialog {
   void ActionDeliveryCost();
   bool CheckEntries();
   void Bought(bool ok, const QString& message);
-  void SetBusy(bool busy);
 
   std::unique_ptr<Ui::TBuyProduct> ui_;
+  core::windows::TBusyState busy_;
   TBuyProductHooks hooks_;
   qint64 pubProdID_ = 0, prodID_ = 0, pubID_ = 0, sellerID_ = 0;
   QDate marketDay_;

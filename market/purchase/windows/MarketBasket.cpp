@@ -180,7 +180,7 @@ void TMarketBasket::ActionRemoveAll() {
 }
 
 void TMarketBasket::RowBuy(TDataRepeater* row) {
-  if (row->Busy()) return;
+  if (row->BusyState().Busy()) return;
   const QString missing = row->MissingAnswer();
   if (!missing.isEmpty()) {
     row->ShowMessage(missing);
@@ -194,7 +194,7 @@ void TMarketBasket::RowBuy(TDataRepeater* row) {
       data.Quantity,  QDate::fromString(data.MarketDay, QStringLiteral("d/M/yyyy")),
       row->Answer1(), row->Answer2(),
       id.UserLogin,   id.UserID};
-  row->SetBusy(true);
+  row->BusyState().Begin();
   row->Form().BPay->hide();
   QPointer<TMarketBasket> basket(this);
   core::StartRequestTask(
@@ -210,12 +210,11 @@ void TMarketBasket::RowBuy(TDataRepeater* row) {
         }
         if (basket) basket->RowRemove(&row);
       },
-      [](TDataRepeater& row) { row.SetBusy(false); });
+      [](TDataRepeater& row) { row.BusyState().End(); });
 }
 
 void TMarketBasket::RowRemove(TDataRepeater* row) {
-  if (row->Busy()) return;
-  row->SetBusy(true);
+  if (!row->BusyState().TryBegin()) return;
   row->Form().BRemove->hide();
   QPointer<TMarketBasket> basket(this);
   core::StartRequestTask(
@@ -226,7 +225,7 @@ void TMarketBasket::RowRemove(TDataRepeater* row) {
       [basket](TDataRepeater& row, const apps::TOperationReply& reply) {
         if (reply.Ok && basket) basket->RowRemoved(row);
       },
-      [](TDataRepeater& row) { row.SetBusy(false); });
+      [](TDataRepeater& row) { row.BusyState().End(); });
 }
 
 void TMarketBasket::RowRemoved(TDataRepeater& row) {

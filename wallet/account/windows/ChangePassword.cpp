@@ -15,6 +15,7 @@ namespace zr::wallet {
 TChangePassword::TChangePassword(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TChangePassword>()) {
   ui_->setupUi(this);
+  busy_ = core::windows::TBusyState(ui_->ImagePendingProto);
   core::windows::PrepareDialogWindow(this);
   setWindowTitle(QStringLiteral("Change Passwords"));
   ui_->TabControlType->setCurrentWidget(ui_->TabItemFinancial);
@@ -35,14 +36,6 @@ void TChangePassword::SelectTab(core::neighbours::TPasswordTab tab) {
       tab == core::neighbours::TPasswordTab::Login ? ui_->TabItemLogin : ui_->TabItemFinancial);
 }
 
-bool TChangePassword::Busy() const {
-  return !ui_->ImagePendingProto->isHidden();
-}
-
-void TChangePassword::SetBusy(bool busy) {
-  ui_->ImagePendingProto->setVisible(busy);
-}
-
 void TChangePassword::ClearEdits() {
   for (QLineEdit* edit : {ui_->EditOld, ui_->EditNew, ui_->EditNewRetype, ui_->EditOldFinancial,
                           ui_->EditNewFinancial, ui_->EditNewRetypeFinancial})
@@ -60,7 +53,7 @@ void TChangePassword::done(int result) {
 }
 
 void TChangePassword::ActionChange() {
-  if (Busy()) return;
+  if (busy_.Busy()) return;
   const bool login = ui_->TabControlType->currentWidget() == ui_->TabItemLogin;
   QLineEdit* current = login ? ui_->EditOld : ui_->EditOldFinancial;
   QLineEdit* next = login ? ui_->EditNew : ui_->EditNewFinancial;
@@ -77,14 +70,14 @@ void TChangePassword::ActionChange() {
                          next->text(),
                          session.AccountID,
                          login ? TCodeKind::Login : TCodeKind::Financial};
-  SetBusy(true);
+  busy_.Begin();
   core::StartRequestTask(
       this,
       [change = std::move(change)](core::TServerObject& server) {
         return apps::ReadOperationReply(RequestChangePassword(server, change));
       },
       [](TChangePassword& window, const apps::TOperationReply& reply) { window.Changed(reply); },
-      [](TChangePassword& window) { window.SetBusy(false); });
+      [](TChangePassword& window) { window.busy_.End(); });
 }
 
 // A refusal of either kind keeps the window open for another try.

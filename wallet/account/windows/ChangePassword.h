@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/neighbours/IWalletWindows.h"
+#include "core/windows/BusyState.h"
 
 namespace Ui {
 class TChangePassword;
@@ -30,7 +31,7 @@ class TChangePassword final : public QDialog {
   void SelectTab(core::neighbours::TPasswordTab tab);
 
   Ui::TChangePassword& Form() { return *ui_; }
-  bool Busy() const;
+  bool Busy() const { return busy_.Busy(); }
   // "Change": checks the active tab's fields and sends its change.
   void ActionChange();
 
@@ -40,10 +41,10 @@ class TChangePassword final : public QDialog {
 
  private:
   void ClearEdits();
-  void SetBusy(bool busy);
   void Changed(const apps::TOperationReply& reply);
 
   std::unique_ptr<Ui::TChangePassword> ui_;
+  core::windows::TBusyState busy_;
 };
 
 }  // namespace zr::wallet

@@ -15,6 +15,7 @@ namespace zr::wallet {
 TGetCode::TGetCode(std::function<void(core::neighbours::TPasswordTab)> openChange, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TGetCode>()), openChange_(std::move(openChange)) {
   ui_->setupUi(this);
+  busy_ = core::windows::TBusyState(ui_->ImageLoading);
   core::windows::PrepareDialogWindow(this);
   connect(ui_->BOK, &QPushButton::clicked, this, &TGetCode::CheckAccess);
   connect(ui_->EditCode, &QLineEdit::returnPressed, this, &TGetCode::CheckAccess);
@@ -43,14 +44,6 @@ void TGetCode::Prepare(int CodeType) {
   ui_->Label1->setText(caption);
 }
 
-bool TGetCode::Busy() const {
-  return !ui_->ImageLoading->isHidden();
-}
-
-void TGetCode::SetBusy(bool busy) {
-  ui_->ImageLoading->setVisible(busy);
-}
-
 void TGetCode::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   ui_->EditCode->setFocus();
@@ -63,17 +56,17 @@ void TGetCode::done(int result) {
 
 // The indicator keeps a second check from starting while one runs.
 void TGetCode::CheckAccess() {
-  if (ui_->EditCode->text().isEmpty() || Busy()) return;
+  if (ui_->EditCode->text().isEmpty() || busy_.Busy()) return;
   const core::TSessionIdentity session = core::Login().Identity.Get();
   TCodeCheck check{session.AccountID, session.UserID, codeType_, ui_->EditCode->text()};
-  SetBusy(true);
+  busy_.Begin();
   core::StartRequestTask(
       this,
       [check = std::move(check)](core::TServerObject& server) {
         return apps::ReadOperationReply(RequestCheckCodeAccess(server, check));
       },
       [](TGetCode& window, const apps::TOperationReply& reply) { window.Checked(reply); },
-      [](TGetCode& window) { window.SetBusy(false); });
+      [](TGetCode& window) { window.busy_.End(); });
 }
 
 void TGetCode::Checked(const apps::TOperationReply& reply) {

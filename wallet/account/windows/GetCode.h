@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/neighbours/IWalletWindows.h"
+#include "core/windows/BusyState.h"
 
 namespace Ui {
 class TGetCode;
@@ -33,7 +34,7 @@ class TGetCode final : public QDialog {
   void Prepare(int CodeType);
 
   Ui::TGetCode& Form() { return *ui_; }
-  bool Busy() const;
+  bool Busy() const { return busy_.Busy(); }
   bool Validated() const { return validated_; }
   void CheckAccess();
 
@@ -42,11 +43,11 @@ class TGetCode final : public QDialog {
   void done(int result) override;
 
  private:
-  void SetBusy(bool busy);
   void Checked(const apps::TOperationReply& reply);
   void OpenChange();
 
   std::unique_ptr<Ui::TGetCode> ui_;
+  core::windows::TBusyState busy_;
   std::function<void(core::neighbours::TPasswordTab)> openChange_;
   int codeType_ = 0;
   bool validated_ = false;

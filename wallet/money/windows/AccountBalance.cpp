@@ -13,6 +13,7 @@ namespace zr::wallet {
 TAccountBalance::TAccountBalance(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TAccountBalance>()) {
   ui_->setupUi(this);
+  busy_ = core::windows::TBusyState(ui_->ImageLoading);
   core::windows::PrepareDialogWindow(this);
   resize(500, 564);
   ui_->StringGrid->setColumnHidden(3, true);
@@ -24,15 +25,6 @@ TAccountBalance::TAccountBalance(QWidget* parent)
 }
 
 TAccountBalance::~TAccountBalance() = default;
-
-bool TAccountBalance::Busy() const {
-  return running_ > 0;
-}
-
-void TAccountBalance::SetBusy(bool busy) {
-  running_ += busy ? 1 : -1;
-  ui_->ImageLoading->setVisible(running_ > 0);
-}
 
 void TAccountBalance::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
@@ -53,7 +45,7 @@ void TAccountBalance::FillCurrencies() {
 void TAccountBalance::ActionLoad() {
   // Without a selection the load does not go and the grid stays as it is.
   if (ui_->ComboBoxCurrency->currentIndex() < 0) return;
-  SetBusy(true);
+  busy_.Begin();
   core::StartRequestTask(
       this,
       [account = core::Login().Identity.Get().AccountID,
@@ -64,7 +56,7 @@ void TAccountBalance::ActionLoad() {
                                    const std::optional<std::vector<TBalanceRow>>& rows) {
         if (rows && generation == window.generation_) window.Display(*rows);
       },
-      [](TAccountBalance& window) { window.SetBusy(false); });
+      [](TAccountBalance& window) { window.busy_.End(); });
 }
 
 void TAccountBalance::Display(const std::vector<TBalanceRow>& rows) {

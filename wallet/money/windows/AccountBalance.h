@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/windows/BusyState.h"
+
 namespace Ui {
 class TAccountBalance;
 }
@@ -23,7 +25,7 @@ class TAccountBalance final : public QDialog {
   ~TAccountBalance() override;
 
   Ui::TAccountBalance& Form() { return *ui_; }
-  bool Busy() const;
+  bool Busy() const { return busy_.Busy(); }
   void ActionLoad();
 
  protected:
@@ -31,13 +33,12 @@ class TAccountBalance final : public QDialog {
 
  private:
   void FillCurrencies();
-  void SetBusy(bool busy);
   void Display(const std::vector<TBalanceRow>& rows);
 
   std::unique_ptr<Ui::TAccountBalance> ui_;
+  core::windows::TBusyState busy_;
   // Raised by every load: only the latest reply is shown.
   quint64 generation_ = 0;
-  int running_ = 0;
 };
 
 }  // namespace zr::wallet

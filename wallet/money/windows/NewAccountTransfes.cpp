@@ -23,6 +23,7 @@ const QString kNoPrivileges = QStringLiteral("You have no privileges for this op
 TNewAccountTransfes::TNewAccountTransfes(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TNewAccountTransfes>()) {
   ui_->setupUi(this);
+  busy_ = core::windows::TBusyState(ui_->ImagePendingProto);
   core::windows::PrepareDialogWindow(this);
   resize(490, 325);
   ui_->EditCode->setPlaceholderText(apps::FinancialCodePrompt());
@@ -58,14 +59,6 @@ void TNewAccountTransfes::Prepare() {
   ui_->ComboBoxCurrency->setCurrentIndex(currencies.isEmpty() ? -1 : 0);
 }
 
-bool TNewAccountTransfes::Busy() const {
-  return !ui_->ImagePendingProto->isHidden();
-}
-
-void TNewAccountTransfes::SetBusy(bool busy) {
-  ui_->ImagePendingProto->setVisible(busy);
-}
-
 void TNewAccountTransfes::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   ui_->SwitchClose->setChecked(true);
@@ -80,7 +73,7 @@ void TNewAccountTransfes::done(int result) {
 }
 
 void TNewAccountTransfes::ActionLoadCreditTypes() {
-  SetBusy(true);
+  busy_.Begin();
   core::StartRequestTask(
       this,
       [account = core::Login().Identity.Get().AccountID](core::TServerObject& server) {
@@ -89,7 +82,7 @@ void TNewAccountTransfes::ActionLoadCreditTypes() {
       [](TNewAccountTransfes& window, std::optional<TCreditTypes> types) {
         if (types) window.ApplyCreditTypes(std::move(*types));
       },
-      [](TNewAccountTransfes& window) { window.SetBusy(false); });
+      [](TNewAccountTransfes& window) { window.busy_.End(); });
 }
 
 void TNewAccountTransfes::ApplyCreditTypes(TCreditTypes types) {
@@ -108,7 +101,7 @@ void TNewAccountTransfes::PickAccount() {
 }
 
 void TNewAccountTransfes::ActionDoTransfer() {
-  if (Busy()) return;
+  if (busy_.Busy()) return;
   const int typeIndex = ui_->PopupBoxCreditType->currentIndex();
   TTransfer transfer{ui_->EditAccount->text(),
                      receiverID_,
@@ -130,7 +123,7 @@ void TNewAccountTransfes::ActionDoTransfer() {
       Tell(kNoPrivileges, QStringLiteral("Information"));
       return;
   }
-  SetBusy(true);
+  busy_.Begin();
   core::StartRequestTask(
       this,
       [session = core::Login().Identity.Get(),
@@ -140,7 +133,7 @@ void TNewAccountTransfes::ActionDoTransfer() {
       [](TNewAccountTransfes& window, const apps::TOperationReply& reply) {
         window.Transferred(reply);
       },
-      [](TNewAccountTransfes& window) { window.SetBusy(false); });
+      [](TNewAccountTransfes& window) { window.busy_.End(); });
 }
 
 void TNewAccountTransfes::Transferred(const apps::TOperationReply& reply) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/windows/BusyState.h"
 #include "wallet/common/CreditTypes.h"
 
 namespace Ui {
@@ -31,7 +32,7 @@ class TNewAccountTransfes final : public QDialog {
   void Prepare();
 
   Ui::TNewAccountTransfes& Form() { return *ui_; }
-  bool Busy() const;
+  bool Busy() const { return busy_.Busy(); }
   bool Validated() const { return validated_; }
   qint64 ReceiverID() const { return receiverID_; }
   void ActionDoTransfer();
@@ -44,10 +45,10 @@ class TNewAccountTransfes final : public QDialog {
   void ActionLoadCreditTypes();
   void ApplyCreditTypes(TCreditTypes types);
   void PickAccount();
-  void SetBusy(bool busy);
   void Transferred(const apps::TOperationReply& reply);
 
   std::unique_ptr<Ui::TNewAccountTransfes> ui_;
+  core::windows::TBusyState busy_;
   TCreditTypes creditTypes_;
   qint64 receiverID_ = 0;
   bool validated_ = false;

@@ -30,6 +30,7 @@ QString At(const QStringList& list, int index) {
 TNewRechargeCode::TNewRechargeCode(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TNewRechargeCode>()) {
   ui_->setupUi(this);
+  busy_ = core::windows::TBusyState(ui_->ImagePendingProto);
   core::windows::PrepareDialogWindow(this);
   resize(435, 369);
   connect(ui_->BRechargeTelephone, &QPushButton::clicked, this,
@@ -74,17 +75,8 @@ void TNewRechargeCode::ActionInit() {
       int(session.ReferenceLists.Get(core::TRefList::CountriesAll).indexOf(country)));
 }
 
-bool TNewRechargeCode::Busy() const {
-  return running_ > 0;
-}
-
-void TNewRechargeCode::SetBusy(bool busy) {
-  running_ += busy ? 1 : -1;
-  ui_->ImagePendingProto->setVisible(running_ > 0);
-}
-
 void TNewRechargeCode::ActionLoadOperators() {
-  SetBusy(true);
+  busy_.Begin();
   core::StartRequestTask(
       this,
       [account = accountID_](core::TServerObject& server) {
@@ -95,11 +87,11 @@ void TNewRechargeCode::ActionLoadOperators() {
         window.operators_ = std::move(*operators);
         Refill(window.ui_->PopupBoxOperator, window.operators_.Names);
       },
-      [](TNewRechargeCode& window) { window.SetBusy(false); });
+      [](TNewRechargeCode& window) { window.busy_.End(); });
 }
 
 void TNewRechargeCode::ActionLoadCreditTypes() {
-  SetBusy(true);
+  busy_.Begin();
   core::StartRequestTask(
       this,
       [account = accountID_](core::TServerObject& server) {
@@ -110,22 +102,22 @@ void TNewRechargeCode::ActionLoadCreditTypes() {
         window.creditTypes_ = std::move(*types);
         Refill(window.ui_->PopupBoxCreditType, window.creditTypes_.Names);
       },
-      [](TNewRechargeCode& window) { window.SetBusy(false); });
+      [](TNewRechargeCode& window) { window.busy_.End(); });
 }
 
 template <class Work>
 void TNewRechargeCode::Send(Work work) {
-  SetBusy(true);
+  busy_.Begin();
   core::StartRequestTask(
       this,
       [session = core::Login().Identity.Get(), work = std::move(work)](
           core::TServerObject& server) { return apps::ReadOperationReply(work(server, session)); },
       [](TNewRechargeCode& window, const apps::TOperationReply& reply) { window.Recharged(reply); },
-      [](TNewRechargeCode& window) { window.SetBusy(false); });
+      [](TNewRechargeCode& window) { window.busy_.End(); });
 }
 
 void TNewRechargeCode::ActionPlaceRechargeRequest() {
-  if (Busy()) return;
+  if (busy_.Busy()) return;
   const int op = ui_->PopupBoxOperator->currentIndex();
   const int type = ui_->PopupBoxCreditType->currentIndex();
   // A missing selection abandons the request without a word.
@@ -143,7 +135,7 @@ void TNewRechargeCode::ActionPlaceRechargeRequest() {
 }
 
 void TNewRechargeCode::ActionDoRechargeCode() {
-  if (ui_->EditCode->text().isEmpty() || Busy()) return;
+  if (ui_->EditCode->text().isEmpty() || busy_.Busy()) return;
   if (!CheckPrivilegePair(&core::TPrivilegeSet::CanRecharge)) return;
   TRechargeCode r{accountID_, ui_->EditAccount->text(), ui_->EditCode->text()};
   Send([r = std::move(r)](core::TServerObject& server, const core::TSessionIdentity& session) {

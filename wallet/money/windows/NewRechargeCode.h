@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "apps/common/PaymentOperators.h"
+#include "core/windows/BusyState.h"
 #include "wallet/common/CreditTypes.h"
 
 namespace Ui {
@@ -33,7 +34,7 @@ class TNewRechargeCode final : public QDialog {
   void Prepare();
 
   Ui::TNewRechargeCode& Form() { return *ui_; }
-  bool Busy() const;
+  bool Busy() const { return busy_.Busy(); }
   bool Validated() const { return validated_; }
   void ActionPlaceRechargeRequest();
   void ActionDoRechargeCode();
@@ -45,16 +46,15 @@ class TNewRechargeCode final : public QDialog {
   void ActionInit();
   void ActionLoadOperators();
   void ActionLoadCreditTypes();
-  void SetBusy(bool busy);
   template <class Work>
   void Send(Work work);
   void Recharged(const apps::TOperationReply& reply);
 
   std::unique_ptr<Ui::TNewRechargeCode> ui_;
+  core::windows::TBusyState busy_;
   apps::TPaymentOperators operators_;
   TCreditTypes creditTypes_;
   qint64 accountID_ = 0;
-  int running_ = 0;
   bool validated_ = false;
 };
 

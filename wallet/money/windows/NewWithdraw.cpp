@@ -19,6 +19,7 @@ namespace zr::wallet {
 TNewWithdraw::TNewWithdraw(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TNewWithdraw>()) {
   ui_->setupUi(this);
+  busy_ = core::windows::TBusyState(ui_->ImagePendingProto);
   core::windows::PrepareDialogWindow(this);
   connect(ui_->BGetAccount, &QToolButton::clicked, this, &TNewWithdraw::PickAccount);
   connect(ui_->BitBtn3, &QToolButton::clicked, ui_->EditAccount, &QLineEdit::clear);
@@ -38,15 +39,6 @@ bool TNewWithdraw::LoadWithdrawInfos(int) {
   return validated_;
 }
 
-bool TNewWithdraw::Busy() const {
-  return running_ > 0;
-}
-
-void TNewWithdraw::SetBusy(bool busy) {
-  running_ += busy ? 1 : -1;
-  ui_->ImagePendingProto->setVisible(running_ > 0);
-}
-
 void TNewWithdraw::PickAccount() {
   const core::records::TAllResultType pick =
       core::windows::DialogProvider()->GetAccountName(ui_->EditAccount->text());
@@ -58,7 +50,7 @@ void TNewWithdraw::PickAccount() {
 
 void TNewWithdraw::ActionViewInfos() {
   if (accountID_ == 0 || ui_->EditAccount->text().isEmpty()) return;
-  SetBusy(true);
+  busy_.Begin();
   core::StartRequestTask(
       this,
       [account = accountID_](core::TServerObject& server) {
@@ -67,8 +59,8 @@ void TNewWithdraw::ActionViewInfos() {
       [](TNewWithdraw& window, std::optional<std::vector<TAccountUser>> users) {
         if (users) window.ShowUsers(std::move(*users));
       },
-      [](TNewWithdraw& window) { window.SetBusy(false); });
-  SetBusy(true);
+      [](TNewWithdraw& window) { window.busy_.End(); });
+  busy_.Begin();
   core::StartPoolTask(
       this,
       [account = accountID_] {
@@ -78,7 +70,7 @@ void TNewWithdraw::ActionViewInfos() {
         return balances;
       },
       [](TNewWithdraw& window, const TBalances& balances) {
-        window.SetBusy(false);
+        window.busy_.End();
         window.ShowBalances(balances);
       });
 }
@@ -118,7 +110,7 @@ void TNewWithdraw::TakeBalance(int row) {
 }
 
 void TNewWithdraw::ActionDoWithdraw() {
-  if (ui_->EditAccount->text().isEmpty() || Busy()) return;
+  if (ui_->EditAccount->text().isEmpty() || busy_.Busy()) return;
   if (!CheckPrivilegePair(&core::TPrivilegeSet::CanWithDraw)) return;
   const int signatory = ui_->ComboBoxUsers->currentIndex();
   if (signatory < 0 || signatory >= int(users_.size())) return;
@@ -128,14 +120,14 @@ void TNewWithdraw::ActionDoWithdraw() {
                   ui_->EditAmount->text(),
                   ui_->ComboBoxCurrency->currentText(),
                   ui_->EditFingerPrint->text()};
-  SetBusy(true);
+  busy_.Begin();
   core::StartRequestTask(
       this,
       [session = core::Login().Identity.Get(), w = std::move(w)](core::TServerObject& server) {
         return apps::ReadOperationReply(RequestCashWithdraw(server, session, w));
       },
       [](TNewWithdraw& window, const apps::TOperationReply& reply) { window.Withdrawn(reply); },
-      [](TNewWithdraw& window) { window.SetBusy(false); });
+      [](TNewWithdraw& window) { window.busy_.End(); });
 }
 
 void TNewWithdraw::Withdrawn(const apps::TOperationReply& reply) {

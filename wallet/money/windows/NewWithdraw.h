@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/windows/BusyState.h"
 #include "wallet/money/WithdrawRequests.h"
 
 namespace Ui {
@@ -31,7 +32,7 @@ class TNewWithdraw final : public QDialog {
   bool LoadWithdrawInfos(int WithdrawID);
 
   Ui::TNewWithdraw& Form() { return *ui_; }
-  bool Busy() const;
+  bool Busy() const { return busy_.Busy(); }
   bool Validated() const { return validated_; }
   void PickAccount();
   void ActionDoWithdraw();
@@ -48,14 +49,13 @@ class TNewWithdraw final : public QDialog {
   void ActionViewInfos();
   void ShowUsers(std::vector<TAccountUser> users);
   void ShowBalances(const TBalances& balances);
-  void SetBusy(bool busy);
   void Withdrawn(const apps::TOperationReply& reply);
 
   std::unique_ptr<Ui::TNewWithdraw> ui_;
+  core::windows::TBusyState busy_;
   qint64 accountID_ = 0;
   std::vector<TAccountUser> users_;
   QStringList rawBalances_;
-  int running_ = 0;
   bool validated_ = false;
 };
 

@@ -32,6 +32,7 @@ QString CodePrompt() {
 TZROperatorWithdraw::TZROperatorWithdraw(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TZROperatorWithdraw>()) {
   ui_->setupUi(this);
+  busy_ = core::windows::TBusyState(ui_->ImagePendingProto);
   core::windows::PrepareDialogWindow(this);
   setWindowTitle(QStringLiteral("New withdraw"));
   ui_->EditCode->setPlaceholderText(CodePrompt());
@@ -55,22 +56,13 @@ void TZROperatorWithdraw::Prepare() {
   ActionLoadOperators();
 }
 
-bool TZROperatorWithdraw::Busy() const {
-  return !ui_->ImagePendingProto->isHidden();
-}
-
-void TZROperatorWithdraw::SetBusy(bool busy) {
-  ui_->ImagePendingProto->setVisible(busy);
-}
-
 void TZROperatorWithdraw::done(int result) {
   ui_->EditCode->clear();
   QDialog::done(result);
 }
 
 void TZROperatorWithdraw::ActionLoadOperators() {
-  if (Busy()) return;
-  SetBusy(true);
+  if (!busy_.TryBegin()) return;
   core::StartRequestTask(
       this,
       [account = core::Login().Identity.Get().AccountID](core::TServerObject& server) {
@@ -79,7 +71,7 @@ void TZROperatorWithdraw::ActionLoadOperators() {
       [](TZROperatorWithdraw& window, std::optional<apps::TPaymentOperators> operators) {
         if (operators) window.ApplyOperators(std::move(*operators));
       },
-      [](TZROperatorWithdraw& window) { window.SetBusy(false); });
+      [](TZROperatorWithdraw& window) { window.busy_.End(); });
 }
 
 void TZROperatorWithdraw::ApplyOperators(apps::TPaymentOperators operators) {
@@ -97,7 +89,7 @@ bool TZROperatorWithdraw::Confirmed(const QString& amount, const QString& phone)
 }
 
 void TZROperatorWithdraw::ActionDoWithdraw() {
-  if (Busy()) return;
+  if (busy_.Busy()) return;
   const int index = ui_->PopupBoxOperator->currentIndex();
   TOperatorWithdraw w{ui_->PopupBoxOperator->currentText(),
                       index >= 0 ? operators_.IDs.value(index) : QString(),
@@ -124,7 +116,7 @@ void TZROperatorWithdraw::ActionDoWithdraw() {
       return;
   }
   if (!Confirmed(w.Amount, w.Phone)) return;
-  SetBusy(true);
+  busy_.Begin();
   core::StartRequestTask(
       this,
       [session = core::Login().Identity.Get(), w = std::move(w)](core::TServerObject& server) {
@@ -133,7 +125,7 @@ void TZROperatorWithdraw::ActionDoWithdraw() {
       [](TZROperatorWithdraw& window, const apps::TOperationReply& reply) {
         window.Withdrawn(reply);
       },
-      [](TZROperatorWithdraw& window) { window.SetBusy(false); });
+      [](TZROperatorWithdraw& window) { window.busy_.End(); });
 }
 
 // After "NO-DEFAULT-CODE" nothing is copied into the code: the user types

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "apps/common/PaymentOperators.h"
+#include "core/windows/BusyState.h"
 
 namespace Ui {
 class TZROperatorWithdraw;
@@ -32,7 +33,7 @@ class TZROperatorWithdraw final : public QDialog {
   void Prepare();
 
   Ui::TZROperatorWithdraw& Form() { return *ui_; }
-  bool Busy() const;
+  bool Busy() const { return busy_.Busy(); }
   bool Validated() const { return validated_; }
   void ActionDoWithdraw();
 
@@ -43,10 +44,10 @@ class TZROperatorWithdraw final : public QDialog {
   void ActionLoadOperators();
   void ApplyOperators(apps::TPaymentOperators operators);
   bool Confirmed(const QString& amount, const QString& phone);
-  void SetBusy(bool busy);
   void Withdrawn(const apps::TOperationReply& reply);
 
   std::unique_ptr<Ui::TZROperatorWithdraw> ui_;
+  core::windows::TBusyState busy_;
   apps::TPaymentOperators operators_;
   bool validated_ = false;
 };
