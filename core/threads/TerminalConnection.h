@@ -40,4 +40,8 @@ QString HostOf(const QString& hostPort);
 // The session's connection.
 TTerminalConnection& TerminalConnection();
 
+// Told to the user when a window needs the connection and none can be made.
+inline constexpr auto kNoTerminalConnectionText =
+    "Could not connect to Zandorel. Check internet connection";
+
 }  // namespace zr::core

@@ -128,7 +128,11 @@ std::optional<TBuyProduct::TLoaded> TBuyProduct::FetchProduct(qint64 ProdID, qin
 
 bool TBuyProduct::Prepare(qint64 PubProdID, qint64 ProdID, qint64 PubID, qint64 SellerID,
                           const QDate& MarketDay) {
-  if (!hooks_.TerminalConnected()) return false;
+  if (!hooks_.TerminalConnected()) {
+    core::windows::DialogProvider()->ShowMessage(
+        QString::fromLatin1(core::kNoTerminalConnectionText), QStringLiteral("Alert"), 0, 0, -1);
+    return false;
+  }
   busy_.Begin();
   const std::optional<TLoaded> loaded = FetchProduct(ProdID, PubProdID);
   busy_.End();

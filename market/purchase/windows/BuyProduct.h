@@ -33,7 +33,8 @@ class TBuyProduct final : public QDialog {
   ~TBuyProduct() override;
 
   // Loads the product and shows the window modally: true when a purchase
-  // went through. False at once with no socket connection or no product.
+  // went through. False at once with no socket connection (the user is
+  // told) or no product.
   bool LoadProductInfos(qint64 PubProdID, qint64 ProdID, qint64 PubID, qint64 SellerID,
                         const QDate& MarketDay);
   // The same without the modal show (the window stays as filled); false

@@ -138,11 +138,15 @@ TEST_F(BuyProductTest, RefusedEntriesSendNothing) {
   EXPECT_TRUE(window->isVisible());
 }
 
-TEST_F(BuyProductTest, NoSocketConnectionShowsNothing) {
+TEST_F(BuyProductTest, NoSocketConnectionIsToldAndSendsNothing) {
   connected = false;
   EXPECT_FALSE(window->LoadProductInfos(4001, 3001, 7, 1042, QDate(2024, 3, 5)));
   EXPECT_FALSE(window->isVisible());
-  EXPECT_TRUE(RequestsOf("ACCOUNT_PRODUCT_INFOS").empty());
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].Texts,
+            (QStringList{"Could not connect to Zandorel. Check internet connection", "Alert"}));
+  Settle();
+  EXPECT_TRUE(Sim().Requests().empty());
 }
 
 TEST_F(BuyProductTest, TheSessionsSocketConnectionOpensTheWindow) {

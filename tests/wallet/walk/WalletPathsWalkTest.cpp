@@ -56,7 +56,9 @@ const std::vector<TWalletPath>& WalletPaths() {
        "Text6",
        {{"zr::wallet::TAccountBillsPayments", "Eneo Power", Click("BNewPayBill")},
         {"zr::wallet::TSearchBill", "", TypeThenPress("EditSearchBill", "INV-7", "BSearch")},
-        {"zr::wallet::TSearchBill", "INV-7", ChooseThenClick(0, "BPayBill")},
+        // The found bill's contract, not the typed number the search box already shows:
+        // the row is chosen only once the reply has filled the list.
+        {"zr::wallet::TSearchBill", "CT-2024-01", ChooseThenClick(0, "BPayBill")},
         {"zr::wallet::TBillPay", "CT-2024-01", {}}}},
       {"direct payment",
        "Text6",
