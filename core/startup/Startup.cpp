@@ -62,6 +62,7 @@ void TStartup::CreateStartupWindows() {
   windowsCreated_ = true;
   shell_.Show(Window(TWindowId::Welcome));
   MarkStartupStep("splash shown");
+  if (auto* qr = dynamic_cast<IStartupQrPoll*>(Window(TWindowId::ClientMain1))) qr->PollAhead();
 }
 
 QObject* TStartup::Create(TWindowId id) {

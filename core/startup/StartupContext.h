@@ -35,4 +35,12 @@ class IStartupSignInControls {
   virtual void EnableSignInControls() = 0;
 };
 
+// The QR sign-in window: its first poll leaves once the start-up windows exist, while the splash
+// shows, and its answer waits for the window's showing.
+class IStartupQrPoll {
+ public:
+  virtual ~IStartupQrPoll() = default;
+  virtual void PollAhead() = 0;
+};
+
 }  // namespace zr::core::startup

@@ -146,6 +146,25 @@ TEST_F(StartupTest, SplashTimerFinishesTheStartAndThreadsStartDespiteAFailure) {
   EXPECT_EQ(startup->Window(TWindowId::PhoneUSSD), nullptr);
 }
 
+// The QR window's first poll goes ahead once every start-up window exists, before the splash
+// timer has run.
+TEST_F(StartupTest, TheFirstQrPollGoesAheadWhileTheSplashShows) {
+  struct QrWindow final : QObject, IStartupQrPoll {
+    void PollAhead() override { onPoll(); }
+    std::function<void()> onPoll;
+  };
+  std::vector<std::vector<TWindowId>> pollsAt;  // the windows created at each poll
+  windows.Register(TWindowId::ClientMain1, [&](IStartupContext&) {
+    auto window = std::make_unique<QrWindow>();
+    window->onPoll = [&] { pollsAt.push_back(startup->Created()); };
+    return window;
+  });
+  EXPECT_EQ(Run(Options()), 0);
+  ASSERT_EQ(pollsAt.size(), 1u);
+  EXPECT_EQ(pollsAt[0], StartupWindowOrder())
+      << "after the last start-up window, before the splash timer's";
+}
+
 TEST_F(StartupTest, FailingSplashStepStillStartsTheThreads) {
   FailIn(TWindowId::OUINON);
   EXPECT_EQ(Run(Options()), 0);
