@@ -35,8 +35,8 @@ class IStartupSignInControls {
   virtual void EnableSignInControls() = 0;
 };
 
-// The QR sign-in window: its first poll leaves once the start-up windows exist, while the splash
-// shows, and its answer waits for the window's showing.
+// The QR sign-in window: its first poll leaves as soon as the session object exists, while the
+// start-up goes on, and its answer waits for the window's showing.
 class IStartupQrPoll {
  public:
   virtual ~IStartupQrPoll() = default;

@@ -146,8 +146,8 @@ TEST_F(StartupTest, SplashTimerFinishesTheStartAndThreadsStartDespiteAFailure) {
   EXPECT_EQ(startup->Window(TWindowId::PhoneUSSD), nullptr);
 }
 
-// The QR window's first poll goes ahead once every start-up window exists, before the splash
-// timer has run.
+// The QR window's first poll goes ahead as soon as the session object exists, long before the
+// splash timer has run.
 TEST_F(StartupTest, TheFirstQrPollGoesAheadWhileTheSplashShows) {
   struct QrWindow final : QObject, IStartupQrPoll {
     void PollAhead() override { onPoll(); }
@@ -161,8 +161,10 @@ TEST_F(StartupTest, TheFirstQrPollGoesAheadWhileTheSplashShows) {
   });
   EXPECT_EQ(Run(Options()), 0);
   ASSERT_EQ(pollsAt.size(), 1u);
-  EXPECT_EQ(pollsAt[0], StartupWindowOrder())
-      << "after the last start-up window, before the splash timer's";
+  const std::vector<TWindowId>& order = StartupWindowOrder();
+  EXPECT_EQ(pollsAt[0],
+            std::vector<TWindowId>(order.begin(),
+                                   std::find(order.begin(), order.end(), TWindowId::Login) + 1));
 }
 
 TEST_F(StartupTest, FailingSplashStepStillStartsTheThreads) {
