@@ -2,13 +2,12 @@
 #include "script/runtime/layer/windows/WebEngineBrowser.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
 #include <QOpenGLContext>
 #include <QPointer>
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "platform/process/ProgramModule.h"
 #include "script/runtime/layer/PaymentPage.h"
 #include "script/runtime/layer/windows/WebEngineView.h"
 
@@ -98,9 +97,10 @@ void ShareOpenGLContexts() {
 WebEngineViewEntry ViewEntry() {
   static const WebEngineViewEntry entry = [] {
     ShareOpenGLContexts();
-    QLibrary module(QDir(QCoreApplication::applicationDirPath()).filePath(kWebEngineModule));
-    auto* found = reinterpret_cast<WebEngineViewEntry>(module.resolve(kWebEngineViewEntry));
-    if (!found) qWarning("payment pages have no browser: %s", qPrintable(module.errorString()));
+    QString error;
+    auto* found = reinterpret_cast<WebEngineViewEntry>(
+        process::ProgramModuleEntry(kWebEngineModule, kWebEngineViewEntry, &error));
+    if (!found) qWarning("payment pages have no browser: %s", qPrintable(error));
     return found;
   }();
   return entry;
