@@ -200,8 +200,6 @@ int main(int argc, char** argv) {
   using zr::core::startup::MarkStartupStep;
   MarkStartupStep("main entered");
   if (const std::optional<int> code = AnswerBeforeWindows(argc, argv)) return *code;
-  // The payment pages' web view shares contexts with the windows; set before the application.
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   TZRApplication app(argc, argv);
   TZRApplication::setApplicationName(QStringLiteral("Zandorel"));
   MarkStartupStep("application made");

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QThreadPool>
+#include <utility>
 
 #include "core/login/Login.h"
 #include "core/login/LoginConfig.h"
@@ -78,6 +79,8 @@ void TQrSignIn::CheckDeployment() {
 }
 
 void TQrSignIn::FormShow() {
+  holdUntilShown_ = false;
+  if (held_) return Deliver(*std::exchange(held_, std::nullopt));
   // A poll in flight starts the timer itself when its reply is handled.
   if (terminating_ || pollInFlight_) return;
   // The first poll leaves as soon as the window is up; the next ones keep their pace.
@@ -87,6 +90,13 @@ void TQrSignIn::FormShow() {
     return;
   }
   TimerQR_.start();
+}
+
+void TQrSignIn::PollAhead() {
+  if (terminating_ || firstPollStarted_) return;
+  firstPollStarted_ = true;
+  holdUntilShown_ = true;
+  TimerQRTimer();
 }
 
 void TQrSignIn::Terminate() {
@@ -131,13 +141,20 @@ bool TQrSignIn::HttpRequest() {
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
         [self, outcome] {
-          if (!self) return;
-          outcome.Ok() ? self->HandleReply(outcome.Reply) : self->HandleFailure(outcome.Problem);
+          if (self) self->Deliver(outcome);
         },
         Qt::QueuedConnection);
   });
   emit PollSent();
   return false;
+}
+
+void TQrSignIn::Deliver(const TQrPollOutcome& outcome) {
+  if (holdUntilShown_) {
+    held_ = outcome;
+    return;
+  }
+  outcome.Ok() ? HandleReply(outcome.Reply) : HandleFailure(outcome.Problem);
 }
 
 void TQrSignIn::HandleFailure(const QString& problem) {

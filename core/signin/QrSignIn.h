@@ -7,8 +7,10 @@
 #include <QTimer>
 #include <atomic>
 #include <memory>
+#include <optional>
 
 #include "core/signin/PostLogin.h"
+#include "core/signin/QrPoll.h"
 #include "core/signin/SignInFields.h"
 
 namespace zr::core::signin {
@@ -51,8 +53,11 @@ class TQrSignIn final : public QObject {
 
   // Window creation: the save-session box and a saved code restored.
   void FormCreate();
-  // Window shown: polling starts.
+  // Window shown: polling starts, or a first poll's answer held for the showing is handled.
   void FormShow();
+  // The first poll leaves before the window shows (while the splash does); its answer waits
+  // for FormShow, so the window behaves as if the poll had left then.
+  void PollAhead();
   // The application is terminating: no poll and no reply handling from now.
   void Terminate();
 
@@ -81,6 +86,7 @@ class TQrSignIn final : public QObject {
   void ReplyHandled();
 
  private:
+  void Deliver(const TQrPollOutcome& outcome);
   void ProcessReply(const QString& replyText);
   void ForceSignOut();
   void CheckDeployment();
@@ -105,6 +111,8 @@ class TQrSignIn final : public QObject {
   bool terminating_ = false;
   bool pollInFlight_ = false;
   bool firstPollStarted_ = false;
+  bool holdUntilShown_ = false;
+  std::optional<TQrPollOutcome> held_;
   bool toldNoKeyring_ = false;
   std::shared_ptr<std::atomic<bool>> abort_;
 };

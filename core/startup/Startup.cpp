@@ -58,6 +58,8 @@ void TStartup::CreateStartupWindows() {
   for (size_t i = 0; i < order.size(); ++i) {
     Create(order[i]);
     if (RaisesLevel(int(i) + 1)) ++level_;
+    // The poll needs the session's endpoints; the windows after it are made meanwhile.
+    if (order[i] == TWindowId::Login) PollAhead();
   }
   windowsCreated_ = true;
   shell_.Show(Window(TWindowId::Welcome));
@@ -137,6 +139,10 @@ void TStartup::RunSplashSteps() {
   if (options_.PrepareAllWindows) options_.PrepareAllWindows();
   if (options_.DeployLibraries) options_.DeployLibraries();
   MarkStartupStep("splash steps done");
+}
+
+void TStartup::PollAhead() {
+  if (auto* qr = dynamic_cast<IStartupQrPoll*>(Window(TWindowId::ClientMain1))) qr->PollAhead();
 }
 
 void TStartup::ShowQRWindow() {

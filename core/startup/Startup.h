@@ -67,6 +67,8 @@ class TStartup final : public QObject, public IStartupContext {
   QObject* Create(TWindowId id);
   ISplashWindow* Splash() const;
   void RunSplashSteps();
+  // The QR window's first poll, sent ahead of its showing.
+  void PollAhead();
   void ShowQRWindow();
   bool ScreenTooNarrow() const;
 

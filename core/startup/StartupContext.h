@@ -35,4 +35,12 @@ class IStartupSignInControls {
   virtual void EnableSignInControls() = 0;
 };
 
+// The QR sign-in window: its first poll leaves as soon as the session object exists, while the
+// start-up goes on, and its answer waits for the window's showing.
+class IStartupQrPoll {
+ public:
+  virtual ~IStartupQrPoll() = default;
+  virtual void PollAhead() = 0;
+};
+
 }  // namespace zr::core::startup

@@ -18,6 +18,7 @@ class TServerObjectLight;
 
 namespace zr::payments {
 
+class TMessageRows;
 using interp::TAllResultTypeExtended;
 using TTransfer = builtins::IAccountServices::TTransfer;
 
@@ -53,6 +54,7 @@ class TAccountTransfer final {
   qint64 PostRow(bool Debit, int OutputType);
   void Notices(int OutputType);
   void ReadNoticeFacts(int OutputType);
+  TMessageRows NoticeRows();
   void NoticeToReceiver(int OutputType);
   void NoticeToSender();
   void ApplicationNotice(qint64 UserID, const QString& LanguageID, const QString& Body);

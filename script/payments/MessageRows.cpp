@@ -113,6 +113,8 @@ bool TMessageRows::WriteZRSPaid(qint64 AccountID, const QString& Recipient, cons
 }
 
 qint64 TMessageRows::RootUser(qint64 AccountID) {
+  if (const auto known = knownRootUsers_.constFind(AccountID); known != knownRootUsers_.cend())
+    return *known;
   TPaymentQuery query(object_);
   query.Open({QStringLiteral("SELECT NEng FROM ZRAccountsUsers"),
               QStringLiteral("WHERE AccessAccountID=:AccountID"),

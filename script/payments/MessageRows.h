@@ -2,6 +2,7 @@
 // and direct messages with their notification.
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 namespace zr::runtime {
@@ -25,6 +26,9 @@ class TMessageRows final {
                 const QString& ZRSBody, const QString& ImagesIDs, QString ThirdPartyID,
                 QString ThirdPartyIDType, qint64 GroupID, const QString& AdsID, int SystemMsg,
                 const QString& AutoDestroyDateTime, int ItemSharedLinkID);
+  // The account's root user as the caller read it already (0: it has none): the rows take it
+  // instead of looking it up again.
+  void KnowRootUser(qint64 AccountID, qint64 UserID) { knownRootUsers_.insert(AccountID, UserID); }
   // Nothing is reported; a failure leaves what was already written.
   void ZRInsertUserDirectMessage(qint64 AccountID, qint64 UserID, const QString& MessageBody,
                                  int MessageRelavance);
@@ -47,6 +51,7 @@ class TMessageRows final {
 
   runtime::TServerObjectLight& object_;
   runtime::TiTable* table_ = nullptr;
+  QHash<qint64, qint64> knownRootUsers_;
 };
 
 }  // namespace zr::payments

@@ -149,6 +149,17 @@ void TAccountTransfer::ReadNoticeFacts(int OutputType) {
   }
 }
 
+// The message rows, told the root users the notice facts found: none is looked up twice.
+TMessageRows TAccountTransfer::NoticeRows() {
+  TMessageRows rows(object_);
+  const TTransfer& t = *transfer_;
+  for (const auto& [account, party] :
+       {std::pair{t.AccountIDTo, &notice_.Receiver}, std::pair{t.AccountID, &notice_.Sender},
+        std::pair{object_.Host().ZRHO(), &notice_.Head}})
+    rows.KnowRootUser(account, party->Found ? party->RootUser : 0);
+  return rows;
+}
+
 void TAccountTransfer::NoticeToReceiver(int OutputType) {
   const TTransfer& t = *transfer_;
   const settings::FormatSettings formats = object_.ProtocolObject.Formats();
@@ -159,7 +170,7 @@ void TAccountTransfer::NoticeToReceiver(int OutputType) {
       NoticeBody({language, true, GroupedAmount(t.Amount, formats), GroupedAmount(balance, formats),
                   t.Currency, movement_.FromAccountName, movement_.ToAccountName,
                   Known(language) ? notice_.ReceiverTypeName.value_or(QString()) : QString()});
-  TMessageRows messages(object_);
+  TMessageRows messages = NoticeRows();
   if (language == QLatin1String("EN")) {
     result_->ResultString = QStringLiteral("1, Transfer success of ") + amountText_ + u' ' +
                             t.Currency + QStringLiteral(" to account ") + movement_.ToAccountName;
@@ -218,9 +229,9 @@ void TAccountTransfer::NoticeToSender() {
       NoticeBody({language, false, GroupedAmount(t.Amount, formats),
                   GroupedAmount(balance, formats), t.Currency, movement_.FromAccountName,
                   movement_.ToAccountName, notice_.SenderTypeName.value_or(QString())});
-  TMessageRows(object_).WriteZRS(object_.Host().ZRHO(), t.AccountID, notice_.Head.RootUser,
-                                 notice_.Sender.RootUser, body, QString(), QStringLiteral("0"),
-                                 QStringLiteral("0"), 0, QStringLiteral("0"), 0, QString(), 0);
+  NoticeRows().WriteZRS(object_.Host().ZRHO(), t.AccountID, notice_.Head.RootUser,
+                        notice_.Sender.RootUser, body, QString(), QStringLiteral("0"),
+                        QStringLiteral("0"), 0, QStringLiteral("0"), 0, QString(), 0);
 }
 
 void TAccountTransfer::AfterHooks(int OutputType) {

@@ -157,6 +157,10 @@ bool TClientMain1::NoConnectionMarkVisible() const {
   return !ui_->PanelNoInternet->isHidden();
 }
 
+void TClientMain1::PollAhead() {
+  signIn_->PollAhead();
+}
+
 void TClientMain1::showEvent(QShowEvent* event) {
   windows::CentreOnScreen(this);
   QWidget::showEvent(event);

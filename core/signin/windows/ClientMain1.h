@@ -12,6 +12,7 @@
 
 #include "core/signin/QrSignIn.h"
 #include "core/signin/SignInWindows.h"
+#include "core/startup/StartupContext.h"
 #include "core/threads/InternetBanner.h"
 
 namespace Ui {
@@ -44,7 +45,8 @@ struct TClientMain1Context {
 class TClientMain1 final : public QWidget,
                            public IQrSignInView,
                            public IQrSignInWindow,
-                           public INoConnectionMark {
+                           public INoConnectionMark,
+                           public startup::IStartupQrPoll {
   Q_OBJECT
 
  public:
@@ -72,6 +74,9 @@ class TClientMain1 final : public QWidget,
   void ShowNoConnectionMark() override;
   void HideNoConnectionMark() override;
   bool NoConnectionMarkVisible() const override;
+
+  // IStartupQrPoll
+  void PollAhead() override;
 
   void ImageDownloadClick();
   void ImageCancelDownloadClick();

@@ -159,6 +159,26 @@ TEST_F(QrSignInWindowTest, TheFirstPollLeavesWhenTheWindowShowsThenThePaceHolds)
   EXPECT_EQ(Polls().size(), 1u);
 }
 
+// The start-up sends the first poll while the splash shows: its answer waits for the window,
+// which then shows the code at once and sends no second first poll.
+TEST_F(QrSignInWindowTest, APollAheadLeavesBeforeTheWindowShowsAndItsAnswerWaitsForIt) {
+  CreateWindow({60000, 60000, 30});
+  qr->PollAhead();
+  ASSERT_TRUE(WaitFor([this] { return !Polls().empty(); }, 10000));
+  Settle();
+  WaitFor([] { return false; }, 300);
+  EXPECT_TRUE(qr->SignIn().QRCode().isEmpty()) << "the answer is handled only once shown";
+  EXPECT_FALSE(qr->SignIn().TimerQR().isActive());
+
+  qr->show();
+  ASSERT_TRUE(WaitFor([this] { return CodeShown(); }));
+  EXPECT_FALSE(qr->SignIn().QRCode().isEmpty());
+  EXPECT_TRUE(qr->SignIn().TimerQR().isActive());
+  EXPECT_EQ(qr->SignIn().TimerQR().interval(), 60000);
+  Settle();
+  EXPECT_EQ(Polls().size(), 1u);
+}
+
 // Why no code comes is told under the code area, and goes once a poll is
 // answered again.
 TEST_F(QrSignInWindowTest, TheReasonForNoCodeIsShownUnderTheCode) {

@@ -146,6 +146,27 @@ TEST_F(StartupTest, SplashTimerFinishesTheStartAndThreadsStartDespiteAFailure) {
   EXPECT_EQ(startup->Window(TWindowId::PhoneUSSD), nullptr);
 }
 
+// The QR window's first poll goes ahead as soon as the session object exists, long before the
+// splash timer has run.
+TEST_F(StartupTest, TheFirstQrPollGoesAheadWhileTheSplashShows) {
+  struct QrWindow final : QObject, IStartupQrPoll {
+    void PollAhead() override { onPoll(); }
+    std::function<void()> onPoll;
+  };
+  std::vector<std::vector<TWindowId>> pollsAt;  // the windows created at each poll
+  windows.Register(TWindowId::ClientMain1, [&](IStartupContext&) {
+    auto window = std::make_unique<QrWindow>();
+    window->onPoll = [&] { pollsAt.push_back(startup->Created()); };
+    return window;
+  });
+  EXPECT_EQ(Run(Options()), 0);
+  ASSERT_EQ(pollsAt.size(), 1u);
+  const std::vector<TWindowId>& order = StartupWindowOrder();
+  EXPECT_EQ(pollsAt[0],
+            std::vector<TWindowId>(order.begin(),
+                                   std::find(order.begin(), order.end(), TWindowId::Login) + 1));
+}
+
 TEST_F(StartupTest, FailingSplashStepStillStartsTheThreads) {
   FailIn(TWindowId::OUINON);
   EXPECT_EQ(Run(Options()), 0);

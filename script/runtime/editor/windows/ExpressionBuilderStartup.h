@@ -7,8 +7,9 @@ namespace zr::runtime::editor {
 
 class IEditorRunner;
 
-// Registers "TIExpressionBuilder" (the twelfth start-up window): the window with the process's
-// run pipeline, snippet request and catalogue folder, and the process-wide script editor.
+// Registers "TIExpressionBuilder" (the twelfth start-up window): the process-wide script editor,
+// whose window, made at its first use, has the process's run pipeline, snippet request and
+// catalogue folder.
 void RegisterExpressionBuilder(core::startup::StartupWindows& windows);
 
 }  // namespace zr::runtime::editor

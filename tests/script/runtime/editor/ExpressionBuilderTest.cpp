@@ -2,6 +2,7 @@
 #include <Qsci/qsciscintilla.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -14,6 +15,7 @@
 #include <QToolBox>
 
 #include "script/runtime/editor/windows/ExpressionBuilder.h"
+#include "script/runtime/editor/windows/ExpressionBuilderStartup.h"
 #include "script/runtime/editor/windows/FindReplaceDialog.h"
 #include "script/runtime/editor/windows/ScriptLexer.h"
 #include "tests/support/WaitUntil.h"
@@ -192,6 +194,40 @@ TEST(ScriptLexer, WordGroupsIgnoreLetterCase) {
   EXPECT_EQ(lexer.WordStyle("NOWDATE"), TScriptLexer::Builtin);
   EXPECT_EQ(lexer.WordStyle("user_name"), TScriptLexer::Variable);
   EXPECT_EQ(lexer.WordStyle("other"), TScriptLexer::Default);
+}
+
+class NoStartupContext final : public core::startup::IStartupContext {
+ public:
+  QObject* Window(core::startup::TWindowId) const override { return nullptr; }
+  bool ApplicationActive() const override { return false; }
+};
+
+int ExpressionBuilderWindows() {
+  int count = 0;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    count += qobject_cast<TIExpressionBuilder*>(widget) != nullptr;
+  return count;
+}
+
+// The start-up's editor builds its window at the first call, once, and ends with it.
+TEST(ExpressionBuilderStartup, TheWindowIsBuiltAtTheEditorsFirstUse) {
+  core::startup::StartupWindows windows;
+  RegisterExpressionBuilder(windows);
+  NoStartupContext context;
+  std::unique_ptr<QObject> made =
+      windows.Create(core::startup::TWindowId::IExpressionBuilder, context);
+  IScriptEditor* editor = ScriptEditor();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(ExpressionBuilderWindows(), 0);
+
+  editor->SetScriptText(QStringLiteral("a:=1;"));
+  EXPECT_EQ(editor->ScriptText(), QStringLiteral("a:=1;"));
+  editor->SetHeader(QStringLiteral("Header"));
+  EXPECT_EQ(ExpressionBuilderWindows(), 1);
+
+  made.reset();
+  EXPECT_EQ(ScriptEditor(), nullptr);
+  EXPECT_EQ(ExpressionBuilderWindows(), 0);
 }
 
 }  // namespace
