@@ -7,6 +7,7 @@
 #include "script/interpreter/MenuCompanions.h"
 #include "script/interpreter/RuntimeServices.h"
 #include "script/interpreter/SQLConnection.h"
+#include "script/interpreter/UserInputDialog.h"
 #include "script/interpreter/UssdMenu.h"
 #include "script/interpreter/ZRSADOQuery.h"
 
@@ -30,6 +31,10 @@ TRunObjects::TRunObjects() = default;
 TRunObjects::~TRunObjects() = default;
 TRunState::TRunState() = default;
 TRunState::~TRunState() = default;
+
+TRunState& RunStateOf(TiCompiler& Compiler) {
+  return Compiler;
+}
 
 TRunPtr TRunState::Make(const TCompilerHost& Host) {
   return std::make_unique<TiCompiler>(Host);
@@ -80,14 +85,23 @@ int TRunState::SessionObjectDelGroup(const QString& GroupID) {
 }
 
 void TRunState::GetCoreInput(const QString& Header, const QString& Inputs,
-                             const QString& MenuSentLive, int TimeOut,
-                             const QString& FieldsOptions, const QString& FieldsOptionsSeperator,
+                             const QString& MenuSentLive, int TimeOut, const QString& FieldsOptions,
+                             const QString& FieldsOptionsSeperator,
                              const QString& FieldsValuesReturnSeperator,
                              const QString& FieldsPropertiesSeperator,
                              TAllResultTypeExtended& Result) {
   Run(*this).GetCoreInput(Header, Inputs, MenuSentLive, TimeOut, FieldsOptions,
                           FieldsOptionsSeperator, FieldsValuesReturnSeperator,
                           FieldsPropertiesSeperator, Result);
+}
+
+QString TRunState::DialogInput(IUserInput& Dialog, const QString& Header, const QString& Inputs,
+                               int TimeOut, const QString& FieldsOptions,
+                               const QString& FieldsOptionsSeperator,
+                               const QString& FieldsValuesReturnSeperator,
+                               const QString& FieldsPropertiesSeperator) {
+  return Dialog.GetInput(Run(*this), Header, Inputs, TimeOut, FieldsOptions, FieldsOptionsSeperator,
+                         FieldsValuesReturnSeperator, FieldsPropertiesSeperator);
 }
 
 }  // namespace zr::interp

@@ -20,6 +20,7 @@ class QSqlQuery;
 namespace zr::interp {
 
 class ICommandLine;
+class IUserInput;
 class IMonitorView;
 class IServiceObject;
 class TUssdMenu;
@@ -145,6 +146,7 @@ struct TRunCatalogue {
   TStringListPtr ListBoxFunctionsScriptsRegistered;
 };
 
+class TiCompiler;
 class TRunState;
 using TRunPtr = std::unique_ptr<TRunState>;
 
@@ -196,10 +198,18 @@ class TRunState : public TRunRole,
                     const QString& FieldsOptionsSeperator,
                     const QString& FieldsValuesReturnSeperator,
                     const QString& FieldsPropertiesSeperator, TAllResultTypeExtended& Result);
+  // The desktop dialog's answer for this run (see IUserInput::GetInput).
+  QString DialogInput(IUserInput& Dialog, const QString& Header, const QString& Inputs, int TimeOut,
+                      const QString& FieldsOptions, const QString& FieldsOptionsSeperator,
+                      const QString& FieldsValuesReturnSeperator,
+                      const QString& FieldsPropertiesSeperator);
 
  private:
   friend class TiCompiler;  // the only run there is
   TRunState();
 };
+
+// The run state of the interpreter the executor's interface hands over.
+TRunState& RunStateOf(TiCompiler& Compiler);
 
 }  // namespace zr::interp
