@@ -6,7 +6,6 @@
 
 #include "script/interpreter/BuiltinExecutor.h"
 #include "script/interpreter/CodeModel.h"
-#include "script/interpreter/Compiler.h"
 #include "script/interpreter/CompilerHost.h"
 #include "script/interpreter/DispatchRegistry.h"
 #include "script/interpreter/Errors.h"
@@ -18,6 +17,7 @@
 #include "script/interpreter/PlatformRole.h"
 #include "script/interpreter/PureBuiltin.h"
 #include "script/interpreter/ResultRecord.h"
+#include "script/interpreter/RunState.h"
 #include "script/interpreter/RuntimeServices.h"
 #include "script/interpreter/SQLConnection.h"
 #include "script/interpreter/TerminalUserSession.h"

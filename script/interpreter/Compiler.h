@@ -14,6 +14,7 @@
 #include "script/interpreter/CodeModel.h"
 #include "script/interpreter/CompilerHost.h"
 #include "script/interpreter/ResultRecord.h"
+#include "script/interpreter/RunState.h"
 #include "script/interpreter/ShortString.h"
 
 class QSqlQuery;
@@ -38,19 +39,14 @@ namespace prepared {
 class TCallLog;
 }
 
-using TStringListPtr = std::unique_ptr<QStringList>;
-
-// The system tick count in milliseconds (wraps like a 32-bit counter).
-quint32 TickCount();
-
 // One instance per run. Construction takes the platform role from the
 // executable's name, builds the state lists and the catalogue; destruction
 // releases everything the instance owns, named objects newest first.
-class TiCompiler final {
+class TiCompiler final : public TRunState {
  public:
   TiCompiler();  // with the process's host
   explicit TiCompiler(const TCompilerHost& host);
-  ~TiCompiler();
+  ~TiCompiler() override;
   TiCompiler(const TiCompiler&) = delete;
   TiCompiler& operator=(const TiCompiler&) = delete;
 
@@ -155,7 +151,6 @@ class TiCompiler final {
                     const QString& FieldsValuesReturnSeperator,
                     const QString& FieldsPropertiesSeperator, TAllResultTypeExtended& Result);
 
-  std::unique_ptr<TiCodeSource> iMainExpression;
   // Runs every script element by element (the reference the prepared road is tested against).
   bool ReferenceRoadOnly = false;
   // Main-code runs the prepared road took to their end (diagnostics and tests).
@@ -163,31 +158,13 @@ class TiCompiler final {
   // While the reference road takes over a run the prepared road began: the calls already made,
   // answered from the log instead of running again.
   prepared::TCallLog* CallReplay = nullptr;
-  bool IsServerScript = false;
-  bool IsThreadedScript = false;
-  bool InProduction = false;
-  bool InSubRoutine = false;
-  // Set from other threads too (the session destroyer, an ended input wait).
-  std::atomic<bool> Aborted{false};
-  bool Exited = false;
-  bool Silent = true;
-  bool DatabaseEnabled = false;
-  bool InDevelopment = false;
-  bool CanCode = false;
-  QString ZRPlatform;
-  QString ZRPlatform1;
   bool Active = false;
   bool Busy = false;
   int SessionIndex = 0;
-  IMonitorView* iExpressionMonitor = nullptr;  // not owned
-  IMonitorView* iExpressionVarMonitor = nullptr;
-  IMonitorView* iExpressionErrorsMonitor = nullptr;
-  IMonitorView* MemoLogs = nullptr;
 
   // The catalogue and other name lists; absent (null) where the platform has none.
   TStringListPtr ListBoxFunctions;
   TStringListPtr ListBoxFunctionsPF;
-  TStringListPtr ListBoxSQLCommands;
   TStringListPtr ListBoxFunctionsJs;
   TStringListPtr ListBoxFunctionsPFChecked;
   TStringListPtr ListBoxRuntimeVARs;
@@ -200,75 +177,9 @@ class TiCompiler final {
   TStringListPtr ListBoxFunctionsParamsRegistered;
   TStringListPtr ListBoxFunctionsResultsRegistered;
   TStringListPtr ListBoxFunctionsDescRegistered;
-  TStringListPtr ListBoxFunctionsNamesRegistered;
-  TStringListPtr ListBoxFunctionsScriptsRegistered;
 
-  TiCodeSource* CodeVariables = nullptr;        // the caller's, not owned
-  IServiceObject* ServerObjectLight = nullptr;  // lent to the run, not owned
-  // Written back by threaded sub-runs while the run goes on.
-  std::atomic<int> InputsRequestCounter{0};
-
-  // Named runtime objects: a count and parallel arrays per group; entry i of
-  // every array of a group belongs to the same object.
-  int NBSQLDatabaseProd = 0;
-  std::vector<TShortName> SQLDatabaseName;
-  std::vector<std::unique_ptr<TZRSQLConnection>> SQLDatabase;
-  int NBSQLQueriesProd = 0;
-  std::vector<TShortName> SQLQueryName;
-  std::vector<std::unique_ptr<TZRSADOQuery>> SQLQuery;
-  int NBSQLQueriesProd1 = 0;
-  std::vector<TShortName> SQLQueryName1;
-  std::vector<std::unique_ptr<TZRSADOQuery>> SQLQuery1;
-  int NBSQLQueriesProdFDO = 0;
-  std::vector<TShortName> SQLQueryNameFDO;
-  std::vector<std::unique_ptr<QSqlQuery>> SQLQueryFDO;
-  int NBArrays = 0;
-  std::vector<TShortName> ArraysNames;
-  std::vector<TStringListPtr> ArraysObjects;
-  std::vector<TStringListPtr> ArraysObjects2D;
-  std::vector<TStringListPtr> ArraysObjects3D;
-  int NBMenus = 0;
-  std::vector<TShortName> MenusNames;
-  std::vector<std::unique_ptr<TUssdMenu>> MenuObjects;
-  int NBJSONs = 0;
-  std::vector<TShortName> JSONsNames;
-  std::vector<TStringListPtr> JSONsObjectsItems;
-  std::vector<TStringListPtr> JSONsObjectsValues;
-  int NBInputFields = 0;
-  std::vector<std::unique_ptr<TInputField>> InputFieldsObjects;
-  int NBGrids = 0;
-  std::vector<std::unique_ptr<TGridZR>> Grids;
-  int NBCSVFiles = 0;
-  std::vector<std::unique_ptr<TCSVFileZR>> CSVFiles;
-
-  TStringListPtr SessionVariablesNames;
-  TStringListPtr SessionVariablesValues;
-  TStringListPtr SessionVariablesGroups;
-  TStringListPtr SessionAppVariablesNames;
-  TStringListPtr SessionAppVariablesValues;
-  TStringListPtr SessionAppVariablesGroups;
-
-  int NBDataBaseExternal = 0;
-  std::vector<std::unique_ptr<TZRSQLConnection>> DataBaseExternal;
-
-  bool InheritedTransaction = false;
-  TZRSQLConnection* SQLDatabaseInherited = nullptr;  // the caller's, not owned
-  QString SQLDatabaseInheritedName;
-
-  int NBArraysGrids = 0;
-  std::vector<TShortName> ArraysGridsNames;
-  std::vector<int> NBArraysGridsColumns;
-  std::vector<std::vector<TStringListPtr>> ArraysGridsObjects;  // per grid, one list per column
-
-  int StandAloneEngineType = 0;  // 0 keeps the user interface responsive during a run
-  QString ExecutionID;
-  bool DisplayInputs = false;
-  TiCompiler* CompilerRoot = nullptr;  // first instance of a chain of sub-scripts
   quint32 LastTickCount = 0;
   QString ValueStr;
-  bool DEBUG = false;
-  bool LOGS = false;
-  std::unique_ptr<ICommandLine> CommandLinePrompt;
 
   // Tear-down tracing (diagnostics and tests): called for every named object
   // released, with the group's count name and the entry's index.

@@ -41,7 +41,7 @@ TMoneyHooks::~TMoneyHooks() {
 
 void TMoneyHooks::MakeObjects() {
   if (compiler_) return;
-  compiler_ = std::make_unique<interp::TiCompiler>(interp::CompilerHost());
+  compiler_ = interp::TRunState::Make(interp::CompilerHost());
   compiler_->InSubRoutine = true;
   code_ = std::make_unique<interp::TiCodeSource>();
   // The hooks work on the movement's own connection, so they see its rows.

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "script/interpreter/CodeModel.h"
-#include "script/interpreter/Compiler.h"
+#include "script/interpreter/RunState.h"
 
 namespace zr::interp {
 class IServiceObject;
@@ -90,7 +90,7 @@ class TMoneyHooks final {
   QString RunOne(const THookPoint& Point, const QString& Code);
 
   runtime::TServerObjectLight& object_;
-  std::unique_ptr<interp::TiCompiler> compiler_;
+  std::unique_ptr<interp::TRunState> compiler_;
   std::unique_ptr<interp::TiCodeSource> code_;
   interp::IServiceObject* pooled_ = nullptr;
   std::unique_ptr<runtime::TServerObjectLight> own_;  // without a runtime layer

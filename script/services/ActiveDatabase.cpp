@@ -1,13 +1,13 @@
 // Finds the database switch on the run's service object.
 #include "script/services/ActiveDatabase.h"
 
-#include "script/interpreter/Compiler.h"
 #include "script/interpreter/Errors.h"
+#include "script/interpreter/RunState.h"
 #include "script/interpreter/RuntimeServices.h"
 
 namespace zr::builtins {
 
-IActiveDatabase& ActiveDatabaseOf(interp::TiCompiler& Compiler) {
+IActiveDatabase& ActiveDatabaseOf(interp::TRunState& Compiler) {
   auto* switcher = dynamic_cast<IActiveDatabase*>(Compiler.ServerObjectLight);
   if (!switcher) throw interp::EZRException(QStringLiteral("No database for this run"));
   return *switcher;

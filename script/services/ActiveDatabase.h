@@ -5,7 +5,7 @@
 #include <QString>
 
 namespace zr::interp {
-class TiCompiler;
+class TRunState;
 }
 
 namespace zr::builtins {
@@ -18,6 +18,6 @@ class IActiveDatabase {
 };
 
 // The run's service object as a switcher; raises EZRException when it has none.
-IActiveDatabase& ActiveDatabaseOf(interp::TiCompiler& Compiler);
+IActiveDatabase& ActiveDatabaseOf(interp::TRunState& Compiler);
 
 }  // namespace zr::builtins

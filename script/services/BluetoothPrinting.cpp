@@ -1,13 +1,13 @@
 // Finds the Bluetooth printing on the run's service object.
 #include "script/services/BluetoothPrinting.h"
 
-#include "script/interpreter/Compiler.h"
 #include "script/interpreter/Errors.h"
+#include "script/interpreter/RunState.h"
 #include "script/interpreter/RuntimeServices.h"
 
 namespace zr::builtins {
 
-IBluetoothPrinting& BluetoothPrintingOf(interp::TiCompiler& Compiler) {
+IBluetoothPrinting& BluetoothPrintingOf(interp::TRunState& Compiler) {
   if (!Compiler.ServerObjectLight)
     throw interp::EZRException(QStringLiteral("No service object for this run"));
   auto* printing = dynamic_cast<IBluetoothPrinting*>(Compiler.ServerObjectLight);

@@ -7,7 +7,7 @@
 #include "script/interpreter/ResultRecord.h"
 
 namespace zr::interp {
-class TiCompiler;
+class TRunState;
 }
 
 namespace zr::builtins {
@@ -28,6 +28,6 @@ class IBluetoothPrinting {
 };
 
 // Raises EZRException when the run has no service object or it prints on no Bluetooth printer.
-IBluetoothPrinting& BluetoothPrintingOf(interp::TiCompiler& Compiler);
+IBluetoothPrinting& BluetoothPrintingOf(interp::TRunState& Compiler);
 
 }  // namespace zr::builtins

@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QThread>
 
-#include "script/interpreter/Compiler.h"
+#include "script/interpreter/RunState.h"
 #include "script/interpreter/RuntimeServices.h"
 
 namespace zr::builtins {
@@ -18,7 +18,7 @@ void SetEditorResultPages(IEditorResultPages* Pages) {
   gPages = Pages;
 }
 
-IEditorResultPages* ResultPagesFor(const interp::TiCompiler& Compiler) {
+IEditorResultPages* ResultPagesFor(const interp::TRunState& Compiler) {
   if (!gPages || Compiler.IsServerScript || Compiler.InProduction) return nullptr;
   // A threaded sub-script of the test run must not reach the editor's widgets.
   const QCoreApplication* app = QCoreApplication::instance();

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 namespace zr::interp {
-class TiCompiler;
+class TRunState;
 }
 
 namespace zr::builtins {
@@ -54,6 +54,6 @@ void SetEditorResultPages(IEditorResultPages* Pages);
 // The pages a built-in of this run updates: the editor's, when the run is the editor's own test
 // run (no server script, not in production, stand-alone engine type 0, a simulation session and
 // the editor's ExecutionID); null otherwise, and then nothing is shown.
-IEditorResultPages* ResultPagesFor(const interp::TiCompiler& Compiler);
+IEditorResultPages* ResultPagesFor(const interp::TRunState& Compiler);
 
 }  // namespace zr::builtins

@@ -8,7 +8,7 @@
 
 namespace zr::interp {
 class IServiceProtocol;
-class TiCompiler;
+class TRunState;
 }  // namespace zr::interp
 
 namespace zr::builtins {
@@ -35,8 +35,8 @@ class IEncodingService {
 
 // The run's protocol object, and its helpers; raise EZRException when the run has no service object
 // or it has none.
-interp::IServiceProtocol& ServiceProtocolOf(interp::TiCompiler& Compiler);
-IEncodingProtocol& EncodingProtocolOf(interp::TiCompiler& Compiler);
-IEncodingService& EncodingServiceOf(interp::TiCompiler& Compiler);
+interp::IServiceProtocol& ServiceProtocolOf(interp::TRunState& Compiler);
+IEncodingProtocol& EncodingProtocolOf(interp::TRunState& Compiler);
+IEncodingService& EncodingServiceOf(interp::TRunState& Compiler);
 
 }  // namespace zr::builtins

@@ -1,13 +1,13 @@
 // Finds the geometry on the run's service object.
 #include "script/services/GeometryService.h"
 
-#include "script/interpreter/Compiler.h"
 #include "script/interpreter/Errors.h"
+#include "script/interpreter/RunState.h"
 #include "script/interpreter/RuntimeServices.h"
 
 namespace zr::builtins {
 
-IGeometryService& GeometryServiceOf(interp::TiCompiler& Compiler) {
+IGeometryService& GeometryServiceOf(interp::TRunState& Compiler) {
   auto* geometry = dynamic_cast<IGeometryService*>(Compiler.ServerObjectLight);
   if (!geometry) throw interp::EZRException(QStringLiteral("No geometry service for this run"));
   return *geometry;

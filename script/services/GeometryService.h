@@ -5,7 +5,7 @@
 #include <QString>
 
 namespace zr::interp {
-class TiCompiler;
+class TRunState;
 }
 
 namespace zr::builtins {
@@ -20,6 +20,6 @@ class IGeometryService {
 };
 
 // The run's geometry; raises EZRException when the run's service object has none.
-IGeometryService& GeometryServiceOf(interp::TiCompiler& Compiler);
+IGeometryService& GeometryServiceOf(interp::TRunState& Compiler);
 
 }  // namespace zr::builtins

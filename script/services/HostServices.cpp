@@ -1,13 +1,13 @@
 // Finds the host services on the run's service object.
 #include "script/services/HostServices.h"
 
-#include "script/interpreter/Compiler.h"
 #include "script/interpreter/Errors.h"
+#include "script/interpreter/RunState.h"
 #include "script/interpreter/RuntimeServices.h"
 
 namespace zr::builtins {
 
-IHostServices& HostServicesOf(interp::TiCompiler& Compiler) {
+IHostServices& HostServicesOf(interp::TRunState& Compiler) {
   if (!Compiler.ServerObjectLight)
     throw interp::EZRException(QStringLiteral("No service object for this run"));
   auto* services = dynamic_cast<IHostServices*>(Compiler.ServerObjectLight);

@@ -12,7 +12,7 @@
 #include "script/interpreter/RuntimeServices.h"
 
 namespace zr::interp {
-class TiCompiler;
+class TRunState;
 }
 
 namespace zr::builtins {
@@ -76,6 +76,6 @@ class IHostServices {
 };
 
 // Raises EZRException when the run has no service object or it offers none.
-IHostServices& HostServicesOf(interp::TiCompiler& Compiler);
+IHostServices& HostServicesOf(interp::TRunState& Compiler);
 
 }  // namespace zr::builtins

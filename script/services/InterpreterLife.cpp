@@ -7,37 +7,37 @@
 namespace zr::builtins {
 namespace {
 
-using TLife = std::shared_ptr<std::atomic<interp::TiCompiler*>>;
+using TLife = std::shared_ptr<std::atomic<interp::TRunState*>>;
 
 QMutex lifeMutex;
-QHash<const interp::TiCompiler*, TLife>& Lives() {
-  static QHash<const interp::TiCompiler*, TLife> lives;
+QHash<const interp::TRunState*, TLife>& Lives() {
+  static QHash<const interp::TRunState*, TLife> lives;
   return lives;
 }
 
 }  // namespace
 
-interp::TiCompiler* TInterpreterRef::Get() const {
+interp::TRunState* TInterpreterRef::Get() const {
   const TLife life = life_.lock();
   return life ? life->load() : nullptr;
 }
 
-TInterpreterRef InterpreterRefOf(interp::TiCompiler& Compiler) {
+TInterpreterRef InterpreterRefOf(interp::TRunState& Compiler) {
   QMutexLocker lock(&lifeMutex);
   TLife& life = Lives()[&Compiler];
-  if (!life) life = std::make_shared<std::atomic<interp::TiCompiler*>>(&Compiler);
+  if (!life) life = std::make_shared<std::atomic<interp::TRunState*>>(&Compiler);
   TInterpreterRef ref;
   ref.life_ = life;
   return ref;
 }
 
 void WithLiveInterpreter(const TInterpreterRef& Ref,
-                         const std::function<void(interp::TiCompiler&)>& Work) {
+                         const std::function<void(interp::TRunState&)>& Work) {
   QMutexLocker lock(&lifeMutex);
-  if (interp::TiCompiler* compiler = Ref.Get()) Work(*compiler);
+  if (interp::TRunState* compiler = Ref.Get()) Work(*compiler);
 }
 
-void InterpreterEnded(interp::TiCompiler& Compiler) {
+void InterpreterEnded(interp::TRunState& Compiler) {
   QMutexLocker lock(&lifeMutex);
   const TLife life = Lives().take(&Compiler);
   if (life) life->store(nullptr);

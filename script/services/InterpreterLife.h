@@ -7,7 +7,7 @@
 #include <memory>
 
 namespace zr::interp {
-class TiCompiler;
+class TRunState;
 }
 
 namespace zr::builtins {
@@ -16,23 +16,23 @@ class TInterpreterRef {
  public:
   TInterpreterRef() = default;
   // The interpreter while it lives, else null. Deferred work reads it on the interpreter's thread.
-  interp::TiCompiler* Get() const;
+  interp::TRunState* Get() const;
 
  private:
-  friend TInterpreterRef InterpreterRefOf(interp::TiCompiler& Compiler);
+  friend TInterpreterRef InterpreterRefOf(interp::TRunState& Compiler);
   // Runs Work on the referenced interpreter while it lives, from any thread: its end waits until
   // Work returns. Nothing when it has ended. Work must not take another reference.
   void WithLiveInterpreter(const TInterpreterRef& Ref,
-                           const std::function<void(interp::TiCompiler&)>& Work);
-  std::weak_ptr<std::atomic<interp::TiCompiler*>> life_;
+                           const std::function<void(interp::TRunState&)>& Work);
+  std::weak_ptr<std::atomic<interp::TRunState*>> life_;
 };
 
-TInterpreterRef InterpreterRefOf(interp::TiCompiler& Compiler);
+TInterpreterRef InterpreterRefOf(interp::TRunState& Compiler);
 // Runs Work on the referenced interpreter while it lives, from any thread: its end waits until
 // Work returns. Nothing when it has ended. Work must not take another reference.
 void WithLiveInterpreter(const TInterpreterRef& Ref,
-                         const std::function<void(interp::TiCompiler&)>& Work);
+                         const std::function<void(interp::TRunState&)>& Work);
 // The interpreter's owner calls this before destroying it; every reference turns null.
-void InterpreterEnded(interp::TiCompiler& Compiler);
+void InterpreterEnded(interp::TRunState& Compiler);
 
 }  // namespace zr::builtins

@@ -1,13 +1,13 @@
 // Finds the layer values on the run's runtime layer.
 #include "script/services/LayerValues.h"
 
-#include "script/interpreter/Compiler.h"
 #include "script/interpreter/Errors.h"
+#include "script/interpreter/RunState.h"
 #include "script/interpreter/RuntimeServices.h"
 
 namespace zr::builtins {
 
-ILayerValues& LayerValuesOf(interp::TiCompiler& Compiler) {
+ILayerValues& LayerValuesOf(interp::TRunState& Compiler) {
   auto* values = dynamic_cast<ILayerValues*>(Compiler.Host().RuntimeLayer);
   if (!values) throw interp::EZRException(QStringLiteral("No runtime layer for this run"));
   return *values;

@@ -5,7 +5,7 @@
 #include <QString>
 
 namespace zr::interp {
-class TiCompiler;
+class TRunState;
 }
 
 namespace zr::builtins {
@@ -26,6 +26,6 @@ class ILayerValues {
 };
 
 // The run's layer values; raises EZRException when its layer has none.
-ILayerValues& LayerValuesOf(interp::TiCompiler& Compiler);
+ILayerValues& LayerValuesOf(interp::TRunState& Compiler);
 
 }  // namespace zr::builtins

@@ -7,13 +7,13 @@
 
 namespace zr::builtins {
 
-ISecurityLayer& SecurityLayerOf(interp::TiCompiler& Compiler) {
+ISecurityLayer& SecurityLayerOf(interp::TRunState& Compiler) {
   auto* layer = dynamic_cast<ISecurityLayer*>(&ServiceObjectOf(Compiler));
   if (!layer) throw interp::EZRException(QStringLiteral("No security layer for this run"));
   return *layer;
 }
 
-IProtocolExchange& ProtocolExchangeOf(interp::TiCompiler& Compiler) {
+IProtocolExchange& ProtocolExchangeOf(interp::TRunState& Compiler) {
   auto* exchange = dynamic_cast<IProtocolExchange*>(&ServiceObjectOf(Compiler).Protocol());
   if (!exchange) throw interp::EZRException(QStringLiteral("No protocol exchange for this run"));
   return *exchange;

@@ -9,7 +9,7 @@
 #include "script/interpreter/ResultRecord.h"
 
 namespace zr::interp {
-class TiCompiler;
+class TRunState;
 }
 
 namespace zr::builtins {
@@ -34,7 +34,7 @@ class IProtocolExchange {
 };
 
 // Raise EZRException when the run has no service object or it offers none.
-ISecurityLayer& SecurityLayerOf(interp::TiCompiler& Compiler);
-IProtocolExchange& ProtocolExchangeOf(interp::TiCompiler& Compiler);
+ISecurityLayer& SecurityLayerOf(interp::TRunState& Compiler);
+IProtocolExchange& ProtocolExchangeOf(interp::TRunState& Compiler);
 
 }  // namespace zr::builtins

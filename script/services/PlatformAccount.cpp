@@ -1,25 +1,25 @@
 // Finds the platform account on the run's runtime layer.
 #include "script/services/PlatformAccount.h"
 
-#include "script/interpreter/Compiler.h"
+#include "script/interpreter/RunState.h"
 #include "script/interpreter/RuntimeServices.h"
 #include "script/interpreter/TerminalUserSession.h"
 
 namespace zr::builtins {
 
-std::optional<qint64> PlatformAccountOf(const interp::TiCompiler& Compiler) {
+std::optional<qint64> PlatformAccountOf(const interp::TRunState& Compiler) {
   const auto* source = dynamic_cast<const IPlatformAccountSource*>(Compiler.Host().RuntimeLayer);
   if (!source) return std::nullopt;
   return source->ZRHO();
 }
 
-bool RunsForPlatformAccount(interp::TiCompiler& Compiler) {
+bool RunsForPlatformAccount(interp::TRunState& Compiler) {
   const std::optional<qint64> account = PlatformAccountOf(Compiler);
   return account && Compiler.ServerObjectLight &&
          Compiler.ServerObjectLight->TerminalUserSession().OwnerAccountID == *account;
 }
 
-bool ActsForHoldingAccount(interp::TiCompiler& Compiler) {
+bool ActsForHoldingAccount(interp::TRunState& Compiler) {
   const std::optional<qint64> account = PlatformAccountOf(Compiler);
   if (!account || !Compiler.ServerObjectLight) return false;
   const interp::TTerminalUserSession& s = Compiler.ServerObjectLight->TerminalUserSession();

@@ -6,7 +6,7 @@
 #include <optional>
 
 namespace zr::interp {
-class TiCompiler;
+class TRunState;
 }
 
 namespace zr::builtins {
@@ -19,11 +19,11 @@ class IPlatformAccountSource {
 
 // The platform account of the run's layer; none when the layer does not tell, and then no
 // session counts as the platform's.
-std::optional<qint64> PlatformAccountOf(const interp::TiCompiler& Compiler);
+std::optional<qint64> PlatformAccountOf(const interp::TRunState& Compiler);
 // True when the run's session belongs to the platform account.
-bool RunsForPlatformAccount(interp::TiCompiler& Compiler);
+bool RunsForPlatformAccount(interp::TRunState& Compiler);
 // The money built-ins' test: the owner is the platform account, or a stand-alone engine runs with
 // it as the session's account.
-bool ActsForHoldingAccount(interp::TiCompiler& Compiler);
+bool ActsForHoldingAccount(interp::TRunState& Compiler);
 
 }  // namespace zr::builtins

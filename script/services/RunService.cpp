@@ -1,12 +1,12 @@
 #include "script/services/RunService.h"
 
-#include "script/interpreter/Compiler.h"
 #include "script/interpreter/Errors.h"
+#include "script/interpreter/RunState.h"
 #include "script/interpreter/RuntimeServices.h"
 
 namespace zr::builtins {
 
-interp::IServiceObject& ServiceObjectOf(interp::TiCompiler& Compiler) {
+interp::IServiceObject& ServiceObjectOf(interp::TRunState& Compiler) {
   if (!Compiler.ServerObjectLight)
     throw interp::EZRException(QStringLiteral("No service object for this run"));
   return *Compiler.ServerObjectLight;

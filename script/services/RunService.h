@@ -3,12 +3,12 @@
 
 namespace zr::interp {
 class IServiceObject;
-class TiCompiler;
+class TRunState;
 }  // namespace zr::interp
 
 namespace zr::builtins {
 
 // Raises EZRException when the run has no service object.
-interp::IServiceObject& ServiceObjectOf(interp::TiCompiler& Compiler);
+interp::IServiceObject& ServiceObjectOf(interp::TRunState& Compiler);
 
 }  // namespace zr::builtins

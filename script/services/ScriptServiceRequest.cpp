@@ -19,7 +19,7 @@ QByteArray ScriptServiceTarget(const interp::TTerminalUserSession& Session,
                               QStringLiteral("&Password=") + Session.OwnerPwd + Request.QueryTail);
 }
 
-bool PostScriptService(interp::TiCompiler& Compiler, const TScriptServiceRequest& Request,
+bool PostScriptService(interp::TRunState& Compiler, const TScriptServiceRequest& Request,
                        interp::TAllResultTypeExtended& Result) {
   const interp::TTerminalUserSession& s = ServiceObjectOf(Compiler).TerminalUserSession();
   http::DeflatedPostRequest post;

@@ -9,7 +9,7 @@
 #include "script/interpreter/ResultRecord.h"
 
 namespace zr::interp {
-class TiCompiler;
+class TRunState;
 struct TTerminalUserSession;
 }  // namespace zr::interp
 
@@ -30,7 +30,7 @@ QByteArray ScriptServiceTarget(const interp::TTerminalUserSession& Session,
 // To the session's ServerAdress. Success: TypeResult "STRING", ResultString the reply body.
 // Failure: ResultString "0," + message, Errors the message; the success flag is kept. Neither
 // text holds the address, so the owner's password reaches no log. True when the reply came.
-bool PostScriptService(interp::TiCompiler& Compiler, const TScriptServiceRequest& Request,
+bool PostScriptService(interp::TRunState& Compiler, const TScriptServiceRequest& Request,
                        interp::TAllResultTypeExtended& Result);
 
 // Items each followed by "&" (a&b&); none gives an empty body.

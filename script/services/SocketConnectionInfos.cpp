@@ -1,7 +1,7 @@
 // The connection-information registry and its look-up on the run's layer.
 #include "script/services/SocketConnectionInfos.h"
 
-#include "script/interpreter/Compiler.h"
+#include "script/interpreter/RunState.h"
 #include "script/interpreter/RuntimeServices.h"
 
 namespace zr::builtins {
@@ -19,7 +19,7 @@ int TWebSocketConnectionInfos::Count() const {
   return int(entries_.size());
 }
 
-TWebSocketConnectionInfos* WebSocketConnectionInfosOf(const interp::TiCompiler& Compiler) {
+TWebSocketConnectionInfos* WebSocketConnectionInfosOf(const interp::TRunState& Compiler) {
   auto* source = dynamic_cast<IWebSocketConnectionInfoSource*>(Compiler.Host().RuntimeLayer);
   return source ? &source->WebSocketConnectionInfos() : nullptr;
 }

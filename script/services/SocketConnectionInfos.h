@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace zr::interp {
-class TiCompiler;
+class TRunState;
 }
 
 namespace zr::builtins {
@@ -38,6 +38,6 @@ class IWebSocketConnectionInfoSource {
 };
 
 // The registry of the run's layer; null when the layer keeps none.
-TWebSocketConnectionInfos* WebSocketConnectionInfosOf(const interp::TiCompiler& Compiler);
+TWebSocketConnectionInfos* WebSocketConnectionInfosOf(const interp::TRunState& Compiler);
 
 }  // namespace zr::builtins

@@ -1,13 +1,13 @@
 // Finds the text helpers on the run's protocol object.
 #include "script/services/TextProtocol.h"
 
-#include "script/interpreter/Compiler.h"
 #include "script/interpreter/Errors.h"
+#include "script/interpreter/RunState.h"
 #include "script/interpreter/RuntimeServices.h"
 
 namespace zr::builtins {
 
-ITextProtocol& TextProtocolOf(interp::TiCompiler& Compiler) {
+ITextProtocol& TextProtocolOf(interp::TRunState& Compiler) {
   if (!Compiler.ServerObjectLight)
     throw interp::EZRException(QStringLiteral("No service object for this run"));
   auto* helpers = dynamic_cast<ITextProtocol*>(&Compiler.ServerObjectLight->Protocol());

@@ -5,7 +5,7 @@
 #include <QString>
 
 namespace zr::interp {
-class TiCompiler;
+class TRunState;
 }
 
 namespace zr::builtins {
@@ -29,6 +29,6 @@ class ITextProtocol {
 
 // The run's text helpers; raises EZRException when the run has no service object or its
 // protocol object has none (the body's exception form reports it).
-ITextProtocol& TextProtocolOf(interp::TiCompiler& Compiler);
+ITextProtocol& TextProtocolOf(interp::TRunState& Compiler);
 
 }  // namespace zr::builtins

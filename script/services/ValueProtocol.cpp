@@ -1,13 +1,13 @@
 // Finds the value helpers on the run's protocol object.
 #include "script/services/ValueProtocol.h"
 
-#include "script/interpreter/Compiler.h"
 #include "script/interpreter/Errors.h"
+#include "script/interpreter/RunState.h"
 #include "script/interpreter/RuntimeServices.h"
 
 namespace zr::builtins {
 
-IValueProtocol& ValueProtocolOf(interp::TiCompiler& Compiler) {
+IValueProtocol& ValueProtocolOf(interp::TRunState& Compiler) {
   if (!Compiler.ServerObjectLight)
     throw interp::EZRException(QStringLiteral("No service object for this run"));
   auto* helpers = dynamic_cast<IValueProtocol*>(&Compiler.ServerObjectLight->Protocol());

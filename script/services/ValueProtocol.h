@@ -7,7 +7,7 @@
 #include "script/interpreter/ResultRecord.h"
 
 namespace zr::interp {
-class TiCompiler;
+class TRunState;
 }
 
 namespace zr::builtins {
@@ -25,6 +25,6 @@ class IValueProtocol {
 
 // The run's value helpers; raises EZRException when the run has no service object or its
 // protocol object has none.
-IValueProtocol& ValueProtocolOf(interp::TiCompiler& Compiler);
+IValueProtocol& ValueProtocolOf(interp::TRunState& Compiler);
 
 }  // namespace zr::builtins

@@ -13,7 +13,7 @@
 #include "script/interpreter/ResultRecord.h"
 
 namespace zr::interp {
-class TiCompiler;
+class TRunState;
 }
 
 namespace zr::builtins {
@@ -26,10 +26,10 @@ class IWebSocketConnection {
  public:
   virtual ~IWebSocketConnection() = default;
   // ParametersJSON: the connection's properties as the script passed them.
-  virtual TAllResultTypeExtended Connect(interp::TiCompiler& Compiler,
+  virtual TAllResultTypeExtended Connect(interp::TRunState& Compiler,
                                          const QString& ParametersJSON) = 0;
-  virtual TAllResultTypeExtended WriteData(interp::TiCompiler& Compiler, const QString& Data) = 0;
-  virtual TAllResultTypeExtended DisConnect(interp::TiCompiler& Compiler,
+  virtual TAllResultTypeExtended WriteData(interp::TRunState& Compiler, const QString& Data) = 0;
+  virtual TAllResultTypeExtended DisConnect(interp::TRunState& Compiler,
                                             const QString& Parameters) = 0;
   virtual bool IsConnected() const = 0;
 };

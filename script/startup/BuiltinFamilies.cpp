@@ -118,7 +118,9 @@ TFrameExecutor& ProcessBuiltinFrame() {
 
 void UseBuiltinFrame(interp::TCompilerHost& Host) {
   Host.BuiltinExecutor = &ProcessBuiltinFrame();
-  Host.InterpreterEnded = [](interp::TiCompiler& compiler) { InterpreterEnded(compiler); };
+  Host.InterpreterEnded = [](interp::TiCompiler& compiler) {
+    InterpreterEnded(interp::RunStateOf(compiler));
+  };
 }
 
 void InstallBuiltinFrame() {

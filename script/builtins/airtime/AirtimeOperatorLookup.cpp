@@ -14,7 +14,7 @@ namespace {
 
 const QString kServerIpw = QStringLiteral("Server ipw");
 
-interp::TFieldValues OperatorRow(interp::TiCompiler& compiler, const QString& answer,
+interp::TFieldValues OperatorRow(interp::TRunState& compiler, const QString& answer,
                                  const QString& phoneCode, const QString& phoneNumber,
                                  const QString& logoHost) {
   const auto node = [&answer](const char* name) {
@@ -49,7 +49,7 @@ interp::TFieldValues OperatorRow(interp::TiCompiler& compiler, const QString& an
       {QStringLiteral("IDDateTime"), stamp.IDDateTime}};
 }
 
-void Ask(interp::TiCompiler& compiler, const QString& phoneCode, const QString& phoneNumber,
+void Ask(interp::TRunState& compiler, const QString& phoneCode, const QString& phoneNumber,
          interp::TAllResultTypeExtended& result, QString& statusText) {
   const QString logoHost = AirtimeSetting("AirtimeLogoHost");
   const TAirtimeReply reply = PostToAirtimeService(NumberInfoElements(phoneCode + phoneNumber));
@@ -70,7 +70,7 @@ void Ask(interp::TiCompiler& compiler, const QString& phoneCode, const QString& 
 }
 
 // The two lines of a failed exchange, only when the interpreter debugs.
-void LogFailure(interp::TiCompiler& compiler, const QString& status, const QString& error) {
+void LogFailure(interp::TRunState& compiler, const QString& status, const QString& error) {
   if (!compiler.DEBUG || !compiler.ServerObjectLight) return;
   const QString head = QStringLiteral("AirtimeXferToPartnerGetOperator: ");
   compiler.ServerObjectLight->WriteStationMessage(head + status, kServerIpw, QString());
@@ -79,7 +79,7 @@ void LogFailure(interp::TiCompiler& compiler, const QString& status, const QStri
 
 }  // namespace
 
-interp::TAllResultTypeExtended AirtimeXferToPartnerGetOperator(interp::TiCompiler& Compiler,
+interp::TAllResultTypeExtended AirtimeXferToPartnerGetOperator(interp::TRunState& Compiler,
                                                                const QString& PhoneCode,
                                                                const QString& PhoneNumber) {
   interp::TAllResultTypeExtended result;

@@ -7,14 +7,14 @@
 #include "script/builtins/frame/BuiltinCall.h"
 
 namespace zr::interp {
-class TiCompiler;
+class TRunState;
 }
 
 namespace zr::builtins {
 
 // After an answer: ResultBoolean true with the row written, or false with the service's
 // error_txt in ResultString and Errors. A failed exchange leaves a fresh record, only logged.
-interp::TAllResultTypeExtended AirtimeXferToPartnerGetOperator(interp::TiCompiler& Compiler,
+interp::TAllResultTypeExtended AirtimeXferToPartnerGetOperator(interp::TRunState& Compiler,
                                                                const QString& PhoneCode,
                                                                const QString& PhoneNumber);
 

@@ -34,7 +34,7 @@ TAirtimeOperator OperatorOf(const interp::TZRSADOQuery& q) {
   return o;
 }
 
-bool ReadOperator(interp::TiCompiler& Compiler, const QString& OperatorID,
+bool ReadOperator(interp::TRunState& Compiler, const QString& OperatorID,
                   TAirtimeOperator& Operator) {
   interp::TZRSADOQuery& q = GeneralQuery(Compiler);
   const QStringList lines{QStringLiteral("SELECT * FROM zrairtimeoperators"),
@@ -45,7 +45,7 @@ bool ReadOperator(interp::TiCompiler& Compiler, const QString& OperatorID,
   return true;
 }
 
-interp::TZRSADOQuery& AirtimeSecondQuery(interp::TiCompiler& Compiler) {
+interp::TZRSADOQuery& AirtimeSecondQuery(interp::TRunState& Compiler) {
   interp::TZRSADOQuery* query =
       Compiler.ServerObjectLight ? Compiler.ServerObjectLight->GeneralPurposeQuery(2) : nullptr;
   if (!query) throw interp::EZRException(QStringLiteral("No database for this run"));

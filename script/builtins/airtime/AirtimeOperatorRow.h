@@ -5,7 +5,7 @@
 #include <QString>
 
 namespace zr::interp {
-class TiCompiler;
+class TRunState;
 class TZRSADOQuery;
 }  // namespace zr::interp
 
@@ -23,11 +23,11 @@ struct TAirtimeOperator {
 TAirtimeOperator OperatorOf(const interp::TZRSADOQuery& Query);
 
 // The enabled row of OperatorID on the first general query; false without one.
-bool ReadOperator(interp::TiCompiler& Compiler, const QString& OperatorID,
+bool ReadOperator(interp::TRunState& Compiler, const QString& OperatorID,
                   TAirtimeOperator& Operator);
 
 // The second general query, for reads made while the first one holds the operator rows.
-interp::TZRSADOQuery& AirtimeSecondQuery(interp::TiCompiler& Compiler);
+interp::TZRSADOQuery& AirtimeSecondQuery(interp::TRunState& Compiler);
 
 // DefaultCurrency of the account on the query; "" without a row.
 QString DefaultCurrencyOf(interp::TZRSADOQuery& Query, qint64 AccountID);

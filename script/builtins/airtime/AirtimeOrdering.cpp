@@ -146,7 +146,7 @@ void WriteTopUpRow(TAirtimePurchase& p, bool Failed) {
                                QStringLiteral(" was not written"));
 }
 
-void LogTopUpStep(interp::TiCompiler& Compiler, const char* Step, const QString& Message) {
+void LogTopUpStep(interp::TRunState& Compiler, const char* Step, const QString& Message) {
   if (!Compiler.DEBUG || !Compiler.ServerObjectLight) return;
   Compiler.ServerObjectLight->WriteStationMessage(QStringLiteral("Airtime_TopUp_Direct ") +
                                                       QString::fromLatin1(Step) +

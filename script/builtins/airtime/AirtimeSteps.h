@@ -14,7 +14,7 @@ struct EAirtimeRefusal {
 };
 
 struct TAirtimePurchase {
-  interp::TiCompiler& Compiler;
+  interp::TRunState& Compiler;
   const TAirtimeTopUp& TopUp;
   TAirtimeOperator Operator = {};
   qint64 Collector = 0;
@@ -43,6 +43,6 @@ void OrderTopUp(TAirtimePurchase& Purchase);
 void WriteTopUpRow(TAirtimePurchase& Purchase, bool Failed);
 
 // Logs "Airtime_TopUp_Direct <Step>: " + Message when the interpreter debugs.
-void LogTopUpStep(interp::TiCompiler& Compiler, const char* Step, const QString& Message);
+void LogTopUpStep(interp::TRunState& Compiler, const char* Step, const QString& Message);
 
 }  // namespace zr::builtins

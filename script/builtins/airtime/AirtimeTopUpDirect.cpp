@@ -16,7 +16,7 @@ namespace {
 const QString kBankOperator = QStringLiteral("2375");
 
 // The collector account; raises EAirtimeRefusal with the parameter's text while suspended.
-qint64 ReadCollector(interp::TiCompiler& compiler) {
+qint64 ReadCollector(interp::TRunState& compiler) {
   interp::TZRSADOQuery& q = GeneralQuery(compiler);
   OpenLines(q,
             {QStringLiteral("SELECT ValueInteger, ValueFloat, ValueString1 FROM zrparameters"),
@@ -114,7 +114,7 @@ void Refund(TAirtimePurchase& p, interp::TAllResultTypeExtended& result) {
 
 }  // namespace
 
-interp::TAllResultTypeExtended Airtime_TopUp_Direct(interp::TiCompiler& Compiler,
+interp::TAllResultTypeExtended Airtime_TopUp_Direct(interp::TRunState& Compiler,
                                                     const TAirtimeTopUp& TopUp) {
   interp::TAllResultTypeExtended result;
   if (Compiler.Aborted || Compiler.Exited) return result;

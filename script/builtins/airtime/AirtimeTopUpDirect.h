@@ -7,7 +7,7 @@
 #include "script/builtins/frame/BuiltinCall.h"
 
 namespace zr::interp {
-class TiCompiler;
+class TRunState;
 }
 
 namespace zr::builtins {
@@ -24,7 +24,7 @@ struct TAirtimeTopUp {
 
 // "1::" + charge + "::" + currency + "::" + amount + "::" + API currency + "::" + message with
 // ResultBoolean true; the failure texts otherwise. Untouched when the run was aborted or ended.
-interp::TAllResultTypeExtended Airtime_TopUp_Direct(interp::TiCompiler& Compiler,
+interp::TAllResultTypeExtended Airtime_TopUp_Direct(interp::TRunState& Compiler,
                                                     const TAirtimeTopUp& TopUp);
 
 }  // namespace zr::builtins

@@ -79,7 +79,7 @@ void BuildScreen(TBuiltinCall& c, const TCheckKind& kind, interp::TUssdMenu& men
 }
 
 // The entered text in the stored legacy form, computed by the database with the text bound.
-QString LegacyForm(TiCompiler& compiler, const QString& entered) {
+QString LegacyForm(TRunState& compiler, const QString& entered) {
   interp::TZRSADOQuery& query = GeneralQuery(compiler);
   OpenLines(query, {QStringLiteral("SELECT PASSWORD(OLD_PASSWORD(:Entered)) AS Form")},
             {{QStringLiteral("Entered"), entered}});

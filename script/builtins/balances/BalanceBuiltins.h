@@ -16,7 +16,7 @@ void RegisterBalanceBuiltins(interp::TBuiltinRegistry& Registry);
 // Every balance row of Account in production, "***"-joined, fields "*"-joined; six made-up rows
 // in the account's default currency when it has none. Raises before any statement when a list
 // is malformed; database errors pass to the caller.
-QString BalanceListText(TiCompiler& Compiler, qint64 Account, const QString& Currencies,
+QString BalanceListText(TRunState& Compiler, qint64 Account, const QString& Currencies,
                         const QString& CreditTypes);
 
 }  // namespace zr::builtins

@@ -17,7 +17,7 @@ namespace {
 const char* const kEnglishNames[] = {"Principal", "Call", "SMS", "Games", "Inquiries", "Card"};
 const char* const kFrenchNames[] = {"Principal", "Appel", "SMS", "Jeux", "Infos", "Carte"};
 
-interp::TZRSADOQuery& SecondQuery(TiCompiler& compiler) {
+interp::TZRSADOQuery& SecondQuery(TRunState& compiler) {
   interp::TZRSADOQuery* query = ServiceObjectOf(compiler).GeneralPurposeQuery(2);
   if (!query) throw interp::EZRException(QStringLiteral("No database for this run"));
   return *query;
@@ -46,7 +46,7 @@ QString NowText() {
          QLocale::c().toString(now.time(), fs.LongTimeFormat);
 }
 
-QString FixedRows(TiCompiler& compiler, qint64 account) {
+QString FixedRows(TRunState& compiler, qint64 account) {
   interp::TZRSADOQuery& query = SecondQuery(compiler);
   OpenLines(query,
             {QStringLiteral("SELECT DefaultCurrency FROM zraccounts"),
@@ -68,7 +68,7 @@ QString FixedRows(TiCompiler& compiler, qint64 account) {
 
 }  // namespace
 
-QString BalanceListText(TiCompiler& Compiler, qint64 Account, const QString& Currencies,
+QString BalanceListText(TRunState& Compiler, qint64 Account, const QString& Currencies,
                         const QString& CreditTypes) {
   const std::optional<QStringList> codes = ParseCurrencyList(Currencies);
   if (!codes) throw interp::EZRException(QStringLiteral("Invalid currency list: ") + Currencies);

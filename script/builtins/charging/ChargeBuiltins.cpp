@@ -53,7 +53,7 @@ bool InProduction(TBuiltinCall& c) {
 // The database computes the stored form of the entered PIN, bound, and compares it with the
 // user's; a user without a row or without a stored PIN never matches. Statement errors are
 // replaced, since the statement carried the PIN.
-bool PinMatches(TiCompiler& compiler, const QString& entered) {
+bool PinMatches(TRunState& compiler, const QString& entered) {
   const interp::TTerminalUserSession& s = SessionOf(compiler);
   interp::TZRSADOQuery& query = GeneralQuery(compiler);
   QString form;

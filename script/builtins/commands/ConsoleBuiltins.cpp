@@ -47,7 +47,7 @@ void ExecuteDosCommand(TBuiltinCall& c) {
       LaunchInBackground(c);
       return SetString(c, QStringLiteral("Dos Command launched"));
     }
-    TiCompiler& compiler = c.Compiler;
+    TRunState& compiler = c.Compiler;
     interp::IRuntimeLayer* layer = compiler.Host().RuntimeLayer;
     // An aborted run or a closing program ends the command; what it printed is answered.
     const auto stop = [&compiler, layer] {
@@ -95,7 +95,7 @@ void ExecuteCommandPrompt(TBuiltinCall& c) {
   try {
     const int max = ArgToInt32(c.Text(1));
     const int waitTimeOut = c.Count() >= 3 ? ArgToInt32(c.Text(2)) : 500;
-    TiCompiler& compiler = c.Compiler;
+    TRunState& compiler = c.Compiler;
     if (!compiler.CommandLinePrompt)
       compiler.CommandLinePrompt = HostServicesOf(compiler).CreateCommandLine();
     if (!compiler.CommandLinePrompt) return;

@@ -12,7 +12,7 @@
 
 namespace zr::builtins {
 
-interp::TZRSQLConnection* FindConnection(const interp::TiCompiler& Compiler, const QString& Name) {
+interp::TZRSQLConnection* FindConnection(const interp::TRunState& Compiler, const QString& Name) {
   if (Name.size() > interp::TShortName::maxLength()) return nullptr;
   const int count = std::min(Compiler.NBSQLDatabaseProd, int(Compiler.SQLDatabaseName.size()));
   for (int i = 0; i < count && i < int(Compiler.SQLDatabase.size()); ++i)

@@ -16,7 +16,7 @@ namespace zr::builtins {
 
 // The connection kept under the upper-cased Name (exact, first match), or null. A name longer
 // than a stored name never matches its cut form.
-interp::TZRSQLConnection* FindConnection(const interp::TiCompiler& Compiler, const QString& Name);
+interp::TZRSQLConnection* FindConnection(const interp::TRunState& Compiler, const QString& Name);
 
 // Opens a connection from the lines' definition on this thread, holding the definition; raises
 // EFdoError when it does not open.

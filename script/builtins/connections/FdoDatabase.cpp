@@ -17,7 +17,7 @@ void Initiated(TBuiltinCall& c, const QString& text) {
 }
 
 // Only an opened connection is counted; one that failed is released at once.
-void Append(interp::TiCompiler& compiler, const QString& name,
+void Append(interp::TRunState& compiler, const QString& name,
             std::unique_ptr<interp::TZRSQLConnection> connection) {
   const std::size_t count = std::size_t(compiler.NBSQLDatabaseProd);
   compiler.SQLDatabaseName.resize(count);

@@ -13,7 +13,7 @@
 
 namespace zr::builtins {
 
-int FdoQueryEntry(interp::TiCompiler& Compiler, const QString& Name) {
+int FdoQueryEntry(interp::TRunState& Compiler, const QString& Name) {
   const int count = std::min(Compiler.NBSQLQueriesProdFDO, int(Compiler.SQLQueryNameFDO.size()));
   if (Name.size() <= interp::TShortName::maxLength())
     for (int i = 0; i < count && i < int(Compiler.SQLQueryFDO.size()); ++i)
@@ -26,7 +26,7 @@ int FdoQueryEntry(interp::TiCompiler& Compiler, const QString& Name) {
   return count;
 }
 
-QSqlQuery& RebindFdoQuery(interp::TiCompiler& Compiler, int Entry, const QSqlDatabase& Connection) {
+QSqlQuery& RebindFdoQuery(interp::TRunState& Compiler, int Entry, const QSqlDatabase& Connection) {
   auto& slot = Compiler.SQLQueryFDO[std::size_t(Entry)];
   slot = std::make_unique<QSqlQuery>(Connection);
   return *slot;

@@ -13,10 +13,10 @@ class QSqlDatabase;
 namespace zr::builtins {
 
 // The entry's index under the upper-cased Name; a new entry is appended and counted at once.
-int FdoQueryEntry(interp::TiCompiler& Compiler, const QString& Name);
+int FdoQueryEntry(interp::TRunState& Compiler, const QString& Name);
 
 // A fresh query of the entry on Connection, in place of what it held.
-QSqlQuery& RebindFdoQuery(interp::TiCompiler& Compiler, int Entry, const QSqlDatabase& Connection);
+QSqlQuery& RebindFdoQuery(interp::TRunState& Compiler, int Entry, const QSqlDatabase& Connection);
 
 // (name, value) pairs of the named array argument Index, when given: false after failing the call
 // ("Params array not found in function call [" + name + Signature) when the array is missing.

@@ -37,7 +37,7 @@ interp::TZRSADOQuery& Query(TBuiltinCall& c) {
 
 // ARRAY_TO_CSVFILE
 
-bool MayWriteFiles(const TiCompiler& compiler) {
+bool MayWriteFiles(const TRunState& compiler) {
   return compiler.InProduction ||
          (compiler.ZRPlatform == interp::PF_STAND_ALONE && compiler.DatabaseEnabled);
 }
@@ -107,7 +107,7 @@ QString DevelopmentFilePath(const QString& id) {
 }
 
 // The alias's slot: the old object released and replaced, or a new slot appended.
-interp::TCSVFileZR& StoreCsvFile(TiCompiler& compiler, const QString& alias, int columns) {
+interp::TCSVFileZR& StoreCsvFile(TRunState& compiler, const QString& alias, int columns) {
   auto made = std::make_unique<interp::TCSVFileZR>(alias, columns);
   interp::TCSVFileZR& object = *made;
   for (auto& slot : compiler.CSVFiles)

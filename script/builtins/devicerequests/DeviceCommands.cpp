@@ -31,7 +31,7 @@ void BarcodeScreen(TBuiltinCall& c) {
 }
 
 // A stand-alone engine with a database counts as production here.
-bool CommandProduction(const TiCompiler& compiler) {
+bool CommandProduction(const TRunState& compiler) {
   return compiler.InProduction ||
          (compiler.ZRPlatform == QLatin1StringView("PF_STAND_ALONE") && compiler.DatabaseEnabled);
 }

@@ -66,8 +66,8 @@ void DesktopBox(TBuiltinCall& c) {
     return;
   }
   c.Result.ResultString =
-      dialog->GetInput(c.Compiler, text, QStringLiteral("Select"), kDesktopTimeOut, QString(),
-                       QStringLiteral(","), QStringLiteral("*"), QStringLiteral(":"));
+      c.Compiler.DialogInput(*dialog, text, QStringLiteral("Select"), kDesktopTimeOut, QString(),
+                             QStringLiteral(","), QStringLiteral("*"), QStringLiteral(":"));
 }
 
 void AddLine(interp::TUssdMenu& menu, const QString& rawText, const QString& text = {},
@@ -101,7 +101,7 @@ void TerminalBox(TBuiltinCall& c) {
 
 void MessageBox(TBuiltinCall& c) {
   if (!ArgumentTypesFit(c)) return;
-  const TiCompiler& k = c.Compiler;
+  const TRunState& k = c.Compiler;
   if (!k.InProduction && k.StandAloneEngineType == 0) return DesktopBox(c);
   TerminalBox(c);
 }

@@ -9,13 +9,13 @@
 
 namespace zr::builtins {
 
-TFormSession FormSessionOf(TiCompiler& Compiler) {
+TFormSession FormSessionOf(TRunState& Compiler) {
   const interp::TTerminalUserSession& s = SessionOf(Compiler);
   if (s.GUIType != 0) return TFormSession::Graphical;
   return s.VirtualAccountID != 0 ? TFormSession::Virtual : TFormSession::Native;
 }
 
-bool FormsOnTerminal(const TiCompiler& Compiler) {
+bool FormsOnTerminal(const TRunState& Compiler) {
   return Compiler.InProduction || Compiler.StandAloneEngineType > 0;
 }
 

@@ -15,10 +15,10 @@ namespace zr::builtins {
 
 enum class TFormSession { Native, Virtual, Graphical };
 
-TFormSession FormSessionOf(TiCompiler& Compiler);
+TFormSession FormSessionOf(TRunState& Compiler);
 
 // In production or as a stand-alone engine forms go to the terminal; otherwise to the desktop.
-bool FormsOnTerminal(const TiCompiler& Compiler);
+bool FormsOnTerminal(const TRunState& Compiler);
 
 // A display line; CR LF gives an empty one.
 void AddFormLine(interp::TUssdMenu& Menu, const QString& Line);

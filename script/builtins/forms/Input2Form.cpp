@@ -30,7 +30,7 @@ QString Wrapped(const QString& id) {
 }
 
 // A fresh short id from the database for each form, so answers cannot be split by an old one.
-QString UniqueInputID(TiCompiler& compiler) {
+QString UniqueInputID(TRunState& compiler) {
   interp::TZRSADOQuery& query = GeneralQuery(compiler);
   OpenLines(query, {QStringLiteral("SELECT LEFT(UUID(),8) AS UniqueInputID")}, {});
   return query.FieldByName(QStringLiteral("UniqueInputID"));

@@ -14,7 +14,7 @@ QString FormName(const QString& Name) {
   return AsciiUpper(Name);
 }
 
-std::vector<const interp::TInputField*> NamedFormFields(const interp::TiCompiler& Compiler,
+std::vector<const interp::TInputField*> NamedFormFields(const interp::TRunState& Compiler,
                                                         const QString& Name) {
   const QString key = FormName(Name);
   std::vector<const interp::TInputField*> fields;
@@ -40,7 +40,7 @@ void InputFieldAddWork(TBuiltinCall& Call) {
     return Call.Count() > index ? Call.Text(index) : QString();
   };
   const QString inputID = optional(14).isEmpty() ? interp::CreateGuidID() : Call.Text(14);
-  TiCompiler& compiler = Call.Compiler;
+  TRunState& compiler = Call.Compiler;
   compiler.InputFieldsObjects.push_back(std::make_unique<interp::TInputField>(
       FormName(Call.Text(0)), Call.Text(1), Call.Text(2), Call.Text(3), Call.Text(4), Call.Text(5),
       Call.Text(6), Call.Text(7), Call.Text(8), Call.Text(9), Call.Text(10), optional(11),

@@ -5,7 +5,7 @@
 #include <vector>
 
 namespace zr::interp {
-class TiCompiler;
+class TRunState;
 struct TInputField;
 }  // namespace zr::interp
 
@@ -14,7 +14,7 @@ namespace zr::builtins {
 // The form's name as fields keep it: upper-cased, a to z only.
 QString FormName(const QString& Name);
 
-std::vector<const interp::TInputField*> NamedFormFields(const interp::TiCompiler& Compiler,
+std::vector<const interp::TInputField*> NamedFormFields(const interp::TRunState& Compiler,
                                                         const QString& Name);
 
 // The field's properties from Visible to Options, joined by Separator.

@@ -28,11 +28,11 @@ QString ArrayStoreName(const QString& Name) {
   return StoreName(Name);
 }
 
-int FindArray(const interp::TiCompiler& Compiler, const QString& Name) {
+int FindArray(const interp::TRunState& Compiler, const QString& Name) {
   return FindName(Compiler.ArraysNames, Compiler.NBArrays, Name);
 }
 
-int FindOrCreateArray(interp::TiCompiler& Compiler, const QString& Name) {
+int FindOrCreateArray(interp::TRunState& Compiler, const QString& Name) {
   const int found = FindArray(Compiler, Name);
   if (found >= 0) return found;
   Compiler.ArraysNames.emplace_back(ArrayStoreName(Name));
@@ -42,18 +42,18 @@ int FindOrCreateArray(interp::TiCompiler& Compiler, const QString& Name) {
   return Compiler.NBArrays++;
 }
 
-QStringList& ArrayDimension(interp::TiCompiler& Compiler, int Index, int Dimension) {
+QStringList& ArrayDimension(interp::TRunState& Compiler, int Index, int Dimension) {
   const auto i = std::size_t(Index);
   if (Dimension == 1) return *Compiler.ArraysObjects2D[i];
   if (Dimension == 2) return *Compiler.ArraysObjects3D[i];
   return *Compiler.ArraysObjects[i];
 }
 
-int FindGrid(const interp::TiCompiler& Compiler, const QString& Name) {
+int FindGrid(const interp::TRunState& Compiler, const QString& Name) {
   return FindName(Compiler.ArraysGridsNames, Compiler.NBArraysGrids, Name);
 }
 
-int FindOrCreateGrid(interp::TiCompiler& Compiler, const QString& Name, int Columns) {
+int FindOrCreateGrid(interp::TRunState& Compiler, const QString& Name, int Columns) {
   const int found = FindGrid(Compiler, Name);
   if (found >= 0) return found;
   Compiler.ArraysGridsNames.emplace_back(ArrayStoreName(Name));
@@ -62,29 +62,29 @@ int FindOrCreateGrid(interp::TiCompiler& Compiler, const QString& Name, int Colu
   return Compiler.NBArraysGrids++;
 }
 
-int GridColumnCount(const interp::TiCompiler& Compiler, int Index) {
+int GridColumnCount(const interp::TRunState& Compiler, int Index) {
   return Compiler.NBArraysGridsColumns[std::size_t(Index)];
 }
 
-int GridRowCount(const interp::TiCompiler& Compiler, int Index) {
+int GridRowCount(const interp::TRunState& Compiler, int Index) {
   const auto& columns = Compiler.ArraysGridsObjects[std::size_t(Index)];
   return columns.empty() ? 0 : int(columns.front()->size());
 }
 
-QStringList& GridColumn(interp::TiCompiler& Compiler, int Index, int Column) {
+QStringList& GridColumn(interp::TRunState& Compiler, int Index, int Column) {
   return *Compiler.ArraysGridsObjects[std::size_t(Index)][std::size_t(Column)];
 }
 
-void ResetGridColumns(interp::TiCompiler& Compiler, int Index, int Columns) {
+void ResetGridColumns(interp::TRunState& Compiler, int Index, int Columns) {
   Compiler.NBArraysGridsColumns[std::size_t(Index)] = Columns;
   Compiler.ArraysGridsObjects[std::size_t(Index)] = EmptyColumns(Columns);
 }
 
-int FindJsonList(const interp::TiCompiler& Compiler, const QString& Name) {
+int FindJsonList(const interp::TRunState& Compiler, const QString& Name) {
   return FindName(Compiler.JSONsNames, Compiler.NBJSONs, Name);
 }
 
-int FindOrCreateJsonList(interp::TiCompiler& Compiler, const QString& Name) {
+int FindOrCreateJsonList(interp::TRunState& Compiler, const QString& Name) {
   const int found = FindJsonList(Compiler, Name);
   if (found >= 0) return found;
   Compiler.JSONsNames.emplace_back(ArrayStoreName(Name));

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 namespace zr::interp {
-class TiCompiler;
+class TRunState;
 }
 
 namespace zr::builtins {
@@ -15,25 +15,25 @@ namespace zr::builtins {
 QString ArrayStoreName(const QString& Name);
 
 // The array's index in creation order, or -1.
-int FindArray(const interp::TiCompiler& Compiler, const QString& Name);
+int FindArray(const interp::TRunState& Compiler, const QString& Name);
 // The same, appending an empty array (three empty lists) when none has the name.
-int FindOrCreateArray(interp::TiCompiler& Compiler, const QString& Name);
+int FindOrCreateArray(interp::TRunState& Compiler, const QString& Name);
 // Dimension 0, 1 or 2 of the array at Index.
-QStringList& ArrayDimension(interp::TiCompiler& Compiler, int Index, int Dimension);
+QStringList& ArrayDimension(interp::TRunState& Compiler, int Index, int Dimension);
 
-int FindGrid(const interp::TiCompiler& Compiler, const QString& Name);
+int FindGrid(const interp::TRunState& Compiler, const QString& Name);
 // A grid created here has Columns empty columns.
-int FindOrCreateGrid(interp::TiCompiler& Compiler, const QString& Name, int Columns);
-int GridColumnCount(const interp::TiCompiler& Compiler, int Index);
+int FindOrCreateGrid(interp::TRunState& Compiler, const QString& Name, int Columns);
+int GridColumnCount(const interp::TRunState& Compiler, int Index);
 // Rows are the items of column 0.
-int GridRowCount(const interp::TiCompiler& Compiler, int Index);
-QStringList& GridColumn(interp::TiCompiler& Compiler, int Index, int Column);
+int GridRowCount(const interp::TRunState& Compiler, int Index);
+QStringList& GridColumn(interp::TRunState& Compiler, int Index, int Column);
 // The grid's columns replaced by Columns empty ones.
-void ResetGridColumns(interp::TiCompiler& Compiler, int Index, int Columns);
+void ResetGridColumns(interp::TRunState& Compiler, int Index, int Columns);
 
 // The named JSON list's index, or -1 (same name rules).
-int FindJsonList(const interp::TiCompiler& Compiler, const QString& Name);
+int FindJsonList(const interp::TRunState& Compiler, const QString& Name);
 // The same, appending an empty list (no members) when none has the name.
-int FindOrCreateJsonList(interp::TiCompiler& Compiler, const QString& Name);
+int FindOrCreateJsonList(interp::TRunState& Compiler, const QString& Name);
 
 }  // namespace zr::builtins

@@ -5,7 +5,7 @@
 
 namespace zr::builtins {
 
-TBorrowedService::TBorrowedService(interp::TiCompiler& Compiler, const QString& ConnectionText) {
+TBorrowedService::TBorrowedService(interp::TRunState& Compiler, const QString& ConnectionText) {
   layer_ = Compiler.Host().RuntimeLayer;
   if (!layer_) throw interp::EZRException(QStringLiteral("No runtime layer for this run"));
   object_ = layer_->ServerObjectLightGet(ConnectionText, nullptr, QString());

@@ -7,7 +7,7 @@
 namespace zr::interp {
 class IRuntimeLayer;
 class IServiceObject;
-class TiCompiler;
+class TRunState;
 }  // namespace zr::interp
 
 namespace zr::builtins {
@@ -16,7 +16,7 @@ class TBorrowedService final {
  public:
   // Raises EZRException when the run has no runtime layer. The object's interpreter-side
   // lists and queries are made before use.
-  TBorrowedService(interp::TiCompiler& Compiler, const QString& ConnectionText);
+  TBorrowedService(interp::TRunState& Compiler, const QString& ConnectionText);
   ~TBorrowedService();
   TBorrowedService(const TBorrowedService&) = delete;
   TBorrowedService& operator=(const TBorrowedService&) = delete;

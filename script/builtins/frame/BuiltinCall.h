@@ -14,8 +14,8 @@
 namespace zr::builtins {
 
 using interp::TAllResultTypeExtended;
-using interp::TiCompiler;
 using interp::TiExpressionRecord;
+using interp::TRunState;
 
 // The values one call shares with work it hands to other threads; those keep a reference, so
 // the frame lives until the last of them has run. The interpreter is not kept alive by it.
@@ -35,7 +35,7 @@ struct TBuiltinFrame {
   interp::IServiceObject* ServerObjectLightInput = nullptr;
   std::unique_ptr<interp::TiCodeSource> CodeVariablesSub;
   // The child; for a threaded run, the snapshot of the caller's settings its worker reads.
-  std::unique_ptr<TiCompiler> iCompilerSub;
+  std::unique_ptr<TRunState> iCompilerSub;
   QString StaticText;
   QString ValueStr;
   QString ValueStr1;
@@ -45,7 +45,7 @@ struct TBuiltinFrame {
 
 // What a row's work sees of one call.
 struct TBuiltinCall {
-  TiCompiler& Compiler;
+  TRunState& Compiler;
   const QString& Name;
   std::vector<TiExpressionRecord>& Args;
   TAllResultTypeExtended& Result;

@@ -38,8 +38,8 @@ void GiveBack(std::shared_ptr<TBuiltinFrame>& frame) {
 
 // The reference to the interpreter the last call on this thread ran in, while it is the same
 // one and alive: taking a fresh one locks the process-wide table.
-TInterpreterRef ReferenceTo(TiCompiler& compiler) {
-  thread_local const TiCompiler* known = nullptr;
+TInterpreterRef ReferenceTo(TRunState& compiler) {
+  thread_local const TRunState* known = nullptr;
   thread_local TInterpreterRef reference;
   if (known != &compiler || reference.Get() != &compiler) {
     reference = InterpreterRefOf(compiler);
@@ -60,16 +60,16 @@ class TCurrentCallScope {
   TBuiltinCall* saved_;
 };
 
-bool StationCondition(const TiCompiler& compiler) {
+bool StationCondition(const TRunState& compiler) {
   return (compiler.InProduction || compiler.StandAloneEngineType > 0) && compiler.DEBUG;
 }
 
-bool EditorCondition(const TiCompiler& compiler) {
+bool EditorCondition(const TRunState& compiler) {
   return !compiler.InProduction && compiler.StandAloneEngineType == 0 &&
          compiler.iExpressionErrorsMonitor != nullptr;
 }
 
-void AddMonitorLine(const TiCompiler& compiler, const QString& line) {
+void AddMonitorLine(const TRunState& compiler, const QString& line) {
   if (line.isEmpty() || !EditorCondition(compiler)) return;
   try {
     compiler.iExpressionErrorsMonitor->AddLine(line);
@@ -85,7 +85,7 @@ void OuterHandler(TBuiltinCall& call, const TCaughtException& caught) {
       (caught.Database ? QStringLiteral("EDatabaseError") : QStringLiteral("Exception")) +
       QStringLiteral("] ") + call.Name + QStringLiteral(" :") + caught.Message;
   result.ResultString = QStringLiteral("0,") + result.Errors;
-  TiCompiler& compiler = call.Compiler;
+  TRunState& compiler = call.Compiler;
   if (StationCondition(compiler) && compiler.ServerObjectLight) {
     compiler.ServerObjectLight->WriteStationMessage(
         QStringLiteral("Compiler function ") + call.Name + QStringLiteral(" :") + caught.Message,
@@ -117,12 +117,17 @@ TBuiltinCall* CurrentBuiltinCall() {
 }
 
 TFrameExecutor::TFrameExecutor(const interp::TBuiltinRegistry& Registry)
-    : registry_(Registry), unregistered_(&CallRegisteredFunction) {}
+    : registry_(Registry),
+      unregistered_([](interp::TiCompiler& compiler, const QString& name,
+                       std::vector<TiExpressionRecord>& args, TAllResultTypeExtended& result) {
+        return CallRegisteredFunction(interp::RunStateOf(compiler), name, args, result);
+      }) {}
 
-void TFrameExecutor::Dispatch(TBuiltinCall& call, const interp::TBuiltinBody* body) {
+void TFrameExecutor::Dispatch(interp::TiCompiler& compiler, TBuiltinCall& call,
+                              const interp::TBuiltinBody* body) {
   if (!body) body = registry_.Find(call.Name);
   if (!body) {
-    if (unregistered_) unregistered_(call.Compiler, call.Name, call.Args, call.Result);
+    if (unregistered_) unregistered_(compiler, call.Name, call.Args, call.Result);
     return;
   }
   const TAllResultTypeExtended check = call.Compiler.CheckPlatform(call.Name);
@@ -132,10 +137,10 @@ void TFrameExecutor::Dispatch(TBuiltinCall& call, const interp::TBuiltinBody* bo
     return;
   }
   const TCurrentCallScope scope(&call);
-  (*body)(call.Compiler, call.Name, call.Args, call.Result);
+  (*body)(compiler, call.Name, call.Args, call.Result);
 }
 
-TAllResultTypeExtended TFrameExecutor::AssignFunctions(TiCompiler& Compiler,
+TAllResultTypeExtended TFrameExecutor::AssignFunctions(interp::TiCompiler& Compiler,
                                                        const QString& FunctionName,
                                                        std::vector<TiExpressionRecord>& ParamList,
                                                        bool /*InForDebug*/) {
@@ -150,25 +155,27 @@ const interp::IPureBuiltin* TFrameExecutor::ResolvePure(const QString& FunctionN
   return registry_.FindPure(FunctionName);
 }
 
-TAllResultTypeExtended TFrameExecutor::CallResolved(TiCompiler& Compiler,
+TAllResultTypeExtended TFrameExecutor::CallResolved(interp::TiCompiler& Compiler,
                                                     const interp::TBuiltinBody* Body,
                                                     const QString& FunctionName,
                                                     std::vector<TiExpressionRecord>& ParamList) {
   return Run(Compiler, Body, FunctionName, ParamList);
 }
 
-TAllResultTypeExtended TFrameExecutor::Run(TiCompiler& Compiler, const interp::TBuiltinBody* Body,
+TAllResultTypeExtended TFrameExecutor::Run(interp::TiCompiler& Compiler,
+                                           const interp::TBuiltinBody* Body,
                                            const QString& FunctionName,
                                            std::vector<TiExpressionRecord>& ParamList) {
   TAllResultTypeExtended result;
-  if (Compiler.Aborted || Compiler.Exited) return result;
+  TRunState& run = interp::RunStateOf(Compiler);
+  if (run.Aborted || run.Exited) return result;
   auto frame = TakeFrame();
-  frame->Interpreter = ReferenceTo(Compiler);
-  Compiler.RefreshClient();
+  frame->Interpreter = ReferenceTo(run);
+  run.RefreshClient();
   result = interp::InitialBuiltinResult();
-  TBuiltinCall call{Compiler, FunctionName, ParamList, result, std::move(frame), {}, {}};
+  TBuiltinCall call{run, FunctionName, ParamList, result, std::move(frame), {}, {}};
   try {
-    Dispatch(call, Body);
+    Dispatch(Compiler, call, Body);
   } catch (...) {
     OuterHandler(call, CurrentException());
   }

@@ -17,7 +17,7 @@ namespace zr::builtins {
 
 // A name the registry lacks: true when the hook ran it (a registered function) into Result.
 using TUnregisteredHook =
-    std::function<bool(TiCompiler& Compiler, const QString& FunctionName,
+    std::function<bool(interp::TiCompiler& Compiler, const QString& FunctionName,
                        std::vector<TiExpressionRecord>& ParamList, TAllResultTypeExtended& Result)>;
 
 class TFrameExecutor final : public interp::IBuiltinExecutor {
@@ -28,20 +28,20 @@ class TFrameExecutor final : public interp::IBuiltinExecutor {
   // Set before the first run; read-only afterwards.
   void SetUnregisteredHook(TUnregisteredHook Hook) { unregistered_ = std::move(Hook); }
 
-  TAllResultTypeExtended AssignFunctions(TiCompiler& Compiler, const QString& FunctionName,
+  TAllResultTypeExtended AssignFunctions(interp::TiCompiler& Compiler, const QString& FunctionName,
                                          std::vector<TiExpressionRecord>& ParamList,
                                          bool InForDebug) override;
   const interp::TBuiltinBody* Resolve(const QString& FunctionName) const override;
-  TAllResultTypeExtended CallResolved(TiCompiler& Compiler, const interp::TBuiltinBody* Body,
-                                      const QString& FunctionName,
+  TAllResultTypeExtended CallResolved(interp::TiCompiler& Compiler,
+                                      const interp::TBuiltinBody* Body, const QString& FunctionName,
                                       std::vector<TiExpressionRecord>& ParamList) override;
   const interp::IPureBuiltin* ResolvePure(const QString& FunctionName) const override;
 
  private:
-  TAllResultTypeExtended Run(TiCompiler& Compiler, const interp::TBuiltinBody* Body,
+  TAllResultTypeExtended Run(interp::TiCompiler& Compiler, const interp::TBuiltinBody* Body,
                              const QString& FunctionName,
                              std::vector<TiExpressionRecord>& ParamList);
-  void Dispatch(TBuiltinCall& Call, const interp::TBuiltinBody* Body);
+  void Dispatch(interp::TiCompiler& Compiler, TBuiltinCall& Call, const interp::TBuiltinBody* Body);
 
   const interp::TBuiltinRegistry& registry_;
   TUnregisteredHook unregistered_;

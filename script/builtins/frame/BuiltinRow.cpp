@@ -154,14 +154,15 @@ void RunRow(const TBuiltinRow& Row, TBuiltinCall& Call) {
 void RegisterRows(interp::TBuiltinRegistry& Registry, const std::vector<TBuiltinRow>& Rows) {
   for (const TBuiltinRow& source : Rows) {
     const auto row = std::make_shared<const TBuiltinRow>(source);
-    const interp::TBuiltinBody body = [row](TiCompiler& compiler, const QString& name,
+    const interp::TBuiltinBody body = [row](interp::TiCompiler& compiler, const QString& name,
                                             std::vector<TiExpressionRecord>& args,
                                             TAllResultTypeExtended& result) {
       TBuiltinCall* current = CurrentBuiltinCall();
       if (current && &current->Result == &result) return RunRow(*row, *current);
       // Run by an executor without the frame: a call of its own.
-      TBuiltinCall call{compiler, name, args, result, std::make_shared<TBuiltinFrame>(), {}, {}};
-      call.Frame->Interpreter = InterpreterRefOf(compiler);
+      TRunState& run = interp::RunStateOf(compiler);
+      TBuiltinCall call{run, name, args, result, std::make_shared<TBuiltinFrame>(), {}, {}};
+      call.Frame->Interpreter = InterpreterRefOf(run);
       RunRow(*row, call);
     };
     for (const QString& name : row->Names) Registry.Register(name, body);

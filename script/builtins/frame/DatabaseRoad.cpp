@@ -5,16 +5,16 @@
 
 namespace zr::builtins {
 
-bool DatabaseMode(const interp::TiCompiler& Compiler) {
+bool DatabaseMode(const interp::TRunState& Compiler) {
   return Compiler.InProduction ||
          (Compiler.ZRPlatform == u"PF_STAND_ALONE" && Compiler.DatabaseEnabled);
 }
 
-bool DatabaseRoad(const interp::TiCompiler& Compiler) {
+bool DatabaseRoad(const interp::TRunState& Compiler) {
   return DatabaseMode(Compiler) || Compiler.StandAloneEngineType > 0;
 }
 
-bool ServerRoad(const interp::TiCompiler& Compiler) {
+bool ServerRoad(const interp::TRunState& Compiler) {
   return !DatabaseMode(Compiler) && Compiler.StandAloneEngineType == 0;
 }
 

@@ -3,18 +3,18 @@
 #pragma once
 
 namespace zr::interp {
-class TiCompiler;
+class TRunState;
 }
 
 namespace zr::builtins {
 
 // Production, or a stand-alone platform with its database.
-bool DatabaseMode(const interp::TiCompiler& Compiler);
+bool DatabaseMode(const interp::TRunState& Compiler);
 
 // DatabaseMode, or a stand-alone engine (type above 0).
-bool DatabaseRoad(const interp::TiCompiler& Compiler);
+bool DatabaseRoad(const interp::TRunState& Compiler);
 
 // Neither, and no stand-alone engine at all (type 0).
-bool ServerRoad(const interp::TiCompiler& Compiler);
+bool ServerRoad(const interp::TRunState& Compiler);
 
 }  // namespace zr::builtins

@@ -39,11 +39,11 @@ int MaxDepth() {
   return ok && depth > 0 ? depth : 32;
 }
 
-bool StationCondition(const TiCompiler& compiler) {
+bool StationCondition(const TRunState& compiler) {
   return (compiler.InProduction || compiler.StandAloneEngineType > 0) && compiler.DEBUG;
 }
 
-void LogStation(TiCompiler& compiler, const QString& prefix, const QString& message) {
+void LogStation(TRunState& compiler, const QString& prefix, const QString& message) {
   if (StationCondition(compiler) && compiler.ServerObjectLight)
     compiler.ServerObjectLight->WriteStationMessage(prefix + message, QStringLiteral("Server ipw"),
                                                     QString());
@@ -56,7 +56,7 @@ void Fail(TAllResultTypeExtended& result, const QString& message) {
   result.ResultBoolean1 = false;
 }
 
-int RegisteredIndex(const TiCompiler& compiler, const QString& name) {
+int RegisteredIndex(const TRunState& compiler, const QString& name) {
   if (!compiler.ListBoxFunctionsNamesRegistered) return -1;
   const QStringList& names = *compiler.ListBoxFunctionsNamesRegistered;
   for (qsizetype i = 0; i < names.size(); ++i)
@@ -66,7 +66,7 @@ int RegisteredIndex(const TiCompiler& compiler, const QString& name) {
 
 // What one call holds; every borrowed service object goes back, each release on its own.
 struct TSubCall {
-  TiCompiler& Caller;
+  TRunState& Caller;
   TAllResultTypeExtended& Result;
   interp::IRuntimeLayer* Layer = nullptr;
   IServiceObject* Sub = nullptr;
@@ -189,8 +189,8 @@ void CopyVariables(TSubCall& call, const QString& parameters, interp::TiCodeSour
 }
 
 void RunChild(TSubCall& call, interp::TiCodeSource& variables) {
-  TiCompiler& caller = call.Caller;
-  const std::unique_ptr<TiCompiler> child = MakeChildCompiler(caller);
+  TRunState& caller = call.Caller;
+  const std::unique_ptr<TRunState> child = MakeChildCompiler(caller);
   TAllResultTypeExtended childResult;
   child->ExecuteExpression(call.Result.ResultString, variables, call.Sub, caller.iExpressionMonitor,
                            caller.iExpressionVarMonitor, caller.iExpressionErrorsMonitor, true,
@@ -239,7 +239,7 @@ bool Prepare(TSubCall& call, const QString& scriptID, const std::vector<TiExpres
 
 }  // namespace
 
-qint64 HonouredOwner(TiCompiler& Caller, qint64 Named) {
+qint64 HonouredOwner(TRunState& Caller, qint64 Named) {
   const qint64 platform = PlatformAccountOf(Caller).value_or(kPlatformAccountID);
   const qint64 caller = SessionOf(Caller).OwnerAccountID;
   return Named == platform && caller != platform ? caller : Named;
@@ -253,8 +253,8 @@ QString RegisteredParametersText(const std::vector<TiExpressionRecord>& ParamLis
   return QStringLiteral("{\"Parameters\":[") + items.join(u',') + QStringLiteral("]}");
 }
 
-std::unique_ptr<TiCompiler> MakeChildCompiler(TiCompiler& Caller) {
-  auto child = std::make_unique<TiCompiler>(Caller.Host());
+std::unique_ptr<TRunState> MakeChildCompiler(TRunState& Caller) {
+  auto child = interp::TRunState::Make(Caller.Host());
   child->InputsRequestCounter = Caller.InputsRequestCounter.load();
   child->StandAloneEngineType = Caller.StandAloneEngineType;
   child->IsServerScript = Caller.IsServerScript;
@@ -266,7 +266,7 @@ std::unique_ptr<TiCompiler> MakeChildCompiler(TiCompiler& Caller) {
   return child;
 }
 
-bool CallRegisteredFunction(TiCompiler& Compiler, const QString& FunctionName,
+bool CallRegisteredFunction(TRunState& Compiler, const QString& FunctionName,
                             std::vector<TiExpressionRecord>& ParamList,
                             TAllResultTypeExtended& Result) {
   const int index = RegisteredIndex(Compiler, FunctionName);

@@ -6,11 +6,11 @@
 
 namespace zr::builtins {
 
-interp::TTerminalUserSession& SessionOf(interp::TiCompiler& Compiler) {
+interp::TTerminalUserSession& SessionOf(interp::TRunState& Compiler) {
   return ServiceObjectOf(Compiler).TerminalUserSession();
 }
 
-interp::TZRSADOQuery& GeneralQuery(interp::TiCompiler& Compiler) {
+interp::TZRSADOQuery& GeneralQuery(interp::TRunState& Compiler) {
   interp::TZRSADOQuery* query = ServiceObjectOf(Compiler).GeneralPurposeQuery(1);
   if (!query) throw interp::EZRException(QStringLiteral("No database for this run"));
   return *query;
@@ -25,7 +25,7 @@ int OpenLines(interp::TZRSADOQuery& Query, const QStringList& Lines, const TQuer
   return Query.RecordCount();
 }
 
-TRowStamp RowStampOf(interp::TiCompiler& Compiler) {
+TRowStamp RowStampOf(interp::TRunState& Compiler) {
   const interp::IServiceProtocol& protocol = ServiceObjectOf(Compiler).Protocol();
   return {protocol.GetDateTime(), protocol.GetIDDate(), protocol.GetIDDateTime()};
 }

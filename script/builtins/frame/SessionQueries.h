@@ -9,7 +9,7 @@
 #include <QVariant>
 
 namespace zr::interp {
-class TiCompiler;
+class TRunState;
 class TZRSADOQuery;
 struct TTerminalUserSession;
 }  // namespace zr::interp
@@ -23,8 +23,8 @@ inline constexpr qint64 kPlatformAccountID = 9;
 using TQueryParams = QList<QPair<QString, QVariant>>;
 
 // Raise EZRException when the run has no service object, or it has no database.
-interp::TTerminalUserSession& SessionOf(interp::TiCompiler& Compiler);
-interp::TZRSADOQuery& GeneralQuery(interp::TiCompiler& Compiler);
+interp::TTerminalUserSession& SessionOf(interp::TRunState& Compiler);
+interp::TZRSADOQuery& GeneralQuery(interp::TRunState& Compiler);
 
 // Runs the lines with their values bound (never written into the text); the row count, the
 // cursor on the first row.
@@ -36,6 +36,6 @@ struct TRowStamp {
   qint64 IDDate = 0;
   qint64 IDDateTime = 0;
 };
-TRowStamp RowStampOf(interp::TiCompiler& Compiler);
+TRowStamp RowStampOf(interp::TRunState& Compiler);
 
 }  // namespace zr::builtins

@@ -24,7 +24,7 @@ void AddScreenItem(interp::TUssdMenu& menu, const QString& rawText, const QStrin
 }
 
 // The first main-code variable of exactly this name, in index order.
-const interp::TiVariableRecord* ReturnedValueVariable(const TiCompiler& compiler) {
+const interp::TiVariableRecord* ReturnedValueVariable(const TRunState& compiler) {
   if (!compiler.iMainExpression) return nullptr;
   for (const interp::TiVariableRecord& v : compiler.iMainExpression->Variables)
     if (v.Nom == QLatin1StringView("EXTERNALRETURNEDVALUE")) return &v;
@@ -47,7 +47,7 @@ const QStringList kFolderLines{QStringLiteral("SELECT Name FROM zrussdaccesspoin
                                QStringLiteral("WHERE NEng=:NEng"), QStringLiteral("LIMIT 1")};
 
 // The column of the first row the lines find for the key; "" without a row.
-QString NameOf(TiCompiler& compiler, const QStringList& lines, const QString& column,
+QString NameOf(TRunState& compiler, const QStringList& lines, const QString& column,
                const QString& key) {
   interp::TZRSADOQuery& query = GeneralQuery(compiler);
   if (OpenLines(query, lines, {{QStringLiteral("NEng"), key}}) == 0) return {};
@@ -117,11 +117,11 @@ QString CallerProfile(const interp::TTerminalUserSession& Session) {
   return interp::ZRGetDelimitedText(values, QStringLiteral(","), QString());
 }
 
-QString RequesterName(TiCompiler& Compiler) {
+QString RequesterName(TRunState& Compiler) {
   return RequesterName(Compiler, QString::number(SessionOf(Compiler).OwnerAccountID), false);
 }
 
-QString RequesterName(TiCompiler& Compiler, const QString& Account, bool WithHolder) {
+QString RequesterName(TRunState& Compiler, const QString& Account, bool WithHolder) {
   const interp::TTerminalUserSession& s = SessionOf(Compiler);
   if (s.AppID == 0) return NameOf(Compiler, kHolderLines, QStringLiteral("HolderName"), Account);
   const QString name =

@@ -23,10 +23,10 @@ QString CallerProfile(const interp::TTerminalUserSession& Session);
 
 // The holder of the script's owner account when no application runs, else the application
 // folder's name; "" without a row. Values are bound; database errors pass to the caller.
-QString RequesterName(TiCompiler& Compiler);
+QString RequesterName(TRunState& Compiler);
 // The same for Account (as the script wrote it); in an application with WithHolder, the
 // folder's name + " - (" + the account's holder + ")".
-QString RequesterName(TiCompiler& Compiler, const QString& Account, bool WithHolder);
+QString RequesterName(TRunState& Compiler, const QString& Account, bool WithHolder);
 
 // A new screen in the call's scratch slot (freed by the frame's end) with the session's
 // language, virtual account and terminal type.

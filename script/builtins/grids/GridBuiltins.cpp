@@ -20,7 +20,7 @@ QString InName(const TBuiltinCall& c) {
   return QStringLiteral(" in  [") + c.Name + u']';
 }
 
-interp::TGridZR* FindGrid(TiCompiler& compiler, const QString& upperName) {
+interp::TGridZR* FindGrid(TRunState& compiler, const QString& upperName) {
   for (const auto& grid : compiler.Grids)
     if (grid->Name == upperName) return grid.get();
   return nullptr;

@@ -78,7 +78,7 @@ void ApplyHeadersText(THttpClient& Client, const QString& Headers, THeaderRule R
     if (firstThree || !fields[i].isEmpty()) ApplyField(Client, i, fields[i]);
 }
 
-void AddCustomHeaders(interp::TiCompiler& Compiler, THttpClient& Client, const QString& ArrayName) {
+void AddCustomHeaders(interp::TRunState& Compiler, THttpClient& Client, const QString& ArrayName) {
   if (ArrayName.isEmpty()) return;
   const int index = FindArray(Compiler, ArrayName);
   if (index >= 0) Client.CustomLines += ArrayDimension(Compiler, index, 0);

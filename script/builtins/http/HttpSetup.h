@@ -10,7 +10,7 @@
 #include "platform/http/HttpCall.h"
 
 namespace zr::interp {
-class TiCompiler;
+class TRunState;
 }
 
 namespace zr::builtins {
@@ -39,7 +39,7 @@ THttpClient NewHttpClient(const QString& TrimmedUrl);
 void ApplyTimeOut(THttpClient& Client, const QString& TimeOut);
 void ApplyHeadersText(THttpClient& Client, const QString& Headers, THeaderRule Rule);
 // The items of the named array as header lines; an unknown or empty name adds none.
-void AddCustomHeaders(interp::TiCompiler& Compiler, THttpClient& Client, const QString& ArrayName);
+void AddCustomHeaders(interp::TRunState& Compiler, THttpClient& Client, const QString& ArrayName);
 
 // The content type line, the Accept line, then the custom lines.
 QList<QByteArray> HeaderLinesOf(const THttpClient& Client);

@@ -88,7 +88,7 @@ void DisplayUssdCode(TBuiltinCall& c) {
 }
 
 // The platform's prefix of script session codes; empty without its row.
-QString DynamicLinkPrefix(TiCompiler& compiler) {
+QString DynamicLinkPrefix(TRunState& compiler) {
   interp::TZRSADOQuery& query = GeneralQuery(compiler);
   const QStringList lines{QStringLiteral("SELECT ValueString FROM zrparameters"),
                           QStringLiteral("WHERE ParamName=:ParamName"), QStringLiteral("LIMIT 1")};

@@ -49,7 +49,7 @@ bool FilesFound(TBuiltinCall& c, const QString& files) {
   return false;
 }
 
-interp::TZRSADOQuery& NamedQuery(interp::TiCompiler& compiler, const QString& name, bool& made) {
+interp::TZRSADOQuery& NamedQuery(interp::TRunState& compiler, const QString& name, bool& made) {
   const int count = std::min(compiler.NBSQLQueriesProd, int(compiler.SQLQueryName.size()));
   made = false;
   if (name.size() <= interp::TShortName::maxLength())

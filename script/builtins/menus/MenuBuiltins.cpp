@@ -50,7 +50,7 @@ QString FieldText(TBuiltinCall& c, const TField& field, const TItemWork& work) {
 }
 
 bool GateHolds(TBuiltinCall& c, const TGate& gate) {
-  const TiCompiler& compiler = c.Compiler;
+  const TRunState& compiler = c.Compiler;
   switch (gate.Kind) {
     case TGateKind::EmptyArg:
       return c.Text(gate.Arg).isEmpty();

@@ -16,7 +16,7 @@ void Answer(interp::TAllResultTypeExtended& result, const QString& text) {
   result.ResultString = text;
 }
 
-void OnDatabase(interp::TiCompiler& compiler, const QString& phoneNumber,
+void OnDatabase(interp::TRunState& compiler, const QString& phoneNumber,
                 const QString& financialCode, double amount, int creditType,
                 const QString& currency, interp::TAllResultTypeExtended& result) {
   IAccountServices& services = AccountServicesOf(compiler.ServerObjectLight);
@@ -48,7 +48,7 @@ void OnDatabase(interp::TiCompiler& compiler, const QString& phoneNumber,
 
 }  // namespace
 
-void Credit_Transfer(interp::TiCompiler& Compiler, const QString& PhoneNumber,
+void Credit_Transfer(interp::TRunState& Compiler, const QString& PhoneNumber,
                      const QString& FinancialCode, double Amount, int CreditType,
                      const QString& Currency, interp::TAllResultTypeExtended& Result) {
   if (Compiler.Aborted || Compiler.Exited) return;

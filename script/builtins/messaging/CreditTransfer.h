@@ -7,14 +7,14 @@
 #include "script/builtins/frame/BuiltinCall.h"
 
 namespace zr::interp {
-class TiCompiler;
+class TRunState;
 }
 
 namespace zr::builtins {
 
 // Writes into Result without clearing it first. FinancialCode is secret: it travels only in the
 // request body or to the transfer service, never into a text of Result.
-void Credit_Transfer(interp::TiCompiler& Compiler, const QString& PhoneNumber,
+void Credit_Transfer(interp::TRunState& Compiler, const QString& PhoneNumber,
                      const QString& FinancialCode, double Amount, int CreditType,
                      const QString& Currency, interp::TAllResultTypeExtended& Result);
 

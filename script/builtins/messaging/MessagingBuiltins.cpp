@@ -237,7 +237,7 @@ const QString kRegistrationSignature =
 // Hands the borrowed service object back on every way out.
 class TBorrowedServiceObject final {
  public:
-  explicit TBorrowedServiceObject(interp::TiCompiler& compiler) {
+  explicit TBorrowedServiceObject(interp::TRunState& compiler) {
     layer_ = compiler.Host().RuntimeLayer;
     if (!layer_) throw interp::EZRException(QStringLiteral("No runtime layer for this run"));
     object_ = layer_->ServerObjectLightGet(compiler.ServerObjectLight->ConnectionText(), nullptr,

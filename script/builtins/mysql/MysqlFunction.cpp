@@ -41,7 +41,7 @@ bool Guards(TBuiltinCall& c) {
 }
 
 // The named entry, appended when the name is new.
-interp::TZRSADOQuery& NamedEntry(interp::TiCompiler& compiler, const QString& name) {
+interp::TZRSADOQuery& NamedEntry(interp::TRunState& compiler, const QString& name) {
   const int count = std::min(compiler.NBSQLQueriesProd, int(compiler.SQLQuery.size()));
   for (int i = 0; i < count; ++i)
     if (compiler.SQLQueryName[std::size_t(i)] == name &&

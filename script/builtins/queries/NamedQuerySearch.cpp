@@ -13,7 +13,7 @@
 namespace zr::builtins {
 namespace {
 
-bool EditorAllowed(const TiCompiler& compiler, TEditorUse use) {
+bool EditorAllowed(const TRunState& compiler, TEditorUse use) {
   switch (use) {
     case TEditorUse::Never:
       return false;
@@ -27,14 +27,14 @@ bool EditorAllowed(const TiCompiler& compiler, TEditorUse use) {
 
 // Only the editor's own test run reads its grids: another run must not answer from the tabs a
 // finished test run left behind, and without an editor window the store is empty.
-void FindInEditor(const TiCompiler& compiler, TNamedQuery& found) {
+void FindInEditor(const TRunState& compiler, TNamedQuery& found) {
   found.Pages = ResultPagesFor(compiler);
   if (found.Pages) found.Tab = found.Pages->FindTab(TResultPage::Queries, found.Name);
 }
 
 }  // namespace
 
-interp::TZRSADOQuery* DatabaseQuery(const TiCompiler& Compiler, const QString& Name) {
+interp::TZRSADOQuery* DatabaseQuery(const TRunState& Compiler, const QString& Name) {
   // Stored names are cut to 128 characters: a longer name must not match its cut form.
   if (Name.size() > interp::TShortName::maxLength()) return nullptr;
   const int count = std::min(Compiler.NBSQLQueriesProd, int(Compiler.SQLQueryName.size()));
@@ -44,7 +44,7 @@ interp::TZRSADOQuery* DatabaseQuery(const TiCompiler& Compiler, const QString& N
   return nullptr;
 }
 
-QSqlQuery* FdoQuery(const TiCompiler& Compiler, const QString& Name) {
+QSqlQuery* FdoQuery(const TRunState& Compiler, const QString& Name) {
   if (Name.size() > interp::TShortName::maxLength()) return nullptr;
   const int count = std::min(Compiler.NBSQLQueriesProdFDO, int(Compiler.SQLQueryNameFDO.size()));
   for (int i = 0; i < count && i < int(Compiler.SQLQueryFDO.size()); ++i)

@@ -40,10 +40,10 @@ struct TNamedQuery {
 TNamedQuery FindNamedQuery(TBuiltinCall& Call, TEditorUse Use, bool SearchFdo = true);
 
 // The entry of the second database store under Name (exact, first match), or null.
-QSqlQuery* FdoQuery(const TiCompiler& Compiler, const QString& Name);
+QSqlQuery* FdoQuery(const TRunState& Compiler, const QString& Name);
 
 // The database entry under Name (exact, first match), or null.
-interp::TZRSADOQuery* DatabaseQuery(const TiCompiler& Compiler, const QString& Name);
+interp::TZRSADOQuery* DatabaseQuery(const TRunState& Compiler, const QString& Name);
 
 // `"` + name + `"` inside the failure texts.
 QString Quoted(const QString& Text);

@@ -8,7 +8,7 @@ namespace zr::builtins {
 
 void QueueMemoWrite(const std::shared_ptr<TBuiltinFrame>& Frame, const QString& Text) {
   OnMainThreadLater([Frame, Text] {
-    WithLiveInterpreter(Frame->Interpreter, [&Text](interp::TiCompiler& compiler) {
+    WithLiveInterpreter(Frame->Interpreter, [&Text](interp::TRunState& compiler) {
       WriteMemoLoags(Text, -1, compiler.MemoLogs);
     });
   });

@@ -17,7 +17,7 @@ namespace {
 const QString kLanguageCrLf = QStringLiteral("\r\n");
 
 // The run's code variables named exactly Name; the last one's value, or every one set to Value.
-QString LastVariable(const TiCompiler& compiler, const QString& name) {
+QString LastVariable(const TRunState& compiler, const QString& name) {
   QString value;
   if (compiler.CodeVariables)
     for (const interp::TiVariableRecord& v : compiler.CodeVariables->Variables)
@@ -25,7 +25,7 @@ QString LastVariable(const TiCompiler& compiler, const QString& name) {
   return value;
 }
 
-void SetVariables(TiCompiler& compiler, const QString& name, const QString& value) {
+void SetVariables(TRunState& compiler, const QString& name, const QString& value) {
   if (!compiler.CodeVariables) return;
   for (interp::TiVariableRecord& v : compiler.CodeVariables->Variables)
     if (v.Nom == name) v.Valeur = value;

@@ -12,7 +12,7 @@ void PostCompilerService(TBuiltinCall& Call, const QString& Path, const QString&
   PostScriptService(Call.Compiler, {kCompilerServices + Path, QueryTail, Body, true}, Call.Result);
 }
 
-interp::TZRSADOQuery& SecondQuery(TiCompiler& Compiler) {
+interp::TZRSADOQuery& SecondQuery(TRunState& Compiler) {
   interp::TZRSADOQuery* query = ServiceObjectOf(Compiler).GeneralPurposeQuery(2);
   if (!query) throw interp::EZRException(QStringLiteral("No database for this run"));
   return *query;

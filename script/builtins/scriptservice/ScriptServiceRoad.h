@@ -19,7 +19,7 @@ void PostCompilerService(TBuiltinCall& Call, const QString& Path, const QString&
                          const QString& QueryTail = {});
 
 // The run's second general-purpose query; raises without a database.
-interp::TZRSADOQuery& SecondQuery(TiCompiler& Compiler);
+interp::TZRSADOQuery& SecondQuery(TRunState& Compiler);
 
 // Fails the call with Text in Errors (and in ResultString when Copy).
 void RefuseArgument(TBuiltinCall& Call, const QString& Text, bool Copy);

@@ -29,7 +29,7 @@ const QString kHeaderRecord = QStringLiteral(
     "AccountType*DefaultCurrency*POBox*BusinessSector*IDDate*DateTime*Region");
 
 // Fields 10 to 22: the account row's, but the country telephone code from the user row.
-QStringList AccountPart(TiCompiler& compiler, const interp::TZRSADOQuery& users) {
+QStringList AccountPart(TRunState& compiler, const interp::TZRSADOQuery& users) {
   interp::TZRSADOQuery& account = SecondQuery(compiler);
   OpenLines(account,
             {QStringLiteral("SELECT CountryName, CountryCode, Region, City, TimeZone, TimeZoneID, "
@@ -46,7 +46,7 @@ QStringList AccountPart(TiCompiler& compiler, const interp::TZRSADOQuery& users)
 }
 
 // The current user row as a short (":") or full ("::") record.
-QString UserRecord(TiCompiler& compiler, const interp::TZRSADOQuery& users, bool full) {
+QString UserRecord(TRunState& compiler, const interp::TZRSADOQuery& users, bool full) {
   QStringList values;
   for (const QString& field : kUserFields) values.append(users.FieldByName(field));
   if (!full) return values.join(u':');

@@ -29,7 +29,7 @@ void HandBack(interp::IRuntimeLayer& layer, interp::IServiceObject* object) {
 
 }  // namespace
 
-void AskBalancePlatform(interp::TiCompiler& Compiler, const QString& Path, qint64 Account,
+void AskBalancePlatform(interp::TRunState& Compiler, const QString& Path, qint64 Account,
                         const QString& Body, interp::TAllResultTypeExtended& Result) {
   PostScriptService(Compiler,
                     {QStringLiteral("/ZR/BUSINESS/COMPILER/CREDIT/") + Path,
@@ -46,7 +46,7 @@ void ReadBalanceText(interp::IServiceObject* Object, qint64 Account, const QStri
                             : GeneralFloatText(Result.ResultDouble) + u' ' + Result.ResultString;
 }
 
-interp::TAllResultTypeExtended GetCoreUserBalance(interp::TiCompiler& Compiler,
+interp::TAllResultTypeExtended GetCoreUserBalance(interp::TRunState& Compiler,
                                                   const QString& Currency, int CreditType) {
   interp::TAllResultTypeExtended result;
   try {

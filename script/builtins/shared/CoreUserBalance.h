@@ -8,14 +8,14 @@
 
 namespace zr::interp {
 class IServiceObject;
-class TiCompiler;
+class TRunState;
 }  // namespace zr::interp
 
 namespace zr::builtins {
 
 // The platform's reply for Account (the query's second "Password" key) to the balance request
 // under "/ZR/BUSINESS/COMPILER/CREDIT/" + Path.
-void AskBalancePlatform(interp::TiCompiler& Compiler, const QString& Path, qint64 Account,
+void AskBalancePlatform(interp::TRunState& Compiler, const QString& Path, qint64 Account,
                         const QString& Body, interp::TAllResultTypeExtended& Result);
 
 // The balance service's answer: the whole part on success, else the amount and its reason.
@@ -25,7 +25,7 @@ void ReadBalanceText(interp::IServiceObject* Object, qint64 Account, const QStri
 // The session user's balance for the other money built-ins, without checks: in production the
 // whole part (rounded down) in ResultString, else the platform's reply. On a borrowed service
 // object, handed back on every path; exceptions leave the record as far as it was filled.
-interp::TAllResultTypeExtended GetCoreUserBalance(interp::TiCompiler& Compiler,
+interp::TAllResultTypeExtended GetCoreUserBalance(interp::TRunState& Compiler,
                                                   const QString& Currency, int CreditType);
 
 }  // namespace zr::builtins

@@ -54,7 +54,7 @@ QString RequestBody(const TDirectTransfer& t, bool skipPin) {
       .join(u'&');
 }
 
-void OnDatabase(interp::TiCompiler& compiler, const TDirectTransfer& t, bool skipPin,
+void OnDatabase(interp::TRunState& compiler, const TDirectTransfer& t, bool skipPin,
                 interp::TAllResultTypeExtended& result) {
   const interp::TTerminalUserSession& s = SessionOf(compiler);
   IAccountServices::TTransfer transfer;
@@ -81,7 +81,7 @@ void OnDatabase(interp::TiCompiler& compiler, const TDirectTransfer& t, bool ski
 
 }  // namespace
 
-interp::TAllResultTypeExtended Credit_Transfer_Direct(interp::TiCompiler& Compiler,
+interp::TAllResultTypeExtended Credit_Transfer_Direct(interp::TRunState& Compiler,
                                                       const TDirectTransfer& Transfer) {
   interp::TAllResultTypeExtended result;
   if (Compiler.Aborted || Compiler.Exited) return result;

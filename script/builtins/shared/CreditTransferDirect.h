@@ -7,7 +7,7 @@
 #include "script/builtins/frame/BuiltinCall.h"
 
 namespace zr::interp {
-class TiCompiler;
+class TRunState;
 }
 
 namespace zr::builtins {
@@ -27,7 +27,7 @@ struct TDirectTransfer {
 
 // The transfer's record: its status text in ResultString; an error as "0," + message with the
 // message in Errors. Unchanged when the run was aborted or has exited.
-interp::TAllResultTypeExtended Credit_Transfer_Direct(interp::TiCompiler& Compiler,
+interp::TAllResultTypeExtended Credit_Transfer_Direct(interp::TRunState& Compiler,
                                                       const TDirectTransfer& Transfer);
 
 }  // namespace zr::builtins

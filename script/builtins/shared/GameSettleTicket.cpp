@@ -17,7 +17,7 @@ namespace zr::builtins {
 namespace {
 
 using interp::TAllResultTypeExtended;
-using interp::TiCompiler;
+using interp::TRunState;
 
 const QString kString = QStringLiteral("STRING");
 
@@ -27,7 +27,7 @@ struct TTicket {
 };
 
 // The body's fields are joined by "&" unescaped: one inside a field would shift the others.
-void AskPlatform(TiCompiler& compiler, const QString& ticketID, const QString& code, int creditType,
+void AskPlatform(TRunState& compiler, const QString& ticketID, const QString& code, int creditType,
                  int percentage, TAllResultTypeExtended& result) {
   if (ticketID.contains(u'&') || code.contains(u'&'))
     throw interp::EZRException(
@@ -42,14 +42,14 @@ void AskPlatform(TiCompiler& compiler, const QString& ticketID, const QString& c
                     result);
 }
 
-interp::TZRSADOQuery& TicketQuery(TiCompiler& compiler) {
+interp::TZRSADOQuery& TicketQuery(TRunState& compiler) {
   interp::TZRSADOQuery* query = ServiceObjectOf(compiler).GeneralPurposeQuery(3);
   if (!query) throw interp::EZRException(QStringLiteral("No database for this run"));
   return *query;
 }
 
 // Locked until the transaction ends, so a second settlement waits and then sees this one's.
-std::optional<TTicket> LockedTicket(TiCompiler& compiler, const QString& ticketID) {
+std::optional<TTicket> LockedTicket(TRunState& compiler, const QString& ticketID) {
   interp::TZRSADOQuery& query = TicketQuery(compiler);
   const QStringList lines{
       QStringLiteral("SELECT NEng, AccountID, UserID, Completed, YouWin, YouRefund, Settled, "
@@ -94,7 +94,7 @@ double Number(const QString& text) {
   return ok ? value : ArgToFloat(text);
 }
 
-void Transfer(TiCompiler& compiler, const TTicket& t, const QString& code, int creditType,
+void Transfer(TRunState& compiler, const TTicket& t, const QString& code, int creditType,
               double amount, TAllResultTypeExtended& result) {
   IAccountServices::TTransfer transfer;
   transfer.AccountID = SessionOf(compiler).OwnerAccountID;
@@ -108,8 +108,7 @@ void Transfer(TiCompiler& compiler, const TTicket& t, const QString& code, int c
   result.TypeResult = kString;
 }
 
-void RecordSettlement(TiCompiler& compiler, const QString& ticketID, bool whole,
-                      double settledNow) {
+void RecordSettlement(TRunState& compiler, const QString& ticketID, bool whole, double settledNow) {
   const TRowStamp stamp = RowStampOf(compiler);
   const QString settled = whole ? QStringLiteral("Settled=1, SettledAmount=BetGain")
                                 : QStringLiteral("SettledAmount=:Settled");
@@ -129,7 +128,7 @@ void RecordSettlement(TiCompiler& compiler, const QString& ticketID, bool whole,
   query.ExecSQL();
 }
 
-void OnDatabase(TiCompiler& compiler, const QString& ticketID, const QString& code, int creditType,
+void OnDatabase(TRunState& compiler, const QString& ticketID, const QString& code, int creditType,
                 int percentage, TAllResultTypeExtended& result) {
   TMoneyTransaction transaction(compiler);
   const std::optional<TTicket> ticket = LockedTicket(compiler, ticketID);
@@ -159,7 +158,7 @@ void OnDatabase(TiCompiler& compiler, const QString& ticketID, const QString& co
 
 }  // namespace
 
-void Game_Settle_Ticket(TiCompiler& Compiler, const QString& TicketID, const QString& FinancialCode,
+void Game_Settle_Ticket(TRunState& Compiler, const QString& TicketID, const QString& FinancialCode,
                         int CreditType, int PartialPercentage, TAllResultTypeExtended& Result) {
   if (Compiler.Aborted || Compiler.Exited) return;
   if (PartialPercentage < 0 || PartialPercentage > 100) {

@@ -7,7 +7,7 @@
 #include "script/builtins/frame/BuiltinCall.h"
 
 namespace zr::interp {
-class TiCompiler;
+class TRunState;
 }
 
 namespace zr::builtins {
@@ -15,7 +15,7 @@ namespace zr::builtins {
 // Fills Result: "1, Successful.", a refusal or the transfer's own text, "0," + an error's
 // message, or the platform's reply outside production. On the database the ticket is locked
 // for the transfer and its update, which commit together.
-void Game_Settle_Ticket(interp::TiCompiler& Compiler, const QString& TicketID,
+void Game_Settle_Ticket(interp::TRunState& Compiler, const QString& TicketID,
                         const QString& FinancialCode, int CreditType, int PartialPercentage,
                         interp::TAllResultTypeExtended& Result);
 

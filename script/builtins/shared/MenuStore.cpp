@@ -8,7 +8,7 @@
 
 namespace zr::builtins {
 
-interp::TUssdMenu* FindNamedMenu(interp::TiCompiler& Compiler, const QString& Name) {
+interp::TUssdMenu* FindNamedMenu(interp::TRunState& Compiler, const QString& Name) {
   const QString key = ArrayStoreName(Name);
   for (int i = 0; i < Compiler.NBMenus && i < int(Compiler.MenusNames.size()); ++i)
     if (Compiler.MenusNames[std::size_t(i)] == key)
@@ -16,7 +16,7 @@ interp::TUssdMenu* FindNamedMenu(interp::TiCompiler& Compiler, const QString& Na
   return nullptr;
 }
 
-interp::TUssdMenu& NamedMenu(interp::TiCompiler& Compiler, const QString& Name,
+interp::TUssdMenu& NamedMenu(interp::TRunState& Compiler, const QString& Name,
                              const interp::TTerminalUserSession& Session) {
   if (interp::TUssdMenu* found = FindNamedMenu(Compiler, Name)) return *found;
   const QString key = ArrayStoreName(Name);

@@ -4,7 +4,7 @@
 #include <QString>
 
 namespace zr::interp {
-class TiCompiler;
+class TRunState;
 class TUssdMenu;
 struct TTerminalUserSession;
 }  // namespace zr::interp
@@ -13,9 +13,9 @@ namespace zr::builtins {
 
 // The menu named Name (upper-cased, cut to 128 characters); a new one takes the session's
 // language, virtual account and terminal type.
-interp::TUssdMenu& NamedMenu(interp::TiCompiler& Compiler, const QString& Name,
+interp::TUssdMenu& NamedMenu(interp::TRunState& Compiler, const QString& Name,
                              const interp::TTerminalUserSession& Session);
 // The menu named Name, or null; nothing is made.
-interp::TUssdMenu* FindNamedMenu(interp::TiCompiler& Compiler, const QString& Name);
+interp::TUssdMenu* FindNamedMenu(interp::TRunState& Compiler, const QString& Name);
 
 }  // namespace zr::builtins

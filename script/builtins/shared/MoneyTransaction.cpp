@@ -10,7 +10,7 @@
 
 namespace zr::builtins {
 
-TMoneyTransaction::TMoneyTransaction(interp::TiCompiler& Compiler) : compiler_(Compiler) {
+TMoneyTransaction::TMoneyTransaction(interp::TRunState& Compiler) : compiler_(Compiler) {
   if (ServiceObjectOf(compiler_).InTransaction()) {
     Savepoint("SAVEPOINT zr_money");
   } else {

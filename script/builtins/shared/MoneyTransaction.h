@@ -3,7 +3,7 @@
 #pragma once
 
 namespace zr::interp {
-class TiCompiler;
+class TRunState;
 }
 
 namespace zr::builtins {
@@ -11,7 +11,7 @@ namespace zr::builtins {
 class TMoneyTransaction final {
  public:
   // Begins at once; raises when neither a transaction nor a savepoint could begin.
-  explicit TMoneyTransaction(interp::TiCompiler& Compiler);
+  explicit TMoneyTransaction(interp::TRunState& Compiler);
   // Rolls back what was not committed; never raises.
   ~TMoneyTransaction();
   TMoneyTransaction(const TMoneyTransaction&) = delete;
@@ -24,7 +24,7 @@ class TMoneyTransaction final {
  private:
   void Savepoint(const char* Statement);
 
-  interp::TiCompiler& compiler_;
+  interp::TRunState& compiler_;
   int id_ = -1;  // our own transaction; -1 inside the script's
   bool open_ = false;
 };

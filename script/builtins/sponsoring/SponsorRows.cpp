@@ -15,7 +15,7 @@ namespace {
 using TRow = QHash<QString, QString>;
 
 // The columns of the first row the lines find; empty texts without a row.
-TRow ReadRow(TiCompiler& compiler, const QStringList& lines, const QString& key,
+TRow ReadRow(TRunState& compiler, const QStringList& lines, const QString& key,
              const QStringList& columns) {
   interp::TZRSADOQuery& query = GeneralQuery(compiler);
   const bool found = OpenLines(query, lines, {{QStringLiteral("NEng"), key}}) > 0;
@@ -25,7 +25,7 @@ TRow ReadRow(TiCompiler& compiler, const QStringList& lines, const QString& key,
   return row;
 }
 
-TRow Activity(TiCompiler& compiler, const QString& activityID) {
+TRow Activity(TRunState& compiler, const QString& activityID) {
   return ReadRow(compiler,
                  {QStringLiteral("SELECT Visibility, ImagesIDs, ItemID2, ItemType, AlbumID, "
                                  "ItemAccountID, ItemProdPubID, ItemProdID, GroupID FROM "
@@ -50,7 +50,7 @@ QVariant PubOf(const TRow& activity) {
 }
 
 // Who sponsored and when: the session's user and the run's clock, with or without a login.
-void AddSponsor(TiCompiler& compiler, interp::TFieldValues& fields, bool withLogin = true) {
+void AddSponsor(TRunState& compiler, interp::TFieldValues& fields, bool withLogin = true) {
   const interp::TTerminalUserSession& s = SessionOf(compiler);
   const TRowStamp stamp = RowStampOf(compiler);
   fields.append({QStringLiteral("UserID"), s.UserID});
@@ -61,18 +61,18 @@ void AddSponsor(TiCompiler& compiler, interp::TFieldValues& fields, bool withLog
                  {QStringLiteral("IDDateTime"), stamp.IDDateTime}});
 }
 
-qint64 HoldingAccount(TiCompiler& compiler) {
+qint64 HoldingAccount(TRunState& compiler) {
   return PlatformAccountOf(compiler).value_or(kPlatformAccountID);
 }
 
-void Append(TiCompiler& compiler, const char* table, const interp::TFieldValues& fields) {
+void Append(TRunState& compiler, const char* table, const interp::TFieldValues& fields) {
   if (!ServiceObjectOf(compiler).iTableAppendRow(QString::fromLatin1(table), fields))
     throw interp::EZRException(QStringLiteral("The ") + QLatin1StringView(table) +
                                QStringLiteral(" row could not be written"));
 }
 
 // The identifier the connection's last insert made; other runs' rows cannot answer it.
-QString InsertedID(TiCompiler& compiler) {
+QString InsertedID(TRunState& compiler) {
   interp::TZRSADOQuery& query = GeneralQuery(compiler);
   OpenLines(query, {QStringLiteral("SELECT LAST_INSERT_ID() AS NEng")}, {});
   return query.FieldByName(QStringLiteral("NEng"));
@@ -163,7 +163,7 @@ void ImageSponsorRows(TBuiltinCall& Call) {
 }
 
 void MessageSponsorRows(TBuiltinCall& Call) {
-  TiCompiler& compiler = Call.Compiler;
+  TRunState& compiler = Call.Compiler;
   const TRow message = ReadRow(compiler,
                                {QStringLiteral("SELECT UserIDSender, GroupID FROM ZRMessenger"),
                                 QStringLiteral("WHERE NEng=:NEng"), QStringLiteral("LIMIT 1")},

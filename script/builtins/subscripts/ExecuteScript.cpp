@@ -65,7 +65,7 @@ TSubDatabase SubDatabase(const TBuiltinCall& c, bool threaded) {
   return inherited && !threaded ? TSubDatabase::Shared : TSubDatabase::Own;
 }
 
-void LogStation(TiCompiler& compiler, const QString& prefix, const QString& message) {
+void LogStation(TRunState& compiler, const QString& prefix, const QString& message) {
   if (!compiler.InProduction || !compiler.DEBUG || !compiler.ServerObjectLight) return;
   compiler.ServerObjectLight->WriteStationMessage(prefix + message, QStringLiteral("Server ipw"),
                                                   QString());

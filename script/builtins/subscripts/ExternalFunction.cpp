@@ -12,7 +12,7 @@
 namespace zr::builtins {
 namespace {
 
-interp::IRuntimeLayer* LayerOf(const TiCompiler& compiler) {
+interp::IRuntimeLayer* LayerOf(const TRunState& compiler) {
   return compiler.Host().RuntimeLayer;
 }
 
@@ -66,7 +66,7 @@ bool SelectDatabase(TBuiltinCall& c) {
 
 void HandDownDatabase(TBuiltinCall& c) {
   TBuiltinFrame& f = *c.Frame;
-  TiCompiler& child = *f.iCompilerSub;
+  TRunState& child = *f.iCompilerSub;
   if (f.IndexDB >= 0) {
     child.SQLDatabaseInherited = c.Compiler.SQLDatabase[std::size_t(f.IndexDB)].get();
     child.SQLDatabaseInheritedName = c.Text(2);

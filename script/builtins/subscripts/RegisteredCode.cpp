@@ -34,7 +34,7 @@ void CallerAsConsumer(TBuiltinCall& c) {
   sub.APIConsumerFunctionID = caller.APNEng;
 }
 
-std::optional<QString> TableCode(TiCompiler& caller, const QString& id,
+std::optional<QString> TableCode(TRunState& caller, const QString& id,
                                  IAccessPointScripts& scripts) {
   interp::IRuntimeLayer* layer = caller.Host().RuntimeLayer;
   if (!layer || !layer->DatabaseEnabled()) return std::nullopt;
@@ -53,7 +53,7 @@ std::optional<QString> TableCode(TiCompiler& caller, const QString& id,
 }
 
 // The applets copy of the function; empty when the platform names no applets folder.
-QString AppletsFile(TiCompiler& caller, const QString& id) {
+QString AppletsFile(TRunState& caller, const QString& id) {
   try {
     TZRSADOQuery& q = GeneralQuery(caller);
     const QStringList lines{QStringLiteral("SELECT ValueString2 FROM zrparameters"),
@@ -94,7 +94,7 @@ bool Refuse(TBuiltinCall& c, const char* answer) {
 
 }  // namespace
 
-TRoad RoadOf(const TiCompiler& Caller, bool Threaded) {
+TRoad RoadOf(const TRunState& Caller, bool Threaded) {
   if (Caller.ZRPlatform == u"PF_STAND_ALONE" || Caller.ZRPlatform == u"PF_COUNTER_DESK")
     return TRoad::Local;
   if (!Caller.InProduction && Caller.StandAloneEngineType == 0 &&
@@ -110,7 +110,7 @@ std::optional<QString> FunctionNumber(const QString& FunctionID) {
   return FunctionID;
 }
 
-std::optional<QString> LocalCode(TiCompiler& Caller, const QString& FunctionID,
+std::optional<QString> LocalCode(TRunState& Caller, const QString& FunctionID,
                                  const char* KeySetting, const char* DefaultKey,
                                  TAllResultTypeExtended& Result) {
   IAccessPointScripts* scripts = AccessPointScripts();
@@ -164,7 +164,7 @@ bool RequestCode(TBuiltinCall& Call, const QString& FunctionID, const QString& P
 }
 
 bool ServerCode(TBuiltinCall& Call, const QString& FunctionID) {
-  TiCompiler& caller = Call.Compiler;
+  TRunState& caller = Call.Compiler;
   const QString file = AppletsFile(caller, FunctionID);
   std::optional<QString> code = ReadCopy(file);
   TZRSADOQuery& q = GeneralQuery(caller);

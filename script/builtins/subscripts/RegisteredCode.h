@@ -14,7 +14,7 @@ namespace zr::builtins {
 enum class TRoad { Local, Request, Server };
 
 // Threaded: the request road also needs the caller's database switched off.
-TRoad RoadOf(const TiCompiler& Caller, bool Threaded);
+TRoad RoadOf(const TRunState& Caller, bool Threaded);
 
 // The function's number as the statements and file names use it: a decimal integer, "" read as
 // "0"; none for anything else.
@@ -23,7 +23,7 @@ std::optional<QString> FunctionNumber(const QString& FunctionID);
 // The stand-alone road's code, downloaded on a miss with the pass key of the deployment setting
 // KeySetting (DefaultKey without one); none when found nowhere (Result then holds what the
 // download left).
-std::optional<QString> LocalCode(TiCompiler& Caller, const QString& FunctionID,
+std::optional<QString> LocalCode(TRunState& Caller, const QString& FunctionID,
                                  const char* KeySetting, const char* DefaultKey,
                                  TAllResultTypeExtended& Result);
 // The stand-alone road's answer for a function found nowhere.

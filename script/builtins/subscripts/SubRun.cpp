@@ -7,7 +7,7 @@
 
 namespace zr::builtins {
 
-void BorrowSubObject(TBuiltinFrame& Frame, TiCompiler& Caller, TSubDatabase Database) {
+void BorrowSubObject(TBuiltinFrame& Frame, TRunState& Caller, TSubDatabase Database) {
   interp::IServiceObject& caller = ServiceObjectOf(Caller);
   Frame.Layer = Caller.Host().RuntimeLayer;
   if (!Frame.Layer) throw interp::EZRException(QStringLiteral("No runtime layer for this run"));
@@ -27,7 +27,7 @@ void BorrowSubObject(TBuiltinFrame& Frame, TiCompiler& Caller, TSubDatabase Data
   sub.APIConsumerAccountID = sub.APIConsumerAppID = sub.APIConsumerFunctionID = 0;
 }
 
-void CopyCodeVariables(TBuiltinFrame& Frame, const TiCompiler& Caller, const QString& Parameters) {
+void CopyCodeVariables(TBuiltinFrame& Frame, const TRunState& Caller, const QString& Parameters) {
   Frame.CodeVariablesSub = std::make_unique<interp::TiCodeSource>();
   if (!Caller.CodeVariables || !Frame.ServerObjectLightSub) return;
   const interp::TTerminalUserSession& sub = Frame.ServerObjectLightSub->TerminalUserSession();
@@ -54,9 +54,9 @@ void CopyCodeVariables(TBuiltinFrame& Frame, const TiCompiler& Caller, const QSt
   }
 }
 
-QString RunChildHere(TBuiltinFrame& Frame, TiCompiler& Caller, const QString& Text,
+QString RunChildHere(TBuiltinFrame& Frame, TRunState& Caller, const QString& Text,
                      bool WithMonitors, interp::IMonitorView* MemoLogs) {
-  TiCompiler& child = *Frame.iCompilerSub;
+  TRunState& child = *Frame.iCompilerSub;
   TAllResultTypeExtended result;
   child.ExecuteExpression(Text, *Frame.CodeVariablesSub, Frame.ServerObjectLightSub,
                           WithMonitors ? Caller.iExpressionMonitor : nullptr,

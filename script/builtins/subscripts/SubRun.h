@@ -21,14 +21,14 @@ enum class TSubDatabase { None, Own, Shared };
 
 // Frame.ServerObjectLightSub acts for the caller's session without API consumer.
 // Raises EZRException when the run has no runtime layer, or Shared/Own finds no connection.
-void BorrowSubObject(TBuiltinFrame& Frame, TiCompiler& Caller, TSubDatabase Database);
+void BorrowSubObject(TBuiltinFrame& Frame, TRunState& Caller, TSubDatabase Database);
 
 // The caller's code variables; the system ones tell the child session's identities.
-void CopyCodeVariables(TBuiltinFrame& Frame, const TiCompiler& Caller, const QString& Parameters);
+void CopyCodeVariables(TBuiltinFrame& Frame, const TRunState& Caller, const QString& Parameters);
 
 // Runs Text on the caller's thread in Frame.iCompilerSub: the child's result text; the input
 // count and an abort flow back to the caller.
-QString RunChildHere(TBuiltinFrame& Frame, TiCompiler& Caller, const QString& Text,
+QString RunChildHere(TBuiltinFrame& Frame, TRunState& Caller, const QString& Text,
                      bool WithMonitors, interp::IMonitorView* MemoLogs);
 
 // The session's latest pending-input row names AppID again. Nothing without a database.

@@ -40,7 +40,7 @@ class TWorkerEnd {
 namespace {
 
 using interp::IMonitorView;
-using TMonitorField = IMonitorView* TiCompiler::*;
+using TMonitorField = IMonitorView* TRunState::*;
 
 // The process's sub-run threads and the children running on them.
 class TSubRunPool {
@@ -59,12 +59,12 @@ class TSubRunPool {
     }
     threads_.start([this] { RunNext(); });
   }
-  void Track(TiCompiler* child) {
+  void Track(TRunState* child) {
     QMutexLocker lock(&mutex_);
     running_.insert(child);
     if (stopping_) child->Aborted = true;
   }
-  void Untrack(TiCompiler* child) {
+  void Untrack(TRunState* child) {
     QMutexLocker lock(&mutex_);
     running_.erase(child);
   }
@@ -72,7 +72,7 @@ class TSubRunPool {
     {
       QMutexLocker lock(&mutex_);
       stopping_ = true;
-      for (TiCompiler* child : running_) child->Aborted = true;
+      for (TRunState* child : running_) child->Aborted = true;
     }
     WaitForWorkers();
     QMutexLocker lock(&mutex_);
@@ -106,7 +106,7 @@ class TSubRunPool {
   std::deque<std::function<void()>> queue_;
   QThreadPool threads_;
   QMutex mutex_;
-  std::set<TiCompiler*> running_;
+  std::set<TRunState*> running_;
   bool stopping_ = false;
 };
 
@@ -130,7 +130,7 @@ class TQueuedMonitor final : public IMonitorView {
     QMetaObject::invokeMethod(
         app,
         [caller = caller_, target = target_, field = field_, write = std::move(write)] {
-          WithLiveInterpreter(caller, [&](TiCompiler& c) {
+          WithLiveInterpreter(caller, [&](TRunState& c) {
             if (c.*field == target) write(*target);
           });
         },
@@ -149,8 +149,8 @@ std::unique_ptr<IMonitorView> Queued(const TBuiltinFrame& frame, TMonitorField f
   return std::make_unique<TQueuedMonitor>(frame.Interpreter, target, field);
 }
 
-std::unique_ptr<TiCompiler> WorkerChild(const TiCompiler& snapshot, TWorkerKind kind) {
-  auto child = std::make_unique<TiCompiler>(snapshot.Host());
+std::unique_ptr<TRunState> WorkerChild(const TRunState& snapshot, TWorkerKind kind) {
+  auto child = interp::TRunState::Make(snapshot.Host());
   child->InputsRequestCounter = snapshot.InputsRequestCounter.load();
   child->StandAloneEngineType = kind == TWorkerKind::SubScript ? 0 : snapshot.StandAloneEngineType;
   child->IsServerScript = kind == TWorkerKind::Cached ? snapshot.IsServerScript : true;
@@ -165,7 +165,7 @@ std::unique_ptr<TiCompiler> WorkerChild(const TiCompiler& snapshot, TWorkerKind 
 struct TWorkerRun {
   TBuiltinFrame& Frame;
   TWorkerKind Kind;
-  std::unique_ptr<TiCompiler> Child;
+  std::unique_ptr<TRunState> Child;
   interp::IServiceObject* Run = nullptr;
   QString Answer;
 
@@ -189,7 +189,7 @@ struct TWorkerRun {
 
 void RunOnWorker(TWorkerRun& w) {
   TBuiltinFrame& f = w.Frame;
-  const TiCompiler& snapshot = *f.iCompilerSub;
+  const TRunState& snapshot = *f.iCompilerSub;
   w.Child = WorkerChild(snapshot, w.Kind);
   TSubRunPool::Instance().Track(w.Child.get());
   // An object of the worker's own: a connection is used only on the thread that opened it.
@@ -199,17 +199,17 @@ void RunOnWorker(TWorkerRun& w) {
       f.ServerObjectLightSub->TerminalUserSession().ServerAdress;
   if (w.Kind != TWorkerKind::SubScript) ++f.Layer->Counters().ExternalFunction_Threaded;
   const bool monitors = w.Kind == TWorkerKind::Cached;
-  const auto elements = monitors ? Queued(f, &TiCompiler::iExpressionMonitor) : nullptr;
-  const auto variables = monitors ? Queued(f, &TiCompiler::iExpressionVarMonitor) : nullptr;
-  const auto errors = monitors ? Queued(f, &TiCompiler::iExpressionErrorsMonitor) : nullptr;
-  const auto memo = w.Kind == TWorkerKind::SubScript ? Queued(f, &TiCompiler::MemoLogs) : nullptr;
+  const auto elements = monitors ? Queued(f, &TRunState::iExpressionMonitor) : nullptr;
+  const auto variables = monitors ? Queued(f, &TRunState::iExpressionVarMonitor) : nullptr;
+  const auto errors = monitors ? Queued(f, &TRunState::iExpressionErrorsMonitor) : nullptr;
+  const auto memo = w.Kind == TWorkerKind::SubScript ? Queued(f, &TRunState::MemoLogs) : nullptr;
   TAllResultTypeExtended result;
   w.Child->ExecuteExpression(f.StaticText, *f.CodeVariablesSub, w.Run, elements.get(),
                              variables.get(), errors.get(), true, QString(), memo.get(), result);
   w.Answer = result.ResultString;
   const int counter = w.Child->InputsRequestCounter.load();
   const bool aborted = w.Child->Aborted;
-  WithLiveInterpreter(f.Interpreter, [&](TiCompiler& caller) {
+  WithLiveInterpreter(f.Interpreter, [&](TRunState& caller) {
     caller.InputsRequestCounter = counter;
     if (aborted) caller.Aborted = true;
   });
@@ -221,7 +221,7 @@ void Failed(TWorkerRun& w, const QString& message) {
   TBuiltinFrame& f = w.Frame;
   if (!f.Layer) return;
   if (w.Kind == TWorkerKind::SubScript) {
-    const TiCompiler& snapshot = *f.iCompilerSub;
+    const TRunState& snapshot = *f.iCompilerSub;
     if (snapshot.InProduction && snapshot.DEBUG && w.Run)
       w.Run->WriteStationMessage(QStringLiteral("Compiler Subroutine Root : ") + message,
                                  QStringLiteral("Server ipw"), QString());

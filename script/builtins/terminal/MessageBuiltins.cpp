@@ -83,7 +83,7 @@ bool OnDeskPlatform(const TBuiltinCall& c) {
 
 void ShowMessage(TBuiltinCall& c) {
   c.Result.TypeResult = QStringLiteral("STRING");
-  const TiCompiler& k = c.Compiler;
+  const TRunState& k = c.Compiler;
   if (!k.InProduction && k.StandAloneEngineType == 0) {
     if (!k.IsServerScript) ShowBox(c);
     return SetString(c, c.Text(0));

@@ -22,7 +22,7 @@ QString Flag(bool value) {
 }
 
 void Environment(TBuiltinCall& c) {
-  const TiCompiler& compiler = c.Compiler;
+  const TRunState& compiler = c.Compiler;
   interp::IRuntimeLayer* layer = compiler.Host().RuntimeLayer;
   if (!layer) throw interp::EZRException(QStringLiteral("No runtime layer for this run"));
   const QString build = LayerValuesOf(c.Compiler).AppBuildNumber();

@@ -9,11 +9,11 @@ namespace {
 
 const QString kNoDatabase = QStringLiteral("Session not in production, no database enabled");
 
-void Synchronise(interp::TiCompiler& compiler, bool reading) {
+void Synchronise(interp::TRunState& compiler, bool reading) {
   if (!reading || compiler.DatabaseEnabled) compiler.SessionAppVariableSynchronise(reading);
 }
 
-QList<QPair<QString, QVariant>> IdColumns(interp::TiCompiler& compiler) {
+QList<QPair<QString, QVariant>> IdColumns(interp::TRunState& compiler) {
   const interp::TTerminalUserSession& s = SessionOf(compiler);
   return {{QStringLiteral("AccountID"), s.AccountID},
           {QStringLiteral("UserID"), s.UserID},
@@ -22,7 +22,7 @@ QList<QPair<QString, QVariant>> IdColumns(interp::TiCompiler& compiler) {
           {QStringLiteral("ScriptID"), s.APNEng}};
 }
 
-QList<QPair<QString, QVariant>> RowColumns(interp::TiCompiler& compiler) {
+QList<QPair<QString, QVariant>> RowColumns(interp::TRunState& compiler) {
   const interp::TTerminalUserSession& s = SessionOf(compiler);
   if (!(s.IsActiveSession == 1)) return {};
   return {{QStringLiteral("AccountID"), s.AccountID},

@@ -20,11 +20,11 @@ void Answer(TBuiltinCall& c, const QString& status) {
   SetString(c, status);
 }
 
-void Synchronise(interp::TiCompiler& compiler, bool reading) {
+void Synchronise(interp::TRunState& compiler, bool reading) {
   compiler.SessionVariableSynchronise(reading);
 }
 
-QList<QPair<QString, QVariant>> IdColumns(interp::TiCompiler& compiler) {
+QList<QPair<QString, QVariant>> IdColumns(interp::TRunState& compiler) {
   const interp::TTerminalUserSession& s = SessionOf(compiler);
   return {{QStringLiteral("AccountID"), s.AccountID},
           {QStringLiteral("UserID"), s.UserID},
@@ -33,7 +33,7 @@ QList<QPair<QString, QVariant>> IdColumns(interp::TiCompiler& compiler) {
 }
 
 // Rows outside an active production session are the script's, as the application twin does.
-QList<QPair<QString, QVariant>> RowColumns(interp::TiCompiler& compiler) {
+QList<QPair<QString, QVariant>> RowColumns(interp::TRunState& compiler) {
   const interp::TTerminalUserSession& s = SessionOf(compiler);
   if (!(s.IsActiveSession == 1 && compiler.InProduction)) return {};
   return {{QStringLiteral("AccountID"), s.AccountID},

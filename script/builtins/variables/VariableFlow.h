@@ -30,14 +30,14 @@ struct TVariableAnswer {
 
 struct TVariableKind {
   QString Table;
-  TRunLists (*Lists)(interp::TiCompiler& Compiler);
+  TRunLists (*Lists)(interp::TRunState& Compiler);
   // Reloads the run lists from the table; Reading before a read.
-  void (*Synchronise)(interp::TiCompiler& Compiler, bool Reading);
+  void (*Synchronise)(interp::TRunState& Compiler, bool Reading);
   // The session's identifier columns of a new row.
-  QList<QPair<QString, QVariant>> (*IdColumns)(interp::TiCompiler& Compiler);
+  QList<QPair<QString, QVariant>> (*IdColumns)(interp::TRunState& Compiler);
   // The session's columns that find its own row on an update, in order; empty when the row is
   // the script's (found by ScriptID).
-  QList<QPair<QString, QVariant>> (*RowColumns)(interp::TiCompiler& Compiler);
+  QList<QPair<QString, QVariant>> (*RowColumns)(interp::TRunState& Compiler);
   QString GetSignature;     // quoted by an empty name
   QString UpdateSignature;  // quoted by an empty name
   TVariableAnswer AddRefusal;

@@ -63,7 +63,7 @@ bool VariableArgsPass(TBuiltinCall& Call, const TVariableArgs& Args) {
 }
 
 TVariableRoad ChooseRoad(TBuiltinCall& Call, int PersistenceArg, bool Removal) {
-  TiCompiler& compiler = Call.Compiler;
+  TRunState& compiler = Call.Compiler;
   int persistence = 0;
   if (!Removal && PersistenceArg < Call.Count() && compiler.DatabaseEnabled)
     persistence = ArgToInt32(Call.Text(PersistenceArg));
@@ -105,12 +105,12 @@ std::optional<QString> StoreGet(TBuiltinCall& Call, const QString& Name, const Q
   return layer ? layer->SessionObjectGet(Name, Group) : std::nullopt;
 }
 
-TRunLists SessionRunLists(interp::TiCompiler& Compiler) {
+TRunLists SessionRunLists(interp::TRunState& Compiler) {
   return {*Compiler.SessionVariablesNames, *Compiler.SessionVariablesValues,
           *Compiler.SessionVariablesGroups};
 }
 
-TRunLists AppRunLists(interp::TiCompiler& Compiler) {
+TRunLists AppRunLists(interp::TRunState& Compiler) {
   return {*Compiler.SessionAppVariablesNames, *Compiler.SessionAppVariablesValues,
           *Compiler.SessionAppVariablesGroups};
 }
@@ -134,7 +134,7 @@ void Append(const TRunLists& Lists, const QString& Name, const QString& Value,
   Lists.Groups.append(Group);
 }
 
-int ExecBound(interp::TiCompiler& Compiler, const QStringList& Lines, const TQueryParams& Params) {
+int ExecBound(interp::TRunState& Compiler, const QStringList& Lines, const TQueryParams& Params) {
   interp::TZRSADOQuery* query = ServiceObjectOf(Compiler).GeneralPurposeQuery(3);
   if (!query) throw interp::EZRException(QStringLiteral("No database for this run"));
   query->Close();
@@ -144,7 +144,7 @@ int ExecBound(interp::TiCompiler& Compiler, const QStringList& Lines, const TQue
   return query->RowsAffected();
 }
 
-void WriteVariableRow(interp::TiCompiler& Compiler, const QString& Table,
+void WriteVariableRow(interp::TRunState& Compiler, const QString& Table,
                       const QList<QPair<QString, QVariant>>& IdColumns, const QString& Name,
                       const QString& Value, const QString& Group) {
   const TRowStamp stamp = RowStampOf(Compiler);

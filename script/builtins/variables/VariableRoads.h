@@ -43,8 +43,8 @@ struct TRunLists {
   QStringList& Values;
   QStringList& Groups;
 };
-TRunLists SessionRunLists(interp::TiCompiler& Compiler);
-TRunLists AppRunLists(interp::TiCompiler& Compiler);
+TRunLists SessionRunLists(interp::TRunState& Compiler);
+TRunLists AppRunLists(interp::TRunState& Compiler);
 
 // The last index of Name and Group (exact), or -1.
 int LastIndexOf(const TRunLists& Lists, const QString& Name, const QString& Group);
@@ -55,11 +55,11 @@ void Append(const TRunLists& Lists, const QString& Name, const QString& Value,
 
 // Runs the statement on the service object's third query with its values bound; the rows it
 // changed. Raises without a database or when the database refuses.
-int ExecBound(interp::TiCompiler& Compiler, const QStringList& Lines, const TQueryParams& Params);
+int ExecBound(interp::TRunState& Compiler, const QStringList& Lines, const TQueryParams& Params);
 
 // Appends the variable's row: the session's identifiers named by IdColumns, then Name, Value,
 // GroupID and the time stamps. Raises when the row is not written.
-void WriteVariableRow(interp::TiCompiler& Compiler, const QString& Table,
+void WriteVariableRow(interp::TRunState& Compiler, const QString& Table,
                       const QList<QPair<QString, QVariant>>& IdColumns, const QString& Name,
                       const QString& Value, const QString& Group);
 

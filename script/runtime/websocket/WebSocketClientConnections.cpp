@@ -21,15 +21,15 @@ class TWebSocketConnection final : public builtins::IWebSocketConnection {
   TWebSocketConnection(const TWebSocketConnection&) = delete;
   TWebSocketConnection& operator=(const TWebSocketConnection&) = delete;
 
-  interp::TAllResultTypeExtended Connect(interp::TiCompiler& Compiler,
+  interp::TAllResultTypeExtended Connect(interp::TRunState& Compiler,
                                          const QString& ParametersJSON) override {
     return object_->Connect(&Compiler, ParametersJSON);
   }
-  interp::TAllResultTypeExtended WriteData(interp::TiCompiler& Compiler,
+  interp::TAllResultTypeExtended WriteData(interp::TRunState& Compiler,
                                            const QString& Data) override {
     return object_->WriteData(&Compiler, Data);
   }
-  interp::TAllResultTypeExtended DisConnect(interp::TiCompiler& Compiler,
+  interp::TAllResultTypeExtended DisConnect(interp::TRunState& Compiler,
                                             const QString& Parameters) override {
     return object_->DisConnect(&Compiler, Parameters);
   }

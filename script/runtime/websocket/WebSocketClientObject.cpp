@@ -92,7 +92,7 @@ interp::TAllResultTypeExtended TWebSocketClientObject::OnOwnThread(F&& work) {
   return result;
 }
 
-interp::TAllResultTypeExtended TWebSocketClientObject::Connect(interp::TiCompiler* compiler,
+interp::TAllResultTypeExtended TWebSocketClientObject::Connect(interp::TRunState* compiler,
                                                                const QString& ParametersJSonName) {
   iCompilerObject = compiler ? builtins::InterpreterRefOf(*compiler) : builtins::TInterpreterRef();
   interp::TAllResultTypeExtended result = StringResult();
@@ -194,7 +194,7 @@ interp::TAllResultTypeExtended TWebSocketClientObject::ConnectWith(const TWebSoc
   return result;
 }
 
-interp::TAllResultTypeExtended TWebSocketClientObject::DisConnect(interp::TiCompiler* compiler,
+interp::TAllResultTypeExtended TWebSocketClientObject::DisConnect(interp::TRunState* compiler,
                                                                   const QString&) {
   interp::TAllResultTypeExtended result;
   iCompilerObject = compiler ? builtins::InterpreterRefOf(*compiler) : builtins::TInterpreterRef();
@@ -209,7 +209,7 @@ interp::TAllResultTypeExtended TWebSocketClientObject::DisConnect(interp::TiComp
   });
 }
 
-interp::TAllResultTypeExtended TWebSocketClientObject::WriteData(interp::TiCompiler* compiler,
+interp::TAllResultTypeExtended TWebSocketClientObject::WriteData(interp::TRunState* compiler,
                                                                  const QString& Data) {
   interp::TAllResultTypeExtended result;
   iCompilerObject = compiler ? builtins::InterpreterRefOf(*compiler) : builtins::TInterpreterRef();
@@ -259,20 +259,20 @@ interp::TAllResultTypeExtended TWebSocketClientObject::GetEventsScript(const QSt
   return result;
 }
 
-void TWebSocketClientObject::InterpreterEnded(interp::TiCompiler* compiler) {
+void TWebSocketClientObject::InterpreterEnded(interp::TRunState* compiler) {
   if (compiler && iCompilerObject.Get() == compiler) iCompilerObject = builtins::TInterpreterRef();
 }
 
 interp::IMonitorView* TWebSocketClientObject::LogMemo() const {
   interp::IMonitorView* memo = nullptr;
   builtins::WithLiveInterpreter(iCompilerObject,
-                                [&](interp::TiCompiler& compiler) { memo = compiler.MemoLogs; });
+                                [&](interp::TRunState& compiler) { memo = compiler.MemoLogs; });
   return memo;
 }
 
 void TWebSocketClientObject::DebugLine(const QString& line) const {
   if (!DebugMode) return;
-  builtins::WithLiveInterpreter(iCompilerObject, [&](interp::TiCompiler& compiler) {
+  builtins::WithLiveInterpreter(iCompilerObject, [&](interp::TRunState& compiler) {
     if (compiler.MemoLogs) compiler.MemoLogs->AddLine(line);
   });
 }

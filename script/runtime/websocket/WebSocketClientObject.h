@@ -18,7 +18,7 @@
 class QWebSocket;
 
 namespace zr::interp {
-class TiCompiler;
+class TRunState;
 class IMonitorView;
 }  // namespace zr::interp
 
@@ -39,19 +39,18 @@ class TWebSocketClientObject final : public QObject {
   bool DebugMode = false;
 
   // The three operations of the built-ins; from any thread (the socket lives on this object's).
-  interp::TAllResultTypeExtended Connect(interp::TiCompiler* iCompilerObject,
+  interp::TAllResultTypeExtended Connect(interp::TRunState* iCompilerObject,
                                          const QString& ParametersJSonName);
-  interp::TAllResultTypeExtended DisConnect(interp::TiCompiler* iCompilerObject,
+  interp::TAllResultTypeExtended DisConnect(interp::TRunState* iCompilerObject,
                                             const QString& Parameters);
-  interp::TAllResultTypeExtended WriteData(interp::TiCompiler* iCompilerObject,
-                                           const QString& Data);
+  interp::TAllResultTypeExtended WriteData(interp::TRunState* iCompilerObject, const QString& Data);
   // Connects with properties already read; OwnerAccountID is the account events run under.
   interp::TAllResultTypeExtended ConnectWith(const TWebSocketProperties& properties,
                                              qint64 OwnerAccountID);
   interp::TAllResultTypeExtended GetEventsScript(const QString& EventType);
 
   // The interpreter is going away: later events run without its log memo.
-  void InterpreterEnded(interp::TiCompiler* iCompilerObject);
+  void InterpreterEnded(interp::TRunState* iCompilerObject);
   bool Active() const;
 
   // The event-run's interpreter host and download settings; the process's by default.

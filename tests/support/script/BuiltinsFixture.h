@@ -21,6 +21,7 @@
 namespace zr::builtins::test {
 
 using interp::IServiceProtocol;
+using interp::TiCompiler;  // the run the fixture owns; built-ins see its run state only
 using interp::TTerminalUserSession;
 
 // Each helper answers its name and arguments, so a test sees what the body passed on.

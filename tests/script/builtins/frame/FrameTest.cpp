@@ -176,7 +176,7 @@ TEST_F(FrameTest, UnregisteredNameGoesToTheHookElseInitialResult) {
   EXPECT_EQ(result.TypeResult, "STRING");
   EXPECT_TRUE(result.Errors.isEmpty());
 
-  f.executor.SetUnregisteredHook([](TiCompiler&, const QString& name,
+  f.executor.SetUnregisteredHook([](interp::TiCompiler&, const QString& name,
                                     std::vector<TiExpressionRecord>&, TAllResultTypeExtended& r) {
     r.TypeResult = QStringLiteral("integer");
     r.Errors = name;
@@ -211,7 +211,7 @@ TEST_F(FrameTest, DeferredWorkOutlivingItsInterpreterFindsNone) {
   Call("KEEPFRAME");
   ASSERT_TRUE(gKeptFrame);
   std::function<bool()> deferred = [frame = gKeptFrame] {
-    interp::TiCompiler* compiler = frame->Interpreter.Get();
+    interp::TRunState* compiler = frame->Interpreter.Get();
     return compiler != nullptr && !compiler->Aborted;
   };
   gKeptFrame.reset();

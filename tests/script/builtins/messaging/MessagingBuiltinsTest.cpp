@@ -121,13 +121,13 @@ TEST_F(MessagingBuiltinsTest, PushValueChecksInOrder) {
 class RecordingConnection final : public IWebSocketConnection {
  public:
   explicit RecordingConnection(QString name) : name_(std::move(name)) {}
-  TAllResultTypeExtended Connect(interp::TiCompiler&, const QString& json) override {
+  TAllResultTypeExtended Connect(interp::TRunState&, const QString& json) override {
     return Answer("connect " + json);
   }
-  TAllResultTypeExtended WriteData(interp::TiCompiler&, const QString& data) override {
+  TAllResultTypeExtended WriteData(interp::TRunState&, const QString& data) override {
     return Answer("write " + data);
   }
-  TAllResultTypeExtended DisConnect(interp::TiCompiler&, const QString&) override {
+  TAllResultTypeExtended DisConnect(interp::TRunState&, const QString&) override {
     connected_ = false;
     return Answer(QStringLiteral("closed"));
   }
