@@ -68,6 +68,8 @@ void TAccountUsersRelations::SetupSearch() {
   previewTimer_->setSingleShot(true);
   previewTimer_->setInterval(kPreviewDelayMs);
   connect(previewTimer_, &QTimer::timeout, this, &TAccountUsersRelations::PreviewTimerFired);
+  // The page shows the previewed publication here and keeps its row's index.
+  ui_->ScrollBoxActivityPreview->setProperty("Tag", -1);
   ClosePreview();
 }
 
@@ -299,6 +301,7 @@ void TAccountUsersRelations::PreviewPublication(TDataRepeaterContacts& row, qint
   target.ActivityID = row.Result().ResultItemID1;
   target.PreviewOnly = photo > 0;
   target.PreviewImageIDOnly = photo;
+  target.PreviewOnlySearch = true;
   openers_.SocialPage(target);
 }
 
