@@ -14,6 +14,8 @@ struct TSocialPageTarget {
   qint64 FocusCommentID = 0;
   bool PreviewOnly = false;
   qint64 PreviewImageIDOnly = 0;
+  // The publication shows in the relations search panel's preview pane.
+  bool PreviewOnlySearch = false;
 };
 
 class ISocialWindows {

@@ -1,21 +1,36 @@
 // The relations window with its three lists loaded through the real
 // requests, the relation request dialog with its proposed text, the
 // picture uploader with two demo pictures posted, the voice recorder, a
-// search in the relations window and the users multi-select.
+// search in the relations window, the same search in the panel the social
+// page borrows for its header search, and the users multi-select.
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include "core/login/Login.h"
+#include "social/feed/windows/ActivityFeed.h"
+#include "social/feed/windows/DataRepeaterSocialActitity.h"
+#include "social/feed/windows/FeedRows.h"
+#include "social/page/neighbours/PageNeighbours.h"
+#include "social/page/windows/AccountSocialForm.h"
 #include "social/relations/upload/windows/AccountPhotoGalleryMultiUpload.h"
 #include "social/relations/upload/windows/MediaCapture.h"
 #include "social/relations/windows/AccountUsersRelations.h"
+#include "social/relations/windows/DataRepeaterContacts.h"
+#include "social/relations/windows/RelationsWindows.h"
 #include "social/relations/windows/ZRMessengerFriendRequest.h"
 #include "social/relations/windows/ZRPhotoDescriptorUpdate.h"
 #include "social/relations/windows/ZRSubscriptions.h"
 #include "social/relations/windows/ZRUsersSelect.h"
 #include "tools/window-shots/WindowTable.h"
+#include "ui_AccountSocialForm.h"
 #include "ui_AccountUsersRelations.h"
 
 namespace zr::shots {
@@ -28,6 +43,11 @@ using social::relations::TZRUsersSelect;
 
 TShotWindow Relations() {
   return {QStringLiteral("relations"), [](std::function<void()> loaded) {
+            // The results' tag strips are the feed's, whichever shot ran before.
+            social::page::TPageNeighbours services = social::page::PageNeighbours();
+            services.Rows = std::make_shared<social::feed::TFeedRows>(services.Rows);
+            auto scoped =
+                std::make_shared<social::page::TScopedPageNeighbours>(std::move(services));
             auto window = std::make_unique<TAccountUsersRelations>();
             window->resize(1201, 884);
             window->show();
@@ -35,7 +55,80 @@ TShotWindow Relations() {
             window->Form().EditSearch->setText(QStringLiteral("a"));
             window->BSearchClick();
             return Polled<TAccountUsersRelations>(
-                std::move(window), [](TAccountUsersRelations& w) { return !w.Busy(); },
+                std::move(window), [scoped](TAccountUsersRelations& w) { return !w.Busy(); },
+                std::move(loaded));
+          }};
+}
+
+// The page's services for a shot: the feed and its tag rows, and the
+// relations windows behind the header's search; kept while the page lives.
+// Made before the panel is borrowed, so that its keeper goes before the
+// page's children: the panel returns to its window, which goes with the
+// services while the application still runs.
+std::shared_ptr<social::relations::TRelationsWindows> SearchingPage(
+    social::page::TAccountSocialForm& page) {
+  const QPointer<social::page::TAccountSocialForm> form(&page);
+  social::relations::TRelationsOpeners openers;
+  openers.SocialPage = [form](const core::neighbours::TSocialPageTarget& target) {
+    if (form) form->LoadSocialPage(target);
+  };
+  auto relations = std::make_shared<social::relations::TRelationsWindows>(nullptr, openers);
+  social::page::TPageNeighbours services = social::page::PageNeighbours();
+  services.Feed = std::make_shared<social::feed::TActivityFeed>([form] { return form.data(); });
+  services.Rows = std::make_shared<social::feed::TFeedRows>(services.Rows);
+  services.Relations =
+      std::make_shared<social::relations::TRelationsPageServices>(services.Relations, relations);
+  auto scoped = std::make_shared<social::page::TScopedPageNeighbours>(std::move(services));
+  auto* keeper = new QObject(&page);
+  QObject::connect(keeper, &QObject::destroyed, [relations, scoped] {
+    QWidget* panel = relations->Relations().Form().PanelSearch;
+    panel->hide();
+    panel->setParent(&relations->Relations());
+  });
+  return relations;
+}
+
+// The demo person's page searching "a" from its header: the relations
+// window's search panel shows borrowed under the header's box; with
+// `preview` its publication result is clicked and shows in the panel's
+// preview pane.
+TShotWindow SocialSearch(const QString& name, bool preview) {
+  return {name, [preview](std::function<void()> loaded) {
+            using social::page::TAccountSocialForm;
+            auto window = std::make_unique<TAccountSocialForm>(social::page::TSocialPageContext{});
+            window->resize(1500, 900);
+            auto relations = SearchingPage(*window);
+            core::neighbours::TSocialPageTarget target;
+            target.AccountID = 5005;
+            window->LoadSocialPage(target);
+            auto asked = std::make_shared<int>(0);
+            return Polled<TAccountSocialForm>(
+                std::move(window),
+                [asked, relations, preview](TAccountSocialForm& w) {
+                  TAccountUsersRelations& search = relations->Relations();
+                  if (w.UserID == 0) return false;
+                  if (*asked == 0) {
+                    *asked = 1;
+                    w.Form().EditSearch->setText(QStringLiteral("a"));
+                    emit w.Form().EditSearch->returnPressed();
+                  }
+                  if (search.SearchDisplaying() || search.SearchRowsShown() < 5) return false;
+                  if (!preview) return true;
+                  if (*asked == 1) {
+                    *asked = 2;
+                    QWidget* publication = search.SearchRows()[4];
+                    const QPointF at(5, 5);
+                    QMouseEvent click(QEvent::MouseButtonRelease, at, publication->mapToGlobal(at),
+                                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+                    QCoreApplication::sendEvent(publication, &click);
+                  }
+                  const int shown = search.Form().ScrollBoxActivityPreview->property("Tag").toInt();
+                  const auto& items = w.Session().DataRepeaterActivities;
+                  if (shown < 0 || size_t(shown) >= items.size()) return false;
+                  auto* item =
+                      static_cast<social::feed::TDataRepeaterSocialActitity*>(items[shown].get());
+                  return item && item->Builded();
+                },
                 std::move(loaded));
           }};
 }
@@ -147,8 +240,15 @@ TShotWindow UsersSelect() {
 }  // namespace
 
 std::vector<TShotWindow> RelationWindows() {
-  return {Relations(),        RelationRequest(), Subscriptions(), UsersSelect(),
-          PhotoDescription(), PhotoUploader(),   VoiceRecorder()};
+  return {Relations(),
+          RelationRequest(),
+          Subscriptions(),
+          UsersSelect(),
+          PhotoDescription(),
+          PhotoUploader(),
+          VoiceRecorder(),
+          SocialSearch(QStringLiteral("social-search"), false),
+          SocialSearch(QStringLiteral("social-search-preview"), true)};
 }
 
 }  // namespace zr::shots

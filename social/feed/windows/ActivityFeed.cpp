@@ -277,12 +277,15 @@ QWidget* TActivityFeed::ContainerFor(TAccountSocialForm& form, int index) {
     ui.PanelActivityFeed->show();
     return ui.PanelActivityFeed;
   }
-  if (form.PreviewOnly && !form.PreviewOnlySearch) {
-    // The pane's box holds one previewed activity at a time.
-    QScrollArea* box = form.ScrollBoxActivityPreview();
-    form.HidePreviewedActivity();
+  if (QScrollArea* box = form.PreviewTarget()) {
+    // The pane's box holds one previewed activity at a time, from its top:
+    // an item goes below what its holder holds.
+    form.HidePreviewedActivity(box);
     box->setProperty("Tag", index);
-    return box->widget();
+    QWidget* holder = box->widget();
+    holder->setMinimumHeight(0);
+    holder->resize(box->viewport()->width(), 0);
+    return holder;
   }
   ui.PanelActivityFeed->hide();
   const QVariant previous = ui.PanelActivitySingle->property("tag");

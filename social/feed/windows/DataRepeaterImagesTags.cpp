@@ -79,8 +79,18 @@ TDataRepeaterImagesTags::~TDataRepeaterImagesTags() {
   }
 }
 
+// A caption longer than its place widens it; the pictures after it and the
+// badge move along.
 void TDataRepeaterImagesTags::SetHeader(const QString& text) {
-  if (caption_ && row_) caption_->setText(text);
+  if (!caption_ || !row_) return;
+  caption_->setText(text);
+  const int grow = caption_->sizeHint().width() - caption_->width();
+  if (grow <= 0) return;
+  caption_->resize(caption_->width() + grow, caption_->height());
+  row_->resize(row_->width() + grow, row_->height());
+  for (int i = 0; i < count_ && i < kMostTags; ++i)
+    if (QLabel* image = tagImages_[std::size_t(i)]) image->move(image->x() + grow, image->y());
+  badgePanel_->move(badgePanel_->x() + grow, badgePanel_->y());
 }
 
 QObject* TDataRepeaterImagesTags::PanelZRTags() {

@@ -10,6 +10,7 @@
 #include "core/records/ReferenceLists.h"
 
 class QPixmap;
+class QScrollArea;
 class QWidget;
 
 namespace zr::social::page {
@@ -67,6 +68,8 @@ class IRelationsServices {
   virtual void Search() {}
   // Closes the relations window's preview column when that window exists.
   virtual void ClosePreview() {}
+  // The box of that preview column, where a search's publication shows.
+  virtual QScrollArea* SearchPreviewBox() { return nullptr; }
   // TAccountPhotosGroupImages.LoadGroupPhotos: an album's pictures.
   virtual void LoadGroupPhotos(qint64 AccountID, qint64 UserID, qint64 GroupID) {
     (void)AccountID;

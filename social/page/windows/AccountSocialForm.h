@@ -141,7 +141,12 @@ class TAccountSocialForm final : public QWidget,
   QLabel* ImageActivityPreview() const { return imageActivityPreview_; }
   void ActionActivityPreviewClose();
   // Hides the activity item the preview box holds (its tag), if any.
-  void HidePreviewedActivity();
+  void HidePreviewedActivity() { HidePreviewedActivity(scrollBoxActivityPreview_); }
+  void HidePreviewedActivity(QScrollArea* box);
+  // Where a single activity asked now shows: the relations search panel's
+  // preview box for a search's preview, this page's pane for a preview,
+  // none (the page's single-activity panel) otherwise.
+  QScrollArea* PreviewTarget() const;
 
   // Sign-out: the ad tabs' rotation stops and the strips count as not loaded.
   void StopLoadTimers();

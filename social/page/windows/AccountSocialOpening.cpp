@@ -38,6 +38,7 @@ void TAccountSocialForm::LoadSocialPage(const core::neighbours::TSocialPageTarge
     PrevGroupID = target.PrevGroupID;
     FocusCommentID = target.FocusCommentID;
     PreviewOnly = target.PreviewOnly;
+    PreviewOnlySearch = target.PreviewOnlySearch;
     PreviewImageIDOnly = target.PreviewImageIDOnly;
     SocialPageIndexReload = 0;
     CloseOpenWindows();
@@ -85,11 +86,9 @@ void TAccountSocialForm::CloseOpenWindows() {
 bool TAccountSocialForm::SingleActivityShortcut() {
   if (ActivityID == 0 || !isVisible()) return false;
   // Kept for "Back", which returns there.
-  QAbstractScrollArea* box = PreviewOnly
-                                 ? static_cast<QAbstractScrollArea*>(scrollBoxActivityPreview_)
-                                 : ui_->ScrollBoxForm;
-  QObject* keeper =
-      PreviewOnly ? static_cast<QObject*>(scrollBoxActivityPreview_) : ui_->PanelActivitySingle;
+  QScrollArea* preview = PreviewTarget();
+  QAbstractScrollArea* box = preview ? preview : ui_->ScrollBoxForm;
+  QObject* keeper = preview ? static_cast<QObject*>(preview) : ui_->PanelActivitySingle;
   keeper->setProperty("TagFloat", box->verticalScrollBar()->value());
   ScrollToTop(box);
   ActionLoadActivitiesList();
@@ -240,7 +239,8 @@ void TAccountSocialForm::BuildActivityPreview() {
   layout->setContentsMargins(1, 1, 1, 1);
   scrollBoxActivityPreview_ = new QScrollArea(panelActivityPreviewSupport_);
   scrollBoxActivityPreview_->setObjectName(QStringLiteral("ScrollBoxActivityPreview"));
-  scrollBoxActivityPreview_->setWidgetResizable(true);
+  // The feed sizes the box's holder to the item it previews.
+  scrollBoxActivityPreview_->setWidgetResizable(false);
   scrollBoxActivityPreview_->setWidget(new QWidget(scrollBoxActivityPreview_));
   scrollBoxActivityPreview_->widget()->setLayout(new QVBoxLayout);
   scrollBoxActivityPreview_->setProperty("Tag", -1);
@@ -277,9 +277,17 @@ void TAccountSocialForm::ActionActivityPreviewClose() {
   });
 }
 
-void TAccountSocialForm::HidePreviewedActivity() {
-  Swallowed([this] {
-    const int shown = scrollBoxActivityPreview_->property("Tag").toInt();
+QScrollArea* TAccountSocialForm::PreviewTarget() const {
+  if (PreviewOnlySearch) {
+    const auto& relations = PageNeighbours().Relations;
+    if (QScrollArea* box = relations ? relations->SearchPreviewBox() : nullptr) return box;
+  }
+  return PreviewOnly ? scrollBoxActivityPreview_ : nullptr;
+}
+
+void TAccountSocialForm::HidePreviewedActivity(QScrollArea* box) {
+  Swallowed([this, box] {
+    const int shown = box->property("Tag").toInt();
     auto& items = Session().DataRepeaterActivities;
     if (shown < 0 || std::size_t(shown) >= items.size() || !items[std::size_t(shown)]) return;
     if (QWidget* layer = items[std::size_t(shown)]->Releasable().Layer) layer->hide();

@@ -64,6 +64,7 @@ TAccountUsersRelations::TAccountUsersRelations(TRelationsOpeners openers, QWidge
       ui_(std::make_unique<Ui::TAccountUsersRelations>()),
       openers_(WithDefaults(std::move(openers))) {
   ui_->setupUi(this);
+  previewHolder_ = ui_->ScrollBoxActivityPreviewContents;
   core::windows::PrepareDialogWindow(this);
   connect(ui_->CornerButton3, &QPushButton::clicked, this, &QDialog::reject);
   for (TRelationList list : kLists) {
@@ -80,7 +81,17 @@ TAccountUsersRelations::TAccountUsersRelations(TRelationsOpeners openers, QWidge
   SetupSearch();
 }
 
-TAccountUsersRelations::~TAccountUsersRelations() = default;
+// The page's activity items own what they previewed here: they free it
+// themselves, later.
+TAccountUsersRelations::~TAccountUsersRelations() {
+  // Gone already when a page borrowing the search panel went first.
+  if (!previewHolder_) return;
+  for (QWidget* layer :
+       previewHolder_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    layer->hide();
+    layer->setParent(nullptr);
+  }
+}
 
 bool TAccountUsersRelations::Open(qint64 AccountID, qint64 UserID, qint64 AccountProfileImageID,
                                   qint64 UserProfileImageID) {

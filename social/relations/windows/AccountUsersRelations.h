@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <array>
 #include <functional>
 #include <memory>
@@ -151,6 +152,8 @@ class TAccountUsersRelations final : public QDialog {
   QTimer* previewTimer_ = nullptr;
   int previewRow_ = -1;
   qint64 previewPhoto_ = 0;
+  // What the page previews in the search panel; the panel may be borrowed.
+  QPointer<QWidget> previewHolder_;
 };
 
 }  // namespace zr::social::relations

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "apps/common/PagerReader.h"
 #include "apps/common/windows/PagerBinding.h"
@@ -68,6 +69,8 @@ void TAccountUsersRelations::SetupSearch() {
   previewTimer_->setSingleShot(true);
   previewTimer_->setInterval(kPreviewDelayMs);
   connect(previewTimer_, &QTimer::timeout, this, &TAccountUsersRelations::PreviewTimerFired);
+  // The page shows the previewed publication here and keeps its row's index.
+  ui_->ScrollBoxActivityPreview->setProperty("Tag", -1);
   ClosePreview();
 }
 
@@ -133,18 +136,27 @@ void TAccountUsersRelations::SearchTextChanged(const QString& text) {
 
 // Borrowed by the page, the panel sits in no layout: it is sized here, to its
 // header while typing, down to near the bottom of its window with results.
+// Its width shows the filter row and the pager with "Close" whole, and the
+// preview beside them when it shows.
 void TAccountUsersRelations::FitBorrowedSearchPanel(bool withResults) {
   QWidget* panel = ui_->PanelSearch;
   QWidget* host = panel->parentWidget();
   if (!host || isAncestorOf(panel)) return;
-  const QMargins outer = panel->layout()->contentsMargins();
+  const QMargins outer = panel->layout()->contentsMargins() + panel->contentsMargins();
   const QMargins inner = ui_->PanelSearchMain->layout()->contentsMargins();
   const int header = ui_->PanelSearchHeader->sizeHint().height() + outer.top() + outer.bottom() +
                      inner.top() + inner.bottom();
   const int height = withResults ? std::max(header, host->height() - panel->y() - 50) : header;
-  const int width = ui_->PanelSearchPreviewSupport->isVisibleTo(panel)
-                        ? panel->sizeHint().width()
-                        : ui_->PanelSearchMain->minimumWidth() + outer.left() + outer.right();
+  int width = std::max({ui_->PanelSearchMain->minimumWidth(),
+                        ui_->PanelSearchHeader->sizeHint().width() + inner.left() + inner.right(),
+                        ui_->PanelSearchFooter->sizeHint().width() + inner.left() + inner.right()});
+  ui_->PanelSearchMain->setMinimumWidth(width);
+  if (ui_->PanelSearchPreviewSupport->isVisibleTo(panel))
+    width += panel->layout()->spacing() + ui_->PanelSearchPreviewSupport->sizeHint().width();
+  width += outer.left() + outer.right();
+  // A wide panel moves left rather than past its host's edge.
+  if (panel->x() + width > host->width())
+    panel->move(std::max(0, host->width() - width), panel->y());
   panel->resize(width, height);
 }
 
@@ -299,6 +311,7 @@ void TAccountUsersRelations::PreviewPublication(TDataRepeaterContacts& row, qint
   target.ActivityID = row.Result().ResultItemID1;
   target.PreviewOnly = photo > 0;
   target.PreviewImageIDOnly = photo;
+  target.PreviewOnlySearch = true;
   openers_.SocialPage(target);
 }
 

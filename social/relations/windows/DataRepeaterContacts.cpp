@@ -126,9 +126,12 @@ void TDataRepeaterContacts::SetStrips(std::unique_ptr<page::IDataRepeaterImagesT
     panel->setMinimumHeight(panel->height());
     ui_->LayoutTexts->insertWidget(at++, panel);
   }
-  // The list lays rows out at their least height: it is what the row holds now.
-  setMinimumHeight(0);
-  setMinimumHeight(std::max(kLeastHeight, layout()->sizeHint().height()));
+  // The strips change what the row holds: the list asks its height again.
+  updateGeometry();
+}
+
+int TDataRepeaterContacts::heightForWidth(int width) const {
+  return std::max(kLeastHeight, layout()->totalHeightForWidth(width));
 }
 
 void TDataRepeaterContacts::ShowResult(TSearchResult result, const QString& actionText) {
@@ -145,6 +148,8 @@ void TDataRepeaterContacts::ShowResult(TSearchResult result, const QString& acti
   const TResultTexts texts = ResultTexts(result_);
   ui_->LabelContactLogin->setText(texts.Title);
   ui_->LabelContactInfos->setText(texts.Info);
+  // A group carries its details in its title.
+  ui_->LabelContactInfos->setVisible(!texts.Info.isEmpty());
   ui_->ShapeStatus->hide();
   ui_->ImageDirection->hide();
   ui_->CheckBoxEnabled->hide();

@@ -72,9 +72,11 @@ class TDataRepeaterContacts final : public QFrame {
 
   int Index = 0;
 
-  // The row keeps its hinted height: long lists then lay out without
-  // measuring every wrapped text again.
-  bool hasHeightForWidth() const override { return false; }
+  // A relation row keeps its hinted height: long lists then lay out without
+  // measuring every wrapped text again. A search result's title and details
+  // run over several lines, so its height follows the list's width.
+  bool hasHeightForWidth() const override { return isResult_; }
+  int heightForWidth(int width) const override;
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;

@@ -226,4 +226,8 @@ void TRelationsPageServices::ClosePreview() {
   if (windows_->RelationsCreated()) windows_->Relations().ClosePreview();
 }
 
+QScrollArea* TRelationsPageServices::SearchPreviewBox() {
+  return windows_->Relations().Form().ScrollBoxActivityPreview;
+}
+
 }  // namespace zr::social::relations

@@ -99,6 +99,7 @@ class TRelationsPageServices final : public page::IRelationsServices {
   void SetSearchText(const QString& text) override;
   void Search() override;
   void ClosePreview() override;
+  QScrollArea* SearchPreviewBox() override;
 
  private:
   std::shared_ptr<page::IRelationsServices> next_;

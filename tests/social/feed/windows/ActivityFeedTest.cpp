@@ -7,6 +7,7 @@
 #include "core/windows/logic/DialogProvider.h"
 #include "tests/social/feed/windows/ActivityFeedFixture.h"
 #include "tests/support/core/PinnedRegional.h"
+#include "tests/support/social/page/RecordingChromeNeighbours.h"
 
 namespace zr::social::feed {
 namespace {
@@ -190,11 +191,54 @@ TEST_F(ActivityFeedTest, APreviewedActivityTakesThePanesBoxAndHidesTheOneBefore)
   ASSERT_EQ(items.size(), 7u);
   EXPECT_EQ(box->property("Tag").toInt(), 6);
   EXPECT_EQ(items[6]->Layer()->parentWidget(), box->widget());
+  EXPECT_LE(items[6]->Layer()->y(), 1);  // at the top, not below the one hidden
   EXPECT_TRUE(items[5]->Layer()->isHidden());
   EXPECT_FALSE(items[0]->Layer()->isHidden());
   // The notification preview hides the box's item the same way.
   Form().HidePreviewedActivity();
   EXPECT_TRUE(items[6]->Layer()->isHidden());
+}
+
+// A search's preview goes into the relations search panel's box, from its
+// top; the page's own pane and single-activity panel keep what they had.
+TEST_F(ActivityFeedTest, ASearchsPreviewTakesTheSearchPanelsBox) {
+  AnswerFirst({{{{6, "9"}}, ActivityReplySlots({Activity(9)})},
+               {{{6, "7"}}, ActivityReplySlots({Activity(7)})}});
+  page->ActionSocial();
+  ASSERT_TRUE(WaitFor([&] { return AllFilled(5); }));
+  // Kept by the page, so that it outlives the page's items.
+  auto* search = new QScrollArea(&Form());
+  search->setWidget(new QWidget);
+  search->resize(520, 400);
+  search->show();
+  search->setProperty("Tag", -1);
+  auto relations = std::make_shared<page::TRecordingChromeNeighbours>();
+  relations->searchPreviewBox = search;
+  auto scoped = std::make_unique<page::TScopedPageNeighbours>(
+      page::WithChrome(page::PageNeighbours(), relations));
+  Form().PreviewOnlySearch = true;
+  for (const qint64 activity : {9, 7}) {
+    Form().ActivityID = activity;
+    Form().ActionLoadActivitiesList();
+    ASSERT_TRUE(WaitFor([&] {
+      const TDataRepeaterSocialActitity* last = Items().back();
+      return last->Record.NEng == activity && last->Plan() && last->Layer();
+    }));
+  }
+  const auto items = Items();
+  ASSERT_EQ(items.size(), 7u);
+  EXPECT_EQ(search->property("Tag").toInt(), 6);
+  EXPECT_EQ(items[6]->Layer()->parentWidget(), search->widget());
+  EXPECT_LE(items[6]->Layer()->y(), 1);
+  EXPECT_TRUE(items[5]->Layer()->isHidden());
+  EXPECT_EQ(Form().ScrollBoxActivityPreview()->property("Tag").toInt(), -1);
+  EXPECT_TRUE(Ui().PanelActivitySingle->isHidden());
+  // Without the relations windows the page shows it in its single panel.
+  relations->searchPreviewBox = nullptr;
+  Form().ActivityID = 9;
+  Form().ActionLoadActivitiesList();
+  ASSERT_TRUE(WaitFor([&] { return Items().size() == 8u && Items().back()->Layer(); }));
+  EXPECT_EQ(Items().back()->Layer()->parentWidget(), Ui().PanelActivitySingle);
 }
 
 TEST_F(ActivityFeedTest, TheTerminalsItemIsFilledFromRowZeroOrTellsWhyNot) {

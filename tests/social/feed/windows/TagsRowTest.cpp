@@ -81,6 +81,24 @@ TEST_F(TagsRowTest, AccountAndProductPicturesAndAGivenWidth) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(row->TagImage(i)->width(), 22);
 }
 
+// A caption longer than its place widens it, and what follows moves along;
+// a short one keeps the place.
+TEST_F(TagsRowTest, ALongCaptionShowsWholeBeforeThePictures) {
+  auto row = Row(2, 0, "1,2,3,4,5,6,7");
+  const int width = row->Caption()->width();
+  const int first = row->TagImage(0)->x();
+  const int badge = row->BadgePanel()->x();
+  row->SetHeader("With");
+  EXPECT_EQ(row->Caption()->width(), width);
+  row->SetHeader("Other members of the group");
+  const int grow = row->Caption()->width() - width;
+  EXPECT_GE(row->Caption()->width(), row->Caption()->sizeHint().width());
+  EXPECT_GT(grow, 0);
+  EXPECT_EQ(row->TagImage(0)->x(), first + grow);
+  EXPECT_EQ(row->BadgePanel()->x(), badge + grow);
+  EXPECT_GT(row->TagImage(0)->x(), row->Caption()->geometry().right());
+}
+
 TEST_F(TagsRowTest, TheUsersCaptionOpensTheirList) {
   auto row = Row(2, 0, "5,9,12");
   QTest::mouseClick(row->Caption(), Qt::LeftButton);

@@ -2,7 +2,9 @@
 // its three lists, the rows' commands and the entries' routing.
 #include <QApplication>
 #include <QCheckBox>
+#include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -52,6 +54,7 @@ class RelationsWindowTest : public core::home::HomeWindowsTest {
     };
     openers.SocialPage = [this](const core::neighbours::TSocialPageTarget& t) {
       pages << QStringLiteral("%1/%2/%3").arg(t.AccountID).arg(t.ActivityID).arg(t.InGroupID);
+      lastPage = t;
     };
     openers.Viewer = [this](const page::TViewerOpening& o) { viewed.push_back(o); };
     window = std::make_unique<TAccountUsersRelations>(openers);
@@ -89,6 +92,7 @@ class RelationsWindowTest : public core::home::HomeWindowsTest {
   int inviteResult = 1;
   QStringList pages;
   std::vector<page::TViewerOpening> viewed;
+  core::neighbours::TSocialPageTarget lastPage;
 };
 
 TEST_F(RelationsWindowTest, LoadsTheThreeListsOfTheRootUser) {
@@ -365,6 +369,49 @@ TEST_F(RelationsWindowTest, ThePageBorrowsTheSearchPanel) {
   EXPECT_EQ(windows->Relations().SearchRowsShown(), 5);
 }
 
+// In the page's host the panel shows its filter row, results, pager and
+// "Close" one under the other, none over another, on its own background.
+TEST_F(RelationsWindowTest, TheBorrowedPanelShowsItsControlsWhole) {
+  auto windows = std::make_shared<TRelationsWindows>(recorder);
+  TRelationsPageServices services(nullptr, windows);
+  QWidget host;
+  host.resize(800, 760);
+  host.show();
+  QWidget* panel = services.SearchPanel();
+  panel->setParent(&host);
+  panel->move(140, 41);
+  panel->show();
+  services.SetSearchText("a");
+  services.Search();
+  ASSERT_TRUE(WaitFor([&] { return windows->Relations().SearchRowsShown() > 0; }));
+  Settle();
+  auto& f = windows->Relations().Form();
+  EXPECT_TRUE(panel->autoFillBackground());
+  const auto inPanel = [panel](QWidget* w) { return QRect(w->mapTo(panel, QPoint()), w->size()); };
+  for (QRadioButton* radio :
+       {f.RadioButtonSearchAll, f.RadioButtonSearchPhoto, f.RadioButtonSearchGroups,
+        f.RadioButtonSearchPeoples, f.RadioButtonSearchProducts})
+    EXPECT_GE(radio->width(), radio->sizeHint().width()) << radio->text().toStdString();
+  EXPECT_LE(inPanel(f.BSearch).right(), panel->contentsRect().right());
+  EXPECT_LT(inPanel(f.PanelSearchHeader).bottom(), inPanel(f.ScrollBoxSearch).top());
+  EXPECT_LT(inPanel(f.ScrollBoxSearch).bottom(), inPanel(f.PanelSearchFooter).top());
+  EXPECT_FALSE(inPanel(f.ListBoxBlocks).intersects(inPanel(f.BClose)));
+  EXPECT_LE(inPanel(f.BClose).right(), panel->contentsRect().right());
+  EXPECT_LE(panel->geometry().bottom(), host.height());
+}
+
+// The page's items own the activities they preview in the search panel's
+// pane: the window going first leaves them to the items.
+TEST_F(RelationsWindowTest, PreviewedActivitiesOutliveTheWindow) {
+  Open();
+  auto layer = std::make_unique<QFrame>(window->Form().ScrollBoxActivityPreviewContents);
+  QPointer<QFrame> watched(layer.get());
+  window.reset();
+  ASSERT_FALSE(watched.isNull());
+  EXPECT_EQ(layer->parentWidget(), nullptr);
+  EXPECT_TRUE(layer->isHidden());
+}
+
 TEST_F(RelationsWindowTest, SearchPagesThroughResultsInReusedRows) {
   Open();
   auto& f = window->Form();
@@ -434,15 +481,37 @@ TEST_F(RelationsWindowTest, SearchResultsShowTheirKindAndOpenWhatTheyPointTo) {
   EXPECT_EQ(viewed[0].ImageID, 9601);
   EXPECT_EQ(viewed[0].ItemType, 3);
   EXPECT_TRUE(window->isVisible());
-  // A publication opens its preview beside the results.
+  // A publication opens its preview beside the results, where the page shows it.
   QTest::mouseClick(rows[4], Qt::LeftButton);
   EXPECT_TRUE(f.PanelSearchPreviewSupport->isVisibleTo(window.get()));
+  EXPECT_TRUE(lastPage.PreviewOnlySearch);
+  EXPECT_FALSE(lastPage.PreviewOnly);
   f.BClosePreview->click();
   EXPECT_FALSE(f.PanelSearchPreviewSupport->isVisibleTo(window.get()));
   // An account opens its page and closes the window.
   QTest::mouseClick(rows[0], Qt::LeftButton);
   EXPECT_EQ(pages, QStringList({"1001/7001/0", "1101/0/0"}));
+  EXPECT_FALSE(lastPage.PreviewOnlySearch);
   EXPECT_FALSE(window->isVisible());
+}
+
+// Titles and details of several lines show whole at the window's width.
+TEST_F(RelationsWindowTest, SearchResultTextsShowWhole) {
+  SearchAllKinds();
+  Settle();
+  const auto& rows = window->SearchRows();
+  ASSERT_EQ(window->SearchRowsShown(), 5);
+  for (int i = 0; i < 5; ++i) {
+    auto& row = rows[size_t(i)]->Form();
+    for (QLabel* label : {row.LabelContactLogin, row.LabelContactInfos}) {
+      if (!label->isVisibleTo(rows[size_t(i)])) continue;
+      EXPECT_GE(label->height(), label->heightForWidth(label->width()))
+          << i << " " << label->text().toStdString();
+    }
+  }
+  // The group's title holds four lines.
+  const QLabel* group = rows[2]->Form().LabelContactLogin;
+  EXPECT_GE(group->height(), 4 * group->fontMetrics().lineSpacing());
 }
 
 // Groups show their other members, publications the people published with

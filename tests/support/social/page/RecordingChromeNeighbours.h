@@ -50,6 +50,7 @@ class TRecordingChromeNeighbours final : public IPageMessenger,
   QStringList chosenUsers;
   std::optional<QString> onlineMessage;
   QString recordedAudio;
+  QScrollArea* searchPreviewBox = nullptr;
   TRecordingUpload* lastUpload = nullptr;
   bool saveOk = true;
 
@@ -120,6 +121,7 @@ class TRecordingChromeNeighbours final : public IPageMessenger,
     return !chosenUsers.isEmpty();
   }
   QString GetRecordedAudio() override { return recordedAudio; }
+  QScrollArea* SearchPreviewBox() override { return searchPreviewBox; }
   std::optional<QString> UpdateOnlineMessage(const QString& current) override {
     calls << QStringLiteral("UpdateOnlineMessage ") + current;
     return onlineMessage;
