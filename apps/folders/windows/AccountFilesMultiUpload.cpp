@@ -3,7 +3,6 @@
 #include "apps/folders/windows/AccountFilesMultiUpload.h"
 
 #include <QFileInfo>
-#include <QScrollBar>
 
 #include "apps/folders/AppFolderRequests.h"
 #include "apps/folders/ImageHost.h"
@@ -110,8 +109,7 @@ void TAccountFilesMultiUpload::AddNext() {
     return;
   }
   ui_->BAddFiles->setEnabled(true);
-  ui_->ScrollBoxRows->verticalScrollBar()->setValue(
-      ui_->ScrollBoxRows->verticalScrollBar()->maximum());
+  apps::ScrollToLastRow(*ui_->ScrollBoxRows);
   UpdateCounter();
 }
 

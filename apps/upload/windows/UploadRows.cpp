@@ -3,9 +3,11 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 
 namespace zr::apps {
 namespace {
@@ -19,6 +21,7 @@ void PlaceUploadRow(QDialog& window, QWidget& host, const TUploadRowControls& ro
                     const TUploadRowActions& actions) {
   auto* layout = static_cast<QBoxLayout*>(host.layout());
   layout->insertWidget(layout->count() - 1, row.Row);
+  row.Row->show();  // now, not at the next event: the list's height counts it at once
   QObject::connect(row.Reload, &QPushButton::clicked, &window,
                    [reload = actions.Reload, index] { reload(index); });
   QObject::connect(row.Cancel, &QPushButton::clicked, &window,
@@ -36,6 +39,18 @@ void ShowUploadEnd(QLabel& end, QPushButton& reload, bool arrived) {
   end.setProperty("Picture", arrived ? QStringLiteral("ImageOk") : QStringLiteral("ImageNO"));
   end.show();
   reload.setVisible(!arrived);
+}
+
+void ScrollToLastRow(QScrollArea& box) {
+  QLayout* rows = box.widget() ? box.widget()->layout() : nullptr;
+  if (!rows) return;
+  // The box takes its list's new height now rather than at its next layout pass.
+  QEvent relayout(QEvent::LayoutRequest);
+  QCoreApplication::sendEvent(&box, &relayout);
+  rows->activate();
+  for (int i = rows->count() - 1; i >= 0; --i)
+    if (QWidget* row = rows->itemAt(i)->widget(); row && !row->isHidden())
+      return box.ensureWidgetVisible(row, 0, 0);
 }
 
 void KeepSwitchOn(QCheckBox& box) {

@@ -9,6 +9,7 @@ class QCheckBox;
 class QDialog;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QWidget;
 
 namespace zr::apps {
@@ -34,6 +35,9 @@ void PlaceUploadRow(QDialog& window, QWidget& host, const TUploadRowControls& ro
                     const TUploadRowActions& actions);
 // "OK" or "Failed" with its picture; "Reload" after a failure.
 void ShowUploadEnd(QLabel& end, QPushButton& reload, bool arrived);
+// `box` shows its list's last row, the rows just added laid out first (the
+// scroll range is stale right after adding them).
+void ScrollToLastRow(QScrollArea& box);
 // The window's "close" switch on again without its handler running.
 void KeepSwitchOn(QCheckBox& box);
 

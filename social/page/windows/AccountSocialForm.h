@@ -313,6 +313,7 @@ class TAccountSocialForm final : public QWidget,
   QTimer TimerSubscribersLoad;
   bool firstShow_ = true;
   double historyHomeX_ = 0;
+  int historySlidX_ = -1;  // where the navigator was slid to; -1 at home
 };
 
 }  // namespace zr::social::page

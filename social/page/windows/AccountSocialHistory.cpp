@@ -98,8 +98,12 @@ void TAccountSocialForm::GoToHistoryDateDate(int Year, int Month) {
 
 void TAccountSocialForm::PanelHistoryPosClick() {
   QWidget* panel = ui_->PanelHistorySupport;
-  const bool home = panel->x() == int(historyHomeX_);
-  panel->move(home ? panel->x() + panel->width() + 8 : int(historyHomeX_), panel->y());
+  // Anywhere but where it was slid to, the layout has placed it: that is its home now, as
+  // the columns beside it may have changed width since the page showed.
+  const bool home = panel->x() != historySlidX_;
+  if (home) historyHomeX_ = panel->x();
+  historySlidX_ = home ? panel->x() + panel->width() + 8 : -1;
+  panel->move(home ? historySlidX_ : int(historyHomeX_), panel->y());
   panel->setProperty("styleName", home ? "ZRPanelStyle9" : "ZRPanelStyle0");
 }
 

@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/home/windows/Swallowed.h"
 #include "core/login/Login.h"
@@ -108,6 +109,8 @@ void TPageMessengerPanel::BuildControls() {
   auto* contents = new QWidget(panel_->VertScrollBoxRight);
   contents_->setupUi(contents);
   panel_->VertScrollBoxRight->setWidget(contents);
+  // Rows and busy labels change the contents' width: the panel follows.
+  contents->installEventFilter(this);
   contactRows_ = static_cast<QVBoxLayout*>(contents_->ScrollBoxMessengerCircle->layout());
   chatGroupRows_ = static_cast<QVBoxLayout*>(contents_->VertScrollBoxMessengerChatGroups->layout());
   auto* footer = new QWidget(main.PanelMessengerMainSupport);
@@ -545,6 +548,10 @@ void TPageMessengerPanel::CloseTchatClick() {
 // Hovering a tab slides its panel in; the messenger's not while unread
 // messages blink.
 bool TPageMessengerPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::LayoutRequest && watched == panel_->VertScrollBoxRight->widget()) {
+    if (slidIn_) FitPanelWidth();
+    return QObject::eventFilter(watched, event);
+  }
   if (event->type() != QEvent::Enter) return QObject::eventFilter(watched, event);
   if (watched == panel_->TextShowChat)
     Swallowed([this] {
@@ -562,8 +569,25 @@ void TPageMessengerPanel::SlidePanel(bool in) {
   panel_->VertScrollBoxRight->setVisible(in);
   QFrame* panel = form_.Form().PanelMessengerTchatContacts;
   // Out, only its tab keeps room: the page's column takes the rest.
-  panel->setMaximumWidth(in ? kPanelWidth : panel_->PanelMessengerShow->sizeHint().width() + 8);
+  if (in)
+    FitPanelWidth();
+  else
+    panel->setMaximumWidth(panel_->PanelMessengerShow->sizeHint().width() + 8);
   panel->update();
+}
+
+// Slid in, the panel is wide enough for its widest row and the scroll bar beside it.
+void TPageMessengerPanel::FitPanelWidth() {
+  QFrame* panel = form_.Form().PanelMessengerTchatContacts;
+  QScrollArea* box = panel_->VertScrollBoxRight;
+  const QMargins outer = panel->contentsMargins() + panel->layout()->contentsMargins() +
+                         panel_->MessengerPanelLayout->contentsMargins();
+  const int needed = box->widget()->minimumSizeHint().width() +
+                     box->verticalScrollBar()->sizeHint().width() + 2 * box->frameWidth() +
+                     outer.left() + outer.right();
+  const int width = std::max(kPanelWidth, needed);
+  panel->setMaximumWidth(width);
+  panel->setMinimumWidth(width);
 }
 
 void TPageMessengerPanel::TextShowChatClick() {

@@ -106,6 +106,7 @@ class TPageMessengerPanel final : public QObject {
   void BuildAdsLeftTab();
   void RegisterReleaseSteps();
   void SlidePanel(bool in);
+  void FitPanelWidth();
   QPixmap StatusMark(int status) const;
   void ContactSelect(TMessengerContactRow& row);
   void DisPlayMessengerContacts();

@@ -2,6 +2,7 @@
 // preview and the switch to a linked account.
 #include "social/page/links/windows/LinksPanel.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QScrollArea>
@@ -97,6 +98,16 @@ void TLinksPanel::Attach() {
   connect(ui_->ListBoxLinksNotifPreview, &QListWidget::itemClicked, this,
           [this] { Swallowed([this] { ListBoxLinksNotifPreviewClick(); }); });
   ui_->ListBoxLinksNotifPreview->setProperty("tag", -1);
+  // The box scrolls only up and down: it keeps its rows' width, "Delete" included.
+  RowsBox(*ui_)->widget()->installEventFilter(this);
+}
+
+bool TLinksPanel::eventFilter(QObject* watched, QEvent* event) {
+  QScrollArea* box = RowsBox(*ui_);
+  if (event->type() == QEvent::LayoutRequest && watched == box->widget())
+    box->setMinimumWidth(box->widget()->minimumSizeHint().width() +
+                         box->verticalScrollBar()->sizeHint().width() + 2 * box->frameWidth());
+  return QObject::eventFilter(watched, event);
 }
 
 void TLinksPanel::LinkAdded(const TPageMessage& m) {

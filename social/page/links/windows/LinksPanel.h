@@ -60,6 +60,9 @@ class TLinksPanel final : public QObject {
   void LinkDeleted(const TPageMessage& m);
   void LinksNotifsLoaded();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void Attach();
   void ActionAccountLinkAdd(const core::records::TAllResultType& link);

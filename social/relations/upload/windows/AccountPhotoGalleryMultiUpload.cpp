@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QScrollBar>
 
 #include "apps/folders/ImageHost.h"
 #include "apps/upload/FileTransfer.h"
@@ -173,8 +172,7 @@ void TAccountPhotoGalleryMultiUpload::AddNext() {
     return;
   }
   ui_->BAddImages->setEnabled(true);
-  ui_->ScrollBoxLayer->verticalScrollBar()->setValue(
-      ui_->ScrollBoxLayer->verticalScrollBar()->maximum());
+  apps::ScrollToLastRow(*ui_->ScrollBoxLayer);
   UpdateCounter();
 }
 

@@ -110,7 +110,9 @@ TEST_F(UserSuggestionsTest, RelationButtonForAPageViewer) {
   // "View" does nothing for a page viewer.
   Relation(0)->click();
   EXPECT_TRUE(chrome->calls.filter("LoadRequest").isEmpty());
-  EXPECT_EQ(pictures.first(), "2101/2/0");
+  // Each card asks its picture when its own page infos arrive, in any order.
+  pictures.sort();
+  EXPECT_EQ(pictures, QStringList({"2101/2/0", "2102/2/0", "2103/2/0"}));
 }
 
 TEST_F(UserSuggestionsTest, PersonViewerInvitesAndOpensPhotosProductsChats) {

@@ -1,6 +1,7 @@
 // The linked accounts panel against the simulator, reached from the home's
 // social entry: the list without passwords, the badges and preview, "New",
 // "Delete" and the switch through its timer.
+#include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
@@ -193,6 +194,29 @@ TEST_F(LinksPanelTest, DeleteAsksThenHidesTheRow) {
             (QStringList{"Do you want to delete this link?", "Confirmation"}));
   EXPECT_FALSE(rows[0]->Layer()->isVisibleTo(&Form()));
   EXPECT_TRUE(rows[1]->Layer()->isVisibleTo(&Form()));
+}
+
+// The messenger column is as wide as its widest row: nothing is cut at its right edge.
+TEST_F(LinksPanelTest, TheMessengerColumnFitsTheOnlineSwitchAndTheDeleteButtons) {
+  OpenOwnPage();
+  ASSERT_EQ(Rows().size(), 2u);
+  Rows()[0]->RoundRectLink()->show();
+  QTest::qWait(50);
+  const auto inside = [](QWidget* control, QScrollArea* box) {
+    const QRect shown(control->mapTo(box->viewport(), QPoint(0, 0)), control->size());
+    return shown.left() >= 0 && shown.right() < box->viewport()->width();
+  };
+  auto* column = Find<QScrollArea>("VertScrollBoxRight");
+  auto* online = Find<QCheckBox>("CheckBoxMessengerOnlineOnly");
+  ASSERT_TRUE(column && online);
+  EXPECT_TRUE(inside(online, column));
+  EXPECT_GE(online->width(), online->sizeHint().width());
+  for (links::TDataRepeaterLink* row : Rows()) {
+    auto* remove = row->Layer()->findChild<QPushButton*>("BLinkDelete");
+    EXPECT_TRUE(inside(remove, Find<QScrollArea>("VertScrollBoxLinks")));
+    EXPECT_TRUE(inside(remove, column));
+    EXPECT_GE(remove->width(), remove->sizeHint().width());
+  }
 }
 
 // The preview's slot may outlive its row: a reload closes it, and a click

@@ -151,6 +151,29 @@ TEST_F(PhotoUploaderTest, FivePhotosThreeAtATimeEachPostingItsThreeThumbnails) {
   EXPECT_TRUE(window->AlertRunning());
 }
 
+// The rows' box takes the room the window grows by, and shows the last row added whole.
+TEST_F(PhotoUploaderTest, TheRowsBoxTakesTheRoomAndShowsTheLastRow) {
+  core::TZRImageHeader header(core::Login());
+  header.SocialPublish = true;
+  const QString first = Picture("p0.jpg", 400, 300);
+  *header.FilesList << first;
+  for (int i = 1; i < 3; ++i) {
+    *header.FilesList << QDir(pictures.path()).filePath(QStringLiteral("p%1.jpg").arg(i));
+    ASSERT_TRUE(QFile::copy(first, header.FilesList->last()));
+  }
+  Start(header);
+  ASSERT_TRUE(WaitCounter("3 / 3"));
+  QTest::qWait(50);
+  auto* comment = window->findChild<QWidget*>("PanelPublishName");
+  auto* box = window->findChild<QScrollArea*>("ScrollBoxLayer");
+  ASSERT_TRUE(comment && box);
+  EXPECT_EQ(comment->height(), comment->sizeHint().height());
+  const QWidget* last = window->Row(2);
+  const QRect shown(last->mapTo(box->viewport(), QPoint(0, 0)), last->size());
+  EXPECT_TRUE(box->viewport()->rect().contains(shown))
+      << shown.y() << "+" << shown.height() << " in " << box->viewport()->height();
+}
+
 TEST_F(PhotoUploaderTest, HdAfterTheUploadPostsTheLargeThumbnailAgain) {
   core::TZRImageHeader header(core::Login());
   *header.FilesList << Picture("hd.jpg");
