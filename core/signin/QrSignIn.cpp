@@ -3,7 +3,6 @@
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <QThreadPool>
 
 #include "core/login/Login.h"
 #include "core/login/LoginConfig.h"
@@ -13,6 +12,7 @@
 #include "core/windows/logic/DialogProvider.h"
 #include "platform/log/Log.h"
 #include "platform/settings/Settings.h"
+#include "platform/threads/PoolTask.h"
 
 namespace zr::core::signin {
 namespace {
@@ -125,7 +125,7 @@ bool TQrSignIn::HttpRequest() {
   request.UserConnected = Login().UserConnected;
   QPointer<TQrSignIn> self(this);
   pollInFlight_ = true;
-  QThreadPool::globalInstance()->start([self, request, abort = abort_] {
+  threads::StartInGlobalPool([self, request, abort = abort_] {
     const TQrPollOutcome outcome = RunQrPoll(request, abort.get());
     if (*abort) return;
     QMetaObject::invokeMethod(
