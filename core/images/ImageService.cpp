@@ -3,10 +3,10 @@
 #include "core/images/ImageService.h"
 
 #include <QFile>
-#include <QThreadPool>
 
 #include "core/images/ImageDownloadJob.h"
 #include "core/login/Login.h"
+#include "platform/threads/PoolTask.h"
 
 namespace zr::core {
 
@@ -183,7 +183,7 @@ bool TZRImageService::SchedulerPass() {
 }
 
 void TZRImageService::StartJob(int index) {
-  QThreadPool::globalInstance()->start(new TImageDownLoadThread(*this, index));
+  threads::StartInGlobalPool(new TImageDownLoadThread(*this, index));
 }
 
 void TZRImageService::SetSchedulerWake(std::function<void()> wake) {

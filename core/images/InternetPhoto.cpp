@@ -7,13 +7,13 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QThreadPool>
 #include <QUrl>
 
 #include "core/images/PrivateSave.h"
 #include "core/images/Thumbnails.h"
 #include "core/login/Login.h"
 #include "platform/http/HttpGet.h"
+#include "platform/threads/PoolTask.h"
 
 namespace zr::core {
 namespace {
@@ -55,7 +55,7 @@ TInternetPhoto::TInternetPhoto(TLogin& session, IPictureControl* Bitmap, const Q
   const QByteArray url = url_.toUtf8();
   const int connectTimeOut = session.GlobalSocketTimeOutConnect;
   QPointer<TInternetPhoto> self(this);
-  QThreadPool::globalInstance()->start([self, url, connectTimeOut] {
+  threads::StartInGlobalPool([self, url, connectTimeOut] {
     http::HttpGetRequest request;
     request.Url = url;
     request.ConnectTimeOutMs = connectTimeOut;

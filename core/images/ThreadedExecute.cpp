@@ -1,10 +1,9 @@
 // The job's exceptions are swallowed; the indicator is always switched off.
 #include "core/images/ThreadedExecute.h"
 
-#include <QThreadPool>
-
 #include "core/login/Login.h"
 #include "core/windows/logic/DialogProvider.h"
+#include "platform/threads/PoolTask.h"
 
 namespace zr::core {
 
@@ -12,7 +11,7 @@ TZRThreadedExecute::TZRThreadedExecute(TLogin& session) : session_(session) {}
 
 void TZRThreadedExecute::Start() {
   indicatorObject_ = ImageLoading ? ImageLoading->Object() : nullptr;
-  QThreadPool::globalInstance()->start(this, QThread::HighPriority);
+  threads::StartInGlobalPool(this, QThread::HighPriority);
 }
 
 void TZRThreadedExecute::Indicate(bool busy) {

@@ -6,11 +6,11 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointer>
-#include <QThreadPool>
 #include <optional>
 #include <utility>
 
 #include "core/request/ServerObject.h"
+#include "platform/threads/PoolTask.h"
 
 namespace zr::core {
 
@@ -19,16 +19,15 @@ namespace zr::core {
 template <class Window, class Work, class Done>
 void StartPoolTask(Window* window, Work work, Done done) {
   QPointer<Window> self(window);
-  QThreadPool::globalInstance()->start(
-      [self, work = std::move(work), done = std::move(done)]() mutable {
-        auto result = work();
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, done = std::move(done), result = std::move(result)]() mutable {
-              if (self) done(*self, std::move(result));
-            },
-            Qt::QueuedConnection);
-      });
+  threads::StartInGlobalPool([self, work = std::move(work), done = std::move(done)]() mutable {
+    auto result = work();
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [self, done = std::move(done), result = std::move(result)]() mutable {
+          if (self) done(*self, std::move(result));
+        },
+        Qt::QueuedConnection);
+  });
 }
 
 // Work(TServerObject&) -> Result with a request object of MakeContext()'s

@@ -2,7 +2,6 @@
 #include "core/signin/PostLoginRequests.h"
 
 #include <QCoreApplication>
-#include <QThreadPool>
 #include <array>
 
 #include "core/login/Login.h"
@@ -10,6 +9,7 @@
 #include "core/request/ServerObject.h"
 #include "platform/log/Log.h"
 #include "platform/settings/RegionalSettings.h"
+#include "platform/threads/PoolTask.h"
 
 namespace zr::core::signin {
 namespace {
@@ -83,7 +83,7 @@ RequestResult LoadAccountPrivileges(TLogin& session) {
 }
 
 void StartAccountPrivileges() {
-  QThreadPool::globalInstance()->start([] { LoadAccountPrivileges(Login()); });
+  threads::StartInGlobalPool([] { LoadAccountPrivileges(Login()); });
 }
 
 RequestResult RequestClientRegionalInfos() {
@@ -121,7 +121,7 @@ void ApplyClientRegionalInfos(TLogin& session, const Reply& reply) {
 }
 
 void StartClientRegionalInfos() {
-  QThreadPool::globalInstance()->start([] {
+  threads::StartInGlobalPool([] {
     RequestResult result = RequestClientRegionalInfos();
     if (!result) return;  // InitZR stays false: asked again at the next sign-in
     QMetaObject::invokeMethod(

@@ -3,7 +3,6 @@
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <QThreadPool>
 #include <utility>
 
 #include "core/login/Login.h"
@@ -14,6 +13,7 @@
 #include "core/windows/logic/DialogProvider.h"
 #include "platform/log/Log.h"
 #include "platform/settings/Settings.h"
+#include "platform/threads/PoolTask.h"
 
 namespace zr::core::signin {
 namespace {
@@ -135,7 +135,7 @@ bool TQrSignIn::HttpRequest() {
   request.UserConnected = Login().UserConnected;
   QPointer<TQrSignIn> self(this);
   pollInFlight_ = true;
-  QThreadPool::globalInstance()->start([self, request, abort = abort_] {
+  threads::StartInGlobalPool([self, request, abort = abort_] {
     const TQrPollOutcome outcome = RunQrPoll(request, abort.get());
     if (*abort) return;
     QMetaObject::invokeMethod(

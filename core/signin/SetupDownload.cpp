@@ -7,11 +7,11 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QSaveFile>
-#include <QThreadPool>
 
 #include "core/login/Login.h"
 #include "platform/http/HttpGet.h"
 #include "platform/settings/PrivateFiles.h"
+#include "platform/threads/PoolTask.h"
 #include "platform/zip/Zip.h"
 
 namespace zr::core::signin {
@@ -87,7 +87,7 @@ void TDownload::Start() {
   request.Url = url_.toUtf8();
   request.ConnectTimeOutMs = Login().GlobalSocketTimeOutConnect;
   request.Progress = WorkEvents(self);
-  QThreadPool::globalInstance()->start([self, request, filename = filename_] {
+  threads::StartInGlobalPool([self, request, filename = filename_] {
     const zr::http::HttpGetResult result = zr::http::HttpGet(request);
     if (result.Aborted) return;
     if (!result.Ok) {

@@ -1,7 +1,6 @@
 // The loader's functions: which command fills which lists.
 #include "core/signin/ThreadedListsExecute.h"
 
-#include <QThreadPool>
 #include <optional>
 #include <stdexcept>
 
@@ -10,6 +9,7 @@
 #include "core/login/SessionRequestContext.h"
 #include "core/request/ServerObject.h"
 #include "core/session/MessagesQueue.h"
+#include "platform/threads/PoolTask.h"
 
 namespace zr::core::signin {
 namespace {
@@ -218,7 +218,7 @@ TListsLoadNotice TZRThreadedListsExecute::Execute(TLogin& session, const TListsL
 }
 
 void TZRThreadedListsExecute::Create(TListsLoad load) {
-  QThreadPool::globalInstance()->start([load = std::move(load)] { Execute(Login(), load); });
+  threads::StartInGlobalPool([load = std::move(load)] { Execute(Login(), load); });
 }
 
 }  // namespace zr::core::signin

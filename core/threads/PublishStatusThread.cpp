@@ -2,12 +2,11 @@
 // change, so the switch goes back.
 #include "core/threads/PublishStatusThread.h"
 
-#include <QThreadPool>
-
 #include "core/login/Login.h"
 #include "core/login/SessionRequestContext.h"
 #include "core/request/ServerObject.h"
 #include "platform/log/Log.h"
+#include "platform/threads/PoolTask.h"
 
 namespace zr::core {
 namespace {
@@ -23,7 +22,7 @@ TPublishProdUpdateStatusThread::TPublishProdUpdateStatusThread(TLogin& session, 
 
 void TPublishProdUpdateStatusThread::Start(TLogin& session, qint64 PubProdID, qint32 Disabled,
                                            QObject* PostTo, qint64 PubID) {
-  QThreadPool::globalInstance()->start(
+  threads::StartInGlobalPool(
       new TPublishProdUpdateStatusThread(session, PubProdID, Disabled, PostTo, PubID));
 }
 

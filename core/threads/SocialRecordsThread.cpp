@@ -4,13 +4,13 @@
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <QThreadPool>
 #include <array>
 
 #include "core/login/Login.h"
 #include "core/login/SessionRequestContext.h"
 #include "core/request/ServerObject.h"
 #include "platform/log/Log.h"
+#include "platform/threads/PoolTask.h"
 
 namespace zr::core {
 namespace {
@@ -200,13 +200,12 @@ bool TSocialRecordsThread::ToggleFan() {
 }
 
 bool LoadSocialRecordsThreaded(TLogin& session, TSocialRecords* SocialRecords) {
-  if (SocialRecords)
-    QThreadPool::globalInstance()->start(new TSocialRecordsThread(session, SocialRecords));
+  if (SocialRecords) threads::StartInGlobalPool(new TSocialRecordsThread(session, SocialRecords));
   return true;
 }
 
 void LoadSocialRecordsShared(TLogin& session, std::shared_ptr<TSocialRecords> records) {
-  QThreadPool::globalInstance()->start([&session, records] {
+  threads::StartInGlobalPool([&session, records] {
     TSocialRecordsThread(session, records.get()).run();
     // Queued after the thread's alert, so the record outlives its delivery.
     QMetaObject::invokeMethod(
@@ -216,7 +215,7 @@ void LoadSocialRecordsShared(TLogin& session, std::shared_ptr<TSocialRecords> re
 
 void LoadSocialRecordsThreaded(TLogin& session, TSocialRecords record, QObject* context,
                                TSocialRecordsDone done) {
-  QThreadPool::globalInstance()->start(
+  threads::StartInGlobalPool(
       new TSocialRecordsThread(session, std::move(record), context, std::move(done)));
 }
 

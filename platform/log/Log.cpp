@@ -16,6 +16,13 @@ struct LogState {
   QMutex mutex;
   LogSink sink;
   std::deque<LogEntry> history;
+  // At exit a pool thread that ended without being joined may have written the
+  // last entries: they are dropped under the lock, which orders those writes first.
+  ~LogState() {
+    QMutexLocker lock(&mutex);
+    history.clear();
+    sink = nullptr;
+  }
 };
 
 LogState& state() {

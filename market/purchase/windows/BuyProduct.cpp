@@ -6,7 +6,6 @@
 
 #include <QEventLoop>
 #include <QPointer>
-#include <QThreadPool>
 
 #include "apps/activation/ActivationRequests.h"
 #include "apps/common/OperationReply.h"
@@ -18,6 +17,7 @@
 #include "core/windows/logic/DialogProvider.h"
 #include "platform/settings/RegionalSettings.h"
 #include "platform/settings/Settings.h"
+#include "platform/threads/PoolTask.h"
 #include "ui_BuyProduct.h"
 #include "wallet/common/PrivilegePairs.h"
 
@@ -112,7 +112,7 @@ std::optional<TBuyProduct::TLoaded> TBuyProduct::FetchProduct(qint64 ProdID, qin
   auto result = std::make_shared<std::optional<TLoaded>>();
   QEventLoop loop;
   QPointer<QEventLoop> waiting(&loop);
-  QThreadPool::globalInstance()->start([result, waiting, ProdID, PubProdID] {
+  threads::StartInGlobalPool([result, waiting, ProdID, PubProdID] {
     auto loaded = LoadOnPool(ProdID, PubProdID);
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),

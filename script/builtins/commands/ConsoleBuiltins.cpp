@@ -2,9 +2,9 @@
 // given folder; EXECUTECOMMANDPROMPT talks to the interpreter's own hidden console.
 #include <QCoreApplication>
 #include <QThread>
-#include <QThreadPool>
 
 #include "platform/process/ConsoleCommands.h"
+#include "platform/threads/PoolTask.h"
 #include "script/builtins/commands/CommandRows.h"
 #include "script/builtins/frame/ArgumentConversion.h"
 #include "script/builtins/frame/BuiltinCall.h"
@@ -31,7 +31,7 @@ bool EmptyTyped(TBuiltinCall& c, int index, const char* parameter, const char* s
 void LaunchInBackground(TBuiltinCall& c) {
   c.Frame->Texts = {c.Text(0), c.Text(1)};
   const std::shared_ptr<TBuiltinFrame> frame = c.Frame;
-  QThreadPool::globalInstance()->start(
+  threads::StartInGlobalPool(
       [frame] { process::GetDosOutput(frame->Texts.value(0), frame->Texts.value(1)); });
 }
 

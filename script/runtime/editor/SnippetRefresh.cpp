@@ -2,10 +2,10 @@
 #include "script/runtime/editor/SnippetRefresh.h"
 
 #include <QPointer>
-#include <QThreadPool>
 
 #include "core/login/SessionRequestContext.h"
 #include "platform/settings/Settings.h"
+#include "platform/threads/PoolTask.h"
 
 namespace zr::runtime::editor {
 
@@ -20,7 +20,7 @@ SnippetFetch PlatformSnippetFetch() {
 void StartSnippetRefresh(QObject* receiver, SnippetFetch fetch,
                          std::function<void(std::optional<TSnippetReply>)> done) {
   QPointer<QObject> guard(receiver);
-  QThreadPool::globalInstance()->start([guard, fetch = std::move(fetch), done = std::move(done)] {
+  threads::StartInGlobalPool([guard, fetch = std::move(fetch), done = std::move(done)] {
     std::optional<TSnippetReply> reply;
     try {
       reply = fetch();

@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QPointer>
 #include <QSqlError>
-#include <QThreadPool>
 
+#include "platform/threads/PoolTask.h"
 #include "script/interpreter/Compiler.h"
 #include "script/interpreter/Errors.h"
 #include "script/interpreter/PlatformRole.h"
@@ -151,7 +151,7 @@ void TMultipurposeLayer::SessionDestroyerTick() {
     return;
   TimerSessionDestroyer.stop();
   QPointer<TMultipurposeLayer> self(this);
-  QThreadPool::globalInstance()->start([self] {
+  threads::StartInGlobalPool([self] {
     if (!self) return;
     self->RunSessionDestroyer();
     QMetaObject::invokeMethod(

@@ -1,8 +1,7 @@
 // The layer's payment page runs: queued by the payment built-in, started one per tick.
-#include <QThreadPool>
-
 #include "platform/http/HttpPost.h"
 #include "platform/settings/Settings.h"
+#include "platform/threads/PoolTask.h"
 #include "script/runtime/layer/MultipurposeLayer.h"
 
 namespace zr::runtime {
@@ -18,14 +17,13 @@ int TMultipurposeLayer::OMAPIWebPlacePayment(TOMAPIWebRequest request) {
   const QString base = env_.ScriptEndpointBase;
   auto post = [base](const QByteArray& body) {
     if (base.isEmpty()) return;
-    QThreadPool::globalInstance()->start(
-        [url = (base + QLatin1String(kDevScriptPath)).toUtf8(), body] {
-          http::HttpPostRequest post;
-          post.Url = url;
-          post.Body = body;
-          post.ContentType = "text/xml; charset=utf-8";
-          http::HttpPost(post);  // the platform's answer is not used
-        });
+    threads::StartInGlobalPool([url = (base + QLatin1String(kDevScriptPath)).toUtf8(), body] {
+      http::HttpPostRequest post;
+      post.Url = url;
+      post.Body = body;
+      post.ContentType = "text/xml; charset=utf-8";
+      http::HttpPost(post);  // the platform's answer is not used
+    });
   };
   auto note = [this](const QString& line) {
     QMetaObject::invokeMethod(

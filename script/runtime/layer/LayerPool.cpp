@@ -2,8 +2,8 @@
 // values service objects read from it.
 #include <QCoreApplication>
 #include <QPointer>
-#include <QThreadPool>
 
+#include "platform/threads/PoolTask.h"
 #include "script/runtime/layer/MultipurposeLayer.h"
 
 namespace zr::runtime {
@@ -45,7 +45,7 @@ void TMultipurposeLayer::ZRScriptDownload2() {
   // The pool thread only carries the pointer: whether the layer still lives is asked on the
   // application's thread, where the layer is destroyed.
   QPointer<TMultipurposeLayer> self(this);
-  QThreadPool::globalInstance()->start([self, sync, texts = Scripts.SyncTexts()]() mutable {
+  threads::StartInGlobalPool([self, sync, texts = Scripts.SyncTexts()]() mutable {
     interp::TAllResultTypeExtended result;
     try {
       result = sync->ZRScriptDownload2(texts);

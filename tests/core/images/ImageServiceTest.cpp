@@ -15,6 +15,7 @@
 #include "core/login/Login.h"
 #include "core/session/MessagesQueue.h"
 #include "core/threads/ImageDownloadManager.h"
+#include "platform/threads/PoolTask.h"
 #include "tests/core/images/FakePicture.h"
 #include "tests/core/images/PrivateFile.h"
 #include "tests/support/TempDataDir.h"
@@ -44,7 +45,7 @@ class ImageServiceTest : public SimTest {
     service.SetSchedulerWake([this] { manager.Wake(); });
   }
   void TearDown() override {
-    QThreadPool::globalInstance()->waitForDone();
+    threads::WaitForPool(*QThreadPool::globalInstance());
     manager.Stop();
     QCoreApplication::processEvents();
     SimTest::TearDown();

@@ -11,6 +11,7 @@
 #include "platform/js/JsEngine.h"
 #include "platform/js/JsServices.h"
 #include "platform/js/KeptEngines.h"
+#include "platform/threads/PoolTask.h"
 #include "tests/platform/js/JsTestSupport.h"
 
 namespace zr::js {
@@ -101,7 +102,7 @@ TEST(KeptEngine, PoolThreadsRoundTripAtOnceAndFreeTheirEnginesWhenTheyEnd) {
     QThreadPool pool;
     pool.setMaxThreadCount(4);
     for (int task = 0; task < 8; ++task) {
-      pool.start([&, task] {
+      threads::StartInPool(pool, [&, task] {
         RoundTrips(services, task, good);
         RaiseTo(peak, JsEngine::LiveCount());
       });
@@ -130,7 +131,7 @@ TEST(KeptEngine, GlobalPoolThreadsKeepTheirEnginesUntilExit) {
   std::atomic<int> good{0};
   QSemaphore done;
   for (int task = 0; task < 4; ++task) {
-    QThreadPool::globalInstance()->start([&, task] {
+    threads::StartInGlobalPool([&, task] {
       RoundTrips(services, task, good);
       done.release();
     });
