@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QThreadPool>
+#include <algorithm>
 
 #include "core/notices/SessionNotices.h"
 #include "social/feed/windows/UserSuggestions.h"
@@ -68,7 +69,11 @@ TEST_F(UserSuggestionsTest, ThreeCardsThenFourOnAClickEachAskingItsPage) {
   first[2] = "1";
   first[3] = "1001";
   first[4] = "2001";
-  EXPECT_EQ(sent[0].slotList, first);
+  // The three cards ask at once: the order their requests leave in is not fixed.
+  const auto firstCard = std::find_if(sent.begin(), sent.end(),
+                                      [](const auto& r) { return r.slotList.value(1) == "2101"; });
+  ASSERT_NE(firstCard, sent.end());
+  EXPECT_EQ(firstCard->slotList, first);
   EXPECT_EQ(Card(0).Form().TextHeader->text(), "Ada Fotso");
   EXPECT_EQ(Card(1).x(), Card(0).width());
 
