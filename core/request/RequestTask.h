@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointer>
+#include <QThreadPool>
 #include <optional>
 #include <utility>
 
@@ -14,12 +15,13 @@
 
 namespace zr::core {
 
-// Work() -> Result on the pool (no request object: plain HTTP exchanges,
-// archives); Done(Window&, Result) on the main thread while the window lives.
+// Work() -> Result on the given pool (no request object: plain HTTP
+// exchanges, archives, a device's own worker); Done(Window&, Result) on the
+// main thread while the window lives.
 template <class Window, class Work, class Done>
-void StartPoolTask(Window* window, Work work, Done done) {
+void StartPoolTask(QThreadPool& pool, Window* window, Work work, Done done) {
   QPointer<Window> self(window);
-  threads::StartInGlobalPool([self, work = std::move(work), done = std::move(done)]() mutable {
+  threads::StartInPool(pool, [self, work = std::move(work), done = std::move(done)]() mutable {
     auto result = work();
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
@@ -28,6 +30,12 @@ void StartPoolTask(Window* window, Work work, Done done) {
         },
         Qt::QueuedConnection);
   });
+}
+
+// The same on the global pool.
+template <class Window, class Work, class Done>
+void StartPoolTask(Window* window, Work work, Done done) {
+  StartPoolTask(*QThreadPool::globalInstance(), window, std::move(work), std::move(done));
 }
 
 // Work(TServerObject&) -> Result with a request object of MakeContext()'s

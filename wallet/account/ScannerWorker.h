@@ -3,11 +3,10 @@
 // (a capture blocks until a finger comes or the time-out passes).
 #pragma once
 
-#include <QCoreApplication>
-#include <QMetaObject>
-#include <QPointer>
 #include <QThreadPool>
 #include <utility>
+
+#include "core/request/RequestTask.h"
 
 namespace zr::wallet {
 
@@ -17,16 +16,7 @@ QThreadPool& ScannerWorker();
 // window lives.
 template <class Window, class Work, class Done>
 void RunOnScanner(Window* window, Work work, Done done) {
-  QPointer<Window> self(window);
-  ScannerWorker().start([self, work = std::move(work), done = std::move(done)]() mutable {
-    auto result = work();
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [self, done = std::move(done), result = std::move(result)]() mutable {
-          if (self) done(*self, std::move(result));
-        },
-        Qt::QueuedConnection);
-  });
+  core::StartPoolTask(ScannerWorker(), window, std::move(work), std::move(done));
 }
 
 }  // namespace zr::wallet

@@ -39,14 +39,8 @@ std::vector<TWalkStep> ToMarket(std::function<void(QWidget&)> next) {
           {"zr::market::TMarket", "Akwa market week", std::move(next)}};
 }
 
-struct TMarketPath {
-  const char* Name;
-  const char* HomeEntry;  // the business entry clicked first
-  std::vector<TWalkStep> Path;
-};
-
-const std::vector<TMarketPath>& MarketPaths() {
-  static const std::vector<TMarketPath> paths = {
+const std::vector<test::THomePath>& MarketPaths() {
+  static const std::vector<test::THomePath> paths = {
       {"sales", "TextSales", {{"zr::market::TProductsSales", "SN-0001", {}}}},
       {"sales' publications",
        "TextSales",
@@ -160,13 +154,7 @@ class MarketPathsWalkTest : public test::HomeWalkTest {
 
 TEST_F(MarketPathsWalkTest, EveryWindowOpensFromHomeWithItsDemoTexts) {
   OpenHome();
-  for (const TMarketPath& walk : MarketPaths()) {
-    QStringList expected;
-    for (const TWalkStep& step : walk.Path) expected << QString::fromLatin1(step.Window);
-    auto* entry = Child<QPushButton>(home.get(), walk.HomeEntry);
-    ASSERT_TRUE(entry) << walk.HomeEntry;
-    EXPECT_EQ(Walk([entry] { entry->click(); }, walk.Path), expected) << walk.Name;
-  }
+  WalkEveryPath(MarketPaths());
 }
 
 }  // namespace

@@ -33,6 +33,13 @@ struct TWalkStep {
   std::function<void(QWidget&)> Next;
 };
 
+// A click path from one of the home window's entry buttons.
+struct THomePath {
+  const char* Name;
+  const char* HomeEntry;  // the entry button clicked first
+  std::vector<TWalkStep> Path;
+};
+
 // True when a label, edit, button, chooser, text box, list header or cell of
 // `window` holds `text`.
 inline bool ShowsText(const QWidget& window, const QString& text) {
@@ -118,6 +125,18 @@ class HomeWalkTest : public core::home::HomeWindowsTest {
       window->close();
     });
     timer->start();
+  }
+
+  // Walks each path from its entry button of the shown home window; every
+  // window of the path must be reached with its demo text.
+  void WalkEveryPath(const std::vector<THomePath>& paths) {
+    for (const THomePath& walk : paths) {
+      QStringList expected;
+      for (const TWalkStep& step : walk.Path) expected << QString::fromLatin1(step.Window);
+      auto* entry = Child<QAbstractButton>(home.get(), walk.HomeEntry);
+      ASSERT_TRUE(entry) << walk.HomeEntry;
+      EXPECT_EQ(Walk([entry] { entry->click(); }, walk.Path), expected) << walk.Name;
+    }
   }
 
   // Makes the home's click `start`, then follows `path`: each window found

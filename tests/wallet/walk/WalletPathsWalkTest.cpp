@@ -27,14 +27,8 @@ std::function<void(QWidget&)> TypeThenPress(const char* edit, const char* text,
   };
 }
 
-struct TWalletPath {
-  const char* Name;
-  const char* HomeEntry;  // the session menu's entry clicked first
-  std::vector<TWalkStep> Path;
-};
-
-const std::vector<TWalletPath>& WalletPaths() {
-  static const std::vector<TWalletPath> cases = {
+const std::vector<test::THomePath>& WalletPaths() {
+  static const std::vector<test::THomePath> cases = {
       {"balances", "TextBalances", {{"zr::wallet::TAccountBalance", "XAF", {}}}},
       {"income", "Text3", {{"zr::wallet::TAccountRecharges", "Ali Shop", {}}}},
       {"recharge terminal",
@@ -100,13 +94,7 @@ class WalletPathsWalkTest : public test::HomeWalkTest {
 
 TEST_F(WalletPathsWalkTest, EveryWindowOpensFromHomeWithItsDemoTexts) {
   OpenHome();
-  for (const TWalletPath& walk : WalletPaths()) {
-    QStringList expected;
-    for (const TWalkStep& step : walk.Path) expected << QString::fromLatin1(step.Window);
-    auto* entry = Child<QPushButton>(home.get(), walk.HomeEntry);
-    ASSERT_TRUE(entry) << walk.HomeEntry;
-    EXPECT_EQ(Walk([entry] { entry->click(); }, walk.Path), expected) << walk.Name;
-  }
+  WalkEveryPath(WalletPaths());
 }
 
 }  // namespace
