@@ -103,6 +103,7 @@ TMarket::TMarket(TMarketHooks hooks, QWidget* parent)
       preview_(new TMarketPreview(hooks_.Pictures, hooks_.Timers, this)),
       counters_(new TMarketCounters([this] { return ProductRows(); }, this)) {
   ui_->setupUi(this);
+  busy_ = core::windows::TBusyState(ui_->ImageLoading);
   core::windows::PrepareDialogWindow(this);
   ui_->LayoutPanelFooter->addWidget(pager_);
   pager_->hide();
@@ -185,11 +186,7 @@ void TMarket::SetDefaultHooks(TMarketHooks hooks) {
 }
 
 bool TMarket::Busy() const {
-  return !ui_->ImageLoading->isHidden();
-}
-
-void TMarket::SetBusy(bool busy) {
-  ui_->ImageLoading->setVisible(busy);
+  return busy_.Busy();
 }
 
 QWidget* TMarket::BasketPanel() const {
@@ -230,7 +227,7 @@ void TMarket::DisPlayPublishes2Threaded() {
   ui_->ScrollBoxDetail->verticalScrollBar()->setValue(0);
   ClearRows();
   ui_->BLoadCancel->show();
-  SetBusy(true);
+  busy_.Begin();
   searching_ = true;
   searchTime_.start();
   const TMarket* shared = SharedMarket() ? SharedMarket().data() : this;
@@ -256,7 +253,7 @@ void TMarket::DisPlayPublishes2Threaded() {
       [generation](TMarket& window) {
         if (generation != window.generation_) return;
         window.searching_ = false;
-        window.SetBusy(false);
+        window.busy_.EndAll();
       });
 }
 
@@ -265,7 +262,7 @@ bool TMarket::TerminatedProcess() {
   searching_ = false;
   ++generation_;
   ui_->BLoadCancel->hide();
-  SetBusy(false);
+  busy_.EndAll();
   return true;
 }
 
@@ -276,7 +273,7 @@ void TMarket::ClearRows() {
   if (!pending_.empty() || building_) {
     pending_.clear();
     building_ = nullptr;
-    SetBusy(false);
+    busy_.EndAll();
   }
   for (auto it = publications_.rbegin(); it != publications_.rend(); ++it) {
     (*it)->hide();
@@ -321,7 +318,7 @@ void TMarket::DisPlayPublishes2(TMarketResult result) {
                   std::make_move_iterator(result.Publications.end()));
   pendingRow_ = 0;
   pendingDay_ = ui_->EditMarketDay->date();
-  SetBusy(true);
+  busy_.Begin();
   DisplayStep(display_);
 }
 
@@ -351,7 +348,7 @@ void TMarket::DisplayStep(quint64 display) {
     // Rows share one make-up: the first slice tells the width they need.
     if (slices_.size() == 1) FitResultsWidth();
   }
-  if (pending_.empty() && !building_) return SetBusy(false);
+  if (pending_.empty() && !building_) return busy_.EndAll();
   QTimer::singleShot(0, this, [this, display] { DisplayStep(display); });
 }
 
@@ -394,7 +391,7 @@ void TMarket::PageClicked() {
 
 bool TMarket::LoadSpecificLink(qint64 PubID, const QString& ProdsList) {
   if (PubID == 0) return false;
-  SetBusy(true);
+  busy_.Begin();
   ui_->EditSearch->setEnabled(false);
   core::StartRequestTask(
       this,
@@ -403,7 +400,7 @@ bool TMarket::LoadSpecificLink(qint64 PubID, const QString& ProdsList) {
       },
       [](TMarket& window, std::optional<QString> search) { window.LinkLoaded(std::move(search)); },
       [](TMarket& window) {
-        window.SetBusy(false);
+        window.busy_.EndAll();
         window.ui_->EditSearch->setEnabled(true);
       });
   if (!isVisible()) exec();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/home/windows/HomePictures.h"
+#include "core/windows/BusyState.h"
 #include "market/market/MarketRequests.h"
 #include "market/market/windows/MarketTimers.h"
 
@@ -149,7 +150,6 @@ class TMarket final : public QDialog {
  private:
   void ClearRows();
   void FitResultsWidth();
-  void SetBusy(bool busy);
   void Searched(quint64 generation, std::optional<TMarketResult> result);
   void DisplayStep(quint64 display);
   // The publication's panel, shown without its rows.
@@ -169,6 +169,7 @@ class TMarket final : public QDialog {
   bool SignedIn();
 
   std::unique_ptr<Ui::TMarket> ui_;
+  core::windows::TBusyState busy_;
   TMarketHooks hooks_;
   core::windows::TFormButtons* pager_;
   TMarketAds* ads_;

@@ -35,6 +35,7 @@ TMarketBasket::TMarketBasket(TMarketBasketHooks hooks, QWidget* parent)
       hooks_(std::move(hooks)),
       pager_(new core::windows::TFormButtons(this)) {
   ui_->setupUi(this);
+  busy_ = core::windows::TBusyState(ui_->ImageLoading);
   core::windows::PrepareDialogWindow(this);
   resize(620, 600);
   if (!hooks_.Pictures) hooks_.Pictures = core::home::ImageServicePictures();
@@ -55,11 +56,7 @@ TMarketBasket::TMarketBasket(TMarketBasketHooks hooks, QWidget* parent)
 TMarketBasket::~TMarketBasket() = default;
 
 bool TMarketBasket::Busy() const {
-  return !ui_->ImageLoading->isHidden();
-}
-
-void TMarketBasket::SetBusy(bool busy) {
-  ui_->ImageLoading->setVisible(busy);
+  return busy_.Busy();
 }
 
 void TMarketBasket::Changed() {
@@ -90,7 +87,7 @@ void TMarketBasket::ActionLoad() {
   if (displaying_ || Busy()) return;
   displaying_ = true;
   ClearRows();
-  SetBusy(true);
+  busy_.Begin();
   const core::TSessionIdentity id = Identity();
   core::StartRequestTask(
       this,
@@ -105,7 +102,7 @@ void TMarketBasket::ActionLoad() {
         window.Display(std::move(*page));
       },
       [](TMarketBasket& window) {
-        window.SetBusy(false);
+        window.busy_.EndAll();
         window.displaying_ = false;
       });
 }
@@ -141,7 +138,7 @@ void TMarketBasket::PageClicked() {
 
 void TMarketBasket::ActionSave() {
   if (Busy()) return;
-  SetBusy(true);
+  busy_.Begin();
   ui_->BSave->hide();
   TBasketAnswers answers;
   for (const TDataRepeater* row : rows_) {
@@ -160,12 +157,12 @@ void TMarketBasket::ActionSave() {
           core::windows::DialogProvider()->ShowMessage(reply.Message, QStringLiteral("Response"), 0,
                                                        0, -1);
       },
-      [](TMarketBasket& window) { window.SetBusy(false); });
+      [](TMarketBasket& window) { window.busy_.EndAll(); });
 }
 
 void TMarketBasket::ActionRemoveAll() {
   if (!Ask(QStringLiteral("Do you want to empty your basket?")) || Busy()) return;
-  SetBusy(true);
+  busy_.Begin();
   core::StartRequestTask(
       this,
       [account = Identity().AccountID](core::TServerObject& server) {
@@ -176,7 +173,7 @@ void TMarketBasket::ActionRemoveAll() {
         window.ActionLoad();
         window.Changed();
       },
-      [](TMarketBasket& window) { window.SetBusy(false); });
+      [](TMarketBasket& window) { window.busy_.EndAll(); });
 }
 
 void TMarketBasket::RowBuy(TDataRepeater* row) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/home/windows/HomePictures.h"
+#include "core/windows/BusyState.h"
 #include "market/purchase/PurchaseRequests.h"
 
 namespace Ui {
@@ -60,10 +61,10 @@ class TMarketBasket final : public QDialog {
   void RowBuy(TDataRepeater* row);
   void RowRemove(TDataRepeater* row);
   void RowRemoved(TDataRepeater& row);
-  void SetBusy(bool busy);
   void Changed();
 
   std::unique_ptr<Ui::TMarketBasket> ui_;
+  core::windows::TBusyState busy_;
   TMarketBasketHooks hooks_;
   core::windows::TFormButtons* pager_;
   std::vector<TDataRepeater*> rows_;

@@ -44,6 +44,7 @@ core::home::TPictureAsk PictureAsk(const TAlbumPicture& picture, int thumb) {
 TImageGroupTittle::TImageGroupTittle(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TImageGroupTittle>()) {
   ui_->setupUi(this);
+  busy_ = core::windows::TBusyState(ui_->ImageLoading, {ui_->BSave});
   setFixedSize(646, 314);
   connect(ui_->BSave, &QPushButton::clicked, this, &TImageGroupTittle::Save);
   connect(ui_->SwitchClose, &QCheckBox::toggled, this, [this](bool on) {
@@ -65,22 +66,17 @@ void TImageGroupTittle::Prepare(qint64 AccountID, qint64 GroupID, int ImageType)
   ui_->SwitchClose->setChecked(true);
   Validated = false;
   if (GroupID == 0) return;
-  SetBusy(true);
+  busy_.Begin();
   core::StartRequestTask(
       this, [album = album_](core::TServerObject& server) { return LoadAlbumTitle(server, album); },
       [](TImageGroupTittle& dialog, const std::optional<QString>& title) {
-        dialog.SetBusy(false);
+        dialog.busy_.EndAll();
         if (title) dialog.ui_->MemoDescription->setPlainText(*title);
       });
 }
 
 bool TImageGroupTittle::Busy() const {
-  return !ui_->ImageLoading->isHidden();
-}
-
-void TImageGroupTittle::SetBusy(bool busy) {
-  ui_->ImageLoading->setVisible(busy);
-  ui_->BSave->setEnabled(!busy);
+  return busy_.Busy();
 }
 
 void TImageGroupTittle::Save() {
@@ -91,11 +87,11 @@ void TImageGroupTittle::Save() {
   }
   TAlbumTitle album = album_;
   album.Title = title;
-  SetBusy(true);
+  busy_.Begin();
   core::StartRequestTask(
       this, [album](core::TServerObject& server) { return SaveAlbumTitle(server, album); },
       [](TImageGroupTittle& dialog, const std::optional<qint64>& saved) {
-        dialog.SetBusy(false);
+        dialog.busy_.EndAll();
         if (!saved) return;  // the dialog stays open
         dialog.album_.GroupID = *saved;
         dialog.Validated = true;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/home/windows/HomePictures.h"
+#include "core/windows/BusyState.h"
 #include "social/relations/AlbumRequests.h"
 
 namespace Ui {
@@ -42,9 +43,8 @@ class TImageGroupTittle final : public QDialog {
   Ui::TImageGroupTittle& Form() { return *ui_; }
 
  private:
-  void SetBusy(bool busy);
-
   std::unique_ptr<Ui::TImageGroupTittle> ui_;
+  core::windows::TBusyState busy_;
   TAlbumTitle album_;
 };
 
