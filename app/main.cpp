@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "app/CommandLine.h"
-#include "app/SystemAudio.h"
+#include "app/InstalledAudio.h"
 #include "app/ZRApplication.h"
 #include "apps/neighbours/IActivityFeed.h"
 #include "apps/neighbours/VoteWindows.h"
@@ -36,7 +36,7 @@
 #include "core/windows/logic/DialogProvider.h"
 #include "core/windows/pickers/PickerWindows.h"
 #include "market/catalogue/windows/CatalogueWindows.h"
-#include "market/market/windows/MarketWindows.h"
+#include "market/market/windows/MarketEntryWindows.h"
 #include "market/neighbours/windows/MarketStandIns.h"
 #include "market/publications/windows/PublicationWindows.h"
 #include "market/windows/MarketWindows.h"

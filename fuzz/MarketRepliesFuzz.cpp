@@ -4,8 +4,8 @@
 // the ads' rotation asks only for pictures of the rows it holds.
 #include "fuzz/FuzzSupport.h"
 #include "market/ads/AdsLinkTarget.h"
-#include "market/market/GalleryRequests.h"
 #include "market/market/MarketRequests.h"
+#include "market/market/ProductGalleryRequests.h"
 #include "market/market/SuggestionRequests.h"
 #include "market/purchase/PurchaseRequests.h"
 

@@ -5,7 +5,7 @@
 #include "market/catalogue/windows/ProductsLit.h"
 #include "market/catalogue/windows/ProductsSales.h"
 #include "market/market/windows/Market.h"
-#include "market/market/windows/MarketWindows.h"
+#include "market/market/windows/MarketEntryWindows.h"
 #include "market/publications/windows/ProductPublishList.h"
 #include "market/purchase/windows/ZRDeliveries.h"
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "core/home/windows/HomePictures.h"
-#include "market/market/GalleryRequests.h"
 #include "market/market/MarketRequests.h"
+#include "market/market/ProductGalleryRequests.h"
 #include "market/market/windows/MarketTimers.h"
 
 class QLabel;

@@ -2,7 +2,7 @@
 #include "social/page/windows/SharedMarketPage.h"
 
 #include "market/market/windows/Market.h"
-#include "market/market/windows/MarketWindows.h"
+#include "market/market/windows/MarketEntryWindows.h"
 
 namespace zr::social::page {
 namespace {

@@ -14,9 +14,9 @@
 #include "core/windows/DialogChrome.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/neighbours/RelationsServices.h"
-#include "social/relations/windows/ChatOpener.h"
 #include "social/relations/windows/ContactsRowPool.h"
 #include "social/relations/windows/DataRepeaterContacts.h"
+#include "social/relations/windows/RelationsChatOpener.h"
 #include "ui_AccountUsersRelations.h"
 #include "ui_DataRepeaterContacts.h"
 

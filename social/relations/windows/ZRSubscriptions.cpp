@@ -13,7 +13,7 @@
 #include "core/windows/DialogChrome.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/neighbours/RelationsServices.h"
-#include "social/relations/windows/ChatOpener.h"
+#include "social/relations/windows/RelationsChatOpener.h"
 #include "social/relations/windows/SearchPager.h"
 #include "ui_ZRSubscriptions.h"
 #include "ui_ZRSubscriptionsRow.h"

@@ -1,7 +1,7 @@
 // The preview gallery's slots and reader.
 #include <gtest/gtest.h>
 
-#include "market/market/GalleryRequests.h"
+#include "market/market/ProductGalleryRequests.h"
 
 namespace zr::market {
 namespace {

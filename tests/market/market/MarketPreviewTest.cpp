@@ -9,7 +9,7 @@
 
 #include "core/images/SocialRecords.h"
 #include "core/login/Login.h"
-#include "market/market/GalleryRequests.h"
+#include "market/market/ProductGalleryRequests.h"
 #include "market/market/windows/DataRepeaterProd.h"
 #include "market/market/windows/DataRepeaterPub.h"
 #include "market/market/windows/Market.h"

@@ -9,7 +9,7 @@
 #include "core/threads/TerminalConnection.h"
 #include "market/catalogue/windows/CatalogueWindows.h"
 #include "market/market/windows/Market.h"
-#include "market/market/windows/MarketWindows.h"
+#include "market/market/windows/MarketEntryWindows.h"
 #include "market/publications/windows/PublicationWindows.h"
 #include "market/windows/MarketWindows.h"
 #include "tests/support/apps/HomeWalkFixture.h"

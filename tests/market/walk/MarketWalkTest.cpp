@@ -9,7 +9,7 @@
 
 #include "market/market/windows/DataRepeaterPub.h"
 #include "market/market/windows/Market.h"
-#include "market/market/windows/MarketWindows.h"
+#include "market/market/windows/MarketEntryWindows.h"
 #include "market/neighbours/SharedPanels.h"
 #include "social/page/windows/MarketPanels.h"
 #include "social/page/windows/SharedMarketPage.h"

@@ -15,7 +15,7 @@
 #include "core/windows/BusyState.h"
 #include "social/feed/actors/ActorsRequests.h"
 #include "social/feed/actors/RelationShip.h"
-#include "social/feed/actors/windows/DataRepeater.h"
+#include "social/feed/actors/windows/ActorsDataRepeater.h"
 #include "social/page/neighbours/FeedServices.h"
 
 namespace Ui {

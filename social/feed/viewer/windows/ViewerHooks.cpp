@@ -11,7 +11,7 @@
 #include "core/neighbours/Neighbours.h"
 #include "market/market/windows/DataRepeaterProd.h"
 #include "market/market/windows/Market.h"
-#include "market/market/windows/MarketWindows.h"
+#include "market/market/windows/MarketEntryWindows.h"
 #include "market/market/windows/OpenAdsLink.h"
 #include "market/purchase/windows/BuyProduct.h"
 #include "market/purchase/windows/PurchaseType.h"

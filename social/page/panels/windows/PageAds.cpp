@@ -6,7 +6,7 @@
 
 #include "core/home/windows/Swallowed.h"
 #include "market/ads/windows/DataRepeaterAds.h"
-#include "market/market/windows/MarketWindows.h"
+#include "market/market/windows/MarketEntryWindows.h"
 #include "market/market/windows/OpenAdsLink.h"
 #include "social/page/panels/windows/SidePanels.h"
 #include "social/page/windows/AccountSocialForm.h"

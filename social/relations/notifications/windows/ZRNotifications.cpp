@@ -14,7 +14,7 @@
 #include "core/windows/logic/SystemAlert.h"
 #include "social/relations/notifications/NotificationFlows.h"
 #include "social/relations/notifications/windows/DataRepeater.h"
-#include "social/relations/notifications/windows/DataRepeaterContacts.h"
+#include "social/relations/notifications/windows/NoticesDataRepeaterContacts.h"
 #include "ui_ZRNotifications.h"
 
 namespace zr::social::relations {

@@ -18,7 +18,7 @@
 #include "social/relations/notifications/NotificationLook.h"
 #include "social/relations/notifications/NotificationWalks.h"
 #include "social/relations/notifications/windows/DataRepeater.h"
-#include "social/relations/notifications/windows/DataRepeaterContacts.h"
+#include "social/relations/notifications/windows/NoticesDataRepeaterContacts.h"
 #include "social/relations/notifications/windows/NotificationPage.h"
 #include "social/relations/notifications/windows/ZRNotifications.h"
 #include "ui_InvitationRow.h"

@@ -12,7 +12,7 @@
 #include "core/windows/StyleNames.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/relations/notifications/windows/DataRepeater.h"
-#include "social/relations/notifications/windows/DataRepeaterContacts.h"
+#include "social/relations/notifications/windows/NoticesDataRepeaterContacts.h"
 #include "social/relations/notifications/windows/NotificationPage.h"
 #include "social/relations/notifications/windows/ZRNotifications.h"
 

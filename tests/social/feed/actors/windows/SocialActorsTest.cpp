@@ -15,7 +15,7 @@
 #include "core/session/MessagesQueue.h"
 #include "core/windows/FormButtons.h"
 #include "social/feed/actors/ActorsNotices.h"
-#include "social/feed/actors/windows/DataRepeater.h"
+#include "social/feed/actors/windows/ActorsDataRepeater.h"
 #include "social/feed/actors/windows/SocialActors.h"
 #include "social/feed/actors/windows/SocialActorsEntry.h"
 #include "social/page/neighbours/MessengerServices.h"

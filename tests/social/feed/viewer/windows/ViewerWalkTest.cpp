@@ -9,7 +9,7 @@
 
 #include "market/market/windows/DataRepeaterProd.h"
 #include "market/market/windows/Market.h"
-#include "market/market/windows/MarketWindows.h"
+#include "market/market/windows/MarketEntryWindows.h"
 #include "market/neighbours/PublicationViewer.h"
 #include "market/neighbours/SharedPanels.h"
 #include "social/feed/viewer/windows/ViewerRegistration.h"

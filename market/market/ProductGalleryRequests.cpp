@@ -1,5 +1,5 @@
 // Gallery request and reader.
-#include "market/market/GalleryRequests.h"
+#include "market/market/ProductGalleryRequests.h"
 
 #include "apps/common/PagerReader.h"
 #include "core/records/ReferenceLists.h"

@@ -1,4 +1,4 @@
-#include "social/feed/actors/windows/DataRepeater.h"
+#include "social/feed/actors/windows/ActorsDataRepeater.h"
 
 #include <QMouseEvent>
 #include <QPainter>

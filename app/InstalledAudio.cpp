@@ -1,7 +1,7 @@
 // Alerts get a player of their own, so an alert never cuts the playback of
 // a recording. The players live on the main thread; alerts raised elsewhere
 // are passed to it.
-#include "app/SystemAudio.h"
+#include "app/InstalledAudio.h"
 
 #include <QCoreApplication>
 

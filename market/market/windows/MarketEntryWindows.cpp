@@ -1,5 +1,5 @@
 // Market entries.
-#include "market/market/windows/MarketWindows.h"
+#include "market/market/windows/MarketEntryWindows.h"
 
 #include "apps/common/windows/SharedWindow.h"
 #include "market/market/windows/Market.h"

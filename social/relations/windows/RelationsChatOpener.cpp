@@ -1,5 +1,5 @@
 // The messenger's chat as the relations windows open it.
-#include "social/relations/windows/ChatOpener.h"
+#include "social/relations/windows/RelationsChatOpener.h"
 
 #include "core/neighbours/MessengerWindows.h"
 #include "core/neighbours/Neighbours.h"

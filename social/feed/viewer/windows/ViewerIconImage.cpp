@@ -1,5 +1,5 @@
 // Tiles are 80 square so a page of 11 fits the strip.
-#include "social/feed/viewer/windows/IconImage.h"
+#include "social/feed/viewer/windows/ViewerIconImage.h"
 
 #include <QBoxLayout>
 #include <QMouseEvent>

@@ -1,5 +1,5 @@
 // The invitation row: its look from the reply and its three requests.
-#include "social/relations/notifications/windows/DataRepeaterContacts.h"
+#include "social/relations/notifications/windows/NoticesDataRepeaterContacts.h"
 
 #include <QMouseEvent>
 
