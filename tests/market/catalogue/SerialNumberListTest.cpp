@@ -2,6 +2,7 @@
 // deleted rows, the import's columns, and the save's separated lists.
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QLocale>
 
 #include "market/catalogue/SerialNumberRequests.h"

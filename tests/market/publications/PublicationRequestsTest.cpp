@@ -3,6 +3,7 @@
 // three locales, and the tag lists staying aligned.
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QLocale>
 #include <map>
 #include <set>

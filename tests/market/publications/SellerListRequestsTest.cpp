@@ -3,6 +3,8 @@
 // publication's lines, and the insertion, line save and copy slots.
 #include <gtest/gtest.h>
 
+#include <QDate>
+
 #include "market/catalogue/CatalogueRequests.h"
 #include "market/publications/PublicationLineRequests.h"
 #include "market/publications/PublishedRequests.h"
