@@ -1,4 +1,5 @@
-// The interpreter's own error kinds.
+// The interpreter's own error kinds; with BuiltinInterface.h, what built-ins and services may
+// include of the interpreter.
 #pragma once
 
 #include <QString>

@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-#include "script/interpreter/ResultRecord.h"
+#include "script/interpreter/BuiltinInterface.h"
 
 namespace zr::builtins {
 

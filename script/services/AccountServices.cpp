@@ -1,8 +1,7 @@
 // Finds the account services on a service object; the stand-in raises for each operation.
 #include "script/services/AccountServices.h"
 
-#include "script/interpreter/Errors.h"
-#include "script/interpreter/RuntimeServices.h"
+#include "script/interpreter/BuiltinInterface.h"
 
 namespace zr::builtins {
 namespace {

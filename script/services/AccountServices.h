@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "script/interpreter/ResultRecord.h"
+#include "script/interpreter/BuiltinInterface.h"
 
 namespace zr::interp {
 class IServiceObject;

@@ -1,9 +1,7 @@
 // Finds the Bluetooth printing on the run's service object.
 #include "script/services/BluetoothPrinting.h"
 
-#include "script/interpreter/Errors.h"
-#include "script/interpreter/RunState.h"
-#include "script/interpreter/RuntimeServices.h"
+#include "script/interpreter/BuiltinInterface.h"
 
 namespace zr::builtins {
 

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "script/interpreter/ResultRecord.h"
+#include "script/interpreter/BuiltinInterface.h"
 
 namespace zr::interp {
 class TRunState;

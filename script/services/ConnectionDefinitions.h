@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "script/interpreter/ResultRecord.h"
+#include "script/interpreter/BuiltinInterface.h"
 
 namespace zr::builtins {
 

@@ -4,8 +4,7 @@
 #include <QCoreApplication>
 #include <QThread>
 
-#include "script/interpreter/RunState.h"
-#include "script/interpreter/RuntimeServices.h"
+#include "script/interpreter/BuiltinInterface.h"
 
 namespace zr::builtins {
 namespace {

@@ -1,9 +1,7 @@
 // Finds the encoding helpers on the run's service object and its protocol object.
 #include "script/services/EncodingServices.h"
 
-#include "script/interpreter/Errors.h"
-#include "script/interpreter/RunState.h"
-#include "script/interpreter/RuntimeServices.h"
+#include "script/interpreter/BuiltinInterface.h"
 #include "script/services/RunService.h"
 
 namespace zr::builtins {

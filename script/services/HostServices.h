@@ -8,8 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "script/interpreter/ResultRecord.h"
-#include "script/interpreter/RuntimeServices.h"
+#include "script/interpreter/BuiltinInterface.h"
 
 namespace zr::interp {
 class TRunState;

@@ -1,9 +1,7 @@
 // Finds the layer values on the run's runtime layer.
 #include "script/services/LayerValues.h"
 
-#include "script/interpreter/Errors.h"
-#include "script/interpreter/RunState.h"
-#include "script/interpreter/RuntimeServices.h"
+#include "script/interpreter/BuiltinInterface.h"
 
 namespace zr::builtins {
 

@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QThread>
 
-#include "script/interpreter/MonitorView.h"
+#include "script/interpreter/BuiltinInterface.h"
 
 namespace zr::builtins {
 namespace {

@@ -1,8 +1,7 @@
 // Finds the security layer on the run's service object and the exchange on its protocol object.
 #include "script/services/NetServices.h"
 
-#include "script/interpreter/Errors.h"
-#include "script/interpreter/RuntimeServices.h"
+#include "script/interpreter/BuiltinInterface.h"
 #include "script/services/RunService.h"
 
 namespace zr::builtins {

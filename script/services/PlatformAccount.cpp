@@ -1,9 +1,7 @@
 // Finds the platform account on the run's runtime layer.
 #include "script/services/PlatformAccount.h"
 
-#include "script/interpreter/RunState.h"
-#include "script/interpreter/RuntimeServices.h"
-#include "script/interpreter/TerminalUserSession.h"
+#include "script/interpreter/BuiltinInterface.h"
 
 namespace zr::builtins {
 

@@ -1,8 +1,6 @@
 #include "script/services/RunService.h"
 
-#include "script/interpreter/Errors.h"
-#include "script/interpreter/RunState.h"
-#include "script/interpreter/RuntimeServices.h"
+#include "script/interpreter/BuiltinInterface.h"
 
 namespace zr::builtins {
 

@@ -6,8 +6,7 @@
 #include "platform/codec/AnsiCodec.h"
 #include "platform/http/DeflatedHttp.h"
 #include "platform/settings/RegionalSettings.h"
-#include "script/interpreter/RuntimeServices.h"
-#include "script/interpreter/TerminalUserSession.h"
+#include "script/interpreter/BuiltinInterface.h"
 #include "script/services/RunService.h"
 
 namespace zr::builtins {

@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "script/interpreter/ResultRecord.h"
+#include "script/interpreter/BuiltinInterface.h"
 
 namespace zr::interp {
 class TRunState;

@@ -1,8 +1,7 @@
 // The connection-information registry and its look-up on the run's layer.
 #include "script/services/SocketConnectionInfos.h"
 
-#include "script/interpreter/RunState.h"
-#include "script/interpreter/RuntimeServices.h"
+#include "script/interpreter/BuiltinInterface.h"
 
 namespace zr::builtins {
 

@@ -1,7 +1,7 @@
 // Store names: one rule for every named store.
 #include "script/services/StoreName.h"
 
-#include "script/interpreter/ShortString.h"
+#include "script/interpreter/BuiltinInterface.h"
 
 namespace zr::builtins {
 

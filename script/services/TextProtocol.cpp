@@ -1,9 +1,7 @@
 // Finds the text helpers on the run's protocol object.
 #include "script/services/TextProtocol.h"
 
-#include "script/interpreter/Errors.h"
-#include "script/interpreter/RunState.h"
-#include "script/interpreter/RuntimeServices.h"
+#include "script/interpreter/BuiltinInterface.h"
 
 namespace zr::builtins {
 

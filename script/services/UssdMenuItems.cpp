@@ -1,7 +1,7 @@
 // The go-back item and the language of menu labels.
 #include "script/services/UssdMenuItems.h"
 
-#include "script/interpreter/UssdMenu.h"
+#include "script/interpreter/BuiltinInterface.h"
 
 namespace zr::builtins {
 

@@ -10,7 +10,7 @@
 #include <mutex>
 #include <vector>
 
-#include "script/interpreter/ResultRecord.h"
+#include "script/interpreter/BuiltinInterface.h"
 
 namespace zr::interp {
 class TRunState;

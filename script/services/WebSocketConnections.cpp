@@ -1,7 +1,7 @@
 // Only the two server kinds that look connections up by GUID count as a WebSocket server.
 #include "script/services/WebSocketConnections.h"
 
-#include "script/interpreter/TerminalUserSession.h"
+#include "script/interpreter/BuiltinInterface.h"
 
 namespace zr::builtins {
 

@@ -3,7 +3,7 @@
 
 #include "platform/json/JsonReader.h"
 #include "platform/json/JsonWriter.h"
-#include "script/interpreter/Errors.h"
+#include "script/builtins/frame/RunErrors.h"
 
 namespace zr::builtins {
 namespace {

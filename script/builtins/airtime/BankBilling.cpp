@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "platform/json/JsonWriter.h"
-#include "script/interpreter/Errors.h"
+#include "script/builtins/frame/RunErrors.h"
 #include "script/runtime/protocol/XmlTextSearch.h"
 
 namespace zr::builtins {
