@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
+#include <thread>
 
 #include "platform/process/ConsoleCommands.h"
 #include "script/builtins/commands/CommandBuiltins.h"
@@ -64,12 +67,22 @@ TEST(DosCommand, WaitsAndAnswersTheOutputOnOneLine) {
 
 TEST(DosCommand, AnAbortedRunEndsTheCommand) {
   CommandFixture f;
-  f.run.layer.closeRequested = true;
+  QTemporaryDir dir;
+  const QByteArray folder = dir.path().toUtf8();
+  // The program closes once the command has printed, however long a loaded machine takes.
+  std::thread closer([&] {
+    for (int i = 0; i < 3000 && !QFile::exists(dir.filePath("printed")); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    f.run.layer.closeRequested = true;
+  });
   QElapsedTimer clock;
   clock.start();
-  EXPECT_EQ(f.Call("EXECUTEDOSCOMMAND", {S("echo early; sleep 20"), S("/"), S("0")}).ResultString,
-            "early ");
-  EXPECT_LT(clock.elapsed(), 5000);
+  EXPECT_EQ(
+      f.Call("EXECUTEDOSCOMMAND", {S("echo early; touch printed; sleep 60"), S(folder), S("0")})
+          .ResultString,
+      "early ");
+  closer.join();
+  EXPECT_LT(clock.elapsed(), 30000);
 }
 
 TEST(DosCommand, ArgumentChecks) {
