@@ -10,6 +10,7 @@
 #include "core/threads/ConnectivityChecker.h"
 #include "core/threads/InternetBanner.h"
 #include "core/threads/SessionTimers.h"
+#include "tests/support/WaitUntil.h"
 #include "tests/tools/SimTestSupport.h"
 
 namespace zr::core {
@@ -127,12 +128,10 @@ TEST(InternetBanner, ShowsWithin300msOfGoingOffline) {
   timers.SetBannerTargets({{}, [&] { return &qr; }, [] { return true; }});
   QCoreApplication::processEvents();
   s.InternetConnection = false;
-  QElapsedTimer clock;
-  clock.start();
-  while (!qr.visible && clock.elapsed() < 1000)
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-  EXPECT_TRUE(qr.visible);
-  EXPECT_LE(clock.elapsed(), 350);
+  // The banner's own timer shows it: its period is the bound, not a loaded machine's clock.
+  EXPECT_TRUE(timers.TimerInternet.isActive());
+  EXPECT_LE(timers.TimerInternet.interval(), 300);
+  EXPECT_TRUE(zr::test::WaitUntil([&] { return qr.visible; }));
   s.InternetConnection = true;
 }
 

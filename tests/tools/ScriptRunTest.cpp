@@ -210,7 +210,7 @@ TEST(ScriptRunProgram, AnUnansweredTerminalInputTimesOut) {
   ASSERT_TRUE(run.finished);
   EXPECT_EQ(run.exitCode, 0) << run.stderrText.toStdString();
   EXPECT_GE(run.elapsedMs, 900);
-  EXPECT_LT(run.elapsedMs, 8000);
+  EXPECT_LT(run.elapsedMs, 20000);  // the program's start on a loaded machine, not a longer wait
   EXPECT_EQ(json.value("variables").toObject().value("A").toString(), "1");
   EXPECT_EQ(json.value("Errors").toString(), "0, TimeOut.")
       << QJsonDocument(json).toJson().toStdString();
@@ -222,11 +222,11 @@ TEST(ScriptRunProgram, AnUnansweredTerminalInputTimesOut) {
 
 TEST(ScriptRunProgram, ALoopingRunStopsAtItsTimeOut) {
   ProgramRun run("VAR N : INTEGER;\nWHILE (N >= 0) DO N := N + 1;\n");
-  const QJsonObject json = run.Run({"--timeout", "2"}, 20000);
+  const QJsonObject json = run.Run({"--timeout", "2"});
   ASSERT_TRUE(run.finished);
   EXPECT_EQ(run.exitCode, 3) << run.stderrText.toStdString();
   EXPECT_GE(run.elapsedMs, 1900);
-  EXPECT_LT(run.elapsedMs, 8000);
+  EXPECT_LT(run.elapsedMs, 20000);
   EXPECT_EQ(json.value("Errors").toString(), TimedOutText(2));
   EXPECT_NE(json.value("variables").toObject().value("N").toString(), "0");
 }

@@ -136,7 +136,7 @@ TEST(UnpackColumn, CountPastTheColumnIsRefusedAtOnce) {
   clock.start();
   EXPECT_FALSE(UnpackColumn({"a", "2000000000"}, 0, 1, rows));
   EXPECT_FALSE(UnpackColumn({"a`b`", "4"}, 0, 1, rows));
-  EXPECT_LT(clock.elapsed(), 100);
+  EXPECT_LT(clock.elapsed(), 5000);  // trusting the count would build two billion rows
   EXPECT_EQ(rows, QStringList{"kept"});
   EXPECT_TRUE(UnpackColumn({"a", "1"}, 0, 1, rows));
   EXPECT_EQ(rows, QStringList{"a"});

@@ -20,7 +20,7 @@ TEST(ImageDownloadManager, IdleUntilWokenThenPassesEvery25MsWhileWorkWaits) {
 
   waiting = 3;
   manager.Wake();
-  ASSERT_TRUE(test::WaitUntil([&] { return manager.PassesDone() == 4; }, 2000));
+  ASSERT_TRUE(test::WaitUntil([&] { return manager.PassesDone() == 4; }));
   QThread::msleep(150);
   EXPECT_EQ(manager.PassesDone(), 4);
   manager.Stop();

@@ -30,10 +30,12 @@ TEST(TerminalConnection, UpWhileTheListenerIsUpDownWithinTheTimeOutAfter) {
   const quint16 port = server->serverPort();
   peer->abort();
   server.reset();
+  // A refused port answers at once, long before a connect time-out of a minute.
+  session.GlobalSocketTimeOutConnect = 60000;
   QElapsedTimer clock;
   clock.start();
   EXPECT_FALSE(connection.TerminalConnected(session));
-  EXPECT_LT(clock.elapsed(), 1500);
+  EXPECT_LT(clock.elapsed(), 30000);
   EXPECT_EQ(session.GlobalSocketPort, port);
   session.SetActiveHost({});
   session.GlobalSocketTimeOutConnect = 8000;

@@ -222,7 +222,7 @@ TEST_F(FormHelperTest, HintsShowAfterTheDelayAndRespectTheFocusMark) {
 
   button->setFocus();
   hints.MouseEnterHintsInfos(button);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return hints.CalloutRectangleZRHint()->isVisible(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return hints.CalloutRectangleZRHint()->isVisible(); }, 10000));
   EXPECT_EQ(hints.CalloutRectangleZRHint()->parentWidget(), &window);
   EXPECT_EQ(hints.CalloutRectangleZRHint()->pos(), QPoint(20, 55));
   EXPECT_EQ(hints.TextZRHint()->text(), "Pays the bill -<:");

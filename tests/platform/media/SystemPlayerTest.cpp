@@ -20,7 +20,7 @@ TEST(SystemPlayer, WithoutAnOutputPlaybackEndsAtOnce) {
   QTemporaryDir dir;
   bool ended = false;
   player->Play(dir.filePath("none.mp3"), [&] { ended = true; });
-  EXPECT_TRUE(test::WaitUntil([&] { return ended; }, 2000));
+  EXPECT_TRUE(test::WaitUntil([&] { return ended; }));
   EXPECT_FALSE(player->Playing());
 }
 

@@ -5,7 +5,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QThread>
-#include <chrono>
 #include <thread>
 
 #include "CompilerFixture.h"
@@ -35,11 +34,7 @@ class CoreInput : public CompilerFixture, public ::testing::Test {
   }
   // The layer's answer path: once record `index` exists, it changes it from its own thread.
   std::thread AnswerPath(int index, std::function<void(TInputRecord&)> change) {
-    return std::thread([this, index, change] {
-      for (int i = 0; i < 2000 && !layer.InputRecord(index); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      layer.InputRecordUpdate(index, change);
-    });
+    return layer.AnswerFromAnotherThread(index, std::move(change));
   }
 };
 
@@ -189,13 +184,22 @@ TEST_F(CoreInput, SilenceAndExpiryEndAsTimeOut) {
     compiler = std::make_unique<TiCompiler>(compiler->Host());
     compiler->ServerObjectLight = &service;
     SetUp();
+    layer.timing.DEBUG_Inputs = true;  // the loop's exit line counts its looks
     layer.inputs.clear();
+    layer.logs.clear();
     std::thread path;
     if (expire) path = AnswerPath(0, [](TInputRecord& r) { r.Expired = QStringLiteral("1"); });
-    const auto started = std::chrono::steady_clock::now();
     const TAllResultTypeExtended result = Ask(QStringLiteral("Menu"), expire ? 3600 : 10);
     if (path.joinable()) path.join();
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
+    // Silence runs out two looks a second; the expiry ends the wait before its 7200 looks.
+    const QStringList exits = layer.logs.filter(QStringLiteral("Input Core Loop Exit|"));
+    ASSERT_EQ(exits.size(), 1) << expire;
+    const int counted =
+        exits[0].section(QStringLiteral("[Counted:"), 1).section(u']', 0, 0).toInt();
+    if (expire)
+      EXPECT_LT(counted, 7200);
+    else
+      EXPECT_EQ(counted, 20);
     EXPECT_EQ(result.ResultString, QStringLiteral("0, TimeOut."));
     EXPECT_FALSE(result.ResultBoolean1);
     EXPECT_EQ(result.Errors, QStringLiteral("before 0, TimeOut."));

@@ -1,15 +1,20 @@
 // Test doubles of the runtime layer, the service object and its protocol object.
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QMutex>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
+#include <QWaitCondition>
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <set>
+#include <thread>
 #include <vector>
 
 #include "script/interpreter/RuntimeServices.h"
@@ -230,6 +235,7 @@ class FakeRuntimeLayer final : public IRuntimeLayer,
     r.Expired = QStringLiteral("0");
     if (onInputAdded) onInputAdded(r);
     inputs.push_back(r);
+    inputChanged.wakeAll();
     return int(inputs.size()) - 1;
   }
   int InputRecordGetBySession(const QString& SessionID) const override {
@@ -240,6 +246,9 @@ class FakeRuntimeLayer final : public IRuntimeLayer,
   }
   std::optional<TInputRecord> InputRecord(int index) const override {
     QMutexLocker lock(&mutex);
+    const QDeadlineTimer limit(kAnswerWait);
+    while (answersComing.contains(index) && inputChanged.wait(&mutex, limit)) {
+    }
     if (index < 0 || index >= int(inputs.size())) return std::nullopt;
     return inputs[std::size_t(index)];
   }
@@ -247,7 +256,27 @@ class FakeRuntimeLayer final : public IRuntimeLayer,
     QMutexLocker lock(&mutex);
     if (index < 0 || index >= int(inputs.size())) return false;
     change(inputs[std::size_t(index)]);
+    inputChanged.wakeAll();
     return true;
+  }
+  // Changes input Index from a thread of its own once it is registered, as the terminal's answer
+  // path does. Until then a look at that input waits for the change: the wire's time-out stays
+  // short, yet a loaded machine starting the thread late gives a late answer, never a time-out.
+  // Ends without a change when the input is not registered within kAnswerWait.
+  std::thread AnswerFromAnotherThread(int index, std::function<void(TInputRecord&)> change) {
+    {
+      QMutexLocker lock(&mutex);
+      answersComing.insert(index);
+    }
+    return std::thread([this, index, change = std::move(change)] {
+      QMutexLocker lock(&mutex);
+      const QDeadlineTimer limit(kAnswerWait);
+      while (index >= int(inputs.size()) && inputChanged.wait(&mutex, limit)) {
+      }
+      if (index < int(inputs.size())) change(inputs[std::size_t(index)]);
+      answersComing.erase(index);
+      inputChanged.wakeAll();
+    });
   }
   TInputTiming InputTiming() const override { return timing; }
   std::atomic<int>* NBInputsCore() override { return &waiting; }
@@ -298,6 +327,10 @@ class FakeRuntimeLayer final : public IRuntimeLayer,
   QStringList logs;
   mutable QMutex mutex;
   std::deque<TInputRecord> inputs;
+  // Generous: it only runs out when the answering thread never runs; an answer ends it at once.
+  static constexpr std::chrono::milliseconds kAnswerWait{10000};
+  mutable QWaitCondition inputChanged;  // an input registered or changed
+  std::set<int> answersComing;          // inputs AnswerFromAnotherThread will change, under mutex
   TInputTiming timing;
   std::atomic<int> waiting{0};
   std::atomic<bool> closeRequested{false};

@@ -7,7 +7,6 @@
 #include <QSqlQuery>
 #include <QThread>
 #include <QUuid>
-#include <chrono>
 #include <stdexcept>
 #include <thread>
 
@@ -68,7 +67,8 @@ struct TerminalFixtureOf : FamilyFixture<Service> {
       void (*registerFamilies)(interp::TBuiltinRegistry&) = &RegisterTerminalTestFamilies)
       : Base(registerFamilies) {
     interp::TInputTiming& t = run.layer.timing;
-    t.InputsTimeOutTerminal = 10;  // 20 looks of 1 ms when nobody answers
+    // On the wire; 20 looks of 1 ms when nobody answers (AnswerNext's screens wait for theirs).
+    t.InputsTimeOutTerminal = 10;
     t.InputsLoopWaitTime = 1;
     t.InputsExitOnAbort = true;
     interp::TTerminalUserSession& s = service.session;
@@ -108,15 +108,11 @@ struct TerminalFixtureOf : FamilyFixture<Service> {
     return executor.AssignFunctions(*run.compiler, QString::fromLatin1(name), records, false);
   }
 
-  // Answers the next pending input with Answer from another thread, as the terminal would.
+  // Answers the next pending input with Answer from another thread, as the terminal would; the
+  // screen waits for that answer however late the thread runs.
   std::thread AnswerNext(const QString& answer) {
-    const std::size_t before = Inputs();
-    return std::thread([this, before, answer] {
-      for (int i = 0; i < 5000 && Inputs() <= before; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      run.layer.InputRecordUpdate(int(before),
-                                  [&](interp::TInputRecord& r) { r.InputReceived = answer; });
-    });
+    return run.layer.AnswerFromAnotherThread(
+        int(Inputs()), [answer](interp::TInputRecord& r) { r.InputReceived = answer; });
   }
   std::size_t Inputs() {
     QMutexLocker lock(&run.layer.mutex);

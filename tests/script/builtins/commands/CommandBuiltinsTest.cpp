@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
+#include <thread>
 
 #include "platform/process/ConsoleCommands.h"
 #include "script/builtins/commands/CommandBuiltins.h"
@@ -50,24 +53,36 @@ TEST(DosCommand, WaitsAndAnswersTheOutputOnOneLine) {
   EXPECT_EQ(f.Call("EXECUTEDOSCOMMAND", {S("echo '$(id)'"), S(folder), S("0")}).ResultString,
             "$(id) ");
 
-  QElapsedTimer clock;
-  clock.start();
-  const QString marker = dir.filePath("done");
-  const QByteArray late = ("sleep 1; touch " + marker).toUtf8();
-  EXPECT_EQ(f.Call("EXECUTEDOSCOMMAND", {S(late), S(folder), S("1")}).ResultString,
+  // The launched command finishes only once the test lets it: an answer before that is one
+  // that did not wait, however slow the machine.
+  const QString go = dir.filePath("go"), marker = dir.filePath("done");
+  const QByteArray held =
+      "for i in $(seq 600); do [ -e go ] && break; sleep 0.05; done; touch done";
+  EXPECT_EQ(f.Call("EXECUTEDOSCOMMAND", {S(held), S(folder), S("1")}).ResultString,
             "Dos Command launched");
-  EXPECT_LT(clock.elapsed(), 900);
-  EXPECT_TRUE(zr::test::WaitUntil([&] { return QFile::exists(marker); }, 5000));
+  EXPECT_FALSE(QFile::exists(marker));
+  QFile(go).open(QIODevice::WriteOnly);
+  EXPECT_TRUE(zr::test::WaitUntil([&] { return QFile::exists(marker); }, 30000));
 }
 
 TEST(DosCommand, AnAbortedRunEndsTheCommand) {
   CommandFixture f;
-  f.run.layer.closeRequested = true;
+  QTemporaryDir dir;
+  const QByteArray folder = dir.path().toUtf8();
+  // The program closes once the command has printed, however long a loaded machine takes.
+  std::thread closer([&] {
+    for (int i = 0; i < 3000 && !QFile::exists(dir.filePath("printed")); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    f.run.layer.closeRequested = true;
+  });
   QElapsedTimer clock;
   clock.start();
-  EXPECT_EQ(f.Call("EXECUTEDOSCOMMAND", {S("echo early; sleep 20"), S("/"), S("0")}).ResultString,
-            "early ");
-  EXPECT_LT(clock.elapsed(), 5000);
+  EXPECT_EQ(
+      f.Call("EXECUTEDOSCOMMAND", {S("echo early; touch printed; sleep 60"), S(folder), S("0")})
+          .ResultString,
+      "early ");
+  closer.join();
+  EXPECT_LT(clock.elapsed(), 30000);
 }
 
 TEST(DosCommand, ArgumentChecks) {
@@ -99,12 +114,12 @@ TEST(CommandPrompt, OneConsolePerInterpreterAnsweringEveryChunk) {
   EXPECT_EQ(f.Call("EXECUTECOMMANDPROMPT", {S("true"), I("1"), I("300")}).ResultString, "[]");
   EXPECT_EQ(f.Call("EXECUTECOMMANDPROMPT", {S("echo [x]"), I("1"), I("2000")}).ResultString,
             "[{\"0\":\"(x)\n\"}]");
-  // Max already reached: no wait, the earlier chunk again.
+  // Max already reached: no wait (a minute were it waiting), the earlier chunk again.
   QElapsedTimer clock;
   clock.start();
-  EXPECT_EQ(f.Call("EXECUTECOMMANDPROMPT", {S("true"), I("1")}).ResultString,
+  EXPECT_EQ(f.Call("EXECUTECOMMANDPROMPT", {S("true"), I("1"), I("60000")}).ResultString,
             "[{\"0\":\"(x)\n\"}]");
-  EXPECT_LT(clock.elapsed(), 90);
+  EXPECT_LT(clock.elapsed(), 30000);
   EXPECT_EQ(f.service.consoles, 1);
 
   TAllResultTypeExtended r = f.Call("EXECUTECOMMANDPROMPT", {S("true"), I("0")});

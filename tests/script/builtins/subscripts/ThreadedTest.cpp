@@ -11,6 +11,7 @@
 
 #include "script/interpreter/Compiler.h"
 #include "tests/script/builtins/subscripts/SubscriptFixture.h"
+#include "tests/support/WaitUntil.h"
 
 namespace zr::builtins::test {
 namespace {
@@ -26,9 +27,17 @@ void AskMain(TBuiltinCall& c) {
   c.Result.ResultString = answer;
 }
 
+// SLEEP('held') naps until the test lets go or the run stops: a call that answers while its
+// child is held cannot have waited for the child, whatever the machine's speed.
+std::atomic<bool> holding{false};
+std::atomic<int> heldEnded{0};
+
 void Nap(TBuiltinCall& c) {
-  const int total = c.Text(0).toInt();
-  for (int slept = 0; slept < total && !c.Compiler.Aborted; slept += 10) QThread::msleep(10);
+  const bool held = c.Text(0) == u"held";
+  const int total = held ? 30000 : c.Text(0).toInt();
+  for (int slept = 0; slept < total && !c.Compiler.Aborted && (!held || holding); slept += 10)
+    QThread::msleep(10);
+  if (held) ++heldEnded;
   c.Result.ResultString = QStringLiteral("woke");
 }
 
@@ -62,33 +71,48 @@ class ThreadedTest : public ::testing::Test {
 };
 
 TEST_F(ThreadedTest, AnswersAtOnceOrAfterTheWaitAsked) {
-  const QString child = Sleeping(500);
-  const QByteArray script = child.toUtf8();
+  const QByteArray held = "VAR A : STRING; A := SLEEP('held');";
+  f.scripts.cache.insert(QStringLiteral("64"), QString::fromLatin1(held));
   const struct {
     const char* name;
     std::vector<Arg> args;
-    qint64 atLeast, below;
-  } cases[] = {
-      // The bounds leave room for the sanitizers' slower runs; the child sleeps 500 ms.
-      {"EXECUTE_SCRIPT_THREADED", {S(script.constData()), S(""), S("1")}, 0, 250},
-      {"EXTERNALFUNCTION_THREADED", {S("60"), S("")}, 25, 250},
-      {"EXTERNALFUNCTION_THREADED", {S("60"), S(""), S("-1")}, 25, 250},
-      {"EXTERNALFUNCTION_THREADED", {S("60"), S(""), S("abc")}, 50, 300},
-      {"EXTERNALFUNCTION_THREADED", {S("60"), S(""), S("2000")}, 500, 1900},
-      {"EXECUTE_SCRIPT_THREADED",
-       {S(script.constData()), S(""), S("1"), S("0"), S("2000")},
-       500,
-       1900},
+    qint64 atLeast;
+  } atOnce[] = {
+      {"EXECUTE_SCRIPT_THREADED", {S(held.constData()), S(""), S("1")}, 0},
+      {"EXTERNALFUNCTION_THREADED", {S("64"), S("")}, 25},
+      {"EXTERNALFUNCTION_THREADED", {S("64"), S(""), S("-1")}, 25},
+      {"EXTERNALFUNCTION_THREADED", {S("64"), S(""), S("abc")}, 50},
   };
-  for (const auto& c : cases) {
+  holding = true;
+  heldEnded = 0;
+  for (const auto& c : atOnce) {
     SCOPED_TRACE(::testing::Message() << c.name << " " << c.args.size());
     TAllResultTypeExtended r;
-    const qint64 elapsed = Timed(c.name, c.args, r);
+    EXPECT_GE(Timed(c.name, c.args, r), c.atLeast);
     EXPECT_EQ(r.ResultString, "1, Thread Executing");
     EXPECT_TRUE(r.ResultBoolean);
     EXPECT_TRUE(r.ResultBoolean1);
-    EXPECT_GE(elapsed, c.atLeast);
-    EXPECT_LT(elapsed, c.below);
+    EXPECT_EQ(heldEnded.load(), 0);  // answered while its child still runs
+  }
+  holding = false;
+  EXPECT_TRUE(zr::test::WaitUntil([] { return heldEnded.load() == 4; }));
+
+  // Asked to wait: the answer comes when the 500 ms child ends, long before the wait runs out.
+  const QByteArray script = Sleeping(500).toUtf8();
+  const struct {
+    const char* name;
+    std::vector<Arg> args;
+  } waits[] = {
+      {"EXTERNALFUNCTION_THREADED", {S("60"), S(""), S("60000")}},
+      {"EXECUTE_SCRIPT_THREADED", {S(script.constData()), S(""), S("1"), S("0"), S("60000")}},
+  };
+  for (const auto& c : waits) {
+    SCOPED_TRACE(c.name);
+    TAllResultTypeExtended r;
+    const qint64 elapsed = Timed(c.name, c.args, r);
+    EXPECT_EQ(r.ResultString, "1, Thread Executing");
+    EXPECT_GE(elapsed, 500);
+    EXPECT_LT(elapsed, 30000);
   }
   StopSubRunWorkers();
   EXPECT_EQ(f.layer.Outstanding(), 0);

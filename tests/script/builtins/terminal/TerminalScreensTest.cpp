@@ -15,9 +15,6 @@ class TerminalScreensTest : public ::testing::Test {
   void SetUp() override {
     f.OnTerminalRoad();
     f.UseNames();
-    // The answering thread gets about a second: a loaded machine can hold it
-    // past the fixture's short wait, which the screens here do not test.
-    f.run.layer.timing.InputsTimeOutTerminal = 500;
   }
   // Asks the consent, answering Answer; the call's result.
   TAllResultTypeExtended Ask(const QString& answer, std::vector<Arg> args = {}) {

@@ -304,7 +304,7 @@ TEST_F(ValueBuiltinsTest, SleepWaitsUnlessNegativeOrAborted) {
     const TAllResultTypeExtended r = Call("SLEEP", {I(c.duration)});
     EXPECT_EQ(r.ResultInteger, c.answer);
     EXPECT_TRUE(r.ResultString.isEmpty());
-    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_LT(clock.elapsed(), 10000);  // milliseconds, not the seconds "30" would be
     EXPECT_GE(clock.elapsed(), qMax<qint64>(c.answer, 0));
   }
   std::thread abort([this] {

@@ -74,7 +74,7 @@ TEST_F(XmlBuiltinsTest, HostileDocumentsFailQuicklyAndLeakNothing) {
       EXPECT_FALSE(r.ResultString.contains("root:")) << r.ResultString.toStdString();
       EXPECT_FALSE(r.ResultString.contains("lollol"));
     }
-    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_LT(timer.elapsed(), 10000);  // an expanded entity would run for hours
   }
 }
 

@@ -2,6 +2,7 @@
 #include <QFile>
 
 #include "tests/script/runtime/download/DownloadFixture.h"
+#include "tests/support/WaitUntil.h"
 
 namespace zr::runtime::test {
 namespace {
@@ -81,17 +82,9 @@ TEST_F(BulkSync, RefusedReplyKeepsTheCache) {
 TEST_F(BulkSync, TheLayersTaskRunsTheDownloadRoad) {
   layer->SetBulkScriptSync(MakeBulkScriptSync(*layer, config));
   layer->ZRScriptDownload2();
-  for (int i = 0; i < 200 && CachedText(QStringLiteral("600002")) != u"two"; ++i) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QThread::msleep(10);
-  }
-  EXPECT_EQ(CachedText(QStringLiteral("600002")), QStringLiteral("two"));
+  EXPECT_TRUE(zr::test::WaitUntil([&] { return CachedText(QStringLiteral("600002")) == u"two"; }));
   // The task has handed back: the timer runs again.
-  for (int i = 0; i < 200 && !layer->TimerLoadZRScripts.isActive(); ++i) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QThread::msleep(10);
-  }
-  EXPECT_TRUE(layer->TimerLoadZRScripts.isActive());
+  EXPECT_TRUE(zr::test::WaitUntil([&] { return layer->TimerLoadZRScripts.isActive(); }));
 }
 
 }  // namespace

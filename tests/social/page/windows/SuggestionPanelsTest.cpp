@@ -161,11 +161,12 @@ TEST_F(SuggestionPanelsTest, TheFirstReplyFeedsAStripByFoursUntilItsEnd) {
   EXPECT_EQ(strip->CardsShown(), 4);
   EXPECT_EQ(strip->CardsTotal(), 40);
   auto* bar = strip->findChild<QScrollArea*>("HorzScrollBox")->horizontalScrollBar();
-  for (int step = 0; step < 20 && strip->CardsShown() < 40; ++step) {
+  // Each step comes on a short timer once its layout has grown the bar.
+  EXPECT_TRUE(WaitFor([&] {
     Settle();
     bar->setValue(bar->maximum());
-    QTest::qWait(30);
-  }
+    return strip->CardsShown() == 40;
+  }));
   EXPECT_EQ(strip->CardsShown(), 40);
   // A later load of the same session builds no second strip.
   Load([&] { panelsService->LoadContactsSuggestions(); });
