@@ -246,6 +246,22 @@ function(zr_add_library name)
   zr_unity(${name})
 endfunction()
 
+# zr_add_module(name OWNER library SOURCES ... LIBS ...)
+# A module beside the program, loaded at its first use (platform/process/ProgramModule.h), so
+# its libraries cost the program's start nothing. Only its entry is exported: the loader binds
+# nothing else. Built before OWNER, the library that loads it.
+function(zr_add_module name)
+  cmake_parse_arguments(ARG "" "OWNER" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} MODULE ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${ZR_WARNINGS})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  set_target_properties(${name} PROPERTIES
+    LIBRARY_OUTPUT_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  add_dependencies(${ARG_OWNER} ${name})
+endfunction()
+
 # zr_add_gtest(name SOURCES ... LIBS ... [LABELS unit|gui|db|net])
 # Every test binary gets the shared main (offscreen Qt) and the test helpers. A folder keeps one
 # binary per label: calling again with the same name adds sources and libraries to it, which

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/media/SystemAudio.h"
+#include "platform/media/SystemAudioModule.h"
 #include "platform/media/Wav.h"
 
 namespace zr::media {
@@ -76,7 +76,7 @@ class TLameMp3Encoder final : public IMp3Encoder {
 
 }  // namespace
 
-std::shared_ptr<IMp3Encoder> SystemMp3Encoder() {
+std::shared_ptr<IMp3Encoder> DeviceMp3Encoder() {
   return std::make_shared<TLameMp3Encoder>();
 }
 

@@ -1,9 +1,9 @@
 // Built without libmp3lame: recordings stay WAV files.
-#include "platform/media/SystemAudio.h"
+#include "platform/media/SystemAudioModule.h"
 
 namespace zr::media {
 
-std::shared_ptr<IMp3Encoder> SystemMp3Encoder() {
+std::shared_ptr<IMp3Encoder> DeviceMp3Encoder() {
   return nullptr;
 }
 

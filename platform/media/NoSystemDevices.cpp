@@ -1,13 +1,13 @@
 // Built without Qt Multimedia: no microphone and no player.
-#include "platform/media/SystemAudio.h"
+#include "platform/media/SystemAudioModule.h"
 
 namespace zr::media {
 
-std::shared_ptr<IAudioCapture> SystemAudioCapture() {
+std::shared_ptr<IAudioCapture> DeviceAudioCapture() {
   return nullptr;
 }
 
-std::shared_ptr<IAudioPlayer> SystemAudioPlayer() {
+std::shared_ptr<IAudioPlayer> DeviceAudioPlayer() {
   return nullptr;
 }
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/media/SystemAudio.h"
+#include "platform/media/SystemAudioModule.h"
 #include "platform/media/WavWriter.h"
 
 namespace zr::media {
@@ -68,7 +68,7 @@ class TQtAudioCapture final : public IAudioCapture {
 
 }  // namespace
 
-std::shared_ptr<IAudioCapture> SystemAudioCapture() {
+std::shared_ptr<IAudioCapture> DeviceAudioCapture() {
   return std::make_shared<TQtAudioCapture>();
 }
 

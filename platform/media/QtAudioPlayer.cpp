@@ -1,12 +1,13 @@
 // Playback through Qt Multimedia's player on the default output. The
 // player and its backend are made on the first playback, not at start-up.
+#include <QAudioDevice>
 #include <QAudioOutput>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QTimer>
 #include <QUrl>
 
-#include "platform/media/SystemAudio.h"
+#include "platform/media/SystemAudioModule.h"
 
 namespace zr::media {
 namespace {
@@ -58,7 +59,7 @@ class TQtAudioPlayer final : public IAudioPlayer {
 
 }  // namespace
 
-std::shared_ptr<IAudioPlayer> SystemAudioPlayer() {
+std::shared_ptr<IAudioPlayer> DeviceAudioPlayer() {
   return std::make_shared<TQtAudioPlayer>();
 }
 

@@ -1,5 +1,6 @@
-// The machine's own microphone, MP3 encoder and player. Built without the
-// multimedia or encoder library, each answers none.
+// The machine's own microphone, MP3 encoder and player. Each loads its module at its first
+// use; without the module, or built without the multimedia or encoder library, it acts as
+// no device.
 #pragma once
 
 #include <memory>

@@ -12,7 +12,12 @@ QFunctionPointer ProgramModuleEntry(const char* fileName, const char* entry, QSt
   const QString folder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
   QLibrary module(QDir(folder).filePath(QString::fromLatin1(fileName)));
   const QFunctionPointer found = module.resolve(entry);
-  if (!found && error) *error = module.errorString();
+  if (found || !error) return found;
+  // Qt leaves "Unknown error" for a missing entry of a module that loaded.
+  *error =
+      module.isLoaded()
+          ? QStringLiteral("%1 has no entry %2").arg(module.fileName(), QString::fromLatin1(entry))
+          : module.errorString();
   return found;
 }
 

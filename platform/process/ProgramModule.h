@@ -12,4 +12,13 @@ namespace zr::process {
 QFunctionPointer ProgramModuleEntry(const char* fileName, const char* entry,
                                     QString* error = nullptr);
 
+// As ProgramModuleEntry, typed; when it is null, logs "<missing>: <reason>".
+template <typename Entry>
+Entry ProgramModuleEntryOrLog(const char* fileName, const char* entry, const char* missing) {
+  QString error;
+  const auto found = reinterpret_cast<Entry>(ProgramModuleEntry(fileName, entry, &error));
+  if (!found) qWarning("%s: %s", missing, qPrintable(error));
+  return found;
+}
+
 }  // namespace zr::process

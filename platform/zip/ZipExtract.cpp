@@ -11,7 +11,7 @@
 
 #include "platform/zip/EntryPath.h"
 #include "platform/zip/StagedFolder.h"
-#include "platform/zip/Zip.h"
+#include "platform/zip/ZipEngine.h"
 #include "platform/zip/ZipHandle.h"
 
 namespace zr::zip {
@@ -123,8 +123,8 @@ bool ExtractEntry(zip_t* archive, const PlannedEntry& entry, const QString& fold
 
 }  // namespace
 
-QString AddExtract(const QString& ZipFile, const QString& ExtractPath,
-                   const ExtractLimits& limits) {
+QString ExtractArchive(const QString& ZipFile, const QString& ExtractPath,
+                       const ExtractLimits& limits) {
   const QString invalid = QString::fromLatin1(kInvalidZipFile);
   const qint64 archiveSize = QFileInfo(ZipFile).size();
   if (archiveSize < kMinimumArchiveSize) return invalid;
@@ -138,10 +138,6 @@ QString AddExtract(const QString& ZipFile, const QString& ExtractPath,
     if (!ExtractEntry(archive.get(), entry, staged.path(), limits)) return invalid;
   }
   return staged.MoveIntoPlace() ? QString() : invalid;
-}
-
-QString AddExtract(const QString& ZipFile, const QString& ExtractPath) {
-  return AddExtract(ZipFile, ExtractPath, ExtractLimitsFromSettings());
 }
 
 }  // namespace zr::zip

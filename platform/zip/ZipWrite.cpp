@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include "platform/zip/Zip.h"
+#include "platform/zip/ZipEngine.h"
 #include "platform/zip/ZipHandle.h"
 
 namespace zr::zip {
@@ -63,7 +63,7 @@ bool WriteEmptyArchive(const QString& path) {
 
 }  // namespace
 
-QString AddZip(const QString& ZipFile, const QString& ExtractPath) {
+QString WriteFolderArchive(const QString& ZipFile, const QString& ExtractPath) {
   const QFileInfo folder(ExtractPath);
   if (!folder.isDir() || !folder.isReadable()) return QString::fromLatin1(kInvalidZipFile);
   ArchiveHandle archive = OpenArchive(ZipFile, ZIP_CREATE | ZIP_TRUNCATE);
@@ -79,7 +79,8 @@ QString AddZip(const QString& ZipFile, const QString& ExtractPath) {
   return {};
 }
 
-QString AddFiles(const QString& ZipFile, const QString& BaseFolder, const QStringList& Names) {
+QString WriteFilesArchive(const QString& ZipFile, const QString& BaseFolder,
+                          const QStringList& Names) {
   ArchiveHandle archive = OpenArchive(ZipFile, ZIP_CREATE | ZIP_TRUNCATE);
   if (!archive) return QString::fromLatin1(kInvalidZipFile);
   const QDir base(BaseFolder);

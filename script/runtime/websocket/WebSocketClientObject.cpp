@@ -9,9 +9,9 @@
 #include <QStringDecoder>
 #include <QThread>
 #include <QUrl>
-#include <QWebSocket>
 
 #include "platform/codec/AnsiCodec.h"
+#include "platform/process/ProgramModule.h"
 #include "script/interpreter/Compiler.h"
 #include "script/interpreter/MonitorView.h"
 #include "script/interpreter/RuntimeServices.h"
@@ -50,37 +50,47 @@ interp::TAllResultTypeExtended StringResult() {
 }  // namespace
 
 TWebSocketClientObject::TWebSocketClientObject(TMultipurposeLayer* layer, QObject* parent)
-    : QObject(parent),
-      layer_(layer),
-      WSClient(new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this)) {
-  connect(WSClient, &QWebSocket::connected, this, [this] {
+    : QObject(parent), layer_(layer) {
+  static QString problem;  // written once, with the entry
+  static const auto entry = reinterpret_cast<WebSocketEntry>(
+      process::ProgramModuleEntry(kWebSocketModule, kWebSocketEntry, &problem));
+  if (!entry) {
+    noSocketReason_ = QStringLiteral("WebSocket is not available: ") + problem;
+    return;
+  }
+  WSClient.reset(entry(this));
+  WSClient->Connected = [this] {
     WSClientEvent(QStringLiteral("Connection"), QString(), "WSClientConnect Compiler:");
-  });
-  connect(WSClient, &QWebSocket::textMessageReceived, this, [this](const QString& message) {
+  };
+  WSClient->TextReceived = [this](const QString& message) {
     WSClientEvent(QStringLiteral("Message"), message, "WSClientMessage Compiler:");
-  });
-  connect(WSClient, &QWebSocket::binaryMessageReceived, this, [this](const QByteArray& message) {
+  };
+  WSClient->BinaryReceived = [this](const QByteArray& message) {
     WSClientEvent(QStringLiteral("Binary"), codec::AnsiToUnicode(message),
                   "WSClientBinary Compiler:");
-  });
-  connect(WSClient, &QWebSocket::disconnected, this, [this] {
-    WSClientEvent(QStringLiteral("Disconnect"), QString::number(int(WSClient->closeCode())),
+  };
+  WSClient->Disconnected = [this] {
+    WSClientEvent(QStringLiteral("Disconnect"), QString::number(WSClient->CloseCode()),
                   "WSClientDisconnect Compiler:");
-  });
-  connect(WSClient, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
-          [this](QAbstractSocket::SocketError) {
-            WSClientEvent(QStringLiteral("Error"), WSClient->errorString(),
-                          "WSClientError Compiler:");
-          });
+  };
+  WSClient->Failed = [this] {
+    WSClientEvent(QStringLiteral("Error"), WSClient->ErrorString(), "WSClientError Compiler:");
+  };
 }
 
 TWebSocketClientObject::~TWebSocketClientObject() {
-  WSClient->disconnect(this);  // no event runs while the object goes
-  WSClient->abort();
+  if (!WSClient) return;
+  // No event runs while the object goes.
+  WSClient->Connected = {};
+  WSClient->TextReceived = {};
+  WSClient->BinaryReceived = {};
+  WSClient->Disconnected = {};
+  WSClient->Failed = {};
+  WSClient->Abort();
 }
 
 bool TWebSocketClientObject::Active() const {
-  return WSClient->state() != QAbstractSocket::UnconnectedState;
+  return WSClient && WSClient->State() != QAbstractSocket::UnconnectedState;
 }
 
 template <typename F>
@@ -143,6 +153,10 @@ interp::TAllResultTypeExtended TWebSocketClientObject::ConnectWith(const TWebSoc
   ScriptFileName = p.ScriptFileName;
   ScriptFileID = p.ScriptFileID;
   ownerAccountID_ = OwnerAccountID;
+  if (!WSClient) {
+    result.ResultString = noSocketReason_;
+    return result;
+  }
   try {
     if (!ScriptFileID.isEmpty() && ScriptFileID != u"0") {
       if (layer_) {
@@ -179,12 +193,12 @@ interp::TAllResultTypeExtended TWebSocketClientObject::ConnectWith(const TWebSoc
         // Whatever the script asks for, nothing below TLS 1.2 and always a verified peer.
         tls.setProtocol(p.TLSVersion == 4 ? QSsl::TlsV1_3OrLater : QSsl::TlsV1_2OrLater);
         tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
-        WSClient->setSslConfiguration(tls);
+        WSClient->SetSslConfiguration(tls);
       }
-      WSClient->setProxy(p.Proxy ? QNetworkProxy(QNetworkProxy::HttpProxy, p.ProxyHost,
+      WSClient->SetProxy(p.Proxy ? QNetworkProxy(QNetworkProxy::HttpProxy, p.ProxyHost,
                                                  quint16(p.ProxyPort), p.ProxyUser, p.ProxyPassword)
                                  : QNetworkProxy(QNetworkProxy::NoProxy));
-      WSClient->open(request);
+      WSClient->Open(request);
       return result;
     });
   } catch (const std::exception& e) {
@@ -203,7 +217,7 @@ interp::TAllResultTypeExtended TWebSocketClientObject::DisConnect(interp::TRunSt
       result.ResultString = QStringLiteral("was not connected");
       return result;
     }
-    WSClient->close(QWebSocketProtocol::CloseCodeNormal);
+    WSClient->Close();
     result.ResultBoolean = true;
     return result;
   });
@@ -218,12 +232,12 @@ interp::TAllResultTypeExtended TWebSocketClientObject::WriteData(interp::TRunSta
     return result;
   }
   return OnOwnThread([this, &Data, result]() mutable {
-    if (WSClient->state() != QAbstractSocket::ConnectedState) {
+    if (!WSClient || WSClient->State() != QAbstractSocket::ConnectedState) {
       result.ResultString = QStringLiteral("Not connected");
       return result;
     }
-    if (WSClient->sendTextMessage(Data) < 0) {
-      result.ResultString = QStringLiteral("WriteData Exception : ") + WSClient->errorString();
+    if (WSClient->SendText(Data) < 0) {
+      result.ResultString = QStringLiteral("WriteData Exception : ") + WSClient->ErrorString();
       return result;
     }
     result.ResultBoolean = true;

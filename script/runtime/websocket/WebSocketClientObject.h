@@ -12,10 +12,9 @@
 #include "script/interpreter/CompilerHost.h"
 #include "script/interpreter/ResultRecord.h"
 #include "script/runtime/download/DownloadConfig.h"
+#include "script/runtime/websocket/WebSocketLink.h"
 #include "script/runtime/websocket/WebSocketProperties.h"
 #include "script/services/InterpreterLife.h"
-
-class QWebSocket;
 
 namespace zr::interp {
 class TRunState;
@@ -73,7 +72,8 @@ class TWebSocketClientObject final : public QObject {
   interp::TAllResultTypeExtended OnOwnThread(F&& work);
 
   TMultipurposeLayer* layer_;
-  QWebSocket* WSClient;  // owned as a child
+  std::unique_ptr<IWebSocketLink> WSClient;  // null without its module
+  QString noSocketReason_;                   // why, then
   // The interpreter of the last call; turns null when it ends, so events never reach it after.
   builtins::TInterpreterRef iCompilerObject;
   qint64 ownerAccountID_ = 0;

@@ -126,6 +126,8 @@ TEST_F(StatisticsWindowsTest, VoteStatisticsSendThePeriodAndShowItemsTotalsAndPo
   EXPECT_EQ(Vote().Charts().TrafficLine().Labels, QStringList({"-12-Mon 4"}));
   EXPECT_EQ(Vote().Charts().TrafficBars().Values, std::vector<int>({5}));
   EXPECT_EQ(Vote().Charts().TrafficLine().Values, std::vector<int>({12}));
+  // Drawn by the plot module beside the program, not its missing-module note.
+  EXPECT_STREQ(Vote().Charts().TrafficView()->metaObject()->className(), "QChartView");
 
   core::Login().FormatSettings.Set(Separators(',', '.'));
   Settle(Vote(), [&] { Vote().ActionLoad(); });

@@ -1,40 +1,26 @@
 // The traffic and billing charts of the statistics windows: bars and a line
 // per day, each point keeping its label, and the traffic chart saved whole as
-// a picture.
+// a picture. Drawn by the plot module, loaded with the first window; without
+// it each chart is a line saying why.
 #pragma once
 
 #include <QString>
-#include <QStringList>
-#include <vector>
+#include <memory>
 
 #include "votes/statistics/StatisticsTexts.h"
-
-class QWidget;
-
-QT_BEGIN_NAMESPACE
-class QBarSet;
-class QBarCategoryAxis;
-class QChart;
-class QChartView;
-class QLineSeries;
-QT_END_NAMESPACE
+#include "votes/statistics/windows/StatisticsPlot.h"
 
 namespace zr::votes {
-
-// One series as the windows fill it: values and their labels, in order.
-struct TSeriesPoints {
-  std::vector<int> Values;
-  QStringList Labels;
-};
 
 class TStatisticsCharts final {
  public:
   // trafficBarsTitle: "Votes", or empty for the inquiries' untitled bars.
   TStatisticsCharts(QWidget* trafficParent, QWidget* billingParent,
                     const QString& trafficBarsTitle);
+  ~TStatisticsCharts();
 
-  QChartView* TrafficView() const { return trafficView_; }
-  QChartView* BillingView() const { return billingView_; }
+  QWidget* TrafficView() const { return trafficView_; }
+  QWidget* BillingView() const { return billingView_; }
 
   void Clear();
   void SetTraffic(const TTrafficPoints& points);
@@ -50,14 +36,9 @@ class TStatisticsCharts final {
   bool SaveTraffic(const QString& fileName) const;
 
  private:
-  QChartView* trafficView_;
-  QChartView* billingView_;
-  QBarSet* trafficBarSet_;
-  QLineSeries* trafficLineSeries_;
-  QBarSet* creditSet_;
-  QBarSet* gsmSet_;
-  QBarCategoryAxis* trafficAxis_;
-  QBarCategoryAxis* billingAxis_;
+  std::unique_ptr<IStatisticsPlot> plot_;  // null without the module
+  QWidget* trafficView_;
+  QWidget* billingView_;
   TSeriesPoints trafficBars_, trafficLine_, billingCredit_, billingGSM_;
 };
 

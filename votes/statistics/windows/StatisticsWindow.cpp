@@ -2,7 +2,6 @@
 #include "votes/statistics/windows/StatisticsWindow.h"
 
 #include <QAbstractButton>
-#include <QChartView>
 #include <QLabel>
 #include <QLayout>
 

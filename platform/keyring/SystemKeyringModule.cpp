@@ -1,11 +1,12 @@
 // The system keyring through QtKeychain, with its asynchronous jobs waited
-// for in a local event loop; never the library's plain-text fallback.
+// for in a local event loop; never the library's plain-text fallback. Built as
+// a module of its own (see SystemKeyringModule.h).
+#include "platform/keyring/SystemKeyringModule.h"
+
 #include <qt6keychain/keychain.h>
 
 #include <QEventLoop>
 #include <QTimer>
-
-#include "platform/keyring/SecretStore.h"
 
 namespace zr::keyring {
 namespace {
@@ -101,9 +102,8 @@ class SystemKeyring final : public ISecretStore {
 };
 
 }  // namespace
-
-std::unique_ptr<ISecretStore> MakeSystemSecretStore(const QString& service) {
-  return std::make_unique<SystemKeyring>(service);
-}
-
 }  // namespace zr::keyring
+
+extern "C" Q_DECL_EXPORT zr::keyring::ISecretStore* ZrCreateSystemKeyring(const QString& service) {
+  return new zr::keyring::SystemKeyring(service);
+}

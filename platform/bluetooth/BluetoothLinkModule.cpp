@@ -1,14 +1,13 @@
-// The link over Qt Bluetooth: devices known to the adapter and paired with it, and RFCOMM
-// sockets to the serial-port profile.
+// The link over Qt Bluetooth, built as a module of its own (see BluetoothLinkModule.h): devices
+// known to the adapter and paired with it, and RFCOMM sockets to the serial-port profile.
+#include "platform/bluetooth/BluetoothLinkModule.h"
+
 #include <QBluetoothDeviceDiscoveryAgent>
 #include <QBluetoothLocalDevice>
 #include <QBluetoothSocket>
 #include <QBluetoothUuid>
 #include <QEventLoop>
-#include <QMutex>
 #include <QTimer>
-
-#include "platform/bluetooth/BluetoothLink.h"
 
 namespace zr::bluetooth {
 namespace {
@@ -62,22 +61,9 @@ class QtBluetoothLink final : public IBluetoothLink {
   }
 };
 
-QMutex linkMutex;
-std::shared_ptr<IBluetoothLink>& Slot() {
-  static std::shared_ptr<IBluetoothLink> link = std::make_shared<QtBluetoothLink>();
-  return link;
-}
-
 }  // namespace
-
-std::shared_ptr<IBluetoothLink> CurrentBluetoothLink() {
-  QMutexLocker lock(&linkMutex);
-  return Slot();
-}
-
-void SetBluetoothLink(std::shared_ptr<IBluetoothLink> Link) {
-  QMutexLocker lock(&linkMutex);
-  Slot() = Link ? std::move(Link) : std::make_shared<QtBluetoothLink>();
-}
-
 }  // namespace zr::bluetooth
+
+extern "C" Q_DECL_EXPORT zr::bluetooth::IBluetoothLink* ZrCreateBluetoothLink() {
+  return new zr::bluetooth::QtBluetoothLink();
+}

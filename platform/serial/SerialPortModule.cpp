@@ -1,14 +1,13 @@
-// Qt SerialPort behind the port interface. Every port lives on one process-wide serial thread
-// with its own event loop; callers block on a queued call until the thread has done the work.
+// Qt SerialPort behind the port interface, built as a module of its own (see SerialPortModule.h).
+// Every port lives on one process-wide serial thread with its own event loop; callers block on
+// a queued call until the thread has done the work.
+#include "platform/serial/SerialPortModule.h"
+
 #include <QMetaObject>
 #include <QSerialPort>
 #include <QThread>
 #include <exception>
 #include <utility>
-
-#include "platform/serial/SerialPort.h"
-#include "platform/settings/DeviceMap.h"
-#include "platform/settings/Settings.h"
 
 namespace zr::serial {
 namespace {
@@ -171,14 +170,9 @@ class TQtSerialPort final : public ISerialPort {
 };
 
 }  // namespace
-
-std::optional<QString> MappedSerialDevice(const QString& Port) {
-  return settings::MappedDevice(
-      settings::Settings::instance().Deployment(QString::fromLatin1(kSerialPortsKey)), Port);
-}
-
-std::unique_ptr<ISerialPort> MakeQtSerialPort(TDeviceResolver Resolver) {
-  return std::make_unique<TQtSerialPort>(std::move(Resolver));
-}
-
 }  // namespace zr::serial
+
+extern "C" Q_DECL_EXPORT zr::serial::ISerialPort* ZrCreateSerialPort(
+    zr::serial::TDeviceResolver resolver) {
+  return new zr::serial::TQtSerialPort(std::move(resolver));
+}
