@@ -129,9 +129,14 @@ void TAccountTransfer::ReadFacts() {
                       "ORDER BY NEng LIMIT 1) AS OutputTypeName,"),
        QStringLiteral("(SELECT TransactionType FROM zraccountbalancestype WHERE "
                       "TransactionType=:Output AND Disabled=\"0\" ORDER BY NEng DESC LIMIT 1) AS "
-                      "EnabledOutput"),
+                      "EnabledOutput,"),
+       // The hook settings rows of the three accounts, one result row each (at least one).
+       QStringLiteral("s.AccountID AS HookAccountID, s.") +
+           TMoneyHooks::SettingsColumns().join(QStringLiteral(", s.")),
        QStringLiteral("FROM (SELECT CAST(IF(:UserID=0, ") + rootNEng("From") +
-           QStringLiteral(", :UserID) AS SIGNED) AS Payer) AS k")},
+           QStringLiteral(", :UserID) AS SIGNED) AS Payer) AS k"),
+       QStringLiteral("LEFT JOIN zrsmssettings AS s ON s.AccountID IN (:From,:To,:Head)"),
+       QStringLiteral("LIMIT 3")},
       {{"Code", t.FinancialCode},
        {"From", N(t.AccountID)},
        {"To", N(t.AccountIDTo)},
@@ -140,7 +145,8 @@ void TAccountTransfer::ReadFacts() {
        {"Currency", t.Currency},
        {"Type", N(t.TransactionType)},
        {"Output", N(t.CreditTypeOutput)}});
-  const interp::TZRSADOQuery& row = query_->Rows();
+  interp::TZRSADOQuery& row = query_->Rows();
+  row.First();
   const auto text = [&row](const char* column) { return row.FieldByName(QLatin1String(column)); };
   const auto number = [&row](const char* column) {
     return row.FieldByNameInt64(QLatin1String(column));
@@ -160,6 +166,16 @@ void TAccountTransfer::ReadFacts() {
   facts_.TypeName = text("TypeName");
   facts_.OutputTypeName = text("OutputTypeName");
   if (!text("EnabledOutput").isEmpty()) facts_.EnabledOutputType = int(number("EnabledOutput"));
+  std::vector<TMoneyHooks::TSettingsRow> settings;
+  const QStringList columns = TMoneyHooks::SettingsColumns();
+  for (int at = 0; at < row.GetRecordCount(); ++at, row.Next()) {
+    if (text("HookAccountID").isEmpty()) continue;
+    TMoneyHooks::TSettingsRow hook{number("HookAccountID"), {}};
+    for (const QString& column : columns)
+      hook.Columns.emplace_back(column, row.FieldByName(column));
+    settings.push_back(std::move(hook));
+  }
+  hooks_->KnowSettings(std::move(settings));
 }
 
 bool TAccountTransfer::FindParties() {

@@ -10,10 +10,12 @@
 namespace zr::payments::test {
 namespace {
 
-// Statements of one plain transfer (it was 51 before the notices and seals were folded, 38
-// before the isolation level was set once per connection and the provisional hashes computed
-// here).
-constexpr qint64 kMostStatements = 33;
+// Statements of one plain transfer on a fresh connection to a receiver without a balance row
+// (it was 51 before the notices and seals were folded, 38 before the isolation level was set
+// once per connection and the provisional hashes computed here, 32 before the checks' facts and
+// the hook settings came in one statement, both balance rows were locked in one, both rows were
+// sealed at once and the notices' transaction was opened by the money's commit).
+constexpr qint64 kMostStatements = 20;
 
 TEST_F(TransferDb, PostsBothRowsMovesBalancesAndTellsBothParties) {
   const TAllResultTypeExtended r = Transfer(Send(100));
