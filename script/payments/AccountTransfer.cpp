@@ -23,6 +23,57 @@ QString N(qint64 value) {
   return QString::number(value);
 }
 
+// The transfer's facts in one row per hook settings row (at least one): the parties, the code's
+// hash, the paying user and its code, the currency, the type names, the root users and the hook
+// settings of the three accounts.
+QStringList FactsStatement() {
+  // Each account's first root user, by NEng; its NEng (0 without one) and its language.
+  const auto root = [](const char* account, const char* column) {
+    return QStringLiteral(
+               "(SELECT %1 FROM ZRAccountsUsers WHERE RootUser=\"1\" AND "
+               "AccessAccountID=:%2 ORDER BY NEng LIMIT 1)")
+        .arg(QLatin1String(column), QLatin1String(account));
+  };
+  const auto rootNEng = [&root](const char* account) {
+    return QStringLiteral("COALESCE(") + root(account, "NEng") + QStringLiteral(", 0)");
+  };
+  return {
+      QStringLiteral("SELECT k.Payer, PASSWORD(OLD_PASSWORD(:Code)) AS EncryptedPassword,"),
+      QStringLiteral("(SELECT COUNT(*) FROM ZRAccounts WHERE NEng=:From) AS FromFound,"),
+      QStringLiteral("(SELECT HolderName FROM ZRAccounts WHERE NEng=:From LIMIT 1) AS FromName,"),
+      QStringLiteral("(SELECT COUNT(*) FROM ZRAccounts WHERE NEng=:To) AS ToFound,"),
+      QStringLiteral("(SELECT HolderName FROM ZRAccounts WHERE NEng=:To LIMIT 1) AS ToName,"),
+      rootNEng("From") + QStringLiteral(" AS FromRoot, ") + root("From", "LanguageID") +
+          QStringLiteral(" AS FromLanguage,"),
+      rootNEng("To") + QStringLiteral(" AS ToRoot, ") + root("To", "LanguageID") +
+          QStringLiteral(" AS ToLanguage,"),
+      rootNEng("Head") + QStringLiteral(" AS HeadRoot,"),
+      QStringLiteral("(SELECT COUNT(*) FROM ZRAccountsUsers WHERE NEng=k.Payer AND "
+                     "AccessAccountID=:From) AS PayerFound,"),
+      QStringLiteral("(SELECT UserPassWordFinancial FROM ZRAccountsUsers WHERE NEng=k.Payer AND "
+                     "AccessAccountID=:From LIMIT 1) AS StoredCode,"),
+      QStringLiteral("(SELECT COUNT(*) FROM ZRAccountsUsersStatus WHERE UserID=k.Payer) AS "
+                     "StatusFound,"),
+      QStringLiteral("(SELECT PinKey FROM ZRAccountsUsersStatus WHERE UserID=k.Payer LIMIT 1) AS "
+                     "PinKey,"),
+      QStringLiteral("(SELECT COUNT(*) FROM ZRCurrencies WHERE AlphabeticCode=:Currency) AS "
+                     "CurrencyFound,"),
+      QStringLiteral("(SELECT TypeName FROM zraccountbalancestype WHERE TransactionType=:Type "
+                     "ORDER BY NEng LIMIT 1) AS TypeName,"),
+      QStringLiteral("(SELECT TypeName FROM zraccountbalancestype WHERE TransactionType=:Output "
+                     "ORDER BY NEng LIMIT 1) AS OutputTypeName,"),
+      QStringLiteral("(SELECT TransactionType FROM zraccountbalancestype WHERE "
+                     "TransactionType=:Output AND Disabled=\"0\" ORDER BY NEng DESC LIMIT 1) AS "
+                     "EnabledOutput,"),
+      // The hook settings rows of the three accounts, one result row each (at least one).
+      QStringLiteral("s.AccountID AS HookAccountID, s.") +
+          TMoneyHooks::SettingsColumns().join(QStringLiteral(", s.")),
+      QStringLiteral("FROM (SELECT CAST(IF(:UserID=0, ") + rootNEng("From") +
+          QStringLiteral(", :UserID) AS SIGNED) AS Payer) AS k"),
+      QStringLiteral("LEFT JOIN zrsmssettings AS s ON s.AccountID IN (:From,:To,:Head)"),
+      QStringLiteral("LIMIT 3")};
+}
+
 }  // namespace
 
 TAccountTransfer::TAccountTransfer(runtime::TServerObjectLight& Object) : object_(Object) {}
@@ -92,59 +143,14 @@ bool TAccountTransfer::Checked() {
 
 void TAccountTransfer::ReadFacts() {
   const TTransfer& t = *transfer_;
-  // Each account's first root user, by NEng; its NEng (0 without one) and its language.
-  const auto root = [](const char* account, const char* column) {
-    return QStringLiteral(
-               "(SELECT %1 FROM ZRAccountsUsers WHERE RootUser=\"1\" AND "
-               "AccessAccountID=:%2 ORDER BY NEng LIMIT 1)")
-        .arg(QLatin1String(column), QLatin1String(account));
-  };
-  const auto rootNEng = [&root](const char* account) {
-    return QStringLiteral("COALESCE(") + root(account, "NEng") + QStringLiteral(", 0)");
-  };
-  query_->Open(
-      {QStringLiteral("SELECT k.Payer, PASSWORD(OLD_PASSWORD(:Code)) AS EncryptedPassword,"),
-       QStringLiteral("(SELECT COUNT(*) FROM ZRAccounts WHERE NEng=:From) AS FromFound,"),
-       QStringLiteral("(SELECT HolderName FROM ZRAccounts WHERE NEng=:From LIMIT 1) AS FromName,"),
-       QStringLiteral("(SELECT COUNT(*) FROM ZRAccounts WHERE NEng=:To) AS ToFound,"),
-       QStringLiteral("(SELECT HolderName FROM ZRAccounts WHERE NEng=:To LIMIT 1) AS ToName,"),
-       rootNEng("From") + QStringLiteral(" AS FromRoot, ") + root("From", "LanguageID") +
-           QStringLiteral(" AS FromLanguage,"),
-       rootNEng("To") + QStringLiteral(" AS ToRoot, ") + root("To", "LanguageID") +
-           QStringLiteral(" AS ToLanguage,"),
-       rootNEng("Head") + QStringLiteral(" AS HeadRoot,"),
-       QStringLiteral("(SELECT COUNT(*) FROM ZRAccountsUsers WHERE NEng=k.Payer AND "
-                      "AccessAccountID=:From) AS PayerFound,"),
-       QStringLiteral("(SELECT UserPassWordFinancial FROM ZRAccountsUsers WHERE NEng=k.Payer AND "
-                      "AccessAccountID=:From LIMIT 1) AS StoredCode,"),
-       QStringLiteral("(SELECT COUNT(*) FROM ZRAccountsUsersStatus WHERE UserID=k.Payer) AS "
-                      "StatusFound,"),
-       QStringLiteral("(SELECT PinKey FROM ZRAccountsUsersStatus WHERE UserID=k.Payer LIMIT 1) AS "
-                      "PinKey,"),
-       QStringLiteral("(SELECT COUNT(*) FROM ZRCurrencies WHERE AlphabeticCode=:Currency) AS "
-                      "CurrencyFound,"),
-       QStringLiteral("(SELECT TypeName FROM zraccountbalancestype WHERE TransactionType=:Type "
-                      "ORDER BY NEng LIMIT 1) AS TypeName,"),
-       QStringLiteral("(SELECT TypeName FROM zraccountbalancestype WHERE TransactionType=:Output "
-                      "ORDER BY NEng LIMIT 1) AS OutputTypeName,"),
-       QStringLiteral("(SELECT TransactionType FROM zraccountbalancestype WHERE "
-                      "TransactionType=:Output AND Disabled=\"0\" ORDER BY NEng DESC LIMIT 1) AS "
-                      "EnabledOutput,"),
-       // The hook settings rows of the three accounts, one result row each (at least one).
-       QStringLiteral("s.AccountID AS HookAccountID, s.") +
-           TMoneyHooks::SettingsColumns().join(QStringLiteral(", s.")),
-       QStringLiteral("FROM (SELECT CAST(IF(:UserID=0, ") + rootNEng("From") +
-           QStringLiteral(", :UserID) AS SIGNED) AS Payer) AS k"),
-       QStringLiteral("LEFT JOIN zrsmssettings AS s ON s.AccountID IN (:From,:To,:Head)"),
-       QStringLiteral("LIMIT 3")},
-      {{"Code", t.FinancialCode},
-       {"From", N(t.AccountID)},
-       {"To", N(t.AccountIDTo)},
-       {"Head", N(object_.Host().ZRHO())},
-       {"UserID", N(t.UserID)},
-       {"Currency", t.Currency},
-       {"Type", N(t.TransactionType)},
-       {"Output", N(t.CreditTypeOutput)}});
+  query_->Open(FactsStatement(), {{"Code", t.FinancialCode},
+                                  {"From", N(t.AccountID)},
+                                  {"To", N(t.AccountIDTo)},
+                                  {"Head", N(object_.Host().ZRHO())},
+                                  {"UserID", N(t.UserID)},
+                                  {"Currency", t.Currency},
+                                  {"Type", N(t.TransactionType)},
+                                  {"Output", N(t.CreditTypeOutput)}});
   interp::TZRSADOQuery& row = query_->Rows();
   row.First();
   const auto text = [&row](const char* column) { return row.FieldByName(QLatin1String(column)); };
@@ -393,12 +399,14 @@ QString TAccountTransfer::InsufficientText() {
 }
 
 void TAccountTransfer::End() {
-  try {
-    if (ownTransaction_ != -1 && object_.InTransaction() &&
-        object_.TransactionTag() == ownTransaction_)
-      object_.DataBaseRollbackTranZR(ownTransaction_);
-  } catch (...) {
-    // The end's steps each run whatever the others did.
+  // The money's transaction when not committed; the notices' one when they never came.
+  for (const int own : {ownTransaction_, noticesTransaction_}) {
+    try {
+      if (own != -1 && object_.InTransaction() && object_.TransactionTag() == own)
+        object_.DataBaseRollbackTranZR(own);
+    } catch (...) {
+      // The end's steps each run whatever the others did.
+    }
   }
   ownTransaction_ = -1;
   noticesTransaction_ = -1;
