@@ -67,6 +67,21 @@ TEST_F(TransferDb, PostsBothRowsMovesBalancesAndTellsBothParties) {
   EXPECT_EQ(toAlice.split(QStringLiteral("\r\n")).value(2), "Balance: 895.00 XAF");
 }
 
+// Both rows move one balance row: the sender's notice tells where the credit left it, not the
+// debit.
+TEST_F(TransferDb, ATransferToTheSameAccountTellsTheFinalBalance) {
+  TTransfer t = Send(100);
+  t.AccountIDTo = alice;
+  ASSERT_TRUE(Transfer(t).ResultBoolean);
+  EXPECT_EQ(BalanceOf(alice), "993");
+  const QStringList told =
+      One(QStringLiteral("SELECT MsgText FROM zrmessenger WHERE UserIDReceiver=%1 AND MsgText "
+                         "LIKE 'Credit Out%'")
+              .arg(aliceUser))
+          .split(QStringLiteral("\r\n"));
+  EXPECT_EQ(told.value(2), "Balance: 993.00 XAF");
+}
+
 TEST_F(TransferDb, TheReceiversLanguagePicksTheTexts) {
   struct Case {
     const char* Language;
