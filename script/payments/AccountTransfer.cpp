@@ -23,6 +23,57 @@ QString N(qint64 value) {
   return QString::number(value);
 }
 
+// The transfer's facts in one row per hook settings row (at least one): the parties, the code's
+// hash, the paying user and its code, the currency, the type names, the root users and the hook
+// settings of the three accounts.
+QStringList FactsStatement() {
+  // Each account's first root user, by NEng; its NEng (0 without one) and its language.
+  const auto root = [](const char* account, const char* column) {
+    return QStringLiteral(
+               "(SELECT %1 FROM ZRAccountsUsers WHERE RootUser=\"1\" AND "
+               "AccessAccountID=:%2 ORDER BY NEng LIMIT 1)")
+        .arg(QLatin1String(column), QLatin1String(account));
+  };
+  const auto rootNEng = [&root](const char* account) {
+    return QStringLiteral("COALESCE(") + root(account, "NEng") + QStringLiteral(", 0)");
+  };
+  return {
+      QStringLiteral("SELECT k.Payer, PASSWORD(OLD_PASSWORD(:Code)) AS EncryptedPassword,"),
+      QStringLiteral("(SELECT COUNT(*) FROM ZRAccounts WHERE NEng=:From) AS FromFound,"),
+      QStringLiteral("(SELECT HolderName FROM ZRAccounts WHERE NEng=:From LIMIT 1) AS FromName,"),
+      QStringLiteral("(SELECT COUNT(*) FROM ZRAccounts WHERE NEng=:To) AS ToFound,"),
+      QStringLiteral("(SELECT HolderName FROM ZRAccounts WHERE NEng=:To LIMIT 1) AS ToName,"),
+      rootNEng("From") + QStringLiteral(" AS FromRoot, ") + root("From", "LanguageID") +
+          QStringLiteral(" AS FromLanguage,"),
+      rootNEng("To") + QStringLiteral(" AS ToRoot, ") + root("To", "LanguageID") +
+          QStringLiteral(" AS ToLanguage,"),
+      rootNEng("Head") + QStringLiteral(" AS HeadRoot,"),
+      QStringLiteral("(SELECT COUNT(*) FROM ZRAccountsUsers WHERE NEng=k.Payer AND "
+                     "AccessAccountID=:From) AS PayerFound,"),
+      QStringLiteral("(SELECT UserPassWordFinancial FROM ZRAccountsUsers WHERE NEng=k.Payer AND "
+                     "AccessAccountID=:From LIMIT 1) AS StoredCode,"),
+      QStringLiteral("(SELECT COUNT(*) FROM ZRAccountsUsersStatus WHERE UserID=k.Payer) AS "
+                     "StatusFound,"),
+      QStringLiteral("(SELECT PinKey FROM ZRAccountsUsersStatus WHERE UserID=k.Payer LIMIT 1) AS "
+                     "PinKey,"),
+      QStringLiteral("(SELECT COUNT(*) FROM ZRCurrencies WHERE AlphabeticCode=:Currency) AS "
+                     "CurrencyFound,"),
+      QStringLiteral("(SELECT TypeName FROM zraccountbalancestype WHERE TransactionType=:Type "
+                     "ORDER BY NEng LIMIT 1) AS TypeName,"),
+      QStringLiteral("(SELECT TypeName FROM zraccountbalancestype WHERE TransactionType=:Output "
+                     "ORDER BY NEng LIMIT 1) AS OutputTypeName,"),
+      QStringLiteral("(SELECT TransactionType FROM zraccountbalancestype WHERE "
+                     "TransactionType=:Output AND Disabled=\"0\" ORDER BY NEng DESC LIMIT 1) AS "
+                     "EnabledOutput,"),
+      // The hook settings rows of the three accounts, one result row each (at least one).
+      QStringLiteral("s.AccountID AS HookAccountID, s.") +
+          TMoneyHooks::SettingsColumns().join(QStringLiteral(", s.")),
+      QStringLiteral("FROM (SELECT CAST(IF(:UserID=0, ") + rootNEng("From") +
+          QStringLiteral(", :UserID) AS SIGNED) AS Payer) AS k"),
+      QStringLiteral("LEFT JOIN zrsmssettings AS s ON s.AccountID IN (:From,:To,:Head)"),
+      QStringLiteral("LIMIT 3")};
+}
+
 }  // namespace
 
 TAccountTransfer::TAccountTransfer(runtime::TServerObjectLight& Object) : object_(Object) {}
@@ -86,35 +137,67 @@ bool TAccountTransfer::Checked() {
   query_ = std::make_unique<TPaymentQuery>(object_);
   hooks_ = std::make_unique<TMoneyHooks>(object_);
   hooks_->Ran = HookRan;
+  ReadFacts();
   return FindParties() && CodeAccepted() && BeforeHooksPassed() && CurrencyAndGateway();
+}
+
+void TAccountTransfer::ReadFacts() {
+  const TTransfer& t = *transfer_;
+  query_->Open(FactsStatement(), {{"Code", t.FinancialCode},
+                                  {"From", N(t.AccountID)},
+                                  {"To", N(t.AccountIDTo)},
+                                  {"Head", N(object_.Host().ZRHO())},
+                                  {"UserID", N(t.UserID)},
+                                  {"Currency", t.Currency},
+                                  {"Type", N(t.TransactionType)},
+                                  {"Output", N(t.CreditTypeOutput)}});
+  interp::TZRSADOQuery& row = query_->Rows();
+  row.First();
+  const auto text = [&row](const char* column) { return row.FieldByName(QLatin1String(column)); };
+  const auto number = [&row](const char* column) {
+    return row.FieldByNameInt64(QLatin1String(column));
+  };
+  facts_ = {};
+  facts_.From = {number("FromFound") > 0, text("FromName"), number("FromRoot"),
+                 text("FromLanguage")};
+  facts_.To = {number("ToFound") > 0, text("ToName"), number("ToRoot"), text("ToLanguage")};
+  facts_.HeadRootUser = number("HeadRoot");
+  facts_.Encrypted = text("EncryptedPassword");
+  facts_.Payer = number("Payer");
+  facts_.PayerFound = number("PayerFound") > 0;
+  facts_.StatusFound = number("StatusFound") > 0;
+  facts_.CurrencyFound = number("CurrencyFound") > 0;
+  facts_.StoredCode = text("StoredCode");
+  facts_.PinKey = text("PinKey");
+  facts_.TypeName = text("TypeName");
+  facts_.OutputTypeName = text("OutputTypeName");
+  if (!text("EnabledOutput").isEmpty()) facts_.EnabledOutputType = int(number("EnabledOutput"));
+  std::vector<TMoneyHooks::TSettingsRow> settings;
+  const QStringList columns = TMoneyHooks::SettingsColumns();
+  for (int at = 0; at < row.GetRecordCount(); ++at, row.Next()) {
+    if (text("HookAccountID").isEmpty()) continue;
+    TMoneyHooks::TSettingsRow hook{number("HookAccountID"), {}};
+    for (const QString& column : columns)
+      hook.Columns.emplace_back(column, row.FieldByName(column));
+    settings.push_back(std::move(hook));
+  }
+  hooks_->KnowSettings(std::move(settings));
 }
 
 bool TAccountTransfer::FindParties() {
   const TTransfer& t = *transfer_;
-  query_->Open(
-      {QStringLiteral("SELECT NEng, HolderName FROM ZRAccounts"),
-       QStringLiteral("WHERE NEng IN (:AccountID,:AccountIDTo)"), QStringLiteral("LIMIT 2")},
-      {{"AccountID", N(t.AccountID)}, {"AccountIDTo", N(t.AccountIDTo)}});
-  std::optional<QString> from, to;
-  interp::TZRSADOQuery& rows = query_->Rows();
-  rows.First();
-  for (int row = 0; row < rows.GetRecordCount(); ++row, rows.Next()) {
-    const qint64 account = rows.FieldByNameInt64(QStringLiteral("NEng"));
-    if (account == t.AccountID) from = rows.FieldByName(QStringLiteral("HolderName"));
-    if (account == t.AccountIDTo) to = rows.FieldByName(QStringLiteral("HolderName"));
-  }
-  if (!from) {
+  if (!facts_.From.Found) {
     result_->ResultString =
         QStringLiteral("Invalid Account: (Sender) does not exist. ") + N(t.AccountID);
     return false;
   }
-  if (!to) {
+  if (!facts_.To.Found) {
     result_->ResultString =
         QStringLiteral("Invalid Account (Receiver or payer) does not exist.") + N(t.AccountIDTo);
     return false;
   }
-  movement_.FromAccountName = *from;
-  movement_.ToAccountName = *to;
+  movement_.FromAccountName = facts_.From.Name;
+  movement_.ToAccountName = facts_.To.Name;
   movement_.FromAccountID = t.AccountID;
   movement_.ToAccountID = t.AccountIDTo;
   movement_.Amount = t.Amount;
@@ -131,37 +214,21 @@ bool TAccountTransfer::FindParties() {
 }
 
 bool TAccountTransfer::CodeAccepted() {
-  const TTransfer& t = *transfer_;
-  // The code's hash and the payer's root user in one statement.
-  query_->Open({QStringLiteral("SELECT PASSWORD(OLD_PASSWORD(:Code)) AS EncryptedPassword,"),
-                QStringLiteral("(SELECT NEng FROM ZRAccountsUsers WHERE RootUser=\"1\" AND "
-                               "AccessAccountID=:AccountID LIMIT 1) AS RootUser")},
-               {{"Code", t.FinancialCode}, {"AccountID", N(t.AccountID)}});
-  encrypted_ = query_->Rows().FieldByName(QStringLiteral("EncryptedPassword"));
-  userID_ = t.UserID;
-  if (userID_ == 0) userID_ = query_->Rows().FieldByNameInt64(QStringLiteral("RootUser"));
-  if (t.SkipPIN) return true;
+  userID_ = facts_.Payer;
+  if (transfer_->SkipPIN) return true;
   // The paying user must be one of the paying account's users.
-  query_->Open({QStringLiteral("SELECT NEng, UserPassWordFinancial FROM ZRAccountsUsers"),
-                QStringLiteral("WHERE NEng=:UserID AND AccessAccountID=:AccountID"),
-                QStringLiteral("LIMIT 1")},
-               {{"UserID", N(userID_)}, {"AccountID", N(t.AccountID)}});
-  if (query_->Empty()) {
+  if (!facts_.PayerFound) {
     result_->ResultString = QStringLiteral("Payer Not found...");
     return false;
   }
   // An empty hash (no code) never matches a user who has no code stored.
-  const QString stored = query_->Rows().FieldByName(QStringLiteral("UserPassWordFinancial"));
-  if (!encrypted_.isEmpty() && stored == encrypted_) return true;
-  query_->Open({QStringLiteral("SELECT PinKey FROM ZRAccountsUsersStatus"),
-                QStringLiteral("WHERE UserID=:UserID"), QStringLiteral("LIMIT 1")},
-               {{"UserID", N(userID_)}});
-  if (query_->Empty()) {
+  const QString& encrypted = facts_.Encrypted;
+  if (!encrypted.isEmpty() && facts_.StoredCode == encrypted) return true;
+  if (!facts_.StatusFound) {
     result_->ResultString = QStringLiteral("Payer account system error...");
     return false;
   }
-  pinKey_ = query_->Rows().FieldByName(QStringLiteral("PinKey"));
-  if (!pinKey_.isEmpty() && pinKey_ == encrypted_) return true;
+  if (!facts_.PinKey.isEmpty() && facts_.PinKey == encrypted) return true;
   return PinFailed();
 }
 
@@ -173,7 +240,7 @@ bool TAccountTransfer::PinFailed() {
         kPinFailHooks, movement_,
         [this, &t, &session](qint64 account) {
           // Only the payer's own hook may see the payer's key.
-          return PinFailParameters(account == t.AccountID ? pinKey_ : QString(), session,
+          return PinFailParameters(account == t.AccountID ? facts_.PinKey : QString(), session,
                                    t.Options);
         },
         [](const QString& answer) { return !answer.isEmpty(); });
@@ -202,10 +269,7 @@ bool TAccountTransfer::BeforeHooksPassed() {
 
 bool TAccountTransfer::CurrencyAndGateway() {
   const TTransfer& t = *transfer_;
-  query_->Open({QStringLiteral("SELECT NEng FROM ZRCurrencies"),
-                QStringLiteral("WHERE AlphabeticCode=:Currency"), QStringLiteral("LIMIT 1")},
-               {{"Currency", t.Currency}});
-  if (query_->Empty()) {
+  if (!facts_.CurrencyFound) {
     result_->ResultString = QStringLiteral("Invalid Currency Code");
     return false;
   }
@@ -232,15 +296,10 @@ bool TAccountTransfer::CurrencyAndGateway() {
   return true;
 }
 
-int TAccountTransfer::OutputType() {
+int TAccountTransfer::OutputType() const {
   const TTransfer& t = *transfer_;
   if (t.CreditTypeOutput == -1) return t.TransactionType;
-  query_->Open({QStringLiteral("SELECT TransactionType FROM zraccountbalancestype"),
-                QStringLiteral("WHERE TransactionType=:Type"), QStringLiteral("AND Disabled=\"0\""),
-                QStringLiteral("ORDER BY NEng DESC"), QStringLiteral("LIMIT 1")},
-               {{"Type", N(t.CreditTypeOutput)}});
-  if (query_->Empty()) return t.TransactionType;
-  return int(query_->Rows().FieldByNameInt64(QStringLiteral("TransactionType")));
+  return facts_.EnabledOutputType.value_or(t.TransactionType);
 }
 
 bool TAccountTransfer::Posted() {
@@ -262,8 +321,10 @@ bool TAccountTransfer::Posted() {
       QStringLiteral("Successful transfer of ") + amountText_ + u' ' + t.Currency;
   if (Seam) Seam(TStage::BeforeCommit);
   if (ownTransaction_ != -1) {
+    // The notices get the next transaction in the commit's own statement.
     const int own = std::exchange(ownTransaction_, -1);
-    if (object_.DataBaseCommitTranZR(own) == -1) {
+    noticesTransaction_ = object_.DataBaseCommitAndChainZR(own);
+    if (noticesTransaction_ == -1) {
       result_->ResultBoolean = false;
       result_->ResultString = kTransferError;
       object_.WriteStationMessage(
@@ -288,19 +349,35 @@ double TAccountTransfer::LockedPayerBalance(int OutputType) {
   };
   const TKey payer{t.AccountID, t.TransactionType};
   const TKey receiver{t.AccountIDTo, OutputType};
-  // One order for every transfer, so two opposite transfers never wait on each other.
+  // One order for every transfer, so two opposite transfers never wait on each other: the
+  // parts of a UNION ALL run in the order written, each locking its one row by the unique key.
   const TKey order[] = {payer < receiver ? payer : receiver, payer < receiver ? receiver : payer};
+  const bool one = order[0] == order[1];
+  const QString part = QStringLiteral(
+      "(SELECT AccountID, TransactionType, Amount FROM zraccountbalances WHERE "
+      "AccountID=:Account%1 AND Currency=:Currency AND TransactionType=:Type%1 "
+      "LIMIT 1 FOR UPDATE)");
+  query_->Open({part.arg(1), one ? QString() : QStringLiteral("UNION ALL ") + part.arg(2)},
+               {{"Account1", N(order[0].Account)},
+                {"Type1", N(order[0].Type)},
+                {"Account2", N(order[1].Account)},
+                {"Type2", N(order[1].Type)},
+                {"Currency", t.Currency}});
   double payerAmount = 0;
-  for (int i = 0; i < 2; ++i) {
-    if (i == 1 && order[1] == order[0]) break;
-    query_->Open(
-        {QStringLiteral("SELECT Amount FROM zraccountbalances"),
-         QStringLiteral("WHERE AccountID=:AccountID"), QStringLiteral("AND Currency=:Currency"),
-         QStringLiteral("AND TransactionType=:Type"), QStringLiteral("LIMIT 1 FOR UPDATE")},
-        {{"AccountID", N(order[i].Account)}, {"Currency", t.Currency}, {"Type", N(order[i].Type)}});
-    if (order[i] == payer && !query_->Empty())
-      payerAmount = query_->Rows().FieldByNameDouble(QStringLiteral("Amount"));
+  bool found[2] = {false, false};
+  interp::TZRSADOQuery& rows = query_->Rows();
+  rows.First();
+  for (int row = 0; row < rows.GetRecordCount(); ++row, rows.Next()) {
+    const TKey key{rows.FieldByNameInt64(QStringLiteral("AccountID")),
+                   int(rows.FieldByNameInt64(QStringLiteral("TransactionType")))};
+    for (int i = 0; i < 2; ++i) found[i] = found[i] || key == order[i];
+    if (key == payer) payerAmount = rows.FieldByNameDouble(QStringLiteral("Amount"));
   }
+  // A row missing under the lock is inserted by its posting straight away.
+  runtime::TiTable& table = *object_.iTableSMDR;
+  table.AbsentBalances.clear();
+  for (int i = 0; i < (one ? 1 : 2); ++i)
+    if (!found[i]) table.AbsentBalances.append({order[i].Account, t.Currency, order[i].Type});
   return payerAmount;
 }
 
@@ -313,7 +390,7 @@ QString TAccountTransfer::InsufficientText() {
           .ResultString;
   const QString detail = amountText_ + u' ' + t.Currency + QStringLiteral(", ") + fee + u' ' +
                          GeneralNumber(fromFee_, separator) + u' ' + t.Currency +
-                         QStringLiteral(" (") + TypeName(t.TransactionType) + u')';
+                         QStringLiteral(" (") + facts_.TypeName + u')';
   return object_
       .LanguageDOVarTextTranslation(
           QStringLiteral("Insufficient balance for ") + object_.LanguageADDTransVar(detail, 1),
@@ -321,22 +398,19 @@ QString TAccountTransfer::InsufficientText() {
       .ResultString;
 }
 
-QString TAccountTransfer::TypeName(int Type) {
-  query_->Open({QStringLiteral("SELECT TypeName FROM zraccountbalancestype"),
-                QStringLiteral("WHERE TransactionType=:Type"), QStringLiteral("LIMIT 1")},
-               {{"Type", N(Type)}});
-  return query_->Empty() ? QString() : query_->Rows().FieldByName(QStringLiteral("TypeName"));
-}
-
 void TAccountTransfer::End() {
-  try {
-    if (ownTransaction_ != -1 && object_.InTransaction() &&
-        object_.TransactionTag() == ownTransaction_)
-      object_.DataBaseRollbackTranZR(ownTransaction_);
-  } catch (...) {
-    // The end's steps each run whatever the others did.
+  // The money's transaction when not committed; the notices' one when they never came.
+  for (const int own : {ownTransaction_, noticesTransaction_}) {
+    try {
+      if (own != -1 && object_.InTransaction() && object_.TransactionTag() == own)
+        object_.DataBaseRollbackTranZR(own);
+    } catch (...) {
+      // The end's steps each run whatever the others did.
+    }
   }
   ownTransaction_ = -1;
+  noticesTransaction_ = -1;
+  if (object_.iTableSMDR) object_.iTableSMDR->AbsentBalances.clear();
   query_.reset();
   hooks_.reset();
 }

@@ -41,24 +41,23 @@ class TAccountTransfer final {
  private:
   void Steps();
   bool Checked();
+  void ReadFacts();
   bool FindParties();
   bool CodeAccepted();
   bool PinFailed();
   bool BeforeHooksPassed();
   bool CurrencyAndGateway();
   bool Posted();
-  int OutputType();
+  int OutputType() const;
   double LockedPayerBalance(int OutputType);
   QString InsufficientText();
   void PostRows(int OutputType);
   qint64 PostRow(bool Debit, int OutputType);
   void Notices(int OutputType);
-  void ReadNoticeFacts(int OutputType);
   TMessageRows NoticeRows();
   void NoticeToReceiver(int OutputType);
   void NoticeToSender();
   void ApplicationNotice(qint64 UserID, const QString& LanguageID, const QString& Body);
-  QString TypeName(int Type);
   void AfterHooks(int OutputType);
   void End();
   void Failed(const char* Prefix, const std::exception& Error, bool Pooled);
@@ -69,23 +68,32 @@ class TAccountTransfer final {
   std::unique_ptr<TPaymentQuery> query_;
   std::unique_ptr<TMoneyHooks> hooks_;
   TMovement movement_;
-  QString encrypted_, pinKey_, amountText_;
+  QString amountText_;
   double fromFee_ = 0;
   qint64 userID_ = 0;
   bool balanceCheck_ = true;
   int ownTransaction_ = -1;
-  int output_ = 0;  // the credit type the receiver gets
-  // What the notices tell, read once for both parties after the commit.
-  struct TNoticeParty {
+  int noticesTransaction_ = -1;  // opened by the money's commit
+  int output_ = 0;               // the credit type the receiver gets
+  struct TParty {
     bool Found = false;
-    qint64 RootUser = 0;
+    QString Name;
+    qint64 RootUser = 0;  // the account's first root user, 0 without one
     QString LanguageID;
   };
-  struct TNoticeFacts {
-    double ReceiverBalance = 0, SenderBalance = 0;
-    std::optional<QString> ReceiverTypeName, SenderTypeName;
-    TNoticeParty Receiver, Sender, Head;
-  } notice_;
+  // What the checks and the notices need, read in one statement before the hooks.
+  struct TFacts {
+    TParty From, To;
+    qint64 HeadRootUser = 0;
+    QString Encrypted;
+    qint64 Payer = 0;  // the paying user: the given one, else the payer's root user
+    bool PayerFound = false, StatusFound = false, CurrencyFound = false;
+    QString StoredCode, PinKey;
+    QString TypeName, OutputTypeName;
+    std::optional<int> EnabledOutputType;
+  } facts_;
+  // The balances the two rows left, for the notices.
+  double senderBalance_ = 0, receiverBalance_ = 0;
 };
 
 }  // namespace zr::payments

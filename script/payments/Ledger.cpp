@@ -143,21 +143,19 @@ TAllResultTypeExtended TLedger::ZRLockTransactionIntegrityID(const QString& Acco
   return r;
 }
 
-qint64 TLedger::SealPostedRow(const QString& AccountID, const QString& IntegrityID) {
+int TLedger::SealPostedRows(const QList<qint64>& NEngs) {
+  if (NEngs.isEmpty()) return 0;
   OpenIfClosed(object_);
-  // LAST_INSERT_ID(NEng) hands the sealed row's NEng back with the update's own answer.
+  QStringList marks(NEngs.size(), QStringLiteral("?"));
   QSqlQuery seal(object_.DataBase);
-  if (!seal.prepare(QStringLiteral("UPDATE ZRAccountTransactions SET NEng=LAST_INSERT_ID(NEng), "
-                                   "LineIntegrity=") +
-                    SealHash(true) +
-                    QStringLiteral(" WHERE LineIntegrity=? AND AccountID=? LIMIT 1")))
+  if (!seal.prepare(QStringLiteral("UPDATE ZRAccountTransactions SET LineIntegrity=") +
+                    SealHash(true) + QStringLiteral(" WHERE NEng IN (") + marks.join(u',') + u')'))
     throw interp::EDatabaseError(seal.lastError().text());
   const QString separator = object_.Host().IntegritySeparator();
   for (std::size_t i = 1; i < std::size(kSealedColumns); ++i) seal.addBindValue(separator);
-  seal.addBindValue(IntegrityID);
-  seal.addBindValue(AccountID);
+  for (const qint64 neng : NEngs) seal.addBindValue(neng);
   if (!seal.exec()) throw interp::EDatabaseError(seal.lastError().text());
-  return seal.lastInsertId().toLongLong();
+  return seal.numRowsAffected();
 }
 
 }  // namespace zr::payments

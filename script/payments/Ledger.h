@@ -1,6 +1,7 @@
 // Balances read from the ledger's balance rows and the sealing of posted ledger rows.
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include "script/interpreter/ResultRecord.h"
@@ -27,9 +28,9 @@ class TLedger final {
   // Replaces the row's provisional hash by one over its own NEng. Raises database errors.
   TAllResultTypeExtended ZRLockTransactionIntegrityID(const QString& AccountID,
                                                       const QString& IntegrityID);
-  // The same seal in one statement; the row's NEng (0 when no row has that hash). Raises
+  // Seals rows just posted, found by their NEng, in one statement; the number sealed. Raises
   // database errors.
-  qint64 SealPostedRow(const QString& AccountID, const QString& IntegrityID);
+  int SealPostedRows(const QList<qint64>& NEngs);
 
  private:
   // False (with the failure text) when the credit type or the currency is unknown.

@@ -54,9 +54,15 @@ void TMoneyHooks::MakeObjects() {
   }
 }
 
-std::optional<QString> TMoneyHooks::Run(const THookPoint& Point, TMovement& Movement,
-                                        const THookParameters& Parameters,
-                                        const THookAnswerEnds& Ends) {
+QStringList TMoneyHooks::SettingsColumns() {
+  QStringList columns;
+  for (const THookPoint& point : {kPinFailHooks, kBeforeHooks, kAfterHooks})
+    columns << QLatin1String(point.FlagColumn) << QLatin1String(point.CodeColumn);
+  return columns;
+}
+
+std::vector<TMoneyHooks::TSettingsRow> TMoneyHooks::ReadSettings(const THookPoint& Point,
+                                                                 const TMovement& Movement) {
   TPaymentQuery query(object_);
   query.Open(
       {QStringLiteral("SELECT AccountID, %1, %2 FROM zrsmssettings")
@@ -65,17 +71,38 @@ std::optional<QString> TMoneyHooks::Run(const THookPoint& Point, TMovement& Move
       {{"Payer", N(Movement.FromAccountID)},
        {"Receiver", N(Movement.ToAccountID)},
        {"Head", N(object_.Host().ZRHO())}});
-  if (query.Empty()) return std::nullopt;
+  std::vector<TSettingsRow> rows;
+  interp::TZRSADOQuery& found = query.Rows();
+  found.First();
+  for (int row = 0; row < found.GetRecordCount(); ++row, found.Next())
+    rows.push_back(
+        {found.FieldByNameInt64(QStringLiteral("AccountID")),
+         {{QLatin1String(Point.FlagColumn), found.FieldByName(QLatin1String(Point.FlagColumn))},
+          {QLatin1String(Point.CodeColumn), found.FieldByName(QLatin1String(Point.CodeColumn))}}});
+  return rows;
+}
+
+std::optional<QString> TMoneyHooks::Run(const THookPoint& Point, TMovement& Movement,
+                                        const THookParameters& Parameters,
+                                        const THookAnswerEnds& Ends) {
+  // Without the caller's rows, each point reads its own columns.
+  const std::vector<TSettingsRow> read =
+      settings_ ? std::vector<TSettingsRow>{} : ReadSettings(Point, Movement);
+  const std::vector<TSettingsRow>& rows = settings_ ? *settings_ : read;
+  if (rows.empty()) return std::nullopt;
   MakeObjects();
-  interp::TZRSADOQuery& rows = query.Rows();
-  const int count = rows.GetRecordCount();
-  rows.First();
-  for (int row = 0; row < count; ++row, rows.Next()) {
-    const QString code = rows.FieldByName(QLatin1String(Point.CodeColumn));
-    if (!Active(rows.FieldByName(QLatin1String(Point.FlagColumn)), code)) continue;
+  const QString flagColumn = QLatin1String(Point.FlagColumn);
+  const QString codeColumn = QLatin1String(Point.CodeColumn);
+  for (const TSettingsRow& row : rows) {
+    QString flag, code;
+    for (const auto& [column, value] : row.Columns) {
+      if (column.compare(flagColumn, Qt::CaseInsensitive) == 0) flag = value;
+      if (column.compare(codeColumn, Qt::CaseInsensitive) == 0) code = value;
+    }
+    if (!Active(flag, code)) continue;
     if (Movement.Reference.isEmpty())
       Movement.Reference = QString::fromLatin1(Point.ReferenceDefault);
-    const qint64 hookAccount = rows.FieldByNameInt64(QStringLiteral("AccountID"));
+    const qint64 hookAccount = row.AccountID;
     FillVariables(Movement, hookAccount, Parameters ? Parameters(hookAccount) : QString());
     CopySession(Movement, hookAccount);
     // The run changes the set; the seam is shown what the hook was given.

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "script/interpreter/CodeModel.h"
@@ -66,6 +68,12 @@ using THookAnswerEnds = std::function<bool(const QString& Answer)>;
 
 class TMoneyHooks final {
  public:
+  // One settings row: its account and the texts of the hook columns read.
+  struct TSettingsRow {
+    qint64 AccountID = 0;
+    std::vector<std::pair<QString, QString>> Columns;
+  };
+
   explicit TMoneyHooks(runtime::TServerObjectLight& Object);
   // Frees the interpreter and hands the pooled object back, whatever happened.
   ~TMoneyHooks();
@@ -83,8 +91,15 @@ class TMoneyHooks final {
                                   const QString& Answer)>;
   TRan Ran;
 
+  // The movement's settings rows read by the caller (all three hook points' columns), used by
+  // every later point instead of a read of its own.
+  void KnowSettings(std::vector<TSettingsRow> Rows) { settings_ = std::move(Rows); }
+  // The hook columns a caller reads for KnowSettings.
+  static QStringList SettingsColumns();
+
  private:
   void MakeObjects();
+  std::vector<TSettingsRow> ReadSettings(const THookPoint& Point, const TMovement& Movement);
   void FillVariables(const TMovement& Movement, qint64 HookAccountID, const QString& Parameters);
   void CopySession(const TMovement& Movement, qint64 HookAccountID);
   QString RunOne(const THookPoint& Point, const QString& Code);
@@ -94,6 +109,7 @@ class TMoneyHooks final {
   std::unique_ptr<interp::TiCodeSource> code_;
   interp::IServiceObject* pooled_ = nullptr;
   std::unique_ptr<runtime::TServerObjectLight> own_;  // without a runtime layer
+  std::optional<std::vector<TSettingsRow>> settings_;
 };
 
 }  // namespace zr::payments

@@ -1,5 +1,7 @@
 // The transfer's two ledger rows and their seals, then what both parties are told and the after
 // hooks.
+#include <utility>
+
 #include "script/interpreter/Errors.h"
 #include "script/payments/AccountTransfer.h"
 #include "script/payments/Ledger.h"
@@ -22,8 +24,22 @@ bool Known(const QString& LanguageID) {
 }  // namespace
 
 void TAccountTransfer::PostRows(int OutputType) {
-  result_->ResultReverseID1 = PostRow(true, OutputType);
-  result_->ResultReverseID2 = PostRow(false, OutputType);
+  const TTransfer& t = *transfer_;
+  const runtime::TiTable& table = *object_.iTableSMDR;
+  const qint64 debit = PostRow(true, OutputType);
+  senderBalance_ = table.PostedBalance.value_or(0);
+  const qint64 credit = PostRow(false, OutputType);
+  receiverBalance_ = table.PostedBalance.value_or(0);
+  // Both rows moved one balance row: the sender is told where the credit left it.
+  if (t.AccountID == t.AccountIDTo && t.TransactionType == OutputType)
+    senderBalance_ = receiverBalance_;
+  // Both rows sealed over their own NEng at once.
+  QList<qint64> posted;
+  for (const qint64 row : {debit, credit})
+    if (row != 0) posted.append(row);
+  TLedger(object_).SealPostedRows(posted);
+  result_->ResultReverseID1 = debit;
+  result_->ResultReverseID2 = credit;
 }
 
 qint64 TAccountTransfer::PostRow(bool Debit, int OutputType) {
@@ -75,17 +91,15 @@ qint64 TAccountTransfer::PostRow(bool Debit, int OutputType) {
   set("TransactionTime", time);
   set("TransactionIDTime", N(protocol.GetIDHeure(time)));
   row.Post(false, false, false, 2);
-  // Seal the row just posted: its own account and its provisional hash.
-  const QString provisional = row.FieldValue(QStringLiteral("LineIntegrity")).value_or(QString());
-  return TLedger(object_).SealPostedRow(N(account), provisional);
+  return row.PostedID;
 }
 
 void TAccountTransfer::Notices(int OutputType) {
   // One commit for all the notice rows instead of one each. A failing notice keeps those written
   // before it, as rows committed one by one did; the money rows are committed already.
-  const int own = object_.InTransaction() ? -1 : object_.DataBaseBeginTransZR();
+  int own = std::exchange(noticesTransaction_, -1);
+  if (own == -1 && !object_.InTransaction()) own = object_.DataBaseBeginTransZR();
   try {
-    ReadNoticeFacts(OutputType);
     NoticeToReceiver(OutputType);
     NoticeToSender();
   } catch (...) {
@@ -95,99 +109,50 @@ void TAccountTransfer::Notices(int OutputType) {
   if (own != -1) object_.DataBaseCommitTranZR(own);
 }
 
-void TAccountTransfer::ReadNoticeFacts(int OutputType) {
-  const TTransfer& t = *transfer_;
-  notice_ = {};
-  query_->Open({QStringLiteral("SELECT AccountID, TransactionType, Amount FROM zraccountbalances"),
-                QStringLiteral("WHERE Currency=:Currency AND ((AccountID=:To AND "
-                               "TransactionType=:ToType) OR (AccountID=:From AND "
-                               "TransactionType=:FromType))")},
-               {{"Currency", t.Currency},
-                {"To", N(t.AccountIDTo)},
-                {"ToType", N(OutputType)},
-                {"From", N(t.AccountID)},
-                {"FromType", N(t.TransactionType)}});
-  interp::TZRSADOQuery& balances = query_->Rows();
-  balances.First();
-  for (int row = 0; row < balances.GetRecordCount(); ++row, balances.Next()) {
-    const qint64 account = balances.FieldByNameInt64(QStringLiteral("AccountID"));
-    const int type = int(balances.FieldByNameInt64(QStringLiteral("TransactionType")));
-    const double amount = balances.FieldByNameDouble(QStringLiteral("Amount"));
-    if (account == t.AccountIDTo && type == OutputType) notice_.ReceiverBalance = amount;
-    if (account == t.AccountID && type == t.TransactionType) notice_.SenderBalance = amount;
-  }
-  query_->Open({QStringLiteral("SELECT TransactionType, TypeName FROM zraccountbalancestype"),
-                QStringLiteral("WHERE TransactionType IN (:ToType,:FromType)"),
-                QStringLiteral("ORDER BY NEng")},
-               {{"ToType", N(OutputType)}, {"FromType", N(t.TransactionType)}});
-  interp::TZRSADOQuery& types = query_->Rows();
-  types.First();
-  for (int row = 0; row < types.GetRecordCount(); ++row, types.Next()) {
-    const int type = int(types.FieldByNameInt64(QStringLiteral("TransactionType")));
-    const QString name = types.FieldByName(QStringLiteral("TypeName"));
-    if (type == OutputType && !notice_.ReceiverTypeName) notice_.ReceiverTypeName = name;
-    if (type == t.TransactionType && !notice_.SenderTypeName) notice_.SenderTypeName = name;
-  }
-  // Each account's first root user: the one the message rows would look up themselves.
-  query_->Open(
-      {QStringLiteral("SELECT AccessAccountID, NEng, LanguageID FROM ZRAccountsUsers"),
-       QStringLiteral("WHERE RootUser=\"1\" AND AccessAccountID IN (:To,:From,:Head)"),
-       QStringLiteral("ORDER BY NEng")},
-      {{"To", N(t.AccountIDTo)}, {"From", N(t.AccountID)}, {"Head", N(object_.Host().ZRHO())}});
-  interp::TZRSADOQuery& users = query_->Rows();
-  users.First();
-  for (int row = 0; row < users.GetRecordCount(); ++row, users.Next()) {
-    const qint64 account = users.FieldByNameInt64(QStringLiteral("AccessAccountID"));
-    for (auto& [id, party] :
-         {std::pair{t.AccountIDTo, &notice_.Receiver}, std::pair{t.AccountID, &notice_.Sender},
-          std::pair{object_.Host().ZRHO(), &notice_.Head}}) {
-      if (id != account || party->Found) continue;
-      party->Found = true;
-      party->RootUser = users.FieldByNameInt64(QStringLiteral("NEng"));
-      party->LanguageID = users.FieldByName(QStringLiteral("LanguageID"));
-    }
-  }
-}
-
 // The message rows, told the root users the notice facts found: none is looked up twice.
 TMessageRows TAccountTransfer::NoticeRows() {
   TMessageRows rows(object_);
   const TTransfer& t = *transfer_;
-  for (const auto& [account, party] :
-       {std::pair{t.AccountIDTo, &notice_.Receiver}, std::pair{t.AccountID, &notice_.Sender},
-        std::pair{object_.Host().ZRHO(), &notice_.Head}})
-    rows.KnowRootUser(account, party->Found ? party->RootUser : 0);
+  for (const auto& [account, user] :
+       {std::pair{t.AccountIDTo, facts_.To.RootUser}, std::pair{t.AccountID, facts_.From.RootUser},
+        std::pair{object_.Host().ZRHO(), facts_.HeadRootUser}})
+    rows.KnowRootUser(account, user);
   return rows;
 }
 
 void TAccountTransfer::NoticeToReceiver(int OutputType) {
   const TTransfer& t = *transfer_;
   const settings::FormatSettings formats = object_.ProtocolObject.Formats();
-  const double balance = notice_.ReceiverBalance;
-  const qint64 user = notice_.Receiver.RootUser;
-  const QString language = notice_.Receiver.LanguageID;
+  const double balance = receiverBalance_;
+  const qint64 user = facts_.To.RootUser;
+  const QString language = facts_.To.LanguageID;
+  const QString typeName =
+      OutputType == t.TransactionType ? facts_.TypeName : facts_.OutputTypeName;
   const QString body =
       NoticeBody({language, true, GroupedAmount(t.Amount, formats), GroupedAmount(balance, formats),
                   t.Currency, movement_.FromAccountName, movement_.ToAccountName,
-                  Known(language) ? notice_.ReceiverTypeName.value_or(QString()) : QString()});
+                  Known(language) ? typeName : QString()});
   TMessageRows messages = NoticeRows();
+  // The text in the receiver's language is the answer once the receiver has been told.
+  QString told;
   if (language == QLatin1String("EN")) {
-    result_->ResultString = QStringLiteral("1, Transfer success of ") + amountText_ + u' ' +
-                            t.Currency + QStringLiteral(" to account ") + movement_.ToAccountName;
+    told = QStringLiteral("1, Transfer success of ") + amountText_ + u' ' + t.Currency +
+           QStringLiteral(" to account ") + movement_.ToAccountName;
     messages.ZRInsertUserDirectMessage(t.AccountIDTo, user,
                                        QStringLiteral("You received ") + amountText_ + u' ' +
                                            t.Currency + QStringLiteral(" from ") +
                                            movement_.FromAccountName,
                                        2);
   } else if (language == QLatin1String("FR")) {
-    result_->ResultString = QStringLiteral("1, Transfert reussi de ") + amountText_ + u' ' +
-                            t.Currency + QStringLiteral(" au compte ") + movement_.ToAccountName;
+    told = QStringLiteral("1, Transfert reussi de ") + amountText_ + u' ' + t.Currency +
+           QStringLiteral(" au compte ") + movement_.ToAccountName;
   }
   if (Known(language))
-    messages.WriteZRS(object_.Host().ZRHO(), t.AccountIDTo, notice_.Head.RootUser, user, body,
+    messages.WriteZRS(object_.Host().ZRHO(), t.AccountIDTo, facts_.HeadRootUser, user, body,
                       QString(), N(userID_), QStringLiteral("2"), 0, QStringLiteral("0"), 0,
                       QString(), 0);
   ApplicationNotice(user, language, body);
+  if (!told.isEmpty()) result_->ResultString = told;
 }
 
 void TAccountTransfer::ApplicationNotice(qint64 UserID, const QString& LanguageID,
@@ -222,15 +187,14 @@ void TAccountTransfer::ApplicationNotice(qint64 UserID, const QString& LanguageI
 void TAccountTransfer::NoticeToSender() {
   const TTransfer& t = *transfer_;
   const settings::FormatSettings formats = object_.ProtocolObject.Formats();
-  const double balance = notice_.SenderBalance;
-  const QString language = notice_.Sender.LanguageID;
+  const double balance = senderBalance_;
+  const QString language = facts_.From.LanguageID;
   if (!Known(language)) return;
-  const QString body =
-      NoticeBody({language, false, GroupedAmount(t.Amount, formats),
-                  GroupedAmount(balance, formats), t.Currency, movement_.FromAccountName,
-                  movement_.ToAccountName, notice_.SenderTypeName.value_or(QString())});
-  NoticeRows().WriteZRS(object_.Host().ZRHO(), t.AccountID, notice_.Head.RootUser,
-                        notice_.Sender.RootUser, body, QString(), QStringLiteral("0"),
+  const QString body = NoticeBody(
+      {language, false, GroupedAmount(t.Amount, formats), GroupedAmount(balance, formats),
+       t.Currency, movement_.FromAccountName, movement_.ToAccountName, facts_.TypeName});
+  NoticeRows().WriteZRS(object_.Host().ZRHO(), t.AccountID, facts_.HeadRootUser,
+                        facts_.From.RootUser, body, QString(), QStringLiteral("0"),
                         QStringLiteral("0"), 0, QStringLiteral("0"), 0, QString(), 0);
 }
 

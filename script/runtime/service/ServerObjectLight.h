@@ -96,6 +96,9 @@ class TServerObjectLight final : public interp::IServiceObject,
   // Transactions: the identifier, or -1 when refused or when the database refused.
   int DataBaseBeginTransZR();
   int DataBaseCommitTranZR(int TransactionID);
+  // Commits and opens the next transaction in the same statement: the new identifier, or -1
+  // when the commit was refused (its work rolled back, no transaction left open).
+  int DataBaseCommitAndChainZR(int TransactionID);
   int DataBaseRollbackTranZR(int TransactionID) override;
   void DataBaseRollbackTranZR2() override;
   bool InTransaction() const override { return inTransaction_; }

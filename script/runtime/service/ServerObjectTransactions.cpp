@@ -38,6 +38,27 @@ int TServerObjectLight::DataBaseCommitTranZR(int TransactionID) {
   return EndTransaction(TransactionID, true);
 }
 
+int TServerObjectLight::DataBaseCommitAndChainZR(int TransactionID) {
+  TServiceCounters& counters = host_->ServiceCounters();
+  if (!DataBase.isValid() || TransactionID != transactionTag_ || !inTransaction_) {
+    ++counters.NBQueriesTransactionsCommitFailed;
+    return -1;
+  }
+  QSqlQuery chain(DataBase);
+  if (!chain.exec(QStringLiteral("COMMIT AND CHAIN"))) {
+    transactionTag_ = 0;
+    inTransaction_ = false;
+    DataBase.rollback();
+    ++counters.NBQueriesTransactionsCommitFailed;
+    return -1;
+  }
+  ++counters.NBQueriesTransactionsCommit;
+  ++counters.NBQueriesTransactionsBegin;
+  const int id = int((++counters.LastDBTransaction) & 0x7fffffff);
+  transactionTag_ = id;
+  return id;
+}
+
 int TServerObjectLight::DataBaseRollbackTranZR(int TransactionID) {
   return EndTransaction(TransactionID, false);
 }

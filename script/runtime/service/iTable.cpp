@@ -88,6 +88,8 @@ TiResult TiTable::Post(bool SkipCheckFloating, bool Silent, bool AcceptZRSpecial
   if (!MayPost(state, Silent)) return result;
   FTableName = FTableName.toLower();
   Text.clear();
+  PostedID = 0;
+  PostedBalance.reset();
   bool built = false;
   try {
     if (!IsPlainTableName(FTableName))
@@ -148,6 +150,7 @@ void TiTable::ExecuteInsert(bool AcceptZRSpecialChar) {
   for (const QString& value : FFieldsValues)
     query.addBindValue(BoundValue(value, AcceptZRSpecialChar));
   if (!query.exec()) throw interp::EDatabaseError(query.lastError().text());
+  PostedID = query.lastInsertId().toLongLong();
 }
 
 void TiTable::FailRoad(const QString& message, bool database, bool built, bool Silent,

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <optional>
 
 #include "script/runtime/service/InsertText.h"
 
@@ -23,6 +24,19 @@ class TiTable final {
   QString Text;               // the last insert in literal form, for error texts only
   TServerObjectLight* ServerObject = nullptr;
   QSqlDatabase DataConnection;
+  // What the last post left: the row's NEng (0 when the server gave none) and, for a ledger row,
+  // the Amount its balance row holds now.
+  qint64 PostedID = 0;
+  std::optional<double> PostedBalance;
+  // Balance rows a caller found missing under its own lock: posting inserts them at once
+  // instead of first trying to move them. Each key is used once.
+  struct TBalanceKey {
+    qint64 AccountID = 0;
+    QString Currency;
+    int TransactionType = 0;
+    bool operator==(const TBalanceKey&) const = default;
+  };
+  QList<TBalanceKey> AbsentBalances;
 
   // A null value is stored as an empty text; a set name (any case) is replaced.
   void SetFieldValue(const QString& FieldName, const QVariant& Value);

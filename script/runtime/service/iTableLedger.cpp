@@ -81,15 +81,19 @@ void TiTable::UpdateBalance() {
   const QVariantList key{accountId, currency, type};
   TServerObjectProtocol& protocol = ServerObject->ProtocolObject;
   const QString now = protocol.GetDateTime();
+  const qsizetype absent = AbsentBalances.indexOf(TBalanceKey{accountId, currency, type});
+  if (absent >= 0) AbsentBalances.removeAt(absent);
   // The update itself tells whether the row is there (and locks it).
-  const QSqlQuery moved =
+  const bool moved =
+      absent < 0 &&
       Run(DataConnection,
           QStringLiteral("UPDATE zraccountbalances SET Amount=Amount+?-?, LastUpdateTime=?") +
               kWhereBalance,
-          QVariantList{delta, fee, now} + key);
-  // Nothing changed is either no row or a move of nothing: the insert below then adds nothing.
-  if (moved.numRowsAffected() == 0) {
-    // A first row posted at the same moment by another connection meets the unique key.
+          QVariantList{delta, fee, now} + key)
+              .numRowsAffected() != 0;
+  // Nothing changed is either no row or a move of nothing: the insert then adds nothing. A first
+  // row posted at the same moment by another connection meets the unique key.
+  if (!moved)
     Run(DataConnection,
         QStringLiteral("INSERT INTO zraccountbalances (`AccountID`, `Currency`, "
                        "`TransactionType`, `Amount`, `DateTime`, `LastUpdateTime`, `IDDate`, "
@@ -97,10 +101,9 @@ void TiTable::UpdateBalance() {
                        "Amount=Amount+VALUES(Amount), LastUpdateTime=VALUES(LastUpdateTime)"),
         QVariantList{accountId, currency, type, delta, fee, now, now,
                      protocol.GetIDDate(now.section(u' ', 0, 0)), protocol.GetIDDateTime()});
-  }
   QSqlQuery row = Run(DataConnection,
                       QStringLiteral("SELECT NEng, AccountID, Amount, Currency, TransactionType, "
-                                     "IDDateTime, Disabled FROM zraccountbalances") +
+                                     "IDDateTime FROM zraccountbalances") +
                           kWhereBalance,
                       key);
   if (!row.next()) throw interp::EDatabaseError(QStringLiteral("Balance row not found"));
@@ -109,6 +112,7 @@ void TiTable::UpdateBalance() {
       QStringList{row.value(0).toString(), row.value(1).toString(), row.value(2).toString(),
                   row.value(3).toString(), row.value(4).toString(), row.value(5).toString()}
           .join(ServerObject->Host().IntegritySeparator());
+  PostedBalance = row.value(2).toDouble();
   Run(DataConnection,
       QStringLiteral("UPDATE zraccountbalances SET LineIntegrity=MD5(PASSWORD(?)), "
                      "TransactionsCount=1+TransactionsCount, LineIntegrityAlgorithm='1' "

@@ -10,10 +10,12 @@
 namespace zr::payments::test {
 namespace {
 
-// Statements of one plain transfer (it was 51 before the notices and seals were folded, 38
-// before the isolation level was set once per connection and the provisional hashes computed
-// here).
-constexpr qint64 kMostStatements = 33;
+// Statements of one plain transfer on a fresh connection to a receiver without a balance row
+// (it was 51 before the notices and seals were folded, 38 before the isolation level was set
+// once per connection and the provisional hashes computed here, 32 before the checks' facts and
+// the hook settings came in one statement, both balance rows were locked in one, both rows were
+// sealed at once and the notices' transaction was opened by the money's commit).
+constexpr qint64 kMostStatements = 20;
 
 TEST_F(TransferDb, PostsBothRowsMovesBalancesAndTellsBothParties) {
   const TAllResultTypeExtended r = Transfer(Send(100));
@@ -63,6 +65,21 @@ TEST_F(TransferDb, PostsBothRowsMovesBalancesAndTellsBothParties) {
       One(QStringLiteral("SELECT MsgText FROM zrmessenger WHERE UserIDReceiver=%1").arg(aliceUser));
   EXPECT_EQ(toAlice.split(QStringLiteral("\r\n")).value(0), "Credit Out");
   EXPECT_EQ(toAlice.split(QStringLiteral("\r\n")).value(2), "Balance: 895.00 XAF");
+}
+
+// Both rows move one balance row: the sender's notice tells where the credit left it, not the
+// debit.
+TEST_F(TransferDb, ATransferToTheSameAccountTellsTheFinalBalance) {
+  TTransfer t = Send(100);
+  t.AccountIDTo = alice;
+  ASSERT_TRUE(Transfer(t).ResultBoolean);
+  EXPECT_EQ(BalanceOf(alice), "993");
+  const QStringList told =
+      One(QStringLiteral("SELECT MsgText FROM zrmessenger WHERE UserIDReceiver=%1 AND MsgText "
+                         "LIKE 'Credit Out%'")
+              .arg(aliceUser))
+          .split(QStringLiteral("\r\n"));
+  EXPECT_EQ(told.value(2), "Balance: 993.00 XAF");
 }
 
 TEST_F(TransferDb, TheReceiversLanguagePicksTheTexts) {

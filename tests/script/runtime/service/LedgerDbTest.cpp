@@ -36,6 +36,12 @@ class LedgerDb : public test::TestDatabaseFixture {
   std::unique_ptr<TServerObjectLight> NewObject() {
     return std::make_unique<TServerObjectLight>(TestConnectionText(), nullptr, QString(), &host);
   }
+  // Ends the object's connection from the server's side.
+  void KillConnection() {
+    QSqlQuery own(object->DataBase);
+    ASSERT_TRUE(own.exec("SELECT CONNECTION_ID()") && own.next());
+    QSqlQuery(db).exec("KILL CONNECTION " + own.value(0).toString());
+  }
   QString One(const QString& text) {
     QSqlQuery query(db);
     EXPECT_TRUE(query.exec(text)) << query.lastError().text().toStdString();
@@ -193,11 +199,32 @@ TEST_F(LedgerDb, ReleaseRollsBackAndClosesUnlessQueriesOnly) {
 TEST_F(LedgerDb, ACommitTheServerRefusesAnswersMinusOne) {
   const int id = object->DataBaseBeginTransZR();
   ASSERT_GT(id, 0);
-  QSqlQuery own(object->DataBase);
-  ASSERT_TRUE(own.exec("SELECT CONNECTION_ID()") && own.next());
-  QSqlQuery(db).exec("KILL CONNECTION " + own.value(0).toString());
+  KillConnection();
   EXPECT_EQ(object->DataBaseCommitTranZR(id), -1);
   EXPECT_EQ(host.ServiceCounters().NBQueriesTransactionsCommitFailed, 1);
+}
+
+// The chained commit keeps what came before it and opens a transaction of its own; a refused
+// one leaves none open.
+TEST_F(LedgerDb, ACommitAndChainKeepsTheWorkAndOpensTheNext) {
+  const QString rows = "SELECT COUNT(*) FROM zraccounttransactions WHERE AccountID=" + account;
+  const int id = object->DataBaseBeginTransZR();
+  ASSERT_GT(id, 0);
+  EXPECT_EQ(object->DataBaseCommitAndChainZR(id + 1), -1);
+  PostLine(*object, account, {{"EntryAmount", "7"}});
+  const int next = object->DataBaseCommitAndChainZR(id);
+  EXPECT_GT(next, id);
+  EXPECT_TRUE(object->InTransaction());
+  EXPECT_EQ(One(rows), "1");
+  PostLine(*object, account, {{"EntryAmount", "3"}});
+  EXPECT_EQ(object->DataBaseRollbackTranZR(next), next);
+  EXPECT_EQ(One(rows), "1");
+
+  const int lost = object->DataBaseBeginTransZR();
+  ASSERT_GT(lost, 0);
+  KillConnection();
+  EXPECT_EQ(object->DataBaseCommitAndChainZR(lost), -1);
+  EXPECT_FALSE(object->InTransaction());
 }
 
 TEST_F(LedgerDb, StationMessagesCarryTheirSourceAndSkipEmptyTexts) {
