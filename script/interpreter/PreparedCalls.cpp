@@ -8,10 +8,6 @@
 namespace zr::interp::prepared {
 namespace {
 
-// Bounds the memory a long loop of calls may take; past them the reference road runs on.
-constexpr std::size_t kMaxCalls = std::size_t(1) << 26;
-constexpr std::size_t kMaxAnswers = std::size_t(1) << 18;
-
 // The fields the answer's value text is made from.
 TValue Kept(const TAllResultTypeExtended& answer) {
   TValue value;
@@ -80,15 +76,11 @@ int TCallLog::NameIndex(const QString& name) const {
   return -1;
 }
 
-bool TCallLog::HasRoom() const {
-  return fresh_.size() < kMaxCalls && answers_.size() < kMaxAnswers && !stopping_;
-}
-
 void TCallLog::Add(int site, const TAllResultTypeExtended& answer) {
   Add(site, Kept(answer));
 }
 
-void TCallLog::Add(int site, const TValue& answer) {
+void TCallLog::AddValue(int site, const TValue& answer) {
   const int name = siteNames_[std::size_t(site)];
   TValue& last = last_[std::size_t(name)];
   const bool fresh = !SameValue(last, answer);

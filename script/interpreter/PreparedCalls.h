@@ -31,11 +31,22 @@ class TCallLog final {
   void SetNames(std::vector<QString> names);
   bool Empty() const { return fresh_.empty(); }
   // False once the log is full: a further call must then be left to the reference road.
-  bool HasRoom() const;
+  bool HasRoom() const {
+    return fresh_.size() < kMaxCalls && answers_.size() < kMaxAnswers && !stopping_;
+  }
   // A call whose answer's type is one of the four value types; only its value is kept.
   void Add(int site, const TAllResultTypeExtended& answer);
   // A call answered from values alone (of one of the four value types).
-  void Add(int site, const TValue& answer);
+  void Add(int site, const TValue& answer) {
+    // An INTEGER answer as the last of its name is a loop's commonest call: one bit.
+    const TValue& last = last_[std::size_t(siteNames_[std::size_t(site)])];
+    if (answer.type == TValueType::Integer && last.type == TValueType::Integer &&
+        answer.i == last.i) {
+      fresh_.push_back(false);
+      return;
+    }
+    AddValue(site, answer);
+  }
   void AddStopping(int site, TStoppingCall call);
   const std::optional<TStoppingCall>& Stopping() const { return stopping_; }
 
@@ -48,7 +59,12 @@ class TCallLog final {
     int name;  // index into names_
     TValue value;
   };
+  // Bounds the memory a long loop of calls may take; past them the reference road runs on.
+  static constexpr std::size_t kMaxCalls = std::size_t(1) << 26;
+  static constexpr std::size_t kMaxAnswers = std::size_t(1) << 18;
+
   int NameIndex(const QString& name) const;
+  void AddValue(int site, const TValue& answer);
 
   std::vector<QString> names_;  // distinct names
   std::vector<int> siteNames_;  // per call site: its name's index
