@@ -29,11 +29,9 @@ class TCallLog final {
  public:
   // The call sites' names, by site index.
   void SetNames(std::vector<QString> names);
-  bool Empty() const { return fresh_.empty(); }
+  bool Empty() const { return calls_ == 0; }
   // False once the log is full: a further call must then be left to the reference road.
-  bool HasRoom() const {
-    return fresh_.size() < kMaxCalls && answers_.size() < kMaxAnswers && !stopping_;
-  }
+  bool HasRoom() const { return calls_ < kMaxCalls && answers_.size() < kMaxAnswers && !stopping_; }
   // A call whose answer's type is one of the four value types; only its value is kept.
   void Add(int site, const TAllResultTypeExtended& answer);
   // A call answered from values alone (of one of the four value types).
@@ -42,7 +40,7 @@ class TCallLog final {
     const TValue& last = last_[std::size_t(siteNames_[std::size_t(site)])];
     if (answer.type == TValueType::Integer && last.type == TValueType::Integer &&
         answer.i == last.i) {
-      fresh_.push_back(false);
+      PushFresh(false);
       return;
     }
     AddValue(site, answer);
@@ -68,7 +66,16 @@ class TCallLog final {
 
   std::vector<QString> names_;  // distinct names
   std::vector<int> siteNames_;  // per call site: its name's index
-  std::vector<bool> fresh_;     // per call: its answer differs from the last one of its name
+  // Per call, one bit: its answer differs from the last one of its name.
+  [[gnu::always_inline]] void PushFresh(bool fresh) {
+    if (calls_ % 64 == 0) fresh_.push_back(0);
+    if (fresh) fresh_.back() |= quint64(1) << (calls_ % 64);
+    ++calls_;
+  }
+  bool Fresh(std::size_t call) const { return (fresh_[call / 64] >> (call % 64)) & 1; }
+
+  std::vector<quint64> fresh_;
+  std::size_t calls_ = 0;
   std::vector<TAnswer> answers_;
   std::vector<TValue> last_;  // per name: the last answer added, then the last replayed
   std::vector<bool> seen_;    // per name, while replaying: an answer was replayed

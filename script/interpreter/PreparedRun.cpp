@@ -82,7 +82,7 @@ class TRun final {
       const bool emptyCall = site.arguments.empty() && !site.bare;
       pures_.push_back(executor && !emptyCall ? executor->ResolvePure(site.name) : nullptr);
     }
-    pureAllowed_.assign(script_.calls.size(), TPlatform::Unchecked);
+    PlacePureArguments();
     log_.SetNames(std::move(names));
     return true;
   }
@@ -220,7 +220,7 @@ class TRun final {
     return rest;
   }
 
-  void Assign(int slot, const TExpr& expr) {
+  [[gnu::always_inline]] void Assign(int slot, const TExpr& expr) {
     TValue& target = slots_[std::size_t(slot)];
     if (target.type == TValueType::Integer &&
         (expr.integers || (expr.integerCalls && AllIntegers(expr)))) {
@@ -228,6 +228,11 @@ class TRun final {
       Touch(std::size_t(slot));
       return;
     }
+    AssignValue(slot, expr);
+  }
+
+  // Kept apart so that the INTEGER case above stays small where it is inlined.
+  [[gnu::noinline]] void AssignValue(int slot, const TExpr& expr) {
     TValue value;
     Value(expr, value);
     Put(slot, value);
@@ -443,7 +448,7 @@ class TRun final {
   // road reads the constant it becomes.
   void Calls(const std::vector<int>& sites) {
     for (const int index : sites) {
-      if (pures_[std::size_t(index)] && PureCall(index)) continue;
+      if (pureSites_[std::size_t(index)].body && PureCall(index)) continue;
       const TCallSite& site = script_.calls[std::size_t(index)];
       std::vector<TiExpressionRecord>& arguments = arguments_;  // fresh records, reused storage
       arguments.clear();
@@ -461,31 +466,40 @@ class TRun final {
   // place; false when the full call must make it (nothing has run then).
   bool PureCall(int index) {
     const TCallSite& site = script_.calls[std::size_t(index)];
-    const std::size_t count = site.arguments.size();
-    if (pureValues_.size() < count) pureValues_.resize(count);
-    pureArguments_.resize(count);
-    for (std::size_t k = 0; k < count; ++k) {
+    TPureSite& pure = pureSites_[std::size_t(index)];
+    for (std::size_t k = 0; k < site.arguments.size(); ++k) {
       const TExpr& expr = site.arguments[k];
-      if (expr.steps.empty()) {
-        pureArguments_[k] = &Operand(expr.first);
-      } else {
-        pureValues_[k] = TValue{};
-        ArgumentValue(expr, pureValues_[k]);
-        pureArguments_[k] = &pureValues_[k];
-      }
+      if (expr.steps.empty()) continue;  // read in place
+      pure.computed[k] = TValue{};
+      ArgumentValue(expr, pure.computed[k]);
     }
     if (!log_.HasRoom()) throw TLeave{};
     if (compiler_.Aborted || compiler_.Exited) throw TStopped{};
     // The platform check the frame makes, once per site: its answer stays for the run.
-    TPlatform& allowed = pureAllowed_[std::size_t(index)];
-    if (allowed == TPlatform::Unchecked)
-      allowed = compiler_.CheckPlatform(site.name).ResultBoolean ? TPlatform::Allowed
-                                                                 : TPlatform::Refused;
-    if (allowed == TPlatform::Refused) return false;
+    if (pure.allowed == TPlatform::Unchecked)
+      pure.allowed = compiler_.CheckPlatform(site.name).ResultBoolean ? TPlatform::Allowed
+                                                                      : TPlatform::Refused;
+    if (pure.allowed == TPlatform::Refused) return false;
     TValue& answer = answers_[std::size_t(index)];
-    if (!pures_[std::size_t(index)]->Answer(pureArguments_, answer)) return false;
+    if (!pure.body->Answer(pure.arguments, answer)) return false;
     log_.Add(index, answer);
     return true;
+  }
+
+  // Per call site answered from values: where each argument's value lies, found once (an
+  // operand in place, or the value computed for it on each call).
+  void PlacePureArguments() {
+    pureSites_.resize(script_.calls.size());
+    for (std::size_t index = 0; index < script_.calls.size(); ++index) {
+      TPureSite& pure = pureSites_[index];
+      pure.body = pures_[index];
+      if (!pure.body) continue;
+      const std::vector<TExpr>& arguments = script_.calls[index].arguments;
+      pure.computed.resize(arguments.size());
+      for (std::size_t k = 0; k < arguments.size(); ++k)
+        pure.arguments.push_back(arguments[k].steps.empty() ? &Operand(arguments[k].first)
+                                                            : &pure.computed[k]);
+    }
   }
 
   // Anything beyond a plain value (errors, a stop, changed variables, another type) is logged
@@ -551,9 +565,13 @@ class TRun final {
   std::vector<const TBuiltinBody*> bodies_;  // per call site: resolved once
   enum class TPlatform : quint8 { Unchecked, Allowed, Refused };
   std::vector<const IPureBuiltin*> pures_;  // per call site: its answer from values, if any
-  std::vector<TPlatform> pureAllowed_;
-  std::vector<TValue> pureValues_;  // computed arguments of the pure call being made
-  std::vector<const TValue*> pureArguments_;
+  struct TPureSite {
+    const IPureBuiltin* body = nullptr;
+    TPlatform allowed = TPlatform::Unchecked;
+    std::vector<const TValue*> arguments;
+    std::vector<TValue> computed;  // per argument with operators: its value on this call
+  };
+  std::vector<TPureSite> pureSites_;
   unsigned count_ = 0;
   bool exited_ = false;
 };
