@@ -152,7 +152,8 @@ class TPreparer final {
   }
 
   // Constants of one type with their operators become the one constant they make, as the run
-  // would make it on every pass; a step that fails is left for the run to report.
+  // would make it on every pass; a step that fails is left for the run to report, and so is a
+  // step whose running value changed type (a call's argument reports it).
   void Fold(TExpr& expr) {
     if (expr.steps.empty() || expr.first.constant < 0) return;
     const TValueType type = StaticType(expr.first);
@@ -161,8 +162,10 @@ class TPreparer final {
     TValue value;
     try {
       Merge(value, out_.constants[std::size_t(expr.first.constant)]);
-      for (const TExprStep& step : expr.steps)
+      for (const TExprStep& step : expr.steps) {
+        if (value.type != type) return;
         Arith(value, out_.constants[std::size_t(step.operand.constant)], step.op);
+      }
     } catch (const TLeave&) {
       return;
     }

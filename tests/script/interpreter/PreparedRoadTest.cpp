@@ -348,6 +348,7 @@ TEST_F(PipelineRoadTest, ArithmeticOnCallsAnswersAsTheReferenceRoad) {
       {"N := LEFTSTR(P, 1) + 1;", false},
       {"N := LENGTH(P) + 9223372036854775807;", false},
       {"IF LENGTH(P) = LEFTSTR(P, 1) THEN N := 1;", false},
+      {"S := INTTOSTR(1 / 20 x 0);", false},
   };
   ExpectLoopCases(kCases);
 }
