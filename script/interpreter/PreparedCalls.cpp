@@ -8,10 +8,6 @@
 namespace zr::interp::prepared {
 namespace {
 
-// Bounds the memory a long loop of calls may take; past them the reference road runs on.
-constexpr std::size_t kMaxCalls = std::size_t(1) << 26;
-constexpr std::size_t kMaxAnswers = std::size_t(1) << 18;
-
 // The fields the answer's value text is made from.
 TValue Kept(const TAllResultTypeExtended& answer) {
   TValue value;
@@ -80,40 +76,36 @@ int TCallLog::NameIndex(const QString& name) const {
   return -1;
 }
 
-bool TCallLog::HasRoom() const {
-  return fresh_.size() < kMaxCalls && answers_.size() < kMaxAnswers && !stopping_;
-}
-
 void TCallLog::Add(int site, const TAllResultTypeExtended& answer) {
   Add(site, Kept(answer));
 }
 
-void TCallLog::Add(int site, const TValue& answer) {
+void TCallLog::AddValue(int site, const TValue& answer) {
   const int name = siteNames_[std::size_t(site)];
   TValue& last = last_[std::size_t(name)];
   const bool fresh = !SameValue(last, answer);
-  fresh_.push_back(fresh);
+  PushFresh(fresh);
   if (!fresh) return;
   last = answer;
   answers_.push_back({name, last});
 }
 
 void TCallLog::AddStopping(int site, TStoppingCall call) {
-  fresh_.push_back(false);
+  PushFresh(false);
   stoppingName_ = siteNames_[std::size_t(site)];
   stopping_ = std::move(call);
 }
 
 bool TCallLog::Replay(TiCompiler& compiler, const QString& name, TAllResultTypeExtended& answer) {
-  if (next_ >= fresh_.size()) return false;
+  if (next_ >= calls_) return false;
   if (next_ == 0) {
     last_.assign(names_.size(), TValue{});
     seen_.assign(names_.size(), false);
   }
   const int index = NameIndex(name);
-  const bool last = stopping_ && next_ + 1 == fresh_.size();
+  const bool last = stopping_ && next_ + 1 == calls_;
   bool known = index >= 0 && (!last || index == stoppingName_);
-  if (known && !last && fresh_[next_]) {
+  if (known && !last && Fresh(next_)) {
     TAnswer& recorded = answers_[nextAnswer_];
     known = recorded.name == index;
     if (known) {
@@ -125,7 +117,7 @@ bool TCallLog::Replay(TiCompiler& compiler, const QString& name, TAllResultTypeE
     known = seen_[std::size_t(index)];
   }
   if (!known) {
-    next_ = fresh_.size();  // not the call recorded: from here on the built-ins run
+    next_ = calls_;  // not the call recorded: from here on the built-ins run
     return false;
   }
   ++next_;

@@ -2,6 +2,8 @@
 // written back once at the end.
 #include "script/interpreter/PreparedRun.h"
 
+#include <span>
+
 #include "script/interpreter/ArithmeticValues.h"
 #include "script/interpreter/Compiler.h"
 #include "script/interpreter/DispatchRegistry.h"
@@ -48,20 +50,23 @@ class TRun final {
         log_(log),
         callers_(compiler.CodeVariables),
         tracking_(!script.calls.empty()),
-        slots_(script.initial),
+        values_(ValueTable(script)),
+        slots_(values_.data(), script.initial.size()),
+        callerValues_(slots_.data() + slots_.size(), script.callers.size()),
+        answers_(callerValues_.data() + callerValues_.size(), script.calls.size()),
         written_(script.initial.size(), 0),
         dirty_(script.initial.size(), 0),
-        texts_(script.initial.size()),
-        answers_(script.calls.size()) {}
+        texts_(script.initial.size()) {}
 
   // The caller's variables the script reads, and with calls the state a built-in may see or
   // change; false when a caller's value does not read as its type.
   bool Begin() {
-    for (const TCallerSlot& caller : script_.callers) {
-      const std::optional<TValue> value =
+    for (std::size_t k = 0; k < script_.callers.size(); ++k) {
+      const TCallerSlot& caller = script_.callers[k];
+      std::optional<TValue> value =
           FromText(caller.type, callers_->Variables[std::size_t(caller.variable)].Valeur);
       if (!value) return false;
-      callerValues_.push_back(*value);
+      callerValues_[k] = std::move(*value);
     }
     if (!tracking_) return true;
     snapshot_ = compiler_.iMainExpression->Variables;
@@ -77,7 +82,7 @@ class TRun final {
       const bool emptyCall = site.arguments.empty() && !site.bare;
       pures_.push_back(executor && !emptyCall ? executor->ResolvePure(site.name) : nullptr);
     }
-    pureAllowed_.assign(script_.calls.size(), TPlatform::Unchecked);
+    PlacePureArguments();
     log_.SetNames(std::move(names));
     return true;
   }
@@ -139,11 +144,16 @@ class TRun final {
     if (compiler_.Aborted || compiler_.Exited) throw TStopped{};
   }
 
+  // Slots, callers' values, answers and constants in the order of the operands' places.
+  static std::vector<TValue> ValueTable(const TPreparedScript& script) {
+    std::vector<TValue> values = script.initial;
+    values.resize(values.size() + script.callers.size() + script.calls.size());
+    values.insert(values.end(), script.constants.begin(), script.constants.end());
+    return values;
+  }
+
   [[gnu::always_inline]] const TValue& Operand(const TOperand& operand) const {
-    if (operand.slot >= 0) return slots_[std::size_t(operand.slot)];
-    if (operand.caller >= 0) return callerValues_[std::size_t(operand.caller)];
-    if (operand.call >= 0) return answers_[std::size_t(operand.call)];
-    return script_.constants[std::size_t(operand.constant)];
+    return values_[std::size_t(operand.at)];
   }
 
   // A statement's value: its first operand merged into an empty value, then each operator.
@@ -153,15 +163,33 @@ class TRun final {
   }
 
   // INTEGER arithmetic known at preparation: on the numbers alone, as the tagged values give it.
-  qint64 IntegerValue(const TExpr& expr) const {
+  [[gnu::always_inline]] qint64 IntegerValue(const TExpr& expr) const {
     qint64 value = Operand(expr.first).i;
     for (const TExprStep& step : expr.steps)
       value = IntegerArith(value, Operand(step.operand).i, step.op);
     return value;
   }
 
-  bool Holds(const TComparison& atom) const {
-    if (atom.integers) return IntegerHolds(Operand(atom.left).i, IntegerValue(atom.right), atom.op);
+  // Every operand's value, the calls' answers included, is an INTEGER.
+  bool AllIntegers(const TExpr& expr) const {
+    if (Operand(expr.first).type != TValueType::Integer) return false;
+    for (const TExprStep& step : expr.steps)
+      if (Operand(step.operand).type != TValueType::Integer) return false;
+    return true;
+  }
+
+  bool Integers(const TComparison& atom) const {
+    return atom.integers || (atom.integerCalls && AllIntegers(atom.right) &&
+                             Operand(atom.left).type == TValueType::Integer);
+  }
+
+  [[gnu::always_inline]] bool Holds(const TComparison& atom) const {
+    if (Integers(atom))
+      return IntegerHolds(Operand(atom.left).i, IntegerValue(atom.right), atom.op);
+    return MixedHolds(atom);
+  }
+
+  bool MixedHolds(const TComparison& atom) const {
     TValue left;
     Merge(left, Operand(atom.left));
     TValue right = Operand(atom.right.first);
@@ -173,6 +201,7 @@ class TRun final {
   // Every comparison is made; each connective takes the rest as its right side.
   bool Holds(const TCondition& condition) const {
     const std::size_t n = condition.atoms.size();
+    if (n == 1) return Holds(condition.atoms.front());
     bool rest = Holds(condition.atoms[n - 1]);
     for (std::size_t k = n - 1; k-- > 0;) {
       const bool left = Holds(condition.atoms[k]);
@@ -191,13 +220,19 @@ class TRun final {
     return rest;
   }
 
-  void Assign(int slot, const TExpr& expr) {
+  [[gnu::always_inline]] void Assign(int slot, const TExpr& expr) {
     TValue& target = slots_[std::size_t(slot)];
-    if (expr.integers && target.type == TValueType::Integer) {
+    if (target.type == TValueType::Integer &&
+        (expr.integers || (expr.integerCalls && AllIntegers(expr)))) {
       target.i = IntegerValue(expr);
       Touch(std::size_t(slot));
       return;
     }
+    AssignValue(slot, expr);
+  }
+
+  // Kept apart so that the INTEGER case above stays small where it is inlined.
+  [[gnu::noinline]] void AssignValue(int slot, const TExpr& expr) {
     TValue value;
     Value(expr, value);
     Put(slot, value);
@@ -237,22 +272,36 @@ class TRun final {
     }
   }
 
+  // The commonest statement of a loop body is made here, without the statement dispatch.
   TFlow Block(int block) {
     for (const TStatement& s : script_.blocks[std::size_t(block)].statements) {
+      if (s.kind == TKind::AssignInteger) {
+        Tick();
+        AssignInteger(s);
+        continue;
+      }
       const TFlow flow = Statement(s);
       if (flow != TFlow::Next) return flow;
     }
     return TFlow::Next;
   }
 
-  TFlow Statement(const TStatement& s) {
+  [[gnu::always_inline]] void Tick() {
     if (++count_ % kRefreshEvery == 0) Breathe();
+  }
+
+  [[gnu::always_inline]] void AssignInteger(const TStatement& s) {
+    slots_[std::size_t(s.slot)].i = IntegerValue(s.expr);
+    Touch(std::size_t(s.slot));
+  }
+
+  TFlow Statement(const TStatement& s) {
+    Tick();
     switch (s.kind) {
       case TKind::Declaration:
         return TFlow::Next;
       case TKind::AssignInteger:
-        slots_[std::size_t(s.slot)].i = IntegerValue(s.expr);
-        Touch(std::size_t(s.slot));
+        AssignInteger(s);
         return TFlow::Next;
       case TKind::Assign:
         if (!s.calls.empty()) Calls(s.calls);
@@ -399,7 +448,7 @@ class TRun final {
   // road reads the constant it becomes.
   void Calls(const std::vector<int>& sites) {
     for (const int index : sites) {
-      if (pures_[std::size_t(index)] && PureCall(index)) continue;
+      if (pureSites_[std::size_t(index)].body && PureCall(index)) continue;
       const TCallSite& site = script_.calls[std::size_t(index)];
       std::vector<TiExpressionRecord>& arguments = arguments_;  // fresh records, reused storage
       arguments.clear();
@@ -417,31 +466,40 @@ class TRun final {
   // place; false when the full call must make it (nothing has run then).
   bool PureCall(int index) {
     const TCallSite& site = script_.calls[std::size_t(index)];
-    const std::size_t count = site.arguments.size();
-    if (pureValues_.size() < count) pureValues_.resize(count);
-    pureArguments_.resize(count);
-    for (std::size_t k = 0; k < count; ++k) {
+    TPureSite& pure = pureSites_[std::size_t(index)];
+    for (std::size_t k = 0; k < site.arguments.size(); ++k) {
       const TExpr& expr = site.arguments[k];
-      if (expr.steps.empty()) {
-        pureArguments_[k] = &Operand(expr.first);
-      } else {
-        pureValues_[k] = TValue{};
-        ArgumentValue(expr, pureValues_[k]);
-        pureArguments_[k] = &pureValues_[k];
-      }
+      if (expr.steps.empty()) continue;  // read in place
+      pure.computed[k] = TValue{};
+      ArgumentValue(expr, pure.computed[k]);
     }
     if (!log_.HasRoom()) throw TLeave{};
     if (compiler_.Aborted || compiler_.Exited) throw TStopped{};
     // The platform check the frame makes, once per site: its answer stays for the run.
-    TPlatform& allowed = pureAllowed_[std::size_t(index)];
-    if (allowed == TPlatform::Unchecked)
-      allowed = compiler_.CheckPlatform(site.name).ResultBoolean ? TPlatform::Allowed
-                                                                 : TPlatform::Refused;
-    if (allowed == TPlatform::Refused) return false;
+    if (pure.allowed == TPlatform::Unchecked)
+      pure.allowed = compiler_.CheckPlatform(site.name).ResultBoolean ? TPlatform::Allowed
+                                                                      : TPlatform::Refused;
+    if (pure.allowed == TPlatform::Refused) return false;
     TValue& answer = answers_[std::size_t(index)];
-    if (!pures_[std::size_t(index)]->Answer(pureArguments_, answer)) return false;
+    if (!pure.body->Answer(pure.arguments, answer)) return false;
     log_.Add(index, answer);
     return true;
+  }
+
+  // Per call site answered from values: where each argument's value lies, found once (an
+  // operand in place, or the value computed for it on each call).
+  void PlacePureArguments() {
+    pureSites_.resize(script_.calls.size());
+    for (std::size_t index = 0; index < script_.calls.size(); ++index) {
+      TPureSite& pure = pureSites_[index];
+      pure.body = pures_[index];
+      if (!pure.body) continue;
+      const std::vector<TExpr>& arguments = script_.calls[index].arguments;
+      pure.computed.resize(arguments.size());
+      for (std::size_t k = 0; k < arguments.size(); ++k)
+        pure.arguments.push_back(arguments[k].steps.empty() ? &Operand(arguments[k].first)
+                                                            : &pure.computed[k]);
+    }
   }
 
   // Anything beyond a plain value (errors, a stop, changed variables, another type) is logged
@@ -490,9 +548,11 @@ class TRun final {
   const TPreparedScript& script_;
   TCallLog& log_;
   TiCodeSource* callers_;
-  const bool tracking_;  // the script calls built-ins
-  std::vector<TValue> slots_;
-  std::vector<TValue> callerValues_;
+  const bool tracking_;         // the script calls built-ins
+  std::vector<TValue> values_;  // never resized: the spans below and the operands index it
+  std::span<TValue> slots_;
+  std::span<TValue> callerValues_;
+  std::span<TValue> answers_;    // per call site: its last answer
   std::vector<quint8> written_;  // bytes: set on every pass of a loop
   std::vector<quint8> dirty_;    // written since the built-ins last saw the variables
   std::vector<std::size_t> dirtyList_;
@@ -502,13 +562,16 @@ class TRun final {
   std::vector<QString> known_;  // the texts the variables hold since the last call
   std::vector<int> callerUsed_;
   std::vector<TiVariableRecord> callerSnapshot_;
-  std::vector<TValue> answers_;              // per call site: its last answer
   std::vector<const TBuiltinBody*> bodies_;  // per call site: resolved once
   enum class TPlatform : quint8 { Unchecked, Allowed, Refused };
   std::vector<const IPureBuiltin*> pures_;  // per call site: its answer from values, if any
-  std::vector<TPlatform> pureAllowed_;
-  std::vector<TValue> pureValues_;  // computed arguments of the pure call being made
-  std::vector<const TValue*> pureArguments_;
+  struct TPureSite {
+    const IPureBuiltin* body = nullptr;
+    TPlatform allowed = TPlatform::Unchecked;
+    std::vector<const TValue*> arguments;
+    std::vector<TValue> computed;  // per argument with operators: its value on this call
+  };
+  std::vector<TPureSite> pureSites_;
   unsigned count_ = 0;
   bool exited_ = false;
 };

@@ -152,7 +152,8 @@ class TPreparer final {
   }
 
   // Constants of one type with their operators become the one constant they make, as the run
-  // would make it on every pass; a step that fails is left for the run to report.
+  // would make it on every pass; a step that fails is left for the run to report, and so is a
+  // step whose running value changed type (a call's argument reports it).
   void Fold(TExpr& expr) {
     if (expr.steps.empty() || expr.first.constant < 0) return;
     const TValueType type = StaticType(expr.first);
@@ -161,8 +162,10 @@ class TPreparer final {
     TValue value;
     try {
       Merge(value, out_.constants[std::size_t(expr.first.constant)]);
-      for (const TExprStep& step : expr.steps)
+      for (const TExprStep& step : expr.steps) {
+        if (value.type != type) return;
         Arith(value, out_.constants[std::size_t(step.operand.constant)], step.op);
+      }
     } catch (const TLeave&) {
       return;
     }
@@ -172,17 +175,26 @@ class TPreparer final {
     expr.integers = value.type == TValueType::Integer;
   }
 
+  // An operand that is an INTEGER, or may be one at run time (a call's answer).
+  bool MayBeInteger(const TOperand& operand) const {
+    return operand.call >= 0 || StaticType(operand) == TValueType::Integer;
+  }
+
   TExpr Expr() {
     TExpr expr{Operand(), {}};
     expr.integers = StaticType(expr.first) == TValueType::Integer;
+    bool mayBe = MayBeInteger(expr.first);
     while (PeekIs(tag::OPERATEUR)) {
       const std::optional<TArith> op = ArithOf(Peek().Element);
       if (!op) throw TUnprepared{};
       ++pos_;
       expr.steps.push_back({*op, Operand()});
-      expr.integers = expr.integers && *op != TArith::Div &&
-                      StaticType(expr.steps.back().operand) == TValueType::Integer;
+      const TOperand& operand = expr.steps.back().operand;
+      expr.integers =
+          expr.integers && *op != TArith::Div && StaticType(operand) == TValueType::Integer;
+      mayBe = mayBe && *op != TArith::Div && MayBeInteger(operand);
     }
+    expr.integerCalls = mayBe && !expr.integers;
     Fold(expr);
     return expr;
   }
@@ -214,6 +226,8 @@ class TPreparer final {
       atom.op = *op;
       atom.right = Expr();
       atom.integers = atom.right.integers && StaticType(atom.left) == TValueType::Integer;
+      atom.integerCalls = !atom.integers && MayBeInteger(atom.left) &&
+                          (atom.right.integers || atom.right.integerCalls);
       condition.atoms.push_back(std::move(atom));
       SkipParentheses(")", -1, depth);
       const std::optional<TConnect> connect =
@@ -410,6 +424,38 @@ class TPreparer final {
   std::size_t pos_ = 0;
 };
 
+// Each operand's place in the run's one table of values, so a read is one index.
+void PlaceOperands(TPreparedScript& script) {
+  const int callers = int(script.initial.size());
+  const int calls = callers + int(script.callers.size());
+  const int constants = calls + int(script.calls.size());
+  const auto place = [&](TOperand& o) {
+    if (o.slot >= 0)
+      o.at = o.slot;
+    else if (o.caller >= 0)
+      o.at = callers + o.caller;
+    else if (o.call >= 0)
+      o.at = calls + o.call;
+    else if (o.constant >= 0)
+      o.at = constants + o.constant;
+  };
+  const auto placeAll = [&](TExpr& expr) {
+    place(expr.first);
+    for (TExprStep& step : expr.steps) place(step.operand);
+  };
+  for (TBlock& block : script.blocks)
+    for (TStatement& s : block.statements) {
+      placeAll(s.expr);
+      placeAll(s.stop);
+      for (TComparison& atom : s.condition.atoms) {
+        place(atom.left);
+        placeAll(atom.right);
+      }
+    }
+  for (TCallSite& site : script.calls)
+    for (TExpr& argument : site.arguments) placeAll(argument);
+}
+
 }  // namespace
 
 std::optional<TPreparedScript> PrepareScript(const TiCodeSource& main,
@@ -420,6 +466,7 @@ std::optional<TPreparedScript> PrepareScript(const TiCodeSource& main,
   } catch (const TUnprepared&) {
     return std::nullopt;
   }
+  PlaceOperands(script);
   return script;
 }
 

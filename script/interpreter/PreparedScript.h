@@ -17,6 +17,7 @@ struct TOperand {
   int constant = -1;
   int caller = -1;
   int call = -1;
+  int at = -1;  // its place in the run's one table: slots, callers' values, answers, constants
 };
 
 struct TExprStep {
@@ -29,13 +30,16 @@ struct TExpr {
   TOperand first;
   std::vector<TExprStep> steps;
   bool integers = false;  // INTEGER operands only (known at preparation), no "/"
+  // As integers, but for calls' answers: INTEGER arithmetic when the answers are INTEGERs.
+  bool integerCalls = false;
 };
 
 struct TComparison {
   TOperand left;
   TCompare op;
-  TExpr right;            // its first operand taken as is, then the arithmetic that follows
-  bool integers = false;  // an INTEGER compared with INTEGER arithmetic
+  TExpr right;                // its first operand taken as is, then the arithmetic that follows
+  bool integers = false;      // an INTEGER compared with INTEGER arithmetic
+  bool integerCalls = false;  // the same when the calls' answers are INTEGERs
 };
 
 // comparison (connective comparison)*, each connective taking the rest as its right side.

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 
 #include "script/builtins/frame/DateClock.h"
 #include "script/interpreter/PreparedScript.h"
@@ -294,13 +295,29 @@ TEST_F(PipelineRoadTest, LoopsWithCallsAndCallerVariablesRunOnThePreparedRoad) {
   }
 }
 
+struct TLoopCase {
+  const char* statements;
+  bool prepared;  // the run stays on the prepared road
+};
+
+// Each case's statements in a loop of three passes, through the whole pipeline on both roads.
+void ExpectLoopCases(std::span<const TLoopCase> cases) {
+  for (const TLoopCase& c : cases) {
+    const QString script =
+        QStringLiteral(
+            "VAR I, N : INTEGER; VAR D : DOUBLE; VAR S, P : STRING; P := 'aB c'; FOR I := 1 TO 3 "
+            "DO (%1 S := S + 'x';);")
+            .arg(QString::fromUtf8(c.statements));
+    const TRoadOutcome outcome = ComparePipelineRoads(script);
+    EXPECT_EQ(outcome.program, outcome.reference) << c.statements;
+    EXPECT_EQ(outcome.prepared, c.prepared) << c.statements;
+  }
+}
+
 // The built-ins the prepared road answers from values answer as their full call: edge counts and
 // texts, beyond 32 bits, the wrong type or count (those fail and the reference road takes over).
 TEST_F(PipelineRoadTest, BuiltinsAnsweredFromValuesAnswerAsTheirFullCall) {
-  static const struct {
-    const char* call;
-    bool prepared;
-  } kCases[] = {
+  static const TLoopCase kCases[] = {
       {"S := LEFTSTR(P, 0) + LEFTSTR(P, I - 5) + LEFTSTR(P, 99) + LEFTSTR(P + 'x', I);", true},
       {"S := RIGHTSTR(P, 2) + RIGHTSTR(P, 2147483647) + RIGHTSTR('', 1);", true},
       {"S := COPY(P, 0, 2) + COPY(P, 3, I - 4) + COPY(P, 6, 2147483647);", true},
@@ -315,16 +332,25 @@ TEST_F(PipelineRoadTest, BuiltinsAnsweredFromValuesAnswerAsTheirFullCall) {
       {"N := LENGTH(P, 1);", false},
       {"S := UPPERCASE();", false},
   };
-  for (const auto& c : kCases) {
-    const QString script =
-        QStringLiteral(
-            "VAR I, N : INTEGER; VAR S, P : STRING; P := 'aB c'; FOR I := 1 TO 3 DO (%1 S := S + "
-            "'x';);")
-            .arg(QString::fromUtf8(c.call));
-    const TRoadOutcome outcome = ComparePipelineRoads(script);
-    EXPECT_EQ(outcome.program, outcome.reference) << c.call;
-    EXPECT_EQ(outcome.prepared, c.prepared) << c.call;
-  }
+  ExpectLoopCases(kCases);
+}
+
+// Arithmetic and comparisons on calls' answers: INTEGER answers take the INTEGER road, any other
+// answer (a text, a DOUBLE target, "/", an overflow, a division by nought) answers as before.
+TEST_F(PipelineRoadTest, ArithmeticOnCallsAnswersAsTheReferenceRoad) {
+  static const TLoopCase kCases[] = {
+      {"N := LENGTH(P) + 1; IF N < LENGTH(P) * 2 THEN N := N + LENGTH(P) DIV 2;", true},
+      {"N := N - LENGTH(P); WHILE (N < LENGTH(P)) DO N := N + 3;", true},
+      {"D := LENGTH(P) + 1; D := D + LENGTH(P) * 2;", true},
+      {"N := 5 DIV LENGTH('');", true},
+      {"S := LEFTSTR(P, 1) + LENGTH(P);", true},
+      {"N := LENGTH(P) / 2;", false},
+      {"N := LEFTSTR(P, 1) + 1;", false},
+      {"N := LENGTH(P) + 9223372036854775807;", false},
+      {"IF LENGTH(P) = LEFTSTR(P, 1) THEN N := 1;", false},
+      {"S := INTTOSTR(1 / 20 x 0);", false},
+  };
+  ExpectLoopCases(kCases);
 }
 
 // A stop asked from the user interface while a loop runs ends the run, on the prepared road too.
