@@ -179,19 +179,20 @@ class TRun final {
   }
 
   bool Integers(const TComparison& atom) const {
-    return atom.integers || (atom.integerCalls && AllIntegers(atom.right) &&
-                             Operand(atom.left).type == TValueType::Integer);
+    return atom.integers ||
+           (atom.integerCalls && AllIntegers(atom.right) && AllIntegers(atom.left));
   }
 
   [[gnu::always_inline]] bool Holds(const TComparison& atom) const {
     if (Integers(atom))
-      return IntegerHolds(Operand(atom.left).i, IntegerValue(atom.right), atom.op);
+      return IntegerHolds(IntegerValue(atom.left), IntegerValue(atom.right), atom.op);
     return MixedHolds(atom);
   }
 
   bool MixedHolds(const TComparison& atom) const {
     TValue left;
-    Merge(left, Operand(atom.left));
+    Merge(left, Operand(atom.left.first));
+    for (const TExprStep& step : atom.left.steps) NumberArith(left, Operand(step.operand), step.op);
     TValue right = Operand(atom.right.first);
     for (const TExprStep& step : atom.right.steps) Arith(right, Operand(step.operand), step.op);
     Compare(left, right, atom.op);

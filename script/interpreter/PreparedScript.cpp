@@ -180,11 +180,15 @@ class TPreparer final {
     return operand.call >= 0 || StaticType(operand) == TValueType::Integer;
   }
 
-  TExpr Expr() {
+  // depth: a comparison's left side, where closing parentheses may stand between its steps
+  // (the reference walk reads a parenthesis that opens a comparison as no grouping at all).
+  TExpr Expr(int* depth = nullptr) {
     TExpr expr{Operand(), {}};
     expr.integers = StaticType(expr.first) == TValueType::Integer;
     bool mayBe = MayBeInteger(expr.first);
-    while (PeekIs(tag::OPERATEUR)) {
+    for (;;) {
+      if (depth) SkipParentheses(")", -1, *depth);
+      if (!PeekIs(tag::OPERATEUR)) break;
       const std::optional<TArith> op = ArithOf(Peek().Element);
       if (!op) throw TUnprepared{};
       ++pos_;
@@ -218,15 +222,15 @@ class TPreparer final {
     for (;;) {
       SkipParentheses("(", 1, depth);
       TComparison atom;
-      atom.left = Operand();
+      atom.left = Expr(&depth);
       const std::optional<TCompare> op =
           PeekIs(tag::COMPARATEUR) ? CompareOf(Peek().Element) : std::nullopt;
       if (!op) throw TUnprepared{};
       ++pos_;
       atom.op = *op;
       atom.right = Expr();
-      atom.integers = atom.right.integers && StaticType(atom.left) == TValueType::Integer;
-      atom.integerCalls = !atom.integers && MayBeInteger(atom.left) &&
+      atom.integers = atom.right.integers && atom.left.integers;
+      atom.integerCalls = !atom.integers && (atom.left.integers || atom.left.integerCalls) &&
                           (atom.right.integers || atom.right.integerCalls);
       condition.atoms.push_back(std::move(atom));
       SkipParentheses(")", -1, depth);
@@ -448,7 +452,7 @@ void PlaceOperands(TPreparedScript& script) {
       placeAll(s.expr);
       placeAll(s.stop);
       for (TComparison& atom : s.condition.atoms) {
-        place(atom.left);
+        placeAll(atom.left);
         placeAll(atom.right);
       }
     }

@@ -35,7 +35,7 @@ struct TExpr {
 };
 
 struct TComparison {
-  TOperand left;
+  TExpr left;  // its arithmetic on numbers only: a condition checks texts otherwise
   TCompare op;
   TExpr right;                // its first operand taken as is, then the arithmetic that follows
   bool integers = false;      // an INTEGER compared with INTEGER arithmetic

@@ -163,6 +163,11 @@ void Arith(TValue& left, const TValue& right, TArith op) {
   left.type = lt == TValueType::None ? rt : lt;
 }
 
+void NumberArith(TValue& left, const TValue& right, TArith op) {
+  if (!IsNumber(left.type) || !IsNumber(right.type)) throw TLeave{};
+  Arith(left, right, op);
+}
+
 void Compare(TValue& left, const TValue& right, TCompare op) {
   const TValueType lt = left.type, rt = right.type;
   if ((lt == TValueType::String && IsNumber(rt)) || (rt == TValueType::String && IsNumber(lt)))

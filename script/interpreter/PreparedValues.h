@@ -80,6 +80,9 @@ QString ToText(const TValue& value);
 void Merge(TValue& running, const TValue& operand);
 // An arithmetic operator applied in place, as in a statement or a group.
 void Arith(TValue& left, const TValue& right, TArith op);
+// An arithmetic operator on a comparison's left side: numbers only, since a condition checks
+// texts and Booleans there in its own way.
+void NumberArith(TValue& left, const TValue& right, TArith op);
 // A comparison in a condition: left's Boolean becomes the outcome.
 void Compare(TValue& left, const TValue& right, TCompare op);
 

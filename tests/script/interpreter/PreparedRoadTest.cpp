@@ -353,6 +353,27 @@ TEST_F(PipelineRoadTest, ArithmeticOnCallsAnswersAsTheReferenceRoad) {
   ExpectLoopCases(kCases);
 }
 
+// Arithmetic on a comparison's left side, calls in it, and a parenthesis opening it (which the
+// reference walk reads as no grouping): numbers stay on the prepared road; texts, "DIV" on a
+// DOUBLE and an overflow answer as the reference road, which takes the run over.
+TEST_F(PipelineRoadTest, ArithmeticLeftOfAComparisonAnswersAsTheReferenceRoad) {
+  static const TLoopCase kCases[] = {
+      {"IF LENGTH(P) * 2 > N + I THEN N := N + 1;", true},
+      {"IF (N + 1) * 2 > I THEN (N := N + 1;) ELSE N := N - 1;", true},
+      {"IF (N + I > 3) AND N - LENGTH(P) DIV 2 >= I * 2 OR I - 1 < 2 THEN N := N + 1;", true},
+      {"WHILE ((N * 2 < LENGTH(P) + I)) DO N := N + 1;", true},
+      {"IF D + 0.5 * I > N THEN D := D + 1; IF I / 2 = 1 THEN N := N + 5;", true},
+      {"IF (LENGTH(LEFTSTR(P, I)) - 1) * 3 <> N THEN N := N + 2;", true},
+      {"IF 2 * 3 - I = N THEN N := 9;", true},
+      {"IF P + 'x' = 'aB cx' THEN N := N + 1;", false},
+      {"IF S * 2 = '' THEN N := N + 1;", false},
+      {"IF LENGTH(P) * 1.5 DIV 2 > 0 THEN N := N + 1;", false},
+      {"IF I * 4611686018427387904 > 0 THEN N := N + 1;", false},
+      {"IF N + 'x' > I THEN N := N + 1;", false},
+  };
+  ExpectLoopCases(kCases);
+}
+
 // A stop asked from the user interface while a loop runs ends the run, on the prepared road too.
 TEST(PreparedRoadTest, AStopAskedWhileTheInterfaceBreathesEndsALoop) {
   EvaluatorFixture fixture;

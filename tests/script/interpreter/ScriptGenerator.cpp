@@ -135,7 +135,16 @@ class TGenerator final {
     const int kind = Pick(0, 2);
     const int right = Chance(2) ? Pick(0, 2) : kind;  // a text against a number: an error road
     if (Chance(10)) return QStringLiteral("B0 ") + OneOf({"=", "<>"}) + QStringLiteral(" B0");
-    return Operand(kind) + u' ' + OneOf({"=", "<>", "<", ">", "<=", ">="}) + u' ' + Expr(right);
+    return LeftSide(kind) + u' ' + OneOf({"=", "<>", "<", ">", "<=", ">="}) + u' ' + Expr(right);
+  }
+  // A comparison's left side: an operand, or arithmetic, now and then opened by a parenthesis.
+  QString LeftSide(int kind) {
+    if (Chance(70)) return Operand(kind);
+    QString text = Expr(kind);
+    if (Chance(30))
+      text = u'(' + text + (kind == 2 ? QStringLiteral(") + ") : QStringLiteral(") * ")) +
+             Operand(kind);
+    return text;
   }
   // An IF's condition, with or without parentheses around it and around its comparisons.
   QString Condition() {
