@@ -149,6 +149,7 @@ class TRun final {
     std::vector<TValue> values = script.initial;
     values.resize(values.size() + script.callers.size() + script.calls.size());
     values.insert(values.end(), script.constants.begin(), script.constants.end());
+    values.resize(values.size() + script.groups.size());
     return values;
   }
 
@@ -159,7 +160,30 @@ class TRun final {
   // A statement's value: its first operand merged into an empty value, then each operator.
   void Value(const TExpr& expr, TValue& value) const {
     Merge(value, Operand(expr.first));
-    for (const TExprStep& step : expr.steps) Arith(value, Operand(step.operand), step.op);
+    for (const TExprStep& step : expr.steps) Arith(value, Step(step, value), step.op);
+  }
+
+  // A group's type must be the running value's: the reference road refuses it otherwise.
+  [[gnu::always_inline]] const TValue& Step(const TExprStep& step, const TValue& running) const {
+    const TValue& operand = Operand(step.operand);
+    if (step.operand.group >= 0 && operand.type != running.type) throw TLeave{};
+    return operand;
+  }
+
+  // Groups after the statement's calls, inner ones first; each with one type throughout.
+  void Groups(const std::vector<int>& groups) {
+    const std::size_t first = values_.size() - script_.groups.size();
+    for (const int g : groups) {
+      const TExpr& expr = script_.groups[std::size_t(g)];
+      TValue value;
+      Merge(value, Operand(expr.first));
+      for (const TExprStep& step : expr.steps) {
+        const TValue& operand = Operand(step.operand);
+        if (operand.type != value.type) throw TLeave{};
+        Arith(value, operand, step.op);
+      }
+      values_[first + std::size_t(g)] = std::move(value);
+    }
   }
 
   // INTEGER arithmetic known at preparation: on the numbers alone, as the tagged values give it.
@@ -192,9 +216,9 @@ class TRun final {
   bool MixedHolds(const TComparison& atom) const {
     TValue left;
     Merge(left, Operand(atom.left.first));
-    for (const TExprStep& step : atom.left.steps) NumberArith(left, Operand(step.operand), step.op);
+    for (const TExprStep& step : atom.left.steps) NumberArith(left, Step(step, left), step.op);
     TValue right = Operand(atom.right.first);
-    for (const TExprStep& step : atom.right.steps) Arith(right, Operand(step.operand), step.op);
+    for (const TExprStep& step : atom.right.steps) Arith(right, Step(step, right), step.op);
     Compare(left, right, atom.op);
     return left.b;
   }
@@ -306,6 +330,7 @@ class TRun final {
         return TFlow::Next;
       case TKind::Assign:
         if (!s.calls.empty()) Calls(s.calls);
+        if (!s.groups.empty()) Groups(s.groups);
         Assign(s.slot, s.expr);
         return TFlow::Next;
       case TKind::For:
@@ -314,6 +339,7 @@ class TRun final {
         return While(s);
       case TKind::If: {
         if (!s.calls.empty()) Calls(s.calls);
+        if (!s.groups.empty()) Groups(s.groups);
         const int part = Holds(s.condition) ? s.body : s.other;
         return part < 0 ? TFlow::Next : Block(part);
       }
@@ -350,6 +376,7 @@ class TRun final {
   TFlow While(const TStatement& s) {
     for (;;) {
       if (!s.calls.empty()) Calls(s.calls);
+      if (!s.groups.empty()) Groups(s.groups);
       if (!Holds(s.condition)) break;
       const TFlow flow = Block(s.body);
       if (flow == TFlow::Break) break;

@@ -120,6 +120,10 @@ class TPreparer final {
       operand.call = Call();
       return operand;
     }
+    if (PeekText(tag::PARENTHESE, "(")) {
+      operand.group = Group();
+      return operand;
+    }
     if (e.TypeElement == tag::VARIABLE && e.ScopeVariable == kScopeCodeVariables) {
       operand.caller = Caller(e);
     } else if (e.TypeElement == tag::VARIABLE) {
@@ -273,7 +277,7 @@ class TPreparer final {
       s.slot = Slot(Peek());
       ++pos_;
       Take(tag::AFFECTATION);
-      s.calls = Calls([&] { s.expr = Expr(); });
+      s.calls = Calls(s.groups, [&] { s.expr = Expr(); });
       if (s.calls.empty() && s.expr.integers &&
           out_.initial[std::size_t(s.slot)].type == TValueType::Integer)
         s.kind = TKind::AssignInteger;
@@ -295,6 +299,21 @@ class TPreparer final {
     return PeekText(text[0] == ',' ? tag::VIRGULE : tag::PARENTHESE, text) && !Peek().InQuotes;
   }
 
+  // "( expression )" where an operator (or a comparison) stands before it. Not in a call's
+  // arguments, whose groups are made at the call, nor opening with a parenthesis, which ends the
+  // reference road's group at the first closing one.
+  int Group() {
+    if (!groups_ || arguments_ > 0) throw TUnprepared{};
+    ++pos_;
+    if (PeekText(tag::PARENTHESE, "(")) throw TUnprepared{};
+    TExpr expr = Expr();
+    TakeText(tag::PARENTHESE, ")");
+    out_.groups.push_back(std::move(expr));
+    const int index = int(out_.groups.size()) - 1;
+    groups_->push_back(index);
+    return index;
+  }
+
   // "name(argument, ...)", "name()" or "name" alone, inside a part whose calls are made first
   // (Calls); elsewhere (a FOR's bounds) calls are left to the reference road.
   int Call() {
@@ -309,6 +328,7 @@ class TPreparer final {
     } else {
       if (!PeekSeparator("(")) throw TUnprepared{};
       ++pos_;
+      ++arguments_;
       if (!PeekSeparator(")")) {
         for (;;) {
           site.arguments.push_back(Expr());
@@ -316,6 +336,7 @@ class TPreparer final {
           ++pos_;
         }
       }
+      --arguments_;
       if (!PeekSeparator(")")) throw TUnprepared{};
       ++pos_;
     }
@@ -326,13 +347,16 @@ class TPreparer final {
 
   // The calls of the part parse takes, in the order the reference road makes them: deepest in
   // parentheses first, the later one first on equal depth.
+  // The part's groups go to groups, inner ones first.
   template <typename TParse>
-  std::vector<int> Calls(TParse parse) {
+  std::vector<int> Calls(std::vector<int>& groups, TParse parse) {
     std::vector<TPendingCall> pending;
     pending_ = &pending;
+    groups_ = &groups;
     const std::size_t from = pos_;
     parse();
     pending_ = nullptr;
+    groups_ = nullptr;
     for (TPendingCall& call : pending)
       for (std::size_t k = from; k < call.at; ++k)
         call.depth += elements::ParenthesisDelta(items_[k]);
@@ -387,7 +411,7 @@ class TPreparer final {
     TStatement s;
     s.kind = TKind::While;
     ++pos_;
-    s.calls = Calls([&] { s.condition = Condition(false); });
+    s.calls = Calls(s.groups, [&] { s.condition = Condition(false); });
     Take(tag::IDO);
     s.body = NewBlock();
     if (Part(s.body, true)) TakeEnd();
@@ -398,7 +422,7 @@ class TPreparer final {
     TStatement s;
     s.kind = TKind::If;
     ++pos_;
-    s.calls = Calls([&] { s.condition = Condition(true); });
+    s.calls = Calls(s.groups, [&] { s.condition = Condition(true); });
     TakeText(tag::CONDITIONNEL, "THEN");
     s.body = NewBlock();
     if (Part(s.body, inLoop)) {
@@ -424,6 +448,8 @@ class TPreparer final {
   const TiCodeSource* callers_;
   TPreparedScript& out_;
   std::vector<TPendingCall>* pending_ = nullptr;  // the calls of the part being taken
+  std::vector<int>* groups_ = nullptr;            // and its groups
+  int arguments_ = 0;                             // inside a call's arguments
   std::vector<bool> used_;
   std::size_t pos_ = 0;
 };
@@ -433,6 +459,7 @@ void PlaceOperands(TPreparedScript& script) {
   const int callers = int(script.initial.size());
   const int calls = callers + int(script.callers.size());
   const int constants = calls + int(script.calls.size());
+  const int groups = constants + int(script.constants.size());
   const auto place = [&](TOperand& o) {
     if (o.slot >= 0)
       o.at = o.slot;
@@ -442,6 +469,8 @@ void PlaceOperands(TPreparedScript& script) {
       o.at = calls + o.call;
     else if (o.constant >= 0)
       o.at = constants + o.constant;
+    else if (o.group >= 0)
+      o.at = groups + o.group;
   };
   const auto placeAll = [&](TExpr& expr) {
     place(expr.first);
@@ -458,6 +487,7 @@ void PlaceOperands(TPreparedScript& script) {
     }
   for (TCallSite& site : script.calls)
     for (TExpr& argument : site.arguments) placeAll(argument);
+  for (TExpr& group : script.groups) placeAll(group);
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ struct TOperand {
   int constant = -1;
   int caller = -1;
   int call = -1;
-  int at = -1;  // its place in the run's one table: slots, callers' values, answers, constants
+  int group = -1;  // a parenthesised group after an operator, made after its statement's calls
+  // Its place in the run's one table: slots, callers' values, answers, constants, groups.
+  int at = -1;
 };
 
 struct TExprStep {
@@ -78,10 +80,11 @@ enum class TKind : quint8 {
 
 struct TStatement {
   TKind kind = TKind::Declaration;
-  int slot = -1;           // the assigned or counted variable
-  std::vector<int> calls;  // call sites made first (and before every WHILE test), in this order
-  TExpr expr;              // the assigned value, or the FOR's start
-  TExpr stop;              // the FOR's stop value
+  int slot = -1;            // the assigned or counted variable
+  std::vector<int> calls;   // call sites made first (and before every WHILE test), in this order
+  std::vector<int> groups;  // then the groups, inner ones first
+  TExpr expr;               // the assigned value, or the FOR's start
+  TExpr stop;               // the FOR's stop value
   bool down = false;
   TCondition condition;
   int body = -1;   // loop body or THEN part (block index)
@@ -98,13 +101,15 @@ struct TPreparedScript {
   std::vector<QString> constantTexts;  // per constant: its text as a call's argument
   std::vector<TValue> initial;         // per slot: the value its text holds at preparation
   std::vector<TCallSite> calls;
+  std::vector<TExpr> groups;
   std::vector<TCallerSlot> callers;
   std::vector<int> used;  // the slots the script reads or writes
 };
 
 // The prepared form of a bound main code read beside the caller's variables (none when null);
-// empty when the code holds anything the prepared road does not take (groups, calls in a FOR's
-// bounds, declarations after use, errors), which the reference road then runs.
+// empty when the code holds anything the prepared road does not take (groups in a call's
+// arguments or opening with a parenthesis, calls in a FOR's bounds, declarations after use,
+// errors), which the reference road then runs.
 std::optional<TPreparedScript> PrepareScript(const TiCodeSource& main,
                                              const TiCodeSource* callerVariables = nullptr);
 

@@ -374,6 +374,24 @@ TEST_F(PipelineRoadTest, ArithmeticLeftOfAComparisonAnswersAsTheReferenceRoad) {
   ExpectLoopCases(kCases);
 }
 
+// Parenthesised groups after an operator or a comparison, calls and groups inside them: one type
+// throughout stays prepared; mixed types, a group opening with a parenthesis or one in a call's
+// arguments answer as the reference road.
+TEST_F(PipelineRoadTest, GroupsAnswerAsTheReferenceRoad) {
+  static const TLoopCase kCases[] = {
+      {"N := I * (N + 2) - (I DIV (1 + 1));", true},
+      {"IF N > (I + 1) * 2 THEN (N := N - 1;) ELSE N := N + (LENGTH(P) - I);", true},
+      {"IF N * (I + 1) <= LENGTH(P) + (I * 3) THEN S := S + (P + '-');", true},
+      {"WHILE (N < (I * 2)) DO N := N + 1; D := D + (I / 4);", true},
+      {"N := 2 * (I + 0.5);", false},
+      {"D := D + (I + 0.5);", false},
+      {"N := 2 * ((I + 1) * 2);", false},
+      {"N := LENGTH(P + (P + 'x'));", false},
+      {"IF N > (P + 'x') THEN N := 1;", false},
+  };
+  ExpectLoopCases(kCases);
+}
+
 // A stop asked from the user interface while a loop runs ends the run, on the prepared road too.
 TEST(PreparedRoadTest, AStopAskedWhileTheInterfaceBreathesEndsALoop) {
   EvaluatorFixture fixture;

@@ -123,9 +123,19 @@ class TGenerator final {
       else
         text += QStringLiteral(" + ");
       // Texts grow by constants only, or loops would double them pass after pass.
-      text += Chance(4) ? QStringLiteral("0") : other == 2 ? Quoted() : Operand(other);
+      text += Chance(4)    ? QStringLiteral("0")
+              : other == 2 ? Quoted()
+              : Chance(15) ? Group(other)
+                           : Operand(other);
     }
     return text;
+  }
+  // A parenthesised group after an operator, now and then of mixed types or nested.
+  QString Group(int kind) {
+    const int other = Chance(5) ? Pick(0, 1) : kind;
+    const QString inner = Chance(10) ? Group(kind) : Operand(kind);
+    return u'(' + Operand(kind) + u' ' + OneOf({"+", "-", "*", "x"}) + u' ' +
+           (other == kind ? inner : Operand(other)) + u')';
   }
   QString Operand(int kind) {
     return kind == 0 ? IntOperand() : kind == 1 ? DoubleOperand() : StringOperand();
