@@ -380,6 +380,7 @@ TEST_F(PipelineRoadTest, ArithmeticLeftOfAComparisonAnswersAsTheReferenceRoad) {
 TEST_F(PipelineRoadTest, GroupsAnswerAsTheReferenceRoad) {
   static const TLoopCase kCases[] = {
       {"N := I * (N + 2) - (I DIV (1 + 1));", true},
+      {"N := (I + 1) * 2 - N; D := (D + 0.5) * I; S := (P + 'x') + S;", true},
       {"IF N > (I + 1) * 2 THEN (N := N - 1;) ELSE N := N + (LENGTH(P) - I);", true},
       {"IF N * (I + 1) <= LENGTH(P) + (I * 3) THEN S := S + (P + '-');", true},
       {"WHILE (N < (I * 2)) DO N := N + 1; D := D + (I / 4);", true},
