@@ -299,7 +299,7 @@ class TPreparer final {
     return PeekText(text[0] == ',' ? tag::VIRGULE : tag::PARENTHESE, text) && !Peek().InQuotes;
   }
 
-  // "( expression )" where an operator (or a comparison) stands before it. Not in a call's
+  // "( expression )" as an operand (all of one type, as a group walk wants it). Not in a call's
   // arguments, whose groups are made at the call, nor opening with a parenthesis, which ends the
   // reference road's group at the first closing one.
   int Group() {

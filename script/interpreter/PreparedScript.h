@@ -17,7 +17,7 @@ struct TOperand {
   int constant = -1;
   int caller = -1;
   int call = -1;
-  int group = -1;  // a parenthesised group after an operator, made after its statement's calls
+  int group = -1;  // a parenthesised group, made after its statement's calls
   // Its place in the run's one table: slots, callers' values, answers, constants, groups.
   int at = -1;
 };
