@@ -65,7 +65,8 @@ void TAccountSocialForm::BuildAdTabs() {
   tabs->setObjectName(QStringLiteral("TabControlZRGeneralAds"));
   tabs->setFixedWidth(kAdTabsWidth);
   tabs->setUsesScrollButtons(true);
-  ui_->PanelBody->layout()->replaceWidget(ads, tabs);
+  // The layout hands back the item that held the ads; it is ours to free.
+  delete ui_->PanelBody->layout()->replaceWidget(ads, tabs);
   ads->setObjectName(QStringLiteral("TabItemBusinessAds"));
   ads->setFixedWidth(kAdTabsWidth - 8);
   tabs->addTab(ads, QStringLiteral("Ads"));

@@ -8,6 +8,15 @@
 #include "script/runtime/layer/windows/WebEngineBrowser.h"
 #include "tests/support/WaitUntil.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// The web engine's own code frees a page part with a smaller size than it was made with as the
+// page closes (every frame in the engine's library). That check cannot be suppressed by frame,
+// so it is off for this binary alone; every other check stays on.
+extern "C" const char* __asan_default_options() {
+  return "new_delete_type_mismatch=0";
+}
+#endif
+
 namespace zr::runtime {
 namespace {
 
