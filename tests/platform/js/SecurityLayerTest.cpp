@@ -2,6 +2,7 @@
 // round trips, refusals, and failures that must not pass for content.
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QRegularExpression>
 
 #include "platform/js/JsServices.h"
@@ -95,9 +96,18 @@ TEST_P(SecurityLayer, TextsThatAreNotAnEnvelopeComeBackUnchanged) {
 }
 
 TEST_P(SecurityLayer, EnvelopesThatDoNotOpenFailInsteadOfGivingAText) {
+  // The envelope carries no MAC, so only tampering that breaks the padding is
+  // sure to show: the high bit of the last clear byte comes from the block
+  // before it, and a padding byte of 0x81 or more is never valid.
   QString tampered = services.ZRSecurityEncrypt(kPayload, "Ref").ResultString;
-  const qsizetype at = tampered.indexOf("\"ID2\":\"") + 10;
-  tampered[at] = tampered[at] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+  const QRegularExpression id2(QStringLiteral(R"re("ID2":"([^"]+)")re"));
+  const QRegularExpressionMatch found = id2.match(tampered);
+  ASSERT_TRUE(found.hasMatch());
+  QByteArray cipher = QByteArray::fromBase64(found.captured(1).toLatin1());
+  ASSERT_GE(cipher.size(), 32);
+  cipher[cipher.size() - 17] = char(cipher[cipher.size() - 17] ^ 0x80);
+  tampered.replace(found.capturedStart(1), found.capturedLength(1),
+                   QString::fromLatin1(cipher.toBase64()));
   QString noId1 = SealEnvelope(kPayload, kSeed);
   noId1.replace(QRegularExpression(R"("ID1":"[^"]*")"), R"("ID1":"")");
   for (const QString& envelope : {SealEnvelope(kPayload, kOtherSeed), tampered, noId1}) {
