@@ -13,11 +13,8 @@ namespace {
 
 // Null, said once in the log, when the module is missing.
 const TDeviceMakers* Makers() {
-  static const TDeviceMakers* const makers = [] {
-    const auto entry = process::ProgramModuleEntryOrLog<SystemAudioEntry>(
-        kSystemAudioModule, kSystemAudioEntry, "no microphone, MP3 encoder or player");
-    return entry ? entry() : nullptr;
-  }();
+  static const TDeviceMakers* const makers = process::ProgramModuleMadeOrLog<SystemAudioEntry>(
+      kSystemAudioModule, kSystemAudioEntry, "no microphone, MP3 encoder or player");
   return makers;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <utility>
 
 namespace zr::process {
 
@@ -19,6 +20,15 @@ Entry ProgramModuleEntryOrLog(const char* fileName, const char* entry, const cha
   const auto found = reinterpret_cast<Entry>(ProgramModuleEntry(fileName, entry, &error));
   if (!found) qWarning("%s: %s", missing, qPrintable(error));
   return found;
+}
+
+// What the module's entry makes, made once by the caller's static; null when the module is
+// missing (logged as ProgramModuleEntryOrLog does).
+template <typename Entry>
+auto ProgramModuleMadeOrLog(const char* fileName, const char* entry, const char* missing)
+    -> decltype(std::declval<Entry>()()) {
+  const auto found = ProgramModuleEntryOrLog<Entry>(fileName, entry, missing);
+  return found ? found() : nullptr;
 }
 
 }  // namespace zr::process

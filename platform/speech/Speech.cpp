@@ -14,11 +14,8 @@ constexpr int kFileRate = 44100;
 
 // Null, said once in the log, when the module is missing.
 ISpeechEngine* Engine() {
-  static ISpeechEngine* const engine = [] {
-    const auto entry = process::ProgramModuleEntryOrLog<SpeechEntry>(kSpeechModule, kSpeechEntry,
-                                                                     "speech is not available");
-    return entry ? entry() : nullptr;
-  }();
+  static ISpeechEngine* const engine = process::ProgramModuleMadeOrLog<SpeechEntry>(
+      kSpeechModule, kSpeechEntry, "speech is not available");
   return engine;
 }
 

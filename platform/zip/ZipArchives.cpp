@@ -7,11 +7,8 @@ namespace zr::zip {
 namespace {
 
 IZipEngine* Engine() {
-  static IZipEngine* const engine = [] {
-    const auto entry = process::ProgramModuleEntryOrLog<ZipEntry>(kZipModule, kZipEntry,
-                                                                  "zip archives are not available");
-    return entry ? entry() : nullptr;
-  }();
+  static IZipEngine* const engine = process::ProgramModuleMadeOrLog<ZipEntry>(
+      kZipModule, kZipEntry, "zip archives are not available");
   return engine;
 }
 
