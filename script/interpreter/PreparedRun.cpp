@@ -214,6 +214,10 @@ class TRun final {
   }
 
   bool MixedHolds(const TComparison& atom) const {
+    if (atom.alone) {
+      const TValue& value = Operand(atom.left.first);
+      return value.type == TValueType::Boolean && value.b;
+    }
     TValue left;
     Merge(left, Operand(atom.left.first));
     for (const TExprStep& step : atom.left.steps) NumberArith(left, Step(step, left), step.op);

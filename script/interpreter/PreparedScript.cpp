@@ -184,9 +184,16 @@ class TPreparer final {
     return operand.call >= 0 || StaticType(operand) == TValueType::Integer;
   }
 
-  // depth: a comparison's left side, where closing parentheses may stand between its steps
-  // (the reference walk reads a parenthesis that opens a comparison as no grouping at all).
-  TExpr Expr(int* depth = nullptr) {
+  TExpr Expr() {
+    TExpr expr = Terms();
+    Fold(expr);
+    return expr;
+  }
+
+  // An expression as written, constants not folded yet. depth: a comparison's left side, where
+  // closing parentheses may stand between its steps (the reference walk reads a parenthesis
+  // that opens a comparison as no grouping at all).
+  TExpr Terms(int* depth = nullptr) {
     TExpr expr{Operand(), {}};
     expr.integers = StaticType(expr.first) == TValueType::Integer;
     bool mayBe = MayBeInteger(expr.first);
@@ -203,7 +210,6 @@ class TPreparer final {
       mayBe = mayBe && *op != TArith::Div && MayBeInteger(operand);
     }
     expr.integerCalls = mayBe && !expr.integers;
-    Fold(expr);
     return expr;
   }
 
@@ -225,18 +231,7 @@ class TPreparer final {
     int depth = 0;
     for (;;) {
       SkipParentheses("(", 1, depth);
-      TComparison atom;
-      atom.left = Expr(&depth);
-      const std::optional<TCompare> op =
-          PeekIs(tag::COMPARATEUR) ? CompareOf(Peek().Element) : std::nullopt;
-      if (!op) throw TUnprepared{};
-      ++pos_;
-      atom.op = *op;
-      atom.right = Expr();
-      atom.integers = atom.right.integers && atom.left.integers;
-      atom.integerCalls = !atom.integers && (atom.left.integers || atom.left.integerCalls) &&
-                          (atom.right.integers || atom.right.integerCalls);
-      condition.atoms.push_back(std::move(atom));
+      condition.atoms.push_back(Comparison(depth));
       SkipParentheses(")", -1, depth);
       const std::optional<TConnect> connect =
           PeekIs(tag::COMPARATEUR) ? ConnectOf(Peek().Element) : std::nullopt;
@@ -247,6 +242,29 @@ class TPreparer final {
     if (depth != 0) throw TUnprepared{};
     if (!untilThen) TakeText(tag::PARENTHESE, ")");
     return condition;
+  }
+
+  // "left op right", or one operand alone, which the reference walk merges into the empty
+  // condition: its own Boolean, arithmetic on it is not taken.
+  TComparison Comparison(int& depth) {
+    TComparison atom;
+    atom.left = Terms(&depth);
+    const std::optional<TCompare> op =
+        PeekIs(tag::COMPARATEUR) ? CompareOf(Peek().Element) : std::nullopt;
+    if (!op) {
+      if (!atom.left.steps.empty()) throw TUnprepared{};
+      atom.alone = true;
+      atom.left.integers = atom.left.integerCalls = false;
+      return atom;
+    }
+    Fold(atom.left);
+    ++pos_;
+    atom.op = *op;
+    atom.right = Expr();
+    atom.integers = atom.right.integers && atom.left.integers;
+    atom.integerCalls = !atom.integers && (atom.left.integers || atom.left.integerCalls) &&
+                        (atom.right.integers || atom.right.integerCalls);
+    return atom;
   }
 
   int NewBlock() {

@@ -42,6 +42,8 @@ struct TComparison {
   TExpr right;                // its first operand taken as is, then the arithmetic that follows
   bool integers = false;      // an INTEGER compared with INTEGER arithmetic
   bool integerCalls = false;  // the same when the calls' answers are INTEGERs
+  // One operand and no comparison: its BOOLEAN value, false for a value of any other type.
+  bool alone = false;
 };
 
 // comparison (connective comparison)*, each connective taking the rest as its right side.

@@ -142,10 +142,16 @@ class TGenerator final {
   }
 
   QString Comparison() {
+    if (Chance(6)) return Alone();
     const int kind = Pick(0, 2);
     const int right = Chance(2) ? Pick(0, 2) : kind;  // a text against a number: an error road
     if (Chance(10)) return QStringLiteral("B0 ") + OneOf({"=", "<>"}) + QStringLiteral(" B0");
     return LeftSide(kind) + u' ' + OneOf({"=", "<>", "<", ">", "<=", ">="}) + u' ' + Expr(right);
+  }
+  // An operand standing alone as a condition: a BOOLEAN's value, false for any other type.
+  QString Alone() {
+    if (Chance(70)) return calls_ && Chance(50) ? QStringLiteral("CB0") : QStringLiteral("B0");
+    return Operand(Pick(0, 2));
   }
   // A comparison's left side: an operand, or arithmetic, now and then opened by a parenthesis.
   QString LeftSide(int kind) {
@@ -211,7 +217,8 @@ class TGenerator final {
     static const char* const kTargets[] = {"I0", "I1", "I2", "D0", "D1", "S0", "S1", "B0"};
     const int target = Pick(0, 7);
     const QString name = QString::fromUtf8(kTargets[target]);
-    if (target == 7) return name + QStringLiteral(" := B0;");
+    if (target == 7)
+      return name + (calls_ && Chance(50) ? QStringLiteral(" := CB0;") : QStringLiteral(" := B0;"));
     int kind = target < 3 ? 0 : target < 5 ? 1 : 2;
     if (Chance(2)) kind = Pick(0, 2);                       // a value of another type
     if (target >= 3 && target < 5 && Chance(30)) kind = 0;  // an INTEGER widened to DOUBLE
