@@ -38,6 +38,12 @@ std::optional<TConnect> ConnectOf(const QString& text) {
   return std::nullopt;
 }
 
+struct TPendingCall {
+  int site;
+  std::size_t at;  // the name's element
+  int depth = 0;
+};
+
 class TPreparer final {
  public:
   TPreparer(const TiCodeSource& main, const TiCodeSource* callers, TPreparedScript& out)
@@ -333,7 +339,7 @@ class TPreparer final {
   }
 
   // "name(argument, ...)", "name()" or "name" alone, inside a part whose calls are made first
-  // (Calls); elsewhere (a FOR's bounds) calls are left to the reference road.
+  // (Collect).
   int Call() {
     if (!pending_) throw TUnprepared{};
     const std::size_t at = pos_;
@@ -363,11 +369,17 @@ class TPreparer final {
     return index;
   }
 
-  // The calls of the part parse takes, in the order the reference road makes them: deepest in
-  // parentheses first, the later one first on equal depth.
+  // The calls of the part parse takes, in the order the reference road makes them.
   // The part's groups go to groups, inner ones first.
   template <typename TParse>
   std::vector<int> Calls(std::vector<int>& groups, TParse parse) {
+    return Order(Collect(groups, parse));
+  }
+
+  // The calls of the part parse takes, each with its depth in parentheses from where the part
+  // starts.
+  template <typename TParse>
+  std::vector<TPendingCall> Collect(std::vector<int>& groups, TParse parse) {
     std::vector<TPendingCall> pending;
     pending_ = &pending;
     groups_ = &groups;
@@ -378,6 +390,11 @@ class TPreparer final {
     for (TPendingCall& call : pending)
       for (std::size_t k = from; k < call.at; ++k)
         call.depth += elements::ParenthesisDelta(items_[k]);
+    return pending;
+  }
+
+  // Deepest in parentheses first, the later one first on equal depth.
+  static std::vector<int> Order(std::vector<TPendingCall> pending) {
     std::sort(pending.begin(), pending.end(), [](const TPendingCall& a, const TPendingCall& b) {
       return a.depth != b.depth ? a.depth > b.depth : a.at > b.at;
     });
@@ -405,24 +422,52 @@ class TPreparer final {
     Add(block, TStatement{});
   }
 
+  // A statement of one instruction (one ";") has its calls made before it runs, the loop bodies
+  // left out: a FOR's bounds' calls are then made together, before the start is assigned, and a
+  // bound whose last element is a call's closing parenthesis is not read at all (the start
+  // stays unassigned, the stop is refused), which is left to the reference road. Otherwise each
+  // bound makes its own calls when it is evaluated. Groups in the bounds are left to it too.
   void For(int block) {
     TStatement s;
     s.kind = TKind::For;
+    const std::size_t first = pos_;
     ++pos_;
     if (Peek().TypeVariable != vtype::INTEGER) throw TUnprepared{};
     s.slot = Slot(Take(tag::VARIABLE));
     Take(tag::AFFECTATION);
-    s.expr = Expr();
+    std::vector<TPendingCall> start = Collect(s.groups, [&] { s.expr = Expr(); });
+    bool callLast = EndsWithParenthesis();
     if (PeekIs(tag::IDOWNTO))
       s.down = true;
     else if (!PeekIs(tag::ITO))
       throw TUnprepared{};
     ++pos_;
-    s.stop = Expr();
+    std::vector<TPendingCall> stop = Collect(s.groups, [&] { s.stop = Expr(); });
+    callLast = callLast || EndsWithParenthesis();
+    if (!s.groups.empty()) throw TUnprepared{};
     Take(tag::IDO);
     s.body = NewBlock();
     if (Part(s.body, true)) TakeEnd();
+    if (Instructions(first) < 2) {
+      if (callLast) throw TUnprepared{};
+      start.insert(start.end(), stop.begin(), stop.end());
+      stop.clear();
+    }
+    s.calls = Order(std::move(start));
+    s.stopCalls = Order(std::move(stop));
     Add(block, std::move(s));
+  }
+
+  bool EndsWithParenthesis() const {
+    return pos_ > 0 && items_[pos_ - 1].TypeElement == tag::PARENTHESE;
+  }
+
+  // The ";" from first to here, as the reference road counts a statement's instructions.
+  int Instructions(std::size_t first) const {
+    int count = 0;
+    for (std::size_t k = first; k < pos_; ++k)
+      if (items_[k].TypeElement == tag::POINTVIRGULE) ++count;
+    return count;
   }
 
   void While(int block) {
@@ -457,12 +502,6 @@ class TPreparer final {
 
   const std::vector<TiExpressionRecord>& items_;
   const std::vector<TiVariableRecord>& variables_;
-  struct TPendingCall {
-    int site;
-    std::size_t at;  // the name's element
-    int depth = 0;
-  };
-
   const TiCodeSource* callers_;
   TPreparedScript& out_;
   std::vector<TPendingCall>* pending_ = nullptr;  // the calls of the part being taken

@@ -394,6 +394,32 @@ TEST_F(PipelineRoadTest, GroupsAnswerAsTheReferenceRoad) {
   ExpectLoopCases(kCases);
 }
 
+// Calls in a FOR's bounds are made once, before the passes: together before the start is
+// assigned when the FOR is its statement's one instruction (its body holds no ";"), else each
+// bound's when that bound is evaluated. A bound of a one-instruction FOR ending with a call's
+// parenthesis, and answers the loop cannot take, answer as the reference road.
+TEST_F(PipelineRoadTest, CallsInAForsBoundsAnswerAsTheReferenceRoad) {
+  static const TLoopCase kCases[] = {
+      {"FOR N := ARRAYITEMSCOUNT('A') + 0 TO LENGTH(ARRAYITEMADD('A', 'x')) + 1 DO S := S + 'n';",
+       true},
+      {"S := ARRAYITEMADD('A', 'y'); FOR N := ARRAYITEMSCOUNT('A') TO LENGTH(ARRAYITEMADD('A', "
+       "'x')) + 1 DO (S := S + 'n';);",
+       true},
+      {"FOR N := PRED(N) + 2 TO LENGTH(LEFTSTR(P, N)) + I DO D := D + N;", true},
+      {"FOR N := PRED(N) + 2 TO LENGTH(LEFTSTR(P, N)) DO (D := D + N;);", true},
+      {"FOR N := LENGTH(P) DOWNTO ABS(I - 3) DO (IF N < I THEN BREAK; S := S + 'n';);", true},
+      {"FOR N := GETTICKCOUNT - GETTICKCOUNT TO LENGTH(P) - CI0 + 5 DO S := S + 'n';", true},
+      {"FOR N := LENGTH(P) TO 4 DO S := S + 'n';", false},
+      {"FOR N := 1 TO LENGTH(P) DO S := S + 'n';", false},
+      {"FOR N := 1 TO LEFTSTR(P, 1) + 'x' DO S := S + 'n';", false},
+      {"FOR N := 1 TO LENGTH(P, 2) DO (S := S + 'n';);", false},
+      {"FOR N := STRTOINT('x') TO 2 DO S := S + 'n';", false},
+      {"FOR N := LENGTH(P) + 2147483647 TO 2 DO S := S + 'n';", false},
+      {"FOR N := 1 TO (LENGTH(P) + 1) DO S := S + 'n';", false},
+  };
+  ExpectLoopCases(kCases);
+}
+
 // A condition of one operand and no comparison: a BOOLEAN's value, false for any other type
 // (a call's answer, a text, a number); arithmetic on it stays with the reference road.
 TEST_F(PipelineRoadTest, AnOperandAloneAsAConditionAnswersAsTheReferenceRoad) {

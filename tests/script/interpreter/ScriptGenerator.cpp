@@ -172,7 +172,7 @@ class TGenerator final {
   }
 
   // Now and then a call where an operand stands: inside expressions, conditions and arguments
-  // (nested calls), never in a FOR's bounds.
+  // (nested calls); a FOR's bounds take their own (StartCall, StopCall).
   bool CallHere() { return calls_ && nesting_ < 2 && Chance(8); }
   QString CallOf(int kind) {
     std::vector<const TCallTemplate*> fitting;
@@ -255,11 +255,26 @@ class TGenerator final {
   QString For(int depth) {
     const QString counter = QStringLiteral("C") + QString::number(depth % 3);
     QString text = QStringLiteral("FOR ") + counter + QStringLiteral(" := ") +
-                   QString::number(Pick(0, 3)) + (Chance(30) ? " DOWNTO " : " TO ") +
-                   (Chance(20) ? QStringLiteral("W0 + 1") : QString::number(Pick(0, 4))) +
+                   (CallBound() ? StartCall() : QString::number(Pick(0, 3))) +
+                   (Chance(30) ? " DOWNTO " : " TO ") +
+                   (CallBound()  ? StopCall()
+                    : Chance(20) ? QStringLiteral("W0 + 1")
+                                 : QString::number(Pick(0, 4))) +
                    QStringLiteral(" DO ");
     if (Chance(20)) return text + Assignment();
     return text + Block(depth, true) + u';';
+  }
+
+  // Calls in a FOR's bounds, whose answers stay small so that every loop stays short; some read
+  // the counters, the loop's own among them, some end with a parenthesis, some fail.
+  bool CallBound() { return calls_ && Chance(10); }
+  QString StartCall() {
+    return OneOf({"LENGTH(LEFTSTR(S1, 2)) - 1", "ABS(C0 - 1) + 0", "PRED(C2)", "GETTICKCOUNT DIV 0",
+                  "LENGTH(ARRAYITEMADD('A1', 'f')) + C1"});
+  }
+  QString StopCall() {
+    return OneOf({"LENGTH(LEFTSTR(S0, 3)) + 0", "ABS(C0 - 2)", "PRED(C1) + 1", "LENGTH(S1) DIV 9",
+                  "LENGTH(CS0) + 1", "1 + LENGTH(INTTOSTR(C0))", "LEFTSTR(S0, 1) + 1"});
   }
 
   // A guard counter of its own bounds every WHILE.

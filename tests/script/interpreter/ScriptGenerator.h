@@ -13,8 +13,8 @@ namespace zr::interp::test {
 QString GenerateScript(std::uint32_t seed);
 
 // The same, with built-in calls (a few safe calls of every family, now and then with the wrong
-// count or types) as assignments' values and as operands anywhere but a FOR's bounds, nested in
-// each other's arguments, now and then without parentheses, and reads of the caller's variables
+// count or types) as assignments' values, as operands and in a FOR's bounds, nested in each
+// other's arguments, now and then without parentheses, and reads of the caller's variables
 // CI0 (INTEGER), CD0 (DOUBLE), CS0 (STRING) and CB0 (BOOLEAN).
 QString GenerateScriptWithCalls(std::uint32_t seed);
 
