@@ -482,8 +482,9 @@ class TRun final {
   // road reads the constant it becomes.
   void Calls(const std::vector<int>& sites) {
     for (const int index : sites) {
-      if (pureSites_[std::size_t(index)].body && PureCall(index)) continue;
       const TCallSite& site = script_.calls[std::size_t(index)];
+      if (!site.groups.empty()) Groups(site.groups);
+      if (pureSites_[std::size_t(index)].body && PureCall(index)) continue;
       std::vector<TiExpressionRecord>& arguments = arguments_;  // fresh records, reused storage
       arguments.clear();
       Arguments(site, arguments);

@@ -323,11 +323,11 @@ class TPreparer final {
     return PeekText(text[0] == ',' ? tag::VIRGULE : tag::PARENTHESE, text) && !Peek().InQuotes;
   }
 
-  // "( expression )" as an operand (all of one type, as a group walk wants it). Not in a call's
-  // arguments, whose groups are made at the call, nor opening with a parenthesis, which ends the
-  // reference road's group at the first closing one.
+  // "( expression )" as an operand (all of one type, as a group walk wants it), made with its
+  // statement's groups, or in a call's arguments right before the call. Not opening with a
+  // parenthesis, which ends the reference road's group at the first closing one.
   int Group() {
-    if (!groups_ || arguments_ > 0) throw TUnprepared{};
+    if (!groups_) throw TUnprepared{};
     ++pos_;
     if (PeekText(tag::PARENTHESE, "(")) throw TUnprepared{};
     TExpr expr = Expr();
@@ -352,15 +352,18 @@ class TPreparer final {
     } else {
       if (!PeekSeparator("(")) throw TUnprepared{};
       ++pos_;
-      ++arguments_;
+      std::vector<int>* const statementGroups = groups_;
+      groups_ = &site.groups;
       if (!PeekSeparator(")")) {
         for (;;) {
+          // A group opening an argument is read by the argument's walk in its own way.
+          if (PeekText(tag::PARENTHESE, "(")) throw TUnprepared{};
           site.arguments.push_back(Expr());
           if (!PeekSeparator(",")) break;
           ++pos_;
         }
       }
-      --arguments_;
+      groups_ = statementGroups;
       if (!PeekSeparator(")")) throw TUnprepared{};
       ++pos_;
     }
@@ -506,7 +509,6 @@ class TPreparer final {
   TPreparedScript& out_;
   std::vector<TPendingCall>* pending_ = nullptr;  // the calls of the part being taken
   std::vector<int>* groups_ = nullptr;            // and its groups
-  int arguments_ = 0;                             // inside a call's arguments
   std::vector<bool> used_;
   std::size_t pos_ = 0;
 };

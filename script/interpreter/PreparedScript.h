@@ -57,6 +57,7 @@ struct TCondition {
 struct TCallSite {
   QString name;
   std::vector<TExpr> arguments;
+  std::vector<int> groups;  // the groups in its arguments, inner ones first, made right before it
   bool bare = false;
 };
 
@@ -110,8 +111,8 @@ struct TPreparedScript {
 };
 
 // The prepared form of a bound main code read beside the caller's variables (none when null);
-// empty when the code holds anything the prepared road does not take (groups in a call's
-// arguments, opening with a parenthesis or in a FOR's bounds, a bound ending with a call's
+// empty when the code holds anything the prepared road does not take (groups opening a call's
+// argument, opening with a parenthesis or in a FOR's bounds, a bound ending with a call's
 // parenthesis in a FOR of one instruction, declarations after use, errors), which the reference
 // road then runs.
 std::optional<TPreparedScript> PrepareScript(const TiCodeSource& main,

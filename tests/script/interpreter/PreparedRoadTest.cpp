@@ -375,9 +375,9 @@ TEST_F(PipelineRoadTest, ArithmeticLeftOfAComparisonAnswersAsTheReferenceRoad) {
   ExpectLoopCases(kCases);
 }
 
-// Parenthesised groups after an operator or a comparison, calls and groups inside them: one type
-// throughout stays prepared; mixed types, a group opening with a parenthesis or one in a call's
-// arguments answer as the reference road.
+// Parenthesised groups after an operator or a comparison, in a call's arguments, calls and groups
+// inside them: one type throughout stays prepared; mixed types, a group opening with a parenthesis
+// or opening a call's argument answer as the reference road.
 TEST_F(PipelineRoadTest, GroupsAnswerAsTheReferenceRoad) {
   static const TLoopCase kCases[] = {
       {"N := I * (N + 2) - (I DIV (1 + 1));", true},
@@ -388,8 +388,13 @@ TEST_F(PipelineRoadTest, GroupsAnswerAsTheReferenceRoad) {
       {"N := 2 * (I + 0.5);", false},
       {"D := D + (I + 0.5);", false},
       {"N := 2 * ((I + 1) * 2);", false},
-      {"N := LENGTH(P + (P + 'x'));", false},
+      {"N := LENGTH(P + (P + 'x')) + ABS(I - (N x (2 + I)));", true},
+      {"S := LEFTSTR(P, 1 + (LENGTH(P) - I)) + LEFTSTR(S + (P + 'y'), I * (I - 1));", true},
+      {"IF LENGTH(P + (S + 'z')) > I * (N + 1) THEN N := N + ABS(N - (LENGTH(S) * 2));", true},
       {"IF N > (P + 'x') THEN N := 1;", false},
+      {"N := LENGTH((P + 'x'));", false},
+      {"N := LENGTH(P + (I + 1));", false},
+      {"N := ABS(I - (N + 0.5));", false},
   };
   ExpectLoopCases(kCases);
 }

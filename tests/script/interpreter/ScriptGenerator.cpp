@@ -273,8 +273,9 @@ class TGenerator final {
                   "LENGTH(ARRAYITEMADD('A1', 'f')) + C1"});
   }
   QString StopCall() {
-    return OneOf({"LENGTH(LEFTSTR(S0, 3)) + 0", "ABS(C0 - 2)", "PRED(C1) + 1", "LENGTH(S1) DIV 9",
-                  "LENGTH(CS0) + 1", "1 + LENGTH(INTTOSTR(C0))", "LEFTSTR(S0, 1) + 1"});
+    return OneOf({"LENGTH(LEFTSTR(S0, 3)) + 0", "ABS(C0 - 2)", "PRED(C1) + 1",
+                  "LENGTH(LEFTSTR(S1, 27)) DIV 9", "LENGTH(CS0) + 1", "1 + LENGTH(INTTOSTR(C0))",
+                  "LEFTSTR(S0, 1) + 1"});
   }
 
   // A guard counter of its own bounds every WHILE.
