@@ -12,7 +12,8 @@ constexpr int kMaxDepth = 3;
 
 // A call and the kind of its answer (0 INTEGER, 1 DOUBLE, 2 STRING); %I, %D and %S stand for
 // arguments of those types. Each family has calls without effects outside the run, and where it
-// keeps named objects, calls that make and read them.
+// keeps named objects, calls that make and read them. A call whose answer outgrows its argument
+// reads a few letters of it, or a text given its answer in a loop would grow pass after pass.
 struct TCallTemplate {
   const char* text;
   int kind;
@@ -29,8 +30,8 @@ const TCallTemplate kCalls[] = {
     {"INTTOSTR(%I)", 2},
     {"POS(%S, %S)", 0},
     {"COPY(%S, %I, %I)", 2},
-    {"STRINGREPLACE(%S, %S, %S)", 2},
-    {"QUOTEDSTR(%S)", 2},
+    {"STRINGREPLACE(LEFTSTR(%S, 6), %S, LEFTSTR(%S, 6))", 2},
+    {"QUOTEDSTR(LEFTSTR(%S, 6))", 2},
     {"FLOATTOSTR(%D)", 2},
     {"STRTOFLOAT(%S)", 1},
     {"ABS(%I)", 0},
@@ -41,10 +42,10 @@ const TCallTemplate kCalls[] = {
     {"GETTICKCOUNT()", 0},
     {"NOWDATE()", 2},
     {"ENDOFAMONTH(%I, %I)", 2},
-    {"ENCODEBASE64(%S)", 2},
-    {"URLENCODE(%S)", 2},
+    {"ENCODEBASE64(LEFTSTR(%S, 6))", 2},
+    {"URLENCODE(LEFTSTR(%S, 6))", 2},
     {"GETMD5STRING(%S)", 2},
-    {"HTMLENCODE(%S)", 2},
+    {"HTMLENCODE(LEFTSTR(%S, 6))", 2},
     {"ARRAYITEMADD('A1', %S)", 2},
     {"ARRAYITEMSCOUNT('A1')", 0},
     {"ARRAYGETVALUE('A1', %I)", 2},
