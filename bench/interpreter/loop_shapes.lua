@@ -33,6 +33,15 @@ elseif shape == "three_calls" then
     l = #s
     u = string.upper(s)
   end
+elseif shape == "call_in_for_bound" then
+  for i = 1, passes + #p do
+    t = t + i
+  end
+elseif shape == "boolean_condition" then
+  local b = false
+  for i = 1, passes do
+    if b then h = h + 1 else h = h + 2 end
+  end
 else
   error("unknown shape " .. tostring(shape))
 end

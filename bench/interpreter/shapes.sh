@@ -20,14 +20,17 @@ declare -A body=(
   [call_in_expression]="FOR I := 1 TO %N DO (L := LENGTH(P) + 1;);"
   [nested_calls]="FOR I := 1 TO %N DO (U := UPPERCASE(LEFTSTR(P, 3)););"
   [three_calls]="FOR I := 1 TO %N DO (S := LEFTSTR(P, 3); L := LENGTH(S); U := UPPERCASE(S););"
+  [call_in_for_bound]="FOR I := 1 TO %N + LENGTH(P) DO (T := T + I;);"
+  [boolean_condition]="FOR I := 1 TO %N DO (IF B THEN (H := H + 1;) ELSE (H := H + 2;););"
 )
-order=(for_if_parens for_if_bare while call_in_condition call_in_expression nested_calls three_calls)
+order=(for_if_parens for_if_bare while call_in_condition call_in_expression nested_calls three_calls
+  call_in_for_bound boolean_condition)
 
 # User processor milliseconds of zr-script-run of the shape at n passes, the best of several runs:
 # other work on the machine stays out.
 zr_ms() {
   local file=$work/$1-$2.zrs
-  printf '%s\r\n%s\r\n' "VAR I, T, H, L : INTEGER; VAR S, U, P : STRING; P := 'abcdef';" \
+  printf '%s\r\n%s\r\n' "VAR I, T, H, L : INTEGER; VAR S, U, P : STRING; VAR B : BOOLEAN; P := 'abcdef';" \
     "${body[$1]//%N/$2}" > "$file"
   local TIMEFORMAT=%3U
   local seconds best=-1 ms

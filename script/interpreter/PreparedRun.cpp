@@ -214,6 +214,10 @@ class TRun final {
   }
 
   bool MixedHolds(const TComparison& atom) const {
+    if (atom.alone) {
+      const TValue& value = Operand(atom.left.first);
+      return value.type == TValueType::Boolean && value.b;
+    }
     TValue left;
     Merge(left, Operand(atom.left.first));
     for (const TExprStep& step : atom.left.steps) NumberArith(left, Step(step, left), step.op);
@@ -355,9 +359,11 @@ class TRun final {
 
   // The counter takes each value in turn whatever the body wrote to it; it keeps the last one.
   TFlow For(const TStatement& s) {
+    if (!s.calls.empty()) Calls(s.calls);
     Assign(s.slot, s.expr);
     const qint64 start = slots_[std::size_t(s.slot)].i;
     if (start != qint64(qint32(start))) throw TLeave{};  // not an INTEGER the loop can take
+    if (!s.stopCalls.empty()) Calls(s.stopCalls);
     TValue stopValue;
     Value(s.stop, stopValue);
     if (stopValue.type != TValueType::Integer) throw TLeave{};
@@ -476,8 +482,9 @@ class TRun final {
   // road reads the constant it becomes.
   void Calls(const std::vector<int>& sites) {
     for (const int index : sites) {
-      if (pureSites_[std::size_t(index)].body && PureCall(index)) continue;
       const TCallSite& site = script_.calls[std::size_t(index)];
+      if (!site.groups.empty()) Groups(site.groups);
+      if (pureSites_[std::size_t(index)].body && PureCall(index)) continue;
       std::vector<TiExpressionRecord>& arguments = arguments_;  // fresh records, reused storage
       arguments.clear();
       Arguments(site, arguments);

@@ -38,6 +38,12 @@ std::optional<TConnect> ConnectOf(const QString& text) {
   return std::nullopt;
 }
 
+struct TPendingCall {
+  int site;
+  std::size_t at;  // the name's element
+  int depth = 0;
+};
+
 class TPreparer final {
  public:
   TPreparer(const TiCodeSource& main, const TiCodeSource* callers, TPreparedScript& out)
@@ -184,9 +190,16 @@ class TPreparer final {
     return operand.call >= 0 || StaticType(operand) == TValueType::Integer;
   }
 
-  // depth: a comparison's left side, where closing parentheses may stand between its steps
-  // (the reference walk reads a parenthesis that opens a comparison as no grouping at all).
-  TExpr Expr(int* depth = nullptr) {
+  TExpr Expr() {
+    TExpr expr = Terms();
+    Fold(expr);
+    return expr;
+  }
+
+  // An expression as written, constants not folded yet. depth: a comparison's left side, where
+  // closing parentheses may stand between its steps (the reference walk reads a parenthesis
+  // that opens a comparison as no grouping at all).
+  TExpr Terms(int* depth = nullptr) {
     TExpr expr{Operand(), {}};
     expr.integers = StaticType(expr.first) == TValueType::Integer;
     bool mayBe = MayBeInteger(expr.first);
@@ -203,7 +216,6 @@ class TPreparer final {
       mayBe = mayBe && *op != TArith::Div && MayBeInteger(operand);
     }
     expr.integerCalls = mayBe && !expr.integers;
-    Fold(expr);
     return expr;
   }
 
@@ -225,18 +237,7 @@ class TPreparer final {
     int depth = 0;
     for (;;) {
       SkipParentheses("(", 1, depth);
-      TComparison atom;
-      atom.left = Expr(&depth);
-      const std::optional<TCompare> op =
-          PeekIs(tag::COMPARATEUR) ? CompareOf(Peek().Element) : std::nullopt;
-      if (!op) throw TUnprepared{};
-      ++pos_;
-      atom.op = *op;
-      atom.right = Expr();
-      atom.integers = atom.right.integers && atom.left.integers;
-      atom.integerCalls = !atom.integers && (atom.left.integers || atom.left.integerCalls) &&
-                          (atom.right.integers || atom.right.integerCalls);
-      condition.atoms.push_back(std::move(atom));
+      condition.atoms.push_back(Comparison(depth));
       SkipParentheses(")", -1, depth);
       const std::optional<TConnect> connect =
           PeekIs(tag::COMPARATEUR) ? ConnectOf(Peek().Element) : std::nullopt;
@@ -247,6 +248,29 @@ class TPreparer final {
     if (depth != 0) throw TUnprepared{};
     if (!untilThen) TakeText(tag::PARENTHESE, ")");
     return condition;
+  }
+
+  // "left op right", or one operand alone, which the reference walk merges into the empty
+  // condition: its own Boolean, arithmetic on it is not taken.
+  TComparison Comparison(int& depth) {
+    TComparison atom;
+    atom.left = Terms(&depth);
+    const std::optional<TCompare> op =
+        PeekIs(tag::COMPARATEUR) ? CompareOf(Peek().Element) : std::nullopt;
+    if (!op) {
+      if (!atom.left.steps.empty()) throw TUnprepared{};
+      atom.alone = true;
+      atom.left.integers = atom.left.integerCalls = false;
+      return atom;
+    }
+    Fold(atom.left);
+    ++pos_;
+    atom.op = *op;
+    atom.right = Expr();
+    atom.integers = atom.right.integers && atom.left.integers;
+    atom.integerCalls = !atom.integers && (atom.left.integers || atom.left.integerCalls) &&
+                        (atom.right.integers || atom.right.integerCalls);
+    return atom;
   }
 
   int NewBlock() {
@@ -299,11 +323,11 @@ class TPreparer final {
     return PeekText(text[0] == ',' ? tag::VIRGULE : tag::PARENTHESE, text) && !Peek().InQuotes;
   }
 
-  // "( expression )" as an operand (all of one type, as a group walk wants it). Not in a call's
-  // arguments, whose groups are made at the call, nor opening with a parenthesis, which ends the
-  // reference road's group at the first closing one.
+  // "( expression )" as an operand (all of one type, as a group walk wants it), made with its
+  // statement's groups, or in a call's arguments right before the call. Not opening with a
+  // parenthesis, which ends the reference road's group at the first closing one.
   int Group() {
-    if (!groups_ || arguments_ > 0) throw TUnprepared{};
+    if (!groups_) throw TUnprepared{};
     ++pos_;
     if (PeekText(tag::PARENTHESE, "(")) throw TUnprepared{};
     TExpr expr = Expr();
@@ -315,7 +339,7 @@ class TPreparer final {
   }
 
   // "name(argument, ...)", "name()" or "name" alone, inside a part whose calls are made first
-  // (Calls); elsewhere (a FOR's bounds) calls are left to the reference road.
+  // (Collect).
   int Call() {
     if (!pending_) throw TUnprepared{};
     const std::size_t at = pos_;
@@ -328,15 +352,18 @@ class TPreparer final {
     } else {
       if (!PeekSeparator("(")) throw TUnprepared{};
       ++pos_;
-      ++arguments_;
+      std::vector<int>* const statementGroups = groups_;
+      groups_ = &site.groups;
       if (!PeekSeparator(")")) {
         for (;;) {
+          // A group opening an argument is read by the argument's walk in its own way.
+          if (PeekText(tag::PARENTHESE, "(")) throw TUnprepared{};
           site.arguments.push_back(Expr());
           if (!PeekSeparator(",")) break;
           ++pos_;
         }
       }
-      --arguments_;
+      groups_ = statementGroups;
       if (!PeekSeparator(")")) throw TUnprepared{};
       ++pos_;
     }
@@ -345,11 +372,17 @@ class TPreparer final {
     return index;
   }
 
-  // The calls of the part parse takes, in the order the reference road makes them: deepest in
-  // parentheses first, the later one first on equal depth.
+  // The calls of the part parse takes, in the order the reference road makes them.
   // The part's groups go to groups, inner ones first.
   template <typename TParse>
   std::vector<int> Calls(std::vector<int>& groups, TParse parse) {
+    return Order(Collect(groups, parse));
+  }
+
+  // The calls of the part parse takes, each with its depth in parentheses from where the part
+  // starts.
+  template <typename TParse>
+  std::vector<TPendingCall> Collect(std::vector<int>& groups, TParse parse) {
     std::vector<TPendingCall> pending;
     pending_ = &pending;
     groups_ = &groups;
@@ -360,6 +393,11 @@ class TPreparer final {
     for (TPendingCall& call : pending)
       for (std::size_t k = from; k < call.at; ++k)
         call.depth += elements::ParenthesisDelta(items_[k]);
+    return pending;
+  }
+
+  // Deepest in parentheses first, the later one first on equal depth.
+  static std::vector<int> Order(std::vector<TPendingCall> pending) {
     std::sort(pending.begin(), pending.end(), [](const TPendingCall& a, const TPendingCall& b) {
       return a.depth != b.depth ? a.depth > b.depth : a.at > b.at;
     });
@@ -387,24 +425,52 @@ class TPreparer final {
     Add(block, TStatement{});
   }
 
+  // A statement of one instruction (one ";") has its calls made before it runs, the loop bodies
+  // left out: a FOR's bounds' calls are then made together, before the start is assigned, and a
+  // bound whose last element is a call's closing parenthesis is not read at all (the start
+  // stays unassigned, the stop is refused), which is left to the reference road. Otherwise each
+  // bound makes its own calls when it is evaluated. Groups in the bounds are left to it too.
   void For(int block) {
     TStatement s;
     s.kind = TKind::For;
+    const std::size_t first = pos_;
     ++pos_;
     if (Peek().TypeVariable != vtype::INTEGER) throw TUnprepared{};
     s.slot = Slot(Take(tag::VARIABLE));
     Take(tag::AFFECTATION);
-    s.expr = Expr();
+    std::vector<TPendingCall> start = Collect(s.groups, [&] { s.expr = Expr(); });
+    bool callLast = EndsWithParenthesis();
     if (PeekIs(tag::IDOWNTO))
       s.down = true;
     else if (!PeekIs(tag::ITO))
       throw TUnprepared{};
     ++pos_;
-    s.stop = Expr();
+    std::vector<TPendingCall> stop = Collect(s.groups, [&] { s.stop = Expr(); });
+    callLast = callLast || EndsWithParenthesis();
+    if (!s.groups.empty()) throw TUnprepared{};
     Take(tag::IDO);
     s.body = NewBlock();
     if (Part(s.body, true)) TakeEnd();
+    if (Instructions(first) < 2) {
+      if (callLast) throw TUnprepared{};
+      start.insert(start.end(), stop.begin(), stop.end());
+      stop.clear();
+    }
+    s.calls = Order(std::move(start));
+    s.stopCalls = Order(std::move(stop));
     Add(block, std::move(s));
+  }
+
+  bool EndsWithParenthesis() const {
+    return pos_ > 0 && items_[pos_ - 1].TypeElement == tag::PARENTHESE;
+  }
+
+  // The ";" from first to here, as the reference road counts a statement's instructions.
+  int Instructions(std::size_t first) const {
+    int count = 0;
+    for (std::size_t k = first; k < pos_; ++k)
+      if (items_[k].TypeElement == tag::POINTVIRGULE) ++count;
+    return count;
   }
 
   void While(int block) {
@@ -439,17 +505,10 @@ class TPreparer final {
 
   const std::vector<TiExpressionRecord>& items_;
   const std::vector<TiVariableRecord>& variables_;
-  struct TPendingCall {
-    int site;
-    std::size_t at;  // the name's element
-    int depth = 0;
-  };
-
   const TiCodeSource* callers_;
   TPreparedScript& out_;
   std::vector<TPendingCall>* pending_ = nullptr;  // the calls of the part being taken
   std::vector<int>* groups_ = nullptr;            // and its groups
-  int arguments_ = 0;                             // inside a call's arguments
   std::vector<bool> used_;
   std::size_t pos_ = 0;
 };

@@ -42,6 +42,8 @@ struct TComparison {
   TExpr right;                // its first operand taken as is, then the arithmetic that follows
   bool integers = false;      // an INTEGER compared with INTEGER arithmetic
   bool integerCalls = false;  // the same when the calls' answers are INTEGERs
+  // One operand and no comparison: its BOOLEAN value, false for a value of any other type.
+  bool alone = false;
 };
 
 // comparison (connective comparison)*, each connective taking the rest as its right side.
@@ -55,6 +57,7 @@ struct TCondition {
 struct TCallSite {
   QString name;
   std::vector<TExpr> arguments;
+  std::vector<int> groups;  // the groups in its arguments, inner ones first, made right before it
   bool bare = false;
 };
 
@@ -80,11 +83,12 @@ enum class TKind : quint8 {
 
 struct TStatement {
   TKind kind = TKind::Declaration;
-  int slot = -1;            // the assigned or counted variable
-  std::vector<int> calls;   // call sites made first (and before every WHILE test), in this order
-  std::vector<int> groups;  // then the groups, inner ones first
-  TExpr expr;               // the assigned value, or the FOR's start
-  TExpr stop;               // the FOR's stop value
+  int slot = -1;               // the assigned or counted variable
+  std::vector<int> calls;      // call sites made first (and before every WHILE test), in this order
+  std::vector<int> groups;     // then the groups, inner ones first
+  std::vector<int> stopCalls;  // a FOR's call sites made after its start was assigned
+  TExpr expr;                  // the assigned value, or the FOR's start
+  TExpr stop;                  // the FOR's stop value
   bool down = false;
   TCondition condition;
   int body = -1;   // loop body or THEN part (block index)
@@ -107,9 +111,10 @@ struct TPreparedScript {
 };
 
 // The prepared form of a bound main code read beside the caller's variables (none when null);
-// empty when the code holds anything the prepared road does not take (groups in a call's
-// arguments or opening with a parenthesis, calls in a FOR's bounds, declarations after use,
-// errors), which the reference road then runs.
+// empty when the code holds anything the prepared road does not take (groups opening a call's
+// argument, opening with a parenthesis or in a FOR's bounds, a bound ending with a call's
+// parenthesis in a FOR of one instruction, declarations after use, errors), which the reference
+// road then runs.
 std::optional<TPreparedScript> PrepareScript(const TiCodeSource& main,
                                              const TiCodeSource* callerVariables = nullptr);
 

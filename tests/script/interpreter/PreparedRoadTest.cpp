@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <span>
+#include <tuple>
 
 #include "script/builtins/frame/DateClock.h"
 #include "script/interpreter/PreparedScript.h"
@@ -305,8 +306,8 @@ void ExpectLoopCases(std::span<const TLoopCase> cases) {
   for (const TLoopCase& c : cases) {
     const QString script =
         QStringLiteral(
-            "VAR I, N : INTEGER; VAR D : DOUBLE; VAR S, P : STRING; P := 'aB c'; FOR I := 1 TO 3 "
-            "DO (%1 S := S + 'x';);")
+            "VAR I, N : INTEGER; VAR D : DOUBLE; VAR S, P : STRING; VAR B : BOOLEAN; "
+            "P := 'aB c'; FOR I := 1 TO 3 DO (%1 S := S + 'x';);")
             .arg(QString::fromUtf8(c.statements));
     const TRoadOutcome outcome = ComparePipelineRoads(script);
     EXPECT_EQ(outcome.program, outcome.reference) << c.statements;
@@ -374,9 +375,9 @@ TEST_F(PipelineRoadTest, ArithmeticLeftOfAComparisonAnswersAsTheReferenceRoad) {
   ExpectLoopCases(kCases);
 }
 
-// Parenthesised groups after an operator or a comparison, calls and groups inside them: one type
-// throughout stays prepared; mixed types, a group opening with a parenthesis or one in a call's
-// arguments answer as the reference road.
+// Parenthesised groups after an operator or a comparison, in a call's arguments, calls and groups
+// inside them: one type throughout stays prepared; mixed types, a group opening with a parenthesis
+// or opening a call's argument answer as the reference road.
 TEST_F(PipelineRoadTest, GroupsAnswerAsTheReferenceRoad) {
   static const TLoopCase kCases[] = {
       {"N := I * (N + 2) - (I DIV (1 + 1));", true},
@@ -387,10 +388,85 @@ TEST_F(PipelineRoadTest, GroupsAnswerAsTheReferenceRoad) {
       {"N := 2 * (I + 0.5);", false},
       {"D := D + (I + 0.5);", false},
       {"N := 2 * ((I + 1) * 2);", false},
-      {"N := LENGTH(P + (P + 'x'));", false},
+      {"N := LENGTH(P + (P + 'x')) + ABS(I - (N x (2 + I)));", true},
+      {"S := LEFTSTR(P, 1 + (LENGTH(P) - I)) + LEFTSTR(S + (P + 'y'), I * (I - 1));", true},
+      {"IF LENGTH(P + (S + 'z')) > I * (N + 1) THEN N := N + ABS(N - (LENGTH(S) * 2));", true},
       {"IF N > (P + 'x') THEN N := 1;", false},
+      {"N := LENGTH((P + 'x'));", false},
+      {"N := LENGTH(P + (I + 1));", false},
+      {"N := ABS(I - (N + 0.5));", false},
   };
   ExpectLoopCases(kCases);
+}
+
+// Calls in a FOR's bounds are made once, before the passes: together before the start is
+// assigned when the FOR is its statement's one instruction (its body holds no ";"), else each
+// bound's when that bound is evaluated. A bound of a one-instruction FOR ending with a call's
+// parenthesis, and answers the loop cannot take, answer as the reference road.
+TEST_F(PipelineRoadTest, CallsInAForsBoundsAnswerAsTheReferenceRoad) {
+  static const TLoopCase kCases[] = {
+      {"FOR N := ARRAYITEMSCOUNT('A') + 0 TO LENGTH(ARRAYITEMADD('A', 'x')) + 1 DO S := S + 'n';",
+       true},
+      {"S := ARRAYITEMADD('A', 'y'); FOR N := ARRAYITEMSCOUNT('A') TO LENGTH(ARRAYITEMADD('A', "
+       "'x')) + 1 DO (S := S + 'n';);",
+       true},
+      {"FOR N := PRED(N) + 2 TO LENGTH(LEFTSTR(P, N)) + I DO D := D + N;", true},
+      {"FOR N := PRED(N) + 2 TO LENGTH(LEFTSTR(P, N)) DO (D := D + N;);", true},
+      {"FOR N := LENGTH(P) DOWNTO ABS(I - 3) DO (IF N < I THEN BREAK; S := S + 'n';);", true},
+      {"FOR N := GETTICKCOUNT - GETTICKCOUNT TO LENGTH(P) - CI0 + 5 DO S := S + 'n';", true},
+      {"FOR N := LENGTH(P) TO 4 DO S := S + 'n';", false},
+      {"FOR N := 1 TO LENGTH(P) DO S := S + 'n';", false},
+      {"FOR N := 1 TO LEFTSTR(P, 1) + 'x' DO S := S + 'n';", false},
+      {"FOR N := 1 TO LENGTH(P, 2) DO (S := S + 'n';);", false},
+      {"FOR N := STRTOINT('x') TO 2 DO S := S + 'n';", false},
+      {"FOR N := LENGTH(P) + 2147483647 TO 2 DO S := S + 'n';", false},
+      {"FOR N := 1 TO (LENGTH(P) + 1) DO S := S + 'n';", false},
+  };
+  ExpectLoopCases(kCases);
+}
+
+// A condition of one operand and no comparison: a BOOLEAN's value, false for any other type
+// (a call's answer, a text, a number); arithmetic on it stays with the reference road.
+TEST_F(PipelineRoadTest, AnOperandAloneAsAConditionAnswersAsTheReferenceRoad) {
+  static const TLoopCase kCases[] = {
+      {"IF B THEN (N := N + 1;) ELSE B := CB0;", true},
+      {"IF (B) AND (I > 1) OR N THEN N := N + 2; IF I > 1 AND CB0 XOR B THEN N := N + 4;", true},
+      {"IF I = 2 THEN B := CB0; WHILE (B AND (N < 5)) DO N := N + 1;", true},
+      {"IF ((CB0)) THEN N := N + 1; IF CI0 OR CS0 THEN N := 0;", true},
+      {"IF LENGTH(P) THEN N := 1; IF S OR P THEN N := N + 1; IF D OR I THEN N := N + 3;", true},
+      {"WHILE (LEFTSTR(P, I)) DO N := N + 1;", true},
+      {"IF B + B THEN N := 1;", false},
+      {"IF N + 1 THEN N := 1;", false},
+  };
+  ExpectLoopCases(kCases);
+}
+
+// A built-in's BOOLEAN answer standing alone as a condition takes the branch it names; each call
+// is made once, in the same order, on both roads.
+TEST(PreparedRoadTest, ABooleanAnswerAloneTakesItsBranch) {
+  const auto run = [](bool referenceOnly) {
+    EvaluatorFixture fixture;
+    fixture.DeclareFunctions({"ODD"});
+    fixture.recorder.computed.insert(QStringLiteral("ODD"), [](const RecordedCall& call) {
+      TAllResultTypeExtended answer = InitialBuiltinResult();
+      answer.TypeResult = QStringLiteral("BOOLEAN");
+      answer.ResultBoolean = call.values.value(0).toInt() % 2 != 0;
+      return answer;
+    });
+    fixture.compiler->ReferenceRoadOnly = referenceOnly;
+    fixture.RunScript(
+        "VAR I, N, W : INTEGER; FOR I := 1 TO 5 DO (IF ODD(I) THEN N := N + I; "
+        "WHILE (ODD(W) OR (W < I)) DO W := W + 1;);");
+    return std::make_tuple(fixture.Value("N"), fixture.Value("W"), fixture.recorder.calls.size(),
+                           fixture.compiler->PreparedRoadRuns);
+  };
+  const auto reference = run(true);
+  const auto program = run(false);
+  EXPECT_EQ(std::get<0>(program), std::get<0>(reference));
+  EXPECT_EQ(std::get<0>(reference), QStringLiteral("9"));
+  EXPECT_EQ(std::get<1>(program), std::get<1>(reference));
+  EXPECT_EQ(std::get<2>(program), std::get<2>(reference));
+  EXPECT_EQ(std::get<3>(program), 1);
 }
 
 // A stop asked from the user interface while a loop runs ends the run, on the prepared road too.

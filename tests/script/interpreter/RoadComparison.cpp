@@ -142,7 +142,7 @@ QString PipelineRun(const QString& script, QChar separator, bool referenceOnly, 
   for (const auto& [name, type, value] :
        {std::tuple{"CI0", "INTEGER", "7"},
         std::tuple{"CD0", "DOUBLE", separator == u'.' ? "2.5" : "2,5"},
-        std::tuple{"CS0", "STRING", "cv"}})
+        std::tuple{"CS0", "STRING", "cv"}, std::tuple{"CB0", "BOOLEAN", "True"}})
     callers.Variables.push_back(TiVariableRecord{QString::fromUtf8(name), QString::fromUtf8(value),
                                                  QString::fromUtf8(type), 0});
   TLinesMonitor monitor;

@@ -19,9 +19,9 @@ TRoadOutcome CompareRoads(const QString& script, QChar decimalSeparator = u'.',
                           const QStringList& functions = {});
 
 // The whole run pipeline on both roads, with the process's built-in frame (every family), the
-// caller's variables CI0 = 7, CD0 = 2.5 and CS0 = 'cv', an errors monitor and a recording
-// service object; each outcome adds the caller's variables, the monitor's lines and what the
-// service object and the layer recorded. prepared: the prepared road ran the script to its end.
+// caller's variables CI0 = 7, CD0 = 2.5, CS0 = 'cv' and CB0 = True, an errors monitor and a
+// recording service object; each outcome adds the caller's variables, the monitor's lines and what
+// the service object and the layer recorded. prepared: the prepared road ran the script to its end.
 TRoadOutcome ComparePipelineRoads(const QString& script, QChar decimalSeparator = u'.');
 
 }  // namespace zr::interp::test

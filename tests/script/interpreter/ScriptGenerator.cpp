@@ -12,7 +12,8 @@ constexpr int kMaxDepth = 3;
 
 // A call and the kind of its answer (0 INTEGER, 1 DOUBLE, 2 STRING); %I, %D and %S stand for
 // arguments of those types. Each family has calls without effects outside the run, and where it
-// keeps named objects, calls that make and read them.
+// keeps named objects, calls that make and read them. A call whose answer outgrows its argument
+// reads a few letters of it, or a text given its answer in a loop would grow pass after pass.
 struct TCallTemplate {
   const char* text;
   int kind;
@@ -29,8 +30,8 @@ const TCallTemplate kCalls[] = {
     {"INTTOSTR(%I)", 2},
     {"POS(%S, %S)", 0},
     {"COPY(%S, %I, %I)", 2},
-    {"STRINGREPLACE(%S, %S, %S)", 2},
-    {"QUOTEDSTR(%S)", 2},
+    {"STRINGREPLACE(LEFTSTR(%S, 6), %S, LEFTSTR(%S, 6))", 2},
+    {"QUOTEDSTR(LEFTSTR(%S, 6))", 2},
     {"FLOATTOSTR(%D)", 2},
     {"STRTOFLOAT(%S)", 1},
     {"ABS(%I)", 0},
@@ -41,10 +42,10 @@ const TCallTemplate kCalls[] = {
     {"GETTICKCOUNT()", 0},
     {"NOWDATE()", 2},
     {"ENDOFAMONTH(%I, %I)", 2},
-    {"ENCODEBASE64(%S)", 2},
-    {"URLENCODE(%S)", 2},
+    {"ENCODEBASE64(LEFTSTR(%S, 6))", 2},
+    {"URLENCODE(LEFTSTR(%S, 6))", 2},
     {"GETMD5STRING(%S)", 2},
-    {"HTMLENCODE(%S)", 2},
+    {"HTMLENCODE(LEFTSTR(%S, 6))", 2},
     {"ARRAYITEMADD('A1', %S)", 2},
     {"ARRAYITEMSCOUNT('A1')", 0},
     {"ARRAYGETVALUE('A1', %I)", 2},
@@ -142,10 +143,16 @@ class TGenerator final {
   }
 
   QString Comparison() {
+    if (Chance(6)) return Alone();
     const int kind = Pick(0, 2);
     const int right = Chance(2) ? Pick(0, 2) : kind;  // a text against a number: an error road
     if (Chance(10)) return QStringLiteral("B0 ") + OneOf({"=", "<>"}) + QStringLiteral(" B0");
     return LeftSide(kind) + u' ' + OneOf({"=", "<>", "<", ">", "<=", ">="}) + u' ' + Expr(right);
+  }
+  // An operand standing alone as a condition: a BOOLEAN's value, false for any other type.
+  QString Alone() {
+    if (Chance(70)) return calls_ && Chance(50) ? QStringLiteral("CB0") : QStringLiteral("B0");
+    return Operand(Pick(0, 2));
   }
   // A comparison's left side: an operand, or arithmetic, now and then opened by a parenthesis.
   QString LeftSide(int kind) {
@@ -166,7 +173,7 @@ class TGenerator final {
   }
 
   // Now and then a call where an operand stands: inside expressions, conditions and arguments
-  // (nested calls), never in a FOR's bounds.
+  // (nested calls); a FOR's bounds take their own (StartCall, StopCall).
   bool CallHere() { return calls_ && nesting_ < 2 && Chance(8); }
   QString CallOf(int kind) {
     std::vector<const TCallTemplate*> fitting;
@@ -211,7 +218,8 @@ class TGenerator final {
     static const char* const kTargets[] = {"I0", "I1", "I2", "D0", "D1", "S0", "S1", "B0"};
     const int target = Pick(0, 7);
     const QString name = QString::fromUtf8(kTargets[target]);
-    if (target == 7) return name + QStringLiteral(" := B0;");
+    if (target == 7)
+      return name + (calls_ && Chance(50) ? QStringLiteral(" := CB0;") : QStringLiteral(" := B0;"));
     int kind = target < 3 ? 0 : target < 5 ? 1 : 2;
     if (Chance(2)) kind = Pick(0, 2);                       // a value of another type
     if (target >= 3 && target < 5 && Chance(30)) kind = 0;  // an INTEGER widened to DOUBLE
@@ -248,11 +256,27 @@ class TGenerator final {
   QString For(int depth) {
     const QString counter = QStringLiteral("C") + QString::number(depth % 3);
     QString text = QStringLiteral("FOR ") + counter + QStringLiteral(" := ") +
-                   QString::number(Pick(0, 3)) + (Chance(30) ? " DOWNTO " : " TO ") +
-                   (Chance(20) ? QStringLiteral("W0 + 1") : QString::number(Pick(0, 4))) +
+                   (CallBound() ? StartCall() : QString::number(Pick(0, 3))) +
+                   (Chance(30) ? " DOWNTO " : " TO ") +
+                   (CallBound()  ? StopCall()
+                    : Chance(20) ? QStringLiteral("W0 + 1")
+                                 : QString::number(Pick(0, 4))) +
                    QStringLiteral(" DO ");
     if (Chance(20)) return text + Assignment();
     return text + Block(depth, true) + u';';
+  }
+
+  // Calls in a FOR's bounds, whose answers stay small so that every loop stays short; some read
+  // the counters, the loop's own among them, some end with a parenthesis, some fail.
+  bool CallBound() { return calls_ && Chance(10); }
+  QString StartCall() {
+    return OneOf({"LENGTH(LEFTSTR(S1, 2)) - 1", "ABS(C0 - 1) + 0", "PRED(C2)", "GETTICKCOUNT DIV 0",
+                  "LENGTH(ARRAYITEMADD('A1', 'f')) + C1"});
+  }
+  QString StopCall() {
+    return OneOf({"LENGTH(LEFTSTR(S0, 3)) + 0", "ABS(C0 - 2)", "PRED(C1) + 1",
+                  "LENGTH(LEFTSTR(S1, 27)) DIV 9", "LENGTH(CS0) + 1", "1 + LENGTH(INTTOSTR(C0))",
+                  "LEFTSTR(S0, 1) + 1"});
   }
 
   // A guard counter of its own bounds every WHILE.
