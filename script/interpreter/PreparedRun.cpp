@@ -16,8 +16,14 @@ namespace {
 
 struct TStopped {};  // the run was aborted from outside
 
-// How a statement leaves its block.
-enum class TFlow : quint8 { Next, Break, Continue, Exit };
+// How a statement leaves its block. An EXIT that left a loop stops the run without telling the
+// statement around the loop: an IF part holding it, a WHILE, or a FOR on its last pass then end
+// as if run through (QuietEnd), a FOR with passes left stops its statement (Quiet).
+enum class TFlow : quint8 { Next, Break, Continue, Exit, Quiet, QuietEnd };
+
+bool IsQuiet(TFlow flow) {
+  return flow == TFlow::Quiet || flow == TFlow::QuietEnd;
+}
 
 // The user interface breathes every so many statements instead of on every step; its own
 // once-per-second limit keeps what a user sees unchanged.
@@ -108,12 +114,17 @@ class TRun final {
       result = TAllResultTypeExtended{};
       if (s.kind == TKind::Assign || s.kind == TKind::AssignInteger)
         AssignResult(slots_[std::size_t(s.slot)], result);
-      if (Statement(s) == TFlow::Exit) {
+      const TFlow flow = Statement(s);
+      if (flow == TFlow::Exit || flow == TFlow::Quiet) {
         result = TAllResultTypeExtended{};
         exited_ = true;
         return;
       }
       result.Indexe = QStringLiteral("-1");
+      if (flow == TFlow::QuietEnd) {
+        exited_ = true;
+        return;
+      }
     }
   }
 
@@ -341,12 +352,8 @@ class TRun final {
         return For(s);
       case TKind::While:
         return While(s);
-      case TKind::If: {
-        if (!s.calls.empty()) Calls(s.calls);
-        if (!s.groups.empty()) Groups(s.groups);
-        const int part = Holds(s.condition) ? s.body : s.other;
-        return part < 0 ? TFlow::Next : Block(part);
-      }
+      case TKind::If:
+        return If(s);
       case TKind::Break:
         return TFlow::Break;
       case TKind::Continue:
@@ -355,6 +362,20 @@ class TRun final {
         return TFlow::Exit;
     }
     return TFlow::Next;
+  }
+
+  TFlow If(const TStatement& s) {
+    if (!s.calls.empty()) Calls(s.calls);
+    if (!s.groups.empty()) Groups(s.groups);
+    const bool holds = Holds(s.condition);
+    const int part = holds ? s.body : s.other;
+    if (part < 0) return TFlow::Next;
+    const TFlow flow = Block(part);
+    if (!IsQuiet(flow)) return flow;
+    // Stopped, the reference road's walk leaves the THEN part unmarked after an ELSE part and
+    // then reads its elements as if met anew: left to it.
+    if (!holds) throw TLeave{};
+    return TFlow::QuietEnd;
   }
 
   // The counter takes each value in turn whatever the body wrote to it; it keeps the last one.
@@ -374,7 +395,8 @@ class TRun final {
       Touch(std::size_t(s.slot));
       const TFlow flow = Block(s.body);
       if (flow == TFlow::Break) break;
-      if (flow == TFlow::Exit) return flow;
+      if (flow == TFlow::Exit) return TFlow::Quiet;
+      if (IsQuiet(flow)) return v == stop ? TFlow::QuietEnd : TFlow::Quiet;
     }
     return TFlow::Next;
   }
@@ -386,7 +408,8 @@ class TRun final {
       if (!Holds(s.condition)) break;
       const TFlow flow = Block(s.body);
       if (flow == TFlow::Break) break;
-      if (flow == TFlow::Exit) return flow;
+      if (flow == TFlow::Exit) return TFlow::Quiet;
+      if (IsQuiet(flow)) return TFlow::QuietEnd;  // its condition reads false once stopped
     }
     return TFlow::Next;
   }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <span>
 #include <tuple>
+#include <utility>
 
 #include "script/builtins/frame/DateClock.h"
 #include "script/interpreter/PreparedScript.h"
@@ -90,6 +91,36 @@ TEST(PreparedRoadTest, ErrorCasesGiveTheSameTextsAndPositions) {
   };
   for (const char* text : kCases) {
     const TRoadOutcome outcome = CompareRoads(QString::fromUtf8(text));
+    EXPECT_EQ(outcome.program, outcome.reference) << text;
+  }
+}
+
+// An EXIT leaving a loop stops the run without telling the statement around the loop: an IF part
+// holding the loop, a WHILE around it, or a FOR on its last pass end as if run through, which
+// shows in the run's result. After an ELSE part the reference walk reads the THEN part's elements
+// anew: the run is handed to it.
+TEST(PreparedRoadTest, AnExitLeavingALoopEndsTheStatementsAroundItAsTheReferenceRoad) {
+  static const std::pair<const char*, bool> kScripts[] = {
+      {"VAR I, N : INTEGER; FOR I := 1 TO 3 DO (IF I > 1 THEN EXIT; N := N + 1;); N := 7;", true},
+      {"VAR I, N : INTEGER; IF I = 0 THEN (FOR I := 1 TO 3 DO (IF I > 1 THEN EXIT; N := N + 1;); "
+       "N := 4;); N := 8;",
+       true},
+      {"VAR I, N, W : INTEGER; WHILE (W < 3) DO (W := W + 1; IF I = 0 THEN (WHILE (I < 3) DO "
+       "(I := I + 1; IF I > 1 THEN (EXIT;); N := N + 1;); N := 4;); N := 8;); N := 9;",
+       true},
+      {"VAR I, N, W : INTEGER; FOR W := 1 TO 2 DO (IF W = 2 THEN (FOR I := 1 TO 3 DO (IF I > 1 "
+       "THEN EXIT;);); N := 8;); N := 9;",
+       true},
+      {"VAR I, N, W : INTEGER; FOR W := 1 TO 2 DO (IF W = 1 THEN (FOR I := 1 TO 3 DO (IF I > 1 "
+       "THEN EXIT;);); N := 8;); N := 9;",
+       true},
+      {"VAR I, N : INTEGER; IF N = 1 THEN (N := 5; FOR I := 1 TO 'x' DO N := 6;) ELSE "
+       "(FOR I := 1 TO 2 DO (EXIT;);); N := 8;",
+       false},
+  };
+  for (const auto& [text, prepared] : kScripts) {
+    const TRoadOutcome outcome = CompareRoads(QString::fromUtf8(text));
+    EXPECT_EQ(outcome.prepared, prepared) << text;
     EXPECT_EQ(outcome.program, outcome.reference) << text;
   }
 }

@@ -238,7 +238,9 @@ class TGenerator final {
     const int roll = depth >= kMaxDepth ? Pick(0, 3) : Pick(0, 9);
     if (roll <= 3) return Assignment();
     if (roll == 4 && inLoop)
-      return Chance(50) ? QStringLiteral("BREAK;") : QStringLiteral("CONTINUE;");
+      return Chance(10)   ? QStringLiteral("EXIT;")
+             : Chance(50) ? QStringLiteral("BREAK;")
+                          : QStringLiteral("CONTINUE;");
     if (roll == 4) return Chance(20) ? QStringLiteral("EXIT;") : Assignment();
     if (roll <= 6) return If(depth, inLoop);
     if (roll <= 8) return For(depth);
