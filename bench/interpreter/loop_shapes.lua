@@ -42,6 +42,11 @@ elseif shape == "boolean_condition" then
   for i = 1, passes do
     if b then h = h + 1 else h = h + 2 end
   end
+elseif shape == "then_else_bare" then
+  for i = 1, passes do
+    t = t + i
+    if t > 0 then h = h + 1 else break end
+  end
 else
   error("unknown shape " .. tostring(shape))
 end

@@ -22,9 +22,10 @@ declare -A body=(
   [three_calls]="FOR I := 1 TO %N DO (S := LEFTSTR(P, 3); L := LENGTH(S); U := UPPERCASE(S););"
   [call_in_for_bound]="FOR I := 1 TO %N + LENGTH(P) DO (T := T + I;);"
   [boolean_condition]="FOR I := 1 TO %N DO (IF B THEN (H := H + 1;) ELSE (H := H + 2;););"
+  [then_else_bare]="FOR I := 1 TO %N DO (T := T + I; IF T > 0 THEN H := H + 1 ELSE BREAK;);"
 )
 order=(for_if_parens for_if_bare while call_in_condition call_in_expression nested_calls three_calls
-  call_in_for_bound boolean_condition)
+  call_in_for_bound boolean_condition then_else_bare)
 
 # User processor milliseconds of zr-script-run of the shape at n passes, the best of several runs:
 # other work on the machine stays out.

@@ -295,6 +295,12 @@ class TPreparer final {
   }
 
   void Simple(int block, bool inLoop) {
+    Instruction(block, inLoop);
+    TakeEnd();
+  }
+
+  // An assignment, BREAK, CONTINUE or EXIT, its end left to the caller.
+  void Instruction(int block, bool inLoop) {
     TStatement s;
     if (PeekIs(tag::VARIABLE)) {
       s.kind = TKind::Assign;
@@ -315,7 +321,6 @@ class TPreparer final {
     } else {
       throw TUnprepared{};
     }
-    TakeEnd();
     Add(block, std::move(s));
   }
 
@@ -491,16 +496,39 @@ class TPreparer final {
     s.calls = Calls(s.groups, [&] { s.condition = Condition(true); });
     TakeText(tag::CONDITIONNEL, "THEN");
     s.body = NewBlock();
-    if (Part(s.body, inLoop)) {
-      if (PeekText(tag::CONDITIONNEL, "ELSE")) {
-        ++pos_;
-        s.other = NewBlock();
-        if (Part(s.other, inLoop)) TakeEnd();
-      } else {
-        TakeEnd();
-      }
+    const bool grouped = PeekText(tag::PARENTHESE, "(");
+    // A THEN part without parentheses ends at its ";" or at an ELSE, whose part never runs: the
+    // reference road finds an ELSE only after a parenthesis.
+    if (grouped)
+      Part(s.body, inLoop);
+    else
+      Instruction(s.body, inLoop);
+    if (!PeekText(tag::CONDITIONNEL, "ELSE")) {
+      TakeEnd();
+    } else if (!grouped) {
+      ++pos_;
+      Unrun(inLoop);
+    } else {
+      ++pos_;
+      s.other = NewBlock();
+      if (Part(s.other, inLoop)) TakeEnd();
     }
     Add(block, std::move(s));
+  }
+
+  // A simple statement the reference road never reads: taken so that it holds nothing the
+  // preparer does not know, then dropped with all it added.
+  void Unrun(bool inLoop) {
+    const std::size_t blocks = out_.blocks.size(), calls = out_.calls.size(),
+                      constants = out_.constants.size(), groups = out_.groups.size(),
+                      callers = out_.callers.size();
+    Simple(NewBlock(), inLoop);
+    out_.blocks.resize(blocks);
+    out_.calls.resize(calls);
+    out_.constants.resize(constants);
+    out_.constantTexts.resize(constants);
+    out_.groups.resize(groups);
+    out_.callers.resize(callers);
   }
 
   const std::vector<TiExpressionRecord>& items_;

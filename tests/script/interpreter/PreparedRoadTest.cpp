@@ -164,6 +164,8 @@ TEST(PreparedRoadTest, LoopsWithoutCallsRunOnThePreparedRoad) {
       "VAR I, B : INTEGER; FOR I := 10 DOWNTO 1 DO (IF (I = 4) THEN (BREAK;); B := B + 1;);",
       "VAR I, T, H : INTEGER; FOR I := 1 TO 50 DO (T := T + I; IF T > 5 AND (I < 40) THEN "
       "(H := H + 1;) ELSE H := H - 1;);",
+      "VAR I, T, H : INTEGER; FOR I := 1 TO 50 DO (T := T + I; IF T > 5 THEN H := H + 1 ELSE "
+      "BREAK;);",
   };
   for (const char* text : kScripts) {
     const TRoadOutcome outcome = CompareRoads(QString::fromUtf8(text));
@@ -468,6 +470,24 @@ TEST_F(PipelineRoadTest, AnOperandAloneAsAConditionAnswersAsTheReferenceRoad) {
       {"WHILE (LEFTSTR(P, I)) DO N := N + 1;", true},
       {"IF B + B THEN N := 1;", false},
       {"IF N + 1 THEN N := 1;", false},
+  };
+  ExpectLoopCases(kCases);
+}
+
+// A THEN part without parentheses ends at its ";" or at an ELSE; the ELSE part after it is never
+// run, nor are its calls made. An ELSE part the preparer does not take hands the run back, and
+// the tokeniser refuses a second ":=" in the two parts.
+TEST_F(PipelineRoadTest, AnElseAfterAThenPartWithoutParenthesesNeverRuns) {
+  static const TLoopCase kCases[] = {
+      {"IF I > 1 THEN N := N + 1 ELSE BREAK;", true},
+      {"IF I > 1 THEN N := N + LENGTH(P) ELSE EXIT;", true},
+      {"IF I = 2 THEN BREAK ELSE S := S + LEFTSTR(P, LENGTH(ARRAYITEMADD('A', 'x')));", true},
+      {"IF (I = 1) OR B THEN CONTINUE ELSE N := N + 'x'; N := N + 10;", true},
+      {"IF I < 3 THEN EXIT ELSE D := D + I;", true},
+      {"IF I < 3 THEN N := N + 'x' ELSE BREAK;", true},
+      {"IF I > 1 THEN CONTINUE ELSE (N := 2;);", false},
+      {"IF I > 1 THEN BREAK ELSE N := LENGTH((P));", false},
+      {"IF I > 1 THEN N := 1 ELSE N := 2;", false},
   };
   ExpectLoopCases(kCases);
 }

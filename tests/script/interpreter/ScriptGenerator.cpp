@@ -250,9 +250,26 @@ class TGenerator final {
   QString If(int depth, bool inLoop) {
     QString text = QStringLiteral("IF ") + Condition() + QStringLiteral(" THEN ");
     if (Chance(25)) return text + Assignment();
+    // A THEN part without parentheses ends at an ELSE, whose part the reference road never runs;
+    // the tokeniser takes one ":=" at most in the two parts.
+    if (Chance(10)) {
+      QString assignment = Assignment();
+      assignment.chop(1);
+      const QString jump = Jump(inLoop);
+      return text +
+             (Chance(50) ? assignment + QStringLiteral(" ELSE ") + jump
+                         : jump + QStringLiteral(" ELSE ") + assignment) +
+             u';';
+    }
     text += Block(depth, inLoop);
     if (Chance(40)) text += QStringLiteral(" ELSE ") + Block(depth, inLoop);
     return text + u';';
+  }
+
+  // BREAK, CONTINUE or EXIT without its ";".
+  QString Jump(bool inLoop) {
+    if (!inLoop || Chance(20)) return QStringLiteral("EXIT");
+    return Chance(50) ? QStringLiteral("BREAK") : QStringLiteral("CONTINUE");
   }
 
   QString For(int depth) {
