@@ -61,7 +61,7 @@ class TPreparer final {
       if (e.Jump || !e.Error.isEmpty()) throw TUnprepared{};
     out_.blocks.emplace_back();
     used_.assign(variables_.size(), false);
-    while (pos_ < items_.size()) Statement(0, true, false);
+    while (pos_ < items_.size()) Statement(0, false);
     for (std::size_t k = 0; k < used_.size(); ++k)
       if (used_[k]) out_.used.push_back(int(k));
   }
@@ -285,7 +285,7 @@ class TPreparer final {
       return false;
     }
     ++pos_;
-    while (!PeekText(tag::PARENTHESE, ")")) Statement(block, false, inLoop);
+    while (!PeekText(tag::PARENTHESE, ")")) Statement(block, inLoop);
     ++pos_;
     return true;
   }
@@ -411,8 +411,9 @@ class TPreparer final {
     return order;
   }
 
-  void Statement(int block, bool top, bool inLoop) {
-    if (PeekIs(tag::IDECVAR0) && top) return Declaration(block);
+  // A declaration anywhere is made once, when the code is bound: a pass meeting it does nothing.
+  void Statement(int block, bool inLoop) {
+    if (PeekIs(tag::IDECVAR0)) return Declaration(block);
     if (PeekIs(tag::IFOR)) return For(block);
     if (PeekText(tag::IWHILE, "WHILE")) return While(block);
     if (PeekText(tag::CONDITIONNEL, "IF")) return If(block, inLoop);

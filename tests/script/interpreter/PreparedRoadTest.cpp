@@ -166,6 +166,7 @@ TEST(PreparedRoadTest, LoopsWithoutCallsRunOnThePreparedRoad) {
       "(H := H + 1;) ELSE H := H - 1;);",
       "VAR I, T, H : INTEGER; FOR I := 1 TO 50 DO (T := T + I; IF T > 5 THEN H := H + 1 ELSE "
       "BREAK;);",
+      "VAR I, T : INTEGER; FOR I := 1 TO 50 DO (VAR H : INTEGER; H := H + I; T := T + H;);",
   };
   for (const char* text : kScripts) {
     const TRoadOutcome outcome = CompareRoads(QString::fromUtf8(text));
@@ -488,6 +489,20 @@ TEST_F(PipelineRoadTest, AnElseAfterAThenPartWithoutParenthesesNeverRuns) {
       {"IF I > 1 THEN CONTINUE ELSE (N := 2;);", false},
       {"IF I > 1 THEN BREAK ELSE N := LENGTH((P));", false},
       {"IF I > 1 THEN N := 1 ELSE N := 2;", false},
+  };
+  ExpectLoopCases(kCases);
+}
+
+// A declaration inside a block is made once, when the code is bound: a pass meeting it does
+// nothing, the variable keeps its value from pass to pass, and a second declaration of a name
+// keeps the first type. A declaration as a loop's body without parentheses is handed back.
+TEST_F(PipelineRoadTest, DeclarationsInsideBlocksAreMadeOnce) {
+  static const TLoopCase kCases[] = {
+      {"VAR X : INTEGER; X := X + I; N := N + X;", true},
+      {"VAR N : STRING; N := N + I;", true},
+      {"IF I > 1 THEN (VAR Y, Z : STRING; Y := Y + P;) ELSE (VAR Z : INTEGER;); S := S + Y;", true},
+      {"WHILE (N < I) DO (VAR W : DOUBLE; W := W + 0.5; N := N + 1;); D := D + W;", true},
+      {"FOR N := 1 TO 2 DO VAR X : INTEGER;", false},
   };
   ExpectLoopCases(kCases);
 }

@@ -227,7 +227,11 @@ class TGenerator final {
   }
 
   QString Statements(int depth, bool inLoop) {
-    QString text;
+    // A declaration inside a block: made once when the code is bound, a second one of a name
+    // keeps the first type.
+    QString text = Chance(5) ? OneOf({"VAR L0 : INTEGER; ", "VAR L0, L1 : STRING; ",
+                                      "VAR I0 : STRING; ", "VAR D1 : DOUBLE; "})
+                             : QString();
     const int statements = Pick(1, 3);
     for (int k = 0; k < statements; ++k) text += Statement(depth + 1, inLoop) + u' ';
     return text;
