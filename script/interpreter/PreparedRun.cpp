@@ -381,10 +381,12 @@ class TRun final {
   // The counter takes each value in turn whatever the body wrote to it; it keeps the last one.
   TFlow For(const TStatement& s) {
     if (!s.calls.empty()) Calls(s.calls);
+    if (!s.groups.empty()) Groups(s.groups);
     Assign(s.slot, s.expr);
     const qint64 start = slots_[std::size_t(s.slot)].i;
     if (start != qint64(qint32(start))) throw TLeave{};  // not an INTEGER the loop can take
     if (!s.stopCalls.empty()) Calls(s.stopCalls);
+    if (!s.stopGroups.empty()) Groups(s.stopGroups);
     TValue stopValue;
     Value(s.stop, stopValue);
     if (stopValue.type != TValueType::Integer) throw TLeave{};

@@ -435,7 +435,8 @@ class TPreparer final {
   // left out: a FOR's bounds' calls are then made together, before the start is assigned, and a
   // bound whose last element is a call's closing parenthesis is not read at all (the start
   // stays unassigned, the stop is refused), which is left to the reference road. Otherwise each
-  // bound makes its own calls when it is evaluated. Groups in the bounds are left to it too.
+  // bound makes its own calls when it is evaluated. A bound's groups are made with it, after
+  // the calls.
   void For(int block) {
     TStatement s;
     s.kind = TKind::For;
@@ -444,16 +445,15 @@ class TPreparer final {
     if (Peek().TypeVariable != vtype::INTEGER) throw TUnprepared{};
     s.slot = Slot(Take(tag::VARIABLE));
     Take(tag::AFFECTATION);
-    std::vector<TPendingCall> start = Collect(s.groups, [&] { s.expr = Expr(); });
-    bool callLast = EndsWithParenthesis();
+    std::vector<TPendingCall> start = Collect(s.groups, [&] { s.expr = Bound(); });
+    bool callLast = EndsWithCall();
     if (PeekIs(tag::IDOWNTO))
       s.down = true;
     else if (!PeekIs(tag::ITO))
       throw TUnprepared{};
     ++pos_;
-    std::vector<TPendingCall> stop = Collect(s.groups, [&] { s.stop = Expr(); });
-    callLast = callLast || EndsWithParenthesis();
-    if (!s.groups.empty()) throw TUnprepared{};
+    std::vector<TPendingCall> stop = Collect(s.stopGroups, [&] { s.stop = Bound(); });
+    callLast = callLast || EndsWithCall();
     Take(tag::IDO);
     s.body = NewBlock();
     if (Part(s.body, true)) TakeEnd();
@@ -467,8 +467,22 @@ class TPreparer final {
     Add(block, std::move(s));
   }
 
-  bool EndsWithParenthesis() const {
-    return pos_ > 0 && items_[pos_ - 1].TypeElement == tag::PARENTHESE;
+  // A FOR's bound; one opening with a group is read as no grouping at all by the reference road,
+  // and left to it.
+  TExpr Bound() {
+    if (PeekText(tag::PARENTHESE, "(")) throw TUnprepared{};
+    return Expr();
+  }
+
+  // The element before pos_ closes a call's parenthesis (a group's closing one does not count).
+  bool EndsWithCall() const {
+    if (pos_ == 0 || elements::ParenthesisDelta(items_[pos_ - 1]) >= 0) return false;
+    int depth = 0;
+    for (std::size_t k = pos_; k-- > 0;) {
+      depth -= elements::ParenthesisDelta(items_[k]);
+      if (depth == 0) return k > 0 && items_[k - 1].TypeElement == tag::FUNCTION;
+    }
+    return false;
   }
 
   // The ";" from first to here, as the reference road counts a statement's instructions.

@@ -87,8 +87,9 @@ struct TStatement {
   std::vector<int> calls;      // call sites made first (and before every WHILE test), in this order
   std::vector<int> groups;     // then the groups, inner ones first
   std::vector<int> stopCalls;  // a FOR's call sites made after its start was assigned
-  TExpr expr;                  // the assigned value, or the FOR's start
-  TExpr stop;                  // the FOR's stop value
+  std::vector<int> stopGroups;  // then its stop's groups
+  TExpr expr;                   // the assigned value, or the FOR's start
+  TExpr stop;                   // the FOR's stop value
   bool down = false;
   TCondition condition;
   int body = -1;   // loop body or THEN part (block index)
@@ -112,7 +113,7 @@ struct TPreparedScript {
 
 // The prepared form of a bound main code read beside the caller's variables (none when null);
 // empty when the code holds anything the prepared road does not take (groups opening a call's
-// argument, opening with a parenthesis or in a FOR's bounds, a bound ending with a call's
+// argument, opening with a parenthesis or opening a FOR's bound, a bound ending with a call's
 // parenthesis in a FOR of one instruction, declarations after use, errors), which the reference
 // road then runs.
 std::optional<TPreparedScript> PrepareScript(const TiCodeSource& main,

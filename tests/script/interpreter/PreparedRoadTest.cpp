@@ -459,6 +459,21 @@ TEST_F(PipelineRoadTest, CallsInAForsBoundsAnswerAsTheReferenceRoad) {
   ExpectLoopCases(kCases);
 }
 
+// Groups in a FOR's bounds are made with their bound, after its calls: the stop's after the start
+// was assigned, so a stop's group reading the counter reads the start. A group of mixed types,
+// and a bound opening with a group (read as no grouping), answer as the reference road.
+TEST_F(PipelineRoadTest, GroupsInAForsBoundsAnswerAsTheReferenceRoad) {
+  static const TLoopCase kCases[] = {
+      {"FOR N := 1 + (I - 1) TO 2 * (I + 1) - I DO (S := S + 'n';);", true},
+      {"FOR N := 1 + (I - 1) TO 2 * (I + 1) - I DO S := S + 'n';", true},
+      {"FOR N := I TO 1 + (LENGTH(P) - N) DO S := S + 'n';", true},
+      {"FOR N := I DOWNTO N - (LENGTH(LEFTSTR(P, N)) DIV 2) DO (S := S + 'n';);", true},
+      {"FOR N := 1 TO 1 + (I + 0.5) DO S := S + 'n';", false},
+      {"FOR N := (I + 1) TO 4 DO S := S + 'n';", false},
+  };
+  ExpectLoopCases(kCases);
+}
+
 // A condition of one operand and no comparison: a BOOLEAN's value, false for any other type
 // (a call's answer, a text, a number); arithmetic on it stays with the reference road.
 TEST_F(PipelineRoadTest, AnOperandAloneAsAConditionAnswersAsTheReferenceRoad) {

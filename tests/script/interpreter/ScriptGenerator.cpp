@@ -279,11 +279,14 @@ class TGenerator final {
   QString For(int depth) {
     const QString counter = QStringLiteral("C") + QString::number(depth % 3);
     QString text = QStringLiteral("FOR ") + counter + QStringLiteral(" := ") +
-                   (CallBound() ? StartCall() : QString::number(Pick(0, 3))) +
+                   (CallBound()    ? StartCall()
+                    : GroupBound() ? StartGroup()
+                                   : QString::number(Pick(0, 3))) +
                    (Chance(30) ? " DOWNTO " : " TO ") +
-                   (CallBound()  ? StopCall()
-                    : Chance(20) ? QStringLiteral("W0 + 1")
-                                 : QString::number(Pick(0, 4))) +
+                   (CallBound()    ? StopCall()
+                    : GroupBound() ? StopGroup()
+                    : Chance(20)   ? QStringLiteral("W0 + 1")
+                                   : QString::number(Pick(0, 4))) +
                    QStringLiteral(" DO ");
     if (Chance(20)) return text + Assignment();
     return text + Block(depth, true) + u';';
@@ -300,6 +303,21 @@ class TGenerator final {
     return OneOf({"LENGTH(LEFTSTR(S0, 3)) + 0", "ABS(C0 - 2)", "PRED(C1) + 1",
                   "LENGTH(LEFTSTR(S1, 27)) DIV 9", "LENGTH(CS0) + 1", "1 + LENGTH(INTTOSTR(C0))",
                   "LEFTSTR(S0, 1) + 1"});
+  }
+
+  // Groups in a FOR's bounds, small as the calls' answers there; some read the counters, some
+  // mix types, some open the bound or hold calls.
+  bool GroupBound() { return Chance(10); }
+  QString StartGroup() {
+    if (calls_ && Chance(30))
+      return OneOf({"1 + (LENGTH(LEFTSTR(S1, 2)) - 1)", "(PRED(C1) + 1) * 1"});
+    return OneOf({"1 + (C0 - 1)", "2 * (C1 DIV 3)", "(C2 + 1)", "0 + (1 + 0.5)"});
+  }
+  QString StopGroup() {
+    if (calls_ && Chance(30))
+      return OneOf({"C0 + (LENGTH(LEFTSTR(S0, 3)) - 1)", "2 * (1 + ABS(C1 - 1)) DIV 2"});
+    return OneOf(
+        {"W0 + (2 - 1)", "2 * (C1 + 1) - C1", "(C0 + 2)", "1 + (C2 x 'a')", "1 + (C0 - (C1 - 1))"});
   }
 
   // A guard counter of its own bounds every WHILE.
