@@ -361,9 +361,7 @@ class TPreparer final {
       groups_ = &site.groups;
       if (!PeekSeparator(")")) {
         for (;;) {
-          // A group opening an argument is read by the argument's walk in its own way.
-          if (PeekText(tag::PARENTHESE, "(")) throw TUnprepared{};
-          site.arguments.push_back(Expr());
+          site.arguments.push_back(Argument());
           if (!PeekSeparator(",")) break;
           ++pos_;
         }
@@ -375,6 +373,17 @@ class TPreparer final {
     out_.calls[std::size_t(index)] = std::move(site);
     pending_->push_back({index, at});
     return index;
+  }
+
+  // A call's argument. The argument's walk passes over parentheses opening it and ends at the
+  // first closing one: an argument that is one group, "((x))" alike, is read as its content;
+  // anything after such a group's parenthesis is left to the reference road.
+  TExpr Argument() {
+    if (!PeekText(tag::PARENTHESE, "(")) return Expr();
+    ++pos_;
+    TExpr expr = Argument();
+    TakeText(tag::PARENTHESE, ")");
+    return expr;
   }
 
   // The calls of the part parse takes, in the order the reference road makes them.

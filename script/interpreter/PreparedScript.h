@@ -112,10 +112,10 @@ struct TPreparedScript {
 };
 
 // The prepared form of a bound main code read beside the caller's variables (none when null);
-// empty when the code holds anything the prepared road does not take (groups opening a call's
-// argument, opening with a parenthesis or opening a FOR's bound, a bound ending with a call's
-// parenthesis in a FOR of one instruction, declarations after use, errors), which the reference
-// road then runs.
+// empty when the code holds anything the prepared road does not take (a group opening a call's
+// argument with more after it, groups opening with a parenthesis or opening a FOR's bound, a
+// bound ending with a call's parenthesis in a FOR of one instruction, declarations after use,
+// errors), which the reference road then runs.
 std::optional<TPreparedScript> PrepareScript(const TiCodeSource& main,
                                              const TiCodeSource* callerVariables = nullptr);
 

@@ -410,8 +410,10 @@ TEST_F(PipelineRoadTest, ArithmeticLeftOfAComparisonAnswersAsTheReferenceRoad) {
 }
 
 // Parenthesised groups after an operator or a comparison, in a call's arguments, calls and groups
-// inside them: one type throughout stays prepared; mixed types, a group opening with a parenthesis
-// or opening a call's argument answer as the reference road.
+// inside them, and an argument that is one group (its content, however many parentheses): one
+// type throughout stays prepared; mixed types, a group opening with a parenthesis or opening an
+// argument with more after it (which the argument's walk leaves unread) answer as the reference
+// road.
 TEST_F(PipelineRoadTest, GroupsAnswerAsTheReferenceRoad) {
   static const TLoopCase kCases[] = {
       {"N := I * (N + 2) - (I DIV (1 + 1));", true},
@@ -426,7 +428,11 @@ TEST_F(PipelineRoadTest, GroupsAnswerAsTheReferenceRoad) {
       {"S := LEFTSTR(P, 1 + (LENGTH(P) - I)) + LEFTSTR(S + (P + 'y'), I * (I - 1));", true},
       {"IF LENGTH(P + (S + 'z')) > I * (N + 1) THEN N := N + ABS(N - (LENGTH(S) * 2));", true},
       {"IF N > (P + 'x') THEN N := 1;", false},
-      {"N := LENGTH((P + 'x'));", false},
+      {"N := LENGTH((P + 'x'));", true},
+      {"S := LEFTSTR(((P)), (I + 1)) + COPY(P, ((I)), (2 * (I - 1)));", true},
+      {"N := LENGTH((LEFTSTR(P, I) + (S + 'y')));", true},
+      {"N := LENGTH((P) + 'x');", false},
+      {"N := LENGTH((P + 1));", false},
       {"N := LENGTH(P + (I + 1));", false},
       {"N := ABS(I - (N + 0.5));", false},
   };
@@ -502,7 +508,7 @@ TEST_F(PipelineRoadTest, AnElseAfterAThenPartWithoutParenthesesNeverRuns) {
       {"IF I < 3 THEN EXIT ELSE D := D + I;", true},
       {"IF I < 3 THEN N := N + 'x' ELSE BREAK;", true},
       {"IF I > 1 THEN CONTINUE ELSE (N := 2;);", false},
-      {"IF I > 1 THEN BREAK ELSE N := LENGTH((P));", false},
+      {"IF I > 1 THEN BREAK ELSE N := 2 * ((I + 1) * 2);", false},
       {"IF I > 1 THEN N := 1 ELSE N := 2;", false},
   };
   ExpectLoopCases(kCases);

@@ -194,7 +194,7 @@ class TGenerator final {
       const QChar type = text.at(at + 1);
       int kind = type == u'I' ? 0 : type == u'D' ? 1 : 2;
       if (Chance(3)) kind = Pick(0, 2);
-      const QString argument = Expr(kind);
+      const QString argument = ArgumentGroup(Expr(kind), kind);
       text.replace(at, 2, argument);
       at += int(argument.size());
     }
@@ -202,6 +202,16 @@ class TGenerator final {
       text.insert(text.size() - 1, text.endsWith(QStringLiteral("()")) ? QStringLiteral("1")
                                                                        : QStringLiteral(", 1"));
     return text;
+  }
+
+  // Now and then an argument in parentheses, once or twice, or a group opening it with more
+  // after it, which the argument's walk leaves unread.
+  QString ArgumentGroup(const QString& argument, int kind) {
+    if (!Chance(8)) return argument;
+    if (Chance(15))
+      return u'(' + argument + (kind == 2 ? QStringLiteral(") + 'q'") : QStringLiteral(") + 1"));
+    return Chance(25) ? QStringLiteral("((") + argument + QStringLiteral("))")
+                      : u'(' + argument + u')';
   }
 
   QString CallAssignment() {
