@@ -197,6 +197,17 @@ class TRun final {
     }
   }
 
+  // Only the value the condition picks is made.
+  void Choices(const std::vector<int>& choices) {
+    const std::size_t first = values_.size() - script_.groups.size();
+    for (const int c : choices) {
+      const TChoice& choice = script_.choices[std::size_t(c)];
+      TValue value;
+      ArgumentValue(Holds(choice.condition) ? choice.then : choice.other, value);
+      values_[first + std::size_t(choice.group)] = std::move(value);
+    }
+  }
+
   // INTEGER arithmetic known at preparation: on the numbers alone, as the tagged values give it.
   [[gnu::always_inline]] qint64 IntegerValue(const TExpr& expr) const {
     qint64 value = Operand(expr.first).i;
@@ -346,6 +357,7 @@ class TRun final {
       case TKind::Assign:
         if (!s.calls.empty()) Calls(s.calls);
         if (!s.groups.empty()) Groups(s.groups);
+        if (!s.choices.empty()) Choices(s.choices);
         Assign(s.slot, s.expr);
         return TFlow::Next;
       case TKind::For:

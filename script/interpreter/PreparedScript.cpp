@@ -307,7 +307,9 @@ class TPreparer final {
       s.slot = Slot(Peek());
       ++pos_;
       Take(tag::AFFECTATION);
+      if (choicesAllowed_) choices_ = &s.choices;
       s.calls = Calls(s.groups, [&] { s.expr = Expr(); });
+      choices_ = nullptr;
       if (s.calls.empty() && s.expr.integers &&
           out_.initial[std::size_t(s.slot)].type == TValueType::Integer)
         s.kind = TKind::AssignInteger;
@@ -334,6 +336,7 @@ class TPreparer final {
   int Group() {
     if (!groups_) throw TUnprepared{};
     ++pos_;
+    if (PeekText(tag::CONDITIONNEL, "IF")) return Choice();
     if (PeekText(tag::PARENTHESE, "(")) throw TUnprepared{};
     TExpr expr = Expr();
     TakeText(tag::PARENTHESE, ")");
@@ -373,6 +376,46 @@ class TPreparer final {
     out_.calls[std::size_t(index)] = std::move(site);
     pending_->push_back({index, at});
     return index;
+  }
+
+  // "( IF condition THEN ( value ) ELSE ( value ) )" ending an assignment that is a statement of
+  // its own, without calls or groups in it. The reference road cuts the statement at the ELSE
+  // part's parenthesis: the closing one and the ";" make an empty statement after it.
+  int Choice() {
+    // Opening the value, the group is no group to the reference road, and the IF an instruction.
+    if (!choices_ || pos_ < 2 || items_[pos_ - 2].TypeElement != tag::OPERATEUR)
+      throw TUnprepared{};
+    std::vector<TPendingCall>* const pending = pending_;
+    std::vector<int>* const groups = groups_;
+    pending_ = nullptr;
+    groups_ = nullptr;
+    ++pos_;
+    TChoice choice;
+    choice.condition = Condition(true);
+    TakeText(tag::CONDITIONNEL, "THEN");
+    choice.then = ChoiceValue();
+    TakeText(tag::CONDITIONNEL, "ELSE");
+    choice.other = ChoiceValue();
+    pending_ = pending;
+    groups_ = groups;
+    TakeText(tag::PARENTHESE, ")");
+    if (!PeekIs(tag::POINTVIRGULE)) throw TUnprepared{};
+    choice.group = int(out_.groups.size());
+    out_.groups.emplace_back();  // its place in the run's table
+    out_.choices.push_back(std::move(choice));
+    choices_->push_back(int(out_.choices.size()) - 1);
+    choices_ = nullptr;
+    cut_ = true;
+    return out_.choices.back().group;
+  }
+
+  // "( value )", read as a group's content.
+  TExpr ChoiceValue() {
+    TakeText(tag::PARENTHESE, "(");
+    if (PeekText(tag::PARENTHESE, "(")) throw TUnprepared{};
+    TExpr expr = Expr();
+    TakeText(tag::PARENTHESE, ")");
+    return expr;
   }
 
   // A call's argument. The argument's walk passes over parentheses opening it and ends at the
@@ -426,7 +469,12 @@ class TPreparer final {
     if (PeekIs(tag::IFOR)) return For(block);
     if (PeekText(tag::IWHILE, "WHILE")) return While(block);
     if (PeekText(tag::CONDITIONNEL, "IF")) return If(block, inLoop);
+    choicesAllowed_ = true;
     Simple(block, inLoop);
+    choicesAllowed_ = false;
+    if (!cut_) return;
+    cut_ = false;
+    Add(block, TStatement{});
   }
 
   void Declaration(int block) {
@@ -561,6 +609,9 @@ class TPreparer final {
   TPreparedScript& out_;
   std::vector<TPendingCall>* pending_ = nullptr;  // the calls of the part being taken
   std::vector<int>* groups_ = nullptr;            // and its groups
+  std::vector<int>* choices_ = nullptr;           // and its choice, where one may stand
+  bool choicesAllowed_ = false;                   // a statement of its own is being taken
+  bool cut_ = false;                              // a choice cut it: an empty statement follows
   std::vector<bool> used_;
   std::size_t pos_ = 0;
 };
@@ -599,6 +650,14 @@ void PlaceOperands(TPreparedScript& script) {
   for (TCallSite& site : script.calls)
     for (TExpr& argument : site.arguments) placeAll(argument);
   for (TExpr& group : script.groups) placeAll(group);
+  for (TChoice& choice : script.choices) {
+    for (TComparison& atom : choice.condition.atoms) {
+      placeAll(atom.left);
+      placeAll(atom.right);
+    }
+    placeAll(choice.then);
+    placeAll(choice.other);
+  }
 }
 
 }  // namespace

@@ -81,11 +81,21 @@ enum class TKind : quint8 {
   Exit
 };
 
+// "( IF condition THEN ( value ) ELSE ( value ) )" as an operand: the value the condition
+// picks, in the run's place of its group.
+struct TChoice {
+  TCondition condition;
+  TExpr then;
+  TExpr other;
+  int group = -1;
+};
+
 struct TStatement {
   TKind kind = TKind::Declaration;
   int slot = -1;               // the assigned or counted variable
   std::vector<int> calls;      // call sites made first (and before every WHILE test), in this order
   std::vector<int> groups;     // then the groups, inner ones first
+  std::vector<int> choices;    // then an assignment's choice
   std::vector<int> stopCalls;  // a FOR's call sites made after its start was assigned
   std::vector<int> stopGroups;  // then its stop's groups
   TExpr expr;                   // the assigned value, or the FOR's start
@@ -107,6 +117,7 @@ struct TPreparedScript {
   std::vector<TValue> initial;         // per slot: the value its text holds at preparation
   std::vector<TCallSite> calls;
   std::vector<TExpr> groups;
+  std::vector<TChoice> choices;
   std::vector<TCallerSlot> callers;
   std::vector<int> used;  // the slots the script reads or writes
 };

@@ -465,6 +465,24 @@ TEST_F(PipelineRoadTest, CallsInAForsBoundsAnswerAsTheReferenceRoad) {
   ExpectLoopCases(kCases);
 }
 
+// "(IF condition THEN (value) ELSE (value))" ending an assignment gives the value its condition
+// picks; the reference road cuts the statement after the ELSE part, so an operator after the
+// group, calls or groups inside it, or such an assignment as a part without parentheses answer
+// as the reference road.
+TEST_F(PipelineRoadTest, AChoiceEndingAnAssignmentGivesThePickedValue) {
+  static const TLoopCase kCases[] = {
+      {"N := N * 2 + (IF (I > 1) AND (N < 9) THEN (I + 2) ELSE (3 - I));", true},
+      {"S := S + (IF B OR (I = 2) THEN (P + 'y') ELSE ('z'));", true},
+      {"N := 1 + (IF I > 2 THEN ('a') ELSE (I));", false},
+      {"N := 1 + (IF I > 1 THEN (2) ELSE (3)) * 10;", false},
+      {"N := (IF I > 1 THEN (2) ELSE (3));", false},
+      {"N := 1 + (IF LENGTH(P) > I THEN (2) ELSE (3));", false},
+      {"IF I > 1 THEN (N := 1 + (IF I > 2 THEN (2) ELSE (3));) ELSE N := 1;", true},
+      {"IF I > 1 THEN N := 1 + (IF I > 2 THEN (2) ELSE (3));", false},
+  };
+  ExpectLoopCases(kCases);
+}
+
 // Groups in a FOR's bounds are made with their bound, after its calls: the stop's after the start
 // was assigned, so a stop's group reading the counter reads the start. A group of mixed types,
 // and a bound opening with a group (read as no grouping), answer as the reference road.

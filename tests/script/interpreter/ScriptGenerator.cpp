@@ -233,7 +233,18 @@ class TGenerator final {
     int kind = target < 3 ? 0 : target < 5 ? 1 : 2;
     if (Chance(2)) kind = Pick(0, 2);                       // a value of another type
     if (target >= 3 && target < 5 && Chance(30)) kind = 0;  // an INTEGER widened to DOUBLE
+    if (Chance(5)) return name + QStringLiteral(" := ") + Expr(kind) + Choice(kind) + u';';
     return name + QStringLiteral(" := ") + Expr(kind) + u';';
+  }
+
+  // "IF condition THEN (value) ELSE (value)" as a group after an operator; the reference road
+  // cuts the statement after its ELSE part.
+  QString Choice(int kind) {
+    const int other = Chance(5) ? Pick(0, 2) : kind;
+    return (kind == 2 ? QStringLiteral(" + (IF ")
+                      : u' ' + OneOf({"+", "-", "*"}) + QStringLiteral(" (IF ")) +
+           Condition() + QStringLiteral(" THEN (") + Expr(kind) + QStringLiteral(") ELSE (") +
+           Expr(other) + QStringLiteral("))") + (Chance(10) ? QStringLiteral(" * 2") : QString());
   }
 
   QString Statements(int depth, bool inLoop) {
