@@ -185,14 +185,8 @@ class TRun final {
   void Groups(const std::vector<int>& groups) {
     const std::size_t first = values_.size() - script_.groups.size();
     for (const int g : groups) {
-      const TExpr& expr = script_.groups[std::size_t(g)];
       TValue value;
-      Merge(value, Operand(expr.first));
-      for (const TExprStep& step : expr.steps) {
-        const TValue& operand = Operand(step.operand);
-        if (operand.type != value.type) throw TLeave{};
-        Arith(value, operand, step.op);
-      }
+      ArgumentValue(script_.groups[std::size_t(g)], value);
       values_[first + std::size_t(g)] = std::move(value);
     }
   }
@@ -484,7 +478,8 @@ class TRun final {
     for (const int k : used) variables[std::size_t(k)] = snapshot[std::size_t(k)];
   }
 
-  // An argument's value as the reference road's group walk reads it: operands of one type only.
+  // An argument's or a group's value as the reference road's group walk reads it: operands of
+  // one type only.
   void ArgumentValue(const TExpr& expr, TValue& value) const {
     Merge(value, Operand(expr.first));
     for (const TExprStep& step : expr.steps) {
