@@ -352,6 +352,9 @@ TEST_F(ActorRowsTest, CommentPictureEmotionsAndTags) {
     EXPECT_EQ(emotions->findChildren<QLabel*>().size(), 1);
     EXPECT_TRUE(r->findChild<QWidget*>("PanelTags")->isVisibleTo(r));
     EXPECT_EQ(r->findChild<QWidget*>("PanelImageCommentUploaded")->isVisibleTo(r), k == 1);
+    // The relation strip comes with its own reply: both rows are measured with it.
+    auto* relation = r->findChild<QWidget*>("LayerRelation");
+    ASSERT_TRUE(WaitUntil([&] { return relation->isVisibleTo(r); }));
     heights[k] = r->sizeHint().height();
   }
   EXPECT_GE(heights[1] - heights[0], 250);
