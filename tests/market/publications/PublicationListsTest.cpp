@@ -79,9 +79,11 @@ class PublicationListsTest : public zr::test::AppsSimTest {
     auto window = std::make_unique<TProductPublishNew>(kNoPictures);
     window->Prepare(9001);
     window->show();
+    // The details and the lines share one indicator: whichever ends first hides it, so the
+    // rows themselves tell that the lines came.
     EXPECT_TRUE(WaitUntil([&] {
       return !window->Lines().Busy() && !window->Loading() &&
-             window->Form().ComboBoxProduct->count() > 0;
+             window->Form().ComboBoxProduct->count() > 0 && !window->Lines().Rows().empty();
     }));
     return window;
   }
