@@ -129,7 +129,9 @@ TEST_F(PublicationEditorTest, AnExistingPublicationLoadsItsDetailsAndSavesAnUpda
   window.Prepare(501);
   window.show();
   auto& f = window.Form();
-  ASSERT_TRUE(WaitUntil([&] { return !window.Loading(); }));
+  // The lines share the details' indicator and may hide it first: the details' own text
+  // tells that they came.
+  ASSERT_TRUE(WaitUntil([&] { return !window.Loading() && !f.EditPublishText->text().isEmpty(); }));
   ExpectSlots(RequestsOf(kPublicationInfosCommand).back().slotList, 4, {{0, "501"}});
   EXPECT_EQ(f.EditPublishText->text(), "Saturday market");
   EXPECT_EQ(f.MemoInfo->toPlainText(), "Fresh produce every Saturday");
