@@ -191,6 +191,13 @@ class TRun final {
     }
   }
 
+  // A part's calls, then its groups, inner ones first.
+  [[gnu::always_inline]] void CallsAndGroups(const std::vector<int>& calls,
+                                             const std::vector<int>& groups) {
+    if (!calls.empty()) Calls(calls);
+    if (!groups.empty()) Groups(groups);
+  }
+
   // Only the value the condition picks is made.
   void Choices(const std::vector<int>& choices) {
     const std::size_t first = values_.size() - script_.groups.size();
@@ -349,8 +356,7 @@ class TRun final {
         AssignInteger(s);
         return TFlow::Next;
       case TKind::Assign:
-        if (!s.calls.empty()) Calls(s.calls);
-        if (!s.groups.empty()) Groups(s.groups);
+        CallsAndGroups(s.calls, s.groups);
         if (!s.choices.empty()) Choices(s.choices);
         Assign(s.slot, s.expr);
         return TFlow::Next;
@@ -371,8 +377,7 @@ class TRun final {
   }
 
   TFlow If(const TStatement& s) {
-    if (!s.calls.empty()) Calls(s.calls);
-    if (!s.groups.empty()) Groups(s.groups);
+    CallsAndGroups(s.calls, s.groups);
     const bool holds = Holds(s.condition);
     const int part = holds ? s.body : s.other;
     if (part < 0) return TFlow::Next;
@@ -386,13 +391,11 @@ class TRun final {
 
   // The counter takes each value in turn whatever the body wrote to it; it keeps the last one.
   TFlow For(const TStatement& s) {
-    if (!s.calls.empty()) Calls(s.calls);
-    if (!s.groups.empty()) Groups(s.groups);
+    CallsAndGroups(s.calls, s.groups);
     Assign(s.slot, s.expr);
     const qint64 start = slots_[std::size_t(s.slot)].i;
     if (start != qint64(qint32(start))) throw TLeave{};  // not an INTEGER the loop can take
-    if (!s.stopCalls.empty()) Calls(s.stopCalls);
-    if (!s.stopGroups.empty()) Groups(s.stopGroups);
+    CallsAndGroups(s.stopCalls, s.stopGroups);
     TValue stopValue;
     Value(s.stop, stopValue);
     if (stopValue.type != TValueType::Integer) throw TLeave{};
@@ -411,8 +414,7 @@ class TRun final {
 
   TFlow While(const TStatement& s) {
     for (;;) {
-      if (!s.calls.empty()) Calls(s.calls);
-      if (!s.groups.empty()) Groups(s.groups);
+      CallsAndGroups(s.calls, s.groups);
       if (!Holds(s.condition)) break;
       const TFlow flow = Block(s.body);
       if (flow == TFlow::Break) break;
