@@ -1,6 +1,8 @@
-// The command server with a trivial handler against nginx serving a file of the reply's size,
-// both on 127.0.0.1 in the same run, each loaded by "wrk -t2 -c64 -d10s --latency". Prints the
-// requests/s of both, their ratio, both p99 latencies and their ratio.
+// The command server without a handler script (as the demo has) against nginx serving a file of
+// the reply's size, both on 127.0.0.1 in the same run, each loaded by "wrk -t2 -cN -d10s
+// --latency" at 64 and at 256 connections. Prints, per server and load, the requests/s, the p99
+// and maximum latencies, wrk's socket errors and how many connections the kernel dropped from a
+// full listen queue (TcpExtListenOverflows) during that load, then the p99 ratio.
 #include <httplib.h>
 
 #include <QCoreApplication>
@@ -21,24 +23,59 @@ namespace {
 struct WrkFigures {
   double requestsPerSecond = 0;
   QString p99;
+  QString max;
+  QString socketErrors = QStringLiteral("none");
+  qint64 listenOverflows = -1;
   bool ok = false;
 };
 
-WrkFigures RunWrk(int port, const QString& seconds) {
+// The kernel's count of connections dropped because a listen queue was full; -1 unreadable.
+qint64 ListenOverflows() {
+  QFile file(QStringLiteral("/proc/net/netstat"));
+  if (!file.open(QIODevice::ReadOnly)) return -1;
+  const QStringList lines = QString::fromLatin1(file.readAll()).split(u'\n');
+  for (int i = 0; i + 1 < lines.size(); ++i) {
+    if (!lines[i].startsWith(QLatin1String("TcpExt:"))) continue;
+    const QStringList names = lines[i].split(u' ');
+    const QStringList values = lines[i + 1].split(u' ');
+    const qsizetype at = names.indexOf(QStringLiteral("ListenOverflows"));
+    if (at > 0 && at < values.size()) return values[at].toLongLong();
+  }
+  return -1;
+}
+
+QString Captured(const QString& out, const char* pattern) {
+  return QRegularExpression(QString::fromLatin1(pattern)).match(out).captured(1);
+}
+
+WrkFigures RunWrk(int port, int connections, const QString& seconds) {
   QProcess wrk;
-  wrk.start(QStringLiteral("wrk"),
-            {QStringLiteral("-t2"), QStringLiteral("-c64"), QStringLiteral("-d") + seconds,
-             QStringLiteral("--latency"), QStringLiteral("http://127.0.0.1:%1/").arg(port)});
+  const qint64 overflowsBefore = ListenOverflows();
+  wrk.start(QStringLiteral("wrk"), {QStringLiteral("-t2"), QStringLiteral("-c%1").arg(connections),
+                                    QStringLiteral("-d") + seconds, QStringLiteral("--latency"),
+                                    QStringLiteral("http://127.0.0.1:%1/").arg(port)});
   WrkFigures figures;
   if (!wrk.waitForFinished(120000)) return figures;
+  const qint64 overflowsAfter = ListenOverflows();
+  if (overflowsBefore >= 0 && overflowsAfter >= 0)
+    figures.listenOverflows = overflowsAfter - overflowsBefore;
   const QString out = QString::fromUtf8(wrk.readAllStandardOutput());
-  const auto rps = QRegularExpression(QStringLiteral("Requests/sec:\\s+([0-9.]+)")).match(out);
-  const auto p99 = QRegularExpression(QStringLiteral("\\n\\s+99%\\s+(\\S+)")).match(out);
-  figures.ok = rps.hasMatch() && p99.hasMatch();
-  if (rps.hasMatch()) figures.requestsPerSecond = rps.captured(1).toDouble();
-  if (p99.hasMatch()) figures.p99 = p99.captured(1);
+  const QString rps = Captured(out, "Requests/sec:\\s+([0-9.]+)");
+  figures.p99 = Captured(out, "\\n\\s+99%\\s+(\\S+)");
+  figures.max = Captured(out, "Latency\\s+\\S+\\s+\\S+\\s+(\\S+)");
+  const QString errors = Captured(out, "Socket errors: ([^\\n]+)");
+  if (!errors.isEmpty()) figures.socketErrors = errors;
+  figures.ok = !rps.isEmpty() && !figures.p99.isEmpty();
+  figures.requestsPerSecond = rps.toDouble();
   if (!figures.ok) std::fprintf(stderr, "wrk said:\n%s\n", qPrintable(out));
   return figures;
+}
+
+void PrintFigures(const char* name, const WrkFigures& f) {
+  std::printf(
+      "  %-16s %10.1f requests/s   p99 %-9s max %-9s listen overflows %lld   socket errors: %s\n",
+      name, f.requestsPerSecond, qPrintable(f.p99), qPrintable(f.max), qlonglong(f.listenOverflows),
+      qPrintable(f.socketErrors));
 }
 
 // wrk's latency text ("850.00us", "23.88ms", "1.02s") in milliseconds; 0 when unreadable.
@@ -102,7 +139,6 @@ int main(int argc, char** argv) {
     host.ExecutableName = QStringLiteral("zandorel");
     return host;
   };
-  server.SetCmdManagerScriptText(QStringLiteral("VAR RESULT : STRING;\r\nRESULT := 'OK';"));
   if (!server.Listen()) {
     std::fprintf(stderr, "the command server did not listen\n");
     return 1;
@@ -122,23 +158,24 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "nginx did not start (is nginx-light installed?)\n");
     return 1;
   }
-  const WrkFigures ours = RunWrk(server.Port(), seconds);
-  const WrkFigures baseline = RunWrk(nginxPort, seconds);
+  std::printf("reply size %lld bytes, %s per load\n", qlonglong(body.size()), qPrintable(seconds));
+  bool ok = true;
+  for (const int connections : {64, 256}) {
+    const WrkFigures ours = RunWrk(server.Port(), connections, seconds);
+    const WrkFigures baseline = RunWrk(nginxPort, connections, seconds);
+    ok = ok && ours.ok && baseline.ok;
+    std::printf("%d connections\n", connections);
+    PrintFigures("command server", ours);
+    PrintFigures("nginx", baseline);
+    const double nginxP99 = Milliseconds(baseline.p99);
+    if (nginxP99 > 0)
+      std::printf("  p99 ratio (ours / nginx) %.3f\n", Milliseconds(ours.p99) / nginxP99);
+  }
   nginx.terminate();
   nginx.waitForFinished(5000);
-  if (!ours.ok || !baseline.ok) {
+  if (!ok) {
     std::fprintf(stderr, "wrk gave no figures (is wrk installed?)\n");
     return 1;
   }
-  std::printf("reply size            %lld bytes\n", qlonglong(body.size()));
-  std::printf("command server        %10.1f requests/s   p99 %s\n", ours.requestsPerSecond,
-              qPrintable(ours.p99));
-  std::printf("nginx (baseline)      %10.1f requests/s   p99 %s\n", baseline.requestsPerSecond,
-              qPrintable(baseline.p99));
-  std::printf("ratio (ours / nginx)  %10.3f\n",
-              ours.requestsPerSecond / baseline.requestsPerSecond);
-  const double nginxP99 = Milliseconds(baseline.p99);
-  if (nginxP99 > 0)
-    std::printf("p99 ratio             %10.3f\n", Milliseconds(ours.p99) / nginxP99);
   return 0;
 }

@@ -14,7 +14,9 @@ struct THttpServerOptions {
   quint16 Port = 0;  // 0: any free port (see Port())
   int WorkerThreads = 4;
   qint64 MaxRequestBytes = qint64(8) << 20;  // larger bodies are refused with 413
-  // Requests one kept-alive connection may carry before it is closed (nginx's default).
+  // Requests one kept-alive connection may carry before it is closed (nginx's default). Its
+  // reconnects come in bursts, which the listen queue (the system's size) takes in; a lower limit
+  // only adds reconnects to every client.
   int KeepAliveRequests = 1000;
 };
 

@@ -4,9 +4,21 @@
 #include "platform/httpserver/HttpServerEngine.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 namespace zr::httpserver {
 namespace {
+
+// The library listens with a queue of 5 (its compiled-in default): a burst of connections, such
+// as a page's reconnects, overflows it, and every dropped connection waits a second for its
+// retransmission. Listening again on the bound socket gives it the system's queue.
+class TListener final : public httplib::Server {
+ public:
+  void WidenListenQueue() {
+    const socket_t socket = svr_sock_;
+    if (socket != INVALID_SOCKET) ::listen(socket, SOMAXCONN);
+  }
+};
 
 THttpRequest RequestRecord(const httplib::Request& req) {
   THttpRequest record;
@@ -69,8 +81,11 @@ class TEngine final : public IHttpServerEngine {
   }
 
   int Bind(quint16 port) override {
-    if (port == 0) return server_.bind_to_any_port("127.0.0.1");
-    return server_.bind_to_port("127.0.0.1", port) ? port : -1;
+    const int bound = port == 0 ? server_.bind_to_any_port("127.0.0.1")
+                                : (server_.bind_to_port("127.0.0.1", port) ? port : -1);
+    // Should the kernel refuse, the small queue still serves.
+    if (bound > 0) server_.WidenListenQueue();
+    return bound;
   }
   void Listen() override { server_.listen_after_bind(); }
   bool Running() const override { return server_.is_running(); }
@@ -78,7 +93,7 @@ class TEngine final : public IHttpServerEngine {
 
  private:
   THttpHandler handler_;
-  httplib::Server server_;
+  TListener server_;
 };
 
 }  // namespace

@@ -2,6 +2,9 @@
 // and gzip bodies that come back whole or not at all.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTcpSocket>
 
 #include "platform/httpserver/Gzip.h"
@@ -48,6 +51,25 @@ TEST(HttpServer, HandsRecordsOverAndBoundsTheBody) {
                                     "Content-Length: 17\r\n\r\n" +
                                         QByteArray(17, 'x'));
   EXPECT_TRUE(large.startsWith("HTTP/1.1 413")) << large.toStdString();
+}
+
+// A burst of connections must not overflow the listen queue: the kernel drops what does not fit,
+// and each dropped connection waits a second before it tries again. The queue's size is the
+// listener's Send-Q in ss.
+TEST(HttpServer, ListensWithTheSystemsQueue) {
+  const QString ss = QStandardPaths::findExecutable(QStringLiteral("ss"), {"/usr/bin", "/bin"});
+  if (ss.isEmpty()) GTEST_SKIP() << "no ss on this machine";
+  THttpServer server([](const THttpRequest&, THttpResponse&) {});
+  ASSERT_TRUE(server.Start());
+  QProcess query;
+  query.start(ss, {"-Hltn", QStringLiteral("sport = :%1").arg(server.Port())});
+  ASSERT_TRUE(query.waitForFinished(10000));
+  const QStringList fields =
+      QString::fromLatin1(query.readAllStandardOutput()).split(u' ', Qt::SkipEmptyParts);
+  ASSERT_GE(fields.size(), 3) << fields.join(u' ').toStdString();
+  QFile limit(QStringLiteral("/proc/sys/net/core/somaxconn"));
+  ASSERT_TRUE(limit.open(QIODevice::ReadOnly));
+  EXPECT_EQ(fields[2].toInt(), limit.readAll().trimmed().toInt());
 }
 
 TEST(Gzip, RoundTripAndDamagedStreams) {
