@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "script/interpreter/ResultRecord.h"
+#include "script/interpreter/BuiltinInterface.h"
 #include "script/payments/query/PaymentQuery.h"
 
 namespace zr::runtime {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "script/interpreter/ResultRecord.h"
+#include "script/interpreter/BuiltinInterface.h"
 #include "script/payments/MoneyHooks.h"
 #include "script/payments/query/PaymentQuery.h"
 #include "script/services/AccountServices.h"

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "script/interpreter/ResultRecord.h"
+#include "script/interpreter/BuiltinInterface.h"
 
 namespace zr::runtime {
 class TServerObjectLight;

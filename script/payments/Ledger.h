@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-#include "script/interpreter/ResultRecord.h"
+#include "script/interpreter/BuiltinInterface.h"
 
 namespace zr::runtime {
 class TServerObjectLight;

@@ -2,8 +2,7 @@
 // and one run per active row.
 #include "script/payments/MoneyHooks.h"
 
-#include "script/interpreter/CompilerHost.h"
-#include "script/interpreter/ResultRecord.h"
+#include "script/interpreter/BuiltinInterface.h"
 #include "script/payments/query/PaymentQuery.h"
 #include "script/runtime/service/ServerObjectLight.h"
 

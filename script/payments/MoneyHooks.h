@@ -11,8 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "script/interpreter/CodeModel.h"
-#include "script/interpreter/RunState.h"
+#include "script/interpreter/BuiltinInterface.h"
 
 namespace zr::interp {
 class IServiceObject;

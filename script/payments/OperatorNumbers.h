@@ -1,7 +1,7 @@
 // The next transaction number of a financial operator, unique across processes.
 #pragma once
 
-#include "script/interpreter/ResultRecord.h"
+#include "script/interpreter/BuiltinInterface.h"
 
 namespace zr::runtime {
 class TServerObjectLight;

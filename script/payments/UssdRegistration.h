@@ -5,7 +5,7 @@
 #include <QString>
 #include <memory>
 
-#include "script/interpreter/ResultRecord.h"
+#include "script/interpreter/BuiltinInterface.h"
 #include "script/payments/query/PaymentQuery.h"
 
 namespace zr::runtime {

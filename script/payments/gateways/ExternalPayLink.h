@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "script/interpreter/ResultRecord.h"
+#include "script/interpreter/BuiltinInterface.h"
 #include "script/payments/gateways/GatewaySettings.h"
 #include "script/payments/gateways/WalletChannel.h"
 #include "script/services/AccountServices.h"

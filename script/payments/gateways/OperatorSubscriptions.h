@@ -2,7 +2,7 @@
 // the platform's API switch with a log row per exchange.
 #pragma once
 
-#include "script/interpreter/ResultRecord.h"
+#include "script/interpreter/BuiltinInterface.h"
 #include "script/payments/gateways/GatewaySettings.h"
 
 namespace zr::runtime {

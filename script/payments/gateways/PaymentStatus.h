@@ -2,7 +2,7 @@
 // recorded as paid or failed, and a request this check moved to paid settles its transfer token.
 #pragma once
 
-#include "script/interpreter/ResultRecord.h"
+#include "script/interpreter/BuiltinInterface.h"
 #include "script/payments/gateways/GatewaySettings.h"
 
 namespace zr::runtime {

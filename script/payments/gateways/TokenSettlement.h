@@ -1,7 +1,7 @@
 // Transfer-token settlement: the token id handed to the platform's settlement script.
 #pragma once
 
-#include "script/interpreter/ResultRecord.h"
+#include "script/interpreter/BuiltinInterface.h"
 
 namespace zr::runtime {
 class TServerObjectLight;

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <memory>
 
-#include "script/interpreter/ZRSADOQuery.h"
+#include "script/interpreter/BuiltinInterface.h"
 
 namespace zr::runtime {
 class TServerObjectLight;

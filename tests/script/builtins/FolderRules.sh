@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Holds the layering of script/: built-ins and script services reach the interpreter only through
-# its public headers, and within script/builtins/ only through the frame; a family never includes
+# Holds the layering of script/: built-ins, script services and the payment services reach the
+# interpreter only through its public headers, and within script/builtins/ only through the frame; a family never includes
 # or links another family; nothing below the families includes them; and no folders include each
 # other, however long the loop. Prints each breach and fails when there is one.
 # Usage: FolderRules.sh [source root]
@@ -38,7 +38,7 @@ awk -v public="$public_headers" -v layers="$builtin_layers" \
   {
     file = $1; inc = $2
     split(file, s, "/"); split(inc, t, "/")
-    if (t[2] == "interpreter" && (s[2] == "builtins" || s[2] == "services")) {
+    if (t[2] == "interpreter" && (s[2] == "builtins" || s[2] == "services" || s[2] == "payments")) {
       if (!(t[3] in is_public) || t[4] != "")
         breach(file ": includes the interpreter header " inc " (only " public ")")
       else if (s[2] == "builtins" && s[3] != "frame")

@@ -38,6 +38,7 @@ breaches=(
   'interpreter header script/interpreter/catalogue/C.h|script/builtins/frame/Door.h|#include "script/interpreter/catalogue/C.h"'
   'Text.cpp: includes script/interpreter/Errors.h (built-ins reach the interpreter through frame/)|script/builtins/text/Text.cpp|#include "script/interpreter/Errors.h"'
   'Svc.cpp: includes the interpreter header script/interpreter/RunState.h|script/services/Svc.cpp|#  include  "script/interpreter/RunState.h"'
+  'Pay.cpp: includes the interpreter header script/interpreter/Compiler.h|script/payments/Pay.cpp|#include "script/interpreter/Compiler.h"'
   'Text.cpp: includes script/builtins/maths/Maths.h|script/builtins/text/Text.cpp|#include "script/builtins/maths/Maths.h"'
   'Door.h: includes script/builtins/shared/Shared.h|script/builtins/frame/Door.h|#include "script/builtins/shared/Shared.h"'
   'Shared.h: includes script/builtins/text/Text.h|script/builtins/shared/Shared.h|#include "script/builtins/text/Text.h"'
