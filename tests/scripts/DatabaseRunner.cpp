@@ -1,7 +1,9 @@
-// The "connections" runner: an interpreter in production on the test database with the FDO,
-// list-view, named-query and array families, for the account named on the script's first line
-// ("// owner N", else 57); the named array DB holds the test database's connection lines. It
-// lists the errors and the variables. Without a test database it answers "skipped: " + why.
+// The runners on the test database, for the account named on the script's first line ("// owner
+// N", else 57); without a test database they answer "skipped: " + why. "connections": an
+// interpreter in production with the FDO, list-view, named-query and array families; the named
+// array DB holds the test database's connection lines; it lists the errors and the variables.
+// "production": zr-script-run's own road with --production and --db, as users run scripts; it
+// lists the run's errors and variables.
 #include <QStringList>
 
 #include "script/interpreter/Compiler.h"
@@ -28,6 +30,19 @@ QString Run(const QString& script, const QSqlDatabase& db) {
 }
 
 }  // namespace
+
+QString RunProductionScript(const QString& script) {
+  const QString reason = zr::test::TestDatabaseSkipReason();
+  if (!reason.isEmpty()) return QStringLiteral("skipped: ") + reason;
+  const settings::FormatSettings saved = settings::Regional();
+  tools::TScriptRunOptions options;
+  options.Production = true;
+  options.Database = zr::test::TestConnectionText();
+  options.OwnerAccountID = OwnerOf(script);
+  const QString output = ListOutcome(tools::RunScriptText(script, options));
+  settings::SetRegional(saved);
+  return output;
+}
 
 QString RunDatabaseScript(const QString& script) {
   const QString reason = zr::test::TestDatabaseSkipReason();

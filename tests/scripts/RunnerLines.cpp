@@ -23,6 +23,15 @@ QStringList RunCompiled(TiCompiler& compiler, const QString& script) {
   return ErrorsAndVariables(result.Errors, *compiler.iMainExpression);
 }
 
+QString ListOutcome(const tools::TScriptRunOutcome& outcome) {
+  QStringList lines;
+  for (const QString& line : outcome.Errors.split(u'\n', Qt::SkipEmptyParts))
+    lines.append(QStringLiteral("errors: ") + line);
+  for (const auto& [name, value] : outcome.Variables)
+    lines.append(name + QStringLiteral(" = '") + Visible(value) + u'\'');
+  return lines.join(u'\n') + u'\n';
+}
+
 void AppendRequests(QStringList& lines, const std::vector<sim::BusinessRecord>& requests) {
   for (const sim::BusinessRecord& r : requests)
     lines.append(QStringLiteral("request: ") + r.method + u' ' + r.target + QStringLiteral(" '") +

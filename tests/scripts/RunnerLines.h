@@ -8,6 +8,7 @@
 
 #include "script/interpreter/Compiler.h"
 #include "tools/platform-sim/BusinessListener.h"
+#include "tools/script-run/ScriptRun.h"
 
 namespace zr::interp::test {
 
@@ -19,6 +20,9 @@ QStringList ErrorsAndVariables(const QString& Errors, const TiCodeSource& Source
 
 // Tokenises, binds and evaluates the script on the compiler's main expression; its lines as above.
 QStringList RunCompiled(TiCompiler& compiler, const QString& script);
+
+// "errors: ..." per line of the run's errors, then one "NAME = 'value'" line per variable.
+QString ListOutcome(const tools::TScriptRunOutcome& outcome);
 
 // "request: METHOD TARGET 'body'" for each request the listener read.
 void AppendRequests(QStringList& lines, const std::vector<sim::BusinessRecord>& requests);

@@ -13,6 +13,7 @@
 // 07/03/2024 09:05:03 (tick count 4294967295); a script whose first line is
 // "// decimal separator: ," runs with the comma as decimal separator.
 // "menus" and "grids" run as "maths" does.
+// "production" runs as zr-script-run does with --production on the test database (its own file).
 #include "tests/scripts/ScriptRunners.h"
 
 #include <QStringList>
@@ -168,15 +169,6 @@ QString RunTerminal(const QString& script) {
   return lines.join(u'\n') + u'\n';
 }
 
-QString ListOutcome(const tools::TScriptRunOutcome& outcome) {
-  QStringList lines;
-  for (const QString& line : outcome.Errors.split(u'\n', Qt::SkipEmptyParts))
-    lines.append(QStringLiteral("errors: ") + line);
-  for (const auto& [name, value] : outcome.Variables)
-    lines.append(name + QStringLiteral(" = '") + Visible(value) + u'\'');
-  return lines.join(u'\n') + u'\n';
-}
-
 QString RunRuntime(const QString& script) {
   const settings::FormatSettings saved = settings::Regional();
   const tools::TScriptRunOutcome outcome = tools::RunScriptText(script, {});
@@ -227,6 +219,7 @@ TScriptRunner ScriptRunnerFor(const QString& concern) {
       {"statements", &RunStatements},
       {"listviews", &RunListViews},
       {"connections", &RunDatabaseScript},
+      {"production", &RunProductionScript},
       {"grids", &RunBuiltinFamilies},
   };
   for (const Entry& entry : kRunners)

@@ -21,6 +21,11 @@ QString RunListViews(const QString& script);
 // The "connections" runner on the test database (its own file); "skipped: " + why without one.
 QString RunDatabaseScript(const QString& script);
 
+// The "production" runner: zr-script-run's road with --production and --db on the test database,
+// for the owner named on the script's first line ("// owner N", else 57); "skipped: " + why
+// without a test database (its own file).
+QString RunProductionScript(const QString& script);
+
 // The runner of a concern folder, or null when none is registered.
 TScriptRunner ScriptRunnerFor(const QString& concern);
 
