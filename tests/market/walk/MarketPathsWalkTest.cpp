@@ -83,7 +83,7 @@ const std::vector<test::THomePath>& MarketPaths() {
       {"ad",
        "TextAds",
        {{"zr::market::ads::TAccountAdvitisingsList", "Silver", ChooseThenClick(0, "BOpen")},
-        {"zr::market::ads::TAccountAdvitisingsNew", "Cameroon", {}}}},
+        {"zr::market::ads::TAccountAdvitisingsNew", "Fresh fish every morning", {}}}},
       {"new ad",
        "TextAds",
        {{"zr::market::ads::TAccountAdvitisingsList", "Silver", Click("BCreate")},

@@ -12,7 +12,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 #include <functional>
@@ -40,42 +43,90 @@ struct THomePath {
   std::vector<TWalkStep> Path;
 };
 
-// True when a label, edit, button, chooser, text box, list header or cell of
-// `window` holds `text`.
+// True when a label, edit, button, chooser, text box, list header or cell that the user sees in
+// `window` holds `text`: a hidden control shows nothing.
 inline bool ShowsText(const QWidget& window, const QString& text) {
-  const auto holds = [&text](const QString& shown) { return shown.contains(text); };
+  const auto holds = [&text](const QWidget* w, const QString& shown) {
+    return w->isVisible() && shown.contains(text);
+  };
   for (const auto* w : window.findChildren<QLabel*>())
-    if (holds(w->text())) return true;
+    if (holds(w, w->text())) return true;
   for (const auto* w : window.findChildren<QLineEdit*>())
-    if (holds(w->text())) return true;
+    if (holds(w, w->text())) return true;
   for (const auto* w : window.findChildren<QAbstractButton*>())
-    if (holds(w->text())) return true;
+    if (holds(w, w->text())) return true;
   for (const auto* w : window.findChildren<QAbstractSpinBox*>())
-    if (holds(w->text())) return true;
+    if (holds(w, w->text())) return true;
   for (const auto* w : window.findChildren<QComboBox*>())
-    if (holds(w->currentText())) return true;
+    if (holds(w, w->currentText())) return true;
   for (const auto* w : window.findChildren<QPlainTextEdit*>())
-    if (holds(w->toPlainText())) return true;
+    if (holds(w, w->toPlainText())) return true;
   for (const auto* w : window.findChildren<QTextEdit*>())
-    if (holds(w->toPlainText())) return true;
+    if (holds(w, w->toPlainText())) return true;
   for (const auto* view : window.findChildren<QAbstractItemView*>()) {
     const QAbstractItemModel* model = view->model();
-    if (!model) continue;
+    if (!model || !view->isVisible()) continue;
     // A list loaded empty still names its columns.
     for (int column = 0; column < model->columnCount(); ++column)
-      if (holds(model->headerData(column, Qt::Horizontal).toString())) return true;
+      if (holds(view, model->headerData(column, Qt::Horizontal).toString())) return true;
     for (int row = 0; row < std::min(model->rowCount(), 200); ++row)
       for (int column = 0; column < model->columnCount(); ++column)
-        if (holds(model->index(row, column).data().toString())) return true;
+        if (holds(view, model->index(row, column).data().toString())) return true;
   }
   return false;
 }
 
-// Clicks the button named `name` in the window.
+// True when the user sees the button and may press it.
+inline bool Pressable(const QAbstractButton* button) {
+  return button && button->isVisible() && button->isEnabled();
+}
+
+// Clicks the button named `name` in the window, when the user sees it and may press it.
 inline std::function<void(QWidget&)> Click(const char* name) {
   return [name](QWidget& window) {
+    auto* button = window.findChild<QAbstractButton*>(QString::fromLatin1(name));
+    if (Pressable(button)) button->click();
+  };
+}
+
+// Brings forward the tabs that hold `control` inside `window`, outermost first, as a user clicks
+// each tab; a hidden tab bar or an inactive tab is not clicked.
+inline void ShowTabsOf(QWidget& control, const QWidget& window) {
+  std::vector<std::pair<QTabWidget*, QWidget*>> tabs;
+  for (QWidget* page = &control; page && page != &window; page = page->parentWidget()) {
+    QWidget* stack = page->parentWidget();
+    if (auto* owner = qobject_cast<QTabWidget*>(stack ? stack->parentWidget() : nullptr))
+      tabs.emplace_back(owner, page);
+  }
+  for (auto it = tabs.rbegin(); it != tabs.rend(); ++it) {
+    const int index = it->first->indexOf(it->second);
+    QTabBar* bar = it->first->tabBar();
+    if (index >= 0 && bar->isVisible() && it->first->isTabEnabled(index))
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+  }
+}
+
+// Clicks the tab that holds the button named `name`, then the button.
+inline std::function<void(QWidget&)> TabThenClick(const char* name) {
+  return [name](QWidget& window) {
     if (auto* button = window.findChild<QAbstractButton*>(QString::fromLatin1(name)))
-      button->click();
+      ShowTabsOf(*button, window);
+    Click(name)(window);
+  };
+}
+
+// Double-clicks the row of the window's shown list.
+inline std::function<void(QWidget&)> DoubleClickRow(int row) {
+  return [row](QWidget& window) {
+    for (QTableView* view : window.findChildren<QTableView*>())
+      if (view->isVisible() && view->model() && view->model()->rowCount() > row) {
+        view->selectRow(row);
+        const QRect cell = view->visualRect(view->model()->index(row, 0));
+        // The view takes a double click only on the row its press chose.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+        return;
+      }
   };
 }
 
@@ -135,6 +186,9 @@ class HomeWalkTest : public core::home::HomeWindowsTest {
       for (const TWalkStep& step : walk.Path) expected << QString::fromLatin1(step.Window);
       auto* entry = Child<QAbstractButton>(home.get(), walk.HomeEntry);
       ASSERT_TRUE(entry) << walk.HomeEntry;
+      ShowTabsOf(*entry, *home);
+      // A hidden or inactive entry is no path a user can take.
+      ASSERT_TRUE(Pressable(entry)) << walk.HomeEntry;
       EXPECT_EQ(Walk([entry] { entry->click(); }, walk.Path), expected) << walk.Name;
     }
   }

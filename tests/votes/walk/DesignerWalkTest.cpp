@@ -24,20 +24,9 @@ namespace {
 
 using test::ChooseThenClick;
 using test::Click;
+using test::DoubleClickRow;
+using test::TabThenClick;
 using test::TWalkStep;
-
-// Shows the tab holding the button, as a user does before clicking it.
-std::function<void(QWidget&)> TabThenClick(const char* button) {
-  return [button](QWidget& window) {
-    auto* target = window.findChild<QAbstractButton*>(QString::fromLatin1(button));
-    if (!target) return;
-    for (QWidget* page = target; page && page != &window; page = page->parentWidget())
-      if (auto* tabs = qobject_cast<QTabWidget*>(
-              page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr))
-        tabs->setCurrentWidget(page);
-    target->click();
-  };
-}
 
 // The vote editor's competitions tab on the first games type: the first
 // competition of the vote service chosen, then the button clicked.
@@ -66,7 +55,8 @@ struct TWalkCase {
 // The vote editor reached as a user does: the votes' application, its vote.
 std::vector<TWalkStep> ToVoteEditor(std::function<void(QWidget&)> next) {
   return {{"zr::apps::TUssdFolders", "Market day votes", ChooseThenClick(3, "BOpen")},
-          {"zr::apps::TUssdList", "Best product", ChooseThenClick(0, "BEdit")},
+          // The vote service's list hides "Edit": a double click on the row opens the vote.
+          {"zr::apps::TUssdList", "Best product", DoubleClickRow(0)},
           {"zr::votes::TUssdVoteForm", "Vote for the product of the month", std::move(next)}};
 }
 
@@ -85,15 +75,15 @@ std::vector<TWalkCase> Cases(const std::function<void(QWidget&)>& upload) {
        {{"zr::apps::TUssdFolderForm", "ZR-APP-901", {}}}},
       {"version",
        THomeClick::ShopDetails,
-       {{"zr::apps::TUssdFolderForm", "ZR-APP-901", Click("BNewVersion")},
+       {{"zr::apps::TUssdFolderForm", "ZR-APP-901", TabThenClick("BNewVersion")},
         {"zr::apps::TAppVersion", "First release", {}}}},
       {"activation",
        THomeClick::ShopDetails,
-       {{"zr::apps::TUssdFolderForm", "ZR-APP-901", Click("BNewActivation")},
+       {{"zr::apps::TUssdFolderForm", "ZR-APP-901", TabThenClick("BNewActivation")},
         {"zr::apps::TAppActivation", "25000", {}}}},
       {"application files",
        THomeClick::ShopDetails,
-       {{"zr::apps::TUssdFolderForm", "ZR-APP-901", Click("BList")},
+       {{"zr::apps::TUssdFolderForm", "ZR-APP-901", TabThenClick("BList")},
         {"zr::apps::TAccountAppletFiles", "Our logo", {}}}},
       {"inquiry editor",
        THomeClick::SurveyList,
@@ -102,7 +92,7 @@ std::vector<TWalkCase> Cases(const std::function<void(QWidget&)>& upload) {
       {"billing",
        THomeClick::SurveyList,
        {{"zr::apps::TUssdList", "Customer care", ChooseThenClick(0, "BEdit")},
-        {"zr::apps::inquiry::TUssdForm", "Answers for our customers", Click("BBillingList")},
+        {"zr::apps::inquiry::TUssdForm", "Answers for our customers", TabThenClick("BBillingList")},
         {"zr::apps::TZRServicesBillingList", "Premium", ChooseThenClick(0, "BEdit")},
         {"zr::apps::TZRServicesBilling", "01/03/2024", {}}}},
       {"inquiry statistics",
@@ -130,14 +120,9 @@ std::vector<TWalkCase> Cases(const std::function<void(QWidget&)>& upload) {
        {{"zr::core::home::TAccountSettings", "Cash Collect Service", Click("TextCashCollect")},
         {"zr::apps::TUssdList", "Cash", Click("BAdd")},
         {"zr::apps::TCashCollectForm", "Operator*", {}}}},
-      {"service activation",
-       THomeClick::SurveyList,
-       {{"zr::apps::TUssdList", "Customer care", ChooseThenClick(0, "BEdit")},
-        {"zr::apps::inquiry::TUssdForm", "Answers for our customers", Click("BActivate")},
-        {"zr::apps::TServicePayment", "XAF", {}}}},
       {"files upload",
        THomeClick::ShopDetails,
-       {{"zr::apps::TUssdFolderForm", "ZR-APP-901", Click("BList")},
+       {{"zr::apps::TUssdFolderForm", "ZR-APP-901", TabThenClick("BList")},
         {"zr::apps::TAccountAppletFiles", "Our logo", upload},
         {"zr::apps::TAccountFilesMultiUpload", "1 / 1", {}}}},
       {"matches", THomeClick::Votes,

@@ -33,6 +33,7 @@
 namespace zr::social::page {
 namespace {
 
+using test::Click;
 using test::TWalkStep;
 using Item = Ui::ActivityItem;
 
@@ -42,14 +43,6 @@ std::function<void(QWidget&)> ClickOn(const char* name) {
   return [name](QWidget& window) {
     auto* control = window.findChild<QWidget*>(QString::fromLatin1(name));
     if (control && control->isVisible()) QTest::mouseClick(control, Qt::LeftButton);
-  };
-}
-
-// Clicks the button named `name` when the user sees it.
-std::function<void(QWidget&)> ClickShown(const char* name) {
-  return [name](QWidget& window) {
-    auto* button = window.findChild<QAbstractButton*>(QString::fromLatin1(name));
-    if (button && button->isVisible() && button->isEnabled()) button->click();
   };
 }
 
@@ -157,7 +150,7 @@ class DialogsWalkTest : public test::HomeWalkTest {
           {"zr::social::actors::TSocialActors", "Awa Ndiaye", {}}}},
         {"sponsors and their total",
          {OwnPage(ClickOnFirstItem(&Item::TextSponsorCount)),
-          {"zr::social::actors::TSocialActors", "2500 XAF", ClickShown("BGetTotalSupports")},
+          {"zr::social::actors::TSocialActors", "2500 XAF", Click("BGetTotalSupports")},
           {"zr::social::actors::TSporsoredItemTotal", "Operator", {}}}},
         {"share",
          {OwnPage(ClickOnFirstItem(&Item::TextShare)),
@@ -166,12 +159,12 @@ class DialogsWalkTest : public test::HomeWalkTest {
          {OwnPage(ClickOnFirstItem(&Item::TextSponsor)),
           {"zr::social::dialogs::TSocialSponsor", "Principal", {}}}},
         {"picture uploader",
-         {OwnPage(Then(choosePictures,
-                       Then(ClickOn("TextPostPublishAddPhotos"), ClickShown("BPoDirect")))),
+         {OwnPage(
+              Then(choosePictures, Then(ClickOn("TextPostPublishAddPhotos"), Click("BPoDirect")))),
           {"zr::social::relations::upload::TAccountPhotoGalleryMultiUpload", "2 / 2", {}}}},
         {"voice recorder",
          {OwnPage(ClickOn("ImageAddWave")),
-          {"zr::social::relations::upload::TMediaCapture", "Start", ClickShown("RecordButton")},
+          {"zr::social::relations::upload::TMediaCapture", "Start", Click("RecordButton")},
           {"zr::social::relations::upload::TMediaCapture", "00:00:00", {}}}},
     };
   }
