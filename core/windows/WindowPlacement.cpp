@@ -3,6 +3,7 @@
 #include "core/windows/WindowPlacement.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QPointer>
 #include <QWidget>
@@ -42,7 +43,9 @@ bool TWindowPlacement::eventFilter(QObject* watched, QEvent* event) {
 
 void TWindowPlacement::Shown(QWidget* window) {
   // A window its code moved keeps its place; the others open centred once.
-  if (!window->testAttribute(Qt::WA_Moved)) CentreOverParent(window);
+  // Dialogs centre themselves as they are shown.
+  if (!window->testAttribute(Qt::WA_Moved) && !qobject_cast<QDialog*>(window))
+    CentreOverParent(window);
   QMetaObject::invokeMethod(
       this,
       [this, shown = QPointer<QWidget>(window)] {
