@@ -33,6 +33,7 @@
 #include "core/windows/OUINON.h"
 #include "core/windows/QtDialogProvider.h"
 #include "core/windows/StyleNames.h"
+#include "core/windows/WindowPlacement.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "core/windows/pickers/PickerWindows.h"
 #include "market/catalogue/windows/CatalogueWindows.h"
@@ -227,6 +228,7 @@ int main(int argc, char** argv) {
   zr::interp::RegisterUserInput(windows);
   MarkStartupStep("families registered");
   zr::core::windows::ApplyApplicationStyle(app);
+  zr::core::windows::InstallWindowPlacement(app);
   MarkStartupStep("style applied");
   // Declared after the application object, so it goes first at exit.
   zr::core::windows::TPickerWindows pickers;

@@ -54,10 +54,20 @@ void TZRImageService::QueueCompletion(int index) {
       this, [this, index] { ActionMessageImage(index); }, Qt::QueuedConnection);
 }
 
+// A superseded request ends here: its control shows a later record now.
+bool TZRImageService::OwnsControlOrRetire(int index) {
+  std::lock_guard lock(mutex_);
+  if (!requests_.Valid(index)) return false;
+  if (requests_.OwnsControl(index)) return true;
+  requests_[index].WorkTerminated = true;
+  return false;
+}
+
 void TZRImageService::ActionMessageImage(int index) {
   TZRImagesManager request = Request(index);
   IPictureControl* control = request.Control();
   if (!control || request.FreeImage || request.WorkTerminated) return;
+  if (!OwnsControlOrRetire(index)) return;
   const bool preview = request.PreviewID == -1;
   bool shown = request.Downloaded && !request.FileName.isEmpty();
   if (shown && !ApplyFile(request, *control)) {

@@ -43,7 +43,8 @@ TImageFetch TImageDownLoadThread::Fetch() {
   const std::optional<TImageJobTarget> target = service_.JobTarget(ZRImageID);
   if (!target || target->Cancelled) return TImageFetch::Nothing;
   TImageKey key = target->Key;
-  if (key.ItemID == -1 || key.ImageID == 0) return TImageFetch::Nothing;
+  // Nothing to fetch still ends the request: its holder shows the placeholder.
+  if (key.ItemID == -1 || key.ImageID == 0) return TImageFetch::NoPicture;
   if (key.ImageID == -1) {
     const std::optional<qint64> identifier = AskProfileIdentifier(key);
     if (!identifier) return TImageFetch::Failed;

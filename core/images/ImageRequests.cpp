@@ -9,10 +9,6 @@ namespace {
 
 const std::vector<int> kNone;
 
-QString ControlKey(const QString& formName, const QString& name) {
-  return formName + QLatin1Char('/') + name;
-}
-
 }  // namespace
 
 TImageRequests::TImageRequests() {
@@ -28,7 +24,10 @@ int TImageRequests::Append(TZRImagesManager request) {
   const int index = Count();
   byKey_[request.Key].push_back(index);
   if (request.IsProfile) profiles_[ProfileKey(request.Key)].push_back(index);
-  byControl_[ControlKey(request.FormName, request.ImageName)].push_back(index);
+  if (const QObject* control = request.ImageObject.data()) {
+    byControl_[control].push_back(index);
+    if (!request.DownLoadOnly) current_[control] = index;
+  }
   requests_.push_back(std::move(request));
   return index;
 }
@@ -53,8 +52,16 @@ const std::vector<int>& TImageRequests::Profiles(const TImageKey& key) const {
   return it == profiles_.cend() ? kNone : *it;
 }
 
-std::vector<int> TImageRequests::UnfinishedOfControl(const QString& formName, const QString& name) {
-  const auto it = byControl_.find(ControlKey(formName, name));
+bool TImageRequests::OwnsControl(int index) const {
+  const TZRImagesManager& request = (*this)[index];
+  const QObject* control = request.ImageObject.data();
+  if (!control) return false;
+  const int latest = current_.value(control, 0);
+  return latest == index || (latest > 0 && request.PreviewID == latest);
+}
+
+std::vector<int> TImageRequests::UnfinishedOfControl(const QObject* control) {
+  const auto it = byControl_.find(control);
   if (it == byControl_.end()) return {};
   std::vector<int>& list = *it;
   list.erase(std::remove_if(list.begin(), list.end(),

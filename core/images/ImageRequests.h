@@ -32,7 +32,13 @@ class TImageRequests final {
   // Requests registered for the profile picture of an item, kind and size.
   const std::vector<int>& Profiles(const TImageKey& key) const;
   // Unfinished requests of one control (finished ones are dropped on the way).
-  std::vector<int> UnfinishedOfControl(const QString& formName, const QString& name);
+  // Controls are told apart by object, never by name: the rows of one window
+  // share their names.
+  std::vector<int> UnfinishedOfControl(const QObject* control);
+  // Whether the control still shows what this request asked for: no later
+  // registration took the control (a full-size request shares it with its
+  // own preview).
+  bool OwnsControl(int index) const;
 
   // Ready requests waiting for a job.
   std::set<int>& Pending() { return pending_; }
@@ -45,7 +51,8 @@ class TImageRequests final {
   std::deque<TZRImagesManager> requests_;
   QHash<TImageKey, std::vector<int>> byKey_;
   QHash<TImageKey, std::vector<int>> profiles_;
-  QHash<QString, std::vector<int>> byControl_;
+  QHash<const QObject*, std::vector<int>> byControl_;
+  QHash<const QObject*, int> current_;  // the control's latest displayed request
   std::set<int> pending_;
   QHash<int, std::vector<int>> followers_;
 };

@@ -126,7 +126,7 @@ int TZRImageService::TerminateThreadsImages(const QString& ProcedureName, IPictu
     std::lock_guard lock(mutex_);
     std::vector<int> chosen;
     if (Image) {
-      chosen = requests_.UnfinishedOfControl(Image->FormName(), Image->Name());
+      chosen = requests_.UnfinishedOfControl(Image->Object());
     } else {
       for (int i = 1; i < requests_.Count(); ++i)
         if (requests_[i].ProcedureName == ProcedureName || requests_[i].FormName == ProcedureName)

@@ -15,7 +15,7 @@ namespace zr::core {
 
 // How a download job ended.
 enum class TImageFetch {
-  Nothing,    // cancelled or nothing to fetch: the request stays unserved
+  Nothing,    // cancelled: the request stays unserved
   Fetched,    // the local file is there
   NoPicture,  // the platform knows no picture for the item
   Failed,
@@ -79,6 +79,7 @@ class TZRImageService final : public QObject {
   void FinishRegistration(int index, IPictureControl* Image, bool DisplayLoading,
                           bool DownLoadOnly);
   bool ServedLocked(int index);
+  bool OwnsControlOrRetire(int index);
   void StartJob(int index);
   void QueueCompletion(int index);
   bool ApplyFile(TZRImagesManager& request, IPictureControl& control);

@@ -81,16 +81,26 @@ struct TSessionPrivileges {
   TPrivilegeSet User;     // CanTransferUser …
 };
 
-// The one reading of a privilege: granted only once the sign-in filled it
-// with a positive value; kUnknown (never filled) refuses like 0.
-inline bool PrivilegeGranted(int privilege) {
+// Whether the sign-in loads the privilege. The social one travels in no
+// sign-in reply: the platform checks it on its side.
+inline constexpr bool LoadedAtSignIn(int TPrivilegeSet::*which) {
+  return which != &TPrivilegeSet::CanSocial;
+}
+
+// The one reading of a privilege: a positive value grants and any other
+// known value refuses. Unknown (kUnknown) refuses when the sign-in should
+// have loaded it (fail closed) and is left to the platform otherwise.
+inline bool PrivilegeGranted(int privilege, bool loadedAtSignIn) {
+  if (privilege == kUnknown) return !loadedAtSignIn;
   return privilege > 0;
 }
 
 // An operation needs the account's and the user's privilege of one name,
 // e.g. PrivilegeGranted(privileges, &TPrivilegeSet::CanTransfer).
 inline bool PrivilegeGranted(const TSessionPrivileges& privileges, int TPrivilegeSet::*which) {
-  return PrivilegeGranted(privileges.Account.*which) && PrivilegeGranted(privileges.User.*which);
+  const bool loaded = LoadedAtSignIn(which);
+  return PrivilegeGranted(privileges.Account.*which, loaded) &&
+         PrivilegeGranted(privileges.User.*which, loaded);
 }
 
 // The same ten SMS alert switches for the account and for the user.

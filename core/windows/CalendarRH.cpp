@@ -1,6 +1,7 @@
 // Date picker window.
 #include "core/windows/CalendarRH.h"
 
+#include <QEvent>
 #include <QSignalBlocker>
 #include <cmath>
 
@@ -80,6 +81,11 @@ void TCalendarRH::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
 }
 
+void TCalendarRH::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LocaleChange) RefreshDisplay();
+  QDialog::changeEvent(event);
+}
+
 void TCalendarRH::SetCalendarDate(const QDate& date) {
   {
     const QSignalBlocker block(ui_->ZRCalendar);
@@ -92,7 +98,7 @@ void TCalendarRH::SetCalendarDate(const QDate& date) {
 void TCalendarRH::RefreshDisplay() {
   const QDate date = CalendarDate();
   dateSelectionnee_ = ShortDateText(date, environment_.Format());
-  ui_->LabelHeader->setText(CalendarHeader(date));
+  ui_->LabelHeader->setText(CalendarHeader(date, ui_->ZRCalendar->locale()));
   const QSignalBlocker blockDay(ui_->ComboBoxDay), blockMonth(ui_->ComboBoxMonth),
       blockYear(ui_->ComboBoxYear), blockTrack(ui_->TrackBar1);
   ui_->ComboBoxDay->setCurrentText(QString::number(date.day()));

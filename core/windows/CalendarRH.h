@@ -46,6 +46,7 @@ class TCalendarRH final : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void FillLists();

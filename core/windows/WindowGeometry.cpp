@@ -73,6 +73,23 @@ void CentreOnScreen(QWidget* window) {
     window->move(target->availableGeometry().center() - window->rect().center());
 }
 
+void CentreOverParent(QWidget* window) {
+  if (!window) return;
+  const QWidget* parent = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+  if (!parent || !parent->isVisible()) {
+    CentreOnScreen(window);
+    return;
+  }
+  QRect placed = window->frameGeometry();
+  placed.moveCenter(parent->frameGeometry().center());
+  if (const QScreen* target = parent->screen()) {
+    const QRect free = target->availableGeometry();
+    placed.moveLeft(std::max(free.left(), std::min(placed.left(), free.right() - placed.width())));
+    placed.moveTop(std::max(free.top(), std::min(placed.top(), free.bottom() - placed.height())));
+  }
+  window->move(placed.topLeft());
+}
+
 void FitSectionsToHeaders(QTableView* view) {
   if (!view) return;
   QHeaderView* header = view->horizontalHeader();

@@ -16,6 +16,9 @@ QWidget* GetParentWindow(QObject* component);
 // Moves the window to the middle of its screen's free area; with no window
 // manager a window would otherwise open at the top-left corner.
 void CentreOnScreen(QWidget* window);
+// Moves the window to the middle of its parent's window when that one is
+// shown, else to the middle of the screen; kept inside the screen.
+void CentreOverParent(QWidget* window);
 
 // Widens each column narrower than its header's text, so no header is cut.
 void FitSectionsToHeaders(QTableView* view);

@@ -221,6 +221,28 @@ TEST(LoginPrivileges, UnfilledOrDeniedRefuses) {
   }
 }
 
+// The social privilege travels in no sign-in reply: unknown is left to the
+// platform, a known refusal still refuses. A loaded privilege that failed to
+// load refuses.
+TEST(LoginPrivileges, SocialUnknownIsLeftToThePlatform) {
+  const struct {
+    int account;
+    int user;
+    bool social;
+  } cases[] = {{kUnknown, kUnknown, true}, {kUnknown, 1, true},  {1, kUnknown, true},
+               {0, kUnknown, false},       {kUnknown, 0, false}, {1, 1, true}};
+  for (const auto& c : cases) {
+    TSessionPrivileges p;
+    p.Account.CanSocial = c.account;
+    p.User.CanSocial = c.user;
+    EXPECT_EQ(PrivilegeGranted(p, &TPrivilegeSet::CanSocial), c.social)
+        << c.account << "/" << c.user;
+    EXPECT_FALSE(PrivilegeGranted(p, &TPrivilegeSet::CanExchange));  // loaded, never came
+  }
+  EXPECT_FALSE(LoadedAtSignIn(&TPrivilegeSet::CanSocial));
+  EXPECT_TRUE(LoadedAtSignIn(&TPrivilegeSet::CanExchange));
+}
+
 TEST(LoginHelpers, CreateGuidIsUniqueAndRewindFolderFindsTheParent) {
   const QString a = Login().CreateGuid();
   const QString b = Login().CreateGuid();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -9,6 +10,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "apps/activation/ActivationRequests.h"
 #include "core/login/SessionRequestContext.h"
 #include "core/request/ServerObject.h"
 #include "platform/http/HttpPost.h"
@@ -106,7 +108,54 @@ TEST(CommandRules, DemoDataLoads) {
   EXPECT_EQ(FindReply(table->value("USER_LOGIN"), {"demo", "wrong"})->at(0), "NO");
 }
 
+// The demo platform takes the financial code that the client's prompts hint
+// at ("(default 95273)"), on every command that checks one.
+TEST(CommandRules, DemoDataTakesTheHintedFinancialCode) {
+  const auto table = LoadCommandTable(ZR_SIM_DEMO_DATA);
+  ASSERT_TRUE(table);
+  const QString hinted = QString::fromLatin1(apps::kFinancialCodeHintDefault);
+  const struct {
+    const char* command;
+    int slot;
+  } cases[] = {{"ACCOUNT_TRANSFER_FINAL", 24},   {"ACCOUNT_TRANSFER_NEW", 24},
+               {"ZR_CHECK_CODE_ACCESS", 3},      {"ACCOUNT_RECHARGE_ZR", 4},
+               {"ACCOUNT_APP_ACTIVATION_DO", 5}, {"ACCOUNT_ZR_SERVICES_ACTIVATE_REQUEST", 10}};
+  for (const auto& c : cases) {
+    QStringList slotList(30);
+    slotList[c.slot] = hinted;
+    const auto reply = FindReply(table->value(c.command), slotList);
+    ASSERT_TRUE(reply) << c.command;
+    EXPECT_EQ(reply->value(0), "OK") << c.command;
+  }
+}
+
+// The market search reports the platform's processing time: the demo data
+// holds no fixed delay, the simulator writes the time it really spent.
+TEST(CommandRules, DemoMarketSearchReportsTheRealProcessingTime) {
+  const auto table = LoadCommandTable(ZR_SIM_DEMO_DATA);
+  ASSERT_TRUE(table);
+  for (const CommandRule& rule : table->value("ZR_MARKET_PRODUCTS"))
+    EXPECT_EQ(rule.reply.value(1).section(u'`', 2, 2), QString::fromLatin1(kElapsedMsToken));
+  QStringList reply{"1", "3`120`{elapsed-ms}`", "x{elapsed-ms}"};
+  FillElapsedMs(reply, 7);
+  EXPECT_EQ(reply, (QStringList{"1", "3`120`7`", "x7"}));
+}
+
 class PlatformSimTest : public test::SimTest {};
+
+TEST_F(PlatformSimTest, ElapsedTimeIsWithinTheRoundTrip) {
+  Sim().SetReply("ZR_MARKET_PRODUCTS", {"0", "3`120`{elapsed-ms}`"});
+  QElapsedTimer roundTrip;
+  roundTrip.start();
+  const QStringList reply = Send("ZR_MARKET_PRODUCTS", QStringList(33));
+  const qint64 total = roundTrip.elapsed();
+  ASSERT_EQ(reply.size(), 2);
+  bool number = false;
+  const qint64 spent = reply[1].section(u'`', 2, 2).toLongLong(&number);
+  ASSERT_TRUE(number) << qPrintable(reply[1]);
+  EXPECT_GE(spent, 0);
+  EXPECT_LE(spent, total);
+}
 
 TEST_F(PlatformSimTest, CheckConnectionAnswersOkAndUnknownPathsAreRefused) {
   const auto ok = Post(Sim().HostPort(), "/ZR/CheckConnection", "");

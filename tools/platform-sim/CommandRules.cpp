@@ -122,6 +122,11 @@ std::optional<QStringList> FindReply(const std::vector<CommandRule>& rules,
   return std::nullopt;
 }
 
+void FillElapsedMs(QStringList& reply, qint64 elapsedMs) {
+  const QString token = QString::fromLatin1(kElapsedMsToken);
+  for (QString& slot : reply) slot.replace(token, QString::number(elapsedMs));
+}
+
 void DateRepliesUpTo(CommandTable& table, const QString& command, const QDate& today) {
   const auto it = table.find(command);
   if (it == table.end()) return;

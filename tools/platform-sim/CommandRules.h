@@ -42,6 +42,11 @@ std::optional<QJsonObject> ParseDataDocument(const QByteArray& json, QString* er
 std::optional<CommandTable> ParseCommandTable(const QByteArray& json, QString* error = nullptr);
 std::optional<CommandTable> LoadCommandTable(const QString& path, QString* error = nullptr);
 
+// Written in a reply slot, stands for the milliseconds the simulator spent
+// on the request, e.g. the delay a market search reports: "3`120`{elapsed-ms}`".
+inline constexpr auto kElapsedMsToken = "{elapsed-ms}";
+void FillElapsedMs(QStringList& reply, qint64 elapsedMs);
+
 // The reply slots of the first rule whose match holds and whose times are not
 // used up (counting the use); none when no rule does. Callers serialise calls.
 std::optional<QStringList> FindReply(const std::vector<CommandRule>& rules,

@@ -36,6 +36,8 @@ std::optional<core::wire::DecodedRequest> DecodeProtocol3(const QString& body,
 
 Route MakeProtocol3Route(ProtocolContext context) {
   return [context = std::move(context)](const RouteRequest& request, RecordedRequest& record) {
+    QElapsedTimer since;
+    since.start();
     const QString body = codec::AnsiToUnicode(request.body);
     record.rawBody = body;
     RecordHeaders(request, record);
@@ -47,7 +49,7 @@ Route MakeProtocol3Route(ProtocolContext context) {
       reply.body = record.error.toUtf8();
       return reply;
     }
-    reply.body = codec::UnicodeToAnsi(AnswerRequest(context, *decoded, record));
+    reply.body = codec::UnicodeToAnsi(AnswerRequest(context, *decoded, record, since));
     reply.contentType = "text/xml; charset=windows-1252";
     return reply;
   };

@@ -5,6 +5,7 @@
 
 #include "core/protocol/OuterLayer.h"
 #include "core/protocol/WireFraming.h"
+#include "tools/platform-sim/CommandRules.h"
 
 namespace zr::sim {
 namespace {
@@ -30,11 +31,11 @@ QString NewReplyKey() {
 }
 
 QString AnswerRequest(const ProtocolContext& context, const core::wire::DecodedRequest& request,
-                      RecordedRequest& record) {
+                      RecordedRequest& record, const QElapsedTimer& since) {
   record.command = request.command;
   record.slotList = request.slotList;
-  const QStringList slotList =
-      context.answer(request.command, request.slotList).value_or(QStringList());
+  QStringList slotList = context.answer(request.command, request.slotList).value_or(QStringList());
+  FillElapsedMs(slotList, since.elapsed());
   const QString key = NewReplyKey();
   const QString inner = context.wrongKey && context.wrongKey() ? NewReplyKey() : key;
   return core::wire::FrameReply(slotList, key, inner);
@@ -42,13 +43,15 @@ QString AnswerRequest(const ProtocolContext& context, const core::wire::DecodedR
 
 Route MakeProtocolRoute(ProtocolContext context) {
   return [context = std::move(context)](const RouteRequest& request, RecordedRequest& record) {
+    QElapsedTimer since;
+    since.start();
     const core::OuterLayer outer(context.js);
     const auto framed = outer.Decrypt(QString::fromUtf8(request.body));
     if (!framed) return Refuse(record, QStringLiteral("outer layer: ") + outer.LastError());
     const auto decoded = core::wire::ParseRequest(*framed, context.keyConstant);
     if (!decoded) return Refuse(record, QStringLiteral("request could not be decoded"));
-    const auto body =
-        outer.Encrypt(AnswerRequest(context, *decoded, record), QString::fromLatin1(kReplyRef));
+    const auto body = outer.Encrypt(AnswerRequest(context, *decoded, record, since),
+                                    QString::fromLatin1(kReplyRef));
     if (!body) return Refuse(record, QStringLiteral("outer layer: ") + outer.LastError());
     RouteReply reply;
     reply.body = body->toUtf8();

@@ -1,6 +1,7 @@
 // The simulator's protocol endpoints, decoded and answered with the client's own wire code.
 #pragma once
 
+#include <QElapsedTimer>
 #include <functional>
 #include <optional>
 
@@ -19,9 +20,10 @@ struct ProtocolContext {
 };
 
 // Records the decoded request and frames its answer from the rules, with the
-// wrong key word while that fault is on.
+// wrong key word while that fault is on; `since` runs from the request's
+// arrival, for the replies that report the platform's processing time.
 QString AnswerRequest(const ProtocolContext& context, const core::wire::DecodedRequest& request,
-                      RecordedRequest& record);
+                      RecordedRequest& record, const QElapsedTimer& since);
 
 // POST "/ZR/PROTOCOLFINAL".
 Route MakeProtocolRoute(ProtocolContext context);

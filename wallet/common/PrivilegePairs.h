@@ -1,6 +1,6 @@
 // The privilege pairs that money, purchase and publishing operations check:
-// the account's and the signed-in user's of one name, each granted only when
-// the sign-in filled it with a non-zero value.
+// the account's and the signed-in user's of one name, read by
+// core::PrivilegeGranted.
 #pragma once
 
 #include "core/login/SessionState.h"
@@ -9,10 +9,6 @@ namespace zr::wallet {
 
 // One privilege of the set (for example &core::TPrivilegeSet::CanBuy).
 using TPrivilege = int core::TPrivilegeSet::*;
-
-// Unknown (-1, never filled) or 0 refuses.
-bool Granted(int value);
-bool PairGranted(const core::TSessionPrivileges& privileges, TPrivilege privilege);
 
 // The session's pair; when either is missing, "You have no privileges for
 // this operation..." under "Information" and false.

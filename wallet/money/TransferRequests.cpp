@@ -27,12 +27,12 @@ QStringList TransferSlots(const core::TSessionIdentity& session, const TTransfer
 }
 
 TTransferStop CheckTransfer(const core::TSessionPrivileges& privileges, const TTransfer& t) {
-  if (!PairGranted(privileges, &core::TPrivilegeSet::CanTransfer))
+  if (!core::PrivilegeGranted(privileges, &core::TPrivilegeSet::CanTransfer))
     return TTransferStop::NoTransferPrivilege;
   if (t.Amount.isEmpty() || t.Amount == QLatin1String("0") || t.Code == QLatin1String("0"))
     return TTransferStop::Silent;
   if (t.CurrencyItem.isEmpty()) return TTransferStop::NoCurrency;
-  if (!PairGranted(privileges, &core::TPrivilegeSet::CanWithDraw))
+  if (!core::PrivilegeGranted(privileges, &core::TPrivilegeSet::CanWithDraw))
     return TTransferStop::NoWithdrawPrivilege;
   return TTransferStop::None;
 }

@@ -78,7 +78,7 @@ TOperatorWithdrawStop CheckOperatorWithdraw(const core::TSessionPrivileges& priv
     return TOperatorWithdrawStop::Silent;
   if (w.Phone.size() != 8) return TOperatorWithdrawStop::BadPhone;
   if (w.Code.size() != 5) return TOperatorWithdrawStop::BadCode;
-  if (!PairGranted(privileges, &core::TPrivilegeSet::CanWithDraw))
+  if (!core::PrivilegeGranted(privileges, &core::TPrivilegeSet::CanWithDraw))
     return TOperatorWithdrawStop::NoPrivilege;
   if (!core::services::StrToFloatZR(w.Amount)) return TOperatorWithdrawStop::BadAmount;
   return TOperatorWithdrawStop::None;

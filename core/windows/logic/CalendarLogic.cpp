@@ -35,11 +35,13 @@ QString MonthName(int month) {
   return QString::fromLatin1(kMonths[month - 1]);
 }
 
-QString CalendarHeader(const QDate& date) {
+QString CalendarHeader(const QDate& date, const QLocale& locale) {
+  const bool english = locale.language() == QLocale::C || locale.language() == QLocale::English;
   return QStringLiteral("%1 %2 %3 %4")
-      .arg(DayName(date.dayOfWeek()))
+      .arg(english ? DayName(date.dayOfWeek())
+                   : locale.dayName(date.dayOfWeek(), QLocale::LongFormat))
       .arg(date.day())
-      .arg(MonthName(date.month()))
+      .arg(english ? MonthName(date.month()) : locale.monthName(date.month(), QLocale::LongFormat))
       .arg(date.year());
 }
 

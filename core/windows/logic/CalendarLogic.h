@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDate>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -20,8 +21,10 @@ QDate SystemToday();
 QString DayName(int dayOfWeek);
 QString MonthName(int month);
 
-// "Wednesday 31 January 2024".
-QString CalendarHeader(const QDate& date);
+// "Wednesday 31 January 2024" in English (and the C locale), with the
+// program's own names; in another language the locale's names, so that the
+// header speaks the language of the calendar's day columns.
+QString CalendarHeader(const QDate& date, const QLocale& locale = QLocale::c());
 
 // Years offered by the year list: 1900 to the current year + 100.
 QStringList CalendarYears(const QDate& today);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include "core/home/windows/AboutZR.h"
 #include "core/home/windows/AccountOpen.h"
 #include "core/home/windows/ClientMain.h"
+#include "core/windows/StyleNames.h"
 #include "platform/log/Log.h"
 #include "platform/settings/Settings.h"
 #include "tests/core/home/HomeWindowsFixture.h"
@@ -216,6 +218,27 @@ TEST(AboutZR, VersionLinkAndHoverColours) {
   site->setText("example.org");
   QTest::mouseClick(site, Qt::LeftButton);
   EXPECT_EQ(opened, QUrl("http://example.org/"));
+}
+
+// In the program's style sheet the "OK" at the foot of the light window is
+// plainly readable: its text stands out from the ground it is drawn on.
+TEST(AboutZR, OkIsReadableOnTheLightWindow) {
+  windows::ApplyApplicationStyle(*qApp);
+  TAboutZR about;
+  about.show();
+  auto* ok = about.findChild<QPushButton*>("CornerButtonClose");
+  ASSERT_TRUE(ok);
+  const QImage shot = about.grab(QRect(ok->mapTo(&about, QPoint()), ok->size())).toImage();
+  int lightest = 0;
+  int darkest = 255;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x) {
+      const int grey = qGray(shot.pixel(x, y));
+      lightest = std::max(lightest, grey);
+      darkest = std::min(darkest, grey);
+    }
+  qApp->setStyleSheet(QString());
+  EXPECT_GE(lightest - darkest, 120) << lightest << " " << darkest;
 }
 
 }  // namespace

@@ -96,8 +96,8 @@ TEST(ImageRequests, KeyIndexFollowsANewIdentifierAndControlsShedFinishedRequests
   TZRImagesManager request;
   request.Key = {1001, 1, 2, -1};
   request.IsProfile = true;
-  request.FormName = QStringLiteral("TFormShop");
-  request.ImageName = QStringLiteral("ImageLogo");
+  QObject control;
+  request.ImageObject = &control;
   const int index = table.Append(request);
   EXPECT_EQ(index, 1);
   table.SetImageID(index, 77);
@@ -105,10 +105,10 @@ TEST(ImageRequests, KeyIndexFollowsANewIdentifierAndControlsShedFinishedRequests
   EXPECT_EQ(table.SameKey({1001, 1, 2, 77}), std::vector<int>{1});
   EXPECT_EQ(table.Profiles({1001, 1, 2, 55}), std::vector<int>{1});
 
-  EXPECT_EQ(table.UnfinishedOfControl("TFormShop", "ImageLogo"), std::vector<int>{1});
+  EXPECT_EQ(table.UnfinishedOfControl(&control), std::vector<int>{1});
   table[index].Ready = true;
   table[index].VCLLoaded = true;
-  EXPECT_TRUE(table.UnfinishedOfControl("TFormShop", "ImageLogo").empty());
+  EXPECT_TRUE(table.UnfinishedOfControl(&control).empty());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QThreadPool>
 
 #include "core/images/ImageService.h"
@@ -237,6 +238,63 @@ TEST_F(ImageServiceTest, AnotherPictureForTheSameControlCancelsTheFirst) {
   QCoreApplication::processEvents();
   EXPECT_TRUE(service.Request(first).WorkTerminated);
   EXPECT_EQ(label.loads, QStringList{CacheFile(QStringLiteral("1_1001_Thumb2_79.JPG"))});
+}
+
+// The rows of one window share their controls' names: each row still gets
+// its own record's picture, and no row cancels another.
+TEST_F(ImageServiceTest, RowsWithTheSameNamesEachGetTheirOwnPicture) {
+  pictures->delayMs = 200;
+  WritePicture("Accounts/Account_1001_Thumb2_79.JPG", 30, 30);
+  FakePicture first(&form, QStringLiteral("ProdImage"));
+  FakePicture second(&form, QStringLiteral("ProdImage"));
+  const int a = Ask(first, 2, 77);
+  const int b = Ask(second, 2, 79);
+  ASSERT_TRUE(Completed(a));
+  ASSERT_TRUE(Completed(b));
+  EXPECT_EQ(first.loads, QStringList{CacheFile(QStringLiteral("1_1001_Thumb2_77.JPG"))});
+  EXPECT_EQ(second.loads, QStringList{CacheFile(QStringLiteral("1_1001_Thumb2_79.JPG"))});
+  EXPECT_FALSE(first.indicator);
+  EXPECT_FALSE(second.indicator);
+}
+
+// A holder taken for another record shows only that record's picture, even
+// when the earlier record's download ends after the later one was shown.
+TEST_F(ImageServiceTest, ReusedHolderShowsOnlyItsLatestRecord) {
+  WritePicture("Accounts/Account_1001_Thumb2_79.JPG", 30, 30);
+  const QString later = CacheFile(QStringLiteral("1_1001_Thumb2_79.JPG"));
+  FakePicture other(&form, QStringLiteral("ImageOther"));
+  ASSERT_TRUE(Completed(Ask(other, 2, 79)));  // in the cache: asked again, shown at once
+
+  FakePicture holder(&form, QStringLiteral("ZandorelProd"));
+  const int first = Ask(holder, 2, 77);
+  // The first download ends; its completion waits in the event queue.
+  for (int i = 0; i < 500 && !service.Request(first).Downloaded; ++i) QThread::msleep(10);
+  ASSERT_TRUE(service.Request(first).Downloaded);
+  Ask(holder, 2, 79);
+  QThreadPool::globalInstance()->waitForDone();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(holder.loads, QStringList{later});
+  EXPECT_EQ(holder.styleName, later);
+  EXPECT_TRUE(service.Request(first).WorkTerminated);
+}
+
+// Whatever ends a request, its spinner stops: no picture to fetch, no item,
+// or a download that keeps failing all show the placeholder.
+TEST_F(ImageServiceTest, EveryEndStopsTheSpinnerWithThePlaceholder) {
+  const struct {
+    qint64 item;
+    qint64 image;
+  } cases[] = {{1001, 0}, {-1, 77}, {1001, 78}};
+  for (const auto& c : cases) {
+    FakePicture label(&form, QStringLiteral("ProdImage"));
+    const int index =
+        service.LoadPhotoThreaded(c.item, 1, &label, 2, c.image, false, true, false, false, 0, 1);
+    EXPECT_TRUE(label.indicator);
+    ASSERT_TRUE(Completed(index)) << c.item << "/" << c.image;
+    EXPECT_FALSE(label.indicator) << c.item << "/" << c.image;
+    EXPECT_EQ(label.placeholder, 1) << c.item << "/" << c.image;
+    EXPECT_TRUE(label.loads.isEmpty());
+  }
 }
 
 TEST_F(ImageServiceTest, AtMostThreeDownloadOnlyFullSizeJobsAtOnce) {

@@ -43,6 +43,24 @@ TEST_F(CalendarRHTest, NextMonthFromJanuaryThe31stGivesTheEndOfFebruary) {
   EXPECT_EQ(calendar.DateSelectionnee(), "28/02/2022");
 }
 
+// One language per calendar, the locale's: the header names the weekday and
+// the month in the language of the calendar's day columns.
+TEST(CalendarRHLocale, HeaderSpeaksTheCalendarsLanguage) {
+  const struct {
+    QLocale locale;
+    const char* header;
+  } cases[] = {{QLocale::c(), "Wednesday 31 January 2024"},
+               {QLocale(QLocale::English, QLocale::UnitedStates), "Wednesday 31 January 2024"},
+               {QLocale(QLocale::French, QLocale::France), "mercredi 31 janvier 2024"}};
+  for (const auto& c : cases) {
+    TCalendarRH calendar{Pinned(QDate(2024, 1, 10))};
+    calendar.setLocale(c.locale);
+    calendar.Prepare("31/01/2024");
+    EXPECT_EQ(calendar.HeaderText(), QString::fromUtf8(c.header)) << c.locale.name().toStdString();
+    EXPECT_EQ(calendar.findChild<QCalendarWidget*>("ZRCalendar")->locale(), c.locale);
+  }
+}
+
 TEST_F(CalendarRHTest, ImpossibleDayShowsInvalidDateAndKeepsTheDate) {
   const auto provider = std::make_shared<TScriptedDialogProvider>();
   TScopedDialogProvider scope(provider);

@@ -3,8 +3,11 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "core/windows/StyleNames.h"
 
@@ -33,6 +36,27 @@ TEST(StyleSheet, AStyleNamePaintsItsPanel) {
   EXPECT_EQ(QColor(shot.pixel(55, 35)), QColor("#1f4e79"));
   EXPECT_EQ(title->palette().color(QPalette::WindowText), QColor("#ffffff"));
   qApp->setStyleSheet(previous);
+}
+
+// A scroll box showing its top has its thumb at the top, and the thumb is
+// what stands out of the bar: darker than the empty track below it.
+TEST(StyleSheet, ScrollBarThumbStandsOutOfItsTrack) {
+  const QString previous = qApp->styleSheet();
+  qApp->setStyleSheet(ApplicationStyleSheet());
+  QScrollArea box;
+  box.resize(200, 300);
+  auto* content = new QWidget;
+  content->setMinimumSize(150, 900);
+  box.setWidget(content);
+  box.show();
+  QScrollBar* bar = box.verticalScrollBar();
+  ASSERT_EQ(bar->value(), 0);
+  const QImage shot = bar->grab().toImage();
+  const int x = shot.width() / 2;
+  const int thumb = qGray(shot.pixel(x, shot.height() / 6));
+  const int track = qGray(shot.pixel(x, shot.height() * 5 / 6));
+  qApp->setStyleSheet(previous);
+  EXPECT_LT(thumb + 40, track) << "thumb " << thumb << ", track " << track;
 }
 
 }  // namespace

@@ -24,13 +24,13 @@ TEST(PrivilegePairs, BothHalvesMustBeFilledAndNonZero) {
     core::TSessionPrivileges p;
     p.Account.CanBuy = c.account;
     p.User.CanBuy = c.user;
-    EXPECT_EQ(PairGranted(p, &core::TPrivilegeSet::CanBuy), c.granted)
+    EXPECT_EQ(core::PrivilegeGranted(p, &core::TPrivilegeSet::CanBuy), c.granted)
         << c.account << "/" << c.user;
   }
   // Another privilege of the pair never stands in.
   core::TSessionPrivileges p;
   p.Account.CanTransfer = p.User.CanTransfer = 1;
-  EXPECT_FALSE(PairGranted(p, &core::TPrivilegeSet::CanBuy));
+  EXPECT_FALSE(core::PrivilegeGranted(p, &core::TPrivilegeSet::CanBuy));
 }
 
 TEST(PrivilegePairs, ARefusalIsToldUnderInformation) {

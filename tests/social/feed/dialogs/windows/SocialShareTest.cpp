@@ -89,5 +89,19 @@ TEST_F(SocialShareTest, RefusalAndMissingPrivilegeKeepItOpen) {
   }
 }
 
+// No sign-in reply carries the social privilege: while it is unknown the
+// share goes out and the platform decides, whatever the loaded ones say.
+TEST_F(SocialShareTest, UnknownSocialPrivilegeIsLeftToThePlatform) {
+  core::Login().Privileges.Edit([](core::TSessionPrivileges& p) {
+    p = {};
+    p.Account.CanTransfer = p.User.CanTransfer = 1;
+  });
+  TSocialShare dialog;
+  const bool shared = Share(dialog, [&] { dialog.findChild<QPushButton*>("BShare")->click(); });
+  EXPECT_TRUE(shared);
+  EXPECT_EQ(RequestsOf("DO_SOCIAL_SHARE_ITEM").size(), 1u);
+  EXPECT_TRUE(Dialogs().CallsOf("ShowMessage").empty());
+}
+
 }  // namespace
 }  // namespace zr::social::dialogs
