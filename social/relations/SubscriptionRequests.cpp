@@ -93,6 +93,25 @@ TMemberLook MemberLook(int SessionAccountType, qint64 SessionAccountID, const TM
   return look;
 }
 
+core::TSocialRecords SubscriptionToggle(int ID, qint64 PageAccountID, qint64 UserIDRoot,
+                                        const QString& UserLogin, int AlertID) {
+  constexpr int kToggleAction = 1;
+  constexpr int kAccountImageType = 5;
+  core::TSocialRecords r;
+  r.SocialAction = kToggleAction;
+  r.ItemReference = 0;
+  r.ID = ID;
+  r.RefLoaded = false;
+  r.ItemID = r.ItemProdPubID = r.AlbumID = r.ItemImageID = r.ZRImageID = 0;
+  r.ItemAccountID = PageAccountID;
+  r.UserID = UserIDRoot;
+  r.UserLogin = UserLogin;
+  r.AlertID = AlertID;
+  r.ImageType = kAccountImageType;
+  r.NBImages = 0;
+  return r;
+}
+
 std::optional<TMembersPage> LoadMembersPage(core::TServerObject& server, const TMembersAsk& ask) {
   core::RequestOptions options;
   options.cacheLevel = 1;

@@ -10,6 +10,7 @@
 #include "core/neighbours/ISocialWindows.h"
 #include "core/neighbours/MessengerWindows.h"
 #include "core/neighbours/Neighbours.h"
+#include "core/threads/SocialRecordsThread.h"
 #include "core/windows/DialogChrome.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/neighbours/RelationsServices.h"
@@ -20,6 +21,8 @@
 
 namespace zr::social::relations {
 namespace {
+
+constexpr int kSubscriptionAlertID = 4;
 
 QString MarkStyle(TMemberMark mark) {
   const char* colour = mark == TMemberMark::Orange ? "#f2c828" : "#11e921";
@@ -147,9 +150,23 @@ void TZRSubscriptions::ShowPage(TMembersPage page) {
 }
 
 void TZRSubscriptions::RowAction(TZRSubscriptionsRow& row) {
+  if (row.Record().AccountType != 0) return ToggleSubscription(row);
   const bool personSession = core::Login().Identity.Get().AccountType == 0;
-  if (!personSession || row.Record().AccountType != 0) return;
+  if (!personSession) return;
   if (openers_.Invite(row.Record().UserID, row.Record().AccountID) == 1) row.Form().BAction->hide();
+}
+
+// A page row: its indicator runs while the toggle is on its way and stops
+// when the reply comes, whatever it says.
+void TZRSubscriptions::ToggleSubscription(TZRSubscriptionsRow& row) {
+  const core::TSessionIdentity id = core::Login().Identity.Get();
+  QWidget* indicator = row.Form().SavingImage;
+  indicator->show();
+  core::TSocialRecords record = SubscriptionToggle(
+      row.DisplayIndex, row.Record().AccountID, id.UserIDRoot, id.UserLogin, kSubscriptionAlertID);
+  core::LoadSocialRecordsThreaded(
+      core::Login(), std::move(record), &row,
+      [indicator](const core::TSocialRecords&, bool) { indicator->hide(); });
 }
 
 }  // namespace zr::social::relations

@@ -67,6 +67,7 @@ class TZRSubscriptions final : public QDialog {
   void ClearRows();
   void ShowPage(TMembersPage page);
   void RowAction(TZRSubscriptionsRow& row);
+  void ToggleSubscription(TZRSubscriptionsRow& row);
 
   std::unique_ptr<Ui::TZRSubscriptions> ui_;
   TSubscriptionsOpeners openers_;

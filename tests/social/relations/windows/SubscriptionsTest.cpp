@@ -71,5 +71,23 @@ TEST_F(SubscriptionsTest, InviteHidesTheButtonAndPageTwoLoads) {
   EXPECT_FALSE(window->Rows()[1]->Form().BAction->isVisible());
 }
 
+// A page row's button sends the toggle for the signed-in user; the row's
+// indicator runs until the reply comes.
+TEST_F(SubscriptionsTest, APageRowsButtonSendsTheToggleAndItsIndicatorStopsOnTheReply) {
+  Open();
+  TZRSubscriptionsRow& pageRow = *window->Rows()[1];
+  ASSERT_EQ(pageRow.Form().BAction->text(), "Unsubscribe");
+  pageRow.Form().BAction->click();
+  EXPECT_TRUE(pageRow.Form().SavingImage->isVisible());
+  EXPECT_TRUE(invites.isEmpty());
+  ASSERT_TRUE(WaitFor([&] { return !RequestsOf("JOIN_FANS").empty(); }));
+  const QStringList s = RequestsOf("JOIN_FANS")[0].slotList;
+  EXPECT_EQ(s[2], "2001");  // the signed-in root user
+  EXPECT_EQ(s[3], "1102");  // the page's account
+  EXPECT_EQ(s[10], "5");    // an account's subscription
+  EXPECT_EQ(s[16], "1");
+  ASSERT_TRUE(WaitFor([&] { return pageRow.Form().SavingImage->isHidden(); }));
+}
+
 }  // namespace
 }  // namespace zr::social::relations
