@@ -59,7 +59,7 @@ std::optional<TMembersPage> ReadMembersPage(const core::Reply& reply) {
     r.AccountID = c[kMemberAccount][i].toLongLong();
     r.AccountType = c[kMemberType][i].toInt();
     r.UserID = c[kMemberUser][i].toLongLong();
-    r.Gender = c[kMemberGender][i];
+    r.Gender = c[kMemberGender][i].toInt();
     r.RelationType = c[kMemberRelation][i].toInt();
     page.Rows.push_back(std::move(r));
   }

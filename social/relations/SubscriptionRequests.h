@@ -47,7 +47,7 @@ struct TMemberRecord {
   qint64 AccountID = 0;
   int AccountType = 0;
   qint64 UserID = 0;
-  QString Gender;
+  int Gender = 0;  // the picture placeholder; not a number: none
   int RelationType = 0;
 };
 struct TMembersPage {

@@ -2,6 +2,8 @@
 // between the two columns, each row's button by the pair of account kinds.
 #include "social/relations/windows/ZRSubscriptions.h"
 
+#include <QEvent>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include "apps/common/windows/PagerBinding.h"
@@ -23,6 +25,8 @@ namespace zr::social::relations {
 namespace {
 
 constexpr int kSubscriptionAlertID = 4;
+constexpr int kUserPicture = 2;
+constexpr int kRowThumbnail = 1;
 
 QString MarkStyle(TMemberMark mark) {
   const char* colour = mark == TMemberMark::Orange ? "#f2c828" : "#11e921";
@@ -41,6 +45,7 @@ TSubscriptionsOpeners WithDefaults(TSubscriptionsOpeners o) {
     };
   }
   if (!o.Message) o.Message = MessengerChat();
+  if (!o.Pictures) o.Pictures = core::home::ImageServicePictures();
   if (!o.SocialPage) {
     o.SocialPage = [](qint64 AccountID) {
       core::neighbours::TSocialPageTarget target;
@@ -65,9 +70,21 @@ TZRSubscriptionsRow::TZRSubscriptionsRow(TMemberRecord record, const TMemberLook
   ui_->BMessage->setVisible(look.MessageShown);
   ui_->BAction->setText(look.ActionText);
   ui_->BAction->setVisible(!look.ActionText.isEmpty());
+  ui_->ImageLeft->setObjectName(QStringLiteral("ImageLeft") + core::Login().CreateGuid());
+  ui_->ImageLeft->setProperty("tag", record_.AccountID);
+  ui_->ImageLeft->installEventFilter(this);
 }
 
 TZRSubscriptionsRow::~TZRSubscriptionsRow() = default;
+
+bool TZRSubscriptionsRow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ui_->ImageLeft && event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    emit ImageClicked();
+    return true;
+  }
+  return QFrame::eventFilter(watched, event);
+}
 
 TZRSubscriptions::TZRSubscriptions(TSubscriptionsOpeners openers, QWidget* parent)
     : QDialog(parent),
@@ -140,13 +157,25 @@ void TZRSubscriptions::ShowPage(TMembersPage page) {
     connect(row->Form().BAction, &QPushButton::clicked, this, [this, row] { RowAction(*row); });
     connect(row->Form().BMessage, &QPushButton::clicked, this,
             [this, row] { openers_.Message(row->Record().UserID, row->Record().HolderName); });
-    connect(row->Form().ImageLeft, &QPushButton::clicked, this, [this, row] {
+    connect(row, &TZRSubscriptionsRow::ImageClicked, this, [this, row] {
       const qint64 account = row->Record().AccountID;
       reject();
       openers_.SocialPage(account);
     });
+    AskPicture(*row);
     rows_.push_back(row);
   }
+}
+
+// The user's profile picture, its gender's placeholder until it comes.
+void TZRSubscriptions::AskPicture(TZRSubscriptionsRow& row) {
+  core::home::TPictureAsk ask;
+  ask.ItemID = row.Record().UserID;
+  ask.ItemType = kUserPicture;
+  ask.ThumbNumber = kRowThumbnail;
+  ask.ImageID = row.Record().UserProfileImageID;
+  ask.Placeholder = row.Record().Gender;
+  openers_.Pictures(row.Form().ImageLeft, ask);
 }
 
 void TZRSubscriptions::RowAction(TZRSubscriptionsRow& row) {

@@ -1,5 +1,7 @@
 // The subscriptions list offscreen against the simulator's demo pages.
+#include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include "core/windows/FormButtons.h"
 #include "social/relations/windows/ZRSubscriptions.h"
@@ -27,6 +29,10 @@ class SubscriptionsTest : public core::home::HomeWindowsTest {
       invites << QStringLiteral("%1/%2").arg(user).arg(account);
       return 1;
     };
+    openers.SocialPage = [this](qint64 account) { pages << account; };
+    openers.Pictures = [this](QLabel* label, const core::home::TPictureAsk& ask) {
+      pictures.push_back({label, ask});
+    };
     window = std::make_unique<TZRSubscriptions>(openers);
     window->show();
     window->Prepare(1001, 2001, kUsersDirect, "2101,2102,2103");
@@ -39,6 +45,8 @@ class SubscriptionsTest : public core::home::HomeWindowsTest {
 
   std::unique_ptr<TZRSubscriptions> window;
   QStringList invites;
+  QList<qint64> pages;
+  std::vector<std::pair<QLabel*, core::home::TPictureAsk>> pictures;
 };
 
 TEST_F(SubscriptionsTest, DirectUsersListLoadsItsFirstPage) {
@@ -55,6 +63,40 @@ TEST_F(SubscriptionsTest, DirectUsersListLoadsItsFirstPage) {
   EXPECT_EQ(window->Rows()[1]->Form().BAction->text(), "Unsubscribe");
   EXPECT_EQ(window->Rows()[0]->Form().TextTitle->text(), "Dakar -> Senegal");
   EXPECT_TRUE(window->Form().ListBoxBlocks->isVisible());
+}
+
+// Each row asks its user's profile thumbnail into its picture, with the
+// gender's placeholder; the picture carries the row's account.
+TEST_F(SubscriptionsTest, EachRowAsksItsUsersPicture) {
+  Open();
+  ASSERT_EQ(window->Rows().size(), 2u);
+  ASSERT_EQ(pictures.size(), 2u);
+  const struct {
+    qint64 user, image, account;
+    int gender;
+  } expected[] = {{2101, 9401, 1101, 2}, {2102, 9402, 1102, 1}};
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const auto& [label, ask] = pictures[i];
+    EXPECT_EQ(label, window->Rows()[i]->Form().ImageLeft);
+    EXPECT_EQ(ask.ItemID, expected[i].user);
+    EXPECT_EQ(ask.ItemType, 2);
+    EXPECT_EQ(ask.ThumbNumber, 1);
+    EXPECT_EQ(ask.ImageID, expected[i].image);
+    EXPECT_EQ(ask.Placeholder, expected[i].gender);
+    EXPECT_FALSE(ask.DisplayLoading || ask.FitInParent || ask.PostToParentForm || ask.DownLoadOnly);
+    EXPECT_EQ(ask.PreviewID, 0);
+    EXPECT_EQ(label->property("tag").toLongLong(), expected[i].account);
+  }
+}
+
+// A click on the picture closes the list and opens that account's page.
+TEST_F(SubscriptionsTest, ThePictureOpensTheAccountsPage) {
+  Open();
+  ASSERT_EQ(window->Rows().size(), 2u);
+  QTest::mouseClick(window->Rows()[1]->Form().ImageLeft, Qt::LeftButton);
+  EXPECT_EQ(pages, QList<qint64>({1102}));
+  EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(SubscriptionsTest, InviteHidesTheButtonAndPageTwoLoads) {
