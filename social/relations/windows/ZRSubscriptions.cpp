@@ -2,6 +2,7 @@
 // between the two columns, each row's button by the pair of account kinds.
 #include "social/relations/windows/ZRSubscriptions.h"
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QVBoxLayout>
@@ -27,6 +28,8 @@ namespace {
 constexpr int kSubscriptionAlertID = 4;
 constexpr int kUserPicture = 2;
 constexpr int kRowThumbnail = 1;
+constexpr int kListWidth = 606;
+constexpr int kListHeight = 725;
 
 QString MarkStyle(TMemberMark mark) {
   const char* colour = mark == TMemberMark::Orange ? "#f2c828" : "#11e921";
@@ -91,12 +94,17 @@ TZRSubscriptions::TZRSubscriptions(TSubscriptionsOpeners openers, QWidget* paren
       ui_(std::make_unique<Ui::TZRSubscriptions>()),
       openers_(WithDefaults(std::move(openers))) {
   ui_->setupUi(this);
+  setFixedSize(kListWidth, kListHeight);
   busy_ = core::windows::TBusyState(ui_->ImageLoading);
   core::windows::PrepareDialogWindow(this);
   pager_ = BindSearchPager(
       ui_->ListBoxBlocks, ui_->BSearch, ui_->EditSearch,
       [this](int block) { ActionLoadMembers(block); }, this);
   connect(ui_->CornerButton3, &QPushButton::clicked, this, &QDialog::reject);
+  // Switched off, it closes the window and stays off.
+  connect(ui_->SwitchClose, &QCheckBox::toggled, this, [this](bool on) {
+    if (!on) reject();
+  });
 }
 
 TZRSubscriptions::~TZRSubscriptions() = default;

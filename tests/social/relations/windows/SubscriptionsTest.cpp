@@ -1,4 +1,5 @@
 // The subscriptions list offscreen against the simulator's demo pages.
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -52,6 +53,7 @@ class SubscriptionsTest : public core::home::HomeWindowsTest {
 TEST_F(SubscriptionsTest, DirectUsersListLoadsItsFirstPage) {
   Open();
   EXPECT_EQ(window->Form().TextZrText->text(), "3 Users");
+  EXPECT_EQ(window->size(), QSize(606, 725));
   const auto sent = RequestsOf("ACCOUNT_SUBSCRIPTIONS_LIST");
   ASSERT_EQ(sent.size(), 1u);
   const QStringList& s = sent[0].slotList;
@@ -96,6 +98,12 @@ TEST_F(SubscriptionsTest, ThePictureOpensTheAccountsPage) {
   ASSERT_EQ(window->Rows().size(), 2u);
   QTest::mouseClick(window->Rows()[1]->Form().ImageLeft, Qt::LeftButton);
   EXPECT_EQ(pages, QList<qint64>({1102}));
+  EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(SubscriptionsTest, SwitchingTheCloseSwitchOffClosesTheWindow) {
+  Open();
+  window->Form().SwitchClose->setChecked(false);
   EXPECT_FALSE(window->isVisible());
 }
 
