@@ -44,8 +44,12 @@ int KeyedRows(const core::Reply& reply, int rowsSlot, int keySlot) {
                             {reply.Text(keySlot)});
 }
 
+QString PagerCount(int page, int pages) {
+  return QStringLiteral("%1 / %2").arg(page).arg(pages);
+}
+
 QString PagerText(int page, int pages, bool loading) {
-  return QStringLiteral("%1 / %2").arg(page).arg(pages) +
+  return PagerCount(page, pages) +
          (loading ? QStringLiteral(" Pages. Loading...") : QStringLiteral(" Pages."));
 }
 

@@ -45,6 +45,8 @@ int KeyedRows(const core::Reply& reply, int rowsSlot, int keySlot);
 
 // "3 / 12 Pages." or, while a clicked page loads, "3 / 12 Pages. Loading...".
 QString PagerText(int page, int pages, bool loading);
+// The bare "page / pages".
+QString PagerCount(int page, int pages);
 
 // What the pager shows after a reply.
 struct TPagerState {

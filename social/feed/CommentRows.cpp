@@ -111,6 +111,13 @@ QString CommentShown(const QString& display) {
   return display.left(kCommentTextCut) + QStringLiteral("\r\n\r\n...Show all.");
 }
 
+int CommentMediaGrowth(int MediaType) {
+  constexpr int kPictureGrowth = 250;
+  constexpr int kVoiceGrowth = 45;
+  if (MediaType == 0) return kPictureGrowth;
+  return MediaType == 2 ? kVoiceGrowth : 0;
+}
+
 std::optional<QString> ShowMoreCount(int shownAfter, int total) {
   if (shownAfter >= total) return std::nullopt;
   return QString::number(shownAfter) + u'/' + QString::number(total);

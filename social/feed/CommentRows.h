@@ -59,6 +59,10 @@ QString CommentWithoutBreaks(QString comment);
 // Whole up to 512 characters, else cut and marked "Show all.".
 QString CommentShown(const QString& display);
 
+// What a shown attachment adds to a block's height by its medium: 250 for a
+// picture (0), 45 for a voice note (2), nothing for a video (1).
+int CommentMediaGrowth(int MediaType);
+
 // "shown/total" while more remain on the platform; none otherwise.
 std::optional<QString> ShowMoreCount(int shownAfter, int total);
 

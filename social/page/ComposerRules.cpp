@@ -19,10 +19,9 @@ QString FindWebAddress(const QString& text) {
     if (start >= 0) break;
   }
   if (start < 0) return {};
-  // Any white space ends it, so a line break never runs into the address.
-  qsizetype end = start;
-  while (end < text.size() && !text[end].isSpace()) ++end;
-  return text.mid(start, end - start);
+  // Only a blank ends it: a line break stays inside the address.
+  const qsizetype end = text.indexOf(u' ', start);
+  return text.mid(start, end < 0 ? -1 : end - start);
 }
 
 bool IsBlankPost(const QString& text) {

@@ -10,7 +10,7 @@
 namespace zr::social::page {
 
 // The first "http:", else the first "https:", else the first "www.", up to
-// the blank after it; empty when the text holds none.
+// the blank after it (line breaks included); empty when the text holds none.
 QString FindWebAddress(const QString& text);
 
 // A post of nothing but line breaks is not published.

@@ -10,10 +10,10 @@ constexpr int kLastAdTab = 2;
 
 }  // namespace
 
-bool FeedScrollAsksMore(TFeedScrollState& state, double contentHeight, double position,
-                        double viewHeight, int activities) {
+bool ScrollAsksMore(TFeedScrollState& state, double contentHeight, double position,
+                    double viewHeight, bool mayAsk) {
   if (contentHeight - position < 2 * viewHeight) {
-    if (!state.ScrollReload || activities < kMinActivitiesForMore) return false;
+    if (!state.ScrollReload || !mayAsk) return false;
     state.ScrollReload = false;
     return true;
   }
@@ -21,6 +21,19 @@ bool FeedScrollAsksMore(TFeedScrollState& state, double contentHeight, double po
     state.ScrollReloadEmpty = 0;
     state.ScrollReload = true;
   }
+  return false;
+}
+
+bool FeedScrollAsksMore(TFeedScrollState& state, double contentHeight, double position,
+                        double viewHeight, int activities) {
+  return ScrollAsksMore(state, contentHeight, position, viewHeight,
+                        activities >= kMinActivitiesForMore);
+}
+
+bool ScrollPageCame(TFeedScrollState& state, int rows) {
+  if (state.ScrollReload) return false;
+  if (rows == 0 && ++state.ScrollReloadEmpty >= kEmptyPagesBeforeStop) return true;
+  state.ScrollReload = true;
   return false;
 }
 

@@ -11,11 +11,19 @@ struct TFeedScrollState {
   int ScrollReloadEmpty = 0;
 };
 
-// One feed scroll: true when the next page is to be asked (and ScrollReload
-// is then off until the page comes back). Three empty pages in a row stop
-// the asking until the view leaves the end again.
+// One scroll of a paged list: true when less than two view heights are left
+// below the view, scrolling is armed and `mayAsk` (ScrollReload is then off
+// until the page comes back). Away from the end, three empty pages in a row
+// are forgotten and scrolling is armed again.
+bool ScrollAsksMore(TFeedScrollState& state, double contentHeight, double position,
+                    double viewHeight, bool mayAsk = true);
+// The feed asks only once it holds four activities.
 bool FeedScrollAsksMore(TFeedScrollState& state, double contentHeight, double position,
                         double viewHeight, int activities);
+// A page has come with `rows` rows. One asked by scrolling re-arms it, an
+// empty one counted; true when the third empty one in a row keeps scrolling
+// off.
+bool ScrollPageCame(TFeedScrollState& state, int rows);
 
 // A side list asks its next page while less than three of its heights remain.
 bool SideListNearEnd(double contentHeight, double position, double boxHeight);

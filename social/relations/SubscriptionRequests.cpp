@@ -59,7 +59,7 @@ std::optional<TMembersPage> ReadMembersPage(const core::Reply& reply) {
     r.AccountID = c[kMemberAccount][i].toLongLong();
     r.AccountType = c[kMemberType][i].toInt();
     r.UserID = c[kMemberUser][i].toLongLong();
-    r.Gender = c[kMemberGender][i];
+    r.Gender = c[kMemberGender][i].toInt();
     r.RelationType = c[kMemberRelation][i].toInt();
     page.Rows.push_back(std::move(r));
   }
@@ -91,6 +91,25 @@ TMemberLook MemberLook(int SessionAccountType, qint64 SessionAccountID, const TM
     if (!person) look.Mark = TMemberMark::Hidden;
   }
   return look;
+}
+
+core::TSocialRecords SubscriptionToggle(int ID, qint64 PageAccountID, qint64 UserIDRoot,
+                                        const QString& UserLogin, int AlertID) {
+  constexpr int kToggleAction = 1;
+  constexpr int kAccountImageType = 5;
+  core::TSocialRecords r;
+  r.SocialAction = kToggleAction;
+  r.ItemReference = 0;
+  r.ID = ID;
+  r.RefLoaded = false;
+  r.ItemID = r.ItemProdPubID = r.AlbumID = r.ItemImageID = r.ZRImageID = 0;
+  r.ItemAccountID = PageAccountID;
+  r.UserID = UserIDRoot;
+  r.UserLogin = UserLogin;
+  r.AlertID = AlertID;
+  r.ImageType = kAccountImageType;
+  r.NBImages = 0;
+  return r;
 }
 
 std::optional<TMembersPage> LoadMembersPage(core::TServerObject& server, const TMembersAsk& ask) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/images/SocialRecords.h"
 #include "core/request/RequestResult.h"
 
 namespace zr::core {
@@ -46,7 +47,7 @@ struct TMemberRecord {
   qint64 AccountID = 0;
   int AccountType = 0;
   qint64 UserID = 0;
-  QString Gender;
+  int Gender = 0;  // the picture placeholder; not a number: none
   int RelationType = 0;
 };
 struct TMembersPage {
@@ -67,6 +68,12 @@ struct TMemberLook {
   TMemberMark Mark = TMemberMark::Green;
 };
 TMemberLook MemberLook(int SessionAccountType, qint64 SessionAccountID, const TMemberRecord& row);
+
+// A page's subscription toggled for the signed-in user (root user and
+// login): the record the social-records loader sends as its fan request,
+// reported as `AlertID` for row `ID`.
+core::TSocialRecords SubscriptionToggle(int ID, qint64 PageAccountID, qint64 UserIDRoot,
+                                        const QString& UserLogin, int AlertID);
 
 // Failures are logged and read as none.
 std::optional<TMembersPage> LoadMembersPage(core::TServerObject& server, const TMembersAsk& ask);

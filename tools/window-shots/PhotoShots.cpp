@@ -1,6 +1,6 @@
-// The photo windows loaded through their real requests: the gallery of the
-// demo application, the signed-in account's albums and the title dialog of
-// the "Shop front" album.
+// The photo windows loaded through their real requests: the gallery of a
+// demo application of three pages, the signed-in account's albums and the
+// title dialog of the "Shop front" album.
 #include "social/relations/windows/AccountPhotoGallerie.h"
 #include "social/relations/windows/AccountPhotos.h"
 #include "tools/window-shots/WindowTable.h"
@@ -16,7 +16,7 @@ TShotWindow Gallery() {
   return {QStringLiteral("gallery"), [](std::function<void()> loaded) {
             auto window = std::make_unique<TAccountPhotoGallerie>();
             window->show();
-            window->Prepare(1001, 4, 702, 901);
+            window->Prepare(1001, 4, 702, 902);
             return Polled<TAccountPhotoGallerie>(
                 std::move(window),
                 [](TAccountPhotoGallerie& w) { return !w.Loading() && !w.Rows().empty(); },

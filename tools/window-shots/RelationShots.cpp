@@ -205,6 +205,9 @@ TShotWindow PhotoUploader() {
             *header.FilesList = DemoPictures();
             header.SocialPublish = true;
             header.GalleryDescription = QStringLiteral("Market day");
+            // Only with the demo relations: the strip shows five of their
+            // pictures and counts the sixth.
+            header.AutoTagUsersIDs = QStringLiteral("2101,2102,2103,2104,2105,2106");
             window->show();
             window->Prepare(header);
             return Polled<TAccountPhotoGalleryMultiUpload>(

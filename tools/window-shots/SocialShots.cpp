@@ -315,14 +315,15 @@ class TCommentThreadShot final : public QWidget {
   bool Loaded() {
     social::feed::TCommentThread* thread = item_->CommentThread();
     if (!thread || thread->DataRepeaterComment.size() < 4) return false;
-    // The demo comment's replies: "Show more comments" pressed once.
+    // The demo comment's replies: its "Reply" pressed once opens the editor
+    // and loads them.
     social::feed::TDataRepeaterComment* replied = nullptr;
     for (const auto& block : thread->DataRepeaterComment)
       if (block->Values().NEng == kDemoComment)
         replied = dynamic_cast<social::feed::TDataRepeaterComment*>(block.get());
     if (replied && !pressed_) {
       pressed_ = true;
-      replied->LoadComments();
+      replied->DoCommentReply();
     }
     if (replied && replied->NBCommentsSub == 0) return false;
     if (!opened_) {

@@ -173,7 +173,9 @@ void TDataRepeaterComment::CommentTextResize() {
            u.PanelCommentReplyHeader, u.PanelShowMoreComment}) {
     if (!w || w->isHidden()) continue;
     w->move(w->x(), y);
-    y += w->height() + kGap;
+    // The attachment's room is its medium's, whatever its panel measures.
+    y += w == u.PanelImageCommentUploaded ? CommentMediaGrowth(values_.MediaType)
+                                          : w->height() + kGap;
   }
   // The replies follow, each page's rows placed first as they arrive, the
   // replies written here last; then the reply editor.
@@ -401,7 +403,9 @@ int TDataRepeaterComment::AddCommentDIV(const QString& Comment, bool TopButtom) 
   ICommentBlock& added = *DataRepeaterCommentSub.back();
   if (auto* layer = PartOf(added, TCommentPart::Layer)) {
     layer->setProperty("Bottom", !TopButtom);
-    layer->show();
+    // A reply shows as this comment's reply footer does right now.
+    QWidget* footer = replyEditor_ ? replyEditor_->PanelSocialFooter() : nullptr;
+    layer->setVisible(footer && !footer->isHidden());
   }
   added.CommentTextResize();
   return index;

@@ -117,6 +117,9 @@ bool TDataRepeaterHorizontalImages::AddPanel(int index) {
     header.ImageID = id;
     header.MediaType = kVideos;
     Videos.push_back(videos_ ? videos_(header, panel) : nullptr);
+    // Like a picture, the player's layer carries the item's identifier.
+    if (QObject* layer = Videos.back() ? Videos.back()->Layer() : nullptr)
+      layer->setProperty("tag", id);
     form.PanelCountProto->raise();
   } else {
     QLabel* image = form.ImageHorizontalImagesProto;

@@ -449,13 +449,13 @@ void TDataRepeaterSocialActitity::ApplyRows(const TActivityFillPlan& plan) {
     UserSuggestions =
         rows->UserSuggestions(u.PanelDisplayImage, a->SuggestionType, a->SuggestionHeaderID,
                               a->SuggestionsIDs, TDivAlign::Top);
-    UserSuggestions->BuildSuggestion();
+    if (UserSuggestions) UserSuggestions->BuildSuggestion();
   }
   if (const auto& a = plan.PhotoStrip) {
     ImagesTaggsPhotoMulti = rows->HorizontalImages(
         u.PanelDisplayImage, a->ImageHeaderIDs, a->ImageType, a->ImageThumb, a->ImagesIDs,
         TDivAlign::Client, a->ImageWidth, a->MediaType, a->GroupActionReference, a->InvertedList);
-    ImagesTaggsPhotoMulti->BuildList();
+    if (ImagesTaggsPhotoMulti) ImagesTaggsPhotoMulti->BuildList();
   }
   if (const auto& a = plan.VideoPlayer) {
     core::TZRImageHeader header;
@@ -468,8 +468,10 @@ void TDataRepeaterSocialActitity::ApplyRows(const TActivityFillPlan& plan) {
     ImagesTaggsUsers =
         rows->ImagesTags(layer_.get(), a->TagsType, a->TagsHeaderID, a->TagsIDs, a->MaxTags,
                          TDivAlign::Top, a->SizeType, QString(), a->TagWidth);
-    ImagesTaggsUsers->BuildTagsImages();
-    ImagesTaggsUsers->SetHeader(a->Header);
+    if (ImagesTaggsUsers) {
+      ImagesTaggsUsers->BuildTagsImages();
+      ImagesTaggsUsers->SetHeader(a->Header);
+    }
   }
   if (const auto& a = plan.MediaDownload) {
     ZRImageHeader = std::make_unique<core::TZRImageHeader>();
@@ -480,7 +482,7 @@ void TDataRepeaterSocialActitity::ApplyRows(const TActivityFillPlan& plan) {
     u.FlowLayoutWaveActivity->resize(u.FlowLayoutWaveActivity->width(), 45);
     DataRepeaterMediaDownload =
         rows->MediaDownload(*ZRImageHeader, u.FlowLayoutWaveActivity, false);
-    DataRepeaterMediaDownload->DoDownload();
+    if (DataRepeaterMediaDownload) DataRepeaterMediaDownload->DoDownload();
   }
 }
 

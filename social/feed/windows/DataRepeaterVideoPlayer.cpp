@@ -56,6 +56,10 @@ QObject* TDataRepeaterVideoPlayer::LayerParent() {
   return layer_ ? layer_->parent() : nullptr;
 }
 
+QObject* TDataRepeaterVideoPlayer::Layer() {
+  return layer_.data();
+}
+
 void TDataRepeaterVideoPlayer::Init(const core::TZRImageHeader& header) {
   const QString local = header_.MediaFileNameLocal;
   header_.Assign(header);

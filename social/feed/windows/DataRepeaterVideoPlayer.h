@@ -29,6 +29,7 @@ class TDataRepeaterVideoPlayer final : public QObject, public page::IDataRepeate
   void HideLayer() override;
   void RepaintLayer() override;
   QObject* LayerParent() override;
+  QObject* Layer() override;
 
   // Another video: its address rebuilt (not its local path), the play picture in front.
   void Init(const core::TZRImageHeader& header);

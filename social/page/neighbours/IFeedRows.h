@@ -31,7 +31,11 @@ class IDataRepeaterHorizontalImages : public core::IFeedRow {
 };
 
 // TDataRepeaterVideoPlayer.
-class IDataRepeaterVideoPlayer : public core::IFeedRow {};
+class IDataRepeaterVideoPlayer : public core::IFeedRow {
+ public:
+  // The player's own panel, inside the control it was made in.
+  virtual QObject* Layer() = 0;
+};
 
 // TUserSuggestions: a strip of suggested users.
 class IUserSuggestions : public core::IFeedRow {

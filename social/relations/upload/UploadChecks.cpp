@@ -2,6 +2,7 @@
 #include "social/relations/upload/UploadChecks.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <functional>
 
 #include "core/images/ImageHeader.h"
@@ -90,6 +91,17 @@ const TCheck<TCompleteState> kCompleteChecks[] = {
 
 bool AutoTagged(const QString& AutoTagUsersIDs) {
   return !AutoTagUsersIDs.isEmpty() && AutoTagUsersIDs != u"0";
+}
+
+TTagStrip AutoTagStrip(const QString& AutoTagUsersIDs) {
+  const QStringList ids = AutoTagUsersIDs.split(u',');
+  TTagStrip strip;
+  strip.MoreVisible = ids.size() > kTagPictures;
+  strip.MoreText = strip.MoreVisible ? u'+' + QString::number(ids.size() - kTagPictures)
+                                     : QStringLiteral("List");
+  for (qsizetype i = 0; i < std::min<qsizetype>(ids.size(), kTagPictures); ++i)
+    strip.Pictures.push_back(ids.indexOf(ids[i]) < i ? 0 : ids[i].toLongLong());
+  return strip;
 }
 
 std::optional<TRefusal> EntryRefusal(core::TZRImageHeader& header) {

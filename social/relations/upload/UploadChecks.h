@@ -28,6 +28,17 @@ std::optional<TRefusal> EntryRefusal(core::TZRImageHeader& header);
 // Auto tagging asked for: neither empty nor "0".
 bool AutoTagged(const QString& AutoTagUsersIDs);
 
+// The "Only With" strip of the auto-tagged users: a picture slot per id up
+// to five, 0 where an id repeats an earlier one (that slot stays hidden);
+// past five ids the more label counts the others.
+inline constexpr int kTagPictures = 5;
+struct TTagStrip {
+  std::vector<qint64> Pictures;
+  bool MoreVisible = false;
+  QString MoreText;
+};
+TTagStrip AutoTagStrip(const QString& AutoTagUsersIDs);
+
 // A file added to the run: a name holding a backquote would split the
 // save's lists; a video other than MP4 cannot be converted here.
 std::optional<TRefusal> AddRefusal(const QString& path, int MediaType);

@@ -120,7 +120,10 @@ void TAccountPhotoGallerie::LoadGallery() {
 }
 
 void TAccountPhotoGallerie::Display(const TGalleryPage& page) {
-  apps::ShowPagerAfterReply(ui_->ListBoxBlocks, item_.Block, page.Pages);
+  core::windows::TFormButtons* pager = ui_->ListBoxBlocks;
+  apps::ShowPagerAfterReply(pager, item_.Block, page.Pages);
+  // This pager's text is the bare count, without the shared " Pages.".
+  pager->SetDisplayText(apps::PagerCount(pager->PageIndex(), pager->NBPages()));
   item_.Block = apps::kFirstLoadBlock;
   for (const TGalleryRow& record : page.Rows) AddRow(record);
 }

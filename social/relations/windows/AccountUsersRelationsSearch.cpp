@@ -14,6 +14,7 @@
 #include "core/threads/SocialRecordsThread.h"
 #include "core/windows/FormButtons.h"
 #include "social/page/neighbours/PageNeighbours.h"
+#include "social/relations/SubscriptionRequests.h"
 #include "social/relations/windows/AccountUsersRelations.h"
 #include "social/relations/windows/DataRepeaterContacts.h"
 #include "ui_AccountUsersRelations.h"
@@ -49,9 +50,7 @@ std::unique_ptr<page::IDataRepeaterImagesTags> BuiltStrip(QWidget* row, int type
 }
 
 // The toggle of a subscription, as the social records thread sends it.
-constexpr int kToggleFanAction = 1;
 constexpr int kRelationsAlertID = 9;
-constexpr int kAccountImageType = 5;
 
 }  // namespace
 
@@ -341,15 +340,8 @@ void TAccountUsersRelations::Subscribe(TDataRepeaterContacts& row) {
   const bool fan = row.Form().BAction->text() == QStringLiteral("Unsubscribe");
   row.Form().BAction->hide();
   row.SetPending(true);
-  core::TSocialRecords record(core::Login());
-  record.SocialAction = kToggleFanAction;
-  record.ID = row.Index;
-  record.ItemAccountID = row.Result().ContactAccountID;
-  record.UserID = id.UserIDRoot;
-  record.UserLogin = id.UserLogin;
-  record.AlertID = kRelationsAlertID;
-  record.ImageType = kAccountImageType;
-  record.NBImages = 0;
+  core::TSocialRecords record = SubscriptionToggle(row.Index, row.Result().ContactAccountID,
+                                                   id.UserIDRoot, id.UserLogin, kRelationsAlertID);
   record.YouAreFan = fan ? 1 : 0;
   QPointer<TDataRepeaterContacts> target(&row);
   const qint64 account = record.ItemAccountID;

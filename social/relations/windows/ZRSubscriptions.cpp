@@ -2,6 +2,9 @@
 // between the two columns, each row's button by the pair of account kinds.
 #include "social/relations/windows/ZRSubscriptions.h"
 
+#include <QCheckBox>
+#include <QEvent>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include "apps/common/windows/PagerBinding.h"
@@ -10,6 +13,7 @@
 #include "core/neighbours/ISocialWindows.h"
 #include "core/neighbours/MessengerWindows.h"
 #include "core/neighbours/Neighbours.h"
+#include "core/threads/SocialRecordsThread.h"
 #include "core/windows/DialogChrome.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/neighbours/RelationsServices.h"
@@ -20,6 +24,12 @@
 
 namespace zr::social::relations {
 namespace {
+
+constexpr int kSubscriptionAlertID = 4;
+constexpr int kUserPicture = 2;
+constexpr int kRowThumbnail = 1;
+constexpr int kListWidth = 606;
+constexpr int kListHeight = 725;
 
 QString MarkStyle(TMemberMark mark) {
   const char* colour = mark == TMemberMark::Orange ? "#f2c828" : "#11e921";
@@ -38,6 +48,7 @@ TSubscriptionsOpeners WithDefaults(TSubscriptionsOpeners o) {
     };
   }
   if (!o.Message) o.Message = MessengerChat();
+  if (!o.Pictures) o.Pictures = core::home::ImageServicePictures();
   if (!o.SocialPage) {
     o.SocialPage = [](qint64 AccountID) {
       core::neighbours::TSocialPageTarget target;
@@ -62,21 +73,38 @@ TZRSubscriptionsRow::TZRSubscriptionsRow(TMemberRecord record, const TMemberLook
   ui_->BMessage->setVisible(look.MessageShown);
   ui_->BAction->setText(look.ActionText);
   ui_->BAction->setVisible(!look.ActionText.isEmpty());
+  ui_->ImageLeft->setObjectName(QStringLiteral("ImageLeft") + core::Login().CreateGuid());
+  ui_->ImageLeft->setProperty("tag", record_.AccountID);
+  ui_->ImageLeft->installEventFilter(this);
 }
 
 TZRSubscriptionsRow::~TZRSubscriptionsRow() = default;
+
+bool TZRSubscriptionsRow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ui_->ImageLeft && event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    emit ImageClicked();
+    return true;
+  }
+  return QFrame::eventFilter(watched, event);
+}
 
 TZRSubscriptions::TZRSubscriptions(TSubscriptionsOpeners openers, QWidget* parent)
     : QDialog(parent),
       ui_(std::make_unique<Ui::TZRSubscriptions>()),
       openers_(WithDefaults(std::move(openers))) {
   ui_->setupUi(this);
+  setFixedSize(kListWidth, kListHeight);
   busy_ = core::windows::TBusyState(ui_->ImageLoading);
   core::windows::PrepareDialogWindow(this);
   pager_ = BindSearchPager(
       ui_->ListBoxBlocks, ui_->BSearch, ui_->EditSearch,
       [this](int block) { ActionLoadMembers(block); }, this);
   connect(ui_->CornerButton3, &QPushButton::clicked, this, &QDialog::reject);
+  // Switched off, it closes the window and stays off.
+  connect(ui_->SwitchClose, &QCheckBox::toggled, this, [this](bool on) {
+    if (!on) reject();
+  });
 }
 
 TZRSubscriptions::~TZRSubscriptions() = default;
@@ -137,19 +165,45 @@ void TZRSubscriptions::ShowPage(TMembersPage page) {
     connect(row->Form().BAction, &QPushButton::clicked, this, [this, row] { RowAction(*row); });
     connect(row->Form().BMessage, &QPushButton::clicked, this,
             [this, row] { openers_.Message(row->Record().UserID, row->Record().HolderName); });
-    connect(row->Form().ImageLeft, &QPushButton::clicked, this, [this, row] {
+    connect(row, &TZRSubscriptionsRow::ImageClicked, this, [this, row] {
       const qint64 account = row->Record().AccountID;
       reject();
       openers_.SocialPage(account);
     });
+    AskPicture(*row);
     rows_.push_back(row);
   }
 }
 
+// The user's profile picture, its gender's placeholder until it comes.
+void TZRSubscriptions::AskPicture(TZRSubscriptionsRow& row) {
+  core::home::TPictureAsk ask;
+  ask.ItemID = row.Record().UserID;
+  ask.ItemType = kUserPicture;
+  ask.ThumbNumber = kRowThumbnail;
+  ask.ImageID = row.Record().UserProfileImageID;
+  ask.Placeholder = row.Record().Gender;
+  openers_.Pictures(row.Form().ImageLeft, ask);
+}
+
 void TZRSubscriptions::RowAction(TZRSubscriptionsRow& row) {
+  if (row.Record().AccountType != 0) return ToggleSubscription(row);
   const bool personSession = core::Login().Identity.Get().AccountType == 0;
-  if (!personSession || row.Record().AccountType != 0) return;
+  if (!personSession) return;
   if (openers_.Invite(row.Record().UserID, row.Record().AccountID) == 1) row.Form().BAction->hide();
+}
+
+// A page row: its indicator runs while the toggle is on its way and stops
+// when the reply comes, whatever it says.
+void TZRSubscriptions::ToggleSubscription(TZRSubscriptionsRow& row) {
+  const core::TSessionIdentity id = core::Login().Identity.Get();
+  QWidget* indicator = row.Form().SavingImage;
+  indicator->show();
+  core::TSocialRecords record = SubscriptionToggle(
+      row.DisplayIndex, row.Record().AccountID, id.UserIDRoot, id.UserLogin, kSubscriptionAlertID);
+  core::LoadSocialRecordsThreaded(
+      core::Login(), std::move(record), &row,
+      [indicator](const core::TSocialRecords&, bool) { indicator->hide(); });
 }
 
 }  // namespace zr::social::relations

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/home/windows/HomePictures.h"
 #include "core/windows/BusyState.h"
 #include "social/relations/SubscriptionRequests.h"
 
@@ -27,6 +28,7 @@ struct TSubscriptionsOpeners {
   std::function<int(qint64 UserIDRight, qint64 AccountIDRight)> Invite;
   std::function<void(qint64 ContactUserID, const QString& ContactName)> Message;
   std::function<void(qint64 AccountID)> SocialPage;
+  core::home::TPictureLoader Pictures;
 };
 
 // One row: its record and look, its buttons handed to the window.
@@ -39,6 +41,12 @@ class TZRSubscriptionsRow final : public QFrame {
   Ui::ZRSubscriptionsRow& Form() { return *ui_; }
   const TMemberRecord& Record() const { return record_; }
   int DisplayIndex = 0;
+
+ signals:
+  void ImageClicked();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   std::unique_ptr<Ui::ZRSubscriptionsRow> ui_;
@@ -67,6 +75,8 @@ class TZRSubscriptions final : public QDialog {
   void ClearRows();
   void ShowPage(TMembersPage page);
   void RowAction(TZRSubscriptionsRow& row);
+  void ToggleSubscription(TZRSubscriptionsRow& row);
+  void AskPicture(TZRSubscriptionsRow& row);
 
   std::unique_ptr<Ui::TZRSubscriptions> ui_;
   TSubscriptionsOpeners openers_;

@@ -18,7 +18,10 @@ TEST(ComposerRules, WebAddressPrefersHttpThenHttpsThenWww) {
       {"before https://c.example/y", "https://c.example/y"},
       // An http address later in the text still wins over an earlier https.
       {"https://c.example http://a.example", "http://a.example"},
-      {"look\r\nhttp://a.example/x\r\nnext line", "http://a.example/x"},
+      // Only a blank ends it; line breaks stay inside.
+      {"look\r\nhttp://a.example/x\r\nnext line", "http://a.example/x\r\nnext"},
+      {"http://a\r\nb c", "http://a\r\nb"},
+      {"see www.b.example\r\n", "www.b.example\r\n"},
       {"no address here", ""},
       {"", ""},
   };

@@ -36,6 +36,27 @@ TEST(PageScrollRules, ThreeEmptyPagesStopUntilTheViewLeavesTheEnd) {
   EXPECT_FALSE(two.ScrollReload);
 }
 
+TEST(PageScrollRules, APageAskedByScrollingReArmsUnlessItIsTheThirdEmptyOne) {
+  const struct {
+    TFeedScrollState Before;
+    int Rows;
+    bool Disarmed;
+    TFeedScrollState After;
+  } cases[] = {
+      {{true, 0}, 0, false, {true, 0}},   // not asked by scrolling: nothing changes
+      {{false, 0}, 5, false, {true, 0}},  // rows re-arm
+      {{false, 2}, 5, false, {true, 2}},  // without touching the empty count
+      {{false, 0}, 0, false, {true, 1}}, {{false, 1}, 0, false, {true, 2}},
+      {{false, 2}, 0, true, {false, 3}},  // the third empty one in a row
+  };
+  for (const auto& c : cases) {
+    TFeedScrollState state = c.Before;
+    EXPECT_EQ(ScrollPageCame(state, c.Rows), c.Disarmed) << c.Before.ScrollReloadEmpty;
+    EXPECT_EQ(state.ScrollReload, c.After.ScrollReload) << c.Before.ScrollReloadEmpty;
+    EXPECT_EQ(state.ScrollReloadEmpty, c.After.ScrollReloadEmpty) << c.Before.ScrollReloadEmpty;
+  }
+}
+
 TEST(PageScrollRules, SideListsAskWithinThreeHeights) {
   EXPECT_TRUE(SideListNearEnd(1000, 500, 200));
   EXPECT_FALSE(SideListNearEnd(1000, 400, 200));

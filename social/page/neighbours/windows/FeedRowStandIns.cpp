@@ -41,6 +41,7 @@ class TRowStandIn final : public QFrame,
   void HideLayer() override { hide(); }
   void RepaintLayer() override { update(); }
   QObject* LayerParent() override { return parent(); }
+  QObject* Layer() override { return this; }
   void BuildTagsImages() override {}
   void SetHeader(const QString& text) override { setProperty("Header", text); }
   QObject* PanelZRTags() override { return this; }

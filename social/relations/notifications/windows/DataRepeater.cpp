@@ -1,6 +1,7 @@
 // The notification row's controls.
 #include "social/relations/notifications/windows/DataRepeater.h"
 
+#include <QLayout>
 #include <QMouseEvent>
 
 #include "core/notices/IFeedRow.h"
@@ -17,7 +18,7 @@ TDataRepeater::TDataRepeater(QWidget* ParentLayer)
   setObjectName(QStringLiteral("Layer"));
   core::windows::ApplyStyleName(this, QStringLiteral("PanelProtoTypeStyle1"));
   core::windows::ApplyStyleName(ui_->PanelNotifTag, QStringLiteral("ZRPanelStyle22"));
-  setMinimumSize(0, kRowHeight);
+  NotificationTextResize();
 }
 
 TDataRepeater::~TDataRepeater() {
@@ -39,6 +40,7 @@ QString TDataRepeater::EmotionsLoad(const QString& InputStr, const page::IEmotio
         (int(EmoImages.size()) * feed::kEmotionPictureSize + ui_->FlowLayoutEmotion->width() - 1) /
         std::max(1, ui_->FlowLayoutEmotion->width());
     ui_->FlowLayoutEmotion->setMinimumHeight(std::max(1, lines) * feed::kEmotionPictureSize);
+    NotificationTextResize();
   }
   return split.Text;
 }
@@ -50,10 +52,12 @@ void TDataRepeater::SetHeader(const QString& text, const QString& style) {
 
 void TDataRepeater::SetBody(const QString& text) {
   ui_->LabelBody->setText(text);
+  NotificationTextResize();
 }
 
 void TDataRepeater::SetDateLine(const QString& text) {
   ui_->LabelDateTime->setText(text);
+  NotificationTextResize();
 }
 
 void TDataRepeater::SetSeen(bool notSeen, const QString& notSeenStyle) {
@@ -78,6 +82,7 @@ void TDataRepeater::AddStrip(std::unique_ptr<page::IDataRepeaterImagesTags> stri
   if (auto* panel = qobject_cast<QWidget*>(strip->PanelZRTags()))
     ui_->PanelStrips->layout()->addWidget(panel);
   strips_.push_back(std::move(strip));
+  NotificationTextResize();
 }
 
 void TDataRepeater::SetVoiceItem(std::unique_ptr<core::IDataRepeaterMediaDonwload> item) {
@@ -86,11 +91,27 @@ void TDataRepeater::SetVoiceItem(std::unique_ptr<core::IDataRepeaterMediaDonwloa
   ui_->FlowLayoutWave->setMinimumHeight(45);
   voice_ = std::move(item);
   voice_->DoDownload();
+  NotificationTextResize();
 }
 
 void TDataRepeater::Release() {
   hide();
   ReadyForDestroy = true;
+}
+
+// The row's layout stacks header, body, the rows under it and the date with
+// no slack of its own, so what it asks for this width is the content.
+void TDataRepeater::NotificationTextResize() {
+  QLayout* rows = layout();
+  if (!rows) return;
+  const int content = rows->hasHeightForWidth() ? rows->totalHeightForWidth(width())
+                                                : rows->totalSizeHint().height();
+  setFixedHeight(std::max(kRowHeight, content));
+}
+
+void TDataRepeater::resizeEvent(QResizeEvent* event) {
+  QFrame::resizeEvent(event);
+  if (event->size().width() != event->oldSize().width()) NotificationTextResize();
 }
 
 void TDataRepeater::mouseReleaseEvent(QMouseEvent* event) {

@@ -56,6 +56,9 @@ class TDataRepeater final : public QFrame {
   void SetVoiceItem(std::unique_ptr<core::IDataRepeaterMediaDonwload> item);
   // Hidden, and marked for freeing once nothing refers to it.
   void Release();
+  // The prototype's height, or more when the body, its margins, the date and
+  // the rows under the body need it.
+  void NotificationTextResize();
 
   TNotificationFields Fields;
   TFlow DisplayingAlert = TFlow::Notifications;
@@ -73,6 +76,7 @@ class TDataRepeater final : public QFrame {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   std::unique_ptr<Ui::NotificationRow> ui_;

@@ -93,6 +93,12 @@ TZRNotifications::TZRNotifications(TNotificationsContext context, QWidget* paren
   TimerActivityPreview_.setSingleShot(true);
   connect(&TimerActivityPreview_, &QTimer::timeout, this,
           &TZRNotifications::TimerActivityPreviewTimer);
+  // The six list boxes share one scroll handler, as they share one paint handler.
+  for (QScrollArea* box : ui_->PanelForm->findChildren<QScrollArea*>()) {
+    QScrollBar* bar = box->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this, &TZRNotifications::ScrollBoxDetailSocialPaint);
+    connect(bar, &QScrollBar::rangeChanged, this, &TZRNotifications::ScrollBoxDetailSocialPaint);
+  }
   connect(ui_->BMoreAlerts, &QPushButton::clicked, this, &TZRNotifications::ActionMoreAlerts);
   connect(ui_->BClose, &QPushButton::clicked, callout_, &QWidget::hide);
   connect(ui_->BInbox, &QPushButton::clicked, this, [] {

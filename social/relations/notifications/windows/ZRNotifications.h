@@ -18,6 +18,7 @@
 #include "core/windows/BusyState.h"
 #include "core/windows/CalloutRectangle.h"
 #include "core/windows/HintsController.h"
+#include "social/page/PageScrollRules.h"
 #include "social/page/neighbours/ActivityBlocks.h"
 #include "social/page/neighbours/RelationsServices.h"
 #include "social/relations/notifications/BadgeRules.h"
@@ -107,6 +108,11 @@ class TZRNotifications final : public QWidget,
   void ActionMessagesExecute() override;
   // Applies one result: (0, 100001) repaints the badges of VarStr2's kind.
   void ActionMessage(int VarInt1, int VarInt2, const QString& VarStr1, const QString& VarStr2);
+  // The list boxes scrolled or changed size: near the end of the notification
+  // (flow 1) or chat (flow 4) list, its next page.
+  void ScrollBoxDetailSocialPaint();
+  bool ScrollReload() const { return scroll_.ScrollReload; }
+  int ScrollReloadEmpty() const { return scroll_.ScrollReloadEmpty; }
   void TimerAlertsTimer();
 
   // The list displays: each appends the rows of its last reply and returns
@@ -186,6 +192,8 @@ class TZRNotifications final : public QWidget,
   void LoadDone(int generation, TLoadOutcome outcome);
   void ApplyCounts(const TLoadOutcome& outcome);
   void ApplyList(const TLoadOutcome& outcome);
+  // False when the message's list page kept scrolling off: older messages wait.
+  bool ApplyMessage(int VarInt1, int VarInt2, const QString& VarStr1, const QString& VarStr2);
   void ApplyBadges(const QString& kind);
   void ApplyInvitationStep(const TInvitationStep& step);
   void ApplySocialBadge(TBadgeControls controls, int all, int relevance0, int threshold,
@@ -227,8 +235,7 @@ class TZRNotifications final : public QWidget,
   int previewedRow_ = -1;
   QPointer<QLabel> previewPicture_;
   QPointer<notifications::TDataRepeater> previewPictureRow_;
-  bool ScrollReload_ = true;
-  int ScrollReloadEmpty_ = 0;
+  page::TFeedScrollState scroll_;
   // Bumped by a session reset: older tasks' results are dropped.
   int generation_ = 0;
 };

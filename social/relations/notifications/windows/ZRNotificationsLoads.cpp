@@ -1,9 +1,13 @@
 // The notification centre's actions that load, and the application of the
 // loads' results on the main thread. With the loads switched off no task
 // starts: the actions return at once and the counters stay 0.
+#include <QScrollArea>
+#include <QScrollBar>
+
 #include "core/home/windows/Swallowed.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
+#include "social/page/PageScrollRules.h"
 #include "social/relations/notifications/windows/ZRNotifications.h"
 #include "ui_ZRNotifications.h"
 
@@ -206,6 +210,7 @@ void TZRNotifications::ApplyList(const TLoadOutcome& outcome) {
     case TReplyKind::SocialList:
       FieldsSocial = outcome.List;
       DisPlayAlertsSocials();
+      page::ScrollPageCame(scroll_, FieldsSocial->Rows);
       break;
     case TReplyKind::ContactsList:
       FieldsContactsPending = outcome.List;
@@ -218,6 +223,7 @@ void TZRNotifications::ApplyList(const TLoadOutcome& outcome) {
     default:
       FieldsMessenger = outcome.List;
       DisPlayAlertsChats();
+      page::ScrollPageCame(scroll_, FieldsMessenger->Rows);
   }
 }
 
@@ -261,6 +267,12 @@ void TZRNotifications::ApplyCounts(const TLoadOutcome& outcome) {
 
 void TZRNotifications::ActionMessage(int VarInt1, int VarInt2, const QString& VarStr1,
                                      const QString& VarStr2) {
+  ApplyMessage(VarInt1, VarInt2, VarStr1, VarStr2);
+}
+
+bool TZRNotifications::ApplyMessage(int VarInt1, int VarInt2, const QString& VarStr1,
+                                    const QString& VarStr2) {
+  bool goOn = true;
   core::home::Swallowed([&] {
     if (const auto step = InvitationStep(VarInt1, VarInt2, VarStr1, VarStr2))
       return ApplyInvitationStep(*step);
@@ -278,6 +290,23 @@ void TZRNotifications::ActionMessage(int VarInt1, int VarInt2, const QString& Va
     if (VarInt1 == 5) DisPlayAlertsSocials();
     if (VarInt1 == 6) DisPlayContactsPending();
     if (VarInt1 == 7) DisPlayAlertsChats();
+    if (VarInt1 == 5 && FieldsSocial) goOn = !page::ScrollPageCame(scroll_, FieldsSocial->Rows);
+    if (VarInt1 == 7 && FieldsMessenger)
+      goOn = !page::ScrollPageCame(scroll_, FieldsMessenger->Rows);
+  });
+  return goOn;
+}
+
+void TZRNotifications::ScrollBoxDetailSocialPaint() {
+  core::home::Swallowed([this] {
+    if (ui_->ScrollBoxDetailSocial->property("Tag").toInt() == -1 || busy_.Busy()) return;
+    QScrollArea* box = nullptr;
+    if (DisplayingAlert_ == TFlow::Notifications) box = ui_->ScrollBoxDetailSocial;
+    if (DisplayingAlert_ == TFlow::Chats) box = ui_->ScrollBoxDetailMessenger;
+    if (!box) return;
+    const int content = box->widget() ? box->widget()->height() : 0;
+    if (page::ScrollAsksMore(scroll_, content, box->verticalScrollBar()->value(), box->height()))
+      ActionMoreAlerts();
   });
 }
 
@@ -293,8 +322,7 @@ void TZRNotifications::ApplyInvitationStep(const TInvitationStep& step) {
 void TZRNotifications::ActionMessagesExecute() {
   if (!NotificationLoadsOn()) return;
   core::Login().Messages().ConsumeReady(this, [this](const core::TZRMessagesQueue& notice) {
-    ActionMessage(notice.VarInt1, notice.VarInt2, notice.VarStr1, notice.VarStr2);
-    return true;
+    return ApplyMessage(notice.VarInt1, notice.VarInt2, notice.VarStr1, notice.VarStr2);
   });
 }
 

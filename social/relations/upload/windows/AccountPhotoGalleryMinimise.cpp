@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "core/services/TagItems.h"
 #include "social/relations/upload/windows/AccountPhotoGalleryMultiUpload.h"
 #include "ui_AccountPhotoGalleryMultiUpload.h"
 
@@ -37,6 +38,8 @@ bool TAccountPhotoGalleryMultiUpload::eventFilter(QObject* watched, QEvent* even
   if (event->type() == QEvent::MouseButtonRelease) {
     if (watched == ui_->Text5) Minimise();
     if (watched == ui_->TextFinishedCount && minimize_) ShowAgain();
+    if (watched == ui_->TextAutoTagTitle || watched == ui_->TextZRTagsMore)
+      core::services::ItemOpenUsersListClick(watched->property("tagString").toString());
   }
   return QDialog::eventFilter(watched, event);
 }

@@ -3,8 +3,10 @@
 // (before "Reload", "HD" or "Cancel") is ignored.
 #include "social/relations/upload/windows/AccountPhotoGalleryMultiUpload.h"
 
+#include <QBoxLayout>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 
 #include "apps/folders/ImageHost.h"
 #include "apps/upload/FileTransfer.h"
@@ -29,6 +31,7 @@ namespace {
 constexpr auto kPhotoUploadPath = "/zandorel/Pictures/ZRuploadPhoto.php";
 constexpr int kStartHeight = 270;
 constexpr int kOnlyTagged = 3;
+constexpr int kUserItem = 2;
 const QString kAlert = QStringLiteral("Alert");
 
 void ShowAlert(const QString& text, const QString& title) {
@@ -84,6 +87,8 @@ TAccountPhotoGalleryMultiUpload::TAccountPhotoGalleryMultiUpload(TUploaderOption
   ui_->setupUi(this);
   if (options_.UploadUrl.isEmpty())
     options_.UploadUrl = apps::ImageHostBaseUrl() + QLatin1String(kPhotoUploadPath);
+  if (!options_.Pictures) options_.Pictures = core::home::ImageServicePictures();
+  CreateTagImages();
   startTimer_.setSingleShot(true);
   connect(&startTimer_, &QTimer::timeout, this, [this] { AddImages(*header_.FilesList); });
   addTimer_.setSingleShot(true);
@@ -103,8 +108,9 @@ TAccountPhotoGalleryMultiUpload::TAccountPhotoGalleryMultiUpload(TUploaderOption
   });
   connect(ui_->ImageAddWave, &QPushButton::clicked, this,
           &TAccountPhotoGalleryMultiUpload::AddWave);
-  ui_->Text5->installEventFilter(this);
-  ui_->TextFinishedCount->installEventFilter(this);
+  for (QWidget* w : std::initializer_list<QWidget*>{ui_->Text5, ui_->TextFinishedCount,
+                                                    ui_->TextAutoTagTitle, ui_->TextZRTagsMore})
+    w->installEventFilter(this);
   connect(ui_->CornerButton3, &QToolButton::clicked, this,
           &TAccountPhotoGalleryMultiUpload::reject);
   connect(ui_->SwitchClose, &QCheckBox::toggled, this, [this](bool on) {
@@ -148,13 +154,53 @@ void TAccountPhotoGalleryMultiUpload::SetPurpose() {
   ui_->TextCurrentPublishGroup->setVisible(h.ChatGroupID == 0);
   ui_->PanelHide->setVisible(h.SetAsMessenger || h.NonBlockingParent);
   if (!AutoTagged(h.AutoTagUsersIDs)) return;
-  const QStringList ids = h.AutoTagUsersIDs.split(u',');
-  ui_->PanelZRTags->show();
-  ui_->TextAutoTagTitle->setText(QStringLiteral("Only With"));
-  ui_->TextZRTagsMore->setText(ids.size() > 5 ? u'+' + QString::number(ids.size() - 5)
-                                              : QStringLiteral("List"));
+  ShowTagStrip(h.AutoTagUsersIDs);
   ui_->TextCurrentVisibility->setCurrentIndex(kOnlyTagged);
   ui_->TextCurrentVisibility->setEnabled(false);
+}
+
+// Made with the window, hidden, after the prototype in the strip.
+void TAccountPhotoGalleryMultiUpload::CreateTagImages() {
+  QLabel* proto = ui_->ImageZRTag;
+  auto* strip = static_cast<QBoxLayout*>(ui_->PanelZRTags->layout());
+  for (int i = 0; i < kTagPictures; ++i) {
+    auto* image = new QLabel(ui_->PanelZRTags);
+    image->setObjectName(QStringLiteral("ImageLeft") + core::Login().CreateGuid());
+    image->setFixedSize(proto->minimumSize());
+    image->setCursor(proto->cursor());
+    image->setScaledContents(proto->hasScaledContents());
+    image->setAlignment(proto->alignment());
+    image->hide();
+    strip->insertWidget(strip->indexOf(ui_->PanelZRTagsMore), image);
+    tagImages_.push_back(image);
+  }
+}
+
+// "Only With", the users' pictures and the more label; the texts open the
+// users' list.
+void TAccountPhotoGalleryMultiUpload::ShowTagStrip(const QString& AutoTagUsersIDs) {
+  const TTagStrip strip = AutoTagStrip(AutoTagUsersIDs);
+  ui_->PanelZRTags->show();
+  ui_->TextAutoTagTitle->setText(QStringLiteral("Only With"));
+  for (QLabel* text : {ui_->TextAutoTagTitle, ui_->TextZRTagsMore})
+    text->setProperty("tagString", AutoTagUsersIDs);
+  ui_->PanelZRTagsMore->setVisible(strip.MoreVisible);
+  ui_->TextZRTagsMore->setText(strip.MoreText);
+  for (std::size_t i = 0; i < tagImages_.size(); ++i) {
+    QLabel* image = tagImages_[i];
+    const qint64 user = i < strip.Pictures.size() ? strip.Pictures[i] : 0;
+    image->setVisible(user != 0);
+    if (user == 0) continue;
+    image->setProperty("tag", user);
+    core::home::TPictureAsk ask;
+    ask.ItemID = user;
+    ask.ItemType = kUserItem;
+    ask.ThumbNumber = 1;
+    ask.ImageID = -1;
+    ask.DisplayLoading = true;
+    ask.Placeholder = -1;
+    options_.Pictures(image, ask);
+  }
 }
 
 void TAccountPhotoGalleryMultiUpload::AddImages(const QStringList& FilesNamesList) {

@@ -13,8 +13,10 @@
 
 #include "apps/upload/CounterBlink.h"
 #include "apps/upload/UploadQueue.h"
+#include "core/home/windows/HomePictures.h"
 #include "core/images/ImageHeader.h"
 
+class QLabel;
 class QPushButton;
 namespace Ui {
 class TAccountPhotoGalleryMultiUpload;
@@ -40,6 +42,8 @@ struct TUploaderOptions {
   std::function<std::unique_ptr<core::IDataRepeaterMediaUpload>(const core::TZRImageHeader&,
                                                                 QObject*)>
       MediaUpload;
+  // The tag strip's pictures; none: the image service.
+  core::home::TPictureLoader Pictures;
 };
 
 class TAccountPhotoGalleryMultiUpload final : public QDialog {
@@ -76,6 +80,8 @@ class TAccountPhotoGalleryMultiUpload final : public QDialog {
   bool AlertRunning() const { return alert_->Running(); }
   void SetAlertInterval(int ms) { alert_->SetInterval(ms); }
   Ui::TAccountPhotoGalleryMultiUpload& Form() { return *ui_; }
+  // The five pictures of the auto-tagged users' strip.
+  const std::vector<QLabel*>& TagImages() const { return tagImages_; }
 
  public slots:
   void reject() override;
@@ -85,6 +91,8 @@ class TAccountPhotoGalleryMultiUpload final : public QDialog {
 
  private:
   void SetPurpose();
+  void CreateTagImages();
+  void ShowTagStrip(const QString& AutoTagUsersIDs);
   void AddNext();
   void AddOne(const QString& path);
   void Schedule();
@@ -119,6 +127,7 @@ class TAccountPhotoGalleryMultiUpload final : public QDialog {
   bool detached_ = false;  // no entry holds it: it releases itself
   QPointer<QWidget> minimisedCounter_;
   QPointer<QPushButton> minimisedText_;
+  std::vector<QLabel*> tagImages_;  // children of the strip
 };
 
 }  // namespace zr::social::relations::upload

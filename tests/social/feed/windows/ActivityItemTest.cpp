@@ -20,6 +20,7 @@
 #include "social/feed/windows/DataRepeaterSocialActitity.h"
 #include "social/page/neighbours/windows/FeedRowStandIns.h"
 #include "tests/support/WaitUntil.h"
+#include "tests/support/social/page/RecordingChromeNeighbours.h"
 #include "ui_ActivityItem.h"
 
 namespace zr::social::feed {
@@ -312,6 +313,42 @@ TEST_F(ActivityItem, ChildRowsGetTheirArgumentsAndGoWithTheItem) {
   QPointer<QObject> a = suggestions, b = tags, c = voice;
   item.reset();
   EXPECT_TRUE(a.isNull() && b.isNull() && c.isNull());
+}
+
+// A rows factory may make none of the optional parts (the recording rows
+// make none of those a fill asks): the item then shows without them.
+TEST_F(ActivityItem, AnItemWhoseRowsFactoryMakesNoneStillShows) {
+  struct TCase {
+    int Type, Sub, NBImages, MediaType;
+    const char* Users;
+  } cases[] = {
+      {1, 0, 3, 0, ""},         // the photo strip
+      {1, 0, 1, 1, ""},         // the video player
+      {4, 3, 0, 2, "501,502"},  // suggestions, tagged users and a voice note
+      {4, 0, 0, 0, ""},         // a link card
+  };
+  for (const TCase& c : cases) {
+    TActivityItemServices s = Services(recorded_);
+    page::TRecordingChromeNeighbours chrome;
+    s.Rows = std::make_shared<page::TRecordingRows>(chrome);
+    auto item =
+        std::make_unique<TDataRepeaterSocialActitity>(&form_, &container_, true, false, false, s);
+    TActivityRecord& r = item->Record;
+    r.ActivityType = c.Type;
+    r.ActivityTypeSub = c.Sub;
+    r.NBImages = c.NBImages;
+    r.MediaType = c.MediaType;
+    r.MediaTypeID = 444;
+    r.ImagesIDs = QStringLiteral("11,12,13");
+    r.ImageID = 11;
+    r.UsersIDs = QString::fromLatin1(c.Users);
+    r.ItemAccountID = 1002;
+    r.ItemWebLink = QStringLiteral("http://shop.example");
+    item->FillActivity();
+    ASSERT_TRUE(test::WaitUntil([&] { return item->Plan() != nullptr; })) << c.Type;
+    EXPECT_FALSE(item->Layer()->isHidden()) << c.Type << "/" << c.NBImages;
+    EXPECT_FALSE(item->ImagesTaggsPhotoMulti);
+  }
 }
 
 TEST_F(ActivityItem, ClicksOpenWhatTheRecordNames) {

@@ -217,6 +217,47 @@ TEST_F(CommentBlockTest, MentionsShowAsARowAndAVoiceNoteStartsOnceNumbered) {
   EXPECT_TRUE(upload->property("Started").toBool());
 }
 
+// An attachment adds its medium's room, whatever its panel measures: 250
+// for a picture, 45 for a voice note, nothing for a video; for a reply too.
+TEST_F(CommentBlockTest, AnAttachmentGrowsTheBlockByItsMedium) {
+  const struct {
+    int MediaType;
+    int Growth;
+  } cases[] = {{0, 250}, {2, 45}, {1, 0}};
+  for (const auto& c : cases) {
+    TDataRepeaterComment& parent = Comment(MakeItem());
+    const int k = parent.AddCommentDIV(QStringLiteral("a reply"), true);
+    auto& reply = static_cast<TDataRepeaterComment&>(*parent.DataRepeaterCommentSub.at(size_t(k)));
+    for (TDataRepeaterComment* block : {&parent, &reply}) {
+      QWidget* layer = PartOf(*block, TCommentPart::Layer);
+      Refit(*block);
+      const int before = layer->height();
+      block->Values().MediaType = c.MediaType;
+      auto* panel = PartOf(*block, TCommentPart::PanelImageCommentUploaded);
+      panel->resize(panel->width(), c.MediaType == 0 ? 250 : 45);
+      panel->show();
+      Refit(*block);
+      EXPECT_EQ(layer->height() - before, c.Growth) << c.MediaType;
+    }
+  }
+}
+
+// A new reply shows as its comment's reply footer does at that moment.
+TEST_F(CommentBlockTest, ANewReplyTakesTheVisibilityOfItsCommentsReplyFooter) {
+  Sim().SetReply(QStringLiteral("PROD_COMMENT_LIST"), ReplyPage({}, 0));
+  TDataRepeaterComment& block = Comment(MakeItem());
+  const int hidden = block.AddCommentDIV(QStringLiteral("before"), true);
+  EXPECT_TRUE(
+      PartOf(*block.DataRepeaterCommentSub.at(size_t(hidden)), TCommentPart::Layer)->isHidden());
+  block.DoCommentReply();
+  const int shown = block.AddCommentDIV(QStringLiteral("after"), false);
+  EXPECT_FALSE(
+      PartOf(*block.DataRepeaterCommentSub.at(size_t(shown)), TCommentPart::Layer)->isHidden());
+  // Nothing shows the earlier one again.
+  EXPECT_TRUE(
+      PartOf(*block.DataRepeaterCommentSub.at(size_t(hidden)), TCommentPart::Layer)->isHidden());
+}
+
 TEST_F(CommentBlockTest, RepliesArePagedPastTheShownOnes) {
   Sim().SetReply(QStringLiteral("PROD_COMMENT_LIST"),
                  ReplyPage({{7006, "six"}, {7007, "seven"}, {7008, "-<:7"}, {7009, "nine"}}, 12));
@@ -226,8 +267,8 @@ TEST_F(CommentBlockTest, RepliesArePagedPastTheShownOnes) {
     block.DataRepeaterCommentSub.at(std::size_t(k))->Values().NEng = n;
   }
   block.NBCommentsSub = 5;
-  block.LoadComments();
-  block.LoadComments();  // one page at a time
+  block.DoCommentReply();  // the reply editor opens and loads the next page
+  block.LoadComments();    // one page at a time
   ASSERT_TRUE(WaitFor([&] { return block.DataRepeaterCommentSub.size() == 9; }));
   const auto sent = Sent("PROD_COMMENT_LIST");
   ASSERT_EQ(sent.size(), 1u);
@@ -252,14 +293,16 @@ TEST_F(CommentBlockTest, RepliesArePagedPastTheShownOnes) {
             QStringLiteral("ZRPanelStyle11"));
   EXPECT_TRUE(focus.Controls().TextDateTime->text().endsWith(QStringLiteral("  PC App")));
   EXPECT_TRUE(focus.Controls().TextDoInstantCommentsReply->isHidden());
-  // Every reply fits inside its comment, whose layer grew with them.
+  // Every reply shown fits inside its comment, whose layer grew with them;
+  // those added before the reply editor opened stay hidden.
   auto& emotion = static_cast<TDataRepeaterComment&>(*block.DataRepeaterCommentSub.at(7));
   EXPECT_TRUE(emotion.Controls().TextCommentUser->text().isEmpty());
   EXPECT_FALSE(emotion.Controls().FlowLayoutEmotion->isHidden());
   auto* layer = PartOf(block, TCommentPart::Layer);
-  for (const auto& reply : block.DataRepeaterCommentSub) {
-    auto* r = PartOf(*reply, TCommentPart::Layer);
-    EXPECT_LE(r->y() + r->height(), layer->height());
+  for (std::size_t i = 0; i < block.DataRepeaterCommentSub.size(); ++i) {
+    auto* r = PartOf(*block.DataRepeaterCommentSub[i], TCommentPart::Layer);
+    EXPECT_EQ(r->isHidden(), i < 5) << i;
+    if (!r->isHidden()) EXPECT_LE(r->y() + r->height(), layer->height()) << i;
   }
 }
 

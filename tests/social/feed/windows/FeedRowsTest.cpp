@@ -4,11 +4,13 @@
 
 #include <QLabel>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "platform/shell/Shell.h"
 #include "social/feed/windows/DataRepeaterHorizontalImages.h"
 #include "social/feed/windows/DataRepeaterUrlPublish.h"
+#include "social/feed/windows/DataRepeaterVideoPlayer.h"
 #include "tests/support/WaitUntil.h"
 #include "tests/support/core/neighbours/RecordingNeighbours.h"
 #include "ui_UrlPublishRow.h"
@@ -171,6 +173,32 @@ TEST(HorizontalImages, VideosGoThroughThePlayerItem) {
   EXPECT_EQ(asked.Videos[1].ImageID, 32);
   EXPECT_EQ(asked.Videos[1].ItemID, 1001);
   EXPECT_EQ(asked.Videos[1].MediaType, 1);
+}
+
+// Each video's player fills its panel, its layer tagged with the video as a
+// picture is.
+TEST(HorizontalImages, AVideoPlayersLayerCarriesTheVideosIdentifier) {
+  QWidget parent;
+  parent.resize(800, 432);
+  QTemporaryDir cache;
+  auto strip = std::make_unique<TDataRepeaterHorizontalImages>(
+      &parent, "1001", 1, 4, "31,32", page::TDivAlign::Client, 390, 1, "ref", false,
+      [](QLabel*, const core::home::TPictureAsk&) {},
+      [&cache](const core::TZRImageHeader& header, QObject* owner) {
+        return std::unique_ptr<page::IDataRepeaterVideoPlayer>(
+            std::make_unique<TDataRepeaterVideoPlayer>(header, owner, "http://127.0.0.1:9",
+                                                       cache.path()));
+      });
+  strip->BuildList();
+  ASSERT_EQ(strip->Videos.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    QWidget* layer = nullptr;
+    for (QWidget* child :
+         strip->Panels[i]->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+      if (child->findChild<QWidget*>(QStringLiteral("TrackBarVideoPlayer"))) layer = child;
+    ASSERT_TRUE(layer) << i;
+    EXPECT_EQ(layer->property("tag").toLongLong(), 31 + qint64(i));
+  }
 }
 
 TEST(HorizontalImages, MinusOneWidthKeepsThePanelsDesign) {

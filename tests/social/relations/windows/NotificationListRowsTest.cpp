@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -132,6 +133,16 @@ std::map<int, QString> Notif(int alertType, int relevance, qint64 id,
   return row;
 }
 
+// The same rows as the platform's reply slots (row count, then columns).
+QStringList SocialReplySlots(const std::vector<std::map<int, QString>>& rows) {
+  QStringList reply(40);
+  reply[0] = QString::number(rows.size());
+  const TListReply list = SocialReply(rows);
+  for (int slot = 2; slot <= 39; ++slot)
+    for (const QString& value : list.Columns[std::size_t(slot - 2)]) reply[slot] += value + u'`';
+  return reply;
+}
+
 class NotificationRowsTest : public NotificationsTest {
  protected:
   void SetUp() override {
@@ -206,6 +217,73 @@ TEST_F(NotificationRowsTest, TheDisplayPlacesRowsByRelevanceTypeAndHandOver) {
   EXPECT_EQ(centre->SocialCountOldR0(), 2);
   EXPECT_EQ(fakePage.circleAlerts, 1);
   EXPECT_EQ(RowsIn(&fakePage.circle).size(), 2);
+}
+
+// A row is the prototype's 87 high however much room its list box has; a
+// taller body makes it as tall as the body, its margins and the date.
+TEST_F(NotificationRowsTest, ARowIsEightySevenHighUnlessItsContentIsTaller) {
+  MakeCentreWithPage();
+  centre->Form().ImageZRFlow->click();
+  for (int rows : {1, 2}) {
+    std::vector<std::map<int, QString>> page;
+    for (int i = 0; i < rows; ++i) page.push_back(Notif(1, 2, 10 * rows + i));
+    Display(page);
+    Settle();
+    for (TDataRepeater* row : RowsIn(centre->Form().ScrollBoxDetailSocial))
+      EXPECT_EQ(row->height(), notifications::kRowHeight) << rows;
+  }
+  Display({Notif(1, 2, 40, {{15, "one\ntwo\nthree\nfour\nfive"}})});
+  Settle();
+  TDataRepeater* tall = centre->NotifRows.back();
+  const int body = tall->Form().LabelBody->height();
+  EXPECT_GT(tall->height(), notifications::kRowHeight);
+  EXPECT_EQ(tall->height(), body + 20 + 1 + tall->Form().LabelDateTime->height());
+  EXPECT_EQ(tall->Form().LabelDateTime->height(), 13);
+  EXPECT_LE(tall->Form().LabelBody->geometry().bottom(), tall->Form().LabelDateTime->y());
+}
+
+// Scrolling the notification list to its end asks the next page; three
+// empty pages in a row stop that until the list is scrolled away from its
+// end.
+TEST_F(NotificationRowsTest, ScrollingToTheEndPagesUntilThreeEmptyPagesCome) {
+  SetLoads("1");
+  std::vector<std::map<int, QString>> first;
+  for (int i = 0; i < 16; ++i) first.push_back(Notif(1, 2, 100 + i));
+  Sim().SetRules("GET_SOCIAL_NOTIFICATIONS",
+                 {{{{1, "0"}}, SocialReplySlots(first)}, {{}, SocialReplySlots({})}});
+  MakeCentreWithPage();
+  centre->Form().ImageZRFlow->click();
+  ASSERT_TRUE(WaitFor([&] { return !centre->ListLoading(); }));
+  Settle();
+  ASSERT_EQ(RowsIn(centre->Form().ScrollBoxDetailSocial).size(), 16);
+  QScrollBar* bar = centre->Form().ScrollBoxDetailSocial->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  EXPECT_EQ(RequestsOf("GET_SOCIAL_NOTIFICATIONS").size(), 1u);
+  const auto scrollTo = [&](int value) {
+    bar->setValue(value);
+    Settle();
+    EXPECT_TRUE(WaitFor([&] { return !centre->ListLoading(); }));
+    Settle();
+  };
+  // Each scroll near the end asks the page after the sixteen rows shown.
+  const int ends[] = {bar->maximum(), bar->maximum() - 10, bar->maximum()};
+  for (std::size_t k = 0; k < 3; ++k) {
+    scrollTo(ends[k]);
+    const auto sent = RequestsOf("GET_SOCIAL_NOTIFICATIONS");
+    ASSERT_EQ(sent.size(), 2 + k);
+    EXPECT_EQ(sent.back().slotList[1], "16");
+    EXPECT_EQ(sent.back().slotList[3], "1");
+    EXPECT_EQ(centre->ScrollReloadEmpty(), int(k) + 1);
+  }
+  EXPECT_FALSE(centre->ScrollReload());
+  scrollTo(bar->maximum() - 10);
+  EXPECT_EQ(RequestsOf("GET_SOCIAL_NOTIFICATIONS").size(), 4u);
+  // Away from the end scrolling is armed again.
+  scrollTo(0);
+  EXPECT_TRUE(centre->ScrollReload());
+  EXPECT_EQ(centre->ScrollReloadEmpty(), 0);
+  scrollTo(bar->maximum());
+  EXPECT_EQ(RequestsOf("GET_SOCIAL_NOTIFICATIONS").size(), 5u);
 }
 
 TEST_F(NotificationRowsTest, AHandedOverRowIsKeptApartAndNeverOverwritten) {

@@ -148,6 +148,29 @@ TEST_F(PhotoWindowsTest, GalleryListsAnApplicationsPictures) {
   EXPECT_FALSE(gallery->Form().ListBoxBlocks->isVisible());
 }
 
+// The gallery's pager reads "page / pages" once a page is shown, the
+// " Pages. Loading..." only while a chosen page loads.
+TEST_F(PhotoWindowsTest, GalleryPagerShowsTheBarePageCount) {
+  QStringList reply(32, QStringLiteral("`"));
+  reply[0] = "1";
+  reply[1] = "3";
+  reply[2] = "5501`";
+  reply[3] = "9701`";
+  reply[7] = "4`";
+  reply[8] = "1001`";
+  Sim().SetReply("ACCOUNT_PROD_GALLERY_LIST", reply);
+  OpenGallery(1001, 4, 702, 901);
+  core::windows::TFormButtons* pager = gallery->Form().ListBoxBlocks;
+  EXPECT_TRUE(pager->isVisible());
+  EXPECT_EQ(pager->DisplayText(), "1 / 3");
+  pager->SetPageIndex(2);
+  emit pager->clicked();
+  EXPECT_EQ(pager->DisplayText(), "2 / 3 Pages. Loading...");
+  GalleryLoaded();
+  EXPECT_EQ(RequestsOf("ACCOUNT_PROD_GALLERY_LIST").back().slotList[10], "2");
+  EXPECT_EQ(pager->DisplayText(), "2 / 3");
+}
+
 TEST_F(PhotoWindowsTest, DeleteHidesTheRowUnlessThePlatformRefuses) {
   OpenGallery(1001, 4, 702, 901);
   ASSERT_EQ(gallery->Rows().size(), 3u);

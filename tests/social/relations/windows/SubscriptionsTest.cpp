@@ -1,5 +1,8 @@
 // The subscriptions list offscreen against the simulator's demo pages.
+#include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include "core/windows/FormButtons.h"
 #include "social/relations/windows/ZRSubscriptions.h"
@@ -27,6 +30,10 @@ class SubscriptionsTest : public core::home::HomeWindowsTest {
       invites << QStringLiteral("%1/%2").arg(user).arg(account);
       return 1;
     };
+    openers.SocialPage = [this](qint64 account) { pages << account; };
+    openers.Pictures = [this](QLabel* label, const core::home::TPictureAsk& ask) {
+      pictures.push_back({label, ask});
+    };
     window = std::make_unique<TZRSubscriptions>(openers);
     window->show();
     window->Prepare(1001, 2001, kUsersDirect, "2101,2102,2103");
@@ -39,11 +46,14 @@ class SubscriptionsTest : public core::home::HomeWindowsTest {
 
   std::unique_ptr<TZRSubscriptions> window;
   QStringList invites;
+  QList<qint64> pages;
+  std::vector<std::pair<QLabel*, core::home::TPictureAsk>> pictures;
 };
 
 TEST_F(SubscriptionsTest, DirectUsersListLoadsItsFirstPage) {
   Open();
   EXPECT_EQ(window->Form().TextZrText->text(), "3 Users");
+  EXPECT_EQ(window->size(), QSize(606, 725));
   const auto sent = RequestsOf("ACCOUNT_SUBSCRIPTIONS_LIST");
   ASSERT_EQ(sent.size(), 1u);
   const QStringList& s = sent[0].slotList;
@@ -55,6 +65,46 @@ TEST_F(SubscriptionsTest, DirectUsersListLoadsItsFirstPage) {
   EXPECT_EQ(window->Rows()[1]->Form().BAction->text(), "Unsubscribe");
   EXPECT_EQ(window->Rows()[0]->Form().TextTitle->text(), "Dakar -> Senegal");
   EXPECT_TRUE(window->Form().ListBoxBlocks->isVisible());
+}
+
+// Each row asks its user's profile thumbnail into its picture, with the
+// gender's placeholder; the picture carries the row's account.
+TEST_F(SubscriptionsTest, EachRowAsksItsUsersPicture) {
+  Open();
+  ASSERT_EQ(window->Rows().size(), 2u);
+  ASSERT_EQ(pictures.size(), 2u);
+  const struct {
+    qint64 user, image, account;
+    int gender;
+  } expected[] = {{2101, 9401, 1101, 2}, {2102, 9402, 1102, 1}};
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const auto& [label, ask] = pictures[i];
+    EXPECT_EQ(label, window->Rows()[i]->Form().ImageLeft);
+    EXPECT_EQ(ask.ItemID, expected[i].user);
+    EXPECT_EQ(ask.ItemType, 2);
+    EXPECT_EQ(ask.ThumbNumber, 1);
+    EXPECT_EQ(ask.ImageID, expected[i].image);
+    EXPECT_EQ(ask.Placeholder, expected[i].gender);
+    EXPECT_FALSE(ask.DisplayLoading || ask.FitInParent || ask.PostToParentForm || ask.DownLoadOnly);
+    EXPECT_EQ(ask.PreviewID, 0);
+    EXPECT_EQ(label->property("tag").toLongLong(), expected[i].account);
+  }
+}
+
+// A click on the picture closes the list and opens that account's page.
+TEST_F(SubscriptionsTest, ThePictureOpensTheAccountsPage) {
+  Open();
+  ASSERT_EQ(window->Rows().size(), 2u);
+  QTest::mouseClick(window->Rows()[1]->Form().ImageLeft, Qt::LeftButton);
+  EXPECT_EQ(pages, QList<qint64>({1102}));
+  EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(SubscriptionsTest, SwitchingTheCloseSwitchOffClosesTheWindow) {
+  Open();
+  window->Form().SwitchClose->setChecked(false);
+  EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(SubscriptionsTest, InviteHidesTheButtonAndPageTwoLoads) {
@@ -69,6 +119,24 @@ TEST_F(SubscriptionsTest, InviteHidesTheButtonAndPageTwoLoads) {
   // The signed-in account's own row: no button, no message.
   EXPECT_FALSE(window->Rows()[1]->Form().BMessage->isVisible());
   EXPECT_FALSE(window->Rows()[1]->Form().BAction->isVisible());
+}
+
+// A page row's button sends the toggle for the signed-in user; the row's
+// indicator runs until the reply comes.
+TEST_F(SubscriptionsTest, APageRowsButtonSendsTheToggleAndItsIndicatorStopsOnTheReply) {
+  Open();
+  TZRSubscriptionsRow& pageRow = *window->Rows()[1];
+  ASSERT_EQ(pageRow.Form().BAction->text(), "Unsubscribe");
+  pageRow.Form().BAction->click();
+  EXPECT_TRUE(pageRow.Form().SavingImage->isVisible());
+  EXPECT_TRUE(invites.isEmpty());
+  ASSERT_TRUE(WaitFor([&] { return !RequestsOf("JOIN_FANS").empty(); }));
+  const QStringList s = RequestsOf("JOIN_FANS")[0].slotList;
+  EXPECT_EQ(s[2], "2001");  // the signed-in root user
+  EXPECT_EQ(s[3], "1102");  // the page's account
+  EXPECT_EQ(s[10], "5");    // an account's subscription
+  EXPECT_EQ(s[16], "1");
+  ASSERT_TRUE(WaitFor([&] { return pageRow.Form().SavingImage->isHidden(); }));
 }
 
 }  // namespace

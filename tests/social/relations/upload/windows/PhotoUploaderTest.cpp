@@ -249,6 +249,58 @@ TEST_F(PhotoUploaderTest, AutoTagsRestrictedHideTheRowsTagging) {
   EXPECT_TRUE(window->Row(0)->Form().ScrollBoxIdentification->isHidden());
 }
 
+// The "Only With" strip: a picture per user (a repeated one leaves its slot
+// hidden), at most five, each loading its user's profile picture; past five
+// the more label counts the others.
+TEST_F(PhotoUploaderTest, OnlyWithShowsTheTaggedUsersPictures) {
+  const struct {
+    const char* Ids;
+    std::vector<qint64> Shown;  // per picture slot, 0 hidden
+    bool More;
+    const char* MoreText;
+  } cases[] = {
+      {"7,7,8", {7, 0, 8, 0, 0}, false, "List"},
+      {"11,12,13,14,15", {11, 12, 13, 14, 15}, false, "List"},
+      {"11,12,13,14,15,16", {11, 12, 13, 14, 15}, true, "+1"},
+  };
+  for (const auto& c : cases) {
+    std::vector<core::home::TPictureAsk> asked;
+    TUploaderOptions options = Options();
+    options.StartDelayMs = 60000;
+    options.Pictures = [&asked](QLabel*, const core::home::TPictureAsk& ask) {
+      asked.push_back(ask);
+    };
+    core::TZRImageHeader header(core::Login());
+    header.AutoTagUsersIDs = QString::fromLatin1(c.Ids);
+    window = std::make_unique<TAccountPhotoGalleryMultiUpload>(options);
+    window->show();
+    window->Prepare(header);
+    Ui::TAccountPhotoGalleryMultiUpload& u = window->Form();
+    EXPECT_TRUE(u.PanelZRTags->isVisible()) << c.Ids;
+    EXPECT_EQ(u.TextAutoTagTitle->text(), "Only With");
+    EXPECT_EQ(u.TextAutoTagTitle->property("tagString").toString(), c.Ids);
+    EXPECT_EQ(u.PanelZRTagsMore->isVisible(), c.More) << c.Ids;
+    EXPECT_EQ(u.TextZRTagsMore->text(), c.MoreText) << c.Ids;
+    ASSERT_EQ(window->TagImages().size(), 5u);
+    std::vector<qint64> shown;
+    for (QLabel* image : window->TagImages())
+      shown.push_back(image->isVisible() ? image->property("tag").toLongLong() : 0);
+    EXPECT_EQ(shown, c.Shown) << c.Ids;
+    std::size_t k = 0;
+    for (qint64 user : c.Shown) {
+      if (user == 0) continue;
+      ASSERT_LT(k, asked.size()) << c.Ids;
+      EXPECT_EQ(asked[k].ItemID, user);
+      EXPECT_EQ(asked[k].ItemType, 2);
+      EXPECT_EQ(asked[k].ThumbNumber, 1);
+      EXPECT_TRUE(asked[k].DisplayLoading);
+      ++k;
+    }
+    EXPECT_EQ(asked.size(), k) << c.Ids;
+    window.reset();
+  }
+}
+
 TEST_F(PhotoUploaderTest, MinimiseEndsTheRunWhileTheRowsGoOnAndTheCounterShowsItAgain) {
   QWidget caller;
   auto* holder = new QWidget(&caller);
