@@ -15,7 +15,7 @@ namespace zr::social::page::suggestions {
 namespace {
 
 constexpr int kCardWidth = 220;
-constexpr int kStripHeight = 150;
+constexpr int kStripHeight = 180;  // a card with its member pictures
 // Next cards once the view is within one card of the strip's end; a short
 // pause lets the scroll settle before the cards grow the row.
 constexpr int kStepDelayMs = 12;
