@@ -118,11 +118,14 @@ class TMemberPictures final : public QObject {
       return;
     }
     strip_->BuildTagsImages();
-    if (auto* strip = qobject_cast<QWidget*>(strip_->PanelZRTags())) {
-      if (auto* caption = strip->findChild<QLabel*>(QStringLiteral("TextZRTagsComment")))
-        caption->hide();
-      panel->setMinimumHeight(strip->height());
+    auto* strip = qobject_cast<QWidget*>(strip_->PanelZRTags());
+    if (!strip) return;
+    // No caption here: the pictures start where it would have stood.
+    if (auto* caption = strip->findChild<QLabel*>(QStringLiteral("TextZRTagsComment"))) {
+      caption->hide();
+      strip->move(strip->x() - caption->geometry().right() - 1, strip->y());
     }
+    panel->setMinimumHeight(strip->height());
   }
 
  private:
