@@ -103,6 +103,8 @@ void TLabelPicture::ShowIndicator(bool large) {
     indicator_->setObjectName(QStringLiteral("ImageLoading"));
     indicator_->setText(QStringLiteral("\u25CC"));
     indicator_->setAlignment(Qt::AlignCenter);
+    // Only a mark: clicks go to the picture under it.
+    indicator_->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
   const int side = large ? kIndicatorLarge : kIndicatorSmall;
   indicator_->resize(side, side);

@@ -52,6 +52,23 @@ TEST(LabelPicture, PicturePropertiesAndPreviewFitting) {
   EXPECT_TRUE(panel.findChild<QLabel*>("ImageLoading")->isHidden());
 }
 
+// The loading mark sits over the picture's middle; a click there still
+// reaches the picture (its owner opens or uploads it on a click).
+TEST(LabelPicture, TheLoadingMarkLetsClicksThroughToThePicture) {
+  for (const bool large : {true, false}) {
+    QWidget window;
+    auto* label = new QLabel(&window);
+    label->setGeometry(6, 6, 300, 120);
+    TLabelPicture picture(label);
+    window.show();
+    picture.ShowIndicator(large);
+    const auto* mark = window.findChild<QLabel*>("ImageLoading");
+    ASSERT_NE(mark, nullptr);
+    ASSERT_TRUE(mark->isVisible());
+    EXPECT_EQ(window.childAt(label->geometry().center()), label) << large;
+  }
+}
+
 TEST(LabelPicture, FreeingTheControlEndsTheInterfaceWithIt) {
   QWidget panel;
   auto* label = new QLabel(&panel);
