@@ -6,12 +6,15 @@
 #include <QWidget>
 
 #include "core/images/ThumbGeometry.h"
+#include "core/images/windows/PlaceholderPictures.h"
 
 namespace zr::core::windows {
 namespace {
 
+// Drawn on first use (pictures need the running application); a program
+// may set its own.
 std::array<QPixmap, 3>& Placeholders() {
-  static std::array<QPixmap, 3> pictures;
+  static std::array<QPixmap, 3> pictures = DrawnPlaceholders();
   return pictures;
 }
 

@@ -13,6 +13,25 @@
 namespace zr::core::windows {
 namespace {
 
+// Without pictures set by the program, a missing picture still shows one
+// of the three drawn placeholders, each its own; other kinds show none.
+TEST(LabelPicture, MissingPicturesShowTheDrawnPlaceholderOfTheirKind) {
+  QWidget panel;
+  auto* label = new QLabel(&panel);
+  TLabelPicture picture(label);
+  QList<QImage> shown;
+  for (int which : {0, 1, 2}) {
+    picture.ShowPlaceholder(which);
+    ASSERT_FALSE(label->pixmap().isNull()) << which;
+    shown << label->pixmap().toImage();
+  }
+  EXPECT_NE(shown[0], shown[1]);
+  EXPECT_NE(shown[1], shown[2]);
+  label->clear();
+  picture.ShowPlaceholder(-1);
+  EXPECT_TRUE(label->pixmap().isNull());
+}
+
 TEST(LabelPicture, PicturePropertiesAndPreviewFitting) {
   QTemporaryDir dir;
   const QString file = dir.filePath("p.jpg");
