@@ -22,6 +22,7 @@
 #include "social/feed/windows/CommentOptions.h"
 #include "social/feed/windows/CommentThread.h"
 #include "social/feed/windows/DataRepeaterComment.h"
+#include "social/feed/windows/FeedRows.h"
 #include "social/page/links/windows/DataRepeaterLink.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/neighbours/windows/FeedRowStandIns.h"
@@ -128,6 +129,8 @@ TShotWindow SocialSuggestions() {
             [page = QPointer<social::page::TAccountSocialForm>(
                  window.get())]() -> social::page::TAccountSocialForm* { return page.data(); });
         services.Suggestions = panels;
+        // The rows' and cards' member pictures are the feed's tag rows.
+        services.Rows = std::make_shared<feed::TFeedRows>(services.Rows);
         social::page::SetPageNeighbours(std::move(services));
         auto asked = std::make_shared<bool>(false);
         return Polled<social::page::TAccountSocialForm>(

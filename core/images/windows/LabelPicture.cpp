@@ -6,12 +6,15 @@
 #include <QWidget>
 
 #include "core/images/ThumbGeometry.h"
+#include "core/images/windows/PlaceholderPictures.h"
 
 namespace zr::core::windows {
 namespace {
 
+// Drawn on first use (pictures need the running application); a program
+// may set its own.
 std::array<QPixmap, 3>& Placeholders() {
-  static std::array<QPixmap, 3> pictures;
+  static std::array<QPixmap, 3> pictures = DrawnPlaceholders();
   return pictures;
 }
 
@@ -103,6 +106,8 @@ void TLabelPicture::ShowIndicator(bool large) {
     indicator_->setObjectName(QStringLiteral("ImageLoading"));
     indicator_->setText(QStringLiteral("\u25CC"));
     indicator_->setAlignment(Qt::AlignCenter);
+    // Only a mark: clicks go to the picture under it.
+    indicator_->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
   const int side = large ? kIndicatorLarge : kIndicatorSmall;
   indicator_->resize(side, side);

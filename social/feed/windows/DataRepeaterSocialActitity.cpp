@@ -17,6 +17,7 @@
 #include <deque>
 
 #include "core/request/ServerObject.h"
+#include "core/windows/StyleNames.h"
 #include "social/feed/windows/CommentOptions.h"
 #include "social/feed/windows/CommentThread.h"
 #include "social/feed/windows/EmotionRow.h"
@@ -30,6 +31,7 @@ namespace {
 constexpr int kBuiltHeight = 380;
 // PanelDisplayImage's height in the row description's prototype.
 constexpr double kDisplayPanelHeight = 293;
+constexpr auto kProductStyle = "ZRPanelStyle221";
 
 QLabel* PictureLabel(Ui::ActivityItem& ui, TActivityPicture picture) {
   switch (picture) {
@@ -263,6 +265,8 @@ void TDataRepeaterSocialActitity::ApplyPlan(const TActivityFillPlan& plan) {
   ApplyVisibility(plan);
   ApplyDisplayPanel(plan);
   ApplyTexts(plan);
+  // A product publication stands out in the feed.
+  if (plan.ProductStyle) core::windows::ApplyStyleName(layer_.get(), kProductStyle);
   // The header's links and counters take their widths now, before any paint.
   ui_->PanelSocialHeader->layout()->activate();
   ApplyRows(plan);

@@ -67,9 +67,6 @@ void TAccountSocialForm::FormCreate() {
     SocialRecordsItem.AlertForm = this;
     // Unhandled presses on the panels reach the window, which drags.
     dragger_.Attach(this);
-    for (QTimer* once :
-         {&TimerPhotosLoad, &TimerVideosLoad, &TimerGroupsLoad, &TimerSubscribersLoad})
-      once->setSingleShot(true);
     Timer1.setInterval(250);
     ConnectControls();
     ConnectMonths();
@@ -87,11 +84,6 @@ void TAccountSocialForm::ConnectControls() {
     if (IPageMarket* market = context_.Market ? context_.Market() : nullptr)
       Swallowed([market] { market->Show(); });
   });
-  connect(&TimerPhotosLoad, &QTimer::timeout, this, &TAccountSocialForm::ActionLoadPhotos);
-  connect(&TimerVideosLoad, &QTimer::timeout, this, &TAccountSocialForm::ActionLoadVideos);
-  connect(&TimerGroupsLoad, &QTimer::timeout, this, &TAccountSocialForm::ActionLoadGroupsList);
-  connect(&TimerSubscribersLoad, &QTimer::timeout, this,
-          &TAccountSocialForm::ActionLoadSubscriptions);
   connect(&Timer1, &QTimer::timeout, this, &TAccountSocialForm::Timer1Timer);
   ui_->PanelHistoryPos->installEventFilter(this);
 }

@@ -259,6 +259,7 @@ class TAccountSocialForm final : public QWidget,
   void BReloadClick();
   void HistoryStep(int step);
   void CommonPictureClick(int index);
+  void BuildSearchHint();
   void EditSearchChange(const QString& text);
   void AboutEditClick();
   void BInviteClick();
@@ -307,10 +308,6 @@ class TAccountSocialForm final : public QWidget,
   std::map<QWidget*, std::unique_ptr<core::windows::TBusyState>> busy_;
   std::map<TReleaseStep, std::function<void()>> releaseSteps_;
   QTimer Timer1;
-  QTimer TimerPhotosLoad;
-  QTimer TimerVideosLoad;
-  QTimer TimerGroupsLoad;
-  QTimer TimerSubscribersLoad;
   bool firstShow_ = true;
   double historyHomeX_ = 0;
   int historySlidX_ = -1;  // where the navigator was slid to; -1 at home

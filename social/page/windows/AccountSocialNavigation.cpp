@@ -1,6 +1,7 @@
 // The page's navigation, search, invitation, online text, own pictures and
 // the windows it opens on the shown account.
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -58,6 +59,7 @@ void TAccountSocialForm::ConnectNavigation() {
   connect(ui_->ImageRight, &QPushButton::clicked, this, guarded([this] { HistoryStep(1); }));
   for (std::size_t i = 0; i < commonPictures_.size(); ++i)
     clicks_->On(commonPictures_[i], [this, i] { CommonPictureClick(int(i)); });
+  BuildSearchHint();
   connect(ui_->EditSearch, &QLineEdit::textChanged, this,
           [this](const QString& text) { Swallowed([&] { EditSearchChange(text); }); });
   connect(ui_->EditSearch, &QLineEdit::returnPressed, this, guarded([] {
@@ -187,14 +189,31 @@ void TAccountSocialForm::CommonPictureClick(int index) {
   LoadSocialPage(target);
 }
 
-// The relations window's search panel shows under the header's edit, which
-// feeds its search.
+// The header edit's hint, over the edit while it is empty.
+void TAccountSocialForm::BuildSearchHint() {
+  QLineEdit* edit = ui_->EditSearch;
+  auto* hint = new QLabel(QStringLiteral("Find peoples, groups and publications"), edit);
+  hint->setObjectName(QStringLiteral("TextEditSearch"));
+  hint->setTextFormat(Qt::PlainText);
+  hint->setAttribute(Qt::WA_TransparentForMouseEvents);
+  hint->setStyleSheet(QStringLiteral("color: #8a8d91; background: transparent;"));
+  auto* layout = new QHBoxLayout(edit);
+  layout->setContentsMargins(6, 0, 6, 0);
+  layout->addWidget(hint);
+  edit->setMinimumWidth(hint->sizeHint().width() + 12);
+  hint->setVisible(edit->text().isEmpty());
+}
+
+// The relations window's search panel shows under the header, at the
+// window's left edge, and the edit feeds its search.
 void TAccountSocialForm::EditSearchChange(const QString& text) {
+  if (auto* hint = ui_->EditSearch->findChild<QLabel*>(QStringLiteral("TextEditSearch")))
+    hint->setVisible(text.isEmpty());
   const auto& relations = PageNeighbours().Relations;
   if (!relations || !isVisible()) return;
   if (QWidget* panel = relations->SearchPanel()) {
     if (panel->parentWidget() != this) panel->setParent(this);
-    panel->move(ui_->EditSearch->mapTo(this, QPoint(2, ui_->EditSearch->height() + 12)));
+    panel->move(2, ui_->EditSearch->height() + 12);
     panel->show();
     panel->raise();
   }
@@ -272,10 +291,13 @@ void TAccountSocialForm::OwnPictureClick(int itemType, bool change) {
   if (!change && picture != 0) {
     if (const auto& viewer = PageNeighbours().Viewer) {
       TViewerOpening opening;
+      // The viewer takes an account picture's account as its item and its
+      // album as the publication; its gallery asks for that item.
       opening.ItemType = itemType;
       opening.AlbumID = account ? id.ProfilesAlbumID : id.ProfilesAlbumIDUsers;
       opening.ImageID = picture;
-      opening.ItemID = account ? 0 : UserID;
+      opening.ItemID = account ? AccountID : UserID;
+      if (account) opening.ItemPubID = id.ProfilesAlbumID;
       opening.ItemAccountID = AccountID;
       viewer->CommentZRProduct(opening);
     }

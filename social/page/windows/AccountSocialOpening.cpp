@@ -15,6 +15,7 @@
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/windows/AccountSocialForm.h"
 #include "social/page/windows/PageMarket.h"
+#include "social/page/windows/PageTimers.h"
 #include "ui_AccountSocialForm.h"
 
 namespace zr::social::page {
@@ -295,16 +296,23 @@ void TAccountSocialForm::HidePreviewedActivity(QScrollArea* box) {
 }
 
 void TAccountSocialForm::StartPanelTimers() {
-  TimerVideosLoad.start(context_.PanelTimers.Videos);
-  TimerPhotosLoad.start(context_.PanelTimers.Photos);
-  TimerGroupsLoad.start(context_.PanelTimers.Groups);
-  TimerSubscribersLoad.start(context_.PanelTimers.Subscribers);
+  if (!timers_) return;
+  const TPanelTimers& ms = context_.PanelTimers;
+  const std::pair<TPageTimer*, int> loads[] = {{&timers_->VideosLoad, ms.Videos},
+                                               {&timers_->PhotosLoad, ms.Photos},
+                                               {&timers_->GroupsLoad, ms.Groups},
+                                               {&timers_->SubscribersLoad, ms.Subscribers}};
+  for (const auto& [timer, interval] : loads) {
+    timer->SetInterval(interval);
+    timer->Restart();
+  }
 }
 
 void TAccountSocialForm::StopPanelTimers() {
-  for (QTimer* timer :
-       {&TimerVideosLoad, &TimerPhotosLoad, &TimerSubscribersLoad, &TimerGroupsLoad})
-    timer->stop();
+  if (!timers_) return;
+  for (TPageTimer* timer : {&timers_->VideosLoad, &timers_->PhotosLoad, &timers_->SubscribersLoad,
+                            &timers_->GroupsLoad})
+    timer->SetEnabled(false);
 }
 
 }  // namespace zr::social::page

@@ -120,6 +120,9 @@ void TPageMessengerPanel::BuildControls() {
   main.PanelMessengerMainSupport->layout()->addWidget(footer);
   chatSlots_ = static_cast<QHBoxLayout*>(footer_->ScrollBoxActiveTchats->layout());
   footer_->CircleAlertNotifR0->hide();
+  // The circle activities rest on the footer's bottom edge, open or closed.
+  footer->layout()->setAlignment(footer_->PanelCircleActivities, Qt::AlignBottom);
+  CircleActivitiesExpanded(footer_->ExpanderCircleActivity->isChecked());
   panel_->ImageOnlineStatus->setProperty("Tag", core::Login().Identity.Get().MessengerOnlineStatus);
   loadContacts_ = new QAction(QStringLiteral("Load"), &form_);
   loadContacts_->setObjectName(QStringLiteral("ActionLoadMessengerContacts"));
@@ -711,7 +714,11 @@ void TPageMessengerPanel::OpenPhoneNow() {
 void TPageMessengerPanel::CircleActivitiesExpanded(bool expanded) {
   footer_->ScrollBoxDetailSocialCircle->setVisible(expanded);
   QFrame* panel = footer_->PanelCircleActivities;
-  panel->setFixedHeight(expanded ? kCircleOpenHeight : kCircleClosedHeight + 8);
+  panel->setFixedHeight(expanded ? kCircleOpenHeight : kCircleClosedHeight);
+  // Closed, only the header's line shows.
+  const int margin = expanded ? 2 : 0;
+  panel->layout()->setContentsMargins(margin, margin, margin, margin);
+  footer_->PanelCircleHeader->layout()->setContentsMargins(2, margin, 2, margin);
   if (expanded) {
     form_.Timers().AlertsNotifR0.SetEnabled(false);
     footer_->CircleAlertNotifR0->hide();

@@ -47,6 +47,14 @@ void Periodic(TPageTimer& timer, int next, Step step) {
   timer.SetEnabled(true);
 }
 
+template <typename Step>
+void OneShot(TPageTimer& timer, Step step) {
+  timer.SetOnTimer([&timer, step] {
+    timer.SetEnabled(false);
+    Swallowed(step);
+  });
+}
+
 }  // namespace
 
 TPageTimers::TPageTimers(TAccountSocialForm& form, TPageClock& clock)
@@ -61,6 +69,10 @@ TPageTimers::TPageTimers(TAccountSocialForm& form, TPageClock& clock)
       AlertsNotifR0(clock, kCircleBlinkMs),
       OpenPhone(clock, kOpenPhoneMs),
       LinkSwitch(clock, kLinkSwitchMs),
+      PhotosLoad(clock, 0),
+      VideosLoad(clock, 0),
+      GroupsLoad(clock, 0),
+      SubscribersLoad(clock, 0),
       form_(form) {
   MultiAds.Tag = kAdTabsTag;
   LoadActivity.SetOnTimer([this] { LoadActivityTimer(); });
@@ -91,6 +103,10 @@ TPageTimers::TPageTimers(TAccountSocialForm& form, TPageClock& clock)
     OpenPhone.SetEnabled(false);
     Swallowed([this] { form_.MessengerPanel().OpenPhoneNow(); });
   });
+  OneShot(PhotosLoad, [this] { form_.ActionLoadPhotos(); });
+  OneShot(VideosLoad, [this] { form_.ActionLoadVideos(); });
+  OneShot(GroupsLoad, [this] { form_.ActionLoadGroupsList(); });
+  OneShot(SubscribersLoad, [this] { form_.ActionLoadSubscriptions(); });
 }
 
 void TPageTimers::StartPeriodic() {

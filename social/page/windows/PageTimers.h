@@ -48,6 +48,11 @@ class TPageTimers final {
   TPageTimer OpenPhone;
   // A linked-account row's click; the links panel runs the switch.
   TPageTimer LinkSwitch;
+  // A page opening's one-shot side loads.
+  TPageTimer PhotosLoad;
+  TPageTimer VideosLoad;
+  TPageTimer GroupsLoad;
+  TPageTimer SubscribersLoad;
 
   double ViewportPositionYOld = 0;
   double ViewportPositionYOldSocialCircle = 0;

@@ -146,6 +146,8 @@ class TAccountUsersRelations final : public QDialog {
 
   std::vector<TDataRepeaterContacts*> searchRows_;
   int searchShown_ = 0;
+  // The borrowed panel's width: the list alone or with a preview beside it.
+  int searchWidth_ = 428;
   bool searchDisplaying_ = false;
   int block_ = -1;
   qint64 nbResult_ = 0;

@@ -28,6 +28,11 @@ constexpr int kPreviewDelayMs = 1500;
 constexpr int kPeopleMaxTags = 7;
 constexpr int kMembersMaxTags = 9;
 constexpr int kPhotosMaxTags = 4;
+// The borrowed panel's widths: the list alone, with a photo's preview, with
+// a publication's.
+constexpr int kSearchWidth = 428;
+constexpr int kPhotoPreviewWidth = 970;
+constexpr int kPublicationPreviewWidth = 965;
 // The row a strip's photo belongs to, for the hover preview.
 constexpr char kSearchRowProperty[] = "searchRow";
 
@@ -120,9 +125,14 @@ void TAccountUsersRelations::PreviewTimerFired() {
   PreviewPublication(row, previewPhoto_ > 0 ? previewPhoto_ : 0);
 }
 
-// The social page borrows the panel; typing here takes it back.
+// The social page borrows the panel; typing here takes it back, and the
+// window's layout sizes it again.
 void TAccountUsersRelations::ReclaimSearchPanel() {
   if (!isVisible() || isAncestorOf(ui_->PanelSearch)) return;
+  for (QWidget* sized : {ui_->PanelSearch, ui_->PanelSearchMain}) {
+    sized->setMinimumWidth(0);
+    sized->setMaximumWidth(QWIDGETSIZE_MAX);
+  }
   static_cast<QVBoxLayout*>(layout())->insertWidget(2, ui_->PanelSearch);
 }
 
@@ -135,8 +145,8 @@ void TAccountUsersRelations::SearchTextChanged(const QString& text) {
 
 // Borrowed by the page, the panel sits in no layout: it is sized here, to its
 // header while typing, down to near the bottom of its window with results.
-// Its width shows the filter row and the pager with "Close" whole, and the
-// preview beside them when it shows.
+// Its widths are fixed: the list keeps its column and the preview takes the
+// rest; long texts wrap inside.
 void TAccountUsersRelations::FitBorrowedSearchPanel(bool withResults) {
   QWidget* panel = ui_->PanelSearch;
   QWidget* host = panel->parentWidget();
@@ -146,17 +156,10 @@ void TAccountUsersRelations::FitBorrowedSearchPanel(bool withResults) {
   const int header = ui_->PanelSearchHeader->sizeHint().height() + outer.top() + outer.bottom() +
                      inner.top() + inner.bottom();
   const int height = withResults ? std::max(header, host->height() - panel->y() - 50) : header;
-  int width = std::max({ui_->PanelSearchMain->minimumWidth(),
-                        ui_->PanelSearchHeader->sizeHint().width() + inner.left() + inner.right(),
-                        ui_->PanelSearchFooter->sizeHint().width() + inner.left() + inner.right()});
-  ui_->PanelSearchMain->setMinimumWidth(width);
-  if (ui_->PanelSearchPreviewSupport->isVisibleTo(panel))
-    width += panel->layout()->spacing() + ui_->PanelSearchPreviewSupport->sizeHint().width();
-  width += outer.left() + outer.right();
-  // A wide panel moves left rather than past its host's edge.
-  if (panel->x() + width > host->width())
-    panel->move(std::max(0, host->width() - width), panel->y());
-  panel->resize(width, height);
+  if (!ui_->PanelSearchPreviewSupport->isVisibleTo(panel)) searchWidth_ = kSearchWidth;
+  ui_->PanelSearchMain->setFixedWidth(kSearchWidth - outer.left() - outer.right());
+  panel->setFixedWidth(searchWidth_);
+  panel->resize(searchWidth_, height);
 }
 
 void TAccountUsersRelations::HideSearchRows() {
@@ -304,6 +307,7 @@ void TAccountUsersRelations::OpenResult(TDataRepeaterContacts& row) {
 // A photo previews alone; the publication shows whole otherwise.
 void TAccountUsersRelations::PreviewPublication(TDataRepeaterContacts& row, qint64 photo) {
   ui_->PanelSearchPreviewSupport->show();
+  searchWidth_ = photo > 0 ? kPhotoPreviewWidth : kPublicationPreviewWidth;
   FitBorrowedSearchPanel(true);
   core::neighbours::TSocialPageTarget target;
   target.AccountID = core::Login().Identity.Get().AccountID;

@@ -13,6 +13,25 @@
 namespace zr::core::windows {
 namespace {
 
+// Without pictures set by the program, a missing picture still shows one
+// of the three drawn placeholders, each its own; other kinds show none.
+TEST(LabelPicture, MissingPicturesShowTheDrawnPlaceholderOfTheirKind) {
+  QWidget panel;
+  auto* label = new QLabel(&panel);
+  TLabelPicture picture(label);
+  QList<QImage> shown;
+  for (int which : {0, 1, 2}) {
+    picture.ShowPlaceholder(which);
+    ASSERT_FALSE(label->pixmap().isNull()) << which;
+    shown << label->pixmap().toImage();
+  }
+  EXPECT_NE(shown[0], shown[1]);
+  EXPECT_NE(shown[1], shown[2]);
+  label->clear();
+  picture.ShowPlaceholder(-1);
+  EXPECT_TRUE(label->pixmap().isNull());
+}
+
 TEST(LabelPicture, PicturePropertiesAndPreviewFitting) {
   QTemporaryDir dir;
   const QString file = dir.filePath("p.jpg");
@@ -50,6 +69,23 @@ TEST(LabelPicture, PicturePropertiesAndPreviewFitting) {
   EXPECT_NE(panel.findChild<QLabel*>("ImageLoading"), nullptr);
   picture.HideIndicator();
   EXPECT_TRUE(panel.findChild<QLabel*>("ImageLoading")->isHidden());
+}
+
+// The loading mark sits over the picture's middle; a click there still
+// reaches the picture (its owner opens or uploads it on a click).
+TEST(LabelPicture, TheLoadingMarkLetsClicksThroughToThePicture) {
+  for (const bool large : {true, false}) {
+    QWidget window;
+    auto* label = new QLabel(&window);
+    label->setGeometry(6, 6, 300, 120);
+    TLabelPicture picture(label);
+    window.show();
+    picture.ShowIndicator(large);
+    const auto* mark = window.findChild<QLabel*>("ImageLoading");
+    ASSERT_NE(mark, nullptr);
+    ASSERT_TRUE(mark->isVisible());
+    EXPECT_EQ(window.childAt(label->geometry().center()), label) << large;
+  }
 }
 
 TEST(LabelPicture, FreeingTheControlEndsTheInterfaceWithIt) {

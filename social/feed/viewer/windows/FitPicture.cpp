@@ -2,6 +2,7 @@
 #include "social/feed/viewer/windows/FitPicture.h"
 
 #include <QPainter>
+#include <cmath>
 
 namespace zr::social::feed::viewer {
 
@@ -9,8 +10,10 @@ TFitPicture::TFitPicture(QWidget* parent) : QLabel(parent) {
   setAlignment(Qt::AlignCenter);
 }
 
-void TFitPicture::SetZoom(double zoom) {
-  zoom_ = zoom > 0 ? zoom : 1.0;
+void TFitPicture::SetZoomWidth(int ZoomWidth) {
+  const QPixmap bitmap = pixmap();
+  if (bitmap.isNull() || bitmap.width() == 0) return;
+  zoomWidth_ = std::max(0, ZoomWidth);
   update();
 }
 
@@ -20,15 +23,21 @@ void TFitPicture::SetRotation(double degrees) {
 }
 
 void TFitPicture::Reset() {
-  zoom_ = 1.0;
+  zoomWidth_ = 0;
   rotation_ = 0.0;
   update();
 }
 
-double TFitPicture::Scale() const {
+QSize TFitPicture::DrawnSize() const {
   const QPixmap bitmap = pixmap();
-  if (bitmap.isNull() || bitmap.width() == 0 || bitmap.height() == 0) return 1.0;
-  return std::min(double(width()) / bitmap.width(), double(height()) / bitmap.height());
+  if (bitmap.isNull() || bitmap.width() == 0 || bitmap.height() == 0) return {};
+  if (zoomWidth_ > 0) {
+    const double a = double(zoomWidth_) / bitmap.width();
+    return QSize(int(std::floor(bitmap.width() * scale_ * a)),
+                 int(std::floor(a * bitmap.height() * scale_)));
+  }
+  const double fit = std::min(double(width()) / bitmap.width(), double(height()) / bitmap.height());
+  return QSize(int(std::floor(bitmap.width() * fit)), int(std::floor(bitmap.height() * fit)));
 }
 
 void TFitPicture::paintEvent(QPaintEvent* event) {
@@ -36,8 +45,7 @@ void TFitPicture::paintEvent(QPaintEvent* event) {
   if (bitmap.isNull()) return QLabel::paintEvent(event);
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  const double scale = Scale() * zoom_;
-  const QSizeF size(std::floor(bitmap.width() * scale), std::floor(bitmap.height() * scale));
+  const QSizeF size = DrawnSize();
   painter.translate(width() / 2.0, height() / 2.0);
   painter.rotate(rotation_);
   painter.drawPixmap(QRectF(QPointF(-size.width() / 2, -size.height() / 2), size), bitmap,

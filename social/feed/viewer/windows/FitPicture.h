@@ -1,5 +1,5 @@
-// The viewer's large picture: drawn to fit its panel, then zoomed and turned
-// by the picture options.
+// The viewer's large picture: drawn to fit its panel until the zoom gives it
+// a width, and turned by the picture options.
 #pragma once
 
 #include <QLabel>
@@ -12,22 +12,26 @@ class TFitPicture final : public QLabel {
  public:
   explicit TFitPicture(QWidget* parent = nullptr);
 
-  // The fitted picture's size times the zoom.
-  void SetZoom(double zoom);
+  // ResizeImage: the picture scaled from its own size to ZoomWidth (times
+  // Scale); nothing while there is no picture.
+  void SetZoomWidth(int ZoomWidth);
   void SetRotation(double degrees);
-  double Zoom() const { return zoom_; }
+  int ZoomWidth() const { return zoomWidth_; }
   double Rotation() const { return rotation_; }
   // Back to the fitted picture, unturned.
   void Reset();
-  // The larger side of the fitted picture over the same side of its bitmap;
-  // 1 while no picture is there.
-  double Scale() const;
+  // The viewer's display scale of the zoom; nothing sets it, so the zoom
+  // starts from the picture's own size.
+  double Scale() const { return scale_; }
+  // The size the picture is drawn at: fitted, or as the zoom made it.
+  QSize DrawnSize() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  double zoom_ = 1.0;
+  int zoomWidth_ = 0;  // 0: fitted
+  double scale_ = 1.0;
   double rotation_ = 0.0;
 };
 

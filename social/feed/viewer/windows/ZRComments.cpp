@@ -110,10 +110,8 @@ void TZRComments::ConnectControls() {
   });
   connect(ui_->ArcDialRotate, &QDial::valueChanged, this,
           [this](int value) { ui_->ImageMain->SetRotation(90 - value); });
-  connect(ui_->TrackBarZoom, &QSlider::valueChanged, this, [this](int value) {
-    const int width = std::max(1, ui_->PanelImage->width());
-    ui_->ImageMain->SetZoom(double(value) / width);
-  });
+  connect(ui_->TrackBarZoom, &QSlider::valueChanged, this,
+          [this](int value) { ui_->ImageMain->SetZoomWidth(value); });
   for (QWidget* watched :
        {static_cast<QWidget*>(ui_->PanelImage), static_cast<QWidget*>(ui_->ImageMain),
         static_cast<QWidget*>(ui_->PanelGaleriePreviewDisplay)})

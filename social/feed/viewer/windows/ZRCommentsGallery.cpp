@@ -159,7 +159,8 @@ void TZRComments::ShowTileBlocks(const TGalleryTile& t) {
   }
   TCommentDIV& block = *imageDescription_;
   if (!tags_) block.SetTagStrip(nullptr);
-  const QString comment = described ? t.LoadReferenceDescription + u' ' + t.Description : QString();
+  // Undescribed, the comment is the blank between the two texts.
+  const QString comment = t.LoadReferenceDescription + u' ' + t.Description;
   block.ImageID = t.ImageID;
   block.UserTag = t.UserIDRoot;
   block.Form().TextDateTime->setText(t.DateTime);

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSpacerItem>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -172,6 +173,33 @@ void TSidePanels::BuildGroupHeader() {
   aboutLayout->addWidget(h.TextGroupLaunghDate);
   tabs->addTab(about, QStringLiteral("About"));
   layout->addWidget(tabs);
+  PlaceComposerUnderGroupHeader();
+}
+
+// In a group's view the composer comes right under the header, before the
+// invitation strip, 12 below it; the gap closes with the header.
+void TSidePanels::PlaceComposerUnderGroupHeader() {
+  Ui::AccountSocialForm& ui = form_.Form();
+  auto* column = static_cast<QVBoxLayout*>(ui.PanelActivity->layout());
+  column->removeWidget(ui.PanelActivityExpression);
+  column->insertWidget(column->indexOf(ui.PanelGroupHeader) + 1, ui.PanelActivityExpression);
+  composerGap_ = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+  column->insertItem(column->indexOf(ui.PanelGroupHeader) + 1, composerGap_);
+  ui.PanelGroupHeader->installEventFilter(this);
+}
+
+bool TSidePanels::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (composerGap_ && watched == form_.Form().PanelGroupHeader &&
+      (type == QEvent::ShowToParent || type == QEvent::HideToParent)) {
+    auto* column = static_cast<QVBoxLayout*>(form_.Form().PanelActivity->layout());
+    // The spacer takes no spacing of its own: the composer's below it adds up.
+    const int gap =
+        type == QEvent::ShowToParent ? std::max(0, kComposerGap - column->spacing()) : 0;
+    composerGap_->changeSize(0, gap, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    column->invalidate();
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 int TSidePanels::DisPlayGroups() {

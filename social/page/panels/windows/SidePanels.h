@@ -35,6 +35,8 @@ class TAccountSocialForm;
 class TZRSession;
 }  // namespace zr::social::page
 
+class QSpacerItem;
+
 namespace zr::social::page::panels {
 
 class TDataRepeaterPhoto;
@@ -108,6 +110,10 @@ class TSidePanels final : public QObject {
   QWidget* GroupsList() const { return groupsList_; }
   QLabel* GroupTotal() const { return groupTotal_; }
 
+ protected:
+  // The group header's showing opens or closes the composer's gap.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   // Tile panels.
   void BuildTilePanel(TTilePanel panel, QWidget* expander, QWidget* placeholder, QLabel* indicator);
@@ -119,6 +125,7 @@ class TSidePanels final : public QObject {
   // Groups.
   void BuildGroups();
   void BuildGroupHeader();
+  void PlaceComposerUnderGroupHeader();
   void RegisterGroupCodes();
   void MemberAnswered(const TPageMessage& m, bool join);
   void PickMember(const QString& text);
@@ -140,6 +147,7 @@ class TSidePanels final : public QObject {
   QFrame* groupsList_ = nullptr;
   QLabel* groupTotal_ = nullptr;
   TGroupHeaderControls header_;
+  QSpacerItem* composerGap_ = nullptr;
   TAdsColumn adsRight_;
   TAdsColumn adsLeft_;
 };

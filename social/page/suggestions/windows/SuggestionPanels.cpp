@@ -246,10 +246,13 @@ void TSuggestionPanels::ShowStrip(QScrollArea* box, TList& list, int count,
                                   TSuggestionStrip::TCards cards) {
   auto* feed = box->window()->findChild<QFrame*>(QStringLiteral("PanelActivity"));
   auto* layout = feed ? qobject_cast<QVBoxLayout*>(feed->layout()) : nullptr;
+  auto* items = feed ? feed->findChild<QWidget*>(QStringLiteral("PanelActivityFeed")) : nullptr;
   if (!layout) return;
   if (list.Strip) list.Strip->deleteLater();
   list.Strip = new TSuggestionStrip(feed, list.Kind, count, std::move(cards), form_);
-  layout->insertWidget(std::min(1, layout->count()), list.Strip);
+  // After the header, the invitation and the composer, above the feed's items.
+  const int at = items ? layout->indexOf(items) : -1;
+  layout->insertWidget(at < 0 ? layout->count() : at, list.Strip);
 }
 
 void TSuggestionPanels::AddRow(QScrollArea* box, TList& list, QFrame* row, qint64 id) {

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "core/home/windows/HomePictures.h"
+#include "core/home/windows/Swallowed.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
 #include "core/threads/SocialRecordsThread.h"
@@ -13,11 +15,19 @@
 #include "social/page/PageCodes.h"
 #include "social/page/SocialPageRequests.h"
 #include "social/page/neighbours/PageNeighbours.h"
+#include "social/page/panels/windows/SidePanels.h"
 #include "social/page/windows/AccountSocialForm.h"
+#include "ui_AccountSocialForm.h"
 #include "ui_SuggestionRow.h"
 
 namespace zr::social::page::suggestions {
 namespace {
+
+constexpr int kUserPicture = 2;
+constexpr int kNoPlaceholder = -1;
+constexpr int kMembersTagsType = 2;  // users
+constexpr int kMostMembers = 5;
+constexpr int kMemberWidth = 22;
 
 const QString kRequestText =
     QStringLiteral("Please, accept my relationship request.\r\nYours Sincerely.");
@@ -45,33 +55,82 @@ void JoinGroup(TAccountSocialForm& form, QWidget* row, qint64 group) {
       });
 }
 
-// Opens the suggested account's page from its picture or name.
+// A click on a row's picture or texts opens what it suggests.
 class TOpenOnClick final : public QObject {
  public:
-  TOpenOnClick(QObject* parent, TFormLookup form, qint64 account)
-      : QObject(parent), form_(std::move(form)), account_(account) {}
+  TOpenOnClick(QObject* parent, TFormLookup form, std::function<void(TAccountSocialForm&)> open)
+      : QObject(parent), form_(std::move(form)), open_(std::move(open)) {}
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() != QEvent::MouseButtonRelease) return false;
     TAccountSocialForm* page = form_ ? form_() : nullptr;
     if (!page) return false;
-    core::neighbours::TSocialPageTarget target;
-    target.AccountID = account_;
-    page->LoadSocialPage(target);
+    core::home::Swallowed([&] { open_(*page); });
     return true;
   }
 
  private:
   TFormLookup form_;
-  qint64 account_;
+  std::function<void(TAccountSocialForm&)> open_;
 };
 
-void OpensPage(Ui::SuggestionRow& ui, QFrame* row, const TFormLookup& form, qint64 account) {
-  auto* open = new TOpenOnClick(row, form, account);
-  ui.ImageLeft->installEventFilter(open);
-  ui.LabelName->installEventFilter(open);
+void OpensOnClick(QFrame* row, std::initializer_list<QWidget*> clickable, const TFormLookup& form,
+                  std::function<void(TAccountSocialForm&)> open) {
+  auto* filter = new TOpenOnClick(row, form, std::move(open));
+  for (QWidget* widget : clickable) widget->installEventFilter(filter);
 }
+
+std::function<void(TAccountSocialForm&)> PageOpening(qint64 account) {
+  return [account](TAccountSocialForm& page) {
+    core::neighbours::TSocialPageTarget target;
+    target.AccountID = account;
+    page.LoadSocialPage(target);
+  };
+}
+
+// The group's feed on the page, under its header, with the composer
+// publishing into it.
+std::function<void(TAccountSocialForm&)> GroupOpening(qint64 group, const QString& name) {
+  return [group, name](TAccountSocialForm& page) {
+    page.ActivityID = 0;
+    page.Form().PanelActivity->show();
+    page.Panels().OpenGroup(group, name);
+  };
+}
+
+void AskPicture(const TFormLookup& form, QLabel* label, const core::home::TPictureAsk& ask) {
+  TAccountSocialForm* page = form ? form() : nullptr;
+  if (page && page->Pictures()) page->Pictures()(label, ask);
+}
+
+// The members' pictures under the row's texts; the strip lives as long as
+// the row.
+class TMemberPictures final : public QObject {
+ public:
+  TMemberPictures(QFrame* row, QWidget* panel, const QString& members) : QObject(row) {
+    const auto& rows = PageNeighbours().Rows;
+    if (rows && !members.isEmpty() && members != u"0")
+      strip_ = rows->ImagesTags(panel, kMembersTagsType, 0, members, kMostMembers,
+                                TDivAlign::Client, 1, QString(), kMemberWidth);
+    if (!strip_) {
+      panel->hide();
+      return;
+    }
+    strip_->BuildTagsImages();
+    auto* strip = qobject_cast<QWidget*>(strip_->PanelZRTags());
+    if (!strip) return;
+    // No caption here: the pictures start where it would have stood.
+    if (auto* caption = strip->findChild<QLabel*>(QStringLiteral("TextZRTagsComment"))) {
+      caption->hide();
+      strip->move(strip->x() - caption->geometry().right() - 1, strip->y());
+    }
+    panel->setMinimumHeight(strip->height());
+  }
+
+ private:
+  std::unique_ptr<IDataRepeaterImagesTags> strip_;
+};
 
 // The fan request's report hides the row; a failed one offers the button again.
 void SubscribeToPage(QFrame* row, QPushButton* button, qint64 page) {
@@ -102,14 +161,25 @@ QFrame* NewRow(QWidget* parent, Ui::SuggestionRow& ui) {
 
 }  // namespace
 
-QFrame* NewPersonRow(QWidget* parent, const TPersonSuggestion& p, const TFormLookup& form) {
+QFrame* NewPersonRow(QWidget* parent, const TPersonSuggestion& p, const TFormLookup& form,
+                     TSuggestionShape shape) {
   Ui::SuggestionRow ui;
   QFrame* row = NewRow(parent, ui);
-  OpensPage(ui, row, form, p.ContactAccountID);
+  OpensOnClick(row, {ui.ImageLeft, ui.LabelName, ui.LabelInfos}, form,
+               PageOpening(p.ContactAccountID));
   ui.LabelName->setText(p.Name);
   ui.LabelInfos->setText(p.InCommon);
   ui.LabelCounts->hide();
+  ui.PanelMembers->hide();
   ui.BAction->setText(QStringLiteral("Add"));
+  // The gender picks the placeholder while the person has no picture.
+  core::home::TPictureAsk picture;
+  picture.ItemID = p.ContactUserID;
+  picture.ItemType = kUserPicture;
+  picture.ThumbNumber = shape == TSuggestionShape::Card ? 2 : 1;
+  picture.ImageID = p.UserProfileImageID;
+  picture.Placeholder = p.UserGender;
+  AskPicture(form, ui.ImageLeft, picture);
   QPointer<QFrame> guarded(row);
   QObject::connect(ui.BAction, &QPushButton::clicked, row, [guarded, p] {
     // The row's own account type is never filled, so only the viewer's counts.
@@ -134,13 +204,22 @@ QFrame* NewCircleRow(QWidget* parent, const TCircleSuggestion& c, TSuggestionKin
   ui.LabelInfos->setVisible(groups);
   ui.LabelCounts->setText(c.MemberCount + u'\n' + c.ActionCount);
   ui.BAction->setText(groups ? QStringLiteral("Join") : QStringLiteral("Subscribe"));
+  ui.PanelMembers->setObjectName(groups ? QStringLiteral("PanelGSMember")
+                                        : QStringLiteral("PanelPSMember"));
+  new TMemberPictures(row, ui.PanelMembers, c.MembersList);
   if (!groups) {
-    OpensPage(ui, row, form, c.ID);
+    // The page's own picture, by the user who holds it.
+    ui.ImageLeft->setObjectName(QStringLiteral("ImagePSPhoto"));
+    AskPicture(form, ui.ImageLeft, {c.UserID, kUserPicture, 2, -1, true, false, kNoPlaceholder});
+    OpensOnClick(row, {ui.ImageLeft, ui.LabelName}, form, PageOpening(c.ID));
     QObject::connect(
         ui.BAction, &QPushButton::clicked, row,
         [row, button = ui.BAction, page = c.ID] { SubscribeToPage(row, button, page); });
     return row;
   }
+  // A group has no picture of its own: its members' show.
+  ui.ImageLeft->hide();
+  OpensOnClick(row, {row, ui.LabelName, ui.LabelInfos}, form, GroupOpening(c.ID, c.Name));
   QPointer<QFrame> guarded(row);
   QObject::connect(ui.BAction, &QPushButton::clicked, row, [form, guarded, group = c.ID] {
     TAccountSocialForm* page = form ? form() : nullptr;

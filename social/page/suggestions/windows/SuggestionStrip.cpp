@@ -9,11 +9,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "social/page/neighbours/PageNeighbours.h"
+
 namespace zr::social::page::suggestions {
 namespace {
 
 constexpr int kCardWidth = 220;
-constexpr int kStripHeight = 150;
+constexpr int kStripHeight = 180;  // a card with its member pictures
 // Next cards once the view is within one card of the strip's end; a short
 // pause lets the scroll settle before the cards grow the row.
 constexpr int kStepDelayMs = 12;
@@ -34,7 +36,7 @@ TSuggestionStrip::TSuggestionStrip(QWidget* parent, TSuggestionKind kind, int co
   auto* close = new QPushButton(QStringLiteral("X"), this);
   close->setObjectName(QStringLiteral("BHeaderSuggestionMulti"));
   close->setFixedWidth(28);
-  connect(close, &QPushButton::clicked, this, &QWidget::hide);
+  connect(close, &QPushButton::clicked, this, &TSuggestionStrip::CloseClick);
   header->addWidget(title, 1);
   header->addWidget(close);
   layout->addLayout(header);
@@ -65,7 +67,7 @@ void TSuggestionStrip::BuildList() {
   for (; shown_ < next; ++shown_) {
     QFrame* card = nullptr;
     if (const auto* people = std::get_if<std::vector<TPersonSuggestion>>(&cards_))
-      card = NewPersonRow(content, (*people)[std::size_t(shown_)], form_);
+      card = NewPersonRow(content, (*people)[std::size_t(shown_)], form_, TSuggestionShape::Card);
     else
       card = NewCircleRow(content,
                           std::get<std::vector<TCircleSuggestion>>(cards_)[std::size_t(shown_)],
@@ -74,6 +76,13 @@ void TSuggestionStrip::BuildList() {
     card->setFixedWidth(kCardWidth);
     row_->insertWidget(row_->count() - 1, card);
   }
+}
+
+// A closed strip never shows again; the feed closes up behind it.
+void TSuggestionStrip::CloseClick() {
+  setProperty("tag", -1);
+  hide();
+  if (const auto& feed = PageNeighbours().Feed) feed->ResizePanelActivities();
 }
 
 void TSuggestionStrip::Scrolled(int position) {

@@ -26,6 +26,8 @@ class TSuggestionStrip final : public QFrame {
   int CardsTotal() const;
   // Adds the next four cards.
   void BuildList();
+  // The "X".
+  void CloseClick();
 
  private:
   void Scrolled(int position);

@@ -163,6 +163,22 @@ TEST_F(ActivityItem, FillRunsLaterAndShowsTheProductRow) {
   EXPECT_EQ(recorded_.Moves.size(), 1u);
 }
 
+// Only a product publication (type 3 exactly) takes the product layer style.
+TEST_F(ActivityItem, AProductActivityTakesTheProductStyle) {
+  const std::pair<int, QString> cases[] = {
+      {3, QStringLiteral("ZRPanelStyle221")}, {23, QString()}, {4, QString()}};
+  for (const auto& [type, style] : cases) {
+    auto item = Make(true, false, false);
+    item->Record.ActivityType = type;
+    item->Record.NBImages = 2;
+    item->Record.ImagesIDs = QStringLiteral("11,12");
+    item->Record.DateTime = QStringLiteral("15/03/2024 09:30:00");
+    item->FillActivity();
+    ASSERT_TRUE(test::WaitUntil([&] { return item->Plan() != nullptr; })) << type;
+    EXPECT_EQ(core::windows::StyleNameOf(item->Layer()), style) << type;
+  }
+}
+
 // In the program's font and style sheet, the links, counters, price, date
 // and group lines of a filled item are as large as their texts ask.
 TEST_F(ActivityItem, EveryLineOfAFilledItemFitsItsText) {

@@ -96,6 +96,20 @@ TEST_F(SocialPageTest, APersonsPageShowsItsHeaderAndAsksItsRelationshipOnce) {
   EXPECT_EQ(Ui().TextAccountName->text(), "Awa Ndiaye (UserID=6006)");
 }
 
+// The own pictures open in the viewer: the account's with the account as
+// its item and its album as the publication, the user's with the user.
+TEST_F(SocialPageTest, TheOwnPicturesOpenInTheViewerOnTheirItem) {
+  OpenPage(1001);
+  const core::TSessionIdentity id = core::Login().Identity.Get();
+  QTest::mouseClick(Ui().ImageAccount, Qt::LeftButton);
+  QTest::mouseClick(Ui().ImageUser, Qt::LeftButton);
+  ASSERT_EQ(services->openings.size(), 2u);
+  EXPECT_EQ(services->openings[0], (TViewerOpening{1001, id.ProfilesAlbumID, 1001, 77,
+                                                   id.ProfilesAlbumID, 0, 1, "", "", 0}));
+  EXPECT_EQ(services->openings[1],
+            (TViewerOpening{2001, 0, 1001, 88, id.ProfilesAlbumIDUsers, 0, 2, "", "", 0}));
+}
+
 TEST_F(SocialPageTest, ABusinessPageOffersSubscriptionAndShowsItsCreationDate) {
   OpenPage(5010);
   EXPECT_EQ(Ui().TextInvitationHeader->text(), "Have you heard of Kofi Mensah Trading?");

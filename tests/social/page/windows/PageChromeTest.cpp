@@ -545,6 +545,29 @@ TEST_F(PageChromeTest, ANarrowWindowFoldsTheSideColumnsAndStacksThePageColumn) {
   EXPECT_GE(Ui().ScrollBoxForm->viewport()->width(), Ui().PanelLeft->width());
 }
 
+// The header edit's hint shows while it is empty; typing borrows the search
+// panel under the header, at the window's left edge.
+TEST_F(PageChromeTest, HeaderSearchShowsItsHintAndTheBorrowedPanelUnderTheHeader) {
+  OpenPage(kOwnAccount);
+  Form().show();
+  Settle();
+  auto* hint = Ui().EditSearch->findChild<QLabel*>("TextEditSearch");
+  ASSERT_NE(hint, nullptr);
+  EXPECT_EQ(hint->text(), "Find peoples, groups and publications");
+  EXPECT_TRUE(hint->isVisibleTo(&Form()));
+  EXPECT_TRUE(Ui().EditSearch->placeholderText().isEmpty());
+  EXPECT_GE(Ui().EditSearch->width(), hint->sizeHint().width());
+  auto* panel = new QFrame;
+  chrome->searchPanel = panel;
+  Ui().EditSearch->setText("ann");
+  EXPECT_FALSE(hint->isVisibleTo(&Form()));
+  EXPECT_EQ(panel->parentWidget(), &Form());
+  EXPECT_EQ(panel->pos(), QPoint(2, Ui().EditSearch->height() + 12));
+  EXPECT_TRUE(chrome->calls.contains("Search ann"));
+  Ui().EditSearch->clear();
+  EXPECT_TRUE(hint->isVisibleTo(&Form()));
+}
+
 class MessengerChromeTest : public PageChromeTest {
  protected:
   void LoadContacts() {
@@ -584,6 +607,24 @@ TEST_F(MessengerChromeTest, ChatStripHeightsAndPolling) {
   EXPECT_TRUE(chrome->calls.contains("SetChatPolling 2101 1"));
   Messenger().CloseTchatClick();
   EXPECT_FALSE(strip->isVisibleTo(&Form()));
+}
+
+// Open or closed, the circle activities rest on the footer's bottom edge.
+TEST_F(MessengerChromeTest, CircleActivitiesCloseToTheirHeaderLine) {
+  OpenPage(kOwnAccount);
+  Form().show();
+  Messenger().OpenChat(2101, "AWA NDIAYE");  // the raised chat strip makes the footer tall
+  QFrame* panel = Messenger().Footer().PanelCircleActivities;
+  QCheckBox* expander = Messenger().Footer().ExpanderCircleActivity;
+  const auto placed = [&] {
+    Settle();
+    return std::pair{panel->height(), panel->parentWidget()->height() - panel->y()};
+  };
+  EXPECT_EQ(placed(), std::pair(26, 26));
+  expander->setChecked(true);
+  EXPECT_EQ(placed(), std::pair(260, 260));
+  expander->setChecked(false);
+  EXPECT_EQ(placed(), std::pair(26, 26));
 }
 
 TEST_F(MessengerChromeTest, ContactsLoadSearchAndPresence) {

@@ -428,5 +428,53 @@ TEST_F(SidePanelsTest, OpeningAGroupClosesTheActivityPreview) {
   EXPECT_EQ(services->Count("ActivityPreviewClosed 7"), 1);
 }
 
+// A page opening's side loads run once each, on the page's own clock.
+TEST_F(SidePanelsTest, TheOpeningsSideLoadsRunOnceOnThePagesClock) {
+  OpenPage(5005);
+  Form().Timers().Others.SetEnabled(false);
+  Form().Timers().LoadActivity.SetEnabled(false);
+  Sim().ClearRequests();
+  const auto sentAfter = [&](qint64 ms, const char* command) {
+    clock->Advance(ms);
+    QThreadPool::globalInstance()->waitForDone();
+    Settle();
+    return RequestsOf(command).size();
+  };
+  const std::tuple<qint64, const char*, std::size_t> steps[] = {
+      {9999, "ACCOUNT_IMAGE_ALBUMS_DETAILS", 0},
+      {1, "ACCOUNT_IMAGE_ALBUMS_DETAILS", 1},
+      {4999, "ACCOUNT_VIDEOS_ALBUMS_DETAILS", 0},
+      {1, "ACCOUNT_VIDEOS_ALBUMS_DETAILS", 1},
+      {4999, "ACCOUNT_GROUP_LIST", 0},
+      {1, "ACCOUNT_GROUP_LIST", 1},
+      {0, "ACCOUNT_SUBSCRIPTIONS_LIST", 1},
+      {60000, "ACCOUNT_IMAGE_ALBUMS_DETAILS", 1},
+      {0, "ACCOUNT_GROUP_LIST", 1}};
+  for (const auto& [ms, command, count] : steps)
+    EXPECT_EQ(sentAfter(ms, command), count) << command;
+}
+
+// A member's composer sits 12 below the group header, on the own page and on
+// a person's page whose invitation strip shows.
+TEST_F(SidePanelsTest, AMembersComposerSitsTwelveBelowTheGroupHeader) {
+  for (const qint64 account : {qint64(1001), qint64(5005)}) {
+    OpenPage(account);
+    Form().show();
+    Load([&] { Panels().OpenGroup(82, "Saturday market team"); });  // a member
+    Settle();
+    const QWidget* header = Ui().PanelGroupHeader;
+    const QWidget* composer = Ui().PanelActivityExpression;
+    ASSERT_TRUE(header->isVisible()) << account;
+    ASSERT_TRUE(composer->isVisible()) << account;
+    EXPECT_EQ(composer->y(), header->y() + header->height() + 12) << account;
+  }
+  // Out of the group the composer closes up to the top.
+  Ui().PanelGroupHeader->hide();
+  Ui().PanelInvitation->hide();
+  Settle();
+  EXPECT_EQ(Ui().PanelActivityExpression->y(),
+            Ui().PanelActivity->layout()->contentsMargins().top());
+}
+
 }  // namespace
 }  // namespace zr::social::page

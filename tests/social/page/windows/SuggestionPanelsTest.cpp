@@ -186,5 +186,83 @@ TEST_F(SuggestionPanelsTest, AOneRowReplyTitlesItsStripInTheSingular) {
   EXPECT_EQ(strip->findChild<QLabel*>("LayerHeaderText")->text(), "Group suggestion");
 }
 
+// Rows and cards ask their pictures: a person's by its gender's placeholder
+// (the strip's cards larger), a page's own, the members' of groups and pages.
+TEST_F(SuggestionPanelsTest, RowsAndCardsAskTheirPictures) {
+  SignInDemo(0);
+  Form();
+  Load([&] { panelsService->LoadContactsSuggestions(); });
+  Load([&] { panelsService->LoadGroupsSugestions(); });
+  Load([&] { panelsService->LoadPagesSugestions(); });
+  const char* const expected[] = {
+      "2302 2 ImageLeft 1 9402 0 0 0 0 0 2",    // second row: gender 2
+      "2301 2 ImageLeft 2 9401 0 0 0 0 0 1",    // first card
+      "6010 2 ImagePSPhoto 2 -1 0 1 0 0 0 -1",  // a page's picture
+  };
+  for (const char* ask : expected) EXPECT_TRUE(asks.contains(ask)) << ask;
+  EXPECT_FALSE(asks.contains("2312 2 ImageLeft 1 9412 0 0 0 0 0 1"));  // the panel's 12 only
+  // Five members, the group row's pictures 22 wide.
+  EXPECT_GE(chrome->calls.count("ImagesTags 2 0 2101,2102,2103,2104,2105 5 2 1  22"), 3);
+  const auto groups = Rows("VertScrollBoxGS");
+  ASSERT_FALSE(groups.empty());
+  EXPECT_TRUE(groups[0]->findChild<QLabel*>("ImageLeft")->isHidden());
+}
+
+// A group's row, its name or its description open the group's feed.
+TEST_F(SuggestionPanelsTest, AGroupSuggestionOpensTheGroupsFeed) {
+  OpenPage(core::Login().Identity.Get().AccountID);
+  Load([&] { panelsService->LoadGroupsSugestions(); });
+  const auto rows = Rows("VertScrollBoxGS");
+  ASSERT_FALSE(rows.empty());
+  QWidget* const clicked[] = {rows[0], rows[0]->findChild<QLabel*>("LabelName"),
+                              rows[0]->findChild<QLabel*>("LabelInfos")};
+  for (QWidget* widget : clicked) {
+    Form().INGroupID = 0;
+    Form().ActivityID = 7;
+    services->calls.clear();
+    Sim().ClearRequests();
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(2, 2));
+    QThreadPool::globalInstance()->waitForDone();
+    Settle();
+    EXPECT_EQ(Form().INGroupID, 84) << widget->objectName().toStdString();
+    EXPECT_EQ(Form().ActivityID, 0);
+    EXPECT_FALSE(Ui().PanelGroupHeader->isHidden());
+    EXPECT_EQ(RequestsOf("ACCOUNT_GROUP_MEMBERS_LIST_HEADER").size(), 1u);
+    EXPECT_EQ(services->calls.filter("LoadActivitiesList ").size(), 1);
+    auto* group = Form().findChild<QLabel*>("TextCurrentPublishGroup");
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->text(), "Wholesale buyers");
+    EXPECT_EQ(group->property("Tag").toLongLong(), 84);
+  }
+}
+
+// "X" hides the strip for good and the feed closes up where it was.
+TEST_F(SuggestionPanelsTest, ClosingAStripLeavesNoHole) {
+  SignInDemo(0);
+  Form().show();
+  Load([&] { panelsService->LoadContactsSuggestions(); });
+  auto* strip = Form().findChild<suggestions::TSuggestionStrip*>(kPeopleStrip);
+  ASSERT_NE(strip, nullptr);
+  Finish();  // the other strips come with the page's own loads
+  // The feed's items start right under the lowest shown block above them.
+  const auto gap = [&] {
+    Settle();
+    QWidget* feed = Ui().PanelActivityFeed;
+    int above = 0;
+    for (QWidget* w : Ui().PanelActivity->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (w != feed && w->isVisible() && w->y() < feed->y())
+        above = std::max(above, w->y() + w->height());
+    return feed->y() - above;
+  };
+  ASSERT_TRUE(strip->isVisible());
+  const int spacing = gap();
+  services->calls.clear();
+  strip->findChild<QPushButton*>("BHeaderSuggestionMulti")->click();
+  EXPECT_TRUE(strip->isHidden());
+  EXPECT_EQ(strip->property("tag").toInt(), -1);
+  EXPECT_EQ(services->Count("ResizePanelActivities"), 1);
+  EXPECT_EQ(gap(), spacing);
+}
+
 }  // namespace
 }  // namespace zr::social::page

@@ -65,6 +65,19 @@ class RelationsWindowTest : public core::home::HomeWindowsTest {
   void Loaded() {
     ASSERT_TRUE(WaitFor([this] { return !window->Busy(); }));
   }
+  // The search panel borrowed into `host` at `at`, searching "a".
+  static QWidget* BorrowedSearch(TRelationsPageServices& services, QWidget& host, QSize size,
+                                 QPoint at) {
+    host.resize(size);
+    host.show();
+    QWidget* panel = services.SearchPanel();
+    panel->setParent(&host);
+    panel->move(at);
+    panel->show();
+    services.SetSearchText("a");
+    services.Search();
+    return panel;
+  }
   // The demo search: one result of each kind.
   void SearchAllKinds() {
     Open();
@@ -375,14 +388,7 @@ TEST_F(RelationsWindowTest, TheBorrowedPanelShowsItsControlsWhole) {
   auto windows = std::make_shared<TRelationsWindows>(recorder);
   TRelationsPageServices services(nullptr, windows);
   QWidget host;
-  host.resize(800, 760);
-  host.show();
-  QWidget* panel = services.SearchPanel();
-  panel->setParent(&host);
-  panel->move(140, 41);
-  panel->show();
-  services.SetSearchText("a");
-  services.Search();
+  QWidget* panel = BorrowedSearch(services, host, QSize(800, 760), QPoint(140, 41));
   ASSERT_TRUE(WaitFor([&] { return windows->Relations().SearchRowsShown() > 0; }));
   Settle();
   auto& f = windows->Relations().Form();
@@ -398,6 +404,49 @@ TEST_F(RelationsWindowTest, TheBorrowedPanelShowsItsControlsWhole) {
   EXPECT_FALSE(inPanel(f.ListBoxBlocks).intersects(inPanel(f.BClose)));
   EXPECT_LE(inPanel(f.BClose).right(), panel->contentsRect().right());
   EXPECT_LE(panel->geometry().bottom(), host.height());
+}
+
+// Borrowed, the panel keeps its widths: the list alone, the list with a
+// publication's or a photo's preview; long titles wrap inside.
+TEST_F(RelationsWindowTest, TheBorrowedPanelKeepsItsWidths) {
+  auto windows = std::make_shared<TRelationsWindows>(recorder);
+  TRelationsPageServices services(nullptr, windows);
+  TAccountUsersRelations& relations = windows->Relations();
+  auto& f = relations.Form();
+  f.RadioButtonSearchAll->setChecked(true);
+  QWidget host;
+  QWidget* panel = BorrowedSearch(services, host, QSize(1280, 900), QPoint(2, 41));
+  // Searching, the busy mark fits in the filter row beside the filters and "Go".
+  EXPECT_LE(f.PanelSearchHeader->minimumSizeHint().width(), f.PanelSearchMain->width());
+  ASSERT_TRUE(WaitFor([&] { return relations.SearchRowsShown() == 5; }));
+  Settle();
+  EXPECT_EQ(panel->width(), 428);
+  const auto& rows = relations.SearchRows();
+  for (int i = 0; i < 5; ++i) {
+    auto& row = rows[size_t(i)]->Form();
+    for (QLabel* label : {row.LabelContactLogin, row.LabelContactInfos}) {
+      if (!label->isVisibleTo(panel)) continue;
+      EXPECT_LE(label->mapTo(panel, QPoint(label->width(), 0)).x(), panel->width()) << i;
+      EXPECT_GE(label->height(), label->heightForWidth(label->width())) << i;
+    }
+  }
+  QTest::mouseClick(rows[4], Qt::LeftButton);  // the publication
+  Settle();
+  EXPECT_EQ(panel->width(), 965);
+  f.BClosePreview->click();
+  Settle();
+  EXPECT_EQ(panel->width(), 428);
+  // Resting on one of the publication's photos previews it alone.
+  QLabel photo;
+  photo.setProperty("searchRow", 4);
+  photo.setProperty("tagFloat", 9601.0);
+  photo.installEventFilter(&relations);
+  QEvent enter(QEvent::Enter);
+  QApplication::sendEvent(&photo, &enter);
+  ASSERT_TRUE(WaitFor([&] { return f.PanelSearchPreviewSupport->isVisibleTo(panel); }));
+  Settle();
+  EXPECT_EQ(panel->width(), 970);
+  EXPECT_EQ(panel->x(), 2);
 }
 
 // The page's items own the activities they preview in the search panel's

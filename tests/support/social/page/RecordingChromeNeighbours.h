@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -130,6 +131,8 @@ class TRecordingChromeNeighbours final : public IPageMessenger,
                           const QPixmap&) override {
     calls << QStringLiteral("AddConnectionAlert %1 %2").arg(header.UserID).arg(online);
   }
+  QPointer<QWidget> searchPanel;
+  QWidget* SearchPanel() override { return searchPanel; }
   void SetSearchText(const QString& text) override { calls << QStringLiteral("Search ") + text; }
   void Search() override { calls << QStringLiteral("Search"); }
 
@@ -155,7 +158,7 @@ class TRecordingChromeNeighbours final : public IPageMessenger,
   }
 };
 
-// The recorder's feed rows: only the voice upload.
+// The recorder's feed rows: the voice upload; the tag rows are only recorded.
 class TRecordingRows final : public IFeedRows {
  public:
   explicit TRecordingRows(TRecordingChromeNeighbours& r) : r_(r) {}
@@ -174,9 +177,20 @@ class TRecordingRows final : public IFeedRows {
                                                                   bool) override {
     return nullptr;
   }
-  std::unique_ptr<IDataRepeaterImagesTags> ImagesTags(QObject*, int, qint64, const QString&, int,
-                                                      TDivAlign, int, const QString&,
-                                                      int) override {
+  std::unique_ptr<IDataRepeaterImagesTags> ImagesTags(QObject*, int type, qint64 header,
+                                                      const QString& ids, int maxTags,
+                                                      TDivAlign align, int sizeType,
+                                                      const QString& reference,
+                                                      int width) override {
+    r_.calls << QStringLiteral("ImagesTags %1 %2 %3 %4 %5 %6 %7 %8")
+                    .arg(type)
+                    .arg(header)
+                    .arg(ids)
+                    .arg(maxTags)
+                    .arg(int(align))
+                    .arg(sizeType)
+                    .arg(reference)
+                    .arg(width);
     return nullptr;
   }
   std::unique_ptr<IDataRepeaterVideoPlayer> VideoPlayer(const core::TZRImageHeader&,

@@ -28,7 +28,7 @@ class TRecordingPageNeighbours final : public IFeedActions,
   void LoadActivitiesListMore() override { calls << QStringLiteral("LoadActivitiesListMore"); }
   void DisPlayActivities() override { calls << QStringLiteral("DisPlayActivities"); }
   void DisplayNewActivities() override { calls << QStringLiteral("DisplayNewActivities"); }
-  void ResizePanelActivities() override {}
+  void ResizePanelActivities() override { calls << QStringLiteral("ResizePanelActivities"); }
   void RepositionActivityDiv() override {}
   void PostPublish() override { calls << QStringLiteral("PostPublish"); }
   void PostPublishLinkLoadImage() override { calls << QStringLiteral("PostPublishLinkLoadImage"); }

@@ -12,6 +12,7 @@
 #include "market/ads/windows/DataRepeaterAds.h"
 #include "platform/settings/RegionalSettings.h"
 #include "social/feed/viewer/windows/CommentDIV.h"
+#include "social/feed/viewer/windows/FitPicture.h"
 #include "social/feed/viewer/windows/ViewerCodes.h"
 #include "social/feed/viewer/windows/ViewerIconImage.h"
 #include "social/feed/viewer/windows/ZRComments.h"
@@ -301,6 +302,41 @@ TEST_F(ViewerWindowTest, TaggedAndVideoTiles) {
   EXPECT_FALSE(viewer->ImagesTaggsUsers());
   viewer->IconClick(0);
   EXPECT_FALSE(viewer->VideoPlayer());
+}
+
+// The zoom draws the picture at the track's width from its own size; a tile
+// click goes back to the fitted picture.
+TEST_F(ViewerWindowTest, TheZoomScalesThePictureFromItsOwnSize) {
+  Sim().SetReply("ACCOUNT_PROD_GALLERY_LIST", GalleryReply(1, 1));
+  Open({1001, 701, 1001, 555, 701, 0, 1, {}, {}, 0});
+  ASSERT_TRUE(GalleryShown(1));
+  TFitPicture* main = Ui().ImageMain;
+  QPixmap picture(800, 600);
+  picture.fill(Qt::red);
+  main->setPixmap(picture);
+  Ui().TrackBarZoom->setValue(400);
+  EXPECT_EQ(main->DrawnSize(), QSize(400, 300));
+  // What is painted is as wide.
+  const QImage shot = main->grab().toImage();
+  int red = 0;
+  for (int x = 0; x < shot.width(); ++x)
+    if (shot.pixelColor(x, shot.height() / 2) == QColor(Qt::red)) ++red;
+  EXPECT_NEAR(red, 400, 1);
+  viewer->IconClick(0);
+  EXPECT_EQ(main->ZoomWidth(), 0);
+}
+
+// An undescribed picture of the user's own product shows its block with the
+// blank between the two description texts.
+TEST_F(ViewerWindowTest, AnUndescribedOwnProductPictureGetsABlankComment) {
+  QStringList gallery = GalleryReply(1, 1, 3, "502");
+  gallery[11] = "2001`";
+  Sim().SetReply("PUB_DETAILS_FULL", ThreeProducts("1001"));
+  Sim().SetReply("ACCOUNT_PROD_GALLERY_LIST", gallery);
+  Open({502, 77, 5010, 611, 701, 0, 3, {}, {}, 0});
+  ASSERT_TRUE(GalleryShown(1));
+  EXPECT_TRUE(viewer->ImageDescription().isVisibleTo(Ui().LayoutForm));
+  EXPECT_EQ(viewer->ImageDescription().Comment, " ");
 }
 
 TEST_F(ViewerWindowTest, TheAdsColumnLoadsWhileShownAndRotatesItsPictures) {
