@@ -33,6 +33,10 @@ void TPagedGrid::FirstLoad() {
   binding_->FirstLoad();
 }
 
+void TPagedGrid::ReloadPage() {
+  binding_->ReloadPage();
+}
+
 int TPagedGrid::Block() const {
   return binding_->Block();
 }
