@@ -30,6 +30,9 @@ apps::TPagedGrid* MakeListGrid(QTableView* view, QBoxLayout* pagerPlace,
 // box is empty; the default currency then chosen. An empty first item means
 // all.
 void FillCurrencyBox(QComboBox* box, core::TRefList list, bool emptyFirst = false);
+// Refilled from the account's users when the session loaded them just now or
+// the box is empty; the signed-in user then chosen.
+void FillUsersBox(QComboBox* box);
 // Refilled unless the countries failed to load while the box holds items.
 void FillCountryBox(QComboBox* box);
 // The country code at the box's index; empty when none is chosen.
