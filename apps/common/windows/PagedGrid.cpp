@@ -42,8 +42,12 @@ int TPagedGrid::Block() const {
 }
 
 void TPagedGrid::Show(std::vector<TGridRow> rows, int pages) {
-  model_->SetRows(std::move(rows));
+  ShowRows(std::move(rows));
   binding_->ApplyReply(pages);
+}
+
+void TPagedGrid::ShowRows(std::vector<TGridRow> rows) {
+  model_->SetRows(std::move(rows));
 }
 
 void TPagedGrid::Reset() {

@@ -35,6 +35,8 @@ class TPagedGrid final : public QObject {
   int Block() const;
   // The grid rebuilt from scratch and the pager set from the reply's pages.
   void Show(std::vector<TGridRow> rows, int pages);
+  // The rows alone, the pager left as it was (a display that ended early).
+  void ShowRows(std::vector<TGridRow> rows);
   // Emptied, pager hidden (as each showing starts).
   void Reset();
 

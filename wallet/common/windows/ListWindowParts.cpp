@@ -59,6 +59,10 @@ QString ChosenCountryCode(const QComboBox* box) {
 }
 
 void ShowListOutcome(apps::TPagedGrid& grid, TListOutcome outcome, bool alert) {
+  if (outcome.Page && outcome.Page->Ended) {
+    grid.ShowRows(std::move(outcome.Page->Rows));
+    return;
+  }
   if (outcome.Page) {
     grid.Show(std::move(outcome.Page->Rows), outcome.Page->Pages);
     return;

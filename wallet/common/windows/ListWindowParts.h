@@ -38,7 +38,8 @@ void FillCountryBox(QComboBox* box);
 // The country code at the box's index; empty when none is chosen.
 QString ChosenCountryCode(const QComboBox* box);
 
-// The page into the grid, or the failure under "Alert" when `alert`.
+// The page into the grid (the pager untouched when its rows ended early), or
+// the failure under "Alert" when `alert`.
 void ShowListOutcome(apps::TPagedGrid& grid, TListOutcome outcome, bool alert = true);
 
 // The header's "X" and the switch turned off close the window.
