@@ -32,6 +32,13 @@ class AppsSimTest : public SimTest {
     SimTest::TearDown();
   }
 
+  // The demo data's first reply to `command`, for a test to vary; empty without one.
+  static QStringList DemoFirstReply(const QString& command) {
+    const auto table = sim::LoadCommandTable(ZR_SIM_DEMO_DATA);
+    if (!table || table->value(command).empty()) return {};
+    return table->value(command).front().reply;
+  }
+
   // The demo access point's load reply through the real request.
   core::Reply LoadDemo(qint64 id, apps::TServiceType type) {
     core::TServerObject server{core::SessionRequestContext()};

@@ -35,6 +35,7 @@ struct PlatformSim::State {
   CommandTable commands;
   std::vector<RecordedRequest> requests;
   Fault fault = Fault::None;
+  AnswerGate gate;
   quint64 releaseGeneration = 0;
   bool stopping = false;
   QFile log;
@@ -123,12 +124,14 @@ void PlatformSim::State::Dispatch(const httplib::Request& req, httplib::Response
   record.path = request.path;
   Route route;
   Fault current;
+  AnswerGate gate;
   // Taken before the request is recorded: a release that follows seeing the request frees it.
   quint64 generation;
   {
     std::lock_guard lock(mutex);
     route = RouteFor(req, request.path);
     current = fault;
+    gate = this->gate;
     generation = releaseGeneration;
   }
   RouteReply reply;
@@ -139,6 +142,7 @@ void PlatformSim::State::Dispatch(const httplib::Request& req, httplib::Response
     record.error = QStringLiteral("no such endpoint");
   }
   Record(record);
+  if (gate) gate(record);
   switch (current) {
     case Fault::Http500:
       res.status = 500;
@@ -302,6 +306,11 @@ void PlatformSim::ClearRequests() {
 void PlatformSim::SetFault(Fault fault) {
   std::lock_guard lock(d_->mutex);
   d_->fault = fault;
+}
+
+void PlatformSim::SetAnswerGate(AnswerGate gate) {
+  std::lock_guard lock(d_->mutex);
+  d_->gate = std::move(gate);
 }
 
 void PlatformSim::ReleaseHung() {

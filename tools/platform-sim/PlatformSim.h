@@ -61,6 +61,10 @@ enum class Fault {
   WrongReplyKey,    // protocol replies carry a key word the client must refuse
 };
 
+// Called on the server thread once a request is recorded, before its answer
+// goes out: a test blocks in it to hold one answer back while others pass.
+using AnswerGate = std::function<void(const RecordedRequest&)>;
+
 struct SimConfig {
   QString RequestKeyConstant;
   std::shared_ptr<const js::JsHostConfig> Js;  // no security script: outer layer off
@@ -99,6 +103,7 @@ class PlatformSim final {
   void ClearRequests();
 
   void SetFault(Fault fault);
+  void SetAnswerGate(AnswerGate gate);  // empty: none
   void ReleaseHung();
 
  private:

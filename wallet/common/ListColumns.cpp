@@ -25,6 +25,21 @@ QString Caption(const QStringList& captions, const QString& text) {
   return ok && index >= 0 && index < captions.size() ? captions[index] : text;
 }
 
+// The row's cells; none when a value does not read and the list does not
+// show such values as received.
+std::optional<QStringList> RowCells(const TListColumns& columns, const apps::TPagedReply& paged,
+                                    int r, const settings::FormatSettings& fs) {
+  QStringList cells;
+  cells.reserve(qsizetype(columns.Columns.size()));
+  for (size_t c = 0; c < columns.Columns.size(); ++c) {
+    const QString& text = paged.Columns[c][r];
+    std::optional<QString> cell = ReadCell(columns.Columns[c], text, fs);
+    if (!cell && columns.Unreadable != TUnreadable::ShownAsReceived) return std::nullopt;
+    cells << cell.value_or(text);
+  }
+  return cells;
+}
+
 }  // namespace
 
 QStringList TListColumns::Headers() const {
@@ -41,8 +56,8 @@ std::vector<int> TListColumns::ReplySlots() const {
   return slotList;
 }
 
-QString FormatCell(const TListColumn& column, const QString& text,
-                   const settings::FormatSettings& fs) {
+std::optional<QString> ReadCell(const TListColumn& column, const QString& text,
+                                const settings::FormatSettings& fs) {
   switch (column.Format) {
     case TCellFormat::Text:
       return text;
@@ -51,12 +66,17 @@ QString FormatCell(const TListColumn& column, const QString& text,
     case TCellFormat::Amount:
     case TCellFormat::Settlement: {
       const std::optional<double> value = core::services::StrToFloatZR(text.trimmed());
-      if (!value || !std::isfinite(*value)) return text;
+      if (!value || !std::isfinite(*value)) return std::nullopt;
       return column.Format == TCellFormat::Amount ? core::windows::FormatTotal(*value, fs)
                                                   : Settlement(*value, fs);
     }
   }
   return text;
+}
+
+QString FormatCell(const TListColumn& column, const QString& text,
+                   const settings::FormatSettings& fs) {
+  return ReadCell(column, text, fs).value_or(text);
 }
 
 TListPage ReadListPage(const TListColumns& columns, const core::Reply& reply,
@@ -65,14 +85,14 @@ TListPage ReadListPage(const TListColumns& columns, const core::Reply& reply,
       apps::ReadPagedReply(reply, columns.ReplySlots(), columns.PagesSlot);
   TListPage page;
   page.Pages = paged.Pages;
-  page.Rows.resize(size_t(paged.Rows));
-  const size_t count = columns.Columns.size();
-  for (int r = 0; r < paged.Rows; ++r) {
-    apps::TGridRow& row = page.Rows[size_t(r)];
-    row.Cells.reserve(qsizetype(count));
-    for (size_t c = 0; c < count; ++c)
-      row.Cells.append(FormatCell(columns.Columns[c], paged.Columns[c][r], fs));
-    if (columns.KeySlot >= 0) row.Key = paged.Columns[count][r];
+  page.Rows.reserve(size_t(paged.Rows));
+  for (int r = 0; r < paged.Rows && !page.Ended; ++r) {
+    std::optional<QStringList> cells = RowCells(columns, paged, r, fs);
+    page.Ended = !cells && columns.Unreadable == TUnreadable::EndsDisplay;
+    apps::TGridRow row;
+    row.Cells = cells ? std::move(*cells) : QStringList(qsizetype(columns.Columns.size()));
+    if (cells && columns.KeySlot >= 0) row.Key = paged.Columns[columns.Columns.size()][r];
+    page.Rows.push_back(std::move(row));
   }
   return page;
 }

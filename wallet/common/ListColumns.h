@@ -36,24 +36,37 @@ struct TListColumn {
   bool Hidden = false;
 };
 
+// What a value its column's format cannot read does to the rows shown.
+enum class TUnreadable {
+  ShownAsReceived,  // the text stands in its cell
+  EndsRow,          // the row stays empty; the next rows are shown
+  EndsDisplay,      // the row stays empty and is the last; the pager is left as it was
+};
+
 struct TListColumns {
   std::vector<TListColumn> Columns;
   int PagesSlot = 0;
   // The reply slot of each row's identifier (the grid's key); -1 for none.
   int KeySlot = -1;
+  TUnreadable Unreadable = TUnreadable::ShownAsReceived;
 
   QStringList Headers() const;
   // The columns' slots in grid order, then the key's.
   std::vector<int> ReplySlots() const;
 };
 
-// Values that do not read as their format asks are shown as received.
+// The cell's text; none when the value does not read as its format asks.
+std::optional<QString> ReadCell(const TListColumn& column, const QString& text,
+                                const settings::FormatSettings& fs);
+// As above, values that do not read shown as received.
 QString FormatCell(const TListColumn& column, const QString& text,
                    const settings::FormatSettings& fs);
 
 struct TListPage {
   std::vector<apps::TGridRow> Rows;
   int Pages = 0;
+  // An unreadable value ended the rows (TUnreadable::EndsDisplay).
+  bool Ended = false;
 };
 TListPage ReadListPage(const TListColumns& columns, const core::Reply& reply,
                        const settings::FormatSettings& fs);

@@ -22,9 +22,8 @@ std::optional<std::vector<TBalanceRow>> ReadBalances(const core::RequestResult& 
   const int count = apps::UnpackColumns(*result, apps::KeyedRows(*result, 0, 1), {1, 2, 3, 4}, c);
   std::vector<TBalanceRow> rows;
   for (int i = 0; i < count; ++i) {
-    const std::optional<double> balance = core::services::StrToFloatZR(c[1][i]);
-    if (!balance) break;
-    rows.push_back({c[0][i], *balance, c[2][i], c[3][i]});
+    rows.push_back({c[0][i], core::services::StrToFloatZR(c[1][i]), c[2][i], c[3][i]});
+    if (!rows.back().Balance) break;
   }
   return rows;
 }

@@ -19,13 +19,14 @@ inline constexpr auto kBalanceCommand = "ACCOUNT_BALANCE";
 
 struct TBalanceRow {
   QString Currency;
-  double Balance = 0;
+  std::optional<double> Balance;  // none: the text was no number
   QString CreditType;
   QString Operator;
 };
 // 5 slots; an empty currency asks for all.
 QStringList BalanceSlots(qint64 AccountID, const QString& currency);
-// The rows up to the first balance that is no number; none without a reply.
+// The rows up to and with the first balance that is no number, which ends
+// them; none without a reply.
 std::optional<std::vector<TBalanceRow>> ReadBalances(const core::RequestResult& result);
 
 core::RequestResult RequestBalances(core::TServerObject& server, qint64 AccountID,

@@ -86,7 +86,9 @@ const TListColumns& RechargesColumns() {
                                      {13, "Item Description"},
                                      {14, "Settled", F::Caption, FalseTrueCaptions()},
                                      {15, "PaymentID Ext"}},
-                                    10};
+                                    10,
+                                    -1,
+                                    TUnreadable::EndsRow};
   return columns;
 }
 
@@ -98,7 +100,9 @@ const TListColumns& TransfersListColumns() {
                                      {5, "DateTime"},
                                      {6, "Operator", F::Text, {}, true},
                                      {8, "Credit Type"}},
-                                    10};
+                                    10,
+                                    -1,
+                                    TUnreadable::EndsDisplay};
   return columns;
 }
 
@@ -118,7 +122,9 @@ const TListColumns& PurchasesListColumns() {
                                      {12, "Informations"},
                                      {13, "Purchase Code"},
                                      {15, "Serial Numbers"}},
-                                    19};
+                                    19,
+                                    -1,
+                                    TUnreadable::EndsDisplay};
   return columns;
 }
 
@@ -129,7 +135,9 @@ const TListColumns& WithdrawsListColumns() {
                                      {4, "DateTime"},
                                      {5, "Operator"},
                                      {6, "Recipient"}},
-                                    10};
+                                    10,
+                                    -1,
+                                    TUnreadable::EndsDisplay};
   return columns;
 }
 

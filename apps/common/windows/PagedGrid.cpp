@@ -33,13 +33,21 @@ void TPagedGrid::FirstLoad() {
   binding_->FirstLoad();
 }
 
+void TPagedGrid::ReloadPage() {
+  binding_->ReloadPage();
+}
+
 int TPagedGrid::Block() const {
   return binding_->Block();
 }
 
 void TPagedGrid::Show(std::vector<TGridRow> rows, int pages) {
-  model_->SetRows(std::move(rows));
+  ShowRows(std::move(rows));
   binding_->ApplyReply(pages);
+}
+
+void TPagedGrid::ShowRows(std::vector<TGridRow> rows) {
+  model_->SetRows(std::move(rows));
 }
 
 void TPagedGrid::Reset() {

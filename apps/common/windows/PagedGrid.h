@@ -30,9 +30,13 @@ class TPagedGrid final : public QObject {
 
   // A first load (block -1): the pager is rebuilt after its reply.
   void FirstLoad();
+  // The page shown loads again, the pager kept (a list reloading after a save).
+  void ReloadPage();
   int Block() const;
   // The grid rebuilt from scratch and the pager set from the reply's pages.
   void Show(std::vector<TGridRow> rows, int pages);
+  // The rows alone, the pager left as it was (a display that ended early).
+  void ShowRows(std::vector<TGridRow> rows);
   // Emptied, pager hidden (as each showing starts).
   void Reset();
 

@@ -17,6 +17,11 @@ void TPagerBinding::FirstLoad() {
   load_(block_);
 }
 
+void TPagerBinding::ReloadPage() {
+  block_ = bar_->isHidden() ? kFirstLoadBlock : bar_->PageIndex();
+  load_(block_);
+}
+
 void ShowPagerAfterReply(core::windows::TFormButtons* bar, int block, int pages) {
   const TPagerState state =
       PagerAfterReply(block, pages, bar->PageIndex(), bar->isVisibleTo(bar->parentWidget()));

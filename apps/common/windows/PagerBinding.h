@@ -25,6 +25,8 @@ class TPagerBinding final : public QObject {
 
   // A first load: block -1.
   void FirstLoad();
+  // The page shown loads again (after a save); without pages, a first load.
+  void ReloadPage();
   int Block() const { return block_; }
   void ApplyReply(int pages);
 

@@ -82,7 +82,7 @@ void TAccountAdvitisingsList::ActionLoad(int block) {
 }
 
 void TAccountAdvitisingsList::ActionOpen(qint64 AdsID) {
-  if (loadAdsInfos_(AdsID)) grid_->FirstLoad();
+  if (loadAdsInfos_(AdsID)) grid_->ReloadPage();
 }
 
 }  // namespace zr::market::ads

@@ -9,6 +9,7 @@
 #include "apps/common/OperationReply.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
+#include "core/login/TextLookup.h"
 #include "core/services/TextHelpers.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/logic/DialogProvider.h"
@@ -94,8 +95,8 @@ TAccountAdvitisingsNew::TAccountAdvitisingsNew(core::home::TPictureLoader Pictur
     AddCountry(name);
     ui_->ComboBoxCountries->setItemText(index, QString());
   });
-  connect(ui_->EditCity, &QLineEdit::textChanged, this, [this](const QString& typed) {
-    if (isVisible()) ActionGetCities(typed);
+  connect(ui_->EditCity, &QLineEdit::textChanged, this, [this] {
+    if (isVisible()) ActionGetCities();
   });
   connect(ui_->ListBoxCities, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { AddCity(item->text()); });
@@ -222,14 +223,17 @@ void TAccountAdvitisingsNew::AddCity(const QString& CityName) {
   ui_->ListBoxCities->hide();
 }
 
-void TAccountAdvitisingsNew::ActionGetCities(const QString& typed) {
+void TAccountAdvitisingsNew::ActionGetCities() {
   busy_.Begin();
-  core::StartRequestTask(
-      this, [typed](core::TServerObject& server) { return LoadCitySuggestions(server, typed); },
+  core::StartTextLookup(
+      this, *ui_->EditCity,
+      [](core::TServerObject& server, const QString& asked) {
+        return LoadCitySuggestions(server, asked);
+      },
       [](TAccountAdvitisingsNew& window, const QStringList& names) {
-        window.busy_.End();
         if (window.ui_->EditCity->hasFocus()) window.ShowCities(names);
-      });
+      },
+      [](TAccountAdvitisingsNew& window) { window.busy_.End(); });
 }
 
 void TAccountAdvitisingsNew::ShowCities(const QStringList& names) {

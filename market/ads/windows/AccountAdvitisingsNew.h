@@ -61,7 +61,7 @@ class TAccountAdvitisingsNew final : public QDialog {
  private:
   void ActionInit();
   void ActionLoadAds();
-  void ActionGetCities(const QString& typed);
+  void ActionGetCities();
   void ShowCities(const QStringList& names);
   void Fill(const TAdsRecord& ad);
   void PickItem(int ItemType);

@@ -13,6 +13,7 @@
 #include "core/images/windows/LabelPicture.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
+#include "core/login/TextLookup.h"
 #include "core/services/TextHelpers.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/logic/DialogProvider.h"
@@ -414,10 +415,11 @@ void TNewProduct::SuggestCategories(const QString& typed) {
     ui_->ListBoxProductsCategories->hide();
     return;
   }
-  core::StartRequestTask(
-      this,
-      [family = ui_->ComboBoxFamilies->currentText(), typed](core::TServerObject& server) {
-        return ReadProductCategories(RequestProductCategories(server, family, typed));
+  core::StartTextLookup(
+      this, *ui_->EditCategory,
+      [family = ui_->ComboBoxFamilies->currentText()](core::TServerObject& server,
+                                                      const QString& asked) {
+        return ReadProductCategories(RequestProductCategories(server, family, asked));
       },
       [](TNewProduct& window, const QStringList& names) { window.ShowCategories(names); });
 }

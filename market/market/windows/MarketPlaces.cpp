@@ -20,8 +20,9 @@ TMarketPlaces::TMarketPlaces(QLineEdit& EditCountry, QLineEdit& EditCity, QWidge
       host_(host),
       countries_{EditCountry, MakeDropDown(host, QStringLiteral("ListBoxCountries")), {}},
       cities_{EditCity, MakeDropDown(host, QStringLiteral("ListBoxCities")), {}} {
-  connect(&EditCountry, &QLineEdit::textEdited, this, &TMarketPlaces::CountryTyped);
-  connect(&EditCity, &QLineEdit::textEdited, this, &TMarketPlaces::CityTyped);
+  // Any change, typed or set from code, asks again (a cleared box empties its list).
+  connect(&EditCountry, &QLineEdit::textChanged, this, &TMarketPlaces::CountryTyped);
+  connect(&EditCity, &QLineEdit::textChanged, this, &TMarketPlaces::CityTyped);
   connect(countries_.List, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { Picked(countries_, item); });
   connect(cities_.List, &QListWidget::itemClicked, this,

@@ -1,4 +1,4 @@
-// The country and city lists under the market's edits: each keystroke starts
+// The country and city lists under the market's edits: each change starts
 // the reference-list loader with a list of its own, and the loader's notice
 // shows the newest keystroke's list while its edit has the focus.
 #pragma once

@@ -15,7 +15,7 @@
 #include "core/login/SessionRequestTask.h"
 #include "market/market/PreviewRecords.h"
 #include "market/market/windows/DataRepeaterProd.h"
-#include "social/page/neighbours/ActivityBlocks.h"
+#include "market/neighbours/ActivityBlocks.h"
 #include "ui_ProductRow.h"
 
 namespace zr::market {
@@ -236,7 +236,7 @@ void TMarketPreview::ShowPreview(qint64 DisplayImageID) {
   if (block_ && DisplayImageID == blockImageID_) return;
   DropBlock();
   blockImageID_ = DisplayImageID;
-  const social::page::ActivityBlockFactory& make = social::page::ActivityBlocks();
+  const neighbours::ActivityBlockFactory& make = neighbours::ActivityBlocks();
   if (!make) return;
   block_ = make(window(), previewContents_, true, false, true);
   if (!block_) return;

@@ -22,7 +22,7 @@ class QHBoxLayout;
 class QPushButton;
 class QScrollArea;
 
-namespace zr::social::page {
+namespace zr::market::neighbours {
 class IActivityBlock;
 }
 
@@ -65,7 +65,7 @@ class TMarketPreview final : public QFrame {
   QLabel* ImagePreview() const { return imagePreview_; }
   // The hidden picture the gallery's large pictures download into.
   QLabel* ImageTemp() const { return imageTemp_; }
-  social::page::IActivityBlock* ActivityBlock() const { return block_.get(); }
+  neighbours::IActivityBlock* ActivityBlock() const { return block_.get(); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -95,8 +95,8 @@ class TMarketPreview final : public QFrame {
   TMarketProduct product_;
   TGalleryAsk ask_;
   std::vector<TIconImage> icons_;
-  std::unique_ptr<social::page::IActivityBlock> block_;
-  std::vector<std::unique_ptr<social::page::IActivityBlock>> retired_;
+  std::unique_ptr<neighbours::IActivityBlock> block_;
+  std::vector<std::unique_ptr<neighbours::IActivityBlock>> retired_;
   bool clicking_ = false;
   qint64 blockImageID_ = 0;  // the picture the block is about
   int iconDisplayIndex_ = 0;

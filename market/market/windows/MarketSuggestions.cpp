@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "core/login/SessionRequestTask.h"
+#include "core/login/TextLookup.h"
 #include "market/market/windows/DropDownList.h"
 
 namespace zr::market {
@@ -28,20 +28,17 @@ void TMarketSuggestions::TextTyped(const QString& text) {
   if (text.isEmpty()) return Hide();
   TSuggestionAsk ask = criteria_();
   ask.ProductInitials = text;
-  core::StartRequestTask(
-      this,
-      [ask](core::TServerObject& server) {
+  core::StartTextLookup(
+      this, edit_,
+      [ask](core::TServerObject& server, const QString&) {
         return ReadSellerProducts(RequestSellerProducts(server, ask));
       },
-      [asked = text](TMarketSuggestions& self, std::optional<QStringList> names) {
-        if (names) self.Loaded(asked, std::move(*names));
-      },
-      [](TMarketSuggestions&) {});
+      [](TMarketSuggestions& self, std::optional<QStringList> names) {
+        if (names) self.Loaded(std::move(*names));
+      });
 }
 
-void TMarketSuggestions::Loaded(const QString& asked, QStringList names) {
-  // An older keystroke's answer.
-  if (asked != edit_.text()) return;
+void TMarketSuggestions::Loaded(QStringList names) {
   if (edit_.text().isEmpty()) names.clear();
   ShowDropDown(*list_, edit_, host_, names);
 }

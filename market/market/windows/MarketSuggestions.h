@@ -29,7 +29,7 @@ class TMarketSuggestions final : public QObject {
 
  private:
   void TextTyped(const QString& text);
-  void Loaded(const QString& asked, QStringList names);
+  void Loaded(QStringList names);
   void Clicked(QListWidgetItem* item);
 
   QLineEdit& edit_;

@@ -60,9 +60,9 @@ TProductPublishNew::TProductPublishNew(core::home::TPictureLoader pictures, QWid
   ui_->AniIndicatorSavePub->hide();
   ui_->ImageLoading->hide();
   ui_->GroupProducts->hide();
-  lines_ =
-      new TPublicationLines(this, *ui_, {[this] { return pubID_; }, [this] { validated_ = true; }},
-                            pictures ? std::move(pictures) : core::home::ImageServicePictures());
+  lines_ = new TPublicationLines(
+      this, *ui_, {[this] { return pubID_; }, [this] { validated_ = true; }}, loading_,
+      pictures ? std::move(pictures) : core::home::ImageServicePictures());
   day1_ = std::make_unique<TTagDay>(ui_->EditTagName1, ui_->TimeEditTag1, ui_->EditTagCost1);
   day2_ = std::make_unique<TTagDay>(ui_->EditTagName2, ui_->TimeEditTag2, ui_->EditTagCost2);
   const std::pair<int, std::array<QListView*, 3>> views[] = {

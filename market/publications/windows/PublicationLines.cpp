@@ -30,14 +30,15 @@ bool Confirmed(const QString& question) {
 }  // namespace
 
 TPublicationLines::TPublicationLines(QWidget* owner, Ui::TProductPublishNew& ui,
-                                     TLinesEditor editor, core::home::TPictureLoader pictures)
+                                     TLinesEditor editor, core::windows::TBusyState& loading,
+                                     core::home::TPictureLoader pictures)
     : QObject(owner),
       owner_(owner),
       ui_(ui),
       editor_(std::move(editor)),
       pictures_(std::move(pictures)),
       pager_(new TPublicationPager(owner, ui.LayoutPager, [this](int block) { Load(block); })),
-      loading_(ui.ImageLoading),
+      loading_(loading),
       pending_(ui.ImagePendingProto, {ui.BInsert}) {
   connect(ui_.BInsert, &QPushButton::clicked, this, &TPublicationLines::ActionInsert);
   connect(ui_.BCancelUpdate, &QPushButton::clicked, this, &TPublicationLines::ResetInsertion);

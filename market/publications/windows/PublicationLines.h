@@ -33,8 +33,10 @@ class TPublicationLines final : public QObject {
   Q_OBJECT
 
  public:
+  // `loading` is the editor's one busy state: its details load and the lines
+  // load count on it, so the indicator ends with the last of them.
   TPublicationLines(QWidget* owner, Ui::TProductPublishNew& ui, TLinesEditor editor,
-                    core::home::TPictureLoader pictures);
+                    core::windows::TBusyState& loading, core::home::TPictureLoader pictures);
   ~TPublicationLines() override;
 
   // Every opening: the products to insert and, for a publication with an
@@ -68,7 +70,8 @@ class TPublicationLines final : public QObject {
   TLinesEditor editor_;
   core::home::TPictureLoader pictures_;
   TPublicationPager* pager_;
-  core::windows::TBusyState loading_, pending_;
+  core::windows::TBusyState& loading_;
+  core::windows::TBusyState pending_;
   std::vector<publications::TDataRepeaterProd*> rows_;
   QStringList productIDs_, productCosts_, copyFromIDs_;
   quint64 generation_ = 0;

@@ -123,7 +123,7 @@ void TZRDeliveriesPrices::ActionSave() {
         }
         window.ui_->PanelNewWeigth->hide();
         window.weigthID_ = 0;
-        window.grid_->FirstLoad();
+        window.grid_->ReloadPage();
       });
 }
 

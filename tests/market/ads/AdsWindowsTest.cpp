@@ -7,11 +7,13 @@
 #include <QListWidget>
 
 #include "apps/common/windows/PagedGrid.h"
+#include "core/windows/FormButtons.h"
 #include "market/ads/AdsRequests.h"
 #include "market/ads/windows/AccountAdvitisingsList.h"
 #include "market/ads/windows/AccountAdvitisingsNew.h"
 #include "market/ads/windows/AdsTag.h"
 #include "tests/apps/AppsSimFixture.h"
+#include "tests/support/LateReply.h"
 #include "tests/support/core/PinnedRegional.h"
 #include "tests/wallet/ExpectSlots.h"
 #include "ui_AccountAdvitisingsList.h"
@@ -189,6 +191,20 @@ TEST_F(AdsWindowsTest, CitySuggestionsShowOnlyWhileTheCityEditHasTheFocus) {
   EXPECT_TRUE(ui.ListBoxCities->isHidden());
 }
 
+TEST_F(AdsWindowsTest, ALateCityReplyForAnOlderTextLeavesTheListOfTheBoxsText) {
+  TAccountAdvitisingsNew editor(Pictures());
+  Open(editor, 0);
+  QApplication::setActiveWindow(&editor);
+  auto& ui = editor.Form();
+  // "D" is answered with no names, after "Dou" has shown its two.
+  ASSERT_TRUE(zr::test::TypeWithFirstAnswerLate(Sim(), *ui.EditCity, kCountryCitiesCommand, 1, "D",
+                                                "ou",
+                                                [&] { return ui.ListBoxCities->count() == 2; }));
+  EXPECT_EQ(ui.ListBoxCities->count(), 2);
+  EXPECT_FALSE(ui.ListBoxCities->isHidden());
+  EXPECT_FALSE(editor.Busy());
+}
+
 TEST_F(AdsWindowsTest, TheListShowsCaptionsAndAmountsAndReloadsAfterASave) {
   zr::test::TPinnedRegional pinned(QLocale(QLocale::English, QLocale::UnitedStates));
   std::vector<qint64> opened;
@@ -214,6 +230,27 @@ TEST_F(AdsWindowsTest, TheListShowsCaptionsAndAmountsAndReloadsAfterASave) {
   list.Form().BCreate->click();
   ASSERT_TRUE(Sent(list, kAdsListCommand, 2));
   EXPECT_EQ(opened, (std::vector<qint64>{79, 0}));
+}
+
+TEST_F(AdsWindowsTest, ASaveReloadsThePageShown) {
+  QStringList pages = DemoFirstReply(kAdsListCommand);
+  ASSERT_EQ(pages.size(), 25);
+  pages[24] = "3";
+  Sim().SetReply(kAdsListCommand, pages);
+  TAccountAdvitisingsList list([](qint64) { return true; });
+  list.SetToday(kToday);
+  list.Form().BLoad->click();
+  ASSERT_TRUE(Sent(list, kAdsListCommand, 1));
+  auto& pager = list.Grid().Pager();
+  pager.SetPageIndex(2);
+  emit pager.clicked();
+  ASSERT_TRUE(Sent(list, kAdsListCommand, 2));
+  list.Grid().SelectRow(1);
+  list.Form().BOpen->click();
+  ASSERT_TRUE(Sent(list, kAdsListCommand, 3));
+  EXPECT_EQ(RequestsOf(kAdsListCommand)[2].slotList.value(10), "2");
+  EXPECT_EQ(pager.PageIndex(), 2);
+  EXPECT_TRUE(pager.DisplayText().startsWith("2 / 3 Pages")) << pager.DisplayText().toStdString();
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 // the checks before saving, the caption mapping and the delivery switches.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QListView>
+#include <QListWidget>
 
 #include "apps/neighbours/IPhotoWindows.h"
 #include "market/catalogue/ProductRequests.h"
 #include "market/catalogue/windows/NewProduct.h"
 #include "tests/apps/AppsSimFixture.h"
+#include "tests/support/LateReply.h"
 #include "tests/support/apps/RecordingPhotoWindows.h"
 #include "tests/wallet/ExpectSlots.h"
 #include "ui_NewProduct.h"
@@ -179,6 +182,23 @@ TEST_F(ProductEditorTest, DeliverySwitchesEndOppositeAndCategoriesAreSuggested) 
   EXPECT_TRUE(f.ListBoxProductsCategories->isVisible());
   wallet::test::ExpectSlots(RequestsOf(kProductCategoriesCommand).back().slotList, 5,
                             {{0, "Palm oil"}, {1, "Re"}});
+}
+
+TEST_F(ProductEditorTest, ALateCategoryReplyForAnOlderTextLeavesTheListOfTheBoxsText) {
+  TNewProduct window;
+  window.Prepare(0, false);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  auto& f = window.Form();
+  f.ComboBoxFamilies->setCurrentText("Palm oil");
+  QListWidget* list = f.ListBoxProductsCategories;
+  // "R" is answered with no names, after "Re" has shown its two.
+  ASSERT_TRUE(zr::test::TypeWithFirstAnswerLate(Sim(), *f.EditCategory, kProductCategoriesCommand,
+                                                1, "R", "e", [&] { return list->count() == 2; }));
+  EXPECT_EQ(f.EditCategory->text(), "Re");
+  ASSERT_EQ(list->count(), 2);
+  EXPECT_EQ(list->item(0)->text(), "Retail pack");
+  EXPECT_TRUE(list->isVisible());
 }
 
 }  // namespace

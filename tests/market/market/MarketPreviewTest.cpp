@@ -15,7 +15,7 @@
 #include "market/market/windows/Market.h"
 #include "market/market/windows/MarketAds.h"
 #include "market/market/windows/MarketPreview.h"
-#include "social/page/neighbours/ActivityBlocks.h"
+#include "market/neighbours/ActivityBlocks.h"
 #include "tests/apps/AppsSimFixture.h"
 #include "ui_Market.h"
 #include "ui_ProductRow.h"
@@ -30,7 +30,7 @@ struct TBlockLog {
   int made = 0;
   int freed = 0;
   std::vector<bool> flags;  // ShowComments, DisplayImage, ShowCommentsOnly of the last
-  social::page::TActivityBlockItem item;
+  neighbours::TActivityBlockItem item;
   bool shown = false;
   bool comments = false;
   QWidget* layer = nullptr;
@@ -43,7 +43,7 @@ struct TBlockLog {
   int freedInClick = 0;
 };
 
-class TRecordingBlock final : public social::page::IActivityBlock {
+class TRecordingBlock final : public neighbours::IActivityBlock {
  public:
   TRecordingBlock(TBlockLog& log, QObject* parent)
       : log_(log), layer_(new QWidget), avatar_(new QLabel(layer_)) {
@@ -56,7 +56,7 @@ class TRecordingBlock final : public social::page::IActivityBlock {
     if (log_.inClick) ++log_.freedInClick;
     delete layer_;
   }
-  void SetItem(const social::page::TActivityBlockItem& item) override { log_.item = item; }
+  void SetItem(const neighbours::TActivityBlockItem& item) override { log_.item = item; }
   void PictureClick() override {
     ++log_.pictureClicks;
     log_.inClick = true;
@@ -89,7 +89,7 @@ class MarketPreviewTest : public test::AppsSimTest {
         ahead.push_back(ask.ImageID);
       }
     };
-    social::page::SetActivityBlocks(
+    neighbours::SetActivityBlocks(
         [this](QObject*, QObject* layer, bool comments, bool image, bool commentsOnly) {
           ++blocks.made;
           blocks.flags = {comments, image, commentsOnly};
@@ -106,7 +106,7 @@ class MarketPreviewTest : public test::AppsSimTest {
   }
   void TearDown() override {
     market.reset();
-    social::page::SetActivityBlocks({});
+    neighbours::SetActivityBlocks({});
     test::AppsSimTest::TearDown();
   }
   TDataRepeaterProd& FirstRow() { return *market->PublicationRows()[0]->Products()[0]; }

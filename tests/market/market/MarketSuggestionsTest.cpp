@@ -15,6 +15,7 @@
 #include "market/market/windows/MarketSelection.h"
 #include "market/market/windows/MarketSuggestions.h"
 #include "tests/apps/AppsSimFixture.h"
+#include "tests/support/LateReply.h"
 #include "tests/support/market/RecordingPublicationViewer.h"
 #include "ui_Market.h"
 
@@ -163,6 +164,37 @@ TEST_F(MarketSuggestionsTest, CountryAndCityListsFollowTheirEditsWhileFocused) {
   QTest::keyClick(ui.EditCity, Qt::Key_Backspace);
   ASSERT_TRUE(WaitUntil([&] { return !cities.isVisible(); }));
   EXPECT_EQ(Sent("COUNTRY_CITIES_ZR").size(), 1u);
+}
+
+TEST_F(MarketSuggestionsTest, ACityBoxClearedFromCodeEmptiesItsList) {
+  Ui::TMarket& ui = market->Form();
+  QApplication::setActiveWindow(market.get());
+  QListWidget& cities = market->Places().ListBoxCities();
+  ui.EditCountry->setText("Cameroon");
+  ui.EditCity->setFocus();
+  QTest::keyClicks(ui.EditCity, "D");
+  ASSERT_TRUE(WaitUntil([&] { return cities.isVisible() && cities.count() == 2; }));
+  ui.EditCity->clear();
+  ASSERT_TRUE(WaitUntil([&] { return !cities.isVisible(); }));
+  EXPECT_EQ(cities.count(), 0);
+}
+
+// The same late answer for each list: the list keeps what the box's text asked.
+TEST_F(MarketSuggestionsTest, ALateReplyForAnOlderTextLeavesEachListOfItsBoxsText) {
+  Ui::TMarket& ui = market->Form();
+  QApplication::setActiveWindow(market.get());
+  // "p" is answered with no names, after "pa" has shown its three.
+  ASSERT_TRUE(test::TypeWithFirstAnswerLate(Sim(), *ui.EditSearch, kSellerProductsCommand, 2, "p",
+                                            "a", [&] { return List().count() == 3; }));
+  EXPECT_EQ(List().count(), 3);
+  EXPECT_TRUE(List().isVisible());
+
+  QListWidget& cities = market->Places().ListBoxCities();
+  ui.EditCountry->setText("Cameroon");
+  ASSERT_TRUE(test::TypeWithFirstAnswerLate(Sim(), *ui.EditCity, "COUNTRY_CITIES_ZR", 1, "D", "o",
+                                            [&] { return cities.count() == 1; }));
+  EXPECT_EQ(cities.count(), 1);
+  EXPECT_TRUE(cities.isVisible());
 }
 
 }  // namespace

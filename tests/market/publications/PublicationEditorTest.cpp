@@ -5,9 +5,12 @@
 
 #include <QListView>
 
+#include "market/publications/PublicationLineRequests.h"
 #include "market/publications/PublicationRequests.h"
 #include "market/publications/windows/ProductPublishNew.h"
+#include "market/publications/windows/PublicationLines.h"
 #include "tests/apps/AppsSimFixture.h"
+#include "tests/support/LateReply.h"
 #include "tests/support/core/PinnedRegional.h"
 #include "tests/wallet/ExpectSlots.h"
 #include "ui_ProductPublishNew.h"
@@ -155,6 +158,25 @@ TEST_F(PublicationEditorTest, AnExistingPublicationLoadsItsDetailsAndSavesAnUpda
   EXPECT_EQ(update[16], "Fresh produce every Saturday");
   EXPECT_EQ(update[17], "0");
   EXPECT_EQ(update[25], "500,300");
+}
+
+TEST_F(PublicationEditorTest, TheIndicatorEndsWithTheLastOfTheDetailsAndTheLinesLoads) {
+  TProductPublishNew window;
+  auto& f = window.Form();
+  {
+    zr::test::THeldAnswer lines(Sim(), kPubProductsListCommand, 0, "501");
+    window.Prepare(501);
+    window.show();
+    ASSERT_TRUE(WaitUntil([&] { return lines.Arrived() && !f.EditPublishText->text().isEmpty(); }));
+    QTest::qWait(50);
+    // The details came; the lines still load.
+    EXPECT_TRUE(window.Loading());
+    EXPECT_TRUE(window.Lines().Busy());
+    EXPECT_TRUE(f.ImageLoading->isVisible());
+  }
+  ASSERT_TRUE(WaitUntil([&] { return !window.Loading(); }));
+  EXPECT_FALSE(window.Lines().Busy());
+  EXPECT_FALSE(f.ImageLoading->isVisible());
 }
 
 TEST_F(PublicationEditorTest, NothingIsSentWithoutPrivilegeOrRequiredFields) {

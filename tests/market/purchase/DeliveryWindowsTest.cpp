@@ -220,6 +220,27 @@ TEST_F(DeliveryPricesTest, ANewBandIsSavedAsTypedAndTheListReloads) {
   EXPECT_FALSE(ui.PanelNewWeigth->isVisible());
 }
 
+TEST_F(DeliveryPricesTest, ASaveReloadsThePageShown) {
+  QStringList pages = DemoFirstReply(kWeightPricesCommand);
+  ASSERT_EQ(pages.size(), 25);
+  pages[24] = "3";
+  Sim().SetReply(kWeightPricesCommand, pages);
+  TZRDeliveriesPrices window;
+  Open(window);
+  auto& pager = window.Grid().Pager();
+  pager.SetPageIndex(2);
+  emit pager.clicked();
+  ASSERT_TRUE(Sent(window, kWeightPricesCommand, 2));
+  auto& ui = window.Form();
+  ui.BNewWeigth->click();
+  ui.EditTo->setText("5");
+  ui.EditCost->setText("1500");
+  ui.BSaveWeigth->click();
+  ASSERT_TRUE(Sent(window, kWeightPricesCommand, 3));
+  EXPECT_EQ(RequestsOf(kWeightPricesCommand)[2].slotList.value(10), "2");
+  EXPECT_EQ(pager.PageIndex(), 2);
+}
+
 TEST_F(DeliveryPricesTest, ModifyThenCancelThenNewCreatesABand) {
   TZRDeliveriesPrices window;
   Open(window);

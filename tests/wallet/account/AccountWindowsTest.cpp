@@ -3,13 +3,16 @@
 // does to the window, the session and the logo.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QListWidget>
 #include <QTemporaryDir>
 
 #include "apps/neighbours/IPhotoWindows.h"
 #include "core/images/ImageHeader.h"
 #include "core/login/Login.h"
 #include "tests/apps/AppsSimFixture.h"
+#include "tests/support/LateReply.h"
 #include "ui_AccountSettingsDetails.h"
 #include "ui_NewAccount.h"
 #include "wallet/account/AccountRequests.h"
@@ -95,6 +98,21 @@ class AccountWindowsTest : public zr::test::AppsSimTest {
   QStringList signIns;
   TSignInHook hook = [this](const QString& u, const QString& p) { signIns << u + "/" + p; };
 };
+
+TEST_F(AccountWindowsTest, ALateCityReplyForAnOlderTextLeavesTheListOfTheBoxsText) {
+  Sim().SetRules(kCountryCitiesCommand,
+                 {{{{1, "D"}}, {"1", "Dschang`"}}, {{{1, "Dou"}}, {"2", "Douala`Doume`"}}});
+  TNewAccount window(hook);
+  OpenRegistration(window);
+  QApplication::setActiveWindow(&window);
+  auto& ui = window.Form();
+  ui.EditCity->clear();
+  QListWidget* cities = ui.ListBoxCities;
+  ASSERT_TRUE(zr::test::TypeWithFirstAnswerLate(Sim(), *ui.EditCity, kCountryCitiesCommand, 1, "D",
+                                                "ou", [&] { return cities->count() == 2; }));
+  ASSERT_EQ(cities->count(), 2);
+  EXPECT_EQ(cities->item(1)->text(), "Doume");
+}
 
 TEST_F(AccountWindowsTest, ARegistrationResetsToTheConnectionPlaceChecksThenSignsIn) {
   TNewAccount window(hook);

@@ -59,6 +59,22 @@ TEST_F(AccountBalanceTest, ShowingLoadsTheDefaultCurrencysBalancesFormatted) {
   EXPECT_EQ(sent[0].slotList, (QStringList{"1001", "XAF", "", "", ""}));
 }
 
+TEST_F(AccountBalanceTest, AnUnreadableBalanceAddsItsRowEmptyAndEndsTheDisplay) {
+  Sim().SetReply(kBalanceCommand, {"3", "XAF`EUR`USD`", "125000`n/a`40`",
+                                   "Principal`Principal`Calls`", "71`72`71`"});
+  const settings::FormatSettings saved = settings::Regional();
+  settings::SetRegional(settings::FormatSettings::Invariant());
+  TAccountBalance window;
+  window.show();
+  ASSERT_TRUE(WaitUntil([&] { return window.Form().StringGrid->rowCount() > 0; }));
+  ASSERT_TRUE(WaitUntil([&] { return !window.Busy(); }));
+  settings::SetRegional(saved);
+  EXPECT_EQ(window.Form().StringGrid->rowCount(), 2);
+  EXPECT_EQ(Column(window, 0), (QStringList{"XAF", ""}));
+  EXPECT_EQ(Column(window, 1), (QStringList{"125,000.0", ""}));
+  EXPECT_EQ(Column(window, 2), (QStringList{"Principal", ""}));
+}
+
 TEST_F(AccountBalanceTest, OnlyTheLatestLoadIsShown) {
   TAccountBalance window;
   window.show();

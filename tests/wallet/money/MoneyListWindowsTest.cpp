@@ -1,12 +1,14 @@
 // The money movement lists offscreen against the simulator: what the
 // recharges list sends and shows through a page change, the period under
-// three locales, the buttons that depend on the account type, the market's
-// answer and a failed load.
+// three locales, an amount that does not read, the buttons that depend on
+// the account type, the market's answer and a failed load.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTableView>
 #include <QTimer>
+#include <functional>
+#include <memory>
 
 #include "apps/common/windows/PagedGrid.h"
 #include "apps/terminal/windows/PhoneUSSD.h"
@@ -18,6 +20,7 @@
 #include "ui_AccountWithDraws.h"
 #include "ui_PurshasesList.h"
 #include "wallet/money/windows/AccountRecharges.h"
+#include "wallet/money/windows/AccountTransfers.h"
 #include "wallet/money/windows/AccountWithDraws.h"
 #include "wallet/money/windows/PurshasesList.h"
 
@@ -118,6 +121,43 @@ TEST_F(MoneyListWindowsTest, ThePeriodTravelsAsDateIdentifiersOnEveryLocale) {
     const QString expected =
         QString("1") + fs.ThousandSeparator + "500" + fs.DecimalSeparator + "0";
     EXPECT_EQ(window.Grid().Model().Cell(0, 1), expected) << locale.name().toStdString();
+  }
+}
+
+TEST_F(MoneyListWindowsTest, AnUnreadableAmountEmptiesItsRowAndEndsTheRowOrTheDisplay) {
+  zr::test::TPinnedRegional pinned(QLocale::c());
+  const struct {
+    const char* command;
+    std::function<std::unique_ptr<TMoneyListWindow>()> make;
+    int replySize, pagesSlot, amountSlot, amountColumn;
+    bool rowOnly;  // the rows after it still show, and the pager follows the reply
+  } cases[] = {
+      {kRechargesCommand, [] { return std::make_unique<TAccountRecharges>(); }, 16, 10, 2, 1, true},
+      {kTransfersListCommand, [] { return std::make_unique<TAccountTransfers>(); }, 11, 10, 2, 1,
+       false},
+      {kPurchasesListCommand, [] { return std::make_unique<TPurshasesList>(); }, 20, 19, 3, 3,
+       false},
+      {kWithdrawsListCommand, [] { return std::make_unique<TAccountWithDraws>(); }, 11, 10, 2, 1,
+       false},
+  };
+  for (const auto& c : cases) {
+    QStringList reply(c.replySize, "1`2`3`");
+    reply[0] = "3";
+    reply[c.pagesSlot] = "3";
+    reply[c.amountSlot] = "1500`n/a`40`";
+    Sim().SetReply(c.command, reply);
+    const std::unique_ptr<TMoneyListWindow> window = c.make();
+    window->show();
+    ASSERT_TRUE(Loaded(*window, 1, c.command)) << c.command;
+    const apps::TGridModel& model = window->Grid().Model();
+    ASSERT_EQ(model.rowCount(), c.rowOnly ? 3 : 2) << c.command;
+    EXPECT_EQ(model.Cell(0, c.amountColumn), "1,500.0") << c.command;
+    for (int column = 0; column < model.columnCount(); ++column)
+      EXPECT_EQ(model.Cell(1, column), "") << c.command << " column " << column;
+    if (c.rowOnly) {
+      EXPECT_EQ(model.Cell(2, c.amountColumn), "40.0");
+    }
+    EXPECT_EQ(window->Grid().Pager().isVisibleTo(window.get()), c.rowOnly) << c.command;
   }
 }
 

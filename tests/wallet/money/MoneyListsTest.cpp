@@ -76,7 +76,7 @@ TEST(MoneyLists, ARechargesRowShowsItsAmountsSettlementCategoryAndSettledFlag) {
   QStringList slotList(16);
   slotList[0] = "2";
   slotList[1] = "Ali`Bob`";
-  slotList[2] = "1500`oops`";
+  slotList[2] = "1500`20`";
   slotList[3] = "XAF`XAF`";
   slotList[8] = "77`78`";
   slotList[9] = "3.14159`7`";
@@ -97,7 +97,7 @@ TEST(MoneyLists, ARechargesRowShowsItsAmountsSettlementCategoryAndSettledFlag) {
   EXPECT_EQ(first[8], "Cash Sponsor");
   EXPECT_EQ(first[11], "True");
   const QStringList& second = page->Rows[1].Cells;
-  EXPECT_EQ(second[1], "oops");
+  EXPECT_EQ(second[1], "20.0");
   EXPECT_EQ(second[7], "7");
   EXPECT_EQ(second[8], "Credit");
   EXPECT_EQ(second[11], "False");

@@ -94,15 +94,18 @@ core::RequestResult ReplyOf(QStringList slotList) {
   return core::Reply(std::move(slotList));
 }
 
-TEST(MoneyRequests, BalancesReadAsNumbersAndStopAtTheFirstThatIsNone) {
+TEST(MoneyRequests, BalancesReadAsNumbersAndEndWithTheFirstThatIsNone) {
   EXPECT_EQ(BalanceSlots(1001, "XAF"), (QStringList{"1001", "XAF", "", "", ""}));
   const auto rows = ReadBalances(ReplyOf({"4", "XAF`EUR`USD`XAF`", "125000`85.50`x`40`",
                                           "Principal`Principal`Calls`Calls`", "71`72`71`71`"}));
   ASSERT_TRUE(rows);
-  ASSERT_EQ(rows->size(), 2u);
+  // The unreadable row comes too, so the window shows that it came; none after it.
+  ASSERT_EQ(rows->size(), 3u);
   EXPECT_EQ((*rows)[0].Currency, "XAF");
-  EXPECT_DOUBLE_EQ((*rows)[0].Balance, 125000);
-  EXPECT_DOUBLE_EQ((*rows)[1].Balance, 85.5);
+  EXPECT_EQ((*rows)[0].Balance, 125000);
+  EXPECT_EQ((*rows)[1].Balance, 85.5);
+  EXPECT_EQ((*rows)[2].Currency, "USD");
+  EXPECT_FALSE((*rows)[2].Balance);
   EXPECT_EQ((*rows)[1].CreditType, "Principal");
   EXPECT_EQ((*rows)[1].Operator, "72");
 

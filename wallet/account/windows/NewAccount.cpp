@@ -5,6 +5,7 @@
 
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
+#include "core/login/TextLookup.h"
 #include "core/services/TextHelpers.h"
 #include "core/windows/DialogChrome.h"
 #include "ui_NewAccount.h"
@@ -235,10 +236,10 @@ void TNewAccount::GetCitiesFromCountry() {
     ApplyCities({});
     return;
   }
-  core::StartRequestTask(
-      this,
-      [code, typed](core::TServerObject& server) {
-        return ReadPlaceNames(RequestCountryCities(server, code, typed));
+  core::StartTextLookup(
+      this, *ui_->EditCity,
+      [code](core::TServerObject& server, const QString& asked) {
+        return ReadPlaceNames(RequestCountryCities(server, code, asked));
       },
       [](TNewAccount& window, const QStringList& cities) {
         if (window.ui_->EditCity->hasFocus()) window.ApplyCities(cities);

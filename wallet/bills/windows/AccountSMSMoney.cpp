@@ -47,12 +47,7 @@ void TAccountSMSMoney::showEvent(QShowEvent* event) {
 
 void TAccountSMSMoney::FillLists() {
   FillCurrencyBox(ui_->ComboBoxCurrency, core::TRefList::CurrenciesUsed);
-  core::TLogin& session = core::Login();
-  QComboBox* users = ui_->ComboBoxUsers;
-  if (!session.LoadAccountUsers() && users->count() > 0) return;
-  users->clear();
-  users->addItems(session.ReferenceLists.Get(core::TRefList::AccountUsersAll));
-  users->setCurrentIndex(users->findText(session.Identity.Get().UserLogin));
+  FillUsersBox(ui_->ComboBoxUsers);
 }
 
 void TAccountSMSMoney::ActionLoad(int block) {

@@ -36,6 +36,14 @@ void FillCurrencyBox(QComboBox* box, core::TRefList list, bool emptyFirst) {
   box->setCurrentIndex(box->findText(session.Identity.Get().DefaultCurrency));
 }
 
+void FillUsersBox(QComboBox* box) {
+  core::TLogin& session = core::Login();
+  if (!session.LoadAccountUsers() && box->count() > 0) return;
+  box->clear();
+  box->addItems(session.ReferenceLists.Get(core::TRefList::AccountUsersAll));
+  box->setCurrentIndex(box->findText(session.Identity.Get().UserLogin));
+}
+
 void FillCountryBox(QComboBox* box) {
   core::TLogin& session = core::Login();
   if (!session.LoadCountries() && box->count() > 0) return;
@@ -51,6 +59,10 @@ QString ChosenCountryCode(const QComboBox* box) {
 }
 
 void ShowListOutcome(apps::TPagedGrid& grid, TListOutcome outcome, bool alert) {
+  if (outcome.Page && outcome.Page->Ended) {
+    grid.ShowRows(std::move(outcome.Page->Rows));
+    return;
+  }
   if (outcome.Page) {
     grid.Show(std::move(outcome.Page->Rows), outcome.Page->Pages);
     return;

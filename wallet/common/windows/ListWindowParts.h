@@ -30,12 +30,16 @@ apps::TPagedGrid* MakeListGrid(QTableView* view, QBoxLayout* pagerPlace,
 // box is empty; the default currency then chosen. An empty first item means
 // all.
 void FillCurrencyBox(QComboBox* box, core::TRefList list, bool emptyFirst = false);
+// Refilled from the account's users when the session loaded them just now or
+// the box is empty; the signed-in user then chosen.
+void FillUsersBox(QComboBox* box);
 // Refilled unless the countries failed to load while the box holds items.
 void FillCountryBox(QComboBox* box);
 // The country code at the box's index; empty when none is chosen.
 QString ChosenCountryCode(const QComboBox* box);
 
-// The page into the grid, or the failure under "Alert" when `alert`.
+// The page into the grid (the pager untouched when its rows ended early), or
+// the failure under "Alert" when `alert`.
 void ShowListOutcome(apps::TPagedGrid& grid, TListOutcome outcome, bool alert = true);
 
 // The header's "X" and the switch turned off close the window.

@@ -66,10 +66,14 @@ void TAccountBalance::Display(const std::vector<TBalanceRow>& rows) {
   for (const TBalanceRow& row : rows) {
     const int r = grid->rowCount();
     grid->insertRow(r);
-    const QString cells[] = {row.Currency, core::windows::FormatTotal(row.Balance, fs),
-                             row.CreditType, row.Operator};
+    // The row came but its balance reads as no number: it stays empty and ends the display.
+    const QStringList cells =
+        row.Balance ? QStringList{row.Currency, core::windows::FormatTotal(*row.Balance, fs),
+                                  row.CreditType, row.Operator}
+                    : QStringList(4);
     for (int c = 0; c < 4; ++c) grid->setItem(r, c, new QTableWidgetItem(cells[c]));
     grid->item(r, 1)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (!row.Balance) break;
   }
 }
 

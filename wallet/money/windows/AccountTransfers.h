@@ -3,54 +3,35 @@
 #pragma once
 
 #include <QDate>
-#include <QDialog>
 #include <memory>
 
-#include "core/windows/BusyState.h"
-#include "wallet/money/MoneyLists.h"
-#include "wallet/money/windows/MoneyOpeners.h"
+#include "wallet/money/windows/MoneyListWindow.h"
 
 namespace Ui {
 class TAccountTransfers;
 }
 
-namespace zr::apps {
-class TPagedGrid;
-}
-
 namespace zr::wallet {
 
-class TPeriodEdits;
-
-class TAccountTransfers final : public QDialog {
+class TAccountTransfers final : public TMoneyListWindow {
   Q_OBJECT
 
  public:
   explicit TAccountTransfers(QWidget* parent = nullptr);
   ~TAccountTransfers() override;
 
-  void SetToday(const QDate& today);
-  void SetOpeners(TMoneyOpeners openers) { openers_ = std::move(openers); }
+  // The period: 20 days before `today` to `today`.
+  void SetToday(const QDate& today) { SetPeriod(today.addDays(-20), today); }
 
   Ui::TAccountTransfers& Form() { return *ui_; }
-  apps::TPagedGrid& Grid() { return *grid_; }
-  bool Busy() const { return busy_.Busy(); }
-  void ActionLoad(int block);
   void NewTransfer();
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  void AddFilters(TMoneyListFilter& f) const override;
+  void Showing() override;
 
  private:
-  void FillUsers();
-  TMoneyListFilter Filter(int block) const;
-
   std::unique_ptr<Ui::TAccountTransfers> ui_;
-  apps::TPagedGrid* grid_;
-  TPeriodEdits* period_;
-  core::windows::TBusyState busy_;
-  TMoneyOpeners openers_;
-  quint64 generation_ = 0;
 };
 
 }  // namespace zr::wallet

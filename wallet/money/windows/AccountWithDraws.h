@@ -3,26 +3,17 @@
 #pragma once
 
 #include <QDate>
-#include <QDialog>
 #include <memory>
 
-#include "core/windows/BusyState.h"
-#include "wallet/money/MoneyLists.h"
-#include "wallet/money/windows/MoneyOpeners.h"
+#include "wallet/money/windows/MoneyListWindow.h"
 
 namespace Ui {
 class TAccountWithDraws;
 }
 
-namespace zr::apps {
-class TPagedGrid;
-}
-
 namespace zr::wallet {
 
-class TPeriodEdits;
-
-class TAccountWithDraws final : public QDialog {
+class TAccountWithDraws final : public TMoneyListWindow {
   Q_OBJECT
 
  public:
@@ -30,28 +21,17 @@ class TAccountWithDraws final : public QDialog {
   ~TAccountWithDraws() override;
 
   // The period: `today` to `today`.
-  void SetToday(const QDate& today);
-  void SetOpeners(TMoneyOpeners openers) { openers_ = std::move(openers); }
+  void SetToday(const QDate& today) { SetPeriod(today, today); }
 
   Ui::TAccountWithDraws& Form() { return *ui_; }
-  apps::TPagedGrid& Grid() { return *grid_; }
-  bool Busy() const { return busy_.Busy(); }
-  void ActionLoad(int block);
   void NewWithdraw();
   void NewCode();
 
  protected:
-  void showEvent(QShowEvent* event) override;
+  void AddFilters(TMoneyListFilter& f) const override;
 
  private:
-  TMoneyListFilter Filter(int block) const;
-
   std::unique_ptr<Ui::TAccountWithDraws> ui_;
-  apps::TPagedGrid* grid_;
-  TPeriodEdits* period_;
-  core::windows::TBusyState busy_;
-  TMoneyOpeners openers_;
-  quint64 generation_ = 0;
 };
 
 }  // namespace zr::wallet

@@ -19,6 +19,7 @@
 #include "social/feed/viewer/GalleryPaging.h"
 #include "social/feed/viewer/ViewerDetails.h"
 #include "social/feed/viewer/ViewerRequests.h"
+#include "social/page/neighbours/ActivityBlocks.h"
 
 namespace Ui {
 class TZRComments;
@@ -34,7 +35,6 @@ struct TAdsLinkTarget;
 }  // namespace zr::market::ads
 
 namespace zr::social::page {
-class IActivityBlock;
 class IDataRepeaterImagesTags;
 class IDataRepeaterVideoPlayer;
 }  // namespace zr::social::page

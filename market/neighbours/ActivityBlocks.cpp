@@ -1,7 +1,7 @@
 // The registered maker of the market preview's activity blocks.
-#include "social/page/neighbours/ActivityBlocks.h"
+#include "market/neighbours/ActivityBlocks.h"
 
-namespace zr::social::page {
+namespace zr::market::neighbours {
 namespace {
 
 ActivityBlockFactory& RegisteredBlocks() {
@@ -19,4 +19,4 @@ void SetActivityBlocks(ActivityBlockFactory factory) {
   RegisteredBlocks() = std::move(factory);
 }
 
-}  // namespace zr::social::page
+}  // namespace zr::market::neighbours
