@@ -1,6 +1,8 @@
 // Creation and release of a sign-in's social page state.
 #include "social/page/ZRSession.h"
 
+#include <utility>
+
 #include "platform/log/Log.h"
 
 namespace zr::social::page {
@@ -14,14 +16,16 @@ void Logged(const char* what) noexcept {
   }
 }
 
-// Hides and frees the first `count` rows, last to first, with a message pass
-// after each, then empties the array.
+// Takes the rows out of the session before hiding and freeing the first
+// `count` of them, last to first, with a message pass after each: whatever
+// runs in a pass (a timer, a reply, a click) finds the session's list empty
+// and never a row that is half released or gone.
 void ReleaseRows(TRows& rows, int count, ISessionReleaseHost& host) {
-  for (int i = std::min<int>(count, int(rows.size())) - 1; i >= 0; --i) {
-    FreeRow(rows[std::size_t(i)], true);
+  TRows leaving = std::exchange(rows, {});
+  for (int i = std::min<int>(count, int(leaving.size())) - 1; i >= 0; --i) {
+    FreeRow(leaving[std::size_t(i)], true);
     host.ProcessMessages();
   }
-  rows.clear();
 }
 
 template <class F>
@@ -64,42 +68,39 @@ TZRSession::TZRSession() = default;
 void TZRSession::Release(ISessionReleaseHost& host) {
   released_ = true;
   Step("ads", [&] {
-    ReleaseRows(DataRepeaterAds, NBAds, host);
-    NBAds = NBAdsOld = 0;
+    NBAdsOld = 0;
+    ReleaseRows(DataRepeaterAds, std::exchange(NBAds, 0), host);
   });
   Step("history", [&] {
-    for (TRowPtr& row : DataRepeaterHistoryYear) FreeRow(row, true);
-    DataRepeaterHistoryYear.clear();
+    for (TRowPtr& row : std::exchange(DataRepeaterHistoryYear, {})) FreeRow(row, true);
     NBAHistoryYear = 0;
   });
   Step("left ads", [&] {
-    ReleaseRows(DataRepeaterAdsLeft, NBAdsLeft, host);
-    NBAdsLeft = NBAdsOldLeft = 0;
+    NBAdsOldLeft = 0;
+    ReleaseRows(DataRepeaterAdsLeft, std::exchange(NBAdsLeft, 0), host);
   });
   Step("chat slots", [&] {
-    ReleaseRows(DataRepeaterMessengerTchat, ContactsTchatCount, host);
+    ReleaseRows(DataRepeaterMessengerTchat, std::exchange(ContactsTchatCount, 0), host);
     host.OnReleaseStep(TReleaseStep::ChatSlotsHidden);
-    ContactsTchatCount = 0;
   });
   Step("messenger contacts", [&] {
-    ReleaseRows(DataRepeaterMessengerContacts, ContactsMessengerCount, host);
-    ContactsMessengerCount = 0;
+    ReleaseRows(DataRepeaterMessengerContacts, std::exchange(ContactsMessengerCount, 0), host);
   });
   Step("chat groups", [&] {
-    ReleaseRows(DataRepeaterGroupsChat, GroupsCountChat, host);
-    GroupsCountChat = 0;
+    ReleaseRows(DataRepeaterGroupsChat, std::exchange(GroupsCountChat, 0), host);
     host.OnReleaseStep(TReleaseStep::ChatGroupsHidden);
   });
   Step("activities", [&] {
-    const int built = std::min<int>(NBActivitiesOld, int(DataRepeaterActivities.size()));
+    // The feed leaves the session whole before the first message pass.
+    std::vector<std::unique_ptr<IActivityItem>> leaving = std::exchange(DataRepeaterActivities, {});
+    const int built = std::min<int>(NBActivitiesOld, int(leaving.size()));
+    NBActivities = NBActivitiesOld = 0;
     for (int i = built - 1; i >= 0; --i) {
       // The deferred release owns the item from here on.
-      if (IActivityItem* item = DataRepeaterActivities[std::size_t(i)].release())
+      if (IActivityItem* item = leaving[std::size_t(i)].release())
         Step("activity", [item] { item->ReleaseForDestroy(); });
       host.ProcessMessages();
     }
-    DataRepeaterActivities.clear();
-    NBActivities = NBActivitiesOld = 0;
   });
   Step("history reset", [&] {
     host.OnReleaseStep(TReleaseStep::PageHistoryReset);
@@ -121,8 +122,8 @@ void TZRSession::Release(ISessionReleaseHost& host) {
     Step("suggestions", [&] {
       host.OnReleaseStep(list.top);
       if (!list.rows) return;
-      ReleaseRows(*list.rows, *list.built, host);
-      *list.built = *list.loaded = 0;
+      *list.loaded = 0;
+      ReleaseRows(*list.rows, std::exchange(*list.built, 0), host);
     });
   for (TReleaseStep step :
        {TReleaseStep::NotificationCentreClear, TReleaseStep::NotificationRowsRelease,

@@ -669,10 +669,13 @@ void CollectSetAside(std::vector<TDataRepeaterSocialActitityPool>& pool) {
 }
 
 // The pictures the item shows by its count: the second to fourth are drawn
-// fitted while the placeholder shows.
+// fitted while the placeholder shows. An item waits in the feed for its
+// queued fill (or keeps an unreadable row) before it has controls: until
+// built it shows, and so releases, nothing.
 page::TReleasable TDataRepeaterSocialActitity::Releasable() {
-  Ui::ActivityItem& u = *ui_;
   page::TReleasable row;
+  if (!built_) return row;
+  Ui::ActivityItem& u = *ui_;
   row.Layer = layer_.get();
   const int count = Record.NBImages;
   if (count == 1) row.Pictures = {u.ImageDisplay};

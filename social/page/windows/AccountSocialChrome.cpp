@@ -1,12 +1,14 @@
 // The page's chrome: its timers, composer, messenger panel and ad tabs, and
 // the scroll handlers that drive them.
 #include <QAction>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "core/home/windows/Swallowed.h"
+#include "social/page/PageColumns.h"
 #include "social/page/panels/windows/SidePanels.h"
 #include "social/page/windows/AccountSocialForm.h"
 #include "social/page/windows/MessengerRows.h"
@@ -21,9 +23,8 @@ namespace zr::social::page {
 namespace {
 
 constexpr int kAdTabsWidth = 170;
-// Below this width the navigator steps aside and the messenger slides out;
-// the left column goes above the feed when they cannot stand side by side.
-constexpr int kRoomyWidth = 1024;
+// The left column and the feed beside it, as the page is designed.
+constexpr int kLeftWidth = 320;
 constexpr int kFeedWidth = 440;
 
 struct TAdTab {
@@ -93,18 +94,64 @@ void TAccountSocialForm::BuildAdTabs() {
 }
 
 void TAccountSocialForm::FitColumns() {
-  if (!messenger_) return;
-  const bool narrow = width() < kRoomyWidth;
-  ui_->PanelHistorySupport->setVisible(!narrow);
-  if (narrow && messenger_->PanelSlidIn()) messenger_->MessengerSlideOut();
+  FitSideColumns(true);
 }
 
 void TAccountSocialForm::FitPageColumn() {
+  FitSideColumns(false);
+}
+
+// The messenger slides out for room only when the window itself resizes:
+// slid in by the user, it stays and the other columns give way. The room is
+// measured from the body's width and the columns' own widths, never from the
+// feed's box, whose width follows a fold only once the layout has run.
+void TAccountSocialForm::FitSideColumns(bool mayFoldMessenger) {
   auto* columns = qobject_cast<QBoxLayout*>(ui_->ScrollBoxForm->widget()->layout());
-  if (!columns) return;
-  const bool sideBySide =
-      ui_->ScrollBoxForm->width() >= ui_->PanelLeft->maximumWidth() + kFeedWidth;
-  const auto direction = sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+  auto* ads = ui_->PanelBody->findChild<QWidget*>(QStringLiteral("TabControlZRGeneralAds"));
+  if (!columns || !ads || !messenger_ || fitting_) return;
+  const QScopedValueRollback<bool> fitting(fitting_, true);
+  QWidget* history = ui_->PanelHistorySupport;
+  QLayout* body = ui_->PanelBody->layout();
+  const int spacing = std::max(0, body->spacing());
+  const auto gives = [spacing](const QWidget* column) { return column->minimumWidth() + spacing; };
+  const QMargins outer =
+      body->contentsMargins() + ui_->PanelScrolBoxForm->layout()->contentsMargins();
+  int width = ui_->PanelBody->width() - outer.left() - outer.right() - gives(history) - gives(ads);
+  for (int i = 0; i < body->count(); ++i) {
+    const QWidget* column = body->itemAt(i)->widget();
+    if (column && column->isVisible() && column != ui_->PanelScrolBoxForm && column != history &&
+        column != ads)
+      width -= std::min(column->width(), column->maximumWidth()) + spacing;
+  }
+  const QMargins margins = columns->contentsMargins();
+  TPageRoom room;
+  room.Width = width;
+  room.Left = kLeftWidth;
+  room.LeftNarrowest = std::min(kLeftWidth, ui_->PanelLeft->layout()->minimumSize().width());
+  room.Feed = kFeedWidth;
+  room.Around = margins.left() + margins.right() + std::max(0, columns->spacing()) +
+                ui_->ScrollBoxForm->verticalScrollBar()->sizeHint().width() +
+                2 * ui_->ScrollBoxForm->frameWidth();
+  room.History = historyFolded_ || history->isVisible() ? gives(history) : 0;
+  room.Ads = adsFolded_ || ads->isVisible() ? gives(ads) : 0;
+  room.Messenger = mayFoldMessenger ? messenger_->SlideOutRoom() : 0;
+  ApplyColumns(FitPageColumns(room));
+}
+
+void TAccountSocialForm::ApplyColumns(const TPageColumns& fit) {
+  const auto apply = [](QWidget* column, bool& folded, bool shown) {
+    if (!column || folded != shown) return;
+    folded = !shown;
+    column->setVisible(shown);
+  };
+  apply(ui_->PanelHistorySupport, historyFolded_, fit.History);
+  apply(ui_->PanelBody->findChild<QWidget*>(QStringLiteral("TabControlZRGeneralAds")), adsFolded_,
+        fit.Ads);
+  if (!fit.Messenger) messenger_->MessengerSlideOut();
+  ui_->PanelLeft->setFixedWidth(fit.Left);
+  // Stacked, the feed comes first: the left column follows it.
+  auto* columns = static_cast<QBoxLayout*>(ui_->ScrollBoxForm->widget()->layout());
+  const auto direction = fit.SideBySide ? QBoxLayout::LeftToRight : QBoxLayout::BottomToTop;
   if (columns->direction() != direction) columns->setDirection(direction);
 }
 

@@ -2,12 +2,16 @@
 // the dispatcher's entry.
 #include "social/page/windows/AccountSocialForm.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "core/home/windows/Swallowed.h"
@@ -176,7 +180,17 @@ void TAccountSocialForm::closeEvent(QCloseEvent* event) {
   });
 }
 
+// Escape that an edit of the page passed on only takes the focus out of it.
 void TAccountSocialForm::keyPressEvent(QKeyEvent* event) {
+  QWidget* focused = QApplication::focusWidget();
+  const bool inEdit =
+      focused && isAncestorOf(focused) &&
+      (qobject_cast<QLineEdit*>(focused) || qobject_cast<QPlainTextEdit*>(focused) ||
+       qobject_cast<QTextEdit*>(focused) || qobject_cast<QAbstractSpinBox*>(focused));
+  if (event->key() == Qt::Key_Escape && inEdit && !(layoutForm_ && layoutForm_->isVisible())) {
+    focused->clearFocus();
+    return;
+  }
   FormKeyDown(event->key());
 }
 
@@ -193,10 +207,9 @@ void TAccountSocialForm::FormKeyDown(int Key) {
         return;
       }
     }
-    bool taken = false;
+    // The page closes only by its own close controls, never by Escape.
     if (const auto& centre = PageNeighbours().Notifications)
-      if (centre->CalloutVisible()) taken = centre->FormKeyDown(Key);
-    if (!taken && Key == Qt::Key_Escape) close();
+      if (centre->CalloutVisible()) centre->FormKeyDown(Key);
   });
 }
 

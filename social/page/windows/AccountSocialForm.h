@@ -21,6 +21,7 @@
 #include "core/windows/WindowDragger.h"
 #include "social/page/HistoryNavigator.h"
 #include "social/page/PageClock.h"
+#include "social/page/PageColumns.h"
 #include "social/page/PageHistory.h"
 #include "social/page/SocialPageRequests.h"
 #include "social/page/ZRSession.h"
@@ -246,9 +247,12 @@ class TAccountSocialForm final : public QWidget,
   // The page's timers, composer, messenger panel and ad tabs.
   void BuildChrome();
   void BuildAdTabs();
-  // A narrow window keeps the page's column whole: the side columns fold.
+  // A narrow window keeps the feed beside the left column: the side columns
+  // fold, the left column narrows, and only then the feed goes first.
   void FitColumns();
   void FitPageColumn();
+  void FitSideColumns(bool mayFoldMessenger);
+  void ApplyColumns(const TPageColumns& fit);
 
   // Navigation, search, invitation, online text, own pictures.
   void ConnectNavigation();
@@ -311,6 +315,10 @@ class TAccountSocialForm final : public QWidget,
   bool firstShow_ = true;
   double historyHomeX_ = 0;
   int historySlidX_ = -1;  // where the navigator was slid to; -1 at home
+  // The columns the page's width folded, and the guard of the fit itself.
+  bool historyFolded_ = false;
+  bool adsFolded_ = false;
+  bool fitting_ = false;
 };
 
 }  // namespace zr::social::page

@@ -164,7 +164,11 @@ void TAccountSocialForm::PaintHeader(const TZRSocialPageInfos& entry) {
                      entry.MessengerOnlineStatus <= 3;
   ui_->ImageOnlineStatusLeft->setText(
       known ? QString::fromLatin1(kStatuses[entry.MessengerOnlineStatus]) : QString());
-  const core::home::TAboutValues about = core::home::AboutValues(entry, id.AccountID, id.UserID);
+  // Another person's page names its holder; the own page the signed-in user.
+  const core::TZRUserHeader& holder = entry.ZRUserHeader;
+  const bool own = holder.AccountID == id.AccountID;
+  const core::home::TAboutValues about = core::home::AboutValues(
+      entry, own ? id.AccountID : holder.AccountID, own ? id.UserID : holder.UserID);
   ui_->TextZRAccountID->setText(about.AccountID);
   ui_->TextUserID->setText(about.UserID);
   ui_->TextAboutLocation2->setText(about.Location);

@@ -575,8 +575,17 @@ void TPageMessengerPanel::SlidePanel(bool in) {
   if (in)
     FitPanelWidth();
   else
-    panel->setMaximumWidth(panel_->PanelMessengerShow->sizeHint().width() + 8);
+    panel->setMaximumWidth(SlidOutWidth());
   panel->update();
+}
+
+int TPageMessengerPanel::SlidOutWidth() const {
+  return panel_->PanelMessengerShow->sizeHint().width() + 8;
+}
+
+int TPageMessengerPanel::SlideOutRoom() const {
+  if (!slidIn_ || !PanelShown()) return 0;
+  return std::max(0, form_.Form().PanelMessengerTchatContacts->width() - SlidOutWidth());
 }
 
 // Slid in, the panel is wide enough for its widest row and the scroll bar beside it.

@@ -68,6 +68,8 @@ class TPageMessengerPanel final : public QObject {
   // Hovering the "Ads" tab slides the panel in.
   void AdsLeftPeek();
   void MessengerSlideOut() { SlidePanel(false); }
+  // The width sliding out would give the page's column (0 when slid out).
+  int SlideOutRoom() const;
   bool PanelShown() const;
   bool PanelSlidIn() const { return slidIn_; }
   bool AdsLeftSlidIn() const { return adsLeftSlidIn_; }
@@ -107,6 +109,7 @@ class TPageMessengerPanel final : public QObject {
   void RegisterReleaseSteps();
   void SlidePanel(bool in);
   void FitPanelWidth();
+  int SlidOutWidth() const;
   QPixmap StatusMark(int status) const;
   void ContactSelect(TMessengerContactRow& row);
   void DisPlayMessengerContacts();

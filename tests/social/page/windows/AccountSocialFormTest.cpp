@@ -34,6 +34,8 @@ TEST_F(SocialPageTest, HomesSocialEntryOpensTheOwnPage) {
   ASSERT_EQ(infos.size(), 1u);
   EXPECT_EQ(infos[0].slotList, Padded({"1001", "2001", "1", "1001", "2001"}, 12));
   EXPECT_EQ(Ui().TextAccountName->text(), "Demo Shop (UserID=2001)");
+  EXPECT_EQ(Ui().TextZRAccountID->text(), "1001");
+  EXPECT_EQ(Ui().TextUserID->text(), "2001");
   EXPECT_EQ(Ui().BMessage->text(), "Edit");
   // The own page asks no relationship and shows the composer.
   QThreadPool::globalInstance()->waitForDone();
@@ -65,6 +67,9 @@ TEST_F(SocialPageTest, APersonsPageShowsItsHeaderAndAsksItsRelationshipOnce) {
   ASSERT_EQ(infos.size(), 1u);
   EXPECT_EQ(infos[0].slotList, Padded({"5005", "0", "1", "1001", "2001"}, 12));
   EXPECT_EQ(Ui().TextAccountName->text(), "Awa Ndiaye (UserID=6006)");
+  // The about box names the page holder, not the signed-in account.
+  EXPECT_EQ(Ui().TextZRAccountID->text(), "5005");
+  EXPECT_EQ(Ui().TextUserID->text(), "6006");
   EXPECT_EQ(Ui().TextAboutBirth1->text(), "Birth");
   EXPECT_EQ(Ui().TextAboutBirth2->text(), "02/11");
   EXPECT_FALSE(Ui().TextAboutBusinessSector2->isVisibleTo(&Form()));
@@ -309,15 +314,31 @@ TEST_F(SocialPageTest, OpeningAPageClosesTheWindowsLeftShownInOrder) {
   EXPECT_FALSE(page->isVisible());
 }
 
-TEST_F(SocialPageTest, EscapeFirstHidesTheOverlayThenClosesThePage) {
+// The page closes only by its own close controls: Escape hides the overlay,
+// takes the focus out of an edit (its text kept), and otherwise does nothing.
+TEST_F(SocialPageTest, EscapeHidesTheOverlayAndLeavesAnEditButNeverClosesThePage) {
   OpenPage(5005);
+  Form().activateWindow();
   Form().LayoutForm()->show();
   QTest::keyClick(&Form(), Qt::Key_Escape);
   EXPECT_FALSE(Form().LayoutForm()->isVisible());
   EXPECT_TRUE(Form().isVisible());
-  EXPECT_EQ(page->PersonalPanel()->window(), &Form());
 
   QTest::keyClick(&Form(), Qt::Key_Escape);
+  EXPECT_TRUE(Form().isVisible());
+  EXPECT_EQ(page->PersonalPanel()->window(), &Form());
+
+  Ui().EditSearch->setFocus();
+  QTest::keyClicks(Ui().EditSearch, "Awa");
+  ASSERT_TRUE(Ui().EditSearch->hasFocus());
+  QTest::keyClick(Ui().EditSearch, Qt::Key_Escape);
+  EXPECT_TRUE(Form().isVisible());
+  EXPECT_FALSE(Ui().EditSearch->hasFocus());
+  EXPECT_EQ(Ui().EditSearch->text(), "Awa");
+  QTest::keyClick(&Form(), Qt::Key_Escape);
+  EXPECT_TRUE(Form().isVisible());
+
+  Ui().BClose->click();
   EXPECT_FALSE(Form().isVisible());
   EXPECT_TRUE(home->isVisible());
   EXPECT_EQ(page->PersonalPanel()->window(), home.get());

@@ -2,12 +2,15 @@
 // opens the own page, whose feed item's counts, "Share" and "Sponsor" and
 // whose composer's photos and voice note open the actors list, the share
 // and sponsor dialogs, the picture uploader and the voice recorder, each
-// loaded through its real requests against the simulator.
+// loaded through its real requests against the simulator; and the groups
+// column's editor and pages walked while the page's timers run.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QImage>
+#include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 
 #include "apps/neighbours/IPhotoWindows.h"
 #include "apps/neighbours/windows/PhotoStandIns.h"
@@ -21,20 +24,26 @@
 #include "social/feed/windows/FeedRows.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/neighbours/windows/PageNeighbourStandIns.h"
+#include "social/page/panels/windows/GroupRows.h"
+#include "social/page/panels/windows/SidePanels.h"
 #include "social/page/windows/AccountSocialForm.h"
 #include "social/page/windows/SocialWindows.h"
+#include "social/relations/windows/NewSocialGroup.h"
 #include "social/relations/windows/PhotoWindows.h"
 #include "social/relations/windows/RelationsWindows.h"
 #include "tests/support/apps/HomeWalkFixture.h"
 #include "tests/support/platform/media/FakeAudio.h"
 #include "tools/platform-sim/UploadsRoute.h"
+#include "ui_AccountSocialForm.h"
 #include "ui_ActivityItem.h"
+#include "ui_NewSocialGroup.h"
 
 namespace zr::social::page {
 namespace {
 
 using test::Click;
 using test::TWalkStep;
+using test::WaitUntil;
 using Item = Ui::ActivityItem;
 
 // A press and release on the control named `name`, as on a picture or a
@@ -169,6 +178,14 @@ class DialogsWalkTest : public test::HomeWalkTest {
     };
   }
 
+  // The group row named `name` of the page's groups column, once listed.
+  static panels::TDataRepeaterGroupItem* GroupRow(TAccountSocialForm& form, const QString& name) {
+    QWidget* list = form.Panels().GroupsList();
+    for (auto* row : list->findChildren<panels::TDataRepeaterGroupItem*>())
+      if (row->isVisible() && row->TextGroupName()->text() == name) return row;
+    return nullptr;
+  }
+
   std::shared_ptr<sim::UploadsSettings> uploads;
   std::shared_ptr<TSocialWindows> socialWindows;
   std::unique_ptr<core::neighbours::TScopedNeighbours> scopedWindows;
@@ -182,6 +199,57 @@ TEST_F(DialogsWalkTest, EveryDialogOpensFromTheOwnPageWithItsDemoTexts) {
     for (const TWalkStep& step : walk.Path) expected << QString::fromLatin1(step.Window);
     EXPECT_EQ(Walk([this] { this->page->ActionSocial(); }, walk.Path), expected) << walk.Name;
   }
+}
+
+// A group made, another's editor opened and closed, then that group opened:
+// its feed replaces the page's while the picture release pass and the
+// queued fills run, and the page lives on to show it.
+TEST_F(DialogsWalkTest, AGroupOpenedAfterTheGroupEditorShowsItsFeed) {
+  using relations::TNewSocialGroup;
+  OpenHome();
+  page->ActionSocial();
+  TAccountSocialForm& form = socialWindows->AccountSocialForm();
+  Ui::AccountSocialForm& ui = form.Form();
+  ASSERT_TRUE(WaitUntil([&] { return test::ShowsText(form, "Where our tea comes from"); }));
+  ui.ScrollBoxForm->ensureWidgetVisible(ui.ExpanderGroup);
+  ClickShown("TextReloadGroupList")(form);
+  ASSERT_TRUE(WaitUntil([&] { return GroupRow(form, "Wholesale buyers") != nullptr; }));
+
+  bool saved = false;
+  WhenShown<TNewSocialGroup>([&saved](TNewSocialGroup& editor) {
+    QTest::keyClicks(editor.Form().EditHeader, "Night traders");
+    QTest::keyClicks(editor.Form().MemoDescription, "Sellers who open after dark");
+    editor.Form().BSave->click();
+    saved = WaitUntil([&] { return !editor.isVisible(); });
+  });
+  ClickShown("TextGroupItemNameProto")(form);
+  EXPECT_TRUE(saved);
+  ASSERT_TRUE(WaitUntil([&] { return GroupRow(form, "Wholesale buyers") != nullptr; }));
+
+  bool loaded = false;
+  WhenShown<TNewSocialGroup>([&loaded](TNewSocialGroup& editor) {
+    loaded = WaitUntil([&] { return editor.Form().EditHeader->text() == "Wholesale buyers"; });
+    editor.Form().CornerButton3->click();
+  });
+  QTest::mousePress(GroupRow(form, "Wholesale buyers")->ImageLeft(), Qt::LeftButton);
+  EXPECT_TRUE(loaded);
+
+  QTest::mousePress(GroupRow(form, "Wholesale buyers")->TextGroupName(), Qt::LeftButton);
+  ASSERT_TRUE(WaitUntil([&] { return ui.PanelGroupHeader->isVisible(); }));
+  // The feed scrolled to and fro while the group's items fill: the release
+  // pass walks them every 125 ms, filled or not.
+  QScrollBar* scroll = ui.ScrollBoxForm->verticalScrollBar();
+  ASSERT_TRUE(WaitUntil([&] {
+    scroll->setValue(scroll->value() ? 0 : 40);
+    const auto& items = form.Session().DataRepeaterActivities;
+    return !items.empty() && std::all_of(items.begin(), items.end(), [](const auto& item) {
+      auto* built = dynamic_cast<feed::TDataRepeaterSocialActitity*>(item.get());
+      return built && built->Builded();
+    });
+  }));
+  QTest::qWait(300);
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_TRUE(test::ShowsText(form, "Wholesale buyers"));
 }
 
 }  // namespace

@@ -525,24 +525,48 @@ TEST_F(PageChromeTest, ExpandersFoldToTheirTitleAndTheAdsTabSlidesTheLeftPanel) 
   EXPECT_FALSE(linksBody->isHidden());
 }
 
-TEST_F(PageChromeTest, ANarrowWindowFoldsTheSideColumnsAndStacksThePageColumn) {
+// At the common laptop sizes the side columns give way and the feed stays
+// beside the left column, in view; only a window too narrow for both puts
+// the feed first, above the left column.
+TEST_F(PageChromeTest, ANarrowWindowFoldsTheSideColumnsBeforeTheFeedLeavesTheLeftColumn) {
   OpenPage(kOwnAccount);
   auto* columns = qobject_cast<QBoxLayout*>(Ui().ScrollBoxForm->widget()->layout());
   ASSERT_NE(columns, nullptr);
-  Form().resize(1600, 900);
-  Settle();
-  if (!Messenger().PanelSlidIn()) Messenger().TextShowChatClick();
-  Settle();
-  EXPECT_TRUE(Ui().PanelHistorySupport->isVisible());
-  EXPECT_EQ(columns->direction(), QBoxLayout::LeftToRight);
-
-  Form().resize(800, 700);
-  Settle();
-  EXPECT_FALSE(Ui().PanelHistorySupport->isVisible());
-  EXPECT_FALSE(Messenger().PanelSlidIn());
-  EXPECT_EQ(columns->direction(), QBoxLayout::TopToBottom);
-  // The left column's panels fit beside nothing but the scroll bar.
-  EXPECT_GE(Ui().ScrollBoxForm->viewport()->width(), Ui().PanelLeft->width());
+  const struct {
+    int width, height;
+    bool history;
+    QBoxLayout::Direction direction;
+  } sizes[] = {
+      {1600, 1000, true, QBoxLayout::LeftToRight},
+      {1366, 768 - 42, false, QBoxLayout::LeftToRight},
+      {1280, 800 - 42, false, QBoxLayout::LeftToRight},
+      {800, 700, false, QBoxLayout::BottomToTop},
+      {1600, 1000, true, QBoxLayout::LeftToRight},
+  };
+  for (const auto& size : sizes) {
+    Form().resize(size.width, size.height);
+    Settle();
+    if (!Messenger().PanelSlidIn()) Messenger().TextShowChatClick();
+    Settle();
+    Form().resize(size.width - 1, size.height);
+    Form().resize(size.width, size.height);
+    Settle();
+    EXPECT_EQ(Ui().PanelHistorySupport->isVisible(), size.history) << size.width;
+    EXPECT_EQ(columns->direction(), size.direction) << size.width;
+    QWidget* feed = Ui().PanelActivity;
+    const QRect shown = Ui().ScrollBoxForm->viewport()->rect();
+    const QRect placed(feed->mapTo(Ui().ScrollBoxForm->viewport(), QPoint(0, 0)), feed->size());
+    // The feed is on screen: beside the left column, or first when stacked.
+    EXPECT_TRUE(shown.intersects(placed)) << size.width;
+    EXPECT_GE(placed.width(), 440) << size.width;
+    if (size.direction == QBoxLayout::LeftToRight) {
+      EXPECT_GE(placed.left(), Ui().PanelLeft->geometry().right()) << size.width;
+      EXPECT_LE(placed.right(), shown.right()) << size.width;
+    } else {
+      EXPECT_LT(placed.top(), Ui().PanelLeft->geometry().top()) << size.width;
+      EXPECT_GE(Ui().ScrollBoxForm->viewport()->width(), Ui().PanelLeft->width());
+    }
+  }
 }
 
 // The header edit's hint shows while it is empty; typing borrows the search
