@@ -43,14 +43,14 @@ TEST_F(ServicePaymentTest, TheChosenPricesAndTheTypedCodeAreSentOncePerPress) {
   EXPECT_EQ(ui().EditPin->echoMode(), QLineEdit::Password);
   EXPECT_EQ(ui().EditPin->placeholderText(), "Code (5 Digits) (default 95273)");
 
-  ui().EditPin->setText("12345");
+  ui().EditPin->setText("95273");
   Press();
   Press();
   ASSERT_TRUE(WaitUntil([&] { return !window.isVisible(); }));
   const auto sent = RequestsOf(kActivateCommand);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].slotList, (QStringList{"1001", "5101", "1", "500", "30", "XAF", "71", "", "100",
-                                           "", "12345", "50", "", "", ""}));
+                                           "", "95273", "50", "", "", ""}));
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].Texts, (QStringList{"Service activated.", "Server Repport"}));
   EXPECT_EQ(Messages()[0].Numbers[0], 24);
@@ -76,7 +76,7 @@ TEST_F(ServicePaymentTest, ARefusalKeepsTheWindowTheChoiceAndThePin) {
 TEST_F(ServicePaymentTest, AnotherLinesPricesNeverStayAndNothingIsSentWithoutThem) {
   OpenOn(5101, 1);
   window.hide();
-  ui().EditPin->setText("12345");
+  ui().EditPin->setText("95273");
   Sim().SetReply(kServicesCommand, {"NO"});
   window.Prepare(1001, 5401, 4);
   window.show();
@@ -87,7 +87,7 @@ TEST_F(ServicePaymentTest, AnotherLinesPricesNeverStayAndNothingIsSentWithoutThe
   QCoreApplication::processEvents();
   EXPECT_EQ(ui().PopupBoxCosts->count(), 0);
   EXPECT_EQ(ui().EditName->text(), "");
-  ui().EditPin->setText("12345");
+  ui().EditPin->setText("95273");
   Press();
   EXPECT_FALSE(window.Busy());
   QThreadPool::globalInstance()->waitForDone();

@@ -40,11 +40,11 @@ TEST_F(AppActivationTest, PriceThenActivationWithTheCodeKeptOffDisk) {
   dialog.Activate();
   EXPECT_EQ(Messages().last(), "Invalid Pin Code... | Alert");
   Child<QComboBox>(&dialog, "PopupBoxDuration")->setCurrentText("10");
-  Child<QLineEdit>(&dialog, "EditCode")->setText("12345");
+  Child<QLineEdit>(&dialog, "EditCode")->setText("95273");
   dialog.Activate();
   const auto orders = WaitRequests("ACCOUNT_APP_ACTIVATION_DO", 1);
   EXPECT_EQ(orders[0].slotList,
-            (QStringList{"901", "1001", "25000", "XAF", "10", "12345", "2001", "", "", "", ""}));
+            (QStringList{"901", "1001", "25000", "XAF", "10", "95273", "2001", "", "", "", ""}));
   Settle();
   EXPECT_EQ(Messages().last(), "Application activated. | Server response");
   EXPECT_TRUE(dialog.Validated());
@@ -53,7 +53,7 @@ TEST_F(AppActivationTest, PriceThenActivationWithTheCodeKeptOffDisk) {
   while (files.hasNext()) {
     QFile file(files.next());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_FALSE(file.readAll().contains("12345")) << file.fileName().toStdString();
+    EXPECT_FALSE(file.readAll().contains("95273")) << file.fileName().toStdString();
   }
 }
 

@@ -118,14 +118,14 @@ TEST_F(PasswordWindowsTest, TheCodeCheckGrantsOnOkAndKeepsTheDialogOnARefusal) {
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_FALSE(dialog.Validated());
 
-  ui.EditCode->setText("12345");
+  ui.EditCode->setText("95273");
   QTest::keyClick(ui.EditCode, Qt::Key_Return);
   ASSERT_TRUE(WaitUntil([&] { return dialog.Validated(); }));
   EXPECT_FALSE(dialog.isVisible());
   const auto sent = RequestsOf(kCheckCodeAccessCommand);
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[1].slotList,
-            (QStringList{"1001", "2001", "2", "12345", "", "", "", "", "", "", "", ""}));
+            (QStringList{"1001", "2001", "2", "95273", "", "", "", "", "", "", "", ""}));
   EXPECT_TRUE(ui.EditCode->text().isEmpty());
 }
 

@@ -69,7 +69,7 @@ TEST_F(NewAccountTransfesTest, ATransferGoesWithTheReceiverCurrencyAndCreditType
   EXPECT_TRUE(ui().EditCode->placeholderText().startsWith("Code (5 Digits) (default "));
   PickAliShop();
   EXPECT_EQ(ui().EditAccount->text(), "Ali Shop");
-  Fill("2500", "12345");
+  Fill("2500", "95273");
   ui().ComboBoxCurrency->setCurrentIndex(ui().ComboBoxCurrency->findText("XAF"));
   Press();
   ASSERT_TRUE(WaitUntil([&] { return window->Validated(); }));
@@ -80,7 +80,7 @@ TEST_F(NewAccountTransfesTest, ATransferGoesWithTheReceiverCurrencyAndCreditType
   expected[3] = "Ali Shop", expected[4] = "2500", expected[5] = "XAF";
   expected[7] = "1042", expected[8] = "2001", expected[9] = "1";
   expected[10] = expected[11] = expected[14] = expected[26] = "0";
-  expected[24] = "12345", expected[27] = "3";
+  expected[24] = "95273", expected[27] = "3";
   EXPECT_EQ(sent[0].slotList, expected);
   ASSERT_EQ(Messages().size(), 1u);  // shown once
   EXPECT_EQ(Messages()[0].Texts, (QStringList{"Transfer done.", "Server response"}));
@@ -105,17 +105,17 @@ TEST_F(NewAccountTransfesTest, RefusedInputsSendNothing) {
        0,
        1,
        "2500",
-       "12345",
+       "95273",
        true,
        {"You have no privileges for this operation...", "Information"}},
-      {"amount 0", 1, 1, "0", "12345", true, {}},
+      {"amount 0", 1, 1, "0", "95273", true, {}},
       {"code 0", 1, 1, "2500", "0", true, {}},
-      {"no currency", 1, 1, "2500", "12345", false, {"Select a currency.", "Information"}},
+      {"no currency", 1, 1, "2500", "95273", false, {"Select a currency.", "Information"}},
       {"no withdrawal pair",
        1,
        0,
        "2500",
-       "12345",
+       "95273",
        true,
        {"You have no privileges for this operation...", "Information"}},
   };

@@ -59,7 +59,7 @@ class ZROperatorWithdrawTest : public zr::test::AppsSimTest {
 TEST_F(ZROperatorWithdrawTest, TheConfirmedWithdrawalGoesToTheFirstOperator) {
   EXPECT_EQ(ui().EditPhoneNumber->text(), "99001122");
   EXPECT_EQ(ui().PopupBoxOperator->currentText(), "ZR Wallet");
-  Fill("1500", "12345678", "12345");
+  Fill("1500", "12345678", "95273");
   Dialogs().QueueSelectAction(true);
   Press();
   ASSERT_TRUE(WaitUntil([&] { return window->Validated(); }));
@@ -70,7 +70,7 @@ TEST_F(ZROperatorWithdrawTest, TheConfirmedWithdrawalGoesToTheFirstOperator) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].slotList,
             OperatorWithdrawSlots(core::Login().Identity.Get(),
-                                  {"ZR Wallet", "71", "XAF", "1500", "12345678", "12345"}));
+                                  {"ZR Wallet", "71", "XAF", "1500", "12345678", "95273"}));
   EXPECT_EQ(Messages().back().Texts, (QStringList{"Withdrawal sent.", "Server response"}));
 }
 
@@ -79,9 +79,9 @@ TEST_F(ZROperatorWithdrawTest, BadLengthsAndANoAreStoppedBeforeSending) {
     const char *phone, *code;
     QStringList message;
   } cases[] = {
-      {"1234567", "12345", {"Check phone number..., must be 8 digits", "Information"}},
+      {"1234567", "95273", {"Check phone number..., must be 8 digits", "Information"}},
       {"12345678", "1234", {"Code must be 5 digits...", "Information"}},
-      {"12345678", "12345", {}},  // the confirmation answered No
+      {"12345678", "95273", {}},  // the confirmation answered No
   };
   for (const auto& c : cases) {
     Dialogs().Clear();

@@ -212,7 +212,7 @@ TEST_F(DialogsWalkTest, AGroupOpenedAfterTheGroupEditorShowsItsFeed) {
   Ui::AccountSocialForm& ui = form.Form();
   ASSERT_TRUE(WaitUntil([&] { return test::ShowsText(form, "Where our tea comes from"); }));
   ui.ScrollBoxForm->ensureWidgetVisible(ui.ExpanderGroup);
-  ClickShown("TextReloadGroupList")(form);
+  Click("TextReloadGroupList")(form);
   ASSERT_TRUE(WaitUntil([&] { return GroupRow(form, "Wholesale buyers") != nullptr; }));
 
   bool saved = false;
@@ -222,7 +222,7 @@ TEST_F(DialogsWalkTest, AGroupOpenedAfterTheGroupEditorShowsItsFeed) {
     editor.Form().BSave->click();
     saved = WaitUntil([&] { return !editor.isVisible(); });
   });
-  ClickShown("TextGroupItemNameProto")(form);
+  Click("TextGroupItemNameProto")(form);
   EXPECT_TRUE(saved);
   ASSERT_TRUE(WaitUntil([&] { return GroupRow(form, "Wholesale buyers") != nullptr; }));
 
