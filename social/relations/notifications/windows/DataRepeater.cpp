@@ -114,6 +114,14 @@ void TDataRepeater::resizeEvent(QResizeEvent* event) {
   if (event->size().width() != event->oldSize().width()) NotificationTextResize();
 }
 
+// A control shown or filled after the text (the picture on the right, a strip) narrows or
+// lengthens the body: the row takes the height its content now needs.
+bool TDataRepeater::event(QEvent* event) {
+  const bool handled = QFrame::event(event);
+  if (event->type() == QEvent::LayoutRequest) NotificationTextResize();
+  return handled;
+}
+
 void TDataRepeater::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
     emit Clicked(this);

@@ -77,6 +77,7 @@ class TDataRepeater final : public QFrame {
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   std::unique_ptr<Ui::NotificationRow> ui_;
