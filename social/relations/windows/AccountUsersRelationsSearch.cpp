@@ -153,8 +153,10 @@ void TAccountUsersRelations::FitBorrowedSearchPanel(bool withResults) {
   if (!host || isAncestorOf(panel)) return;
   const QMargins outer = panel->layout()->contentsMargins() + panel->contentsMargins();
   const QMargins inner = ui_->PanelSearchMain->layout()->contentsMargins();
-  const int header = ui_->PanelSearchHeader->sizeHint().height() + outer.top() + outer.bottom() +
-                     inner.top() + inner.bottom();
+  // Never below what its rows need at this width, or the filter row is cut.
+  const int header = std::max(ui_->PanelSearchHeader->sizeHint().height() + outer.top() +
+                                  outer.bottom() + inner.top() + inner.bottom(),
+                              panel->minimumSizeHint().height());
   const int height = withResults ? std::max(header, host->height() - panel->y() - 50) : header;
   if (!ui_->PanelSearchPreviewSupport->isVisibleTo(panel)) searchWidth_ = kSearchWidth;
   ui_->PanelSearchMain->setFixedWidth(kSearchWidth - outer.left() - outer.right());
