@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "apps/neighbours/IPhotoWindows.h"
 #include "core/home/windows/Swallowed.h"
@@ -35,6 +36,8 @@ constexpr int kNewActivityIdColumn = 2;
 constexpr qint16 kSubscriptionsList = 1;
 constexpr qint16 kSubscribersList = 2;
 constexpr qint16 kOtherRelations = 3;
+// The header edit never narrower than this, its hint cut past it.
+constexpr int kSearchEditNarrowest = 120;
 const char* const kFriendshipRequest =
     "Please, accept my zandorel friendship request.\r\nYours Sincerely.";
 
@@ -200,7 +203,15 @@ void TAccountSocialForm::BuildSearchHint() {
   auto* layout = new QHBoxLayout(edit);
   layout->setContentsMargins(6, 0, 6, 0);
   layout->addWidget(hint);
-  edit->setMinimumWidth(hint->sizeHint().width() + 12);
+  // Whole where the header has room; on a small screen the edit and its hint
+  // narrow rather than hold the window wider than the screen.
+  hint->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  const int whole = hint->sizeHint().width() + 12;
+  edit->setMinimumWidth(std::min(whole, kSearchEditNarrowest));
+  edit->setMaximumWidth(whole);
+  edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  if (auto* header = qobject_cast<QBoxLayout*>(ui_->PanelHeaderMost->layout()))
+    header->setStretchFactor(edit, 1);
   hint->setVisible(edit->text().isEmpty());
 }
 

@@ -551,6 +551,8 @@ TEST_F(PageChromeTest, ANarrowWindowFoldsTheSideColumnsBeforeTheFeedLeavesTheLef
     Form().resize(size.width - 1, size.height);
     Form().resize(size.width, size.height);
     Settle();
+    // The window itself fits the screen it was sized to.
+    EXPECT_LE(Form().width(), size.width);
     EXPECT_EQ(Ui().PanelHistorySupport->isVisible(), size.history) << size.width;
     EXPECT_EQ(columns->direction(), size.direction) << size.width;
     QWidget* feed = Ui().PanelActivity;
