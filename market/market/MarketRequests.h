@@ -55,7 +55,7 @@ struct TMarketProduct {
   QString OtherPhotos;
 };
 
-// Mon, Tue (the "Tur" box), Wed, Thu (the "Tue" box), Fri, Sat, Sun.
+// Monday to Sunday, in the order of the day boxes on screen.
 using TWeekDays = std::array<bool, 7>;
 
 struct TMarketPublication {
