@@ -1,6 +1,7 @@
 // The inquiry menu tab.
 #include "apps/menu/windows/InquiryMenuTab.h"
 
+#include "core/windows/StripWheel.h"
 #include "ui_InquiryMenuTab.h"
 
 namespace zr::apps {
@@ -15,6 +16,7 @@ const QString kIDsHelp = QStringLiteral(
 TInquiryMenuTab::TInquiryMenuTab(QWidget* parent)
     : TItemTab(parent), ui_(std::make_unique<Ui::TInquiryMenuTab>()) {
   ui_->setupUi(this);
+  core::windows::RouteStripWheel(ui_->ScrollColumns);
   // "Sub Votes" and "Hints" move only when scrolled themselves.
   WireItemTab({ui_->ListBoxItemsInquiriesLimits, ui_->EditInsertItemInquiryLimit, ui_->EditInsertID,
                ui_->ImageUpdate, ui_->ImageCancel, false});

@@ -17,6 +17,7 @@
 #include "apps/terminal/windows/UssdRows.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
+#include "core/windows/StripWheel.h"
 #include "core/windows/WindowDragger.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "platform/http/HttpClient.h"
@@ -88,6 +89,7 @@ void TPhoneUSSD::FormCreate() {
   screenCover_->setAttribute(Qt::WA_StyledBackground);
   screenCover_->setStyleSheet(QStringLiteral("background: rgba(255, 255, 255, 230);"));
   screenCover_->hide();
+  core::windows::RouteStripWheel(ui_->LayoutNavigate);
   pager_ = new TPagerBinding(
       ui_->ListBoxBlocks, [this](int block) { SearchAction(block); }, this);
   ui_->AniIndicatorAds->setEnabled(false);

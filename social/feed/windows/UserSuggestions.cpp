@@ -14,6 +14,7 @@
 #include "core/neighbours/Neighbours.h"
 #include "core/notices/SessionNotices.h"
 #include "core/threads/SocialRecordsThread.h"
+#include "core/windows/StripWheel.h"
 #include "social/feed/UserSuggestionCards.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "ui_UserSuggestionCard.h"
@@ -187,6 +188,7 @@ TUserSuggestions::TUserSuggestions(QObject* LayerParent, int SuggestionType,
   box_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   box_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   box_->setFrameShape(QFrame::NoFrame);
+  core::windows::RouteStripWheel(box_);
   content_ = new QWidget;
   box_->setWidget(content_);
   if (host) host->installEventFilter(this);

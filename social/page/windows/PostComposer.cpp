@@ -18,6 +18,7 @@
 #include "apps/neighbours/IPhotoWindows.h"
 #include "core/home/windows/Swallowed.h"
 #include "core/login/Login.h"
+#include "core/windows/StripWheel.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "core/windows/pickers/AccountItemImageSelect.h"
 #include "core/windows/pickers/PickerWindows.h"
@@ -113,6 +114,7 @@ void TPostComposer::BuildControls() {
   tagsRow_->setContentsMargins(0, 0, 0, 0);
   tagsRow_->addStretch(1);
   ui_->ScrollBoxPublishTags->setWidget(tagsBox);
+  core::windows::RouteStripWheel(ui_->ScrollBoxPublishTags);
   auto* uploads = new QWidget(ui_->ScrollBoxUploadingPending);
   new QVBoxLayout(uploads);
   ui_->ScrollBoxUploadingPending->setWidget(uploads);

@@ -1,6 +1,7 @@
 // The vote items tab.
 #include "votes/items/windows/VoteItemsTab.h"
 
+#include "core/windows/StripWheel.h"
 #include "ui_VoteItemsTab.h"
 
 namespace zr::votes {
@@ -10,6 +11,7 @@ using namespace zr::apps;
 TVoteItemsTab::TVoteItemsTab(QWidget* parent)
     : TItemTab(parent), ui_(std::make_unique<Ui::TVoteItemsTab>()) {
   ui_->setupUi(this);
+  core::windows::RouteStripWheel(ui_->ScrollColumns);
   WireItemTab({ui_->ListBoxItemsVotesLimits, ui_->EditInsertItemVoteLimit, nullptr, ui_->ImageEdit,
                ui_->ImageCancelItem, true});
   // Loaded, kept parallel and saved, but not edited here.

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/windows/StripWheel.h"
 #include "social/page/neighbours/PageNeighbours.h"
 
 namespace zr::social::page::suggestions {
@@ -46,6 +47,7 @@ TSuggestionStrip::TSuggestionStrip(QWidget* parent, TSuggestionKind kind, int co
   box_->setFrameShape(QFrame::NoFrame);
   box_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   box_->setFixedHeight(kStripHeight);
+  core::windows::RouteStripWheel(box_);
   auto* content = new QWidget(box_);
   row_ = new QHBoxLayout(content);
   row_->setContentsMargins(0, 0, 0, 0);
