@@ -49,12 +49,17 @@ TEST_F(AppActivationTest, PriceThenActivationWithTheCodeKeptOffDisk) {
   EXPECT_EQ(Messages().last(), "Application activated. | Server response");
   EXPECT_TRUE(dialog.Validated());
   core::Login().WritePertinentCache();
-  QDirIterator files(core::Login().DeepCacheFolder(), QDir::Files, QDirIterator::Subdirectories);
+  const QString caches = core::Login().DeepCacheFolder();
+  EXPECT_TRUE(caches.startsWith(dataDir.path())) << caches.toStdString();
+  int written = 0;
+  QDirIterator files(caches, QDir::Files, QDirIterator::Subdirectories);
   while (files.hasNext()) {
     QFile file(files.next());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_FALSE(file.readAll().contains("95273")) << file.fileName().toStdString();
+    ++written;
   }
+  EXPECT_GT(written, 0);  // the check above read the cache the session really wrote
 }
 
 TEST_F(AppActivationTest, TheCodeButtonOpensTheFinancialTab) {

@@ -11,6 +11,7 @@
 #include "apps/neighbours/IPhotoWindows.h"
 #include "core/neighbours/Neighbours.h"
 #include "tests/apps/AppsSimFixture.h"
+#include "tests/support/TempDataDir.h"
 #include "tests/support/WaitUntil.h"
 #include "tests/support/apps/RecordingPhotoWindows.h"
 #include "tests/support/core/neighbours/RecordingNeighbours.h"
@@ -21,6 +22,7 @@ namespace zr::apps {
 class AppsFoldersTest : public test::AppsSimTest {
  protected:
   void SetUp() override {
+    core::Login().Initialise();  // caches and pictures in this test's own data folder
     AppsSimTest::SetUp();
     uploads = sim::RegisterUploads(Sim(), ZR_SIM_DEMO_DATA);
     ASSERT_TRUE(uploads);
@@ -54,6 +56,7 @@ class AppsFoldersTest : public test::AppsSimTest {
     return texts;
   }
 
+  test::TempDataDir dataDir;
   std::shared_ptr<sim::UploadsSettings> uploads;
   std::shared_ptr<neighbours::TRecordingPhotoWindows> photos =
       std::make_shared<neighbours::TRecordingPhotoWindows>();
