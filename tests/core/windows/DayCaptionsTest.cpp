@@ -7,43 +7,21 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
-#include <QXmlStreamReader>
+
+#include "tests/core/windows/FormTexts.h"
 
 namespace {
 
 const QString kRoot = QStringLiteral(ZR_SOURCE_ROOT);
 const QStringList kWeek{"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 
-// Check box name -> caption, in document order of the names.
-struct TBoxes {
-  QStringList Names;
-  QHash<QString, QString> Captions;
-};
-
-TBoxes CheckBoxesIn(const QString& path) {
-  QFile file(path);
-  TBoxes boxes;
-  if (!file.open(QIODevice::ReadOnly)) return boxes;
-  QXmlStreamReader xml(&file);
-  QStringList widgets;  // enclosing check box names ("" for other widgets)
-  bool inText = false;
-  while (!xml.atEnd()) {
-    xml.readNext();
-    if (xml.isStartElement() && xml.name() == u"widget") {
-      const bool box = xml.attributes().value(QLatin1String("class")) == u"QCheckBox";
-      widgets << (box ? xml.attributes().value(QLatin1String("name")).toString() : QString());
-      if (box) boxes.Names << widgets.last();
-    } else if (xml.isEndElement() && xml.name() == u"widget") {
-      widgets.removeLast();
-    } else if (xml.isStartElement() && xml.name() == u"property") {
-      inText = xml.attributes().value(QLatin1String("name")) == u"text";
-    } else if (inText && xml.isStartElement() && xml.name() == u"string" && !widgets.isEmpty() &&
-               !widgets.last().isEmpty()) {
-      boxes.Captions.insert(widgets.last(), xml.readElementText());
-      inText = false;
-    }
-  }
-  return boxes;
+// Check box name -> caption.
+QHash<QString, QString> CaptionsIn(const QString& path) {
+  QHash<QString, QString> captions;
+  for (const auto& box :
+       zr::test::WidgetTexts(path, u"QCheckBox").value_or(std::vector<zr::test::TWidgetText>{}))
+    captions.insert(box.Name, box.Text);
+  return captions;
 }
 
 // The day switches of each window, Monday to Sunday as the wire reads them;
@@ -72,9 +50,9 @@ const TDayRow kDayRows[] = {
 TEST(DayCaptions, EveryWindowCaptionsItsDaysMonToSunInSlotOrder) {
   for (const TDayRow& row : kDayRows) {
     SCOPED_TRACE(row.Form);
-    const TBoxes boxes = CheckBoxesIn(kRoot + QStringLiteral("/forms/") + row.Form);
+    const auto boxes = CaptionsIn(kRoot + QStringLiteral("/forms/") + row.Form);
     QStringList captions;
-    for (const QString& name : row.Names) captions << boxes.Captions.value(name, "(missing)");
+    for (const QString& name : row.Names) captions << boxes.value(name, "(missing)");
     EXPECT_EQ(captions, kWeek);
   }
 }
@@ -89,9 +67,8 @@ TEST(DayCaptions, TheTableListsEveryFormWithDaySwitches) {
                   QDirIterator::Subdirectories);
   while (it.hasNext()) {
     const QString path = it.next();
-    const TBoxes boxes = CheckBoxesIn(path);
-    for (const QString& name : boxes.Names)
-      if (boxes.Captions.value(name) == u"Mon") found << forms.relativeFilePath(path);
+    if (CaptionsIn(path).key(QStringLiteral("Mon")).isEmpty()) continue;
+    found << forms.relativeFilePath(path);
   }
   found.sort();
   listed.sort();

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QDirIterator>
-#include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
-#include <QXmlStreamReader>
+
+#include "tests/core/windows/FormTexts.h"
 
 namespace {
 
@@ -18,30 +18,15 @@ const QStringList kIdentifierCaptions{"PoBox", "GateWay", "FingerPrint"};
 QStringList PlaceholdersIn(const QString& path) {
   static const QRegularExpression kIdentifier(QStringLiteral("^[A-Z][a-z]+([A-Z][a-z]*)+$"));
   static const QRegularExpression kPrefix(QStringLiteral("^(Text|Label)"));
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {path + QStringLiteral(": unreadable")};
-  QXmlStreamReader xml(&file);
+  const auto labels = zr::test::WidgetTexts(path, u"QLabel");
+  if (!labels) return {path + QStringLiteral(": unreadable")};
   QStringList found;
-  QStringList labels;  // names of the enclosing widgets that are labels ("" for others)
-  bool inText = false;
-  while (!xml.atEnd()) {
-    xml.readNext();
-    if (xml.isStartElement() && xml.name() == u"widget") {
-      const bool label = xml.attributes().value(QLatin1String("class")) == u"QLabel";
-      labels << (label ? xml.attributes().value(QLatin1String("name")).toString() : QString());
-    } else if (xml.isEndElement() && xml.name() == u"widget") {
-      labels.removeLast();
-    } else if (xml.isStartElement() && xml.name() == u"property") {
-      inText = xml.attributes().value(QLatin1String("name")) == u"text";
-    } else if (inText && xml.isStartElement() && xml.name() == u"string" && !labels.isEmpty() &&
-               !labels.last().isEmpty()) {
-      const QString text = xml.readElementText();
-      QString name = labels.last();
-      name.remove(kPrefix);
-      if (text == name && kIdentifier.match(text).hasMatch() && !kIdentifierCaptions.contains(text))
-        found << path.section(u'/', -2) + u' ' + labels.last() + QStringLiteral(": ") + text;
-      inText = false;
-    }
+  for (const zr::test::TWidgetText& label : *labels) {
+    QString name = label.Name;
+    name.remove(kPrefix);
+    if (label.Text == name && kIdentifier.match(label.Text).hasMatch() &&
+        !kIdentifierCaptions.contains(label.Text))
+      found << path.section(u'/', -2) + u' ' + label.Name + QStringLiteral(": ") + label.Text;
   }
   return found;
 }
