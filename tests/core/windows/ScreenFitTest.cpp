@@ -4,11 +4,15 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "core/windows/ScrollingBody.h"
 #include "core/windows/WindowPlacement.h"
 
 namespace zr::core::windows {
@@ -55,23 +59,31 @@ TEST_F(ScreenFitTest, LargeWindowsShrinkToTheFreeArea) {
   }
 }
 
-// The body scrolls; the button row under it stays on the screen.
+// The body between the header and the button row scrolls; the row stays on
+// the screen.
 TEST_F(ScreenFitTest, ButtonRowStaysOnScreenUnderAScrollingBody) {
   QWidget window;
   auto* layout = new QVBoxLayout(&window);
-  auto* body = new QScrollArea;
-  auto* content = new QWidget;
-  content->setMinimumSize(600, 2000);
-  body->setWidget(content);
-  layout->addWidget(body);
+  layout->addWidget(new QLabel(QStringLiteral("Header")));
+  auto* fields = new QHBoxLayout;
+  auto* name = new QLineEdit;
+  fields->addWidget(name);
+  layout->addLayout(fields);
+  auto* tall = new QWidget;
+  tall->setMinimumSize(600, 2000);
+  layout->addWidget(tall);
   auto* save = new QPushButton(QStringLiteral("Save"));
   layout->addWidget(save);
+  QScrollArea* body = ScrollBody(layout, 1, 2);
   window.resize(700, 2100);
   window.show();
   QCoreApplication::processEvents();
   EXPECT_TRUE(Free().contains(window.frameGeometry()));
-  const QRect button(save->mapTo(&window, QPoint(0, 0)), save->size());
-  EXPECT_TRUE(window.rect().contains(button));
+  EXPECT_TRUE(window.rect().contains(QRect(save->mapTo(&window, QPoint(0, 0)), save->size())));
+  EXPECT_TRUE(body->widget()->isAncestorOf(name));
+  EXPECT_TRUE(body->widget()->isAncestorOf(tall));
+  EXPECT_GT(body->verticalScrollBar()->maximum(), 0);
+  EXPECT_TRUE(name->isVisible());
 }
 
 // A window its code placed partly off the screen comes onto it and is still
