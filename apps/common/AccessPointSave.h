@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QStringList>
+#include <optional>
 
 #include "apps/common/OperationReply.h"
 #include "apps/record/AccessPointEnums.h"
@@ -31,6 +32,9 @@ class TAccessPointSave final {
 // Failures are logged; the load's reply is read by the editor's models.
 core::RequestResult LoadAccessPoint(core::TServerObject& server, qint64 ID, qint64 AccountID,
                                     TServiceType type);
+// What the editor tells the user when a load brought no record: the reply's
+// own message, or why none came. Nothing for a load answered "OK".
+std::optional<QString> LoadRefusal(const core::RequestResult& result);
 TOperationReply SaveAccessPoint(core::TServerObject& server, const TAccessPointSave& save);
 TOperationReply RequestAccessCode(core::TServerObject& server, qint64 ID, qint64 AccountID);
 

@@ -69,8 +69,12 @@ QWidget* GetParentWindow(QObject* component) {
 
 void CentreOnScreen(QWidget* window) {
   if (!window) return;
-  if (const QScreen* target = window->screen())
-    window->move(target->availableGeometry().center() - window->rect().center());
+  if (const QScreen* target = window->screen()) {
+    // The frame's centre, so a window as tall as the free area stays inside it.
+    QRect placed = window->frameGeometry();
+    placed.moveCenter(target->availableGeometry().center());
+    window->move(placed.topLeft());
+  }
 }
 
 void CentreOverParent(QWidget* window) {

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "core/windows/WindowFit.h"
 #include "core/windows/WindowGeometry.h"
 
 namespace zr::core::windows {
@@ -42,6 +43,7 @@ bool TWindowPlacement::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TWindowPlacement::Shown(QWidget* window) {
+  FitToScreen(window);
   // A window its code moved keeps its place; the others open centred once.
   // Dialogs centre themselves as they are shown.
   if (!window->testAttribute(Qt::WA_Moved) && !qobject_cast<QDialog*>(window))

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
@@ -114,6 +115,31 @@ void CheckOverlaps(const QLayout& layout, QStringList& cut) {
         cut.append(NameOf(*placed[a]) + QStringLiteral(" overlaps ") + NameOf(*placed[b]));
 }
 
+// A button the user can reach lies inside its window, or inside a scrolled
+// view that brings it into sight and lies inside the window itself.
+bool Reachable(const QWidget& button, const QWidget& window) {
+  QRect reach(QPoint(0, 0), button.size());
+  for (const QWidget* w = &button; w != &window; w = w->parentWidget()) {
+    const QWidget* parent = w->parentWidget();
+    reach.translate(w->pos());
+    const auto* scroller = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
+    if (scroller && scroller->viewport() == parent) reach = parent->rect();
+  }
+  return window.rect().contains(reach);
+}
+
+// Buttons of another window the shot owns are that window's.
+void CheckReach(const QAbstractButton& button, const QWidget& window, QStringList& cut) {
+  if (button.window() != &window || Reachable(button, window)) return;
+  const QPoint at = button.mapTo(&window, QPoint(0, 0));
+  cut.append(QStringLiteral("%1 \"%2\" out of reach at %3,%4 in a %5x%6 window")
+                 .arg(NameOf(button), button.text().left(40))
+                 .arg(at.x())
+                 .arg(at.y())
+                 .arg(window.width())
+                 .arg(window.height()));
+}
+
 }  // namespace
 
 QStringList CutControls(const QWidget& window) {
@@ -123,9 +149,10 @@ QStringList CutControls(const QWidget& window) {
     if (const QLayout* layout = control->layout()) CheckOverlaps(*layout, cut);
     if (const auto* label = qobject_cast<const QLabel*>(control))
       CheckLabel(*label, cut);
-    else if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+    else if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
       CheckButton(*button, cut);
-    else if (const auto* box = qobject_cast<const QAbstractSpinBox*>(control))
+      CheckReach(*button, window, cut);
+    } else if (const auto* box = qobject_cast<const QAbstractSpinBox*>(control))
       CheckSpinBox(*box, cut);
     else if (const auto* header = qobject_cast<const QHeaderView*>(control))
       CheckHeader(*header, cut);

@@ -1,5 +1,6 @@
 // The controls of a shown window whose text the user cannot read whole: a
-// label, button or column header narrower or lower than its text needs.
+// label, button or column header narrower or lower than its text needs; and
+// the buttons the user cannot reach, even by scrolling.
 #pragma once
 
 #include <QStringList>
@@ -9,7 +10,8 @@ class QWidget;
 namespace zr::shots {
 
 // One line per cut control: its object name (or class), its text and the
-// size it has against the size it needs. Hidden controls are not looked at.
+// size it has against the size it needs, or where it lies out of reach.
+// Hidden controls are not looked at.
 QStringList CutControls(const QWidget& window);
 
 }  // namespace zr::shots

@@ -43,7 +43,6 @@ namespace {
 TShotWindow MarketSearch() {
   return {QStringLiteral("market"), [](std::function<void()> loaded) {
             auto window = std::make_unique<market::TMarket>();
-            window->resize(1200, 900);
             window->Form().EditSearch->setText(QStringLiteral("rice"));
             window->Form().EditCountry->setText(QStringLiteral("Cameroon"));
             window->Form().EditCity->setText(QStringLiteral("Douala"));
@@ -78,7 +77,6 @@ bool RestedOnFirstProduct(market::TMarket& w) {
 TShotWindow MarketPreview() {
   return {QStringLiteral("market-preview"), [](std::function<void()> loaded) {
             auto window = std::make_unique<market::TMarket>();
-            window->resize(1200, 900);
             window->Form().EditSearch->setText(QStringLiteral("palm"));
             window->ActionSearch();
             return Polled<market::TMarket>(std::move(window), &RestedOnFirstProduct,

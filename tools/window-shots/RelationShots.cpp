@@ -96,7 +96,6 @@ TShotWindow SocialSearch(const QString& name, bool preview) {
   return {name, [preview](std::function<void()> loaded) {
             using social::page::TAccountSocialForm;
             auto window = std::make_unique<TAccountSocialForm>(social::page::TSocialPageContext{});
-            window->resize(1500, 900);
             auto relations = SearchingPage(*window);
             core::neighbours::TSocialPageTarget target;
             target.AccountID = 5005;

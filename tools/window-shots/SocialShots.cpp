@@ -47,7 +47,6 @@ constexpr qint64 kDemoPerson = 5005;
 
 void StageChrome(social::page::TAccountSocialForm& w) {
   Ui::AccountSocialForm& ui = w.Form();
-  w.resize(1500, w.height());
   // The composer shows beside the invitation for the shot.
   ui.PanelActivityExpression->show();
   social::page::TPostComposer& composer = w.Composer();
@@ -139,7 +138,6 @@ TShotWindow SocialSuggestions() {
               if (w.UserID == 0) return false;
               if (!*asked) {
                 *asked = true;
-                w.resize(1500, w.height());
                 panels->LoadContactsSuggestions();
                 panels->LoadGroupsSugestions();
                 panels->LoadPagesSugestions();
@@ -273,11 +271,13 @@ class TActivityItemsShot final : public QWidget {
 };
 
 TShotWindow ActivityItems() {
-  return {QStringLiteral("activity-items"), [](std::function<void()> loaded) {
+  return {QStringLiteral("activity-items"),
+          [](std::function<void()> loaded) {
             return Polled<TActivityItemsShot>(
                 std::make_unique<TActivityItemsShot>(),
                 [](TActivityItemsShot& w) { return w.Filled(); }, std::move(loaded));
-          }};
+          },
+          true};
 }
 
 // A demo item's thread as the simulator's first comment page fills it, the
@@ -346,11 +346,13 @@ class TCommentThreadShot final : public QWidget {
 };
 
 TShotWindow CommentThread() {
-  return {QStringLiteral("comment-thread"), [](std::function<void()> loaded) {
+  return {QStringLiteral("comment-thread"),
+          [](std::function<void()> loaded) {
             return Polled<TCommentThreadShot>(
                 std::make_unique<TCommentThreadShot>(),
                 [](TCommentThreadShot& w) { return w.Loaded(); }, std::move(loaded));
-          }};
+          },
+          true};
 }
 
 // The publication viewer over its host, opened on the demo market's palm

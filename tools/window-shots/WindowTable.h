@@ -17,6 +17,8 @@ struct TShotWindow {
   // Opens the window with its demo arguments and starts its loads; `loaded`
   // is called once they are answered.
   std::function<std::unique_ptr<QWidget>(std::function<void()> loaded)> Open;
+  // Parts of several windows side by side, which may be larger than the screen.
+  bool Composite = false;
 };
 
 const std::vector<TShotWindow>& ShotWindows();

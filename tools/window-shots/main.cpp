@@ -1,8 +1,9 @@
-// zr-window-shots --host HOST:PORT --out DIR [--check-layout] [--except NAMES]
-// [NAME...]: signs in against the platform given, opens each named window (all
-// but the excepted when none is named), waits for its loads and saves
-// NAME.png; with --check-layout a window with a cut or overlapping control
-// fails. An unknown name exits 2.
+// zr-window-shots --host HOST:PORT --out DIR [--screen WxH] [--check-layout]
+// [--except NAMES] [NAME...]: signs in against the platform given, opens each
+// named window (all but the excepted when none is named) as the client shows
+// it on the screen (offscreen: WxH, 1366x768 by default), waits for its loads
+// and saves NAME.png; with --check-layout a window larger than the screen or
+// with a cut, overlapping or unreachable control fails. An unknown name exits 2.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -15,10 +16,12 @@
 #include "core/login/SessionRequestContext.h"
 #include "core/request/ServerObject.h"
 #include "core/windows/StyleNames.h"
+#include "core/windows/WindowPlacement.h"
 #include "platform/js/JsServices.h"
 #include "platform/js/SecurityScript.h"
 #include "platform/settings/Settings.h"
 #include "tools/window-shots/LayoutCheck.h"
+#include "tools/window-shots/ShotScreen.h"
 #include "tools/window-shots/WindowTable.h"
 
 namespace {
@@ -47,7 +50,10 @@ bool SignIn(const QString& host) {
 bool Shoot(const TShotWindow& entry, const QDir& out, bool checkLayout) {
   bool loaded = false;
   std::unique_ptr<QWidget> window = entry.Open([&loaded] { loaded = true; });
+  const QSize asked = window->size();
   window->show();
+  // A composite is no client window: it keeps the size it was laid out for.
+  if (entry.Composite) window->resize(asked);
   QElapsedTimer clock;
   clock.start();
   while (!loaded && clock.elapsed() < 20000) QApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -58,7 +64,8 @@ bool Shoot(const TShotWindow& entry, const QDir& out, bool checkLayout) {
   bool ok = loaded && window->grab().save(path);
   QTextStream(stdout) << (ok ? "wrote " : "FAILED ") << path << "\n";
   if (checkLayout)
-    for (const QString& cut : zr::shots::CutControls(*window)) {
+    for (const QString& cut :
+         zr::shots::OffScreen(*window, entry) + zr::shots::CutControls(*window)) {
       QTextStream(stdout) << "  cut in " << entry.Name << ": " << cut << "\n";
       ok = false;
     }
@@ -68,7 +75,11 @@ bool Shoot(const TShotWindow& entry, const QDir& out, bool checkLayout) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryDir screenDir;
+  if (!zr::shots::UseOffscreenScreen(argc, argv, screenDir.path())) {
+    QTextStream(stderr) << "--screen takes WIDTHxHEIGHT, e.g. 1366x768\n";
+    return 2;
+  }
   QApplication app(argc, argv);
   QCommandLineParser parser;
   const QCommandLineOption host(QStringLiteral("host"), QStringLiteral("Platform address."),
@@ -81,7 +92,10 @@ int main(int argc, char** argv) {
   const QCommandLineOption except(QStringLiteral("except"),
                                   QStringLiteral("Windows left out, comma separated."),
                                   QStringLiteral("NAMES"));
-  parser.addOptions({host, outDir, checkLayout, except});
+  const QCommandLineOption screen(QStringLiteral("screen"),
+                                  QStringLiteral("Offscreen screen size (default 1366x768)."),
+                                  QStringLiteral("WxH"));
+  parser.addOptions({host, outDir, screen, checkLayout, except});
   parser.addPositionalArgument(QStringLiteral("NAME"), QStringLiteral("Windows to shoot."));
   parser.process(app);
   if (!parser.isSet(host) || !parser.isSet(outDir)) {
@@ -107,6 +121,8 @@ int main(int argc, char** argv) {
   zr::settings::Settings::instance().Configure(QApplication::arguments().mid(0, 1));
   zr::js::SetProcessConfig(zr::js::HostConfigFromSettings());
   zr::core::windows::ApplyApplicationStyle(app);
+  // Windows fit the screen and open where the client opens them.
+  zr::core::windows::InstallWindowPlacement(app);
   QDir out(parser.value(outDir));
   if (!out.mkpath(QStringLiteral("."))) return 1;
   if (!SignIn(parser.value(host))) {

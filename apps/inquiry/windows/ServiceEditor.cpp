@@ -158,7 +158,11 @@ void TServiceEditor::ActionLoad() {
 }
 
 void TServiceEditor::Loaded(const core::RequestResult& result) {
-  if (!result || result->Text(0) != QStringLiteral("OK")) return;
+  // The window stays as the opening left it, but the user learns why.
+  if (const std::optional<QString> refusal = LoadRefusal(result)) {
+    Message(*refusal, QStringLiteral("Alert"));
+    return;
+  }
   Snapshot();
   Fill(*result);
   Control<QPushButton>("BSave")->setEnabled(true);

@@ -23,6 +23,7 @@
 #include "apps/neighbours/CrmList.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
+#include "core/windows/ScrollingBody.h"
 #include "script/runtime/editor/windows/ScriptLexer.h"
 #include "ui_UssdForm.h"
 
@@ -48,6 +49,8 @@ TUssdForm::TUssdForm(TUssdFormOpeners openers, QWidget* parent)
     : TServiceEditor(kInquiryTraits, form_, std::move(openers), parent),
       ui_(std::make_unique<Ui::TUssdForm>()) {
   ui_->setupUi(this);
+  // Between the header and the footer: on a short screen, Save stays in sight.
+  core::windows::ScrollBody(ui_->LayoutForm, 1, 2);
   BindShell(ui_->ImageLoading);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     resize(screen->geometry().width(), screen->availableGeometry().height());

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 
+#include "core/windows/WindowFit.h"
+
 namespace zr::apps {
 namespace {
 
@@ -32,6 +34,8 @@ void PlaceUploadRow(QDialog& window, QWidget& host, const TUploadRowControls& ro
   const int grow = row.Row->sizeHint().height();
   window.resize(window.width(), window.height() + grow);
   if (window.y() > kMoveUpBelow) window.move(window.x(), window.y() - grow);
+  // Grown and risen, but never past the screen's free area.
+  core::windows::FitToScreen(&window);
 }
 
 void ShowUploadEnd(QLabel& end, QPushButton& reload, bool arrived) {

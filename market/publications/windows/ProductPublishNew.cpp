@@ -12,6 +12,7 @@
 #include "core/login/SessionRequestTask.h"
 #include "core/services/TextHelpers.h"
 #include "core/windows/DialogChrome.h"
+#include "core/windows/ScrollingBody.h"
 #include "core/windows/logic/CalendarLogic.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "market/publications/PublicationRequests.h"
@@ -52,6 +53,9 @@ struct TProductPublishNew::TTagDay {
 TProductPublishNew::TProductPublishNew(core::home::TPictureLoader pictures, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TProductPublishNew>()) {
   ui_->setupUi(this);
+  // From the publication's group to the lines' buttons: on a short screen the
+  // footer's buttons stay in sight.
+  core::windows::ScrollBody(ui_->LayoutMain, 2, 4);
   core::windows::PrepareDialogWindow(this);
   resize(800, 960);
   setWindowTitle(QStringLiteral("Details"));

@@ -204,6 +204,29 @@ TEST_F(UssdFormTest, AStoredInquiryThatDidNotLoadCannotBeSaved) {
   EXPECT_TRUE(RequestsOf(kSaveFinalCommand).empty());
 }
 
+// An empty form with no word would look like a line without settings.
+TEST_F(UssdFormTest, ALoadWithoutTheRecordSaysWhy) {
+  const struct {
+    QStringList Reply;
+    QString Shown;
+  } cases[] = {
+      {{"NO", "Not found"}, "Not found"},
+      {{"Access denied"}, "Access denied"},
+      {{},
+       "The platform sent no record for this access point: nothing was loaded, and it cannot "
+       "be saved from this window."},
+  };
+  for (const auto& c : cases) {
+    Sim().SetReply(kLoadCommand, c.Reply);
+    const size_t before = Dialogs().CallsOf("ShowMessage").size();
+    OpenOn(5103);
+    ASSERT_TRUE(WaitUntil([&] { return Dialogs().CallsOf("ShowMessage").size() > before; }));
+    EXPECT_EQ(Dialogs().CallsOf("ShowMessage").back().Texts, (QStringList{c.Shown, "Alert"}));
+    EXPECT_EQ(ui().EditName->text(), "");
+    form->hide();
+  }
+}
+
 TEST_F(UssdFormTest, AFreeCodeIsChosenAndSavedThenARefusalOpensTheCodes) {
   OpenOn(5101);
   form->RequestCode();

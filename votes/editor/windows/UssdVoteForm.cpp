@@ -9,6 +9,7 @@
 #include "apps/common/AccessPointSave.h"
 #include "apps/inquiry/windows/TagRow.h"
 #include "core/login/Login.h"
+#include "core/windows/ScrollingBody.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "ui_UssdVoteForm.h"
 #include "votes/competitions/windows/VoteCompetitionsTab.h"
@@ -39,6 +40,8 @@ TUssdVoteForm::TUssdVoteForm(TUssdVoteFormOpeners openers, QWidget* parent)
   setFixedSize(1024, 720);
   itemsTab_ = new TVoteItemsTab(ui_->TabItems);
   ui_->LayoutItemsTab->addWidget(itemsTab_);
+  // Its columns are wider than the fixed window: they scroll sideways.
+  core::windows::ScrollBody(itemsTab_);
   competitionsTab_ = new TVoteCompetitionsTab([this] { return id_; }, {}, ui_->TabCompetitions);
   ui_->LayoutTabCompetitions->insertWidget(0, competitionsTab_, 1);
   contactTags_ = new apps::inquiry::TTagRow(record_.Phones, ui_->ScrollBoxContacts, this);

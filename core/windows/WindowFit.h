@@ -1,0 +1,13 @@
+// Keeping a window on its screen: one larger than the screen's free area
+// (panels aside) is shrunk to it, its minimum size relaxed as far as needed,
+// and one partly off the area is moved onto it.
+#pragma once
+
+class QWidget;
+
+namespace zr::core::windows {
+
+// For a top-level window about to be shown; its frame counts where there is one.
+void FitToScreen(QWidget* window);
+
+}  // namespace zr::core::windows
