@@ -10,6 +10,7 @@
 #include "apps/neighbours/IPhotoWindows.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
+#include "core/windows/DialogChrome.h"
 #include "ui_UssdFolderForm.h"
 
 namespace zr::apps {
@@ -30,6 +31,7 @@ TUssdFolderForm::TUssdFolderForm(TUssdFolderFormOpeners openers,
       openers_(std::move(openers)),
       pictures_(std::move(pictures)) {
   ui_->setupUi(this);
+  core::windows::PrepareDialogWindow(this);
   busy_ = core::windows::TBusyState(ui_->AniIndicator);
   setFixedSize(675, 743);
   ui_->TabControl->setCurrentIndex(0);

@@ -30,7 +30,7 @@ constexpr int kSocialBlockHeight = 100;
 }  // namespace
 
 TZRComments::TZRComments(TViewerHooks hooks, QWidget* parent)
-    : QWidget(parent),
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       ui_(std::make_unique<Ui::TZRComments>()),
       hooks_(CompleteViewerHooks(std::move(hooks))) {
   ui_->setupUi(this);
