@@ -21,7 +21,7 @@ class TDragOnShow final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
       auto* widget = static_cast<QWidget*>(watched);
-      if (IsProgramWindow(widget)) SharedDragger().Attach(widget);
+      if (IsProgramWindow(widget)) DragByBackground(widget);
     }
     return QObject::eventFilter(watched, event);
   }
@@ -34,9 +34,13 @@ TWindowDragger& SharedDragger() {
   return dragger;
 }
 
+void DragByBackground(QWidget* window) {
+  SharedDragger().Attach(window);
+}
+
 void PrepareDialogWindow(QWidget* dialog) {
   dialog->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-  SharedDragger().Attach(dialog);
+  DragByBackground(dialog);
 }
 
 QObject* DragEveryWindow(QCoreApplication& app) {

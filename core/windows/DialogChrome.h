@@ -15,6 +15,8 @@ class TWindowDragger;
 // Frameless, draggable by the background (the shared dragger of the process).
 void PrepareDialogWindow(QWidget* dialog);
 TWindowDragger& SharedDragger();
+// Dragged by its background with the shared dragger.
+void DragByBackground(QWidget* window);
 // Every window of the program shown from now on, however it was made, is
 // dragged by its background with the shared dragger. Answers the watcher,
 // owned by the application; deleting it ends the watch.

@@ -60,7 +60,7 @@ TZRNewHome::TZRNewHome(THomeContext context, QWidget* parent)
   });
   ui_->EditSearch->installEventFilter(this);
   ui_->FlowLayoutApplets->installEventFilter(this);
-  windows::SharedDragger().Attach(this);
+  windows::DragByBackground(this);
   const QScreen* target = QGuiApplication::primaryScreen();
   resize(572, target ? target->availableGeometry().height() - 50 : 735);
   ui_->TabControlHome->setCurrentWidget(ui_->TabItemApplets);

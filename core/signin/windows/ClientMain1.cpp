@@ -60,7 +60,7 @@ TClientMain1::TClientMain1(TClientMain1Context context, QWidget* parent)
   QSizePolicy panelPolicy = ui_->PanelDownloadSupport->sizePolicy();
   panelPolicy.setRetainSizeWhenHidden(true);
   ui_->PanelDownloadSupport->setSizePolicy(panelPolicy);
-  windows::SharedDragger().Attach(this);
+  windows::DragByBackground(this);
   TimerTerminate.setSingleShot(true);
   TimerTerminate.setInterval(1000);
   if (!context_.OpenUrl)

@@ -71,7 +71,7 @@ void TAccountSocialForm::FormCreate() {
     sessions_.back() = std::make_unique<TZRSession>();
     SocialRecordsItem.AlertForm = this;
     // Unhandled presses on the panels reach the window, which drags.
-    core::windows::SharedDragger().Attach(this);
+    core::windows::DragByBackground(this);
     Timer1.setInterval(250);
     ConnectControls();
     ConnectMonths();

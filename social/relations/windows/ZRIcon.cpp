@@ -43,7 +43,7 @@ TZRIcon::TZRIcon(TZRIconContext context, QWidget* parent)
   TimerMainForm_.setInterval(kWatchMs);
   connect(&TimerMainForm_, &QTimer::timeout, this, &TZRIcon::TimerMainFormTimer);
   connect(ui_->ImageRestore, &QToolButton::clicked, this, &TZRIcon::ImageRestoreClick);
-  core::windows::SharedDragger().Attach(this);
+  core::windows::DragByBackground(this);
 }
 
 TZRIcon::~TZRIcon() = default;

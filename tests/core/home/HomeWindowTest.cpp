@@ -113,7 +113,7 @@ TEST_F(HomeWindowsTest, BackgroundDragsTheHomeWindow) {
     QWidget* panel = Child(home.get(), name);
     ASSERT_TRUE(panel);
     const QPoint before = home->pos();
-    windows::test::PointerDrag(*panel, windows::test::OwnBackground(*panel), by);
+    test::PointerDrag(*panel, test::OwnBackground(*panel), by);
     EXPECT_EQ(home->pos(), before + by);
   }
   auto* edit = Child<QLineEdit>(home.get(), "EditSearch");
@@ -121,7 +121,7 @@ TEST_F(HomeWindowsTest, BackgroundDragsTheHomeWindow) {
   edit->setText("PAY");
   ASSERT_GT(edit->width(), narrow);
   QWidget* tiles = Child(home.get(), "FlowLayoutApplets");
-  windows::test::PointerDrag(*tiles, windows::test::OwnBackground(*tiles), by);
+  test::PointerDrag(*tiles, test::OwnBackground(*tiles), by);
   EXPECT_EQ(edit->width(), narrow);
 }
 

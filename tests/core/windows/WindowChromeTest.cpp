@@ -21,8 +21,8 @@
 namespace zr::core::windows {
 namespace {
 
-const QPoint kStart(60, 50);
-const QPoint kDragBy(37, 23);
+const QPoint kWindowAt(60, 50);
+const QPoint kMovedBy(37, 23);
 
 struct TChromeCase {
   const char* Name;
@@ -62,7 +62,7 @@ TEST(WindowChrome, OwnHeaderMeansFramelessDraggedAndClosable) {
     SCOPED_TRACE(row.Name);
     std::unique_ptr<QWidget> window = row.Make();
     EXPECT_EQ(window->windowFlags().testFlag(Qt::FramelessWindowHint), row.OwnHeader);
-    window->move(kStart);
+    window->move(kWindowAt);
     window->show();
     for (const char* name : row.PressedOn) {
       SCOPED_TRACE(name);
@@ -70,8 +70,8 @@ TEST(WindowChrome, OwnHeaderMeansFramelessDraggedAndClosable) {
           *name ? window->findChild<QWidget*>(QString::fromLatin1(name)) : window.get();
       ASSERT_TRUE(panel);
       const QPoint before = window->pos();
-      test::PointerDrag(*panel, test::OwnBackground(*panel), kDragBy);
-      EXPECT_EQ(window->pos(), before + kDragBy);
+      test::PointerDrag(*panel, test::OwnBackground(*panel), kMovedBy);
+      EXPECT_EQ(window->pos(), before + kMovedBy);
     }
     if (*row.CloseButton) {
       auto* close = window->findChild<QAbstractButton*>(QString::fromLatin1(row.CloseButton));

@@ -53,25 +53,19 @@ QWidget* Add(QWidget& window, QWidget* control) {
 
 struct TPressCase {
   const char* Name;
-  // The control and the point of it pressed.
-  std::function<std::pair<QWidget*, QPoint>(QWidget& window)> Make;
+  // The control pressed, added to the window.
+  std::function<QWidget*(QWidget& window)> Make;
   bool Drags;
+  // Where on it, once laid out: its centre by default.
+  std::function<QPoint(QWidget& control)> At = [](QWidget& c) { return c.rect().center(); };
 };
-
-std::pair<QWidget*, QPoint> Centre(QWidget* control) {
-  return {control, control->rect().center()};
-}
 
 const std::vector<TPressCase>& PressCases() {
   static const std::vector<TPressCase> cases = {
-      {"window margin",
-       [](QWidget& w) {
-         return std::pair<QWidget*, QPoint>(&w, {3, 3});
-       },
-       true},
-      {"panel", [](QWidget& w) { return Centre(Add(w, new QFrame)); }, true},
-      {"label", [](QWidget& w) { return Centre(Add(w, new QLabel("Balance"))); }, true},
-      {"group box", [](QWidget& w) { return Centre(Add(w, new QGroupBox("Totals"))); }, true},
+      {"window margin", [](QWidget& w) { return &w; }, true, [](QWidget&) { return QPoint(3, 3); }},
+      {"panel", [](QWidget& w) { return Add(w, new QFrame); }, true},
+      {"label", [](QWidget& w) { return Add(w, new QLabel("Balance")); }, true},
+      {"group box", [](QWidget& w) { return Add(w, new QGroupBox("Totals")); }, true},
       {"scroll area's empty space",
        [](QWidget& w) {
          auto* area = new QScrollArea;
@@ -79,19 +73,17 @@ const std::vector<TPressCase>& PressCases() {
          rows->setFixedSize(100, 20);
          area->setWidget(rows);
          Add(w, area);
-         w.show();
-         return std::pair<QWidget*, QPoint>(area->viewport(),
-                                            area->viewport()->rect().bottomRight() - QPoint(5, 5));
+         return area->viewport();
        },
-       true},
-      {"button", [](QWidget& w) { return Centre(Add(w, new QPushButton("OK"))); }, false},
-      {"edit", [](QWidget& w) { return Centre(Add(w, new QLineEdit("Ali"))); }, false},
-      {"slider", [](QWidget& w) { return Centre(Add(w, new QSlider(Qt::Horizontal))); }, false},
+       true, [](QWidget& viewport) { return viewport.rect().bottomRight() - QPoint(5, 5); }},
+      {"button", [](QWidget& w) { return Add(w, new QPushButton("OK")); }, false},
+      {"edit", [](QWidget& w) { return Add(w, new QLineEdit("Ali")); }, false},
+      {"slider", [](QWidget& w) { return Add(w, new QSlider(Qt::Horizontal)); }, false},
       {"selectable text",
        [](QWidget& w) {
          auto* text = new QLabel("Reference 4001");
          text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-         return Centre(Add(w, text));
+         return Add(w, text);
        },
        false},
       {"list row",
@@ -99,11 +91,13 @@ const std::vector<TPressCase>& PressCases() {
          auto* list = new QListWidget;
          list->addItems({"Ali", "Bea"});
          Add(w, list);
-         w.show();
-         return std::pair<QWidget*, QPoint>(list->viewport(),
-                                            list->visualItemRect(list->item(0)).center());
+         return list->viewport();
        },
-       false},
+       false,
+       [](QWidget& viewport) {
+         auto* list = static_cast<QListWidget*>(viewport.parentWidget());
+         return list->visualItemRect(list->item(0)).center();
+       }},
   };
   return cases;
 }
@@ -116,9 +110,9 @@ TEST(WindowDragger, PressOnBackgroundDragsAndOnControlsDoesNot) {
     TWindowDragger dragger;
     auto window = MakeWindow();
     dragger.Attach(window.get());
-    const auto [target, at] = row.Make(*window);
+    QWidget* target = row.Make(*window);
     window->show();
-    test::PointerDrag(*target, at, kDragBy);
+    test::PointerDrag(*target, row.At(*target), kDragBy);
     EXPECT_EQ(window->pos(), row.Drags ? kStart + kDragBy : kStart);
   }
 }

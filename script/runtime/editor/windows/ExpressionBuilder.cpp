@@ -39,7 +39,7 @@ TIExpressionBuilder::TIExpressionBuilder(TExpressionBuilderDeps deps, QWidget* p
   ui_->setupUi(this);
   ui_->PanelHeader->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   setWindowFlag(Qt::FramelessWindowHint);
-  core::windows::SharedDragger().Attach(this);
+  core::windows::DragByBackground(this);
   SetUpMemo();
   BuildVariablePanels();
   BuildCatalogue();

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QWidget>
 
-namespace zr::core::windows::test {
+namespace zr::test {
 
 // A point of the widget on its own background, not on one of its children;
 // (-1, -1) when children cover it all.
@@ -23,4 +23,4 @@ inline void PointerDrag(QWidget& target, QPoint at, QPoint by) {
   QTest::mouseRelease(&target, Qt::LeftButton, {}, at + by);
 }
 
-}  // namespace zr::core::windows::test
+}  // namespace zr::test
