@@ -116,6 +116,9 @@ void TZRComments::ConnectControls() {
        {static_cast<QWidget*>(ui_->PanelImage), static_cast<QWidget*>(ui_->ImageMain),
         static_cast<QWidget*>(ui_->PanelGaleriePreviewDisplay)})
     watched->installEventFilter(this);
+  // A press on the photo steps to the next or previous one: it is a control,
+  // not background that drags the window.
+  ui_->PanelImage->setCursor(Qt::PointingHandCursor);
 }
 
 bool TZRComments::eventFilter(QObject* watched, QEvent* event) {
