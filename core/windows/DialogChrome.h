@@ -1,7 +1,10 @@
-// The common frame of the program's dialogs: no system border, dragged by
-// the background, and the message memo's font size.
+// The common frame of the program's windows: no system border where the
+// window draws its own header, dragged by the background, and the message
+// memo's font size.
 #pragma once
 
+class QCoreApplication;
+class QObject;
 class QPlainTextEdit;
 class QWidget;
 
@@ -12,6 +15,12 @@ class TWindowDragger;
 // Frameless, draggable by the background (the shared dragger of the process).
 void PrepareDialogWindow(QWidget* dialog);
 TWindowDragger& SharedDragger();
+// Dragged by its background with the shared dragger.
+void DragByBackground(QWidget* window);
+// Every window of the program shown from now on, however it was made, is
+// dragged by its background with the shared dragger. Answers the watcher,
+// owned by the application; deleting it ends the watch.
+QObject* DragEveryWindow(QCoreApplication& app);
 
 // A size above 0 becomes the memo's font size (pixels); 0 or less keeps it.
 void SetMemoFontSize(QPlainTextEdit* memo, int fontSize);

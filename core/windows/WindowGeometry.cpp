@@ -59,6 +59,12 @@ records::TAllResultType fitHeight(QWidget* control, bool panelsOnly) {
 
 }  // namespace
 
+bool IsProgramWindow(const QWidget* widget) {
+  if (!widget->isWindow()) return false;
+  const Qt::WindowType type = widget->windowType();
+  return type == Qt::Window || type == Qt::Dialog || type == Qt::Tool;
+}
+
 QWidget* GetParentWindow(QObject* component) {
   for (QObject* object = component; object; object = object->parent()) {
     auto* widget = qobject_cast<QWidget*>(object);

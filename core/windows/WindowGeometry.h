@@ -13,6 +13,10 @@ namespace zr::core::windows {
 // The nearest enclosing window (the object itself when it is one).
 QWidget* GetParentWindow(QObject* component);
 
+// A window or dialog of the program; popups, tool tips, menus and the like
+// place themselves and are not dragged.
+bool IsProgramWindow(const QWidget* widget);
+
 // Moves the window to the middle of its screen's free area; with no window
 // manager a window would otherwise open at the top-left corner.
 void CentreOnScreen(QWidget* window);

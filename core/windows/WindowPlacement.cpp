@@ -14,13 +14,6 @@
 namespace zr::core::windows {
 namespace {
 
-// Windows and dialogs; popups, tool tips and the like place themselves.
-bool IsPlacedWindow(const QWidget* widget) {
-  if (!widget->isWindow()) return false;
-  const Qt::WindowType type = widget->windowType();
-  return type == Qt::Window || type == Qt::Dialog || type == Qt::Tool;
-}
-
 // A modal window that must stay above `shown`: neither it nor one of its own.
 bool IsModalAbove(const QWidget* window, const QWidget* shown) {
   return window != shown && window->isVisible() && window->isModal() &&
@@ -37,7 +30,7 @@ TWindowPlacement::TWindowPlacement(std::function<void(QWidget*)> raise, QObject*
 bool TWindowPlacement::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Show && watched->isWidgetType()) {
     auto* widget = static_cast<QWidget*>(watched);
-    if (IsPlacedWindow(widget)) Shown(widget);
+    if (IsProgramWindow(widget)) Shown(widget);
   }
   return QObject::eventFilter(watched, event);
 }

@@ -1,9 +1,11 @@
 // zr-window-shots --host HOST:PORT --out DIR [--screen WxH] [--check-layout]
-// [--except NAMES] [NAME...]: signs in against the platform given, opens each
-// named window (all but the excepted when none is named) as the client shows
-// it on the screen (offscreen: WxH, 1366x768 by default), waits for its loads
-// and saves NAME.png; with --check-layout a window larger than the screen or
-// with a cut, overlapping or unreachable control fails. An unknown name exits 2.
+// [--check-chrome] [--except NAMES] [NAME...]: signs in against the platform
+// given, opens each named window (all but the excepted when none is named) as
+// the client shows it on the screen (offscreen: WxH, 1366x768 by default),
+// waits for its loads and saves NAME.png; with --check-layout a window larger
+// than the screen or with a cut, overlapping or unreachable control fails,
+// with --check-chrome a window that its background does not drag, or with its
+// own header under a system title bar. An unknown name exits 2.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -15,11 +17,13 @@
 #include "core/login/Login.h"
 #include "core/login/SessionRequestContext.h"
 #include "core/request/ServerObject.h"
+#include "core/windows/DialogChrome.h"
 #include "core/windows/StyleNames.h"
 #include "core/windows/WindowPlacement.h"
 #include "platform/js/JsServices.h"
 #include "platform/js/SecurityScript.h"
 #include "platform/settings/Settings.h"
+#include "tools/window-shots/ChromeCheck.h"
 #include "tools/window-shots/LayoutCheck.h"
 #include "tools/window-shots/ShotScreen.h"
 #include "tools/window-shots/WindowTable.h"
@@ -47,7 +51,18 @@ bool SignIn(const QString& host) {
          zr::core::home::TSignInOutcome::SignedIn;
 }
 
-bool Shoot(const TShotWindow& entry, const QDir& out, bool checkLayout) {
+struct TChecks {
+  bool Layout = false;
+  bool Chrome = false;
+};
+
+bool Report(const TShotWindow& entry, const char* what, const QStringList& faults) {
+  for (const QString& fault : faults)
+    QTextStream(stdout) << "  " << what << " " << entry.Name << ": " << fault << "\n";
+  return faults.isEmpty();
+}
+
+bool Shoot(const TShotWindow& entry, const QDir& out, TChecks checks) {
   bool loaded = false;
   std::unique_ptr<QWidget> window = entry.Open([&loaded] { loaded = true; });
   const QSize asked = window->size();
@@ -63,12 +78,11 @@ bool Shoot(const TShotWindow& entry, const QDir& out, bool checkLayout) {
   const QString path = out.filePath(entry.Name + QStringLiteral(".png"));
   bool ok = loaded && window->grab().save(path);
   QTextStream(stdout) << (ok ? "wrote " : "FAILED ") << path << "\n";
-  if (checkLayout)
-    for (const QString& cut :
-         zr::shots::OffScreen(*window, entry) + zr::shots::CutControls(*window)) {
-      QTextStream(stdout) << "  cut in " << entry.Name << ": " << cut << "\n";
-      ok = false;
-    }
+  if (checks.Layout)
+    ok = Report(entry, "cut in",
+                zr::shots::OffScreen(*window, entry) + zr::shots::CutControls(*window)) &&
+         ok;
+  if (checks.Chrome) ok = Report(entry, "frame of", zr::shots::ChromeFaults(*window)) && ok;
   return ok;
 }
 
@@ -89,13 +103,17 @@ int main(int argc, char** argv) {
   const QCommandLineOption checkLayout(
       QStringLiteral("check-layout"),
       QStringLiteral("Also fail a window where a label, button or header is cut."));
+  const QCommandLineOption checkChrome(
+      QStringLiteral("check-chrome"),
+      QStringLiteral("Also fail a window its background does not drag, or with its own header "
+                     "under a system title bar."));
   const QCommandLineOption except(QStringLiteral("except"),
                                   QStringLiteral("Windows left out, comma separated."),
                                   QStringLiteral("NAMES"));
   const QCommandLineOption screen(QStringLiteral("screen"),
                                   QStringLiteral("Offscreen screen size (default 1366x768)."),
                                   QStringLiteral("WxH"));
-  parser.addOptions({host, outDir, screen, checkLayout, except});
+  parser.addOptions({host, outDir, screen, checkLayout, checkChrome, except});
   parser.addPositionalArgument(QStringLiteral("NAME"), QStringLiteral("Windows to shoot."));
   parser.process(app);
   if (!parser.isSet(host) || !parser.isSet(outDir)) {
@@ -121,8 +139,9 @@ int main(int argc, char** argv) {
   zr::settings::Settings::instance().Configure(QApplication::arguments().mid(0, 1));
   zr::js::SetProcessConfig(zr::js::HostConfigFromSettings());
   zr::core::windows::ApplyApplicationStyle(app);
-  // Windows fit the screen and open where the client opens them.
+  // Windows fit the screen, open where the client opens them and drag by their background.
   zr::core::windows::InstallWindowPlacement(app);
+  zr::core::windows::DragEveryWindow(app);
   QDir out(parser.value(outDir));
   if (!out.mkpath(QStringLiteral("."))) return 1;
   if (!SignIn(parser.value(host))) {
@@ -131,6 +150,6 @@ int main(int argc, char** argv) {
   }
   int failures = 0;
   for (const TShotWindow* entry : chosen)
-    failures += !Shoot(*entry, out, parser.isSet(checkLayout));
+    failures += !Shoot(*entry, out, {parser.isSet(checkLayout), parser.isSet(checkChrome)});
   return failures == 0 ? 0 : 1;
 }

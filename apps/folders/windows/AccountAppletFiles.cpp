@@ -19,6 +19,7 @@
 #include "core/images/ImageHeader.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
+#include "core/windows/DialogChrome.h"
 #include "ui_AccountAppletFiles.h"
 #include "ui_AppletFileRow.h"
 
@@ -53,6 +54,7 @@ bool TAppletFileRowWidget::eventFilter(QObject* watched, QEvent* event) {
 TAccountAppletFiles::TAccountAppletFiles(TAppletFilesHooks hooks, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TAccountAppletFiles>()), hooks_(std::move(hooks)) {
   ui_->setupUi(this);
+  core::windows::PrepareDialogWindow(this);
   setFixedSize(576, 700);
   connect(ui_->BRefresh, &QPushButton::clicked, this, &TAccountAppletFiles::LoadGallery);
   connect(ui_->BLoadImage, &QPushButton::clicked, this, &TAccountAppletFiles::AddFiles);

@@ -13,6 +13,7 @@
 #include "core/images/Thumbnails.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
+#include "core/windows/DialogChrome.h"
 #include "ui_AccountFilesMultiUpload.h"
 #include "ui_FilesUploadRow.h"
 
@@ -50,6 +51,7 @@ bool TAccountFilesMultiUpload::SaveFiles(core::TZRImageHeader& header, qint64 Ap
 TAccountFilesMultiUpload::TAccountFilesMultiUpload(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TAccountFilesMultiUpload>()) {
   ui_->setupUi(this);
+  core::windows::PrepareDialogWindow(this);
   alert_ = new TCounterBlink(
       [panel = ui_->PanelFinishedCount](const QString& style) {
         panel->setProperty("StyleName", style);

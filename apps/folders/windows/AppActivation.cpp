@@ -11,6 +11,7 @@
 #include "core/login/SessionRequestTask.h"
 #include "core/neighbours/Neighbours.h"
 #include "core/services/TextHelpers.h"
+#include "core/windows/DialogChrome.h"
 #include "ui_AppActivation.h"
 
 namespace zr::apps {
@@ -18,6 +19,7 @@ namespace zr::apps {
 TAppActivation::TAppActivation(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TAppActivation>()) {
   ui_->setupUi(this);
+  core::windows::PrepareDialogWindow(this);
   busy_ = core::windows::TBusyState(ui_->AniIndicator);
   setFixedSize(310, 225);
   ui_->EditCode->setPlaceholderText(FinancialCodePrompt());

@@ -7,6 +7,7 @@
 #include "apps/record/AccessPointRequests.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
+#include "core/windows/DialogChrome.h"
 #include "ui_AppVersion.h"
 
 namespace zr::apps {
@@ -14,6 +15,7 @@ namespace zr::apps {
 TAppVersion::TAppVersion(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TAppVersion>()) {
   ui_->setupUi(this);
+  core::windows::PrepareDialogWindow(this);
   busy_ = core::windows::TBusyState(ui_->AniIndicator);
   setFixedSize(382, 420);
   connect(ui_->BComplete, &QPushButton::clicked, this, &TAppVersion::Complete);

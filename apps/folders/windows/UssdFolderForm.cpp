@@ -10,6 +10,7 @@
 #include "apps/neighbours/IPhotoWindows.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
+#include "core/windows/DialogChrome.h"
 #include "core/windows/StripWheel.h"
 #include "ui_UssdFolderForm.h"
 
@@ -32,6 +33,7 @@ TUssdFolderForm::TUssdFolderForm(TUssdFolderFormOpeners openers,
       pictures_(std::move(pictures)) {
   ui_->setupUi(this);
   core::windows::RouteStripWheel(ui_->GalleryStrip);
+  core::windows::PrepareDialogWindow(this);
   busy_ = core::windows::TBusyState(ui_->AniIndicator);
   setFixedSize(675, 743);
   ui_->TabControl->setCurrentIndex(0);

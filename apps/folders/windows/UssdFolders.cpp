@@ -10,6 +10,7 @@
 #include "apps/record/AccessPointRequests.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
+#include "core/windows/DialogChrome.h"
 #include "ui_UssdFolders.h"
 
 namespace zr::apps {
@@ -35,6 +36,7 @@ void RememberFirstApplication(const TAppFoldersPage& page) {
 TUssdFolders::TUssdFolders(TUssdFoldersOpeners openers, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TUssdFolders>()), openers_(std::move(openers)) {
   ui_->setupUi(this);
+  core::windows::PrepareDialogWindow(this);
   busy_ = core::windows::TBusyState(ui_->AniIndicator);
   setFixedSize(1000, 466);
   pager_ = new TPagerBinding(

@@ -13,6 +13,7 @@
 #include "core/login/SessionRequestTask.h"
 #include "core/neighbours/IRelationsWindows.h"
 #include "core/neighbours/Neighbours.h"
+#include "core/windows/DialogChrome.h"
 #include "ui_UssdList.h"
 
 namespace zr::apps {
@@ -49,6 +50,7 @@ TUssdList::TUssdList(TUssdListOpeners openers, QWidget* parent)
       ui_(std::make_unique<Ui::TUssdList>()),
       openers_(WithDefaults(openers)) {
   ui_->setupUi(this);
+  core::windows::PrepareDialogWindow(this);
   setFixedSize(1024, 620);
   WirePagedGrid(ui_->Grid, UssdListHeaders(), TLoadEnd::LastLoad);
   connect(grid_, &TPagedGrid::rowDoubleClicked, this, &TUssdList::Edit);

@@ -17,8 +17,8 @@
 #include "apps/terminal/windows/UssdRows.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
+#include "core/windows/DialogChrome.h"
 #include "core/windows/StripWheel.h"
-#include "core/windows/WindowDragger.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "platform/http/HttpClient.h"
 #include "ui_PhoneUSSD.h"
@@ -79,8 +79,7 @@ void TPhoneUSSD::DimScreen(bool dim) {
 void TPhoneUSSD::FormCreate() {
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   setFixedSize(370, 550);
-  auto* dragger = new core::windows::TWindowDragger(this);
-  dragger->Attach(this);
+  core::windows::DragByBackground(this);
   for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
   // A cover rather than an opacity effect: the rows carry effects of their
   // own, and Qt cannot paint nested effects.

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "core/signin/QrPoll.h"
+#include "core/windows/DialogChrome.h"
 #include "core/windows/StyleNames.h"
 #include "ui_AboutZR.h"
 
@@ -21,7 +22,7 @@ TAboutZR::TAboutZR(std::function<bool(const QUrl&)> openUrl, QWidget* parent)
   windows::ApplyStyleName(ui_->CornerButton3, QStringLiteral("CornerButtonstyleZR2"));
   windows::ApplyStyleName(ui_->CornerButtonClose, QStringLiteral("CornerButtonstyleZR2"));
   resize(420, 400);
-  dragger_.Attach(this);
+  windows::DragByBackground(this);
   SetSiteColour(QStringLiteral("#0000FF"));
   ui_->TextSite->installEventFilter(this);
   connect(ui_->CornerButton3, &QPushButton::clicked, this, &QDialog::accept);

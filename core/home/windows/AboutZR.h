@@ -6,8 +6,6 @@
 #include <functional>
 #include <memory>
 
-#include "core/windows/WindowDragger.h"
-
 namespace Ui {
 class AboutZR;
 }
@@ -36,7 +34,6 @@ class TAboutZR final : public QDialog {
 
   std::unique_ptr<Ui::AboutZR> ui_;
   std::function<bool(const QUrl&)> openUrl_;
-  windows::TWindowDragger dragger_;
 };
 
 }  // namespace zr::core::home

@@ -14,7 +14,7 @@
 namespace zr::core::home {
 
 TClientMain::TClientMain(TClientMainContext context, QWidget* parent)
-    : QWidget(parent, Qt::Window),
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       ui_(std::make_unique<Ui::ClientMain>()),
       context_(std::move(context)) {
   ui_->setupUi(this);

@@ -15,6 +15,7 @@
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
 #include "core/neighbours/Neighbours.h"
+#include "core/windows/DialogChrome.h"
 #include "core/windows/StyleNames.h"
 #include "core/windows/WindowGeometry.h"
 #include "core/windows/logic/DialogProvider.h"
@@ -59,7 +60,7 @@ TZRNewHome::TZRNewHome(THomeContext context, QWidget* parent)
   });
   ui_->EditSearch->installEventFilter(this);
   ui_->FlowLayoutApplets->installEventFilter(this);
-  dragger_.Attach(this);
+  windows::DragByBackground(this);
   const QScreen* target = QGuiApplication::primaryScreen();
   resize(572, target ? target->availableGeometry().height() - 50 : 735);
   ui_->TabControlHome->setCurrentWidget(ui_->TabItemApplets);

@@ -16,7 +16,6 @@
 #include "core/home/windows/HomePictures.h"
 #include "core/signin/SignInWindows.h"
 #include "core/threads/InternetBanner.h"
-#include "core/windows/WindowDragger.h"
 
 namespace Ui {
 class ZRNewHome;
@@ -96,7 +95,6 @@ class TZRNewHome final : public QWidget, public signin::IHomeWindow, public INoC
   THomeContext context_;
   TFlowLayout* flow_ = nullptr;
   TDataRepeaterApplet* createApplet_ = nullptr;
-  windows::TWindowDragger dragger_;
   QTimer TimerSearch_;
   int Block_ = 0;
   int NBCount_ = 0;

@@ -13,8 +13,8 @@
 #include "core/signin/PlatformLinks.h"
 #include "core/signin/QrPoll.h"
 #include "core/signin/SetupDownload.h"
+#include "core/windows/DialogChrome.h"
 #include "core/windows/StyleNames.h"
-#include "core/windows/WindowDragger.h"
 #include "core/windows/WindowGeometry.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "platform/log/Log.h"
@@ -52,8 +52,7 @@ void ApplyStyles(Ui::ClientMain1& ui, QWidget* window) {
 TClientMain1::TClientMain1(TClientMain1Context context, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       ui_(std::make_unique<Ui::ClientMain1>()),
-      context_(std::move(context)),
-      dragger_(std::make_unique<windows::TWindowDragger>()) {
+      context_(std::move(context)) {
   ui_->setupUi(this);
   ApplyStyles(*ui_, this);
   // The download panel's room is kept when it is hidden: the window never
@@ -61,7 +60,7 @@ TClientMain1::TClientMain1(TClientMain1Context context, QWidget* parent)
   QSizePolicy panelPolicy = ui_->PanelDownloadSupport->sizePolicy();
   panelPolicy.setRetainSizeWhenHidden(true);
   ui_->PanelDownloadSupport->setSizePolicy(panelPolicy);
-  dragger_->Attach(this);
+  windows::DragByBackground(this);
   TimerTerminate.setSingleShot(true);
   TimerTerminate.setInterval(1000);
   if (!context_.OpenUrl)

@@ -19,10 +19,6 @@ namespace Ui {
 class ClientMain1;
 }
 
-namespace zr::core::windows {
-class TWindowDragger;
-}
-
 namespace zr::core::signin {
 
 class TDownload;
@@ -99,7 +95,6 @@ class TClientMain1 final : public QWidget,
   std::unique_ptr<Ui::ClientMain1> ui_;
   TClientMain1Context context_;
   std::unique_ptr<TQrSignIn> signIn_;
-  std::unique_ptr<windows::TWindowDragger> dragger_;
   std::unique_ptr<TDownload> download_;
   QImage QRCodeBitmap_;
   QString DownloadFolder_;

@@ -1,14 +1,12 @@
-// The splash: borderless, centred, a drawn background; dragging it moves it
-// and closing it ends the program.
+// The splash: borderless, centred, a drawn background; dragged by it like
+// every window, and closing it ends the program.
 #include "core/startup/windows/Welcome.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLinearGradient>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QWindow>
 
 #include "core/startup/windows/ActivityIndicator.h"
 #include "ui_Welcome.h"
@@ -53,11 +51,6 @@ void TWelcome::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), background);
   painter.setPen(QColor(255, 255, 255, 60));
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
-}
-
-void TWelcome::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && windowHandle()) windowHandle()->startSystemMove();
-  QWidget::mousePressEvent(event);
 }
 
 void TWelcome::closeEvent(QCloseEvent* event) {

@@ -4,6 +4,7 @@
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
 #include "core/services/PickerFilters.h"
+#include "core/windows/DialogChrome.h"
 #include "ui_AccountItemSelect.h"
 
 namespace zr::core::windows {
@@ -11,6 +12,7 @@ namespace zr::core::windows {
 TAccountItemSelect::TAccountItemSelect(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TAccountItemSelect>()) {
   ui_->setupUi(this);
+  PrepareDialogWindow(this);
   busy_ = TBusyState(ui_->ImageLoading);
   setObjectName(QStringLiteral("AccountItemSelect"));
   connect(ui_->EditSearch, &QLineEdit::textChanged, this, &TAccountItemSelect::Filter);

@@ -5,6 +5,7 @@
 
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
+#include "core/windows/DialogChrome.h"
 #include "ui_AccountSearch.h"
 
 namespace zr::core::windows {
@@ -21,6 +22,7 @@ bool IsEnter(const QKeyEvent* key) {
 TAccountSearch::TAccountSearch(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TAccountSearch>()) {
   ui_->setupUi(this);
+  PrepareDialogWindow(this);
   busy_ = TBusyState(ui_->ImagePendingProto);
   setObjectName(QStringLiteral("AccountSearch"));
   for (int i = 1; i <= kBlocks; ++i) ui_->ListBoxBlocks->addItem(QString::number(i));

@@ -18,6 +18,7 @@
 #include "core/home/windows/UserConnectedPage.h"
 #include "core/home/windows/ZRNewHome.h"
 #include "core/login/Login.h"
+#include "core/windows/DialogChrome.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/panels/windows/SidePanels.h"
 #include "social/page/windows/PageMarket.h"
@@ -70,7 +71,7 @@ void TAccountSocialForm::FormCreate() {
     sessions_.back() = std::make_unique<TZRSession>();
     SocialRecordsItem.AlertForm = this;
     // Unhandled presses on the panels reach the window, which drags.
-    dragger_.Attach(this);
+    core::windows::DragByBackground(this);
     Timer1.setInterval(250);
     ConnectControls();
     ConnectMonths();

@@ -18,7 +18,6 @@
 #include "core/neighbours/ISocialWindows.h"
 #include "core/threads/SocialRecordsThread.h"
 #include "core/windows/BusyState.h"
-#include "core/windows/WindowDragger.h"
 #include "social/page/HistoryNavigator.h"
 #include "social/page/PageClock.h"
 #include "social/page/PageColumns.h"
@@ -298,7 +297,6 @@ class TAccountSocialForm final : public QWidget,
   std::vector<std::unique_ptr<TZRSession>> sessions_;
   TPageHistory history_;
   THistoryNavigator navigator_;
-  core::windows::TWindowDragger dragger_;
   QPointer<QWidget> layoutForm_;
   QFrame* panelActivityPreviewSupport_ = nullptr;
   QScrollArea* scrollBoxActivityPreview_ = nullptr;

@@ -15,6 +15,7 @@
 #include "core/images/ImageHeader.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
+#include "core/windows/DialogChrome.h"
 #include "core/windows/FormButtons.h"
 #include "ui_AccountPhotoGallerie.h"
 #include "ui_GalleryRow.h"
@@ -69,6 +70,7 @@ TAccountPhotoGallerie::TAccountPhotoGallerie(core::home::TPictureLoader Pictures
       ui_(std::make_unique<Ui::TAccountPhotoGallerie>()),
       pictures_(std::move(Pictures)) {
   ui_->setupUi(this);
+  core::windows::PrepareDialogWindow(this);
   setFixedSize(576, 700);
   ui_->LayoutAccountPhotoGallerie->setStretchFactor(ui_->ScrollBoxDetail, 1);
   connect(ui_->Button2, &QPushButton::clicked, this, &TAccountPhotoGallerie::LoadGallery);

@@ -11,6 +11,7 @@
 #include "apps/folders/windows/WindowMessages.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
+#include "core/windows/DialogChrome.h"
 #include "core/windows/FormButtons.h"
 #include "social/relations/TileGrid.h"
 #include "ui_AccountPhotos.h"
@@ -44,6 +45,7 @@ core::home::TPictureAsk PictureAsk(const TAlbumPicture& picture, int thumb) {
 TImageGroupTittle::TImageGroupTittle(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TImageGroupTittle>()) {
   ui_->setupUi(this);
+  core::windows::PrepareDialogWindow(this);
   busy_ = core::windows::TBusyState(ui_->ImageLoading, {ui_->BSave});
   setFixedSize(646, 314);
   connect(ui_->BSave, &QPushButton::clicked, this, &TImageGroupTittle::Save);
@@ -140,6 +142,7 @@ void TIconGroup::ShowPictures(const std::vector<TAlbumPicture>& pictures,
 TAccountPhotos::TAccountPhotos(TAccountPhotosHooks hooks, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TAccountPhotos>()), hooks_(std::move(hooks)) {
   ui_->setupUi(this);
+  core::windows::PrepareDialogWindow(this);
   connect(ui_->BLoad, &QPushButton::clicked, this, &TAccountPhotos::PageClicked);
   connect(ui_->ListBoxBlocks, &core::windows::TFormButtons::clicked, this,
           &TAccountPhotos::PageClicked);

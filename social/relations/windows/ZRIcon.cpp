@@ -10,6 +10,7 @@
 #include <QStyle>
 
 #include "core/home/windows/Swallowed.h"
+#include "core/windows/DialogChrome.h"
 #include "social/relations/notifications/BadgeRules.h"
 #include "ui_ZRIcon.h"
 
@@ -42,7 +43,7 @@ TZRIcon::TZRIcon(TZRIconContext context, QWidget* parent)
   TimerMainForm_.setInterval(kWatchMs);
   connect(&TimerMainForm_, &QTimer::timeout, this, &TZRIcon::TimerMainFormTimer);
   connect(ui_->ImageRestore, &QToolButton::clicked, this, &TZRIcon::ImageRestoreClick);
-  dragger_.Attach(this);
+  core::windows::DragByBackground(this);
 }
 
 TZRIcon::~TZRIcon() = default;

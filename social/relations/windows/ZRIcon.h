@@ -12,7 +12,6 @@
 
 #include "core/home/NotificationBar.h"
 #include "core/home/UserPageBadges.h"
-#include "core/windows/WindowDragger.h"
 
 namespace Ui {
 class ZRIcon;
@@ -58,7 +57,6 @@ class TZRIcon final : public QWidget {
   std::unique_ptr<Ui::ZRIcon> ui_;
   TZRIconContext context_;
   QTimer TimerMainForm_;
-  core::windows::TWindowDragger dragger_;
   bool ZRAppWindowsState_ = true;
   // Only the windows the icon hid come back.
   QList<QPointer<QWidget>> hidden_;

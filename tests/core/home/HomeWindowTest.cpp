@@ -1,6 +1,6 @@
 // The home window after the demo sign-in: the list request, tiles, icons,
 // the flow's height, the search, the "About" values, the tile actions and
-// the sign-out from its "X".
+// the sign-out from its "X", and dragging it by its background.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,6 +10,7 @@
 
 #include "core/home/windows/DataRepeaterApplet.h"
 #include "tests/core/home/HomeWindowsFixture.h"
+#include "tests/support/core/windows/PointerDrag.h"
 #include "ui_ZRNewHome.h"
 
 namespace zr::core::home {
@@ -99,6 +100,28 @@ TEST_F(HomeWindowsTest, SearchFiltersTilesInAnyCaseAndClearingRestoresThem) {
   EXPECT_TRUE(TileNames(*home, true).isEmpty());
   edit->clear();
   EXPECT_EQ(TileNames(*home, true).size(), 4);
+  EXPECT_EQ(edit->width(), narrow);
+}
+
+// The home window moves by its header, its account column's header and the
+// tiles' empty space; a press there still closes the widened search.
+TEST_F(HomeWindowsTest, BackgroundDragsTheHomeWindow) {
+  OpenHome();
+  const QPoint by(31, 17);
+  for (const char* name : {"PanelHeader", "PanelDevHeader", "FlowLayoutApplets"}) {
+    SCOPED_TRACE(name);
+    QWidget* panel = Child(home.get(), name);
+    ASSERT_TRUE(panel);
+    const QPoint before = home->pos();
+    test::PointerDrag(*panel, test::OwnBackground(*panel), by);
+    EXPECT_EQ(home->pos(), before + by);
+  }
+  auto* edit = Child<QLineEdit>(home.get(), "EditSearch");
+  const int narrow = edit->width();
+  edit->setText("PAY");
+  ASSERT_GT(edit->width(), narrow);
+  QWidget* tiles = Child(home.get(), "FlowLayoutApplets");
+  test::PointerDrag(*tiles, test::OwnBackground(*tiles), by);
   EXPECT_EQ(edit->width(), narrow);
 }
 

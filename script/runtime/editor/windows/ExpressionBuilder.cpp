@@ -10,7 +10,7 @@
 #include <QShortcut>
 #include <QTableWidget>
 
-#include "core/windows/WindowDragger.h"
+#include "core/windows/DialogChrome.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "script/interpreter/Compiler.h"
 #include "script/runtime/editor/windows/EditorStylers.h"
@@ -39,8 +39,7 @@ TIExpressionBuilder::TIExpressionBuilder(TExpressionBuilderDeps deps, QWidget* p
   ui_->setupUi(this);
   ui_->PanelHeader->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   setWindowFlag(Qt::FramelessWindowHint);
-  dragger_ = new core::windows::TWindowDragger(this);
-  dragger_->Attach(this);
+  core::windows::DragByBackground(this);
   SetUpMemo();
   BuildVariablePanels();
   BuildCatalogue();

@@ -24,10 +24,6 @@ namespace Ui {
 class TIExpressionBuilder;
 }
 
-namespace zr::core::windows {
-class TWindowDragger;
-}
-
 namespace zr::runtime::editor {
 
 class TFindReplaceDialog;
@@ -119,7 +115,6 @@ class TIExpressionBuilder final : public QDialog, public IScriptEditor {
   std::unique_ptr<TListMonitor> expressionMonitor_, variableMonitor_, errorMonitor_;
   std::unique_ptr<TTextMonitor> logMonitor_;
   QPointer<TFindReplaceDialog> findDialog_;
-  core::windows::TWindowDragger* dragger_ = nullptr;
   QString executionID_;
   bool validated_ = false;
   bool snippetsLoaded_ = false;  // the prototype panel's tag

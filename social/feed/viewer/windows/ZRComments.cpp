@@ -30,7 +30,7 @@ constexpr int kSocialBlockHeight = 100;
 }  // namespace
 
 TZRComments::TZRComments(TViewerHooks hooks, QWidget* parent)
-    : QWidget(parent),
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       ui_(std::make_unique<Ui::TZRComments>()),
       hooks_(CompleteViewerHooks(std::move(hooks))) {
   ui_->setupUi(this);
@@ -116,6 +116,9 @@ void TZRComments::ConnectControls() {
        {static_cast<QWidget*>(ui_->PanelImage), static_cast<QWidget*>(ui_->ImageMain),
         static_cast<QWidget*>(ui_->PanelGaleriePreviewDisplay)})
     watched->installEventFilter(this);
+  // A press on the photo steps to the next or previous one: it is a control,
+  // not background that drags the window.
+  ui_->PanelImage->setCursor(Qt::PointingHandCursor);
 }
 
 bool TZRComments::eventFilter(QObject* watched, QEvent* event) {

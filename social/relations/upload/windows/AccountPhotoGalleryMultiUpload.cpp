@@ -15,6 +15,7 @@
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
 #include "core/notices/IFeedRow.h"
+#include "core/windows/DialogChrome.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "social/feed/windows/DataRepeaterMediaUpload.h"
 #include "social/page/neighbours/PageNeighbours.h"
@@ -85,6 +86,7 @@ TAccountPhotoGalleryMultiUpload::TAccountPhotoGalleryMultiUpload(TUploaderOption
       ui_(std::make_unique<Ui::TAccountPhotoGalleryMultiUpload>()),
       options_(std::move(options)) {
   ui_->setupUi(this);
+  core::windows::PrepareDialogWindow(this);
   if (options_.UploadUrl.isEmpty())
     options_.UploadUrl = apps::ImageHostBaseUrl() + QLatin1String(kPhotoUploadPath);
   if (!options_.Pictures) options_.Pictures = core::home::ImageServicePictures();

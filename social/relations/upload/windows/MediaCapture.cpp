@@ -10,6 +10,7 @@
 
 #include "core/login/Login.h"
 #include "core/request/RequestTask.h"
+#include "core/windows/DialogChrome.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "platform/media/AudioCapture.h"
 #include "ui_MediaCapture.h"
@@ -30,6 +31,7 @@ void ShowAlert(const QString& text) {
 TMediaCapture::TMediaCapture(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TMediaCapture>()) {
   ui_->setupUi(this);
+  core::windows::PrepareDialogWindow(this);
   timerCounter_.setSingleShot(true);
   connect(&timerCounter_, &QTimer::timeout, this, &TMediaCapture::TimerCounterTimer);
   connect(ui_->RecordButton, &QPushButton::clicked, this, &TMediaCapture::RecordButtonClick);
