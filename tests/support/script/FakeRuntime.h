@@ -1,18 +1,17 @@
 // Test doubles of the runtime layer, the service object and its protocol object.
 #pragma once
 
-#include <QDeadlineTimer>
-#include <QMutex>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
-#include <QWaitCondition>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <thread>
 #include <vector>
@@ -205,58 +204,56 @@ class FakeRuntimeLayer final : public IRuntimeLayer,
   // Safe from any thread; a lender, when set, gives each borrower an object of its own.
   IServiceObject* ServerObjectLightGet(const QString& connection, QSqlDatabase* shared,
                                        const QString&) override {
-    QMutexLocker lock(&mutex);
+    std::lock_guard lock(mutex);
     IServiceObject* object = lender ? lender(connection, shared) : &pooled;
     ++lent;
     return object;
   }
   bool GarbageCollect(IServiceObject* object, int type, bool boolParam) override {
-    QMutexLocker lock(&mutex);
+    std::lock_guard lock(mutex);
     handedBack.push_back({object, type, boolParam});
     return true;
   }
   // Objects lent and not handed back yet.
   int Outstanding() const {
-    QMutexLocker lock(&mutex);
+    std::lock_guard lock(mutex);
     return lent - int(handedBack.size());
   }
   bool LogObjectAdd(const QString& Category, const QString& Value, int Importance, int) override {
-    QMutexLocker lock(&mutex);
+    std::lock_guard lock(mutex);
     logs.append(Category + u'|' + Value + u'|' + QString::number(Importance));
     return true;
   }
 
   // Inputs: registered as asked, with a reference of the account and a counter.
   int InputRecordAdd(const TInputRecord& request) override {
-    QMutexLocker lock(&mutex);
+    std::lock_guard lock(mutex);
     TInputRecord r = request;
     r.InputReference =
         QString::number(request.AccountID) + QStringLiteral("ref") + QString::number(inputs.size());
     r.Expired = QStringLiteral("0");
     if (onInputAdded) onInputAdded(r);
     inputs.push_back(r);
-    inputChanged.wakeAll();
+    inputChanged.notify_all();
     return int(inputs.size()) - 1;
   }
   int InputRecordGetBySession(const QString& SessionID) const override {
-    QMutexLocker lock(&mutex);
+    std::lock_guard lock(mutex);
     for (int i = int(inputs.size()) - 1; i >= 0; --i)
       if (inputs[std::size_t(i)].SessionID == SessionID) return i;
     return -1;
   }
   std::optional<TInputRecord> InputRecord(int index) const override {
-    QMutexLocker lock(&mutex);
-    const QDeadlineTimer limit(kAnswerWait);
-    while (answersComing.contains(index) && inputChanged.wait(&mutex, limit)) {
-    }
+    std::unique_lock lock(mutex);
+    inputChanged.wait_for(lock, kAnswerWait, [&] { return !answersComing.contains(index); });
     if (index < 0 || index >= int(inputs.size())) return std::nullopt;
     return inputs[std::size_t(index)];
   }
   bool InputRecordUpdate(int index, const std::function<void(TInputRecord&)>& change) override {
-    QMutexLocker lock(&mutex);
+    std::lock_guard lock(mutex);
     if (index < 0 || index >= int(inputs.size())) return false;
     change(inputs[std::size_t(index)]);
-    inputChanged.wakeAll();
+    inputChanged.notify_all();
     return true;
   }
   // Changes input Index from a thread of its own once it is registered, as the terminal's answer
@@ -265,17 +262,15 @@ class FakeRuntimeLayer final : public IRuntimeLayer,
   // Ends without a change when the input is not registered within kAnswerWait.
   std::thread AnswerFromAnotherThread(int index, std::function<void(TInputRecord&)> change) {
     {
-      QMutexLocker lock(&mutex);
+      std::lock_guard lock(mutex);
       answersComing.insert(index);
     }
     return std::thread([this, index, change = std::move(change)] {
-      QMutexLocker lock(&mutex);
-      const QDeadlineTimer limit(kAnswerWait);
-      while (index >= int(inputs.size()) && inputChanged.wait(&mutex, limit)) {
-      }
+      std::unique_lock lock(mutex);
+      inputChanged.wait_for(lock, kAnswerWait, [&] { return index < int(inputs.size()); });
       if (index < int(inputs.size())) change(inputs[std::size_t(index)]);
       answersComing.erase(index);
-      inputChanged.wakeAll();
+      inputChanged.notify_all();
     });
   }
   TInputTiming InputTiming() const override { return timing; }
@@ -284,12 +279,12 @@ class FakeRuntimeLayer final : public IRuntimeLayer,
   QString AppActiveHost() const override { return appActiveHost; }
   QString AppActivePort() const override { return appActivePort; }
   int PlaceWebPayment(const builtins::TWebPayment& Payment) override {
-    QMutexLocker lock(&mutex);
+    std::lock_guard lock(mutex);
     webPayments.push_back(Payment);
     return int(webPayments.size()) - 1;
   }
   int WebPaymentCount() const override {
-    QMutexLocker lock(&mutex);
+    std::lock_guard lock(mutex);
     return int(webPayments.size());
   }
   QString AppBuildNumber() const override { return appBuildNumber; }
@@ -325,12 +320,15 @@ class FakeRuntimeLayer final : public IRuntimeLayer,
   int lent = 0;
   std::vector<HandBack> handedBack;
   QStringList logs;
-  mutable QMutex mutex;
+  // The standard lock and wait rather than Qt's: Qt's wait releases and retakes the lock inside
+  // its own library, out of the thread sanitizer's sight, which then reports the waiting side
+  // as still holding it.
+  mutable std::mutex mutex;
   std::deque<TInputRecord> inputs;
   // Generous: it only runs out when the answering thread never runs; an answer ends it at once.
   static constexpr std::chrono::milliseconds kAnswerWait{10000};
-  mutable QWaitCondition inputChanged;  // an input registered or changed
-  std::set<int> answersComing;          // inputs AnswerFromAnotherThread will change, under mutex
+  mutable std::condition_variable inputChanged;  // an input registered or changed
+  std::set<int> answersComing;  // inputs AnswerFromAnotherThread will change, under mutex
   TInputTiming timing;
   std::atomic<int> waiting{0};
   std::atomic<bool> closeRequested{false};

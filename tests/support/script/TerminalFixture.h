@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <QThread>
 #include <QUuid>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -115,7 +116,7 @@ struct TerminalFixtureOf : FamilyFixture<Service> {
         int(Inputs()), [answer](interp::TInputRecord& r) { r.InputReceived = answer; });
   }
   std::size_t Inputs() {
-    QMutexLocker lock(&run.layer.mutex);
+    std::lock_guard lock(run.layer.mutex);
     return run.layer.inputs.size();
   }
   QString LastScreen() const {

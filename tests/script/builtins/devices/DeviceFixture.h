@@ -2,6 +2,7 @@
 // interpreter's store and the process's connections emptied for each test.
 #pragma once
 
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -32,7 +33,7 @@ struct DeviceFixture : FamilyFixture<interp::test::FakeServiceObject> {
   }
 
   QString LastLog() {
-    QMutexLocker lock(&run.layer.mutex);
+    std::lock_guard lock(run.layer.mutex);
     return run.layer.logs.isEmpty() ? QString() : run.layer.logs.last();
   }
 };

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <atomic>
+#include <mutex>
 #include <stdexcept>
 
 #include "script/interpreter/Compiler.h"
@@ -64,7 +65,7 @@ class ThreadedTest : public ::testing::Test {
   }
   // The log as the workers left it (they write under the layer's lock).
   QStringList Logs() {
-    QMutexLocker lock(&f.layer.mutex);
+    std::lock_guard lock(f.layer.mutex);
     return f.layer.logs;
   }
   SubscriptFixture f;

@@ -28,6 +28,9 @@ class CommandServer : public ::testing::Test {
     };
     ASSERT_TRUE(server->Listen());
     client = std::make_unique<httplib::Client>("127.0.0.1", server->Port());
+    // The first answer waits for the server's 64 workers to start, seconds under a thread
+    // sanitizer on a busy machine.
+    client->set_read_timeout(30, 0);
   }
   httplib::Result Get(const char* path, httplib::Headers headers = {}) {
     return client->Get(path, headers);
@@ -113,6 +116,7 @@ TEST_F(CommandServer, BodyAndHeadersReachTheHandlerAndBigBodiesDoNot) {
 // A page keeps several connections open; one held open must not keep the others waiting.
 TEST_F(CommandServer, ManyKeptAliveConnectionsAreServedAtOnce) {
   constexpr int kConnections = 12;
+  ASSERT_TRUE(Get("/x"));  // the workers are up: the short waits below time only the serving
   std::vector<std::unique_ptr<httplib::Client>> clients;
   for (int i = 0; i < kConnections; ++i) {
     clients.push_back(std::make_unique<httplib::Client>("127.0.0.1", server->Port()));
