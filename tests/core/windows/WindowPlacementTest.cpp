@@ -26,7 +26,9 @@ class WindowPlacementTest : public ::testing::Test {
   static bool Near(QPoint a, QPoint b) { return (a - b).manhattanLength() <= 6; }
 
   std::vector<QWidget*> raised_;
-  TWindowPlacement placement_{[this](QWidget* window) { raised_.push_back(window); }};
+  std::vector<QWidget*> activated_;
+  TWindowPlacement placement_{[this](QWidget* window) { raised_.push_back(window); },
+                              [this](QWidget* window) { activated_.push_back(window); }};
 };
 
 // A window its code did not place opens in the middle of its parent window,
@@ -101,6 +103,44 @@ TEST_F(WindowPlacementTest, ModalWindowStaysAboveWindowsShownAfterIt) {
   Settle();
   EXPECT_EQ(raised_, std::vector<QWidget*>{&about});
   about.hide();
+}
+
+// A dialog that a modal window opens without owning it is the one in front
+// and takes the keyboard; a notice comes up under the modal windows without
+// taking it; a window the front modal owns stays in front of it.
+TEST_F(WindowPlacementTest, WindowJustOpenedIsInFront) {
+  using Windows = std::vector<QWidget*>;
+  QWidget home;
+  home.show();
+  QDialog transfer(&home);
+  transfer.setWindowModality(Qt::ApplicationModal);
+  transfer.show();
+  Settle();
+  QDialog search;
+  search.setWindowModality(Qt::ApplicationModal);
+  raised_.clear();
+  activated_.clear();
+  search.show();
+  Settle();
+  EXPECT_EQ(raised_, Windows{&search});
+  EXPECT_EQ(activated_, Windows{&search});
+
+  QWidget notice(nullptr, Qt::Tool);
+  notice.setAttribute(Qt::WA_ShowWithoutActivating);
+  raised_.clear();
+  activated_.clear();
+  notice.show();
+  Settle();
+  EXPECT_EQ(raised_, (Windows{&notice, &transfer, &search}));
+  EXPECT_EQ(activated_, Windows{});
+
+  QWidget details(&search, Qt::Window);
+  raised_.clear();
+  activated_.clear();
+  details.show();
+  Settle();
+  EXPECT_EQ(raised_, Windows{&details});
+  EXPECT_EQ(activated_, Windows{&details});
 }
 
 }  // namespace
