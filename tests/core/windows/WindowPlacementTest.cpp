@@ -22,6 +22,13 @@ class WindowPlacementTest : public ::testing::Test {
     return QGuiApplication::primaryScreen()->availableGeometry().center();
   }
   void Settle() { QCoreApplication::processEvents(); }
+  // Records only what showing this window raised and activated.
+  void ShowAlone(QWidget& window) {
+    raised_.clear();
+    activated_.clear();
+    window.show();
+    Settle();
+  }
   // Within the few pixels a window frame adds.
   static bool Near(QPoint a, QPoint b) { return (a - b).manhattanLength() <= 6; }
 
@@ -118,27 +125,18 @@ TEST_F(WindowPlacementTest, WindowJustOpenedIsInFront) {
   Settle();
   QDialog search;
   search.setWindowModality(Qt::ApplicationModal);
-  raised_.clear();
-  activated_.clear();
-  search.show();
-  Settle();
+  ShowAlone(search);
   EXPECT_EQ(raised_, Windows{&search});
   EXPECT_EQ(activated_, Windows{&search});
 
   QWidget notice(nullptr, Qt::Tool);
   notice.setAttribute(Qt::WA_ShowWithoutActivating);
-  raised_.clear();
-  activated_.clear();
-  notice.show();
-  Settle();
+  ShowAlone(notice);
   EXPECT_EQ(raised_, (Windows{&notice, &transfer, &search}));
   EXPECT_EQ(activated_, Windows{});
 
   QWidget details(&search, Qt::Window);
-  raised_.clear();
-  activated_.clear();
-  details.show();
-  Settle();
+  ShowAlone(details);
   EXPECT_EQ(raised_, Windows{&details});
   EXPECT_EQ(activated_, Windows{&details});
 }
