@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace zr::core::windows {
@@ -57,18 +58,31 @@ void TWindowStacking::Stack(QWidget* shown) {
   for (QWidget* modal : blocking) raise_(modal);
   if (!TakesKeyboard(shown)) return;
   QWidget* keyboard = blocking.empty() ? shown : blocking.back();
-  if (!keyboard->isActiveWindow()) activate_(keyboard);
+  if (!keyboard->isActiveWindow()) GiveKeyboard(keyboard);
 }
 
 void TWindowStacking::Hidden(QWidget* window) {
   const QPointer<QWidget> opener = Forget(window);
-  // Only the window with the keyboard hands it on. Qt has already dropped it
-  // as the active widget, but not yet as the focus window.
-  if (!window->windowHandle() || QGuiApplication::focusWindow() != window->windowHandle()) return;
+  if (!HasKeyboard(window)) return;
   QWidget* next = Successor(opener);
   if (!next) return;
   raise_(next);
-  activate_(next);
+  GiveKeyboard(next);
+}
+
+void TWindowStacking::GiveKeyboard(QWidget* window) {
+  handedTo_ = window;
+  activate_(window);
+}
+
+// Qt has already dropped a hiding window as the active one, but not yet as the
+// focus window. A window closed right after it was given the keyboard (a form
+// that closes once its message is read) has it on the way.
+bool TWindowStacking::HasKeyboard(const QWidget* window) const {
+  const QWindow* focus = QGuiApplication::focusWindow();
+  if (focus && focus == window->windowHandle()) return true;
+  return handedTo_ == window && QGuiApplication::applicationState() == Qt::ApplicationActive &&
+         (!focus || !focus->isVisible());
 }
 
 // Drops the window (and windows since deleted); answers its opener.

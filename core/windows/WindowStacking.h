@@ -40,11 +40,15 @@ class TWindowStacking final {
   // The open modal windows that keep the window from input, the oldest first.
   std::vector<QWidget*> BlockingModals(const QWidget* window) const;
   QWidget* Successor(QWidget* opener) const;
+  void GiveKeyboard(QWidget* window);
+  bool HasKeyboard(const QWidget* window) const;
 
   TWindowAction raise_;
   TWindowAction activate_;
   // Open windows in the order they were shown, the oldest first.
   std::vector<TShown> shown_;
+  // The window last given the keyboard; it may not have arrived yet.
+  QPointer<QWidget> handedTo_;
 };
 
 }  // namespace zr::core::windows

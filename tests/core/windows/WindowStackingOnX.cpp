@@ -26,7 +26,8 @@ struct TStep {
   QString Open;
   TKind Kind = TKind::Window;
   QString Owner;
-  QString Close;
+  // Closed one after the other, with no event handled between.
+  QStringList Close;
   QStringList Order;
   QString Focus;
 };
@@ -34,8 +35,8 @@ struct TStep {
 TStep Open(const QString& name, TKind kind, const QString& owner, QStringList order) {
   return {name, kind, owner, {}, order, name};
 }
-TStep Close(const QString& name, QStringList order, const QString& focus) {
-  return {{}, TKind::Window, {}, name, order, focus};
+TStep Close(QStringList names, QStringList order, const QString& focus) {
+  return {{}, TKind::Window, {}, names, order, focus};
 }
 
 struct TCase {
@@ -89,7 +90,7 @@ class TScene {
   }
 
   void Do(const TStep& step) {
-    if (!step.Close.isEmpty()) windows_.at(step.Close)->hide();
+    for (const QString& name : step.Close) windows_.at(name)->hide();
     if (!step.Open.isEmpty()) Show(step);
   }
 
@@ -166,12 +167,12 @@ const std::vector<TCase>& Cases() {
        {Open("home", TKind::Window, {}, {"home"}),
         Open("transfer", TKind::Modal, "home", {"home", "transfer"}),
         Open("search", TKind::Modal, {}, {"home", "transfer", "search"}),
-        Close("search", {"home", "transfer"}, "transfer")}},
+        Close({"search"}, {"home", "transfer"}, "transfer")}},
       {"ModalShowsMessage",
        {Open("market", TKind::Window, {}, {"market"}),
         Open("basket", TKind::Modal, "market", {"market", "basket"}),
         Open("alert", TKind::Message, {}, {"market", "basket", "alert"}),
-        Close("alert", {"market", "basket"}, "basket")}},
+        Close({"alert"}, {"market", "basket"}, "basket")}},
       {"ModalBoxStaysAboveUnrelatedWindow",
        {Open("qr", TKind::Window, {}, {"qr"}),
         Open("about", TKind::Modal, {}, {"qr", "about"}),
@@ -179,11 +180,18 @@ const std::vector<TCase>& Cases() {
       {"NestedModalsThreeDeep",
        {Open("home", TKind::Window, {}, {"home"}), Open("a", TKind::Modal, "home", {"home", "a"}),
         Open("b", TKind::Modal, "a", {"home", "a", "b"}),
-        Open("c", TKind::Message, {}, {"home", "a", "b", "c"}), Close("c", {"home", "a", "b"}, "b"),
-        Close("b", {"home", "a"}, "a"), Close("a", {"home"}, "home")}},
+        Open("c", TKind::Message, {}, {"home", "a", "b", "c"}),
+        Close({"c"}, {"home", "a", "b"}, "b"), Close({"b"}, {"home", "a"}, "a"),
+        Close({"a"}, {"home"}, "home")}},
       {"MessageFromPlainWindowGivesKeyboardBack",
        {Open("list", TKind::Window, {}, {"list"}),
-        Open("answer", TKind::Message, {}, {"list", "answer"}), Close("answer", {"list"}, "list")}},
+        Open("answer", TKind::Message, {}, {"list", "answer"}),
+        Close({"answer"}, {"list"}, "list")}},
+      {"FormClosesAfterItsMessage",
+       {Open("list", TKind::Window, {}, {"list"}),
+        Open("transfer", TKind::Modal, "list", {"list", "transfer"}),
+        Open("done", TKind::Message, {}, {"list", "transfer", "done"}),
+        Close({"done", "transfer"}, {"list"}, "list")}},
   };
   return cases;
 }
@@ -193,7 +201,8 @@ class WindowStackingOnX : public ::testing::TestWithParam<TCase> {};
 TEST_P(WindowStackingOnX, TopWindowHasTheKeyboard) {
   TScene scene;
   for (const TStep& step : GetParam().Steps) {
-    SCOPED_TRACE((step.Open.isEmpty() ? "close " + step.Close : "open " + step.Open).toStdString());
+    SCOPED_TRACE((step.Open.isEmpty() ? "close " + step.Close.join(' ') : "open " + step.Open)
+                     .toStdString());
     scene.Do(step);
     ASSERT_TRUE(Shows(scene, step));
   }
