@@ -1,12 +1,12 @@
 // Placing and stacking top-level windows as a window manager would, so that
 // the program behaves the same on a desktop without one: a window that its
 // code did not place opens centred over its parent window, else over the
-// screen; a shown window comes up on top; a modal window stays above the
-// windows shown after it, so it never hides behind the window it blocks.
+// screen; stacking and the keyboard follow TWindowStacking.
 #pragma once
 
 #include <QObject>
-#include <functional>
+
+#include "core/windows/WindowStacking.h"
 
 class QApplication;
 class QWidget;
@@ -17,17 +17,19 @@ class TWindowPlacement final : public QObject {
   Q_OBJECT
 
  public:
-  // `raise` brings a window to the top (QWidget::raise by default; tests record it).
-  explicit TWindowPlacement(std::function<void(QWidget*)> raise = {}, QObject* parent = nullptr);
+  // `raise` brings a window to the top, `activate` gives it the keyboard
+  // (QWidget::raise and activateWindow by default; tests record them).
+  explicit TWindowPlacement(TWindowStacking::TWindowAction raise = {},
+                            TWindowStacking::TWindowAction activate = {},
+                            QObject* parent = nullptr);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Shown(QWidget* window);
-  void KeepModalsAbove(QWidget* shown);
 
-  std::function<void(QWidget*)> raise_;
+  TWindowStacking stacking_;
 };
 
 // Watches every window of the application from now on.

@@ -22,11 +22,20 @@ class WindowPlacementTest : public ::testing::Test {
     return QGuiApplication::primaryScreen()->availableGeometry().center();
   }
   void Settle() { QCoreApplication::processEvents(); }
+  // Records only what showing this window raised and activated.
+  void ShowAlone(QWidget& window) {
+    raised_.clear();
+    activated_.clear();
+    window.show();
+    Settle();
+  }
   // Within the few pixels a window frame adds.
   static bool Near(QPoint a, QPoint b) { return (a - b).manhattanLength() <= 6; }
 
   std::vector<QWidget*> raised_;
-  TWindowPlacement placement_{[this](QWidget* window) { raised_.push_back(window); }};
+  std::vector<QWidget*> activated_;
+  TWindowPlacement placement_{[this](QWidget* window) { raised_.push_back(window); },
+                              [this](QWidget* window) { activated_.push_back(window); }};
 };
 
 // A window its code did not place opens in the middle of its parent window,
@@ -101,6 +110,35 @@ TEST_F(WindowPlacementTest, ModalWindowStaysAboveWindowsShownAfterIt) {
   Settle();
   EXPECT_EQ(raised_, std::vector<QWidget*>{&about});
   about.hide();
+}
+
+// A dialog that a modal window opens without owning it is the one in front
+// and takes the keyboard; a notice comes up under the modal windows without
+// taking it; a window the front modal owns stays in front of it.
+TEST_F(WindowPlacementTest, WindowJustOpenedIsInFront) {
+  using Windows = std::vector<QWidget*>;
+  QWidget home;
+  home.show();
+  QDialog transfer(&home);
+  transfer.setWindowModality(Qt::ApplicationModal);
+  transfer.show();
+  Settle();
+  QDialog search;
+  search.setWindowModality(Qt::ApplicationModal);
+  ShowAlone(search);
+  EXPECT_EQ(raised_, Windows{&search});
+  EXPECT_EQ(activated_, Windows{&search});
+
+  QWidget notice(nullptr, Qt::Tool);
+  notice.setAttribute(Qt::WA_ShowWithoutActivating);
+  ShowAlone(notice);
+  EXPECT_EQ(raised_, (Windows{&notice, &transfer, &search}));
+  EXPECT_EQ(activated_, Windows{});
+
+  QWidget details(&search, Qt::Window);
+  ShowAlone(details);
+  EXPECT_EQ(raised_, Windows{&details});
+  EXPECT_EQ(activated_, Windows{&details});
 }
 
 }  // namespace
