@@ -221,6 +221,13 @@ void TMarketPreview::NewProduct(TDataRepeaterProd& row) {
   prodIDOld_ = 0;
   header_->setText(product_.Designation);
   imagePreview_->clear();
+  // No picture to wait for: the placeholder, not an empty area.
+  if (product_.ProfileImageID == 0) {
+    TGalleryIcon none;
+    none.ItemID = product_.ProdID;
+    none.ImageType = kPreviewItemType;
+    pictures_(imagePreview_, PictureOf(none, kLargeThumbnail));
+  }
   DropBlock();
   ShowPreview(product_.ProfileImageID);
   // The previous product's gallery, if still loading, is dropped.
