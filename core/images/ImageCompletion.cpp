@@ -9,6 +9,18 @@
 #include "core/session/MessagesQueue.h"
 
 namespace zr::core {
+namespace {
+
+constexpr int kNeutralPlaceholder = 0;
+constexpr int kLastPlaceholder = 2;
+
+// A slot never stays blank: a holder that names no placeholder of the three
+// gets the neutral one.
+int Placeholder(int which) {
+  return which >= 0 && which <= kLastPlaceholder ? which : kNeutralPlaceholder;
+}
+
+}  // namespace
 
 std::optional<TImageJobTarget> TZRImageService::JobTarget(int index) const {
   std::lock_guard lock(mutex_);
@@ -17,11 +29,15 @@ std::optional<TImageJobTarget> TZRImageService::JobTarget(int index) const {
                          !const_cast<TZRImageService*>(this)->ServedLocked(index)};
 }
 
+// The platform's placeholder is the person's: every holder waiting on this
+// job shows it, not only the one that asked first.
 void TZRImageService::SetProfileImage(int index, qint64 imageID, std::optional<int> noPhoto) {
   std::lock_guard lock(mutex_);
   if (!requests_.Valid(index)) return;
   requests_.SetImageID(index, imageID);
-  if (noPhoto) requests_[index].NoPhotoBachImage = *noPhoto;
+  if (!noPhoto) return;
+  requests_[index].NoPhotoBachImage = *noPhoto;
+  for (int follower : requests_.Followers(index)) requests_[follower].NoPhotoBachImage = *noPhoto;
 }
 
 void TZRImageService::JobFinished(int index, TImageFetch outcome, const QString& file) {
@@ -30,6 +46,7 @@ void TZRImageService::JobFinished(int index, TImageFetch outcome, const QString&
     std::lock_guard lock(mutex_);
     if (!requests_.Valid(index)) return;
     if (requests_[index].Key.ThumbNumber == 4) --runningFullSize_;
+    if (outcome == TImageFetch::Missing) missing_.Remember(requests_[index].Key);
     std::vector<int> group = std::move(requests_.Followers(index));
     requests_.Followers(index).clear();
     group.insert(group.begin(), index);
@@ -78,8 +95,8 @@ void TZRImageService::ActionMessageImage(int index) {
   }
   if (!shown) {
     request.NotFound = true;
-    if (!preview) {
-      control->ShowPlaceholder(request.NoPhotoBachImage);
+    if (!preview && !PreviewShown(request)) {
+      control->ShowPlaceholder(Placeholder(request.NoPhotoBachImage));
       if (request.Key.ThumbNumber == 4)
         control->RestoreModes(request.Modes);
       else
@@ -101,6 +118,14 @@ void TZRImageService::ActionMessageImage(int index) {
   }
   if (request.PostToParentForm && request.Form)
     Login().ZRPostMessage(request.Form, kMsgImageDownloaded, index, {}, {});
+}
+
+bool TZRImageService::PreviewShown(const TZRImagesManager& request) const {
+  if (request.Key.ThumbNumber != 4) return false;
+  std::lock_guard lock(mutex_);
+  if (!requests_.Valid(request.PreviewID)) return false;
+  const TZRImagesManager& preview = requests_[request.PreviewID];
+  return preview.VCLLoaded && preview.Downloaded;
 }
 
 // False when the file holds no picture.

@@ -1,4 +1,5 @@
-// A failed try is repeated at once; the last outcome is handed back to the
+// A failed try is repeated at once, but never a "not found": the host's
+// answer stands for the session. The last outcome is handed back to the
 // image service, which applies it to every request sharing the file.
 #include "core/images/ImageDownloadJob.h"
 
@@ -20,6 +21,7 @@ namespace {
 enum ProfileSlot { kProfileItemID, kProfileThumbNumber, kProfileItemType, kProfileImageID };
 enum ProfileReplySlot { kProfileStatus, kProfileIdentifier, kProfileNoPhoto };
 constexpr int kProfileRequestSlots = 7;
+constexpr long kHttpNotFound = 404;
 
 void LogFailure(const QString& what, const QString& why) {
   log::Write(QStringLiteral("core.images"), what, QStringLiteral("failed: ") + why);
@@ -51,6 +53,8 @@ TImageFetch TImageDownLoadThread::Fetch() {
     if (*identifier != -1) key.ImageID = *identifier;
     if (key.ImageID == 0) return TImageFetch::NoPicture;
   }
+  // Found missing by another holder since this one was registered.
+  if (service_.KnownMissing(key)) return TImageFetch::Missing;
   return Download(key);
 }
 
@@ -86,8 +90,10 @@ TImageFetch TImageDownLoadThread::Download(const TImageKey& key) {
   const http::HttpGetResult got = http::HttpGet(request);
   if (!got.Ok) {
     LogFailure(url, got.Error);
-    return TImageFetch::Failed;
+    return got.Status == kHttpNotFound ? TImageFetch::Missing : TImageFetch::Failed;
   }
+  // An empty answer is no picture: nothing is cached for it.
+  if (got.Body.isEmpty()) return TImageFetch::NoPicture;
   return SavePrivateFile(LocalFileName, got.Body) ? TImageFetch::Fetched : TImageFetch::Failed;
 }
 

@@ -48,16 +48,19 @@ int TZRImageService::LoadPhotoThreaded(qint64 ItemID, int ItemType, IPictureCont
   request.IsProfile = request.Key.ImageID == -1;
   const TImageKey key = request.Key;
   int index = 0;
+  bool missing = false;
   std::optional<bool> joined;
   {
     std::lock_guard lock(mutex_);
     index = requests_.Append(std::move(request));
-    joined = JoinEqualLocked(index);
+    missing = missing_.Knows(key);
+    if (!missing) joined = JoinEqualLocked(index);
   }
   if (joined) {
     if (*joined && !DownLoadOnly) ActionMessageImage(index);
     return index;
   }
+  // A full-size picture the host lacks may still have its preview.
   if (ThumbNumber == 4 && !DownLoadOnly) {
     Image->SetTagFloat(kTagPreviewPending);
     const int preview = LoadPhotoThreaded(ItemID, ItemType, Image, 2, key.ImageID, false, false,
@@ -65,8 +68,24 @@ int TZRImageService::LoadPhotoThreaded(qint64 ItemID, int ItemType, IPictureCont
     std::lock_guard lock(mutex_);
     requests_[index].PreviewID = preview;
   }
-  FinishRegistration(index, Image, DisplayLoading, DownLoadOnly);
+  if (missing)
+    EndKnownMissing(index);
+  else
+    FinishRegistration(index, Image, DisplayLoading, DownLoadOnly);
   return index;
+}
+
+void TZRImageService::EndKnownMissing(int index) {
+  bool complete = false;
+  {
+    std::lock_guard lock(mutex_);
+    TZRImagesManager& request = requests_[index];
+    request.Ready = true;
+    request.Laungched = true;  // served: never linked to
+    complete = !request.DownLoadOnly;
+    if (!complete) request.NotFound = true;
+  }
+  if (complete) ActionMessageImage(index);
 }
 
 // True: the file of an equal request was taken; false: linked to the job of
@@ -204,7 +223,23 @@ int TZRImageService::NBImages() const {
 void TZRImageService::Clear() {
   std::lock_guard lock(mutex_);
   requests_ = TImageRequests();
+  missing_.Clear();
   runningFullSize_ = 0;
+}
+
+void TZRImageService::ForgetMissingPictures(qint64 ItemID, int ItemType) {
+  std::lock_guard lock(mutex_);
+  missing_.ForgetItem(ItemID, ItemType);
+}
+
+void TZRImageService::ForgetMissingPictures() {
+  std::lock_guard lock(mutex_);
+  missing_.Clear();
+}
+
+bool TZRImageService::KnownMissing(const TImageKey& key) const {
+  std::lock_guard lock(mutex_);
+  return missing_.Knows(key);
 }
 
 TZRImageService& ImageService() {

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "core/images/ImageRequests.h"
+#include "core/images/MissingPictures.h"
 
 namespace zr::core {
 
@@ -18,6 +19,7 @@ enum class TImageFetch {
   Nothing,    // cancelled: the request stays unserved
   Fetched,    // the local file is there
   NoPicture,  // the platform knows no picture for the item
+  Missing,    // the image host answered "not found": not asked again
   Failed,
 };
 
@@ -61,6 +63,13 @@ class TZRImageService final : public QObject {
   // The destroyer's step: both of the above, queued to the main thread.
   void QueueReleasedControlsSweep();
 
+  // A new upload of an item, or a sign-in (all items): its pictures the
+  // image host lacked are asked again.
+  void ForgetMissingPictures(qint64 ItemID, int ItemType);
+  void ForgetMissingPictures();
+  // Whether the image host answered "not found" for the key this session.
+  bool KnownMissing(const TImageKey& key) const;
+
   // Copies, for windows and tests.
   TZRImagesManager Request(int index) const;
   int NBImages() const;
@@ -78,6 +87,10 @@ class TZRImageService final : public QObject {
   std::optional<bool> JoinEqualLocked(int index);
   void FinishRegistration(int index, IPictureControl* Image, bool DisplayLoading,
                           bool DownLoadOnly);
+  // A key the image host lacks: the request ends without a job.
+  void EndKnownMissing(int index);
+  // Whether a full-size request's own preview is on its control.
+  bool PreviewShown(const TZRImagesManager& request) const;
   bool ServedLocked(int index);
   bool OwnsControlOrRetire(int index);
   void StartJob(int index);
@@ -86,6 +99,7 @@ class TZRImageService final : public QObject {
 
   mutable std::mutex mutex_;
   TImageRequests requests_;
+  TMissingPictures missing_;
   int runningFullSize_ = 0;
   std::function<void()> wake_;
 };

@@ -1,6 +1,7 @@
 // The two post-login sequences.
 #include "core/signin/PostLogin.h"
 
+#include "core/images/ImageService.h"
 #include "core/login/Login.h"
 #include "core/login/LoginConfig.h"
 #include "core/signin/PostLoginRequests.h"
@@ -43,6 +44,13 @@ void StartLoaders(const TPostLoginWindows& windows) {
   }
 }
 
+// A new session asks again for the pictures the last one found missing.
+void StartSession(const TPostLoginWindows& windows) {
+  ImageService().ForgetMissingPictures();
+  StartAccountPrivileges();
+  StartLoaders(windows);
+}
+
 void WriteParameter(const char* key, const QVariant& value) {
   WriteLoginParameter(settings::Settings::instance().ConfigFilePath(), QString::fromLatin1(key),
                       value);
@@ -77,8 +85,7 @@ void UpdateUssdTerminalUser(const TPostLoginWindows& windows) {
 void RunQrPostLogin(const TPostLoginWindows& windows, const TQRSession& code, bool saveSession) {
   try {
     TLogin& session = Login();
-    StartAccountPrivileges();
-    StartLoaders(windows);
+    StartSession(windows);
     session.LoadPertinentCache();
     StartRegionalInfosOnce();
     SetConnectedUserPage(windows);
@@ -101,8 +108,7 @@ void RunPasswordPostLogin(const TPostLoginWindows& windows, const TPasswordRoad&
       form->LoadForm(id.AccountID, 0, id.UserID);
   try {
     if (road.HideBusyIndicator) road.HideBusyIndicator();
-    StartAccountPrivileges();
-    StartLoaders(windows);
+    StartSession(windows);
     session.LoadPertinentCache();
     if (!road.LinkedAccountSwitch && road.PlayLogOnSound) road.PlayLogOnSound();
     StartRegionalInfosOnce();

@@ -50,6 +50,7 @@ HttpGetResult HttpGet(const HttpGetRequest& request) {
   const curl::Outcome outcome = curl::Finish(c, curl_easy_perform(c), sink);
   if (!outcome.Ok) result.Body.clear();
   result.Ok = outcome.Ok;
+  result.Status = outcome.Status;
   result.Error = outcome.Error;
   return result;
 }

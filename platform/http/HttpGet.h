@@ -25,6 +25,7 @@ struct HttpGetRequest {
 struct HttpGetResult {
   bool Ok = false;       // a complete 2xx answer arrived
   bool Aborted = false;  // Progress asked to stop
+  long Status = 0;       // the answer's HTTP status; 0 when none arrived
   QByteArray Body;
   QString Error;
 };

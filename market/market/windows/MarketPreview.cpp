@@ -221,6 +221,8 @@ void TMarketPreview::NewProduct(TDataRepeaterProd& row) {
   prodIDOld_ = 0;
   header_->setText(product_.Designation);
   imagePreview_->clear();
+  // No picture to wait for: the placeholder at once, not an empty area.
+  if (product_.ProfileImageID == 0) ShowOwnPicture();
   DropBlock();
   ShowPreview(product_.ProfileImageID);
   // The previous product's gallery, if still loading, is dropped.
@@ -320,7 +322,10 @@ void TMarketPreview::DisPlayGallery(quint64 generation, TGalleryBlock block) {
   }
   // Stepping back from a later block of the same product ends on its last icon.
   const bool back = blockIcons_ < blockIconsOld_ && product_.ProdID == prodIDOld_;
-  if (!icons_.empty()) IconClick(back ? int(icons_.size()) - 1 : 0);
+  if (!icons_.empty())
+    IconClick(back ? int(icons_.size()) - 1 : 0);
+  else
+    ShowOwnPicture();
   blockIconsOld_ = blockIcons_;
   prodIDOld_ = product_.ProdID;
   DownloadInAdvance();
@@ -356,6 +361,17 @@ void TMarketPreview::ShowLarge(const TGalleryIcon& icon) {
   picture.FitInParent = true;
   pictures_(imagePreview_, picture);
   ShowPreview(imageID_);
+}
+
+// A product without a gallery shows its own picture, or the placeholder.
+void TMarketPreview::ShowOwnPicture() {
+  TGalleryIcon own;
+  own.ItemID = product_.ProdID;
+  own.ImageType = kPreviewItemType;
+  own.ImageID = product_.ProfileImageID;
+  core::home::TPictureAsk picture = PictureOf(own, kLargeThumbnail);
+  picture.DisplayLoading = true;
+  pictures_(imagePreview_, picture);
 }
 
 void TMarketPreview::ActionPreviewRight() {

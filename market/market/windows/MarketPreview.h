@@ -85,6 +85,7 @@ class TMarketPreview final : public QFrame {
   void DisPlayGallery(quint64 generation, TGalleryBlock block);
   void DownloadInAdvance();
   void ShowLarge(const TGalleryIcon& icon);
+  void ShowOwnPicture();
 
   core::home::TPictureLoader pictures_;
   TMarketTimers options_;

@@ -170,14 +170,139 @@ TEST_F(ImageServiceTest, OfflineProfileRequestFailsWithoutSending) {
   EXPECT_EQ(label.placeholder, 0);
 }
 
-TEST_F(ImageServiceTest, MissingPictureIsTriedThreeTimesThenNotFound) {
+TEST_F(ImageServiceTest, FailingHostIsTriedThreeTimesAndAskedAgainLater) {
+  Sim().SetFault(sim::Fault::Http500);
   FakePicture label(&form, QStringLiteral("ImageLogo"));
-  const int index = Ask(label, 2, 78);
-  ASSERT_TRUE(Completed(index));
-  EXPECT_EQ(GetsOf(QStringLiteral("/zandorel/Pictures/Accounts/Account_1001_Thumb2_78.JPG")), 3);
+  ASSERT_TRUE(Completed(Ask(label, 2, 77)));
+  EXPECT_EQ(GetsOf(kAccountThumb2), 3);
   EXPECT_EQ(label.placeholder, 0);
-  EXPECT_TRUE(service.Request(index).NotFound);
-  EXPECT_FALSE(QFile::exists(CacheFile(QStringLiteral("1_1001_Thumb2_78.JPG"))));
+  EXPECT_FALSE(QFile::exists(CacheFile(QStringLiteral("1_1001_Thumb2_77.JPG"))));
+
+  // A failure is no answer about the picture: the next holder asks again.
+  Sim().SetFault(sim::Fault::None);
+  FakePicture later(&form, QStringLiteral("ImageLogo"));
+  ASSERT_TRUE(Completed(Ask(later, 2, 77)));
+  EXPECT_EQ(GetsOf(kAccountThumb2), 4);
+  EXPECT_EQ(later.loads.size(), 1);
+}
+
+// A picture the host answered "not found" for is asked once per session,
+// whoever holds it and however often the window asks; an upload of its item
+// or a sign-in lets it be asked again.
+TEST_F(ImageServiceTest, NotFoundPictureIsNotAskedAgain) {
+  const QString missing = QStringLiteral("/zandorel/Pictures/Accounts/Account_1001_Thumb1_21.JPG");
+  std::vector<std::unique_ptr<FakePicture>> holders;
+  const auto ask = [&](bool downloadOnly = false) {
+    holders.push_back(std::make_unique<FakePicture>(&form, QStringLiteral("ImageNotice")));
+    return service.LoadPhotoThreaded(1001, 1, holders.back().get(), 1, 21, false, true, false,
+                                     downloadOnly, 0, -1);
+  };
+  ASSERT_TRUE(Completed(ask()));
+  EXPECT_EQ(GetsOf(missing), 1);  // "not found" is an answer: no second try
+  for (int round = 0; round < 3; ++round) {
+    const int index = ask();
+    EXPECT_TRUE(service.Request(index).VCLLoaded);  // ended at once
+    EXPECT_FALSE(holders.back()->indicator);
+  }
+  EXPECT_TRUE(service.Request(ask(true)).NotFound);
+  QThreadPool::globalInstance()->waitForDone();
+  EXPECT_EQ(GetsOf(missing), 1);
+  for (const auto& holder : holders) {
+    EXPECT_TRUE(holder->loads.isEmpty());
+    if (holder.get() != holders.back().get()) {
+      EXPECT_EQ(holder->placeholder, 0);
+    }
+  }
+
+  service.ForgetMissingPictures(1002, 1);  // another item's upload
+  ASSERT_TRUE(Completed(ask()));
+  EXPECT_EQ(GetsOf(missing), 1);
+  service.ForgetMissingPictures(1001, 1);  // its own item's upload
+  ASSERT_TRUE(Completed(ask()));
+  EXPECT_EQ(GetsOf(missing), 2);
+  service.ForgetMissingPictures();  // a sign-in
+  ASSERT_TRUE(Completed(ask()));
+  EXPECT_EQ(GetsOf(missing), 3);
+}
+
+// Holders waiting on one profile question all take the platform's answer,
+// the person's placeholder included, not only the first of them.
+TEST_F(ImageServiceTest, EveryHolderOfOneProfileTakesTheAnswer) {
+  Sim().SetReply(QStringLiteral("GET_ZRIMAGE_PROFILE_ID"), {"OK", "0", "2"});
+  manager.Stop();  // all three register before the job starts
+  std::vector<std::unique_ptr<FakePicture>> members;
+  std::vector<int> indexes;
+  for (int i = 0; i < 3; ++i) {
+    members.push_back(std::make_unique<FakePicture>(&form, QStringLiteral("ImageMember")));
+    indexes.push_back(service.LoadPhotoThreaded(2105, 2, members.back().get(), 1, -1, false, true,
+                                                false, false, 0, -1));
+  }
+  service.SchedulerPass();
+  for (size_t i = 0; i < indexes.size(); ++i) {
+    ASSERT_TRUE(Completed(indexes[i])) << i;
+    EXPECT_EQ(members[i]->placeholder, 2) << i;
+    EXPECT_FALSE(members[i]->indicator) << i;
+  }
+  EXPECT_EQ(Commands(QStringLiteral("GET_ZRIMAGE_PROFILE_ID")).size(), 1u);
+}
+
+// Whatever a slot holds, it ends in its picture or a placeholder: the
+// person's gender one, or the neutral one for a holder that names none.
+TEST_F(ImageServiceTest, EverySlotEndsInItsPictureOrAPlaceholder) {
+  WritePicture("Users/User_2001_Thumb2_88.JPG", 30, 30);
+  QFile empty(fixtures.filePath("Accounts/Account_1001_Thumb2_81.JPG"));
+  ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+  empty.close();
+  Sim().SetRules(QStringLiteral("GET_ZRIMAGE_PROFILE_ID"),
+                 {{{{0, "2001"}}, {"OK", "88", "1"}}, {{{0, "2002"}}, {"OK", "0", "2"}}});
+  const struct {
+    const char* slot;
+    qint64 item;
+    int type;
+    int thumb;
+    qint64 image;
+    int asked;     // the holder's placeholder
+    int expected;  // the placeholder shown; -2: the picture
+  } cases[] = {
+      {"person with a picture", 2001, 2, 2, -1, 1, -2},
+      {"person without, gender from the platform", 2002, 2, 2, -1, -1, 2},
+      {"page without a picture", 1001, 1, 2, 0, -1, 0},
+      {"product without a picture, full size", 3001, 3, 4, 0, -1, 0},
+      {"picture the host lacks", 1001, 1, 2, 80, 1, 1},
+      {"empty answer", 1001, 1, 2, 81, -1, 0},
+  };
+  for (const auto& c : cases) {
+    FakePicture label(&form, QStringLiteral("ImageSlot"));
+    const int index = service.LoadPhotoThreaded(c.item, c.type, &label, c.thumb, c.image, false,
+                                                true, false, false, 0, c.asked);
+    ASSERT_TRUE(Completed(index)) << c.slot;
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(label.placeholder, c.expected) << c.slot;
+    EXPECT_EQ(label.loads.size(), c.expected == -2 ? 1 : 0) << c.slot;
+    EXPECT_FALSE(label.indicator) << c.slot;
+  }
+  EXPECT_FALSE(QFile::exists(CacheFile(QStringLiteral("1_1001_Thumb2_81.JPG"))));
+}
+
+// A full-size picture the host lacks leaves its preview on the slot, also
+// when it is asked again after the host said so.
+TEST_F(ImageServiceTest, MissingFullSizeKeepsItsPreview) {
+  WritePicture("Users/User_2001_Thumb2_88.JPG", 30, 30);
+  const QString preview = CacheFile(QStringLiteral("2_2001_Thumb2_88.JPG"));
+  for (int round = 0; round < 2; ++round) {
+    FakePicture label(&form, QStringLiteral("ImageUser"));
+    const int index =
+        service.LoadPhotoThreaded(2001, 2, &label, 4, 88, true, true, false, false, 0, 1);
+    ASSERT_TRUE(Completed(index)) << round;
+    ASSERT_TRUE(Completed(service.Request(index).PreviewID)) << round;
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(label.loads, QStringList{preview}) << round;
+    EXPECT_EQ(label.placeholder, -2) << round;  // the preview was the last shown
+    EXPECT_FALSE(label.indicator) << round;
+  }
+  EXPECT_EQ(GetsOf(QStringLiteral("/zandorel/Pictures/Users/User_2001_Thumb4_88.JPG")), 1);
 }
 
 TEST_F(ImageServiceTest, CorruptCachedFileIsDeleted) {

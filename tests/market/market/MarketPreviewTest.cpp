@@ -331,6 +331,31 @@ TEST_F(MarketPreviewTest, TheBlockShowsTheUserAndTheLargePictureOpensWhatTheBloc
   EXPECT_FALSE(preview.isVisible());
 }
 
+// A product without a gallery still fills the large picture: its own
+// picture, or the placeholder its missing picture ends in.
+TEST_F(MarketPreviewTest, AProductWithoutAGalleryShowsItsOwnPicture) {
+  for (const qint64 picture : {qint64(8102), qint64(0)}) {
+    TMarketResult result;
+    TMarketPublication pub;
+    pub.PubID = 7;
+    pub.AccountID = 1042;
+    TMarketProduct product;
+    product.PubID = 7;
+    product.ProdID = 3002;  // the demo has no gallery for it
+    product.SellerAccountID = 1042;
+    product.ProfileImageID = picture;
+    pub.Products.push_back(product);
+    result.Publications.push_back(pub);
+    market->DisPlayPublishes2(result);
+    ASSERT_TRUE(WaitUntil([&] { return !market->Busy(); }));
+    large.clear();
+    RestOn(FirstRow());
+    EXPECT_TRUE(market->Preview().IconImages().empty()) << picture;
+    ASSERT_FALSE(large.empty()) << picture;
+    EXPECT_EQ(large.back(), picture);
+  }
+}
+
 TEST(MarketTimers, TheWindowsOptionsSetEveryInterval) {
   TMarketHooks hooks;
   hooks.Pictures = [](QLabel*, const core::home::TPictureAsk&) {};

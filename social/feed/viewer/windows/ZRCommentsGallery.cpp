@@ -119,7 +119,8 @@ void TZRComments::IconClick(int DisplayIndex) {
     paging_.SetIconDisplayIndex(DisplayIndex);
     PlaceSelection(icon);
     ResetPicture();
-    if (t.ImageID == 0 && item_.ImageID == 0) return;
+    // Nothing shown and nothing to show: the placeholder, not an empty frame.
+    if (t.ImageID == 0 && item_.ImageID == 0) return AskLargePicture(kLargeThumbnail);
     item_.ImageID = t.ImageID;
     CommentZRProductOnly(t.ItemID, t.ItemPubID, t.ItemAccountID, t.ImageID, t.ImageType, {}, {});
     ShowMedia(icon);

@@ -11,6 +11,7 @@
 #include "apps/folders/ImageHost.h"
 #include "apps/upload/FileTransfer.h"
 #include "apps/upload/windows/UploadRows.h"
+#include "core/images/ImageService.h"
 #include "core/images/Thumbnails.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
@@ -497,6 +498,8 @@ void TAccountPhotoGalleryMultiUpload::Saved(const std::optional<TPhotoSaved>& sa
   }
   core::Login().Identity.Edit(
       [&](core::TSessionIdentity& id) { ApplyPhotoSaved(*saved, rows, header_, id); });
+  // The item's pictures the host lacked may exist now.
+  core::ImageService().ForgetMissingPictures(header_.ItemID, int(header_.ItemType));
   alert_->Stop();
   validated_ = true;
   if (wave_ && !ui_->PanelWave->isHidden() && wave_->LayerVisible() && wave_->Uploaded()) {
