@@ -291,20 +291,25 @@ TEST_F(MarketPreviewTest, ThePreviewShowsTheActivityBlockOfThePictureShown) {
   EXPECT_EQ(blocks.made - blocks.freed, 1);
 }
 
-TEST_F(MarketPreviewTest, TheBlockShowsTheUserAndTheLargePictureOpensWhatTheBlockOpens) {
-  TMarketResult result;
+// One publication of seller 1042 holding one product.
+TMarketResult OneProductResult(qint64 ProdID, qint64 ProfileImageID, qint64 AlbumID = 0) {
+  TMarketProduct product;
+  product.PubID = 7;
+  product.ProdID = ProdID;
+  product.SellerAccountID = 1042;
+  product.ProfileImageID = ProfileImageID;
+  product.AlbumID = AlbumID;
   TMarketPublication pub;
   pub.PubID = 7;
   pub.AccountID = 1042;
-  TMarketProduct product;
-  product.PubID = 7;
-  product.ProdID = 3001;
-  product.SellerAccountID = 1042;
-  product.ProfileImageID = 99;
-  product.AlbumID = 55;
   pub.Products.push_back(product);
+  TMarketResult result;
   result.Publications.push_back(pub);
-  market->DisPlayPublishes2(result);
+  return result;
+}
+
+TEST_F(MarketPreviewTest, TheBlockShowsTheUserAndTheLargePictureOpensWhatTheBlockOpens) {
+  market->DisPlayPublishes2(OneProductResult(3001, 99, 55));
   ASSERT_TRUE(WaitUntil([&] { return !market->Busy(); }));
   RestOn(FirstRow());
   EXPECT_EQ(blocks.made, 1);  // the row's picture is the gallery's first
@@ -335,18 +340,7 @@ TEST_F(MarketPreviewTest, TheBlockShowsTheUserAndTheLargePictureOpensWhatTheBloc
 // picture, or the placeholder its missing picture ends in.
 TEST_F(MarketPreviewTest, AProductWithoutAGalleryShowsItsOwnPicture) {
   for (const qint64 picture : {qint64(8102), qint64(0)}) {
-    TMarketResult result;
-    TMarketPublication pub;
-    pub.PubID = 7;
-    pub.AccountID = 1042;
-    TMarketProduct product;
-    product.PubID = 7;
-    product.ProdID = 3002;  // the demo has no gallery for it
-    product.SellerAccountID = 1042;
-    product.ProfileImageID = picture;
-    pub.Products.push_back(product);
-    result.Publications.push_back(pub);
-    market->DisPlayPublishes2(result);
+    market->DisPlayPublishes2(OneProductResult(3002, picture));  // the demo has no gallery for it
     ASSERT_TRUE(WaitUntil([&] { return !market->Busy(); }));
     large.clear();
     RestOn(FirstRow());
