@@ -29,15 +29,22 @@ std::optional<TImageJobTarget> TZRImageService::JobTarget(int index) const {
                          !const_cast<TZRImageService*>(this)->ServedLocked(index)};
 }
 
-// The platform's placeholder is the person's: every holder waiting on this
-// job shows it, not only the one that asked first.
+// An answer of no picture stands for the session, like a "not found": the
+// notification strips would ask it again on every reload.
 void TZRImageService::SetProfileImage(int index, qint64 imageID, std::optional<int> noPhoto) {
   std::lock_guard lock(mutex_);
   if (!requests_.Valid(index)) return;
+  if (imageID == 0) missing_.RememberNoProfile(requests_[index].Key, noPhoto);
   requests_.SetImageID(index, imageID);
-  if (!noPhoto) return;
-  requests_[index].NoPhotoBachImage = *noPhoto;
-  for (int follower : requests_.Followers(index)) requests_[follower].NoPhotoBachImage = *noPhoto;
+  if (noPhoto) SetPlaceholderLocked(index, *noPhoto);
+}
+
+// The platform's placeholder is the person's: every holder waiting on this
+// job shows it, not only the one that asked first.
+void TZRImageService::SetPlaceholderLocked(int index, int placeholder) {
+  requests_[index].NoPhotoBachImage = placeholder;
+  for (int follower : requests_.Followers(index))
+    requests_[follower].NoPhotoBachImage = placeholder;
 }
 
 void TZRImageService::JobFinished(int index, TImageFetch outcome, const QString& file) {

@@ -48,6 +48,8 @@ TImageFetch TImageDownLoadThread::Fetch() {
   // Nothing to fetch still ends the request: its holder shows the placeholder.
   if (key.ItemID == -1 || key.ImageID == 0) return TImageFetch::NoPicture;
   if (key.ImageID == -1) {
+    // Another holder's question was answered since this one was registered.
+    if (service_.KnownWithoutProfile(ZRImageID)) return TImageFetch::NoPicture;
     const std::optional<qint64> identifier = AskProfileIdentifier(key);
     if (!identifier) return TImageFetch::Failed;
     if (*identifier != -1) key.ImageID = *identifier;

@@ -53,7 +53,7 @@ int TZRImageService::LoadPhotoThreaded(qint64 ItemID, int ItemType, IPictureCont
   {
     std::lock_guard lock(mutex_);
     index = requests_.Append(std::move(request));
-    missing = missing_.Knows(key);
+    missing = missing_.Knows(key) || KnownWithoutProfileLocked(index);
     if (!missing) joined = JoinEqualLocked(index);
   }
   if (joined) {
@@ -240,6 +240,19 @@ void TZRImageService::ForgetMissingPictures() {
 bool TZRImageService::KnownMissing(const TImageKey& key) const {
   std::lock_guard lock(mutex_);
   return missing_.Knows(key);
+}
+
+bool TZRImageService::KnownWithoutProfile(int index) {
+  std::lock_guard lock(mutex_);
+  return requests_.Valid(index) && KnownWithoutProfileLocked(index);
+}
+
+bool TZRImageService::KnownWithoutProfileLocked(int index) {
+  if (requests_[index].Key.ImageID != -1) return false;
+  const std::optional<TNoProfilePicture> known = missing_.NoProfile(requests_[index].Key);
+  if (!known) return false;
+  if (known->Placeholder) SetPlaceholderLocked(index, *known->Placeholder);
+  return true;
 }
 
 TZRImageService& ImageService() {

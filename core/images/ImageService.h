@@ -64,11 +64,14 @@ class TZRImageService final : public QObject {
   void QueueReleasedControlsSweep();
 
   // A new upload of an item, or a sign-in (all items): its pictures the
-  // image host lacked are asked again.
+  // image host lacked, and whether it has a profile picture, are asked again.
   void ForgetMissingPictures(qint64 ItemID, int ItemType);
   void ForgetMissingPictures();
   // Whether the image host answered "not found" for the key this session.
   bool KnownMissing(const TImageKey& key) const;
+  // Whether the platform said this session that the profile picture request
+  // `index` asks for does not exist; the request then takes its placeholder.
+  bool KnownWithoutProfile(int index);
 
   // Copies, for windows and tests.
   TZRImagesManager Request(int index) const;
@@ -82,6 +85,9 @@ class TZRImageService final : public QObject {
 
  private:
   int LendProfileIdentifier(const TImageKey& key) const;
+  bool KnownWithoutProfileLocked(int index);
+  // The person's placeholder on the request and every request linked to it.
+  void SetPlaceholderLocked(int index, int placeholder);
   // Under the lock: shares or links to an equal request; the index it
   // returned, or none when the new one must be fetched.
   std::optional<bool> JoinEqualLocked(int index);

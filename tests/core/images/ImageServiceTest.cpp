@@ -246,6 +246,53 @@ TEST_F(ImageServiceTest, EveryHolderOfOneProfileTakesTheAnswer) {
   EXPECT_EQ(Commands(QStringLiteral("GET_ZRIMAGE_PROFILE_ID")).size(), 1u);
 }
 
+// The platform's "no picture" about a person is asked once per session,
+// whichever size and holder asks and however often the strips reload; an
+// upload of that person's picture or a sign-in lets it be asked again.
+TEST_F(ImageServiceTest, ProfileWithoutPictureIsAskedOncePerSession) {
+  Sim().SetRules(QStringLiteral("GET_ZRIMAGE_PROFILE_ID"),
+                 {{{{0, "2105"}}, {"OK", "0", "2"}}, {{{0, "2106"}}, {"OK", "0", "1"}}});
+  const auto asked = [&](const char* person) {
+    int count = 0;
+    for (const auto& request : Commands(QStringLiteral("GET_ZRIMAGE_PROFILE_ID")))
+      count += request.slotList.value(0) == QLatin1String(person) ? 1 : 0;
+    return count;
+  };
+  std::vector<std::unique_ptr<FakePicture>> holders;
+  const auto load = [&](qint64 person, int thumb) {
+    holders.push_back(std::make_unique<FakePicture>(&form, QStringLiteral("ImageMember")));
+    const int index = service.LoadPhotoThreaded(person, 2, holders.back().get(), thumb, -1, false,
+                                                true, false, false, 0, -1);
+    EXPECT_TRUE(Completed(index)) << person << " size " << thumb;
+    EXPECT_EQ(holders.back()->placeholder, person == 2105 ? 2 : 1) << person;
+    EXPECT_FALSE(holders.back()->indicator) << person;
+    EXPECT_TRUE(holders.back()->loads.isEmpty()) << person;
+  };
+  for (int round = 0; round < 4; ++round)
+    for (int thumb : {1, 2, 1}) {
+      load(2105, thumb);
+      load(2106, thumb);
+    }
+  QThreadPool::globalInstance()->waitForDone();
+  EXPECT_EQ(asked("2105"), 1);
+  EXPECT_EQ(asked("2106"), 1);
+  EXPECT_TRUE(Commands(QStringLiteral("GET")).empty());
+
+  service.ForgetMissingPictures(2105, 1);  // an account of the same number
+  load(2105, 1);
+  EXPECT_EQ(asked("2105"), 1);
+  service.ForgetMissingPictures(2105, 2);  // the person's own upload
+  load(2105, 1);
+  load(2106, 1);
+  EXPECT_EQ(asked("2105"), 2);
+  EXPECT_EQ(asked("2106"), 1);
+  service.ForgetMissingPictures();  // a sign-in
+  load(2105, 2);
+  load(2106, 2);
+  EXPECT_EQ(asked("2105"), 3);
+  EXPECT_EQ(asked("2106"), 2);
+}
+
 // Whatever a slot holds, it ends in its picture or a placeholder: the
 // person's gender one, or the neutral one for a holder that names none.
 TEST_F(ImageServiceTest, EverySlotEndsInItsPictureOrAPlaceholder) {
