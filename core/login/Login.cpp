@@ -110,9 +110,14 @@ QString TLogin::InstanceGuid() const {
   return instanceGuid_;
 }
 
+// Before the session is set up the data folder is taken as it is now: an
+// empty path would put the caches under the current folder.
 QString TLogin::LocalDataPath() const {
-  QMutexLocker lock(&mutex_);
-  return localDataPath_;
+  {
+    QMutexLocker lock(&mutex_);
+    if (!localDataPath_.isEmpty()) return localDataPath_;
+  }
+  return LocalAppDataPath(false);
 }
 
 QString TLogin::LocalAppDataPath(bool ImagePath) const {

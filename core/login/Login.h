@@ -132,6 +132,8 @@ class TLogin final {
   QString InstanceGuid() const;
   // The local data folder with a trailing "/"; with ImagePath the image cache.
   QString LocalAppDataPath(bool ImagePath) const;
+  // The data folder the session was set up with; before set-up, the one the
+  // settings name now.
   QString LocalDataPath() const;
   // The parent of the folder part of FolderName, with a trailing delimiter;
   // empty when there is none.

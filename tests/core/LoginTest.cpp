@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include "core/login/Login.h"
 #include "core/login/LoginConfig.h"
@@ -144,6 +145,25 @@ TEST_F(LoginTest, CreationSetsEndpointsPortsAndFolders) {
   EXPECT_TRUE(IsPrivate(softphone.MadiaSystemPath));
   EXPECT_EQ(softphone.UsedSIPPort, (std::array<int, 4>{443, 80, 5060, 54221}));
   EXPECT_TRUE(softphone.ConfigFileName.endsWith("Zandorel/VoIP/Dlls/VoIPConfig.ini"));
+}
+
+// A session used before its set-up keeps its files under the data folder,
+// never under whatever folder the program was started in.
+TEST_F(LoginTest, ASessionNeverSetUpWritesUnderItsDataFolder) {
+  QTemporaryDir started;
+  const QString previous = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(started.path()));
+  TLogin fresh;
+  fresh.Identity.Edit([](TSessionIdentity& id) { id.AccountID = 1001; });
+  fresh.WritePertinentCache();
+  fresh.LoadDeepCache();
+  const QString data = QDir(dataDir.path()).absolutePath() + '/';
+  const QString folders[] = {fresh.LocalDataPath(), fresh.DeepCacheFolder(),
+                             fresh.AccountCacheFolder(1001)};
+  QDir::setCurrent(previous);
+  for (const QString& folder : folders) EXPECT_TRUE(folder.startsWith(data)) << folder.toStdString();
+  EXPECT_TRUE(QFileInfo(fresh.AccountCacheFolder(1001)).isDir());
+  EXPECT_TRUE(QDir(started.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
 TEST_F(LoginTest, ForgettingTheUserKeepsSocialFlagsAndSomeLists) {
