@@ -77,7 +77,9 @@ TEST_F(LocationRequestsTest, AnswersThatPassOrRefuse) {
     EXPECT_EQ(r.Errors, "");
     ASSERT_EQ(f.terminal.screens.size(), c.screens);
     // Without an argument the request carries no text.
-    if (c.screens == 2) EXPECT_EQ(f.Items(1).value(0), (ScreenItem{"82", "", "1"}));
+    if (c.screens == 2) {
+      EXPECT_EQ(f.Items(1).value(0), (ScreenItem{"82", "", "1"}));
+    }
   }
 }
 
