@@ -22,6 +22,7 @@ namespace zr::apps {
 class AppsFoldersTest : public test::AppsSimTest {
  protected:
   void SetUp() override {
+    identityBefore_ = core::Login().Identity.Get();
     core::Login().Initialise();  // caches and pictures in this test's own data folder
     AppsSimTest::SetUp();
     uploads = sim::RegisterUploads(Sim(), ZR_SIM_DEMO_DATA);
@@ -36,6 +37,8 @@ class AppsFoldersTest : public test::AppsSimTest {
   void TearDown() override {
     neighbours::SetPhotoWindows({});
     AppsSimTest::TearDown();
+    // The session outlives the test: a later test must not inherit this currency.
+    core::Login().Identity.Set(identityBefore_);
   }
 
   std::vector<sim::RecordedRequest> WaitRequests(const QString& command, size_t count) {
@@ -56,6 +59,7 @@ class AppsFoldersTest : public test::AppsSimTest {
     return texts;
   }
 
+  core::TSessionIdentity identityBefore_;
   test::TempDataDir dataDir;
   std::shared_ptr<sim::UploadsSettings> uploads;
   std::shared_ptr<neighbours::TRecordingPhotoWindows> photos =
