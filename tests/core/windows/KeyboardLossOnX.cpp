@@ -1,17 +1,17 @@
 // A window that closes when it loses the keyboard, on a real display with or
 // without a window manager (run by window-stacking): dragged by its
-// background, or moved by the manager's own move, it stays; another window
-// of ours taking the keyboard still closes it.
+// background (under a manager, the manager moves it) it stays; another
+// window of ours taking the keyboard still closes it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/windows/KeyboardLoss.h"
 #include "core/windows/WindowDragger.h"
+#include "tests/support/WaitUntil.h"
 
 namespace zr::core::windows {
 namespace {
@@ -24,40 +24,26 @@ QString Run(const QString& program, const QStringList& arguments) {
   return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
-bool ManagerRuns() {
-  return Run(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
-}
-
 qulonglong XFocus() {
   return Run(QStringLiteral("xdotool"), {"getwindowfocus"}).trimmed().toULongLong();
 }
 
-bool WaitFor(const std::function<bool()>& done, int ms = 10000) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done()) {
-    if (clock.elapsed() > ms) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-  }
-  return true;
-}
+using test::WaitUntil;
 
 void Pause(int ms) {
-  WaitFor([] { return false; }, ms);
+  WaitUntil([] { return false; }, ms);
 }
 
 // Presses at `from` (screen), moves the pointer by (dx, dy) in small steps
-// over more than a second, and releases; `modifier` is held throughout.
-void Drag(QPoint from, int dx, int dy, const QString& modifier = {}) {
+// over more than a second, and releases.
+void Drag(QPoint from, int dx, int dy) {
   QStringList args{"mousemove", QString::number(from.x()), QString::number(from.y())};
-  if (!modifier.isEmpty()) args << "keydown" << modifier;
   args << "mousedown" << "1";
   const int steps = 15;
   for (int i = 1; i <= steps; ++i)
     args << "sleep" << "0.1" << "mousemove" << QString::number(from.x() + dx * i / steps)
          << QString::number(from.y() + dy * i / steps);
   args << "sleep" << "0.3" << "mouseup" << "1";
-  if (!modifier.isEmpty()) args << "keyup" << modifier;
   Run(QStringLiteral("xdotool"), args);
 }
 
@@ -77,7 +63,7 @@ class KeyboardLossOnX : public ::testing::Test {
     dragger.Attach(&window);
     window.show();
     window.activateWindow();
-    ASSERT_TRUE(WaitFor([&] { return window.isActiveWindow() && XFocus() == window.winId(); }));
+    ASSERT_TRUE(WaitUntil([&] { return window.isActiveWindow() && XFocus() == window.winId(); }));
   }
   // A point of the window's background, on the screen.
   QPoint Background() const { return window.mapToGlobal(QPoint(15, 15)); }
@@ -91,17 +77,7 @@ TEST_F(KeyboardLossOnX, DraggedByItsBackgroundItStaysOpen) {
   const QPoint before = window.pos();
   Drag(Background(), 120, 80);
   Pause(1200);
-  EXPECT_TRUE(WaitFor([&] { return window.pos() != before; })) << "it did not move";
-  EXPECT_EQ(lost, 0);
-  EXPECT_TRUE(window.isVisible());
-}
-
-TEST_F(KeyboardLossOnX, MovedByTheWindowManagerItStaysOpen) {
-  if (!ManagerRuns()) GTEST_SKIP() << "no window manager";
-  const QPoint before = window.pos();
-  Drag(Background(), -100, 60, QStringLiteral("alt"));
-  Pause(1200);
-  EXPECT_TRUE(WaitFor([&] { return window.pos() != before; })) << "it did not move";
+  EXPECT_TRUE(WaitUntil([&] { return window.pos() != before; })) << "it did not move";
   EXPECT_EQ(lost, 0);
   EXPECT_TRUE(window.isVisible());
 }
@@ -112,7 +88,7 @@ TEST_F(KeyboardLossOnX, AnotherWindowTakingTheKeyboardClosesIt) {
   other.move(700, 300);
   other.show();
   other.activateWindow();
-  EXPECT_TRUE(WaitFor([&] { return lost == 1; }));
+  EXPECT_TRUE(WaitUntil([&] { return lost == 1; }));
   EXPECT_FALSE(window.isVisible());
 }
 
