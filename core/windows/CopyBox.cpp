@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
+#include "core/windows/KeyboardLoss.h"
 #include "core/windows/logic/CopyBoxText.h"
 
 namespace zr::core::windows {
@@ -23,11 +24,7 @@ QString ControlText(const QWidget* control) {
 
 TCopyBox::TCopyBox(QObject* parent) : QObject(parent), home_(std::make_unique<QWidget>()) {}
 
-TCopyBox::~TCopyBox() {
-  // Deleting the memo below sends it a focus-out; the filter must not see it
-  // once memo_ is gone, nor later when the memo outlives the box in a window.
-  if (memo_) memo_->removeEventFilter(this);
-}
+TCopyBox::~TCopyBox() = default;
 
 QPlainTextEdit* TCopyBox::MemoZRCopy() {
   // The box dies with a window it was shown in; a fresh one replaces it.
@@ -36,7 +33,11 @@ QPlainTextEdit* TCopyBox::MemoZRCopy() {
     memo_->setObjectName(QStringLiteral("MemoZRCopy"));
     memo_->setReadOnly(true);
     memo_->hide();
-    memo_->installEventFilter(this);
+    // Leaving the focus handler before the box changes parent; the memo may
+    // outlive the box in a window.
+    OnFocusLoss(memo_, [self = QPointer(this)] {
+      if (self) QMetaObject::invokeMethod(self, &TCopyBox::MemoZRCopyExit, Qt::QueuedConnection);
+    });
   }
   return memo_;
 }
@@ -78,13 +79,6 @@ void TCopyBox::MemoZRCopyExit() {
   if (!memo_ || memo_->parentWidget() == home_.get()) return;
   memo_->hide();
   memo_->setParent(home_.get());
-}
-
-bool TCopyBox::eventFilter(QObject* watched, QEvent* event) {
-  // Leaving the focus handler before the box changes parent.
-  if (watched == memo_ && event->type() == QEvent::FocusOut)
-    QMetaObject::invokeMethod(this, &TCopyBox::MemoZRCopyExit, Qt::QueuedConnection);
-  return false;
 }
 
 }  // namespace zr::core::windows

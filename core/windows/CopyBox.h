@@ -26,9 +26,6 @@ class TCopyBox final : public QObject {
 
   QPlainTextEdit* MemoZRCopy();
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void Open(QWidget* textControl, bool selectAll);
 

@@ -35,6 +35,11 @@ void TFormButtons::SetNBPage(int n) {
   Sync();
 }
 
+void TFormButtons::SetPageIndex(int page) {
+  logic_.SetPageIndex(page);
+  Sync();
+}
+
 void TFormButtons::SetDisplayText(const QString& text) {
   displayTexts_ = text;
   ui_->DisplayLabel->setText(text);
@@ -45,6 +50,14 @@ QList<int> TFormButtons::ShownPages() const {
   for (int i = 0; i < TPagerLogic::kPageButtons; ++i)
     if (logic_.PageButtonVisible(i)) pages << logic_.PageNumber(i);
   return pages;
+}
+
+int TFormButtons::MarkedPage() const {
+  for (int i = 0; i < TPagerLogic::kPageButtons; ++i) {
+    const QPushButton* page = buttons_[kPage0 + i];
+    if (page->property(kCurrentProperty).toBool()) return page->text().toInt();
+  }
+  return 0;
 }
 
 void TFormButtons::Navigate(void (TPagerLogic::*step)()) {
@@ -59,7 +72,14 @@ void TFormButtons::PagePressed(int button) {
   emit clicked();
 }
 
+bool TFormButtons::HoldsFocus() const {
+  const QWidget* focus = window()->focusWidget();
+  return focus && (focus == this || isAncestorOf(focus));
+}
+
 void TFormButtons::Sync() {
+  // Read before buttons hide: a hidden button hands its focus on.
+  const bool holdsFocus = HoldsFocus();
   ui_->B1->setEnabled(logic_.FirstEnabled());
   ui_->B2->setEnabled(logic_.PreviousEnabled());
   ui_->B8->setEnabled(logic_.NextEnabled());
@@ -78,8 +98,10 @@ void TFormButtons::Sync() {
       page->style()->polish(page);
     }
   }
+  // Replies arrive while the user types: the bar moves the focus only among
+  // its own buttons, never out of an edit.
   const int focused = logic_.FocusedButton();
-  if (focused >= 0) buttons_[kPage0 + focused]->setFocus();
+  if (focused >= 0 && holdsFocus) buttons_[kPage0 + focused]->setFocus();
 }
 
 void TFormButtons::resizeEvent(QResizeEvent* event) {

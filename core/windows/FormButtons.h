@@ -34,13 +34,16 @@ class TFormButtons final : public QFrame {
   void SetDisplayText(const QString& text);
   QString DisplayText() const { return displayTexts_; }
   int PageIndex() const { return logic_.PageIndex(); }
-  void SetPageIndex(int page) { logic_.SetPageIndex(page); }
+  // The marks follow: an owner may set the page after the page count.
+  void SetPageIndex(int page);
   int UsePages() const { return logic_.UsePages(); }
 
   // The nine buttons in order "<<", "<", five pages, ">", ">>".
   QPushButton* Button(int index) const { return buttons_[index]; }
   // The numbers the visible page buttons show.
   QList<int> ShownPages() const;
+  // The number on the page button marked current, 0 when none is.
+  int MarkedPage() const;
 
  signals:
   void clicked();
@@ -52,6 +55,7 @@ class TFormButtons final : public QFrame {
   enum : int { kFirst = 0, kPrevious = 1, kPage0 = 2, kNext = 7, kLast = 8 };
   void Navigate(void (TPagerLogic::*step)());
   void PagePressed(int button);
+  bool HoldsFocus() const;
   void Sync();
 
   std::unique_ptr<Ui::TFormButtons> ui_;

@@ -6,11 +6,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 
 #include "core/windows/CalloutRectangle.h"
+#include "core/windows/KeyboardLoss.h"
 #include "core/windows/logic/HintPlacement.h"
 
 namespace zr::core::windows {
@@ -50,7 +52,9 @@ void THintsController::BuildCallout() {
   editExit_->setObjectName(QStringLiteral("EditHintExit"));
   editExit_->setFixedSize(1, 1);
   editExit_->setFrame(false);
-  editExit_->installEventFilter(this);
+  OnFocusLoss(editExit_, [self = QPointer(this)] {
+    if (self) QMetaObject::invokeMethod(self, &THintsController::HideHint, Qt::QueuedConnection);
+  });
   layout->addWidget(text_);
   layout->addWidget(close, 0, Qt::AlignTop);
   layout->addWidget(editExit_, 0, Qt::AlignBottom);
@@ -103,12 +107,6 @@ void THintsController::HideHint() {
 
 void THintsController::ImageCloseHintClick() {
   HideHint();
-}
-
-bool THintsController::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == editExit_ && event->type() == QEvent::FocusOut)
-    QMetaObject::invokeMethod(this, &THintsController::HideHint, Qt::QueuedConnection);
-  return false;
 }
 
 }  // namespace zr::core::windows

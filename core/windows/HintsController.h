@@ -36,9 +36,6 @@ class THintsController final : public QObject {
   QTimer* TimerZRHintsHide() const { return hideTimer_; }
   QWidget* ZRHintComponent() const { return component_; }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void ShowTick();
   void HideHint();

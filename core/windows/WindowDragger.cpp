@@ -77,6 +77,7 @@ bool TWindowDragger::Moved(const QMouseEvent& move) {
   const QPoint at = GlobalPoint(move);
   if (stage_ == TStage::Pressed) {
     if ((at - pressAt_).manhattanLength() < QApplication::startDragDistance()) return true;
+    window_->setProperty(kWindowMovingProperty, true);
     QWindow* handle = window_->windowHandle();
     if (handle && systemMove_(*handle)) {
       // The window manager keeps the pointer where it is on the window; a
@@ -102,6 +103,7 @@ bool TWindowDragger::Released() {
 }
 
 void TWindowDragger::Stop() {
+  if (window_) window_->setProperty(kWindowMovingProperty, QVariant());
   window_.clear();
   stage_ = TStage::Pressed;
 }

@@ -15,6 +15,10 @@ class QWindow;
 
 namespace zr::core::windows {
 
+// True on a window while the dragger moves it (or the window manager does,
+// at its request).
+inline constexpr char kWindowMovingProperty[] = "zrMoving";
+
 class TWindowDragger final : public QObject {
   Q_OBJECT
 

@@ -47,7 +47,8 @@ QStringList AlbumImagesSlots(const TAlbumImagesAsk& a) {
 
 std::optional<TAlbumImagesPage> ReadAlbumImages(const core::Reply& reply) {
   const auto count = reply.Int(0);
-  const auto pages = reply.Int(1);
+  // The platform leaves the page count empty on a one-page album.
+  const auto pages = reply.Text(1).isEmpty() ? std::optional<qint32>(1) : reply.Int(1);
   if (!count || !pages) return std::nullopt;
   TAlbumImagesPage page;
   page.Pages = *pages;

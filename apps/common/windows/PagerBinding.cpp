@@ -34,6 +34,13 @@ void ShowPagerAfterReply(core::windows::TFormButtons* bar, int block, int pages)
   bar->SetDisplayText(state.Text);
 }
 
+void ResetPager(core::windows::TFormButtons* bar) {
+  bar->hide();
+  bar->SetNBPage(0);
+  bar->SetPageIndex(1);
+  bar->SetDisplayText(QString());
+}
+
 void TPagerBinding::ApplyReply(int pages) {
   ShowPagerAfterReply(bar_, block_, pages);
 }

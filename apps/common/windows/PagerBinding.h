@@ -14,6 +14,9 @@ namespace zr::apps {
 // The bar after the reply to a load of `block`, the same for every pager: a
 // first load starts on page 1 with its buttons, arrows and text agreeing.
 void ShowPagerAfterReply(core::windows::TFormButtons* bar, int block, int pages);
+// Hidden, no pages, page 1, no text: a new list starts from nothing, so a
+// load that fails leaves no count of the list shown before.
+void ResetPager(core::windows::TFormButtons* bar);
 
 class TPagerBinding final : public QObject {
   Q_OBJECT

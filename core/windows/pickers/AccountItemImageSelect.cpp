@@ -10,6 +10,7 @@
 #include "core/images/windows/LabelPicture.h"
 #include "core/login/Login.h"
 #include "core/services/PickerFilters.h"
+#include "core/windows/KeyboardLoss.h"
 #include "core/windows/StyleNames.h"
 #include "ui_AccountItemImageRow.h"
 #include "ui_AccountItemImageSelect.h"
@@ -61,6 +62,9 @@ bool TAccountItemImageSelect::GetItemID(int ItemType, QLineEdit* SearchControl,
   ui_->EditSearch->setVisible(!SearchControl);
   searchControl_ = edit;
   lastText_ = edit->text();
+  focusWatch_ = OnFocusLoss(edit, [this] {
+    if (ui_->PanelForm->parentWidget() != this) ui_->PanelForm->hide();
+  });
   if (SearchControl) {
     // The caller's own change handling rests while the picker serves its edit.
     callerSignalsBlocked_ = edit->blockSignals(true);
@@ -71,12 +75,9 @@ bool TAccountItemImageSelect::GetItemID(int ItemType, QLineEdit* SearchControl,
 }
 
 bool TAccountItemImageSelect::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == searchControl_.data()) {
-    if (event->type() == QEvent::KeyRelease || event->type() == QEvent::InputMethod) {
-      if (searchControl_->text() != lastText_) SearchChanged(searchControl_->text());
-    } else if (event->type() == QEvent::FocusOut && ui_->PanelForm->parentWidget() != this) {
-      ui_->PanelForm->hide();
-    }
+  if (watched == searchControl_.data() &&
+      (event->type() == QEvent::KeyRelease || event->type() == QEvent::InputMethod)) {
+    if (searchControl_->text() != lastText_) SearchChanged(searchControl_->text());
   }
   if (event->type() == QEvent::Enter || event->type() == QEvent::MouseButtonRelease) {
     const int row = RowOf(watched);
@@ -188,6 +189,7 @@ void TAccountItemImageSelect::RowClicked(int row) {
 
 void TAccountItemImageSelect::EndPick() {
   exclusion_.clear();
+  delete focusWatch_;
   if (searchControl_ && searchControl_ != ui_->EditSearch) {
     searchControl_->removeEventFilter(this);
     searchControl_->blockSignals(callerSignalsBlocked_);

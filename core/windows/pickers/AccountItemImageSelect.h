@@ -72,6 +72,7 @@ class TAccountItemImageSelect final : public QWidget {
   int itemType_ = 0;
   QStringList exclusion_;
   QPointer<QLineEdit> searchControl_;
+  QPointer<QObject> focusWatch_;  // the search control's focus-loss watch
   QString lastText_;
   bool callerSignalsBlocked_ = false;
   QPoint layerPosition_;

@@ -9,12 +9,14 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include "apps/neighbours/IPhotoWindows.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
 #include "core/neighbours/Neighbours.h"
+#include "core/windows/KeyboardLoss.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "core/windows/pickers/AccountItemImageSelect.h"
 #include "core/windows/pickers/PickerWindows.h"
@@ -51,9 +53,11 @@ TCommentOptions::TCommentOptions(TDataRepeaterSocialActitity& item, TCommentThre
       this);
   connect(u.BGeneralPurpose, &QPushButton::clicked, this, &TCommentOptions::GeneralPurposeClick);
   for (QObject* watched : std::initializer_list<QObject*>{
-           u.CommentImage, u.ImageTagRelationAdd, u.ImageTagRelationCancel, u.EditEmotionExitFocus,
-           u.ImageTapWave, u.TextShowMoreCommen, u.PanelSocialHeader, u.TextDoInstantComments})
+           u.CommentImage, u.ImageTagRelationAdd, u.ImageTagRelationCancel, u.ImageTapWave, u.TextShowMoreCommen, u.PanelSocialHeader, u.TextDoInstantComments})
     watched->installEventFilter(this);
+  core::windows::OnFocusLoss(u.EditEmotionExitFocus, [self = QPointer(this)] {
+    if (self) self->EditEmotionExitFocusOnExit();
+  });
   ConnectMenu();
 }
 
@@ -70,9 +74,7 @@ void TCommentOptions::ConnectMenu() {
 
 bool TCommentOptions::eventFilter(QObject* watched, QEvent* event) {
   Ui::ActivityItem& u = item_.Controls();
-  if (event->type() == QEvent::FocusOut && watched == u.EditEmotionExitFocus) {
-    EditEmotionExitFocusOnExit();
-  } else if (event->type() == QEvent::MouseButtonRelease) {
+  if (event->type() == QEvent::MouseButtonRelease) {
     if (watched == u.CommentImage) OptionPopup();
     if (watched == u.ImageTagRelationAdd) OptionAddRelationInsert();
     if (watched == u.ImageTagRelationCancel) OptionAddRelationCancel();

@@ -5,6 +5,7 @@
 
 #include <QUuid>
 
+#include "apps/common/PagerReader.h"
 #include "apps/common/windows/PagerBinding.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
@@ -79,6 +80,8 @@ void TAccountPhotosGroupImages::LoadGroupPhotos(qint64 Account, qint64 User, qin
 
 bool TAccountPhotosGroupImages::Prepare(qint64 Account, qint64 User, qint64 Album) {
   if (Album <= 0 || Account <= 0) return false;
+  // Another album starts at its first page, whatever page the last one showed.
+  if (Album != AlbumID || Account != AccountID) Block = apps::kFirstLoadBlock;
   AccountID = Account;
   UserID = User;
   AlbumID = Album;
@@ -97,6 +100,7 @@ void TAccountPhotosGroupImages::FreeTiles() {
 void TAccountPhotosGroupImages::LoadPhotos() {
   if (!busy_.TryBegin()) return;
   FreeTiles();
+  if (Block == apps::kFirstLoadBlock) apps::ResetPager(ui_->ListBoxBlocks);
   TAlbumImagesAsk ask;
   ask.AlbumID = AlbumID;
   ask.UserID = UserID;

@@ -14,6 +14,7 @@
 #include "apps/folders/windows/UssdFolders.h"
 #include "core/windows/FormButtons.h"
 #include "tests/apps/folders/AppsFoldersFixture.h"
+#include "tests/support/TypingThroughReplies.h"
 
 namespace zr::apps {
 namespace {
@@ -70,6 +71,21 @@ TEST_F(UssdFoldersTest, PagesReloadAndCells) {
   Child<QPushButton>(&folders, "BReload")->click();
   EXPECT_EQ(WaitRequests("ACCOUNT_ACCESS_POINTS_FOLDERS_LIST", 3)[2].slotList[12], "-1");
   Settle();
+}
+
+// Each Enter in the search loads the list again; its pager must not take
+// the keyboard from the search.
+TEST_F(UssdFoldersTest, SearchKeepsTheWordAndTheKeyboardThroughReplies) {
+  Sim().SetReply("ACCOUNT_ACCESS_POINTS_FOLDERS_LIST", FiveRows());
+  folders.show();
+  folders.Prepare();
+  WaitRequests("ACCOUNT_ACCESS_POINTS_FOLDERS_LIST", 1);
+  Settle();
+  EXPECT_TRUE(test::TypesThroughReplies(
+      {&folders, Child<QLineEdit>(&folders, "EditSearch"), Qt::Key_Return,
+       [&] { return RequestsOf("ACCOUNT_ACCESS_POINTS_FOLDERS_LIST").size(); },
+       [&] { return !Child(&folders, "AniIndicator")->isVisible(); }},
+      "shop"));
 }
 
 TEST_F(UssdFoldersTest, DeleteAsksThenReportsAndReloadsOnlyOnOk) {

@@ -24,6 +24,7 @@
 #include "apps/terminal/windows/UssdRows.h"
 #include "core/windows/FormButtons.h"
 #include "tests/apps/AppsSimFixture.h"
+#include "tests/support/TypingThroughReplies.h"
 #include "tools/platform-sim/UssdRoutes.h"
 #include "ui_PhoneUSSD.h"
 #include "ui_SearchItem.h"
@@ -48,6 +49,13 @@ QString Graphic(const std::vector<std::map<TColumn, QString>>& items) {
     text += slot + S;
   }
   return text;
+}
+
+// One search result, "Tea" of "Tea House", on the first of three pages.
+QString TeaSearchPage() {
+  return "OK|" + QStringLiteral("1") + S + S + "501`" + S + "Tea House`" + S + "5901`" + S +
+         "Tea`" + S + S + "Tea`" + S + S + S + "Inquiry`" + S + QString(S).repeated(9) +
+         "3 found" + S + "3" + S;
 }
 
 class PhoneUSSDTest : public test::AppsSimTest {
@@ -308,9 +316,7 @@ TEST_F(PhoneUSSDTest, TypedSeparatorsCannotAddItemsAndThePasswordIsNotLogged) {
 }
 
 TEST_F(PhoneUSSDTest, SearchPagesAndAResultStartsItsService) {
-  const QString page = "OK|" + QStringLiteral("1") + S + S + "501`" + S + "Tea House`" + S +
-                       "5901`" + S + "Tea`" + S + S + "Tea`" + S + S + S + "Inquiry`" + S +
-                       QString(S).repeated(9) + "3 found" + S + "3" + S;
+  const QString page = TeaSearchPage();
   Queue(kSearchPath, page);
   Exchange([&] { ui().EditSearch->setText("tea"); });
   auto sent = Sent(kSearchPath);
@@ -367,6 +373,16 @@ TEST_F(PhoneUSSDTest, TypingFastSearchesTheFirstLetterThenTheWholeWord) {
   EXPECT_EQ(sent[1].rawBody, "MyAccountID=1001&ussdString=coffee&SearchBlock=-1");
   EXPECT_EQ(ui().EditSearch->text(), "coffee");
   EXPECT_EQ(QApplication::focusWidget(), ui().EditSearch);
+}
+
+// The graphic search runs on each key: its pages must not take the keyboard.
+TEST_F(PhoneUSSDTest, TypingThroughSearchRepliesKeepsTheWordAndTheKeyboard) {
+  ui().TabControlUssd->setCurrentWidget(ui().TabItemGraphic);
+  for (int key = 0; key < 4; ++key) Queue(kSearchPath, TeaSearchPage());
+  EXPECT_TRUE(test::TypesThroughReplies({window.get(), ui().EditSearch, Qt::Key_unknown,
+                                         [&] { return Sent(kSearchPath).size(); },
+                                         [&] { return !window->Busy(); }},
+                                        "shop"));
 }
 
 TEST_F(PhoneUSSDTest, TheBannerRotatesItsPicturesAndItsLinkGoesToTheStartEdit) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -67,6 +69,43 @@ TEST_F(FormButtonsTest, FewPagesHideTheOtherButtonsAndTextIsShown) {
   EXPECT_EQ(pager.findChild<QLabel*>("DisplayLabel")->text(), "3 Pages.");
   pager.setProperty("NBPage", 0);
   EXPECT_TRUE(pager.ShownPages().isEmpty());
+}
+
+// An owner sets the page count, then the page, on each fresh load; the mark
+// follows whichever comes last.
+TEST_F(FormButtonsTest, NewPageCountOrPageIndexMovesTheMark) {
+  Press("3");
+  EXPECT_EQ(pager.MarkedPage(), 3);
+  pager.SetNBPage(3);
+  pager.SetPageIndex(1);
+  EXPECT_EQ(pager.MarkedPage(), 1);
+  pager.SetPageIndex(2);
+  EXPECT_EQ(pager.MarkedPage(), 2);
+  pager.SetNBPage(0);
+  EXPECT_EQ(pager.MarkedPage(), 0);
+}
+
+// Replies set the page count while the user types in the window's edit.
+TEST(FormButtonsFocus, PagerMovesTheFocusOnlyAmongItsOwnButtons) {
+  QWidget window;
+  auto* edit = new QLineEdit(&window);
+  auto* pager = new TFormButtons(&window);
+  auto* layout = new QVBoxLayout(&window);
+  layout->addWidget(edit);
+  layout->addWidget(pager);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  edit->setFocus();
+  for (const int pages : {3, 7, 1, 12}) {
+    pager->SetNBPage(pages);
+    pager->SetPageIndex(1);
+    EXPECT_EQ(window.focusWidget(), edit) << pages << " pages";
+  }
+  QTest::mouseClick(pager->Button(4), Qt::LeftButton);  // page "3"
+  EXPECT_EQ(pager->PageIndex(), 3);
+  pager->SetNBPage(4);
+  EXPECT_EQ(window.focusWidget(), pager->Button(2)) << "page 1 takes it within the bar";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "market/market/windows/MarketAds.h"
 #include "market/market/windows/MarketSelection.h"
 #include "tests/apps/AppsSimFixture.h"
+#include "tests/support/TypingThroughReplies.h"
 #include "ui_Market.h"
 #include "ui_ProductRow.h"
 #include "ui_PublicationRow.h"
@@ -199,6 +200,31 @@ TEST_F(MarketWindowTest, APageClickAsksThatBlockAndKeepsThePagerOnIt) {
   QTest::mouseClick(ui().BSearch, Qt::LeftButton);
   ASSERT_TRUE(WaitUntil([&] { return RequestsOf(kMarketProductsCommand).size() == 3u; }));
   EXPECT_EQ(RequestsOf(kMarketProductsCommand)[2].slotList[10], "-1");
+}
+
+// Page 3 shown, then a fresh search: the mark is on page 1, as the text says.
+TEST_F(MarketWindowTest, AFreshSearchMarksPageOneAsItsTextSays) {
+  SearchShown("rice");
+  QTest::mouseClick(market->Pager().Button(4), Qt::LeftButton);  // "3"
+  ASSERT_TRUE(WaitUntil([&] { return RequestsOf(kMarketProductsCommand).size() == 2u; }));
+  ASSERT_TRUE(WaitUntil([&] { return !market->Busy() && !market->PublicationRows().empty(); }));
+  EXPECT_EQ(market->Pager().MarkedPage(), 3);
+  QTest::mouseClick(ui().BSearch, Qt::LeftButton);
+  ASSERT_TRUE(WaitUntil([&] { return RequestsOf(kMarketProductsCommand).size() == 3u; }));
+  ASSERT_TRUE(WaitUntil([&] { return !market->Busy() && !market->PublicationRows().empty(); }));
+  EXPECT_TRUE(market->Pager().DisplayText().endsWith("(1 / 3 Pages.)"));
+  EXPECT_EQ(market->Pager().MarkedPage(), 1);
+}
+
+// Each Enter searches; each reply sets the pager while the user types on.
+TEST_F(MarketWindowTest, TypingThroughSearchRepliesKeepsTheWordAndTheKeyboard) {
+  ui().EditCountry->setText("Cameroon");
+  ui().EditCity->setText("Douala");
+  EXPECT_TRUE(test::TypesThroughReplies(
+      {market.get(), ui().EditSearch, Qt::Key_Return,
+       [&] { return RequestsOf(kMarketProductsCommand).size(); },
+       [&] { return !market->Busy() && !market->PublicationRows().empty(); }},
+      "rice"));
 }
 
 TEST_F(MarketWindowTest, CancelDropsTheRunningSearch) {

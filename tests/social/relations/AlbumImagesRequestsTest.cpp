@@ -37,7 +37,12 @@ TEST(AlbumImagesRequests, ReaderKeepsWideIdsAndStopsAtNoNumber) {
   reply[0] = "100000";
   reply[3] = "9501`9502`9503`";
   EXPECT_EQ(ReadAlbumImages(core::Reply(reply))->Images.size(), 3u);
+  // An empty page count is one page of the rows there; no number is no reply.
   reply[1] = "";
+  ASSERT_TRUE(ReadAlbumImages(core::Reply(reply)));
+  EXPECT_EQ(ReadAlbumImages(core::Reply(reply))->Pages, 1);
+  EXPECT_EQ(ReadAlbumImages(core::Reply(reply))->Images.size(), 3u);
+  reply[1] = "x";
   EXPECT_FALSE(ReadAlbumImages(core::Reply(reply)));
   EXPECT_FALSE(ReadAlbumImages(core::Reply({"x", "1"})));
 }

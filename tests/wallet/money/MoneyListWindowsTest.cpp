@@ -14,9 +14,11 @@
 #include "apps/terminal/windows/PhoneUSSD.h"
 #include "core/windows/FormButtons.h"
 #include "tests/apps/AppsSimFixture.h"
+#include "tests/support/TypingThroughReplies.h"
 #include "tests/support/core/PinnedRegional.h"
 #include "tests/wallet/ExpectSlots.h"
 #include "ui_AccountRecharges.h"
+#include "ui_AccountTransfers.h"
 #include "ui_AccountWithDraws.h"
 #include "ui_PurshasesList.h"
 #include "wallet/money/windows/AccountRecharges.h"
@@ -104,6 +106,19 @@ TEST_F(MoneyListWindowsTest, RechargesSendTheFiltersAndShowFormattedPagedRows) {
   ASSERT_TRUE(Loaded(window, 3, kRechargesCommand));
   EXPECT_EQ(RequestsOf(kRechargesCommand)[2].slotList[10], "-1");
   EXPECT_EQ(pager.DisplayText(), "1 / 3 Pages.");
+}
+
+// Each Enter in the search loads the list again; its pager must not take
+// the keyboard from the search.
+TEST_F(MoneyListWindowsTest, TransfersSearchKeepsTheWordAndTheKeyboardThroughReplies) {
+  TAccountTransfers window;
+  window.show();
+  ASSERT_TRUE(Loaded(window, 1, kTransfersListCommand));
+  EXPECT_TRUE(zr::test::TypesThroughReplies(
+      {&window, window.Form().EditSearch, Qt::Key_Return,
+       [&] { return RequestsOf(kTransfersListCommand).size(); }, [&] { return !window.Busy(); }},
+      "kofi"));
+  EXPECT_TRUE(window.isVisible());
 }
 
 TEST_F(MoneyListWindowsTest, ThePeriodTravelsAsDateIdentifiersOnEveryLocale) {

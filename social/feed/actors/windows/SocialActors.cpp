@@ -10,6 +10,7 @@
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
 #include "core/neighbours/Neighbours.h"
+#include "core/windows/KeyboardLoss.h"
 #include "social/feed/actors/ActorsNotices.h"
 #include "social/feed/actors/windows/SporsoredItemTotal.h"
 #include "social/page/neighbours/PageNeighbours.h"
@@ -88,6 +89,8 @@ TSocialActors::TSocialActors(QWidget* parent, TActorsServices services)
     if (!on) close();
   });
   connect(ui_->BGetTotalSupports, &QPushButton::clicked, this, &TSocialActors::OpenTotal);
+  // Losing the keyboard closes the list, as every way out does.
+  core::windows::OnKeyboardLoss(this, [this] { close(); });
 }
 
 TSocialActors::~TSocialActors() = default;
@@ -331,12 +334,6 @@ void TSocialActors::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QWidget::keyPressEvent(event);
-}
-
-void TSocialActors::changeEvent(QEvent* event) {
-  QWidget::changeEvent(event);
-  // Losing the focus closes the list, as every way out does.
-  if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow()) close();
 }
 
 void TSocialActors::closeEvent(QCloseEvent* event) {

@@ -154,6 +154,42 @@ TEST_F(AlbumImagesTest, PictureClickOpensTheViewerAndATrueResultReloadsThePage) 
   EXPECT_EQ(pager->PageIndex(), 2);
 }
 
+// Album 71 has three pages; the next album opened shows its own count, or
+// none when its reply is refused.
+TEST_F(AlbumImagesTest, AnotherAlbumStartsAtItsFirstPageWithItsOwnCount) {
+  core::windows::TFormButtons* pager = window->Form().ListBoxBlocks;
+  const auto openPageTwoOf71 = [&] {
+    window->Prepare(1001, 2001, 71);
+    Loaded();
+    pager->SetPageIndex(2);
+    emit pager->clicked();
+    Loaded();
+    ASSERT_EQ(pager->DisplayText(), "2 / 3 Pages.");
+  };
+  const struct {
+    const char* name;
+    QStringList reply;  // empty: the demo's "Shop front"
+    size_t tiles;
+  } cases[] = {
+      {"demo shop front", {}, 3},
+      {"empty page count", {"2", "", "1`2`", "9601`9602`", "a`b`", "1001`1001`", "", "1`1`"}, 2},
+      {"refused reply", {"x", "1"}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    openPageTwoOf71();
+    if (!c.reply.isEmpty()) Sim().SetReply("ACCOUNT_IMAGE_ALBUMS_DETAILS", c.reply);
+    window->Prepare(1001, 2001, 72);
+    Loaded();
+    EXPECT_EQ(RequestsOf("ACCOUNT_IMAGE_ALBUMS_DETAILS").back().slotList[10], "-1");
+    EXPECT_EQ(window->IconImage().size(), c.tiles);
+    EXPECT_FALSE(pager->isVisible());
+    EXPECT_FALSE(pager->DisplayText().contains("3 Pages"));
+    EXPECT_EQ(pager->PageIndex(), 1);
+    Sim().SetCommands(*sim::LoadCommandTable(ZR_SIM_DEMO_DATA));
+  }
+}
+
 TEST_F(AlbumImagesTest, PictureOfAnotherTypeOpensNothing) {
   QStringList reply(12);
   reply[0] = "1";

@@ -20,6 +20,7 @@
 #include "social/relations/windows/DataRepeaterContacts.h"
 #include "social/relations/windows/RelationsWindows.h"
 #include "tests/core/home/HomeWindowsFixture.h"
+#include "tests/support/TypingThroughReplies.h"
 #include "ui_AccountUsersRelations.h"
 #include "ui_DataRepeaterContacts.h"
 
@@ -380,6 +381,31 @@ TEST_F(RelationsWindowTest, ThePageBorrowsTheSearchPanel) {
   ASSERT_EQ(searches.size(), 1u);
   EXPECT_EQ(searches[0].slotList.value(0), "ann");
   EXPECT_EQ(windows->Relations().SearchRowsShown(), 5);
+}
+
+// The page's header search: each Enter searches, and the results come with
+// their pager in the panel the page borrowed under its header.
+TEST_F(RelationsWindowTest, HeaderSearchKeepsTheWordAndTheKeyboardThroughReplies) {
+  auto windows = std::make_shared<TRelationsWindows>(recorder);
+  TRelationsPageServices services(nullptr, windows);
+  QWidget host;
+  host.resize(1000, 700);
+  auto* header = new QLineEdit(&host);
+  QWidget* panel = services.SearchPanel();
+  panel->setParent(&host);
+  panel->move(2, header->height() + 12);
+  QObject::connect(header, &QLineEdit::textChanged, &host, [&](const QString& text) {
+    panel->show();
+    services.SetSearchText(text);
+  });
+  QObject::connect(header, &QLineEdit::returnPressed, &host, [&] { services.Search(); });
+  host.show();
+  const TAccountUsersRelations& relations = windows->Relations();
+  EXPECT_TRUE(test::TypesThroughReplies(
+      {&host, header, Qt::Key_Return,
+       [&] { return RequestsOf("ZR_USERS_SUGGESTIONS_FINAL").size(); },
+       [&] { return !relations.Busy() && !relations.SearchDisplaying(); }},
+      "ann"));
 }
 
 // In the page's host the panel shows its filter row, results, pager and

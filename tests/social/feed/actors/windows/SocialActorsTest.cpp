@@ -21,6 +21,7 @@
 #include "social/page/neighbours/MessengerServices.h"
 #include "social/page/neighbours/windows/FeedRowStandIns.h"
 #include "tests/apps/AppsSimFixture.h"
+#include "tests/support/TypingThroughReplies.h"
 #include "tests/support/core/PinnedRegional.h"
 
 namespace zr::social::actors {
@@ -72,6 +73,18 @@ TEST_F(SocialActorsTest, FirstPageThenAnotherAndKeysDuringALoad) {
   ASSERT_EQ(second.size(), 1u);
   EXPECT_EQ(second[0].slotList[10], QStringLiteral("2"));
   EXPECT_EQ(window.RowCount(), 2);
+}
+
+// Each key searches; each reply sets the pager while the user types on.
+TEST_F(SocialActorsTest, TypingThroughSearchRepliesKeepsTheWordAndTheKeyboard) {
+  window.SocialActorsList(FansOf7001());
+  ASSERT_TRUE(Loaded(window));
+  EXPECT_TRUE(test::TypesThroughReplies(
+      {&window, window.findChild<QLineEdit*>("EditSearch"), Qt::Key_unknown,
+       [&] { return RequestsOf("ZR_SOCIAL_ACTORS_LIST").size(); },
+       [&] { return !window.findChild<QWidget*>("ImageLoading")->isVisible(); }},
+      "Awa"));
+  EXPECT_TRUE(window.isVisible());
 }
 
 TEST_F(SocialActorsTest, ItemOfNoKindShowsNothing) {

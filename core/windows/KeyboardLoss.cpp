@@ -1,0 +1,111 @@
+// Keyboard loss: when another window of ours takes the keyboard it is lost
+// at once; when none does (the window manager holds it during a move, or
+// another program has it), the window is looked at again once it stopped
+// moving, and only a window still without the keyboard has lost it.
+#include "core/windows/KeyboardLoss.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFocusEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include "core/windows/WindowDragger.h"
+
+namespace zr::core::windows {
+namespace {
+
+// Longer than the platform's own wait for the keyboard to come back.
+constexpr int kSettleMs = 450;
+// A window said to be moving for longer has stopped without telling.
+constexpr int kLongestMoveMs = 20000;
+
+class TKeyboardLossWatch final : public QObject {
+ public:
+  TKeyboardLossWatch(QWidget* watched, bool control, std::function<void()> lost)
+      : QObject(watched), watched_(watched), control_(control), lost_(std::move(lost)) {
+    settle_.setSingleShot(true);
+    settle_.setInterval(kSettleMs);
+    connect(&settle_, &QTimer::timeout, this, [this] { Settled(); });
+    watched->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != watched_) return false;
+    switch (event->type()) {
+      case QEvent::ActivationChange:
+        if (!control_) Changed(watched_->isActiveWindow());
+        break;
+      case QEvent::FocusIn:
+        if (control_) settle_.stop();
+        break;
+      case QEvent::FocusOut:
+        if (!control_) break;
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason)
+          Changed(false);
+        else
+          lost_();
+        break;
+      case QEvent::Hide:
+        settle_.stop();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  bool HasKeyboard() const {
+    return control_ ? watched_->hasFocus() : watched_->isActiveWindow();
+  }
+
+  void Changed(bool active) {
+    settle_.stop();
+    if (active || !watched_->isVisible()) return;
+    QWidget* window = watched_->window();
+    const QWidget* taker = QApplication::activeWindow();
+    if (taker && taker != window) {
+      lost_();
+      return;
+    }
+    window_ = window;
+    lastPos_ = window->pos();
+    since_.start();
+    settle_.start();
+  }
+
+  void Settled() {
+    if (HasKeyboard() || !watched_->isVisible() || !window_) return;
+    const QPoint pos = window_->pos();
+    const bool moving = pos != lastPos_ || window_->property(kWindowMovingProperty).toBool();
+    lastPos_ = pos;
+    if (moving && since_.elapsed() < kLongestMoveMs) {
+      settle_.start();
+      return;
+    }
+    lost_();
+  }
+
+  QWidget* watched_;
+  bool control_;
+  std::function<void()> lost_;
+  QTimer settle_;
+  QPointer<QWidget> window_;
+  QPoint lastPos_;
+  QElapsedTimer since_;
+};
+
+}  // namespace
+
+QObject* OnKeyboardLoss(QWidget* window, std::function<void()> lost) {
+  return new TKeyboardLossWatch(window, false, std::move(lost));
+}
+
+QObject* OnFocusLoss(QWidget* control, std::function<void()> lost) {
+  return new TKeyboardLossWatch(control, true, std::move(lost));
+}
+
+}  // namespace zr::core::windows
