@@ -109,6 +109,22 @@ void FitSectionsToHeaders(QTableView* view) {
     const int needs = header->sectionSizeHint(section);
     if (header->sectionSize(section) < needs) header->resizeSection(section, needs);
   }
+  const QAbstractItemModel* model = view->model();
+  if (!model) return;
+  // Rows arrive after the grid is made: their texts widen the columns too.
+  const auto widen = [view] { WidenSectionsToCells(view); };
+  QObject::connect(model, &QAbstractItemModel::modelReset, view, widen);
+  QObject::connect(model, &QAbstractItemModel::rowsInserted, view, widen);
+  QObject::connect(model, &QAbstractItemModel::dataChanged, view, widen);
+}
+
+void WidenSectionsToCells(QTableView* view) {
+  QHeaderView* header = view->horizontalHeader();
+  for (int section = 0; section < header->count(); ++section) {
+    if (header->isSectionHidden(section)) continue;
+    const int needs = view->sizeHintForColumn(section);
+    if (header->sectionSize(section) < needs) header->resizeSection(section, needs);
+  }
 }
 
 records::TZRPosition GetComponentPositionToFormNew(QWidget* control, bool ScreenAsOrigine) {
