@@ -301,6 +301,8 @@ TEST_F(PageChromeTest, ComposerEmotionsWrapInsideTheColumn) {
   Settle();
   ASSERT_TRUE(ComposerUi().PanelEmotions->isVisible());
   EXPECT_LE(composer->width(), column);
+  // Twelve pictures a row need more than the column; a wrapping panel needs one.
+  EXPECT_LE(ComposerUi().PanelEmotions->minimumSizeHint().width(), composer->width());
   QPushButton* publish = Ui().BPostPublish;
   EXPECT_GE(publish->width(), publish->fontMetrics().horizontalAdvance(publish->text()) + 4);
   EXPECT_EQ(Ui().ScrollBoxForm->horizontalScrollBar()->maximum(), 0);
