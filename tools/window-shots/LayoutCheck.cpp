@@ -223,6 +223,8 @@ QStringList CutControls(const QWidget& window) {
       CheckHeader(*header, cut);
     else if (const auto* list = qobject_cast<const QListView*>(control))
       CheckList(*list, cut);
+    else if (const auto* table = qobject_cast<const QTableView*>(control))
+      CheckTable(*table, cut);
     else if (qobject_cast<const QPlainTextEdit*>(control) ||
              qobject_cast<const QTextEdit*>(control))
       CheckMultiLine(*static_cast<const QAbstractScrollArea*>(control), cut);
@@ -234,10 +236,7 @@ QStringList CutTexts(const QWidget& window) {
   QStringList cut;
   for (const QWidget* control : window.findChildren<QWidget*>()) {
     if (!control->isVisibleTo(&window) || control->width() == 0) continue;
-    if (const auto* label = qobject_cast<const QLabel*>(control))
-      CheckClippedLabel(*label, cut);
-    else if (const auto* table = qobject_cast<const QTableView*>(control))
-      CheckTable(*table, cut);
+    if (const auto* label = qobject_cast<const QLabel*>(control)) CheckClippedLabel(*label, cut);
   }
   return cut;
 }

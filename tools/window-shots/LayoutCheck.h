@@ -1,7 +1,7 @@
 // The controls of a shown window whose text the user cannot read whole: a
-// label, button or column header narrower or lower than its text needs, a
-// multi-line box squeezed to one line; and the buttons the user cannot
-// reach, even by scrolling. Apart: texts cut by their panel or grid column.
+// label, button, column header or grid cell narrower or lower than its text
+// needs, a multi-line box squeezed to one line; and the buttons the user
+// cannot reach, even by scrolling. Apart: labels cut by their panel.
 #pragma once
 
 #include <QStringList>
@@ -14,8 +14,7 @@ namespace zr::shots {
 // size it has against the size it needs, or where it lies out of reach.
 // Hidden controls are not looked at.
 QStringList CutControls(const QWidget& window);
-// One line per label partly outside its panel and per grid column narrower
-// than a text of its first rows (elided).
+// One line per label partly outside its panel.
 QStringList CutTexts(const QWidget& window);
 
 }  // namespace zr::shots

@@ -6,8 +6,7 @@
 // than the screen or with a cut, overlapping or unreachable control fails,
 // with --check-chrome a window that its background does not drag, or with its
 // own header under a system title bar, with --check-cut-text a label partly
-// outside its panel or a grid text wider than its column. An unknown name
-// exits 2.
+// outside its panel. An unknown name exits 2.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -119,8 +118,7 @@ int main(int argc, char** argv) {
                                   QStringLiteral("WxH"));
   const QCommandLineOption checkCutText(
       QStringLiteral("check-cut-text"),
-      QStringLiteral("Also fail a window with a label partly outside its panel or a grid text "
-                     "wider than its column."));
+      QStringLiteral("Also fail a window with a label partly outside its panel."));
   parser.addOptions({host, outDir, screen, checkLayout, checkChrome, checkCutText, except});
   parser.addPositionalArgument(QStringLiteral("NAME"), QStringLiteral("Windows to shoot."));
   parser.process(app);
