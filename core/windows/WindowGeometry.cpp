@@ -6,7 +6,6 @@
 #include <QHeaderView>
 #include <QLayout>
 #include <QScreen>
-#include <QStyle>
 #include <QTableView>
 #include <QWidget>
 #include <algorithm>
@@ -120,21 +119,19 @@ void FitSectionsToHeaders(QTableView* view) {
   QObject::connect(model, &QAbstractItemModel::dataChanged, view, widen);
 }
 
-// Measured from the model: the view's own hint counts only the rows it has laid out.
+// Each row's own hint: the view's column hint counts only the rows it has laid out.
 void WidenSectionsToCells(QTableView* view) {
   const QAbstractItemModel* model = view->model();
   if (!model) return;
   QHeaderView* header = view->horizontalHeader();
-  const QFontMetrics metrics(view->font());
-  const int padding =
-      2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
   const int rows = std::min(model->rowCount(), 200);
+  // The grid line takes a pixel of the cell.
+  const int grid = view->showGrid() ? 1 : 0;
   for (int section = 0; section < header->count(); ++section) {
     if (header->isSectionHidden(section)) continue;
     int needs = 0;
     for (int row = 0; row < rows; ++row)
-      needs = std::max(needs, metrics.horizontalAdvance(
-                                  model->index(row, section).data().toString()) + padding);
+      needs = std::max(needs, view->sizeHintForIndex(model->index(row, section)).width() + grid);
     if (header->sectionSize(section) < needs) header->resizeSection(section, needs);
   }
 }

@@ -133,17 +133,16 @@ void CheckList(const QListView& list, QStringList& cut) {
 void CheckTable(const QTableView& table, QStringList& cut) {
   const QAbstractItemModel* model = table.model();
   if (!model) return;
-  const QFontMetrics metrics(table.font());
-  const int padding = 2 * (table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr,
-                                                      &table) + 1);
   for (int column = 0; column < model->columnCount(); ++column) {
     if (table.isColumnHidden(column)) continue;
     const int has = table.columnWidth(column);
     for (int row = 0; row < std::min(model->rowCount(), 100); ++row) {
-      const QString text = model->index(row, column).data().toString();
-      const int needs = metrics.horizontalAdvance(text) + padding;
-      if (!text.isEmpty() && has < needs) {
-        cut.append(Cut(table, text, {has, table.rowHeight(row)}, {needs, table.rowHeight(row)}));
+      const QModelIndex index = model->index(row, column);
+      // The grid line takes a pixel of the cell.
+      const int needs = table.sizeHintForIndex(index).width() + (table.showGrid() ? 1 : 0);
+      if (!index.data().toString().isEmpty() && has < needs) {
+        cut.append(Cut(table, index.data().toString(), {has, table.rowHeight(row)},
+                       {needs, table.rowHeight(row)}));
         break;  // one line per column
       }
     }
