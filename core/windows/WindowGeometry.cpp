@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTableView>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "core/windows/logic/HeightFit.h"
@@ -107,6 +108,30 @@ void FitSectionsToHeaders(QTableView* view) {
   header->ensurePolished();
   for (int section = 0; section < header->count(); ++section) {
     const int needs = header->sectionSizeHint(section);
+    if (header->sectionSize(section) < needs) header->resizeSection(section, needs);
+  }
+  const QAbstractItemModel* model = view->model();
+  if (!model) return;
+  // Rows arrive after the grid is made: their texts widen the columns too.
+  const auto widen = [view] { WidenSectionsToCells(view); };
+  QObject::connect(model, &QAbstractItemModel::modelReset, view, widen);
+  QObject::connect(model, &QAbstractItemModel::rowsInserted, view, widen);
+  QObject::connect(model, &QAbstractItemModel::dataChanged, view, widen);
+}
+
+// Each row's own hint: the view's column hint counts only the rows it has laid out.
+void WidenSectionsToCells(QTableView* view) {
+  const QAbstractItemModel* model = view->model();
+  if (!model) return;
+  QHeaderView* header = view->horizontalHeader();
+  const int rows = std::min(model->rowCount(), 200);
+  // The grid line takes a pixel of the cell.
+  const int grid = view->showGrid() ? 1 : 0;
+  for (int section = 0; section < header->count(); ++section) {
+    if (header->isSectionHidden(section)) continue;
+    int needs = 0;
+    for (int row = 0; row < rows; ++row)
+      needs = std::max(needs, view->sizeHintForIndex(model->index(row, section)).width() + grid);
     if (header->sectionSize(section) < needs) header->resizeSection(section, needs);
   }
 }

@@ -24,8 +24,11 @@ void CentreOnScreen(QWidget* window);
 // shown, else to the middle of the screen; kept inside the screen.
 void CentreOverParent(QWidget* window);
 
-// Widens each column narrower than its header's text, so no header is cut.
+// Widens each column narrower than its header's text, so no header is cut,
+// and from then on each column narrower than its cells' texts (never narrows).
 void FitSectionsToHeaders(QTableView* view);
+// Widens each shown column narrower than its cells' texts.
+void WidenSectionsToCells(QTableView* view);
 
 // The control's position in its window's client area; with ScreenAsOrigine
 // the client area's screen position is added. No control: RootForm false.

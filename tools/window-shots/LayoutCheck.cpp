@@ -12,8 +12,12 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QTableView>
+#include <QTextEdit>
 #include <algorithm>
 #include <vector>
 
@@ -34,6 +38,21 @@ QString Cut(const QWidget& control, const QString& text, QSize has, QSize needs)
       .arg(needs.height());
 }
 
+// The part of `control` its ancestors let show, in its own coordinates; a
+// scrolled view clips nothing, as scrolling brings the rest into sight.
+QRect ShownPart(const QWidget& control) {
+  QRect shown = control.rect();
+  QPoint offset(0, 0);
+  for (const QWidget* w = &control; !w->isWindow(); w = w->parentWidget()) {
+    const QWidget* parent = w->parentWidget();
+    offset += w->pos();
+    const auto* scroller = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
+    if (scroller && scroller->viewport() == parent) break;
+    shown &= parent->rect().translated(-offset);
+  }
+  return shown;
+}
+
 void CheckLabel(const QLabel& label, QStringList& cut) {
   const QString text = label.text();
   if (text.isEmpty() || label.textFormat() == Qt::RichText || !label.pixmap().isNull()) return;
@@ -43,6 +62,20 @@ void CheckLabel(const QLabel& label, QStringList& cut) {
     needs = QSize(0, label.heightForWidth(label.width()) - label.frameWidth() * 2);
   if (has.width() < needs.width() || has.height() < needs.height())
     cut.append(Cut(label, text, has, needs));
+}
+
+// A label wide enough for its text may still lie partly outside its panel;
+// one wholly outside is a panel folded away.
+void CheckClippedLabel(const QLabel& label, QStringList& cut) {
+  const QString text = label.text();
+  if (text.isEmpty() || label.textFormat() == Qt::RichText || !label.pixmap().isNull()) return;
+  const QSize needs = label.sizeHint() - QSize(label.frameWidth() * 2, label.frameWidth() * 2);
+  const QRect textRect = QStyle::alignedRect(label.layoutDirection(), label.alignment(),
+                                             needs.boundedTo(label.contentsRect().size()),
+                                             label.contentsRect());
+  const QRect shown = ShownPart(label) & textRect;
+  if (!shown.isEmpty() && shown != textRect)
+    cut.append(Cut(label, text, shown.size(), textRect.size()) + QStringLiteral(" shown"));
 }
 
 // The style's minimum button width is a preference, not a need: only the
@@ -94,6 +127,37 @@ void CheckList(const QListView& list, QStringList& cut) {
       cut.append(Cut(list, index.data().toString(), {has, list.viewport()->height()},
                      {needs, list.viewport()->height()}));
   }
+}
+
+// A grid cell narrower than its text shows it elided; the header is checked on its own.
+void CheckTable(const QTableView& table, QStringList& cut) {
+  const QAbstractItemModel* model = table.model();
+  if (!model) return;
+  for (int column = 0; column < model->columnCount(); ++column) {
+    if (table.isColumnHidden(column)) continue;
+    const int has = table.columnWidth(column);
+    for (int row = 0; row < std::min(model->rowCount(), 100); ++row) {
+      const QModelIndex index = model->index(row, column);
+      // The grid line takes a pixel of the cell.
+      const int needs = table.sizeHintForIndex(index).width() + (table.showGrid() ? 1 : 0);
+      if (!index.data().toString().isEmpty() && has < needs) {
+        cut.append(Cut(table, index.data().toString(), {has, table.rowHeight(row)},
+                       {needs, table.rowHeight(row)}));
+        break;  // one line per column
+      }
+    }
+  }
+}
+
+// A multi-line box its layout squeezed below two lines, with text to scroll,
+// reads as a cut one-line field.
+void CheckMultiLine(const QAbstractScrollArea& box, QStringList& cut) {
+  const int lines = 2 * QFontMetrics(box.font()).lineSpacing();
+  const int chrome = box.height() - box.viewport()->height();
+  if (box.viewport()->height() < lines && box.maximumHeight() >= lines + chrome &&
+      box.verticalScrollBar()->maximum() > 0)
+    cut.append(Cut(box, QStringLiteral("two lines"), box.viewport()->size(),
+                   {box.viewport()->width(), lines}));
 }
 
 // Controls that show a text or a value; panels may be laid over each other on purpose.
@@ -158,6 +222,20 @@ QStringList CutControls(const QWidget& window) {
       CheckHeader(*header, cut);
     else if (const auto* list = qobject_cast<const QListView*>(control))
       CheckList(*list, cut);
+    else if (const auto* table = qobject_cast<const QTableView*>(control))
+      CheckTable(*table, cut);
+    else if (qobject_cast<const QPlainTextEdit*>(control) ||
+             qobject_cast<const QTextEdit*>(control))
+      CheckMultiLine(*static_cast<const QAbstractScrollArea*>(control), cut);
+  }
+  return cut;
+}
+
+QStringList CutTexts(const QWidget& window) {
+  QStringList cut;
+  for (const QWidget* control : window.findChildren<QWidget*>()) {
+    if (!control->isVisibleTo(&window) || control->width() == 0) continue;
+    if (const auto* label = qobject_cast<const QLabel*>(control)) CheckClippedLabel(*label, cut);
   }
   return cut;
 }

@@ -1,6 +1,7 @@
 // The controls of a shown window whose text the user cannot read whole: a
-// label, button or column header narrower or lower than its text needs; and
-// the buttons the user cannot reach, even by scrolling.
+// label, button, column header or grid cell narrower or lower than its text
+// needs, a multi-line box squeezed to one line; and the buttons the user
+// cannot reach, even by scrolling. Apart: labels cut by their panel.
 #pragma once
 
 #include <QStringList>
@@ -13,5 +14,7 @@ namespace zr::shots {
 // size it has against the size it needs, or where it lies out of reach.
 // Hidden controls are not looked at.
 QStringList CutControls(const QWidget& window);
+// One line per label partly outside its panel.
+QStringList CutTexts(const QWidget& window);
 
 }  // namespace zr::shots

@@ -1,11 +1,12 @@
 // zr-window-shots --host HOST:PORT --out DIR [--screen WxH] [--check-layout]
-// [--check-chrome] [--except NAMES] [NAME...]: signs in against the platform
+// [--check-chrome] [--check-cut-text] [--except NAMES] [NAME...]: signs in against the platform
 // given, opens each named window (all but the excepted when none is named) as
 // the client shows it on the screen (offscreen: WxH, 1366x768 by default),
 // waits for its loads and saves NAME.png; with --check-layout a window larger
 // than the screen or with a cut, overlapping or unreachable control fails,
 // with --check-chrome a window that its background does not drag, or with its
-// own header under a system title bar. An unknown name exits 2.
+// own header under a system title bar, with --check-cut-text a label partly
+// outside its panel. An unknown name exits 2.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -54,6 +55,7 @@ bool SignIn(const QString& host) {
 struct TChecks {
   bool Layout = false;
   bool Chrome = false;
+  bool CutText = false;
 };
 
 bool Report(const TShotWindow& entry, const char* what, const QStringList& faults) {
@@ -83,6 +85,7 @@ bool Shoot(const TShotWindow& entry, const QDir& out, TChecks checks) {
                 zr::shots::OffScreen(*window, entry) + zr::shots::CutControls(*window)) &&
          ok;
   if (checks.Chrome) ok = Report(entry, "frame of", zr::shots::ChromeFaults(*window)) && ok;
+  if (checks.CutText) ok = Report(entry, "text cut in", zr::shots::CutTexts(*window)) && ok;
   return ok;
 }
 
@@ -113,7 +116,10 @@ int main(int argc, char** argv) {
   const QCommandLineOption screen(QStringLiteral("screen"),
                                   QStringLiteral("Offscreen screen size (default 1366x768)."),
                                   QStringLiteral("WxH"));
-  parser.addOptions({host, outDir, screen, checkLayout, checkChrome, except});
+  const QCommandLineOption checkCutText(
+      QStringLiteral("check-cut-text"),
+      QStringLiteral("Also fail a window with a label partly outside its panel."));
+  parser.addOptions({host, outDir, screen, checkLayout, checkChrome, checkCutText, except});
   parser.addPositionalArgument(QStringLiteral("NAME"), QStringLiteral("Windows to shoot."));
   parser.process(app);
   if (!parser.isSet(host) || !parser.isSet(outDir)) {
@@ -150,6 +156,8 @@ int main(int argc, char** argv) {
   }
   int failures = 0;
   for (const TShotWindow* entry : chosen)
-    failures += !Shoot(*entry, out, {parser.isSet(checkLayout), parser.isSet(checkChrome)});
+    failures += !Shoot(*entry, out,
+                       {parser.isSet(checkLayout), parser.isSet(checkChrome),
+                        parser.isSet(checkCutText)});
   return failures == 0 ? 0 : 1;
 }

@@ -2,7 +2,6 @@
 #include "social/page/windows/PostComposer.h"
 
 #include <QAction>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +15,7 @@
 #include <QTabWidget>
 
 #include "apps/neighbours/IPhotoWindows.h"
+#include "core/home/windows/FlowLayout.h"
 #include "core/home/windows/Swallowed.h"
 #include "core/login/Login.h"
 #include "core/windows/StripWheel.h"
@@ -281,8 +281,8 @@ void TPostComposer::ShowEmotions() {
   if (!emotionsBuilt_) {
     emotionsBuilt_ = true;
     const auto& board = PageNeighbours().Emotions;
-    auto* grid = new QGridLayout;
-    grid->setSpacing(2);
+    // The pictures wrap at the column's width; a fixed grid would widen the composer.
+    auto* flow = new core::home::TFlowLayout(nullptr, 2);
     for (int number = 1; board && number <= kEmotions; ++number) {
       auto* picture = new QLabel(ui_->TabItemEmotions);
       picture->setObjectName(QStringLiteral("ImageEmo%1").arg(number));
@@ -290,9 +290,9 @@ void TPostComposer::ShowEmotions() {
       picture->setToolTip(board->StyleName(number));
       picture->setCursor(Qt::PointingHandCursor);
       form_.Clicks().On(picture, [this, number] { EmotionClicked(number); });
-      grid->addWidget(picture, (number - 1) / 12, (number - 1) % 12);
+      flow->addWidget(picture);
     }
-    static_cast<QBoxLayout*>(ui_->TabItemEmotions->layout())->addLayout(grid);
+    static_cast<QBoxLayout*>(ui_->TabItemEmotions->layout())->addLayout(flow);
   }
   ui_->TabControlPublishOption->setCurrentWidget(ui_->TabItemEmotions);
   ui_->PanelEmotions->raise();

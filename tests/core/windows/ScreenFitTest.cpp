@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -84,6 +87,109 @@ TEST_F(ScreenFitTest, ButtonRowStaysOnScreenUnderAScrollingBody) {
   EXPECT_TRUE(body->widget()->isAncestorOf(tall));
   EXPECT_GT(body->verticalScrollBar()->maximum(), 0);
   EXPECT_TRUE(name->isVisible());
+}
+
+// A form whose rows need more height than the screen has, shaped as the
+// forms are: a header, the rows, and the button rows named as footers.
+struct TTallForm {
+  QWidget Window;
+  QList<QLabel*> Labels;
+  QPlainTextEdit* Memo = nullptr;
+  QPushButton* Save = nullptr;
+  QLabel* Title = nullptr;
+};
+
+void AddRows(QBoxLayout* rows, TTallForm& form, int count) {
+  form.Memo = new QPlainTextEdit;
+  form.Memo->setMaximumHeight(60);
+  rows->addWidget(form.Memo);
+  for (int i = 0; i < count; ++i) {
+    auto* label = new QLabel(QStringLiteral("Charge only first access %1").arg(i));
+    rows->addWidget(label);
+    rows->addWidget(new QCheckBox(QStringLiteral("Deny multiple charging")));
+    form.Labels.append(label);
+  }
+}
+
+// One body widget between a header and a footer panel.
+void BodyPanel(TTallForm& form, int rows) {
+  auto* layout = new QVBoxLayout(&form.Window);
+  auto* header = new QFrame;
+  header->setObjectName(QStringLiteral("PanelHeader"));
+  form.Title = new QLabel(QStringLiteral("Access Point Billing"), header);
+  (new QHBoxLayout(header))->addWidget(form.Title);
+  layout->addWidget(header);
+  auto* body = new QWidget;
+  body->setObjectName(QStringLiteral("PanelBody"));
+  AddRows(new QVBoxLayout(body), form, rows);
+  layout->addWidget(body);
+  auto* footer = new QFrame;
+  footer->setObjectName(QStringLiteral("PanelFooter"));
+  form.Save = new QPushButton(QStringLiteral("Save"), footer);
+  (new QHBoxLayout(footer))->addWidget(form.Save);
+  layout->addWidget(footer);
+}
+
+// Rows straight in the window's layout, between header, pager and footer rows.
+void LooseRows(TTallForm& form, int rows) {
+  auto* layout = new QVBoxLayout(&form.Window);
+  auto* header = new QHBoxLayout;
+  header->setObjectName(QStringLiteral("LayoutHeader"));
+  form.Title = new QLabel(QStringLiteral("Sales list"));
+  header->addWidget(form.Title);
+  layout->addLayout(header);
+  AddRows(layout, form, rows);
+  auto* pager = new QHBoxLayout;
+  pager->setObjectName(QStringLiteral("LayoutPager"));
+  pager->addWidget(new QPushButton(QStringLiteral("1")));
+  layout->addLayout(pager);
+  auto* footer = new QHBoxLayout;
+  footer->setObjectName(QStringLiteral("LayoutFooter"));
+  form.Save = new QPushButton(QStringLiteral("Save"));
+  footer->addWidget(form.Save);
+  layout->addLayout(footer);
+}
+
+bool Whole(const QWidget& w) {
+  return w.height() >= w.sizeHint().height() && w.width() >= w.sizeHint().width();
+}
+
+// Shrunk to the screen, a form's rows scroll at their full size instead of
+// being squeezed, and its header and buttons stay outside the scrolling.
+TEST_F(ScreenFitTest, FormTallerThanTheScreenScrollsItsRowsUnsqueezed) {
+  const int rows = Free().height() / 30;
+  for (auto shape : {&BodyPanel, &LooseRows}) {
+    TTallForm form;
+    shape(form, rows);
+    form.Window.show();
+    QCoreApplication::processEvents();
+    const QString what = form.Title->text();
+    EXPECT_TRUE(Free().contains(form.Window.frameGeometry())) << what.toStdString();
+    auto* area = form.Window.findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr) << what.toStdString();
+    EXPECT_GT(area->verticalScrollBar()->maximum(), 0) << what.toStdString();
+    for (QLabel* label : form.Labels) {
+      EXPECT_TRUE(area->widget()->isAncestorOf(label)) << what.toStdString();
+      EXPECT_TRUE(label->isVisible() && Whole(*label)) << label->height();
+    }
+    const int twoLines = 2 * form.Memo->fontMetrics().lineSpacing();
+    EXPECT_GE(form.Memo->viewport()->height(), twoLines) << what.toStdString();
+    for (QWidget* outside : {static_cast<QWidget*>(form.Title), static_cast<QWidget*>(form.Save)}) {
+      EXPECT_FALSE(area->isAncestorOf(outside)) << what.toStdString();
+      EXPECT_TRUE(outside->isVisible() && Whole(*outside)) << what.toStdString();
+      EXPECT_TRUE(form.Window.rect().contains(
+          QRect(outside->mapTo(&form.Window, QPoint(0, 0)), outside->size())));
+    }
+  }
+}
+
+// A form that fits keeps its layout: nothing is put into a scroll area.
+TEST_F(ScreenFitTest, FormThatFitsGetsNoScrollArea) {
+  TTallForm form;
+  BodyPanel(form, 3);
+  form.Window.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form.Window.findChild<QScrollArea*>(), nullptr);
 }
 
 // A window its code placed partly off the screen comes onto it and is still

@@ -7,6 +7,7 @@
 #include "apps/common/GridModel.h"
 #include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
+#include "core/windows/WindowGeometry.h"
 #include "ui_CompetitionMatchEvents.h"
 #include "votes/competitions/MatchEventsRequests.h"
 #include "votes/competitions/windows/BetWindowSupport.h"
@@ -21,6 +22,7 @@ TCompetitionMatchEvents::TCompetitionMatchEvents(QWidget* parent)
   resize(1024, 500);
   model_ = new apps::TGridModel(MatchEventsHeaders(), this);
   ui_->StringGridList->setModel(model_);
+  core::windows::FitSectionsToHeaders(ui_->StringGridList);
   ui_->StringGridList->setSelectionBehavior(QAbstractItemView::SelectRows);
   connect(ui_->CornerButton3, &QPushButton::clicked, this, &QDialog::reject);
   connect(ui_->BReload, &QPushButton::clicked, this, &TCompetitionMatchEvents::ActionLoad);

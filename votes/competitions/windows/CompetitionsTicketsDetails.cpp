@@ -6,6 +6,7 @@
 #include "apps/common/GridModel.h"
 #include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
+#include "core/windows/WindowGeometry.h"
 #include "ui_CompetitionsTicketsDetails.h"
 #include "votes/competitions/TicketRequests.h"
 #include "votes/competitions/windows/BetWindowSupport.h"
@@ -24,6 +25,7 @@ TCompetitionsTicketsDetails::TCompetitionsTicketsDetails(std::function<void(qint
   resize(1024, 500);
   model_ = new apps::TGridModel(TicketDetailsHeaders(), this);
   ui_->StringGridList->setModel(model_);
+  core::windows::FitSectionsToHeaders(ui_->StringGridList);
   ui_->StringGridList->setSelectionBehavior(QAbstractItemView::SelectRows);
   ui_->StringGridList->setSelectionMode(QAbstractItemView::SingleSelection);
   connect(ui_->CornerButton3, &QPushButton::clicked, this, &QDialog::reject);

@@ -10,6 +10,7 @@
 #include "core/login/SessionRequestTask.h"
 #include "core/services/GridHelpers.h"
 #include "core/windows/BusyState.h"
+#include "core/windows/WindowGeometry.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "ui_VisitorsPane.h"
 #include "votes/statistics/StatisticsTexts.h"
@@ -32,6 +33,7 @@ TVisitorsPane::TVisitorsPane(bool billing, QWidget* parent)
   setObjectName(billing ? QStringLiteral("PaneBillingVisitors") : QStringLiteral("PaneVisitors"));
   model_ = new apps::TGridModel(billing ? BillingVisitorsHeaders() : VisitorsHeaders(), this);
   ui_->Grid->setModel(model_);
+  core::windows::FitSectionsToHeaders(ui_->Grid);
   ui_->Grid->horizontalHeader()->setSectionsMovable(true);
   ui_->CheckBoxDetails->setVisible(!billing);
   ui_->ComboBoxType->addItems(billing ? QStringList{"All", "ZR Credit", "GSM Credit"}

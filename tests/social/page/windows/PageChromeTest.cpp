@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -288,6 +289,31 @@ TEST_F(PageChromeTest, ComposerEmotionsAndAVoiceNoteNotUploadedYet) {
   EXPECT_EQ(Composer().Values().MediaType, 2);
   Form().ActionMessage(&Form(), kCodePostPublished, 1, {}, {}, nullptr);
   EXPECT_EQ(services->Count("CompleteMediaUpload"), 1);
+}
+
+// The emotion pictures wrap inside the composer's column: the column keeps
+// its width, with "Publish" whole and no sideways scrolling.
+TEST_F(PageChromeTest, ComposerEmotionsWrapInsideTheColumn) {
+  OpenPage(kOwnAccount);
+  QWidget* composer = Ui().PanelActivityExpression;
+  const int column = composer->width();
+  QTest::mouseClick(ComposerUi().ImagePublishEmotion, Qt::LeftButton);
+  Settle();
+  ASSERT_TRUE(ComposerUi().PanelEmotions->isVisible());
+  EXPECT_LE(composer->width(), column);
+  // Twelve pictures a row need more than the column; a wrapping panel needs one.
+  EXPECT_LE(ComposerUi().PanelEmotions->minimumSizeHint().width(), composer->width());
+  QPushButton* publish = Ui().BPostPublish;
+  EXPECT_GE(publish->width(), publish->fontMetrics().horizontalAdvance(publish->text()) + 4);
+  EXPECT_EQ(Ui().ScrollBoxForm->horizontalScrollBar()->maximum(), 0);
+  const QList<QLabel*> pictures =
+      ComposerUi().TabItemEmotions->findChildren<QLabel*>(QRegularExpression("^ImageEmo"));
+  ASSERT_EQ(pictures.size(), 48);
+  const QRect panel = ComposerUi().PanelEmotions->rect();
+  for (QLabel* picture : pictures)
+    EXPECT_TRUE(panel.contains(QRect(picture->mapTo(ComposerUi().PanelEmotions, QPoint(0, 0)),
+                                     picture->size())))
+        << picture->objectName().toStdString();
 }
 
 TEST_F(PageChromeTest, PublishedPostEmptiesTheComposerAndAFailedOneKeepsIt) {

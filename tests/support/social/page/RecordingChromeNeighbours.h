@@ -145,8 +145,8 @@ class TRecordingChromeNeighbours final : public IPageMessenger,
   void HideLinksNotifsPreview() override {}
   std::vector<TReleasable> PageSuggestionRows() override { return {}; }
 
-  // Emotions: number 8 is "Kiss".
-  QPixmap Emotion(int) const override { return QPixmap(8, 8); }
+  // Emotions: number 8 is "Kiss"; the pictures have the board's real size.
+  QPixmap Emotion(int) const override { return QPixmap(40, 40); }
   QString StyleName(int number) const override {
     return (number == 8 ? QStringLiteral("Kiss") : QStringLiteral("Emo")) +
            QStringLiteral(" -<:%1").arg(number);
