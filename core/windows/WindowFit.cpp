@@ -11,9 +11,12 @@ namespace zr::core::windows {
 
 void FitToScreen(QWidget* window) {
   const QScreen* screen = window ? window->screen() : nullptr;
-  if (!screen) return;
+  if (screen) FitToArea(window, screen->availableGeometry());
+}
+
+void FitToArea(QWidget* window, const QRect& available) {
   const QRect frame = window->frameGeometry();
-  const QRect fitted = FitFrame(frame, screen->availableGeometry());
+  const QRect fitted = FitFrame(frame, available);
   if (fitted == frame) return;
   const QSize client = window->size() - (frame.size() - fitted.size());
   // A fixed or large minimum size would keep the window off the screen.

@@ -196,7 +196,7 @@ void TZRComments::IconDblClick(int DisplayIndex) {
     ui_->CalloutPanelDescription->setVisible(ui_->CalloutPanelDescription->isHidden());
     if (icon.Tile.ImageID == 0 && item_.ImageID == 0) return;
     item_.ImageID = icon.Tile.ImageID;
-    ui_->ImageMain->Reset();
+    ResetPicture();
     AskLargePicture(kLargeThumbnail);
   });
 }
