@@ -84,6 +84,7 @@ void TZRComments::FormCreate() {
           [this] { core::home::Swallowed([this] { EditDescription(*imageDescription_); }); });
   imageHeader_ = std::make_unique<core::TZRImageHeader>();
   PreparePicturePanel();
+  PrepareStrip();
   TimerLoadAds.setInterval(kFirstAdsDelay);
   TimerAdsPhotosRotate.setInterval(kAdsRotateInterval);
   TimerAlertProdGallery.setInterval(kGalleryBlinkInterval);

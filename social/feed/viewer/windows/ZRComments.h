@@ -166,6 +166,7 @@ class TZRComments final : public QWidget {
   void AskLargePicture(int thumbnail);
   void AskPicture(QLabel* target, const core::home::TPictureAsk& ask);
   // The gallery.
+  void PrepareStrip();
   void GalleryLoaded(quint64 opening, std::optional<TGalleryPage> page);
   void DisPlayGallery();
   void StopGalleryIndicator();

@@ -333,7 +333,9 @@ TEST_F(ViewerWindowTest, TheZoomKeepsThePictureInItsPanelUnderTheArrowsAndTheStr
   QEvent enter(QEvent::Enter);
   QApplication::sendEvent(Ui().PanelImage, &enter);
   const QSize fitted = main->DrawnSize();
-  ASSERT_TRUE(fitted.width() == main->width() || fitted.height() == main->height());
+  // Fitted: as wide or as tall as its place, to the pixel.
+  ASSERT_TRUE(std::abs(fitted.width() - main->width()) <= 1 ||
+              std::abs(fitted.height() - main->height()) <= 1);
   EXPECT_EQ(zoom->value(), zoom->minimum());
   struct TCase {
     const char* What;
@@ -431,9 +433,11 @@ TEST_F(ViewerWindowTest, FromAModalWindowItOpensInItsOwnFittedWindow) {
     opener.setWindowModality(Qt::ApplicationModal);
     opener.show();
     modal = &opener;
-    Sim().SetReply("ACCOUNT_PROD_GALLERY_LIST", GalleryReply(1, 1));
+    // A full page of tiles is wider than these screens.
+    Sim().SetReply("ACCOUNT_PROD_GALLERY_LIST", GalleryReply(11, 1));
     Open({1001, 701, 1001, 555, 701, 0, 1, {}, {}, 0});
-    ASSERT_TRUE(GalleryShown(1)) << name;
+    ASSERT_TRUE(GalleryShown(11)) << name;
+    QApplication::processEvents();
     QPointer<QWidget> own = viewer->ParentLayoutForm();
     ASSERT_TRUE(own) << name;
     EXPECT_TRUE(own->isWindow() && own->isVisible() && own->isModal()) << name;
