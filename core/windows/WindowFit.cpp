@@ -15,8 +15,12 @@ void FitToScreen(QWidget* window) {
   const QScreen* screen = window ? window->screen() : nullptr;
   if (!screen) return;
   KeepTwoLines(window);
+  FitToArea(window, screen->availableGeometry());
+}
+
+void FitToArea(QWidget* window, const QRect& available) {
   const QRect frame = window->frameGeometry();
-  const QRect fitted = FitFrame(frame, screen->availableGeometry());
+  const QRect fitted = FitFrame(frame, available);
   if (fitted == frame) return;
   const QSize client = window->size() - (frame.size() - fitted.size());
   ScrollSqueezedBody(window, client);

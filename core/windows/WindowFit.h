@@ -3,11 +3,14 @@
 // and one partly off the area is moved onto it.
 #pragma once
 
+class QRect;
 class QWidget;
 
 namespace zr::core::windows {
 
 // For a top-level window about to be shown; its frame counts where there is one.
 void FitToScreen(QWidget* window);
+// The same on the free area `available` (a screen's, or a test's).
+void FitToArea(QWidget* window, const QRect& available);
 
 }  // namespace zr::core::windows

@@ -2,6 +2,7 @@
 #include "social/feed/viewer/windows/FitPicture.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace zr::social::feed::viewer {
@@ -10,10 +11,8 @@ TFitPicture::TFitPicture(QWidget* parent) : QLabel(parent) {
   setAlignment(Qt::AlignCenter);
 }
 
-void TFitPicture::SetZoomWidth(int ZoomWidth) {
-  const QPixmap bitmap = pixmap();
-  if (bitmap.isNull() || bitmap.width() == 0) return;
-  zoomWidth_ = std::max(0, ZoomWidth);
+void TFitPicture::SetZoom(int percent) {
+  zoom_ = std::clamp(percent, kZoomFitted, kZoomLargest);
   update();
 }
 
@@ -23,7 +22,7 @@ void TFitPicture::SetRotation(double degrees) {
 }
 
 void TFitPicture::Reset() {
-  zoomWidth_ = 0;
+  zoom_ = kZoomFitted;
   rotation_ = 0.0;
   update();
 }
@@ -31,19 +30,24 @@ void TFitPicture::Reset() {
 QSize TFitPicture::DrawnSize() const {
   const QPixmap bitmap = pixmap();
   if (bitmap.isNull() || bitmap.width() == 0 || bitmap.height() == 0) return {};
-  if (zoomWidth_ > 0) {
-    const double a = double(zoomWidth_) / bitmap.width();
-    return QSize(int(std::floor(bitmap.width() * scale_ * a)),
-                 int(std::floor(a * bitmap.height() * scale_)));
-  }
   const double fit = std::min(double(width()) / bitmap.width(), double(height()) / bitmap.height());
-  return QSize(int(std::floor(bitmap.width() * fit)), int(std::floor(bitmap.height() * fit)));
+  const double scale = fit * zoom_ / kZoomFitted;
+  return QSize(int(std::floor(bitmap.width() * scale)), int(std::floor(bitmap.height() * scale)));
+}
+
+QSize TFitPicture::sizeHint() const {
+  return {};
+}
+
+QSize TFitPicture::minimumSizeHint() const {
+  return {};
 }
 
 void TFitPicture::paintEvent(QPaintEvent* event) {
   const QPixmap bitmap = pixmap();
   if (bitmap.isNull()) return QLabel::paintEvent(event);
   QPainter painter(this);
+  painter.setClipRect(rect());
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   const QSizeF size = DrawnSize();
   painter.translate(width() / 2.0, height() / 2.0);

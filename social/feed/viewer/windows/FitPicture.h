@@ -1,5 +1,6 @@
-// The viewer's large picture: drawn to fit its panel until the zoom gives it
-// a width, and turned by the picture options.
+// The viewer's large picture: drawn to fit its panel, enlarged by the zoom
+// from there, and turned by the picture options; what passes the panel is
+// cut off, never drawn over the controls around it.
 #pragma once
 
 #include <QLabel>
@@ -10,28 +11,31 @@ class TFitPicture final : public QLabel {
   Q_OBJECT
 
  public:
+  // The zoom in percent of the fitted size: the fitted picture is its first
+  // size and the smallest, so the picture never shrinks below the panel.
+  static constexpr int kZoomFitted = 100;
+  static constexpr int kZoomLargest = 400;
+
   explicit TFitPicture(QWidget* parent = nullptr);
 
-  // ResizeImage: the picture scaled from its own size to ZoomWidth (times
-  // Scale); nothing while there is no picture.
-  void SetZoomWidth(int ZoomWidth);
+  // Values outside the zoom's range are taken as its nearest end.
+  void SetZoom(int percent);
   void SetRotation(double degrees);
-  int ZoomWidth() const { return zoomWidth_; }
+  int Zoom() const { return zoom_; }
   double Rotation() const { return rotation_; }
   // Back to the fitted picture, unturned.
   void Reset();
-  // The viewer's display scale of the zoom; nothing sets it, so the zoom
-  // starts from the picture's own size.
-  double Scale() const { return scale_; }
-  // The size the picture is drawn at: fitted, or as the zoom made it.
+  // The size the picture is drawn at: fitted, times the zoom.
   QSize DrawnSize() const;
+  // The picture takes what the panel gives; its own size asks for nothing.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  int zoomWidth_ = 0;  // 0: fitted
-  double scale_ = 1.0;
+  int zoom_ = kZoomFitted;
   double rotation_ = 0.0;
 };
 

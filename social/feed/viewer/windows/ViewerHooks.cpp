@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLayout>
+#include <QScreen>
 #include <QTimer>
 
 #include "apps/common/windows/SharedWindow.h"
@@ -15,6 +16,7 @@
 #include "market/market/windows/OpenAdsLink.h"
 #include "market/purchase/windows/BuyProduct.h"
 #include "market/purchase/windows/PurchaseType.h"
+#include "social/feed/viewer/windows/ViewerDialog.h"
 #include "social/feed/windows/ActivityItemServices.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/windows/AccountSocialForm.h"
@@ -62,7 +64,8 @@ void ReturnNotificationPanel() {
     host = social->Form().PanelNotification;
     front = social;
   }
-  if (front) front->raise();
+  // A window that an open modal window blocks stays under it.
+  if (front && !BlockedBy(front, QApplication::activeModalWidget())) front->raise();
   if (panel && host && host->layout()) host->layout()->addWidget(panel);
 }
 
@@ -79,6 +82,12 @@ TViewerHooks CompleteViewerHooks(TViewerHooks hooks) {
     hooks.SocialOverlay = []() -> QWidget* {
       page::TAccountSocialForm* page = CreatedSocialPage();
       return page ? page->LayoutForm() : nullptr;
+    };
+  if (!hooks.ModalOpener) hooks.ModalOpener = [] { return QApplication::activeModalWidget(); };
+  if (!hooks.FreeArea)
+    hooks.FreeArea = [](const QWidget& opener) {
+      const QScreen* screen = opener.screen();
+      return screen ? screen->availableGeometry() : QRect();
     };
   if (!hooks.PurchaseType)
     hooks.PurchaseType = [](const QDate& day) {

@@ -15,6 +15,7 @@
 #include "market/ads/windows/DataRepeaterAds.h"
 #include "social/feed/viewer/windows/CommentDIV.h"
 #include "social/feed/viewer/windows/ViewerCodes.h"
+#include "social/feed/viewer/windows/ViewerDialog.h"
 #include "social/feed/viewer/windows/ViewerHooks.h"
 #include "social/feed/viewer/windows/ViewerIconImage.h"
 #include "social/feed/windows/DataRepeaterSocialActitity.h"
@@ -57,8 +58,6 @@ void TZRComments::FormCreate() {
   ui_->LabelProdCost->clear();
   ui_->ImageIconsLeft->hide();
   ui_->ImageIconsRight->hide();
-  ui_->ImageLeft->hide();
-  ui_->ImageRight->hide();
   auto* detail = qobject_cast<QVBoxLayout*>(ui_->ScrollBoxDetailContents->layout());
   const auto* board = page::PageNeighbours().Emotions.get();
   groupHeader_ = new TCommentDIV(ui_->ScrollBoxDetailContents);
@@ -84,8 +83,8 @@ void TZRComments::FormCreate() {
   connect(imageDescription_, &TCommentDIV::editClicked, this,
           [this] { core::home::Swallowed([this] { EditDescription(*imageDescription_); }); });
   imageHeader_ = std::make_unique<core::TZRImageHeader>();
-  ui_->TrackBarZoom->setValue(std::max(1, ui_->PanelImage->width()));
-  ui_->ArcDialRotate->setValue(90);
+  PreparePicturePanel();
+  PrepareStrip();
   TimerLoadAds.setInterval(kFirstAdsDelay);
   TimerAdsPhotosRotate.setInterval(kAdsRotateInterval);
   TimerAlertProdGallery.setInterval(kGalleryBlinkInterval);
@@ -108,10 +107,6 @@ void TZRComments::ConnectControls() {
     if (!ui_->PanelProdOtherPhotosIndicator->isHidden())
       ui_->LabelProdGalleryBlink->setVisible(ui_->LabelProdGalleryBlink->isHidden());
   });
-  connect(ui_->ArcDialRotate, &QDial::valueChanged, this,
-          [this](int value) { ui_->ImageMain->SetRotation(90 - value); });
-  connect(ui_->TrackBarZoom, &QSlider::valueChanged, this,
-          [this](int value) { ui_->ImageMain->SetZoomWidth(value); });
   for (QWidget* watched :
        {static_cast<QWidget*>(ui_->PanelImage), static_cast<QWidget*>(ui_->ImageMain),
         static_cast<QWidget*>(ui_->PanelGaleriePreviewDisplay)})
@@ -127,10 +122,9 @@ bool TZRComments::eventFilter(QObject* watched, QEvent* event) {
     ui_->PanelFooter->setVisible(ui_->PanelFooter->isHidden());
     return true;
   }
-  if (watched == ui_->PanelImage && (type == QEvent::Enter || type == QEvent::Leave)) {
-    ui_->ImageLeft->setVisible(type == QEvent::Enter);
-    ui_->ImageRight->setVisible(type == QEvent::Enter);
-  }
+  if (watched == ui_->PanelImage && (type == QEvent::Enter || type == QEvent::Leave))
+    ShowArrows(type == QEvent::Enter);
+  if (watched == ui_->PanelImage && type == QEvent::Resize) PlaceArrows();
   if ((watched == ui_->ImageMain || watched == ui_->PanelImage) &&
       type == QEvent::MouseButtonPress) {
     const auto* press = static_cast<QMouseEvent*>(event);
@@ -190,7 +184,12 @@ bool TZRComments::CommentZRProduct(const TViewerOpening& opening) {
 void TZRComments::ChooseHost() {
   QWidget* host = hooks_.MarketOverlay ? hooks_.MarketOverlay() : nullptr;
   if (!host && hooks_.SocialOverlay) host = hooks_.SocialOverlay();
+  QWidget* modal = hooks_.ModalOpener ? hooks_.ModalOpener() : nullptr;
+  if (modal && (!host || BlockedBy(host, modal))) return HostAbove(*modal);
   if (!host) host = this;  // nowhere else to show: the window itself
+  // The host it leaves shows nothing any more.
+  if (parentLayoutForm_ && parentLayoutForm_ != host && parentLayoutForm_ != this)
+    parentLayoutForm_->hide();
   if (ui_->LayoutForm->parentWidget() != host) {
     if (!host->layout()) {
       auto* layout = new QVBoxLayout(host);
@@ -204,6 +203,15 @@ void TZRComments::ChooseHost() {
     resize(1109, 741);
     show();
   }
+}
+
+void TZRComments::HostAbove(QWidget& opener) {
+  // Opened again from inside its own window: it stays there.
+  if (qobject_cast<TViewerDialog*>(&opener) && parentLayoutForm_ == &opener) return;
+  if (parentLayoutForm_ && parentLayoutForm_ != this) parentLayoutForm_->hide();
+  auto* window = new TViewerDialog(*this, opener, [this] { BCloseClick(); });
+  parentLayoutForm_ = window;
+  window->Open(*ui_->LayoutForm, hooks_.FreeArea(opener));
 }
 
 void TZRComments::FormShow() {
@@ -335,14 +343,6 @@ void TZRComments::AskLargePicture(int thumbnail) {
   core::home::TPictureAsk ask{item_.ItemID, item_.ItemType, thumbnail, item_.ImageID,
                               true,         false,          -1};
   AskPicture(ui_->ImageMain, ask);
-}
-
-void TZRComments::ResetPicture() {
-  ui_->ImageMain->Reset();
-  const QSignalBlocker dial(ui_->ArcDialRotate);
-  const QSignalBlocker zoom(ui_->TrackBarZoom);
-  ui_->ArcDialRotate->setValue(90);
-  ui_->TrackBarZoom->setValue(std::max(1, ui_->PanelImage->width()));
 }
 
 TZRComments& PublicationViewerWindow() {

@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QPointer>
+#include <QRect>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -68,6 +69,11 @@ struct TViewerHooks {
   std::function<QWidget*()> MarketOverlay;
   // The social page's overlay (the page is made when missing).
   std::function<QWidget*()> SocialOverlay;
+  // The open modal window the user works in, else none: when it blocks the
+  // overlay, the viewer shows in its own window above it.
+  std::function<QWidget*()> ModalOpener;
+  // The free area of the screen the viewer's own window fits into.
+  std::function<QRect(const QWidget& opener)> FreeArea;
   std::function<TPurchaseAnswer(const QDate& MarketDay)> PurchaseType;
   // Modal; true when bought.
   std::function<bool(const TBuyTarget& target, const QDate& MarketDay)> BuyProduct;
@@ -143,6 +149,8 @@ class TZRComments final : public QWidget {
   void FormShow();
   void FormClose();
   void ChooseHost();
+  // Shows the content in a window of its own, modal above `opener`.
+  void HostAbove(QWidget& opener);
   // The details load of this opening.
   void PubDetailLoad();
   void DisplayDetails();
@@ -150,10 +158,15 @@ class TZRComments final : public QWidget {
   void ProductDescriptionRefresh();
   void EditDescription(TCommentDIV& block);
   void MoveProduct(int index);
+  // The picture panel.
+  void PreparePicturePanel();
+  void PlaceArrows();
+  void ShowArrows(bool shown);
   void ResetPicture();
   void AskLargePicture(int thumbnail);
   void AskPicture(QLabel* target, const core::home::TPictureAsk& ask);
   // The gallery.
+  void PrepareStrip();
   void GalleryLoaded(quint64 opening, std::optional<TGalleryPage> page);
   void DisPlayGallery();
   void StopGalleryIndicator();

@@ -2,6 +2,8 @@
 // the video player.
 #include <QCoreApplication>
 #include <QDir>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "core/home/windows/Swallowed.h"
 #include "core/images/ImageHeader.h"
@@ -21,6 +23,21 @@ namespace {
 constexpr int kMaxTags = 5;
 
 }  // namespace
+
+void TZRComments::PrepareStrip() {
+  // A page of tiles is wider than a small screen: the strip scrolls sideways
+  // instead of widening the viewer past it.
+  auto* strip = new QScrollArea(ui_->PanelSupport);
+  strip->setObjectName(QStringLiteral("ScrollBoxGallery"));
+  strip->setFrameShape(QFrame::NoFrame);
+  strip->setWidgetResizable(true);
+  strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  delete ui_->LayoutPanelSupport->replaceWidget(ui_->PanelGallery, strip);
+  strip->setWidget(ui_->PanelGallery);
+  strip->setMinimumHeight(ui_->PanelGallery->minimumHeight() +
+                          strip->horizontalScrollBar()->sizeHint().height());
+}
 
 void TZRComments::LoadGallery() {
   core::home::Swallowed([this] {
@@ -196,7 +213,7 @@ void TZRComments::IconDblClick(int DisplayIndex) {
     ui_->CalloutPanelDescription->setVisible(ui_->CalloutPanelDescription->isHidden());
     if (icon.Tile.ImageID == 0 && item_.ImageID == 0) return;
     item_.ImageID = icon.Tile.ImageID;
-    ui_->ImageMain->Reset();
+    ResetPicture();
     AskLargePicture(kLargeThumbnail);
   });
 }

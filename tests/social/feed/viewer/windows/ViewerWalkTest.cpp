@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QPointer>
+#include <QScreen>
 #include <QPushButton>
 #include <QTest>
 
@@ -20,10 +22,13 @@
 #include "social/page/windows/MarketPanels.h"
 #include "social/page/windows/SharedMarketPage.h"
 #include "social/page/windows/SocialWindows.h"
+#include "social/relations/windows/AccountPhotosGroupImages.h"
+#include "social/relations/windows/IconImage.h"
 #include "tests/core/home/HomeWindowsFixture.h"
 #include "tests/support/social/page/RecordingPageNeighbours.h"
 #include "tools/platform-sim/CommandRules.h"
 #include "ui_Market.h"
+#include "ui_GroupImageTile.h"
 #include "ui_ProductRow.h"
 #include "ui_ZRComments.h"
 
@@ -142,6 +147,53 @@ TEST_F(ViewerWalkTest, AProductFoundInTheMarketOpensOverTheMarket) {
   ASSERT_TRUE(WaitFor([&] { return !viewer.IconImages().empty(); }));
   QTest::keyClick(&market, Qt::Key_Escape);
   EXPECT_FALSE(market.LayoutForm()->isVisible());
+}
+
+// The album images window is modal and blocks the page's overlay: a picture
+// clicked there opens in the viewer's own window, modal above the album, with
+// the keyboard; Escape and the close control each end it and give the album
+// back its place.
+TEST_F(ViewerWalkTest, APictureOfTheModalAlbumOpensInItsOwnWindowAboveIt) {
+  page::TPageNeighbours services = page::PageNeighbours();
+  services.Viewer = PageViewer();
+  page::TScopedPageNeighbours scopedPage(services);
+  this->page->ActionSocial();
+  page::TAccountSocialForm& socialPage = socialWindows->AccountSocialForm();
+  ASSERT_TRUE(WaitFor([&] { return socialPage.isVisible() && socialPage.UserID == 2001; }));
+  relations::TAlbumImagesOpeners openers;
+  openers.Pictures = [](QLabel*, const core::home::TPictureAsk&) {};
+  openers.LoadCounts = [](core::TSocialRecords, QObject*, core::TSocialRecordsDone) {};
+  relations::TAccountPhotosGroupImages album(openers);
+  album.setWindowModality(Qt::ApplicationModal);
+  ASSERT_TRUE(album.Prepare(1001, 2001, 71));
+  album.show();
+  ASSERT_TRUE(WaitFor([&] { return !album.Busy() && !album.IconImage().empty(); }));
+
+  TZRComments& viewer = PublicationViewerWindow();
+  const std::pair<const char*, std::function<void(QWidget&)>> closings[] = {
+      {"Escape", [](QWidget& own) { QTest::keyClick(&own, Qt::Key_Escape); }},
+      {"close control", [&](QWidget&) { viewer.Form().BClosePreview->click(); }},
+  };
+  for (const auto& [how, close] : closings) {
+    QTest::mouseClick(album.IconImage()[0]->Form().Image, Qt::LeftButton);
+    QPointer<QWidget> own = viewer.ParentLayoutForm();
+    ASSERT_TRUE(own) << how;
+    EXPECT_NE(own, socialPage.LayoutForm()) << how;
+    EXPECT_FALSE(socialPage.LayoutForm()->isVisible()) << how;
+    EXPECT_TRUE(own->isWindow() && own->isVisible() && own->isModal()) << how;
+    EXPECT_EQ(own->parentWidget(), &album) << how;
+    EXPECT_EQ(QApplication::activeModalWidget(), own) << how;
+    EXPECT_TRUE(own->isAncestorOf(viewer.Form().LayoutForm)) << how;
+    EXPECT_TRUE(own->screen()->availableGeometry().contains(own->frameGeometry())) << how;
+    ASSERT_TRUE(WaitFor([&] { return !viewer.IconImages().empty(); })) << how;
+    close(*own);
+    EXPECT_FALSE(viewer.Shown()) << how;
+    EXPECT_TRUE(WaitFor([&] { return own.isNull(); })) << how;
+    EXPECT_TRUE(album.isVisible()) << how;
+    EXPECT_EQ(QApplication::activeModalWidget(), &album) << how;
+    EXPECT_EQ(viewer.Form().LayoutForm->window(), &viewer) << how;
+  }
+  album.close();
 }
 
 }  // namespace

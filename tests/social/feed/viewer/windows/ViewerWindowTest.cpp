@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDialog>
+#include <QPointer>
+#include <QSlider>
 #include <QPushButton>
 #include <QTest>
 
@@ -99,6 +102,8 @@ class ViewerWindowTest : public zr::test::AppsSimTest {
     };
     hooks.MarketOverlay = [] { return nullptr; };
     hooks.SocialOverlay = [this] { return &host; };
+    hooks.ModalOpener = [this] { return modal.data(); };
+    hooks.FreeArea = [this](const QWidget&) { return area; };
     hooks.PurchaseType = [this](const QDate&) { return purchase; };
     hooks.BuyProduct = [this](const TBuyTarget& t, const QDate& day) {
       bought.push_back({t, day});
@@ -132,6 +137,9 @@ class ViewerWindowTest : public zr::test::AppsSimTest {
   social::page::TScopedPageNeighbours neighbours{social::page::PageNeighbourStandIns()};
   std::shared_ptr<TDescriptionDialog> photos = std::make_shared<TDescriptionDialog>();
   QWidget host;
+  // A modal window the viewer is opened from, and the screen's free area.
+  QPointer<QWidget> modal;
+  QRect area{0, 0, 1280, 800};
   QStringList asks;
   TPurchaseAnswer purchase;
   std::vector<std::pair<TBuyTarget, QDate>> bought;
@@ -304,26 +312,154 @@ TEST_F(ViewerWindowTest, TaggedAndVideoTiles) {
   EXPECT_FALSE(viewer->VideoPlayer());
 }
 
-// The zoom draws the picture at the track's width from its own size; a tile
-// click goes back to the fitted picture.
-TEST_F(ViewerWindowTest, TheZoomScalesThePictureFromItsOwnSize) {
-  Sim().SetReply("ACCOUNT_PROD_GALLERY_LIST", GalleryReply(1, 1));
+// Whether `point` of the viewer's content shows the red test picture.
+bool ShowsPicture(const QImage& shot, const QPoint& point) {
+  return shot.pixelColor(point) == QColor(Qt::red);
+}
+
+// The zoom enlarges the picture from its fitted size and never shrinks it
+// below; whatever the zoom, the picture stays inside its panel and the arrows
+// and the strip stay above it, shown and hit by the pointer.
+TEST_F(ViewerWindowTest, TheZoomKeepsThePictureInItsPanelUnderTheArrowsAndTheStrip) {
+  Sim().SetReply("ACCOUNT_PROD_GALLERY_LIST", GalleryReply(2, 1));
   Open({1001, 701, 1001, 555, 701, 0, 1, {}, {}, 0});
-  ASSERT_TRUE(GalleryShown(1));
+  ASSERT_TRUE(GalleryShown(2));
   TFitPicture* main = Ui().ImageMain;
+  QSlider* zoom = Ui().TrackBarZoom;
   QPixmap picture(800, 600);
   picture.fill(Qt::red);
   main->setPixmap(picture);
-  Ui().TrackBarZoom->setValue(400);
-  EXPECT_EQ(main->DrawnSize(), QSize(400, 300));
-  // What is painted is as wide.
-  const QImage shot = main->grab().toImage();
-  int red = 0;
-  for (int x = 0; x < shot.width(); ++x)
-    if (shot.pixelColor(x, shot.height() / 2) == QColor(Qt::red)) ++red;
-  EXPECT_NEAR(red, 400, 1);
-  viewer->IconClick(0);
-  EXPECT_EQ(main->ZoomWidth(), 0);
+  QApplication::processEvents();
+  QEvent enter(QEvent::Enter);
+  QApplication::sendEvent(Ui().PanelImage, &enter);
+  const QSize fitted = main->DrawnSize();
+  // Fitted: as wide or as tall as its place, to the pixel.
+  ASSERT_TRUE(std::abs(fitted.width() - main->width()) <= 1 ||
+              std::abs(fitted.height() - main->height()) <= 1);
+  EXPECT_EQ(zoom->value(), zoom->minimum());
+  struct TCase {
+    const char* What;
+    int Value;
+    QSize Drawn;
+  } cases[] = {
+      {"lowest", zoom->minimum(), fitted},
+      {"largest", zoom->maximum(), fitted * 4},
+      {"between", 250, fitted * 2.5},
+      {"back at its start", zoom->minimum(), fitted},
+  };
+  QWidget* content = Ui().LayoutForm;
+  for (const TCase& c : cases) {
+    zoom->setValue(c.Value);
+    EXPECT_NEAR(main->DrawnSize().width(), c.Drawn.width(), 3) << c.What;
+    EXPECT_NEAR(main->DrawnSize().height(), c.Drawn.height(), 3) << c.What;
+    const QImage shot = content->grab().toImage();
+    for (QPushButton* arrow : {Ui().ImageLeft, Ui().ImageRight}) {
+      ASSERT_TRUE(arrow->isVisible()) << c.What;
+      const QPoint centre = arrow->mapTo(content, arrow->rect().center());
+      EXPECT_EQ(content->childAt(centre), arrow) << c.What << " " << arrow->objectName().toStdString();
+      EXPECT_FALSE(ShowsPicture(shot, centre)) << c.What;
+    }
+    // The strip, the picture options and the panel's border show no picture.
+    for (QWidget* around : {static_cast<QWidget*>(Ui().PanelFooter),
+                            static_cast<QWidget*>(Ui().PanelImageOptions)}) {
+      const QPoint inside = around->mapTo(content, QPoint(around->width() / 3, 2));
+      EXPECT_FALSE(ShowsPicture(shot, inside)) << c.What;
+      EXPECT_NE(content->childAt(inside), main) << c.What;
+    }
+    const QRect panel(Ui().PanelImage->mapTo(content, QPoint()), Ui().PanelImage->size());
+    EXPECT_FALSE(ShowsPicture(shot, panel.topLeft() - QPoint(0, 1))) << c.What;
+    EXPECT_FALSE(ShowsPicture(shot, panel.bottomLeft() + QPoint(0, 1))) << c.What;
+  }
+}
+
+// Every way the picture changes brings the zoom and the turn back to the
+// fitted, unturned picture; a new opening also puts the arrows back where the
+// viewer starts them, hidden until the pointer comes over the picture.
+TEST_F(ViewerWindowTest, EachPictureChangeAndEachOpeningResetsTheZoom) {
+  Sim().SetReply("ACCOUNT_PROD_GALLERY_LIST", GalleryReply(2, 1));
+  const TViewerOpening opening{1001, 701, 1001, 555, 701, 0, 1, {}, {}, 0};
+  struct TCase {
+    const char* What;
+    std::function<void()> Change;
+  } cases[] = {
+      {"next picture", [&] { viewer->ActionRightExecute(); }},
+      {"tile click", [&] { viewer->IconClick(0); }},
+      {"tile double click", [&] { viewer->IconDblClick(1); }},
+      {"closed and opened again",
+       [&] {
+         // Closed by a click on its close control, which takes the pointer
+         // off the picture.
+         QTest::mouseClick(Ui().BClosePreview, Qt::LeftButton);
+         Open(opening);
+         ASSERT_TRUE(GalleryShown(2));
+       }},
+  };
+  Open(opening);
+  ASSERT_TRUE(GalleryShown(2));
+  QPixmap picture(800, 600);
+  picture.fill(Qt::red);
+  for (const TCase& c : cases) {
+    Ui().ImageMain->setPixmap(picture);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(Ui().PanelImage, &enter);
+    Ui().TrackBarZoom->setValue(Ui().TrackBarZoom->maximum());
+    Ui().ArcDialRotate->setValue(30);
+    c.Change();
+    EXPECT_EQ(Ui().TrackBarZoom->value(), TFitPicture::kZoomFitted) << c.What;
+    EXPECT_EQ(Ui().ImageMain->Zoom(), TFitPicture::kZoomFitted) << c.What;
+    EXPECT_EQ(Ui().ArcDialRotate->value(), 90) << c.What;
+    EXPECT_EQ(Ui().ImageMain->Rotation(), 0.0) << c.What;
+  }
+  // Reopened: the arrows wait for the pointer, at the panel's two edges.
+  EXPECT_TRUE(Ui().ImageLeft->isHidden());
+  EXPECT_TRUE(Ui().ImageRight->isHidden());
+  QApplication::processEvents();
+  const int middle = Ui().PanelImage->height() / 2;
+  EXPECT_LT(Ui().ImageLeft->geometry().right(), Ui().PanelImage->width() / 4);
+  EXPECT_GT(Ui().ImageRight->geometry().left(), Ui().PanelImage->width() * 3 / 4);
+  EXPECT_NEAR(Ui().ImageLeft->geometry().center().y(), middle, 3);
+  EXPECT_NEAR(Ui().ImageRight->geometry().center().y(), middle, 3);
+}
+
+// Opened while a modal window is open, the viewer shows in its own window,
+// modal above that window and fitted to the free area; its content keeps its
+// controls on the screen.
+TEST_F(ViewerWindowTest, FromAModalWindowItOpensInItsOwnFittedWindow) {
+  const QRect areas[] = {{0, 0, 1280, 800}, {0, 0, 1366, 768}, {0, 0, 1280, 720}};
+  for (const QRect& a : areas) {
+    const std::string name = std::to_string(a.width()) + "x" + std::to_string(a.height());
+    area = a;
+    QDialog opener;
+    opener.setWindowModality(Qt::ApplicationModal);
+    opener.show();
+    modal = &opener;
+    // A full page of tiles is wider than these screens.
+    Sim().SetReply("ACCOUNT_PROD_GALLERY_LIST", GalleryReply(11, 1));
+    Open({1001, 701, 1001, 555, 701, 0, 1, {}, {}, 0});
+    ASSERT_TRUE(GalleryShown(11)) << name;
+    QApplication::processEvents();
+    QPointer<QWidget> own = viewer->ParentLayoutForm();
+    ASSERT_TRUE(own) << name;
+    EXPECT_TRUE(own->isWindow() && own->isVisible() && own->isModal()) << name;
+    EXPECT_EQ(own->parentWidget(), &opener) << name;
+    EXPECT_TRUE(own->isAncestorOf(Ui().LayoutForm)) << name;
+    EXPECT_TRUE(a.contains(own->frameGeometry())) << name << ": " << own->width() << "x" << own->height();
+    // Not squeezed under what its content needs: every control is on it.
+    EXPECT_TRUE(QRect(QPoint(), a.size()).contains(QRect(QPoint(), own->minimumSizeHint()))) << name;
+    for (QWidget* control : {static_cast<QWidget*>(Ui().BClosePreview),
+                             static_cast<QWidget*>(Ui().TrackBarZoom),
+                             static_cast<QWidget*>(Ui().PanelGallery)}) {
+      const QRect at(control->mapTo(own, QPoint()), control->size());
+      EXPECT_TRUE(own->rect().contains(at)) << name << " " << control->objectName().toStdString();
+    }
+    // Its close control ends the viewer and gives the content back.
+    Ui().BClosePreview->click();
+    EXPECT_FALSE(viewer->Shown()) << name;
+    EXPECT_TRUE(WaitUntil([&] { return own.isNull(); })) << name;
+    EXPECT_TRUE(opener.isVisible()) << name;
+    EXPECT_EQ(Ui().LayoutForm->window(), viewer.get()) << name;
+    modal = nullptr;
+  }
 }
 
 // An undescribed picture of the user's own product shows its block with the
