@@ -19,6 +19,7 @@
 #include "core/login/SessionRequestContext.h"
 #include "core/request/ServerObject.h"
 #include "core/windows/DialogChrome.h"
+#include "core/windows/KeyboardConventions.h"
 #include "core/windows/StyleNames.h"
 #include "core/windows/WindowPlacement.h"
 #include "platform/js/JsServices.h"
@@ -148,6 +149,7 @@ int main(int argc, char** argv) {
   // Windows fit the screen, open where the client opens them and drag by their background.
   zr::core::windows::InstallWindowPlacement(app);
   zr::core::windows::DragEveryWindow(app);
+  zr::core::windows::InstallKeyboardConventions(app);
   QDir out(parser.value(outDir));
   if (!out.mkpath(QStringLiteral("."))) return 1;
   if (!SignIn(parser.value(host))) {

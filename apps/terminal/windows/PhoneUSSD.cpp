@@ -121,8 +121,10 @@ void TPhoneUSSD::ConnectControls() {
   connect(ui_->BLeft, &QPushButton::clicked, this,
           [this] { NavigationClick(QStringLiteral("02"), QStringLiteral("Previous Page...")); });
   connect(ui_->BGoto, &QPushButton::clicked, this, [this] {
-    ui_->LayoutStart->setVisible(ui_->LayoutStart->isHidden());
-    if (!ui_->LayoutStart->isHidden()) ui_->LayoutStart->raise();
+    if (ui_->LayoutStart->isHidden())
+      ShowStart();
+    else
+      ui_->LayoutStart->hide();
   });
   connect(ui_->BInputSend, &QPushButton::clicked, this, &TPhoneUSSD::SubmitInputs);
   connect(ui_->BClose, &QPushButton::clicked, this, &QDialog::close);
@@ -136,9 +138,11 @@ void TPhoneUSSD::ConnectControls() {
     Send(link, kOpStart, 0);
   });
   ui_->EditUssdString->installEventFilter(this);
+  ui_->TabItemNative->installEventFilter(this);
 }
 
 bool TPhoneUSSD::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ui_->TabItemNative && event->type() == QEvent::Resize) CentreOverlays();
   if (watched == ui_->EditUssdString && event->type() == QEvent::KeyPress &&
       UssdStringKey(static_cast<QKeyEvent*>(event)->key()))
     return true;
@@ -194,8 +198,15 @@ void TPhoneUSSD::CentreOverlays() {
                                                ui_->RectangleMsg};
   for (QWidget* panel : panels) {
     panel->adjustSize();
-    panel->move((width() - panel->width()) / 2, (height() - panel->height()) / 2);
+    const QSize area = panel->parentWidget()->size();
+    panel->move((area.width() - panel->width()) / 2, (area.height() - panel->height()) / 2);
   }
+}
+
+void TPhoneUSSD::ShowStart() {
+  ui_->TabControlUssd->setCurrentIndex(kNativeTab);
+  ui_->LayoutStart->show();
+  ui_->LayoutStart->raise();
 }
 
 void TPhoneUSSD::FormShow() {
@@ -203,8 +214,7 @@ void TPhoneUSSD::FormShow() {
     USSDSession_.clear();
     ui_->TextUssdResult->clear();
     ui_->PanelFooter->hide();
-    ui_->LayoutStart->show();
-    ui_->LayoutStart->raise();
+    ShowStart();
     CentreOverlays();
     ActiveSessionParameters.AccountID = core::Login().Identity.Get().AccountID;
     ActiveSessionParameters.UserID = 0;

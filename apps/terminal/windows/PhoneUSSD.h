@@ -111,6 +111,8 @@ class TPhoneUSSD final : public QDialog {
   void ConnectControls();
   void ConnectSideControls();
   void CentreOverlays();
+  // The start code and "Start" belong to the native tab, which comes forward.
+  void ShowStart();
   void ShowBusy(const QString& hint);
   void DimScreen(bool dim);
   void HideBusy();

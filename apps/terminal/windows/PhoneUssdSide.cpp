@@ -177,8 +177,7 @@ void TPhoneUSSD::ShowBannerPicture(size_t index) {
 
 void TPhoneUSSD::BannerClick() {
   if (AdsDetail_.UssdLink.isEmpty()) return;
-  ui_->LayoutStart->show();
-  ui_->LayoutStart->raise();
+  ShowStart();
   ui_->EditStartCode->setText(AdsDetail_.UssdLink);
 }
 

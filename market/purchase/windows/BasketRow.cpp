@@ -35,6 +35,7 @@ TDataRepeater::TDataRepeater(const TBasketRow& row, int DisplayIndex, QWidget* p
     a.box->setVisible(!a.text.isEmpty());
     a.box->setText(a.answer);
     a.box->installEventFilter(this);
+    connect(a.box, &QLineEdit::textEdited, this, &TDataRepeater::answerClicked);
   }
   connect(ui_->BPay, &QPushButton::clicked, this, &TDataRepeater::buyClicked);
   connect(ui_->BRemove, &QPushButton::clicked, this, &TDataRepeater::removeClicked);
@@ -68,9 +69,10 @@ void TDataRepeater::SetRemoved() {
   hide();
 }
 
+// Focus alone is no change: it comes back to a box after every message, a
+// save's answer included.
 bool TDataRepeater::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::FocusIn)
-    emit answerClicked();
+  if (event->type() == QEvent::MouseButtonPress) emit answerClicked();
   return QFrame::eventFilter(watched, event);
 }
 

@@ -38,6 +38,7 @@ class TDataRepeater final : public QFrame {
  signals:
   void buyClicked();
   void removeClicked();
+  // A click into an answer box, or an answer typed.
   void answerClicked();
 
  protected:

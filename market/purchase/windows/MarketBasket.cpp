@@ -44,10 +44,8 @@ TMarketBasket::TMarketBasket(TMarketBasketHooks hooks, QWidget* parent)
                                                ui_->BSave};
   for (QWidget* widget : hidden) widget->hide();
   connect(ui_->BClose, &QPushButton::clicked, this, &QDialog::reject);
-  connect(ui_->BSearch, &QPushButton::clicked, this, [this] {
-    block_ = apps::kFirstLoadBlock;
-    ActionLoad();
-  });
+  connect(ui_->BSearch, &QPushButton::clicked, this, &TMarketBasket::Search);
+  connect(ui_->EditSearch, &QLineEdit::returnPressed, this, &TMarketBasket::Search);
   connect(ui_->BSave, &QPushButton::clicked, this, &TMarketBasket::ActionSave);
   connect(ui_->BRemoveAll, &QPushButton::clicked, this, &TMarketBasket::ActionRemoveAll);
   connect(pager_, &core::windows::TFormButtons::clicked, this, &TMarketBasket::PageClicked);
@@ -128,6 +126,11 @@ void TMarketBasket::Display(TBasketPage page) {
     connect(row, &TDataRepeater::removeClicked, this, [this, row] { RowRemove(row); });
     connect(row, &TDataRepeater::answerClicked, ui_->BSave, &QWidget::show);
   }
+}
+
+void TMarketBasket::Search() {
+  block_ = apps::kFirstLoadBlock;
+  ActionLoad();
 }
 
 void TMarketBasket::PageClicked() {

@@ -56,6 +56,8 @@ class TMarketBasket final : public QDialog {
  private:
   void ClearRows();
   void Display(TBasketPage page);
+  // "GO", and Enter in the search.
+  void Search();
   void PageClicked();
   void LoadOperators();
   void RowBuy(TDataRepeater* row);

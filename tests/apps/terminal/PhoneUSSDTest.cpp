@@ -325,6 +325,16 @@ TEST_F(PhoneUSSDTest, SearchPagesAndAResultStartsItsService) {
   EXPECT_FALSE(ui().ListBoxBlocks->isHidden());
   EXPECT_EQ(ui().ListBoxBlocks->DisplayText(), "1 / 3 Pages.");
   EXPECT_EQ(ui().TextSearchStats->text(), "3 found");
+  // The start code belongs to the native tab, never over the results; "Goto"
+  // brings it back with its tab, centred there.
+  EXPECT_TRUE(ui().VertScrollBoxSearch->isVisible());
+  EXPECT_FALSE(ui().LayoutStart->isVisible());
+  ui().BGoto->click();
+  EXPECT_EQ(ui().TabControlUssd->currentWidget(), ui().TabItemNative);
+  ASSERT_TRUE(ui().LayoutStart->isVisible());
+  EXPECT_TRUE(ui().TabItemNative->rect().contains(ui().LayoutStart->geometry()));
+  ui().BGoto->click();
+  EXPECT_FALSE(ui().LayoutStart->isVisible());
 
   Sim().SetFault(sim::Fault::NoAnswer);
   ui().ListBoxBlocks->Button(3)->click();

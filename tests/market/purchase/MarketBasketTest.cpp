@@ -11,6 +11,7 @@
 #include "market/purchase/windows/BasketRow.h"
 #include "market/purchase/windows/MarketBasket.h"
 #include "tests/apps/AppsSimFixture.h"
+#include "tests/support/core/windows/KeyboardDriver.h"
 #include "ui_BasketRow.h"
 #include "ui_MarketBasket.h"
 
@@ -155,6 +156,54 @@ TEST_F(MarketBasketTest, AnEmptyBasketHidesRemoveAllAndThePager) {
   EXPECT_TRUE(basket->Rows().empty());
   EXPECT_TRUE(basket->Form().BRemoveAll->isHidden());
   EXPECT_TRUE(basket->Pager().isHidden());
+}
+
+// By the keyboard alone: Enter in the search searches and the basket stays;
+// Enter in an answer box closes nothing and asks nothing, even twice; Tab
+// reaches "Save", Enter saves once, and closing after the save asks nothing.
+TEST_F(MarketBasketTest, TheKeyboardAloneSearchesAnswersAndSavesOnce) {
+  using K = test::TKeyboardDriver;
+  K keyboard;
+  Sim().SetReply(QString::fromLatin1(kPendingListCommand), TwoRows());
+  ASSERT_TRUE(K::Open(*basket));
+  EXPECT_EQ(K::Focused(), "EditSearch");
+  basket->ActionLoad();
+  ASSERT_TRUE(WaitUntil([&] { return !basket->Busy() && basket->Rows().size() == 2u; }));
+  basket->Form().EditSearch->setFocus(Qt::TabFocusReason);  // wherever the pager left it
+  K::Type("Palm");
+  K::Press(Qt::Key_Return);
+  K::Press(Qt::Key_Return, {}, true);  // held
+  ASSERT_TRUE(WaitUntil([&] { return !basket->Busy() && basket->Rows().size() == 2u; }));
+  Settle();
+  ASSERT_EQ(RequestsOf(kPendingListCommand).size(), 2u);
+  EXPECT_EQ(RequestsOf(kPendingListCommand)[1].slotList[2], "Palm");
+  EXPECT_TRUE(basket->isVisible());
+
+  const auto tabTo = [&](QWidget* target) {
+    for (int i = 0; i < 20 && QApplication::focusWidget() != target; ++i) K::Press(Qt::Key_Tab);
+    return QApplication::focusWidget() == target;
+  };
+  ASSERT_TRUE(tabTo(Row(0).EditID1));
+  EXPECT_TRUE(basket->Form().BSave->isHidden()) << "the keyboard passing by changes nothing";
+  K::Type("gate 4");
+  EXPECT_FALSE(basket->Form().BSave->isHidden());
+  K::Press(Qt::Key_Return);
+  K::Press(Qt::Key_Return);
+  Settle();
+  EXPECT_TRUE(basket->isVisible());
+  EXPECT_TRUE(Dialogs().CallsOf("SelectAction").empty());
+  EXPECT_EQ(Row(0).EditID1->text(), "gate 4");
+
+  ASSERT_TRUE(tabTo(basket->Form().BSave));
+  K::Press(Qt::Key_Return);
+  ASSERT_TRUE(WaitUntil([&] { return !Dialogs().CallsOf("ShowMessage").empty(); }));
+  ASSERT_EQ(RequestsOf(kPendingSaveCommand).size(), 1u);
+  EXPECT_EQ(RequestsOf(kPendingSaveCommand)[0].slotList[2], "gate 4,");
+  K::Press(Qt::Key_Escape);
+  Settle();
+  EXPECT_FALSE(basket->isVisible());
+  EXPECT_TRUE(Dialogs().CallsOf("SelectAction").empty()) << "saved: nothing to ask";
+  EXPECT_EQ(RequestsOf(kPendingSaveCommand).size(), 1u);
 }
 
 }  // namespace

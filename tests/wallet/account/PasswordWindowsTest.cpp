@@ -7,6 +7,7 @@
 
 #include "core/login/Login.h"
 #include "tests/apps/AppsSimFixture.h"
+#include "tests/support/core/windows/KeyboardDriver.h"
 #include "ui_ChangePassword.h"
 #include "ui_GetCode.h"
 #include "wallet/account/PasswordRequests.h"
@@ -140,6 +141,45 @@ TEST_F(PasswordWindowsTest, TheCodeCheckOpensTheChangeOnItsCodeTypesTab) {
   dialog.Prepare(2);
   QTest::mouseClick(dialog.Form().BGo, Qt::LeftButton);
   EXPECT_EQ(opened, (std::vector<TPasswordTab>{TPasswordTab::Login, TPasswordTab::Financial}));
+}
+
+// By the keyboard alone: each opening starts in the active tab's first field,
+// Tab walks the fields to "Change" and "Cancel", Enter on "Cancel" cancels,
+// Enter in a field changes once, Escape closes; nothing is sent twice.
+TEST_F(PasswordWindowsTest, TheKeyboardAloneCancelsOrChangesOnce) {
+  using K = zr::test::TKeyboardDriver;
+  K keyboard;
+  TChangePassword window;
+  struct TOpening {
+    TPasswordTab tab;
+    QStringList focusOrder;  // from the first field on, by Tab
+    int finalKey;            // on the last control of the order
+    std::size_t sentAfter;
+  };
+  const TOpening openings[] = {
+      {TPasswordTab::Financial,
+       {"EditOldFinancial", "EditNewFinancial", "EditNewRetypeFinancial", "BCreate", "BClose"},
+       Qt::Key_Return,
+       0},
+      {TPasswordTab::Login, {"EditOld", "EditNew", "EditNewRetype"}, Qt::Key_Return, 1},
+      {TPasswordTab::Financial, {"EditOldFinancial"}, Qt::Key_Escape, 1},
+  };
+  for (const TOpening& o : openings) {
+    window.SelectTab(o.tab);
+    ASSERT_TRUE(K::Open(window));
+    for (int i = 0; i < o.focusOrder.size(); ++i) {
+      EXPECT_EQ(K::Focused(), o.focusOrder[i]) << o.focusOrder[0].toStdString() << " step " << i;
+      if (i < 3) K::Type(i == 0 ? "a1" : "Bb1");
+      if (i + 1 < o.focusOrder.size()) K::Press(Qt::Key_Tab);
+    }
+    K::Press(o.finalKey);
+    K::Press(o.finalKey, {}, true);  // held
+    ASSERT_TRUE(WaitUntil([&] { return !window.isVisible(); })) << o.focusOrder.last().toStdString();
+    Settle();
+    EXPECT_EQ(RequestsOf(kChangePasswordCommand).size(), o.sentAfter);
+  }
+  EXPECT_EQ(RequestsOf(kChangePasswordCommand)[0].slotList.mid(3, 4),
+            (QStringList{"a1", "Bb1", "1001", "1"}));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "script/interpreter/Compiler.h"
 #include "script/runtime/editor/windows/EditorStylers.h"
 #include "script/runtime/editor/windows/FindReplaceDialog.h"
+#include "script/runtime/editor/windows/LineNumbers.h"
 #include "script/runtime/editor/windows/MonitorViews.h"
 #include "script/runtime/editor/windows/ResultPagesView.h"
 #include "script/runtime/editor/windows/ScriptLexer.h"
@@ -22,6 +23,8 @@
 
 namespace zr::runtime::editor {
 namespace {
+
+const QString kWidestLineNumber = QStringLiteral("00000");
 
 void ShowText(const QString& text) {
   if (text.isEmpty()) return;
@@ -84,9 +87,7 @@ void TIExpressionBuilder::SetUpMemo() {
   new QsciAPIs(lexer_);
   memo->setLexer(lexer_);
   memo->setUtf8(true);
-  memo->setMarginType(0, QsciScintilla::NumberMargin);
-  memo->setMarginWidth(0, QStringLiteral("00000"));
-  memo->setMarginLineNumbers(0, true);
+  ShowLineNumbers(*memo, kWidestLineNumber);
   memo->setAutoCompletionSource(QsciScintilla::AcsAPIs);
   memo->setAutoCompletionThreshold(2);
   memo->setAutoCompletionCaseSensitivity(false);
@@ -174,6 +175,8 @@ void TIExpressionBuilder::SetStyler(TEditorStyler styler) {
   std::unique_ptr<QsciLexer> next = MakeStockStyler(styler);
   QsciLexer* shown = next ? next.get() : lexer_;
   ui_->MemoExpression->setLexer(styler == TEditorStyler::Basic ? nullptr : shown);
+  ShowLineNumbers(*ui_->MemoExpression, kWidestLineNumber);
+  StopPreparation(stockLexer_.get());
   stockLexer_ = std::move(next);
   if (styler == TEditorStyler::JavaScript && stockLexer_) {
     auto* apis = new QsciAPIs(stockLexer_.get());
@@ -202,6 +205,8 @@ void TIExpressionBuilder::showEvent(QShowEvent* event) {
 
 void TIExpressionBuilder::done(int result) {
   ui_->MemoExpression->setLexer(lexer_);
+  ShowLineNumbers(*ui_->MemoExpression, kWidestLineNumber);
+  StopPreparation(stockLexer_.get());
   stockLexer_.reset();
   QDialog::done(result);
 }

@@ -3,6 +3,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include "script/runtime/editor/windows/ExpressionBuilder.h"
+#include "script/runtime/editor/windows/LineNumbers.h"
 #include "script/runtime/editor/windows/ScriptLexer.h"
 #include "ui_ExpressionBuilder.h"
 
@@ -150,11 +151,10 @@ void TIExpressionBuilder::ApplySnippetReply(TSnippetReply reply) {
     auto* memo = new QsciScintilla;
     memo->setReadOnly(true);
     memo->setUtf8(true);
-    memo->setMarginType(0, QsciScintilla::NumberMargin);
-    memo->setMarginWidth(0, QStringLiteral("0000"));
     auto* styler = new TScriptLexer(memo);
     styler->CopyKeywordsFrom(*lexer_);
     memo->setLexer(styler);
+    ShowLineNumbers(*memo, QStringLiteral("0000"));
     memo->setText(snippet.code);
     group->addItem(memo, snippet.name);
     snippetPanels_.push_back(memo);

@@ -93,6 +93,31 @@ TEST_F(ExpressionBuilderTest, ACallersStylerLastsUntilTheWindowCloses) {
   EXPECT_EQ(window_->CodeMemo()->lexer(), window_->ScriptStyler());
 }
 
+// The program's font is sized in pixels; the line numbers still get a
+// readable size and a margin wide enough for five digits, with every styler.
+TEST_F(ExpressionBuilderTest, LineNumbersAreReadableWithEveryStyler) {
+  const QFont programFont = QApplication::font();
+  QFont pixelFont(QStringLiteral("DejaVu Sans"));
+  pixelFont.setPixelSize(13);
+  QApplication::setFont(pixelFont);
+  Make();
+  QsciScintilla* memo = window_->CodeMemo();
+  const auto numberPoints = [memo] {
+    return memo->SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZE,
+                               QsciScintillaBase::STYLE_LINENUMBER);
+  };
+  for (TEditorStyler styler : {TEditorStyler::Script, TEditorStyler::JavaScript,
+                               TEditorStyler::Basic, TEditorStyler::Sql}) {
+    window_->SetStyler(styler);
+    EXPECT_GE(numberPoints(), 8) << int(styler);
+    // Room for five digits of that size (a digit is over 0.6 em wide).
+    EXPECT_GE(memo->marginWidth(0), 5 * 0.6 * numberPoints()) << int(styler);
+  }
+  ShowAnd([this] { Button("BClose")->click(); });
+  EXPECT_GE(numberPoints(), 8) << "back to the script styler";
+  QApplication::setFont(programFont);
+}
+
 TEST_F(ExpressionBuilderTest, SearchAndInsertionFromTheCatalogue) {
   Make();
   window_->SearchCatalogue(QStringLiteral("date"));

@@ -23,6 +23,7 @@
 #include "social/page/windows/PageTimers.h"
 #include "social/page/windows/PostComposer.h"
 #include "tests/social/page/windows/SocialPageFixture.h"
+#include "tests/support/core/windows/KeyboardDriver.h"
 #include "tests/support/social/page/RecordingChromeNeighbours.h"
 #include "ui_MessengerContactRow.h"
 #include "ui_MessengerPanel.h"
@@ -314,6 +315,23 @@ TEST_F(PageChromeTest, ComposerEmotionsWrapInsideTheColumn) {
     EXPECT_TRUE(panel.contains(QRect(picture->mapTo(ComposerUi().PanelEmotions, QPoint(0, 0)),
                                      picture->size())))
         << picture->objectName().toStdString();
+}
+
+// By the keyboard alone: Tab leaves the composer and Shift+Tab comes back,
+// with no tab typed into the post.
+TEST_F(PageChromeTest, TabLeavesTheComposerWithoutTypingATab) {
+  using K = test::TKeyboardDriver;
+  K keyboard;
+  OpenPage(kOwnAccount);
+  ASSERT_TRUE(K::Open(Form()));
+  Ui().MemoPostPublish->setFocus(Qt::MouseFocusReason);
+  K::Type("Hi");
+  K::Press(Qt::Key_Tab);
+  EXPECT_NE(QApplication::focusWidget(), Ui().MemoPostPublish);
+  EXPECT_NE(QApplication::focusWidget(), nullptr);
+  K::Press(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), Ui().MemoPostPublish);
+  EXPECT_EQ(Ui().MemoPostPublish->toPlainText(), "Hi");
 }
 
 TEST_F(PageChromeTest, PublishedPostEmptiesTheComposerAndAFailedOneKeepsIt) {

@@ -21,6 +21,7 @@
 #include "social/relations/windows/RelationsWindows.h"
 #include "tests/core/home/HomeWindowsFixture.h"
 #include "tests/support/TypingThroughReplies.h"
+#include "tests/support/core/windows/KeyboardDriver.h"
 #include "ui_AccountUsersRelations.h"
 #include "ui_DataRepeaterContacts.h"
 
@@ -369,6 +370,26 @@ TEST_F(RelationsWindowTest, EntriesOtherThanRelationsGoToTheNextImplementation) 
 }
 
 // The social page's header search drives the window's panel without the window.
+// By the keyboard alone: Enter in the search field
+// searches once, a held Enter adds nothing, and the window stays open.
+TEST_F(RelationsWindowTest, EnterInTheSearchSearchesOnceAndTheWindowStays) {
+  using K = test::TKeyboardDriver;
+  K keyboard;
+  Open();
+  ASSERT_TRUE(K::Open(*window));
+  window->Form().EditSearch->setFocus(Qt::TabFocusReason);  // wherever the lists' pagers left it
+  K::Type("ann");
+  K::Press(Qt::Key_Return);
+  K::Press(Qt::Key_Return, {}, true);
+  ASSERT_TRUE(WaitFor([&] { return !RequestsOf("ZR_USERS_SUGGESTIONS_FINAL").empty(); }));
+  ASSERT_TRUE(WaitFor([&] { return !window->SearchDisplaying(); }));
+  Settle();
+  const auto searches = RequestsOf("ZR_USERS_SUGGESTIONS_FINAL");
+  ASSERT_EQ(searches.size(), 1u);
+  EXPECT_EQ(searches[0].slotList.value(0), "ann");
+  EXPECT_TRUE(window->isVisible());
+}
+
 TEST_F(RelationsWindowTest, ThePageBorrowsTheSearchPanel) {
   auto windows = std::make_shared<TRelationsWindows>(recorder);
   TRelationsPageServices services(nullptr, windows);

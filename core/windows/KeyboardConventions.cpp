@@ -1,0 +1,113 @@
+// Keyboard conventions, applied at the application level so that rows and
+// windows built after start-up follow them too.
+#include "core/windows/KeyboardConventions.h"
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include "core/windows/WindowGeometry.h"
+
+namespace zr::core::windows {
+namespace {
+
+bool IsEnter(const QKeyEvent& key) {
+  const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
+  return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && mods == Qt::NoModifier;
+}
+
+// A control the user types into.
+bool IsField(const QWidget* w) {
+  if (const auto* line = qobject_cast<const QLineEdit*>(w)) return !line->isReadOnly();
+  if (const auto* text = qobject_cast<const QTextEdit*>(w)) return !text->isReadOnly();
+  if (const auto* plain = qobject_cast<const QPlainTextEdit*>(w)) return !plain->isReadOnly();
+  if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(w)) return !spin->isReadOnly();
+  if (const auto* combo = qobject_cast<const QComboBox*>(w)) return combo->isEditable();
+  return false;
+}
+
+QWidget* FirstField(QWidget* window) {
+  for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+    if (IsField(w) && w->isVisibleTo(window) && w->isEnabled() &&
+        (w->focusPolicy() & Qt::TabFocus))
+      return w;
+  }
+  return nullptr;
+}
+
+class TKeyboardConventions final : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!watched->isWidgetType()) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+      case QEvent::Polish:
+        Polished(widget);
+        return false;
+      case QEvent::KeyPress:
+        return EnterKey(widget, static_cast<QKeyEvent&>(*event));
+      case QEvent::Show:
+      case QEvent::Hide:
+        if (event->spontaneous() || !qobject_cast<QDialog*>(widget) || !IsProgramWindow(widget))
+          return false;
+        if (event->type() == QEvent::Show)
+          DialogShown(widget);
+        else
+          DialogHidden(widget);
+        return false;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  static void Polished(QWidget* widget) {
+    if (auto* text = qobject_cast<QTextEdit*>(widget))
+      text->setTabChangesFocus(true);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
+      plain->setTabChangesFocus(true);
+    else if (auto* button = qobject_cast<QPushButton*>(widget); button && !button->isDefault())
+      button->setAutoDefault(false);  // Qt would make one the dialog's default unasked
+  }
+
+  static bool EnterKey(QWidget* widget, const QKeyEvent& key) {
+    if (!IsEnter(key) || !widget->hasFocus()) return false;
+    const bool button = qobject_cast<QPushButton*>(widget) || qobject_cast<QToolButton*>(widget);
+    // A held key acts once where Enter presses or sends.
+    if (key.isAutoRepeat()) return button || qobject_cast<QLineEdit*>(widget);
+    if (button) static_cast<QAbstractButton*>(widget)->click();
+    return button;
+  }
+
+  // A dialog closes without a focused control, so that its next showing
+  // can tell whether its code placed the keyboard.
+  static void DialogHidden(QWidget* dialog) {
+    if (QWidget* focused = dialog->focusWidget()) focused->clearFocus();
+  }
+
+  static void DialogShown(QWidget* dialog) {
+    if (dialog->focusWidget()) return;
+    if (QWidget* first = FirstField(dialog)) first->setFocus(Qt::OtherFocusReason);
+  }
+};
+
+}  // namespace
+
+QObject* InstallKeyboardConventions(QCoreApplication& app) {
+  auto* watcher = new TKeyboardConventions(&app);
+  app.installEventFilter(watcher);
+  return watcher;
+}
+
+}  // namespace zr::core::windows

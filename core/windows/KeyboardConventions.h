@@ -1,0 +1,22 @@
+// What the keyboard does in every window of the program, whoever built it:
+// Tab leaves a text box, Enter presses the focused button and nothing else,
+// and a dialog opens with the keyboard in its first field.
+#pragma once
+
+class QCoreApplication;
+class QObject;
+
+namespace zr::core::windows {
+
+// Applies the conventions to every widget of the application from now on.
+// Answers the watcher, owned by the application; deleting it ends the watch.
+//  - A multi-line text box moves the keyboard on Tab instead of typing a tab.
+//  - Enter on a focused push or tool button presses that button; a held
+//    Enter presses or sends once.
+//  - A dialog's button is never made its default behind its back: Enter in a
+//    field presses only a button the dialog names as default.
+//  - A dialog shown again, whose code did not place the keyboard, has it in
+//    its first field rather than where it was when the dialog closed.
+QObject* InstallKeyboardConventions(QCoreApplication& app);
+
+}  // namespace zr::core::windows
