@@ -72,9 +72,9 @@ void TWindowStacking::Stack(QWidget* shown) {
 void TWindowStacking::Hidden(QWidget* window) {
   TShown closed = Forget(window);
   GiveBack(closed);
-  Relend(window);
+  const std::vector<QWidget*> lent = Relend(window);
   if (!HasKeyboard(window)) return;
-  QWidget* next = Successor(closed.Opener);
+  QWidget* next = Successor(closed.Opener, lent);
   if (!next) return;
   raise_(next);
   GiveKeyboard(next);
@@ -108,12 +108,15 @@ void TWindowStacking::GiveBack(TShown& entry) {
   entry.OwnTransientParent.clear();
 }
 
-void TWindowStacking::Relend(const QWidget* closed) {
+std::vector<QWidget*> TWindowStacking::Relend(const QWidget* closed) {
+  std::vector<QWidget*> relent;
   for (TShown& entry : shown_) {
     if (!entry.Lent || (entry.LentTo && entry.LentTo != closed)) continue;
     GiveBack(entry);
     Lend(entry);
+    relent.push_back(entry.Window);
   }
+  return relent;
 }
 
 void TWindowStacking::GiveKeyboard(QWidget* window) {
@@ -155,9 +158,13 @@ std::vector<QWidget*> TWindowStacking::BlockingModals(const QWidget* window) con
   return blocking;
 }
 
-// The front modal window, else the closed one's opener, else the last window
-// opened that takes the keyboard.
-QWidget* TWindowStacking::Successor(QWidget* opener) const {
+// A window that was lent to the closed one and is usable, else the front
+// modal window, else the closed one's opener, else the last window opened
+// that takes the keyboard. The window lent stays in front of the opener it
+// would otherwise be left under.
+QWidget* TWindowStacking::Successor(QWidget* opener, const std::vector<QWidget*>& lent) const {
+  for (auto window = lent.rbegin(); window != lent.rend(); ++window)
+    if (*window && (*window)->isVisible() && BlockingModals(*window).empty()) return *window;
   for (auto entry = shown_.rbegin(); entry != shown_.rend(); ++entry)
     if (entry->Window && entry->Window->isModal() && entry->Window->isVisible())
       return entry->Window;

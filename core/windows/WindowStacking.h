@@ -4,8 +4,9 @@
 // the newest such modal window (made its transient child, as Qt counts
 // ownership), so it is usable above it. Notices and floating tools stay
 // blocked, under the modal windows, in the order those were opened. When the
-// window with the keyboard closes, the front modal window, else the window it
-// was opened from, else the last one opened, comes back and takes it.
+// window with the keyboard closes, the newest window lent to it (still usable),
+// else the front modal window, else the window it was opened from, else the
+// last one opened, comes back and takes it.
 #pragma once
 
 #include <QPointer>
@@ -47,11 +48,12 @@ class TWindowStacking final {
   TShown Forget(const QWidget* window);
   void Lend(TShown& entry) const;
   static void GiveBack(TShown& entry);
-  // The windows lent to a modal window that closed go to the next one.
-  void Relend(const QWidget* closed);
+  // The windows lent to a modal window that closed go to the next one;
+  // answers them, the oldest first.
+  std::vector<QWidget*> Relend(const QWidget* closed);
   // The open modal windows that keep the window from input, the oldest first.
   std::vector<QWidget*> BlockingModals(const QWidget* window) const;
-  QWidget* Successor(QWidget* opener) const;
+  QWidget* Successor(QWidget* opener, const std::vector<QWidget*>& lent) const;
   void GiveKeyboard(QWidget* window);
   bool HasKeyboard(const QWidget* window) const;
 

@@ -39,6 +39,8 @@ struct TStep {
   QStringList Close;
   QStringList Order;
   QString Focus;
+  // Clicked, to give it the keyboard.
+  QString Activate;
 };
 
 TStep Open(const QString& name, TKind kind, const QString& owner, QStringList order) {
@@ -46,6 +48,10 @@ TStep Open(const QString& name, TKind kind, const QString& owner, QStringList or
 }
 TStep Close(QStringList names, QStringList order, const QString& focus) {
   return {{}, TKind::Window, {}, names, order, focus};
+}
+// The user turns to an open window.
+TStep TurnTo(const QString& name, QStringList order) {
+  return {{}, TKind::Window, {}, {}, order, name, name};
 }
 // A window that opens without the keyboard, which stays with `focus`.
 TStep OpenAside(const QString& name, TKind kind, QStringList order, const QString& focus) {
@@ -73,6 +79,14 @@ QString Run(const QString& program, const QStringList& arguments) {
   process.start(program, arguments);
   process.waitForFinished(5000);
   return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+// A click just inside the window's top-left corner: its own background,
+// never a button.
+void ClickCorner(const QWidget& window) {
+  const QPoint at = window.mapToGlobal(QPoint(12, 12));
+  Run(QStringLiteral("xdotool"),
+      {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
 }
 
 TXView ReadXView() {
@@ -104,6 +118,7 @@ class TScene {
 
   void Do(const TStep& step) {
     for (const QString& name : step.Close) windows_.at(name)->hide();
+    if (!step.Activate.isEmpty()) ClickCorner(*windows_.at(step.Activate));
     if (!step.Open.isEmpty()) Show(step);
   }
 
@@ -167,7 +182,10 @@ class TScene {
   void Show(const TStep& step) {
     QWidget* owner = step.Owner.isEmpty() ? nullptr : windows_.at(step.Owner).data();
     QWidget* window = Make(step.Kind, owner, step.Open);
-    window->resize(step.Kind == TKind::Window ? QSize(700, 500) : QSize(420, 300));
+    // Stand-ins are small; the corner of a window under one stays in sight.
+    window->resize(step.Kind == TKind::Window     ? QSize(700, 500)
+                   : step.Kind == TKind::Modeless ? QSize(360, 160)
+                                                  : QSize(420, 300));
     window->setWindowTitle(step.Open);
     // Shown as exec() shows them, without the nested loop.
     if (step.Kind == TKind::Modal || step.Kind == TKind::Message || step.Kind == TKind::Viewer)
@@ -224,9 +242,8 @@ class TInputSeen final : public QObject {
   std::map<const QWindow*, int> clicks_;
 };
 
-// The window with the keyboard takes a key press, and a click just inside its
-// top-left corner (its own background, never a button). Tried a few times: a
-// window manager may still be settling where the window is.
+// The window with the keyboard takes a key press and a click. Tried a few
+// times: a window manager may still be settling where the window is.
 ::testing::AssertionResult TakesInput(QWidget* window) {
   static TInputSeen seen;
   if (!window) return ::testing::AssertionFailure() << "no window to take input";
@@ -234,11 +251,7 @@ class TInputSeen final : public QObject {
   const int clicks = seen.Clicks(window);
   for (int attempt = 0; attempt < 5; ++attempt) {
     if (seen.Keys(window) == keys) Run(QStringLiteral("xdotool"), {"key", "F9"});
-    if (seen.Clicks(window) == clicks) {
-      const QPoint at = window->mapToGlobal(QPoint(12, 12));
-      Run(QStringLiteral("xdotool"),
-          {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
-    }
+    if (seen.Clicks(window) == clicks) ClickCorner(*window);
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 1000 && (seen.Keys(window) == keys || seen.Clicks(window) == clicks))
@@ -277,11 +290,18 @@ const std::vector<TCase>& Cases() {
         Open("settings", TKind::Modal, "home", {"home", "settings"}),
         Open("chat", TKind::Modeless, {}, {"home", "settings", "chat"}),
         Close({"chat"}, {"home", "settings"}, "settings")}},
-      // Settings closing under the chat leaves it usable.
+      // Settings closing under the chat leaves it usable, in front of the
+      // home window, also when Settings had the keyboard.
       {"ChatOutlivesSettings",
        {Open("home", TKind::Window, {}, {"home"}),
         Open("settings", TKind::Modal, "home", {"home", "settings"}),
         Open("chat", TKind::Modeless, {}, {"home", "settings", "chat"}),
+        Close({"settings"}, {"home", "chat"}, "chat")}},
+      {"ChatOutlivesSettingsWithTheKeyboard",
+       {Open("home", TKind::Window, {}, {"home"}),
+        Open("settings", TKind::Modal, "home", {"home", "settings"}),
+        Open("chat", TKind::Modeless, {}, {"home", "settings", "chat"}),
+        TurnTo("settings", {"home", "settings"}),
         Close({"settings"}, {"home", "chat"}, "chat")}},
       // Settings, the albums and the album images are modal; a photo opens the viewer.
       {"ViewerFromAlbumImages",
@@ -321,8 +341,10 @@ class WindowStackingOnX : public ::testing::TestWithParam<TCase> {};
 TEST_P(WindowStackingOnX, TopWindowHasTheKeyboard) {
   TScene scene;
   for (const TStep& step : GetParam().Steps) {
-    SCOPED_TRACE((step.Open.isEmpty() ? "close " + step.Close.join(' ') : "open " + step.Open)
-                     .toStdString());
+    SCOPED_TRACE((!step.Open.isEmpty()       ? "open " + step.Open
+                   : !step.Activate.isEmpty() ? "turn to " + step.Activate
+                                              : "close " + step.Close.join(' '))
+                      .toStdString());
     scene.Do(step);
     ASSERT_TRUE(Shows(scene, step));
     ASSERT_TRUE(TakesInput(scene.Window(step.Focus)));
