@@ -30,6 +30,7 @@
 #include "core/startup/windows/WidgetShell.h"
 #include "core/windows/CalendarRH.h"
 #include "core/windows/DialogChrome.h"
+#include "core/windows/EscapeCloses.h"
 #include "core/windows/Messsages.h"
 #include "core/windows/OUINON.h"
 #include "core/windows/QtDialogProvider.h"
@@ -231,6 +232,7 @@ int main(int argc, char** argv) {
   zr::core::windows::ApplyApplicationStyle(app);
   zr::core::windows::InstallWindowPlacement(app);
   zr::core::windows::DragEveryWindow(app);
+  zr::core::windows::CloseEveryWindowByEscape(app);
   MarkStartupStep("style applied");
   // Declared after the application object, so it goes first at exit.
   zr::core::windows::TPickerWindows pickers;
