@@ -31,6 +31,7 @@
 #include "core/windows/CalendarRH.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/KeyboardConventions.h"
+#include "core/windows/EscapeCloses.h"
 #include "core/windows/Messsages.h"
 #include "core/windows/OUINON.h"
 #include "core/windows/QtDialogProvider.h"
@@ -233,6 +234,7 @@ int main(int argc, char** argv) {
   zr::core::windows::InstallWindowPlacement(app);
   zr::core::windows::DragEveryWindow(app);
   zr::core::windows::InstallKeyboardConventions(app);
+  zr::core::windows::CloseEveryWindowByEscape(app);
   MarkStartupStep("style applied");
   // Declared after the application object, so it goes first at exit.
   zr::core::windows::TPickerWindows pickers;

@@ -78,15 +78,15 @@ bool TWindowDragger::Moved(const QMouseEvent& move) {
   if (stage_ == TStage::Pressed) {
     if ((at - pressAt_).manhattanLength() < QApplication::startDragDistance()) return true;
     window_->setProperty(kWindowMovingProperty, true);
+    // The pointer is already past the drag distance: catch up first, so that
+    // the point pressed stays under it, here and in the window manager's move
+    // (which keeps the pointer where it is on the window).
+    window_->move(at - grabOffset_);
     QWindow* handle = window_->windowHandle();
     if (handle && systemMove_(*handle)) {
-      // The window manager keeps the pointer where it is on the window; a
-      // move done here must agree with it.
-      grabOffset_ = at - window_->pos();
       stage_ = TStage::SystemMove;
       return true;
     }
-    stage_ = TStage::Moving;
   }
   // Moves still arriving after the platform took the drag mean it did not
   // move the window (a display without a window manager): move it here.

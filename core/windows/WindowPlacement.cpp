@@ -48,4 +48,14 @@ void InstallWindowPlacement(QApplication& app) {
   app.installEventFilter(new TWindowPlacement({}, {}, &app));
 }
 
+void ShowOrHide(QWidget* window) {
+  if (window->isVisible() && !window->isMinimized()) {
+    window->close();
+    return;
+  }
+  window->showNormal();
+  window->raise();
+  window->activateWindow();
+}
+
 }  // namespace zr::core::windows

@@ -35,4 +35,7 @@ class TWindowPlacement final : public QObject {
 // Watches every window of the application from now on.
 void InstallWindowPlacement(QApplication& app);
 
+// A button that shows a modeless window hides it when it is already shown.
+void ShowOrHide(QWidget* window);
+
 }  // namespace zr::core::windows

@@ -10,17 +10,20 @@
 namespace zr::core::windows {
 namespace {
 
-// The window, then the windows it belongs to, up through its parents.
-std::vector<const QWidget*> OwnerChain(const QWidget* window) {
-  std::vector<const QWidget*> chain;
-  for (const QWidget* at = window; at;
-       at = at->parentWidget() ? at->parentWidget()->window() : nullptr)
+// The window, then the windows it belongs to, as Qt counts them: parents and
+// transient parents.
+std::vector<const QWindow*> OwnerChain(const QWidget* window) {
+  std::vector<const QWindow*> chain;
+  for (const QWindow* at = window->windowHandle();
+       at && std::find(chain.begin(), chain.end(), at) == chain.end();
+       at = at->parent() ? at->parent() : at->transientParent())
     chain.push_back(at);
   return chain;
 }
 
-bool Contains(const std::vector<const QWidget*>& windows, const QWidget* window) {
-  return std::find(windows.begin(), windows.end(), window) != windows.end();
+bool Contains(const std::vector<const QWindow*>& windows, const QWidget* window) {
+  const QWindow* handle = window->windowHandle();
+  return handle && std::find(windows.begin(), windows.end(), handle) != windows.end();
 }
 
 // Notices and floating tools come up without taking the keyboard.
@@ -31,11 +34,12 @@ bool TakesKeyboard(const QWidget* window) {
 
 // An application-modal window blocks every other window; a window-modal one
 // only the windows of its own family.
-bool Blocks(const QWidget* modal, const std::vector<const QWidget*>& owners) {
+bool Blocks(const QWidget* modal, const std::vector<const QWindow*>& owners) {
   if (modal->windowModality() == Qt::ApplicationModal) return true;
-  const std::vector<const QWidget*> family = OwnerChain(modal);
-  return std::any_of(family.begin() + 1, family.end(),
-                     [&owners](const QWidget* owner) { return Contains(owners, owner); });
+  const std::vector<const QWindow*> family = OwnerChain(modal);
+  return std::any_of(family.begin(), family.end(), [&owners](const QWindow* owner) {
+    return std::find(owners.begin(), owners.end(), owner) != owners.end();
+  });
 }
 
 }  // namespace
@@ -47,9 +51,13 @@ TWindowStacking::TWindowStacking(TWindowAction raise, TWindowAction activate)
 }
 
 void TWindowStacking::Showing(QWidget* window) {
-  QPointer<QWidget> opener = Forget(window);
-  if (QWidget* active = QApplication::activeWindow(); active != window) opener = active;
-  shown_.push_back({window, opener});
+  TShown entry = Forget(window);
+  GiveBack(entry);
+  if (QWidget* active = QApplication::activeWindow(); active != window) entry.Opener = active;
+  entry.Window = window;
+  // Counted among the open windows first: a modal window shown later is blocked by none.
+  shown_.push_back(entry);
+  Lend(shown_.back());
 }
 
 void TWindowStacking::Stack(QWidget* shown) {
@@ -62,12 +70,53 @@ void TWindowStacking::Stack(QWidget* shown) {
 }
 
 void TWindowStacking::Hidden(QWidget* window) {
-  const QPointer<QWidget> opener = Forget(window);
+  TShown closed = Forget(window);
+  GiveBack(closed);
+  const std::vector<QWidget*> lent = Relend(window);
   if (!HasKeyboard(window)) return;
-  QWidget* next = Successor(opener);
+  QWidget* next = Successor(closed.Opener, lent);
   if (!next) return;
   raise_(next);
   GiveKeyboard(next);
+}
+
+// A window the user is to work in is usable above the modal window; one that
+// opens without the keyboard stays under it. A window that the modal window
+// itself belongs to cannot be lent to it.
+void TWindowStacking::Lend(TShown& entry) const {
+  QWidget* window = entry.Window;
+  if (!window || !TakesKeyboard(window)) return;
+  const std::vector<QWidget*> blocking = BlockingModals(window);
+  if (blocking.empty()) return;
+  QWidget* modal = blocking.back();
+  QWindow* handle = window->windowHandle();
+  QWindow* modalHandle = modal->windowHandle();
+  if (!handle || !modalHandle || handle->isAncestorOf(modalHandle, QWindow::IncludeTransients))
+    return;
+  entry.Lent = true;
+  entry.LentTo = modal;
+  entry.OwnTransientParent = handle->transientParent();
+  handle->setTransientParent(modalHandle);
+}
+
+void TWindowStacking::GiveBack(TShown& entry) {
+  if (!entry.Lent) return;
+  if (entry.Window && entry.Window->windowHandle())
+    entry.Window->windowHandle()->setTransientParent(entry.OwnTransientParent);
+  entry.Lent = false;
+  entry.LentTo.clear();
+  entry.OwnTransientParent.clear();
+}
+
+std::vector<QWidget*> TWindowStacking::Relend(const QWidget* closed) {
+  std::vector<QWidget*> relent;
+  for (TShown& entry : shown_) {
+    if (!entry.Lent || (entry.LentTo && entry.LentTo != closed)) continue;
+    GiveBack(entry);
+    Lend(entry);
+    relent.push_back(entry.Window);
+  }
+  return relent;
 }
 
 void TWindowStacking::GiveKeyboard(QWidget* window) {
@@ -85,20 +134,20 @@ bool TWindowStacking::HasKeyboard(const QWidget* window) const {
          (!focus || !focus->isVisible());
 }
 
-// Drops the window (and windows since deleted); answers its opener.
-QPointer<QWidget> TWindowStacking::Forget(const QWidget* window) {
-  QPointer<QWidget> opener;
-  std::erase_if(shown_, [window, &opener](const TShown& entry) {
-    if (entry.Window == window) opener = entry.Opener;
+// Drops the window (and windows since deleted); answers its entry.
+TWindowStacking::TShown TWindowStacking::Forget(const QWidget* window) {
+  TShown found;
+  std::erase_if(shown_, [window, &found](const TShown& entry) {
+    if (entry.Window == window) found = entry;
     return !entry.Window || entry.Window == window;
   });
-  return opener;
+  return found;
 }
 
 // As Qt decides it: from the newest open modal window down to the window
 // itself or one it belongs to, each modal window keeps it from input.
 std::vector<QWidget*> TWindowStacking::BlockingModals(const QWidget* window) const {
-  const std::vector<const QWidget*> owners = OwnerChain(window);
+  const std::vector<const QWindow*> owners = OwnerChain(window);
   std::vector<QWidget*> blocking;
   for (auto entry = shown_.rbegin(); entry != shown_.rend(); ++entry) {
     QWidget* modal = entry->Window;
@@ -109,9 +158,13 @@ std::vector<QWidget*> TWindowStacking::BlockingModals(const QWidget* window) con
   return blocking;
 }
 
-// The front modal window, else the closed one's opener, else the last window
-// opened that takes the keyboard.
-QWidget* TWindowStacking::Successor(QWidget* opener) const {
+// A window that was lent to the closed one and is usable, else the front
+// modal window, else the closed one's opener, else the last window opened
+// that takes the keyboard. The window lent stays in front of the opener it
+// would otherwise be left under.
+QWidget* TWindowStacking::Successor(QWidget* opener, const std::vector<QWidget*>& lent) const {
+  for (auto window = lent.rbegin(); window != lent.rend(); ++window)
+    if (*window && (*window)->isVisible() && BlockingModals(*window).empty()) return *window;
   for (auto entry = shown_.rbegin(); entry != shown_.rend(); ++entry)
     if (entry->Window && entry->Window->isModal() && entry->Window->isVisible())
       return entry->Window;

@@ -1,12 +1,16 @@
 // Which top-level window is in front and has the keyboard, kept the same with
 // or without a window manager: the window just shown comes up and takes the
-// keyboard, unless an open modal window keeps it from input; then those modal
-// windows go back above it, in the order they were opened. When the window
-// with the keyboard closes, the front modal window, else the window it was
-// opened from, else the last one opened, comes back and takes the keyboard.
+// keyboard. One that an open modal window would keep from input is lent to
+// the newest such modal window (made its transient child, as Qt counts
+// ownership), so it is usable above it. Notices and floating tools stay
+// blocked, under the modal windows, in the order those were opened. When the
+// window with the keyboard closes, the newest window lent to it (still usable),
+// else the front modal window, else the window it was opened from, else the
+// last one opened, comes back and takes it.
 #pragma once
 
 #include <QPointer>
+#include <QWindow>
 #include <functional>
 #include <vector>
 
@@ -22,7 +26,8 @@ class TWindowStacking final {
   TWindowStacking(TWindowAction raise, TWindowAction activate);
 
   // On the show event, before the window is mapped: remembers its opener and
-  // its place among the modal windows.
+  // its place among the modal windows, and lends it to the modal window that
+  // would block it.
   void Showing(QWidget* window);
   // Once shown: stacks it and gives the keyboard.
   void Stack(QWidget* shown);
@@ -34,12 +39,21 @@ class TWindowStacking final {
     QPointer<QWidget> Window;
     // The window that had the keyboard when this one opened.
     QPointer<QWidget> Opener;
+    // The modal window it is lent to, and its own transient parent before.
+    bool Lent = false;
+    QPointer<QWidget> LentTo;
+    QPointer<QWindow> OwnTransientParent;
   };
 
-  QPointer<QWidget> Forget(const QWidget* window);
+  TShown Forget(const QWidget* window);
+  void Lend(TShown& entry) const;
+  static void GiveBack(TShown& entry);
+  // The windows lent to a modal window that closed go to the next one;
+  // answers them, the oldest first.
+  std::vector<QWidget*> Relend(const QWidget* closed);
   // The open modal windows that keep the window from input, the oldest first.
   std::vector<QWidget*> BlockingModals(const QWidget* window) const;
-  QWidget* Successor(QWidget* opener) const;
+  QWidget* Successor(QWidget* opener, const std::vector<QWidget*>& lent) const;
   void GiveKeyboard(QWidget* window);
   bool HasKeyboard(const QWidget* window) const;
 

@@ -1,16 +1,19 @@
 // zr-window-shots --host HOST:PORT --out DIR [--screen WxH] [--check-layout]
-// [--check-chrome] [--check-cut-text] [--except NAMES] [NAME...]: signs in against the platform
-// given, opens each named window (all but the excepted when none is named) as
+// [--check-chrome] [--check-cut-text] [--check-close] [--except NAMES] [NAME...]:
+// signs in against the platform given, opens each named window (all but the excepted when none is named) as
 // the client shows it on the screen (offscreen: WxH, 1366x768 by default),
 // waits for its loads and saves NAME.png; with --check-layout a window larger
 // than the screen or with a cut, overlapping or unreachable control fails,
 // with --check-chrome a window that its background does not drag, or with its
 // own header under a system title bar, with --check-cut-text a label partly
-// outside its panel. An unknown name exits 2.
+// outside its panel, with --check-close a window that neither Escape nor a
+// visible close control of its own closes (composites, which are no window,
+// are left out). An unknown name exits 2.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -20,12 +23,14 @@
 #include "core/request/ServerObject.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/KeyboardConventions.h"
+#include "core/windows/EscapeCloses.h"
 #include "core/windows/StyleNames.h"
 #include "core/windows/WindowPlacement.h"
 #include "platform/js/JsServices.h"
 #include "platform/js/SecurityScript.h"
 #include "platform/settings/Settings.h"
 #include "tools/window-shots/ChromeCheck.h"
+#include "tools/window-shots/CloseCheck.h"
 #include "tools/window-shots/LayoutCheck.h"
 #include "tools/window-shots/ShotScreen.h"
 #include "tools/window-shots/WindowTable.h"
@@ -57,12 +62,23 @@ struct TChecks {
   bool Layout = false;
   bool Chrome = false;
   bool CutText = false;
+  bool Close = false;
 };
 
 bool Report(const TShotWindow& entry, const char* what, const QStringList& faults) {
   for (const QString& fault : faults)
     QTextStream(stdout) << "  " << what << " " << entry.Name << ": " << fault << "\n";
   return faults.isEmpty();
+}
+
+// Last: the window is gone or hidden afterwards.
+bool CheckClose(const TShotWindow& entry, std::unique_ptr<QWidget> window) {
+  QPointer<QWidget> guard(window.get());
+  QString closedBy;
+  const bool ok = Report(entry, "close of", zr::shots::CloseFaults(*window, closedBy));
+  if (!guard) (void)window.release();  // deleted on close
+  if (ok) QTextStream(stdout) << "closed " << entry.Name << " by " << closedBy << "\n";
+  return ok;
 }
 
 bool Shoot(const TShotWindow& entry, const QDir& out, TChecks checks) {
@@ -87,6 +103,7 @@ bool Shoot(const TShotWindow& entry, const QDir& out, TChecks checks) {
          ok;
   if (checks.Chrome) ok = Report(entry, "frame of", zr::shots::ChromeFaults(*window)) && ok;
   if (checks.CutText) ok = Report(entry, "text cut in", zr::shots::CutTexts(*window)) && ok;
+  if (checks.Close && !entry.Composite) ok = CheckClose(entry, std::move(window)) && ok;
   return ok;
 }
 
@@ -111,6 +128,10 @@ int main(int argc, char** argv) {
       QStringLiteral("check-chrome"),
       QStringLiteral("Also fail a window its background does not drag, or with its own header "
                      "under a system title bar."));
+  const QCommandLineOption checkClose(
+      QStringLiteral("check-close"),
+      QStringLiteral("Also fail a window that neither Escape nor a visible close control of its "
+                     "own closes."));
   const QCommandLineOption except(QStringLiteral("except"),
                                   QStringLiteral("Windows left out, comma separated."),
                                   QStringLiteral("NAMES"));
@@ -120,7 +141,8 @@ int main(int argc, char** argv) {
   const QCommandLineOption checkCutText(
       QStringLiteral("check-cut-text"),
       QStringLiteral("Also fail a window with a label partly outside its panel."));
-  parser.addOptions({host, outDir, screen, checkLayout, checkChrome, checkCutText, except});
+  parser.addOptions(
+      {host, outDir, screen, checkLayout, checkChrome, checkCutText, checkClose, except});
   parser.addPositionalArgument(QStringLiteral("NAME"), QStringLiteral("Windows to shoot."));
   parser.process(app);
   if (!parser.isSet(host) || !parser.isSet(outDir)) {
@@ -146,10 +168,13 @@ int main(int argc, char** argv) {
   zr::settings::Settings::instance().Configure(QApplication::arguments().mid(0, 1));
   zr::js::SetProcessConfig(zr::js::HostConfigFromSettings());
   zr::core::windows::ApplyApplicationStyle(app);
-  // Windows fit the screen, open where the client opens them and drag by their background.
+  // Windows fit the screen, open where the client opens them, drag by their
+  // background and close by Escape; closing the last one is not the end here.
+  app.setQuitOnLastWindowClosed(false);
   zr::core::windows::InstallWindowPlacement(app);
   zr::core::windows::DragEveryWindow(app);
   zr::core::windows::InstallKeyboardConventions(app);
+  zr::core::windows::CloseEveryWindowByEscape(app);
   QDir out(parser.value(outDir));
   if (!out.mkpath(QStringLiteral("."))) return 1;
   if (!SignIn(parser.value(host))) {
@@ -160,6 +185,6 @@ int main(int argc, char** argv) {
   for (const TShotWindow* entry : chosen)
     failures += !Shoot(*entry, out,
                        {parser.isSet(checkLayout), parser.isSet(checkChrome),
-                        parser.isSet(checkCutText)});
+                        parser.isSet(checkCutText), parser.isSet(checkClose)});
   return failures == 0 ? 0 : 1;
 }

@@ -16,6 +16,7 @@
 #include "core/login/SessionRequestTask.h"
 #include "core/neighbours/Neighbours.h"
 #include "core/windows/DialogChrome.h"
+#include "core/windows/EscapeCloses.h"
 #include "core/windows/StyleNames.h"
 #include "core/windows/WindowGeometry.h"
 #include "core/windows/logic/DialogProvider.h"
@@ -56,11 +57,12 @@ TZRNewHome::TZRNewHome(THomeContext context, QWidget* parent)
   });
   connect(ui_->Button2, &QPushButton::clicked, this, [] {
     if (const auto& runtime = neighbours::Neighbours().Runtime)
-      Swallowed([&] { runtime->ShowCommandsManager(); });
+      Swallowed([&] { runtime->ToggleCommandsManager(); });
   });
   ui_->EditSearch->installEventFilter(this);
   ui_->FlowLayoutApplets->installEventFilter(this);
   windows::DragByBackground(this);
+  windows::KeepOpenOnEscape(this);
   const QScreen* target = QGuiApplication::primaryScreen();
   resize(572, target ? target->availableGeometry().height() - 50 : 735);
   ui_->TabControlHome->setCurrentWidget(ui_->TabItemApplets);

@@ -6,6 +6,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "core/windows/WindowPlacement.h"
+
 namespace zr::core::neighbours {
 namespace {
 
@@ -41,6 +43,12 @@ class TCommandsManagerOpener final : public IRuntimeWindows {
       return;
     }
     fallback_->ShowCommandsManager();
+  }
+  void ToggleCommandsManager() override {
+    if (QWidget* window = find_ ? find_() : nullptr)
+      windows::ShowOrHide(window);
+    else
+      fallback_->ToggleCommandsManager();
   }
 
  private:
@@ -88,6 +96,10 @@ void TNeighbourStandIns::ShowModeless(const QString& className, const QString& d
 
 void TNeighbourStandIns::ShowCommandsManager() {
   ShowModeless(QStringLiteral("TCommandsManager"));
+}
+
+void TNeighbourStandIns::ToggleCommandsManager() {
+  windows::ShowOrHide(Window(QStringLiteral("TCommandsManager"), {}));
 }
 
 bool TNeighbourStandIns::UssdFolderFormOpen(qint64 AppID) {

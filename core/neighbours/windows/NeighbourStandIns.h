@@ -26,6 +26,7 @@ class TNeighbourStandIns final : public IRuntimeWindows,
   ~TNeighbourStandIns() override;
 
   void ShowCommandsManager() override;
+  void ToggleCommandsManager() override;
 
   bool UssdFolderFormOpen(qint64 AppID) override;
   void ShowUssdFolders(int DisplayType) override;

@@ -14,8 +14,10 @@
 #include "core/signin/QrPoll.h"
 #include "core/signin/SetupDownload.h"
 #include "core/windows/DialogChrome.h"
+#include "core/windows/EscapeCloses.h"
 #include "core/windows/StyleNames.h"
 #include "core/windows/WindowGeometry.h"
+#include "core/windows/WindowPlacement.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "platform/log/Log.h"
 #include "platform/qr/QrImage.h"
@@ -61,6 +63,7 @@ TClientMain1::TClientMain1(TClientMain1Context context, QWidget* parent)
   panelPolicy.setRetainSizeWhenHidden(true);
   ui_->PanelDownloadSupport->setSizePolicy(panelPolicy);
   windows::DragByBackground(this);
+  windows::KeepOpenOnEscape(this);
   TimerTerminate.setSingleShot(true);
   TimerTerminate.setInterval(1000);
   if (!context_.OpenUrl)
@@ -188,10 +191,8 @@ void TClientMain1::ImageReloadClick() {
 
 void TClientMain1::BLogsClick() {
   try {
-    if (QWidget* window = context_.CommandServerWindow ? context_.CommandServerWindow() : nullptr) {
-      window->show();
-      window->raise();
-    }
+    if (QWidget* window = context_.CommandServerWindow ? context_.CommandServerWindow() : nullptr)
+      windows::ShowOrHide(window);
   } catch (...) {
     // The log window is a convenience; the sign-in goes on without it.
   }

@@ -150,7 +150,7 @@ TEST_F(HomeWindowsTest, TileActionsOpenTheirWindows) {
   Child<QPushButton>(home.get(), "BMinimize")->click();
   Child<QPushButton>(home.get(), "ButtonAboutEdit")->click();
   EXPECT_EQ(recorder->Calls,
-            (QStringList{"TCommandsManager modeless", "TZRIcon ApplyZRWindowStates 0",
+            (QStringList{"TCommandsManager toggled", "TZRIcon ApplyZRWindowStates 0",
                          "TAccountSettingsDetails modal AccountID=1001"}));
 }
 

@@ -45,12 +45,16 @@ TEST(NeighbourStandIns, ModalWindowsBlockAndAnswerAsClosed) {
             "TUssdFolderForm\nAppID 901");
 }
 
-TEST(NeighbourStandIns, EverySubsystemIsServedAndTheLogsWindowIsTheRealOne) {
+TEST(NeighbourStandIns, EverySubsystemIsServedAndLogsTogglesTheRealWindow) {
   QWidget commands;
   const TNeighbourWindows windows = NeighbourStandIns([&] { return &commands; });
   EXPECT_TRUE(windows.Apps && windows.Wallet && windows.Market && windows.Social &&
               windows.Relations && windows.Messenger && windows.Crm && windows.Runtime);
   windows.Runtime->ShowCommandsManager();
+  EXPECT_TRUE(commands.isVisible());
+  windows.Runtime->ToggleCommandsManager();
+  EXPECT_FALSE(commands.isVisible()) << "Logs pressed again hides it";
+  windows.Runtime->ToggleCommandsManager();
   EXPECT_TRUE(commands.isVisible());
   TScopedNeighbours scoped(windows);
   EXPECT_EQ(Neighbours().Apps, windows.Apps);

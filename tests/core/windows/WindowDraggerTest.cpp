@@ -3,6 +3,7 @@
 // windows made anywhere in the program.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -143,30 +144,41 @@ TEST(WindowDragger, ClickOnClickablePanelStaysAClick) {
   }
 }
 
-// The window manager takes the move when it can; when it said yes yet the
-// pointer's moves keep coming here (no window manager running), the window
-// follows the pointer from where the platform's move began.
-TEST(WindowDragger, PlatformMoveAndItsFallback) {
-  int asked = 0;
-  TWindowDragger dragger(nullptr, [&asked](QWindow&) {
-    ++asked;
-    return true;
-  });
-  auto window = MakeWindow();
-  dragger.Attach(window.get());
-  auto* panel = Add(*window, new QFrame);
-  window->show();
-  const QPoint at = panel->rect().center();
-
-  QTest::mousePress(panel, Qt::LeftButton, {}, at);
-  QTest::mouseMove(panel, at + QPoint(20, 0));
-  EXPECT_EQ(asked, 1);
-  EXPECT_EQ(window->pos(), kStart) << "the platform moves it";
-
-  QTest::mouseMove(panel, at + QPoint(20, 0) + kDragBy);
-  QTest::mouseRelease(panel, Qt::LeftButton, {}, at + QPoint(20, 0) + kDragBy);
-  EXPECT_EQ(asked, 1);
-  EXPECT_EQ(window->pos(), kStart + kDragBy);
+// The window manager takes the move when it can; when it said no, or said yes
+// yet the pointer's moves keep coming here (no window manager running), the
+// window follows the pointer itself. Either way the point pressed stays
+// under the pointer, also over the drag distance the move waited for.
+TEST(WindowDragger, PressedPointStaysUnderThePointer) {
+  struct TCase {
+    const char* Name;
+    bool PlatformTakesIt;
+  };
+  // Pointer offsets from the press, in order; the first is just past the
+  // drag distance.
+  const QList<QPoint> path = {{QApplication::startDragDistance() + 2, 0}, {37, 21}, {-15, 64}};
+  for (const TCase& row : {TCase{"platform move", true}, TCase{"no platform move", false}}) {
+    SCOPED_TRACE(row.Name);
+    int asked = 0;
+    TWindowDragger dragger(nullptr, [&asked, &row](QWindow&) {
+      ++asked;
+      return row.PlatformTakesIt;
+    });
+    auto window = MakeWindow();
+    dragger.Attach(window.get());
+    auto* panel = Add(*window, new QFrame);
+    window->show();
+    const QPoint pressed = panel->rect().center();
+    const QPoint pressedAt = panel->mapToGlobal(pressed);
+    QTest::mousePress(panel, Qt::LeftButton, {}, pressed);
+    for (const QPoint& by : path) {
+      QTest::mouseMove(panel, panel->mapFromGlobal(pressedAt + by));
+      EXPECT_EQ(panel->mapFromGlobal(pressedAt + by), pressed) << "pointer at +" << by.x() << ","
+                                                               << by.y();
+    }
+    QTest::mouseRelease(panel, Qt::LeftButton, {}, pressed);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(window->pos(), kStart + path.back());
+  }
 }
 
 // Windows made without the form helper are dragged once shown; menus and

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include "core/windows/WindowPlacement.h"
 
@@ -74,41 +75,65 @@ TEST_F(WindowPlacementTest, UnplacedWindowsOpenCentred) {
   menu.close();
 }
 
-// A window shown while a modal one is up goes under it: the modal window is
-// never left hidden behind the window it blocks.
-TEST_F(WindowPlacementTest, ModalWindowStaysAboveWindowsShownAfterIt) {
-  QDialog about;
+// Whether Qt keeps the window from input, as its block events tell.
+class TBlockWatch final : public QObject {
+ public:
+  explicit TBlockWatch(QWidget& window) { window.installEventFilter(this); }
+  bool Blocked = false;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::WindowBlocked) Blocked = true;
+    if (event->type() == QEvent::WindowUnblocked) Blocked = false;
+    return false;
+  }
+};
+
+// A window shown while a modal one is up is lent to the newest modal window:
+// it comes up in front, usable, with the keyboard; when that modal window
+// closes it goes to the next one, and back to its own owner when it closes.
+// A window the modal one belongs to stays under it.
+TEST_F(WindowPlacementTest, WindowShownOverAModalOneIsUsableAboveIt) {
+  using Windows = std::vector<QWidget*>;
+  QWidget qr;
+  qr.show();
+  QDialog about(&qr);
   about.setWindowModality(Qt::ApplicationModal);
   about.show();
   Settle();
-  ASSERT_EQ(raised_, std::vector<QWidget*>{&about});
 
-  raised_.clear();
   QWidget home;
+  TBlockWatch homeBlocked(home);
   home.resize(400, 300);
-  home.show();
-  Settle();
-  EXPECT_EQ(raised_, (std::vector<QWidget*>{&home, &about}));
+  ShowAlone(home);
+  EXPECT_EQ(raised_, Windows{&home});
+  EXPECT_EQ(activated_, Windows{&home});
+  EXPECT_EQ(home.windowHandle()->transientParent(), about.windowHandle());
+  EXPECT_FALSE(homeBlocked.Blocked);
 
-  // A message box over the About box, then the home: both stay above it,
-  // the message in front.
   QDialog message;
   message.setWindowModality(Qt::ApplicationModal);
   message.show();
   Settle();
-  raised_.clear();
+  EXPECT_TRUE(homeBlocked.Blocked) << "a modal window opened later blocks it";
   home.hide();
-  home.show();
-  Settle();
-  EXPECT_EQ(raised_, (std::vector<QWidget*>{&home, &about, &message}));
-  message.hide();
+  ShowAlone(home);
+  EXPECT_EQ(raised_, Windows{&home});
+  EXPECT_EQ(home.windowHandle()->transientParent(), message.windowHandle());
+  EXPECT_FALSE(homeBlocked.Blocked);
 
-  // A modal box shown again comes up on top: the window it blocks was made later.
-  about.hide();
-  raised_.clear();
-  about.show();
+  message.hide();
   Settle();
-  EXPECT_EQ(raised_, std::vector<QWidget*>{&about});
+  EXPECT_EQ(home.windowHandle()->transientParent(), about.windowHandle());
+  EXPECT_FALSE(homeBlocked.Blocked);
+  home.hide();
+  EXPECT_EQ(home.windowHandle()->transientParent(), nullptr);
+
+  // The QR window, which the About box belongs to, shown again: under it.
+  qr.hide();
+  ShowAlone(qr);
+  EXPECT_EQ(raised_, (Windows{&qr, &about}));
+  EXPECT_EQ(activated_, Windows{&about});
   about.hide();
 }
 

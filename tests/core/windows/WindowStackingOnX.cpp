@@ -1,10 +1,14 @@
 // Which window is on top and has the keyboard as the X server sees it, on a
-// real display with or without a window manager (run by window-stacking).
+// real display with or without a window manager (run by window-stacking),
+// and that the window with the keyboard takes real key presses and clicks:
+// no window is left on top yet blocked by a modal one.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QWindow>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -18,10 +22,15 @@
 namespace zr::core::windows {
 namespace {
 
-enum class TKind { Window, Modal, Message };
+// Window: a plain window. Modal: a modal form. Message: the message box.
+// Modeless: a dialog shown without a modal loop (the stand-ins, the chat).
+// Viewer: the photo viewer's own frameless modal window over its opener.
+// Notice: a tool window that opens without the keyboard.
+enum class TKind { Window, Modal, Message, Modeless, Viewer, Notice };
 
 // One thing the user does, then what X must show: `Order` the windows from
-// bottom to top (the others anywhere), `Focus` the one with the keyboard.
+// bottom to top (the others anywhere), `Focus` the one with the keyboard,
+// which must also take input.
 struct TStep {
   QString Open;
   TKind Kind = TKind::Window;
@@ -30,6 +39,8 @@ struct TStep {
   QStringList Close;
   QStringList Order;
   QString Focus;
+  // Clicked, to give it the keyboard.
+  QString Activate;
 };
 
 TStep Open(const QString& name, TKind kind, const QString& owner, QStringList order) {
@@ -37,6 +48,14 @@ TStep Open(const QString& name, TKind kind, const QString& owner, QStringList or
 }
 TStep Close(QStringList names, QStringList order, const QString& focus) {
   return {{}, TKind::Window, {}, names, order, focus};
+}
+// The user turns to an open window.
+TStep TurnTo(const QString& name, QStringList order) {
+  return {{}, TKind::Window, {}, {}, order, name, name};
+}
+// A window that opens without the keyboard, which stays with `focus`.
+TStep OpenAside(const QString& name, TKind kind, QStringList order, const QString& focus) {
+  return {name, kind, {}, {}, order, focus};
 }
 
 struct TCase {
@@ -60,6 +79,14 @@ QString Run(const QString& program, const QStringList& arguments) {
   process.start(program, arguments);
   process.waitForFinished(5000);
   return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+// A click just inside the window's top-left corner: its own background,
+// never a button.
+void ClickCorner(const QWidget& window) {
+  const QPoint at = window.mapToGlobal(QPoint(12, 12));
+  Run(QStringLiteral("xdotool"),
+      {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
 }
 
 TXView ReadXView() {
@@ -91,6 +118,7 @@ class TScene {
 
   void Do(const TStep& step) {
     for (const QString& name : step.Close) windows_.at(name)->hide();
+    if (!step.Activate.isEmpty()) ClickCorner(*windows_.at(step.Activate));
     if (!step.Open.isEmpty()) Show(step);
   }
 
@@ -107,6 +135,11 @@ class TScene {
     return order.join(' ') + QStringLiteral(" / keyboard: ") + focus;
   }
 
+  QWidget* Window(const QString& name) const {
+    const auto found = windows_.find(name);
+    return found == windows_.end() ? nullptr : found->second.data();
+  }
+
   bool Matches(const TXView& view, const TStep& step) const {
     const QString seen = Seen(view);
     const QStringList order = seen.section(QStringLiteral(" / "), 0, 0).split(' ');
@@ -120,23 +153,43 @@ class TScene {
   }
 
  private:
+  static QWidget* Make(TKind kind, QWidget* owner, const QString& name) {
+    switch (kind) {
+      case TKind::Message: {
+        auto* message = new TMesssages(owner);
+        message->Prepare(name, QStringLiteral("Alerte"), 0, 0);
+        return message;
+      }
+      case TKind::Modal:
+      case TKind::Modeless: {
+        auto* dialog = new QDialog(owner);
+        PrepareDialogWindow(dialog);
+        return dialog;
+      }
+      case TKind::Viewer:
+        return new QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint);
+      case TKind::Notice: {
+        auto* notice = new QWidget(owner, Qt::Tool);
+        notice->setAttribute(Qt::WA_ShowWithoutActivating);
+        return notice;
+      }
+      case TKind::Window:
+        break;
+    }
+    return new QWidget(owner, Qt::Window);
+  }
+
   void Show(const TStep& step) {
     QWidget* owner = step.Owner.isEmpty() ? nullptr : windows_.at(step.Owner).data();
-    QWidget* window = nullptr;
-    if (step.Kind == TKind::Message) {
-      auto* message = new TMesssages(owner);
-      message->Prepare(step.Open, QStringLiteral("Alerte"), 0, 0);
-      window = message;
-    } else if (step.Kind == TKind::Modal) {
-      window = new QDialog(owner);
-      PrepareDialogWindow(window);
-    } else {
-      window = new QWidget(owner, Qt::Window);
-    }
-    window->resize(step.Kind == TKind::Window ? QSize(700, 500) : QSize(420, 300));
+    QWidget* window = Make(step.Kind, owner, step.Open);
+    // Stand-ins are small; the corner of a window under one stays in sight.
+    window->resize(step.Kind == TKind::Window     ? QSize(700, 500)
+                   : step.Kind == TKind::Modeless ? QSize(360, 160)
+                                                  : QSize(420, 300));
     window->setWindowTitle(step.Open);
     // Shown as exec() shows them, without the nested loop.
-    if (step.Kind != TKind::Window) window->setWindowModality(Qt::ApplicationModal);
+    if (step.Kind == TKind::Modal || step.Kind == TKind::Message || step.Kind == TKind::Viewer)
+      window->setWindowModality(Qt::ApplicationModal);
     window->show();
     windows_[step.Open] = window;
     created_.emplace_back(window);
@@ -161,8 +214,61 @@ class TScene {
                                        << scene.Seen(view).toStdString();
 }
 
+// Real input from the X server (XTEST, as a user's): counts the key presses
+// and clicks that reach each window. Qt drops them for a blocked window
+// before the window sees them; counted there, no control can hide them.
+class TInputSeen final : public QObject {
+ public:
+  TInputSeen() { qApp->installEventFilter(this); }
+  int Keys(const QWidget* window) const { return Count(keys_, window->windowHandle()); }
+  int Clicks(const QWidget* window) const { return Count(clicks_, window->windowHandle()); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!watched->isWindowType() || !event->spontaneous()) return false;
+    const auto* window = static_cast<const QWindow*>(watched);
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F9)
+      ++keys_[window];
+    if (event->type() == QEvent::MouseButtonPress) ++clicks_[window];
+    return false;
+  }
+
+ private:
+  static int Count(const std::map<const QWindow*, int>& counts, const QWindow* window) {
+    const auto found = counts.find(window);
+    return found == counts.end() ? 0 : found->second;
+  }
+  std::map<const QWindow*, int> keys_;
+  std::map<const QWindow*, int> clicks_;
+};
+
+// The window with the keyboard takes a key press and a click. Tried a few
+// times: a window manager may still be settling where the window is.
+::testing::AssertionResult TakesInput(QWidget* window) {
+  static TInputSeen seen;
+  if (!window) return ::testing::AssertionFailure() << "no window to take input";
+  const int keys = seen.Keys(window);
+  const int clicks = seen.Clicks(window);
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    if (seen.Keys(window) == keys) Run(QStringLiteral("xdotool"), {"key", "F9"});
+    if (seen.Clicks(window) == clicks) ClickCorner(*window);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 1000 && (seen.Keys(window) == keys || seen.Clicks(window) == clicks))
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (seen.Keys(window) > keys && seen.Clicks(window) > clicks)
+      return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure()
+         << window->windowTitle().toStdString() << " is blocked: key "
+         << (seen.Keys(window) > keys ? "arrived" : "lost") << ", click "
+         << (seen.Clicks(window) > clicks ? "arrived" : "lost");
+}
+
+// Windows a user opens from a modal window, and the modal windows' own ways.
 const std::vector<TCase>& Cases() {
   static const std::vector<TCase> cases = {
+      // New Transfer opens the account search, which it does not own.
       {"ModalOpensDialogItDoesNotOwn",
        {Open("home", TKind::Window, {}, {"home"}),
         Open("transfer", TKind::Modal, "home", {"home", "transfer"}),
@@ -173,10 +279,44 @@ const std::vector<TCase>& Cases() {
         Open("basket", TKind::Modal, "market", {"market", "basket"}),
         Open("alert", TKind::Message, {}, {"market", "basket", "alert"}),
         Close({"alert"}, {"market", "basket"}, "basket")}},
-      {"ModalBoxStaysAboveUnrelatedWindow",
-       {Open("qr", TKind::Window, {}, {"qr"}),
-        Open("about", TKind::Modal, {}, {"qr", "about"}),
-        {"home", TKind::Window, {}, {}, {"qr", "home", "about"}, "about"}}},
+      // A window shown later is usable above the open About box.
+      {"WindowShownLaterIsUsableAboveModalBox",
+       {Open("qr", TKind::Window, {}, {"qr"}), Open("about", TKind::Modal, {}, {"qr", "about"}),
+        Open("home", TKind::Window, {}, {"qr", "about", "home"}),
+        Close({"home"}, {"qr", "about"}, "about")}},
+      // Settings' "Send Documents" opens a chat shown modeless.
+      {"ChatFromSettings",
+       {Open("home", TKind::Window, {}, {"home"}),
+        Open("settings", TKind::Modal, "home", {"home", "settings"}),
+        Open("chat", TKind::Modeless, {}, {"home", "settings", "chat"}),
+        Close({"chat"}, {"home", "settings"}, "settings")}},
+      // Settings closing under the chat leaves it usable, in front of the
+      // home window, also when Settings had the keyboard.
+      {"ChatOutlivesSettings",
+       {Open("home", TKind::Window, {}, {"home"}),
+        Open("settings", TKind::Modal, "home", {"home", "settings"}),
+        Open("chat", TKind::Modeless, {}, {"home", "settings", "chat"}),
+        Close({"settings"}, {"home", "chat"}, "chat")}},
+      {"ChatOutlivesSettingsWithTheKeyboard",
+       {Open("home", TKind::Window, {}, {"home"}),
+        Open("settings", TKind::Modal, "home", {"home", "settings"}),
+        Open("chat", TKind::Modeless, {}, {"home", "settings", "chat"}),
+        TurnTo("settings", {"home", "settings"}),
+        Close({"settings"}, {"home", "chat"}, "chat")}},
+      // Settings, the albums and the album images are modal; a photo opens the viewer.
+      {"ViewerFromAlbumImages",
+       {Open("home", TKind::Window, {}, {"home"}),
+        Open("settings", TKind::Modal, "home", {"home", "settings"}),
+        Open("albums", TKind::Modal, "settings", {"home", "settings", "albums"}),
+        Open("images", TKind::Modal, "albums", {"home", "settings", "albums", "images"}),
+        Open("viewer", TKind::Viewer, "images", {"settings", "albums", "images", "viewer"}),
+        Close({"viewer"}, {"settings", "albums", "images"}, "images")}},
+      // A notice opens without the keyboard: it stays under the modal window.
+      {"NoticeStaysUnderModal",
+       {Open("home", TKind::Window, {}, {"home"}),
+        Open("settings", TKind::Modal, "home", {"home", "settings"}),
+        OpenAside("notice", TKind::Notice, {"notice", "settings"}, "settings"),
+        Close({"notice"}, {"home", "settings"}, "settings")}},
       {"NestedModalsThreeDeep",
        {Open("home", TKind::Window, {}, {"home"}), Open("a", TKind::Modal, "home", {"home", "a"}),
         Open("b", TKind::Modal, "a", {"home", "a", "b"}),
@@ -201,10 +341,13 @@ class WindowStackingOnX : public ::testing::TestWithParam<TCase> {};
 TEST_P(WindowStackingOnX, TopWindowHasTheKeyboard) {
   TScene scene;
   for (const TStep& step : GetParam().Steps) {
-    SCOPED_TRACE((step.Open.isEmpty() ? "close " + step.Close.join(' ') : "open " + step.Open)
-                     .toStdString());
+    SCOPED_TRACE((!step.Open.isEmpty()       ? "open " + step.Open
+                   : !step.Activate.isEmpty() ? "turn to " + step.Activate
+                                              : "close " + step.Close.join(' '))
+                      .toStdString());
     scene.Do(step);
     ASSERT_TRUE(Shows(scene, step));
+    ASSERT_TRUE(TakesInput(scene.Window(step.Focus)));
   }
 }
 

@@ -32,6 +32,7 @@ class TRecordingNeighbours final : public IRuntimeWindows,
   }
 
   void ShowCommandsManager() override { Add("TCommandsManager modeless"); }
+  void ToggleCommandsManager() override { Add("TCommandsManager toggled"); }
 
   bool UssdFolderFormOpen(qint64 AppID) override {
     Add(QStringLiteral("TUssdFolderForm modal AppID=%1").arg(AppID));
