@@ -162,4 +162,11 @@ QStringList CutControls(const QWidget& window) {
   return cut;
 }
 
+QStringList UnreachableButtons(const QWidget& window) {
+  QStringList cut;
+  for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+    if (button->isVisibleTo(&window) && button->width() > 0) CheckReach(*button, window, cut);
+  return cut;
+}
+
 }  // namespace zr::shots

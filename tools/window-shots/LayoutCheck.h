@@ -13,5 +13,7 @@ namespace zr::shots {
 // size it has against the size it needs, or where it lies out of reach.
 // Hidden controls are not looked at.
 QStringList CutControls(const QWidget& window);
+// One line per button of the window out of the user's reach.
+QStringList UnreachableButtons(const QWidget& window);
 
 }  // namespace zr::shots

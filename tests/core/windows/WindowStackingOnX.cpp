@@ -6,14 +6,13 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QPointer>
-#include <QProcess>
-#include <QRegularExpression>
 #include <algorithm>
 #include <map>
 
 #include "core/windows/DialogChrome.h"
 #include "core/windows/Messsages.h"
 #include "core/windows/WindowPlacement.h"
+#include "tests/support/core/windows/XView.h"
 
 namespace zr::core::windows {
 namespace {
@@ -48,38 +47,8 @@ void PrintTo(const TCase& scene, std::ostream* out) {
   *out << scene.Name;
 }
 
-// The X server's view: top-level windows bottom to top, each with the ids
-// of the windows inside it (a window manager's frame holds the client).
-struct TXView {
-  std::vector<std::vector<qulonglong>> Stack;
-  qulonglong Focus = 0;
-};
-
-QString Run(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  process.waitForFinished(5000);
-  return QString::fromLocal8Bit(process.readAllStandardOutput());
-}
-
-TXView ReadXView() {
-  TXView view;
-  static const QRegularExpression line(QStringLiteral("^( +)0x([0-9a-f]+)"));
-  int topIndent = -1;
-  const QString tree = Run(QStringLiteral("xwininfo"), {"-root", "-tree"});
-  for (const QString& text : tree.split('\n')) {
-    const QRegularExpressionMatch match = line.match(text);
-    if (!match.hasMatch()) continue;
-    const int indent = static_cast<int>(match.capturedLength(1));
-    if (topIndent < 0) topIndent = indent;
-    if (indent == topIndent) view.Stack.emplace_back();
-    view.Stack.back().push_back(match.captured(2).toULongLong(nullptr, 16));
-  }
-  // xwininfo names the top window first.
-  std::reverse(view.Stack.begin(), view.Stack.end());
-  view.Focus = Run(QStringLiteral("xdotool"), {"getwindowfocus"}).trimmed().toULongLong();
-  return view;
-}
+using test::ReadXView;
+using test::TXView;
 
 class TScene {
  public:
