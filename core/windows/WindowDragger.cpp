@@ -77,11 +77,12 @@ bool TWindowDragger::Moved(const QMouseEvent& move) {
   const QPoint at = GlobalPoint(move);
   if (stage_ == TStage::Pressed) {
     if ((at - pressAt_).manhattanLength() < QApplication::startDragDistance()) return true;
+    // The window catches up with the pointer first: the window manager's
+    // move keeps the pointer where it is on the window, which must be the
+    // point pressed.
+    window_->move(at - grabOffset_);
     QWindow* handle = window_->windowHandle();
     if (handle && systemMove_(*handle)) {
-      // The window manager keeps the pointer where it is on the window; a
-      // move done here must agree with it.
-      grabOffset_ = at - window_->pos();
       stage_ = TStage::SystemMove;
       return true;
     }

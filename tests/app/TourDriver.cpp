@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTextStream>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <thread>
 
@@ -80,30 +81,18 @@ bool HasKeyboard(qulonglong window, const test::TXView& view) {
   return place >= 0 && view.PlaceOf(view.Focus) == place;
 }
 
-void Drag(QPoint from) {
-  const QPoint mid = from + kDragBy / 4;
-  const QPoint to = from + kDragBy;
-  test::RunXTool(QStringLiteral("xdotool"), {"mousemove",
-                                             QString::number(from.x()),
-                                             QString::number(from.y()),
-                                             "sleep",
-                                             "0.1",
-                                             "mousedown",
-                                             "1",
-                                             "sleep",
-                                             "0.1",
-                                             "mousemove",
-                                             QString::number(mid.x()),
-                                             QString::number(mid.y()),
-                                             "sleep",
-                                             "0.1",
-                                             "mousemove",
-                                             QString::number(to.x()),
-                                             QString::number(to.y()),
-                                             "sleep",
-                                             "0.2",
-                                             "mouseup",
-                                             "1"});
+QStringList PointerTo(QPoint at) {
+  return {"mousemove", QString::number(at.x()), QString::number(at.y()), "sleep", "0.15"};
+}
+
+// Pressed, moved in steps, held until the window has followed (a window
+// manager takes its time to start the move), then released.
+void Drag(QPoint from, const std::function<bool()>& followed) {
+  QStringList press = PointerTo(from) + QStringList{"mousedown", "1", "sleep", "0.15"};
+  for (int step = 1; step <= 4; ++step) press += PointerTo(from + kDragBy * step / 4);
+  test::RunXTool(QStringLiteral("xdotool"), press);
+  Poll(followed, 3s);
+  test::RunXTool(QStringLiteral("xdotool"), {"mouseup", "1"});
 }
 
 }  // namespace
@@ -218,9 +207,13 @@ void CheckDrag(const TTourRow& row, const QPointer<QWidget>& window, const TWind
                TRowRun& run) {
   if (row.NoBackground) return run.NotApplicable(TCheck::Drags);
   if (!shown.Background) return run.Mark(TCheck::Drags, false, "no background to drag it by");
-  Drag(*shown.Background);
   TWindowState moved;
-  Poll([&] { return (moved = State(window)).Pos == shown.Pos + kDragBy || !moved.Visible; }, 3s);
+  const auto followed = [&] {
+    moved = State(window);
+    return moved.Pos == shown.Pos + kDragBy || !moved.Visible;
+  };
+  Drag(*shown.Background, followed);
+  Poll(followed, 1s);
   if (!moved.Visible) return run.Mark(TCheck::Drags, false, "it closed when dragged");
   run.Mark(TCheck::Drags, moved.Pos == shown.Pos + kDragBy,
            QStringLiteral("moved by (%1, %2)")
@@ -314,9 +307,8 @@ void Explore(const TTourRow& row, const Kept& start, const QPointer<QWidget>& ho
   Kept keep = start;
   keep << Shown();
   for (const QString& control : controls) {
-    // Hiding every window and signing out end the tour.
-    if (control == QStringLiteral("BMinimize") || control == QStringLiteral("CornerButton3"))
-      continue;
+    // Hiding every window, signing out and closing the window end the tour.
+    if (QStringList{"BMinimize", "CornerButton3", "BClose"}.contains(control)) continue;
     const TOpened next = Press({row.Kind, control}, {});
     std::this_thread::sleep_for(2s);
     const QStringList kinds = OnGui<QStringList>([keep] {
@@ -341,8 +333,12 @@ int RunTour(const TTourOptions& options) {
     Out() << "the home window never showed: no sign-in\n";
     return 1;
   }
-  // The home window's own loads and the first notices.
-  std::this_thread::sleep_for(4s);
+  // The home window's own loads, then the start's notices answered as the
+  // user answers them (the keyring notice on a machine without one).
+  Poll([] { return OnGui<bool>([] { return !CloseModals().isEmpty(); }).value_or(false); }, 8s);
+  std::this_thread::sleep_for(1s);
+  const QStringList notices = OnGui<QStringList>(CloseModals).value_or(QStringList{});
+  if (!notices.isEmpty()) Out() << "answered at the start: " << notices.join(", ") << "\n";
   const Kept start = Shown();
   if (!options.Explore.isEmpty()) {
     for (const TTourRow& row : TourRows())

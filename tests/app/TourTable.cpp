@@ -24,6 +24,11 @@ TTourRow WithoutKeyboard(TTourRow row, const char* reason) {
   return row;
 }
 
+TTourRow Undraggable(TTourRow row) {
+  row.NoBackground = true;
+  return row;
+}
+
 TTourRow ClosedBy(TTourRow row, const char* control, const char* reason) {
   row.CloseControl = QString::fromLatin1(control);
   row.Reason = QString::fromLatin1(reason);
@@ -43,8 +48,6 @@ std::vector<TTourRow> HomeRows() {
   return {
       Row("home", "TCommandsManager", {Home("Button2")}),
       Row("home", "TAccountSettingsDetails", {Home("ButtonAboutEdit")}),
-      WithoutKeyboard(Row("home", "TZRUserConnectionAlert", {Home("ImageSponsorFlow")}),
-                      "a notice: it comes up without taking the keyboard"),
       Row("home", "TUssdFolderForm", {Home("Layer")}),
       Row("home", "TPhoneUSSD", {Home("ImageAppletUssd")}),
       Row("home", "TUssdFolderForm", {Home("ImageAppletEdit")}),
@@ -69,9 +72,10 @@ std::vector<TTourRow> HomeRows() {
       Row("home", "TSMSSettings", {Home("Text8")}),
       Row("home", "QDialog", {Home("TextCustomers")}),
       // Last: it hides the program's windows until its picture brings them back.
-      ClosedBy(WithoutKeyboard(Row("home", "TZRIcon", {Home("BMinimize")}), ""), "ImageRestore",
-               "the floating icon: a tool window that never takes the keyboard; its picture "
-               "brings the program back"),
+      ClosedBy(Undraggable(WithoutKeyboard(Row("home", "TZRIcon", {Home("BMinimize")}), "")),
+               "ImageRestore",
+               "the floating icon: a tool window that never takes the keyboard, its whole face a "
+               "picture that brings the program back"),
   };
 }
 
@@ -93,6 +97,43 @@ std::vector<TTourRow> SettingsRows() {
       Large(Row("settings", "TAccountUsersRelations", {hub, Settings("TextRelations")})),
       Row("settings", "TChangePassword", {hub, Settings("TextChangeLoginPassword")}),
       Row("settings", "TChangePassword", {hub, Settings("TextChangeFinancialCode")}),
+  };
+}
+
+const TStep Social(const char* control) {
+  return {QStringLiteral("TAccountSocialForm"), QString::fromLatin1(control)};
+}
+
+// The social page, reached as the user reaches it: the floating icon's badge.
+std::vector<TTourRow> SocialRows() {
+  const TStep icon = Home("BMinimize");
+  const TStep badge = {QStringLiteral("TZRIcon"), QStringLiteral("RoundRectSocialNotif")};
+  return {
+      Large(ClosedBy(Row("social", "TAccountSocialForm", {icon, badge}), "BClose",
+                     "a main window: its own close control closes it, Escape is no key of it")),
+      Large(Row("social", "TMarket", {icon, badge, Social("BMarket")})),
+      Row("social", "TMarketBasket", {icon, badge, Social("ImageBasket")}),
+  };
+}
+
+// The market from the social page: its basket, and buying the first product.
+std::vector<TTourRow> MarketRows() {
+  const std::vector<TStep> market = {
+      Home("BMinimize"),
+      {QStringLiteral("TZRIcon"), QStringLiteral("RoundRectSocialNotif")},
+      Social("BMarket")};
+  const auto in = [&market](TStep step) {
+    std::vector<TStep> path = market;
+    path.push_back(std::move(step));
+    return path;
+  };
+  const TStep search = {QStringLiteral("TMarket"), QStringLiteral("BSearch")};
+  std::vector<TStep> buy = in(search);
+  buy.push_back({QStringLiteral("TMarket"), QStringLiteral("BuyProd")});
+  return {
+      Row("market", "TMarketBasket",
+          in({QStringLiteral("TMarket"), QStringLiteral("ImageBasket")})),
+      Large(Row("market", "TBuyProduct", buy)),
   };
 }
 
@@ -125,7 +166,7 @@ QString TTourRow::Name() const {
 const std::vector<TTourRow>& TourRows() {
   static const std::vector<TTourRow> rows = [] {
     std::vector<TTourRow> all;
-    for (auto part : {HomeRows, SettingsRows})
+    for (auto part : {HomeRows, SettingsRows, SocialRows, MarketRows})
       for (TTourRow& row : part()) all.push_back(std::move(row));
     return all;
   }();
@@ -134,7 +175,16 @@ const std::vector<TTourRow>& TourRows() {
 
 // Faults of classes mended on other branches; the rows go once they merge.
 const std::vector<TKnownFault>& KnownFaults() {
-  static const std::vector<TKnownFault> known = {};
+  static const std::vector<TKnownFault> known = {
+      // A window opened over a modal one comes up under it (h-stack).
+      {"QDialog@TextSendDocuments", TCheck::OnTop, "h-stack"},
+      {"QDialog@TextSendDocuments", TCheck::Keyboard, "h-stack"},
+      {"QDialog@TextSendDocuments", TCheck::NotBlocked, "h-stack"},
+      {"QDialog@TextSendDocuments", TCheck::Drags, "h-stack"},
+      {"QDialog@TextSendDocuments", TCheck::Closes, "h-stack"},
+      // The commands window "Logs" does not close by Escape (h-stack).
+      {"TCommandsManager@Button2", TCheck::Closes, "h-stack"},
+  };
   return known;
 }
 

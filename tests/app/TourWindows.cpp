@@ -152,6 +152,21 @@ QStringList CloseAllBut(const QList<QPointer<QWidget>>& kept) {
   return closed;
 }
 
+QStringList CloseModals() {
+  QStringList closed;
+  for (int round = 0; round < 10; ++round) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) break;
+    closed << KindOf(*modal);
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+      dialog->reject();
+    else
+      modal->close();
+    QCoreApplication::processEvents();
+  }
+  return closed;
+}
+
 bool SaveScreen(const QString& path) {
   QScreen* screen = QGuiApplication::primaryScreen();
   return screen && screen->grabWindow(0).save(path);

@@ -44,6 +44,9 @@ TWindowState StateOf(QWidget* window);
 // Closes the shown windows not in `kept`, the newest first; answers their kinds.
 QStringList CloseAllBut(const QList<QPointer<QWidget>>& kept);
 
+// Closes the open modal windows, the newest first; answers their kinds.
+QStringList CloseModals();
+
 // The whole screen as a PNG.
 bool SaveScreen(const QString& path);
 

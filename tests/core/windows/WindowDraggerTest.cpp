@@ -145,7 +145,7 @@ TEST(WindowDragger, ClickOnClickablePanelStaysAClick) {
 
 // The window manager takes the move when it can; when it said yes yet the
 // pointer's moves keep coming here (no window manager running), the window
-// follows the pointer from where the platform's move began.
+// follows the pointer; either way the point pressed stays under the pointer.
 TEST(WindowDragger, PlatformMoveAndItsFallback) {
   int asked = 0;
   TWindowDragger dragger(nullptr, [&asked](QWindow&) {
@@ -161,12 +161,13 @@ TEST(WindowDragger, PlatformMoveAndItsFallback) {
   QTest::mousePress(panel, Qt::LeftButton, {}, at);
   QTest::mouseMove(panel, at + QPoint(20, 0));
   EXPECT_EQ(asked, 1);
-  EXPECT_EQ(window->pos(), kStart) << "the platform moves it";
+  EXPECT_EQ(window->pos(), kStart + QPoint(20, 0)) << "caught up before the platform's move";
 
-  QTest::mouseMove(panel, at + QPoint(20, 0) + kDragBy);
-  QTest::mouseRelease(panel, Qt::LeftButton, {}, at + QPoint(20, 0) + kDragBy);
+  // The panel moved with the window: the same point is now `at` again.
+  QTest::mouseMove(panel, at + kDragBy);
+  QTest::mouseRelease(panel, Qt::LeftButton, {}, at + kDragBy);
   EXPECT_EQ(asked, 1);
-  EXPECT_EQ(window->pos(), kStart + kDragBy);
+  EXPECT_EQ(window->pos(), kStart + QPoint(20, 0) + kDragBy);
 }
 
 // Windows made without the form helper are dragged once shown; menus and
