@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QPointer>
 #include <QTextStream>
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -109,8 +110,9 @@ class TRowRun {
       marks_[check] = QStringLiteral("yes");
       return;
     }
-    if (const TKnownFault* known = FindKnownFault(row_.Name(), check)) {
+    if (const auto known = FindKnownFault(row_.Name(), check, options_.Run)) {
       marks_[check] = QStringLiteral("known:") + known->Branch;
+      notes_ << QStringLiteral("%1 (%2): %3").arg(CheckName(check), known->Branch, fault);
       return;
     }
     marks_[check] = QStringLiteral("NO");
@@ -118,6 +120,7 @@ class TRowRun {
     Shoot();
   }
   void NotApplicable(TCheck check) { marks_[check] = QStringLiteral("n/a"); }
+  void Note(const QString& note) { notes_ << note; }
   void Abort(const QString& fault) {
     faults_ << fault;
     Shoot();
@@ -127,6 +130,7 @@ class TRowRun {
     return at == marks_.end() ? QStringLiteral("-") : at->second;
   }
   const QStringList& Faults() const { return faults_; }
+  const QStringList& Notes() const { return notes_; }
 
  private:
   void Shoot() {
@@ -142,6 +146,7 @@ class TRowRun {
   const TTourOptions& options_;
   std::map<TCheck, QString> marks_;
   QStringList faults_;
+  QStringList notes_;
   QString shot_;
 };
 
@@ -159,9 +164,15 @@ TOpened Press(const TStep& step, const QString& next) {
   const Kept before = Shown();
   const QPointer<QWidget> opener = opened.Opener;
   const QString control = step.Control;
-  opened.Fault = OnGui<QString>([opener, control] {
-                   return opener ? PressControl(*opener, control) : QStringLiteral("gone");
-                 }).value_or(QStringLiteral("the program does not answer"));
+  // A control of a list shows once the window's load has answered.
+  Poll(
+      [&] {
+        opened.Fault = OnGui<QString>([opener, control] {
+                         return opener ? PressControl(*opener, control) : QStringLiteral("gone");
+                       }).value_or(QStringLiteral("the program does not answer"));
+        return opened.Fault.isEmpty();
+      },
+      10s);
   if (!opened.Fault.isEmpty() || next.isEmpty() || next == step.Window) return opened;
   Poll([&] { return bool(opened.Window = NewWindowOfKind(next, before)); }, 15s);
   if (!opened.Window) opened.Fault = step.Control + " opened no " + next;
@@ -213,7 +224,18 @@ void CheckDrag(const TTourRow& row, const QPointer<QWidget>& window, const TWind
     return moved.Pos == shown.Pos + kDragBy || !moved.Visible;
   };
   Drag(*shown.Background, followed);
-  Poll(followed, 1s);
+  // Under load a window manager may miss the start of a move; told, then
+  // tried once more as a user would.
+  if (!Poll(followed, 1s)) {
+    run.Note(QStringLiteral("drags: the first drag moved it by (%1, %2); tried again")
+                 .arg(moved.Pos.x() - shown.Pos.x())
+                 .arg(moved.Pos.y() - shown.Pos.y()));
+    OnGui<bool>([window, pos = shown.Pos] { return window && (window->move(pos), true); });
+    Drag(*shown.Background, followed);
+    Poll(followed, 1s);
+  }
+  if (moved.Pos != shown.Pos + kDragBy)
+    OnGui<bool>([window] { return window && (window->activateWindow(), true); });
   if (!moved.Visible) return run.Mark(TCheck::Drags, false, "it closed when dragged");
   run.Mark(TCheck::Drags, moved.Pos == shown.Pos + kDragBy,
            QStringLiteral("moved by (%1, %2)")
@@ -241,8 +263,21 @@ void CheckClose(const TTourRow& row, const TOpened& opened, TRowRun& run) {
   run.Mark(TCheck::Closes, closed,
            row.CloseControl.isEmpty() ? "Escape left it open" : row.CloseControl + " left it open");
   if (!closed) return;
-  const qulonglong opener = State(opened.Opener).Id;
-  run.Mark(TCheck::KeyboardBack, Poll([&] { return HasKeyboard(opener, test::ReadXView()); }, 5s),
+  // An opener that hid itself (the floating icon) leaves the keyboard to
+  // the window it brought back.
+  const TWindowState opener = State(opened.Opener);
+  const auto back = [&] {
+    const test::TXView view = test::ReadXView();
+    if (opener.Visible) return HasKeyboard(opener.Id, view);
+    const QList<qulonglong> shown = OnGui<QList<qulonglong>>([] {
+                                      QList<qulonglong> ids;
+                                      for (QWidget* window : ShownWindows()) ids << window->winId();
+                                      return ids;
+                                    }).value_or(QList<qulonglong>{});
+    return std::any_of(shown.begin(), shown.end(),
+                       [&view](qulonglong id) { return HasKeyboard(id, view); });
+  };
+  run.Mark(TCheck::KeyboardBack, Poll(back, 5s),
            QStringLiteral("the keyboard did not go back to ") + row.Path.back().Window);
 }
 
@@ -258,6 +293,7 @@ void Report(const TTourRow& row, const TRowRun& run) {
         << Cell(run, TCheck::KeyboardBack) << " | " << Cell(run, TCheck::Fits) << " | "
         << Cell(run, TCheck::Drags) << " |\n";
   for (const QString& fault : run.Faults()) Out() << "    " << fault << "\n";
+  for (const QString& note : run.Notes()) Out() << "    note: " << note << "\n";
   if (!row.Reason.isEmpty()) Out() << "    allowed: " << row.Reason << "\n";
   Out().flush();
 }

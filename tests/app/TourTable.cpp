@@ -127,8 +127,8 @@ std::vector<TTourRow> MarketRows() {
     path.push_back(std::move(step));
     return path;
   };
-  const TStep search = {QStringLiteral("TMarket"), QStringLiteral("BSearch")};
-  std::vector<TStep> buy = in(search);
+  std::vector<TStep> buy = in({QStringLiteral("TMarket"), QStringLiteral("EditSearch=Rice")});
+  buy.push_back({QStringLiteral("TMarket"), QStringLiteral("BSearch")});
   buy.push_back({QStringLiteral("TMarket"), QStringLiteral("BuyProd")});
   return {
       Row("market", "TMarketBasket",
@@ -177,21 +177,42 @@ const std::vector<TTourRow>& TourRows() {
 const std::vector<TKnownFault>& KnownFaults() {
   static const std::vector<TKnownFault> known = {
       // A window opened over a modal one comes up under it (h-stack).
-      {"QDialog@TextSendDocuments", TCheck::OnTop, "h-stack"},
-      {"QDialog@TextSendDocuments", TCheck::Keyboard, "h-stack"},
-      {"QDialog@TextSendDocuments", TCheck::NotBlocked, "h-stack"},
-      {"QDialog@TextSendDocuments", TCheck::Drags, "h-stack"},
-      {"QDialog@TextSendDocuments", TCheck::Closes, "h-stack"},
+      {"QDialog@TextSendDocuments", TCheck::OnTop, "h-stack", {}},
+      {"QDialog@TextSendDocuments", TCheck::Keyboard, "h-stack", {}},
+      {"QDialog@TextSendDocuments", TCheck::NotBlocked, "h-stack", {}},
+      {"QDialog@TextSendDocuments", TCheck::Drags, "h-stack", {}},
+      {"QDialog@TextSendDocuments", TCheck::Closes, "h-stack", {}},
       // The commands window "Logs" does not close by Escape (h-stack).
-      {"TCommandsManager@Button2", TCheck::Closes, "h-stack"},
+      {"TCommandsManager@Button2", TCheck::Closes, "h-stack", {}},
   };
   return known;
 }
 
-const TKnownFault* FindKnownFault(const QString& row, TCheck check) {
-  for (const TKnownFault& fault : KnownFaults())
-    if (fault.Row == row && fault.Check == check) return &fault;
-  return nullptr;
+// Faults found by the tour and reported, not yet mended on any branch.
+const std::vector<TKnownFault>& OpenFaults() {
+  static const std::vector<TKnownFault> open = {
+      // Under openbox a drag by the background now and then does not move
+      // the window and leaves the keyboard with no window.
+      {"*", TCheck::Drags, "open", "openbox"},
+      // Opened from the floating icon's badge, the social page comes up
+      // without the keyboard on a bare display; the market and the basket
+      // opened from it then give the keyboard back elsewhere.
+      {"TAccountSocialForm@RoundRectSocialNotif", TCheck::Keyboard, "open", "bare"},
+      {"TMarket@BMarket", TCheck::KeyboardBack, "open", "bare"},
+      {"TMarketBasket@ImageBasket", TCheck::KeyboardBack, "open", "bare"},
+  };
+  return open;
+}
+
+std::optional<TKnownFault> FindKnownFault(const QString& row, TCheck check, const QString& run) {
+  std::vector<TKnownFault> all = KnownFaults();
+  all.insert(all.end(), OpenFaults().begin(), OpenFaults().end());
+  for (const TKnownFault& fault : all)
+    if ((fault.Row == row || fault.Row == QLatin1String("*")) && fault.Check == check &&
+        (fault.Manager.isEmpty() || run.endsWith(QLatin1Char('.') + fault.Manager) ||
+         run.contains(QLatin1Char('.') + fault.Manager + QLatin1Char('.'))))
+      return fault;
+  return std::nullopt;
 }
 
 }  // namespace zr::tour

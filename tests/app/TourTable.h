@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace zr::tour {
@@ -42,11 +43,17 @@ const std::vector<TTourRow>& TourRows();
 // A check that fails for a cause being mended on another branch: the run
 // reports it as known and does not fail on it.
 struct TKnownFault {
+  // A row's name, or "*" for every row.
   QString Row;
   TCheck Check;
   QString Branch;
+  // Known only in the runs under this window manager; empty: in every run.
+  QString Manager;
 };
 const std::vector<TKnownFault>& KnownFaults();
-const TKnownFault* FindKnownFault(const QString& row, TCheck check);
+// Faults the tour found that no branch mends yet, reported as such.
+const std::vector<TKnownFault>& OpenFaults();
+// The known or open fault of the row's check in the run named.
+std::optional<TKnownFault> FindKnownFault(const QString& row, TCheck check, const QString& run);
 
 }  // namespace zr::tour

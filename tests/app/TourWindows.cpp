@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStackedWidget>
@@ -93,6 +94,13 @@ QStringList ControlNames(QWidget& window) {
 }
 
 QString PressControl(QWidget& window, const QString& control) {
+  // "Field=text" types the text into the field, as the user would first.
+  if (control.contains(QLatin1Char('='))) {
+    auto* field = window.findChild<QLineEdit*>(control.section(QLatin1Char('='), 0, 0));
+    if (!field) return QStringLiteral("no field %1 in %2").arg(control, KindOf(window));
+    field->setText(control.section(QLatin1Char('='), 1));
+    return {};
+  }
   QWidget* target = nullptr;
   // Rows of a list repeat their controls' names: the first shown one is meant.
   for (QWidget* named : window.findChildren<QWidget*>(control)) {
@@ -133,6 +141,21 @@ TWindowState StateOf(QWidget* window) {
   return state;
 }
 
+namespace {
+
+// Closes the window as its own cancel would; answers its kind.
+QString Dismiss(QWidget* window) {
+  const QString kind = KindOf(*window);
+  if (auto* dialog = qobject_cast<QDialog*>(window))
+    dialog->reject();
+  else
+    window->close();
+  if (window->isVisible()) window->hide();
+  return kind;
+}
+
+}  // namespace
+
 QStringList CloseAllBut(const QList<QPointer<QWidget>>& kept) {
   QStringList closed;
   for (int round = 0; round < 10; ++round) {
@@ -142,12 +165,7 @@ QStringList CloseAllBut(const QList<QPointer<QWidget>>& kept) {
     for (QWidget* window : ShownWindows())
       if (!newest && !kept.contains(window)) newest = window;
     if (!newest) break;
-    closed << KindOf(*newest);
-    if (auto* dialog = qobject_cast<QDialog*>(newest))
-      dialog->reject();
-    else
-      newest->close();
-    if (newest->isVisible()) newest->hide();
+    closed << Dismiss(newest);
   }
   return closed;
 }
@@ -157,12 +175,7 @@ QStringList CloseModals() {
   for (int round = 0; round < 10; ++round) {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal) break;
-    closed << KindOf(*modal);
-    if (auto* dialog = qobject_cast<QDialog*>(modal))
-      dialog->reject();
-    else
-      modal->close();
-    QCoreApplication::processEvents();
+    closed << Dismiss(modal);
   }
   return closed;
 }

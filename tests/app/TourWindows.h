@@ -23,7 +23,8 @@ QWidget* ShownWindowOfKind(const QString& kind);
 QStringList ControlNames(QWidget& window);
 
 // Posts a click on the control named `control` in `window`, after showing
-// the tab it lies on; an error text when there is no such control.
+// the tab it lies on ("Field=text" types the text into that field); an error
+// text when there is no such control.
 QString PressControl(QWidget& window, const QString& control);
 
 // A shown window as the checks need it.
