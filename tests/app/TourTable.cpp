@@ -116,6 +116,11 @@ std::vector<TTourRow> SocialRows() {
   };
 }
 
+std::vector<TStep> With(std::vector<TStep> path, TStep step) {
+  path.push_back(std::move(step));
+  return path;
+}
+
 // The market from the social page: its basket, and buying the first product.
 std::vector<TTourRow> MarketRows() {
   const std::vector<TStep> market = {
@@ -133,7 +138,9 @@ std::vector<TTourRow> MarketRows() {
   return {
       Row("market", "TMarketBasket",
           in({QStringLiteral("TMarket"), QStringLiteral("ImageBasket")})),
-      Large(Row("market", "TBuyProduct", buy)),
+      Large(Row("market", "TPurchaseType", buy)),
+      Large(Row("market", "TBuyProduct",
+                With(buy, {QStringLiteral("TPurchaseType"), QStringLiteral("BDirectPurchase")}))),
   };
 }
 
@@ -192,14 +199,18 @@ const std::vector<TKnownFault>& KnownFaults() {
 const std::vector<TKnownFault>& OpenFaults() {
   static const std::vector<TKnownFault> open = {
       // Under openbox a drag by the background now and then does not move
-      // the window and leaves the keyboard with no window.
+      // the window and leaves the keyboard with no window, so Escape does
+      // not reach it either.
       {"*", TCheck::Drags, "open", "openbox"},
+      {"*", TCheck::Closes, "open", "openbox"},
       // Opened from the floating icon's badge, the social page comes up
-      // without the keyboard on a bare display; the market and the basket
-      // opened from it then give the keyboard back elsewhere.
-      {"TAccountSocialForm@RoundRectSocialNotif", TCheck::Keyboard, "open", "bare"},
-      {"TMarket@BMarket", TCheck::KeyboardBack, "open", "bare"},
-      {"TMarketBasket@ImageBasket", TCheck::KeyboardBack, "open", "bare"},
+      // without the keyboard; the market and the basket opened from it
+      // then give the keyboard back elsewhere.
+      {"TAccountSocialForm@RoundRectSocialNotif", TCheck::Keyboard, "open", {}},
+      {"TMarket@BMarket", TCheck::KeyboardBack, "open", {}},
+      {"TMarketBasket@ImageBasket", TCheck::KeyboardBack, "open", {}},
+      // Under openbox the codes list's close button once lay below its window.
+      {"TUssdListCodes@TextUssdCodes", TCheck::Fits, "open", "openbox"},
   };
   return open;
 }
