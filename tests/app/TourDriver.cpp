@@ -219,9 +219,10 @@ void CheckDrag(const TTourRow& row, const QPointer<QWidget>& window, const TWind
   if (row.NoBackground) return run.NotApplicable(TCheck::Drags);
   if (!shown.Background) return run.Mark(TCheck::Drags, false, "no background to drag it by");
   TWindowState moved;
+  const QPoint by = (QPointF(kDragBy) / shown.Scale).toPoint();
   const auto followed = [&] {
     moved = State(window);
-    return moved.Pos == shown.Pos + kDragBy || !moved.Visible;
+    return moved.Pos == shown.Pos + by || !moved.Visible;
   };
   Drag(*shown.Background, followed);
   // Under load a window manager may miss the start of a move; told, then
@@ -234,10 +235,10 @@ void CheckDrag(const TTourRow& row, const QPointer<QWidget>& window, const TWind
     Drag(*shown.Background, followed);
     Poll(followed, 1s);
   }
-  if (moved.Pos != shown.Pos + kDragBy)
+  if (moved.Pos != shown.Pos + by)
     OnGui<bool>([window] { return window && (window->activateWindow(), true); });
   if (!moved.Visible) return run.Mark(TCheck::Drags, false, "it closed when dragged");
-  run.Mark(TCheck::Drags, moved.Pos == shown.Pos + kDragBy,
+  run.Mark(TCheck::Drags, moved.Pos == shown.Pos + by,
            QStringLiteral("moved by (%1, %2)")
                .arg(moved.Pos.x() - shown.Pos.x())
                .arg(moved.Pos.y() - shown.Pos.y()));

@@ -135,7 +135,9 @@ TWindowState StateOf(QWidget* window) {
   state.FitFaults = FitFaults(*window);
   state.Pos = window->pos();
   const QList<QPoint> points = shots::BackgroundPoints(*window, 1);
-  if (!points.isEmpty()) state.Background = window->mapToGlobal(points.first());
+  state.Scale = window->devicePixelRatioF();
+  if (!points.isEmpty())
+    state.Background = (QPointF(window->mapToGlobal(points.first())) * state.Scale).toPoint();
   for (QWidget* other : ShownWindows())
     if (other != window && CompetesForTop(other)) state.Others << other->winId();
   return state;

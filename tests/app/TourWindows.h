@@ -35,8 +35,11 @@ struct TWindowState {
   bool Blocked = false;
   QStringList FitFaults;
   QPoint Pos;
-  // A point of its background on the screen, when it has one.
+  // A point of its background on the screen in the X server's pixels, when
+  // it has one.
   std::optional<QPoint> Background;
+  // X server pixels per window pixel (a scaled screen has more).
+  qreal Scale = 1;
   // The other shown windows that could be above it.
   QList<qulonglong> Others;
 };
