@@ -1,10 +1,11 @@
-// The program entry of the Zandorel client.
+// The Zandorel client program: every family registered, then the start-up run.
 #include <QLineEdit>
 #include <QMessageBox>
 #include <stdexcept>
 
 #include "app/CommandLine.h"
 #include "app/InstalledAudio.h"
+#include "app/Program.h"
 #include "app/ZRApplication.h"
 #include "apps/neighbours/IActivityFeed.h"
 #include "apps/neighbours/VoteWindows.h"
@@ -200,7 +201,7 @@ void TellConfigNotice() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int RunProgram(int argc, char** argv) {
   using zr::core::startup::MarkStartupStep;
   MarkStartupStep("main entered");
   if (const std::optional<int> code = AnswerBeforeWindows(argc, argv)) return *code;

@@ -240,4 +240,11 @@ QStringList CutTexts(const QWidget& window) {
   return cut;
 }
 
+QStringList UnreachableButtons(const QWidget& window) {
+  QStringList cut;
+  for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+    if (button->isVisibleTo(&window) && button->width() > 0) CheckReach(*button, window, cut);
+  return cut;
+}
+
 }  // namespace zr::shots

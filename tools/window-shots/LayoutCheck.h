@@ -16,5 +16,7 @@ namespace zr::shots {
 QStringList CutControls(const QWidget& window);
 // One line per label partly outside its panel.
 QStringList CutTexts(const QWidget& window);
+// One line per button of the window out of the user's reach.
+QStringList UnreachableButtons(const QWidget& window);
 
 }  // namespace zr::shots

@@ -10,14 +10,13 @@
 #include <QKeyEvent>
 #include <QWindow>
 #include <QPointer>
-#include <QProcess>
-#include <QRegularExpression>
 #include <algorithm>
 #include <map>
 
 #include "core/windows/DialogChrome.h"
 #include "core/windows/Messsages.h"
 #include "core/windows/WindowPlacement.h"
+#include "tests/support/core/windows/XView.h"
 
 namespace zr::core::windows {
 namespace {
@@ -67,45 +66,16 @@ void PrintTo(const TCase& scene, std::ostream* out) {
   *out << scene.Name;
 }
 
-// The X server's view: top-level windows bottom to top, each with the ids
-// of the windows inside it (a window manager's frame holds the client).
-struct TXView {
-  std::vector<std::vector<qulonglong>> Stack;
-  qulonglong Focus = 0;
-};
-
-QString Run(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  process.waitForFinished(5000);
-  return QString::fromLocal8Bit(process.readAllStandardOutput());
-}
+using test::ReadXView;
+using test::RunXTool;
+using test::TXView;
 
 // A click just inside the window's top-left corner: its own background,
 // never a button.
 void ClickCorner(const QWidget& window) {
   const QPoint at = window.mapToGlobal(QPoint(12, 12));
-  Run(QStringLiteral("xdotool"),
-      {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
-}
-
-TXView ReadXView() {
-  TXView view;
-  static const QRegularExpression line(QStringLiteral("^( +)0x([0-9a-f]+)"));
-  int topIndent = -1;
-  const QString tree = Run(QStringLiteral("xwininfo"), {"-root", "-tree"});
-  for (const QString& text : tree.split('\n')) {
-    const QRegularExpressionMatch match = line.match(text);
-    if (!match.hasMatch()) continue;
-    const int indent = static_cast<int>(match.capturedLength(1));
-    if (topIndent < 0) topIndent = indent;
-    if (indent == topIndent) view.Stack.emplace_back();
-    view.Stack.back().push_back(match.captured(2).toULongLong(nullptr, 16));
-  }
-  // xwininfo names the top window first.
-  std::reverse(view.Stack.begin(), view.Stack.end());
-  view.Focus = Run(QStringLiteral("xdotool"), {"getwindowfocus"}).trimmed().toULongLong();
-  return view;
+  RunXTool(QStringLiteral("xdotool"),
+           {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
 }
 
 class TScene {
@@ -250,7 +220,7 @@ class TInputSeen final : public QObject {
   const int keys = seen.Keys(window);
   const int clicks = seen.Clicks(window);
   for (int attempt = 0; attempt < 5; ++attempt) {
-    if (seen.Keys(window) == keys) Run(QStringLiteral("xdotool"), {"key", "F9"});
+    if (seen.Keys(window) == keys) RunXTool(QStringLiteral("xdotool"), {"key", "F9"});
     if (seen.Clicks(window) == clicks) ClickCorner(*window);
     QElapsedTimer clock;
     clock.start();

@@ -1,0 +1,400 @@
+// The checks read the X server (xwininfo, xdotool) and press and drag with
+// xdotool, as a user would; the windows' own state is read on the main thread.
+#include "tests/app/TourDriver.h"
+
+#include <QDir>
+#include <QPointer>
+#include <QTextStream>
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <map>
+#include <thread>
+
+#include "tests/app/TourGui.h"
+#include "tests/app/TourTable.h"
+#include "tests/app/TourWindows.h"
+#include "tests/support/core/windows/XView.h"
+
+namespace zr::tour {
+namespace {
+
+using namespace std::chrono_literals;
+using Kept = QList<QPointer<QWidget>>;
+
+const QPoint kDragBy(41, 29);
+
+// Asks until `ok` holds or the time is out; answers the last answer.
+template <class F>
+bool Poll(F ok, std::chrono::milliseconds within) {
+  const auto end = std::chrono::steady_clock::now() + within;
+  while (true) {
+    if (ok()) return true;
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(100ms);
+  }
+}
+
+QTextStream& Out() {
+  static QTextStream out(stdout);
+  return out;
+}
+
+TWindowState State(const QPointer<QWidget>& window) {
+  return OnGui<TWindowState>([window] { return StateOf(window.data()); }).value_or(TWindowState{});
+}
+
+QPointer<QWidget> WindowOfKind(const QString& kind) {
+  return OnGui<QPointer<QWidget>>([kind] { return QPointer<QWidget>(ShownWindowOfKind(kind)); })
+      .value_or(nullptr);
+}
+
+Kept Shown() {
+  return OnGui<Kept>([] {
+           Kept kept;
+           for (QWidget* window : ShownWindows()) kept << window;
+           return kept;
+         })
+      .value_or(Kept{});
+}
+
+// A shown window of the kind that was not among `before`.
+QPointer<QWidget> NewWindowOfKind(const QString& kind, const Kept& before) {
+  return OnGui<QPointer<QWidget>>([kind, before] {
+           for (QWidget* window : ShownWindows())
+             if (KindOf(*window) == kind && !before.contains(window))
+               return QPointer<QWidget>(window);
+           return QPointer<QWidget>();
+         })
+      .value_or(nullptr);
+}
+
+bool OnTop(const TWindowState& state, const test::TXView& view) {
+  const int place = view.PlaceOf(state.Id);
+  if (place < 0) return false;
+  for (qulonglong other : state.Others)
+    if (view.PlaceOf(other) > place) return false;
+  return true;
+}
+
+bool HasKeyboard(qulonglong window, const test::TXView& view) {
+  const int place = view.PlaceOf(window);
+  return place >= 0 && view.PlaceOf(view.Focus) == place;
+}
+
+QStringList PointerTo(QPoint at) {
+  return {"mousemove", QString::number(at.x()), QString::number(at.y()), "sleep", "0.15"};
+}
+
+// Pressed, moved in steps, held until the window has followed (a window
+// manager takes its time to start the move), then released.
+void Drag(QPoint from, const std::function<bool()>& followed) {
+  QStringList press = PointerTo(from) + QStringList{"mousedown", "1", "sleep", "0.15"};
+  for (int step = 1; step <= 4; ++step) press += PointerTo(from + kDragBy * step / 4);
+  test::RunXTool(QStringLiteral("xdotool"), press);
+  Poll(followed, 3s);
+  test::RunXTool(QStringLiteral("xdotool"), {"mouseup", "1"});
+}
+
+}  // namespace
+
+namespace {
+
+// One row's checks as they come: a mark per check, the faults told.
+class TRowRun {
+ public:
+  TRowRun(const TTourRow& row, const TTourOptions& options) : row_(row), options_(options) {}
+
+  void Mark(TCheck check, bool ok, const QString& fault = {}) {
+    if (ok) {
+      marks_[check] = QStringLiteral("yes");
+      return;
+    }
+    if (const auto known = FindKnownFault(row_.Name(), check, options_.Run)) {
+      marks_[check] = QStringLiteral("known:") + known->Branch;
+      notes_ << QStringLiteral("%1 (%2): %3").arg(CheckName(check), known->Branch, fault);
+      return;
+    }
+    marks_[check] = QStringLiteral("NO");
+    faults_ << QStringLiteral("%1: %2").arg(QString::fromLatin1(CheckName(check)), fault);
+    Shoot();
+  }
+  void NotApplicable(TCheck check) { marks_[check] = QStringLiteral("n/a"); }
+  void Note(const QString& note) { notes_ << note; }
+  void Abort(const QString& fault) {
+    faults_ << fault;
+    Shoot();
+  }
+  QString MarkOf(TCheck check) const {
+    const auto at = marks_.find(check);
+    return at == marks_.end() ? QStringLiteral("-") : at->second;
+  }
+  const QStringList& Faults() const { return faults_; }
+  const QStringList& Notes() const { return notes_; }
+
+ private:
+  void Shoot() {
+    if (!shot_.isEmpty() || options_.ShotsFolder.isEmpty()) return;
+    QDir(options_.ShotsFolder).mkpath(QStringLiteral("."));
+    shot_ = QDir(options_.ShotsFolder).filePath(options_.Run + "-" + row_.Name() + ".png");
+    const QString path = shot_;
+    OnGui<bool>([path] { return SaveScreen(path); });
+    faults_ << QStringLiteral("screen: ") + shot_;
+  }
+
+  const TTourRow& row_;
+  const TTourOptions& options_;
+  std::map<TCheck, QString> marks_;
+  QStringList faults_;
+  QStringList notes_;
+  QString shot_;
+};
+
+struct TOpened {
+  QPointer<QWidget> Window;
+  QPointer<QWidget> Opener;
+  QString Fault;
+};
+
+// Presses one control of the path; answers the window of kind `next` it opened.
+TOpened Press(const TStep& step, const QString& next) {
+  TOpened opened;
+  opened.Opener = WindowOfKind(step.Window);
+  if (!opened.Opener) return {{}, {}, "the opener " + step.Window + " is not shown"};
+  const Kept before = Shown();
+  const QPointer<QWidget> opener = opened.Opener;
+  const QString control = step.Control;
+  // A control of a list shows once the window's load has answered.
+  Poll(
+      [&] {
+        opened.Fault = OnGui<QString>([opener, control] {
+                         return opener ? PressControl(*opener, control) : QStringLiteral("gone");
+                       }).value_or(QStringLiteral("the program does not answer"));
+        return opened.Fault.isEmpty();
+      },
+      10s);
+  if (!opened.Fault.isEmpty() || next.isEmpty() || next == step.Window) return opened;
+  Poll([&] { return bool(opened.Window = NewWindowOfKind(next, before)); }, 15s);
+  if (!opened.Window) opened.Fault = step.Control + " opened no " + next;
+  return opened;
+}
+
+// Opens the row's window through its path.
+TOpened OpenThroughPath(const TTourRow& row) {
+  TOpened opened;
+  for (std::size_t at = 0; at < row.Path.size() && opened.Fault.isEmpty(); ++at)
+    opened = Press(row.Path[at], at + 1 < row.Path.size() ? row.Path[at + 1].Window : row.Kind);
+  return opened;
+}
+
+}  // namespace
+
+namespace {
+
+// On top, the keyboard, not blocked, fitting; waits for the window to settle.
+TWindowState CheckShown(const TTourRow& row, const QPointer<QWidget>& window, TRowRun& run) {
+  TWindowState state;
+  test::TXView view;
+  Poll(
+      [&] {
+        state = State(window);
+        view = test::ReadXView();
+        return OnTop(state, view) && (row.OpensWithoutKeyboard || HasKeyboard(state.Id, view));
+      },
+      8s);
+  run.Mark(TCheck::OnTop, OnTop(state, view), QStringLiteral("X stacks another window above it"));
+  if (row.OpensWithoutKeyboard)
+    run.NotApplicable(TCheck::Keyboard);
+  else
+    run.Mark(TCheck::Keyboard, HasKeyboard(state.Id, view),
+             QStringLiteral("the keyboard is with X window %1").arg(view.Focus));
+  run.Mark(TCheck::NotBlocked, !state.Blocked, QStringLiteral("an open modal window blocks it"));
+  run.Mark(TCheck::Fits, state.FitFaults.isEmpty(), state.FitFaults.join(QStringLiteral("; ")));
+  return state;
+}
+
+// Dragged by its background with the pointer, then put back.
+void CheckDrag(const TTourRow& row, const QPointer<QWidget>& window, const TWindowState& shown,
+               TRowRun& run) {
+  if (row.NoBackground) return run.NotApplicable(TCheck::Drags);
+  if (!shown.Background) return run.Mark(TCheck::Drags, false, "no background to drag it by");
+  TWindowState moved;
+  const QPoint by = (QPointF(kDragBy) / shown.Scale).toPoint();
+  const auto followed = [&] {
+    moved = State(window);
+    return moved.Pos == shown.Pos + by || !moved.Visible;
+  };
+  Drag(*shown.Background, followed);
+  // Under load a window manager may miss the start of a move; told, then
+  // tried once more as a user would.
+  if (!Poll(followed, 1s)) {
+    run.Note(QStringLiteral("drags: the first drag moved it by (%1, %2); tried again")
+                 .arg(moved.Pos.x() - shown.Pos.x())
+                 .arg(moved.Pos.y() - shown.Pos.y()));
+    OnGui<bool>([window, pos = shown.Pos] { return window && (window->move(pos), true); });
+    Drag(*shown.Background, followed);
+    Poll(followed, 1s);
+  }
+  if (moved.Pos != shown.Pos + by)
+    OnGui<bool>([window] { return window && (window->activateWindow(), true); });
+  if (!moved.Visible) return run.Mark(TCheck::Drags, false, "it closed when dragged");
+  run.Mark(TCheck::Drags, moved.Pos == shown.Pos + by,
+           QStringLiteral("moved by (%1, %2)")
+               .arg(moved.Pos.x() - shown.Pos.x())
+               .arg(moved.Pos.y() - shown.Pos.y()));
+  const QPoint back = shown.Pos;
+  OnGui<bool>([window, back] { return window && (window->move(back), true); });
+}
+
+// Escape (or its close control) closes it and the keyboard goes back to the opener.
+void CheckClose(const TTourRow& row, const TOpened& opened, TRowRun& run) {
+  const TWindowState before = State(opened.Window);
+  if (!before.Visible) return;
+  if (!row.CloseControl.isEmpty()) {
+    const QPointer<QWidget> window = opened.Window;
+    const QString control = row.CloseControl;
+    OnGui<QString>(
+        [window, control] { return window ? PressControl(*window, control) : QString(); });
+  } else if (HasKeyboard(before.Id, test::ReadXView())) {
+    test::RunXTool(QStringLiteral("xdotool"), {"key", "Escape"});
+  } else {
+    return run.Mark(TCheck::Closes, false, "Escape cannot reach it: it has no keyboard");
+  }
+  const bool closed = Poll([&] { return !State(opened.Window).Visible; }, 5s);
+  run.Mark(TCheck::Closes, closed,
+           row.CloseControl.isEmpty() ? "Escape left it open" : row.CloseControl + " left it open");
+  if (!closed) return;
+  // An opener that hid itself (the floating icon) leaves the keyboard to
+  // the window it brought back.
+  const TWindowState opener = State(opened.Opener);
+  const auto back = [&] {
+    const test::TXView view = test::ReadXView();
+    if (opener.Visible) return HasKeyboard(opener.Id, view);
+    const QList<qulonglong> shown = OnGui<QList<qulonglong>>([] {
+                                      QList<qulonglong> ids;
+                                      for (QWidget* window : ShownWindows()) ids << window->winId();
+                                      return ids;
+                                    }).value_or(QList<qulonglong>{});
+    return std::any_of(shown.begin(), shown.end(),
+                       [&view](qulonglong id) { return HasKeyboard(id, view); });
+  };
+  run.Mark(TCheck::KeyboardBack, Poll(back, 5s),
+           QStringLiteral("the keyboard did not go back to ") + row.Path.back().Window);
+}
+
+QString Cell(const TRowRun& run, TCheck check) {
+  return run.MarkOf(check);
+}
+
+void Report(const TTourRow& row, const TRowRun& run) {
+  const TStep& last = row.Path.back();
+  Out() << "| " << row.Kind << " | " << last.Window << " > " << last.Control << " | "
+        << Cell(run, TCheck::OnTop) << " | " << Cell(run, TCheck::Keyboard) << " | "
+        << Cell(run, TCheck::NotBlocked) << " | " << Cell(run, TCheck::Closes) << ", back "
+        << Cell(run, TCheck::KeyboardBack) << " | " << Cell(run, TCheck::Fits) << " | "
+        << Cell(run, TCheck::Drags) << " |\n";
+  for (const QString& fault : run.Faults()) Out() << "    " << fault << "\n";
+  for (const QString& note : run.Notes()) Out() << "    note: " << note << "\n";
+  if (!row.Reason.isEmpty()) Out() << "    allowed: " << row.Reason << "\n";
+  Out().flush();
+}
+
+}  // namespace
+
+namespace {
+
+bool Chosen(const TTourRow& row, const QString& group) {
+  return group == QStringLiteral("large") ? row.Large : row.Group == group;
+}
+
+// Back to where every row starts: only the windows of the signed-in start,
+// the home window with the keyboard.
+void BackToStart(const Kept& start, const QPointer<QWidget>& home) {
+  const QStringList left =
+      OnGui<QStringList>([start] { return CloseAllBut(start); }).value_or(QStringList{});
+  if (!left.isEmpty()) Out() << "    closed after the row: " << left.join(", ") << "\n";
+  const qulonglong id = State(home).Id;
+  if (Poll([&] { return HasKeyboard(id, test::ReadXView()); }, 2s)) return;
+  OnGui<bool>([home] { return home && (home->raise(), home->activateWindow(), true); });
+  Poll([&] { return HasKeyboard(id, test::ReadXView()); }, 3s);
+}
+
+int RunRow(const TTourRow& row, const TTourOptions& options) {
+  TRowRun run(row, options);
+  const TOpened opened = OpenThroughPath(row);
+  if (!opened.Fault.isEmpty()) {
+    run.Abort(opened.Fault);
+  } else {
+    const TWindowState shown = CheckShown(row, opened.Window, run);
+    CheckDrag(row, opened.Window, shown, run);
+    CheckClose(row, opened, run);
+  }
+  Report(row, run);
+  return run.Faults().isEmpty() ? 0 : 1;
+}
+
+// Presses each control of the window the row opens and tells what opened.
+void Explore(const TTourRow& row, const Kept& start, const QPointer<QWidget>& home) {
+  TRowRun run(row, {});
+  const TOpened opened = row.Path.empty() ? TOpened{home, home, {}} : OpenThroughPath(row);
+  if (!opened.Window) return Report(row, run);
+  const QPointer<QWidget> window = opened.Window;
+  const QStringList controls =
+      OnGui<QStringList>([window] { return ControlNames(*window); }).value_or(QStringList{});
+  Kept keep = start;
+  keep << Shown();
+  for (const QString& control : controls) {
+    // Hiding every window, signing out and closing the window end the tour.
+    if (QStringList{"BMinimize", "CornerButton3", "BClose"}.contains(control)) continue;
+    const TOpened next = Press({row.Kind, control}, {});
+    std::this_thread::sleep_for(2s);
+    const QStringList kinds = OnGui<QStringList>([keep] {
+                                QStringList opened;
+                                for (QWidget* shown : ShownWindows())
+                                  if (!keep.contains(shown)) opened << KindOf(*shown);
+                                return opened;
+                              }).value_or(QStringList{});
+    Out() << "  " << row.Kind << " > " << control << ": "
+          << (next.Fault.isEmpty() ? kinds.join(", ") : next.Fault) << "\n";
+    Out().flush();
+    OnGui<QStringList>([keep] { return CloseAllBut(keep); });
+  }
+  BackToStart(start, home);
+}
+
+}  // namespace
+
+int RunTour(const TTourOptions& options) {
+  QPointer<QWidget> home;
+  if (!Poll([&] { return bool(home = WindowOfKind(QStringLiteral("TZRNewHome"))); }, 120s)) {
+    Out() << "the home window never showed: no sign-in\n";
+    return 1;
+  }
+  // The home window's own loads, then the start's notices answered as the
+  // user answers them (the keyring notice on a machine without one).
+  Poll([] { return OnGui<bool>([] { return !CloseModals().isEmpty(); }).value_or(false); }, 8s);
+  std::this_thread::sleep_for(1s);
+  const QStringList notices = OnGui<QStringList>(CloseModals).value_or(QStringList{});
+  if (!notices.isEmpty()) Out() << "answered at the start: " << notices.join(", ") << "\n";
+  const Kept start = Shown();
+  if (!options.Explore.isEmpty()) {
+    for (const TTourRow& row : TourRows())
+      if (row.Name() == options.Explore) Explore(row, start, home);
+    TTourRow whole;
+    whole.Kind = QStringLiteral("TZRNewHome");
+    if (options.Explore == QStringLiteral("home")) Explore(whole, start, home);
+    return 0;
+  }
+  Out() << "| window kind | opener | on top | keyboard | not blocked | closes | fits | drags |\n";
+  int failures = 0;
+  for (const TTourRow& row : TourRows()) {
+    if (!Chosen(row, options.Group)) continue;
+    failures += RunRow(row, options);
+    BackToStart(start, home);
+  }
+  Out() << options.Run << ": " << failures << " window kinds with faults\n";
+  Out().flush();
+  return failures;
+}
+
+}  // namespace zr::tour

@@ -1,0 +1,229 @@
+// The rows follow the windows' entries as the user meets them: the home
+// window's header and tabs, the Settings hub, the social page, the market.
+#include "tests/app/TourTable.h"
+
+namespace zr::tour {
+namespace {
+
+TTourRow Row(const char* group, const char* kind, std::vector<TStep> path) {
+  TTourRow row;
+  row.Group = QString::fromLatin1(group);
+  row.Kind = QString::fromLatin1(kind);
+  row.Path = std::move(path);
+  return row;
+}
+
+TTourRow Large(TTourRow row) {
+  row.Large = true;
+  return row;
+}
+
+TTourRow WithoutKeyboard(TTourRow row, const char* reason) {
+  row.OpensWithoutKeyboard = true;
+  row.Reason = QString::fromLatin1(reason);
+  return row;
+}
+
+TTourRow Undraggable(TTourRow row) {
+  row.NoBackground = true;
+  return row;
+}
+
+TTourRow ClosedBy(TTourRow row, const char* control, const char* reason) {
+  row.CloseControl = QString::fromLatin1(control);
+  row.Reason = QString::fromLatin1(reason);
+  return row;
+}
+
+const TStep Home(const char* control) {
+  return {QStringLiteral("TZRNewHome"), QString::fromLatin1(control)};
+}
+
+const TStep Settings(const char* control) {
+  return {QStringLiteral("TAccountSettings"), QString::fromLatin1(control)};
+}
+
+// The header, the applications tab (tiles) and the session menu tab.
+std::vector<TTourRow> HomeRows() {
+  return {
+      Row("home", "TCommandsManager", {Home("Button2")}),
+      Row("home", "TAccountSettingsDetails", {Home("ButtonAboutEdit")}),
+      Row("home", "TUssdFolderForm", {Home("Layer")}),
+      Row("home", "TPhoneUSSD", {Home("ImageAppletUssd")}),
+      Row("home", "TUssdFolderForm", {Home("ImageAppletEdit")}),
+      Large(Row("home", "TAccountBalance", {Home("TextBalances")})),
+      Large(Row("home", "TAccountRecharges", {Home("Text3")})),
+      Large(Row("home", "TAccountTransfers", {Home("Text4")})),
+      Large(Row("home", "TPurshasesList", {Home("Text5")})),
+      Large(Row("home", "TAccountBillsPayments", {Home("Text6")})),
+      Large(Row("home", "TAccountSettings", {Home("LabelSettings")})),
+      Large(Row("home", "TProductsSales", {Home("TextSales")})),
+      Row("home", "TProductsSales", {Home("RoundRectSalesNotifs")}),
+      Large(Row("home", "TPublishedBills", {Home("TextPublishedBills")})),
+      Large(Row("home", "TProductsLit", {Home("TextProducts")})),
+      Large(Row("home", "TProductPublishList", {Home("TextPublishedProducts")})),
+      Large(Row("home", "TAccountAdvitisingsList", {Home("TextAds")})),
+      Large(Row("home", "TZRDeliveries", {Home("TextDeliveries")})),
+      Row("home", "QDialog", {Home("TextSMSGenerator")}),
+      Large(Row("home", "TUssdFolders", {Home("TextUssd")})),
+      Row("home", "QDialog", {Home("TextCRM")}),
+      Row("home", "TUssdFolders", {Home("TextVotes")}),
+      Row("home", "QDialog", {Home("TextActionsScheduler")}),
+      Row("home", "TSMSSettings", {Home("Text8")}),
+      Row("home", "QDialog", {Home("TextCustomers")}),
+      // Last: it hides the program's windows until its picture brings them back.
+      ClosedBy(Undraggable(WithoutKeyboard(Row("home", "TZRIcon", {Home("BMinimize")}), "")),
+               "ImageRestore",
+               "the floating icon: a tool window that never takes the keyboard, its whole face a "
+               "picture that brings the program back"),
+  };
+}
+
+// The Settings hub's entries, each over the modal hub.
+std::vector<TTourRow> SettingsRows() {
+  const TStep hub = Home("LabelSettings");
+  return {
+      Row("settings", "TAccountSettingsDetails", {hub, Settings("LabelAccountInfos")}),
+      Row("settings", "TAccountPrivAndAlerts", {hub, Settings("Text2")}),
+      Large(Row("settings", "TAccountPhotos", {hub, Settings("TextPhotos")})),
+      Row("settings", "QDialog", {hub, Settings("TextSendDocuments")}),
+      Row("settings", "TFinancialOperatorsIdentifiers", {hub, Settings("TextFinancialOperators")}),
+      Row("settings", "TSMSSettings", {hub, Settings("TextSMS")}),
+      Large(Row("settings", "TUssdList", {hub, Settings("TextCashCollect")})),
+      Row("settings", "TUssdListCodes", {hub, Settings("TextUssdCodes")}),
+      Row("settings", "TUssdList", {hub, Settings("TextMarket")}),
+      Row("settings", "TSettlementSettings", {hub, Settings("TextFinancialSettlement")}),
+      Large(Row("settings", "TAccountUsersList", {hub, Settings("Text3")})),
+      Large(Row("settings", "TAccountUsersRelations", {hub, Settings("TextRelations")})),
+      Row("settings", "TChangePassword", {hub, Settings("TextChangeLoginPassword")}),
+      Row("settings", "TChangePassword", {hub, Settings("TextChangeFinancialCode")}),
+  };
+}
+
+const TStep Social(const char* control) {
+  return {QStringLiteral("TAccountSocialForm"), QString::fromLatin1(control)};
+}
+
+// The social page, reached as the user reaches it: the floating icon's badge.
+std::vector<TTourRow> SocialRows() {
+  const TStep icon = Home("BMinimize");
+  const TStep badge = {QStringLiteral("TZRIcon"), QStringLiteral("RoundRectSocialNotif")};
+  return {
+      Large(ClosedBy(Row("social", "TAccountSocialForm", {icon, badge}), "BClose",
+                     "a main window: its own close control closes it, Escape is no key of it")),
+      Large(Row("social", "TMarket", {icon, badge, Social("BMarket")})),
+      Row("social", "TMarketBasket", {icon, badge, Social("ImageBasket")}),
+  };
+}
+
+std::vector<TStep> With(std::vector<TStep> path, TStep step) {
+  path.push_back(std::move(step));
+  return path;
+}
+
+// The market from the social page: its basket, and buying the first product.
+std::vector<TTourRow> MarketRows() {
+  const std::vector<TStep> market = {
+      Home("BMinimize"),
+      {QStringLiteral("TZRIcon"), QStringLiteral("RoundRectSocialNotif")},
+      Social("BMarket")};
+  const auto in = [&market](TStep step) {
+    std::vector<TStep> path = market;
+    path.push_back(std::move(step));
+    return path;
+  };
+  std::vector<TStep> buy = in({QStringLiteral("TMarket"), QStringLiteral("EditSearch=Rice")});
+  buy.push_back({QStringLiteral("TMarket"), QStringLiteral("BSearch")});
+  buy.push_back({QStringLiteral("TMarket"), QStringLiteral("BuyProd")});
+  return {
+      Row("market", "TMarketBasket",
+          in({QStringLiteral("TMarket"), QStringLiteral("ImageBasket")})),
+      Large(Row("market", "TPurchaseType", buy)),
+      Large(Row("market", "TBuyProduct",
+                With(buy, {QStringLiteral("TPurchaseType"), QStringLiteral("BDirectPurchase")}))),
+  };
+}
+
+}  // namespace
+
+const char* CheckName(TCheck check) {
+  switch (check) {
+    case TCheck::OnTop:
+      return "on top";
+    case TCheck::Keyboard:
+      return "keyboard";
+    case TCheck::NotBlocked:
+      return "not blocked";
+    case TCheck::Fits:
+      return "fits";
+    case TCheck::Drags:
+      return "drags";
+    case TCheck::Closes:
+      return "closes";
+    case TCheck::KeyboardBack:
+      return "keyboard back";
+  }
+  return "?";
+}
+
+QString TTourRow::Name() const {
+  return Kind + QLatin1Char('@') + (Path.empty() ? QString() : Path.back().Control);
+}
+
+const std::vector<TTourRow>& TourRows() {
+  static const std::vector<TTourRow> rows = [] {
+    std::vector<TTourRow> all;
+    for (auto part : {HomeRows, SettingsRows, SocialRows, MarketRows})
+      for (TTourRow& row : part()) all.push_back(std::move(row));
+    return all;
+  }();
+  return rows;
+}
+
+// Faults of classes mended on other branches; the rows go once they merge.
+const std::vector<TKnownFault>& KnownFaults() {
+  static const std::vector<TKnownFault> known = {
+      // A window opened over a modal one comes up under it (h-stack).
+      {"QDialog@TextSendDocuments", TCheck::OnTop, "h-stack", {}},
+      {"QDialog@TextSendDocuments", TCheck::Keyboard, "h-stack", {}},
+      {"QDialog@TextSendDocuments", TCheck::NotBlocked, "h-stack", {}},
+      {"QDialog@TextSendDocuments", TCheck::Drags, "h-stack", {}},
+      {"QDialog@TextSendDocuments", TCheck::Closes, "h-stack", {}},
+      // The commands window "Logs" does not close by Escape (h-stack).
+      {"TCommandsManager@Button2", TCheck::Closes, "h-stack", {}},
+  };
+  return known;
+}
+
+// Faults found by the tour and reported, not yet mended on any branch.
+const std::vector<TKnownFault>& OpenFaults() {
+  static const std::vector<TKnownFault> open = {
+      // Under openbox a drag by the background now and then does not move
+      // the window and leaves the keyboard with no window, so Escape does
+      // not reach it either.
+      {"*", TCheck::Drags, "open", "openbox"},
+      {"*", TCheck::Closes, "open", "openbox"},
+      // Opened from the floating icon's badge, the social page comes up
+      // without the keyboard; the market and the basket opened from it
+      // then give the keyboard back elsewhere.
+      {"TAccountSocialForm@RoundRectSocialNotif", TCheck::Keyboard, "open", {}},
+      {"TMarket@BMarket", TCheck::KeyboardBack, "open", {}},
+      {"TMarketBasket@ImageBasket", TCheck::KeyboardBack, "open", {}},
+      // Under openbox the codes list's close button once lay below its window.
+      {"TUssdListCodes@TextUssdCodes", TCheck::Fits, "open", "openbox"},
+  };
+  return open;
+}
+
+std::optional<TKnownFault> FindKnownFault(const QString& row, TCheck check, const QString& run) {
+  std::vector<TKnownFault> all = KnownFaults();
+  all.insert(all.end(), OpenFaults().begin(), OpenFaults().end());
+  for (const TKnownFault& fault : all)
+    if ((fault.Row == row || fault.Row == QLatin1String("*")) && fault.Check == check &&
+        (fault.Manager.isEmpty() || run.endsWith(QLatin1Char('.') + fault.Manager) ||
+         run.contains(QLatin1Char('.') + fault.Manager + QLatin1Char('.'))))
+      return fault;
+  return std::nullopt;
+}
+
+}  // namespace zr::tour

@@ -1,0 +1,59 @@
+// The windows the tour opens: each reached through its opener as the user
+// reaches it, with what its kind is allowed to do otherwise and why.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace zr::tour {
+
+// One click on the way: the control named `Control` in the newest shown
+// window of kind `Window` (a class name without its namespace).
+struct TStep {
+  QString Window;
+  QString Control;
+};
+
+enum class TCheck { OnTop, Keyboard, NotBlocked, Fits, Drags, Closes, KeyboardBack };
+const char* CheckName(TCheck check);
+
+struct TTourRow {
+  // The ctest entry that runs it: home, settings, social or market.
+  QString Group;
+  // The class of the window opened, without its namespace.
+  QString Kind;
+  std::vector<TStep> Path;
+  // Larger than a laptop screen: also run at 1280x800, 1280x720 and 150 %.
+  bool Large = false;
+  // What the kind truly does otherwise, with the reason; empty when nothing.
+  bool OpensWithoutKeyboard = false;
+  // The close control pressed instead of Escape.
+  QString CloseControl;
+  // No background of its own to drag it by.
+  bool NoBackground = false;
+  QString Reason;
+
+  QString Name() const;
+};
+
+const std::vector<TTourRow>& TourRows();
+
+// A check that fails for a cause being mended on another branch: the run
+// reports it as known and does not fail on it.
+struct TKnownFault {
+  // A row's name, or "*" for every row.
+  QString Row;
+  TCheck Check;
+  QString Branch;
+  // Known only in the runs under this window manager; empty: in every run.
+  QString Manager;
+};
+const std::vector<TKnownFault>& KnownFaults();
+// Faults the tour found that no branch mends yet, reported as such.
+const std::vector<TKnownFault>& OpenFaults();
+// The known or open fault of the row's check in the run named.
+std::optional<TKnownFault> FindKnownFault(const QString& row, TCheck check, const QString& run);
+
+}  // namespace zr::tour

@@ -1,0 +1,190 @@
+// Windows are found by class, controls by object name, as the forms name them.
+#include "tests/app/TourWindows.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "tools/window-shots/ChromeCheck.h"
+#include "tools/window-shots/LayoutCheck.h"
+
+namespace zr::tour {
+namespace {
+
+bool IsClientWindow(const QWidget* widget) {
+  const Qt::WindowType type = widget->windowType();
+  return widget->isWindow() && widget->isVisible() && type != Qt::Popup && type != Qt::ToolTip &&
+         type != Qt::Desktop && type != Qt::SplashScreen;
+}
+
+// Notices and floating tools never take the keyboard, and a window kept on
+// top stays there by design: neither competes for the top place.
+bool CompetesForTop(const QWidget* window) {
+  return window->windowType() != Qt::Tool && !window->testAttribute(Qt::WA_ShowWithoutActivating) &&
+         !window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+// As Qt decides it: the newest modal window blocks every window but itself
+// and the windows it owns.
+bool IsBlocked(const QWidget* window) {
+  const QWidget* modal = QApplication::activeModalWidget();
+  for (const QWidget* at = window; modal && at;
+       at = at->parentWidget() ? at->parentWidget()->window() : nullptr)
+    if (at == modal) return false;
+  return modal != nullptr;
+}
+
+// Brings the tab pages holding the control to the front.
+void ShowTabsOf(QWidget* control) {
+  for (QWidget* at = control; at && !at->isWindow(); at = at->parentWidget()) {
+    auto* stack = qobject_cast<QStackedWidget*>(at->parentWidget());
+    auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+    if (tabs) tabs->setCurrentWidget(at);
+  }
+}
+
+QStringList FitFaults(const QWidget& window) {
+  QStringList faults = shots::UnreachableButtons(window);
+  const QScreen* screen = window.screen();
+  const QRect frame = window.frameGeometry();
+  if (screen && !screen->availableGeometry().contains(frame))
+    faults << QStringLiteral("window %1x%2 at %3,%4 leaves the screen")
+                  .arg(frame.width())
+                  .arg(frame.height())
+                  .arg(frame.x())
+                  .arg(frame.y());
+  return faults;
+}
+
+}  // namespace
+
+QString KindOf(const QWidget& window) {
+  return QString::fromLatin1(window.metaObject()->className()).section(QStringLiteral("::"), -1);
+}
+
+QList<QWidget*> ShownWindows() {
+  QList<QWidget*> shown;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (IsClientWindow(widget)) shown << widget;
+  return shown;
+}
+
+QWidget* ShownWindowOfKind(const QString& kind) {
+  for (QWidget* window : ShownWindows())
+    if (KindOf(*window) == kind) return window;
+  return nullptr;
+}
+
+QStringList ControlNames(QWidget& window) {
+  QStringList names;
+  for (const QWidget* control : window.findChildren<QWidget*>()) {
+    const bool presses = qobject_cast<const QAbstractButton*>(control) ||
+                         control->cursor().shape() == Qt::PointingHandCursor;
+    if (presses && !control->objectName().isEmpty() && !control->isHidden() &&
+        control->isEnabled() && !names.contains(control->objectName()))
+      names << control->objectName();
+  }
+  return names;
+}
+
+QString PressControl(QWidget& window, const QString& control) {
+  // "Field=text" types the text into the field, as the user would first.
+  if (control.contains(QLatin1Char('='))) {
+    auto* field = window.findChild<QLineEdit*>(control.section(QLatin1Char('='), 0, 0));
+    if (!field) return QStringLiteral("no field %1 in %2").arg(control, KindOf(window));
+    field->setText(control.section(QLatin1Char('='), 1));
+    return {};
+  }
+  QWidget* target = nullptr;
+  // Rows of a list repeat their controls' names: the first shown one is meant.
+  for (QWidget* named : window.findChildren<QWidget*>(control)) {
+    ShowTabsOf(named);
+    if (named->isVisible()) {
+      target = named;
+      break;
+    }
+  }
+  if (!target || !target->isEnabled())
+    return QStringLiteral("no shown control %1 in %2").arg(control, KindOf(window));
+  if (auto* button = qobject_cast<QAbstractButton*>(target)) {
+    QTimer::singleShot(0, button, &QAbstractButton::click);
+    return {};
+  }
+  // A picture or text that opens something on a click, as the pointer gives it.
+  const QPointF at = QRectF(target->rect()).center();
+  const QPointF global = target->mapToGlobal(at);
+  QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, at, global,
+                                                      Qt::LeftButton, Qt::LeftButton, {}));
+  QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, at, global,
+                                                      Qt::LeftButton, Qt::NoButton, {}));
+  return {};
+}
+
+TWindowState StateOf(QWidget* window) {
+  TWindowState state;
+  if (!window || !window->isVisible()) return state;
+  state.Visible = true;
+  state.Id = window->winId();
+  state.Blocked = IsBlocked(window);
+  state.FitFaults = FitFaults(*window);
+  state.Pos = window->pos();
+  const QList<QPoint> points = shots::BackgroundPoints(*window, 1);
+  state.Scale = window->devicePixelRatioF();
+  if (!points.isEmpty())
+    state.Background = (QPointF(window->mapToGlobal(points.first())) * state.Scale).toPoint();
+  for (QWidget* other : ShownWindows())
+    if (other != window && CompetesForTop(other)) state.Others << other->winId();
+  return state;
+}
+
+namespace {
+
+// Closes the window as its own cancel would; answers its kind.
+QString Dismiss(QWidget* window) {
+  const QString kind = KindOf(*window);
+  if (auto* dialog = qobject_cast<QDialog*>(window))
+    dialog->reject();
+  else
+    window->close();
+  if (window->isVisible()) window->hide();
+  return kind;
+}
+
+}  // namespace
+
+QStringList CloseAllBut(const QList<QPointer<QWidget>>& kept) {
+  QStringList closed;
+  for (int round = 0; round < 10; ++round) {
+    // A modal window first: the windows under it wait for its loop to end.
+    QWidget* newest = QApplication::activeModalWidget();
+    if (newest && kept.contains(newest)) newest = nullptr;
+    for (QWidget* window : ShownWindows())
+      if (!newest && !kept.contains(window)) newest = window;
+    if (!newest) break;
+    closed << Dismiss(newest);
+  }
+  return closed;
+}
+
+QStringList CloseModals() {
+  QStringList closed;
+  for (int round = 0; round < 10; ++round) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) break;
+    closed << Dismiss(modal);
+  }
+  return closed;
+}
+
+bool SaveScreen(const QString& path) {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen && screen->grabWindow(0).save(path);
+}
+
+}  // namespace zr::tour

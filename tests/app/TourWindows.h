@@ -1,0 +1,57 @@
+// What the tour reads of the program's windows and does to them; every
+// function here runs on the main thread.
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <optional>
+
+namespace zr::tour {
+
+// The class of a window without its namespace.
+QString KindOf(const QWidget& window);
+
+// The shown client windows: no pop-ups, menus or tool tips.
+QList<QWidget*> ShownWindows();
+QWidget* ShownWindowOfKind(const QString& kind);
+
+// The named controls the user can press, on every tab.
+QStringList ControlNames(QWidget& window);
+
+// Posts a click on the control named `control` in `window`, after showing
+// the tab it lies on ("Field=text" types the text into that field); an error
+// text when there is no such control.
+QString PressControl(QWidget& window, const QString& control);
+
+// A shown window as the checks need it.
+struct TWindowState {
+  bool Visible = false;
+  qulonglong Id = 0;
+  // Kept from input by an open modal window.
+  bool Blocked = false;
+  QStringList FitFaults;
+  QPoint Pos;
+  // A point of its background on the screen in the X server's pixels, when
+  // it has one.
+  std::optional<QPoint> Background;
+  // X server pixels per window pixel (a scaled screen has more).
+  qreal Scale = 1;
+  // The other shown windows that could be above it.
+  QList<qulonglong> Others;
+};
+TWindowState StateOf(QWidget* window);
+
+// Closes the shown windows not in `kept`, the newest first; answers their kinds.
+QStringList CloseAllBut(const QList<QPointer<QWidget>>& kept);
+
+// Closes the open modal windows, the newest first; answers their kinds.
+QStringList CloseModals();
+
+// The whole screen as a PNG.
+bool SaveScreen(const QString& path);
+
+}  // namespace zr::tour

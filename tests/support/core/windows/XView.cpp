@@ -1,0 +1,41 @@
+// xwininfo names the top window first and indents the windows inside each.
+#include "tests/support/core/windows/XView.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace zr::test {
+
+QString RunXTool(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  process.waitForFinished(5000);
+  return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+int TXView::PlaceOf(qulonglong window) const {
+  for (std::size_t at = 0; at < Stack.size(); ++at)
+    if (std::count(Stack[at].begin(), Stack[at].end(), window)) return static_cast<int>(at);
+  return -1;
+}
+
+TXView ReadXView() {
+  TXView view;
+  static const QRegularExpression line(QStringLiteral("^( +)0x([0-9a-f]+)"));
+  int topIndent = -1;
+  const QString tree = RunXTool(QStringLiteral("xwininfo"), {"-root", "-tree"});
+  for (const QString& text : tree.split('\n')) {
+    const QRegularExpressionMatch match = line.match(text);
+    if (!match.hasMatch()) continue;
+    const int indent = static_cast<int>(match.capturedLength(1));
+    if (topIndent < 0) topIndent = indent;
+    if (indent == topIndent) view.Stack.emplace_back();
+    view.Stack.back().push_back(match.captured(2).toULongLong(nullptr, 16));
+  }
+  std::reverse(view.Stack.begin(), view.Stack.end());
+  view.Focus = RunXTool(QStringLiteral("xdotool"), {"getwindowfocus"}).trimmed().toULongLong();
+  return view;
+}
+
+}  // namespace zr::test
