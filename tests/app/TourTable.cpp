@@ -180,21 +180,6 @@ const std::vector<TTourRow>& TourRows() {
   return rows;
 }
 
-// Faults of classes mended on other branches; the rows go once they merge.
-const std::vector<TKnownFault>& KnownFaults() {
-  static const std::vector<TKnownFault> known = {
-      // A window opened over a modal one comes up under it (h-stack).
-      {"QDialog@TextSendDocuments", TCheck::OnTop, "h-stack", {}},
-      {"QDialog@TextSendDocuments", TCheck::Keyboard, "h-stack", {}},
-      {"QDialog@TextSendDocuments", TCheck::NotBlocked, "h-stack", {}},
-      {"QDialog@TextSendDocuments", TCheck::Drags, "h-stack", {}},
-      {"QDialog@TextSendDocuments", TCheck::Closes, "h-stack", {}},
-      // The commands window "Logs" does not close by Escape (h-stack).
-      {"TCommandsManager@Button2", TCheck::Closes, "h-stack", {}},
-  };
-  return known;
-}
-
 // Faults found by the tour and reported, not yet mended on any branch.
 const std::vector<TKnownFault>& OpenFaults() {
   static const std::vector<TKnownFault> open = {
@@ -216,9 +201,7 @@ const std::vector<TKnownFault>& OpenFaults() {
 }
 
 std::optional<TKnownFault> FindKnownFault(const QString& row, TCheck check, const QString& run) {
-  std::vector<TKnownFault> all = KnownFaults();
-  all.insert(all.end(), OpenFaults().begin(), OpenFaults().end());
-  for (const TKnownFault& fault : all)
+  for (const TKnownFault& fault : OpenFaults())
     if ((fault.Row == row || fault.Row == QLatin1String("*")) && fault.Check == check &&
         (fault.Manager.isEmpty() || run.endsWith(QLatin1Char('.') + fault.Manager) ||
          run.contains(QLatin1Char('.') + fault.Manager + QLatin1Char('.'))))

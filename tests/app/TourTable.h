@@ -40,8 +40,8 @@ struct TTourRow {
 
 const std::vector<TTourRow>& TourRows();
 
-// A check that fails for a cause being mended on another branch: the run
-// reports it as known and does not fail on it.
+// A check that fails for a known cause: the run reports it as known and does
+// not fail on it.
 struct TKnownFault {
   // A row's name, or "*" for every row.
   QString Row;
@@ -50,8 +50,7 @@ struct TKnownFault {
   // Known only in the runs under this window manager; empty: in every run.
   QString Manager;
 };
-const std::vector<TKnownFault>& KnownFaults();
-// Faults the tour found that no branch mends yet, reported as such.
+// Faults the tour found and reported that are not mended yet.
 const std::vector<TKnownFault>& OpenFaults();
 // The known or open fault of the row's check in the run named.
 std::optional<TKnownFault> FindKnownFault(const QString& row, TCheck check, const QString& run);
