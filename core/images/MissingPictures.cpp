@@ -4,7 +4,9 @@
 namespace zr::core {
 namespace {
 
-TImageKey ItemOf(const TImageKey& key) { return {key.ItemID, key.ItemType, 0, -1}; }
+TImageKey ItemOf(const TImageKey& key) {
+  return {key.ItemID, key.ItemType, 0, -1};
+}
 
 }  // namespace
 

@@ -36,8 +36,7 @@ bool IsField(const QWidget* w) {
 
 QWidget* FirstField(QWidget* window) {
   for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
-    if (IsField(w) && w->isVisibleTo(window) && w->isEnabled() &&
-        (w->focusPolicy() & Qt::TabFocus))
+    if (IsField(w) && w->isVisibleTo(window) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
       return w;
   }
   return nullptr;

@@ -58,9 +58,7 @@ class TKeyboardLossWatch final : public QObject {
   }
 
  private:
-  bool HasKeyboard() const {
-    return control_ ? watched_->hasFocus() : watched_->isActiveWindow();
-  }
+  bool HasKeyboard() const { return control_ ? watched_->hasFocus() : watched_->isActiveWindow(); }
 
   void Changed(bool active) {
     settle_.stop();

@@ -22,17 +22,15 @@ QTextDocument* DocumentOf(QAbstractScrollArea* box) {
 bool Holds(const QLayout& layout, const QWidget* widget) {
   for (int i = 0; i < layout.count(); ++i) {
     QLayoutItem* item = layout.itemAt(i);
-    if (item->widget() == widget || (item->layout() && Holds(*item->layout(), widget)))
-      return true;
+    if (item->widget() == widget || (item->layout() && Holds(*item->layout(), widget))) return true;
   }
   return false;
 }
 
 bool Squeezed(const QLayout& layout, const QSize& client) {
   const QSize needs = layout.totalMinimumSize();
-  const int height = layout.hasHeightForWidth()
-                         ? layout.totalMinimumHeightForWidth(client.width())
-                         : needs.height();
+  const int height = layout.hasHeightForWidth() ? layout.totalMinimumHeightForWidth(client.width())
+                                                : needs.height();
   return needs.width() > client.width() || std::max(height, needs.height()) > client.height();
 }
 

@@ -161,7 +161,8 @@ TEST_F(LoginTest, ASessionNeverSetUpWritesUnderItsDataFolder) {
   const QString folders[] = {fresh.LocalDataPath(), fresh.DeepCacheFolder(),
                              fresh.AccountCacheFolder(1001)};
   QDir::setCurrent(previous);
-  for (const QString& folder : folders) EXPECT_TRUE(folder.startsWith(data)) << folder.toStdString();
+  for (const QString& folder : folders)
+    EXPECT_TRUE(folder.startsWith(data)) << folder.toStdString();
   EXPECT_TRUE(QFileInfo(fresh.AccountCacheFolder(1001)).isDir());
   EXPECT_TRUE(QDir(started.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }

@@ -42,12 +42,13 @@ inline ::testing::AssertionResult TypesThroughReplies(const TTypingWindow& w, co
     QCoreApplication::processEvents();
   }
   if (w.Field->text() != word)
-    return ::testing::AssertionFailure() << "the field holds \"" << w.Field->text().toStdString()
-                                         << "\"";
+    return ::testing::AssertionFailure()
+           << "the field holds \"" << w.Field->text().toStdString() << "\"";
   if (QApplication::focusWidget() != w.Field) {
     const QWidget* keyboard = QApplication::focusWidget();
     return ::testing::AssertionFailure()
-           << "the keyboard is on " << (keyboard ? keyboard->objectName().toStdString() : "nothing");
+           << "the keyboard is on "
+           << (keyboard ? keyboard->objectName().toStdString() : "nothing");
   }
   return ::testing::AssertionSuccess();
 }

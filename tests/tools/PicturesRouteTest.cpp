@@ -80,7 +80,9 @@ TEST_F(PicturesRouteTest, ServesFilesBelowTheFolderOnlyAndLogsEachGet) {
   for (const Case& c : cases) {
     const auto got = Get(Sim().HostPort(), c.path);
     EXPECT_EQ(got.Ok, c.ok) << c.path;
-    if (c.ok) EXPECT_EQ(got.Body, "JPEGDATA");
+    if (c.ok) {
+      EXPECT_EQ(got.Body, "JPEGDATA");
+    }
   }
   const auto requests = Sim().Requests();
   ASSERT_EQ(requests.size(), std::size(cases));

@@ -89,7 +89,9 @@ TEST(UserDataScriptRun, GatesStopBeforeAnyScreen) {
     } else {
       EXPECT_TRUE(outcome.Errors.contains(c.error)) << outcome.Errors.toStdString();
       // The frame's end appends the wrapped error to a failed call's text.
-      if (c.value != u"<any>") EXPECT_TRUE(value.startsWith(c.value)) << value.toStdString();
+      if (c.value != u"<any>") {
+        EXPECT_TRUE(value.startsWith(c.value)) << value.toStdString();
+      }
     }
     EXPECT_TRUE(outcome.Screens.isEmpty()) << outcome.Screens.join(u'\n').toStdString();
   }

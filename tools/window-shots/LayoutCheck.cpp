@@ -70,9 +70,9 @@ void CheckClippedLabel(const QLabel& label, QStringList& cut) {
   const QString text = label.text();
   if (text.isEmpty() || label.textFormat() == Qt::RichText || !label.pixmap().isNull()) return;
   const QSize needs = label.sizeHint() - QSize(label.frameWidth() * 2, label.frameWidth() * 2);
-  const QRect textRect = QStyle::alignedRect(label.layoutDirection(), label.alignment(),
-                                             needs.boundedTo(label.contentsRect().size()),
-                                             label.contentsRect());
+  const QRect textRect =
+      QStyle::alignedRect(label.layoutDirection(), label.alignment(),
+                          needs.boundedTo(label.contentsRect().size()), label.contentsRect());
   const QRect shown = ShownPart(label) & textRect;
   if (!shown.isEmpty() && shown != textRect)
     cut.append(Cut(label, text, shown.size(), textRect.size()) + QStringLiteral(" shown"));

@@ -1,11 +1,10 @@
 // zr-window-shots --host HOST:PORT --out DIR [--screen WxH] [--check-layout]
 // [--check-chrome] [--check-cut-text] [--check-close] [--except NAMES] [NAME...]:
-// signs in against the platform given, opens each named window (all but the excepted when none is named) as
-// the client shows it on the screen (offscreen: WxH, 1366x768 by default),
-// waits for its loads and saves NAME.png; with --check-layout a window larger
-// than the screen or with a cut, overlapping or unreachable control fails,
-// with --check-chrome a window that its background does not drag, or with its
-// own header under a system title bar, with --check-cut-text a label partly
+// signs in against the platform given, opens each named window (all but the excepted when none is
+// named) as the client shows it on the screen (offscreen: WxH, 1366x768 by default), waits for its
+// loads and saves NAME.png; with --check-layout a window larger than the screen or with a cut,
+// overlapping or unreachable control fails, with --check-chrome a window that its background does
+// not drag, or with its own header under a system title bar, with --check-cut-text a label partly
 // outside its panel, with --check-close a window that neither Escape nor a
 // visible close control of its own closes (composites, which are no window,
 // are left out). An unknown name exits 2.
@@ -22,8 +21,8 @@
 #include "core/login/SessionRequestContext.h"
 #include "core/request/ServerObject.h"
 #include "core/windows/DialogChrome.h"
-#include "core/windows/KeyboardConventions.h"
 #include "core/windows/EscapeCloses.h"
+#include "core/windows/KeyboardConventions.h"
 #include "core/windows/StyleNames.h"
 #include "core/windows/WindowPlacement.h"
 #include "platform/js/JsServices.h"

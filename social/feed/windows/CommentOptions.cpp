@@ -53,7 +53,8 @@ TCommentOptions::TCommentOptions(TDataRepeaterSocialActitity& item, TCommentThre
       this);
   connect(u.BGeneralPurpose, &QPushButton::clicked, this, &TCommentOptions::GeneralPurposeClick);
   for (QObject* watched : std::initializer_list<QObject*>{
-           u.CommentImage, u.ImageTagRelationAdd, u.ImageTagRelationCancel, u.ImageTapWave, u.TextShowMoreCommen, u.PanelSocialHeader, u.TextDoInstantComments})
+           u.CommentImage, u.ImageTagRelationAdd, u.ImageTagRelationCancel, u.ImageTapWave,
+           u.TextShowMoreCommen, u.PanelSocialHeader, u.TextDoInstantComments})
     watched->installEventFilter(this);
   core::windows::OnFocusLoss(u.EditEmotionExitFocus, [self = QPointer(this)] {
     if (self) self->EditEmotionExitFocusOnExit();

@@ -54,8 +54,8 @@ QString Graphic(const std::vector<std::map<TColumn, QString>>& items) {
 // One search result, "Tea" of "Tea House", on the first of three pages.
 QString TeaSearchPage() {
   return "OK|" + QStringLiteral("1") + S + S + "501`" + S + "Tea House`" + S + "5901`" + S +
-         "Tea`" + S + S + "Tea`" + S + S + S + "Inquiry`" + S + QString(S).repeated(9) +
-         "3 found" + S + "3" + S;
+         "Tea`" + S + S + "Tea`" + S + S + S + "Inquiry`" + S + QString(S).repeated(9) + "3 found" +
+         S + "3" + S;
 }
 
 class PhoneUSSDTest : public test::AppsSimTest {
@@ -389,10 +389,10 @@ TEST_F(PhoneUSSDTest, TypingFastSearchesTheFirstLetterThenTheWholeWord) {
 TEST_F(PhoneUSSDTest, TypingThroughSearchRepliesKeepsTheWordAndTheKeyboard) {
   ui().TabControlUssd->setCurrentWidget(ui().TabItemGraphic);
   for (int key = 0; key < 4; ++key) Queue(kSearchPath, TeaSearchPage());
-  EXPECT_TRUE(test::TypesThroughReplies({window.get(), ui().EditSearch, Qt::Key_unknown,
-                                         [&] { return Sent(kSearchPath).size(); },
-                                         [&] { return !window->Busy(); }},
-                                        "shop"));
+  EXPECT_TRUE(test::TypesThroughReplies(
+      {window.get(), ui().EditSearch, Qt::Key_unknown, [&] { return Sent(kSearchPath).size(); },
+       [&] { return !window->Busy(); }},
+      "shop"));
 }
 
 TEST_F(PhoneUSSDTest, TheBannerRotatesItsPicturesAndItsLinkGoesToTheStartEdit) {

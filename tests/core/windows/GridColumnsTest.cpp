@@ -23,8 +23,8 @@ TEST(GridColumns, ColumnsWidenToTheTextsOfRowsThatArriveLater) {
   FitSectionsToHeaders(&view);
   view.horizontalHeader()->resizeSection(1, 400);  // widened by the user
   const QString buyer = QStringLiteral("kofi (Kofi Mensah Trading Company of Accra)");
-  model.appendRow({new QStandardItem(buyer), new QStandardItem("19,500.0"),
-                   new QStandardItem("Cold please")});
+  model.appendRow(
+      {new QStandardItem(buyer), new QStandardItem("19,500.0"), new QStandardItem("Cold please")});
   EXPECT_GT(view.columnWidth(0), TextWidth(view, buyer));
   EXPECT_EQ(view.columnWidth(1), 400);
   model.setItem(0, 2, new QStandardItem(buyer + buyer));

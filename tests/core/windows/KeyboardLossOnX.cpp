@@ -38,12 +38,18 @@ void Pause(int ms) {
 // over more than a second, and releases.
 void Drag(QPoint from, int dx, int dy) {
   QStringList args{"mousemove", QString::number(from.x()), QString::number(from.y())};
-  args << "mousedown" << "1";
+  args << "mousedown"
+       << "1";
   const int steps = 15;
   for (int i = 1; i <= steps; ++i)
-    args << "sleep" << "0.1" << "mousemove" << QString::number(from.x() + dx * i / steps)
+    args << "sleep"
+         << "0.1"
+         << "mousemove" << QString::number(from.x() + dx * i / steps)
          << QString::number(from.y() + dy * i / steps);
-  args << "sleep" << "0.3" << "mouseup" << "1";
+  args << "sleep"
+       << "0.3"
+       << "mouseup"
+       << "1";
   Run(QStringLiteral("xdotool"), args);
 }
 

@@ -111,12 +111,12 @@ TEST_P(KeyboardLossTest, LostOnlyWhenTheKeyboardStaysAway) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, KeyboardLossTest,
-    ::testing::Values(
-        TLossCase{"another window of ours takes it", true, TMove::None, false, true},
-        TLossCase{"another program takes it", false, TMove::None, false, true},
-        TLossCase{"our dragger moves it", false, TMove::Dragger, true, false},
-        TLossCase{"the window manager moves it", false, TMove::Manager, true, false},
-        TLossCase{"moved, then another program keeps it", false, TMove::Manager, false, true}),
+    ::testing::Values(TLossCase{"another window of ours takes it", true, TMove::None, false, true},
+                      TLossCase{"another program takes it", false, TMove::None, false, true},
+                      TLossCase{"our dragger moves it", false, TMove::Dragger, true, false},
+                      TLossCase{"the window manager moves it", false, TMove::Manager, true, false},
+                      TLossCase{"moved, then another program keeps it", false, TMove::Manager,
+                                false, true}),
     [](const auto& info) { return std::to_string(info.index); });
 
 // A panel that hides when its edit loses the focus: another control of the

@@ -172,8 +172,8 @@ TEST(WindowDragger, PressedPointStaysUnderThePointer) {
     QTest::mousePress(panel, Qt::LeftButton, {}, pressed);
     for (const QPoint& by : path) {
       QTest::mouseMove(panel, panel->mapFromGlobal(pressedAt + by));
-      EXPECT_EQ(panel->mapFromGlobal(pressedAt + by), pressed) << "pointer at +" << by.x() << ","
-                                                               << by.y();
+      EXPECT_EQ(panel->mapFromGlobal(pressedAt + by), pressed)
+          << "pointer at +" << by.x() << "," << by.y();
     }
     QTest::mouseRelease(panel, Qt::LeftButton, {}, pressed);
     EXPECT_EQ(asked, 1);

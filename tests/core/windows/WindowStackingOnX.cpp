@@ -8,8 +8,8 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QKeyEvent>
-#include <QWindow>
 #include <QPointer>
+#include <QWindow>
 #include <algorithm>
 #include <map>
 
@@ -271,8 +271,7 @@ const std::vector<TCase>& Cases() {
        {Open("home", TKind::Window, {}, {"home"}),
         Open("settings", TKind::Modal, "home", {"home", "settings"}),
         Open("chat", TKind::Modeless, {}, {"home", "settings", "chat"}),
-        TurnTo("settings", {"home", "settings"}),
-        Close({"settings"}, {"home", "chat"}, "chat")}},
+        TurnTo("settings", {"home", "settings"}), Close({"settings"}, {"home", "chat"}, "chat")}},
       // Settings, the albums and the album images are modal; a photo opens the viewer.
       {"ViewerFromAlbumImages",
        {Open("home", TKind::Window, {}, {"home"}),
@@ -312,9 +311,9 @@ TEST_P(WindowStackingOnX, TopWindowHasTheKeyboard) {
   TScene scene;
   for (const TStep& step : GetParam().Steps) {
     SCOPED_TRACE((!step.Open.isEmpty()       ? "open " + step.Open
-                   : !step.Activate.isEmpty() ? "turn to " + step.Activate
-                                              : "close " + step.Close.join(' '))
-                      .toStdString());
+                  : !step.Activate.isEmpty() ? "turn to " + step.Activate
+                                             : "close " + step.Close.join(' '))
+                     .toStdString());
     scene.Do(step);
     ASSERT_TRUE(Shows(scene, step));
     ASSERT_TRUE(TakesInput(scene.Window(step.Focus)));

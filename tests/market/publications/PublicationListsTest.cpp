@@ -264,9 +264,10 @@ TEST_F(PublicationListsTest, PublishedLinesAreGroupedAndTheirSwitchesFollowTheAn
     ASSERT_TRUE(WaitUntil([&] { return pending->isHidden(); }));
     EXPECT_FALSE(enabled->isHidden());
     EXPECT_EQ(enabled->isChecked(), c.switchAfter);
-    if (c.online && c.fault == sim::Fault::None)
+    if (c.online && c.fault == sim::Fault::None) {
       EXPECT_EQ(RequestsOf("UPDATE_PUB_PRODUCT_STATUS").back().slotList,
                 (QStringList{"0", "1", "7"}));
+    }
     Sim().SetFault(sim::Fault::None);
     core::Login().InternetConnection = true;
   }

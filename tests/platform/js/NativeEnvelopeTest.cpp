@@ -96,8 +96,9 @@ TEST(NativeEnvelope, GivesTheRecordedEnvelopes) {
               envelope)
         << input.uuid;
     TwoRoads().ExpectSameOpening(envelope);
-    if (IsPlainJsonText(input.ref))
+    if (IsPlainJsonText(input.ref)) {
       EXPECT_EQ(NativeOpen(envelope, SharedKey()), input.payload) << input.uuid;
+    }
   }
 }
 
@@ -188,7 +189,9 @@ TEST(NativeEnvelope, AgreesWithTheEngineOnRandomPayloads) {
     if (sealed) {
       ++native;
       ASSERT_EQ(*sealed, expected.text) << i;
-      if (IsPlainJsonText(ref)) ASSERT_EQ(NativeOpen(*sealed, SharedKey()), payload) << i;
+      if (IsPlainJsonText(ref)) {
+        ASSERT_EQ(NativeOpen(*sealed, SharedKey()), payload) << i;
+      }
     } else {
       EXPECT_FALSE(payload.isValidUtf16()) << i;  // the script answers "undefined"
     }

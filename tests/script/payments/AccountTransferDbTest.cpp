@@ -160,7 +160,9 @@ TEST_F(TransferDb, TheFinancialCodeGatesTheTransfer) {
     const TAllResultTypeExtended r = Transfer(t);
     EXPECT_TRUE(r.ResultString.startsWith(QLatin1String(c.Result))) << r.ResultString.toStdString();
     EXPECT_EQ(r.ResultBoolean, r.ResultString.startsWith(QLatin1String("1, ")));
-    if (!r.ResultBoolean) EXPECT_EQ(LedgerRows(alice), before);
+    if (!r.ResultBoolean) {
+      EXPECT_EQ(LedgerRows(alice), before);
+    }
     Run(QStringLiteral("UPDATE zraccountsusers SET UserPassWordFinancial=PASSWORD(OLD_PASSWORD("
                        "'1234')) WHERE NEng=%1")
             .arg(aliceUser));

@@ -174,7 +174,8 @@ TEST_F(PasswordWindowsTest, TheKeyboardAloneCancelsOrChangesOnce) {
     }
     K::Press(o.finalKey);
     K::Press(o.finalKey, {}, true);  // held
-    ASSERT_TRUE(WaitUntil([&] { return !window.isVisible(); })) << o.focusOrder.last().toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return !window.isVisible(); }))
+        << o.focusOrder.last().toStdString();
     Settle();
     EXPECT_EQ(RequestsOf(kChangePasswordCommand).size(), o.sentAfter);
   }

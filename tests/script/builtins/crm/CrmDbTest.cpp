@@ -108,7 +108,9 @@ TEST_F(CrmDb, InsertsTakeOnlyRealColumnsAndTheOwnersTerms) {
   for (const auto& k : cases) {
     SCOPED_TRACE(k.args.join(u'|').toStdString());
     const TAllResultTypeExtended r = f.CallTexts("CRM_INSERT", k.args);
-    if (QLatin1StringView(k.text) != QLatin1StringView("<refused>")) EXPECT_EQ(Head(r), k.text);
+    if (QLatin1StringView(k.text) != QLatin1StringView("<refused>")) {
+      EXPECT_EQ(Head(r), k.text);
+    }
     EXPECT_EQ(r.ResultBoolean1, k.ok);
   }
   EXPECT_EQ(Value("SELECT CONCAT(AccountID, '|', HeaderID) FROM zrcrm WHERE CustomerCode='e1'"),

@@ -80,7 +80,9 @@ TEST_F(ListViewRoad, ChecksRunInTheirOrderBeforeAnythingIsSent) {
     SCOPED_TRACE(k.name + (u' ' + k.args.join(u'|')).toStdString());
     const TAllResultTypeExtended r = f.CallTyped(k.name, k.args, k.integer);
     ExpectText(Head(r), k.head);
-    if (!k.head.isEmpty()) EXPECT_FALSE(r.ResultBoolean1);
+    if (!k.head.isEmpty()) {
+      EXPECT_FALSE(r.ResultBoolean1);
+    }
   }
   EXPECT_EQ(f.CallTyped("MYSMS_SELECT", {"q", "", "", "", "", "1"}, 5).Errors,
             "Function [MYSMS_SELECT] is not a compiler registered function");

@@ -131,9 +131,10 @@ TEST_F(SmsRoad, RefusalsSendNothing) {
     const TAllResultTypeExtended r = f.CallTexts(k.name, k.args);
     EXPECT_EQ(Head(r), k.answer);
     EXPECT_EQ(r.ResultBoolean1, !k.failed);
-    if (k.failed)
+    if (k.failed) {
       EXPECT_EQ(r.Errors, "Unexpected error in function " + QString::fromLatin1(k.name) + ". [" +
                               k.answer + "]");
+    }
   }
   EXPECT_TRUE(listener->Requests().empty());
 }

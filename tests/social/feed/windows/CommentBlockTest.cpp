@@ -302,7 +302,9 @@ TEST_F(CommentBlockTest, RepliesArePagedPastTheShownOnes) {
   for (std::size_t i = 0; i < block.DataRepeaterCommentSub.size(); ++i) {
     auto* r = PartOf(*block.DataRepeaterCommentSub[i], TCommentPart::Layer);
     EXPECT_EQ(r->isHidden(), i < 5) << i;
-    if (!r->isHidden()) EXPECT_LE(r->y() + r->height(), layer->height()) << i;
+    if (!r->isHidden()) {
+      EXPECT_LE(r->y() + r->height(), layer->height()) << i;
+    }
   }
 }
 

@@ -312,8 +312,8 @@ TEST_F(PageChromeTest, ComposerEmotionsWrapInsideTheColumn) {
   ASSERT_EQ(pictures.size(), 48);
   const QRect panel = ComposerUi().PanelEmotions->rect();
   for (QLabel* picture : pictures)
-    EXPECT_TRUE(panel.contains(QRect(picture->mapTo(ComposerUi().PanelEmotions, QPoint(0, 0)),
-                                     picture->size())))
+    EXPECT_TRUE(panel.contains(
+        QRect(picture->mapTo(ComposerUi().PanelEmotions, QPoint(0, 0)), picture->size())))
         << picture->objectName().toStdString();
 }
 

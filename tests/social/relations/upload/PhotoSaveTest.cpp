@@ -106,7 +106,9 @@ TEST(PhotoSave, ReplyReading) {
   for (const Case& c : cases) {
     const auto saved = ReadPhotoSaved(core::Reply(c.reply));
     ASSERT_EQ(saved.has_value(), c.readable) << c.reply.join('|').toStdString();
-    if (saved) EXPECT_EQ(saved->Ok, c.ok) << c.reply.join('|').toStdString();
+    if (saved) {
+      EXPECT_EQ(saved->Ok, c.ok) << c.reply.join('|').toStdString();
+    }
   }
   const auto saved = *ReadPhotoSaved(core::Reply({"OK", "4401", "4402", "4401,4402", "8801"}));
   EXPECT_EQ(saved.ImageID, 4401);

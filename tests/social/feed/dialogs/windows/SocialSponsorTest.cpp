@@ -175,7 +175,9 @@ TEST_F(SocialSponsorTest, RefusalsKeepTheDialogOpen) {
     EXPECT_FALSE(result.ResultBoolean);
     const auto asked = Dialogs().CallsOf(c.kind);
     ASSERT_EQ(asked.size(), 1u);
-    if (!c.text.isEmpty()) EXPECT_EQ(asked[0].Texts.value(0), c.text);
+    if (!c.text.isEmpty()) {
+      EXPECT_EQ(asked[0].Texts.value(0), c.text);
+    }
     EXPECT_EQ(asked[0].Texts.value(1), QStringLiteral("Server response"));
     EXPECT_EQ(recorder->Calls, c.opened);
   }

@@ -5,8 +5,8 @@
 
 #include <QLineEdit>
 #include <QPointer>
-#include <QScreen>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include "market/market/windows/DataRepeaterProd.h"
@@ -27,8 +27,8 @@
 #include "tests/core/home/HomeWindowsFixture.h"
 #include "tests/support/social/page/RecordingPageNeighbours.h"
 #include "tools/platform-sim/CommandRules.h"
-#include "ui_Market.h"
 #include "ui_GroupImageTile.h"
+#include "ui_Market.h"
 #include "ui_ProductRow.h"
 #include "ui_ZRComments.h"
 

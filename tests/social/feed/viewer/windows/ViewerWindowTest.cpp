@@ -7,8 +7,8 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QPointer>
-#include <QSlider>
 #include <QPushButton>
+#include <QSlider>
 #include <QTest>
 
 #include "apps/neighbours/IPhotoWindows.h"
@@ -356,12 +356,13 @@ TEST_F(ViewerWindowTest, TheZoomKeepsThePictureInItsPanelUnderTheArrowsAndTheStr
     for (QPushButton* arrow : {Ui().ImageLeft, Ui().ImageRight}) {
       ASSERT_TRUE(arrow->isVisible()) << c.What;
       const QPoint centre = arrow->mapTo(content, arrow->rect().center());
-      EXPECT_EQ(content->childAt(centre), arrow) << c.What << " " << arrow->objectName().toStdString();
+      EXPECT_EQ(content->childAt(centre), arrow)
+          << c.What << " " << arrow->objectName().toStdString();
       EXPECT_FALSE(ShowsPicture(shot, centre)) << c.What;
     }
     // The strip, the picture options and the panel's border show no picture.
-    for (QWidget* around : {static_cast<QWidget*>(Ui().PanelFooter),
-                            static_cast<QWidget*>(Ui().PanelImageOptions)}) {
+    for (QWidget* around :
+         {static_cast<QWidget*>(Ui().PanelFooter), static_cast<QWidget*>(Ui().PanelImageOptions)}) {
       const QPoint inside = around->mapTo(content, QPoint(around->width() / 3, 2));
       EXPECT_FALSE(ShowsPicture(shot, inside)) << c.What;
       EXPECT_NE(content->childAt(inside), main) << c.What;
@@ -443,12 +444,14 @@ TEST_F(ViewerWindowTest, FromAModalWindowItOpensInItsOwnFittedWindow) {
     EXPECT_TRUE(own->isWindow() && own->isVisible() && own->isModal()) << name;
     EXPECT_EQ(own->parentWidget(), &opener) << name;
     EXPECT_TRUE(own->isAncestorOf(Ui().LayoutForm)) << name;
-    EXPECT_TRUE(a.contains(own->frameGeometry())) << name << ": " << own->width() << "x" << own->height();
+    EXPECT_TRUE(a.contains(own->frameGeometry()))
+        << name << ": " << own->width() << "x" << own->height();
     // Not squeezed under what its content needs: every control is on it.
-    EXPECT_TRUE(QRect(QPoint(), a.size()).contains(QRect(QPoint(), own->minimumSizeHint()))) << name;
-    for (QWidget* control : {static_cast<QWidget*>(Ui().BClosePreview),
-                             static_cast<QWidget*>(Ui().TrackBarZoom),
-                             static_cast<QWidget*>(Ui().PanelGallery)}) {
+    EXPECT_TRUE(QRect(QPoint(), a.size()).contains(QRect(QPoint(), own->minimumSizeHint())))
+        << name;
+    for (QWidget* control :
+         {static_cast<QWidget*>(Ui().BClosePreview), static_cast<QWidget*>(Ui().TrackBarZoom),
+          static_cast<QWidget*>(Ui().PanelGallery)}) {
       const QRect at(control->mapTo(own, QPoint()), control->size());
       EXPECT_TRUE(own->rect().contains(at)) << name << " " << control->objectName().toStdString();
     }
