@@ -10,6 +10,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
+#include <QWindow>
 
 #include "tools/window-shots/ChromeCheck.h"
 #include "tools/window-shots/LayoutCheck.h"
@@ -31,13 +32,13 @@ bool CompetesForTop(const QWidget* window) {
 }
 
 // As Qt decides it: the newest modal window blocks every window but itself
-// and the windows it owns.
+// and the windows it owns, as parent or as transient parent.
 bool IsBlocked(const QWidget* window) {
   const QWidget* modal = QApplication::activeModalWidget();
-  for (const QWidget* at = window; modal && at;
-       at = at->parentWidget() ? at->parentWidget()->window() : nullptr)
-    if (at == modal) return false;
-  return modal != nullptr;
+  if (!modal || modal == window) return false;
+  const QWindow* handle = window->windowHandle();
+  const QWindow* modalHandle = modal->windowHandle();
+  return !handle || !modalHandle || !modalHandle->isAncestorOf(handle, QWindow::IncludeTransients);
 }
 
 // Brings the tab pages holding the control to the front.

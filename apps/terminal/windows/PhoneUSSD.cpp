@@ -121,10 +121,11 @@ void TPhoneUSSD::ConnectControls() {
   connect(ui_->BLeft, &QPushButton::clicked, this,
           [this] { NavigationClick(QStringLiteral("02"), QStringLiteral("Previous Page...")); });
   connect(ui_->BGoto, &QPushButton::clicked, this, [this] {
-    if (ui_->LayoutStart->isHidden())
-      ShowStart();
-    else
+    // Out of sight behind the graphic tab counts as closed.
+    if (ui_->LayoutStart->isVisible())
       ui_->LayoutStart->hide();
+    else
+      ShowStart();
   });
   connect(ui_->BInputSend, &QPushButton::clicked, this, &TPhoneUSSD::SubmitInputs);
   connect(ui_->BClose, &QPushButton::clicked, this, &QDialog::close);

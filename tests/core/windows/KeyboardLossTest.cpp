@@ -105,7 +105,11 @@ TEST_P(KeyboardLossTest, LostOnlyWhenTheKeyboardStaysAway) {
   }
   if (c.Move == TMove::Dragger) QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(70, 60));
   if (c.ComesBack) GiveKeyboardBack(window);
-  QTest::qWait(kPastSettleMs);
+  // A loaded machine delays the watch's timers: a loss may come late, never early.
+  if (c.Lost)
+    QTest::qWaitFor([this] { return lost > 0; }, 10 * kPastSettleMs);
+  else
+    QTest::qWait(kPastSettleMs);
   EXPECT_EQ(lost, c.Lost ? 1 : 0);
 }
 

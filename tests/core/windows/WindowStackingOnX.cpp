@@ -43,10 +43,10 @@ struct TStep {
 };
 
 TStep Open(const QString& name, TKind kind, const QString& owner, QStringList order) {
-  return {name, kind, owner, {}, order, name};
+  return {name, kind, owner, {}, order, name, {}};
 }
 TStep Close(QStringList names, QStringList order, const QString& focus) {
-  return {{}, TKind::Window, {}, names, order, focus};
+  return {{}, TKind::Window, {}, names, order, focus, {}};
 }
 // The user turns to an open window.
 TStep TurnTo(const QString& name, QStringList order) {
@@ -54,7 +54,7 @@ TStep TurnTo(const QString& name, QStringList order) {
 }
 // A window that opens without the keyboard, which stays with `focus`.
 TStep OpenAside(const QString& name, TKind kind, QStringList order, const QString& focus) {
-  return {name, kind, {}, {}, order, focus};
+  return {name, kind, {}, {}, order, focus, {}};
 }
 
 struct TCase {
