@@ -66,8 +66,7 @@ void TWindowStacking::Stack(QWidget* shown) {
   for (QWidget* modal : blocking) raise_(modal);
   if (!TakesKeyboard(shown) || OpenedLater(shown)) return;
   QWidget* keyboard = blocking.empty() ? shown : blocking.back();
-  // Qt learns of a keyboard handed to another window only once it arrived.
-  if (!keyboard->isActiveWindow() || (handedTo_ && handedTo_ != keyboard)) GiveKeyboard(keyboard);
+  if (!keyboard->isActiveWindow()) GiveKeyboard(keyboard);
 }
 
 // Windows shown together (a window brought back, then the one opened from
