@@ -64,9 +64,20 @@ void TWindowStacking::Stack(QWidget* shown) {
   raise_(shown);
   const std::vector<QWidget*> blocking = BlockingModals(shown);
   for (QWidget* modal : blocking) raise_(modal);
-  if (!TakesKeyboard(shown)) return;
+  if (!TakesKeyboard(shown) || OpenedLater(shown)) return;
   QWidget* keyboard = blocking.empty() ? shown : blocking.back();
   if (!keyboard->isActiveWindow()) GiveKeyboard(keyboard);
+}
+
+// Windows shown together (a window brought back, then the one opened from
+// it) are stacked in turn: the keyboard is for the newest, whichever of them
+// Qt already counts as active.
+bool TWindowStacking::OpenedLater(const QWidget* window) const {
+  const auto at = std::find_if(shown_.begin(), shown_.end(),
+                               [window](const TShown& entry) { return entry.Window == window; });
+  return std::any_of(at == shown_.end() ? at : at + 1, shown_.end(), [](const TShown& entry) {
+    return entry.Window && entry.Window->isVisible() && TakesKeyboard(entry.Window);
+  });
 }
 
 void TWindowStacking::Hidden(QWidget* window) {

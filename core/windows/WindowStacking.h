@@ -53,6 +53,8 @@ class TWindowStacking final {
   std::vector<QWidget*> Relend(const QWidget* closed);
   // The open modal windows that keep the window from input, the oldest first.
   std::vector<QWidget*> BlockingModals(const QWidget* window) const;
+  // A window that takes the keyboard was shown after it and is still open.
+  bool OpenedLater(const QWidget* window) const;
   QWidget* Successor(QWidget* opener, const std::vector<QWidget*>& lent) const;
   void GiveKeyboard(QWidget* window);
   bool HasKeyboard(const QWidget* window) const;

@@ -188,12 +188,6 @@ const std::vector<TKnownFault>& OpenFaults() {
       // not reach it either.
       {"*", TCheck::Drags, "open", "openbox"},
       {"*", TCheck::Closes, "open", "openbox"},
-      // Opened from the floating icon's badge, the social page comes up
-      // without the keyboard; the market and the basket opened from it
-      // then give the keyboard back elsewhere.
-      {"TAccountSocialForm@RoundRectSocialNotif", TCheck::Keyboard, "open", {}},
-      {"TMarket@BMarket", TCheck::KeyboardBack, "open", {}},
-      {"TMarketBasket@ImageBasket", TCheck::KeyboardBack, "open", {}},
       // Under openbox the codes list's close button once lay below its window.
       {"TUssdListCodes@TextUssdCodes", TCheck::Fits, "open", "openbox"},
   };

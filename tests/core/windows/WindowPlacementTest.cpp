@@ -166,5 +166,23 @@ TEST_F(WindowPlacementTest, WindowJustOpenedIsInFront) {
   EXPECT_EQ(activated_, Windows{&details});
 }
 
+// The floating icon's badge brings the home window back and opens the social
+// page with no event between: the keyboard is for the page alone.
+TEST_F(WindowPlacementTest, WindowsShownTogetherGiveTheKeyboardToTheNewest) {
+  using Windows = std::vector<QWidget*>;
+  QWidget home;
+  home.show();
+  Settle();
+  home.hide();
+  QWidget page;
+  raised_.clear();
+  activated_.clear();
+  home.show();
+  page.show();
+  Settle();
+  EXPECT_EQ(raised_, (Windows{&home, &page}));
+  EXPECT_EQ(activated_, Windows{&page});
+}
+
 }  // namespace
 }  // namespace zr::core::windows
