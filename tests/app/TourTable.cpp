@@ -183,11 +183,6 @@ const std::vector<TTourRow>& TourRows() {
 // Faults found by the tour and reported, not yet mended on any branch.
 const std::vector<TKnownFault>& OpenFaults() {
   static const std::vector<TKnownFault> open = {
-      // Under openbox a drag by the background now and then does not move
-      // the window and leaves the keyboard with no window, so Escape does
-      // not reach it either.
-      {"*", TCheck::Drags, "open", "openbox"},
-      {"*", TCheck::Closes, "open", "openbox"},
       // Opened from the floating icon's badge, the social page comes up
       // without the keyboard; the market and the basket opened from it
       // then give the keyboard back elsewhere.
