@@ -7,6 +7,7 @@
 #include <QTextStream>
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <thread>
@@ -220,9 +221,15 @@ void CheckDrag(const TTourRow& row, const QPointer<QWidget>& window, const TWind
   if (!shown.Background) return run.Mark(TCheck::Drags, false, "no background to drag it by");
   TWindowState moved;
   const QPoint by = (QPointF(kDragBy) / shown.Scale).toPoint();
+  // At a fractional scale the pointer's path lands on whole logical pixels.
+  const int slack = shown.Scale == 1.0 ? 0 : 1;
+  const auto arrived = [&] {
+    const QPoint off = moved.Pos - shown.Pos - by;
+    return std::abs(off.x()) <= slack && std::abs(off.y()) <= slack;
+  };
   const auto followed = [&] {
     moved = State(window);
-    return moved.Pos == shown.Pos + by || !moved.Visible;
+    return arrived() || !moved.Visible;
   };
   Drag(*shown.Background, followed);
   // Under load a window manager may miss the start of a move; told, then
@@ -235,10 +242,10 @@ void CheckDrag(const TTourRow& row, const QPointer<QWidget>& window, const TWind
     Drag(*shown.Background, followed);
     Poll(followed, 1s);
   }
-  if (moved.Pos != shown.Pos + by)
+  if (!arrived())
     OnGui<bool>([window] { return window && (window->activateWindow(), true); });
   if (!moved.Visible) return run.Mark(TCheck::Drags, false, "it closed when dragged");
-  run.Mark(TCheck::Drags, moved.Pos == shown.Pos + by,
+  run.Mark(TCheck::Drags, arrived(),
            QStringLiteral("moved by (%1, %2)")
                .arg(moved.Pos.x() - shown.Pos.x())
                .arg(moved.Pos.y() - shown.Pos.y()));

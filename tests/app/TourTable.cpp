@@ -183,11 +183,6 @@ const std::vector<TTourRow>& TourRows() {
 // Faults found by the tour and reported, not yet mended on any branch.
 const std::vector<TKnownFault>& OpenFaults() {
   static const std::vector<TKnownFault> open = {
-      // Under openbox a drag by the background now and then does not move
-      // the window and leaves the keyboard with no window, so Escape does
-      // not reach it either.
-      {"*", TCheck::Drags, "open", "openbox"},
-      {"*", TCheck::Closes, "open", "openbox"},
       // Under openbox the codes list's close button once lay below its window.
       {"TUssdListCodes@TextUssdCodes", TCheck::Fits, "open", "openbox"},
   };

@@ -137,8 +137,12 @@ TWindowState StateOf(QWidget* window) {
   state.Pos = window->pos();
   const QList<QPoint> points = shots::BackgroundPoints(*window, 1);
   state.Scale = window->devicePixelRatioF();
+  // Just after showing under a window manager the native window's position
+  // may still be the one before placement (mapToGlobal then points at the
+  // screen's corner); the widget's own geometry is where it was placed.
   if (!points.isEmpty())
-    state.Background = (QPointF(window->mapToGlobal(points.first())) * state.Scale).toPoint();
+    state.Background =
+        (QPointF(window->geometry().topLeft() + points.first()) * state.Scale).toPoint();
   for (QWidget* other : ShownWindows())
     if (other != window && CompetesForTop(other)) state.Others << other->winId();
   return state;
