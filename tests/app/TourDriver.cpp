@@ -242,8 +242,7 @@ void CheckDrag(const TTourRow& row, const QPointer<QWidget>& window, const TWind
     Drag(*shown.Background, followed);
     Poll(followed, 1s);
   }
-  if (!arrived())
-    OnGui<bool>([window] { return window && (window->activateWindow(), true); });
+  if (!arrived()) OnGui<bool>([window] { return window && (window->activateWindow(), true); });
   if (!moved.Visible) return run.Mark(TCheck::Drags, false, "it closed when dragged");
   run.Mark(TCheck::Drags, arrived(),
            QStringLiteral("moved by (%1, %2)")
