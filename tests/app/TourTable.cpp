@@ -86,6 +86,12 @@ std::vector<TTourRow> SettingsRows() {
       Row("settings", "TAccountSettingsDetails", {hub, Settings("LabelAccountInfos")}),
       Row("settings", "TAccountPrivAndAlerts", {hub, Settings("Text2")}),
       Large(Row("settings", "TAccountPhotos", {hub, Settings("TextPhotos")})),
+      // A picture of the first album, in the viewer's own window over the album.
+      Row("settings", "TViewerDialog",
+          {hub,
+           Settings("TextPhotos"),
+           {QStringLiteral("TAccountPhotos"), QStringLiteral("ImageGroupProto")},
+           {QStringLiteral("TAccountPhotosGroupImages"), QStringLiteral("Image")}}),
       Row("settings", "QDialog", {hub, Settings("TextSendDocuments")}),
       Row("settings", "TFinancialOperatorsIdentifiers", {hub, Settings("TextFinancialOperators")}),
       Row("settings", "TSMSSettings", {hub, Settings("TextSMS")}),
