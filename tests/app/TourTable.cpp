@@ -119,6 +119,9 @@ std::vector<TTourRow> SocialRows() {
                      "a main window: its own close control closes it, Escape is no key of it")),
       Large(Row("social", "TMarket", {icon, badge, Social("BMarket")})),
       Row("social", "TMarketBasket", {icon, badge, Social("ImageBasket")}),
+      Row("social", "TZRPhotoDescriptorUpdate", {icon, badge, Social("BMessage")}),
+      Row("social", "TNewSocialGroup", {icon, badge, Social("TextGroupItemNameProto")}),
+      Row("social", "TAccountItemSelect", {icon, badge, Social("TextCurrentPublishGroup")}),
   };
 }
 
