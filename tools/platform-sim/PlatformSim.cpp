@@ -19,6 +19,7 @@
 #include "tools/platform-sim/DevScriptRoute.h"
 #include "tools/platform-sim/Protocol3Route.h"
 #include "tools/platform-sim/ProtocolRoute.h"
+#include "tools/platform-sim/SimSession.h"
 
 namespace zr::sim {
 
@@ -33,6 +34,7 @@ struct PlatformSim::State {
   QHash<QString, Route> routes;
   std::vector<std::pair<QString, Route>> getRoutes;  // by path prefix
   CommandTable commands;
+  std::unique_ptr<SimSession> session;
   std::vector<RecordedRequest> requests;
   Fault fault = Fault::None;
   AnswerGate gate;
@@ -76,6 +78,7 @@ QByteArray LogLine(const RecordedRequest& record) {
                    // When it was logged, for start-up timing against the client's start.
                    {"at", QDateTime::currentMSecsSinceEpoch()}};
   if (!record.error.isEmpty()) line.insert("error", record.error);
+  if (!record.rule.isEmpty()) line.insert("rule", record.rule);
   if (!record.rawBody.isEmpty()) line.insert("body", record.rawBody);
   if (!record.headers.empty()) {
     QJsonObject headers;
@@ -171,10 +174,19 @@ PlatformSim::PlatformSim(SimConfig config) : d_(std::make_unique<State>()) {
   protocol.keyConstant = d_->config.RequestKeyConstant;
   protocol.js = d_->config.Js;
   State* state = d_.get();
-  protocol.answer = [state](const QString& command, const QStringList& slotList) {
+  protocol.answer = [state](const QString& command, const QStringList& slotList,
+                            QString* rule) -> std::optional<QStringList> {
     std::lock_guard lock(state->mutex);
-    const auto it = state->commands.constFind(command);
-    return it == state->commands.cend() ? std::nullopt : FindReply(*it, slotList);
+    const DemoAnswer demo = [state](const QString& asked, const QStringList& askedSlots) {
+      const auto it = state->commands.constFind(asked);
+      return it == state->commands.cend() ? std::nullopt : FindReply(*it, askedSlots);
+    };
+    if (state->session)
+      if (auto answer = state->session->Answer(command, slotList, demo)) {
+        if (rule) *rule = answer->rule;
+        return answer->reply;
+      }
+    return demo(command, slotList);
   };
   protocol.wrongKey = [state] {
     std::lock_guard lock(state->mutex);
@@ -291,6 +303,11 @@ void PlatformSim::SetRules(const QString& command, std::vector<CommandRule> rule
 
 void PlatformSim::SetReply(const QString& command, const QStringList& reply) {
   SetRules(command, {CommandRule{{}, reply}});
+}
+
+void PlatformSim::StartSession() {
+  std::lock_guard lock(d_->mutex);
+  d_->session = std::make_unique<SimSession>(d_->commands);
 }
 
 std::vector<RecordedRequest> PlatformSim::Requests() const {

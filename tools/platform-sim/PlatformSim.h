@@ -21,6 +21,7 @@ struct RecordedRequest {
   QString command;
   QStringList slotList;
   QString error;  // why the body could not be decoded; empty when it was
+  QString rule;   // what answered: "session:<what>" from the session layer; empty otherwise
   // Logged only by the routes that fill them.
   QString rawBody;
   std::vector<std::pair<QString, QString>> headers;
@@ -98,6 +99,9 @@ class PlatformSim final {
   void SetCommands(CommandTable table);
   void SetRules(const QString& command, std::vector<CommandRule> rules);
   void SetReply(const QString& command, const QStringList& reply);
+  // From here on the commands the session keeps state for are answered from
+  // that state, seeded from the rules set so far; until then every answer is a rule's.
+  void StartSession();
 
   std::vector<RecordedRequest> Requests() const;
   void ClearRequests();

@@ -34,7 +34,8 @@ QString AnswerRequest(const ProtocolContext& context, const core::wire::DecodedR
                       RecordedRequest& record, const QElapsedTimer& since) {
   record.command = request.command;
   record.slotList = request.slotList;
-  QStringList slotList = context.answer(request.command, request.slotList).value_or(QStringList());
+  QStringList slotList =
+      context.answer(request.command, request.slotList, &record.rule).value_or(QStringList());
   FillElapsedMs(slotList, since.elapsed());
   const QString key = NewReplyKey();
   const QString inner = context.wrongKey && context.wrongKey() ? NewReplyKey() : key;

@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
                            QDate::currentDate());
   zr::sim::PlatformSim sim(config);
   sim.SetCommands(std::move(*commands));
+  sim.StartSession();
   auto scripts = zr::sim::LoadScriptServerData(parser.value(dataOption), &error);
   if (!scripts) {
     std::fprintf(stderr, "cannot read %s: %s\n", qPrintable(parser.value(dataOption)),

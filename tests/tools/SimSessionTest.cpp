@@ -1,0 +1,310 @@
+// The simulator's session over the demo data: refused inputs change nothing,
+// accepted ones show in the next answer, and a new session starts afresh.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <utility>
+
+#include "core/login/SessionRequestContext.h"
+#include "core/request/ServerObject.h"
+#include "tests/tools/SimTestSupport.h"
+#include "tools/platform-sim/SessionAccount.h"
+#include "tools/platform-sim/SimSession.h"
+
+namespace zr::sim {
+namespace {
+
+using Slots = std::initializer_list<std::pair<int, QString>>;
+
+QStringList Make(int count, Slots given) {
+  QStringList slotList(count);
+  for (const auto& [slot, text] : given) slotList[slot] = text;
+  return slotList;
+}
+
+// The signed-in demo account sending money to Ada Shop (1101) in XAF.
+QStringList TransferSlots(const QString& amount, const QString& receiver = "1101",
+                          const QString& code = "95273") {
+  return Make(32, {{0, "1001"}, {2, "demo"}, {3, "Ada Shop"}, {4, amount}, {5, "XAF"},
+                   {7, receiver}, {24, code}, {27, "3"}});
+}
+
+class SimSessionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QString error;
+    auto table = LoadCommandTable(ZR_SIM_DEMO_DATA, &error);
+    ASSERT_TRUE(table) << qPrintable(error);
+    demo_ = std::move(*table);
+    session_ = std::make_unique<SimSession>(demo_);
+  }
+
+  QStringList Ask(const QString& command, const QStringList& slotList) {
+    const DemoAnswer demo = [this](const QString& asked, const QStringList& askedSlots) {
+      const auto it = demo_.constFind(asked);
+      return it == demo_.cend() ? std::nullopt : FindReply(*it, askedSlots);
+    };
+    if (auto answer = session_->Answer(command, slotList, demo)) {
+      EXPECT_TRUE(answer->rule.startsWith("session:")) << command.toStdString();
+      return answer->reply;
+    }
+    return demo(command, slotList).value_or(QStringList());
+  }
+  // What the money and account answers are before anything happens.
+  std::vector<QStringList> Snapshot() {
+    return {Ask("ACCOUNT_TRANSFERS_LIST", Make(22, {{0, "1001"}, {10, "-1"}})),
+            Ask("ACCOUNT_RECHARGES", Make(32, {{0, "1001"}, {10, "-1"}})),
+            Ask("ACCOUNT_BILLS_PAYMENTS_LIST", Make(16, {{0, "1001"}, {12, "-1"}})),
+            Ask("ACCOUNT_BALANCE", Make(2, {{0, "1001"}})),
+            Ask("ACCOUNT_PURCHASES_PENDING_LIST_COUNT", Make(1, {{0, "1001"}})),
+            Ask("ACCOUNT_BASIC_INFOS_ADDITIONNAL", Make(1, {{0, "1001"}}))};
+  }
+  static QString Cell(const QStringList& reply, int slot, int row = 0) {
+    return reply.value(slot).split(u'`').value(row);
+  }
+
+  CommandTable demo_;
+  std::unique_ptr<SimSession> session_;
+};
+
+TEST_F(SimSessionTest, RefusedInputsGetThePlatformsAnswerAndNothingIsRecorded) {
+  const std::vector<QStringList> before = Snapshot();
+  const struct {
+    const char* what;
+    const char* command;
+    QStringList slotList;
+    QStringList reply;
+  } cases[] = {
+      {"negative amount", "ACCOUNT_TRANSFER_FINAL", TransferSlots("-500"), {"NO", "Invalid Amount"}},
+      {"letters", "ACCOUNT_TRANSFER_FINAL", TransferSlots("abc"), {"NO", "Invalid Amount"}},
+      {"zero", "ACCOUNT_TRANSFER_FINAL", TransferSlots("0.00"), {"NO", "Invalid Amount"}},
+      {"decimal comma", "ACCOUNT_TRANSFER_FINAL", TransferSlots("1,5"), {"NO", "Invalid Amount"}},
+      {"no account", "ACCOUNT_TRANSFER_FINAL", TransferSlots("500", "0"),
+       {"NO", "Invalid Account (Receiver or payer) does not exist."}},
+      {"empty account", "ACCOUNT_TRANSFER_FINAL", TransferSlots("500", ""),
+       {"NO", "Invalid Account (Receiver or payer) does not exist."}},
+      {"unknown account", "ACCOUNT_TRANSFER_FINAL", TransferSlots("500", "987654"),
+       {"NO", "Invalid Account (Receiver or payer) does not exist."}},
+      {"to itself", "ACCOUNT_TRANSFER_FINAL", TransferSlots("500", "1001"),
+       {"NO", "Invalid Account (Receiver or payer) does not exist."}},
+      {"wrong code", "ACCOUNT_TRANSFER_FINAL", TransferSlots("500", "1101", "11111"),
+       {"NO", "Wrong code"}},
+      {"no code yet", "ACCOUNT_TRANSFER_FINAL", TransferSlots("500", "1101", "00000"),
+       {"NO-DEFAULT-CODE", "No code yet."}},
+      {"over the balance", "ACCOUNT_TRANSFER_FINAL", TransferSlots("125000.01"),
+       {"NO", "Insufficient balance for 125000.01 XAF"}},
+      {"bill amount letters", "ZR_BILL_PAYMENT_FINAL",
+       Make(32, {{0, "1001"}, {1, "5000000001"}, {2, "abc"}, {5, "95273"}}),
+       {"NO", "Invalid Amount"}},
+      {"unknown bill", "ZR_BILL_PAYMENT_FINAL",
+       Make(32, {{0, "1001"}, {1, "42"}, {2, "100"}, {5, "95273"}}), {"NO", "Bill not found."}},
+      {"bill wrong code", "ZR_BILL_PAYMENT_FINAL",
+       Make(32, {{0, "1001"}, {1, "5000000001"}, {2, "100"}, {5, "1"}}), {"NO", "Wrong code"}},
+      {"direct payment negative", "OPERATOR_BILL_DIRECT_PAYMENT",
+       Make(22, {{0, "1001"}, {5, "-1"}}), {"NO", "Invalid Amount"}},
+      {"recharge of account 0", "ACCOUNT_RECHARGE_ZR",
+       Make(15, {{0, "0"}, {4, "95273"}, {8, "3"}}),
+       {"NO", "Invalid Account (Receiver or payer) does not exist."}},
+      {"recharge wrong code", "ACCOUNT_RECHARGE_ZR",
+       Make(15, {{0, "1001"}, {4, "12"}, {8, "3"}}), {"NO", "Wrong code"}},
+      {"credit letters", "ACCOUNT_USSD_ACCESS_POINTS_BILLING_SAVE",
+       Make(33, {{15, "abc"}, {18, "XAF"}, {20, "0"}, {23, "0"}}),
+       {"NO", "Invalid ZR Credit: abc"}},
+      {"details e-mail", "UPDATE_ACCOUNT_BASIC_INFOS_ADDITIONNAL",
+       Make(25, {{0, "not-an-email"}, {17, "1001"}}), {"NO", "Invalid email address..."}},
+      {"basics e-mail", "UPDATE_ACCOUNT_BASIC_INFOS", Make(24, {{8, "a@b"}, {17, "1001"}}),
+       {"NO", "Invalid email address..."}},
+      {"unknown product", "ACCOUNT_PURCHASES_PENDING_INSERT",
+       Make(12, {{1, "1001"}, {4, "1"}, {5, "777"}}), {"NO", "Product not found."}},
+      {"no quantity", "ZR_PRODUCT_PURCHASE", Make(12, {{0, "1001"}, {1, "4001"}, {2, "0"}}),
+       {"NO", "Invalid quantity"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Ask(c.command, c.slotList), c.reply) << c.what;
+  EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(SimSessionTest, AcceptedMoneyShowsInItsListAndTheBalance) {
+  const struct {
+    const char* what;
+    const char* command;
+    QStringList slotList;
+    const char* list;
+    QStringList listSlots;
+    int column;
+    QString cell;
+    QString xaf;  // the XAF balance afterwards
+  } cases[] = {
+      {"transfer", "ACCOUNT_TRANSFER_FINAL", TransferSlots("2500"), "ACCOUNT_TRANSFERS_LIST",
+       Make(22, {{0, "1001"}, {10, "-1"}}), 1, "Ada Shop", "122500"},
+      {"bill payment", "ZR_BILL_PAYMENT_FINAL",
+       Make(32, {{0, "1001"}, {1, "5000000001"}, {2, "500.5"}, {5, "95273"}, {7, "XAF"}}),
+       "ACCOUNT_BILLS_PAYMENTS_LIST", Make(16, {{0, "1001"}, {12, "1"}}), 14, "5000000001",
+       "121999.5"},
+      {"direct payment", "OPERATOR_BILL_DIRECT_PAYMENT",
+       Make(22, {{0, "1001"}, {2, "Ali"}, {5, "1999.5"}}), "ACCOUNT_BILLS_PAYMENTS_LIST",
+       Make(16, {{0, "1001"}, {12, "-1"}}), 1, "Ali", "120000"},
+      {"recharge code", "ACCOUNT_RECHARGE_ZR", Make(15, {{0, "1001"}, {4, "95273"}, {8, "3"}}),
+       "ACCOUNT_RECHARGES", Make(32, {{0, "1001"}, {10, "-1"}}), 2, "5000", "125000"},
+  };
+  for (const auto& c : cases) {
+    const int rows = Ask(c.list, c.listSlots).value(0).toInt();
+    EXPECT_EQ(Ask(c.command, c.slotList).value(0), "OK") << c.what;
+    const QStringList list = Ask(c.list, c.listSlots);
+    EXPECT_EQ(list.value(0).toInt(), rows + 1) << c.what;
+    EXPECT_EQ(Cell(list, c.column), c.cell) << c.what;
+    EXPECT_EQ(Cell(Ask("ACCOUNT_BALANCE", Make(2, {{0, "1001"}})), 2), c.xaf) << c.what;
+  }
+  // Later pages and other currencies are the demo's.
+  EXPECT_EQ(Ask("ACCOUNT_TRANSFERS_LIST", Make(22, {{0, "1001"}, {10, "2"}})).value(0), "2");
+  EXPECT_EQ(Ask("ACCOUNT_TRANSFERS_LIST", Make(22, {{0, "1001"}, {1, "EUR"}, {10, "-1"}})).value(0),
+            "2");
+  EXPECT_EQ(Ask("ACCOUNT_BALANCE", Make(2, {{0, "1001"}, {1, "XAF"}})).value(0), "3");
+  // Direct payments each get a reference of their own.
+  const QStringList paid = Make(22, {{0, "1001"}, {5, "1"}});
+  EXPECT_NE(Ask("OPERATOR_BILL_DIRECT_PAYMENT", paid).value(2),
+            Ask("OPERATOR_BILL_DIRECT_PAYMENT", paid).value(2));
+}
+
+TEST_F(SimSessionTest, TheBasketFollowsWhatIsAddedAnsweredRemovedAndBought) {
+  const auto count = [this] {
+    return Ask("ACCOUNT_PURCHASES_PENDING_LIST_COUNT", Make(1, {{0, "1001"}})).value(1);
+  };
+  const auto names = [this] {
+    return Ask("ACCOUNT_PURCHASES_PENDING_LIST", Make(3, {{0, "1001"}})).value(8);
+  };
+  EXPECT_EQ(count(), "2");
+  const QStringList groundnut =
+      Make(12, {{1, "1001"}, {3, "2/3/2024"}, {4, "3007"}, {5, "4007"}, {6, "7"}, {7, "1042"}});
+  EXPECT_EQ(Ask("ACCOUNT_PURCHASES_PENDING_INSERT", groundnut).value(0), "OK");
+  EXPECT_EQ(count(), "3");
+  EXPECT_EQ(names(), "Palm oil 5 L`Rice 25 kg`Groundnut oil 1 L`");
+  // The same line and day again is one more of it, not another row.
+  Ask("ACCOUNT_PURCHASES_PENDING_INSERT", groundnut);
+  const QStringList list = Ask("ACCOUNT_PURCHASES_PENDING_LIST", Make(3, {{0, "1001"}}));
+  EXPECT_EQ(Cell(list, 3, 2), "2");
+  EXPECT_EQ(Cell(list, 9, 2), "1500.5");
+  const QString entry = Cell(list, 18, 2);
+  EXPECT_EQ(Ask("ACCOUNT_PURCHASES_PENDING_LIST_SAVE",
+                Make(7, {{0, "1"}, {1, entry}, {2, "Blue door"}, {3, "Noon"}}))
+                .value(0),
+            "OK");
+  EXPECT_EQ(Cell(Ask("ACCOUNT_PURCHASES_PENDING_LIST", Make(3, {{0, "1001"}})), 5, 2),
+            "Blue door");
+  EXPECT_EQ(Ask("ACCOUNT_PURCHASES_PENDING_LIST", Make(3, {{0, "1001"}, {2, "rice"}})).value(0),
+            "1");
+  Ask("ACCOUNT_PURCHASES_PENDING_LIST_REMOVE", Make(3, {{0, "1"}, {1, "1001"}, {2, "3001"}}));
+  EXPECT_EQ(count(), "2");
+  EXPECT_EQ(Ask("ZR_PRODUCT_PURCHASE", Make(12, {{0, "1001"}, {1, "4003"}, {2, "1"}})).value(0),
+            "OK");
+  EXPECT_EQ(count(), "1");
+  EXPECT_EQ(names(), "Groundnut oil 1 L`");
+  Ask("ACCOUNT_PURCHASES_PENDING_LIST_REMOVE", Make(3, {{0, "*"}, {1, "1001"}}));
+  EXPECT_EQ(count(), "0");
+}
+
+TEST_F(SimSessionTest, PostsCommentsAndRepliesShowWhereTheClientLooksNext) {
+  const QStringList feed = Make(15, {{0, "1001"}, {3, "0"}, {6, "0"}});
+  const int feedRows = Ask("ZR_SOCIAL_ACTIVITIES_LIST", feed).value(0).toInt();
+  const QStringList post = Ask("ZR_ACTIVITIES_POST_PUBLISH",
+                               Make(20, {{0, "1001"}, {1, "2001"}, {2, "Fresh bread today"}}));
+  ASSERT_EQ(post.value(0), "OK");
+  const QString postID = post.value(1);
+  QStringList page = Ask("ZR_SOCIAL_ACTIVITIES_LIST", feed);
+  EXPECT_EQ(page.value(0).toInt(), feedRows + 1);
+  EXPECT_EQ(Cell(page, 2), postID);
+  EXPECT_EQ(Cell(page, 11), "Fresh bread today");
+  EXPECT_EQ(Cell(page, 25), "Demo Shop");
+  EXPECT_EQ(page.size(), 61);
+  // Asked by itself, and as news since the demo's latest.
+  EXPECT_EQ(Ask("ZR_SOCIAL_ACTIVITIES_LIST", Make(15, {{0, "1001"}, {6, postID}})).value(2),
+            postID + "`");
+  EXPECT_EQ(Cell(Ask("ZR_SOCIAL_ACTIVITIES_LIST", Make(15, {{0, "1001"}, {5, "8013"}})), 2), postID);
+  EXPECT_EQ(Ask("ZR_SOCIAL_ACTIVITIES_LIST", Make(15, {{0, "1001"}, {5, postID}})).value(0), "0");
+  // Someone else's feed does not get it.
+  EXPECT_EQ(Cell(Ask("ZR_SOCIAL_ACTIVITIES_LIST", Make(15, {{0, "5005"}, {3, "0"}})), 2), "8001");
+
+  // A comment on publication 7001, then a reply to its first comment (6001).
+  const QStringList thread = Make(22, {{0, "1"}, {1, "0"}, {3, "7001"}, {9, "0"}});
+  const QStringList replies = Make(22, {{0, "1"}, {1, "0"}, {9, "6001"}});
+  const QString repliesBefore = Cell(Ask("PROD_COMMENT_LIST", thread), 17);
+  const QString total = Ask("PROD_COMMENT_LIST", replies).value(1);
+  const QStringList comment = Make(32, {{0, "Nice tea"}, {3, "7001"}, {5, "1001"}, {6, "demo"},
+                                        {12, "7001"}, {15, "0"}, {21, "2001"}});
+  ASSERT_EQ(Ask("ZR_INSERT_COMMENT", comment).value(0), "OK");
+  QStringList reply = comment;
+  reply[0] = "Thank you";
+  reply[15] = "6001";
+  const QString replyID = Ask("ZR_INSERT_COMMENT", reply).value(1);
+  const QStringList comments = Ask("PROD_COMMENT_LIST", thread);
+  EXPECT_EQ(Cell(comments, 10), "Nice tea");
+  EXPECT_EQ(Cell(comments, 16), "Demo Shop");
+  EXPECT_EQ(comments.value(1), "7");
+  EXPECT_EQ(Cell(comments, 17, 1), QString::number(repliesBefore.toInt() + 1));
+  const QStringList replyPage = Ask("PROD_COMMENT_LIST", replies);
+  EXPECT_EQ(Cell(replyPage, 9), replyID);
+  EXPECT_EQ(replyPage.value(1), QString::number(total.toInt() + 1));
+  // The next page counts past the added reply: the demo's second page, unshifted.
+  const QStringList next = Ask("PROD_COMMENT_LIST", Make(22, {{0, "1"}, {1, "5"}, {9, "6001"}}));
+  EXPECT_EQ(Cell(next, 10), "Reply 5");
+}
+
+// A thread whose count says there is more than the demo wrote has those pages.
+TEST_F(SimSessionTest, CommentPagesReachTheThreadsCount) {
+  const QStringList first = Ask("PROD_COMMENT_LIST", Make(22, {{1, "0"}, {3, "7001"}, {9, "0"}}));
+  ASSERT_EQ(first.value(0), "4");
+  ASSERT_EQ(first.value(1), "6");
+  const QStringList second = Ask("PROD_COMMENT_LIST", Make(22, {{1, "4"}, {3, "7001"}, {9, "0"}}));
+  EXPECT_EQ(second.value(0), "2");
+  EXPECT_EQ(second.value(1), "6");
+  for (int row = 0; row < 2; ++row)
+    EXPECT_FALSE(first.value(9).split(u'`').contains(Cell(second, 9, row))) << row;
+  EXPECT_EQ(Ask("PROD_COMMENT_LIST", Make(22, {{1, "6"}, {3, "7001"}, {9, "0"}})).value(0), "0");
+}
+
+TEST_F(SimSessionTest, SavedDetailsLoadNextAndANewSessionStartsFromTheDemo) {
+  ASSERT_EQ(Ask("UPDATE_ACCOUNT_BASIC_INFOS_ADDITIONNAL",
+                Make(25, {{0, "sales@demo.cm"}, {1, "BP 9"}, {17, "1001"}}))
+                .value(0),
+            "OK");
+  EXPECT_EQ(Ask("ACCOUNT_BASIC_INFOS_ADDITIONNAL", Make(1, {{0, "1001"}})).value(0),
+            "sales@demo.cm");
+  Ask("ACCOUNT_TRANSFER_FINAL", TransferSlots("100"));
+  session_ = std::make_unique<SimSession>(demo_);
+  EXPECT_EQ(Ask("ACCOUNT_BASIC_INFOS_ADDITIONNAL", Make(1, {{0, "1001"}})).value(0),
+            "shop@demo.cm");
+  EXPECT_EQ(Ask("ACCOUNT_TRANSFERS_LIST", Make(22, {{0, "1001"}, {10, "-1"}})).value(0), "2");
+}
+
+TEST(SimSessionEmail, WhatThePlatformTakesAsAnAddress) {
+  for (const char* good : {"", "shop@demo.cm", "a.b-c@mail.example.org"})
+    EXPECT_TRUE(EmailAccepted(good)) << good;
+  for (const char* bad : {"not-an-email", "a@b", "@demo.cm", "a@@demo.cm", "a b@demo.cm", "a@demo."})
+    EXPECT_FALSE(EmailAccepted(bad)) << bad;
+}
+
+// Over the wire: the session answers once started, and the log names it.
+class SimSessionWireTest : public test::SimTest {};
+
+TEST_F(SimSessionWireTest, SessionAnswersCarryTheirRuleInTheRecord) {
+  auto table = LoadCommandTable(ZR_SIM_DEMO_DATA);
+  ASSERT_TRUE(table);
+  Sim().SetCommands(std::move(*table));
+  const auto send = [](const QStringList& given) {
+    core::TServerObject request{core::SessionRequestContext()};
+    request.ZRDataHeader = "ACCOUNT_TRANSFER_FINAL";
+    QStringList slotList = given;
+    request.WriteReadBuffer(slotList, 0, true, true);
+    return slotList;
+  };
+  // Before the session starts the demo's rule answers, as tests that set their own replies expect.
+  EXPECT_EQ(send(TransferSlots("-500")).value(0), "OK");
+  Sim().StartSession();
+  EXPECT_EQ(send(TransferSlots("-500")), (QStringList{"NO", "Invalid Amount"}));
+  const auto seen = RequestsOf("ACCOUNT_TRANSFER_FINAL");
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].rule, "");
+  EXPECT_EQ(seen[1].rule, "session:transfer");
+}
+
+}  // namespace
+}  // namespace zr::sim

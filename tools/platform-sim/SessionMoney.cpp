@@ -1,0 +1,281 @@
+// Transfers, bill payments and recharges: checked, recorded and shown.
+#include "tools/platform-sim/SessionMoney.h"
+
+#include <QDate>
+
+namespace zr::sim {
+namespace {
+
+const QString kTransfer = QStringLiteral("ACCOUNT_TRANSFER_FINAL");
+const QString kBillPayment = QStringLiteral("ZR_BILL_PAYMENT_FINAL");
+const QString kDirectPayment = QStringLiteral("OPERATOR_BILL_DIRECT_PAYMENT");
+const QString kRecharge = QStringLiteral("ACCOUNT_RECHARGE_ZR");
+const QString kBalance = QStringLiteral("ACCOUNT_BALANCE");
+const QString kTransfers = QStringLiteral("ACCOUNT_TRANSFERS_LIST");
+const QString kBillPayments = QStringLiteral("ACCOUNT_BILLS_PAYMENTS_LIST");
+const QString kRecharges = QStringLiteral("ACCOUNT_RECHARGES");
+const QString kBillInfos = QStringLiteral("ACCOUNT_BILL_INFOS");
+const QString kCheckCode = QStringLiteral("ZR_CHECK_CODE_ACCESS");
+
+// The platform's own refusal texts.
+const QString kInvalidAmount = QStringLiteral("Invalid Amount");
+const QString kInvalidSender = QStringLiteral("Invalid Account: (Sender) does not exist. ");
+const QString kInvalidReceiver =
+    QStringLiteral("Invalid Account (Receiver or payer) does not exist.");
+
+// What a recharge code is worth: the demo has one code and no voucher table.
+constexpr double kVoucherValue = 5000;
+
+struct MoneyList {
+  ColumnLayout layout;
+  int blockSlot;  // the page asked for: -1 or 1 is the first
+  int pagesSlot;  // the reply's page count
+};
+
+const QHash<QString, MoneyList>& Lists() {
+  static const QHash<QString, MoneyList> lists{
+      {kTransfers, {{0, {1, 2, 3, 4, 5, 6, 8}, 11}, 10, 10}},
+      {kRecharges, {{0, {1, 2, 3, 4, 5, 7, 8, 9, 11, 12, 13, 14, 15}, 16}, 10, 10}},
+      {kBillPayments, {{0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, 18}, 12, 15}},
+  };
+  return lists;
+}
+
+const ColumnLayout kBalanceLayout{0, {1, 2, 3, 4}, 5};
+
+QString Today() {
+  const QDate today = QDate::currentDate();
+  return QStringLiteral("%1/%2/%3").arg(today.day()).arg(today.month()).arg(today.year());
+}
+
+}  // namespace
+
+std::vector<QStringList> DemoReplies(const CommandTable& demo, const QString& command) {
+  std::vector<QStringList> replies;
+  for (const CommandRule& rule : demo.value(command)) replies.push_back(rule.reply);
+  return replies;
+}
+
+MoneyBook::MoneyBook(const CommandTable& demo) {
+  const ColumnLayout search{0, {5}, 0};
+  for (const QStringList& reply : DemoReplies(demo, QStringLiteral("ACCOUNT_SEARCH")))
+    for (int row = 0; row < RowCount(reply, search); ++row)
+      accounts_.insert(RowAt(reply, search, row).value(5));
+  for (const QStringList& reply : DemoReplies(demo, QStringLiteral("GET_SOCIAL_PAGE_INFOS")))
+    accounts_.insert(reply.value(6));
+  for (const QString& command : {kBalance, QStringLiteral("ACCOUNT_BASIC_INFOS")})
+    for (const CommandRule& rule : demo.value(command))
+      for (const auto& [slot, text] : rule.match)
+        if (slot == 0) accounts_.insert(text);
+  accounts_.remove(QString());
+  accounts_.remove(QStringLiteral("0"));
+  const ColumnLayout types{0, {2, 3}, 0};
+  for (const QStringList& reply : DemoReplies(demo, QStringLiteral("ACCOUNT_LOAD_CREDITS_TYPES")))
+    for (int row = 0; row < RowCount(reply, types); ++row) {
+      const Row type = RowAt(reply, types, row);
+      creditTypeNames_.insert(type.value(2), type.value(3));
+    }
+}
+
+void MoneyBook::Register(SessionHandlers& handlers) {
+  handlers.insert(kTransfer, Bound(this, &MoneyBook::Transfer));
+  handlers.insert(kBillPayment, Bound(this, &MoneyBook::BillPayment));
+  handlers.insert(kDirectPayment, Bound(this, &MoneyBook::DirectPayment));
+  handlers.insert(kRecharge, Bound(this, &MoneyBook::Recharge));
+  handlers.insert(kBalance, Bound(this, &MoneyBook::Balance));
+  for (const QString& list : Lists().keys())
+    handlers.insert(list, [this, list](const QStringList& s, const DemoAnswer& demo) {
+      return ListPage(list, s, demo);
+    });
+}
+
+double MoneyBook::Available(const QString& account, const QString& currency,
+                            const DemoAnswer& demo) const {
+  const QStringList reply = demo(kBalance, {account}).value_or(QStringList());
+  double base = 0;
+  for (int row = 0; row < RowCount(reply, kBalanceLayout); ++row) {
+    const Row line = RowAt(reply, kBalanceLayout, row);
+    if (line.value(1) == currency) {
+      base = line.value(2).toDouble();
+      break;
+    }
+  }
+  return base + moved_.value(account).value(currency);
+}
+
+MoneyBook::Answer MoneyBook::Covered(const QString& account, double amount,
+                                     const QString& currency, const DemoAnswer& demo,
+                                     const QString& rule) const {
+  if (Available(account, currency, demo) >= amount) return std::nullopt;
+  return Refusal(rule, QStringLiteral("Insufficient balance for %1 %2").arg(AmountText(amount),
+                                                                              currency));
+}
+
+QString MoneyBook::HomeCurrency(const QString& account, const DemoAnswer& demo) const {
+  const QStringList reply = demo(kBalance, {account}).value_or(QStringList());
+  if (RowCount(reply, kBalanceLayout) == 0) return QStringLiteral("XAF");
+  return RowAt(reply, kBalanceLayout, 0).value(1);
+}
+
+void MoneyBook::Record(const QString& command, const QString& account, Row row) {
+  auto& rows = rows_[command][account];
+  rows.insert(rows.begin(), std::move(row));
+}
+
+MoneyBook::Answer MoneyBook::Transfer(const QStringList& s, const DemoAnswer& demo) {
+  const QString rule = QStringLiteral("session:transfer");
+  const auto amount = ReadAmount(s.value(4));
+  if (!amount || *amount <= 0) return Refusal(rule, kInvalidAmount);
+  const QString account = s.value(0);
+  if (!accounts_.contains(account)) return Refusal(rule, kInvalidSender);
+  if (!accounts_.contains(s.value(7)) || s.value(7) == account)
+    return Refusal(rule, kInvalidReceiver);
+  // The demo's rules judge the financial code.
+  const QStringList decided = demo(kTransfer, s).value_or(QStringList());
+  if (decided.value(0) != u"OK") return SessionAnswer{decided, rule};
+  const QString currency = s.value(5);
+  if (auto refused = Covered(account, *amount, currency, demo, rule)) return refused;
+  moved_[account][currency] -= *amount;
+  Record(kTransfers, account,
+         {{1, s.value(3)},
+          {2, AmountText(*amount)},
+          {3, currency},
+          {4, s.value(2)},
+          {5, NowText()},
+          {6, QStringLiteral("0")},
+          {8, creditTypeNames_.value(s.value(27))}});
+  return SessionAnswer{decided, rule};
+}
+
+MoneyBook::Answer MoneyBook::BillPayment(const QStringList& s, const DemoAnswer& demo) {
+  const QString rule = QStringLiteral("session:bill-payment");
+  QString typed = s.value(2);
+  const auto amount = ReadAmount(typed.replace(u',', u'.'));
+  if (!amount || *amount <= 0) return Refusal(rule, kInvalidAmount);
+  const QString account = s.value(0);
+  if (!accounts_.contains(account)) return Refusal(rule, kInvalidSender);
+  const QStringList bill = demo(kBillInfos, {s.value(1)}).value_or(QStringList());
+  if (bill.value(0) != u"OK") return Refusal(rule, bill.value(1, QStringLiteral("Bill not found.")));
+  QStringList codeAsk(4);
+  codeAsk[3] = s.value(5);
+  const QStringList code = demo(kCheckCode, codeAsk).value_or(QStringList());
+  if (code.value(0) != u"OK") return SessionAnswer{code, rule};
+  const QString currency = s.value(7).isEmpty() ? bill.value(9) : s.value(7);
+  if (auto refused = Covered(account, *amount, currency, demo, rule)) return refused;
+  const QStringList decided = demo(kBillPayment, s).value_or(QStringList());
+  if (decided.value(0) != u"OK") return SessionAnswer{decided, rule};
+  moved_[account][currency] -= *amount;
+  Record(kBillPayments, account,
+         {{1, bill.value(2)},
+          {2, bill.value(3)},
+          {3, bill.value(4)},
+          {4, AmountText(*amount)},
+          {5, AmountText(std::max(0.0, bill.value(12).toDouble() - *amount))},
+          {6, bill.value(6)},
+          {7, bill.value(7)},
+          {8, bill.value(5)},
+          {9, currency},
+          {10, Today()},
+          {11, NowText()},
+          {12, bill.value(11)},
+          {14, s.value(1)}});
+  return SessionAnswer{decided, rule};
+}
+
+MoneyBook::Answer MoneyBook::DirectPayment(const QStringList& s, const DemoAnswer& demo) {
+  const QString rule = QStringLiteral("session:direct-payment");
+  const auto amount = ReadAmount(s.value(5));
+  if (!amount || *amount <= 0) return Refusal(rule, kInvalidAmount);
+  const QString account = s.value(0);
+  if (!accounts_.contains(account)) return Refusal(rule, kInvalidSender);
+  const QString currency = HomeCurrency(account, demo);
+  if (auto refused = Covered(account, *amount, currency, demo, rule)) return refused;
+  QStringList decided = demo(kDirectPayment, s).value_or(QStringList());
+  if (decided.value(0) != u"OK") return SessionAnswer{decided, rule};
+  const QString reference = QString::number(nextReference_++);
+  if (decided.size() > 2) decided[2] = reference;
+  moved_[account][currency] -= *amount;
+  Record(kBillPayments, account,
+         {{1, s.value(2)},
+          {2, s.value(3)},
+          {3, s.value(4)},
+          {4, AmountText(*amount)},
+          {5, QStringLiteral("0")},
+          {6, s.value(6)},
+          {7, s.value(7)},
+          {8, AmountText(*amount)},
+          {9, currency},
+          {10, Today()},
+          {11, NowText()},
+          {12, s.value(11)},
+          {13, s.value(12)},
+          {14, reference}});
+  return SessionAnswer{decided, rule};
+}
+
+MoneyBook::Answer MoneyBook::Recharge(const QStringList& s, const DemoAnswer& demo) {
+  const QString rule = QStringLiteral("session:recharge");
+  const QString account = s.value(0);
+  if (!accounts_.contains(account)) return Refusal(rule, kInvalidReceiver);
+  const bool byPhone = s.value(8) == u"1";
+  const auto amount = byPhone ? ReadAmount(s.value(7)) : std::optional<double>(kVoucherValue);
+  if (!amount || *amount <= 0) return Refusal(rule, kInvalidAmount);
+  const QStringList decided = demo(kRecharge, s).value_or(QStringList());
+  if (decided.value(0) != u"OK") return SessionAnswer{decided, rule};
+  const QString currency = HomeCurrency(account, demo);
+  moved_[account][currency] += *amount;
+  Record(kRecharges, account,
+         {{1, byPhone ? s.value(4) : QStringLiteral("Recharge code")},
+          {2, AmountText(*amount)},
+          {3, currency},
+          {4, NowText()},
+          {5, byPhone ? s.value(9) : QStringLiteral("0")},
+          {7, creditTypeNames_.value(s.value(11))},
+          {8, QString::number(nextReference_++)},
+          {9, QStringLiteral("0")},
+          {11, QStringLiteral("0")},
+          {12, byPhone ? QStringLiteral("Phone recharge") : QStringLiteral("Recharge code")},
+          {14, QStringLiteral("1")}});
+  return SessionAnswer{decided, rule};
+}
+
+MoneyBook::Answer MoneyBook::Balance(const QStringList& s, const DemoAnswer& demo) {
+  const auto moved = moved_.constFind(s.value(0));
+  if (moved == moved_.cend()) return std::nullopt;
+  QStringList reply = demo(kBalance, s).value_or(EmptyPage(kBalanceLayout));
+  QHash<QString, double> left = *moved;
+  // A balance asked in one currency shows that one only.
+  if (!s.value(1).isEmpty()) left = {{s.value(1), left.value(s.value(1))}};
+  EditRows(reply, kBalanceLayout, [&left](Row& row) {
+    const auto it = left.find(row.value(1));
+    if (it == left.end()) return;
+    row[2] = AmountText(row.value(2).toDouble() + *it);
+    left.erase(it);  // a currency held under several credit types moves once
+  });
+  std::vector<Row> added;
+  for (auto it = left.cbegin(); it != left.cend(); ++it)
+    added.push_back({{1, it.key()}, {2, AmountText(*it)}});
+  if (!added.empty()) PrependRows(reply, kBalanceLayout, added);
+  return SessionAnswer{reply, QStringLiteral("session:balance")};
+}
+
+MoneyBook::Answer MoneyBook::ListPage(const QString& command, const QStringList& s,
+                                      const DemoAnswer& demo) {
+  const MoneyList& list = Lists()[command];
+  const QString block = s.value(list.blockSlot);
+  if (block != u"-1" && block != u"1") return std::nullopt;
+  std::vector<Row> rows;
+  const QString currency = s.value(1);
+  for (const Row& row : rows_.value(command).value(s.value(0))) {
+    const QString rowCurrency = row.value(command == kBillPayments ? 9 : 3);
+    if (currency.isEmpty() || currency == rowCurrency) rows.push_back(row);
+  }
+  if (rows.empty()) return std::nullopt;
+  QStringList reply = demo(command, s).value_or(EmptyPage(list.layout));
+  if (reply.size() <= list.pagesSlot) reply.resize(list.pagesSlot + 1);
+  if (reply[list.pagesSlot].toInt() < 1) reply[list.pagesSlot] = QStringLiteral("1");
+  PrependRows(reply, list.layout, rows);
+  return SessionAnswer{reply, QStringLiteral("session:") + command.toLower()};
+}
+
+}  // namespace zr::sim

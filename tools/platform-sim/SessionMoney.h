@@ -1,0 +1,45 @@
+// Money as the platform keeps it: amounts, accounts and codes checked before
+// anything moves; what moved shows in the balance and the money lists.
+#pragma once
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <vector>
+
+#include "tools/platform-sim/SessionRows.h"
+#include "tools/platform-sim/SimSession.h"
+
+namespace zr::sim {
+
+class MoneyBook final {
+ public:
+  explicit MoneyBook(const CommandTable& demo);
+  void Register(SessionHandlers& handlers);
+
+ private:
+  using Answer = std::optional<SessionAnswer>;
+  Answer Transfer(const QStringList& s, const DemoAnswer& demo);
+  Answer BillPayment(const QStringList& s, const DemoAnswer& demo);
+  Answer DirectPayment(const QStringList& s, const DemoAnswer& demo);
+  Answer Recharge(const QStringList& s, const DemoAnswer& demo);
+  Answer Balance(const QStringList& s, const DemoAnswer& demo);
+  Answer ListPage(const QString& command, const QStringList& s, const DemoAnswer& demo);
+
+  // The account's balance in `currency`: the demo's figure and what moved since.
+  double Available(const QString& account, const QString& currency, const DemoAnswer& demo) const;
+  // Refuses what the balance does not cover; none when it does.
+  Answer Covered(const QString& account, double amount, const QString& currency,
+                 const DemoAnswer& demo, const QString& rule) const;
+  // The account's first balance currency, for payments that name none.
+  QString HomeCurrency(const QString& account, const DemoAnswer& demo) const;
+  void Record(const QString& command, const QString& account, Row row);
+
+  QSet<QString> accounts_;
+  QHash<QString, QString> creditTypeNames_;
+  QHash<QString, QHash<QString, double>> moved_;       // account -> currency -> change
+  QHash<QString, QHash<QString, std::vector<Row>>> rows_;  // list command -> account -> newest first
+  qint64 nextReference_ = 5000000100;
+};
+
+}  // namespace zr::sim

@@ -1,0 +1,223 @@
+// Posts in the activity feed, comments and replies in their threads.
+#include "tools/platform-sim/SessionPublications.h"
+
+#include <QDateTime>
+
+namespace zr::sim {
+namespace {
+
+const QString kPublish = QStringLiteral("ZR_ACTIVITIES_POST_PUBLISH");
+const QString kFeed = QStringLiteral("ZR_SOCIAL_ACTIVITIES_LIST");
+const QString kInsertComment = QStringLiteral("ZR_INSERT_COMMENT");
+const QString kComments = QStringLiteral("PROD_COMMENT_LIST");
+
+ColumnLayout Columns(int first, int width) {
+  ColumnLayout layout{0, {}, width};
+  for (int column = first; column < width; ++column) layout.columns.push_back(column);
+  return layout;
+}
+
+// The feed reply: slot 0 rows, columns 2 to 60.
+const ColumnLayout kFeedLayout = Columns(2, 61);
+enum FeedColumn {
+  PostID = 2, PostAccount = 3, PostUser = 4, Verb = 5, Kind = 6, ItemAccount = 7, ItemUser = 10,
+  Text = 11, Images = 12, When = 13, UserLeft = 19, NameLeft = 25, UserRight = 26, NameRight = 29,
+  Group = 32, Visibility = 40, UserPage = 45, Link = 46, LinkImage = 47, LinkTitle = 48,
+  Media = 53
+};
+// The comment reply: slot 0 rows, slot 1 the thread's total, columns 2 to 35.
+const ColumnLayout kCommentLayout = Columns(2, 36);
+enum CommentColumn {
+  Author = 2, AuthorAccount = 7, Written = 8, CommentID = 9, Said = 10, AuthorName = 16,
+  Replies = 17, Fans = 18, YouAreFan = 19, Picture = 20, Gender = 23, Tags = 24, Sponsor = 25,
+  CommentMedia = 29, Medium = 31
+};
+
+bool NoId(const QString& text) {
+  return text.isEmpty() || text == u"0";
+}
+
+QStringList Accepted(const DemoAnswer& demo, const QString& command, const QStringList& s,
+                     const QString& id) {
+  QStringList reply = demo(command, s).value_or(QStringList{QStringLiteral("OK")});
+  if (reply.value(0) != u"OK") return reply;
+  if (reply.size() < 2) reply.resize(2);
+  reply[1] = id;
+  return reply;
+}
+
+}  // namespace
+
+Publications::Publications(const CommandTable& demo) {
+  for (const QStringList& reply : DemoReplies(demo, kFeed))
+    for (int row = 0; row < RowCount(reply, kFeedLayout); ++row) {
+      const Row post = RowAt(reply, kFeedLayout, row);
+      if (post.value(Verb) != u"posted") continue;
+      if (!postTemplates_.contains(post.value(PostAccount)))
+        postTemplates_.insert(post.value(PostAccount), post);
+      if (!postTemplates_.contains(QString())) postTemplates_.insert(QString(), post);
+      names_.insert(post.value(PostAccount), post.value(NameLeft));
+    }
+  for (const QStringList& reply : DemoReplies(demo, QStringLiteral("GET_SOCIAL_PAGE_INFOS")))
+    if (!names_.contains(reply.value(6))) names_.insert(reply.value(6), reply.value(0));
+}
+
+void Publications::Register(SessionHandlers& handlers) {
+  handlers.insert(kPublish, Bound(this, &Publications::Publish));
+  handlers.insert(kFeed, Bound(this, &Publications::Feed));
+  handlers.insert(kInsertComment, Bound(this, &Publications::InsertComment));
+  handlers.insert(kComments, Bound(this, &Publications::Comments));
+}
+
+Publications::Answer Publications::Publish(const QStringList& s, const DemoAnswer& demo) {
+  const QString rule = QStringLiteral("session:post");
+  if (s.value(2).trimmed().isEmpty() && s.value(9).isEmpty())
+    return Refusal(rule, QStringLiteral("Nothing to publish."));
+  const QString id = QString::number(nextPost_);
+  const QStringList decided = Accepted(demo, kPublish, s, id);
+  if (decided.value(0) != u"OK") return SessionAnswer{decided, rule};
+  ++nextPost_;
+  const QString account = s.value(0);
+  const QString user = s.value(1);
+  const QString name = names_.value(account);
+  Row row = postTemplates_.value(account, postTemplates_.value(QString()));
+  for (const auto& [column, text] :
+       std::initializer_list<std::pair<int, QString>>{
+           {PostID, id}, {PostAccount, account}, {PostUser, user}, {Verb, QStringLiteral("posted")},
+           {Kind, QStringLiteral("4")}, {ItemAccount, account}, {ItemUser, user},
+           {Text, s.value(2)}, {Images, QString()},
+           {When, QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))},
+           {UserLeft, user}, {UserRight, user}, {Group, s.value(4)}, {Visibility, s.value(5)},
+           {UserPage, user}, {Link, s.value(9)}, {LinkImage, s.value(10)},
+           {LinkTitle, s.value(11)}, {Media, s.value(12)}})
+    row[column] = text;
+  if (!name.isEmpty()) row[NameLeft] = row[NameRight] = name;
+  posts_.insert(posts_.begin(), Post{account, s.value(4), std::move(row)});
+  return SessionAnswer{decided, rule};
+}
+
+std::vector<Row> Publications::PostsFor(const QStringList& s) const {
+  std::vector<Row> rows;
+  const QString group = s.value(8);
+  for (const Post& post : posts_)
+    if (post.account == s.value(0) && (NoId(group) || group == post.group))
+      rows.push_back(post.row);
+  return rows;
+}
+
+Publications::Answer Publications::Feed(const QStringList& s, const DemoAnswer& demo) {
+  const QString rule = QStringLiteral("session:feed");
+  for (const Post& post : posts_)
+    if (post.row.value(PostID) == s.value(6)) {
+      QStringList reply = EmptyPage(kFeedLayout);
+      PrependRows(reply, kFeedLayout, {post.row});
+      return SessionAnswer{reply, rule};
+    }
+  std::vector<Row> posts = PostsFor(s);
+  if (posts.empty()) return std::nullopt;
+  if (!s.value(5).isEmpty()) {  // only what is newer than the latest shown
+    const qint64 latest = s.value(5).toLongLong();
+    std::erase_if(posts, [latest](const Row& row) { return row.value(PostID).toLongLong() <= latest; });
+    QStringList reply = demo(kFeed, s).value_or(EmptyPage(kFeedLayout));
+    PrependRows(reply, kFeedLayout, posts);
+    return SessionAnswer{reply, rule};
+  }
+  const int offset = s.value(3).toInt();
+  QStringList ask = s;
+  // The demo's pages count without the session's posts.
+  if (offset > 0) ask[3] = QString::number(std::max<qsizetype>(0, offset - qsizetype(posts.size())));
+  QStringList reply = demo(kFeed, ask).value_or(EmptyPage(kFeedLayout));
+  if (offset == 0) PrependRows(reply, kFeedLayout, posts);
+  return SessionAnswer{reply, rule};
+}
+
+Publications::Answer Publications::InsertComment(const QStringList& s, const DemoAnswer& demo) {
+  const QString rule = QStringLiteral("session:comment");
+  if (s.value(0).trimmed().isEmpty() && NoId(s.value(16)))
+    return Refusal(rule, QStringLiteral("Nothing to publish."));
+  const QString id = QString::number(nextComment_);
+  const QStringList decided = Accepted(demo, kInsertComment, s, id);
+  if (decided.value(0) != u"OK") return SessionAnswer{decided, rule};
+  ++nextComment_;
+  const QString parent = s.value(15);
+  const QString thread = NoId(parent)
+                             ? QStringLiteral("item:") + (s.value(12).isEmpty() ? s.value(3) : s.value(12))
+                             : QStringLiteral("reply:") + parent;
+  if (!NoId(parent)) ++replies_[parent];
+  Row row{{Author, s.value(21)},
+          {AuthorAccount, s.value(5)},
+          {Written, NowText()},
+          {CommentID, id},
+          {Said, s.value(0)},
+          {AuthorName, names_.value(s.value(5), s.value(6))},
+          {Replies, QStringLiteral("0")},
+          {Fans, QStringLiteral("0")},
+          {YouAreFan, QStringLiteral("0")},
+          {Picture, s.value(16)},
+          {Gender, QStringLiteral("1")},
+          {Tags, s.value(17)},
+          {Sponsor, QStringLiteral("0")},
+          {CommentMedia, s.value(22)},
+          {Medium, QStringLiteral("1")}};
+  auto& rows = comments_[thread];
+  rows.insert(rows.begin(), std::move(row));
+  return SessionAnswer{decided, rule};
+}
+
+std::optional<QStringList> Publications::FillPage(const QStringList& s, int offset,
+                                                  const DemoAnswer& demo) const {
+  QStringList firstAsk = s;
+  firstAsk[1] = QStringLiteral("0");
+  const auto first = demo(kComments, firstAsk);
+  if (!first) return std::nullopt;
+  const int total = first->value(1).toInt();
+  const int size = RowCount(*first, kCommentLayout);
+  if (size == 0 || offset >= total) return std::nullopt;
+  std::vector<Row> rows;
+  for (int i = 0; i < std::min(size, total - offset); ++i) {
+    Row row = RowAt(*first, kCommentLayout, (offset + i) % size);
+    // Ids of their own, so the thread does not take them for the first page's.
+    row[CommentID] = QString::number(row.value(CommentID).toLongLong() * 1000 + offset + i);
+    rows.push_back(std::move(row));
+  }
+  QStringList page = EmptyPage(kCommentLayout);
+  page[1] = QString::number(total);
+  PrependRows(page, kCommentLayout, rows);
+  return page;
+}
+
+Publications::Answer Publications::Comments(const QStringList& s, const DemoAnswer& demo) {
+  const QString thread = NoId(s.value(9)) ? QStringLiteral("item:") + s.value(3)
+                                          : QStringLiteral("reply:") + s.value(9);
+  const std::vector<Row> added = comments_.value(thread);
+  const int offset = s.value(1).toInt();
+  QStringList ask = s;
+  if (offset > 0)
+    ask[1] = QString::number(std::max<qsizetype>(0, offset - qsizetype(added.size())));
+  std::optional<QStringList> reply = demo(kComments, ask);
+  bool changed = !added.empty();
+  if (offset > 0 && (!reply || RowCount(*reply, kCommentLayout) == 0)) {
+    if (auto filled = FillPage(ask, ask[1].toInt(), demo)) {
+      reply = std::move(filled);
+      changed = true;
+    }
+  }
+  QStringList page = reply.value_or(EmptyPage(kCommentLayout));
+  if (offset == 0 && !added.empty()) {
+    const int total = page.value(1).toInt();
+    PrependRows(page, kCommentLayout, added);
+    page[1] = QString::number(total + qsizetype(added.size()));
+  } else if (!added.empty()) {
+    page[1] = QString::number(page.value(1).toInt() + qsizetype(added.size()));
+  }
+  EditRows(page, kCommentLayout, [this, &changed](Row& row) {
+    const int more = replies_.value(row.value(CommentID));
+    if (more == 0) return;
+    row[Replies] = QString::number(row.value(Replies).toInt() + more);
+    changed = true;
+  });
+  if (!changed) return std::nullopt;
+  return SessionAnswer{page, QStringLiteral("session:comments")};
+}
+
+}  // namespace zr::sim

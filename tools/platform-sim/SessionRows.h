@@ -1,0 +1,43 @@
+// Column replies as the session layer edits them: slot `count` holds the row
+// count, each column slot one cell per row, every cell closed by "`".
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace zr::sim {
+
+struct ColumnLayout {
+  int count = 0;
+  std::vector<int> columns;
+  int width = 0;  // the reply's slot count when it is built from nothing
+};
+
+using Row = QHash<int, QString>;  // column slot -> cell; a missing cell is empty
+
+int RowCount(const QStringList& reply, const ColumnLayout& layout);
+Row RowAt(const QStringList& reply, const ColumnLayout& layout, int row);
+// An empty page of the layout's width.
+QStringList EmptyPage(const ColumnLayout& layout);
+// Puts rows at the top, in their order, and counts them.
+void PrependRows(QStringList& reply, const ColumnLayout& layout, const std::vector<Row>& rows);
+// Drops the rows `drop` says so of; returns how many went.
+int RemoveRows(QStringList& reply, const ColumnLayout& layout,
+               const std::function<bool(const Row&)>& drop);
+// Rewrites every row through `edit`.
+void EditRows(QStringList& reply, const ColumnLayout& layout,
+              const std::function<void(Row&)>& edit);
+
+// A plain decimal as the platform takes an amount: digits with one optional
+// point; none for anything else (letters, a sign, a decimal comma).
+std::optional<double> ReadAmount(const QString& text);
+// An amount as the demo writes them: "2500", "85.5".
+QString AmountText(double value);
+// "15/3/2024 10:00:00", as the money lists date their rows.
+QString NowText();
+
+}  // namespace zr::sim

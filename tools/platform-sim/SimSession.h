@@ -1,0 +1,71 @@
+// What the simulator remembers while it runs: money moved, the basket, posts
+// and comments. Asked before the rule table for the commands it keeps state
+// for; the rule table still answers what the session leaves to it.
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "tools/platform-sim/CommandRules.h"
+
+namespace zr::sim {
+
+// The rule table's reply to a request, when one answers.
+using DemoAnswer = std::function<std::optional<QStringList>(const QString& command,
+                                                            const QStringList& slotList)>;
+
+struct SessionAnswer {
+  QStringList reply;
+  QString rule;  // "session:<what>", for the request log
+};
+
+// None: the session has nothing to add and the rule table answers.
+using SessionHandler =
+    std::function<std::optional<SessionAnswer>(const QStringList& slotList, const DemoAnswer&)>;
+using SessionHandlers = QHash<QString, SessionHandler>;
+
+// A platform's refusal: status "NO" and its message.
+SessionAnswer Refusal(const QString& rule, const QString& message);
+
+// A handler calling `method` on `owner`, which outlives the handler table.
+template <typename Owner>
+SessionHandler Bound(Owner* owner, std::optional<SessionAnswer> (Owner::*method)(
+                                       const QStringList&, const DemoAnswer&)) {
+  return [owner, method](const QStringList& slotList, const DemoAnswer& demo) {
+    return (owner->*method)(slotList, demo);
+  };
+}
+
+class MoneyBook;
+class Basket;
+class Publications;
+class AccountDetails;
+
+class SimSession final {
+ public:
+  // Seeded from the demo rules: the accounts, products and balances they hold.
+  explicit SimSession(const CommandTable& demo);
+  ~SimSession();
+  SimSession(const SimSession&) = delete;
+  SimSession& operator=(const SimSession&) = delete;
+
+  // Callers serialise calls.
+  std::optional<SessionAnswer> Answer(const QString& command, const QStringList& slotList,
+                                      const DemoAnswer& demo);
+
+ private:
+  SessionHandlers handlers_;
+  std::unique_ptr<MoneyBook> money_;
+  std::unique_ptr<Basket> basket_;
+  std::unique_ptr<Publications> publications_;
+  std::unique_ptr<AccountDetails> account_;
+};
+
+// The texts of every reply of `command`'s rules.
+std::vector<QStringList> DemoReplies(const CommandTable& demo, const QString& command);
+
+}  // namespace zr::sim
