@@ -25,8 +25,14 @@ QStringList Make(int count, Slots given) {
 // The signed-in demo account sending money to Ada Shop (1101) in XAF.
 QStringList TransferSlots(const QString& amount, const QString& receiver = "1101",
                           const QString& code = "95273") {
-  return Make(32, {{0, "1001"}, {2, "demo"}, {3, "Ada Shop"}, {4, amount}, {5, "XAF"},
-                   {7, receiver}, {24, code}, {27, "3"}});
+  return Make(32, {{0, "1001"},
+                   {2, "demo"},
+                   {3, "Ada Shop"},
+                   {4, amount},
+                   {5, "XAF"},
+                   {7, receiver},
+                   {24, code},
+                   {27, "3"}});
 }
 
 class SimSessionTest : public ::testing::Test {
@@ -55,6 +61,7 @@ class SimSessionTest : public ::testing::Test {
     return {Ask("ACCOUNT_TRANSFERS_LIST", Make(22, {{0, "1001"}, {10, "-1"}})),
             Ask("ACCOUNT_RECHARGES", Make(32, {{0, "1001"}, {10, "-1"}})),
             Ask("ACCOUNT_BILLS_PAYMENTS_LIST", Make(16, {{0, "1001"}, {12, "-1"}})),
+            Ask("ACCOUNT_WITHDRAW", Make(22, {{0, "1001"}, {10, "-1"}})),
             Ask("ACCOUNT_BALANCE", Make(2, {{0, "1001"}})),
             Ask("ACCOUNT_PURCHASES_PENDING_LIST_COUNT", Make(1, {{0, "1001"}})),
             Ask("ACCOUNT_BASIC_INFOS_ADDITIONNAL", Make(1, {{0, "1001"}}))};
@@ -75,48 +82,96 @@ TEST_F(SimSessionTest, RefusedInputsGetThePlatformsAnswerAndNothingIsRecorded) {
     QStringList slotList;
     QStringList reply;
   } cases[] = {
-      {"negative amount", "ACCOUNT_TRANSFER_FINAL", TransferSlots("-500"), {"NO", "Invalid Amount"}},
+      {"negative amount",
+       "ACCOUNT_TRANSFER_FINAL",
+       TransferSlots("-500"),
+       {"NO", "Invalid Amount"}},
       {"letters", "ACCOUNT_TRANSFER_FINAL", TransferSlots("abc"), {"NO", "Invalid Amount"}},
       {"zero", "ACCOUNT_TRANSFER_FINAL", TransferSlots("0.00"), {"NO", "Invalid Amount"}},
       {"decimal comma", "ACCOUNT_TRANSFER_FINAL", TransferSlots("1,5"), {"NO", "Invalid Amount"}},
-      {"no account", "ACCOUNT_TRANSFER_FINAL", TransferSlots("500", "0"),
+      {"no account",
+       "ACCOUNT_TRANSFER_FINAL",
+       TransferSlots("500", "0"),
        {"NO", "Invalid Account (Receiver or payer) does not exist."}},
-      {"empty account", "ACCOUNT_TRANSFER_FINAL", TransferSlots("500", ""),
+      {"empty account",
+       "ACCOUNT_TRANSFER_FINAL",
+       TransferSlots("500", ""),
        {"NO", "Invalid Account (Receiver or payer) does not exist."}},
-      {"unknown account", "ACCOUNT_TRANSFER_FINAL", TransferSlots("500", "987654"),
+      {"unknown account",
+       "ACCOUNT_TRANSFER_FINAL",
+       TransferSlots("500", "987654"),
        {"NO", "Invalid Account (Receiver or payer) does not exist."}},
-      {"to itself", "ACCOUNT_TRANSFER_FINAL", TransferSlots("500", "1001"),
+      {"to itself",
+       "ACCOUNT_TRANSFER_FINAL",
+       TransferSlots("500", "1001"),
        {"NO", "Invalid Account (Receiver or payer) does not exist."}},
-      {"wrong code", "ACCOUNT_TRANSFER_FINAL", TransferSlots("500", "1101", "11111"),
+      {"wrong code",
+       "ACCOUNT_TRANSFER_FINAL",
+       TransferSlots("500", "1101", "11111"),
        {"NO", "Wrong code"}},
-      {"no code yet", "ACCOUNT_TRANSFER_FINAL", TransferSlots("500", "1101", "00000"),
+      {"no code yet",
+       "ACCOUNT_TRANSFER_FINAL",
+       TransferSlots("500", "1101", "00000"),
        {"NO-DEFAULT-CODE", "No code yet."}},
-      {"over the balance", "ACCOUNT_TRANSFER_FINAL", TransferSlots("125000.01"),
+      {"over the balance",
+       "ACCOUNT_TRANSFER_FINAL",
+       TransferSlots("125000.01"),
        {"NO", "Insufficient balance for 125000.01 XAF"}},
-      {"bill amount letters", "ZR_BILL_PAYMENT_FINAL",
+      {"withdrawal letters",
+       "ACCOUNT_TRANSFER_NEW",
+       Make(32, {{0, "1001"}, {4, "12a"}, {5, "XAF"}, {24, "95273"}}),
+       {"NO", "Invalid Amount"}},
+      {"cash withdrawal of account 0",
+       "ACCOUNT_TRANSFER_NEW",
+       Make(15, {{0, "0"}, {4, "100"}, {5, "XAF"}, {11, "1"}}),
+       {"NO", "Invalid Account (Receiver or payer) does not exist."}},
+      {"withdrawal over the balance",
+       "ACCOUNT_TRANSFER_NEW",
+       Make(32, {{0, "1001"}, {4, "86"}, {5, "EUR"}, {24, "95273"}}),
+       {"NO", "Insufficient balance for 86 EUR"}},
+      {"bill amount letters",
+       "ZR_BILL_PAYMENT_FINAL",
        Make(32, {{0, "1001"}, {1, "5000000001"}, {2, "abc"}, {5, "95273"}}),
        {"NO", "Invalid Amount"}},
-      {"unknown bill", "ZR_BILL_PAYMENT_FINAL",
-       Make(32, {{0, "1001"}, {1, "42"}, {2, "100"}, {5, "95273"}}), {"NO", "Bill not found."}},
-      {"bill wrong code", "ZR_BILL_PAYMENT_FINAL",
-       Make(32, {{0, "1001"}, {1, "5000000001"}, {2, "100"}, {5, "1"}}), {"NO", "Wrong code"}},
-      {"direct payment negative", "OPERATOR_BILL_DIRECT_PAYMENT",
-       Make(22, {{0, "1001"}, {5, "-1"}}), {"NO", "Invalid Amount"}},
-      {"recharge of account 0", "ACCOUNT_RECHARGE_ZR",
+      {"unknown bill",
+       "ZR_BILL_PAYMENT_FINAL",
+       Make(32, {{0, "1001"}, {1, "42"}, {2, "100"}, {5, "95273"}}),
+       {"NO", "Bill not found."}},
+      {"bill wrong code",
+       "ZR_BILL_PAYMENT_FINAL",
+       Make(32, {{0, "1001"}, {1, "5000000001"}, {2, "100"}, {5, "1"}}),
+       {"NO", "Wrong code"}},
+      {"direct payment negative",
+       "OPERATOR_BILL_DIRECT_PAYMENT",
+       Make(22, {{0, "1001"}, {5, "-1"}}),
+       {"NO", "Invalid Amount"}},
+      {"recharge of account 0",
+       "ACCOUNT_RECHARGE_ZR",
        Make(15, {{0, "0"}, {4, "95273"}, {8, "3"}}),
        {"NO", "Invalid Account (Receiver or payer) does not exist."}},
-      {"recharge wrong code", "ACCOUNT_RECHARGE_ZR",
-       Make(15, {{0, "1001"}, {4, "12"}, {8, "3"}}), {"NO", "Wrong code"}},
-      {"credit letters", "ACCOUNT_USSD_ACCESS_POINTS_BILLING_SAVE",
+      {"recharge wrong code",
+       "ACCOUNT_RECHARGE_ZR",
+       Make(15, {{0, "1001"}, {4, "12"}, {8, "3"}}),
+       {"NO", "Wrong code"}},
+      {"credit letters",
+       "ACCOUNT_USSD_ACCESS_POINTS_BILLING_SAVE",
        Make(33, {{15, "abc"}, {18, "XAF"}, {20, "0"}, {23, "0"}}),
        {"NO", "Invalid ZR Credit: abc"}},
-      {"details e-mail", "UPDATE_ACCOUNT_BASIC_INFOS_ADDITIONNAL",
-       Make(25, {{0, "not-an-email"}, {17, "1001"}}), {"NO", "Invalid email address..."}},
-      {"basics e-mail", "UPDATE_ACCOUNT_BASIC_INFOS", Make(24, {{8, "a@b"}, {17, "1001"}}),
+      {"details e-mail",
+       "UPDATE_ACCOUNT_BASIC_INFOS_ADDITIONNAL",
+       Make(25, {{0, "not-an-email"}, {17, "1001"}}),
        {"NO", "Invalid email address..."}},
-      {"unknown product", "ACCOUNT_PURCHASES_PENDING_INSERT",
-       Make(12, {{1, "1001"}, {4, "1"}, {5, "777"}}), {"NO", "Product not found."}},
-      {"no quantity", "ZR_PRODUCT_PURCHASE", Make(12, {{0, "1001"}, {1, "4001"}, {2, "0"}}),
+      {"basics e-mail",
+       "UPDATE_ACCOUNT_BASIC_INFOS",
+       Make(24, {{8, "a@b"}, {17, "1001"}}),
+       {"NO", "Invalid email address..."}},
+      {"unknown product",
+       "ACCOUNT_PURCHASES_PENDING_INSERT",
+       Make(12, {{1, "1001"}, {4, "1"}, {5, "777"}}),
+       {"NO", "Product not found."}},
+      {"no quantity",
+       "ZR_PRODUCT_PURCHASE",
+       Make(12, {{0, "1001"}, {1, "4001"}, {2, "0"}}),
        {"NO", "Invalid quantity"}},
   };
   for (const auto& c : cases) EXPECT_EQ(Ask(c.command, c.slotList), c.reply) << c.what;
@@ -143,8 +198,12 @@ TEST_F(SimSessionTest, AcceptedMoneyShowsInItsListAndTheBalance) {
       {"direct payment", "OPERATOR_BILL_DIRECT_PAYMENT",
        Make(22, {{0, "1001"}, {2, "Ali"}, {5, "1999.5"}}), "ACCOUNT_BILLS_PAYMENTS_LIST",
        Make(16, {{0, "1001"}, {12, "-1"}}), 1, "Ali", "120000"},
+      {"withdrawal", "ACCOUNT_TRANSFER_NEW",
+       Make(32,
+            {{0, "1001"}, {1, "Demo Shop"}, {3, "MTN"}, {4, "1000"}, {5, "XAF"}, {24, "95273"}}),
+       "ACCOUNT_WITHDRAW", Make(22, {{0, "1001"}, {10, "-1"}}), 5, "MTN", "119000"},
       {"recharge code", "ACCOUNT_RECHARGE_ZR", Make(15, {{0, "1001"}, {4, "95273"}, {8, "3"}}),
-       "ACCOUNT_RECHARGES", Make(32, {{0, "1001"}, {10, "-1"}}), 2, "5000", "125000"},
+       "ACCOUNT_RECHARGES", Make(32, {{0, "1001"}, {10, "-1"}}), 2, "5000", "124000"},
   };
   for (const auto& c : cases) {
     const int rows = Ask(c.list, c.listSlots).value(0).toInt();
@@ -188,8 +247,7 @@ TEST_F(SimSessionTest, TheBasketFollowsWhatIsAddedAnsweredRemovedAndBought) {
                 Make(7, {{0, "1"}, {1, entry}, {2, "Blue door"}, {3, "Noon"}}))
                 .value(0),
             "OK");
-  EXPECT_EQ(Cell(Ask("ACCOUNT_PURCHASES_PENDING_LIST", Make(3, {{0, "1001"}})), 5, 2),
-            "Blue door");
+  EXPECT_EQ(Cell(Ask("ACCOUNT_PURCHASES_PENDING_LIST", Make(3, {{0, "1001"}})), 5, 2), "Blue door");
   EXPECT_EQ(Ask("ACCOUNT_PURCHASES_PENDING_LIST", Make(3, {{0, "1001"}, {2, "rice"}})).value(0),
             "1");
   Ask("ACCOUNT_PURCHASES_PENDING_LIST_REMOVE", Make(3, {{0, "1"}, {1, "1001"}, {2, "3001"}}));
@@ -218,7 +276,8 @@ TEST_F(SimSessionTest, PostsCommentsAndRepliesShowWhereTheClientLooksNext) {
   // Asked by itself, and as news since the demo's latest.
   EXPECT_EQ(Ask("ZR_SOCIAL_ACTIVITIES_LIST", Make(15, {{0, "1001"}, {6, postID}})).value(2),
             postID + "`");
-  EXPECT_EQ(Cell(Ask("ZR_SOCIAL_ACTIVITIES_LIST", Make(15, {{0, "1001"}, {5, "8013"}})), 2), postID);
+  EXPECT_EQ(Cell(Ask("ZR_SOCIAL_ACTIVITIES_LIST", Make(15, {{0, "1001"}, {5, "8013"}})), 2),
+            postID);
   EXPECT_EQ(Ask("ZR_SOCIAL_ACTIVITIES_LIST", Make(15, {{0, "1001"}, {5, postID}})).value(0), "0");
   // Someone else's feed does not get it.
   EXPECT_EQ(Cell(Ask("ZR_SOCIAL_ACTIVITIES_LIST", Make(15, {{0, "5005"}, {3, "0"}})), 2), "8001");
@@ -228,8 +287,13 @@ TEST_F(SimSessionTest, PostsCommentsAndRepliesShowWhereTheClientLooksNext) {
   const QStringList replies = Make(22, {{0, "1"}, {1, "0"}, {9, "6001"}});
   const QString repliesBefore = Cell(Ask("PROD_COMMENT_LIST", thread), 17);
   const QString total = Ask("PROD_COMMENT_LIST", replies).value(1);
-  const QStringList comment = Make(32, {{0, "Nice tea"}, {3, "7001"}, {5, "1001"}, {6, "demo"},
-                                        {12, "7001"}, {15, "0"}, {21, "2001"}});
+  const QStringList comment = Make(32, {{0, "Nice tea"},
+                                        {3, "7001"},
+                                        {5, "1001"},
+                                        {6, "demo"},
+                                        {12, "7001"},
+                                        {15, "0"},
+                                        {21, "2001"}});
   ASSERT_EQ(Ask("ZR_INSERT_COMMENT", comment).value(0), "OK");
   QStringList reply = comment;
   reply[0] = "Thank you";
@@ -278,7 +342,8 @@ TEST_F(SimSessionTest, SavedDetailsLoadNextAndANewSessionStartsFromTheDemo) {
 TEST(SimSessionEmail, WhatThePlatformTakesAsAnAddress) {
   for (const char* good : {"", "shop@demo.cm", "a.b-c@mail.example.org"})
     EXPECT_TRUE(EmailAccepted(good)) << good;
-  for (const char* bad : {"not-an-email", "a@b", "@demo.cm", "a@@demo.cm", "a b@demo.cm", "a@demo."})
+  for (const char* bad :
+       {"not-an-email", "a@b", "@demo.cm", "a@@demo.cm", "a b@demo.cm", "a@demo."})
     EXPECT_FALSE(EmailAccepted(bad)) << bad;
 }
 

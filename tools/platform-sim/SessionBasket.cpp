@@ -15,11 +15,27 @@ const QString kPurchase = QStringLiteral("ZR_PRODUCT_PURCHASE");
 
 // The basket reply: slot 0 rows, slot 1 pages, columns 2 to 18.
 enum Column {
-  Day = 2, Quantity, Prod, Answer1, Answer2, Image, Name, Cost, Currency, Unit, Label1, Label2,
-  Time, PubProd, Pub, Seller, Entry
+  Day = 2,
+  Quantity,
+  Prod,
+  Answer1,
+  Answer2,
+  Image,
+  Name,
+  Cost,
+  Currency,
+  Unit,
+  Label1,
+  Label2,
+  Time,
+  PubProd,
+  Pub,
+  Seller,
+  Entry
 };
-const ColumnLayout kBasket{0, {Day, Quantity, Prod, Answer1, Answer2, Image, Name, Cost, Currency,
-                               Unit, Label1, Label2, Time, PubProd, Pub, Seller, Entry},
+const ColumnLayout kBasket{0,
+                           {Day, Quantity, Prod, Answer1, Answer2, Image, Name, Cost, Currency,
+                            Unit, Label1, Label2, Time, PubProd, Pub, Seller, Entry},
                            25};
 // A publication's product lines in its details.
 const ColumnLayout kLines{0, {20, 21, 22, 26, 27, 29}, 0};
@@ -78,8 +94,7 @@ std::vector<Row>& Basket::Of(const QString& account, const DemoAnswer& demo) {
 Basket::Answer Basket::Insert(const QStringList& s, const DemoAnswer& demo) {
   const QString rule = QStringLiteral("session:basket-insert");
   const auto product = products_.constFind(s.value(5));
-  if (product == products_.cend())
-    return Refusal(rule, QStringLiteral("Product not found."));
+  if (product == products_.cend()) return Refusal(rule, QStringLiteral("Product not found."));
   std::vector<Row>& basket = Of(s.value(1), demo);
   const auto same = std::find_if(basket.begin(), basket.end(), [&s](const Row& row) {
     return row.value(PubProd) == s.value(5) && row.value(Day) == s.value(3);
@@ -142,8 +157,7 @@ Basket::Answer Basket::Save(const QStringList& s, const DemoAnswer& demo) {
 Basket::Answer Basket::Purchase(const QStringList& s, const DemoAnswer& demo) {
   const QString rule = QStringLiteral("session:purchase");
   bool ok = false;
-  if (s.value(2).toInt(&ok) <= 0 || !ok)
-    return Refusal(rule, QStringLiteral("Invalid quantity"));
+  if (s.value(2).toInt(&ok) <= 0 || !ok) return Refusal(rule, QStringLiteral("Invalid quantity"));
   const QStringList decided = demo(kPurchase, s).value_or(QStringList());
   if (decided.value(0) != u"OK") return SessionAnswer{decided, rule};
   // What is bought leaves the basket.

@@ -7,6 +7,7 @@ namespace zr::sim {
 namespace {
 
 const QString kTransfer = QStringLiteral("ACCOUNT_TRANSFER_FINAL");
+const QString kWithdraw = QStringLiteral("ACCOUNT_TRANSFER_NEW");
 const QString kBillPayment = QStringLiteral("ZR_BILL_PAYMENT_FINAL");
 const QString kDirectPayment = QStringLiteral("OPERATOR_BILL_DIRECT_PAYMENT");
 const QString kRecharge = QStringLiteral("ACCOUNT_RECHARGE_ZR");
@@ -14,6 +15,7 @@ const QString kBalance = QStringLiteral("ACCOUNT_BALANCE");
 const QString kTransfers = QStringLiteral("ACCOUNT_TRANSFERS_LIST");
 const QString kBillPayments = QStringLiteral("ACCOUNT_BILLS_PAYMENTS_LIST");
 const QString kRecharges = QStringLiteral("ACCOUNT_RECHARGES");
+const QString kWithdraws = QStringLiteral("ACCOUNT_WITHDRAW");
 const QString kBillInfos = QStringLiteral("ACCOUNT_BILL_INFOS");
 const QString kCheckCode = QStringLiteral("ZR_CHECK_CODE_ACCESS");
 
@@ -37,6 +39,7 @@ const QHash<QString, MoneyList>& Lists() {
       {kTransfers, {{0, {1, 2, 3, 4, 5, 6, 8}, 11}, 10, 10}},
       {kRecharges, {{0, {1, 2, 3, 4, 5, 7, 8, 9, 11, 12, 13, 14, 15}, 16}, 10, 10}},
       {kBillPayments, {{0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, 18}, 12, 15}},
+      {kWithdraws, {{0, {1, 2, 3, 4, 5, 6}, 11}, 10, 10}},
   };
   return lists;
 }
@@ -79,6 +82,7 @@ MoneyBook::MoneyBook(const CommandTable& demo) {
 
 void MoneyBook::Register(SessionHandlers& handlers) {
   handlers.insert(kTransfer, Bound(this, &MoneyBook::Transfer));
+  handlers.insert(kWithdraw, Bound(this, &MoneyBook::Withdraw));
   handlers.insert(kBillPayment, Bound(this, &MoneyBook::BillPayment));
   handlers.insert(kDirectPayment, Bound(this, &MoneyBook::DirectPayment));
   handlers.insert(kRecharge, Bound(this, &MoneyBook::Recharge));
@@ -103,12 +107,14 @@ double MoneyBook::Available(const QString& account, const QString& currency,
   return base + moved_.value(account).value(currency);
 }
 
-MoneyBook::Answer MoneyBook::Covered(const QString& account, double amount,
-                                     const QString& currency, const DemoAnswer& demo,
-                                     const QString& rule) const {
+MoneyBook::Answer MoneyBook::Covered(const QString& account, double amount, const QString& currency,
+                                     const DemoAnswer& demo, const QString& rule) const {
+  // An account the demo lists no balance for is not held to one.
+  const QStringList listed = demo(kBalance, {account}).value_or(QStringList());
+  if (RowCount(listed, kBalanceLayout) == 0) return std::nullopt;
   if (Available(account, currency, demo) >= amount) return std::nullopt;
-  return Refusal(rule, QStringLiteral("Insufficient balance for %1 %2").arg(AmountText(amount),
-                                                                              currency));
+  return Refusal(
+      rule, QStringLiteral("Insufficient balance for %1 %2").arg(AmountText(amount), currency));
 }
 
 QString MoneyBook::HomeCurrency(const QString& account, const DemoAnswer& demo) const {
@@ -147,6 +153,30 @@ MoneyBook::Answer MoneyBook::Transfer(const QStringList& s, const DemoAnswer& de
   return SessionAnswer{decided, rule};
 }
 
+// A cash withdrawal (15 slots) takes from the customer's account in slot 0; an
+// operator withdrawal (32 slots) from the signed-in account, the operator in slot 7.
+MoneyBook::Answer MoneyBook::Withdraw(const QStringList& s, const DemoAnswer& demo) {
+  const QString rule = QStringLiteral("session:withdraw");
+  const auto amount = ReadAmount(s.value(4));
+  if (!amount || *amount <= 0) return Refusal(rule, kInvalidAmount);
+  const QString account = s.value(0);
+  const bool cash = s.size() < 32;
+  if (!accounts_.contains(account)) return Refusal(rule, cash ? kInvalidReceiver : kInvalidSender);
+  const QStringList decided = demo(kWithdraw, s).value_or(QStringList());
+  if (decided.value(0) != u"OK") return SessionAnswer{decided, rule};
+  const QString currency = s.value(5);
+  if (auto refused = Covered(account, *amount, currency, demo, rule)) return refused;
+  moved_[account][currency] -= *amount;
+  Record(kWithdraws, cash ? s.value(7) : account,
+         {{1, s.value(1)},
+          {2, AmountText(*amount)},
+          {3, currency},
+          {4, NowText()},
+          {5, cash ? QStringLiteral("Cash") : s.value(3)},
+          {6, cash ? s.value(2) : s.value(25)}});
+  return SessionAnswer{decided, rule};
+}
+
 MoneyBook::Answer MoneyBook::BillPayment(const QStringList& s, const DemoAnswer& demo) {
   const QString rule = QStringLiteral("session:bill-payment");
   QString typed = s.value(2);
@@ -155,7 +185,8 @@ MoneyBook::Answer MoneyBook::BillPayment(const QStringList& s, const DemoAnswer&
   const QString account = s.value(0);
   if (!accounts_.contains(account)) return Refusal(rule, kInvalidSender);
   const QStringList bill = demo(kBillInfos, {s.value(1)}).value_or(QStringList());
-  if (bill.value(0) != u"OK") return Refusal(rule, bill.value(1, QStringLiteral("Bill not found.")));
+  if (bill.value(0) != u"OK")
+    return Refusal(rule, bill.value(1, QStringLiteral("Bill not found.")));
   QStringList codeAsk(4);
   codeAsk[3] = s.value(5);
   const QStringList code = demo(kCheckCode, codeAsk).value_or(QStringList());

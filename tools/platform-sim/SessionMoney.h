@@ -20,6 +20,7 @@ class MoneyBook final {
  private:
   using Answer = std::optional<SessionAnswer>;
   Answer Transfer(const QStringList& s, const DemoAnswer& demo);
+  Answer Withdraw(const QStringList& s, const DemoAnswer& demo);
   Answer BillPayment(const QStringList& s, const DemoAnswer& demo);
   Answer DirectPayment(const QStringList& s, const DemoAnswer& demo);
   Answer Recharge(const QStringList& s, const DemoAnswer& demo);
@@ -37,8 +38,9 @@ class MoneyBook final {
 
   QSet<QString> accounts_;
   QHash<QString, QString> creditTypeNames_;
-  QHash<QString, QHash<QString, double>> moved_;       // account -> currency -> change
-  QHash<QString, QHash<QString, std::vector<Row>>> rows_;  // list command -> account -> newest first
+  QHash<QString, QHash<QString, double>> moved_;  // account -> currency -> change
+  QHash<QString, QHash<QString, std::vector<Row>>>
+      rows_;  // list command -> account -> newest first
   qint64 nextReference_ = 5000000100;
 };
 

@@ -20,17 +20,46 @@ ColumnLayout Columns(int first, int width) {
 // The feed reply: slot 0 rows, columns 2 to 60.
 const ColumnLayout kFeedLayout = Columns(2, 61);
 enum FeedColumn {
-  PostID = 2, PostAccount = 3, PostUser = 4, Verb = 5, Kind = 6, ItemAccount = 7, ItemUser = 10,
-  Text = 11, Images = 12, When = 13, UserLeft = 19, NameLeft = 25, UserRight = 26, NameRight = 29,
-  Group = 32, Visibility = 40, UserPage = 45, Link = 46, LinkImage = 47, LinkTitle = 48,
+  PostID = 2,
+  PostAccount = 3,
+  PostUser = 4,
+  Verb = 5,
+  Kind = 6,
+  ItemAccount = 7,
+  ItemUser = 10,
+  Text = 11,
+  Images = 12,
+  When = 13,
+  UserLeft = 19,
+  NameLeft = 25,
+  UserRight = 26,
+  NameRight = 29,
+  Group = 32,
+  Visibility = 40,
+  UserPage = 45,
+  Link = 46,
+  LinkImage = 47,
+  LinkTitle = 48,
   Media = 53
 };
 // The comment reply: slot 0 rows, slot 1 the thread's total, columns 2 to 35.
 const ColumnLayout kCommentLayout = Columns(2, 36);
 enum CommentColumn {
-  Author = 2, AuthorAccount = 7, Written = 8, CommentID = 9, Said = 10, AuthorName = 16,
-  Replies = 17, Fans = 18, YouAreFan = 19, Picture = 20, Gender = 23, Tags = 24, Sponsor = 25,
-  CommentMedia = 29, Medium = 31
+  Author = 2,
+  AuthorAccount = 7,
+  Written = 8,
+  CommentID = 9,
+  Said = 10,
+  AuthorName = 16,
+  Replies = 17,
+  Fans = 18,
+  YouAreFan = 19,
+  Picture = 20,
+  Gender = 23,
+  Tags = 24,
+  Sponsor = 25,
+  CommentMedia = 29,
+  Medium = 31
 };
 
 bool NoId(const QString& text) {
@@ -81,15 +110,26 @@ Publications::Answer Publications::Publish(const QStringList& s, const DemoAnswe
   const QString user = s.value(1);
   const QString name = names_.value(account);
   Row row = postTemplates_.value(account, postTemplates_.value(QString()));
-  for (const auto& [column, text] :
-       std::initializer_list<std::pair<int, QString>>{
-           {PostID, id}, {PostAccount, account}, {PostUser, user}, {Verb, QStringLiteral("posted")},
-           {Kind, QStringLiteral("4")}, {ItemAccount, account}, {ItemUser, user},
-           {Text, s.value(2)}, {Images, QString()},
+  for (const auto& [column, text] : std::initializer_list<std::pair<int, QString>>{
+           {PostID, id},
+           {PostAccount, account},
+           {PostUser, user},
+           {Verb, QStringLiteral("posted")},
+           {Kind, QStringLiteral("4")},
+           {ItemAccount, account},
+           {ItemUser, user},
+           {Text, s.value(2)},
+           {Images, QString()},
            {When, QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))},
-           {UserLeft, user}, {UserRight, user}, {Group, s.value(4)}, {Visibility, s.value(5)},
-           {UserPage, user}, {Link, s.value(9)}, {LinkImage, s.value(10)},
-           {LinkTitle, s.value(11)}, {Media, s.value(12)}})
+           {UserLeft, user},
+           {UserRight, user},
+           {Group, s.value(4)},
+           {Visibility, s.value(5)},
+           {UserPage, user},
+           {Link, s.value(9)},
+           {LinkImage, s.value(10)},
+           {LinkTitle, s.value(11)},
+           {Media, s.value(12)}})
     row[column] = text;
   if (!name.isEmpty()) row[NameLeft] = row[NameRight] = name;
   posts_.insert(posts_.begin(), Post{account, s.value(4), std::move(row)});
@@ -117,7 +157,8 @@ Publications::Answer Publications::Feed(const QStringList& s, const DemoAnswer& 
   if (posts.empty()) return std::nullopt;
   if (!s.value(5).isEmpty()) {  // only what is newer than the latest shown
     const qint64 latest = s.value(5).toLongLong();
-    std::erase_if(posts, [latest](const Row& row) { return row.value(PostID).toLongLong() <= latest; });
+    std::erase_if(posts,
+                  [latest](const Row& row) { return row.value(PostID).toLongLong() <= latest; });
     QStringList reply = demo(kFeed, s).value_or(EmptyPage(kFeedLayout));
     PrependRows(reply, kFeedLayout, posts);
     return SessionAnswer{reply, rule};
@@ -125,7 +166,8 @@ Publications::Answer Publications::Feed(const QStringList& s, const DemoAnswer& 
   const int offset = s.value(3).toInt();
   QStringList ask = s;
   // The demo's pages count without the session's posts.
-  if (offset > 0) ask[3] = QString::number(std::max<qsizetype>(0, offset - qsizetype(posts.size())));
+  if (offset > 0)
+    ask[3] = QString::number(std::max<qsizetype>(0, offset - qsizetype(posts.size())));
   QStringList reply = demo(kFeed, ask).value_or(EmptyPage(kFeedLayout));
   if (offset == 0) PrependRows(reply, kFeedLayout, posts);
   return SessionAnswer{reply, rule};
@@ -140,9 +182,9 @@ Publications::Answer Publications::InsertComment(const QStringList& s, const Dem
   if (decided.value(0) != u"OK") return SessionAnswer{decided, rule};
   ++nextComment_;
   const QString parent = s.value(15);
-  const QString thread = NoId(parent)
-                             ? QStringLiteral("item:") + (s.value(12).isEmpty() ? s.value(3) : s.value(12))
-                             : QStringLiteral("reply:") + parent;
+  const QString thread =
+      NoId(parent) ? QStringLiteral("item:") + (s.value(12).isEmpty() ? s.value(3) : s.value(12))
+                   : QStringLiteral("reply:") + parent;
   if (!NoId(parent)) ++replies_[parent];
   Row row{{Author, s.value(21)},
           {AuthorAccount, s.value(5)},

@@ -34,9 +34,9 @@ class Publications final {
   std::optional<QStringList> FillPage(const QStringList& s, int offset,
                                       const DemoAnswer& demo) const;
 
-  QHash<QString, Row> postTemplates_;  // account -> a post of theirs in the demo feed
-  QHash<QString, QString> names_;      // account -> its holder's name
-  std::vector<Post> posts_;            // newest first
+  QHash<QString, Row> postTemplates_;          // account -> a post of theirs in the demo feed
+  QHash<QString, QString> names_;              // account -> its holder's name
+  std::vector<Post> posts_;                    // newest first
   QHash<QString, std::vector<Row>> comments_;  // thread -> newest first
   QHash<QString, int> replies_;                // comment -> replies added
   qint64 nextPost_ = 8101;

@@ -25,8 +25,7 @@ SimSession::SimSession(const CommandTable& demo)
 
 SimSession::~SimSession() = default;
 
-std::optional<SessionAnswer> SimSession::Answer(const QString& command,
-                                                const QStringList& slotList,
+std::optional<SessionAnswer> SimSession::Answer(const QString& command, const QStringList& slotList,
                                                 const DemoAnswer& demo) {
   const auto handler = handlers_.constFind(command);
   if (handler == handlers_.cend()) return std::nullopt;

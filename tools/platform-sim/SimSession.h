@@ -15,8 +15,8 @@
 namespace zr::sim {
 
 // The rule table's reply to a request, when one answers.
-using DemoAnswer = std::function<std::optional<QStringList>(const QString& command,
-                                                            const QStringList& slotList)>;
+using DemoAnswer =
+    std::function<std::optional<QStringList>(const QString& command, const QStringList& slotList)>;
 
 struct SessionAnswer {
   QStringList reply;
@@ -33,8 +33,9 @@ SessionAnswer Refusal(const QString& rule, const QString& message);
 
 // A handler calling `method` on `owner`, which outlives the handler table.
 template <typename Owner>
-SessionHandler Bound(Owner* owner, std::optional<SessionAnswer> (Owner::*method)(
-                                       const QStringList&, const DemoAnswer&)) {
+SessionHandler Bound(Owner* owner,
+                     std::optional<SessionAnswer> (Owner::*method)(const QStringList&,
+                                                                   const DemoAnswer&)) {
   return [owner, method](const QStringList& slotList, const DemoAnswer& demo) {
     return (owner->*method)(slotList, demo);
   };
