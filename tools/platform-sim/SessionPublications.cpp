@@ -10,6 +10,7 @@ const QString kPublish = QStringLiteral("ZR_ACTIVITIES_POST_PUBLISH");
 const QString kFeed = QStringLiteral("ZR_SOCIAL_ACTIVITIES_LIST");
 const QString kInsertComment = QStringLiteral("ZR_INSERT_COMMENT");
 const QString kComments = QStringLiteral("PROD_COMMENT_LIST");
+const QString kCounters = QStringLiteral("GET_PROD_SOCIAL_QUICK_INFOS");
 
 ColumnLayout Columns(int first, int width) {
   ColumnLayout layout{0, {}, width};
@@ -96,6 +97,7 @@ void Publications::Register(SessionHandlers& handlers) {
   handlers.insert(kFeed, Bound(this, &Publications::Feed));
   handlers.insert(kInsertComment, Bound(this, &Publications::InsertComment));
   handlers.insert(kComments, Bound(this, &Publications::Comments));
+  handlers.insert(kCounters, Bound(this, &Publications::Counters));
 }
 
 Publications::Answer Publications::Publish(const QStringList& s, const DemoAnswer& demo) {
@@ -260,6 +262,20 @@ Publications::Answer Publications::Comments(const QStringList& s, const DemoAnsw
   });
   if (!changed) return std::nullopt;
   return SessionAnswer{page, QStringLiteral("session:comments")};
+}
+
+// Slot 0 the item, 12 the comment whose counters are asked (0: the item's);
+// reply slot 2 the comments, 3 the viewer's own.
+Publications::Answer Publications::Counters(const QStringList& s, const DemoAnswer& demo) {
+  const QString comment = s.value(12);
+  const int added = NoId(comment)
+                        ? int(comments_.value(QStringLiteral("item:") + s.value(0)).size())
+                        : replies_.value(comment);
+  if (added == 0) return std::nullopt;
+  QStringList reply = demo(kCounters, s).value_or(QStringList());
+  while (reply.size() < 8) reply.append(QStringLiteral("0"));
+  for (int slot : {2, 3}) reply[slot] = QString::number(reply[slot].toLongLong() + added);
+  return SessionAnswer{reply, QStringLiteral("session:counters")};
 }
 
 }  // namespace zr::sim

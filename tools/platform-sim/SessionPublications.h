@@ -22,6 +22,7 @@ class Publications final {
   Answer Feed(const QStringList& s, const DemoAnswer& demo);
   Answer InsertComment(const QStringList& s, const DemoAnswer& demo);
   Answer Comments(const QStringList& s, const DemoAnswer& demo);
+  Answer Counters(const QStringList& s, const DemoAnswer& demo);
 
   struct Post {
     QString account;
