@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <typeinfo>
 
 namespace zr::core::windows {
 namespace {
@@ -35,6 +36,8 @@ class TWrapPainter final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     auto* label = qobject_cast<QLabel*>(watched);
     if (!label || event->type() != QEvent::Paint) return false;
+    // A label class of its own may draw its picture itself (the viewer's zoom).
+    if (typeid(*label) != typeid(QLabel)) return false;
     const TPictureWrap wrap = PictureWrap(label);
     const QPixmap picture = label->pixmap();
     if ((wrap != TPictureWrap::Fit && wrap != TPictureWrap::Center) || picture.isNull())

@@ -16,6 +16,8 @@ enum class TPictureWrap {
   Center = 3,    // its own pixels, centred, cut where it passes the label
 };
 
+// Fit and Center are drawn for plain labels; a label class of its own keeps
+// its own drawing and only learns the wrap.
 void SetPictureWrap(QLabel* label, TPictureWrap wrap);
 TPictureWrap PictureWrap(const QLabel* label);
 

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 
 #include "core/images/windows/LabelPicture.h"
@@ -99,6 +100,21 @@ TEST(PictureWrap, AFramedLabelFitsThePictureInsideItsFrame) {
   EXPECT_EQ(box.left(), 3);
   EXPECT_EQ(box.right(), 96);
   EXPECT_LE(std::abs(box.height() - 47), 1);
+}
+
+// A label that draws its own picture (the viewer's zoomed one) keeps doing so.
+TEST(PictureWrap, ALabelThatDrawsItselfKeepsItsOwnDrawing) {
+  class TOwnDrawing final : public QLabel {
+   protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::green); }
+  };
+  TOwnDrawing label;
+  label.resize(60, 40);
+  label.setPixmap(Pattern({30, 30}));
+  SetPictureWrap(&label, TPictureWrap::Fit);
+  EXPECT_EQ(PictureWrap(&label), TPictureWrap::Fit);
+  const QImage shot = Drawn(label);
+  EXPECT_EQ(QColor(shot.pixel(30, 20)), QColor(Qt::green));
 }
 
 // The image service remembers a label's wrap at a request and puts it back
