@@ -39,7 +39,7 @@ class IPictureControl {
 
   virtual TPictureModes Modes() const = 0;
   virtual void RestoreModes(const TPictureModes& modes) = 0;
-  // The picture scaled into the control.
+  // The picture scaled into the control, its shape kept.
   virtual void SetFit() = 0;
   // Aligned to the parent's client area, then centred.
   virtual void FillParent() = 0;

@@ -12,6 +12,7 @@
 #include "core/home/windows/FlowLayout.h"
 #include "core/home/windows/Swallowed.h"
 #include "core/home/windows/UserConnectedPage.h"
+#include "core/images/windows/PictureWrap.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
 #include "core/neighbours/Neighbours.h"
@@ -66,6 +67,9 @@ TZRNewHome::TZRNewHome(THomeContext context, QWidget* parent)
   const QScreen* target = QGuiApplication::primaryScreen();
   resize(572, target ? target->availableGeometry().height() - 50 : 735);
   ui_->TabControlHome->setCurrentWidget(ui_->TabItemApplets);
+  // The user's photo and the cover are shown whole, never cut or stretched.
+  for (QLabel* picture : {ui_->RectanglePhoto, ui_->ImageAccount})
+    windows::SetPictureWrap(picture, windows::TPictureWrap::Fit);
 }
 
 TZRNewHome::~TZRNewHome() = default;

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "core/images/ThumbGeometry.h"
+#include "core/images/windows/PictureWrap.h"
 #include "core/images/windows/PlaceholderPictures.h"
 
 namespace zr::core::windows {
@@ -59,16 +60,16 @@ void TLabelPicture::ShowPlaceholder(int which) {
 }
 
 TPictureModes TLabelPicture::Modes() const {
-  return {int(label_->alignment()), label_->hasScaledContents() ? 1 : 0};
+  return {int(label_->alignment()), int(PictureWrap(label_))};
 }
 
 void TLabelPicture::RestoreModes(const TPictureModes& modes) {
   label_->setAlignment(Qt::Alignment(modes.Align));
-  label_->setScaledContents(modes.WrapMode == 1);
+  SetPictureWrap(label_, TPictureWrap(modes.WrapMode));
 }
 
 void TLabelPicture::SetFit() {
-  label_->setScaledContents(true);
+  SetPictureWrap(label_, TPictureWrap::Fit);
 }
 
 void TLabelPicture::FillParent() {

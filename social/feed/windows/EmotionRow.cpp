@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "core/images/windows/PictureWrap.h"
 #include "core/windows/HintsController.h"
 #include "social/feed/EmotionTokens.h"
 #include "social/page/neighbours/MessengerServices.h"
@@ -25,7 +26,7 @@ std::vector<QLabel*> FillEmotionRow(QWidget* flow, const QStringList& tokens,
                          (index / perLine) * kEmotionPictureSize, kEmotionPictureSize,
                          kEmotionPictureSize);
     picture->setCursor(Qt::PointingHandCursor);
-    picture->setScaledContents(true);
+    core::windows::SetPictureWrap(picture, core::windows::TPictureWrap::Fit);
     const int number = EmotionNumber(token);
     if (board && number > 0) {
       const QString style = board->StyleName(number);

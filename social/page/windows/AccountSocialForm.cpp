@@ -17,6 +17,7 @@
 #include "core/home/windows/Swallowed.h"
 #include "core/home/windows/UserConnectedPage.h"
 #include "core/home/windows/ZRNewHome.h"
+#include "core/images/windows/PictureWrap.h"
 #include "core/login/Login.h"
 #include "core/windows/DialogChrome.h"
 #include "social/page/neighbours/PageNeighbours.h"
@@ -63,6 +64,9 @@ void TAccountSocialForm::FormCreate() {
     layoutForm_->setStyleSheet(QStringLiteral("#LayoutForm { background-color: rgba(0,0,0,90); }"));
     layoutForm_->hide();
     BuildActivityPreview();
+    // The header's cover and photo are shown whole, never stretched.
+    for (QLabel* picture : {ui_->ImageAccount, ui_->ImageUser})
+      core::windows::SetPictureWrap(picture, core::windows::TPictureWrap::Fit);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
       const QRect area = screen->geometry();
       setGeometry(0, 0, area.width(), area.height() - 42);

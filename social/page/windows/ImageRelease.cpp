@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include "core/images/windows/PictureWrap.h"
 #include "social/page/PageScrollRules.h"
 
 namespace zr::social::page {
@@ -25,8 +26,8 @@ bool AllDownloaded(const TReleasable& row) {
 }
 
 void Fit(QLabel* picture, bool fitted) {
-  picture->setScaledContents(!fitted);
-  picture->setAlignment(Qt::AlignCenter);
+  using core::windows::TPictureWrap;
+  core::windows::SetPictureWrap(picture, fitted ? TPictureWrap::Fit : TPictureWrap::Stretch);
 }
 
 void ShowPlaceholder(const TReleasable& row) {

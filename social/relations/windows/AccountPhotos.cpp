@@ -9,6 +9,7 @@
 #include "apps/common/PagerReader.h"
 #include "apps/common/windows/PagerBinding.h"
 #include "apps/folders/windows/WindowMessages.h"
+#include "core/images/windows/PictureWrap.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
@@ -125,6 +126,10 @@ void TIconGroup::ShowPictures(const std::vector<TAlbumPicture>& pictures,
                               const core::home::TPictureLoader& load) {
   ui_->ImagePendingProto->hide();
   if (pictures.empty() || !load) return;
+  // Set before the request: the image service puts back the wrap it finds.
+  using core::windows::TPictureWrap;
+  core::windows::SetPictureWrap(ui_->ImageGroupProto,
+                                pictures.size() > 1 ? TPictureWrap::Fit : TPictureWrap::Center);
   load(ui_->ImageGroupProto, PictureAsk(pictures[0], kCoverThumb));
   if (pictures.size() > 1) {
     QRect cover = ui_->ImageGroupProto->geometry();

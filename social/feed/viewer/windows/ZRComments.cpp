@@ -163,7 +163,7 @@ bool TZRComments::CommentZRProduct(const TViewerOpening& opening) {
       PubDetailLoad();
     }
     ui_->ImageMain->clear();
-    ui_->ImageAccount->clear();
+    ClearPublication();
     ResetPicture();
     AskLargePicture(kLargeThumbnail);
     LoadGallery();

@@ -154,6 +154,8 @@ class TZRComments final : public QWidget {
   // The details load of this opening.
   void PubDetailLoad();
   void DisplayDetails();
+  // Empties what an earlier publication left in the header and the product line.
+  void ClearPublication();
   void ShowProduct();
   void ProductDescriptionRefresh();
   void EditDescription(TCommentDIV& block);

@@ -51,11 +51,10 @@ void TZRComments::PubDetailLoad() {
 void TZRComments::DisplayDetails() {
   if (!details_) return;
   const TPubDetails& d = *details_;
-  if (d.NBProdCount == 0) {
-    ui_->PanelPubMessage->show();
-    return;
-  }
-  ui_->PanelPubMessage->hide();
+  ClearPublication();
+  ui_->PanelMarketDays->setVisible(d.NBProdCount > 0);
+  ui_->PanelPubMessage->setVisible(d.NBProdCount == 0);
+  if (d.NBProdCount == 0) return;
   const std::array<bool, 7> days = MarketDays(d);
   QCheckBox* boxes[] = {ui_->CheckBoxMon,     ui_->CheckBoxTursDay, ui_->CheckBoxWednesDay,
                         ui_->CheckBoxTuesDay, ui_->CheckBoxFriday,  ui_->CheckBoxSaturDay,
@@ -76,6 +75,14 @@ void TZRComments::DisplayDetails() {
   }
   ProductDescriptionRefresh();
   pubLoaded_ = true;
+}
+
+void TZRComments::ClearPublication() {
+  for (QLabel* text : {ui_->LabelAccountName, ui_->LabelPubName, ui_->LabelPubValidity,
+                       ui_->LabelProdCount, ui_->LabelProdName, ui_->LabelProdCost})
+    text->clear();
+  ui_->ImageAccount->clear();
+  ui_->PanelPubMessage->hide();
 }
 
 void TZRComments::ShowProduct() {

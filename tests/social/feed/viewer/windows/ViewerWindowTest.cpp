@@ -244,6 +244,34 @@ TEST_F(ViewerWindowTest, TheOwnProductsEmptyDescriptionOpensTheEditor) {
   EXPECT_FALSE(viewer->ProdDescription().isVisible());
 }
 
+// An unavailable publication opened after another shows only its message:
+// no earlier seller, publication, market days or product line.
+TEST_F(ViewerWindowTest, AnUnavailablePublicationKeepsNothingOfTheOneBefore) {
+  Sim().SetReply("ACCOUNT_PROD_GALLERY_LIST", GalleryReply(1, 1, 3, "502"));
+  Sim().SetReply("PUB_DETAILS_FULL", ThreeProducts());
+  Open({502, 77, 5010, 611, 701, 0, 3, {}, {}, 0});
+  ASSERT_TRUE(WaitUntil([&] { return Ui().LabelProdCount->text() == "2 / 3"; }));
+  ASSERT_EQ(Ui().LabelAccountName->text(), "Mama Ngo Foods");
+  QPixmap seller(8, 8);
+  seller.fill(Qt::red);
+  Ui().ImageAccount->setPixmap(seller);
+
+  Sim().SetReply("PUB_DETAILS_FULL", ThreeProducts("5010", "0"));
+  Open({503, 77, 5010, 612, 701, 0, 3, {}, {}, 0});
+  ASSERT_TRUE(WaitUntil([&] { return Ui().PanelPubMessage->isVisible(); }));
+  for (const QLabel* text : {Ui().LabelAccountName, Ui().LabelPubName, Ui().LabelPubValidity,
+                             Ui().LabelProdCount, Ui().LabelProdName, Ui().LabelProdCost})
+    EXPECT_TRUE(text->text().isEmpty()) << text->objectName().toStdString();
+  EXPECT_TRUE(Ui().ImageAccount->pixmap().isNull());
+  EXPECT_FALSE(Ui().PanelMarketDays->isVisible());
+
+  Sim().SetReply("PUB_DETAILS_FULL", ThreeProducts());
+  Open({502, 77, 5010, 611, 701, 0, 3, {}, {}, 0});
+  ASSERT_TRUE(WaitUntil([&] { return Ui().LabelProdCount->text() == "2 / 3"; }));
+  EXPECT_TRUE(Ui().PanelMarketDays->isVisible());
+  EXPECT_FALSE(Ui().PanelPubMessage->isVisible());
+}
+
 TEST_F(ViewerWindowTest, BuyTakesOnlyAProductOfThisOpening) {
   auto& dialogs = Dialogs();
   Sim().SetReply("ACCOUNT_PROD_GALLERY_LIST", GalleryReply(1, 1, 3, "502"));
