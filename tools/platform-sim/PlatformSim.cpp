@@ -76,6 +76,12 @@ QByteArray LogLine(const RecordedRequest& record) {
                    // When it was logged, for start-up timing against the client's start.
                    {"at", QDateTime::currentMSecsSinceEpoch()}};
   if (!record.error.isEmpty()) line.insert("error", record.error);
+  if (!record.rule.isEmpty()) line.insert("rule", record.rule);
+  if (!record.ruleKeys.isEmpty()) {
+    QJsonArray keys;
+    for (int slot : record.ruleKeys) keys.append(slot);
+    line.insert("keys", keys);
+  }
   if (!record.rawBody.isEmpty()) line.insert("body", record.rawBody);
   if (!record.headers.empty()) {
     QJsonObject headers;
@@ -174,7 +180,7 @@ PlatformSim::PlatformSim(SimConfig config) : d_(std::make_unique<State>()) {
   protocol.answer = [state](const QString& command, const QStringList& slotList) {
     std::lock_guard lock(state->mutex);
     const auto it = state->commands.constFind(command);
-    return it == state->commands.cend() ? std::nullopt : FindReply(*it, slotList);
+    return it == state->commands.cend() ? std::nullopt : FindRule(command, *it, slotList);
   };
   protocol.wrongKey = [state] {
     std::lock_guard lock(state->mutex);

@@ -13,8 +13,8 @@ namespace zr::sim {
 struct ProtocolContext {
   QString keyConstant;
   std::shared_ptr<const js::JsHostConfig> js;
-  // The reply slots for a decoded request; none when no rule answers.
-  std::function<std::optional<QStringList>(const QString&, const QStringList&)> answer;
+  // The reply for a decoded request and what gave it; none when no rule answers.
+  std::function<std::optional<FoundReply>(const QString&, const QStringList&)> answer;
   // True while the wrong-key fault is on.
   std::function<bool()> wrongKey;
 };
