@@ -21,15 +21,15 @@ struct CommandRule {
   std::vector<std::pair<int, QString>> match;  // slot index -> exact text; none = any
   QStringList reply;
   // Told in the request log instead of the rule's place.
-  QString name;
+  QString name{};
   // slot index -> a pattern the whole slot text must match.
-  std::vector<std::pair<int, QRegularExpression>> patterns;
+  std::vector<std::pair<int, QRegularExpression>> patterns{};
   // Answers with the reply keyed by the text of slot `keySlot`; a text the
   // table lacks lets later rules answer.
   int keySlot = -1;
-  QHash<QString, QStringList> keyed;
+  QHash<QString, QStringList> keyed{};
   // The reply is a list whose rows the request chooses.
-  std::optional<ReplyRows> rows;
+  std::optional<ReplyRows> rows{};
   // Answers only its first `times` matches, then lets later rules answer
   // (-1: always). The count is shared by copies of the rule.
   int times = -1;

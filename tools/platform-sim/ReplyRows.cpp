@@ -30,9 +30,9 @@ std::optional<QStringList> ColumnOf(const QString& slot, qsizetype n) {
 }
 
 // Row indexes in answer order: the start row first, seen rows left out.
-std::vector<qsizetype> Order(const ReplyRows& rows, const QStringList& ids,
+std::vector<qsizetype> Order(const ReplyRows& rows, qsizetype n, const QStringList& ids,
                              const QStringList& slotList) {
-  std::vector<qsizetype> order(ids.size());
+  std::vector<qsizetype> order(std::max<qsizetype>(n, 0));
   std::iota(order.begin(), order.end(), 0);
   if (rows.start >= 0 && !ids.isEmpty()) {
     const qsizetype at = ids.indexOf(slotList.value(rows.start));
@@ -87,7 +87,7 @@ QStringList ChooseRows(const ReplyRows& rows, const QStringList& reply,
                        const QStringList& slotList) {
   const qsizetype n = reply.value(rows.count).toLongLong();
   const QStringList ids = ColumnOf(reply.value(rows.id), n).value_or(QStringList());
-  const std::vector<qsizetype> order = Order(rows, ids, slotList);
+  const std::vector<qsizetype> order = Order(rows, n, ids, slotList);
   const std::vector<qsizetype> chosen = Window(rows, order, slotList);
   QStringList answer = reply;
   for (int slot = rows.first; slot <= rows.last && slot < answer.size(); ++slot) {
