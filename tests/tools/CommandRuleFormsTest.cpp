@@ -24,9 +24,9 @@ TEST(CommandRuleForms, PatternsAndKeyedRepliesChooseByTheRequest) {
     const char* reply;
     const char* rule;
   } cases[] = {
-      {{"0", "12"}, "pattern", "C[0]"},  {{"0", "112"}, "rest", "C[2]"},
-      {{"1104"}, "Fatou", "pages"},      {{"1201", "9"}, "Esi", "pages"},
-      {{"1106"}, "rest", "C[2]"},        {{}, "rest", "C[2]"},
+      {{"0", "12"}, "pattern", "C[0]"}, {{"0", "112"}, "rest", "C[2]"},
+      {{"1104"}, "Fatou", "pages"},     {{"1201", "9"}, "Esi", "pages"},
+      {{"1106"}, "rest", "C[2]"},       {{}, "rest", "C[2]"},
   };
   for (const auto& c : cases) {
     const auto found = FindRule("C", rules, c.slotList);
@@ -76,7 +76,8 @@ TEST(CommandRuleForms, MalformedFormsAreRefusedWithAReason) {
       {R"({"pattern": {"0": "("}, "reply": []})", "commands.C[0]: bad pattern \"(\""},
       {R"({"pattern": {"x": "1"}, "reply": []})", "commands.C[0]: bad pattern entry \"x\""},
       {R"({"by": {"replies": {}}})", "commands.C[0]: \"by.slot\" is not a slot"},
-      {R"({"by": {"slot": 0, "replies": {"1": [2]}}})", "commands.C[0]: a reply slot is not a text"},
+      {R"({"by": {"slot": 0, "replies": {"1": [2]}}})",
+       "commands.C[0]: a reply slot is not a text"},
       {R"({"rows": {"columns": [3, 2]}, "reply": []})", "commands.C[0]: \"rows.columns\" is not"},
       {R"({"rows": {"columns": [2, 3], "size": "5"}, "reply": []})",
        "commands.C[0]: \"rows.size\" is not a slot"},
@@ -85,7 +86,8 @@ TEST(CommandRuleForms, MalformedFormsAreRefusedWithAReason) {
     QString error;
     const QByteArray json = QByteArray("{\"commands\": {\"C\": [") + c.rule + "]}}";
     EXPECT_FALSE(ParseCommandTable(json, &error)) << c.rule;
-    EXPECT_TRUE(error.startsWith(QString::fromUtf8(c.error))) << c.rule << " gave " << error.toStdString();
+    EXPECT_TRUE(error.startsWith(QString::fromUtf8(c.error)))
+        << c.rule << " gave " << error.toStdString();
   }
 }
 

@@ -222,7 +222,8 @@ TEST(PlatformSimProgram, AnswersTheClientAndLogsTheRequest) {
   EXPECT_EQ(line.value("command").toString(), "USER_LOGIN");
   EXPECT_EQ(line.value("slots").toArray().toVariantList(),
             QVariantList({"demo", "demo-pass", "", "33"}));
-  EXPECT_TRUE(line.value("rule").toString().startsWith("USER_LOGIN[")) << qPrintable(line.value("rule").toString());
+  EXPECT_TRUE(line.value("rule").toString().startsWith("USER_LOGIN["))
+      << qPrintable(line.value("rule").toString());
 }
 
 TEST_F(PlatformSimTest, TheLogTellsWhichRuleAnsweredOrThatNoneDid) {

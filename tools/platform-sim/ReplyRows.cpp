@@ -51,7 +51,8 @@ std::vector<qsizetype> Window(const ReplyRows& rows, const std::vector<qsizetype
   if (rows.size <= 0) return order;
   qsizetype from = 0;
   if (rows.offset >= 0) from = slotList.value(rows.offset).toLongLong();
-  if (rows.page >= 0) from = (std::max(1LL, slotList.value(rows.page).toLongLong()) - 1) * rows.size;
+  if (rows.page >= 0)
+    from = (std::max(1LL, slotList.value(rows.page).toLongLong()) - 1) * rows.size;
   from = std::clamp<qsizetype>(from, 0, qsizetype(order.size()));
   const qsizetype to = std::min<qsizetype>(from + rows.size, qsizetype(order.size()));
   return {order.begin() + from, order.begin() + to};
@@ -69,16 +70,21 @@ QVector<int> ReplyRows::Keys() const {
 std::optional<ReplyRows> ParseReplyRows(const QJsonObject& object, QString* error) {
   ReplyRows rows;
   const QJsonArray columns = object.value(u"columns").toArray();
-  if (columns.size() != 2 || columns[0].toInt(-1) < 0 || columns[1].toInt(-1) < columns[0].toInt()) {
+  if (columns.size() != 2 || columns[0].toInt(-1) < 0 ||
+      columns[1].toInt(-1) < columns[0].toInt()) {
     Fail(error, QStringLiteral("\"rows.columns\" is not [first, last]"));
     return std::nullopt;
   }
   rows.first = columns[0].toInt();
   rows.last = columns[1].toInt();
-  for (const auto& [key, into] :
-       {std::pair{"count", &rows.count}, {"id", &rows.id}, {"start", &rows.start},
-        {"skip", &rows.skip}, {"offset", &rows.offset}, {"page", &rows.page},
-        {"size", &rows.size}, {"pages", &rows.pages}})
+  for (const auto& [key, into] : {std::pair{"count", &rows.count},
+                                  {"id", &rows.id},
+                                  {"start", &rows.start},
+                                  {"skip", &rows.skip},
+                                  {"offset", &rows.offset},
+                                  {"page", &rows.page},
+                                  {"size", &rows.size},
+                                  {"pages", &rows.pages}})
     if (!ReadIndex(object, key, *into, error)) return std::nullopt;
   return rows;
 }
