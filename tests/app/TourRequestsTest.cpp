@@ -12,12 +12,14 @@ TEST(TourRequests, FaultsAreTheUnansweredAndTheAnsweredForSomeoneElse) {
     const char* line;
     const char* fault;  // the start of the fault told; empty: none
   } cases[] = {
-      {R"({"command":"ZR_NEW","slots":["1"],"rule":"catch-all"})", "ZR_NEW fell to the catch-all [1]"},
+      {R"({"command":"ZR_NEW","slots":["1"],"rule":"catch-all"})",
+       "ZR_NEW fell to the catch-all [1]"},
       // The signed-in page may come from a rule that looks at no slot.
       {R"({"command":"GET_SOCIAL_PAGE_INFOS","slots":["1001","2001"],"rule":"own page"})", ""},
       {R"({"command":"GET_SOCIAL_PAGE_INFOS","slots":["0","2104"],"rule":"own page"})",
        "GET_SOCIAL_PAGE_INFOS answered by own page for someone else"},
-      {R"({"command":"GET_SOCIAL_PAGE_INFOS","slots":["0","2104"],"rule":"by user","keys":[1]})", ""},
+      {R"({"command":"GET_SOCIAL_PAGE_INFOS","slots":["0","2104"],"rule":"by user","keys":[1]})",
+       ""},
       // A rule keyed by the account answers a page named by account and user.
       {R"({"command":"GET_SOCIAL_PAGE_INFOS","slots":["5005","6006"],"rule":"r","keys":[0]})", ""},
       {R"({"command":"PUB_DETAILS_FULL","slots":["31"],"rule":"PUB_DETAILS_FULL[2]"})",
