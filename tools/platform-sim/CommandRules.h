@@ -52,6 +52,9 @@ inline const QStringList kRouteDataSections{QStringLiteral("settlements"),
 std::optional<QJsonObject> ParseDataDocument(const QByteArray& json, QString* error);
 
 // {"commands": {"CMD": [{"match": {"0": "57"}, "reply": ["OK", "..."], "times": 1}, ...]}}
+// A rule may also hold "name" (told in the log), "pattern": {"1": "11|12"},
+// "by": {"slot": 0, "replies": {"1104": [...], ...}} instead of "reply", and
+// "rows" (see ReplyRows).
 std::optional<CommandTable> ParseCommandTable(const QByteArray& json, QString* error = nullptr);
 std::optional<CommandTable> LoadCommandTable(const QString& path, QString* error = nullptr);
 
