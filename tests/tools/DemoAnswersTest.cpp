@@ -25,7 +25,8 @@ TEST(DemoAnswers, EachRequestGetsTheOneItNames) {
   } cases[] = {
       {"a person's page by user", "GET_SOCIAL_PAGE_INFOS", Slots({{0, "0"}, {1, "2104"}}, 12), 0,
        "Fatou Diop"},
-      {"a page by account", "GET_SOCIAL_PAGE_INFOS", Slots({{0, "1201"}, {1, "0"}}, 12), 21, "2201"},
+      {"a page by account", "GET_SOCIAL_PAGE_INFOS", Slots({{0, "1201"}, {1, "0"}}, 12), 21,
+       "2201"},
       {"the own page", "GET_SOCIAL_PAGE_INFOS", Slots({{0, "1001"}, {1, "2001"}}, 12), 0,
        "Demo Shop"},
       {"the 3rd profile picture first", "ACCOUNT_PROD_GALLERY_LIST",
@@ -41,8 +42,8 @@ TEST(DemoAnswers, EachRequestGetsTheOneItNames) {
        Slots({{0, "2001"}, {4, "6"}, {6, "0"}, {7, "2"}}, 15), 0, "0"},
       {"the viewer's ads not yet shown", "ZR_SOCIAL_ADS_LIST", Slots({{4, "51"}, {5, "2"}}, 11), 2,
        "52`"},
-      {"no ads once every one was shown", "ZR_SOCIAL_ADS_LIST",
-       Slots({{4, "51,52"}, {5, "2"}}, 11), 0, "0"},
+      {"no ads once every one was shown", "ZR_SOCIAL_ADS_LIST", Slots({{4, "51,52"}, {5, "2"}}, 11),
+       0, "0"},
       {"a new inquiry", "ACCOUNT_USSD_ACCESS_POINTS_LOAD", Slots({{0, "0"}, {2, "1"}}, 5), 0, "OK"},
   };
   for (const auto& c : cases) {
