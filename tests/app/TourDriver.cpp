@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "tests/app/TourGui.h"
+#include "tests/app/TourRequests.h"
 #include "tests/app/TourTable.h"
 #include "tests/app/TourWindows.h"
 #include "tests/support/core/windows/XView.h"
@@ -399,6 +400,12 @@ int RunTour(const TTourOptions& options) {
     BackToStart(start, home);
   }
   Out() << options.Run << ": " << failures << " window kinds with faults\n";
+  if (!options.SimLog.isEmpty()) {
+    const QStringList faults = RequestFaults(options.SimLog);
+    for (const QString& fault : faults) Out() << "request: " << fault << "\n";
+    Out() << options.Run << ": " << faults.size() << " requests not answered for what they ask\n";
+    failures += faults.isEmpty() ? 0 : 1;
+  }
   Out().flush();
   return failures;
 }

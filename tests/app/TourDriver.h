@@ -15,6 +15,9 @@ struct TTourOptions {
   // A row whose window's controls are each pressed and what they open told,
   // instead of the checks; "home" explores the home window.
   QString Explore;
+  // The platform's request log: every request the tour made must have been
+  // answered by a rule, for the account or item it names.
+  QString SimLog;
 };
 
 // Runs on a thread of its own while the program runs; answers the number of

@@ -122,6 +122,11 @@ std::vector<TTourRow> SocialRows() {
       Row("social", "TZRPhotoDescriptorUpdate", {icon, badge, Social("BMessage")}),
       Row("social", "TNewSocialGroup", {icon, badge, Social("TextGroupItemNameProto")}),
       Row("social", "TAccountItemSelect", {icon, badge, Social("TextCurrentPublishGroup")}),
+      // The next pages of the notifications and the invitations on the way,
+      // for the platform's log.
+      Row("social", "TMarketBasket",
+          {icon, badge, Social("ImageZRFlow"), Social("BMoreAlerts"), Social("ImageInvitationNoif"),
+           Social("BMoreAlerts"), Social("ImageBasket")}),
   };
 }
 

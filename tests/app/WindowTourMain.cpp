@@ -1,5 +1,6 @@
 // The whole program on a private X display, with the tour running beside it
-// (see window-tour): ZR_TOUR_GROUP, ZR_TOUR_RUN, ZR_TOUR_SHOTS, ZR_TOUR_EXPLORE.
+// (see window-tour): ZR_TOUR_GROUP, ZR_TOUR_RUN, ZR_TOUR_SHOTS, ZR_TOUR_EXPLORE,
+// ZR_TOUR_SIMLOG.
 #include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,7 @@ void StartTour() {
   options.Run = qEnvironmentVariable("ZR_TOUR_RUN", options.Group);
   options.ShotsFolder = qEnvironmentVariable("ZR_TOUR_SHOTS");
   options.Explore = qEnvironmentVariable("ZR_TOUR_EXPLORE");
+  options.SimLog = qEnvironmentVariable("ZR_TOUR_SIMLOG");
   std::thread([options] {
     const int failures = zr::tour::RunTour(options);
     std::fflush(stdout);

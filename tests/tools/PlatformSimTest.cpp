@@ -222,6 +222,22 @@ TEST(PlatformSimProgram, AnswersTheClientAndLogsTheRequest) {
   EXPECT_EQ(line.value("command").toString(), "USER_LOGIN");
   EXPECT_EQ(line.value("slots").toArray().toVariantList(),
             QVariantList({"demo", "demo-pass", "", "33"}));
+  EXPECT_TRUE(line.value("rule").toString().startsWith("USER_LOGIN["))
+      << qPrintable(line.value("rule").toString());
+}
+
+TEST_F(PlatformSimTest, TheLogTellsWhichRuleAnsweredOrThatNoneDid) {
+  Sim().SetRules("CMD", {CommandRule{{{0, "57"}}, {"A"}}, CommandRule{{}, {"B"}, "any"}});
+  Send("CMD", {"57"});
+  Send("CMD", {"58"});
+  Send("OTHER", {"57"});
+  const auto seen = Sim().Requests();
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0].rule, "CMD[0]");
+  EXPECT_EQ(seen[0].ruleKeys, QVector<int>{0});
+  EXPECT_EQ(seen[1].rule, "any");
+  EXPECT_TRUE(seen[1].ruleKeys.isEmpty());
+  EXPECT_EQ(seen[2].rule, "catch-all");
 }
 
 TEST(PlatformSimProgram, AnUnwritableLogIsNamedAsSuch) {

@@ -6,36 +6,114 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "tools/platform-sim/SimFail.h"
 
 namespace zr::sim {
 namespace {
 
-bool ParseRule(const QJsonValue& value, CommandRule& rule, QString* error) {
-  if (!value.isObject()) return Fail(error, QStringLiteral("a rule is not an object"));
-  const QJsonObject object = value.toObject();
-  const QJsonObject match = object.value(u"match").toObject();
-  for (auto it = match.begin(); it != match.end(); ++it) {
+std::optional<QStringList> ReadReply(const QJsonValue& value, QString* error) {
+  if (!value.isArray()) {
+    Fail(error, QStringLiteral("a rule has no reply array"));
+    return std::nullopt;
+  }
+  QStringList reply;
+  for (const QJsonValue& slot : value.toArray()) {
+    if (!slot.isString()) {
+      Fail(error, QStringLiteral("a reply slot is not a text"));
+      return std::nullopt;
+    }
+    reply.append(slot.toString());
+  }
+  return reply;
+}
+
+// {"<slot>": "<text>"} as (slot, text) pairs.
+bool ReadSlotTexts(const QJsonObject& object, const char* what,
+                   std::vector<std::pair<int, QString>>& into, QString* error) {
+  for (auto it = object.begin(); it != object.end(); ++it) {
     bool ok = false;
     const int index = it.key().toInt(&ok);
     if (!ok || index < 0 || !it.value().isString())
-      return Fail(error, QStringLiteral("bad match entry \"%1\"").arg(it.key()));
-    rule.match.emplace_back(index, it.value().toString());
-  }
-  const QJsonValue times = object.value(u"times");
-  if (!times.isUndefined()) {
-    if (!times.isDouble() || times.toInt(-1) < 0)
-      return Fail(error, QStringLiteral("\"times\" is not a count"));
-    rule.times = times.toInt();
-  }
-  const QJsonValue reply = object.value(u"reply");
-  if (!reply.isArray()) return Fail(error, QStringLiteral("a rule has no reply array"));
-  for (const QJsonValue& slot : reply.toArray()) {
-    if (!slot.isString()) return Fail(error, QStringLiteral("a reply slot is not a text"));
-    rule.reply.append(slot.toString());
+      return Fail(error, QStringLiteral("bad %1 entry \"%2\"").arg(QLatin1String(what), it.key()));
+    into.emplace_back(index, it.value().toString());
   }
   return true;
+}
+
+bool ReadPatterns(const QJsonObject& object, CommandRule& rule, QString* error) {
+  std::vector<std::pair<int, QString>> texts;
+  if (!ReadSlotTexts(object, "pattern", texts, error)) return false;
+  for (const auto& [index, text] : texts) {
+    QRegularExpression pattern(QRegularExpression::anchoredPattern(text));
+    if (!pattern.isValid())
+      return Fail(error, QStringLiteral("bad pattern \"%1\": %2").arg(text, pattern.errorString()));
+    rule.patterns.emplace_back(index, std::move(pattern));
+  }
+  return true;
+}
+
+// "by": {"slot": N, "replies": {"<text>": [...], ...}}.
+bool ReadKeyed(const QJsonObject& object, CommandRule& rule, QString* error) {
+  rule.keySlot = object.value(u"slot").toInt(-1);
+  if (rule.keySlot < 0) return Fail(error, QStringLiteral("\"by.slot\" is not a slot"));
+  const QJsonObject replies = object.value(u"replies").toObject();
+  for (auto it = replies.begin(); it != replies.end(); ++it) {
+    const auto reply = ReadReply(it.value(), error);
+    if (!reply) return false;
+    rule.keyed.insert(it.key(), *reply);
+  }
+  return true;
+}
+
+bool ReadTimes(const QJsonValue& times, CommandRule& rule, QString* error) {
+  if (times.isUndefined()) return true;
+  if (!times.isDouble() || times.toInt(-1) < 0)
+    return Fail(error, QStringLiteral("\"times\" is not a count"));
+  rule.times = times.toInt();
+  return true;
+}
+
+bool ParseRule(const QJsonValue& value, CommandRule& rule, QString* error) {
+  if (!value.isObject()) return Fail(error, QStringLiteral("a rule is not an object"));
+  const QJsonObject object = value.toObject();
+  rule.name = object.value(u"name").toString();
+  if (!ReadSlotTexts(object.value(u"match").toObject(), "match", rule.match, error) ||
+      !ReadPatterns(object.value(u"pattern").toObject(), rule, error) ||
+      !ReadTimes(object.value(u"times"), rule, error))
+    return false;
+  if (object.contains(u"by") && !ReadKeyed(object.value(u"by").toObject(), rule, error))
+    return false;
+  if (object.contains(u"rows")) {
+    rule.rows = ParseReplyRows(object.value(u"rows").toObject(), error);
+    if (!rule.rows) return false;
+  }
+  if (rule.keySlot >= 0 && !object.contains(u"reply")) return true;
+  const auto reply = ReadReply(object.value(u"reply"), error);
+  if (!reply) return false;
+  rule.reply = *reply;
+  return true;
+}
+
+bool Holds(const CommandRule& rule, const QStringList& slotList) {
+  for (const auto& [index, text] : rule.match)
+    if (index >= slotList.size() || slotList[index] != text) return false;
+  for (const auto& [index, pattern] : rule.patterns)
+    if (index >= slotList.size() || !pattern.match(slotList[index]).hasMatch()) return false;
+  if (rule.keySlot >= 0 && !rule.keyed.contains(slotList.value(rule.keySlot))) return false;
+  return rule.times < 0 || *rule.used < rule.times;
+}
+
+QVector<int> KeysOf(const CommandRule& rule) {
+  QVector<int> keys;
+  for (const auto& entry : rule.match) keys << entry.first;
+  for (const auto& entry : rule.patterns) keys << entry.first;
+  if (rule.keySlot >= 0) keys << rule.keySlot;
+  if (rule.rows) keys << rule.rows->Keys();
+  std::sort(keys.begin(), keys.end());
+  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+  return keys;
 }
 
 }  // namespace
@@ -105,21 +183,27 @@ std::optional<CommandTable> LoadCommandTable(const QString& path, QString* error
   return ParseCommandTable(file.readAll(), error);
 }
 
-std::optional<QStringList> FindReply(const std::vector<CommandRule>& rules,
-                                     const QStringList& slotList) {
-  for (const CommandRule& rule : rules) {
-    bool holds = true;
-    for (const auto& [index, text] : rule.match) {
-      if (index >= slotList.size() || slotList[index] != text) {
-        holds = false;
-        break;
-      }
-    }
-    if (!holds || (rule.times >= 0 && *rule.used >= rule.times)) continue;
+std::optional<FoundReply> FindRule(const QString& command, const std::vector<CommandRule>& rules,
+                                   const QStringList& slotList) {
+  for (std::size_t at = 0; at < rules.size(); ++at) {
+    const CommandRule& rule = rules[at];
+    if (!Holds(rule, slotList)) continue;
     ++*rule.used;
-    return rule.reply;
+    FoundReply found;
+    found.reply = rule.keySlot >= 0 ? rule.keyed.value(slotList.value(rule.keySlot)) : rule.reply;
+    if (rule.rows) found.reply = ChooseRows(*rule.rows, found.reply, slotList);
+    found.rule = rule.name.isEmpty() ? QStringLiteral("%1[%2]").arg(command).arg(at) : rule.name;
+    found.keys = KeysOf(rule);
+    return found;
   }
   return std::nullopt;
+}
+
+std::optional<QStringList> FindReply(const std::vector<CommandRule>& rules,
+                                     const QStringList& slotList) {
+  const auto found = FindRule(QString(), rules, slotList);
+  if (!found) return std::nullopt;
+  return found->reply;
 }
 
 void FillElapsedMs(QStringList& reply, qint64 elapsedMs) {

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QHash>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -12,11 +13,23 @@
 #include <utility>
 #include <vector>
 
+#include "tools/platform-sim/ReplyRows.h"
+
 namespace zr::sim {
 
 struct CommandRule {
   std::vector<std::pair<int, QString>> match;  // slot index -> exact text; none = any
   QStringList reply;
+  // Told in the request log instead of the rule's place.
+  QString name{};
+  // slot index -> a pattern the whole slot text must match.
+  std::vector<std::pair<int, QRegularExpression>> patterns{};
+  // Answers with the reply keyed by the text of slot `keySlot`; a text the
+  // table lacks lets later rules answer.
+  int keySlot = -1;
+  QHash<QString, QStringList> keyed{};
+  // The reply is a list whose rows the request chooses.
+  std::optional<ReplyRows> rows{};
   // Answers only its first `times` matches, then lets later rules answer
   // (-1: always). The count is shared by copies of the rule.
   int times = -1;
@@ -39,6 +52,9 @@ inline const QStringList kRouteDataSections{QStringLiteral("settlements"),
 std::optional<QJsonObject> ParseDataDocument(const QByteArray& json, QString* error);
 
 // {"commands": {"CMD": [{"match": {"0": "57"}, "reply": ["OK", "..."], "times": 1}, ...]}}
+// A rule may also hold "name" (told in the log), "pattern": {"1": "11|12"},
+// "by": {"slot": 0, "replies": {"1104": [...], ...}} instead of "reply", and
+// "rows" (see ReplyRows).
 std::optional<CommandTable> ParseCommandTable(const QByteArray& json, QString* error = nullptr);
 std::optional<CommandTable> LoadCommandTable(const QString& path, QString* error = nullptr);
 
@@ -51,6 +67,15 @@ void FillElapsedMs(QStringList& reply, qint64 elapsedMs);
 // used up (counting the use); none when no rule does. Callers serialise calls.
 std::optional<QStringList> FindReply(const std::vector<CommandRule>& rules,
                                      const QStringList& slotList);
+
+// A reply and the rule that gave it, for the request log.
+struct FoundReply {
+  QStringList reply;
+  QString rule;       // the rule's name, else "COMMAND[index]"
+  QVector<int> keys;  // the request slots the rule chose its answer by
+};
+std::optional<FoundReply> FindRule(const QString& command, const std::vector<CommandRule>& rules,
+                                   const QStringList& slotList);
 
 // Every dd/MM/yyyy date in the replies of `command` moved by the days from
 // the latest of them to `today`, so a demo feed reads as recent.

@@ -79,6 +79,11 @@ QByteArray LogLine(const RecordedRequest& record) {
                    {"at", QDateTime::currentMSecsSinceEpoch()}};
   if (!record.error.isEmpty()) line.insert("error", record.error);
   if (!record.rule.isEmpty()) line.insert("rule", record.rule);
+  if (!record.ruleKeys.isEmpty()) {
+    QJsonArray keys;
+    for (int slot : record.ruleKeys) keys.append(slot);
+    line.insert("keys", keys);
+  }
   if (!record.rawBody.isEmpty()) line.insert("body", record.rawBody);
   if (!record.headers.empty()) {
     QJsonObject headers;
@@ -174,19 +179,18 @@ PlatformSim::PlatformSim(SimConfig config) : d_(std::make_unique<State>()) {
   protocol.keyConstant = d_->config.RequestKeyConstant;
   protocol.js = d_->config.Js;
   State* state = d_.get();
-  protocol.answer = [state](const QString& command, const QStringList& slotList,
-                            QString* rule) -> std::optional<QStringList> {
+  protocol.answer = [state](const QString& command,
+                            const QStringList& slotList) -> std::optional<FoundReply> {
     std::lock_guard lock(state->mutex);
+    const auto it = state->commands.constFind(command);
     const DemoAnswer demo = [state](const QString& asked, const QStringList& askedSlots) {
-      const auto it = state->commands.constFind(asked);
-      return it == state->commands.cend() ? std::nullopt : FindReply(*it, askedSlots);
+      const auto found = state->commands.constFind(asked);
+      return found == state->commands.cend() ? std::nullopt : FindReply(*found, askedSlots);
     };
     if (state->session)
-      if (auto answer = state->session->Answer(command, slotList, demo)) {
-        if (rule) *rule = answer->rule;
-        return answer->reply;
-      }
-    return demo(command, slotList);
+      if (auto answer = state->session->Answer(command, slotList, demo))
+        return FoundReply{answer->reply, answer->rule, {}};
+    return it == state->commands.cend() ? std::nullopt : FindRule(command, *it, slotList);
   };
   protocol.wrongKey = [state] {
     std::lock_guard lock(state->mutex);

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -21,7 +22,10 @@ struct RecordedRequest {
   QString command;
   QStringList slotList;
   QString error;  // why the body could not be decoded; empty when it was
-  QString rule;   // what answered: "session:<what>" from the session layer; empty otherwise
+  // What answered a protocol request: a rule, "session:<what>" from the session layer,
+  // or "catch-all" when none did.
+  QString rule;
+  QVector<int> ruleKeys;  // the request slots that rule chose its answer by
   // Logged only by the routes that fill them.
   QString rawBody;
   std::vector<std::pair<QString, QString>> headers;

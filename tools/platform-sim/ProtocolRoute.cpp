@@ -34,8 +34,10 @@ QString AnswerRequest(const ProtocolContext& context, const core::wire::DecodedR
                       RecordedRequest& record, const QElapsedTimer& since) {
   record.command = request.command;
   record.slotList = request.slotList;
-  QStringList slotList =
-      context.answer(request.command, request.slotList, &record.rule).value_or(QStringList());
+  const auto found = context.answer(request.command, request.slotList);
+  QStringList slotList = found ? found->reply : QStringList();
+  record.rule = found ? found->rule : QStringLiteral("catch-all");
+  if (found) record.ruleKeys = found->keys;
   FillElapsedMs(slotList, since.elapsed());
   const QString key = NewReplyKey();
   const QString inner = context.wrongKey && context.wrongKey() ? NewReplyKey() : key;

@@ -13,10 +13,8 @@ namespace zr::sim {
 struct ProtocolContext {
   QString keyConstant;
   std::shared_ptr<const js::JsHostConfig> js;
-  // The reply slots for a decoded request; none when no rule answers. Names
-  // in `rule` what answered when that is not a plain rule.
-  std::function<std::optional<QStringList>(const QString&, const QStringList&, QString* rule)>
-      answer;
+  // The reply for a decoded request and what gave it; none when no rule answers.
+  std::function<std::optional<FoundReply>(const QString&, const QStringList&)> answer;
   // True while the wrong-key fault is on.
   std::function<bool()> wrongKey;
 };

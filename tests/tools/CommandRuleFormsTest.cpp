@@ -1,0 +1,95 @@
+// Rules that answer for what a request asks: patterns, replies keyed by a
+// slot and list replies whose rows the request chooses.
+#include <gtest/gtest.h>
+
+#include "tools/platform-sim/CommandRules.h"
+
+namespace zr::sim {
+namespace {
+
+std::vector<CommandRule> Rules(const char* json) {
+  QString error;
+  auto table = ParseCommandTable(QByteArray("{\"commands\": {\"C\": ") + json + "}}", &error);
+  EXPECT_TRUE(table) << qPrintable(error);
+  return table ? table->value("C") : std::vector<CommandRule>{};
+}
+
+TEST(CommandRuleForms, PatternsAndKeyedRepliesChooseByTheRequest) {
+  const auto rules = Rules(R"([
+      {"pattern": {"1": "11|12"}, "reply": ["pattern"]},
+      {"name": "pages", "by": {"slot": 0, "replies": {"1104": ["Fatou"], "1201": ["Esi"]}}},
+      {"reply": ["rest"]}])");
+  const struct {
+    QStringList slotList;
+    const char* reply;
+    const char* rule;
+  } cases[] = {
+      {{"0", "12"}, "pattern", "C[0]"}, {{"0", "112"}, "rest", "C[2]"},
+      {{"1104"}, "Fatou", "pages"},     {{"1201", "9"}, "Esi", "pages"},
+      {{"1106"}, "rest", "C[2]"},       {{}, "rest", "C[2]"},
+  };
+  for (const auto& c : cases) {
+    const auto found = FindRule("C", rules, c.slotList);
+    ASSERT_TRUE(found) << c.slotList.join(',').toStdString();
+    EXPECT_EQ(found->reply, QStringList{c.reply}) << c.slotList.join(',').toStdString();
+    EXPECT_EQ(found->rule, c.rule) << c.slotList.join(',').toStdString();
+  }
+  EXPECT_EQ(FindRule("C", rules, {"1104"})->keys, QVector<int>{0});
+}
+
+// Five rows "a".."e" in the columns 2 and 3; slot 1 of the reply gets the pages.
+constexpr auto kList = R"(, "reply": ["5", "", "a`b`c`d`e`", "1`2`3`4`5`", "kept"]}])";
+
+TEST(CommandRuleForms, ListRepliesAnswerTheRowsAsked) {
+  const struct {
+    const char* rows;
+    QStringList slotList;
+    QStringList reply;
+  } cases[] = {
+      // The page and offset windows, past the end and before the start.
+      {R"("page": 0, "size": 2, "pages": 1)", {"2"}, {"2", "3", "c`d`", "3`4`", "kept"}},
+      {R"("page": 0, "size": 2, "pages": 1)", {"3"}, {"1", "3", "e`", "5`", "kept"}},
+      {R"("page": 0, "size": 2, "pages": 1)", {"9"}, {"0", "3", "", "", "kept"}},
+      {R"("page": 0, "size": 2, "pages": 1)", {""}, {"2", "3", "a`b`", "1`2`", "kept"}},
+      {R"("offset": 0, "size": 3)", {"3"}, {"2", "", "d`e`", "4`5`", "kept"}},
+      {R"("offset": 0, "size": 3)", {"-4"}, {"3", "", "a`b`c`", "1`2`3`", "kept"}},
+      // The start row first, the rows before it after the rest; an unknown one changes nothing.
+      {R"("id": 2, "start": 0)", {"c"}, {"5", "", "c`d`e`a`b`", "3`4`5`1`2`", "kept"}},
+      {R"("id": 2, "start": 0)", {"z"}, {"5", "", "a`b`c`d`e`", "1`2`3`4`5`", "kept"}},
+      // Rows already shown left out; when every one was, none.
+      {R"("id": 3, "skip": 0)", {"1,3"}, {"3", "", "b`d`e`", "2`4`5`", "kept"}},
+      {R"("id": 3, "skip": 0)", {"1,2,3,4,5"}, {"0", "", "", "", "kept"}},
+  };
+  for (const auto& c : cases) {
+    const QByteArray json = QByteArray(R"([{"rows": {"columns": [2, 3], )") + c.rows + "}" + kList;
+    const auto found = FindRule("C", Rules(json.constData()), c.slotList);
+    ASSERT_TRUE(found) << c.rows;
+    EXPECT_EQ(found->reply, c.reply) << c.rows << " with " << c.slotList.join(',').toStdString();
+  }
+}
+
+TEST(CommandRuleForms, MalformedFormsAreRefusedWithAReason) {
+  const struct {
+    const char* rule;
+    const char* error;
+  } cases[] = {
+      {R"({"pattern": {"0": "("}, "reply": []})", "commands.C[0]: bad pattern \"(\""},
+      {R"({"pattern": {"x": "1"}, "reply": []})", "commands.C[0]: bad pattern entry \"x\""},
+      {R"({"by": {"replies": {}}})", "commands.C[0]: \"by.slot\" is not a slot"},
+      {R"({"by": {"slot": 0, "replies": {"1": [2]}}})",
+       "commands.C[0]: a reply slot is not a text"},
+      {R"({"rows": {"columns": [3, 2]}, "reply": []})", "commands.C[0]: \"rows.columns\" is not"},
+      {R"({"rows": {"columns": [2, 3], "size": "5"}, "reply": []})",
+       "commands.C[0]: \"rows.size\" is not a slot"},
+  };
+  for (const auto& c : cases) {
+    QString error;
+    const QByteArray json = QByteArray("{\"commands\": {\"C\": [") + c.rule + "]}}";
+    EXPECT_FALSE(ParseCommandTable(json, &error)) << c.rule;
+    EXPECT_TRUE(error.startsWith(QString::fromUtf8(c.error)))
+        << c.rule << " gave " << error.toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace zr::sim

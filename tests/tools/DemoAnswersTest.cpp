@@ -1,0 +1,66 @@
+// The demo data answers each request for what it asks: the person, page,
+// publication, start picture or page of a list named in the request.
+#include <gtest/gtest.h>
+
+#include "tools/platform-sim/CommandRules.h"
+
+namespace zr::sim {
+namespace {
+
+QStringList Slots(std::initializer_list<std::pair<int, const char*>> set, int count = 22) {
+  QStringList slotList(count);
+  for (const auto& [index, text] : set) slotList[index] = QString::fromUtf8(text);
+  return slotList;
+}
+
+TEST(DemoAnswers, EachRequestGetsTheOneItNames) {
+  const auto table = LoadCommandTable(ZR_SIM_DEMO_DATA);
+  ASSERT_TRUE(table);
+  const struct {
+    const char* what;
+    const char* command;
+    QStringList slotList;
+    int slot;            // the reply slot told
+    const char* starts;  // what it starts with
+  } cases[] = {
+      {"a person's page by user", "GET_SOCIAL_PAGE_INFOS", Slots({{0, "0"}, {1, "2104"}}, 12), 0,
+       "Fatou Diop"},
+      {"a page by account", "GET_SOCIAL_PAGE_INFOS", Slots({{0, "1201"}, {1, "0"}}, 12), 21,
+       "2201"},
+      {"the own page", "GET_SOCIAL_PAGE_INFOS", Slots({{0, "1001"}, {1, "2001"}}, 12), 0,
+       "Demo Shop"},
+      {"the 3rd profile picture first", "ACCOUNT_PROD_GALLERY_LIST",
+       Slots({{0, "1001"}, {1, "1"}, {2, "71"}, {4, "9103"}, {9, "11"}, {10, "-1"}}), 3,
+       "9103`77`9101`"},
+      {"the shared publication", "PUB_DETAILS_FULL", Slots({{0, "31"}}), 37, "31"},
+      {"notifications after the first five", "GET_SOCIAL_NOTIFICATIONS",
+       Slots({{0, "2001"}, {1, "5"}, {3, "1"}}, 12), 0, "4"},
+      {"invitations after the first three", "GET_RELATIONS_CONTACTS_LIST",
+       Slots({{0, "2001"}, {1, "0"}, {2, "0"}, {4, "3"}, {6, "0"}, {7, "2"}}, 15), 15,
+       "Chidi Eze`Mariam Traore`Mango Co`"},
+      {"no invitations past the last", "GET_RELATIONS_CONTACTS_LIST",
+       Slots({{0, "2001"}, {4, "6"}, {6, "0"}, {7, "2"}}, 15), 0, "0"},
+      {"the viewer's ads not yet shown", "ZR_SOCIAL_ADS_LIST", Slots({{4, "51"}, {5, "2"}}, 11), 2,
+       "52`"},
+      {"no ads once every one was shown", "ZR_SOCIAL_ADS_LIST", Slots({{4, "51,52"}, {5, "2"}}, 11),
+       0, "0"},
+      {"a new inquiry", "ACCOUNT_USSD_ACCESS_POINTS_LOAD", Slots({{0, "0"}, {2, "1"}}, 5), 0, "OK"},
+  };
+  for (const auto& c : cases) {
+    const auto found = FindRule(c.command, table->value(c.command), c.slotList);
+    ASSERT_TRUE(found) << c.what;
+    EXPECT_TRUE(found->reply.value(c.slot).startsWith(QString::fromUtf8(c.starts)))
+        << c.what << ": " << found->reply.value(c.slot).left(80).toStdString();
+  }
+}
+
+// Someone the demo never shows gets no other one's page.
+TEST(DemoAnswers, AnUnknownPersonIsNotAnsweredWithTheOwnPage) {
+  const auto table = LoadCommandTable(ZR_SIM_DEMO_DATA);
+  ASSERT_TRUE(table);
+  EXPECT_FALSE(FindRule("GET_SOCIAL_PAGE_INFOS", table->value("GET_SOCIAL_PAGE_INFOS"),
+                        Slots({{0, "0"}, {1, "2999"}}, 12)));
+}
+
+}  // namespace
+}  // namespace zr::sim

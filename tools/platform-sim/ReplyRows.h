@@ -1,0 +1,38 @@
+// Answers over a list reply: the rows a request's paging, start row or
+// already-seen list chooses, out of every row a rule holds.
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <optional>
+
+namespace zr::sim {
+
+// {"count": 0, "columns": [2, 31], "id": 2, "start": 4, "skip": 4,
+//  "offset": 1, "page": 10, "size": 5, "pages": 1}: numbers are reply slots
+// (count, columns, id, pages) or request slots (start, skip, offset, page).
+struct ReplyRows {
+  int count = 0;  // reply slot holding the number of rows
+  int first = 1;  // reply slots of the row columns, each "a`b`c`"
+  int last = -1;
+  int id = -1;      // the column naming each row
+  int start = -1;   // request slot: the row to begin at, the rows before it follow
+  int skip = -1;    // request slot: "," list of rows already shown, left out
+  int offset = -1;  // request slot: rows already given
+  int page = -1;    // request slot: page number from 1
+  int size = 0;     // rows per answer; 0: all
+  int pages = -1;   // reply slot receiving the number of pages
+
+  // The request slots that choose which rows answer.
+  QVector<int> Keys() const;
+};
+
+std::optional<ReplyRows> ParseReplyRows(const QJsonObject& object, QString* error);
+
+// The reply with only the chosen rows, in the chosen order.
+QStringList ChooseRows(const ReplyRows& rows, const QStringList& reply,
+                       const QStringList& slotList);
+
+}  // namespace zr::sim
