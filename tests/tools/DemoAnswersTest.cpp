@@ -2,15 +2,14 @@
 // publication, start picture or page of a list named in the request.
 #include <gtest/gtest.h>
 
+#include "tests/tools/SimTestSupport.h"
 #include "tools/platform-sim/CommandRules.h"
 
 namespace zr::sim {
 namespace {
 
-QStringList Slots(std::initializer_list<std::pair<int, const char*>> set, int count = 22) {
-  QStringList slotList(count);
-  for (const auto& [index, text] : set) slotList[index] = QString::fromUtf8(text);
-  return slotList;
+QStringList Slots(std::initializer_list<std::pair<int, QString>> set, int count = 22) {
+  return test::SlotsWith(count, set);
 }
 
 TEST(DemoAnswers, EachRequestGetsTheOneItNames) {

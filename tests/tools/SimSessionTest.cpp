@@ -14,12 +14,8 @@
 namespace zr::sim {
 namespace {
 
-using Slots = std::initializer_list<std::pair<int, QString>>;
-
-QStringList Make(int count, Slots given) {
-  QStringList slotList(count);
-  for (const auto& [slot, text] : given) slotList[slot] = text;
-  return slotList;
+QStringList Make(int count, std::initializer_list<std::pair<int, QString>> given) {
+  return test::SlotsWith(count, given);
 }
 
 // The signed-in demo account sending money to Ada Shop (1101) in XAF.

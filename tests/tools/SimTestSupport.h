@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,13 @@
 #include "tools/platform-sim/PlatformSim.h"
 
 namespace zr::test {
+
+// A request's slots: `count` empty ones with the given ones filled in.
+inline QStringList SlotsWith(int count, std::initializer_list<std::pair<int, QString>> given) {
+  QStringList slotList(count);
+  for (const auto& [slot, text] : given) slotList[slot] = text;
+  return slotList;
+}
 
 // The values scripts/dev-env sets, for runs outside ./test; set in the
 // environment so child processes see them as well.
