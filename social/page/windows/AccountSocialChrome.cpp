@@ -5,6 +5,7 @@
 #include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -97,6 +98,9 @@ void TAccountSocialForm::BuildAdTabs() {
   tabs->setObjectName(QStringLiteral("TabControlZRGeneralAds"));
   tabs->setFixedWidth(kAdTabsWidth);
   tabs->setUsesScrollButtons(true);
+  // Compact tabs: all four labels fit the column whole, none scrolls away.
+  tabs->tabBar()->setStyleSheet(
+      QStringLiteral("QTabBar::tab { padding: 2px 4px; font-size: 8pt; }"));
   // The layout hands back the item that held the ads; it is ours to free.
   delete ui_->PanelBody->layout()->replaceWidget(ads, tabs);
   ads->setObjectName(QStringLiteral("TabItemBusinessAds"));

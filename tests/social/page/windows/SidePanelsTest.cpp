@@ -318,10 +318,11 @@ TEST_F(SidePanelsTest, AWebAddressAdOpensThroughTheShellOrSaysItCouldNot) {
     EXPECT_EQ(*opened, QList<QUrl>{QUrl("http://shop.example/deals")});
     const auto shown = Dialogs().CallsOf("ShowMessage");
     ASSERT_EQ(shown.size(), opens ? 0u : 1u);
-    if (!opens)
+    if (!opens) {
       EXPECT_EQ(shown[0].Texts, (QStringList{"http://shop.example/deals could not be opened: no "
                                              "web browser could be started on this machine.",
                                              "Alert"}));
+    }
   }
 }
 
