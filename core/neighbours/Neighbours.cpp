@@ -23,6 +23,14 @@ IUssdTerminalSession* UssdTerminalSession() {
   return dynamic_cast<IUssdTerminalSession*>(Current().Apps.get());
 }
 
+void MinimiseToIcon(QObject* window) noexcept {
+  try {
+    if (const auto& relations = Current().Relations) relations->ApplyZRWindowStates(window, false);
+  } catch (...) {
+    // Deliberately swallowed: the window stays shown and usable.
+  }
+}
+
 TScopedNeighbours::TScopedNeighbours(TNeighbourWindows windows) : previous_(Current()) {
   SetNeighbours(std::move(windows));
 }

@@ -35,6 +35,11 @@ void SetNeighbours(TNeighbourWindows windows);
 // window (it is made on first use); none otherwise.
 IUssdTerminalSession* UssdTerminalSession();
 
+// What every "_" does: the floating icon hides the program's windows and
+// stands in for them (a bare X server has no minimised state). A window
+// stays as it is when the relations' windows are not there or fail.
+void MinimiseToIcon(QObject* window) noexcept;
+
 // Installs windows for a scope and puts the previous ones back.
 class TScopedNeighbours final {
  public:

@@ -158,9 +158,10 @@ void TServiceEditor::ActionLoad() {
 }
 
 void TServiceEditor::Loaded(const core::RequestResult& result) {
-  // The window stays as the opening left it, but the user learns why.
+  // The window stays as the opening left it; for a stored entry the user
+  // learns why, a new one has no record to bring.
   if (const std::optional<QString> refusal = LoadRefusal(result)) {
-    Message(*refusal, QStringLiteral("Alert"));
+    if (id_ > 0) Message(*refusal, QStringLiteral("Alert"));
     return;
   }
   Snapshot();

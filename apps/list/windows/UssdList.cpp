@@ -11,7 +11,6 @@
 #include "apps/record/AccessPointRequests.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
-#include "core/neighbours/IRelationsWindows.h"
 #include "core/neighbours/Neighbours.h"
 #include "core/windows/DialogChrome.h"
 #include "ui_UssdList.h"
@@ -35,11 +34,7 @@ TUssdListOpeners WithDefaults(TUssdListOpeners openers) {
       return form->Open(0, AppID);
     };
   if (!openers.CashCollect) openers.CashCollect = &OpenCashCollect;
-  if (!openers.Minimise)
-    openers.Minimise = [](QObject* window) {
-      if (const auto& relations = core::neighbours::Neighbours().Relations)
-        relations->ApplyZRWindowStates(window, false);
-    };
+  if (!openers.Minimise) openers.Minimise = &core::neighbours::MinimiseToIcon;
   return openers;
 }
 

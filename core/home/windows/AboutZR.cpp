@@ -8,6 +8,7 @@
 #include "core/signin/QrPoll.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/StyleNames.h"
+#include "core/windows/logic/OpenForUser.h"
 #include "ui_AboutZR.h"
 
 namespace zr::core::home {
@@ -42,7 +43,7 @@ QUrl TAboutZR::SiteUrl() const {
 }
 
 void TAboutZR::TextSiteClick() {
-  openUrl_(SiteUrl());
+  windows::OpenWebAddress(SiteUrl(), openUrl_);
 }
 
 void TAboutZR::SetSiteColour(const QString& colour) {

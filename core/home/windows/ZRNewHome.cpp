@@ -52,10 +52,8 @@ TZRNewHome::TZRNewHome(THomeContext context, QWidget* parent)
   connect(ui_->BReload, &QPushButton::clicked, this, &TZRNewHome::BReloadClick);
   connect(ui_->ButtonAboutEdit, &QPushButton::clicked, this, &TZRNewHome::ButtonAboutEditClick);
   connect(ui_->EditSearch, &QLineEdit::textChanged, this, &TZRNewHome::SearchChanged);
-  connect(ui_->BMinimize, &QPushButton::clicked, this, [this] {
-    if (const auto& relations = neighbours::Neighbours().Relations)
-      Swallowed([&] { relations->ApplyZRWindowStates(this, false); });
-  });
+  connect(ui_->BMinimize, &QPushButton::clicked, this,
+          [this] { neighbours::MinimiseToIcon(this); });
   connect(ui_->Button2, &QPushButton::clicked, this, [] {
     if (const auto& runtime = neighbours::Neighbours().Runtime)
       Swallowed([&] { runtime->ToggleCommandsManager(); });

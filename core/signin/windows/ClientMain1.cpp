@@ -19,6 +19,7 @@
 #include "core/windows/WindowGeometry.h"
 #include "core/windows/WindowPlacement.h"
 #include "core/windows/logic/DialogProvider.h"
+#include "core/windows/logic/OpenForUser.h"
 #include "platform/log/Log.h"
 #include "platform/qr/QrImage.h"
 #include "ui_ClientMain1.h"
@@ -209,20 +210,7 @@ void TClientMain1::BAboutClick() {
 }
 
 void TClientMain1::OpenLink(int link) {
-  OpenForUser(QUrl(PlatformLinkUrl(TPlatformLink(link))), QStringLiteral("no web browser"));
-}
-
-// `what` names the program that is missing when nothing opens the address.
-void TClientMain1::OpenForUser(const QUrl& url, const QString& what) {
-  if (context_.OpenUrl(url)) return;
-  const QString shown =
-      url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toDisplayString();
-  log::Warn(QStringLiteral("core.signin"), QStringLiteral("Open"),
-            QStringLiteral("nothing opened %1").arg(shown));
-  windows::DialogProvider()->ShowMessage(
-      QStringLiteral("%1 could not be opened: %2 could be started on this machine.")
-          .arg(shown, what),
-      QStringLiteral("Alert"), 0, 0, -1);
+  windows::OpenWebAddress(QUrl(PlatformLinkUrl(TPlatformLink(link))), context_.OpenUrl);
 }
 
 void TClientMain1::ImageDownloadClick() {
@@ -288,7 +276,8 @@ void TClientMain1::ExtractionFinished(bool extracted) {
   }
   ui_->LabelDownload->setText(QStringLiteral("Zandorel Installed!"));
   // The user starts what was downloaded: the folder is opened, nothing is run.
-  OpenForUser(QUrl::fromLocalFile(DownloadFolder_), QStringLiteral("no file manager"));
+  windows::OpenForUser(QUrl::fromLocalFile(DownloadFolder_), QStringLiteral("no file manager"),
+                       context_.OpenUrl);
 }
 
 }  // namespace zr::core::signin

@@ -90,7 +90,6 @@ class TClientMain1 final : public QWidget,
   void TimerTerminateTimer();
   void DownloadFinished();
   void ExtractionFinished(bool extracted);
-  void OpenForUser(const QUrl& url, const QString& what);
 
   std::unique_ptr<Ui::ClientMain1> ui_;
   TClientMain1Context context_;

@@ -14,6 +14,7 @@
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
 #include "core/login/TextLookup.h"
+#include "core/neighbours/Neighbours.h"
 #include "core/services/TextHelpers.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/logic/DialogProvider.h"
@@ -105,7 +106,7 @@ TNewProduct::TNewProduct(QWidget* parent)
   connect(ui_->BEditOnOrderCompleted, &QPushButton::clicked, this,
           [this] { EditMemoScript(ui_->MemoOnOrderCompleted); });
   connect(ui_->BMinimize, &QPushButton::clicked, this,
-          [this] { wallet::MinimiseApplication(this); });
+          [this] { core::neighbours::MinimiseToIcon(this); });
   wallet::ConnectCloseControls(this, ui_->CornerButton3, ui_->SwitchClose);
 }
 

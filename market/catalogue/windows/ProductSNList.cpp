@@ -8,6 +8,7 @@
 #include "apps/common/windows/PagerBinding.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
+#include "core/neighbours/Neighbours.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "market/catalogue/SerialNumberRequests.h"
@@ -71,7 +72,7 @@ TProductSNList::TProductSNList(QWidget* parent)
   connect(ui_->BImport, &QPushButton::clicked, this, &TProductSNList::ActionImport);
   connect(ui_->BSelectExpiry, &QPushButton::clicked, this, &TProductSNList::PickExpiry);
   connect(ui_->BMinimize, &QPushButton::clicked, this,
-          [this] { wallet::MinimiseApplication(this); });
+          [this] { core::neighbours::MinimiseToIcon(this); });
   connect(ui_->CornerButton3, &QPushButton::clicked, this, [this] {
     ui_->RadioAvailable->setChecked(true);
     reject();

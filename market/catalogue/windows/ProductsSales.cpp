@@ -5,6 +5,7 @@
 #include "apps/common/windows/PagedGrid.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
+#include "core/neighbours/Neighbours.h"
 #include "core/services/GridHelpers.h"
 #include "core/windows/DialogChrome.h"
 #include "market/catalogue/CatalogueRequests.h"
@@ -45,7 +46,7 @@ TProductsSales::TProductsSales(std::function<void()> ShowPublished, QWidget* par
   connect(ui_->BDownload, &QPushButton::clicked, this,
           [this] { core::services::GridSaveToCSV(&grid_->Model()); });
   connect(ui_->BMinimize, &QPushButton::clicked, this,
-          [this] { wallet::MinimiseApplication(this); });
+          [this] { core::neighbours::MinimiseToIcon(this); });
   wallet::ConnectCloseControls(this, ui_->CornerButton3, ui_->SwitchClose);
 }
 

@@ -1,9 +1,9 @@
 // Opening an ad's link.
 #include "market/market/windows/OpenAdsLink.h"
 
+#include "core/windows/logic/OpenForUser.h"
 #include "market/market/windows/Market.h"
 #include "market/neighbours/PublicationViewer.h"
-#include "platform/shell/Shell.h"
 #include "ui_Market.h"
 
 namespace zr::market {
@@ -47,10 +47,7 @@ void OpenAdsLink(TMarket& market, const ads::TAdsLinkTarget& target) {
     case K::Product:
       return OpenProductInViewer(target);
     case K::WebAddress:
-      if (hooks.OpenUrl)
-        hooks.OpenUrl(target.Url);
-      else
-        shell::CurrentShell().OpenUrl(target.Url);
+      core::windows::OpenWebAddress(target.Url, hooks.OpenUrl);
       return;
     default:
       return;

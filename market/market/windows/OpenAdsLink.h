@@ -1,9 +1,7 @@
 // Opens what a sponsored ad links to, for the market and the social page.
 #pragma once
 
-#include <QUrl>
-#include <functional>
-
+#include "core/windows/logic/OpenForUser.h"
 #include "market/ads/AdsLinkTarget.h"
 
 namespace zr::market {
@@ -13,7 +11,7 @@ class TMarket;
 // What opening asks of others; an empty entry takes the program's own
 // (tests answer them).
 struct TAdsLinkHooks {
-  std::function<void(const QUrl& url)> OpenUrl;  // the system browser
+  core::windows::TOpenUrl OpenUrl;  // the system browser
 };
 void SetAdsLinkHooks(TAdsLinkHooks hooks);
 

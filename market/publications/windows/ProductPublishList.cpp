@@ -6,6 +6,7 @@
 
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
+#include "core/neighbours/Neighbours.h"
 #include "core/services/ProductServices.h"
 #include "core/threads/PublishStatusThread.h"
 #include "core/windows/DialogChrome.h"
@@ -57,7 +58,7 @@ TProductPublishList::TProductPublishList(core::home::TPictureLoader pictures, QW
           &TProductPublishList::PickMarketDay);
   connect(ui_->BClose, &QPushButton::clicked, this, &QDialog::reject);
   connect(ui_->BMinimize, &QPushButton::clicked, this,
-          [this] { wallet::MinimiseApplication(this); });
+          [this] { core::neighbours::MinimiseToIcon(this); });
   wallet::ConnectCloseControls(this, ui_->CornerButton3, ui_->SwitchClose);
 }
 

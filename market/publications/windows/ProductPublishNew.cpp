@@ -10,6 +10,7 @@
 #include "apps/common/windows/ColumnGroup.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
+#include "core/neighbours/Neighbours.h"
 #include "core/services/TextHelpers.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/ScrollingBody.h"
@@ -95,7 +96,7 @@ TProductPublishNew::TProductPublishNew(core::home::TPictureLoader pictures, QWid
   connect(ui_->BSelectFin, &QPushButton::clicked, this, [this] { PickDate(false); });
   connect(ui_->BValidate, &QPushButton::clicked, this, &TProductPublishNew::ActionSavePub);
   connect(ui_->BMinimize, &QPushButton::clicked, this,
-          [this] { wallet::MinimiseApplication(this); });
+          [this] { core::neighbours::MinimiseToIcon(this); });
   wallet::ConnectCloseControls(this, ui_->CornerButton3, ui_->SwitchClose);
   const settings::FormatSettings fs = settings::Regional();
   const QDate today = QDate::currentDate();

@@ -5,6 +5,7 @@
 #include "apps/common/windows/SharedWindow.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
+#include "core/neighbours/Neighbours.h"
 #include "core/windows/DialogChrome.h"
 #include "market/purchase/DeliveryRequests.h"
 #include "market/purchase/windows/ZRDeliveriesPrices.h"
@@ -54,7 +55,7 @@ TZRDeliveries::TZRDeliveries(TZRDeliveriesOpeners openers, QWidget* parent)
   connect(grid_, &apps::TPagedGrid::rowDoubleClicked, this, &TZRDeliveries::ActionOpen);
   connect(ui_->BPrices, &QPushButton::clicked, this, [this] { openers_.ShowPrices(); });
   connect(ui_->BMinimize, &QPushButton::clicked, this,
-          [this] { wallet::MinimiseApplication(this); });
+          [this] { core::neighbours::MinimiseToIcon(this); });
   wallet::ConnectCloseControls(this, ui_->CornerButton3, ui_->SwitchClose);
 }
 

@@ -16,8 +16,8 @@
 #include "core/request/RequestTask.h"
 #include "core/services/UrlHelpers.h"
 #include "core/services/WebHelpers.h"
+#include "core/windows/logic/OpenForUser.h"
 #include "platform/log/Log.h"
-#include "platform/shell/Shell.h"
 #include "ui_UrlPublishRow.h"
 
 namespace zr::social::feed {
@@ -107,7 +107,7 @@ void TDataRepeaterUrlPublish::ImageClick() {
               QStringLiteral("not a web address, nothing opened"));
     return;
   }
-  shell::CurrentShell().OpenUrl(*url);
+  core::windows::OpenWebAddress(*url);
 }
 
 bool TDataRepeaterUrlPublish::eventFilter(QObject* watched, QEvent* event) {

@@ -1,9 +1,11 @@
 // The page's chrome: its timers, composer, messenger panel and ad tabs, and
 // the scroll handlers that drive them.
 #include <QAction>
+#include <QLabel>
 #include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -27,17 +29,47 @@ constexpr int kAdTabsWidth = 170;
 constexpr int kLeftWidth = 320;
 constexpr int kFeedWidth = 440;
 
+// A short label that fits the narrow column beside the others, and the
+// header that names the list whole inside the tab.
 struct TAdTab {
   const char* Item;
   const char* Title;
+  const char* HeaderName;
+  const char* Header;
   const char* Box;
   TSideList List;
 };
 constexpr TAdTab kSuggestionTabs[] = {
-    {"TabItemRelationsSugestions", "Relations", "VertScrollBoxRS", TSideList::RelationSuggestions},
-    {"TabItemGroupsSugestions", "Groups", "VertScrollBoxGS", TSideList::GroupSuggestions},
-    {"TabItemPageSubcriptionsugestions", "Pages", "VertScrollBoxPS", TSideList::PageSuggestions},
+    {"TabItemRelationsSugestions", "People", "PanelContactSuggestHeader", "People you may know",
+     "VertScrollBoxRS", TSideList::RelationSuggestions},
+    {"TabItemGroupsSugestions", "Groups", "Text6", "Groups suggestions", "VertScrollBoxGS",
+     TSideList::GroupSuggestions},
+    {"TabItemPageSubcriptionsugestions", "Pages", "Text14", "Pages suggestions", "VertScrollBoxPS",
+     TSideList::PageSuggestions},
 };
+
+// The tab's header above its scrolling list; the list's box is returned.
+QScrollArea* AddSuggestionTab(QTabWidget& tabs, const TAdTab& tab) {
+  auto* item = new QWidget(&tabs);
+  item->setObjectName(QString::fromLatin1(tab.Item));
+  auto* layout = new QVBoxLayout(item);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* header = new QLabel(QString::fromLatin1(tab.Header), item);
+  header->setObjectName(QString::fromLatin1(tab.HeaderName));
+  header->setStyleSheet(QStringLiteral("font-weight: bold;"));
+  header->setWordWrap(true);
+  layout->addWidget(header);
+  auto* box = new QScrollArea(item);
+  box->setObjectName(QString::fromLatin1(tab.Box));
+  box->setWidgetResizable(true);
+  box->setFrameShape(QFrame::NoFrame);
+  auto* rows = new QWidget(box);
+  new QVBoxLayout(rows);
+  box->setWidget(rows);
+  layout->addWidget(box);
+  tabs.addTab(item, QString::fromLatin1(tab.Title));
+  return box;
+}
 
 }  // namespace
 
@@ -66,31 +98,31 @@ void TAccountSocialForm::BuildAdTabs() {
   tabs->setObjectName(QStringLiteral("TabControlZRGeneralAds"));
   tabs->setFixedWidth(kAdTabsWidth);
   tabs->setUsesScrollButtons(true);
+  // Compact tabs: all four labels fit the column whole, none scrolls away.
+  tabs->tabBar()->setStyleSheet(
+      QStringLiteral("QTabBar::tab { padding: 2px 4px; font-size: 8pt; }"));
   // The layout hands back the item that held the ads; it is ours to free.
   delete ui_->PanelBody->layout()->replaceWidget(ads, tabs);
   ads->setObjectName(QStringLiteral("TabItemBusinessAds"));
   ads->setFixedWidth(kAdTabsWidth - 8);
   tabs->addTab(ads, QStringLiteral("Ads"));
   for (const TAdTab& tab : kSuggestionTabs) {
-    auto* item = new QWidget(tabs);
-    item->setObjectName(QString::fromLatin1(tab.Item));
-    auto* layout = new QVBoxLayout(item);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* box = new QScrollArea(item);
-    box->setObjectName(QString::fromLatin1(tab.Box));
-    box->setWidgetResizable(true);
-    box->setFrameShape(QFrame::NoFrame);
-    auto* rows = new QWidget(box);
-    new QVBoxLayout(rows);
-    box->setWidget(rows);
-    layout->addWidget(box);
-    tabs->addTab(item, QString::fromLatin1(tab.Title));
+    QScrollArea* box = AddSuggestionTab(*tabs, tab);
     connect(box->verticalScrollBar(), &QScrollBar::valueChanged, this,
             [this, box, list = tab.List] { timers_->SideListScrolled(list, box); });
   }
   timers_->SetAdTabs(tabs);
   connect(tabs, &QTabWidget::currentChanged, this,
           [this](int tab) { core::home::Swallowed([this, tab] { timers_->AdTabChanged(tab); }); });
+}
+
+// People to know are suggested to a personal account only.
+void TAccountSocialForm::ShowRelationSuggestions(bool shown) {
+  auto* tabs = ui_->PanelBody->findChild<QTabWidget*>(QStringLiteral("TabControlZRGeneralAds"));
+  if (!tabs) return;
+  const int tab =
+      tabs->indexOf(tabs->findChild<QWidget*>(QStringLiteral("TabItemRelationsSugestions")));
+  if (tab >= 0) tabs->setTabVisible(tab, shown);
 }
 
 void TAccountSocialForm::FitColumns() {

@@ -19,6 +19,7 @@
 #include "core/home/windows/ZRNewHome.h"
 #include "core/images/windows/PictureWrap.h"
 #include "core/login/Login.h"
+#include "core/neighbours/Neighbours.h"
 #include "core/windows/DialogChrome.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/panels/windows/SidePanels.h"
@@ -88,7 +89,8 @@ void TAccountSocialForm::FormCreate() {
 
 void TAccountSocialForm::ConnectControls() {
   connect(ui_->BClose, &QPushButton::clicked, this, &QWidget::close);
-  connect(ui_->BMinimize, &QPushButton::clicked, this, &QWidget::showMinimized);
+  connect(ui_->BMinimize, &QPushButton::clicked, this,
+          [this] { core::neighbours::MinimiseToIcon(this); });
   connect(ui_->BMarket, &QPushButton::clicked, this, [this] {
     if (IPageMarket* market = context_.Market ? context_.Market() : nullptr)
       Swallowed([market] { market->Show(); });

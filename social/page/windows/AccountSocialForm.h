@@ -246,6 +246,7 @@ class TAccountSocialForm final : public QWidget,
   // The page's timers, composer, messenger panel and ad tabs.
   void BuildChrome();
   void BuildAdTabs();
+  void ShowRelationSuggestions(bool shown);
   // A narrow window keeps the feed beside the left column: the side columns
   // fold, the left column narrows, and only then the feed goes first.
   void FitColumns();

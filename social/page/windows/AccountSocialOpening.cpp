@@ -147,6 +147,7 @@ void TAccountSocialForm::LoadAccountPageIndex(int PageIndex) {
     ActionLoadActivitiesList();
     ActionCheckRelation();
     ShowPanelsFor(entry);
+    ShowRelationSuggestions(id.AccountType == 0);
     ShowOwnPageControls(AccountID == id.AccountID);
     StartPanelTimers();
   });

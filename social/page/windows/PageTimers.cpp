@@ -150,7 +150,10 @@ void TPageTimers::SetAdTabs(QTabWidget* tabs) {
 
 void TPageTimers::MultiAdsTimer() {
   if (!adTabs_) return;
-  const TAdTabStep step = NextAdTab(adTabs_->currentIndex(), MultiAds.Tag);
+  TAdTabStep step = NextAdTab(adTabs_->currentIndex(), MultiAds.Tag);
+  // A tab the account is not shown is passed over.
+  for (int tries = 0; !adTabs_->isTabVisible(step.Tab) && tries < adTabs_->count(); ++tries)
+    step = NextAdTab(step.Tab, MultiAds.Tag);
   MultiAds.SetInterval(step.Interval);
   adTabs_->setCurrentIndex(step.Tab);
 }

@@ -227,6 +227,25 @@ TEST_F(UssdFormTest, ALoadWithoutTheRecordSaysWhy) {
   }
 }
 
+// A new line has no record to bring: whatever the load says, the empty form
+// stays ready to fill and save, with no alert.
+TEST_F(UssdFormTest, ANewInquiryOpensQuietlyWhateverItsLoadSays) {
+  const QStringList replies[] = {{}, {"NO", "Not found"}, {"Access denied"}};
+  for (const QStringList& reply : replies) {
+    SCOPED_TRACE(reply.join('|').toStdString());
+    Sim().SetReply(kLoadCommand, reply);
+    Dialogs().Clear();
+    OpenOn(0, 902);
+    EXPECT_TRUE(Dialogs().CallsOf("ShowMessage").empty());
+    EXPECT_TRUE(ui().BSave->isEnabled());
+    EXPECT_EQ(ui().ComboBoxApplication->currentText(), "Customer survey");
+    ui().EditName->setText("Survey");
+    ui().ComboBoxType->setCurrentIndex(1);
+    EXPECT_EQ(SaveAndWait()[TAccessPointSlots::Name], "Survey");
+    form->hide();
+  }
+}
+
 TEST_F(UssdFormTest, AFreeCodeIsChosenAndSavedThenARefusalOpensTheCodes) {
   OpenOn(5101);
   form->RequestCode();

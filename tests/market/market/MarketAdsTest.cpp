@@ -35,7 +35,10 @@ class MarketAdsTest : public test::AppsSimTest {
       pictures.push_back({label, ask.ItemID, ask.ItemType, ask.ImageID});
     };
     hooks.SignIn = [this] { return signIn; };
-    SetAdsLinkHooks({[this](const QUrl& url) { urls.push_back(url); }});
+    SetAdsLinkHooks({[this](const QUrl& url) {
+      urls.push_back(url);
+      return true;
+    }});
     neighbours::SetPublicationViewer(viewer);
     market = std::make_unique<TMarket>(hooks);
     market->resize(1200, 900);

@@ -3,6 +3,7 @@
 
 #include "apps/common/windows/PagedGrid.h"
 #include "core/login/Login.h"
+#include "core/neighbours/Neighbours.h"
 #include "core/windows/DialogChrome.h"
 #include "ui_AccountBillsPayments.h"
 #include "wallet/common/windows/ListLoad.h"
@@ -27,7 +28,8 @@ TAccountBillsPayments::TAccountBillsPayments(QWidget* parent)
   connect(ui_->EditSearch, &QLineEdit::returnPressed, grid_, &apps::TPagedGrid::FirstLoad);
   connect(ui_->EditMaxPagelines, &QLineEdit::returnPressed, grid_, &apps::TPagedGrid::FirstLoad);
   connect(ui_->BNewPayBill, &QPushButton::clicked, this, [this] { openers_.SearchBill(); });
-  connect(ui_->BMinimize, &QPushButton::clicked, this, [this] { MinimiseApplication(this); });
+  connect(ui_->BMinimize, &QPushButton::clicked, this,
+          [this] { core::neighbours::MinimiseToIcon(this); });
   ConnectCloseControls(this, ui_->CornerButton3, ui_->SwitchClose);
 }
 

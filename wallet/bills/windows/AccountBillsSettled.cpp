@@ -3,6 +3,7 @@
 
 #include "apps/common/windows/PagedGrid.h"
 #include "core/login/Login.h"
+#include "core/neighbours/Neighbours.h"
 #include "core/services/GridHelpers.h"
 #include "core/windows/DialogChrome.h"
 #include "ui_AccountBillsSettled.h"
@@ -28,7 +29,8 @@ TAccountBillsSettled::TAccountBillsSettled(QWidget* parent)
           &TAccountBillsSettled::ActionLoad);
   connect(ui_->BDownload, &QPushButton::clicked, this,
           [this] { core::services::GridSaveToCSV(&grid_->Model()); });
-  connect(ui_->BMinimize, &QPushButton::clicked, this, [this] { MinimiseApplication(this); });
+  connect(ui_->BMinimize, &QPushButton::clicked, this,
+          [this] { core::neighbours::MinimiseToIcon(this); });
   ConnectCloseControls(this, ui_->CornerButton3, ui_->SwitchClose);
 }
 

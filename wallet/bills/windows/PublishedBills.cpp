@@ -5,6 +5,7 @@
 #include "apps/common/OperationReply.h"
 #include "apps/common/windows/PagedGrid.h"
 #include "core/login/Login.h"
+#include "core/neighbours/Neighbours.h"
 #include "core/services/GridHelpers.h"
 #include "core/services/TextHelpers.h"
 #include "core/windows/DialogChrome.h"
@@ -52,7 +53,8 @@ TPublishedBills::TPublishedBills(QWidget* parent)
   connect(ui_->BSMSSettings, &QPushButton::clicked, this, [this] { openers_.SMSSettings(); });
   connect(ui_->BDownload, &QPushButton::clicked, this,
           [this] { core::services::GridSaveToCSV(&grid_->Model()); });
-  connect(ui_->BMinimize, &QPushButton::clicked, this, [this] { MinimiseApplication(this); });
+  connect(ui_->BMinimize, &QPushButton::clicked, this,
+          [this] { core::neighbours::MinimiseToIcon(this); });
   ConnectCloseControls(this, ui_->CornerButton3, ui_->SwitchClose);
 }
 

@@ -4,6 +4,7 @@
 #include "apps/common/windows/PagedGrid.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
+#include "core/neighbours/Neighbours.h"
 #include "core/windows/DialogChrome.h"
 #include "ui_SearchBill.h"
 #include "wallet/bills/BillRequests.h"
@@ -28,7 +29,8 @@ TSearchBill::TSearchBill(QWidget* parent)
   connect(ui_->BPayBill, &QPushButton::clicked, this, &TSearchBill::PayThis);
   connect(grid_, &apps::TPagedGrid::rowDoubleClicked, this, &TSearchBill::PayThis);
   connect(ui_->BPayDirect, &QPushButton::clicked, this, [this] { openers_.PayDirect(); });
-  connect(ui_->BMinimize, &QPushButton::clicked, this, [this] { MinimiseApplication(this); });
+  connect(ui_->BMinimize, &QPushButton::clicked, this,
+          [this] { core::neighbours::MinimiseToIcon(this); });
   ConnectCloseControls(this, ui_->CornerButton3, ui_->SwitchClose);
 }
 

@@ -9,8 +9,6 @@
 
 #include "apps/common/windows/PagedGrid.h"
 #include "core/login/Login.h"
-#include "core/neighbours/IRelationsWindows.h"
-#include "core/neighbours/Neighbours.h"
 #include "wallet/common/MoneyMessages.h"
 
 namespace zr::wallet {
@@ -75,11 +73,6 @@ void ConnectCloseControls(QDialog* window, QAbstractButton* corner, QCheckBox* s
   QObject::connect(switchClose, &QCheckBox::toggled, window, [window](bool on) {
     if (!on) window->reject();
   });
-}
-
-void MinimiseApplication(QObject* window) {
-  if (const auto& relations = core::neighbours::Neighbours().Relations)
-    relations->ApplyZRWindowStates(window, false);
 }
 
 }  // namespace zr::wallet

@@ -45,7 +45,4 @@ void ShowListOutcome(apps::TPagedGrid& grid, TListOutcome outcome, bool alert = 
 // The header's "X" and the switch turned off close the window.
 void ConnectCloseControls(QDialog* window, QAbstractButton* corner, QCheckBox* switchClose);
 
-// The application's windows out of sight; a second press brings them back.
-void MinimiseApplication(QObject* window);
-
 }  // namespace zr::wallet

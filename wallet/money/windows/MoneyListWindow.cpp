@@ -11,6 +11,7 @@
 
 #include "apps/common/windows/PagedGrid.h"
 #include "core/login/Login.h"
+#include "core/neighbours/Neighbours.h"
 #include "core/windows/DialogChrome.h"
 #include "wallet/common/windows/ListLoad.h"
 #include "wallet/common/windows/PeriodEdits.h"
@@ -43,7 +44,8 @@ void TMoneyListWindow::WireList(int daysBack) {
   connect(Part<QPushButton>("BActualise"), &QPushButton::clicked, grid_,
           &apps::TPagedGrid::FirstLoad);
   if (auto* minimise = Part<QPushButton>("BMinimize"))
-    connect(minimise, &QPushButton::clicked, this, [this] { MinimiseApplication(this); });
+    connect(minimise, &QPushButton::clicked, this,
+            [this] { core::neighbours::MinimiseToIcon(this); });
   ConnectCloseControls(this, Part<QPushButton>("CornerButton3"), Part<QCheckBox>("SwitchClose"));
 }
 

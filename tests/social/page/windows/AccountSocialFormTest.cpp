@@ -61,6 +61,17 @@ TEST_F(SocialPageTest, AFreedPageLeavesTheMarketItsBasket) {
   delete basket;
 }
 
+// "_" does what the home's does: with no window manager a minimised state
+// would leave the page in place.
+TEST_F(SocialPageTest, MinimiseHandsThePageToTheFloatingIcon) {
+  page->ActionSocial();
+  ASSERT_TRUE(WaitFor([&] { return Form().isVisible(); }));
+  recorder->Calls.clear();
+  Child<QPushButton>(&Form(), "BMinimize")->click();
+  EXPECT_EQ(recorder->Calls, QStringList{"TZRIcon ApplyZRWindowStates 0"});
+  EXPECT_FALSE(Form().isMinimized());
+}
+
 TEST_F(SocialPageTest, APersonsPageShowsItsHeaderAndAsksItsRelationshipOnce) {
   OpenPage(5005);
   const auto infos = RequestsOf("GET_SOCIAL_PAGE_INFOS");

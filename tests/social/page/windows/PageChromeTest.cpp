@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -126,6 +127,7 @@ TEST_F(PageChromeTest, PeriodicChecksAndSideLoadsRunOnThePinnedClock) {
 }
 
 TEST_F(PageChromeTest, AdTabsTurnEveryTwentyFiveSecondsAndRestOnTheFirst) {
+  SetPersonalViewer();
   OpenPage(kOwnAccount);
   auto* tabs = Form().findChild<QTabWidget*>("TabControlZRGeneralAds");
   ASSERT_NE(tabs, nullptr);
@@ -140,6 +142,43 @@ TEST_F(PageChromeTest, AdTabsTurnEveryTwentyFiveSecondsAndRestOnTheFirst) {
   tabs->setCurrentIndex(0);
   clock->Advance(49999);
   EXPECT_EQ(tabs->currentIndex(), 0);
+}
+
+// People to know are suggested to a personal account only; a business one
+// never lands on their tab, by hand or by the turning tabs.
+TEST_F(PageChromeTest, PeopleToKnowAreOfferedToAPersonalAccountOnly) {
+  const struct {
+    int AccountType;
+    bool Shown;
+    std::vector<int> Turns;
+  } cases[] = {{0, true, {0, 1, 2, 3, 0}}, {1, false, {0, 2, 3, 0, 2}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.AccountType);
+    core::TSessionIdentity id = core::Login().Identity.Get();
+    id.AccountType = c.AccountType;
+    core::Login().Identity.Set(id);
+    OpenPage(kOwnAccount);
+    auto* tabs = Form().findChild<QTabWidget*>("TabControlZRGeneralAds");
+    ASSERT_NE(tabs, nullptr);
+    auto* people = Form().findChild<QWidget*>("TabItemRelationsSugestions");
+    const int tab = tabs->indexOf(people);
+    ASSERT_EQ(tab, 1);
+    EXPECT_EQ(tabs->isTabVisible(tab), c.Shown);
+    // Every label whole: the tabs fit their column without scrolling.
+    EXPECT_LE(tabs->tabBar()->sizeHint().width(), tabs->width());
+    auto* header = people->findChild<QLabel*>("PanelContactSuggestHeader");
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->text(), "People you may know");
+    std::vector<int> turns;
+    for (int ms = 0; ms < 300000 && turns.size() < c.Turns.size(); ms += 5000) {
+      clock->Advance(5000);
+      const int shown = tabs->currentIndex();
+      if (!turns.empty() ? turns.back() != shown : shown == 0) turns.push_back(shown);
+    }
+    EXPECT_EQ(turns, c.Turns);
+    Form().close();
+    Settle();
+  }
 }
 
 TEST_F(PageChromeTest, FeedAsksMorePagesOnlyWhileItHasThemAndAfterEmptyPagesAgain) {

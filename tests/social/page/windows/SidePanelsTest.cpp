@@ -291,25 +291,39 @@ TEST_F(SidePanelsTest, EachFailedLoadStopsItsOwnIndicator) {
 
 struct TRecordingShell final : shell::IShell {
   std::shared_ptr<QList<QUrl>> opened = std::make_shared<QList<QUrl>>();
+  bool opens = true;
   bool OpenUrl(const QUrl& Url) override {
     opened->append(Url);
-    return true;
+    return opens;
   }
   bool StartProgram(const QString&, const QStringList&, const QString&) override { return false; }
 };
 
-TEST_F(SidePanelsTest, AWebAddressAdOpensThroughTheShell) {
-  auto recording = std::make_unique<TRecordingShell>();
-  const auto opened = recording->opened;
-  shell::SetShell(std::move(recording));
+// With no browser to start, the click would otherwise do nothing visible.
+TEST_F(SidePanelsTest, AWebAddressAdOpensThroughTheShellOrSaysItCouldNot) {
   OpenPage(5005);
   Load([&] { Panels().ActionGetAds(); });
   const auto& widgets = Panels().AdsRight().Widgets;
   ASSERT_EQ(widgets.size(), 3u);
   ASSERT_EQ(widgets[1]->Row().Ad.LinkType, 4);
-  QTest::mouseClick(widgets[1], Qt::LeftButton, {}, QPoint(5, 5));
-  shell::SetShell(nullptr);
-  EXPECT_EQ(*opened, QList<QUrl>{QUrl("http://shop.example/deals")});
+  for (const bool opens : {true, false}) {
+    SCOPED_TRACE(opens);
+    auto recording = std::make_unique<TRecordingShell>();
+    recording->opens = opens;
+    const auto opened = recording->opened;
+    shell::SetShell(std::move(recording));
+    Dialogs().Clear();
+    QTest::mouseClick(widgets[1], Qt::LeftButton, {}, QPoint(5, 5));
+    shell::SetShell(nullptr);
+    EXPECT_EQ(*opened, QList<QUrl>{QUrl("http://shop.example/deals")});
+    const auto shown = Dialogs().CallsOf("ShowMessage");
+    ASSERT_EQ(shown.size(), opens ? 0u : 1u);
+    if (!opens) {
+      EXPECT_EQ(shown[0].Texts, (QStringList{"http://shop.example/deals could not be opened: no "
+                                             "web browser could be started on this machine.",
+                                             "Alert"}));
+    }
+  }
 }
 
 // The group members window as the page reaches it: the filters it was given
