@@ -54,8 +54,19 @@ QStringList FitFaults(const QWidget& window) {
   QStringList faults = shots::UnreachableButtons(window);
   const QScreen* screen = window.screen();
   const QRect frame = window.frameGeometry();
-  if (screen && !screen->availableGeometry().contains(frame))
+  if (!screen) return faults;
+  const QRect free = screen->availableGeometry();
+  if (!free.contains(frame))
     faults << QStringLiteral("window %1x%2 at %3,%4 leaves the screen")
+                  .arg(frame.width())
+                  .arg(frame.height())
+                  .arg(frame.x())
+                  .arg(frame.y());
+  // As tall or as wide as the free area: it was fitted, and sits in the middle.
+  const QPoint off = frame.center() - free.center();
+  const bool fitted = frame.height() >= free.height() || frame.width() >= free.width();
+  if (fitted && (std::abs(off.x()) > 2 || std::abs(off.y()) > 2))
+    faults << QStringLiteral("fitted window %1x%2 at %3,%4 is not centred")
                   .arg(frame.width())
                   .arg(frame.height())
                   .arg(frame.x())
