@@ -23,22 +23,23 @@ bool FitToArea(QWidget* window, const QRect& available) {
   const QRect frame = window->frameGeometry();
   QRect fitted = FitFrame(frame, available);
   if (fitted == frame) return false;
+  const bool shrunk = fitted.size() != frame.size();
   const QSize client = window->size() - (frame.size() - fitted.size());
   ScrollSqueezedBody(window, client);
   // A fixed or large minimum size would keep the window off the screen.
   if (window->minimumWidth() > client.width() || window->minimumHeight() > client.height())
     window->setMinimumSize(window->minimumSize().boundedTo(client));
+  const bool placed = window->testAttribute(Qt::WA_Moved);
   window->resize(client);
   // Its layout may keep it smaller than asked: centre what it became.
   if (QLayout* layout = window->layout()) layout->activate();
   const QSize became = fitted.size() + (window->size() - client);
-  if (became != fitted.size() && fitted.size() != frame.size())
-    fitted = CentredIn(became, available);
-  // Moving marks the window as placed by its code; only its place changes here.
-  const bool placed = window->testAttribute(Qt::WA_Moved);
+  if (shrunk && became != fitted.size()) fitted = CentredIn(became, available);
   window->move(fitted.topLeft());
-  window->setAttribute(Qt::WA_Moved, placed);
-  return fitted.size() != frame.size();
+  // A shrunk window keeps the middle of the area: a dialog would otherwise
+  // re-centre over its parent as it shows. One only moved in is not placed.
+  if (!shrunk) window->setAttribute(Qt::WA_Moved, placed);
+  return shrunk;
 }
 
 }  // namespace zr::core::windows
