@@ -282,6 +282,14 @@ void CheckClose(const TTourRow& row, const TOpened& opened, TRowRun& run) {
                  .arg(openerBefore.Pos.y())
                  .arg(opener.Pos.x())
                  .arg(opener.Pos.y()));
+  QString barFault;
+  const bool barShown = Poll(
+      [&] {
+        barFault = OnGui<QString>([] { return NotificationBarFault(); }).value_or(QString());
+        return barFault.isEmpty();
+      },
+      2s);
+  if (!barShown) run.Mark(TCheck::Closes, false, barFault);
   const auto back = [&] {
     const test::TXView view = test::ReadXView();
     if (opener.Visible) return HasKeyboard(opener.Id, view);

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 #include "tools/window-shots/ChromeCheck.h"
 #include "tools/window-shots/LayoutCheck.h"
@@ -157,6 +158,21 @@ TWindowState StateOf(QWidget* window) {
   for (QWidget* other : ShownWindows())
     if (other != window && CompetesForTop(other)) state.Others << other->winId();
   return state;
+}
+
+QString NotificationBarFault() {
+  const QStringList hosts = {"TZRNewHome", "TAccountSocialForm", "TMarket"};
+  const QList<QWidget*> shown = ShownWindows();
+  if (std::none_of(shown.begin(), shown.end(),
+                   [&hosts](const QWidget* w) { return hosts.contains(KindOf(*w)); }))
+    return {};
+  for (QWidget* widget : QApplication::allWidgets())
+    if (widget->objectName() == QLatin1String("ImageZRFlow"))
+      return widget->window()->isVisible()
+                 ? QString()
+                 : QStringLiteral("the notification bar is left in hidden %1")
+                       .arg(KindOf(*widget->window()));
+  return {};
 }
 
 namespace {
