@@ -21,7 +21,7 @@ class TRecordingMarketNeighbours final : public IPublicationViewer,
                                          public ISharedPanels {
  public:
   TRecordingMarketNeighbours() {
-    for (QFrame* host : {&basketHost, &notificationHost}) new QHBoxLayout(host);
+    new QHBoxLayout(&basketHost);
     notificationPanel = new QLabel(QStringLiteral("notifications"));
   }
   ~TRecordingMarketNeighbours() override {
