@@ -11,13 +11,19 @@
 namespace zr::core::windows {
 namespace {
 
+constexpr char kName[] = "zrPanelLenders";
+
 class TLenders final : public QObject {
  public:
-  explicit TLenders(QWidget* panel) : QObject(panel), panel_(panel) {}
+  explicit TLenders(QWidget* panel) : QObject(panel), panel_(panel) {
+    setObjectName(QString::fromLatin1(kName));
+  }
 
+  // Found by name: without a meta-object of its own a cast would take any child.
   static TLenders* Of(QWidget* panel) {
-    auto* lenders = panel->findChild<TLenders*>(QString(), Qt::FindDirectChildrenOnly);
-    return lenders ? lenders : new TLenders(panel);
+    auto* found =
+        panel->findChild<QObject*>(QString::fromLatin1(kName), Qt::FindDirectChildrenOnly);
+    return found ? static_cast<TLenders*>(found) : new TLenders(panel);
   }
 
   void SetHome(QWidget* home) {
