@@ -63,10 +63,11 @@ QStringList FitFaults(const QWidget& window) {
                   .arg(frame.height())
                   .arg(frame.x())
                   .arg(frame.y());
-  // As tall or as wide as the free area: it was fitted, and sits in the middle.
+  // As tall as the free area: it was fitted, and sits in the middle. (A
+  // window as wide as the screen by its own design, as the social page, may
+  // stand at the top.)
   const QPoint off = frame.center() - free.center();
-  const bool fitted = frame.height() >= free.height() || frame.width() >= free.width();
-  if (fitted && (std::abs(off.x()) > 2 || std::abs(off.y()) > 2))
+  if (frame.height() >= free.height() && (std::abs(off.x()) > 2 || std::abs(off.y()) > 2))
     faults << QStringLiteral("fitted window %1x%2 at %3,%4 is not centred")
                   .arg(frame.width())
                   .arg(frame.height())
