@@ -3,6 +3,7 @@
 // scroll here.
 #include "core/windows/WindowFit.h"
 
+#include <QLayout>
 #include <QScreen>
 #include <QWidget>
 
@@ -11,27 +12,34 @@
 
 namespace zr::core::windows {
 
-void FitToScreen(QWidget* window) {
+bool FitToScreen(QWidget* window) {
   const QScreen* screen = window ? window->screen() : nullptr;
-  if (!screen) return;
+  if (!screen) return false;
   KeepTwoLines(window);
-  FitToArea(window, screen->availableGeometry());
+  return FitToArea(window, screen->availableGeometry());
 }
 
-void FitToArea(QWidget* window, const QRect& available) {
+bool FitToArea(QWidget* window, const QRect& available) {
   const QRect frame = window->frameGeometry();
-  const QRect fitted = FitFrame(frame, available);
-  if (fitted == frame) return;
+  QRect fitted = FitFrame(frame, available);
+  if (fitted == frame) return false;
+  const bool shrunk = fitted.size() != frame.size();
   const QSize client = window->size() - (frame.size() - fitted.size());
   ScrollSqueezedBody(window, client);
   // A fixed or large minimum size would keep the window off the screen.
   if (window->minimumWidth() > client.width() || window->minimumHeight() > client.height())
     window->setMinimumSize(window->minimumSize().boundedTo(client));
-  window->resize(client);
-  // Moving marks the window as placed by its code; only its place changes here.
   const bool placed = window->testAttribute(Qt::WA_Moved);
+  window->resize(client);
+  // Its layout may keep it smaller than asked: centre what it became.
+  if (QLayout* layout = window->layout()) layout->activate();
+  const QSize became = fitted.size() + (window->size() - client);
+  if (shrunk && became != fitted.size()) fitted = CentredIn(became, available);
   window->move(fitted.topLeft());
-  window->setAttribute(Qt::WA_Moved, placed);
+  // A shrunk window keeps the middle of the area: a dialog would otherwise
+  // re-centre over its parent as it shows. One only moved in is not placed.
+  if (!shrunk) window->setAttribute(Qt::WA_Moved, placed);
+  return shrunk;
 }
 
 }  // namespace zr::core::windows

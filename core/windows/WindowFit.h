@@ -8,9 +8,10 @@ class QWidget;
 
 namespace zr::core::windows {
 
-// For a top-level window about to be shown; its frame counts where there is one.
-void FitToScreen(QWidget* window);
+// For a top-level window about to be shown; its frame counts where there is
+// one. True when the window had to shrink (it is then centred on the area).
+bool FitToScreen(QWidget* window);
 // The same on the free area `available` (a screen's, or a test's).
-void FitToArea(QWidget* window, const QRect& available);
+bool FitToArea(QWidget* window, const QRect& available);
 
 }  // namespace zr::core::windows

@@ -77,6 +77,10 @@ QWidget* GetParentWindow(QObject* component) {
 void CentreOnScreen(QWidget* window) {
   if (!window) return;
   if (const QScreen* target = window->screen()) {
+    // Centred at the size its layout gives it, not the size it had before
+    // its panels came in: a hidden window's layout waits for the show.
+    window->ensurePolished();
+    if (QLayout* layout = window->layout()) layout->activate();
     // The frame's centre, so a window as tall as the free area stays inside it.
     QRect placed = window->frameGeometry();
     placed.moveCenter(target->availableGeometry().center());

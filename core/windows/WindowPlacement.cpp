@@ -30,11 +30,16 @@ bool TWindowPlacement::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TWindowPlacement::Shown(QWidget* window) {
-  FitToScreen(window);
+  // A shrunk window stays centred on the free area it was fitted to.
+  if (FitToScreen(window)) return ShownPlaced(window);
   // A window its code moved keeps its place; the others open centred once.
   // Dialogs centre themselves as they are shown.
   if (!window->testAttribute(Qt::WA_Moved) && !qobject_cast<QDialog*>(window))
     CentreOverParent(window);
+  ShownPlaced(window);
+}
+
+void TWindowPlacement::ShownPlaced(QWidget* window) {
   stacking_.Showing(window);
   QMetaObject::invokeMethod(
       this,
@@ -42,6 +47,27 @@ void TWindowPlacement::Shown(QWidget* window) {
         if (shown && shown->isVisible()) stacking_.Stack(shown);
       },
       Qt::QueuedConnection);
+}
+
+namespace {
+
+// Runs after the application's placement, so after the window was fitted.
+class TScreenCentred final : public QObject {
+ public:
+  explicit TScreenCentred(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched == parent())
+      CentreOnScreen(static_cast<QWidget*>(watched));
+    return false;
+  }
+};
+
+}  // namespace
+
+void CentreOnScreenWhenShown(QWidget* window) {
+  if (window) new TScreenCentred(window);
 }
 
 void InstallWindowPlacement(QApplication& app) {

@@ -28,12 +28,18 @@ class TWindowPlacement final : public QObject {
 
  private:
   void Shown(QWidget* window);
+  // Stacks the window once it is shown, wherever it was placed.
+  void ShownPlaced(QWidget* window);
 
   TWindowStacking stacking_;
 };
 
 // Watches every window of the application from now on.
 void InstallWindowPlacement(QApplication& app);
+
+// The window opens in the middle of the screen's free area each time it is
+// shown, not over the window that opened it.
+void CentreOnScreenWhenShown(QWidget* window);
 
 // A button that shows a modeless window hides it when it is already shown.
 void ShowOrHide(QWidget* window);

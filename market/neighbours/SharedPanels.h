@@ -14,17 +14,14 @@ class ISharedPanels {
  public:
   virtual ~ISharedPanels() = default;
   virtual bool SocialPageVisible() const = 0;
-  // The social page's PanelZRBasket and PanelNotification, which take the
-  // panels back; none when the page is not made.
+  // The social page's PanelZRBasket, which takes the basket back; none when
+  // the page is not made.
   virtual QWidget* SocialBasketHost() = 0;
-  virtual QWidget* SocialNotificationHost() = 0;
   // The social page's fill, a colour name; empty keeps the market's own.
   virtual QString SocialFill() const = 0;
-  // The notification centre's PanelNotification; none without the centre.
+  // The notification centre's PanelNotification, lent to the market while
+  // it shows; none without the centre.
   virtual QWidget* NotificationPanel() = 0;
-  // Hands that panel back to the home window's header, which holds it while
-  // neither the market nor the social page shows.
-  virtual void GiveNotificationPanelHome() {}
 };
 
 // Main thread only. Until one is set, none: the market keeps its panels.

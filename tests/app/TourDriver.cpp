@@ -256,6 +256,7 @@ void CheckDrag(const TTourRow& row, const QPointer<QWidget>& window, const TWind
 // Escape (or its close control) closes it and the keyboard goes back to the opener.
 void CheckClose(const TTourRow& row, const TOpened& opened, TRowRun& run) {
   const TWindowState before = State(opened.Window);
+  const TWindowState openerBefore = State(opened.Opener);
   if (!before.Visible) return;
   if (!row.CloseControl.isEmpty()) {
     const QPointer<QWidget> window = opened.Window;
@@ -274,6 +275,22 @@ void CheckClose(const TTourRow& row, const TOpened& opened, TRowRun& run) {
   // An opener that hid itself (the floating icon) leaves the keyboard to
   // the window it brought back.
   const TWindowState opener = State(opened.Opener);
+  if (openerBefore.Visible && opener.Visible && opener.Pos != openerBefore.Pos)
+    run.Mark(TCheck::Fits, false,
+             QStringLiteral("%1 moved from %2,%3 to %4,%5 when it closed")
+                 .arg(row.Path.back().Window)
+                 .arg(openerBefore.Pos.x())
+                 .arg(openerBefore.Pos.y())
+                 .arg(opener.Pos.x())
+                 .arg(opener.Pos.y()));
+  QString barFault;
+  const bool barShown = Poll(
+      [&] {
+        barFault = OnGui<QString>([] { return NotificationBarFault(); }).value_or(QString());
+        return barFault.isEmpty();
+      },
+      2s);
+  if (!barShown) run.Mark(TCheck::Closes, false, barFault);
   const auto back = [&] {
     const test::TXView view = test::ReadXView();
     if (opener.Visible) return HasKeyboard(opener.Id, view);

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 #include "tools/window-shots/ChromeCheck.h"
 #include "tools/window-shots/LayoutCheck.h"
@@ -54,8 +55,20 @@ QStringList FitFaults(const QWidget& window) {
   QStringList faults = shots::UnreachableButtons(window);
   const QScreen* screen = window.screen();
   const QRect frame = window.frameGeometry();
-  if (screen && !screen->availableGeometry().contains(frame))
+  if (!screen) return faults;
+  const QRect free = screen->availableGeometry();
+  if (!free.contains(frame))
     faults << QStringLiteral("window %1x%2 at %3,%4 leaves the screen")
+                  .arg(frame.width())
+                  .arg(frame.height())
+                  .arg(frame.x())
+                  .arg(frame.y());
+  // As tall as the free area: it was fitted, and sits in the middle. (A
+  // window as wide as the screen by its own design, as the social page, may
+  // stand at the top.)
+  const QPoint off = frame.center() - free.center();
+  if (frame.height() >= free.height() && (std::abs(off.x()) > 2 || std::abs(off.y()) > 2))
+    faults << QStringLiteral("fitted window %1x%2 at %3,%4 is not centred")
                   .arg(frame.width())
                   .arg(frame.height())
                   .arg(frame.x())
@@ -146,6 +159,21 @@ TWindowState StateOf(QWidget* window) {
   for (QWidget* other : ShownWindows())
     if (other != window && CompetesForTop(other)) state.Others << other->winId();
   return state;
+}
+
+QString NotificationBarFault() {
+  const QStringList hosts = {"TZRNewHome", "TAccountSocialForm", "TMarket"};
+  const QList<QWidget*> shown = ShownWindows();
+  if (std::none_of(shown.begin(), shown.end(),
+                   [&hosts](const QWidget* w) { return hosts.contains(KindOf(*w)); }))
+    return {};
+  for (QWidget* widget : QApplication::allWidgets())
+    if (widget->objectName() == QLatin1String("ImageZRFlow"))
+      return widget->window()->isVisible()
+                 ? QString()
+                 : QStringLiteral("the notification bar is left in hidden %1")
+                       .arg(KindOf(*widget->window()));
+  return {};
 }
 
 namespace {

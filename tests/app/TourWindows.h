@@ -45,6 +45,10 @@ struct TWindowState {
 };
 TWindowState StateOf(QWidget* window);
 
+// Empty while the notification bar is in a shown window, or while none of
+// the windows that show it (home, social page, market) is shown.
+QString NotificationBarFault();
+
 // Closes the shown windows not in `kept`, the newest first; answers their kinds.
 QStringList CloseAllBut(const QList<QPointer<QWidget>>& kept);
 

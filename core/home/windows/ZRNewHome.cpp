@@ -18,6 +18,7 @@
 #include "core/neighbours/Neighbours.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/EscapeCloses.h"
+#include "core/windows/LentPanel.h"
 #include "core/windows/StyleNames.h"
 #include "core/windows/WindowGeometry.h"
 #include "core/windows/logic/DialogProvider.h"
@@ -102,13 +103,14 @@ void TZRNewHome::HostNotificationBar() {
   INotificationBar* bar = context_.NotificationBar ? context_.NotificationBar() : nullptr;
   QWidget* panel = bar ? bar->PanelNotification() : nullptr;
   if (!panel) return;
-  ui_->PanelNotification->layout()->addWidget(panel);
-  panel->show();
   ui_->PanelNotification->show();
+  windows::SetPanelHome(panel, ui_->PanelNotification);
 }
 
+// Centred once: closing the social page or signing in again leaves it where it is.
 void TZRNewHome::ShowHome() {
-  windows::CentreOnScreen(this);
+  if (!placed_) windows::CentreOnScreen(this);
+  placed_ = true;
   show();
   raise();
 }

@@ -96,6 +96,7 @@ class TZRNewHome final : public QWidget, public signin::IHomeWindow, public INoC
   TFlowLayout* flow_ = nullptr;
   TDataRepeaterApplet* createApplet_ = nullptr;
   QTimer TimerSearch_;
+  bool placed_ = false;
   int Block_ = 0;
   int NBCount_ = 0;
   int NBBlock_ = 0;

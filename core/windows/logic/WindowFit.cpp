@@ -8,11 +8,20 @@ namespace zr::core::windows {
 QRect FitFrame(const QRect& frame, const QRect& available) {
   if (available.isEmpty()) return frame;
   QRect fitted(frame.topLeft(), frame.size().boundedTo(available.size()));
+  if (fitted.size() != frame.size()) return CentredIn(fitted.size(), available);
   fitted.moveLeft(
       std::clamp(fitted.left(), available.left(), available.right() - fitted.width() + 1));
   fitted.moveTop(
       std::clamp(fitted.top(), available.top(), available.bottom() - fitted.height() + 1));
   return fitted;
+}
+
+QRect CentredIn(const QSize& size, const QRect& available) {
+  QRect centred(QPoint(), size);
+  centred.moveCenter(available.center());
+  centred.moveLeft(std::max(centred.left(), available.left()));
+  centred.moveTop(std::max(centred.top(), available.top()));
+  return centred;
 }
 
 }  // namespace zr::core::windows

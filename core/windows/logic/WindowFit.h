@@ -7,9 +7,13 @@
 namespace zr::core::windows {
 
 // The window's frame rectangle on a screen whose free area is `available`:
-// each side no longer than the area's, and moved only as far as it must be
-// to lie inside it. A window that fits keeps its rectangle; no area (no
-// screen) leaves it as it is.
+// each side no longer than the area's. A window that had to shrink is
+// centred in the area; one that fits is moved only as far as it must be to
+// lie inside it, and keeps its rectangle when it does. No area (no screen)
+// leaves it as it is.
 QRect FitFrame(const QRect& frame, const QRect& available);
+// A frame of `size` centred in `available`; a side longer than the area's
+// starts at the area's edge.
+QRect CentredIn(const QSize& size, const QRect& available);
 
 }  // namespace zr::core::windows

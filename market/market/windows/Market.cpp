@@ -17,6 +17,7 @@
 #include "core/neighbours/Neighbours.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/FormButtons.h"
+#include "core/windows/LentPanel.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "market/market/windows/DataRepeaterProd.h"
 #include "market/market/windows/DataRepeaterPub.h"
@@ -574,15 +575,14 @@ void TMarket::TakeSharedPanels() {
     palette.setColor(QPalette::Window, fill);
     setPalette(palette);
   }
-  MoveInto(panels->NotificationPanel(), ui_->PanelNotification);
+  core::windows::LendPanel(panels->NotificationPanel(), ui_->PanelNotification);
 }
 
 void TMarket::GiveBackSharedPanels() {
   const auto panels = neighbours::SharedPanels();
   if (!panels) return;
-  if (!panels->SocialPageVisible()) return panels->GiveNotificationPanelHome();
-  MoveInto(ui_->PanelZRBasket, panels->SocialBasketHost());
-  MoveInto(panels->NotificationPanel(), panels->SocialNotificationHost());
+  core::windows::ReturnPanel(panels->NotificationPanel(), this);
+  if (panels->SocialPageVisible()) MoveInto(ui_->PanelZRBasket, panels->SocialBasketHost());
 }
 
 void TMarket::resizeEvent(QResizeEvent* event) {

@@ -27,7 +27,6 @@ class TMarketStandIns final : public IPublicationViewer, public IActorsList, pub
   // No social page yet: the market keeps its panels.
   bool SocialPageVisible() const override { return false; }
   QWidget* SocialBasketHost() override { return nullptr; }
-  QWidget* SocialNotificationHost() override { return nullptr; }
   QString SocialFill() const override { return {}; }
   QWidget* NotificationPanel() override;
 

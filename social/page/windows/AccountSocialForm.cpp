@@ -21,6 +21,7 @@
 #include "core/login/Login.h"
 #include "core/neighbours/Neighbours.h"
 #include "core/windows/DialogChrome.h"
+#include "core/windows/LentPanel.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/panels/windows/SidePanels.h"
 #include "social/page/windows/PageMarket.h"
@@ -130,7 +131,7 @@ void TAccountSocialForm::FormShow() {
     historyHomeX_ = ui_->PanelHistorySupport->x();
     if (const auto& centre = PageNeighbours().Notifications)
       if (QWidget* panel = centre->PanelNotification())
-        ui_->PanelNotification->layout()->addWidget(panel);
+        core::windows::LendPanel(panel, ui_->PanelNotification);
     if (IPageMarket* market = context_.Market ? context_.Market() : nullptr)
       if (QWidget* basket = market->BasketPanel()) ui_->PanelZRBasket->layout()->addWidget(basket);
     BorrowAccountMenus();
@@ -176,9 +177,9 @@ void TAccountSocialForm::Timer1Timer() {
 void TAccountSocialForm::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
   Swallowed([this] {
-    // The bar leaves the page first, so that the home can take it back.
+    // The bar goes back before the home shows, so the home keeps its width.
     if (const auto& centre = PageNeighbours().Notifications)
-      if (QWidget* panel = centre->PanelNotification()) panel->setParent(nullptr);
+      core::windows::ReturnPanel(centre->PanelNotification(), this);
     core::home::TZRNewHome* home = context_.Home ? context_.Home() : nullptr;
     if (home) home->MovePanelsIn();
     if (QWidget* clientMain = context_.ClientMain ? context_.ClientMain() : nullptr)

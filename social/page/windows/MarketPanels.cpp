@@ -21,13 +21,6 @@ class TMarketPanels final : public market::neighbours::ISharedPanels {
     const TAccountSocialForm* form = Form();
     return form ? form->Form().PanelZRBasket : nullptr;
   }
-  QWidget* SocialNotificationHost() override {
-    const TAccountSocialForm* form = Form();
-    return form ? form->Form().PanelNotification : nullptr;
-  }
-  void GiveNotificationPanelHome() override {
-    if (core::home::TZRNewHome* home = windows_->Home()) home->HostNotificationBar();
-  }
   QString SocialFill() const override {
     const TAccountSocialForm* form = Form();
     return form ? form->palette().color(QPalette::Window).name() : QString();

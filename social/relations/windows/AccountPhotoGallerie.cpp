@@ -17,6 +17,7 @@
 #include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/FormButtons.h"
+#include "core/windows/WindowPlacement.h"
 #include "ui_AccountPhotoGallerie.h"
 #include "ui_GalleryRow.h"
 
@@ -71,6 +72,7 @@ TAccountPhotoGallerie::TAccountPhotoGallerie(core::home::TPictureLoader Pictures
       pictures_(std::move(Pictures)) {
   ui_->setupUi(this);
   core::windows::PrepareDialogWindow(this);
+  core::windows::CentreOnScreenWhenShown(this);
   setFixedSize(576, 700);
   ui_->LayoutAccountPhotoGallerie->setStretchFactor(ui_->ScrollBoxDetail, 1);
   connect(ui_->Button2, &QPushButton::clicked, this, &TAccountPhotoGallerie::LoadGallery);

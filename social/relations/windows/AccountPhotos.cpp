@@ -14,6 +14,7 @@
 #include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/FormButtons.h"
+#include "core/windows/WindowPlacement.h"
 #include "social/relations/TileGrid.h"
 #include "ui_AccountPhotos.h"
 #include "ui_AlbumTile.h"
@@ -47,6 +48,7 @@ TImageGroupTittle::TImageGroupTittle(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TImageGroupTittle>()) {
   ui_->setupUi(this);
   core::windows::PrepareDialogWindow(this);
+  core::windows::CentreOnScreenWhenShown(this);
   busy_ = core::windows::TBusyState(ui_->ImageLoading, {ui_->BSave});
   setFixedSize(646, 314);
   connect(ui_->BSave, &QPushButton::clicked, this, &TImageGroupTittle::Save);
@@ -148,6 +150,7 @@ TAccountPhotos::TAccountPhotos(TAccountPhotosHooks hooks, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TAccountPhotos>()), hooks_(std::move(hooks)) {
   ui_->setupUi(this);
   core::windows::PrepareDialogWindow(this);
+  core::windows::CentreOnScreenWhenShown(this);
   connect(ui_->BLoad, &QPushButton::clicked, this, &TAccountPhotos::PageClicked);
   connect(ui_->ListBoxBlocks, &core::windows::TFormButtons::clicked, this,
           &TAccountPhotos::PageClicked);

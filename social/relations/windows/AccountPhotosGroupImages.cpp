@@ -11,6 +11,7 @@
 #include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/FormButtons.h"
+#include "core/windows/WindowPlacement.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/relations/TileGrid.h"
 #include "social/relations/windows/IconImage.h"
@@ -56,6 +57,7 @@ TAccountPhotosGroupImages::TAccountPhotosGroupImages(TAlbumImagesOpeners openers
   ui_->setupUi(this);
   busy_ = core::windows::TBusyState(ui_->ImageLoading);
   core::windows::PrepareDialogWindow(this);
+  core::windows::CentreOnScreenWhenShown(this);
   pager_ = new apps::TPagerBinding(
       ui_->ListBoxBlocks,
       [this](int block) {

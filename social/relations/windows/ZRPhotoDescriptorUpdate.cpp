@@ -7,6 +7,7 @@
 
 #include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
+#include "core/windows/WindowPlacement.h"
 #include "ui_ZRPhotoDescriptorUpdate.h"
 
 namespace zr::social::relations {
@@ -21,6 +22,7 @@ TZRPhotoDescriptorUpdate::TZRPhotoDescriptorUpdate(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TZRPhotoDescriptorUpdate>()) {
   ui_->setupUi(this);
   core::windows::PrepareDialogWindow(this);
+  core::windows::CentreOnScreenWhenShown(this);
   setFixedSize(440, 200);
   ui_->AniIndicatorSaving->hide();
   busy_ = core::windows::TBusyState(ui_->AniIndicatorSaving);

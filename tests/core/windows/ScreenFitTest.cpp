@@ -62,6 +62,36 @@ TEST_F(ScreenFitTest, LargeWindowsShrinkToTheFreeArea) {
   }
 }
 
+// Where a window opens over a parent off to the top-left: one that had to
+// shrink, or one that asks for the screen, takes the middle of the free area.
+TEST_F(ScreenFitTest, ShrunkOrScreenCentredWindowsOpenInTheMiddleOfTheFreeArea) {
+  QWidget parent;
+  parent.setGeometry(Free().left() + 10, Free().top() + 10, 300, 200);
+  parent.show();
+  struct TCase {
+    const char* What;
+    QSize Asked;
+    bool ScreenCentred;
+    bool MiddleOfScreen;
+  } cases[] = {
+      {"too tall", {500, Free().height() + 300}, false, true},
+      {"too wide", {Free().width() + 300, 300}, false, true},
+      {"fits, asks for the screen", {400, 300}, true, true},
+      {"fits: over its parent", {400, 300}, false, false},
+  };
+  for (const TCase& c : cases) {
+    QDialog window(&parent);
+    window.resize(c.Asked);
+    if (c.ScreenCentred) CentreOnScreenWhenShown(&window);
+    window.show();
+    QCoreApplication::processEvents();
+    const QPoint off = window.frameGeometry().center() - Free().center();
+    EXPECT_EQ(std::abs(off.x()) <= 2 && std::abs(off.y()) <= 2, c.MiddleOfScreen)
+        << c.What << " off by " << off.x() << "," << off.y();
+    EXPECT_TRUE(Free().contains(window.frameGeometry())) << c.What;
+  }
+}
+
 // The body between the header and the button row scrolls; the row stays on
 // the screen.
 TEST_F(ScreenFitTest, ButtonRowStaysOnScreenUnderAScrollingBody) {

@@ -14,7 +14,7 @@ struct TFitCase {
   QRect Fitted;
 };
 
-TEST(WindowFit, FrameShrinksAndMovesOnlyAsFarAsTheFreeAreaNeeds) {
+TEST(WindowFit, ShrunkFrameIsCentredAndAFittingOneMovesOnlyAsFarAsNeeded) {
   // A 1366x768 screen with a 32-pixel panel on top.
   const QRect panelled(0, 32, 1366, 736);
   const TFitCase cases[] = {
@@ -25,20 +25,19 @@ TEST(WindowFit, FrameShrinksAndMovesOnlyAsFarAsTheFreeAreaNeeds) {
        panelled,
        {0, 32, 1366, 736}},
       {"too tall and off-centre: width kept", {283, -70, 800, 960}, panelled, {283, 32, 800, 736}},
-      {"too wide: width cut, left at the area's",
-       {-67, 100, 1500, 600},
-       panelled,
-       {0, 100, 1366, 600}},
+      {"too wide: width cut, centred", {-67, 100, 1500, 600}, panelled, {0, 100, 1366, 600}},
       {"one pixel too wide", {0, 100, 1367, 600}, panelled, {0, 100, 1366, 600}},
       {"fits but hangs off the right and bottom",
        {900, 500, 700, 400},
        panelled,
        {666, 368, 700, 400}},
       {"fits but hangs off the left", {-50, 200, 300, 200}, panelled, {0, 200, 300, 200}},
-      {"second screen on the right",
+      {"too tall, left of the middle: centred", {50, -70, 800, 960}, panelled, {283, 32, 800, 736}},
+      {"too wide, low: centred", {-67, 400, 1500, 300}, panelled, {0, 250, 1366, 300}},
+      {"second screen on the right: centred on it",
        {1300, 0, 1200, 900},
        {1366, 0, 1280, 800},
-       {1366, 0, 1200, 800}},
+       {1406, 0, 1200, 800}},
       {"no screen: untouched", {-50, -50, 3000, 3000}, QRect(), {-50, -50, 3000, 3000}},
   };
   for (const TFitCase& c : cases) EXPECT_EQ(FitFrame(c.Frame, c.Available), c.Fitted) << c.What;

@@ -4,8 +4,11 @@
 // market shares with the social page.
 #include <gtest/gtest.h>
 
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QTest>
 
+#include "core/windows/LentPanel.h"
 #include "market/market/MarketRequests.h"
 #include "market/market/windows/DataRepeaterProd.h"
 #include "market/market/windows/DataRepeaterPub.h"
@@ -210,19 +213,30 @@ TEST_F(MarketNeighboursTest, ThePanelsComeInOnShowAndGoBackToAVisibleSocialPage)
   EXPECT_EQ(market->palette().color(QPalette::Window), QColor("#123456"));
 
   // The social page is not showing: the basket stays, the notifications go home.
+  QFrame home;
+  new QHBoxLayout(&home);
+  core::windows::SetPanelHome(fake->notificationPanel, &home);
   market->close();
+  QCoreApplication::processEvents();
   EXPECT_EQ(basket->parentWidget(), market->Form().PanelBasketSupport);
-  EXPECT_TRUE(fake->calls.contains("GiveNotificationPanelHome"));
+  EXPECT_EQ(fake->notificationPanel->parentWidget(), &home);
 
   // The page took the basket meanwhile; the market takes it back on show.
   fake->basketHost.layout()->addWidget(basket);
   market->show();
   EXPECT_EQ(basket->parentWidget(), market->Form().PanelBasketSupport);
 
+  // The shown social page had lent the notifications to the market.
+  QFrame page;
+  new QHBoxLayout(&page);
+  page.show();
+  market->hide();
+  core::windows::LendPanel(fake->notificationPanel, &page);
+  market->show();
   fake->socialPageVisible = true;
   market->close();
   EXPECT_EQ(basket->parentWidget(), &fake->basketHost);
-  EXPECT_EQ(fake->notificationPanel->parentWidget(), &fake->notificationHost);
+  EXPECT_EQ(fake->notificationPanel->parentWidget(), &page);
   EXPECT_FALSE(basket->isHidden());
 }
 

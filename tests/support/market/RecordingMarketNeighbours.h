@@ -21,7 +21,7 @@ class TRecordingMarketNeighbours final : public IPublicationViewer,
                                          public ISharedPanels {
  public:
   TRecordingMarketNeighbours() {
-    for (QFrame* host : {&basketHost, &notificationHost}) new QHBoxLayout(host);
+    new QHBoxLayout(&basketHost);
     notificationPanel = new QLabel(QStringLiteral("notifications"));
   }
   ~TRecordingMarketNeighbours() override {
@@ -54,18 +54,14 @@ class TRecordingMarketNeighbours final : public IPublicationViewer,
   }
   bool SocialPageVisible() const override { return socialPageVisible; }
   QWidget* SocialBasketHost() override { return &basketHost; }
-  QWidget* SocialNotificationHost() override { return &notificationHost; }
   QString SocialFill() const override { return fill; }
   QWidget* NotificationPanel() override { return notificationPanel; }
-  void GiveNotificationPanelHome() override {
-    calls << QStringLiteral("GiveNotificationPanelHome");
-  }
 
   QStringList calls;
   bool validated = false;
   bool socialPageVisible = false;
   QString fill;
-  QFrame basketHost, notificationHost;
+  QFrame basketHost;
   QPointer<QLabel> notificationPanel;
 };
 

@@ -3,13 +3,13 @@
 #include "social/feed/viewer/windows/ViewerHooks.h"
 
 #include <QApplication>
-#include <QLayout>
 #include <QScreen>
 #include <QTimer>
 
 #include "apps/common/windows/SharedWindow.h"
 #include "core/neighbours/ISocialWindows.h"
 #include "core/neighbours/Neighbours.h"
+#include "core/windows/LentPanel.h"
 #include "market/market/windows/DataRepeaterProd.h"
 #include "market/market/windows/Market.h"
 #include "market/market/windows/MarketEntryWindows.h"
@@ -20,7 +20,6 @@
 #include "social/feed/windows/ActivityItemServices.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/windows/AccountSocialForm.h"
-#include "ui_AccountSocialForm.h"
 
 namespace zr::social::feed::viewer {
 namespace {
@@ -55,18 +54,14 @@ void AddToBasket(const TBuyTarget& t, const QDate& MarketDay) {
 void ReturnNotificationPanel() {
   const auto& centre = page::PageNeighbours().Notifications;
   QWidget* panel = centre ? centre->PanelNotification() : nullptr;
-  QWidget* host = nullptr;
-  QWidget* front = nullptr;
-  if (market::TMarket* market = VisibleMarket()) {
-    host = market->NotificationHost();
-    front = market;
-  } else if (page::TAccountSocialForm* social = CreatedSocialPage()) {
-    host = social->Form().PanelNotification;
-    front = social;
+  QWidget* front = VisibleMarket();
+  if (!front) {
+    page::TAccountSocialForm* social = CreatedSocialPage();
+    if (social && social->isVisible()) front = social;
   }
   // A window that an open modal window blocks stays under it.
   if (front && !BlockedBy(front, QApplication::activeModalWidget())) front->raise();
-  if (panel && host && host->layout()) host->layout()->addWidget(panel);
+  core::windows::ReturnPanel(panel);
 }
 
 }  // namespace

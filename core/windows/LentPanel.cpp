@@ -1,0 +1,105 @@
+// The borrowers are kept on the panel itself, so they live as long as it.
+#include "core/windows/LentPanel.h"
+
+#include <QEvent>
+#include <QLayout>
+#include <QPointer>
+#include <QWidget>
+#include <algorithm>
+#include <vector>
+
+namespace zr::core::windows {
+namespace {
+
+constexpr char kName[] = "zrPanelLenders";
+
+class TLenders final : public QObject {
+ public:
+  explicit TLenders(QWidget* panel) : QObject(panel), panel_(panel) {
+    setObjectName(QString::fromLatin1(kName));
+  }
+
+  // Found by name: without a meta-object of its own a cast would take any child.
+  static TLenders* Of(QWidget* panel) {
+    auto* found =
+        panel->findChild<QObject*>(QString::fromLatin1(kName), Qt::FindDirectChildrenOnly);
+    return found ? static_cast<TLenders*>(found) : new TLenders(panel);
+  }
+
+  void SetHome(QWidget* home) {
+    home_ = home;
+    Watch(home);
+  }
+
+  void Lend(QWidget* frame) {
+    std::erase_if(frames_, [frame](const QPointer<QWidget>& f) { return !f || f == frame; });
+    frames_.emplace_back(frame);
+    Watch(frame);
+    MoveInto(frame);
+  }
+
+  void Return(const QWidget* leaving = nullptr) {
+    std::erase_if(frames_, [](const QPointer<QWidget>& f) { return !f; });
+    for (auto it = frames_.rbegin(); it != frames_.rend(); ++it)
+      if ((*it)->window() != leaving && (*it)->window()->isVisible()) return MoveInto(*it);
+    if (home_) MoveInto(home_);
+  }
+
+  // The home takes the panel unless a shown borrower has it.
+  void ReturnUnlessLent() {
+    const QWidget* holder = panel_->parentWidget();
+    const bool lent = holder && holder->window()->isVisible() &&
+                      std::any_of(frames_.begin(), frames_.end(),
+                                  [holder](const QPointer<QWidget>& f) { return f == holder; });
+    if (!lent && home_) MoveInto(home_);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Hide || !panel_) return false;
+    auto* window = static_cast<QWidget*>(watched);
+    if (!window->isAncestorOf(panel_)) return false;
+    // Not while the window is still hiding its children.
+    QMetaObject::invokeMethod(
+        this,
+        [this, window = QPointer<QWidget>(window)] {
+          if (panel_ && (!window || !window->isVisible()) &&
+              (!window || window->isAncestorOf(panel_)))
+            Return();
+        },
+        Qt::QueuedConnection);
+    return false;
+  }
+
+ private:
+  void Watch(QWidget* frame) { frame->window()->installEventFilter(this); }
+
+  void MoveInto(QWidget* frame) {
+    if (panel_->parentWidget() != frame && frame->layout()) frame->layout()->addWidget(panel_);
+    panel_->show();
+    frame->show();
+  }
+
+  QPointer<QWidget> panel_;
+  QPointer<QWidget> home_;
+  std::vector<QPointer<QWidget>> frames_;
+};
+
+}  // namespace
+
+void SetPanelHome(QWidget* panel, QWidget* home) {
+  if (!panel || !home) return;
+  TLenders* lenders = TLenders::Of(panel);
+  lenders->SetHome(home);
+  lenders->ReturnUnlessLent();
+}
+
+void LendPanel(QWidget* panel, QWidget* frame) {
+  if (panel && frame) TLenders::Of(panel)->Lend(frame);
+}
+
+void ReturnPanel(QWidget* panel, const QWidget* leaving) {
+  if (panel) TLenders::Of(panel)->Return(leaving);
+}
+
+}  // namespace zr::core::windows

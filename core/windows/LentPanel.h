@@ -1,0 +1,20 @@
+// A panel that several windows show in turn (the notification bar): each
+// window borrows it into a frame of its own, and when that window hides or
+// closes the panel goes back to the newest earlier borrower still shown,
+// else to its home frame, so it is never left in a hidden window.
+#pragma once
+
+class QWidget;
+
+namespace zr::core::windows {
+
+// The frame the panel returns to when no borrower is shown; it takes the
+// panel now when no shown borrower holds it.
+void SetPanelHome(QWidget* panel, QWidget* home);
+// Moves the panel into `frame` (which has a layout) and remembers it.
+void LendPanel(QWidget* panel, QWidget* frame);
+// Puts the panel in the newest shown borrower other than `leaving` (a window
+// about to hide), else in its home frame.
+void ReturnPanel(QWidget* panel, const QWidget* leaving = nullptr);
+
+}  // namespace zr::core::windows
