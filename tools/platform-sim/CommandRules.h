@@ -20,6 +20,10 @@ namespace zr::sim {
 struct CommandRule {
   std::vector<std::pair<int, QString>> match;  // slot index -> exact text; none = any
   QStringList reply;
+  // Answers only its first `times` matches, then lets later rules answer
+  // (-1: always). The count is shared by copies of the rule.
+  int times = -1;
+  std::shared_ptr<int> used = std::make_shared<int>(0);
   // Told in the request log instead of the rule's place.
   QString name{};
   // slot index -> a pattern the whole slot text must match.
@@ -30,10 +34,6 @@ struct CommandRule {
   QHash<QString, QStringList> keyed{};
   // The reply is a list whose rows the request chooses.
   std::optional<ReplyRows> rows{};
-  // Answers only its first `times` matches, then lets later rules answer
-  // (-1: always). The count is shared by copies of the rule.
-  int times = -1;
-  std::shared_ptr<int> used = std::make_shared<int>(0);
 };
 
 using CommandTable = QHash<QString, std::vector<CommandRule>>;
