@@ -292,6 +292,15 @@ function(zr_add_gtest name)
     PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT 300 SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
 endfunction()
 
+# zr_add_x_test(name TIMEOUT seconds COMMAND ...)
+# A test that starts its own private X display and a program of its own. The label xdisplay lets
+# a run that builds only the unit-test binaries (scripts/sanitize-thread) leave them all out.
+function(zr_add_x_test name)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "COMMAND" ${ARGN})
+  add_test(NAME ${name} COMMAND ${ARG_COMMAND})
+  set_tests_properties(${name} PROPERTIES LABELS "gui;xdisplay" TIMEOUT ${ARG_TIMEOUT})
+endfunction()
+
 # zr_add_bench(name SOURCES ... LIBS ...)
 function(zr_add_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})

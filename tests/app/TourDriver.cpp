@@ -26,17 +26,6 @@ using Kept = QList<QPointer<QWidget>>;
 
 const QPoint kDragBy(41, 29);
 
-// Asks until `ok` holds or the time is out; answers the last answer.
-template <class F>
-bool Poll(F ok, std::chrono::milliseconds within) {
-  const auto end = std::chrono::steady_clock::now() + within;
-  while (true) {
-    if (ok()) return true;
-    if (std::chrono::steady_clock::now() > end) return false;
-    std::this_thread::sleep_for(100ms);
-  }
-}
-
 QTextStream& Out() {
   static QTextStream out(stdout);
   return out;

@@ -10,6 +10,7 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <thread>
 
 namespace zr::tour {
 
@@ -25,6 +26,17 @@ std::optional<R> OnGui(std::function<R()> work,
       Qt::QueuedConnection);
   if (result.wait_for(within) != std::future_status::ready) return std::nullopt;
   return result.get();
+}
+
+// Asks until `ok` holds or the time is out; answers the last answer.
+template <class F>
+bool Poll(F ok, std::chrono::milliseconds within) {
+  const auto end = std::chrono::steady_clock::now() + within;
+  while (true) {
+    if (ok()) return true;
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
 }
 
 // Posts `work` to the main thread without waiting: it may open a modal window.

@@ -3,7 +3,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QUrl>
@@ -13,6 +12,7 @@
 #include "core/signin/PlatformLinks.h"
 #include "core/signin/QrPoll.h"
 #include "core/signin/SetupDownload.h"
+#include "core/startup/ProgramEnd.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/EscapeCloses.h"
 #include "core/windows/StyleNames.h"
@@ -171,6 +171,8 @@ void TClientMain1::showEvent(QShowEvent* event) {
 }
 
 void TClientMain1::closeEvent(QCloseEvent* event) {
+  // A scan answered in the second before the program ends must not sign in.
+  signIn_->Terminate();
   TimerTerminate.start();
   QWidget::closeEvent(event);
 }
@@ -181,7 +183,7 @@ void TClientMain1::TimerTerminateTimer() {
   if (context_.CloseMainWindow)
     context_.CloseMainWindow();
   else
-    QCoreApplication::quit();
+    startup::EndProgram();
 }
 
 void TClientMain1::ImageReloadClick() {

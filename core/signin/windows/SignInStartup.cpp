@@ -2,11 +2,11 @@
 // use: the splash timer creates a second home window.
 #include "core/signin/windows/SignInStartup.h"
 
-#include <QCoreApplication>
 #include <QWidget>
 
 #include "core/neighbours/Neighbours.h"
 #include "core/signin/windows/ClientMain1.h"
+#include "core/startup/ProgramEnd.h"
 
 namespace zr::core::signin {
 namespace {
@@ -27,10 +27,9 @@ TClientMain1Context MakeQrContext(startup::IStartupContext& context, TQrSignInOp
   qr.Windows.PasswordWindow = [&context] { return context.Window(TWindowId::ClientMain); };
   qr.CommandServerWindow = Lookup<QWidget>(context, TWindowId::CommandsManager);
   qr.CloseMainWindow = [&context] {
-    if (auto* splash = qobject_cast<QWidget*>(context.Window(TWindowId::Welcome)))
-      splash->close();
-    else
-      QCoreApplication::quit();
+    if (auto* splash = qobject_cast<QWidget*>(context.Window(TWindowId::Welcome))) splash->close();
+    // Ends also when the splash is gone or did not close.
+    startup::EndProgram();
   };
   return qr;
 }

@@ -2,9 +2,9 @@
 #include "core/startup/windows/ClientMain1StandIn.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QScreen>
 
+#include "core/startup/ProgramEnd.h"
 #include "ui_ClientMain1StandIn.h"
 
 namespace zr::core::startup {
@@ -14,7 +14,7 @@ TClientMain1StandIn::TClientMain1StandIn(QWidget* parent)
   ui_->setupUi(this);
   TimerTerminate.setSingleShot(true);
   TimerTerminate.setInterval(1000);
-  connect(&TimerTerminate, &QTimer::timeout, qApp, &QCoreApplication::quit);
+  connect(&TimerTerminate, &QTimer::timeout, this, [] { EndProgram(); });
 }
 
 TClientMain1StandIn::~TClientMain1StandIn() = default;

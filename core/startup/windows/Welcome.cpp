@@ -3,11 +3,11 @@
 #include "core/startup/windows/Welcome.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QScreen>
 
+#include "core/startup/ProgramEnd.h"
 #include "core/startup/windows/ActivityIndicator.h"
 #include "ui_Welcome.h"
 
@@ -55,7 +55,7 @@ void TWelcome::paintEvent(QPaintEvent*) {
 
 void TWelcome::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
-  QCoreApplication::quit();  // the main window: closing it ends the program
+  EndProgram();  // the main window: closing it ends the program
 }
 
 }  // namespace zr::core::startup

@@ -334,6 +334,29 @@ TEST_F(QrSignInWindowTest, AnAccountOfZeroDoesNotSignIn) {
   EXPECT_FALSE(Commands().contains("ACCOUNT_PRIVILEGES_AND_ALERT"));
 }
 
+// The "X" pressed while the poll that carries the scan is on its way: that poll is dropped or its
+// answer ignored, nobody is signed in, and no poll follows.
+TEST_F(QrSignInWindowTest, AScanAnsweredAfterTheWindowClosedOpensNothing) {
+  sim::QrScenario scenario;
+  scenario.scanAfterPolls = 1;
+  scenario.signIn = DemoSignIn(1);
+  script->SetScenario(scenario);
+  CreateWindow();
+  // Closed on the main thread before the answer can be handled there.
+  QObject::connect(&qr->SignIn(), &TQrSignIn::PollSent, qr.get(), [this] {
+    if (!qr->SignIn().QRCode().isEmpty()) qr->close();
+  });
+  qr->show();
+  ASSERT_TRUE(WaitFor([this] { return !Polls().empty() && !qr->isVisible(); }));
+  Settle();
+  WaitFor([] { return false; }, 1000);
+  Settle();
+  EXPECT_FALSE(Login().UserConnected);
+  EXPECT_FALSE(home->isVisible());
+  EXPECT_FALSE(Commands().contains("ACCOUNT_PRIVILEGES_AND_ALERT"));
+  EXPECT_LE(Polls().size(), 2u);
+}
+
 // A reply with an item that is no number changes nothing in the session, is
 // told to the user once, and later polls still say "not connected".
 TEST_F(QrSignInWindowTest, ARejectedSignInReplyLeavesTheSessionSignedOut) {

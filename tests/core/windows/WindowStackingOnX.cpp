@@ -14,6 +14,7 @@
 #include <map>
 
 #include "core/windows/DialogChrome.h"
+#include "core/windows/EscapeCloses.h"
 #include "core/windows/Messsages.h"
 #include "core/windows/WindowPlacement.h"
 #include "tests/support/core/windows/XView.h"
@@ -40,6 +41,8 @@ struct TStep {
   QString Focus;
   // Clicked, to give it the keyboard.
   QString Activate;
+  // Escape pressed, as the user does, in the window with the keyboard.
+  bool Escape = false;
 };
 
 TStep Open(const QString& name, TKind kind, const QString& owner, QStringList order) {
@@ -51,6 +54,12 @@ TStep Close(QStringList names, QStringList order, const QString& focus) {
 // The user turns to an open window.
 TStep TurnTo(const QString& name, QStringList order) {
   return {{}, TKind::Window, {}, {}, order, name, name};
+}
+// Escape closes the window with the keyboard, and only that one.
+TStep PressEscape(QStringList order, const QString& focus) {
+  TStep step{{}, TKind::Window, {}, {}, order, focus, {}};
+  step.Escape = true;
+  return step;
 }
 // A window that opens without the keyboard, which stays with `focus`.
 TStep OpenAside(const QString& name, TKind kind, QStringList order, const QString& focus) {
@@ -89,6 +98,7 @@ class TScene {
   void Do(const TStep& step) {
     for (const QString& name : step.Close) windows_.at(name)->hide();
     if (!step.Activate.isEmpty()) ClickCorner(*windows_.at(step.Activate));
+    if (step.Escape) RunXTool(QStringLiteral("xdotool"), {"key", "Escape"});
     if (!step.Open.isEmpty()) Show(step);
   }
 
@@ -280,6 +290,17 @@ const std::vector<TCase>& Cases() {
         Open("images", TKind::Modal, "albums", {"home", "settings", "albums", "images"}),
         Open("viewer", TKind::Viewer, "images", {"settings", "albums", "images", "viewer"}),
         Close({"viewer"}, {"settings", "albums", "images"}, "images")}},
+      // Escape in the chat lent above Settings closes the chat, again and again, never
+      // Settings under it; then Settings.
+      {"EscapeClosesTheChatNotSettings",
+       {Open("home", TKind::Window, {}, {"home"}),
+        Open("settings", TKind::Modal, "home", {"home", "settings"}),
+        Open("chat", TKind::Modeless, {}, {"home", "settings", "chat"}),
+        PressEscape({"home", "settings"}, "settings"),
+        Open("chat", TKind::Modeless, {}, {"home", "settings", "chat"}),
+        PressEscape({"home", "settings"}, "settings"),
+        Open("chat", TKind::Modeless, {}, {"home", "settings", "chat"}),
+        PressEscape({"home", "settings"}, "settings"), PressEscape({"home"}, "home")}},
       // A notice opens without the keyboard: it stays under the modal window.
       {"NoticeStaysUnderModal",
        {Open("home", TKind::Window, {}, {"home"}),
@@ -312,6 +333,7 @@ TEST_P(WindowStackingOnX, TopWindowHasTheKeyboard) {
   for (const TStep& step : GetParam().Steps) {
     SCOPED_TRACE((!step.Open.isEmpty()       ? "open " + step.Open
                   : !step.Activate.isEmpty() ? "turn to " + step.Activate
+                  : step.Escape              ? QStringLiteral("Escape")
                                              : "close " + step.Close.join(' '))
                      .toStdString());
     scene.Do(step);
@@ -330,5 +352,7 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   zr::core::windows::InstallWindowPlacement(app);
+  // As the program does: Escape closes a plain window too.
+  zr::core::windows::CloseEveryWindowByEscape(app);
   return RUN_ALL_TESTS();
 }

@@ -1,0 +1,11 @@
+#include "core/startup/ProgramEnd.h"
+
+#include <QCoreApplication>
+
+namespace zr::core::startup {
+
+void EndProgram() {
+  QCoreApplication::exit(0);
+}
+
+}  // namespace zr::core::startup
