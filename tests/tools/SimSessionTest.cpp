@@ -371,7 +371,7 @@ TEST_F(SimSessionWireTest, SessionAnswersCarryTheirRuleInTheRecord) {
   EXPECT_EQ(send(TransferSlots("-500")), (QStringList{"NO", "Invalid Amount"}));
   const auto seen = RequestsOf("ACCOUNT_TRANSFER_FINAL");
   ASSERT_EQ(seen.size(), 2u);
-  EXPECT_EQ(seen[0].rule, "");
+  EXPECT_EQ(seen[0].rule, "ACCOUNT_TRANSFER_FINAL[0]");
   EXPECT_EQ(seen[1].rule, "session:transfer");
 }
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 
 #include "market/market/windows/DataRepeaterProd.h"
 #include "market/market/windows/Market.h"
@@ -92,6 +93,16 @@ TEST_F(ViewerWalkTest, APhotoTileOfThePageOpensThePictureOverThePage) {
                              "``",         "2"};
   auto& albums = (*table)[QStringLiteral("ACCOUNT_IMAGE_ALBUMS_DETAILS")];
   albums.insert(albums.begin(), photos);
+  // The demo's gallery answers only its own albums: album 701 shows the own account's pictures.
+  auto& galleries = (*table)[QStringLiteral("ACCOUNT_PROD_GALLERY_LIST")];
+  const auto own =
+      std::find_if(galleries.rbegin(), galleries.rend(),
+                   [](const sim::CommandRule& rule) { return !rule.patterns.empty(); });
+  ASSERT_NE(own, galleries.rend());
+  sim::CommandRule album = *own;
+  album.patterns.clear();
+  album.match.emplace_back(2, QStringLiteral("701"));
+  galleries.insert(galleries.begin(), album);
   Sim().SetCommands(*table);
   this->page->ActionSocial();
   page::TAccountSocialForm& socialPage = socialWindows->AccountSocialForm();
