@@ -14,6 +14,10 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include "core/windows/EditorExits.h"
+#include "core/windows/EnterButton.h"
+#include "core/windows/PopupPanels.h"
+#include "core/windows/TableTab.h"
 #include "core/windows/WindowGeometry.h"
 
 namespace zr::core::windows {
@@ -106,6 +110,10 @@ class TKeyboardConventions final : public QObject {
 QObject* InstallKeyboardConventions(QCoreApplication& app) {
   auto* watcher = new TKeyboardConventions(&app);
   app.installEventFilter(watcher);
+  WatchTableTab(watcher);
+  WatchEnterButtons(watcher);
+  WatchEditorExits(watcher);
+  WatchPopupPanels(watcher);
   return watcher;
 }
 
