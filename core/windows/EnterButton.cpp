@@ -72,8 +72,7 @@ class TEnterButtons final : public QObject {
 }  // namespace
 
 void SetEnterButton(QWidget* form, QAbstractButton* button) {
-  delete form->findChild<TEnterGuard*>(QString::fromLatin1(kGuardName),
-                                       Qt::FindDirectChildrenOnly);
+  delete form->findChild<TEnterGuard*>(QString::fromLatin1(kGuardName), Qt::FindDirectChildrenOnly);
   new TEnterGuard(form, button);
 }
 
