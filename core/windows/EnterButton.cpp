@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include "core/windows/FocusWalk.h"
+
 namespace zr::core::windows {
 namespace {
 
@@ -29,11 +31,6 @@ class TEnterGuard final : public QObject {
   QPointer<QAbstractButton> button_;
   bool own_;
 };
-
-bool IsEnter(const QKeyEvent& key) {
-  const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
-  return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && mods == Qt::NoModifier;
-}
 
 bool InsideTable(const QWidget* w) {
   for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
@@ -60,7 +57,7 @@ class TEnterButtons final : public QObject {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
     auto* field = static_cast<QWidget*>(watched);
     const auto& key = static_cast<const QKeyEvent&>(*event);
-    if (!IsEnter(key) || !field->hasFocus() || !IsOneLineField(field)) return false;
+    if (!IsPlainEnter(key) || !field->hasFocus() || !IsOneLineField(field)) return false;
     QAbstractButton* button = EnterButtonFor(field);
     if (!button) return false;
     // A held key presses once; a hidden or disabled button is not pressed.

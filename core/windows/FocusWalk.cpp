@@ -32,6 +32,11 @@ TTabKey ReadTabKey(const QKeyEvent& key) {
   return tab;
 }
 
+bool IsPlainEnter(const QKeyEvent& key) {
+  const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
+  return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && mods == Qt::NoModifier;
+}
+
 QWidget* NextControl(QWidget* from, bool forward, const QWidget* within) {
   const QWidget* window = from->window();
   for (QWidget* w = forward ? from->nextInFocusChain() : from->previousInFocusChain();

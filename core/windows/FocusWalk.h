@@ -13,6 +13,8 @@ struct TTabKey {
   bool Forward = true;
 };
 TTabKey ReadTabKey(const QKeyEvent& key);
+// Return or the keypad's Enter, without Shift, Ctrl or Alt.
+bool IsPlainEnter(const QKeyEvent& key);
 
 // The control Tab (or, backwards, Shift+Tab) reaches after `from`, skipping
 // the controls inside `from`; kept inside `within` when one is given, wrapping

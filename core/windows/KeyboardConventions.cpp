@@ -16,17 +16,13 @@
 
 #include "core/windows/EditorExits.h"
 #include "core/windows/EnterButton.h"
+#include "core/windows/FocusWalk.h"
 #include "core/windows/PopupPanels.h"
 #include "core/windows/TableTab.h"
 #include "core/windows/WindowGeometry.h"
 
 namespace zr::core::windows {
 namespace {
-
-bool IsEnter(const QKeyEvent& key) {
-  const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
-  return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && mods == Qt::NoModifier;
-}
 
 // A control the user types into.
 bool IsField(const QWidget* w) {
@@ -85,7 +81,7 @@ class TKeyboardConventions final : public QObject {
   }
 
   static bool EnterKey(QWidget* widget, const QKeyEvent& key) {
-    if (!IsEnter(key) || !widget->hasFocus()) return false;
+    if (!IsPlainEnter(key) || !widget->hasFocus()) return false;
     const bool button = qobject_cast<QPushButton*>(widget) || qobject_cast<QToolButton*>(widget);
     // A held key acts once where Enter presses or sends.
     if (key.isAutoRepeat()) return button || qobject_cast<QLineEdit*>(widget);
