@@ -216,15 +216,15 @@ TWindowState CheckShown(const TTourRow& row, const QPointer<QWidget>& window, TR
 
 // Tab leaves its lists and editors; Enter in a field presses its main action.
 void CheckKeys(const TTourRow& row, const QPointer<QWidget>& window, TRowRun& run) {
-  const QStringList traps =
-      OnGui<QStringList>([window] { return window ? KeyboardTraps(*window) : QStringList{}; })
-          .value_or(QStringList{});
+  const QStringList traps = OnGui<QStringList>([window] {
+                              return window ? KeyboardTraps(*window) : QStringList{};
+                            }).value_or(QStringList{});
   run.Mark(TCheck::Leaves, traps.isEmpty(), "the keyboard stays in " + traps.join(", "));
   const auto expected = EnterButtons().find(row.Kind);
   if (expected == EnterButtons().end()) return run.NotApplicable(TCheck::Enter);
-  const QString pressed =
-      OnGui<QString>([window] { return window ? EnterButtonName(*window) : QString(); })
-          .value_or(QString());
+  const QString pressed = OnGui<QString>([window] {
+                            return window ? EnterButtonName(*window) : QString();
+                          }).value_or(QString());
   const QString wanted = expected->second.isEmpty() ? QStringLiteral("none") : expected->second;
   run.Mark(TCheck::Enter, pressed == wanted || (pressed.isEmpty() && expected->second.isEmpty()),
            "Enter presses " + (pressed.isEmpty() ? QStringLiteral("no field") : pressed) +
@@ -410,7 +410,8 @@ int RunTour(const TTourOptions& options) {
     if (options.Explore == QStringLiteral("home")) Explore(whole, start, home);
     return 0;
   }
-  Out() << "| window kind | opener | on top | keyboard | not blocked | closes | fits | drags | leaves | enter |\n";
+  Out() << "| window kind | opener | on top | keyboard | not blocked | closes | fits | drags | "
+           "leaves | enter |\n";
   int failures = 0;
   for (const TTourRow& row : TourRows()) {
     if (!Chosen(row, options.Group)) continue;

@@ -6,8 +6,8 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QDialog>
-#include <QLineEdit>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStackedWidget>
@@ -213,9 +213,9 @@ QStringList KeyboardTraps(QWidget& window) {
 QString EnterButtonName(QWidget& window) {
   for (QWidget* field : window.findChildren<QWidget*>()) {
     const auto* line = qobject_cast<QLineEdit*>(field);
-    const bool oneLine = (line && !line->isReadOnly() && !line->parentWidget()->inherits(
-                                                            "QAbstractSpinBox")) ||
-                         qobject_cast<QAbstractSpinBox*>(field);
+    const bool oneLine =
+        (line && !line->isReadOnly() && !line->parentWidget()->inherits("QAbstractSpinBox")) ||
+        qobject_cast<QAbstractSpinBox*>(field);
     if (!oneLine || !field->isVisible() || !field->isEnabled()) continue;
     const QAbstractButton* button = core::windows::EnterButtonFor(field);
     return button ? button->objectName() : QStringLiteral("none");

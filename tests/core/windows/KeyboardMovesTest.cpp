@@ -196,6 +196,7 @@ class TPopupWindow final : public QDialog {
     new QVBoxLayout(panel_);
     Add(panel_, new QPushButton(QStringLiteral("Close")), "close");
     Add(panel_, new QPushButton(QStringLiteral(">")), "next");
+    panel_->hide();
     MarkPopupPanel(panel_, opener_);
   }
   QLineEdit* opener_;

@@ -1,8 +1,8 @@
 // Purchases list: its search and market-period filters and "New".
 #include "wallet/money/windows/PurshasesList.h"
 
-#include "core/windows/EnterButton.h"
 #include "apps/common/windows/PagedGrid.h"
+#include "core/windows/EnterButton.h"
 #include "ui_PurshasesList.h"
 #include "wallet/common/windows/PeriodEdits.h"
 
