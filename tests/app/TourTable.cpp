@@ -204,7 +204,6 @@ const std::map<QString, QString>& EnterButtons() {
       {"TBillPay", "BValidate"},
       {"TBillPayDirect", "BValidate"},
       {"TAccountsUsersForm", "BSave"},
-      {"TSettlementSettings", "BOpen"},
       {"TNewAccount", "BCreate"},
       {"TUssdFolderForm", "BSave"},
       {"TZRServicesBilling", "BSave"},
@@ -226,6 +225,8 @@ const std::map<QString, QString>& EnterButtons() {
       {"TBusinessCertificationsList", ""},
       {"TAccountAdvitisingsList", ""},
       {"TProductPublishList", ""},
+      // Its two fields show settings the user cannot change: nothing takes Enter.
+      {"TSettlementSettings", ""},
   };
   return buttons;
 }
