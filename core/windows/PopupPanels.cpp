@@ -13,9 +13,14 @@
 namespace zr::core::windows {
 namespace {
 
+// Without Q_OBJECT findChild matches any child by type, so the mark is found by name.
+constexpr auto kMarkName = "zrPopupMark";
+
 class TPopupMark final : public QObject {
  public:
-  TPopupMark(QWidget* panel, QWidget* opener) : QObject(panel), panel_(panel), opener_(opener) {}
+  TPopupMark(QWidget* panel, QWidget* opener) : QObject(panel), panel_(panel), opener_(opener) {
+    setObjectName(QString::fromLatin1(kMarkName));
+  }
 
   QWidget* Panel() const { return panel_; }
   bool Holds(const QWidget* w) const { return panel_ == w || panel_->isAncestorOf(w); }
@@ -81,7 +86,7 @@ class TPopupKeys final : public QObject {
 }  // namespace
 
 void MarkPopupPanel(QWidget* panel, QWidget* opener) {
-  delete panel->findChild<TPopupMark*>(QString(), Qt::FindDirectChildrenOnly);
+  delete panel->findChild<TPopupMark*>(QString::fromLatin1(kMarkName), Qt::FindDirectChildrenOnly);
   auto& marks = Marks();
   std::erase_if(marks, [](const QPointer<TPopupMark>& mark) { return mark.isNull(); });
   marks.emplace_back(new TPopupMark(panel, opener));

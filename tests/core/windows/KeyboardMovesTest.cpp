@@ -229,5 +229,22 @@ TEST_F(KeyboardMoves, APopupKeepsTabAndClosesOnEscape) {
   EXPECT_TRUE(window.isVisible());
 }
 
+// The page marks its search list again each time it takes it back; marking
+// replaces only the old mark, never the panel's own children.
+TEST_F(KeyboardMoves, MarkingAPopupAgainKeepsItsControls) {
+  TPopupWindow window;
+  MarkPopupPanel(window.panel_, window.opener_);
+  ASSERT_TRUE(Driver::Open(window));
+  EXPECT_NE(window.panel_->layout(), nullptr);
+  EXPECT_EQ(window.panel_->findChildren<QPushButton*>().size(), 2);
+  window.panel_->show();
+  window.opener_->setFocus();
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(Driver::Focused(), QStringLiteral("close"));
+  Key(Qt::Key_Escape);
+  EXPECT_FALSE(window.panel_->isVisible());
+  EXPECT_EQ(Driver::Focused(), QStringLiteral("opener"));
+}
+
 }  // namespace
 }  // namespace zr::core::windows
