@@ -14,15 +14,15 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include "core/windows/EditorExits.h"
+#include "core/windows/EnterButton.h"
+#include "core/windows/FocusWalk.h"
+#include "core/windows/PopupPanels.h"
+#include "core/windows/TableTab.h"
 #include "core/windows/WindowGeometry.h"
 
 namespace zr::core::windows {
 namespace {
-
-bool IsEnter(const QKeyEvent& key) {
-  const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
-  return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && mods == Qt::NoModifier;
-}
 
 // A control the user types into.
 bool IsField(const QWidget* w) {
@@ -81,7 +81,7 @@ class TKeyboardConventions final : public QObject {
   }
 
   static bool EnterKey(QWidget* widget, const QKeyEvent& key) {
-    if (!IsEnter(key) || !widget->hasFocus()) return false;
+    if (!IsPlainEnter(key) || !widget->hasFocus()) return false;
     const bool button = qobject_cast<QPushButton*>(widget) || qobject_cast<QToolButton*>(widget);
     // A held key acts once where Enter presses or sends.
     if (key.isAutoRepeat()) return button || qobject_cast<QLineEdit*>(widget);
@@ -106,6 +106,10 @@ class TKeyboardConventions final : public QObject {
 QObject* InstallKeyboardConventions(QCoreApplication& app) {
   auto* watcher = new TKeyboardConventions(&app);
   app.installEventFilter(watcher);
+  WatchTableTab(watcher);
+  WatchEnterButtons(watcher);
+  WatchEditorExits(watcher);
+  WatchPopupPanels(watcher);
   return watcher;
 }
 

@@ -15,6 +15,11 @@ namespace zr::core::windows {
 //    Enter presses or sends once.
 //  - A dialog's button is never made its default behind its back: Enter in a
 //    field presses only a button the dialog names as default.
+//  - Tables the user only reads let Tab go; Ctrl+Tab leaves any table and
+//    any editor that keeps Tab, and Escape in such an editor reaches the
+//    window.
+//  - Enter in a one-line field presses the button its form names for Enter.
+//  - Escape closes a marked pop-up panel, and Tab stays inside one.
 //  - A dialog shown again, whose code did not place the keyboard, has it in
 //    its first field rather than where it was when the dialog closed.
 QObject* InstallKeyboardConventions(QCoreApplication& app);

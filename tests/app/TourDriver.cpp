@@ -204,6 +204,23 @@ TWindowState CheckShown(const TTourRow& row, const QPointer<QWidget>& window, TR
   return state;
 }
 
+// Tab leaves its lists and editors; Enter in a field presses its main action.
+void CheckKeys(const TTourRow& row, const QPointer<QWidget>& window, TRowRun& run) {
+  const QStringList traps = OnGui<QStringList>([window] {
+                              return window ? KeyboardTraps(*window) : QStringList{};
+                            }).value_or(QStringList{});
+  run.Mark(TCheck::Leaves, traps.isEmpty(), "the keyboard stays in " + traps.join(", "));
+  const auto expected = EnterButtons().find(row.Kind);
+  if (expected == EnterButtons().end()) return run.NotApplicable(TCheck::Enter);
+  const QString pressed = OnGui<QString>([window] {
+                            return window ? EnterButtonName(*window) : QString();
+                          }).value_or(QString());
+  const QString wanted = expected->second.isEmpty() ? QStringLiteral("none") : expected->second;
+  run.Mark(TCheck::Enter, pressed == wanted || (pressed.isEmpty() && expected->second.isEmpty()),
+           "Enter presses " + (pressed.isEmpty() ? QStringLiteral("no field") : pressed) +
+               ", not " + wanted);
+}
+
 // Dragged by its background with the pointer, then put back.
 void CheckDrag(const TTourRow& row, const QPointer<QWidget>& window, const TWindowState& shown,
                TRowRun& run) {
@@ -305,7 +322,8 @@ void Report(const TTourRow& row, const TRowRun& run) {
         << Cell(run, TCheck::OnTop) << " | " << Cell(run, TCheck::Keyboard) << " | "
         << Cell(run, TCheck::NotBlocked) << " | " << Cell(run, TCheck::Closes) << ", back "
         << Cell(run, TCheck::KeyboardBack) << " | " << Cell(run, TCheck::Fits) << " | "
-        << Cell(run, TCheck::Drags) << " |\n";
+        << Cell(run, TCheck::Drags) << " | " << Cell(run, TCheck::Leaves) << " | "
+        << Cell(run, TCheck::Enter) << " |\n";
   for (const QString& fault : run.Faults()) Out() << "    " << fault << "\n";
   for (const QString& note : run.Notes()) Out() << "    note: " << note << "\n";
   if (!row.Reason.isEmpty()) Out() << "    allowed: " << row.Reason << "\n";
@@ -339,6 +357,7 @@ int RunRow(const TTourRow& row, const TTourOptions& options) {
     run.Abort(opened.Fault);
   } else {
     const TWindowState shown = CheckShown(row, opened.Window, run);
+    CheckKeys(row, opened.Window, run);
     CheckDrag(row, opened.Window, shown, run);
     CheckClose(row, opened, run);
   }
@@ -398,7 +417,8 @@ int RunTour(const TTourOptions& options) {
     if (options.Explore == QStringLiteral("home")) Explore(whole, start, home);
     return 0;
   }
-  Out() << "| window kind | opener | on top | keyboard | not blocked | closes | fits | drags |\n";
+  Out() << "| window kind | opener | on top | keyboard | not blocked | closes | fits | drags | "
+           "leaves | enter |\n";
   int failures = 0;
   for (const TTourRow& row : TourRows()) {
     if (!Chosen(row, options.Group)) continue;

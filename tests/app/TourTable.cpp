@@ -176,6 +176,10 @@ const char* CheckName(TCheck check) {
       return "closes";
     case TCheck::KeyboardBack:
       return "keyboard back";
+    case TCheck::Leaves:
+      return "leaves";
+    case TCheck::Enter:
+      return "enter";
   }
   return "?";
 }
@@ -192,6 +196,44 @@ const std::vector<TTourRow>& TourRows() {
     return all;
   }();
   return rows;
+}
+
+const std::map<QString, QString>& EnterButtons() {
+  static const std::map<QString, QString> buttons = {
+      {"TNewAccountTransfes", "BTransfer"},
+      {"TAccountSettingsDetails", "BCreate"},
+      {"TPurshasesList", "BActualise"},
+      {"TPublishedBills", "BLoad"},
+      {"TCurrencyExchangeList", "BActualise"},
+      {"TNewWithdraw", "BWithdraw"},
+      {"TBillPay", "BValidate"},
+      {"TBillPayDirect", "BValidate"},
+      {"TAccountsUsersForm", "BSave"},
+      {"TNewAccount", "BCreate"},
+      {"TUssdFolderForm", "BSave"},
+      {"TZRServicesBilling", "BSave"},
+      {"TZRGroupMembers", "BSearch"},
+      {"TNewProduct", "BSave"},
+      {"TProductPublishNew", "BValidate"},
+      {"TAccountAdvitisingsNew", "BSave"},
+      {"TBuyProduct", "BSave"},
+      // Lists whose fields only filter by dates and whose buttons each do
+      // their own thing; Enter in a date does nothing.
+      {"TAccountRecharges", ""},
+      {"TAccountWithDraws", ""},
+      {"TAccountTransfers", ""},
+      {"TAccountBillsPayments", ""},
+      {"TAccountBillsSettled", ""},
+      {"TProductsSales", ""},
+      {"TZRDeliveries", ""},
+      {"TAccountSMSMoney", ""},
+      {"TBusinessCertificationsList", ""},
+      {"TAccountAdvitisingsList", ""},
+      {"TProductPublishList", ""},
+      // Its two fields show settings the user cannot change: nothing takes Enter.
+      {"TSettlementSettings", ""},
+  };
+  return buttons;
 }
 
 // Faults found by the tour and reported, not yet mended on any branch.

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -16,7 +17,7 @@ struct TStep {
   QString Control;
 };
 
-enum class TCheck { OnTop, Keyboard, NotBlocked, Fits, Drags, Closes, KeyboardBack };
+enum class TCheck { OnTop, Keyboard, NotBlocked, Fits, Drags, Closes, KeyboardBack, Leaves, Enter };
 const char* CheckName(TCheck check);
 
 struct TTourRow {
@@ -39,6 +40,10 @@ struct TTourRow {
 };
 
 const std::vector<TTourRow>& TourRows();
+
+// The button Enter presses in a kind's one-line fields: its main action, or
+// empty for a form with none. Kinds not listed are not checked.
+const std::map<QString, QString>& EnterButtons();
 
 // A check that fails for a known cause: the run reports it as known and does
 // not fail on it.

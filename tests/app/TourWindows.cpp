@@ -2,8 +2,11 @@
 #include "tests/app/TourWindows.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
@@ -13,6 +16,9 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "core/windows/EditorExits.h"
+#include "core/windows/EnterButton.h"
+#include "core/windows/TableTab.h"
 #include "tools/window-shots/ChromeCheck.h"
 #include "tools/window-shots/LayoutCheck.h"
 
@@ -190,6 +196,60 @@ QString Dismiss(QWidget* window) {
 }
 
 }  // namespace
+
+namespace {
+
+bool Usable(const QWidget* control) {
+  return control->isVisible() && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus);
+}
+
+// One key to the control with the window's keyboard, through every filter.
+void KeyToFocused(QWidget& window, int key, Qt::KeyboardModifiers mods) {
+  QWidget* to = window.focusWidget();
+  if (!to) return;
+  QKeyEvent press(QEvent::KeyPress, key, mods);
+  QApplication::sendEvent(to, &press);
+}
+
+// Tab (Ctrl+Tab where Tab is the control's own) from `control` lands outside it.
+bool Leaves(QWidget& window, QWidget* control, bool withCtrl) {
+  control->setFocus(Qt::TabFocusReason);
+  if (window.focusWidget() != control) return true;  // it cannot take the keyboard
+  KeyToFocused(window, Qt::Key_Tab, withCtrl ? Qt::ControlModifier : Qt::NoModifier);
+  const QWidget* now = window.focusWidget();
+  return now != control && !control->isAncestorOf(now);
+}
+
+}  // namespace
+
+QStringList KeyboardTraps(QWidget& window) {
+  const QPointer<QWidget> before = window.focusWidget();
+  QStringList traps;
+  for (QWidget* control : window.findChildren<QWidget*>()) {
+    if (!Usable(control)) continue;
+    const auto* view = qobject_cast<QAbstractItemView*>(control);
+    const bool keepsTab = core::windows::KeepsTab(*control);
+    if (!view && !keepsTab) continue;
+    const bool withCtrl = keepsTab || core::windows::TypedInto(*view);
+    if (!Leaves(window, control, withCtrl))
+      traps << control->objectName() + (withCtrl ? " (Ctrl+Tab)" : " (Tab)");
+  }
+  if (before) before->setFocus(Qt::OtherFocusReason);
+  return traps;
+}
+
+QString EnterButtonName(QWidget& window) {
+  for (QWidget* field : window.findChildren<QWidget*>()) {
+    const auto* line = qobject_cast<QLineEdit*>(field);
+    const bool oneLine =
+        (line && !line->isReadOnly() && !line->parentWidget()->inherits("QAbstractSpinBox")) ||
+        qobject_cast<QAbstractSpinBox*>(field);
+    if (!oneLine || !field->isVisible() || !field->isEnabled()) continue;
+    const QAbstractButton* button = core::windows::EnterButtonFor(field);
+    return button ? button->objectName() : QStringLiteral("none");
+  }
+  return {};
+}
 
 QStringList CloseAllBut(const QList<QPointer<QWidget>>& kept) {
   QStringList closed;

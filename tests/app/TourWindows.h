@@ -48,6 +48,13 @@ TWindowState StateOf(QWidget* window);
 // Empty while the notification bar is in a shown window, or while none of
 // the windows that show it (home, social page, market) is shown.
 QString NotificationBarFault();
+// The tables and editors of the window that keep the keyboard: a list read
+// only that Tab does not leave, a table typed into or an editor keeping Tab
+// that Ctrl+Tab does not leave. Keys go through the program's own rules.
+QStringList KeyboardTraps(QWidget& window);
+// The button Enter presses in the window's first shown one-line field, as
+// "none" when it presses none, empty when the window has no such field.
+QString EnterButtonName(QWidget& window);
 
 // Closes the shown windows not in `kept`, the newest first; answers their kinds.
 QStringList CloseAllBut(const QList<QPointer<QWidget>>& kept);

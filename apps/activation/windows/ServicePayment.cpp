@@ -8,6 +8,7 @@
 #include "core/login/SessionRequestTask.h"
 #include "core/neighbours/Neighbours.h"
 #include "core/windows/DialogChrome.h"
+#include "core/windows/EnterButton.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "ui_ServicePayment.h"
 
@@ -29,6 +30,7 @@ void Refill(QComboBox* box, const QStringList& texts) {
 TServicePayment::TServicePayment(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TServicePayment>()) {
   ui_->setupUi(this);
+  core::windows::SetEnterButton(this, ui_->BActivate);
   busy_ = core::windows::TBusyState(ui_->AniIndicator);
   core::windows::PrepareDialogWindow(this);
   resize(400, 504);

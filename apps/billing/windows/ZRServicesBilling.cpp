@@ -11,6 +11,7 @@
 #include "core/login/SessionRequestTask.h"
 #include "core/services/TextHelpers.h"
 #include "core/windows/DialogChrome.h"
+#include "core/windows/EnterButton.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "ui_ZRServicesBilling.h"
 
@@ -35,6 +36,7 @@ int LocateEntry(const QComboBox* box, const QString& prefix) {
 TZRServicesBilling::TZRServicesBilling(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TZRServicesBilling>()) {
   ui_->setupUi(this);
+  core::windows::SetEnterButton(this, ui_->BSave);
   busy_ = core::windows::TBusyState(ui_->AniIndicator);
   core::windows::PrepareDialogWindow(this);
   resize(560, 657);

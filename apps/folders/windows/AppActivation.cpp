@@ -12,6 +12,7 @@
 #include "core/neighbours/Neighbours.h"
 #include "core/services/TextHelpers.h"
 #include "core/windows/DialogChrome.h"
+#include "core/windows/EnterButton.h"
 #include "ui_AppActivation.h"
 
 namespace zr::apps {
@@ -19,6 +20,7 @@ namespace zr::apps {
 TAppActivation::TAppActivation(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TAppActivation>()) {
   ui_->setupUi(this);
+  core::windows::SetEnterButton(this, ui_->BActivate);
   core::windows::PrepareDialogWindow(this);
   busy_ = core::windows::TBusyState(ui_->AniIndicator);
   setFixedSize(310, 225);

@@ -8,6 +8,7 @@
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
+#include "core/windows/EnterButton.h"
 #include "ui_AppVersion.h"
 
 namespace zr::apps {
@@ -15,6 +16,7 @@ namespace zr::apps {
 TAppVersion::TAppVersion(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TAppVersion>()) {
   ui_->setupUi(this);
+  core::windows::SetEnterButton(this, ui_->BComplete);
   core::windows::PrepareDialogWindow(this);
   busy_ = core::windows::TBusyState(ui_->AniIndicator);
   setFixedSize(382, 420);

@@ -11,6 +11,7 @@
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
+#include "core/windows/EnterButton.h"
 #include "core/windows/StripWheel.h"
 #include "ui_UssdFolderForm.h"
 
@@ -32,6 +33,7 @@ TUssdFolderForm::TUssdFolderForm(TUssdFolderFormOpeners openers,
       openers_(std::move(openers)),
       pictures_(std::move(pictures)) {
   ui_->setupUi(this);
+  core::windows::SetEnterButton(this, ui_->BSave);
   core::windows::RouteStripWheel(ui_->GalleryStrip);
   core::windows::PrepareDialogWindow(this);
   busy_ = core::windows::TBusyState(ui_->AniIndicator);

@@ -10,6 +10,7 @@
 #include "core/login/SessionRequestTask.h"
 #include "core/neighbours/Neighbours.h"
 #include "core/session/MessagesQueue.h"
+#include "core/windows/EnterButton.h"
 #include "core/windows/StyleNames.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "ui_AccountOpen.h"
@@ -21,6 +22,7 @@ TAccountOpen::TAccountOpen(QObject* passwordWindow, QWidget* parent)
       ui_(std::make_unique<Ui::AccountOpen>()),
       passwordWindow_(passwordWindow) {
   ui_->setupUi(this);
+  core::windows::SetEnterButton(this, ui_->BOpen);
   windows::ApplyStyleName(ui_->PanelHeader, QStringLiteral("ZRPanelStyle7"));
   windows::ApplyStyleName(ui_->CornerButton3, QStringLiteral("CornerButtonstyleZR2"));
   resize(332, 210);

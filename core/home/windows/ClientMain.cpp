@@ -6,6 +6,7 @@
 
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
+#include "core/windows/EnterButton.h"
 #include "core/windows/StyleNames.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "core/windows/logic/SystemAlert.h"
@@ -18,6 +19,7 @@ TClientMain::TClientMain(TClientMainContext context, QWidget* parent)
       ui_(std::make_unique<Ui::ClientMain>()),
       context_(std::move(context)) {
   ui_->setupUi(this);
+  core::windows::SetEnterButton(this, ui_->BConnect);
   windows::ApplyStyleName(ui_->PanelHeader, QStringLiteral("ZRPanelStyle7"));
   windows::ApplyStyleName(ui_->CornerButton3, QStringLiteral("CornerButtonstyleZR2"));
   if (context_.SoundFolder.isEmpty()) context_.SoundFolder = QCoreApplication::applicationDirPath();

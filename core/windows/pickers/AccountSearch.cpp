@@ -6,6 +6,7 @@
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
+#include "core/windows/EnterButton.h"
 #include "ui_AccountSearch.h"
 
 namespace zr::core::windows {
@@ -22,6 +23,7 @@ bool IsEnter(const QKeyEvent* key) {
 TAccountSearch::TAccountSearch(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TAccountSearch>()) {
   ui_->setupUi(this);
+  core::windows::SetEnterButton(this, ui_->BGo);
   PrepareDialogWindow(this);
   busy_ = TBusyState(ui_->ImagePendingProto);
   setObjectName(QStringLiteral("AccountSearch"));

@@ -12,6 +12,7 @@
 #include "core/login/TextLookup.h"
 #include "core/services/TextHelpers.h"
 #include "core/windows/DialogChrome.h"
+#include "core/windows/EnterButton.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "market/ads/windows/AdsTag.h"
 #include "platform/settings/RegionalSettings.h"
@@ -57,6 +58,7 @@ TAccountAdvitisingsNew::TAccountAdvitisingsNew(core::home::TPictureLoader Pictur
       pictures_(std::move(Pictures)),
       today_(QDate::currentDate()) {
   ui_->setupUi(this);
+  core::windows::SetEnterButton(this, ui_->BSave);
   core::windows::PrepareDialogWindow(this);
   resize(1100, 720);
   if (!pictures_) pictures_ = core::home::ImageServicePictures();

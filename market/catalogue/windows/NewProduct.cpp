@@ -17,6 +17,7 @@
 #include "core/neighbours/Neighbours.h"
 #include "core/services/TextHelpers.h"
 #include "core/windows/DialogChrome.h"
+#include "core/windows/EnterButton.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "market/catalogue/ProductRequests.h"
 #include "script/runtime/editor/ScriptEditor.h"
@@ -56,6 +57,7 @@ QStringList Items(const QComboBox* box) {
 TNewProduct::TNewProduct(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TNewProduct>()) {
   ui_->setupUi(this);
+  core::windows::SetEnterButton(this, ui_->BSave);
   core::windows::PrepareDialogWindow(this);
   resize(710, 667);
   setWindowTitle(QStringLiteral("Product Form"));
@@ -79,6 +81,7 @@ TNewProduct::TNewProduct(QWidget* parent)
           &TNewProduct::TakeBackCaption);
   connect(ui_->ImageTagInsert, &QPushButton::clicked, this, &TNewProduct::InsertCaption);
   connect(ui_->EditTagName, &QLineEdit::returnPressed, this, &TNewProduct::InsertCaption);
+  core::windows::KeepOwnEnter(ui_->EditTagName);
   connect(ui_->ImageTagRemove, &QPushButton::clicked, this, &TNewProduct::RemoveCaption);
   connect(ui_->EditCategory, &QLineEdit::textEdited, this, &TNewProduct::SuggestCategories);
   connect(ui_->ListBoxProductsCategories, &QListWidget::itemClicked, this,

@@ -13,6 +13,7 @@
 #include "core/neighbours/Neighbours.h"
 #include "core/services/TextHelpers.h"
 #include "core/windows/DialogChrome.h"
+#include "core/windows/EnterButton.h"
 #include "core/windows/ScrollingBody.h"
 #include "core/windows/logic/CalendarLogic.h"
 #include "core/windows/logic/DialogProvider.h"
@@ -54,6 +55,7 @@ struct TProductPublishNew::TTagDay {
 TProductPublishNew::TProductPublishNew(core::home::TPictureLoader pictures, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TProductPublishNew>()) {
   ui_->setupUi(this);
+  core::windows::SetEnterButton(this, ui_->BValidate);
   // From the publication's group to the lines' buttons: on a short screen the
   // footer's buttons stay in sight.
   core::windows::ScrollBody(ui_->LayoutMain, 2, 4);
@@ -87,6 +89,8 @@ TProductPublishNew::TProductPublishNew(core::home::TPictureLoader pictures, QWid
             [this, n](int row) { TakeBackTag(n, row); });
     connect(day.Name, &QLineEdit::returnPressed, this, [this, n] { InsertTag(n); });
     connect(day.Cost, &QLineEdit::returnPressed, this, [this, n] { InsertTag(n); });
+    for (QWidget* tagField : {static_cast<QWidget*>(day.Name), static_cast<QWidget*>(day.Cost)})
+      core::windows::KeepOwnEnter(tagField);
   }
   connect(ui_->ImageTagInsert1, &QPushButton::clicked, this, [this] { InsertTag(1); });
   connect(ui_->ImageTagInsert2, &QPushButton::clicked, this, [this] { InsertTag(2); });

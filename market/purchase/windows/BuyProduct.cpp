@@ -14,6 +14,7 @@
 #include "core/services/ProductServices.h"
 #include "core/threads/TerminalConnection.h"
 #include "core/windows/DialogChrome.h"
+#include "core/windows/EnterButton.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "platform/settings/RegionalSettings.h"
 #include "platform/settings/Settings.h"
@@ -83,6 +84,7 @@ std::optional<TBuyProduct::TLoaded> LoadOnPool(qint64 ProdID, qint64 PubProdID) 
 TBuyProduct::TBuyProduct(TBuyProductHooks hooks, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TBuyProduct>()), hooks_(std::move(hooks)) {
   ui_->setupUi(this);
+  core::windows::SetEnterButton(this, ui_->BSave);
   busy_ = core::windows::TBusyState(ui_->ImagePendingProto);
   core::windows::PrepareDialogWindow(this);
   resize(700, 730);

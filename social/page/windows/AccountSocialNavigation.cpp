@@ -15,6 +15,7 @@
 #include "core/login/Login.h"
 #include "core/neighbours/Neighbours.h"
 #include "core/threads/SocialRecordsThread.h"
+#include "core/windows/PopupPanels.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/panels/windows/SidePanels.h"
@@ -223,7 +224,10 @@ void TAccountSocialForm::EditSearchChange(const QString& text) {
   const auto& relations = PageNeighbours().Relations;
   if (!relations || !isVisible()) return;
   if (QWidget* panel = relations->SearchPanel()) {
-    if (panel->parentWidget() != this) panel->setParent(this);
+    if (panel->parentWidget() != this) {
+      panel->setParent(this);
+      core::windows::MarkPopupPanel(panel, ui_->EditSearch);
+    }
     panel->move(2, ui_->EditSearch->height() + 12);
     panel->show();
     panel->raise();

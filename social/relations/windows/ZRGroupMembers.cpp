@@ -8,6 +8,7 @@
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
+#include "core/windows/EnterButton.h"
 #include "social/relations/GroupMemberRules.h"
 #include "social/relations/windows/DataRepeaterGroupMembers.h"
 #include "social/relations/windows/RelationsChatOpener.h"
@@ -34,6 +35,7 @@ TZRGroupMembers::TZRGroupMembers(TGroupMembersOpeners openers, QWidget* parent)
       ui_(std::make_unique<Ui::TZRGroupMembers>()),
       openers_(WithDefaults(std::move(openers))) {
   ui_->setupUi(this);
+  core::windows::SetEnterButton(this, ui_->BSearch);
   busy_ = core::windows::TBusyState(ui_->ImageLoading);
   core::windows::PrepareDialogWindow(this);
   pager_ = BindSearchPager(

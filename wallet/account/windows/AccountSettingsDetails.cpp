@@ -14,6 +14,7 @@
 #include "core/login/SessionRequestTask.h"
 #include "core/neighbours/Neighbours.h"
 #include "core/windows/DialogChrome.h"
+#include "core/windows/EnterButton.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "ui_AccountSettingsDetails.h"
 #include "wallet/account/AccountRequests.h"
@@ -42,6 +43,7 @@ TAccountSettingsDetails::TAccountSettingsDetails(TOpenBasics openBasics, QWidget
       openBasics_(std::move(openBasics)),
       logoLoader_(ServiceLogo) {
   ui_->setupUi(this);
+  core::windows::SetEnterButton(this, ui_->BCreate);
   core::windows::PrepareDialogWindow(this);
   setWindowTitle(QStringLiteral("Settings Details"));
   busy_ = core::windows::TBusyState(ui_->ImageLoading);

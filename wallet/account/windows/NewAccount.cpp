@@ -8,6 +8,7 @@
 #include "core/login/TextLookup.h"
 #include "core/services/TextHelpers.h"
 #include "core/windows/DialogChrome.h"
+#include "core/windows/EnterButton.h"
 #include "ui_NewAccount.h"
 #include "wallet/account/AccountRequests.h"
 #include "wallet/common/MoneyMessages.h"
@@ -38,6 +39,7 @@ QString ItemAt(core::TRefList list, int index) {
 TNewAccount::TNewAccount(TSignInHook signIn, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TNewAccount>()), signIn_(std::move(signIn)) {
   ui_->setupUi(this);
+  core::windows::SetEnterButton(this, ui_->BCreate);
   core::windows::PrepareDialogWindow(this);
   setWindowTitle(QStringLiteral("Registration (free)"));
   busy_ = core::windows::TBusyState(ui_->ImageLoading);

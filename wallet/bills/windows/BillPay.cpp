@@ -7,6 +7,7 @@
 #include "core/login/SessionRequestTask.h"
 #include "core/services/TextHelpers.h"
 #include "core/windows/DialogChrome.h"
+#include "core/windows/EnterButton.h"
 #include "ui_BillPay.h"
 #include "wallet/bills/BillRequests.h"
 #include "wallet/common/ListColumns.h"
@@ -26,6 +27,7 @@ QString Shown(const QString& amount) {
 
 TBillPay::TBillPay(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TBillPay>()) {
   ui_->setupUi(this);
+  core::windows::SetEnterButton(this, ui_->BValidate);
   core::windows::PrepareDialogWindow(this);
   resize(450, 555);
   setWindowTitle(QStringLiteral("Bill Payment"));

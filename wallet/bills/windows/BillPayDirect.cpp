@@ -7,6 +7,7 @@
 #include "core/login/SessionRequestTask.h"
 #include "core/services/TextHelpers.h"
 #include "core/windows/DialogChrome.h"
+#include "core/windows/EnterButton.h"
 #include "ui_BillPayDirect.h"
 #include "wallet/common/MoneyMessages.h"
 #include "wallet/common/PrivilegePairs.h"
@@ -16,6 +17,7 @@ namespace zr::wallet {
 TBillPayDirect::TBillPayDirect(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TBillPayDirect>()), today_(QDate::currentDate()) {
   ui_->setupUi(this);
+  core::windows::SetEnterButton(this, ui_->BValidate);
   core::windows::PrepareDialogWindow(this);
   resize(714, 420);
   setWindowTitle(QStringLiteral("Bill Direct payment"));

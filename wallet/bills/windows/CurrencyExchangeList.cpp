@@ -6,6 +6,7 @@
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
+#include "core/windows/EnterButton.h"
 #include "ui_CurrencyExchangeList.h"
 #include "wallet/bills/windows/ListDialogs.h"
 #include "wallet/common/windows/ListWindowParts.h"
@@ -16,6 +17,7 @@ namespace zr::wallet {
 TCurrencyExchangeList::TCurrencyExchangeList(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TCurrencyExchangeList>()) {
   ui_->setupUi(this);
+  core::windows::SetEnterButton(this, ui_->BActualise);
   core::windows::PrepareDialogWindow(this);
   resize(1018, 682);
   setWindowTitle(QStringLiteral("Currency Exchange List"));

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "core/windows/DialogChrome.h"
+#include "core/windows/EnterButton.h"
 #include "ui_CurrencyExchange.h"
 #include "ui_NewAccountCertification.h"
 #include "ui_NewSMSMoney.h"
@@ -24,6 +25,10 @@ TListDialog<Form>::TListDialog(QWidget* parent) : QDialog(parent), ui_(std::make
     connect(ui_->CornerButton3, &QPushButton::clicked, this, &QDialog::reject);
   if (auto* cancel = findChild<QPushButton*>(QStringLiteral("BCancel")))
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  // Each of these dialogs has one action: certify, transfer or exchange.
+  for (const char* action : {"BCertify", "BTransfer", "BExchange"})
+    if (auto* button = findChild<QPushButton*>(QString::fromLatin1(action)))
+      core::windows::SetEnterButton(this, button);
 }
 
 template <class Form>

@@ -9,6 +9,7 @@
 #include "core/services/GridHelpers.h"
 #include "core/services/TextHelpers.h"
 #include "core/windows/DialogChrome.h"
+#include "core/windows/EnterButton.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "ui_PublishedBills.h"
 #include "wallet/common/MoneyMessages.h"
@@ -31,6 +32,7 @@ TPublishedBills::TPublishedBills(QWidget* parent)
       ui_(std::make_unique<Ui::TPublishedBills>()),
       openers_(DefaultBillOpeners()) {
   ui_->setupUi(this);
+  core::windows::SetEnterButton(this, ui_->BLoad);
   core::windows::PrepareDialogWindow(this);
   resize(1024, 715);
   grid_ = MakeListGrid(

@@ -6,6 +6,7 @@
 #include <QRegularExpressionValidator>
 
 #include "core/windows/DialogChrome.h"
+#include "core/windows/EnterButton.h"
 #include "ui_ACCountCreditCardRecharge.h"
 
 namespace zr::wallet {
@@ -13,6 +14,7 @@ namespace zr::wallet {
 TACCountCreditCardRecharge::TACCountCreditCardRecharge(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TACCountCreditCardRecharge>()) {
   ui_->setupUi(this);
+  core::windows::SetEnterButton(this, ui_->BSave);
   core::windows::PrepareDialogWindow(this);
   resize(435, 369);
   const QRegularExpression digits(QStringLiteral("[0-9]*"));

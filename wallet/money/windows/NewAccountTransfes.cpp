@@ -7,6 +7,7 @@
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
+#include "core/windows/EnterButton.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "ui_NewAccountTransfes.h"
 #include "wallet/common/MoneyMessages.h"
@@ -23,6 +24,7 @@ const QString kNoPrivileges = QStringLiteral("You have no privileges for this op
 TNewAccountTransfes::TNewAccountTransfes(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TNewAccountTransfes>()) {
   ui_->setupUi(this);
+  core::windows::SetEnterButton(this, ui_->BTransfer);
   busy_ = core::windows::TBusyState(ui_->ImagePendingProto);
   core::windows::PrepareDialogWindow(this);
   resize(490, 325);

@@ -8,6 +8,7 @@
 #include "core/services/ProductServices.h"
 #include "core/services/TextHelpers.h"
 #include "core/windows/DialogChrome.h"
+#include "core/windows/EnterButton.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "core/windows/logic/GridTotals.h"
 #include "ui_NewWithdraw.h"
@@ -19,6 +20,7 @@ namespace zr::wallet {
 TNewWithdraw::TNewWithdraw(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TNewWithdraw>()) {
   ui_->setupUi(this);
+  core::windows::SetEnterButton(this, ui_->BWithdraw);
   busy_ = core::windows::TBusyState(ui_->ImagePendingProto);
   core::windows::PrepareDialogWindow(this);
   connect(ui_->BGetAccount, &QToolButton::clicked, this, &TNewWithdraw::PickAccount);

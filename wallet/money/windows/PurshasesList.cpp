@@ -2,6 +2,7 @@
 #include "wallet/money/windows/PurshasesList.h"
 
 #include "apps/common/windows/PagedGrid.h"
+#include "core/windows/EnterButton.h"
 #include "ui_PurshasesList.h"
 #include "wallet/common/windows/PeriodEdits.h"
 
@@ -11,6 +12,7 @@ TPurshasesList::TPurshasesList(QWidget* parent)
     : TMoneyListWindow({PurchasesListColumns, RequestPurchasesList}, parent),
       ui_(std::make_unique<Ui::TPurshasesList>()) {
   ui_->setupUi(this);
+  core::windows::SetEnterButton(this, ui_->BActualise);
   market_ =
       new TPeriodEdits({ui_->EditMarketStart, ui_->BMarketStart, "Select start market date"},
                        {ui_->EditMarketStop, ui_->BMarketStop, "Select stop market date"}, this);

@@ -8,6 +8,7 @@
 #include "core/login/SessionRequestTask.h"
 #include "core/services/TextHelpers.h"
 #include "core/windows/DialogChrome.h"
+#include "core/windows/EnterButton.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "core/windows/logic/GridTotals.h"
 #include "platform/settings/Settings.h"
@@ -32,6 +33,7 @@ QString CodePrompt() {
 TZROperatorWithdraw::TZROperatorWithdraw(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TZROperatorWithdraw>()) {
   ui_->setupUi(this);
+  core::windows::SetEnterButton(this, ui_->BValidate);
   busy_ = core::windows::TBusyState(ui_->ImagePendingProto);
   core::windows::PrepareDialogWindow(this);
   setWindowTitle(QStringLiteral("New withdraw"));

@@ -15,6 +15,7 @@
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
+#include "core/windows/EnterButton.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "ui_AccountsUsersForm.h"
 #include "wallet/account/windows/FicheGetEmpruntesDigitales.h"
@@ -43,6 +44,7 @@ TAccountsUsersForm::TAccountsUsersForm(QWidget* parent)
       boxes_((ui_->setupUi(this), this)),
       busy_(ui_->ImagePendingProto) {
   core::windows::PrepareDialogWindow(this);
+  core::windows::SetEnterButton(this, ui_->BSave);
   setWindowTitle(QStringLiteral("User Informations"));
   SetReadOnly(ui_->CheckBoxRootUser, true);
   connect(ui_->BSave, &QPushButton::clicked, this, &TAccountsUsersForm::ActionSave);

@@ -4,6 +4,7 @@
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
+#include "core/windows/EnterButton.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "ui_NewAccountUser.h"
 #include "wallet/users/UserRequests.h"
@@ -13,6 +14,7 @@ namespace zr::wallet {
 TNewAccountUser::TNewAccountUser(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TNewAccountUser>()) {
   ui_->setupUi(this);
+  core::windows::SetEnterButton(this, ui_->BChange);
   busy_ = core::windows::TBusyState(ui_->ImagePendingProto);
   core::windows::PrepareDialogWindow(this);
   setWindowTitle(QStringLiteral("New User"));

@@ -2,6 +2,7 @@
 #include "wallet/users/windows/SettlementSettings.h"
 
 #include "core/windows/DialogChrome.h"
+#include "core/windows/EnterButton.h"
 #include "ui_SettlementSettings.h"
 #include "wallet/common/windows/ListWindowParts.h"
 
@@ -10,6 +11,7 @@ namespace zr::wallet {
 TSettlementSettings::TSettlementSettings(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TSettlementSettings>()) {
   ui_->setupUi(this);
+  core::windows::SetEnterButton(this, ui_->BOpen);
   core::windows::PrepareDialogWindow(this);
   setWindowTitle(QStringLiteral("Settlements Settings"));
   connect(ui_->BOpen, &QPushButton::clicked, this, &TSettlementSettings::ActionSave);

@@ -9,6 +9,7 @@
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
+#include "core/windows/EnterButton.h"
 #include "platform/settings/RegionalSettings.h"
 #include "social/feed/dialogs/SponsorNotices.h"
 #include "ui_SocialSponsor.h"
@@ -31,6 +32,7 @@ void SelectFirst(QComboBox* box) {
 TSocialSponsor::TSocialSponsor(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TSocialSponsor>()) {
   ui_->setupUi(this);
+  core::windows::SetEnterButton(this, ui_->BSponsor);
   core::windows::PrepareDialogWindow(this);
   setWindowTitle(QStringLiteral("Sponsor"));
   resize(430, 372);

@@ -10,6 +10,7 @@
 #include "core/login/Login.h"
 #include "core/neighbours/Neighbours.h"
 #include "core/windows/CalloutRectangle.h"
+#include "core/windows/PopupPanels.h"
 #include "core/windows/StyleNames.h"
 #include "core/windows/logic/SystemAlert.h"
 #include "social/relations/notifications/NotificationFlows.h"
@@ -77,6 +78,7 @@ TZRNotifications::TZRNotifications(TNotificationsContext context, QWidget* paren
   layout->setContentsMargins(2, pointer + 2, 2, 2);
   layout->addWidget(ui_->PanelFormSupport);
   callout_->hide();
+  core::windows::MarkPopupPanel(callout_, ui_->PanelNotification);
   busy_ = core::windows::TBusyState(ui_->ImageLoadingAlerts);
   bar_ = ui_->PanelNotification;
   ConnectBar();

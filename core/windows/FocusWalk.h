@@ -1,0 +1,30 @@
+// Moving the keyboard from control to control as Tab does, for keys and
+// controls that Qt leaves inside a control.
+#pragma once
+
+class QKeyEvent;
+class QWidget;
+
+namespace zr::core::windows {
+
+// A Tab key read from its event: Shift+Tab arrives as Backtab.
+struct TTabKey {
+  enum { None, Plain, WithCtrl } Kind = None;
+  bool Forward = true;
+};
+TTabKey ReadTabKey(const QKeyEvent& key);
+// Return or the keypad's Enter, without Shift, Ctrl or Alt.
+bool IsPlainEnter(const QKeyEvent& key);
+
+// The control Tab (or, backwards, Shift+Tab) reaches after `from`, skipping
+// the controls inside `from`; kept inside `within` when one is given, wrapping
+// there. Null when there is none.
+QWidget* NextControl(QWidget* from, bool forward, const QWidget* within = nullptr);
+// The first control inside `container` that Tab stops at; null when none.
+QWidget* FirstControlIn(QWidget* container);
+
+// Gives the keyboard to NextControl, inside `within` or else inside the shown
+// pop-up panel that holds `from`; false when there was no control to go to.
+bool MoveKeyboard(QWidget* from, bool forward, const QWidget* within = nullptr);
+
+}  // namespace zr::core::windows

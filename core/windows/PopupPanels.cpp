@@ -1,0 +1,104 @@
+// The panels are kept in one list of marks, each owned by its panel, so a
+// panel that goes away takes its mark with it.
+#include "core/windows/PopupPanels.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QWidget>
+#include <vector>
+
+#include "core/windows/FocusWalk.h"
+
+namespace zr::core::windows {
+namespace {
+
+// Without Q_OBJECT findChild matches any child by type, so the mark is found by name.
+constexpr auto kMarkName = "zrPopupMark";
+
+class TPopupMark final : public QObject {
+ public:
+  TPopupMark(QWidget* panel, QWidget* opener) : QObject(panel), panel_(panel), opener_(opener) {
+    setObjectName(QString::fromLatin1(kMarkName));
+  }
+
+  QWidget* Panel() const { return panel_; }
+  bool Holds(const QWidget* w) const { return panel_ == w || panel_->isAncestorOf(w); }
+  bool OpenedFrom(const QWidget* w) const {
+    return opener_ && (opener_ == w || opener_->isAncestorOf(w));
+  }
+  // Hides the panel; the keyboard goes back to where it opened from.
+  void Close(QWidget* focused) {
+    const bool inside = Holds(focused);
+    panel_->hide();
+    if (inside && opener_ && opener_->isVisible()) opener_->setFocus(Qt::PopupFocusReason);
+  }
+
+ private:
+  QWidget* panel_;
+  QPointer<QWidget> opener_;
+};
+
+std::vector<QPointer<TPopupMark>>& Marks() {
+  static std::vector<QPointer<TPopupMark>> marks;
+  return marks;
+}
+
+TPopupMark* ShownMark(const QWidget* w, bool withOpener) {
+  for (const QPointer<TPopupMark>& mark : Marks()) {
+    if (!mark || !mark->Panel()->isVisible()) continue;
+    if (mark->Holds(w) || (withOpener && mark->OpenedFrom(w))) return mark;
+  }
+  return nullptr;
+}
+
+class TPopupKeys final : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (!widget->hasFocus()) return false;
+    TPopupMark* mark = ShownMark(widget, true);
+    if (!mark) return false;
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier) {
+      mark->Close(widget);
+      return true;
+    }
+    const TTabKey tab = ReadTabKey(key);
+    if (tab.Kind != TTabKey::Plain) return false;
+    if (mark->Holds(widget)) {
+      MoveKeyboard(widget, tab.Forward, mark->Panel());
+      return true;
+    }
+    // From the opener, forward: into the panel.
+    if (!tab.Forward) return false;
+    QWidget* first = FirstControlIn(mark->Panel());
+    if (!first) return false;
+    first->setFocus(Qt::TabFocusReason);
+    return true;
+  }
+};
+
+}  // namespace
+
+void MarkPopupPanel(QWidget* panel, QWidget* opener) {
+  delete panel->findChild<TPopupMark*>(QString::fromLatin1(kMarkName), Qt::FindDirectChildrenOnly);
+  auto& marks = Marks();
+  std::erase_if(marks, [](const QPointer<TPopupMark>& mark) { return mark.isNull(); });
+  marks.emplace_back(new TPopupMark(panel, opener));
+}
+
+QWidget* OpenPopupAround(const QWidget* control) {
+  TPopupMark* mark = ShownMark(control, false);
+  return mark ? mark->Panel() : nullptr;
+}
+
+void WatchPopupPanels(QObject* owner) {
+  QCoreApplication::instance()->installEventFilter(new TPopupKeys(owner));
+}
+
+}  // namespace zr::core::windows

@@ -1,0 +1,22 @@
+// Pop-up panels shown over a window's body (a notification callout, a search
+// list): Escape closes them and, while one has the keyboard, Tab stays in it.
+#pragma once
+
+class QObject;
+class QWidget;
+
+namespace zr::core::windows {
+
+// From now on Escape in `panel`, or in `opener` while the panel is shown,
+// hides the panel and leaves the keyboard on the opener; Tab and Shift+Tab
+// wrap inside the shown panel, and Tab from the opener enters it. `opener`
+// may be null or hold several controls.
+void MarkPopupPanel(QWidget* panel, QWidget* opener = nullptr);
+
+// The shown pop-up panel that holds `control`; null when none.
+QWidget* OpenPopupAround(const QWidget* control);
+
+// Watches keys for every marked panel; owned by `owner`.
+void WatchPopupPanels(QObject* owner);
+
+}  // namespace zr::core::windows

@@ -1,0 +1,250 @@
+// Leaving and acting by key events alone: tables let Tab go unless typed
+// into, Enter presses the form's named button, editors that keep Tab are left
+// by Ctrl+Tab and Escape, and pop-up panels keep Tab and close on Escape.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <map>
+
+#include "core/windows/EnterButton.h"
+#include "core/windows/PopupPanels.h"
+#include "tests/support/core/windows/KeyboardDriver.h"
+
+namespace zr::core::windows {
+namespace {
+
+using Driver = test::TKeyboardDriver;
+
+template <class T>
+T* Add(QWidget* parent, T* widget, const char* name) {
+  parent->layout()->addWidget(widget);
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+QTableView* Table(QWidget* parent, const char* name, bool editable) {
+  auto* view = Add(parent, new QTableView, name);
+  auto* model = new QStandardItemModel(3, 2, view);
+  for (int row = 0; row < 3; ++row)
+    for (int column = 0; column < 2; ++column) {
+      auto* item = new QStandardItem(QStringLiteral("%1.%2").arg(row).arg(column));
+      item->setEditable(editable);
+      model->setItem(row, column, item);
+    }
+  view->setModel(model);
+  if (!editable) view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view->setCurrentIndex(model->index(0, 0));
+  return view;
+}
+
+// A field, a read-only list, a table with editable cells, a memo that keeps
+// Tab, and "Pay".
+class TListWindow final : public QDialog {
+ public:
+  TListWindow() {
+    new QVBoxLayout(this);
+    Add(this, new QLineEdit, "field");
+    list_ = Table(this, "list", false);
+    cells_ = Table(this, "cells", true);
+    memo_ = Add(this, new QPlainTextEdit, "memo");
+    Add(this, new QPushButton(QStringLiteral("Pay")), "pay");
+  }
+  QTableView *list_, *cells_;
+  QPlainTextEdit* memo_;
+};
+
+class KeyboardMoves : public testing::Test {
+ protected:
+  static void Key(int key, Qt::KeyboardModifiers mods = {}, bool repeat = false) {
+    Driver::Press(key, mods, repeat);
+  }
+  Driver keyboard_;
+};
+
+TEST_F(KeyboardMoves, TablesLetTabGoUnlessTypedInto) {
+  struct TCase {
+    const char* from;
+    int key;
+    Qt::KeyboardModifiers mods;
+    const char* to;
+  };
+  const TCase cases[] = {
+      {"list", Qt::Key_Tab, {}, "cells"},
+      {"list", Qt::Key_Backtab, Qt::ShiftModifier, "field"},
+      {"list", Qt::Key_Down, {}, "list"},
+      {"list", Qt::Key_Tab, Qt::ControlModifier, "cells"},
+      {"cells", Qt::Key_Tab, {}, "cells"},
+      {"cells", Qt::Key_Tab, Qt::ControlModifier, "memo"},
+      {"cells", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, "list"},
+      {"memo", Qt::Key_Tab, Qt::ControlModifier, "pay"},
+      {"memo", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, "cells"},
+  };
+  TListWindow window;
+  ASSERT_TRUE(Driver::Open(window));
+  // Code that wants tab characters, after the program's own polish.
+  window.memo_->setTabChangesFocus(false);
+  for (const TCase& c : cases) {
+    window.findChild<QWidget*>(QString::fromLatin1(c.from))->setFocus();
+    Key(c.key, c.mods);
+    EXPECT_EQ(Driver::Focused(), QString::fromLatin1(c.to)) << c.from << " key " << c.key;
+  }
+  EXPECT_EQ(window.list_->currentIndex().row(), 1) << "the arrow moves inside the list";
+  EXPECT_EQ(window.cells_->currentIndex().column(), 1) << "Tab moves between the cells";
+  EXPECT_FALSE(window.memo_->toPlainText().contains(QLatin1Char('\t')));
+  window.memo_->setFocus();
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(window.memo_->toPlainText(), QStringLiteral("\t")) << "Tab still indents";
+}
+
+// A cell being typed in keeps Tab; Ctrl+Tab leaves the table and keeps the text.
+TEST_F(KeyboardMoves, CtrlTabLeavesACellBeingTypedIn) {
+  TListWindow window;
+  ASSERT_TRUE(Driver::Open(window));
+  window.cells_->setFocus();
+  window.cells_->edit(window.cells_->currentIndex());
+  Driver::Type(QStringLiteral("x"));
+  ASSERT_NE(Driver::Focused(), QStringLiteral("cells"));
+  Key(Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(Driver::Focused(), QStringLiteral("memo"));
+  EXPECT_EQ(window.cells_->model()->index(0, 0).data().toString(), QStringLiteral("x"));
+}
+
+// Escape in an editor that keeps Tab reaches the window: the dialog closes.
+TEST_F(KeyboardMoves, EscapeLeavesAnEditorThatKeepsTab) {
+  TListWindow window;
+  ASSERT_TRUE(Driver::Open(window));
+  window.memo_->setTabChangesFocus(false);
+  window.memo_->setFocus();
+  Key(Qt::Key_Escape);
+  EXPECT_FALSE(window.isVisible());
+}
+
+// A form naming "Send", with a memo, a spin box and an inner search part
+// naming "Search"; every press is counted.
+class TSendForm final : public QDialog {
+ public:
+  TSendForm() {
+    new QVBoxLayout(this);
+    Add(this, new QLineEdit, "code");
+    Add(this, new QSpinBox, "amount");
+    Add(this, new QPlainTextEdit, "note");
+    search_ = Add(this, new QFrame, "searchPart");
+    new QVBoxLayout(search_);
+    Add(search_, new QLineEdit, "search");
+    SetEnterButton(search_, Button(search_, "Search"));
+    send_ = Button(this, "Send");
+    SetEnterButton(this, send_);
+  }
+  QPushButton* Button(QWidget* parent, const char* text) {
+    auto* button = Add(parent, new QPushButton(QString::fromLatin1(text)), text);
+    connect(button, &QPushButton::clicked, this, [this, text] { ++presses[text]; });
+    return button;
+  }
+  std::map<std::string, int> presses;
+  QFrame* search_;
+  QPushButton* send_;
+};
+
+TEST_F(KeyboardMoves, EnterPressesTheFormsNamedButtonOnce) {
+  struct TCase {
+    const char* from;
+    bool sendEnabled;
+    std::map<std::string, int> pressed;
+  };
+  const TCase cases[] = {
+      {"code", true, {{"Send", 1}}},
+      {"amount", true, {{"Send", 1}}},
+      {"note", true, {}},
+      {"search", true, {{"Search", 1}}},
+      {"code", false, {}},
+  };
+  for (const TCase& c : cases) {
+    TSendForm form;
+    ASSERT_TRUE(Driver::Open(form));
+    form.send_->setEnabled(c.sendEnabled);
+    form.findChild<QWidget*>(QString::fromLatin1(c.from))->setFocus();
+    Key(Qt::Key_Return);
+    Key(Qt::Key_Return, {}, true);  // held: nothing more
+    EXPECT_EQ(form.presses, c.pressed) << c.from;
+    EXPECT_TRUE(form.isVisible()) << c.from;
+  }
+  TSendForm form;
+  ASSERT_TRUE(Driver::Open(form));
+  form.findChild<QWidget*>(QStringLiteral("note"))->setFocus();
+  Key(Qt::Key_Return);
+  EXPECT_EQ(form.findChild<QPlainTextEdit*>()->toPlainText(), QStringLiteral("\n"));
+}
+
+// A window body behind an opener field and a pop-up with "Close" and a pager.
+class TPopupWindow final : public QDialog {
+ public:
+  TPopupWindow() {
+    new QVBoxLayout(this);
+    opener_ = Add(this, new QLineEdit, "opener");
+    Add(this, new QPushButton(QStringLiteral("Body")), "body");
+    Add(this, new QPushButton(QStringLiteral("Body 2")), "body2");
+    panel_ = new QFrame(this);
+    new QVBoxLayout(panel_);
+    Add(panel_, new QPushButton(QStringLiteral("Close")), "close");
+    Add(panel_, new QPushButton(QStringLiteral(">")), "next");
+    panel_->hide();
+    MarkPopupPanel(panel_, opener_);
+  }
+  QLineEdit* opener_;
+  QFrame* panel_;
+};
+
+TEST_F(KeyboardMoves, APopupKeepsTabAndClosesOnEscape) {
+  TPopupWindow window;
+  ASSERT_TRUE(Driver::Open(window));
+  window.opener_->setFocus();
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(Driver::Focused(), QStringLiteral("body")) << "a hidden pop-up takes no Tab";
+  window.panel_->show();
+  window.opener_->setFocus();
+  const char* walk[] = {"close", "next", "close"};
+  for (const char* to : walk) {
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Driver::Focused(), QString::fromLatin1(to));
+  }
+  Key(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(Driver::Focused(), QStringLiteral("next"));
+  Key(Qt::Key_Escape);
+  EXPECT_FALSE(window.panel_->isVisible());
+  EXPECT_TRUE(window.isVisible()) << "Escape closes the pop-up, not the window";
+  EXPECT_EQ(Driver::Focused(), QStringLiteral("opener"));
+
+  window.panel_->show();
+  Key(Qt::Key_Escape);  // from the opener
+  EXPECT_FALSE(window.panel_->isVisible());
+  EXPECT_TRUE(window.isVisible());
+}
+
+// The page marks its search list again each time it takes it back; marking
+// replaces only the old mark, never the panel's own children.
+TEST_F(KeyboardMoves, MarkingAPopupAgainKeepsItsControls) {
+  TPopupWindow window;
+  MarkPopupPanel(window.panel_, window.opener_);
+  ASSERT_TRUE(Driver::Open(window));
+  EXPECT_NE(window.panel_->layout(), nullptr);
+  EXPECT_EQ(window.panel_->findChildren<QPushButton*>().size(), 2);
+  window.panel_->show();
+  window.opener_->setFocus();
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(Driver::Focused(), QStringLiteral("close"));
+  Key(Qt::Key_Escape);
+  EXPECT_FALSE(window.panel_->isVisible());
+  EXPECT_EQ(Driver::Focused(), QStringLiteral("opener"));
+}
+
+}  // namespace
+}  // namespace zr::core::windows
