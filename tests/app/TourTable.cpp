@@ -165,6 +165,8 @@ const char* CheckName(TCheck check) {
       return "not blocked";
     case TCheck::Fits:
       return "fits";
+    case TCheck::Stops:
+      return "stops";
     case TCheck::Drags:
       return "drags";
     case TCheck::Closes:

@@ -16,7 +16,7 @@ struct TStep {
   QString Control;
 };
 
-enum class TCheck { OnTop, Keyboard, NotBlocked, Fits, Drags, Closes, KeyboardBack };
+enum class TCheck { OnTop, Keyboard, NotBlocked, Fits, Stops, Drags, Closes, KeyboardBack };
 const char* CheckName(TCheck check);
 
 struct TTourRow {
