@@ -229,6 +229,7 @@ void CheckStops(const TTourRow& row, const QPointer<QWidget>& window, TRowRun& r
   if (!stops.Wraps) faults << QStringLiteral("Tab never comes back round to the first stop");
   run.Mark(TCheck::Stops, faults.isEmpty(), faults.join(QStringLiteral("; ")));
   run.Note(QStringLiteral("%1 stops").arg(stops.Stops));
+  if (stops.InTable) run.Note(QStringLiteral("Tab stays in a table and never comes back round"));
 }
 
 // Dragged by its background with the pointer, then put back.

@@ -3,7 +3,9 @@
 #include "tests/app/TourStops.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
 
@@ -42,10 +44,39 @@ bool ChainWraps(QWidget* window) {
   return w == window;
 }
 
+// Tab pressed as the user presses it, from the first stop, comes back round
+// to it; stops scrolled out of sight count too, so the bound is every control.
+// Answers the control Tab stays in when it never comes back.
+QPointer<QWidget> TabStaysIn(QWidget* window, const QList<QWidget*>& stops) {
+  if (stops.isEmpty()) return {};
+  const QPointer<QWidget> first(stops.front());
+  first->setFocus(Qt::TabFocusReason);
+  const qsizetype controls = window->findChildren<QWidget*>().size();
+  for (qsizetype press = 0; press <= controls; ++press) {
+    QWidget* focused = QApplication::focusWidget();
+    if (!first || !focused) return focused;
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(focused, &tab);
+    if (QApplication::focusWidget() == first) return {};
+  }
+  return QApplication::focusWidget() ? QApplication::focusWidget() : window;
+}
+
+// Qt gives a group of radio buttons one Tab stop; the arrows move inside it.
+bool InTabbedGroup(const QAbstractButton& button) {
+  if (!button.autoExclusive() || !button.isCheckable() || !button.parentWidget()) return false;
+  for (const auto* sibling :
+       button.parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+    if (sibling->autoExclusive() && (sibling->focusPolicy() & Qt::TabFocus)) return true;
+  return false;
+}
+
 // A header's "X" is left out of the Tab order on purpose: Escape is its key.
+// A table's corner button is its own select-all, which Ctrl+A does.
 bool Clicked(const QWidget* control) {
+  if (qobject_cast<const QAbstractItemView*>(control->parentWidget())) return false;
   if (const auto* button = qobject_cast<const QAbstractButton*>(control))
-    return button->text() != QLatin1String("X");
+    return button->text() != QLatin1String("X") && !InTabbedGroup(*button);
   return core::windows::IsClickableControl(control);
 }
 
@@ -56,7 +87,6 @@ TStopFaults StopsOf(QWidget* window) {
   faults.Active = window && window->isActiveWindow();
   if (!faults.Active) return faults;
   const QPointer<QWidget> before = window->focusWidget();
-  faults.Wraps = ChainWraps(window);
   const QList<QWidget*> stops = Stops(window);
   faults.Stops = int(stops.size());
   for (QWidget* stop : stops) {
@@ -68,6 +98,12 @@ TStopFaults StopsOf(QWidget* window) {
     if (!guard || !window->isVisible()) break;
     if (!stop->hasFocus() || !test::MarkSeen(without, test::ControlShot(*window, *stop), *stop))
       faults.Unmarked << NameOf(stop);
+  }
+  if (window->isVisible()) {
+    faults.Wraps = ChainWraps(window);
+    const QPointer<QWidget> stuck = TabStaysIn(window, stops);
+    faults.Wraps = faults.Wraps && (!stuck || qobject_cast<QAbstractItemView*>(stuck.data()));
+    faults.InTable = stuck && qobject_cast<QAbstractItemView*>(stuck.data());
   }
   for (QWidget* control : window->findChildren<QWidget*>())
     if (Clicked(control) && Shown(control, window) && !(control->focusPolicy() & Qt::TabFocus))

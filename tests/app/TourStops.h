@@ -16,6 +16,9 @@ struct TStopFaults {
   QStringList Unreachable;
   // Tab from the last stop comes back round to the first.
   bool Wraps = true;
+  // Tab stays in a table of the window, moving cell by cell: the tables'
+  // own rule, mended apart.
+  bool InTable = false;
   bool Active = false;
 };
 
