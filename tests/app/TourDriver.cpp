@@ -14,6 +14,7 @@
 
 #include "tests/app/TourGui.h"
 #include "tests/app/TourRequests.h"
+#include "tests/app/TourStops.h"
 #include "tests/app/TourTable.h"
 #include "tests/app/TourWindows.h"
 #include "tests/support/core/windows/XView.h"
@@ -221,6 +222,23 @@ void CheckKeys(const TTourRow& row, const QPointer<QWidget>& window, TRowRun& ru
                ", not " + wanted);
 }
 
+// Each stop shows a mark with the keyboard on it, and Tab reaches each
+// control the user clicks.
+void CheckStops(const TTourRow& row, const QPointer<QWidget>& window, TRowRun& run) {
+  if (row.OpensWithoutKeyboard) return run.NotApplicable(TCheck::Stops);
+  const TStopFaults stops =
+      OnGui<TStopFaults>([window] { return window ? StopsOf(window.data()) : TStopFaults{}; }, 60s)
+          .value_or(TStopFaults{});
+  if (!stops.Active) return run.Mark(TCheck::Stops, false, "it has no keyboard to walk it by");
+  QStringList faults;
+  if (!stops.Unmarked.isEmpty()) faults << "no mark on " + stops.Unmarked.join(", ");
+  if (!stops.Unreachable.isEmpty()) faults << "Tab skips " + stops.Unreachable.join(", ");
+  if (!stops.Wraps) faults << QStringLiteral("Tab never comes back round to the first stop");
+  run.Mark(TCheck::Stops, faults.isEmpty(), faults.join(QStringLiteral("; ")));
+  run.Note(QStringLiteral("%1 stops").arg(stops.Stops));
+  if (stops.InTable) run.Note(QStringLiteral("Tab stays in a table and never comes back round"));
+}
+
 // Dragged by its background with the pointer, then put back.
 void CheckDrag(const TTourRow& row, const QPointer<QWidget>& window, const TWindowState& shown,
                TRowRun& run) {
@@ -322,8 +340,8 @@ void Report(const TTourRow& row, const TRowRun& run) {
         << Cell(run, TCheck::OnTop) << " | " << Cell(run, TCheck::Keyboard) << " | "
         << Cell(run, TCheck::NotBlocked) << " | " << Cell(run, TCheck::Closes) << ", back "
         << Cell(run, TCheck::KeyboardBack) << " | " << Cell(run, TCheck::Fits) << " | "
-        << Cell(run, TCheck::Drags) << " | " << Cell(run, TCheck::Leaves) << " | "
-        << Cell(run, TCheck::Enter) << " |\n";
+        << Cell(run, TCheck::Stops) << " | " << Cell(run, TCheck::Drags) << " | "
+        << Cell(run, TCheck::Leaves) << " | " << Cell(run, TCheck::Enter) << " |\n";
   for (const QString& fault : run.Faults()) Out() << "    " << fault << "\n";
   for (const QString& note : run.Notes()) Out() << "    note: " << note << "\n";
   if (!row.Reason.isEmpty()) Out() << "    allowed: " << row.Reason << "\n";
@@ -358,6 +376,7 @@ int RunRow(const TTourRow& row, const TTourOptions& options) {
   } else {
     const TWindowState shown = CheckShown(row, opened.Window, run);
     CheckKeys(row, opened.Window, run);
+    CheckStops(row, opened.Window, run);
     CheckDrag(row, opened.Window, shown, run);
     CheckClose(row, opened, run);
   }
@@ -417,8 +436,8 @@ int RunTour(const TTourOptions& options) {
     if (options.Explore == QStringLiteral("home")) Explore(whole, start, home);
     return 0;
   }
-  Out() << "| window kind | opener | on top | keyboard | not blocked | closes | fits | drags | "
-           "leaves | enter |\n";
+  Out() << "| window kind | opener | on top | keyboard | not blocked | closes | fits | stops | "
+           "drags | leaves | enter |\n";
   int failures = 0;
   for (const TTourRow& row : TourRows()) {
     if (!Chosen(row, options.Group)) continue;

@@ -17,7 +17,18 @@ struct TStep {
   QString Control;
 };
 
-enum class TCheck { OnTop, Keyboard, NotBlocked, Fits, Drags, Closes, KeyboardBack, Leaves, Enter };
+enum class TCheck {
+  OnTop,
+  Keyboard,
+  NotBlocked,
+  Fits,
+  Stops,
+  Drags,
+  Closes,
+  KeyboardBack,
+  Leaves,
+  Enter
+};
 const char* CheckName(TCheck check);
 
 struct TTourRow {

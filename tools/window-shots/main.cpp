@@ -20,8 +20,10 @@
 #include "core/login/Login.h"
 #include "core/login/SessionRequestContext.h"
 #include "core/request/ServerObject.h"
+#include "core/windows/ClickableControls.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/EscapeCloses.h"
+#include "core/windows/FocusMark.h"
 #include "core/windows/KeyboardConventions.h"
 #include "core/windows/StyleNames.h"
 #include "core/windows/WindowPlacement.h"
@@ -173,6 +175,8 @@ int main(int argc, char** argv) {
   zr::core::windows::InstallWindowPlacement(app);
   zr::core::windows::DragEveryWindow(app);
   zr::core::windows::InstallKeyboardConventions(app);
+  zr::core::windows::ReachClickableControls(app);
+  zr::core::windows::MarkTheFocusedControl(app);
   zr::core::windows::CloseEveryWindowByEscape(app);
   QDir out(parser.value(outDir));
   if (!out.mkpath(QStringLiteral("."))) return 1;

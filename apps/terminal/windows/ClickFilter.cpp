@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include "core/windows/ClickableControls.h"
+
 namespace zr::apps::terminal {
 namespace {
 
@@ -30,6 +32,7 @@ class TClickFilter final : public QObject {
 }  // namespace
 
 void OnClick(QWidget* widget, std::function<void()> action) {
+  core::windows::MarkClickable(widget);
   widget->installEventFilter(new TClickFilter(widget, std::move(action)));
 }
 

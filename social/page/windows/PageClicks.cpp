@@ -5,12 +5,14 @@
 #include <QWidget>
 
 #include "core/home/windows/Swallowed.h"
+#include "core/windows/ClickableControls.h"
 
 namespace zr::social::page {
 
 void TPageClicks::On(QWidget* control, std::function<void()> handler) {
   if (!control) return;
   handlers_[control] = std::move(handler);
+  core::windows::MarkClickable(control);
   control->installEventFilter(this);
   connect(control, &QObject::destroyed, this, [this](QObject* gone) { handlers_.erase(gone); });
 }

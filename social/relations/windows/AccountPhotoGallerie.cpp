@@ -79,8 +79,11 @@ TAccountPhotoGallerie::TAccountPhotoGallerie(core::home::TPictureLoader Pictures
   connect(ui_->BLoadImage, &QPushButton::clicked, this, &TAccountPhotoGallerie::AddImages);
   connect(ui_->ImageProduct, &QToolButton::clicked, this, &TAccountPhotoGallerie::AddImages);
   connect(ui_->BUpLoad, &QPushButton::clicked, this, &TAccountPhotoGallerie::Upload);
-  connect(ui_->BCancel, &QPushButton::clicked, this, &TAccountPhotoGallerie::Closing);
+  connect(ui_->BCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(ui_->CornerButton3, &QToolButton::clicked, this, &QDialog::reject);
+  // The window is kept for the next item: closed by any road ("Close", "X",
+  // Escape) it forgets the unsaved description, so it opens again empty.
+  connect(this, &QDialog::finished, ui_->MemoDescription, &QPlainTextEdit::clear);
   connect(ui_->ListBoxBlocks, &core::windows::TFormButtons::clicked, this,
           &TAccountPhotoGallerie::PageClicked);
 }
@@ -220,11 +223,6 @@ void TAccountPhotoGallerie::Upload() {
   ui_->MemoDescription->clear();
   Validated = true;
   LoadGallery();
-}
-
-void TAccountPhotoGallerie::Closing() {
-  ui_->MemoDescription->clear();
-  reject();
 }
 
 }  // namespace zr::social::relations

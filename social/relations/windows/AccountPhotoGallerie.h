@@ -82,7 +82,6 @@ class TAccountPhotoGallerie final : public QDialog {
   void AddRow(const TGalleryRow& record);
   void ClearRows();
   void PageClicked();
-  void Closing();
 
   std::unique_ptr<Ui::TAccountPhotoGallerie> ui_;
   core::home::TPictureLoader pictures_;

@@ -3,9 +3,11 @@
 #include <QDial>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 
 #include "apps/neighbours/IPhotoWindows.h"
 #include "core/images/ImageHeader.h"
@@ -220,6 +222,33 @@ TEST_F(PhotoWindowsTest, AddReplaceAndDescribeGoToThePhotoWindows) {
   gallery->Form().BLoadImage->click();
   EXPECT_EQ(photos->saved.size(), 3);
   EXPECT_EQ(RequestsOf("ACCOUNT_PROD_GALLERY_LIST").size(), 1u);
+}
+
+// The window is kept for the next item: an unsaved description is gone when
+// it opens again, whichever road closed it.
+TEST_F(PhotoWindowsTest, AGalleryClosedWithoutSavingOpensAgainEmpty) {
+  TAccountPhotoGallerie window(Loader());
+  const std::pair<const char*, std::function<void()>> roads[] = {
+      {"Close", [&] { window.Form().BCancel->click(); }},
+      {"X", [&] { window.Form().CornerButton3->click(); }},
+      {"Escape", [&] { QTest::keyClick(&window, Qt::Key_Escape); }},
+  };
+  for (const auto& [road, close] : roads) {
+    QString shown = QStringLiteral("not shown");
+    QTimer::singleShot(0, [&] {
+      window.Form().MemoDescription->setPlainText(QStringLiteral("abc"));
+      close();
+    });
+    window.ShowGallery(1001, 4, 702, 901);
+    QTimer::singleShot(0, [&] {
+      shown = window.Form().MemoDescription->toPlainText();
+      window.reject();
+    });
+    window.ShowGallery(1001, 4, 702, 901);
+    EXPECT_EQ(shown, QString()) << road;
+  }
+  QThreadPool::globalInstance()->waitForDone();
+  Settle();
 }
 
 TEST_F(PhotoWindowsTest, EntryRefusesItemTypesZeroAndMinusOne) {

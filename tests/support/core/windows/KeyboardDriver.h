@@ -8,13 +8,18 @@
 #include <QTest>
 #include <memory>
 
+#include "core/windows/ClickableControls.h"
+#include "core/windows/FocusMark.h"
 #include "core/windows/KeyboardConventions.h"
 
 namespace zr::test {
 
 class TKeyboardDriver {
  public:
-  TKeyboardDriver() : watcher_(core::windows::InstallKeyboardConventions(*qApp)) {}
+  TKeyboardDriver()
+      : watcher_(core::windows::InstallKeyboardConventions(*qApp)),
+        clickable_(core::windows::ReachClickableControls(*qApp)),
+        marks_(core::windows::MarkTheFocusedControl(*qApp)) {}
 
   // Shows the window and gives it the keyboard; false when it never got it.
   static bool Open(QWidget& window) {
@@ -57,6 +62,8 @@ class TKeyboardDriver {
   }
 
   std::unique_ptr<QObject> watcher_;
+  std::unique_ptr<QObject> clickable_;
+  std::unique_ptr<QObject> marks_;
 };
 
 }  // namespace zr::test

@@ -1,0 +1,117 @@
+// The mark is a child drawn over the control, so that it follows the control
+// and no layout or style sheet of the control changes for it.
+#include "core/windows/FocusMark.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QWidget>
+
+namespace zr::core::windows {
+namespace {
+
+constexpr auto kMarkName = "ZRFocusMark";
+// Amber on a dark line: one of the two shows on the light and the dark panels.
+const QColor kMarkColour(0xf2, 0xc1, 0x4e);
+const QColor kMarkEdge(0x16, 0x32, 0x4f);
+constexpr int kMarkWidth = 2;
+// Smaller than this shows no mark: a control too small to be seen.
+constexpr int kSmallest = 2 * (kMarkWidth + 1) + 1;
+
+class TFocusMarkWidget final : public QWidget {
+ public:
+  explicit TFocusMarkWidget(QWidget* control) : QWidget(control) {
+    setObjectName(QString::fromLatin1(kMarkName));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const QRect outer = rect();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kMarkColour);
+    // Four bands: the control shows through the middle.
+    const int w = kMarkWidth;
+    painter.drawRect(0, 0, outer.width(), w);
+    painter.drawRect(0, outer.height() - w, outer.width(), w);
+    painter.drawRect(0, w, w, outer.height() - 2 * w);
+    painter.drawRect(outer.width() - w, w, w, outer.height() - 2 * w);
+    painter.setPen(kMarkEdge);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(outer.adjusted(w, w, -w - 1, -w - 1));
+  }
+};
+
+bool Marks(const QWidget* control) {
+  const QWidget* window = control->window();
+  return !control->isWindow() && window->windowType() != Qt::Popup &&
+         window->windowType() != Qt::ToolTip;
+}
+
+class TFocusMarks final : public QObject {
+ public:
+  using QObject::QObject;
+  ~TFocusMarks() override { delete mark_.data(); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!watched->isWidgetType() || watched == mark_) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+      case QEvent::FocusIn:
+        if (widget->hasFocus() && Marks(widget)) Show(widget);
+        return false;
+      case QEvent::FocusOut:
+        if (mark_ && mark_->parentWidget() == widget) mark_->hide();
+        return false;
+      case QEvent::Resize:
+      case QEvent::ChildAdded:
+      case QEvent::ZOrderChange:
+        if (mark_ && mark_->parentWidget() == widget && !mark_->isHidden()) Fit(widget);
+        return false;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  void Show(QWidget* control) {
+    if (!mark_) mark_ = new TFocusMarkWidget(control);
+    if (mark_->parentWidget() != control) mark_->setParent(control);
+    Fit(control);
+    mark_->show();
+  }
+
+  void Fit(QWidget* control) {
+    const QRect area = control->rect();
+    mark_->setVisible(area.width() >= kSmallest && area.height() >= kSmallest);
+    mark_->setGeometry(area);
+    mark_->raise();
+  }
+
+  QPointer<QWidget> mark_;
+};
+
+}  // namespace
+
+QObject* MarkTheFocusedControl(QCoreApplication& app) {
+  auto* watcher = new TFocusMarks(&app);
+  app.installEventFilter(watcher);
+  return watcher;
+}
+
+const QWidget* FocusMarkOf(const QWidget* control) {
+  if (!control) return nullptr;
+  for (const QObject* child : control->children())
+    if (child->objectName() == QLatin1String(kMarkName) && child->isWidgetType())
+      return static_cast<const QWidget*>(child);
+  return nullptr;
+}
+
+}  // namespace zr::core::windows

@@ -1,0 +1,19 @@
+// The control with the keyboard shows it, in every window, with one mark of
+// the program's own: labels, pictures, tiles and switches draw no focus of
+// their own, and the base style's dotted line is lost on the coloured panels.
+#pragma once
+
+class QCoreApplication;
+class QObject;
+class QWidget;
+
+namespace zr::core::windows {
+
+// From now on the focused control of any program window carries the mark.
+// Answers the watcher, owned by the application; deleting it ends the watch.
+QObject* MarkTheFocusedControl(QCoreApplication& app);
+
+// The mark drawn over `control`, when it carries it now.
+const QWidget* FocusMarkOf(const QWidget* control);
+
+}  // namespace zr::core::windows

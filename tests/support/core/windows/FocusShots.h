@@ -1,0 +1,38 @@
+// Test support: how a control looks on its window's pixels, and how many of
+// them changed enough for the eye, to judge a focus mark.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+#include <algorithm>
+#include <cstdlib>
+
+namespace zr::test {
+
+// The control's area of its window as the screen shows it.
+inline QImage ControlShot(QWidget& window, const QWidget& control) {
+  const QRect area(control.mapTo(&window, QPoint(0, 0)), control.size());
+  return window.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Pixels whose colour moved far enough to read as another colour.
+inline int SeenChanges(const QImage& before, const QImage& after) {
+  constexpr int kSeen = 120;  // a sum over the three channels
+  int changed = 0;
+  for (int y = 0; y < std::min(before.height(), after.height()); ++y)
+    for (int x = 0; x < std::min(before.width(), after.width()); ++x) {
+      const QColor a = before.pixelColor(x, y), b = after.pixelColor(x, y);
+      const int moved = std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                        std::abs(a.blue() - b.blue());
+      if (moved >= kSeen) ++changed;
+    }
+  return changed;
+}
+
+// Enough changed pixels for a line all the way round the control.
+inline bool MarkSeen(const QImage& without, const QImage& with, const QWidget& control) {
+  return SeenChanges(without, with) >= control.width() + control.height();
+}
+
+}  // namespace zr::test
