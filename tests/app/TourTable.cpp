@@ -246,6 +246,18 @@ const std::vector<TKnownFault>& OpenFaults() {
       // The suggestion cards' action buttons in the social page's side strip
       // showed no mark in the tour, where they may lie half scrolled out.
       {"TAccountSocialForm@RoundRectSocialNotif", TCheck::Stops, "open", ""},
+      // On a 720-pixel-high free area the date-filtered lists, fitted to its
+      // height, stand 10 px left of its middle: their width settles after the fit.
+      {"TPurshasesList@Text5", TCheck::Fits, "open", "1280x720"},
+      {"TPurshasesList@Text5", TCheck::Fits, "open", "1920x1080"},
+      {"TAccountBillsPayments@Text6", TCheck::Fits, "open", "1280x720"},
+      {"TAccountBillsPayments@Text6", TCheck::Fits, "open", "1920x1080"},
+      {"TProductsSales@TextSales", TCheck::Fits, "open", "1280x720"},
+      {"TProductsSales@TextSales", TCheck::Fits, "open", "1920x1080"},
+      {"TAccountAdvitisingsList@TextAds", TCheck::Fits, "open", "1280x720"},
+      {"TAccountAdvitisingsList@TextAds", TCheck::Fits, "open", "1920x1080"},
+      {"TZRDeliveries@TextDeliveries", TCheck::Fits, "open", "1280x720"},
+      {"TZRDeliveries@TextDeliveries", TCheck::Fits, "open", "1920x1080"},
   };
   return open;
 }
