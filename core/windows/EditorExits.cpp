@@ -21,29 +21,20 @@ bool ListOpen(const QWidget& editor) {
                      [](const QListWidget* list) { return list->isWindow() && list->isVisible(); });
 }
 
-class TEditorExits final : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
-    auto* editor = static_cast<QWidget*>(watched);
-    if (!editor->hasFocus() || !KeepsTab(*editor)) return false;
-    const auto& key = static_cast<const QKeyEvent&>(*event);
-    if (ReadTabKey(key).Kind == TTabKey::WithCtrl) {
-      MoveKeyboard(editor, ReadTabKey(key).Forward);
-      return true;
-    }
-    if (key.key() != Qt::Key_Escape || key.modifiers() != Qt::NoModifier || ListOpen(*editor) ||
-        !editor->parentWidget())
-      return false;
-    // As if the editor had left the key: its parents and then the window.
-    QKeyEvent passed(key.type(), key.key(), key.modifiers(), key.text(), key.isAutoRepeat());
-    QApplication::sendEvent(editor->parentWidget(), &passed);
+bool EditorExitKey(QWidget* editor, const QKeyEvent& key) {
+  if (!KeepsTab(*editor)) return false;
+  if (ReadTabKey(key).Kind == TTabKey::WithCtrl) {
+    MoveKeyboard(editor, ReadTabKey(key).Forward);
     return true;
   }
-};
+  if (key.key() != Qt::Key_Escape || key.modifiers() != Qt::NoModifier || ListOpen(*editor) ||
+      !editor->parentWidget())
+    return false;
+  // As if the editor had left the key: its parents and then the window.
+  QKeyEvent passed(key.type(), key.key(), key.modifiers(), key.text(), key.isAutoRepeat());
+  QApplication::sendEvent(editor->parentWidget(), &passed);
+  return true;
+}
 
 }  // namespace
 
@@ -56,7 +47,7 @@ bool KeepsTab(const QWidget& widget) {
 }
 
 void WatchEditorExits(QObject* owner) {
-  QCoreApplication::instance()->installEventFilter(new TEditorExits(owner));
+  WatchFocusedKeys(owner, &EditorExitKey);
 }
 
 }  // namespace zr::core::windows

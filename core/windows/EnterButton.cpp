@@ -6,7 +6,6 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -48,23 +47,14 @@ bool IsOneLineField(const QWidget* w) {
   return false;
 }
 
-class TEnterButtons final : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
-    auto* field = static_cast<QWidget*>(watched);
-    const auto& key = static_cast<const QKeyEvent&>(*event);
-    if (!IsPlainEnter(key) || !field->hasFocus() || !IsOneLineField(field)) return false;
-    QAbstractButton* button = EnterButtonFor(field);
-    if (!button) return false;
-    // A held key presses once; a hidden or disabled button is not pressed.
-    if (!key.isAutoRepeat() && button->isVisible() && button->isEnabled()) button->click();
-    return true;
-  }
-};
+bool EnterButtonKey(QWidget* field, const QKeyEvent& key) {
+  if (!IsPlainEnter(key) || !IsOneLineField(field)) return false;
+  QAbstractButton* button = EnterButtonFor(field);
+  if (!button) return false;
+  // A held key presses once; a hidden or disabled button is not pressed.
+  if (!key.isAutoRepeat() && button->isVisible() && button->isEnabled()) button->click();
+  return true;
+}
 
 }  // namespace
 
@@ -89,7 +79,7 @@ QAbstractButton* EnterButtonFor(const QWidget* control) {
 }
 
 void WatchEnterButtons(QObject* owner) {
-  QCoreApplication::instance()->installEventFilter(new TEnterButtons(owner));
+  WatchFocusedKeys(owner, &EnterButtonKey);
 }
 
 }  // namespace zr::core::windows

@@ -1,5 +1,6 @@
 #include "core/windows/FocusWalk.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -61,6 +62,29 @@ bool MoveKeyboard(QWidget* from, bool forward, const QWidget* within) {
   if (!to) return false;
   to->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
   return true;
+}
+
+namespace {
+
+class TFocusedKeys final : public QObject {
+ public:
+  TFocusedKeys(QObject* owner, TFocusedKeyRule rule) : QObject(owner), rule_(rule) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    return widget->hasFocus() && rule_(widget, static_cast<const QKeyEvent&>(*event));
+  }
+
+ private:
+  TFocusedKeyRule rule_;
+};
+
+}  // namespace
+
+void WatchFocusedKeys(QObject* owner, TFocusedKeyRule rule) {
+  QCoreApplication::instance()->installEventFilter(new TFocusedKeys(owner, rule));
 }
 
 }  // namespace zr::core::windows

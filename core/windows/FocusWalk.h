@@ -3,6 +3,7 @@
 #pragma once
 
 class QKeyEvent;
+class QObject;
 class QWidget;
 
 namespace zr::core::windows {
@@ -26,5 +27,12 @@ QWidget* FirstControlIn(QWidget* container);
 // Gives the keyboard to NextControl, inside `within` or else inside the shown
 // pop-up panel that holds `from`; false when there was no control to go to.
 bool MoveKeyboard(QWidget* from, bool forward, const QWidget* within = nullptr);
+
+// A rule for the keys pressed in the control that has the keyboard; true
+// when it took the key.
+using TFocusedKeyRule = bool (*)(QWidget* focused, const QKeyEvent& key);
+// Runs `rule` on every key press the control with the keyboard gets, in the
+// whole application, for as long as `owner` lives.
+void WatchFocusedKeys(QObject* owner, TFocusedKeyRule rule);
 
 }  // namespace zr::core::windows

@@ -2,7 +2,6 @@
 // panel that goes away takes its mark with it.
 #include "core/windows/PopupPanels.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
@@ -52,36 +51,26 @@ TPopupMark* ShownMark(const QWidget* w, bool withOpener) {
   return nullptr;
 }
 
-class TPopupKeys final : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
-    auto* widget = static_cast<QWidget*>(watched);
-    if (!widget->hasFocus()) return false;
-    TPopupMark* mark = ShownMark(widget, true);
-    if (!mark) return false;
-    const auto& key = static_cast<const QKeyEvent&>(*event);
-    if (key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier) {
-      mark->Close(widget);
-      return true;
-    }
-    const TTabKey tab = ReadTabKey(key);
-    if (tab.Kind != TTabKey::Plain) return false;
-    if (mark->Holds(widget)) {
-      MoveKeyboard(widget, tab.Forward, mark->Panel());
-      return true;
-    }
-    // From the opener, forward: into the panel.
-    if (!tab.Forward) return false;
-    QWidget* first = FirstControlIn(mark->Panel());
-    if (!first) return false;
-    first->setFocus(Qt::TabFocusReason);
+bool PopupKey(QWidget* widget, const QKeyEvent& key) {
+  TPopupMark* mark = ShownMark(widget, true);
+  if (!mark) return false;
+  if (key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier) {
+    mark->Close(widget);
     return true;
   }
-};
+  const TTabKey tab = ReadTabKey(key);
+  if (tab.Kind != TTabKey::Plain) return false;
+  if (mark->Holds(widget)) {
+    MoveKeyboard(widget, tab.Forward, mark->Panel());
+    return true;
+  }
+  // From the opener, forward: into the panel.
+  if (!tab.Forward) return false;
+  QWidget* first = FirstControlIn(mark->Panel());
+  if (!first) return false;
+  first->setFocus(Qt::TabFocusReason);
+  return true;
+}
 
 }  // namespace
 
@@ -98,7 +87,7 @@ QWidget* OpenPopupAround(const QWidget* control) {
 }
 
 void WatchPopupPanels(QObject* owner) {
-  QCoreApplication::instance()->installEventFilter(new TPopupKeys(owner));
+  WatchFocusedKeys(owner, &PopupKey);
 }
 
 }  // namespace zr::core::windows

@@ -1,7 +1,6 @@
 #include "core/windows/TableTab.h"
 
 #include <QAbstractItemView>
-#include <QCoreApplication>
 #include <QKeyEvent>
 
 #include "core/windows/FocusWalk.h"
@@ -17,26 +16,17 @@ QAbstractItemView* ViewAround(QWidget* focused) {
   return nullptr;
 }
 
-class TTableTab final : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
-    auto* widget = static_cast<QWidget*>(watched);
-    if (!widget->hasFocus()) return false;
-    const TTabKey tab = ReadTabKey(static_cast<const QKeyEvent&>(*event));
-    if (tab.Kind == TTabKey::None) return false;
-    QAbstractItemView* view = ViewAround(widget);
-    // A combo box's or completer's list closes on its own keys.
-    if (!view || view->window()->windowType() == Qt::Popup) return false;
-    // Plain Tab stays with a cell being typed in or a table typed into.
-    if (tab.Kind == TTabKey::Plain && (view != widget || TypedInto(*view))) return false;
-    MoveKeyboard(view, tab.Forward);
-    return true;
-  }
-};
+bool TableTabKey(QWidget* widget, const QKeyEvent& key) {
+  const TTabKey tab = ReadTabKey(key);
+  if (tab.Kind == TTabKey::None) return false;
+  QAbstractItemView* view = ViewAround(widget);
+  // A combo box's or completer's list closes on its own keys.
+  if (!view || view->window()->windowType() == Qt::Popup) return false;
+  // Plain Tab stays with a cell being typed in or a table typed into.
+  if (tab.Kind == TTabKey::Plain && (view != widget || TypedInto(*view))) return false;
+  MoveKeyboard(view, tab.Forward);
+  return true;
+}
 
 }  // namespace
 
@@ -53,7 +43,7 @@ bool TypedInto(const QAbstractItemView& view) {
 }
 
 void WatchTableTab(QObject* owner) {
-  QCoreApplication::instance()->installEventFilter(new TTableTab(owner));
+  WatchFocusedKeys(owner, &TableTabKey);
 }
 
 }  // namespace zr::core::windows
