@@ -1,6 +1,7 @@
 // Control positions and height fitting.
 #include "core/windows/WindowGeometry.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -12,6 +13,7 @@
 #include <cmath>
 
 #include "core/windows/logic/HeightFit.h"
+#include "core/windows/logic/WindowFit.h"
 
 namespace zr::core::windows {
 namespace {
@@ -58,6 +60,38 @@ records::TAllResultType fitHeight(QWidget* control, bool panelsOnly) {
   return result;
 }
 
+// The frame the window manager puts round a window: the one it had when last
+// shown, else the one another shown window of the same kind got (before its
+// first showing Qt knows of none; a tool window's may be thinner), and none
+// for a frameless window.
+QMargins FrameOf(const QWidget* window) {
+  if (window->windowFlags().testFlag(Qt::FramelessWindowHint)) return {};
+  const auto margins = [](const QWidget* w) {
+    const QRect outer = w->frameGeometry();
+    const QRect inner = w->geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                    outer.right() - inner.right(), outer.bottom() - inner.bottom());
+  };
+  if (!margins(window).isNull()) return margins(window);
+  for (const QWidget* other : QApplication::topLevelWidgets()) {
+    const bool tools = window->windowType() == Qt::Tool;
+    if (other == window || !other->isVisible() || !IsProgramWindow(other) ||
+        (other->windowType() == Qt::Tool) != tools ||
+        other->windowFlags().testFlag(Qt::FramelessWindowHint))
+      continue;
+    if (!margins(other).isNull()) return margins(other);
+  }
+  return {};
+}
+
+// Centred at the size its layout gives it, not the size it had before its
+// panels came in: a hidden window's layout waits for the show.
+void PlaceCentred(QWidget* window, const QPoint& centre, const QRect& available) {
+  window->ensurePolished();
+  if (QLayout* layout = window->layout()) layout->activate();
+  window->move(CentredFrameAt(window->size(), FrameOf(window), centre, available));
+}
+
 }  // namespace
 
 bool IsProgramWindow(const QWidget* widget) {
@@ -75,17 +109,10 @@ QWidget* GetParentWindow(QObject* component) {
 }
 
 void CentreOnScreen(QWidget* window) {
-  if (!window) return;
-  if (const QScreen* target = window->screen()) {
-    // Centred at the size its layout gives it, not the size it had before
-    // its panels came in: a hidden window's layout waits for the show.
-    window->ensurePolished();
-    if (QLayout* layout = window->layout()) layout->activate();
-    // The frame's centre, so a window as tall as the free area stays inside it.
-    QRect placed = window->frameGeometry();
-    placed.moveCenter(target->availableGeometry().center());
-    window->move(placed.topLeft());
-  }
+  const QScreen* target = window ? window->screen() : nullptr;
+  if (!target) return;
+  const QRect free = target->availableGeometry();
+  PlaceCentred(window, free.center(), free);
 }
 
 void CentreOverParent(QWidget* window) {
@@ -95,14 +122,9 @@ void CentreOverParent(QWidget* window) {
     CentreOnScreen(window);
     return;
   }
-  QRect placed = window->frameGeometry();
-  placed.moveCenter(parent->frameGeometry().center());
-  if (const QScreen* target = parent->screen()) {
-    const QRect free = target->availableGeometry();
-    placed.moveLeft(std::max(free.left(), std::min(placed.left(), free.right() - placed.width())));
-    placed.moveTop(std::max(free.top(), std::min(placed.top(), free.bottom() - placed.height())));
-  }
-  window->move(placed.topLeft());
+  const QScreen* target = parent->screen();
+  PlaceCentred(window, parent->frameGeometry().center(),
+               target ? target->availableGeometry() : QRect());
 }
 
 void FitSectionsToHeaders(QTableView* view) {

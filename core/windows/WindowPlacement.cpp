@@ -32,11 +32,24 @@ bool TWindowPlacement::eventFilter(QObject* watched, QEvent* event) {
 void TWindowPlacement::Shown(QWidget* window) {
   // A shrunk window stays centred on the free area it was fitted to.
   if (FitToScreen(window)) return ShownPlaced(window);
-  // A window its code moved keeps its place; the others open centred once.
-  // Dialogs centre themselves as they are shown.
-  if (!window->testAttribute(Qt::WA_Moved) && !qobject_cast<QDialog*>(window))
+  // A window its code moved keeps its place; the others open centred. This
+  // runs before a dialog's own centring, which it replaces: Qt's guesses a
+  // frame (40 px of title) that a frameless window does not have.
+  if (!window->testAttribute(Qt::WA_Moved)) {
     CentreOverParent(window);
+    if (qobject_cast<QDialog*>(window)) CentreAgainWhenShown(window);
+  }
   ShownPlaced(window);
+}
+
+// As Qt treats a dialog: centred at each showing until someone moves it.
+void TWindowPlacement::CentreAgainWhenShown(QWidget* dialog) {
+  QMetaObject::invokeMethod(
+      this,
+      [dialog = QPointer<QWidget>(dialog), placed = dialog->pos()] {
+        if (dialog && dialog->pos() == placed) dialog->setAttribute(Qt::WA_Moved, false);
+      },
+      Qt::QueuedConnection);
 }
 
 void TWindowPlacement::ShownPlaced(QWidget* window) {

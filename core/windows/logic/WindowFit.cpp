@@ -24,4 +24,16 @@ QRect CentredIn(const QSize& size, const QRect& available) {
   return centred;
 }
 
+QPoint CentredFrameAt(const QSize& client, const QMargins& frame, const QPoint& centre,
+                      const QRect& available) {
+  QRect placed(QPoint(), client.grownBy(frame));
+  placed.moveCenter(centre);
+  if (available.isEmpty()) return placed.topLeft();
+  const auto inside = [](int start, int length, int low, int high) {
+    return std::max(low, std::min(start, high - length + 1));
+  };
+  return {inside(placed.left(), placed.width(), available.left(), available.right()),
+          inside(placed.top(), placed.height(), available.top(), available.bottom())};
+}
+
 }  // namespace zr::core::windows

@@ -2,6 +2,7 @@
 // free area and moved inside it.
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 
 namespace zr::core::windows {
@@ -15,5 +16,11 @@ QRect FitFrame(const QRect& frame, const QRect& available);
 // A frame of `size` centred in `available`; a side longer than the area's
 // starts at the area's edge.
 QRect CentredIn(const QSize& size, const QRect& available);
+// Where a window goes (its frame's top-left, as QWidget::move takes it) when
+// its frame, the client area of `client` with the window manager's `frame`
+// around it, is centred on `centre`, then kept inside `available`; a frame
+// larger than the area starts at the area's edge. No area: only centred.
+QPoint CentredFrameAt(const QSize& client, const QMargins& frame, const QPoint& centre,
+                      const QRect& available);
 
 }  // namespace zr::core::windows

@@ -43,5 +43,47 @@ TEST(WindowFit, ShrunkFrameIsCentredAndAFittingOneMovesOnlyAsFarAsNeeded) {
   for (const TFitCase& c : cases) EXPECT_EQ(FitFrame(c.Frame, c.Available), c.Fitted) << c.What;
 }
 
+struct TCentreCase {
+  const char* What;
+  QRect Available;
+  QSize Client;
+  QMargins Frame;
+  QPoint Centre;
+  QPoint At;
+};
+
+// Where move() puts a window centred on the screen's free area or over its
+// parent: the frame (when there is one) is what is centred.
+TEST(WindowFit, CentredWindowsPlaceTheirFrameInTheMiddle) {
+  const QRect bare(0, 0, 1366, 768);
+  const QRect openbox(0, 0, 1280, 800);
+  const QRect short720(0, 0, 1280, 720);
+  const QRect panelled(0, 32, 1366, 736);
+  const QMargins none;
+  const QMargins titled(1, 23, 1, 4);
+  const TCentreCase cases[] = {
+      {"730 px high, no frame", bare, {1024, 730}, none, bare.center(), {171, 19}},
+      {"750 px high, no frame", bare, {400, 750}, none, bare.center(), {483, 9}},
+      {"as wide as the screen", bare, {1366, 726}, none, bare.center(), {0, 21}},
+      {"under a panel", panelled, {1024, 730}, none, panelled.center(), {171, 35}},
+      {"framed: the frame is centred", openbox, {520, 348}, titled, openbox.center(), {379, 212}},
+      {"framed, taller than the area with its frame: top at the edge",
+       short720,
+       {1024, 700},
+       titled,
+       short720.center(),
+       {127, 0}},
+      {"over a parent near the right edge: kept inside",
+       openbox,
+       {600, 400},
+       none,
+       {1200, 400},
+       {680, 201}},
+      {"no screen: only centred", QRect(), {300, 200}, none, {100, 100}, {-49, 1}},
+  };
+  for (const TCentreCase& c : cases)
+    EXPECT_EQ(CentredFrameAt(c.Client, c.Frame, c.Centre, c.Available), c.At) << c.What;
+}
+
 }  // namespace
 }  // namespace zr::core::windows

@@ -75,6 +75,40 @@ TEST_F(WindowPlacementTest, UnplacedWindowsOpenCentred) {
   menu.close();
 }
 
+// Dialogs as Qt opens them, but without its guess of a 40-pixel title that a
+// frameless dialog does not have: centred at each showing until moved.
+TEST_F(WindowPlacementTest, DialogsOpenCentredEachTimeUntilMoved) {
+  QDialog statistics(nullptr, Qt::Dialog | Qt::FramelessWindowHint);
+  statistics.setFixedSize(1024, 730);
+  ShowAlone(statistics);
+  const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_EQ(statistics.frameGeometry().center(), free.center());
+
+  QWidget home;
+  home.setGeometry(60, 50, 700, 600);
+  home.show();
+  QDialog search(&home, Qt::Dialog | Qt::FramelessWindowHint);
+  search.resize(612, 392);
+  ShowAlone(search);
+  EXPECT_EQ(search.frameGeometry().center(), home.frameGeometry().center());
+  search.hide();
+  home.move(300, 200);
+  ShowAlone(search);
+  EXPECT_EQ(search.frameGeometry().center(), home.frameGeometry().center())
+      << "shown again over the parent's new place";
+
+  // Moved while shown (dragged), or by its code before showing: kept.
+  search.move(20, 30);
+  search.hide();
+  ShowAlone(search);
+  EXPECT_EQ(search.pos(), QPoint(20, 30));
+  QDialog placed(&home);
+  placed.resize(200, 100);
+  placed.move(700, 40);
+  ShowAlone(placed);
+  EXPECT_EQ(placed.pos(), QPoint(700, 40));
+}
+
 // Whether Qt keeps the window from input, as its block events tell.
 class TBlockWatch final : public QObject {
  public:
