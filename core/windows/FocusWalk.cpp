@@ -66,19 +66,40 @@ bool MoveKeyboard(QWidget* from, bool forward, const QWidget* within) {
 
 namespace {
 
+// A key whose press a rule took is the rule's until it is released: its
+// release reaches no one, wherever the keyboard went meanwhile, so a control
+// that acts on the release cannot act on it a second time.
 class TFocusedKeys final : public QObject {
  public:
   TFocusedKeys(QObject* owner, TFocusedKeyRule rule) : QObject(owner), rule_(rule) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !watched->isWidgetType())
+      return false;
     auto* widget = static_cast<QWidget*>(watched);
-    return widget->hasFocus() && rule_(widget, static_cast<const QKeyEvent&>(*event));
+    if (!widget->hasFocus()) return false;
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (type == QEvent::KeyRelease) return Released(key);
+    const bool taken = rule_(widget, key);
+    if (taken)
+      held_ = key.key();
+    else if (held_ == key.key())
+      held_ = 0;  // its release was lost (another program had the keyboard)
+    return taken;
   }
 
  private:
+  bool Released(const QKeyEvent& key) {
+    if (held_ == 0 || key.key() != held_) return false;
+    // A held key repeats as releases and presses; the last release ends it.
+    if (!key.isAutoRepeat()) held_ = 0;
+    return true;
+  }
+
   TFocusedKeyRule rule_;
+  int held_ = 0;
 };
 
 }  // namespace

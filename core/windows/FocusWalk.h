@@ -32,7 +32,8 @@ bool MoveKeyboard(QWidget* from, bool forward, const QWidget* within = nullptr);
 // when it took the key.
 using TFocusedKeyRule = bool (*)(QWidget* focused, const QKeyEvent& key);
 // Runs `rule` on every key press the control with the keyboard gets, in the
-// whole application, for as long as `owner` lives.
+// whole application, for as long as `owner` lives. The release of a key
+// whose press the rule took reaches no control.
 void WatchFocusedKeys(QObject* owner, TFocusedKeyRule rule);
 
 }  // namespace zr::core::windows

@@ -34,6 +34,16 @@ bool IsField(const QWidget* w) {
   return false;
 }
 
+// Enter on a focused button presses it; a held key acts once where Enter
+// presses or sends.
+bool ButtonEnterKey(QWidget* widget, const QKeyEvent& key) {
+  if (!IsPlainEnter(key)) return false;
+  const bool button = qobject_cast<QPushButton*>(widget) || qobject_cast<QToolButton*>(widget);
+  if (key.isAutoRepeat()) return button || qobject_cast<QLineEdit*>(widget);
+  if (button) static_cast<QAbstractButton*>(widget)->click();
+  return button;
+}
+
 QWidget* FirstField(QWidget* window) {
   for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
     if (IsField(w) && w->isVisibleTo(window) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
@@ -54,8 +64,6 @@ class TKeyboardConventions final : public QObject {
       case QEvent::Polish:
         Polished(widget);
         return false;
-      case QEvent::KeyPress:
-        return EnterKey(widget, static_cast<QKeyEvent&>(*event));
       case QEvent::Show:
       case QEvent::Hide:
         if (event->spontaneous() || !qobject_cast<QDialog*>(widget) || !IsProgramWindow(widget))
@@ -80,15 +88,6 @@ class TKeyboardConventions final : public QObject {
       button->setAutoDefault(false);  // Qt would make one the dialog's default unasked
   }
 
-  static bool EnterKey(QWidget* widget, const QKeyEvent& key) {
-    if (!IsPlainEnter(key) || !widget->hasFocus()) return false;
-    const bool button = qobject_cast<QPushButton*>(widget) || qobject_cast<QToolButton*>(widget);
-    // A held key acts once where Enter presses or sends.
-    if (key.isAutoRepeat()) return button || qobject_cast<QLineEdit*>(widget);
-    if (button) static_cast<QAbstractButton*>(widget)->click();
-    return button;
-  }
-
   // A dialog closes without a focused control, so that its next showing
   // can tell whether its code placed the keyboard.
   static void DialogHidden(QWidget* dialog) {
@@ -106,6 +105,7 @@ class TKeyboardConventions final : public QObject {
 QObject* InstallKeyboardConventions(QCoreApplication& app) {
   auto* watcher = new TKeyboardConventions(&app);
   app.installEventFilter(watcher);
+  WatchFocusedKeys(watcher, &ButtonEnterKey);
   WatchTableTab(watcher);
   WatchEnterButtons(watcher);
   WatchEditorExits(watcher);

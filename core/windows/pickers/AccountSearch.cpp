@@ -127,15 +127,13 @@ void TAccountSearch::BlockClicked(int row) {
 }
 
 bool TAccountSearch::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ui_->EditSearch && event->type() == QEvent::KeyRelease) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (IsEnter(key)) {
-      ActionSearch();
-    } else {
-      ClearResults();
-      ui_->ListBoxBlocks->hide();
-      if (ui_->CheckBoxEnter->isChecked()) ActionSearch();
-    }
+  // Enter is the form's own key: its press searches through Go, and its
+  // release is no typing.
+  if (watched == ui_->EditSearch && event->type() == QEvent::KeyRelease &&
+      !IsEnter(static_cast<QKeyEvent*>(event))) {
+    ClearResults();
+    ui_->ListBoxBlocks->hide();
+    if (ui_->CheckBoxEnter->isChecked()) ActionSearch();
   }
   return QDialog::eventFilter(watched, event);
 }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -182,6 +183,62 @@ TEST_F(KeyboardMoves, EnterPressesTheFormsNamedButtonOnce) {
   form.findChild<QWidget*>(QStringLiteral("note"))->setFocus();
   Key(Qt::Key_Return);
   EXPECT_EQ(form.findChild<QPlainTextEdit*>()->toPlainText(), QStringLiteral("\n"));
+}
+
+// Counts the Enter releases that reach a control, as an older handler acting
+// on the release would see them.
+class TReleaseWatch final : public QObject {
+ public:
+  explicit TReleaseWatch(QWidget* control) { control->installEventFilter(this); }
+  int Releases = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyRelease &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return)
+      ++Releases;
+    return false;
+  }
+};
+
+// One Enter, one action: the release of an Enter that the form's button or a
+// focused button took reaches no other handler, even in the window the
+// button opened; an Enter no rule took is left whole to the control.
+TEST_F(KeyboardMoves, AnEnterTakenOnItsPressActsOnceOnly) {
+  TSendForm form;
+  ASSERT_TRUE(Driver::Open(form));
+  auto* code = form.findChild<QLineEdit*>(QStringLiteral("code"));
+  TReleaseWatch codeWatch(code);
+  code->setFocus();
+  Key(Qt::Key_Return);
+  Key(Qt::Key_Return, {}, true);
+  EXPECT_EQ(form.presses, (std::map<std::string, int>{{"Send", 1}}));
+  EXPECT_EQ(codeWatch.Releases, 0);
+
+  QDialog search;
+  new QVBoxLayout(&search);
+  auto* searchField = Add(&search, new QLineEdit, "searchField");
+  TReleaseWatch searchWatch(searchField);
+  QObject::connect(form.send_, &QPushButton::clicked, &search, [&search] {
+    if (!search.isVisible()) Driver::Open(search);
+  });
+  form.send_->setFocus();
+  Key(Qt::Key_Return);
+  ASSERT_EQ(QApplication::focusWidget(), searchField);
+  EXPECT_EQ(searchWatch.Releases, 0) << "the release landed in the window Enter opened";
+
+  // No form button: the field's own Enter, press and release.
+  QDialog plain;
+  new QVBoxLayout(&plain);
+  auto* field = Add(&plain, new QLineEdit, "field");
+  int returned = 0;
+  QObject::connect(field, &QLineEdit::returnPressed, [&returned] { ++returned; });
+  TReleaseWatch fieldWatch(field);
+  ASSERT_TRUE(Driver::Open(plain));
+  field->setFocus();
+  Key(Qt::Key_Return);
+  EXPECT_EQ(returned, 1);
+  EXPECT_EQ(fieldWatch.Releases, 1);
 }
 
 // A window body behind an opener field and a pop-up with "Close" and a pager.

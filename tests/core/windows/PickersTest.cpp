@@ -17,6 +17,7 @@
 #include "core/windows/pickers/AccountSearch.h"
 #include "tests/core/windows/ModalDriver.h"
 #include "tests/support/WaitUntil.h"
+#include "tests/support/core/windows/KeyboardDriver.h"
 #include "tests/tools/SimTestSupport.h"
 #include "ui_AccountItemSelect.h"
 #include "ui_AccountSearch.h"
@@ -131,6 +132,24 @@ TEST_F(PickersTest, AccountSearchTypingBusyGuardAndBlocks) {
   ASSERT_TRUE(WaitUntil([&] { return RequestsOf("ACCOUNT_SEARCH").size() == 4; }));
   EXPECT_EQ(RequestsOf("ACCOUNT_SEARCH")[3].slotList, (QStringList{"anax", "2", "", "", ""}));
   EXPECT_EQ(search.Block(), 2);
+}
+
+// Enter in the search field searches once, however late its release comes
+// after the search answered.
+TEST_F(PickersTest, AccountSearchEnterSearchesOnce) {
+  test::TKeyboardDriver keyboard;
+  TAccountSearch search;
+  Ui::TAccountSearch& ui = search.Form();
+  ui.CheckBoxEnter->setChecked(false);
+  ASSERT_TRUE(test::TKeyboardDriver::Open(search));
+  ui.EditSearch->setFocus();
+  test::TKeyboardDriver::Type(QStringLiteral("an"));
+  QTest::keyPress(ui.EditSearch, Qt::Key_Return);
+  ASSERT_TRUE(WaitUntil([&] { return ui.ListBoxSearch->count() == 3 && !search.Searching(); }));
+  QTest::keyRelease(ui.EditSearch, Qt::Key_Return);
+  QThreadPool::globalInstance()->waitForDone();
+  EXPECT_EQ(RequestsOf("ACCOUNT_SEARCH").size(), 1u);
+  EXPECT_EQ(ui.ListBoxSearch->count(), 3) << "Enter's release is no typing that clears the rows";
 }
 
 class ItemPickerTest : public PickersTest {
