@@ -3,11 +3,11 @@
 #include "core/windows/WindowPlacement.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QEvent>
 #include <QPointer>
 #include <QWidget>
 
+#include "core/windows/SettlingPlacement.h"
 #include "core/windows/WindowFit.h"
 #include "core/windows/WindowGeometry.h"
 
@@ -19,9 +19,13 @@ TWindowPlacement::TWindowPlacement(TWindowStacking::TWindowAction raise,
 
 bool TWindowPlacement::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if ((type != QEvent::Show && type != QEvent::Hide) || !watched->isWidgetType()) return false;
+  if (!watched->isWidgetType()) return false;
   auto* widget = static_cast<QWidget*>(watched);
-  if (!IsProgramWindow(widget)) return false;
+  if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress) {
+    EndSettling(widget->window());
+    return false;
+  }
+  if ((type != QEvent::Show && type != QEvent::Hide) || !IsProgramWindow(widget)) return false;
   if (type == QEvent::Show)
     Shown(widget);
   else if (!event->spontaneous())  // minimised by the window manager: still open
@@ -31,25 +35,18 @@ bool TWindowPlacement::eventFilter(QObject* watched, QEvent* event) {
 
 void TWindowPlacement::Shown(QWidget* window) {
   // A shrunk window stays centred on the free area it was fitted to.
-  if (FitToScreen(window)) return ShownPlaced(window);
+  if (FitToScreen(window)) {
+    KeepPlacedWhileSettling(window, &CentreOnScreen, false);
+    return ShownPlaced(window);
+  }
   // A window its code moved keeps its place; the others open centred. This
   // runs before a dialog's own centring, which it replaces: Qt's guesses a
   // frame (40 px of title) that a frameless window does not have.
   if (!window->testAttribute(Qt::WA_Moved)) {
     CentreOverParent(window);
-    if (qobject_cast<QDialog*>(window)) CentreAgainWhenShown(window);
+    KeepPlacedWhileSettling(window, &CentreOverParent, true);
   }
   ShownPlaced(window);
-}
-
-// As Qt treats a dialog: centred at each showing until someone moves it.
-void TWindowPlacement::CentreAgainWhenShown(QWidget* dialog) {
-  QMetaObject::invokeMethod(
-      this,
-      [dialog = QPointer<QWidget>(dialog), placed = dialog->pos()] {
-        if (dialog && dialog->pos() == placed) dialog->setAttribute(Qt::WA_Moved, false);
-      },
-      Qt::QueuedConnection);
 }
 
 void TWindowPlacement::ShownPlaced(QWidget* window) {

@@ -1,8 +1,9 @@
 // Placing and stacking top-level windows as a window manager would, so that
 // the program behaves the same on a desktop without one: a window that its
 // code did not place opens centred over its parent window, else over the
-// screen (a dialog at each showing, another window the first time);
-// stacking and the keyboard follow TWindowStacking.
+// screen (a dialog at each showing, another window the first time), and
+// stays there while its size settles; stacking and the keyboard follow
+// TWindowStacking.
 #pragma once
 
 #include <QObject>
@@ -29,7 +30,6 @@ class TWindowPlacement final : public QObject {
 
  private:
   void Shown(QWidget* window);
-  void CentreAgainWhenShown(QWidget* dialog);
   // Stacks the window once it is shown, wherever it was placed.
   void ShownPlaced(QWidget* window);
 

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QMenu>
 #include <QScreen>
+#include <QTest>
 #include <QWidget>
 #include <QWindow>
 
@@ -107,6 +108,39 @@ TEST_F(WindowPlacementTest, DialogsOpenCentredEachTimeUntilMoved) {
   placed.move(700, 40);
   ShowAlone(placed);
   EXPECT_EQ(placed.pos(), QPoint(700, 40));
+}
+
+// Choices and rows that arrive after the showing widen a list: it stays in
+// the middle while it settles, but not once it was moved or the user acted in
+// it. A window shrunk to a short screen stays in the middle of the screen.
+TEST_F(WindowPlacementTest, AWindowStaysCentredWhileItsSizeSettles) {
+  const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+  enum class TThen { Nothing, Moved, Typed };
+  struct TCase {
+    const char* What;
+    QSize Size;
+    TThen Then;
+    bool Centred;
+  } cases[] = {
+      {"widened after showing", {1024, 642}, TThen::Nothing, true},
+      {"taller than the screen, then widened", {900, free.height() + 80}, TThen::Nothing, true},
+      {"moved, then widened", {1024, 642}, TThen::Moved, false},
+      {"typed in, then widened", {1024, 642}, TThen::Typed, false},
+  };
+  for (const TCase& c : cases) {
+    QDialog list(nullptr, Qt::Dialog | Qt::FramelessWindowHint);
+    list.resize(c.Size);
+    ShowAlone(list);
+    if (c.Then == TThen::Moved) list.move(list.pos() + QPoint(30, 20));
+    if (c.Then == TThen::Typed) QTest::keyClick(&list, Qt::Key_A);
+    const QPoint before = list.pos();
+    list.resize(list.width() + 125, list.height());
+    Settle();
+    if (c.Centred)
+      EXPECT_EQ(list.frameGeometry().center(), free.center()) << c.What;
+    else
+      EXPECT_EQ(list.pos(), before) << c.What;
+  }
 }
 
 // Whether Qt keeps the window from input, as its block events tell.
