@@ -222,6 +222,38 @@ void CheckKeys(const TTourRow& row, const QPointer<QWidget>& window, TRowRun& ru
                ", not " + wanted);
 }
 
+// One Enter in the field, pressed on the X server as a user presses it, sends
+// the form's request once; counted in the platform's log.
+void CheckEnterSends(const TTourRow& row, const QPointer<QWidget>& window, TRowRun& run,
+                     const QString& simLog) {
+  const auto send = EnterSends().find(row.Kind);
+  if (send == EnterSends().end() || simLog.isEmpty()) return;
+  const TEnterSend field = send->second;
+  const QString fault =
+      OnGui<QString>([window, field] {
+        return window ? FocusField(*window, field.Field, field.Text) : QStringLiteral("it closed");
+      }).value_or(QStringLiteral("the program does not answer"));
+  if (!fault.isEmpty()) return run.Mark(TCheck::Enter, false, fault);
+  const qulonglong id = State(window).Id;
+  Poll([&] { return HasKeyboard(id, test::ReadXView()); }, 3s);
+  const qsizetype before = LogLines(simLog).size();
+  test::RunXTool(QStringLiteral("xdotool"), {"key", "Return"});
+  QStringList sent;
+  const auto read = [&] {
+    return !(sent = ActionRequests(LogLines(simLog).mid(before))).isEmpty();
+  };
+  Poll(read, 8s);
+  // The release has been handled before a second request is looked for;
+  // one would follow within moments.
+  OnGui<bool>([] { return true; });
+  const auto again = [&] { return read() && sent.count(sent.first()) > 1; };
+  Poll(again, 1500ms);
+  const bool once = !sent.isEmpty() && !again();
+  if (!once || run.MarkOf(TCheck::Enter) == QLatin1String("n/a"))
+    run.Mark(TCheck::Enter, once,
+             "one Enter sent " + (sent.isEmpty() ? QStringLiteral("nothing") : sent.join(", ")));
+}
+
 // Each stop shows a mark with the keyboard on it, and Tab reaches each
 // control the user clicks.
 void CheckStops(const TTourRow& row, const QPointer<QWidget>& window, TRowRun& run) {
@@ -378,6 +410,7 @@ int RunRow(const TTourRow& row, const TTourOptions& options) {
     CheckKeys(row, opened.Window, run);
     CheckStops(row, opened.Window, run);
     CheckDrag(row, opened.Window, shown, run);
+    CheckEnterSends(row, opened.Window, run, options.SimLog);
     CheckClose(row, opened, run);
   }
   Report(row, run);

@@ -88,9 +88,31 @@ QStringList RequestFaults(const QString& logPath) {
   QFile log(logPath);
   if (!log.open(QIODevice::ReadOnly))
     return {QStringLiteral("the platform's log %1: %2").arg(logPath, log.errorString())};
+  return RequestFaultsOf(LogLines(logPath));
+}
+
+QList<QByteArray> LogLines(const QString& logPath) {
+  QFile log(logPath);
   QList<QByteArray> lines;
+  if (!log.open(QIODevice::ReadOnly)) return lines;
   while (!log.atEnd()) lines << log.readLine();
-  return RequestFaultsOf(lines);
+  return lines;
+}
+
+QStringList ActionRequests(const QList<QByteArray>& lines) {
+  // Sent on timers and by the notification centre, whatever the user does.
+  static const QSet<QString> kBackground{"GET_SOCIAL_NOTIFICATIONS", "GET_RELATIONS_CONTACTS_LIST",
+                                         "GET_ACCOUNT_SALES_ALERTS_COUNT",
+                                         "GET_MESSENGER_MSG_RECEIVED", "GET_ZRIMAGE_PROFILE_ID"};
+  QStringList commands;
+  for (const QByteArray& text : lines) {
+    const QJsonObject line = QJsonDocument::fromJson(text).object();
+    const QString command = line.value("command").toString();
+    if (line.value("path").toString() == QLatin1String("/ZR/PROTOCOLFINAL") && !command.isEmpty() &&
+        !kBackground.contains(command))
+      commands << command;
+  }
+  return commands;
 }
 
 }  // namespace zr::tour

@@ -24,4 +24,10 @@ QStringList RequestFaults(const QString& logPath);
 // The same over lines already read.
 QStringList RequestFaultsOf(const QList<QByteArray>& lines);
 
+// The log's lines, none when it cannot be read.
+QList<QByteArray> LogLines(const QString& logPath);
+// The commands of the protocol requests among `lines` that a user's action
+// sends, in order: the program's own polls and counters left out.
+QStringList ActionRequests(const QList<QByteArray>& lines);
+
 }  // namespace zr::tour

@@ -42,6 +42,21 @@ TEST(TourRequests, FaultsAreTheUnansweredAndTheAnsweredForSomeoneElse) {
   }
 }
 
+// What one Enter sent: the user's requests, the program's polls left out.
+TEST(TourRequests, AnActionsRequestsLeaveOutThePolls) {
+  const QList<QByteArray> lines = {
+      R"({"command":"ACCOUNT_SEARCH","path":"/ZR/PROTOCOLFINAL","slots":["ali"]})",
+      R"({"command":"GET_SOCIAL_NOTIFICATIONS","path":"/ZR/PROTOCOLFINAL","slots":[]})",
+      R"({"command":"","path":"/ZR/CheckConnection","slots":[]})",
+      R"({"command":"QR_POLL","path":"/zr/apps/zrscript","slots":[]})",
+      R"({"command":"ACCOUNT_SEARCH","path":"/ZR/PROTOCOLFINAL","slots":["ali"]})",
+      R"({"command":"ZR_CURRNCIES","path":"/ZR/PROTOCOLFINAL","slots":[]})",
+      "not json",
+  };
+  EXPECT_EQ(ActionRequests(lines),
+            (QStringList{"ACCOUNT_SEARCH", "ACCOUNT_SEARCH", "ZR_CURRNCIES"}));
+}
+
 TEST(TourRequests, AMissingLogIsAFault) {
   const QStringList faults = RequestFaults("/nonexistent/sim.log");
   ASSERT_EQ(faults.size(), 1);

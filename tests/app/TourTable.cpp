@@ -51,6 +51,10 @@ std::vector<TTourRow> HomeRows() {
       Row("home", "TUssdFolderForm", {Home("Layer")}),
       Row("home", "TPhoneUSSD", {Home("ImageAppletUssd")}),
       Row("home", "TUssdFolderForm", {Home("ImageAppletEdit")}),
+      Row("home", "TAccountSearch",
+          {Home("Text4"),
+           {QStringLiteral("TAccountTransfers"), QStringLiteral("BNewTransfer")},
+           {QStringLiteral("TNewAccountTransfes"), QStringLiteral("BGetAccount")}}),
       Large(Row("home", "TAccountBalance", {Home("TextBalances")})),
       Large(Row("home", "TAccountRecharges", {Home("Text3")})),
       Large(Row("home", "TAccountTransfers", {Home("Text4")})),
@@ -238,6 +242,25 @@ const std::map<QString, QString>& EnterButtons() {
   return buttons;
 }
 
+const std::map<QString, TEnterSend>& EnterSends() {
+  // Forms whose Enter loads or searches: the form's named button, or the
+  // search field's own Enter.
+  static const std::map<QString, TEnterSend> sends = {
+      {"TAccountSearch", {"EditSearch", "ali"}},
+      {"TPurshasesList", {"EditSearch", ""}},
+      {"TAccountTransfers", {"EditSearch", ""}},
+      {"TAccountRecharges", {"EditSearch", ""}},
+      {"TAccountBillsPayments", {"EditSearch", ""}},
+      {"TProductsSales", {"EditSearch", ""}},
+      {"TZRDeliveries", {"EditSearch", ""}},
+      {"TUssdFolders", {"EditSearch", ""}},
+      {"TMarket", {"EditSearch", "Rice"}},
+      {"TMarketBasket", {"EditSearch", ""}},
+      {"TAccountUsersRelations", {"EditSearch", "an"}},
+  };
+  return sends;
+}
+
 // Faults found by the tour and reported, not yet mended on any branch.
 const std::vector<TKnownFault>& OpenFaults() {
   static const std::vector<TKnownFault> open = {
@@ -246,18 +269,6 @@ const std::vector<TKnownFault>& OpenFaults() {
       // The suggestion cards' action buttons in the social page's side strip
       // showed no mark in the tour, where they may lie half scrolled out.
       {"TAccountSocialForm@RoundRectSocialNotif", TCheck::Stops, "open", ""},
-      // On a 720-pixel-high free area the date-filtered lists, fitted to its
-      // height, stand 10 px left of its middle: their width settles after the fit.
-      {"TPurshasesList@Text5", TCheck::Fits, "open", "1280x720"},
-      {"TPurshasesList@Text5", TCheck::Fits, "open", "1920x1080"},
-      {"TAccountBillsPayments@Text6", TCheck::Fits, "open", "1280x720"},
-      {"TAccountBillsPayments@Text6", TCheck::Fits, "open", "1920x1080"},
-      {"TProductsSales@TextSales", TCheck::Fits, "open", "1280x720"},
-      {"TProductsSales@TextSales", TCheck::Fits, "open", "1920x1080"},
-      {"TAccountAdvitisingsList@TextAds", TCheck::Fits, "open", "1280x720"},
-      {"TAccountAdvitisingsList@TextAds", TCheck::Fits, "open", "1920x1080"},
-      {"TZRDeliveries@TextDeliveries", TCheck::Fits, "open", "1280x720"},
-      {"TZRDeliveries@TextDeliveries", TCheck::Fits, "open", "1920x1080"},
   };
   return open;
 }

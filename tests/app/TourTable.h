@@ -56,6 +56,16 @@ const std::vector<TTourRow>& TourRows();
 // empty for a form with none. Kinds not listed are not checked.
 const std::map<QString, QString>& EnterButtons();
 
+// The field one Enter is pressed in to count the requests it sends, and the
+// text typed into it first (a search sends nothing for an empty one). The
+// request the Enter sends goes once; what its answer sets off (a row's
+// counters) may repeat.
+struct TEnterSend {
+  QString Field;
+  QString Text;
+};
+const std::map<QString, TEnterSend>& EnterSends();
+
 // A check that fails for a known cause: the run reports it as known and does
 // not fail on it.
 struct TKnownFault {

@@ -251,6 +251,17 @@ QString EnterButtonName(QWidget& window) {
   return {};
 }
 
+QString FocusField(QWidget& window, const QString& field, const QString& text) {
+  QLineEdit* line = nullptr;
+  for (QLineEdit* named : window.findChildren<QLineEdit*>(field))
+    if (named->isVisible() && named->isEnabled()) line = named;
+  if (!line) return QStringLiteral("no shown field %1 in %2").arg(field, KindOf(window));
+  if (!text.isEmpty()) line->setText(text);
+  window.activateWindow();
+  line->setFocus(Qt::OtherFocusReason);
+  return {};
+}
+
 QStringList CloseAllBut(const QList<QPointer<QWidget>>& kept) {
   QStringList closed;
   for (int round = 0; round < 10; ++round) {

@@ -56,6 +56,10 @@ QStringList KeyboardTraps(QWidget& window);
 // "none" when it presses none, empty when the window has no such field.
 QString EnterButtonName(QWidget& window);
 
+// Types `text` into the shown field named `field` and gives it the keyboard;
+// an error text when there is no such field.
+QString FocusField(QWidget& window, const QString& field, const QString& text);
+
 // Closes the shown windows not in `kept`, the newest first; answers their kinds.
 QStringList CloseAllBut(const QList<QPointer<QWidget>>& kept);
 
