@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLayout>
 #include <QMouseEvent>
+#include <QScrollArea>
 #include <QScrollBar>
 
 #include "apps/common/windows/SharedWindow.h"
@@ -310,6 +311,8 @@ int TZRComments::CommentZRProductOnly(qint64 ItemID, qint64 ItemPubID, qint64 It
   }
   block->ShowBlock();
   if (auto* layer = qobject_cast<QWidget*>(block->BlockLayer())) {
+    // Its counters and comment box stand where the feed's width puts them.
+    WidenDetailFor(layer->width());
     layer->setMinimumHeight(kSocialBlockHeight);
     auto* detail = qobject_cast<QVBoxLayout*>(ui_->ScrollBoxDetailContents->layout());
     detail->insertWidget(detail->count() - 1, layer);
@@ -333,6 +336,17 @@ int TZRComments::CommentZRProductOnly(qint64 ItemID, qint64 ItemPubID, qint64 It
   block->LoadComments();
   socialBlocks_.push_back(std::move(block));
   return 0;
+}
+
+void TZRComments::WidenDetailFor(int width) {
+  const QScrollArea& detail = *ui_->ScrollBoxDetail;
+  const QMargins inner = ui_->ScrollBoxDetailContents->layout()->contentsMargins();
+  const QMargins outer = ui_->PanelSocialSupport->layout()->contentsMargins();
+  const int needs = width + inner.left() + inner.right() + 2 * detail.frameWidth() +
+                    detail.verticalScrollBar()->sizeHint().width() + outer.left() + outer.right();
+  QWidget& column = *ui_->PanelSocialSupport;
+  column.setMaximumWidth(std::max(column.maximumWidth(), needs));
+  column.setMinimumWidth(std::max(column.minimumWidth(), needs));
 }
 
 void TZRComments::AskPicture(QLabel* target, const core::home::TPictureAsk& ask) {

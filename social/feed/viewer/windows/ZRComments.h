@@ -149,6 +149,8 @@ class TZRComments final : public QWidget {
   void FormShow();
   void FormClose();
   void ChooseHost();
+  // The side column as wide as a block of `width` needs beside its scroll bar.
+  void WidenDetailFor(int width);
   // Shows the content in a window of its own, modal above `opener`.
   void HostAbove(QWidget& opener);
   // The details load of this opening.

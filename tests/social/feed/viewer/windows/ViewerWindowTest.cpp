@@ -6,6 +6,8 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QFrame>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
@@ -20,6 +22,7 @@
 #include "social/feed/viewer/windows/ViewerIconImage.h"
 #include "social/feed/viewer/windows/ZRComments.h"
 #include "social/feed/windows/EmotionRow.h"
+#include "social/page/neighbours/ActivityBlocks.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/neighbours/windows/PageNeighbourStandIns.h"
 #include "tests/apps/AppsSimFixture.h"
@@ -174,6 +177,49 @@ TEST_F(ViewerWindowTest, APictureOpensWithoutDetailsAndPagesThroughItsGallery) {
   Ui().BClosePreview->click();
   EXPECT_FALSE(host.isVisible());
   EXPECT_FALSE(viewer->TimerLoadAds.isActive());
+}
+
+// The feed's social block, laid out for the feed's width: counters at its
+// right edge.
+class TFeedWideBlock final : public social::page::IActivityBlock {
+ public:
+  explicit TFeedWideBlock(QObject* parent) : layer_(new QFrame(qobject_cast<QWidget*>(parent))) {
+    layer_->resize(432, 120);
+    counters_ = new QLabel(QStringLiteral("12 3 4 2"), layer_);
+    counters_->setGeometry(380, 4, 50, 20);
+  }
+  void SetItem(const social::page::TActivityBlockItem&) override {}
+  void ShowBlock() override {}
+  void LoadComments() override {}
+  void LoadSocialRecords(const core::TSocialRecords&) override {}
+  QObject* BlockLayer() override { return layer_; }
+  void PictureClick() override {}
+  QObject* CommentAvatar() override { return nullptr; }
+  QFrame* layer_;
+  QLabel* counters_;
+};
+
+// The side column makes room for the social block: its counters are not cut
+// at the column's right edge.
+TEST_F(ViewerWindowTest, TheSocialBlockFitsTheSideColumn) {
+  QPointer<QLabel> counters;
+  social::page::SetActivityBlocks([&counters](QObject*, QObject* layer, bool, bool, bool) {
+    auto block = std::make_unique<TFeedWideBlock>(layer);
+    counters = block->counters_;
+    return block;
+  });
+  Sim().SetReply("ACCOUNT_PROD_GALLERY_LIST", GalleryReply(2, 1));
+  Open({1001, 701, 1001, 555, 701, 0, 1, {}, {}, 0});
+  ASSERT_TRUE(GalleryShown(2));
+  viewer->CommentZRProductOnly(701, 701, 1001, 555, 1, {}, {});
+  ASSERT_TRUE(counters);
+  QWidget* viewport = Ui().ScrollBoxDetail->viewport();
+  const auto rightEdge = [&] {
+    return counters->mapTo(viewport, QPoint(counters->width(), 0)).x();
+  };
+  EXPECT_TRUE(WaitUntil([&] { return counters->isVisible() && rightEdge() <= viewport->width(); }))
+      << rightEdge() << " past " << viewport->width();
+  social::page::SetActivityBlocks({});
 }
 
 TEST_F(ViewerWindowTest, AProductShowsItsDetailsAndNavigatesWithWrap) {
