@@ -24,11 +24,15 @@ class TSettlingWatch final : public QObject {
     if (watched != window_) return false;
     switch (event->type()) {
       case QEvent::Move:
-        if (window_->pos() != placed_) settling_ = false;  // its code or the user moved it
+        // The display's echoes of earlier geometry come spontaneously; a move
+        // by code (or by our dragger) to another place ends the settling.
+        if (!placing_ && !event->spontaneous() && window_->pos() != placed_) settling_ = false;
         return false;
       case QEvent::Resize:
-        if (settling_ && window_->isVisible() && window_->pos() == placed_) {
+        if (settling_ && window_->isVisible()) {
+          placing_ = true;
           place_(window_);
+          placing_ = false;
           placed_ = window_->pos();
         }
         return false;
@@ -53,6 +57,7 @@ class TSettlingWatch final : public QObject {
   QPoint placed_;
   bool again_;
   bool settling_ = true;
+  bool placing_ = false;
 };
 
 TSettlingWatch* WatchOf(QWidget* window) {

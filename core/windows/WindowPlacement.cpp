@@ -68,8 +68,10 @@ class TScreenCentred final : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show && watched == parent())
-      CentreOnScreen(static_cast<QWidget*>(watched));
+    if (event->type() != QEvent::Show || watched != parent()) return false;
+    auto* window = static_cast<QWidget*>(watched);
+    CentreOnScreen(window);
+    KeepPlacedWhileSettling(window, &CentreOnScreen, false);
     return false;
   }
 };

@@ -19,6 +19,7 @@
 #include "core/windows/DialogChrome.h"
 #include "core/windows/EscapeCloses.h"
 #include "core/windows/LentPanel.h"
+#include "core/windows/SettlingPlacement.h"
 #include "core/windows/StyleNames.h"
 #include "core/windows/WindowGeometry.h"
 #include "core/windows/logic/DialogProvider.h"
@@ -108,8 +109,12 @@ void TZRNewHome::HostNotificationBar() {
 }
 
 // Centred once: closing the social page or signing in again leaves it where it is.
+// Its header and tabs widen it after the first showing.
 void TZRNewHome::ShowHome() {
-  if (!placed_) windows::CentreOnScreen(this);
+  if (!placed_) {
+    windows::CentreOnScreen(this);
+    windows::KeepPlacedWhileSettling(this, &windows::CentreOnScreen, false);
+  }
   placed_ = true;
   show();
   raise();

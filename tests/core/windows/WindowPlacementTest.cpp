@@ -141,6 +141,17 @@ TEST_F(WindowPlacementTest, AWindowStaysCentredWhileItsSizeSettles) {
     else
       EXPECT_EQ(list.pos(), before) << c.What;
   }
+  // One that opens in the middle of the screen, not over its parent, stays there.
+  QWidget album;
+  album.setGeometry(0, 0, 300, 300);
+  album.show();
+  QDialog photos(&album, Qt::Dialog | Qt::FramelessWindowHint);
+  photos.resize(700, 500);
+  CentreOnScreenWhenShown(&photos);
+  ShowAlone(photos);
+  photos.resize(900, 500);
+  Settle();
+  EXPECT_EQ(photos.frameGeometry().center(), free.center());
 }
 
 // Whether Qt keeps the window from input, as its block events tell.
