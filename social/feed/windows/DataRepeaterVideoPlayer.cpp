@@ -33,7 +33,12 @@ TDataRepeaterVideoPlayer::TDataRepeaterVideoPlayer(const core::TZRImageHeader& h
   layer_ = new QFrame(parent);
   ui_->setupUi(layer_);
   layer_->setObjectName(QString());
-  if (parent) layer_->resize(parent->size());
+  // Aligned to its owner's client area: it follows the owner's size, which a
+  // picture panel often gets only after the player was made.
+  if (parent) {
+    layer_->setGeometry(parent->rect());
+    parent->installEventFilter(this);
+  }
   ui_->AniIndicatorVideoPlayer->hide();
   ui_->TrackBarVideoPlayer->installEventFilter(this);
   ui_->ImageVideoStop->installEventFilter(this);
@@ -80,6 +85,8 @@ void TDataRepeaterVideoPlayer::ShowInitialPlay() {
 }
 
 bool TDataRepeaterVideoPlayer::eventFilter(QObject* watched, QEvent* event) {
+  if (layer_ && watched == layer_->parent() && event->type() == QEvent::Resize)
+    layer_->setGeometry(static_cast<QWidget*>(watched)->rect());
   if (watched == ui_->TrackBarVideoPlayer && event->type() == QEvent::MouseButtonPress &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
     FUserDrag = true;

@@ -201,6 +201,23 @@ TEST(HorizontalImages, AVideoPlayersLayerCarriesTheVideosIdentifier) {
   }
 }
 
+// The player covers its owner's client area whatever size the owner takes
+// after the player was made, so its controls are never cut.
+TEST(VideoPlayer, TheLayerFollowsItsOwnersSize) {
+  QWidget owner;
+  owner.resize(100, 30);
+  owner.show();
+  QTemporaryDir cache;
+  core::TZRImageHeader header;
+  header.MediaType = 1;
+  TDataRepeaterVideoPlayer player(header, &owner, "http://127.0.0.1:9", cache.path());
+  auto* layer = qobject_cast<QWidget*>(player.Layer());
+  ASSERT_TRUE(layer);
+  EXPECT_EQ(layer->geometry(), owner.rect());
+  owner.resize(640, 360);
+  EXPECT_EQ(layer->geometry(), QRect(0, 0, 640, 360));
+}
+
 TEST(HorizontalImages, MinusOneWidthKeepsThePanelsDesign) {
   QWidget parent;
   TAsked asked;
