@@ -21,14 +21,10 @@ class IMarketWindows {
   virtual void ShowDeliveries() = 0;
   // TMarket.LoadSpecificLink: the market (made on first use) on one
   // publication's products.
-  virtual bool LoadSpecificLink(qint64 PubID, const QString& ProdsList) {
-    (void)PubID;
-    (void)ProdsList;
-    return false;
-  }
+  virtual bool LoadSpecificLink(qint64 PubID, const QString& ProdsList) = 0;
   // A market window of its own, searching `SearchText`, modal and freed
   // when it closes (a suggested user's products).
-  virtual void ShowMarketSearch(const QString& SearchText) { (void)SearchText; }
+  virtual void ShowMarketSearch(const QString& SearchText) = 0;
 };
 
 }  // namespace zr::core::neighbours

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "core/windows/DialogChrome.h"
+#include "core/windows/WindowStacking.h"
 #include "core/windows/logic/TextTranslation.h"
 #include "ui_Messsages.h"
 
@@ -14,6 +15,7 @@ TMesssages::TMesssages(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TMesssages>()), timerCount_(new QTimer(this)) {
   ui_->setupUi(this);
   PrepareDialogWindow(this);
+  KeepInFront(this);
   resize(520, 325);
   ui_->Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(28, 28));
   connect(ui_->BOK, &QPushButton::clicked, this, &QDialog::accept);

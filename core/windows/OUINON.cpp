@@ -4,6 +4,7 @@
 #include <QStyle>
 
 #include "core/windows/DialogChrome.h"
+#include "core/windows/WindowStacking.h"
 #include "ui_OUINON.h"
 
 namespace zr::core::windows {
@@ -11,6 +12,7 @@ namespace zr::core::windows {
 TOUINON::TOUINON(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TOUINON>()) {
   ui_->setupUi(this);
   PrepareDialogWindow(this);
+  KeepInFront(this);
   resize(520, 325);
   ui_->Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(28, 28));
   connect(ui_->B_Oui, &QPushButton::clicked, this, [this] { Answer(true); });

@@ -10,6 +10,7 @@
 #include "core/windows/SettlingPlacement.h"
 #include "core/windows/WindowFit.h"
 #include "core/windows/WindowGeometry.h"
+#include "core/windows/WindowOrder.h"
 
 namespace zr::core::windows {
 
@@ -84,6 +85,7 @@ void CentreOnScreenWhenShown(QWidget* window) {
 
 void InstallWindowPlacement(QApplication& app) {
   app.installEventFilter(new TWindowPlacement({}, {}, &app));
+  app.installEventFilter(new TWindowOrder(&app));
 }
 
 void ShowOrHide(QWidget* window) {

@@ -36,7 +36,8 @@ class TWindowPlacement final : public QObject {
   TWindowStacking stacking_;
 };
 
-// Watches every window of the application from now on.
+// Watches every window of the application from now on, and keeps the order
+// in which they came to the front (TWindowOrder).
 void InstallWindowPlacement(QApplication& app);
 
 // The window opens in the middle of the screen's free area each time it is

@@ -42,7 +42,13 @@ bool Blocks(const QWidget* modal, const std::vector<const QWindow*>& owners) {
   });
 }
 
+constexpr char kKeptInFront[] = "zrKeptInFront";
+
 }  // namespace
+
+void KeepInFront(QWidget* message) {
+  message->setProperty(kKeptInFront, true);
+}
 
 TWindowStacking::TWindowStacking(TWindowAction raise, TWindowAction activate)
     : raise_(std::move(raise)), activate_(std::move(activate)) {
@@ -92,14 +98,15 @@ void TWindowStacking::Hidden(QWidget* window) {
 }
 
 // A window the user is to work in is usable above the modal window; one that
-// opens without the keyboard stays under it. A window that the modal window
-// itself belongs to cannot be lent to it.
+// opens without the keyboard, or under an open message, stays under it. A
+// window that the modal window itself belongs to cannot be lent to it.
 void TWindowStacking::Lend(TShown& entry) const {
   QWidget* window = entry.Window;
   if (!window || !TakesKeyboard(window)) return;
   const std::vector<QWidget*> blocking = BlockingModals(window);
   if (blocking.empty()) return;
   QWidget* modal = blocking.back();
+  if (modal->property(kKeptInFront).toBool()) return;
   QWindow* handle = window->windowHandle();
   QWindow* modalHandle = modal->windowHandle();
   if (!handle || !modalHandle || handle->isAncestorOf(modalHandle, QWindow::IncludeTransients))

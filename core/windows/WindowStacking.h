@@ -2,11 +2,10 @@
 // or without a window manager: the window just shown comes up and takes the
 // keyboard. One that an open modal window would keep from input is lent to
 // the newest such modal window (made its transient child, as Qt counts
-// ownership), so it is usable above it. Notices and floating tools stay
-// blocked, under the modal windows, in the order those were opened. When the
-// window with the keyboard closes, the newest window lent to it (still usable),
-// else the front modal window, else the window it was opened from, else the
-// last one opened, comes back and takes it.
+// ownership), so it is usable above it; under an open message it stays. Notices and floating tools
+// stay blocked, under the modal windows, in the order those were opened. When the window with the
+// keyboard closes, the newest window lent to it (still usable), else the front modal window, else
+// the window it was opened from, else the last one opened, comes back and takes it.
 #pragma once
 
 #include <QPointer>
@@ -17,6 +16,10 @@
 class QWidget;
 
 namespace zr::core::windows {
+
+// A message or a question: a window shown while it is open is not lent above
+// it but opens under it, and the message keeps the keyboard (it is read first).
+void KeepInFront(QWidget* message);
 
 class TWindowStacking final {
  public:

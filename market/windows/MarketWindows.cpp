@@ -75,4 +75,8 @@ bool TMarketWindows::LoadSpecificLink(qint64 PubID, const QString& ProdsList) {
   return zr::market::TMarketWindows::Market().LoadSpecificLink(PubID, ProdsList);
 }
 
+void TMarketWindows::ShowMarketSearch(const QString& SearchText) {
+  zr::market::TMarketWindows::SearchInTemporaryMarket(SearchText);
+}
+
 }  // namespace zr::market::entries

@@ -30,6 +30,7 @@ class TMarketWindows final : public core::neighbours::IMarketWindows {
   void ShowProductsSales() override;
   void ShowDeliveries() override;
   bool LoadSpecificLink(qint64 PubID, const QString& ProdsList) override;
+  void ShowMarketSearch(const QString& SearchText) override;
 
   TZRDeliveries& Deliveries();
   ads::TAccountAdvitisingsList& AdsList();

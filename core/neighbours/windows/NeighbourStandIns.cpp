@@ -209,6 +209,13 @@ void TNeighbourStandIns::ShowDeliveries() {
   ShowModal(QStringLiteral("TZRDeliveries"));
 }
 
+// The market has no stand-in window: its entries do nothing until it registers.
+bool TNeighbourStandIns::LoadSpecificLink(qint64, const QString&) {
+  return false;
+}
+
+void TNeighbourStandIns::ShowMarketSearch(const QString&) {}
+
 bool TNeighbourStandIns::SocialPageCreated() const {
   return windows_.count(QStringLiteral("TAccountSocialForm")) > 0;
 }

@@ -53,6 +53,8 @@ class TNeighbourStandIns final : public IRuntimeWindows,
   void ShowProductsList() override;
   void ShowProductsSales() override;
   void ShowDeliveries() override;
+  bool LoadSpecificLink(qint64 PubID, const QString& ProdsList) override;
+  void ShowMarketSearch(const QString& SearchText) override;
 
   bool SocialPageCreated() const override;
   void LoadSocialPage(const TSocialPageTarget& target) override;

@@ -86,16 +86,16 @@ class INotificationCentre {
   virtual QWidget* PanelNotification() = 0;
   virtual bool CalloutVisible() const = 0;
   // Hides its callout (CalloutRectangleNotifs), as a viewer opening does.
-  virtual void HideCallout() {}
+  virtual void HideCallout() = 0;
   // Returns true when it took the key.
   virtual bool FormKeyDown(int Key) = 0;
   virtual void ImageZRFlowClick() = 0;
   // DisplayingAlert := 1 and ActionMoreAlertsRelevance0.
   virtual void MoreCircleAlerts() = 0;
   // SocialCountOldR0: the social alerts shown.
-  virtual int SocialCountOldR0() const { return 0; }
+  virtual int SocialCountOldR0() const = 0;
   // Its TimerActivityPreview stopped while the circle list scrolls.
-  virtual void StopActivityPreview() {}
+  virtual void StopActivityPreview() = 0;
   // Timer1's four count loads.
   virtual void LoadSocialCounts() = 0;
   virtual void LoadInvitationCounts() = 0;

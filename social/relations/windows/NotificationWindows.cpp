@@ -109,6 +109,11 @@ class TCentreEntry final : public page::INotificationCentre {
   }
   void ImageZRFlowClick() override { Run(&TZRNotifications::ImageZRFlowClick); }
   void MoreCircleAlerts() override { Run(&TZRNotifications::MoreCircleAlerts); }
+  int SocialCountOldR0() const override {
+    TZRNotifications* c = centre_();
+    return c ? c->SocialCountOldR0() : 0;
+  }
+  void StopActivityPreview() override { Run(&TZRNotifications::StopActivityPreview); }
   void LoadSocialCounts() override { Run(&TZRNotifications::LoadSocialCounts); }
   void LoadInvitationCounts() override { Run(&TZRNotifications::LoadInvitationCounts); }
   void SalesCount() override { Run(&TZRNotifications::SalesCount); }

@@ -11,6 +11,7 @@
 
 #include "core/home/windows/Swallowed.h"
 #include "core/windows/DialogChrome.h"
+#include "core/windows/WindowOrder.h"
 #include "social/relations/notifications/BadgeRules.h"
 #include "ui_ZRIcon.h"
 
@@ -72,9 +73,13 @@ bool TZRIcon::Kept(QWidget* window) const {
   return context_.KeptWindows && context_.KeptWindows().contains(window);
 }
 
+// Kept from the back to the front, so that showing them again in turn puts
+// each back in its place and leaves the keyboard with the front one.
 void TZRIcon::HideProgramWindows() {
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (!window->isVisible() || Kept(window)) continue;
+  QList<QWidget*> shown;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->isVisible() && !Kept(window)) shown.append(window);
+  for (QWidget* window : core::windows::BackToFront(shown)) {
     hidden_.append(window);
     window->hide();
   }

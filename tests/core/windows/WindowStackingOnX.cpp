@@ -264,6 +264,12 @@ const std::vector<TCase>& Cases() {
        {Open("qr", TKind::Window, {}, {"qr"}), Open("about", TKind::Modal, {}, {"qr", "about"}),
         Open("home", TKind::Window, {}, {"qr", "about", "home"}),
         Close({"home"}, {"qr", "about"}, "about")}},
+      // The sign-in ends while its message is open: the home window opens
+      // under the message, which keeps the keyboard until it is read.
+      {"WindowShownLaterStaysUnderAMessage",
+       {Open("qr", TKind::Window, {}, {"qr"}), Open("alert", TKind::Message, {}, {"qr", "alert"}),
+        OpenAside("home", TKind::Window, {"home", "alert"}, "alert"),
+        Close({"qr"}, {"home", "alert"}, "alert"), Close({"alert"}, {"home"}, "home")}},
       // Settings' "Send Documents" opens a chat shown modeless.
       {"ChatFromSettings",
        {Open("home", TKind::Window, {}, {"home"}),

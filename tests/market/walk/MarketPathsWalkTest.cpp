@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/neighbours/Neighbours.h"
 #include "core/threads/TerminalConnection.h"
 #include "market/catalogue/windows/CatalogueWindows.h"
 #include "market/market/windows/Market.h"
@@ -155,6 +156,14 @@ class MarketPathsWalkTest : public test::HomeWalkTest {
 TEST_F(MarketPathsWalkTest, EveryWindowOpensFromHomeWithItsDemoTexts) {
   OpenHome();
   WalkEveryPath(MarketPaths());
+}
+
+// A suggested seller's "Products": a market of its own, searching the name.
+TEST_F(MarketPathsWalkTest, ASellersProductsOpenAMarketOfItsOwnOnTheName) {
+  const QStringList reached =
+      Walk([] { core::neighbours::Neighbours().Market->ShowMarketSearch(QStringLiteral("rice")); },
+           {{"zr::market::TMarket", "Akwa market week", {}}});
+  EXPECT_EQ(reached, QStringList{"zr::market::TMarket"});
 }
 
 }  // namespace

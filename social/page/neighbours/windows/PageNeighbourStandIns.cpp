@@ -70,9 +70,13 @@ class TNotificationsStandIn final : public INotificationCentre {
  public:
   QWidget* PanelNotification() override { return nullptr; }
   bool CalloutVisible() const override { return false; }
+  void HideCallout() override {}
   bool FormKeyDown(int) override { return false; }
   void ImageZRFlowClick() override { ShowClassName("TZRNotifications"); }
   void MoreCircleAlerts() override {}
+  // No centre, no circle rows: the page keeps asking, as it would for an empty list.
+  int SocialCountOldR0() const override { return 0; }
+  void StopActivityPreview() override {}
   void LoadSocialCounts() override {}
   void LoadInvitationCounts() override {}
   void SalesCount() override {}

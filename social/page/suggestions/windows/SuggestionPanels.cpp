@@ -205,6 +205,19 @@ void TSuggestionPanels::Loaded(TAccountSocialForm& form, TList& list, int sessio
   });
 }
 
+std::vector<TReleasable> TSuggestionPanels::PageSuggestionRows() {
+  std::vector<TReleasable> rows;
+  for (const TList& list : lists_) {
+    if (list.Kind != TSuggestionKind::Pages) continue;
+    for (const TRow& row : list.Rows) {
+      auto* picture =
+          row.Widget ? row.Widget->findChild<QLabel*>(QStringLiteral("ImagePSPhoto")) : nullptr;
+      if (picture) rows.push_back({row.Widget, {picture}, {}});
+    }
+  }
+  return rows;
+}
+
 void TSuggestionPanels::StopIndicator(TList& list) {
   list.LoadingOn = nullptr;
   if (list.Indicator) list.Indicator->hide();

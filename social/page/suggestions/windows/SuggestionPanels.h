@@ -41,7 +41,8 @@ class TSuggestionPanels final : public ISuggestionPanels {
   void LoadAccountsLinks() override;
   void LoadLinksNotifs() override;
   void HideLinksNotifsPreview() override;
-  std::vector<TReleasable> PageSuggestionRows() override { return {}; }
+  // The page rows with their own picture, for the picture release.
+  std::vector<TReleasable> PageSuggestionRows() override;
   void PageCreated(QWidget* page) override;
 
   links::TLinksPanel* Links() const { return links_; }

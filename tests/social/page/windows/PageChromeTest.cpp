@@ -126,6 +126,31 @@ TEST_F(PageChromeTest, PeriodicChecksAndSideLoadsRunOnThePinnedClock) {
   EXPECT_TRUE(Timers().Others.Enabled());
 }
 
+// The circle list is asked for older rows every ten seconds only while the
+// centre shows none; once it does, only scrolling the list near its end asks.
+TEST_F(PageChromeTest, TheCircleIsPolledUntilTheCentreShowsCircleRows) {
+  OpenPage(kOwnAccount);
+  Form().show();
+  Messenger().Footer().ExpanderCircleActivity->setChecked(true);
+  QScrollArea* circle = Messenger().Footer().ScrollBoxDetailSocialCircle;
+  if (!circle->widget()) circle->setWidget(new QWidget);  // the centre's rows make it
+  circle->widget()->setMinimumHeight(3000);
+  Settle();
+  services->calls.clear();
+  Advance(2000);
+  Advance(10000);
+  EXPECT_EQ(services->Count("MoreCircleAlerts"), 2);
+  circle->verticalScrollBar()->setValue(circle->verticalScrollBar()->maximum());
+  EXPECT_EQ(services->Count("StopActivityPreview"), 0);
+
+  services->circleRowsShown = 1;
+  Advance(60000);
+  EXPECT_EQ(services->Count("MoreCircleAlerts"), 2);
+  circle->verticalScrollBar()->setValue(circle->verticalScrollBar()->maximum() - 1);
+  EXPECT_EQ(services->Count("StopActivityPreview"), 1);
+  EXPECT_EQ(services->Count("MoreCircleAlerts"), 3);
+}
+
 TEST_F(PageChromeTest, AdTabsTurnEveryTwentyFiveSecondsAndRestOnTheFirst) {
   SetPersonalViewer();
   OpenPage(kOwnAccount);

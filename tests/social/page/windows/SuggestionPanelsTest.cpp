@@ -149,6 +149,22 @@ TEST_F(SuggestionPanelsTest, PagesShowSubscriberCounts) {
   EXPECT_TRUE(WaitFor([&] { return Form().AccountID == 5010; }));
 }
 
+// The picture release reaches the page rows' own pictures, and no group's.
+TEST_F(SuggestionPanelsTest, ThePageRowsAreHandedToThePictureRelease) {
+  Form();
+  Load([&] { panelsService->LoadGroupsSugestions(); });
+  Load([&] { panelsService->LoadPagesSugestions(); });
+  const auto rows = Rows("VertScrollBoxPS");
+  const std::vector<TReleasable> released = panelsService->PageSuggestionRows();
+  ASSERT_EQ(released.size(), rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(released[i].Layer, rows[i]) << i;
+    EXPECT_EQ(released[i].Pictures,
+              std::vector<QLabel*>{rows[i]->findChild<QLabel*>("ImagePSPhoto")})
+        << i;
+  }
+}
+
 constexpr const char* kPeopleStrip = "DataRepeaterHorizontalMultiPurpose3";
 
 TEST_F(SuggestionPanelsTest, TheFirstReplyFeedsAStripByFoursUntilItsEnd) {

@@ -4,8 +4,11 @@
 
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <array>
 
+#include "core/windows/WindowOrder.h"
+#include "core/windows/WindowPlacement.h"
 #include "social/relations/windows/ZRIcon.h"
 #include "tests/core/home/HomeWindowsFixture.h"
 #include "ui_ZRIcon.h"
@@ -69,6 +72,45 @@ TEST_F(FloatingIconTest, MinimisingHidesTheProgramAndASecondCallRestoresWhatItHi
   EXPECT_FALSE(home->isVisible());
   icon->ImageRestoreClick();
   EXPECT_TRUE(home->isVisible());
+}
+
+// The windows come back in the order they stood, the front one last and with
+// the keyboard, whatever order the application lists them in.
+TEST_F(FloatingIconTest, RestoringPutsEachWindowBackInItsPlace) {
+  std::vector<QWidget*> raised, activated;
+  core::windows::TWindowPlacement placement(
+      [&](QWidget* window) {
+        raised.push_back(window);
+        window->raise();
+      },
+      [&](QWidget* window) {
+        activated.push_back(window);
+        window->activateWindow();
+      });
+  core::windows::TWindowOrder order;
+  qApp->installEventFilter(&placement);
+  qApp->installEventFilter(&order);
+  QWidget list, socialPage, viewer;
+  home->raise();
+  for (QWidget* window : {&viewer, &socialPage, &list}) window->show();
+  Settle();
+  viewer.raise();  // the user turned back to it
+  socialPage.raise();
+  Settle();
+
+  icon->ApplyZRWindowStates(&socialPage, false);
+  raised.clear();
+  activated.clear();
+  icon->ImageRestoreClick();
+  Settle();
+  const auto lastRaise = [&](QWidget* window) {
+    return std::find(raised.rbegin(), raised.rend(), window) - raised.rbegin();
+  };
+  const std::vector<QWidget*> backToFront = {home.get(), &list, &viewer, &socialPage};
+  for (std::size_t i = 1; i < backToFront.size(); ++i)
+    EXPECT_GT(lastRaise(backToFront[i - 1]), lastRaise(backToFront[i])) << i;
+  ASSERT_FALSE(activated.empty());
+  EXPECT_EQ(activated.back(), &socialPage);
 }
 
 TEST_F(FloatingIconTest, TheBadgeSumsTheCountersWhileAnyShows) {

@@ -15,6 +15,7 @@
 #include "social/relations/notifications/windows/DataRepeater.h"
 #include "social/relations/notifications/windows/NoticesDataRepeaterContacts.h"
 #include "social/relations/notifications/windows/NotificationPage.h"
+#include "social/relations/windows/NotificationWindows.h"
 #include "tests/social/relations/windows/NotificationsFixture.h"
 #include "tests/support/social/page/RecordingPageNeighbours.h"
 #include "ui_InvitationRow.h"
@@ -217,6 +218,34 @@ TEST_F(NotificationRowsTest, TheDisplayPlacesRowsByRelevanceTypeAndHandOver) {
   EXPECT_EQ(centre->SocialCountOldR0(), 2);
   EXPECT_EQ(fakePage.circleAlerts, 1);
   EXPECT_EQ(RowsIn(&fakePage.circle).size(), 2);
+}
+
+// The social page reaches the centre through an entry made before the centre
+// exists: what the entry reports and does is the centre's own, never a
+// stand-in answer.
+TEST_F(NotificationRowsTest, ThePagesEntryReportsAndActsOnTheCentre) {
+  TZRNotifications* made = nullptr;
+  const std::shared_ptr<page::INotificationCentre> entry =
+      NotificationCentreEntry([&made] { return made; });
+  EXPECT_EQ(entry->SocialCountOldR0(), 0);
+  EXPECT_EQ(entry->PanelNotification(), nullptr);
+  EXPECT_FALSE(entry->CalloutVisible());
+  entry->StopActivityPreview();
+  entry->MoreCircleAlerts();
+
+  MakeCentreWithPage();
+  made = centre.get();
+  Display({Notif(2, 1, 40), Notif(2, 0, 41), Notif(1, 2, 42)});
+  centre->Form().ImageZRFlow->click();
+  centre->TimerActivityPreview().start();
+  EXPECT_EQ(entry->SocialCountOldR0(), 2);
+  EXPECT_EQ(entry->PanelNotification(), centre->PanelNotification());
+  EXPECT_TRUE(entry->CalloutVisible());
+
+  entry->StopActivityPreview();
+  EXPECT_FALSE(centre->TimerActivityPreview().isActive());
+  entry->HideCallout();
+  EXPECT_FALSE(centre->CalloutVisible());
 }
 
 // A row is the prototype's 87 high however much room its list box has; a

@@ -18,6 +18,7 @@ class TRecordingPageNeighbours final : public IFeedActions,
   QStringList calls;
   bool viewerVisible = false;
   bool calloutVisible = false;
+  int circleRowsShown = 0;
 
   int Count(const QString& name) const { return int(calls.count(name)); }
 
@@ -60,6 +61,8 @@ class TRecordingPageNeighbours final : public IFeedActions,
   }
   void ImageZRFlowClick() override { calls << QStringLiteral("ImageZRFlowClick"); }
   void MoreCircleAlerts() override { calls << QStringLiteral("MoreCircleAlerts"); }
+  int SocialCountOldR0() const override { return circleRowsShown; }
+  void StopActivityPreview() override { calls << QStringLiteral("StopActivityPreview"); }
   void LoadSocialCounts() override { calls << QStringLiteral("LoadSocialCounts"); }
   void LoadInvitationCounts() override {}
   void SalesCount() override {}
