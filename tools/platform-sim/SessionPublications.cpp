@@ -10,7 +10,6 @@ const QString kPublish = QStringLiteral("ZR_ACTIVITIES_POST_PUBLISH");
 const QString kFeed = QStringLiteral("ZR_SOCIAL_ACTIVITIES_LIST");
 const QString kInsertComment = QStringLiteral("ZR_INSERT_COMMENT");
 const QString kComments = QStringLiteral("PROD_COMMENT_LIST");
-const QString kCounters = QStringLiteral("GET_PROD_SOCIAL_QUICK_INFOS");
 
 ColumnLayout Columns(int first, int width) {
   ColumnLayout layout{0, {}, width};
@@ -31,6 +30,7 @@ enum FeedColumn {
   Text = 11,
   Images = 12,
   When = 13,
+  Reference = 17,
   UserLeft = 19,
   NameLeft = 25,
   UserRight = 26,
@@ -97,7 +97,6 @@ void Publications::Register(SessionHandlers& handlers) {
   handlers.insert(kFeed, Bound(this, &Publications::Feed));
   handlers.insert(kInsertComment, Bound(this, &Publications::InsertComment));
   handlers.insert(kComments, Bound(this, &Publications::Comments));
-  handlers.insert(kCounters, Bound(this, &Publications::Counters));
 }
 
 Publications::Answer Publications::Publish(const QStringList& s, const DemoAnswer& demo) {
@@ -114,6 +113,7 @@ Publications::Answer Publications::Publish(const QStringList& s, const DemoAnswe
   Row row = postTemplates_.value(account, postTemplates_.value(QString()));
   for (const auto& [column, text] : std::initializer_list<std::pair<int, QString>>{
            {PostID, id},
+           {Reference, id},
            {PostAccount, account},
            {PostUser, user},
            {Verb, QStringLiteral("posted")},
@@ -208,28 +208,6 @@ Publications::Answer Publications::InsertComment(const QStringList& s, const Dem
   return SessionAnswer{decided, rule};
 }
 
-std::optional<QStringList> Publications::FillPage(const QStringList& s, int offset,
-                                                  const DemoAnswer& demo) const {
-  QStringList firstAsk = s;
-  firstAsk[1] = QStringLiteral("0");
-  const auto first = demo(kComments, firstAsk);
-  if (!first) return std::nullopt;
-  const int total = first->value(1).toInt();
-  const int size = RowCount(*first, kCommentLayout);
-  if (size == 0 || offset >= total) return std::nullopt;
-  std::vector<Row> rows;
-  for (int i = 0; i < std::min(size, total - offset); ++i) {
-    Row row = RowAt(*first, kCommentLayout, (offset + i) % size);
-    // Ids of their own, so the thread does not take them for the first page's.
-    row[CommentID] = QString::number(row.value(CommentID).toLongLong() * 1000 + offset + i);
-    rows.push_back(std::move(row));
-  }
-  QStringList page = EmptyPage(kCommentLayout);
-  page[1] = QString::number(total);
-  PrependRows(page, kCommentLayout, rows);
-  return page;
-}
-
 Publications::Answer Publications::Comments(const QStringList& s, const DemoAnswer& demo) {
   const QString thread = NoId(s.value(9)) ? QStringLiteral("item:") + s.value(3)
                                           : QStringLiteral("reply:") + s.value(9);
@@ -238,14 +216,8 @@ Publications::Answer Publications::Comments(const QStringList& s, const DemoAnsw
   QStringList ask = s;
   if (offset > 0)
     ask[1] = QString::number(std::max<qsizetype>(0, offset - qsizetype(added.size())));
-  std::optional<QStringList> reply = demo(kComments, ask);
+  const std::optional<QStringList> reply = demo(kComments, ask);
   bool changed = !added.empty();
-  if (offset > 0 && (!reply || RowCount(*reply, kCommentLayout) == 0)) {
-    if (auto filled = FillPage(ask, ask[1].toInt(), demo)) {
-      reply = std::move(filled);
-      changed = true;
-    }
-  }
   QStringList page = reply.value_or(EmptyPage(kCommentLayout));
   if (offset == 0 && !added.empty()) {
     const int total = page.value(1).toInt();
@@ -261,21 +233,12 @@ Publications::Answer Publications::Comments(const QStringList& s, const DemoAnsw
     changed = true;
   });
   if (!changed) return std::nullopt;
-  return SessionAnswer{page, QStringLiteral("session:comments")};
+  return SessionAnswer{page, QStringLiteral("session:comments"), {1, 3, 9}};
 }
 
-// Slot 0 the item, 12 the comment whose counters are asked (0: the item's);
-// reply slot 2 the comments, 3 the viewer's own.
-Publications::Answer Publications::Counters(const QStringList& s, const DemoAnswer& demo) {
-  const QString comment = s.value(12);
-  const int added = NoId(comment)
-                        ? int(comments_.value(QStringLiteral("item:") + s.value(0)).size())
-                        : replies_.value(comment);
-  if (added == 0) return std::nullopt;
-  QStringList reply = demo(kCounters, s).value_or(QStringList());
-  while (reply.size() < 8) reply.append(QStringLiteral("0"));
-  for (int slot : {2, 3}) reply[slot] = QString::number(reply[slot].toLongLong() + added);
-  return SessionAnswer{reply, QStringLiteral("session:counters")};
+int Publications::AddedIn(const QString& thread) const {
+  if (thread.startsWith(u"reply:")) return replies_.value(thread.mid(6));
+  return int(comments_.value(thread).size());
 }
 
 }  // namespace zr::sim
