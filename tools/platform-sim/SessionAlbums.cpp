@@ -11,7 +11,8 @@ const QString kAlbumDetails = QStringLiteral("ACCOUNT_IMAGE_ALBUMS_DETAILS");
 
 // The list reply: slot 0 rows, slot 1 pages, columns 2 to 7.
 enum AlbumColumn { AlbumId = 2, AlbumImage, AlbumTitle, AlbumSystem, AlbumPictures, AlbumSpare };
-const ColumnLayout kAlbumLayout{0, {AlbumId, AlbumImage, AlbumTitle, AlbumSystem, AlbumPictures, AlbumSpare}, 8};
+const ColumnLayout kAlbumLayout{
+    0, {AlbumId, AlbumImage, AlbumTitle, AlbumSystem, AlbumPictures, AlbumSpare}, 8};
 // The details reply: slot 0 rows, slot 11 the album's total.
 const ColumnLayout kAlbumPictureLayout{0, {2, 3, 4, 5, 6, 7, 8, 9, 10}, 12};
 

@@ -11,7 +11,15 @@ const QString kShareItem = QStringLiteral("DO_SOCIAL_SHARE_ITEM");
 
 // Reply slots, in order: fans, the viewer's fan state, comments, the
 // viewer's comments, shares, the viewer's shares, sponsors, the viewer's.
-enum CounterSlot { CounterFans, CounterYouAreFan, CounterComments, CounterYourComments, CounterShares, CounterYourShares, CounterSlots = 8 };
+enum CounterSlot {
+  CounterFans,
+  CounterYouAreFan,
+  CounterComments,
+  CounterYourComments,
+  CounterShares,
+  CounterYourShares,
+  CounterSlots = 8
+};
 
 // Request slots: 0 the item, 4 its publication, 12 "1" when the item is a
 // product picture, 13 the comment whose counters are asked (0: the item's).
@@ -72,7 +80,8 @@ Counters::Answer Counters::Fan(const QStringList& s, const DemoAnswer& demo) {
   QStringList ask(18);
   ask[0] = s.value(0);
   ask[13] = s.value(12);
-  const bool wasFan = demo(kCounterInfos, ask).value_or(QStringList()).value(CounterYouAreFan) == u"1";
+  const bool wasFan =
+      demo(kCounterInfos, ask).value_or(QStringList()).value(CounterYouAreFan) == u"1";
   int& change = fanChanges_[key];
   const bool fanBefore = (wasFan && change == 0) || change > 0;
   change = fanBefore ? (wasFan ? -1 : 0) : (wasFan ? 0 : 1);

@@ -35,10 +35,11 @@ constexpr int kMembersPageSize = 8;
 // Page infos slots: 0 name, 1 country, 2 city, 3 account picture, 6 account,
 // 7 user picture, 8 account type, 21 user, 22 gender.
 Row MemberRowOf(const QStringList& page) {
-  return {{MemberUserPicture, page.value(7)}, {MemberAccountPicture, page.value(3)}, {MemberName, page.value(0)},
-          {MemberCity, page.value(2)},        {MemberCountry, page.value(1)},       {MemberAccount, page.value(6)},
-          {MemberAccountType, page.value(8)}, {MemberUser, page.value(21)},         {MemberGender, page.value(22)},
-          {MemberRelation, QStringLiteral("0")}};
+  return {{MemberUserPicture, page.value(7)}, {MemberAccountPicture, page.value(3)},
+          {MemberName, page.value(0)},        {MemberCity, page.value(2)},
+          {MemberCountry, page.value(1)},     {MemberAccount, page.value(6)},
+          {MemberAccountType, page.value(8)}, {MemberUser, page.value(21)},
+          {MemberGender, page.value(22)},     {MemberRelation, QStringLiteral("0")}};
 }
 
 }  // namespace
@@ -58,7 +59,8 @@ std::optional<SessionAnswer> Members::Named(const QStringList& s, const DemoAnsw
     if (const auto page = demo(kMemberPage, ask)) rows.push_back(MemberRowOf(*page));
   }
   const qsizetype total = qsizetype(rows.size());
-  const qsizetype from = std::min<qsizetype>((std::max(1, s.value(10).toInt()) - 1) * kMembersPageSize, total);
+  const qsizetype from =
+      std::min<qsizetype>((std::max(1, s.value(10).toInt()) - 1) * kMembersPageSize, total);
   const qsizetype to = std::min<qsizetype>(from + kMembersPageSize, total);
   QStringList reply = EmptyPage(kMembersLayout);
   PrependRows(reply, kMembersLayout, {rows.begin() + from, rows.begin() + to});

@@ -10,6 +10,7 @@ const QString kPublish = QStringLiteral("ZR_ACTIVITIES_POST_PUBLISH");
 const QString kFeed = QStringLiteral("ZR_SOCIAL_ACTIVITIES_LIST");
 const QString kInsertComment = QStringLiteral("ZR_INSERT_COMMENT");
 const QString kComments = QStringLiteral("PROD_COMMENT_LIST");
+const QString kShareTexts = QStringLiteral("GET_SOCIAL_SHARE_ITEM_INFOS");
 
 ColumnLayout Columns(int first, int width) {
   ColumnLayout layout{0, {}, width};
@@ -97,6 +98,7 @@ void Publications::Register(SessionHandlers& handlers) {
   handlers.insert(kFeed, Bound(this, &Publications::Feed));
   handlers.insert(kInsertComment, Bound(this, &Publications::InsertComment));
   handlers.insert(kComments, Bound(this, &Publications::Comments));
+  handlers.insert(kShareTexts, Bound(this, &Publications::ShareTexts));
 }
 
 Publications::Answer Publications::Publish(const QStringList& s, const DemoAnswer& demo) {
@@ -147,14 +149,9 @@ std::vector<Row> Publications::PostsFor(const QStringList& s) const {
   return rows;
 }
 
-Publications::Answer Publications::Feed(const QStringList& s, const DemoAnswer& demo) {
-  const QString rule = QStringLiteral("session:feed");
-  for (const Post& post : posts_)
-    if (post.row.value(PostID) == s.value(6)) {
-      QStringList reply = EmptyPage(kFeedLayout);
-      PrependRows(reply, kFeedLayout, {post.row});
-      return SessionAnswer{reply, rule};
-    }
+// The feed with the session's posts in it; none when it has none of them.
+std::optional<QStringList> Publications::FeedWithPosts(const QStringList& s,
+                                                       const DemoAnswer& demo) const {
   std::vector<Row> posts = PostsFor(s);
   if (posts.empty()) return std::nullopt;
   if (!s.value(5).isEmpty()) {  // only what is newer than the latest shown
@@ -163,7 +160,7 @@ Publications::Answer Publications::Feed(const QStringList& s, const DemoAnswer& 
                   [latest](const Row& row) { return row.value(PostID).toLongLong() <= latest; });
     QStringList reply = demo(kFeed, s).value_or(EmptyPage(kFeedLayout));
     PrependRows(reply, kFeedLayout, posts);
-    return SessionAnswer{reply, rule};
+    return reply;
   }
   const int offset = s.value(3).toInt();
   QStringList ask = s;
@@ -172,7 +169,28 @@ Publications::Answer Publications::Feed(const QStringList& s, const DemoAnswer& 
     ask[3] = QString::number(std::max<qsizetype>(0, offset - qsizetype(posts.size())));
   QStringList reply = demo(kFeed, ask).value_or(EmptyPage(kFeedLayout));
   if (offset == 0) PrependRows(reply, kFeedLayout, posts);
-  return SessionAnswer{reply, rule};
+  return reply;
+}
+
+// Slot 11, when a day, is the last day the history panel shows activities of.
+Publications::Answer Publications::Feed(const QStringList& s, const DemoAnswer& demo) {
+  const QString rule = QStringLiteral("session:feed");
+  for (const Post& post : posts_)
+    if (post.row.value(PostID) == s.value(6)) {
+      QStringList reply = EmptyPage(kFeedLayout);
+      PrependRows(reply, kFeedLayout, {post.row});
+      return SessionAnswer{reply, rule, {6}};
+    }
+  const QDate last = QDate::fromString(s.value(11), QStringLiteral("d/M/yyyy"));
+  std::optional<QStringList> reply = FeedWithPosts(s, demo);
+  if (!reply && !last.isValid()) return std::nullopt;
+  if (!reply) reply = demo(kFeed, s).value_or(EmptyPage(kFeedLayout));
+  if (last.isValid())
+    RemoveRows(*reply, kFeedLayout, [&last](const Row& row) {
+      const QDate day = QDate::fromString(row.value(When).left(10), QStringLiteral("dd/MM/yyyy"));
+      return day.isValid() && day > last;
+    });
+  return SessionAnswer{*reply, rule, {0, 3, 5, 11}};
 }
 
 Publications::Answer Publications::InsertComment(const QStringList& s, const DemoAnswer& demo) {
@@ -234,6 +252,18 @@ Publications::Answer Publications::Comments(const QStringList& s, const DemoAnsw
   });
   if (!changed) return std::nullopt;
   return SessionAnswer{page, QStringLiteral("session:comments"), {1, 3, 9}};
+}
+
+// Slots 0 the item, 4 "2" when it is a publication: a post of the session
+// is shared with its author's name and its text.
+Publications::Answer Publications::ShareTexts(const QStringList& s, const DemoAnswer&) {
+  if (s.value(4) != u"2") return std::nullopt;
+  for (const Post& post : posts_)
+    if (post.row.value(PostID) == s.value(0))
+      return SessionAnswer{{post.row.value(NameLeft), post.row.value(Text)},
+                           QStringLiteral("session:share-texts"),
+                           {0, 4}};
+  return std::nullopt;
 }
 
 int Publications::AddedIn(const QString& thread) const {

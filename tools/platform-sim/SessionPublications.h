@@ -24,12 +24,14 @@ class Publications final {
   Answer Feed(const QStringList& s, const DemoAnswer& demo);
   Answer InsertComment(const QStringList& s, const DemoAnswer& demo);
   Answer Comments(const QStringList& s, const DemoAnswer& demo);
+  Answer ShareTexts(const QStringList& s, const DemoAnswer& demo);
 
   struct Post {
     QString account;
     QString group;
     Row row;
   };
+  std::optional<QStringList> FeedWithPosts(const QStringList& s, const DemoAnswer& demo) const;
   // The posts on the feed a request asks for, newest first.
   std::vector<Row> PostsFor(const QStringList& s) const;
 

@@ -70,7 +70,8 @@ void Relations::Answered(const QString& request, bool accepted) {
   owner.users.insert(found.row.value(RelationUser));
   if (!accepted) return;
   Row relation = found.row;
-  for (int column : {RelationOnline, RelationLeft, RelationRight}) relation[column] = QStringLiteral("0");
+  for (int column : {RelationOnline, RelationLeft, RelationRight})
+    relation[column] = QStringLiteral("0");
   relation[RelationInfo] = QString();
   relation[RelationDirection] = QStringLiteral("2");
   relation[RelationSeen] = QStringLiteral("1");
@@ -138,8 +139,10 @@ Relations::Answer Relations::List(const QStringList& s, const DemoAnswer& demo) 
   }
   QStringList first = s;
   first[kInvitationOffset] = QStringLiteral("0");
-  const int size = std::max(1, RowCount(demo(kRelationsList, first).value_or(QStringList()), kRelationLayout));
-  const qsizetype from = std::clamp<qsizetype>(s.value(kInvitationOffset).toLongLong(), 0, rows.size());
+  const int size =
+      std::max(1, RowCount(demo(kRelationsList, first).value_or(QStringList()), kRelationLayout));
+  const qsizetype from =
+      std::clamp<qsizetype>(s.value(kInvitationOffset).toLongLong(), 0, rows.size());
   const qsizetype to = std::min<qsizetype>(from + size, rows.size());
   PrependRows(reply, kRelationLayout, {rows.begin() + from, rows.begin() + to});
   return SessionAnswer{reply, rule, {0, 4, 7}};

@@ -20,7 +20,14 @@ const ColumnLayout kSearchLayout = SearchLayout();
 constexpr int kSearchFound = 30;
 constexpr int kSearchPages = 31;
 constexpr int kSearchPageSize = 10;
-enum SearchColumn { SearchText = 1, SearchOwner = 4, SearchPlace = 5, SearchName = 15, SearchType = 18, SearchPhotos = 23 };
+enum SearchColumn {
+  SearchText = 1,
+  SearchOwner = 4,
+  SearchPlace = 5,
+  SearchName = 15,
+  SearchType = 18,
+  SearchPhotos = 23
+};
 
 // Request slots: 0 the text, 3 the page ("-1": a new search), 4 the kind.
 bool SearchOfKind(const Row& row, const QString& kind) {
@@ -52,7 +59,8 @@ std::optional<SessionAnswer> Search::Find(const QStringList& s, const DemoAnswer
   std::vector<Row> found;
   for (int row = 0; row < RowCount(*all, kSearchLayout); ++row) {
     Row cells = RowAt(*all, kSearchLayout, row);
-    if (SearchOfKind(cells, s.value(4)) && SearchHolds(cells, text)) found.push_back(std::move(cells));
+    if (SearchOfKind(cells, s.value(4)) && SearchHolds(cells, text))
+      found.push_back(std::move(cells));
   }
   const qsizetype page = std::max(1, s.value(3).toInt());
   const qsizetype from = std::min<qsizetype>((page - 1) * kSearchPageSize, found.size());

@@ -14,9 +14,9 @@ struct NamingCase {
   int slot;              // the naming slot
   const char* a;
   const char* b;
-  int marker;            // the reply slot telling whose answer it is
-  const char* markerA;   // what that slot starts with for a
-  const char* markerB;   // ... and for b
+  int marker;           // the reply slot telling whose answer it is
+  const char* markerA;  // what that slot starts with for a
+  const char* markerB;  // ... and for b
 };
 
 // Answers that do not depend on a slot naming something, and why:
@@ -37,8 +37,8 @@ const NamingCase kSocial[] = {
     {"GET_RELATIONS_CONTACTS_LIST",
      DemoSlots(15, {{0, "2001"}, {1, "0"}, {2, "0"}, {6, "0"}, {7, "2"}}), 4, "0", "3", 15,
      "Fatou Diop`", "Chidi Eze`"},
-    {"ACCOUNT_SUBSCRIPTIONS_LIST", DemoSlots(22, {{6, "1"}, {10, "-1"}}), 0, "6006", "6010", 0,
-     "8", "3"},
+    {"ACCOUNT_SUBSCRIPTIONS_LIST", DemoSlots(22, {{6, "1"}, {10, "-1"}}), 0, "6006", "6010", 0, "8",
+     "3"},
     {"ACCOUNT_SUBSCRIPTIONS_LIST", DemoSlots(22, {{0, "6010"}, {10, "-1"}}), 6, "1", "2", 5,
      "Dakar Fabrics`", "Ama Owusu`"},
     {"ACCOUNT_SUBSCRIPTIONS_LIST", DemoSlots(22, {{0, "2001"}, {6, "0"}, {10, "-1"}}), 7,
@@ -51,21 +51,21 @@ const NamingCase kSocial[] = {
      "5010", 4, "Market tour`", "Warehouse`"},
     {"ACCOUNT_IMAGE_ALBUMS_LIST", DemoSlots(11, {{2, "0"}, {3, "1"}}), 0, "1001", "5005", 4,
      "Profile pictures`", "Market stall`"},
-    {"ACCOUNT_IMAGE_ALBUMS_LOAD", DemoSlots(5, {{0, "1001"}}), 1, "71", "73", 1,
-     "Profile pictures", "Market day"},
+    {"ACCOUNT_IMAGE_ALBUMS_LOAD", DemoSlots(5, {{0, "1001"}}), 1, "71", "73", 1, "Profile pictures",
+     "Market day"},
     {"ACCOUNT_GROUP_LIST", DemoSlots(11, {{9, "*"}, {10, "-1"}}), 0, "1001", "5005", 0, "1", "2"},
-    {"ACCOUNT_GROUP_INFOS", DemoSlots(12, {{1, "2001"}}), 0, "82", "84", 0,
-     "Saturday market team", "Wholesale buyers"},
+    {"ACCOUNT_GROUP_INFOS", DemoSlots(12, {{1, "2001"}}), 0, "82", "84", 0, "Saturday market team",
+     "Wholesale buyers"},
     {"ACCOUNT_PROD_GALLERY_LIST", DemoSlots(22, {{1, "1"}, {9, "11"}, {10, "-1"}}), 0, "5005",
      "1001", 4, "Stand at Sandaga`", "Our stand on Saturday"},
-    {"ACCOUNT_PROD_GALLERY_LIST", DemoSlots(22, {{0, "5005"}, {1, "1"}, {9, "11"}, {10, "-1"}}),
-     4, "9508", "9503", 4, "Evening sale`Rice bags`", "Market morning`Spice corner`"},
-    {"ACCOUNT_PROD_GALLERY_LIST", DemoSlots(22, {{0, "5005"}, {1, "1"}, {9, "11"}}), 10, "-1",
-     "2", 0, "11", "1"},
-    {"GET_SOCIAL_NOTIFICATIONS", DemoSlots(12, {{0, "2001"}, {1, "0"}, {3, "1"}}), 4, "0", "1",
-     15, "Kofi Mensah Trading is now a fan", "Ama Owusu sponsored"},
-    {"GET_SOCIAL_NOTIFICATIONS", DemoSlots(12, {{0, "2001"}, {3, "1"}, {4, "0"}}), 1, "0", "5",
-     24, "101`", "92`"},
+    {"ACCOUNT_PROD_GALLERY_LIST", DemoSlots(22, {{0, "5005"}, {1, "1"}, {9, "11"}, {10, "-1"}}), 4,
+     "9508", "9503", 4, "Evening sale`Rice bags`", "Market morning`Spice corner`"},
+    {"ACCOUNT_PROD_GALLERY_LIST", DemoSlots(22, {{0, "5005"}, {1, "1"}, {9, "11"}}), 10, "-1", "2",
+     0, "11", "1"},
+    {"GET_SOCIAL_NOTIFICATIONS", DemoSlots(12, {{0, "2001"}, {1, "0"}, {3, "1"}}), 4, "0", "1", 15,
+     "Kofi Mensah Trading is now a fan", "Ama Owusu sponsored"},
+    {"GET_SOCIAL_NOTIFICATIONS", DemoSlots(12, {{0, "2001"}, {3, "1"}, {4, "0"}}), 1, "0", "5", 24,
+     "101`", "92`"},
     {"PROD_COMMENT_LIST", DemoSlots(22, {{1, "0"}, {9, "0"}}), 3, "7001", "8013", 10, "Kiss",
      "Lovely tea gardens"},
     {"PROD_COMMENT_LIST", DemoSlots(22, {{3, "7001"}, {9, "0"}}), 1, "0", "4", 9, "6001`",
@@ -76,30 +76,37 @@ const NamingCase kSocial[] = {
      "12", "8"},
     {"GET_PROD_SOCIAL_QUICK_INFOS", DemoSlots(18, {{0, "7001"}, {3, "5"}}), 13, "6001", "34", 2,
      "12", "1"},
-    {"GET_SOCIAL_SHARE_ITEM_INFOS", DemoSlots(7, {{4, "1"}}), 2, "9508", "9101", 0,
-     "Evening sale", "Shop front"},
+    {"GET_SOCIAL_SHARE_ITEM_INFOS", DemoSlots(7, {{4, "1"}}), 2, "9508", "9101", 0, "Evening sale",
+     "Shop front"},
     {"GET_SOCIAL_SHARE_ITEM_INFOS", DemoSlots(7, {{4, "2"}}), 0, "7001", "8013", 1,
      "Our new tea corner is open", "Where our tea comes from"},
     {"GET_ZRIMAGE_PROFILE_ID", DemoSlots(7, {{1, "2"}, {2, "2"}}), 0, "2001", "2101", 1, "88",
      "9401"},
-    {"GET_ZRIMAGE_PROFILE_ID", DemoSlots(7, {{0, "1001"}, {1, "2"}}), 2, "1", "2", 1, "77",
-     "0"},
+    {"GET_ZRIMAGE_PROFILE_ID", DemoSlots(7, {{0, "1001"}, {1, "2"}}), 2, "1", "2", 1, "77", "0"},
     {"ZR_SOCIAL_ACTIVITIES_LIST", DemoSlots(15, {{3, "0"}}), 0, "1001", "5005", 2, "8013`",
      "8001`"},
     {"ZR_SOCIAL_ACTIVITIES_LIST", DemoSlots(15, {{0, "1001"}, {3, "0"}}), 6, "8003", "7001", 2,
      "8003`", "7001`"},
     {"ZR_USERS_SUGGESTIONS_FINAL", DemoSlots(22, {{3, "-1"}, {4, "0"}}), 0, "Ama", "kofi", 15,
      "Ama Owusu`", "Kofi Mensah Trading`"},
-    {"ZR_USERS_SUGGESTIONS_FINAL", DemoSlots(22, {{3, "-1"}}), 4, "3", "4", 15,
-     "Wholesale buyers`", "Mango Juice`"},
+    {"ZR_USERS_SUGGESTIONS_FINAL", DemoSlots(22, {{3, "-1"}}), 4, "3", "4", 15, "Wholesale buyers`",
+     "Mango Juice`"},
     {"ZR_USERS_SUGGESTIONS_FINAL", DemoSlots(22, {{4, "2"}}), 3, "-1", "2", 15, "Ama Owusu`",
      "Dakar Fabrics`"},
-    {"GET_RELATIONS_PAGES_SUGGESTION", DemoSlots(7, {{0, "2001"}, {3, "5"}}), 2, "",
-     "5010,5020", 1, "Fresh Farm`City Bakery`", "Dakar Fabrics`"},
+    {"GET_RELATIONS_PAGES_SUGGESTION", DemoSlots(7, {{0, "2001"}, {3, "5"}}), 2, "", "5010,5020", 1,
+     "Fresh Farm`City Bakery`", "Dakar Fabrics`"},
     {"GET_RELATIONS_CONTACTS_LIST_FRIENDS_SUGGESTION",
      DemoSlots(7, {{0, "2001"}, {1, "0"}, {2, "0"}, {3, "1"}, {5, "12"}}), 4, "", "301,302", 1,
      "301`", "303`"},
     {"PUB_DETAILS_FULL", DemoSlots(3, {}), 0, "7", "31", 37, "7", "31"},
+    {"ZR_SOCIAL_ACTORS_LIST", DemoSlots(11, {{5, "1"}, {8, "0"}, {10, "-1"}}), 0, "7001", "8001", 0,
+     "10", "4"},
+    {"ZR_SOCIAL_ACTORS_LIST", DemoSlots(11, {{0, "7001"}, {8, "0"}, {10, "-1"}}), 5, "1", "3", 0,
+     "10", "1"},
+    {"ZR_SOCIAL_ACTORS_LIST", DemoSlots(11, {{0, "7001"}, {5, "1"}, {8, "0"}}), 10, "-1", "2", 0,
+     "10", "2"},
+    {"ZR_SOCIAL_ACTORS_LIST", DemoSlots(11, {{0, "7001"}, {5, "1"}, {10, "-1"}}), 8, "6001", "34",
+     0, "3", "4"},
 };
 
 QString Head(const sim::FoundReply& found, int slot) {
@@ -135,8 +142,7 @@ TEST(DemoNamingSlots, SocialAnswersBelongToWhatTheyName) {
 TEST(DemoNamingSlots, TheHeaderSearchFindsWhatIsTyped) {
   DemoPlatform demo;
   const auto ask = [&demo](const char* text, const char* page, const char* kind = "0") {
-    return demo.Ask("ZR_USERS_SUGGESTIONS_FINAL",
-                    DemoSlots(22, {{0, text}, {3, page}, {4, kind}}));
+    return demo.Ask("ZR_USERS_SUGGESTIONS_FINAL", DemoSlots(22, {{0, text}, {3, page}, {4, kind}}));
   };
   // The person, and the product and the publication that are his.
   const sim::FoundReply mensah = ask("mensah", "-1");
@@ -157,13 +163,14 @@ TEST(DemoNamingSlots, NotificationPagesKeepToTheirKindAndNeverRepeat) {
   for (const char* kind : {"0", "1"}) {
     QStringList seen;
     for (int offset = 0;; offset += 5) {
-      const sim::FoundReply page = demo.Ask(
-          "GET_SOCIAL_NOTIFICATIONS",
-          DemoSlots(12, {{0, "2001"}, {1, QString::number(offset)}, {3, "1"}, {4, kind}}));
+      const sim::FoundReply page =
+          demo.Ask("GET_SOCIAL_NOTIFICATIONS",
+                   DemoSlots(12, {{0, "2001"}, {1, QString::number(offset)}, {3, "1"}, {4, kind}}));
       const QStringList ids = page.reply.value(24).split(u'`', Qt::SkipEmptyParts);
       const QStringList types = page.reply.value(5).split(u'`', Qt::SkipEmptyParts);
       for (const QString& type : types) EXPECT_EQ(type == "4", QString(kind) == "1") << kind;
-      for (const QString& id : ids) EXPECT_FALSE(seen.contains(id)) << kind << " " << id.toStdString();
+      for (const QString& id : ids)
+        EXPECT_FALSE(seen.contains(id)) << kind << " " << id.toStdString();
       seen << ids;
       if (ids.isEmpty() || offset > 50) break;
     }

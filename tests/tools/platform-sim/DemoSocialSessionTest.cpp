@@ -27,8 +27,9 @@ class DemoSocialSession : public ::testing::Test {
     for (int offset = 0; offset < 30;) {
       const sim::FoundReply page = demo.Ask(
           "GET_RELATIONS_CONTACTS_LIST",
-          DemoSlots(15, {{0, "2001"}, {1, "0"}, {2, "0"}, {4, QString::number(offset)}, {6, "0"},
-                         {7, "2"}}));
+          DemoSlots(
+              15,
+              {{0, "2001"}, {1, "0"}, {2, "0"}, {4, QString::number(offset)}, {6, "0"}, {7, "2"}}));
       const QStringList rows = Column(page, 2);
       if (rows.isEmpty()) break;
       users << rows;
@@ -48,14 +49,13 @@ class DemoSocialSession : public ::testing::Test {
         .reply;
   }
   sim::FoundReply Comments(const QString& item, int offset) {
-    return demo.Ask("PROD_COMMENT_LIST", DemoSlots(22, {{1, QString::number(offset)},
-                                                        {3, item},
-                                                        {9, "0"}}));
+    return demo.Ask("PROD_COMMENT_LIST",
+                    DemoSlots(22, {{1, QString::number(offset)}, {3, item}, {9, "0"}}));
   }
   void Comment(const QString& item, const QString& text, const QString& parent = "0") {
     const auto posted = demo.Ask(
-        "ZR_INSERT_COMMENT", DemoSlots(23, {{0, text}, {3, item}, {5, "1001"}, {12, item},
-                                            {15, parent}, {21, "2001"}}));
+        "ZR_INSERT_COMMENT",
+        DemoSlots(23, {{0, text}, {3, item}, {5, "1001"}, {12, item}, {15, parent}, {21, "2001"}}));
     ASSERT_EQ(posted.reply.value(0), "OK") << posted.rule.toStdString();
   }
 
@@ -78,10 +78,10 @@ TEST_F(DemoSocialSession, AnAcceptedRequestIsARelationAndNoLongerAnInvitation) {
   EXPECT_FALSE(InvitedUsers().contains("2104"));
   EXPECT_EQ(InvitationCount(), "5");
   // Someone else's lists are theirs.
-  EXPECT_EQ(demo.Ask("GET_RELATIONS_CONTACTS_LIST",
-                     DemoSlots(15, {{0, "2103"}, {1, "1"}, {2, "0"}}))
-                .reply.value(0),
-            "2");
+  EXPECT_EQ(
+      demo.Ask("GET_RELATIONS_CONTACTS_LIST", DemoSlots(15, {{0, "2103"}, {1, "1"}, {2, "0"}}))
+          .reply.value(0),
+      "2");
 }
 
 TEST_F(DemoSocialSession, ACancelledRequestLeavesAndAnUnknownOneIsRefused) {
@@ -115,8 +115,8 @@ TEST_F(DemoSocialSession, ASavedAlbumIsListedWithItsAccountsAlbumsOnly) {
             (QStringList{"Profile pictures", "Shop front", "Market day", "Harvest"}));
   EXPECT_EQ(Column(list("1001"), 2).value(3), album);
   EXPECT_FALSE(Column(list("5005"), 4).contains("Harvest"));
-  const auto pictures = demo.Ask("ACCOUNT_IMAGE_ALBUMS_DETAILS",
-                                 DemoSlots(11, {{0, album}, {1, "0"}, {10, "-1"}}));
+  const auto pictures =
+      demo.Ask("ACCOUNT_IMAGE_ALBUMS_DETAILS", DemoSlots(11, {{0, album}, {1, "0"}, {10, "-1"}}));
   EXPECT_EQ(pictures.reply.value(0), "0");
   EXPECT_NE(pictures.rule, "catch-all");
 
@@ -124,9 +124,9 @@ TEST_F(DemoSocialSession, ASavedAlbumIsListedWithItsAccountsAlbumsOnly) {
                                 DemoSlots(5, {{0, "1001"}, {1, "72"}, {2, "1"}, {3, "Front"}}));
   EXPECT_EQ(renamed.reply.value(1), "72");
   EXPECT_EQ(Column(list("1001"), 4).value(1), "Front");
-  EXPECT_EQ(demo.Ask("ACCOUNT_IMAGE_ALBUMS_LOAD", DemoSlots(5, {{0, "1001"}, {1, "72"}}))
-                .reply.value(1),
-            "Front");
+  EXPECT_EQ(
+      demo.Ask("ACCOUNT_IMAGE_ALBUMS_LOAD", DemoSlots(5, {{0, "1001"}, {1, "72"}})).reply.value(1),
+      "Front");
 }
 
 // Slots 0 fans, 1 the viewer's fan state, 2 comments, 3 the viewer's, 4 shares, 5 the viewer's.
@@ -144,6 +144,30 @@ TEST_F(DemoSocialSession, CountersFollowCommentsRepliesFansAndShares) {
   EXPECT_EQ(Counters("7001", "6001").value(2), "13");
   demo.Ask("JOIN_FANS", DemoSlots(22, {{0, "7001"}, {16, "1"}}));
   EXPECT_EQ(Counters("7001").mid(0, 2), (QStringList{"12", "1"}));
+}
+
+// The share dialog shows the text of the publication shared, also of one
+// published in this session.
+TEST_F(DemoSocialSession, TheShareDialogShowsTheSharedPublicationsText) {
+  const auto posted = demo.Ask("ZR_ACTIVITIES_POST_PUBLISH",
+                               DemoSlots(14, {{0, "1001"}, {1, "2001"}, {2, "Fresh bread today"}}));
+  ASSERT_EQ(posted.reply.value(0), "OK");
+  const auto texts = [this](const QString& item) {
+    return demo.Ask("GET_SOCIAL_SHARE_ITEM_INFOS", DemoSlots(7, {{0, item}, {4, "2"}})).reply;
+  };
+  EXPECT_EQ(texts(posted.reply.value(1)), (QStringList{"Demo Shop", "Fresh bread today"}));
+  EXPECT_EQ(texts("8013").value(1), "Where our tea comes from");
+}
+
+// The history panel's day bounds the feed to what happened until then.
+TEST_F(DemoSocialSession, TheFeedKeepsToTheDayAsked) {
+  const auto feed = [this](const char* day) {
+    return demo.Ask("ZR_SOCIAL_ACTIVITIES_LIST",
+                    DemoSlots(15, {{0, "1001"}, {1, "2001"}, {3, "0"}, {11, day}}));
+  };
+  EXPECT_EQ(feed("15/3/2024").reply.value(0), "5");
+  EXPECT_EQ(feed("14/3/2024").reply.value(0), "0");
+  EXPECT_EQ(feed("").reply.value(0), "5");
 }
 
 // "Show more comments" brings the rows after those shown, each once, also

@@ -131,7 +131,8 @@ QString PictureFault(const QString& owner, int type, const QString& image) {
 // Every row of every reply of the command, asked column by column.
 void CheckReplies(DemoPlatform& demo, const Named& named, QSet<QString>& checked,
                   QStringList& faults) {
-  for (const QStringList& reply : sim::DemoReplies(demo.Demo(), QString::fromLatin1(named.command))) {
+  for (const QStringList& reply :
+       sim::DemoReplies(demo.Demo(), QString::fromLatin1(named.command))) {
     bool list = false;
     reply.value(0).toInt(&list);
     if (!list) continue;  // a status reply ("OK", counts) names nothing
