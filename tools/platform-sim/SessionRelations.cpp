@@ -128,8 +128,13 @@ Relations::Answer Relations::List(const QStringList& s, const DemoAnswer& demo) 
     ask[5] = QString();
     ask[7] = QStringLiteral("2");
     ask[6] = QStringLiteral("0");
-    const auto rows = AllRows(ask, *changed, demo);
-    return SessionAnswer{{QStringLiteral("OK"), QString::number(rows.size())}, rule, {0, 5}};
+    // The demo's count less the invitations answered since.
+    const qsizetype answered = qsizetype(AllRows(ask, Owner{}, demo).size()) -
+                               qsizetype(AllRows(ask, *changed, demo).size());
+    QStringList count = demo(kRelationsList, s).value_or(QStringList{QStringLiteral("OK")});
+    count.resize(std::max<qsizetype>(count.size(), 2));
+    count[1] = QString::number(std::max<qsizetype>(0, count[1].toLongLong() - answered));
+    return SessionAnswer{count, rule, {0, 5}};
   }
   const std::vector<Row> rows = AllRows(s, *changed, demo);
   QStringList reply = EmptyPage(kRelationLayout);

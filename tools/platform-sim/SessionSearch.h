@@ -1,6 +1,6 @@
-// The platform-wide search of people, pages, groups, products and
-// publications: only the results whose texts hold what is typed, of the kind
-// asked, a page at a time.
+// Searches: the platform-wide one (people, pages, groups, products,
+// publications) and the one in a list of an item's actors: only the rows
+// whose texts hold what is typed, of the kind asked, a page at a time.
 #pragma once
 
 #include "tools/platform-sim/SimSession.h"
@@ -13,6 +13,7 @@ class Search final {
 
  private:
   std::optional<SessionAnswer> Find(const QStringList& s, const DemoAnswer& demo);
+  std::optional<SessionAnswer> FindActors(const QStringList& s, const DemoAnswer& demo);
 };
 
 }  // namespace zr::sim

@@ -87,12 +87,12 @@ const NamingCase kSocial[] = {
      "8001`"},
     {"ZR_SOCIAL_ACTIVITIES_LIST", DemoSlots(15, {{0, "1001"}, {3, "0"}}), 6, "8003", "7001", 2,
      "8003`", "7001`"},
-    {"ZR_USERS_SUGGESTIONS_FINAL", DemoSlots(22, {{3, "-1"}, {4, "0"}}), 0, "Ama", "kofi", 15,
+    {"ZR_USERS_SUGGESTIONS_FINAL", DemoSlots(22, {{3, "-1"}, {4, "2"}}), 0, "Ama", "kofi", 15,
      "Ama Owusu`", "Kofi Mensah Trading`"},
     {"ZR_USERS_SUGGESTIONS_FINAL", DemoSlots(22, {{3, "-1"}}), 4, "3", "4", 15, "Wholesale buyers`",
      "Mango Juice`"},
     {"ZR_USERS_SUGGESTIONS_FINAL", DemoSlots(22, {{4, "2"}}), 3, "-1", "2", 15, "Ama Owusu`",
-     "Dakar Fabrics`"},
+     "Jean Mbarga`"},
     {"GET_RELATIONS_PAGES_SUGGESTION", DemoSlots(7, {{0, "2001"}, {3, "5"}}), 2, "", "5010,5020", 1,
      "Fresh Farm`City Bakery`", "Dakar Fabrics`"},
     {"GET_RELATIONS_CONTACTS_LIST_FRIENDS_SUGGESTION",
@@ -107,6 +107,8 @@ const NamingCase kSocial[] = {
      "10", "2"},
     {"ZR_SOCIAL_ACTORS_LIST", DemoSlots(11, {{0, "7001"}, {5, "1"}, {10, "-1"}}), 8, "6001", "34",
      0, "3", "4"},
+    {"ZR_SOCIAL_ACTORS_LIST", DemoSlots(11, {{0, "7001"}, {5, "1"}, {8, "0"}, {10, "-1"}}), 6,
+     "kofi", "NGOZI", 3, "Kofi Mensah Trading`", "Ngozi Okafor`"},
 };
 
 QString Head(const sim::FoundReply& found, int slot) {
@@ -146,13 +148,13 @@ TEST(DemoNamingSlots, TheHeaderSearchFindsWhatIsTyped) {
   };
   // The person, and the product and the publication that are his.
   const sim::FoundReply mensah = ask("mensah", "-1");
-  EXPECT_EQ(mensah.reply.value(15), "Kofi Mensah Trading`Mango Juice`Kofi Mensah Trading`");
+  EXPECT_EQ(mensah.reply.value(15), "Mango Juice`Kofi Mensah Trading`Kofi Mensah Trading`");
   const sim::FoundReply nothing = ask("zzz", "-1");
   EXPECT_EQ(nothing.reply.value(0), "0");
   EXPECT_EQ(nothing.reply.value(30), "0");
   const sim::FoundReply first = ask("", "-1", "2");
   const sim::FoundReply second = ask("", "2", "2");
-  EXPECT_EQ(first.reply.value(31), "3");
+  EXPECT_EQ(first.reply.value(31), "5");
   for (const QString& id : second.reply.value(2).split(u'`', Qt::SkipEmptyParts))
     EXPECT_FALSE(first.reply.value(2).split(u'`').contains(id)) << id.toStdString();
 }
