@@ -7,6 +7,7 @@
 #include "tools/platform-sim/SessionCounters.h"
 #include "tools/platform-sim/SessionMembers.h"
 #include "tools/platform-sim/SessionMoney.h"
+#include "tools/platform-sim/SessionNotifications.h"
 #include "tools/platform-sim/SessionPublications.h"
 #include "tools/platform-sim/SessionRelations.h"
 #include "tools/platform-sim/SessionSearch.h"
@@ -27,7 +28,8 @@ SimSession::SimSession(const CommandTable& demo)
       counters_(std::make_unique<Counters>(
           [posts = publications_.get()](const QString& thread) { return posts->AddedIn(thread); })),
       search_(std::make_unique<Search>()),
-      members_(std::make_unique<Members>()) {
+      members_(std::make_unique<Members>()),
+      notifications_(std::make_unique<Notifications>()) {
   money_->Register(handlers_);
   basket_->Register(handlers_);
   publications_->Register(handlers_);
@@ -37,6 +39,7 @@ SimSession::SimSession(const CommandTable& demo)
   counters_->Register(handlers_);
   search_->Register(handlers_);
   members_->Register(handlers_);
+  notifications_->Register(handlers_);
 }
 
 SimSession::~SimSession() = default;

@@ -52,6 +52,7 @@ class Albums;
 class Counters;
 class Search;
 class Members;
+class Notifications;
 
 class SimSession final {
  public:
@@ -76,6 +77,7 @@ class SimSession final {
   std::unique_ptr<Counters> counters_;
   std::unique_ptr<Search> search_;
   std::unique_ptr<Members> members_;
+  std::unique_ptr<Notifications> notifications_;
 };
 
 // What the platform answers: the session's answer when it has one, else the

@@ -64,7 +64,7 @@ const NamingCase kSocial[] = {
      0, "11", "1"},
     {"GET_SOCIAL_NOTIFICATIONS", DemoSlots(12, {{0, "2001"}, {1, "0"}, {3, "1"}}), 4, "0", "1", 15,
      "Kofi Mensah Trading is now a fan", "Ama Owusu sponsored"},
-    {"GET_SOCIAL_NOTIFICATIONS", DemoSlots(12, {{0, "2001"}, {3, "1"}, {4, "0"}}), 1, "0", "5", 24,
+    {"GET_SOCIAL_NOTIFICATIONS", DemoSlots(12, {{0, "2001"}, {3, "1"}, {4, "0"}}), 1, "0", "4", 24,
      "101`", "92`"},
     {"PROD_COMMENT_LIST", DemoSlots(22, {{1, "0"}, {9, "0"}}), 3, "7001", "8013", 10, "Kiss",
      "Lovely tea gardens"},
@@ -159,24 +159,28 @@ TEST(DemoNamingSlots, TheHeaderSearchFindsWhatIsTyped) {
     EXPECT_FALSE(first.reply.value(2).split(u'`').contains(id)) << id.toStdString();
 }
 
-// The notification pages of one kind: together every row once, none of the other kind.
+// The notification pages of one kind, asked as the client asks them (past
+// the rows it placed; a row handed to the alert pop-up is not placed): every
+// row once, none of the other kind.
 TEST(DemoNamingSlots, NotificationPagesKeepToTheirKindAndNeverRepeat) {
   DemoPlatform demo;
   for (const char* kind : {"0", "1"}) {
     QStringList seen;
-    for (int offset = 0;; offset += 5) {
+    for (int placed = 0, pages = 0; pages < 10; ++pages) {
       const sim::FoundReply page =
           demo.Ask("GET_SOCIAL_NOTIFICATIONS",
-                   DemoSlots(12, {{0, "2001"}, {1, QString::number(offset)}, {3, "1"}, {4, kind}}));
+                   DemoSlots(12, {{0, "2001"}, {1, QString::number(placed)}, {3, "1"}, {4, kind}}));
       const QStringList ids = page.reply.value(24).split(u'`', Qt::SkipEmptyParts);
+      if (ids.isEmpty()) break;
       const QStringList types = page.reply.value(5).split(u'`', Qt::SkipEmptyParts);
+      const QStringList handed = page.reply.value(30).split(u'`', Qt::SkipEmptyParts);
       for (const QString& type : types) EXPECT_EQ(type == "4", QString(kind) == "1") << kind;
       for (const QString& id : ids)
         EXPECT_FALSE(seen.contains(id)) << kind << " " << id.toStdString();
       seen << ids;
-      if (ids.isEmpty() || offset > 50) break;
+      placed += int(handed.count("0"));
     }
-    EXPECT_FALSE(seen.isEmpty()) << kind;
+    EXPECT_EQ(seen.size(), QString(kind) == "1" ? 2 : 7) << kind;
   }
 }
 
