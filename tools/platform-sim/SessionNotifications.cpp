@@ -1,4 +1,4 @@
-// Paging the demo's notification rows past the rows the client placed.
+// Paging the demo's notification rows by what each list has sent.
 #include "tools/platform-sim/SessionNotifications.h"
 
 #include "tools/platform-sim/SessionRows.h"
@@ -17,6 +17,7 @@ ColumnLayout NotificationLayout() {
 }
 const ColumnLayout kNotificationLayout = NotificationLayout();
 constexpr int kHandedOver = 30;
+constexpr int kNotificationID = 27;
 constexpr int kNotificationPage = 5;
 
 bool Placed(const Row& row) {
@@ -43,22 +44,22 @@ void Notifications::Register(SessionHandlers& handlers) {
   handlers.insert(kNotifications, Bound(this, &Notifications::Page));
 }
 
-// Slot 1 the rows the client placed, 2 a newest shown ("" or "0": none), 3 the
+// Slot 1 the rows the client holds ("0": a first page), 2 a newest shown ("" or "0": none), 3 the
 // relevance, 4 the flow; counts (slot 7 "1") are the demo's.
 std::optional<SessionAnswer> Notifications::Page(const QStringList& s, const DemoAnswer& demo) {
   if (s.value(7) == u"1" || !(s.value(2).isEmpty() || s.value(2) == u"0")) return std::nullopt;
   const std::vector<Row> rows = AllNotifications(s, demo);
-  // A handed-over row goes with the page of the placed row before it.
-  const int placedBefore = s.value(1).toInt();
-  std::size_t next = 0;
-  for (int placed = 0; next < rows.size() && placed < placedBefore; ++next)
-    placed += Placed(rows[next]) ? 1 : 0;
-  if (placedBefore > 0)
-    while (next < rows.size() && !Placed(rows[next])) ++next;
+  // The client's count of rows placed moves with the alert pop-ups it keeps or
+  // frees, so a next page is told by what this list sent since its first page.
+  QSet<QString>& sent = sent_[s.mid(0, 1) + s.mid(3, 2)];
+  if (s.value(1).toInt() == 0) sent.clear();
   std::vector<Row> page;
-  for (int taken = 0; next < rows.size(); ++next) {
-    if (Placed(rows[next]) && taken++ == kNotificationPage) break;
-    page.push_back(rows[next]);
+  int taken = 0;
+  for (const Row& row : rows) {
+    if (sent.contains(row.value(kNotificationID))) continue;
+    if (Placed(row) && taken++ == kNotificationPage) break;
+    page.push_back(row);
+    sent.insert(row.value(kNotificationID));
   }
   QStringList reply = EmptyPage(kNotificationLayout);
   PrependRows(reply, kNotificationLayout, page);

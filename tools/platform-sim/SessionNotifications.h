@@ -1,7 +1,9 @@
-// The notification lists as the client pages them: its offset counts the rows
-// it placed, not those handed to the alert pop-up, so a page starts after the
-// rows the client placed and holds every row once.
+// The notification lists as the client pages them: a next page brings the
+// rows this list has not sent since its first page, each row once.
 #pragma once
+
+#include <QHash>
+#include <QSet>
 
 #include "tools/platform-sim/SimSession.h"
 
@@ -13,6 +15,8 @@ class Notifications final {
 
  private:
   std::optional<SessionAnswer> Page(const QStringList& s, const DemoAnswer& demo);
+
+  QHash<QStringList, QSet<QString>> sent_;  // user, relevance and flow -> rows sent
 };
 
 }  // namespace zr::sim
