@@ -41,6 +41,7 @@ const Named kNamed[] = {
     {"GET_SOCIAL_NOTIFICATIONS", 17, Kind::Account},
     {"GET_SOCIAL_NOTIFICATIONS", 18, Kind::Activity},
     {"GET_SOCIAL_NOTIFICATIONS", 19, Kind::Album},
+    {"GET_SOCIAL_NOTIFICATIONS", 11, Kind::Picture, 17, 12},
     {"PROD_COMMENT_LIST", 2, Kind::User},
     {"PROD_COMMENT_LIST", 7, Kind::Account},
     {"PROD_COMMENT_LIST", 14, Kind::Picture, 2, -1, 2},
