@@ -303,14 +303,20 @@ TEST_F(SimSessionTest, PostsCommentsAndRepliesShowWhereTheClientLooksNext) {
   const QStringList replyPage = Ask("PROD_COMMENT_LIST", replies);
   EXPECT_EQ(Cell(replyPage, 9), replyID);
   EXPECT_EQ(replyPage.value(1), QString::number(total.toInt() + 1));
-  // The counters of the publication and of the comment replied to.
-  const QStringList counters = Ask("GET_PROD_SOCIAL_QUICK_INFOS", Make(18, {{0, "7001"}}));
-  const QStringList demoCounters = *FindReply(demo_.value("GET_PROD_SOCIAL_QUICK_INFOS"), {});
-  EXPECT_EQ(counters.value(2).toInt(), demoCounters.value(2).toInt() + 1);
-  EXPECT_EQ(
-      Ask("GET_PROD_SOCIAL_QUICK_INFOS", Make(18, {{0, "7001"}, {12, "6001"}})).value(2).toInt(),
-      demoCounters.value(2).toInt() + 1);
-  EXPECT_EQ(Ask("GET_PROD_SOCIAL_QUICK_INFOS", Make(18, {{0, "7002"}, {12, "0"}})), demoCounters);
+  // The counters of the publication and of the comment replied to; another
+  // publication keeps its own.
+  const auto counters = [](const QString& item, const QString& comment) {
+    return Make(18, {{0, item}, {13, comment}});
+  };
+  const auto demoCounters = [this](const QStringList& slotList) {
+    return *FindReply(demo_.value("GET_PROD_SOCIAL_QUICK_INFOS"), slotList);
+  };
+  EXPECT_EQ(Ask("GET_PROD_SOCIAL_QUICK_INFOS", counters("7001", "0")).value(2).toInt(),
+            demoCounters(counters("7001", "0")).value(2).toInt() + 1);
+  EXPECT_EQ(Ask("GET_PROD_SOCIAL_QUICK_INFOS", counters("7001", "6001")).value(2).toInt(),
+            demoCounters(counters("7001", "6001")).value(2).toInt() + 1);
+  EXPECT_EQ(Ask("GET_PROD_SOCIAL_QUICK_INFOS", counters("7002", "0")),
+            demoCounters(counters("7002", "0")));
   // The next page counts past the added reply: the demo's second page, unshifted.
   const QStringList next = Ask("PROD_COMMENT_LIST", Make(22, {{0, "1"}, {1, "5"}, {9, "6001"}}));
   EXPECT_EQ(Cell(next, 10), "Reply 5");

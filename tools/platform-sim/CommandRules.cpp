@@ -218,28 +218,36 @@ void DateRepliesUpTo(CommandTable& table, const QString& command, const QDate& t
   const auto dateOf = [](const QString& text) {
     return QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));
   };
+  // Keyed replies are dated with the others: one activity asked alone reads as in the feed.
+  const auto replies = [](CommandRule& rule) {
+    std::vector<QStringList*> all{&rule.reply};
+    for (QStringList& keyed : rule.keyed) all.push_back(&keyed);
+    return all;
+  };
   QDate latest;
-  for (const CommandRule& rule : *it)
-    for (const QString& slot : rule.reply)
-      for (const auto& match : kDate.globalMatch(slot)) {
-        const QDate date = dateOf(match.captured(1));
-        if (date.isValid() && (!latest.isValid() || date > latest)) latest = date;
-      }
+  for (CommandRule& rule : *it)
+    for (const QStringList* reply : replies(rule))
+      for (const QString& slot : *reply)
+        for (const auto& match : kDate.globalMatch(slot)) {
+          const QDate date = dateOf(match.captured(1));
+          if (date.isValid() && (!latest.isValid() || date > latest)) latest = date;
+        }
   if (!latest.isValid()) return;
   const qint64 shift = latest.daysTo(today);
   for (CommandRule& rule : *it)
-    for (QString& slot : rule.reply) {
-      QString moved;
-      qsizetype from = 0;
-      for (const auto& match : kDate.globalMatch(slot)) {
-        const QDate date = dateOf(match.captured(1));
-        if (!date.isValid()) continue;
-        moved += slot.mid(from, match.capturedStart(1) - from);
-        moved += date.addDays(shift).toString(QStringLiteral("dd/MM/yyyy"));
-        from = match.capturedEnd(1);
+    for (QStringList* reply : replies(rule))
+      for (QString& slot : *reply) {
+        QString moved;
+        qsizetype from = 0;
+        for (const auto& match : kDate.globalMatch(slot)) {
+          const QDate date = dateOf(match.captured(1));
+          if (!date.isValid()) continue;
+          moved += slot.mid(from, match.capturedStart(1) - from);
+          moved += date.addDays(shift).toString(QStringLiteral("dd/MM/yyyy"));
+          from = match.capturedEnd(1);
+        }
+        if (from > 0) slot = moved + slot.mid(from);
       }
-      if (from > 0) slot = moved + slot.mid(from);
-    }
 }
 
 }  // namespace zr::sim

@@ -55,7 +55,10 @@ QString Today() {
 
 std::vector<QStringList> DemoReplies(const CommandTable& demo, const QString& command) {
   std::vector<QStringList> replies;
-  for (const CommandRule& rule : demo.value(command)) replies.push_back(rule.reply);
+  for (const CommandRule& rule : demo.value(command)) {
+    if (!rule.reply.isEmpty()) replies.push_back(rule.reply);
+    for (const QStringList& keyed : rule.keyed) replies.push_back(keyed);
+  }
   return replies;
 }
 

@@ -10,7 +10,7 @@ const QString kPublish = QStringLiteral("ZR_ACTIVITIES_POST_PUBLISH");
 const QString kFeed = QStringLiteral("ZR_SOCIAL_ACTIVITIES_LIST");
 const QString kInsertComment = QStringLiteral("ZR_INSERT_COMMENT");
 const QString kComments = QStringLiteral("PROD_COMMENT_LIST");
-const QString kCounters = QStringLiteral("GET_PROD_SOCIAL_QUICK_INFOS");
+const QString kShareTexts = QStringLiteral("GET_SOCIAL_SHARE_ITEM_INFOS");
 
 ColumnLayout Columns(int first, int width) {
   ColumnLayout layout{0, {}, width};
@@ -31,6 +31,7 @@ enum FeedColumn {
   Text = 11,
   Images = 12,
   When = 13,
+  Reference = 17,
   UserLeft = 19,
   NameLeft = 25,
   UserRight = 26,
@@ -97,7 +98,7 @@ void Publications::Register(SessionHandlers& handlers) {
   handlers.insert(kFeed, Bound(this, &Publications::Feed));
   handlers.insert(kInsertComment, Bound(this, &Publications::InsertComment));
   handlers.insert(kComments, Bound(this, &Publications::Comments));
-  handlers.insert(kCounters, Bound(this, &Publications::Counters));
+  handlers.insert(kShareTexts, Bound(this, &Publications::ShareTexts));
 }
 
 Publications::Answer Publications::Publish(const QStringList& s, const DemoAnswer& demo) {
@@ -114,6 +115,7 @@ Publications::Answer Publications::Publish(const QStringList& s, const DemoAnswe
   Row row = postTemplates_.value(account, postTemplates_.value(QString()));
   for (const auto& [column, text] : std::initializer_list<std::pair<int, QString>>{
            {PostID, id},
+           {Reference, id},
            {PostAccount, account},
            {PostUser, user},
            {Verb, QStringLiteral("posted")},
@@ -147,14 +149,9 @@ std::vector<Row> Publications::PostsFor(const QStringList& s) const {
   return rows;
 }
 
-Publications::Answer Publications::Feed(const QStringList& s, const DemoAnswer& demo) {
-  const QString rule = QStringLiteral("session:feed");
-  for (const Post& post : posts_)
-    if (post.row.value(PostID) == s.value(6)) {
-      QStringList reply = EmptyPage(kFeedLayout);
-      PrependRows(reply, kFeedLayout, {post.row});
-      return SessionAnswer{reply, rule};
-    }
+// The feed with the session's posts in it; none when it has none of them.
+std::optional<QStringList> Publications::FeedWithPosts(const QStringList& s,
+                                                       const DemoAnswer& demo) const {
   std::vector<Row> posts = PostsFor(s);
   if (posts.empty()) return std::nullopt;
   if (!s.value(5).isEmpty()) {  // only what is newer than the latest shown
@@ -163,7 +160,7 @@ Publications::Answer Publications::Feed(const QStringList& s, const DemoAnswer& 
                   [latest](const Row& row) { return row.value(PostID).toLongLong() <= latest; });
     QStringList reply = demo(kFeed, s).value_or(EmptyPage(kFeedLayout));
     PrependRows(reply, kFeedLayout, posts);
-    return SessionAnswer{reply, rule};
+    return reply;
   }
   const int offset = s.value(3).toInt();
   QStringList ask = s;
@@ -172,7 +169,28 @@ Publications::Answer Publications::Feed(const QStringList& s, const DemoAnswer& 
     ask[3] = QString::number(std::max<qsizetype>(0, offset - qsizetype(posts.size())));
   QStringList reply = demo(kFeed, ask).value_or(EmptyPage(kFeedLayout));
   if (offset == 0) PrependRows(reply, kFeedLayout, posts);
-  return SessionAnswer{reply, rule};
+  return reply;
+}
+
+// Slot 11, when a day, is the last day the history panel shows activities of.
+Publications::Answer Publications::Feed(const QStringList& s, const DemoAnswer& demo) {
+  const QString rule = QStringLiteral("session:feed");
+  for (const Post& post : posts_)
+    if (post.row.value(PostID) == s.value(6)) {
+      QStringList reply = EmptyPage(kFeedLayout);
+      PrependRows(reply, kFeedLayout, {post.row});
+      return SessionAnswer{reply, rule, {6}};
+    }
+  const QDate last = QDate::fromString(s.value(11), QStringLiteral("d/M/yyyy"));
+  std::optional<QStringList> reply = FeedWithPosts(s, demo);
+  if (!reply && !last.isValid()) return std::nullopt;
+  if (!reply) reply = demo(kFeed, s).value_or(EmptyPage(kFeedLayout));
+  if (last.isValid())
+    RemoveRows(*reply, kFeedLayout, [&last](const Row& row) {
+      const QDate day = QDate::fromString(row.value(When).left(10), QStringLiteral("dd/MM/yyyy"));
+      return day.isValid() && day > last;
+    });
+  return SessionAnswer{*reply, rule, {0, 3, 5, 11}};
 }
 
 Publications::Answer Publications::InsertComment(const QStringList& s, const DemoAnswer& demo) {
@@ -208,28 +226,6 @@ Publications::Answer Publications::InsertComment(const QStringList& s, const Dem
   return SessionAnswer{decided, rule};
 }
 
-std::optional<QStringList> Publications::FillPage(const QStringList& s, int offset,
-                                                  const DemoAnswer& demo) const {
-  QStringList firstAsk = s;
-  firstAsk[1] = QStringLiteral("0");
-  const auto first = demo(kComments, firstAsk);
-  if (!first) return std::nullopt;
-  const int total = first->value(1).toInt();
-  const int size = RowCount(*first, kCommentLayout);
-  if (size == 0 || offset >= total) return std::nullopt;
-  std::vector<Row> rows;
-  for (int i = 0; i < std::min(size, total - offset); ++i) {
-    Row row = RowAt(*first, kCommentLayout, (offset + i) % size);
-    // Ids of their own, so the thread does not take them for the first page's.
-    row[CommentID] = QString::number(row.value(CommentID).toLongLong() * 1000 + offset + i);
-    rows.push_back(std::move(row));
-  }
-  QStringList page = EmptyPage(kCommentLayout);
-  page[1] = QString::number(total);
-  PrependRows(page, kCommentLayout, rows);
-  return page;
-}
-
 Publications::Answer Publications::Comments(const QStringList& s, const DemoAnswer& demo) {
   const QString thread = NoId(s.value(9)) ? QStringLiteral("item:") + s.value(3)
                                           : QStringLiteral("reply:") + s.value(9);
@@ -238,14 +234,8 @@ Publications::Answer Publications::Comments(const QStringList& s, const DemoAnsw
   QStringList ask = s;
   if (offset > 0)
     ask[1] = QString::number(std::max<qsizetype>(0, offset - qsizetype(added.size())));
-  std::optional<QStringList> reply = demo(kComments, ask);
+  const std::optional<QStringList> reply = demo(kComments, ask);
   bool changed = !added.empty();
-  if (offset > 0 && (!reply || RowCount(*reply, kCommentLayout) == 0)) {
-    if (auto filled = FillPage(ask, ask[1].toInt(), demo)) {
-      reply = std::move(filled);
-      changed = true;
-    }
-  }
   QStringList page = reply.value_or(EmptyPage(kCommentLayout));
   if (offset == 0 && !added.empty()) {
     const int total = page.value(1).toInt();
@@ -261,21 +251,24 @@ Publications::Answer Publications::Comments(const QStringList& s, const DemoAnsw
     changed = true;
   });
   if (!changed) return std::nullopt;
-  return SessionAnswer{page, QStringLiteral("session:comments")};
+  return SessionAnswer{page, QStringLiteral("session:comments"), {1, 3, 9}};
 }
 
-// Slot 0 the item, 12 the comment whose counters are asked (0: the item's);
-// reply slot 2 the comments, 3 the viewer's own.
-Publications::Answer Publications::Counters(const QStringList& s, const DemoAnswer& demo) {
-  const QString comment = s.value(12);
-  const int added = NoId(comment)
-                        ? int(comments_.value(QStringLiteral("item:") + s.value(0)).size())
-                        : replies_.value(comment);
-  if (added == 0) return std::nullopt;
-  QStringList reply = demo(kCounters, s).value_or(QStringList());
-  while (reply.size() < 8) reply.append(QStringLiteral("0"));
-  for (int slot : {2, 3}) reply[slot] = QString::number(reply[slot].toLongLong() + added);
-  return SessionAnswer{reply, QStringLiteral("session:counters")};
+// Slots 0 the item, 4 "2" when it is a publication: a post of the session
+// is shared with its author's name and its text.
+Publications::Answer Publications::ShareTexts(const QStringList& s, const DemoAnswer&) {
+  if (s.value(4) != u"2") return std::nullopt;
+  for (const Post& post : posts_)
+    if (post.row.value(PostID) == s.value(0))
+      return SessionAnswer{{post.row.value(NameLeft), post.row.value(Text)},
+                           QStringLiteral("session:share-texts"),
+                           {0, 4}};
+  return std::nullopt;
+}
+
+int Publications::AddedIn(const QString& thread) const {
+  if (thread.startsWith(u"reply:")) return replies_.value(thread.mid(6));
+  return int(comments_.value(thread).size());
 }
 
 }  // namespace zr::sim

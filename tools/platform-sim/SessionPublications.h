@@ -15,6 +15,8 @@ class Publications final {
  public:
   explicit Publications(const CommandTable& demo);
   void Register(SessionHandlers& handlers);
+  // The comments or replies added to a thread: "item:<id>" or "reply:<comment>".
+  int AddedIn(const QString& thread) const;
 
  private:
   using Answer = std::optional<SessionAnswer>;
@@ -22,18 +24,16 @@ class Publications final {
   Answer Feed(const QStringList& s, const DemoAnswer& demo);
   Answer InsertComment(const QStringList& s, const DemoAnswer& demo);
   Answer Comments(const QStringList& s, const DemoAnswer& demo);
-  Answer Counters(const QStringList& s, const DemoAnswer& demo);
+  Answer ShareTexts(const QStringList& s, const DemoAnswer& demo);
 
   struct Post {
     QString account;
     QString group;
     Row row;
   };
+  std::optional<QStringList> FeedWithPosts(const QStringList& s, const DemoAnswer& demo) const;
   // The posts on the feed a request asks for, newest first.
   std::vector<Row> PostsFor(const QStringList& s) const;
-  // A page past the demo's last one, made of the first page's rows.
-  std::optional<QStringList> FillPage(const QStringList& s, int offset,
-                                      const DemoAnswer& demo) const;
 
   QHash<QString, Row> postTemplates_;          // account -> a post of theirs in the demo feed
   QHash<QString, QString> names_;              // account -> its holder's name

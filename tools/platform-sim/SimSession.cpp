@@ -2,9 +2,15 @@
 #include "tools/platform-sim/SimSession.h"
 
 #include "tools/platform-sim/SessionAccount.h"
+#include "tools/platform-sim/SessionAlbums.h"
 #include "tools/platform-sim/SessionBasket.h"
+#include "tools/platform-sim/SessionCounters.h"
+#include "tools/platform-sim/SessionMembers.h"
 #include "tools/platform-sim/SessionMoney.h"
+#include "tools/platform-sim/SessionNotifications.h"
 #include "tools/platform-sim/SessionPublications.h"
+#include "tools/platform-sim/SessionRelations.h"
+#include "tools/platform-sim/SessionSearch.h"
 
 namespace zr::sim {
 
@@ -16,11 +22,24 @@ SimSession::SimSession(const CommandTable& demo)
     : money_(std::make_unique<MoneyBook>(demo)),
       basket_(std::make_unique<Basket>(demo)),
       publications_(std::make_unique<Publications>(demo)),
-      account_(std::make_unique<AccountDetails>()) {
+      account_(std::make_unique<AccountDetails>()),
+      relations_(std::make_unique<Relations>()),
+      albums_(std::make_unique<Albums>()),
+      counters_(std::make_unique<Counters>(
+          [posts = publications_.get()](const QString& thread) { return posts->AddedIn(thread); })),
+      search_(std::make_unique<Search>()),
+      members_(std::make_unique<Members>()),
+      notifications_(std::make_unique<Notifications>()) {
   money_->Register(handlers_);
   basket_->Register(handlers_);
   publications_->Register(handlers_);
   account_->Register(handlers_);
+  relations_->Register(handlers_);
+  albums_->Register(handlers_);
+  counters_->Register(handlers_);
+  search_->Register(handlers_);
+  members_->Register(handlers_);
+  notifications_->Register(handlers_);
 }
 
 SimSession::~SimSession() = default;
@@ -30,6 +49,19 @@ std::optional<SessionAnswer> SimSession::Answer(const QString& command, const QS
   const auto handler = handlers_.constFind(command);
   if (handler == handlers_.cend()) return std::nullopt;
   return (*handler)(slotList, demo);
+}
+
+std::optional<FoundReply> AnswerRequest(const CommandTable& demo, SimSession* session,
+                                        const QString& command, const QStringList& slotList) {
+  const DemoAnswer rules = [&demo](const QString& asked, const QStringList& askedSlots) {
+    const auto found = demo.constFind(asked);
+    return found == demo.cend() ? std::nullopt : FindReply(*found, askedSlots);
+  };
+  if (session)
+    if (auto answer = session->Answer(command, slotList, rules))
+      return FoundReply{answer->reply, answer->rule, answer->keys};
+  const auto it = demo.constFind(command);
+  return it == demo.cend() ? std::nullopt : FindRule(command, *it, slotList);
 }
 
 }  // namespace zr::sim

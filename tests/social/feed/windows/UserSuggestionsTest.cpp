@@ -74,7 +74,7 @@ TEST_F(UserSuggestionsTest, ThreeCardsThenFourOnAClickEachAskingItsPage) {
                                       [](const auto& r) { return r.slotList.value(1) == "2101"; });
   ASSERT_NE(firstCard, sent.end());
   EXPECT_EQ(firstCard->slotList, first);
-  EXPECT_EQ(Card(0).Form().TextHeader->text(), "Ada Fotso");
+  EXPECT_EQ(Card(0).Form().TextHeader->text(), "Ama Owusu");
   EXPECT_EQ(Card(1).x(), Card(0).width());
 
   QTest::mouseClick(strip->HorzScrollBox()->viewport(), Qt::LeftButton);
@@ -117,7 +117,7 @@ TEST_F(UserSuggestionsTest, RelationButtonForAPageViewer) {
   EXPECT_TRUE(chrome->calls.filter("LoadRequest").isEmpty());
   // Each card asks its picture when its own page infos arrive, in any order.
   pictures.sort();
-  EXPECT_EQ(pictures, QStringList({"2101/2/0", "2102/2/0", "2103/2/0"}));
+  EXPECT_EQ(pictures, QStringList({"2101/2/9401", "2102/2/9402", "2103/2/9403"}));
 }
 
 TEST_F(UserSuggestionsTest, PersonViewerInvitesAndOpensPhotosProductsChats) {
@@ -147,7 +147,7 @@ TEST_F(UserSuggestionsTest, PersonViewerInvitesAndOpensPhotosProductsChats) {
             "TZRMessage ZRSendMessageDirect ContactUserID=2101 ContactName= CreateOnly=0 "
             "OpenMode=0");
   EXPECT_TRUE(recorder->Calls[2].endsWith("OpenMode=3"));
-  EXPECT_EQ(recorder->Calls[3], "TMarket modal EditSearch=Anna Market");
+  EXPECT_EQ(recorder->Calls[3], "TMarket modal EditSearch=Kofi Mensah Trading");
 }
 
 TEST_F(UserSuggestionsTest, SubscribeShowsDotsThenUnsubscribeThroughTheSessionObject) {

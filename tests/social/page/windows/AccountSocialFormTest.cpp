@@ -128,7 +128,7 @@ TEST_F(SocialPageTest, TheOwnPicturesOpenInTheViewerOnTheirItem) {
 
 TEST_F(SocialPageTest, ABusinessPageOffersSubscriptionAndShowsItsCreationDate) {
   OpenPage(5010);
-  EXPECT_EQ(Ui().TextInvitationHeader->text(), "Have you heard of Kofi Mensah Trading?");
+  EXPECT_EQ(Ui().TextInvitationHeader->text(), "Have you heard of Fresh Farm?");
   EXPECT_EQ(Ui().TextCommonRelations->text(), "Your relations who subscribed : ");
   EXPECT_EQ(Ui().BInvite->text(), "Subscribe");
   EXPECT_EQ(Ui().BInvite->property("tag").toInt(), 1);

@@ -163,7 +163,7 @@ class DialogsWalkTest : public test::HomeWalkTest {
           {"zr::social::actors::TSporsoredItemTotal", "Operator", {}}}},
         {"share",
          {OwnPage(ClickOnFirstItem(&Item::TextShare)),
-          {"zr::social::dialogs::TSocialShare", "Our new tea corner is open", {}}}},
+          {"zr::social::dialogs::TSocialShare", "Where our tea comes from", {}}}},
         {"sponsor",
          {OwnPage(ClickOnFirstItem(&Item::TextSponsor)),
           {"zr::social::dialogs::TSocialSponsor", "Principal", {}}}},

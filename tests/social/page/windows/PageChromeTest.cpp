@@ -507,7 +507,7 @@ TEST_F(PageChromeTest, PanelTotalsOpenTheirListsOnTheShownAccount) {
   EXPECT_EQ(recorder->Calls.filter("LoadMembers"),
             QStringList({"TZRSubscriptions LoadMembers AccountID=5010 UserID=6010 OpenType=2 "
                          "users="}));
-  EXPECT_EQ(market.searches, QStringList({"Kofi Mensah Trading"}));
+  EXPECT_EQ(market.searches, QStringList({"Fresh Farm"}));
 }
 
 TEST_F(PageChromeTest, NewActivitiesShowOnTheOwnPageAndCountAsSeenElsewhere) {

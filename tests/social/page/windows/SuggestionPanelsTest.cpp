@@ -61,7 +61,7 @@ TEST_F(SuggestionPanelsTest, PeopleLoadFiftyThenTwelveMoreWithoutThoseShown) {
   ASSERT_EQ(next.size(), 1u);
   EXPECT_EQ(next[0].slotList[4], "302,303,304,305,306,307,308,309,310,311,312");
   EXPECT_EQ(next[0].slotList[5], "12");
-  EXPECT_EQ(Rows("VertScrollBoxRS").size(), 12u);  // the later reply is empty
+  EXPECT_EQ(Rows("VertScrollBoxRS").size(), 24u);  // twelve more, none of those shown
 }
 
 // The failure report stops the tab's indicator and frees its next load.

@@ -496,17 +496,22 @@ TEST_F(NotificationRowsTest, TheDemoPagesFillTheFourFlows) {
   MakeCentreWithPage();
   centre->Form().ImageZRFlow->click();
   ASSERT_TRUE(WaitFor([&] { return !centre->ListLoading(); }));
-  // Three placed high rows; the sponsor row in its own box; one handed over.
-  EXPECT_EQ(RowsIn(centre->Form().ScrollBoxDetailSocial).size(), 3);
-  EXPECT_EQ(RowsIn(centre->Form().ScrollBoxDetailSponsor).size(), 1);
+  // Four placed high rows of the notifications' own kind; one handed over.
+  EXPECT_EQ(RowsIn(centre->Form().ScrollBoxDetailSocial).size(), 4);
+  EXPECT_EQ(RowsIn(centre->Form().ScrollBoxDetailSponsor).size(), 0);
   EXPECT_EQ(centre->HandedRows.size(), 1u);
   QStringList headers;
   for (const auto& row : centre->NotifRows) headers << row->Form().LabelHeader->text();
-  EXPECT_EQ(headers, (QStringList{"Fan", "Comment", "Share", "Sponsor"}));
+  EXPECT_EQ(headers, (QStringList{"Fan", "Comment", "Share", "Fan"}));
   // The newest stands on top.
   const auto* layout = centre->Form().ScrollBoxDetailSocial->widget()->layout();
   EXPECT_EQ(layout->indexOf(centre->NotifRows[2]), 0);
   EXPECT_EQ(layout->indexOf(centre->NotifRows[0]), 2);
+  // The sponsors' flow brings the sponsoring rows into their own box.
+  centre->Form().ImageSponsorFlow->click();
+  ASSERT_TRUE(WaitFor([&] { return !centre->ListLoading(); }));
+  EXPECT_EQ(RowsIn(centre->Form().ScrollBoxDetailSponsor).size(), 2);
+  EXPECT_EQ(centre->NotifRows.back()->Form().LabelHeader->text(), "Sponsor");
 
   centre->Form().ImageSalesNotif->click();
   ASSERT_TRUE(WaitFor([&] { return !centre->ListLoading(); }));
@@ -540,7 +545,7 @@ TEST_F(InvitationRowsTest, AGroupRequestIsAcceptedOnce) {
   Settle();
   const auto sent = RequestsOf("ACCOUNT_GROUP_ACCEPT_MEMBER");
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].slotList, (QStringList{"81", "2201", "1201", "2001", "1001", "", ""}));
+  EXPECT_EQ(sent[0].slotList, (QStringList{"81", "2209", "1209", "2001", "1001", "", ""}));
   EXPECT_TRUE(group.isHidden());
   EXPECT_EQ(group.Tag, -1);
   EXPECT_EQ(fakePage.reloads, 1);

@@ -297,8 +297,8 @@ TEST_F(PhotoWindowsTest, AlbumsShowAsTilesWithCoversAndThumbs) {
 }
 
 TEST_F(PhotoWindowsTest, AnotherAccountsAlbumsHaveNoNewNorPencil) {
-  OpenAlbums(1101, 2101);
-  ASSERT_EQ(albums->IconGroup().size(), 3u);
+  OpenAlbums(5005, 6006);
+  ASSERT_EQ(albums->IconGroup().size(), 1u);
   EXPECT_TRUE(albums->Form().BAdd->isHidden());
   for (auto* tile : albums->IconGroup()) EXPECT_TRUE(tile->Form().ImageModifProto->isHidden());
   TAccountPhotos none;

@@ -526,20 +526,20 @@ TEST_F(RelationsWindowTest, SearchPagesThroughResultsInReusedRows) {
                        place.CITY};
   for (int i = 0; i < 15; ++i) expected << QString();
   EXPECT_EQ(searches[0].slotList, expected);
-  EXPECT_EQ(f.ListBoxBlocks->DisplayText(), "42 Results. (1 / 5 Pages.)");
+  EXPECT_EQ(f.ListBoxBlocks->DisplayText(), "26 Results. (1 / 6 Pages.)");
   EXPECT_TRUE(f.ListBoxBlocks->isVisibleTo(window.get()));
   ASSERT_EQ(window->SearchRowsShown(), 5);
   const auto first = window->SearchRows();
 
   f.ListBoxBlocks->SetPageIndex(3);
   emit f.ListBoxBlocks->clicked();
-  EXPECT_EQ(f.ListBoxBlocks->DisplayText(), "3 / 5 Pages. Loading...");
+  EXPECT_EQ(f.ListBoxBlocks->DisplayText(), "3 / 6 Pages. Loading...");
   Loaded();
   searches = RequestsOf("ZR_USERS_SUGGESTIONS_FINAL");
   ASSERT_EQ(searches.size(), 2u);
   EXPECT_EQ(searches[1].slotList.value(3), "3");
-  // The later page keeps the counts of the first.
-  EXPECT_EQ(f.ListBoxBlocks->DisplayText(), "42 Results. (3 / 5 Pages.)");
+  // The later page keeps the counts of the first and reuses its rows.
+  EXPECT_EQ(f.ListBoxBlocks->DisplayText(), "26 Results. (3 / 6 Pages.)");
   EXPECT_EQ(window->SearchRows(), first);
 }
 

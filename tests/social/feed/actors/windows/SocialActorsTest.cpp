@@ -59,10 +59,10 @@ TEST_F(SocialActorsTest, FirstPageThenAnotherAndKeysDuringALoad) {
   ASSERT_EQ(first.size(), 1u);
   EXPECT_EQ(first[0].slotList,
             (QStringList{"7001", "13", "4", "0", "0", "1", "", "1", "0", "", "-1"}));
-  EXPECT_EQ(window.RowCount(), 3);
+  EXPECT_EQ(window.RowCount(), 10);
   auto* pager = window.findChild<core::windows::TFormButtons*>("ListBoxBlocks");
   EXPECT_TRUE(pager->isVisibleTo(&window));
-  EXPECT_EQ(pager->NBPages(), 3);
+  EXPECT_EQ(pager->NBPages(), 2);
   EXPECT_EQ(pager->PageIndex(), 1);
 
   Sim().ClearRequests();

@@ -31,7 +31,7 @@ class SocialShareTest : public test::AppsSimTest {
   // Runs `script` once the modal dialog shows, then returns its result.
   bool Share(TSocialShare& dialog, std::function<void()> script) {
     QTimer::singleShot(0, &dialog, std::move(script));
-    return dialog.ShareLink({6006, 702, 55, 2, TShareType::Photo, 0});
+    return dialog.ShareLink({5005, 801, 9508, 1, TShareType::Photo, 0});
   }
 };
 
@@ -41,8 +41,8 @@ TEST_F(SocialShareTest, TextsThenShareCloses) {
     ASSERT_TRUE(
         WaitUntil([&] { return !dialog.findChild<QLabel*>("TextItemText")->text().isEmpty(); }));
     EXPECT_EQ(dialog.findChild<QLabel*>("TextItemTextHeader")->text(),
-              QStringLiteral("Album : Holidays"));
-    EXPECT_EQ(dialog.findChild<QLabel*>("TextItemText")->text(), QStringLiteral("Beach"));
+              QStringLiteral("Album : Market stall"));
+    EXPECT_EQ(dialog.findChild<QLabel*>("TextItemText")->text(), QStringLiteral("Evening sale"));
     dialog.findChild<QPlainTextEdit*>("MemoComment")->setPlainText("Great");
     auto* share = dialog.findChild<QPushButton*>("BShare");
     share->click();
@@ -52,11 +52,11 @@ TEST_F(SocialShareTest, TextsThenShareCloses) {
   EXPECT_TRUE(shared);
   const auto infos = RequestsOf("GET_SOCIAL_SHARE_ITEM_INFOS");
   ASSERT_EQ(infos.size(), 1u);
-  EXPECT_EQ(infos[0].slotList, (QStringList{"6006", "702", "55", "2", "1", "", ""}));
+  EXPECT_EQ(infos[0].slotList, (QStringList{"5005", "801", "9508", "1", "1", "", ""}));
   const auto sent = RequestsOf("DO_SOCIAL_SHARE_ITEM");
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].slotList,
-            (QStringList{"6006", "702", "55", "2", "1", "", "Great", "1001", "2001", "0", "", ""}));
+  EXPECT_EQ(sent[0].slotList, (QStringList{"5005", "801", "9508", "1", "1", "", "Great", "1001",
+                                           "2001", "0", "", ""}));
 }
 
 TEST_F(SocialShareTest, RefusalAndMissingPrivilegeKeepItOpen) {

@@ -96,8 +96,10 @@ TEST_F(ViewerWalkTest, APhotoTileOfThePageOpensThePictureOverThePage) {
   // The demo's gallery answers only its own albums: album 701 shows the own account's pictures.
   auto& galleries = (*table)[QStringLiteral("ACCOUNT_PROD_GALLERY_LIST")];
   const auto own =
-      std::find_if(galleries.rbegin(), galleries.rend(),
-                   [](const sim::CommandRule& rule) { return !rule.patterns.empty(); });
+      std::find_if(galleries.rbegin(), galleries.rend(), [](const sim::CommandRule& rule) {
+        return std::any_of(rule.patterns.begin(), rule.patterns.end(),
+                           [](const auto& pattern) { return pattern.first == 2; });
+      });
   ASSERT_NE(own, galleries.rend());
   sim::CommandRule album = *own;
   album.patterns.clear();

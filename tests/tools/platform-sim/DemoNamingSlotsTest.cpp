@@ -1,0 +1,188 @@
+// Each slot that names what a request asks for (a person, a page, an item,
+// a picture, a search text, a page of a list, a kind of list) chooses the
+// demo's answer: two values give two answers, each about its own value.
+#include <gtest/gtest.h>
+
+#include "tests/tools/platform-sim/DemoAsk.h"
+
+namespace zr::test {
+namespace {
+
+struct NamingCase {
+  const char* command;
+  QStringList slotList;  // the request, the naming slot left to the case
+  int slot;              // the naming slot
+  const char* a;
+  const char* b;
+  int marker;           // the reply slot telling whose answer it is
+  const char* markerA;  // what that slot starts with for a
+  const char* markerB;  // ... and for b
+};
+
+// Answers that do not depend on a slot naming something, and why:
+// - DO_SOCIAL_SHARE_ITEM, JOIN_FANS: the platform takes a share or a fan of
+//   any item alike; the session counts it for the item it names (below).
+// - The suggestion lists (people, pages, groups) suggest the same to every
+//   viewer; what was shown already (the exclusion slot) does choose.
+const NamingCase kSocial[] = {
+    {"GET_SOCIAL_PAGE_INFOS", DemoSlots(12, {{1, "0"}}), 0, "1101", "5020", 0, "Ama Owusu",
+     "City Bakery"},
+    {"GET_SOCIAL_PAGE_INFOS", DemoSlots(12, {{0, "0"}}), 1, "6006", "2104", 0, "Awa Ndiaye",
+     "Fatou Diop"},
+    {"GET_SOCIAL_PAGE_INFOS", DemoSlots(12, {{1, "2101"}}), 0, "1101", "1102", 6, "1101", "1102"},
+    {"GET_RELATIONS_SHIP", DemoSlots(12, {{0, "2001"}, {2, "0"}, {3, "5"}}), 1, "2102", "6006", 1,
+     "3", "12"},
+    {"GET_RELATIONS_CONTACTS_LIST", DemoSlots(15, {{1, "1"}, {2, "0"}, {3, "0"}}), 0, "6006",
+     "2103", 0, "9", "2"},
+    {"GET_RELATIONS_CONTACTS_LIST",
+     DemoSlots(15, {{0, "2001"}, {1, "0"}, {2, "0"}, {6, "0"}, {7, "2"}}), 4, "0", "3", 15,
+     "Fatou Diop`", "Chidi Eze`"},
+    {"ACCOUNT_SUBSCRIPTIONS_LIST", DemoSlots(22, {{6, "1"}, {10, "-1"}}), 0, "6006", "6010", 0, "8",
+     "3"},
+    {"ACCOUNT_SUBSCRIPTIONS_LIST", DemoSlots(22, {{0, "6010"}, {10, "-1"}}), 6, "1", "2", 5,
+     "Dakar Fabrics`", "Ama Owusu`"},
+    {"ACCOUNT_SUBSCRIPTIONS_LIST", DemoSlots(22, {{0, "2001"}, {6, "0"}, {10, "-1"}}), 7,
+     "2101,2104", "2103", 5, "Ama Owusu`Fatou Diop`", "Ngozi Okafor`"},
+    {"ACCOUNT_IMAGE_ALBUMS_DETAILS", DemoSlots(12, {{0, "0"}, {1, "1"}, {10, "-1"}}), 2, "5005",
+     "5010", 3, "9501`", "9521`"},
+    {"ACCOUNT_IMAGE_ALBUMS_DETAILS", DemoSlots(11, {{1, "0"}, {10, "-1"}}), 0, "801", "72", 3,
+     "9501`", "9601`"},
+    {"ACCOUNT_VIDEOS_ALBUMS_DETAILS", DemoSlots(12, {{0, "0"}, {1, "1"}, {10, "-1"}}), 2, "5005",
+     "5010", 4, "Market tour`", "Warehouse`"},
+    {"ACCOUNT_IMAGE_ALBUMS_LIST", DemoSlots(11, {{2, "0"}, {3, "1"}}), 0, "1001", "5005", 4,
+     "Profile pictures`", "Market stall`"},
+    {"ACCOUNT_IMAGE_ALBUMS_LOAD", DemoSlots(5, {{0, "1001"}}), 1, "71", "73", 1, "Profile pictures",
+     "Market day"},
+    {"ACCOUNT_GROUP_LIST", DemoSlots(11, {{9, "*"}, {10, "-1"}}), 0, "1001", "5005", 0, "1", "2"},
+    {"ACCOUNT_GROUP_INFOS", DemoSlots(12, {{1, "2001"}}), 0, "82", "84", 0, "Saturday market team",
+     "Wholesale buyers"},
+    {"ACCOUNT_PROD_GALLERY_LIST", DemoSlots(22, {{1, "1"}, {9, "11"}, {10, "-1"}}), 0, "5005",
+     "1001", 4, "Stand at Sandaga`", "Our stand on Saturday"},
+    {"ACCOUNT_PROD_GALLERY_LIST", DemoSlots(22, {{0, "5005"}, {1, "1"}, {9, "11"}, {10, "-1"}}), 4,
+     "9508", "9503", 4, "Evening sale`Rice bags`", "Market morning`Spice corner`"},
+    {"ACCOUNT_PROD_GALLERY_LIST", DemoSlots(22, {{0, "5005"}, {1, "1"}, {9, "11"}}), 10, "-1", "2",
+     0, "11", "1"},
+    {"GET_SOCIAL_NOTIFICATIONS", DemoSlots(12, {{0, "2001"}, {1, "0"}, {3, "1"}}), 4, "0", "1", 15,
+     "Kofi Mensah Trading is now a fan", "Ama Owusu sponsored"},
+    {"GET_SOCIAL_NOTIFICATIONS", DemoSlots(12, {{0, "2001"}, {3, "1"}, {4, "0"}}), 1, "0", "5", 0,
+     "7", "0"},
+    {"PROD_COMMENT_LIST", DemoSlots(22, {{1, "0"}, {9, "0"}}), 3, "7001", "8013", 10, "Kiss",
+     "Lovely tea gardens"},
+    {"PROD_COMMENT_LIST", DemoSlots(22, {{3, "7001"}, {9, "0"}}), 1, "0", "4", 9, "6001`",
+     "35`36`"},
+    {"PROD_COMMENT_LIST", DemoSlots(22, {{1, "0"}}), 9, "6001", "34", 10, "Reply 1",
+     "Thank you Kofi"},
+    {"GET_PROD_SOCIAL_QUICK_INFOS", DemoSlots(18, {{3, "5"}, {13, "0"}}), 0, "7001", "8013", 0,
+     "12", "8"},
+    {"GET_PROD_SOCIAL_QUICK_INFOS", DemoSlots(18, {{0, "7001"}, {3, "5"}}), 13, "6001", "34", 2,
+     "12", "1"},
+    {"GET_SOCIAL_SHARE_ITEM_INFOS", DemoSlots(7, {{4, "1"}}), 2, "9508", "9101", 0, "Evening sale",
+     "Shop front"},
+    {"GET_SOCIAL_SHARE_ITEM_INFOS", DemoSlots(7, {{4, "2"}}), 0, "7001", "8013", 1,
+     "Our new tea corner is open", "Where our tea comes from"},
+    {"GET_ZRIMAGE_PROFILE_ID", DemoSlots(7, {{1, "2"}, {2, "2"}}), 0, "2001", "2101", 1, "88",
+     "9401"},
+    {"GET_ZRIMAGE_PROFILE_ID", DemoSlots(7, {{0, "1001"}, {1, "2"}}), 2, "1", "2", 1, "77", "0"},
+    {"ZR_SOCIAL_ACTIVITIES_LIST", DemoSlots(15, {{3, "0"}}), 0, "1001", "5005", 2, "8013`",
+     "8001`"},
+    {"ZR_SOCIAL_ACTIVITIES_LIST", DemoSlots(15, {{0, "1001"}, {3, "0"}}), 6, "8003", "7001", 2,
+     "8003`", "7001`"},
+    {"ZR_USERS_SUGGESTIONS_FINAL", DemoSlots(22, {{3, "-1"}, {4, "2"}}), 0, "Ama", "kofi", 15,
+     "Ama Owusu`", "Kofi Mensah Trading`"},
+    {"ZR_USERS_SUGGESTIONS_FINAL", DemoSlots(22, {{3, "-1"}}), 4, "3", "4", 15, "Wholesale buyers`",
+     "Mango Juice`"},
+    {"ZR_USERS_SUGGESTIONS_FINAL", DemoSlots(22, {{4, "2"}}), 3, "-1", "2", 15, "Ama Owusu`",
+     "Jean Mbarga`"},
+    {"GET_RELATIONS_PAGES_SUGGESTION", DemoSlots(7, {{0, "2001"}, {3, "5"}}), 2, "", "5010,5020", 1,
+     "Fresh Farm`City Bakery`", "Dakar Fabrics`"},
+    {"GET_RELATIONS_CONTACTS_LIST_FRIENDS_SUGGESTION",
+     DemoSlots(7, {{0, "2001"}, {1, "0"}, {2, "0"}, {3, "1"}, {5, "12"}}), 4, "", "301,302", 1,
+     "301`", "303`"},
+    {"PUB_DETAILS_FULL", DemoSlots(3, {}), 0, "7", "31", 37, "7", "31"},
+    {"ZR_SOCIAL_ACTORS_LIST", DemoSlots(11, {{5, "1"}, {8, "0"}, {10, "-1"}}), 0, "7001", "8001", 0,
+     "10", "4"},
+    {"ZR_SOCIAL_ACTORS_LIST", DemoSlots(11, {{0, "7001"}, {8, "0"}, {10, "-1"}}), 5, "1", "3", 0,
+     "10", "1"},
+    {"ZR_SOCIAL_ACTORS_LIST", DemoSlots(11, {{0, "7001"}, {5, "1"}, {8, "0"}}), 10, "-1", "2", 0,
+     "10", "2"},
+    {"ZR_SOCIAL_ACTORS_LIST", DemoSlots(11, {{0, "7001"}, {5, "1"}, {10, "-1"}}), 8, "6001", "34",
+     0, "3", "4"},
+    {"ZR_SOCIAL_ACTORS_LIST", DemoSlots(11, {{0, "7001"}, {5, "1"}, {8, "0"}, {10, "-1"}}), 6,
+     "kofi", "NGOZI", 3, "Kofi Mensah Trading`", "Ngozi Okafor`"},
+};
+
+QString Head(const sim::FoundReply& found, int slot) {
+  return found.reply.value(slot).left(60);
+}
+
+void ExpectNamed(DemoPlatform& demo, const NamingCase& c) {
+  const QString command = QString::fromLatin1(c.command);
+  const auto what = QStringLiteral("%1 slot %2").arg(command).arg(c.slot).toStdString();
+  QStringList askA = c.slotList, askB = c.slotList;
+  askA[c.slot] = QString::fromUtf8(c.a);
+  askB[c.slot] = QString::fromUtf8(c.b);
+  const sim::FoundReply a = demo.Ask(command, askA);
+  const sim::FoundReply b = demo.Ask(command, askB);
+  EXPECT_NE(a.rule, "catch-all") << what << " = " << c.a;
+  EXPECT_NE(b.rule, "catch-all") << what << " = " << c.b;
+  EXPECT_TRUE(a.keys.contains(c.slot)) << what << ": " << a.rule.toStdString();
+  EXPECT_TRUE(b.keys.contains(c.slot)) << what << ": " << b.rule.toStdString();
+  EXPECT_NE(a.reply, b.reply) << what;
+  EXPECT_TRUE(a.reply.value(c.marker).startsWith(QString::fromUtf8(c.markerA)))
+      << what << " = " << c.a << ": " << Head(a, c.marker).toStdString();
+  EXPECT_TRUE(b.reply.value(c.marker).startsWith(QString::fromUtf8(c.markerB)))
+      << what << " = " << c.b << ": " << Head(b, c.marker).toStdString();
+}
+
+TEST(DemoNamingSlots, SocialAnswersBelongToWhatTheyName) {
+  DemoPlatform demo;
+  for (const NamingCase& c : kSocial) ExpectNamed(demo, c);
+}
+
+// A search finds only what holds the text, in any case, and nothing when
+// nothing does; a next page never repeats a row.
+TEST(DemoNamingSlots, TheHeaderSearchFindsWhatIsTyped) {
+  DemoPlatform demo;
+  const auto ask = [&demo](const char* text, const char* page, const char* kind = "0") {
+    return demo.Ask("ZR_USERS_SUGGESTIONS_FINAL", DemoSlots(22, {{0, text}, {3, page}, {4, kind}}));
+  };
+  // The person, and the product and the publication that are his.
+  const sim::FoundReply mensah = ask("mensah", "-1");
+  EXPECT_EQ(mensah.reply.value(15), "Mango Juice`Kofi Mensah Trading`Kofi Mensah Trading`");
+  const sim::FoundReply nothing = ask("zzz", "-1");
+  EXPECT_EQ(nothing.reply.value(0), "0");
+  EXPECT_EQ(nothing.reply.value(30), "0");
+  const sim::FoundReply first = ask("", "-1", "2");
+  const sim::FoundReply second = ask("", "2", "2");
+  EXPECT_EQ(first.reply.value(31), "5");
+  for (const QString& id : second.reply.value(2).split(u'`', Qt::SkipEmptyParts))
+    EXPECT_FALSE(first.reply.value(2).split(u'`').contains(id)) << id.toStdString();
+}
+
+// The notification pages of one kind, asked as the client asks them (past
+// the rows it placed; a row handed to the alert pop-up is not placed): every
+// row once, none of the other kind.
+TEST(DemoNamingSlots, NotificationPagesKeepToTheirKindAndNeverRepeat) {
+  DemoPlatform demo;
+  for (const char* kind : {"0", "1"}) {
+    QStringList seen;
+    for (int placed = 0, pages = 0; pages < 10; ++pages) {
+      const sim::FoundReply page =
+          demo.Ask("GET_SOCIAL_NOTIFICATIONS",
+                   DemoSlots(12, {{0, "2001"}, {1, QString::number(placed)}, {3, "1"}, {4, kind}}));
+      const QStringList ids = page.reply.value(24).split(u'`', Qt::SkipEmptyParts);
+      if (ids.isEmpty()) break;
+      const QStringList types = page.reply.value(5).split(u'`', Qt::SkipEmptyParts);
+      const QStringList handed = page.reply.value(30).split(u'`', Qt::SkipEmptyParts);
+      for (const QString& type : types) EXPECT_EQ(type == "4", QString(kind) == "1") << kind;
+      for (const QString& id : ids)
+        EXPECT_FALSE(seen.contains(id)) << kind << " " << id.toStdString();
+      seen << ids;
+      placed += int(handed.count("0"));
+    }
+    EXPECT_EQ(seen.size(), QString(kind) == "1" ? 2 : 7) << kind;
+  }
+}
+
+}  // namespace
+}  // namespace zr::test

@@ -1,0 +1,98 @@
+// Counters of items and comments with the session's changes.
+#include "tools/platform-sim/SessionCounters.h"
+
+namespace zr::sim {
+namespace {
+
+const QString kCounterInfos = QStringLiteral("GET_PROD_SOCIAL_QUICK_INFOS");
+const QString kCounterComments = QStringLiteral("PROD_COMMENT_LIST");
+const QString kFanJoin = QStringLiteral("JOIN_FANS");
+const QString kShareItem = QStringLiteral("DO_SOCIAL_SHARE_ITEM");
+
+// Reply slots, in order: fans, the viewer's fan state, comments, the
+// viewer's comments, shares, the viewer's shares, sponsors, the viewer's.
+enum CounterSlot {
+  CounterFans,
+  CounterYouAreFan,
+  CounterComments,
+  CounterYourComments,
+  CounterShares,
+  CounterYourShares,
+  CounterSlots = 8
+};
+
+// Request slots: 0 the item, 4 its publication, 12 "1" when the item is a
+// product picture, 13 the comment whose counters are asked (0: the item's).
+bool Unnamed(const QString& text) {
+  return text.isEmpty() || text == u"0";
+}
+QString CounterKey(const QString& item, const QString& comment) {
+  return Unnamed(comment) ? QStringLiteral("item:") + item : QStringLiteral("reply:") + comment;
+}
+// The comment thread the counted comments are in, as the comment list asks for it.
+QString ThreadOf(const QStringList& s) {
+  if (!Unnamed(s.value(13))) return QStringLiteral("reply:") + s.value(13);
+  return QStringLiteral("item:") + (s.value(12) == u"1" ? s.value(4) : s.value(0));
+}
+QStringList ThreadAsk(const QString& thread) {
+  QStringList ask(22);
+  ask[1] = QStringLiteral("0");
+  if (thread.startsWith(u"reply:")) {
+    ask[9] = thread.mid(6);
+  } else {
+    ask[3] = thread.mid(5);
+    ask[9] = QStringLiteral("0");
+  }
+  return ask;
+}
+
+}  // namespace
+
+void Counters::Register(SessionHandlers& handlers) {
+  handlers.insert(kCounterInfos, Bound(this, &Counters::Infos));
+  handlers.insert(kFanJoin, Bound(this, &Counters::Fan));
+  handlers.insert(kShareItem, Bound(this, &Counters::Share));
+}
+
+// The comment count is the thread's own total, so the two never disagree.
+Counters::Answer Counters::Infos(const QStringList& s, const DemoAnswer& demo) {
+  QStringList reply = demo(kCounterInfos, s).value_or(QStringList());
+  while (reply.size() < CounterSlots) reply.append(QStringLiteral("0"));
+  const QString thread = ThreadOf(s);
+  if (const auto comments = demo(kCounterComments, ThreadAsk(thread)))
+    reply[CounterComments] = comments->value(1, QStringLiteral("0"));
+  const int added = added_(thread);
+  reply[CounterComments] = QString::number(reply[CounterComments].toLongLong() + added);
+  reply[CounterYourComments] = QString::number(reply[CounterYourComments].toLongLong() + added);
+  const QString key = CounterKey(s.value(0), s.value(13));
+  const int fan = fanChanges_.value(key);
+  reply[CounterFans] = QString::number(reply[CounterFans].toLongLong() + fan);
+  if (fan != 0) reply[CounterYouAreFan] = fan > 0 ? QStringLiteral("1") : QStringLiteral("0");
+  const int shared = shares_.value(s.value(0));
+  reply[CounterShares] = QString::number(reply[CounterShares].toLongLong() + shared);
+  reply[CounterYourShares] = QString::number(reply[CounterYourShares].toLongLong() + shared);
+  return SessionAnswer{reply, QStringLiteral("session:counters"), {0, 4, 12, 13}};
+}
+
+// Slots 0 the item, 12 the comment; each call turns the viewer's fan state over.
+Counters::Answer Counters::Fan(const QStringList& s, const DemoAnswer& demo) {
+  const QString key = CounterKey(s.value(0), s.value(12));
+  QStringList ask(18);
+  ask[0] = s.value(0);
+  ask[13] = s.value(12);
+  const bool wasFan =
+      demo(kCounterInfos, ask).value_or(QStringList()).value(CounterYouAreFan) == u"1";
+  int& change = fanChanges_[key];
+  const bool fanBefore = (wasFan && change == 0) || change > 0;
+  change = fanBefore ? (wasFan ? -1 : 0) : (wasFan ? 0 : 1);
+  const QStringList decided = demo(kFanJoin, s).value_or(QStringList{QStringLiteral("OK")});
+  return SessionAnswer{decided, QStringLiteral("session:fan"), {0, 12}};
+}
+
+Counters::Answer Counters::Share(const QStringList& s, const DemoAnswer& demo) {
+  const QStringList decided = demo(kShareItem, s).value_or(QStringList());
+  if (decided.value(0) == u"OK") ++shares_[s.value(0)];
+  return SessionAnswer{decided, QStringLiteral("session:share"), {0}};
+}
+
+}  // namespace zr::sim

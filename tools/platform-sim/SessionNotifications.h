@@ -1,0 +1,22 @@
+// The notification lists as the client pages them: a next page brings the
+// rows this list has not sent since its first page, each row once.
+#pragma once
+
+#include <QHash>
+#include <QSet>
+
+#include "tools/platform-sim/SimSession.h"
+
+namespace zr::sim {
+
+class Notifications final {
+ public:
+  void Register(SessionHandlers& handlers);
+
+ private:
+  std::optional<SessionAnswer> Page(const QStringList& s, const DemoAnswer& demo);
+
+  QHash<QStringList, QSet<QString>> sent_;  // user, relevance and flow -> rows sent
+};
+
+}  // namespace zr::sim
