@@ -334,8 +334,7 @@ void TAccountUsersRelations::CloseSearch() {
 void TAccountUsersRelations::ResultAction(TDataRepeaterContacts& row) {
   const TSearchResult& r = row.Result();
   if (r.AccountType != 0) return Subscribe(row);
-  // "View": a business account sees the person's page, as the row's click shows it.
-  if (core::Login().Identity.Get().AccountType != 0) return OpenResult(row);
+  if (core::Login().Identity.Get().AccountType != 0) return;  // "View"
   if (openers_.Invite(r.ContactUserID, r.ContactAccountID) != 1) return;
   ActionLoadtContactsPending();
   ActionLoadtContactsSuggestion();

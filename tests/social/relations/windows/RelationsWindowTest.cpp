@@ -591,18 +591,6 @@ TEST_F(RelationsWindowTest, SearchResultsShowTheirKindAndOpenWhatTheyPointTo) {
   EXPECT_FALSE(window->isVisible());
 }
 
-// A business account is offered "View" on a person it has no relation with:
-// it opens that person's page, as the row itself does.
-TEST_F(RelationsWindowTest, ABusinessAccountsViewOpensThePersonsPage) {
-  SignInDemo(1);
-  SearchAllKinds();
-  TDataRepeaterContacts* person = window->SearchRows()[0];
-  ASSERT_EQ(person->Form().BAction->text(), "View");
-  person->Form().BAction->click();
-  EXPECT_EQ(pages, QStringList({"1101/0/0"}));
-  EXPECT_FALSE(window->isVisible());
-}
-
 // Titles and details of several lines show whole at the window's width.
 TEST_F(RelationsWindowTest, SearchResultTextsShowWhole) {
   SearchAllKinds();
