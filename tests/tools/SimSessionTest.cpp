@@ -52,6 +52,10 @@ class SimSessionTest : public ::testing::Test {
     }
     return demo(command, slotList).value_or(QStringList());
   }
+  // The demo rules' answer, with no session.
+  QStringList Demo(const QString& command, const QStringList& slotList) const {
+    return FindReply(demo_.value(command), slotList).value_or(QStringList());
+  }
   // What the money and account answers are before anything happens.
   std::vector<QStringList> Snapshot() {
     return {Ask("ACCOUNT_TRANSFERS_LIST", Make(22, {{0, "1001"}, {10, "-1"}})),
@@ -210,9 +214,9 @@ TEST_F(SimSessionTest, AcceptedMoneyShowsInItsListAndTheBalance) {
     EXPECT_EQ(Cell(Ask("ACCOUNT_BALANCE", Make(2, {{0, "1001"}})), 2), c.xaf) << c.what;
   }
   // Later pages and other currencies are the demo's.
-  EXPECT_EQ(Ask("ACCOUNT_TRANSFERS_LIST", Make(22, {{0, "1001"}, {10, "2"}})).value(0), "2");
-  EXPECT_EQ(Ask("ACCOUNT_TRANSFERS_LIST", Make(22, {{0, "1001"}, {1, "EUR"}, {10, "-1"}})).value(0),
-            "2");
+  for (const QStringList& asked :
+       {Make(22, {{0, "1001"}, {10, "2"}}), Make(22, {{0, "1001"}, {1, "EUR"}, {10, "-1"}})})
+    EXPECT_EQ(Ask("ACCOUNT_TRANSFERS_LIST", asked), Demo("ACCOUNT_TRANSFERS_LIST", asked));
   EXPECT_EQ(Ask("ACCOUNT_BALANCE", Make(2, {{0, "1001"}, {1, "XAF"}})).value(0), "3");
   // Direct payments each get a reference of their own.
   const QStringList paid = Make(22, {{0, "1001"}, {5, "1"}});
@@ -340,7 +344,8 @@ TEST_F(SimSessionTest, SavedDetailsLoadNextAndANewSessionStartsFromTheDemo) {
   session_ = std::make_unique<SimSession>(demo_);
   EXPECT_EQ(Ask("ACCOUNT_BASIC_INFOS_ADDITIONNAL", Make(1, {{0, "1001"}})).value(0),
             "shop@demo.cm");
-  EXPECT_EQ(Ask("ACCOUNT_TRANSFERS_LIST", Make(22, {{0, "1001"}, {10, "-1"}})).value(0), "2");
+  const QStringList transfers = Make(22, {{0, "1001"}, {10, "-1"}});
+  EXPECT_EQ(Ask("ACCOUNT_TRANSFERS_LIST", transfers), Demo("ACCOUNT_TRANSFERS_LIST", transfers));
 }
 
 TEST(SimSessionEmail, WhatThePlatformTakesAsAnAddress) {

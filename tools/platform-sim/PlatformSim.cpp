@@ -182,15 +182,7 @@ PlatformSim::PlatformSim(SimConfig config) : d_(std::make_unique<State>()) {
   protocol.answer = [state](const QString& command,
                             const QStringList& slotList) -> std::optional<FoundReply> {
     std::lock_guard lock(state->mutex);
-    const auto it = state->commands.constFind(command);
-    const DemoAnswer demo = [state](const QString& asked, const QStringList& askedSlots) {
-      const auto found = state->commands.constFind(asked);
-      return found == state->commands.cend() ? std::nullopt : FindReply(*found, askedSlots);
-    };
-    if (state->session)
-      if (auto answer = state->session->Answer(command, slotList, demo))
-        return FoundReply{answer->reply, answer->rule, {}};
-    return it == state->commands.cend() ? std::nullopt : FindRule(command, *it, slotList);
+    return AnswerRequest(state->commands, state->session.get(), command, slotList);
   };
   protocol.wrongKey = [state] {
     std::lock_guard lock(state->mutex);

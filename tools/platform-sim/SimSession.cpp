@@ -5,6 +5,7 @@
 #include "tools/platform-sim/SessionBasket.h"
 #include "tools/platform-sim/SessionMoney.h"
 #include "tools/platform-sim/SessionPublications.h"
+#include "tools/platform-sim/SessionPurchases.h"
 
 namespace zr::sim {
 
@@ -16,11 +17,13 @@ SimSession::SimSession(const CommandTable& demo)
     : money_(std::make_unique<MoneyBook>(demo)),
       basket_(std::make_unique<Basket>(demo)),
       publications_(std::make_unique<Publications>(demo)),
-      account_(std::make_unique<AccountDetails>()) {
+      account_(std::make_unique<AccountDetails>()),
+      purchases_(std::make_unique<Purchases>(*money_, *basket_)) {
   money_->Register(handlers_);
   basket_->Register(handlers_);
   publications_->Register(handlers_);
   account_->Register(handlers_);
+  purchases_->Register(handlers_);
 }
 
 SimSession::~SimSession() = default;
@@ -30,6 +33,19 @@ std::optional<SessionAnswer> SimSession::Answer(const QString& command, const QS
   const auto handler = handlers_.constFind(command);
   if (handler == handlers_.cend()) return std::nullopt;
   return (*handler)(slotList, demo);
+}
+
+std::optional<FoundReply> AnswerRequest(const CommandTable& demo, SimSession* session,
+                                        const QString& command, const QStringList& slotList) {
+  const DemoAnswer rules = [&demo](const QString& asked, const QStringList& askedSlots) {
+    const auto found = demo.constFind(asked);
+    return found == demo.cend() ? std::nullopt : FindReply(*found, askedSlots);
+  };
+  if (session)
+    if (auto answer = session->Answer(command, slotList, rules))
+      return FoundReply{answer->reply, answer->rule, answer->keys};
+  const auto it = demo.constFind(command);
+  return it == demo.cend() ? std::nullopt : FindRule(command, *it, slotList);
 }
 
 }  // namespace zr::sim

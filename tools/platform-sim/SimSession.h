@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,7 +21,8 @@ using DemoAnswer =
 
 struct SessionAnswer {
   QStringList reply;
-  QString rule;  // "session:<what>", for the request log
+  QString rule;         // "session:<what>", for the request log
+  QVector<int> keys{};  // the request slots the answer was chosen by
 };
 
 // None: the session has nothing to add and the rule table answers.
@@ -45,6 +47,7 @@ class MoneyBook;
 class Basket;
 class Publications;
 class AccountDetails;
+class Purchases;
 
 class SimSession final {
  public:
@@ -64,9 +67,15 @@ class SimSession final {
   std::unique_ptr<Basket> basket_;
   std::unique_ptr<Publications> publications_;
   std::unique_ptr<AccountDetails> account_;
+  std::unique_ptr<Purchases> purchases_;
 };
 
-// The texts of every reply of `command`'s rules.
+// What the platform answers: the session's answer when it has one, else the
+// first rule that holds.
+std::optional<FoundReply> AnswerRequest(const CommandTable& demo, SimSession* session,
+                                        const QString& command, const QStringList& slotList);
+
+// The texts of every reply of `command`'s rules, keyed ones included.
 std::vector<QStringList> DemoReplies(const CommandTable& demo, const QString& command);
 
 }  // namespace zr::sim

@@ -1,0 +1,59 @@
+// The demo platform in process: the data file and a fresh session, asked one
+// request at a time as the simulator answers it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+#include "tools/platform-sim/CommandRules.h"
+#include "tools/platform-sim/PicturesRoute.h"
+#include "tools/platform-sim/SimSession.h"
+
+namespace zr::test {
+
+// A request's slots: `count` empty ones with the given ones filled in.
+inline QStringList DemoSlots(int count, std::initializer_list<std::pair<int, QString>> given) {
+  QStringList slotList(count);
+  for (const auto& [slot, text] : given) slotList[slot] = text;
+  return slotList;
+}
+
+class DemoPlatform {
+ public:
+  DemoPlatform() {
+    QString error;
+    auto table = sim::LoadCommandTable(ZR_SIM_DEMO_DATA, &error);
+    EXPECT_TRUE(table) << qPrintable(error);
+    if (table) demo_ = std::move(*table);
+    session_ = std::make_unique<sim::SimSession>(demo_);
+  }
+
+  // The answer, or rule "catch-all" with no slots when nothing answers.
+  sim::FoundReply Ask(const QString& command, const QStringList& slotList) {
+    if (auto found = sim::AnswerRequest(demo_, session_.get(), command, slotList)) return *found;
+    return {{}, QStringLiteral("catch-all"), {}};
+  }
+
+  const sim::CommandTable& Demo() const { return demo_; }
+
+  // The file a picture request of the client reaches, e.g. "Users/User_2101_Thumb2_9401.JPG".
+  static QString PictureFile(const QString& relative) {
+    QFile data(QStringLiteral(ZR_SIM_DEMO_DATA));
+    if (!data.open(QIODevice::ReadOnly)) return {};
+    const auto settings = sim::ParsePicturesSection(
+        data.readAll(), QFileInfo(QStringLiteral(ZR_SIM_DEMO_DATA)).absolutePath(), nullptr);
+    if (!settings || !*settings) return {};
+    return (*settings)->folder + u'/' + relative;
+  }
+
+ private:
+  sim::CommandTable demo_;
+  std::unique_ptr<sim::SimSession> session_;
+};
+
+}  // namespace zr::test
