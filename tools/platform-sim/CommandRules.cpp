@@ -127,7 +127,8 @@ QStringList ChosenRows(const CommandRule& rule, const QStringList& reply,
   const QStringList narrowed =
       rule.filter ? FilterRows(*rule.filter, *rule.rows, reply, slotList) : reply;
   QStringList chosen = ChooseRows(*rule.rows, narrowed, slotList);
-  FillRowTokens(chosen, narrowed.value(rule.rows->count).toLongLong(), rule.rows->size);
+  FillRowTokens(chosen, narrowed.value(rule.rows->count).toLongLong(),
+                rule.rows->SizeFor(slotList));
   return chosen;
 }
 

@@ -28,8 +28,7 @@ std::optional<QDate> FirstDayIn(const QString& cell) {
 }
 
 // Each word of the text in one of the row's columns, in any case.
-bool HasWords(const std::vector<QStringList>& cells, qsizetype row,
-                const QString& text) {
+bool HasWords(const std::vector<QStringList>& cells, qsizetype row, const QString& text) {
   for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
     bool found = false;
     for (const QStringList& column : cells)
@@ -60,7 +59,8 @@ bool ReadRanges(const QJsonArray& array, RowFilter& filter, QString* error) {
   for (const QJsonValue& value : array) {
     DayRange range;
     const QJsonObject object = value.toObject();
-    if (!ReadFilterSlot(object, "from", range.from, error) || !ReadFilterSlot(object, "to", range.to, error) ||
+    if (!ReadFilterSlot(object, "from", range.from, error) ||
+        !ReadFilterSlot(object, "to", range.to, error) ||
         !ReadFilterSlot(object, "column", range.column, error))
       return false;
     if (range.column < 0) return Fail(error, QStringLiteral("a \"filter.dates\" has no column"));

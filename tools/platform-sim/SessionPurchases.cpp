@@ -42,8 +42,7 @@ Purchases::Answer Purchases::Buy(const QStringList& s, const DemoAnswer& demo) {
   const auto product = basket_.Product(s.value(1));
   if (!product) return Refusal(rule, QStringLiteral("Product not found."));
   const QString account = s.value(0);
-  if (!money_.Knows(account))
-    return Refusal(rule, UnknownSenderText());
+  if (!money_.Knows(account)) return Refusal(rule, UnknownSenderText());
   const QStringList decided = demo(kBuyCommand, s).value_or(QStringList());
   if (decided.value(0) != u"OK") return SessionAnswer{decided, rule};
   const double amount = product->cost.toDouble() * *quantity + DeliveryCost(s);
@@ -74,8 +73,7 @@ Purchases::Answer Purchases::Sponsor(const QStringList& s, const DemoAnswer& dem
   const auto amount = ReadAmount(s.value(4));
   if (!amount || *amount <= 0) return Refusal(rule, QStringLiteral("Invalid Amount"));
   const QString account = s.value(0);
-  if (!money_.Knows(account))
-    return Refusal(rule, UnknownSenderText());
+  if (!money_.Knows(account)) return Refusal(rule, UnknownSenderText());
   const QStringList decided = demo(kSponsorCommand, s).value_or(QStringList());
   if (decided.value(0) != u"OK") return SessionAnswer{decided, rule};
   const QString currency = s.value(5).isEmpty() ? money_.HomeCurrency(account, demo) : s.value(5);

@@ -36,7 +36,7 @@ std::function<void(QWidget&)> Search(const char* text) {
 std::vector<TWalkStep> ToMarket(std::function<void(QWidget&)> next) {
   return {{"zr::wallet::TPurshasesList", "4001", Click("BNew")},
           {"zr::market::TMarket", "", Search("rice")},
-          {"zr::market::TMarket", "Akwa market week", std::move(next)}};
+          {"zr::market::TMarket", "Bonaberi rice days", std::move(next)}};
 }
 
 const std::vector<test::THomePath>& MarketPaths() {

@@ -26,7 +26,8 @@ class DemoWholeCommerce : public ::testing::Test {
   // The answer to a request that must name something the demo has.
   QStringList Detail(const QString& command, const QStringList& slotList) {
     const sim::FoundReply found = demo_.Ask(command, slotList);
-    EXPECT_NE(found.rule, "catch-all") << command.toStdString() << " " << slotList.join(u'|').toStdString();
+    EXPECT_NE(found.rule, "catch-all")
+        << command.toStdString() << " " << slotList.join(u'|').toStdString();
     EXPECT_FALSE(found.reply.isEmpty()) << command.toStdString();
     return found.reply;
   }
@@ -66,8 +67,8 @@ TEST_F(DemoWholeCommerce, MarketRowsOpenTheirProductPublicationAndPicture) {
 
 TEST_F(DemoWholeCommerce, PageProductsAndSalesOpenTheirProducts) {
   for (const char* account : {"1001", "1042", "5010"}) {
-    const QStringList page =
-        Reply("ACCOUNT_PUBLISHED_PRODUCTS_SIMPLE", DemoSlots(11, {{0, account}, {1, "8"}, {10, "-1"}}));
+    const QStringList page = Reply("ACCOUNT_PUBLISHED_PRODUCTS_SIMPLE",
+                                   DemoSlots(11, {{0, account}, {1, "8"}, {10, "-1"}}));
     const QStringList prods = Cells(page, 4), names = Cells(page, 16), pictures = Cells(page, 7);
     ASSERT_FALSE(prods.isEmpty()) << account;
     for (qsizetype row = 0; row < prods.size(); ++row) {
@@ -75,11 +76,10 @@ TEST_F(DemoWholeCommerce, PageProductsAndSalesOpenTheirProducts) {
       ExpectPicture(prods[row], pictures[row]);
     }
   }
-  const QStringList sales = Reply("ACCOUNT_SALES_LIST",
-                                  DemoSlots(32, {{0, "1001"}, {12, "-1"}, {15, "100"}}));
+  const QStringList sales =
+      Reply("ACCOUNT_SALES_LIST", DemoSlots(32, {{0, "1001"}, {12, "-1"}, {15, "100"}}));
   const QStringList alerts = Reply("GET_ACCOUNT_SALES_ALERTS_COUNT", DemoSlots(7, {{0, "1001"}}));
-  for (const auto& [reply, prod, name] :
-       {std::tuple{sales, 14, 1}, std::tuple{alerts, 2, 11}}) {
+  for (const auto& [reply, prod, name] : {std::tuple{sales, 14, 1}, std::tuple{alerts, 2, 11}}) {
     const QStringList prods = Cells(reply, prod), names = Cells(reply, name);
     ASSERT_FALSE(prods.isEmpty());
     for (qsizetype row = 0; row < prods.size(); ++row) ExpectProduct(prods[row], names[row]);
@@ -118,7 +118,8 @@ TEST_F(DemoWholeCommerce, BillsOfEveryListOpenTheirOwnDetails) {
   };
   for (const auto& list : lists) {
     const QStringList reply = Reply(list.command, list.slotList);
-    const QStringList ids = Cells(reply, 14), customers = Cells(reply, 1), numbers = Cells(reply, 3);
+    const QStringList ids = Cells(reply, 14), customers = Cells(reply, 1),
+                      numbers = Cells(reply, 3);
     ASSERT_FALSE(ids.isEmpty()) << list.command;
     for (qsizetype row = 0; row < ids.size(); ++row) {
       const QStringList bill = Detail("ACCOUNT_BILL_INFOS", DemoSlots(3, {{0, ids[row]}}));
@@ -137,12 +138,9 @@ TEST_F(DemoWholeCommerce, SearchedAccountsTakeATransfer) {
     all << Cells(Reply("ACCOUNT_SEARCH", DemoSlots(5, {{0, "a"}, {1, QString::number(block)}})), 5);
   ASSERT_GT(all.size(), 6);
   for (const QString& account : all) {
-    const QStringList sent = Reply("ACCOUNT_TRANSFER_FINAL", DemoSlots(32, {{0, "1001"},
-                                                                          {4, "1"},
-                                                                          {5, "XAF"},
-                                                                          {7, account},
-                                                                          {24, "95273"},
-                                                                          {27, "3"}}));
+    const QStringList sent = Reply(
+        "ACCOUNT_TRANSFER_FINAL",
+        DemoSlots(32, {{0, "1001"}, {4, "1"}, {5, "XAF"}, {7, account}, {24, "95273"}, {27, "3"}}));
     EXPECT_EQ(sent.value(0), "OK") << account.toStdString() << ": " << sent.value(1).toStdString();
   }
 }
@@ -152,8 +150,9 @@ TEST_F(DemoWholeCommerce, ApplicationsAndVotesOpenTheirAccessPoints) {
       Reply("ACCOUNT_ACCESS_POINTS_FOLDERS_LIST", DemoSlots(22, {{0, "1001"}, {12, "-1"}}));
   for (const QString& app : Cells(folders, 1))
     for (const char* type : {"1", "3"}) {
-      const QStringList list = Detail("ACCOUNT_USSD_ACCESS_POINTS_LIST",
-                                      DemoSlots(22, {{0, "1001"}, {1, type}, {4, app}, {12, "-1"}}));
+      const QStringList list =
+          Detail("ACCOUNT_USSD_ACCESS_POINTS_LIST",
+                 DemoSlots(22, {{0, "1001"}, {1, type}, {4, app}, {12, "-1"}}));
       const QStringList ids = Cells(list, 1), names = Cells(list, 2);
       for (qsizetype row = 0; row < ids.size(); ++row) {
         const QStringList point = Detail("ACCOUNT_USSD_ACCESS_POINTS_LOAD",
@@ -161,8 +160,8 @@ TEST_F(DemoWholeCommerce, ApplicationsAndVotesOpenTheirAccessPoints) {
         EXPECT_EQ(point.value(0), "OK");
         EXPECT_EQ(point.value(1), names[row]) << ids[row].toStdString();
         if (QString(type) != u"3") continue;
-        const QStringList stats = Detail("ACCOUNT_ZR_VOTES_STATISTICS_LOAD",
-                                         DemoSlots(12, {{0, ids[row]}, {1, "1001"}}));
+        const QStringList stats =
+            Detail("ACCOUNT_ZR_VOTES_STATISTICS_LOAD", DemoSlots(12, {{0, ids[row]}, {1, "1001"}}));
         // The statistics count the vote's own items.
         EXPECT_EQ(Column(stats, 2), point.value(7).split(u',')) << ids[row].toStdString();
       }
