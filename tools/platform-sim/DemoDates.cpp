@@ -8,18 +8,23 @@ namespace {
 
 // The lists filtered by date and the details that repeat their days.
 const QStringList& DatedCommands() {
-  static const QStringList commands{
-      "ACCOUNT_RECHARGES",          "ACCOUNT_TRANSFERS_LIST",     "ACCOUNT_PURCHASES_LIST",
-      "ACCOUNT_WITHDRAW",           "ACCOUNT_BILLS_LIST",         "ACCOUNT_BILLS_PAYMENTS_LIST",
-      "ACCOUNT_BILLS_SETTLED_LIST", "ACCOUNT_BILLS_REFERENCE",    "ACCOUNT_BILL_INFOS",
-      "ACCOUNT_SALES_LIST",         "GET_ACCOUNT_SALES_ALERTS_COUNT"};
+  static const QStringList commands{"ACCOUNT_RECHARGES",
+                                    "ACCOUNT_TRANSFERS_LIST",
+                                    "ACCOUNT_PURCHASES_LIST",
+                                    "ACCOUNT_WITHDRAW",
+                                    "ACCOUNT_BILLS_LIST",
+                                    "ACCOUNT_BILLS_PAYMENTS_LIST",
+                                    "ACCOUNT_BILLS_SETTLED_LIST",
+                                    "ACCOUNT_BILLS_REFERENCE",
+                                    "ACCOUNT_BILL_INFOS",
+                                    "ACCOUNT_SALES_LIST",
+                                    "GET_ACCOUNT_SALES_ALERTS_COUNT"};
   return commands;
 }
 
 // A number as wide as it was written: "03" stays two digits.
 QString Like(const QString& written, int value) {
-  return QString::number(value).rightJustified(written.startsWith(u'0') ? written.size() : 0,
-                                               u'0');
+  return QString::number(value).rightJustified(written.startsWith(u'0') ? written.size() : 0, u'0');
 }
 
 QString Moved(const QString& text, qint64 days) {
@@ -32,8 +37,8 @@ QString Moved(const QString& text, qint64 days) {
     if (!day.isValid()) continue;
     const QDate to = day.addDays(days);
     moved += text.mid(from, match.capturedStart() - from);
-    moved += Like(match.captured(1), to.day()) + u'/' + Like(match.captured(2), to.month()) +
-             u'/' + QString::number(to.year());
+    moved += Like(match.captured(1), to.day()) + u'/' + Like(match.captured(2), to.month()) + u'/' +
+             QString::number(to.year());
     from = match.capturedEnd();
   }
   return from == 0 ? text : moved + text.mid(from);

@@ -77,13 +77,6 @@ void Phone(QPainter& p) {
   p.drawRect(QRectF(44, 20, 32, 56));
 }
 
-void TeaBox(QPainter& p) {
-  p.setBrush(QColor(40, 140, 60));
-  p.drawRect(QRectF(26, 30, 68, 60));
-  p.setBrush(QColor(120, 200, 100));
-  p.drawEllipse(QRectF(44, 42, 32, 20));
-}
-
 struct Picture {
   const char* file;  // under Products/
   const char* caption;
@@ -139,7 +132,6 @@ const std::vector<Picture>& Pictures() {
       {"Product_603_%1_8603", "Soft drinks x24", sky, [](QPainter& p) { Crate(p); }},
       {"Product_605_%1_8605", "Rice 25 kg", cream,
        [](QPainter& p) { Bag(p, QColor(240, 240, 235), Qt::white); }},
-      {"Product_3108_%1_8608", "Tea 100 g", leaf, [](QPainter& p) { TeaBox(p); }},
       {"Product_604_%1_8604", "Phone credit", sky, [](QPainter& p) { Phone(p); }},
   };
   return pictures;

@@ -79,8 +79,7 @@ const NamingCase kCommerce[] = {
      "2", 13, "880006`880005`880004`", "880001`880002`880003`"},
     {"ACCOUNT_SALES_LIST", DemoSlots(32, {{0, "1001"}, {12, "-1"}, {15, "100"}}), 4, "rice",
      "phone", 13, "880004`", "880005`"},
-    {"GET_ACCOUNT_SALES_ALERTS_COUNT", DemoSlots(7, {{0, "1001"}}), 1, "0", "2", 2, "601`605`603`",
-     "603`"},
+    {"GET_ACCOUNT_SALES_ALERTS_COUNT", DemoSlots(7, {{0, "1001"}}), 1, "0", "1", 0, "1", "0"},
 };
 
 TEST(DemoNamingSlots, CommerceAnswersBelongToWhatTheyName) {
