@@ -275,6 +275,11 @@ TEST_F(SimSessionTest, AcceptedMoneyShowsInItsListAndTheBalance) {
   EXPECT_EQ(Ask("ACCOUNT_PURCHASES_PENDING_LIST_COUNT", Make(1, {{0, "1001"}})).value(1), "0");
   EXPECT_EQ(Ask("ACCOUNT_BILL_INFOS", Make(3, {{0, "5000000001"}})).value(12), "12000");
   EXPECT_EQ(Ask("ACCOUNT_BILL_INFOS", Make(3, {{0, "5000000020"}})).value(12), "0");
+  EXPECT_EQ(
+      Ask("ACCOUNT_BILLS_REFERENCE", Make(15, {{0, "INV-12"}, {9, "1"}, {12, "-1"}})).value(5),
+      "0`");
+  EXPECT_EQ(Cell(Ask("ACCOUNT_BILLS_PAYMENTS_LIST", Make(16, {{0, "1001"}, {12, "-1"}})), 13),
+            "Camwater");
   // Later pages and other currencies are the demo's.
   for (const QStringList& asked :
        {Make(22, {{0, "1001"}, {10, "2"}}), Make(22, {{0, "1001"}, {1, "EUR"}, {10, "-1"}})})
@@ -464,7 +469,7 @@ TEST_F(SimSessionWireTest, TheNewRechargeCodeLeadsToARecharge) {
   EXPECT_TRUE(start.startsWith("OK|Zandorel recharge")) << start.toStdString();
   EXPECT_TRUE(dial("2", "1").contains("Enter the amount"));
   EXPECT_TRUE(dial("2", "5000").contains("PIN"));
-  EXPECT_TRUE(dial("2", "1234").contains("recharge is accepted"));
+  EXPECT_TRUE(dial("2", "1234").contains("recharge request is registered"));
   EXPECT_TRUE(dial("1", "*999#").startsWith("NO Unknown USSD code"));
 }
 

@@ -148,9 +148,10 @@ int main(int argc, char** argv) {
   }
   const QDir products(QString::fromLocal8Bit(argv[1]) + QStringLiteral("/Products"));
   if (!products.mkpath(QStringLiteral("."))) return 1;
-  // Thumb2 in lists and rows, Thumb4 in the viewer.
+  // Thumb1 in market rows, Thumb2 in lists and panels, Thumb4 in the viewer.
   for (const Picture& picture : Pictures())
-    for (const auto& [thumb, size] : {std::pair{"Thumb2", 96}, std::pair{"Thumb4", 240}}) {
+    for (const auto& [thumb, size] :
+         {std::pair{"Thumb1", 120}, std::pair{"Thumb2", 96}, std::pair{"Thumb4", 240}}) {
       const QString name = QString::fromLatin1(picture.file).arg(QLatin1String(thumb)) + ".JPG";
       if (!Drawn(picture, size).save(products.filePath(name), "JPG", 80)) return 1;
     }

@@ -19,6 +19,9 @@ const QString kWithdraws = QStringLiteral("ACCOUNT_WITHDRAW");
 const QString kPurchases = QStringLiteral("ACCOUNT_PURCHASES_LIST");
 const QString kBillInfos = QStringLiteral("ACCOUNT_BILL_INFOS");
 const QString kCheckCode = QStringLiteral("ZR_CHECK_CODE_ACCESS");
+const QString kBillSearch = QStringLiteral("ACCOUNT_BILLS_REFERENCE");
+// The bill search's rows: balance due in column 5, issuer in 13, bill in 14.
+const ColumnLayout kBillRows{0, {5, 13, 14}, 0};
 
 // The platform's own refusal texts.
 const QString kInvalidAmount = QStringLiteral("Invalid Amount");
@@ -77,6 +80,11 @@ MoneyBook::MoneyBook(const CommandTable& demo) {
         if (slot == 0) accounts_.insert(text);
   accounts_.remove(QString());
   accounts_.remove(QStringLiteral("0"));
+  for (const QStringList& reply : DemoReplies(demo, kBillSearch))
+    for (int row = 0; row < RowCount(reply, kBillRows); ++row) {
+      const Row bill = RowAt(reply, kBillRows, row);
+      issuers_.insert(bill.value(14), bill.value(13));
+    }
   const ColumnLayout types{0, {2, 3}, 0};
   for (const QStringList& reply : DemoReplies(demo, QStringLiteral("ACCOUNT_LOAD_CREDITS_TYPES")))
     for (int row = 0; row < RowCount(reply, types); ++row) {
@@ -90,6 +98,7 @@ void MoneyBook::Register(SessionHandlers& handlers) {
   handlers.insert(kWithdraw, Bound(this, &MoneyBook::Withdraw));
   handlers.insert(kBillPayment, Bound(this, &MoneyBook::BillPayment));
   handlers.insert(kBillInfos, Bound(this, &MoneyBook::BillInfos));
+  handlers.insert(kBillSearch, Bound(this, &MoneyBook::BillSearch));
   handlers.insert(kDirectPayment, Bound(this, &MoneyBook::DirectPayment));
   handlers.insert(kRecharge, Bound(this, &MoneyBook::Recharge));
   handlers.insert(kBalance, Bound(this, &MoneyBook::Balance));
@@ -230,8 +239,21 @@ MoneyBook::Answer MoneyBook::BillPayment(const QStringList& s, const DemoAnswer&
           {10, TodayText()},
           {11, NowText()},
           {12, bill.value(11)},
+          {13, issuers_.value(s.value(1))},
           {14, s.value(1)}});
   return SessionAnswer{decided, rule};
+}
+
+// The bills found show what is still due after this session's payments.
+MoneyBook::Answer MoneyBook::BillSearch(const QStringList& s, const DemoAnswer& demo) {
+  if (billsPaid_.isEmpty()) return std::nullopt;
+  QStringList reply = demo(kBillSearch, s).value_or(QStringList());
+  EditRows(reply, kBillRows, [this](Row& row) {
+    const auto paid = billsPaid_.constFind(row.value(14));
+    if (paid != billsPaid_.cend())
+      row[5] = AmountText(std::max(0.0, row.value(5).toDouble() - *paid));
+  });
+  return SessionAnswer{reply, QStringLiteral("session:bill-search")};
 }
 
 // A bill paid in this session shows what is still due.

@@ -37,6 +37,7 @@ class MoneyBook final {
   Answer Withdraw(const QStringList& s, const DemoAnswer& demo);
   Answer BillPayment(const QStringList& s, const DemoAnswer& demo);
   Answer BillInfos(const QStringList& s, const DemoAnswer& demo);
+  Answer BillSearch(const QStringList& s, const DemoAnswer& demo);
   Answer DirectPayment(const QStringList& s, const DemoAnswer& demo);
   Answer Recharge(const QStringList& s, const DemoAnswer& demo);
   Answer Balance(const QStringList& s, const DemoAnswer& demo);
@@ -54,6 +55,7 @@ class MoneyBook final {
   QHash<QString, QHash<QString, std::vector<Row>>>
       rows_;                          // list command -> account -> newest first
   QHash<QString, double> billsPaid_;  // bill -> paid since the demo's balance
+  QHash<QString, QString> issuers_;   // bill -> the account that issued it
   qint64 nextReference_ = 5000000100;
 };
 

@@ -151,7 +151,9 @@ TEST(DemoNamingSlots, ListPagesNeverRepeatARowAndAnUnmatchedSearchIsEmpty) {
             << list.command << " block " << block << ": " << id.toStdString();
       seen << ids;
       if (ids.isEmpty()) {
-        if (list.pages >= 0) EXPECT_EQ(block - 1, pages) << list.command;
+        if (list.pages >= 0) {
+          EXPECT_EQ(block - 1, pages) << list.command;
+        }
         break;
       }
     }

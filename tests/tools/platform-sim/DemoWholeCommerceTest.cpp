@@ -35,10 +35,15 @@ class DemoWholeCommerce : public ::testing::Test {
     EXPECT_EQ(Detail("ACCOUNT_PRODUCT_INFOS", DemoSlots(4, {{0, prod}})).value(0), name)
         << "product " << prod.toStdString();
   }
-  static void ExpectPicture(const QString& prod, const QString& picture) {
+  // Lists and panels show a product's picture as thumbnail 2, market rows as 1.
+  static void ExpectPicture(const QString& prod, const QString& picture,
+                            std::initializer_list<int> thumbs = {2}) {
     if (picture.isEmpty() || picture == u"0") return;
-    const QString file = QStringLiteral("Products/Product_%1_Thumb2_%2.JPG").arg(prod, picture);
-    EXPECT_TRUE(QFileInfo::exists(DemoPlatform::PictureFile(file))) << file.toStdString();
+    for (int thumb : thumbs) {
+      const QString file =
+          QStringLiteral("Products/Product_%1_Thumb%2_%3.JPG").arg(prod).arg(thumb).arg(picture);
+      EXPECT_TRUE(QFileInfo::exists(DemoPlatform::PictureFile(file))) << file.toStdString();
+    }
   }
   QStringList Reply(const QString& command, const QStringList& slotList) {
     return demo_.Ask(command, slotList).reply;
@@ -56,7 +61,7 @@ TEST_F(DemoWholeCommerce, MarketRowsOpenTheirProductPublicationAndPicture) {
                       pubNames = Cells(page, 5), pictures = Cells(page, 28);
     for (qsizetype row = 0; row < prods.size(); ++row) {
       ExpectProduct(prods[row], names[row]);
-      ExpectPicture(prods[row], pictures[row]);
+      ExpectPicture(prods[row], pictures[row], {1, 2});
       const QStringList pub = Detail("PUB_DETAILS_FULL", DemoSlots(3, {{0, pubs[row]}}));
       EXPECT_EQ(pub.value(37), pubs[row]);
       EXPECT_EQ(pub.value(6), pubNames[row]);
