@@ -447,30 +447,49 @@ TEST_F(SimSessionWireTest, SessionAnswersCarryTheirRuleInTheRecord) {
   EXPECT_EQ(seen[1].rule, "session:transfer");
 }
 
-// The code "New Recharge" dials is one the demo terminal knows, and its
-// screens lead to a recharge.
-TEST_F(SimSessionWireTest, TheNewRechargeCodeLeadsToARecharge) {
+// The code "New Recharge" dials is one the demo terminal knows; its screens
+// recharge the caller's account by the amount typed, once the PIN is right.
+TEST_F(SimSessionWireTest, TheNewRechargeCodeRechargesTheAccount) {
+  auto table = LoadCommandTable(ZR_SIM_DEMO_DATA);
+  ASSERT_TRUE(table);
+  Sim().SetCommands(std::move(*table));
+  Sim().StartSession();
   QFile data(QStringLiteral(ZR_SIM_DEMO_DATA));
   ASSERT_TRUE(data.open(QIODevice::ReadOnly));
   auto section = ParseUssdSection(data.readAll());
   ASSERT_TRUE(section);
   AddUssdRoutes(Sim(), std::move(*section));
-  const auto dial = [this](const char* opType, const char* text) {
+  const auto dial = [this](const char* session, const char* opType, const char* text) {
     http::HttpPostRequest request;
     request.Url = QStringLiteral("http://%1%2").arg(Sim().HostPort(), kUssdProxyPath).toUtf8();
     request.Body = QStringLiteral(
-                       "ussdOpType=%1**1ZREOLZR1**ussdString=%2**1ZREOLZR1**"
-                       "SessionID=recharge-1")
-                       .arg(opType, text)
+                       "MyAccountID=1001**1ZREOLZR1**ussdOpType=%1**1ZREOLZR1**"
+                       "ussdString=%2**1ZREOLZR1**SessionID=%3")
+                       .arg(opType, text, session)
                        .toUtf8();
     return QString::fromUtf8(http::HttpPost(request).Body);
   };
-  const QString start = dial("1", "*141*22#");
-  EXPECT_TRUE(start.startsWith("OK|Zandorel recharge")) << start.toStdString();
-  EXPECT_TRUE(dial("2", "1").contains("Enter the amount"));
-  EXPECT_TRUE(dial("2", "5000").contains("PIN"));
-  EXPECT_TRUE(dial("2", "1234").contains("recharge request is registered"));
-  EXPECT_TRUE(dial("1", "*999#").startsWith("NO Unknown USSD code"));
+  const auto walk = [&](const char* session, const char* pin) {
+    const QString start = dial(session, "1", "*141*22#");
+    EXPECT_TRUE(start.startsWith("OK|Zandorel recharge")) << start.toStdString();
+    EXPECT_TRUE(dial(session, "2", "1").contains("Enter the amount"));
+    EXPECT_TRUE(dial(session, "2", "5000").contains("PIN"));
+    return dial(session, "2", pin);
+  };
+  EXPECT_EQ(walk("wrong", "11111"), "NO Wrong code");
+  EXPECT_EQ(walk("right", "95273"), "OK|Your account is recharged.");
+  EXPECT_TRUE(dial("other", "1", "*999#").startsWith("NO Unknown USSD code"));
+
+  const auto recharges = RequestsOf("ACCOUNT_RECHARGE_ZR");
+  ASSERT_EQ(recharges.size(), 2u);
+  EXPECT_EQ(recharges[1].slotList[4], "***");  // the PIN is not logged
+  EXPECT_EQ(recharges[1].rule, "session:recharge");
+  // The balance and the income list show it.
+  core::TServerObject request{core::SessionRequestContext()};
+  request.ZRDataHeader = "ACCOUNT_BALANCE";
+  QStringList balance = Make(5, {{0, "1001"}, {1, "XAF"}});
+  request.WriteReadBuffer(balance, 0, true, true);
+  EXPECT_TRUE(balance.value(2).startsWith("130000`")) << balance.value(2).toStdString();
 }
 
 }  // namespace

@@ -309,7 +309,8 @@ MoneyBook::Answer MoneyBook::Recharge(const QStringList& s, const DemoAnswer& de
   const QString currency = HomeCurrency(account, demo);
   moved_[account][currency] += *amount;
   Record(kRecharges, account,
-         {{1, byPhone ? s.value(4) : QStringLiteral("Recharge code")},
+         // Slot 4 holds the payer's code: never shown.
+         {{1, byPhone ? s.value(3) : QStringLiteral("Recharge code")},
           {2, AmountText(*amount)},
           {3, currency},
           {4, NowText()},
