@@ -102,7 +102,7 @@ const std::vector<test::THomePath>& MarketPaths() {
        [] {
          std::vector<TWalkStep> path = ToMarket(Click("BuyProd"));
          path.push_back({"zr::market::TPurchaseType", "", Click("BDirectPurchase")});
-         path.push_back({"zr::market::TBuyProduct", "Palm oil", {}});
+         path.push_back({"zr::market::TBuyProduct", "Rice 25 kg", {}});
          return path;
        }()},
       {"basket", "Text5",
