@@ -2,14 +2,17 @@
 // accepted ones show in the next answer, and a new session starts afresh.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <initializer_list>
 #include <utility>
 
 #include "core/login/SessionRequestContext.h"
 #include "core/request/ServerObject.h"
+#include "platform/http/HttpPost.h"
 #include "tests/tools/SimTestSupport.h"
 #include "tools/platform-sim/SessionAccount.h"
 #include "tools/platform-sim/SimSession.h"
+#include "tools/platform-sim/UssdRoutes.h"
 
 namespace zr::sim {
 namespace {
@@ -52,12 +55,18 @@ class SimSessionTest : public ::testing::Test {
     }
     return demo(command, slotList).value_or(QStringList());
   }
+  // The demo rules' answer, with no session.
+  QStringList Demo(const QString& command, const QStringList& slotList) const {
+    return FindReply(demo_.value(command), slotList).value_or(QStringList());
+  }
   // What the money and account answers are before anything happens.
   std::vector<QStringList> Snapshot() {
     return {Ask("ACCOUNT_TRANSFERS_LIST", Make(22, {{0, "1001"}, {10, "-1"}})),
             Ask("ACCOUNT_RECHARGES", Make(32, {{0, "1001"}, {10, "-1"}})),
             Ask("ACCOUNT_BILLS_PAYMENTS_LIST", Make(16, {{0, "1001"}, {12, "-1"}})),
             Ask("ACCOUNT_WITHDRAW", Make(22, {{0, "1001"}, {10, "-1"}})),
+            Ask("ACCOUNT_PURCHASES_LIST", Make(15, {{0, "1001"}, {12, "-1"}})),
+            Ask("ACCOUNT_BILL_INFOS", Make(3, {{0, "5000000001"}})),
             Ask("ACCOUNT_BALANCE", Make(2, {{0, "1001"}})),
             Ask("ACCOUNT_PURCHASES_PENDING_LIST_COUNT", Make(1, {{0, "1001"}})),
             Ask("ACCOUNT_BASIC_INFOS_ADDITIONNAL", Make(1, {{0, "1001"}}))};
@@ -169,6 +178,42 @@ TEST_F(SimSessionTest, RefusedInputsGetThePlatformsAnswerAndNothingIsRecorded) {
        "ZR_PRODUCT_PURCHASE",
        Make(12, {{0, "1001"}, {1, "4001"}, {2, "0"}}),
        {"NO", "Invalid quantity"}},
+      {"quantity letters",
+       "ZR_PRODUCT_PURCHASE",
+       Make(32, {{0, "1001"}, {1, "4001"}, {2, "2x"}}),
+       {"NO", "Invalid quantity"}},
+      {"unknown published product",
+       "ZR_PRODUCT_PURCHASE",
+       Make(12, {{0, "1001"}, {1, "777"}, {2, "1"}}),
+       {"NO", "Product not found."}},
+      {"purchase over the balance",
+       "ZR_PRODUCT_PURCHASE",
+       Make(12, {{0, "1001"}, {1, "4003"}, {2, "7"}}),
+       {"NO", "Insufficient balance for 126000 XAF"}},
+      {"sponsoring letters",
+       "ACCOUNT_TRANSFER_SPONSORING_FINAL",
+       Make(32, {{0, "1001"}, {4, "ten"}, {5, "XAF"}}),
+       {"NO", "Invalid Amount"}},
+      {"sponsoring over the balance",
+       "ACCOUNT_TRANSFER_SPONSORING_FINAL",
+       Make(32, {{0, "1001"}, {4, "90"}, {5, "EUR"}}),
+       {"NO", "Insufficient balance for 90 EUR"}},
+      {"new user with no login",
+       "ACCOUNT_NEW_USER",
+       Make(5, {{0, "  "}, {1, "secret"}, {2, "1001"}}),
+       {"NO", "The login is required."}},
+      {"user saved with no login",
+       "ACCOUNT_USER_UPDATE",
+       Make(58, {{46, ""}, {48, "1001"}}),
+       {"NO", "The login is required."}},
+      {"bill already paid",
+       "ZR_BILL_PAYMENT_FINAL",
+       Make(32, {{0, "1001"}, {1, "7"}, {2, "100"}}),
+       {"NO", "This bill is already paid."}},
+      {"more than the bill's balance",
+       "ZR_BILL_PAYMENT_FINAL",
+       Make(32, {{0, "1001"}, {1, "5000000001"}, {2, "12600"}}),
+       {"NO", "The bill's balance is 12500.5."}},
   };
   for (const auto& c : cases) EXPECT_EQ(Ask(c.command, c.slotList), c.reply) << c.what;
   EXPECT_EQ(Snapshot(), before);
@@ -200,19 +245,45 @@ TEST_F(SimSessionTest, AcceptedMoneyShowsInItsListAndTheBalance) {
        "ACCOUNT_WITHDRAW", Make(22, {{0, "1001"}, {10, "-1"}}), 5, "MTN", "119000"},
       {"recharge code", "ACCOUNT_RECHARGE_ZR", Make(15, {{0, "1001"}, {4, "95273"}, {8, "3"}}),
        "ACCOUNT_RECHARGES", Make(32, {{0, "1001"}, {10, "-1"}}), 2, "5000", "124000"},
+      // The basket's Buy: two sacks of rice.
+      {"basket purchase", "ZR_PRODUCT_PURCHASE",
+       Make(12, {{0, "1001"}, {1, "4003"}, {2, "2"}, {3, "19/12/2026"}}), "ACCOUNT_PURCHASES_LIST",
+       Make(15, {{0, "1001"}, {12, "-1"}}), 3, "36000", "88000"},
+      // Buy product: one can of palm oil and its delivery.
+      {"purchase with delivery", "ZR_PRODUCT_PURCHASE",
+       Make(32, {{0, "1001"}, {1, "4001"}, {2, "1"}, {3, "19/12/2026"}, {18, "500,5"}}),
+       "ACCOUNT_PURCHASES_LIST", Make(15, {{0, "1001"}, {12, "-1"}}), 1, "Palm oil 5 L", "80999.5"},
+      {"sponsoring", "ACCOUNT_TRANSFER_SPONSORING_FINAL",
+       Make(32, {{0, "1001"}, {4, "999.5"}, {5, "XAF"}, {7, "5005"}, {15, "9508"}}),
+       "ACCOUNT_PURCHASES_LIST", Make(15, {{0, "1001"}, {12, "-1"}}), 1, "Sponsoring", "80000"},
+      // Bill details send no code.
+      {"bill paid from its details", "ZR_BILL_PAYMENT_FINAL",
+       Make(32, {{0, "1001"}, {1, "5000000020"}, {2, "9500"}, {3, "demo"}, {4, "2001"}}),
+       "ACCOUNT_BILLS_PAYMENTS_LIST", Make(16, {{0, "1001"}, {12, "-1"}}), 14, "5000000020",
+       "70500"},
   };
   for (const auto& c : cases) {
     const int rows = Ask(c.list, c.listSlots).value(0).toInt();
+    SCOPED_TRACE(c.what);
     EXPECT_EQ(Ask(c.command, c.slotList).value(0), "OK") << c.what;
     const QStringList list = Ask(c.list, c.listSlots);
     EXPECT_EQ(list.value(0).toInt(), rows + 1) << c.what;
     EXPECT_EQ(Cell(list, c.column), c.cell) << c.what;
     EXPECT_EQ(Cell(Ask("ACCOUNT_BALANCE", Make(2, {{0, "1001"}})), 2), c.xaf) << c.what;
   }
+  // What was bought left the basket; a bill shows what is still due.
+  EXPECT_EQ(Ask("ACCOUNT_PURCHASES_PENDING_LIST_COUNT", Make(1, {{0, "1001"}})).value(1), "0");
+  EXPECT_EQ(Ask("ACCOUNT_BILL_INFOS", Make(3, {{0, "5000000001"}})).value(12), "12000");
+  EXPECT_EQ(Ask("ACCOUNT_BILL_INFOS", Make(3, {{0, "5000000020"}})).value(12), "0");
+  EXPECT_EQ(
+      Ask("ACCOUNT_BILLS_REFERENCE", Make(15, {{0, "INV-12"}, {9, "1"}, {12, "-1"}})).value(5),
+      "0`");
+  EXPECT_EQ(Cell(Ask("ACCOUNT_BILLS_PAYMENTS_LIST", Make(16, {{0, "1001"}, {12, "-1"}})), 13),
+            "Camwater");
   // Later pages and other currencies are the demo's.
-  EXPECT_EQ(Ask("ACCOUNT_TRANSFERS_LIST", Make(22, {{0, "1001"}, {10, "2"}})).value(0), "2");
-  EXPECT_EQ(Ask("ACCOUNT_TRANSFERS_LIST", Make(22, {{0, "1001"}, {1, "EUR"}, {10, "-1"}})).value(0),
-            "2");
+  for (const QStringList& asked :
+       {Make(22, {{0, "1001"}, {10, "2"}}), Make(22, {{0, "1001"}, {1, "EUR"}, {10, "-1"}})})
+    EXPECT_EQ(Ask("ACCOUNT_TRANSFERS_LIST", asked), Demo("ACCOUNT_TRANSFERS_LIST", asked));
   EXPECT_EQ(Ask("ACCOUNT_BALANCE", Make(2, {{0, "1001"}, {1, "XAF"}})).value(0), "3");
   // Direct payments each get a reference of their own.
   const QStringList paid = Make(22, {{0, "1001"}, {5, "1"}});
@@ -346,7 +417,8 @@ TEST_F(SimSessionTest, SavedDetailsLoadNextAndANewSessionStartsFromTheDemo) {
   session_ = std::make_unique<SimSession>(demo_);
   EXPECT_EQ(Ask("ACCOUNT_BASIC_INFOS_ADDITIONNAL", Make(1, {{0, "1001"}})).value(0),
             "shop@demo.cm");
-  EXPECT_EQ(Ask("ACCOUNT_TRANSFERS_LIST", Make(22, {{0, "1001"}, {10, "-1"}})).value(0), "2");
+  const QStringList transfers = Make(22, {{0, "1001"}, {10, "-1"}});
+  EXPECT_EQ(Ask("ACCOUNT_TRANSFERS_LIST", transfers), Demo("ACCOUNT_TRANSFERS_LIST", transfers));
 }
 
 TEST(SimSessionEmail, WhatThePlatformTakesAsAnAddress) {
@@ -379,6 +451,51 @@ TEST_F(SimSessionWireTest, SessionAnswersCarryTheirRuleInTheRecord) {
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0].rule, "ACCOUNT_TRANSFER_FINAL[0]");
   EXPECT_EQ(seen[1].rule, "session:transfer");
+}
+
+// The code "New Recharge" dials is one the demo terminal knows; its screens
+// recharge the caller's account by the amount typed, once the PIN is right.
+TEST_F(SimSessionWireTest, TheNewRechargeCodeRechargesTheAccount) {
+  auto table = LoadCommandTable(ZR_SIM_DEMO_DATA);
+  ASSERT_TRUE(table);
+  Sim().SetCommands(std::move(*table));
+  Sim().StartSession();
+  QFile data(QStringLiteral(ZR_SIM_DEMO_DATA));
+  ASSERT_TRUE(data.open(QIODevice::ReadOnly));
+  auto section = ParseUssdSection(data.readAll());
+  ASSERT_TRUE(section);
+  AddUssdRoutes(Sim(), std::move(*section));
+  const auto dial = [this](const char* session, const char* opType, const char* text) {
+    http::HttpPostRequest request;
+    request.Url = QStringLiteral("http://%1%2").arg(Sim().HostPort(), kUssdProxyPath).toUtf8();
+    request.Body = QStringLiteral(
+                       "MyAccountID=1001**1ZREOLZR1**ussdOpType=%1**1ZREOLZR1**"
+                       "ussdString=%2**1ZREOLZR1**SessionID=%3")
+                       .arg(opType, text, session)
+                       .toUtf8();
+    return QString::fromUtf8(http::HttpPost(request).Body);
+  };
+  const auto walk = [&](const char* session, const char* pin) {
+    const QString start = dial(session, "1", "*141*22#");
+    EXPECT_TRUE(start.startsWith("OK|Zandorel recharge")) << start.toStdString();
+    EXPECT_TRUE(dial(session, "2", "1").contains("Enter the amount"));
+    EXPECT_TRUE(dial(session, "2", "5000").contains("PIN"));
+    return dial(session, "2", pin);
+  };
+  EXPECT_EQ(walk("wrong", "11111"), "NO Wrong code");
+  EXPECT_EQ(walk("right", "95273"), "OK|Your account is recharged.");
+  EXPECT_TRUE(dial("other", "1", "*999#").startsWith("NO Unknown USSD code"));
+
+  const auto recharges = RequestsOf("ACCOUNT_RECHARGE_ZR");
+  ASSERT_EQ(recharges.size(), 2u);
+  EXPECT_EQ(recharges[1].slotList[4], "***");  // the PIN is not logged
+  EXPECT_EQ(recharges[1].rule, "session:recharge");
+  // The balance and the income list show it.
+  core::TServerObject request{core::SessionRequestContext()};
+  request.ZRDataHeader = "ACCOUNT_BALANCE";
+  QStringList balance = Make(5, {{0, "1001"}, {1, "XAF"}});
+  request.WriteReadBuffer(balance, 0, true, true);
+  EXPECT_TRUE(balance.value(2).startsWith("130000`")) << balance.value(2).toStdString();
 }
 
 }  // namespace

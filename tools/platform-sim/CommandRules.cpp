@@ -89,6 +89,11 @@ bool ParseRule(const QJsonValue& value, CommandRule& rule, QString* error) {
     rule.rows = ParseReplyRows(object.value(u"rows").toObject(), error);
     if (!rule.rows) return false;
   }
+  if (object.contains(u"filter")) {
+    if (!rule.rows) return Fail(error, QStringLiteral("\"filter\" needs \"rows\""));
+    rule.filter = ParseRowFilter(object.value(u"filter").toObject(), error);
+    if (!rule.filter) return false;
+  }
   if (rule.keySlot >= 0 && !object.contains(u"reply")) return true;
   const auto reply = ReadReply(object.value(u"reply"), error);
   if (!reply) return false;
@@ -111,9 +116,20 @@ QVector<int> KeysOf(const CommandRule& rule) {
   for (const auto& entry : rule.patterns) keys << entry.first;
   if (rule.keySlot >= 0) keys << rule.keySlot;
   if (rule.rows) keys << rule.rows->Keys();
+  if (rule.filter) keys << rule.filter->Keys();
   std::sort(keys.begin(), keys.end());
   keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
   return keys;
+}
+
+QStringList ChosenRows(const CommandRule& rule, const QStringList& reply,
+                       const QStringList& slotList) {
+  const QStringList narrowed =
+      rule.filter ? FilterRows(*rule.filter, *rule.rows, reply, slotList) : reply;
+  QStringList chosen = ChooseRows(*rule.rows, narrowed, slotList);
+  FillRowTokens(chosen, narrowed.value(rule.rows->count).toLongLong(),
+                rule.rows->SizeFor(slotList));
+  return chosen;
 }
 
 }  // namespace
@@ -191,7 +207,7 @@ std::optional<FoundReply> FindRule(const QString& command, const std::vector<Com
     ++*rule.used;
     FoundReply found;
     found.reply = rule.keySlot >= 0 ? rule.keyed.value(slotList.value(rule.keySlot)) : rule.reply;
-    if (rule.rows) found.reply = ChooseRows(*rule.rows, found.reply, slotList);
+    if (rule.rows) found.reply = ChosenRows(rule, found.reply, slotList);
     found.rule = rule.name.isEmpty() ? QStringLiteral("%1[%2]").arg(command).arg(at) : rule.name;
     found.keys = KeysOf(rule);
     return found;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tools/platform-sim/ReplyRows.h"
+#include "tools/platform-sim/RowFilter.h"
 
 namespace zr::sim {
 
@@ -34,6 +35,8 @@ struct CommandRule {
   QHash<QString, QStringList> keyed{};
   // The reply is a list whose rows the request chooses.
   std::optional<ReplyRows> rows{};
+  // Narrows those rows to the request's search text and dates before paging.
+  std::optional<RowFilter> filter{};
 };
 
 using CommandTable = QHash<QString, std::vector<CommandRule>>;
@@ -54,7 +57,7 @@ std::optional<QJsonObject> ParseDataDocument(const QByteArray& json, QString* er
 // {"commands": {"CMD": [{"match": {"0": "57"}, "reply": ["OK", "..."], "times": 1}, ...]}}
 // A rule may also hold "name" (told in the log), "pattern": {"1": "11|12"},
 // "by": {"slot": 0, "replies": {"1104": [...], ...}} instead of "reply", and
-// "rows" (see ReplyRows).
+// "rows" (see ReplyRows) with "filter" (see RowFilter).
 std::optional<CommandTable> ParseCommandTable(const QByteArray& json, QString* error = nullptr);
 std::optional<CommandTable> LoadCommandTable(const QString& path, QString* error = nullptr);
 

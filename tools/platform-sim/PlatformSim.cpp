@@ -306,6 +306,28 @@ void PlatformSim::StartSession() {
   d_->session = std::make_unique<SimSession>(d_->commands);
 }
 
+std::optional<QStringList> PlatformSim::Ask(const QString& path, const QString& command,
+                                            const QStringList& slotList,
+                                            const QVector<int>& secret) {
+  RecordedRequest record;
+  record.path = path;
+  record.command = command;
+  record.slotList = slotList;
+  for (int slot : secret)
+    if (slot < record.slotList.size() && !record.slotList[slot].isEmpty())
+      record.slotList[slot] = QStringLiteral("***");
+  std::optional<FoundReply> found;
+  {
+    std::lock_guard lock(d_->mutex);
+    found = AnswerRequest(d_->commands, d_->session.get(), command, slotList);
+  }
+  record.rule = found ? found->rule : QStringLiteral("catch-all");
+  if (found) record.ruleKeys = found->keys;
+  d_->Record(record);
+  if (!found) return std::nullopt;
+  return found->reply;
+}
+
 std::vector<RecordedRequest> PlatformSim::Requests() const {
   std::lock_guard lock(d_->mutex);
   return d_->requests;

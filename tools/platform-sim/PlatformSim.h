@@ -9,6 +9,7 @@
 #include <QVector>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -106,6 +107,12 @@ class PlatformSim final {
   // From here on the commands the session keeps state for are answered from
   // that state, seeded from the rules set so far; until then every answer is a rule's.
   void StartSession();
+
+  // Answers a protocol command for another endpoint of the platform (the
+  // terminal's USSD screens) as a client request would be, and logs it under
+  // `path` with the `secret` slots (codes, PINs) masked.
+  std::optional<QStringList> Ask(const QString& path, const QString& command,
+                                 const QStringList& slotList, const QVector<int>& secret = {});
 
   std::vector<RecordedRequest> Requests() const;
   void ClearRequests();

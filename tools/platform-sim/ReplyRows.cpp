@@ -48,13 +48,13 @@ std::vector<qsizetype> Order(const ReplyRows& rows, qsizetype n, const QStringLi
 // The window of `order` that the offset or page asks for.
 std::vector<qsizetype> Window(const ReplyRows& rows, const std::vector<qsizetype>& order,
                               const QStringList& slotList) {
-  if (rows.size <= 0) return order;
+  const int size = rows.SizeFor(slotList);
+  if (size <= 0) return order;
   qsizetype from = 0;
   if (rows.offset >= 0) from = slotList.value(rows.offset).toLongLong();
-  if (rows.page >= 0)
-    from = (std::max(1LL, slotList.value(rows.page).toLongLong()) - 1) * rows.size;
+  if (rows.page >= 0) from = (std::max(1LL, slotList.value(rows.page).toLongLong()) - 1) * size;
   from = std::clamp<qsizetype>(from, 0, qsizetype(order.size()));
-  const qsizetype to = std::min<qsizetype>(from + rows.size, qsizetype(order.size()));
+  const qsizetype to = std::min<qsizetype>(from + size, qsizetype(order.size()));
   return {order.begin() + from, order.begin() + to};
 }
 
@@ -62,9 +62,14 @@ std::vector<qsizetype> Window(const ReplyRows& rows, const std::vector<qsizetype
 
 QVector<int> ReplyRows::Keys() const {
   QVector<int> keys;
-  for (int slot : {start, skip, offset, page})
+  for (int slot : {start, skip, offset, page, lines})
     if (slot >= 0) keys << slot;
   return keys;
+}
+
+int ReplyRows::SizeFor(const QStringList& slotList) const {
+  const int asked = lines >= 0 ? slotList.value(lines).toInt() : 0;
+  return asked > 0 ? asked : size;
 }
 
 std::optional<ReplyRows> ParseReplyRows(const QJsonObject& object, QString* error) {
@@ -84,6 +89,7 @@ std::optional<ReplyRows> ParseReplyRows(const QJsonObject& object, QString* erro
                                   {"offset", &rows.offset},
                                   {"page", &rows.page},
                                   {"size", &rows.size},
+                                  {"lines", &rows.lines},
                                   {"pages", &rows.pages}})
     if (!ReadIndex(object, key, *into, error)) return std::nullopt;
   return rows;
@@ -104,8 +110,9 @@ QStringList ChooseRows(const ReplyRows& rows, const QStringList& reply,
     answer[slot] = column;
   }
   if (rows.count < answer.size()) answer[rows.count] = QString::number(chosen.size());
-  if (rows.pages >= 0 && rows.pages < answer.size() && rows.size > 0)
-    answer[rows.pages] = QString::number((order.size() + rows.size - 1) / rows.size);
+  const int size = rows.SizeFor(slotList);
+  if (rows.pages >= 0 && rows.pages < answer.size() && size > 0)
+    answer[rows.pages] = QString::number((order.size() + size - 1) / size);
   return answer;
 }
 

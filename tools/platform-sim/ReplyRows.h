@@ -11,8 +11,8 @@
 namespace zr::sim {
 
 // {"count": 0, "columns": [2, 31], "id": 2, "start": 4, "skip": 4,
-//  "offset": 1, "page": 10, "size": 5, "pages": 1}: numbers are reply slots
-// (count, columns, id, pages) or request slots (start, skip, offset, page).
+//  "offset": 1, "page": 10, "size": 5, "lines": 8, "pages": 1}: numbers are reply
+// slots (count, columns, id, pages) or request slots (start, skip, offset, page, lines).
 struct ReplyRows {
   int count = 0;  // reply slot holding the number of rows
   int first = 1;  // reply slots of the row columns, each "a`b`c`"
@@ -23,10 +23,13 @@ struct ReplyRows {
   int offset = -1;  // request slot: rows already given
   int page = -1;    // request slot: page number from 1
   int size = 0;     // rows per answer; 0: all
+  int lines = -1;   // request slot: rows per answer, when it holds a positive number
   int pages = -1;   // reply slot receiving the number of pages
 
   // The request slots that choose which rows answer.
   QVector<int> Keys() const;
+  // Rows per answer for this request; 0: all.
+  int SizeFor(const QStringList& slotList) const;
 };
 
 std::optional<ReplyRows> ParseReplyRows(const QJsonObject& object, QString* error);

@@ -1,5 +1,6 @@
-// Account details and billing plans as the platform checks them: a malformed
-// e-mail or a credit that is no number is refused; saved details load next.
+// Account details, users and billing plans as the platform checks them: a
+// malformed e-mail, a user without a login or a credit that is no number is
+// refused; saved details load next.
 #pragma once
 
 #include <QHash>
@@ -20,6 +21,8 @@ class AccountDetails final {
   Answer UpdateAdditional(const QStringList& s, const DemoAnswer& demo);
   Answer LoadAdditional(const QStringList& s, const DemoAnswer& demo);
   Answer SaveBilling(const QStringList& s, const DemoAnswer& demo);
+  Answer NewUser(const QStringList& s, const DemoAnswer& demo);
+  Answer UpdateUser(const QStringList& s, const DemoAnswer& demo);
 
   QHash<QString, QStringList> additional_;  // account -> the seven saved details
 };

@@ -11,7 +11,6 @@ const QString kList = QStringLiteral("ACCOUNT_PURCHASES_PENDING_LIST");
 const QString kCount = QStringLiteral("ACCOUNT_PURCHASES_PENDING_LIST_COUNT");
 const QString kRemove = QStringLiteral("ACCOUNT_PURCHASES_PENDING_LIST_REMOVE");
 const QString kSave = QStringLiteral("ACCOUNT_PURCHASES_PENDING_LIST_SAVE");
-const QString kPurchase = QStringLiteral("ZR_PRODUCT_PURCHASE");
 
 // The basket reply: slot 0 rows, slot 1 pages, columns 2 to 18.
 enum Column {
@@ -46,26 +45,18 @@ Basket::Basket(const CommandTable& demo) {
   for (const QStringList& reply : DemoReplies(demo, QStringLiteral("PUB_DETAILS_FULL")))
     for (int row = 0; row < RowCount(reply, kLines); ++row) {
       const Row line = RowAt(reply, kLines, row);
-      products_.insert(line.value(29), {{Prod, line.value(21)},
-                                        {Image, line.value(27)},
-                                        {Name, line.value(22)},
-                                        {Cost, line.value(20)},
-                                        {Currency, line.value(26)},
-                                        {Pub, reply.value(37)},
-                                        {Seller, reply.value(5)}});
+      products_.insert(line.value(29), {line.value(21), line.value(22), line.value(20),
+                                        line.value(26), QString(), line.value(27), reply.value(37),
+                                        reply.value(6), reply.value(5), reply.value(2)});
     }
-  const ColumnLayout market{0, {2, 3, 4, 16, 17, 18, 19, 21, 28}, 0};
+  const ColumnLayout market{0, {2, 3, 4, 5, 6, 16, 17, 18, 19, 21, 28}, 0};
   for (const QStringList& reply : DemoReplies(demo, QStringLiteral("ZR_MARKET_PRODUCTS")))
     for (int row = 0; row < RowCount(reply, market); ++row) {
       const Row line = RowAt(reply, market, row);
-      products_.insert(line.value(2), {{Prod, line.value(4)},
-                                       {Image, line.value(28)},
-                                       {Name, line.value(16)},
-                                       {Cost, line.value(17)},
-                                       {Currency, line.value(19)},
-                                       {Unit, line.value(18)},
-                                       {Pub, line.value(3)},
-                                       {Seller, line.value(21)}});
+      products_.insert(
+          line.value(2),
+          {line.value(4), line.value(16), line.value(17), line.value(19), line.value(18),
+           line.value(28), line.value(3), line.value(5), line.value(21), line.value(6)});
     }
   products_.remove(QString());
 }
@@ -76,7 +67,6 @@ void Basket::Register(SessionHandlers& handlers) {
   handlers.insert(kCount, Bound(this, &Basket::Count));
   handlers.insert(kRemove, Bound(this, &Basket::Remove));
   handlers.insert(kSave, Bound(this, &Basket::Save));
-  handlers.insert(kPurchase, Bound(this, &Basket::Purchase));
 }
 
 std::vector<Row>& Basket::Of(const QString& account, const DemoAnswer& demo) {
@@ -102,7 +92,9 @@ Basket::Answer Basket::Insert(const QStringList& s, const DemoAnswer& demo) {
   if (same != basket.end()) {
     (*same)[Quantity] = QString::number(same->value(Quantity).toInt() + 1);
   } else {
-    Row row = *product;
+    Row row{{Prod, product->prod}, {Image, product->image},       {Name, product->name},
+            {Cost, product->cost}, {Currency, product->currency}, {Unit, product->unit},
+            {Pub, product->pub},   {Seller, product->seller}};
     row.insert(Day, s.value(3));
     row.insert(Quantity, QStringLiteral("1"));
     row.insert(Time, NowText());
@@ -154,16 +146,14 @@ Basket::Answer Basket::Save(const QStringList& s, const DemoAnswer& demo) {
                        QStringLiteral("session:basket-save")};
 }
 
-Basket::Answer Basket::Purchase(const QStringList& s, const DemoAnswer& demo) {
-  const QString rule = QStringLiteral("session:purchase");
-  bool ok = false;
-  if (s.value(2).toInt(&ok) <= 0 || !ok) return Refusal(rule, QStringLiteral("Invalid quantity"));
-  const QStringList decided = demo(kPurchase, s).value_or(QStringList());
-  if (decided.value(0) != u"OK") return SessionAnswer{decided, rule};
-  // What is bought leaves the basket.
-  std::erase_if(Of(s.value(0), demo),
-                [&s](const Row& row) { return row.value(PubProd) == s.value(1); });
-  return SessionAnswer{decided, rule};
+std::optional<ProductLine> Basket::Product(const QString& pubProd) const {
+  const auto it = products_.constFind(pubProd);
+  if (it == products_.cend()) return std::nullopt;
+  return *it;
+}
+
+void Basket::Bought(const QString& account, const QString& pubProd, const DemoAnswer& demo) {
+  std::erase_if(Of(account, demo), [&](const Row& row) { return row.value(PubProd) == pubProd; });
 }
 
 }  // namespace zr::sim

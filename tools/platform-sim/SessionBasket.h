@@ -11,10 +11,19 @@
 
 namespace zr::sim {
 
+// A published product as the demo's publications and market list it.
+struct ProductLine {
+  QString prod, name, cost, currency, unit, image, pub, pubName, seller, sellerName;
+};
+
 class Basket final {
  public:
   explicit Basket(const CommandTable& demo);
   void Register(SessionHandlers& handlers);
+  // The published product `pubProd` names, when the demo has it.
+  std::optional<ProductLine> Product(const QString& pubProd) const;
+  // What is bought leaves the account's basket.
+  void Bought(const QString& account, const QString& pubProd, const DemoAnswer& demo);
 
  private:
   using Answer = std::optional<SessionAnswer>;
@@ -23,12 +32,11 @@ class Basket final {
   Answer Count(const QStringList& s, const DemoAnswer& demo);
   Answer Remove(const QStringList& s, const DemoAnswer& demo);
   Answer Save(const QStringList& s, const DemoAnswer& demo);
-  Answer Purchase(const QStringList& s, const DemoAnswer& demo);
 
   // The account's basket, taken from the demo's list on first use.
   std::vector<Row>& Of(const QString& account, const DemoAnswer& demo);
 
-  QHash<QString, Row> products_;  // publication line -> the basket cells it fills
+  QHash<QString, ProductLine> products_;  // by publication line
   QHash<QString, std::vector<Row>> baskets_;
   qint64 nextEntry_ = 9501;
 };

@@ -16,12 +16,16 @@ const QString kTransfers = QStringLiteral("ACCOUNT_TRANSFERS_LIST");
 const QString kBillPayments = QStringLiteral("ACCOUNT_BILLS_PAYMENTS_LIST");
 const QString kRecharges = QStringLiteral("ACCOUNT_RECHARGES");
 const QString kWithdraws = QStringLiteral("ACCOUNT_WITHDRAW");
+const QString kPurchases = QStringLiteral("ACCOUNT_PURCHASES_LIST");
 const QString kBillInfos = QStringLiteral("ACCOUNT_BILL_INFOS");
 const QString kCheckCode = QStringLiteral("ZR_CHECK_CODE_ACCESS");
+const QString kBillSearch = QStringLiteral("ACCOUNT_BILLS_REFERENCE");
+// The bill search's rows: balance due in column 5, issuer in 13, bill in 14.
+const ColumnLayout kBillRows{0, {5, 13, 14}, 0};
 
 // The platform's own refusal texts.
 const QString kInvalidAmount = QStringLiteral("Invalid Amount");
-const QString kInvalidSender = QStringLiteral("Invalid Account: (Sender) does not exist. ");
+const QString kInvalidSender = UnknownSenderText();
 const QString kInvalidReceiver =
     QStringLiteral("Invalid Account (Receiver or payer) does not exist.");
 
@@ -30,28 +34,29 @@ constexpr double kVoucherValue = 5000;
 
 struct MoneyList {
   ColumnLayout layout;
-  int blockSlot;  // the page asked for: -1 or 1 is the first
-  int pagesSlot;  // the reply's page count
+  int blockSlot;       // the page asked for: -1 or 1 is the first
+  int pagesSlot;       // the reply's page count
+  int currencyColumn;  // what a currency filter compares
 };
 
 const QHash<QString, MoneyList>& Lists() {
   static const QHash<QString, MoneyList> lists{
-      {kTransfers, {{0, {1, 2, 3, 4, 5, 6, 8}, 11}, 10, 10}},
-      {kRecharges, {{0, {1, 2, 3, 4, 5, 7, 8, 9, 11, 12, 13, 14, 15}, 16}, 10, 10}},
-      {kBillPayments, {{0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, 18}, 12, 15}},
-      {kWithdraws, {{0, {1, 2, 3, 4, 5, 6}, 11}, 10, 10}},
+      {kTransfers, {{0, {1, 2, 3, 4, 5, 6, 8}, 11}, 10, 10, 3}},
+      {kRecharges, {{0, {1, 2, 3, 4, 5, 7, 8, 9, 11, 12, 13, 14, 15}, 16}, 10, 10, 3}},
+      {kBillPayments, {{0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, 18}, 12, 15, 9}},
+      {kWithdraws, {{0, {1, 2, 3, 4, 5, 6}, 11}, 10, 10, 3}},
+      {kPurchases, {{0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, 20}, 12, 19, 4}},
   };
   return lists;
 }
 
 const ColumnLayout kBalanceLayout{0, {1, 2, 3, 4}, 5};
 
-QString Today() {
-  const QDate today = QDate::currentDate();
-  return QStringLiteral("%1/%2/%3").arg(today.day()).arg(today.month()).arg(today.year());
-}
-
 }  // namespace
+
+QString UnknownSenderText() {
+  return QStringLiteral("Invalid Account: (Sender) does not exist. ");
+}
 
 std::vector<QStringList> DemoReplies(const CommandTable& demo, const QString& command) {
   std::vector<QStringList> replies;
@@ -75,6 +80,11 @@ MoneyBook::MoneyBook(const CommandTable& demo) {
         if (slot == 0) accounts_.insert(text);
   accounts_.remove(QString());
   accounts_.remove(QStringLiteral("0"));
+  for (const QStringList& reply : DemoReplies(demo, kBillSearch))
+    for (int row = 0; row < RowCount(reply, kBillRows); ++row) {
+      const Row bill = RowAt(reply, kBillRows, row);
+      issuers_.insert(bill.value(14), bill.value(13));
+    }
   const ColumnLayout types{0, {2, 3}, 0};
   for (const QStringList& reply : DemoReplies(demo, QStringLiteral("ACCOUNT_LOAD_CREDITS_TYPES")))
     for (int row = 0; row < RowCount(reply, types); ++row) {
@@ -87,6 +97,8 @@ void MoneyBook::Register(SessionHandlers& handlers) {
   handlers.insert(kTransfer, Bound(this, &MoneyBook::Transfer));
   handlers.insert(kWithdraw, Bound(this, &MoneyBook::Withdraw));
   handlers.insert(kBillPayment, Bound(this, &MoneyBook::BillPayment));
+  handlers.insert(kBillInfos, Bound(this, &MoneyBook::BillInfos));
+  handlers.insert(kBillSearch, Bound(this, &MoneyBook::BillSearch));
   handlers.insert(kDirectPayment, Bound(this, &MoneyBook::DirectPayment));
   handlers.insert(kRecharge, Bound(this, &MoneyBook::Recharge));
   handlers.insert(kBalance, Bound(this, &MoneyBook::Balance));
@@ -124,6 +136,13 @@ QString MoneyBook::HomeCurrency(const QString& account, const DemoAnswer& demo) 
   const QStringList reply = demo(kBalance, {account}).value_or(QStringList());
   if (RowCount(reply, kBalanceLayout) == 0) return QStringLiteral("XAF");
   return RowAt(reply, kBalanceLayout, 0).value(1);
+}
+
+MoneyBook::Answer MoneyBook::Spend(const QString& account, double amount, const QString& currency,
+                                   const DemoAnswer& demo, const QString& rule) {
+  if (auto refused = Covered(account, amount, currency, demo, rule)) return refused;
+  moved_[account][currency] -= amount;
+  return std::nullopt;
 }
 
 void MoneyBook::Record(const QString& command, const QString& account, Row row) {
@@ -180,6 +199,8 @@ MoneyBook::Answer MoneyBook::Withdraw(const QStringList& s, const DemoAnswer& de
   return SessionAnswer{decided, rule};
 }
 
+// The bill window sends no code (its code field is hidden): the signed-in
+// session is the payer's proof then; a code that is sent is checked.
 MoneyBook::Answer MoneyBook::BillPayment(const QStringList& s, const DemoAnswer& demo) {
   const QString rule = QStringLiteral("session:bill-payment");
   QString typed = s.value(2);
@@ -190,30 +211,59 @@ MoneyBook::Answer MoneyBook::BillPayment(const QStringList& s, const DemoAnswer&
   const QStringList bill = demo(kBillInfos, {s.value(1)}).value_or(QStringList());
   if (bill.value(0) != u"OK")
     return Refusal(rule, bill.value(1, QStringLiteral("Bill not found.")));
-  QStringList codeAsk(4);
-  codeAsk[3] = s.value(5);
-  const QStringList code = demo(kCheckCode, codeAsk).value_or(QStringList());
-  if (code.value(0) != u"OK") return SessionAnswer{code, rule};
+  if (!s.value(5).isEmpty()) {
+    QStringList codeAsk(4);
+    codeAsk[3] = s.value(5);
+    const QStringList code = demo(kCheckCode, codeAsk).value_or(QStringList());
+    if (code.value(0) != u"OK") return SessionAnswer{code, rule};
+  }
+  const double due = bill.value(12).toDouble() - billsPaid_.value(s.value(1));
+  if (due <= 0) return Refusal(rule, QStringLiteral("This bill is already paid."));
+  if (*amount > due + 0.005)
+    return Refusal(rule, QStringLiteral("The bill's balance is %1.").arg(AmountText(due)));
   const QString currency = s.value(7).isEmpty() ? bill.value(9) : s.value(7);
-  if (auto refused = Covered(account, *amount, currency, demo, rule)) return refused;
   const QStringList decided = demo(kBillPayment, s).value_or(QStringList());
   if (decided.value(0) != u"OK") return SessionAnswer{decided, rule};
-  moved_[account][currency] -= *amount;
+  if (auto refused = Spend(account, *amount, currency, demo, rule)) return refused;
+  billsPaid_[s.value(1)] += *amount;
   Record(kBillPayments, account,
          {{1, bill.value(2)},
           {2, bill.value(3)},
           {3, bill.value(4)},
           {4, AmountText(*amount)},
-          {5, AmountText(std::max(0.0, bill.value(12).toDouble() - *amount))},
+          {5, AmountText(std::max(0.0, due - *amount))},
           {6, bill.value(6)},
           {7, bill.value(7)},
           {8, bill.value(5)},
           {9, currency},
-          {10, Today()},
+          {10, TodayText()},
           {11, NowText()},
           {12, bill.value(11)},
+          {13, issuers_.value(s.value(1))},
           {14, s.value(1)}});
   return SessionAnswer{decided, rule};
+}
+
+// The bills found show what is still due after this session's payments.
+MoneyBook::Answer MoneyBook::BillSearch(const QStringList& s, const DemoAnswer& demo) {
+  if (billsPaid_.isEmpty()) return std::nullopt;
+  QStringList reply = demo(kBillSearch, s).value_or(QStringList());
+  EditRows(reply, kBillRows, [this](Row& row) {
+    const auto paid = billsPaid_.constFind(row.value(14));
+    if (paid != billsPaid_.cend())
+      row[5] = AmountText(std::max(0.0, row.value(5).toDouble() - *paid));
+  });
+  return SessionAnswer{reply, QStringLiteral("session:bill-search")};
+}
+
+// A bill paid in this session shows what is still due.
+MoneyBook::Answer MoneyBook::BillInfos(const QStringList& s, const DemoAnswer& demo) {
+  const auto paid = billsPaid_.constFind(s.value(0));
+  if (paid == billsPaid_.cend()) return std::nullopt;
+  QStringList bill = demo(kBillInfos, s).value_or(QStringList());
+  if (bill.value(0) != u"OK" || bill.size() <= 12) return std::nullopt;
+  bill[12] = AmountText(std::max(0.0, bill[12].toDouble() - *paid));
+  return SessionAnswer{bill, QStringLiteral("session:bill-infos")};
 }
 
 MoneyBook::Answer MoneyBook::DirectPayment(const QStringList& s, const DemoAnswer& demo) {
@@ -239,7 +289,7 @@ MoneyBook::Answer MoneyBook::DirectPayment(const QStringList& s, const DemoAnswe
           {7, s.value(7)},
           {8, AmountText(*amount)},
           {9, currency},
-          {10, Today()},
+          {10, TodayText()},
           {11, NowText()},
           {12, s.value(11)},
           {13, s.value(12)},
@@ -259,7 +309,8 @@ MoneyBook::Answer MoneyBook::Recharge(const QStringList& s, const DemoAnswer& de
   const QString currency = HomeCurrency(account, demo);
   moved_[account][currency] += *amount;
   Record(kRecharges, account,
-         {{1, byPhone ? s.value(4) : QStringLiteral("Recharge code")},
+         // Slot 4 holds the payer's code: never shown.
+         {{1, byPhone ? s.value(3) : QStringLiteral("Recharge code")},
           {2, AmountText(*amount)},
           {3, currency},
           {4, NowText()},
@@ -301,7 +352,7 @@ MoneyBook::Answer MoneyBook::ListPage(const QString& command, const QStringList&
   std::vector<Row> rows;
   const QString currency = s.value(1);
   for (const Row& row : rows_.value(command).value(s.value(0))) {
-    const QString rowCurrency = row.value(command == kBillPayments ? 9 : 3);
+    const QString rowCurrency = row.value(list.currencyColumn);
     if (currency.isEmpty() || currency == rowCurrency) rows.push_back(row);
   }
   if (rows.empty()) return std::nullopt;

@@ -12,16 +12,32 @@
 
 namespace zr::sim {
 
+// The platform's refusal of a payer account it does not know.
+QString UnknownSenderText();
+
 class MoneyBook final {
  public:
+  using Answer = std::optional<SessionAnswer>;
+
   explicit MoneyBook(const CommandTable& demo);
   void Register(SessionHandlers& handlers);
 
+  bool Knows(const QString& account) const { return accounts_.contains(account); }
+  // Takes `amount` from the account; a refusal, and nothing taken, when the
+  // balance does not cover it.
+  Answer Spend(const QString& account, double amount, const QString& currency,
+               const DemoAnswer& demo, const QString& rule);
+  // The account's first balance currency, for payments that name none.
+  QString HomeCurrency(const QString& account, const DemoAnswer& demo) const;
+  // A row on top of the account's first page of a money list.
+  void Record(const QString& command, const QString& account, Row row);
+
  private:
-  using Answer = std::optional<SessionAnswer>;
   Answer Transfer(const QStringList& s, const DemoAnswer& demo);
   Answer Withdraw(const QStringList& s, const DemoAnswer& demo);
   Answer BillPayment(const QStringList& s, const DemoAnswer& demo);
+  Answer BillInfos(const QStringList& s, const DemoAnswer& demo);
+  Answer BillSearch(const QStringList& s, const DemoAnswer& demo);
   Answer DirectPayment(const QStringList& s, const DemoAnswer& demo);
   Answer Recharge(const QStringList& s, const DemoAnswer& demo);
   Answer Balance(const QStringList& s, const DemoAnswer& demo);
@@ -32,15 +48,14 @@ class MoneyBook final {
   // Refuses what the balance does not cover; none when it does.
   Answer Covered(const QString& account, double amount, const QString& currency,
                  const DemoAnswer& demo, const QString& rule) const;
-  // The account's first balance currency, for payments that name none.
-  QString HomeCurrency(const QString& account, const DemoAnswer& demo) const;
-  void Record(const QString& command, const QString& account, Row row);
 
   QSet<QString> accounts_;
   QHash<QString, QString> creditTypeNames_;
   QHash<QString, QHash<QString, double>> moved_;  // account -> currency -> change
   QHash<QString, QHash<QString, std::vector<Row>>>
-      rows_;  // list command -> account -> newest first
+      rows_;                          // list command -> account -> newest first
+  QHash<QString, double> billsPaid_;  // bill -> paid since the demo's balance
+  QHash<QString, QString> issuers_;   // bill -> the account that issued it
   qint64 nextReference_ = 5000000100;
 };
 

@@ -110,4 +110,8 @@ QString NowText() {
   return QDateTime::currentDateTime().toString(QStringLiteral("d/M/yyyy H:mm:ss"));
 }
 
+QString TodayText() {
+  return QDate::currentDate().toString(QStringLiteral("d/M/yyyy"));
+}
+
 }  // namespace zr::sim

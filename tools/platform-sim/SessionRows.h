@@ -39,5 +39,7 @@ std::optional<double> ReadAmount(const QString& text);
 QString AmountText(double value);
 // "15/3/2024 10:00:00", as the money lists date their rows.
 QString NowText();
+// "15/3/2024": today as the platform writes a day.
+QString TodayText();
 
 }  // namespace zr::sim

@@ -11,6 +11,7 @@
 #include "tools/platform-sim/SessionPublications.h"
 #include "tools/platform-sim/SessionRelations.h"
 #include "tools/platform-sim/SessionSearch.h"
+#include "tools/platform-sim/SessionPurchases.h"
 
 namespace zr::sim {
 
@@ -29,7 +30,8 @@ SimSession::SimSession(const CommandTable& demo)
           [posts = publications_.get()](const QString& thread) { return posts->AddedIn(thread); })),
       search_(std::make_unique<Search>()),
       members_(std::make_unique<Members>()),
-      notifications_(std::make_unique<Notifications>()) {
+      notifications_(std::make_unique<Notifications>()),
+      purchases_(std::make_unique<Purchases>(*money_, *basket_)) {
   money_->Register(handlers_);
   basket_->Register(handlers_);
   publications_->Register(handlers_);
@@ -40,6 +42,7 @@ SimSession::SimSession(const CommandTable& demo)
   search_->Register(handlers_);
   members_->Register(handlers_);
   notifications_->Register(handlers_);
+  purchases_->Register(handlers_);
 }
 
 SimSession::~SimSession() = default;

@@ -53,6 +53,7 @@ class Counters;
 class Search;
 class Members;
 class Notifications;
+class Purchases;
 
 class SimSession final {
  public:
@@ -78,6 +79,7 @@ class SimSession final {
   std::unique_ptr<Search> search_;
   std::unique_ptr<Members> members_;
   std::unique_ptr<Notifications> notifications_;
+  std::unique_ptr<Purchases> purchases_;
 };
 
 // What the platform answers: the session's answer when it has one, else the

@@ -18,8 +18,10 @@ const QStringList kItemColumns{"Text",  "RawText", "SelectID", "Hint",      "Inp
 
 struct UssdState {
   QJsonObject data;
+  PlatformSim* sim = nullptr;  // answers the commands a screen runs
   QMutex mutex;
-  QHash<QString, QString> sessions;  // SessionID -> screen
+  QHash<QString, QString> sessions;               // SessionID -> screen
+  QHash<QString, QHash<QString, QString>> typed;  // SessionID -> screen -> answer
   int nextBanner = 0;
 };
 
@@ -65,11 +67,32 @@ QString NextScreen(const QJsonObject& screen, const QString& answer, const QStri
   return screen.value(u"default").toString(current);
 }
 
+// A recharge screen's refusal, when the platform refuses what was typed for it.
+std::optional<QByteArray> Recharge(UssdState& state, const QJsonObject& screen,
+                                   const QHash<QString, QString>& fields,
+                                   const QHash<QString, QString>& typed) {
+  const QJsonObject recharge = screen.value(u"recharge").toObject();
+  if (recharge.isEmpty() || !state.sim) return std::nullopt;
+  QStringList slotList(15);
+  slotList[0] = fields.value(QStringLiteral("MyAccountID"));
+  slotList[3] = QStringLiteral("Mobile money");
+  slotList[4] = typed.value(recharge.value(u"code").toString());
+  slotList[7] = typed.value(recharge.value(u"amount").toString());
+  slotList[8] = QStringLiteral("1");  // by phone: the amount typed
+  const QStringList reply = state.sim
+                                ->Ask(QString::fromLatin1(kUssdProxyPath),
+                                      QStringLiteral("ACCOUNT_RECHARGE_ZR"), slotList, {4})
+                                .value_or(QStringList());
+  if (reply.value(0) == u"OK") return std::nullopt;
+  return "NO " + reply.value(1, QStringLiteral("Recharge refused.")).toUtf8();
+}
+
 RouteReply AnswerProxy(UssdState& state, const QHash<QString, QString>& fields) {
   const QJsonObject screens = state.data.value(u"screens").toObject();
   const QString session = fields.value(QStringLiteral("SessionID"));
   const QString ussd = fields.value(QStringLiteral("ussdString"));
   QString name;
+  QHash<QString, QString> typed;
   {
     QMutexLocker lock(&state.mutex);
     if (fields.value(QStringLiteral("ussdOpType")) == u"1") {
@@ -79,9 +102,13 @@ RouteReply AnswerProxy(UssdState& state, const QHash<QString, QString>& fields) 
       const QString current = state.sessions.value(session);
       if (current.isEmpty()) return TextReply("NO Session expired.");
       name = NextScreen(screens.value(current).toObject(), ussd, current);
+      state.typed[session].insert(current, ussd);
     }
     state.sessions.insert(session, name);
+    typed = state.typed.value(session);
   }
+  if (auto refused = Recharge(state, screens.value(name).toObject(), fields, typed))
+    return TextReply(*refused);
   const bool graphic = fields.value(QStringLiteral("GUIUssd")) == u"1";
   RouteReply reply = TextReply(UssdScreenReply(screens.value(name).toObject(), graphic));
   if (const QString cookie = state.data.value(u"cookie").toString(); !cookie.isEmpty())
@@ -183,6 +210,7 @@ QByteArray UssdScreenReply(const QJsonObject& screen, bool graphic) {
 void AddUssdRoutes(PlatformSim& sim, QJsonObject section) {
   auto state = std::make_shared<UssdState>();
   state->data = std::move(section);
+  state->sim = &sim;
   sim.AddRoute(QString::fromLatin1(kUssdProxyPath), ProxyRoute(state));
   sim.AddRoute(QString::fromLatin1(kUssdSearchPath), SearchRoute(state));
   sim.AddGetRoute(QString::fromLatin1(kUssdBannerPath), BannerRoute(state));

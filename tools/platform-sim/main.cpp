@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "tools/platform-sim/BusinessListener.h"
+#include "tools/platform-sim/DemoDates.h"
 #include "tools/platform-sim/MobileMoneyRoute.h"
 #include "tools/platform-sim/PagesRoute.h"
 #include "tools/platform-sim/PicturesRoute.h"
@@ -76,6 +77,8 @@ int main(int argc, char** argv) {
   // The client checks the current month for new activities: the demo feed ends today.
   zr::sim::DateRepliesUpTo(*commands, QStringLiteral("ZR_SOCIAL_ACTIVITIES_LIST"),
                            QDate::currentDate());
+  // The lists' default periods end today: their recent rows stay recent.
+  zr::sim::DateDemoListsTo(*commands, QDate::currentDate());
   zr::sim::PlatformSim sim(config);
   sim.SetCommands(std::move(*commands));
   sim.StartSession();

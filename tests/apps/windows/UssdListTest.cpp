@@ -198,7 +198,7 @@ TEST_F(UssdListTest, VoteServicesOpenTheVoteWindowsAndTheirCopies) {
     EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
   for (QWidget* shown : {ui().BSort, ui().BDuplicate, ui().BStatistics, ui().BBulkUpdates})
     EXPECT_FALSE(shown->isHidden()) << shown->objectName().toStdString();
-  ASSERT_EQ(list->Grid().Model().rowCount(), 1);
+  ASSERT_EQ(list->Grid().Model().rowCount(), 2);  // "Best product", "Delivery rating"
   list->Grid().SelectRow(0);
   emit list->Grid().rowDoubleClicked();
   list->Statistics();

@@ -20,6 +20,7 @@
 #include "tests/support/core/neighbours/RecordingNeighbours.h"
 #include "tests/support/core/windows/ScriptedDialogProvider.h"
 #include "tools/platform-sim/CommandRules.h"
+#include "tools/platform-sim/DemoDates.h"
 
 namespace zr::core::home {
 
@@ -41,6 +42,8 @@ class HomeWindowsTest : public test::SignInSimTest {
     SignInSimTest::SetUp();
     auto table = sim::LoadCommandTable(ZR_SIM_DEMO_DATA);
     ASSERT_TRUE(table);
+    // Today, as the program dates them: the lists' default periods find the recent rows.
+    sim::DateDemoListsTo(*table, QDate::currentDate());
     Sim().SetCommands(*table);
     windows::SetSoundPlayer(sounds);
   }

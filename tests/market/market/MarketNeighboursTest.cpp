@@ -19,6 +19,7 @@
 #include "market/market/windows/OpenAdsLink.h"
 #include "market/neighbours/windows/MarketStandIns.h"
 #include "tests/apps/AppsSimFixture.h"
+#include "tests/market/market/FixedMarketReply.h"
 #include "tests/support/market/RecordingMarketNeighbours.h"
 #include "ui_Market.h"
 #include "ui_ProductRow.h"
@@ -35,6 +36,7 @@ class MarketNeighboursTest : public test::AppsSimTest {
  protected:
   void SetUp() override {
     test::AppsSimTest::SetUp();
+    ASSERT_TRUE(UseFixedMarket(Sim()));
     hooks.Today = [] { return QDate(2024, 3, 5); };
     hooks.Pictures = [](QLabel*, const core::home::TPictureAsk&) {};
     hooks.SignIn = [this] { return signedIn; };

@@ -17,6 +17,7 @@
 #include "market/market/windows/MarketPreview.h"
 #include "market/neighbours/ActivityBlocks.h"
 #include "tests/apps/AppsSimFixture.h"
+#include "tests/market/market/FixedMarketReply.h"
 #include "ui_Market.h"
 #include "ui_ProductRow.h"
 
@@ -96,6 +97,7 @@ class MarketPreviewTest : public test::AppsSimTest {
           return std::make_unique<TRecordingBlock>(blocks, layer);
         });
     hooks.SignIn = [] { return true; };
+    ASSERT_TRUE(UseFixedMarket(Sim()));
     market = std::make_unique<TMarket>(hooks);
     market->resize(1200, 900);
     market->show();

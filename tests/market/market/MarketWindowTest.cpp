@@ -14,6 +14,7 @@
 #include "market/market/windows/MarketAds.h"
 #include "market/market/windows/MarketSelection.h"
 #include "tests/apps/AppsSimFixture.h"
+#include "tests/market/market/FixedMarketReply.h"
 #include "tests/support/TypingThroughReplies.h"
 #include "ui_Market.h"
 #include "ui_ProductRow.h"
@@ -44,6 +45,7 @@ class MarketWindowTest : public test::AppsSimTest {
   }
   void SetUp() override {
     test::AppsSimTest::SetUp();
+    ASSERT_TRUE(UseFixedMarket(Sim()));
     market = std::make_unique<TMarket>(hooks);
     market->resize(1200, 900);
     market->show();

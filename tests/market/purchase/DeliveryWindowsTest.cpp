@@ -81,9 +81,9 @@ TEST_F(DeliveryWindowsTest, TheListSendsItsFiltersAsDateIdentifiersOnEveryLocale
     const settings::FormatSettings fs = settings::Regional();
     EXPECT_EQ(window.Grid().Model().Cell(0, 1), QString("3") + fs.DecimalSeparator + "0") << name;
     EXPECT_EQ(window.Grid().Model().Cell(0, 2),
-              QString("12") + fs.ThousandSeparator + "500" + fs.DecimalSeparator + "0")
+              QString("19") + fs.ThousandSeparator + "500" + fs.DecimalSeparator + "0")
         << name;
-    EXPECT_EQ(window.Grid().Pager().DisplayText(), "1 / 2 Pages.") << name;
+    EXPECT_EQ(window.Grid().Pager().DisplayText(), "1 / 1 Pages.") << name;
 
     window.Form().CheckBoxIncludeMarketDay->setChecked(true);
     window.Form().CheckBoxNewOnly->setChecked(true);
@@ -134,10 +134,10 @@ TEST_F(DeliveryWindowsTest, ACodeClosesTheDeliveryOnlyWhenThePlatformAcceptsIt) 
   ExpectSlots(RequestsOf(kDeliveryInfosCommand).back().slotList, 12, {{0, "880001"}});
   auto& ui = window.Form();
   EXPECT_EQ(ui.EditProductName->text(), "Palm oil 5 L");
-  EXPECT_EQ(ui.EditSellerTelephone->text(), "+237 650 00 00 01");
+  EXPECT_EQ(ui.EditSellerTelephone->text(), "+237 699 00 11 22");
   EXPECT_TRUE(ui.ImageNO->isVisible());
   EXPECT_TRUE(ui.PanelDelivery->isVisible());
-  EXPECT_EQ(pictures, (std::vector<std::pair<qint64, int>>{{1001, 1}, {1002, 1}, {8101, 3}}));
+  EXPECT_EQ(pictures, (std::vector<std::pair<qint64, int>>{{1001, 1}, {1101, 1}, {601, 3}}));
 
   ui.BDelivery->click();  // empty code
   QCoreApplication::processEvents();
@@ -190,10 +190,10 @@ TEST_F(DeliveryWindowsTest, AnUnknownSaleAlertsAndThePhotoOpensTheViewerOnceLoad
   OpenSale(window, 880001);
   QCoreApplication::sendEvent(window.Form().ImageProductPhoto, &click);
   ASSERT_EQ(viewer.size(), 1u);
-  EXPECT_EQ(viewer[0].ItemID, 8101);
-  EXPECT_EQ(viewer[0].PubID, 4001);
+  EXPECT_EQ(viewer[0].ItemID, 601);
+  EXPECT_EQ(viewer[0].PubID, 501);
   EXPECT_EQ(viewer[0].AccountID, 1001);
-  EXPECT_EQ(viewer[0].ImageID, 7);
+  EXPECT_EQ(viewer[0].ImageID, 8601);
 }
 
 class DeliveryPricesTest : public DeliveryWindowsTest {

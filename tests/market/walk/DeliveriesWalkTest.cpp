@@ -27,13 +27,17 @@ class DeliveriesWalkTest : public zr::test::HomeWalkTest {
     HomeWalkTest::SetUp();
     core::Login().Identity.Edit([](core::TSessionIdentity& s) { s.zrdeliveryoperators = 1; });
     core::neighbours::TNeighbourWindows windows = core::neighbours::Neighbours();
-    windows.Market = std::make_shared<entries::TMarketWindows>(windows.Market);
+    market_ = std::make_shared<entries::TMarketWindows>(windows.Market);
+    windows.Market = market_;
     scoped_ = std::make_unique<core::neighbours::TScopedNeighbours>(std::move(windows));
   }
   void TearDown() override {
     scoped_.reset();
+    market_.reset();
     HomeWalkTest::TearDown();
   }
+
+  std::shared_ptr<entries::TMarketWindows> market_;
 
   std::unique_ptr<core::neighbours::TScopedNeighbours> scoped_;
 };
@@ -62,7 +66,7 @@ TEST_F(DeliveriesWalkTest, TheSessionMenuReachesASaleAndThePrices) {
   });
   Child<QPushButton>(home.get(), "TextDeliveries")->click();
   EXPECT_EQ(product, "Palm oil 5 L");
-  EXPECT_EQ(pager, "1 / 2 Pages.");
+  EXPECT_EQ(pager, "1 / 1 Pages.");
   EXPECT_EQ(sale, "Palm oil 5 L");
   EXPECT_TRUE(codePanel);
   EXPECT_EQ(bands, 3);

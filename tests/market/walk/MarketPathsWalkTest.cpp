@@ -37,7 +37,7 @@ std::function<void(QWidget&)> Search(const char* text) {
 std::vector<TWalkStep> ToMarket(std::function<void(QWidget&)> next) {
   return {{"zr::wallet::TPurshasesList", "4001", Click("BNew")},
           {"zr::market::TMarket", "", Search("rice")},
-          {"zr::market::TMarket", "Akwa market week", std::move(next)}};
+          {"zr::market::TMarket", "Bonaberi rice days", std::move(next)}};
 }
 
 const std::vector<test::THomePath>& MarketPaths() {
@@ -103,7 +103,7 @@ const std::vector<test::THomePath>& MarketPaths() {
        [] {
          std::vector<TWalkStep> path = ToMarket(Click("BuyProd"));
          path.push_back({"zr::market::TPurchaseType", "", Click("BDirectPurchase")});
-         path.push_back({"zr::market::TBuyProduct", "Palm oil", {}});
+         path.push_back({"zr::market::TBuyProduct", "Rice 25 kg", {}});
          return path;
        }()},
       {"basket", "Text5",

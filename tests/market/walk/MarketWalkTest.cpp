@@ -64,7 +64,7 @@ TEST_F(MarketWalkTest, TheSocialPagesMarketSearchesTheDemoMarket) {
   market.Form().EditSearch->setText("rice");
   market.Form().BSearch->click();
   ASSERT_TRUE(WaitFor([&] { return !market.Busy() && market.PublicationRows().size() == 2u; }));
-  EXPECT_EQ(market.PublicationRows()[0]->Form().PubName->text(), "Akwa market week");
+  EXPECT_EQ(market.PublicationRows()[0]->Form().PubName->text(), "Bonaberi rice days");
   EXPECT_EQ(RequestsOf("ZR_MARKET_PRODUCTS")[0].slotList[9], "2001");
 
   // Closed over the visible social page, the market hands the basket back.

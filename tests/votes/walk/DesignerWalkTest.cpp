@@ -106,7 +106,7 @@ std::vector<TWalkCase> Cases(const std::function<void(QWidget&)>& upload) {
        THomeClick::Votes,
        {{"zr::apps::TUssdFolders", "Market day votes", ChooseThenClick(3, "BOpen")},
         {"zr::apps::TUssdList", "Best product", ChooseThenClick(0, "BStatistics")},
-        {"zr::votes::TVoteStatistics", "Green tea", {}}}},
+        {"zr::votes::TVoteStatistics", "Shoes", {}}}},
       {"access codes",
        THomeClick::Settings,
        {{"zr::core::home::TAccountSettings", "My Access Codes", Click("TextUssdCodes")},

@@ -41,7 +41,7 @@ TEST_F(VotesWalkTest, VotesServiceReachesTheEditorAndTheStatistics) {
     EXPECT_TRUE(WaitUntil([&] { return grid->rowCount() == 4 && !folders.Loading(); }));
     WhenShown<apps::TUssdList>([&](apps::TUssdList& list) {
       EXPECT_TRUE(
-          WaitUntil([&] { return list.Grid().Model().rowCount() == 1 && !list.Loading(); }));
+          WaitUntil([&] { return list.Grid().Model().rowCount() == 2 && !list.Loading(); }));
       list.Grid().SelectRow(0);
       WhenShown<TUssdVoteForm>([&](TUssdVoteForm& editor) {
         EXPECT_TRUE(WaitUntil([&] {

@@ -89,7 +89,7 @@ TEST_F(BillListWindowsTest, TheEditorOpensNewOrTheChosenBillAndASaveReloads) {
   editor->Saved = false;
   window.Grid().SelectRow(0);
   window.Form().BOpen->click();
-  EXPECT_EQ(editor->Calls, (std::vector<qint64>{0, 5000000001}));
+  EXPECT_EQ(editor->Calls, (std::vector<qint64>{0, 8}));
   QCoreApplication::processEvents();
   EXPECT_EQ(RequestsOf(kBillsListCommand).size(), 2u);
 }
@@ -117,7 +117,7 @@ TEST_F(BillListWindowsTest, DeletingAsksWithTheCustomerAndShowsTheAnswer) {
     ASSERT_TRUE(Loads(window, kBillsListCommand, before + c.loads));
     EXPECT_EQ(Dialogs().CallsOf("SelectAction").at(0).Texts.at(0),
               "Do you confirm the delete of the bill of [Ali Shop]");
-    ExpectSlots(RequestsOf(kDeleteBillCommand).back().slotList, 5, {{0, "5000000001"}});
+    ExpectSlots(RequestsOf(kDeleteBillCommand).back().slotList, 5, {{0, "8"}});
     EXPECT_EQ(LastMessage(), c.message) << c.reply.join("|").toStdString();
   }
 }
@@ -170,13 +170,14 @@ TEST_F(BillListWindowsTest, PaidAndSettledSendTheirFiltersAndFailDifferently) {
                {12, "-1"},
                {14, "1"},
                {15, "100"}});
-  EXPECT_EQ(settled.Grid().Model().Cell(0, 13), "PAY-1");
+  EXPECT_EQ(settled.Grid().Model().Cell(0, 13), "PAY-7");
+  const int shown = settled.Grid().Model().rowCount();
 
   Sim().Stop();
   settled.ActionLoad();
   ASSERT_TRUE(WaitUntil([&] { return !settled.Busy(); }));
   EXPECT_TRUE(Dialogs().CallsOf("ShowMessage").empty());
-  EXPECT_EQ(settled.Grid().Model().rowCount(), 2);
+  EXPECT_EQ(settled.Grid().Model().rowCount(), shown);
   paid.Form().BLoad->click();
   ASSERT_TRUE(WaitUntil([&] { return !Dialogs().CallsOf("ShowMessage").empty(); }));
   EXPECT_EQ(LastMessage().value(1), "Alert");

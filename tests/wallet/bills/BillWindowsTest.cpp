@@ -134,15 +134,15 @@ TEST_F(BillWindowsTest, TheSearchSendsItsTextAndPagesAndClearsWithTheText) {
   window.SetOpeners(openers);
   window.show();
   EXPECT_FALSE(window.Form().BSearch->isVisible());
-  window.Form().EditSearchBill->setText("INV-7");
+  window.Form().EditSearchBill->setText("INV");
   EXPECT_TRUE(window.Form().BSearch->isVisible());
   window.Form().BSearch->click();
-  ASSERT_TRUE(WaitUntil([&] { return !window.Busy() && window.Grid().Model().rowCount() == 2; }));
+  ASSERT_TRUE(WaitUntil([&] { return !window.Busy() && window.Grid().Model().rowCount() == 3; }));
   ExpectSlots(RequestsOf(kBillsReferenceCommand).back().slotList, 15,
-              {{0, "INV-7"}, {9, "1"}, {12, "-1"}});
+              {{0, "INV"}, {9, "1"}, {12, "-1"}});
   EXPECT_EQ(window.Grid().Model().Cell(0, 0), "Eneo Power");
   EXPECT_EQ(window.Grid().Model().Cell(0, 4), "12,500.5");
-  EXPECT_EQ(window.Grid().Model().Cell(1, 13), "n/a");
+  EXPECT_EQ(window.Grid().Model().Cell(2, 13), "250.0");
   core::windows::TFormButtons& pager = window.Grid().Pager();
   EXPECT_EQ(pager.DisplayText(), "1 / 3 Pages.");
 

@@ -83,6 +83,15 @@ TEST_F(MoneyListWindowsTest, RechargesSendTheFiltersAndShowFormattedPagedRows) {
                {9, "0"},
                {10, "-1"}});
   apps::TGridModel& model = window.Grid().Model();
+  // The demo's three incomes of the period fit on a page of 100 lines.
+  ASSERT_EQ(model.rowCount(), 3);
+  core::windows::TFormButtons& pager = window.Grid().Pager();
+  EXPECT_FALSE(pager.isVisibleTo(&window));
+
+  window.Form().EditMaxPagelines->setText("2");
+  window.Form().BActualise->click();
+  ASSERT_TRUE(Loaded(window, 2, kRechargesCommand));
+  EXPECT_EQ(RequestsOf(kRechargesCommand)[1].slotList[8], "2");
   ASSERT_EQ(model.rowCount(), 2);
   EXPECT_EQ(model.Cell(0, 1), "1,500.0");
   EXPECT_EQ(model.Cell(0, 7), "3.14");
@@ -90,22 +99,21 @@ TEST_F(MoneyListWindowsTest, RechargesSendTheFiltersAndShowFormattedPagedRows) {
   EXPECT_EQ(model.Cell(0, 11), "True");
   EXPECT_EQ(model.Cell(1, 7), "12.5");
   EXPECT_TRUE(window.Form().StringGridList->isColumnHidden(4));
-  core::windows::TFormButtons& pager = window.Grid().Pager();
   EXPECT_TRUE(pager.isVisibleTo(&window));
-  EXPECT_EQ(pager.DisplayText(), "1 / 3 Pages.");
+  EXPECT_EQ(pager.DisplayText(), "1 / 2 Pages.");
 
   pager.SetPageIndex(2);
   emit pager.clicked();
-  EXPECT_EQ(pager.DisplayText(), "2 / 3 Pages. Loading...");
-  ASSERT_TRUE(Loaded(window, 2, kRechargesCommand));
-  EXPECT_EQ(RequestsOf(kRechargesCommand)[1].slotList[10], "2");
-  EXPECT_EQ(model.Cell(0, 1), "320.0");
-  EXPECT_EQ(pager.DisplayText(), "2 / 3 Pages.");
+  EXPECT_EQ(pager.DisplayText(), "2 / 2 Pages. Loading...");
+  ASSERT_TRUE(Loaded(window, 3, kRechargesCommand));
+  EXPECT_EQ(RequestsOf(kRechargesCommand)[2].slotList[10], "2");
+  EXPECT_EQ(model.Cell(0, 1), "12,500.5");
+  EXPECT_EQ(pager.DisplayText(), "2 / 2 Pages.");
 
   window.Form().BActualise->click();
-  ASSERT_TRUE(Loaded(window, 3, kRechargesCommand));
-  EXPECT_EQ(RequestsOf(kRechargesCommand)[2].slotList[10], "-1");
-  EXPECT_EQ(pager.DisplayText(), "1 / 3 Pages.");
+  ASSERT_TRUE(Loaded(window, 4, kRechargesCommand));
+  EXPECT_EQ(RequestsOf(kRechargesCommand)[3].slotList[10], "-1");
+  EXPECT_EQ(pager.DisplayText(), "1 / 2 Pages.");
 }
 
 // Each Enter in the search loads the list again; its pager must not take
@@ -239,13 +247,14 @@ TEST_F(MoneyListWindowsTest, AFailedLoadAlertsWhyAndKeepsTheRows) {
   TAccountRecharges window;
   window.show();
   ASSERT_TRUE(Loaded(window, 1, kRechargesCommand));
+  const int shown = window.Grid().Model().rowCount();
   Sim().Stop();
   window.Form().BActualise->click();
   ASSERT_TRUE(WaitUntil([&] { return !Dialogs().CallsOf("ShowMessage").empty(); }));
   const auto alert = Dialogs().CallsOf("ShowMessage").back();
   EXPECT_EQ(alert.Texts.value(1), "Alert");
   EXPECT_FALSE(alert.Texts.value(0).isEmpty());
-  EXPECT_EQ(window.Grid().Model().rowCount(), 2);
+  EXPECT_EQ(window.Grid().Model().rowCount(), shown);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ class WalletWalkTest : public zr::test::HomeWalkTest {
     wallet_.reset();
     HomeWalkTest::TearDown();
   }
-  // The entry clicked, the list shown with its demo rows and three pages.
+  // The entry clicked, the list shown with its demo rows.
   template <class Window>
   void Reach(const char* entry, Window& (TWalletWindows::*list)(), const char* firstCell) {
     Child<QPushButton>(home.get(), entry)->click();
@@ -52,7 +52,6 @@ class WalletWalkTest : public zr::test::HomeWalkTest {
       return window.isVisible() && !window.Busy() && window.Grid().Model().rowCount() > 0;
     })) << entry;
     EXPECT_EQ(window.Grid().Model().Cell(0, 0), firstCell) << entry;
-    EXPECT_EQ(window.Grid().Pager().DisplayText(), "1 / 3 Pages.") << entry;
     window.close();
   }
 

@@ -517,7 +517,7 @@ TEST_F(NotificationRowsTest, TheDemoPagesFillTheFourFlows) {
   ASSERT_TRUE(WaitFor([&] { return !centre->ListLoading(); }));
   ASSERT_EQ(centre->SalesRows.size(), 1u);
   EXPECT_EQ(centre->SalesRows[0]->Form().LabelBody->text(),
-            "Product : Palm oil 5 L\r\nQty : 2\r\nTotal Cost : 1,000\r\nMarket day : Sat");
+            "Product : Palm oil 5 L\r\nQty : 2\r\nTotal Cost : 13,000\r\nMarket day : Sat");
   EXPECT_EQ(centre->SalesCountOld, 1);
   centre->Form().ImageChatNotif->click();
   ASSERT_TRUE(WaitFor([&] { return !centre->ListLoading(); }));

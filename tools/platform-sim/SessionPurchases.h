@@ -1,0 +1,30 @@
+// Purchases and sponsoring paid from the balance: checked, taken from the
+// buyer's balance and shown in the purchases list.
+#pragma once
+
+#include <QString>
+
+#include "tools/platform-sim/SessionRows.h"
+#include "tools/platform-sim/SimSession.h"
+
+namespace zr::sim {
+
+class Basket;
+class MoneyBook;
+
+class Purchases final {
+ public:
+  Purchases(MoneyBook& money, Basket& basket);
+  void Register(SessionHandlers& handlers);
+
+ private:
+  using Answer = std::optional<SessionAnswer>;
+  Answer Buy(const QStringList& s, const DemoAnswer& demo);
+  Answer Sponsor(const QStringList& s, const DemoAnswer& demo);
+
+  MoneyBook& money_;
+  Basket& basket_;
+  qint64 nextCode_ = 2001;
+};
+
+}  // namespace zr::sim
