@@ -3,21 +3,10 @@
 // demo's answer: two values give two answers, each about its own value.
 #include <gtest/gtest.h>
 
-#include "tests/tools/platform-sim/DemoAsk.h"
+#include "tests/tools/platform-sim/DemoNaming.h"
 
 namespace zr::test {
 namespace {
-
-struct NamingCase {
-  const char* command;
-  QStringList slotList;  // the request, the naming slot left to the case
-  int slot;              // the naming slot
-  const char* a;
-  const char* b;
-  int marker;           // the reply slot telling whose answer it is
-  const char* markerA;  // what that slot starts with for a
-  const char* markerB;  // ... and for b
-};
 
 // Answers that do not depend on a slot naming something, and why:
 // - DO_SOCIAL_SHARE_ITEM, JOIN_FANS: the platform takes a share or a fan of
@@ -110,29 +99,6 @@ const NamingCase kSocial[] = {
     {"ZR_SOCIAL_ACTORS_LIST", DemoSlots(11, {{0, "7001"}, {5, "1"}, {8, "0"}, {10, "-1"}}), 6,
      "kofi", "NGOZI", 3, "Kofi Mensah Trading`", "Ngozi Okafor`"},
 };
-
-QString Head(const sim::FoundReply& found, int slot) {
-  return found.reply.value(slot).left(60);
-}
-
-void ExpectNamed(DemoPlatform& demo, const NamingCase& c) {
-  const QString command = QString::fromLatin1(c.command);
-  const auto what = QStringLiteral("%1 slot %2").arg(command).arg(c.slot).toStdString();
-  QStringList askA = c.slotList, askB = c.slotList;
-  askA[c.slot] = QString::fromUtf8(c.a);
-  askB[c.slot] = QString::fromUtf8(c.b);
-  const sim::FoundReply a = demo.Ask(command, askA);
-  const sim::FoundReply b = demo.Ask(command, askB);
-  EXPECT_NE(a.rule, "catch-all") << what << " = " << c.a;
-  EXPECT_NE(b.rule, "catch-all") << what << " = " << c.b;
-  EXPECT_TRUE(a.keys.contains(c.slot)) << what << ": " << a.rule.toStdString();
-  EXPECT_TRUE(b.keys.contains(c.slot)) << what << ": " << b.rule.toStdString();
-  EXPECT_NE(a.reply, b.reply) << what;
-  EXPECT_TRUE(a.reply.value(c.marker).startsWith(QString::fromUtf8(c.markerA)))
-      << what << " = " << c.a << ": " << Head(a, c.marker).toStdString();
-  EXPECT_TRUE(b.reply.value(c.marker).startsWith(QString::fromUtf8(c.markerB)))
-      << what << " = " << c.b << ": " << Head(b, c.marker).toStdString();
-}
 
 TEST(DemoNamingSlots, SocialAnswersBelongToWhatTheyName) {
   DemoPlatform demo;
