@@ -12,4 +12,8 @@ namespace zr::social::page {
 // empty one takes the click away.
 void OnPageClick(QWidget* control, std::function<void()> handler);
 
+// A picture beside its text does what the text does: the pointer clicks
+// either, and the text is their one Tab stop.
+void OnPageClickBeside(QWidget* picture, QWidget* text, const std::function<void()>& handler);
+
 }  // namespace zr::social::page

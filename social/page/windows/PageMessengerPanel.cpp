@@ -154,8 +154,8 @@ void TPageMessengerPanel::ConnectControls() {
   const auto guarded = [](auto handler) { return [handler] { Swallowed(handler); }; };
   OnPageClick(panel_->TextShowChat, [this] { TextShowChatClick(); });
   panel_->TextShowChat->installEventFilter(this);
-  OnPageClick(panel_->ImageOnlineStatus, [this] { StatusMenu(); });
-  OnPageClick(panel_->ImageOnlineStatusPicker, [this] { StatusMenu(); });
+  OnPageClickBeside(panel_->ImageOnlineStatusPicker, panel_->ImageOnlineStatus,
+                    [this] { StatusMenu(); });
   connect(panel_->CheckBoxMessengerStatus, &QCheckBox::clicked, this,
           [this](bool on) { Swallowed([this, on] { SaveMessengerStatus(on); }); });
   connect(contents_->EditSearchMessengerContact, &QLineEdit::textChanged, this,

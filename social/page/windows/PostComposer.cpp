@@ -165,8 +165,8 @@ void TPostComposer::ConnectControls() {
           guarded([this] { CloseUploadingPending(); }));
   OnPageClick(ui_->TextCurrentPublishGroup, [this] { SelectGroup(); });
   OnPageClick(ui_->ImagePublishGroupRemove, [this] { RemoveGroup(); });
-  OnPageClick(ui_->TextCurrentVisibility, [this] { ShowVisibilityMenu(); });
-  OnPageClick(ui_->ImageCurrentVisivility, [this] { ShowVisibilityMenu(); });
+  OnPageClickBeside(ui_->ImageCurrentVisivility, ui_->TextCurrentVisibility,
+                    [this] { ShowVisibilityMenu(); });
   OnPageClick(ui_->ImageUrlPublishPreviewLeft, [this] { MoveLinkPicture(-1); });
   OnPageClick(ui_->ImageUrlPublishPreviewRight, [this] { MoveLinkPicture(1); });
   // The preview's "x" closes the preview only.

@@ -90,8 +90,7 @@ void TLinksPanel::Attach() {
     layout->insertWidget(at >= 0 ? at : layout->count(), panel_);
   }
   connect(ui_->ExpanderLinks, &QToolButton::toggled, ui_->PanelLinks, &QWidget::setVisible);
-  OnPageClick(ui_->TextLinkNew, [this] { TextLinkNewClick(); });
-  OnPageClick(ui_->Image18, [this] { TextLinkNewClick(); });
+  OnPageClickBeside(ui_->Image18, ui_->TextLinkNew, [this] { TextLinkNewClick(); });
   connect(ui_->BhideLinkNotif, &QPushButton::clicked, this,
           [this] { Swallowed([this] { BhideLinkNotifClick(); }); });
   connect(ui_->ListBoxLinksNotifPreview, &QListWidget::itemClicked, this,
