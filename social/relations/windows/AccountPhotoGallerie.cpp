@@ -19,6 +19,7 @@
 #include "core/windows/FormButtons.h"
 #include "core/windows/OnClick.h"
 #include "core/windows/WindowPlacement.h"
+#include "social/relations/windows/RowTabOrder.h"
 #include "ui_AccountPhotoGallerie.h"
 #include "ui_GalleryRow.h"
 
@@ -132,6 +133,9 @@ void TAccountPhotoGallerie::AddRow(const TGalleryRow& record) {
   auto* layout = static_cast<QBoxLayout*>(ui_->RowsHost->layout());
   auto* row = new gallery::TDataRepeater(record, item_.AlbumID, ui_->RowsHost);
   layout->insertWidget(layout->count() - 1, row);
+  // The rows read before the pager, top to bottom.
+  lastRowStop_ =
+      FollowInTabOrder(rows_.empty() || !lastRowStop_ ? ui_->ScrollBoxDetail : lastRowStop_, row);
   rows_.push_back(row);
   connect(row, &gallery::TDataRepeater::pictureClicked, this, [this, row] { ReplaceImage(row); });
   connect(row, &gallery::TDataRepeater::descriptionClicked, this,

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QFrame>
+#include <QPointer>
 #include <memory>
 #include <vector>
 
@@ -85,6 +86,7 @@ class TAccountPhotoGallerie final : public QDialog {
   TGalleryAsk item_;
   int loads_ = 0;  // the load whose reply counts
   std::vector<gallery::TDataRepeater*> rows_;
+  QPointer<QWidget> lastRowStop_;
 };
 
 }  // namespace zr::social::relations
