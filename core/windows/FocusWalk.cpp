@@ -1,5 +1,6 @@
 #include "core/windows/FocusWalk.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
@@ -40,9 +41,11 @@ bool IsPlainEnter(const QKeyEvent& key) {
 
 QWidget* NextControl(QWidget* from, bool forward, const QWidget* within) {
   const QWidget* window = from->window();
+  // A list's cells and editors are its own; a row's buttons are stops of their own.
+  const bool ownsInside = qobject_cast<const QAbstractItemView*>(from);
   for (QWidget* w = forward ? from->nextInFocusChain() : from->previousInFocusChain();
        w && w != from; w = forward ? w->nextInFocusChain() : w->previousInFocusChain()) {
-    if (from->isAncestorOf(w) || (within && !within->isAncestorOf(w))) continue;
+    if ((ownsInside && from->isAncestorOf(w)) || (within && !within->isAncestorOf(w))) continue;
     if (TakesTab(w, window)) return w;
   }
   return nullptr;

@@ -18,7 +18,7 @@ TTabKey ReadTabKey(const QKeyEvent& key);
 bool IsPlainEnter(const QKeyEvent& key);
 
 // The control Tab (or, backwards, Shift+Tab) reaches after `from`, skipping
-// the controls inside `from`; kept inside `within` when one is given, wrapping
+// the cells and editors inside a list; kept inside `within` when one is given, wrapping
 // there. Null when there is none.
 QWidget* NextControl(QWidget* from, bool forward, const QWidget* within = nullptr);
 // The first control inside `container` that Tab stops at; null when none.

@@ -266,9 +266,6 @@ const std::vector<TKnownFault>& OpenFaults() {
   static const std::vector<TKnownFault> open = {
       // Under openbox the codes list's close button once lay below its window.
       {"TUssdListCodes@TextUssdCodes", TCheck::Fits, "open", "openbox"},
-      // The suggestion cards' action buttons in the social page's side strip
-      // showed no mark in the tour, where they may lie half scrolled out.
-      {"TAccountSocialForm@RoundRectSocialNotif", TCheck::Stops, "open", ""},
   };
   return open;
 }

@@ -17,7 +17,9 @@
 #include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/FormButtons.h"
+#include "core/windows/OnClick.h"
 #include "core/windows/WindowPlacement.h"
+#include "social/relations/windows/RowTabOrder.h"
 #include "ui_AccountPhotoGallerie.h"
 #include "ui_GalleryRow.h"
 
@@ -38,8 +40,8 @@ TDataRepeater::TDataRepeater(const TGalleryRow& record, qint64 Album, QWidget* p
   ui_->ImageProtoProdtype->setObjectName(QStringLiteral("GalleryImage") +
                                          core::Login().CreateGuid());
   SetDescription(record.Description);
-  ui_->ImageProtoProdtype->installEventFilter(this);
-  ui_->LabelTexttProto->installEventFilter(this);
+  core::windows::OnClick(ui_->ImageProtoProdtype, [this] { emit pictureClicked(); });
+  core::windows::OnClick(ui_->LabelTexttProto, [this] { emit descriptionClicked(); });
 }
 
 TDataRepeater::~TDataRepeater() = default;
@@ -47,14 +49,6 @@ TDataRepeater::~TDataRepeater() = default;
 void TDataRepeater::SetDescription(const QString& text) {
   Description = text;
   ui_->LabelTexttProto->setText(text);
-}
-
-bool TDataRepeater::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonRelease) {
-    if (watched == ui_->ImageProtoProdtype) emit pictureClicked();
-    if (watched == ui_->LabelTexttProto) emit descriptionClicked();
-  }
-  return QFrame::eventFilter(watched, event);
 }
 
 }  // namespace gallery
@@ -139,6 +133,9 @@ void TAccountPhotoGallerie::AddRow(const TGalleryRow& record) {
   auto* layout = static_cast<QBoxLayout*>(ui_->RowsHost->layout());
   auto* row = new gallery::TDataRepeater(record, item_.AlbumID, ui_->RowsHost);
   layout->insertWidget(layout->count() - 1, row);
+  // The rows read before the pager, top to bottom.
+  lastRowStop_ =
+      FollowInTabOrder(rows_.empty() || !lastRowStop_ ? ui_->ScrollBoxDetail : lastRowStop_, row);
   rows_.push_back(row);
   connect(row, &gallery::TDataRepeater::pictureClicked, this, [this, row] { ReplaceImage(row); });
   connect(row, &gallery::TDataRepeater::descriptionClicked, this,

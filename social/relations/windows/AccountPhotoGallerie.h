@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QFrame>
+#include <QPointer>
 #include <memory>
 #include <vector>
 
@@ -41,9 +42,6 @@ class TDataRepeater final : public QFrame {
  signals:
   void pictureClicked();
   void descriptionClicked();
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   std::unique_ptr<Ui::GalleryRow> ui_;
@@ -88,6 +86,7 @@ class TAccountPhotoGallerie final : public QDialog {
   TGalleryAsk item_;
   int loads_ = 0;  // the load whose reply counts
   std::vector<gallery::TDataRepeater*> rows_;
+  QPointer<QWidget> lastRowStop_;
 };
 
 }  // namespace zr::social::relations

@@ -15,6 +15,7 @@
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/relations/TileGrid.h"
 #include "social/relations/windows/IconImage.h"
+#include "social/relations/windows/RowTabOrder.h"
 #include "ui_AccountPhotosGroupImages.h"
 #include "ui_GroupImageTile.h"
 
@@ -133,6 +134,10 @@ void TAccountPhotosGroupImages::AddTile(int index, TAlbumImageRecord record) {
   tile->setGeometry(QRect(ImageTilePlace(proto, index), proto.size()));
   tile->IconZoomClick = [this](TIconImage& t) { IconZoomClick(t); };
   tile->show();
+  // The pictures read before the pager, in the grid's order.
+  QWidget* after = ui_->ScrollBoxForm;
+  if (!tiles_.empty()) after = tiles_.back()->Form().Image;
+  FollowInTabOrder(after, tile);
   tiles_.push_back(tile);
   LoadSocial(*tile);
   core::home::TPictureAsk ask;

@@ -17,6 +17,7 @@
 #include "social/relations/SubscriptionRequests.h"
 #include "social/relations/windows/AccountUsersRelations.h"
 #include "social/relations/windows/DataRepeaterContacts.h"
+#include "social/relations/windows/RowTabOrder.h"
 #include "ui_AccountUsersRelations.h"
 #include "ui_DataRepeaterContacts.h"
 
@@ -242,6 +243,10 @@ TDataRepeaterContacts& TAccountUsersRelations::SearchRow(size_t i) {
   row->installEventFilter(this);
   auto* layout = static_cast<QVBoxLayout*>(box->layout());
   layout->insertWidget(layout->count() - 1, row);
+  // Results read before the pager, top to bottom.
+  QWidget* above = searchRows_.empty() ? static_cast<QWidget*>(ui_->ScrollBoxSearch)
+                                       : searchRows_.back()->Form().BAction;
+  FollowInTabOrder(above, row);
   searchRows_.push_back(row);
   return *row;
 }

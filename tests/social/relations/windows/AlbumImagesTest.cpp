@@ -1,6 +1,7 @@
 // The album images window offscreen against the simulator's album 71: the
 // page request, the tiles' places, their counts reports and a picture's
 // opening in the viewer.
+#include <QApplication>
 #include <QTest>
 
 #include "core/windows/FormButtons.h"
@@ -152,6 +153,29 @@ TEST_F(AlbumImagesTest, PictureClickOpensTheViewerAndATrueResultReloadsThePage) 
   ASSERT_EQ(sent.size(), 3u);
   EXPECT_EQ(sent.back().slotList[10], "2");
   EXPECT_EQ(pager->PageIndex(), 2);
+}
+
+// The keyboard reads the pictures as laid out, after the header's "X" and
+// before the pager, and Enter or Space on one opens it as a click does.
+TEST_F(AlbumImagesTest, TabReadsThePicturesBeforeThePagerAndEnterOpensOne) {
+  window->Prepare(1001, 2001, 71);
+  Loaded();
+  QApplication::setActiveWindow(window.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  window->Form().CornerButton3->setFocus();
+  for (int i = 0; i < 12; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Tile(i).Form().Image) << "picture " << i;
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_TRUE(window->Form().ListBoxBlocks->isAncestorOf(QApplication::focusWidget()));
+
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+    Tile(4).Form().Image->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Tile(4).Form().Image, key);
+  }
+  ASSERT_EQ(openings.size(), 2u);
+  EXPECT_EQ(openings[0].ItemID, 3101);
 }
 
 // Album 71 has three pages; the next album opened shows its own count, or
