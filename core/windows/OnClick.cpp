@@ -14,17 +14,24 @@
 namespace zr::core::windows {
 namespace {
 
-bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+bool IsEnter(int key) {
+  return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
 
 bool Unmodified(const QKeyEvent& key) {
   return (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
+TClickRehearsal* rehearsal = nullptr;
+
 // Runs a copy: the handler may close the window and with it the control and
 // this filter.
-bool Run(std::function<void()> handler, QEvent* event) {
+bool Run(const QWidget* control, std::function<void()> handler, QEvent* event) {
   event->accept();
-  handler();
+  if (rehearsal)
+    rehearsal->Count(control);
+  else
+    handler();
   return true;
 }
 
@@ -80,12 +87,12 @@ class TClickFilter final : public QObject {
     if (!Click || mouse.button() != Qt::LeftButton || !control_->isEnabled() ||
         !watched->rect().contains(mouse.position().toPoint()))
       return false;
-    return Run(Click, &mouse);
+    return Run(control_, Click, &mouse);
   }
 
   bool DoubleClicked(QMouseEvent& mouse) {
     if (!DoubleClick || mouse.button() != Qt::LeftButton || !control_->isEnabled()) return false;
-    return Run(DoubleClick, &mouse);
+    return Run(control_, DoubleClick, &mouse);
   }
 
   bool KeyPressed(QKeyEvent& key) {
@@ -96,7 +103,7 @@ class TClickFilter final : public QObject {
                            : (key.key() == Qt::Key_Space ? Click : std::function<void()>());
     if (!handler) return false;
     if (key.isAutoRepeat()) return true;  // a held key clicks once
-    return Run(handler, &key);
+    return Run(control_, handler, &key);
   }
 
   QWidget* control_;
@@ -135,6 +142,21 @@ void OnDoubleClick(QWidget* control, std::function<void()> handler) {
   Set(control, &TClickFilter::DoubleClick, std::move(handler));
 }
 
-bool HasClickHandler(const QWidget* control) { return control && FilterOf(control); }
+bool HasClickHandler(const QWidget* control) {
+  return control && FilterOf(control);
+}
+
+TClickRehearsal::TClickRehearsal() {
+  rehearsal = this;
+}
+
+TClickRehearsal::~TClickRehearsal() {
+  rehearsal = nullptr;
+}
+
+int TClickRehearsal::Clicks(const QWidget* control) const {
+  const auto found = clicks_.find(control);
+  return found == clicks_.end() ? 0 : found->second;
+}
 
 }  // namespace zr::core::windows

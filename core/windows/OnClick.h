@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 
 class QWidget;
 
@@ -20,5 +21,22 @@ void OnDoubleClick(QWidget* control, std::function<void()> handler);
 // True when `control` has a handler from OnClick (or OnDoubleClick): for the
 // keyboard reach and the window tour, which no longer guess from the cursor.
 bool HasClickHandler(const QWidget* control);
+
+// While one lives, a click counts on the control instead of running its
+// handler: for the window tour, which presses every control's keys without
+// acting on them. Main thread only; one at a time.
+class TClickRehearsal {
+ public:
+  TClickRehearsal();
+  ~TClickRehearsal();
+  TClickRehearsal(const TClickRehearsal&) = delete;
+  TClickRehearsal& operator=(const TClickRehearsal&) = delete;
+
+  int Clicks(const QWidget* control) const;
+  void Count(const QWidget* control) { ++clicks_[control]; }
+
+ private:
+  std::map<const QWidget*, int> clicks_;
+};
 
 }  // namespace zr::core::windows

@@ -71,7 +71,8 @@ TEST_F(OnClickTest, APointerClickRunsOnceOnlyForALeftReleaseInside) {
       {"pressed elsewhere, released inside",
        [&] {
          QTest::mousePress(field_, Qt::LeftButton);
-         QTest::mouseRelease(field_, Qt::LeftButton, {}, field_->mapFrom(&window_, frame_->mapTo(&window_, centre)));
+         QTest::mouseRelease(field_, Qt::LeftButton, {},
+                             field_->mapFrom(&window_, frame_->mapTo(&window_, centre)));
        },
        0},
       {"disabled",
@@ -106,13 +107,11 @@ TEST_F(OnClickTest, TabReachesItWithTheMarkAndEnterOrSpaceClickOnce) {
     bool held;
     int clicks;
   };
-  const TCase cases[] = {{Qt::Key_Return, {}, false, 1},
-                         {Qt::Key_Enter, Qt::KeypadModifier, false, 1},
-                         {Qt::Key_Space, {}, false, 1},
-                         {Qt::Key_Space, {}, true, 0},
-                         {Qt::Key_Return, {}, true, 0},
-                         {Qt::Key_Return, Qt::ControlModifier, false, 0},
-                         {Qt::Key_A, {}, false, 0}};
+  const TCase cases[] = {
+      {Qt::Key_Return, {}, false, 1}, {Qt::Key_Enter, Qt::KeypadModifier, false, 1},
+      {Qt::Key_Space, {}, false, 1},  {Qt::Key_Space, {}, true, 0},
+      {Qt::Key_Return, {}, true, 0},  {Qt::Key_Return, Qt::ControlModifier, false, 0},
+      {Qt::Key_A, {}, false, 0}};
   for (const TCase& c : cases) {
     clicks_ = 0;
     Key(c.key, c.mods, c.held);
@@ -141,6 +140,21 @@ TEST_F(OnClickTest, ASecondCallReplacesTheHandlerAndAnEmptyOneTakesTheClickAway)
   EXPECT_EQ(Focused(), button_) << "no longer a stop";
   EXPECT_FALSE(HasClickHandler(inner_));
   EXPECT_FALSE(HasClickHandler(nullptr));
+}
+
+// The tour presses every control's keys: while it rehearses, no handler acts.
+TEST_F(OnClickTest, ARehearsalCountsTheClicksInsteadOfRunningThem) {
+  {
+    TClickRehearsal rehearsal;
+    frame_->setFocus(Qt::TabFocusReason);
+    Key(Qt::Key_Return);
+    QTest::mouseClick(frame_, Qt::LeftButton);
+    EXPECT_EQ(rehearsal.Clicks(frame_), 2);
+    EXPECT_EQ(rehearsal.Clicks(button_), 0);
+  }
+  EXPECT_EQ(clicks_, 0);
+  Key(Qt::Key_Return);
+  EXPECT_EQ(clicks_, 1);
 }
 
 // A handler that closes what holds the control (a row removed, a window shut)
@@ -184,12 +198,15 @@ TEST(OnDoubleClickTest, ARowOpensOnADoubleClickOrEnterOnly) {
   const TCase cases[] = {
       {"double click", [&] { QTest::mouseDClick(label, Qt::LeftButton); }, 1},
       {"single click", [&] { QTest::mouseClick(label, Qt::LeftButton); }, 0},
-      {"Enter", [&] { label->setFocus(Qt::TabFocusReason), test::TKeyboardDriver::Press(Qt::Key_Return); }, 1},
+      {"Enter",
+       [&] { label->setFocus(Qt::TabFocusReason), test::TKeyboardDriver::Press(Qt::Key_Return); },
+       1},
       {"Space", [&] { test::TKeyboardDriver::Press(Qt::Key_Space); }, 0},
       {"double click on a list item",
        [&] { QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, item); }, 1},
       {"Enter in the list",
-       [&] { list->setFocus(Qt::TabFocusReason), test::TKeyboardDriver::Press(Qt::Key_Return); }, 1},
+       [&] { list->setFocus(Qt::TabFocusReason), test::TKeyboardDriver::Press(Qt::Key_Return); },
+       1},
   };
   for (const TCase& c : cases) {
     opened = 0;
