@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "apps/common/ParallelColumnModel.h"
+#include "apps/common/windows/RowOpen.h"
 
 namespace zr::apps {
 
@@ -19,9 +20,9 @@ void TColumnGroup::Add(QListView* view, TParallelColumnModel* model, bool follow
   members_.push_back({view, model, follower, view->minimumWidth()});
   connect(view, &QListView::clicked, this,
           [this](const QModelIndex& index) { SelectRow(index.row()); });
-  connect(view, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
-    SelectRow(index.row());
-    emit rowDoubleClicked(index.row());
+  OnRowOpen(view, [this](int row) {
+    SelectRow(row);
+    emit rowDoubleClicked(row);
   });
   connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex& current) {

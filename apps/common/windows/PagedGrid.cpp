@@ -6,6 +6,7 @@
 #include <QTableView>
 
 #include "apps/common/windows/PagerBinding.h"
+#include "apps/common/windows/RowOpen.h"
 #include "core/windows/FormButtons.h"
 #include "core/windows/WindowGeometry.h"
 
@@ -26,7 +27,9 @@ TPagedGrid::TPagedGrid(QTableView* view, QBoxLayout* pagerPlace, QStringList hea
   core::windows::FitSectionsToHeaders(view_);
   pagerPlace->addWidget(pager_);
   pager_->hide();
-  connect(view_, &QTableView::doubleClicked, this, [this] { emit rowDoubleClicked(); });
+  OnRowOpen(view_, [this](int) {
+    if (CurrentRow() >= 0) emit rowDoubleClicked();
+  });
 }
 
 void TPagedGrid::FirstLoad() {

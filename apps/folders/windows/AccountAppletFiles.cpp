@@ -3,7 +3,6 @@
 // image host.
 #include "apps/folders/windows/AccountAppletFiles.h"
 
-#include <QEvent>
 #include <QPointer>
 #include <QTimer>
 
@@ -20,6 +19,7 @@
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
+#include "core/windows/OnClick.h"
 #include "ui_AccountAppletFiles.h"
 #include "ui_AppletFileRow.h"
 
@@ -32,8 +32,8 @@ TAppletFileRowWidget::TAppletFileRowWidget(const TAppletFileRow& file, QWidget* 
   ui_->TextFileName->setText(file.FileName);
   ui_->Pending->hide();
   SetDescription(file.Description, AppletFileText(file));
-  ui_->ProdImage->installEventFilter(this);
-  ui_->DescriptionText->installEventFilter(this);
+  core::windows::OnClick(ui_->ProdImage, [this] { emit pictureClicked(); });
+  core::windows::OnClick(ui_->DescriptionText, [this] { emit descriptionClicked(); });
 }
 
 TAppletFileRowWidget::~TAppletFileRowWidget() = default;
@@ -41,14 +41,6 @@ TAppletFileRowWidget::~TAppletFileRowWidget() = default;
 void TAppletFileRowWidget::SetDescription(const QString& description, const QString& text) {
   File.Description = description;
   ui_->DescriptionText->setText(text);
-}
-
-bool TAppletFileRowWidget::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonRelease) {
-    if (watched == ui_->ProdImage) emit pictureClicked();
-    if (watched == ui_->DescriptionText) emit descriptionClicked();
-  }
-  return QFrame::eventFilter(watched, event);
 }
 
 TAccountAppletFiles::TAccountAppletFiles(TAppletFilesHooks hooks, QWidget* parent)

@@ -39,9 +39,6 @@ class TAppletFileRowWidget final : public QFrame {
   void pictureClicked();
   void descriptionClicked();
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   std::unique_ptr<Ui::TAppletFileRow> ui_;
 };

@@ -6,6 +6,7 @@
 
 #include "apps/common/OperationReply.h"
 #include "apps/common/windows/PagerBinding.h"
+#include "apps/common/windows/RowOpen.h"
 #include "apps/folders/windows/WindowMessages.h"
 #include "apps/record/AccessPointRequests.h"
 #include "core/login/Login.h"
@@ -47,7 +48,7 @@ TUssdFolders::TUssdFolders(TUssdFoldersOpeners openers, QWidget* parent)
   connect(ui_->BAdd, &QPushButton::clicked, this, &TUssdFolders::Add);
   connect(ui_->BEdit, &QPushButton::clicked, this, &TUssdFolders::Edit);
   connect(ui_->BOpen, &QPushButton::clicked, this, &TUssdFolders::OpenSelected);
-  connect(ui_->StringGrid, &QTableWidget::cellDoubleClicked, this, &TUssdFolders::OpenSelected);
+  OnRowOpen(ui_->StringGrid, [this](int) { OpenSelected(); });
   connect(ui_->BDelete, &QPushButton::clicked, this, &TUssdFolders::Delete);
   connect(ui_->BClose, &QPushButton::clicked, this, &QDialog::reject);
   connect(ui_->BX, &QToolButton::clicked, this, &QDialog::reject);

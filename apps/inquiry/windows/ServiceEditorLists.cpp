@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <utility>
 
+#include "apps/common/windows/RowOpen.h"
 #include "apps/inquiry/windows/ImportFile.h"
 #include "apps/inquiry/windows/ServiceEditor.h"
 #include "apps/inquiry/windows/TagRow.h"
@@ -83,8 +84,7 @@ void TServiceEditor::ConnectLists() {
             [this, which] { EditBillingNumber(which); });
     connect(button("BClear"), &QAbstractButton::clicked, this,
             [this, which] { ClearBillingNumbers(which); });
-    connect(BillingView(which), &QListWidget::itemDoubleClicked, this,
-            [this, which] { EditBillingNumber(which); });
+    OnRowOpen(BillingView(which), [this, which](int) { EditBillingNumber(which); });
   }
 }
 

@@ -13,6 +13,7 @@
 #include <QSaveFile>
 #include <QToolButton>
 
+#include "apps/common/windows/RowOpen.h"
 #include "apps/inquiry/ScriptTexts.h"
 #include "apps/inquiry/windows/UssdForm.h"
 #include "apps/record/AccessPointValues.h"
@@ -37,8 +38,7 @@ void TUssdForm::ConnectScripts() {
                            ui_->ComboBoxWebApi, ui_->ComboBoxZrsExecute})
     connect(combo, &QComboBox::currentIndexChanged, this, &TUssdForm::ApplyMemoStyler);
   connect(ui_->ImageScriptEditor, &QToolButton::clicked, this, &TUssdForm::EditScript);
-  connect(ui_->ListWidgetExpressions, &QListWidget::itemDoubleClicked, this,
-          &TUssdForm::EditExpression);
+  OnRowOpen(ui_->ListWidgetExpressions, [this](int) { EditExpression(); });
   connect(ui_->BOpenControl, &QPushButton::clicked, this, &TUssdForm::EditControlExpression);
   connect(ui_->BDownload, &QPushButton::clicked, this, &TUssdForm::Download);
   connect(ui_->ComboBoxHintFields, &QComboBox::activated, this, &TUssdForm::InsertHintField);

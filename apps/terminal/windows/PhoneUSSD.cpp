@@ -13,17 +13,19 @@
 
 #include "apps/common/windows/PagerBinding.h"
 #include "apps/neighbours/windows/ActivityFeedStandIn.h"
-#include "apps/terminal/windows/ClickFilter.h"
 #include "apps/terminal/windows/UssdRows.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
+#include "core/windows/OnClick.h"
 #include "core/windows/StripWheel.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "platform/http/HttpClient.h"
 #include "ui_PhoneUSSD.h"
 
 namespace zr::apps::terminal {
+
+using core::windows::OnClick;
 namespace {
 
 constexpr int kNativeTab = 0;

@@ -7,18 +7,20 @@
 
 #include "apps/common/PagerReader.h"
 #include "apps/common/windows/PagerBinding.h"
-#include "apps/terminal/windows/ClickFilter.h"
 #include "apps/terminal/windows/PhoneUSSD.h"
 #include "apps/terminal/windows/UssdRows.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
 #include "core/windows/FormButtons.h"
+#include "core/windows/OnClick.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "platform/http/HttpClient.h"
 #include "ui_PhoneUSSD.h"
 #include "ui_SocialBar.h"
 
 namespace zr::apps::terminal {
+
+using core::windows::OnClick;
 namespace {
 
 constexpr int kGraphicTab = 1;

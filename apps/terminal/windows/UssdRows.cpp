@@ -10,8 +10,8 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
-#include "apps/terminal/windows/ClickFilter.h"
 #include "apps/terminal/windows/PhoneUSSD.h"
+#include "core/windows/OnClick.h"
 #include "ui_NavigateItem.h"
 #include "ui_PhoneUSSD.h"
 #include "ui_SearchItem.h"
@@ -19,6 +19,8 @@
 #include "ui_UssdRow.h"
 
 namespace zr::apps::terminal {
+
+using core::windows::OnClick;
 namespace {
 
 constexpr int kHalfWindow = 185;
@@ -113,12 +115,6 @@ void TDataRepeaterUssd::BuildPlainRow(QWidget* Parent) {
   auto* layer = new QWidget(Parent);
   ui_->setupUi(layer);
   layer_ = layer;
-  for (QWidget* part :
-       {static_cast<QWidget*>(ui_->Layer), static_cast<QWidget*>(ui_->TextItem),
-        static_cast<QWidget*>(ui_->LayoutText), static_cast<QWidget*>(ui_->LayerSelection),
-        static_cast<QWidget*>(ui_->TextSelection)})
-    OnClick(part, [this] { Click(); });
-  OnClick(ui_->RectangleImage, [this] { ImageClick(); });
 }
 
 TDataRepeaterUssd::TDataRepeaterUssd(TPhoneUSSD& ParentForm, QWidget* Parent,
@@ -145,7 +141,8 @@ TDataRepeaterUssd::TDataRepeaterUssd(TPhoneUSSD& ParentForm, QWidget* Parent,
     SelectionCode = row.Selection->Code;
     ui_->TextSelection->setText(SelectionCode);
     ui_->LayerSelection->show();
-    ui_->Layer->setCursor(Qt::PointingHandCursor);
+    // Its texts and marks pass their clicks up to it: the row is one stop.
+    OnClick(ui_->Layer, [this] { Click(); });
     Status = row.Selection->Status.value_or(1);
     Session = row.Selection->Session;
     MultiSelect = row.Selection->MultiSelect;
@@ -156,6 +153,7 @@ TDataRepeaterUssd::TDataRepeaterUssd(TPhoneUSSD& ParentForm, QWidget* Parent,
     ui_->RectangleImage->show();
     layer_->layout()->setContentsMargins(50, part(1), part(2), part(3));
     ImageLink = row.Picture->Link;
+    if (!ImageLink.isEmpty()) OnClick(ui_->RectangleImage, [this] { ImageClick(); });
     form_.LoadPicture(ui_->RectangleImage,
                       {row.Picture->ItemID, row.Picture->ItemType, 1, row.Picture->ImageID, true,
                        false, row.Picture->NoPhoto});
@@ -334,7 +332,6 @@ TDataRepeaterNavigateItem::TDataRepeaterNavigateItem(TPhoneUSSD& ParentForm, QWi
   layer_ = layer;
   ui_->TextNavigatetem->setText(crumb.LinkName);
   OnClick(layer, [this] { Click(); });
-  OnClick(ui_->TextNavigatetem, [this] { Click(); });
 }
 
 TDataRepeaterNavigateItem::~TDataRepeaterNavigateItem() {
@@ -356,10 +353,7 @@ TDataRepeaterSearchItem::TDataRepeaterSearchItem(TPhoneUSSD& ParentForm, QWidget
   auto* layer = new QFrame(Parent);
   ui_->setupUi(layer);
   layer_ = layer;
-  for (QWidget* part : {static_cast<QWidget*>(layer), static_cast<QWidget*>(ui_->TextSearchItem),
-                        static_cast<QWidget*>(ui_->LayoutSearchItemFooter),
-                        static_cast<QWidget*>(ui_->TextSearchItemFooter)})
-    OnClick(part, [this] { Click(); });
+  OnClick(layer, [this] { Click(); });
 }
 
 TDataRepeaterSearchItem::~TDataRepeaterSearchItem() {

@@ -1,8 +1,7 @@
 // The sponsored-ad rows.
 #include "market/ads/windows/DataRepeaterAds.h"
 
-#include <QMouseEvent>
-
+#include "core/windows/OnClick.h"
 #include "ui_DataRepeaterAds.h"
 #include "ui_DataRepeaterAdsLeft.h"
 
@@ -35,17 +34,13 @@ void TDataRepeaterAds::Fill() {
   description_->setText(row_.Ad.Description);
   photo_->setProperty("Tag", row_.Ad.AdsAccountID);
   setVisible(row_.Ad.Valid);
+  // Its texts and picture pass their clicks up: the row is one stop.
+  core::windows::OnClick(this, [this] { emit clicked(AdsLinkTargetOf(row_)); });
 }
 
 void TDataRepeaterAds::Follow(const TAdsRow& row) {
   row_.AdsPhotosDisplayIndex = row.AdsPhotosDisplayIndex;
   row_.AdsPhotosDisplayIndexReal = row.AdsPhotosDisplayIndexReal;
-}
-
-void TDataRepeaterAds::mouseReleaseEvent(QMouseEvent* event) {
-  QFrame::mouseReleaseEvent(event);
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-    emit clicked(AdsLinkTargetOf(row_));
 }
 
 TDataRepeaterAdsLeft::TDataRepeaterAdsLeft(const TAdsRow& row, QWidget* parent)

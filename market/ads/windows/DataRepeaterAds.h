@@ -40,7 +40,6 @@ class TDataRepeaterAds : public QFrame {
  protected:
   struct TLeftLayout {};
   TDataRepeaterAds(const TAdsRow& row, TLeftLayout, QWidget* parent);
-  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   void Fill();

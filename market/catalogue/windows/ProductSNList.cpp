@@ -6,6 +6,7 @@
 #include <QTableWidgetItem>
 
 #include "apps/common/windows/PagerBinding.h"
+#include "apps/common/windows/RowOpen.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
 #include "core/neighbours/Neighbours.h"
@@ -60,8 +61,7 @@ TProductSNList::TProductSNList(QWidget* parent)
   grid->horizontalHeader()->setStretchLastSection(true);
   pager_ = new apps::TPagerBinding(
       ui_->ListBoxBlocks, [this](int block) { Load(block); }, this);
-  connect(grid, &QTableWidget::cellDoubleClicked, this,
-          [this](int row, int) { ActionCorrect(row); });
+  apps::OnRowOpen(grid, [this](int row) { ActionCorrect(row); });
   connect(ui_->BInsert, &QPushButton::clicked, this, &TProductSNList::ActionInsert);
   for (QLineEdit* edit : {ui_->EditReference, ui_->EditSN, ui_->EditExpiry})
     connect(edit, &QLineEdit::returnPressed, this, &TProductSNList::ActionInsert);

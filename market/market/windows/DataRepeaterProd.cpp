@@ -1,10 +1,9 @@
 // Market product row.
 #include "market/market/windows/DataRepeaterProd.h"
 
-#include <QEvent>
-
 #include "core/login/Login.h"
 #include "core/records/ReferenceLists.h"
+#include "core/windows/OnClick.h"
 #include "market/market/ProductTexts.h"
 #include "market/market/windows/Market.h"
 #include "market/neighbours/PictureStrips.h"
@@ -44,22 +43,15 @@ TDataRepeaterProd::TDataRepeaterProd(const TMarketProduct& product, int Creation
           [this, market] { market->FansAction(*this); });
   connect(ui_->BFansCount, &QPushButton::clicked, this,
           [this, market] { market->FansList(*this); });
-  for (QWidget* clickable : {ui_->ProdImage, ui_->ProdName}) clickable->installEventFilter(this);
+  for (QWidget* opens :
+       {static_cast<QWidget*>(ui_->ProdImage), static_cast<QWidget*>(ui_->ProdName)})
+    core::windows::OnClick(opens, [this] { parentForm_.CommentsClick(*this); });
   // Counters arrive one by one after the rows stand; with fixed sizes a new
   // count repaints its button instead of laying out every row again.
   for (QPushButton* button : {ui_->CommentsProd, ui_->FansProd, ui_->BFansCount})
     button->setFixedSize(button->fontMetrics().horizontalAdvance(QStringLiteral("Exit Fans")) + 16,
                          button->sizeHint().height());
   ShowPhotoStrip();
-}
-
-bool TDataRepeaterProd::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonRelease &&
-      (watched == ui_->ProdImage || watched == ui_->ProdName)) {
-    parentForm_.CommentsClick(*this);
-    return true;
-  }
-  return QFrame::eventFilter(watched, event);
 }
 
 void TDataRepeaterProd::ShowPhotoStrip() {

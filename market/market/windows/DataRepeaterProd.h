@@ -54,9 +54,6 @@ class TDataRepeaterProd final : public QFrame {
   // The further photos' strip; none without photos or without the feed.
   neighbours::IImagesTags* PhotoStrip() const { return photoStrip_.get(); }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void ShowStock();
   void ShowPhotoStrip();

@@ -1,8 +1,7 @@
 // Market publication row.
 #include "market/market/windows/DataRepeaterPub.h"
 
-#include <QMouseEvent>
-
+#include "core/windows/OnClick.h"
 #include "market/market/windows/DataRepeaterProd.h"
 #include "market/market/windows/Market.h"
 #include "ui_PublicationRow.h"
@@ -36,8 +35,10 @@ TDataRepeaterPub::TDataRepeaterPub(TMarketPublication publication, int FirstRow,
   ShowDays(*ui_, publication.Days);
   ui_->LayerVerified->setVisible(publication.Verified);
   ui_->DeletePub->hide();
-  for (QWidget* clickable : {ui_->PubName, ui_->AccountName, ui_->AccountImage})
-    clickable->installEventFilter(this);
+  using core::windows::OnClick;
+  OnClick(ui_->PubName, [this] { PubNameClick(); });
+  OnClick(ui_->AccountName, [this] { PubAccountClick(); });
+  OnClick(ui_->AccountImage, [this] { PubAccountPictureClick(); });
   connect(ui_->ModifyPub, &QPushButton::clicked, this, &TDataRepeaterPub::PubNameClick);
 }
 
@@ -53,14 +54,6 @@ TDataRepeaterProd* TDataRepeaterPub::BuildNextProduct() {
 }
 
 TDataRepeaterPub::~TDataRepeaterPub() = default;
-
-bool TDataRepeaterPub::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::MouseButtonRelease) return QFrame::eventFilter(watched, event);
-  if (watched == ui_->PubName) PubNameClick();
-  if (watched == ui_->AccountName) PubAccountClick();
-  if (watched == ui_->AccountImage) PubAccountPictureClick();
-  return true;
-}
 
 void TDataRepeaterPub::PubNameClick() {
   parentForm_.SearchFor(ui_->PubName->text());

@@ -35,9 +35,6 @@ class TDataRepeaterPub final : public QFrame {
   // The next product row, shown; none once every product has its row.
   TDataRepeaterProd* BuildNextProduct();
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void PubNameClick();
   void PubAccountClick();

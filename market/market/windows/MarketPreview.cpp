@@ -13,6 +13,7 @@
 
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
+#include "core/windows/OnClick.h"
 #include "market/market/PreviewRecords.h"
 #include "market/market/windows/DataRepeaterProd.h"
 #include "market/neighbours/ActivityBlocks.h"
@@ -93,7 +94,6 @@ TMarketPreview::TMarketPreview(core::home::TPictureLoader pictures, TMarketTimer
   imagePreview_->setObjectName(QStringLiteral("ImagePreview"));
   imagePreview_->setGeometry(0, 0, kContentsWidth, kBlockTop - 10);
   imagePreview_->setAlignment(Qt::AlignCenter);
-  imagePreview_->installEventFilter(this);
   imageTemp_ = new QLabel(previewContents_);
   imageTemp_->setObjectName(QStringLiteral("ImageTemp"));
   imageTemp_->hide();
@@ -138,9 +138,7 @@ void TMarketPreview::Forget() {
 
 bool TMarketPreview::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (watched == imagePreview_) {
-    if (type == QEvent::MouseButtonRelease) LargePictureClick();
-  } else if (watched_.contains(watched))
+  if (watched_.contains(watched))
     RowHovered(watched, type);
   else if (watched->property(kIconIndex).isValid())
     IconHovered(watched, type);
@@ -158,9 +156,7 @@ void TMarketPreview::RowHovered(QObject* watched, QEvent::Type type) {
 
 void TMarketPreview::IconHovered(QObject* watched, QEvent::Type type) {
   const int index = watched->property(kIconIndex).toInt();
-  if (type == QEvent::MouseButtonRelease) {
-    IconClick(index);
-  } else if (type == QEvent::Enter) {
+  if (type == QEvent::Enter) {
     pendingIcon_ = index;
     timerActivityPreview1_.start();
   } else if (type == QEvent::Leave) {
@@ -248,7 +244,7 @@ void TMarketPreview::ShowPreview(qint64 DisplayImageID) {
   if (auto* layer = qobject_cast<QWidget*>(block_->BlockLayer()))
     layer->setGeometry(0, kBlockTop, kContentsWidth, kBlockHeight);
   // The large picture opens what the block's own picture opens.
-  imagePreview_->setCursor(Qt::PointingHandCursor);
+  core::windows::OnClick(imagePreview_, [this] { LargePictureClick(); });
   const TPreviewItem item{product_.ProdID,  product_.PubID, product_.SellerAccountID,
                           product_.AlbumID, DisplayImageID, ask_.UserIDRoot};
   if (auto* avatar = qobject_cast<QLabel*>(block_->CommentAvatar())) {
@@ -273,7 +269,7 @@ void TMarketPreview::LargePictureClick() {
 
 void TMarketPreview::DropBlock() {
   if (!block_) return;
-  imagePreview_->unsetCursor();
+  core::windows::OnClick(imagePreview_, {});
   if (auto* layer = qobject_cast<QWidget*>(block_->BlockLayer())) layer->hide();
   if (clicking_)
     retired_.push_back(std::move(block_));
@@ -314,9 +310,9 @@ void TMarketPreview::DisPlayGallery(quint64 generation, TGalleryBlock block) {
     image->setProperty(kIconIndex, index);
     image->setFixedSize(kIconSize, kIconSize);
     image->setFrameShape(QFrame::Box);
-    image->setCursor(Qt::PointingHandCursor);
     gallery_->addWidget(image);
     image->installEventFilter(this);
+    core::windows::OnClick(image, [this, index] { IconClick(index); });
     pictures_(image, PictureOf(icon, kIconThumbnail));
     icons_.push_back({index, image, std::move(icon)});
   }

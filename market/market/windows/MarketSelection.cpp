@@ -2,11 +2,11 @@
 #include "market/market/windows/MarketSelection.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
+#include "core/windows/OnClick.h"
 #include "ui_SelectionRow.h"
 
 namespace zr::market {
@@ -23,19 +23,14 @@ TDataRepeaterSelection::TDataRepeaterSelection(const TSelectionProduct& product,
   ui_->setupUi(this);
   ui_->TextDescription->setText(product.Designation);
   setVisible(product.Valid);
+  // Its picture and text pass their clicks up: the row is one stop.
+  if (product.Valid) core::windows::OnClick(this, [this] { emit clicked(product_); });
 }
 
 TDataRepeaterSelection::~TDataRepeaterSelection() = default;
 
 QLabel* TDataRepeaterSelection::Photo() const {
   return ui_->Photo;
-}
-
-void TDataRepeaterSelection::mouseReleaseEvent(QMouseEvent* event) {
-  QFrame::mouseReleaseEvent(event);
-  if (product_.Valid && event->button() == Qt::LeftButton &&
-      rect().contains(event->position().toPoint()))
-    emit clicked(product_);
 }
 
 TMarketSelection::TMarketSelection(core::home::TPictureLoader pictures, QWidget* parent)

@@ -34,9 +34,6 @@ class TDataRepeaterSelection final : public QFrame {
  signals:
   void clicked(const zr::market::TSelectionProduct& product);
 
- protected:
-  void mouseReleaseEvent(QMouseEvent* event) override;
-
  private:
   std::unique_ptr<Ui::TDataRepeaterSelection> ui_;
   TSelectionProduct product_;

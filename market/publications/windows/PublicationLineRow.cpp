@@ -1,9 +1,8 @@
 // Publication editor line row.
 #include "market/publications/windows/PublicationLineRow.h"
 
-#include <QEvent>
-
 #include "core/services/TextHelpers.h"
+#include "core/windows/OnClick.h"
 #include "market/publications/windows/StockShape.h"
 #include "ui_PublicationLineRow.h"
 
@@ -31,7 +30,7 @@ TDataRepeaterProd::TDataRepeaterProd(const TPublicationLine& line, QWidget* pare
     ui_->EditQuantity->setText(line.Stock);
   }
   PaintStock(ui_->ProdQtyShape, StockColour(line.StockKept, line.Stock));
-  ui_->ProdImage->installEventFilter(this);
+  core::windows::OnClick(ui_->ProdImage, [this] { emit openRequested(); });
   connect(ui_->BSave, &QPushButton::clicked, this, &TDataRepeaterProd::saveRequested);
   connect(ui_->Select, &QCheckBox::clicked, this, &TDataRepeaterProd::selectClicked);
 }
@@ -57,14 +56,6 @@ TLineSave TDataRepeaterProd::ReadSave() const {
 
 void TDataRepeaterProd::SetSaving(bool on) {
   ui_->AniIndicatorItem->setVisible(on);
-}
-
-bool TDataRepeaterProd::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ui_->ProdImage && event->type() == QEvent::MouseButtonRelease) {
-    emit openRequested();
-    return true;
-  }
-  return QFrame::eventFilter(watched, event);
 }
 
 }  // namespace zr::market::publications

@@ -42,9 +42,6 @@ class TDataRepeaterProd final : public QFrame {
   void saveRequested();
   void selectClicked();
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   std::unique_ptr<Ui::TPublicationLineRow> ui_;
   qint64 pubID_ = 0, prodID_ = 0, pubProdID_ = 0, profileImageID_ = 0;

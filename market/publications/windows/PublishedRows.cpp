@@ -2,8 +2,7 @@
 // change; switches set from a reply or an answer send nothing.
 #include "market/publications/windows/PublishedRows.h"
 
-#include <QEvent>
-
+#include "core/windows/OnClick.h"
 #include "market/publications/windows/StockShape.h"
 #include "ui_PublishedProdRow.h"
 #include "ui_PublishedPubRow.h"
@@ -21,10 +20,6 @@ void ApplyAnswer(QCheckBox* box, QWidget* pending, const QString& state) {
   ShowPending(box, pending, false);
   if (state == QLatin1String("0")) box->setChecked(true);
   if (state == QLatin1String("1")) box->setChecked(false);
-}
-
-bool IsRelease(QEvent* event) {
-  return event->type() == QEvent::MouseButtonRelease;
 }
 
 }  // namespace
@@ -46,7 +41,7 @@ TDataRepeaterPub::TDataRepeaterPub(const TPublishedLine& line, QWidget* parent)
     days[day]->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
   ui_->CheckBoxDisabled->setChecked(!line.PubDisabled);
-  ui_->PubName->installEventFilter(this);
+  core::windows::OnClick(ui_->PubName, [this] { emit openRequested(); });
   connect(ui_->ModifyPub, &QPushButton::clicked, this, &TDataRepeaterPub::openRequested);
   connect(ui_->DeletePub, &QPushButton::clicked, this, &TDataRepeaterPub::deleteRequested);
   connect(ui_->CheckBoxDisabled, &QCheckBox::clicked, this, [this](bool enabled) {
@@ -74,14 +69,6 @@ void TDataRepeaterPub::ApplyStatus(const QString& state) {
   ApplyAnswer(ui_->CheckBoxDisabled, ui_->PendingActivation, state);
 }
 
-bool TDataRepeaterPub::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ui_->PubName && IsRelease(event)) {
-    emit openRequested();
-    return true;
-  }
-  return QFrame::eventFilter(watched, event);
-}
-
 TDataRepeaterProd::TDataRepeaterProd(const TPublishedLine& line, const settings::FormatSettings& fs,
                                      QWidget* parent)
     : QFrame(parent),
@@ -99,7 +86,7 @@ TDataRepeaterProd::TDataRepeaterProd(const TPublishedLine& line, const settings:
   PaintStock(ui_->ProdQtyShape, StockColour(line.StockKept, line.Stock));
   ui_->CBRenewStockDaily->setChecked(line.RenewDaily);
   ui_->CBRenewStockDaily->setAttribute(Qt::WA_TransparentForMouseEvents);
-  ui_->ProdImage->installEventFilter(this);
+  core::windows::OnClick(ui_->ProdImage, [this] { emit openRequested(); });
   connect(ui_->DeleteProd, &QPushButton::clicked, this, &TDataRepeaterProd::removeRequested);
   connect(ui_->CheckBoxDisabled, &QCheckBox::clicked, this, [this](bool enabled) {
     ShowPending(ui_->CheckBoxDisabled, ui_->PendingActivation, true);
@@ -119,14 +106,6 @@ QLabel* TDataRepeaterProd::ProdImage() const {
 
 void TDataRepeaterProd::ApplyStatus(const QString& state) {
   ApplyAnswer(ui_->CheckBoxDisabled, ui_->PendingActivation, state);
-}
-
-bool TDataRepeaterProd::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ui_->ProdImage && IsRelease(event)) {
-    emit openRequested();
-    return true;
-  }
-  return QFrame::eventFilter(watched, event);
 }
 
 }  // namespace zr::market::published

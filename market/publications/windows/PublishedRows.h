@@ -42,9 +42,6 @@ class TDataRepeaterPub final : public QFrame {
   void deleteRequested();
   void statusSwitched(bool disabled);
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   std::unique_ptr<Ui::TPublishedPubRow> ui_;
   qint64 pubID_ = 0;
@@ -72,9 +69,6 @@ class TDataRepeaterProd final : public QFrame {
   void openRequested();
   void removeRequested();
   void statusSwitched(bool disabled);
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   std::unique_ptr<Ui::TPublishedProdRow> ui_;

@@ -1,12 +1,11 @@
 // Delivery window. A load owns its reply: one started later wins.
 #include "market/purchase/windows/ZRDeliveryForm.h"
 
-#include <QMouseEvent>
-
 #include "apps/common/OperationReply.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
+#include "core/windows/OnClick.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "market/neighbours/PublicationViewer.h"
 #include "ui_ZRDeliveryForm.h"
@@ -36,7 +35,7 @@ TZRDeliveryForm::TZRDeliveryForm(TZRDeliveryFormHooks hooks, QWidget* parent)
       neighbours::OpenInViewer(item, QStringLiteral("Delivery photo"));
     };
   busy_ = core::windows::TBusyState(ui_->ImageLoading);
-  ui_->ImageProductPhoto->installEventFilter(this);
+  core::windows::OnClick(ui_->ImageProductPhoto, [this] { PhotoClick(); });
   connect(ui_->BDelivery, &QPushButton::clicked, this, &TZRDeliveryForm::ActionSubmitCode);
   connect(ui_->EditDeliveryCode, &QLineEdit::returnPressed, this,
           &TZRDeliveryForm::ActionSubmitCode);
@@ -125,11 +124,11 @@ void TZRDeliveryForm::ActionSubmitCode() {
       });
 }
 
-bool TZRDeliveryForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ui_->ImageProductPhoto && event->type() == QEvent::MouseButtonRelease && loaded_)
+// Nothing before a sale is loaded.
+void TZRDeliveryForm::PhotoClick() {
+  if (loaded_)
     hooks_.OpenViewer(
         {loaded_->ProdID, loaded_->PubID, loaded_->SellerAccountID, loaded_->ImageID});
-  return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace zr::market

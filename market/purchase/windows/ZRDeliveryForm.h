@@ -46,9 +46,9 @@ class TZRDeliveryForm final : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void PhotoClick();
   void ShowInfos(const TDeliveryInfos& infos);
   void ShowDelivered(bool delivered);
 

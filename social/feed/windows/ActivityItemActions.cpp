@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "core/home/windows/Swallowed.h"
+#include "core/windows/OnClick.h"
 #include "social/feed/windows/CommentBlockParts.h"
 #include "social/feed/windows/CommentThread.h"
 #include "social/feed/windows/DataRepeaterSocialActitity.h"
@@ -17,21 +18,20 @@ using core::home::Swallowed;
 
 void TDataRepeaterSocialActitity::BindHandlers() {
   Ui::ActivityItem& u = *ui_;
-  const auto on = [this](std::initializer_list<QWidget*> controls, std::function<void()> action) {
-    for (QWidget* control : controls) {
-      clicks_[control] = action;
-      control->installEventFilter(this);
-    }
+  const auto on = [](std::initializer_list<QWidget*> controls,
+                     const std::function<void()>& action) {
+    for (QWidget* control : controls) core::windows::OnClick(control, action);
   };
+  on({u.TextActitityText}, [this] { ShowAllActivityText(); });
   on({u.ImageActivityLeft, u.TextActivityUserLogin}, [this] { ImageUserLeftClick(); });
   on({u.ImageActivityRight}, [this] { ImageUserRightClick(); });
-  on({u.PanelGroupName, u.ImageGroupHeaderOpen}, [this] { OpenGroupClick(); });
-  on({u.ImageDisplay, u.ImageProdIndicator, u.PanelActivityProdCost, u.TextActivityProdCost},
-     [this] { ImageClick(0); });
+  // A panel's texts and pictures pass their clicks up to it: one stop each.
+  on({u.PanelGroupName}, [this] { OpenGroupClick(); });
+  on({u.ImageDisplay, u.ImageProdIndicator, u.PanelActivityProdCost}, [this] { ImageClick(0); });
   on({u.ImageDisplay1}, [this] { ImageClick(1); });
   on({u.ImageDisplay2}, [this] { ImageClick(2); });
   on({u.ImageDisplay3}, [this] { ImageClick(3); });
-  on({u.PanelActivityPhotoRemainder, u.TextActivityPhotoRemainder}, [this] { ImageClick(4); });
+  on({u.PanelActivityPhotoRemainder}, [this] { ImageClick(4); });
   on({u.TextFansCount, u.ImageActivityFan}, [this] { ActorsList(TActorsType::Fans); });
   on({u.TextCommentCount, u.ImageActivityComment}, [this] { ActorsList(TActorsType::Commenters); });
   on({u.TextShareCount, u.ImageActivityShare}, [this] { ActorsList(TActorsType::Sharers); });

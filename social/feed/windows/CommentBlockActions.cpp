@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/home/windows/Swallowed.h"
+#include "core/windows/OnClick.h"
 #include "social/feed/ActivityActions.h"
 #include "social/feed/windows/CommentBlockParts.h"
 #include "social/feed/windows/DataRepeaterComment.h"
@@ -26,12 +27,14 @@ constexpr int kMostMentions = 5;
 
 void TDataRepeaterComment::BindClicks() {
   Ui::CommentBlock& u = *ui_;
-  const auto on = [this](std::initializer_list<QWidget*> controls, std::function<void()> action) {
-    for (QWidget* control : controls) {
-      clicks_[control] = action;
-      control->installEventFilter(this);
-    }
+  const auto on = [](std::initializer_list<QWidget*> controls,
+                     const std::function<void()>& action) {
+    for (QWidget* control : controls) core::windows::OnClick(control, action);
   };
+  on({u.ImageCommentResend}, [this] { PostComment(); });
+  on({u.TextShowMoreCommen}, [this] { LoadComments(); });
+  on({u.TextCommentUser}, [this] { ShowAllCommentText(); });
+  on({u.TextDoInstantCommentsReply}, [this] { DoCommentReply(); });
   on({u.TextFanReplyText}, [this] { FansAction(); });
   on({u.ImageActivityFanReply, u.TextFansReplyCount}, [this] { FansList(); });
   on({u.ImageActivityCommentReply, u.TextCommentReplyCount}, [this] { CommentsList(); });

@@ -2,12 +2,10 @@
 #include "social/feed/windows/CommentOptions.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -17,6 +15,7 @@
 #include "core/login/SessionRequestTask.h"
 #include "core/neighbours/Neighbours.h"
 #include "core/windows/KeyboardLoss.h"
+#include "core/windows/OnClick.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "core/windows/pickers/AccountItemImageSelect.h"
 #include "core/windows/pickers/PickerWindows.h"
@@ -52,10 +51,7 @@ TCommentOptions::TCommentOptions(TDataRepeaterSocialActitity& item, TCommentThre
       },
       this);
   connect(u.BGeneralPurpose, &QPushButton::clicked, this, &TCommentOptions::GeneralPurposeClick);
-  for (QObject* watched : std::initializer_list<QObject*>{
-           u.CommentImage, u.ImageTagRelationAdd, u.ImageTagRelationCancel, u.ImageTapWave,
-           u.TextShowMoreCommen, u.PanelSocialHeader, u.TextDoInstantComments})
-    watched->installEventFilter(this);
+  BindClicks(u);
   core::windows::OnFocusLoss(u.EditEmotionExitFocus, [self = QPointer(this)] {
     if (self) self->EditEmotionExitFocusOnExit();
   });
@@ -73,18 +69,16 @@ void TCommentOptions::ConnectMenu() {
   connect(entries[3], &QAction::triggered, this, &TCommentOptions::AddCommentWave);
 }
 
-bool TCommentOptions::eventFilter(QObject* watched, QEvent* event) {
-  Ui::ActivityItem& u = item_.Controls();
-  if (event->type() == QEvent::MouseButtonRelease) {
-    if (watched == u.CommentImage) OptionPopup();
-    if (watched == u.ImageTagRelationAdd) OptionAddRelationInsert();
-    if (watched == u.ImageTagRelationCancel) OptionAddRelationCancel();
-    if (watched == u.ImageTapWave) AddCommentWave();
-    if (watched == u.TextShowMoreCommen || watched == u.PanelSocialHeader) thread_.LoadComments();
-    if (watched == u.TextDoInstantComments) thread_.DoInstantComments();
-    if (watched->property("emotionPicture").toBool()) EmotionOnClick(watched);
-  }
-  return QObject::eventFilter(watched, event);
+void TCommentOptions::BindClicks(Ui::ActivityItem& u) {
+  using core::windows::OnClick;
+  OnClick(u.CommentImage, [this] { OptionPopup(); });
+  OnClick(u.ImageTagRelationAdd, [this] { OptionAddRelationInsert(); });
+  OnClick(u.ImageTagRelationCancel, [this] { OptionAddRelationCancel(); });
+  OnClick(u.ImageTapWave, [this] { AddCommentWave(); });
+  for (QWidget* loads :
+       {static_cast<QWidget*>(u.TextShowMoreCommen), static_cast<QWidget*>(u.PanelSocialHeader)})
+    OnClick(loads, [this] { thread_.LoadComments(); });
+  OnClick(u.TextDoInstantComments, [this] { thread_.DoInstantComments(); });
 }
 
 void TCommentOptions::OptionPopup() {
@@ -124,10 +118,8 @@ void TCommentOptions::BuildEmotionPicker() {
   row->setGeometry(4, 4, kPickerColumns * kEmotionPictureSize, rows * kEmotionPictureSize);
   emotionPictures_ = FillEmotionRow(row, tokens, board);
   row->resize(row->width(), rows * kEmotionPictureSize);
-  for (QLabel* picture : emotionPictures_) {
-    picture->setProperty("emotionPicture", true);
-    picture->installEventFilter(this);
-  }
+  for (QLabel* picture : emotionPictures_)
+    core::windows::OnClick(picture, [this, picture] { EmotionOnClick(picture); });
   panel->resize(row->width() + 8, row->height() + 8);
   // It lies over the comments.
   panel->setAutoFillBackground(true);

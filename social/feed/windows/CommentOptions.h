@@ -45,10 +45,8 @@ class TCommentOptions final : public QObject {
   const std::vector<QLabel*>& EmotionPictures() const { return emotionPictures_; }
   QAction* ActionAutoInsert() const;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
+  void BindClicks(Ui::ActivityItem& u);
   void ConnectMenu();
   void BuildEmotionPicker();
   void AcceptDone(const TAcceptPhotoResult& result);

@@ -15,6 +15,7 @@
 
 #include "apps/neighbours/IPhotoWindows.h"
 #include "core/login/Login.h"
+#include "core/windows/OnClick.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "core/windows/pickers/AccountItemImageSelect.h"
 #include "core/windows/pickers/PickerWindows.h"
@@ -76,10 +77,12 @@ TCommentReplyEditor::TCommentReplyEditor(TDataRepeaterComment& block, QWidget* l
       insert, this);
   connect(u.EditSocialComment, &QPlainTextEdit::textChanged, this,
           &TCommentReplyEditor::EditSocialCommentChangeTracking);
-  for (QObject* watched :
-       std::initializer_list<QObject*>{u.EditSocialComment, u.CommentImage, u.ImageTapWave,
-                                       u.ImageTagRelationAdd, u.ImageTagRelationCancel})
-    watched->installEventFilter(this);
+  u.EditSocialComment->installEventFilter(this);
+  using core::windows::OnClick;
+  OnClick(u.CommentImage, [this] { OptionPopup(); });
+  OnClick(u.ImageTapWave, [this] { AddCommentWave(); });
+  OnClick(u.ImageTagRelationAdd, [this] { OptionAddRelationInsert(); });
+  OnClick(u.ImageTagRelationCancel, [this] { OptionAddRelationCancel(); });
   u.TextSocialCommentHint->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -256,7 +259,8 @@ void TCommentReplyEditor::OptionAddEmotions() {
     auto* row = new QWidget(emotions_);
     row->setGeometry(4, 4, kReplyPickerColumns * kEmotionPictureSize, rows * kEmotionPictureSize);
     emotionPictures_ = FillEmotionRow(row, tokens, board);
-    for (QLabel* picture : emotionPictures_) picture->installEventFilter(this);
+    for (QLabel* picture : emotionPictures_)
+      core::windows::OnClick(picture, [this, picture] { EmotionOnClick(picture->toolTip()); });
     emotions_->resize(row->width() + 8, row->height() + 8);
   }
   const QPoint at = ui_->CommentImage->mapTo(emotions_->parentWidget(), QPoint(0, 0));
@@ -316,14 +320,6 @@ bool TCommentReplyEditor::eventFilter(QObject* watched, QEvent* event) {
       EditSocialCommentEnter();
       return true;
     }
-  }
-  if (event->type() == QEvent::MouseButtonRelease) {
-    if (watched == u.CommentImage) OptionPopup();
-    if (watched == u.ImageTapWave) AddCommentWave();
-    if (watched == u.ImageTagRelationAdd) OptionAddRelationInsert();
-    if (watched == u.ImageTagRelationCancel) OptionAddRelationCancel();
-    for (QLabel* picture : emotionPictures_)
-      if (watched == picture) EmotionOnClick(picture->toolTip());
   }
   return QObject::eventFilter(watched, event);
 }

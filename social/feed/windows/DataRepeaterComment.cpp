@@ -2,7 +2,6 @@
 // parts shown, its requests ending in the social page's dispatcher.
 #include "social/feed/windows/DataRepeaterComment.h"
 
-#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QTimer>
@@ -10,6 +9,7 @@
 #include "core/images/windows/PictureRelease.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
+#include "core/windows/OnClick.h"
 #include "social/feed/CommentPostRequests.h"
 #include "social/feed/CommentRows.h"
 #include "social/feed/EmotionTokens.h"
@@ -56,10 +56,6 @@ TDataRepeaterComment::TDataRepeaterComment(const TCommentBlockPlace& place,
   ui_->TextCommentReplyCount->setVisible(place.PermitReply);
   // First or last among the thread's blocks: the thread orders them by position.
   layer_->move(1, place.TopButtom ? -1 : (parent ? parent->height() + 1 : 0));
-  for (QObject* watched :
-       std::initializer_list<QObject*>{ui_->ImageCommentResend, ui_->TextShowMoreCommen,
-                                       ui_->TextCommentUser, ui_->TextDoInstantCommentsReply})
-    watched->installEventFilter(this);
   ui_->ImageActivityCommentReply->setVisible(place.PermitReply);
   // The counters report to the page's dispatcher: 1111, fast 1511.
   core::TSocialRecords& records = *values_.SocialRecords;
@@ -81,22 +77,9 @@ TDataRepeaterComment::~TDataRepeaterComment() {
   // A picture still downloading keeps its label: the image service frees it
   // once the download ends, so its click must no longer reach this block.
   QLabel* picture = ui_->ImageCommentUploaded;
-  picture->removeEventFilter(this);
-  clicks_.erase(picture);
+  core::windows::OnClick(picture, {});
   core::windows::ReleasePicture(picture);
   delete layer_.data();
-}
-
-bool TDataRepeaterComment::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonRelease) {
-    Ui::CommentBlock& u = *ui_;
-    if (watched == u.ImageCommentResend) PostComment();
-    if (watched == u.TextShowMoreCommen) LoadComments();
-    if (watched == u.TextCommentUser) ShowAllCommentText();
-    if (watched == u.TextDoInstantCommentsReply) DoCommentReply();
-    if (const auto click = clicks_.find(watched); click != clicks_.end()) click->second();
-  }
-  return QObject::eventFilter(watched, event);
 }
 
 void TDataRepeaterComment::ShowAllCommentText() {

@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QPointer>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 
@@ -81,7 +80,6 @@ class TDataRepeaterComment : public QObject, public ICommentBlock {
   std::unique_ptr<core::IDataRepeaterMediaUpload> DataRepeaterMediaUpload;
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   bool mediaUpload_ = false;
 
  private:
@@ -108,7 +106,6 @@ class TDataRepeaterComment : public QObject, public ICommentBlock {
   std::unique_ptr<Ui::CommentBlock> ui_;
   QPointer<QFrame> layer_;
   std::unique_ptr<core::IDataRepeaterMediaDonwload> mediaDownload_;
-  std::map<QObject*, std::function<void()>> clicks_;
   std::unique_ptr<TCommentReplyEditor> replyEditor_;
 };
 

@@ -2,13 +2,13 @@
 // the count before that decides the badge. Identifiers stay 64-bit.
 #include "social/feed/windows/DataRepeaterImagesTags.h"
 
-#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <algorithm>
 #include <set>
 
 #include "core/services/TagItems.h"
+#include "core/windows/OnClick.h"
 #include "core/wire/Guid.h"
 #include "ui_TagsRow.h"
 #include "ui_TagsRowBig.h"
@@ -60,8 +60,12 @@ TDataRepeaterImagesTags::TDataRepeaterImagesTags(QObject* LayerParent, int TagsT
   row->hide();
   badgePanel_->hide();
   badge_->clear();
-  caption_->installEventFilter(this);
-  badge_->installEventFilter(this);
+  // The caption and the badge of a users row open their list.
+  if (tagsType_ == kUsers)
+    for (QLabel* opener : {caption_, badge_})
+      core::windows::OnClick(opener, [opener] {
+        core::services::ItemOpenUsersListClick(opener->property("tagString").toString());
+      });
 }
 
 TDataRepeaterImagesTags::~TDataRepeaterImagesTags() {
@@ -176,14 +180,6 @@ void TDataRepeaterImagesTags::PlaceImage(int i, qint64 id, int x) {
     ask.ImageID = id;
   }
   if (pictures_) pictures_(image, ask);
-}
-
-// The caption and the badge of a users row open their list.
-bool TDataRepeaterImagesTags::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonRelease && tagsType_ == kUsers &&
-      (watched == caption_ || watched == badge_))
-    core::services::ItemOpenUsersListClick(watched->property("tagString").toString());
-  return QObject::eventFilter(watched, event);
 }
 
 }  // namespace zr::social::feed

@@ -46,7 +46,6 @@ class TDataRepeaterImagesTags final : public QObject, public page::IDataRepeater
   int Count() const { return count_; }
 
  private:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void PlaceImage(int i, qint64 id, int x);
   void ClearImages();
 

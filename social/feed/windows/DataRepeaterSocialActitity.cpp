@@ -104,7 +104,6 @@ void TDataRepeaterSocialActitity::BuildActivity() {
   if (showCommentsOnly_ && parentLayer_) ui_->PanelAddEmotion->setParent(parentLayer_);
   ui_->PanelAddEmotion->hide();
   emotionPanel_ = ui_->PanelAddEmotion;
-  ui_->TextActitityText->installEventFilter(this);
   ui_->EditSocialComment->installEventFilter(this);
   BuildComments();
   BindHandlers();
@@ -590,14 +589,6 @@ void TDataRepeaterSocialActitity::Restack() {
 }
 
 bool TDataRepeaterSocialActitity::eventFilter(QObject* watched, QEvent* event) {
-  if (ui_ && watched == ui_->TextActitityText && event->type() == QEvent::MouseButtonRelease)
-    ShowAllActivityText();
-  if (event->type() == QEvent::MouseButtonRelease)
-    if (const auto click = clicks_.find(watched); click != clicks_.end()) {
-      const std::function<void()> action = click->second;
-      action();
-      return true;
-    }
   // The options picture follows the input's right edge.
   if (ui_ && watched == ui_->EditSocialComment && event->type() == QEvent::Resize) {
     QPlainTextEdit* memo = ui_->EditSocialComment;

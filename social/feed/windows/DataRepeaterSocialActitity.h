@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QPointer>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -196,7 +195,6 @@ class TDataRepeaterSocialActitity final : public QObject,
   std::unique_ptr<TActivityFillPlan> plan_;
   std::unique_ptr<TCommentThread> thread_;
   std::unique_ptr<TCommentOptions> options_;
-  std::map<QObject*, std::function<void()>> clicks_;
   QMargins margins_;
   double tagFloat_ = 0;
   bool built_ = false;

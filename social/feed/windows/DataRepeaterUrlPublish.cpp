@@ -4,7 +4,6 @@
 // check: another user's text never reaches a command line.
 #include "social/feed/windows/DataRepeaterUrlPublish.h"
 
-#include <QEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
@@ -16,6 +15,7 @@
 #include "core/request/RequestTask.h"
 #include "core/services/UrlHelpers.h"
 #include "core/services/WebHelpers.h"
+#include "core/windows/OnClick.h"
 #include "core/windows/logic/OpenForUser.h"
 #include "platform/log/Log.h"
 #include "ui_UrlPublishRow.h"
@@ -42,11 +42,8 @@ TDataRepeaterUrlPublish::TDataRepeaterUrlPublish(QObject* LayerParent, const QSt
   ui_->setupUi(this);
   setProperty("DivAlign", int(DivAlign));
   ui_->AniIndicatorlUrlPublishImage->hide();
-  for (QWidget* part : std::initializer_list<QWidget*>{
-           this, ui_->PanelUrlPublishImageSupport, ui_->ImageUrlPublishPreview,
-           ui_->PanelUrlPublishPreviewLinkSupport, ui_->TextUrlPublishPreviewHeader,
-           ui_->TextUrlPublishPreviewHeaderLink})
-    part->installEventFilter(this);
+  // Its pictures and texts pass their clicks up: the card is one stop.
+  core::windows::OnClick(this, [this] { ImageClick(); });
   if (parentWidget()) resize(parentWidget()->width(), height());
   show();
 }
@@ -108,14 +105,6 @@ void TDataRepeaterUrlPublish::ImageClick() {
     return;
   }
   core::windows::OpenWebAddress(*url);
-}
-
-bool TDataRepeaterUrlPublish::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonRelease) {
-    ImageClick();
-    return true;
-  }
-  return QFrame::eventFilter(watched, event);
 }
 
 }  // namespace zr::social::feed

@@ -39,9 +39,6 @@ class TDataRepeaterUrlPublish final : public QFrame, public core::IDataRepeaterU
   const QString ItemWebLinkTitle;
   const QString ItemUssdLink;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void PostPublishLinkInfosLoadImage();
 

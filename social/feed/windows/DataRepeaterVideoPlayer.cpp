@@ -9,6 +9,7 @@
 
 #include "apps/folders/ImageHost.h"
 #include "core/login/Login.h"
+#include "core/windows/OnClick.h"
 #include "social/feed/VideoNames.h"
 #include "ui_VideoPlayerRow.h"
 
@@ -41,7 +42,7 @@ TDataRepeaterVideoPlayer::TDataRepeaterVideoPlayer(const core::TZRImageHeader& h
   }
   ui_->AniIndicatorVideoPlayer->hide();
   ui_->TrackBarVideoPlayer->installEventFilter(this);
-  ui_->ImageVideoStop->installEventFilter(this);
+  core::windows::OnClick(ui_->ImageVideoStop, [this] { StopClick(); });
   layer_->show();
 }
 
@@ -90,7 +91,6 @@ bool TDataRepeaterVideoPlayer::eventFilter(QObject* watched, QEvent* event) {
   if (watched == ui_->TrackBarVideoPlayer && event->type() == QEvent::MouseButtonPress &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
     FUserDrag = true;
-  if (watched == ui_->ImageVideoStop && event->type() == QEvent::MouseButtonRelease) StopClick();
   return QObject::eventFilter(watched, event);
 }
 

@@ -25,7 +25,6 @@ std::vector<QLabel*> FillEmotionRow(QWidget* flow, const QStringList& tokens,
     picture->setGeometry((index % perLine) * kEmotionPictureSize,
                          (index / perLine) * kEmotionPictureSize, kEmotionPictureSize,
                          kEmotionPictureSize);
-    picture->setCursor(Qt::PointingHandCursor);
     core::windows::SetPictureWrap(picture, core::windows::TPictureWrap::Fit);
     const int number = EmotionNumber(token);
     if (board && number > 0) {

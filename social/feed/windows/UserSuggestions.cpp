@@ -14,6 +14,7 @@
 #include "core/neighbours/Neighbours.h"
 #include "core/notices/SessionNotices.h"
 #include "core/threads/SocialRecordsThread.h"
+#include "core/windows/OnClick.h"
 #include "core/windows/StripWheel.h"
 #include "social/feed/UserSuggestionCards.h"
 #include "social/page/neighbours/PageNeighbours.h"
@@ -193,8 +194,8 @@ TUserSuggestions::TUserSuggestions(QObject* LayerParent, int SuggestionType,
   box_->setWidget(content_);
   if (host) host->installEventFilter(this);
   FitToHost();
-  box_->viewport()->installEventFilter(this);
-  content_->installEventFilter(this);
+  // A click anywhere on the strip, its cards' texts included, loads more.
+  core::windows::OnClick(box_, [this] { BuildSuggestion(); });
   connect(box_->horizontalScrollBar(), &QScrollBar::valueChanged, this,
           &TUserSuggestions::ScrollMoved);
   box_->show();
@@ -253,11 +254,7 @@ void TUserSuggestions::FitToHost() {
 }
 
 bool TUserSuggestions::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == parent_) {
-    if (event->type() == QEvent::Resize) FitToHost();
-  } else if (event->type() == QEvent::MouseButtonRelease) {
-    BuildSuggestion();
-  }
+  if (watched == parent_ && event->type() == QEvent::Resize) FitToHost();
   return QObject::eventFilter(watched, event);
 }
 

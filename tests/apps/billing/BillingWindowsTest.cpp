@@ -95,7 +95,9 @@ TEST_F(BillingListTest, AddAlwaysReloadsEditOnlyWhenTheEditorSaved) {
   QCoreApplication::processEvents();
   EXPECT_EQ(RequestsOf(kBillingListCommand).size(), 2u);
   editorValidated = true;
-  emit list.Form().StringGridList->doubleClicked(Model().index(0, 0));
+  QTableView* grid = list.Form().StringGridList;
+  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {},
+                     grid->visualRect(Model().index(0, 0)).center());
   ASSERT_TRUE(LoadsAnswered(3));
   EXPECT_EQ(opened, (QStringList{"0 5101 1", "61 5101 1", "61 5101 1"}));
 }

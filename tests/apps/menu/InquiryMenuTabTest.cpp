@@ -69,7 +69,11 @@ TEST_F(InquiryMenuTabTest, AChosenRowIsChosenInEveryColumn) {
   EXPECT_EQ(tab.CurrentRow(), 1);
   for (QListView* view : {ui().ListBoxFields, ui().ListBoxHints, ui().ListBoxSubVotes})
     EXPECT_EQ(view->currentIndex().row(), 1);
-  emit ui().ListBoxHints->doubleClicked(ui().ListBoxHints->model()->index(2, 0));
+  QListView* hints = ui().ListBoxHints;
+  // A user's double click starts with a press, which chooses the row.
+  const QPoint third = hints->visualRect(hints->model()->index(2, 0)).center();
+  QTest::mouseClick(hints->viewport(), Qt::LeftButton, {}, third);
+  QTest::mouseDClick(hints->viewport(), Qt::LeftButton, {}, third);
   EXPECT_EQ(ui().EditInsertItem->text(), "Talk to us");
   EXPECT_EQ(ui().EditInsertItemActivity->text(), "12");
   EXPECT_EQ(tab.Menu().ItemTag(), 2);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QTableView>
+#include <QTest>
 
 #include "apps/common/windows/PagedGrid.h"
 #include "core/windows/FormButtons.h"
@@ -180,15 +181,14 @@ TEST_F(DeliveryWindowsTest, TheCodePanelShowsOnlyToOperatorsOnUndeliveredSales) 
 
 TEST_F(DeliveryWindowsTest, AnUnknownSaleAlertsAndThePhotoOpensTheViewerOnceLoaded) {
   TZRDeliveryForm window(Hooks());
-  QMouseEvent click(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
+  QLabel* photo = window.Form().ImageProductPhoto;
   OpenSale(window, 880009);
   EXPECT_EQ(LastMessage(), (QStringList{"This sale is not yours to deliver.", "Alert"}));
-  QCoreApplication::sendEvent(window.Form().ImageProductPhoto, &click);
+  QTest::mouseClick(photo, Qt::LeftButton);
   EXPECT_TRUE(viewer.empty());
 
   OpenSale(window, 880001);
-  QCoreApplication::sendEvent(window.Form().ImageProductPhoto, &click);
+  QTest::mouseClick(photo, Qt::LeftButton);
   ASSERT_EQ(viewer.size(), 1u);
   EXPECT_EQ(viewer[0].ItemID, 601);
   EXPECT_EQ(viewer[0].PubID, 501);

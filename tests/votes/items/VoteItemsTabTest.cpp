@@ -50,7 +50,9 @@ TEST_F(VoteItemsTabTest, EditApplyAndTheSubVoteArea) {
   EXPECT_FALSE(ui().ComboBoxSubVotes->isEnabled());
   EXPECT_EQ(ui().ComboBoxSubVotes->currentIndex(), 0);
   tab.SelectRow(2);
-  emit ui().ListBoxHints->doubleClicked(ui().ListBoxHints->model()->index(2, 0));
+  QListView* hints = ui().ListBoxHints;
+  QTest::mouseDClick(hints->viewport(), Qt::LeftButton, {},
+                     hints->visualRect(hints->model()->index(2, 0)).center());
   EXPECT_TRUE(ui().ComboBoxSubVotes->isEnabled());
   ui().EditInsertItem->setText("bags");
   QTest::keyClick(ui().EditInsertItem, Qt::Key_Return);

@@ -2,7 +2,6 @@
 // platform accepted the save, so a refused save leaves the old logo.
 #include "wallet/account/windows/AccountSettingsDetails.h"
 
-#include <QMouseEvent>
 #include <QPixmap>
 
 #include "apps/common/OperationReply.h"
@@ -15,6 +14,7 @@
 #include "core/neighbours/Neighbours.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/EnterButton.h"
+#include "core/windows/OnClick.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "ui_AccountSettingsDetails.h"
 #include "wallet/account/AccountRequests.h"
@@ -51,7 +51,7 @@ TAccountSettingsDetails::TAccountSettingsDetails(TOpenBasics openBasics, QWidget
   connect(ui_->BGetphoto, &QPushButton::clicked, this, &TAccountSettingsDetails::ActionChooseLogo);
   connect(ui_->BDetails, &QPushButton::clicked, this, &TAccountSettingsDetails::ActionDetails);
   connect(ui_->BGallerie, &QPushButton::clicked, this, &TAccountSettingsDetails::ActionPhotos);
-  ui_->ImageLogo->installEventFilter(this);
+  core::windows::OnClick(ui_->ImageLogo, [this] { ActionChooseLogo(); });
   ConnectCloseControls(this, ui_->CornerButton3, ui_->SwitchClose);
 }
 
@@ -77,14 +77,6 @@ void TAccountSettingsDetails::showEvent(QShowEvent* event) {
   ui_->LabelAbreviation->setEnabled(business);
   ui_->EditAbreviation->setVisible(business);
   ui_->EditAbreviation->setEnabled(business);
-}
-
-bool TAccountSettingsDetails::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ui_->ImageLogo && event->type() == QEvent::MouseButtonRelease) {
-    ActionChooseLogo();
-    return true;
-  }
-  return QDialog::eventFilter(watched, event);
 }
 
 void TAccountSettingsDetails::ActionLoad() {

@@ -49,7 +49,6 @@ class TAccountSettingsDetails final : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Saved(bool ok, const QString& message);

@@ -3,6 +3,7 @@
 #include "wallet/money/windows/NewWithdraw.h"
 
 #include "apps/common/OperationReply.h"
+#include "apps/common/windows/RowOpen.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
 #include "core/services/ProductServices.h"
@@ -26,8 +27,7 @@ TNewWithdraw::TNewWithdraw(QWidget* parent)
   connect(ui_->BGetAccount, &QToolButton::clicked, this, &TNewWithdraw::PickAccount);
   connect(ui_->BitBtn3, &QToolButton::clicked, ui_->EditAccount, &QLineEdit::clear);
   connect(ui_->BWithdraw, &QPushButton::clicked, this, &TNewWithdraw::ActionDoWithdraw);
-  connect(ui_->StringGrid, &QTableWidget::cellDoubleClicked, this,
-          [this](int row, int) { TakeBalance(row); });
+  apps::OnRowOpen(ui_->StringGrid, [this](int row) { TakeBalance(row); });
   connect(ui_->SwitchClose, &QCheckBox::toggled, this, [this](bool on) {
     if (!on) reject();
   });

@@ -3,6 +3,7 @@
 #include "wallet/users/windows/AccountUsersList.h"
 
 #include "apps/common/OperationReply.h"
+#include "apps/common/windows/RowOpen.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
@@ -25,8 +26,7 @@ TAccountUsersList::TAccountUsersList(std::function<bool(const QString&)> openUse
   connect(ui_->BCreate, &QPushButton::clicked, this, &TAccountUsersList::ActionNew);
   connect(ui_->BDelete, &QPushButton::clicked, this, &TAccountUsersList::ActionDelete);
   connect(ui_->BOpen, &QPushButton::clicked, this, &TAccountUsersList::ActionOpen);
-  connect(ui_->StringGridList, &QTableWidget::cellDoubleClicked, this,
-          &TAccountUsersList::ActionOpen);
+  apps::OnRowOpen(ui_->StringGridList, [this](int) { ActionOpen(); });
   connect(ui_->CornerButton3, &QPushButton::clicked, this, &QDialog::reject);
   connect(ui_->SwitchClose, &QCheckBox::toggled, this, [this](bool on) {
     if (!on) reject();

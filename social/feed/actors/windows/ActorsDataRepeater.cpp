@@ -1,9 +1,9 @@
 #include "social/feed/actors/windows/ActorsDataRepeater.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 #include "core/images/windows/PictureRelease.h"
+#include "core/windows/OnClick.h"
 #include "social/feed/EmotionTokens.h"
 #include "social/feed/windows/EmotionRow.h"
 #include "social/page/neighbours/IFeedRows.h"
@@ -58,13 +58,7 @@ TDataRepeater::TDataRepeater(const TActorRow& r, int displayIndex, const TRowSer
   ui_->FlowLayoutEmotion->hide();
   ui_->PanelTags->hide();
   ui_->PanelImageCommentUploaded->setVisible(r.CommentImageID != 0);
-  for (QLabel* common :
-       {ui_->ImageCommon0, ui_->ImageCommon1, ui_->ImageCommon2, ui_->ImageCommon3}) {
-    common->hide();
-    common->installEventFilter(this);
-  }
-  for (QLabel* clickable : {ui_->UserImageLeft, ui_->ImageCommentUploaded})
-    clickable->installEventFilter(this);
+  BindClicks();
   connect(ui_->BInvite, &QPushButton::clicked, this, [this] { emit InviteClicked(this); });
   ShowStatus();
   LoadEmotions(split.Tokens);
@@ -80,6 +74,17 @@ TDataRepeater::~TDataRepeater() {
        {ui_->UserImageLeft, ui_->UserImageRight, ui_->ImageCommentUploaded, ui_->ImageCommon0,
         ui_->ImageCommon1, ui_->ImageCommon2, ui_->ImageCommon3})
     core::windows::ReleasePicture(picture);
+}
+
+void TDataRepeater::BindClicks() {
+  using core::windows::OnClick;
+  OnClick(ui_->UserImageLeft, [this] { emit ImageUserClicked(this); });
+  OnClick(ui_->ImageCommentUploaded, [this] { emit ImageCommentUploadedClicked(this); });
+  QLabel* commons[] = {ui_->ImageCommon0, ui_->ImageCommon1, ui_->ImageCommon2, ui_->ImageCommon3};
+  for (int i = 0; i < kCommonPictures; ++i) {
+    commons[i]->hide();
+    OnClick(commons[i], [this, i] { emit ImageCommonClicked(this, i); });
+  }
 }
 
 qint64 TDataRepeater::CommonAccount(int i) const {
@@ -214,28 +219,6 @@ void TDataRepeater::ActionCommentTextResize() {
   // The layout sums the visible parts; the comment picture's panel is fixed
   // at its 250.
   updateGeometry();
-}
-
-bool TDataRepeater::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::MouseButtonRelease ||
-      static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
-    return QFrame::eventFilter(watched, event);
-  if (watched == ui_->UserImageLeft) {
-    emit ImageUserClicked(this);
-    return true;
-  }
-  if (watched == ui_->ImageCommentUploaded) {
-    emit ImageCommentUploadedClicked(this);
-    return true;
-  }
-  const QObject* commons[] = {ui_->ImageCommon0, ui_->ImageCommon1, ui_->ImageCommon2,
-                              ui_->ImageCommon3};
-  for (int i = 0; i < kCommonPictures; ++i) {
-    if (watched != commons[i]) continue;
-    emit ImageCommonClicked(this, i);
-    return true;
-  }
-  return QFrame::eventFilter(watched, event);
 }
 
 }  // namespace zr::social::actors::row

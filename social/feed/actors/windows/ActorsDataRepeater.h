@@ -68,10 +68,8 @@ class TDataRepeater final : public QFrame {
   void ImageCommentUploadedClicked(TDataRepeater* row);
   void InviteClicked(TDataRepeater* row);
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
+  void BindClicks();
   void ShowStatus();
   void LoadTags();
   void LoadEmotions(const QStringList& tokens);

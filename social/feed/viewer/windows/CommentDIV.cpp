@@ -2,11 +2,10 @@
 // its blocks tightly.
 #include "social/feed/viewer/windows/CommentDIV.h"
 
-#include <QEvent>
 #include <QLayout>
-#include <QMouseEvent>
 #include <QResizeEvent>
 
+#include "core/windows/OnClick.h"
 #include "social/feed/CommentRows.h"
 #include "social/feed/EmotionTokens.h"
 #include "social/feed/windows/EmotionRow.h"
@@ -24,10 +23,10 @@ constexpr int kDefaultTextWidth = 300;
 TCommentDIV::TCommentDIV(QWidget* parent)
     : QFrame(parent), ui_(std::make_unique<Ui::TCommentDIV>()) {
   ui_->setupUi(this);
-  for (QWidget* clickable :
-       {static_cast<QWidget*>(ui_->UserImage), static_cast<QWidget*>(ui_->LabelUserName),
-        static_cast<QWidget*>(ui_->LabelComment)})
-    clickable->installEventFilter(this);
+  for (QWidget* person :
+       {static_cast<QWidget*>(ui_->UserImage), static_cast<QWidget*>(ui_->LabelUserName)})
+    core::windows::OnClick(person, [this] { emit userClicked(); });
+  core::windows::OnClick(ui_->LabelComment, [this] { CommentClick(); });
   ui_->LabelComment->setText(QString());
   ui_->FlowLayoutEmotion->setMinimumHeight(0);
 }
@@ -92,17 +91,11 @@ void TCommentDIV::SetShownText(const QString& text) {
   TextTypeResize();
 }
 
-bool TCommentDIV::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::MouseButtonRelease) return QFrame::eventFilter(watched, event);
-  if (watched == ui_->LabelComment) {
-    if (editable_)
-      emit editClicked();
-    else
-      ShowAllCommentText();
-    return true;
-  }
-  emit userClicked();
-  return true;
+void TCommentDIV::CommentClick() {
+  if (editable_)
+    emit editClicked();
+  else
+    ShowAllCommentText();
 }
 
 }  // namespace zr::social::feed::viewer

@@ -58,11 +58,13 @@ class TCommentDIV final : public QFrame {
   void editClicked();
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   // A new width wraps the text anew.
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // The owner edits the text; anyone else sees all of it.
+  void CommentClick();
+
   std::unique_ptr<Ui::TCommentDIV> ui_;
   const page::IEmotionBoard* board_ = nullptr;
   QWidget* tagStrip_ = nullptr;

@@ -2,7 +2,6 @@
 #include "social/feed/viewer/windows/ViewerIconImage.h"
 
 #include <QBoxLayout>
-#include <QMouseEvent>
 
 namespace zr::social::feed::viewer::gallery {
 namespace {
@@ -10,16 +9,6 @@ namespace {
 constexpr int kTileSize = 80;
 
 }  // namespace
-
-void TIconLabel::mouseReleaseEvent(QMouseEvent* event) {
-  QLabel::mouseReleaseEvent(event);
-  if (event->button() == Qt::LeftButton) emit clicked();
-}
-
-void TIconLabel::mouseDoubleClickEvent(QMouseEvent* event) {
-  QLabel::mouseDoubleClickEvent(event);
-  emit doubleClicked();
-}
 
 void TIconLabel::enterEvent(QEnterEvent* event) {
   QLabel::enterEvent(event);
@@ -30,7 +19,6 @@ TIconImage::TIconImage(QWidget* ParentLayer, TGalleryTile tile, int index)
     : Tile(std::move(tile)), DisplayIndex(index), image_(new TIconLabel(ParentLayer)) {
   image_->setObjectName(QStringLiteral("CommentImage%1").arg(index));
   image_->setFixedSize(kTileSize, kTileSize);
-  image_->setCursor(Qt::PointingHandCursor);
   image_->setAlignment(Qt::AlignCenter);
   image_->setScaledContents(true);
   image_->setStyleSheet(QStringLiteral("background-color: #444; color: white; font-size: 28px;"));

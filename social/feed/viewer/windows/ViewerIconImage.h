@@ -9,7 +9,7 @@
 
 namespace zr::social::feed::viewer::gallery {
 
-// The tile's picture; the viewer handles its clicks.
+// The tile's picture; the viewer handles its clicks and its hover.
 class TIconLabel final : public QLabel {
   Q_OBJECT
 
@@ -17,13 +17,9 @@ class TIconLabel final : public QLabel {
   explicit TIconLabel(QWidget* parent) : QLabel(parent) {}
 
  signals:
-  void clicked();
-  void doubleClicked();
   void entered();
 
  protected:
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
 };
 

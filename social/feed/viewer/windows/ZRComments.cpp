@@ -13,6 +13,7 @@
 #include "core/images/ImageHeader.h"
 #include "core/images/SocialRecords.h"
 #include "core/login/Login.h"
+#include "core/windows/OnClick.h"
 #include "market/ads/windows/DataRepeaterAds.h"
 #include "social/feed/viewer/windows/CommentDIV.h"
 #include "social/feed/viewer/windows/ViewerCodes.h"
@@ -109,9 +110,10 @@ void TZRComments::ConnectControls() {
       ui_->LabelProdGalleryBlink->setVisible(ui_->LabelProdGalleryBlink->isHidden());
   });
   for (QWidget* watched :
-       {static_cast<QWidget*>(ui_->PanelImage), static_cast<QWidget*>(ui_->ImageMain),
-        static_cast<QWidget*>(ui_->PanelGaleriePreviewDisplay)})
+       {static_cast<QWidget*>(ui_->PanelImage), static_cast<QWidget*>(ui_->ImageMain)})
     watched->installEventFilter(this);
+  core::windows::OnClick(ui_->PanelGaleriePreviewDisplay,
+                         [this] { ui_->PanelFooter->setVisible(ui_->PanelFooter->isHidden()); });
   // A press on the photo steps to the next or previous one: it is a control,
   // not background that drags the window.
   ui_->PanelImage->setCursor(Qt::PointingHandCursor);
@@ -119,10 +121,6 @@ void TZRComments::ConnectControls() {
 
 bool TZRComments::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (watched == ui_->PanelGaleriePreviewDisplay && type == QEvent::MouseButtonRelease) {
-    ui_->PanelFooter->setVisible(ui_->PanelFooter->isHidden());
-    return true;
-  }
   if (watched == ui_->PanelImage && (type == QEvent::Enter || type == QEvent::Leave))
     ShowArrows(type == QEvent::Enter);
   if (watched == ui_->PanelImage && type == QEvent::Resize) PlaceArrows();

@@ -9,6 +9,7 @@
 #include "core/images/ImageHeader.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
+#include "core/windows/OnClick.h"
 #include "social/feed/viewer/windows/CommentDIV.h"
 #include "social/feed/viewer/windows/ViewerCodes.h"
 #include "social/feed/viewer/windows/ViewerIconImage.h"
@@ -91,9 +92,8 @@ void TZRComments::DisPlayGallery() {
   for (const auto& icon : icons_) {
     gallery::TIconLabel* image = icon->Image();
     const int index = icon->DisplayIndex;
-    connect(image, &gallery::TIconLabel::clicked, this, [this, index] { IconClick(index); });
-    connect(image, &gallery::TIconLabel::doubleClicked, this,
-            [this, index] { IconDblClick(index); });
+    core::windows::OnClick(image, [this, index] { IconClick(index); });
+    core::windows::OnDoubleClick(image, [this, index] { IconDblClick(index); });
     connect(image, &gallery::TIconLabel::entered, this, [this, index] {
       if (ui_->CalloutPanelDescription->isHidden()) return;
       if (index < int(icons_.size())) PlaceSelection(*icons_[std::size_t(index)]);
