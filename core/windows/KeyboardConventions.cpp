@@ -16,7 +16,9 @@
 
 #include "core/windows/EditorExits.h"
 #include "core/windows/EnterButton.h"
+#include "core/windows/FocusRegions.h"
 #include "core/windows/FocusWalk.h"
+#include "core/windows/LayoutTab.h"
 #include "core/windows/PopupPanels.h"
 #include "core/windows/TableTab.h"
 #include "core/windows/WindowGeometry.h"
@@ -106,10 +108,13 @@ class TKeyboardConventions final : public QObject {
 QObject* InstallKeyboardConventions(QCoreApplication& app) {
   auto* watcher = new TKeyboardConventions(&app);
   app.installEventFilter(watcher);
+  // First, so it runs last: tables, editors and pop-up panels keep their Tab.
+  WatchLayoutTab(watcher);
   WatchTableTab(watcher);
   WatchEnterButtons(watcher);
   WatchEditorExits(watcher);
   WatchPopupPanels(watcher);
+  WatchFocusRegions(watcher);
   return watcher;
 }
 

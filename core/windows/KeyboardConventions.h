@@ -20,6 +20,8 @@ namespace zr::core::windows {
 //    window.
 //  - Enter in a one-line field presses the button its form names for Enter.
 //  - Escape closes a marked pop-up panel, and Tab stays inside one.
+//  - Tab follows the layout in a container marked for it, and F6 moves
+//    between the regions a window names.
 //  - A dialog shown again, whose code did not place the keyboard, has it in
 //    its first field rather than where it was when the dialog closed.
 QObject* InstallKeyboardConventions(QCoreApplication& app);
