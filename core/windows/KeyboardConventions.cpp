@@ -14,6 +14,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include "core/windows/DateFieldKeys.h"
 #include "core/windows/EditorExits.h"
 #include "core/windows/EnterButton.h"
 #include "core/windows/FocusRegions.h"
@@ -36,12 +37,22 @@ bool IsField(const QWidget* w) {
   return false;
 }
 
+// A closed drop-down list the user picks from.
+bool IsChoice(const QWidget* w) {
+  const auto* combo = qobject_cast<const QComboBox*>(w);
+  return combo && !combo->isEditable();
+}
+
+// The first field, else the first list to pick from (a form whose fields are
+// all shown for reading).
 QWidget* FirstField(QWidget* window) {
+  QWidget* choice = nullptr;
   for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
-    if (IsField(w) && w->isVisibleTo(window) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
-      return w;
+    if (!w->isVisibleTo(window) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) continue;
+    if (IsField(w)) return w;
+    if (!choice && IsChoice(w)) choice = w;
   }
-  return nullptr;
+  return choice;
 }
 
 class TKeyboardConventions final : public QObject {
@@ -112,6 +123,7 @@ QObject* InstallKeyboardConventions(QCoreApplication& app) {
   WatchLayoutTab(watcher);
   WatchTableTab(watcher);
   WatchEnterButtons(watcher);
+  WatchDateFields(watcher);
   WatchEditorExits(watcher);
   WatchPopupPanels(watcher);
   WatchFocusRegions(watcher);

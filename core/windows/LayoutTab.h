@@ -7,9 +7,9 @@ class QObject;
 
 namespace zr::core::windows {
 
-// Watches Tab in every container marked with TabFollowsLayout; owned by
-// `owner`. Controls that keep Tab for themselves (editors, tables typed
-// into, pop-up panels) keep it.
+// Watches Tab in and into every container marked with TabFollowsLayout;
+// owned by `owner`. Controls that keep Tab for themselves (editors, tables
+// typed into, pop-up panels) keep it.
 void WatchLayoutTab(QObject* owner);
 
 }  // namespace zr::core::windows
