@@ -30,7 +30,6 @@
 #include "core/startup/windows/DefaultStartupWindows.h"
 #include "core/startup/windows/WidgetShell.h"
 #include "core/windows/CalendarRH.h"
-#include "core/windows/ClickableControls.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/EscapeCloses.h"
 #include "core/windows/FocusMark.h"
@@ -237,7 +236,6 @@ int RunProgram(int argc, char** argv) {
   zr::core::windows::InstallWindowPlacement(app);
   zr::core::windows::DragEveryWindow(app);
   zr::core::windows::InstallKeyboardConventions(app);
-  zr::core::windows::ReachClickableControls(app);
   zr::core::windows::MarkTheFocusedControl(app);
   zr::core::windows::CloseEveryWindowByEscape(app);
   MarkStartupStep("style applied");

@@ -1,5 +1,6 @@
 #include "core/windows/FocusWalk.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QScrollArea>
@@ -84,11 +85,9 @@ bool IsPlainEnter(const QKeyEvent& key) {
 }
 
 QWidget* NextControl(QWidget* from, bool forward, const QWidget* within) {
-  return Next({from, forward, within, false});
-}
-
-QWidget* NextStop(QWidget* from, bool forward) {
-  return Next({from, forward, nullptr, true});
+  // A list's cells and editors are its own; a row's buttons are stops of their own.
+  const bool inside = !qobject_cast<const QAbstractItemView*>(from);
+  return Next({from, forward, within, inside});
 }
 
 QWidget* FirstControlIn(QWidget* container) {

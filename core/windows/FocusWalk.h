@@ -20,13 +20,10 @@ TTabKey ReadTabKey(const QKeyEvent& key);
 bool IsPlainEnter(const QKeyEvent& key);
 
 // The control Tab (or, backwards, Shift+Tab) reaches after `from`, skipping
-// the controls inside `from`; kept inside `within` when one is given, wrapping
-// there. Null when there is none. Inside a container that follows its
-// layout, the layout's order.
+// the cells and editors inside a list; kept inside `within` when one is
+// given, wrapping there. Null when there is none. Inside a container that
+// follows its layout, the layout's order.
 QWidget* NextControl(QWidget* from, bool forward, const QWidget* within = nullptr);
-// The control plain Tab reaches after `from`, the controls inside it
-// included; null when there is none.
-QWidget* NextStop(QWidget* from, bool forward);
 // The first control inside `container` that Tab stops at; null when none.
 QWidget* FirstControlIn(QWidget* container);
 

@@ -30,7 +30,7 @@ QWidget* Entered(QWidget* to, bool forward) {
 bool LayoutTabKey(QWidget* focused, const QKeyEvent& key) {
   const TTabKey tab = ReadTabKey(key);
   if (tab.Kind != TTabKey::Plain || KeepsTab(*focused) || InsideView(focused)) return false;
-  QWidget* to = NextStop(focused, tab.Forward);
+  QWidget* to = NextControl(focused, tab.Forward);
   if (to && !LayoutContainerOf(focused)) to = Entered(to, tab.Forward);
   if (!to) return false;
   GiveKeyboard(to, tab.Forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);

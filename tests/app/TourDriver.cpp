@@ -223,7 +223,7 @@ void CheckKeys(const TTourRow& row, const QPointer<QWidget>& window, TRowRun& ru
 }
 
 // Each stop shows a mark with the keyboard on it, and Tab reaches each
-// control the user clicks.
+// control the user clicks, which Enter clicks.
 void CheckStops(const TTourRow& row, const QPointer<QWidget>& window, TRowRun& run) {
   if (row.OpensWithoutKeyboard) return run.NotApplicable(TCheck::Stops);
   const TStopFaults stops =
@@ -233,6 +233,7 @@ void CheckStops(const TTourRow& row, const QPointer<QWidget>& window, TRowRun& r
   QStringList faults;
   if (!stops.Unmarked.isEmpty()) faults << "no mark on " + stops.Unmarked.join(", ");
   if (!stops.Unreachable.isEmpty()) faults << "Tab skips " + stops.Unreachable.join(", ");
+  if (!stops.EnterDead.isEmpty()) faults << "Enter does not click " + stops.EnterDead.join(", ");
   if (!stops.Wraps) faults << QStringLiteral("Tab never comes back round to the first stop");
   run.Mark(TCheck::Stops, faults.isEmpty(), faults.join(QStringLiteral("; ")));
   run.Note(QStringLiteral("%1 stops").arg(stops.Stops));

@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "core/windows/ClickableControls.h"
+#include "core/windows/OnClick.h"
 #include "tests/support/core/windows/FocusShots.h"
 
 namespace zr::tour {
@@ -77,7 +77,19 @@ bool Clicked(const QWidget* control) {
   if (qobject_cast<const QAbstractItemView*>(control->parentWidget())) return false;
   if (const auto* button = qobject_cast<const QAbstractButton*>(control))
     return button->text() != QLatin1String("X") && !InTabbedGroup(*button);
-  return core::windows::IsClickableControl(control);
+  return core::windows::HasClickHandler(control);
+}
+
+// Enter on a control with a click handler clicks it once, through every
+// filter of the program as a user's key goes; the rehearsal keeps the
+// handlers from acting.
+bool EnterClicks(QWidget* control) {
+  const core::windows::TClickRehearsal rehearsal;
+  control->setFocus(Qt::TabFocusReason);
+  if (!control->hasFocus()) return false;
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  QApplication::sendEvent(control, &enter);
+  return rehearsal.Clicks(control) == 1;
 }
 
 }  // namespace
@@ -105,9 +117,13 @@ TStopFaults StopsOf(QWidget* window) {
     faults.Wraps = faults.Wraps && (!stuck || qobject_cast<QAbstractItemView*>(stuck.data()));
     faults.InTable = stuck && qobject_cast<QAbstractItemView*>(stuck.data());
   }
-  for (QWidget* control : window->findChildren<QWidget*>())
-    if (Clicked(control) && Shown(control, window) && !(control->focusPolicy() & Qt::TabFocus))
+  for (QWidget* control : window->findChildren<QWidget*>()) {
+    if (!Clicked(control) || !Shown(control, window)) continue;
+    if (!(control->focusPolicy() & Qt::TabFocus))
       faults.Unreachable << NameOf(control);
+    else if (core::windows::HasClickHandler(control) && !EnterClicks(control))
+      faults.EnterDead << NameOf(control);
+  }
   if (before && window->isVisible()) before->setFocus(Qt::OtherFocusReason);
   return faults;
 }

@@ -1,5 +1,6 @@
 // What the keyboard finds in a window: each stop shows a mark one can see,
-// and each control the user clicks is a stop. Runs on the main thread.
+// and each control the user clicks is a stop that Enter clicks. Runs on the
+// main thread.
 #pragma once
 
 #include <QStringList>
@@ -14,6 +15,8 @@ struct TStopFaults {
   QStringList Unmarked;
   // Controls the user clicks that Tab never reaches.
   QStringList Unreachable;
+  // Controls with a click handler that Enter does not click.
+  QStringList EnterDead;
   // Tab from the last stop comes back round to the first.
   bool Wraps = true;
   // Tab stays in a table of the window, moving cell by cell: the tables'

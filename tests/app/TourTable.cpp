@@ -244,9 +244,6 @@ const std::vector<TKnownFault>& OpenFaults() {
   static const std::vector<TKnownFault> open = {
       // Under openbox the codes list's close button once lay below its window.
       {"TUssdListCodes@TextUssdCodes", TCheck::Fits, "open", "openbox"},
-      // The suggestion cards' action buttons in the social page's side strip
-      // showed no mark in the tour, where they may lie half scrolled out.
-      {"TAccountSocialForm@RoundRectSocialNotif", TCheck::Stops, "open", ""},
       // On a 720-pixel-high free area the date-filtered lists, fitted to its
       // height, stand 10 px left of its middle: their width settles after the fit.
       {"TPurshasesList@Text5", TCheck::Fits, "open", "1280x720"},

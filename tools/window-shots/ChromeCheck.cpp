@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "core/windows/OnClick.h"
+
 namespace zr::shots {
 namespace {
 
@@ -19,7 +21,7 @@ const QPoint kDragBy(41, 29);
 
 // Exactly the plain Qt containers: a subclass may take clicks of its own.
 bool IsPlainBackground(const QWidget& widget) {
-  if (widget.cursor().shape() == Qt::PointingHandCursor) return false;
+  if (core::windows::HasClickHandler(&widget)) return false;
   const QByteArray kind = widget.metaObject()->className();
   if (kind == "QWidget" || kind == "QFrame" || kind == "QScrollArea" || kind == "QStackedWidget")
     return true;

@@ -20,7 +20,6 @@
 #include "core/login/Login.h"
 #include "core/login/SessionRequestContext.h"
 #include "core/request/ServerObject.h"
-#include "core/windows/ClickableControls.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/EscapeCloses.h"
 #include "core/windows/FocusMark.h"
@@ -175,7 +174,6 @@ int main(int argc, char** argv) {
   zr::core::windows::InstallWindowPlacement(app);
   zr::core::windows::DragEveryWindow(app);
   zr::core::windows::InstallKeyboardConventions(app);
-  zr::core::windows::ReachClickableControls(app);
   zr::core::windows::MarkTheFocusedControl(app);
   zr::core::windows::CloseEveryWindowByEscape(app);
   QDir out(parser.value(outDir));

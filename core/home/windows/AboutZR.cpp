@@ -7,6 +7,7 @@
 
 #include "core/signin/QrPoll.h"
 #include "core/windows/DialogChrome.h"
+#include "core/windows/OnClick.h"
 #include "core/windows/StyleNames.h"
 #include "core/windows/logic/OpenForUser.h"
 #include "ui_AboutZR.h"
@@ -26,6 +27,7 @@ TAboutZR::TAboutZR(std::function<bool(const QUrl&)> openUrl, QWidget* parent)
   windows::DragByBackground(this);
   SetSiteColour(QStringLiteral("#0000FF"));
   ui_->TextSite->installEventFilter(this);
+  windows::OnClick(ui_->TextSite, [this] { TextSiteClick(); });
   connect(ui_->CornerButton3, &QPushButton::clicked, this, &QDialog::accept);
   connect(ui_->CornerButtonClose, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -56,7 +58,6 @@ bool TAboutZR::eventFilter(QObject* watched, QEvent* event) {
   if (watched == ui_->TextSite) {
     if (event->type() == QEvent::Enter) SetSiteColour(QStringLiteral("#FF0000"));
     if (event->type() == QEvent::Leave) SetSiteColour(QStringLiteral("#0000FF"));
-    if (event->type() == QEvent::MouseButtonRelease) TextSiteClick();
   }
   return QDialog::eventFilter(watched, event);
 }

@@ -2,11 +2,11 @@
 #include "core/home/windows/DataRepeaterApplet.h"
 
 #include <QLinearGradient>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 
 #include "core/login/Login.h"
+#include "core/windows/OnClick.h"
 #include "ui_DataRepeaterApplet.h"
 
 namespace zr::core::home {
@@ -50,10 +50,8 @@ TDataRepeaterApplet::TDataRepeaterApplet(TAppletActions actions, bool CreateAppl
   }
   connect(ui_->ImageAppletEdit, &QToolButton::clicked, this, &TDataRepeaterApplet::AppletEdit);
   connect(ui_->ImageAppletUssd, &QToolButton::clicked, this, &TDataRepeaterApplet::AppletSimulate);
-  for (QWidget* part :
-       {static_cast<QWidget*>(this), static_cast<QWidget*>(ui_->Image),
-        static_cast<QWidget*>(ui_->TextName), static_cast<QWidget*>(ui_->LayerText)})
-    part->installEventFilter(this);
+  // The tile is one stop: its picture and name pass their clicks to it.
+  windows::OnClick(this, [this] { AppletOpen(); });
 }
 
 TDataRepeaterApplet::~TDataRepeaterApplet() = default;
@@ -87,15 +85,6 @@ void TDataRepeaterApplet::AppletEdit() {
 
 void TDataRepeaterApplet::AppletSimulate() {
   if (actions_.Simulate) actions_.Simulate(TerminalLink_);
-}
-
-bool TDataRepeaterApplet::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonRelease &&
-      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-    AppletOpen();
-    return true;
-  }
-  return QFrame::eventFilter(watched, event);
 }
 
 }  // namespace zr::core::home

@@ -43,9 +43,6 @@ class TDataRepeaterApplet final : public QFrame {
   void AppletEdit();
   void AppletSimulate();
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   std::unique_ptr<Ui::DataRepeaterApplet> ui_;
   TAppletActions actions_;

@@ -2,6 +2,7 @@
 #include "core/windows/pickers/AccountItemImageSelect.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -11,6 +12,7 @@
 #include "core/login/Login.h"
 #include "core/services/PickerFilters.h"
 #include "core/windows/KeyboardLoss.h"
+#include "core/windows/OnClick.h"
 #include "core/windows/StyleNames.h"
 #include "ui_AccountItemImageRow.h"
 #include "ui_AccountItemImageSelect.h"
@@ -62,9 +64,7 @@ bool TAccountItemImageSelect::GetItemID(int ItemType, QLineEdit* SearchControl,
   ui_->EditSearch->setVisible(!SearchControl);
   searchControl_ = edit;
   lastText_ = edit->text();
-  focusWatch_ = OnFocusLoss(edit, [this] {
-    if (ui_->PanelForm->parentWidget() != this) ui_->PanelForm->hide();
-  });
+  focusWatch_ = OnFocusLoss(edit, [this] { KeyboardLeft(); });
   if (SearchControl) {
     // The caller's own change handling rests while the picker serves its edit.
     callerSignalsBlocked_ = edit->blockSignals(true);
@@ -79,15 +79,18 @@ bool TAccountItemImageSelect::eventFilter(QObject* watched, QEvent* event) {
       (event->type() == QEvent::KeyRelease || event->type() == QEvent::InputMethod)) {
     if (searchControl_->text() != lastText_) SearchChanged(searchControl_->text());
   }
-  if (event->type() == QEvent::Enter || event->type() == QEvent::MouseButtonRelease) {
+  if (event->type() == QEvent::Enter) {
     const int row = RowOf(watched);
-    if (row >= 0 && event->type() == QEvent::Enter) Hover(row);
-    if (row >= 0 && event->type() == QEvent::MouseButtonRelease) {
-      RowClicked(row);
-      return true;
-    }
+    if (row >= 0) Hover(row);
   }
   return QWidget::eventFilter(watched, event);
+}
+
+// The list stays while the keyboard is in the search control or on a row.
+void TAccountItemImageSelect::KeyboardLeft() {
+  const QWidget* now = QApplication::focusWidget();
+  if (now && (now == searchControl_ || ui_->PanelForm->isAncestorOf(now))) return;
+  if (ui_->PanelForm->parentWidget() != this) ui_->PanelForm->hide();
 }
 
 void TAccountItemImageSelect::SearchChanged(const QString& text) {
@@ -134,6 +137,9 @@ void TAccountItemImageSelect::AddRow(int selectionIndex) {
   for (QWidget* part : std::initializer_list<QWidget*>{
            layer, row.ImageItemLeftProto, row.TextHeaderTextProto, row.TextItemInfoProto})
     part->installEventFilter(this);
+  // The row is one stop: its picture and texts pass their clicks to it.
+  OnClick(layer, [this, row = int(rows_.size())] { RowClicked(row); });
+  OnFocusLoss(layer, [this] { KeyboardLeft(); });
   ui_->LayoutRows->insertWidget(ui_->LayoutRows->count() - 1, layer);
   rows_.push_back(
       {layer, int(rows_.size()), selectionIndex, relation.UserID, relation.UserProfileImageID});

@@ -65,6 +65,7 @@ class TAccountItemImageSelect final : public QWidget {
   void AddRow(int selectionIndex);
   void PlaceDropDown();
   void Hover(int row);
+  void KeyboardLeft();
   void EndPick();
   int RowOf(QObject* object) const;
 

@@ -16,7 +16,6 @@
 #include "social/page/panels/windows/SidePanels.h"
 #include "social/page/windows/AccountSocialForm.h"
 #include "social/page/windows/MessengerRows.h"
-#include "social/page/windows/PageClicks.h"
 #include "social/page/windows/PageMessengerPanel.h"
 #include "social/page/windows/PageTimers.h"
 #include "social/page/windows/PostComposer.h"
@@ -76,7 +75,6 @@ QScrollArea* AddSuggestionTab(QTabWidget& tabs, const TAdTab& tab) {
 }  // namespace
 
 void TAccountSocialForm::BuildChrome() {
-  clicks_ = new TPageClicks(this);
   timers_ = std::make_unique<TPageTimers>(*this, *context_.Clock);
   composer_ = new TPostComposer(*this);
   messenger_ = new TPageMessengerPanel(*this);

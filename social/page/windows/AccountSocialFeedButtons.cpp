@@ -60,11 +60,10 @@ void TAccountSocialForm::BuildFeedButtons() {
   auto* more = new QLabel(QStringLiteral("More"), ui_->PanelActivity);
   more->setObjectName(QStringLiteral("TextMore"));
   more->setAlignment(Qt::AlignCenter);
-  more->setCursor(Qt::PointingHandCursor);
   more->setStyleSheet(
       QStringLiteral("background-color: white; border: 1px solid #dddfe2; padding: 6px;"));
   column->insertWidget(column->indexOf(ui_->PanelActivityFeed) + 1, more);
-  clicks_->On(more, [this] { BLoadOlderClick(); });
+  OnPageClick(more, [this] { BLoadOlderClick(); });
   textMore_ = more;
   // The back buttons follow the single activity's panel, "More" the feed.
   ui_->PanelActivitySingle->installEventFilter(this);

@@ -24,6 +24,7 @@
 #include "core/windows/LentPanel.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/panels/windows/SidePanels.h"
+#include "social/page/windows/PageClicks.h"
 #include "social/page/windows/PageMarket.h"
 #include "ui_AccountSocialForm.h"
 
@@ -97,7 +98,7 @@ void TAccountSocialForm::ConnectControls() {
       Swallowed([market] { market->Show(); });
   });
   connect(&Timer1, &QTimer::timeout, this, &TAccountSocialForm::Timer1Timer);
-  ui_->PanelHistoryPos->installEventFilter(this);
+  OnPageClick(ui_->PanelHistoryPos, [this] { PanelHistoryPosClick(); });
 }
 
 void TAccountSocialForm::showEvent(QShowEvent* event) {
@@ -111,17 +112,14 @@ void TAccountSocialForm::resizeEvent(QResizeEvent* event) {
   Swallowed([this] { FitColumns(); });
 }
 
-// The position strip has no click of its own.
+// The page column follows the box; the single activity's panel is watched
+// for its showing.
 bool TAccountSocialForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == ui_->ScrollBoxForm && event->type() == QEvent::Resize)
     Swallowed([this] { FitPageColumn(); });
   if (watched == ui_->PanelActivitySingle &&
       (event->type() == QEvent::Show || event->type() == QEvent::Hide))
     SingleActivityShown(event->type() == QEvent::Show);
-  if (watched == ui_->PanelHistoryPos && event->type() == QEvent::MouseButtonRelease) {
-    Swallowed([this] { PanelHistoryPosClick(); });
-    return true;
-  }
   return QWidget::eventFilter(watched, event);
 }
 

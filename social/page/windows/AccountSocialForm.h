@@ -42,7 +42,6 @@ namespace zr::social::page {
 
 class IPageMarket;
 class THistoryYearRow;
-class TPageClicks;
 class TPageMessengerPanel;
 class TPageTimers;
 class TPostComposer;
@@ -166,7 +165,6 @@ class TAccountSocialForm final : public QWidget,
   TPageTimers& Timers() const { return *timers_; }
   TPostComposer& Composer() const { return *composer_; }
   TPageMessengerPanel& MessengerPanel() const { return *messenger_; }
-  TPageClicks& Clicks() const { return *clicks_; }
   // ActionLoadMessengerContacts has shown its contacts once ("Loaded").
   bool MessengerContactsLoaded() const;
   // The notification centre's side: the contact rows' users, and the reload
@@ -292,7 +290,6 @@ class TAccountSocialForm final : public QWidget,
   TSocialPageContext context_;
   TSocialDispatcher dispatcher_;
   std::unique_ptr<panels::TSidePanels> panels_;
-  TPageClicks* clicks_ = nullptr;
   std::unique_ptr<TPageTimers> timers_;
   TPostComposer* composer_ = nullptr;
   TPageMessengerPanel* messenger_ = nullptr;

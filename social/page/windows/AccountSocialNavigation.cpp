@@ -62,7 +62,7 @@ void TAccountSocialForm::ConnectNavigation() {
   connect(ui_->ImageLeft, &QPushButton::clicked, this, guarded([this] { HistoryStep(-1); }));
   connect(ui_->ImageRight, &QPushButton::clicked, this, guarded([this] { HistoryStep(1); }));
   for (std::size_t i = 0; i < commonPictures_.size(); ++i)
-    clicks_->On(commonPictures_[i], [this, i] { CommonPictureClick(int(i)); });
+    OnPageClick(commonPictures_[i], [this, i] { CommonPictureClick(int(i)); });
   BuildSearchHint();
   connect(ui_->EditSearch, &QLineEdit::textChanged, this,
           [this](const QString& text) { Swallowed([&] { EditSearchChange(text); }); });
@@ -72,22 +72,18 @@ void TAccountSocialForm::ConnectNavigation() {
   connect(ui_->ButtonAboutEdit, &QPushButton::clicked, this, guarded([this] { AboutEditClick(); }));
   connect(ui_->BInvite, &QPushButton::clicked, this, guarded([this] { BInviteClick(); }));
   connect(ui_->BMessage, &QPushButton::clicked, this, guarded([this] { BMessageClick(); }));
-  clicks_->On(ui_->TextOnlineMsg, [this] {
-    if (ui_->TextOnlineMsg->cursor().shape() == Qt::PointingHandCursor) BMessageClick();
-  });
-  clicks_->On(ui_->ImageAccount, [this] { OwnPictureClick(kAccountItem, false); });
-  clicks_->On(ui_->ImageUser, [this] { OwnPictureClick(kUserItem, false); });
-  clicks_->On(ui_->ImageModifProtoAccount, [this] { OwnPictureClick(kAccountItem, true); });
-  clicks_->On(ui_->ImageModifProtoUser, [this] { OwnPictureClick(kUserItem, true); });
+  OnPageClick(ui_->ImageAccount, [this] { OwnPictureClick(kAccountItem, false); });
+  OnPageClick(ui_->ImageUser, [this] { OwnPictureClick(kUserItem, false); });
+  OnPageClick(ui_->ImageModifProtoAccount, [this] { OwnPictureClick(kAccountItem, true); });
+  OnPageClick(ui_->ImageModifProtoUser, [this] { OwnPictureClick(kUserItem, true); });
   ConnectPanelWindows();
-  clicks_->On(ui_->TextNewActivities, [this] { TextNewActivitiesClick(); });
+  OnPageClick(ui_->TextNewActivities, [this] { TextNewActivitiesClick(); });
   auto* find = new QLabel(QStringLiteral("Find relations"), ui_->ExpanderRelations);
   find->setObjectName(QStringLiteral("TextFindRelations"));
-  find->setCursor(Qt::PointingHandCursor);
   find->setStyleSheet(QStringLiteral("color: #215B93;"));
   if (auto* box = qobject_cast<QVBoxLayout*>(ui_->ExpanderRelations->layout()))
     box->addWidget(find);
-  clicks_->On(find, [this] { FindRelationsClick(); });
+  OnPageClick(find, [this] { FindRelationsClick(); });
 }
 
 // The remains and totals of the tile panels open their lists' windows on
@@ -96,8 +92,8 @@ void TAccountSocialForm::ConnectPanelWindows() {
   using panels::TTilePanel;
   const auto onPanel = [this](TTilePanel panel, std::function<void()> open) {
     const panels::TTilePanelControls& c = panels_->Controls(panel);
-    clicks_->On(c.Remains, open);
-    clicks_->On(c.Total, open);
+    OnPageClick(c.Remains, open);
+    OnPageClick(c.Total, open);
   };
   const auto members = [this](qint16 OpenType) {
     if (const auto& relations = core::neighbours::Neighbours().Relations)

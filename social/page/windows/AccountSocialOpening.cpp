@@ -14,6 +14,7 @@
 #include "core/login/Login.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/windows/AccountSocialForm.h"
+#include "social/page/windows/PageClicks.h"
 #include "social/page/windows/PageMarket.h"
 #include "social/page/windows/PageTimers.h"
 #include "ui_AccountSocialForm.h"
@@ -209,7 +210,9 @@ void TAccountSocialForm::ShowPanelsFor(const TZRSocialPageInfos& entry) {
   const bool ownPage = AccountID == core::Login().Identity.Get().AccountID;
   ui_->BMessage->setText(ownPage ? QStringLiteral("Edit") : QStringLiteral("Message"));
   ui_->BMessage->show();
-  ui_->TextOnlineMsg->setCursor(ownPage ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  // Only the page's owner edits the status text.
+  OnPageClick(ui_->TextOnlineMsg, ownPage ? std::function<void()>([this] { BMessageClick(); })
+                                          : std::function<void()>());
   if (ownPage && ui_->TextOnlineMsg->property("tagString").toString().isEmpty())
     ui_->TextOnlineMsg->setText(QStringLiteral("Edit online status text"));
 }
@@ -259,7 +262,6 @@ void TAccountSocialForm::BuildActivityPreview() {
   imageActivityPreview_ = new QLabel(panelImageActivityPreview_);
   imageActivityPreview_->setObjectName(QStringLiteral("ImageActivityPreview"));
   imageActivityPreview_->setScaledContents(true);
-  imageActivityPreview_->setCursor(Qt::PointingHandCursor);
   imageActivityPreview_->setFixedSize(kPreviewPictureSize);
   (new QVBoxLayout(panelImageActivityPreview_))
       ->addWidget(imageActivityPreview_, 0, Qt::AlignCenter);

@@ -1,8 +1,7 @@
 // A year entry: its text, its selected look and its click.
 #include "social/page/windows/HistoryYearRow.h"
 
-#include <QMouseEvent>
-
+#include "core/windows/OnClick.h"
 #include "ui_HistoryYearRow.h"
 
 namespace zr::social::page {
@@ -12,6 +11,9 @@ THistoryYearRow::THistoryYearRow(int year, std::function<void()> onClick, QWidge
       ui_(std::make_unique<Ui::HistoryYearRow>()),
       year_(year),
       onClick_(std::move(onClick)) {
+  core::windows::OnClick(this, [this] {
+    if (onClick_) onClick_();
+  });
   ui_->setupUi(this);
   ui_->TextYear->setText(QString::number(year));
   SetSelected(false);
@@ -23,11 +25,6 @@ void THistoryYearRow::SetSelected(bool selected) {
   setProperty("styleName", selected ? "ZRPanelStyle7" : "ZRPanelStyle1");
   setStyleSheet(selected ? QStringLiteral("#HistoryYearRow { background-color: #e7f0fd; }")
                          : QString());
-}
-
-void THistoryYearRow::mousePressEvent(QMouseEvent* event) {
-  QFrame::mousePressEvent(event);
-  if (event->button() == Qt::LeftButton && onClick_) onClick_();
 }
 
 }  // namespace zr::social::page

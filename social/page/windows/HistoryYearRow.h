@@ -24,9 +24,6 @@ class THistoryYearRow final : public QFrame, public IPageRow {
   void SetSelected(bool selected);
   int Year() const { return year_; }
 
- protected:
-  void mousePressEvent(QMouseEvent* event) override;
-
  private:
   std::unique_ptr<Ui::HistoryYearRow> ui_;
   int year_;

@@ -1,34 +1,24 @@
-// Clicks on the page's labels and frames.
+// The page's clicks, guarded.
 #include "social/page/windows/PageClicks.h"
 
-#include <QMouseEvent>
 #include <QWidget>
+#include <utility>
 
 #include "core/home/windows/Swallowed.h"
-#include "core/windows/ClickableControls.h"
+#include "core/windows/OnClick.h"
 
 namespace zr::social::page {
 
-void TPageClicks::On(QWidget* control, std::function<void()> handler) {
-  if (!control) return;
-  handlers_[control] = std::move(handler);
-  core::windows::MarkClickable(control);
-  control->installEventFilter(this);
-  connect(control, &QObject::destroyed, this, [this](QObject* gone) { handlers_.erase(gone); });
+void OnPageClick(QWidget* control, std::function<void()> handler) {
+  if (!handler) return core::windows::OnClick(control, {});
+  core::windows::OnClick(control,
+                         [handler = std::move(handler)] { core::home::Swallowed(handler); });
 }
 
-bool TPageClicks::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::MouseButtonRelease) return QObject::eventFilter(watched, event);
-  const auto* mouse = static_cast<QMouseEvent*>(event);
-  const auto* control = qobject_cast<QWidget*>(watched);
-  const auto found = handlers_.find(watched);
-  if (found == handlers_.end() || mouse->button() != Qt::LeftButton || !control ||
-      !control->rect().contains(mouse->position().toPoint()))
-    return QObject::eventFilter(watched, event);
-  // A copy: the handler may replace itself.
-  const std::function<void()> handler = found->second;
-  core::home::Swallowed(handler);
-  return true;
+void OnPageClickBeside(QWidget* picture, QWidget* text, const std::function<void()>& handler) {
+  OnPageClick(text, handler);
+  OnPageClick(picture, handler);
+  if (picture) picture->setFocusProxy(text);
 }
 
 }  // namespace zr::social::page

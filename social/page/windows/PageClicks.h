@@ -1,28 +1,19 @@
-// Clicks on the page's labels and frames, which have no clicked signal: a
-// release of the left button over the control runs its handler.
+// The page's labels, pictures and frames take their click by the program's
+// one click rule, each handler inside the page's guard.
 #pragma once
 
-#include <QObject>
 #include <functional>
-#include <map>
 
 class QWidget;
 
 namespace zr::social::page {
 
-class TPageClicks final : public QObject {
-  Q_OBJECT
+// A failing handler leaves the page usable, as every page handler does; an
+// empty one takes the click away.
+void OnPageClick(QWidget* control, std::function<void()> handler);
 
- public:
-  using QObject::QObject;
-  // The handler runs inside the page's guard.
-  void On(QWidget* control, std::function<void()> handler);
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
-  std::map<QObject*, std::function<void()>> handlers_;
-};
+// A picture beside its text does what the text does: the pointer clicks
+// either, and the text is their one Tab stop.
+void OnPageClickBeside(QWidget* picture, QWidget* text, const std::function<void()>& handler);
 
 }  // namespace zr::social::page

@@ -151,12 +151,11 @@ void TPageMessengerPanel::BuildStatusMenu() {
 }
 
 void TPageMessengerPanel::ConnectControls() {
-  TPageClicks& clicks = form_.Clicks();
   const auto guarded = [](auto handler) { return [handler] { Swallowed(handler); }; };
-  clicks.On(panel_->TextShowChat, [this] { TextShowChatClick(); });
+  OnPageClick(panel_->TextShowChat, [this] { TextShowChatClick(); });
   panel_->TextShowChat->installEventFilter(this);
-  clicks.On(panel_->ImageOnlineStatus, [this] { StatusMenu(); });
-  clicks.On(panel_->ImageOnlineStatusPicker, [this] { StatusMenu(); });
+  OnPageClickBeside(panel_->ImageOnlineStatusPicker, panel_->ImageOnlineStatus,
+                    [this] { StatusMenu(); });
   connect(panel_->CheckBoxMessengerStatus, &QCheckBox::clicked, this,
           [this](bool on) { Swallowed([this, on] { SaveMessengerStatus(on); }); });
   connect(contents_->EditSearchMessengerContact, &QLineEdit::textChanged, this,
@@ -165,7 +164,7 @@ void TPageMessengerPanel::ConnectControls() {
           guarded([this] { OnlineOnlyChanged(); }));
   connect(contents_->BReloadMessengerContacts, &QPushButton::clicked, this,
           guarded([this] { ReloadClick(); }));
-  clicks.On(contents_->TextNewChatGroup, [this] { NewChatGroupClick(); });
+  OnPageClick(contents_->TextNewChatGroup, [this] { NewChatGroupClick(); });
   BuildAdsLeftTab();
   for (auto [expander, body] : {std::pair{contents_->ExpanderChatP2P, contents_->PanelSingleChats},
                                 std::pair{contents_->ExpanderChatGroup, contents_->PanelChatGroups},
@@ -174,7 +173,7 @@ void TPageMessengerPanel::ConnectControls() {
     connect(expander, &QToolButton::toggled, body, &QWidget::setVisible);
   connect(contents_->ExpanderPhone, &QToolButton::toggled, this,
           [this](bool on) { Swallowed([this, on] { ExpandPhone(on); }); });
-  clicks.On(contents_->Text20, [] {
+  OnPageClick(contents_->Text20, [] {
     if (const auto& apps = core::neighbours::Neighbours().Apps) apps->ShowPhoneUSSD(QString());
   });
   connect(footer_->BSizeTchat, &QPushButton::clicked, this, guarded([this] { SizeTchatClick(); }));
@@ -338,7 +337,7 @@ void TPageMessengerPanel::DisPlayMessengerContacts() {
     TMessengerContactRow* shown = row.get();
     contactRows_->insertWidget(contactRows_->count() - 1, shown->Layer());
     shown->Show(QPixmap(), QString());
-    form_.Clicks().On(shown->Layer(), [this, shown] { ContactSelect(*shown); });
+    OnPageClick(shown->Layer(), [this, shown] { ContactSelect(*shown); });
     session.DataRepeaterMessengerContacts.push_back(std::move(row));
   }
   session.ContactsMessengerCount = int(contacts.size());
@@ -357,7 +356,7 @@ void TPageMessengerPanel::DisPlayGroupsChatMessenger() {
     row->Group = group;
     TMessengerChatRow* shown = row.get();
     chatGroupRows_->addWidget(shown->Layer());
-    form_.Clicks().On(shown->Layer(), [this, shown] {
+    OnPageClick(shown->Layer(), [this, shown] {
       shown->ShowNewMessage(false);
       SlidePanel(false);
       form_.Timers().MsgAlert.SetEnabled(false);
@@ -652,10 +651,9 @@ void TPageMessengerPanel::BuildAdsLeftTab() {
   tab->setObjectName(QStringLiteral("Text10"));
   tab->setAlignment(Qt::AlignCenter);
   tab->setFixedWidth(16);
-  tab->setCursor(Qt::PointingHandCursor);
   tab->setStyleSheet(QStringLiteral("background-color: #3b5998; color: white; font-weight: bold;"));
   row->insertWidget(0, tab, 0, Qt::AlignTop);
-  form_.Clicks().On(tab, [this] { AdsLeftToggle(); });
+  OnPageClick(tab, [this] { AdsLeftToggle(); });
   adsLeftTab_ = tab;
   tab->installEventFilter(this);
 }

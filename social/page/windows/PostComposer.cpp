@@ -139,21 +139,20 @@ void TPostComposer::BuildVisibilityMenu() {
 
 void TPostComposer::ConnectControls() {
   Ui::AccountSocialForm& main = form_.Form();
-  TPageClicks& clicks = form_.Clicks();
   connect(main.MemoPostPublish, &QPlainTextEdit::textChanged, this,
           [this] { Swallowed([this] { MemoPostPublishChange(); }); });
   const auto guarded = [](auto handler) { return [handler] { Swallowed(handler); }; };
   connect(main.BPostPublish, &QPushButton::clicked, this, guarded([this] { Publish(); }));
   connect(ui_->BAddPublishTags, &QPushButton::clicked, this, guarded([this] { AddTag(); }));
   connect(ui_->BPudPublishTagsClear, &QPushButton::clicked, this, guarded([this] { ClearTags(); }));
-  clicks.On(ui_->TextAddPostPublishRelations, [this] { RelationsToggle(); });
-  clicks.On(ui_->ImagePublishEmotion, [this] { ShowEmotions(); });
+  OnPageClick(ui_->TextAddPostPublishRelations, [this] { RelationsToggle(); });
+  OnPageClick(ui_->ImagePublishEmotion, [this] { ShowEmotions(); });
   connect(ui_->BCloseEmotions, &QPushButton::clicked, this, guarded([this] {
             ui_->PanelEmotions->setVisible(!ui_->PanelEmotions->isVisible());
             FitHeight();
           }));
-  clicks.On(ui_->ImageAddWave, [this] { AddWave(); });
-  clicks.On(ui_->TextPostPublishAddPhotos, [this] { ToggleUploadOptions(); });
+  OnPageClick(ui_->ImageAddWave, [this] { AddWave(); });
+  OnPageClick(ui_->TextPostPublishAddPhotos, [this] { ToggleUploadOptions(); });
   connect(ui_->BCancelPublish, &QPushButton::clicked, this,
           guarded([this] { ui_->PanelPublishOptions->hide(); }));
   connect(ui_->BPoDirect, &QPushButton::clicked, this,
@@ -164,12 +163,12 @@ void TPostComposer::ConnectControls() {
           guarded([this] { Upload(TUploadAlbum::Create); }));
   connect(ui_->BcloseUploadingPending, &QPushButton::clicked, this,
           guarded([this] { CloseUploadingPending(); }));
-  clicks.On(ui_->TextCurrentPublishGroup, [this] { SelectGroup(); });
-  clicks.On(ui_->ImagePublishGroupRemove, [this] { RemoveGroup(); });
-  clicks.On(ui_->TextCurrentVisibility, [this] { ShowVisibilityMenu(); });
-  clicks.On(ui_->ImageCurrentVisivility, [this] { ShowVisibilityMenu(); });
-  clicks.On(ui_->ImageUrlPublishPreviewLeft, [this] { MoveLinkPicture(-1); });
-  clicks.On(ui_->ImageUrlPublishPreviewRight, [this] { MoveLinkPicture(1); });
+  OnPageClick(ui_->TextCurrentPublishGroup, [this] { SelectGroup(); });
+  OnPageClick(ui_->ImagePublishGroupRemove, [this] { RemoveGroup(); });
+  OnPageClickBeside(ui_->ImageCurrentVisivility, ui_->TextCurrentVisibility,
+                    [this] { ShowVisibilityMenu(); });
+  OnPageClick(ui_->ImageUrlPublishPreviewLeft, [this] { MoveLinkPicture(-1); });
+  OnPageClick(ui_->ImageUrlPublishPreviewRight, [this] { MoveLinkPicture(1); });
   // The preview's "x" closes the preview only.
   connect(ui_->CornerButton1, &QPushButton::clicked, this, guarded([this] {
             HideLinkPreview();
@@ -288,8 +287,7 @@ void TPostComposer::ShowEmotions() {
       picture->setObjectName(QStringLiteral("ImageEmo%1").arg(number));
       picture->setPixmap(board->Emotion(number));
       picture->setToolTip(board->StyleName(number));
-      picture->setCursor(Qt::PointingHandCursor);
-      form_.Clicks().On(picture, [this, number] { EmotionClicked(number); });
+      OnPageClick(picture, [this, number] { EmotionClicked(number); });
       flow->addWidget(picture);
     }
     static_cast<QBoxLayout*>(ui_->TabItemEmotions->layout())->addLayout(flow);

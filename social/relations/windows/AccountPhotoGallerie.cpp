@@ -17,6 +17,7 @@
 #include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/FormButtons.h"
+#include "core/windows/OnClick.h"
 #include "core/windows/WindowPlacement.h"
 #include "ui_AccountPhotoGallerie.h"
 #include "ui_GalleryRow.h"
@@ -38,8 +39,8 @@ TDataRepeater::TDataRepeater(const TGalleryRow& record, qint64 Album, QWidget* p
   ui_->ImageProtoProdtype->setObjectName(QStringLiteral("GalleryImage") +
                                          core::Login().CreateGuid());
   SetDescription(record.Description);
-  ui_->ImageProtoProdtype->installEventFilter(this);
-  ui_->LabelTexttProto->installEventFilter(this);
+  core::windows::OnClick(ui_->ImageProtoProdtype, [this] { emit pictureClicked(); });
+  core::windows::OnClick(ui_->LabelTexttProto, [this] { emit descriptionClicked(); });
 }
 
 TDataRepeater::~TDataRepeater() = default;
@@ -47,14 +48,6 @@ TDataRepeater::~TDataRepeater() = default;
 void TDataRepeater::SetDescription(const QString& text) {
   Description = text;
   ui_->LabelTexttProto->setText(text);
-}
-
-bool TDataRepeater::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonRelease) {
-    if (watched == ui_->ImageProtoProdtype) emit pictureClicked();
-    if (watched == ui_->LabelTexttProto) emit descriptionClicked();
-  }
-  return QFrame::eventFilter(watched, event);
 }
 
 }  // namespace gallery

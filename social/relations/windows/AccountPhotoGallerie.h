@@ -42,9 +42,6 @@ class TDataRepeater final : public QFrame {
   void pictureClicked();
   void descriptionClicked();
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   std::unique_ptr<Ui::GalleryRow> ui_;
 };

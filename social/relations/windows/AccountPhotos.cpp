@@ -14,6 +14,7 @@
 #include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/FormButtons.h"
+#include "core/windows/OnClick.h"
 #include "core/windows/WindowPlacement.h"
 #include "social/relations/TileGrid.h"
 #include "ui_AccountPhotos.h"
@@ -109,19 +110,13 @@ TIconGroup::TIconGroup(const TAlbumRecord& album, int index, QWidget* parent)
   ui_->setupUi(this);
   ui_->LabelGroupProto->setText(album.Description);
   ui_->LabelPhotoCountProto->setText(QString::number(album.NBImages) + QStringLiteral(" Photo(s)"));
-  ui_->ImageGroupProto->installEventFilter(this);
+  core::windows::OnClick(ui_->ImageGroupProto, [this] { emit coverClicked(); });
 }
 
 TIconGroup::~TIconGroup() = default;
 
 bool TIconGroup::Pending() const {
   return !ui_->ImagePendingProto->isHidden();
-}
-
-bool TIconGroup::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ui_->ImageGroupProto && event->type() == QEvent::MouseButtonRelease)
-    emit coverClicked();
-  return QFrame::eventFilter(watched, event);
 }
 
 void TIconGroup::ShowPictures(const std::vector<TAlbumPicture>& pictures,

@@ -67,9 +67,6 @@ class TIconGroup final : public QFrame {
  signals:
   void coverClicked();
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   std::unique_ptr<Ui::AlbumTile> ui_;
 };

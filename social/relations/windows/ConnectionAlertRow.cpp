@@ -1,8 +1,7 @@
 // A toast row: its texts come from the window, its click opens the chat.
 #include "social/relations/windows/ConnectionAlertRow.h"
 
-#include <QMouseEvent>
-
+#include "core/windows/OnClick.h"
 #include "ui_ConnectionAlertRow.h"
 
 namespace zr::social::relations {
@@ -24,6 +23,7 @@ TDataRepeaterConnection::TDataRepeaterConnection(const core::TZRUserHeader& head
   ui_->ImagePrototypeLeft->setObjectName(QStringLiteral("ImageLeft%1").arg(DisplayIndex));
   for (QWidget* child : findChildren<QWidget*>())
     child->setAttribute(Qt::WA_TransparentForMouseEvents);
+  core::windows::OnClick(this, [this] { emit Clicked(this); });
 }
 
 TDataRepeaterConnection::~TDataRepeaterConnection() = default;
@@ -34,11 +34,6 @@ int TDataRepeaterConnection::StackedHeight() const {
 
 void TDataRepeaterConnection::TimerDelayTimer() {
   hide();
-}
-
-void TDataRepeaterConnection::mouseReleaseEvent(QMouseEvent* event) {
-  QFrame::mouseReleaseEvent(event);
-  emit Clicked(this);
 }
 
 }  // namespace zr::social::relations

@@ -32,9 +32,6 @@ class TDataRepeaterConnection final : public QFrame {
  signals:
   void Clicked(zr::social::relations::TDataRepeaterConnection* row);
 
- protected:
-  void mouseReleaseEvent(QMouseEvent* event) override;
-
  private:
   std::unique_ptr<Ui::ConnectionAlertRow> ui_;
   core::TZRUserHeader header_;

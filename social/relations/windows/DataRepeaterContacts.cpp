@@ -2,10 +2,10 @@
 // the window, which runs the row's requests.
 #include "social/relations/windows/DataRepeaterContacts.h"
 
-#include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "core/windows/OnClick.h"
 #include "ui_DataRepeaterContacts.h"
 
 namespace zr::social::relations {
@@ -34,12 +34,12 @@ TDataRepeaterContacts::TDataRepeaterContacts(TRelationList list, TRelationRecord
       ui_(std::make_unique<Ui::DataRepeaterContacts>()),
       list_(list),
       record_(std::move(record)),
-      look_(RowLook(list_, record_)),
-      open_(handlers.Open) {
+      look_(RowLook(list_, record_)) {
   ui_->setupUi(this);
   // The picture and the name open as the row does.
   ui_->ImageLeft->setAttribute(Qt::WA_TransparentForMouseEvents);
   ui_->LabelContactLogin->setAttribute(Qt::WA_TransparentForMouseEvents);
+  if (handlers.Open) core::windows::OnClick(this, [this, h = handlers.Open] { h(*this); });
   ApplyLook();
   // The look sets the switch quietly, so only the user's changes reach here.
   connect(ui_->CheckBoxEnabled, &QCheckBox::toggled, this, [this, h = handlers.Switched] {
@@ -54,11 +54,6 @@ TDataRepeaterContacts::TDataRepeaterContacts(TRelationList list, TRelationRecord
 }
 
 TDataRepeaterContacts::~TDataRepeaterContacts() = default;
-
-void TDataRepeaterContacts::mouseReleaseEvent(QMouseEvent* event) {
-  QFrame::mouseReleaseEvent(event);
-  if (event->button() == Qt::LeftButton && open_) open_(*this);
-}
 
 void TDataRepeaterContacts::ApplyLook() {
   ui_->LabelContactLogin->setText(record_.Name);

@@ -78,9 +78,6 @@ class TDataRepeaterContacts final : public QFrame {
   bool hasHeightForWidth() const override { return isResult_; }
   int heightForWidth(int width) const override;
 
- protected:
-  void mouseReleaseEvent(QMouseEvent* event) override;
-
  private:
   void ApplyLook();
 
@@ -90,7 +87,6 @@ class TDataRepeaterContacts final : public QFrame {
   TRowLook look_;
   TSearchResult result_;
   bool isResult_ = false;
-  std::function<void(TDataRepeaterContacts&)> open_;
   std::unique_ptr<page::IDataRepeaterImagesTags> people_;
   std::unique_ptr<page::IDataRepeaterImagesTags> photos_;
 };

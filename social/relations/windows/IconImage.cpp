@@ -1,8 +1,7 @@
 // An album picture tile: only the picture takes clicks.
 #include "social/relations/windows/IconImage.h"
 
-#include <QMouseEvent>
-
+#include "core/windows/OnClick.h"
 #include "ui_GroupImageTile.h"
 
 namespace zr::social::relations::album_images {
@@ -14,7 +13,9 @@ TIconImage::TIconImage(TAlbumImageRecord record, qint64 Account, qint64 Album, Q
       ui_(std::make_unique<Ui::GroupImageTile>()),
       record_(std::move(record)) {
   ui_->setupUi(this);
-  ui_->Image->installEventFilter(this);
+  core::windows::OnClick(ui_->Image, [this] {
+    if (IconZoomClick) IconZoomClick(*this);
+  });
   ui_->Image->setToolTip(record_.Description);
 }
 
@@ -40,15 +41,6 @@ void TIconImage::ShowCounts(const core::TSocialRecords& record) {
         "FanPicture", fan ? QStringLiteral("ImageFanProtoNO") : QStringLiteral("ImageFanProtoYES"));
   }
   SocialRecords.RefLoaded = true;
-}
-
-bool TIconImage::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ui_->Image && event->type() == QEvent::MouseButtonRelease &&
-      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && IconZoomClick) {
-    IconZoomClick(*this);
-    return true;
-  }
-  return QFrame::eventFilter(watched, event);
 }
 
 }  // namespace zr::social::relations::album_images

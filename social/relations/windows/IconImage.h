@@ -38,9 +38,6 @@ class TIconImage final : public QFrame {
   qint64 AlbumID = 0;
   core::TSocialRecords SocialRecords;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   std::unique_ptr<Ui::GroupImageTile> ui_;
   TAlbumImageRecord record_;

@@ -11,6 +11,7 @@
 
 #include "core/home/windows/Swallowed.h"
 #include "core/windows/DialogChrome.h"
+#include "core/windows/OnClick.h"
 #include "social/relations/notifications/BadgeRules.h"
 #include "ui_ZRIcon.h"
 
@@ -37,7 +38,7 @@ TZRIcon::TZRIcon(TZRIconContext context, QWidget* parent)
   ui_->RoundRectSocialNotif->setProperty(
       "StyleName", QStringLiteral("Show all social informations related to you"));
   ui_->TextSocialCount->setAttribute(Qt::WA_TransparentForMouseEvents);
-  ui_->RoundRectSocialNotif->installEventFilter(this);
+  core::windows::OnClick(ui_->RoundRectSocialNotif, [this] { RoundRectSocialNotifClick(); });
   ui_->RoundRectSocialNotif->hide();
   ui_->ImageRestore->hide();
   TimerMainForm_.setInterval(kWatchMs);
@@ -56,14 +57,6 @@ void TZRIcon::showEvent(QShowEvent* event) {
 
 void TZRIcon::closeEvent(QCloseEvent* event) {
   event->ignore();
-}
-
-bool TZRIcon::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ui_->RoundRectSocialNotif && event->type() == QEvent::MouseButtonRelease) {
-    RoundRectSocialNotifClick();
-    return true;
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 bool TZRIcon::Kept(QWidget* window) const {

@@ -3,8 +3,6 @@
 #include "social/relations/windows/ZRSubscriptions.h"
 
 #include <QCheckBox>
-#include <QEvent>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include "apps/common/windows/PagerBinding.h"
@@ -15,6 +13,7 @@
 #include "core/neighbours/Neighbours.h"
 #include "core/threads/SocialRecordsThread.h"
 #include "core/windows/DialogChrome.h"
+#include "core/windows/OnClick.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/neighbours/RelationsServices.h"
 #include "social/relations/windows/RelationsChatOpener.h"
@@ -75,19 +74,10 @@ TZRSubscriptionsRow::TZRSubscriptionsRow(TMemberRecord record, const TMemberLook
   ui_->BAction->setVisible(!look.ActionText.isEmpty());
   ui_->ImageLeft->setObjectName(QStringLiteral("ImageLeft") + core::Login().CreateGuid());
   ui_->ImageLeft->setProperty("tag", record_.AccountID);
-  ui_->ImageLeft->installEventFilter(this);
+  core::windows::OnClick(ui_->ImageLeft, [this] { emit ImageClicked(); });
 }
 
 TZRSubscriptionsRow::~TZRSubscriptionsRow() = default;
-
-bool TZRSubscriptionsRow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ui_->ImageLeft && event->type() == QEvent::MouseButtonRelease &&
-      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-    emit ImageClicked();
-    return true;
-  }
-  return QFrame::eventFilter(watched, event);
-}
 
 TZRSubscriptions::TZRSubscriptions(TSubscriptionsOpeners openers, QWidget* parent)
     : QDialog(parent),

@@ -45,9 +45,6 @@ class TZRSubscriptionsRow final : public QFrame {
  signals:
   void ImageClicked();
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   std::unique_ptr<Ui::ZRSubscriptionsRow> ui_;
   TMemberRecord record_;

@@ -2,11 +2,11 @@
 // "Complete", which hands back the ticked users in row order.
 #include "social/relations/windows/ZRUsersSelect.h"
 
-#include <QEvent>
 #include <QVBoxLayout>
 
 #include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
+#include "core/windows/OnClick.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "social/relations/windows/RelationMessages.h"
 #include "ui_ZRUsersSelect.h"
@@ -26,8 +26,10 @@ TZRUsersSelectRow::TZRUsersSelectRow(TSelectableUser user, QWidget* parent)
   ui_->setupUi(this);
   ui_->TextUserName->setText(user_.HolderName);
   ui_->TextTLocation->setText(user_.Title);
-  ui_->ImageLeft->installEventFilter(this);
-  ui_->TextUserName->installEventFilter(this);
+  // The row is the one stop: a click on its picture or name ticks it, and
+  // Space or Enter there does what Space on the box would.
+  core::windows::OnClick(this, [this] { SetSelected(!Selected()); });
+  ui_->CheckBoxSelect->setFocusPolicy(Qt::NoFocus);
 }
 
 TZRUsersSelectRow::~TZRUsersSelectRow() = default;
@@ -38,11 +40,6 @@ bool TZRUsersSelectRow::Selected() const {
 
 void TZRUsersSelectRow::SetSelected(bool on) {
   ui_->CheckBoxSelect->setChecked(on);
-}
-
-bool TZRUsersSelectRow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonRelease) SetSelected(!Selected());
-  return QFrame::eventFilter(watched, event);
 }
 
 TZRUsersSelect::TZRUsersSelect(core::home::TPictureLoader pictures, QWidget* parent)

@@ -31,9 +31,6 @@ class TZRUsersSelectRow final : public QFrame {
   void SetSelected(bool on);
   int DisplayIndex = 0;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   std::unique_ptr<Ui::ZRUsersSelectRow> ui_;
   TSelectableUser user_;

@@ -9,6 +9,7 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 
 #include "core/windows/EnterButton.h"
 #include "core/windows/LayoutTabOrder.h"
+#include "core/windows/OnClick.h"
 #include "core/windows/PopupPanels.h"
 #include "tests/support/core/windows/KeyboardDriver.h"
 
@@ -231,6 +233,25 @@ TEST_F(KeyboardMoves, APopupKeepsTabAndClosesOnEscape) {
   Key(Qt::Key_Escape);  // from the opener
   EXPECT_FALSE(window.panel_->isVisible());
   EXPECT_TRUE(window.isVisible());
+}
+
+// A clickable row of a pop-up (a search result) is a stop, and Tab goes on
+// to the row's own buttons rather than over them.
+TEST_F(KeyboardMoves, TabInAPopupReachesTheButtonsOfAClickableRow) {
+  TPopupWindow window;
+  auto* row = Add(window.panel_, new QFrame, "row");
+  new QHBoxLayout(row);
+  Add(row, new QPushButton(QStringLiteral("Message")), "message");
+  OnClick(row, [] {});
+  ASSERT_TRUE(Driver::Open(window));
+  window.panel_->show();
+  window.opener_->setFocus();
+  for (const char* to : {"close", "next", "row", "message", "close"}) {
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Driver::Focused(), QString::fromLatin1(to));
+  }
+  Key(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(Driver::Focused(), QStringLiteral("message"));
 }
 
 // The page marks its search list again each time it takes it back; marking

@@ -1,5 +1,5 @@
-// Every control with the keyboard shows a mark one can see, and the labels,
-// pictures and tiles a user clicks are Tab stops that Enter and Space press.
+// Every control with the keyboard shows a mark one can see, on the light and
+// the dark panels alike.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,28 +14,13 @@
 #include <QVBoxLayout>
 #include <functional>
 
-#include "core/windows/ClickableControls.h"
+#include "core/windows/OnClick.h"
 #include "core/windows/StyleNames.h"
 #include "tests/support/core/windows/FocusShots.h"
 #include "tests/support/core/windows/KeyboardDriver.h"
 
 namespace zr::core::windows {
 namespace {
-
-// Counts the left-button releases over a label or frame, as the program's
-// click helpers see them.
-class TReleases final : public QObject {
- public:
-  explicit TReleases(QWidget* control) : QObject(control) { control->installEventFilter(this); }
-  int Count = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() != QEvent::MouseButtonRelease) return false;
-    if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) ++Count;
-    return true;
-  }
-};
 
 class KeyboardReach : public testing::Test {
  protected:
@@ -81,8 +66,8 @@ TEST_F(KeyboardReach, EveryStopShowsAMarkOnLightAndDarkPanels) {
   auto* tile = Put(light, new QFrame, "tile");
   tile->setMinimumSize(60, 40);
   (new QVBoxLayout(tile))->addWidget(new QLabel("App"));
-  MarkClickable(tile);
-  MarkClickable(Put(dark, new QLabel("Inbox"), "label"));
+  OnClick(tile, [] {});
+  OnClick(Put(dark, new QLabel("Inbox"), "label"), [] {});
   auto* tool = Put(dark, new QToolButton, "tool");
   tool->setText(QStringLiteral("#"));
   tool->setAutoRaise(true);
@@ -101,70 +86,6 @@ TEST_F(KeyboardReach, EveryStopShowsAMarkOnLightAndDarkPanels) {
     EXPECT_EQ(test::SeenChanges(without, test::ControlShot(window, *control)), 0)
         << name << ": the mark stays";
   }
-}
-
-// Tab reaches a clickable label between a field and a button; Enter, the
-// keypad's Enter and Space each click it once, a held key no more.
-TEST_F(KeyboardReach, AClickableLabelIsATabStopThatEnterAndSpacePress) {
-  QWidget window;
-  auto* row = new QHBoxLayout(&window);
-  auto* field = new QLineEdit;
-  auto* label = new QLabel(QStringLiteral("Media"));
-  auto* plain = new QLabel(QStringLiteral("just a text"));
-  auto* button = new QPushButton(QStringLiteral("Publish"));
-  for (QWidget* w : std::initializer_list<QWidget*>{field, label, plain, button}) row->addWidget(w);
-  MarkClickable(label);
-  auto* clicks = new TReleases(label);
-  Open(window);
-  field->setFocus();
-
-  Key(Qt::Key_Tab);
-  ASSERT_EQ(QApplication::focusWidget(), label);
-  struct TCase {
-    int key;
-    Qt::KeyboardModifiers mods;
-    bool held;
-    int clicks;
-  };
-  const TCase cases[] = {{Qt::Key_Return, {}, false, 1},
-                         {Qt::Key_Enter, Qt::KeypadModifier, false, 1},
-                         {Qt::Key_Space, {}, false, 1},
-                         {Qt::Key_Space, {}, true, 0},
-                         {Qt::Key_Return, Qt::ControlModifier, false, 0}};
-  for (const TCase& c : cases) {
-    clicks->Count = 0;
-    Key(c.key, c.mods, c.held);
-    EXPECT_EQ(clicks->Count, c.clicks) << c.key << (c.held ? " held" : "");
-  }
-  Key(Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), button) << "a label without the hand is no stop";
-  Key(Qt::Key_Backtab);
-  EXPECT_EQ(QApplication::focusWidget(), label);
-}
-
-// A click with the pointer leaves the keyboard in the field being typed in;
-// a label that stops taking clicks (its hand goes) leaves the Tab order.
-TEST_F(KeyboardReach, APointerClickKeepsTheKeyboardAndALabelWithoutTheHandIsNoStop) {
-  QWidget window;
-  auto* row = new QHBoxLayout(&window);
-  auto* field = new QLineEdit;
-  auto* emotion = new QLabel(QStringLiteral(":)"));
-  auto* button = new QPushButton(QStringLiteral("Publish"));
-  row->addWidget(field);
-  row->addWidget(emotion);
-  row->addWidget(button);
-  MarkClickable(emotion);
-  Open(window);
-  field->setFocus();
-  QTest::mouseClick(emotion, Qt::LeftButton);
-  EXPECT_EQ(QApplication::focusWidget(), field);
-
-  emotion->setCursor(Qt::ArrowCursor);
-  Key(Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), button);
-  emotion->setCursor(Qt::PointingHandCursor);
-  Key(Qt::Key_Backtab);
-  EXPECT_EQ(QApplication::focusWidget(), emotion);
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 #include "social/page/links/windows/DataRepeaterLink.h"
 
 #include <QEvent>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include "core/home/windows/Swallowed.h"
+#include "social/page/windows/PageClicks.h"
 #include "ui_DataRepeaterLink.h"
 
 namespace zr::social::page::links {
@@ -28,10 +28,13 @@ TDataRepeaterLink::TDataRepeaterLink(QWidget* LayerParent, const TLinkRow& link,
   // Rows go above the list's closing stretch.
   if (auto* rows = qobject_cast<QVBoxLayout*>(LayerParent->layout()))
     rows->insertWidget(std::max(0, rows->count() - 1), layer_);
-  for (QWidget* control :
-       {static_cast<QWidget*>(ui_->ImageLink), static_cast<QWidget*>(ui_->TextLinkName),
-        static_cast<QWidget*>(ui_->RoundRectLink), static_cast<QWidget*>(ui_->TextLinkNotif)})
-    control->installEventFilter(this);
+  // The row is one stop: its picture, name and badge pass their clicks to it.
+  OnPageClick(layer_, [this] {
+    if (handlers_.OnClick) handlers_.OnClick(*this);
+  });
+  for (QWidget* badge :
+       {static_cast<QWidget*>(ui_->RoundRectLink), static_cast<QWidget*>(ui_->TextLinkNotif)})
+    badge->installEventFilter(this);
   connect(ui_->BLinkDelete, &QPushButton::clicked, this, [this] {
     Swallowed([this] {
       if (handlers_.DoDelete) handlers_.DoDelete(*this);
@@ -69,21 +72,13 @@ QFrame* TDataRepeaterLink::RoundRectLink() const {
   return ui_->RoundRectLink;
 }
 
-bool TDataRepeaterLink::eventFilter(QObject* watched, QEvent* event) {
-  const bool badge = watched == ui_->RoundRectLink || watched == ui_->TextLinkNotif;
-  if (event->type() == QEvent::Enter && badge) {
+// The pointer over the badge previews the texts.
+bool TDataRepeaterLink::eventFilter(QObject*, QEvent* event) {
+  if (event->type() == QEvent::Enter)
     Swallowed([this] {
       if (handlers_.RoundPreviewEnter) handlers_.RoundPreviewEnter(*this);
     });
-    return false;
-  }
-  if (event->type() != QEvent::MouseButtonRelease ||
-      static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
-    return false;
-  Swallowed([this] {
-    if (handlers_.OnClick) handlers_.OnClick(*this);
-  });
-  return true;
+  return false;
 }
 
 }  // namespace zr::social::page::links

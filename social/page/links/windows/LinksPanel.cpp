@@ -90,9 +90,7 @@ void TLinksPanel::Attach() {
     layout->insertWidget(at >= 0 ? at : layout->count(), panel_);
   }
   connect(ui_->ExpanderLinks, &QToolButton::toggled, ui_->PanelLinks, &QWidget::setVisible);
-  auto* clicks = new TPageClicks(panel_);
-  clicks->On(ui_->TextLinkNew, [this] { TextLinkNewClick(); });
-  clicks->On(ui_->Image18, [this] { TextLinkNewClick(); });
+  OnPageClickBeside(ui_->Image18, ui_->TextLinkNew, [this] { TextLinkNewClick(); });
   connect(ui_->BhideLinkNotif, &QPushButton::clicked, this,
           [this] { Swallowed([this] { BhideLinkNotifClick(); }); });
   connect(ui_->ListBoxLinksNotifPreview, &QListWidget::itemClicked, this,

@@ -1,10 +1,9 @@
 // The side-panel tile.
 #include "social/page/panels/windows/DataRepeaterPhoto.h"
 
-#include <QMouseEvent>
-
 #include "core/home/windows/Swallowed.h"
 #include "core/images/windows/PictureRelease.h"
+#include "core/windows/OnClick.h"
 #include "ui_DataRepeaterPhoto.h"
 
 namespace zr::social::page::panels {
@@ -29,6 +28,7 @@ TDataRepeaterPhoto::TDataRepeaterPhoto(TPhotoTile tile, int DisplayIndex, TClick
   }
   ui_->PhotoName->setText(tile_.Caption);
   ui_->PhotoName->setProperty("Tag", tile_.AccountID);
+  core::windows::OnClick(this, [this] { this->OnClick(); });
 }
 
 TDataRepeaterPhoto::~TDataRepeaterPhoto() {
@@ -51,12 +51,6 @@ void TDataRepeaterPhoto::OnClick() {
   core::home::Swallowed([this] {
     if (onClick_) onClick_(tile_);
   });
-}
-
-void TDataRepeaterPhoto::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return QFrame::mousePressEvent(event);
-  event->accept();
-  OnClick();
 }
 
 }  // namespace zr::social::page::panels

@@ -34,9 +34,6 @@ class TDataRepeaterPhoto final : public QFrame, public IPageRow {
   void ShowCaption(bool shown);
   void OnClick();
 
- protected:
-  void mousePressEvent(QMouseEvent* event) override;
-
  private:
   std::unique_ptr<Ui::DataRepeaterPhoto> ui_;
   TPhotoTile tile_;

@@ -2,12 +2,12 @@
 #include "social/page/panels/windows/GroupRows.h"
 
 #include <QHBoxLayout>
-#include <QMouseEvent>
 #include <QStyle>
 
-#include "core/home/windows/Swallowed.h"
 #include "core/images/windows/PictureRelease.h"
+#include "core/windows/OnClick.h"
 #include "social/page/neighbours/PageNeighbours.h"
+#include "social/page/windows/PageClicks.h"
 
 namespace zr::social::page::panels {
 
@@ -30,21 +30,24 @@ TDataRepeaterGroupItem::TDataRepeaterGroupItem(const TGroupRow& row, int Display
   imageLeft_ = new QLabel(this);
   imageLeft_->setObjectName(QStringLiteral("ImageLeft"));
   imageLeft_->setFixedSize(24, 19);
-  imageLeft_->setCursor(Qt::PointingHandCursor);
   imageLeft_->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(16, 16));
   imageLeft_->setToolTip(QStringLiteral("Modify"));
   textGroupName_ = new QLabel(row.Title, this);
   textGroupName_->setObjectName(QStringLiteral("TextGroupName"));
   textGroupName_->setTextFormat(Qt::PlainText);
-  textGroupName_->setCursor(Qt::PointingHandCursor);
   textGroupName_->setStyleSheet(QStringLiteral("color: #333333; font-family: Tahoma;"));
   layout->addWidget(imageLeft_);
   layout->addWidget(textGroupName_, 1);
-  imageLeft_->installEventFilter(this);
-  textGroupName_->installEventFilter(this);
+  OnPageClick(imageLeft_, [this] {
+    if (BModifyClick) BModifyClick(*this);
+  });
+  OnPageClick(textGroupName_, [this] {
+    if (BOpenClick) BOpenClick(*this);
+  });
 }
 
 TDataRepeaterGroupItem::~TDataRepeaterGroupItem() {
+  core::windows::OnClick(imagesGroupMembers_, {});
   core::windows::ReleasePicture(imageLeft_);
 }
 
@@ -61,24 +64,9 @@ void TDataRepeaterGroupItem::ConfirmedMembers() {
 }
 
 void TDataRepeaterGroupItem::SetImagesGroupMembers(QWidget* strip) {
-  if (imagesGroupMembers_) imagesGroupMembers_->removeEventFilter(this);
+  core::windows::OnClick(imagesGroupMembers_, {});
   imagesGroupMembers_ = strip;
-  if (strip) strip->installEventFilter(this);
-}
-
-bool TDataRepeaterGroupItem::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::MouseButtonPress ||
-      static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
-    return QFrame::eventFilter(watched, event);
-  if (watched == imagesGroupMembers_) {
-    core::home::Swallowed([this] { ConfirmedMembers(); });
-    return true;
-  }
-  auto& handler = watched == imageLeft_ ? BModifyClick : BOpenClick;
-  core::home::Swallowed([&] {
-    if (handler) handler(*this);
-  });
-  return true;
+  OnPageClick(strip, [this] { ConfirmedMembers(); });
 }
 
 TDataRepeaterGroupMember::TDataRepeaterGroupMember(TGroupMember member, qint64 GroupID,
@@ -88,30 +76,22 @@ TDataRepeaterGroupMember::TDataRepeaterGroupMember(TGroupMember member, qint64 G
   imageLeft_->setObjectName(QStringLiteral("ImageLeft"));
   imageLeft_->setFixedSize(46, 43);
   imageLeft_->setScaledContents(true);
-  imageLeft_->setCursor(Qt::PointingHandCursor);
   imageLeft_->setStyleSheet(QStringLiteral("background-color: #e9ebee; margin: 1px;"));
   imageLeft_->setToolTip(member_.ZRUserHeader.AccountHolderName);
   imageLeft_->setProperty("Tag", member_.ZRUserHeader.AccountID);
-  imageLeft_->installEventFilter(this);
+  OnPageClick(imageLeft_, [this] {
+    if (BOpenClick) BOpenClick(member_);
+  });
 }
 
+// The picture may outlive the row: its click goes with the row.
 TDataRepeaterGroupMember::~TDataRepeaterGroupMember() {
-  if (imageLeft_) imageLeft_->removeEventFilter(this);
+  core::windows::OnClick(imageLeft_, {});
   core::windows::ReleasePicture(imageLeft_);
 }
 
 void TDataRepeaterGroupMember::Hide() {
   if (imageLeft_) imageLeft_->hide();
-}
-
-bool TDataRepeaterGroupMember::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != imageLeft_ || event->type() != QEvent::MouseButtonPress ||
-      static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
-    return QObject::eventFilter(watched, event);
-  core::home::Swallowed([this] {
-    if (BOpenClick) BOpenClick(member_);
-  });
-  return true;
 }
 
 }  // namespace zr::social::page::panels

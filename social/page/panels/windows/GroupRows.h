@@ -45,9 +45,6 @@ class TDataRepeaterGroupItem final : public QFrame, public IPageRow {
   // its message alert stops and the chat opens.
   std::function<void(const TGroupChatSelect&)> OpenGroupChat;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   QLabel* imageLeft_;
   QLabel* textGroupName_;
@@ -75,9 +72,6 @@ class TDataRepeaterGroupMember final : public QObject, public IPageRow {
   QLabel* ImageLeft() const { return imageLeft_; }
 
   std::function<void(const TGroupMember&)> BOpenClick;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   TGroupMember member_;

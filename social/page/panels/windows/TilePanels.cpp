@@ -3,7 +3,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include "core/home/windows/Swallowed.h"
@@ -11,6 +10,7 @@
 #include "social/page/panels/windows/DataRepeaterPhoto.h"
 #include "social/page/panels/windows/SidePanels.h"
 #include "social/page/windows/AccountSocialForm.h"
+#include "social/page/windows/PageClicks.h"
 #include "social/page/windows/PageMarket.h"
 #include "ui_AccountSocialForm.h"
 
@@ -52,25 +52,6 @@ int RowOfTile(int i) {
 }
 
 }  // namespace
-
-// A label that runs an action on a click: the panels' "Reload" texts.
-class TClickText final : public QLabel {
- public:
-  TClickText(const QString& text, std::function<void()> action, QWidget* parent)
-      : QLabel(text, parent), action_(std::move(action)) {
-    setCursor(Qt::PointingHandCursor);
-  }
-
- protected:
-  void mousePressEvent(QMouseEvent* event) override {
-    if (event->button() != Qt::LeftButton) return QLabel::mousePressEvent(event);
-    event->accept();
-    core::home::Swallowed(action_);
-  }
-
- private:
-  std::function<void()> action_;
-};
 
 void TSidePanels::BuildTilePanel(TTilePanel panel, QWidget* expander, QWidget* placeholder,
                                  QLabel* indicator) {
@@ -114,7 +95,8 @@ void TSidePanels::BuildTilePanel(TTilePanel panel, QWidget* expander, QWidget* p
         reload = [this] { form_.ActionLoadVideos(); };
         break;
     }
-    c.Reload = new TClickText(QStringLiteral("Reload"), std::move(reload), box);
+    c.Reload = new QLabel(QStringLiteral("Reload"), box);
+    OnPageClick(c.Reload, std::move(reload));
     c.Reload->setStyleSheet(QStringLiteral("color: #215B93;"));
     footer->addWidget(c.Reload);
   }

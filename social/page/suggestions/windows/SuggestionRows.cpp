@@ -1,13 +1,11 @@
 // The suggestion rows and cards with their actions.
 #include "social/page/suggestions/windows/SuggestionRows.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 
 #include "core/home/windows/HomePictures.h"
-#include "core/home/windows/Swallowed.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
 #include "core/threads/SocialRecordsThread.h"
@@ -17,6 +15,7 @@
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/panels/windows/SidePanels.h"
 #include "social/page/windows/AccountSocialForm.h"
+#include "social/page/windows/PageClicks.h"
 #include "ui_AccountSocialForm.h"
 #include "ui_SuggestionRow.h"
 
@@ -55,30 +54,13 @@ void JoinGroup(TAccountSocialForm& form, QWidget* row, qint64 group) {
       });
 }
 
-// A click on a row's picture or texts opens what it suggests.
-class TOpenOnClick final : public QObject {
- public:
-  TOpenOnClick(QObject* parent, TFormLookup form, std::function<void(TAccountSocialForm&)> open)
-      : QObject(parent), form_(std::move(form)), open_(std::move(open)) {}
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() != QEvent::MouseButtonRelease) return false;
-    TAccountSocialForm* page = form_ ? form_() : nullptr;
-    if (!page) return false;
-    core::home::Swallowed([&] { open_(*page); });
-    return true;
-  }
-
- private:
-  TFormLookup form_;
-  std::function<void(TAccountSocialForm&)> open_;
-};
-
-void OpensOnClick(QFrame* row, std::initializer_list<QWidget*> clickable, const TFormLookup& form,
+// A click on a row opens what it suggests: its picture and texts pass their
+// clicks to it, so the row is one stop.
+void OpensOnClick(QFrame* row, const TFormLookup& form,
                   std::function<void(TAccountSocialForm&)> open) {
-  auto* filter = new TOpenOnClick(row, form, std::move(open));
-  for (QWidget* widget : clickable) widget->installEventFilter(filter);
+  OnPageClick(row, [form, open = std::move(open)] {
+    if (TAccountSocialForm* page = form ? form() : nullptr) open(*page);
+  });
 }
 
 std::function<void(TAccountSocialForm&)> PageOpening(qint64 account) {
@@ -165,8 +147,7 @@ QFrame* NewPersonRow(QWidget* parent, const TPersonSuggestion& p, const TFormLoo
                      TSuggestionShape shape) {
   Ui::SuggestionRow ui;
   QFrame* row = NewRow(parent, ui);
-  OpensOnClick(row, {ui.ImageLeft, ui.LabelName, ui.LabelInfos}, form,
-               PageOpening(p.ContactAccountID));
+  OpensOnClick(row, form, PageOpening(p.ContactAccountID));
   ui.LabelName->setText(p.Name);
   ui.LabelInfos->setText(p.InCommon);
   ui.LabelCounts->hide();
@@ -211,7 +192,7 @@ QFrame* NewCircleRow(QWidget* parent, const TCircleSuggestion& c, TSuggestionKin
     // The page's own picture, by the user who holds it.
     ui.ImageLeft->setObjectName(QStringLiteral("ImagePSPhoto"));
     AskPicture(form, ui.ImageLeft, {c.UserID, kUserPicture, 2, -1, true, false, kNoPlaceholder});
-    OpensOnClick(row, {ui.ImageLeft, ui.LabelName}, form, PageOpening(c.ID));
+    OpensOnClick(row, form, PageOpening(c.ID));
     QObject::connect(
         ui.BAction, &QPushButton::clicked, row,
         [row, button = ui.BAction, page = c.ID] { SubscribeToPage(row, button, page); });
@@ -219,7 +200,7 @@ QFrame* NewCircleRow(QWidget* parent, const TCircleSuggestion& c, TSuggestionKin
   }
   // A group has no picture of its own: its members' show.
   ui.ImageLeft->hide();
-  OpensOnClick(row, {row, ui.LabelName, ui.LabelInfos}, form, GroupOpening(c.ID, c.Name));
+  OpensOnClick(row, form, GroupOpening(c.ID, c.Name));
   QPointer<QFrame> guarded(row);
   QObject::connect(ui.BAction, &QPushButton::clicked, row, [form, guarded, group = c.ID] {
     TAccountSocialForm* page = form ? form() : nullptr;

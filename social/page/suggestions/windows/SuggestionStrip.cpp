@@ -1,6 +1,7 @@
 // The horizontal suggestion strip.
 #include "social/page/suggestions/windows/SuggestionStrip.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -56,6 +57,10 @@ TSuggestionStrip::TSuggestionStrip(QWidget* parent, TSuggestionKind kind, int co
   layout->addWidget(box_);
   connect(box_->horizontalScrollBar(), &QScrollBar::valueChanged, this,
           [this](int position) { Scrolled(position); });
+  // The card with the keyboard comes into view, however the keyboard got there.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now && box_->widget()->isAncestorOf(now)) box_->ensureWidgetVisible(now, 0, 0);
+  });
   BuildList();
 }
 

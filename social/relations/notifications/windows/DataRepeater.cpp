@@ -2,9 +2,10 @@
 #include "social/relations/notifications/windows/DataRepeater.h"
 
 #include <QLayout>
-#include <QMouseEvent>
+#include <QResizeEvent>
 
 #include "core/notices/IFeedRow.h"
+#include "core/windows/OnClick.h"
 #include "core/windows/StyleNames.h"
 #include "social/feed/EmotionTokens.h"
 #include "social/feed/windows/EmotionRow.h"
@@ -18,6 +19,7 @@ TDataRepeater::TDataRepeater(QWidget* ParentLayer)
   setObjectName(QStringLiteral("Layer"));
   core::windows::ApplyStyleName(this, QStringLiteral("PanelProtoTypeStyle1"));
   core::windows::ApplyStyleName(ui_->PanelNotifTag, QStringLiteral("ZRPanelStyle22"));
+  core::windows::OnClick(this, [this] { emit Clicked(this); });
   NotificationTextResize();
 }
 
@@ -120,12 +122,6 @@ bool TDataRepeater::event(QEvent* event) {
   const bool handled = QFrame::event(event);
   if (event->type() == QEvent::LayoutRequest) NotificationTextResize();
   return handled;
-}
-
-void TDataRepeater::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-    emit Clicked(this);
-  QFrame::mouseReleaseEvent(event);
 }
 
 void TDataRepeater::enterEvent(QEnterEvent* event) {

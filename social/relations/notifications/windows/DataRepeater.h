@@ -73,7 +73,6 @@ class TDataRepeater final : public QFrame {
   void Left(zr::social::relations::notifications::TDataRepeater* row);
 
  protected:
-  void mouseReleaseEvent(QMouseEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

@@ -1,11 +1,10 @@
 // The invitation row: its look from the reply and its three requests.
 #include "social/relations/notifications/windows/NoticesDataRepeaterContacts.h"
 
-#include <QMouseEvent>
-
 #include "core/home/windows/Swallowed.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
+#include "core/windows/OnClick.h"
 #include "core/windows/StyleNames.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "social/relations/RelationRequests.h"
@@ -15,22 +14,6 @@
 
 namespace zr::social::relations::notifications {
 namespace {
-
-// Clicks on the row panel and its picture open the contact's page.
-class TClickFilter final : public QObject {
- public:
-  TClickFilter(QObject* parent, std::function<void()> click)
-      : QObject(parent), click_(std::move(click)) {}
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-      click_();
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  std::function<void()> click_;
-};
 
 QString Arrow(bool sent) {
   return sent ? QStringLiteral("<span style=\"color:#2e9d3a\">&#x2192;</span>")
@@ -60,9 +43,8 @@ TDataRepeaterContacts::TDataRepeaterContacts(TInvitationFields fields, TInvitati
   connect(ui_->BAction, &QPushButton::clicked, this,
           [this, sent] { sent ? CancelRequestContactClick() : AcceptContactSwitch(); });
   connect(ui_->BMessage, &QPushButton::clicked, this, [this] { MessageClick(); });
-  auto* filter = new TClickFilter(this, [this] { ImageClick(); });
-  installEventFilter(filter);
-  ui_->ImageLeft->installEventFilter(filter);
+  // The row opens the contact's page; its picture passes its clicks to it.
+  core::windows::OnClick(this, [this] { ImageClick(); });
 }
 
 TDataRepeaterContacts::~TDataRepeaterContacts() = default;

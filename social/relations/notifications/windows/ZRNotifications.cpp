@@ -13,6 +13,7 @@
 #include "core/windows/CalloutRectangle.h"
 #include "core/windows/FocusWalk.h"
 #include "core/windows/LayoutTabOrder.h"
+#include "core/windows/OnClick.h"
 #include "core/windows/PopupPanels.h"
 #include "core/windows/StyleNames.h"
 #include "core/windows/logic/SystemAlert.h"
@@ -116,7 +117,9 @@ TZRNotifications::TZRNotifications(TNotificationsContext context, QWidget* paren
 }
 
 TZRNotifications::~TZRNotifications() {
-  // The callout and the bar may live in a host window that outlives us.
+  // The callout and the bar may live in a host window that outlives us, and
+  // the preview picture does.
+  core::windows::OnClick(previewPicture_, {});
   delete callout_;
   delete bar_;
 }
@@ -124,9 +127,11 @@ TZRNotifications::~TZRNotifications() {
 void TZRNotifications::ConnectBar() {
   for (const TBarGroup& group : kBar) {
     const TFlow flow = group.Flow;
+    const auto choose = [this, flow] { core::home::Swallowed([&] { ChooseFlow(flow); }); };
     auto* icon = findChild<QToolButton*>(QString::fromLatin1(group.Icon));
-    connect(icon, &QToolButton::clicked, this,
-            [this, flow] { core::home::Swallowed([&] { ChooseFlow(flow); }); });
+    connect(icon, &QToolButton::clicked, this, choose);
+    // The count inside the badge passes its clicks to the badge.
+    core::windows::OnClick(findChild<QWidget*>(QString::fromLatin1(group.Badge)), choose);
     for (const char* name : {group.Icon, group.Badge, group.Text}) {
       auto* control = findChild<QWidget*>(QString::fromLatin1(name));
       control->setProperty(core::windows::kHintProperty, QString::fromLatin1(group.Hint));
@@ -136,20 +141,12 @@ void TZRNotifications::ConnectBar() {
   }
 }
 
+// The bar's hints follow the pointer.
 bool TZRNotifications::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == previewPicture_ && event->type() == QEvent::MouseButtonRelease) {
-    if (previewPictureRow_) NotificationClick(previewPictureRow_);
-    return true;
-  }
   auto* control = qobject_cast<QWidget*>(watched);
-  const QVariant flow = watched->property("NotificationFlow");
-  if (control && flow.isValid()) {
+  if (control && watched->property("NotificationFlow").isValid()) {
     if (event->type() == QEvent::Enter) hints_.MouseEnterHintsInfos(control);
     if (event->type() == QEvent::Leave) hints_.MouseLeaveHintsInfos(control);
-    if (event->type() == QEvent::MouseButtonRelease && !qobject_cast<QToolButton*>(control)) {
-      core::home::Swallowed([&] { ChooseFlow(TFlow(flow.toInt())); });
-      return true;
-    }
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -9,6 +9,7 @@
 #include "core/home/windows/Swallowed.h"
 #include "core/login/Login.h"
 #include "core/neighbours/Neighbours.h"
+#include "core/windows/OnClick.h"
 #include "core/windows/StyleNames.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/relations/notifications/windows/DataRepeater.h"
@@ -151,7 +152,11 @@ void TZRNotifications::SetPreviewPicture(TDataRepeater* row) {
   if (panel) panel->setVisible(row);
   previewPictureRow_ = row;
   previewPicture_ = page ? page->ImageActivityPreview() : nullptr;
-  if (previewPicture_) previewPicture_->installEventFilter(this);
+  // The picture is the page's: its click goes with the row it shows.
+  core::windows::OnClick(previewPicture_, row ? std::function<void()>([this] {
+                           if (previewPictureRow_) NotificationClick(previewPictureRow_);
+                         })
+                                              : std::function<void()>());
 }
 
 // The comments-only item of a picture or product: the previous one is let

@@ -5,14 +5,12 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QCoreApplication>
-#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 
-#include "core/services/TagItems.h"
 #include "social/relations/upload/windows/AccountPhotoGalleryMultiUpload.h"
 #include "ui_AccountPhotoGalleryMultiUpload.h"
 
@@ -33,16 +31,6 @@ QScrollArea* ChatList(QObject* uploaderForm) {
 }
 
 }  // namespace
-
-bool TAccountPhotoGalleryMultiUpload::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonRelease) {
-    if (watched == ui_->Text5) Minimise();
-    if (watched == ui_->TextFinishedCount && minimize_) ShowAgain();
-    if (watched == ui_->TextAutoTagTitle || watched == ui_->TextZRTagsMore)
-      core::services::ItemOpenUsersListClick(watched->property("tagString").toString());
-  }
-  return QDialog::eventFilter(watched, event);
-}
 
 void TAccountPhotoGalleryMultiUpload::Minimise() {
   if (minimize_ || validated_) return;

@@ -16,7 +16,9 @@
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
 #include "core/notices/IFeedRow.h"
+#include "core/services/TagItems.h"
 #include "core/windows/DialogChrome.h"
+#include "core/windows/OnClick.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "social/feed/windows/DataRepeaterMediaUpload.h"
 #include "social/page/neighbours/PageNeighbours.h"
@@ -111,9 +113,14 @@ TAccountPhotoGalleryMultiUpload::TAccountPhotoGalleryMultiUpload(TUploaderOption
   });
   connect(ui_->ImageAddWave, &QPushButton::clicked, this,
           &TAccountPhotoGalleryMultiUpload::AddWave);
-  for (QWidget* w : std::initializer_list<QWidget*>{ui_->Text5, ui_->TextFinishedCount,
-                                                    ui_->TextAutoTagTitle, ui_->TextZRTagsMore})
-    w->installEventFilter(this);
+  core::windows::OnClick(ui_->Text5, [this] { Minimise(); });
+  core::windows::OnClick(ui_->TextFinishedCount, [this] {
+    if (minimize_) ShowAgain();
+  });
+  for (QLabel* users : {ui_->TextAutoTagTitle, ui_->TextZRTagsMore})
+    core::windows::OnClick(users, [users] {
+      core::services::ItemOpenUsersListClick(users->property("tagString").toString());
+    });
   connect(ui_->CornerButton3, &QToolButton::clicked, this,
           &TAccountPhotoGalleryMultiUpload::reject);
   connect(ui_->SwitchClose, &QCheckBox::toggled, this, [this](bool on) {

@@ -86,9 +86,6 @@ class TAccountPhotoGalleryMultiUpload final : public QDialog {
  public slots:
   void reject() override;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void SetPurpose();
   void CreateTagImages();

@@ -231,10 +231,10 @@ TEST_F(DialogsWalkTest, AGroupOpenedAfterTheGroupEditorShowsItsFeed) {
     loaded = WaitUntil([&] { return editor.Form().EditHeader->text() == "Wholesale buyers"; });
     editor.Form().CornerButton3->click();
   });
-  QTest::mousePress(GroupRow(form, "Wholesale buyers")->ImageLeft(), Qt::LeftButton);
+  QTest::mouseClick(GroupRow(form, "Wholesale buyers")->ImageLeft(), Qt::LeftButton);
   EXPECT_TRUE(loaded);
 
-  QTest::mousePress(GroupRow(form, "Wholesale buyers")->TextGroupName(), Qt::LeftButton);
+  QTest::mouseClick(GroupRow(form, "Wholesale buyers")->TextGroupName(), Qt::LeftButton);
   ASSERT_TRUE(WaitUntil([&] { return ui.PanelGroupHeader->isVisible(); }));
   // The feed scrolled to and fro while the group's items fill: the release
   // pass walks them every 125 ms, filled or not.

@@ -502,6 +502,15 @@ class InvitationRowsTest : public NotificationRowsTest {
   notifications::TDataRepeaterContacts& Row(int i) { return *centre->ContactRows[i]; }
 };
 
+// The picture passes its click to its row: the contact's page opens once.
+TEST_F(InvitationRowsTest, APictureClickOpensTheContactsPageOnce) {
+  OpenInvitations();
+  recorder->Calls.clear();
+  QTest::mouseClick(Row(0).Form().ImageLeft, Qt::LeftButton);
+  ASSERT_EQ(recorder->Calls.size(), 1);
+  EXPECT_TRUE(recorder->Calls[0].startsWith("TAccountSocialForm LoadSocialPage"));
+}
+
 TEST_F(InvitationRowsTest, AGroupRequestIsAcceptedOnce) {
   OpenInvitations();
   notifications::TDataRepeaterContacts& group = Row(1);

@@ -8,7 +8,6 @@
 #include <QTest>
 #include <memory>
 
-#include "core/windows/ClickableControls.h"
 #include "core/windows/FocusMark.h"
 #include "core/windows/KeyboardConventions.h"
 
@@ -18,7 +17,6 @@ class TKeyboardDriver {
  public:
   TKeyboardDriver()
       : watcher_(core::windows::InstallKeyboardConventions(*qApp)),
-        clickable_(core::windows::ReachClickableControls(*qApp)),
         marks_(core::windows::MarkTheFocusedControl(*qApp)) {}
 
   // Shows the window and gives it the keyboard; false when it never got it.
@@ -62,7 +60,6 @@ class TKeyboardDriver {
   }
 
   std::unique_ptr<QObject> watcher_;
-  std::unique_ptr<QObject> clickable_;
   std::unique_ptr<QObject> marks_;
 };
 
