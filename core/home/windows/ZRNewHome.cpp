@@ -288,7 +288,8 @@ void TZRNewHome::SearchExit() {
   if (!searchWide_) return;
   searchWide_ = false;
   ui_->EditSearch->setFixedWidth(ui_->EditSearch->width() - kSearchWiden);
-  ui_->BReload->setFocus();
+  // The timer's exit comes seconds later: a user who went on keeps the keyboard.
+  if (ui_->EditSearch->hasFocus()) ui_->BReload->setFocus();
   TimerSearch_.stop();
 }
 

@@ -114,5 +114,21 @@ TEST_F(HomeKeyboardTest, LeftAndRightSwitchTheTabs) {
   EXPECT_EQ(Tabs().currentWidget(), Tab("TabItemApplets"));
 }
 
+// The empty search box closes itself a few seconds after it took the
+// keyboard: the keyboard goes to "Reload" only when still in the box.
+TEST_F(HomeKeyboardTest, TheSearchClosingLaterLeavesTheKeyboardWhereTheUserWent) {
+  OpenHome();
+  Tab("EditSearch")->setFocus(Qt::TabFocusReason);
+  home->SearchExit();  // as its timer does
+  EXPECT_EQ(Driver::Focused(), "BReload");
+  Tab("EditSearch")->setFocus(Qt::TabFocusReason);
+  Driver::Press(Qt::Key_Tab);
+  Driver::Press(Qt::Key_Tab);
+  const QWidget* went = QApplication::focusWidget();
+  home->SearchExit();  // as its timer does
+  EXPECT_EQ(QApplication::focusWidget(), went);
+  EXPECT_NE(Driver::Focused(), "BReload");
+}
+
 }  // namespace
 }  // namespace zr::social::relations
