@@ -28,13 +28,28 @@ struct TWalk {
   }
 };
 
-// Qt's own order: the focus chain.
+// A container that follows its layout, met on the chain from outside it,
+// stands for its stops there: its first (backwards, last) in layout order.
+QWidget* EnteredAt(QWidget* container, const TWalk& walk) {
+  QList<QWidget*> stops = StopsInLayoutOrder(container);
+  stops.removeIf([&walk](const QWidget* w) { return walk.Skips(w); });
+  return stops.isEmpty() ? nullptr : walk.Forward ? stops.first() : stops.last();
+}
+
+// Qt's own order: the focus chain, with the layout-ordered containers met as
+// one place each, where the container itself stands.
 QWidget* NextInChain(const TWalk& walk) {
   QWidget* from = walk.From;
   const QWidget* window = from->window();
+  const QWidget* home = LayoutContainerOf(from);
   for (QWidget* w = walk.Forward ? from->nextInFocusChain() : from->previousInFocusChain();
        w && w != from; w = walk.Forward ? w->nextInFocusChain() : w->previousInFocusChain()) {
-    if (!walk.Skips(w) && TakesTab(w, window)) return w;
+    if (walk.Skips(w)) continue;
+    if (QWidget* container = LayoutContainerOf(w); container && container != home) {
+      if (QWidget* entered = w == container ? EnteredAt(container, walk) : nullptr) return entered;
+      continue;
+    }
+    if (TakesTab(w, window)) return w;
   }
   return nullptr;
 }

@@ -84,6 +84,13 @@ void TabFollowsLayout(QWidget* container) {
     containers.emplace_back(container);
 }
 
+bool HasLayoutContainer(const QWidget* window) {
+  const auto& containers = Containers();
+  return std::any_of(containers.begin(), containers.end(), [window](const QPointer<QWidget>& c) {
+    return c && c->window() == window && c->isVisible();
+  });
+}
+
 QWidget* LayoutContainerOf(const QWidget* control) {
   QWidget* outermost = nullptr;
   for (const QPointer<QWidget>& c : Containers())

@@ -19,6 +19,9 @@ bool IsTabStop(const QWidget* w);
 // to right.
 void TabFollowsLayout(QWidget* container);
 
+// Whether a shown container of `window` follows its layout.
+bool HasLayoutContainer(const QWidget* window);
+
 // The outermost marked container holding `control`; null when none does.
 QWidget* LayoutContainerOf(const QWidget* control);
 

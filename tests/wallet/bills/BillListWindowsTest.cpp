@@ -145,7 +145,7 @@ TEST_F(BillListWindowsTest, TheImportOffersTheBillFieldsAndReloadsOnlyWhenItRan)
 }
 
 // The list adds its pager after the window's buttons are made: Tab still goes
-// from the list to its pages, then on to "New Payment".
+// from the list to its pages, then on to "New Payment" and round to the header.
 TEST_F(BillListWindowsTest, TabGoesFromTheListToItsPagerThenOn) {
   zr::test::TKeyboardDriver keyboard;
   TAccountBillsPayments paid;
@@ -162,6 +162,13 @@ TEST_F(BillListWindowsTest, TabGoesFromTheListToItsPagerThenOn) {
   EXPECT_TRUE(paid.Grid().Pager().isAncestorOf(paid.findChild<QWidget*>(walked.value(0))))
       << walked.join(", ").toStdString();
   EXPECT_EQ(walked.last(), "BNewPayBill") << walked.join(", ").toStdString();
+  // And round again to the header, the first stop Qt made.
+  QStringList round;
+  for (int i = 0; i < 40 && zr::test::TKeyboardDriver::Focused() != "BMinimize"; ++i) {
+    zr::test::TKeyboardDriver::Press(Qt::Key_Tab);
+    round << zr::test::TKeyboardDriver::Focused();
+  }
+  EXPECT_EQ(round, (QStringList{"SwitchClose", "BMinimize"}));
 }
 
 TEST_F(BillListWindowsTest, PaidAndSettledSendTheirFiltersAndFailDifferently) {
