@@ -1,3 +1,5 @@
+// The Tab rule runs last of the keyboard rules: tables, editors and pop-up
+// panels answer their own Tab first.
 #include "core/windows/LayoutTab.h"
 
 #include <QAbstractItemView>
