@@ -38,13 +38,14 @@ bool InsideTable(const QWidget* w) {
   return false;
 }
 
-// A one-line control the user types into; a table's cell editor is the table's.
+// A one-line control the user types into or picks in; a table's cell editor
+// is the table's.
 bool IsOneLineField(const QWidget* w) {
   if (InsideTable(w)) return false;
   if (const auto* line = qobject_cast<const QLineEdit*>(w)) return !line->isReadOnly();
   if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(w)) return !spin->isReadOnly();
-  if (const auto* combo = qobject_cast<const QComboBox*>(w)) return combo->isEditable();
-  return false;
+  // A closed drop-down list too: its open list takes its own Enter.
+  return qobject_cast<const QComboBox*>(w) != nullptr;
 }
 
 bool EnterButtonKey(QWidget* field, const QKeyEvent& key) {

@@ -3,18 +3,78 @@
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QScrollArea>
 #include <QWidget>
 
+#include "core/windows/LayoutTabOrder.h"
 #include "core/windows/PopupPanels.h"
 
 namespace zr::core::windows {
 namespace {
 
-// As Qt's own Tab: a shown, enabled control of the same window that takes
-// Tab and hands the keyboard to no proxy.
 bool TakesTab(const QWidget* w, const QWidget* window) {
-  return w->window() == window && w->isVisible() && w->isEnabled() &&
-         (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
+  return w->window() == window && IsTabStop(w);
+}
+
+// What a walk visits: `within` (when given) and, unless `inside`, nothing
+// inside the control it starts from.
+struct TWalk {
+  QWidget* From;
+  bool Forward;
+  const QWidget* Within;
+  bool Inside;
+  bool Skips(const QWidget* w) const {
+    return (!Inside && From->isAncestorOf(w)) || (Within && !Within->isAncestorOf(w));
+  }
+};
+
+// A container that follows its layout, met on the chain from outside it,
+// stands for its stops there: its first (backwards, last) in layout order.
+QWidget* EnteredAt(QWidget* container, const TWalk& walk) {
+  QList<QWidget*> stops = StopsInLayoutOrder(container);
+  stops.removeIf([&walk](const QWidget* w) { return walk.Skips(w); });
+  return stops.isEmpty() ? nullptr : walk.Forward ? stops.first() : stops.last();
+}
+
+// Qt's own order: the focus chain, with the layout-ordered containers met as
+// one place each, where the container itself stands.
+QWidget* NextInChain(const TWalk& walk) {
+  QWidget* from = walk.From;
+  const QWidget* window = from->window();
+  const QWidget* home = LayoutContainerOf(from);
+  for (QWidget* w = walk.Forward ? from->nextInFocusChain() : from->previousInFocusChain();
+       w && w != from; w = walk.Forward ? w->nextInFocusChain() : w->previousInFocusChain()) {
+    if (walk.Skips(w)) continue;
+    if (QWidget* container = LayoutContainerOf(w); container && container != home) {
+      if (QWidget* entered = w == container ? EnteredAt(container, walk) : nullptr) return entered;
+      continue;
+    }
+    if (TakesTab(w, window)) return w;
+  }
+  return nullptr;
+}
+
+// Inside a container that follows its layout; leaving it, Qt's order again.
+QWidget* NextInLayout(QWidget* container, const TWalk& walk) {
+  QList<QWidget*> stops = StopsInLayoutOrder(container);
+  if (walk.Within)
+    stops.removeIf([&walk](const QWidget* w) { return !walk.Within->isAncestorOf(w); });
+  const qsizetype at = StopIndex(stops, walk.From);
+  if (at < 0) return NextInChain(walk);
+  const qsizetype count = stops.size();
+  for (qsizetype i = 1; i < count; ++i) {
+    const qsizetype next = walk.Forward ? at + i : at - i;
+    if ((next < 0 || next >= count) && !walk.Within && !container->isWindow())
+      return NextInChain({container, walk.Forward, nullptr, false});
+    QWidget* w = stops[(next + count) % count];
+    if (!walk.Skips(w)) return w;
+  }
+  return nullptr;
+}
+
+QWidget* Next(const TWalk& walk) {
+  if (QWidget* container = LayoutContainerOf(walk.From)) return NextInLayout(container, walk);
+  return NextInChain(walk);
 }
 
 }  // namespace
@@ -40,18 +100,13 @@ bool IsPlainEnter(const QKeyEvent& key) {
 }
 
 QWidget* NextControl(QWidget* from, bool forward, const QWidget* within) {
-  const QWidget* window = from->window();
   // A list's cells and editors are its own; a row's buttons are stops of their own.
-  const bool ownsInside = qobject_cast<const QAbstractItemView*>(from);
-  for (QWidget* w = forward ? from->nextInFocusChain() : from->previousInFocusChain();
-       w && w != from; w = forward ? w->nextInFocusChain() : w->previousInFocusChain()) {
-    if ((ownsInside && from->isAncestorOf(w)) || (within && !within->isAncestorOf(w))) continue;
-    if (TakesTab(w, window)) return w;
-  }
-  return nullptr;
+  const bool inside = !qobject_cast<const QAbstractItemView*>(from);
+  return Next({from, forward, within, inside});
 }
 
 QWidget* FirstControlIn(QWidget* container) {
+  if (LayoutContainerOf(container)) return StopsInLayoutOrder(container).value(0);
   const QWidget* window = container->window();
   for (QWidget* w = container->nextInFocusChain(); w && w != container; w = w->nextInFocusChain()) {
     if (container->isAncestorOf(w) && TakesTab(w, window)) return w;
@@ -63,8 +118,15 @@ bool MoveKeyboard(QWidget* from, bool forward, const QWidget* within) {
   if (!within) within = OpenPopupAround(from);
   QWidget* to = NextControl(from, forward, within);
   if (!to) return false;
-  to->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  GiveKeyboard(to, forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
   return true;
+}
+
+void GiveKeyboard(QWidget* to, Qt::FocusReason reason) {
+  to->setFocus(reason);
+  // A control scrolled out of its box comes into view with the keyboard.
+  for (QWidget* p = to->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+    if (auto* box = qobject_cast<QScrollArea*>(p)) box->ensureWidgetVisible(to);
 }
 
 namespace {

@@ -2,6 +2,8 @@
 // controls that Qt leaves inside a control.
 #pragma once
 
+#include <Qt>
+
 class QKeyEvent;
 class QObject;
 class QWidget;
@@ -18,12 +20,15 @@ TTabKey ReadTabKey(const QKeyEvent& key);
 bool IsPlainEnter(const QKeyEvent& key);
 
 // The control Tab (or, backwards, Shift+Tab) reaches after `from`, skipping
-// the cells and editors inside a list; kept inside `within` when one is given, wrapping
-// there. Null when there is none.
+// the cells and editors inside a list; kept inside `within` when one is
+// given, wrapping there. Null when there is none. Inside a container that
+// follows its layout, the layout's order.
 QWidget* NextControl(QWidget* from, bool forward, const QWidget* within = nullptr);
 // The first control inside `container` that Tab stops at; null when none.
 QWidget* FirstControlIn(QWidget* container);
 
+// Gives the keyboard to `to` for `reason`, scrolling it into view.
+void GiveKeyboard(QWidget* to, Qt::FocusReason reason);
 // Gives the keyboard to NextControl, inside `within` or else inside the shown
 // pop-up panel that holds `from`; false when there was no control to go to.
 bool MoveKeyboard(QWidget* from, bool forward, const QWidget* within = nullptr);

@@ -3,6 +3,7 @@
 
 #include <QStyle>
 
+#include "core/windows/LayoutTabOrder.h"
 #include "ui_FormButtons.h"
 
 namespace zr::core::windows {
@@ -102,6 +103,13 @@ void TFormButtons::Sync() {
   // its own buttons, never out of an edit.
   const int focused = logic_.FocusedButton();
   if (focused >= 0 && holdsFocus) buttons_[kPage0 + focused]->setFocus();
+}
+
+// Lists add their bar after the controls around it: Tab reaches it where it
+// stands, after the list it pages.
+void TFormButtons::showEvent(QShowEvent* event) {
+  QFrame::showEvent(event);
+  if (QWidget* holder = parentWidget(); holder && !holder->isWindow()) TabFollowsLayout(holder);
 }
 
 void TFormButtons::resizeEvent(QResizeEvent* event) {

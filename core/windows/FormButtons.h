@@ -50,6 +50,7 @@ class TFormButtons final : public QFrame {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   enum : int { kFirst = 0, kPrevious = 1, kPage0 = 2, kNext = 7, kLast = 8 };

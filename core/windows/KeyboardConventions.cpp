@@ -14,9 +14,12 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include "core/windows/DateFieldKeys.h"
 #include "core/windows/EditorExits.h"
 #include "core/windows/EnterButton.h"
+#include "core/windows/FocusRegions.h"
 #include "core/windows/FocusWalk.h"
+#include "core/windows/LayoutTab.h"
 #include "core/windows/PopupPanels.h"
 #include "core/windows/TableTab.h"
 #include "core/windows/WindowGeometry.h"
@@ -44,12 +47,22 @@ bool ButtonEnterKey(QWidget* widget, const QKeyEvent& key) {
   return button;
 }
 
+// A closed drop-down list the user picks from.
+bool IsChoice(const QWidget* w) {
+  const auto* combo = qobject_cast<const QComboBox*>(w);
+  return combo && !combo->isEditable();
+}
+
+// The first field, else the first list to pick from (a form whose fields are
+// all shown for reading).
 QWidget* FirstField(QWidget* window) {
+  QWidget* choice = nullptr;
   for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
-    if (IsField(w) && w->isVisibleTo(window) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
-      return w;
+    if (!w->isVisibleTo(window) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) continue;
+    if (IsField(w)) return w;
+    if (!choice && IsChoice(w)) choice = w;
   }
-  return nullptr;
+  return choice;
 }
 
 class TKeyboardConventions final : public QObject {
@@ -105,11 +118,15 @@ class TKeyboardConventions final : public QObject {
 QObject* InstallKeyboardConventions(QCoreApplication& app) {
   auto* watcher = new TKeyboardConventions(&app);
   app.installEventFilter(watcher);
+  // First, so it runs last: tables, editors and pop-up panels keep their Tab.
+  WatchLayoutTab(watcher);
   WatchFocusedKeys(watcher, &ButtonEnterKey);
   WatchTableTab(watcher);
   WatchEnterButtons(watcher);
+  WatchDateFields(watcher);
   WatchEditorExits(watcher);
   WatchPopupPanels(watcher);
+  WatchFocusRegions(watcher);
   return watcher;
 }
 

@@ -20,8 +20,12 @@ namespace zr::core::windows {
 //    window.
 //  - Enter in a one-line field presses the button its form names for Enter.
 //  - Escape closes a marked pop-up panel, and Tab stays inside one.
+//  - Tab leaves a date field, whose parts Left and Right walk.
+//  - Tab follows the layout in a container marked for it, and F6 moves
+//    between the regions a window names.
 //  - A dialog shown again, whose code did not place the keyboard, has it in
-//    its first field rather than where it was when the dialog closed.
+//    its first field rather than where it was when the dialog closed; with
+//    no field to type in, in its first drop-down list.
 QObject* InstallKeyboardConventions(QCoreApplication& app);
 
 }  // namespace zr::core::windows

@@ -2,6 +2,7 @@
 // panel that goes away takes its mark with it.
 #include "core/windows/PopupPanels.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
@@ -19,6 +20,7 @@ class TPopupMark final : public QObject {
  public:
   TPopupMark(QWidget* panel, QWidget* opener) : QObject(panel), panel_(panel), opener_(opener) {
     setObjectName(QString::fromLatin1(kMarkName));
+    panel->installEventFilter(this);
   }
 
   QWidget* Panel() const { return panel_; }
@@ -27,15 +29,33 @@ class TPopupMark final : public QObject {
     return opener_ && (opener_ == w || opener_->isAncestorOf(w));
   }
   // Hides the panel; the keyboard goes back to where it opened from.
-  void Close(QWidget* focused) {
-    const bool inside = Holds(focused);
-    panel_->hide();
-    if (inside && opener_ && opener_->isVisible()) opener_->setFocus(Qt::PopupFocusReason);
+  void Close() { panel_->hide(); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != panel_ || event->spontaneous()) return false;
+    if (event->type() == QEvent::Show) Shown();
+    if (event->type() == QEvent::Hide) Hidden();
+    return false;
   }
 
  private:
+  // The opener's control that was pressed to open the panel.
+  void Shown() {
+    QWidget* focused = QApplication::focusWidget();
+    entry_ = focused && OpenedFrom(focused) ? focused : nullptr;
+  }
+
+  void Hidden() {
+    const QWidget* focused = QApplication::focusWidget();
+    if (!focused || !Holds(focused)) return;
+    QWidget* back = entry_ && entry_->isVisible() ? entry_.data() : opener_.data();
+    if (back && back->isVisible()) back->setFocus(Qt::PopupFocusReason);
+  }
+
   QWidget* panel_;
   QPointer<QWidget> opener_;
+  QPointer<QWidget> entry_;
 };
 
 std::vector<QPointer<TPopupMark>>& Marks() {
@@ -55,7 +75,7 @@ bool PopupKey(QWidget* widget, const QKeyEvent& key) {
   TPopupMark* mark = ShownMark(widget, true);
   if (!mark) return false;
   if (key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier) {
-    mark->Close(widget);
+    mark->Close();
     return true;
   }
   const TTabKey tab = ReadTabKey(key);

@@ -8,7 +8,9 @@ class QWidget;
 namespace zr::core::windows {
 
 // From now on Escape in `panel`, or in `opener` while the panel is shown,
-// hides the panel and leaves the keyboard on the opener; Tab and Shift+Tab
+// hides the panel; a panel hidden with the keyboard inside gives it back to
+// the opener's control that had it when the panel showed (the entry pressed
+// to open it), else to the opener. Tab and Shift+Tab
 // wrap inside the shown panel, and Tab from the opener enters it. `opener`
 // may be null or hold several controls.
 void MarkPopupPanel(QWidget* panel, QWidget* opener = nullptr);

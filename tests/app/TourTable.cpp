@@ -223,6 +223,7 @@ const std::map<QString, QString>& EnterButtons() {
       {"TProductPublishNew", "BValidate"},
       {"TAccountAdvitisingsNew", "BSave"},
       {"TBuyProduct", "BSave"},
+      {"TPurchaseType", "BDirectPurchase"},
       // Lists whose fields only filter by dates and whose buttons each do
       // their own thing; Enter in a date does nothing.
       {"TAccountRecharges", ""},

@@ -118,18 +118,27 @@ QString TUssdFolders::SelectedID() const {
   return ids_[row];
 }
 
+// Tab into the grid makes a row current without selecting it: Edit and Open
+// act on it then.
+QString TUssdFolders::ChosenID() const {
+  const QString selected = SelectedID();
+  if (!selected.isEmpty() || !ui_->StringGrid->selectedItems().isEmpty()) return selected;
+  const int row = ui_->StringGrid->currentRow();
+  return row >= 0 && row < ids_.size() ? ids_[row] : QString();
+}
+
 void TUssdFolders::Add() {
   if (openers_.FolderForm && openers_.FolderForm(0)) Reload();
 }
 
 void TUssdFolders::Edit() {
-  const QString id = SelectedID();
+  const QString id = ChosenID();
   if (id.isEmpty()) return;
   if (openers_.FolderForm && openers_.FolderForm(id.toLongLong())) Reload();
 }
 
 void TUssdFolders::OpenSelected() {
-  const QString id = SelectedID();
+  const QString id = ChosenID();
   if (id.isEmpty() || !openers_.UssdList) return;
   openers_.UssdList(DisplayType, id.toLongLong());
   Reload();

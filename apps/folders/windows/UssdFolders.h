@@ -54,6 +54,8 @@ class TUssdFolders final : public QDialog {
   void LoadBlock(int block);
   void Fill(const TAppFoldersPage& page);
   QString SelectedID() const;
+  // The selected row's id, else the current row's.
+  QString ChosenID() const;
 
   std::unique_ptr<Ui::TUssdFolders> ui_;
   core::windows::TBusyState busy_;

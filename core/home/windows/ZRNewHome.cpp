@@ -18,6 +18,7 @@
 #include "core/neighbours/Neighbours.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/EscapeCloses.h"
+#include "core/windows/LayoutTabOrder.h"
 #include "core/windows/LentPanel.h"
 #include "core/windows/SettlingPlacement.h"
 #include "core/windows/StyleNames.h"
@@ -64,6 +65,9 @@ TZRNewHome::TZRNewHome(THomeContext context, QWidget* parent)
   ui_->FlowLayoutApplets->installEventFilter(this);
   windows::DragByBackground(this);
   windows::KeepOpenOnEscape(this);
+  // Tiles load and the notification bar moves in after the form is built:
+  // Tab reads the window as laid out, header first.
+  windows::TabFollowsLayout(this);
   const QScreen* target = QGuiApplication::primaryScreen();
   resize(572, target ? target->availableGeometry().height() - 50 : 735);
   ui_->TabControlHome->setCurrentWidget(ui_->TabItemApplets);
@@ -289,7 +293,8 @@ void TZRNewHome::SearchExit() {
   if (!searchWide_) return;
   searchWide_ = false;
   ui_->EditSearch->setFixedWidth(ui_->EditSearch->width() - kSearchWiden);
-  ui_->BReload->setFocus();
+  // The timer's exit comes seconds later: a user who went on keeps the keyboard.
+  if (ui_->EditSearch->hasFocus()) ui_->BReload->setFocus();
   TimerSearch_.stop();
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/login/Login.h"
 #include "core/windows/DialogChrome.h"
+#include "core/windows/EnterButton.h"
 #include "ui_PurchaseType.h"
 
 namespace zr::market {
@@ -19,6 +20,7 @@ TPurchaseType::TPurchaseType(QWidget* parent)
   connect(ui_->BDirectPurchase, &QPushButton::clicked, this, [this] { Choose(1); });
   connect(ui_->BAddToBasket, &QPushButton::clicked, this, [this] { Choose(2); });
   connect(ui_->BCancel, &QPushButton::clicked, this, &QDialog::reject);
+  core::windows::SetEnterButton(this, ui_->BDirectPurchase);
 }
 
 TPurchaseType::~TPurchaseType() = default;

@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 
 #include "core/home/windows/Swallowed.h"
+#include "core/windows/FocusRegions.h"
+#include "core/windows/LayoutTabOrder.h"
 #include "social/page/PageColumns.h"
 #include "social/page/panels/windows/SidePanels.h"
 #include "social/page/windows/AccountSocialForm.h"
@@ -86,6 +88,19 @@ void TAccountSocialForm::BuildChrome() {
   ui_->ScrollBoxForm->installEventFilter(this);
   // Last: the panels have put their controls into the expanders.
   BuildExpanders();
+  BuildKeyboardRegions();
+}
+
+// Rows, panels and the borrowed bar come after the form: Tab reads the page
+// as laid out, and F6 crosses it region by region, left to right.
+void TAccountSocialForm::BuildKeyboardRegions() {
+  core::windows::TabFollowsLayout(this);
+  auto* tabs = ui_->PanelBody->findChild<QWidget*>(QStringLiteral("TabControlZRGeneralAds"));
+  for (QWidget* region : std::initializer_list<QWidget*>{
+           ui_->PanelHeaderMost, ui_->PanelAdsLeft, ui_->PanelLeft, ui_->PanelActivityExpression,
+           ui_->PanelActivity, ui_->PanelHistorySupport, ui_->PanelMessengerTchatContacts, tabs,
+           ui_->PanelFooter})
+    if (region) core::windows::AddFocusRegion(this, region);
 }
 
 // The right column's tabs: the business ads and the three suggestion lists.

@@ -272,6 +272,7 @@ class TAccountSocialForm final : public QWidget,
   // Back from a single activity, "More" under the feed, the expanders.
   void BuildFeedButtons();
   void BuildExpanders();
+  void BuildKeyboardRegions();
   void SingleActivityShown(bool shown);
   void BBackToActivitiesClick();
   void BLoadOlderClick();

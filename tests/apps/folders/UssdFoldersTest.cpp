@@ -2,6 +2,7 @@
 // simulator.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include "core/windows/FormButtons.h"
 #include "tests/apps/folders/AppsFoldersFixture.h"
 #include "tests/support/TypingThroughReplies.h"
+#include "tests/support/core/windows/KeyboardDriver.h"
 
 namespace zr::apps {
 namespace {
@@ -125,6 +127,37 @@ TEST_F(UssdFoldersTest, EditAndOpenGoToTheirWindows) {
   folders.OpenSelected();
   EXPECT_EQ(opened, (QStringList{"form 901", "list 1 901"}));
   WaitRequests("ACCOUNT_ACCESS_POINTS_FOLDERS_LIST", 3);  // both reload
+  Settle();
+}
+
+// The keyboard reaches every page button, and Edit and Open act on the row
+// the arrows made current, which Tab leaves unselected.
+TEST_F(UssdFoldersTest, TheKeyboardReachesThePagerAndEditsTheCurrentRow) {
+  test::TKeyboardDriver keyboard;
+  Sim().SetReply("ACCOUNT_ACCESS_POINTS_FOLDERS_LIST", FiveRows());
+  ASSERT_TRUE(test::TKeyboardDriver::Open(folders));
+  folders.Prepare();
+  WaitRequests("ACCOUNT_ACCESS_POINTS_FOLDERS_LIST", 1);
+  Settle();
+  auto* bar = Child<core::windows::TFormButtons>(&folders, "ListBoxBlocksGenerator");
+  QSet<QWidget*> reached;
+  for (int i = 0; i < 40; ++i) {
+    test::TKeyboardDriver::Press(Qt::Key_Tab);
+    reached.insert(QApplication::focusWidget());
+  }
+  for (int button = 0; button < 9; ++button)
+    if (bar->Button(button)->isVisible() && bar->Button(button)->isEnabled())
+      EXPECT_TRUE(reached.contains(bar->Button(button)))
+          << bar->Button(button)->text().toStdString();
+
+  folders.Grid()->setFocus(Qt::TabFocusReason);
+  folders.Grid()->clearSelection();
+  folders.Grid()->setCurrentCell(2, 0, QItemSelectionModel::NoUpdate);
+  Child<QPushButton>(&folders, "BEdit")->click();
+  Child<QPushButton>(&folders, "BOpen")->click();
+  EXPECT_EQ(opened, (QStringList{"form 903", "list 1 903"}));
+  folders.Delete();  // deleting still wants a chosen row
+  EXPECT_TRUE(Dialogs().CallsOf("SelectAction").empty());
   Settle();
 }
 

@@ -1,9 +1,12 @@
 // Leaving and acting by key events alone: tables let Tab go unless typed
 // into, Enter presses the form's named button, editors that keep Tab are left
-// by Ctrl+Tab and Escape, and pop-up panels keep Tab and close on Escape.
+// by Ctrl+Tab and Escape, date fields are left by Tab, pop-up panels keep Tab
+// and close on Escape, and Tab can follow a container's layout.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QDialog>
 #include <QFrame>
 #include <QKeyEvent>
@@ -18,6 +21,7 @@
 #include <map>
 
 #include "core/windows/EnterButton.h"
+#include "core/windows/LayoutTabOrder.h"
 #include "core/windows/OnClick.h"
 #include "core/windows/PopupPanels.h"
 #include "tests/support/core/windows/KeyboardDriver.h"
@@ -322,6 +326,100 @@ TEST_F(KeyboardMoves, MarkingAPopupAgainKeepsItsControls) {
   Key(Qt::Key_Escape);
   EXPECT_FALSE(window.panel_->isVisible());
   EXPECT_EQ(Driver::Focused(), QStringLiteral("opener"));
+}
+
+// A name field, a date, a drop-down list of operators and "Pay", which the
+// form names for Enter.
+class TDateForm final : public QDialog {
+ public:
+  TDateForm() {
+    new QVBoxLayout(this);
+    Add(this, new QLineEdit, "name");
+    date_ = Add(this, new QDateEdit(QDate(2024, 3, 15)), "date");
+    date_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    auto* operators = Add(this, new QComboBox, "operator");
+    operators->addItems({QStringLiteral("Bank"), QStringLiteral("Mobile")});
+    auto* pay = Add(this, new QPushButton(QStringLiteral("Pay")), "pay");
+    connect(pay, &QPushButton::clicked, this, [this] { ++paid; });
+    SetEnterButton(this, pay);
+  }
+  QDateEdit* date_;
+  int paid = 0;
+};
+
+// Tab leaves a date field at once, both ways; Left and Right walk its parts
+// and stop at its ends; Enter in it, or in a closed list, presses "Pay" once.
+TEST_F(KeyboardMoves, ADateFieldIsLeftByTabAndWalkedByTheArrows) {
+  TDateForm form;
+  ASSERT_TRUE(Driver::Open(form));
+  struct TStep {
+    int key;
+    Qt::KeyboardModifiers mods;
+    const char* focused;
+    QDateTimeEdit::Section part;  // the date's part, when it has the keyboard
+  };
+  using S = QDateTimeEdit;
+  const TStep steps[] = {
+      {Qt::Key_Tab, {}, "date", S::DaySection},
+      {Qt::Key_Right, {}, "date", S::MonthSection},
+      {Qt::Key_Right, {}, "date", S::YearSection},
+      {Qt::Key_Right, {}, "date", S::YearSection},
+      {Qt::Key_Left, {}, "date", S::MonthSection},
+      {Qt::Key_Tab, {}, "operator", S::NoSection},
+      {Qt::Key_Backtab, Qt::ShiftModifier, "date", S::NoSection},
+      {Qt::Key_Backtab, Qt::ShiftModifier, "name", S::NoSection},
+  };
+  form.findChild<QWidget*>(QStringLiteral("name"))->setFocus();
+  for (const TStep& step : steps) {
+    Key(step.key, step.mods);
+    EXPECT_EQ(Driver::Focused(), QString::fromLatin1(step.focused)) << step.key;
+    if (step.part != S::NoSection) EXPECT_EQ(form.date_->currentSection(), step.part) << step.key;
+  }
+  EXPECT_EQ(form.date_->date(), QDate(2024, 3, 15)) << "walking changes no part";
+  for (const char* field : {"date", "operator"}) {
+    form.paid = 0;
+    form.findChild<QWidget*>(QString::fromLatin1(field))->setFocus();
+    Key(Qt::Key_Return);
+    EXPECT_EQ(form.paid, 1) << field;
+  }
+}
+
+// A form whose fields are all shown for reading opens in its drop-down list.
+TEST_F(KeyboardMoves, AFormWithNothingToTypeOpensInItsList) {
+  TDateForm form;
+  for (const char* field : {"name", "date"})
+    form.findChild<QWidget*>(QString::fromLatin1(field))->setEnabled(false);
+  ASSERT_TRUE(Driver::Open(form));
+  EXPECT_EQ(Driver::Focused(), QStringLiteral("operator"));
+}
+
+// Controls made in one order and laid out in another: Tab and the other
+// rules' moves follow the layout; leaving a marked panel goes on to the
+// window's next control.
+TEST_F(KeyboardMoves, TabFollowsTheLayoutOfAMarkedPanel) {
+  QDialog window;
+  new QVBoxLayout(&window);
+  auto* panel = Add(&window, new QFrame, "panel");
+  auto* row = new QVBoxLayout(panel);
+  QPushButton* made[3];
+  for (int i = 0; i < 3; ++i) made[i] = new QPushButton(QString::number(i), panel);
+  for (int i : {2, 0, 1}) {
+    made[i]->setObjectName(QStringLiteral("b%1").arg(i));
+    row->addWidget(made[i]);
+  }
+  Add(&window, new QPushButton(QStringLiteral("after")), "after");
+  TabFollowsLayout(panel);
+  ASSERT_TRUE(Driver::Open(window));
+  made[2]->setFocus();
+  QStringList seen;
+  for (int i = 0; i < 4; ++i) {
+    Key(Qt::Key_Tab);
+    seen << Driver::Focused();
+  }
+  EXPECT_EQ(seen, (QStringList{"b0", "b1", "after", "b2"}));
+  EXPECT_EQ(StopsInLayoutOrder(panel), (QList<QWidget*>{made[2], made[0], made[1]}));
+  Key(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(Driver::Focused(), QStringLiteral("after"));
 }
 
 }  // namespace

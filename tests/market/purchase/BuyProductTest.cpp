@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QTimer>
 
 #include "core/login/Login.h"
 #include "market/purchase/PurchaseRequests.h"
 #include "market/purchase/windows/BuyProduct.h"
+#include "market/purchase/windows/PurchaseType.h"
 #include "tests/apps/AppsSimFixture.h"
+#include "tests/support/core/windows/KeyboardDriver.h"
 #include "tools/platform-sim/TerminalListener.h"
 #include "ui_BuyProduct.h"
 
@@ -164,6 +167,26 @@ TEST_F(BuyProductTest, AShortProductReplyShowsNothing) {
   Sim().SetReply("ACCOUNT_PRODUCT_INFOS", {"OK", "Oil"});
   EXPECT_FALSE(window->LoadProductInfos(4001, 3001, 7, 1042, QDate(2024, 3, 5)));
   EXPECT_FALSE(window->isVisible());
+}
+
+// The purchase question opens in its market day, whose parts the arrows
+// walk; Enter there buys directly.
+TEST_F(BuyProductTest, EnterInTheMarketDayBuysDirectly) {
+  zr::test::TKeyboardDriver keyboard;
+  TPurchaseType dialog;
+  bool inDay = false;
+  QTimer::singleShot(0, &dialog, [&] {
+    if (!QTest::qWaitForWindowActive(&dialog)) return dialog.reject();
+    QWidget* focused = QApplication::focusWidget();
+    inDay = focused && (focused->objectName() == "EditMarketDay" ||
+                        focused->parentWidget()->objectName() == "EditMarketDay");
+    zr::test::TKeyboardDriver::Press(Qt::Key_Right);
+    zr::test::TKeyboardDriver::Press(Qt::Key_Return);
+    if (dialog.isVisible()) dialog.reject();
+  });
+  EXPECT_EQ(dialog.GetPurchaseType(QDate(2024, 3, 9)), 1);
+  EXPECT_TRUE(inDay);
+  EXPECT_EQ(dialog.MarketDay(), QDate(2024, 3, 9));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "apps/common/windows/PagedGrid.h"
 #include "tests/apps/AppsSimFixture.h"
+#include "tests/support/core/windows/KeyboardDriver.h"
 #include "tests/support/wallet/RecordingCrmNeighbours.h"
 #include "tests/wallet/ExpectSlots.h"
 #include "ui_AccountBillsPayments.h"
@@ -141,6 +142,33 @@ TEST_F(BillListWindowsTest, TheImportOffersTheBillFieldsAndReloadsOnlyWhenItRan)
   EXPECT_EQ(call.ImportID, 4);
   EXPECT_EQ(call.HeaderID, 0);
   EXPECT_FALSE(call.Override);
+}
+
+// The list adds its pager after the window's buttons are made: Tab still goes
+// from the list to its pages, then on to "New Payment" and round to the header.
+TEST_F(BillListWindowsTest, TabGoesFromTheListToItsPagerThenOn) {
+  zr::test::TKeyboardDriver keyboard;
+  TAccountBillsPayments paid;
+  paid.SetToday(kBillListToday);
+  ASSERT_TRUE(zr::test::TKeyboardDriver::Open(paid));
+  ASSERT_TRUE(Loads(paid, kBillsPaymentsCommand, 1));
+  ASSERT_TRUE(paid.Grid().Pager().isVisible());
+  paid.findChild<QTableView*>()->setFocus(Qt::TabFocusReason);
+  QStringList walked;
+  for (int i = 0; i < 8 && zr::test::TKeyboardDriver::Focused() != "BNewPayBill"; ++i) {
+    zr::test::TKeyboardDriver::Press(Qt::Key_Tab);
+    walked << zr::test::TKeyboardDriver::Focused();
+  }
+  EXPECT_TRUE(paid.Grid().Pager().isAncestorOf(paid.findChild<QWidget*>(walked.value(0))))
+      << walked.join(", ").toStdString();
+  EXPECT_EQ(walked.last(), "BNewPayBill") << walked.join(", ").toStdString();
+  // And round again to the header, the first stop Qt made.
+  QStringList round;
+  for (int i = 0; i < 40 && zr::test::TKeyboardDriver::Focused() != "BMinimize"; ++i) {
+    zr::test::TKeyboardDriver::Press(Qt::Key_Tab);
+    round << zr::test::TKeyboardDriver::Focused();
+  }
+  EXPECT_EQ(round, (QStringList{"SwitchClose", "BMinimize"}));
 }
 
 TEST_F(BillListWindowsTest, PaidAndSettledSendTheirFiltersAndFailDifferently) {

@@ -3,12 +3,14 @@
 // answer or a dropped connection ends.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTableView>
 
 #include "apps/common/windows/PagedGrid.h"
 #include "core/windows/FormButtons.h"
 #include "tests/apps/AppsSimFixture.h"
 #include "tests/support/core/PinnedRegional.h"
+#include "tests/support/core/windows/KeyboardDriver.h"
 #include "tests/wallet/ExpectSlots.h"
 #include "ui_BillPay.h"
 #include "ui_BillPayDirect.h"
@@ -84,6 +86,22 @@ TEST_F(BillWindowsTest, ABillAboveThirtyTwoBitsIsShownAndPaidWhole) {
   EXPECT_EQ(shown.Texts.mid(0, 2), (QStringList{"Bill paid. Thank you.", "Server response"}));
   EXPECT_EQ(shown.Numbers.at(1), 120);
   EXPECT_FALSE(window.isVisible());
+}
+
+// Every bill field is shown for reading: the window opens in the operators,
+// and Enter there pays.
+TEST_F(BillWindowsTest, TheKeyboardStartsInTheOperatorAndEnterPays) {
+  zr::test::TKeyboardDriver keyboard;
+  TBillPay window;
+  window.Prepare(5000000001);
+  ASSERT_TRUE(zr::test::TKeyboardDriver::Open(window));
+  ASSERT_TRUE(
+      WaitUntil([&] { return !window.Busy() && window.Form().PopupBoxOperator->count() == 2; }));
+  EXPECT_EQ(QApplication::focusWidget(), window.Form().PopupBoxOperator);
+  window.Form().PopupBoxOperator->setCurrentIndex(0);
+  zr::test::TKeyboardDriver::Press(Qt::Key_Return);
+  ASSERT_TRUE(WaitUntil([&] { return window.Validated(); }));
+  EXPECT_EQ(RequestsOf(kBillPaymentCommand).size(), 1u);
 }
 
 TEST_F(BillWindowsTest, APaymentIsRefusedBeforeSendingWhenAStepIsMissing) {

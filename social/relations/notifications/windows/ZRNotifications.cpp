@@ -1,6 +1,7 @@
 // The notification centre's bar, callout, flows, keys and badges.
 #include "social/relations/notifications/windows/ZRNotifications.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QScrollArea>
@@ -10,6 +11,8 @@
 #include "core/login/Login.h"
 #include "core/neighbours/Neighbours.h"
 #include "core/windows/CalloutRectangle.h"
+#include "core/windows/FocusWalk.h"
+#include "core/windows/LayoutTabOrder.h"
 #include "core/windows/OnClick.h"
 #include "core/windows/PopupPanels.h"
 #include "core/windows/StyleNames.h"
@@ -80,6 +83,7 @@ TZRNotifications::TZRNotifications(TNotificationsContext context, QWidget* paren
   layout->addWidget(ui_->PanelFormSupport);
   callout_->hide();
   core::windows::MarkPopupPanel(callout_, ui_->PanelNotification);
+  core::windows::TabFollowsLayout(callout_);
   busy_ = core::windows::TBusyState(ui_->ImageLoadingAlerts);
   bar_ = ui_->PanelNotification;
   ConnectBar();
@@ -217,6 +221,7 @@ void TZRNotifications::ChooseFlow(TFlow flow) {
   if (flow == TFlow::Chats) ActionMoreAlerts();
   if (!isVisible()) {
     hints_.TimerZRHintsShow()->stop();
+    TakeKeyboardToEntry(flow);
     ShowCallout(flow);
     ui_->ClearingEditExit->setFocus();
   }
@@ -224,6 +229,7 @@ void TZRNotifications::ChooseFlow(TFlow flow) {
   auto* box = ui_->PanelForm->findChild<QScrollArea*>(QString::fromLatin1(row.ListBox));
   box->show();
   box->raise();
+  KeyboardToFirstRow();
   bool shown = false;
   switch (flow) {
     case TFlow::Sponsors:
@@ -260,6 +266,27 @@ void TZRNotifications::ShowCallout(TFlow flow) {
   callout_->show();
   bar->raise();
   callout_->raise();
+}
+
+// Opened by the pointer, the flow's icon takes the keyboard first, so that
+// closing the callout gives it back there.
+void TZRNotifications::TakeKeyboardToEntry(TFlow flow) {
+  const QWidget* focused = QApplication::focusWidget();
+  if (callout_->isVisible() || (focused && ui_->PanelNotification->isAncestorOf(focused))) return;
+  FlowIcon(flow)->setFocus(Qt::OtherFocusReason);
+}
+
+// The keyboard waits in the header's clearing edit until the shown list has
+// a row; rows that come later take it from there.
+void TZRNotifications::KeyboardToFirstRow() {
+  if (QApplication::focusWidget() != ui_->ClearingEditExit || !CalloutVisible()) return;
+  for (QScrollArea* box : ui_->PanelForm->findChildren<QScrollArea*>()) {
+    if (box->isHidden()) continue;
+    if (QWidget* first = core::windows::StopsInLayoutOrder(box).value(0)) {
+      core::windows::GiveKeyboard(first, Qt::TabFocusReason);
+      return;
+    }
+  }
 }
 
 QWidget* TZRNotifications::FlowIcon(TFlow flow) const {

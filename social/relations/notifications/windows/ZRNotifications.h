@@ -184,6 +184,8 @@ class TZRNotifications final : public QWidget,
   void ChooseFlow(TFlow flow);
   void ShowCallout(TFlow flow);
   QWidget* FlowIcon(TFlow flow) const;
+  void TakeKeyboardToEntry(TFlow flow);
+  void KeyboardToFirstRow();
   void HideAllAlerts();
   void CountLoad(TCounter counter, TNotificationLoad load, QWidget* indicator);
   void StartLoad(TNotificationLoad load);

@@ -197,9 +197,10 @@ void TZRNotifications::LoadEnded(int generation, TNotificationLoad load) {
 void TZRNotifications::LoadDone(int generation, TLoadOutcome outcome) {
   core::home::Swallowed([&] {
     if (generation != generation_ || !outcome.Done) return;
-    if (outcome.List)
+    if (outcome.List) {
       ApplyList(outcome);
-    else
+      KeyboardToFirstRow();
+    } else
       ApplyCounts(outcome);
   });
   emit LoadFinished(outcome.Load);

@@ -2,6 +2,7 @@
 // fixtures and from the simulator's demo pages, the clicks reaching the
 // recorded windows, the circle rows' hover preview and the invitation rows'
 // requests.
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include "social/relations/notifications/windows/NotificationPage.h"
 #include "social/relations/windows/NotificationWindows.h"
 #include "tests/social/relations/windows/NotificationsFixture.h"
+#include "tests/support/core/windows/KeyboardDriver.h"
 #include "tests/support/social/page/RecordingPageNeighbours.h"
 #include "ui_InvitationRow.h"
 #include "ui_NotificationRow.h"
@@ -522,6 +524,54 @@ TEST_F(NotificationRowsTest, TheDemoPagesFillTheFourFlows) {
   centre->Form().ImageChatNotif->click();
   ASSERT_TRUE(WaitFor([&] { return !centre->ListLoading(); }));
   EXPECT_EQ(centre->ChatRows.size(), 1u);
+}
+
+// Opened from its entry by Enter, Space or the pointer, a list opens with the
+// keyboard on its top row; Tab goes down the rows to "More", and Escape
+// gives the keyboard back to the entry.
+TEST_F(NotificationRowsTest, TheKeyboardWalksAListTopDownAndGoesBackToItsEntry) {
+  test::TKeyboardDriver keyboard;
+  SetLoads("1");
+  MakeCentreWithPage();
+  ASSERT_TRUE(test::TKeyboardDriver::Open(*home));
+  Ui::ZRNotifications& form = centre->Form();
+  struct TCase {
+    QToolButton* entry;
+    int key;  // 0: the pointer
+    QScrollArea* list;
+  };
+  const TCase cases[] = {{form.ImageZRFlow, Qt::Key_Return, form.ScrollBoxDetailSocial},
+                         {form.ImageChatNotif, Qt::Key_Space, form.ScrollBoxDetailMessenger},
+                         {form.ImageZRFlow, 0, form.ScrollBoxDetailSocial}};
+  for (const TCase& c : cases) {
+    const std::string name = c.entry->objectName().toStdString() + " " + std::to_string(c.key);
+    if (c.key) {
+      c.entry->setFocus(Qt::TabFocusReason);
+      test::TKeyboardDriver::Press(c.key);
+    } else {
+      Child(home.get(), "EditSearch")->setFocus();
+      QTest::mouseClick(c.entry, Qt::LeftButton);
+    }
+    ASSERT_TRUE(WaitFor([&] { return !centre->ListLoading() && !RowsIn(c.list).isEmpty(); }));
+    Settle();
+    const QLayout* rows = c.list->widget()->layout();
+    EXPECT_EQ(QApplication::focusWidget(), rows->itemAt(0)->widget()) << name;
+
+    QList<QWidget*> walked;
+    for (int i = 0; i < 30 && QApplication::focusWidget() != form.BMoreAlerts; ++i) {
+      if (auto* row = qobject_cast<TDataRepeater*>(QApplication::focusWidget())) walked << row;
+      test::TKeyboardDriver::Press(Qt::Key_Tab);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), form.BMoreAlerts) << name;
+    QList<QWidget*> shown;
+    for (int i = 0; i < rows->count(); ++i)
+      if (QWidget* row = rows->itemAt(i)->widget(); row && row->isVisible()) shown << row;
+    EXPECT_EQ(walked, shown) << name << ": top to bottom";
+
+    test::TKeyboardDriver::Press(Qt::Key_Escape);
+    EXPECT_FALSE(centre->CalloutVisible()) << name;
+    EXPECT_EQ(QApplication::focusWidget(), c.entry) << name;
+  }
 }
 
 class InvitationRowsTest : public NotificationRowsTest {

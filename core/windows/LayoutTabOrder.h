@@ -1,0 +1,38 @@
+// Tab that follows the screen: the stops inside a marked container are
+// visited in the order its layouts place them, whatever order they were made
+// or moved in (tiles loaded later, a panel borrowed from another window).
+#pragma once
+
+#include <QList>
+
+class QWidget;
+
+namespace zr::core::windows {
+
+// As Qt's own Tab: a shown, enabled control that takes Tab and hands the
+// keyboard to no proxy.
+bool IsTabStop(const QWidget* w);
+
+// From now on Tab and Shift+Tab, and the keyboard moves of the other rules,
+// visit the stops inside `container` in layout order: the items of each
+// layout in turn, then the children no layout places, top to bottom and left
+// to right.
+void TabFollowsLayout(QWidget* container);
+
+// Whether a shown container of `window` follows its layout.
+bool HasLayoutContainer(const QWidget* window);
+
+// The outermost marked container holding `control`; null when none does.
+QWidget* LayoutContainerOf(const QWidget* control);
+
+// The shown stops inside `container`, in layout order. A control that hands
+// the keyboard to a part of its own (a tab widget to its tab bar) stands for
+// that part.
+QList<QWidget*> StopsInLayoutOrder(QWidget* container);
+
+// Where `control`, the control with the keyboard, stands in `stops`: the stop
+// that is it or hands it the keyboard, else the innermost one holding it;
+// -1 when none.
+qsizetype StopIndex(const QList<QWidget*>& stops, const QWidget* control);
+
+}  // namespace zr::core::windows
