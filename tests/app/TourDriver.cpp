@@ -50,6 +50,16 @@ Kept Shown() {
       .value_or(Kept{});
 }
 
+// The newest window of the kind among `before`, still shown.
+QPointer<QWidget> OldWindowOfKind(const QString& kind, const Kept& before) {
+  return OnGui<QPointer<QWidget>>([kind, before] {
+           for (auto at = before.rbegin(); at != before.rend(); ++at)
+             if (*at && (*at)->isVisible() && KindOf(**at) == kind) return *at;
+           return QPointer<QWidget>();
+         })
+      .value_or(nullptr);
+}
+
 // A shown window of the kind that was not among `before`.
 QPointer<QWidget> NewWindowOfKind(const QString& kind, const Kept& before) {
   return OnGui<QPointer<QWidget>>([kind, before] {
@@ -165,7 +175,19 @@ TOpened Press(const TStep& step, const QString& next) {
         return opened.Fault.isEmpty();
       },
       10s);
-  if (!opened.Fault.isEmpty() || next.isEmpty() || next == step.Window) return opened;
+  if (!opened.Fault.isEmpty() || next.isEmpty()) return opened;
+  // A press that keeps its window (a list's next page, a field typed into).
+  if (next == step.Window) {
+    opened.Window = opener;
+    return opened;
+  }
+  // A picker that closes on its choice goes back to the window under it.
+  if (const QPointer<QWidget> under = OldWindowOfKind(next, before)) {
+    if (!Poll([&] { return !State(opener).Visible; }, 15s))
+      opened.Fault = step.Control + " left " + step.Window + " open";
+    opened.Window = under;
+    return opened;
+  }
   Poll([&] { return bool(opened.Window = NewWindowOfKind(next, before)); }, 15s);
   if (!opened.Window) opened.Fault = step.Control + " opened no " + next;
   return opened;
