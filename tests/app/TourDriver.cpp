@@ -94,7 +94,7 @@ void Drag(QPoint from, const std::function<bool()>& followed) {
   QStringList press = PointerTo(from) + QStringList{"mousedown", "1", "sleep", "0.15"};
   for (int step = 1; step <= 4; ++step) press += PointerTo(from + kDragBy * step / 4);
   test::RunXTool(QStringLiteral("xdotool"), press);
-  Poll(followed, 15s);
+  Poll(followed, 3s);
   test::RunXTool(QStringLiteral("xdotool"), {"mouseup", "1"});
 }
 
