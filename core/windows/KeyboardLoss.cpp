@@ -21,13 +21,33 @@ constexpr int kSettleMs = 450;
 // A window said to be moving for longer has stopped without telling.
 constexpr int kLongestMoveMs = 20000;
 
+class TTimerSettle final : public TLossSettle {
+ public:
+  TTimerSettle() {
+    timer_.setSingleShot(true);
+    timer_.setInterval(kSettleMs);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { look_(); });
+  }
+  void Start(std::function<void()> look) override {
+    look_ = std::move(look);
+    timer_.start();
+  }
+  void Stop() override { timer_.stop(); }
+
+ private:
+  QTimer timer_;
+  std::function<void()> look_;
+};
+
 class TKeyboardLossWatch final : public QObject {
  public:
-  TKeyboardLossWatch(QWidget* watched, bool control, std::function<void()> lost)
-      : QObject(watched), watched_(watched), control_(control), lost_(std::move(lost)) {
-    settle_.setSingleShot(true);
-    settle_.setInterval(kSettleMs);
-    connect(&settle_, &QTimer::timeout, this, [this] { Settled(); });
+  TKeyboardLossWatch(QWidget* watched, bool control, std::function<void()> lost,
+                     std::unique_ptr<TLossSettle> settle)
+      : QObject(watched),
+        watched_(watched),
+        control_(control),
+        lost_(std::move(lost)),
+        settle_(settle ? std::move(settle) : std::make_unique<TTimerSettle>()) {
     watched->installEventFilter(this);
   }
 
@@ -39,7 +59,7 @@ class TKeyboardLossWatch final : public QObject {
         if (!control_) Changed(watched_->isActiveWindow());
         break;
       case QEvent::FocusIn:
-        if (control_) settle_.stop();
+        if (control_) settle_->Stop();
         break;
       case QEvent::FocusOut:
         if (!control_) break;
@@ -49,7 +69,7 @@ class TKeyboardLossWatch final : public QObject {
           lost_();
         break;
       case QEvent::Hide:
-        settle_.stop();
+        settle_->Stop();
         break;
       default:
         break;
@@ -58,10 +78,14 @@ class TKeyboardLossWatch final : public QObject {
   }
 
  private:
+  void Look() {
+    settle_->Start([this] { Settled(); });
+  }
+
   bool HasKeyboard() const { return control_ ? watched_->hasFocus() : watched_->isActiveWindow(); }
 
   void Changed(bool active) {
-    settle_.stop();
+    settle_->Stop();
     if (active || !watched_->isVisible()) return;
     QWidget* window = watched_->window();
     const QWidget* taker = QApplication::activeWindow();
@@ -72,7 +96,7 @@ class TKeyboardLossWatch final : public QObject {
     window_ = window;
     lastPos_ = window->pos();
     since_.start();
-    settle_.start();
+    Look();
   }
 
   void Settled() {
@@ -81,7 +105,7 @@ class TKeyboardLossWatch final : public QObject {
     const bool moving = pos != lastPos_ || window_->property(kWindowMovingProperty).toBool();
     lastPos_ = pos;
     if (moving && since_.elapsed() < kLongestMoveMs) {
-      settle_.start();
+      Look();
       return;
     }
     lost_();
@@ -90,7 +114,7 @@ class TKeyboardLossWatch final : public QObject {
   QWidget* watched_;
   bool control_;
   std::function<void()> lost_;
-  QTimer settle_;
+  std::unique_ptr<TLossSettle> settle_;
   QPointer<QWidget> window_;
   QPoint lastPos_;
   QElapsedTimer since_;
@@ -98,12 +122,14 @@ class TKeyboardLossWatch final : public QObject {
 
 }  // namespace
 
-QObject* OnKeyboardLoss(QWidget* window, std::function<void()> lost) {
-  return new TKeyboardLossWatch(window, false, std::move(lost));
+QObject* OnKeyboardLoss(QWidget* window, std::function<void()> lost,
+                        std::unique_ptr<TLossSettle> settle) {
+  return new TKeyboardLossWatch(window, false, std::move(lost), std::move(settle));
 }
 
-QObject* OnFocusLoss(QWidget* control, std::function<void()> lost) {
-  return new TKeyboardLossWatch(control, true, std::move(lost));
+QObject* OnFocusLoss(QWidget* control, std::function<void()> lost,
+                     std::unique_ptr<TLossSettle> settle) {
+  return new TKeyboardLossWatch(control, true, std::move(lost), std::move(settle));
 }
 
 }  // namespace zr::core::windows

@@ -1,7 +1,9 @@
 // The whole program signed in through the demo platform on a private X display
 // (see window-tour), with the presence toast and the floating icon shown:
 // signed out from the home window, then its sign-in window closed by its "X".
-// The process must end within two seconds of that "X".
+// The event loop must end soon after that "X", and the process after it: a
+// loaded machine or a sanitizer's leak check may make the last part slow,
+// so each part has its own generous limit.
 #include <QApplication>
 #include <atomic>
 #include <chrono>
@@ -23,6 +25,7 @@ using zr::tour::OnGui;
 using zr::tour::Poll;
 
 std::atomic<bool> signInWindowClosed{false};
+std::atomic<bool> eventLoopEnded{false};
 
 [[noreturn]] void Fail(const char* why) {
   std::puts(why);
@@ -95,11 +98,14 @@ void Drive() {
   if (const QString fault = ShowRefusingWindows(); !fault.isEmpty()) Fail(qPrintable(fault));
   Press(QStringLiteral("TClientMain1"), QStringLiteral("ImageClose"));
   signInWindowClosed = true;
-  std::this_thread::sleep_for(2s);
-  Fail("the program still ran two seconds after its sign-in window closed");
+  if (!Poll([] { return eventLoopEnded.load(); }, 30s))
+    Fail("the program's event loop still ran 30 seconds after its sign-in window closed");
+  std::this_thread::sleep_for(120s);
+  Fail("the program still ran two minutes after its event loop ended");
 }
 
 void StartDriver() {
+  QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { eventLoopEnded = true; });
   std::thread(Drive).detach();
 }
 

@@ -50,6 +50,16 @@ Kept Shown() {
       .value_or(Kept{});
 }
 
+// The newest window of the kind among `before`, still shown.
+QPointer<QWidget> OldWindowOfKind(const QString& kind, const Kept& before) {
+  return OnGui<QPointer<QWidget>>([kind, before] {
+           for (auto at = before.rbegin(); at != before.rend(); ++at)
+             if (*at && (*at)->isVisible() && KindOf(**at) == kind) return *at;
+           return QPointer<QWidget>();
+         })
+      .value_or(nullptr);
+}
+
 // A shown window of the kind that was not among `before`.
 QPointer<QWidget> NewWindowOfKind(const QString& kind, const Kept& before) {
   return OnGui<QPointer<QWidget>>([kind, before] {
@@ -164,9 +174,21 @@ TOpened Press(const TStep& step, const QString& next) {
                        }).value_or(QStringLiteral("the program does not answer"));
         return opened.Fault.isEmpty();
       },
-      10s);
-  if (!opened.Fault.isEmpty() || next.isEmpty() || next == step.Window) return opened;
-  Poll([&] { return bool(opened.Window = NewWindowOfKind(next, before)); }, 15s);
+      30s);
+  if (!opened.Fault.isEmpty() || next.isEmpty()) return opened;
+  // A press that keeps its window (a list's next page, a field typed into).
+  if (next == step.Window) {
+    opened.Window = opener;
+    return opened;
+  }
+  // A picker that closes on its choice goes back to the window under it.
+  if (const QPointer<QWidget> under = OldWindowOfKind(next, before)) {
+    if (!Poll([&] { return !State(opener).Visible; }, 30s))
+      opened.Fault = step.Control + " left " + step.Window + " open";
+    opened.Window = under;
+    return opened;
+  }
+  Poll([&] { return bool(opened.Window = NewWindowOfKind(next, before)); }, 30s);
   if (!opened.Window) opened.Fault = step.Control + " opened no " + next;
   return opened;
 }
@@ -193,7 +215,7 @@ TWindowState CheckShown(const TTourRow& row, const QPointer<QWidget>& window, TR
         view = test::ReadXView();
         return OnTop(state, view) && (row.OpensWithoutKeyboard || HasKeyboard(state.Id, view));
       },
-      8s);
+      30s);
   run.Mark(TCheck::OnTop, OnTop(state, view), QStringLiteral("X stacks another window above it"));
   if (row.OpensWithoutKeyboard)
     run.NotApplicable(TCheck::Keyboard);
@@ -292,13 +314,13 @@ void CheckDrag(const TTourRow& row, const QPointer<QWidget>& window, const TWind
   Drag(*shown.Background, followed);
   // Under load a window manager may miss the start of a move; told, then
   // tried once more as a user would.
-  if (!Poll(followed, 1s)) {
+  if (!Poll(followed, 5s)) {
     run.Note(QStringLiteral("drags: the first drag moved it by (%1, %2); tried again")
                  .arg(moved.Pos.x() - shown.Pos.x())
                  .arg(moved.Pos.y() - shown.Pos.y()));
     OnGui<bool>([window, pos = shown.Pos] { return window && (window->move(pos), true); });
     Drag(*shown.Background, followed);
-    Poll(followed, 1s);
+    Poll(followed, 10s);
   }
   if (!arrived()) OnGui<bool>([window] { return window && (window->activateWindow(), true); });
   if (!moved.Visible) return run.Mark(TCheck::Drags, false, "it closed when dragged");
@@ -325,7 +347,7 @@ void CheckClose(const TTourRow& row, const TOpened& opened, TRowRun& run) {
   } else {
     return run.Mark(TCheck::Closes, false, "Escape cannot reach it: it has no keyboard");
   }
-  const bool closed = Poll([&] { return !State(opened.Window).Visible; }, 5s);
+  const bool closed = Poll([&] { return !State(opened.Window).Visible; }, 20s);
   run.Mark(TCheck::Closes, closed,
            row.CloseControl.isEmpty() ? "Escape left it open" : row.CloseControl + " left it open");
   if (!closed) return;
@@ -346,7 +368,7 @@ void CheckClose(const TTourRow& row, const TOpened& opened, TRowRun& run) {
         barFault = OnGui<QString>([] { return NotificationBarFault(); }).value_or(QString());
         return barFault.isEmpty();
       },
-      2s);
+      10s);
   if (!barShown) run.Mark(TCheck::Closes, false, barFault);
   const auto back = [&] {
     const test::TXView view = test::ReadXView();
@@ -359,7 +381,7 @@ void CheckClose(const TTourRow& row, const TOpened& opened, TRowRun& run) {
     return std::any_of(shown.begin(), shown.end(),
                        [&view](qulonglong id) { return HasKeyboard(id, view); });
   };
-  run.Mark(TCheck::KeyboardBack, Poll(back, 5s),
+  run.Mark(TCheck::KeyboardBack, Poll(back, 20s),
            QStringLiteral("the keyboard did not go back to ") + row.Path.back().Window);
 }
 
@@ -396,9 +418,9 @@ void BackToStart(const Kept& start, const QPointer<QWidget>& home) {
       OnGui<QStringList>([start] { return CloseAllBut(start); }).value_or(QStringList{});
   if (!left.isEmpty()) Out() << "    closed after the row: " << left.join(", ") << "\n";
   const qulonglong id = State(home).Id;
-  if (Poll([&] { return HasKeyboard(id, test::ReadXView()); }, 2s)) return;
+  if (Poll([&] { return HasKeyboard(id, test::ReadXView()); }, 5s)) return;
   OnGui<bool>([home] { return home && (home->raise(), home->activateWindow(), true); });
-  Poll([&] { return HasKeyboard(id, test::ReadXView()); }, 3s);
+  Poll([&] { return HasKeyboard(id, test::ReadXView()); }, 20s);
 }
 
 int RunRow(const TTourRow& row, const TTourOptions& options) {

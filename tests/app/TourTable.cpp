@@ -43,6 +43,30 @@ const TStep Settings(const char* control) {
   return {QStringLiteral("TAccountSettings"), QString::fromLatin1(control)};
 }
 
+// A transfer to the first account the search finds for "Ali".
+std::vector<TStep> TransferPath() {
+  const QString to = QStringLiteral("TNewAccountTransfes");
+  const QString search = QStringLiteral("TAccountSearch");
+  return {Home("Text4"),          {"TAccountTransfers", "BNewTransfer"},
+          {to, "BGetAccount"},    {search, "EditSearch=Ali"},
+          {search, "BGo"},        {search, "ListBoxSearch#0"},
+          {search, "BSelect"},    {to, "EditAmount=500"},
+          {to, "EditCode=95273"}, {to, "BTransfer"}};
+}
+
+// The first bill the search finds, paid through its details.
+std::vector<TStep> BillPaymentPath() {
+  const QString search = QStringLiteral("TSearchBill");
+  return {Home("Text6"),
+          {"TAccountBillsPayments", "BNewPayBill"},
+          {search, "EditSearchBill=CT-2024"},
+          {search, "BSearch"},
+          {search, "StringGridList#0"},
+          {search, "BPayBill"},
+          {"TBillPay", "PopupBoxOperator#0"},
+          {"TBillPay", "BValidate"}};
+}
+
 // The header, the applications tab (tiles) and the session menu tab.
 std::vector<TTourRow> HomeRows() {
   return {
@@ -75,6 +99,11 @@ std::vector<TTourRow> HomeRows() {
       Row("home", "QDialog", {Home("TextActionsScheduler")}),
       Row("home", "TSMSSettings", {Home("Text8")}),
       Row("home", "QDialog", {Home("TextCustomers")}),
+      // Money moved as the user moves it; the platform's answer shows.
+      Row("home", "TMesssages", TransferPath()),
+      Row("home", "TMesssages", BillPaymentPath()),
+      // New Recharge: the terminal dials the recharge menu.
+      Row("home", "TPhoneUSSD", {Home("Text3"), {"TAccountRecharges", "BNewCode"}}),
       // Last: it hides the program's windows until its picture brings them back.
       ClosedBy(Undraggable(WithoutKeyboard(Row("home", "TZRIcon", {Home("BMinimize")}), "")),
                "ImageRestore",
@@ -114,6 +143,15 @@ const TStep Social(const char* control) {
   return {QStringLiteral("TAccountSocialForm"), QString::fromLatin1(control)};
 }
 
+// The social page, then the clicks given, then its basket.
+std::vector<TStep> OpenFromPage(std::vector<TStep> clicks) {
+  std::vector<TStep> path = {Home("BMinimize"),
+                             {QStringLiteral("TZRIcon"), QStringLiteral("RoundRectSocialNotif")}};
+  path.insert(path.end(), clicks.begin(), clicks.end());
+  path.push_back(Social("ImageBasket"));
+  return path;
+}
+
 // The social page, reached as the user reaches it: the floating icon's badge.
 std::vector<TTourRow> SocialRows() {
   const TStep icon = Home("BMinimize");
@@ -126,6 +164,20 @@ std::vector<TTourRow> SocialRows() {
       Row("social", "TZRPhotoDescriptorUpdate", {icon, badge, Social("BMessage")}),
       Row("social", "TNewSocialGroup", {icon, badge, Social("TextGroupItemNameProto")}),
       Row("social", "TAccountItemSelect", {icon, badge, Social("TextCurrentPublishGroup")}),
+      // Rows of the page's lists open what they name: the first account the
+      // header search finds, a suggested page and group; the basket after
+      // each, as the platform's log is what these rows are for. A product of
+      // the page opens the market on it.
+      Row("social", "TMarketBasket",
+          OpenFromPage({Social("EditSearch=Ali"), Social("EditSearch!"),
+                        Social("ScrollBoxSearchContents/PanelContact")})),
+      Row("social", "TMarketBasket", OpenFromPage({Social("ImagePSPhoto")})),
+      Row("social", "TMarketBasket", OpenFromPage({Social("TextGSName")})),
+      Row("social", "TMarketBasket",
+          {icon,
+           badge,
+           Social("ExpanderProducts/Photo"),
+           {QStringLiteral("TMarket"), QStringLiteral("ImageBasket")}}),
       // The next pages of the notifications and the invitations on the way,
       // for the platform's log.
       Row("social", "TMarketBasket",
@@ -153,7 +205,14 @@ std::vector<TTourRow> MarketRows() {
   std::vector<TStep> buy = in({QStringLiteral("TMarket"), QStringLiteral("EditSearch=Rice")});
   buy.push_back({QStringLiteral("TMarket"), QStringLiteral("BSearch")});
   buy.push_back({QStringLiteral("TMarket"), QStringLiteral("BuyProd")});
+  // A product's publication from its row, in the viewer over the market
+  // with its first page of comments; then the basket.
+  const TStep basket = {QStringLiteral("TMarket"), QStringLiteral("ImageBasket")};
+  std::vector<TStep> product = in({QStringLiteral("TMarket"), QStringLiteral("EditSearch=Rice")});
+  product.push_back({QStringLiteral("TMarket"), QStringLiteral("BSearch")});
+  product.push_back({QStringLiteral("TMarket"), QStringLiteral("ProdImage")});
   return {
+      Row("market", "TMarketBasket", With(product, basket)),
       Row("market", "TMarketBasket",
           in({QStringLiteral("TMarket"), QStringLiteral("ImageBasket")})),
       Large(Row("market", "TPurchaseType", buy)),

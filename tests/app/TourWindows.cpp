@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -113,6 +114,64 @@ QStringList ControlNames(QWidget& window) {
   return names;
 }
 
+// Posts a press and a release at `at` in `target`, as the pointer gives them.
+void PostClick(QWidget* target, QPointF at) {
+  const QPointF global = target->mapToGlobal(at);
+  QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, at, global,
+                                                      Qt::LeftButton, Qt::LeftButton, {}));
+  QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, at, global,
+                                                      Qt::LeftButton, Qt::NoButton, {}));
+}
+
+// "List#N": row N of a list, table or drop-down list, once its load has
+// brought it.
+QString PressRow(QWidget& window, const QString& control) {
+  const QString name = control.section(QLatin1Char('#'), 0, 0);
+  const int row = control.section(QLatin1Char('#'), 1).toInt();
+  if (auto* box = window.findChild<QComboBox*>(name)) {
+    if (box->count() <= row)
+      return QStringLiteral("no item %1 in %2 of %3").arg(row).arg(name, KindOf(window));
+    box->setCurrentIndex(row);
+    return {};
+  }
+  auto* view = window.findChild<QAbstractItemView*>(name);
+  if (!view || !view->isVisible() || !view->model())
+    return QStringLiteral("no shown list %1 in %2").arg(name, KindOf(window));
+  if (view->model()->rowCount() <= row)
+    return QStringLiteral("no row %1 in %2 of %3").arg(row).arg(name, KindOf(window));
+  const QModelIndex index = view->model()->index(row, 0);
+  view->scrollTo(index);
+  PostClick(view->viewport(), QRectF(view->visualRect(index)).center());
+  return {};
+}
+
+// The first shown control of the name; "Box/Name" looks only inside the
+// widgets named Box, as rows of several lists repeat their controls' names.
+QWidget* FirstShown(QWidget& window, const QString& control) {
+  QList<QWidget*> scopes{&window};
+  QString name = control;
+  if (control.contains(QLatin1Char('/'))) {
+    scopes = window.findChildren<QWidget*>(control.section(QLatin1Char('/'), 0, 0));
+    name = control.section(QLatin1Char('/'), 1);
+  }
+  for (QWidget* scope : scopes)
+    for (QWidget* named : scope->findChildren<QWidget*>(name)) {
+      ShowTabsOf(named);
+      if (named->isVisible()) return named;
+    }
+  return nullptr;
+}
+
+// "Field!": Enter in the field, as the user presses it.
+QString PressEnterIn(QWidget& window, const QString& control) {
+  auto* field = window.findChild<QLineEdit*>(control.chopped(1));
+  if (!field || !field->isVisible())
+    return QStringLiteral("no shown field %1 in %2").arg(control, KindOf(window));
+  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+    QCoreApplication::postEvent(field, new QKeyEvent(type, Qt::Key_Return, Qt::NoModifier));
+  return {};
+}
+
 QString PressControl(QWidget& window, const QString& control) {
   // "Field=text" types the text into the field, as the user would first.
   if (control.contains(QLatin1Char('='))) {
@@ -121,28 +180,17 @@ QString PressControl(QWidget& window, const QString& control) {
     field->setText(control.section(QLatin1Char('='), 1));
     return {};
   }
-  QWidget* target = nullptr;
-  // Rows of a list repeat their controls' names: the first shown one is meant.
-  for (QWidget* named : window.findChildren<QWidget*>(control)) {
-    ShowTabsOf(named);
-    if (named->isVisible()) {
-      target = named;
-      break;
-    }
-  }
+  if (control.endsWith(QLatin1Char('!'))) return PressEnterIn(window, control);
+  if (control.contains(QLatin1Char('#'))) return PressRow(window, control);
+  QWidget* target = FirstShown(window, control);
   if (!target || !target->isEnabled())
     return QStringLiteral("no shown control %1 in %2").arg(control, KindOf(window));
   if (auto* button = qobject_cast<QAbstractButton*>(target)) {
     QTimer::singleShot(0, button, &QAbstractButton::click);
     return {};
   }
-  // A picture or text that opens something on a click, as the pointer gives it.
-  const QPointF at = QRectF(target->rect()).center();
-  const QPointF global = target->mapToGlobal(at);
-  QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, at, global,
-                                                      Qt::LeftButton, Qt::LeftButton, {}));
-  QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, at, global,
-                                                      Qt::LeftButton, Qt::NoButton, {}));
+  // A picture or text that opens something on a click.
+  PostClick(target, QRectF(target->rect()).center());
   return {};
 }
 

@@ -23,8 +23,11 @@ QWidget* ShownWindowOfKind(const QString& kind);
 QStringList ControlNames(QWidget& window);
 
 // Posts a click on the control named `control` in `window`, after showing
-// the tab it lies on ("Field=text" types the text into that field); an error
-// text when there is no such control.
+// the tab it lies on; an error text when there is no such control or row yet.
+// "Field=text" types the text into that field, "Field!" presses Enter in it,
+// "List#N" clicks row N of that list or table (chooses item N of a
+// drop-down list), "Box/Name" the first shown
+// control of the name inside a widget named Box.
 QString PressControl(QWidget& window, const QString& control);
 
 // A shown window as the checks need it.

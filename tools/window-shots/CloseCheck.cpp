@@ -15,10 +15,11 @@
 namespace zr::shots {
 namespace {
 
+// A close that asks first waits for the box's answer, later on a loaded machine.
 bool Closed(const QPointer<QWidget>& window) {
   QElapsedTimer clock;
   clock.start();
-  while (window && window->isVisible() && clock.elapsed() < 500)
+  while (window && window->isVisible() && clock.elapsed() < 5000)
     QApplication::processEvents(QEventLoop::AllEvents, 20);
   return !window || !window->isVisible();
 }

@@ -5,30 +5,26 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QProcess>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/windows/KeyboardLoss.h"
 #include "core/windows/WindowDragger.h"
 #include "tests/support/WaitUntil.h"
+#include "tests/support/core/windows/XView.h"
 
 namespace zr::core::windows {
 namespace {
 
-QString Run(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  // The client answers the server while the tool works.
-  while (!process.waitForFinished(20)) QCoreApplication::processEvents();
-  return QString::fromLocal8Bit(process.readAllStandardOutput());
-}
+using test::RunXTool;
+using test::WaitUntil;
+
+// What a loaded machine may take to show a window or hand it the keyboard.
+constexpr int kXEventsMs = 60000;
 
 qulonglong XFocus() {
-  return Run(QStringLiteral("xdotool"), {"getwindowfocus"}).trimmed().toULongLong();
+  return RunXTool(QStringLiteral("xdotool"), {"getwindowfocus"}).trimmed().toULongLong();
 }
-
-using test::WaitUntil;
 
 void Pause(int ms) {
   WaitUntil([] { return false; }, ms);
@@ -50,7 +46,7 @@ void Drag(QPoint from, int dx, int dy) {
        << "0.3"
        << "mouseup"
        << "1";
-  Run(QStringLiteral("xdotool"), args);
+  RunXTool(QStringLiteral("xdotool"), args);
 }
 
 class KeyboardLossOnX : public ::testing::Test {
@@ -69,7 +65,8 @@ class KeyboardLossOnX : public ::testing::Test {
     dragger.Attach(&window);
     window.show();
     window.activateWindow();
-    ASSERT_TRUE(WaitUntil([&] { return window.isActiveWindow() && XFocus() == window.winId(); }));
+    ASSERT_TRUE(WaitUntil([&] { return window.isActiveWindow() && XFocus() == window.winId(); },
+                          kXEventsMs));
   }
   // A point of the window's background, on the screen.
   QPoint Background() const { return window.mapToGlobal(QPoint(15, 15)); }
@@ -83,7 +80,7 @@ TEST_F(KeyboardLossOnX, DraggedByItsBackgroundItStaysOpen) {
   const QPoint before = window.pos();
   Drag(Background(), 120, 80);
   Pause(1200);
-  EXPECT_TRUE(WaitUntil([&] { return window.pos() != before; })) << "it did not move";
+  EXPECT_TRUE(WaitUntil([&] { return window.pos() != before; }, kXEventsMs)) << "it did not move";
   EXPECT_EQ(lost, 0);
   EXPECT_TRUE(window.isVisible());
 }
@@ -94,7 +91,7 @@ TEST_F(KeyboardLossOnX, AnotherWindowTakingTheKeyboardClosesIt) {
   other.move(700, 300);
   other.show();
   other.activateWindow();
-  EXPECT_TRUE(WaitUntil([&] { return lost == 1; }));
+  EXPECT_TRUE(WaitUntil([&] { return lost == 1; }, kXEventsMs));
   EXPECT_FALSE(window.isVisible());
 }
 

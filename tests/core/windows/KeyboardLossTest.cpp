@@ -6,10 +6,10 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <memory>
+#include <utility>
 
 #include "core/windows/KeyboardLoss.h"
 #include "core/windows/WindowDragger.h"
@@ -17,8 +17,23 @@
 namespace zr::core::windows {
 namespace {
 
-// Longer than the watch waits for the keyboard to come back.
-constexpr int kPastSettleMs = 900;
+// Activation on a loaded machine may take a while; a limit only for a fault.
+constexpr int kActivationMs = 30000;
+
+// The watch's wait for the keyboard to come back ends when the test says, as
+// the time going by would end it, never because the machine was slow.
+class TManualSettle final : public TLossSettle {
+ public:
+  void Start(std::function<void()> look) override { look_ = std::move(look); }
+  void Stop() override { look_ = nullptr; }
+  bool Pending() const { return bool(look_); }
+  void Elapse() {
+    if (auto look = std::exchange(look_, nullptr)) look();
+  }
+
+ private:
+  std::function<void()> look_;
+};
 
 enum class TMove { None, Dragger, Manager };
 
@@ -41,7 +56,8 @@ class TElsewhere {
   void TakeKeyboard() {
     window_.show();
     window_.requestActivate();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == &window_; }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == &window_; }, kActivationMs));
   }
 
  private:
@@ -50,7 +66,7 @@ class TElsewhere {
 
 void GiveKeyboardBack(QWidget& window) {
   window.activateWindow();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); }, kActivationMs));
 }
 
 class KeyboardLossTest : public ::testing::TestWithParam<TLossCase> {
@@ -59,24 +75,32 @@ class KeyboardLossTest : public ::testing::TestWithParam<TLossCase> {
     window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     window.resize(300, 200);
     window.move(100, 100);
-    OnKeyboardLoss(&window, [this] {
-      ++lost;
-      window.hide();
-    });
+    auto owned = std::make_unique<TManualSettle>();
+    settle = owned.get();
+    OnKeyboardLoss(
+        &window,
+        [this] {
+          ++lost;
+          window.hide();
+        },
+        std::move(owned));
     other.resize(200, 100);
     window.show();
     GiveKeyboardBack(window);
     ASSERT_TRUE(window.isActiveWindow());
   }
-  // The window manager moves the window for a while, keyboard held.
+  // The window manager moves the window for a while, keyboard held; the
+  // watch looks again after each step.
   void ManagerMove() {
-    for (int step = 0; step < 10; ++step) {
+    for (int step = 0; step < 3; ++step) {
       window.move(window.pos() + QPoint(8, 5));
-      QTest::qWait(100);
+      QCoreApplication::processEvents();
+      settle->Elapse();
     }
   }
 
   QWidget window;
+  TManualSettle* settle = nullptr;
   QWidget other;
   TElsewhere elsewhere;
   int lost = 0;
@@ -99,17 +123,17 @@ TEST_P(KeyboardLossTest, LostOnlyWhenTheKeyboardStaysAway) {
     elsewhere.TakeKeyboard();
   }
   if (c.Move == TMove::Manager) ManagerMove();
-  if (c.Move == TMove::Dragger) QTest::qWait(kPastSettleMs * 2);
+  if (c.Move == TMove::Dragger) {
+    // Held still under the pointer: the drag lasts past any number of looks.
+    for (int look = 0; look < 3; ++look) settle->Elapse();
+    EXPECT_TRUE(settle->Pending()) << "the watch stopped looking during the drag";
+  }
   if (c.Move != TMove::None) {
     EXPECT_EQ(lost, 0) << "while it moves";
   }
   if (c.Move == TMove::Dragger) QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(70, 60));
   if (c.ComesBack) GiveKeyboardBack(window);
-  // A loaded machine delays the watch's timers: a loss may come late, never early.
-  if (c.Lost)
-    QTest::qWaitFor([this] { return lost > 0; }, 10 * kPastSettleMs);
-  else
-    QTest::qWait(kPastSettleMs);
+  settle->Elapse();
   EXPECT_EQ(lost, c.Lost ? 1 : 0);
 }
 
@@ -123,6 +147,21 @@ INSTANTIATE_TEST_SUITE_P(
                                 false, true}),
     [](const auto& info) { return std::to_string(info.index); });
 
+// The program's own wait ends by itself: a window left without the keyboard
+// goes once it is over.
+TEST(KeyboardLossOnTheClock, AnotherProgramKeepingItIsALoss) {
+  QWidget window;
+  window.resize(200, 100);
+  int lost = 0;
+  OnKeyboardLoss(&window, [&] { ++lost; });
+  window.show();
+  GiveKeyboardBack(window);
+  TElsewhere elsewhere;
+  elsewhere.TakeKeyboard();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return lost > 0; }, kActivationMs));
+  EXPECT_EQ(lost, 1);
+}
+
 // A panel that hides when its edit loses the focus: another control of the
 // window takes it at once; the window's move takes it only for a while.
 TEST(FocusLoss, AnotherControlAtOnceAWindowMoveNot) {
@@ -133,7 +172,10 @@ TEST(FocusLoss, AnotherControlAtOnceAWindowMoveNot) {
   layout->addWidget(edit);
   layout->addWidget(next);
   int lost = 0;
-  QObject* watch = OnFocusLoss(edit, [&] { ++lost; });
+  auto owned = std::make_unique<TManualSettle>();
+  TManualSettle* settle = owned.get();
+  QObject* watch = OnFocusLoss(
+      edit, [&] { ++lost; }, std::move(owned));
   window.show();
   GiveKeyboardBack(window);
   edit->setFocus();
@@ -142,10 +184,11 @@ TEST(FocusLoss, AnotherControlAtOnceAWindowMoveNot) {
   TElsewhere elsewhere;
   elsewhere.TakeKeyboard();
   window.move(window.pos() + QPoint(30, 20));
-  QTest::qWait(300);
+  QCoreApplication::processEvents();
+  settle->Elapse();
   window.move(window.pos() + QPoint(30, 20));
   GiveKeyboardBack(window);
-  QTest::qWait(kPastSettleMs);
+  settle->Elapse();
   EXPECT_EQ(lost, 0);
   ASSERT_TRUE(edit->hasFocus());
 

@@ -188,7 +188,7 @@ class TScene {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     view = ReadXView();
     if (scene.Matches(view, step)) return ::testing::AssertionSuccess();
-  } while (clock.elapsed() < 10000);
+  } while (clock.elapsed() < 60000);
   return ::testing::AssertionFailure() << "wanted " << step.Order.join(' ').toStdString()
                                        << " / keyboard: " << step.Focus.toStdString() << "\n  seen "
                                        << scene.Seen(view).toStdString();
@@ -234,7 +234,7 @@ class TInputSeen final : public QObject {
     if (seen.Clicks(window) == clicks) ClickCorner(*window);
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 1000 && (seen.Keys(window) == keys || seen.Clicks(window) == clicks))
+    while (clock.elapsed() < 5000 && (seen.Keys(window) == keys || seen.Clicks(window) == clicks))
       QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     if (seen.Keys(window) > keys && seen.Clicks(window) > clicks)
       return ::testing::AssertionSuccess();

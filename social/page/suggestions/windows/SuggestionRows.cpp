@@ -187,6 +187,7 @@ QFrame* NewCircleRow(QWidget* parent, const TCircleSuggestion& c, TSuggestionKin
   ui.BAction->setText(groups ? QStringLiteral("Join") : QStringLiteral("Subscribe"));
   ui.PanelMembers->setObjectName(groups ? QStringLiteral("PanelGSMember")
                                         : QStringLiteral("PanelPSMember"));
+  ui.LabelName->setObjectName(groups ? QStringLiteral("TextGSName") : QStringLiteral("TextPSName"));
   new TMemberPictures(row, ui.PanelMembers, c.MembersList);
   if (!groups) {
     // The page's own picture, by the user who holds it.

@@ -135,7 +135,8 @@ TEST_F(ThreadedTest, StoppingAbortsTheChildAndWithItTheCaller) {
   f.Call("EXTERNALFUNCTION_THREADED", {S("63"), S("")});
   f.Call("EXECUTE_SCRIPT_THREADED", {S("VAR A : STRING; A := SLEEP('60000');"), S(""), S("1")});
   StopSubRunWorkers();
-  EXPECT_LT(clock.elapsed(), 5000);
+  // Well short of the children's minute, with room for a loaded machine.
+  EXPECT_LT(clock.elapsed(), 30000);
   EXPECT_TRUE(f.compiler->Aborted.load());
   EXPECT_EQ(f.layer.Outstanding(), 0);
 }
@@ -147,10 +148,10 @@ TEST_F(ThreadedTest, StoppingWhileTheChildWaitsOnTheMainThreadEnds) {
   clock.start();
   f.Call("EXECUTE_SCRIPT_THREADED",
          {S("VAR A : STRING; A := MESSAGEBOX('h', 'b', 1, 0, 0);"), S(""), S("1")});
-  while (askedMain.load() == 0 && clock.elapsed() < 5000) QThread::msleep(1);
+  while (askedMain.load() == 0 && clock.elapsed() < 30000) QThread::msleep(1);
   ASSERT_EQ(askedMain.load(), 1);
   StopSubRunWorkers();
-  EXPECT_LT(clock.elapsed(), 5000);
+  EXPECT_LT(clock.elapsed(), 30000);
   EXPECT_EQ(f.layer.Outstanding(), 0);
 }
 

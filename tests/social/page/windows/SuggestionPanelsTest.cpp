@@ -132,7 +132,7 @@ TEST_F(SuggestionPanelsTest, PagesShowSubscriberCounts) {
   Load([&] { panelsService->LoadPagesSugestions(); });
   const auto rows = Rows("VertScrollBoxPS");
   ASSERT_EQ(rows.size(), 5u);
-  EXPECT_EQ(Text(rows[0], "LabelName"), "Fresh Farm");
+  EXPECT_EQ(Text(rows[0], "TextPSName"), "Fresh Farm");
   EXPECT_EQ(Text(rows[0], "LabelCounts"), "40 subscriber(s)\n0 action(s)");
   EXPECT_EQ(rows[0]->findChild<QPushButton*>("BAction")->text(), "Subscribe");
   // Subscribing: the fan request goes out and its report hides the row.
@@ -145,7 +145,7 @@ TEST_F(SuggestionPanelsTest, PagesShowSubscriberCounts) {
             (QStringList{"0", "0", "2001", "5010", "0", core::Login().Identity.Get().UserLogin, "",
                          "", "1001", "0", "5", "0", "0", "", "0", "2001", "1"}));
 
-  QTest::mouseClick(rows[0]->findChild<QLabel*>("LabelName"), Qt::LeftButton);
+  QTest::mouseClick(rows[0]->findChild<QLabel*>("TextPSName"), Qt::LeftButton);
   EXPECT_TRUE(WaitFor([&] { return Form().AccountID == 5010; }));
 }
 
@@ -230,7 +230,7 @@ TEST_F(SuggestionPanelsTest, AGroupSuggestionOpensTheGroupsFeed) {
   Load([&] { panelsService->LoadGroupsSugestions(); });
   const auto rows = Rows("VertScrollBoxGS");
   ASSERT_FALSE(rows.empty());
-  QWidget* const clicked[] = {rows[0], rows[0]->findChild<QLabel*>("LabelName"),
+  QWidget* const clicked[] = {rows[0], rows[0]->findChild<QLabel*>("TextGSName"),
                               rows[0]->findChild<QLabel*>("LabelInfos")};
   for (QWidget* widget : clicked) {
     Form().INGroupID = 0;

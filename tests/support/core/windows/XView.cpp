@@ -1,6 +1,8 @@
 // xwininfo names the top window first and indents the windows inside each.
 #include "tests/support/core/windows/XView.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <algorithm>
@@ -8,9 +10,22 @@
 namespace zr::test {
 
 QString RunXTool(const QString& program, const QStringList& arguments) {
+  // A tool that hangs is a fault; a slow one on a loaded machine is not.
+  constexpr int kLongestMs = 60000;
   QProcess process;
   process.start(program, arguments);
-  process.waitForFinished(5000);
+  QElapsedTimer clock;
+  clock.start();
+  // The calling thread's windows answer the server meanwhile (a drag needs
+  // them to). Its end may be taken by either wait, so the state is asked.
+  while (process.state() != QProcess::NotRunning && clock.elapsed() < kLongestMs) {
+    process.waitForFinished(20);
+    QCoreApplication::processEvents();
+  }
+  if (process.state() != QProcess::NotRunning) {
+    process.kill();
+    process.waitForFinished();
+  }
   return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 

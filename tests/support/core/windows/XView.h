@@ -21,7 +21,8 @@ struct TXView {
 
 TXView ReadXView();
 
-// Runs an X tool and answers what it printed; waits at most five seconds.
+// Runs an X tool and answers what it printed, serving the calling thread's
+// events meanwhile; a tool still running after a minute is ended.
 QString RunXTool(const QString& program, const QStringList& arguments);
 
 }  // namespace zr::test
