@@ -9,9 +9,9 @@
 #include "tools/platform-sim/SessionMoney.h"
 #include "tools/platform-sim/SessionNotifications.h"
 #include "tools/platform-sim/SessionPublications.h"
+#include "tools/platform-sim/SessionPurchases.h"
 #include "tools/platform-sim/SessionRelations.h"
 #include "tools/platform-sim/SessionSearch.h"
-#include "tools/platform-sim/SessionPurchases.h"
 
 namespace zr::sim {
 

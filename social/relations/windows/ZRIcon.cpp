@@ -11,8 +11,8 @@
 
 #include "core/home/windows/Swallowed.h"
 #include "core/windows/DialogChrome.h"
-#include "core/windows/WindowOrder.h"
 #include "core/windows/OnClick.h"
+#include "core/windows/WindowOrder.h"
 #include "social/relations/notifications/BadgeRules.h"
 #include "ui_ZRIcon.h"
 
