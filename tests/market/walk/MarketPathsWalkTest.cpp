@@ -162,7 +162,7 @@ TEST_F(MarketPathsWalkTest, EveryWindowOpensFromHomeWithItsDemoTexts) {
 TEST_F(MarketPathsWalkTest, ASellersProductsOpenAMarketOfItsOwnOnTheName) {
   const QStringList reached =
       Walk([] { core::neighbours::Neighbours().Market->ShowMarketSearch(QStringLiteral("rice")); },
-           {{"zr::market::TMarket", "Akwa market week", {}}});
+           {{"zr::market::TMarket", "Bonaberi rice days", {}}});
   EXPECT_EQ(reached, QStringList{"zr::market::TMarket"});
 }
 
