@@ -108,6 +108,8 @@ TShotWindow SocialSearch(const QString& name, bool preview) {
                   if (w.UserID == 0) return false;
                   if (*asked == 0) {
                     *asked = 1;
+                    // Every kind, so that publications are among the rows.
+                    search.Form().RadioButtonSearchAll->setChecked(true);
                     w.Form().EditSearch->setText(QStringLiteral("a"));
                     emit w.Form().EditSearch->returnPressed();
                   }

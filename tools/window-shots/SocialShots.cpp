@@ -415,7 +415,7 @@ TShotWindow SocialShare() {
   return {QStringLiteral("social-share"), [](std::function<void()> loaded) {
             namespace dialogs = social::dialogs;
             auto dialog = std::make_unique<dialogs::TSocialShare>();
-            dialog->Prepare({6006, 702, 55, 2, dialogs::TShareType::Photo, 0});
+            dialog->Prepare({6006, 702, 9101, 2, dialogs::TShareType::Photo, 0});
             dialog->findChild<QPlainTextEdit*>(QStringLiteral("MemoComment"))
                 ->setPlainText(QStringLiteral("Great"));
             return Polled<dialogs::TSocialShare>(
