@@ -50,7 +50,7 @@ const NamingCase kCommerce[] = {
     {"ACCOUNT_PURCHASES_LIST", DemoSlots(15, {{0, "1001"}, {12, "-1"}}), 4, "rice", "pepper", 13,
      "PC-1005`PC-1002`", "PC-1004`"},
     {"ACCOUNT_WITHDRAW", DemoSlots(22, {{0, "1001"}, {2, "0"}, {10, "-1"}}), 3, k25Nov2026,
-     k15Dec2026, 2, "10000`2500.5`", "20000`5000`10000`"},
+     k15Dec2026, 2, "10000`2500.5`", "7500`20000`5000`"},
     {"ACCOUNT_BILLS_REFERENCE", DemoSlots(15, {{9, "1"}, {12, "-1"}}), 0, "INV-7", "ct-2026", 14,
      "5000000001`", "5000000025`5000000020`5000000030`"},
     {"ACCOUNT_BILLS_REFERENCE", DemoSlots(15, {{0, "INV"}, {9, "1"}}), 12, "-1", "2", 14,

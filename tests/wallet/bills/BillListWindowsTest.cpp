@@ -149,12 +149,12 @@ TEST_F(BillListWindowsTest, TheImportOffersTheBillFieldsAndReloadsOnlyWhenItRan)
 TEST_F(BillListWindowsTest, TabGoesFromTheListToItsPagerThenOn) {
   zr::test::TKeyboardDriver keyboard;
   // Three pages, so that the pager shows.
-  Sim().SetReply(kBillsPaymentsCommand,
-                 {"2", "Ali Shop`Kofi Market`", "CT-2024-01`CT-2024-02`", "INV-7`INV-8`",
-                  "12500.50`8000`", "12500.5`0`", "1/3/2024`2/3/2024`", "31/3/2024`15/4/2024`",
-                  "5000`8000`", "XAF`XAF`", "15/3/2024`14/3/2024`",
-                  "1/3/2024 8:00:00`2/3/2024 9:00:00`", "March electricity`Stock`",
-                  "Eneo Power`Demo Shop`", "5000000001`7`", "3"});
+  Sim().SetReply(
+      kBillsPaymentsCommand,
+      {"2", "Ali Shop`Kofi Market`", "CT-2024-01`CT-2024-02`", "INV-7`INV-8`", "12500.50`8000`",
+       "12500.5`0`", "1/3/2024`2/3/2024`", "31/3/2024`15/4/2024`", "5000`8000`", "XAF`XAF`",
+       "15/3/2024`14/3/2024`", "1/3/2024 8:00:00`2/3/2024 9:00:00`", "March electricity`Stock`",
+       "Eneo Power`Demo Shop`", "5000000001`7`", "3"});
   TAccountBillsPayments paid;
   paid.SetToday(kBillListToday);
   ASSERT_TRUE(zr::test::TKeyboardDriver::Open(paid));

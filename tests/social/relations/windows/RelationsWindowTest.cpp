@@ -558,7 +558,7 @@ TEST_F(RelationsWindowTest, SearchResultsShowTheirKindAndOpenWhatTheyPointTo) {
   const Case cases[] = {{0, "Invite", "Ama Owusu"},
                         {1, "Subscribe", "Fresh Farm"},
                         {3, "Subscribe", "Mango Juice"},
-                        {4, "Subscribe", "Fresh mangoes today Kofi Mensah Trading"}};
+                        {4, "Subscribe", "Our new tea corner is open: come and taste! Demo Shop"}};
   for (const Case& c : cases) {
     EXPECT_EQ(rows[c.row]->Form().BAction->text(), c.action) << c.row;
     EXPECT_EQ(rows[c.row]->Form().LabelContactLogin->text(), c.title) << c.row;
@@ -629,7 +629,7 @@ TEST_F(RelationsWindowTest, SearchResultsCarryTagStripsAndPreviewOnHover) {
   EXPECT_EQ(arguments(rows[2]->PeopleStrip()), "2|0|2102,2103|9|1||-1 :Other members");
   EXPECT_EQ(rows[2]->PhotoStrip(), nullptr);
   EXPECT_EQ(arguments(rows[4]->PeopleStrip()), "2|0|2101|7|1||-1 :Published with");
-  EXPECT_EQ(arguments(rows[4]->PhotoStrip()), "1|1102|9601,9602|4|2||-1 :Photos");
+  EXPECT_EQ(arguments(rows[4]->PhotoStrip()), "1|1001|9601,9602|4|2||-1 :Photos");
   for (size_t i : {0u, 1u, 3u}) EXPECT_EQ(rows[i]->PeopleStrip(), nullptr) << i;
   // The strips sit inside their row, which grew to hold them.
   Settle();
