@@ -22,6 +22,9 @@ const QPoint kDragBy(41, 29);
 // Exactly the plain Qt containers: a subclass may take clicks of its own.
 bool IsPlainBackground(const QWidget& widget) {
   if (core::windows::HasClickHandler(&widget)) return false;
+  // A control that acts on the press itself shows the hand of its own.
+  if (widget.testAttribute(Qt::WA_SetCursor) && widget.cursor().shape() == Qt::PointingHandCursor)
+    return false;
   const QByteArray kind = widget.metaObject()->className();
   if (kind == "QWidget" || kind == "QFrame" || kind == "QScrollArea" || kind == "QStackedWidget")
     return true;
