@@ -103,7 +103,8 @@ std::vector<TTourRow> HomeRows() {
       Row("home", "TMesssages", TransferPath()),
       Row("home", "TMesssages", BillPaymentPath()),
       // New Recharge: the terminal dials the recharge menu.
-      Row("home", "TPhoneUSSD", {Home("Text3"), {"TAccountRecharges", "BNewCode"}}),
+      ClosedBy(Row("home", "TPhoneUSSD", {Home("Text3"), {"TAccountRecharges", "BNewCode"}}),
+               "BClose", "the terminal in a menu: Escape in its answer field goes back a screen"),
       // Last: it hides the program's windows until its picture brings them back.
       ClosedBy(Undraggable(WithoutKeyboard(Row("home", "TZRIcon", {Home("BMinimize")}), "")),
                "ImageRestore",
@@ -169,7 +170,7 @@ std::vector<TTourRow> SocialRows() {
       // each, as the platform's log is what these rows are for. A product of
       // the page opens the market on it.
       Row("social", "TMarketBasket",
-          OpenFromPage({Social("EditSearch=Ali"), Social("EditSearch!"),
+          OpenFromPage({Social("EditSearch=Ama"), Social("EditSearch!"),
                         Social("ScrollBoxSearchContents/PanelContact")})),
       Row("social", "TMarketBasket", OpenFromPage({Social("ImagePSPhoto")})),
       Row("social", "TMarketBasket", OpenFromPage({Social("TextGSName")})),
