@@ -3,7 +3,11 @@
 
 #include <QDialog>
 #include <QEvent>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QWidget>
+
+#include "core/windows/logic/WindowFit.h"
 
 namespace zr::core::windows {
 namespace {
@@ -29,12 +33,11 @@ class TSettlingWatch final : public QObject {
         if (!placing_ && !event->spontaneous() && window_->pos() != placed_) settling_ = false;
         return false;
       case QEvent::Resize:
-        if (settling_ && window_->isVisible()) {
-          placing_ = true;
-          place_(window_);
-          placing_ = false;
-          placed_ = window_->pos();
-        }
+        if (!window_->isVisible()) return false;
+        if (settling_)
+          Place();
+        else if (!event->spontaneous())  // the window manager's are the user's
+          KeepOnScreen(*static_cast<QResizeEvent*>(event));
         return false;
       case QEvent::Hide:
         if (!event->spontaneous()) Hidden();
@@ -45,6 +48,24 @@ class TSettlingWatch final : public QObject {
   }
 
  private:
+  void Place() {
+    placing_ = true;
+    place_(window_);
+    placing_ = false;
+    placed_ = window_->pos();
+  }
+
+  // Rows that arrive after the user first acted still widen the window: it
+  // stays where it is, unless that would push it past the screen's edge.
+  void KeepOnScreen(const QResizeEvent& resize) {
+    const QScreen* screen = window_->screen();
+    if (!screen) return;
+    const QRect free = screen->availableGeometry();
+    const QRect frame = window_->frameGeometry();
+    const QRect before(frame.topLeft(), frame.size() - (resize.size() - resize.oldSize()));
+    if (free.contains(before) && !free.contains(frame)) window_->move(KeptInside(frame, free));
+  }
+
   void Hidden() {
     if (again_ && qobject_cast<QDialog*>(window_) && window_->pos() == placed_)
       window_->setAttribute(Qt::WA_Moved, false);

@@ -11,7 +11,8 @@ namespace zr::core::windows {
 using TPlace = void (*)(QWidget* window);
 
 // `window`, just placed by `place`, is placed again by it each time its size
-// changes, until something else moves it, the user acts in it or it hides.
+// changes, until something else moves it, the user acts in it or it hides;
+// after that, its program widening it past the screen's edge moves it back in.
 // With `again`, a dialog hidden where it was placed is placed anew at its
 // next showing, as Qt's own dialogs are.
 void KeepPlacedWhileSettling(QWidget* window, TPlace place, bool again);

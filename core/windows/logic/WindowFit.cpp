@@ -9,11 +9,17 @@ QRect FitFrame(const QRect& frame, const QRect& available) {
   if (available.isEmpty()) return frame;
   QRect fitted(frame.topLeft(), frame.size().boundedTo(available.size()));
   if (fitted.size() != frame.size()) return CentredIn(fitted.size(), available);
-  fitted.moveLeft(
-      std::clamp(fitted.left(), available.left(), available.right() - fitted.width() + 1));
-  fitted.moveTop(
-      std::clamp(fitted.top(), available.top(), available.bottom() - fitted.height() + 1));
+  fitted.moveTopLeft(KeptInside(fitted, available));
   return fitted;
+}
+
+QPoint KeptInside(const QRect& frame, const QRect& available) {
+  if (available.isEmpty()) return frame.topLeft();
+  const auto inside = [](int start, int length, int low, int high) {
+    return std::max(low, std::min(start, high - length + 1));
+  };
+  return {inside(frame.left(), frame.width(), available.left(), available.right()),
+          inside(frame.top(), frame.height(), available.top(), available.bottom())};
 }
 
 QRect CentredIn(const QSize& size, const QRect& available) {
@@ -28,12 +34,7 @@ QPoint CentredFrameAt(const QSize& client, const QMargins& frame, const QPoint& 
                       const QRect& available) {
   QRect placed(QPoint(), client.grownBy(frame));
   placed.moveCenter(centre);
-  if (available.isEmpty()) return placed.topLeft();
-  const auto inside = [](int start, int length, int low, int high) {
-    return std::max(low, std::min(start, high - length + 1));
-  };
-  return {inside(placed.left(), placed.width(), available.left(), available.right()),
-          inside(placed.top(), placed.height(), available.top(), available.bottom())};
+  return KeptInside(placed, available);
 }
 
 }  // namespace zr::core::windows

@@ -13,6 +13,10 @@ namespace zr::core::windows {
 // lie inside it, and keeps its rectangle when it does. No area (no screen)
 // leaves it as it is.
 QRect FitFrame(const QRect& frame, const QRect& available);
+// Where `frame` starts once moved as little as it must be to lie inside
+// `available`; a side longer than the area's starts at the area's edge. No
+// area: where it is.
+QPoint KeptInside(const QRect& frame, const QRect& available);
 // A frame of `size` centred in `available`; a side longer than the area's
 // starts at the area's edge.
 QRect CentredIn(const QSize& size, const QRect& available);

@@ -112,20 +112,33 @@ TEST_F(WindowPlacementTest, DialogsOpenCentredEachTimeUntilMoved) {
 
 // Choices and rows that arrive after the showing widen a list: it stays in
 // the middle while it settles, but not once it was moved or the user acted in
-// it. A window shrunk to a short screen stays in the middle of the screen.
+// it; from then on it moves only as far as it must to stay on the screen. A
+// window shrunk to a short screen stays in the middle of the screen.
 TEST_F(WindowPlacementTest, AWindowStaysCentredWhileItsSizeSettles) {
   const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
   enum class TThen { Nothing, Moved, Typed };
+  enum class TEnds { Centred, Stays, AtTheRightEdge };
   struct TCase {
     const char* What;
     QSize Size;
     TThen Then;
-    bool Centred;
+    int Widened;
+    TEnds Ends;
   } cases[] = {
-      {"widened after showing", {1024, 642}, TThen::Nothing, true},
-      {"taller than the screen, then widened", {900, free.height() + 80}, TThen::Nothing, true},
-      {"moved, then widened", {1024, 642}, TThen::Moved, false},
-      {"typed in, then widened", {1024, 642}, TThen::Typed, false},
+      {"widened after showing", {1024, 642}, TThen::Nothing, 125, TEnds::Centred},
+      {"taller than the screen, then widened",
+       {900, free.height() + 80},
+       TThen::Nothing,
+       125,
+       TEnds::Centred},
+      {"moved, then widened", {900, 642}, TThen::Moved, 125, TEnds::Stays},
+      {"typed in, then widened", {900, 642}, TThen::Typed, 125, TEnds::Stays},
+      {"moved, then widened past the edge", {1024, 642}, TThen::Moved, 125, TEnds::AtTheRightEdge},
+      {"typed in, then widened past the edge",
+       {1149, 642},
+       TThen::Typed,
+       125,
+       TEnds::AtTheRightEdge},
   };
   for (const TCase& c : cases) {
     QDialog list(nullptr, Qt::Dialog | Qt::FramelessWindowHint);
@@ -134,12 +147,20 @@ TEST_F(WindowPlacementTest, AWindowStaysCentredWhileItsSizeSettles) {
     if (c.Then == TThen::Moved) list.move(list.pos() + QPoint(30, 20));
     if (c.Then == TThen::Typed) QTest::keyClick(&list, Qt::Key_A);
     const QPoint before = list.pos();
-    list.resize(list.width() + 125, list.height());
+    list.resize(list.width() + c.Widened, list.height());
     Settle();
-    if (c.Centred)
-      EXPECT_EQ(list.frameGeometry().center(), free.center()) << c.What;
-    else
-      EXPECT_EQ(list.pos(), before) << c.What;
+    const QRect frame = list.frameGeometry();
+    switch (c.Ends) {
+      case TEnds::Centred:
+        EXPECT_EQ(frame.center(), free.center()) << c.What;
+        break;
+      case TEnds::Stays:
+        EXPECT_EQ(list.pos(), before) << c.What;
+        break;
+      case TEnds::AtTheRightEdge:
+        EXPECT_EQ(frame.topRight(), QPoint(free.right(), before.y())) << c.What;
+        break;
+    }
   }
   // One that opens in the middle of the screen, not over its parent, stays there.
   QWidget album;
