@@ -11,16 +11,10 @@
 #include "core/login/Login.h"
 #include "platform/js/JsServices.h"
 #include "platform/js/SecurityScript.h"
+#include "tests/tools/RequestSlots.h"
 #include "tools/platform-sim/PlatformSim.h"
 
 namespace zr::test {
-
-// A request's slots: `count` empty ones with the given ones filled in.
-inline QStringList SlotsWith(int count, std::initializer_list<std::pair<int, QString>> given) {
-  QStringList slotList(count);
-  for (const auto& [slot, text] : given) slotList[slot] = text;
-  return slotList;
-}
 
 // The values scripts/dev-env sets, for runs outside ./test; set in the
 // environment so child processes see them as well.

@@ -10,18 +10,12 @@
 #include <memory>
 #include <utility>
 
+#include "tests/tools/RequestSlots.h"
 #include "tools/platform-sim/CommandRules.h"
 #include "tools/platform-sim/PicturesRoute.h"
 #include "tools/platform-sim/SimSession.h"
 
 namespace zr::test {
-
-// A request's slots: `count` empty ones with the given ones filled in.
-inline QStringList DemoSlots(int count, std::initializer_list<std::pair<int, QString>> given) {
-  QStringList slotList(count);
-  for (const auto& [slot, text] : given) slotList[slot] = text;
-  return slotList;
-}
 
 class DemoPlatform {
  public:

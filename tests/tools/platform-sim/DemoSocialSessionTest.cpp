@@ -15,11 +15,11 @@ class DemoSocialSession : public ::testing::Test {
  protected:
   sim::FoundReply Pending() {
     return demo.Ask("GET_RELATIONS_CONTACTS_LIST",
-                    DemoSlots(15, {{0, "2001"}, {1, "0"}, {2, "0"}}));
+                    SlotsWith(15, {{0, "2001"}, {1, "0"}, {2, "0"}}));
   }
   sim::FoundReply Confirmed() {
     return demo.Ask("GET_RELATIONS_CONTACTS_LIST",
-                    DemoSlots(15, {{0, "2001"}, {1, "1"}, {2, "0"}}));
+                    SlotsWith(15, {{0, "2001"}, {1, "1"}, {2, "0"}}));
   }
   // Every invitation, page after page as the notification centre loads them.
   QStringList InvitedUsers() {
@@ -27,7 +27,7 @@ class DemoSocialSession : public ::testing::Test {
     for (int offset = 0; offset < 30;) {
       const sim::FoundReply page = demo.Ask(
           "GET_RELATIONS_CONTACTS_LIST",
-          DemoSlots(
+          SlotsWith(
               15,
               {{0, "2001"}, {1, "0"}, {2, "0"}, {4, QString::number(offset)}, {6, "0"}, {7, "2"}}));
       const QStringList rows = Column(page, 2);
@@ -40,22 +40,22 @@ class DemoSocialSession : public ::testing::Test {
   QString InvitationCount() {
     return demo
         .Ask("GET_RELATIONS_CONTACTS_LIST",
-             DemoSlots(15, {{0, "2001"}, {1, "0"}, {2, "0"}, {5, "1"}}))
+             SlotsWith(15, {{0, "2001"}, {1, "0"}, {2, "0"}, {5, "1"}}))
         .reply.value(1);
   }
   QStringList Counters(const QString& item, const QString& comment = "0") {
     return demo
-        .Ask("GET_PROD_SOCIAL_QUICK_INFOS", DemoSlots(18, {{0, item}, {3, "5"}, {13, comment}}))
+        .Ask("GET_PROD_SOCIAL_QUICK_INFOS", SlotsWith(18, {{0, item}, {3, "5"}, {13, comment}}))
         .reply;
   }
   sim::FoundReply Comments(const QString& item, int offset) {
     return demo.Ask("PROD_COMMENT_LIST",
-                    DemoSlots(22, {{1, QString::number(offset)}, {3, item}, {9, "0"}}));
+                    SlotsWith(22, {{1, QString::number(offset)}, {3, item}, {9, "0"}}));
   }
   void Comment(const QString& item, const QString& text, const QString& parent = "0") {
     const auto posted = demo.Ask(
         "ZR_INSERT_COMMENT",
-        DemoSlots(23, {{0, text}, {3, item}, {5, "1001"}, {12, item}, {15, parent}, {21, "2001"}}));
+        SlotsWith(23, {{0, text}, {3, item}, {5, "1001"}, {12, item}, {15, parent}, {21, "2001"}}));
     ASSERT_EQ(posted.reply.value(0), "OK") << posted.rule.toStdString();
   }
 
@@ -69,7 +69,7 @@ TEST_F(DemoSocialSession, AnAcceptedRequestIsARelationAndNoLongerAnInvitation) {
   EXPECT_EQ(InvitationCount(), "2");
 
   const auto accepted = demo.Ask("ZR_MESSENGER_USERS_FRIEND_ACCEPT",
-                                 DemoSlots(7, {{0, "501"}, {1, "1"}, {2, "1001"}, {3, "2001"}}));
+                                 SlotsWith(7, {{0, "501"}, {1, "1"}, {2, "1001"}, {3, "2001"}}));
   EXPECT_EQ(accepted.reply.value(1), "OK");
 
   EXPECT_EQ(Column(Confirmed(), 2).value(0), "2104");
@@ -79,7 +79,7 @@ TEST_F(DemoSocialSession, AnAcceptedRequestIsARelationAndNoLongerAnInvitation) {
   EXPECT_EQ(InvitationCount(), "1");
   // Someone else's lists are theirs.
   EXPECT_EQ(
-      demo.Ask("GET_RELATIONS_CONTACTS_LIST", DemoSlots(15, {{0, "2103"}, {1, "1"}, {2, "0"}}))
+      demo.Ask("GET_RELATIONS_CONTACTS_LIST", SlotsWith(15, {{0, "2103"}, {1, "1"}, {2, "0"}}))
           .reply.value(0),
       "2");
 }
@@ -87,19 +87,19 @@ TEST_F(DemoSocialSession, AnAcceptedRequestIsARelationAndNoLongerAnInvitation) {
 TEST_F(DemoSocialSession, ACancelledRequestLeavesAndAnUnknownOneIsRefused) {
   ASSERT_TRUE(Column(Pending(), 1).contains("503"));
   const QStringList confirmed = Column(Confirmed(), 2);
-  demo.Ask("ZR_MESSENGER_USERS_FRIEND_REQUEST_CANCEL", DemoSlots(3, {{0, "503"}}));
+  demo.Ask("ZR_MESSENGER_USERS_FRIEND_REQUEST_CANCEL", SlotsWith(3, {{0, "503"}}));
   EXPECT_FALSE(Column(Pending(), 1).contains("503"));
   EXPECT_EQ(Column(Confirmed(), 2), confirmed);
 
   const auto unknown = demo.Ask("ZR_MESSENGER_USERS_FRIEND_ACCEPT",
-                                DemoSlots(7, {{0, "999"}, {1, "1"}, {2, "1001"}, {3, "2001"}}));
+                                SlotsWith(7, {{0, "999"}, {1, "1"}, {2, "1001"}, {3, "2001"}}));
   EXPECT_NE(unknown.reply.value(1), "OK");
   EXPECT_EQ(Column(Confirmed(), 2), confirmed);
 }
 
 TEST_F(DemoSocialSession, ASavedAlbumIsListedWithItsAccountsAlbumsOnly) {
   const auto title = [](const char* text) {
-    return DemoSlots(5, {{0, "1001"}, {1, "0"}, {2, "1"}, {3, text}});
+    return SlotsWith(5, {{0, "1001"}, {1, "0"}, {2, "1"}, {3, text}});
   };
   const auto refused = demo.Ask("ACCOUNT_IMAGE_ALBUMS_SAVE", title("  "));
   EXPECT_EQ(refused.reply.value(0), "NO");
@@ -109,23 +109,23 @@ TEST_F(DemoSocialSession, ASavedAlbumIsListedWithItsAccountsAlbumsOnly) {
 
   const auto list = [this](const char* account) {
     return demo.Ask("ACCOUNT_IMAGE_ALBUMS_LIST",
-                    DemoSlots(11, {{0, account}, {2, "0"}, {3, "1"}, {10, "-1"}}));
+                    SlotsWith(11, {{0, account}, {2, "0"}, {3, "1"}, {10, "-1"}}));
   };
   EXPECT_EQ(Column(list("1001"), 4),
             (QStringList{"Profile pictures", "Shop front", "Market day", "Harvest"}));
   EXPECT_EQ(Column(list("1001"), 2).value(3), album);
   EXPECT_FALSE(Column(list("5005"), 4).contains("Harvest"));
   const auto pictures =
-      demo.Ask("ACCOUNT_IMAGE_ALBUMS_DETAILS", DemoSlots(11, {{0, album}, {1, "0"}, {10, "-1"}}));
+      demo.Ask("ACCOUNT_IMAGE_ALBUMS_DETAILS", SlotsWith(11, {{0, album}, {1, "0"}, {10, "-1"}}));
   EXPECT_EQ(pictures.reply.value(0), "0");
   EXPECT_NE(pictures.rule, "catch-all");
 
   const auto renamed = demo.Ask("ACCOUNT_IMAGE_ALBUMS_SAVE",
-                                DemoSlots(5, {{0, "1001"}, {1, "72"}, {2, "1"}, {3, "Front"}}));
+                                SlotsWith(5, {{0, "1001"}, {1, "72"}, {2, "1"}, {3, "Front"}}));
   EXPECT_EQ(renamed.reply.value(1), "72");
   EXPECT_EQ(Column(list("1001"), 4).value(1), "Front");
   EXPECT_EQ(
-      demo.Ask("ACCOUNT_IMAGE_ALBUMS_LOAD", DemoSlots(5, {{0, "1001"}, {1, "72"}})).reply.value(1),
+      demo.Ask("ACCOUNT_IMAGE_ALBUMS_LOAD", SlotsWith(5, {{0, "1001"}, {1, "72"}})).reply.value(1),
       "Front");
 }
 
@@ -136,13 +136,13 @@ TEST_F(DemoSocialSession, CountersFollowCommentsRepliesFansAndShares) {
 
   Comment("7001", "Nice!");
   Comment("6001", "Thanks", "6001");
-  demo.Ask("JOIN_FANS", DemoSlots(22, {{0, "7001"}, {16, "1"}}));
-  demo.Ask("DO_SOCIAL_SHARE_ITEM", DemoSlots(12, {{0, "7001"}, {4, "2"}, {7, "1001"}}));
+  demo.Ask("JOIN_FANS", SlotsWith(22, {{0, "7001"}, {16, "1"}}));
+  demo.Ask("DO_SOCIAL_SHARE_ITEM", SlotsWith(12, {{0, "7001"}, {4, "2"}, {7, "1001"}}));
 
   EXPECT_EQ(Counters("7001").mid(0, 6), (QStringList{"11", "0", "7", "1", "4", "1"}));
   EXPECT_EQ(Counters("8013").value(2), "5");
   EXPECT_EQ(Counters("7001", "6001").value(2), "13");
-  demo.Ask("JOIN_FANS", DemoSlots(22, {{0, "7001"}, {16, "1"}}));
+  demo.Ask("JOIN_FANS", SlotsWith(22, {{0, "7001"}, {16, "1"}}));
   EXPECT_EQ(Counters("7001").mid(0, 2), (QStringList{"12", "1"}));
 }
 
@@ -150,10 +150,10 @@ TEST_F(DemoSocialSession, CountersFollowCommentsRepliesFansAndShares) {
 // published in this session.
 TEST_F(DemoSocialSession, TheShareDialogShowsTheSharedPublicationsText) {
   const auto posted = demo.Ask("ZR_ACTIVITIES_POST_PUBLISH",
-                               DemoSlots(14, {{0, "1001"}, {1, "2001"}, {2, "Fresh bread today"}}));
+                               SlotsWith(14, {{0, "1001"}, {1, "2001"}, {2, "Fresh bread today"}}));
   ASSERT_EQ(posted.reply.value(0), "OK");
   const auto texts = [this](const QString& item) {
-    return demo.Ask("GET_SOCIAL_SHARE_ITEM_INFOS", DemoSlots(7, {{0, item}, {4, "2"}})).reply;
+    return demo.Ask("GET_SOCIAL_SHARE_ITEM_INFOS", SlotsWith(7, {{0, item}, {4, "2"}})).reply;
   };
   EXPECT_EQ(texts(posted.reply.value(1)), (QStringList{"Demo Shop", "Fresh bread today"}));
   EXPECT_EQ(texts("8013").value(1), "Where our tea comes from");
@@ -163,7 +163,7 @@ TEST_F(DemoSocialSession, TheShareDialogShowsTheSharedPublicationsText) {
 TEST_F(DemoSocialSession, TheFeedKeepsToTheDayAsked) {
   const auto feed = [this](const char* day) {
     return demo.Ask("ZR_SOCIAL_ACTIVITIES_LIST",
-                    DemoSlots(15, {{0, "1001"}, {1, "2001"}, {3, "0"}, {11, day}}));
+                    SlotsWith(15, {{0, "1001"}, {1, "2001"}, {3, "0"}, {11, day}}));
   };
   EXPECT_EQ(feed("15/3/2024").reply.value(0), "5");
   EXPECT_EQ(feed("14/3/2024").reply.value(0), "0");

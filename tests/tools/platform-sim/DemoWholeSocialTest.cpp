@@ -96,23 +96,23 @@ QString DetailFault(DemoPlatform& demo, Kind kind, const QString& id) {
   bool mine = false;
   switch (kind) {
     case Kind::Account:
-      found = ask("GET_SOCIAL_PAGE_INFOS", DemoSlots(12, {{0, id}, {1, "0"}}));
+      found = ask("GET_SOCIAL_PAGE_INFOS", SlotsWith(12, {{0, id}, {1, "0"}}));
       mine = found.reply.value(6) == id;
       break;
     case Kind::User:
-      found = ask("GET_SOCIAL_PAGE_INFOS", DemoSlots(12, {{0, "0"}, {1, id}}));
+      found = ask("GET_SOCIAL_PAGE_INFOS", SlotsWith(12, {{0, "0"}, {1, id}}));
       mine = found.reply.value(21) == id;
       break;
     case Kind::Activity:
-      found = ask("ZR_SOCIAL_ACTIVITIES_LIST", DemoSlots(15, {{0, "1001"}, {3, "0"}, {6, id}}));
+      found = ask("ZR_SOCIAL_ACTIVITIES_LIST", SlotsWith(15, {{0, "1001"}, {3, "0"}, {6, id}}));
       mine = found.reply.value(2) == id + u'`';
       break;
     case Kind::Album:
-      found = ask("ACCOUNT_IMAGE_ALBUMS_DETAILS", DemoSlots(11, {{0, id}, {1, "0"}, {10, "-1"}}));
+      found = ask("ACCOUNT_IMAGE_ALBUMS_DETAILS", SlotsWith(11, {{0, id}, {1, "0"}, {10, "-1"}}));
       mine = found.reply.value(0).toInt() > 0;
       break;
     case Kind::Group:
-      found = ask("ACCOUNT_GROUP_INFOS", DemoSlots(12, {{0, id}, {1, "2001"}}));
+      found = ask("ACCOUNT_GROUP_INFOS", SlotsWith(12, {{0, id}, {1, "2001"}}));
       mine = !found.reply.value(0).isEmpty();
       break;
     case Kind::Picture:
