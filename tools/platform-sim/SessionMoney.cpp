@@ -52,6 +52,18 @@ const QHash<QString, MoneyList>& Lists() {
 
 const ColumnLayout kBalanceLayout{0, {1, 2, 3, 4}, 5};
 
+// The rows the demo's filter keeps for the request: the session's rows are
+// searched and dated as the demo's are.
+std::vector<Row> Narrowed(const std::vector<Row>& rows, const ColumnLayout& layout,
+                          const ReplyRows& spec, const RowFilter& filter, const QStringList& s) {
+  QStringList page = EmptyPage(layout);
+  PrependRows(page, layout, rows);
+  page = FilterRows(filter, spec, page, s);
+  std::vector<Row> kept;
+  for (int row = 0; row < RowCount(page, layout); ++row) kept.push_back(RowAt(page, layout, row));
+  return kept;
+}
+
 }  // namespace
 
 QString UnknownSenderText() {
@@ -85,6 +97,10 @@ MoneyBook::MoneyBook(const CommandTable& demo) {
       const Row bill = RowAt(reply, kBillRows, row);
       issuers_.insert(bill.value(14), bill.value(13));
     }
+  for (const QString& list : Lists().keys())
+    for (const CommandRule& rule : demo.value(list))
+      if (rule.rows && rule.filter && !listFilters_.contains(list))
+        listFilters_.insert(list, {*rule.rows, *rule.filter});
   const ColumnLayout types{0, {2, 3}, 0};
   for (const QStringList& reply : DemoReplies(demo, QStringLiteral("ACCOUNT_LOAD_CREDITS_TYPES")))
     for (int row = 0; row < RowCount(reply, types); ++row) {
@@ -355,12 +371,18 @@ MoneyBook::Answer MoneyBook::ListPage(const QString& command, const QStringList&
     const QString rowCurrency = row.value(list.currencyColumn);
     if (currency.isEmpty() || currency == rowCurrency) rows.push_back(row);
   }
+  QVector<int> keys{0, 1, list.blockSlot};
+  const auto narrowing = listFilters_.constFind(command);
+  if (narrowing != listFilters_.cend()) {
+    rows = Narrowed(rows, list.layout, narrowing->first, narrowing->second, s);
+    keys << narrowing->first.Keys() << narrowing->second.Keys();
+  }
   if (rows.empty()) return std::nullopt;
   QStringList reply = demo(command, s).value_or(EmptyPage(list.layout));
   if (reply.size() <= list.pagesSlot) reply.resize(list.pagesSlot + 1);
   if (reply[list.pagesSlot].toInt() < 1) reply[list.pagesSlot] = QStringLiteral("1");
   PrependRows(reply, list.layout, rows);
-  return SessionAnswer{reply, QStringLiteral("session:") + command.toLower()};
+  return SessionAnswer{reply, QStringLiteral("session:") + command.toLower(), keys};
 }
 
 }  // namespace zr::sim

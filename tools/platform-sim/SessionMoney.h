@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <utility>
 #include <vector>
 
 #include "tools/platform-sim/SessionRows.h"
@@ -56,6 +57,8 @@ class MoneyBook final {
       rows_;                          // list command -> account -> newest first
   QHash<QString, double> billsPaid_;  // bill -> paid since the demo's balance
   QHash<QString, QString> issuers_;   // bill -> the account that issued it
+  // list command -> the demo rule's rows and filter, which narrow the session's rows too
+  QHash<QString, std::pair<ReplyRows, RowFilter>> listFilters_;
   qint64 nextReference_ = 5000000100;
 };
 

@@ -1,5 +1,6 @@
 // The notification lists as the client pages them: a next page brings the
-// rows this list has not sent since its first page, each row once.
+// rows this list has not sent since its first page, each row once. A circle
+// alert the list delivered is no longer counted as new.
 #pragma once
 
 #include <QHash>
@@ -15,8 +16,10 @@ class Notifications final {
 
  private:
   std::optional<SessionAnswer> Page(const QStringList& s, const DemoAnswer& demo);
+  std::optional<SessionAnswer> Counts(const QStringList& s, const DemoAnswer& demo);
 
-  QHash<QStringList, QSet<QString>> sent_;  // user, relevance and flow -> rows sent
+  QHash<QStringList, QSet<QString>> sent_;         // user, relevance and flow -> rows sent
+  QHash<QString, QSet<QString>> circleDelivered_;  // user -> circle rows ever sent
 };
 
 }  // namespace zr::sim
