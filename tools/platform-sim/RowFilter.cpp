@@ -69,11 +69,26 @@ bool ReadRanges(const QJsonArray& array, RowFilter& filter, QString* error) {
   return true;
 }
 
+bool ReadSame(const QJsonArray& array, RowFilter& filter, QString* error) {
+  for (const QJsonValue& value : array) {
+    SameCell same;
+    const QJsonObject object = value.toObject();
+    if (!ReadFilterSlot(object, "slot", same.slot, error) ||
+        !ReadFilterSlot(object, "column", same.column, error))
+      return false;
+    if (same.slot < 0 || same.column < 0)
+      return Fail(error, QStringLiteral("a \"filter.same\" needs a slot and a column"));
+    filter.same.push_back(same);
+  }
+  return true;
+}
+
 }  // namespace
 
 QVector<int> RowFilter::Keys() const {
   QVector<int> keys;
   if (text >= 0) keys << text;
+  for (const SameCell& cell : same) keys << cell.slot;
   for (const DayRange& range : dates)
     for (int slot : {range.from, range.to})
       if (slot >= 0) keys << slot;
@@ -83,7 +98,8 @@ QVector<int> RowFilter::Keys() const {
 std::optional<RowFilter> ParseRowFilter(const QJsonObject& object, QString* error) {
   RowFilter filter;
   if (!ReadFilterSlot(object, "text", filter.text, error) ||
-      !ReadRanges(object.value(u"dates").toArray(), filter, error))
+      !ReadRanges(object.value(u"dates").toArray(), filter, error) ||
+      !ReadSame(object.value(u"same").toArray(), filter, error))
     return std::nullopt;
   for (const QJsonValue& column : object.value(u"columns").toArray()) {
     if (column.toInt(-1) < 0) {
@@ -123,6 +139,10 @@ QStringList FilterRows(const RowFilter& filter, const ReplyRows& rows, const QSt
     bool keep = text.isEmpty() || HasWords(searched, row, text);
     for (const DayRange& range : filter.dates)
       keep = keep && InRange(range, FilterCells(reply.value(range.column), n)[row], slotList);
+    for (const SameCell& same : filter.same) {
+      const QString asked = slotList.value(same.slot).trimmed();
+      keep = keep && (asked.isEmpty() || FilterCells(reply.value(same.column), n)[row] == asked);
+    }
     if (keep) kept << row;
   }
   if (kept.size() == n) return reply;

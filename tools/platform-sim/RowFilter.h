@@ -20,12 +20,20 @@ struct DayRange {
   int column = -1;  // reply column: the row's day, its first d/m/yyyy
 };
 
-// {"text": 0, "columns": [2, 16], "dates": [{"from": 2, "to": 3, "column": 11}]}:
-// "text", "from" and "to" are request slots, "columns" and "column" reply columns.
+// A request slot a reply column must equal, such as a currency chosen.
+struct SameCell {
+  int slot = -1;    // request slot; empty: no bound
+  int column = -1;  // reply column
+};
+
+// {"text": 0, "columns": [2, 16], "dates": [{"from": 2, "to": 3, "column": 11}],
+//  "same": [{"slot": 1, "column": 3}]}: "text", "from", "to" and "slot" are
+// request slots, "columns" and "column" reply columns.
 struct RowFilter {
   int text = -1;  // request slot: a row is kept when each of its words is in one of `columns`
   QVector<int> columns;
   std::vector<DayRange> dates;  // a row is kept when it lies in every period
+  std::vector<SameCell> same;   // ... and holds each value asked
   QVector<int> Keys() const;    // the request slots that narrow the rows
 };
 

@@ -38,8 +38,8 @@ QStringList Feed(const QString& account, const QString& shown, const QString& gr
                         {8, group},
                         {9, "1001"}});
 }
-QStringList Transfers(const QString& search) {
-  return SlotsWith(22, {{0, "1001"}, {4, search}, {5, "1"}, {10, "-1"}});
+QStringList Transfers(const QString& search, const QString& currency = "") {
+  return SlotsWith(22, {{0, "1001"}, {1, currency}, {4, search}, {5, "1"}, {10, "-1"}});
 }
 const Ask kTransferToAdaShop{"ACCOUNT_TRANSFER_FINAL", SlotsWith(32, {{0, "1001"},
                                                                       {2, "demo"},
@@ -102,6 +102,16 @@ const FollowCase kCases[] = {
     {"a transfer made is found by its receiver",
      {kTransferToAdaShop},
      {"ACCOUNT_TRANSFERS_LIST", Transfers("Ada")},
+     1,
+     "Ada Shop`Ada Fotso`"},
+    {"transfers in a currency none was made in",
+     {kTransferToAdaShop},
+     {"ACCOUNT_TRANSFERS_LIST", Transfers("", "EUR")},
+     0,
+     "0"},
+    {"transfers in the currency asked",
+     {kTransferToAdaShop},
+     {"ACCOUNT_TRANSFERS_LIST", Transfers("Ada", "XAF")},
      1,
      "Ada Shop`Ada Fotso`"},
     {"an album's first page",
