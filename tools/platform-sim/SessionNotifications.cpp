@@ -54,7 +54,7 @@ void Notifications::Register(SessionHandlers& handlers) {
 }
 
 // Slot 1 the rows the client holds ("0": a first page), 2 a newest shown ("" or "0": none), 3 the
-// relevance, 4 the flow; counts (slot 7 "1") are the demo's.
+// relevance, 4 the flow; a count (slot 7 "1") leaves out the circle alerts delivered.
 std::optional<SessionAnswer> Notifications::Page(const QStringList& s, const DemoAnswer& demo) {
   if (s.value(7) == u"1") return Counts(s, demo);
   if (!(s.value(2).isEmpty() || s.value(2) == u"0")) return std::nullopt;
