@@ -74,7 +74,8 @@ bool ReadSame(const QJsonArray& array, RowFilter& filter, QString* error) {
     SameCell same;
     const QJsonObject object = value.toObject();
     if (!ReadFilterSlot(object, "slot", same.slot, error) ||
-        !ReadFilterSlot(object, "column", same.column, error))
+        !ReadFilterSlot(object, "column", same.column, error) ||
+        !ReadFilterSlot(object, "when", same.when, error))
       return false;
     if (same.slot < 0 || same.column < 0)
       return Fail(error, QStringLiteral("a \"filter.same\" needs a slot and a column"));
@@ -88,7 +89,10 @@ bool ReadSame(const QJsonArray& array, RowFilter& filter, QString* error) {
 QVector<int> RowFilter::Keys() const {
   QVector<int> keys;
   if (text >= 0) keys << text;
-  for (const SameCell& cell : same) keys << cell.slot;
+  for (const SameCell& cell : same) {
+    keys << cell.slot;
+    if (cell.when >= 0) keys << cell.when;
+  }
   for (const DayRange& range : dates)
     for (int slot : {range.from, range.to})
       if (slot >= 0) keys << slot;
@@ -141,7 +145,9 @@ QStringList FilterRows(const RowFilter& filter, const ReplyRows& rows, const QSt
       keep = keep && InRange(range, FilterCells(reply.value(range.column), n)[row], slotList);
     for (const SameCell& same : filter.same) {
       const QString asked = slotList.value(same.slot).trimmed();
-      keep = keep && (asked.isEmpty() || FilterCells(reply.value(same.column), n)[row] == asked);
+      const bool bound = same.when < 0 || slotList.value(same.when) == u"1";
+      keep = keep &&
+             (!bound || asked.isEmpty() || FilterCells(reply.value(same.column), n)[row] == asked);
     }
     if (keep) kept << row;
   }

@@ -24,11 +24,12 @@ struct DayRange {
 struct SameCell {
   int slot = -1;    // request slot; empty: no bound
   int column = -1;  // reply column
+  int when = -1;    // request slot that must hold "1" for the bound to hold; -1: always
 };
 
 // {"text": 0, "columns": [2, 16], "dates": [{"from": 2, "to": 3, "column": 11}],
-//  "same": [{"slot": 1, "column": 3}]}: "text", "from", "to" and "slot" are
-// request slots, "columns" and "column" reply columns.
+//  "same": [{"slot": 1, "column": 3, "when": 7}]}: "text", "from", "to", "slot" and
+// "when" are request slots, "columns" and "column" reply columns.
 struct RowFilter {
   int text = -1;  // request slot: a row is kept when each of its words is in one of `columns`
   QVector<int> columns;

@@ -190,7 +190,7 @@ Publications::Answer Publications::Feed(const QStringList& s, const DemoAnswer& 
       const QDate day = QDate::fromString(row.value(When).left(10), QStringLiteral("dd/MM/yyyy"));
       return day.isValid() && day > last;
     });
-  return SessionAnswer{*reply, rule, {0, 3, 4, 5, 8, 11}};
+  return SessionAnswer{*reply, rule, {0, 3, 4, 5, 7, 8, 11}};
 }
 
 Publications::Answer Publications::InsertComment(const QStringList& s, const DemoAnswer& demo) {

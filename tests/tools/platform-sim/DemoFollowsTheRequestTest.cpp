@@ -28,14 +28,28 @@ QStringList Products(const QString& search, const QString& page = "-1") {
 QStringList Album(const QString& page) {
   return SlotsWith(12, {{0, "71"}, {2, "1001"}, {10, page}});
 }
-QStringList Feed(const QString& account, const QString& shown, const QString& group = "0") {
+QStringList Feed(const QString& account, const QString& shown, const QString& group = "0",
+                 const QString& selfOnly = "") {
   return SlotsWith(15, {{0, account},
                         {1, "0"},
                         {2, "2000"},
                         {3, QString::number(shown.count(u',') + !shown.isEmpty())},
                         {4, shown},
                         {6, "0"},
+                        {7, selfOnly},
                         {8, group},
+                        {9, "1001"}});
+}
+// The check for activities newer than the latest shown.
+QStringList NewerThan(const QString& latest, const QString& selfOnly) {
+  return SlotsWith(15, {{0, "1001"},
+                        {1, "2000"},
+                        {2, "2000"},
+                        {3, "0"},
+                        {5, latest},
+                        {6, "0"},
+                        {7, selfOnly},
+                        {8, "0"},
                         {9, "1001"}});
 }
 QStringList Transfers(const QString& search, const QString& currency = "") {
@@ -146,6 +160,26 @@ const FollowCase kCases[] = {
     {"a group with no activities",
      {},
      {"ZR_SOCIAL_ACTIVITIES_LIST", Feed("1001", "", "86")},
+     0,
+     "0"},
+    {"the page's own activities only",
+     {},
+     {"ZR_SOCIAL_ACTIVITIES_LIST", Feed("5005", "", "0", "1")},
+     2,
+     "8001`8002`8003`8004`8005`"},
+    {"none of the page's own among others' activities",
+     {},
+     {"ZR_SOCIAL_ACTIVITIES_LIST", Feed("1001", "", "0", "1")},
+     0,
+     "0"},
+    {"a newer activity of another",
+     {},
+     {"ZR_SOCIAL_ACTIVITIES_LIST", NewerThan("8013", "")},
+     2,
+     "8014`"},
+    {"no newer activity of the page's own",
+     {},
+     {"ZR_SOCIAL_ACTIVITIES_LIST", NewerThan("8013", "1")},
      0,
      "0"},
     {"fans of an activity as first asked",
