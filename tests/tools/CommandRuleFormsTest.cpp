@@ -68,6 +68,30 @@ TEST(CommandRuleForms, ListRepliesAnswerTheRowsAsked) {
   }
 }
 
+// A value asked narrows the rows to those holding it, while its switch slot
+// (when named) holds 1; empty asks for every row.
+TEST(CommandRuleForms, ListRepliesKeepToTheValueAsked) {
+  constexpr auto kSame = R"([{"rows": {"columns": [2, 3]}, "filter": {"same": [
+      {"slot": 0, "column": 3}, {"slot": 1, "column": 2, "when": 2}]})";
+  const struct {
+    QStringList slotList;
+    QStringList reply;
+  } cases[] = {
+      {{"", ""}, {"5", "", "a`b`c`d`e`", "1`2`3`4`5`", "kept"}},
+      {{"3", ""}, {"1", "", "c`", "3`", "kept"}},
+      {{"9", ""}, {"0", "", "", "", "kept"}},
+      {{"", "b", "0"}, {"5", "", "a`b`c`d`e`", "1`2`3`4`5`", "kept"}},
+      {{"", "b", "1"}, {"1", "", "b`", "2`", "kept"}},
+  };
+  for (const auto& c : cases) {
+    const QByteArray json = QByteArray(kSame) + kList;
+    const auto found = FindRule("C", Rules(json.constData()), c.slotList);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->reply, c.reply) << c.slotList.join(',').toStdString();
+    EXPECT_EQ(found->keys, (QVector<int>{0, 1, 2}));
+  }
+}
+
 TEST(CommandRuleForms, MalformedFormsAreRefusedWithAReason) {
   const struct {
     const char* rule;
@@ -81,6 +105,8 @@ TEST(CommandRuleForms, MalformedFormsAreRefusedWithAReason) {
       {R"({"rows": {"columns": [3, 2]}, "reply": []})", "commands.C[0]: \"rows.columns\" is not"},
       {R"({"rows": {"columns": [2, 3], "size": "5"}, "reply": []})",
        "commands.C[0]: \"rows.size\" is not a slot"},
+      {R"({"rows": {"columns": [2, 3]}, "filter": {"same": [{"column": 3}]}, "reply": []})",
+       "commands.C[0]: a \"filter.same\" needs a slot and a column"},
   };
   for (const auto& c : cases) {
     QString error;
