@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -393,6 +394,125 @@ TEST_F(SimSessionTest, PostsCommentsAndRepliesShowWhereTheClientLooksNext) {
   EXPECT_EQ(Cell(next, 10), "Reply 5");
 }
 
+// Every change is followed by the lists that show it, and again after a Reload
+// has asked the page afresh once the other changes were made.
+TEST_F(SimSessionTest, WhatTheUserChangedShowsInItsListsAndStaysAfterAReload) {
+  using Cells = std::vector<std::pair<int, QString>>;
+  struct Shown {
+    const char* list;
+    QStringList ask;
+    Cells row;  // one row holds all of these
+  };
+  const auto holds = [](const QStringList& reply, const Cells& row) {
+    const int rows = int(reply.value(row.front().first).count(u'`'));
+    for (int at = 0; at < std::max(rows, 1); ++at)
+      if (std::all_of(row.begin(), row.end(),
+                      [&](const auto& cell) { return Cell(reply, cell.first, at) == cell.second; }))
+        return true;
+    return false;
+  };
+  const QStringList feed = Make(15, {{0, "1001"}, {3, "0"}, {6, "0"}});
+  const auto actors = [](const char* type) {
+    return Make(11, {{0, "8014"}, {2, "4"}, {5, type}, {8, "0"}, {10, "-1"}});
+  };
+  const QStringList fan = Make(22, {{0, "0"},
+                                    {2, "2001"},
+                                    {5, "demo"},
+                                    {8, "1001"},
+                                    {9, "8014"},
+                                    {10, "4"},
+                                    {11, "8014"},
+                                    {16, "1"}});
+  const QStringList invitations = Make(8, {{0, "2001"}, {4, "0"}, {6, "0"}, {7, "2"}});
+  const struct {
+    const char* what;
+    std::vector<std::pair<const char*, QStringList>> change;
+    std::vector<Shown> shown;
+  } cases[] = {
+      {"news the feed brought",
+       {{"ZR_SOCIAL_ACTIVITIES_LIST", Make(15, {{0, "1001"}, {5, "8013"}})}},
+       {{"ZR_SOCIAL_ACTIVITIES_LIST", feed, {{2, "8014"}}}}},
+      {"fan",
+       {{"JOIN_FANS", fan}},
+       {{"ZR_SOCIAL_ACTORS_LIST", actors("1"), {{2, "2001"}, {3, "Demo Shop"}}}}},
+      {"share",
+       {{"DO_SOCIAL_SHARE_ITEM",
+         Make(10, {{0, "8014"}, {3, "4"}, {4, "2"}, {7, "1001"}, {8, "2001"}})}},
+       {{"ZR_SOCIAL_ACTORS_LIST", actors("2"), {{2, "2001"}}}}},
+      {"comment",
+       {{"ZR_INSERT_COMMENT", Make(32, {{0, "Warm bread!"},
+                                        {3, "8014"},
+                                        {5, "1001"},
+                                        {6, "demo"},
+                                        {11, "4"},
+                                        {12, "8014"},
+                                        {15, "0"},
+                                        {21, "2001"}})}},
+       {{"PROD_COMMENT_LIST",
+         Make(22, {{0, "1"}, {1, "0"}, {3, "8014"}, {5, "4"}, {9, "0"}}),
+         {{10, "Warm bread!"}}},
+        {"ZR_SOCIAL_ACTORS_LIST", actors("4"), {{2, "2001"}, {12, "Warm bread!"}}}}},
+      {"post",
+       {{"ZR_ACTIVITIES_POST_PUBLISH",
+         Make(20, {{0, "1001"}, {1, "2001"}, {2, "Fresh bread today"}})}},
+       {{"ZR_SOCIAL_ACTIVITIES_LIST", feed, {{11, "Fresh bread today"}}}}},
+      {"purchase",
+       {{"ZR_PRODUCT_PURCHASE", Make(12, {{0, "1001"}, {1, "4003"}, {2, "2"}, {3, "19/12/2026"}})}},
+       {{"ACCOUNT_PURCHASES_LIST", Make(15, {{0, "1001"}, {12, "-1"}}), {{2, "2"}, {3, "36000"}}}}},
+      // A direct payment naming a bill the operator issued on the platform pays that bill.
+      {"direct payment of a platform bill",
+       {{"OPERATOR_BILL_DIRECT_PAYMENT", Make(22, {{0, "1001"},
+                                                   {1, "Demo Shop"},
+                                                   {2, "Demo Shop"},
+                                                   {3, "CT-2026-12"},
+                                                   {4, "INV-13"},
+                                                   {5, "100"},
+                                                   {8, "100"},
+                                                   {9, "ENEO"},
+                                                   {10, "1"},
+                                                   {12, "ENEO-1"}})}},
+       {{"ACCOUNT_BILLS_PAYMENTS_LIST",
+         Make(16, {{0, "1001"}, {12, "-1"}}),
+         {{3, "INV-13"}, {4, "100"}, {5, "14900"}, {13, "Eneo Power"}, {14, "5000000030"}}},
+        {"ACCOUNT_BILLS_REFERENCE",
+         Make(15, {{0, "INV-13"}, {9, "1"}, {12, "-1"}}),
+         {{3, "INV-13"}, {5, "14900"}}},
+        {"ACCOUNT_BILL_INFOS", Make(3, {{0, "5000000030"}}), {{4, "INV-13"}, {12, "14900"}}}}},
+      {"album",
+       {{"ACCOUNT_IMAGE_ALBUMS_SAVE", Make(5, {{0, "1001"}, {1, "0"}, {2, "1"}, {3, "Trip"}})}},
+       {{"ACCOUNT_IMAGE_ALBUMS_LIST", Make(8, {{0, "1001"}}), {{4, "Trip"}}}}},
+      {"relation",
+       {{"GET_RELATIONS_CONTACTS_LIST", invitations},
+        {"ZR_MESSENGER_USERS_FRIEND_ACCEPT",
+         Make(7, {{0, "41"}, {1, "1"}, {2, "1001"}, {3, "2001"}})}},
+       {{"GET_RELATIONS_CONTACTS_LIST",
+         Make(8, {{0, "2001"}, {1, "1"}, {2, "0"}}),
+         {{2, "2104"}}}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const Shown& shown : c.shown)
+      EXPECT_FALSE(holds(Ask(shown.list, shown.ask), shown.row)) << shown.list;
+    for (const auto& [command, slotList] : c.change) {
+      const QStringList reply = Ask(command, slotList);
+      EXPECT_FALSE(reply.value(0) == "NO" || reply.value(1) == "NO") << command;
+    }
+    for (const Shown& shown : c.shown)
+      EXPECT_TRUE(holds(Ask(shown.list, shown.ask), shown.row)) << shown.list;
+  }
+  // The Reload: the page's feed and lists asked again from their first page.
+  Ask("ZR_SOCIAL_ACTIVITIES_LIST", feed);
+  for (const auto& c : cases)
+    for (const Shown& shown : c.shown)
+      EXPECT_TRUE(holds(Ask(shown.list, shown.ask), shown.row)) << c.what << ": " << shown.list;
+  // Each row once: the news the demo brings again is not doubled.
+  const QStringList page = Ask("ZR_SOCIAL_ACTIVITIES_LIST", feed);
+  EXPECT_EQ(page.value(2).count("8014`"), 1);
+  // A second fan click leaves the fans.
+  Ask("JOIN_FANS", fan);
+  EXPECT_FALSE(holds(Ask("ZR_SOCIAL_ACTORS_LIST", actors("1")), {{2, "2001"}}));
+}
+
 // A thread whose count says there is more than the demo wrote has those pages.
 TEST_F(SimSessionTest, CommentPagesReachTheThreadsCount) {
   const QStringList first = Ask("PROD_COMMENT_LIST", Make(22, {{1, "0"}, {3, "7001"}, {9, "0"}}));
@@ -455,6 +575,7 @@ TEST_F(SimSessionWireTest, SessionAnswersCarryTheirRuleInTheRecord) {
 
 // The code "New Recharge" dials is one the demo terminal knows; its screens
 // recharge the caller's account by the amount typed, once the PIN is right.
+// A refusal is a screen of the terminal's with its way back, never a bare "NO".
 TEST_F(SimSessionWireTest, TheNewRechargeCodeRechargesTheAccount) {
   auto table = LoadCommandTable(ZR_SIM_DEMO_DATA);
   ASSERT_TRUE(table);
@@ -465,26 +586,30 @@ TEST_F(SimSessionWireTest, TheNewRechargeCodeRechargesTheAccount) {
   auto section = ParseUssdSection(data.readAll());
   ASSERT_TRUE(section);
   AddUssdRoutes(Sim(), std::move(*section));
-  const auto dial = [this](const char* session, const char* opType, const char* text) {
+  const auto dial = [this](const char* opType, const char* text) {
     http::HttpPostRequest request;
     request.Url = QStringLiteral("http://%1%2").arg(Sim().HostPort(), kUssdProxyPath).toUtf8();
     request.Body = QStringLiteral(
                        "MyAccountID=1001**1ZREOLZR1**ussdOpType=%1**1ZREOLZR1**"
-                       "ussdString=%2**1ZREOLZR1**SessionID=%3")
-                       .arg(opType, text, session)
+                       "ussdString=%2**1ZREOLZR1**SessionID=walk")
+                       .arg(opType, text)
                        .toUtf8();
     return QString::fromUtf8(http::HttpPost(request).Body);
   };
-  const auto walk = [&](const char* session, const char* pin) {
-    const QString start = dial(session, "1", "*141*22#");
-    EXPECT_TRUE(start.startsWith("OK|Zandorel recharge")) << start.toStdString();
-    EXPECT_TRUE(dial(session, "2", "1").contains("Enter the amount"));
-    EXPECT_TRUE(dial(session, "2", "5000").contains("PIN"));
-    return dial(session, "2", pin);
-  };
-  EXPECT_EQ(walk("wrong", "11111"), "NO Wrong code");
-  EXPECT_EQ(walk("right", "95273"), "OK|Your account is recharged.");
-  EXPECT_TRUE(dial("other", "1", "*999#").startsWith("NO Unknown USSD code"));
+  EXPECT_TRUE(dial("1", "*141*22#").startsWith("OK|Zandorel recharge"));
+  EXPECT_TRUE(dial("2", "1").contains("Enter the amount"));
+  // What is no amount is refused on its own screen, before the PIN is asked.
+  for (const char* bad : {"abc", "-500", "0", "12,5", ""}) {
+    const QString refused = dial("2", bad);
+    EXPECT_TRUE(refused.startsWith("OK|Invalid Amount")) << bad << ": " << refused.toStdString();
+    EXPECT_TRUE(refused.contains("00. Back")) << bad;
+    EXPECT_TRUE(dial("2", "1").contains("Enter the amount")) << bad;
+  }
+  EXPECT_TRUE(dial("2", "5000").contains("PIN"));
+  EXPECT_EQ(dial("2", "11111"), "OK|Wrong code\n1. Try again\n00. Back");
+  EXPECT_TRUE(dial("2", "1").contains("PIN"));
+  EXPECT_EQ(dial("2", "95273"), "OK|Your account is recharged.");
+  EXPECT_TRUE(dial("1", "*999#").startsWith("NO Unknown USSD code"));
 
   const auto recharges = RequestsOf("ACCOUNT_RECHARGE_ZR");
   ASSERT_EQ(recharges.size(), 2u);

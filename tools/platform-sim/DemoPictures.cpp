@@ -1,13 +1,25 @@
-// zr-demo-pictures: draws the demo's product pictures, each showing what its
-// product is, into the simulator's picture folder (small JPEG files).
+// zr-demo-pictures: draws the demo's pictures into the simulator's picture
+// folder (small JPEG files): products showing what they are, and with the
+// data file a portrait of its own for every person and page it describes.
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -77,9 +89,37 @@ void Phone(QPainter& p) {
   p.drawRect(QRectF(44, 20, 32, 56));
 }
 
+void Shelves(QPainter& p, QColor goods) {
+  p.setBrush(QColor(150, 110, 70));
+  for (int i = 0; i < 3; ++i) p.drawRect(QRectF(14, 30 + i * 24, 92, 4));
+  p.setBrush(goods);
+  for (int i = 0; i < 12; ++i) p.drawRect(QRectF(18 + (i % 4) * 22, 16 + (i / 4) * 24, 14, 14));
+}
+
+void Storefront(QPainter& p) {
+  p.setBrush(QColor(230, 230, 230));
+  p.drawRect(QRectF(14, 34, 92, 60));
+  p.setBrush(QColor(200, 40, 40));
+  for (int i = 0; i < 6; ++i) p.drawRect(QRectF(14 + i * 15.33, 22, 15.33, 14));
+  p.setBrush(QColor(120, 200, 255));
+  p.drawRect(QRectF(22, 46, 36, 30));
+  p.setBrush(QColor(110, 70, 40));
+  p.drawRect(QRectF(68, 50, 28, 44));
+}
+
+void Counter(QPainter& p) {
+  p.setBrush(QColor(150, 110, 70));
+  p.drawRect(QRectF(10, 60, 100, 34));
+  p.setBrush(QColor(40, 40, 60));
+  p.drawRect(QRectF(70, 40, 26, 20));
+  p.setBrush(QColor(240, 200, 40));
+  p.drawEllipse(QRectF(20, 42, 18, 18));
+  p.drawEllipse(QRectF(40, 46, 14, 14));
+}
+
 struct Picture {
-  const char* file;  // under Products/
-  const char* caption;
+  QString file;  // under the pictures folder, "%1" for the size
+  QString caption;
   QColor background;
   Draw draw;
 };
@@ -98,7 +138,7 @@ QImage Drawn(const Picture& picture, int size) {
   font.setPixelSize(11);
   font.setBold(true);
   p.setFont(font);
-  p.drawText(QRectF(0, 98, 120, 20), Qt::AlignCenter, QString::fromUtf8(picture.caption));
+  p.drawText(QRectF(0, 98, 120, 20), Qt::AlignCenter, picture.caption);
   p.end();
   return image;
 }
@@ -106,35 +146,149 @@ QImage Drawn(const Picture& picture, int size) {
 const std::vector<Picture>& Pictures() {
   const QColor cream(250, 244, 228), sky(226, 240, 250), leaf(232, 246, 228);
   static const std::vector<Picture> pictures{
-      {"Product_3002_%1_8102", "Cassava flour", cream,
+      {"Products/Product_3002_%1_8102", "Cassava flour", cream,
        [](QPainter& p) { Bag(p, Qt::white, QColor(230, 220, 190)); }},
-      {"Product_3007_%1_8107", "Groundnut oil", cream,
+      {"Products/Product_3007_%1_8107", "Groundnut oil", cream,
        [](QPainter& p) { Can(p, QColor(230, 190, 60), true); }},
-      {"Product_3004_%1_8104", "Smoked fish", sky, [](QPainter& p) { Fish(p); }},
-      {"Product_3005_%1_8105", "Pepper 250 g", cream,
+      {"Products/Product_3004_%1_8104", "Smoked fish", sky, [](QPainter& p) { Fish(p); }},
+      {"Products/Product_3005_%1_8105", "Pepper 250 g", cream,
        [](QPainter& p) { Jar(p, QColor(200, 30, 30)); }},
-      {"Product_3101_%1_9601", "Mango Juice", leaf,
+      {"Products/Product_3101_%1_9601", "Mango Juice", leaf,
        [](QPainter& p) { Can(p, QColor(250, 160, 30), true); }},
-      {"Product_3102_%1_9602", "Palm oil 5 L", cream,
+      {"Products/Product_3102_%1_9602", "Palm oil 5 L", cream,
        [](QPainter& p) { Can(p, QColor(210, 60, 20), false); }},
-      {"Product_3103_%1_9603", "Rice 25 kg", cream,
+      {"Products/Product_3103_%1_9603", "Rice 25 kg", cream,
        [](QPainter& p) { Bag(p, QColor(240, 240, 235), Qt::white); }},
-      {"Product_3104_%1_9604", "Smoked fish", sky, [](QPainter& p) { Fish(p); }},
-      {"Product_3105_%1_9605", "Pepper 250 g", cream,
+      {"Products/Product_3104_%1_9604", "Smoked fish", sky, [](QPainter& p) { Fish(p); }},
+      {"Products/Product_3105_%1_9605", "Pepper 250 g", cream,
        [](QPainter& p) { Jar(p, QColor(200, 30, 30)); }},
-      {"Product_3106_%1_9606", "Beans 5 kg", cream,
+      {"Products/Product_3106_%1_9606", "Beans 5 kg", cream,
        [](QPainter& p) { Bag(p, QColor(210, 190, 150), QColor(150, 30, 30)); }},
-      {"Product_3107_%1_9607", "Cassava flour", cream,
+      {"Products/Product_3107_%1_9607", "Cassava flour", cream,
        [](QPainter& p) { Bag(p, Qt::white, QColor(230, 220, 190)); }},
-      {"Product_601_%1_8601", "Palm oil 5 L", cream,
+      {"Products/Product_601_%1_8601", "Palm oil 5 L", cream,
        [](QPainter& p) { Can(p, QColor(210, 60, 20), false); }},
-      {"Product_602_%1_8602", "Plantains", leaf, [](QPainter& p) { Plantains(p); }},
-      {"Product_603_%1_8603", "Soft drinks x24", sky, [](QPainter& p) { Crate(p); }},
-      {"Product_605_%1_8605", "Rice 25 kg", cream,
+      {"Products/Product_602_%1_8602", "Plantains", leaf, [](QPainter& p) { Plantains(p); }},
+      {"Products/Product_603_%1_8603", "Soft drinks x24", sky, [](QPainter& p) { Crate(p); }},
+      {"Products/Product_605_%1_8605", "Rice 25 kg", cream,
        [](QPainter& p) { Bag(p, QColor(240, 240, 235), Qt::white); }},
-      {"Product_604_%1_8604", "Phone credit", sky, [](QPainter& p) { Phone(p); }},
+      {"Products/Product_604_%1_8604", "Phone credit", sky, [](QPainter& p) { Phone(p); }},
+      {"Products/Product_3001_%1_99", "Palm oil 5 L", cream,
+       [](QPainter& p) { Can(p, QColor(210, 60, 20), false); }},
+      {"Products/Product_3001_%1_9301", "Palm oil, view 1", cream,
+       [](QPainter& p) { Can(p, QColor(200, 50, 20), false); }},
+      {"Products/Product_3001_%1_9302", "Palm oil, view 2", cream,
+       [](QPainter& p) { Can(p, QColor(220, 80, 30), true); }},
+      {"Products/Product_3001_%1_9303", "Palm oil, view 3", sky,
+       [](QPainter& p) { Can(p, QColor(190, 40, 10), false); }},
+      {"Products/Product_3001_%1_9304", "Palm oil, view 4", leaf,
+       [](QPainter& p) { Can(p, QColor(230, 90, 40), true); }},
+      {"Products/Product_3001_%1_9305", "Palm oil, view 5", cream,
+       [](QPainter& p) { Jar(p, QColor(210, 60, 20)); }},
+      {"Products/Product_3001_%1_9306", "Palm oil, view 6", sky,
+       [](QPainter& p) { Jar(p, QColor(180, 50, 20)); }},
+      {"Products/Product_3001_%1_9307", "Palm oil, view 7", leaf,
+       [](QPainter& p) { Can(p, QColor(170, 40, 10), false); }},
+      {"Products/Product_3001_%1_9308", "Palm oil, view 8", cream,
+       [](QPainter& p) { Can(p, QColor(240, 100, 50), true); }},
+      {"Products/Product_3001_%1_9309", "Palm oil, view 9", sky,
+       [](QPainter& p) { Jar(p, QColor(230, 80, 30)); }},
+      {"Accounts/Account_1043_%1_9203", "Rice 25 kg", cream,
+       [](QPainter& p) { Bag(p, QColor(240, 240, 235), Qt::white); }},
+      {"Accounts/Account_1043_%1_9204", "Rice and grains", leaf,
+       [](QPainter& p) { Bag(p, QColor(210, 190, 150), Qt::white); }},
+      {"Accounts/Account_1001_%1_9601", "Shop front", sky, [](QPainter& p) { Storefront(p); }},
+      {"Accounts/Account_1001_%1_9602", "Counter", cream, [](QPainter& p) { Counter(p); }},
+      {"Accounts/Account_1001_%1_9603", "Shelves", leaf,
+       [](QPainter& p) { Shelves(p, QColor(60, 140, 60)); }},
   };
   return pictures;
+}
+
+// A person's or page's picture: their initials on a colour of their own, the
+// name beneath, so that no two look alike.
+Draw Portrait(const QString& name, const QString& file) {
+  return [name, hue = int(qHash(file) % 360)](QPainter& p) {
+    p.setBrush(QColor::fromHsv(hue, 140, 200));
+    p.drawEllipse(QRectF(22, 8, 76, 76));
+    QString initials;
+    for (const QString& word : name.split(u' ', Qt::SkipEmptyParts))
+      if (initials.size() < 2) initials += word.front().toUpper();
+    p.setPen(Qt::white);
+    QFont font = p.font();
+    font.setPixelSize(30);
+    font.setBold(true);
+    p.setFont(font);
+    p.drawText(QRectF(22, 8, 76, 76), Qt::AlignCenter, initials);
+  };
+}
+
+// Every page description of the data file with a picture named: the account's
+// in column 3 (account in 6), the user's in column 7 (user in 21).
+std::vector<std::pair<QString, QString>> Portraits(const QString& dataPath) {
+  QFile data(dataPath);
+  if (!data.open(QIODevice::ReadOnly)) return {};
+  const QJsonArray rules = QJsonDocument::fromJson(data.readAll())
+                               .object()
+                               .value(u"commands")
+                               .toObject()
+                               .value(u"GET_SOCIAL_PAGE_INFOS")
+                               .toArray();
+  std::vector<QJsonArray> replies;
+  for (const QJsonValue& rule : rules) {
+    const QJsonObject object = rule.toObject();
+    if (object.contains(u"reply")) replies.push_back(object.value(u"reply").toArray());
+    const QJsonObject keyed = object.value(u"by").toObject().value(u"replies").toObject();
+    for (auto it = keyed.begin(); it != keyed.end(); ++it) replies.push_back(it->toArray());
+  }
+  std::vector<std::pair<QString, QString>> found;  // file pattern, name
+  for (const QJsonArray& reply : replies) {
+    const QString name = reply.at(0).toString();
+    const auto add = [&](const char* kind, int owner, int picture) {
+      const QString id = reply.at(picture).toString();
+      if (id.isEmpty() || id == u"0") return;
+      const QString file =
+          QStringLiteral("%1s/%1_%2_%3_%4")
+              .arg(QLatin1String(kind), reply.at(owner).toString(), QStringLiteral("%1"), id);
+      if (std::none_of(found.begin(), found.end(), [&](const auto& f) { return f.first == file; }))
+        found.emplace_back(file, name);
+    };
+    add("Account", 6, 3);
+    add("User", 21, 7);
+  }
+  return found;
+}
+
+// Thumb1 in market rows, Thumb2 in lists and panels, Thumb4 in the viewer.
+constexpr std::array<std::pair<const char*, int>, 3> kSizes{
+    {{"Thumb1", 120}, {"Thumb2", 96}, {"Thumb4", 240}}};
+
+// A picture the folder holds in some sizes only gets the others, scaled from
+// the largest there: the client asks for each size.
+bool CompleteSizes(const QDir& root) {
+  static const QRegularExpression kName(QStringLiteral("^(.+_)(Thumb\\d)(_\\d+\\.JPG)$"));
+  QHash<QString, QStringList> sizesOf;  // path with "%1" for the size -> sizes there
+  QDirIterator it(root.path(), {QStringLiteral("*.JPG")}, QDir::Files,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    const auto match = kName.match(path);
+    if (match.hasMatch())
+      sizesOf[match.captured(1) + QStringLiteral("%1") + match.captured(3)] << match.captured(2);
+  }
+  for (auto picture = sizesOf.cbegin(); picture != sizesOf.cend(); ++picture) {
+    QImage largest;
+    for (const QString& size : *picture) {
+      const QImage image(picture.key().arg(size));
+      if (image.width() > largest.width()) largest = image;
+    }
+    for (const auto& [thumb, pixels] : kSizes)
+      if (!picture->contains(QLatin1String(thumb)) &&
+          !largest.scaled(pixels, pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+               .save(picture.key().arg(QLatin1String(thumb)), "JPG", 80))
+        return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -142,18 +296,21 @@ const std::vector<Picture>& Pictures() {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: zr-demo-pictures PICTURES-FOLDER\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: zr-demo-pictures PICTURES-FOLDER [DATA-FILE]\n");
     return 2;
   }
-  const QDir products(QString::fromLocal8Bit(argv[1]) + QStringLiteral("/Products"));
-  if (!products.mkpath(QStringLiteral("."))) return 1;
-  // Thumb1 in market rows, Thumb2 in lists and panels, Thumb4 in the viewer.
-  for (const Picture& picture : Pictures())
-    for (const auto& [thumb, size] :
-         {std::pair{"Thumb1", 120}, std::pair{"Thumb2", 96}, std::pair{"Thumb4", 240}}) {
-      const QString name = QString::fromLatin1(picture.file).arg(QLatin1String(thumb)) + ".JPG";
-      if (!Drawn(picture, size).save(products.filePath(name), "JPG", 80)) return 1;
+  const QDir root(QString::fromLocal8Bit(argv[1]));
+  std::vector<Picture> pictures = Pictures();
+  if (argc == 3)
+    for (const auto& [file, name] : Portraits(QString::fromLocal8Bit(argv[2])))
+      pictures.push_back({file, name, QColor(250, 250, 250), Portrait(name, file)});
+  for (const Picture& picture : pictures) {
+    if (!root.mkpath(picture.file.section(u'/', 0, -2))) return 1;
+    for (const auto& [thumb, size] : kSizes) {
+      const QString name = picture.file.arg(QLatin1String(thumb)) + ".JPG";
+      if (!Drawn(picture, size).save(root.filePath(name), "JPG", 80)) return 1;
     }
-  return 0;
+  }
+  return CompleteSizes(root) ? 0 : 1;
 }

@@ -20,8 +20,10 @@ const QString kPurchases = QStringLiteral("ACCOUNT_PURCHASES_LIST");
 const QString kBillInfos = QStringLiteral("ACCOUNT_BILL_INFOS");
 const QString kCheckCode = QStringLiteral("ZR_CHECK_CODE_ACCESS");
 const QString kBillSearch = QStringLiteral("ACCOUNT_BILLS_REFERENCE");
-// The bill search's rows: balance due in column 5, issuer in 13, bill in 14.
-const ColumnLayout kBillRows{0, {5, 13, 14}, 0};
+// The bill search's rows: number in column 3, balance due in 5, issuer in 13, bill in 14.
+const ColumnLayout kBillRows{0, {3, 5, 13, 14}, 0};
+// The bill operators: code in slot 2, name in slot 4.
+const ColumnLayout kBillOperators{0, {2, 4}, 0};
 
 // The platform's own refusal texts.
 const QString kInvalidAmount = QStringLiteral("Invalid Amount");
@@ -96,6 +98,12 @@ MoneyBook::MoneyBook(const CommandTable& demo) {
     for (int row = 0; row < RowCount(reply, kBillRows); ++row) {
       const Row bill = RowAt(reply, kBillRows, row);
       issuers_.insert(bill.value(14), bill.value(13));
+      billNumbers_.insert({bill.value(13), bill.value(3)}, bill.value(14));
+    }
+  for (const QStringList& reply : DemoReplies(demo, QStringLiteral("ACCOUNT_LOAD_BILLS_OPERATORS")))
+    for (int row = 0; row < RowCount(reply, kBillOperators); ++row) {
+      const Row op = RowAt(reply, kBillOperators, row);
+      billOperators_.insert(op.value(2), op.value(4));
     }
   for (const QString& list : Lists().keys())
     for (const CommandRule& rule : demo.value(list))
@@ -233,21 +241,35 @@ MoneyBook::Answer MoneyBook::BillPayment(const QStringList& s, const DemoAnswer&
     const QStringList code = demo(kCheckCode, codeAsk).value_or(QStringList());
     if (code.value(0) != u"OK") return SessionAnswer{code, rule};
   }
-  const double due = bill.value(12).toDouble() - billsPaid_.value(s.value(1));
-  if (due <= 0) return Refusal(rule, QStringLiteral("This bill is already paid."));
-  if (*amount > due + 0.005)
-    return Refusal(rule, QStringLiteral("The bill's balance is %1.").arg(AmountText(due)));
+  if (auto refused = Owed(bill, *amount, rule)) return refused;
   const QString currency = s.value(7).isEmpty() ? bill.value(9) : s.value(7);
   const QStringList decided = demo(kBillPayment, s).value_or(QStringList());
   if (decided.value(0) != u"OK") return SessionAnswer{decided, rule};
   if (auto refused = Spend(account, *amount, currency, demo, rule)) return refused;
-  billsPaid_[s.value(1)] += *amount;
+  BookBill(bill, account, *amount, currency);
+  return SessionAnswer{decided, rule};
+}
+
+MoneyBook::Answer MoneyBook::Owed(const QStringList& bill, double amount,
+                                  const QString& rule) const {
+  const double due = bill.value(12).toDouble() - billsPaid_.value(bill.value(1));
+  if (due <= 0) return Refusal(rule, QStringLiteral("This bill is already paid."));
+  if (amount > due + 0.005)
+    return Refusal(rule, QStringLiteral("The bill's balance is %1.").arg(AmountText(due)));
+  return std::nullopt;
+}
+
+void MoneyBook::BookBill(const QStringList& bill, const QString& account, double amount,
+                         const QString& currency) {
+  const QString id = bill.value(1);
+  const double due = bill.value(12).toDouble() - billsPaid_.value(id);
+  billsPaid_[id] += amount;
   Record(kBillPayments, account,
          {{1, bill.value(2)},
           {2, bill.value(3)},
           {3, bill.value(4)},
-          {4, AmountText(*amount)},
-          {5, AmountText(std::max(0.0, due - *amount))},
+          {4, AmountText(amount)},
+          {5, AmountText(std::max(0.0, due - amount))},
           {6, bill.value(6)},
           {7, bill.value(7)},
           {8, bill.value(5)},
@@ -255,9 +277,8 @@ MoneyBook::Answer MoneyBook::BillPayment(const QStringList& s, const DemoAnswer&
           {10, TodayText()},
           {11, NowText()},
           {12, bill.value(11)},
-          {13, issuers_.value(s.value(1))},
-          {14, s.value(1)}});
-  return SessionAnswer{decided, rule};
+          {13, issuers_.value(id)},
+          {14, id}});
 }
 
 // The bills found show what is still due after this session's payments.
@@ -282,19 +303,32 @@ MoneyBook::Answer MoneyBook::BillInfos(const QStringList& s, const DemoAnswer& d
   return SessionAnswer{bill, QStringLiteral("session:bill-infos")};
 }
 
+// A bill number the chosen operator issued on the platform is paid against
+// that bill; any other is a bill of its own, settled by the payment.
 MoneyBook::Answer MoneyBook::DirectPayment(const QStringList& s, const DemoAnswer& demo) {
   const QString rule = QStringLiteral("session:direct-payment");
   const auto amount = ReadAmount(s.value(5));
   if (!amount || *amount <= 0) return Refusal(rule, kInvalidAmount);
   const QString account = s.value(0);
   if (!accounts_.contains(account)) return Refusal(rule, kInvalidSender);
-  const QString currency = HomeCurrency(account, demo);
+  const QString issuer = billOperators_.value(s.value(12), s.value(12));
+  const QString billId = billNumbers_.value({issuer, s.value(4).trimmed()});
+  const QStringList bill =
+      billId.isEmpty() ? QStringList() : demo(kBillInfos, {billId}).value_or(QStringList());
+  const bool onPlatform = bill.value(0) == u"OK";
+  if (onPlatform)
+    if (auto refused = Owed(bill, *amount, rule)) return refused;
+  const QString currency = onPlatform ? bill.value(9) : HomeCurrency(account, demo);
   if (auto refused = Covered(account, *amount, currency, demo, rule)) return refused;
   QStringList decided = demo(kDirectPayment, s).value_or(QStringList());
   if (decided.value(0) != u"OK") return SessionAnswer{decided, rule};
-  const QString reference = QString::number(nextReference_++);
+  const QString reference = onPlatform ? billId : QString::number(nextReference_++);
   if (decided.size() > 2) decided[2] = reference;
   moved_[account][currency] -= *amount;
+  if (onPlatform) {
+    BookBill(bill, account, *amount, currency);
+    return SessionAnswer{decided, rule};
+  }
   Record(kBillPayments, account,
          {{1, s.value(2)},
           {2, s.value(3)},
@@ -308,7 +342,7 @@ MoneyBook::Answer MoneyBook::DirectPayment(const QStringList& s, const DemoAnswe
           {10, TodayText()},
           {11, NowText()},
           {12, s.value(11)},
-          {13, s.value(12)},
+          {13, issuer},
           {14, reference}});
   return SessionAnswer{decided, rule};
 }

@@ -46,6 +46,11 @@ class MoneyBook final {
 
   // The account's balance in `currency`: the demo's figure and what moved since.
   double Available(const QString& account, const QString& currency, const DemoAnswer& demo) const;
+  // Refuses more than the bill still owes; none when it owes that much.
+  Answer Owed(const QStringList& bill, double amount, const QString& rule) const;
+  // The payment against a platform bill: its balance and the payer's list.
+  void BookBill(const QStringList& bill, const QString& account, double amount,
+                const QString& currency);
   // Refuses what the balance does not cover; none when it does.
   Answer Covered(const QString& account, double amount, const QString& currency,
                  const DemoAnswer& demo, const QString& rule) const;
@@ -59,6 +64,8 @@ class MoneyBook final {
   QHash<QString, QString> issuers_;   // bill -> the account that issued it
   // list command -> the demo rule's rows and filter, which narrow the session's rows too
   QHash<QString, std::pair<ReplyRows, RowFilter>> listFilters_;
+  QHash<std::pair<QString, QString>, QString> billNumbers_;  // (issuer, number) -> bill
+  QHash<QString, QString> billOperators_;                    // operator code -> name
   qint64 nextReference_ = 5000000100;
 };
 

@@ -2,6 +2,7 @@
 #include "tools/platform-sim/SessionPublications.h"
 
 #include <QDateTime>
+#include <algorithm>
 
 namespace zr::sim {
 namespace {
@@ -89,8 +90,9 @@ Publications::Publications(const CommandTable& demo) {
       if (!postTemplates_.contains(QString())) postTemplates_.insert(QString(), post);
       names_.insert(post.value(PostAccount), post.value(NameLeft));
     }
-  for (const QStringList& reply : DemoReplies(demo, QStringLiteral("GET_SOCIAL_PAGE_INFOS")))
-    if (!names_.contains(reply.value(6))) names_.insert(reply.value(6), reply.value(0));
+  const QHash<QString, QString> holders = HolderNames(demo);
+  for (auto it = holders.cbegin(); it != holders.cend(); ++it)
+    if (!names_.contains(it.key())) names_.insert(it.key(), it.value());
 }
 
 void Publications::Register(SessionHandlers& handlers) {
@@ -140,6 +142,27 @@ Publications::Answer Publications::Publish(const QStringList& s, const DemoAnswe
   return SessionAnswer{decided, rule};
 }
 
+// What the platform brings as news (slot 5: newer than the latest shown) is
+// in the feed from then on, on every later page as well.
+void Publications::KeepNews(const QStringList& s, const DemoAnswer& demo) {
+  if (s.value(5).isEmpty()) return;
+  const QStringList news = demo(kFeed, s).value_or(QStringList());
+  std::vector<Post> arrived;
+  for (int at = 0; at < RowCount(news, kFeedLayout); ++at) {
+    const Row row = RowAt(news, kFeedLayout, at);
+    const bool known = std::any_of(posts_.cbegin(), posts_.cend(), [&row](const Post& post) {
+      return post.row.value(PostID) == row.value(PostID);
+    });
+    if (!known) arrived.push_back(Post{s.value(0), NoId(s.value(8)) ? QString() : s.value(8), row});
+  }
+  if (arrived.empty()) return;
+  posts_.insert(posts_.end(), arrived.begin(), arrived.end());
+  // Newest first: the platform numbers publications in the order they come.
+  std::stable_sort(posts_.begin(), posts_.end(), [](const Post& a, const Post& b) {
+    return a.row.value(PostID).toLongLong() > b.row.value(PostID).toLongLong();
+  });
+}
+
 std::vector<Row> Publications::PostsFor(const QStringList& s) const {
   std::vector<Row> rows;
   const QString group = s.value(8);
@@ -154,11 +177,20 @@ std::optional<QStringList> Publications::FeedWithPosts(const QStringList& s,
                                                        const DemoAnswer& demo) const {
   std::vector<Row> posts = PostsFor(s);
   if (posts.empty()) return std::nullopt;
+  // The demo's own copy of a kept row gives way to the session's.
+  const auto kept = [&posts](QStringList& reply) {
+    RemoveRows(reply, kFeedLayout, [&posts](const Row& row) {
+      return std::any_of(posts.cbegin(), posts.cend(), [&row](const Row& post) {
+        return post.value(PostID) == row.value(PostID);
+      });
+    });
+  };
   if (!s.value(5).isEmpty()) {  // only what is newer than the latest shown
     const qint64 latest = s.value(5).toLongLong();
     std::erase_if(posts,
                   [latest](const Row& row) { return row.value(PostID).toLongLong() <= latest; });
     QStringList reply = demo(kFeed, s).value_or(EmptyPage(kFeedLayout));
+    kept(reply);
     PrependRows(reply, kFeedLayout, posts);
     return reply;
   }
@@ -168,6 +200,7 @@ std::optional<QStringList> Publications::FeedWithPosts(const QStringList& s,
   if (offset > 0)
     ask[3] = QString::number(std::max<qsizetype>(0, offset - qsizetype(posts.size())));
   QStringList reply = demo(kFeed, ask).value_or(EmptyPage(kFeedLayout));
+  kept(reply);
   if (offset == 0) PrependRows(reply, kFeedLayout, posts);
   return reply;
 }
@@ -175,6 +208,7 @@ std::optional<QStringList> Publications::FeedWithPosts(const QStringList& s,
 // Slot 11, when a day, is the last day the history panel shows activities of.
 Publications::Answer Publications::Feed(const QStringList& s, const DemoAnswer& demo) {
   const QString rule = QStringLiteral("session:feed");
+  KeepNews(s, demo);
   for (const Post& post : posts_)
     if (post.row.value(PostID) == s.value(6)) {
       QStringList reply = EmptyPage(kFeedLayout);

@@ -31,6 +31,7 @@ class Publications final {
     QString group;
     Row row;
   };
+  void KeepNews(const QStringList& s, const DemoAnswer& demo);
   std::optional<QStringList> FeedWithPosts(const QStringList& s, const DemoAnswer& demo) const;
   // The posts on the feed a request asks for, newest first.
   std::vector<Row> PostsFor(const QStringList& s) const;

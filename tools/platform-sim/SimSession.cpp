@@ -2,6 +2,7 @@
 #include "tools/platform-sim/SimSession.h"
 
 #include "tools/platform-sim/SessionAccount.h"
+#include "tools/platform-sim/SessionActors.h"
 #include "tools/platform-sim/SessionAlbums.h"
 #include "tools/platform-sim/SessionBasket.h"
 #include "tools/platform-sim/SessionCounters.h"
@@ -31,7 +32,8 @@ SimSession::SimSession(const CommandTable& demo)
       search_(std::make_unique<Search>()),
       members_(std::make_unique<Members>()),
       notifications_(std::make_unique<Notifications>()),
-      purchases_(std::make_unique<Purchases>(*money_, *basket_)) {
+      purchases_(std::make_unique<Purchases>(*money_, *basket_)),
+      actors_(std::make_unique<Actors>(HolderNames(demo))) {
   money_->Register(handlers_);
   basket_->Register(handlers_);
   publications_->Register(handlers_);
@@ -43,6 +45,7 @@ SimSession::SimSession(const CommandTable& demo)
   members_->Register(handlers_);
   notifications_->Register(handlers_);
   purchases_->Register(handlers_);
+  actors_->Register(handlers_, watchers_);
 }
 
 SimSession::~SimSession() = default;
@@ -51,7 +54,17 @@ std::optional<SessionAnswer> SimSession::Answer(const QString& command, const QS
                                                 const DemoAnswer& demo) {
   const auto handler = handlers_.constFind(command);
   if (handler == handlers_.cend()) return std::nullopt;
-  return (*handler)(slotList, demo);
+  std::optional<SessionAnswer> answer = (*handler)(slotList, demo);
+  if (answer)
+    for (const SessionWatcher& watch : watchers_.value(command)) watch(slotList, *answer);
+  return answer;
+}
+
+QHash<QString, QString> HolderNames(const CommandTable& demo) {
+  QHash<QString, QString> names;
+  for (const QStringList& reply : DemoReplies(demo, QStringLiteral("GET_SOCIAL_PAGE_INFOS")))
+    if (!names.contains(reply.value(6))) names.insert(reply.value(6), reply.value(0));
+  return names;
 }
 
 std::optional<FoundReply> AnswerRequest(const CommandTable& demo, SimSession* session,

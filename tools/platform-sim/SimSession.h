@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "tools/platform-sim/CommandRules.h"
 
@@ -29,6 +30,10 @@ struct SessionAnswer {
 using SessionHandler =
     std::function<std::optional<SessionAnswer>(const QStringList& slotList, const DemoAnswer&)>;
 using SessionHandlers = QHash<QString, SessionHandler>;
+// Told of the session's answer to a command after it is given, so that one
+// change can show in lists that another part of the session keeps.
+using SessionWatcher = std::function<void(const QStringList& slotList, const SessionAnswer&)>;
+using SessionWatchers = QHash<QString, std::vector<SessionWatcher>>;
 
 // A platform's refusal: status "NO" and its message.
 SessionAnswer Refusal(const QString& rule, const QString& message);
@@ -54,6 +59,7 @@ class Search;
 class Members;
 class Notifications;
 class Purchases;
+class Actors;
 
 class SimSession final {
  public:
@@ -69,6 +75,7 @@ class SimSession final {
 
  private:
   SessionHandlers handlers_;
+  SessionWatchers watchers_;
   std::unique_ptr<MoneyBook> money_;
   std::unique_ptr<Basket> basket_;
   std::unique_ptr<Publications> publications_;
@@ -80,6 +87,7 @@ class SimSession final {
   std::unique_ptr<Members> members_;
   std::unique_ptr<Notifications> notifications_;
   std::unique_ptr<Purchases> purchases_;
+  std::unique_ptr<Actors> actors_;
 };
 
 // What the platform answers: the session's answer when it has one, else the
@@ -89,5 +97,7 @@ std::optional<FoundReply> AnswerRequest(const CommandTable& demo, SimSession* se
 
 // The texts of every reply of `command`'s rules, keyed ones included.
 std::vector<QStringList> DemoReplies(const CommandTable& demo, const QString& command);
+// Account -> its holder's name, as the demo's page descriptions give them.
+QHash<QString, QString> HolderNames(const CommandTable& demo);
 
 }  // namespace zr::sim

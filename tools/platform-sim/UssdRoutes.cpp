@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMutex>
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 
@@ -61,16 +62,23 @@ RouteReply TextReply(const QByteArray& body) {
   return reply;
 }
 
+// A listed reply first; then a screen that takes only some answers (an
+// amount) sends any other to its refusal screen, before anything is asked of
+// the platform.
 QString NextScreen(const QJsonObject& screen, const QString& answer, const QString& current) {
   const QJsonObject replies = screen.value(u"replies").toObject();
   if (replies.contains(answer)) return replies.value(answer).toString();
+  const QString accept = screen.value(u"accept").toString();
+  if (!accept.isEmpty() &&
+      !QRegularExpression(QRegularExpression::anchoredPattern(accept)).match(answer).hasMatch())
+    return screen.value(u"refused").toString(current);
   return screen.value(u"default").toString(current);
 }
 
-// A recharge screen's refusal, when the platform refuses what was typed for it.
-std::optional<QByteArray> Recharge(UssdState& state, const QJsonObject& screen,
-                                   const QHash<QString, QString>& fields,
-                                   const QHash<QString, QString>& typed) {
+// Why the platform refused what was typed for a recharge screen; none when it took it.
+std::optional<QString> Recharge(UssdState& state, const QJsonObject& screen,
+                                const QHash<QString, QString>& fields,
+                                const QHash<QString, QString>& typed) {
   const QJsonObject recharge = screen.value(u"recharge").toObject();
   if (recharge.isEmpty() || !state.sim) return std::nullopt;
   QStringList slotList(15);
@@ -84,7 +92,7 @@ std::optional<QByteArray> Recharge(UssdState& state, const QJsonObject& screen,
                                       QStringLiteral("ACCOUNT_RECHARGE_ZR"), slotList, {4})
                                 .value_or(QStringList());
   if (reply.value(0) == u"OK") return std::nullopt;
-  return "NO " + reply.value(1, QStringLiteral("Recharge refused.")).toUtf8();
+  return reply.value(1, QStringLiteral("Recharge refused."));
 }
 
 RouteReply AnswerProxy(UssdState& state, const QHash<QString, QString>& fields) {
@@ -107,10 +115,22 @@ RouteReply AnswerProxy(UssdState& state, const QHash<QString, QString>& fields) 
     state.sessions.insert(session, name);
     typed = state.typed.value(session);
   }
-  if (auto refused = Recharge(state, screens.value(name).toObject(), fields, typed))
-    return TextReply(*refused);
+  QJsonObject screen = screens.value(name).toObject();
+  if (const auto reason = Recharge(state, screen, fields, typed)) {
+    // The refusal is a screen of its own, with its way back; "{reason}" in it
+    // is the platform's word.
+    const QString refused = screen.value(u"recharge").toObject().value(u"refused").toString();
+    if (refused.isEmpty()) return TextReply("NO " + reason->toUtf8());
+    {
+      QMutexLocker lock(&state.mutex);
+      state.sessions.insert(session, refused);
+    }
+    screen = screens.value(refused).toObject();
+    screen.insert(u"text",
+                  screen.value(u"text").toString().replace(QStringLiteral("{reason}"), *reason));
+  }
   const bool graphic = fields.value(QStringLiteral("GUIUssd")) == u"1";
-  RouteReply reply = TextReply(UssdScreenReply(screens.value(name).toObject(), graphic));
+  RouteReply reply = TextReply(UssdScreenReply(screen, graphic));
   if (const QString cookie = state.data.value(u"cookie").toString(); !cookie.isEmpty())
     reply.headers.emplace_back("Set-Cookie", cookie.toUtf8() + "; Path=/");
   return reply;

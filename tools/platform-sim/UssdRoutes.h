@@ -25,8 +25,11 @@ inline constexpr auto kUssdRatePath = "/ZR/USSD/ACCESSPOINT/RATE";
 //   "screens": {"shop": {"text": "...", "items": [{"Text": "...", "Input": "..."}],
 //                        "replies": {"1": "next", "00": "shop"}, "default": "other"}},
 //   "search": {"pageSize": 2, "results": [{"LinkAddress": "801", ...}]},
-// A screen holding "recharge": {"amount": "<screen>", "code": "<screen>"} recharges
-// the caller's account by what was typed on those screens when it is reached.
+// A screen holding "recharge": {"amount": "<screen>", "code": "<screen>",
+// "refused": "<screen>"} recharges the caller's account by what was typed on
+// those screens when it is reached; a refusal shows the "refused" screen with
+// "{reason}" in its text replaced. A screen holding "accept": "<pattern>" and
+// "refused": "<screen>" goes to that screen for an answer the pattern refuses.
 //   "banners": ["8000|..."], "fan": "1,25", "share": "1,4", "rate": "1,9"}}
 // None when the section is missing.
 std::optional<QJsonObject> ParseUssdSection(const QByteArray& json);

@@ -53,7 +53,7 @@ TEST_F(HomeWindowsTest, DemoSignInShowsTilesIconsAndAbout) {
   EXPECT_EQ(ui.LabelBirth->text(), "Created");
   EXPECT_FALSE(ui.TextBusinessSector->isHidden());
   EXPECT_EQ(ui.TextBusinessSector->text(), "Retail");
-  EXPECT_EQ(ui.TextAddress->text(), "12 Rue de la Joie / Akwa");
+  EXPECT_EQ(ui.TextAddress->text(), "12 Rue Joss / Akwa");
   EXPECT_EQ(ui.TextZRAccountID->text(), "1001");
   EXPECT_EQ(ui.PanelSessionMenu->findChildren<QGroupBox*>().size(), 2);
 

@@ -87,7 +87,8 @@ TEST(DemoNamingSlots, CommerceAnswersBelongToWhatTheyName) {
   for (const NamingCase& c : kCommerce) ExpectNamed(demo, c);
 }
 
-// The lists are the signed-in account's own: another account's are empty.
+// The lists are the signed-in account's own: another account's (a trader who
+// sells nothing) are empty.
 TEST(DemoNamingSlots, AnotherAccountsListsAreNotTheDemoAccounts) {
   DemoPlatform demo;
   const struct {
@@ -110,7 +111,7 @@ TEST(DemoNamingSlots, AnotherAccountsListsAreNotTheDemoAccounts) {
   for (const auto& list : lists) {
     QStringList own(list.count), other(list.count);
     own[list.account] = QStringLiteral("1001");
-    other[list.account] = QStringLiteral("1043");
+    other[list.account] = QStringLiteral("1121");
     EXPECT_NE(demo.Ask(list.command, own).reply.value(0), "0") << list.command;
     EXPECT_EQ(demo.Ask(list.command, other).reply.value(0), "0") << list.command;
   }

@@ -1,0 +1,141 @@
+// Actors lists with the session's fans, shares and comments.
+#include "tools/platform-sim/SessionActors.h"
+
+namespace zr::sim {
+namespace {
+
+const QString kActorsList = QStringLiteral("ZR_SOCIAL_ACTORS_LIST");
+const QString kActorsFan = QStringLiteral("JOIN_FANS");
+const QString kActorsShare = QStringLiteral("DO_SOCIAL_SHARE_ITEM");
+const QString kActorsComment = QStringLiteral("ZR_INSERT_COMMENT");
+
+// The list reply: slot 0 rows, slot 1 pages, columns 2 to 31.
+ColumnLayout ActorsLayout() {
+  ColumnLayout layout{0, {}, 32};
+  for (int column = 2; column < 32; ++column) layout.columns.push_back(column);
+  return layout;
+}
+const ColumnLayout kActorsLayout = ActorsLayout();
+enum ActorColumn {
+  ActorUser = 2,
+  ActorName = 3,
+  ActorAccount = 7,
+  ActorWhen = 8,
+  ActorSaid = 12,
+  ActorPictureKind = 14,
+  ActorGender = 17,
+  ActorOnline = 18,
+  ActorOnlineText = 19,
+  ActorStatus = 20
+};
+enum ActorsType { Fans = 1, Sharers = 2, Commenters = 4 };
+
+bool Unset(const QString& text) {
+  return text.isEmpty() || text == u"0";
+}
+// An item or, when named, one of its comments: how the actors list asks (slot
+// 0 the item, or the publication of several pictures; slot 8 the comment).
+QString ItemKey(const QString& item, const QString& comment) {
+  return Unset(comment) ? QStringLiteral("item:") + item : QStringLiteral("reply:") + comment;
+}
+QString Added(int type, const QString& key) {
+  return QString::number(type) + u'/' + key;
+}
+bool FirstPage(const QString& block) {
+  return block.isEmpty() || block == u"-1" || block == u"0" || block == u"1";
+}
+
+}  // namespace
+
+void Actors::Register(SessionHandlers& handlers, SessionWatchers& watchers) {
+  // A search in the list (answered before) reads the list with the session's actors.
+  const SessionHandler before = handlers.value(kActorsList);
+  handlers.insert(kActorsList, [this, before](const QStringList& s, const DemoAnswer& demo) {
+    const DemoAnswer withActors = [this, &demo](const QString& command, const QStringList& ask) {
+      if (command == kActorsList)
+        if (auto listed = List(ask, demo)) return std::optional<QStringList>(listed->reply);
+      return demo(command, ask);
+    };
+    if (before)
+      if (auto found = before(s, withActors)) return found;
+    return List(s, demo);
+  });
+  const auto watch = [this](void (Actors::*method)(const QStringList&, const SessionAnswer&)) {
+    return [this, method](const QStringList& s, const SessionAnswer& a) { (this->*method)(s, a); };
+  };
+  watchers[kActorsFan].push_back(watch(&Actors::Fan));
+  watchers[kActorsShare].push_back(watch(&Actors::Share));
+  watchers[kActorsComment].push_back(watch(&Actors::Comment));
+}
+
+Row Actors::Someone(const QString& user, const QString& account, const QString& login) const {
+  return {{ActorUser, user},
+          {ActorName, names_.value(account, login)},
+          {4, QStringLiteral("0")},
+          {5, QStringLiteral("0")},
+          {ActorAccount, account},
+          {ActorWhen, NowText()},
+          {9, QStringLiteral("0")},
+          {ActorPictureKind, QStringLiteral("4")},
+          {ActorGender, QStringLiteral("1")},
+          {ActorOnline, QStringLiteral("1")},
+          {ActorOnlineText, QStringLiteral("Online")},
+          {ActorStatus, QStringLiteral("0")}};
+}
+
+// Slots 0 the item (0 for a publication), 9 the publication or album, 12 the
+// comment; 2 the user, 5 the login, 8 the account. Each join turns the state over.
+void Actors::Fan(const QStringList& s, const SessionAnswer& answer) {
+  if (answer.reply.value(0) != u"OK") return;
+  const QString key = ItemKey(Unset(s.value(9)) ? s.value(0) : s.value(9), s.value(12));
+  QHash<QString, Row>& turned = fanned_[key];
+  if (!turned.remove(s.value(2)))
+    turned.insert(s.value(2), Someone(s.value(2), s.value(8), s.value(5)));
+}
+
+// Slots 0 the item, 7 the sharer's account, 8 the sharer.
+void Actors::Share(const QStringList& s, const SessionAnswer& answer) {
+  if (answer.reply.value(0) != u"OK") return;
+  auto& rows = added_[Added(Sharers, ItemKey(s.value(0), QString()))];
+  rows.insert(rows.begin(), Someone(s.value(8), s.value(7), QString()));
+}
+
+// Slots 0 the text, 3 and 12 the item, 15 the comment replied to, 5 the
+// account, 6 the login, 21 the user.
+void Actors::Comment(const QStringList& s, const SessionAnswer& answer) {
+  if (answer.reply.value(0) != u"OK") return;
+  const QString item = s.value(12).isEmpty() ? s.value(3) : s.value(12);
+  Row row = Someone(s.value(21), s.value(5), s.value(6));
+  row[ActorSaid] = s.value(0);
+  auto& rows = added_[Added(Commenters, ItemKey(item, s.value(15)))];
+  rows.insert(rows.begin(), std::move(row));
+}
+
+// Slots 0 the item, 5 the kind of actors, 8 the comment, 10 the page. What
+// the session added shows on the first page.
+Actors::Answer Actors::List(const QStringList& s, const DemoAnswer& demo) {
+  const int type = s.value(5).toInt();
+  const QString key = ItemKey(s.value(0), s.value(8));
+  const auto fanned = type == Fans ? fanned_.constFind(key) : fanned_.cend();
+  const std::vector<Row> added = added_.value(Added(type, key));
+  if ((fanned == fanned_.cend() || fanned->isEmpty()) && added.empty()) return std::nullopt;
+  if (!FirstPage(s.value(10))) return std::nullopt;
+  QStringList reply = demo(kActorsList, s).value_or(EmptyPage(kActorsLayout));
+  if (reply.size() < 2 || reply.value(1).toInt() < 1) {
+    reply = EmptyPage(kActorsLayout);
+    reply[1] = QStringLiteral("1");
+  }
+  std::vector<Row> joined = added;
+  if (fanned != fanned_.cend()) {
+    // Those the demo lists left; the others joined.
+    const QStringList listed = reply.value(ActorUser).split(u'`');
+    RemoveRows(reply, kActorsLayout,
+               [&](const Row& row) { return fanned->contains(row.value(ActorUser)); });
+    for (auto it = fanned->cbegin(); it != fanned->cend(); ++it)
+      if (!listed.contains(it.key())) joined.push_back(*it);
+  }
+  PrependRows(reply, kActorsLayout, joined);
+  return SessionAnswer{reply, QStringLiteral("session:actors"), {0, 5, 8, 10}};
+}
+
+}  // namespace zr::sim
