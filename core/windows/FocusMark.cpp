@@ -90,7 +90,7 @@ class TFocusMarks final : public QObject {
 
   void Fit(QWidget* control) {
     const QRect area = control->rect();
-    mark_->setVisible(area.width() >= kSmallest && area.height() >= kSmallest);
+    mark_->setVisible(CarriesMark(control));
     mark_->setGeometry(area);
     mark_->raise();
   }
@@ -104,6 +104,10 @@ QObject* MarkTheFocusedControl(QCoreApplication& app) {
   auto* watcher = new TFocusMarks(&app);
   app.installEventFilter(watcher);
   return watcher;
+}
+
+bool CarriesMark(const QWidget* control) {
+  return control->width() >= kSmallest && control->height() >= kSmallest;
 }
 
 const QWidget* FocusMarkOf(const QWidget* control) {

@@ -13,6 +13,10 @@ namespace zr::core::windows {
 // Answers the watcher, owned by the application; deleting it ends the watch.
 QObject* MarkTheFocusedControl(QCoreApplication& app);
 
+// Whether `control` is large enough to show the mark: a smaller one (a
+// 1-pixel keeper of the keyboard) is no Tab stop.
+bool CarriesMark(const QWidget* control);
+
 // The mark drawn over `control`, when it carries it now.
 const QWidget* FocusMarkOf(const QWidget* control);
 
