@@ -2,6 +2,7 @@
 // and no layout or style sheet of the control changes for it.
 #include "core/windows/FocusMark.h"
 
+#include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
@@ -106,8 +107,30 @@ QObject* MarkTheFocusedControl(QCoreApplication& app) {
   return watcher;
 }
 
+namespace {
+
+bool IsScrollViewport(const QWidget* w) {
+  const auto* box = qobject_cast<const QAbstractScrollArea*>(w->parentWidget());
+  return box && box->viewport() == w;
+}
+
+// Cut to nothing by the panels around it (a row too short for its strips);
+// a box that scrolls could still bring it into view, so it cuts nothing.
+bool ClippedAway(const QWidget* control) {
+  QRect area = control->rect();
+  for (const QWidget* w = control; !w->isWindow() && w->parentWidget(); w = w->parentWidget()) {
+    const QWidget* parent = w->parentWidget();
+    area.translate(w->pos());
+    area = IsScrollViewport(parent) ? parent->rect() : area & parent->rect();
+    if (area.isEmpty()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool CarriesMark(const QWidget* control) {
-  return control->width() >= kSmallest && control->height() >= kSmallest;
+  return control->width() >= kSmallest && control->height() >= kSmallest && !ClippedAway(control);
 }
 
 const QWidget* FocusMarkOf(const QWidget* control) {

@@ -111,8 +111,8 @@ class TKeyboardConventions final : public QObject {
     MakeButtonAStop(widget);
   }
 
-  // Qt's own Tab stops at a control too small to show the mark (a 1-pixel
-  // keeper of the keyboard); the keyboard goes on to the next stop.
+  // Qt's own Tab stops at a control that cannot show the mark (a 1-pixel
+  // keeper of the keyboard, a caption cut away); the keyboard goes on.
   static void PassOverUnseen(QWidget* widget, const QFocusEvent& focus) {
     const bool forward = focus.reason() == Qt::TabFocusReason;
     if ((!forward && focus.reason() != Qt::BacktabFocusReason) || CarriesMark(widget) ||

@@ -112,8 +112,8 @@ std::unique_ptr<QWidget> HeaderForm() {
 }
 
 // A window with a 1-pixel keeper of the keyboard outside its layout, as
-// the floating icon has, beside a button and a clickable badge; Tab follows
-// the layout when asked.
+// the floating icon has, beside a button, a clickable badge and a row too
+// short for its clickable caption; Tab follows the layout when asked.
 std::unique_ptr<QWidget> KeeperForm(bool followsLayout) {
   auto form = std::make_unique<QWidget>();
   auto* rows = new QVBoxLayout(form.get());
@@ -124,6 +124,12 @@ std::unique_ptr<QWidget> KeeperForm(bool followsLayout) {
   Put(panel, new QToolButton, "ImageRestore")->setText(QStringLiteral("R"));
   auto* badge = Put(panel, new QLabel("8"), "RoundRectSocialNotif");
   OnClick(badge, [] {});
+  auto* row = Put(panel, new QFrame, "Layer");
+  row->setFixedSize(80, 20);
+  auto* caption = new QLabel(QStringLiteral("Other actors"), row);
+  caption->setObjectName(QStringLiteral("TextZRTagsComment"));
+  caption->setGeometry(0, 24, 80, 20);
+  OnClick(caption, [] {});
   if (followsLayout) TabFollowsLayout(form.get());
   return form;
 }
@@ -146,8 +152,8 @@ TEST_F(KeyboardReach, TabGoesRoundEveryWindowThroughEveryButton) {
       {"the item picker", [] { return std::make_unique<TAccountItemSelect>(); }},
       {"the account search", [] { return std::make_unique<TAccountSearch>(); }},
       {"a header X kept out of Tab", HeaderForm},
-      {"a 1-pixel keeper", [] { return KeeperForm(false); }},
-      {"a 1-pixel keeper, layout order", [] { return KeeperForm(true); }},
+      {"a 1-pixel keeper and a cut caption", [] { return KeeperForm(false); }},
+      {"a 1-pixel keeper and a cut caption, layout order", [] { return KeeperForm(true); }},
   };
   for (const TCase& c : cases) {
     const std::unique_ptr<QWidget> window = c.make();
@@ -157,6 +163,9 @@ TEST_F(KeyboardReach, TabGoesRoundEveryWindowThroughEveryButton) {
     EXPECT_EQ(Names(test::Unreached(*window, walk)), QString()) << c.name;
     for (const QPointer<QWidget>& stop : walk.Visited) {
       ASSERT_TRUE(stop) << c.name;
+      // None of these windows scrolls: every landing shows on it.
+      EXPECT_FALSE(stop->visibleRegion().isEmpty())
+          << c.name << ": " << stop->objectName().toStdString();
       EXPECT_TRUE(CarriesMark(stop)) << c.name << ": " << stop->objectName().toStdString();
       if (!HasClickHandler(stop)) continue;
       const TClickRehearsal rehearsal;

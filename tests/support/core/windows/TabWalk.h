@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "core/windows/ButtonStops.h"
+#include "core/windows/FocusMark.h"
 #include "core/windows/OnClick.h"
 
 namespace zr::test {
@@ -71,10 +72,11 @@ inline bool MustReach(const QWidget& control) {
   return button && core::windows::IsOwnButton(button) && !InTabbedGroup(*button);
 }
 
-// Shown to the user, though perhaps scrolled out of its box: Tab scrolls to it.
+// Shown to the user, though perhaps scrolled out of its box (Tab scrolls to
+// it); not one too small to see or cut away by its panels.
 inline bool Present(const QWidget& control, const QWidget& window) {
   return control.window() == &window && control.isVisible() && control.isEnabled() &&
-         !control.size().isEmpty();
+         core::windows::CarriesMark(&control);
 }
 
 // Reached itself, or through the control it hands the keyboard to (a
