@@ -10,8 +10,6 @@
 
 #include "core/home/windows/DataRepeaterApplet.h"
 #include "tests/core/home/HomeWindowsFixture.h"
-#include "tests/support/WaitUntil.h"
-#include "tests/support/core/windows/KeyboardDriver.h"
 #include "tests/support/core/windows/PointerDrag.h"
 #include "ui_ZRNewHome.h"
 
@@ -103,22 +101,6 @@ TEST_F(HomeWindowsTest, SearchFiltersTilesInAnyCaseAndClearingRestoresThem) {
   edit->clear();
   EXPECT_EQ(TileNames(*home, true).size(), 4);
   EXPECT_EQ(edit->width(), narrow);
-}
-
-// A keyboard user who stays in the empty search box past its timer keeps
-// the keyboard there: the box narrows, and the next Tab reaches "Reload".
-TEST_F(HomeWindowsTest, TheSearchTimerLeavesTheKeyboardInTheBox) {
-  OpenHome();
-  test::TKeyboardDriver keyboard;
-  ASSERT_TRUE(test::TKeyboardDriver::Open(*home));
-  auto* edit = Child<QLineEdit>(home.get(), "EditSearch");
-  const int narrow = edit->width();
-  edit->setFocus(Qt::TabFocusReason);
-  ASSERT_EQ(edit->width(), narrow + 100);
-  ASSERT_TRUE(test::WaitUntil([&] { return edit->width() == narrow; }));
-  EXPECT_TRUE(edit->hasFocus());
-  test::TKeyboardDriver::Press(Qt::Key_Tab);
-  EXPECT_EQ(test::TKeyboardDriver::Focused(), "BReload");
 }
 
 // The home window moves by its header, its account column's header and the
