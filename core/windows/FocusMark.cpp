@@ -2,6 +2,7 @@
 // and no layout or style sheet of the control changes for it.
 #include "core/windows/FocusMark.h"
 
+#include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
@@ -90,7 +91,7 @@ class TFocusMarks final : public QObject {
 
   void Fit(QWidget* control) {
     const QRect area = control->rect();
-    mark_->setVisible(area.width() >= kSmallest && area.height() >= kSmallest);
+    mark_->setVisible(CarriesMark(control));
     mark_->setGeometry(area);
     mark_->raise();
   }
@@ -104,6 +105,32 @@ QObject* MarkTheFocusedControl(QCoreApplication& app) {
   auto* watcher = new TFocusMarks(&app);
   app.installEventFilter(watcher);
   return watcher;
+}
+
+namespace {
+
+bool IsScrollViewport(const QWidget* w) {
+  const auto* box = qobject_cast<const QAbstractScrollArea*>(w->parentWidget());
+  return box && box->viewport() == w;
+}
+
+// Cut to nothing by the panels around it (a row too short for its strips);
+// a box that scrolls could still bring it into view, so it cuts nothing.
+bool ClippedAway(const QWidget* control) {
+  QRect area = control->rect();
+  for (const QWidget* w = control; !w->isWindow() && w->parentWidget(); w = w->parentWidget()) {
+    const QWidget* parent = w->parentWidget();
+    area.translate(w->pos());
+    area = IsScrollViewport(parent) ? parent->rect() : area & parent->rect();
+    if (area.isEmpty()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool CarriesMark(const QWidget* control) {
+  return control->width() >= kSmallest && control->height() >= kSmallest && !ClippedAway(control);
 }
 
 const QWidget* FocusMarkOf(const QWidget* control) {

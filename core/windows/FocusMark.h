@@ -13,6 +13,11 @@ namespace zr::core::windows {
 // Answers the watcher, owned by the application; deleting it ends the watch.
 QObject* MarkTheFocusedControl(QCoreApplication& app);
 
+// Whether `control` can show the mark: large enough, and not cut away by
+// the panels around it. One that cannot (a 1-pixel keeper of the keyboard,
+// a caption its row is too short for) is no Tab stop.
+bool CarriesMark(const QWidget* control);
+
 // The mark drawn over `control`, when it carries it now.
 const QWidget* FocusMarkOf(const QWidget* control);
 

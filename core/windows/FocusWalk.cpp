@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QScrollArea>
 #include <QWidget>
 
@@ -122,11 +123,22 @@ bool MoveKeyboard(QWidget* from, bool forward, const QWidget* within) {
   return true;
 }
 
+namespace {
+bool scrollingToKeyboard = false;
+}  // namespace
+
 void GiveKeyboard(QWidget* to, Qt::FocusReason reason) {
   to->setFocus(reason);
   // A control scrolled out of its box comes into view with the keyboard.
-  for (QWidget* p = to->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+  const QPointer<QWidget> guard(to);
+  scrollingToKeyboard = true;
+  for (QWidget* p = to->parentWidget(); guard && p && !p->isWindow(); p = p->parentWidget())
     if (auto* box = qobject_cast<QScrollArea*>(p)) box->ensureWidgetVisible(to);
+  scrollingToKeyboard = false;
+}
+
+bool ScrollingToKeyboard() {
+  return scrollingToKeyboard;
 }
 
 namespace {

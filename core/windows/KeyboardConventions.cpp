@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -14,12 +15,15 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include "core/windows/ButtonStops.h"
 #include "core/windows/DateFieldKeys.h"
 #include "core/windows/EditorExits.h"
 #include "core/windows/EnterButton.h"
+#include "core/windows/FocusMark.h"
 #include "core/windows/FocusRegions.h"
 #include "core/windows/FocusWalk.h"
 #include "core/windows/LayoutTab.h"
+#include "core/windows/OnClick.h"
 #include "core/windows/PopupPanels.h"
 #include "core/windows/TableTab.h"
 #include "core/windows/WindowGeometry.h"
@@ -38,10 +42,12 @@ bool IsField(const QWidget* w) {
 }
 
 // Enter on a focused button presses it; a held key acts once where Enter
-// presses or sends.
+// presses or sends. A button that takes its click by the one click rule
+// gets Enter there, as its pressed signal runs nothing.
 bool ButtonEnterKey(QWidget* widget, const QKeyEvent& key) {
   if (!IsPlainEnter(key)) return false;
-  const bool button = qobject_cast<QPushButton*>(widget) || qobject_cast<QToolButton*>(widget);
+  const bool button = (qobject_cast<QPushButton*>(widget) || qobject_cast<QToolButton*>(widget)) &&
+                      !HasClickHandler(widget);
   if (key.isAutoRepeat()) return button || qobject_cast<QLineEdit*>(widget);
   if (button) static_cast<QAbstractButton*>(widget)->click();
   return button;
@@ -77,6 +83,9 @@ class TKeyboardConventions final : public QObject {
       case QEvent::Polish:
         Polished(widget);
         return false;
+      case QEvent::FocusIn:
+        PassOverUnseen(widget, static_cast<const QFocusEvent&>(*event));
+        return false;
       case QEvent::Show:
       case QEvent::Hide:
         if (event->spontaneous() || !qobject_cast<QDialog*>(widget) || !IsProgramWindow(widget))
@@ -99,6 +108,17 @@ class TKeyboardConventions final : public QObject {
       plain->setTabChangesFocus(true);
     else if (auto* button = qobject_cast<QPushButton*>(widget); button && !button->isDefault())
       button->setAutoDefault(false);  // Qt would make one the dialog's default unasked
+    MakeButtonAStop(widget);
+  }
+
+  // Qt's own Tab stops at a control that cannot show the mark (a 1-pixel
+  // keeper of the keyboard, a caption cut away); the keyboard goes on.
+  static void PassOverUnseen(QWidget* widget, const QFocusEvent& focus) {
+    const bool forward = focus.reason() == Qt::TabFocusReason;
+    if ((!forward && focus.reason() != Qt::BacktabFocusReason) || CarriesMark(widget) ||
+        !widget->hasFocus())
+      return;
+    MoveKeyboard(widget, forward);
   }
 
   // A dialog closes without a focused control, so that its next showing

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/windows/FocusMark.h"
+
 namespace zr::core::windows {
 namespace {
 
@@ -74,7 +76,8 @@ void Collect(const QWidget* parent, QSet<const QWidget*>& parts, QList<QWidget*>
 }  // namespace
 
 bool IsTabStop(const QWidget* w) {
-  return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
+  return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+         !w->focusProxy() && CarriesMark(w);
 }
 
 void TabFollowsLayout(QWidget* container) {

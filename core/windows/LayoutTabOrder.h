@@ -10,7 +10,7 @@ class QWidget;
 namespace zr::core::windows {
 
 // As Qt's own Tab: a shown, enabled control that takes Tab and hands the
-// keyboard to no proxy.
+// keyboard to no proxy; and one large enough to show it has the keyboard.
 bool IsTabStop(const QWidget* w);
 
 // From now on Tab and Shift+Tab, and the keyboard moves of the other rules,

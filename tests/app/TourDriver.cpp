@@ -390,13 +390,15 @@ QString Cell(const TRowRun& run, TCheck check) {
 }
 
 void Report(const TTourRow& row, const TRowRun& run) {
-  const TStep& last = row.Path.back();
-  Out() << "| " << row.Kind << " | " << last.Window << " > " << last.Control << " | "
-        << Cell(run, TCheck::OnTop) << " | " << Cell(run, TCheck::Keyboard) << " | "
-        << Cell(run, TCheck::NotBlocked) << " | " << Cell(run, TCheck::Closes) << ", back "
-        << Cell(run, TCheck::KeyboardBack) << " | " << Cell(run, TCheck::Fits) << " | "
-        << Cell(run, TCheck::Stops) << " | " << Cell(run, TCheck::Drags) << " | "
-        << Cell(run, TCheck::Leaves) << " | " << Cell(run, TCheck::Enter) << " |\n";
+  const QString opener =
+      row.Path.empty() ? QStringLiteral("start")
+                       : row.Path.back().Window + QStringLiteral(" > ") + row.Path.back().Control;
+  Out() << "| " << row.Kind << " | " << opener << " | " << Cell(run, TCheck::OnTop) << " | "
+        << Cell(run, TCheck::Keyboard) << " | " << Cell(run, TCheck::NotBlocked) << " | "
+        << Cell(run, TCheck::Closes) << ", back " << Cell(run, TCheck::KeyboardBack) << " | "
+        << Cell(run, TCheck::Fits) << " | " << Cell(run, TCheck::Stops) << " | "
+        << Cell(run, TCheck::Drags) << " | " << Cell(run, TCheck::Leaves) << " | "
+        << Cell(run, TCheck::Enter) << " |\n";
   for (const QString& fault : run.Faults()) Out() << "    " << fault << "\n";
   for (const QString& note : run.Notes()) Out() << "    note: " << note << "\n";
   if (!row.Reason.isEmpty()) Out() << "    allowed: " << row.Reason << "\n";
@@ -423,9 +425,9 @@ void BackToStart(const Kept& start, const QPointer<QWidget>& home) {
   Poll([&] { return HasKeyboard(id, test::ReadXView()); }, 20s);
 }
 
-int RunRow(const TTourRow& row, const TTourOptions& options) {
+int RunRow(const TTourRow& row, const TTourOptions& options, const QPointer<QWidget>& home) {
   TRowRun run(row, options);
-  const TOpened opened = OpenThroughPath(row);
+  const TOpened opened = row.Start ? TOpened{home, home, {}} : OpenThroughPath(row);
   if (!opened.Fault.isEmpty()) {
     run.Abort(opened.Fault);
   } else {
@@ -434,7 +436,10 @@ int RunRow(const TTourRow& row, const TTourOptions& options) {
     CheckStops(row, opened.Window, run);
     CheckDrag(row, opened.Window, shown, run);
     CheckEnterSends(row, opened.Window, run, options.SimLog);
-    CheckClose(row, opened, run);
+    if (row.Start)
+      run.NotApplicable(TCheck::Closes);
+    else
+      CheckClose(row, opened, run);
   }
   Report(row, run);
   return run.Faults().isEmpty() ? 0 : 1;
@@ -497,7 +502,7 @@ int RunTour(const TTourOptions& options) {
   int failures = 0;
   for (const TTourRow& row : TourRows()) {
     if (!Chosen(row, options.Group)) continue;
-    failures += RunRow(row, options);
+    failures += RunRow(row, options, home);
     BackToStart(start, home);
   }
   Out() << options.Run << ": " << failures << " window kinds with faults\n";

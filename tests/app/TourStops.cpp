@@ -11,6 +11,7 @@
 
 #include "core/windows/OnClick.h"
 #include "tests/support/core/windows/FocusShots.h"
+#include "tests/support/core/windows/TabWalk.h"
 
 namespace zr::tour {
 namespace {
@@ -44,42 +45,6 @@ bool ChainWraps(QWidget* window) {
   return w == window;
 }
 
-// Tab pressed as the user presses it, from the first stop, comes back round
-// to it; stops scrolled out of sight count too, so the bound is every control.
-// Answers the control Tab stays in when it never comes back.
-QPointer<QWidget> TabStaysIn(QWidget* window, const QList<QWidget*>& stops) {
-  if (stops.isEmpty()) return {};
-  const QPointer<QWidget> first(stops.front());
-  first->setFocus(Qt::TabFocusReason);
-  const qsizetype controls = window->findChildren<QWidget*>().size();
-  for (qsizetype press = 0; press <= controls; ++press) {
-    QWidget* focused = QApplication::focusWidget();
-    if (!first || !focused) return focused;
-    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-    QApplication::sendEvent(focused, &tab);
-    if (QApplication::focusWidget() == first) return {};
-  }
-  return QApplication::focusWidget() ? QApplication::focusWidget() : window;
-}
-
-// Qt gives a group of radio buttons one Tab stop; the arrows move inside it.
-bool InTabbedGroup(const QAbstractButton& button) {
-  if (!button.autoExclusive() || !button.isCheckable() || !button.parentWidget()) return false;
-  for (const auto* sibling :
-       button.parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
-    if (sibling->autoExclusive() && (sibling->focusPolicy() & Qt::TabFocus)) return true;
-  return false;
-}
-
-// A header's "X" is left out of the Tab order on purpose: Escape is its key.
-// A table's corner button is its own select-all, which Ctrl+A does.
-bool Clicked(const QWidget* control) {
-  if (qobject_cast<const QAbstractItemView*>(control->parentWidget())) return false;
-  if (const auto* button = qobject_cast<const QAbstractButton*>(control))
-    return button->text() != QLatin1String("X") && !InTabbedGroup(*button);
-  return core::windows::HasClickHandler(control);
-}
-
 // Enter on a control with a click handler clicks it once, through every
 // filter of the program as a user's key goes; the rehearsal keeps the
 // handlers from acting.
@@ -92,6 +57,27 @@ bool EnterClicks(QWidget* control) {
   return rehearsal.Clicks(control) == 1;
 }
 
+// Each control Tab landed on shows a mark one can see; a walk that never
+// came back leaves the rest of Qt's stops to be judged too.
+QStringList UnmarkedOf(QWidget* window, const QList<QWidget*>& stops, const test::TTabWalk& walk) {
+  QList<QPointer<QWidget>> judged = walk.Visited;
+  if (!walk.Back)
+    for (QWidget* stop : stops)
+      if (!judged.contains(stop)) judged << stop;
+  QStringList unmarked;
+  for (const QPointer<QWidget>& stop : judged) {
+    if (!stop || !Shown(stop, window)) continue;
+    stop->clearFocus();
+    const QImage without = test::ControlShot(*window, *stop);
+    stop->setFocus(Qt::TabFocusReason);
+    // A control's focus handler may close or rebuild what it stands in.
+    if (!stop || !window->isVisible()) break;
+    if (!stop->hasFocus() || !test::MarkSeen(without, test::ControlShot(*window, *stop), *stop))
+      unmarked << NameOf(stop);
+  }
+  return unmarked;
+}
+
 }  // namespace
 
 TStopFaults StopsOf(QWidget* window) {
@@ -101,29 +87,20 @@ TStopFaults StopsOf(QWidget* window) {
   const QPointer<QWidget> before = window->focusWidget();
   const QList<QWidget*> stops = Stops(window);
   faults.Stops = int(stops.size());
-  for (QWidget* stop : stops) {
-    const QPointer<QWidget> guard(stop);
-    stop->clearFocus();
-    const QImage without = test::ControlShot(*window, *stop);
-    stop->setFocus(Qt::TabFocusReason);
-    // A control's focus handler may close or rebuild what it stands in.
-    if (!guard || !window->isVisible()) break;
-    if (!stop->hasFocus() || !test::MarkSeen(without, test::ControlShot(*window, *stop), *stop))
-      faults.Unmarked << NameOf(stop);
-  }
-  if (window->isVisible()) {
-    faults.Wraps = ChainWraps(window);
-    const QPointer<QWidget> stuck = TabStaysIn(window, stops);
-    faults.Wraps = faults.Wraps && (!stuck || qobject_cast<QAbstractItemView*>(stuck.data()));
-    faults.InTable = stuck && qobject_cast<QAbstractItemView*>(stuck.data());
-  }
-  for (QWidget* control : window->findChildren<QWidget*>()) {
-    if (!Clicked(control) || !Shown(control, window)) continue;
-    if (!(control->focusPolicy() & Qt::TabFocus))
+  const bool chain = ChainWraps(window);
+  const test::TTabWalk walk = test::WalkByTab(*window, stops.value(0));
+  const bool inTable = walk.StaysIn && qobject_cast<QAbstractItemView*>(walk.StaysIn.data());
+  faults.Wraps = chain && (walk.Back || stops.isEmpty() || inTable);
+  faults.InTable = inTable;
+  // A walk held in a table never saw the rest: there the policy tells.
+  for (QWidget* control : test::Unreached(*window, walk))
+    if (walk.Back || !(control->focusPolicy() & Qt::TabFocus))
       faults.Unreachable << NameOf(control);
-    else if (core::windows::HasClickHandler(control) && !EnterClicks(control))
+  for (QWidget* control : window->findChildren<QWidget*>())
+    if (walk.Reached.contains(control) && core::windows::HasClickHandler(control) &&
+        test::Present(*control, *window) && !EnterClicks(control))
       faults.EnterDead << NameOf(control);
-  }
+  if (window->isVisible()) faults.Unmarked = UnmarkedOf(window, stops, walk);
   if (before && window->isVisible()) before->setFocus(Qt::OtherFocusReason);
   return faults;
 }

@@ -1,5 +1,6 @@
 // What the keyboard finds in a window: each stop shows a mark one can see,
-// and each control the user clicks is a stop that Enter clicks. Runs on the
+// Tab reaches every button and every control the user clicks, and Enter
+// clicks those. Runs on the
 // main thread.
 #pragma once
 
@@ -11,9 +12,10 @@ namespace zr::tour {
 
 struct TStopFaults {
   int Stops = 0;
-  // Stops that look the same with and without the keyboard.
+  // Stops, and controls Tab lands on, that look the same with and without
+  // the keyboard.
   QStringList Unmarked;
-  // Controls the user clicks that Tab never reaches.
+  // Buttons, and controls the user clicks, that Tab never reaches.
   QStringList Unreachable;
   // Controls with a click handler that Enter does not click.
   QStringList EnterDead;

@@ -67,9 +67,13 @@ std::vector<TStep> BillPaymentPath() {
           {"TBillPay", "BValidate"}};
 }
 
-// The header, the applications tab (tiles) and the session menu tab.
+// The home window itself, then its header, the applications tab (tiles)
+// and the session menu tab.
 std::vector<TTourRow> HomeRows() {
+  TTourRow home = Row("home", "TZRNewHome", {});
+  home.Start = true;
   return {
+      home,
       Row("home", "TCommandsManager", {Home("Button2")}),
       Row("home", "TAccountSettingsDetails", {Home("ButtonAboutEdit")}),
       Row("home", "TUssdFolderForm", {Home("Layer")}),
@@ -158,8 +162,7 @@ std::vector<TTourRow> SocialRows() {
   const TStep icon = Home("BMinimize");
   const TStep badge = {QStringLiteral("TZRIcon"), QStringLiteral("RoundRectSocialNotif")};
   return {
-      Large(ClosedBy(Row("social", "TAccountSocialForm", {icon, badge}), "BClose",
-                     "a main window: its own close control closes it, Escape is no key of it")),
+      Large(Row("social", "TAccountSocialForm", {icon, badge})),
       Large(Row("social", "TMarket", {icon, badge, Social("BMarket")})),
       Row("social", "TMarketBasket", {icon, badge, Social("ImageBasket")}),
       Row("social", "TZRPhotoDescriptorUpdate", {icon, badge, Social("BMessage")}),
@@ -251,7 +254,7 @@ const char* CheckName(TCheck check) {
 }
 
 QString TTourRow::Name() const {
-  return Kind + QLatin1Char('@') + (Path.empty() ? QString() : Path.back().Control);
+  return Kind + QLatin1Char('@') + (Path.empty() ? QStringLiteral("start") : Path.back().Control);
 }
 
 const std::vector<TTourRow>& TourRows() {

@@ -45,6 +45,8 @@ struct TTourRow {
   QString CloseControl;
   // No background of its own to drag it by.
   bool NoBackground = false;
+  // The window the tour starts from, reached by no path and never closed.
+  bool Start = false;
   QString Reason;
 
   QString Name() const;

@@ -289,12 +289,14 @@ void TZRNewHome::SearchEnter() {
   TimerSearch_.start();
 }
 
-void TZRNewHome::SearchExit() {
+void TZRNewHome::SearchExit(bool fromClick) {
   if (!searchWide_) return;
   searchWide_ = false;
   ui_->EditSearch->setFixedWidth(ui_->EditSearch->width() - kSearchWiden);
-  // The timer's exit comes seconds later: a user who went on keeps the keyboard.
-  if (ui_->EditSearch->hasFocus()) ui_->BReload->setFocus();
+  // The timer's exit comes seconds later and an emptied box is still being
+  // typed in: moving the keyboard then would have the next Tab pass over
+  // "Reload".
+  if (fromClick && ui_->EditSearch->hasFocus()) ui_->BReload->setFocus();
   TimerSearch_.stop();
 }
 
@@ -335,7 +337,7 @@ bool TZRNewHome::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) SearchEnter();
     if (event->type() == QEvent::Enter) ui_->EditSearch->setFocus();
   } else if (watched == ui_->FlowLayoutApplets && event->type() == QEvent::MouseButtonPress) {
-    SearchExit();
+    SearchExit(true);
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -60,7 +60,9 @@ class TZRNewHome final : public QWidget, public signin::IHomeWindow, public INoC
   void BReloadClick();
   void ButtonAboutEditClick();
   void SearchEnter();
-  void SearchExit();
+  // `fromClick`: the pointer left the box for the tiles, and the keyboard
+  // goes to "Reload"; otherwise a user typing or tabbing keeps it.
+  void SearchExit(bool fromClick = false);
   // Takes the connected-user page's menus into the home window (back from
   // the social page, which borrows them).
   void MovePanelsIn();

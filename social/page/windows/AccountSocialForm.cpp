@@ -2,16 +2,11 @@
 // the dispatcher's entry.
 #include "social/page/windows/AccountSocialForm.h"
 
-#include <QAbstractSpinBox>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "core/home/windows/Swallowed.h"
@@ -186,20 +181,12 @@ void TAccountSocialForm::closeEvent(QCloseEvent* event) {
   });
 }
 
-// Escape that an edit of the page passed on only takes the focus out of it.
 void TAccountSocialForm::keyPressEvent(QKeyEvent* event) {
-  QWidget* focused = QApplication::focusWidget();
-  const bool inEdit =
-      focused && isAncestorOf(focused) &&
-      (qobject_cast<QLineEdit*>(focused) || qobject_cast<QPlainTextEdit*>(focused) ||
-       qobject_cast<QTextEdit*>(focused) || qobject_cast<QAbstractSpinBox*>(focused));
-  if (event->key() == Qt::Key_Escape && inEdit && !(layoutForm_ && layoutForm_->isVisible())) {
-    focused->clearFocus();
-    return;
-  }
   FormKeyDown(event->key());
 }
 
+// Escape hides the overlay first; otherwise the notification callout sees
+// the key, and an Escape it leaves closes the page, from the search box too.
 void TAccountSocialForm::FormKeyDown(int Key) {
   Swallowed([this, Key] {
     if (layoutForm_ && layoutForm_->isVisible()) {
@@ -213,9 +200,10 @@ void TAccountSocialForm::FormKeyDown(int Key) {
         return;
       }
     }
-    // The page closes only by its own close controls, never by Escape.
+    bool taken = false;
     if (const auto& centre = PageNeighbours().Notifications)
-      if (centre->CalloutVisible()) centre->FormKeyDown(Key);
+      if (centre->CalloutVisible()) taken = centre->FormKeyDown(Key);
+    if (!taken && Key == Qt::Key_Escape) close();
   });
 }
 

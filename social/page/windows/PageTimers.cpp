@@ -7,6 +7,7 @@
 
 #include "core/home/windows/Swallowed.h"
 #include "core/login/Login.h"
+#include "core/windows/FocusWalk.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/panels/windows/SidePanels.h"
 #include "social/page/windows/AccountSocialForm.h"
@@ -179,6 +180,9 @@ void TPageTimers::FeedScrolled(int position) {
     if (const auto& suggestions = PageNeighbours().Suggestions)
       suggestions->HideLinksNotifsPreview();
     ViewportPositionYOld = position;
+    // Tab walking the feed loads no next page, so it comes back round to
+    // the header however long the feed; "More" loads it.
+    if (core::windows::ScrollingToKeyboard()) return;
     TFeedScrollState state{form_.ScrollReload, form_.ScrollReloadEmpty};
     const QWidget* contents = ui.ScrollBoxForm->widget();
     const bool more =

@@ -259,6 +259,8 @@ class TPopupWindow final : public QDialog {
     new QVBoxLayout(panel_);
     Add(panel_, new QPushButton(QStringLiteral("Close")), "close");
     Add(panel_, new QPushButton(QStringLiteral(">")), "next");
+    // Sized as a shown pop-up is: a control squeezed too small to see is no stop.
+    panel_->resize(200, 120);
     panel_->hide();
     MarkPopupPanel(panel_, opener_);
   }

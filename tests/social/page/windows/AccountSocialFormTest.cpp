@@ -325,31 +325,21 @@ TEST_F(SocialPageTest, OpeningAPageClosesTheWindowsLeftShownInOrder) {
   EXPECT_FALSE(page->isVisible());
 }
 
-// The page closes only by its own close controls: Escape hides the overlay,
-// takes the focus out of an edit (its text kept), and otherwise does nothing.
-TEST_F(SocialPageTest, EscapeHidesTheOverlayAndLeavesAnEditButNeverClosesThePage) {
+// Escape hides an open overlay first; the next closes the page, from the
+// header search as from anywhere, and the home gets its menus back.
+TEST_F(SocialPageTest, EscapeHidesTheOverlayThenClosesThePageFromTheSearch) {
   OpenPage(5005);
   Form().activateWindow();
   Form().LayoutForm()->show();
   QTest::keyClick(&Form(), Qt::Key_Escape);
   EXPECT_FALSE(Form().LayoutForm()->isVisible());
-  EXPECT_TRUE(Form().isVisible());
-
-  QTest::keyClick(&Form(), Qt::Key_Escape);
-  EXPECT_TRUE(Form().isVisible());
+  ASSERT_TRUE(Form().isVisible());
   EXPECT_EQ(page->PersonalPanel()->window(), &Form());
 
   Ui().EditSearch->setFocus();
   QTest::keyClicks(Ui().EditSearch, "Awa");
   ASSERT_TRUE(Ui().EditSearch->hasFocus());
   QTest::keyClick(Ui().EditSearch, Qt::Key_Escape);
-  EXPECT_TRUE(Form().isVisible());
-  EXPECT_FALSE(Ui().EditSearch->hasFocus());
-  EXPECT_EQ(Ui().EditSearch->text(), "Awa");
-  QTest::keyClick(&Form(), Qt::Key_Escape);
-  EXPECT_TRUE(Form().isVisible());
-
-  Ui().BClose->click();
   EXPECT_FALSE(Form().isVisible());
   EXPECT_TRUE(home->isVisible());
   EXPECT_EQ(page->PersonalPanel()->window(), home.get());

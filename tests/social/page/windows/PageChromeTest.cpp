@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "core/windows/FocusWalk.h"
 #include "social/page/panels/windows/SidePanels.h"
 #include "social/page/windows/ImageRelease.h"
 #include "social/page/windows/MessengerRows.h"
@@ -243,6 +244,26 @@ TEST_F(PageChromeTest, FeedAsksMorePagesOnlyWhileItHasThemAndAfterEmptyPagesAgai
   EXPECT_TRUE(Form().ScrollReload);
   Scroll(bar->maximum());
   EXPECT_EQ(services->Count("LoadActivitiesListMore"), 4);
+}
+
+// The keyboard walking down the feed scrolls it to the end and asks for no
+// next page, so Tab comes back round; the user's own scroll still asks.
+TEST_F(PageChromeTest, TheKeyboardReachingTheFeedsEndAsksNoMore) {
+  OpenPage(kOwnAccount);
+  TallFeed();
+  QWidget* contents = Ui().ScrollBoxForm->widget();
+  auto* last = new QPushButton(QStringLiteral("Join"), contents);
+  last->setGeometry(10, contents->height() - 40, 80, 30);
+  last->show();
+  services->calls.clear();
+  Form().Session().NBActivities = 4;
+  core::windows::GiveKeyboard(last, Qt::TabFocusReason);
+  Settle();
+  QScrollBar* bar = Ui().ScrollBoxForm->verticalScrollBar();
+  ASSERT_GT(bar->value(), bar->maximum() - Ui().ScrollBoxForm->viewport()->height());
+  EXPECT_EQ(services->Count("LoadActivitiesListMore"), 0);
+  Scroll(bar->maximum() - 1);
+  EXPECT_EQ(services->Count("LoadActivitiesListMore"), 1);
 }
 
 TEST_F(PageChromeTest, PicturesOutOfViewShowThePlaceholderAndComeBackFromTheirFiles) {

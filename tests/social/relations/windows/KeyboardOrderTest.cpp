@@ -115,11 +115,14 @@ TEST_F(HomeKeyboardTest, LeftAndRightSwitchTheTabs) {
 }
 
 // The empty search box closes itself a few seconds after it took the
-// keyboard: the keyboard goes to "Reload" only when still in the box.
+// keyboard and leaves the keyboard where it is: a user still in the box
+// reaches "Reload" with the next Tab rather than passing over it.
 TEST_F(HomeKeyboardTest, TheSearchClosingLaterLeavesTheKeyboardWhereTheUserWent) {
   OpenHome();
   Tab("EditSearch")->setFocus(Qt::TabFocusReason);
   home->SearchExit();  // as its timer does
+  EXPECT_EQ(Driver::Focused(), "EditSearch");
+  Driver::Press(Qt::Key_Tab);
   EXPECT_EQ(Driver::Focused(), "BReload");
   Tab("EditSearch")->setFocus(Qt::TabFocusReason);
   Driver::Press(Qt::Key_Tab);
