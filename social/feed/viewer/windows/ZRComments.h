@@ -165,6 +165,7 @@ class TZRComments final : public QWidget {
   void MoveProduct(int index);
   // The picture panel.
   void PreparePicturePanel();
+  void PrepareVideoStage();
   void PlaceArrows();
   void ShowArrows(bool shown);
   void ResetPicture();
@@ -205,6 +206,8 @@ class TZRComments final : public QWidget {
   TCommentDIV* imageDescription_ = nullptr;
   std::unique_ptr<page::IDataRepeaterImagesTags> tags_;
   std::unique_ptr<page::IDataRepeaterVideoPlayer> videoPlayer_;
+  // Where the player stands over the large picture.
+  QPointer<QWidget> videoStage_;
   std::unique_ptr<core::TZRImageHeader> imageHeader_;
   std::vector<std::unique_ptr<page::IActivityBlock>> socialBlocks_;
   QPointer<QWidget> parentLayoutForm_;

@@ -456,11 +456,22 @@ TEST_F(ViewerWindowTest, TaggedAndVideoTiles) {
   const gallery::TIconImage& video = *viewer->IconImages()[1];
   EXPECT_EQ(video.Image()->text(), Ui().ImageIconProto->text());
   viewer->IconClick(1);
-  EXPECT_TRUE(viewer->VideoPlayer());
+  ASSERT_TRUE(viewer->VideoPlayer());
   EXPECT_EQ(Ui().ImageMain->property("FileName").toString(), "Empty.jpg");
+  // The player stands in the middle of the picture, 640 by 480 where it fits.
+  auto* layer = qobject_cast<QWidget*>(viewer->VideoPlayer()->Layer());
+  ASSERT_TRUE(layer && layer->parentWidget());
+  QWidget& stage = *layer->parentWidget();
+  const QRect picture = Ui().ImageMain->rect();
+  EXPECT_TRUE(WaitUntil([&] {
+    return stage.isVisible() && stage.size() == QSize(640, 480).boundedTo(picture.size());
+  })) << stage.width()
+      << "x" << stage.height() << " in " << picture.width() << "x" << picture.height();
+  EXPECT_LE((stage.geometry().center() - picture.center()).manhattanLength(), 2);
   EXPECT_FALSE(viewer->ImagesTaggsUsers());
   viewer->IconClick(0);
   EXPECT_FALSE(viewer->VideoPlayer());
+  EXPECT_FALSE(stage.isVisible());
 }
 
 // Whether `point` of the viewer's content shows the red test picture.
