@@ -47,7 +47,8 @@ void TAccountSocialForm::LoadSocialPage(const core::neighbours::TSocialPageTarge
     HideNewActivitiesAlert();
     if (!PreviewOnly) ActionActivityPreviewClose();
     if (SingleActivityShortcut()) return;
-    if (layoutForm_ && layoutForm_->isVisible()) layoutForm_->hide();
+    // Left open when the page was closed, the overlay would cover the page.
+    if (layoutForm_ && !layoutForm_->isHidden()) layoutForm_->hide();
     if (!isVisible()) show();
     const bool ownPage = target.AccountID == core::Login().Identity.Get().AccountID;
     PrepareHeaderControls(ownPage);

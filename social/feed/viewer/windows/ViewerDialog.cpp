@@ -4,6 +4,7 @@
 
 #include <QHideEvent>
 #include <QLayout>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "core/windows/WindowFit.h"
@@ -11,8 +12,8 @@
 namespace zr::social::feed::viewer {
 namespace {
 
-// The viewer's design size.
-constexpr QSize kDesignSize(1109, 741);
+// What the screen keeps for the taskbar under the program's large windows.
+constexpr int kTaskbarHeight = 42;
 
 }  // namespace
 
@@ -36,10 +37,7 @@ void TViewerDialog::Open(QWidget& content, const QRect& available) {
   if (content.parentWidget() != this) layout()->addWidget(&content);
   content.show();
   layout()->activate();
-  resize(kDesignSize);
-  // Centred over its opener, then kept on the free area.
-  if (QWidget* opener = Opener()) move(opener->frameGeometry().center() - rect().center());
-  core::windows::FitToArea(this, available);
+  PlaceViewerWindow(*this, available);
   show();
   raise();
   activateWindow();
@@ -63,6 +61,14 @@ void TViewerDialog::GiveContentBack() {
   if (!content_ || !home_ || content_->parentWidget() != this) return;
   if (!home_->layout()) new QVBoxLayout(home_);
   home_->layout()->addWidget(content_);
+}
+
+void PlaceViewerWindow(QWidget& window, const QRect& available) {
+  const QScreen* screen = window.screen();
+  const QRect whole = screen ? screen->geometry() : available;
+  window.setGeometry(
+      QRect(available.topLeft(), QSize(whole.width(), whole.height() - kTaskbarHeight)));
+  core::windows::FitToArea(&window, available);
 }
 
 bool BlockedBy(const QWidget* window, const QWidget* modal) {

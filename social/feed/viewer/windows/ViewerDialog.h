@@ -19,8 +19,8 @@ class TViewerDialog final : public QDialog {
   TViewerDialog(QWidget& home, QWidget& opener, std::function<void()> closing);
   ~TViewerDialog() override;
 
-  // Holds `content`, sized as the viewer is designed and fitted into the free
-  // area `available`, and shows modally.
+  // Holds `content`, placed as the viewer's own window on the free area
+  // `available`, and shows modally.
   void Open(QWidget& content, const QRect& available);
   QWidget* Opener() const { return parentWidget(); }
 
@@ -36,6 +36,11 @@ class TViewerDialog final : public QDialog {
   QPointer<QWidget> content_;
   std::function<void()> closing_;
 };
+
+// The viewer's own window as wide as its screen and 42 less high, as the
+// page and the market open, then kept inside the free area `available`: the
+// side column it widens later stays on the screen.
+void PlaceViewerWindow(QWidget& window, const QRect& available);
 
 // Whether the open modal window `modal` keeps `window` from input: every
 // window but the modal one and the windows it owns.

@@ -16,6 +16,7 @@
 #include "core/windows/OnClick.h"
 #include "market/ads/windows/DataRepeaterAds.h"
 #include "social/feed/viewer/windows/CommentDIV.h"
+#include "social/feed/viewer/windows/RowPlace.h"
 #include "social/feed/viewer/windows/ViewerCodes.h"
 #include "social/feed/viewer/windows/ViewerDialog.h"
 #include "social/feed/viewer/windows/ViewerHooks.h"
@@ -181,8 +182,14 @@ bool TZRComments::CommentZRProduct(const TViewerOpening& opening) {
 }
 
 void TZRComments::ChooseHost() {
-  QWidget* host = hooks_.MarketOverlay ? hooks_.MarketOverlay() : nullptr;
-  if (!host && hooks_.SocialOverlay) host = hooks_.SocialOverlay();
+  // An overlay hosts only while its window shows: in a hidden window the
+  // viewer would show nothing now, and later cover that window's own content.
+  const auto shown = [](const std::function<QWidget*()>& overlay) -> QWidget* {
+    QWidget* host = overlay ? overlay() : nullptr;
+    return host && host->window()->isVisible() ? host : nullptr;
+  };
+  QWidget* host = shown(hooks_.MarketOverlay);
+  if (!host) host = shown(hooks_.SocialOverlay);
   QWidget* modal = hooks_.ModalOpener ? hooks_.ModalOpener() : nullptr;
   if (modal && (!host || BlockedBy(host, modal))) return HostAbove(*modal);
   if (!host) host = this;  // nowhere else to show: the window itself
@@ -199,7 +206,7 @@ void TZRComments::ChooseHost() {
   ui_->LayoutForm->show();
   parentLayoutForm_ = host;
   if (host == this) {
-    resize(1109, 741);
+    PlaceViewerWindow(*this, hooks_.FreeArea(*this));
     show();
   }
 }
@@ -311,10 +318,10 @@ int TZRComments::CommentZRProductOnly(qint64 ItemID, qint64 ItemPubID, qint64 It
   if (auto* layer = qobject_cast<QWidget*>(block->BlockLayer())) {
     // Its counters and comment box stand where the feed's width puts them.
     WidenDetailFor(layer->width());
-    layer->setMinimumHeight(kSocialBlockHeight);
-    auto* detail = qobject_cast<QVBoxLayout*>(ui_->ScrollBoxDetailContents->layout());
-    detail->insertWidget(detail->count() - 1, layer);
     layer->show();
+    // It grows with its comments: the column scrolls over all of it.
+    auto* detail = qobject_cast<QVBoxLayout*>(ui_->ScrollBoxDetailContents->layout());
+    detail->insertWidget(detail->count() - 1, new TRowPlace(*layer, kSocialBlockHeight));
   }
   core::TSocialRecords record;
   record.SocialAction = 0;

@@ -1,8 +1,8 @@
 // The publication viewer: one picture or published product in full, with
 // the publication's details and products, the item's gallery, its comment
-// blocks and social block, and a column of sponsored ads. The window itself
-// is never shown: its content moves into the overlay of the market window or
-// of the social page.
+// blocks and social block, and a column of sponsored ads. Its content moves
+// into the overlay of the market window or of the social page, whichever
+// shows; while neither does, into the window itself.
 #pragma once
 
 #include <QDate>
@@ -67,7 +67,8 @@ struct TViewerHooks {
   core::home::TPictureLoader Pictures;
   // The overlay of the market window while it shows, else none.
   std::function<QWidget*()> MarketOverlay;
-  // The social page's overlay (the page is made when missing).
+  // The social page's overlay, shown or not (none before the page is made):
+  // its window is also the parent form of the social block.
   std::function<QWidget*()> SocialOverlay;
   // The open modal window the user works in, else none: when it blocks the
   // overlay, the viewer shows in its own window above it.
@@ -164,6 +165,7 @@ class TZRComments final : public QWidget {
   void MoveProduct(int index);
   // The picture panel.
   void PreparePicturePanel();
+  void PrepareVideoStage();
   void PlaceArrows();
   void ShowArrows(bool shown);
   void ResetPicture();
@@ -204,6 +206,8 @@ class TZRComments final : public QWidget {
   TCommentDIV* imageDescription_ = nullptr;
   std::unique_ptr<page::IDataRepeaterImagesTags> tags_;
   std::unique_ptr<page::IDataRepeaterVideoPlayer> videoPlayer_;
+  // Where the player stands over the large picture.
+  QPointer<QWidget> videoStage_;
   std::unique_ptr<core::TZRImageHeader> imageHeader_;
   std::vector<std::unique_ptr<page::IActivityBlock>> socialBlocks_;
   QPointer<QWidget> parentLayoutForm_;

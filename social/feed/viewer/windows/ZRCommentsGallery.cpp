@@ -230,12 +230,14 @@ void TZRComments::ShowMedia(const gallery::TIconImage& icon) {
   imageHeader_->ImageID = t.ImageID;
   imageHeader_->MediaType = t.MediaType;
   const auto& rows = page::PageNeighbours().Rows;
-  if (rows) videoPlayer_ = rows->VideoPlayer(*imageHeader_, ui_->ImageMain);
+  if (rows) videoPlayer_ = rows->VideoPlayer(*imageHeader_, videoStage_);
+  if (videoPlayer_) videoStage_->show();
 }
 
 void TZRComments::StopVideo() {
   if (videoPlayer_) videoPlayer_->HideLayer();
   videoPlayer_.reset();
+  if (videoStage_) videoStage_->hide();
   ui_->ImageMain->setProperty("FileName", QVariant());
 }
 

@@ -1,6 +1,7 @@
 // The picture panel: the large picture with its zoom and rotation, and the
 // "<" and ">" arrows that float above it at the panel's edges.
 #include <QCursor>
+#include <QGridLayout>
 #include <QLayout>
 #include <QSignalBlocker>
 
@@ -12,6 +13,7 @@ namespace zr::social::feed::viewer {
 namespace {
 
 constexpr int kArrowMargin = 6;
+constexpr QSize kVideoSize(640, 480);
 
 }  // namespace
 
@@ -24,12 +26,28 @@ void TZRComments::PreparePicturePanel() {
     arrow->raise();
   }
   ShowArrows(false);
+  PrepareVideoStage();
   ui_->TrackBarZoom->setRange(TFitPicture::kZoomFitted, TFitPicture::kZoomLargest);
   ui_->TrackBarZoom->setValue(TFitPicture::kZoomFitted);
   ui_->ArcDialRotate->setValue(90);
   connect(ui_->ArcDialRotate, &QDial::valueChanged, this,
           [this](int value) { ui_->ImageMain->SetRotation(90 - value); });
   connect(ui_->TrackBarZoom, &QSlider::valueChanged, ui_->ImageMain, &TFitPicture::SetZoom);
+}
+
+// The video player stands centred on the picture at its own size, smaller
+// only on a smaller panel: a layout centres an item its maximum keeps small.
+void TZRComments::PrepareVideoStage() {
+  videoStage_ = new QWidget(ui_->ImageMain);
+  videoStage_->setObjectName(QStringLiteral("VideoStage"));
+  videoStage_->setMaximumSize(kVideoSize);
+  videoStage_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  // A press on the video is the player's, not a step to the next picture.
+  videoStage_->setAttribute(Qt::WA_NoMousePropagation);
+  auto* stage = new QGridLayout(ui_->ImageMain);
+  stage->setContentsMargins(0, 0, 0, 0);
+  stage->addWidget(videoStage_, 0, 0);
+  videoStage_->hide();
 }
 
 void TZRComments::PlaceArrows() {

@@ -2,6 +2,7 @@
 // picture load's ending, and the strip's panels two at a time.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QScrollArea>
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@
 #include "tests/support/WaitUntil.h"
 #include "tests/support/core/neighbours/RecordingNeighbours.h"
 #include "ui_UrlPublishRow.h"
+#include "ui_VideoPlayerRow.h"
 
 namespace zr::social::feed {
 namespace {
@@ -216,6 +218,46 @@ TEST(VideoPlayer, TheLayerFollowsItsOwnersSize) {
   EXPECT_EQ(layer->geometry(), owner.rect());
   owner.resize(640, 360);
   EXPECT_EQ(layer->geometry(), QRect(0, 0, 640, 360));
+}
+
+// At a strip's, a feed's and the viewer's sizes the footer's controls stand
+// side by side, none over another and each caption whole, and the first
+// play picture stands in the middle of the view.
+TEST(VideoPlayer, TheControlsShareTheFooterWholeAndThePlayPictureIsCentred) {
+  QTemporaryDir cache;
+  for (const QSize size : {QSize(390, 432), QSize(432, 380), QSize(640, 480)}) {
+    const std::string name = std::to_string(size.width()) + "x" + std::to_string(size.height());
+    QWidget owner;
+    owner.resize(size);
+    owner.show();
+    TDataRepeaterVideoPlayer player(core::TZRImageHeader(), &owner, "http://127.0.0.1:9",
+                                    cache.path());
+    Ui::VideoPlayerRow& u = player.Controls();
+    QApplication::processEvents();
+    const QList<QWidget*> controls = {
+        u.ImageVideoPlay,  u.ImageVideoPause,     u.ImageVideoStop,     u.TrackBarVideoPlayer,
+        u.ImageVideoMute,  u.TrackBarVideoVolume, u.ArcDialVideoRotate, u.SwitchRepeatVideo,
+        u.TextRepeatVideo, u.ImageVideoZoom};
+    const QRect footer = u.PanelVideoPlayerFooter->rect();
+    for (int i = 0; i < controls.size(); ++i) {
+      const QWidget* c = controls[i];
+      EXPECT_TRUE(footer.contains(c->geometry())) << name << " " << c->objectName().toStdString();
+      if (i > 0) {
+        EXPECT_LE(controls[i - 1]->geometry().right(), c->x())
+            << name << " " << c->objectName().toStdString();
+      }
+    }
+    EXPECT_GE(u.TextRepeatVideo->width(),
+              u.TextRepeatVideo->fontMetrics().horizontalAdvance(u.TextRepeatVideo->text()))
+        << name;
+    const QRect view = u.PanelVideoPlayerView->geometry();
+    EXPECT_EQ(view.width(), size.width()) << name;
+    EXPECT_EQ(view.bottom() + 1, u.PanelVideoPlayerFooter->y()) << name;
+    EXPECT_EQ(u.PanelVideoPlayerFooter->geometry().bottom() + 1, size.height()) << name;
+    const QPoint play = u.ImageVideoInitialPlay->geometry().center();
+    EXPECT_NEAR(play.x(), u.PanelVideoPlayerView->rect().center().x(), 1) << name;
+    EXPECT_NEAR(play.y(), u.PanelVideoPlayerView->rect().center().y(), 1) << name;
+  }
 }
 
 TEST(HorizontalImages, MinusOneWidthKeepsThePanelsDesign) {

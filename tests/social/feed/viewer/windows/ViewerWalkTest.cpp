@@ -162,6 +162,52 @@ TEST_F(ViewerWalkTest, AProductFoundInTheMarketOpensOverTheMarket) {
   EXPECT_FALSE(market.LayoutForm()->isVisible());
 }
 
+// A product opened as a notification row opens it, from the home window
+// while the page is closed, shows in the viewer's own window on the screen;
+// the page opened again shows itself, also when it was closed with the
+// viewer over it.
+TEST_F(ViewerWalkTest, WithThePageClosedTheViewerHasItsOwnWindowAndThePageReopensOnItself) {
+  page::TPageNeighbours services = page::PageNeighbours();
+  services.Viewer = PageViewer();
+  page::TScopedPageNeighbours scopedPage(services);
+  page::TAccountSocialForm& socialPage = socialWindows->AccountSocialForm();
+  const auto openPage = [&] {
+    this->page->ActionSocial();
+    return WaitFor([&] { return socialPage.isVisible() && socialPage.UserID == 2001; });
+  };
+  page::TViewerOpening palmOil;
+  palmOil.ItemID = 3001;
+  palmOil.ItemPubID = 31;
+  palmOil.ItemAccountID = 1042;
+  palmOil.ImageID = 99;
+  palmOil.ItemType = 3;
+  TZRComments& viewer = PublicationViewerWindow();
+  QWidget* content = viewer.Form().LayoutForm;
+  for (const bool overThePage : {false, true}) {
+    const char* when = overThePage ? "closed over the page" : "opened after the page closed";
+    ASSERT_TRUE(openPage()) << when;
+    if (overThePage) {
+      services.Viewer->CommentZRProduct(palmOil);
+      ASSERT_TRUE(socialPage.LayoutForm()->isVisible()) << when;
+    }
+    Child<QPushButton>(&socialPage, "BClose")->click();
+    ASSERT_FALSE(socialPage.isVisible()) << when;
+    if (!overThePage) {
+      services.Viewer->CommentZRProduct(palmOil);
+      ASSERT_TRUE(WaitFor([&] { return viewer.Form().LabelProdName->text() == "Palm oil 5 L"; }))
+          << when;
+      EXPECT_EQ(viewer.ParentLayoutForm(), &viewer) << when;
+      EXPECT_TRUE(viewer.isVisible() && content->isVisible()) << when;
+      EXPECT_TRUE(socialPage.LayoutForm()->isHidden()) << when;
+      EXPECT_TRUE(viewer.screen()->availableGeometry().contains(viewer.frameGeometry())) << when;
+    }
+    ASSERT_TRUE(openPage()) << when;
+    EXPECT_TRUE(socialPage.LayoutForm()->isHidden()) << when;
+    EXPECT_FALSE(content->isVisible()) << when;
+    EXPECT_FALSE(viewer.Shown()) << when;
+  }
+}
+
 // The album images window is modal and blocks the page's overlay: a picture
 // clicked there opens in the viewer's own window, modal above the album, with
 // the keyboard; Escape and the close control each end it and give the album

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTest>
 
@@ -94,6 +96,8 @@ class ViewerWindowTest : public zr::test::AppsSimTest {
     core::Login().FormatSettings.Set(fs);
     apps::neighbours::SetPhotoWindows(photos);
     host.resize(1280, 900);
+    overlay->setGeometry(host.rect());
+    overlay->hide();
     host.show();
     TViewerHooks hooks;
     hooks.Pictures = [this](QLabel* label, const core::home::TPictureAsk& ask) {
@@ -104,7 +108,7 @@ class ViewerWindowTest : public zr::test::AppsSimTest {
                   .arg(ask.ImageID);
     };
     hooks.MarketOverlay = [] { return nullptr; };
-    hooks.SocialOverlay = [this] { return &host; };
+    hooks.SocialOverlay = [this] { return overlay.data(); };
     hooks.ModalOpener = [this] { return modal.data(); };
     hooks.FreeArea = [this](const QWidget&) { return area; };
     hooks.PurchaseType = [this](const QDate&) { return purchase; };
@@ -139,7 +143,9 @@ class ViewerWindowTest : public zr::test::AppsSimTest {
 
   social::page::TScopedPageNeighbours neighbours{social::page::PageNeighbourStandIns()};
   std::shared_ptr<TDescriptionDialog> photos = std::make_shared<TDescriptionDialog>();
+  // The page window and its overlay.
   QWidget host;
+  QPointer<QFrame> overlay = new QFrame(&host);
   // A modal window the viewer is opened from, and the screen's free area.
   QPointer<QWidget> modal;
   QRect area{0, 0, 1280, 800};
@@ -173,9 +179,10 @@ TEST_F(ViewerWindowTest, APictureOpensWithoutDetailsAndPagesThroughItsGallery) {
   ASSERT_TRUE(GalleryShown(11));
   EXPECT_EQ(GallerySlots(2)[10], "1");
   EXPECT_EQ(viewer->Paging().IconDisplayIndex(), 10);
-  // Closing hides the host.
+  // Closing hides the overlay, not its window.
   Ui().BClosePreview->click();
-  EXPECT_FALSE(host.isVisible());
+  EXPECT_FALSE(overlay->isVisible());
+  EXPECT_TRUE(host.isVisible());
   EXPECT_FALSE(viewer->TimerLoadAds.isActive());
 }
 
@@ -219,6 +226,76 @@ TEST_F(ViewerWindowTest, TheSocialBlockFitsTheSideColumn) {
   };
   EXPECT_TRUE(WaitUntil([&] { return counters->isVisible() && rightEdge() <= viewport->width(); }))
       << rightEdge() << " past " << viewport->width();
+  social::page::SetActivityBlocks({});
+}
+
+// The side column scrolls over the whole social block as its comments make
+// it taller, and no further once they are fewer.
+TEST_F(ViewerWindowTest, TheSideColumnScrollsOverTheSocialBlockAsItGrows) {
+  QPointer<QFrame> layer;
+  social::page::SetActivityBlocks([&layer](QObject*, QObject* parent, bool, bool, bool) {
+    auto block = std::make_unique<TFeedWideBlock>(parent);
+    layer = block->layer_;
+    return block;
+  });
+  Sim().SetReply("ACCOUNT_PROD_GALLERY_LIST", GalleryReply(2, 1));
+  Open({1001, 701, 1001, 555, 701, 0, 1, {}, {}, 0});
+  ASSERT_TRUE(GalleryShown(2));
+  viewer->CommentZRProductOnly(701, 701, 1001, 555, 1, {}, {});
+  ASSERT_TRUE(layer);
+  QScrollArea& column = *Ui().ScrollBoxDetail;
+  QScrollBar& bar = *column.verticalScrollBar();
+  // The block's bottom lies in view once the column is scrolled to its end.
+  const auto reachable = [&] {
+    bar.setValue(bar.maximum());
+    return layer->mapTo(column.viewport(), QPoint(0, layer->height())).y() <=
+           column.viewport()->height();
+  };
+  for (const int height : {900, 1400, 160}) {
+    // As three comments and a box to write in make it, the block sizes itself.
+    layer->resize(layer->width(), height);
+    EXPECT_TRUE(WaitUntil([&] { return layer->height() == height && reachable(); }))
+        << height << ": " << layer->height() << " high, scroll range " << bar.maximum();
+  }
+  EXPECT_TRUE(WaitUntil([&] { return bar.maximum() < 160; })) << bar.maximum();
+  social::page::SetActivityBlocks({});
+}
+
+// While its host's window is hidden the viewer shows in a window of its own,
+// as wide as the screen's free area and inside it, also once the social
+// block widened its side column; the host's window shown again shows itself,
+// and the next opening with it showing goes back over it.
+TEST_F(ViewerWindowTest, AHiddenHostLeavesTheViewerItsOwnWindowOnTheFreeArea) {
+  social::page::SetActivityBlocks([](QObject*, QObject* parent, bool, bool, bool) {
+    return std::make_unique<TFeedWideBlock>(parent);
+  });
+  Sim().SetReply("PUB_DETAILS_FULL", ThreeProducts());
+  Sim().SetReply("ACCOUNT_PROD_GALLERY_LIST", GalleryReply(1, 1, 3, "502"));
+  const TViewerOpening product{502, 77, 5010, 611, 701, 0, 3, {}, {}, 0};
+  for (const QRect& a : {QRect(0, 0, 1280, 800), QRect(0, 0, 1024, 768)}) {
+    const std::string name = std::to_string(a.width()) + "x" + std::to_string(a.height());
+    area = a;
+    host.hide();
+    Open(product);
+    ASSERT_TRUE(GalleryShown(1)) << name;
+    viewer->CommentZRProductOnly(502, 77, 5010, 611, 3, {}, {});
+    QApplication::processEvents();
+    EXPECT_EQ(viewer->ParentLayoutForm(), viewer.get()) << name;
+    EXPECT_TRUE(viewer->isVisible() && viewer->isAncestorOf(Ui().LayoutForm)) << name;
+    EXPECT_TRUE(overlay->isHidden()) << name;
+    EXPECT_TRUE(a.contains(viewer->frameGeometry()))
+        << name << ": " << viewer->x() << "," << viewer->y() << " " << viewer->width() << "x"
+        << viewer->height();
+    EXPECT_EQ(viewer->width(), a.width()) << name;
+    host.show();
+    EXPECT_FALSE(overlay->isVisible()) << name;
+    Ui().BClosePreview->click();
+    EXPECT_FALSE(viewer->isVisible()) << name;
+  }
+  Open(product);
+  EXPECT_TRUE(overlay->isVisible());
+  EXPECT_TRUE(overlay->isAncestorOf(Ui().LayoutForm));
+  EXPECT_FALSE(viewer->isVisible());
   social::page::SetActivityBlocks({});
 }
 
@@ -379,11 +456,22 @@ TEST_F(ViewerWindowTest, TaggedAndVideoTiles) {
   const gallery::TIconImage& video = *viewer->IconImages()[1];
   EXPECT_EQ(video.Image()->text(), Ui().ImageIconProto->text());
   viewer->IconClick(1);
-  EXPECT_TRUE(viewer->VideoPlayer());
+  ASSERT_TRUE(viewer->VideoPlayer());
   EXPECT_EQ(Ui().ImageMain->property("FileName").toString(), "Empty.jpg");
+  // The player stands in the middle of the picture, 640 by 480 where it fits.
+  auto* layer = qobject_cast<QWidget*>(viewer->VideoPlayer()->Layer());
+  ASSERT_TRUE(layer && layer->parentWidget());
+  QWidget& stage = *layer->parentWidget();
+  const QRect picture = Ui().ImageMain->rect();
+  EXPECT_TRUE(WaitUntil([&] {
+    return stage.isVisible() && stage.size() == QSize(640, 480).boundedTo(picture.size());
+  })) << stage.width()
+      << "x" << stage.height() << " in " << picture.width() << "x" << picture.height();
+  EXPECT_LE((stage.geometry().center() - picture.center()).manhattanLength(), 2);
   EXPECT_FALSE(viewer->ImagesTaggsUsers());
   viewer->IconClick(0);
   EXPECT_FALSE(viewer->VideoPlayer());
+  EXPECT_FALSE(stage.isVisible());
 }
 
 // Whether `point` of the viewer's content shows the red test picture.
