@@ -87,7 +87,7 @@ TEST_F(MarketAdsTest, TheColumnLoadsAfterTheShowThenEveryFiftySecondsWithTheAdsS
   EXPECT_EQ(AdsSent()[0].slotList,
             (QStringList{"1001", "2000", "", "", "", "4", "", "", "", "", ""}));
   ASSERT_EQ(Ads().Rows().size(), 3u);
-  EXPECT_EQ(Ads().Rows()[1]->Form().TextAccountName->text(), "Mama Foods");
+  EXPECT_EQ(Ads().Rows()[1]->Form().TextAccountName->text(), "Bonaberi Traders");
   EXPECT_EQ(Ads().TimerLoadAds().interval(), 50000);
   EXPECT_TRUE(Ads().TimerLoadAds().isActive());
   EXPECT_TRUE(Ads().TimerAdsPhotosRotate().isActive());
@@ -146,7 +146,7 @@ TEST_F(MarketAdsTest, PicturesTurnOnTheRowsTheyBelongTo) {
 TEST_F(MarketAdsTest, AClickOpensWhatTheAdLinksTo) {
   Load();
   Click(*Ads().Rows()[1]);  // type 1: a market search on the advertiser
-  EXPECT_EQ(market->Form().EditSearch->text(), "Mama Foods");
+  EXPECT_EQ(market->Form().EditSearch->text(), "Bonaberi Traders");
   ASSERT_TRUE(WaitUntil([&] { return !market->Busy(); }));
   ASSERT_EQ(RequestsOf(QString::fromLatin1(kMarketProductsCommand)).size(), 1u);
 

@@ -107,7 +107,9 @@ TEST_F(ActivityFeedTest, APageOfFebruaryAsksItsLastDayAndAnUnreadableRowStaysUnf
   refused[6] = "x";
   TRowCells partly = Activity(5, "10/02/2024 09:00:00");
   partly.insert({{41, "x"}, {16, "2101"}});
-  AnswerFirst({{{{3, "0"}}, ActivityReplySlots({actor, refused, partly})}});
+  // The later pages find nothing more, so each locale's request names the same rows.
+  AnswerFirst({{{{3, "0"}}, ActivityReplySlots({actor, refused, partly})},
+               {{{4, "9,7,5"}}, ActivityReplySlots({})}});
   page->ActionSocial();
   ASSERT_TRUE(
       WaitFor([&] { return Items().size() == 3 && Items()[2]->Plan() && Items()[0]->Plan(); }));

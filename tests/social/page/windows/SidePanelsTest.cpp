@@ -207,10 +207,10 @@ TEST_F(SidePanelsTest, AdsRotateAndTheShownListStartsOverAfterAnEmptyReply) {
   ASSERT_EQ(right.Widgets.size(), 3u);
   EXPECT_EQ(Form().Session().AdsDownloaded, "41,42,43");
   // The type-2 ad asks its product's picture: pictures and products reversed.
-  EXPECT_TRUE(asks.contains("3003 3 Photo 2 9302 0 0 0 0 0 -1"));
+  EXPECT_TRUE(asks.contains("603 3 Photo 2 8603 0 0 0 0 0 -1"));
   asks.clear();
   Panels().ActionLoadAdsPhotos();
-  EXPECT_TRUE(asks.contains("3001 3 Photo 2 9301 0 0 0 0 0 -1"));
+  EXPECT_TRUE(asks.contains("601 3 Photo 2 8601 0 0 0 0 0 -1"));
 
   Sim().ClearRequests();
   Load([&] { Panels().ActionGetAds(); });
@@ -257,9 +257,9 @@ TEST_F(SidePanelsTest, TheAdPicturesTurnOnThePagesClock) {
   ASSERT_EQ(Panels().AdsRight().Widgets.size(), 3u);
   asks.clear();
   clock->Advance(9999);
-  EXPECT_FALSE(asks.contains("3001 3 Photo 2 9301 0 0 0 0 0 -1"));
+  EXPECT_FALSE(asks.contains("601 3 Photo 2 8601 0 0 0 0 0 -1"));
   clock->Advance(1);
-  EXPECT_TRUE(asks.contains("3001 3 Photo 2 9301 0 0 0 0 0 -1"));
+  EXPECT_TRUE(asks.contains("601 3 Photo 2 8601 0 0 0 0 0 -1"));
 }
 
 TEST_F(SidePanelsTest, EachFailedLoadStopsItsOwnIndicator) {
