@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -64,9 +65,18 @@ class KeyboardLossOnX : public ::testing::Test {
     });
     dragger.Attach(&window);
     window.show();
-    window.activateWindow();
-    ASSERT_TRUE(WaitUntil([&] { return window.isActiveWindow() && XFocus() == window.winId(); },
-                          kXEventsMs));
+    // Asked again each second: on a loaded machine the first request after
+    // the display started is now and then lost.
+    QElapsedTimer asked;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+          if (!asked.isValid() || asked.elapsed() > 1000) {
+            window.activateWindow();
+            asked.start();
+          }
+          return window.isActiveWindow() && XFocus() == window.winId();
+        },
+        kXEventsMs));
   }
   // A point of the window's background, on the screen.
   QPoint Background() const { return window.mapToGlobal(QPoint(15, 15)); }
