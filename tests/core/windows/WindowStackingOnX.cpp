@@ -17,6 +17,7 @@
 #include "core/windows/EscapeCloses.h"
 #include "core/windows/Messsages.h"
 #include "core/windows/WindowPlacement.h"
+#include "tests/support/core/windows/AskKeyboard.h"
 #include "tests/support/core/windows/XView.h"
 
 namespace zr::core::windows {
@@ -377,6 +378,14 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   zr::core::windows::InstallWindowPlacement(app);
+  // The first request for the keyboard after the display started may be
+  // lost: a window of no case takes it first.
+  {
+    QWidget first;
+    first.resize(200, 100);
+    first.show();
+    zr::test::AskKeyboardUntilGiven(first, 60000);
+  }
   // As the program does: Escape closes a plain window too.
   zr::core::windows::CloseEveryWindowByEscape(app);
   return RUN_ALL_TESTS();
