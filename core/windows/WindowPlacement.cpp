@@ -24,6 +24,11 @@ bool TWindowPlacement::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = static_cast<QWidget*>(watched);
   if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress) {
     EndSettling(widget->window());
+    if (event->spontaneous()) stacking_.UserActed(widget->window());
+    return false;
+  }
+  if (type == QEvent::WindowActivate && widget->isWindow()) {
+    stacking_.Activated(widget);
     return false;
   }
   if ((type != QEvent::Show && type != QEvent::Hide) || !IsProgramWindow(widget)) return false;

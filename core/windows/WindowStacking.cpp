@@ -59,11 +59,29 @@ TWindowStacking::TWindowStacking(TWindowAction raise, TWindowAction activate)
 void TWindowStacking::Showing(QWidget* window) {
   TShown entry = Forget(window);
   GiveBack(entry);
-  if (QWidget* active = QApplication::activeWindow(); active != window) entry.Opener = active;
+  entry.Opener = OpenerOf(window);
   entry.Window = window;
   // Counted among the open windows first: a modal window shown later is blocked by none.
   shown_.push_back(entry);
   Lend(shown_.back());
+  if (TakesKeyboard(window) && BlockingModals(window).empty()) comingTo_ = window;
+}
+
+// A window that opens before the keyboard reached the window just shown or
+// given it (a busy machine, a window manager taking its time) was opened there.
+QWidget* TWindowStacking::OpenerOf(const QWidget* window) const {
+  if (comingTo_ && comingTo_ != window && comingTo_->isVisible()) return comingTo_;
+  QWidget* active = QApplication::activeWindow();
+  return active == window ? nullptr : active;
+}
+
+void TWindowStacking::Activated(const QWidget* window) {
+  if (window == comingTo_) comingTo_.clear();
+}
+
+// The user turned to another window before the keyboard arrived.
+void TWindowStacking::UserActed(const QWidget* window) {
+  if (comingTo_ && window != comingTo_) comingTo_.clear();
 }
 
 void TWindowStacking::Stack(QWidget* shown) {
@@ -139,6 +157,7 @@ std::vector<QWidget*> TWindowStacking::Relend(const QWidget* closed) {
 
 void TWindowStacking::GiveKeyboard(QWidget* window) {
   handedTo_ = window;
+  comingTo_ = window;
   activate_(window);
 }
 

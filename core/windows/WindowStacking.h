@@ -5,7 +5,8 @@
 // ownership), so it is usable above it; under an open message it stays. Notices and floating tools
 // stay blocked, under the modal windows, in the order those were opened. When the window with the
 // keyboard closes, the newest window lent to it (still usable), else the front modal window, else
-// the window it was opened from, else the last one opened, comes back and takes it.
+// the window it was opened from (the one with the keyboard then, or the one the keyboard was
+// on its way to), else the last one opened, comes back and takes it.
 #pragma once
 
 #include <QPointer>
@@ -36,6 +37,9 @@ class TWindowStacking final {
   void Stack(QWidget* shown);
   // On the hide event.
   void Hidden(QWidget* window);
+  // On a window's activation, and on a key or button the user pressed in it.
+  void Activated(const QWidget* window);
+  void UserActed(const QWidget* window);
 
  private:
   struct TShown {
@@ -61,6 +65,7 @@ class TWindowStacking final {
   QWidget* Successor(QWidget* opener, const std::vector<QWidget*>& lent) const;
   void GiveKeyboard(QWidget* window);
   bool HasKeyboard(const QWidget* window) const;
+  QWidget* OpenerOf(const QWidget* window) const;
 
   TWindowAction raise_;
   TWindowAction activate_;
@@ -68,6 +73,9 @@ class TWindowStacking final {
   std::vector<TShown> shown_;
   // The window last given the keyboard; it may not have arrived yet.
   QPointer<QWidget> handedTo_;
+  // Shown or given the keyboard, which has not reached it yet: a window
+  // opened meanwhile was opened from it, whatever Qt still counts as active.
+  QPointer<QWidget> comingTo_;
 };
 
 }  // namespace zr::core::windows

@@ -84,6 +84,14 @@ bool HasKeyboard(qulonglong window, const test::TXView& view) {
   return place >= 0 && view.PlaceOf(view.Focus) == place;
 }
 
+// Waits for a window that takes the keyboard to have it: a window manager
+// may take its time.
+void AwaitKeyboard(const QPointer<QWidget>& window) {
+  const TWindowState state = State(window);
+  if (state.Visible && state.TakesKeyboard && !state.Blocked)
+    Poll([&] { return HasKeyboard(state.Id, test::ReadXView()); }, 20s);
+}
+
 QStringList PointerTo(QPoint at) {
   return {"mousemove", QString::number(at.x()), QString::number(at.y()), "sleep", "0.15"};
 }
@@ -163,6 +171,8 @@ TOpened Press(const TStep& step, const QString& next) {
   TOpened opened;
   opened.Opener = WindowOfKind(step.Window);
   if (!opened.Opener) return {{}, {}, "the opener " + step.Window + " is not shown"};
+  // As a user's click, which gives its window the keyboard before it acts.
+  AwaitKeyboard(opened.Opener);
   const Kept before = Shown();
   const QPointer<QWidget> opener = opened.Opener;
   const QString control = step.Control;
@@ -256,8 +266,7 @@ void CheckEnterSends(const TTourRow& row, const QPointer<QWidget>& window, TRowR
         return window ? FocusField(*window, field.Field, field.Text) : QStringLiteral("it closed");
       }).value_or(QStringLiteral("the program does not answer"));
   if (!fault.isEmpty()) return run.Mark(TCheck::Enter, false, fault);
-  const qulonglong id = State(window).Id;
-  Poll([&] { return HasKeyboard(id, test::ReadXView()); }, 3s);
+  AwaitKeyboard(window);
   const qsizetype before = LogLines(simLog).size();
   test::RunXTool(QStringLiteral("xdotool"), {"key", "Return"});
   QStringList sent;

@@ -330,9 +330,6 @@ const std::vector<TKnownFault>& OpenFaults() {
   static const std::vector<TKnownFault> open = {
       // Under openbox the codes list's close button once lay below its window.
       {"TUssdListCodes@TextUssdCodes", TCheck::Fits, "open", "openbox"},
-      // Under openbox on a loaded machine, the recharge list once did not get
-      // the keyboard back after the terminal closed by its X.
-      {"TPhoneUSSD@BNewCode", TCheck::KeyboardBack, "open", "openbox"},
   };
   return open;
 }

@@ -32,11 +32,15 @@ bool IsClientWindow(const QWidget* widget) {
          type != Qt::Desktop && type != Qt::SplashScreen;
 }
 
-// Notices and floating tools never take the keyboard, and a window kept on
-// top stays there by design: neither competes for the top place.
+// Notices and floating tools never take the keyboard.
+bool TakesKeyboard(const QWidget* window) {
+  return window->windowType() != Qt::Tool && !window->testAttribute(Qt::WA_ShowWithoutActivating);
+}
+
+// A window kept on top stays there by design: it does not compete for the
+// top place, nor does a window without the keyboard.
 bool CompetesForTop(const QWidget* window) {
-  return window->windowType() != Qt::Tool && !window->testAttribute(Qt::WA_ShowWithoutActivating) &&
-         !window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+  return TakesKeyboard(window) && !window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
 // As Qt decides it: the newest modal window blocks every window but itself
@@ -200,6 +204,7 @@ TWindowState StateOf(QWidget* window) {
   state.Visible = true;
   state.Id = window->winId();
   state.Blocked = IsBlocked(window);
+  state.TakesKeyboard = TakesKeyboard(window);
   state.FitFaults = FitFaults(*window);
   state.Pos = window->pos();
   const QList<QPoint> points = shots::BackgroundPoints(*window, 1);

@@ -36,6 +36,8 @@ struct TWindowState {
   qulonglong Id = 0;
   // Kept from input by an open modal window.
   bool Blocked = false;
+  // Not a notice or a floating tool.
+  bool TakesKeyboard = false;
   QStringList FitFaults;
   QPoint Pos;
   // A point of its background on the screen in the X server's pixels, when

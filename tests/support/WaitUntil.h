@@ -7,8 +7,12 @@
 
 namespace zr::test {
 
+// What a state may take to arrive on a loaded machine; a wait that meets
+// its state returns at once, so only a failure waits this long.
+constexpr int kStateWaitMs = 30000;
+
 // False when `condition` still fails after `ms`.
-inline bool WaitUntil(const std::function<bool()>& condition, int ms = 10000) {
+inline bool WaitUntil(const std::function<bool()>& condition, int ms = kStateWaitMs) {
   QElapsedTimer clock;
   clock.start();
   while (!condition()) {

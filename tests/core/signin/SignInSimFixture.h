@@ -60,7 +60,7 @@ class SignInSimTest : public SimTest {
   }
 
   // Runs the event loop until `condition` holds; false after `ms`.
-  static bool WaitFor(const std::function<bool()>& condition, int ms = 10000) {
+  static bool WaitFor(const std::function<bool()>& condition, int ms = kStateWaitMs) {
     return WaitUntil(condition, ms);
   }
 

@@ -11,6 +11,7 @@
 #include "core/windows/KeyboardLoss.h"
 #include "core/windows/WindowDragger.h"
 #include "tests/support/WaitUntil.h"
+#include "tests/support/core/windows/AskKeyboard.h"
 #include "tests/support/core/windows/XView.h"
 
 namespace zr::core::windows {
@@ -21,10 +22,6 @@ using test::WaitUntil;
 
 // What a loaded machine may take to show a window or hand it the keyboard.
 constexpr int kXEventsMs = 60000;
-
-qulonglong XFocus() {
-  return RunXTool(QStringLiteral("xdotool"), {"getwindowfocus"}).trimmed().toULongLong();
-}
 
 void Pause(int ms) {
   WaitUntil([] { return false; }, ms);
@@ -64,9 +61,7 @@ class KeyboardLossOnX : public ::testing::Test {
     });
     dragger.Attach(&window);
     window.show();
-    window.activateWindow();
-    ASSERT_TRUE(WaitUntil([&] { return window.isActiveWindow() && XFocus() == window.winId(); },
-                          kXEventsMs));
+    ASSERT_TRUE(test::AskKeyboardUntilGiven(window, kXEventsMs));
   }
   // A point of the window's background, on the screen.
   QPoint Background() const { return window.mapToGlobal(QPoint(15, 15)); }

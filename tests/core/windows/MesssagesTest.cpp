@@ -3,10 +3,12 @@
 
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "core/windows/Messsages.h"
 #include "core/windows/logic/TextTranslation.h"
 #include "tests/core/windows/ModalDriver.h"
+#include "tests/support/WaitUntil.h"
 
 namespace zr::core::windows {
 namespace {
@@ -17,12 +19,11 @@ TEST(Messsages, CountdownOnlyChangesTheButton) {
   box.Prepare("Saved.", "Information", 24, 3);
   box.show();
   QStringList seen{box.ButtonText()};
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] {
-        if (seen.back() != box.ButtonText()) seen << box.ButtonText();
-        return !box.CountdownRunning();
-      },
-      2000));
+  // Read at each tick: a busy machine may run two ticks in one pass of the loop.
+  QObject::connect(box.findChild<QTimer*>(), &QTimer::timeout, &box, [&] {
+    if (seen.back() != box.ButtonText()) seen << box.ButtonText();
+  });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !box.CountdownRunning(); }, test::kStateWaitMs));
   EXPECT_EQ(seen, (QStringList{"OK - 3", "OK - 2", "OK - 1", "OK"}));
   EXPECT_TRUE(box.isVisible());
   EXPECT_EQ(box.MemoFontSize(), 24);

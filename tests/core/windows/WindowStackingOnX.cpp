@@ -17,6 +17,7 @@
 #include "core/windows/EscapeCloses.h"
 #include "core/windows/Messsages.h"
 #include "core/windows/WindowPlacement.h"
+#include "tests/support/core/windows/AskKeyboard.h"
 #include "tests/support/core/windows/XView.h"
 
 namespace zr::core::windows {
@@ -43,6 +44,8 @@ struct TStep {
   QString Activate;
   // Escape pressed, as the user does, in the window with the keyboard.
   bool Escape = false;
+  // The next step follows at once, before X has shown this one.
+  bool Hurried = false;
 };
 
 TStep Open(const QString& name, TKind kind, const QString& owner, QStringList order) {
@@ -64,6 +67,11 @@ TStep PressEscape(QStringList order, const QString& focus) {
 // A window that opens without the keyboard, which stays with `focus`.
 TStep OpenAside(const QString& name, TKind kind, QStringList order, const QString& focus) {
   return {name, kind, {}, {}, order, focus, {}};
+}
+
+TStep Hurried(TStep step) {
+  step.Hurried = true;
+  return step;
 }
 
 struct TCase {
@@ -328,6 +336,13 @@ const std::vector<TCase>& Cases() {
         Open("transfer", TKind::Modal, "list", {"list", "transfer"}),
         Open("done", TKind::Message, {}, {"list", "transfer", "done"}),
         Close({"done", "transfer"}, {"list"}, "list")}},
+      // A form opened from a window whose keyboard is still on its way
+      // gives it back to that window, not to the one before.
+      {"FormFromAWindowStillGettingTheKeyboard",
+       {Open("home", TKind::Window, {}, {"home"}),
+        Hurried(Open("page", TKind::Window, {}, {"home", "page"})),
+        Open("photo", TKind::Modal, {}, {"home", "page", "photo"}),
+        Close({"photo"}, {"home", "page"}, "page")}},
   };
   return cases;
 }
@@ -343,6 +358,11 @@ TEST_P(WindowStackingOnX, TopWindowHasTheKeyboard) {
                                              : "close " + step.Close.join(' '))
                      .toStdString());
     scene.Do(step);
+    // Its own queued work done, as a busy program gets to the next click.
+    if (step.Hurried) {
+      QCoreApplication::sendPostedEvents();
+      continue;
+    }
     ASSERT_TRUE(Shows(scene, step));
     ASSERT_TRUE(TakesInput(scene.Window(step.Focus)));
   }
@@ -358,6 +378,14 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   zr::core::windows::InstallWindowPlacement(app);
+  // The first request for the keyboard after the display started may be
+  // lost: a window of no case takes it first.
+  {
+    QWidget first;
+    first.resize(200, 100);
+    first.show();
+    zr::test::AskKeyboardUntilGiven(first, 60000);
+  }
   // As the program does: Escape closes a plain window too.
   zr::core::windows::CloseEveryWindowByEscape(app);
   return RUN_ALL_TESTS();

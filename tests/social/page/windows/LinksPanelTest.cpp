@@ -201,7 +201,6 @@ TEST_F(LinksPanelTest, TheMessengerColumnFitsTheOnlineSwitchAndTheDeleteButtons)
   OpenOwnPage();
   ASSERT_EQ(Rows().size(), 2u);
   Rows()[0]->RoundRectLink()->show();
-  QTest::qWait(50);
   const auto inside = [](QWidget* control, QScrollArea* box) {
     const QRect shown(control->mapTo(box->viewport(), QPoint(0, 0)), control->size());
     return shown.left() >= 0 && shown.right() < box->viewport()->width();
@@ -209,6 +208,8 @@ TEST_F(LinksPanelTest, TheMessengerColumnFitsTheOnlineSwitchAndTheDeleteButtons)
   auto* column = Find<QScrollArea>("VertScrollBoxRight");
   auto* online = Find<QCheckBox>("CheckBoxMessengerOnlineOnly");
   ASSERT_TRUE(column && online);
+  // The column widens in a later pass of the event loop.
+  WaitFor([&] { return inside(online, column); });
   EXPECT_TRUE(inside(online, column));
   EXPECT_GE(online->width(), online->sizeHint().width());
   for (links::TDataRepeaterLink* row : Rows()) {

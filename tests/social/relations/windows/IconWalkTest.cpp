@@ -3,6 +3,7 @@
 // (the demo counts, loads switched on) restores it and opens the page.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -72,8 +73,11 @@ TEST_F(IconWalkTest, TheIconsBadgeOpensTheOwnSocialPage) {
   ASSERT_TRUE(icon->isVisible());
 
   QWidget* badge = icon->Form().RoundRectSocialNotif;
-  ASSERT_TRUE(WaitFor([&] { return badge->isVisible(); }));
-  EXPECT_EQ(icon->Form().TextSocialCount->text(), "8");  // 4 + 2 + 1 + 1
+  // The four counts answer one by one: the badge shows with the first.
+  QLabel* count = icon->Form().TextSocialCount;
+  WaitFor([&] { return badge->isVisible() && count->text() == "8"; });
+  ASSERT_TRUE(badge->isVisible());
+  EXPECT_EQ(count->text(), "8");  // 4 + 2 + 1 + 1
   QTest::mouseClick(badge, Qt::LeftButton);
   EXPECT_FALSE(icon->isVisible());
 

@@ -163,15 +163,21 @@ TEST_F(PhotoUploaderTest, TheRowsBoxTakesTheRoomAndShowsTheLastRow) {
   }
   Start(header);
   ASSERT_TRUE(WaitCounter("3 / 3"));
-  QTest::qWait(50);
   auto* comment = window->findChild<QWidget*>("PanelPublishName");
   auto* box = window->findChild<QScrollArea*>("ScrollBoxLayer");
   ASSERT_TRUE(comment && box);
-  EXPECT_EQ(comment->height(), comment->sizeHint().height());
   const QWidget* last = window->Row(2);
-  const QRect shown(last->mapTo(box->viewport(), QPoint(0, 0)), last->size());
-  EXPECT_TRUE(box->viewport()->rect().contains(shown))
-      << shown.y() << "+" << shown.height() << " in " << box->viewport()->height();
+  const auto shown = [&] {
+    return QRect(last->mapTo(box->viewport(), QPoint(0, 0)), last->size());
+  };
+  // The layout settles and scrolls in later passes of the event loop.
+  test::WaitUntil([&] {
+    return comment->height() == comment->sizeHint().height() &&
+           box->viewport()->rect().contains(shown());
+  });
+  EXPECT_EQ(comment->height(), comment->sizeHint().height());
+  EXPECT_TRUE(box->viewport()->rect().contains(shown()))
+      << shown().y() << "+" << shown().height() << " in " << box->viewport()->height();
 }
 
 TEST_F(PhotoUploaderTest, HdAfterTheUploadPostsTheLargeThumbnailAgain) {
