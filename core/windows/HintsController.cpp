@@ -62,6 +62,18 @@ void THintsController::BuildCallout() {
   callout_->hide();
 }
 
+TCalloutRectangle* THintsController::CalloutRectangleZRHint() const {
+  return callout_.data();
+}
+
+QLabel* THintsController::TextZRHint() const {
+  return text_.data();
+}
+
+QLineEdit* THintsController::EditHintExit() const {
+  return editExit_.data();
+}
+
 void THintsController::MouseEnterHintsInfos(QWidget* control) {
   if (!control || control->property(kHintProperty).toString().isEmpty()) return;
   showTimer_->stop();
@@ -79,6 +91,7 @@ void THintsController::ShowTick() {
   showTimer_->stop();
   hideTimer_->start();
   if (!component_) return;
+  if (!callout_) BuildCallout();
   QWidget* window = component_->window();
   const QString hint = component_->property(kHintProperty).toString();
   callout_->setParent(window);
@@ -100,7 +113,7 @@ void THintsController::ShowTick() {
 
 void THintsController::HideHint() {
   hideTimer_->stop();
-  if (callout_->parentWidget() == home_.get()) return;
+  if (!callout_ || callout_->parentWidget() == home_.get()) return;
   callout_->hide();
   callout_->setParent(home_.get());
 }

@@ -29,9 +29,10 @@ class THintsController final : public QObject {
   void MouseLeaveHintsInfos(QWidget* control);
   void ImageCloseHintClick();
 
-  TCalloutRectangle* CalloutRectangleZRHint() const { return callout_; }
-  QLabel* TextZRHint() const { return text_; }
-  QLineEdit* EditHintExit() const { return editExit_; }
+  // None while the window the hint showed in took it away.
+  TCalloutRectangle* CalloutRectangleZRHint() const;
+  QLabel* TextZRHint() const;
+  QLineEdit* EditHintExit() const;
   QTimer* TimerZRHintsShow() const { return showTimer_; }
   QTimer* TimerZRHintsHide() const { return hideTimer_; }
   QWidget* ZRHintComponent() const { return component_; }
@@ -41,10 +42,12 @@ class THintsController final : public QObject {
   void HideHint();
   void BuildCallout();
 
+  // Parentless, so owned here; the callout hangs in it between hints and
+  // in a window while it shows, and goes with that window if it closes first.
   std::unique_ptr<QWidget> home_;
-  TCalloutRectangle* callout_ = nullptr;
-  QLabel* text_ = nullptr;
-  QLineEdit* editExit_ = nullptr;
+  QPointer<TCalloutRectangle> callout_;
+  QPointer<QLabel> text_;
+  QPointer<QLineEdit> editExit_;
   QTimer* showTimer_;
   QTimer* hideTimer_;
   QPointer<QWidget> component_;

@@ -83,13 +83,15 @@ TShotWindow LinkCard() {
             auto* card = new feed::TDataRepeaterUrlPublish(
                 holder.get(), QStringLiteral("https://tea.example.com/kribi"), picture,
                 QStringLiteral("Where our tea comes from"), page::TDivAlign::Bottom, QString());
-            card->setGeometry(4, 4, 552, card->height());
+            card->setParent(holder.get());  // goes with the shot's window
+            card->Panel()->setGeometry(4, 4, 552, card->Panel()->height());
             card->BuildLinkInfos();
             holder->show();
             return Polled<QWidget>(
                 std::move(holder),
                 [card](QWidget&) {
-                  return card->findChild<QWidget*>(QStringLiteral("AniIndicatorlUrlPublishImage"))
+                  return card->Panel()
+                      ->findChild<QWidget*>(QStringLiteral("AniIndicatorlUrlPublishImage"))
                       ->isHidden();
                 },
                 std::move(loaded));

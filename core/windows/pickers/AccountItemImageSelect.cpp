@@ -75,8 +75,9 @@ bool TAccountItemImageSelect::GetItemID(int ItemType, QLineEdit* SearchControl,
 }
 
 bool TAccountItemImageSelect::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == searchControl_.data() &&
-      (event->type() == QEvent::KeyRelease || event->type() == QEvent::InputMethod)) {
+  // The type first: the edit is read only for typing, never while it is being freed.
+  if ((event->type() == QEvent::KeyRelease || event->type() == QEvent::InputMethod) &&
+      watched == searchControl_.data()) {
     if (searchControl_->text() != lastText_) SearchChanged(searchControl_->text());
   }
   if (event->type() == QEvent::Enter) {

@@ -122,6 +122,7 @@ void TCommentThread::GetCommentList() {
 }
 
 void TCommentThread::CommentListDone(std::optional<TCommentPage> page) {
+  if (!layer_) return;
   ui_.AniIndicatorLoadComment->hide();
   if (!page) {
     if (r_.NBReloadTryComments < kCommentLoadRetries) {

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -92,7 +93,8 @@ class TCommentThread final : public QObject, public ICommentThreadHost {
   QObject* item_;
   TActivityRecord& r_;
   Ui::ActivityItem& ui_;
-  QFrame* layer_;
+  // The item's layer: a page that arrives after it went shows nowhere.
+  QPointer<QFrame> layer_;
   QObject* parentForm_;
   TCommentServices services_;
 };

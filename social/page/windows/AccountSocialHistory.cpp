@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "core/home/windows/Swallowed.h"
+#include "social/page/PanelRow.h"
 #include "social/page/windows/AccountSocialForm.h"
 #include "social/page/windows/HistoryYearRow.h"
 #include "ui_AccountSocialForm.h"
@@ -31,11 +32,11 @@ void TAccountSocialForm::BuildHistory() {
   auto* layout = static_cast<QVBoxLayout*>(ui_->HistoryYears->layout());
   for (int entry = 0; entry < navigator_.EntryCount(); ++entry)
     Swallowed([&] {
-      auto row = std::make_unique<THistoryYearRow>(
+      auto* row = new THistoryYearRow(
           navigator_.Year(entry), [this, entry] { YearSelect(entry, true); }, ui_->HistoryYears);
-      layout->addWidget(row.get());
+      layout->addWidget(row);
       row->show();
-      session.DataRepeaterHistoryYear.push_back(std::move(row));
+      session.DataRepeaterHistoryYear.push_back(PanelRow(row));
     });
   session.NBAHistoryYear = int(session.DataRepeaterHistoryYear.size()) - 1;
   ShowMonthSelector();
@@ -56,8 +57,8 @@ void TAccountSocialForm::ShowMonthSelector() {
   const TZRSession& session = Session();
   const int selected = navigator_.SelectedEntry();
   for (std::size_t i = 0; i < session.DataRepeaterHistoryYear.size(); ++i)
-    if (auto* row = dynamic_cast<THistoryYearRow*>(session.DataRepeaterHistoryYear[i].get()))
-      row->SetSelected(int(i) == selected);
+    if (auto* held = dynamic_cast<TPanelRow*>(session.DataRepeaterHistoryYear[i].get()))
+      if (auto* row = held->As<THistoryYearRow>()) row->SetSelected(int(i) == selected);
   auto* layout = static_cast<QVBoxLayout*>(ui_->HistoryYears->layout());
   layout->removeWidget(ui_->FlowLayoutHistoryMonthSelector);
   if (selected >= 0) {

@@ -248,7 +248,7 @@ void TAccountPhotos::PageClicked() {
 }
 
 TImageGroupTittle& TAccountPhotos::TitleDialog() {
-  if (!title_) title_ = std::make_unique<TImageGroupTittle>(this);
+  if (!title_) title_ = new TImageGroupTittle(this);
   return *title_;
 }
 

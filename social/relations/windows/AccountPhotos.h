@@ -112,7 +112,7 @@ class TAccountPhotos final : public QDialog {
   int block_ = -1;
   int loads_ = 0;  // the load whose reply counts
   std::vector<TIconGroup*> tiles_;
-  std::unique_ptr<TImageGroupTittle> title_;
+  QPointer<TImageGroupTittle> title_;  // owned by this window
 };
 
 }  // namespace zr::social::relations

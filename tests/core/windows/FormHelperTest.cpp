@@ -233,6 +233,37 @@ TEST_F(FormHelperTest, HintsShowAfterTheDelayAndRespectTheFocusMark) {
   EXPECT_FALSE(hints.TimerZRHintsHide()->isActive());
 }
 
+// The window a hint shows in owns the callout meanwhile: closing it frees
+// the callout, and the next hint shows in a fresh one.
+TEST_F(FormHelperTest, AHintOutlivesTheWindowItShowedIn) {
+  THintsController& hints = helper.Hints();
+  hints.TimerZRHintsShow()->setInterval(10);
+  hints.TimerZRHintsHide()->setInterval(10);
+  const auto showIn = [&](QWidget& window) {
+    auto* button = new QPushButton("Pay", &window);
+    button->setProperty(kHintProperty, "Pays the bill");
+    window.show();
+    hints.MouseEnterHintsInfos(button);
+    return QTest::qWaitFor(
+        [&] {
+          const QWidget* callout = hints.CalloutRectangleZRHint();
+          return callout && callout->isVisible();
+        },
+        10000);
+  };
+  auto first = std::make_unique<QWidget>();
+  ASSERT_TRUE(showIn(*first));
+  first.reset();
+  EXPECT_EQ(hints.CalloutRectangleZRHint(), nullptr);
+  // Its hide turn comes with nothing left to hide.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !hints.TimerZRHintsHide()->isActive(); }, 10000));
+
+  QWidget second;
+  ASSERT_TRUE(showIn(second));
+  EXPECT_EQ(hints.CalloutRectangleZRHint()->parentWidget(), &second);
+  EXPECT_EQ(hints.TextZRHint()->text(), "Pays the bill");
+}
+
 class TRecordingPlayer final : public ISoundPlayer {
  public:
   void Stop() override { ++stops; }

@@ -41,7 +41,7 @@ QString AlreadyScanned(int finger) {
 TFicheGetEmpruntesDigitales::TFicheGetEmpruntesDigitales(QWidget* parent)
     : QDialog(parent),
       ui_(std::make_unique<Ui::TFicheGetEmpruntesDigitales>()),
-      wait_(std::make_unique<core::windows::TEcranPatienterTraitement>(this)) {
+      wait_(new core::windows::TEcranPatienterTraitement(this)) {
   ui_->setupUi(this);
   core::windows::PrepareDialogWindow(this);
   setWindowTitle(QStringLiteral("Finger Prints manager"));

@@ -59,7 +59,7 @@ class TFicheGetEmpruntesDigitales final : public QDialog {
   void SetScannerControls(bool enabled);
 
   std::unique_ptr<Ui::TFicheGetEmpruntesDigitales> ui_;
-  std::unique_ptr<core::windows::TEcranPatienterTraitement> wait_;
+  core::windows::TEcranPatienterTraitement* wait_;  // owned by this window
   core::records::TBioIDs bio_;
   TFingerTemplates valid_;
   bool opening_ = false;

@@ -81,7 +81,7 @@ bool TAccountUsersList::PersonalAccount(const char* refusal) const {
 }
 
 TNewAccountUser& TAccountUsersList::NewUser() {
-  if (!newUser_) newUser_ = std::make_unique<TNewAccountUser>(this);
+  if (!newUser_) newUser_ = new TNewAccountUser(this);
   return *newUser_;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -53,7 +54,7 @@ class TAccountUsersList final : public QDialog {
   bool PersonalAccount(const char* refusal) const;
 
   std::unique_ptr<Ui::TAccountUsersList> ui_;
-  std::unique_ptr<TNewAccountUser> newUser_;
+  QPointer<TNewAccountUser> newUser_;  // owned by this window
   std::function<bool(const QString&)> openUser_;
   core::windows::TBusyState deleting_;
   int loads_ = 0;     // the window may still be hidden: no indicator to ask

@@ -81,12 +81,12 @@ void TAccountsUsersForm::ConnectDates() {
 }
 
 TFicheGetEmpruntesDigitales& TAccountsUsersForm::FingerprintDialog() {
-  if (!fingerprints_) fingerprints_ = std::make_unique<TFicheGetEmpruntesDigitales>(this);
+  if (!fingerprints_) fingerprints_ = new TFicheGetEmpruntesDigitales(this);
   return *fingerprints_;
 }
 
 TGetMifareCardSN& TAccountsUsersForm::CardDialog() {
-  if (!card_) card_ = std::make_unique<TGetMifareCardSN>(this);
+  if (!card_) card_ = new TGetMifareCardSN(this);
   return *card_;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <memory>
 #include <optional>
 
@@ -67,8 +68,9 @@ class TAccountsUsersForm final : public QDialog {
   std::unique_ptr<Ui::TAccountsUsersForm> ui_;
   TFlagBoxes boxes_;
   core::windows::TBusyState busy_;
-  std::unique_ptr<TFicheGetEmpruntesDigitales> fingerprints_;
-  std::unique_ptr<TGetMifareCardSN> card_;
+  // Dialogs owned by this window, made at their first use.
+  QPointer<TFicheGetEmpruntesDigitales> fingerprints_;
+  QPointer<TGetMifareCardSN> card_;
   QString userID_;
   QString loadedUser_;
   TFlagValues loadedFlags_{};

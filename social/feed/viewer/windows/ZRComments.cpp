@@ -38,6 +38,7 @@ TZRComments::TZRComments(TViewerHooks hooks, QWidget* parent)
       ui_(std::make_unique<Ui::TZRComments>()),
       hooks_(CompleteViewerHooks(std::move(hooks))) {
   ui_->setupUi(this);
+  content_ = ui_->LayoutForm;
   FormCreate();
 }
 
@@ -48,7 +49,7 @@ TZRComments::~TZRComments() {
   icons_.clear();
   tags_.reset();
   videoPlayer_.reset();
-  delete ui_->LayoutForm;
+  delete content_.data();
 }
 
 void TZRComments::FormCreate() {

@@ -211,6 +211,8 @@ class TZRComments final : public QWidget {
   std::unique_ptr<core::TZRImageHeader> imageHeader_;
   std::vector<std::unique_ptr<page::IActivityBlock>> socialBlocks_;
   QPointer<QWidget> parentLayoutForm_;
+  // The content, lent to a host that may be freed before the viewer.
+  QPointer<QWidget> content_;
   // The ads column.
   market::ads::TAdsRotation rotation_{false};
   std::vector<QPointer<market::ads::TDataRepeaterAdsLeft>> adsRows_;

@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QStringList>
 #include <QVBoxLayout>
 
@@ -14,7 +15,9 @@ QString N(qint64 value) {
   return QString::number(value);
 }
 
-class TRowStandIn final : public QFrame,
+// A plain object, so that its owner's pointer never frees a frame its
+// parent has freed already; the frame and the object carry the same marks.
+class TRowStandIn final : public QObject,
                           public IDataRepeaterImagesTags,
                           public IDataRepeaterHorizontalImages,
                           public IDataRepeaterVideoPlayer,
@@ -25,26 +28,32 @@ class TRowStandIn final : public QFrame,
  public:
   TRowStandIn(QObject* parent, const QString& className, const QStringList& arguments,
               TDivAlign align, const core::TZRImageHeader* header = nullptr)
-      : QFrame(qobject_cast<QWidget*>(parent)) {
-    setFrameShape(QFrame::Box);
-    setProperty("Arguments", arguments);
-    setProperty("DivAlign", int(align));
-    auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel(className, this);
+      : frame_(new QFrame(qobject_cast<QWidget*>(parent))) {
+    frame_->setFrameShape(QFrame::Box);
+    Mark("Arguments", arguments);
+    Mark("DivAlign", int(align));
+    auto* layout = new QVBoxLayout(frame_);
+    auto* label = new QLabel(className, frame_);
     label->setTextFormat(Qt::PlainText);
     layout->addWidget(label);
     if (header) header_.Assign(*header);
-    resize(parentWidget() ? parentWidget()->width() : 200, 40);
-    show();
+    QWidget* owner = frame_->parentWidget();
+    frame_->resize(owner ? owner->width() : 200, 40);
+    frame_->show();
   }
+  ~TRowStandIn() override { delete frame_.data(); }
 
-  void HideLayer() override { hide(); }
-  void RepaintLayer() override { update(); }
-  QObject* LayerParent() override { return parent(); }
-  QObject* Layer() override { return this; }
+  void HideLayer() override {
+    if (frame_) frame_->hide();
+  }
+  void RepaintLayer() override {
+    if (frame_) frame_->update();
+  }
+  QObject* LayerParent() override { return frame_ ? frame_->parent() : nullptr; }
+  QObject* Layer() override { return frame_.data(); }
   void BuildTagsImages() override {}
-  void SetHeader(const QString& text) override { setProperty("Header", text); }
-  QObject* PanelZRTags() override { return this; }
+  void SetHeader(const QString& text) override { Mark("Header", text); }
+  QObject* PanelZRTags() override { return frame_.data(); }
   void BuildList() override {}
   void BuildSuggestion() override {}
   void StopPublishImageIndicator() override {}
@@ -60,11 +69,17 @@ class TRowStandIn final : public QFrame,
   void SetDataRepeaterMediaDonwload(core::IDataRepeaterMediaDonwload*) override {}
   // Kept for tests as "Link" ("type,number") and "Started".
   void SetLink(int LinkType, qint64 LinkNEng) override {
-    setProperty("Link", N(LinkType) + u',' + N(LinkNEng));
+    Mark("Link", N(LinkType) + u',' + N(LinkNEng));
   }
-  void SavePhotoTempStart() override { setProperty("Started", true); }
+  void SavePhotoTempStart() override { Mark("Started", true); }
 
  private:
+  void Mark(const char* name, const QVariant& value) {
+    setProperty(name, value);
+    if (frame_) frame_->setProperty(name, value);
+  }
+
+  QPointer<QFrame> frame_;
   core::TZRImageHeader header_;
 };
 

@@ -16,6 +16,7 @@
 #include "core/windows/logic/DialogProvider.h"
 #include "core/windows/pickers/AccountItemImageSelect.h"
 #include "core/windows/pickers/PickerWindows.h"
+#include "social/page/PanelRow.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/panels/windows/GroupRows.h"
 #include "social/page/panels/windows/SidePanels.h"
@@ -210,7 +211,7 @@ int TSidePanels::DisPlayGroups() {
     const std::vector<TGroupRow> rows = ReadGroupRows(s.FieldsGroups, s.GroupsCount);
     s.DataRepeaterGroups.resize(rows.size() + 1);
     for (int i = 0; i < int(rows.size()); ++i) {
-      auto row = std::make_unique<TDataRepeaterGroupItem>(rows[std::size_t(i)], i, groupsList_);
+      auto* row = new TDataRepeaterGroupItem(rows[std::size_t(i)], i, groupsList_);
       row->BOpenClick = [this](TDataRepeaterGroupItem& item) {
         OpenGroup(item.GroupID(), item.TextGroupName()->text());
       };
@@ -221,9 +222,9 @@ int TSidePanels::DisPlayGroups() {
       row->OpenGroupChat = [this](const TGroupChatSelect& chat) {
         form_.MessengerPanel().OpenGroupChat(chat);
       };
-      groupsList_->layout()->addWidget(row.get());
+      groupsList_->layout()->addWidget(row);
       row->show();
-      s.DataRepeaterGroups[std::size_t(i)] = std::move(row);
+      s.DataRepeaterGroups[std::size_t(i)] = PanelRow(row);
       last = i;
     }
   });

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "core/home/windows/Swallowed.h"
+#include "social/page/PanelRow.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/panels/windows/DataRepeaterPhoto.h"
 #include "social/page/panels/windows/SidePanels.h"
@@ -125,16 +126,16 @@ int TSidePanels::DisPlay(TTilePanel panel) {
     for (int i = 0; i < int(list.size()); ++i) {
       QFrame* row = c.Rows[std::size_t(RowOfTile(i))];
       const TTilePicture picture = list[std::size_t(i)].Picture;
-      auto tile = std::make_unique<TDataRepeaterPhoto>(
+      auto* tile = new TDataRepeaterPhoto(
           std::move(list[std::size_t(i)]), i,
           [this](const TPhotoTile& clicked) { TileClicked(clicked); }, row);
       auto* rowLayout = static_cast<QHBoxLayout*>(row->layout());
-      rowLayout->insertWidget(rowLayout->count() - 1, tile.get());
+      rowLayout->insertWidget(rowLayout->count() - 1, tile);
       tile->ShowCaption(captioned);
       AskPicture(tile->Photo(), picture, kTileThumbnail);
       tile->show();
       row->show();
-      store.Tiles[std::size_t(i)] = std::move(tile);
+      store.Tiles[std::size_t(i)] = PanelRow(tile);
       last = i;
     }
   });

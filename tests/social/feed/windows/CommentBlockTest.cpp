@@ -209,7 +209,7 @@ TEST_F(CommentBlockTest, MentionsShowAsARowAndAVoiceNoteStartsOnceNumbered) {
   EXPECT_FALSE(block.HasMediaUpload());
   block.AttachMediaUpload(core::TZRImageHeader());
   ASSERT_TRUE(block.HasMediaUpload());
-  auto* upload = dynamic_cast<QWidget*>(block.DataRepeaterMediaUpload.get());
+  auto* upload = dynamic_cast<QObject*>(block.DataRepeaterMediaUpload.get());
   ASSERT_TRUE(upload);
   EXPECT_FALSE(upload->property("Started").toBool());
   block.StartMediaUpload(CommentMediaLinkType(2), 9001);
