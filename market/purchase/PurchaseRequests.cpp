@@ -194,11 +194,11 @@ core::RequestResult RequestBasketSave(core::TServerObject& server, const TBasket
 }
 
 core::RequestResult RequestBasketRemove(core::TServerObject& server, qint64 AccountID,
-                                        std::optional<qint64> ProdID) {
+                                        std::optional<qint64> NEng) {
   QStringList s = Blank(7);
-  s[0] = ProdID ? QStringLiteral("1") : QStringLiteral("*");
+  s[0] = NEng ? QStringLiteral("1") : QStringLiteral("*");
   s[1] = QString::number(AccountID);
-  if (ProdID) s[2] = QString::number(*ProdID);
+  if (NEng) s[2] = QString::number(*NEng);
   return core::SendLogged(server, kCategory, kPendingRemoveCommand, s);
 }
 

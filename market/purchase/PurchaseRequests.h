@@ -99,9 +99,10 @@ core::RequestResult RequestDeliveryCost(core::TServerObject& server, const QStri
 core::RequestResult RequestBasketPage(core::TServerObject& server, qint64 AccountID,
                                       qint64 UserIDRoot, const QString& Search, int Block);
 core::RequestResult RequestBasketSave(core::TServerObject& server, const TBasketAnswers& answers);
-// ProdID none empties the whole basket ("*").
+// Removes one line by its own identifier, so a twin line of the same
+// product stays; none empties the whole basket ("*").
 core::RequestResult RequestBasketRemove(core::TServerObject& server, qint64 AccountID,
-                                        std::optional<qint64> ProdID);
+                                        std::optional<qint64> NEng);
 core::RequestResult RequestBasketPurchase(core::TServerObject& server,
                                           const TBasketPurchase& purchase);
 

@@ -318,12 +318,20 @@ TEST_F(SimSessionTest, TheBasketFollowsWhatIsAddedAnsweredRemovedAndBought) {
   EXPECT_EQ(Cell(Ask("ACCOUNT_PURCHASES_PENDING_LIST", Make(3, {{0, "1001"}})), 5, 2), "Blue door");
   EXPECT_EQ(Ask("ACCOUNT_PURCHASES_PENDING_LIST", Make(3, {{0, "1001"}, {2, "rice"}})).value(0),
             "1");
-  Ask("ACCOUNT_PURCHASES_PENDING_LIST_REMOVE", Make(3, {{0, "1"}, {1, "1001"}, {2, "3001"}}));
-  EXPECT_EQ(count(), "2");
+  // Palm oil for another day is a twin line; each line leaves by its own entry.
+  Ask("ACCOUNT_PURCHASES_PENDING_INSERT", Make(12, {{1, "1001"}, {3, "6/3/2024"}, {5, "4001"}}));
+  EXPECT_EQ(names(), "Palm oil 5 L`Rice 25 kg`Groundnut oil 1 L`Palm oil 5 L`");
+  Ask("ACCOUNT_PURCHASES_PENDING_LIST_REMOVE", Make(3, {{0, "1"}, {1, "1001"}, {2, "11"}}));
+  EXPECT_EQ(names(), "Rice 25 kg`Groundnut oil 1 L`Palm oil 5 L`");
   EXPECT_EQ(Ask("ZR_PRODUCT_PURCHASE", Make(12, {{0, "1001"}, {1, "4003"}, {2, "1"}})).value(0),
             "OK");
-  EXPECT_EQ(count(), "1");
-  EXPECT_EQ(names(), "Groundnut oil 1 L`");
+  EXPECT_EQ(names(), "Groundnut oil 1 L`Palm oil 5 L`");
+  // Buying takes the line of its market day, not the first of the product.
+  Ask("ACCOUNT_PURCHASES_PENDING_INSERT", Make(12, {{1, "1001"}, {3, "8/3/2024"}, {5, "4001"}}));
+  Ask("ZR_PRODUCT_PURCHASE", Make(12, {{0, "1001"}, {1, "4001"}, {2, "1"}, {3, "8/3/2024"}}));
+  const QStringList left = Ask("ACCOUNT_PURCHASES_PENDING_LIST", Make(3, {{0, "1001"}}));
+  EXPECT_EQ(left.value(2), "2/3/2024`6/3/2024`");
+  EXPECT_EQ(count(), "2");
   Ask("ACCOUNT_PURCHASES_PENDING_LIST_REMOVE", Make(3, {{0, "*"}, {1, "1001"}}));
   EXPECT_EQ(count(), "0");
 }

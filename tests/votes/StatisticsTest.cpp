@@ -1,6 +1,9 @@
 // Statistics replies read into rows and shown as texts, without windows.
 #include <gtest/gtest.h>
 
+#include <QSet>
+
+#include "votes/statistics/CountAxis.h"
 #include "votes/statistics/StatisticsRequests.h"
 #include "votes/statistics/StatisticsTexts.h"
 
@@ -221,6 +224,38 @@ TEST(StatisticsTextsTest, VisitorsRowsShowCodesAndSources) {
   EXPECT_EQ(charged[1][0], "ZR Credit");
   EXPECT_EQ(charged[2][0], "");
   EXPECT_EQ(charged[3][0], "ZR Credit");  // an unreadable GSM amount counts as 0
+}
+
+// A chart's count axis: its labels are written as the chart writes a "%d"
+// value (the tick's value cut to an integer), so each must be whole, shown
+// once, and the axis must hold every value.
+TEST(CountAxisTest, TicksAreWholeUniqueAndCoverTheCounts) {
+  const struct {
+    int low, high;
+    TCountAxis expected;
+  } cases[] = {
+      {0, 0, {0, 1, 1}},   {0, 1, {0, 1, 1}},
+      {0, 3, {0, 3, 1}},   {0, 7, {0, 8, 2}},
+      {0, 23, {0, 25, 5}}, {0, 1234, {0, 1500, 500}},
+      {-3, 4, {-4, 4, 2}}, {0, 100000, {0, 100000, 20000}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.low << ".." << c.high);
+    const TCountAxis axis = CountAxis(c.low, c.high);
+    EXPECT_EQ(axis.Low, c.expected.Low);
+    EXPECT_EQ(axis.High, c.expected.High);
+    EXPECT_EQ(axis.Step, c.expected.Step);
+    EXPECT_LE(axis.TickCount(), 6);
+    QSet<QString> labels;
+    for (int i = 0; i < axis.TickCount(); ++i) {
+      const double value = axis.Low + i * (double(axis.High) - axis.Low) / (axis.TickCount() - 1);
+      EXPECT_EQ(value, double(qint64(value)));
+      labels.insert(QString::number(qint64(value)));
+    }
+    EXPECT_EQ(labels.size(), axis.TickCount());
+    EXPECT_LE(axis.Low, c.low);
+    EXPECT_GE(axis.High, c.high);
+  }
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ Basket::Answer Basket::Count(const QStringList& s, const DemoAnswer& demo) {
 Basket::Answer Basket::Remove(const QStringList& s, const DemoAnswer& demo) {
   std::vector<Row>& basket = Of(s.value(1), demo);
   const bool all = s.value(0) == u"*";
-  std::erase_if(basket, [&](const Row& row) { return all || row.value(Prod) == s.value(2); });
+  std::erase_if(basket, [&](const Row& row) { return all || row.value(Entry) == s.value(2); });
   return SessionAnswer{demo(kRemove, s).value_or(QStringList{QStringLiteral("OK")}),
                        QStringLiteral("session:basket-remove")};
 }
@@ -152,8 +152,14 @@ std::optional<ProductLine> Basket::Product(const QString& pubProd) const {
   return *it;
 }
 
-void Basket::Bought(const QString& account, const QString& pubProd, const DemoAnswer& demo) {
-  std::erase_if(Of(account, demo), [&](const Row& row) { return row.value(PubProd) == pubProd; });
+void Basket::Bought(const QString& account, const QString& pubProd, const QString& day,
+                    const DemoAnswer& demo) {
+  std::vector<Row>& basket = Of(account, demo);
+  const auto of = [&](const Row& row) { return row.value(PubProd) == pubProd; };
+  auto line = std::find_if(basket.begin(), basket.end(),
+                           [&](const Row& row) { return of(row) && row.value(Day) == day; });
+  if (line == basket.end()) line = std::find_if(basket.begin(), basket.end(), of);
+  if (line != basket.end()) basket.erase(line);
 }
 
 }  // namespace zr::sim

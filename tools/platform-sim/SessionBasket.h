@@ -22,8 +22,10 @@ class Basket final {
   void Register(SessionHandlers& handlers);
   // The published product `pubProd` names, when the demo has it.
   std::optional<ProductLine> Product(const QString& pubProd) const;
-  // What is bought leaves the account's basket.
-  void Bought(const QString& account, const QString& pubProd, const DemoAnswer& demo);
+  // What is bought leaves the account's basket: one line of that product,
+  // the one of that market day when there is one; its twins stay.
+  void Bought(const QString& account, const QString& pubProd, const QString& day,
+              const DemoAnswer& demo);
 
  private:
   using Answer = std::optional<SessionAnswer>;

@@ -49,7 +49,7 @@ Purchases::Answer Purchases::Buy(const QStringList& s, const DemoAnswer& demo) {
   const QString currency =
       product->currency.isEmpty() ? money_.HomeCurrency(account, demo) : product->currency;
   if (auto refused = money_.Spend(account, amount, currency, demo, rule)) return refused;
-  basket_.Bought(account, s.value(1), demo);
+  basket_.Bought(account, s.value(1), s.value(3), demo);
   money_.Record(kPurchasesList, account,
                 {{1, product->name},
                  {2, QString::number(*quantity)},

@@ -17,6 +17,18 @@ namespace {
 constexpr int kMaxGrowHeight = 650;
 constexpr int kMoveUpBelow = 100;
 
+// The list's box is never lower than one row with its margins: a row cut
+// at the top and bottom hides its description. The window grows with it.
+void KeepOneRowWhole(QWidget& host, QWidget& row) {
+  QWidget* viewport = host.parentWidget();
+  auto* box = viewport ? qobject_cast<QScrollArea*>(viewport->parentWidget()) : nullptr;
+  if (!box) return;
+  const QMargins margins = host.layout()->contentsMargins();
+  const int whole =
+      row.sizeHint().height() + margins.top() + margins.bottom() + 2 * box->frameWidth();
+  if (box->minimumHeight() < whole) box->setMinimumHeight(whole);
+}
+
 }  // namespace
 
 void PlaceUploadRow(QDialog& window, QWidget& host, const TUploadRowControls& row, int index,
@@ -30,7 +42,12 @@ void PlaceUploadRow(QDialog& window, QWidget& host, const TUploadRowControls& ro
                    [cancel = actions.Cancel, index] { cancel(index); });
   QObject::connect(row.Hd, &QCheckBox::toggled, &window,
                    [change = actions.ChangeHd, index] { change(index); });
-  if (window.height() >= kMaxGrowHeight || index == 0) return;
+  KeepOneRowWhole(host, *row.Row);
+  if (QLayout* whole = window.layout()) whole->activate();
+  if (window.height() >= kMaxGrowHeight || index == 0) {
+    core::windows::FitToScreen(&window);
+    return;
+  }
   const int grow = row.Row->sizeHint().height();
   window.resize(window.width(), window.height() + grow);
   if (window.y() > kMoveUpBelow) window.move(window.x(), window.y() - grow);

@@ -40,6 +40,11 @@ TAccountSearch::TAccountSearch(QWidget* parent)
   }
   connect(ui_->ListBoxBlocks, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { BlockClicked(ui_->ListBoxBlocks->row(item)); });
+  // A page of the old text's results means nothing for a new text.
+  connect(ui_->EditSearch, &QLineEdit::textChanged, this, [this] {
+    block_ = 0;
+    ui_->ListBoxBlocks->setCurrentRow(-1);
+  });
 }
 
 TAccountSearch::~TAccountSearch() = default;

@@ -9,6 +9,8 @@ namespace zr::market {
 QListWidget* MakeDropDown(QWidget& host, const QString& name) {
   auto* list = new QListWidget(&host);
   list->setObjectName(name);
+  // Picked by the mouse; the keyboard stays in the edit it serves.
+  list->setFocusPolicy(Qt::NoFocus);
   list->hide();
   return list;
 }

@@ -224,6 +224,7 @@ bool TMarket::ShowModalValidated() {
 }
 
 void TMarket::DisPlayPublishes2Threaded() {
+  suggestions_->Hide();
   if (Busy() || ui_->EditSearch->text().isEmpty()) return;
   ui_->ScrollBoxDetail->verticalScrollBar()->setValue(0);
   ClearRows();

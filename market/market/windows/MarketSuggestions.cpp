@@ -21,11 +21,13 @@ TMarketSuggestions::TMarketSuggestions(QLineEdit& edit, QWidget& host,
 }
 
 void TMarketSuggestions::Hide() {
+  wanted_ = false;
   list_->hide();
 }
 
 void TMarketSuggestions::TextTyped(const QString& text) {
   if (text.isEmpty()) return Hide();
+  wanted_ = true;
   TSuggestionAsk ask = criteria_();
   ask.ProductInitials = text;
   core::StartTextLookup(
@@ -39,6 +41,7 @@ void TMarketSuggestions::TextTyped(const QString& text) {
 }
 
 void TMarketSuggestions::Loaded(QStringList names) {
+  if (!wanted_) return;
   if (edit_.text().isEmpty()) names.clear();
   ShowDropDown(*list_, edit_, host_, names);
 }

@@ -21,6 +21,8 @@ class TMarketSuggestions final : public QObject {
   TMarketSuggestions(QLineEdit& edit, QWidget& host, std::function<TSuggestionAsk()> criteria);
 
   QListWidget& ListBoxProducts() { return *list_; }
+  // Hides the list; replies still on their way stay out until the next
+  // keystroke asks again.
   void Hide();
 
  signals:
@@ -36,6 +38,7 @@ class TMarketSuggestions final : public QObject {
   QWidget& host_;
   std::function<TSuggestionAsk()> criteria_;
   QListWidget* list_;
+  bool wanted_ = false;
 };
 
 }  // namespace zr::market

@@ -66,7 +66,17 @@ void TDataRepeater::ShowMessage(const QString& text) {
 
 void TDataRepeater::SetRemoved() {
   removed_ = true;
-  hide();
+  if (!bought_) hide();
+}
+
+void TDataRepeater::SetBought(const QString& message) {
+  bought_ = true;
+  removed_ = true;
+  ShowMessage(message);
+  ui_->BPay->hide();
+  ui_->BRemove->hide();
+  ui_->EditID1->setReadOnly(true);
+  ui_->EditID2->setReadOnly(true);
 }
 
 // Focus alone is no change: it comes back to a box after every message, a

@@ -33,6 +33,9 @@ class TDataRepeater final : public QFrame {
   // Taken out of the basket: hidden and left out of a save.
   bool Removed() const { return removed_; }
   void SetRemoved();
+  // Bought: out of the basket too, but left in view with the purchase's
+  // answer until the next load, so the buyer sees what became of it.
+  void SetBought(const QString& message);
   Ui::TDataRepeater& Form() { return *ui_; }
 
  signals:
@@ -50,6 +53,7 @@ class TDataRepeater final : public QFrame {
   TBasketRow row_;
   int displayIndex_;
   bool removed_ = false;
+  bool bought_ = false;
 };
 
 }  // namespace zr::market

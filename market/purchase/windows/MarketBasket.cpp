@@ -203,11 +203,12 @@ void TMarketBasket::RowBuy(TDataRepeater* row) {
         return apps::ReadOperationReply(RequestBasketPurchase(server, purchase));
       },
       [basket](TDataRepeater& row, const apps::TOperationReply& reply) {
-        row.ShowMessage(reply.Message);
         if (!reply.Ok) {
+          row.ShowMessage(reply.Message);
           row.Form().BPay->show();
           return;
         }
+        row.SetBought(reply.Message);
         if (basket) basket->RowRemove(&row);
       },
       [](TDataRepeater& row) { row.BusyState().End(); });
@@ -219,8 +220,8 @@ void TMarketBasket::RowRemove(TDataRepeater* row) {
   QPointer<TMarketBasket> basket(this);
   core::StartRequestTask(
       row,
-      [account = Identity().AccountID, prod = row->Row().ProdID](core::TServerObject& server) {
-        return apps::ReadOperationReply(RequestBasketRemove(server, account, prod));
+      [account = Identity().AccountID, line = row->Row().NEng](core::TServerObject& server) {
+        return apps::ReadOperationReply(RequestBasketRemove(server, account, line));
       },
       [basket](TDataRepeater& row, const apps::TOperationReply& reply) {
         if (reply.Ok && basket) basket->RowRemoved(row);

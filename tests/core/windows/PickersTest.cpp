@@ -132,6 +132,12 @@ TEST_F(PickersTest, AccountSearchTypingBusyGuardAndBlocks) {
   ASSERT_TRUE(WaitUntil([&] { return RequestsOf("ACCOUNT_SEARCH").size() == 4; }));
   EXPECT_EQ(RequestsOf("ACCOUNT_SEARCH")[3].slotList, (QStringList{"anax", "2", "", "", ""}));
   EXPECT_EQ(search.Block(), 2);
+
+  // New text starts again at the first page.
+  ASSERT_TRUE(WaitUntil([&] { return !search.Searching(); }));
+  QTest::keyClick(ui.EditSearch, Qt::Key_K);
+  ASSERT_TRUE(WaitUntil([&] { return RequestsOf("ACCOUNT_SEARCH").size() == 5; }));
+  EXPECT_EQ(RequestsOf("ACCOUNT_SEARCH")[4].slotList, (QStringList{"anaxk", "0", "", "", ""}));
 }
 
 // Enter in the search field searches once, however late its release comes

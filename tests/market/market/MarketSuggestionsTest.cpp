@@ -99,6 +99,30 @@ TEST_F(MarketSuggestionsTest, TypingSuggestsNamesAndPickingOneSearches) {
   EXPECT_EQ(searched[0].slotList[10], "-1");
 }
 
+// Enter searches and closes the list; an answer still on its way keeps it
+// closed, and Tab passes the open list by.
+TEST_F(MarketSuggestionsTest, ASearchClosesTheListAndALateAnswerLeavesItClosed) {
+  Ui::TMarket& ui = market->Form();
+  QApplication::setActiveWindow(market.get());
+  ui.EditSearch->setFocus();
+  QTest::keyClicks(ui.EditSearch, "ri");
+  ASSERT_TRUE(WaitUntil([&] { return List().isVisible() && List().count() == 3; }));
+  QTest::keyClick(ui.EditSearch, Qt::Key_Tab);
+  EXPECT_NE(QApplication::focusWidget(), &List());
+  ui.EditSearch->setFocus();
+
+  test::THeldAnswer held(Sim(), QString::fromLatin1(kSellerProductsCommand), 2, "ric");
+  QTest::keyClick(ui.EditSearch, Qt::Key_C);
+  ASSERT_TRUE(WaitUntil([&] { return held.Arrived(); }));
+  QTest::keyClick(ui.EditSearch, Qt::Key_Return);
+  EXPECT_FALSE(List().isVisible());
+  ASSERT_TRUE(WaitUntil([&] { return !Sent(kMarketProductsCommand).empty() && !market->Busy(); }));
+  held.Release();
+  QThreadPool::globalInstance()->waitForDone();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(List().isVisible());
+}
+
 TEST_F(MarketSuggestionsTest, EveryShowLoadsTheStripAndABadPictureHidesOnlyItsRow) {
   const auto sent = Sent(kProductsSelectionCommand);
   ASSERT_EQ(sent.size(), 1u);

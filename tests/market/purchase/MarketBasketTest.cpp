@@ -123,8 +123,13 @@ TEST_F(MarketBasketTest, ARowPurchaseChecksAnswersThenBuysAndRemovesTheRow) {
       RequestsOf(kProductPurchaseCommand)[0].slotList,
       (QStringList{"1001", "4001", "2", "5/3/2024", "gate 4", "", "demo", "2001", "", "", "", ""}));
   EXPECT_EQ(RequestsOf(kPendingRemoveCommand)[0].slotList,
-            (QStringList{"1", "1001", "3001", "", "", "", ""}));
-  EXPECT_TRUE(basket->Rows()[0]->isHidden());
+            (QStringList{"1", "1001", "11", "", "", "", ""}));
+  // The answer stays in view on the bought row, which is out of the basket.
+  EXPECT_FALSE(basket->Rows()[0]->isHidden());
+  EXPECT_EQ(Row(0).TextMessage->text(), "Your purchase is registered.");
+  EXPECT_TRUE(Row(0).BPay->isHidden());
+  EXPECT_TRUE(Row(0).BRemove->isHidden());
+  EXPECT_TRUE(basket->Rows()[0]->Removed());
 
   // Without the buy pair nothing is sent.
   core::Login().Privileges.Edit([](core::TSessionPrivileges& p) { p.User.CanBuy = 0; });
@@ -133,6 +138,21 @@ TEST_F(MarketBasketTest, ARowPurchaseChecksAnswersThenBuysAndRemovesTheRow) {
   EXPECT_EQ(RequestsOf(kProductPurchaseCommand).size(), 1u);
   EXPECT_EQ(Dialogs().CallsOf("ShowMessage").back().Texts[0],
             "You have no privileges for this operation...");
+}
+
+// Two lines of one product (two market days): Remove takes only its own.
+TEST_F(MarketBasketTest, RemovingALineNamesItAndLeavesItsTwin) {
+  QStringList twins = TwoRows();
+  twins[4] = "3001`3001`";
+  twins[8] = "Palm oil 5 L`Palm oil 5 L`";
+  Sim().SetReply(QString::fromLatin1(kPendingListCommand), twins);
+  Open();
+  QTest::mouseClick(Row(1).BRemove, Qt::LeftButton);
+  ASSERT_TRUE(WaitUntil([&] { return changes == 1; }));
+  EXPECT_EQ(RequestsOf(kPendingRemoveCommand)[0].slotList,
+            (QStringList{"1", "1001", "12", "", "", "", ""}));
+  EXPECT_TRUE(basket->Rows()[1]->isHidden());
+  EXPECT_FALSE(basket->Rows()[0]->isHidden());
 }
 
 TEST_F(MarketBasketTest, ClosingAfterAnAnswerWasClickedOffersToSave) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QTableView>
 #include <QTimer>
 #include <functional>
@@ -127,6 +128,22 @@ TEST_F(MoneyListWindowsTest, TransfersSearchKeepsTheWordAndTheKeyboardThroughRep
        [&] { return RequestsOf(kTransfersListCommand).size(); }, [&] { return !window.Busy(); }},
       "kofi"));
   EXPECT_TRUE(window.isVisible());
+}
+
+// Reloads keep the columns as wide as they were: none narrows under a date.
+TEST_F(MoneyListWindowsTest, TransfersColumnsKeepTheirWidthThroughReloads) {
+  TAccountTransfers window;
+  window.show();
+  ASSERT_TRUE(Loaded(window, 1, kTransfersListCommand));
+  QHeaderView* header = window.Form().StringGridList->horizontalHeader();
+  QList<int> first;
+  for (int c = 0; c < header->count(); ++c) first << header->sectionSize(c);
+  for (size_t reload = 2; reload <= 3; ++reload) {
+    window.Form().BActualise->click();
+    ASSERT_TRUE(Loaded(window, reload, kTransfersListCommand));
+    for (int c = 0; c < header->count(); ++c)
+      EXPECT_GE(header->sectionSize(c), first[c]) << "column " << c << ", load " << reload;
+  }
 }
 
 TEST_F(MoneyListWindowsTest, ThePeriodTravelsAsDateIdentifiersOnEveryLocale) {

@@ -12,6 +12,7 @@
 #include <QValueAxis>
 #include <algorithm>
 
+#include "votes/statistics/CountAxis.h"
 #include "votes/statistics/windows/StatisticsPlot.h"
 
 namespace zr::votes {
@@ -62,8 +63,10 @@ void FitRange(QChart* chart, const std::vector<const TSeriesPoints*>& all) {
       low = std::min(low, v);
       high = std::max(high, v);
     }
+  const TCountAxis ticks = CountAxis(low, high);
   for (QAbstractAxis* axis : chart->axes(Qt::Vertical)) {
-    axis->setRange(low, high);
+    axis->setRange(ticks.Low, ticks.High);
+    if (auto* values = qobject_cast<QValueAxis*>(axis)) values->setTickCount(ticks.TickCount());
     // The label room is measured when the axis shows, not on a new range.
     axis->setVisible(false);
     axis->setVisible(true);

@@ -19,9 +19,6 @@ apps::TPagedGrid* MakeListGrid(QTableView* view, QBoxLayout* pagerPlace,
   auto* grid = new apps::TPagedGrid(view, pagerPlace, columns.Headers(), std::move(Load), parent);
   for (int c = 0; c < int(columns.Columns.size()); ++c)
     view->setColumnHidden(c, columns.Columns[size_t(c)].Hidden);
-  // Dates and amounts read whole after each load; the user may still narrow them.
-  QObject::connect(&grid->Model(), &QAbstractItemModel::modelReset, view,
-                   [view] { view->resizeColumnsToContents(); });
   return grid;
 }
 

@@ -29,6 +29,8 @@ TSuggestionStrip::TSuggestionStrip(QWidget* parent, TSuggestionKind kind, int co
     : QFrame(parent), kind_(kind), cards_(std::move(cards)), form_(std::move(form)) {
   setObjectName(QStringLiteral("DataRepeaterHorizontalMultiPurpose%1").arg(int(kind)));
   setFrameShape(QFrame::StyledPanel);
+  // As high as its cards: a short feed leaves its room below, not inside.
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
   auto* header = new QHBoxLayout();

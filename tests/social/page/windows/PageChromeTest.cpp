@@ -402,6 +402,27 @@ TEST_F(PageChromeTest, ComposerEmotionsWrapInsideTheColumn) {
         << picture->objectName().toStdString();
 }
 
+// A page with room to spare: the composer keeps the height its parts need,
+// and with Media chosen the options fit the column with "Publish" whole.
+TEST_F(PageChromeTest, ComposerKeepsItsHeightAndItsOptionsFitTheColumn) {
+  OpenPage(kOwnAccount);
+  Form().resize(Form().width(), 2400);
+  Settle();
+  QWidget* composer = Ui().PanelActivityExpression;
+  const int needs =
+      std::max(composer->property("FittedHeight").toInt(), composer->sizeHint().height());
+  EXPECT_EQ(composer->height(), needs);
+  const int column = composer->width();
+  QTest::mouseClick(ComposerUi().TextPostPublishAddPhotos, Qt::LeftButton);
+  Settle();
+  ASSERT_TRUE(ComposerUi().PanelPublishOptions->isVisible());
+  EXPECT_LE(composer->width(), column);
+  EXPECT_LE(ComposerUi().PanelPublishOptions->minimumSizeHint().width(), composer->width());
+  QPushButton* publish = Ui().BPostPublish;
+  EXPECT_GE(publish->width(), publish->fontMetrics().horizontalAdvance(publish->text()) + 4);
+  EXPECT_EQ(Ui().ScrollBoxForm->horizontalScrollBar()->maximum(), 0);
+}
+
 // By the keyboard alone: Tab leaves the composer and Shift+Tab comes back,
 // with no tab typed into the post.
 TEST_F(PageChromeTest, TabLeavesTheComposerWithoutTypingATab) {

@@ -180,6 +180,27 @@ TEST_F(PhotoUploaderTest, TheRowsBoxTakesTheRoomAndShowsTheLastRow) {
       << shown().y() << "+" << shown().height() << " in " << box->viewport()->height();
 }
 
+// A row alone shows whole in the window's first size, its description too.
+TEST_F(PhotoUploaderTest, ASingleRowShowsWholeWithItsDescription) {
+  core::TZRImageHeader header(core::Login());
+  header.SocialPublish = true;
+  *header.FilesList << Picture("one.jpg", 400, 300);
+  Start(header);
+  ASSERT_TRUE(WaitCounter("1 / 1"));
+  QCoreApplication::processEvents();
+  auto* box = window->findChild<QScrollArea*>("ScrollBoxLayer");
+  ASSERT_TRUE(box);
+  const QWidget* row = window->Row(0);
+  for (const char* name : {"TextCaptionDescription", "MemoDescription"}) {
+    const auto* part = row->findChild<QWidget*>(name);
+    ASSERT_TRUE(part) << name;
+    const QRect shown(part->mapTo(box->viewport(), QPoint(0, 0)), part->size());
+    EXPECT_TRUE(box->viewport()->rect().contains(shown))
+        << name << " at " << shown.y() << "+" << shown.height() << " in "
+        << box->viewport()->height();
+  }
+}
+
 TEST_F(PhotoUploaderTest, HdAfterTheUploadPostsTheLargeThumbnailAgain) {
   core::TZRImageHeader header(core::Login());
   *header.FilesList << Picture("hd.jpg");
