@@ -49,6 +49,10 @@ TZRComments::~TZRComments() {
   icons_.clear();
   tags_.reset();
   videoPlayer_.reset();
+  if (!content_) return;
+  // The content's controls may still send events while it is freed.
+  ui_->PanelImage->removeEventFilter(this);
+  ui_->ImageMain->removeEventFilter(this);
   delete content_.data();
 }
 
