@@ -74,6 +74,8 @@ TDataRepeaterComment::~TDataRepeaterComment() {
   ImagesTaggsUsers.reset();
   mediaDownload_.reset();
   DataRepeaterCommentSub.clear();
+  // A container freed first took the layer and its controls with it.
+  if (!layer_) return;
   // A picture still downloading keeps its label: the image service frees it
   // once the download ends, so its click must no longer reach this block.
   QLabel* picture = ui_->ImageCommentUploaded;

@@ -81,22 +81,26 @@ TDataRepeaterSocialActitity::TDataRepeaterSocialActitity(QObject* ParentForm, QW
 }
 
 TDataRepeaterSocialActitity::~TDataRepeaterSocialActitity() {
-  if (layer_) layer_->hide();
+  if (layer_) {
+    layer_->hide();
+    ui_->EditSocialComment->removeEventFilter(this);
+  }
   // The blocks' layers hang in the item's panel.
   options_.reset();
   thread_.reset();
-  // Rows hang under the layer: freed first so the layer does not free them twice.
+  // Rows free their own controls in the layer before it goes.
   ReleaseRows();
   // In comments-only mode the emotion panel hangs in the container.
-  if (emotionPanel_ && emotionPanel_->parentWidget() != layer_.get()) delete emotionPanel_.data();
-  layer_.reset();
+  if (emotionPanel_ && emotionPanel_->parentWidget() != layer_.data()) delete emotionPanel_.data();
+  // A container freed before the item took the layer with it.
+  delete layer_.data();
 }
 
 void TDataRepeaterSocialActitity::BuildActivity() {
   if (built_) return;
-  layer_ = std::make_unique<QFrame>(parentLayer_);
+  layer_ = new QFrame(parentLayer_);
   ui_ = std::make_unique<Ui::ActivityItem>();
-  ui_->setupUi(layer_.get());
+  ui_->setupUi(layer_);
   layer_->setObjectName(QString());
   NameClones();
   BuildMenu();
@@ -116,13 +120,13 @@ void TDataRepeaterSocialActitity::BuildComments() {
   if (services_.Pictures) comments.Pictures = services_.Pictures;
   comments.LoadSocialRecords = services_.LoadSocialRecords;
   RegisterItemCodesOnce(parentForm_.data(), comments);
-  thread_ = std::make_unique<TCommentThread>(this, Record, *ui_, layer_.get(), parentForm_.data(),
+  thread_ = std::make_unique<TCommentThread>(this, Record, *ui_, layer_.data(), parentForm_.data(),
                                              comments);
   options_ = std::make_unique<TCommentOptions>(*this, *thread_, comments);
 }
 
 void TDataRepeaterSocialActitity::LoadComments() {
-  if (thread_) thread_->LoadComments();
+  if (thread_ && layer_) thread_->LoadComments();
 }
 
 void TDataRepeaterSocialActitity::NameClones() {
@@ -179,7 +183,7 @@ void TDataRepeaterSocialActitity::ClosingSteps() {
 }
 
 void TDataRepeaterSocialActitity::IconsActivity() {
-  if (!ui_) return;
+  if (!Shown()) return;
   const QStyle* style = layer_->style();
   const auto icon = [&](QLabel* label, QStyle::StandardPixmap kind) {
     label->setPixmap(style->standardIcon(kind).pixmap(label->size()));
@@ -231,7 +235,7 @@ void TDataRepeaterSocialActitity::FillActivity() {
 }
 
 void TDataRepeaterSocialActitity::FillBody() {
-  if (readyForDestroy_) return;
+  if (readyForDestroy_ || (built_ && !layer_)) return;
   BuildActivity();
   if (Record.PositionInitial.x() != 0 && Record.PositionInitial.y() != 0)
     layer_->move(Record.PositionInitial);
@@ -265,7 +269,7 @@ void TDataRepeaterSocialActitity::ApplyPlan(const TActivityFillPlan& plan) {
   ApplyDisplayPanel(plan);
   ApplyTexts(plan);
   // A product publication stands out in the feed.
-  if (plan.ProductStyle) core::windows::ApplyStyleName(layer_.get(), kProductStyle);
+  if (plan.ProductStyle) core::windows::ApplyStyleName(layer_.data(), kProductStyle);
   // The header's links and counters take their widths now, before any paint.
   ui_->PanelSocialHeader->layout()->activate();
   ApplyRows(plan);
@@ -444,7 +448,7 @@ void TDataRepeaterSocialActitity::ApplyRows(const TActivityFillPlan& plan) {
   using page::TDivAlign;
   if (const auto& a = plan.UrlPublish) {
     DataRepeaterUrlPublish =
-        rows->UrlPublish(layer_.get(), a->ItemWebLink, a->ItemWebLinkImage, a->ItemWebLinkTitle,
+        rows->UrlPublish(layer_.data(), a->ItemWebLink, a->ItemWebLinkImage, a->ItemWebLinkTitle,
                          TDivAlign::Bottom, a->ItemUssdLink);
     if (DataRepeaterUrlPublish) DataRepeaterUrlPublish->BuildLinkInfos();
   }
@@ -469,7 +473,7 @@ void TDataRepeaterSocialActitity::ApplyRows(const TActivityFillPlan& plan) {
   }
   if (const auto& a = plan.TaggedUsers) {
     ImagesTaggsUsers =
-        rows->ImagesTags(layer_.get(), a->TagsType, a->TagsHeaderID, a->TagsIDs, a->MaxTags,
+        rows->ImagesTags(layer_.data(), a->TagsType, a->TagsHeaderID, a->TagsIDs, a->MaxTags,
                          TDivAlign::Top, a->SizeType, QString(), a->TagWidth);
     if (ImagesTaggsUsers) {
       ImagesTaggsUsers->BuildTagsImages();
@@ -519,13 +523,13 @@ QWidget* TDataRepeaterSocialActitity::LinkCard() const {
 }
 
 void TDataRepeaterSocialActitity::ShowAllActivityText() {
-  if (!ui_) return;
+  if (!Shown()) return;
   ui_->TextActitityText->setText(feed::ShowAllActivityText(Record));
   TextActitityTextResize();
 }
 
 void TDataRepeaterSocialActitity::TextActitityTextResize() {
-  if (!ui_) return;
+  if (!Shown()) return;
   Ui::ActivityItem& u = *ui_;
   QLabel* text = u.TextActitityText;
   text->resize(text->width(), std::max(19, text->heightForWidth(text->width())));
@@ -611,16 +615,17 @@ void TDataRepeaterSocialActitity::SetItem(const page::TActivityBlockItem& item) 
 
 void TDataRepeaterSocialActitity::ShowBlock() {
   BuildActivity();
+  if (!layer_) return;
   layer_->show();
   TextActitityTextResize();
 }
 
 QObject* TDataRepeaterSocialActitity::BlockLayer() {
-  return layer_.get();
+  return layer_.data();
 }
 
 QObject* TDataRepeaterSocialActitity::CommentAvatar() {
-  return ui_ ? ui_->ImageConnectedUser : nullptr;
+  return Shown() ? ui_->ImageConnectedUser : nullptr;
 }
 
 page::ActivityBlockFactory ActivityItemBlocks(std::function<TActivityItemServices()> services) {
@@ -665,9 +670,9 @@ void CollectSetAside(std::vector<TDataRepeaterSocialActitityPool>& pool) {
 // built it shows, and so releases, nothing.
 page::TReleasable TDataRepeaterSocialActitity::Releasable() {
   page::TReleasable row;
-  if (!built_) return row;
+  if (!Shown()) return row;
   Ui::ActivityItem& u = *ui_;
-  row.Layer = layer_.get();
+  row.Layer = layer_.data();
   const int count = Record.NBImages;
   if (count == 1) row.Pictures = {u.ImageDisplay};
   if (count == 2) row.Pictures = {u.ImageDisplay, u.ImageDisplay1};

@@ -139,10 +139,12 @@ class TDataRepeaterSocialActitity final : public QObject,
   void TextActitityTextResize();
 
   bool Builded() const { return built_; }
+  // Built and its layer still there: its controls may be reached.
+  bool Shown() const { return ui_ && layer_; }
   // The layer's outer margins (those a creator outside the feed sets back).
   QMargins Margins() const { return margins_; }
   bool ReadyForDestroy() const { return readyForDestroy_; }
-  QFrame* Layer() const { return layer_.get(); }
+  QFrame* Layer() const { return layer_.data(); }
   Ui::ActivityItem& Controls() { return *ui_; }
   QMenu* PopupMenuCommentOptions() const { return menu_; }
   QObject* ParentForm() const { return parentForm_.data(); }
@@ -188,7 +190,8 @@ class TDataRepeaterSocialActitity final : public QObject,
   bool showCommentsOnly_;
   TActivityItemServices services_;
   std::unique_ptr<Ui::ActivityItem> ui_;
-  std::unique_ptr<QFrame> layer_;
+  // Owned by its parent layer; gone with it when the container goes first.
+  QPointer<QFrame> layer_;
   QPointer<QWidget> emotionPanel_;
   QMenu* menu_ = nullptr;
   std::shared_ptr<core::TSocialRecords> socialRecords_;

@@ -33,28 +33,32 @@ TDataRepeaterUrlPublish::TDataRepeaterUrlPublish(QObject* LayerParent, const QSt
                                                  const QString& ItemWebLinkTitle,
                                                  page::TDivAlign DivAlign,
                                                  const QString& ItemUssdLink)
-    : QFrame(qobject_cast<QWidget*>(LayerParent)),
-      ItemWebLink(ItemWebLink),
+    : ItemWebLink(ItemWebLink),
       ItemWebLinkImage(ItemWebLinkImage),
       ItemWebLinkTitle(ItemWebLinkTitle),
       ItemUssdLink(ItemUssdLink),
       ui_(std::make_unique<Ui::UrlPublishRow>()) {
-  ui_->setupUi(this);
-  setProperty("DivAlign", int(DivAlign));
+  auto* parent = qobject_cast<QWidget*>(LayerParent);
+  panel_ = new QFrame(parent);
+  ui_->setupUi(panel_);
+  panel_->setProperty("DivAlign", int(DivAlign));
   ui_->AniIndicatorlUrlPublishImage->hide();
   // Its pictures and texts pass their clicks up: the card is one stop.
-  core::windows::OnClick(this, [this] { ImageClick(); });
-  if (parentWidget()) resize(parentWidget()->width(), height());
-  show();
+  core::windows::OnClick(panel_, [this] { ImageClick(); });
+  if (parent) panel_->resize(parent->width(), panel_->height());
+  panel_->show();
 }
 
-TDataRepeaterUrlPublish::~TDataRepeaterUrlPublish() = default;
+TDataRepeaterUrlPublish::~TDataRepeaterUrlPublish() {
+  delete panel_.data();
+}
 
 QObject* TDataRepeaterUrlPublish::ImageUrlPublishPreview() {
-  return ui_->ImageUrlPublishPreview;
+  return panel_ ? ui_->ImageUrlPublishPreview : nullptr;
 }
 
 void TDataRepeaterUrlPublish::BuildLinkInfos() {
+  if (!panel_) return;
   ui_->TextUrlPublishPreviewHeader->setText(ItemWebLinkTitle);
   ui_->TextUrlPublishPreviewHeaderLink->setText(ItemWebLink);
   if (ui_->AniIndicatorlUrlPublishImage->isVisible()) return;
@@ -75,6 +79,7 @@ void TDataRepeaterUrlPublish::PostPublishLinkInfosLoadImage() {
         return picture;
       },
       [ussd](TDataRepeaterUrlPublish& self, QImage picture) {
+        if (!self.panel_) return;
         if (!picture.isNull()) {
           const QSize room = self.ui_->PanelUrlPublishImageSupport->size();
           self.ui_->ImageUrlPublishPreview->setPixmap(QPixmap::fromImage(
@@ -88,6 +93,7 @@ void TDataRepeaterUrlPublish::PostPublishLinkInfosLoadImage() {
 }
 
 void TDataRepeaterUrlPublish::StopPublishImageIndicator() {
+  if (!panel_) return;
   ui_->AniIndicatorlUrlPublishImage->setEnabled(false);
   ui_->AniIndicatorlUrlPublishImage->hide();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QPointer>
 #include <memory>
 
 #include "core/notices/IFeedRow.h"
@@ -16,7 +17,9 @@ class UrlPublishRow;
 
 namespace zr::social::feed {
 
-class TDataRepeaterUrlPublish final : public QFrame, public core::IDataRepeaterUrlPublish {
+// The card's panel belongs to the layer it hangs in; the card frees it only
+// while it is still there.
+class TDataRepeaterUrlPublish final : public QObject, public core::IDataRepeaterUrlPublish {
   Q_OBJECT
 
  public:
@@ -28,7 +31,8 @@ class TDataRepeaterUrlPublish final : public QFrame, public core::IDataRepeaterU
   // The texts, then the picture's load unless one runs.
   void BuildLinkInfos() override;
   void StopPublishImageIndicator() override;
-  QObject* PanelUrlPublish() override { return this; }
+  QObject* PanelUrlPublish() override { return panel_.data(); }
+  QFrame* Panel() const { return panel_.data(); }
   QObject* ImageUrlPublishPreview() override;
   // The click of every part of the card.
   void ImageClick();
@@ -43,6 +47,7 @@ class TDataRepeaterUrlPublish final : public QFrame, public core::IDataRepeaterU
   void PostPublishLinkInfosLoadImage();
 
   std::unique_ptr<Ui::UrlPublishRow> ui_;
+  QPointer<QFrame> panel_;
 };
 
 }  // namespace zr::social::feed

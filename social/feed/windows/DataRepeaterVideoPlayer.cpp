@@ -47,6 +47,10 @@ TDataRepeaterVideoPlayer::TDataRepeaterVideoPlayer(const core::TZRImageHeader& h
 }
 
 TDataRepeaterVideoPlayer::~TDataRepeaterVideoPlayer() {
+  if (!layer_) return;
+  // The filters come off first: the layer's children still send events while it goes.
+  if (QObject* owner = layer_->parent()) owner->removeEventFilter(this);
+  ui_->TrackBarVideoPlayer->removeEventFilter(this);
   delete layer_.data();
 }
 
@@ -86,7 +90,8 @@ void TDataRepeaterVideoPlayer::ShowInitialPlay() {
 }
 
 bool TDataRepeaterVideoPlayer::eventFilter(QObject* watched, QEvent* event) {
-  if (layer_ && watched == layer_->parent() && event->type() == QEvent::Resize)
+  // The type first: the layer is read only for a resize, never while it is being freed.
+  if (event->type() == QEvent::Resize && layer_ && watched == layer_->parent())
     layer_->setGeometry(static_cast<QWidget*>(watched)->rect());
   if (watched == ui_->TrackBarVideoPlayer && event->type() == QEvent::MouseButtonPress &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)

@@ -95,8 +95,8 @@ TEST_F(ComposerEngineTest, TheFeedShowsTheLinkActivitysCardAndThePicturesStrip) 
   auto* card = dynamic_cast<TDataRepeaterUrlPublish*>(Items()[0]->DataRepeaterUrlPublish.get());
   ASSERT_NE(card, nullptr);
   EXPECT_EQ(card->ItemWebLink, "https://tea.example.com/kribi");
-  EXPECT_TRUE(card->isVisibleTo(Items()[0]->Layer()));
-  EXPECT_LT(card->y() + card->height(), Items()[0]->Layer()->height());
+  EXPECT_TRUE(card->Panel()->isVisibleTo(Items()[0]->Layer()));
+  EXPECT_LT(card->Panel()->y() + card->Panel()->height(), Items()[0]->Layer()->height());
   auto* strip =
       dynamic_cast<TDataRepeaterHorizontalImages*>(Items()[2]->ImagesTaggsPhotoMulti.get());
   ASSERT_NE(strip, nullptr);
