@@ -73,26 +73,29 @@ TShotWindow SocialFeed() {
 
 // The demo link activity's card, its picture from the demo image host.
 TShotWindow LinkCard() {
-  return {
-      QStringLiteral("link-card"), [](std::function<void()> loaded) {
-        auto holder = std::make_unique<QWidget>();
-        holder->resize(560, 110);
-        const QString picture = QStringLiteral("http://") + core::Login().ActiveHostImages() +
-                                QStringLiteral(
-                                    "/zandorel/Pictures/Accounts/"
-                                    "Account_1001_Thumb4_77.JPG");
-        auto* card = new feed::TDataRepeaterUrlPublish(
-            holder.get(), QStringLiteral("https://tea.example.com/kribi"), picture,
-            QStringLiteral("Where our tea comes from"), page::TDivAlign::Bottom, QString());
-        card->setParent(holder.get());  // goes with the shot's window
-        card->Panel()->setGeometry(4, 4, 552, card->Panel()->height());
-        card->BuildLinkInfos();
-        holder->show();
-        return Polled<QWidget>(
-            std::move(holder),
-            [card](QWidget&) { return card->Controls().AniIndicatorlUrlPublishImage->isHidden(); },
-            std::move(loaded));
-      }};
+  return {QStringLiteral("link-card"), [](std::function<void()> loaded) {
+            auto holder = std::make_unique<QWidget>();
+            holder->resize(560, 110);
+            const QString picture = QStringLiteral("http://") + core::Login().ActiveHostImages() +
+                                    QStringLiteral(
+                                        "/zandorel/Pictures/Accounts/"
+                                        "Account_1001_Thumb4_77.JPG");
+            auto* card = new feed::TDataRepeaterUrlPublish(
+                holder.get(), QStringLiteral("https://tea.example.com/kribi"), picture,
+                QStringLiteral("Where our tea comes from"), page::TDivAlign::Bottom, QString());
+            card->setParent(holder.get());  // goes with the shot's window
+            card->Panel()->setGeometry(4, 4, 552, card->Panel()->height());
+            card->BuildLinkInfos();
+            holder->show();
+            return Polled<QWidget>(
+                std::move(holder),
+                [card](QWidget&) {
+                  return card->Panel()
+                      ->findChild<QWidget*>(QStringLiteral("AniIndicatorlUrlPublishImage"))
+                      ->isHidden();
+                },
+                std::move(loaded));
+          }};
 }
 
 }  // namespace
