@@ -1,5 +1,7 @@
 // The robot acts where a user can: only in the open modal window, only by
 // Escape in a file chooser; and the same seed picks the same actions.
+#include <gtest/gtest.h>
+
 #include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -7,7 +9,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
-#include <gtest/gtest.h>
 
 #include "tools/robot/RobotTargets.h"
 

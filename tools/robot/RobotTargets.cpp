@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTextEdit>
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
@@ -154,7 +155,13 @@ QWidget* Area(std::mt19937& random) {
   for (QWidget* window : tour::ShownWindows())
     if (!tour::IsBlocked(window) && !window->size().isEmpty() && !Parked(*window))
       free.push_back(window);
-  return free.empty() ? nullptr : Any(free, random);
+  if (free.empty()) return nullptr;
+  // Mostly the window with the keyboard, as a user stays where they work;
+  // a covered one chosen is first brought to the front.
+  QWidget* active = QApplication::activeWindow();
+  const bool stay = std::bernoulli_distribution(0.7)(random);
+  if (stay && std::find(free.begin(), free.end(), active) != free.end()) return active;
+  return Any(free, random);
 }
 
 // Where X puts the pointer for the point, and whether the user sees the
