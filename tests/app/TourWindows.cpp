@@ -43,16 +43,6 @@ bool CompetesForTop(const QWidget* window) {
   return TakesKeyboard(window) && !window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
-// As Qt decides it: the newest modal window blocks every window but itself
-// and the windows it owns, as parent or as transient parent.
-bool IsBlocked(const QWidget* window) {
-  const QWidget* modal = QApplication::activeModalWidget();
-  if (!modal || modal == window) return false;
-  const QWindow* handle = window->windowHandle();
-  const QWindow* modalHandle = modal->windowHandle();
-  return !handle || !modalHandle || !modalHandle->isAncestorOf(handle, QWindow::IncludeTransients);
-}
-
 // Brings the tab pages holding the control to the front.
 void ShowTabsOf(QWidget* control) {
   for (QWidget* at = control; at && !at->isWindow(); at = at->parentWidget()) {
@@ -68,12 +58,7 @@ QStringList FitFaults(const QWidget& window) {
   const QRect frame = window.frameGeometry();
   if (!screen) return faults;
   const QRect free = screen->availableGeometry();
-  if (!free.contains(frame))
-    faults << QStringLiteral("window %1x%2 at %3,%4 leaves the screen")
-                  .arg(frame.width())
-                  .arg(frame.height())
-                  .arg(frame.x())
-                  .arg(frame.y());
+  if (const QString off = OffScreenFault(window); !off.isEmpty()) faults << off;
   // As tall as the free area: it was fitted, and sits in the middle. (A
   // window as wide as the screen by its own design, as the social page, may
   // stand at the top.)
@@ -88,6 +73,27 @@ QStringList FitFaults(const QWidget& window) {
 }
 
 }  // namespace
+
+// As Qt decides it: the newest modal window blocks every window but itself
+// and the windows it owns, as parent or as transient parent.
+bool IsBlocked(const QWidget* window) {
+  const QWidget* modal = QApplication::activeModalWidget();
+  if (!modal || modal == window) return false;
+  const QWindow* handle = window->windowHandle();
+  const QWindow* modalHandle = modal->windowHandle();
+  return !handle || !modalHandle || !modalHandle->isAncestorOf(handle, QWindow::IncludeTransients);
+}
+
+QString OffScreenFault(const QWidget& window) {
+  const QScreen* screen = window.screen();
+  const QRect frame = window.frameGeometry();
+  if (!screen || screen->availableGeometry().contains(frame)) return {};
+  return QStringLiteral("window %1x%2 at %3,%4 leaves the screen")
+      .arg(frame.width())
+      .arg(frame.height())
+      .arg(frame.x())
+      .arg(frame.y());
+}
 
 QString KindOf(const QWidget& window) {
   return QString::fromLatin1(window.metaObject()->className()).section(QStringLiteral("::"), -1);

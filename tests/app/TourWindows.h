@@ -15,6 +15,12 @@ namespace zr::tour {
 // The class of a window without its namespace.
 QString KindOf(const QWidget& window);
 
+// Kept from input by the open modal window, as Qt decides it.
+bool IsBlocked(const QWidget* window);
+
+// Empty while the window's frame lies inside its screen's free area.
+QString OffScreenFault(const QWidget& window);
+
 // The shown client windows: no pop-ups, menus or tool tips.
 QList<QWidget*> ShownWindows();
 QWidget* ShownWindowOfKind(const QString& kind);
