@@ -56,15 +56,22 @@ void TAccountSocialForm::YearSelect(int entry, bool clicked) {
 void TAccountSocialForm::ShowMonthSelector() {
   const TZRSession& session = Session();
   const int selected = navigator_.SelectedEntry();
+  QWidget* selectedRow = nullptr;
   for (std::size_t i = 0; i < session.DataRepeaterHistoryYear.size(); ++i)
     if (auto* held = dynamic_cast<TPanelRow*>(session.DataRepeaterHistoryYear[i].get()))
-      if (auto* row = held->As<THistoryYearRow>()) row->SetSelected(int(i) == selected);
+      if (auto* row = held->As<THistoryYearRow>()) {
+        row->SetSelected(int(i) == selected);
+        if (int(i) == selected) selectedRow = row;
+      }
   auto* layout = static_cast<QVBoxLayout*>(ui_->HistoryYears->layout());
-  layout->removeWidget(ui_->FlowLayoutHistoryMonthSelector);
-  if (selected >= 0) {
-    layout->insertWidget(selected + 1, ui_->FlowLayoutHistoryMonthSelector);
-    ui_->FlowLayoutHistoryMonthSelector->show();
-  }
+  QWidget* selector = ui_->FlowLayoutHistoryMonthSelector;
+  layout->removeWidget(selector);
+  // Placed by its year's row, never by the year's number: the column may hold
+  // fewer rows than the navigator has years (a released session's), and a
+  // place past the layout's end corrupts it.
+  const int rowAt = selectedRow ? layout->indexOf(selectedRow) : -1;
+  if (rowAt >= 0) layout->insertWidget(rowAt + 1, selector);
+  selector->setVisible(rowAt >= 0);
   HighLightHistoryMonth(navigator_.HistoryPositionMonth);
   ui_->TextHistoryPos->setText(navigator_.PositionText());
 }

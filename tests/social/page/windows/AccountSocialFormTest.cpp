@@ -2,6 +2,7 @@
 // header from the page infos, the relationship strip, the history, the
 // loaders' reports and guards, the navigator, sign-out and Escape.
 #include <QCheckBox>
+#include <QLayout>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -252,6 +253,31 @@ TEST_F(SocialPageTest, TheNavigatorPagesTheFeedByYearAndMonth) {
   EXPECT_EQ(navigator->x(), home + navigator->width() + 8);
   QTest::mouseClick(Ui().PanelHistoryPos, Qt::LeftButton);
   EXPECT_EQ(navigator->x(), home);
+}
+
+// The month selector sits under its year's own row. A released session has
+// no rows left while the navigator keeps its year; a feed item moving the
+// navigator then, and the next page's rebuilt column, leave the column whole.
+TEST_F(SocialPageTest, TheMonthSelectorFollowsItsYearsRowThroughAReleasedSession) {
+  OpenPage(5005);
+  QLayout* column = Ui().HistoryYears->layout();
+  QWidget* selector = Ui().FlowLayoutHistoryMonthSelector;
+  social->ReleaseCurrentSession();
+  QThreadPool::globalInstance()->waitForDone();
+  Settle();
+  Form().GoToHistoryDateDate(2019, 5);
+  EXPECT_EQ(column->count(), 0);
+  EXPECT_TRUE(selector->isHidden());
+
+  OpenPage(5010);
+  const auto rows = Ui().HistoryYears->findChildren<THistoryYearRow*>();
+  ASSERT_EQ(rows.size(), 13);
+  EXPECT_EQ(column->count(), 14);
+  EXPECT_EQ(column->indexOf(selector), column->indexOf(rows.last()) + 1);
+  EXPECT_FALSE(selector->isHidden());
+  QTest::mouseClick(rows[7], Qt::LeftButton);
+  EXPECT_EQ(column->indexOf(selector), column->indexOf(rows[7]) + 1);
+  EXPECT_EQ(Ui().TextHistoryPos->text(), "1/2019");
 }
 
 TEST_F(SocialPageTest, SignOutStartsAnEmptySessionAndDropsLateReplies) {
