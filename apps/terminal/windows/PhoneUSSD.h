@@ -71,6 +71,7 @@ class TPhoneUSSD final : public QDialog {
   // Row actions.
   void ReplyWith(const QString& code, const QString& hint);
   void StartWith(const QString& code, const QString& hint, qint64 searchID = 0);
+  void ShowSearchArea(bool shown);
   void ShareClick(TDataRepeaterSocial* bar);
   void RateClick(TDataRepeaterSocial* bar);
   void DoFan(TDataRepeaterSocial* bar);

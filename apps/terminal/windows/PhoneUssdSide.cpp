@@ -61,7 +61,7 @@ void TPhoneUSSD::SearchAction(int block) {
     Search(text);
     return;
   }
-  ui_->VertScrollBoxSearch->hide();
+  ShowSearchArea(false);
   ui_->ListBoxBlocks->hide();
   Q_UNUSED(block);
 }
@@ -107,9 +107,15 @@ void TPhoneUSSD::ShowSearchResults(const TSearchPage& page) {
   pager_->ApplyReply(page.Pages);
   for (size_t i = 0; i < page.Results.size(); ++i)
     DataRepeaterSearchItemList_[size_t(GetSearchItemAvailable())]->Show(page.Results[i], int(i));
-  const bool any = !page.Results.empty();
-  ui_->VertScrollBoxSearch->setVisible(any);
-  if (any) ResizeSearchArea();
+  ShowSearchArea(!page.Results.empty());
+}
+
+// The results lie over the screen, which steps aside while they show: its
+// controls would otherwise take Tab under them, unseen.
+void TPhoneUSSD::ShowSearchArea(bool shown) {
+  ui_->VertScrollBoxSearch->setVisible(shown);
+  ui_->VertScrollBoxGUI->setVisible(!shown);
+  if (shown) ResizeSearchArea();
 }
 
 int TPhoneUSSD::GetSearchItemAvailable() {

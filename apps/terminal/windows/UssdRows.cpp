@@ -373,7 +373,7 @@ void TDataRepeaterSearchItem::Click() {
   const QString code = Result.StartCode();
   form_.StartWith(code, code, ok ? item : 0);
   form_.Form().EditSearch->clear();
-  form_.Form().VertScrollBoxSearch->hide();
+  form_.ShowSearchArea(false);
 }
 
 }  // namespace zr::apps::terminal

@@ -361,6 +361,36 @@ TEST_F(PhoneUSSDTest, SearchPagesAndAResultStartsItsService) {
   EXPECT_TRUE(ui().EditSearch->text().isEmpty());
 }
 
+// The results lie over the screen: while they show, nothing under them takes
+// Tab, and a chosen result brings the screen back.
+TEST_F(PhoneUSSDTest, TheScreenUnderTheSearchResultsTakesNoTab) {
+  Start("*802#", Graphic({{{kInput, "12"}, {kRawText, "Home,Shop"}, {kSelectID, "zr*5*1*2"}},
+                          {{kInput, "10:1:1::4:center::OK:0:0"}, {kText, "PIN"}}}));
+  ASSERT_TRUE(ui().LayoutNavigate->isVisible());
+  Queue(kSearchPath, TeaSearchPage());
+  Exchange([&] { ui().EditSearch->setText("tea"); });
+  ASSERT_TRUE(ui().VertScrollBoxSearch->isVisible());
+  ui().EditSearch->setFocus();
+  QStringList covered;
+  bool reachedGoto = false;
+  for (int press = 0; press < 40; ++press) {
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    if (ui().VertScrollBoxGUI->isAncestorOf(focused)) covered << focused->objectName();
+    reachedGoto = reachedGoto || focused == ui().BGoto;
+    QTest::keyClick(focused, Qt::Key_Tab);
+  }
+  EXPECT_EQ(covered, QStringList());
+  EXPECT_TRUE(reachedGoto);
+
+  const auto& rows = window->DataRepeaterSearchItemList();
+  ASSERT_FALSE(rows.empty());
+  Queue(kProxyPath, Graphic({{{kText, "Tea"}}}));
+  Exchange([&] { QTest::mouseClick(rows[0]->Form().TextSearchItem, Qt::LeftButton); });
+  EXPECT_FALSE(ui().VertScrollBoxSearch->isVisible());
+  EXPECT_TRUE(ui().VertScrollBoxGUI->isVisible());
+}
+
 TEST_F(PhoneUSSDTest, TypingFastSearchesTheFirstLetterThenTheWholeWord) {
   QApplication::setActiveWindow(window.get());
   ui().TabControlUssd->setCurrentWidget(ui().TabItemGraphic);
