@@ -273,6 +273,18 @@ TEST_F(PhoneUSSDTest, SelectionsStartOrReplyAndSilentItemsLeaveNoRow) {
   EXPECT_EQ(Items(sent.back()).size(), 30);
 }
 
+// A service code as the selection stays whole in its box.
+TEST_F(PhoneUSSDTest, ASelectionCodeShowsWhole) {
+  Start("*802#", Graphic({{{kText, "Back to the shop"}, {kSelectID, "*801#:1:1:0"}},
+                          {{kText, "Good"}, {kSelectID, "2:1:1:0"}}}));
+  for (int index : {0, 1}) {
+    QLabel* code = Row(index)->Form()->TextSelection;
+    ASSERT_TRUE(code->isVisible());
+    EXPECT_GE(code->contentsRect().width(), code->fontMetrics().horizontalAdvance(code->text()))
+        << code->text().toStdString();
+  }
+}
+
 TEST_F(PhoneUSSDTest, InputsBreadcrumbsAndSession) {
   Start("*802#", Graphic({{{kInput, "14"}, {kRawText, "0,2002,00,01,02,000,44,1,88,*9#"}},
                           {{kInput, "12"}, {kRawText, "Home,Shop"}, {kSelectID, "zr*5*1*2"}},
