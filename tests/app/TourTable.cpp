@@ -334,9 +334,6 @@ const std::vector<TKnownFault>& OpenFaults() {
       // floating icon twice lost the keyboard during its Tab walk, so Escape
       // could not close it.
       {"TAccountSocialForm@RoundRectSocialNotif", TCheck::Closes, "open", "openbox"},
-      // At 1.5 scale under openbox, the reply rows' fan and comment counters
-      // of that page once took Tab without a visible mark.
-      {"TAccountSocialForm@RoundRectSocialNotif", TCheck::Stops, "open", "openbox"},
   };
   return open;
 }
