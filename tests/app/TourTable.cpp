@@ -330,10 +330,6 @@ const std::vector<TKnownFault>& OpenFaults() {
   static const std::vector<TKnownFault> open = {
       // Under openbox the codes list's close button once lay below its window.
       {"TUssdListCodes@TextUssdCodes", TCheck::Fits, "open", "openbox"},
-      // Under openbox on a loaded machine, the social page opened from the
-      // floating icon twice lost the keyboard during its Tab walk, so Escape
-      // could not close it.
-      {"TAccountSocialForm@RoundRectSocialNotif", TCheck::Closes, "open", "openbox"},
   };
   return open;
 }
