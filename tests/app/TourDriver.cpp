@@ -418,7 +418,9 @@ void Report(const TTourRow& row, const TRowRun& run) {
 
 namespace {
 
+// A row's own name takes that row alone, to run it again and again.
 bool Chosen(const TTourRow& row, const QString& group) {
+  if (group == row.Name()) return true;
   return group == QStringLiteral("large") ? row.Large : row.Group == group;
 }
 

@@ -7,7 +7,8 @@
 namespace zr::tour {
 
 struct TTourOptions {
-  // home, settings, social, market; "large" takes the large windows of all.
+  // home, settings, social, market; "large" takes the large windows of all;
+  // a row's name (kind@opener control) takes that row alone.
   QString Group;
   // Names the run in the results and the screenshots (e.g. home.openbox).
   QString Run;

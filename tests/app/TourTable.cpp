@@ -330,13 +330,6 @@ const std::vector<TKnownFault>& OpenFaults() {
   static const std::vector<TKnownFault> open = {
       // Under openbox the codes list's close button once lay below its window.
       {"TUssdListCodes@TextUssdCodes", TCheck::Fits, "open", "openbox"},
-      // Under openbox on a loaded machine, the social page opened from the
-      // floating icon twice lost the keyboard during its Tab walk, so Escape
-      // could not close it.
-      {"TAccountSocialForm@RoundRectSocialNotif", TCheck::Closes, "open", "openbox"},
-      // At 1.5 scale under openbox, the reply rows' fan and comment counters
-      // of that page once took Tab without a visible mark.
-      {"TAccountSocialForm@RoundRectSocialNotif", TCheck::Stops, "open", "openbox"},
   };
   return open;
 }

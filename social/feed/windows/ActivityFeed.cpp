@@ -13,6 +13,7 @@
 #include "core/home/windows/Swallowed.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
+#include "core/windows/LayoutNow.h"
 #include "social/feed/ActivityRequests.h"
 #include "social/feed/FeedPaging.h"
 #include "social/page/PageCodes.h"
@@ -390,6 +391,7 @@ void TActivityFeed::RestackFeed(TAccountSocialForm& form) {
   }
   panel->setMinimumHeight(y + kPanelSpare);
   panel->resize(panel->width(), y + kPanelSpare);
+  core::windows::LayOutAroundNow(panel);
 }
 
 }  // namespace zr::social::feed

@@ -17,6 +17,7 @@
 #include <deque>
 
 #include "core/request/ServerObject.h"
+#include "core/windows/LayoutNow.h"
 #include "core/windows/StyleNames.h"
 #include "social/feed/windows/CommentOptions.h"
 #include "social/feed/windows/CommentThread.h"
@@ -306,6 +307,7 @@ void TDataRepeaterSocialActitity::PlaceInFeed() {
     const int grown = height + layer_->height() + margins_.bottom();
     container->setMinimumHeight(grown);
     container->resize(container->width(), grown);
+    core::windows::LayOutAroundNow(container);
   }
   layer_->setVisible(plan_ && plan_->LayerVisible);
 }

@@ -28,7 +28,8 @@ const QString kToastWindow = QStringLiteral("ZRUserConnectionAlert");
 }  // namespace
 
 TZRIcon::TZRIcon(TZRIconContext context, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool),
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool |
+                          Qt::WindowDoesNotAcceptFocus),
       ui_(std::make_unique<Ui::ZRIcon>()),
       context_(std::move(context)) {
   ui_->setupUi(this);
@@ -99,9 +100,10 @@ void TZRIcon::ApplyZRWindowStates(QObject*, bool ZRAppWindowsState) {
   }
   ui_->ImageRestore->show();
   TimerMainForm_.start();
+  // Never the keyboard: a window manager late with that request would hand
+  // it to the icon after its badge had opened a window, and then to none.
   show();
   raise();
-  activateWindow();
   TimerMainFormTimer();
 }
 

@@ -1,6 +1,7 @@
 // From the home window's "Social" entry to the own page's feed: its pages
 // asked and appended by scrolling, a row that cannot be read, the check
 // for newer activities and the terminal's single item.
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -73,6 +74,23 @@ TEST_F(ActivityFeedTest, TheOwnPageShowsItsFirstPageAndScrollingAsksOneMore) {
   EXPECT_EQ(Pages()[1].slotList[3], "5");
   EXPECT_EQ(Pages()[1].slotList[4], "8013,8012,8010,8007,8001");
   EXPECT_EQ(Items().size(), 5u);
+}
+
+// A late reply grows an item: "More" is under the restacked feed before the
+// loop turns again, never over its last rows.
+TEST_F(ActivityFeedTest, MoreIsUnderTheFeedAsSoonAsItsItemsRestack) {
+  page->ActionSocial();
+  ASSERT_TRUE(WaitFor([&] { return AllFilled(5); }));
+  Settle();
+  auto* more = Form().findChild<QLabel*>("TextMore");
+  ASSERT_NE(more, nullptr);
+  ASSERT_TRUE(more->isVisible());
+  QWidget* last = Items().back()->Layer();
+  last->resize(last->width(), last->height() + 400);
+  feed->ResizePanelActivities();
+  const QWidget* panel = Ui().PanelActivityFeed;
+  EXPECT_GT(more->y(), panel->geometry().bottom());
+  EXPECT_GE(panel->parentWidget()->height(), more->geometry().bottom());
 }
 
 TEST_F(ActivityFeedTest, PagingStopsAfterAnEmptyPageAndAfterAShortOne) {
