@@ -118,7 +118,10 @@ void TSidePanels::ShowAds(TAdsColumn& column, bool left) {
       if (widget) widget->deleteLater();
     column.Widgets.clear();
     for (const TAdsRow& row : column.Rotation.Rows()) {
-      TDataRepeaterAds* widget = left ? new TDataRepeaterAdsLeft(row) : new TDataRepeaterAds(row);
+      // Made inside its column: a row with no parent would show as a window of its own.
+      QWidget* rows = column.Rows->parentWidget();
+      TDataRepeaterAds* widget =
+          left ? new TDataRepeaterAdsLeft(row, rows) : new TDataRepeaterAds(row, rows);
       connect(widget, &TDataRepeaterAds::clicked, this, &TSidePanels::AdsClicked);
       column.Rows->insertWidget(column.Rows->count() - 1, widget);
       column.Widgets.emplace_back(widget);

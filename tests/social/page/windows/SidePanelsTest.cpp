@@ -30,6 +30,18 @@ QStringList SlotsOf(QStringList values, int count) {
   return values;
 }
 
+// Counts ad rows shown as windows of their own, even for a moment.
+class TAdWindows : public QObject {
+ public:
+  TAdWindows() { qApp->installEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* row = qobject_cast<market::ads::TDataRepeaterAds*>(watched);
+    if (event->type() == QEvent::Show && row && row->isWindow()) ++Count;
+    return false;
+  }
+  int Count = 0;
+};
+
 class SidePanelsTest : public SocialPageTest {
  protected:
   panels::TSidePanels& Panels() { return Form().Panels(); }
@@ -202,6 +214,7 @@ TEST_F(SidePanelsTest, APickedRelationIsAddedAndARefusalEmptiesTheEdit) {
 
 TEST_F(SidePanelsTest, AdsRotateAndTheShownListStartsOverAfterAnEmptyReply) {
   OpenPage(5005);
+  TAdWindows adWindows;
   Load([&] { Panels().ActionGetAds(); });
   const auto& right = Panels().AdsRight();
   ASSERT_EQ(right.Widgets.size(), 3u);
@@ -232,6 +245,7 @@ TEST_F(SidePanelsTest, AdsRotateAndTheShownListStartsOverAfterAnEmptyReply) {
   Settle();
   EXPECT_EQ(RequestsOf("ZR_SOCIAL_ADS_LIST").at(0).slotList.at(4), "");
   EXPECT_EQ(right.Widgets.size(), 3u);
+  EXPECT_EQ(adWindows.Count, 0);
 }
 
 TEST_F(SidePanelsTest, AGroupRowsChatOpensInTheStripWithTheMessengerPanelOut) {
