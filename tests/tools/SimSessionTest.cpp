@@ -2,18 +2,15 @@
 // accepted ones show in the next answer, and a new session starts afresh.
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <algorithm>
 #include <initializer_list>
 #include <utility>
 
 #include "core/login/SessionRequestContext.h"
 #include "core/request/ServerObject.h"
-#include "platform/http/HttpPost.h"
 #include "tests/tools/SimTestSupport.h"
 #include "tools/platform-sim/SessionAccount.h"
 #include "tools/platform-sim/SimSession.h"
-#include "tools/platform-sim/UssdRoutes.h"
 
 namespace zr::sim {
 namespace {
@@ -579,56 +576,6 @@ TEST_F(SimSessionWireTest, SessionAnswersCarryTheirRuleInTheRecord) {
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0].rule, "ACCOUNT_TRANSFER_FINAL[0]");
   EXPECT_EQ(seen[1].rule, "session:transfer");
-}
-
-// The code "New Recharge" dials is one the demo terminal knows; its screens
-// recharge the caller's account by the amount typed, once the PIN is right.
-// A refusal is a screen of the terminal's with its way back, never a bare "NO".
-TEST_F(SimSessionWireTest, TheNewRechargeCodeRechargesTheAccount) {
-  auto table = LoadCommandTable(ZR_SIM_DEMO_DATA);
-  ASSERT_TRUE(table);
-  Sim().SetCommands(std::move(*table));
-  Sim().StartSession();
-  QFile data(QStringLiteral(ZR_SIM_DEMO_DATA));
-  ASSERT_TRUE(data.open(QIODevice::ReadOnly));
-  auto section = ParseUssdSection(data.readAll());
-  ASSERT_TRUE(section);
-  AddUssdRoutes(Sim(), std::move(*section));
-  const auto dial = [this](const char* opType, const char* text) {
-    http::HttpPostRequest request;
-    request.Url = QStringLiteral("http://%1%2").arg(Sim().HostPort(), kUssdProxyPath).toUtf8();
-    request.Body = QStringLiteral(
-                       "MyAccountID=1001**1ZREOLZR1**ussdOpType=%1**1ZREOLZR1**"
-                       "ussdString=%2**1ZREOLZR1**SessionID=walk")
-                       .arg(opType, text)
-                       .toUtf8();
-    return QString::fromUtf8(http::HttpPost(request).Body);
-  };
-  EXPECT_TRUE(dial("1", "*141*22#").startsWith("OK|Zandorel recharge"));
-  EXPECT_TRUE(dial("2", "1").contains("Enter the amount"));
-  // What is no amount is refused on its own screen, before the PIN is asked.
-  for (const char* bad : {"abc", "-500", "0", "12,5", ""}) {
-    const QString refused = dial("2", bad);
-    EXPECT_TRUE(refused.startsWith("OK|Invalid Amount")) << bad << ": " << refused.toStdString();
-    EXPECT_TRUE(refused.contains("00. Back")) << bad;
-    EXPECT_TRUE(dial("2", "1").contains("Enter the amount")) << bad;
-  }
-  EXPECT_TRUE(dial("2", "5000").contains("PIN"));
-  EXPECT_EQ(dial("2", "11111"), "OK|Wrong code\n1. Try again\n00. Back");
-  EXPECT_TRUE(dial("2", "1").contains("PIN"));
-  EXPECT_EQ(dial("2", "95273"), "OK|Your account is recharged.");
-  EXPECT_TRUE(dial("1", "*999#").startsWith("NO Unknown USSD code"));
-
-  const auto recharges = RequestsOf("ACCOUNT_RECHARGE_ZR");
-  ASSERT_EQ(recharges.size(), 2u);
-  EXPECT_EQ(recharges[1].slotList[4], "***");  // the PIN is not logged
-  EXPECT_EQ(recharges[1].rule, "session:recharge");
-  // The balance and the income list show it.
-  core::TServerObject request{core::SessionRequestContext()};
-  request.ZRDataHeader = "ACCOUNT_BALANCE";
-  QStringList balance = Make(5, {{0, "1001"}, {1, "XAF"}});
-  request.WriteReadBuffer(balance, 0, true, true);
-  EXPECT_TRUE(balance.value(2).startsWith("130000`")) << balance.value(2).toStdString();
 }
 
 }  // namespace

@@ -17,11 +17,19 @@ const QString kSeparator = QStringLiteral("**1ZREOLZR1**");
 const QStringList kItemColumns{"Text",  "RawText", "SelectID", "Hint",      "Input",
                                "Color", "Blink",   "Height",   "TextAlign", "ImageDetails"};
 
+// The protocol's go-back code.
+const QString kGoBack = QStringLiteral("00");
+
+struct UssdSession {
+  QString start;    // the screen its start code opened
+  QString current;  // the screen on display
+};
+
 struct UssdState {
   QJsonObject data;
   PlatformSim* sim = nullptr;  // answers the commands a screen runs
   QMutex mutex;
-  QHash<QString, QString> sessions;               // SessionID -> screen
+  QHash<QString, UssdSession> sessions;           // by SessionID
   QHash<QString, QHash<QString, QString>> typed;  // SessionID -> screen -> answer
   int nextBanner = 0;
 };
@@ -64,15 +72,17 @@ RouteReply TextReply(const QByteArray& body) {
 
 // A listed reply first; then a screen that takes only some answers (an
 // amount) sends any other to its refusal screen, before anything is asked of
-// the platform.
-QString NextScreen(const QJsonObject& screen, const QString& answer, const QString& current) {
+// the platform. A screen with no way on keeps the session, and Back returns
+// it to its start.
+QString NextScreen(const QJsonObject& screen, const QString& answer, const UssdSession& at) {
   const QJsonObject replies = screen.value(u"replies").toObject();
   if (replies.contains(answer)) return replies.value(answer).toString();
   const QString accept = screen.value(u"accept").toString();
   if (!accept.isEmpty() &&
       !QRegularExpression(QRegularExpression::anchoredPattern(accept)).match(answer).hasMatch())
-    return screen.value(u"refused").toString(current);
-  return screen.value(u"default").toString(current);
+    return screen.value(u"refused").toString(at.current);
+  if (screen.contains(u"default")) return screen.value(u"default").toString(at.current);
+  return answer == kGoBack ? at.start : at.current;
 }
 
 // Why the platform refused what was typed for a recharge screen; none when it took it.
@@ -100,30 +110,36 @@ RouteReply AnswerProxy(UssdState& state, const QHash<QString, QString>& fields) 
   const QString session = fields.value(QStringLiteral("SessionID"));
   const QString ussd = fields.value(QStringLiteral("ussdString"));
   QString name;
+  bool reached = true;  // the answer moved the session onto `name`
   QHash<QString, QString> typed;
   {
     QMutexLocker lock(&state.mutex);
     if (fields.value(QStringLiteral("ussdOpType")) == u"1") {
       name = state.data.value(u"starts").toObject().value(ussd).toString();
       if (name.isEmpty()) return TextReply("NO Unknown USSD code " + ussd.toUtf8() + ".");
+      state.sessions.insert(session, {name, name});
     } else {
-      const QString current = state.sessions.value(session);
-      if (current.isEmpty()) return TextReply("NO Session expired.");
-      name = NextScreen(screens.value(current).toObject(), ussd, current);
-      state.typed[session].insert(current, ussd);
+      const auto at = state.sessions.find(session);
+      if (at == state.sessions.end()) return TextReply("NO Session expired.");
+      name = NextScreen(screens.value(at->current).toObject(), ussd, *at);
+      state.typed[session].insert(at->current, ussd);
+      reached = name != at->current;
+      at->current = name;
     }
-    state.sessions.insert(session, name);
     typed = state.typed.value(session);
   }
   QJsonObject screen = screens.value(name).toObject();
-  if (const auto reason = Recharge(state, screen, fields, typed)) {
+  // A screen books as the session reaches it; answers while it stays there
+  // book nothing more.
+  const auto reason = reached ? Recharge(state, screen, fields, typed) : std::optional<QString>();
+  if (reason) {
     // The refusal is a screen of its own, with its way back; "{reason}" in it
     // is the platform's word.
     const QString refused = screen.value(u"recharge").toObject().value(u"refused").toString();
     if (refused.isEmpty()) return TextReply("NO " + reason->toUtf8());
     {
       QMutexLocker lock(&state.mutex);
-      state.sessions.insert(session, refused);
+      state.sessions[session].current = refused;
     }
     screen = screens.value(refused).toObject();
     screen.insert(u"text",

@@ -1,0 +1,150 @@
+// The demo terminal over the wire: its flows, what they book and where Back
+// leads once a flow is over.
+#include <QFile>
+#include <QSet>
+
+#include "core/login/SessionRequestContext.h"
+#include "core/request/ServerObject.h"
+#include "platform/http/HttpPost.h"
+#include "tests/tools/SimTestSupport.h"
+#include "tools/platform-sim/UssdRoutes.h"
+
+namespace zr::sim {
+namespace {
+
+class DemoTerminalTest : public test::SimTest {
+ protected:
+  void SetUp() override {
+    SimTest::SetUp();
+    auto table = LoadCommandTable(ZR_SIM_DEMO_DATA);
+    ASSERT_TRUE(table);
+    Sim().SetCommands(std::move(*table));
+    Sim().StartSession();
+    QFile data(QStringLiteral(ZR_SIM_DEMO_DATA));
+    ASSERT_TRUE(data.open(QIODevice::ReadOnly));
+    auto section = ParseUssdSection(data.readAll());
+    ASSERT_TRUE(section);
+    section_ = *section;
+    AddUssdRoutes(Sim(), std::move(*section));
+  }
+
+  // One proxy exchange of the demo account: a start ("1") or a reply ("3").
+  QString Dial(const QString& session, const char* opType, const QString& text) {
+    http::HttpPostRequest request;
+    request.Url = QStringLiteral("http://%1%2").arg(Sim().HostPort(), kUssdProxyPath).toUtf8();
+    request.Body = QStringLiteral(
+                       "MyAccountID=1001**1ZREOLZR1**ussdOpType=%1**1ZREOLZR1**"
+                       "ussdString=%2**1ZREOLZR1**SessionID=%3")
+                       .arg(opType, text, session)
+                       .toUtf8();
+    return QString::fromUtf8(http::HttpPost(request).Body);
+  }
+
+  // A protocol request as the client sends it.
+  static QStringList Ask(const char* command, QStringList slotList) {
+    core::TServerObject request{core::SessionRequestContext()};
+    request.ZRDataHeader = command;
+    request.WriteReadBuffer(slotList, 0, true, true);
+    return slotList;
+  }
+  static int RechargeRows() {
+    return Ask("ACCOUNT_RECHARGES", test::SlotsWith(32, {{0, "1001"}, {10, "-1"}}))
+        .value(0)
+        .toInt();
+  }
+  static double XafBalance() {
+    return Ask("ACCOUNT_BALANCE", test::SlotsWith(5, {{0, "1001"}, {1, "XAF"}}))
+        .value(2)
+        .section(u'`', 0, 0)
+        .toDouble();
+  }
+
+  QJsonObject section_;
+};
+
+// A flow books once, as it reaches the screen that books; whatever is typed
+// on its last screen afterwards books nothing, and Back there shows the
+// screen its start code opened.
+TEST_F(DemoTerminalTest, EveryFlowBooksOnceWhateverIsTypedAfterItsLastScreen) {
+  const struct {
+    const char* start;
+    QStringList keys;  // to the flow's last screen
+    const char* last;  // how the last screen begins
+    const char* back;  // how Back's screen begins
+    int bookings;      // recharges of 100 XAF
+  } flows[] = {
+      {"*801#", {"1", "1"}, "Thank you! Your order", "Demo Shop", 0},
+      {"*801#", {"3", "1"}, "Thank you for your answers!", "Demo Shop", 0},
+      {"*802#", {"2"}, "Thank you for your answers!", "*GUI*", 0},
+      {"*803#", {"PX-12"}, "Your parcel is on its way", "Delivery tracking", 0},
+      {"*804#", {"1"}, "Your vote is counted", "Market day votes", 0},
+      {"*501#", {"2"}, "Thank you! Your order", "Demo Shop", 0},
+      {"*141*22#", {"1", "100", "95273"}, "Your account is recharged.", "Zandorel recharge", 1},
+      {"*141*22#",
+       {"1", "100", "11111", "1", "95273"},
+       "Your account is recharged.",
+       "Zandorel recharge",
+       1},
+      {"*141*22#", {"2", "95273"}, "Your recharge code is registered.", "Zandorel recharge", 0},
+  };
+  const QList<QStringList> afterwards{{}, {"00"}, {"1", "1"}, {"00", "1", "00"}, {"95273"}};
+
+  QSet<QString> walked;
+  int run = 0;
+  for (const auto& flow : flows) {
+    walked.insert(flow.start);
+    for (const QStringList& keys : afterwards) {
+      SCOPED_TRACE(QStringLiteral("%1 %2 then %3")
+                       .arg(flow.start, flow.keys.join(u' '), keys.join(u' '))
+                       .toStdString());
+      const QString session = QStringLiteral("flow-%1").arg(++run);
+      const int rows = RechargeRows();
+      const double balance = XafBalance();
+      QString screen = Dial(session, "1", flow.start);
+      for (const QString& key : flow.keys) screen = Dial(session, "3", key);
+      EXPECT_TRUE(screen.startsWith(QStringLiteral("OK|") + flow.last)) << screen.toStdString();
+      for (const QString& key : keys) screen = Dial(session, "3", key);
+      if (keys == QStringList{"00"}) {
+        EXPECT_TRUE(screen.startsWith(QStringLiteral("OK|") + flow.back)) << screen.toStdString();
+      }
+      EXPECT_EQ(RechargeRows() - rows, flow.bookings);
+      EXPECT_EQ(XafBalance() - balance, 100.0 * flow.bookings);
+    }
+  }
+  // Every start code of the demo is walked.
+  const QStringList starts = section_.value(u"starts").toObject().keys();
+  EXPECT_EQ(walked, QSet<QString>(starts.begin(), starts.end()));
+}
+
+// The code "New Recharge" dials is one the demo terminal knows; its screens
+// recharge the caller's account by the amount typed, once the PIN is right.
+// A refusal is a screen of the terminal's with its way back, never a bare "NO".
+TEST_F(DemoTerminalTest, TheNewRechargeCodeRechargesTheAccount) {
+  const auto dial = [this](const char* opType, const char* text) {
+    return Dial(QStringLiteral("walk"), opType, text);
+  };
+  EXPECT_TRUE(dial("1", "*141*22#").startsWith("OK|Zandorel recharge"));
+  EXPECT_TRUE(dial("2", "1").contains("Enter the amount"));
+  // What is no amount is refused on its own screen, before the PIN is asked.
+  for (const char* bad : {"abc", "-500", "0", "12,5", ""}) {
+    const QString refused = dial("2", bad);
+    EXPECT_TRUE(refused.startsWith("OK|Invalid Amount")) << bad << ": " << refused.toStdString();
+    EXPECT_TRUE(refused.contains("00. Back")) << bad;
+    EXPECT_TRUE(dial("2", "1").contains("Enter the amount")) << bad;
+  }
+  EXPECT_TRUE(dial("2", "5000").contains("PIN"));
+  EXPECT_EQ(dial("2", "11111"), "OK|Wrong code\n1. Try again\n00. Back");
+  EXPECT_TRUE(dial("2", "1").contains("PIN"));
+  EXPECT_EQ(dial("2", "95273"), "OK|Your account is recharged.");
+  EXPECT_TRUE(dial("1", "*999#").startsWith("NO Unknown USSD code"));
+
+  const auto recharges = RequestsOf("ACCOUNT_RECHARGE_ZR");
+  ASSERT_EQ(recharges.size(), 2u);
+  EXPECT_EQ(recharges[1].slotList[4], "***");  // the PIN is not logged
+  EXPECT_EQ(recharges[1].rule, "session:recharge");
+  // The balance and the income list show it.
+  EXPECT_EQ(XafBalance(), 130000);
+}
+
+}  // namespace
+}  // namespace zr::sim
