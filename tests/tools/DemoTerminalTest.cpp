@@ -116,6 +116,28 @@ TEST_F(DemoTerminalTest, EveryFlowBooksOnceWhateverIsTypedAfterItsLastScreen) {
   EXPECT_EQ(walked, QSet<QString>(starts.begin(), starts.end()));
 }
 
+// Back on a screen that asks for an amount, a PIN or a code goes back a
+// screen: it is never taken as the answer, so nothing is asked of the platform.
+TEST_F(DemoTerminalTest, BackOnARechargeInputScreenGoesBackAndAsksNothing) {
+  const struct {
+    QStringList keys;
+    const char* shown;
+  } cases[] = {
+      {{"1", "00"}, "Zandorel recharge"},
+      {{"1", "100", "00"}, "Mobile money recharge"},
+      {{"2", "00"}, "Zandorel recharge"},
+  };
+  int run = 0;
+  for (const auto& c : cases) {
+    const QString session = QStringLiteral("back-%1").arg(++run);
+    QString screen = Dial(session, "1", QStringLiteral("*141*22#"));
+    for (const QString& key : c.keys) screen = Dial(session, "3", key);
+    EXPECT_TRUE(screen.startsWith(QStringLiteral("OK|") + c.shown))
+        << c.keys.join(u' ').toStdString() << ": " << screen.toStdString();
+  }
+  EXPECT_TRUE(RequestsOf("ACCOUNT_RECHARGE_ZR").empty());
+}
+
 // The code "New Recharge" dials is one the demo terminal knows; its screens
 // recharge the caller's account by the amount typed, once the PIN is right.
 // A refusal is a screen of the terminal's with its way back, never a bare "NO".
