@@ -3,6 +3,8 @@
 // message dialog.
 #include "social/feed/windows/ActivityFeedItem.h"
 
+#include <QFrame>
+
 #include "core/login/Login.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "social/feed/ActivityColumns.h"

@@ -17,6 +17,22 @@ namespace {
 
 using TPageOf = std::function<page::TAccountSocialForm*()>;
 
+// A product's details are asked by its publication: every argument goes on.
+page::TViewerOpening Opening(const TViewerAsk& ask) {
+  page::TViewerOpening o;
+  o.ItemID = ask.ItemID;
+  o.ItemPubID = ask.ItemPubID;
+  o.ItemAccountID = ask.ItemAccountID;
+  o.ImageID = ask.ImageID;
+  o.AlbumID = ask.AlbumID;
+  o.GroupID = ask.GroupID;
+  o.ItemType = ask.ItemType;
+  o.LoadReference = ask.IconsImagesLoadReference;
+  o.LoadReferenceComment = ask.PubProdsLoadReference;
+  o.FocusCommentID = ask.FocusCommentID;
+  return o;
+}
+
 void BindDialogs(TActivityItemServices& services) {
   services.SocialActorsList = [](const TActorsAsk& ask) {
     actors::SocialActorsEntry()->SocialActorsList(ask);
@@ -117,8 +133,7 @@ void BindWindows(TActivityItemServices& services, const TPageOf& SocialPage) {
   };
   services.HidePreview = [] {};
   services.CommentZRProduct = [](const TViewerAsk& ask) {
-    if (const auto& viewer = page::PageNeighbours().Viewer)
-      viewer->CommentZRProduct(ask.ItemID, ask.ImageID, ask.ItemType);
+    if (const auto& viewer = page::PageNeighbours().Viewer) viewer->CommentZRProduct(Opening(ask));
     return false;
   };
   services.SendMessage = [](qint64 ContactUserID, const QString& ContactName) {

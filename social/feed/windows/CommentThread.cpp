@@ -6,10 +6,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
+#include "core/windows/LayoutNow.h"
 #include "social/feed/ActivityRecord.h"
 #include "social/feed/CommentRows.h"
 #include "social/feed/windows/CommentBlockParts.h"
@@ -41,6 +44,20 @@ class TEnterFilter final : public QObject {
  private:
   std::function<void()> enter_;
 };
+
+// An item placed straight in a scroll box (the viewer's side column, a
+// preview box) keeps its comment box in view: the box scrolls on by the room
+// each new block takes above it.
+void ScrollOnBy(QWidget* itemLayer, int dy) {
+  QWidget* contents = itemLayer ? itemLayer->parentWidget() : nullptr;
+  QWidget* viewport = contents ? contents->parentWidget() : nullptr;
+  auto* box = qobject_cast<QScrollArea*>(viewport ? viewport->parentWidget() : nullptr);
+  if (!box || box->widget() != contents) return;
+  // The box's range grows with the item first, or the scroll would stop short.
+  core::windows::LayOutAroundNow(itemLayer);
+  QScrollBar* bar = box->verticalScrollBar();
+  bar->setValue(bar->value() + dy);
+}
 
 }  // namespace
 
@@ -293,6 +310,9 @@ int TCommentThread::AddCommentDIV(const QString& Comment, bool TopButtom) {
     DataRepeaterComment.push_back(std::move(block));
     // The text's resize runs the block's height rule.
     DataRepeaterComment.back()->CommentTextResize();
+    if (auto* added = PartOf(*DataRepeaterComment.back(), TCommentPart::Layer);
+        added && !added->isHidden())
+      ScrollOnBy(layer_.data(), added->height() + kBlockGap);
     return index;
   } catch (...) {
     return 0;

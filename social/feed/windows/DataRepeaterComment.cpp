@@ -19,10 +19,10 @@
 #include "social/feed/windows/DataRepeaterMediaDonwload.h"
 #include "social/feed/windows/DataRepeaterSocialActitity.h"
 #include "social/feed/windows/EmotionRow.h"
+#include "social/feed/windows/ItemAnswers.h"
 #include "social/page/PageCodes.h"
 #include "social/page/neighbours/MessengerServices.h"
 #include "social/page/neighbours/PageNeighbours.h"
-#include "social/page/windows/AccountSocialForm.h"
 #include "ui_CommentBlock.h"
 
 namespace zr::social::feed {
@@ -191,8 +191,7 @@ TDataRepeaterSocialActitity* TDataRepeaterComment::Item() const {
 
 void TDataRepeaterComment::Report(int VarInt1, int VarInt2, const QString& VarStr1,
                                   const QString& VarStr2) {
-  if (auto* form = qobject_cast<page::TAccountSocialForm*>(parentForm_.data()))
-    form->ActionMessage(form, VarInt1, VarInt2, VarStr1, VarStr2, this);
+  Answer(parentForm_.data(), {VarInt1, VarInt2, VarStr1, VarStr2, this});
 }
 
 void TDataRepeaterComment::PostComment() {

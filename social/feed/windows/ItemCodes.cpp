@@ -14,6 +14,7 @@
 #include "social/feed/windows/CommentBlockParts.h"
 #include "social/feed/windows/CommentThread.h"
 #include "social/feed/windows/DataRepeaterSocialActitity.h"
+#include "social/feed/windows/ItemAnswers.h"
 #include "social/page/windows/AccountSocialForm.h"
 #include "ui_ActivityItem.h"
 
@@ -54,8 +55,9 @@ void OpensOwnPicture(TDataRepeaterSocialActitity& item) {
 
 class TItemCodes {
  public:
-  TItemCodes(page::TAccountSocialForm& form, TCommentServices services)
-      : form_(form), services_(std::move(services)) {}
+  // `page` is none for the stand-in: the codes about the page's own feed do nothing there.
+  TItemCodes(QObject& form, page::TAccountSocialForm* page, TCommentServices services)
+      : form_(form), page_(page), services_(std::move(services)) {}
 
   void Register(TSocialDispatcher& d) {
     d.OnCode(page::kCodeRowSubscribed, [](const TPageMessage& m) {
@@ -94,7 +96,8 @@ class TItemCodes {
 
  private:
   void Accepted(const TPageMessage& m) {
-    const auto& items = form_.Session().DataRepeaterActivities;
+    if (!page_) return;
+    const auto& items = page_->Session().DataRepeaterActivities;
     if (m.VarInt2 < 0 || std::size_t(m.VarInt2) >= items.size() || !items[std::size_t(m.VarInt2)])
       return;
     auto* item = ItemOf(items[std::size_t(m.VarInt2)]->Component());
@@ -130,7 +133,8 @@ class TItemCodes {
       return;
     }
     OpensOwnPicture(*joined);
-    for (const auto& entry : form_.Session().DataRepeaterActivities) {
+    if (!page_) return;
+    for (const auto& entry : page_->Session().DataRepeaterActivities) {
       auto* item = entry ? ItemOf(entry->Component()) : nullptr;
       // Every visible post of the group stops offering the join.
       if (item && item->Layer() && !item->Layer()->isHidden() &&
@@ -292,7 +296,8 @@ class TItemCodes {
       if (auto* more = PartOf(*block, TCommentPart::PanelShowMoreComment)) more->show();
   }
 
-  page::TAccountSocialForm& form_;
+  QObject& form_;
+  page::TAccountSocialForm* page_;
   TCommentServices services_;
 };
 
@@ -341,13 +346,13 @@ void JoinedGroup(TDataRepeaterSocialActitity& item, const TGroupJoinResult& resu
 }
 
 void RegisterItemCodesOnce(QObject* form, const TCommentServices& services) {
-  auto* page = qobject_cast<page::TAccountSocialForm*>(form);
-  if (!page || page->property(kRegistered).toBool()) return;
-  page->setProperty(kRegistered, true);
-  // Kept by the page: the handlers live as long as its dispatcher.
-  auto* codes = new TItemCodes(*page, services);
-  QObject::connect(page, &QObject::destroyed, [codes] { delete codes; });
-  codes->Register(page->Dispatcher());
+  page::TSocialDispatcher* dispatcher = AnswersDispatcher(form);
+  if (!dispatcher || form->property(kRegistered).toBool()) return;
+  form->setProperty(kRegistered, true);
+  // Kept by the form: the handlers live as long as its dispatcher.
+  auto* codes = new TItemCodes(*form, qobject_cast<page::TAccountSocialForm*>(form), services);
+  QObject::connect(form, &QObject::destroyed, [codes] { delete codes; });
+  codes->Register(*dispatcher);
 }
 
 }  // namespace zr::social::feed

@@ -27,8 +27,8 @@ void AcceptedPhoto(TDataRepeaterSocialActitity& item, const TAcceptPhotoResult& 
 // Main thread, after a completed exchange: code 28 to the page.
 void JoinedGroup(TDataRepeaterSocialActitity& item, const TGroupJoinResult& result);
 
-// Registers the item and comment codes on the social page `form` once;
-// nothing when the form is no social page.
+// Registers the item and comment codes once on `form`, a social page or the
+// answers stand-in; nothing for another form.
 void RegisterItemCodesOnce(QObject* form, const TCommentServices& services);
 
 }  // namespace zr::social::feed

@@ -22,6 +22,7 @@
 #include "social/feed/viewer/windows/ViewerHooks.h"
 #include "social/feed/viewer/windows/ViewerIconImage.h"
 #include "social/feed/windows/DataRepeaterSocialActitity.h"
+#include "social/feed/windows/ItemAnswers.h"
 #include "social/page/neighbours/ActivityBlocks.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "ui_ZRComments.h"
@@ -291,9 +292,11 @@ int TZRComments::CommentZRProductOnly(qint64 ItemID, qint64 ItemPubID, qint64 It
     if (auto* old = qobject_cast<QWidget*>(socialBlocks_.back()->BlockLayer())) old->hide();
   const page::ActivityBlockFactory& make = page::ActivityBlocks();
   if (!make) return 0;
+  // Its counters, fan and comment answers go through the page's dispatcher;
+  // before the page is made, through the stand-in that takes the same codes.
   const auto& social = hooks_.SocialOverlay;
   QWidget* host = social ? social() : nullptr;
-  QObject* parentForm = host ? host->window() : static_cast<QObject*>(this);
+  QObject* parentForm = host ? host->window() : ItemAnswersForm();
   std::unique_ptr<page::IActivityBlock> block =
       make(parentForm, ui_->ScrollBoxDetailContents, true, false, true);
   if (!block) return 0;

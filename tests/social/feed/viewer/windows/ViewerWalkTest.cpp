@@ -1,12 +1,17 @@
 // The viewer as a user reaches it from the signed-in home window: the social
 // entry, the page's "Market", a search for "oil" and a click on a product's
-// picture open the publication over the market; Escape hides it.
+// picture open the publication over the market; Escape hides it. With the
+// program's feed: a price tag opens its publication, the social block's
+// counters come back while no page was made, and the comment box stays in
+// view as comments are added.
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <algorithm>
 
@@ -17,6 +22,11 @@
 #include "market/neighbours/SharedPanels.h"
 #include "social/feed/viewer/windows/ViewerRegistration.h"
 #include "social/feed/viewer/windows/ZRComments.h"
+#include "social/feed/windows/ActivityFeed.h"
+#include "social/feed/windows/ActivityItemServices.h"
+#include "social/feed/windows/DataRepeaterComment.h"
+#include "social/feed/windows/DataRepeaterSocialActitity.h"
+#include "social/feed/windows/FeedRows.h"
 #include "social/page/panels/windows/DataRepeaterPhoto.h"
 #include "social/page/panels/windows/SidePanels.h"
 #include "social/page/windows/AccountSocialForm.h"
@@ -28,6 +38,7 @@
 #include "tests/core/home/HomeWindowsFixture.h"
 #include "tests/support/social/page/RecordingPageNeighbours.h"
 #include "tools/platform-sim/CommandRules.h"
+#include "ui_ActivityItem.h"
 #include "ui_GroupImageTile.h"
 #include "ui_Market.h"
 #include "ui_ProductRow.h"
@@ -56,6 +67,8 @@ class ViewerWalkTest : public core::home::HomeWindowsTest {
   void TearDown() override {
     TZRComments& viewer = PublicationViewerWindow();
     viewer.BCloseClick();
+    page::SetActivityBlocks({});
+    SetCommentBlocks({});
     // The page borrowed the viewer's content and the market's basket; both
     // outlive it, so they go back before it is freed.
     viewer.Form().LayoutForm->setParent(&viewer);
@@ -71,9 +84,128 @@ class ViewerWalkTest : public core::home::HomeWindowsTest {
     HomeWindowsTest::TearDown();
   }
 
+  // The feed, its items' blocks and the viewer as the program sets them.
+  std::unique_ptr<page::TScopedPageNeighbours> UseFeed() {
+    // The shared viewer keeps what it borrows of the first neighbours it met.
+    page::TPageNeighbours services = page::PageNeighbours();
+    services.Feed = std::make_shared<TActivityFeed>(CreatedSocialPage);
+    services.Rows = std::make_shared<TFeedRows>(services.Rows);
+    services.Viewer = PageViewer();
+    page::SetActivityBlocks(
+        ActivityItemBlocks([] { return SessionActivityServices(core::Login()); }));
+    SetCommentBlocks(DataRepeaterComments(services.Emotions));
+    return std::make_unique<page::TScopedPageNeighbours>(services);
+  }
+
+  page::TAccountSocialForm& OpenOwnPage() {
+    this->page->ActionSocial();
+    page::TAccountSocialForm& socialPage = socialWindows->AccountSocialForm();
+    EXPECT_TRUE(WaitFor([&] { return socialPage.isVisible() && socialPage.UserID == 2001; }));
+    return socialPage;
+  }
+
+  // The viewer's social block made after `earlier` (the shared viewer keeps
+  // those of earlier openings), once its counters and comment box show.
+  static TDataRepeaterSocialActitity* NewBlock(const TZRComments& viewer,
+                                               const page::IActivityBlock* earlier) {
+    page::IActivityBlock* last = viewer.SocialBlock();
+    auto* block = last != earlier ? dynamic_cast<TDataRepeaterSocialActitity*>(last) : nullptr;
+    return block && block->Shown() && !block->Layer()->isHidden() ? block : nullptr;
+  }
+
   std::shared_ptr<page::TSocialWindows> socialWindows;
   std::unique_ptr<core::neighbours::TScopedNeighbours> scoped;
 };
+
+// The own page's "published yours: Fresh plantain": its price tag opens the
+// product with its publication, not an unavailable one.
+TEST_F(ViewerWalkTest, APriceTagOpensTheProductsPublication) {
+  const auto feed = UseFeed();
+  page::TAccountSocialForm& socialPage = OpenOwnPage();
+  TDataRepeaterSocialActitity* plantain = nullptr;
+  ASSERT_TRUE(WaitFor([&] {
+    for (const auto& entry : socialPage.Session().DataRepeaterActivities) {
+      auto* item = entry ? dynamic_cast<TDataRepeaterSocialActitity*>(entry->Component()) : nullptr;
+      if (item && item->Plan() && item->Record.ReferenceID == 8012) plantain = item;
+    }
+    return plantain && plantain->Controls().TextActivityProdCost->isVisible();
+  }));
+  EXPECT_EQ(plantain->Controls().TextActivityProdCost->text(), "20,000.0 XAF");
+  Sim().ClearRequests();
+  QTest::mouseClick(plantain->Controls().TextActivityProdCost, Qt::LeftButton);
+
+  TZRComments& viewer = PublicationViewerWindow();
+  ASSERT_TRUE(WaitFor([&] { return !RequestsOf("PUB_DETAILS_FULL").empty(); }));
+  EXPECT_EQ(RequestsOf("PUB_DETAILS_FULL")[0].slotList, QStringList({"4001", "3001", "3001"}));
+  ASSERT_TRUE(WaitFor([&] { return viewer.Form().LabelProdName->text() == "Plantain bunch"; }));
+  EXPECT_TRUE(viewer.Form().PanelPubMessage->isHidden());
+}
+
+// Opened over the market before any social page was made, the picture's
+// social block shows its counters, and again after joining its fans.
+TEST_F(ViewerWalkTest, TheSocialBlocksCountersComeBackWithoutASocialPage) {
+  const auto feed = UseFeed();
+  Sim().SetReply("GET_PROD_SOCIAL_QUICK_INFOS", {"7", "0", "2", "0", "1", "0", "3", "0"});
+  market::TMarket& market = market::TMarketWindows::Market();
+  market.show();
+  market.Form().EditSearch->setText("oil");
+  market.Form().BSearch->click();
+  ASSERT_TRUE(WaitFor([&] { return !market.Busy() && !market.ProductRows().empty(); }));
+  TZRComments& viewer = PublicationViewerWindow();
+  const page::IActivityBlock* earlier = viewer.SocialBlock();
+  QTest::mouseClick(market.ProductRows()[0]->Form().ProdImage, Qt::LeftButton);
+  TDataRepeaterSocialActitity* block = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (block = NewBlock(viewer, earlier)) != nullptr; }));
+  Ui::ActivityItem& u = block->Controls();
+  const auto counters = [&u] {
+    return QStringList{u.TextFansCount->text(), u.TextCommentCount->text(),
+                       u.TextShareCount->text(), u.TextSponsorCount->text(), u.TextFanText->text()};
+  };
+  EXPECT_TRUE(WaitFor([&] {
+    return counters() == QStringList({"7", "2", "1", "3", "Join Fans"});
+  })) << counters().join(' ').toStdString();
+  Sim().SetReply("GET_PROD_SOCIAL_QUICK_INFOS", {"8", "1", "2", "0", "1", "0", "3", "0"});
+  QTest::mouseClick(u.TextFanText, Qt::LeftButton);
+  EXPECT_TRUE(WaitFor([&] {
+    return counters() == QStringList({"8", "2", "1", "3", "Exit Fans"});
+  })) << counters().join(' ').toStdString();
+  EXPECT_EQ(RequestsOf("JOIN_FANS").size(), 1u);
+  EXPECT_FALSE(socialWindows->SocialPageCreated());
+}
+
+// Each comment sent by Enter grows the block above the comment box; the side
+// column scrolls on with it, so the box stays in view.
+TEST_F(ViewerWalkTest, TheCommentBoxStaysInViewAsCommentsAreAdded) {
+  const auto feed = UseFeed();
+  // The page as it stands on a 1280 x 800 screen: the side column has room
+  // for the block and little more.
+  OpenOwnPage().resize(1280, 800 - 42);
+  page::TViewerOpening photo;
+  photo.ItemID = photo.ItemAccountID = 1001;
+  photo.ItemPubID = photo.AlbumID = 71;
+  photo.ImageID = 9101;
+  photo.ItemType = 1;
+  TZRComments& viewer = PublicationViewerWindow();
+  const page::IActivityBlock* earlier = viewer.SocialBlock();
+  page::PageNeighbours().Viewer->CommentZRProduct(photo);
+  TDataRepeaterSocialActitity* block = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (block = NewBlock(viewer, earlier)) != nullptr; }));
+  QPlainTextEdit* editor = block->Controls().EditSocialComment;
+  QWidget* column = viewer.Form().ScrollBoxDetail->viewport();
+  const auto inView = [&] {
+    const QRect box(editor->mapTo(column, QPoint(0, 0)), editor->size());
+    return column->rect().contains(box);
+  };
+  ASSERT_TRUE(WaitFor(inView));
+  for (int i = 1; i <= 3; ++i) {
+    editor->setFocus();
+    QTest::keyClicks(editor, QStringLiteral("Fresh today, comment %1").arg(i));
+    QTest::keyClick(editor, Qt::Key_Return);
+    ASSERT_TRUE(WaitFor([&] { return RequestsOf("ZR_INSERT_COMMENT").size() == std::size_t(i); }))
+        << i;
+    EXPECT_TRUE(inView()) << i;
+  }
+}
 
 // The own page's photo tile opens the picture over the page, the
 // notification callout giving way to it.
