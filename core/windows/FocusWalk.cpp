@@ -55,12 +55,23 @@ QWidget* NextInChain(const TWalk& walk) {
   return nullptr;
 }
 
-// Inside a container that follows its layout; leaving it, Qt's order again.
-QWidget* NextInLayout(QWidget* container, const TWalk& walk) {
-  QList<QWidget*> stops = StopsInLayoutOrder(container);
+// The stops of `container` the walk may visit; `placed` as in StopsInLayoutOrder.
+QList<QWidget*> WalkedStops(QWidget* container, const TWalk& walk, const QWidget* placed) {
+  QList<QWidget*> stops = StopsInLayoutOrder(container, placed);
   if (walk.Within)
     stops.removeIf([&walk](const QWidget* w) { return !walk.Within->isAncestorOf(w); });
-  const qsizetype at = StopIndex(stops, walk.From);
+  return stops;
+}
+
+// Inside a container that follows its layout; leaving it, Qt's order again.
+QWidget* NextInLayout(QWidget* container, const TWalk& walk) {
+  QList<QWidget*> stops = WalkedStops(container, walk, nullptr);
+  qsizetype at = StopIndex(stops, walk.From);
+  // A keeper of the keyboard that is no stop goes on from where it is laid out.
+  if (at < 0 && container->isAncestorOf(walk.From)) {
+    stops = WalkedStops(container, walk, walk.From);
+    at = StopIndex(stops, walk.From);
+  }
   if (at < 0) return NextInChain(walk);
   const qsizetype count = stops.size();
   for (qsizetype i = 1; i < count; ++i) {

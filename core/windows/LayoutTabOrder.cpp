@@ -60,16 +60,17 @@ QList<QWidget*> ChildrenInOrder(const QWidget* parent) {
   return laid + loose;
 }
 
-void Collect(const QWidget* parent, QSet<const QWidget*>& parts, QList<QWidget*>& stops) {
+void Collect(const QWidget* parent, const QWidget* placed, QSet<const QWidget*>& parts,
+             QList<QWidget*>& stops) {
   for (QWidget* child : ChildrenInOrder(parent)) {
     if (!child->isVisible()) continue;
     if (IsCompoundStop(child)) {
       stops << child;
       parts.insert(DeepestProxy(child));
-    } else if (IsTabStop(child) && !parts.contains(child)) {
+    } else if ((IsTabStop(child) || child == placed) && !parts.contains(child)) {
       stops << child;
     }
-    Collect(child, parts, stops);
+    Collect(child, placed, parts, stops);
   }
 }
 
@@ -103,10 +104,10 @@ QWidget* LayoutContainerOf(const QWidget* control) {
   return outermost;
 }
 
-QList<QWidget*> StopsInLayoutOrder(QWidget* container) {
+QList<QWidget*> StopsInLayoutOrder(QWidget* container, const QWidget* placed) {
   QSet<const QWidget*> parts;
   QList<QWidget*> stops;
-  Collect(container, parts, stops);
+  Collect(container, placed, parts, stops);
   return stops;
 }
 

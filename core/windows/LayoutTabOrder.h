@@ -27,8 +27,9 @@ QWidget* LayoutContainerOf(const QWidget* control);
 
 // The shown stops inside `container`, in layout order. A control that hands
 // the keyboard to a part of its own (a tab widget to its tab bar) stands for
-// that part.
-QList<QWidget*> StopsInLayoutOrder(QWidget* container);
+// that part. `placed`, when shown, is listed where it is laid out even if it
+// is no stop (a keeper of the keyboard too small to show the mark).
+QList<QWidget*> StopsInLayoutOrder(QWidget* container, const QWidget* placed = nullptr);
 
 // Where `control`, the control with the keyboard, stands in `stops`: the stop
 // that is it or hands it the keyboard, else the innermost one holding it;

@@ -26,12 +26,6 @@ bool Contains(const std::vector<const QWindow*>& windows, const QWidget* window)
   return handle && std::find(windows.begin(), windows.end(), handle) != windows.end();
 }
 
-// Notices and floating tools come up without taking the keyboard.
-bool TakesKeyboard(const QWidget* window) {
-  return window->windowType() != Qt::Tool && !window->testAttribute(Qt::WA_ShowWithoutActivating) &&
-         !window->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus);
-}
-
 // An application-modal window blocks every other window; a window-modal one
 // only the windows of its own family.
 bool Blocks(const QWidget* modal, const std::vector<const QWindow*>& owners) {
@@ -45,6 +39,11 @@ bool Blocks(const QWidget* modal, const std::vector<const QWindow*>& owners) {
 constexpr char kKeptInFront[] = "zrKeptInFront";
 
 }  // namespace
+
+bool TakesKeyboard(const QWidget* window) {
+  return window->windowType() != Qt::Tool && !window->testAttribute(Qt::WA_ShowWithoutActivating) &&
+         !window->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus);
+}
 
 void KeepInFront(QWidget* message) {
   message->setProperty(kKeptInFront, true);

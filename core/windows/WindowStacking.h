@@ -18,6 +18,9 @@ class QWidget;
 
 namespace zr::core::windows {
 
+// Notices and floating tools come up without taking the keyboard.
+bool TakesKeyboard(const QWidget* window);
+
 // A message or a question: a window shown while it is open is not lent above
 // it but opens under it, and the message keeps the keyboard (it is read first).
 void KeepInFront(QWidget* message);

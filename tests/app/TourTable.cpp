@@ -18,12 +18,6 @@ TTourRow Large(TTourRow row) {
   return row;
 }
 
-TTourRow WithoutKeyboard(TTourRow row, const char* reason) {
-  row.OpensWithoutKeyboard = true;
-  row.Reason = QString::fromLatin1(reason);
-  return row;
-}
-
 TTourRow Undraggable(TTourRow row) {
   row.NoBackground = true;
   return row;
@@ -110,10 +104,9 @@ std::vector<TTourRow> HomeRows() {
       ClosedBy(Row("home", "TPhoneUSSD", {Home("Text3"), {"TAccountRecharges", "BNewCode"}}),
                "BClose", "the terminal in a menu: Escape in its answer field goes back a screen"),
       // Last: it hides the program's windows until its picture brings them back.
-      ClosedBy(Undraggable(WithoutKeyboard(Row("home", "TZRIcon", {Home("BMinimize")}), "")),
-               "ImageRestore",
-               "the floating icon: a tool window that never takes the keyboard, its whole face a "
-               "picture that brings the program back"),
+      ClosedBy(Undraggable(Row("home", "TZRIcon", {Home("BMinimize")})), "ImageRestore",
+               "the floating icon: its whole face a picture, its restore picture brings the "
+               "program back"),
   };
 }
 

@@ -2,6 +2,7 @@
 #include "social/page/windows/PostComposer.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include "core/home/windows/FlowLayout.h"
 #include "core/home/windows/Swallowed.h"
 #include "core/login/Login.h"
+#include "core/windows/CalloutRectangle.h"
 #include "core/windows/StripWheel.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "core/windows/pickers/AccountItemImageSelect.h"
@@ -151,6 +153,10 @@ void TPostComposer::ConnectControls() {
             ui_->PanelEmotions->setVisible(!ui_->PanelEmotions->isVisible());
             FitHeight();
           }));
+  // The emotions close when the keyboard leaves them: a picture chosen (the
+  // memo takes it), Tab past the last picture, a click elsewhere on the page.
+  connect(qApp, &QApplication::focusChanged, this,
+          [this](QWidget* old, QWidget* now) { Swallowed([&] { KeyboardMoved(old, now); }); });
   OnPageClick(ui_->ImageAddWave, [this] { AddWave(); });
   OnPageClick(ui_->TextPostPublishAddPhotos, [this] { ToggleUploadOptions(); });
   connect(ui_->BCancelPublish, &QPushButton::clicked, this,
@@ -295,6 +301,18 @@ void TPostComposer::ShowEmotions() {
   ui_->TabControlPublishOption->setCurrentWidget(ui_->TabItemEmotions);
   ui_->PanelEmotions->raise();
   ui_->EditPostPublishEmotionFocus->setFocus();
+  FitHeight();
+}
+
+// Another window taking the keyboard leaves them open, as does the hint
+// callout, whose exit field takes it while it shows.
+void TPostComposer::KeyboardMoved(QWidget* old, QWidget* now) {
+  QWidget* panel = ui_->PanelEmotions;
+  if (!old || !now || panel->isHidden() || !panel->isAncestorOf(old) || panel->isAncestorOf(now))
+    return;
+  for (QWidget* at = now; at; at = at->parentWidget())
+    if (qobject_cast<core::windows::TCalloutRectangle*>(at)) return;
+  panel->hide();
   FitHeight();
 }
 

@@ -56,6 +56,9 @@ class TPostComposer final : public QObject {
   // Emotions and voice.
   void ShowEmotions();
   void EmotionClicked(int number);
+  // EditPostPublishEmotionFocusExit, for the whole panel: the pictures after
+  // the keeper are Tab stops of their own.
+  void KeyboardMoved(QWidget* old, QWidget* now);
   void AddWave();
   // Media with the post.
   void ToggleUploadOptions();

@@ -8,11 +8,14 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStyle>
+#include <QWindow>
 
 #include "core/home/windows/Swallowed.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/OnClick.h"
+#include "core/windows/WindowGeometry.h"
 #include "core/windows/WindowOrder.h"
+#include "core/windows/WindowStacking.h"
 #include "social/relations/notifications/BadgeRules.h"
 #include "ui_ZRIcon.h"
 
@@ -28,8 +31,7 @@ const QString kToastWindow = QStringLiteral("ZRUserConnectionAlert");
 }  // namespace
 
 TZRIcon::TZRIcon(TZRIconContext context, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool |
-                          Qt::WindowDoesNotAcceptFocus),
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool),
       ui_(std::make_unique<Ui::ZRIcon>()),
       context_(std::move(context)) {
   ui_->setupUi(this);
@@ -46,10 +48,27 @@ TZRIcon::TZRIcon(TZRIconContext context, QWidget* parent)
   TimerMainForm_.setInterval(kWatchMs);
   connect(&TimerMainForm_, &QTimer::timeout, this, &TZRIcon::TimerMainFormTimer);
   connect(ui_->ImageRestore, &QToolButton::clicked, this, &TZRIcon::ImageRestoreClick);
+  connect(qApp, &QGuiApplication::focusWindowChanged, this, &TZRIcon::PassOnKeyboard);
   core::windows::DragByBackground(this);
 }
 
 TZRIcon::~TZRIcon() = default;
+
+// The window manager may act on the icon's request for the keyboard after the
+// icon hid (the badge pressed at once on a busy machine), and give it to the
+// hidden icon; the window in front, the one the badge opened, asks again.
+void TZRIcon::PassOnKeyboard(QWindow* now) {
+  if (isVisible() || !now || now != windowHandle()) return;
+  QList<QWidget*> shown;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window != this && window->isVisible() && core::windows::IsProgramWindow(window) &&
+        core::windows::TakesKeyboard(window))
+      shown.append(window);
+  if (shown.isEmpty()) return;
+  QWidget* front = core::windows::BackToFront(shown).constLast();
+  front->raise();
+  front->activateWindow();
+}
 
 void TZRIcon::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
@@ -100,11 +119,12 @@ void TZRIcon::ApplyZRWindowStates(QObject*, bool ZRAppWindowsState) {
   }
   ui_->ImageRestore->show();
   TimerMainForm_.start();
-  // Never the keyboard: a window manager late with that request would hand
-  // it to the icon after its badge had opened a window, and then to none.
   show();
   raise();
+  activateWindow();
   TimerMainFormTimer();
+  // A stop with its mark, not the one-pixel keeper.
+  ui_->ImageRestore->setFocus();
 }
 
 void TZRIcon::ImageRestoreClick() {

@@ -13,6 +13,8 @@
 #include "core/home/NotificationBar.h"
 #include "core/home/UserPageBadges.h"
 
+class QWindow;
+
 namespace Ui {
 class ZRIcon;
 }
@@ -49,6 +51,7 @@ class TZRIcon final : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void PassOnKeyboard(QWindow* now);
   void HideProgramWindows();
   void ShowProgramWindows();
   bool Kept(QWidget* window) const;

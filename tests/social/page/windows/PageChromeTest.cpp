@@ -423,6 +423,39 @@ TEST_F(PageChromeTest, ComposerKeepsItsHeightAndItsOptionsFitTheColumn) {
   EXPECT_EQ(Ui().ScrollBoxForm->horizontalScrollBar()->maximum(), 0);
 }
 
+// By the keyboard alone: after ":)" Tab goes on to the emotions, and the
+// panel closes when the keyboard leaves it, by Tab or with a picture chosen.
+TEST_F(PageChromeTest, TheEmotionsComeNextAfterTheirButtonAndCloseWhenTheKeyboardLeaves) {
+  using K = test::TKeyboardDriver;
+  K keyboard;
+  OpenPage(kOwnAccount);
+  ASSERT_TRUE(K::Open(Form()));
+  QWidget* panel = ComposerUi().PanelEmotions;
+  const auto open = [&] {
+    ComposerUi().ImagePublishEmotion->setFocus(Qt::TabFocusReason);
+    K::Press(Qt::Key_Return);
+    Settle();
+    return panel->isVisible();
+  };
+  ASSERT_TRUE(open());
+  K::Press(Qt::Key_Tab);
+  EXPECT_EQ(K::Focused(), "ImageEmo1");
+  K::Press(Qt::Key_Tab);
+  EXPECT_EQ(K::Focused(), "ImageEmo2");
+  EXPECT_TRUE(panel->isVisible());
+  panel->findChild<QWidget*>("ImageEmo48")->setFocus(Qt::TabFocusReason);
+  K::Press(Qt::Key_Tab);
+  EXPECT_FALSE(panel->isVisible());
+  EXPECT_FALSE(panel->isAncestorOf(QApplication::focusWidget()));
+
+  ASSERT_TRUE(open());
+  K::Press(Qt::Key_Tab);
+  K::Press(Qt::Key_Return);
+  EXPECT_EQ(Ui().MemoPostPublish->toPlainText(), "Emo -<:1");
+  EXPECT_EQ(QApplication::focusWidget(), Ui().MemoPostPublish);
+  EXPECT_FALSE(panel->isVisible());
+}
+
 // By the keyboard alone: Tab leaves the composer and Shift+Tab comes back,
 // with no tab typed into the post.
 TEST_F(PageChromeTest, TabLeavesTheComposerWithoutTypingATab) {
