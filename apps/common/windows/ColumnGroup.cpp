@@ -10,6 +10,12 @@
 #include "apps/common/windows/RowOpen.h"
 
 namespace zr::apps {
+namespace {
+
+// The widest a column grows for its texts, in average characters.
+constexpr int kWidestColumnChars = 20;
+
+}  // namespace
 
 TColumnGroup::TColumnGroup(QObject* parent) : QObject(parent) {}
 
@@ -67,7 +73,9 @@ void TColumnGroup::FitToTexts() {
     const int bar = rowsHeight > view->viewport()->height()
                         ? view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view)
                         : 0;
-    view->setMinimumWidth(std::max(member.MinimumWidth, widest + bar + 2 * view->frameWidth()));
+    const int chrome = bar + 2 * view->frameWidth();
+    const int bound = kWidestColumnChars * view->fontMetrics().averageCharWidth() + chrome;
+    view->setMinimumWidth(std::max(member.MinimumWidth, std::min(widest + chrome, bound)));
   }
 }
 
