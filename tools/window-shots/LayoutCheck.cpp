@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/windows/ElidedLabel.h"
+
 namespace zr::shots {
 namespace {
 
@@ -56,6 +58,8 @@ QRect ShownPart(const QWidget& control) {
 void CheckLabel(const QLabel& label, QStringList& cut) {
   const QString text = label.text();
   if (text.isEmpty() || label.textFormat() == Qt::RichText || !label.pixmap().isNull()) return;
+  // Cut with "…" by design.
+  if (qobject_cast<const core::windows::TElidedLabel*>(&label)) return;
   const QSize has = label.contentsRect().size();
   QSize needs = label.sizeHint() - QSize(label.frameWidth() * 2, label.frameWidth() * 2);
   if (label.wordWrap())
@@ -115,7 +119,8 @@ void CheckHeader(const QHeaderView& header, QStringList& cut) {
   }
 }
 
-// A list row wider than the list's viewport is elided or needs a sideways scroll.
+// A list row wider than the list's viewport is elided or needs a sideways
+// scroll; one whose tooltip shows it whole is cut by design.
 void CheckList(const QListView& list, QStringList& cut) {
   const QAbstractItemModel* model = list.model();
   if (!model) return;
@@ -123,7 +128,7 @@ void CheckList(const QListView& list, QStringList& cut) {
   for (int row = 0; row < std::min(model->rowCount(), 100); ++row) {
     const QModelIndex index = model->index(row, list.modelColumn());
     const int needs = list.sizeHintForIndex(index).width();
-    if (has < needs)
+    if (has < needs && index.data(Qt::ToolTipRole) != index.data())
       cut.append(Cut(list, index.data().toString(), {has, list.viewport()->height()},
                      {needs, list.viewport()->height()}));
   }
