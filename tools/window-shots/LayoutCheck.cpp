@@ -119,8 +119,7 @@ void CheckHeader(const QHeaderView& header, QStringList& cut) {
   }
 }
 
-// A list row wider than the list's viewport is elided or needs a sideways
-// scroll; one whose tooltip shows it whole is cut by design.
+// A list row wider than the list's viewport is elided or needs a sideways scroll.
 void CheckList(const QListView& list, QStringList& cut) {
   const QAbstractItemModel* model = list.model();
   if (!model) return;
@@ -128,7 +127,7 @@ void CheckList(const QListView& list, QStringList& cut) {
   for (int row = 0; row < std::min(model->rowCount(), 100); ++row) {
     const QModelIndex index = model->index(row, list.modelColumn());
     const int needs = list.sizeHintForIndex(index).width();
-    if (has < needs && index.data(Qt::ToolTipRole) != index.data())
+    if (has < needs)
       cut.append(Cut(list, index.data().toString(), {has, list.viewport()->height()},
                      {needs, list.viewport()->height()}));
   }

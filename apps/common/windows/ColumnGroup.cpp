@@ -4,6 +4,7 @@
 #include <QListView>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 #include "apps/common/ParallelColumnModel.h"
@@ -15,6 +16,20 @@ namespace {
 // The widest a column grows for its texts, in average characters.
 constexpr int kWidestColumnChars = 20;
 
+// Rows no wider than the bound: a longer one is drawn cut with "…" inside
+// its column rather than scrolling the column sideways.
+class TBoundedRows final : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize hint = QStyledItemDelegate::sizeHint(option, index);
+    hint.setWidth(
+        std::min(hint.width(), kWidestColumnChars * option.fontMetrics.averageCharWidth()));
+    return hint;
+  }
+};
+
 }  // namespace
 
 TColumnGroup::TColumnGroup(QObject* parent) : QObject(parent) {}
@@ -23,6 +38,7 @@ void TColumnGroup::Add(QListView* view, TParallelColumnModel* model, bool follow
   view->setModel(model);
   view->setSelectionMode(QAbstractItemView::SingleSelection);
   view->setUniformItemSizes(true);
+  view->setItemDelegate(new TBoundedRows(view));
   members_.push_back({view, model, follower, view->minimumWidth()});
   connect(view, &QListView::clicked, this,
           [this](const QModelIndex& index) { SelectRow(index.row()); });
@@ -73,9 +89,7 @@ void TColumnGroup::FitToTexts() {
     const int bar = rowsHeight > view->viewport()->height()
                         ? view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view)
                         : 0;
-    const int chrome = bar + 2 * view->frameWidth();
-    const int bound = kWidestColumnChars * view->fontMetrics().averageCharWidth() + chrome;
-    view->setMinimumWidth(std::max(member.MinimumWidth, std::min(widest + chrome, bound)));
+    view->setMinimumWidth(std::max(member.MinimumWidth, widest + bar + 2 * view->frameWidth()));
   }
 }
 

@@ -58,17 +58,17 @@ TEST_F(InquiryMenuTabTest, ALongItemIsCutAndEveryColumnStaysInTheWindow) {
   const QModelIndex cut = items->model()->index(3, 0);
   ASSERT_EQ(cut.data().toString(), item);
   ASSERT_TRUE(test::WaitUntil([&] { return items->width() >= items->minimumWidth(); }));
-  EXPECT_LT(items->viewport()->width(), items->sizeHintForIndex(cut).width());
+  EXPECT_LT(items->viewport()->width(), items->fontMetrics().horizontalAdvance(item));
+  EXPECT_EQ(cut.data(Qt::ToolTipRole).toString(), item);
   EXPECT_EQ(ui().ScrollColumns->horizontalScrollBar()->maximum(), 0);
   EXPECT_LE(tab.minimumSizeHint().width(), 1240);
+  // Each row is drawn inside its column, cut there when too long.
   for (QListView* view : ui().PanelColumns->findChildren<QListView*>()) {
     EXPECT_LE(view->minimumWidth(), items->minimumWidth()) << view->objectName().toStdString();
-    for (int row = 0; row < view->model()->rowCount(); ++row) {
-      const QModelIndex index = view->model()->index(row, 0);
-      if (view->viewport()->width() < view->sizeHintForIndex(index).width())
-        EXPECT_EQ(index.data(Qt::ToolTipRole), index.data())
-            << view->objectName().toStdString() << " row " << row;
-    }
+    for (int row = 0; row < view->model()->rowCount(); ++row)
+      EXPECT_LE(view->sizeHintForIndex(view->model()->index(row, 0)).width(),
+                view->viewport()->width())
+          << view->objectName().toStdString() << " row " << row;
   }
 }
 
