@@ -13,7 +13,9 @@ int TParallelColumnModel::rowCount(const QModelIndex& parent) const {
 
 QVariant TParallelColumnModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
-  if (role == Qt::DisplayRole || role == Qt::EditRole) return table_.Entry(column_, index.row());
+  // The tooltip shows a row whole where the column cuts it.
+  if (role == Qt::DisplayRole || role == Qt::EditRole || role == Qt::ToolTipRole)
+    return table_.Entry(column_, index.row());
   if (role == Qt::CheckStateRole && stateColumn_ >= 0)
     return table_.Entry(stateColumn_, index.row()) == QStringLiteral("1") ? Qt::Checked
                                                                           : Qt::Unchecked;

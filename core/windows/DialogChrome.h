@@ -1,6 +1,6 @@
 // The common frame of the program's windows: no system border where the
-// window draws its own header, dragged by the background, and the message
-// memo's font size.
+// window draws its own header but a line of its own, dragged by the
+// background, and the message memo's font size.
 #pragma once
 
 class QCoreApplication;
@@ -12,8 +12,13 @@ namespace zr::core::windows {
 
 class TWindowDragger;
 
-// Frameless, draggable by the background (the shared dragger of the process).
+// Frameless, draggable by the background (the shared dragger of the process),
+// with the border of its own.
 void PrepareDialogWindow(QWidget* dialog);
+// A frameless window gets no border from the window manager: a line of its
+// own along its rim, above its children and blind to the pointer, keeps it
+// apart from the window under it. A second call adds nothing.
+void DrawOwnBorder(QWidget* window);
 TWindowDragger& SharedDragger();
 // Dragged by its background with the shared dragger.
 void DragByBackground(QWidget* window);

@@ -15,6 +15,7 @@ namespace zr::core::windows {
 
 QStringList KnownStyleNames() {
   return {QString::fromLatin1(kFormFillStyle),
+          "ZRWindowBorder",
           "ZRPanelStyle0",
           "ZRPanelStyle1",
           "ZRPanelStyle2",

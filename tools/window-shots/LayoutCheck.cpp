@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/windows/ElidedLabel.h"
+
 namespace zr::shots {
 namespace {
 
@@ -56,6 +58,8 @@ QRect ShownPart(const QWidget& control) {
 void CheckLabel(const QLabel& label, QStringList& cut) {
   const QString text = label.text();
   if (text.isEmpty() || label.textFormat() == Qt::RichText || !label.pixmap().isNull()) return;
+  // Cut with "…" by design.
+  if (qobject_cast<const core::windows::TElidedLabel*>(&label)) return;
   const QSize has = label.contentsRect().size();
   QSize needs = label.sizeHint() - QSize(label.frameWidth() * 2, label.frameWidth() * 2);
   if (label.wordWrap())

@@ -4,12 +4,33 @@
 #include <QListView>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 #include "apps/common/ParallelColumnModel.h"
 #include "apps/common/windows/RowOpen.h"
 
 namespace zr::apps {
+namespace {
+
+// The widest a column grows for its texts, in average characters.
+constexpr int kWidestColumnChars = 20;
+
+// Rows no wider than the bound: a longer one is drawn cut with "…" inside
+// its column rather than scrolling the column sideways.
+class TBoundedRows final : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize hint = QStyledItemDelegate::sizeHint(option, index);
+    hint.setWidth(
+        std::min(hint.width(), kWidestColumnChars * option.fontMetrics.averageCharWidth()));
+    return hint;
+  }
+};
+
+}  // namespace
 
 TColumnGroup::TColumnGroup(QObject* parent) : QObject(parent) {}
 
@@ -17,6 +38,7 @@ void TColumnGroup::Add(QListView* view, TParallelColumnModel* model, bool follow
   view->setModel(model);
   view->setSelectionMode(QAbstractItemView::SingleSelection);
   view->setUniformItemSizes(true);
+  view->setItemDelegate(new TBoundedRows(view));
   members_.push_back({view, model, follower, view->minimumWidth()});
   connect(view, &QListView::clicked, this,
           [this](const QModelIndex& index) { SelectRow(index.row()); });

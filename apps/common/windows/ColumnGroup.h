@@ -25,7 +25,9 @@ class TColumnGroup final : public QObject {
   void SelectRow(int row);
   // The models read the table again; the chosen row is kept when it still exists.
   void Refresh();
-  // Each view at least as wide as its widest row, so that no row is elided.
+  // Each view as wide as its widest row, up to a bound: a longer row is cut
+  // with "…" and its tooltip shows it whole, so one long text never pushes
+  // the other columns out of the window.
   void FitToTexts();
 
  signals:

@@ -79,9 +79,8 @@ void TPhoneUSSD::DimScreen(bool dim) {
 }
 
 void TPhoneUSSD::FormCreate() {
-  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+  core::windows::PrepareDialogWindow(this);
   setFixedSize(370, 550);
-  core::windows::DragByBackground(this);
   for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
   // A cover rather than an opacity effect: the rows carry effects of their
   // own, and Qt cannot paint nested effects.

@@ -15,16 +15,14 @@
 namespace zr::core::home {
 
 TAboutZR::TAboutZR(std::function<bool(const QUrl&)> openUrl, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      ui_(std::make_unique<Ui::AboutZR>()),
-      openUrl_(std::move(openUrl)) {
+    : QDialog(parent), ui_(std::make_unique<Ui::AboutZR>()), openUrl_(std::move(openUrl)) {
   ui_->setupUi(this);
   if (!openUrl_) openUrl_ = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
   windows::ApplyStyleName(ui_->PanelHeader, QStringLiteral("ZRPanelStyle7"));
   windows::ApplyStyleName(ui_->CornerButton3, QStringLiteral("CornerButtonstyleZR2"));
   windows::ApplyStyleName(ui_->CornerButtonClose, QStringLiteral("CornerButtonstyleZR2"));
   resize(420, 400);
-  windows::DragByBackground(this);
+  windows::PrepareDialogWindow(this);
   SetSiteColour(QStringLiteral("#0000FF"));
   ui_->TextSite->installEventFilter(this);
   windows::OnClick(ui_->TextSite, [this] { TextSiteClick(); });

@@ -10,6 +10,7 @@
 #include "core/login/SessionRequestTask.h"
 #include "core/neighbours/Neighbours.h"
 #include "core/session/MessagesQueue.h"
+#include "core/windows/DialogChrome.h"
 #include "core/windows/EnterButton.h"
 #include "core/windows/StyleNames.h"
 #include "core/windows/logic/DialogProvider.h"
@@ -18,10 +19,9 @@
 namespace zr::core::home {
 
 TAccountOpen::TAccountOpen(QObject* passwordWindow, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      ui_(std::make_unique<Ui::AccountOpen>()),
-      passwordWindow_(passwordWindow) {
+    : QDialog(parent), ui_(std::make_unique<Ui::AccountOpen>()), passwordWindow_(passwordWindow) {
   ui_->setupUi(this);
+  windows::PrepareDialogWindow(this);
   core::windows::SetEnterButton(this, ui_->BOpen);
   windows::ApplyStyleName(ui_->PanelHeader, QStringLiteral("ZRPanelStyle7"));
   windows::ApplyStyleName(ui_->CornerButton3, QStringLiteral("CornerButtonstyleZR2"));

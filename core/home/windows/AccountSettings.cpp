@@ -8,6 +8,7 @@
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
 #include "core/neighbours/Neighbours.h"
+#include "core/windows/DialogChrome.h"
 #include "core/windows/StyleNames.h"
 #include "core/windows/WindowGeometry.h"
 #include "ui_AccountSettings.h"
@@ -31,9 +32,9 @@ qint64 AccountID() {
 }  // namespace
 
 TAccountSettings::TAccountSettings(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      ui_(std::make_unique<Ui::AccountSettings>()) {
+    : QDialog(parent), ui_(std::make_unique<Ui::AccountSettings>()) {
   ui_->setupUi(this);
+  windows::PrepareDialogWindow(this);
   windows::ApplyStyleName(ui_->PanelHeader, QStringLiteral("ZRPanelStyle7"));
   windows::ApplyStyleName(ui_->CornerButton3, QStringLiteral("CornerButtonstyleZR2"));
   resize(320, 590);

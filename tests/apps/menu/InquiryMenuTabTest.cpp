@@ -46,21 +46,30 @@ TEST_F(InquiryMenuTabTest, TheDemoInquiryFillsColumnsAndChoosers) {
   EXPECT_EQ(ui().ComboBoxSubVotes->count(), 3);
 }
 
-// Every row readable whole: a column as wide as its widest row, also one
-// typed later and one under a vertical bar; the columns scroll sideways instead.
-TEST_F(InquiryMenuTabTest, EveryColumnShowsItsWidestRowWhole) {
+// A column grows with its rows up to a bound: a 100-character item is cut
+// and whole in its tooltip, as is any row a column cuts, and every column
+// stays in the window.
+TEST_F(InquiryMenuTabTest, ALongItemIsCutAndEveryColumnStaysInTheWindow) {
   tab.Fill(LoadDemo(5101, TServiceType::Inquiry));
-  ui().EditInsertItem->setText("A much longer menu item that a user typed");
-  ui().EditInsertItemHint->setText("Call us now:$FFFFFFFF:$FFCFB8B8:1:*801*3#");
-  QTest::keyClick(ui().EditInsertItem, Qt::Key_Return);
+  const QString item = QStringLiteral("Ten chars.").repeated(10);
+  Type(ui().EditInsertItem, item);
   for (int i = 0; i < 40; ++i) Type(ui().EditInsertItem, QStringLiteral("Item %1").arg(i));
-  QTest::qWait(50);
-  for (QListView* view : ui().PanelColumns->findChildren<QListView*>())
-    for (int row = 0; row < view->model()->rowCount(); ++row)
-      EXPECT_GE(view->viewport()->width(),
-                view->sizeHintForIndex(view->model()->index(row, 0)).width())
-          << view->objectName().toStdString() << " row " << row;
+  QListView* items = ui().ListBoxFields;
+  const QModelIndex cut = items->model()->index(3, 0);
+  ASSERT_EQ(cut.data().toString(), item);
+  ASSERT_TRUE(test::WaitUntil([&] { return items->width() >= items->minimumWidth(); }));
+  EXPECT_LT(items->viewport()->width(), items->fontMetrics().horizontalAdvance(item));
+  EXPECT_EQ(cut.data(Qt::ToolTipRole).toString(), item);
+  EXPECT_EQ(ui().ScrollColumns->horizontalScrollBar()->maximum(), 0);
   EXPECT_LE(tab.minimumSizeHint().width(), 1240);
+  // Each row is drawn inside its column, cut there when too long.
+  for (QListView* view : ui().PanelColumns->findChildren<QListView*>()) {
+    EXPECT_LE(view->minimumWidth(), items->minimumWidth()) << view->objectName().toStdString();
+    for (int row = 0; row < view->model()->rowCount(); ++row)
+      EXPECT_LE(view->sizeHintForIndex(view->model()->index(row, 0)).width(),
+                view->viewport()->width())
+          << view->objectName().toStdString() << " row " << row;
+  }
 }
 
 TEST_F(InquiryMenuTabTest, AChosenRowIsChosenInEveryColumn) {

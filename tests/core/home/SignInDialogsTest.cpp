@@ -11,14 +11,18 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
+#include <functional>
+#include <memory>
 
 #include "core/home/windows/AboutZR.h"
 #include "core/home/windows/AccountOpen.h"
+#include "core/home/windows/AccountSettings.h"
 #include "core/home/windows/ClientMain.h"
 #include "core/windows/StyleNames.h"
 #include "platform/log/Log.h"
 #include "platform/settings/Settings.h"
 #include "tests/core/home/HomeWindowsFixture.h"
+#include "tests/support/core/windows/OwnFrame.h"
 
 namespace zr::core::home {
 namespace {
@@ -239,6 +243,21 @@ TEST(AboutZR, OkIsReadableOnTheLightWindow) {
     }
   qApp->setStyleSheet(QString());
   EXPECT_GE(lightest - darkest, 120) << lightest << " " << darkest;
+}
+
+// The home's frameless dialogs stand apart from the window under them:
+// their own border line, and their buttons off it.
+TEST(HomeDialogs, EachDrawsItsOwnFrame) {
+  const std::pair<const char*, std::function<std::unique_ptr<QWidget>()>> dialogs[] = {
+      {"settings", [] { return std::make_unique<TAccountSettings>(); }},
+      {"about", [] { return std::make_unique<TAboutZR>(); }},
+      {"sign-in", [] { return std::make_unique<TAccountOpen>(); }},
+  };
+  for (const auto& [name, make] : dialogs) {
+    SCOPED_TRACE(name);
+    const std::unique_ptr<QWidget> dialog = make();
+    EXPECT_EQ(test::OwnFrameFaults(*dialog), QStringList());
+  }
 }
 
 }  // namespace

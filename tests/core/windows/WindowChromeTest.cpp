@@ -1,6 +1,7 @@
 // The frame of the core's windows: one that draws its own header has no
-// system title bar, is dragged by its header and its body, and its own
-// close button closes it; one without keeps the system's frame.
+// system title bar but a border line of its own, is dragged by its header
+// and its body, and its own close button closes it; one without keeps the
+// system's frame.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -16,6 +17,7 @@
 #include "core/windows/ZRGridTotal.h"
 #include "core/windows/pickers/AccountItemSelect.h"
 #include "core/windows/pickers/AccountSearch.h"
+#include "tests/support/core/windows/OwnFrame.h"
 #include "tests/support/core/windows/PointerDrag.h"
 
 namespace zr::core::windows {
@@ -64,6 +66,7 @@ TEST(WindowChrome, OwnHeaderMeansFramelessDraggedAndClosable) {
     EXPECT_EQ(window->windowFlags().testFlag(Qt::FramelessWindowHint), row.OwnHeader);
     window->move(kWindowAt);
     window->show();
+    if (row.OwnHeader) EXPECT_EQ(test::OwnFrameFaults(*window), QStringList());
     for (const char* name : row.PressedOn) {
       SCOPED_TRACE(name);
       QWidget* panel =

@@ -8,6 +8,7 @@
 #include "core/login/Login.h"
 #include "tests/apps/AppsSimFixture.h"
 #include "tests/support/core/windows/KeyboardDriver.h"
+#include "tests/support/core/windows/OwnFrame.h"
 #include "ui_ChangePassword.h"
 #include "ui_GetCode.h"
 #include "wallet/account/PasswordRequests.h"
@@ -181,6 +182,15 @@ TEST_F(PasswordWindowsTest, TheKeyboardAloneCancelsOrChangesOnce) {
   }
   EXPECT_EQ(RequestsOf(kChangePasswordCommand)[0].slotList.mid(3, 4),
             (QStringList{"a1", "Bb1", "1001", "1"}));
+}
+
+// Opened over the settings, the password change and the code check stand
+// apart from them: their own border line, and their buttons off it.
+TEST_F(PasswordWindowsTest, BothDialogsDrawTheirOwnFrame) {
+  TChangePassword change;
+  EXPECT_EQ(test::OwnFrameFaults(change), QStringList());
+  TGetCode check(nullptr);
+  EXPECT_EQ(test::OwnFrameFaults(check), QStringList());
 }
 
 }  // namespace

@@ -41,8 +41,7 @@ TIExpressionBuilder::TIExpressionBuilder(TExpressionBuilderDeps deps, QWidget* p
       catalogue_(TEditorCatalogue::FromInterpreter()) {
   ui_->setupUi(this);
   ui_->PanelHeader->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-  setWindowFlag(Qt::FramelessWindowHint);
-  core::windows::DragByBackground(this);
+  core::windows::PrepareDialogWindow(this);
   SetUpMemo();
   BuildVariablePanels();
   BuildCatalogue();

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "core/windows/DialogChrome.h"
 #include "core/windows/WindowFit.h"
 
 namespace zr::social::feed::viewer {
@@ -18,9 +19,8 @@ constexpr int kTaskbarHeight = 42;
 }  // namespace
 
 TViewerDialog::TViewerDialog(QWidget& home, QWidget& opener, std::function<void()> closing)
-    : QDialog(&opener, Qt::Dialog | Qt::FramelessWindowHint),
-      home_(&home),
-      closing_(std::move(closing)) {
+    : QDialog(&opener), home_(&home), closing_(std::move(closing)) {
+  core::windows::PrepareDialogWindow(this);
   setObjectName(QStringLiteral("ViewerWindow"));
   setWindowTitle(home.windowTitle());
   setModal(true);

@@ -456,6 +456,24 @@ TEST_F(PageChromeTest, TheEmotionsComeNextAfterTheirButtonAndCloseWhenTheKeyboar
   EXPECT_FALSE(panel->isVisible());
 }
 
+// A chosen group with a long name is cut with "…": the column keeps its
+// width, "Publish" stays whole and nothing scrolls sideways.
+TEST_F(PageChromeTest, ALongGroupNameIsCutInsideTheColumn) {
+  OpenPage(kOwnAccount);
+  QWidget* composer = Ui().PanelActivityExpression;
+  const int column = composer->width();
+  const QString name = QStringLiteral("Saturday market team of the northern district sellers");
+  Dialogs().QueueGetItemID({name, QStringLiteral("81")});
+  QTest::mouseClick(ComposerUi().TextCurrentPublishGroup, Qt::LeftButton);
+  Settle();
+  EXPECT_EQ(ComposerUi().TextCurrentPublishGroup->text(), name);
+  EXPECT_LE(composer->width(), column);
+  EXPECT_EQ(Ui().ScrollBoxForm->horizontalScrollBar()->maximum(), 0);
+  QPushButton* publish = Ui().BPostPublish;
+  EXPECT_GE(publish->width(), publish->fontMetrics().horizontalAdvance(publish->text()) + 4);
+  EXPECT_TRUE(ComposerUi().TextCurrentPublishGroup->ShownText().endsWith(QChar(0x2026)));
+}
+
 // By the keyboard alone: Tab leaves the composer and Shift+Tab comes back,
 // with no tab typed into the post.
 TEST_F(PageChromeTest, TabLeavesTheComposerWithoutTypingATab) {
