@@ -45,7 +45,9 @@ class IActivityBlock {
 };
 
 // Create (ParentForm, ParentLayer, ShowComments, DisplayImage, ShowCommentsOnly)
-// followed by BuildActivity and IconsActivity.
+// followed by BuildActivity and IconsActivity. ParentForm takes the block's
+// answers (counters, fans, comments); none leaves them to the social page,
+// which the feed knows and the market does not.
 using ActivityBlockFactory = std::function<std::unique_ptr<IActivityBlock>(
     QObject* ParentForm, QObject* ParentLayer, bool ShowComments, bool DisplayImage,
     bool ShowCommentsOnly)>;

@@ -236,7 +236,8 @@ void TMarketPreview::ShowPreview(qint64 DisplayImageID) {
   blockImageID_ = DisplayImageID;
   const neighbours::ActivityBlockFactory& make = neighbours::ActivityBlocks();
   if (!make) return;
-  block_ = make(window(), previewContents_, true, false, true);
+  // Its answers go to the social page (or the feed's stand-in for it), not here.
+  block_ = make(nullptr, previewContents_, true, false, true);
   if (!block_) return;
   block_->SetItem({product_.ProdID, product_.SellerAccountID, product_.PubID, product_.ProdID,
                    product_.AlbumID, DisplayImageID, kPreviewItemType});

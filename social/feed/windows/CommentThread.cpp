@@ -101,6 +101,9 @@ TCommentThread::TCommentThread(QObject* item, TActivityRecord& record, Ui::Activ
       new TEnterFilter(this, [this] { EditSocialCommentEnter(); }));
   connect(ui_.EditSocialComment, &QPlainTextEdit::textChanged, this,
           &TCommentThread::EditSocialCommentChangeTracking);
+  // The window design's sample count is no count: one shows once a page says
+  // how many comments there are.
+  ui_.TextCommentDisplayCount->clear();
 }
 
 TCommentThread::~TCommentThread() = default;
@@ -161,6 +164,8 @@ void TCommentThread::ShowCommentRows() {
     // A number that is none ends the page; the rows shown stay.
     if (!row || !ShowRow(*row)) break;
   }
+  // A page with no rows grows no block, so the count is told here as well.
+  ShowCommentCount(r_.NBComments);
   Restack();
   r_.NBCommentsNew = 0;
   FocusAfterPage();
@@ -340,13 +345,16 @@ void TCommentThread::ResizeCommentDIV(int k) {
   if (k < 0 || k >= int(DataRepeaterComment.size())) return;
   auto* layer = PartOf(*DataRepeaterComment[std::size_t(k)], TCommentPart::Layer);
   if (!layer || layer->isHidden()) return;
-  if (const auto count = ShowMoreCount(r_.NBComments + 1, r_.TotalComments)) {
-    ui_.TextCommentDisplayCount->setText(*count);
-    ui_.TextShowMoreCommen->show();
-  } else {
-    ui_.TextShowMoreCommen->hide();
-  }
+  ShowCommentCount(r_.NBComments + 1);
   Restack();
+}
+
+// "Show more comments" and its shown/total count, while comments remain to
+// load; neither once all are shown.
+void TCommentThread::ShowCommentCount(int shown) {
+  const std::optional<QString> count = ShowMoreCount(shown, r_.TotalComments);
+  ui_.TextCommentDisplayCount->setText(count.value_or(QString()));
+  ui_.TextShowMoreCommen->setVisible(count.has_value());
 }
 
 // Blocks in their order on screen between the counters and the editor; the

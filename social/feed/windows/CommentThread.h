@@ -88,6 +88,7 @@ class TCommentThread final : public QObject, public ICommentThreadHost {
   void ShowSponsor(ICommentBlock& block, const QString& amountText);
   void FocusAfterPage();
   void Restack();
+  void ShowCommentCount(int shown);
   TCommentListArgs ListArgs() const;
 
   QObject* item_;

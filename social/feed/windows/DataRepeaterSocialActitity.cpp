@@ -22,6 +22,7 @@
 #include "social/feed/windows/CommentOptions.h"
 #include "social/feed/windows/CommentThread.h"
 #include "social/feed/windows/EmotionRow.h"
+#include "social/feed/windows/ItemAnswers.h"
 #include "social/feed/windows/ItemCodes.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "ui_ActivityItem.h"
@@ -635,8 +636,8 @@ page::ActivityBlockFactory ActivityItemBlocks(std::function<TActivityItemService
              QObject* form, QObject* layer, bool showComments, bool displayImage,
              bool commentsOnly) -> std::unique_ptr<page::IActivityBlock> {
     auto item = std::make_unique<TDataRepeaterSocialActitity>(
-        form, qobject_cast<QWidget*>(layer), showComments, displayImage, commentsOnly,
-        services ? services() : TActivityItemServices{});
+        form ? form : SocialAnswersForm(), qobject_cast<QWidget*>(layer), showComments,
+        displayImage, commentsOnly, services ? services() : TActivityItemServices{});
     item->BuildActivity();
     item->IconsActivity();
     return item;

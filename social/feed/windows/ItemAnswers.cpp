@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include "social/feed/windows/ActivityItemServices.h"
 #include "social/page/windows/AccountSocialForm.h"
 
 namespace zr::social::feed {
@@ -19,6 +20,11 @@ QObject* ItemAnswersForm() {
   static QPointer<TItemAnswers> form;
   if (!form) form = new TItemAnswers(QCoreApplication::instance());
   return form.data();
+}
+
+QObject* SocialAnswersForm() {
+  if (page::TAccountSocialForm* page = CreatedSocialPage()) return page;
+  return ItemAnswersForm();
 }
 
 page::TSocialDispatcher* AnswersDispatcher(QObject* form) {

@@ -30,6 +30,10 @@ QObject* ItemAnswersForm();
 // The dispatcher of a social page or of the stand-in; none for another form.
 page::TSocialDispatcher* AnswersDispatcher(QObject* form);
 
+// The social page once made, else the stand-in: where an item made for no
+// window of its own answers.
+QObject* SocialAnswersForm();
+
 // One answer to `form`'s dispatcher; nothing for a form that takes none.
 void Answer(QObject* form, const page::TPageMessage& message);
 

@@ -232,6 +232,31 @@ TEST_F(CommentThreadTest, PagesArePlacedByNumberAndTheNextAsksPastThem) {
   EXPECT_EQ(sent[1][6], QStringLiteral("31`28`"));
 }
 
+// The count beside "Show more comments" is the page's own, never the window
+// design's sample; with nothing more to load neither shows.
+TEST_F(CommentThreadTest, TheShowMoreCountIsShownOfTotal) {
+  struct TCase {
+    std::vector<TRow> rows;
+    int total;
+    QString count;
+  };
+  const TCase cases[] = {
+      {{}, 0, QString()},
+      {{{31, "first"}}, 1, QString()},
+      {{{31, "first"}, {28, "second"}}, 5, QStringLiteral("2/5")},
+  };
+  for (const TCase& c : cases) {
+    Sim().SetReply(QStringLiteral("PROD_COMMENT_LIST"), PageReply(c.rows, c.total));
+    TDataRepeaterSocialActitity& item = MakeItem();
+    Ui::ActivityItem& u = item.Controls();
+    EXPECT_EQ(u.TextCommentDisplayCount->text(), QString()) << c.total;
+    item.LoadComments();
+    ASSERT_TRUE(WaitFor([&] { return u.AniIndicatorLoadComment->isHidden(); })) << c.total;
+    EXPECT_EQ(u.TextCommentDisplayCount->text(), c.count) << c.total;
+    EXPECT_EQ(u.TextShowMoreCommen->isHidden(), c.count.isEmpty()) << c.total;
+  }
+}
+
 TEST_F(CommentThreadTest, AFailingLoadIsRetriedThreeTimesThenOffersShowMore) {
   failingLoads = true;
   TDataRepeaterSocialActitity& item = MakeItem();

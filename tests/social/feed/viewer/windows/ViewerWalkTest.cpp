@@ -2,10 +2,11 @@
 // entry, the page's "Market", a search for "oil" and a click on a product's
 // picture open the publication over the market; Escape hides it. With the
 // program's feed: a price tag opens its publication, the social block's
-// counters come back while no page was made, and the comment box stays in
-// view as comments are added.
+// counters come back while no page was made (also the market preview's), and
+// the comment box stays in view as comments are added.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -18,6 +19,7 @@
 #include "market/market/windows/DataRepeaterProd.h"
 #include "market/market/windows/Market.h"
 #include "market/market/windows/MarketEntryWindows.h"
+#include "market/market/windows/MarketPreview.h"
 #include "market/neighbours/PublicationViewer.h"
 #include "market/neighbours/SharedPanels.h"
 #include "social/feed/viewer/windows/ViewerRegistration.h"
@@ -113,6 +115,35 @@ class ViewerWalkTest : public core::home::HomeWindowsTest {
     return block && block->Shown() && !block->Layer()->isHidden() ? block : nullptr;
   }
 
+  static void SearchOil(market::TMarket& market) {
+    market.show();
+    market.Form().EditSearch->setText("oil");
+    market.Form().BSearch->click();
+    ASSERT_TRUE(WaitFor([&] { return !market.Busy() && !market.ProductRows().empty(); }));
+  }
+
+  // A block whose counters come as 7 fans, 2 comments, 1 share, 3 sponsors:
+  // they show, and again as the platform counts them after joining its fans,
+  // with no social page made meanwhile.
+  void CountersComeBackAfterJoiningFans(TDataRepeaterSocialActitity& block) {
+    Ui::ActivityItem& u = block.Controls();
+    const auto counters = [&u] {
+      return QStringList{u.TextFansCount->text(), u.TextCommentCount->text(),
+                         u.TextShareCount->text(), u.TextSponsorCount->text(),
+                         u.TextFanText->text()};
+    };
+    EXPECT_TRUE(WaitFor([&] {
+      return counters() == QStringList({"7", "2", "1", "3", "Join Fans"});
+    })) << counters().join(' ').toStdString();
+    Sim().SetReply("GET_PROD_SOCIAL_QUICK_INFOS", {"8", "1", "2", "0", "1", "0", "3", "0"});
+    QTest::mouseClick(u.TextFanText, Qt::LeftButton);
+    EXPECT_TRUE(WaitFor([&] {
+      return counters() == QStringList({"8", "2", "1", "3", "Exit Fans"});
+    })) << counters().join(' ').toStdString();
+    EXPECT_EQ(RequestsOf("JOIN_FANS").size(), 1u);
+    EXPECT_FALSE(socialWindows->SocialPageCreated());
+  }
+
   std::shared_ptr<page::TSocialWindows> socialWindows;
   std::unique_ptr<core::neighbours::TScopedNeighbours> scoped;
 };
@@ -147,30 +178,32 @@ TEST_F(ViewerWalkTest, TheSocialBlocksCountersComeBackWithoutASocialPage) {
   const auto feed = UseFeed();
   Sim().SetReply("GET_PROD_SOCIAL_QUICK_INFOS", {"7", "0", "2", "0", "1", "0", "3", "0"});
   market::TMarket& market = market::TMarketWindows::Market();
-  market.show();
-  market.Form().EditSearch->setText("oil");
-  market.Form().BSearch->click();
-  ASSERT_TRUE(WaitFor([&] { return !market.Busy() && !market.ProductRows().empty(); }));
+  ASSERT_NO_FATAL_FAILURE(SearchOil(market));
   TZRComments& viewer = PublicationViewerWindow();
   const page::IActivityBlock* earlier = viewer.SocialBlock();
   QTest::mouseClick(market.ProductRows()[0]->Form().ProdImage, Qt::LeftButton);
   TDataRepeaterSocialActitity* block = nullptr;
   ASSERT_TRUE(WaitFor([&] { return (block = NewBlock(viewer, earlier)) != nullptr; }));
-  Ui::ActivityItem& u = block->Controls();
-  const auto counters = [&u] {
-    return QStringList{u.TextFansCount->text(), u.TextCommentCount->text(),
-                       u.TextShareCount->text(), u.TextSponsorCount->text(), u.TextFanText->text()};
-  };
-  EXPECT_TRUE(WaitFor([&] {
-    return counters() == QStringList({"7", "2", "1", "3", "Join Fans"});
-  })) << counters().join(' ').toStdString();
-  Sim().SetReply("GET_PROD_SOCIAL_QUICK_INFOS", {"8", "1", "2", "0", "1", "0", "3", "0"});
-  QTest::mouseClick(u.TextFanText, Qt::LeftButton);
-  EXPECT_TRUE(WaitFor([&] {
-    return counters() == QStringList({"8", "2", "1", "3", "Exit Fans"});
-  })) << counters().join(' ').toStdString();
-  EXPECT_EQ(RequestsOf("JOIN_FANS").size(), 1u);
-  EXPECT_FALSE(socialWindows->SocialPageCreated());
+  CountersComeBackAfterJoiningFans(*block);
+}
+
+// The market's product preview, rested on before any social page was made:
+// its social block shows the counters, and again after joining its fans.
+TEST_F(ViewerWalkTest, ThePreviewsSocialBlockCountersComeBackAfterJoiningFans) {
+  const auto feed = UseFeed();
+  Sim().SetReply("GET_PROD_SOCIAL_QUICK_INFOS", {"7", "0", "2", "0", "1", "0", "3", "0"});
+  market::TMarket& market = market::TMarketWindows::Market();
+  ASSERT_NO_FATAL_FAILURE(SearchOil(market));
+  market::TMarketPreview& preview = market.Preview();
+  QEvent enter(QEvent::Enter);
+  QCoreApplication::sendEvent(market.ProductRows()[0]->Form().ProdImage, &enter);
+  ASSERT_TRUE(QMetaObject::invokeMethod(&preview.TimerActivityPreview(), "timeout"));
+  TDataRepeaterSocialActitity* block = nullptr;
+  ASSERT_TRUE(WaitFor([&] {
+    block = dynamic_cast<TDataRepeaterSocialActitity*>(preview.ActivityBlock());
+    return block && block->Shown();
+  }));
+  CountersComeBackAfterJoiningFans(*block);
 }
 
 // Each comment sent by Enter grows the block above the comment box; the side
