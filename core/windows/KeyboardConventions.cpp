@@ -16,6 +16,7 @@
 #include <QToolButton>
 
 #include "core/windows/ButtonStops.h"
+#include "core/windows/CardStrip.h"
 #include "core/windows/DateFieldKeys.h"
 #include "core/windows/EditorExits.h"
 #include "core/windows/EnterButton.h"
@@ -25,6 +26,7 @@
 #include "core/windows/LayoutTab.h"
 #include "core/windows/OnClick.h"
 #include "core/windows/PopupPanels.h"
+#include "core/windows/ScrollToFocus.h"
 #include "core/windows/TableTab.h"
 #include "core/windows/WindowGeometry.h"
 
@@ -147,6 +149,9 @@ QObject* InstallKeyboardConventions(QCoreApplication& app) {
   WatchEditorExits(watcher);
   WatchPopupPanels(watcher);
   WatchFocusRegions(watcher);
+  WatchScrollToFocus(watcher);
+  // Last, so it runs first: Tab leaves a strip of cards at once.
+  WatchCardStrips(watcher);
   return watcher;
 }
 

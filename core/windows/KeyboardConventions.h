@@ -25,6 +25,8 @@ namespace zr::core::windows {
 //  - Tab leaves a date field, whose parts Left and Right walk.
 //  - Tab follows the layout in a container marked for it, and F6 moves
 //    between the regions a window names.
+//  - A strip of cards is one stop, walked by the arrows, Home and End.
+//  - A control that takes the keyboard comes into view in its boxes.
 //  - A dialog shown again, whose code did not place the keyboard, has it in
 //    its first field rather than where it was when the dialog closed; with
 //    no field to type in, in its first drop-down list.
