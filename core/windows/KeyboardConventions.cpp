@@ -114,11 +114,12 @@ class TKeyboardConventions final : public QObject {
   }
 
   // Qt's own Tab stops at a control that cannot show the mark (a 1-pixel
-  // keeper of the keyboard, a caption cut away); the keyboard goes on.
+  // keeper of the keyboard, a caption cut away) and at a box that scrolls
+  // controls, whose mark is an empty frame; the keyboard goes on.
   static void PassOverUnseen(QWidget* widget, const QFocusEvent& focus) {
     const bool forward = focus.reason() == Qt::TabFocusReason;
-    if ((!forward && focus.reason() != Qt::BacktabFocusReason) || CarriesMark(widget) ||
-        !widget->hasFocus())
+    if ((!forward && focus.reason() != Qt::BacktabFocusReason) || !widget->hasFocus() ||
+        (CarriesMark(widget) && !PassesKeyboardOn(widget)))
       return;
     MoveKeyboard(widget, forward);
   }

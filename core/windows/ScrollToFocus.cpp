@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "core/windows/FocusWalk.h"
+
 namespace zr::core::windows {
 namespace {
 
@@ -48,6 +50,11 @@ void BringIntoView(QWidget* control) {
   for (QWidget* p = control->parentWidget(); guard && p && !p->isWindow(); p = p->parentWidget())
     if (auto* box = qobject_cast<QScrollArea*>(p)) box->ensureWidgetVisible(control);
   scrollingToKeyboard = false;
+}
+
+bool PassesKeyboardOn(QWidget* box) {
+  const auto* area = qobject_cast<const QScrollArea*>(box);
+  return area && area->widget() && FirstControlIn(area->widget());
 }
 
 bool ScrollingToKeyboard() {

@@ -14,6 +14,10 @@ void BringIntoView(QWidget* control);
 // end loads nothing for the keyboard walking it, so Tab goes round.
 bool ScrollingToKeyboard();
 
+// A box that scrolls controls is no stop of its own, only one that scrolls
+// text or pictures is: Tab goes on to its controls, and the box follows.
+bool PassesKeyboardOn(QWidget* box);
+
 // From now on a control that takes the keyboard other than by the pointer
 // or by its window coming back to the front is brought into view; owned by
 // `owner`.

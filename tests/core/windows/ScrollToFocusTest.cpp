@@ -23,7 +23,6 @@ QScrollArea* Box(QWidget* content, Qt::Orientation along) {
   auto* box = new QScrollArea;
   box->setWidget(content);
   box->setWidgetResizable(true);
-  box->setFocusPolicy(Qt::NoFocus);
   (along == Qt::Vertical ? box->setFixedHeight(120) : box->setFixedWidth(200));
   return box;
 }
@@ -95,7 +94,8 @@ TEST(ScrollToFocus, TheControlTakingTheKeyboardComesIntoViewWithItsMark) {
   }
 }
 
-// Tab from outside the box into it: Qt scrolls only a box it walks inside.
+// Tab from outside the box into it: the box that scrolls the rows is no
+// stop of its own, and Qt scrolls only a box it walks inside.
 TEST(ScrollToFocus, TabIntoAScrolledBoxBringsItsFirstRowBack) {
   Driver keyboard;
   TPage page;
