@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -105,6 +106,37 @@ TEST(ScrollToFocus, TabIntoAScrolledBoxBringsItsFirstRowBack) {
   Driver::Press(Qt::Key_Tab);
   ASSERT_EQ(Driver::Focused(), "row0");
   EXPECT_TRUE(page.InView(page.Control("row0")));
+}
+
+// A control placed under a neighbour that hides it could show no mark: Tab
+// passes over it.
+TEST(ScrollToFocus, AControlHiddenUnderItsNeighbourIsNoStop) {
+  Driver keyboard;
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* field = new QLineEdit;
+  field->setObjectName("field");
+  layout->addWidget(field);
+  auto* panel = new QWidget;
+  panel->setFixedSize(200, 100);
+  auto* under = new QPushButton("under", panel);
+  under->setObjectName("under");
+  under->setGeometry(10, 10, 80, 30);
+  auto* over = new QFrame(panel);
+  over->setGeometry(0, 0, 200, 100);
+  over->setAutoFillBackground(true);
+  layout->addWidget(panel);
+  auto* after = new QPushButton("after");
+  after->setObjectName("after");
+  layout->addWidget(after);
+  ASSERT_TRUE(Driver::Open(window));
+  field->setFocus();
+  Driver::Press(Qt::Key_Tab);
+  EXPECT_EQ(Driver::Focused(), "after");
+  over->hide();
+  field->setFocus();
+  Driver::Press(Qt::Key_Tab);
+  EXPECT_EQ(Driver::Focused(), "under") << "shown again once its neighbour hides";
 }
 
 }  // namespace
