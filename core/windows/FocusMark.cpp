@@ -114,9 +114,9 @@ bool IsScrollViewport(const QWidget* w) {
   return box && box->viewport() == w;
 }
 
-// Placed by hand under a later sibling that hides all of `area` (a picture
-// counter under the strip laid over it). Laid-out siblings never overlap,
-// and a see-through one (the mark itself) hides nothing.
+// Placed by hand under a later sibling that hides all of `area`, the part
+// its parent shows (a picture counter under the strip laid over it). Laid-out siblings never
+// overlap, and a see-through one (the mark itself) hides nothing.
 bool Covered(const QWidget* w, const QRect& area) {
   const QWidget* parent = w->parentWidget();
   if (parent->layout()) return false;
@@ -138,9 +138,8 @@ bool ClippedAway(const QWidget* control) {
   for (const QWidget* w = control; !w->isWindow() && w->parentWidget(); w = w->parentWidget()) {
     const QWidget* parent = w->parentWidget();
     area.translate(w->pos());
-    if (Covered(w, area)) return true;
     area = IsScrollViewport(parent) ? parent->rect() : area & parent->rect();
-    if (area.isEmpty()) return true;
+    if (area.isEmpty() || Covered(w, area)) return true;
   }
   return false;
 }
