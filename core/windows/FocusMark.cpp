@@ -114,15 +114,32 @@ bool IsScrollViewport(const QWidget* w) {
   return box && box->viewport() == w;
 }
 
-// Cut to nothing by the panels around it (a row too short for its strips);
-// a box that scrolls could still bring it into view, so it cuts nothing.
+// Placed by hand under a later sibling that hides all of `area`, the part
+// its parent shows (a picture counter under the strip laid over it). Laid-out siblings never
+// overlap, and a see-through one (the mark itself) hides nothing.
+bool Covered(const QWidget* w, const QRect& area) {
+  const QWidget* parent = w->parentWidget();
+  if (parent->layout()) return false;
+  const QObjectList& siblings = parent->children();
+  for (qsizetype i = siblings.indexOf(w) + 1; i < siblings.size(); ++i) {
+    const auto* s = qobject_cast<const QWidget*>(siblings[i]);
+    if (s && !s->isWindow() && s->isVisible() &&
+        !s->testAttribute(Qt::WA_TransparentForMouseEvents) && s->geometry().contains(area))
+      return true;
+  }
+  return false;
+}
+
+// Cut to nothing by the panels around it (a row too short for its strips)
+// or hidden under a neighbour; a box that scrolls could still bring it into
+// view, so it cuts nothing.
 bool ClippedAway(const QWidget* control) {
   QRect area = control->rect();
   for (const QWidget* w = control; !w->isWindow() && w->parentWidget(); w = w->parentWidget()) {
     const QWidget* parent = w->parentWidget();
     area.translate(w->pos());
     area = IsScrollViewport(parent) ? parent->rect() : area & parent->rect();
-    if (area.isEmpty()) return true;
+    if (area.isEmpty() || Covered(w, area)) return true;
   }
   return false;
 }

@@ -4,11 +4,11 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QScrollArea>
 #include <QWidget>
 
 #include "core/windows/LayoutTabOrder.h"
 #include "core/windows/PopupPanels.h"
+#include "core/windows/ScrollToFocus.h"
 
 namespace zr::core::windows {
 namespace {
@@ -134,22 +134,11 @@ bool MoveKeyboard(QWidget* from, bool forward, const QWidget* within) {
   return true;
 }
 
-namespace {
-bool scrollingToKeyboard = false;
-}  // namespace
-
 void GiveKeyboard(QWidget* to, Qt::FocusReason reason) {
-  to->setFocus(reason);
-  // A control scrolled out of its box comes into view with the keyboard.
   const QPointer<QWidget> guard(to);
-  scrollingToKeyboard = true;
-  for (QWidget* p = to->parentWidget(); guard && p && !p->isWindow(); p = p->parentWidget())
-    if (auto* box = qobject_cast<QScrollArea*>(p)) box->ensureWidgetVisible(to);
-  scrollingToKeyboard = false;
-}
-
-bool ScrollingToKeyboard() {
-  return scrollingToKeyboard;
+  to->setFocus(reason);
+  // Also when it had the keyboard already, out of view.
+  if (guard) BringIntoView(to);
 }
 
 namespace {

@@ -29,9 +29,6 @@ QWidget* FirstControlIn(QWidget* container);
 
 // Gives the keyboard to `to` for `reason`, scrolling it into view.
 void GiveKeyboard(QWidget* to, Qt::FocusReason reason);
-// True while GiveKeyboard scrolls a box: a list that loads more near its
-// end loads nothing for the keyboard walking it, so Tab goes round.
-bool ScrollingToKeyboard();
 // Gives the keyboard to NextControl, inside `within` or else inside the shown
 // pop-up panel that holds `from`; false when there was no control to go to.
 bool MoveKeyboard(QWidget* from, bool forward, const QWidget* within = nullptr);

@@ -16,6 +16,7 @@
 #include <QToolButton>
 
 #include "core/windows/ButtonStops.h"
+#include "core/windows/CardStrip.h"
 #include "core/windows/DateFieldKeys.h"
 #include "core/windows/EditorExits.h"
 #include "core/windows/EnterButton.h"
@@ -25,6 +26,7 @@
 #include "core/windows/LayoutTab.h"
 #include "core/windows/OnClick.h"
 #include "core/windows/PopupPanels.h"
+#include "core/windows/ScrollToFocus.h"
 #include "core/windows/TableTab.h"
 #include "core/windows/WindowGeometry.h"
 
@@ -112,11 +114,12 @@ class TKeyboardConventions final : public QObject {
   }
 
   // Qt's own Tab stops at a control that cannot show the mark (a 1-pixel
-  // keeper of the keyboard, a caption cut away); the keyboard goes on.
+  // keeper of the keyboard, a caption cut away) and at a box that scrolls
+  // controls, whose mark is an empty frame; the keyboard goes on.
   static void PassOverUnseen(QWidget* widget, const QFocusEvent& focus) {
     const bool forward = focus.reason() == Qt::TabFocusReason;
-    if ((!forward && focus.reason() != Qt::BacktabFocusReason) || CarriesMark(widget) ||
-        !widget->hasFocus())
+    if ((!forward && focus.reason() != Qt::BacktabFocusReason) || !widget->hasFocus() ||
+        (CarriesMark(widget) && !PassesKeyboardOn(widget)))
       return;
     MoveKeyboard(widget, forward);
   }
@@ -147,6 +150,9 @@ QObject* InstallKeyboardConventions(QCoreApplication& app) {
   WatchEditorExits(watcher);
   WatchPopupPanels(watcher);
   WatchFocusRegions(watcher);
+  WatchScrollToFocus(watcher);
+  // Last, so it runs first: Tab leaves a strip of cards at once.
+  WatchCardStrips(watcher);
   return watcher;
 }
 

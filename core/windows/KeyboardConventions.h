@@ -12,7 +12,8 @@ namespace zr::core::windows {
 // Answers the watcher, owned by the application; deleting it ends the watch.
 //  - A multi-line text box moves the keyboard on Tab instead of typing a tab.
 //  - Every push and tool button is a Tab stop; a control that cannot show
-//    the focus mark (too small, or cut away by its panels) is none.
+//    the focus mark (too small, or cut away by its panels) is none, nor is
+//    a box that scrolls controls.
 //  - Enter on a focused push or tool button presses that button; a held
 //    Enter presses or sends once.
 //  - A dialog's button is never made its default behind its back: Enter in a
@@ -25,6 +26,8 @@ namespace zr::core::windows {
 //  - Tab leaves a date field, whose parts Left and Right walk.
 //  - Tab follows the layout in a container marked for it, and F6 moves
 //    between the regions a window names.
+//  - A strip of cards is one stop, walked by the arrows, Home and End.
+//  - A control that takes the keyboard comes into view in its boxes.
 //  - A dialog shown again, whose code did not place the keyboard, has it in
 //    its first field rather than where it was when the dialog closed; with
 //    no field to type in, in its first drop-down list.

@@ -20,6 +20,7 @@
 #include "core/windows/EscapeCloses.h"
 #include "core/windows/LayoutTabOrder.h"
 #include "core/windows/LentPanel.h"
+#include "core/windows/RebuiltRows.h"
 #include "core/windows/SettlingPlacement.h"
 #include "core/windows/StyleNames.h"
 #include "core/windows/WindowGeometry.h"
@@ -45,6 +46,7 @@ TZRNewHome::TZRNewHome(THomeContext context, QWidget* parent)
   ApplyStyleName(ui_->CornerButton3, QStringLiteral("CornerButtonstyleZR2"));
   ui_->TextBAName->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: bold;"));
   flow_ = new TFlowLayout(ui_->FlowLayoutApplets);
+  rebuilt_ = new windows::TRebuiltRows(ui_->FlowLayoutApplets);
   TAppletActions create;
   create.Open = [this](qint64) { CreateAppletClick(); };
   createApplet_ = new TDataRepeaterApplet(std::move(create), true, ui_->FlowLayoutApplets);
@@ -154,6 +156,7 @@ void TZRNewHome::ClearTiles() {
 
 void TZRNewHome::ActionLoad() {
   ui_->AniIndicatorApplets->show();
+  rebuilt_->Hold();
   ClearTiles();
   NBCount_ = 0;
   const int generation = ++loadGeneration_;
@@ -171,11 +174,13 @@ void TZRNewHome::ActionLoad() {
 void TZRNewHome::LoadDone(int generation, std::optional<TAppletList> list) {
   if (generation != loadGeneration_) return;
   ui_->AniIndicatorApplets->hide();
-  if (!list) return;
-  Fields_ = std::move(*list);
-  NBCount_ = Fields_.NBCount;
-  NBBlock_ = Fields_.NBBlock;
-  Display();
+  if (list) {
+    Fields_ = std::move(*list);
+    NBCount_ = Fields_.NBCount;
+    NBBlock_ = Fields_.NBBlock;
+    Display();
+  }
+  rebuilt_->Settled();
 }
 
 int TZRNewHome::FlowTileRowHeight() const {
@@ -212,7 +217,9 @@ TDataRepeaterApplet* TZRNewHome::AddTile(const TAppletTile& applet) {
   };
   auto* tile = new TDataRepeaterApplet(std::move(actions), false, ui_->FlowLayoutApplets);
   tile->SetApplet(applet.NEng, applet.Name, applet.TerminalLink);
+  windows::TRebuiltRows::SetRowKey(tile, applet.NEng);
   flow_->addWidget(tile);
+  rebuilt_->Built(tile);
   if (applet.IconID != 0 && context_.Pictures)
     context_.Pictures(tile->Image(),
                       {Login().Identity.Get().AccountID, 1, 2, applet.IconID, false, false, 0});

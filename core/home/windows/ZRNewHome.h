@@ -21,6 +21,10 @@ namespace Ui {
 class ZRNewHome;
 }
 
+namespace zr::core::windows {
+class TRebuiltRows;
+}
+
 namespace zr::core::home {
 
 class TDataRepeaterApplet;
@@ -96,6 +100,7 @@ class TZRNewHome final : public QWidget, public signin::IHomeWindow, public INoC
   std::unique_ptr<Ui::ZRNewHome> ui_;
   THomeContext context_;
   TFlowLayout* flow_ = nullptr;
+  windows::TRebuiltRows* rebuilt_ = nullptr;  // child of the tiles' panel
   TDataRepeaterApplet* createApplet_ = nullptr;
   QTimer TimerSearch_;
   bool placed_ = false;

@@ -15,9 +15,12 @@
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
 #include "core/neighbours/Neighbours.h"
+#include "core/windows/CardStrip.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/FormButtons.h"
+#include "core/windows/LayoutTabOrder.h"
 #include "core/windows/LentPanel.h"
+#include "core/windows/RebuiltRows.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "market/market/windows/DataRepeaterProd.h"
 #include "market/market/windows/DataRepeaterPub.h"
@@ -109,6 +112,12 @@ TMarket::TMarket(TMarketHooks hooks, QWidget* parent)
   ui_->LayoutPanelFooter->addWidget(pager_);
   pager_->hide();
   PlaceAdsColumn();
+  // Rows come long after the form: Tab reads the window as laid out, the
+  // results after the search row, each side column one stop.
+  core::windows::TabFollowsLayout(this);
+  core::windows::MakeCardStrip(selection_);
+  core::windows::MakeCardStrip(ads_);
+  rebuilt_ = new core::windows::TRebuiltRows(ui_->ScrollBoxContents);
   ui_->LayoutForm->hide();
   if (const QScreen* screen = this->screen()) FitInto(screen->availableGeometry());
   ui_->RoundRectBasket->hide();
@@ -271,6 +280,7 @@ bool TMarket::TerminatedProcess() {
 // Later, not at once: the row whose button started a reload is still
 // handling its click.
 void TMarket::ClearRows() {
+  rebuilt_->Hold();
   ++display_;
   if (!pending_.empty() || building_) {
     pending_.clear();
@@ -350,7 +360,10 @@ void TMarket::DisplayStep(quint64 display) {
     // Rows share one make-up: the first slice tells the width they need.
     if (slices_.size() == 1) FitResultsWidth();
   }
-  if (pending_.empty() && !building_) return busy_.EndAll();
+  if (pending_.empty() && !building_) {
+    rebuilt_->Settled();
+    return busy_.EndAll();
+  }
   QTimer::singleShot(0, this, [this, display] { DisplayStep(display); });
 }
 
@@ -379,6 +392,8 @@ TDataRepeaterPub* TMarket::BuildPublication(TMarketPublication publication, QVBo
 }
 
 void TMarket::ShowRow(TDataRepeaterProd& row) {
+  core::windows::TRebuiltRows::SetRowKey(&row, row.Product().ProdID);
+  rebuilt_->Built(&row);
   preview_->Watch(row);
   hooks_.Pictures(row.Form().ProdImage,
                   {row.Product().ProdID, 3, 1, row.Product().ProfileImageID, true, false, 0});

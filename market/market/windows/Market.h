@@ -23,7 +23,8 @@ class TMarket;
 
 namespace zr::core::windows {
 class TFormButtons;
-}
+class TRebuiltRows;
+}  // namespace zr::core::windows
 
 namespace zr::market {
 
@@ -178,6 +179,7 @@ class TMarket final : public QDialog {
   TMarketSuggestions* suggestions_ = nullptr;
   TMarketCounters* counters_;
   TMarketPlaces* places_ = nullptr;
+  core::windows::TRebuiltRows* rebuilt_ = nullptr;  // child of the results
   std::vector<TDataRepeaterPub*> publications_;
   std::vector<QWidget*> slices_;
   // The publications of the display still to build, and where they go.

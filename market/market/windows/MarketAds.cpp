@@ -6,6 +6,7 @@
 
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
+#include "core/windows/RebuiltRows.h"
 #include "market/ads/windows/DataRepeaterAds.h"
 
 namespace zr::market {
@@ -30,6 +31,7 @@ TMarketAds::TMarketAds(core::home::TPictureLoader pictures, TMarketTimers option
   rowsLayout_->setSpacing(8);
   layout->addLayout(rowsLayout_);
   layout->addStretch(1);
+  rebuilt_ = new core::windows::TRebuiltRows(this);
   timerLoadAds_.setInterval(options_.AdsFirstLoadMs);
   timerAdsPhotosRotate_.setInterval(options_.AdsRotateMs);
   connect(&timerLoadAds_, &QTimer::timeout, this, &TMarketAds::LoadTimerFired);
@@ -86,14 +88,18 @@ void TMarketAds::DisPlayAds(std::vector<TSocialAd> list) {
 }
 
 void TMarketAds::ReplaceRows() {
+  rebuilt_->Hold();
   for (TDataRepeaterAds* row : rows_) row->deleteLater();
   rows_.clear();
   for (const TAdsRow& row : rotation_.Rows()) {
     auto* widget = new TDataRepeaterAds(row, this);
     connect(widget, &TDataRepeaterAds::clicked, this, &TMarketAds::adsClicked);
+    core::windows::TRebuiltRows::SetRowKey(widget, row.Ad.AdsID);
     rowsLayout_->addWidget(widget);
     rows_.push_back(widget);
+    rebuilt_->Built(widget);
   }
+  rebuilt_->Settled();
 }
 
 void TMarketAds::ActionLoadAdsPhotos() {

@@ -14,6 +14,10 @@
 class QLabel;
 class QVBoxLayout;
 
+namespace zr::core::windows {
+class TRebuiltRows;
+}
+
 namespace zr::market {
 
 namespace ads {
@@ -59,6 +63,7 @@ class TMarketAds final : public QFrame {
   ads::TAdsRotation rotation_;
   std::vector<ads::TDataRepeaterAds*> rows_;
   QVBoxLayout* rowsLayout_;
+  core::windows::TRebuiltRows* rebuilt_;  // child of the column
   QLabel* indicator_;
   QTimer timerLoadAds_;
   QTimer timerAdsPhotosRotate_;

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "core/images/ImageHeader.h"
+#include "core/windows/CardStrip.h"
 #include "core/windows/StripWheel.h"
 #include "core/wire/Guid.h"
 #include "social/feed/windows/DataRepeaterVideoPlayer.h"
@@ -69,6 +70,7 @@ TDataRepeaterHorizontalImages::TDataRepeaterHorizontalImages(
   box_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   box_->setWidgetResizable(true);
   core::windows::RouteStripWheel(box_);
+  core::windows::MakeCardStrip(box_, MediaType == kVideos);
   strip_ = new QWidget(box_);
   auto* row = new QHBoxLayout(strip_);
   row->setContentsMargins(0, 0, 0, 0);

@@ -14,6 +14,7 @@
 #include "core/neighbours/Neighbours.h"
 #include "core/notices/SessionNotices.h"
 #include "core/threads/SocialRecordsThread.h"
+#include "core/windows/CardStrip.h"
 #include "core/windows/OnClick.h"
 #include "core/windows/StripWheel.h"
 #include "social/feed/UserSuggestionCards.h"
@@ -190,6 +191,7 @@ TUserSuggestions::TUserSuggestions(QObject* LayerParent, int SuggestionType,
   box_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   box_->setFrameShape(QFrame::NoFrame);
   core::windows::RouteStripWheel(box_);
+  core::windows::MakeCardStrip(box_);
   content_ = new QWidget;
   box_->setWidget(content_);
   if (host) host->installEventFilter(this);

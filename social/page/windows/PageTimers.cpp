@@ -7,7 +7,7 @@
 
 #include "core/home/windows/Swallowed.h"
 #include "core/login/Login.h"
-#include "core/windows/FocusWalk.h"
+#include "core/windows/ScrollToFocus.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/panels/windows/SidePanels.h"
 #include "social/page/windows/AccountSocialForm.h"

@@ -10,6 +10,7 @@
 
 #include "core/home/windows/DataRepeaterApplet.h"
 #include "tests/core/home/HomeWindowsFixture.h"
+#include "tests/support/core/windows/KeyboardDriver.h"
 #include "tests/support/core/windows/PointerDrag.h"
 #include "ui_ZRNewHome.h"
 
@@ -152,6 +153,29 @@ TEST_F(HomeWindowsTest, TileActionsOpenTheirWindows) {
   EXPECT_EQ(recorder->Calls,
             (QStringList{"TCommandsManager toggled", "TZRIcon ApplyZRWindowStates 0",
                          "TAccountSettingsDetails modal AccountID=1001"}));
+}
+
+// The editor validated, the tiles load again: the keyboard goes back to the
+// same tile's control, not to whatever followed the freed one.
+TEST_F(HomeWindowsTest, AReloadGivesTheKeyboardBackToTheRebuiltTile) {
+  test::TKeyboardDriver keyboard;
+  OpenHome();
+  ASSERT_TRUE(test::TKeyboardDriver::Open(*home));
+  const qint64 item = home->Applets()[2]->NEng();
+  Child(home->Applets()[2], "ImageAppletEdit")->setFocus(Qt::TabFocusReason);
+  recorder->Validated = true;
+  test::TKeyboardDriver::Press(Qt::Key_Return);
+  ASSERT_EQ(recorder->Calls.last(), QStringLiteral("TUssdFolderForm modal AppID=%1").arg(item));
+  ASSERT_TRUE(WaitFor([this] {
+    return RequestsOf("ACCOUNT_ACCESS_POINTS_FOLDERS_LIST").size() == 2 &&
+           home->Applets().size() == 4 && home->Applets()[2]->isVisible();
+  }));
+  Settle();
+  const QWidget* focused = QApplication::focusWidget();
+  ASSERT_TRUE(focused);
+  EXPECT_EQ(focused->objectName(), "ImageAppletEdit");
+  EXPECT_TRUE(home->Applets()[2]->isAncestorOf(focused));
+  EXPECT_EQ(home->Applets()[2]->NEng(), item);
 }
 
 TEST_F(HomeWindowsTest, SignOutAsksThenClearsTheSessionAndClosesWindows) {

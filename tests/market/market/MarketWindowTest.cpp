@@ -16,6 +16,7 @@
 #include "tests/apps/AppsSimFixture.h"
 #include "tests/market/market/FixedMarketReply.h"
 #include "tests/support/TypingThroughReplies.h"
+#include "tests/support/core/windows/KeyboardDriver.h"
 #include "ui_Market.h"
 #include "ui_ProductRow.h"
 #include "ui_PublicationRow.h"
@@ -227,6 +228,25 @@ TEST_F(MarketWindowTest, TypingThroughSearchRepliesKeepsTheWordAndTheKeyboard) {
        [&] { return RequestsOf(kMarketProductsCommand).size(); },
        [&] { return !market->Busy() && !market->PublicationRows().empty(); }},
       "rice"));
+}
+
+// Tab goes from the search box along its row and into the results; the
+// "Most popular" column beside them is one stop, the ads column after them.
+TEST_F(MarketWindowTest, TheResultsFollowTheSearchRowInTabOrder) {
+  test::TKeyboardDriver keyboard;
+  SearchShown("rice");
+  ASSERT_TRUE(test::TKeyboardDriver::Open(*market));
+  ui().EditSearch->setFocus(Qt::TabFocusReason);
+  const QWidget* firstRow = market->PublicationRows()[0];
+  QStringList outsideTheRow;
+  for (int press = 0; press < 60; ++press) {
+    test::TKeyboardDriver::Press(Qt::Key_Tab);
+    const QWidget* focused = QApplication::focusWidget();
+    if (!focused || firstRow->isAncestorOf(focused)) break;
+    if (!ui().GroupBoxHeader->isAncestorOf(focused)) outsideTheRow << focused->objectName();
+  }
+  ASSERT_TRUE(firstRow->isAncestorOf(QApplication::focusWidget()));
+  EXPECT_LE(outsideTheRow.size(), 1) << outsideTheRow.join(", ").toStdString();
 }
 
 TEST_F(MarketWindowTest, CancelDropsTheRunningSearch) {

@@ -9,6 +9,7 @@
 #include "core/images/ImageHeader.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
+#include "core/windows/CardStrip.h"
 #include "core/windows/OnClick.h"
 #include "social/feed/viewer/windows/CommentDIV.h"
 #include "social/feed/viewer/windows/ViewerCodes.h"
@@ -34,6 +35,7 @@ void TZRComments::PrepareStrip() {
   strip->setWidgetResizable(true);
   strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  core::windows::MakeCardStrip(strip);
   delete ui_->LayoutPanelSupport->replaceWidget(ui_->PanelGallery, strip);
   strip->setWidget(ui_->PanelGallery);
   strip->setMinimumHeight(ui_->PanelGallery->minimumHeight() +

@@ -1,7 +1,6 @@
 // The horizontal suggestion strip.
 #include "social/page/suggestions/windows/SuggestionStrip.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -10,6 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/windows/CardStrip.h"
 #include "core/windows/StripWheel.h"
 #include "social/page/neighbours/PageNeighbours.h"
 
@@ -51,6 +51,7 @@ TSuggestionStrip::TSuggestionStrip(QWidget* parent, TSuggestionKind kind, int co
   box_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   box_->setFixedHeight(kStripHeight);
   core::windows::RouteStripWheel(box_);
+  core::windows::MakeCardStrip(box_);
   auto* content = new QWidget(box_);
   row_ = new QHBoxLayout(content);
   row_->setContentsMargins(0, 0, 0, 0);
@@ -59,10 +60,6 @@ TSuggestionStrip::TSuggestionStrip(QWidget* parent, TSuggestionKind kind, int co
   layout->addWidget(box_);
   connect(box_->horizontalScrollBar(), &QScrollBar::valueChanged, this,
           [this](int position) { Scrolled(position); });
-  // The card with the keyboard comes into view, however the keyboard got there.
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-    if (now && box_->widget()->isAncestorOf(now)) box_->ensureWidgetVisible(now, 0, 0);
-  });
   BuildList();
 }
 

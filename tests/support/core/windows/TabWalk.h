@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "core/windows/ButtonStops.h"
+#include "core/windows/CardStrip.h"
 #include "core/windows/FocusMark.h"
 #include "core/windows/OnClick.h"
 
@@ -65,8 +66,9 @@ inline bool InTabbedGroup(const QAbstractButton& button) {
 }
 
 // What Tab must reach: every button of its own, a header's "X" too, and
-// every control with a click handler.
+// every control with a click handler; in a strip of cards, the arrows do.
 inline bool MustReach(const QWidget& control) {
+  if (core::windows::CardStripOf(&control)) return false;
   if (core::windows::HasClickHandler(&control)) return true;
   const auto* button = qobject_cast<const QAbstractButton*>(&control);
   return button && core::windows::IsOwnButton(button) && !InTabbedGroup(*button);

@@ -29,6 +29,7 @@
 #include "tests/support/TempDataDir.h"
 #include "tests/support/WaitUntil.h"
 #include "tests/support/apps/RecordingPhotoWindows.h"
+#include "tests/support/core/windows/KeyboardDriver.h"
 #include "tests/support/core/windows/ScriptedDialogProvider.h"
 #include "tests/tools/SimTestSupport.h"
 #include "tools/platform-sim/CommandRules.h"
@@ -198,6 +199,31 @@ TEST_F(PhotoUploaderTest, ASingleRowShowsWholeWithItsDescription) {
     EXPECT_TRUE(box->viewport()->rect().contains(shown))
         << name << " at " << shown.y() << "+" << shown.height() << " in "
         << box->viewport()->height();
+  }
+}
+
+// The rows come after the window shows: the first row's description takes
+// the keyboard the window opened with, not one the user moved.
+TEST_F(PhotoUploaderTest, TheFirstRowsDescriptionTakesTheKeyboardUnlessTheUserMovedIt) {
+  test::TKeyboardDriver keyboard;
+  for (const bool moved : {false, true}) {
+    core::TZRImageHeader header(core::Login());
+    header.AlbumID = 7;
+    window = std::make_unique<TAccountPhotoGalleryMultiUpload>(Options());
+    window->Prepare(header);
+    ASSERT_TRUE(test::TKeyboardDriver::Open(*window));
+    const QWidget* opened = QApplication::focusWidget();
+    ASSERT_TRUE(opened);
+    if (moved) test::TKeyboardDriver::Press(Qt::Key_Tab);
+    const QWidget* before = QApplication::focusWidget();
+    window->AddImages({Picture("one.jpg", 400, 300)});
+    ASSERT_EQ(window->NBImages(), 1);
+    const QWidget* description = window->Row(0)->Form().MemoDescription;
+    ASSERT_TRUE(test::WaitUntil([&] { return description->isVisible(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), moved ? before : description) << "moved " << moved;
+    ASSERT_TRUE(WaitCounter("1 / 1"));
+    window.reset();
   }
 }
 

@@ -1,0 +1,68 @@
+// One watch for the whole program, so that no window scrolls its own way.
+// A click shows what was clicked, and a window coming back keeps the place
+// its user scrolled to: neither scrolls.
+#include "core/windows/ScrollToFocus.h"
+
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QPointer>
+#include <QScrollArea>
+#include <QTimer>
+#include <QWidget>
+
+#include "core/windows/FocusWalk.h"
+
+namespace zr::core::windows {
+namespace {
+
+bool scrollingToKeyboard = false;
+
+bool Scrolls(Qt::FocusReason reason) {
+  return reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason &&
+         reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason;
+}
+
+class TScrollToFocus final : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::FocusIn || !watched->isWidgetType() ||
+        !Scrolls(static_cast<const QFocusEvent*>(event)->reason()))
+      return false;
+    auto* control = static_cast<QWidget*>(watched);
+    if (!control->hasFocus()) return false;
+    BringIntoView(control);
+    // A row built a moment ago has its place only once its layout ran.
+    QTimer::singleShot(0, control, [control] {
+      if (control->hasFocus()) BringIntoView(control);
+    });
+    return false;
+  }
+};
+
+}  // namespace
+
+void BringIntoView(QWidget* control) {
+  const QPointer<QWidget> guard(control);
+  scrollingToKeyboard = true;
+  for (QWidget* p = control->parentWidget(); guard && p && !p->isWindow(); p = p->parentWidget())
+    if (auto* box = qobject_cast<QScrollArea*>(p)) box->ensureWidgetVisible(control);
+  scrollingToKeyboard = false;
+}
+
+bool PassesKeyboardOn(QWidget* box) {
+  const auto* area = qobject_cast<const QScrollArea*>(box);
+  return area && area->widget() && FirstControlIn(area->widget());
+}
+
+bool ScrollingToKeyboard() {
+  return scrollingToKeyboard;
+}
+
+void WatchScrollToFocus(QObject* owner) {
+  QCoreApplication::instance()->installEventFilter(new TScrollToFocus(owner));
+}
+
+}  // namespace zr::core::windows

@@ -1,0 +1,26 @@
+// The control that takes the keyboard comes into view in every box that
+// scrolls it, however the keyboard got there: Tab, a window's own code, a
+// rule of the program.
+#pragma once
+
+class QObject;
+class QWidget;
+
+namespace zr::core::windows {
+
+// Scrolls each box holding `control`, the innermost first, until it shows.
+void BringIntoView(QWidget* control);
+// True while a box scrolls for the keyboard: a list that loads more near its
+// end loads nothing for the keyboard walking it, so Tab goes round.
+bool ScrollingToKeyboard();
+
+// A box that scrolls controls is no stop of its own, only one that scrolls
+// text or pictures is: Tab goes on to its controls, and the box follows.
+bool PassesKeyboardOn(QWidget* box);
+
+// From now on a control that takes the keyboard other than by the pointer
+// or by its window coming back to the front is brought into view; owned by
+// `owner`.
+void WatchScrollToFocus(QObject* owner);
+
+}  // namespace zr::core::windows

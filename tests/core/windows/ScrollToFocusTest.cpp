@@ -1,0 +1,143 @@
+// A control that takes the keyboard comes into view in every box that
+// scrolls it, a box inside a box too, and shows its mark there; a click
+// scrolls nothing.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "core/windows/FocusMark.h"
+#include "tests/support/core/windows/KeyboardDriver.h"
+
+namespace zr::core::windows {
+namespace {
+
+using Driver = test::TKeyboardDriver;
+
+QScrollArea* Box(QWidget* content, Qt::Orientation along) {
+  auto* box = new QScrollArea;
+  box->setWidget(content);
+  box->setWidgetResizable(true);
+  (along == Qt::Vertical ? box->setFixedHeight(120) : box->setFixedWidth(200));
+  return box;
+}
+
+// A field, then a page of buttons that scrolls down; its last row is a strip
+// of buttons that scrolls sideways.
+class TPage final : public QWidget {
+ public:
+  TPage() {
+    auto* layout = new QVBoxLayout(this);
+    field_ = new QLineEdit;
+    field_->setObjectName("field");
+    layout->addWidget(field_);
+    auto* column = new QWidget;
+    auto* rows = new QVBoxLayout(column);
+    for (int i = 0; i < 20; ++i) rows->addWidget(Named(new QPushButton("row"), "row", i));
+    auto* cards = new QWidget;
+    auto* strip = new QHBoxLayout(cards);
+    for (int i = 0; i < 12; ++i) strip->addWidget(Named(new QPushButton("card"), "card", i));
+    inner_ = Box(cards, Qt::Horizontal);
+    inner_->setMinimumHeight(60);
+    rows->addWidget(inner_);
+    outer_ = Box(column, Qt::Vertical);
+    layout->addWidget(outer_);
+  }
+  QWidget* Control(const QString& name) const { return findChild<QWidget*>(name); }
+  // Shown whole in every box round it.
+  bool InView(const QWidget* control) const {
+    for (const QScrollArea* box : {inner_, outer_}) {
+      if (!box->widget()->isAncestorOf(control)) continue;
+      const QRect at(control->mapTo(box->viewport(), QPoint()), control->size());
+      if (!box->viewport()->rect().contains(at)) return false;
+    }
+    return true;
+  }
+  QLineEdit* field_;
+  QScrollArea *inner_, *outer_;
+
+ private:
+  static QWidget* Named(QWidget* w, const char* name, int i) {
+    w->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(name)).arg(i));
+    return w;
+  }
+};
+
+TEST(ScrollToFocus, TheControlTakingTheKeyboardComesIntoViewWithItsMark) {
+  struct TCase {
+    const char* control;
+    Qt::FocusReason reason;
+    bool scrolls;
+  };
+  const TCase cases[] = {
+      {"row15", Qt::OtherFocusReason, true},  // a window's own code
+      {"card9", Qt::OtherFocusReason, true},  // a box inside a box
+      {"row18", Qt::ShortcutFocusReason, true},
+      {"row17", Qt::MouseFocusReason, false},  // what was clicked is in view already
+  };
+  Driver keyboard;
+  for (const TCase& c : cases) {
+    TPage page;
+    ASSERT_TRUE(Driver::Open(page));
+    QWidget* control = page.Control(QString::fromLatin1(c.control));
+    ASSERT_FALSE(page.InView(control)) << c.control;
+    control->setFocus(c.reason);
+    QApplication::processEvents();
+    EXPECT_EQ(page.InView(control), c.scrolls) << c.control;
+    const QWidget* mark = FocusMarkOf(control);
+    EXPECT_TRUE(mark && mark->isVisible()) << c.control;
+  }
+}
+
+// Tab from outside the box into it: the box that scrolls the rows is no
+// stop of its own, and Qt scrolls only a box it walks inside.
+TEST(ScrollToFocus, TabIntoAScrolledBoxBringsItsFirstRowBack) {
+  Driver keyboard;
+  TPage page;
+  ASSERT_TRUE(Driver::Open(page));
+  page.outer_->verticalScrollBar()->setValue(page.outer_->verticalScrollBar()->maximum());
+  page.field_->setFocus();
+  Driver::Press(Qt::Key_Tab);
+  ASSERT_EQ(Driver::Focused(), "row0");
+  EXPECT_TRUE(page.InView(page.Control("row0")));
+}
+
+// A control placed under a neighbour that hides it could show no mark: Tab
+// passes over it.
+TEST(ScrollToFocus, AControlHiddenUnderItsNeighbourIsNoStop) {
+  Driver keyboard;
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* field = new QLineEdit;
+  field->setObjectName("field");
+  layout->addWidget(field);
+  auto* panel = new QWidget;
+  panel->setFixedSize(200, 100);
+  auto* under = new QPushButton("under", panel);
+  under->setObjectName("under");
+  under->setGeometry(10, 10, 80, 30);
+  auto* over = new QFrame(panel);
+  over->setGeometry(0, 0, 200, 100);
+  over->setAutoFillBackground(true);
+  layout->addWidget(panel);
+  auto* after = new QPushButton("after");
+  after->setObjectName("after");
+  layout->addWidget(after);
+  ASSERT_TRUE(Driver::Open(window));
+  field->setFocus();
+  Driver::Press(Qt::Key_Tab);
+  EXPECT_EQ(Driver::Focused(), "after");
+  over->hide();
+  field->setFocus();
+  Driver::Press(Qt::Key_Tab);
+  EXPECT_EQ(Driver::Focused(), "under") << "shown again once its neighbour hides";
+}
+
+}  // namespace
+}  // namespace zr::core::windows
