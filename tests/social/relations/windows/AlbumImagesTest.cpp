@@ -86,7 +86,7 @@ TEST_F(AlbumImagesTest, CountsShowOnlyForTheDisplayThatAskedThem) {
   EXPECT_EQ(Fans(0), " ");
   EXPECT_EQ(Talk(0), "...");
   // A product picture's counts belong to its publication.
-  EXPECT_EQ(counts[4].Record.ItemProdPubID, 13);
+  EXPECT_EQ(counts[4].Record.ItemProdPubID, 4001);
   EXPECT_EQ(counts[4].Record.ImageType, 3);
   EXPECT_EQ(counts[0].Record.ItemProdPubID, 71);
   EXPECT_EQ(counts[0].Record.ID, Tile(0).NEng());
