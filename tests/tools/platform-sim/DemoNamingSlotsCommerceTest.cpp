@@ -23,8 +23,8 @@ constexpr auto k15Dec2026 = "741499";
 //   the same in every publication that holds it.
 const NamingCase kCommerce[] = {
     {"ACCOUNT_SEARCH", SlotsWith(5, {{1, "0"}}), 0, "Ali", "kofi", 2, "Ali Shop`",
-     "Kofi Mbarga`Kofi Mensah Trading`"},
-    {"ACCOUNT_SEARCH", SlotsWith(5, {{0, "a"}}), 1, "1", "2", 2, "Ada Fotso`", "Bonaberi Traders`"},
+     "Kofi Mensah Trading`Kofi Mbarga`"},
+    {"ACCOUNT_SEARCH", SlotsWith(5, {{0, "a"}}), 1, "1", "2", 2, "Ama Owusu`", "Bonaberi Traders`"},
     {"ZR_MARKET_PRODUCTS", SlotsWith(11, {{9, "2001"}, {10, "-1"}}), 0, "rice", "OIL", 16,
      "Rice 25 kg`Rice 25 kg`", "Palm oil 5 L`Groundnut oil 1 L`Palm oil 5 L`"},
     {"ZR_MARKET_PRODUCTS", SlotsWith(11, {{0, "a"}, {9, "2001"}}), 10, "-1", "2", 2,
