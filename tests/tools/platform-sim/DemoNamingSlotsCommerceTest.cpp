@@ -34,7 +34,7 @@ const NamingCase kCommerce[] = {
     {"ACCOUNT_PRODUCT_INFOS", SlotsWith(4, {{1, "4003"}}), 0, "3003", "3001", 0, "Rice 25 kg",
      "Palm oil 5 L"},
     {"ACCOUNT_PUBLISHED_PRODUCTS_SIMPLE", SlotsWith(11, {{1, "8"}, {10, "-1"}}), 0, "5010", "1001",
-     6, "Kofi Mensah Trading`", "Demo Shop`"},
+     6, "Fresh Farm`", "Demo Shop`"},
     {"ACCOUNT_RECHARGES", SlotsWith(32, {{0, "1001"}, {2, "0"}, {3, "0"}}), 10, "-1", "2", 8,
      "77007`77006`77005`", "77004`77001`77002`"},
     {"ACCOUNT_RECHARGES", SlotsWith(32, {{0, "1001"}, {2, "0"}, {10, "-1"}}), 3, k25Nov2026,
