@@ -112,9 +112,9 @@ TEST(DemoNamingSlots, TheHeaderSearchFindsWhatIsTyped) {
   const auto ask = [&demo](const char* text, const char* page, const char* kind = "0") {
     return demo.Ask("ZR_USERS_SUGGESTIONS_FINAL", SlotsWith(22, {{0, text}, {3, page}, {4, kind}}));
   };
-  // The person, and the product that is his.
-  const sim::FoundReply mensah = ask("mensah", "-1");
-  EXPECT_EQ(mensah.reply.value(15), "Mango Juice`Kofi Mensah Trading`");
+  // The page, and the product that is its own.
+  const sim::FoundReply fresh = ask("fresh", "-1");
+  EXPECT_EQ(fresh.reply.value(15), "Fresh Farm`Mango Juice`");
   const sim::FoundReply nothing = ask("zzz", "-1");
   EXPECT_EQ(nothing.reply.value(0), "0");
   EXPECT_EQ(nothing.reply.value(30), "0");

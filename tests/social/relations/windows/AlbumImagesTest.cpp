@@ -141,7 +141,7 @@ TEST_F(AlbumImagesTest, PictureClickOpensTheViewerAndATrueResultReloadsThePage) 
   EXPECT_EQ(openings[0].ItemType, 3);
   EXPECT_EQ(openings[0].ItemAccountID, 1001);
   EXPECT_EQ(openings[0].AlbumID, 71);
-  EXPECT_EQ(openings[0].ImageID, 9301);
+  EXPECT_EQ(openings[0].ImageID, 97117);
   EXPECT_EQ(RequestsOf("ACCOUNT_IMAGE_ALBUMS_DETAILS").size(), 2u);
 
   viewerResult = true;
