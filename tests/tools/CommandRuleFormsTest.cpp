@@ -92,6 +92,31 @@ TEST(CommandRuleForms, ListRepliesKeepToTheValueAsked) {
   }
 }
 
+// A row running from one day to another is kept when its run meets the
+// period asked, as a day or a date identifier ((year - 1) * 366 + day of the year).
+TEST(CommandRuleForms, ListRowsRunningOverDaysKeepToThePeriodAsked) {
+  constexpr auto kRuns = R"([{"rows": {"columns": [2, 4]},
+      "filter": {"dates": [{"from": 0, "to": 1, "column": 3, "until": 4}]},
+      "reply": ["3", "", "a`b`c`", "1/12/2026`10/12/2026`20/12/2026`",
+                "31/12/2026`15/1/2027`20/1/2027`"]}])";
+  const struct {
+    QStringList slotList;
+    const char* kept;
+  } cases[] = {
+      {{"16/12/2026", "16/12/2026"}, "a`b`"},
+      {{"741500", "741500"}, "a`b`"},  // 16/12/2026
+      {{"1/1/2027", "31/1/2027"}, "b`c`"},
+      {{"1/12/2026", "5/12/2026"}, "a`"},
+      {{"1/2/2027", ""}, ""},
+      {{"", ""}, "a`b`c`"},
+  };
+  for (const auto& c : cases) {
+    const auto found = FindRule("C", Rules(kRuns), c.slotList);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->reply.value(2).toStdString(), c.kept) << c.slotList.join(',').toStdString();
+  }
+}
+
 TEST(CommandRuleForms, MalformedFormsAreRefusedWithAReason) {
   const struct {
     const char* rule;

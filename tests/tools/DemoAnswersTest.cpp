@@ -33,7 +33,7 @@ TEST(DemoAnswers, EachRequestGetsTheOneItNames) {
        "9103`77`9101`"},
       {"the shared publication", "PUB_DETAILS_FULL", Slots({{0, "31"}}), 37, "31"},
       {"notifications after the first five", "GET_SOCIAL_NOTIFICATIONS",
-       Slots({{0, "2001"}, {1, "5"}, {3, "1"}, {4, "0"}}, 12), 0, "2"},
+       Slots({{0, "2001"}, {1, "5"}, {3, "1"}, {4, "0"}}, 12), 0, "3"},
       {"invitations after the first three", "GET_RELATIONS_CONTACTS_LIST",
        Slots({{0, "2001"}, {1, "0"}, {2, "0"}, {4, "3"}, {6, "0"}, {7, "2"}}, 15), 15,
        "Chidi Eze`Mariam Traore`Mango Co`"},

@@ -15,6 +15,7 @@
 #include "core/request/ServerObject.h"
 #include "platform/http/HttpPost.h"
 #include "tests/tools/SimTestSupport.h"
+#include "tools/platform-sim/DemoDates.h"
 
 namespace zr::sim {
 namespace {
@@ -43,12 +44,19 @@ TEST(PlatformSim, DemoDatesMoveTogetherUpToToday) {
   CommandRule other;
   other.reply = {"15/03/2024"};
   table["OTHER"] = {other};
-  DateRepliesUpTo(table, "FEED", QDate(2026, 12, 14));
+  CommandRule comments;
+  comments.reply = {"1", "1", "15/3/2024 9:05:00`"};
+  comments.keyed.insert("8013", {"16/3/2024"});
+  table["COMMENTS"] = {comments};
+  DateRepliesUpTo(table, "FEED", QDate(2026, 12, 14), {"COMMENTS"});
   EXPECT_EQ(
       table["FEED"][0].reply,
       (QStringList{"2", "", "13/12/2026 09:50:00`12/12/2026 08:00:00`", "31/02/2024`x15/03/2024"}));
   EXPECT_EQ(table["FEED"][1].reply, (QStringList{"1", "", "14/12/2026 10:00:00`"}));
   EXPECT_EQ(table["OTHER"][0].reply, QStringList{"15/03/2024"});
+  // What speaks of the feed's rows keeps their days.
+  EXPECT_EQ(table["COMMENTS"][0].reply, (QStringList{"1", "1", "13/12/2026 9:05:00`"}));
+  EXPECT_EQ(table["COMMENTS"][0].keyed.value("8013"), QStringList{"14/12/2026"});
   DateRepliesUpTo(table, "MISSING", QDate(2026, 12, 14));
 }
 

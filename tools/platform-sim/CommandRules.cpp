@@ -227,43 +227,4 @@ void FillElapsedMs(QStringList& reply, qint64 elapsedMs) {
   for (QString& slot : reply) slot.replace(token, QString::number(elapsedMs));
 }
 
-void DateRepliesUpTo(CommandTable& table, const QString& command, const QDate& today) {
-  const auto it = table.find(command);
-  if (it == table.end()) return;
-  static const QRegularExpression kDate(QStringLiteral("\\b(\\d{2}/\\d{2}/\\d{4})\\b"));
-  const auto dateOf = [](const QString& text) {
-    return QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));
-  };
-  // Keyed replies are dated with the others: one activity asked alone reads as in the feed.
-  const auto replies = [](CommandRule& rule) {
-    std::vector<QStringList*> all{&rule.reply};
-    for (QStringList& keyed : rule.keyed) all.push_back(&keyed);
-    return all;
-  };
-  QDate latest;
-  for (CommandRule& rule : *it)
-    for (const QStringList* reply : replies(rule))
-      for (const QString& slot : *reply)
-        for (const auto& match : kDate.globalMatch(slot)) {
-          const QDate date = dateOf(match.captured(1));
-          if (date.isValid() && (!latest.isValid() || date > latest)) latest = date;
-        }
-  if (!latest.isValid()) return;
-  const qint64 shift = latest.daysTo(today);
-  for (CommandRule& rule : *it)
-    for (QStringList* reply : replies(rule))
-      for (QString& slot : *reply) {
-        QString moved;
-        qsizetype from = 0;
-        for (const auto& match : kDate.globalMatch(slot)) {
-          const QDate date = dateOf(match.captured(1));
-          if (!date.isValid()) continue;
-          moved += slot.mid(from, match.capturedStart(1) - from);
-          moved += date.addDays(shift).toString(QStringLiteral("dd/MM/yyyy"));
-          from = match.capturedEnd(1);
-        }
-        if (from > 0) slot = moved + slot.mid(from);
-      }
-}
-
 }  // namespace zr::sim

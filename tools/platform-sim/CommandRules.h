@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QDate>
 #include <QHash>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -79,9 +78,5 @@ struct FoundReply {
 };
 std::optional<FoundReply> FindRule(const QString& command, const std::vector<CommandRule>& rules,
                                    const QStringList& slotList);
-
-// Every dd/MM/yyyy date in the replies of `command` moved by the days from
-// the latest of them to `today`, so a demo feed reads as recent.
-void DateRepliesUpTo(CommandTable& table, const QString& command, const QDate& today);
 
 }  // namespace zr::sim

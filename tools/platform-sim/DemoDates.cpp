@@ -2,6 +2,7 @@
 #include "tools/platform-sim/DemoDates.h"
 
 #include <QRegularExpression>
+#include <vector>
 
 namespace zr::sim {
 namespace {
@@ -18,34 +19,81 @@ const QStringList& DatedCommands() {
                                     "ACCOUNT_BILLS_REFERENCE",
                                     "ACCOUNT_BILL_INFOS",
                                     "ACCOUNT_SALES_LIST",
-                                    "GET_ACCOUNT_SALES_ALERTS_COUNT"};
+                                    "GET_ACCOUNT_SALES_ALERTS_COUNT",
+                                    "ACCOUNT_ADS_LIST",
+                                    "ACCOUNT_ADS_LOAD",
+                                    "ACCOUNT_USSD_ACCESS_POINTS_LOAD_COMPETITION_MATCHES"};
   return commands;
 }
 
-// A number as wide as it was written: "03" stays two digits.
-QString Like(const QString& written, int value) {
-  return QString::number(value).rightJustified(written.startsWith(u'0') ? written.size() : 0, u'0');
+// The lists that speak of the feed's activities, dated on the feed's days.
+const QStringList& SocialCommands() {
+  static const QStringList commands{"PROD_COMMENT_LIST",
+                                    "ZR_SOCIAL_ACTORS_LIST",
+                                    "GET_SOCIAL_NOTIFICATIONS",
+                                    "GET_RELATIONS_CONTACTS_LIST",
+                                    "GET_MESSENGER_ABSENCE_CHATS_ALERTS_LIST",
+                                    "ACCOUNT_PROD_GALLERY_LIST"};
+  return commands;
+}
+
+const QRegularExpression& DayPattern() {
+  static const QRegularExpression kDay(QStringLiteral("\\b(\\d{1,2})/(\\d{1,2})/(\\d{4})\\b"));
+  return kDay;
+}
+
+QDate DayOf(const QRegularExpressionMatch& match) {
+  return QDate(match.captured(3).toInt(), match.captured(2).toInt(), match.captured(1).toInt());
+}
+
+// A day written with a leading zero in its day or month ("15/03/2024") keeps
+// two digits in both; one written without ("15/3/2024") keeps none.
+QString DayText(const QRegularExpressionMatch& written, const QDate& day) {
+  const bool padded = written.captured(1).startsWith(u'0') || written.captured(2).startsWith(u'0');
+  return day.toString(padded ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("d/M/yyyy"));
 }
 
 QString Moved(const QString& text, qint64 days) {
-  static const QRegularExpression kDay(QStringLiteral("\\b(\\d{1,2})/(\\d{1,2})/(\\d{4})\\b"));
   QString moved;
   qsizetype from = 0;
-  for (const auto& match : kDay.globalMatch(text)) {
-    const QDate day(match.captured(3).toInt(), match.captured(2).toInt(),
-                    match.captured(1).toInt());
+  for (const auto& match : DayPattern().globalMatch(text)) {
+    const QDate day = DayOf(match);
     if (!day.isValid()) continue;
     const QDate to = day.addDays(days);
     moved += text.mid(from, match.capturedStart() - from);
-    moved += Like(match.captured(1), to.day()) + u'/' + Like(match.captured(2), to.month()) + u'/' +
-             QString::number(to.year());
+    moved += DayText(match, to);
     from = match.capturedEnd();
   }
   return from == 0 ? text : moved + text.mid(from);
 }
 
-void MoveReply(QStringList& reply, qint64 days) {
-  for (QString& slot : reply) slot = Moved(slot, days);
+// Keyed replies with the others: one row asked alone reads as in its list.
+std::vector<QStringList*> RepliesOf(CommandRule& rule) {
+  std::vector<QStringList*> all{&rule.reply};
+  for (QStringList& keyed : rule.keyed) all.push_back(&keyed);
+  return all;
+}
+
+void MoveCommand(CommandTable& table, const QString& command, qint64 days) {
+  const auto it = table.find(command);
+  if (it == table.end()) return;
+  for (CommandRule& rule : *it)
+    for (QStringList* reply : RepliesOf(rule))
+      for (QString& slot : *reply) slot = Moved(slot, days);
+}
+
+QDate LatestDay(CommandTable& table, const QString& command) {
+  QDate latest;
+  const auto it = table.find(command);
+  if (it == table.end()) return latest;
+  for (CommandRule& rule : *it)
+    for (const QStringList* reply : RepliesOf(rule))
+      for (const QString& slot : *reply)
+        for (const auto& match : DayPattern().globalMatch(slot)) {
+          const QDate day = DayOf(match);
+          if (day.isValid() && (!latest.isValid() || day > latest)) latest = day;
+        }
+  return latest;
 }
 
 }  // namespace
@@ -57,14 +105,21 @@ QDate DemoDataDay() {
 void DateDemoListsTo(CommandTable& table, const QDate& today) {
   const qint64 days = DemoDataDay().daysTo(today);
   if (days == 0) return;
-  for (const QString& command : DatedCommands()) {
-    const auto it = table.find(command);
-    if (it == table.end()) continue;
-    for (CommandRule& rule : *it) {
-      MoveReply(rule.reply, days);
-      for (QStringList& keyed : rule.keyed) MoveReply(keyed, days);
-    }
-  }
+  for (const QString& command : DatedCommands()) MoveCommand(table, command, days);
+}
+
+void DateRepliesUpTo(CommandTable& table, const QString& command, const QDate& today,
+                     const QStringList& along) {
+  const QDate latest = LatestDay(table, command);
+  if (!latest.isValid()) return;
+  const qint64 days = latest.daysTo(today);
+  if (days == 0) return;
+  MoveCommand(table, command, days);
+  for (const QString& other : along) MoveCommand(table, other, days);
+}
+
+void DateSocialListsTo(CommandTable& table, const QDate& today) {
+  DateRepliesUpTo(table, QStringLiteral("ZR_SOCIAL_ACTIVITIES_LIST"), today, SocialCommands());
 }
 
 }  // namespace zr::sim

@@ -1,8 +1,10 @@
-// Keeping the demo's money, bill and sale rows as recent as when the data was
-// written, so that the lists' default periods (today, the last 20 days) find them.
+// Keeping the demo's dated rows as recent as when the data was written: the
+// money, bill and sale rows for the lists' default periods (today, the last
+// 20 days), the feed and what speaks of its activities for the current month.
 #pragma once
 
 #include <QDate>
+#include <QStringList>
 
 #include "tools/platform-sim/CommandRules.h"
 
@@ -14,5 +16,13 @@ QDate DemoDataDay();
 // Moves every d/m/yyyy day in the replies of the dated lists and their
 // details by the days from DemoDataDay() to `today`.
 void DateDemoListsTo(CommandTable& table, const QDate& today);
+
+// Moves every day in the replies of `command` and of `along` by the days from
+// the latest day of `command` to `today`.
+void DateRepliesUpTo(CommandTable& table, const QString& command, const QDate& today,
+                     const QStringList& along = {});
+
+// The feed ends today; its comments, actors and notifications move with it.
+void DateSocialListsTo(CommandTable& table, const QDate& today);
 
 }  // namespace zr::sim

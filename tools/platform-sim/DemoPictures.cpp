@@ -1,6 +1,7 @@
 // zr-demo-pictures: draws the demo's pictures into the simulator's picture
 // folder (small JPEG files): products showing what they are, and with the
-// data file a portrait of its own for every person and page it describes.
+// data file a portrait of its own for every person and page it describes and
+// a picture for every photo it names.
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -166,6 +167,8 @@ const std::vector<Picture>& Pictures() {
        [](QPainter& p) { Bag(p, QColor(210, 190, 150), QColor(150, 30, 30)); }},
       {"Products/Product_3107_%1_9607", "Cassava flour", cream,
        [](QPainter& p) { Bag(p, Qt::white, QColor(230, 220, 190)); }},
+      {"Products/Product_3108_%1_9608", "Tea 100 g", leaf,
+       [](QPainter& p) { Jar(p, QColor(60, 120, 40)); }},
       {"Products/Product_601_%1_8601", "Palm oil 5 L", cream,
        [](QPainter& p) { Can(p, QColor(210, 60, 20), false); }},
       {"Products/Product_602_%1_8602", "Plantains", leaf, [](QPainter& p) { Plantains(p); }},
@@ -223,16 +226,15 @@ Draw Portrait(const QString& name, const QString& file) {
   };
 }
 
-// Every page description of the data file with a picture named: the account's
-// in column 3 (account in 6), the user's in column 7 (user in 21).
-std::vector<std::pair<QString, QString>> Portraits(const QString& dataPath) {
+// Every reply of `command` in the data file, keyed ones included.
+std::vector<QJsonArray> Replies(const QString& dataPath, const char* command) {
   QFile data(dataPath);
   if (!data.open(QIODevice::ReadOnly)) return {};
   const QJsonArray rules = QJsonDocument::fromJson(data.readAll())
                                .object()
                                .value(u"commands")
                                .toObject()
-                               .value(u"GET_SOCIAL_PAGE_INFOS")
+                               .value(QLatin1String(command))
                                .toArray();
   std::vector<QJsonArray> replies;
   for (const QJsonValue& rule : rules) {
@@ -241,22 +243,79 @@ std::vector<std::pair<QString, QString>> Portraits(const QString& dataPath) {
     const QJsonObject keyed = object.value(u"by").toObject().value(u"replies").toObject();
     for (auto it = keyed.begin(); it != keyed.end(); ++it) replies.push_back(it->toArray());
   }
-  std::vector<std::pair<QString, QString>> found;  // file pattern, name
-  for (const QJsonArray& reply : replies) {
+  return replies;
+}
+
+// A picture's file with "%1" for the size; kind 1 account, 2 user, 3 product.
+QString PictureFile(int kind, const QString& owner, const QString& id) {
+  static const char* const kKinds[] = {"Account", "User", "Product"};
+  if (kind < 1 || kind > 3 || id.isEmpty() || id == u"0") return {};
+  return QStringLiteral("%1s/%1_%2_%3_%4")
+      .arg(QLatin1String(kKinds[kind - 1]), owner, QStringLiteral("%1"), id);
+}
+
+using Named = std::vector<std::pair<QString, QString>>;  // file pattern, caption
+
+void AddOnce(Named& found, const QString& file, const QString& caption) {
+  if (!file.isEmpty() &&
+      std::none_of(found.begin(), found.end(), [&](const auto& f) { return f.first == file; }))
+    found.emplace_back(file, caption);
+}
+
+// Every page description of the data file with a picture named: the account's
+// in column 3 (account in 6), the user's in column 7 (user in 21).
+Named Portraits(const QString& dataPath) {
+  Named found;
+  for (const QJsonArray& reply : Replies(dataPath, "GET_SOCIAL_PAGE_INFOS")) {
     const QString name = reply.at(0).toString();
-    const auto add = [&](const char* kind, int owner, int picture) {
-      const QString id = reply.at(picture).toString();
-      if (id.isEmpty() || id == u"0") return;
-      const QString file =
-          QStringLiteral("%1s/%1_%2_%3_%4")
-              .arg(QLatin1String(kind), reply.at(owner).toString(), QStringLiteral("%1"), id);
-      if (std::none_of(found.begin(), found.end(), [&](const auto& f) { return f.first == file; }))
-        found.emplace_back(file, name);
-    };
-    add("Account", 6, 3);
-    add("User", 21, 7);
+    AddOnce(found, PictureFile(1, reply.at(6).toString(), reply.at(3).toString()), name);
+    AddOnce(found, PictureFile(2, reply.at(21).toString(), reply.at(7).toString()), name);
   }
   return found;
+}
+
+// Where replies name photos: the picture, its caption, its owner and its kind
+// (1 account, 2 user, 3 product) columns, or a fixed kind.
+struct PhotoColumns {
+  const char* command;
+  int picture, caption, owner, kind, fixedKind;
+};
+constexpr PhotoColumns kPhotoColumns[] = {
+    {"ACCOUNT_IMAGE_ALBUMS_DETAILS", 3, 4, 5, 7, 0},
+    {"PROD_COMMENT_LIST", 20, 10, 7, -1, 1},  // a comment's picture, in its writer's account
+};
+
+// Every album photo and comment picture of the data file, each row a column of "a`b`".
+Named Photos(const QString& dataPath) {
+  Named found;
+  const auto cells = [](const QJsonArray& reply, int column) {
+    if (column < 0 || column >= reply.size()) return QStringList();
+    QStringList values = reply.at(column).toString().split(u'`');
+    values.removeLast();
+    return values;
+  };
+  for (const PhotoColumns& at : kPhotoColumns)
+    for (const QJsonArray& reply : Replies(dataPath, at.command)) {
+      const QStringList pictures = cells(reply, at.picture), captions = cells(reply, at.caption),
+                        owners = cells(reply, at.owner), kinds = cells(reply, at.kind);
+      for (qsizetype row = 0; row < pictures.size(); ++row) {
+        const int kind = at.fixedKind ? at.fixedKind : kinds.value(row).toInt();
+        AddOnce(found, PictureFile(kind, owners.value(row), pictures[row]), captions.value(row));
+      }
+    }
+  return found;
+}
+
+// A photo: a scene in colours of its own, its caption beneath.
+Draw Photo(const QString& file) {
+  return [hue = int(qHash(file) % 360)](QPainter& p) {
+    p.setBrush(QColor::fromHsv(hue, 90, 235));
+    p.drawRect(QRectF(8, 8, 104, 86));
+    p.setBrush(QColor::fromHsv((hue + 150) % 360, 170, 190));
+    p.drawEllipse(QRectF(24 + hue % 30, 24, 54, 54));
+    p.setBrush(QColor::fromHsv((hue + 60) % 360, 120, 150));
+    p.drawRect(QRectF(8, 70, 104, 24));
+  };
 }
 
 // Thumb1 in market rows, Thumb2 in lists and panels, Thumb4 in the viewer.
@@ -302,9 +361,15 @@ int main(int argc, char** argv) {
   }
   const QDir root(QString::fromLocal8Bit(argv[1]));
   std::vector<Picture> pictures = Pictures();
-  if (argc == 3)
-    for (const auto& [file, name] : Portraits(QString::fromLocal8Bit(argv[2])))
+  if (argc == 3) {
+    const QString dataPath = QString::fromLocal8Bit(argv[2]);
+    for (const auto& [file, name] : Portraits(dataPath))
       pictures.push_back({file, name, QColor(250, 250, 250), Portrait(name, file)});
+    // Photos already in the folder stay as they are.
+    for (const auto& [file, caption] : Photos(dataPath))
+      if (!root.exists(file.arg(QStringLiteral("Thumb2")) + QStringLiteral(".JPG")))
+        pictures.push_back({file, caption, QColor(250, 250, 250), Photo(file)});
+  }
   for (const Picture& picture : pictures) {
     if (!root.mkpath(picture.file.section(u'/', 0, -2))) return 1;
     for (const auto& [thumb, size] : kSizes) {

@@ -38,12 +38,15 @@ bool HasWords(const std::vector<QStringList>& cells, qsizetype row, const QStrin
   return true;
 }
 
-bool InRange(const DayRange& range, const QString& cell, const QStringList& slotList) {
+// `last`: the row's last day when it spans several; empty for a one-day row.
+bool InRange(const DayRange& range, const QString& cell, const QString& last,
+             const QStringList& slotList) {
   const auto from = range.from >= 0 ? RequestDay(slotList.value(range.from)) : std::nullopt;
   const auto to = range.to >= 0 ? RequestDay(slotList.value(range.to)) : std::nullopt;
   if (!from && !to) return true;
   const auto day = FirstDayIn(cell);
-  return day && (!from || *day >= *from) && (!to || *day <= *to);
+  const auto end = range.until >= 0 ? FirstDayIn(last) : day;
+  return day && end && (!from || *end >= *from) && (!to || *day <= *to);
 }
 
 bool ReadFilterSlot(const QJsonObject& object, const char* key, int& into, QString* error) {
@@ -61,7 +64,8 @@ bool ReadRanges(const QJsonArray& array, RowFilter& filter, QString* error) {
     const QJsonObject object = value.toObject();
     if (!ReadFilterSlot(object, "from", range.from, error) ||
         !ReadFilterSlot(object, "to", range.to, error) ||
-        !ReadFilterSlot(object, "column", range.column, error))
+        !ReadFilterSlot(object, "column", range.column, error) ||
+        !ReadFilterSlot(object, "until", range.until, error))
       return false;
     if (range.column < 0) return Fail(error, QStringLiteral("a \"filter.dates\" has no column"));
     filter.dates.push_back(range);
@@ -141,8 +145,11 @@ QStringList FilterRows(const RowFilter& filter, const ReplyRows& rows, const QSt
   QVector<qsizetype> kept;
   for (qsizetype row = 0; row < n; ++row) {
     bool keep = text.isEmpty() || HasWords(searched, row, text);
-    for (const DayRange& range : filter.dates)
-      keep = keep && InRange(range, FilterCells(reply.value(range.column), n)[row], slotList);
+    for (const DayRange& range : filter.dates) {
+      const QString last =
+          range.until >= 0 ? FilterCells(reply.value(range.until), n)[row] : QString();
+      keep = keep && InRange(range, FilterCells(reply.value(range.column), n)[row], last, slotList);
+    }
     for (const SameCell& same : filter.same) {
       const QString asked = slotList.value(same.slot).trimmed();
       const bool bound = same.when < 0 || slotList.value(same.when) == u"1";

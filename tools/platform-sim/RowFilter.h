@@ -18,6 +18,7 @@ struct DayRange {
   int from = -1;    // request slot: first day kept; empty, "0" or "-1": no bound
   int to = -1;      // request slot: last day kept
   int column = -1;  // reply column: the row's day, its first d/m/yyyy
+  int until = -1;   // reply column: the row's last day; the row is kept when it meets the period
 };
 
 // A request slot a reply column must equal, such as a currency chosen.
@@ -27,9 +28,9 @@ struct SameCell {
   int when = -1;    // request slot that must hold "1" for the bound to hold; -1: always
 };
 
-// {"text": 0, "columns": [2, 16], "dates": [{"from": 2, "to": 3, "column": 11}],
+// {"text": 0, "columns": [2, 16], "dates": [{"from": 2, "to": 3, "column": 11, "until": 12}],
 //  "same": [{"slot": 1, "column": 3, "when": 7}]}: "text", "from", "to", "slot" and
-// "when" are request slots, "columns" and "column" reply columns.
+// "when" are request slots, "columns", "column" and "until" reply columns.
 struct RowFilter {
   int text = -1;  // request slot: a row is kept when each of its words is in one of `columns`
   QVector<int> columns;

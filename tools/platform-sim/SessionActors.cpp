@@ -93,10 +93,12 @@ void Actors::Fan(const QStringList& s, const SessionAnswer& answer) {
     turned.insert(s.value(2), Someone(s.value(2), s.value(8), s.value(5)));
 }
 
-// Slots 0 the item, 7 the sharer's account, 8 the sharer.
+// Slots 0 the item, 2 the picture and 4 "1" when a photo is shared, 7 the
+// sharer's account, 8 the sharer.
 void Actors::Share(const QStringList& s, const SessionAnswer& answer) {
   if (answer.reply.value(0) != u"OK") return;
-  auto& rows = added_[Added(Sharers, ItemKey(s.value(0), QString()))];
+  const QString picture = s.value(4) == u"1" ? s.value(2) : QString();
+  auto& rows = added_[Added(Sharers, SharedItemKey(s.value(0), picture))];
   rows.insert(rows.begin(), Someone(s.value(8), s.value(7), QString()));
 }
 
@@ -111,11 +113,14 @@ void Actors::Comment(const QStringList& s, const SessionAnswer& answer) {
   rows.insert(rows.begin(), std::move(row));
 }
 
-// Slots 0 the item, 5 the kind of actors, 8 the comment, 10 the page. What
-// the session added shows on the first page.
+// Slots 0 the item, 1 its picture and 2 the item kind (below 4 a picture in
+// the album of slot 0), 5 the kind of actors, 8 the comment, 10 the page.
+// What the session added shows on the first page.
 Actors::Answer Actors::List(const QStringList& s, const DemoAnswer& demo) {
   const int type = s.value(5).toInt();
-  const QString key = ItemKey(s.value(0), s.value(8));
+  const QString picture = s.value(2) == u"4" ? QString() : s.value(1);
+  const QString key =
+      type == Sharers ? SharedItemKey(s.value(0), picture) : ItemKey(s.value(0), s.value(8));
   const auto fanned = type == Fans ? fanned_.constFind(key) : fanned_.cend();
   const std::vector<Row> added = added_.value(Added(type, key));
   if ((fanned == fanned_.cend() || fanned->isEmpty()) && added.empty()) return std::nullopt;
@@ -135,7 +140,7 @@ Actors::Answer Actors::List(const QStringList& s, const DemoAnswer& demo) {
       if (!listed.contains(it.key())) joined.push_back(*it);
   }
   PrependRows(reply, kActorsLayout, joined);
-  return SessionAnswer{reply, QStringLiteral("session:actors"), {0, 5, 8, 10}};
+  return SessionAnswer{reply, QStringLiteral("session:actors"), {0, 1, 2, 5, 8, 10}};
 }
 
 }  // namespace zr::sim

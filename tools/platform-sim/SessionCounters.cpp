@@ -85,10 +85,10 @@ Counters::Answer Counters::Infos(const QStringList& s, const DemoAnswer& demo) {
   const int fan = fanChanges_.value(key);
   reply[CounterFans] = QString::number(reply[CounterFans].toLongLong() + fan);
   if (fan != 0) reply[CounterYouAreFan] = fan > 0 ? QStringLiteral("1") : QStringLiteral("0");
-  const int shared = shares_.value(item);
+  const int shared = shares_.value(SharedItemKey(item, s.value(1)));
   reply[CounterShares] = QString::number(reply[CounterShares].toLongLong() + shared);
   reply[CounterYourShares] = QString::number(reply[CounterYourShares].toLongLong() + shared);
-  return SessionAnswer{reply, QStringLiteral("session:counters"), {0, 4, 12, 13}};
+  return SessionAnswer{reply, QStringLiteral("session:counters"), {0, 1, 4, 12, 13}};
 }
 
 // Slots 0 the item (0 for an activity, named in 11 or 9), 12 the comment;
@@ -110,8 +110,10 @@ Counters::Answer Counters::Fan(const QStringList& s, const DemoAnswer& demo) {
 
 Counters::Answer Counters::Share(const QStringList& s, const DemoAnswer& demo) {
   const QStringList decided = demo(kShareItem, s).value_or(QStringList());
-  if (decided.value(0) == u"OK") ++shares_[s.value(0)];
-  return SessionAnswer{decided, QStringLiteral("session:share"), {0}};
+  // Slots 2 the picture, 4 "1" when a photo is shared.
+  const QString picture = s.value(4) == u"1" ? s.value(2) : QString();
+  if (decided.value(0) == u"OK") ++shares_[SharedItemKey(s.value(0), picture)];
+  return SessionAnswer{decided, QStringLiteral("session:share"), {0, 2, 4}};
 }
 
 }  // namespace zr::sim

@@ -27,7 +27,7 @@ class Counters final {
 
   AddedInThread added_;
   QHash<QString, int> fanChanges_;  // item or comment -> fans added (-1, 0 or 1)
-  QHash<QString, int> shares_;      // item -> shares made in the session
+  QHash<QString, int> shares_;      // "item:" or "picture:" id -> shares made in the session
 };
 
 }  // namespace zr::sim

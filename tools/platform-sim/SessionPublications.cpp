@@ -12,6 +12,7 @@ const QString kFeed = QStringLiteral("ZR_SOCIAL_ACTIVITIES_LIST");
 const QString kInsertComment = QStringLiteral("ZR_INSERT_COMMENT");
 const QString kComments = QStringLiteral("PROD_COMMENT_LIST");
 const QString kShareTexts = QStringLiteral("GET_SOCIAL_SHARE_ITEM_INFOS");
+const QString kGroupInfos = QStringLiteral("ACCOUNT_GROUP_INFOS");
 
 ColumnLayout Columns(int first, int width) {
   ColumnLayout layout{0, {}, width};
@@ -38,7 +39,10 @@ enum FeedColumn {
   UserRight = 26,
   NameRight = 29,
   Group = 32,
+  GroupName = 33,
   Visibility = 40,
+  GroupMember = 43,
+  GroupVisibility = 44,
   UserPage = 45,
   Link = 46,
   LinkImage = 47,
@@ -67,6 +71,18 @@ enum CommentColumn {
 
 bool NoId(const QString& text) {
   return text.isEmpty() || text == u"0";
+}
+
+// A post's group columns, from the group it is published in (none: "0").
+void SetGroup(Row& row, const QString& group, const DemoAnswer& demo) {
+  const bool none = NoId(group);
+  // Group infos: slot 0 the name, 2 the visibility.
+  const QStringList infos =
+      none ? QStringList() : demo(kGroupInfos, {group}).value_or(QStringList());
+  row[Group] = none ? QStringLiteral("0") : group;
+  row[GroupName] = infos.value(0);
+  row[GroupMember] = none ? QStringLiteral("0") : QStringLiteral("1");
+  row[GroupVisibility] = none ? QStringLiteral("0") : infos.value(2, QStringLiteral("0"));
 }
 
 QStringList Accepted(const DemoAnswer& demo, const QString& command, const QStringList& s,
@@ -129,7 +145,6 @@ Publications::Answer Publications::Publish(const QStringList& s, const DemoAnswe
            {When, QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))},
            {UserLeft, user},
            {UserRight, user},
-           {Group, s.value(4)},
            {Visibility, s.value(5)},
            {UserPage, user},
            {Link, s.value(9)},
@@ -137,6 +152,7 @@ Publications::Answer Publications::Publish(const QStringList& s, const DemoAnswe
            {LinkTitle, s.value(11)},
            {Media, s.value(12)}})
     row[column] = text;
+  SetGroup(row, s.value(4), demo);
   if (!name.isEmpty()) row[NameLeft] = row[NameRight] = name;
   posts_.insert(posts_.begin(), Post{account, s.value(4), std::move(row)});
   return SessionAnswer{decided, rule};
@@ -163,11 +179,14 @@ void Publications::KeepNews(const QStringList& s, const DemoAnswer& demo) {
   });
 }
 
+// Slot 7 "1": the page's own activities only.
 std::vector<Row> Publications::PostsFor(const QStringList& s) const {
   std::vector<Row> rows;
   const QString group = s.value(8);
+  const bool ownOnly = s.value(7) == u"1";
   for (const Post& post : posts_)
-    if (post.account == s.value(0) && (NoId(group) || group == post.group))
+    if (post.account == s.value(0) && (NoId(group) || group == post.group) &&
+        (!ownOnly || post.row.value(PostAccount) == s.value(0)))
       rows.push_back(post.row);
   return rows;
 }
@@ -208,13 +227,18 @@ std::optional<QStringList> Publications::FeedWithPosts(const QStringList& s,
 // Slot 11, when a day, is the last day the history panel shows activities of.
 Publications::Answer Publications::Feed(const QStringList& s, const DemoAnswer& demo) {
   const QString rule = QStringLiteral("session:feed");
+  // One activity asked (slot 6) is answered alone: the session's post of that
+  // number, else the demo's activity.
+  if (!NoId(s.value(6))) {
+    for (const Post& post : posts_)
+      if (post.row.value(PostID) == s.value(6)) {
+        QStringList reply = EmptyPage(kFeedLayout);
+        PrependRows(reply, kFeedLayout, {post.row});
+        return SessionAnswer{reply, rule, {6}};
+      }
+    return std::nullopt;
+  }
   KeepNews(s, demo);
-  for (const Post& post : posts_)
-    if (post.row.value(PostID) == s.value(6)) {
-      QStringList reply = EmptyPage(kFeedLayout);
-      PrependRows(reply, kFeedLayout, {post.row});
-      return SessionAnswer{reply, rule, {6}};
-    }
   const QDate last = QDate::fromString(s.value(11), QStringLiteral("d/M/yyyy"));
   std::optional<QStringList> reply = FeedWithPosts(s, demo);
   if (!reply && !last.isValid()) return std::nullopt;

@@ -114,4 +114,10 @@ QString TodayText() {
   return QDate::currentDate().toString(QStringLiteral("d/M/yyyy"));
 }
 
+QString SharedItemKey(const QString& item, const QString& picture) {
+  if (picture.isEmpty() || picture == u"0" || picture == u"-1")
+    return QStringLiteral("item:") + item;
+  return QStringLiteral("picture:") + picture;
+}
+
 }  // namespace zr::sim

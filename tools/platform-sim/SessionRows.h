@@ -42,4 +42,8 @@ QString NowText();
 // "15/3/2024": today as the platform writes a day.
 QString TodayText();
 
+// What a share counts under: "picture:<id>" for a picture named (not empty,
+// "0" or "-1"), else "item:<id>", so the owner's other pictures keep their counts.
+QString SharedItemKey(const QString& item, const QString& picture);
+
 }  // namespace zr::sim

@@ -75,8 +75,7 @@ int main(int argc, char** argv) {
     }
   }
   // The client checks the current month for new activities: the demo feed ends today.
-  zr::sim::DateRepliesUpTo(*commands, QStringLiteral("ZR_SOCIAL_ACTIVITIES_LIST"),
-                           QDate::currentDate());
+  zr::sim::DateSocialListsTo(*commands, QDate::currentDate());
   // The lists' default periods end today: their recent rows stay recent.
   zr::sim::DateDemoListsTo(*commands, QDate::currentDate());
   zr::sim::PlatformSim sim(config);

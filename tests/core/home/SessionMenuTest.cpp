@@ -136,7 +136,7 @@ TEST_F(HomeWindowsTest, SendDocumentsOpensOneChatAndIgnoresASecondClick) {
   expected[0] = "1001";
   expected[1] = "0";
   EXPECT_EQ(RequestsOf("GET_SEND_DOCUMENTS_ID")[0].slotList, expected);
-  EXPECT_EQ(recorder->Calls, QStringList{"TZRMessage ZRSendMessageDirect ContactUserID=2101 "
+  EXPECT_EQ(recorder->Calls, QStringList{"TZRMessage ZRSendMessageDirect ContactUserID=6006 "
                                          "ContactName=Awa Ndiaye CreateOnly=0 OpenMode=0"});
   EXPECT_FALSE(hub.Loading());
   EXPECT_EQ(Login().Identity.Get().AccountID, 1001);

@@ -26,7 +26,8 @@ namespace {
 using wallet::test::ExpectSlots;
 using zr::test::WaitUntil;
 
-const QDate kToday(2024, 3, 15);  // "740493"
+const QDate kToday(2024, 3, 15);        // "740493"
+const QDate kAdsRunning(2026, 12, 20);  // "741504": every demo ad runs on it
 
 class AdsWindowsTest : public zr::test::AppsSimTest {
  protected:
@@ -213,11 +214,11 @@ TEST_F(AdsWindowsTest, TheListShowsCaptionsAndAmountsAndReloadsAfterASave) {
     opened.push_back(AdsID);
     return saved;
   });
-  list.SetToday(kToday);
+  list.SetToday(kAdsRunning);
   list.ActionLoad(-1);
   ASSERT_TRUE(Sent(list, kAdsListCommand, 1));
   EXPECT_EQ(RequestsOf(kAdsListCommand)[0].slotList,
-            (QStringList{"1001", "2000", "740493", "740493", "", "", "", "0", "0", "0", "-1", ""}));
+            (QStringList{"1001", "2000", "741504", "741504", "", "", "", "0", "0", "0", "-1", ""}));
   EXPECT_EQ(list.Grid().Model().Cell(0, 4), "Silver");
   EXPECT_EQ(list.Grid().Model().Cell(0, 9), "2,500.0");
   list.Form().BOpen->click();  // nothing chosen

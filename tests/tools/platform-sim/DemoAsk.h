@@ -6,9 +6,13 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <initializer_list>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "tests/tools/RequestSlots.h"
 #include "tools/platform-sim/CommandRules.h"
@@ -49,5 +53,28 @@ class DemoPlatform {
   sim::CommandTable demo_;
   std::unique_ptr<sim::SimSession> session_;
 };
+
+// One request of the client's recorded walks (record-client-requests).
+struct RecordedRequest {
+  QString command;
+  QStringList slotList;
+};
+
+inline std::vector<RecordedRequest> RecordedRequests() {
+  std::vector<RecordedRequest> requests;
+  QFile file(QStringLiteral(ZR_SIM_CLIENT_REQUESTS));
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << ZR_SIM_CLIENT_REQUESTS;
+  while (!file.atEnd()) {
+    const QByteArray line = file.readLine().trimmed();
+    if (line.isEmpty()) continue;
+    const QJsonObject object = QJsonDocument::fromJson(line).object();
+    RecordedRequest request{object.value(u"command").toString(), {}};
+    for (const QJsonValue& slot : object.value(u"slots").toArray())
+      request.slotList << slot.toString();
+    EXPECT_FALSE(request.command.isEmpty()) << line.toStdString();
+    requests.push_back(std::move(request));
+  }
+  return requests;
+}
 
 }  // namespace zr::test

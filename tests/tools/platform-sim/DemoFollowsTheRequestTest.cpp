@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/tools/platform-sim/DemoAsk.h"
+#include "tools/platform-sim/DemoDates.h"
 
 namespace zr::test {
 namespace {
@@ -81,6 +82,28 @@ const Ask kFanOfActivity{"JOIN_FANS", SlotsWith(22, {{0, "0"},
 const Ask kShareActivity{
     "DO_SOCIAL_SHARE_ITEM",
     SlotsWith(10, {{0, "8013"}, {3, "4"}, {4, "2"}, {6, "Look"}, {7, "1001"}, {8, "2001"}})};
+// One activity asked alone, as the single view and the previews ask it.
+QStringList Single(const QString& activity) {
+  return SlotsWith(15, {{0, "1001"}, {1, "0"}, {2, "2000"}, {3, "0"}, {6, activity}, {9, "1001"}});
+}
+Ask Post(const QString& group) {
+  return {"ZR_ACTIVITIES_POST_PUBLISH",
+          SlotsWith(20, {{0, "1001"}, {1, "2001"}, {2, "Fresh fish"}, {3, "4"}, {4, group}})};
+}
+// A picture's counters, as its tile asks them: the owner and the picture.
+QStringList PictureCounters(const QString& picture) {
+  return SlotsWith(18, {{0, "1001"}, {1, picture}, {3, "5"}, {5, "1"}, {7, picture}, {13, "0"}});
+}
+const Ask kSharePicture{
+    "DO_SOCIAL_SHARE_ITEM",
+    SlotsWith(12,
+              {{0, "1001"}, {1, "71"}, {2, "9101"}, {3, "1"}, {4, "1"}, {7, "1001"}, {8, "2001"}})};
+QStringList PictureActors(const QString& album, const QString& picture, const QString& kind) {
+  return SlotsWith(11, {{0, album}, {1, picture}, {2, "1"}, {5, kind}, {8, "0"}, {10, "-1"}});
+}
+QStringList Members(const QString& group, const QString& page) {
+  return SlotsWith(12, {{0, group}, {1, "2000"}, {10, page}});
+}
 const Ask kCircleCount{
     "GET_SOCIAL_NOTIFICATIONS",
     SlotsWith(12, {{0, "2001"}, {1, "2001"}, {2, "1"}, {5, "1001"}, {6, "2"}, {7, "1"}, {8, "0"}})};
@@ -161,9 +184,9 @@ const FollowCase kCases[] = {
      "0"},
     {"a group's feed", {}, {"ZR_SOCIAL_ACTIVITIES_LIST", Feed("1001", "", "81")}, 2, "8302`8301`"},
     {"another group's feed", {}, {"ZR_SOCIAL_ACTIVITIES_LIST", Feed("1001", "", "82")}, 2, "8303`"},
-    {"a group with no activities",
+    {"a group the demo has no posts for",
      {},
-     {"ZR_SOCIAL_ACTIVITIES_LIST", Feed("1001", "", "86")},
+     {"ZR_SOCIAL_ACTIVITIES_LIST", Feed("1001", "", "999")},
      0,
      "0"},
     {"the page's own activities only",
@@ -171,11 +194,99 @@ const FollowCase kCases[] = {
      {"ZR_SOCIAL_ACTIVITIES_LIST", Feed("5005", "", "0", "1")},
      2,
      "8001`8002`8003`8004`8005`"},
-    {"none of the page's own among others' activities",
+    {"the signed-in account's own activities among others'",
      {},
      {"ZR_SOCIAL_ACTIVITIES_LIST", Feed("1001", "", "0", "1")},
+     2,
+     "8012`8010`"},
+    {"others' news stays out of the own activities",
+     {{"ZR_SOCIAL_ACTIVITIES_LIST", NewerThan("8013", "")}},
+     {"ZR_SOCIAL_ACTIVITIES_LIST", Feed("1001", "", "0", "1")},
+     2,
+     "8012`8010`"},
+    {"a post is news among the own activities",
+     {Post("0")},
+     {"ZR_SOCIAL_ACTIVITIES_LIST", NewerThan("8012", "1")},
+     2,
+     "8101`"},
+    {"one activity asked is answered alone after a post and news",
+     {Post("0"), {"ZR_SOCIAL_ACTIVITIES_LIST", NewerThan("8013", "")}},
+     {"ZR_SOCIAL_ACTIVITIES_LIST", Single("8002")},
+     2,
+     "8002`"},
+    {"a post in no group has no group",
+     {Post("0")},
+     {"ZR_SOCIAL_ACTIVITIES_LIST", Feed("1001", "")},
+     33,
+     "``````"},
+    {"a post in a group has that group's name",
+     {Post("81")},
+     {"ZR_SOCIAL_ACTIVITIES_LIST", Feed("1001", "", "81")},
+     33,
+     "Wholesale buyers`Wholesale buyers`Wholesale buyers`"},
+    {"and that group's visibility",
+     {Post("81")},
+     {"ZR_SOCIAL_ACTIVITIES_LIST", Feed("1001", "", "81")},
+     44,
+     "1`1`1`"},
+    {"a suggested group's feed",
+     {},
+     {"ZR_SOCIAL_ACTIVITIES_LIST", Feed("1001", "", "85")},
+     2,
+     "8305`"},
+    {"a suggested group's members",
+     {},
+     {"ACCOUNT_GROUP_MEMBERS_LIST", Members("84", "-1")},
      0,
+     "8"},
+    {"and their last page",
+     {},
+     {"ACCOUNT_GROUP_MEMBERS_LIST", Members("84", "2")},
+     3,
+     "2109`2110`2111`2201`"},
+    {"a shared picture counts its share",
+     {kSharePicture},
+     {"GET_PROD_SOCIAL_QUICK_INFOS", PictureCounters("9101")},
+     4,
+     "1"},
+    {"the owner's other pictures do not",
+     {kSharePicture},
+     {"GET_PROD_SOCIAL_QUICK_INFOS", PictureCounters("9102")},
+     4,
      "0"},
+    {"the picture's sharers list the sharer",
+     {kSharePicture},
+     {"ZR_SOCIAL_ACTORS_LIST", PictureActors("71", "9101", "2")},
+     2,
+     "2001`"},
+    {"the fans of a picture in a feed album",
+     {},
+     {"ZR_SOCIAL_ACTORS_LIST", PictureActors("701", "9103", "1")},
+     2,
+     "6006`2102`"},
+    {"an album holds its account's pictures and products",
+     {},
+     {"ACCOUNT_IMAGE_ALBUMS_DETAILS", Album("-1")},
+     5,
+     "1001`1001`1001`1001`3001`3001`3001`3001`3001`3001`3001`1001`"},
+    {"ads running on the day asked",
+     {},
+     {"ACCOUNT_ADS_LIST",
+      SlotsWith(12, {{0, "1001"}, {1, "2001"}, {2, "741500"}, {3, "741500"}, {10, "-1"}})},
+     1,
+     "77`78`"},
+    {"ads running in the weeks asked",
+     {},
+     {"ACCOUNT_ADS_LIST",
+      SlotsWith(12, {{0, "1001"}, {1, "2001"}, {2, "741505"}, {3, "741520"}, {10, "-1"}})},
+     1,
+     "77`78`79`"},
+    {"the matches of the day asked",
+     {},
+     {"ACCOUNT_USSD_ACCESS_POINTS_LOAD_COMPETITION_MATCHES",
+      SlotsWith(11, {{0, "31"}, {1, "1001"}, {2, "1"}, {3, "14/12/2026"}, {4, "14/12/2026"}})},
+     5,
+     "Finished`"},
     {"a newer activity of another",
      {},
      {"ZR_SOCIAL_ACTIVITIES_LIST", NewerThan("8013", "")},
@@ -233,6 +344,61 @@ TEST(DemoFollowsTheRequest, AnswersFollowTheSlotsTheClientFills) {
     const sim::FoundReply found = demo.Ask(c.ask.command, c.ask.slotList);
     EXPECT_EQ(found.reply.value(c.slot).toStdString(), c.equals)
         << c.what << " (" << found.rule.toStdString() << ")";
+  }
+}
+
+// Pages the viewer follows are not suggested to it.
+TEST(DemoFollowsTheRequest, FollowedPagesAreNotSuggested) {
+  DemoPlatform demo;
+  const QStringList followed =
+      demo.Ask("ACCOUNT_SUBSCRIPTIONS_LIST", SlotsWith(11, {{0, "2001"}, {6, "1"}, {10, "-1"}}))
+          .reply.value(5)
+          .split(u'`', Qt::SkipEmptyParts);
+  const QStringList suggested = demo.Ask("GET_RELATIONS_PAGES_SUGGESTION",
+                                         SlotsWith(7, {{0, "2001"}, {1, "1001"}, {3, "50"}}))
+                                    .reply.value(1)
+                                    .split(u'`', Qt::SkipEmptyParts);
+  ASSERT_FALSE(followed.isEmpty());
+  ASSERT_FALSE(suggested.isEmpty());
+  for (const QString& page : followed) EXPECT_FALSE(suggested.contains(page)) << page.toStdString();
+}
+
+// Moved to another day as the simulator moves its data at start, every dated
+// list keeps its rows where the lists look: the feed, its comments and its
+// notifications on the feed's last day, the ads and matches of the day found
+// by the day's filter.
+TEST(DemoFollowsTheRequest, DatedListsMoveWithTheCalendar) {
+  auto table = sim::LoadCommandTable(ZR_SIM_DEMO_DATA);
+  ASSERT_TRUE(table);
+  const QDate today(2027, 6, 1);
+  sim::DateSocialListsTo(*table, today);
+  sim::DateDemoListsTo(*table, today);
+  sim::SimSession session(*table);
+  const QString day = QStringLiteral("1/6/2027");
+  const QString dayID = QString::number((today.year() - 1) * 366 + today.dayOfYear());
+  const struct {
+    const char* what;
+    const char* command;
+    QStringList slotList;
+    int slot;
+    QString starts;  // what the slot starts with; a list's rows are told whole
+  } cases[] = {
+      {"the feed's newest", "ZR_SOCIAL_ACTIVITIES_LIST", Feed("1001", ""), 13, "01/06/2027"},
+      {"a comment under it", "PROD_COMMENT_LIST", SlotsWith(22, {{1, "0"}, {3, "8013"}, {9, "0"}}),
+       8, day},
+      {"the newest notification", "GET_SOCIAL_NOTIFICATIONS",
+       SlotsWith(12, {{0, "2001"}, {1, "0"}, {3, "1"}, {4, "0"}}), 14, day},
+      {"the ads running that day", "ACCOUNT_ADS_LIST",
+       SlotsWith(12, {{0, "1001"}, {1, "2001"}, {2, dayID}, {3, dayID}, {10, "-1"}}), 1, "77`78`"},
+      {"the match of that day", "ACCOUNT_USSD_ACCESS_POINTS_LOAD_COMPETITION_MATCHES",
+       SlotsWith(11, {{0, "31"}, {1, "1001"}, {2, "1"}, {3, day}, {4, day}}), 5, "Live`"},
+  };
+  for (const auto& c : cases) {
+    const auto found = sim::AnswerRequest(*table, &session, c.command, c.slotList);
+    ASSERT_TRUE(found) << c.what;
+    const QString told = found->reply.value(c.slot);
+    EXPECT_TRUE(c.starts.endsWith(u'`') ? told == c.starts : told.startsWith(c.starts))
+        << c.what << ": " << told.left(60).toStdString();
   }
 }
 

@@ -23,8 +23,8 @@ constexpr auto k15Dec2026 = "741499";
 //   the same in every publication that holds it.
 const NamingCase kCommerce[] = {
     {"ACCOUNT_SEARCH", SlotsWith(5, {{1, "0"}}), 0, "Ali", "kofi", 2, "Ali Shop`",
-     "Kofi Mbarga`Kofi Mensah Trading`"},
-    {"ACCOUNT_SEARCH", SlotsWith(5, {{0, "a"}}), 1, "1", "2", 2, "Ada Fotso`", "Bonaberi Traders`"},
+     "Kofi Mensah Trading`Kofi Mbarga`"},
+    {"ACCOUNT_SEARCH", SlotsWith(5, {{0, "a"}}), 1, "1", "2", 2, "Ama Owusu`", "Bonaberi Traders`"},
     {"ZR_MARKET_PRODUCTS", SlotsWith(11, {{9, "2001"}, {10, "-1"}}), 0, "rice", "OIL", 16,
      "Rice 25 kg`Rice 25 kg`", "Palm oil 5 L`Groundnut oil 1 L`Palm oil 5 L`"},
     {"ZR_MARKET_PRODUCTS", SlotsWith(11, {{0, "a"}, {9, "2001"}}), 10, "-1", "2", 2,
@@ -34,7 +34,7 @@ const NamingCase kCommerce[] = {
     {"ACCOUNT_PRODUCT_INFOS", SlotsWith(4, {{1, "4003"}}), 0, "3003", "3001", 0, "Rice 25 kg",
      "Palm oil 5 L"},
     {"ACCOUNT_PUBLISHED_PRODUCTS_SIMPLE", SlotsWith(11, {{1, "8"}, {10, "-1"}}), 0, "5010", "1001",
-     6, "Kofi Mensah Trading`", "Demo Shop`"},
+     6, "Fresh Farm`", "Demo Shop`"},
     {"ACCOUNT_RECHARGES", SlotsWith(32, {{0, "1001"}, {2, "0"}, {3, "0"}}), 10, "-1", "2", 8,
      "77007`77006`77005`", "77004`77001`77002`"},
     {"ACCOUNT_RECHARGES", SlotsWith(32, {{0, "1001"}, {2, "0"}, {10, "-1"}}), 3, k25Nov2026,

@@ -52,9 +52,9 @@ const NamingCase kSocial[] = {
     {"ACCOUNT_PROD_GALLERY_LIST", SlotsWith(22, {{0, "5005"}, {1, "1"}, {9, "11"}}), 10, "-1", "2",
      0, "11", "1"},
     {"GET_SOCIAL_NOTIFICATIONS", SlotsWith(12, {{0, "2001"}, {1, "0"}, {3, "1"}}), 4, "0", "1", 15,
-     "Kofi Mensah Trading is now a fan", "Ama Owusu sponsored"},
+     "Kofi Mensah Trading shared", "Kofi Mensah Trading sponsored"},
     {"GET_SOCIAL_NOTIFICATIONS", SlotsWith(12, {{0, "2001"}, {3, "1"}, {4, "0"}}), 1, "0", "5", 0,
-     "7", "0"},
+     "6", "2"},
     {"PROD_COMMENT_LIST", SlotsWith(22, {{1, "0"}, {9, "0"}}), 3, "7001", "8013", 10, "Kiss",
      "Lovely tea gardens"},
     {"PROD_COMMENT_LIST", SlotsWith(22, {{3, "7001"}, {9, "0"}}), 1, "0", "4", 9, "6001`",
@@ -83,7 +83,7 @@ const NamingCase kSocial[] = {
     {"ZR_USERS_SUGGESTIONS_FINAL", SlotsWith(22, {{4, "2"}}), 3, "-1", "2", 15, "Ama Owusu`",
      "Jean Mbarga`"},
     {"GET_RELATIONS_PAGES_SUGGESTION", SlotsWith(7, {{0, "2001"}, {3, "5"}}), 2, "", "5010,5020", 1,
-     "Fresh Farm`City Bakery`", "Dakar Fabrics`"},
+     "Fresh Farm`City Bakery`", "Akwa Market`"},
     {"GET_RELATIONS_CONTACTS_LIST_FRIENDS_SUGGESTION",
      SlotsWith(7, {{0, "2001"}, {1, "0"}, {2, "0"}, {3, "1"}, {5, "12"}}), 4, "", "301,302", 1,
      "301`", "303`"},
@@ -112,9 +112,9 @@ TEST(DemoNamingSlots, TheHeaderSearchFindsWhatIsTyped) {
   const auto ask = [&demo](const char* text, const char* page, const char* kind = "0") {
     return demo.Ask("ZR_USERS_SUGGESTIONS_FINAL", SlotsWith(22, {{0, text}, {3, page}, {4, kind}}));
   };
-  // The person, and the product that is his.
-  const sim::FoundReply mensah = ask("mensah", "-1");
-  EXPECT_EQ(mensah.reply.value(15), "Mango Juice`Kofi Mensah Trading`");
+  // The page, and the product that is its own.
+  const sim::FoundReply fresh = ask("fresh", "-1");
+  EXPECT_EQ(fresh.reply.value(15), "Fresh Farm`Mango Juice`");
   const sim::FoundReply nothing = ask("zzz", "-1");
   EXPECT_EQ(nothing.reply.value(0), "0");
   EXPECT_EQ(nothing.reply.value(30), "0");
@@ -127,12 +127,13 @@ TEST(DemoNamingSlots, TheHeaderSearchFindsWhatIsTyped) {
 
 // The notification pages of one kind, asked as the client asks them (past
 // the rows it placed; a row handed to the alert pop-up is not placed): every
-// row once, none of the other kind.
+// row once, newest first, none of the other kind; "More" brings a second page.
 TEST(DemoNamingSlots, NotificationPagesKeepToTheirKindAndNeverRepeat) {
   DemoPlatform demo;
   for (const char* kind : {"0", "1"}) {
     QStringList seen;
-    for (int placed = 0, pages = 0; pages < 10; ++pages) {
+    int pages = 0;
+    for (int placed = 0; pages < 10; ++pages) {
       const sim::FoundReply page =
           demo.Ask("GET_SOCIAL_NOTIFICATIONS",
                    SlotsWith(12, {{0, "2001"}, {1, QString::number(placed)}, {3, "1"}, {4, kind}}));
@@ -141,13 +142,64 @@ TEST(DemoNamingSlots, NotificationPagesKeepToTheirKindAndNeverRepeat) {
       const QStringList types = page.reply.value(5).split(u'`', Qt::SkipEmptyParts);
       const QStringList handed = page.reply.value(30).split(u'`', Qt::SkipEmptyParts);
       for (const QString& type : types) EXPECT_EQ(type == "4", QString(kind) == "1") << kind;
-      for (const QString& id : ids)
+      for (const QString& id : ids) {
         EXPECT_FALSE(seen.contains(id)) << kind << " " << id.toStdString();
-      seen << ids;
+        if (!seen.isEmpty()) {
+          EXPECT_LT(id.toLongLong(), seen.last().toLongLong()) << kind;
+        }
+        seen << id;
+      }
       placed += int(handed.count("0"));
     }
-    EXPECT_EQ(seen.size(), QString(kind) == "1" ? 2 : 7) << kind;
+    EXPECT_EQ(seen.size(), QString(kind) == "1" ? 2 : 8) << kind;
+    if (QString(kind) == "0") {
+      EXPECT_EQ(pages, 2);
+    }
   }
+}
+
+// Each notification names the actor whose picture it shows (the last listed)
+// and counts the others; every actor is among those of the item it opens:
+// fans, commenters, sharers or sponsors of its activity, picture, product or
+// publication.
+TEST(DemoNamingSlots, NotificationsNameTheActorsOfTheirItem) {
+  DemoPlatform demo;
+  // Notification kind -> the actors list kind: fans, commenters, sharers, sponsors.
+  const QHash<QString, QString> actorsKind{{"1", "1"}, {"2", "4"}, {"3", "2"}, {"4", "3"}};
+  const auto cell = [](const QStringList& reply, int slot, int row) {
+    return reply.value(slot).split(u'`').value(row);
+  };
+  int rows = 0;
+  for (const QStringList& reply : sim::DemoReplies(demo.Demo(), "GET_SOCIAL_NOTIFICATIONS")) {
+    for (int row = 0; row < reply.value(0).toInt() && reply.value(1).isEmpty(); ++row, ++rows) {
+      const QString text = cell(reply, 15, row);
+      const QStringList users = cell(reply, 13, row).split(u',');
+      const QString shown =
+          demo.Ask("GET_SOCIAL_PAGE_INFOS", SlotsWith(12, {{0, "0"}, {1, users.last()}}))
+              .reply.value(0);
+      EXPECT_TRUE(text.startsWith(shown + u' ')) << text.toStdString();
+      if (users.size() > 1) {
+        EXPECT_TRUE(text.contains(QStringLiteral(" and %1 other").arg(users.size() - 1)))
+            << text.toStdString();
+      }
+      const QString kind = actorsKind.value(cell(reply, 5, row));
+      const auto actors = [&](const QString& item, const QString& picture, const QString& type) {
+        return demo
+            .Ask("ZR_SOCIAL_ACTORS_LIST",
+                 SlotsWith(11,
+                           {{0, item}, {1, picture}, {2, type}, {5, kind}, {8, "0"}, {10, "-1"}}))
+            .reply.value(2)
+            .split(u'`', Qt::SkipEmptyParts);
+      };
+      const QStringList listed = actors(cell(reply, 18, row), "0", "4") +
+                                 actors(cell(reply, 19, row), cell(reply, 11, row), "1") +
+                                 actors(cell(reply, 9, row), "0", "3") +
+                                 actors(cell(reply, 10, row), "0", "3");
+      for (const QString& user : users)
+        EXPECT_TRUE(listed.contains(user)) << text.toStdString() << ": " << user.toStdString();
+    }
+  }
+  EXPECT_EQ(rows, 11);
 }
 
 }  // namespace

@@ -16,28 +16,6 @@
 namespace zr::test {
 namespace {
 
-struct Recorded {
-  QString command;
-  QStringList slotList;
-};
-
-std::vector<Recorded> ReadRequests(const QString& path) {
-  std::vector<Recorded> requests;
-  QFile file(path);
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(path);
-  while (!file.atEnd()) {
-    const QByteArray line = file.readLine().trimmed();
-    if (line.isEmpty()) continue;
-    const QJsonObject object = QJsonDocument::fromJson(line).object();
-    Recorded request{object.value(u"command").toString(), {}};
-    for (const QJsonValue& slot : object.value(u"slots").toArray())
-      request.slotList << slot.toString();
-    EXPECT_FALSE(request.command.isEmpty()) << line.toStdString();
-    requests.push_back(std::move(request));
-  }
-  return requests;
-}
-
 // command -> slot -> why the demo does not read it.
 QHash<QString, QHash<int, QString>> ReadUnread(const QString& path) {
   QHash<QString, QHash<int, QString>> unread;
@@ -59,14 +37,14 @@ QHash<QString, QHash<int, QString>> ReadUnread(const QString& path) {
 }
 
 TEST(DemoSlotCoverage, EverySlotTheClientFillsIsReadOrListedWithItsReason) {
-  const auto requests = ReadRequests(QStringLiteral(ZR_SIM_CLIENT_REQUESTS));
+  const auto requests = RecordedRequests();
   const auto unread = ReadUnread(QStringLiteral(ZR_SIM_UNREAD_SLOTS));
   ASSERT_GT(requests.size(), 100u);
   DemoPlatform demo;
   // command -> slot -> the rules that answered without reading it
   QMap<QString, QMap<int, QSet<QString>>> missed;
   QSet<QString> used;
-  for (const Recorded& request : requests) {
+  for (const RecordedRequest& request : requests) {
     const sim::FoundReply found = demo.Ask(request.command, request.slotList);
     for (int slot = 0; slot < request.slotList.size(); ++slot) {
       if (request.slotList[slot].isEmpty() || found.keys.contains(slot)) continue;

@@ -55,6 +55,8 @@ class MatchesTest : public BetWindowsTest {
           return singleSaves;
         }});
     matches->SetClock([] { return QDateTime(QDate(2024, 3, 15), QTime(18, 0)); });
+    // The demo's three matches, whichever days the window asks for.
+    Sim().SetReply(kMatchesLoadCommand, DemoFirstReply(kMatchesLoadCommand));
   }
   void OpenOn(const QString& id) {
     const size_t before = RequestsOf(kMatchesLoadCommand).size();
@@ -131,7 +133,7 @@ TEST_F(MatchesTest, EditingARowMarksItOnlyWhenAScoredTextChanges) {
   OpenOn("31");
   matches->EditRow(1);
   EXPECT_EQ(ui().EditTeam1->text(), "Bulls");
-  EXPECT_EQ(ui().DateEditStart->date(), QDate(2024, 3, 16));
+  EXPECT_EQ(ui().DateEditStart->date(), QDate(2026, 12, 16));
   ui().EditGroup->setText("99");
   matches->InsertOrApply();
   EXPECT_EQ(matches->Matches().Entry(MatchGroup, 1), "99");
@@ -151,7 +153,7 @@ TEST_F(MatchesTest, AnEditedRowSendsItsUntouchedStartAsLoadedInEveryLocale) {
     const test::TPinnedRegional pinned(locale);
     OpenOn("31");
     matches->EditRow(1);
-    EXPECT_EQ(ui().DateEditStart->date(), QDate(2024, 3, 16));
+    EXPECT_EQ(ui().DateEditStart->date(), QDate(2026, 12, 16));
     EXPECT_EQ(ui().TimeEditStart->time(), QTime(20, 0));
     ui().EditStatus->setText("Postponed");  // a changed score sends the row
     matches->InsertOrApply();
@@ -159,7 +161,7 @@ TEST_F(MatchesTest, AnEditedRowSendsItsUntouchedStartAsLoadedInEveryLocale) {
     const QStringList s = Save();
     ASSERT_EQ(s.size(), 32);
     EXPECT_EQ(s[5], "20:00:00`");
-    EXPECT_EQ(s[8], "16/03/2024`");
+    EXPECT_EQ(s[8], "16/12/2026`");
     test::ExpectNoLocaleDateTexts(s);
   }
 }

@@ -129,10 +129,10 @@ TEST_F(SidePanelsTest, SubscriptionsAndProductsShowTheirRemains) {
   EXPECT_EQ(Tiles(TTilePanel::Products).size(), 8u);
   EXPECT_EQ(Remains(TTilePanel::Products), "+0");
   EXPECT_EQ(Remains(TTilePanel::Subscribers), "List");
-  // The product without a picture still asks one, picture 0.
-  EXPECT_TRUE(asks.contains("3108 3 Photo 2 0 0 0 0 0 0 -1"));
+  // The last product asks its own picture.
+  EXPECT_TRUE(asks.contains("3108 3 Photo 2 9608 0 0 0 0 0 -1"));
   QTest::mouseClick(Tiles(TTilePanel::Products)[0]->PhotoName(), Qt::LeftButton);
-  EXPECT_EQ(market.searches, QStringList{"Kofi Mensah Trading Mango Juice"});
+  EXPECT_EQ(market.searches, QStringList{"Fresh Farm Mango Juice"});
 }
 
 TEST_F(SidePanelsTest, AReloadRebuildsThePanelWithoutDoublingIt) {

@@ -211,12 +211,12 @@ TEST_F(SuggestionPanelsTest, RowsAndCardsAskTheirPictures) {
   Load([&] { panelsService->LoadGroupsSugestions(); });
   Load([&] { panelsService->LoadPagesSugestions(); });
   const char* const expected[] = {
-      "2302 2 ImageLeft 1 9402 0 0 0 0 0 2",    // second row: gender 2
-      "2301 2 ImageLeft 2 9401 0 0 0 0 0 1",    // first card
+      "2302 2 ImageLeft 1 92302 0 0 0 0 0 2",    // second row: gender 2
+      "2301 2 ImageLeft 2 92301 0 0 0 0 0 1",    // first card
       "6010 2 ImagePSPhoto 2 -1 0 1 0 0 0 -1",  // a page's picture
   };
   for (const char* ask : expected) EXPECT_TRUE(asks.contains(ask)) << ask;
-  EXPECT_FALSE(asks.contains("2312 2 ImageLeft 1 9412 0 0 0 0 0 1"));  // the panel's 12 only
+  EXPECT_FALSE(asks.contains("2312 2 ImageLeft 1 92312 0 0 0 0 0 1"));  // the panel's 12 only
   // Five members, the group row's pictures 22 wide.
   EXPECT_GE(chrome->calls.count("ImagesTags 2 0 2101,2102,2103,2104,2105 5 2 1  22"), 3);
   const auto groups = Rows("VertScrollBoxGS");

@@ -86,7 +86,7 @@ TEST_F(AlbumImagesTest, CountsShowOnlyForTheDisplayThatAskedThem) {
   EXPECT_EQ(Fans(0), " ");
   EXPECT_EQ(Talk(0), "...");
   // A product picture's counts belong to its publication.
-  EXPECT_EQ(counts[4].Record.ItemProdPubID, 13);
+  EXPECT_EQ(counts[4].Record.ItemProdPubID, 4001);
   EXPECT_EQ(counts[4].Record.ImageType, 3);
   EXPECT_EQ(counts[0].Record.ItemProdPubID, 71);
   EXPECT_EQ(counts[0].Record.ID, Tile(0).NEng());
@@ -136,12 +136,12 @@ TEST_F(AlbumImagesTest, PictureClickOpensTheViewerAndATrueResultReloadsThePage) 
   // The fifth picture is a product's: the viewer gets its publication.
   QTest::mouseClick(Tile(4).Form().Image, Qt::LeftButton);
   ASSERT_EQ(openings.size(), 1u);
-  EXPECT_EQ(openings[0].ItemID, 3101);
-  EXPECT_EQ(openings[0].ItemPubID, 13);
+  EXPECT_EQ(openings[0].ItemID, 3001);
+  EXPECT_EQ(openings[0].ItemPubID, 4001);
   EXPECT_EQ(openings[0].ItemType, 3);
   EXPECT_EQ(openings[0].ItemAccountID, 1001);
   EXPECT_EQ(openings[0].AlbumID, 71);
-  EXPECT_EQ(openings[0].ImageID, 9601);
+  EXPECT_EQ(openings[0].ImageID, 97117);
   EXPECT_EQ(RequestsOf("ACCOUNT_IMAGE_ALBUMS_DETAILS").size(), 2u);
 
   viewerResult = true;
@@ -175,7 +175,7 @@ TEST_F(AlbumImagesTest, TabReadsThePicturesBeforeThePagerAndEnterOpensOne) {
     QTest::keyClick(Tile(4).Form().Image, key);
   }
   ASSERT_EQ(openings.size(), 2u);
-  EXPECT_EQ(openings[0].ItemID, 3101);
+  EXPECT_EQ(openings[0].ItemID, 3001);
 }
 
 // Album 71 has three pages; the next album opened shows its own count, or

@@ -504,11 +504,11 @@ TEST_F(NotificationRowsTest, TheDemoPagesFillTheFourFlows) {
   EXPECT_EQ(centre->HandedRows.size(), 1u);
   QStringList headers;
   for (const auto& row : centre->NotifRows) headers << row->Form().LabelHeader->text();
-  EXPECT_EQ(headers, (QStringList{"Fan", "Comment", "Share", "Fan"}));
-  // The newest stands on top.
+  EXPECT_EQ(headers, (QStringList{"Share", "Share", "Fan", "Share"}));
+  // Newest first, as they came.
   const auto* layout = centre->Form().ScrollBoxDetailSocial->widget()->layout();
-  EXPECT_EQ(layout->indexOf(centre->NotifRows[2]), 0);
-  EXPECT_EQ(layout->indexOf(centre->NotifRows[0]), 2);
+  EXPECT_EQ(layout->indexOf(centre->NotifRows[0]), 0);
+  EXPECT_EQ(layout->indexOf(centre->NotifRows[3]), 3);
   // The sponsors' flow brings the sponsoring rows into their own box.
   centre->Form().ImageSponsorFlow->click();
   ASSERT_TRUE(WaitFor([&] { return !centre->ListLoading(); }));

@@ -567,7 +567,7 @@ TEST_F(RelationsWindowTest, SearchResultsShowTheirKindAndOpenWhatTheyPointTo) {
             "Wholesale buyers\n(Open) Group By: Ama Owusu\nTraders who buy by the case.\n"
             "12 members->3 actions");
   EXPECT_EQ(rows[3]->Form().LabelContactInfos->text(),
-            "Product of: Kofi Mensah Trading\nMango Juice->1500 XOF");
+            "Product of: Fresh Farm\nMango Juice->1500 XAF");
 
   // A product opens the viewer and the window stays.
   QTest::mouseClick(rows[3], Qt::LeftButton);

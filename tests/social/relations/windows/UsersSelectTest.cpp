@@ -59,8 +59,8 @@ TEST_F(UsersSelectTest, LoadsByRelationTypeAndFiltersByName) {
   ASSERT_EQ(window->Rows().size(), 4u);
   EXPECT_EQ(window->Rows()[0]->Form().TextTLocation->text(), "Dakar -> Senegal");
 
-  window->Form().EditSearch->setText("aw");
-  EXPECT_EQ(Shown(), QStringList({"Awa Ndiaye"}));
+  window->Form().EditSearch->setText("oW");
+  EXPECT_EQ(Shown(), QStringList({"Ama Owusu"}));
   window->Form().EditSearch->clear();
   EXPECT_EQ(Shown().size(), 4);
 }

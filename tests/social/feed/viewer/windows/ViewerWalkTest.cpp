@@ -148,27 +148,27 @@ class ViewerWalkTest : public core::home::HomeWindowsTest {
   std::unique_ptr<core::neighbours::TScopedNeighbours> scoped;
 };
 
-// The own page's "published yours: Fresh plantain": its price tag opens the
+// The own page's "published yours: Fresh palm oil": its price tag opens the
 // product with its publication, not an unavailable one.
 TEST_F(ViewerWalkTest, APriceTagOpensTheProductsPublication) {
   const auto feed = UseFeed();
   page::TAccountSocialForm& socialPage = OpenOwnPage();
-  TDataRepeaterSocialActitity* plantain = nullptr;
+  TDataRepeaterSocialActitity* palmOil = nullptr;
   ASSERT_TRUE(WaitFor([&] {
     for (const auto& entry : socialPage.Session().DataRepeaterActivities) {
       auto* item = entry ? dynamic_cast<TDataRepeaterSocialActitity*>(entry->Component()) : nullptr;
-      if (item && item->Plan() && item->Record.ReferenceID == 8012) plantain = item;
+      if (item && item->Plan() && item->Record.ReferenceID == 8012) palmOil = item;
     }
-    return plantain && plantain->Controls().TextActivityProdCost->isVisible();
+    return palmOil && palmOil->Controls().TextActivityProdCost->isVisible();
   }));
-  EXPECT_EQ(plantain->Controls().TextActivityProdCost->text(), "20,000.0 XAF");
+  EXPECT_EQ(palmOil->Controls().TextActivityProdCost->text(), "20,000.0 XAF");
   Sim().ClearRequests();
-  QTest::mouseClick(plantain->Controls().TextActivityProdCost, Qt::LeftButton);
+  QTest::mouseClick(palmOil->Controls().TextActivityProdCost, Qt::LeftButton);
 
   TZRComments& viewer = PublicationViewerWindow();
   ASSERT_TRUE(WaitFor([&] { return !RequestsOf("PUB_DETAILS_FULL").empty(); }));
   EXPECT_EQ(RequestsOf("PUB_DETAILS_FULL")[0].slotList, QStringList({"4001", "3001", "3001"}));
-  ASSERT_TRUE(WaitFor([&] { return viewer.Form().LabelProdName->text() == "Plantain bunch"; }));
+  ASSERT_TRUE(WaitFor([&] { return viewer.Form().LabelProdName->text() == "Palm oil 5 L"; }));
   EXPECT_TRUE(viewer.Form().PanelPubMessage->isHidden());
 }
 

@@ -1,0 +1,643 @@
+// Every reply the demo can give (each rule's, and the session's answers to the
+// client's recorded requests) against the others: one name, country, city and
+// picture per account, user and product; a picture file in every size the
+// client asks for; groups with members and a feed; notifications naming items
+// of their kind; dated lists moving with the calendar; bill rows as their bills.
+// What the test cannot judge yet is listed with its reason in
+// demo-data-known.json beside it.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
+#include <functional>
+
+#include "tests/tools/platform-sim/DemoAsk.h"
+#include "tools/platform-sim/DemoDates.h"
+
+// Named apart from the other demo tests, which share a unity build with this one.
+namespace zr::test::agrees {
+namespace {
+
+// One reply and where it came from, for the messages.
+struct Said {
+  QString command;
+  QString where;
+  QStringList reply;
+};
+
+// "a`b`c`" as its cells; a slot without the separator is one value.
+QStringList Cells(const QString& slot) {
+  QStringList cells = slot.split(u'`');
+  if (slot.endsWith(u'`')) cells.removeLast();
+  return cells;
+}
+
+bool Named(const QString& id) {
+  return id.trimmed().toLongLong() > 0;
+}
+
+std::vector<Said> RuleReplies(const sim::CommandTable& demo) {
+  std::vector<Said> all;
+  for (auto it = demo.cbegin(); it != demo.cend(); ++it)
+    for (std::size_t at = 0; at < it->size(); ++at) {
+      const sim::CommandRule& rule = (*it)[at];
+      const QString where = QStringLiteral("%1[%2]").arg(it.key()).arg(at);
+      if (!rule.reply.isEmpty()) all.push_back({it.key(), where, rule.reply});
+      for (auto keyed = rule.keyed.cbegin(); keyed != rule.keyed.cend(); ++keyed)
+        all.push_back({it.key(), where + QStringLiteral(" by ") + keyed.key(), *keyed});
+    }
+  return all;
+}
+
+// The session's answers along the client's recorded walks, in their order;
+// `atOnce` sees each while the session is as it was when answering.
+std::vector<Said> WalkAnswers(DemoPlatform& demo, const std::function<void(const Said&)>& atOnce) {
+  std::vector<Said> all;
+  int step = 0;
+  for (const RecordedRequest& request : RecordedRequests()) {
+    ++step;
+    const sim::FoundReply found = demo.Ask(request.command, request.slotList);
+    if (!found.rule.startsWith(u"session:")) continue;
+    all.push_back({request.command, QStringLiteral("walk step %1 (%2)").arg(step).arg(found.rule),
+                   found.reply});
+    atOnce(all.back());
+  }
+  return all;
+}
+
+// ---- who and what a row names -------------------------------------------
+
+enum class Kind { Account, User, Product };
+enum Field { kName, kCountry, kCity, kPicture, kPackaging, kCode, kCurrency, kFieldCount };
+const char* const kFieldNames[] = {"name",      "country", "city",    "picture",
+                                   "packaging", "code",    "currency"};
+
+// The columns describing what column `id` names; -1: not in the reply.
+struct Columns {
+  int name = -1, country = -1, city = -1, picture = -1, packaging = -1, code = -1, currency = -1;
+  int At(Field f) const {
+    const int at[] = {name, country, city, picture, packaging, code, currency};
+    return at[f];
+  }
+};
+
+struct Identity {
+  const char* command;
+  Kind kind;
+  int id;
+  Columns columns;
+  // Only the rows whose column `when` holds `is`: a list of many kinds.
+  int when = -1;
+  const char* is = nullptr;
+};
+
+// A page names its account (picture in 3) and its user (picture in 7); the
+// product details are keyed by the product asked and checked by key.
+const Identity kIdentities[] = {
+    {"GET_SOCIAL_PAGE_INFOS", Kind::Account, 6, {.name = 0, .country = 1, .city = 2, .picture = 3}},
+    {"GET_SOCIAL_PAGE_INFOS", Kind::User, 21, {.name = 0, .country = 1, .city = 2, .picture = 7}},
+    {"USER_LOGIN", Kind::Account, 2, {.name = 1, .country = 41, .city = 42, .picture = 46}},
+    {"USER_LOGIN", Kind::User, 3, {.name = 1, .country = 41, .city = 42, .picture = 47}},
+    {"ACCOUNT_SEARCH", Kind::Account, 5, {.name = 2, .country = 3, .city = 4}},
+    {"ACCOUNT_SEARCH", Kind::User, 6, {.name = 2, .country = 3, .city = 4}},
+    {"GET_SEND_DOCUMENTS_ID", Kind::User, 2, {.name = 3}},
+    {"GET_RELATIONS_CONTACTS_LIST", Kind::User, 2, {.name = 15, .picture = 13}},
+    {"GET_RELATIONS_CONTACTS_LIST", Kind::Account, 7, {.name = 15}},
+    {"GET_RELATIONS_CONTACTS_LIST_FRIENDS_SUGGESTION", Kind::User, 2, {.name = 15, .picture = 13}},
+    {"GET_RELATIONS_CONTACTS_LIST_FRIENDS_SUGGESTION", Kind::Account, 7, {.name = 15}},
+    {"GET_RELATIONS_PAGES_SUGGESTION", Kind::Account, 5, {.name = 1}},
+    {"GET_RELATIONS_PAGES_SUGGESTION", Kind::User, 2, {.name = 1}},
+    {"ACCOUNT_SUBSCRIPTIONS_LIST", Kind::User, 12, {.name = 5, .picture = 3}},
+    {"ACCOUNT_SUBSCRIPTIONS_LIST", Kind::Account, 8, {.name = 5}},
+    {"ZR_USERS_SUGGESTIONS_FINAL",
+     Kind::User,
+     7,
+     {.name = 15, .country = 6, .city = 5, .picture = 13},
+     18,
+     "1"},
+    {"ZR_USERS_SUGGESTIONS_FINAL",
+     Kind::Account,
+     8,
+     {.name = 15, .country = 6, .city = 5},
+     18,
+     "1"},
+    {"ZR_USERS_SUGGESTIONS_FINAL", Kind::Product, 2, {.name = 15}, 18, "3"},
+    {"ZR_USERS_DETAILS_INFOS", Kind::User, 2, {.name = 5, .picture = 3}},
+    {"ZR_USERS_DETAILS_INFOS", Kind::Account, 8, {.name = 5}},
+    {"ZR_SOCIAL_ACTORS_LIST", Kind::User, 2, {.name = 3, .picture = 4}},
+    {"ZR_SOCIAL_ACTORS_LIST", Kind::Account, 7, {.name = 3}},
+    {"PROD_COMMENT_LIST", Kind::User, 2, {.name = 16, .picture = 14}},
+    {"PROD_COMMENT_LIST", Kind::Account, 7, {.name = 16}},
+    {"ACCOUNT_GROUP_MEMBERS_LIST", Kind::User, 3, {.name = 7, .picture = 5}},
+    {"ACCOUNT_GROUP_MEMBERS_LIST", Kind::Account, 2, {.name = 7}},
+    {"ACCOUNT_GROUP_MEMBERS_LIST_HEADER", Kind::User, 6, {.name = 12, .picture = 10}},
+    {"ACCOUNT_GROUP_MEMBERS_LIST_HEADER", Kind::Account, 5, {.name = 12}},
+    {"ZR_SOCIAL_ACTIVITIES_LIST", Kind::User, 19, {.name = 25, .picture = 20}},
+    {"ZR_SOCIAL_ACTIVITIES_LIST", Kind::Account, 3, {.name = 25}},
+    {"ZR_SOCIAL_ACTIVITIES_LIST", Kind::User, 26, {.name = 29, .picture = 27}},
+    {"ZR_SOCIAL_ACTIVITIES_LIST", Kind::User, 34, {.name = 37, .picture = 35}},
+    {"ZR_SOCIAL_ACTIVITIES_LIST", Kind::Account, 38, {.name = 37}},
+    {"ZR_SOCIAL_ACTIVITIES_LIST", Kind::Product, 23, {.name = 50, .currency = 52}},
+    {"PUB_DETAILS_FULL", Kind::User, 1, {.name = 2}},
+    {"PUB_DETAILS_FULL", Kind::Account, 5, {.name = 2}},
+    {"PUB_DETAILS_FULL", Kind::Product, 21, {.name = 22, .currency = 26}},
+    {"ZR_SOCIAL_ADS_LIST", Kind::Account, 3, {.name = 7}},
+    {"ZR_SOCIAL_ADS_LIST", Kind::User, 4, {.name = 7}},
+    {"ACCOUNT_LINKS_LIST", Kind::Account, 2, {.name = 6}},
+    {"ACCOUNT_LINKS_LIST", Kind::User, 3, {.name = 6}},
+    {"GET_MESSENGER_ABSENCE_CHATS_ALERTS_LIST", Kind::User, 2, {.name = 3}},
+    {"SALE_GET_DELIVERY_INFOS", Kind::Account, 14, {.name = 15, .country = 19, .city = 20}},
+    {"SALE_GET_DELIVERY_INFOS", Kind::Product, 13, {.name = 1, .picture = 27}},
+    {"ZR_PRODUCTS_SELECTION", Kind::Account, 3, {.name = 5}},
+    {"ZR_PRODUCTS_SELECTION", Kind::Product, 1, {.name = 6, .picture = 2}},
+    {"ZR_MARKET_PRODUCTS", Kind::Account, 21, {.name = 6}},
+    {"ZR_MARKET_PRODUCTS", Kind::Product, 4, {.name = 16, .picture = 28, .currency = 19}},
+    {"ACCOUNT_PUBLISHED_PRODUCTS", Kind::Account, 21, {.name = 6}},
+    {"ACCOUNT_PUBLISHED_PRODUCTS", Kind::Product, 4, {.name = 16, .currency = 19}},
+    {"ACCOUNT_PUBLISHED_PRODUCTS_SIMPLE", Kind::Product, 4, {.name = 16, .picture = 7}},
+    {"ACCOUNT_PUB_PRODUCTS_LIST", Kind::Product, 4, {.name = 5, .picture = 13}},
+    {"ACCOUNT_PRODUCTS_LIST",
+     Kind::Product,
+     9,
+     {.name = 1, .packaging = 3, .code = 4, .currency = 8}},
+    {"ACCOUNT_PRODUCTS", Kind::Product, 2, {.name = 1}},
+    {"ACCOUNT_SALES_LIST", Kind::Product, 14, {.name = 1, .currency = 4}},
+    {"ACCOUNT_PURCHASES_PENDING_LIST", Kind::Product, 4, {.name = 8, .currency = 10}},
+    {"GET_ACCOUNT_SALES_ALERTS_COUNT", Kind::Product, 2, {.name = 11}},
+    {"GET_ACCOUNT_SALES_ALERTS_COUNT", Kind::User, 5, {.name = 7}},
+    {"GET_ACCOUNT_SALES_ALERTS_COUNT", Kind::Account, 8, {.name = 7}},
+};
+
+const char* KindName(Kind kind) {
+  switch (kind) {
+    case Kind::Account:
+      return "account";
+    case Kind::User:
+      return "user";
+    case Kind::Product:
+      return "product";
+  }
+  return "";
+}
+
+// "Accounts/Account_1001_%1_77": a picture's file, "%1" for the size.
+QString PictureFile(Kind kind, const QString& owner, const QString& picture) {
+  const QString name = kind == Kind::Account ? QStringLiteral("Account")
+                       : kind == Kind::User  ? QStringLiteral("User")
+                                             : QStringLiteral("Product");
+  return QStringLiteral("%1s/%1_%2_%3_%4").arg(name, owner, QStringLiteral("%1"), picture);
+}
+
+// The sizes the client asks for: Thumb1 in market rows, Thumb2 in lists, Thumb4 in the viewer.
+QStringList MissingSizes(const QString& file) {
+  static const QString folder = DemoPlatform::PictureFile(QString());  // read once
+  QStringList missing;
+  for (const char* size : {"Thumb1", "Thumb2", "Thumb4"}) {
+    const QString name = file.arg(QLatin1String(size)) + QStringLiteral(".JPG");
+    if (!QFile::exists(folder + name)) missing << name;
+  }
+  return missing;
+}
+
+using Facts = std::array<QString, kFieldCount>;
+
+// The picture the platform gives as the profile picture of an item of
+// `type` (1 account, 2 user, 3 product).
+QString ProfilePicture(const sim::CommandTable& demo, const QString& item, const char* type) {
+  const auto reply = sim::FindReply(demo.value(QStringLiteral("GET_ZRIMAGE_PROFILE_ID")),
+                                    SlotsWith(7, {{0, item}, {1, "2"}, {2, type}}));
+  return reply ? reply->value(1) : QString();
+}
+
+// What a page (accounts and users) and a product's details say of it; a
+// product's picture is its profile picture.
+QHash<QString, Facts> References(const sim::CommandTable& demo) {
+  QHash<QString, Facts> known;
+  for (const QStringList& page : sim::DemoReplies(demo, QStringLiteral("GET_SOCIAL_PAGE_INFOS"))) {
+    known.insert(QStringLiteral("account ") + page.value(6),
+                 {page.value(0), page.value(1), page.value(2), page.value(3)});
+    known.insert(QStringLiteral("user ") + page.value(21),
+                 {page.value(0), page.value(1), page.value(2), page.value(7)});
+  }
+  for (const sim::CommandRule& rule : demo.value(QStringLiteral("ACCOUNT_PRODUCT_INFOS")))
+    for (auto it = rule.keyed.cbegin(); it != rule.keyed.cend(); ++it)
+      known.insert(QStringLiteral("product ") + it.key(), {it->value(0),
+                                                           {},
+                                                           {},
+                                                           ProfilePicture(demo, it.key(), "3"),
+                                                           it->value(3),
+                                                           it->value(4),
+                                                           it->value(8)});
+  return known;
+}
+
+// What disagrees, one message each: where, which row, what.
+using Faults = QStringList;
+
+// The profile picture the platform gives each account and user is their page's.
+void CheckProfilePictures(const sim::CommandTable& demo, const QHash<QString, Facts>& known,
+                          Faults& faults) {
+  for (auto it = known.cbegin(); it != known.cend(); ++it) {
+    const QString kind = it.key().section(u' ', 0, 0), id = it.key().section(u' ', 1);
+    if (kind == u"product") continue;
+    const QString given = ProfilePicture(demo, id, kind == u"account" ? "1" : "2");
+    if (given != (*it)[kPicture])
+      faults.append(
+          QStringLiteral(
+              "GET_ZRIMAGE_PROFILE_ID: %1 has profile picture \"%2\", its page shows \"%3\"")
+              .arg(it.key(), given, (*it)[kPicture]));
+  }
+}
+
+// Each named thing against its reference, and its picture in every size.
+void CheckIdentities(const std::vector<Said>& said, const QHash<QString, Facts>& known,
+                     Faults& faults) {
+  QSet<QString> reported;
+  for (const Said& s : said)
+    for (const Identity& named : kIdentities) {
+      if (s.command != QLatin1String(named.command)) continue;
+      const QStringList ids = Cells(s.reply.value(named.id));
+      const QStringList kinds = Cells(s.reply.value(named.when));
+      std::array<QStringList, kFieldCount> values;
+      for (int f = 0; f < kFieldCount; ++f)
+        values[f] = Cells(s.reply.value(named.columns.At(Field(f))));
+      for (qsizetype row = 0; row < ids.size(); ++row) {
+        if (!Named(ids[row]) || (named.is && kinds.value(row) != QLatin1String(named.is))) continue;
+        const QString who =
+            QStringLiteral("%1 %2").arg(QLatin1String(KindName(named.kind)), ids[row]);
+        const QString at = QStringLiteral("%1 row %2: %3").arg(s.where).arg(row).arg(who);
+        const auto ref = known.constFind(who);
+        if (ref == known.cend()) {
+          if (!reported.contains(who))
+            faults.append(at + QStringLiteral(" has no details of its own"));
+          reported.insert(who);
+          continue;
+        }
+        for (int f = 0; f < kFieldCount; ++f) {
+          const int column = named.columns.At(Field(f));
+          if (column < 0) continue;
+          const QString value = values[f].value(row);
+          if (f == kPicture && !Named(value)) {
+            faults.append(at + QStringLiteral(" without a picture (column %1)").arg(column));
+            continue;
+          }
+          if (value != (*ref)[f])
+            faults.append(at + QStringLiteral(" %1 \"%2\" (column %3), its own details say \"%4\"")
+                                   .arg(QLatin1String(kFieldNames[f]), value)
+                                   .arg(column)
+                                   .arg((*ref)[f]));
+          if (f == kPicture)
+            for (const QString& missing : MissingSizes(PictureFile(named.kind, ids[row], value)))
+              faults.append(at + QStringLiteral(" picture %1: no %2").arg(value, missing));
+        }
+      }
+    }
+}
+
+// A city lies in one country, wherever a row places it.
+void CheckCities(const std::vector<Said>& said, Faults& faults) {
+  QMap<QString, QMap<QString, QStringList>> placed;  // city -> country -> where
+  for (const Said& s : said)
+    for (const Identity& named : kIdentities) {
+      if (s.command != QLatin1String(named.command) || named.columns.city < 0 ||
+          named.columns.country < 0)
+        continue;
+      const QStringList cities = Cells(s.reply.value(named.columns.city));
+      const QStringList countries = Cells(s.reply.value(named.columns.country));
+      const QStringList kinds = Cells(s.reply.value(named.when));
+      for (qsizetype row = 0; row < cities.size(); ++row)
+        if (!cities[row].isEmpty() && (!named.is || kinds.value(row) == QLatin1String(named.is)))
+          placed[cities[row]][countries.value(row)]
+              << QStringLiteral("%1 row %2").arg(s.where).arg(row);
+    }
+  for (auto city = placed.cbegin(); city != placed.cend(); ++city) {
+    if (city->size() < 2) continue;
+    QString most;
+    for (auto country = city->cbegin(); country != city->cend(); ++country)
+      if (most.isEmpty() || country->size() > city->value(most).size()) most = country.key();
+    for (auto country = city->cbegin(); country != city->cend(); ++country)
+      if (country.key() != most)
+        for (const QString& where : *country)
+          faults.append(QStringLiteral("%1: %2 in %3, elsewhere in %4")
+                            .arg(where, city.key(), country.key(), most));
+  }
+}
+
+// ---- pictures a row names by kind and owner ------------------------------
+
+// A picture column whose kind (1 account, 2 user, 3 product) is in `type`
+// and whose owner is in `owner`.
+struct Pictured {
+  const char* command;
+  int picture;
+  int type;  // -1: always `fixed`
+  int owner;
+  int fixed = 0;
+  int productOwner = -1;  // the owner of a product's picture, when not `owner`
+};
+
+const Pictured kPictured[] = {
+    {"ACCOUNT_IMAGE_ALBUMS_DETAILS", 3, 7, 5},
+    {"ACCOUNT_PROD_GALLERY_LIST", 3, 7, 8},
+    {"GET_SOCIAL_NOTIFICATIONS", 11, 12, 17, 0, 9},
+    {"ZR_SOCIAL_ACTORS_LIST", 15, 14, 13},
+    {"PROD_COMMENT_LIST", 20, -1, 7, 1},  // a comment's picture, in its writer's account
+};
+
+Kind PictureKind(int type) {
+  return type == 1 ? Kind::Account : type == 2 ? Kind::User : Kind::Product;
+}
+
+void CheckPictureFiles(const std::vector<Said>& said, Faults& faults) {
+  for (const Said& s : said)
+    for (const Pictured& named : kPictured) {
+      if (s.command != QLatin1String(named.command)) continue;
+      const QStringList pictures = Cells(s.reply.value(named.picture));
+      const QStringList types = Cells(s.reply.value(named.type));
+      const QStringList owners = Cells(s.reply.value(named.owner));
+      const QStringList products = Cells(s.reply.value(named.productOwner));
+      for (qsizetype row = 0; row < pictures.size(); ++row) {
+        const int type = named.fixed ? named.fixed : types.value(row).toInt();
+        if (type < 1 || type > 3) continue;
+        const QString owner =
+            type == 3 && named.productOwner >= 0 ? products.value(row) : owners.value(row);
+        for (const QString& picture : pictures[row].split(u',', Qt::SkipEmptyParts))
+          if (Named(picture))
+            for (const QString& missing :
+                 MissingSizes(PictureFile(PictureKind(type), owner, picture)))
+              faults.append(QStringLiteral("%1 row %2: picture %3: no %4")
+                                .arg(s.where)
+                                .arg(row)
+                                .arg(picture, missing));
+      }
+    }
+}
+
+// Each photo of an album's reply is a picture of its own.
+void CheckAlbumPhotos(const std::vector<Said>& said, Faults& faults) {
+  for (const Said& s : said) {
+    if (s.command != u"ACCOUNT_IMAGE_ALBUMS_DETAILS") continue;
+    const QStringList photos = Cells(s.reply.value(2));
+    const QStringList pictures = Cells(s.reply.value(3));
+    const QStringList owners = Cells(s.reply.value(5));
+    const QStringList types = Cells(s.reply.value(7));
+    QHash<QString, QString> photoOf;  // owner:kind:picture -> the photo showing it
+    for (qsizetype row = 0; row < pictures.size(); ++row) {
+      const QString key = owners.value(row) + u':' + types.value(row) + u':' + pictures[row];
+      const QString first = photoOf.value(key, photos.value(row));
+      photoOf.insert(key, first);
+      if (first != photos.value(row))
+        faults.append(QStringLiteral("%1 row %2: photo %3 shows picture %4, as photo %5 does")
+                          .arg(s.where)
+                          .arg(row)
+                          .arg(photos.value(row), pictures[row], first));
+    }
+  }
+}
+
+// ---- groups, notifications ----------------------------------------------
+
+QStringList Ask(DemoPlatform& demo, const char* command, const QStringList& slotList) {
+  const sim::FoundReply found = demo.Ask(QString::fromLatin1(command), slotList);
+  return found.rule == u"catch-all" ? QStringList() : found.reply;
+}
+
+int Rows(const QStringList& reply) {
+  return reply.value(0).toInt();
+}
+
+void CheckGroups(DemoPlatform& demo, const std::vector<Said>& said, Faults& faults) {
+  const std::pair<const char*, int> lists[] = {{"ACCOUNT_GROUP_LIST", 1},
+                                               {"GET_RELATIONS_GROUPS_SUGGESTION", 5}};
+  QSet<QString> asked;
+  for (const Said& s : said)
+    for (const auto& [command, column] : lists) {
+      if (s.command != QLatin1String(command)) continue;
+      const QStringList groups = Cells(s.reply.value(column));
+      for (qsizetype row = 0; row < groups.size(); ++row) {
+        const QString group = groups[row];
+        if (!Named(group) || asked.contains(group)) continue;
+        asked.insert(group);
+        const QString at = QStringLiteral("%1 row %2: group %3").arg(s.where).arg(row).arg(group);
+        if (Rows(Ask(demo, "ACCOUNT_GROUP_MEMBERS_LIST", SlotsWith(11, {{0, group}}))) <= 0)
+          faults.append(at + QStringLiteral(" has no members"));
+        const QStringList feed = Ask(
+            demo, "ZR_SOCIAL_ACTIVITIES_LIST",
+            SlotsWith(15, {{0, "1001"}, {1, "2001"}, {2, "2001"}, {3, "0"}, {6, "0"}, {8, group}}));
+        if (Rows(feed) <= 0) faults.append(at + QStringLiteral(" has no feed"));
+      }
+    }
+}
+
+// The item a notification's text speaks of is there and of that kind; its
+// text opens with the name of the user whose picture it shows: the newest,
+// listed last.
+QString NotificationFault(DemoPlatform& demo, const QStringList& reply, qsizetype row,
+                          const QHash<QString, Facts>& known) {
+  const auto cell = [&](int column) { return Cells(reply.value(column)).value(row); };
+  const QString text = cell(15);
+  const QString user = cell(13).section(u',', -1);
+  const QString name = known.value(QStringLiteral("user ") + user)[kName];
+  if (Named(user) && !text.startsWith(name))
+    return QStringLiteral("\"%1\" does not open with user %2's name \"%3\"").arg(text, user, name);
+  const QString lower = text.toLower();
+  if (lower.contains(u"photo") && !Named(cell(11).section(u',', 0, 0)))
+    return QStringLiteral("\"%1\" names no photo (column 11)").arg(text);
+  if (lower.contains(u"post")) {
+    const QString activity = cell(18);
+    if (!Named(activity)) return QStringLiteral("\"%1\" names no post (column 18)").arg(text);
+    const QStringList found = Ask(demo, "ZR_SOCIAL_ACTIVITIES_LIST",
+                                  SlotsWith(15, {{0, "1001"}, {3, "0"}, {6, activity}}));
+    if (found.value(2) != activity + u'`')
+      return QStringLiteral("\"%1\" names post %2, which is not there").arg(text, activity);
+  }
+  if (lower.contains(u"product") && !known.contains(QStringLiteral("product ") + cell(9)))
+    return QStringLiteral("\"%1\" names product \"%2\", which is not there").arg(text, cell(9));
+  if (lower.contains(u"album")) {
+    const QString album = cell(19);
+    if (!Named(album) || Rows(Ask(demo, "ACCOUNT_IMAGE_ALBUMS_DETAILS",
+                                  SlotsWith(11, {{0, album}, {1, "0"}, {10, "-1"}}))) <= 0)
+      return QStringLiteral("\"%1\" names album \"%2\", which is not there").arg(text, album);
+  }
+  return {};
+}
+
+void CheckNotifications(DemoPlatform& demo, const std::vector<Said>& said,
+                        const QHash<QString, Facts>& known, Faults& faults) {
+  for (const Said& s : said) {
+    if (s.command != u"GET_SOCIAL_NOTIFICATIONS" || Rows(s.reply) <= 0) continue;
+    const QStringList texts = Cells(s.reply.value(15));
+    for (qsizetype row = 0; row < texts.size(); ++row) {
+      const QString fault = NotificationFault(demo, s.reply, row, known);
+      if (!fault.isEmpty())
+        faults.append(QStringLiteral("%1 row %2: %3").arg(s.where).arg(row).arg(fault));
+    }
+  }
+}
+
+// ---- dates, money -------------------------------------------------------
+
+// Lists of what happened lately, shown against today: their days move too.
+const char* const kRecentLists[] = {"GET_SOCIAL_NOTIFICATIONS", "PROD_COMMENT_LIST",
+                                    "ZR_SOCIAL_ACTORS_LIST", "GET_RELATIONS_CONTACTS_LIST",
+                                    "GET_MESSENGER_ABSENCE_CHATS_ALERTS_LIST"};
+
+// Run a month later, the demo moves every day of a dated list (one whose days
+// the simulator moves, or a list of recent things) as it does at start.
+void CheckDatesMove(const sim::CommandTable& demo, Faults& faults) {
+  sim::CommandTable later = demo;
+  for (auto& rules : later)
+    for (sim::CommandRule& rule : rules) rule.used = std::make_shared<int>(0);
+  const QDate today = sim::DemoDataDay().addDays(40);
+  sim::DateSocialListsTo(later, today);
+  sim::DateDemoListsTo(later, today);
+  static const QRegularExpression kDay(QStringLiteral("\\b\\d{1,2}/\\d{1,2}/\\d{4}\\b"));
+  const std::vector<Said> before = RuleReplies(demo), after = RuleReplies(later);
+  QSet<QString> dated;
+  for (const char* command : kRecentLists) dated.insert(QLatin1String(command));
+  for (std::size_t i = 0; i < before.size(); ++i)
+    if (before[i].reply != after[i].reply) dated.insert(before[i].command);
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    const Said& s = before[i];
+    if (!dated.contains(s.command)) continue;
+    for (int column = 0; column < s.reply.size(); ++column) {
+      const QStringList was = Cells(s.reply[column]);
+      const QStringList now = Cells(after[i].reply.value(column));
+      for (qsizetype row = 0; row < was.size(); ++row)
+        if (kDay.match(was[row]).hasMatch() && was[row] == now.value(row)) {
+          faults.append(QStringLiteral("%1 column %2: \"%3\" stays where it was")
+                            .arg(s.where)
+                            .arg(column)
+                            .arg(was[row]));
+          break;
+        }
+    }
+  }
+}
+
+// A bill's row in every list says what its details say.
+void CheckBills(DemoPlatform& demo, const std::vector<Said>& said, Faults& faults) {
+  // list -> its amount column (the paid lists show the paid amount in 4, the bill's in 8)
+  const std::pair<const char*, int> lists[] = {{"ACCOUNT_BILLS_LIST", 4},
+                                               {"ACCOUNT_BILLS_REFERENCE", 4},
+                                               {"ACCOUNT_BILLS_PAYMENTS_LIST", 8},
+                                               {"ACCOUNT_BILLS_SETTLED_LIST", 8}};
+  for (const Said& s : said)
+    for (const auto& [command, amount] : lists) {
+      if (s.command != QLatin1String(command)) continue;
+      const QStringList ids = Cells(s.reply.value(14));
+      for (qsizetype row = 0; row < ids.size(); ++row) {
+        const QStringList bill = Ask(demo, "ACCOUNT_BILL_INFOS", SlotsWith(12, {{0, ids[row]}}));
+        const QString at = QStringLiteral("%1 row %2: bill %3").arg(s.where).arg(row).arg(ids[row]);
+        // (list column, details slot, what)
+        const std::tuple<int, int, const char*> same[] = {
+            {1, 2, "customer"}, {3, 4, "number"}, {amount, 5, "amount"}, {5, 12, "balance"},
+            {6, 6, "date"},     {7, 7, "expiry"}, {9, 9, "currency"}};
+        for (const auto& [column, slot, what] : same) {
+          const QString value = Cells(s.reply.value(column)).value(row);
+          if (value != bill.value(slot))
+            faults.append(at + QStringLiteral(" %1 \"%2\" (column %3), the bill says \"%4\"")
+                                   .arg(QLatin1String(what), value)
+                                   .arg(column)
+                                   .arg(bill.value(slot)));
+        }
+        if (amount != 4) {
+          const auto money = [&](int column) {
+            return Cells(s.reply.value(column)).value(row).toDouble();
+          };
+          if (qAbs(money(4) + money(5) - bill.value(5).toDouble()) > 0.005)
+            faults.append(at + QStringLiteral(" paid %1 with %2 still due, of a bill of %3")
+                                   .arg(money(4))
+                                   .arg(money(5))
+                                   .arg(bill.value(5)));
+        }
+      }
+    }
+}
+
+// ---- what the test cannot judge yet --------------------------------------
+
+// Whether a fault begins as `listed` does, "*" standing for any text.
+bool Excuses(const QString& listed, const QString& fault) {
+  const QStringList pieces = listed.split(u'*');
+  if (!fault.startsWith(pieces.first())) return false;
+  qsizetype at = pieces.first().size();
+  for (qsizetype i = 1; i < pieces.size(); ++i) {
+    at = fault.indexOf(pieces[i], at);
+    if (at < 0) return false;
+    at += pieces[i].size();
+  }
+  return true;
+}
+
+// The start of a fault's text ("*" for any text) -> why it stands for now.
+QMap<QString, QString> Known() {
+  QFile file(QStringLiteral(ZR_SIM_DATA_KNOWN));
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << ZR_SIM_DATA_KNOWN;
+  QMap<QString, QString> known;
+  const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
+  for (auto it = object.begin(); it != object.end(); ++it) {
+    EXPECT_FALSE(it.value().toString().trimmed().isEmpty()) << it.key().toStdString();
+    known.insert(it.key(), it.value().toString());
+  }
+  return known;
+}
+
+// Every fault is listed as known, and every listed one still happens.
+void ExpectOnlyKnown(const Faults& faults) {
+  const QMap<QString, QString> listed = Known();
+  QSet<QString> used;
+  QStringList unlisted;
+  for (const QString& fault : QSet<QString>(faults.begin(), faults.end())) {
+    const auto excuse = std::find_if(listed.keyBegin(), listed.keyEnd(),
+                                     [&](const QString& known) { return Excuses(known, fault); });
+    if (excuse == listed.keyEnd())
+      unlisted << fault;
+    else
+      used.insert(*excuse);
+  }
+  unlisted.sort();
+  EXPECT_TRUE(unlisted.isEmpty()) << unlisted.size() << " disagreements:\n  "
+                                  << unlisted.join(QStringLiteral("\n  ")).toStdString();
+  QStringList stale;
+  for (const QString& known : listed.keys())
+    if (!used.contains(known)) stale << known;
+  EXPECT_TRUE(stale.isEmpty()) << "listed as known, but nothing disagrees:\n  "
+                               << stale.join(QStringLiteral("\n  ")).toStdString();
+}
+
+TEST(DemoDataAgrees, EveryReplyAgreesWithWhatItNames) {
+  DemoPlatform demo;
+  Faults faults;
+  const std::vector<Said> rules = RuleReplies(demo.Demo());
+  CheckBills(demo, rules, faults);
+  // A bill paid along the walk is owed less from then on: its rows are
+  // checked against its details at that moment.
+  DemoPlatform walked;
+  const std::vector<Said> walk =
+      WalkAnswers(walked, [&](const Said& s) { CheckBills(walked, {s}, faults); });
+  ASSERT_GT(walk.size(), 10u);
+  std::vector<Said> said = rules;
+  said.insert(said.end(), walk.begin(), walk.end());
+  const QHash<QString, Facts> known = References(demo.Demo());
+  ASSERT_GT(known.size(), 100);
+
+  CheckIdentities(said, known, faults);
+  CheckProfilePictures(demo.Demo(), known, faults);
+  CheckCities(said, faults);
+  CheckPictureFiles(said, faults);
+  CheckAlbumPhotos(said, faults);
+  CheckGroups(demo, said, faults);
+  CheckNotifications(demo, said, known, faults);
+  CheckDatesMove(demo.Demo(), faults);
+
+  ExpectOnlyKnown(faults);
+}
+
+}  // namespace
+}  // namespace zr::test::agrees
