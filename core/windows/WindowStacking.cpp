@@ -84,6 +84,19 @@ void TWindowStacking::UserActed(const QWidget* window) {
   if (comingTo_ && window != comingTo_) comingTo_.clear();
 }
 
+// A click gives its window the keyboard (Qt asks X for it, a window manager
+// gives it), but that arrives after the click was handled: a pop-up the
+// click opens (a drop-down list) keeps Qt from hearing of it at all, and a
+// window it opens would count the window before as its opener. So it is
+// the active one at once.
+void TWindowStacking::UserClicked(QWidget* window) {
+  UserActed(window);
+  if (window->isActiveWindow() || !window->isVisible() || !TakesKeyboard(window) ||
+      window->windowType() == Qt::Popup || !BlockingModals(window).empty())
+    return;
+  QApplication::setActiveWindow(window);
+}
+
 void TWindowStacking::Stack(QWidget* shown) {
   raise_(shown);
   const std::vector<QWidget*> blocking = BlockingModals(shown);

@@ -40,6 +40,8 @@ class TWindowStacking final {
   // On a window's activation, and on a key or button the user pressed in it.
   void Activated(const QWidget* window);
   void UserActed(const QWidget* window);
+  // On a button the user pressed in it, before the window handles it.
+  void UserClicked(QWidget* window);
 
  private:
   struct TShown {
