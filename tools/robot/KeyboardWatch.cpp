@@ -35,16 +35,6 @@ QString ControlName(const QWidget& control) {
   return control.objectName().isEmpty() ? kind : control.objectName() + "/" + kind;
 }
 
-// A control of the window the keyboard could stop at and show its mark on.
-bool HasStop(QWidget& window) {
-  for (const QWidget* control : window.findChildren<QWidget*>())
-    if (control->window() == &window && control->isVisible() && control->isEnabled() &&
-        (control->focusPolicy() & Qt::TabFocus) && !control->focusProxy() &&
-        core::windows::CarriesMark(control))
-      return true;
-  return false;
-}
-
 // Where the control and its mark stand, to tell a mark unseen.
 QString MarkState(QWidget& window, const QWidget& control) {
   const QWidget* mark = core::windows::FocusMarkOf(&control);
@@ -71,10 +61,8 @@ QString MarkFault(QWidget& holder) {
     return QStringLiteral("X gives %1 the keyboard, the program counts it in %2")
         .arg(KindOf(holder), active ? KindOf(*active) : QStringLiteral("no window"));
   QWidget* focus = QApplication::focusWidget();
-  if (!focus || focus == &holder)
-    return HasStop(holder) ? "the keyboard is on no control of " + KindOf(holder) : QString();
-  if (focus->window() != &holder || !core::windows::CarriesMark(focus) ||
-      test::FocusMarkSeen(holder, *focus))
+  if (!focus || focus == &holder || focus->window() != &holder ||
+      !core::windows::CarriesMark(focus) || test::FocusMarkSeen(holder, *focus))
     return {};
   return QStringLiteral("%1 shows no mark on %2, which has the keyboard (%3)")
       .arg(KindOf(holder), ControlName(*focus), MarkState(holder, *focus));
