@@ -71,6 +71,9 @@ QString MarkFault(QWidget& holder) {
 struct TOpening {
   QPointer<QWidget> Window;
   QPointer<QWidget> Opener;
+  // Shown again by the floating icon with the program's other windows: each
+  // then comes after the one brought back before it, whoever opened it.
+  bool BroughtBack = false;
 };
 
 // The window with the keyboard when an action started, as it was then.
@@ -78,6 +81,7 @@ struct TClosing {
   QPointer<QWidget> Window;
   QString Kind;
   bool Modal = false;
+  bool BroughtBack = false;
   // Its opener, that one's opener, …
   Windows Openers;
   // The windows it opened that were open.
@@ -112,6 +116,8 @@ class TKeyboardWatch final : public QObject {
   // Where the keyboard was the last time nothing was wrong.
   QPointer<QWidget> settled_;
   TClosing closing_;
+  // The action is on the floating icon, which brings the windows back.
+  bool bringingBack_ = false;
 };
 
 TKeyboardWatch& Watch() {
@@ -128,7 +134,7 @@ void TKeyboardWatch::Showing(QWidget* window) {
   std::erase_if(openings_, [window](const TOpening& opening) {
     return !opening.Window || opening.Window == window;
   });
-  openings_.push_back({window, opener});
+  openings_.push_back({window, opener, bringingBack_});
   if (tour::TakesKeyboard(window) && !tour::IsBlocked(window)) current_ = window;
 }
 
@@ -150,6 +156,7 @@ Windows TKeyboardWatch::OpenersOf(QWidget* window) const {
 void TKeyboardWatch::Acting(QWidget* window) {
   closing_ = {};
   current_ = settled_;
+  bringingBack_ = window && KindOf(*window) == QLatin1String("TZRIcon");
   const bool popup = window && window->windowType() == Qt::Popup;
   if (window && !popup && tour::TakesKeyboard(window) && !tour::IsBlocked(window))
     current_ = window;
@@ -158,9 +165,11 @@ void TKeyboardWatch::Acting(QWidget* window) {
   closing_.Kind = KindOf(*settled_);
   closing_.Modal = settled_->isModal();
   closing_.Openers = OpenersOf(settled_);
-  for (const TOpening& opening : openings_)
+  for (const TOpening& opening : openings_) {
+    if (opening.Window == settled_) closing_.BroughtBack = opening.BroughtBack;
     if (opening.Opener == settled_ && opening.Window && opening.Window->isVisible())
       closing_.Opened << opening.Window;
+  }
   for (QWidget* shown : tour::ShownWindows()) closing_.Shown << shown;
 }
 
@@ -171,7 +180,7 @@ void TKeyboardWatch::Acting(QWidget* window) {
 QString TKeyboardWatch::BackFault(QWidget& holder) const {
   const TClosing& closed = closing_;
   if (closed.Kind.isEmpty() || (closed.Window && closed.Window->isVisible())) return {};
-  if (SendingElsewhere().contains(closed.Kind)) return {};
+  if (closed.BroughtBack || SendingElsewhere().contains(closed.Kind)) return {};
   for (QWidget* shown : tour::ShownWindows())
     if (tour::TakesKeyboard(shown) && !closed.Shown.contains(shown)) return {};
   QWidget* expected = nullptr;
