@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
-#include <QHash>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QWidget>
@@ -22,13 +21,6 @@ namespace {
 
 using tour::KindOf;
 using Windows = QList<QPointer<QWidget>>;
-
-// Windows whose close sends the keyboard elsewhere than to their opener by
-// design, each with why.
-const QHash<QString, QString>& SendingElsewhere() {
-  static const QHash<QString, QString> elsewhere = {};
-  return elsewhere;
-}
 
 QString ControlName(const QWidget& control) {
   const QString kind = QString::fromLatin1(control.metaObject()->className());
@@ -175,12 +167,16 @@ void TKeyboardWatch::Acting(QWidget* window) {
 
 // The window with the keyboard closed: it goes back to its opener (the
 // nearest still open, the front modal window when that one is kept from
-// input), unless the same action opened a window, which takes it. A modal
-// window's own windows still open may take it.
+// input). Where it goes elsewhere by design:
+// - a window the same action showed takes it (the social page shows the
+//   home window as it closes, a form closes as its message opens);
+// - a modal window's own windows still open may take it;
+// - a window the floating icon brought back hands it on in the order the
+//   windows came back, not to the window that first opened it.
 QString TKeyboardWatch::BackFault(QWidget& holder) const {
   const TClosing& closed = closing_;
   if (closed.Kind.isEmpty() || (closed.Window && closed.Window->isVisible())) return {};
-  if (closed.BroughtBack || SendingElsewhere().contains(closed.Kind)) return {};
+  if (closed.BroughtBack) return {};
   for (QWidget* shown : tour::ShownWindows())
     if (tour::TakesKeyboard(shown) && !closed.Shown.contains(shown)) return {};
   QWidget* expected = nullptr;
