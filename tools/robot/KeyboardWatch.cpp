@@ -117,12 +117,18 @@ TKeyboardWatch& Watch() {
   return *watch;
 }
 
-// A window shown again with no window to come from (the program's windows
-// brought back together) keeps the opener it had.
+// A window comes from the window the keyboard is in or on its way to: when
+// that one has closed, the nearest of its openers still open. One the
+// floating icon brings back with no window to come from keeps the opener
+// it had.
 void TKeyboardWatch::Showing(QWidget* window) {
   if (!tour::IsClientWindow(window)) return;
-  QWidget* opener =
-      current_ && current_ != window && current_->isVisible() ? current_.data() : OpenerOf(window);
+  QWidget* opener = nullptr;
+  Windows from{current_};
+  from << (current_ ? OpenersOf(current_) : Windows{});
+  for (const QPointer<QWidget>& at : from)
+    if (!opener && at && at != window && at->isVisible()) opener = at;
+  if (!opener && bringingBack_) opener = OpenerOf(window);
   std::erase_if(openings_, [window](const TOpening& opening) {
     return !opening.Window || opening.Window == window;
   });
