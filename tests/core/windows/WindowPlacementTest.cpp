@@ -314,5 +314,28 @@ TEST_F(WindowPlacementTest, AClickedWindowIsActiveBeforeTheClickActs) {
   EXPECT_EQ(activated_, Windows{&home});
 }
 
+// A form opened from a window lent above an open modal list goes back to
+// that window when it closes, not to the list.
+TEST_F(WindowPlacementTest, AFormGoesBackToTheWindowLentAboveAModalOne) {
+  using Windows = std::vector<QWidget*>;
+  QDialog list;
+  list.setWindowModality(Qt::ApplicationModal);
+  list.show();
+  Settle();
+  QWidget home;
+  home.show();
+  QApplication::setActiveWindow(&home);
+  Settle();
+  QDialog form;
+  form.setWindowModality(Qt::ApplicationModal);
+  form.show();
+  Settle();
+  activated_.clear();
+  form.hide();
+  Settle();
+  EXPECT_EQ(activated_, Windows{&home});
+  list.hide();
+}
+
 }  // namespace
 }  // namespace zr::core::windows
