@@ -234,12 +234,14 @@ QString KnownFinding(const QString& fault) {
     QStringList lines;
     if (file.open(QIODevice::ReadOnly | QIODevice::Text))
       for (const QString& line : QString::fromUtf8(file.readAll()).split('\n'))
-        if (line.contains('|') && !line.startsWith('#')) lines << line;
+        if (line.contains(QStringLiteral(" | ")) && !line.startsWith('#')) lines << line;
     return lines;
   }();
   for (const QString& line : known)
-    if (QRegularExpression(line.section('|', 0, 0).trimmed()).match(fault).hasMatch())
-      return line.section('|', 1).trimmed();
+    if (QRegularExpression(line.section(QStringLiteral(" | "), 0, 0).trimmed())
+            .match(fault)
+            .hasMatch())
+      return line.section(QStringLiteral(" | "), 1).trimmed();
   return {};
 }
 

@@ -23,7 +23,7 @@ void Acting(QWidget* window);
 QString KeyboardFault(const test::TXView& view);
 
 // On any thread: who mends a finding listed in the file $ZR_ROBOT_KNOWN
-// (lines "pattern of the finding | who mends it"); empty when it is not listed.
+// (lines "pattern of the finding | who mends it", split at " | "); empty when it is not listed.
 QString KnownFinding(const QString& fault);
 
 }  // namespace zr::robot
