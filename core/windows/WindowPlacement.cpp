@@ -24,7 +24,11 @@ bool TWindowPlacement::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = static_cast<QWidget*>(watched);
   if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress) {
     EndSettling(widget->window());
-    if (event->spontaneous()) stacking_.UserActed(widget->window());
+    if (!event->spontaneous()) return false;
+    if (type == QEvent::MouseButtonPress)
+      stacking_.UserClicked(widget->window());
+    else
+      stacking_.UserActed(widget->window());
     return false;
   }
   if (type == QEvent::WindowActivate && widget->isWindow()) {

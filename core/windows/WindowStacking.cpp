@@ -83,6 +83,19 @@ void TWindowStacking::UserActed(const QWidget* window) {
   if (comingTo_ && window != comingTo_) comingTo_.clear();
 }
 
+// A click gives its window the keyboard (Qt asks X for it, a window manager
+// gives it), but that arrives after the click was handled: a pop-up the
+// click opens (a drop-down list) keeps Qt from hearing of it at all, and a
+// window it opens would count the window before as its opener. So it is
+// the active one at once.
+void TWindowStacking::UserClicked(QWidget* window) {
+  UserActed(window);
+  if (window->isActiveWindow() || !window->isVisible() || !TakesKeyboard(window) ||
+      window->windowType() == Qt::Popup || !BlockingModals(window).empty())
+    return;
+  QApplication::setActiveWindow(window);
+}
+
 void TWindowStacking::Stack(QWidget* shown) {
   raise_(shown);
   const std::vector<QWidget*> blocking = BlockingModals(shown);
@@ -194,13 +207,16 @@ std::vector<QWidget*> TWindowStacking::BlockingModals(const QWidget* window) con
   return blocking;
 }
 
-// A window that was lent to the closed one and is usable, else the front
-// modal window, else the closed one's opener, else the last window opened
-// that takes the keyboard. The window lent stays in front of the opener it
-// would otherwise be left under.
+// A window that was lent to the closed one and is usable, else the closed
+// one's opener when no modal window keeps it from input (it was lent above
+// them), else the front modal window, else the opener, else the last window
+// opened that takes the keyboard. The window lent stays in front of the
+// opener it would otherwise be left under.
 QWidget* TWindowStacking::Successor(QWidget* opener, const std::vector<QWidget*>& lent) const {
   for (auto window = lent.rbegin(); window != lent.rend(); ++window)
     if (*window && (*window)->isVisible() && BlockingModals(*window).empty()) return *window;
+  if (opener && opener->isVisible() && TakesKeyboard(opener) && BlockingModals(opener).empty())
+    return opener;
   for (auto entry = shown_.rbegin(); entry != shown_.rend(); ++entry)
     if (entry->Window && entry->Window->isModal() && entry->Window->isVisible())
       return entry->Window;

@@ -4,9 +4,10 @@
 // the newest such modal window (made its transient child, as Qt counts
 // ownership), so it is usable above it; under an open message it stays. Notices and floating tools
 // stay blocked, under the modal windows, in the order those were opened. When the window with the
-// keyboard closes, the newest window lent to it (still usable), else the front modal window, else
-// the window it was opened from (the one with the keyboard then, or the one the keyboard was
-// on its way to), else the last one opened, comes back and takes it.
+// keyboard closes, the newest window lent to it (still usable), else the window it was opened
+// from (the one with the keyboard then, or the one the keyboard was on its way to) when no modal
+// window keeps it from input, else the front modal window, else the last one opened, comes back
+// and takes it.
 #pragma once
 
 #include <QPointer>
@@ -43,6 +44,8 @@ class TWindowStacking final {
   // On a window's activation, and on a key or button the user pressed in it.
   void Activated(const QWidget* window);
   void UserActed(const QWidget* window);
+  // On a button the user pressed in it, before the window handles it.
+  void UserClicked(QWidget* window);
 
  private:
   struct TShown {

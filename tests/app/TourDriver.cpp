@@ -79,17 +79,12 @@ bool OnTop(const TWindowState& state, const test::TXView& view) {
   return true;
 }
 
-bool HasKeyboard(qulonglong window, const test::TXView& view) {
-  const int place = view.PlaceOf(window);
-  return place >= 0 && view.PlaceOf(view.Focus) == place;
-}
-
 // Waits for a window that takes the keyboard to have it: a window manager
 // may take its time.
 void AwaitKeyboard(const QPointer<QWidget>& window) {
   const TWindowState state = State(window);
   if (state.Visible && state.TakesKeyboard && !state.Blocked)
-    Poll([&] { return HasKeyboard(state.Id, test::ReadXView()); }, 20s);
+    Poll([&] { return test::ReadXView().HasKeyboard(state.Id); }, 20s);
 }
 
 QStringList PointerTo(QPoint at) {
@@ -223,14 +218,14 @@ TWindowState CheckShown(const TTourRow& row, const QPointer<QWidget>& window, TR
       [&] {
         state = State(window);
         view = test::ReadXView();
-        return OnTop(state, view) && (row.OpensWithoutKeyboard || HasKeyboard(state.Id, view));
+        return OnTop(state, view) && (row.OpensWithoutKeyboard || view.HasKeyboard(state.Id));
       },
       30s);
   run.Mark(TCheck::OnTop, OnTop(state, view), QStringLiteral("X stacks another window above it"));
   if (row.OpensWithoutKeyboard)
     run.NotApplicable(TCheck::Keyboard);
   else
-    run.Mark(TCheck::Keyboard, HasKeyboard(state.Id, view),
+    run.Mark(TCheck::Keyboard, view.HasKeyboard(state.Id),
              QStringLiteral("the keyboard is with X window %1").arg(view.Focus));
   run.Mark(TCheck::NotBlocked, !state.Blocked, QStringLiteral("an open modal window blocks it"));
   run.Mark(TCheck::Fits, state.FitFaults.isEmpty(), state.FitFaults.join(QStringLiteral("; ")));
@@ -351,7 +346,7 @@ void CheckClose(const TTourRow& row, const TOpened& opened, TRowRun& run) {
     const QString control = row.CloseControl;
     OnGui<QString>(
         [window, control] { return window ? PressControl(*window, control) : QString(); });
-  } else if (HasKeyboard(before.Id, test::ReadXView())) {
+  } else if (test::ReadXView().HasKeyboard(before.Id)) {
     test::RunXTool(QStringLiteral("xdotool"), {"key", "Escape"});
   } else {
     return run.Mark(TCheck::Closes, false, "Escape cannot reach it: it has no keyboard");
@@ -381,14 +376,14 @@ void CheckClose(const TTourRow& row, const TOpened& opened, TRowRun& run) {
   if (!barShown) run.Mark(TCheck::Closes, false, barFault);
   const auto back = [&] {
     const test::TXView view = test::ReadXView();
-    if (opener.Visible) return HasKeyboard(opener.Id, view);
+    if (opener.Visible) return view.HasKeyboard(opener.Id);
     const QList<qulonglong> shown = OnGui<QList<qulonglong>>([] {
                                       QList<qulonglong> ids;
                                       for (QWidget* window : ShownWindows()) ids << window->winId();
                                       return ids;
                                     }).value_or(QList<qulonglong>{});
     return std::any_of(shown.begin(), shown.end(),
-                       [&view](qulonglong id) { return HasKeyboard(id, view); });
+                       [&view](qulonglong id) { return view.HasKeyboard(id); });
   };
   run.Mark(TCheck::KeyboardBack, Poll(back, 20s),
            QStringLiteral("the keyboard did not go back to ") + row.Path.back().Window);
@@ -431,9 +426,9 @@ void BackToStart(const Kept& start, const QPointer<QWidget>& home) {
       OnGui<QStringList>([start] { return CloseAllBut(start); }).value_or(QStringList{});
   if (!left.isEmpty()) Out() << "    closed after the row: " << left.join(", ") << "\n";
   const qulonglong id = State(home).Id;
-  if (Poll([&] { return HasKeyboard(id, test::ReadXView()); }, 5s)) return;
+  if (Poll([&] { return test::ReadXView().HasKeyboard(id); }, 5s)) return;
   OnGui<bool>([home] { return home && (home->raise(), home->activateWindow(), true); });
-  Poll([&] { return HasKeyboard(id, test::ReadXView()); }, 20s);
+  Poll([&] { return test::ReadXView().HasKeyboard(id); }, 20s);
 }
 
 int RunRow(const TTourRow& row, const TTourOptions& options, const QPointer<QWidget>& home) {

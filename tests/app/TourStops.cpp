@@ -1,5 +1,5 @@
 // A stop's mark is judged on the window's pixels with the keyboard on the
-// stop and with it nowhere in the window, as the eye compares them.
+// stop, its mark shown and hidden, as the eye compares them.
 #include "tests/app/TourStops.h"
 
 #include <QAbstractButton>
@@ -67,13 +67,10 @@ QStringList UnmarkedOf(QWidget* window, const QList<QWidget*>& stops, const test
   QStringList unmarked;
   for (const QPointer<QWidget>& stop : judged) {
     if (!stop || !Shown(stop, window)) continue;
-    stop->clearFocus();
-    const QImage without = test::ControlShot(*window, *stop);
     stop->setFocus(Qt::TabFocusReason);
     // A control's focus handler may close or rebuild what it stands in.
     if (!stop || !window->isVisible()) break;
-    if (!stop->hasFocus() || !test::MarkSeen(without, test::ControlShot(*window, *stop), *stop))
-      unmarked << NameOf(stop);
+    if (!test::FocusMarkSeen(*window, *stop)) unmarked << NameOf(stop);
   }
   return unmarked;
 }

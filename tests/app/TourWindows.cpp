@@ -26,17 +26,6 @@
 namespace zr::tour {
 namespace {
 
-bool IsClientWindow(const QWidget* widget) {
-  const Qt::WindowType type = widget->windowType();
-  return widget->isWindow() && widget->isVisible() && type != Qt::Popup && type != Qt::ToolTip &&
-         type != Qt::Desktop && type != Qt::SplashScreen;
-}
-
-// Notices and floating tools never take the keyboard.
-bool TakesKeyboard(const QWidget* window) {
-  return window->windowType() != Qt::Tool && !window->testAttribute(Qt::WA_ShowWithoutActivating);
-}
-
 // A window kept on top stays there by design: it does not compete for the
 // top place, nor does a window without the keyboard.
 bool CompetesForTop(const QWidget* window) {
@@ -73,6 +62,16 @@ QStringList FitFaults(const QWidget& window) {
 }
 
 }  // namespace
+
+bool IsClientWindow(const QWidget* widget) {
+  const Qt::WindowType type = widget->windowType();
+  return widget->isWindow() && widget->isVisible() && type != Qt::Popup && type != Qt::ToolTip &&
+         type != Qt::Desktop && type != Qt::SplashScreen;
+}
+
+bool TakesKeyboard(const QWidget* window) {
+  return window->windowType() != Qt::Tool && !window->testAttribute(Qt::WA_ShowWithoutActivating);
+}
 
 // As Qt decides it: the newest modal window blocks every window but itself
 // and the windows it owns, as parent or as transient parent.

@@ -21,6 +21,11 @@ bool IsBlocked(const QWidget* window);
 // Empty while the window's frame lies inside its screen's free area.
 QString OffScreenFault(const QWidget& window);
 
+// A shown client window: no pop-up, menu or tool tip.
+bool IsClientWindow(const QWidget* widget);
+// Notices and floating tools never take the keyboard.
+bool TakesKeyboard(const QWidget* window);
+
 // The shown client windows: no pop-ups, menus or tool tips.
 QList<QWidget*> ShownWindows();
 QWidget* ShownWindowOfKind(const QString& kind);

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/Program.h"
+#include "tools/robot/KeyboardWatch.h"
 #include "tools/robot/RobotGuards.h"
 #include "tools/robot/RobotLog.h"
 #include "tools/robot/RobotWalk.h"
@@ -19,6 +20,7 @@ void StartRobot() {
   if (!log.isEmpty() && !zr::robot::OpenLog(log))
     zr::robot::Note("cannot write the log " + log, true);
   zr::robot::RefuseLeavingTheMachine();
+  zr::robot::WatchOpeners();
   zr::robot::StartHeartbeat();
   QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
     zr::robot::Note(QStringLiteral("the program's event loop is ending"), true);

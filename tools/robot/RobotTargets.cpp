@@ -204,7 +204,11 @@ QStringList PointerAt(QPoint at) {
 }
 
 TAction PointerAction(const TTarget& target, QPoint at, std::mt19937& random) {
-  TAction action{WindowName(*target.Widget->window()), target.Control, target.What, {}};
+  TAction action{WindowName(*target.Widget->window()),
+                 target.Control,
+                 target.What,
+                 {},
+                 target.Widget->window()};
   QStringList pointer = PointerAt(at);
   switch (target.Kind) {
     case TKind::Scroll: {
@@ -247,7 +251,8 @@ TAction KeyAction(const QString& key) {
   return {window ? WindowName(*window) : QStringLiteral("(no active window)"),
           focus ? Describe(*focus, TextOf(*focus)) : QStringLiteral("-"),
           "key " + key,
-          {QStringList{"key", key}}};
+          {QStringList{"key", key}},
+          nullptr};
 }
 
 TKind PickKind(std::mt19937& random) {
@@ -280,7 +285,7 @@ TAction PickAction(std::mt19937& random) {
   // frame would.
   area->raise();
   area->activateWindow();
-  return {WindowName(*area), QStringLiteral("-"), QStringLiteral("raise"), {}};
+  return {WindowName(*area), QStringLiteral("-"), QStringLiteral("raise"), {}, area};
 }
 
 QStringList OffScreenWindows() {

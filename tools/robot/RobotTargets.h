@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <random>
 
 namespace zr::robot {
@@ -20,6 +22,8 @@ struct TAction {
   // xdotool's runs, one after the other (typed text ends its run); none
   // when the action was done through Qt itself.
   QList<QStringList> XTool;
+  // The window acted in; none for a key pressed wherever the keyboard is.
+  QPointer<QWidget> In;
 };
 
 // Picks one action among the enabled, shown controls of the windows the user

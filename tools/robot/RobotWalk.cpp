@@ -14,6 +14,7 @@
 #include "tests/app/TourGui.h"
 #include "tests/app/TourWindows.h"
 #include "tests/support/core/windows/XView.h"
+#include "tools/robot/KeyboardWatch.h"
 #include "tools/robot/RobotLog.h"
 #include "tools/robot/RobotTargets.h"
 #include "tools/robot/Watchdog.h"
@@ -53,6 +54,32 @@ void CheckOnScreen() {
   if (!still.isEmpty()) End(OffScreen, "finding: off screen: " + still.join("; "));
 }
 
+// Where the keyboard is once the program and the window manager have had
+// their time: asked until nothing is wrong, a finding when that never comes.
+// A finding listed as known is told once and the walk goes on.
+void CheckKeyboard() {
+  static QString known;
+  QString fault;
+  const auto settled = [&fault] {
+    const test::TXView view = test::ReadXView();
+    fault = OnGui<QString>([view] { return KeyboardFault(view); }).value_or(QString());
+    return fault.isEmpty() || fault == known;
+  };
+  if (Poll(settled, 20s)) {
+    if (fault.isEmpty()) known.clear();
+    return;
+  }
+  if (const QString mender = KnownFinding(fault); !mender.isEmpty()) {
+    Note("known finding (" + mender + "): keyboard: " + fault, true);
+    known = fault;
+    return;
+  }
+  const QString shot = qEnvironmentVariable("ZR_TOUR_SHOTS") + "/keyboard.png";
+  if (OnGui<bool>([shot] { return tour::SaveScreen(shot); }).value_or(false))
+    Note("screen: " + shot, true);
+  End(KeyboardAstray, "finding: keyboard: " + fault);
+}
+
 }  // namespace
 
 void Walk(const TWalkOptions& options) {
@@ -70,10 +97,12 @@ void Walk(const TWalkOptions& options) {
              .arg(++step)
              .arg(options.Seed)
              .arg(action->Window, action->Control, action->What));
+    OnGui<bool>([in = action->In] { return Acting(in), true; });
     for (const QStringList& run : action->XTool) test::RunXTool(QStringLiteral("xdotool"), run);
     // The program's answer to one action before the next, as a quick user.
     std::this_thread::sleep_for(250ms);
     CheckOnScreen();
+    CheckKeyboard();
   }
   End(0, QStringLiteral("walk done: %1 steps, seed %2, no finding").arg(step).arg(options.Seed));
 }

@@ -17,6 +17,7 @@ enum TFinding : int {
   Frozen = 3,  // told by the watchdog, which aborts
   ProgramEnded = 4,
   OffScreen = 5,
+  KeyboardAstray = 6,
 };
 
 // Runs on a thread of its own beside the program's event loop; ends the

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
@@ -282,6 +283,58 @@ TEST_F(WindowPlacementTest, WindowsShownTogetherGiveTheKeyboardToTheNewest) {
   Settle();
   EXPECT_EQ(raised_, (Windows{&home, &page}));
   EXPECT_EQ(activated_, Windows{&page});
+}
+
+// A click in a window without the keyboard makes it the active one before
+// the click acts, as X and a window manager give it the keyboard only later:
+// a drop-down list the click opens, and a window it opens, are that
+// window's, and the keyboard goes back to it when the window closes.
+TEST_F(WindowPlacementTest, AClickedWindowIsActiveBeforeTheClickActs) {
+  using Windows = std::vector<QWidget*>;
+  QWidget home;
+  auto* open = new QPushButton(QStringLiteral("Terminal"), &home);
+  QWidget list;
+  QWidget terminal;
+  QWidget* activeAtClick = nullptr;
+  QObject::connect(open, &QPushButton::pressed, [&] {
+    activeAtClick = QApplication::activeWindow();
+    terminal.show();
+  });
+  home.show();
+  list.show();
+  QApplication::setActiveWindow(&list);
+  Settle();
+  ASSERT_EQ(QApplication::activeWindow(), &list);
+  QTest::mouseClick(open, Qt::LeftButton);
+  Settle();
+  EXPECT_EQ(activeAtClick, &home);
+  activated_.clear();
+  terminal.hide();
+  Settle();
+  EXPECT_EQ(activated_, Windows{&home});
+}
+
+// A form opened from a window lent above an open modal list goes back to
+// that window when it closes, not to the list.
+TEST_F(WindowPlacementTest, AFormGoesBackToTheWindowLentAboveAModalOne) {
+  using Windows = std::vector<QWidget*>;
+  QDialog list;
+  list.setWindowModality(Qt::ApplicationModal);
+  list.show();
+  Settle();
+  QWidget home;
+  home.show();
+  QApplication::setActiveWindow(&home);
+  Settle();
+  QDialog form;
+  form.setWindowModality(Qt::ApplicationModal);
+  form.show();
+  Settle();
+  activated_.clear();
+  form.hide();
+  Settle();
+  EXPECT_EQ(activated_, Windows{&home});
+  list.hide();
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/windows/FocusMark.h"
+
 namespace zr::test {
 
 // The control's area of its window as the screen shows it.
@@ -33,6 +35,20 @@ inline int SeenChanges(const QImage& before, const QImage& after) {
 // Enough changed pixels for a line all the way round the control.
 inline bool MarkSeen(const QImage& without, const QImage& with, const QWidget& control) {
   return SeenChanges(without, with) >= control.width() + control.height();
+}
+
+// The program's mark on the control with the keyboard, as the eye finds it
+// on the window's pixels: the control's area with the mark and with it
+// hidden a moment. The keyboard stays where it is: its handlers may close
+// what it stands in.
+inline bool FocusMarkSeen(QWidget& window, const QWidget& control) {
+  auto* mark = const_cast<QWidget*>(core::windows::FocusMarkOf(&control));
+  if (!control.hasFocus() || !mark || mark->isHidden()) return false;
+  const QImage with = ControlShot(window, control);
+  mark->hide();
+  const QImage without = ControlShot(window, control);
+  mark->show();
+  return MarkSeen(without, with, control);
 }
 
 }  // namespace zr::test

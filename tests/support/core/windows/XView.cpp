@@ -35,6 +35,11 @@ int TXView::PlaceOf(qulonglong window) const {
   return -1;
 }
 
+bool TXView::HasKeyboard(qulonglong window) const {
+  const int place = PlaceOf(window);
+  return place >= 0 && PlaceOf(Focus) == place;
+}
+
 TXView ReadXView() {
   TXView view;
   static const QRegularExpression line(QStringLiteral("^( +)0x([0-9a-f]+)"));

@@ -17,6 +17,8 @@ struct TXView {
   // The place of the top-level window holding `window` from the bottom; -1
   // when X does not show it.
   int PlaceOf(qulonglong window) const;
+  // The keyboard is in `window` or a window X holds in the same frame.
+  bool HasKeyboard(qulonglong window) const;
 };
 
 TXView ReadXView();

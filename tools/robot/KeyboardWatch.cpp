@@ -1,0 +1,248 @@
+// Openers are taken as the user meets them: a window comes from the window
+// the user acted in, or from the window shown just before it by the same
+// action (a form, then its message).
+#include "tools/robot/KeyboardWatch.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFile>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QWidget>
+#include <vector>
+
+#include "core/windows/FocusMark.h"
+#include "tests/app/TourWindows.h"
+#include "tests/support/core/windows/FocusShots.h"
+#include "tools/robot/RobotGuards.h"
+
+namespace zr::robot {
+namespace {
+
+using tour::KindOf;
+using Windows = QList<QPointer<QWidget>>;
+
+QString ControlName(const QWidget& control) {
+  const QString kind = QString::fromLatin1(control.metaObject()->className());
+  return control.objectName().isEmpty() ? kind : control.objectName() + "/" + kind;
+}
+
+// Where the control and its mark stand, to tell a mark unseen.
+QString MarkState(QWidget& window, const QWidget& control) {
+  const QWidget* mark = core::windows::FocusMarkOf(&control);
+  const QRect at(control.mapTo(&window, QPoint(0, 0)), control.size());
+  const QRect seen = control.visibleRegion().boundingRect();
+  return QStringLiteral("%1x%2 at %3,%4, %5x%6 of it in sight; mark %7")
+      .arg(at.width())
+      .arg(at.height())
+      .arg(at.x())
+      .arg(at.y())
+      .arg(seen.width())
+      .arg(seen.height())
+      .arg(!mark              ? QStringLiteral("none")
+           : mark->isHidden() ? QStringLiteral("hidden")
+                              : QStringLiteral("shown"));
+}
+
+// The control with the keyboard in the window X gives it to shows its mark,
+// unless it is too small to be a stop.
+QString MarkFault(QWidget& holder) {
+  if (!tour::IsClientWindow(&holder) || !tour::TakesKeyboard(&holder)) return {};
+  const QWidget* active = QApplication::activeWindow();
+  if (active != &holder)
+    return QStringLiteral("X gives %1 the keyboard, the program counts it in %2")
+        .arg(KindOf(holder), active ? KindOf(*active) : QStringLiteral("no window"));
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus || focus == &holder || focus->window() != &holder ||
+      !core::windows::CarriesMark(focus) || test::FocusMarkSeen(holder, *focus))
+    return {};
+  return QStringLiteral("%1 shows no mark on %2, which has the keyboard (%3)")
+      .arg(KindOf(holder), ControlName(*focus), MarkState(holder, *focus));
+}
+
+struct TOpening {
+  QPointer<QWidget> Window;
+  QPointer<QWidget> Opener;
+  // Shown again by the floating icon with the program's other windows: each
+  // then comes after the one brought back before it, whoever opened it.
+  bool BroughtBack = false;
+};
+
+// The window with the keyboard when an action started, as it was then.
+struct TClosing {
+  QPointer<QWidget> Window;
+  QString Kind;
+  bool Modal = false;
+  bool BroughtBack = false;
+  // Its opener, that one's opener, …
+  Windows Openers;
+  // The windows it opened that were open.
+  Windows Opened;
+  // Every client window shown.
+  Windows Shown;
+};
+
+class TKeyboardWatch final : public QObject {
+ public:
+  using QObject::QObject;
+
+  void Acting(QWidget* window);
+  QString Fault(const test::TXView& view);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched->isWidgetType())
+      Showing(static_cast<QWidget*>(watched));
+    return false;
+  }
+
+ private:
+  void Showing(QWidget* window);
+  QWidget* OpenerOf(const QWidget* window) const;
+  Windows OpenersOf(QWidget* window) const;
+  QString BackFault(QWidget& holder) const;
+
+  std::vector<TOpening> openings_;
+  // The window the keyboard is in, or on its way to.
+  QPointer<QWidget> current_;
+  // Where the keyboard was the last time nothing was wrong.
+  QPointer<QWidget> settled_;
+  TClosing closing_;
+  // The action is on the floating icon, which brings the windows back.
+  bool bringingBack_ = false;
+};
+
+TKeyboardWatch& Watch() {
+  static auto* watch = new TKeyboardWatch(QCoreApplication::instance());
+  return *watch;
+}
+
+// A window comes from the window the keyboard is in or on its way to: when
+// that one has closed, the nearest of its openers still open. One the
+// floating icon brings back with no window to come from keeps the opener
+// it had.
+void TKeyboardWatch::Showing(QWidget* window) {
+  if (!tour::IsClientWindow(window)) return;
+  QWidget* opener = nullptr;
+  Windows from{current_};
+  from << (current_ ? OpenersOf(current_) : Windows{});
+  for (const QPointer<QWidget>& at : from)
+    if (!opener && at && at != window && at->isVisible()) opener = at;
+  if (!opener && bringingBack_) opener = OpenerOf(window);
+  std::erase_if(openings_, [window](const TOpening& opening) {
+    return !opening.Window || opening.Window == window;
+  });
+  openings_.push_back({window, opener, bringingBack_});
+  if (tour::TakesKeyboard(window) && !tour::IsBlocked(window)) current_ = window;
+}
+
+QWidget* TKeyboardWatch::OpenerOf(const QWidget* window) const {
+  for (const TOpening& opening : openings_)
+    if (opening.Window == window) return opening.Opener;
+  return nullptr;
+}
+
+Windows TKeyboardWatch::OpenersOf(QWidget* window) const {
+  Windows chain;
+  for (QWidget* at = OpenerOf(window); at && at != window && !chain.contains(at); at = OpenerOf(at))
+    chain << at;
+  return chain;
+}
+
+// A click in a window gives it the keyboard first; a key or a pop-up's
+// entry acts where the keyboard is.
+void TKeyboardWatch::Acting(QWidget* window) {
+  closing_ = {};
+  current_ = settled_;
+  bringingBack_ = window && KindOf(*window) == QLatin1String("TZRIcon");
+  const bool popup = window && window->windowType() == Qt::Popup;
+  if (window && !popup && tour::TakesKeyboard(window) && !tour::IsBlocked(window))
+    current_ = window;
+  if (!settled_ || (window && !popup && window != settled_)) return;
+  closing_.Window = settled_;
+  closing_.Kind = KindOf(*settled_);
+  closing_.Modal = settled_->isModal();
+  closing_.Openers = OpenersOf(settled_);
+  for (const TOpening& opening : openings_) {
+    if (opening.Window == settled_) closing_.BroughtBack = opening.BroughtBack;
+    if (opening.Opener == settled_ && opening.Window && opening.Window->isVisible())
+      closing_.Opened << opening.Window;
+  }
+  for (QWidget* shown : tour::ShownWindows()) closing_.Shown << shown;
+}
+
+// The window with the keyboard closed: it goes back to its opener (the
+// nearest still open, the front modal window when that one is kept from
+// input). Where it goes elsewhere by design:
+// - a window the same action showed takes it (the social page shows the
+//   home window as it closes, a form closes as its message opens);
+// - a modal window's own windows still open may take it;
+// - a window the floating icon brought back hands it on in the order the
+//   windows came back, not to the window that first opened it.
+QString TKeyboardWatch::BackFault(QWidget& holder) const {
+  const TClosing& closed = closing_;
+  if (closed.Kind.isEmpty() || (closed.Window && closed.Window->isVisible())) return {};
+  if (closed.BroughtBack) return {};
+  for (QWidget* shown : tour::ShownWindows())
+    if (tour::TakesKeyboard(shown) && !closed.Shown.contains(shown)) return {};
+  QWidget* expected = nullptr;
+  for (const QPointer<QWidget>& opener : closed.Openers)
+    if (!expected && opener && opener->isVisible() && tour::TakesKeyboard(opener))
+      expected = opener;
+  if (expected && tour::IsBlocked(expected)) expected = QApplication::activeModalWidget();
+  if (!expected || &holder == expected || (closed.Modal && closed.Opened.contains(&holder)))
+    return {};
+  return QStringLiteral("%1 closed and the keyboard went to %2, not back to %3")
+      .arg(closed.Kind, KindOf(holder), KindOf(*expected));
+}
+
+QString TKeyboardWatch::Fault(const test::TXView& view) {
+  QStringList showing;
+  for (QWidget* shown : tour::ShownWindows())
+    if (!Parked(*shown)) showing << KindOf(*shown);
+  if (showing.isEmpty()) return {};
+  QWidget* holder = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->isVisible() && top->internalWinId() && view.HasKeyboard(top->internalWinId()))
+      holder = top;
+  if (!holder)
+    return QStringLiteral("the keyboard is in no window of the program (X window %1) while %2 %3")
+        .arg(view.Focus)
+        .arg(showing.join(QStringLiteral(", ")), showing.size() > 1 ? "show" : "shows");
+  if (const QString fault = BackFault(*holder); !fault.isEmpty()) return fault;
+  if (tour::IsClientWindow(holder)) settled_ = current_ = holder;
+  return MarkFault(*holder);
+}
+
+}  // namespace
+
+void WatchOpeners() {
+  QCoreApplication::instance()->installEventFilter(&Watch());
+}
+
+void Acting(QWidget* window) {
+  Watch().Acting(window);
+}
+
+QString KeyboardFault(const test::TXView& view) {
+  return Watch().Fault(view);
+}
+
+QString KnownFinding(const QString& fault) {
+  static const QStringList known = [] {
+    QFile file(qEnvironmentVariable("ZR_ROBOT_KNOWN"));
+    QStringList lines;
+    if (file.open(QIODevice::ReadOnly | QIODevice::Text))
+      for (const QString& line : QString::fromUtf8(file.readAll()).split('\n'))
+        if (line.contains(QStringLiteral(" | ")) && !line.startsWith('#')) lines << line;
+    return lines;
+  }();
+  for (const QString& line : known)
+    if (QRegularExpression(line.section(QStringLiteral(" | "), 0, 0).trimmed())
+            .match(fault)
+            .hasMatch())
+      return line.section(QStringLiteral(" | "), 1).trimmed();
+  return {};
+}
+
+}  // namespace zr::robot
