@@ -45,8 +45,9 @@ QString MarkState(QWidget& window, const QWidget& control) {
 }
 
 // The control with the keyboard in the window X gives it to shows its mark,
-// unless it is too small to be a stop.
-QString MarkFault(QWidget& holder) {
+// unless it is too small to be a stop, or the user's wheel has just scrolled
+// it out of sight, as the wheel may.
+QString MarkFault(QWidget& holder, bool scrolled) {
   if (!tour::IsClientWindow(&holder) || !tour::TakesKeyboard(&holder)) return {};
   const QWidget* active = QApplication::activeWindow();
   if (active != &holder)
@@ -56,6 +57,7 @@ QString MarkFault(QWidget& holder) {
   if (!focus || focus == &holder || focus->window() != &holder ||
       !core::windows::CarriesMark(focus) || test::FocusMarkSeen(holder, *focus))
     return {};
+  if (scrolled && focus->visibleRegion().isEmpty()) return {};
   return QStringLiteral("%1 shows no mark on %2, which has the keyboard (%3)")
       .arg(KindOf(holder), ControlName(*focus), MarkState(holder, *focus));
 }
@@ -86,7 +88,7 @@ class TKeyboardWatch final : public QObject {
  public:
   using QObject::QObject;
 
-  void Acting(QWidget* window);
+  void Acting(QWidget* window, bool scrolling);
   QString Fault(const test::TXView& view);
 
  protected:
@@ -110,6 +112,8 @@ class TKeyboardWatch final : public QObject {
   TClosing closing_;
   // The action is on the floating icon, which brings the windows back.
   bool bringingBack_ = false;
+  // The action turned the wheel: the view may have left the keyboard's control.
+  bool scrolled_ = false;
 };
 
 TKeyboardWatch& Watch() {
@@ -151,8 +155,9 @@ Windows TKeyboardWatch::OpenersOf(QWidget* window) const {
 
 // A click in a window gives it the keyboard first; a key or a pop-up's
 // entry acts where the keyboard is.
-void TKeyboardWatch::Acting(QWidget* window) {
+void TKeyboardWatch::Acting(QWidget* window, bool scrolling) {
   closing_ = {};
+  scrolled_ = scrolling;
   current_ = settled_;
   bringingBack_ = window && KindOf(*window) == QLatin1String("TZRIcon");
   const bool popup = window && window->windowType() == Qt::Popup;
@@ -211,7 +216,7 @@ QString TKeyboardWatch::Fault(const test::TXView& view) {
         .arg(showing.join(QStringLiteral(", ")), showing.size() > 1 ? "show" : "shows");
   if (const QString fault = BackFault(*holder); !fault.isEmpty()) return fault;
   if (tour::IsClientWindow(holder)) settled_ = current_ = holder;
-  return MarkFault(*holder);
+  return MarkFault(*holder, scrolled_);
 }
 
 }  // namespace
@@ -220,8 +225,8 @@ void WatchOpeners() {
   QCoreApplication::instance()->installEventFilter(&Watch());
 }
 
-void Acting(QWidget* window) {
-  Watch().Acting(window);
+void Acting(QWidget* window, bool scrolling) {
+  Watch().Acting(window, scrolling);
 }
 
 QString KeyboardFault(const test::TXView& view) {

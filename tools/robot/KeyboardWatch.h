@@ -16,8 +16,8 @@ namespace zr::robot {
 void WatchOpeners();
 
 // Just before an action in `window` (none for a key pressed wherever the
-// keyboard is).
-void Acting(QWidget* window);
+// keyboard is); `scrolling` when it turns the wheel.
+void Acting(QWidget* window, bool scrolling);
 
 // What is wrong with the keyboard as X shows it now; empty when nothing.
 QString KeyboardFault(const test::TXView& view);

@@ -97,7 +97,8 @@ void Walk(const TWalkOptions& options) {
              .arg(++step)
              .arg(options.Seed)
              .arg(action->Window, action->Control, action->What));
-    OnGui<bool>([in = action->In] { return Acting(in), true; });
+    const bool scrolling = action->What.startsWith(QLatin1String("scroll"));
+    OnGui<bool>([in = action->In, scrolling] { return Acting(in, scrolling), true; });
     for (const QStringList& run : action->XTool) test::RunXTool(QStringLiteral("xdotool"), run);
     // The program's answer to one action before the next, as a quick user.
     std::this_thread::sleep_for(250ms);
