@@ -103,7 +103,8 @@ TEST_F(SocialPageTest, APersonsPageShowsItsHeaderAndAsksItsRelationshipOnce) {
   EXPECT_EQ(Form().Session().ZRUserHeader[4].UserID, 2105);
   EXPECT_TRUE(asks.contains("2105 2 ImageCommon4 1 0 0 1 0 0 0 -1"))
       << asks.join('\n').toStdString();
-  EXPECT_TRUE(asks.contains("6006 2 ImageUser 4 96006 1 1 0 0 0 2")) << asks.join('\n').toStdString();
+  EXPECT_TRUE(asks.contains("6006 2 ImageUser 4 96006 1 1 0 0 0 2"))
+      << asks.join('\n').toStdString();
 
   // Opened again: the history entry, no second request.
   OpenPage(5010);

@@ -211,8 +211,8 @@ TEST_F(SuggestionPanelsTest, RowsAndCardsAskTheirPictures) {
   Load([&] { panelsService->LoadGroupsSugestions(); });
   Load([&] { panelsService->LoadPagesSugestions(); });
   const char* const expected[] = {
-      "2302 2 ImageLeft 1 92302 0 0 0 0 0 2",    // second row: gender 2
-      "2301 2 ImageLeft 2 92301 0 0 0 0 0 1",    // first card
+      "2302 2 ImageLeft 1 92302 0 0 0 0 0 2",   // second row: gender 2
+      "2301 2 ImageLeft 2 92301 0 0 0 0 0 1",   // first card
       "6010 2 ImagePSPhoto 2 -1 0 1 0 0 0 -1",  // a page's picture
   };
   for (const char* ask : expected) EXPECT_TRUE(asks.contains(ask)) << ask;
