@@ -74,8 +74,19 @@ QWidget* TWindowStacking::OpenerOf(const QWidget* window) const {
   return active == window ? nullptr : active;
 }
 
-void TWindowStacking::Activated(const QWidget* window) {
+// The window manager may act on a request for the keyboard after its window
+// hid (the floating icon, left at once on a busy machine) and hand the
+// keyboard to a window no one sees: it goes on to where it was sent last.
+void TWindowStacking::Activated(QWidget* window) {
   if (window == comingTo_) comingTo_.clear();
+  if (window->isVisible()) {
+    lastActive_ = window;
+    return;
+  }
+  QWidget* next = Successor(comingTo_ ? comingTo_ : lastActive_, {});
+  if (!next) return;
+  raise_(next);
+  GiveKeyboard(next);
 }
 
 // The user turned to another window before the keyboard arrived.

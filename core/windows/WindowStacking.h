@@ -41,8 +41,9 @@ class TWindowStacking final {
   void Stack(QWidget* shown);
   // On the hide event.
   void Hidden(QWidget* window);
-  // On a window's activation, and on a key or button the user pressed in it.
-  void Activated(const QWidget* window);
+  // On a window's activation (one that hid since passes the keyboard on), and
+  // on a key or button the user pressed in it.
+  void Activated(QWidget* window);
   void UserActed(const QWidget* window);
   // On a button the user pressed in it, before the window handles it.
   void UserClicked(QWidget* window);
@@ -82,6 +83,8 @@ class TWindowStacking final {
   // Shown or given the keyboard, which has not reached it yet: a window
   // opened meanwhile was opened from it, whatever Qt still counts as active.
   QPointer<QWidget> comingTo_;
+  // The last shown window the keyboard reached.
+  QPointer<QWidget> lastActive_;
 };
 
 }  // namespace zr::core::windows

@@ -323,14 +323,8 @@ const std::vector<TKnownFault>& OpenFaults() {
   static const std::vector<TKnownFault> open = {
       // Under openbox the codes list's close button once lay below its window.
       {"TUssdListCodes@TextUssdCodes", TCheck::Fits, "open", "openbox"},
-      // Under openbox on a loaded machine, now and then: the social page
-      // opened from the floating icon's badge without the keyboard; the
-      // keyboard not back on the social page after the market or basket
-      // closed; Tab kept inside the published bills' grid.
-      {"TAccountSocialForm@RoundRectSocialNotif", TCheck::Keyboard, "open", "openbox"},
-      {"TAccountSocialForm@RoundRectSocialNotif", TCheck::Stops, "open", "openbox"},
-      {"TMarket@BMarket", TCheck::KeyboardBack, "open", "openbox"},
-      {"TMarketBasket@ImageBasket", TCheck::KeyboardBack, "open", "openbox"},
+      // Under openbox on a loaded machine, now and then: Tab kept inside the
+      // published bills' grid.
       {"TPublishedBills@TextPublishedBills", TCheck::Leaves, "open", "openbox"},
   };
   return open;

@@ -48,27 +48,10 @@ TZRIcon::TZRIcon(TZRIconContext context, QWidget* parent)
   TimerMainForm_.setInterval(kWatchMs);
   connect(&TimerMainForm_, &QTimer::timeout, this, &TZRIcon::TimerMainFormTimer);
   connect(ui_->ImageRestore, &QToolButton::clicked, this, &TZRIcon::ImageRestoreClick);
-  connect(qApp, &QGuiApplication::focusWindowChanged, this, &TZRIcon::PassOnKeyboard);
   core::windows::DragByBackground(this);
 }
 
 TZRIcon::~TZRIcon() = default;
-
-// The window manager may act on the icon's request for the keyboard after the
-// icon hid (the badge pressed at once on a busy machine), and give it to the
-// hidden icon; the window in front, the one the badge opened, asks again.
-void TZRIcon::PassOnKeyboard(QWindow* now) {
-  if (isVisible() || !now || now != windowHandle()) return;
-  QList<QWidget*> shown;
-  for (QWidget* window : QApplication::topLevelWidgets())
-    if (window != this && window->isVisible() && core::windows::IsProgramWindow(window) &&
-        core::windows::TakesKeyboard(window))
-      shown.append(window);
-  if (shown.isEmpty()) return;
-  QWidget* front = core::windows::BackToFront(shown).constLast();
-  front->raise();
-  front->activateWindow();
-}
 
 void TZRIcon::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);

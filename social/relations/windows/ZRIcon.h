@@ -51,7 +51,6 @@ class TZRIcon final : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void PassOnKeyboard(QWindow* now);
   void HideProgramWindows();
   void ShowProgramWindows();
   bool Kept(QWidget* window) const;

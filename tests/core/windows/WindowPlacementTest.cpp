@@ -32,6 +32,15 @@ class WindowPlacementTest : public ::testing::Test {
     window.show();
     Settle();
   }
+  // As Qt tells a window the keyboard reached it.
+  static void Activate(QWidget& window) {
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&window, &activate);
+  }
+  struct TWindows {
+    QWidget* Home;
+    QWidget* Page;
+  };
   // Within the few pixels a window frame adds.
   static bool Near(QPoint a, QPoint b) { return (a - b).manhattanLength() <= 6; }
 
@@ -335,6 +344,47 @@ TEST_F(WindowPlacementTest, AFormGoesBackToTheWindowLentAboveAModalOne) {
   Settle();
   EXPECT_EQ(activated_, Windows{&home});
   list.hide();
+}
+
+// The window manager may hand the keyboard to a window after it hid (the
+// floating icon, left at once): it goes on to the window it was sent to, or
+// that last had it, or else the newest open one.
+TEST_F(WindowPlacementTest, AnActivationReachingAHiddenWindowIsPassedOn) {
+  using Windows = std::vector<QWidget*>;
+  enum class TBefore { PageStillComing, PageReached, PageClosed };
+  const struct {
+    const char* Name;
+    TBefore Before;
+    QWidget* TWindows::*Wanted;
+  } cases[] = {
+      {"the keyboard on its way to the page", TBefore::PageStillComing, &TWindows::Page},
+      {"the keyboard reached the page", TBefore::PageReached, &TWindows::Page},
+      {"the page closed since", TBefore::PageClosed, &TWindows::Home},
+  };
+  for (const auto& scene : cases) {
+    SCOPED_TRACE(scene.Name);
+    QWidget home;
+    QWidget page;
+    QWidget icon(nullptr, Qt::Tool);
+    TWindows windows{&home, &page};
+    icon.show();
+    Settle();
+    home.show();
+    icon.hide();
+    page.show();
+    Settle();
+    if (scene.Before != TBefore::PageStillComing) Activate(page);
+    if (scene.Before == TBefore::PageClosed) page.hide();
+    Settle();
+    raised_.clear();
+    activated_.clear();
+    Activate(icon);
+    EXPECT_EQ(activated_, Windows{windows.*scene.Wanted});
+    EXPECT_EQ(raised_, Windows{windows.*scene.Wanted});
+    activated_.clear();
+    Activate(home);
+    EXPECT_EQ(activated_, Windows{}) << "a shown window keeps it";
+  }
 }
 
 }  // namespace
