@@ -82,6 +82,10 @@ class TWindowStacking final {
   // Shown or given the keyboard, which has not reached it yet: a window
   // opened meanwhile was opened from it, whatever Qt still counts as active.
   QPointer<QWidget> comingTo_;
+  // Clicked while another window had the keyboard: Qt asked X for it on the
+  // press, and it may not have arrived when the click closes the window.
+  // Another window activated or given the keyboard since wins.
+  QPointer<QWidget> clicked_;
 };
 
 }  // namespace zr::core::windows
