@@ -79,6 +79,7 @@ QWidget* TWindowStacking::OpenerOf(const QWidget* window) const {
 // keyboard to a window no one sees: it goes on to where it was sent last.
 void TWindowStacking::Activated(QWidget* window) {
   if (window == comingTo_) comingTo_.clear();
+  if (window != clicked_) clicked_.clear();
   if (window->isVisible()) {
     lastActive_ = window;
     return;
@@ -92,6 +93,7 @@ void TWindowStacking::Activated(QWidget* window) {
 // The user turned to another window before the keyboard arrived.
 void TWindowStacking::UserActed(const QWidget* window) {
   if (comingTo_ && window != comingTo_) comingTo_.clear();
+  if (clicked_ && window != clicked_) clicked_.clear();
 }
 
 // A click gives its window the keyboard (Qt asks X for it, a window manager
@@ -105,6 +107,7 @@ void TWindowStacking::UserClicked(QWidget* window) {
       window->windowType() == Qt::Popup || !BlockingModals(window).empty())
     return;
   QApplication::setActiveWindow(window);
+  clicked_ = window;
 }
 
 void TWindowStacking::Stack(QWidget* shown) {
@@ -131,7 +134,9 @@ void TWindowStacking::Hidden(QWidget* window) {
   TShown closed = Forget(window);
   GiveBack(closed);
   const std::vector<QWidget*> lent = Relend(window);
-  if (!HasKeyboard(window)) return;
+  const bool keyboard = HasKeyboard(window);
+  if (window == clicked_) clicked_.clear();
+  if (!keyboard) return;
   QWidget* next = Successor(closed.Opener, lent);
   if (!next) return;
   raise_(next);
@@ -179,6 +184,7 @@ std::vector<QWidget*> TWindowStacking::Relend(const QWidget* closed) {
 }
 
 void TWindowStacking::GiveKeyboard(QWidget* window) {
+  if (window != clicked_) clicked_.clear();
   handedTo_ = window;
   comingTo_ = window;
   activate_(window);
@@ -186,10 +192,11 @@ void TWindowStacking::GiveKeyboard(QWidget* window) {
 
 // Qt has already dropped a hiding window as the active one, but not yet as the
 // focus window. A window closed right after it was given the keyboard (a form
-// that closes once its message is read) has it on the way.
+// that closes once its message is read) has it on the way, as has a window
+// closed by the click that asked for it (X unmaps it with the keyboard).
 bool TWindowStacking::HasKeyboard(const QWidget* window) const {
   const QWindow* focus = QGuiApplication::focusWindow();
-  if (focus && focus == window->windowHandle()) return true;
+  if ((focus && focus == window->windowHandle()) || window == clicked_) return true;
   return handedTo_ == window && QGuiApplication::applicationState() == Qt::ApplicationActive &&
          (!focus || !focus->isVisible());
 }

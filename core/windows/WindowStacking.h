@@ -85,6 +85,10 @@ class TWindowStacking final {
   QPointer<QWidget> comingTo_;
   // The last shown window the keyboard reached.
   QPointer<QWidget> lastActive_;
+  // Clicked while another window had the keyboard: Qt asked X for it on the
+  // press, and it may not have arrived when the click closes the window.
+  // Another window activated or given the keyboard since wins.
+  QPointer<QWidget> clicked_;
 };
 
 }  // namespace zr::core::windows

@@ -44,6 +44,10 @@ struct TStep {
   QString Activate;
   // Escape pressed, as the user does, in the window with the keyboard.
   bool Escape = false;
+  // Given the keyboard by X alone, left where it stands.
+  QString Focused;
+  // Clicked, and closed by the press as its close button does.
+  QString ShutByClick;
   // The next step follows at once, before X has shown this one.
   bool Hurried = false;
 };
@@ -69,6 +73,19 @@ TStep OpenAside(const QString& name, TKind kind, QStringList order, const QStrin
   return {name, kind, {}, {}, order, focus, {}};
 }
 
+// The keyboard moves to `name` (another program's doing, or a late request).
+TStep FocusOnly(const QString& name, QStringList order) {
+  TStep step{{}, TKind::Window, {}, {}, order, name, {}};
+  step.Focused = name;
+  return step;
+}
+// A click closes a window that had not the keyboard: it goes to `focus`.
+TStep CloseByClick(const QString& name, QStringList order, const QString& focus) {
+  TStep step{{}, TKind::Window, {}, {}, order, focus, {}};
+  step.ShutByClick = name;
+  return step;
+}
+
 TStep Hurried(TStep step) {
   step.Hurried = true;
   return step;
@@ -89,11 +106,34 @@ using test::TXView;
 
 // A click just inside the window's top-left corner: its own background,
 // never a button.
-void ClickCorner(const QWidget& window) {
-  const QPoint at = window.mapToGlobal(QPoint(12, 12));
+void ClickCorner(const QWidget& window, QPoint inside = QPoint(12, 12)) {
+  const QPoint at = window.mapToGlobal(inside);
   RunXTool(QStringLiteral("xdotool"),
            {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
 }
+
+// Hides its window on the first press on it or any of its controls, as its
+// close button would, before X has answered the request for the keyboard
+// the press made. Watched on the widgets: the program's own watch of the
+// press comes first.
+class THideOnPress final : public QObject {
+ public:
+  explicit THideOnPress(QWidget* window) : QObject(window), window_(window) {
+    window->installEventFilter(this);
+    for (QWidget* control : window->findChildren<QWidget*>()) control->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::MouseButtonPress) return false;
+    window_->hide();
+    deleteLater();
+    return true;
+  }
+
+ private:
+  QWidget* window_;
+};
 
 class TScene {
  public:
@@ -106,6 +146,15 @@ class TScene {
   void Do(const TStep& step) {
     for (const QString& name : step.Close) windows_.at(name)->hide();
     if (!step.Activate.isEmpty()) ClickCorner(*windows_.at(step.Activate));
+    if (!step.Focused.isEmpty())
+      RunXTool(QStringLiteral("xdotool"),
+               {"windowfocus", QString::number(windows_.at(step.Focused)->winId())});
+    if (!step.ShutByClick.isEmpty()) {
+      QWidget* shut = windows_.at(step.ShutByClick);
+      new THideOnPress(shut);
+      // Away from the corner the last step clicked: no double click.
+      ClickCorner(*shut, QPoint(60, 60));
+    }
     if (step.Escape) RunXTool(QStringLiteral("xdotool"), {"key", "Escape"});
     if (!step.Open.isEmpty()) Show(step);
   }
@@ -343,6 +392,11 @@ const std::vector<TCase>& Cases() {
         Hurried(Open("page", TKind::Window, {}, {"home", "page"})),
         Open("photo", TKind::Modal, {}, {"home", "page", "photo"}),
         Close({"photo"}, {"home", "page"}, "page")}},
+      // A click on the close button of a window without the keyboard.
+      {"ClickClosesAWindowWithoutTheKeyboard",
+       {Open("home", TKind::Window, {}, {"home"}),
+        Open("bills", TKind::Window, {}, {"home", "bills"}),
+        Hurried(FocusOnly("home", {"home", "bills"})), CloseByClick("bills", {"home"}, "home")}},
   };
   return cases;
 }
@@ -352,10 +406,12 @@ class WindowStackingOnX : public ::testing::TestWithParam<TCase> {};
 TEST_P(WindowStackingOnX, TopWindowHasTheKeyboard) {
   TScene scene;
   for (const TStep& step : GetParam().Steps) {
-    SCOPED_TRACE((!step.Open.isEmpty()       ? "open " + step.Open
-                  : !step.Activate.isEmpty() ? "turn to " + step.Activate
-                  : step.Escape              ? QStringLiteral("Escape")
-                                             : "close " + step.Close.join(' '))
+    SCOPED_TRACE((!step.Open.isEmpty()          ? "open " + step.Open
+                  : !step.Activate.isEmpty()    ? "turn to " + step.Activate
+                  : step.Escape                 ? QStringLiteral("Escape")
+                  : !step.Focused.isEmpty()     ? "focus " + step.Focused
+                  : !step.ShutByClick.isEmpty() ? "click shut " + step.ShutByClick
+                                                : "close " + step.Close.join(' '))
                      .toStdString());
     scene.Do(step);
     // Its own queued work done, as a busy program gets to the next click.
