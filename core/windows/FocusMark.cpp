@@ -72,9 +72,11 @@ class TFocusMarks final : public QObject {
         if (mark_ && mark_->parentWidget() == widget) mark_->hide();
         return false;
       case QEvent::Resize:
+      case QEvent::Move:
+      case QEvent::Show:
       case QEvent::ChildAdded:
       case QEvent::ZOrderChange:
-        if (mark_ && mark_->parentWidget() == widget && !mark_->isHidden()) Fit(widget);
+        if (QWidget* control = Bearer(widget)) Fit(control);
         return false;
       default:
         return false;
@@ -82,11 +84,19 @@ class TFocusMarks final : public QObject {
   }
 
  private:
+  // The control with the keyboard, when `widget` is it or a panel round it:
+  // whether the mark shows hangs on their size and place, so a control that
+  // took the keyboard before it was laid out shows the mark once it is.
+  QWidget* Bearer(const QWidget* widget) const {
+    QWidget* control = mark_ ? mark_->parentWidget() : nullptr;
+    if (!control || !control->hasFocus()) return nullptr;
+    return widget == control || widget->isAncestorOf(control) ? control : nullptr;
+  }
+
   void Show(QWidget* control) {
     if (!mark_) mark_ = new TFocusMarkWidget(control);
     if (mark_->parentWidget() != control) mark_->setParent(control);
     Fit(control);
-    mark_->show();
   }
 
   void Fit(QWidget* control) {

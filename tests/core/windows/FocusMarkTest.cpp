@@ -1,0 +1,70 @@
+// A control that takes the keyboard before it can show the mark (not laid
+// out yet, or hidden) shows it once it can.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+
+#include "core/windows/FocusMark.h"
+#include "tests/support/core/windows/KeyboardDriver.h"
+
+namespace zr::core::windows {
+namespace {
+
+using Driver = test::TKeyboardDriver;
+
+bool MarkShown(const QWidget* control) {
+  const QWidget* mark = FocusMarkOf(control);
+  return mark && mark->isVisible() && mark->geometry() == control->rect();
+}
+
+// A window holding a panel of one button, placed by hand.
+struct TWindow {
+  TWindow() {
+    panel = new QWidget(&window);
+    panel->setGeometry(0, 0, 200, 100);
+    button = new QPushButton("button", panel);
+    button->setGeometry(10, 10, 80, 30);
+    window.resize(300, 200);
+  }
+  QWidget window;
+  QWidget* panel;
+  QPushButton* button;
+};
+
+TEST(FocusMark, ShowsOnceTheControlWithTheKeyboardCanCarryIt) {
+  struct TCase {
+    const char* name;
+    void (*before)(TWindow&);  // the control cannot carry the mark
+    void (*after)(TWindow&);   // now it can
+  };
+  const TCase cases[] = {
+      {"control not laid out", [](TWindow& w) { w.button->resize(0, 0); },
+       [](TWindow& w) { w.button->resize(80, 30); }},
+      {"panel not laid out", [](TWindow& w) { w.panel->resize(0, 0); },
+       [](TWindow& w) { w.panel->resize(200, 100); }},
+      {"panel placed outside", [](TWindow& w) { w.panel->move(400, 0); },
+       [](TWindow& w) { w.panel->move(0, 0); }},
+  };
+  Driver keyboard;
+  for (const TCase& c : cases) {
+    TWindow w;
+    ASSERT_TRUE(Driver::Open(w.window)) << c.name;
+    c.before(w);
+    w.button->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.button->hasFocus()) << c.name;
+    EXPECT_FALSE(MarkShown(w.button)) << c.name;
+    c.after(w);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return MarkShown(w.button); }, 5000)) << c.name;
+    w.button->clearFocus();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !MarkShown(w.button); }, 5000)) << c.name;
+    c.before(w);
+    c.after(w);
+    QApplication::processEvents();
+    EXPECT_FALSE(MarkShown(w.button)) << c.name << ": no keyboard, no mark";
+  }
+}
+
+}  // namespace
+}  // namespace zr::core::windows
