@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "core/windows/PopupPanels.h"
+
 namespace zr::core::windows {
 namespace {
 
@@ -157,7 +159,8 @@ bool ClippedAway(const QWidget* control) {
 }  // namespace
 
 bool CarriesMark(const QWidget* control) {
-  return control->width() >= kSmallest && control->height() >= kSmallest && !ClippedAway(control);
+  return control->width() >= kSmallest && control->height() >= kSmallest &&
+         !ClippedAway(control) && !UnderOpenPopup(control);
 }
 
 const QWidget* FocusMarkOf(const QWidget* control) {

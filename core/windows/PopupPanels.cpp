@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
+#include <algorithm>
 #include <vector>
 
 #include "core/windows/FocusWalk.h"
@@ -21,9 +22,21 @@ class TPopupMark final : public QObject {
   TPopupMark(QWidget* panel, QWidget* opener) : QObject(panel), panel_(panel), opener_(opener) {
     setObjectName(QString::fromLatin1(kMarkName));
     panel->installEventFilter(this);
+    // The opener's control the user turns to while the panel shows is where
+    // the keyboard goes back.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+      if (now && panel_->isVisible() && OpenedFrom(now)) entry_ = now;
+    });
   }
 
   QWidget* Panel() const { return panel_; }
+  // Its window's control lies under it, where the panel shows over it.
+  bool Covers(const QWidget* w) const {
+    if (w->window() != panel_->window() || Holds(w) || OpenedFrom(w) || w->isAncestorOf(panel_))
+      return false;
+    const QPoint centre = w->mapTo(w->window(), w->rect().center());
+    return QRect(panel_->mapTo(panel_->window(), QPoint()), panel_->size()).contains(centre);
+  }
   bool Holds(const QWidget* w) const { return panel_ == w || panel_->isAncestorOf(w); }
   bool OpenedFrom(const QWidget* w) const {
     return opener_ && (opener_ == w || opener_->isAncestorOf(w));
@@ -40,10 +53,18 @@ class TPopupMark final : public QObject {
   }
 
  private:
-  // The opener's control that was pressed to open the panel.
+  // The opener's control that was pressed to open the panel. A control the
+  // panel now covers (a click on a button that takes no keyboard opened it)
+  // would keep the keyboard out of sight: it goes into the panel, and comes
+  // back when the panel hides.
   void Shown() {
     QWidget* focused = QApplication::focusWidget();
     entry_ = focused && OpenedFrom(focused) ? focused : nullptr;
+    if (!focused || entry_ || Holds(focused) || !Covers(focused)) return;
+    if (QWidget* first = FirstControlIn(panel_)) {
+      entry_ = focused;
+      first->setFocus(Qt::PopupFocusReason);
+    }
   }
 
   void Hidden() {
@@ -99,6 +120,12 @@ void MarkPopupPanel(QWidget* panel, QWidget* opener) {
   auto& marks = Marks();
   std::erase_if(marks, [](const QPointer<TPopupMark>& mark) { return mark.isNull(); });
   marks.emplace_back(new TPopupMark(panel, opener));
+}
+
+bool UnderOpenPopup(const QWidget* control) {
+  return std::any_of(Marks().begin(), Marks().end(), [control](const QPointer<TPopupMark>& mark) {
+    return mark && mark->Panel()->isVisible() && mark->Covers(control);
+  });
 }
 
 QWidget* OpenPopupAround(const QWidget* control) {

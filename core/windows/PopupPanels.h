@@ -15,6 +15,11 @@ namespace zr::core::windows {
 // may be null or hold several controls.
 void MarkPopupPanel(QWidget* panel, QWidget* opener = nullptr);
 
+// A shown pop-up panel lies over `control`: it shows no mark and is no stop.
+// A panel that shows over the control with the keyboard takes the keyboard
+// in, and gives it back when it hides.
+bool UnderOpenPopup(const QWidget* control);
+
 // The shown pop-up panel that holds `control`; null when none.
 QWidget* OpenPopupAround(const QWidget* control);
 

@@ -3,7 +3,7 @@
 // its user scrolled to: neither scrolls.
 #include "core/windows/ScrollToFocus.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QPointer>
 #include <QScrollArea>
@@ -28,6 +28,12 @@ class TScrollToFocus final : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    // A key typed into a control the wheel has scrolled away shows where it lands.
+    if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget()) {
+      auto* control = static_cast<QWidget*>(watched);
+      if (control->visibleRegion().isEmpty()) BringIntoView(control);
+      return false;
+    }
     if (event->type() != QEvent::FocusIn || !watched->isWidgetType() ||
         !Scrolls(static_cast<const QFocusEvent*>(event)->reason()))
       return false;

@@ -20,7 +20,8 @@ bool PassesKeyboardOn(QWidget* box);
 
 // From now on a control that takes the keyboard other than by the pointer
 // or by its window coming back to the front is brought into view; owned by
-// `owner`.
+// `owner`. A key pressed in a control scrolled wholly out of sight brings it
+// back too.
 void WatchScrollToFocus(QObject* owner);
 
 }  // namespace zr::core::windows

@@ -32,6 +32,22 @@ QString MarkState(QWidget& window, const QWidget& control) {
   const QWidget* mark = core::windows::FocusMarkOf(&control);
   const QRect at(control.mapTo(&window, QPoint(0, 0)), control.size());
   const QRect seen = control.visibleRegion().boundingRect();
+  QString markAt;
+  if (mark && !mark->isHidden()) {
+    auto* shown = const_cast<QWidget*>(mark);
+    const QImage with = test::ControlShot(window, control);
+    shown->hide();
+    const QImage without = test::ControlShot(window, control);
+    shown->show();
+    markAt = QStringLiteral(" %1x%2 at %3,%4%5, %6 pixels change, %7 wanted")
+                 .arg(mark->width())
+                 .arg(mark->height())
+                 .arg(mark->x())
+                 .arg(mark->y())
+                 .arg(mark->isVisible() ? QString() : QStringLiteral(" not visible"))
+                 .arg(test::SeenChanges(without, with))
+                 .arg(control.width() + control.height());
+  }
   return QStringLiteral("%1x%2 at %3,%4, %5x%6 of it in sight; mark %7")
       .arg(at.width())
       .arg(at.height())
@@ -41,7 +57,7 @@ QString MarkState(QWidget& window, const QWidget& control) {
       .arg(seen.height())
       .arg(!mark              ? QStringLiteral("none")
            : mark->isHidden() ? QStringLiteral("hidden")
-                              : QStringLiteral("shown"));
+                              : QStringLiteral("shown") + markAt);
 }
 
 // The control with the keyboard in the window X gives it to shows its mark,

@@ -294,6 +294,36 @@ TEST_F(KeyboardMoves, APopupKeepsTabAndClosesOnEscape) {
   EXPECT_TRUE(window.isVisible());
 }
 
+// A pop-up shown over the control with the keyboard (opened by a button that
+// takes none) takes the keyboard in and gives it back when it closes; Tab
+// passes over the controls it covers.
+TEST_F(KeyboardMoves, APopupOverTheKeyboardTakesItAndTabPassesUnderIt) {
+  TPopupWindow window;
+  // Opened from a button below it, so that Tab from the field walks as usual.
+  MarkPopupPanel(window.panel_, Add(&window, new QPushButton(QStringLiteral("After")), "after"));
+  ASSERT_TRUE(Driver::Open(window));
+  const QRect body = window.findChild<QWidget*>("body")->geometry();
+  const QRect body2 = window.findChild<QWidget*>("body2")->geometry();
+  window.panel_->setGeometry((body | body2).adjusted(-4, -4, 4, 4));
+  window.panel_->raise();
+  const auto covered = [&window](const char* name) {
+    const auto* control = window.findChild<QWidget*>(QString::fromLatin1(name));
+    return window.panel_->geometry().contains(control->geometry().center());
+  };
+  ASSERT_TRUE(covered("body") && covered("body2") && !covered("after"));
+  window.findChild<QWidget*>("body")->setFocus();
+  window.panel_->show();
+  EXPECT_EQ(Driver::Focused(), QStringLiteral("close"));
+  Key(Qt::Key_Escape);
+  EXPECT_EQ(Driver::Focused(), QStringLiteral("body"));
+
+  window.opener_->setFocus();
+  window.panel_->show();
+  EXPECT_EQ(Driver::Focused(), QStringLiteral("opener")) << "a control in sight keeps it";
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(Driver::Focused(), QStringLiteral("close"));
+}
+
 // A clickable row of a pop-up (a search result) is a stop, and Tab goes on
 // to the row's own buttons rather than over them.
 TEST_F(KeyboardMoves, TabInAPopupReachesTheButtonsOfAClickableRow) {

@@ -139,5 +139,33 @@ TEST(ScrollToFocus, AControlHiddenUnderItsNeighbourIsNoStop) {
   EXPECT_EQ(Driver::Focused(), "under") << "shown again once its neighbour hides";
 }
 
+// The wheel may scroll the control with the keyboard away; a key typed into
+// it brings it back, as the user must see where it lands. One still in
+// sight keeps the view where the user put it.
+TEST(ScrollToFocus, AKeyInAControlScrolledAwayBringsItBack) {
+  struct TCase {
+    const char* control;
+    bool scrolledAway;
+  };
+  const TCase cases[] = {{"row0", true}, {"row19", false}};
+  Driver keyboard;
+  for (const TCase& c : cases) {
+    TPage page;
+    ASSERT_TRUE(Driver::Open(page));
+    QWidget* control = page.Control(QString::fromLatin1(c.control));
+    control->setFocus(Qt::MouseFocusReason);
+    QScrollBar* bar = page.outer_->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    QApplication::processEvents();
+    ASSERT_EQ(control->visibleRegion().isEmpty(), c.scrolledAway) << c.control;
+    const int before = bar->value();
+    Driver::Press(Qt::Key_A);
+    EXPECT_FALSE(control->visibleRegion().isEmpty()) << c.control;
+    if (!c.scrolledAway) {
+      EXPECT_EQ(bar->value(), before) << c.control;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zr::core::windows
