@@ -159,8 +159,8 @@ bool ClippedAway(const QWidget* control) {
 }  // namespace
 
 bool CarriesMark(const QWidget* control) {
-  return control->width() >= kSmallest && control->height() >= kSmallest &&
-         !ClippedAway(control) && !UnderOpenPopup(control);
+  return control->width() >= kSmallest && control->height() >= kSmallest && !ClippedAway(control) &&
+         !UnderOpenPopup(control);
 }
 
 const QWidget* FocusMarkOf(const QWidget* control) {
