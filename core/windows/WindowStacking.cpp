@@ -133,6 +133,10 @@ bool TWindowStacking::OpenedLater(const QWidget* window) const {
 void TWindowStacking::Hidden(QWidget* window) {
   TShown closed = Forget(window);
   GiveBack(closed);
+  // The windows it opened now come from its own opener: the keyboard goes
+  // back up the chain of openers, not to whichever window opened last.
+  for (TShown& entry : shown_)
+    if (entry.Opener == window) entry.Opener = closed.Opener;
   const std::vector<QWidget*> lent = Relend(window);
   const bool keyboard = HasKeyboard(window);
   if (window == clicked_) clicked_.clear();

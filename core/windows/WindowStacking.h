@@ -5,7 +5,8 @@
 // ownership), so it is usable above it; under an open message it stays. Notices and floating tools
 // stay blocked, under the modal windows, in the order those were opened. When the window with the
 // keyboard closes, the newest window lent to it (still usable), else the window it was opened
-// from (the one with the keyboard then, or the one the keyboard was on its way to) when no modal
+// from (the one with the keyboard then, or the one the keyboard was on its way to; when that one
+// has closed, the window it came from) when no modal
 // window keeps it from input, else the front modal window, else the last one opened, comes back
 // and takes it.
 #pragma once

@@ -346,6 +346,39 @@ TEST_F(WindowPlacementTest, AFormGoesBackToTheWindowLentAboveAModalOne) {
   list.hide();
 }
 
+// The sign-in window opened from home shows About, then closes under it:
+// About gives the keyboard back up the chain, to home, not to a window that
+// merely opened later.
+TEST_F(WindowPlacementTest, AWindowWhoseOpenerClosedGoesBackToThatOnesOpener) {
+  using Windows = std::vector<QWidget*>;
+  QWidget home;
+  QWidget bills;
+  QWidget signin;
+  QDialog about;
+  about.setWindowModality(Qt::ApplicationModal);
+  const auto turnTo = [this](QWidget& window) {
+    QApplication::setActiveWindow(&window);
+    Activate(window);
+    Settle();
+  };
+  home.show();
+  bills.show();
+  Settle();
+  turnTo(home);
+  signin.show();
+  Settle();
+  turnTo(signin);
+  about.show();
+  Settle();
+  turnTo(about);
+  signin.hide();
+  Settle();
+  activated_.clear();
+  about.hide();
+  Settle();
+  EXPECT_EQ(activated_, Windows{&home});
+}
+
 // The window manager may hand the keyboard to a window after it hid (the
 // floating icon, left at once): it goes on to the window it was sent to, or
 // that last had it, or else the newest open one.
