@@ -126,13 +126,12 @@ bool IsScrollViewport(const QWidget* w) {
   return box && box->viewport() == w;
 }
 
-// Placed by hand under a later sibling that hides all of `area`, the part
-// its parent shows (a picture counter under the strip laid over it). Laid-out siblings never
-// overlap, and a see-through one (the mark itself) hides nothing.
+// Under a later sibling that hides all of `area`, the part its parent shows:
+// a picture counter under the strip laid over it, a page under the panel laid
+// over the window's body. Laid-out siblings never overlap, and a see-through
+// one (the mark itself) hides nothing.
 bool Covered(const QWidget* w, const QRect& area) {
-  const QWidget* parent = w->parentWidget();
-  if (parent->layout()) return false;
-  const QObjectList& siblings = parent->children();
+  const QObjectList& siblings = w->parentWidget()->children();
   for (qsizetype i = siblings.indexOf(w) + 1; i < siblings.size(); ++i) {
     const auto* s = qobject_cast<const QWidget*>(siblings[i]);
     if (s && !s->isWindow() && s->isVisible() &&
@@ -142,25 +141,32 @@ bool Covered(const QWidget* w, const QRect& area) {
   return false;
 }
 
+enum class TCut { None, Clipped, Covered };
+
 // Cut to nothing by the panels around it (a row too short for its strips)
 // or hidden under a neighbour; a box that scrolls could still bring it into
 // view, so it cuts nothing.
-bool ClippedAway(const QWidget* control) {
+TCut CutAway(const QWidget* control) {
   QRect area = control->rect();
   for (const QWidget* w = control; !w->isWindow() && w->parentWidget(); w = w->parentWidget()) {
     const QWidget* parent = w->parentWidget();
     area.translate(w->pos());
     area = IsScrollViewport(parent) ? parent->rect() : area & parent->rect();
-    if (area.isEmpty() || Covered(w, area)) return true;
+    if (area.isEmpty()) return TCut::Clipped;
+    if (Covered(w, area)) return TCut::Covered;
   }
-  return false;
+  return TCut::None;
 }
 
 }  // namespace
 
 bool CarriesMark(const QWidget* control) {
-  return control->width() >= kSmallest && control->height() >= kSmallest && !ClippedAway(control) &&
-         !UnderOpenPopup(control);
+  return control->width() >= kSmallest && control->height() >= kSmallest &&
+         CutAway(control) == TCut::None && !UnderOpenPopup(control);
+}
+
+bool UnderAPanel(const QWidget* control) {
+  return CutAway(control) == TCut::Covered || UnderOpenPopup(control);
 }
 
 const QWidget* FocusMarkOf(const QWidget* control) {

@@ -18,6 +18,9 @@ QObject* MarkTheFocusedControl(QCoreApplication& app);
 // a caption its row is too short for) is no Tab stop.
 bool CarriesMark(const QWidget* control);
 
+// A panel shown over it hides `control`.
+bool UnderAPanel(const QWidget* control);
+
 // The mark drawn over `control`, when it carries it now.
 const QWidget* FocusMarkOf(const QWidget* control);
 

@@ -25,6 +25,7 @@
 #include "core/windows/FocusWalk.h"
 #include "core/windows/LayoutTab.h"
 #include "core/windows/OnClick.h"
+#include "core/windows/OverlayKeyboard.h"
 #include "core/windows/PopupPanels.h"
 #include "core/windows/ScrollToFocus.h"
 #include "core/windows/TableTab.h"
@@ -151,6 +152,7 @@ QObject* InstallKeyboardConventions(QCoreApplication& app) {
   WatchPopupPanels(watcher);
   WatchFocusRegions(watcher);
   WatchScrollToFocus(watcher);
+  WatchOverlays(watcher);
   // Last, so it runs first: Tab leaves a strip of cards at once.
   WatchCardStrips(watcher);
   return watcher;

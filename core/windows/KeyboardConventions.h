@@ -28,6 +28,8 @@ namespace zr::core::windows {
 //    between the regions a window names.
 //  - A strip of cards is one stop, walked by the arrows, Home and End.
 //  - A control that takes the keyboard comes into view in its boxes.
+//  - A panel laid over the control with the keyboard takes it in, and gives
+//    it back when it hides.
 //  - A dialog shown again, whose code did not place the keyboard, has it in
 //    its first field rather than where it was when the dialog closed; with
 //    no field to type in, in its first drop-down list.

@@ -324,6 +324,37 @@ TEST_F(KeyboardMoves, APopupOverTheKeyboardTakesItAndTabPassesUnderIt) {
   EXPECT_EQ(Driver::Focused(), QStringLiteral("close"));
 }
 
+// A panel laid by hand over the window's body (the picture viewer over the
+// page) takes the keyboard from the control it hides, Tab stays off what it
+// hides, and the keyboard goes back when it hides.
+TEST_F(KeyboardMoves, APanelLaidOverTheKeyboardTakesItAndGivesItBack) {
+  QDialog window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* field = Add(&window, new QLineEdit, "field");
+  Add(&window, new QPushButton(QStringLiteral("Body")), "body");
+  auto* panel = new QFrame(&window);
+  new QVBoxLayout(panel);
+  Add(panel, new QPushButton(QStringLiteral("Close")), "close");
+  Add(panel, new QPushButton(QStringLiteral(">")), "next");
+  panel->hide();
+  window.resize(300, 200);
+  ASSERT_TRUE(Driver::Open(window));
+  ASSERT_EQ(layout->indexOf(panel), -1);
+  field->setFocus();
+  panel->setGeometry(window.rect());
+  panel->show();
+  panel->raise();
+  QApplication::processEvents();
+  EXPECT_EQ(Driver::Focused(), QStringLiteral("close"));
+  for (const char* to : {"next", "close"}) {
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Driver::Focused(), QString::fromLatin1(to));
+  }
+  panel->hide();
+  QApplication::processEvents();
+  EXPECT_EQ(Driver::Focused(), QStringLiteral("field"));
+}
+
 // A clickable row of a pop-up (a search result) is a stop, and Tab goes on
 // to the row's own buttons rather than over them.
 TEST_F(KeyboardMoves, TabInAPopupReachesTheButtonsOfAClickableRow) {
