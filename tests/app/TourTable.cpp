@@ -323,9 +323,6 @@ const std::vector<TKnownFault>& OpenFaults() {
   static const std::vector<TKnownFault> open = {
       // Under openbox the codes list's close button once lay below its window.
       {"TUssdListCodes@TextUssdCodes", TCheck::Fits, "open", "openbox"},
-      // Under openbox on a loaded machine, now and then: Tab kept inside the
-      // published bills' grid.
-      {"TPublishedBills@TextPublishedBills", TCheck::Leaves, "open", "openbox"},
   };
   return open;
 }
