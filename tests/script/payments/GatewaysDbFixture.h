@@ -58,7 +58,7 @@ class GatewaysDb : public PaymentsDb {
   void Membership(const QString& Extra = {}) {
     Run("INSERT INTO zrfinancialoperatorsmembers SET AccountID=" + QString::number(receiver) +
         ", OperatorID='37', IdentifierID='699111222', IdentifierID2='CRED', "
-        "IdentifierID3='XAUTH', IdentifierID4='4321'");
+        "IdentifierID3='XAUTH', IdentifierID4='W4321PIN'");
     if (!Extra.isEmpty())
       Run("UPDATE zrfinancialoperatorsmembers SET " + Extra.mid(2) +
           " WHERE AccountID=" + QString::number(receiver));

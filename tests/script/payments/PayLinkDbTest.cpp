@@ -132,14 +132,14 @@ TEST_F(PayLinkDb, WalletPaysThroughTheReceiversChannel) {
   EXPECT_EQ(sent[2].Body,
             R"({"subscriberMsisdn":"677000111","channelUserMsisdn":"699111222","amount":"101",)"
             R"("description":"Sales collect","orderId":")" +
-                QByteArray::number(id) + R"(","pin":"4321","payToken":"PT1","notifUrl":")" +
+                QByteArray::number(id) + R"(","pin":"W4321PIN","payToken":"PT1","notifUrl":")" +
                 peers.Platform.Url("/zr/apps/ZRDEVSCRIPT?scriptID=121610").toUtf8() + R"("})");
   EXPECT_EQ(Row("ExtTransactionID1", id), "PT1");
   EXPECT_EQ(Row("ExtTransactionID", id), "TX7");
   EXPECT_EQ(Row("ResultMessage", id), R"({"data":{"txnid":"TX7"}})");
   EXPECT_EQ(Row("OperatorID", id), "37");
   EXPECT_EQ(Row("Status", id), "9");
-  EXPECT_EQ(LogLinesHolding("4321"), 0);
+  EXPECT_EQ(LogLinesHolding("W4321PIN"), 0);
 }
 
 TEST_F(PayLinkDb, WalletPayAnswers) {
@@ -168,7 +168,7 @@ TEST_F(PayLinkDb, WalletPayAnswers) {
   }
   EXPECT_GE(LogLinesHolding("GetExternalPayLink2 Buttom Response: Inssuficient balance"), 1);
   EXPECT_GE(LogLinesHolding(R"("pin":"***")"), 1);
-  EXPECT_EQ(LogLinesHolding("4321"), 0);
+  EXPECT_EQ(LogLinesHolding("W4321PIN"), 0);
 }
 
 TEST_F(PayLinkDb, WalletWithoutTokenOrChannelWritesNoRow) {
