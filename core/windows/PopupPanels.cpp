@@ -54,10 +54,17 @@ class TPopupMark final : public QObject {
 
  private:
   // The opener's control that was pressed to open the panel. A control the
-  // panel covers hands the keyboard in through the shared overlay rule.
+  // panel now covers (a click on a button that takes no keyboard opened it)
+  // would keep the keyboard out of sight: it goes into the panel, and comes
+  // back when the panel hides.
   void Shown() {
     QWidget* focused = QApplication::focusWidget();
     entry_ = focused && OpenedFrom(focused) ? focused : nullptr;
+    if (!focused || entry_ || Holds(focused) || !Covers(focused)) return;
+    if (QWidget* first = FirstControlIn(panel_)) {
+      entry_ = focused;
+      first->setFocus(Qt::PopupFocusReason);
+    }
   }
 
   void Hidden() {

@@ -313,7 +313,6 @@ TEST_F(KeyboardMoves, APopupOverTheKeyboardTakesItAndTabPassesUnderIt) {
   ASSERT_TRUE(covered("body") && covered("body2") && !covered("after"));
   window.findChild<QWidget*>("body")->setFocus();
   window.panel_->show();
-  QApplication::processEvents();
   EXPECT_EQ(Driver::Focused(), QStringLiteral("close"));
   Key(Qt::Key_Escape);
   EXPECT_EQ(Driver::Focused(), QStringLiteral("body"));
