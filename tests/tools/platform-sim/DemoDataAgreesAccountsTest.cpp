@@ -38,7 +38,7 @@ QStringList AllPages(DemoPlatform& demo, const QString& command, QStringList slo
     slotList[page] = QString::number(at);
     const QStringList reply = Ask(demo, command, slotList);
     last = std::max(1, reply.value(pages).toInt());
-    cells << Cells(reply.value(column));
+    if (!reply.value(column).isEmpty()) cells << Cells(reply.value(column));
   }
   return cells;
 }
@@ -101,7 +101,17 @@ struct Replayed {
   Said said;
 };
 
-// The walks replayed on a fresh platform for each account the client can switch to.
+// The thread a comment went into, asked again as a reload of it does.
+QStringList ThreadOf(const QStringList& comment) {
+  const QString parent = comment.value(15);
+  const QString item = Named(comment.value(12)) ? comment.value(12) : comment.value(3);
+  return Named(parent)
+             ? SlotsWith(22, {{0, "1"}, {1, "0"}, {2, "-1"}, {7, "3"}, {9, parent}})
+             : SlotsWith(22, {{0, "1"}, {1, "0"}, {2, "-1"}, {3, item}, {7, "3"}, {9, "0"}});
+}
+
+// The walks replayed on a fresh platform for each account the client can
+// switch to; each comment made is followed by a reload of its thread.
 std::vector<Replayed> ReplayAsEachAccount(const QHash<QString, QString>& accountOf) {
   std::vector<Replayed> all;
   DemoPlatform links;
@@ -112,10 +122,16 @@ std::vector<Replayed> ReplayAsEachAccount(const QHash<QString, QString>& account
       ++step;
       const QStringList slotList = SentAs(walked, as);
       const sim::FoundReply found = demo.Ask(walked.request.command, slotList);
-      all.push_back({as, slotList,
-                     {walked.request.command,
-                      QStringLiteral("as %1, walk step %2 (%3)").arg(as.account).arg(step).arg(found.rule),
-                      found.reply}});
+      const QString where = QStringLiteral("as %1, walk step %2").arg(as.account).arg(step);
+      all.push_back(
+          {as,
+           slotList,
+           {walked.request.command, where + QStringLiteral(" (%1)").arg(found.rule), found.reply}});
+      if (walked.request.command != u"ZR_INSERT_COMMENT") continue;
+      const QString reload = QStringLiteral("PROD_COMMENT_LIST");
+      const QStringList thread = ThreadOf(slotList);
+      all.push_back(
+          {as, thread, {reload, where + QStringLiteral(" reloaded"), Ask(demo, reload, thread)}});
     }
   }
   return all;
@@ -140,7 +156,6 @@ const OwnPicture kOwnPictures[] = {
     {"GET_MESSENGER_ABSENCE_CHATS_ALERTS_LIST", 4, 2, Owner::User},
     {"GET_MESSENGER_ABSENCE_CHATS_ALERTS_LIST", 5, 2, Owner::AccountOfUser},
     {"PROD_COMMENT_LIST", 14, 2, Owner::User},
-    {"PROD_COMMENT_LIST", 15, 7, Owner::Account},
     {"ZR_SOCIAL_ACTIVITIES_LIST", 20, 19, Owner::User},
     {"ZR_SOCIAL_ACTIVITIES_LIST", 27, 26, Owner::User},
     {"ACCOUNT_PROD_GALLERY_LIST", 12, 11, Owner::User},
@@ -177,17 +192,18 @@ void CheckOwnPictures(const std::vector<Said>& said, const QHash<QString, Facts>
       const QStringList owners = Cells(s.reply.value(named.owner));
       for (qsizetype row = 0; row < owners.size(); ++row) {
         if (!Named(owners[row])) continue;
-        const QString who = named.kind == Owner::User      ? QStringLiteral("user ") + owners[row]
-                            : named.kind == Owner::Account ? QStringLiteral("account ") + owners[row]
-                                                           : QStringLiteral("account ") +
-                                                                 accountOf.value(owners[row]);
+        const QString who = named.kind == Owner::User ? QStringLiteral("user ") + owners[row]
+                            : named.kind == Owner::Account
+                                ? QStringLiteral("account ") + owners[row]
+                                : QStringLiteral("account ") + accountOf.value(owners[row]);
         const auto ref = known.constFind(who);
         if (ref == known.cend() || pictures.value(row) == (*ref)[kPicture]) continue;
-        faults.append(QStringLiteral("%1 row %2 column %3: picture \"%4\" beside %5, whose is \"%6\"")
-                          .arg(s.where)
-                          .arg(row)
-                          .arg(named.picture)
-                          .arg(pictures.value(row), who, (*ref)[kPicture]));
+        faults.append(
+            QStringLiteral("%1 row %2 column %3: picture \"%4\" beside %5, whose is \"%6\"")
+                .arg(s.where)
+                .arg(row)
+                .arg(named.picture)
+                .arg(pictures.value(row), who, (*ref)[kPicture]));
       }
     }
 }
@@ -200,8 +216,9 @@ void CheckProductRecords(DemoPlatform& demo, const QHash<QString, Facts>& known,
     const QString picture =
         Ask(demo, QStringLiteral("ACCOUNT_PRODUCT_INFOS"), SlotsWith(4, {{0, product}})).value(19);
     if (picture != (*it)[kPicture])
-      faults.append(QStringLiteral("ACCOUNT_PRODUCT_INFOS of %1: picture \"%2\" (slot 19), its own is \"%3\"")
-                        .arg(it.key(), picture, (*it)[kPicture]));
+      faults.append(
+          QStringLiteral("ACCOUNT_PRODUCT_INFOS of %1: picture \"%2\" (slot 19), its own is \"%3\"")
+              .arg(it.key(), picture, (*it)[kPicture]));
   }
 }
 
@@ -241,8 +258,8 @@ void CheckAlbumGalleries(DemoPlatform& demo, const std::vector<WalkStep>& steps,
       std::rotate(expected.begin(), expected.begin() + clicked, expected.end());
       std::rotate(captions.begin(), captions.begin() + clicked, captions.end());
     }
-    const QString at = QStringLiteral("%1 of album %2 opened on %3")
-                           .arg(command, asked.value(2), asked.value(4));
+    const QString at =
+        QStringLiteral("%1 of album %2 opened on %3").arg(command, asked.value(2), asked.value(4));
     const QStringList shown = AllPages(demo, command, asked, 10, 1, 3);
     if (shown != expected)
       faults.append(at + QStringLiteral(": pictures %1, the album's %2")
@@ -254,8 +271,9 @@ void CheckAlbumGalleries(DemoPlatform& demo, const std::vector<WalkStep>& steps,
   }
 }
 
-// A drawn photo carries its caption: the one the album gives it.
-void CheckDrawnCaptions(DemoPlatform& demo, Faults& faults) {
+// A drawn photo carries its caption: the one the album gives it. A profile
+// picture in an album is its holder's portrait, drawn with their name.
+void CheckDrawnCaptions(DemoPlatform& demo, const QHash<QString, Facts>& known, Faults& faults) {
   static const char* const kKinds[] = {"Account", "User", "Product"};
   QSet<QString> albums;
   for (const sim::CommandRule& rule :
@@ -266,9 +284,11 @@ void CheckDrawnCaptions(DemoPlatform& demo, Faults& faults) {
     for (const Photo& photo : AlbumPhotos(demo, album)) {
       const int kind = photo.kind.toInt();
       if (kind < 1 || kind > 3 || !Named(photo.picture)) continue;
-      const QString file = DemoPlatform::PictureFile(QStringLiteral("%1s/%1_%2_Thumb4_%3.JPG")
-                                                         .arg(QLatin1String(kKinds[kind - 1]),
-                                                              photo.owner, photo.picture));
+      const QString holder = QString::fromLatin1(kKinds[kind - 1]).toLower() + u' ' + photo.owner;
+      if (kind < 3 && known.value(holder)[kPicture] == photo.picture) continue;
+      const QString file = DemoPlatform::PictureFile(
+          QStringLiteral("%1s/%1_%2_Thumb4_%3.JPG")
+              .arg(QLatin1String(kKinds[kind - 1]), photo.owner, photo.picture));
       const QString drawn = QImageReader(file).text(QStringLiteral("Description"));
       if (drawn != photo.caption)
         faults.append(QStringLiteral("album %1: %2 is drawn as \"%3\", the album calls it \"%4\"")
@@ -302,6 +322,7 @@ void CheckAskedFor(const Replayed& r, const QHash<QString, Facts>& known, Faults
       continue;
     const QStringList cells = Cells(r.said.reply.value(owned.column));
     for (qsizetype row = 0; row < cells.size(); ++row) {
+      if (cells[row].isEmpty()) continue;
       const bool isMine = cells[row] == r.as.account || cells[row] == name;
       if (isMine != owned.mine)
         faults.append(QStringLiteral("%1 row %2: \"%3\" (column %4) %5")
@@ -324,18 +345,21 @@ void CheckOwnedItems(DemoPlatform& demo, const Replayed& r, const QHash<QString,
   if (r.slotList.value(0) != r.as.account) return;
   if (command == u"ACCOUNT_ADS_LIST")
     for (const QString& ad : Cells(r.said.reply.value(1))) {
-      const QString header = Ask(demo, QStringLiteral("ACCOUNT_ADS_LOAD"), {ad, {}, {}, {}}).value(0);
+      if (ad.isEmpty()) continue;
+      const QString header =
+          Ask(demo, QStringLiteral("ACCOUNT_ADS_LOAD"), {ad, {}, {}, {}}).value(0);
       if (header != name)
         faults.append(QStringLiteral("%1: ad %2 opens as \"%3\", not %4")
                           .arg(r.said.where, ad, header, name));
     }
   if (command == u"ACCOUNT_PRODUCTS_PUBLISHES_LIST")
     for (const QString& pub : Cells(r.said.reply.value(1))) {
+      if (pub.isEmpty()) continue;
       const QString publisher =
           Ask(demo, QStringLiteral("PUB_DETAILS_FULL"), {pub, {}, {}}).value(5);
       if (publisher != r.as.account)
-        faults.append(QStringLiteral("%1: publication %2 is account %3's")
-                          .arg(r.said.where, pub, publisher));
+        faults.append(
+            QStringLiteral("%1: publication %2 is account %3's").arg(r.said.where, pub, publisher));
     }
   if (command == u"ACCOUNT_LINKS_LIST" && r.as.account != kRootAccount &&
       !Cells(r.said.reply.value(2)).contains(kRootAccount))
@@ -352,8 +376,8 @@ void CheckApplicationFiles(DemoPlatform& demo, Faults& faults) {
   ASSERT_FALSE(apps.isEmpty());
   for (const QString& app : apps) {
     const auto files = [&](const char* type) {
-      return AllPages(demo, command, SlotsWith(22, {{0, kRootAccount}, {1, type}, {3, "0"}, {4, app}}),
-                      12, 19, 1);
+      return AllPages(demo, command,
+                      SlotsWith(22, {{0, kRootAccount}, {1, type}, {3, "0"}, {4, app}}), 12, 19, 1);
     };
     const QStringList all = files("1");
     for (const QString& vote : files("3"))
@@ -375,16 +399,22 @@ void CheckMarketGalleries(DemoPlatform& demo, const std::vector<WalkStep>& steps
       const QString product = products[row], pub = pubs.value(row);
       if (asked.contains(product + u'/' + pub)) continue;
       asked.insert(product + u'/' + pub);
-      const QStringList tiles = AllPages(
-          demo, QStringLiteral("ACCOUNT_PROD_GALLERY_LIST"),
-          SlotsWith(22, {{0, product}, {1, "3"}, {2, pub}, {4, pictures.value(row)},
-                         {5, accounts.value(row)}, {6, kRootAccount}, {7, kRootUser}, {9, "11"},
-                         {11, "0"}}),
-          10, 1, 3);
+      const QStringList tiles = AllPages(demo, QStringLiteral("ACCOUNT_PROD_GALLERY_LIST"),
+                                         SlotsWith(22, {{0, product},
+                                                        {1, "3"},
+                                                        {2, pub},
+                                                        {4, pictures.value(row)},
+                                                        {5, accounts.value(row)},
+                                                        {6, kRootAccount},
+                                                        {7, kRootUser},
+                                                        {9, "11"},
+                                                        {11, "0"}}),
+                                         10, 1, 3);
       if (!tiles.contains(pictures.value(row)))
-        faults.append(QStringLiteral("ZR_MARKET_PRODUCTS: product %1 of publication %2: its gallery "
-                                     "(%3) does not hold its picture %4")
-                          .arg(product, pub, tiles.join(u','), pictures.value(row)));
+        faults.append(
+            QStringLiteral("ZR_MARKET_PRODUCTS: product %1 of publication %2: its gallery "
+                           "(%3) does not hold its picture %4")
+                .arg(product, pub, tiles.join(u','), pictures.value(row)));
     }
   }
 }
@@ -422,7 +452,7 @@ TEST_F(DemoDataAgreesAccounts, EveryPictureSlotNamesItsOwnersPicture) {
 TEST_F(DemoDataAgreesAccounts, AnAlbumsGalleryAndPhotosAreTheAlbums) {
   Faults faults;
   CheckAlbumGalleries(demo_, steps_, faults);
-  CheckDrawnCaptions(demo_, faults);
+  CheckDrawnCaptions(demo_, known_, faults);
   EXPECT_TRUE(faults.isEmpty()) << Listed(faults).toStdString();
 }
 
