@@ -387,22 +387,21 @@ void CheckApplicationFiles(DemoPlatform& demo, Faults& faults) {
   }
 }
 
-// A market row's preview finds its product's gallery, holding its picture.
-void CheckMarketGalleries(DemoPlatform& demo, const std::vector<WalkStep>& steps, Faults& faults) {
-  QSet<QString> asked;
-  for (const WalkStep& step : steps) {
-    if (step.request.command != u"ZR_MARKET_PRODUCTS") continue;
-    const QStringList market = Ask(demo, step.request.command, step.request.slotList);
+// Every market row's preview finds its product's gallery, holding its picture.
+void CheckMarketGalleries(DemoPlatform& demo, Faults& faults) {
+  const QString command = QStringLiteral("ZR_MARKET_PRODUCTS");
+  for (int page = 1; page <= 20; ++page) {
+    // Every product on sale: no search text, the market's pages in slot 10.
+    const QStringList market =
+        Ask(demo, command, SlotsWith(11, {{9, kRootUser}, {10, QString::number(page)}}));
     const QStringList pubs = Cells(market.value(3)), products = Cells(market.value(4)),
                       pictures = Cells(market.value(28)), accounts = Cells(market.value(21));
+    if (market.value(0).toInt() <= 0) return;
     for (qsizetype row = 0; row < products.size(); ++row) {
-      const QString product = products[row], pub = pubs.value(row);
-      if (asked.contains(product + u'/' + pub)) continue;
-      asked.insert(product + u'/' + pub);
       const QStringList tiles = AllPages(demo, QStringLiteral("ACCOUNT_PROD_GALLERY_LIST"),
-                                         SlotsWith(22, {{0, product},
+                                         SlotsWith(22, {{0, products[row]},
                                                         {1, "3"},
-                                                        {2, pub},
+                                                        {2, pubs.value(row)},
                                                         {4, pictures.value(row)},
                                                         {5, accounts.value(row)},
                                                         {6, kRootAccount},
@@ -412,9 +411,11 @@ void CheckMarketGalleries(DemoPlatform& demo, const std::vector<WalkStep>& steps
                                          10, 1, 3);
       if (!tiles.contains(pictures.value(row)))
         faults.append(
-            QStringLiteral("ZR_MARKET_PRODUCTS: product %1 of publication %2: its gallery "
-                           "(%3) does not hold its picture %4")
-                .arg(product, pub, tiles.join(u','), pictures.value(row)));
+            QStringLiteral("%1 page %2: product %3 of publication %4: its gallery "
+                           "(%5) does not hold its picture %6")
+                .arg(command)
+                .arg(page)
+                .arg(products[row], pubs.value(row), tiles.join(u','), pictures.value(row)));
     }
   }
 }
@@ -472,7 +473,7 @@ TEST_F(DemoDataAgreesAccounts, EveryAnswerBelongsToTheAccountAsked) {
 TEST_F(DemoDataAgreesAccounts, ApplicationFilesAndMarketGalleriesAreThere) {
   Faults faults;
   CheckApplicationFiles(demo_, faults);
-  CheckMarketGalleries(demo_, steps_, faults);
+  CheckMarketGalleries(demo_, faults);
   EXPECT_TRUE(faults.isEmpty()) << Listed(faults).toStdString();
 }
 
