@@ -54,16 +54,17 @@ class DemoPlatform {
   std::unique_ptr<sim::SimSession> session_;
 };
 
-// One request of the client's recorded walks (record-client-requests).
+// One request of the client's recorded walks (record-client-requests, or the
+// walks of the demo's testers).
 struct RecordedRequest {
   QString command;
   QStringList slotList;
 };
 
-inline std::vector<RecordedRequest> RecordedRequests() {
+inline std::vector<RecordedRequest> RecordedRequests(const char* path = ZR_SIM_CLIENT_REQUESTS) {
   std::vector<RecordedRequest> requests;
-  QFile file(QStringLiteral(ZR_SIM_CLIENT_REQUESTS));
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << ZR_SIM_CLIENT_REQUESTS;
+  QFile file(QString::fromLocal8Bit(path));
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
   while (!file.atEnd()) {
     const QByteArray line = file.readLine().trimmed();
     if (line.isEmpty()) continue;

@@ -17,42 +17,12 @@
 #include <functional>
 
 #include "tests/tools/platform-sim/DemoAsk.h"
+#include "tests/tools/platform-sim/DemoReplies.h"
 #include "tools/platform-sim/DemoDates.h"
 
 // Named apart from the other demo tests, which share a unity build with this one.
 namespace zr::test::agrees {
 namespace {
-
-// One reply and where it came from, for the messages.
-struct Said {
-  QString command;
-  QString where;
-  QStringList reply;
-};
-
-// "a`b`c`" as its cells; a slot without the separator is one value.
-QStringList Cells(const QString& slot) {
-  QStringList cells = slot.split(u'`');
-  if (slot.endsWith(u'`')) cells.removeLast();
-  return cells;
-}
-
-bool Named(const QString& id) {
-  return id.trimmed().toLongLong() > 0;
-}
-
-std::vector<Said> RuleReplies(const sim::CommandTable& demo) {
-  std::vector<Said> all;
-  for (auto it = demo.cbegin(); it != demo.cend(); ++it)
-    for (std::size_t at = 0; at < it->size(); ++at) {
-      const sim::CommandRule& rule = (*it)[at];
-      const QString where = QStringLiteral("%1[%2]").arg(it.key()).arg(at);
-      if (!rule.reply.isEmpty()) all.push_back({it.key(), where, rule.reply});
-      for (auto keyed = rule.keyed.cbegin(); keyed != rule.keyed.cend(); ++keyed)
-        all.push_back({it.key(), where + QStringLiteral(" by ") + keyed.key(), *keyed});
-    }
-  return all;
-}
 
 // The session's answers along the client's recorded walks, in their order;
 // `atOnce` sees each while the session is as it was when answering.
@@ -73,7 +43,6 @@ std::vector<Said> WalkAnswers(DemoPlatform& demo, const std::function<void(const
 // ---- who and what a row names -------------------------------------------
 
 enum class Kind { Account, User, Product };
-enum Field { kName, kCountry, kCity, kPicture, kPackaging, kCode, kCurrency, kFieldCount };
 const char* const kFieldNames[] = {"name",      "country", "city",    "picture",
                                    "packaging", "code",    "currency"};
 
@@ -203,41 +172,6 @@ QStringList MissingSizes(const QString& file) {
   }
   return missing;
 }
-
-using Facts = std::array<QString, kFieldCount>;
-
-// The picture the platform gives as the profile picture of an item of
-// `type` (1 account, 2 user, 3 product).
-QString ProfilePicture(const sim::CommandTable& demo, const QString& item, const char* type) {
-  const auto reply = sim::FindReply(demo.value(QStringLiteral("GET_ZRIMAGE_PROFILE_ID")),
-                                    SlotsWith(7, {{0, item}, {1, "2"}, {2, type}}));
-  return reply ? reply->value(1) : QString();
-}
-
-// What a page (accounts and users) and a product's details say of it; a
-// product's picture is its profile picture.
-QHash<QString, Facts> References(const sim::CommandTable& demo) {
-  QHash<QString, Facts> known;
-  for (const QStringList& page : sim::DemoReplies(demo, QStringLiteral("GET_SOCIAL_PAGE_INFOS"))) {
-    known.insert(QStringLiteral("account ") + page.value(6),
-                 {page.value(0), page.value(1), page.value(2), page.value(3)});
-    known.insert(QStringLiteral("user ") + page.value(21),
-                 {page.value(0), page.value(1), page.value(2), page.value(7)});
-  }
-  for (const sim::CommandRule& rule : demo.value(QStringLiteral("ACCOUNT_PRODUCT_INFOS")))
-    for (auto it = rule.keyed.cbegin(); it != rule.keyed.cend(); ++it)
-      known.insert(QStringLiteral("product ") + it.key(), {it->value(0),
-                                                           {},
-                                                           {},
-                                                           ProfilePicture(demo, it.key(), "3"),
-                                                           it->value(3),
-                                                           it->value(4),
-                                                           it->value(8)});
-  return known;
-}
-
-// What disagrees, one message each: where, which row, what.
-using Faults = QStringList;
 
 // The profile picture the platform gives each account and user is their page's.
 void CheckProfilePictures(const sim::CommandTable& demo, const QHash<QString, Facts>& known,
