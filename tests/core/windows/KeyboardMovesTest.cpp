@@ -294,6 +294,33 @@ TEST_F(KeyboardMoves, APopupKeepsTabAndClosesOnEscape) {
   EXPECT_TRUE(window.isVisible());
 }
 
+// The arrows walk an open pop-up's buttons and never leave it; Escape
+// anywhere in its window closes the pop-up before anything else.
+TEST_F(KeyboardMoves, TheArrowsStayInAnOpenPopupAndEscapeClosesItFirst) {
+  TPopupWindow window;
+  bool windowClosed = false;
+  QObject::connect(&window, &QDialog::rejected, [&windowClosed] { windowClosed = true; });
+  window.resize(300, 420);
+  ASSERT_TRUE(Driver::Open(window));
+  window.panel_->move(0, 280);  // below the body: nothing lies under it
+  window.panel_->show();
+  window.findChild<QWidget*>("close")->setFocus();
+  const std::pair<int, const char*> walk[] = {{Qt::Key_Right, "next"},
+                                              {Qt::Key_Down, "close"},
+                                              {Qt::Key_Left, "next"},
+                                              {Qt::Key_Up, "close"}};
+  for (const auto& [key, to] : walk) {
+    Key(key);
+    EXPECT_EQ(Driver::Focused(), QString::fromLatin1(to)) << key;
+  }
+  window.findChild<QWidget*>("body2")->setFocus();
+  Key(Qt::Key_Escape);
+  EXPECT_FALSE(window.panel_->isVisible());
+  EXPECT_FALSE(windowClosed) << "Escape closes the pop-up first";
+  Key(Qt::Key_Escape);
+  EXPECT_TRUE(windowClosed) << "then the window";
+}
+
 // A pop-up shown over the control with the keyboard (opened by a button that
 // takes none) takes the keyboard in and gives it back when it closes; Tab
 // passes over the controls it covers.
