@@ -372,9 +372,28 @@ void TActivityFeed::ResizePanelActivities() {
   }
   form->ResizePanelActivitiesAccess = false;
   Swallowed([&] {
-    if (!form->PreviewOnly && form->Form().PanelActivitySingle->isHidden()) RestackFeed(*form);
+    if (form->PreviewOnly) return;
+    if (form->Form().PanelActivitySingle->isHidden())
+      RestackFeed(*form);
+    else
+      FitSingle(*form);
   });
   form->ResizePanelActivitiesAccess = true;
+}
+
+// The single activity's panel as tall as its item, which shows whole with
+// the lower "Back" right under it, however the item grows or shrinks.
+void TActivityFeed::FitSingle(TAccountSocialForm& form) {
+  QWidget* panel = form.Form().PanelActivitySingle;
+  const QVariant shown = panel->property("tag");
+  TDataRepeaterSocialActitity* item =
+      shown.isValid() ? ItemAt(form.Session(), shown.toInt()) : nullptr;
+  QWidget* layer = item ? item->Layer() : nullptr;
+  if (!layer || layer->parentWidget() != panel) return;
+  const int height = layer->geometry().bottom() + 2;
+  panel->setMinimumHeight(height);
+  panel->resize(panel->width(), height);
+  core::windows::LayOutAroundNow(panel);
 }
 
 // The shown items one under the other in the order of their tops; the panel

@@ -262,6 +262,17 @@ TEST_F(ActivityFeedTest, ASearchsPreviewTakesTheSearchPanelsBox) {
   EXPECT_EQ(Items().back()->Layer()->parentWidget(), Ui().PanelActivitySingle);
 }
 
+// The single panel holds its item whole, "Back" right under it.
+void ExpectWholeAboveTheLowerBack(const QWidget* layer) {
+  const QWidget* panel = layer->parentWidget();
+  auto* lower = panel->parentWidget()->findChild<QPushButton*>("BCloseActivity");
+  ASSERT_NE(lower, nullptr);
+  const int bottom = layer->mapTo(lower->parentWidget(), layer->rect().bottomLeft()).y();
+  EXPECT_LT(layer->geometry().bottom(), panel->height());
+  EXPECT_GT(lower->y(), bottom);
+  EXPECT_LE(lower->y(), bottom + 12);
+}
+
 // A notification's activity opens in the single panel right under "Back",
 // the first time and when another one takes its place.
 TEST_F(ActivityFeedTest, ASingleActivityStandsRightUnderBack) {
@@ -289,7 +300,19 @@ TEST_F(ActivityFeedTest, ASingleActivityStandsRightUnderBack) {
     const int top = layer->mapTo(Ui().PanelActivity, QPoint(0, 0)).y();
     EXPECT_GT(top, back->geometry().bottom()) << activity;
     EXPECT_LE(top, back->geometry().bottom() + 12) << activity;
+    ExpectWholeAboveTheLowerBack(layer);
   }
+  // Grown by its whole text, the item still shows whole.
+  TDataRepeaterSocialActitity& item = *Items().back();
+  const int before = item.Layer()->height();
+  item.Record.ActivityText = QStringLiteral("Fresh fish at the stall. ").repeated(80);
+  item.ShowAllActivityText();
+  ASSERT_TRUE(WaitFor([&] {
+    return item.Layer()->height() > before &&
+           Ui().PanelActivitySingle->height() > item.Layer()->geometry().bottom();
+  }));
+  Settle();
+  ExpectWholeAboveTheLowerBack(item.Layer());
 }
 
 TEST_F(ActivityFeedTest, TheTerminalsItemIsFilledFromRowZeroOrTellsWhyNot) {
