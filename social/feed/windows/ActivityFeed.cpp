@@ -63,6 +63,12 @@ void OnPage(const TActivityFeed::TPageOf& page, F&& action) {
   });
 }
 
+// A holder of one item at a time: the next item goes in from its top.
+void EmptyHolder(QWidget* holder, int width) {
+  holder->setMinimumHeight(0);
+  holder->resize(width, 0);
+}
+
 qint64 GroupOf(const TAccountSocialForm& form) {
   return form.PreviewOnly ? form.PrevGroupID : form.INGroupID;
 }
@@ -284,8 +290,7 @@ QWidget* TActivityFeed::ContainerFor(TAccountSocialForm& form, int index) {
     form.HidePreviewedActivity(box);
     box->setProperty("Tag", index);
     QWidget* holder = box->widget();
-    holder->setMinimumHeight(0);
-    holder->resize(box->viewport()->width(), 0);
+    EmptyHolder(holder, box->viewport()->width());
     return holder;
   }
   ui.PanelActivityFeed->hide();
@@ -293,6 +298,8 @@ QWidget* TActivityFeed::ContainerFor(TAccountSocialForm& form, int index) {
   if (previous.isValid() && previous.toInt() != -1)
     if (TDataRepeaterSocialActitity* shown = ItemAt(form.Session(), previous.toInt()))
       if (shown->Layer()) shown->Layer()->hide();
+  // The panel still has the height of the one before (or none yet laid out).
+  EmptyHolder(ui.PanelActivitySingle, ui.PanelActivitySingle->width());
   ui.PanelActivitySingle->show();
   ui.PanelActivitySingle->setProperty("tag", index);
   return ui.PanelActivitySingle;
@@ -365,9 +372,28 @@ void TActivityFeed::ResizePanelActivities() {
   }
   form->ResizePanelActivitiesAccess = false;
   Swallowed([&] {
-    if (!form->PreviewOnly && form->Form().PanelActivitySingle->isHidden()) RestackFeed(*form);
+    if (form->PreviewOnly) return;
+    if (form->Form().PanelActivitySingle->isHidden())
+      RestackFeed(*form);
+    else
+      FitSingle(*form);
   });
   form->ResizePanelActivitiesAccess = true;
+}
+
+// The single activity's panel as tall as its item, which shows whole with
+// the lower "Back" right under it, however the item grows or shrinks.
+void TActivityFeed::FitSingle(TAccountSocialForm& form) {
+  QWidget* panel = form.Form().PanelActivitySingle;
+  const QVariant shown = panel->property("tag");
+  TDataRepeaterSocialActitity* item =
+      shown.isValid() ? ItemAt(form.Session(), shown.toInt()) : nullptr;
+  QWidget* layer = item ? item->Layer() : nullptr;
+  if (!layer || layer->parentWidget() != panel) return;
+  const int height = layer->geometry().bottom() + 2;
+  panel->setMinimumHeight(height);
+  panel->resize(panel->width(), height);
+  core::windows::LayOutAroundNow(panel);
 }
 
 // The shown items one under the other in the order of their tops; the panel

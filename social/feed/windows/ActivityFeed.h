@@ -67,6 +67,7 @@ class TActivityFeed final : public page::IFeedActions,
   void ItemFilled(int DisplayIndex);
   void BatchDone(page::TAccountSocialForm& form);
   void RestackFeed(page::TAccountSocialForm& form);
+  void FitSingle(page::TAccountSocialForm& form);
 
   TPageOf page_;
   TClock clock_;

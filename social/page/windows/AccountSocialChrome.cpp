@@ -8,6 +8,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/home/windows/Swallowed.h"
 #include "core/windows/FocusRegions.h"
@@ -29,6 +30,12 @@ constexpr int kAdTabsWidth = 170;
 // The left column and the feed beside it, as the page is designed.
 constexpr int kLeftWidth = 320;
 constexpr int kFeedWidth = 440;
+
+// The feed's rows are placed by hand at the design's width; its column may
+// ask more (a business page's feed).
+int FeedWidth(const QWidget* feed) {
+  return std::max({kFeedWidth, feed->minimumWidth(), feed->minimumSizeHint().width()});
+}
 
 // A short label that fits the narrow column beside the others, and the
 // header that names the list whole inside the tab.
@@ -148,8 +155,8 @@ void TAccountSocialForm::FitPageColumn() {
 
 // The messenger slides out for room only when the window itself resizes:
 // slid in by the user, it stays and the other columns give way. The room is
-// measured from the body's width and the columns' own widths, never from the
-// feed's box, whose width follows a fold only once the layout has run.
+// measured from the body's width and the widths the columns need, never from
+// the feed's box, whose width follows a fold only once the layout has run.
 void TAccountSocialForm::FitSideColumns(bool mayFoldMessenger) {
   auto* columns = qobject_cast<QBoxLayout*>(ui_->ScrollBoxForm->widget()->layout());
   auto* ads = ui_->PanelBody->findChild<QWidget*>(QStringLiteral("TabControlZRGeneralAds"));
@@ -173,7 +180,7 @@ void TAccountSocialForm::FitSideColumns(bool mayFoldMessenger) {
   room.Width = width;
   room.Left = kLeftWidth;
   room.LeftNarrowest = std::min(kLeftWidth, ui_->PanelLeft->layout()->minimumSize().width());
-  room.Feed = kFeedWidth;
+  room.Feed = FeedWidth(ui_->PanelActivity);
   room.Around = margins.left() + margins.right() + std::max(0, columns->spacing()) +
                 ui_->ScrollBoxForm->verticalScrollBar()->sizeHint().width() +
                 2 * ui_->ScrollBoxForm->frameWidth();

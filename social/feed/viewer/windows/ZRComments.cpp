@@ -59,6 +59,10 @@ TZRComments::~TZRComments() {
 
 void TZRComments::FormCreate() {
   ui_->PanelProdOtherPhotosIndicator->hide();
+  // The label blinks: hidden, it keeps its room, so ">>" beside it stays put.
+  QSizePolicy blink = ui_->LabelProdGalleryBlink->sizePolicy();
+  blink.setRetainSizeWhenHidden(true);
+  ui_->LabelProdGalleryBlink->setSizePolicy(blink);
   ui_->PanelPubMessage->hide();
   ui_->BReloadGalery->hide();
   ui_->ImageLoadingGallery->hide();

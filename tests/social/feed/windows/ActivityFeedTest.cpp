@@ -2,6 +2,7 @@
 // asked and appended by scrolling, a row that cannot be read, the check
 // for newer activities and the terminal's single item.
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -259,6 +260,59 @@ TEST_F(ActivityFeedTest, ASearchsPreviewTakesTheSearchPanelsBox) {
   Form().ActionLoadActivitiesList();
   ASSERT_TRUE(WaitFor([&] { return Items().size() == 8u && Items().back()->Layer(); }));
   EXPECT_EQ(Items().back()->Layer()->parentWidget(), Ui().PanelActivitySingle);
+}
+
+// The single panel holds its item whole, "Back" right under it.
+void ExpectWholeAboveTheLowerBack(const QWidget* layer) {
+  const QWidget* panel = layer->parentWidget();
+  auto* lower = panel->parentWidget()->findChild<QPushButton*>("BCloseActivity");
+  ASSERT_NE(lower, nullptr);
+  const int bottom = layer->mapTo(lower->parentWidget(), layer->rect().bottomLeft()).y();
+  EXPECT_LT(layer->geometry().bottom(), panel->height());
+  EXPECT_GT(lower->y(), bottom);
+  EXPECT_LE(lower->y(), bottom + 12);
+}
+
+// A notification's activity opens in the single panel right under "Back",
+// the first time and when another one takes its place.
+TEST_F(ActivityFeedTest, ASingleActivityStandsRightUnderBack) {
+  AnswerFirst({{{{6, "9"}}, ActivityReplySlots({Activity(9)})},
+               {{{6, "7"}}, ActivityReplySlots({Activity(7)})}});
+  Form().resize(1366, 768 - 42);
+  page->ActionSocial();
+  ASSERT_TRUE(WaitFor([&] { return AllFilled(5); }));
+  auto* back = Form().findChild<QPushButton*>("BBackToActivities");
+  ASSERT_NE(back, nullptr);
+  for (const qint64 activity : {9, 7}) {
+    core::neighbours::TSocialPageTarget target;
+    target.AccountID = Form().AccountID;
+    target.ActivityID = activity;
+    Form().LoadSocialPage(target);
+    ASSERT_TRUE(WaitFor([&] {
+      const TDataRepeaterSocialActitity* last = Items().back();
+      return last->Record.NEng == activity && last->Plan() && last->Layer() &&
+             last->Layer()->isVisible();
+    }));
+    Settle();
+    QWidget* layer = Items().back()->Layer();
+    EXPECT_EQ(layer->parentWidget(), Ui().PanelActivitySingle);
+    ASSERT_TRUE(back->isVisible());
+    const int top = layer->mapTo(Ui().PanelActivity, QPoint(0, 0)).y();
+    EXPECT_GT(top, back->geometry().bottom()) << activity;
+    EXPECT_LE(top, back->geometry().bottom() + 12) << activity;
+    ExpectWholeAboveTheLowerBack(layer);
+  }
+  // Grown by its whole text, the item still shows whole.
+  TDataRepeaterSocialActitity& item = *Items().back();
+  const int before = item.Layer()->height();
+  item.Record.ActivityText = QStringLiteral("Fresh fish at the stall. ").repeated(80);
+  item.ShowAllActivityText();
+  ASSERT_TRUE(WaitFor([&] {
+    return item.Layer()->height() > before &&
+           Ui().PanelActivitySingle->height() > item.Layer()->geometry().bottom();
+  }));
+  Settle();
+  ExpectWholeAboveTheLowerBack(item.Layer());
 }
 
 TEST_F(ActivityFeedTest, TheTerminalsItemIsFilledFromRowZeroOrTellsWhyNot) {

@@ -5,13 +5,16 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "core/images/windows/LabelPicture.h"
 #include "core/windows/StyleNames.h"
 #include "social/feed/CommentBlock.h"
 #include "social/feed/windows/CommentBlockParts.h"
@@ -164,6 +167,40 @@ TEST_F(ActivityItem, FillRunsLaterAndShowsTheProductRow) {
 }
 
 // Only a product publication (type 3 exactly) takes the product layer style.
+// The author's and the signed-in user's pictures, larger than their place
+// and of another shape, are drawn whole over it once loaded: each quarter of
+// the picture shows in the matching corner.
+TEST_F(ActivityItem, PeoplesPicturesFillTheirPlaceWhole) {
+  const QColor quarters[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
+  QImage image(200, 120, QImage::Format_RGB32);
+  QPainter painter(&image);
+  for (int i = 0; i < 4; ++i) painter.fillRect(i % 2 * 100, i / 2 * 60, 100, 60, quarters[i]);
+  painter.end();
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("person.png"));
+  ASSERT_TRUE(image.save(file));
+  auto item = Make(true, false, false);
+  item->Record.ActivityType = 4;
+  item->FillActivity();
+  ASSERT_TRUE(test::WaitUntil([&] { return item->Plan() != nullptr; }));
+  Ui::ActivityItem& u = item->Controls();
+  for (QLabel* label : {u.ImageActivityLeft, u.ImageActivityRight, u.ImageConnectedUser}) {
+    SCOPED_TRACE(label->objectName().toStdString());
+    // As the image service completes a request: the label's own wrap, kept
+    // at the request, is put back over the loaded picture.
+    auto* picture = new core::windows::TLabelPicture(label);
+    const core::TPictureModes asked = picture->Modes();
+    ASSERT_TRUE(picture->LoadPicture(file));
+    picture->RestoreModes(asked);
+    const QImage shot = label->grab().toImage();
+    const QRect area = label->contentsRect();
+    const QPoint corners[] = {area.topLeft(), area.topRight(), area.bottomLeft(),
+                              area.bottomRight()};
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(QColor(shot.pixel(corners[i])).name(), quarters[i].name()) << i;
+  }
+}
+
 TEST_F(ActivityItem, AProductActivityTakesTheProductStyle) {
   const std::pair<int, QString> cases[] = {
       {3, QStringLiteral("ZRPanelStyle221")}, {23, QString()}, {4, QString()}};

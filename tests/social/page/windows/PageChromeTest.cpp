@@ -18,6 +18,7 @@
 #include <QToolButton>
 
 #include "core/windows/FocusWalk.h"
+#include "core/windows/LayoutNow.h"
 #include "social/page/panels/windows/SidePanels.h"
 #include "social/page/windows/ImageRelease.h"
 #include "social/page/windows/MessengerRows.h"
@@ -770,6 +771,46 @@ TEST_F(PageChromeTest, ANarrowWindowFoldsTheSideColumnsBeforeTheFeedLeavesTheLef
       EXPECT_GE(Ui().ScrollBoxForm->viewport()->width(), Ui().PanelLeft->width());
     }
   }
+}
+
+// A business page's feed asks more than the design's width, and the
+// messenger widens for its widest row once the page shows (the linked pages
+// with "Delete"): at 1366 wide a side column folds, so that the page column
+// shows whole and no column runs under the next.
+TEST_F(PageChromeTest, AWideFeedAndAMessengerWideningFoldASideColumnAt1366) {
+  OpenPage(kOwnAccount);
+  const QMargins feedMargins = Ui().PanelActivity->layout()->contentsMargins();
+  Ui().PanelActivityExpression->setMinimumWidth(565 - feedMargins.left() - feedMargins.right());
+  Form().resize(1366, 768 - 42);
+  Settle();
+  if (!Messenger().PanelSlidIn()) Messenger().TextShowChatClick();
+  Form().resize(1365, 768 - 42);
+  Form().resize(1366, 768 - 42);
+  Settle();
+  QWidget* messenger = Ui().PanelMessengerTchatContacts;
+  Messenger().Contents().PanelLinks->setMinimumWidth(280);
+  // The messenger widens at once; the columns move once the page lays out.
+  ASSERT_TRUE(WaitFor([&] {
+    return messenger->width() >= 280 && Ui().PanelScrolBoxForm->geometry().right() < messenger->x();
+  }));
+  core::windows::LayOutAroundNow(Ui().PanelActivity);
+  QLayout* body = Ui().PanelBody->layout();
+  const QWidget* before = nullptr;
+  for (int i = 0; i < body->count(); ++i) {
+    const QWidget* column = body->itemAt(i)->widget();
+    if (!column || !column->isVisible()) continue;
+    if (before) {
+      EXPECT_LT(before->geometry().right(), column->x())
+          << before->objectName().toStdString() << " under " << column->objectName().toStdString();
+    }
+    before = column;
+  }
+  EXPECT_LE(Form().width(), 1366);
+  // Beside the left column and whole: nothing of it scrolls sideways.
+  EXPECT_EQ(qobject_cast<QBoxLayout*>(Ui().ScrollBoxForm->widget()->layout())->direction(),
+            QBoxLayout::LeftToRight);
+  EXPECT_LE(Ui().ScrollBoxForm->widget()->width(), Ui().ScrollBoxForm->viewport()->width());
+  EXPECT_GE(Ui().PanelActivity->width(), 565);
 }
 
 // The header edit's hint shows while it is empty; typing borrows the search

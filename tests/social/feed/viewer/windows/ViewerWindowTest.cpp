@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QTest>
+#include <QTimer>
 
 #include "apps/neighbours/IPhotoWindows.h"
 #include "market/ads/windows/DataRepeaterAds.h"
@@ -327,6 +328,38 @@ TEST_F(ViewerWindowTest, AProductShowsItsDetailsAndNavigatesWithWrap) {
   viewer->ActionLeftExecute();
   EXPECT_EQ(Ui().LabelProdCount->text(), "3 / 3");
   EXPECT_EQ(Ui().LabelProdCost->text(), "900.0 XAF");
+}
+
+// "Other photos for this product" blinks beside ">>"; neither ">>" nor "<<"
+// moves while it does.
+TEST_F(ViewerWindowTest, TheArrowsStayPutWhileOtherPhotosBlinks) {
+  Sim().SetReply("PUB_DETAILS_FULL", ThreeProducts());
+  Sim().SetReply("ACCOUNT_PROD_GALLERY_LIST", GalleryReply(3, 1, 3, "502"));
+  Open({502, 77, 5010, 611, 701, 0, 3, {}, {}, 0});
+  ASSERT_TRUE(GalleryShown(3));
+  QLabel* blink = Ui().LabelProdGalleryBlink;
+  ASSERT_TRUE(Ui().PanelProdOtherPhotosIndicator->isVisible());
+  ASSERT_TRUE(Ui().ImageIconsRight->isVisible());
+  QWidget* window = Ui().ImageIconsRight->window();
+  const auto places = [&] {
+    QCoreApplication::processEvents();
+    QStringList at;
+    for (const QWidget* arrow : {Ui().ImageIconsLeft, Ui().ImageIconsRight}) {
+      const QPoint p = arrow->mapTo(window, QPoint());
+      at << QStringLiteral("%1,%2").arg(p.x()).arg(p.y());
+    }
+    return at.join(u' ').toStdString();
+  };
+  const auto before = places();
+  // One blink per start, each looked at once laid out.
+  QTimer& timer = viewer->TimerAlertProdGallery;
+  QObject::connect(&timer, &QTimer::timeout, &timer, &QTimer::stop);
+  timer.setInterval(1);
+  for (const bool shown : {false, true, false}) {
+    timer.start();
+    ASSERT_TRUE(WaitUntil([&] { return blink->isVisible() == shown; }));
+    EXPECT_EQ(places(), before) << shown;
+  }
 }
 
 TEST_F(ViewerWindowTest, AnEarlierOpeningsRepliesAreDropped) {
