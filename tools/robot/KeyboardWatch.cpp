@@ -61,8 +61,8 @@ QString MarkState(QWidget& window, const QWidget& control) {
 }
 
 // The control with the keyboard in the window X gives it to shows its mark,
-// unless it is too small to be a stop, or the user's wheel has just scrolled
-// it out of sight, as the wheel may.
+// unless it is too small to be a stop, or the user's wheel has scrolled it
+// out of sight since it took the keyboard, as the wheel may.
 QString MarkFault(QWidget& holder, bool scrolled) {
   if (!tour::IsClientWindow(&holder) || !tour::TakesKeyboard(&holder)) return {};
   const QWidget* active = QApplication::activeWindow();
@@ -128,8 +128,9 @@ class TKeyboardWatch final : public QObject {
   TClosing closing_;
   // The action is on the floating icon, which brings the windows back.
   bool bringingBack_ = false;
-  // The action turned the wheel: the view may have left the keyboard's control.
-  bool scrolled_ = false;
+  // The wheel turned with the keyboard on this control, and it is there
+  // still: the view may have left it (a click on a tab takes no keyboard).
+  QPointer<QWidget> scrolledFrom_;
 };
 
 TKeyboardWatch& Watch() {
@@ -173,7 +174,10 @@ Windows TKeyboardWatch::OpenersOf(QWidget* window) const {
 // entry acts where the keyboard is.
 void TKeyboardWatch::Acting(QWidget* window, bool scrolling) {
   closing_ = {};
-  scrolled_ = scrolling;
+  if (scrolling)
+    scrolledFrom_ = QApplication::focusWidget();
+  else if (scrolledFrom_ != QApplication::focusWidget())
+    scrolledFrom_.clear();
   current_ = settled_;
   bringingBack_ = window && KindOf(*window) == QLatin1String("TZRIcon");
   const bool popup = window && window->windowType() == Qt::Popup;
@@ -232,7 +236,7 @@ QString TKeyboardWatch::Fault(const test::TXView& view) {
         .arg(showing.join(QStringLiteral(", ")), showing.size() > 1 ? "show" : "shows");
   if (const QString fault = BackFault(*holder); !fault.isEmpty()) return fault;
   if (tour::IsClientWindow(holder)) settled_ = current_ = holder;
-  return MarkFault(*holder, scrolled_);
+  return MarkFault(*holder, scrolledFrom_ && scrolledFrom_ == QApplication::focusWidget());
 }
 
 }  // namespace
