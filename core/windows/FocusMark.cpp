@@ -75,10 +75,15 @@ class TFocusMarks final : public QObject {
         return false;
       case QEvent::Resize:
       case QEvent::Move:
-      case QEvent::Show:
       case QEvent::ChildAdded:
       case QEvent::ZOrderChange:
         if (QWidget* control = Bearer(widget)) Fit(control);
+        return false;
+      case QEvent::Show:
+      case QEvent::Hide:
+        // A panel or pop-up of its window shown or hidden may uncover or cover it.
+        if (QWidget* control = Shown(); control && control->window() == widget->window())
+          Fit(control);
         return false;
       default:
         return false;
@@ -93,6 +98,12 @@ class TFocusMarks final : public QObject {
     QWidget* control = mark_ ? mark_->parentWidget() : nullptr;
     if (!control || !control->hasFocus()) return nullptr;
     return widget == control || widget->isAncestorOf(control) ? control : nullptr;
+  }
+
+  // The control with the keyboard, when it carries the mark's widget.
+  QWidget* Shown() const {
+    QWidget* control = mark_ ? mark_->parentWidget() : nullptr;
+    return control && control->hasFocus() ? control : nullptr;
   }
 
   void Show(QWidget* control) {

@@ -1,11 +1,12 @@
 // A control that takes the keyboard before it can show the mark (not laid
-// out yet, or hidden) shows it once it can.
+// out yet, hidden, under a pop-up) shows it once it can.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QPushButton>
 
 #include "core/windows/FocusMark.h"
+#include "core/windows/PopupPanels.h"
 #include "tests/support/core/windows/KeyboardDriver.h"
 
 namespace zr::core::windows {
@@ -26,9 +27,14 @@ struct TWindow {
     button = new QPushButton("button", panel);
     button->setGeometry(10, 10, 80, 30);
     window.resize(300, 200);
+    cover = new QWidget(&window);
+    cover->setGeometry(0, 0, 150, 80);
+    cover->hide();
+    MarkPopupPanel(cover);
   }
   QWidget window;
   QWidget* panel;
+  QWidget* cover;  // a pop-up over the button
   QPushButton* button;
 };
 
@@ -45,6 +51,7 @@ TEST(FocusMark, ShowsOnceTheControlWithTheKeyboardCanCarryIt) {
        [](TWindow& w) { w.panel->resize(200, 100); }},
       {"panel placed outside", [](TWindow& w) { w.panel->move(400, 0); },
        [](TWindow& w) { w.panel->move(0, 0); }},
+      {"under a pop-up", [](TWindow& w) { w.cover->show(); }, [](TWindow& w) { w.cover->hide(); }},
   };
   Driver keyboard;
   for (const TCase& c : cases) {
