@@ -11,8 +11,10 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "core/windows/FocusMark.h"
+#include "core/windows/KeyboardMover.h"
 #include "core/windows/PopupPanels.h"
 #include "tests/support/core/windows/FocusChainGuard.h"
 #include "tests/support/core/windows/KeyboardDriver.h"
@@ -190,6 +192,43 @@ const TShape kShapes[] = {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, KeyboardMover, testing::ValuesIn(kShapes),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A rule that asks for a move while one runs (a focus change answered with
+// another) waits for the running one to end: the moves run one after the
+// other, never one inside the other, and the last one asked wins.
+TEST(KeyboardMoverQueue, AMoveAskedDuringAMoveRunsAfterIt) {
+  Driver keyboard;
+  QDialog window;
+  auto* layout = new QVBoxLayout(&window);
+  QWidget* first = Button(&window, "first");
+  QWidget* second = Button(&window, "second");
+  layout->addWidget(first);
+  layout->addWidget(second);
+  ASSERT_TRUE(Driver::Open(window));
+  second->setFocus();
+  int depth = 0, deepest = 0;
+  QStringList order;
+  struct TRule final : QObject {
+    std::function<void(QObject*)> Run;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::FocusIn) Run(watched);
+      return false;
+    }
+  } rule;
+  rule.Run = [&](QObject* watched) {
+    order << watched->objectName();
+    deepest = std::max(deepest, ++depth);
+    if (watched == first) GiveKeyboard(second, Qt::OtherFocusReason);
+    --depth;
+  };
+  first->installEventFilter(&rule);
+  second->installEventFilter(&rule);
+  GiveKeyboard(first, Qt::OtherFocusReason);
+  EXPECT_EQ(order, (QStringList{"first", "second"}));
+  EXPECT_EQ(deepest, 1) << "the second move ran inside the first";
+  EXPECT_TRUE(second->hasFocus());
+  EXPECT_FALSE(MoverMoving());
+}
 
 // A column that scrolls, under a pop-up over its visible part: a control
 // scrolled into view lands under the pop-up, and the one it left scrolls out
