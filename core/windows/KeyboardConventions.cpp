@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -113,6 +114,10 @@ class TKeyboardConventions final : public QObject {
     else if (auto* button = qobject_cast<QPushButton*>(widget); button && !button->isDefault())
       button->setAutoDefault(false);  // Qt would make one the dialog's default unasked
     MakeButtonAStop(widget);
+    // A click on a row or a label in a box that scrolls leaves the keyboard
+    // where it is, rather than on the box, whose mark would frame it whole.
+    if (auto* box = qobject_cast<QScrollArea*>(widget))
+      box->setFocusPolicy(Qt::FocusPolicy(box->focusPolicy() & ~Qt::ClickFocus));
   }
 
   // Qt's own Tab stops at a control that cannot show the mark (a 1-pixel

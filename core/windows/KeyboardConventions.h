@@ -27,7 +27,8 @@ namespace zr::core::windows {
 //  - Tab follows the layout in a container marked for it, and F6 moves
 //    between the regions a window names.
 //  - A strip of cards is one stop, walked by the arrows, Home and End.
-//  - A control that takes the keyboard comes into view in its boxes.
+//  - A control that takes the keyboard comes into view in its boxes; a
+//    click in a box that scrolls leaves the keyboard where it is.
 //  - A panel laid over the control with the keyboard takes it in, and gives
 //    it back when it hides.
 //  - A dialog shown again, whose code did not place the keyboard, has it in
