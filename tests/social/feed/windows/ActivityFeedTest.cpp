@@ -2,12 +2,13 @@
 // asked and appended by scrolling, a row that cannot be read, the check
 // for newer activities and the terminal's single item.
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-
 #include "core/windows/logic/DialogProvider.h"
 #include "tests/social/feed/windows/ActivityFeedFixture.h"
 #include "tests/support/core/PinnedRegional.h"
+#include "tests/support/core/windows/KeyboardDriver.h"
 #include "tests/support/social/page/RecordingChromeNeighbours.h"
 
 namespace zr::social::feed {
@@ -188,6 +189,38 @@ TEST_F(ActivityFeedTest, NewActivitiesShowAtOnceWhenOwnElseTheAlert) {
       {{{{5, "11"}}, ActivityReplySlots({Activity(13, "15/03/2024 09:59:00", "2001", "2101")})}});
   feed->LoadActivitiesListNew();
   ASSERT_TRUE(WaitFor([&] { return AllFilled(5); }));
+}
+
+// By the keyboard alone: Enter on "New Activities" shows them, and the link,
+// hidden, hands the keyboard on to where Tab from it goes.
+TEST_F(ActivityFeedTest, TheNewActivitiesLinkHandsTheKeyboardOnAlongTheHeader) {
+  test::TKeyboardDriver keyboard;
+  // The market lends the header its basket when the page shows: made last,
+  // it is last in Qt's own order too.
+  auto* basket = new QPushButton(QStringLiteral("Basket"));
+  basket->setObjectName(QStringLiteral("BasketShown"));
+  market.basket = basket;
+  AnswerFirst({{{{3, "0"}, {5, ""}}, ActivityReplySlots({Activity(9), Activity(7), Activity(5)})},
+               {{{5, "9"}}, ActivityReplySlots({Activity(12, "15/03/2024 09:59:00", "3005")})}});
+  page->ActionSocial();
+  ASSERT_EQ(basket->window(), &Form());
+  ASSERT_TRUE(WaitFor([&] { return AllFilled(3); }));
+  feed->LoadActivitiesListNew();
+  ASSERT_TRUE(WaitFor([&] { return !Ui().PanelNewActivityAlert->isHidden(); }));
+  ASSERT_TRUE(test::TKeyboardDriver::Open(Form()));
+  Settle();
+  QWidget* link = Ui().TextNewActivities;
+  link->setFocus(Qt::TabFocusReason);
+  test::TKeyboardDriver::Press(Qt::Key_Tab);
+  QWidget* next = QApplication::focusWidget();
+  ASSERT_TRUE(next && next != link);
+  ASSERT_TRUE(Ui().PanelHeaderMost->isAncestorOf(next));
+  link->setFocus(Qt::TabFocusReason);
+  test::TKeyboardDriver::Press(Qt::Key_Return);
+  EXPECT_TRUE(Ui().PanelNewActivityAlert->isHidden());
+  EXPECT_EQ(QApplication::focusWidget(), next)
+      << test::TKeyboardDriver::Focused().toStdString() << " instead of "
+      << next->objectName().toStdString();
 }
 
 // A previewed publication goes into the pane's box, which keeps one: the
