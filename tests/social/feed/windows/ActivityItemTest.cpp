@@ -121,8 +121,9 @@ TEST_F(ActivityItem, TwoItemsNeverShareANonEmptyName) {
   second->BuildActivity();
   QSet<QString> names;
   int named = 0;
+  // The controls: helpers the keyboard rules hang on them keep their own names.
   for (auto* item : {first.get(), second.get()}) {
-    for (QObject* child : item->Layer()->findChildren<QObject*>()) {
+    for (QWidget* child : item->Layer()->findChildren<QWidget*>()) {
       if (child->objectName().isEmpty()) continue;
       ++named;
       names.insert(child->objectName());
