@@ -142,6 +142,12 @@ void OnDoubleClick(QWidget* control, std::function<void()> handler) {
   Set(control, &TClickFilter::DoubleClick, std::move(handler));
 }
 
+void OnClickAsOne(QWidget* stop, QWidget* part, const std::function<void()>& handler) {
+  OnClick(stop, handler);
+  OnClick(part, handler);
+  if (part) part->setFocusProxy(handler ? stop : nullptr);
+}
+
 bool HasClickHandler(const QWidget* control) {
   return control && FilterOf(control);
 }

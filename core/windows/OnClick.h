@@ -18,6 +18,11 @@ void OnClick(QWidget* control, std::function<void()> handler);
 // A row that opens something on a double click also opens it on Enter.
 void OnDoubleClick(QWidget* control, std::function<void()> handler);
 
+// `part` does what `stop` does (a picture beside its text, a count beside
+// its picture): the pointer clicks either, and `stop` is their one Tab stop,
+// so `part` must show only while `stop` shows.
+void OnClickAsOne(QWidget* stop, QWidget* part, const std::function<void()>& handler);
+
 // True when `control` has a handler from OnClick (or OnDoubleClick): for the
 // keyboard reach and the window tour, which no longer guess from the cursor.
 bool HasClickHandler(const QWidget* control);

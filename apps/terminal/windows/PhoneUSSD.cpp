@@ -17,6 +17,7 @@
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
+#include "core/windows/LayoutTabOrder.h"
 #include "core/windows/OnClick.h"
 #include "core/windows/StripWheel.h"
 #include "core/windows/logic/DialogProvider.h"
@@ -90,6 +91,9 @@ void TPhoneUSSD::FormCreate() {
   screenCover_->setStyleSheet(QStringLiteral("background: rgba(255, 255, 255, 230);"));
   screenCover_->hide();
   core::windows::RouteStripWheel(ui_->LayoutNavigate);
+  // The screen's rows come long after the form: Tab reads the window as
+  // laid out, not in the order its controls were made.
+  core::windows::TabFollowsLayout(this);
   pager_ = new TPagerBinding(
       ui_->ListBoxBlocks, [this](int block) { SearchAction(block); }, this);
   ui_->AniIndicatorAds->setEnabled(false);

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "core/home/windows/Swallowed.h"
+#include "core/windows/CardStrip.h"
 #include "core/windows/OnClick.h"
 #include "social/feed/windows/CommentBlockParts.h"
 #include "social/feed/windows/CommentThread.h"
@@ -22,25 +23,35 @@ void TDataRepeaterSocialActitity::BindHandlers() {
                      const std::function<void()>& action) {
     for (QWidget* control : controls) core::windows::OnClick(control, action);
   };
+  using core::windows::OnClickAsOne;
   on({u.TextActitityText}, [this] { ShowAllActivityText(); });
-  on({u.ImageActivityLeft, u.TextActivityUserLogin}, [this] { ImageUserLeftClick(); });
+  // A picture beside its text, a count beside its picture and the price tag
+  // on the product's picture are one stop each, shown and hidden together.
+  OnClickAsOne(u.TextActivityUserLogin, u.ImageActivityLeft, [this] { ImageUserLeftClick(); });
   on({u.ImageActivityRight}, [this] { ImageUserRightClick(); });
   // A panel's texts and pictures pass their clicks up to it: one stop each.
   on({u.PanelGroupName}, [this] { OpenGroupClick(); });
-  on({u.ImageDisplay, u.ImageProdIndicator, u.PanelActivityProdCost}, [this] { ImageClick(0); });
+  on({u.ImageDisplay}, [this] { ImageClick(0); });
+  OnClickAsOne(u.ImageProdIndicator, u.PanelActivityProdCost, [this] { ImageClick(0); });
   on({u.ImageDisplay1}, [this] { ImageClick(1); });
   on({u.ImageDisplay2}, [this] { ImageClick(2); });
   on({u.ImageDisplay3}, [this] { ImageClick(3); });
   on({u.PanelActivityPhotoRemainder}, [this] { ImageClick(4); });
-  on({u.TextFansCount, u.ImageActivityFan}, [this] { ActorsList(TActorsType::Fans); });
-  on({u.TextCommentCount, u.ImageActivityComment}, [this] { ActorsList(TActorsType::Commenters); });
-  on({u.TextShareCount, u.ImageActivityShare}, [this] { ActorsList(TActorsType::Sharers); });
-  on({u.TextSponsorCount, u.ImageActivitySponsor}, [this] { ActorsList(TActorsType::Sponsors); });
+  OnClickAsOne(u.ImageActivityFan, u.TextFansCount, [this] { ActorsList(TActorsType::Fans); });
+  OnClickAsOne(u.ImageActivityComment, u.TextCommentCount,
+               [this] { ActorsList(TActorsType::Commenters); });
+  OnClickAsOne(u.ImageActivityShare, u.TextShareCount,
+               [this] { ActorsList(TActorsType::Sharers); });
+  OnClickAsOne(u.ImageActivitySponsor, u.TextSponsorCount,
+               [this] { ActorsList(TActorsType::Sponsors); });
   on({u.TextFanText}, [this] { FansAction(ui_->TextFanText->property("tag").toLongLong()); });
   on({u.TextShare}, [this] { SocialShareClick(); });
   on({u.TextSponsor}, [this] { SocialSponsorClick(); });
   on({u.TextMessage}, [this] { SocialMessageClick(); });
   connect(u.BGeneralPurpose2, &QPushButton::clicked, this, [this] { OpenGroupClick(); });
+  // The row of actions and counters is one stop, walked by the arrows, as a
+  // toolbar is: nine presses a post otherwise.
+  core::windows::MakeCardStrip(u.PanelSocialHeader);
 }
 
 void TDataRepeaterSocialActitity::ImageUserLeftClick() {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/home/windows/Swallowed.h"
+#include "core/windows/CardStrip.h"
 #include "core/windows/OnClick.h"
 #include "social/feed/ActivityActions.h"
 #include "social/feed/windows/CommentBlockParts.h"
@@ -36,11 +37,15 @@ void TDataRepeaterComment::BindClicks() {
   on({u.TextCommentUser}, [this] { ShowAllCommentText(); });
   on({u.TextDoInstantCommentsReply}, [this] { DoCommentReply(); });
   on({u.TextFanReplyText}, [this] { FansAction(); });
-  on({u.ImageActivityFanReply, u.TextFansReplyCount}, [this] { FansList(); });
-  on({u.ImageActivityCommentReply, u.TextCommentReplyCount}, [this] { CommentsList(); });
+  // A count beside its picture and a picture beside its name: one stop each.
+  using core::windows::OnClickAsOne;
+  OnClickAsOne(u.ImageActivityFanReply, u.TextFansReplyCount, [this] { FansList(); });
+  OnClickAsOne(u.ImageActivityCommentReply, u.TextCommentReplyCount, [this] { CommentsList(); });
   on({u.TextMessage}, [this] { SocialMessageClick(); });
-  on({u.ImageCommentUser, u.TextCommentUserLogin}, [this] { ImageUserClick(); });
+  OnClickAsOne(u.TextCommentUserLogin, u.ImageCommentUser, [this] { ImageUserClick(); });
   on({u.ImageCommentUploaded}, [this] { ImageCommentUploadedClick(); });
+  // The comment's actions are one stop, walked by the arrows, as a toolbar is.
+  core::windows::MakeCardStrip(u.PanelCommentReplyHeader);
   const QStyle* style = layer_->style();
   for (const auto& [label, kind] :
        {std::pair{u.ImageActivityFanReply, QStyle::SP_DialogYesButton},

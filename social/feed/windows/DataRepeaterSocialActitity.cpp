@@ -190,11 +190,19 @@ void TDataRepeaterSocialActitity::IconsActivity() {
   const auto icon = [&](QLabel* label, QStyle::StandardPixmap kind) {
     label->setPixmap(style->standardIcon(kind).pixmap(label->size()));
   };
-  icon(ui_->ImageActivityFan, QStyle::SP_DialogYesButton);
-  icon(ui_->ImageActivityComment, QStyle::SP_FileDialogDetailedView);
-  icon(ui_->ImageActivityShare, QStyle::SP_ArrowForward);
-  icon(ui_->ImageActivitySponsor, QStyle::SP_DialogApplyButton);
-  icon(ui_->CommentImage, QStyle::SP_FileDialogNewFolder);
+  Ui::ActivityItem& u = *ui_;
+  icon(u.ImageActivityVisibility, QStyle::SP_MessageBoxInformation);
+  icon(u.ImageGroupHeaderOpen, QStyle::SP_ArrowRight);
+  icon(u.ImageActivityFan, QStyle::SP_DialogYesButton);
+  icon(u.ImageActivityComment, QStyle::SP_FileDialogDetailedView);
+  icon(u.ImageActivityShare, QStyle::SP_ArrowForward);
+  icon(u.ImageActivitySponsor, QStyle::SP_DialogApplyButton);
+  icon(u.ImageTagRelationAdd, QStyle::SP_DialogOkButton);
+  icon(u.ImageTagRelationCancel, QStyle::SP_DialogCancelButton);
+  icon(u.CommentImage, QStyle::SP_FileDialogNewFolder);
+  icon(u.ImageTapWave, QStyle::SP_MediaVolume);
+  // The product indicator takes clicks: an empty one would be a blank stop.
+  icon(u.ImageProdIndicator, QStyle::SP_FileDialogContentsView);
 }
 
 // Fill bodies in call order, one per turn of the loop, so timers and input

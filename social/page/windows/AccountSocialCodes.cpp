@@ -1,8 +1,11 @@
 // The dispatcher codes that act on the page itself: the feed page, the
 // relationship strip, the subscription, the page infos and the probe for
 // new activities, with their failure rows.
+#include <QApplication>
+
 #include "core/home/windows/Swallowed.h"
 #include "core/login/Login.h"
+#include "core/windows/FocusWalk.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/windows/AccountSocialForm.h"
 #include "social/page/windows/PageTimers.h"
@@ -122,7 +125,13 @@ void TAccountSocialForm::CodeNewActivities(const TPageMessage& m) {
 
 void TAccountSocialForm::HideNewActivitiesAlert() {
   timers_->ActivityAlert.SetEnabled(false);
-  ui_->PanelNewActivityAlert->hide();
+  QWidget* alert = ui_->PanelNewActivityAlert;
+  // Hidden with the keyboard on its link, Qt would hand the keyboard to the
+  // control made next, far along the header: it goes on as Tab would.
+  if (QWidget* focused = QApplication::focusWidget();
+      focused && alert->isVisible() && alert->isAncestorOf(focused))
+    core::windows::MoveKeyboard(focused, true);
+  alert->hide();
 }
 
 }  // namespace zr::social::page

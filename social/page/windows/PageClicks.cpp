@@ -9,16 +9,21 @@
 
 namespace zr::social::page {
 
+namespace {
+
+std::function<void()> Guarded(std::function<void()> handler) {
+  if (!handler) return {};
+  return [handler = std::move(handler)] { core::home::Swallowed(handler); };
+}
+
+}  // namespace
+
 void OnPageClick(QWidget* control, std::function<void()> handler) {
-  if (!handler) return core::windows::OnClick(control, {});
-  core::windows::OnClick(control,
-                         [handler = std::move(handler)] { core::home::Swallowed(handler); });
+  core::windows::OnClick(control, Guarded(std::move(handler)));
 }
 
 void OnPageClickBeside(QWidget* picture, QWidget* text, const std::function<void()>& handler) {
-  OnPageClick(text, handler);
-  OnPageClick(picture, handler);
-  if (picture) picture->setFocusProxy(text);
+  core::windows::OnClickAsOne(text, picture, Guarded(handler));
 }
 
 }  // namespace zr::social::page

@@ -300,7 +300,13 @@ void TPostComposer::ShowEmotions() {
   }
   ui_->TabControlPublishOption->setCurrentWidget(ui_->TabItemEmotions);
   ui_->PanelEmotions->raise();
-  ui_->EditPostPublishEmotionFocus->setFocus();
+  // The first picture shows where the keyboard went; the keeper, too small
+  // to show it, holds it only when there is no picture.
+  auto* first = ui_->TabItemEmotions->findChild<QLabel*>(QStringLiteral("ImageEmo1"));
+  if (first)
+    first->setFocus();
+  else
+    ui_->EditPostPublishEmotionFocus->setFocus();
   FitHeight();
 }
 

@@ -120,7 +120,8 @@ class TAccountUsersRelations final : public QDialog {
 
   void SetupSearch();
   void ReclaimSearchPanel();
-  void FitBorrowedSearchPanel(bool withResults);
+  void ShowSearchResults(bool shown);
+  void FitBorrowedSearchPanel();
   void SearchTextChanged(const QString& text);
   void SearchPageClicked();
   void HideSearchRows();

@@ -141,17 +141,27 @@ void TAccountUsersRelations::SearchTextChanged(const QString& text) {
   ReclaimSearchPanel();
   // Typing only shows or hides the panel; "Go" searches.
   ui_->PanelSearch->setVisible(!text.isEmpty());
-  FitBorrowedSearchPanel(false);
+  ShowSearchResults(false);
+}
+
+// Without results the panel is its filter row alone: the list and the pager
+// of an earlier search would show again under new text, and a layout given
+// less than their height would squeeze the filter row.
+void TAccountUsersRelations::ShowSearchResults(bool shown) {
+  ui_->ScrollBoxSearch->setVisible(shown);
+  ui_->PanelSearchFooter->setVisible(shown);
+  FitBorrowedSearchPanel();
 }
 
 // Borrowed by the page, the panel sits in no layout: it is sized here, to its
-// header while typing, down to near the bottom of its window with results.
+// header without results, down to near the bottom of its window with them.
 // Its widths are fixed: the list keeps its column and the preview takes the
 // rest; long texts wrap inside.
-void TAccountUsersRelations::FitBorrowedSearchPanel(bool withResults) {
+void TAccountUsersRelations::FitBorrowedSearchPanel() {
   QWidget* panel = ui_->PanelSearch;
   QWidget* host = panel->parentWidget();
   if (!host || isAncestorOf(panel)) return;
+  const bool withResults = ui_->ScrollBoxSearch->isVisibleTo(panel);
   const QMargins outer = panel->layout()->contentsMargins() + panel->contentsMargins();
   const QMargins inner = ui_->PanelSearchMain->layout()->contentsMargins();
   // Never below what its rows need at this width, or the filter row is cut.
@@ -178,7 +188,7 @@ void TAccountUsersRelations::BSearchClick() {
   block_ = apps::kFirstLoadBlock;
   ui_->ListBoxBlocks->hide();
   ClosePreview();
-  FitBorrowedSearchPanel(false);
+  ShowSearchResults(false);
   ActionSearch();
 }
 
@@ -269,7 +279,8 @@ void TAccountUsersRelations::DisplaySearch(TSearchPage page) {
     openers_.Pictures(row.Form().ImageLeft, row.PictureAsk());
   }
   searchShown_ = int(page.Rows.size());
-  if (searchShown_ > 0) FitBorrowedSearchPanel(true);
+  // A later page keeps its pager, rows or none.
+  ShowSearchResults(searchShown_ > 0 || !newSearch);
 }
 
 void TAccountUsersRelations::OpenResult(TDataRepeaterContacts& row) {
@@ -315,7 +326,7 @@ void TAccountUsersRelations::OpenResult(TDataRepeaterContacts& row) {
 void TAccountUsersRelations::PreviewPublication(TDataRepeaterContacts& row, qint64 photo) {
   ui_->PanelSearchPreviewSupport->show();
   searchWidth_ = photo > 0 ? kPhotoPreviewWidth : kPublicationPreviewWidth;
-  FitBorrowedSearchPanel(true);
+  FitBorrowedSearchPanel();
   core::neighbours::TSocialPageTarget target;
   target.AccountID = core::Login().Identity.Get().AccountID;
   target.ActivityID = row.Result().ResultItemID1;
@@ -327,8 +338,7 @@ void TAccountUsersRelations::PreviewPublication(TDataRepeaterContacts& row, qint
 
 void TAccountUsersRelations::ClosePreview() {
   ui_->PanelSearchPreviewSupport->hide();
-  if (ui_->PanelSearch->isVisibleTo(ui_->PanelSearch->parentWidget()))
-    FitBorrowedSearchPanel(searchShown_ > 0);
+  if (ui_->PanelSearch->isVisibleTo(ui_->PanelSearch->parentWidget())) FitBorrowedSearchPanel();
 }
 
 void TAccountUsersRelations::CloseSearch() {

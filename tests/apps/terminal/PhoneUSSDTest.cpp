@@ -25,6 +25,8 @@
 #include "core/windows/FormButtons.h"
 #include "tests/apps/AppsSimFixture.h"
 #include "tests/support/TypingThroughReplies.h"
+#include "tests/support/core/windows/KeyboardDriver.h"
+#include "tests/support/core/windows/TabWalk.h"
 #include "tools/platform-sim/UssdRoutes.h"
 #include "ui_PhoneUSSD.h"
 #include "ui_SearchItem.h"
@@ -315,6 +317,33 @@ TEST_F(PhoneUSSDTest, InputsBreadcrumbsAndSession) {
   auto sent = Sent(kProxyPath);
   EXPECT_EQ(Item(sent.back(), "ussdString"), "1234");
   EXPECT_EQ(Item(sent.back(), "GUIUssd"), "1");
+}
+
+// By the keyboard alone, Tab reads the graphic screen as laid out: from the
+// search field down through the screen's rows and the form at its foot to
+// "Goto" and the banner, and once back up to the header.
+TEST_F(PhoneUSSDTest, TabReadsTheGraphicScreenTopToBottom) {
+  test::TKeyboardDriver keyboard;
+  Start("*802#", Graphic({{{kText, "Five"}, {kSelectID, "5:1:1:0"}},
+                          {{kText, "Two"}, {kSelectID, "2:1:1:0"}},
+                          {{kInput, "10:1:1::4:center::OK:0:0"}, {kText, "Your name"}}}));
+  ASSERT_EQ(ui().TabControlUssd->currentWidget(), ui().TabItemGraphic);
+  ASSERT_TRUE(test::TKeyboardDriver::Open(*window));
+  const test::TTabWalk walk = test::WalkByTab(*window, ui().EditSearch);
+  ASSERT_TRUE(walk.Back);
+  EXPECT_TRUE(walk.Reached.contains(Row(2)->TextEdit));
+  const auto place = [this](const QWidget* w) {
+    return QRect(w->mapTo(window.get(), QPoint()), w->size());
+  };
+  QStringList upward;
+  for (qsizetype i = 1; i < walk.Visited.size(); ++i) {
+    const QWidget* before = walk.Visited[i - 1];
+    const QWidget* after = walk.Visited[i];
+    ASSERT_TRUE(before && after);
+    if (place(after).center().y() < place(before).top())
+      upward << before->objectName() + " -> " + after->objectName();
+  }
+  EXPECT_EQ(upward.size(), 1) << upward.join(", ").toStdString();
 }
 
 TEST_F(PhoneUSSDTest, TypedSeparatorsCannotAddItemsAndThePasswordIsNotLogged) {

@@ -5,10 +5,15 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "core/windows/logic/DialogProvider.h"
+#include "social/feed/windows/DataRepeaterComment.h"
+#include "social/page/neighbours/windows/EmotionBoardStandIn.h"
 #include "tests/social/feed/windows/ActivityFeedFixture.h"
 #include "tests/support/core/PinnedRegional.h"
+#include "tests/support/core/windows/KeyboardDriver.h"
+#include "tests/support/core/windows/TabWalk.h"
 #include "tests/support/social/page/RecordingChromeNeighbours.h"
 
 namespace zr::social::feed {
@@ -189,6 +194,95 @@ TEST_F(ActivityFeedTest, NewActivitiesShowAtOnceWhenOwnElseTheAlert) {
       {{{{5, "11"}}, ActivityReplySlots({Activity(13, "15/03/2024 09:59:00", "2001", "2101")})}});
   feed->LoadActivitiesListNew();
   ASSERT_TRUE(WaitFor([&] { return AllFilled(5); }));
+}
+
+// By the keyboard alone: Enter on "New Activities" shows them, and the link,
+// hidden, hands the keyboard on to where Tab from it goes.
+TEST_F(ActivityFeedTest, TheNewActivitiesLinkHandsTheKeyboardOnAlongTheHeader) {
+  test::TKeyboardDriver keyboard;
+  // The market lends the header its basket when the page shows: made last,
+  // it is last in Qt's own order too.
+  auto* basket = new QPushButton(QStringLiteral("Basket"));
+  basket->setObjectName(QStringLiteral("BasketShown"));
+  market.basket = basket;
+  AnswerFirst({{{{3, "0"}, {5, ""}}, ActivityReplySlots({Activity(9), Activity(7), Activity(5)})},
+               {{{5, "9"}}, ActivityReplySlots({Activity(12, "15/03/2024 09:59:00", "3005")})}});
+  page->ActionSocial();
+  ASSERT_EQ(basket->window(), &Form());
+  ASSERT_TRUE(WaitFor([&] { return AllFilled(3); }));
+  feed->LoadActivitiesListNew();
+  ASSERT_TRUE(WaitFor([&] { return !Ui().PanelNewActivityAlert->isHidden(); }));
+  ASSERT_TRUE(test::TKeyboardDriver::Open(Form()));
+  Settle();
+  QWidget* link = Ui().TextNewActivities;
+  link->setFocus(Qt::TabFocusReason);
+  test::TKeyboardDriver::Press(Qt::Key_Tab);
+  QWidget* next = QApplication::focusWidget();
+  ASSERT_TRUE(next && next != link);
+  ASSERT_TRUE(Ui().PanelHeaderMost->isAncestorOf(next));
+  link->setFocus(Qt::TabFocusReason);
+  test::TKeyboardDriver::Press(Qt::Key_Return);
+  EXPECT_TRUE(Ui().PanelNewActivityAlert->isHidden());
+  EXPECT_EQ(QApplication::focusWidget(), next)
+      << test::TKeyboardDriver::Focused().toStdString() << " instead of "
+      << next->objectName().toStdString();
+}
+
+// By the keyboard alone a post reads in few stops: its author (picture and
+// name) and its product (picture and price tag) are one stop each, and its
+// row of actions and counters is one stop the arrows walk, where a counter
+// (picture and number) is one step; each comment's actions the same.
+TEST_F(ActivityFeedTest, APostReadsInFewStops) {
+  test::TKeyboardDriver keyboard;
+  SetCommentBlocks(DataRepeaterComments(page::EmotionBoardStandIn()));
+  const std::shared_ptr<void> blocksBack(nullptr, [](void*) { SetCommentBlocks({}); });
+  page->ActionSocial();
+  ASSERT_TRUE(WaitFor([&] { return AllFilled(5); }));
+  QThreadPool::globalInstance()->waitForDone();
+  ASSERT_TRUE(test::TKeyboardDriver::Open(Form()));
+  Settle();
+  const test::TTabWalk walk = test::WalkByTab(Form(), Ui().BReload);
+  ASSERT_TRUE(walk.Back);
+  const auto reachedIn = [&walk](const QWidget* box) {
+    return std::count_if(walk.Reached.begin(), walk.Reached.end(),
+                         [box](const QWidget* w) { return box->isAncestorOf(w); });
+  };
+  for (TDataRepeaterSocialActitity* item : Items()) {
+    Ui::ActivityItem& u = item->Controls();
+    EXPECT_EQ(reachedIn(u.PanelSocialHeader), 1) << item->Record.NEng;
+    const std::pair<QWidget*, QWidget*> together[] = {
+        {u.TextActivityUserLogin, u.ImageActivityLeft},
+        {u.ImageProdIndicator, u.PanelActivityProdCost}};
+    for (const auto& [stop, part] : together) {
+      if (!part->isVisible()) continue;
+      EXPECT_TRUE(walk.Reached.contains(stop)) << item->Record.NEng;
+      EXPECT_FALSE(walk.Reached.contains(part)) << item->Record.NEng;
+    }
+  }
+  const auto comments = Form().findChildren<QWidget*>(QStringLiteral("PanelCommentReplyHeader"));
+  int shown = 0;
+  for (const QWidget* actions : comments) {
+    if (!actions->isVisible()) continue;
+    ++shown;
+    EXPECT_EQ(reachedIn(actions), 1);
+  }
+  EXPECT_GT(shown, 0);
+
+  // Along a post's row the arrows step on each counter's picture, never on
+  // its number.
+  Ui::ActivityItem& u = Items().front()->Controls();
+  u.TextFanText->setFocus(Qt::TabFocusReason);
+  QSet<const QWidget*> stepped;
+  for (int press = 0; press < 12; ++press) {
+    stepped.insert(QApplication::focusWidget());
+    test::TKeyboardDriver::Press(Qt::Key_Right);
+  }
+  for (const auto& [picture, number] :
+       {std::pair<QWidget*, QWidget*>{u.ImageActivityFan, u.TextFansCount},
+        {u.ImageActivityComment, u.TextCommentCount}}) {
+    EXPECT_TRUE(stepped.contains(picture));
+    EXPECT_FALSE(stepped.contains(number));
+  }
 }
 
 // A previewed publication goes into the pane's box, which keeps one: the

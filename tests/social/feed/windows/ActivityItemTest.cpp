@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "core/images/windows/LabelPicture.h"
+#include "core/windows/OnClick.h"
 #include "core/windows/StyleNames.h"
 #include "social/feed/CommentBlock.h"
 #include "social/feed/windows/CommentBlockParts.h"
@@ -123,8 +124,9 @@ TEST_F(ActivityItem, TwoItemsNeverShareANonEmptyName) {
   second->BuildActivity();
   QSet<QString> names;
   int named = 0;
+  // The controls: helpers the keyboard rules hang on them keep their own names.
   for (auto* item : {first.get(), second.get()}) {
-    for (QObject* child : item->Layer()->findChildren<QObject*>()) {
+    for (QWidget* child : item->Layer()->findChildren<QWidget*>()) {
       if (child->objectName().isEmpty()) continue;
       ++named;
       names.insert(child->objectName());
@@ -164,6 +166,33 @@ TEST_F(ActivityItem, FillRunsLaterAndShowsTheProductRow) {
     if (label == u.ImageDisplay3) big = ask.ImageID == 13 && ask.ItemType == 3;
   EXPECT_TRUE(big);
   EXPECT_EQ(recorded_.Moves.size(), 1u);
+}
+
+// A filled item shows no blank picture that takes clicks: the fixed ones carry
+// the item's own pictures, the others those loaded for the record.
+TEST_F(ActivityItem, EveryPictureShownToClickShowsAPicture) {
+  TActivityItemServices services = Services(recorded_);
+  services.Pictures = [](QLabel* label, const core::home::TPictureAsk&) {
+    QPixmap loaded(8, 8);
+    loaded.fill(Qt::darkGreen);
+    label->setPixmap(loaded);
+  };
+  // Two pictures of a product: the product's indicator shows on the first.
+  TDataRepeaterSocialActitity item(&form_, &container_, true, true, false, services);
+  item.Record.ActivityType = 3;
+  item.Record.NBImages = 2;
+  item.Record.ImagesIDs = QStringLiteral("11,12");
+  item.Record.AccountHolderNameLeft = QStringLiteral("Bo");
+  item.Record.DateTime = QStringLiteral("15/03/2024 09:30:00");
+  item.FillActivity();
+  ASSERT_TRUE(test::WaitUntil([&] { return item.Plan() != nullptr; }));
+  ASSERT_TRUE(item.Controls().ImageProdIndicator->isVisibleTo(item.Layer()));
+  for (QLabel* picture : item.Layer()->findChildren<QLabel*>()) {
+    if (!picture->isVisibleTo(item.Layer()) || !core::windows::HasClickHandler(picture) ||
+        !picture->text().isEmpty())
+      continue;
+    EXPECT_FALSE(picture->pixmap().isNull()) << picture->objectName().toStdString();
+  }
 }
 
 // Only a product publication (type 3 exactly) takes the product layer style.

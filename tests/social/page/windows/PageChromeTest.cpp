@@ -424,9 +424,10 @@ TEST_F(PageChromeTest, ComposerKeepsItsHeightAndItsOptionsFitTheColumn) {
   EXPECT_EQ(Ui().ScrollBoxForm->horizontalScrollBar()->maximum(), 0);
 }
 
-// By the keyboard alone: after ":)" Tab goes on to the emotions, and the
-// panel closes when the keyboard leaves it, by Tab or with a picture chosen.
-TEST_F(PageChromeTest, TheEmotionsComeNextAfterTheirButtonAndCloseWhenTheKeyboardLeaves) {
+// By the keyboard alone: ":)" puts the keyboard, with its mark, on the first
+// emotion, Tab goes on along them, and the panel closes when the keyboard
+// leaves it, by Tab or with a picture chosen.
+TEST_F(PageChromeTest, TheEmotionsTakeTheKeyboardAndCloseWhenItLeaves) {
   using K = test::TKeyboardDriver;
   K keyboard;
   OpenPage(kOwnAccount);
@@ -439,8 +440,9 @@ TEST_F(PageChromeTest, TheEmotionsComeNextAfterTheirButtonAndCloseWhenTheKeyboar
     return panel->isVisible();
   };
   ASSERT_TRUE(open());
-  K::Press(Qt::Key_Tab);
-  EXPECT_EQ(K::Focused(), "ImageEmo1");
+  ASSERT_EQ(K::Focused(), "ImageEmo1");
+  const QWidget* mark = core::windows::FocusMarkOf(QApplication::focusWidget());
+  EXPECT_TRUE(mark && mark->isVisible());
   K::Press(Qt::Key_Tab);
   EXPECT_EQ(K::Focused(), "ImageEmo2");
   EXPECT_TRUE(panel->isVisible());
@@ -450,7 +452,6 @@ TEST_F(PageChromeTest, TheEmotionsComeNextAfterTheirButtonAndCloseWhenTheKeyboar
   EXPECT_FALSE(panel->isAncestorOf(QApplication::focusWidget()));
 
   ASSERT_TRUE(open());
-  K::Press(Qt::Key_Tab);
   K::Press(Qt::Key_Return);
   EXPECT_EQ(Ui().MemoPostPublish->toPlainText(), "Emo -<:1");
   EXPECT_EQ(QApplication::focusWidget(), Ui().MemoPostPublish);

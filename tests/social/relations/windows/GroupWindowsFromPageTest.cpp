@@ -15,6 +15,7 @@
 #include "social/relations/windows/RelationsWindows.h"
 #include "social/relations/windows/ZRGroupMembers.h"
 #include "tests/social/page/windows/SocialPageFixture.h"
+#include "tests/support/core/windows/KeyboardDriver.h"
 #include "ui_AccountSocialForm.h"
 #include "ui_AccountUsersRelations.h"
 #include "ui_NewSocialGroup.h"
@@ -85,6 +86,48 @@ TEST_F(GroupWindowsFromPageTest, HeaderSearchShowsItsResultsUnderTheBox) {
 
   relations.Form().BClose->click();
   EXPECT_FALSE(panel->isVisible());
+}
+
+// By the keyboard alone: after a later page of results and Escape, new text
+// shows the filter row alone, whole, and sends nothing; not the last page's
+// results and pager under it.
+TEST_F(GroupWindowsFromPageTest, NewTextShowsTheFilterRowAloneNotTheLastPage) {
+  test::TKeyboardDriver keyboard;
+  OpenPage(1001);
+  Form().resize(1400, 900);
+  ASSERT_TRUE(test::TKeyboardDriver::Open(Form()));
+  Settle();
+  TAccountUsersRelations& relations = windows->Relations();
+  auto& f = relations.Form();
+  Ui().EditSearch->setFocus(Qt::TabFocusReason);
+  test::TKeyboardDriver::Type("a");
+  test::TKeyboardDriver::Press(Qt::Key_Return);
+  ASSERT_TRUE(WaitFor([&] { return relations.SearchRowsShown() > 0 && !relations.Busy(); }));
+  ASSERT_TRUE(f.ListBoxBlocks->isVisible());
+  f.ListBoxBlocks->SetPageIndex(2);
+  emit f.ListBoxBlocks->clicked();
+  ASSERT_TRUE(WaitFor([&] { return !relations.Busy(); }));
+  Settle();
+  QWidget* panel = f.PanelSearch;
+  Ui().EditSearch->setFocus(Qt::TabFocusReason);
+  test::TKeyboardDriver::Press(Qt::Key_Escape);
+  ASSERT_FALSE(panel->isVisible());
+  const std::size_t searches = RequestsOf("ZR_USERS_SUGGESTIONS_FINAL").size();
+
+  test::TKeyboardDriver::Type("b");
+  Settle();
+  EXPECT_EQ(Ui().EditSearch->text(), "ab");
+  ASSERT_TRUE(panel->isVisible());
+  const QRect shown = panel->rect();
+  const QRect header(f.PanelSearchHeader->mapTo(panel, QPoint()), f.PanelSearchHeader->size());
+  EXPECT_TRUE(shown.contains(header));
+  EXPECT_GE(header.height(), f.PanelSearchHeader->minimumSizeHint().height());
+  for (QWidget* old : std::initializer_list<QWidget*>{f.ScrollBoxSearch, f.PanelSearchFooter}) {
+    const bool seen = old->isVisibleTo(panel) &&
+                      shown.intersects(QRect(old->mapTo(panel, QPoint()), old->size()));
+    EXPECT_FALSE(seen) << old->objectName().toStdString();
+  }
+  EXPECT_EQ(RequestsOf("ZR_USERS_SUGGESTIONS_FINAL").size(), searches);
 }
 
 TEST_F(GroupWindowsFromPageTest, NewGroupOpensTheEditorOnAPublicationGroup) {
