@@ -790,9 +790,12 @@ TEST_F(PageChromeTest, AWideFeedAndAMessengerWideningFoldASideColumnAt1366) {
   Settle();
   QWidget* messenger = Ui().PanelMessengerTchatContacts;
   Messenger().Contents().PanelLinks->setMinimumWidth(280);
-  // The messenger widens at once; the columns move once the page lays out.
+  // The messenger widens at once; the columns move, and a side column folds,
+  // once the page lays out.
   ASSERT_TRUE(WaitFor([&] {
-    return messenger->width() >= 280 && Ui().PanelScrolBoxForm->geometry().right() < messenger->x();
+    return messenger->width() >= 280 &&
+           Ui().PanelScrolBoxForm->geometry().right() < messenger->x() &&
+           Ui().ScrollBoxForm->widget()->width() <= Ui().ScrollBoxForm->viewport()->width();
   }));
   core::windows::LayOutAroundNow(Ui().PanelActivity);
   QLayout* body = Ui().PanelBody->layout();
