@@ -153,10 +153,15 @@ void TAccountSocialForm::FitPageColumn() {
   FitSideColumns(false);
 }
 
+void TAccountSocialForm::MessengerWidthChanged() {
+  FitPageColumn();
+}
+
 // The messenger slides out for room only when the window itself resizes:
 // slid in by the user, it stays and the other columns give way. The room is
 // measured from the body's width and the widths the columns need, never from
-// the feed's box, whose width follows a fold only once the layout has run.
+// the feed's box, whose width follows a fold only once the layout has run;
+// a column whose bounds changed counts at the width the layout will give it.
 void TAccountSocialForm::FitSideColumns(bool mayFoldMessenger) {
   auto* columns = qobject_cast<QBoxLayout*>(ui_->ScrollBoxForm->widget()->layout());
   auto* ads = ui_->PanelBody->findChild<QWidget*>(QStringLiteral("TabControlZRGeneralAds"));
@@ -173,7 +178,8 @@ void TAccountSocialForm::FitSideColumns(bool mayFoldMessenger) {
     const QWidget* column = body->itemAt(i)->widget();
     if (column && column->isVisible() && column != ui_->PanelScrolBoxForm && column != history &&
         column != ads)
-      width -= std::min(column->width(), column->maximumWidth()) + spacing;
+      width -= std::max(column->minimumWidth(), std::min(column->width(), column->maximumWidth())) +
+               spacing;
   }
   const QMargins margins = columns->contentsMargins();
   TPageRoom room;

@@ -165,6 +165,9 @@ class TAccountSocialForm final : public QWidget,
   TPageTimers& Timers() const { return *timers_; }
   TPostComposer& Composer() const { return *composer_; }
   TPageMessengerPanel& MessengerPanel() const { return *messenger_; }
+  // The messenger column took another width: the page's column is fitted
+  // again at once, so the columns give way in the same layout pass.
+  void MessengerWidthChanged();
   // ActionLoadMessengerContacts has shown its contacts once ("Loaded").
   bool MessengerContactsLoaded() const;
   // The notification centre's side: the contact rows' users, and the reload

@@ -597,8 +597,10 @@ void TPageMessengerPanel::FitPanelWidth() {
                      box->verticalScrollBar()->sizeHint().width() + 2 * box->frameWidth() +
                      outer.left() + outer.right();
   const int width = std::max(kPanelWidth, needed);
+  if (panel->minimumWidth() == width && panel->maximumWidth() == width) return;
   panel->setMaximumWidth(width);
   panel->setMinimumWidth(width);
+  form_.MessengerWidthChanged();
 }
 
 void TPageMessengerPanel::TextShowChatClick() {
