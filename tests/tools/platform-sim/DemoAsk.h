@@ -60,10 +60,11 @@ struct RecordedRequest {
   QStringList slotList;
 };
 
-inline std::vector<RecordedRequest> RecordedRequests() {
+// One request per line: {"command": "...", "slots": ["...", ...]}.
+inline std::vector<RecordedRequest> RecordedRequests(const char* path = ZR_SIM_CLIENT_REQUESTS) {
   std::vector<RecordedRequest> requests;
-  QFile file(QStringLiteral(ZR_SIM_CLIENT_REQUESTS));
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << ZR_SIM_CLIENT_REQUESTS;
+  QFile file(QString::fromUtf8(path));
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
   while (!file.atEnd()) {
     const QByteArray line = file.readLine().trimmed();
     if (line.isEmpty()) continue;

@@ -16,57 +16,25 @@
 #include <algorithm>
 #include <functional>
 
-#include "tests/tools/platform-sim/DemoAsk.h"
+#include "tests/tools/platform-sim/DemoReplay.h"
+#include "tests/tools/platform-sim/DemoReplies.h"
 #include "tools/platform-sim/DemoDates.h"
 
 // Named apart from the other demo tests, which share a unity build with this one.
 namespace zr::test::agrees {
 namespace {
 
-// One reply and where it came from, for the messages.
-struct Said {
-  QString command;
-  QString where;
-  QStringList reply;
-};
-
-// "a`b`c`" as its cells; a slot without the separator is one value.
-QStringList Cells(const QString& slot) {
-  QStringList cells = slot.split(u'`');
-  if (slot.endsWith(u'`')) cells.removeLast();
-  return cells;
-}
-
-bool Named(const QString& id) {
-  return id.trimmed().toLongLong() > 0;
-}
-
-std::vector<Said> RuleReplies(const sim::CommandTable& demo) {
-  std::vector<Said> all;
-  for (auto it = demo.cbegin(); it != demo.cend(); ++it)
-    for (std::size_t at = 0; at < it->size(); ++at) {
-      const sim::CommandRule& rule = (*it)[at];
-      const QString where = QStringLiteral("%1[%2]").arg(it.key()).arg(at);
-      if (!rule.reply.isEmpty()) all.push_back({it.key(), where, rule.reply});
-      for (auto keyed = rule.keyed.cbegin(); keyed != rule.keyed.cend(); ++keyed)
-        all.push_back({it.key(), where + QStringLiteral(" by ") + keyed.key(), *keyed});
-    }
-  return all;
-}
-
 // The session's answers along the client's recorded walks, in their order;
 // `atOnce` sees each while the session is as it was when answering.
 std::vector<Said> WalkAnswers(DemoPlatform& demo, const std::function<void(const Said&)>& atOnce) {
   std::vector<Said> all;
-  int step = 0;
-  for (const RecordedRequest& request : RecordedRequests()) {
-    ++step;
-    const sim::FoundReply found = demo.Ask(request.command, request.slotList);
-    if (!found.rule.startsWith(u"session:")) continue;
-    all.push_back({request.command, QStringLiteral("walk step %1 (%2)").arg(step).arg(found.rule),
-                   found.reply});
+  Replay(demo, RecordedRequests(), [&](const Replayed& r) {
+    if (!r.found.rule.startsWith(u"session:")) return;
+    all.push_back({r.request.command,
+                   QStringLiteral("walk step %1 (%2)").arg(r.step).arg(r.found.rule),
+                   r.found.reply});
     atOnce(all.back());
-  }
+  });
   return all;
 }
 
@@ -236,9 +204,6 @@ QHash<QString, Facts> References(const sim::CommandTable& demo) {
   return known;
 }
 
-// What disagrees, one message each: where, which row, what.
-using Faults = QStringList;
-
 // The profile picture the platform gives each account and user is their page's.
 void CheckProfilePictures(const sim::CommandTable& demo, const QHash<QString, Facts>& known,
                           Faults& faults) {
@@ -402,15 +367,6 @@ void CheckAlbumPhotos(const std::vector<Said>& said, Faults& faults) {
 
 // ---- groups, notifications ----------------------------------------------
 
-QStringList Ask(DemoPlatform& demo, const char* command, const QStringList& slotList) {
-  const sim::FoundReply found = demo.Ask(QString::fromLatin1(command), slotList);
-  return found.rule == u"catch-all" ? QStringList() : found.reply;
-}
-
-int Rows(const QStringList& reply) {
-  return reply.value(0).toInt();
-}
-
 void CheckGroups(DemoPlatform& demo, const std::vector<Said>& said, Faults& faults) {
   const std::pair<const char*, int> lists[] = {{"ACCOUNT_GROUP_LIST", 1},
                                                {"GET_RELATIONS_GROUPS_SUGGESTION", 5}};
@@ -490,9 +446,7 @@ const char* const kRecentLists[] = {"GET_SOCIAL_NOTIFICATIONS", "PROD_COMMENT_LI
 // Run a month later, the demo moves every day of a dated list (one whose days
 // the simulator moves, or a list of recent things) as it does at start.
 void CheckDatesMove(const sim::CommandTable& demo, Faults& faults) {
-  sim::CommandTable later = demo;
-  for (auto& rules : later)
-    for (sim::CommandRule& rule : rules) rule.used = std::make_shared<int>(0);
+  sim::CommandTable later = FreshCopy(demo);
   const QDate today = sim::DemoDataDay().addDays(40);
   sim::DateSocialListsTo(later, today);
   sim::DateDemoListsTo(later, today);
