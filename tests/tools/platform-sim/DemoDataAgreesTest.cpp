@@ -120,6 +120,7 @@ const Identity kIdentities[] = {
     {"ACCOUNT_LINKS_LIST", Kind::User, 3, {.name = 6}},
     {"GET_MESSENGER_ABSENCE_CHATS_ALERTS_LIST", Kind::User, 2, {.name = 3}},
     {"SALE_GET_DELIVERY_INFOS", Kind::Account, 14, {.name = 15, .country = 19, .city = 20}},
+    {"SALE_GET_DELIVERY_INFOS", Kind::Account, 16, {.name = 6}},
     {"SALE_GET_DELIVERY_INFOS", Kind::Product, 13, {.name = 1, .picture = 27}},
     {"ZR_PRODUCTS_SELECTION", Kind::Account, 3, {.name = 5}},
     {"ZR_PRODUCTS_SELECTION", Kind::Product, 1, {.name = 6, .picture = 2}},
@@ -439,9 +440,12 @@ void CheckNotifications(DemoPlatform& demo, const std::vector<Said>& said,
 // ---- dates, money -------------------------------------------------------
 
 // Lists of what happened lately, shown against today: their days move too.
-const char* const kRecentLists[] = {"GET_SOCIAL_NOTIFICATIONS", "PROD_COMMENT_LIST",
-                                    "ZR_SOCIAL_ACTORS_LIST", "GET_RELATIONS_CONTACTS_LIST",
-                                    "GET_MESSENGER_ABSENCE_CHATS_ALERTS_LIST"};
+const char* const kRecentLists[] = {"GET_SOCIAL_NOTIFICATIONS",
+                                    "PROD_COMMENT_LIST",
+                                    "ZR_SOCIAL_ACTORS_LIST",
+                                    "GET_RELATIONS_CONTACTS_LIST",
+                                    "GET_MESSENGER_ABSENCE_CHATS_ALERTS_LIST",
+                                    "ACCOUNT_PURCHASES_PENDING_LIST"};
 
 // Run a month later, the demo moves every day of a dated list (one whose days
 // the simulator moves, or a list of recent things) as it does at start.
