@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "core/windows/FocusWalk.h"
+#include "core/windows/KeyboardMover.h"
 #include "core/windows/LayoutTabOrder.h"
 #include "core/windows/PopupPanels.h"
 
@@ -74,33 +75,6 @@ bool LeaveStrip(QWidget* strip, bool forward) {
   return true;
 }
 
-// Controls that answer the arrows themselves.
-bool TakesArrows(const QWidget* w) {
-  return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
-         qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
-         qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
-         qobject_cast<const QAbstractSlider*>(w);
-}
-
-// -1 back, +1 on, -2 to the first, +2 to the last; 0 for other keys.
-int StripStep(const QKeyEvent& key) {
-  if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return 0;
-  switch (key.key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-      return -1;
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-      return 1;
-    case Qt::Key_Home:
-      return -2;
-    case Qt::Key_End:
-      return 2;
-    default:
-      return 0;
-  }
-}
-
 // A strip of pictures alone scrolls a card at a time: on, to the card after
 // the first one in view; back, to the last one that starts before the view.
 bool ScrollStrip(QWidget* strip, int step) {
@@ -140,11 +114,21 @@ bool CardStripKey(QWidget* focused, const QKeyEvent& key) {
   if (!strip) return false;
   if (const TTabKey tab = ReadTabKey(key); tab.Kind == TTabKey::Plain)
     return LeaveStrip(strip, tab.Forward);
-  const int step = StripStep(key);
+  const int step = ArrowStep(key);
   if (step == 0 || TakesArrows(focused)) return false;
   return WalkStrip(strip, focused, step);
 }
 
+// Tab reaching a strip from outside enters it where it was left.
+QWidget* StripLanding(QWidget* reached, const QWidget* from) {
+  QWidget* strip = CardStripOf(reached);
+  if (!strip || (from && Holds(strip, from))) return reached;
+  QWidget* entry = Entry(strip);
+  return entry ? entry : reached;
+}
+
+// Qt's own Tab (a panel hid under the keyboard) is sent to the strip's entry
+// too; the control reached is remembered as the strip's last visited.
 class TCardStrips final : public QObject {
  public:
   using QObject::QObject;
@@ -156,7 +140,7 @@ class TCardStrips final : public QObject {
     QWidget* strip = control->hasFocus() ? CardStripOf(control) : nullptr;
     if (!strip) return false;
     const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
-    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+    if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && !MoverMoving()) {
       QWidget* entry = Entry(strip);
       if (entry && entry != control) {
         GiveKeyboard(entry, reason);
@@ -187,6 +171,7 @@ QWidget* CardStripOf(const QWidget* control) {
 
 void WatchCardStrips(QObject* owner) {
   QCoreApplication::instance()->installEventFilter(new TCardStrips(owner));
+  AddLandingRule(&StripLanding);
   WatchFocusedKeys(owner, &CardStripKey);
 }
 

@@ -1,9 +1,15 @@
 #include "core/windows/FocusWalk.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextEdit>
 #include <QWidget>
 
 #include "core/windows/LayoutTabOrder.h"
@@ -106,6 +112,33 @@ TTabKey ReadTabKey(const QKeyEvent& key) {
   return tab;
 }
 
+// Controls that answer the arrows themselves.
+bool TakesArrows(const QWidget* w) {
+  return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
+         qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+         qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
+         qobject_cast<const QAbstractSlider*>(w);
+}
+
+// -1 back, +1 on, -2 to the first, +2 to the last; 0 for other keys.
+int ArrowStep(const QKeyEvent& key) {
+  if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return 0;
+  switch (key.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+      return -1;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+      return 1;
+    case Qt::Key_Home:
+      return -2;
+    case Qt::Key_End:
+      return 2;
+    default:
+      return 0;
+  }
+}
+
 bool IsPlainEnter(const QKeyEvent& key) {
   const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
   return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && mods == Qt::NoModifier;
@@ -132,13 +165,6 @@ bool MoveKeyboard(QWidget* from, bool forward, const QWidget* within) {
   if (!to) return false;
   GiveKeyboard(to, forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
   return true;
-}
-
-void GiveKeyboard(QWidget* to, Qt::FocusReason reason) {
-  const QPointer<QWidget> guard(to);
-  to->setFocus(reason);
-  // Also when it had the keyboard already, out of view.
-  if (guard) BringIntoView(to);
 }
 
 namespace {

@@ -4,6 +4,8 @@
 
 #include <Qt>
 
+#include "core/windows/KeyboardMover.h"
+
 class QKeyEvent;
 class QObject;
 class QWidget;
@@ -16,6 +18,11 @@ struct TTabKey {
   bool Forward = true;
 };
 TTabKey ReadTabKey(const QKeyEvent& key);
+// An arrow, Home or End without modifiers: -1 back (Left, Up), +1 on
+// (Right, Down), -2 to the first (Home), +2 to the last (End); 0 otherwise.
+int ArrowStep(const QKeyEvent& key);
+// A control that answers the arrows itself (a field, a list, a slider).
+bool TakesArrows(const QWidget* w);
 // Return or the keypad's Enter, without Shift, Ctrl or Alt.
 bool IsPlainEnter(const QKeyEvent& key);
 
@@ -27,8 +34,6 @@ QWidget* NextControl(QWidget* from, bool forward, const QWidget* within = nullpt
 // The first control inside `container` that Tab stops at; null when none.
 QWidget* FirstControlIn(QWidget* container);
 
-// Gives the keyboard to `to` for `reason`, scrolling it into view.
-void GiveKeyboard(QWidget* to, Qt::FocusReason reason);
 // Gives the keyboard to NextControl, inside `within` or else inside the shown
 // pop-up panel that holds `from`; false when there was no control to go to.
 bool MoveKeyboard(QWidget* from, bool forward, const QWidget* within = nullptr);

@@ -23,6 +23,7 @@
 #include "core/windows/FocusMark.h"
 #include "core/windows/FocusRegions.h"
 #include "core/windows/FocusWalk.h"
+#include "core/windows/KeyboardMover.h"
 #include "core/windows/LayoutTab.h"
 #include "core/windows/OnClick.h"
 #include "core/windows/OverlayKeyboard.h"
@@ -116,13 +117,16 @@ class TKeyboardConventions final : public QObject {
 
   // Qt's own Tab stops at a control that cannot show the mark (a 1-pixel
   // keeper of the keyboard, a caption cut away) and at a box that scrolls
-  // controls, whose mark is an empty frame; the keyboard goes on.
+  // controls, whose mark is an empty frame; the keyboard goes on. With
+  // nowhere to go it stays, or, under an open pop-up, goes into the pop-up.
   static void PassOverUnseen(QWidget* widget, const QFocusEvent& focus) {
     const bool forward = focus.reason() == Qt::TabFocusReason;
-    if ((!forward && focus.reason() != Qt::BacktabFocusReason) || !widget->hasFocus() ||
-        (CarriesMark(widget) && !PassesKeyboardOn(widget)))
+    if ((!forward && focus.reason() != Qt::BacktabFocusReason) || MoverMoving() ||
+        !widget->hasFocus() || (CarriesMark(widget) && !PassesKeyboardOn(widget)))
       return;
-    MoveKeyboard(widget, forward);
+    if (MoveKeyboard(widget, forward)) return;
+    if (QWidget* popup = PopupOver(widget))
+      if (QWidget* first = FirstControlIn(popup)) GiveKeyboard(first, Qt::PopupFocusReason);
   }
 
   // A dialog closes without a focused control, so that its next showing
@@ -133,7 +137,7 @@ class TKeyboardConventions final : public QObject {
 
   static void DialogShown(QWidget* dialog) {
     if (dialog->focusWidget()) return;
-    if (QWidget* first = FirstField(dialog)) first->setFocus(Qt::OtherFocusReason);
+    if (QWidget* first = FirstField(dialog)) GiveKeyboard(first, Qt::OtherFocusReason);
   }
 };
 

@@ -1,5 +1,6 @@
 // The check waits for the panel's own code to finish showing it: a panel is
 // raised over the body after it shows, and its code may place the keyboard.
+// A pop-up panel asks at once, as it shows over its window.
 #include "core/windows/OverlayKeyboard.h"
 
 #include <QApplication>
@@ -11,9 +12,34 @@
 
 #include "core/windows/FocusMark.h"
 #include "core/windows/FocusWalk.h"
+#include "core/windows/KeyboardMover.h"
 
 namespace zr::core::windows {
 namespace {
+
+// A panel that took the keyboard in, and where it was.
+struct TTaken {
+  QPointer<QWidget> Panel;
+  QPointer<QWidget> From;
+};
+
+std::vector<TTaken>& Taken() {
+  static std::vector<TTaken> taken;
+  return taken;
+}
+
+void GiveBack(QWidget* panel) {
+  auto& taken = Taken();
+  const auto at = std::find_if(taken.begin(), taken.end(),
+                               [panel](const TTaken& t) { return t.Panel == panel; });
+  if (at == taken.end()) return;
+  const QPointer<QWidget> from = at->From;
+  taken.erase(at);
+  std::erase_if(taken, [](const TTaken& t) { return !t.Panel; });
+  const QWidget* heading = KeyboardHeading();
+  if (heading && heading->isVisible() && !panel->isAncestorOf(heading)) return;
+  if (from && from->isVisible() && from->isEnabled()) GiveKeyboard(from, Qt::OtherFocusReason);
+}
 
 class TOverlayKeyboard final : public QObject {
  public:
@@ -26,46 +52,30 @@ class TOverlayKeyboard final : public QObject {
     if (panel->isWindow()) return false;
     if (event->type() == QEvent::Show)
       QMetaObject::invokeMethod(
-          this, [this, shown = QPointer<QWidget>(panel)] { Shown(shown); }, Qt::QueuedConnection);
+          this,
+          [shown = QPointer<QWidget>(panel)] {
+            if (!shown) return;
+            if (QWidget* from = TakeKeyboardIn(shown)) Taken().push_back({shown, from});
+          },
+          Qt::QueuedConnection);
     else if (event->type() == QEvent::Hide)
-      Hidden(panel);
+      GiveBack(panel);
     return false;
   }
-
- private:
-  struct TTaken {
-    QPointer<QWidget> Panel;
-    QPointer<QWidget> From;
-  };
-
-  void Shown(QWidget* panel) {
-    QWidget* focus = QApplication::focusWidget();
-    if (!panel || !panel->isVisible() || !focus || focus->window() != panel->window() ||
-        panel == focus || panel->isAncestorOf(focus) || focus->isAncestorOf(panel) ||
-        !UnderAPanel(focus))
-      return;
-    QWidget* first = FirstControlIn(panel);
-    if (!first) return;
-    taken_.push_back({panel, focus});
-    first->setFocus(Qt::OtherFocusReason);
-  }
-
-  void Hidden(QWidget* panel) {
-    const auto at = std::find_if(taken_.begin(), taken_.end(),
-                                 [panel](const TTaken& taken) { return taken.Panel == panel; });
-    if (at == taken_.end()) return;
-    const QPointer<QWidget> from = at->From;
-    taken_.erase(at);
-    std::erase_if(taken_, [](const TTaken& taken) { return !taken.Panel; });
-    const QWidget* focus = QApplication::focusWidget();
-    if (focus && focus->isVisible() && !panel->isAncestorOf(focus)) return;
-    if (from && from->isVisible() && from->isEnabled()) from->setFocus(Qt::OtherFocusReason);
-  }
-
-  std::vector<TTaken> taken_;
 };
 
 }  // namespace
+
+QWidget* TakeKeyboardIn(QWidget* panel) {
+  QWidget* focus = KeyboardHeading();
+  if (!panel->isVisible() || !focus || focus->window() != panel->window() || panel == focus ||
+      panel->isAncestorOf(focus) || focus->isAncestorOf(panel) || !UnderAPanel(focus))
+    return nullptr;
+  QWidget* first = FirstControlIn(panel);
+  if (!first) return nullptr;
+  GiveKeyboard(first, Qt::OtherFocusReason);
+  return focus;
+}
 
 void WatchOverlays(QObject* owner) {
   QCoreApplication::instance()->installEventFilter(new TOverlayKeyboard(owner));

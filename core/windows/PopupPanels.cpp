@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/windows/FocusWalk.h"
+#include "core/windows/KeyboardMover.h"
+#include "core/windows/OverlayKeyboard.h"
 
 namespace zr::core::windows {
 namespace {
@@ -32,12 +34,22 @@ class TPopupMark final : public QObject {
   QWidget* Panel() const { return panel_; }
   // Its window's control lies under it, where the panel shows over it.
   bool Covers(const QWidget* w) const {
-    if (w->window() != panel_->window() || Holds(w) || OpenedFrom(w) || w->isAncestorOf(panel_))
+    if (w->window() != panel_->window() || Holds(w) || OpenedFrom(w) || w->isAncestorOf(panel_) ||
+        RaisedOver(w))
       return false;
     const QPoint centre = w->mapTo(w->window(), w->rect().center());
     return QRect(panel_->mapTo(panel_->window(), QPoint()), panel_->size()).contains(centre);
   }
   bool Holds(const QWidget* w) const { return panel_ == w || panel_->isAncestorOf(w); }
+  // In a panel raised over this one (a viewer laid over the page and its list).
+  bool RaisedOver(const QWidget* w) const {
+    const QWidget* parent = panel_->parentWidget();
+    const QWidget* branch = w;
+    while (branch && branch->parentWidget() != parent) branch = branch->parentWidget();
+    if (!branch || !parent) return false;
+    const QObjectList& stack = parent->children();
+    return stack.indexOf(branch) > stack.indexOf(panel_);
+  }
   bool OpenedFrom(const QWidget* w) const {
     return opener_ && (opener_ == w || opener_->isAncestorOf(w));
   }
@@ -55,23 +67,21 @@ class TPopupMark final : public QObject {
  private:
   // The opener's control that was pressed to open the panel. A control the
   // panel now covers (a click on a button that takes no keyboard opened it)
-  // would keep the keyboard out of sight: it goes into the panel, and comes
-  // back when the panel hides.
+  // would keep the keyboard out of sight: it goes into the panel at once,
+  // by the rule of every panel laid over the keyboard, and comes back when
+  // the panel hides.
   void Shown() {
     QWidget* focused = QApplication::focusWidget();
     entry_ = focused && OpenedFrom(focused) ? focused : nullptr;
-    if (!focused || entry_ || Holds(focused) || !Covers(focused)) return;
-    if (QWidget* first = FirstControlIn(panel_)) {
-      entry_ = focused;
-      first->setFocus(Qt::PopupFocusReason);
-    }
+    if (!entry_) entry_ = TakeKeyboardIn(panel_);
   }
 
+  // Where the keyboard is going counts: the panel's rule may have sent it back already.
   void Hidden() {
-    const QWidget* focused = QApplication::focusWidget();
+    const QWidget* focused = KeyboardHeading();
     if (!focused || !Holds(focused)) return;
     QWidget* back = entry_ && entry_->isVisible() ? entry_.data() : opener_.data();
-    if (back && back->isVisible()) back->setFocus(Qt::PopupFocusReason);
+    if (back && back->isVisible()) GiveKeyboard(back, Qt::PopupFocusReason);
   }
 
   QWidget* panel_;
@@ -92,11 +102,27 @@ TPopupMark* ShownMark(const QWidget* w, bool withOpener) {
   return nullptr;
 }
 
+// The shown panel of the window of `w`, the newest first.
+TPopupMark* ShownMarkIn(const QWidget* w) {
+  for (auto mark = Marks().rbegin(); mark != Marks().rend(); ++mark)
+    if (*mark && (*mark)->Panel()->isVisible() && (*mark)->Panel()->window() == w->window())
+      return *mark;
+  return nullptr;
+}
+
 bool PopupKey(QWidget* widget, const QKeyEvent& key) {
+  if (key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier) {
+    TPopupMark* mark = ShownMarkIn(widget);
+    if (!mark) return false;
+    mark->Close();
+    return true;
+  }
   TPopupMark* mark = ShownMark(widget, true);
   if (!mark) return false;
-  if (key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier) {
-    mark->Close();
+  // The arrows walk the panel's controls, never out of it.
+  if (const int step = ArrowStep(key);
+      (step == -1 || step == 1) && mark->Holds(widget) && !TakesArrows(widget)) {
+    MoveKeyboard(widget, step > 0, mark->Panel());
     return true;
   }
   const TTabKey tab = ReadTabKey(key);
@@ -109,7 +135,7 @@ bool PopupKey(QWidget* widget, const QKeyEvent& key) {
   if (!tab.Forward) return false;
   QWidget* first = FirstControlIn(mark->Panel());
   if (!first) return false;
-  first->setFocus(Qt::TabFocusReason);
+  GiveKeyboard(first, Qt::TabFocusReason);
   return true;
 }
 
@@ -131,6 +157,19 @@ bool UnderOpenPopup(const QWidget* control) {
 QWidget* OpenPopupAround(const QWidget* control) {
   TPopupMark* mark = ShownMark(control, false);
   return mark ? mark->Panel() : nullptr;
+}
+
+QWidget* PopupOver(const QWidget* control) {
+  for (const QPointer<TPopupMark>& mark : Marks())
+    if (mark && mark->Panel()->isVisible() && mark->Covers(control)) return mark->Panel();
+  return nullptr;
+}
+
+QList<QWidget*> PopupPanelsOf(const QWidget* window) {
+  QList<QWidget*> panels;
+  for (const QPointer<TPopupMark>& mark : Marks())
+    if (mark && mark->Panel()->window() == window) panels << mark->Panel();
+  return panels;
 }
 
 void WatchPopupPanels(QObject* owner) {

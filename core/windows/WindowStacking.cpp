@@ -7,6 +7,8 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "core/windows/KeyboardMover.h"
+
 namespace zr::core::windows {
 namespace {
 
@@ -191,7 +193,9 @@ void TWindowStacking::GiveKeyboard(QWidget* window) {
   if (window != clicked_) clicked_.clear();
   handedTo_ = window;
   comingTo_ = window;
-  activate_(window);
+  MoveAsMover([activate = activate_, to = QPointer<QWidget>(window)] {
+    if (to && to->isVisible()) activate(to);
+  });
 }
 
 // Qt has already dropped a hiding window as the active one, but not yet as the

@@ -59,6 +59,8 @@ TEST(CommandRuleForms, ListRepliesAnswerTheRowsAsked) {
       // Rows already shown left out; when every one was, none.
       {R"("id": 3, "skip": 0)", {"1,3"}, {"3", "", "b`d`e`", "2`4`5`", "kept"}},
       {R"("id": 3, "skip": 0)", {"1,2,3,4,5"}, {"0", "", "", "", "kept"}},
+      // The asker's own row left out.
+      {R"("id": 3, "asker": 0)", {"4"}, {"4", "", "a`b`c`e`", "1`2`3`5`", "kept"}},
   };
   for (const auto& c : cases) {
     const QByteArray json = QByteArray(R"([{"rows": {"columns": [2, 3], )") + c.rows + "}" + kList;

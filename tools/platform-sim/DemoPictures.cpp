@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
+#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -125,10 +126,15 @@ struct Picture {
   Draw draw;
 };
 
+// The caption a drawn picture carries in its file, for a later run and the
+// demo's tests to read.
+const QString kCaptionKey = QStringLiteral("Description");
+
 // Drawn on a 120-unit square scaled to `size` pixels.
 QImage Drawn(const Picture& picture, int size) {
   QImage image(size, size, QImage::Format_RGB32);
   image.fill(picture.background);
+  image.setText(kCaptionKey, picture.caption);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.scale(size / 120.0, size / 120.0);
@@ -365,9 +371,17 @@ int main(int argc, char** argv) {
     const QString dataPath = QString::fromLocal8Bit(argv[2]);
     for (const auto& [file, name] : Portraits(dataPath))
       pictures.push_back({file, name, QColor(250, 250, 250), Portrait(name, file)});
-    // Photos already in the folder stay as they are.
+    // A photo already drawn with its caption stays as it is; one whose
+    // caption the data has changed since is drawn anew. A picture drawn above
+    // is the product itself and stays so.
+    const auto drawn = [&pictures](const QString& file) {
+      return std::any_of(pictures.begin(), pictures.end(),
+                         [&file](const Picture& picture) { return picture.file == file; });
+    };
     for (const auto& [file, caption] : Photos(dataPath))
-      if (!root.exists(file.arg(QStringLiteral("Thumb2")) + QStringLiteral(".JPG")))
+      if (!drawn(file) &&
+          QImageReader(root.filePath(file.arg(QStringLiteral("Thumb4")) + QStringLiteral(".JPG")))
+                  .text(kCaptionKey) != caption)
         pictures.push_back({file, caption, QColor(250, 250, 250), Photo(file)});
   }
   for (const Picture& picture : pictures) {

@@ -29,7 +29,8 @@ std::optional<QStringList> ColumnOf(const QString& slot, qsizetype n) {
   return values;
 }
 
-// Row indexes in answer order: the start row first, seen rows left out.
+// Row indexes in answer order: the start row first, seen rows and the
+// asker's own left out.
 std::vector<qsizetype> Order(const ReplyRows& rows, qsizetype n, const QStringList& ids,
                              const QStringList& slotList) {
   std::vector<qsizetype> order(std::max<qsizetype>(n, 0));
@@ -42,6 +43,8 @@ std::vector<qsizetype> Order(const ReplyRows& rows, qsizetype n, const QStringLi
     const QStringList seen = slotList.value(rows.skip).split(u',', Qt::SkipEmptyParts);
     std::erase_if(order, [&](qsizetype row) { return seen.contains(ids[row]); });
   }
+  if (rows.asker >= 0 && !ids.isEmpty())
+    std::erase_if(order, [&](qsizetype row) { return ids[row] == slotList.value(rows.asker); });
   return order;
 }
 
@@ -62,7 +65,7 @@ std::vector<qsizetype> Window(const ReplyRows& rows, const std::vector<qsizetype
 
 QVector<int> ReplyRows::Keys() const {
   QVector<int> keys;
-  for (int slot : {start, skip, offset, page, lines})
+  for (int slot : {start, skip, asker, offset, page, lines})
     if (slot >= 0) keys << slot;
   return keys;
 }
@@ -86,6 +89,7 @@ std::optional<ReplyRows> ParseReplyRows(const QJsonObject& object, QString* erro
                                   {"id", &rows.id},
                                   {"start", &rows.start},
                                   {"skip", &rows.skip},
+                                  {"asker", &rows.asker},
                                   {"offset", &rows.offset},
                                   {"page", &rows.page},
                                   {"size", &rows.size},

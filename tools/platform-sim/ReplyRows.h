@@ -10,9 +10,10 @@
 
 namespace zr::sim {
 
-// {"count": 0, "columns": [2, 31], "id": 2, "start": 4, "skip": 4,
+// {"count": 0, "columns": [2, 31], "id": 2, "start": 4, "skip": 4, "asker": 1,
 //  "offset": 1, "page": 10, "size": 5, "lines": 8, "pages": 1}: numbers are reply
-// slots (count, columns, id, pages) or request slots (start, skip, offset, page, lines).
+// slots (count, columns, id, pages) or request slots (start, skip, asker,
+// offset, page, lines).
 struct ReplyRows {
   int count = 0;  // reply slot holding the number of rows
   int first = 1;  // reply slots of the row columns, each "a`b`c`"
@@ -20,6 +21,7 @@ struct ReplyRows {
   int id = -1;      // the column naming each row
   int start = -1;   // request slot: the row to begin at, the rows before it follow
   int skip = -1;    // request slot: "," list of rows already shown, left out
+  int asker = -1;   // request slot: the one asking, whose own row is left out
   int offset = -1;  // request slot: rows already given
   int page = -1;    // request slot: page number from 1
   int size = 0;     // rows per answer; 0: all

@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <algorithm>
 
+#include "tools/platform-sim/SessionPictures.h"
+
 namespace zr::sim {
 namespace {
 
@@ -35,8 +37,12 @@ enum FeedColumn {
   When = 13,
   Reference = 17,
   UserLeft = 19,
+  UserPictureLeft = 20,
+  AccountPictureLeft = 21,
   NameLeft = 25,
   UserRight = 26,
+  UserPictureRight = 27,
+  AccountPictureRight = 28,
   NameRight = 29,
   Group = 32,
   GroupName = 33,
@@ -57,6 +63,8 @@ enum CommentColumn {
   Written = 8,
   CommentID = 9,
   Said = 10,
+  AuthorPicture = 14,
+  AuthorAccountPicture = 15,
   AuthorName = 16,
   Replies = 17,
   Fans = 18,
@@ -130,6 +138,9 @@ Publications::Answer Publications::Publish(const QStringList& s, const DemoAnswe
   const QString account = s.value(0);
   const QString user = s.value(1);
   const QString name = names_.value(account);
+  const QString userPicture = ProfilePictureOf(demo, user, "2");
+  const QString accountPicture = ProfilePictureOf(demo, account, "1");
+  // Another account's post lends its layout; the pictures are the poster's.
   Row row = postTemplates_.value(account, postTemplates_.value(QString()));
   for (const auto& [column, text] : std::initializer_list<std::pair<int, QString>>{
            {PostID, id},
@@ -144,7 +155,11 @@ Publications::Answer Publications::Publish(const QStringList& s, const DemoAnswe
            {Images, QString()},
            {When, QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))},
            {UserLeft, user},
+           {UserPictureLeft, userPicture},
+           {AccountPictureLeft, accountPicture},
            {UserRight, user},
+           {UserPictureRight, userPicture},
+           {AccountPictureRight, accountPicture},
            {Visibility, s.value(5)},
            {UserPage, user},
            {Link, s.value(9)},
@@ -269,6 +284,8 @@ Publications::Answer Publications::InsertComment(const QStringList& s, const Dem
           {Written, NowText()},
           {CommentID, id},
           {Said, s.value(0)},
+          {AuthorPicture, ProfilePictureOf(demo, s.value(21), "2")},
+          {AuthorAccountPicture, ProfilePictureOf(demo, s.value(5), "1")},
           {AuthorName, names_.value(s.value(5), s.value(6))},
           {Replies, QStringLiteral("0")},
           {Fans, QStringLiteral("0")},

@@ -9,6 +9,7 @@
 #include "tools/platform-sim/SessionMembers.h"
 #include "tools/platform-sim/SessionMoney.h"
 #include "tools/platform-sim/SessionNotifications.h"
+#include "tools/platform-sim/SessionPictures.h"
 #include "tools/platform-sim/SessionPublications.h"
 #include "tools/platform-sim/SessionPurchases.h"
 #include "tools/platform-sim/SessionRelations.h"
@@ -33,7 +34,8 @@ SimSession::SimSession(const CommandTable& demo)
       members_(std::make_unique<Members>()),
       notifications_(std::make_unique<Notifications>()),
       purchases_(std::make_unique<Purchases>(*money_, *basket_)),
-      actors_(std::make_unique<Actors>(HolderNames(demo))) {
+      actors_(std::make_unique<Actors>(HolderNames(demo))),
+      pictures_(std::make_unique<RecordPictures>()) {
   money_->Register(handlers_);
   basket_->Register(handlers_);
   publications_->Register(handlers_);
@@ -46,6 +48,7 @@ SimSession::SimSession(const CommandTable& demo)
   notifications_->Register(handlers_);
   purchases_->Register(handlers_);
   actors_->Register(handlers_, watchers_);
+  pictures_->Register(handlers_);
 }
 
 SimSession::~SimSession() = default;

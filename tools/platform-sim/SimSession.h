@@ -60,6 +60,7 @@ class Members;
 class Notifications;
 class Purchases;
 class Actors;
+class RecordPictures;
 
 class SimSession final {
  public:
@@ -88,6 +89,7 @@ class SimSession final {
   std::unique_ptr<Notifications> notifications_;
   std::unique_ptr<Purchases> purchases_;
   std::unique_ptr<Actors> actors_;
+  std::unique_ptr<RecordPictures> pictures_;
 };
 
 // What the platform answers: the session's answer when it has one, else the

@@ -31,6 +31,7 @@
 #include "platform/settings/Settings.h"
 #include "tools/window-shots/ChromeCheck.h"
 #include "tools/window-shots/CloseCheck.h"
+#include "tools/window-shots/KeyboardCheck.h"
 #include "tools/window-shots/LayoutCheck.h"
 #include "tools/window-shots/ShotScreen.h"
 #include "tools/window-shots/WindowTable.h"
@@ -63,6 +64,7 @@ struct TChecks {
   bool Chrome = false;
   bool CutText = false;
   bool Close = false;
+  bool Keyboard = false;
 };
 
 bool Report(const TShotWindow& entry, const char* what, const QStringList& faults) {
@@ -103,6 +105,7 @@ bool Shoot(const TShotWindow& entry, const QDir& out, TChecks checks) {
          ok;
   if (checks.Chrome) ok = Report(entry, "frame of", zr::shots::ChromeFaults(*window)) && ok;
   if (checks.CutText) ok = Report(entry, "text cut in", zr::shots::CutTexts(*window)) && ok;
+  if (checks.Keyboard) ok = Report(entry, "keyboard in", zr::shots::KeyboardFaults(*window)) && ok;
   if (checks.Close && !entry.Composite) ok = CheckClose(entry, std::move(window)) && ok;
   return ok;
 }
@@ -132,6 +135,10 @@ int main(int argc, char** argv) {
       QStringLiteral("check-close"),
       QStringLiteral("Also fail a window that neither Escape nor a visible close control of its "
                      "own closes."));
+  const QCommandLineOption checkKeyboard(
+      QStringLiteral("check-keyboard"),
+      QStringLiteral("Also fail a window where the keyboard's moves feed each other without end "
+                     "or leave it out of sight, with its pop-up open and a panel hidden."));
   const QCommandLineOption except(QStringLiteral("except"),
                                   QStringLiteral("Windows left out, comma separated."),
                                   QStringLiteral("NAMES"));
@@ -141,8 +148,8 @@ int main(int argc, char** argv) {
   const QCommandLineOption checkCutText(
       QStringLiteral("check-cut-text"),
       QStringLiteral("Also fail a window with a label partly outside its panel."));
-  parser.addOptions(
-      {host, outDir, screen, checkLayout, checkChrome, checkCutText, checkClose, except});
+  parser.addOptions({host, outDir, screen, checkLayout, checkChrome, checkCutText, checkClose,
+                     checkKeyboard, except});
   parser.addPositionalArgument(QStringLiteral("NAME"), QStringLiteral("Windows to shoot."));
   parser.process(app);
   if (!parser.isSet(host) || !parser.isSet(outDir)) {
@@ -184,8 +191,9 @@ int main(int argc, char** argv) {
   }
   int failures = 0;
   for (const TShotWindow* entry : chosen)
-    failures += !Shoot(*entry, out,
-                       {parser.isSet(checkLayout), parser.isSet(checkChrome),
-                        parser.isSet(checkCutText), parser.isSet(checkClose)});
+    failures +=
+        !Shoot(*entry, out,
+               {parser.isSet(checkLayout), parser.isSet(checkChrome), parser.isSet(checkCutText),
+                parser.isSet(checkClose), parser.isSet(checkKeyboard)});
   return failures == 0 ? 0 : 1;
 }

@@ -341,8 +341,8 @@ TEST_F(MarketPreviewTest, TheBlockShowsTheUserAndTheLargePictureOpensWhatTheBloc
 // A product without a gallery still fills the large picture: its own
 // picture, or the placeholder its missing picture ends in.
 TEST_F(MarketPreviewTest, AProductWithoutAGalleryShowsItsOwnPicture) {
-  for (const qint64 picture : {qint64(8102), qint64(0)}) {
-    market->DisPlayPublishes2(OneProductResult(3002, picture));  // the demo has no gallery for it
+  for (const qint64 picture : {qint64(9608), qint64(0)}) {
+    market->DisPlayPublishes2(OneProductResult(3108, picture));  // the demo has no gallery for it
     ASSERT_TRUE(WaitUntil([&] { return !market->Busy(); }));
     large.clear();
     RestOn(FirstRow());

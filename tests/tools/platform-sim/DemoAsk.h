@@ -54,7 +54,8 @@ class DemoPlatform {
   std::unique_ptr<sim::SimSession> session_;
 };
 
-// One request of the client's recorded walks (record-client-requests).
+// One request of the client's recorded walks (record-client-requests, or the
+// walks of the demo's testers).
 struct RecordedRequest {
   QString command;
   QStringList slotList;

@@ -41,7 +41,6 @@ std::vector<Said> WalkAnswers(DemoPlatform& demo, const std::function<void(const
 // ---- who and what a row names -------------------------------------------
 
 enum class Kind { Account, User, Product };
-enum Field { kName, kCountry, kCity, kPicture, kPackaging, kCode, kCurrency, kFieldCount };
 const char* const kFieldNames[] = {"name",      "country", "city",    "picture",
                                    "packaging", "code",    "currency"};
 
@@ -171,38 +170,6 @@ QStringList MissingSizes(const QString& file) {
     if (!QFile::exists(folder + name)) missing << name;
   }
   return missing;
-}
-
-using Facts = std::array<QString, kFieldCount>;
-
-// The picture the platform gives as the profile picture of an item of
-// `type` (1 account, 2 user, 3 product).
-QString ProfilePicture(const sim::CommandTable& demo, const QString& item, const char* type) {
-  const auto reply = sim::FindReply(demo.value(QStringLiteral("GET_ZRIMAGE_PROFILE_ID")),
-                                    SlotsWith(7, {{0, item}, {1, "2"}, {2, type}}));
-  return reply ? reply->value(1) : QString();
-}
-
-// What a page (accounts and users) and a product's details say of it; a
-// product's picture is its profile picture.
-QHash<QString, Facts> References(const sim::CommandTable& demo) {
-  QHash<QString, Facts> known;
-  for (const QStringList& page : sim::DemoReplies(demo, QStringLiteral("GET_SOCIAL_PAGE_INFOS"))) {
-    known.insert(QStringLiteral("account ") + page.value(6),
-                 {page.value(0), page.value(1), page.value(2), page.value(3)});
-    known.insert(QStringLiteral("user ") + page.value(21),
-                 {page.value(0), page.value(1), page.value(2), page.value(7)});
-  }
-  for (const sim::CommandRule& rule : demo.value(QStringLiteral("ACCOUNT_PRODUCT_INFOS")))
-    for (auto it = rule.keyed.cbegin(); it != rule.keyed.cend(); ++it)
-      known.insert(QStringLiteral("product ") + it.key(), {it->value(0),
-                                                           {},
-                                                           {},
-                                                           ProfilePicture(demo, it.key(), "3"),
-                                                           it->value(3),
-                                                           it->value(4),
-                                                           it->value(8)});
-  return known;
 }
 
 // The profile picture the platform gives each account and user is their page's.

@@ -20,7 +20,7 @@ const NamingCase kSocial[] = {
      "Fatou Diop"},
     {"GET_SOCIAL_PAGE_INFOS", SlotsWith(12, {{1, "2101"}}), 0, "1101", "1102", 6, "1101", "1102"},
     {"GET_RELATIONS_SHIP", SlotsWith(12, {{0, "2001"}, {2, "0"}, {3, "5"}}), 1, "2102", "6006", 1,
-     "3", "12"},
+     "3", "7"},
     {"GET_RELATIONS_CONTACTS_LIST", SlotsWith(15, {{1, "1"}, {2, "0"}, {3, "0"}}), 0, "6006",
      "2103", 0, "9", "2"},
     {"GET_RELATIONS_CONTACTS_LIST",

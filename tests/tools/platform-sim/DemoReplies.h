@@ -1,13 +1,19 @@
-// The demo's replies as the agreement tests read them: every rule's reply,
-// a reply's cells and rows, and a copy of the rules to move in time.
+// The demo's replies as the agreement tests read them: where each came from,
+// its cells and rows, the answer to one request, what the pages and product
+// records say of whom they name, and a copy of the rules to move in time.
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <memory>
 #include <vector>
 
+#include "tests/tools/RequestSlots.h"
 #include "tests/tools/platform-sim/DemoAsk.h"
+#include "tools/platform-sim/CommandRules.h"
+#include "tools/platform-sim/SimSession.h"
 
 // Named apart from the other demo tests, which share a unity build with these.
 namespace zr::test::agrees {
@@ -47,8 +53,8 @@ inline std::vector<Said> RuleReplies(const sim::CommandTable& demo) {
 }
 
 // The answer, or nothing when no rule answers.
-inline QStringList Ask(DemoPlatform& demo, const char* command, const QStringList& slotList) {
-  const sim::FoundReply found = demo.Ask(QString::fromLatin1(command), slotList);
+inline QStringList Ask(DemoPlatform& demo, const QString& command, const QStringList& slotList) {
+  const sim::FoundReply found = demo.Ask(command, slotList);
   return found.rule == u"catch-all" ? QStringList() : found.reply;
 }
 
@@ -62,6 +68,41 @@ inline sim::CommandTable FreshCopy(const sim::CommandTable& demo) {
   for (auto& rules : copy)
     for (sim::CommandRule& rule : rules) rule.used = std::make_shared<int>(0);
   return copy;
+}
+
+enum Field { kName, kCountry, kCity, kPicture, kPackaging, kCode, kCurrency, kFieldCount };
+using Facts = std::array<QString, kFieldCount>;
+
+// The picture the platform gives as the profile picture of an item of
+// `type` (1 account, 2 user, 3 product).
+inline QString ProfilePicture(const sim::CommandTable& demo, const QString& item,
+                              const char* type) {
+  const auto reply = sim::FindReply(demo.value(QStringLiteral("GET_ZRIMAGE_PROFILE_ID")),
+                                    SlotsWith(7, {{0, item}, {1, "2"}, {2, type}}));
+  return reply ? reply->value(1) : QString();
+}
+
+// What a page (accounts and users) and a product's details say of it, keyed
+// "account 1001", "user 2001", "product 601"; a product's picture is its
+// profile picture.
+inline QHash<QString, Facts> References(const sim::CommandTable& demo) {
+  QHash<QString, Facts> known;
+  for (const QStringList& page : sim::DemoReplies(demo, QStringLiteral("GET_SOCIAL_PAGE_INFOS"))) {
+    known.insert(QStringLiteral("account ") + page.value(6),
+                 {page.value(0), page.value(1), page.value(2), page.value(3)});
+    known.insert(QStringLiteral("user ") + page.value(21),
+                 {page.value(0), page.value(1), page.value(2), page.value(7)});
+  }
+  for (const sim::CommandRule& rule : demo.value(QStringLiteral("ACCOUNT_PRODUCT_INFOS")))
+    for (auto it = rule.keyed.cbegin(); it != rule.keyed.cend(); ++it)
+      known.insert(QStringLiteral("product ") + it.key(), {it->value(0),
+                                                           {},
+                                                           {},
+                                                           ProfilePicture(demo, it.key(), "3"),
+                                                           it->value(3),
+                                                           it->value(4),
+                                                           it->value(8)});
+  return known;
 }
 
 }  // namespace zr::test::agrees

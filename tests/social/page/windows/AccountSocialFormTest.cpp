@@ -96,12 +96,12 @@ TEST_F(SocialPageTest, APersonsPageShowsItsHeaderAndAsksItsRelationshipOnce) {
 
   EXPECT_EQ(Ui().TextInvitationHeader->text(), "Do you know Awa Ndiaye?");
   EXPECT_EQ(Ui().TextCommonRelations->text(), "Relations in common : ");
-  EXPECT_EQ(Ui().TextCommonCount->text(), "12");
+  EXPECT_EQ(Ui().TextCommonCount->text(), "7");
   EXPECT_EQ(Ui().BInvite->text(), "Invite");
   EXPECT_EQ(Ui().BInvite->property("tag").toInt(), 0);
   EXPECT_EQ(VisibleCommonPictures(Ui()), 5);
   EXPECT_EQ(Form().Session().ZRUserHeader[4].UserID, 2105);
-  EXPECT_TRUE(asks.contains("2105 2 ImageCommon4 1 0 0 1 0 0 0 -1"))
+  EXPECT_TRUE(asks.contains("2105 2 ImageCommon4 1 9405 0 1 0 0 0 -1"))
       << asks.join('\n').toStdString();
   EXPECT_TRUE(asks.contains("6006 2 ImageUser 4 96006 1 1 0 0 0 2"))
       << asks.join('\n').toStdString();
