@@ -91,7 +91,7 @@ TEST_F(MarketLocalesTest, DaysTravelInThePlatformsFormOnEveryLocale) {
     BuyFromBasket();
     const auto bought = RequestsOf(kProductPurchaseCommand);
     ASSERT_EQ(bought.size(), 1u);
-    EXPECT_EQ(bought[0].slotList[3], "9/3/2024");
+    EXPECT_EQ(bought[0].slotList[3], "19/12/2026");
   }
 }
 

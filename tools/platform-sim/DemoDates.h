@@ -1,9 +1,11 @@
 // Keeping the demo's dated rows as recent as when the data was written: the
-// money, bill and sale rows for the lists' default periods (today, the last
-// 20 days), the feed and what speaks of its activities for the current month.
+// money, bill, sale and basket rows for the lists' default periods (today, the
+// last 20 days), the feed and what speaks of its activities for the current
+// month, a live match at the current hour.
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QStringList>
 
 #include "tools/platform-sim/CommandRules.h"
@@ -24,5 +26,9 @@ void DateRepliesUpTo(CommandTable& table, const QString& command, const QDate& t
 
 // The feed ends today; its comments, actors and notifications move with it.
 void DateSocialListsTo(CommandTable& table, const QDate& today);
+
+// The demo as it reads at `now`: the feed and the dated lists moved as above,
+// and a live match kicked off in the hour before the current one.
+void DateDemoTo(CommandTable& table, const QDateTime& now);
 
 }  // namespace zr::sim

@@ -30,14 +30,6 @@ enum ActorColumn {
 };
 enum ActorsType { Fans = 1, Sharers = 2, Commenters = 4 };
 
-bool Unset(const QString& text) {
-  return text.isEmpty() || text == u"0";
-}
-// An item or, when named, one of its comments: how the actors list asks (slot
-// 0 the item, or the publication of several pictures; slot 8 the comment).
-QString ItemKey(const QString& item, const QString& comment) {
-  return Unset(comment) ? QStringLiteral("item:") + item : QStringLiteral("reply:") + comment;
-}
 QString Added(int type, const QString& key) {
   return QString::number(type) + u'/' + key;
 }
@@ -83,11 +75,13 @@ Row Actors::Someone(const QString& user, const QString& account, const QString& 
           {ActorStatus, QStringLiteral("0")}};
 }
 
-// Slots 0 the item (0 for a publication), 9 the publication or album, 12 the
-// comment; 2 the user, 5 the login, 8 the account. Each join turns the state over.
+// Slots 0 the item (0 for an activity, named in 11 or 9), 1 the picture, 10
+// the item's kind, 12 the comment; 2 the user, 5 the login, 8 the account.
+// Each join turns the state over.
 void Actors::Fan(const QStringList& s, const SessionAnswer& answer) {
   if (answer.reply.value(0) != u"OK") return;
-  const QString key = ItemKey(Unset(s.value(9)) ? s.value(0) : s.value(9), s.value(12));
+  const QString key =
+      SocialItemKey(s.value(12), s.value(10), s.value(1), FirstNamed(s, {0, 11, 9}));
   QHash<QString, Row>& turned = fanned_[key];
   if (!turned.remove(s.value(2)))
     turned.insert(s.value(2), Someone(s.value(2), s.value(8), s.value(5)));
@@ -102,25 +96,24 @@ void Actors::Share(const QStringList& s, const SessionAnswer& answer) {
   rows.insert(rows.begin(), Someone(s.value(8), s.value(7), QString()));
 }
 
-// Slots 0 the text, 3 and 12 the item, 15 the comment replied to, 5 the
-// account, 6 the login, 21 the user.
+// Slots 0 the text, 3 and 12 the item, 2 its picture, 11 its kind, 15 the
+// comment replied to, 5 the account, 6 the login, 21 the user.
 void Actors::Comment(const QStringList& s, const SessionAnswer& answer) {
   if (answer.reply.value(0) != u"OK") return;
   const QString item = s.value(12).isEmpty() ? s.value(3) : s.value(12);
   Row row = Someone(s.value(21), s.value(5), s.value(6));
   row[ActorSaid] = s.value(0);
-  auto& rows = added_[Added(Commenters, ItemKey(item, s.value(15)))];
+  const QString key = SocialItemKey(s.value(15), s.value(11), s.value(2), item);
+  auto& rows = added_[Added(Commenters, key)];
   rows.insert(rows.begin(), std::move(row));
 }
 
-// Slots 0 the item, 1 its picture and 2 the item kind (below 4 a picture in
-// the album of slot 0), 5 the kind of actors, 8 the comment, 10 the page.
+// Slots 0 the item (the album of a picture), 1 its picture and 2 the item
+// kind (1 to 3 a picture), 5 the kind of actors, 8 the comment, 10 the page.
 // What the session added shows on the first page.
 Actors::Answer Actors::List(const QStringList& s, const DemoAnswer& demo) {
   const int type = s.value(5).toInt();
-  const QString picture = s.value(2) == u"4" ? QString() : s.value(1);
-  const QString key =
-      type == Sharers ? SharedItemKey(s.value(0), picture) : ItemKey(s.value(0), s.value(8));
+  const QString key = SocialItemKey(s.value(8), s.value(2), s.value(1), s.value(0));
   const auto fanned = type == Fans ? fanned_.constFind(key) : fanned_.cend();
   const std::vector<Row> added = added_.value(Added(type, key));
   if ((fanned == fanned_.cend() || fanned->isEmpty()) && added.empty()) return std::nullopt;

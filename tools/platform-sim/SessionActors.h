@@ -26,8 +26,8 @@ class Actors final {
   Row Someone(const QString& user, const QString& account, const QString& login) const;
 
   QHash<QString, QString> names_;               // account -> its holder's name
-  QHash<QString, std::vector<Row>> added_;      // "<kind>/<item>" -> newest first
-  QHash<QString, QHash<QString, Row>> fanned_;  // "<item>" -> user -> row, fan state turned
+  QHash<QString, std::vector<Row>> added_;      // "<kind>/<SocialItemKey>" -> newest first
+  QHash<QString, QHash<QString, Row>> fanned_;  // SocialItemKey -> user -> row, fan state turned
 };
 
 }  // namespace zr::sim

@@ -1,7 +1,7 @@
 // Counters of items and comments with the session's changes.
 #include "tools/platform-sim/SessionCounters.h"
 
-#include <initializer_list>
+#include "tools/platform-sim/SessionRows.h"
 
 namespace zr::sim {
 namespace {
@@ -23,29 +23,21 @@ enum CounterSlot {
   CounterSlots = 8
 };
 
-// Request slots: 0 the item (0 after a fan toggle on an activity), 4 its
-// publication or activity, 12 "1" when the item is a product picture, 13 the
-// comment whose counters are asked (0: the item's).
-bool Unnamed(const QString& text) {
-  return text.isEmpty() || text == u"0";
-}
-QString CounterKey(const QString& item, const QString& comment) {
-  return Unnamed(comment) ? QStringLiteral("item:") + item : QStringLiteral("reply:") + comment;
-}
-// The item counted: slot 0, or the activity in the first of `activity` named,
-// as a fan toggle leaves an activity's record with item 0.
-QString ItemOf(const QStringList& s, std::initializer_list<int> activity) {
-  if (!Unnamed(s.value(0))) return s.value(0);
-  for (int slot : activity)
-    if (!Unnamed(s.value(slot))) return s.value(slot);
-  return s.value(0);
-}
+// Request slots: 0 the item (0 after a fan toggle on an activity), 1 its
+// picture, 4 its publication or activity, 5 its kind, 12 "1" when the item is
+// a product picture, 13 the comment whose counters are asked (0: the item's).
+// The item counted: slot 0, or the activity in slot 4, as a fan toggle leaves
+// an activity's record with item 0.
 QString CountedItem(const QStringList& s) {
-  return ItemOf(s, {4});
+  return FirstNamed(s, {0, 4});
+}
+// What the counters are kept under: the comment, the picture or the item.
+QString CountedKey(const QStringList& s) {
+  return SocialItemKey(s.value(13), s.value(5), s.value(1), CountedItem(s));
 }
 // The comment thread the counted comments are in, as the comment list asks for it.
 QString ThreadOf(const QStringList& s) {
-  if (!Unnamed(s.value(13))) return QStringLiteral("reply:") + s.value(13);
+  if (Names(s.value(13))) return QStringLiteral("reply:") + s.value(13);
   return QStringLiteral("item:") + (s.value(12) == u"1" ? s.value(4) : CountedItem(s));
 }
 QStringList ThreadAsk(const QString& thread) {
@@ -81,27 +73,26 @@ Counters::Answer Counters::Infos(const QStringList& s, const DemoAnswer& demo) {
   const int added = added_(thread);
   reply[CounterComments] = QString::number(reply[CounterComments].toLongLong() + added);
   reply[CounterYourComments] = QString::number(reply[CounterYourComments].toLongLong() + added);
-  const QString key = CounterKey(item, s.value(13));
-  const int fan = fanChanges_.value(key);
+  const int fan = fanChanges_.value(CountedKey(s));
   reply[CounterFans] = QString::number(reply[CounterFans].toLongLong() + fan);
   if (fan != 0) reply[CounterYouAreFan] = fan > 0 ? QStringLiteral("1") : QStringLiteral("0");
-  const int shared = shares_.value(SharedItemKey(item, s.value(1)));
+  const int shared = shares_.value(SocialItemKey(QString(), s.value(5), s.value(1), item));
   reply[CounterShares] = QString::number(reply[CounterShares].toLongLong() + shared);
   reply[CounterYourShares] = QString::number(reply[CounterYourShares].toLongLong() + shared);
   return SessionAnswer{reply, QStringLiteral("session:counters"), {0, 1, 4, 12, 13}};
 }
 
-// Slots 0 the item (0 for an activity, named in 11 or 9), 12 the comment;
-// each call turns the viewer's fan state over.
+// Slots 0 the item (0 for an activity, named in 11 or 9), 1 the picture, 10
+// the item's kind, 12 the comment; each call turns the viewer's fan state over.
 Counters::Answer Counters::Fan(const QStringList& s, const DemoAnswer& demo) {
-  const QString item = ItemOf(s, {11, 9});
-  const QString key = CounterKey(item, s.value(12));
   QStringList ask(18);
-  ask[0] = item;
+  ask[0] = FirstNamed(s, {0, 11, 9});
+  ask[1] = s.value(1);
+  ask[5] = s.value(10);
   ask[13] = s.value(12);
   const bool wasFan =
       demo(kCounterInfos, ask).value_or(QStringList()).value(CounterYouAreFan) == u"1";
-  int& change = fanChanges_[key];
+  int& change = fanChanges_[CountedKey(ask)];
   const bool fanBefore = (wasFan && change == 0) || change > 0;
   change = fanBefore ? (wasFan ? -1 : 0) : (wasFan ? 0 : 1);
   const QStringList decided = demo(kFanJoin, s).value_or(QStringList{QStringLiteral("OK")});

@@ -26,7 +26,7 @@ class Counters final {
   Answer Share(const QStringList& s, const DemoAnswer& demo);
 
   AddedInThread added_;
-  QHash<QString, int> fanChanges_;  // item or comment -> fans added (-1, 0 or 1)
+  QHash<QString, int> fanChanges_;  // SocialItemKey -> fans added (-1, 0 or 1)
   QHash<QString, int> shares_;      // "item:" or "picture:" id -> shares made in the session
 };
 

@@ -114,10 +114,25 @@ QString TodayText() {
   return QDate::currentDate().toString(QStringLiteral("d/M/yyyy"));
 }
 
+bool Names(const QString& slot) {
+  return !slot.isEmpty() && slot != u"0" && slot != u"-1";
+}
+
+QString FirstNamed(const QStringList& slotList, std::initializer_list<int> named) {
+  for (int slot : named)
+    if (Names(slotList.value(slot))) return slotList.value(slot);
+  return named.size() ? slotList.value(*named.begin()) : QString();
+}
+
 QString SharedItemKey(const QString& item, const QString& picture) {
-  if (picture.isEmpty() || picture == u"0" || picture == u"-1")
-    return QStringLiteral("item:") + item;
-  return QStringLiteral("picture:") + picture;
+  return Names(picture) ? QStringLiteral("picture:") + picture : QStringLiteral("item:") + item;
+}
+
+QString SocialItemKey(const QString& comment, const QString& kind, const QString& picture,
+                      const QString& item) {
+  if (Names(comment)) return QStringLiteral("reply:") + comment;
+  const bool ofPicture = kind == u"1" || kind == u"2" || kind == u"3";
+  return SharedItemKey(item, ofPicture ? picture : QString());
 }
 
 }  // namespace zr::sim

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -42,8 +43,18 @@ QString NowText();
 // "15/3/2024": today as the platform writes a day.
 QString TodayText();
 
-// What a share counts under: "picture:<id>" for a picture named (not empty,
-// "0" or "-1"), else "item:<id>", so the owner's other pictures keep their counts.
+// Whether a request slot names something: not empty, "0" or "-1".
+bool Names(const QString& slot);
+// The first of the `named` slots that names something, else the first one's text.
+QString FirstNamed(const QStringList& slotList, std::initializer_list<int> named);
+
+// What a share counts under: "picture:<id>" for a picture named, else
+// "item:<id>", so the owner's other pictures keep their counts.
 QString SharedItemKey(const QString& item, const QString& picture);
+// What the fans, sharers and commenters of what the client names are kept
+// under: "reply:<comment>" for a comment named, else the picture when the
+// item is one (kinds 1 to 3), else the item; as SharedItemKey writes them.
+QString SocialItemKey(const QString& comment, const QString& kind, const QString& picture,
+                      const QString& item);
 
 }  // namespace zr::sim

@@ -74,10 +74,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  // The client checks the current month for new activities: the demo feed ends today.
-  zr::sim::DateSocialListsTo(*commands, QDate::currentDate());
-  // The lists' default periods end today: their recent rows stay recent.
-  zr::sim::DateDemoListsTo(*commands, QDate::currentDate());
+  zr::sim::DateDemoTo(*commands, QDateTime::currentDateTime());
   zr::sim::PlatformSim sim(config);
   sim.SetCommands(std::move(*commands));
   sim.StartSession();

@@ -119,9 +119,9 @@ TEST_F(MarketBasketTest, ARowPurchaseChecksAnswersThenBuysAndRemovesTheRow) {
   Row(0).EditID1->setText("gate 4");
   QTest::mouseClick(Row(0).BPay, Qt::LeftButton);
   ASSERT_TRUE(WaitUntil([&] { return changes == 1; }));
-  EXPECT_EQ(
-      RequestsOf(kProductPurchaseCommand)[0].slotList,
-      (QStringList{"1001", "4001", "2", "5/3/2024", "gate 4", "", "demo", "2001", "", "", "", ""}));
+  EXPECT_EQ(RequestsOf(kProductPurchaseCommand)[0].slotList,
+            (QStringList{"1001", "4001", "2", "16/12/2026", "gate 4", "", "demo", "2001", "", "",
+                         "", ""}));
   EXPECT_EQ(RequestsOf(kPendingRemoveCommand)[0].slotList,
             (QStringList{"1", "1001", "11", "", "", "", ""}));
   // The answer stays in view on the bought row, which is out of the basket.

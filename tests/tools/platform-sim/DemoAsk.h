@@ -61,9 +61,10 @@ struct RecordedRequest {
   QStringList slotList;
 };
 
+// One request per line: {"command": "...", "slots": ["...", ...]}.
 inline std::vector<RecordedRequest> RecordedRequests(const char* path = ZR_SIM_CLIENT_REQUESTS) {
   std::vector<RecordedRequest> requests;
-  QFile file(QString::fromLocal8Bit(path));
+  QFile file(QString::fromUtf8(path));
   EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
   while (!file.atEnd()) {
     const QByteArray line = file.readLine().trimmed();

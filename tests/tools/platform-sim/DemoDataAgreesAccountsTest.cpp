@@ -7,7 +7,7 @@
 #include <QImageReader>
 #include <QSet>
 
-#include "tests/tools/platform-sim/DemoAsk.h"
+#include "tests/tools/platform-sim/DemoReplay.h"
 #include "tests/tools/platform-sim/DemoReplies.h"
 
 // Named apart from the other demo tests, which share a unity build with this one.
@@ -22,12 +22,6 @@ struct Person {
   QString account;
   QString user;
 };
-
-// The platform's answer; empty when nothing answers.
-QStringList Ask(DemoPlatform& demo, const QString& command, const QStringList& slotList) {
-  const sim::FoundReply found = demo.Ask(command, slotList);
-  return found.rule == u"catch-all" ? QStringList() : found.reply;
-}
 
 // Column `column` of every page: the page asked in request slot `page` from
 // 1, the number of pages in reply slot `pages`.
@@ -64,7 +58,7 @@ struct WalkStep {
 std::vector<WalkStep> WalkSteps(const QHash<QString, QString>& accountOf) {
   std::vector<WalkStep> steps;
   Person now{kRootAccount, kRootUser};
-  for (RecordedRequest& request : RecordedRequests(ZR_SIM_WALK_REQUESTS)) {
+  for (RecordedRequest& request : WalkRequests()) {
     if (request.command == u"USER_LOGIN" && Named(request.slotList.value(9)))
       now = {accountOf.value(request.slotList.value(9)), request.slotList.value(9)};
     if (request.command == u"QR_USER_LOGOUT") now = {kRootAccount, kRootUser};

@@ -16,7 +16,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "tests/tools/platform-sim/DemoAsk.h"
+#include "tests/tools/platform-sim/DemoReplay.h"
 #include "tests/tools/platform-sim/DemoReplies.h"
 #include "tools/platform-sim/DemoDates.h"
 
@@ -28,15 +28,13 @@ namespace {
 // `atOnce` sees each while the session is as it was when answering.
 std::vector<Said> WalkAnswers(DemoPlatform& demo, const std::function<void(const Said&)>& atOnce) {
   std::vector<Said> all;
-  int step = 0;
-  for (const RecordedRequest& request : RecordedRequests()) {
-    ++step;
-    const sim::FoundReply found = demo.Ask(request.command, request.slotList);
-    if (!found.rule.startsWith(u"session:")) continue;
-    all.push_back({request.command, QStringLiteral("walk step %1 (%2)").arg(step).arg(found.rule),
-                   found.reply});
+  Replay(demo, RecordedRequests(), [&](const Replayed& r) {
+    if (!r.found.rule.startsWith(u"session:")) return;
+    all.push_back({r.request.command,
+                   QStringLiteral("walk step %1 (%2)").arg(r.step).arg(r.found.rule),
+                   r.found.reply});
     atOnce(all.back());
-  }
+  });
   return all;
 }
 
@@ -121,6 +119,7 @@ const Identity kIdentities[] = {
     {"ACCOUNT_LINKS_LIST", Kind::User, 3, {.name = 6}},
     {"GET_MESSENGER_ABSENCE_CHATS_ALERTS_LIST", Kind::User, 2, {.name = 3}},
     {"SALE_GET_DELIVERY_INFOS", Kind::Account, 14, {.name = 15, .country = 19, .city = 20}},
+    {"SALE_GET_DELIVERY_INFOS", Kind::Account, 16, {.name = 6}},
     {"SALE_GET_DELIVERY_INFOS", Kind::Product, 13, {.name = 1, .picture = 27}},
     {"ZR_PRODUCTS_SELECTION", Kind::Account, 3, {.name = 5}},
     {"ZR_PRODUCTS_SELECTION", Kind::Product, 1, {.name = 6, .picture = 2}},
@@ -336,15 +335,6 @@ void CheckAlbumPhotos(const std::vector<Said>& said, Faults& faults) {
 
 // ---- groups, notifications ----------------------------------------------
 
-QStringList Ask(DemoPlatform& demo, const char* command, const QStringList& slotList) {
-  const sim::FoundReply found = demo.Ask(QString::fromLatin1(command), slotList);
-  return found.rule == u"catch-all" ? QStringList() : found.reply;
-}
-
-int Rows(const QStringList& reply) {
-  return reply.value(0).toInt();
-}
-
 void CheckGroups(DemoPlatform& demo, const std::vector<Said>& said, Faults& faults) {
   const std::pair<const char*, int> lists[] = {{"ACCOUNT_GROUP_LIST", 1},
                                                {"GET_RELATIONS_GROUPS_SUGGESTION", 5}};
@@ -417,16 +407,17 @@ void CheckNotifications(DemoPlatform& demo, const std::vector<Said>& said,
 // ---- dates, money -------------------------------------------------------
 
 // Lists of what happened lately, shown against today: their days move too.
-const char* const kRecentLists[] = {"GET_SOCIAL_NOTIFICATIONS", "PROD_COMMENT_LIST",
-                                    "ZR_SOCIAL_ACTORS_LIST", "GET_RELATIONS_CONTACTS_LIST",
-                                    "GET_MESSENGER_ABSENCE_CHATS_ALERTS_LIST"};
+const char* const kRecentLists[] = {"GET_SOCIAL_NOTIFICATIONS",
+                                    "PROD_COMMENT_LIST",
+                                    "ZR_SOCIAL_ACTORS_LIST",
+                                    "GET_RELATIONS_CONTACTS_LIST",
+                                    "GET_MESSENGER_ABSENCE_CHATS_ALERTS_LIST",
+                                    "ACCOUNT_PURCHASES_PENDING_LIST"};
 
 // Run a month later, the demo moves every day of a dated list (one whose days
 // the simulator moves, or a list of recent things) as it does at start.
 void CheckDatesMove(const sim::CommandTable& demo, Faults& faults) {
-  sim::CommandTable later = demo;
-  for (auto& rules : later)
-    for (sim::CommandRule& rule : rules) rule.used = std::make_shared<int>(0);
+  sim::CommandTable later = FreshCopy(demo);
   const QDate today = sim::DemoDataDay().addDays(40);
   sim::DateSocialListsTo(later, today);
   sim::DateDemoListsTo(later, today);

@@ -88,16 +88,17 @@ const NamingCase kSocial[] = {
      SlotsWith(7, {{0, "2001"}, {1, "0"}, {2, "0"}, {3, "1"}, {5, "12"}}), 4, "", "301,302", 1,
      "301`", "303`"},
     {"PUB_DETAILS_FULL", SlotsWith(3, {}), 0, "7", "31", 37, "7", "31"},
-    {"ZR_SOCIAL_ACTORS_LIST", SlotsWith(11, {{5, "1"}, {8, "0"}, {10, "-1"}}), 0, "7001", "8001", 0,
-     "10", "4"},
-    {"ZR_SOCIAL_ACTORS_LIST", SlotsWith(11, {{0, "7001"}, {8, "0"}, {10, "-1"}}), 5, "1", "3", 0,
-     "10", "1"},
-    {"ZR_SOCIAL_ACTORS_LIST", SlotsWith(11, {{0, "7001"}, {5, "1"}, {8, "0"}}), 10, "-1", "2", 0,
-     "10", "2"},
+    {"ZR_SOCIAL_ACTORS_LIST", SlotsWith(11, {{2, "4"}, {5, "1"}, {8, "0"}, {10, "-1"}}), 0, "7001",
+     "8001", 0, "10", "4"},
+    {"ZR_SOCIAL_ACTORS_LIST", SlotsWith(11, {{0, "7001"}, {2, "4"}, {8, "0"}, {10, "-1"}}), 5, "1",
+     "3", 0, "10", "1"},
+    {"ZR_SOCIAL_ACTORS_LIST", SlotsWith(11, {{0, "7001"}, {2, "4"}, {5, "1"}, {8, "0"}}), 10, "-1",
+     "2", 0, "10", "2"},
     {"ZR_SOCIAL_ACTORS_LIST", SlotsWith(11, {{0, "7001"}, {5, "1"}, {10, "-1"}}), 8, "6001", "34",
      0, "3", "4"},
-    {"ZR_SOCIAL_ACTORS_LIST", SlotsWith(11, {{0, "7001"}, {5, "1"}, {8, "0"}, {10, "-1"}}), 6,
-     "kofi", "NGOZI", 3, "Kofi Mensah Trading`", "Ngozi Okafor`"},
+    {"ZR_SOCIAL_ACTORS_LIST",
+     SlotsWith(11, {{0, "7001"}, {2, "4"}, {5, "1"}, {8, "0"}, {10, "-1"}}), 6, "kofi", "NGOZI", 3,
+     "Kofi Mensah Trading`", "Ngozi Okafor`"},
 };
 
 TEST(DemoNamingSlots, SocialAnswersBelongToWhatTheyName) {
@@ -160,8 +161,8 @@ TEST(DemoNamingSlots, NotificationPagesKeepToTheirKindAndNeverRepeat) {
 
 // Each notification names the actor whose picture it shows (the last listed)
 // and counts the others; every actor is among those of the item it opens:
-// fans, commenters, sharers or sponsors of its activity, picture, product or
-// publication.
+// fans, commenters, sharers or sponsors of its activity, its picture or its
+// product's picture.
 TEST(DemoNamingSlots, NotificationsNameTheActorsOfTheirItem) {
   DemoPlatform demo;
   // Notification kind -> the actors list kind: fans, commenters, sharers, sponsors.
@@ -193,8 +194,7 @@ TEST(DemoNamingSlots, NotificationsNameTheActorsOfTheirItem) {
       };
       const QStringList listed = actors(cell(reply, 18, row), "0", "4") +
                                  actors(cell(reply, 19, row), cell(reply, 11, row), "1") +
-                                 actors(cell(reply, 9, row), "0", "3") +
-                                 actors(cell(reply, 10, row), "0", "3");
+                                 actors(cell(reply, 10, row), cell(reply, 11, row), "3");
       for (const QString& user : users)
         EXPECT_TRUE(listed.contains(user)) << text.toStdString() << ": " << user.toStdString();
     }

@@ -1,17 +1,21 @@
 // The demo's replies as the agreement tests read them: where each came from,
-// its cells, and what the pages and product records say of whom they name.
+// its cells and rows, the answer to one request, what the pages and product
+// records say of whom they name, and a copy of the rules to move in time.
 #pragma once
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "tests/tools/RequestSlots.h"
+#include "tests/tools/platform-sim/DemoAsk.h"
 #include "tools/platform-sim/CommandRules.h"
 #include "tools/platform-sim/SimSession.h"
 
+// Named apart from the other demo tests, which share a unity build with these.
 namespace zr::test::agrees {
 
 // One reply and where it came from, for the messages.
@@ -46,6 +50,24 @@ inline std::vector<Said> RuleReplies(const sim::CommandTable& demo) {
         all.push_back({it.key(), where + QStringLiteral(" by ") + keyed.key(), *keyed});
     }
   return all;
+}
+
+// The answer, or nothing when no rule answers.
+inline QStringList Ask(DemoPlatform& demo, const QString& command, const QStringList& slotList) {
+  const sim::FoundReply found = demo.Ask(command, slotList);
+  return found.rule == u"catch-all" ? QStringList() : found.reply;
+}
+
+inline int Rows(const QStringList& reply) {
+  return reply.value(0).toInt();
+}
+
+// The rules as they are, each with its own count of uses.
+inline sim::CommandTable FreshCopy(const sim::CommandTable& demo) {
+  sim::CommandTable copy = demo;
+  for (auto& rules : copy)
+    for (sim::CommandRule& rule : rules) rule.used = std::make_shared<int>(0);
+  return copy;
 }
 
 enum Field { kName, kCountry, kCity, kPicture, kPackaging, kCode, kCurrency, kFieldCount };

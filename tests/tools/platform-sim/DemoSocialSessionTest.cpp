@@ -131,7 +131,7 @@ TEST_F(DemoSocialSession, ASavedAlbumIsListedWithItsAccountsAlbumsOnly) {
 
 // Slots 0 fans, 1 the viewer's fan state, 2 comments, 3 the viewer's, 4 shares, 5 the viewer's.
 TEST_F(DemoSocialSession, CountersFollowCommentsRepliesFansAndShares) {
-  EXPECT_EQ(Counters("7001").mid(0, 6), (QStringList{"12", "1", "6", "0", "3", "0"}));
+  EXPECT_EQ(Counters("7001").mid(0, 6), (QStringList{"12", "0", "6", "0", "3", "0"}));
   EXPECT_EQ(Counters("8013").value(2), "5");
 
   Comment("7001", "Nice!");
@@ -139,11 +139,11 @@ TEST_F(DemoSocialSession, CountersFollowCommentsRepliesFansAndShares) {
   demo.Ask("JOIN_FANS", SlotsWith(22, {{0, "7001"}, {16, "1"}}));
   demo.Ask("DO_SOCIAL_SHARE_ITEM", SlotsWith(12, {{0, "7001"}, {4, "2"}, {7, "1001"}}));
 
-  EXPECT_EQ(Counters("7001").mid(0, 6), (QStringList{"11", "0", "7", "1", "4", "1"}));
+  EXPECT_EQ(Counters("7001").mid(0, 6), (QStringList{"13", "1", "7", "1", "4", "1"}));
   EXPECT_EQ(Counters("8013").value(2), "5");
   EXPECT_EQ(Counters("7001", "6001").value(2), "13");
   demo.Ask("JOIN_FANS", SlotsWith(22, {{0, "7001"}, {16, "1"}}));
-  EXPECT_EQ(Counters("7001").mid(0, 2), (QStringList{"12", "1"}));
+  EXPECT_EQ(Counters("7001").mid(0, 2), (QStringList{"12", "0"}));
 }
 
 // The share dialog shows the text of the publication shared, also of one

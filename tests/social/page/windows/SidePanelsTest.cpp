@@ -218,19 +218,22 @@ TEST_F(SidePanelsTest, AdsRotateAndTheShownListStartsOverAfterAnEmptyReply) {
   Load([&] { Panels().ActionGetAds(); });
   const auto& right = Panels().AdsRight();
   ASSERT_EQ(right.Widgets.size(), 3u);
-  EXPECT_EQ(Form().Session().AdsDownloaded, "41,42,43");
-  // The type-2 ad asks its product's picture: pictures and products reversed.
-  EXPECT_TRUE(asks.contains("603 3 Photo 2 8603 0 0 0 0 0 -1"));
+  EXPECT_EQ(Form().Session().AdsDownloaded, "78,42,43");
+  // The product ad asks its product's picture; the web ad its account's
+  // pictures, one a turn.
+  EXPECT_TRUE(asks.contains("601 3 Photo 2 8601 0 0 0 0 0 -1"));
   asks.clear();
   Panels().ActionLoadAdsPhotos();
-  EXPECT_TRUE(asks.contains("601 3 Photo 2 8601 0 0 0 0 0 -1"));
+  Panels().ActionLoadAdsPhotos();
+  EXPECT_TRUE(asks.contains("1043 1 Photo 2 9203 0 0 0 0 0 -1"));
+  EXPECT_TRUE(asks.contains("1043 1 Photo 2 9204 0 0 0 0 0 -1"));
 
   Sim().ClearRequests();
   Load([&] { Panels().ActionGetAds(); });
   Load([&] { Panels().ActionGetAds(); });
   const auto requests = RequestsOf("ZR_SOCIAL_ADS_LIST");
   ASSERT_EQ(requests.size(), 2u);
-  EXPECT_EQ(requests[0].slotList, SlotsOf({"1001", "2001", "", "", "41,42,43", "3"}, 11));
+  EXPECT_EQ(requests[0].slotList, SlotsOf({"1001", "2001", "", "", "78,42,43", "3"}, 11));
   EXPECT_EQ(requests[1].slotList.at(4), "");
   // The rows of the empty reply's turn stayed.
   EXPECT_EQ(right.Widgets.size(), 3u);

@@ -165,6 +165,7 @@ TEST_F(RelationsWindowTest, CancelReloadsPendingAndLeavesValidated) {
   Open();
   TDataRepeaterContacts* row = Row(TRelationList::Pending, 503);
   ASSERT_NE(row, nullptr);
+  const std::size_t pending = window->Rows(TRelationList::Pending).size();
   row->Form().BAction->click();
   ASSERT_TRUE(WaitFor([this] { return ListLoads("GET_RELATIONS_CONTACTS_LIST", "0") == 2; }));
   Loaded();
@@ -173,7 +174,7 @@ TEST_F(RelationsWindowTest, CancelReloadsPendingAndLeavesValidated) {
   EXPECT_EQ(cancels[0].slotList, QStringList({"503", "", ""}));
   EXPECT_EQ(RequestsOf("GET_RELATIONS_CONTACTS_LIST_FRIENDS_SUGGESTION").size(), 2u);
   EXPECT_FALSE(window->Validated);
-  EXPECT_EQ(window->Rows(TRelationList::Pending).size(), 2u);
+  EXPECT_EQ(window->Rows(TRelationList::Pending).size(), pending);
 }
 
 TEST_F(RelationsWindowTest, SwitchSendsTheDisabledFlagAndComesBack) {

@@ -161,13 +161,13 @@ TEST_F(ViewerWalkTest, APriceTagOpensTheProductsPublication) {
     }
     return palmOil && palmOil->Controls().TextActivityProdCost->isVisible();
   }));
-  EXPECT_EQ(palmOil->Controls().TextActivityProdCost->text(), "20,000.0 XAF");
+  EXPECT_EQ(palmOil->Controls().TextActivityProdCost->text(), "6,500.0 XAF");
   Sim().ClearRequests();
   QTest::mouseClick(palmOil->Controls().TextActivityProdCost, Qt::LeftButton);
 
   TZRComments& viewer = PublicationViewerWindow();
   ASSERT_TRUE(WaitFor([&] { return !RequestsOf("PUB_DETAILS_FULL").empty(); }));
-  EXPECT_EQ(RequestsOf("PUB_DETAILS_FULL")[0].slotList, QStringList({"4001", "3001", "3001"}));
+  EXPECT_EQ(RequestsOf("PUB_DETAILS_FULL")[0].slotList, QStringList({"501", "601", "601"}));
   ASSERT_TRUE(WaitFor([&] { return viewer.Form().LabelProdName->text() == "Palm oil 5 L"; }));
   EXPECT_TRUE(viewer.Form().PanelPubMessage->isHidden());
 }
