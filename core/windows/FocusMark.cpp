@@ -77,13 +77,12 @@ class TFocusMarks final : public QObject {
       case QEvent::Move:
       case QEvent::ChildAdded:
       case QEvent::ZOrderChange:
-        if (QWidget* control = Bearer(widget)) Fit(control);
-        return false;
       case QEvent::Show:
       case QEvent::Hide:
-        // A panel or pop-up of its window shown or hidden may uncover or cover it.
-        if (QWidget* control = Shown(); control && control->window() == widget->window())
+        if (QWidget* control = Bearer(widget))
           Fit(control);
+        else if (QWidget* shown = Shown(); shown && shown->window() == widget->window())
+          FitSoon();  // a panel or pop-up beside it may now cover or uncover it
         return false;
       default:
         return false;
@@ -112,6 +111,19 @@ class TFocusMarks final : public QObject {
     Fit(control);
   }
 
+  // Once, after the changes of this turn of the event loop.
+  void FitSoon() {
+    if (fitting_) return;
+    fitting_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          fitting_ = false;
+          if (QWidget* control = Shown()) Fit(control);
+        },
+        Qt::QueuedConnection);
+  }
+
   void Fit(QWidget* control) {
     const QRect area = control->rect();
     mark_->setVisible(CarriesMark(control));
@@ -120,6 +132,7 @@ class TFocusMarks final : public QObject {
   }
 
   QPointer<QWidget> mark_;
+  bool fitting_ = false;
 };
 
 }  // namespace
