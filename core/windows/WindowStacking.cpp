@@ -62,6 +62,7 @@ void TWindowStacking::Showing(QWidget* window) {
   GiveBack(entry);
   entry.Opener = OpenerOf(window);
   entry.Window = window;
+  entry.Modal = window->isModal();
   // Counted among the open windows first: a modal window shown later is blocked by none.
   shown_.push_back(entry);
   Lend(shown_.back());
@@ -226,7 +227,7 @@ std::vector<QWidget*> TWindowStacking::BlockingModals(const QWidget* window) con
   std::vector<QWidget*> blocking;
   for (auto entry = shown_.rbegin(); entry != shown_.rend(); ++entry) {
     QWidget* modal = entry->Window;
-    if (!modal || !modal->isModal() || !modal->isVisible()) continue;
+    if (!modal || !entry->Modal || !modal->isVisible()) continue;
     if (Contains(owners, modal)) break;
     if (Blocks(modal, owners)) blocking.insert(blocking.begin(), modal);
   }
@@ -244,8 +245,7 @@ QWidget* TWindowStacking::Successor(QWidget* opener, const std::vector<QWidget*>
   if (opener && opener->isVisible() && TakesKeyboard(opener) && BlockingModals(opener).empty())
     return opener;
   for (auto entry = shown_.rbegin(); entry != shown_.rend(); ++entry)
-    if (entry->Window && entry->Window->isModal() && entry->Window->isVisible())
-      return entry->Window;
+    if (entry->Window && entry->Modal && entry->Window->isVisible()) return entry->Window;
   if (opener && opener->isVisible() && TakesKeyboard(opener)) return opener;
   for (auto entry = shown_.rbegin(); entry != shown_.rend(); ++entry)
     if (entry->Window && entry->Window->isVisible() && TakesKeyboard(entry->Window))

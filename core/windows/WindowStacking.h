@@ -54,6 +54,9 @@ class TWindowStacking final {
     QPointer<QWidget> Window;
     // The window that had the keyboard when this one opened.
     QPointer<QWidget> Opener;
+    // Modal when shown, as Qt counts it: one made modal while open (exec()
+    // on a dialog already shown) keeps no window from input.
+    bool Modal = false;
     // The modal window it is lent to, and its own transient parent before.
     bool Lent = false;
     QPointer<QWidget> LentTo;

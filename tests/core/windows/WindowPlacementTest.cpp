@@ -346,6 +346,34 @@ TEST_F(WindowPlacementTest, AFormGoesBackToTheWindowLentAboveAModalOne) {
   list.hide();
 }
 
+// A list whose exec() runs while it is already open (brought back by the
+// floating icon) is modal in name only: Qt keeps no window from input for it.
+// The terminal opened from home gives the keyboard back to home, not to it.
+TEST_F(WindowPlacementTest, AWindowMadeModalWhileOpenKeepsNoWindowFromInput) {
+  using Windows = std::vector<QWidget*>;
+  QWidget home;
+  TBlockWatch homeBlocked(home);
+  auto* open = new QPushButton(QStringLiteral("#"), &home);
+  QDialog terminal;
+  terminal.setWindowModality(Qt::ApplicationModal);
+  QObject::connect(open, &QPushButton::clicked, &terminal, &QDialog::show);
+  home.show();
+  QDialog list;
+  list.show();
+  list.setWindowModality(Qt::ApplicationModal);
+  Settle();
+  ASSERT_FALSE(homeBlocked.Blocked);
+  QTest::mouseClick(open, Qt::LeftButton);
+  Settle();
+  ASSERT_TRUE(terminal.isVisible());
+  Activate(terminal);
+  activated_.clear();
+  terminal.hide();
+  Settle();
+  EXPECT_EQ(activated_, Windows{&home});
+  list.hide();
+}
+
 // The sign-in window opened from home shows About, then closes under it:
 // About gives the keyboard back up the chain, to home, not to a window that
 // merely opened later.
