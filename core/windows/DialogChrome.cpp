@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <array>
 
+#include "core/windows/BorderRoom.h"
 #include "core/windows/StyleNames.h"
 #include "core/windows/WindowDragger.h"
 #include "core/windows/WindowGeometry.h"
@@ -32,12 +33,17 @@ class TOwnBorder final : public QObject {
     }
     Place();
     window->installEventFilter(this);
+    if (window->testAttribute(Qt::WA_WState_Polished)) KeepRowsOffTheBorder(*window);
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched != window_) return false;
     if (event->type() == QEvent::Resize) Place();
+    // Once its code has built the window, and again for rows the fit to the
+    // screen made as it showed.
+    if (event->type() == QEvent::Polish || event->type() == QEvent::Show)
+      KeepRowsOffTheBorder(*window_);
     // Controls made later would lie over the line.
     if (event->type() == QEvent::ChildAdded || event->type() == QEvent::Show)
       for (QWidget* edge : edges_)
@@ -93,9 +99,12 @@ void PrepareDialogWindow(QWidget* dialog) {
 }
 
 void DrawOwnBorder(QWidget* window) {
-  if (window->findChild<QObject*>(QString::fromLatin1(kBorderName), Qt::FindDirectChildrenOnly))
-    return;
+  if (HasOwnBorder(*window)) return;
   new TOwnBorder(window);
+}
+
+bool HasOwnBorder(const QWidget& window) {
+  return window.findChild<QObject*>(QString::fromLatin1(kBorderName), Qt::FindDirectChildrenOnly);
 }
 
 QObject* DragEveryWindow(QCoreApplication& app) {

@@ -19,6 +19,8 @@ void PrepareDialogWindow(QWidget* dialog);
 // own along its rim, above its children and blind to the pointer, keeps it
 // apart from the window under it. A second call adds nothing.
 void DrawOwnBorder(QWidget* window);
+// Whether the window draws that line.
+bool HasOwnBorder(const QWidget& window);
 TWindowDragger& SharedDragger();
 // Dragged by its background with the shared dragger.
 void DragByBackground(QWidget* window);

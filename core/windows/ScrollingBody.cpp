@@ -40,6 +40,14 @@ QString NameOf(QLayoutItem& item) {
   return {};
 }
 
+// A control the window's border set in from the rim sits alone in a layout
+// of its own: the row is still that control.
+QWidget* RowWidget(QLayoutItem& item) {
+  if (QWidget* widget = item.widget()) return widget;
+  const QLayout* layout = item.layout();
+  return layout && layout->count() == 1 ? layout->itemAt(0)->widget() : nullptr;
+}
+
 // Rows that stay in sight: the window's own title bar above, its buttons and
 // page buttons below. The forms name them so.
 bool IsHeader(QLayoutItem& item) {
@@ -47,7 +55,7 @@ bool IsHeader(QLayoutItem& item) {
 }
 
 bool IsButtonRow(QLayoutItem& item) {
-  const QWidget* widget = item.widget();
+  const QWidget* widget = RowWidget(item);
   if (qobject_cast<const QDialogButtonBox*>(widget)) return true;
   if (widget && widget->inherits("zr::core::windows::TFormButtons")) return true;
   const QString name = NameOf(item);
@@ -119,7 +127,7 @@ QScrollArea* ScrollSqueezedBody(QWidget* window, const QSize& client) {
   while (first < end && IsHeader(*layout->itemAt(first))) ++first;
   while (end > first && IsButtonRow(*layout->itemAt(end - 1))) --end;
   if (first == end) return nullptr;
-  QWidget* only = end - first == 1 ? layout->itemAt(first)->widget() : nullptr;
+  QWidget* only = end - first == 1 ? RowWidget(*layout->itemAt(first)) : nullptr;
   // A body that already scrolls is squeezed by its rows, not by its content.
   if (qobject_cast<QAbstractScrollArea*>(only)) return nullptr;
   QScrollArea* area = only ? ScrollBody(only) : ScrollBody(layout, first, end - first);

@@ -438,8 +438,7 @@ void TPlanner::AfterType() {
   DateLine();
   p_.Pictures.push_back({r_.UserID, 2, P::ImageActivityLeft, 1, r_.UserProfileImageIDLeft, false,
                          true, false, false, 0, r_.UserGenderLeft});
-  p_.Pictures.push_back({viewer_.UserID, 2, P::ImageConnectedUser, 1, viewer_.UserProfileImageID,
-                         false, false, false, false, 0, viewer_.UserGender});
+  p_.Pictures.push_back(ConnectedUserPicture(viewer_));
   Counters();
   r_.Builded = true;
 }
@@ -523,6 +522,15 @@ TActivityFillPlan ActivityFillPlan(TActivityRecord record, const TActivityViewer
     plan.LayerVisible = false;
   }
   return plan;
+}
+
+TPictureRequest ConnectedUserPicture(const TActivityViewer& viewer) {
+  return {.ItemID = viewer.UserID,
+          .ItemType = 2,
+          .Image = TActivityPicture::ImageConnectedUser,
+          .ThumbNumber = 1,
+          .ImageID = viewer.UserProfileImageID,
+          .NoPhotoBachImage = viewer.UserGender};
 }
 
 QString ShowAllActivityText(const TActivityRecord& record) {

@@ -185,6 +185,9 @@ struct TActivityFillPlan {
 TActivityFillPlan ActivityFillPlan(TActivityRecord record, const TActivityViewer& viewer,
                                    const TActivityPageState& page);
 
+// The signed-in user's picture beside the comment box, wherever an item shows.
+TPictureRequest ConnectedUserPicture(const TActivityViewer& viewer);
+
 // The text a click on a cut sentence shows: always the whole sentence.
 QString ShowAllActivityText(const TActivityRecord& record);
 

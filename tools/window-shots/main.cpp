@@ -1,10 +1,11 @@
 // zr-window-shots --host HOST:PORT --out DIR [--screen WxH] [--check-layout]
-// [--check-chrome] [--check-cut-text] [--check-close] [--except NAMES] [NAME...]:
+// [--check-chrome] [--check-border] [--check-cut-text] [--check-close] [--except NAMES] [NAME...]:
 // signs in against the platform given, opens each named window (all but the excepted when none is
 // named) as the client shows it on the screen (offscreen: WxH, 1366x768 by default), waits for its
 // loads and saves NAME.png; with --check-layout a window larger than the screen or with a cut,
 // overlapping or unreachable control fails, with --check-chrome a window that its background does
-// not drag, or with its own header under a system title bar, with --check-cut-text a label partly
+// not drag, or with its own header under a system title bar, with --check-border a control on or
+// next to the border line the window draws itself, with --check-cut-text a label partly
 // outside its panel, with --check-close a window that neither Escape nor a
 // visible close control of its own closes (composites, which are no window,
 // are left out). An unknown name exits 2.
@@ -29,6 +30,7 @@
 #include "platform/js/JsServices.h"
 #include "platform/js/SecurityScript.h"
 #include "platform/settings/Settings.h"
+#include "tools/window-shots/BorderCheck.h"
 #include "tools/window-shots/ChromeCheck.h"
 #include "tools/window-shots/CloseCheck.h"
 #include "tools/window-shots/KeyboardCheck.h"
@@ -62,6 +64,7 @@ bool SignIn(const QString& host) {
 struct TChecks {
   bool Layout = false;
   bool Chrome = false;
+  bool Border = false;
   bool CutText = false;
   bool Close = false;
   bool Keyboard = false;
@@ -104,6 +107,7 @@ bool Shoot(const TShotWindow& entry, const QDir& out, TChecks checks) {
                 zr::shots::OffScreen(*window, entry) + zr::shots::CutControls(*window)) &&
          ok;
   if (checks.Chrome) ok = Report(entry, "frame of", zr::shots::ChromeFaults(*window)) && ok;
+  if (checks.Border) ok = Report(entry, "border of", zr::shots::OnTheBorder(*window)) && ok;
   if (checks.CutText) ok = Report(entry, "text cut in", zr::shots::CutTexts(*window)) && ok;
   if (checks.Keyboard) ok = Report(entry, "keyboard in", zr::shots::KeyboardFaults(*window)) && ok;
   if (checks.Close && !entry.Composite) ok = CheckClose(entry, std::move(window)) && ok;
@@ -131,6 +135,9 @@ int main(int argc, char** argv) {
       QStringLiteral("check-chrome"),
       QStringLiteral("Also fail a window its background does not drag, or with its own header "
                      "under a system title bar."));
+  const QCommandLineOption checkBorder(
+      QStringLiteral("check-border"),
+      QStringLiteral("Also fail a window with a control on or next to its own border line."));
   const QCommandLineOption checkClose(
       QStringLiteral("check-close"),
       QStringLiteral("Also fail a window that neither Escape nor a visible close control of its "
@@ -148,8 +155,8 @@ int main(int argc, char** argv) {
   const QCommandLineOption checkCutText(
       QStringLiteral("check-cut-text"),
       QStringLiteral("Also fail a window with a label partly outside its panel."));
-  parser.addOptions({host, outDir, screen, checkLayout, checkChrome, checkCutText, checkClose,
-                     checkKeyboard, except});
+  parser.addOptions({host, outDir, screen, checkLayout, checkChrome, checkBorder, checkCutText,
+                     checkClose, checkKeyboard, except});
   parser.addPositionalArgument(QStringLiteral("NAME"), QStringLiteral("Windows to shoot."));
   parser.process(app);
   if (!parser.isSet(host) || !parser.isSet(outDir)) {
@@ -193,7 +200,7 @@ int main(int argc, char** argv) {
   for (const TShotWindow* entry : chosen)
     failures +=
         !Shoot(*entry, out,
-               {parser.isSet(checkLayout), parser.isSet(checkChrome), parser.isSet(checkCutText),
-                parser.isSet(checkClose), parser.isSet(checkKeyboard)});
+               {parser.isSet(checkLayout), parser.isSet(checkChrome), parser.isSet(checkBorder),
+                parser.isSet(checkCutText), parser.isSet(checkClose), parser.isSet(checkKeyboard)});
   return failures == 0 ? 0 : 1;
 }

@@ -107,7 +107,6 @@ void TAccountSearch::ShowRows(const std::optional<services::TAccountSearchRows>&
   ui_->ListBoxSearchCities->addItems(rows->Cities);
   ui_->ListBoxAccountID->addItems(rows->AccountIDs);
   ui_->ListBoxUsersID->addItems(rows->UsersIDs);
-  ui_->ListBoxBlocks->setVisible(!rows->Names.isEmpty() || block_ > 0);
 }
 
 void TAccountSearch::SelectRow(int row) {

@@ -430,26 +430,33 @@ void TDataRepeaterSocialActitity::ApplyTexts(const TActivityFillPlan& plan) {
 }
 
 void TDataRepeaterSocialActitity::ApplyPictures(const TActivityFillPlan& plan) {
-  if (!services_.Pictures) return;
-  for (const TPictureRequest& r : plan.Pictures) {
-    // A USSD card shows the publisher's picture.
-    QLabel* label = r.Image == TActivityPicture::ImageUrlPublishPreview && DataRepeaterUrlPublish
-                        ? qobject_cast<QLabel*>(DataRepeaterUrlPublish->ImageUrlPublishPreview())
-                        : PictureLabel(*ui_, r.Image);
-    if (!label) continue;
-    core::home::TPictureAsk ask;
-    ask.ItemID = r.ItemID;
-    ask.ItemType = r.ItemType;
-    ask.ThumbNumber = r.ThumbNumber;
-    ask.ImageID = r.ImageID;
-    ask.DisplayLoading = r.DisplayLoading;
-    ask.FitInParent = r.FitInParent;
-    ask.Placeholder = r.NoPhotoBachImage;
-    ask.PostToParentForm = r.PostToParentForm;
-    ask.DownLoadOnly = r.DownLoadOnly;
-    ask.PreviewID = int(r.PreviewID);
-    services_.Pictures(label, ask);
-  }
+  for (const TPictureRequest& r : plan.Pictures) ApplyPicture(r);
+}
+
+void TDataRepeaterSocialActitity::ApplyPicture(const TPictureRequest& r) {
+  if (!services_.Pictures || !ui_) return;
+  // A USSD card shows the publisher's picture.
+  QLabel* label = r.Image == TActivityPicture::ImageUrlPublishPreview && DataRepeaterUrlPublish
+                      ? qobject_cast<QLabel*>(DataRepeaterUrlPublish->ImageUrlPublishPreview())
+                      : PictureLabel(*ui_, r.Image);
+  if (!label) return;
+  core::home::TPictureAsk ask;
+  ask.ItemID = r.ItemID;
+  ask.ItemType = r.ItemType;
+  ask.ThumbNumber = r.ThumbNumber;
+  ask.ImageID = r.ImageID;
+  ask.DisplayLoading = r.DisplayLoading;
+  ask.FitInParent = r.FitInParent;
+  ask.Placeholder = r.NoPhotoBachImage;
+  ask.PostToParentForm = r.PostToParentForm;
+  ask.DownLoadOnly = r.DownLoadOnly;
+  ask.PreviewID = int(r.PreviewID);
+  services_.Pictures(label, ask);
+}
+
+void TDataRepeaterSocialActitity::LoadConnectedUserPicture() {
+  const TActivityViewer viewer = services_.Viewer ? services_.Viewer() : TActivityViewer{};
+  ApplyPicture(ConnectedUserPicture(viewer));
 }
 
 void TDataRepeaterSocialActitity::ApplyRows(const TActivityFillPlan& plan) {

@@ -120,6 +120,9 @@ class TDataRepeaterSocialActitity final : public QObject,
   QObject* BlockLayer() override;
   void PictureClick() override { ImageClick(0); }
   QObject* CommentAvatar() override;
+  // The signed-in user's picture beside the comment box, asked as the fill
+  // asks it: for a host that shows the block without a fill.
+  void LoadConnectedUserPicture();
 
   // The click on a cut sentence: shows it whole.
   void ShowAllActivityText();
@@ -173,6 +176,7 @@ class TDataRepeaterSocialActitity final : public QObject,
   void ApplyVisibility(const TActivityFillPlan& plan);
   void ApplyTexts(const TActivityFillPlan& plan);
   void ApplyPictures(const TActivityFillPlan& plan);
+  void ApplyPicture(const TPictureRequest& request);
   void ApplyDisplayPanel(const TActivityFillPlan& plan);
   void ApplyRows(const TActivityFillPlan& plan);
   void ReleaseRows();

@@ -60,6 +60,8 @@ TEST_F(PickersTest, AccountSearchPicksARow) {
   WhenModal([&](QWidget*) {
     ui.BGo->click();
     ASSERT_TRUE(WaitUntil([&] { return ui.ListBoxSearch->count() == 3; }));
+    // The block numbers are no column of the results: they stay hidden.
+    EXPECT_FALSE(ui.ListBoxBlocks->isVisibleTo(&search));
     Shot(&search, "AccountSearch");
     ui.ListBoxSearchCities->setCurrentRow(0);
     ui.ListBoxSearchCities->setCurrentRow(1);
@@ -132,6 +134,8 @@ TEST_F(PickersTest, AccountSearchTypingBusyGuardAndBlocks) {
   ASSERT_TRUE(WaitUntil([&] { return RequestsOf("ACCOUNT_SEARCH").size() == 4; }));
   EXPECT_EQ(RequestsOf("ACCOUNT_SEARCH")[3].slotList, (QStringList{"anax", "2", "", "", ""}));
   EXPECT_EQ(search.Block(), 2);
+  ASSERT_TRUE(WaitUntil([&] { return ui.ListBoxSearch->count() == 3; }));
+  EXPECT_FALSE(ui.ListBoxBlocks->isVisibleTo(&search));
 
   // New text starts again at the first page.
   ASSERT_TRUE(WaitUntil([&] { return !search.Searching(); }));

@@ -5,9 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QDialog>
+#include <QFormLayout>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
 #include <functional>
 #include <memory>
 
+#include "core/windows/BorderRoom.h"
 #include "core/windows/CalendarRH.h"
 #include "core/windows/DialogChrome.h"
 #include "core/windows/EcranPatienterTraitement.h"
@@ -83,6 +92,49 @@ TEST(WindowChrome, OwnHeaderMeansFramelessDraggedAndClosable) {
       EXPECT_FALSE(window->isVisible());
     }
   }
+}
+
+// A form whose rows have no margins of their own, as a designer's form
+// leaves them: the header panel still runs under the line from rim to rim,
+// while each control of the body, the grid and the footer keeps clear of it.
+TEST(WindowChrome, TheOwnBorderSetsInTheRowsButNotTheHeaderPanel) {
+  QDialog dialog;
+  auto* rows = new QVBoxLayout(&dialog);
+  rows->setContentsMargins(0, 0, 0, 0);
+  auto* header = new QFrame;
+  (new QHBoxLayout(header))->addWidget(new QLabel(QStringLiteral("Bill details")));
+  auto* body = new QWidget;
+  auto* fields = new QFormLayout(body);
+  fields->setContentsMargins(0, 0, 0, 0);
+  fields->addRow(QStringLiteral("Currency"), new QComboBox);
+  auto* footer = new QWidget;
+  auto* buttons = new QHBoxLayout(footer);
+  buttons->setContentsMargins(0, 0, 0, 0);
+  buttons->addStretch();
+  buttons->addWidget(new QPushButton(QStringLiteral("Transfer")));
+  rows->addWidget(header);
+  rows->addWidget(body);
+  rows->addWidget(new QTableWidget(2, 2), 1);
+  rows->addWidget(footer);
+  PrepareDialogWindow(&dialog);
+  dialog.resize(300, 260);
+  dialog.show();
+  const auto inDialog = [&dialog](const QWidget* w) {
+    return QRect(w->mapTo(&dialog, QPoint(0, 0)), w->size());
+  };
+  EXPECT_EQ(inDialog(header).left(), 0);
+  EXPECT_EQ(inDialog(header).right(), dialog.width() - 1);
+  const QRect clear = dialog.rect().adjusted(kBorderClearance, kBorderClearance, -kBorderClearance,
+                                             -kBorderClearance);
+  for (const QWidget* control : {static_cast<QWidget*>(dialog.findChild<QComboBox*>()),
+                                 static_cast<QWidget*>(dialog.findChild<QTableWidget*>()),
+                                 static_cast<QWidget*>(dialog.findChild<QPushButton*>())})
+    EXPECT_TRUE(clear.contains(inDialog(control))) << control->metaObject()->className();
+  // Shown again, nothing moves further in.
+  const QRect table = inDialog(dialog.findChild<QTableWidget*>());
+  dialog.hide();
+  dialog.show();
+  EXPECT_EQ(inDialog(dialog.findChild<QTableWidget*>()), table);
 }
 
 }  // namespace

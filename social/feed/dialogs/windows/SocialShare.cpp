@@ -8,8 +8,10 @@
 
 namespace zr::social::dialogs {
 
-TSocialShare::TSocialShare(QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::TSocialShare>()) {
+TSocialShare::TSocialShare(QWidget* parent, core::home::TPictureLoader pictures)
+    : QDialog(parent),
+      ui_(std::make_unique<Ui::TSocialShare>()),
+      pictures_(pictures ? std::move(pictures) : core::home::ImageServicePictures()) {
   ui_->setupUi(this);
   core::windows::PrepareDialogWindow(this);
   setWindowTitle(QStringLiteral("Share"));
@@ -33,8 +35,10 @@ void TSocialShare::Prepare(const TShareItem& item) {
   ui_->TextItemTextHeader->clear();
   ui_->TextItemText->clear();
   ui_->MemoComment->clear();
+  ui_->ImageItem->clear();
   ui_->ImageItem->setVisible(item.ShareType == TShareType::Photo);
   LoadInfos();
+  if (item.ShareType == TShareType::Photo) LoadPicture();
 }
 
 void TSocialShare::LoadInfos() {
@@ -45,6 +49,11 @@ void TSocialShare::LoadInfos() {
         dialog.ui_->TextItemTextHeader->setText(texts->Header);
         dialog.ui_->TextItemText->setText(texts->Text);
       });
+}
+
+// Its middle size, the busy mark while it comes, drawn as it is, no placeholder.
+void TSocialShare::LoadPicture() {
+  pictures_(ui_->ImageItem, {item_.ItemID, item_.ItemType, 2, item_.ImageID, true, false, -1});
 }
 
 void TSocialShare::Share() {

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <memory>
 
+#include "core/home/windows/HomePictures.h"
 #include "core/windows/BusyState.h"
 #include "social/feed/dialogs/ShareRequests.h"
 
@@ -18,7 +19,8 @@ class TSocialShare final : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TSocialShare(QWidget* parent = nullptr);
+  // The photo's picture comes through `pictures`; none takes the image service.
+  explicit TSocialShare(QWidget* parent = nullptr, core::home::TPictureLoader pictures = {});
   ~TSocialShare() override;
 
   // Shows the dialog modally; true when the share went through.
@@ -29,11 +31,13 @@ class TSocialShare final : public QDialog {
 
  private:
   void LoadInfos();
+  void LoadPicture();
   void Share();
   void Shared(bool ok);
 
   std::unique_ptr<Ui::TSocialShare> ui_;
   core::windows::TBusyState busy_;
+  core::home::TPictureLoader pictures_;
   TShareItem item_;
   bool validated_ = false;
 };

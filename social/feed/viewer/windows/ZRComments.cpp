@@ -313,20 +313,11 @@ int TZRComments::CommentZRProductOnly(qint64 ItemID, qint64 ItemPubID, qint64 It
   blockItem.ImageID = ImageID;
   blockItem.ImageType = ItemType;
   block->SetItem(blockItem);
-  const int tile = paging_.IconDisplayIndex();
-  const bool hasTile = tile >= 0 && tile < int(icons_.size());
-  if (auto* item = dynamic_cast<TDataRepeaterSocialActitity*>(block.get())) {
-    TActivityRecord& r = item->Record;
-    r.NBImages = 1;
-    r.ItemProdPubID = ItemPubID;
-    r.AlbumID = item_.AlbumID;
-    r.ImageID = ImageID;
-    r.GroupID = item_.GroupID;
-    r.Visibility = visibility_;
-    if (hasTile) r.UserID = icons_[std::size_t(tile)]->Tile.UserIDRoot;
-    r.FocusCommentID = item_.FocusCommentID;
-  }
+  auto* item = dynamic_cast<TDataRepeaterSocialActitity*>(block.get());
+  if (item) FillBlockRecord(item->Record);
   block->ShowBlock();
+  // Who writes in its comment box: a new comment takes this picture.
+  if (item) item->LoadConnectedUserPicture();
   if (auto* layer = qobject_cast<QWidget*>(block->BlockLayer())) {
     // Its counters and comment box stand where the feed's width puts them.
     WidenDetailFor(layer->width());
@@ -335,24 +326,41 @@ int TZRComments::CommentZRProductOnly(qint64 ItemID, qint64 ItemPubID, qint64 It
     auto* detail = qobject_cast<QVBoxLayout*>(ui_->ScrollBoxDetailContents->layout());
     detail->insertWidget(detail->count() - 1, new TRowPlace(*layer, kSocialBlockHeight));
   }
+  block->LoadSocialRecords(BlockSocialRecord());
+  block->LoadComments();
+  socialBlocks_.push_back(std::move(block));
+  return 0;
+}
+
+void TZRComments::FillBlockRecord(TActivityRecord& r) const {
+  const int tile = paging_.IconDisplayIndex();
+  const bool hasTile = tile >= 0 && tile < int(icons_.size());
+  r.NBImages = 1;
+  r.ItemProdPubID = item_.ItemPubID;
+  r.AlbumID = item_.AlbumID;
+  r.ImageID = item_.ImageID;
+  r.GroupID = item_.GroupID;
+  r.Visibility = visibility_;
+  if (hasTile) r.UserID = icons_[std::size_t(tile)]->Tile.UserIDRoot;
+  r.FocusCommentID = item_.FocusCommentID;
+}
+
+core::TSocialRecords TZRComments::BlockSocialRecord() const {
   core::TSocialRecords record;
   record.SocialAction = 0;
   record.SocialType = 5;
   record.RefLoaded = false;
   record.UserID = core::Login().Identity.Get().UserIDRoot;
-  record.ItemAccountID = ItemAccountID;
+  record.ItemAccountID = item_.ItemAccountID;
   record.AlbumID = item_.AlbumID;
   record.NBImages = 1;
-  record.ImageType = ItemType;
-  record.ItemImageID = ImageID;
-  record.ZRImageID = ImageID;
-  record.ItemID = ItemID;
-  record.ProdImageSpecific = ItemType == 3;
-  record.ItemProdPubID = ItemType == 3 ? ItemPubID : item_.AlbumID;
-  block->LoadSocialRecords(record);
-  block->LoadComments();
-  socialBlocks_.push_back(std::move(block));
-  return 0;
+  record.ImageType = item_.ItemType;
+  record.ItemImageID = item_.ImageID;
+  record.ZRImageID = item_.ImageID;
+  record.ItemID = item_.ItemID;
+  record.ProdImageSpecific = item_.ItemType == 3;
+  record.ItemProdPubID = item_.ItemType == 3 ? item_.ItemPubID : item_.AlbumID;
+  return record;
 }
 
 void TZRComments::WidenDetailFor(int width) {

@@ -28,6 +28,11 @@ class TZRComments;
 
 namespace zr::core {
 struct TZRImageHeader;
+struct TSocialRecords;
+}  // namespace zr::core
+
+namespace zr::social::feed {
+struct TActivityRecord;
 }
 
 namespace zr::market::ads {
@@ -154,6 +159,9 @@ class TZRComments final : public QWidget {
   void FormShow();
   void FormClose();
   void ChooseHost();
+  // The embedded social block's record and counters for the picture shown.
+  void FillBlockRecord(TActivityRecord& r) const;
+  core::TSocialRecords BlockSocialRecord() const;
   // The side column as wide as a block of `width` needs beside its scroll bar.
   void WidenDetailFor(int width);
   // Shows the content in a window of its own, modal above `opener`.

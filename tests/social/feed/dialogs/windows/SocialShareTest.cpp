@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -57,6 +58,39 @@ TEST_F(SocialShareTest, TextsThenShareCloses) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].slotList, (QStringList{"5005", "801", "9508", "1", "1", "", "Great", "1001",
                                            "2001", "0", "", ""}));
+}
+
+// A photo shows its picture, asked by its owner, kind and identifier; an
+// activity shows none.
+TEST_F(SocialShareTest, APhotoShowsItsPictureAnActivityNone) {
+  for (const TShareType type : {TShareType::Photo, TShareType::Activity}) {
+    const bool photo = type == TShareType::Photo;
+    SCOPED_TRACE(photo ? "photo" : "activity");
+    std::vector<std::pair<QString, core::home::TPictureAsk>> asked;
+    TSocialShare dialog(nullptr, [&asked](QLabel* label, const core::home::TPictureAsk& ask) {
+      asked.emplace_back(label->objectName(), ask);
+      QPixmap picture(175, 120);
+      picture.fill(Qt::darkGreen);
+      label->setPixmap(picture);
+    });
+    dialog.Prepare({5005, 801, 9508, 2, type, 0});
+    dialog.show();
+    auto* image = dialog.findChild<QLabel*>("ImageItem");
+    EXPECT_EQ(image->isVisible(), photo);
+    if (!photo) {
+      EXPECT_TRUE(asked.empty());
+      continue;
+    }
+    ASSERT_EQ(asked.size(), 1u);
+    const auto& [label, ask] = asked[0];
+    EXPECT_EQ(label, QStringLiteral("ImageItem"));
+    EXPECT_EQ(QList<qint64>({ask.ItemID, ask.ItemType, ask.ThumbNumber, ask.ImageID}),
+              QList<qint64>({5005, 2, 2, 9508}));
+    EXPECT_TRUE(ask.DisplayLoading);
+    EXPECT_FALSE(ask.FitInParent);
+    EXPECT_EQ(ask.Placeholder, -1);
+    EXPECT_FALSE(image->pixmap().isNull());
+  }
 }
 
 TEST_F(SocialShareTest, RefusalAndMissingPrivilegeKeepItOpen) {

@@ -24,12 +24,18 @@
 #include "social/feed/viewer/windows/ViewerCodes.h"
 #include "social/feed/viewer/windows/ViewerIconImage.h"
 #include "social/feed/viewer/windows/ZRComments.h"
+#include "social/feed/windows/ActivityItemServices.h"
+#include "social/feed/windows/CommentBlockStandIn.h"
+#include "social/feed/windows/CommentThread.h"
+#include "social/feed/windows/DataRepeaterSocialActitity.h"
 #include "social/feed/windows/EmotionRow.h"
 #include "social/page/neighbours/ActivityBlocks.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/neighbours/windows/PageNeighbourStandIns.h"
 #include "tests/apps/AppsSimFixture.h"
 #include "tests/social/feed/viewer/ViewerFixtures.h"
+#include "ui_ActivityItem.h"
+#include "ui_CommentBlock.h"
 #include "ui_CommentDIV.h"
 #include "ui_ZRComments.h"
 
@@ -124,6 +130,8 @@ class ViewerWindowTest : public zr::test::AppsSimTest {
   }
   void TearDown() override {
     viewer.reset();
+    social::page::SetActivityBlocks({});
+    SetCommentBlocks({});
     apps::neighbours::SetPhotoWindows({});
     AppsSimTest::TearDown();
   }
@@ -260,6 +268,36 @@ TEST_F(ViewerWindowTest, TheSideColumnScrollsOverTheSocialBlockAsItGrows) {
   }
   EXPECT_TRUE(WaitUntil([&] { return bar.maximum() < 160; })) << bar.maximum();
   social::page::SetActivityBlocks({});
+}
+
+// The feed's own social block: the picture beside its comment box is the
+// signed-in user's, and a comment written there takes it.
+TEST_F(ViewerWindowTest, ANewCommentTakesTheSignedInUsersPicture) {
+  core::Login().Identity.Edit([](core::TSessionIdentity& id) { id.UserProfileImageID = 7707; });
+  QPixmap own(44, 44);
+  own.fill(Qt::darkCyan);
+  social::page::SetActivityBlocks(ActivityItemBlocks([&own] {
+    TActivityItemServices s = SessionActivityServices(core::Login());
+    s.Pictures = [&own](QLabel* label, const core::home::TPictureAsk& ask) {
+      if (ask.ItemType == 2 && ask.ItemID == 2001 && ask.ImageID == 7707) label->setPixmap(own);
+    };
+    return s;
+  }));
+  SetCommentBlocks(CommentBlockStandIns(social::page::PageNeighbours().Emotions));
+  Sim().SetReply("ACCOUNT_PROD_GALLERY_LIST", GalleryReply(2, 1));
+  Open({1001, 701, 1001, 555, 701, 0, 1, {}, {}, 0});
+  ASSERT_TRUE(GalleryShown(2));
+  viewer->CommentZRProductOnly(701, 701, 1001, 555, 1, {}, {});
+  auto* block = dynamic_cast<TDataRepeaterSocialActitity*>(viewer->SocialBlock());
+  ASSERT_TRUE(block && block->Shown());
+  ::Ui::ActivityItem& u = block->Controls();
+  EXPECT_EQ(u.ImageConnectedUser->pixmap().toImage(), own.toImage());
+  u.EditSocialComment->setPlainText(QStringLiteral("Fresh today"));
+  QTest::keyClick(u.EditSocialComment, Qt::Key_Return);
+  ASSERT_EQ(block->CommentThread()->DataRepeaterComment.size(), 1u);
+  auto& comment =
+      static_cast<TCommentBlockStandIn&>(*block->CommentThread()->DataRepeaterComment[0]);
+  EXPECT_EQ(comment.Controls().ImageCommentUser->pixmap().toImage(), own.toImage());
 }
 
 // While its host's window is hidden the viewer shows in a window of its own,
