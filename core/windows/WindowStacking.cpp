@@ -61,6 +61,7 @@ void TWindowStacking::Showing(QWidget* window) {
   TShown entry = Forget(window);
   GiveBack(entry);
   entry.Opener = OpenerOf(window);
+  entry.OpenedFrom = entry.Opener;
   entry.Window = window;
   entry.Modal = window->isModal();
   // Counted among the open windows first: a modal window shown later is blocked by none.
@@ -138,9 +139,18 @@ void TWindowStacking::Hidden(QWidget* window) {
   GiveBack(closed);
   // The windows it opened now come from its own opener: the keyboard goes
   // back up the chain of openers, not to whichever window opened last.
-  for (TShown& entry : shown_)
+  std::vector<QWidget*> opened;
+  for (TShown& entry : shown_) {
+    if (entry.OpenedFrom == window) opened.push_back(entry.Window);
     if (entry.Opener == window) entry.Opener = closed.Opener;
-  const std::vector<QWidget*> lent = Relend(window);
+  }
+  // Of the windows lent to it, only one it opened itself comes before its
+  // opener: one opened further down (a page from a viewer from its album)
+  // is the user's own turn elsewhere.
+  std::vector<QWidget*> lent = Relend(window);
+  std::erase_if(lent, [&opened](QWidget* w) {
+    return std::find(opened.begin(), opened.end(), w) == opened.end();
+  });
   const bool keyboard = HasKeyboard(window);
   if (window == clicked_) clicked_.clear();
   if (!keyboard) return;

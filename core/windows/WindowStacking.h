@@ -4,11 +4,10 @@
 // the newest such modal window (made its transient child, as Qt counts
 // ownership), so it is usable above it; under an open message it stays. Notices and floating tools
 // stay blocked, under the modal windows, in the order those were opened. When the window with the
-// keyboard closes, the newest window lent to it (still usable), else the window it was opened
-// from (the one with the keyboard then, or the one the keyboard was on its way to; when that one
-// has closed, the window it came from) when no modal
-// window keeps it from input, else the front modal window, else the last one opened, comes back
-// and takes it.
+// keyboard closes, the newest window lent to it that it opened itself (still usable), else the
+// window it was opened from (the one with the keyboard then, or the one the keyboard was on its way
+// to; when that one has closed, the window it came from) when no modal window keeps it from input,
+// else the front modal window, else the last one opened, comes back and takes it.
 #pragma once
 
 #include <QPointer>
@@ -52,8 +51,11 @@ class TWindowStacking final {
  private:
   struct TShown {
     QPointer<QWidget> Window;
-    // The window that had the keyboard when this one opened.
+    // The window that had the keyboard when this one opened; when that one
+    // closes, its own opener.
     QPointer<QWidget> Opener;
+    // The window it opened from, kept when that one closes.
+    QPointer<QWidget> OpenedFrom;
     // Modal when shown, as Qt counts it: one made modal while open (exec()
     // on a dialog already shown) keeps no window from input.
     bool Modal = false;

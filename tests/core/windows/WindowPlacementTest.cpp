@@ -407,6 +407,38 @@ TEST_F(WindowPlacementTest, AWindowWhoseOpenerClosedGoesBackToThatOnesOpener) {
   EXPECT_EQ(activated_, Windows{&home});
 }
 
+// Settings opened from home (modal), its albums from it, a viewer from the
+// albums, a page from the viewer: the viewer and the page are lent above
+// the settings. The albums closed, then the settings: the keyboard goes
+// back to home, not to the page the user opened further down.
+TEST_F(WindowPlacementTest, AModalWindowClosedGivesTheKeyboardToItsOwnWindowOrItsOpener) {
+  using Windows = std::vector<QWidget*>;
+  QWidget home, albums, viewer, page;
+  QDialog settings;
+  settings.setWindowModality(Qt::ApplicationModal);
+  const auto open = [this](QWidget& window) {
+    window.show();
+    Settle();
+    QApplication::setActiveWindow(&window);
+    Activate(window);
+    Settle();
+  };
+  open(home);
+  open(settings);
+  open(albums);
+  open(viewer);
+  open(page);
+  albums.hide();
+  Settle();
+  // The user clicks the settings, whose close button closes it.
+  QTest::mouseClick(settings.windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
+  Settle();
+  activated_.clear();
+  settings.hide();
+  Settle();
+  EXPECT_EQ(activated_, Windows{&home});
+}
+
 // The window manager may hand the keyboard to a window after it hid (the
 // floating icon, left at once): it goes on to the window it was sent to, or
 // that last had it, or else the newest open one.
