@@ -12,6 +12,7 @@
 #include "core/home/windows/Swallowed.h"
 #include "core/home/windows/UserConnectedPage.h"
 #include "core/login/Login.h"
+#include "core/windows/FocusWalk.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/windows/AccountSocialForm.h"
 #include "social/page/windows/PageClicks.h"
@@ -27,8 +28,17 @@ namespace {
 
 const QSize kPreviewPictureSize(250, 180);
 
+// A keyboard left on a control the box scrolled away from goes to the top's
+// first control: the page's own scroll never leaves it out of sight.
 void ScrollToTop(QAbstractScrollArea* box) {
   box->verticalScrollBar()->setValue(0);
+  QWidget* focused = box->window()->focusWidget();
+  auto* area = qobject_cast<QScrollArea*>(box);
+  if (!focused || !focused->isVisible() || !box->isAncestorOf(focused) ||
+      !focused->visibleRegion().isEmpty() || !area || !area->widget())
+    return;
+  if (QWidget* first = core::windows::FirstControlIn(area->widget()))
+    core::windows::GiveKeyboard(first, Qt::OtherFocusReason);
 }
 
 }  // namespace
