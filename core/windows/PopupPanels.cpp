@@ -149,9 +149,7 @@ void MarkPopupPanel(QWidget* panel, QWidget* opener) {
 }
 
 bool UnderOpenPopup(const QWidget* control) {
-  return std::any_of(Marks().begin(), Marks().end(), [control](const QPointer<TPopupMark>& mark) {
-    return mark && mark->Panel()->isVisible() && mark->Covers(control);
-  });
+  return PopupOver(control) != nullptr;
 }
 
 QWidget* OpenPopupAround(const QWidget* control) {

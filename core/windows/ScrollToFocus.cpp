@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
 
@@ -56,6 +57,16 @@ void BringIntoView(QWidget* control) {
   for (QWidget* p = control->parentWidget(); guard && p && !p->isWindow(); p = p->parentWidget())
     if (auto* box = qobject_cast<QScrollArea*>(p)) box->ensureWidgetVisible(control);
   scrollingToKeyboard = false;
+}
+
+void ScrollToTop(QAbstractScrollArea* box) {
+  box->verticalScrollBar()->setValue(0);
+  QWidget* focused = box->window()->focusWidget();
+  auto* area = qobject_cast<QScrollArea*>(box);
+  if (!focused || !focused->isVisible() || !box->isAncestorOf(focused) ||
+      !focused->visibleRegion().isEmpty() || !area || !area->widget())
+    return;
+  if (QWidget* first = FirstControlIn(area->widget())) GiveKeyboard(first, Qt::OtherFocusReason);
 }
 
 bool PassesKeyboardOn(QWidget* box) {

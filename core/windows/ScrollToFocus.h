@@ -3,6 +3,7 @@
 // rule of the program.
 #pragma once
 
+class QAbstractScrollArea;
 class QObject;
 class QWidget;
 
@@ -13,6 +14,11 @@ void BringIntoView(QWidget* control);
 // True while a box scrolls for the keyboard: a list that loads more near its
 // end loads nothing for the keyboard walking it, so Tab goes round.
 bool ScrollingToKeyboard();
+
+// Scrolls `box` back to its top. A keyboard left on a control of the box
+// that this scrolls wholly out of sight goes to the box's first control:
+// the program's own scroll never leaves it where no one sees it.
+void ScrollToTop(QAbstractScrollArea* box);
 
 // A box that scrolls controls is no stop of its own, only one that scrolls
 // text or pictures is: Tab goes on to its controls, and the box follows.

@@ -17,16 +17,17 @@ namespace {
 
 // The window's own pop-ups, then a pop-up of the check's own over the left
 // of its body, as the header's search list lies over the social page.
-QList<QPointer<QWidget>> Overs(QWidget& window, std::unique_ptr<QWidget>& laid) {
+// The window owns the check's pop-up; the check removes it when done.
+QList<QPointer<QWidget>> Overs(QWidget& window, QPointer<QWidget>& laid) {
   QList<QPointer<QWidget>> overs;
   for (QWidget* panel : core::windows::PopupPanelsOf(&window)) overs << panel;
-  laid = std::make_unique<QFrame>(&window);
-  auto* button = new QPushButton(QStringLiteral("Close"), laid.get());
-  (new QVBoxLayout(laid.get()))->addWidget(button);
+  laid = new QFrame(&window);
+  auto* button = new QPushButton(QStringLiteral("Close"), laid);
+  (new QVBoxLayout(laid))->addWidget(button);
   laid->setGeometry(0, 40, window.width() * 2 / 5, window.height() - 40);
   laid->hide();
-  core::windows::MarkPopupPanel(laid.get());
-  overs << laid.get();
+  core::windows::MarkPopupPanel(laid);
+  overs << laid;
   return overs;
 }
 
@@ -95,7 +96,7 @@ QStringList KeyboardFaults(QWidget& window) {
   // Enough controls spread over the window to meet each of its panels.
   constexpr qsizetype kTried = 150;
   test::TFocusChainGuard guard;
-  std::unique_ptr<QWidget> laid;
+  QPointer<QWidget> laid;
   QStringList faults;
   for (const QPointer<QWidget>& over : Overs(window, laid)) {
     if (!over) continue;
@@ -108,6 +109,7 @@ QStringList KeyboardFaults(QWidget& window) {
     if (over) over->hide();
     faults.removeAll(QString());
   }
+  delete laid.data();
   return faults;
 }
 

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "core/home/windows/Swallowed.h"
+#include "core/windows/ScrollToFocus.h"
 #include "social/page/PanelRow.h"
 #include "social/page/windows/AccountSocialForm.h"
 #include "social/page/windows/HistoryYearRow.h"
@@ -47,7 +48,7 @@ void TAccountSocialForm::YearSelect(int entry, bool clicked) {
     navigator_.YearSelect(entry);
     ShowMonthSelector();
     if (!clicked) return;
-    ui_->ScrollBoxForm->verticalScrollBar()->setValue(0);
+    core::windows::ScrollToTop(ui_->ScrollBoxForm);
     ActionLoadActivitiesList();
   });
 }
@@ -92,7 +93,7 @@ void TAccountSocialForm::HighLightHistoryMonth(int Month) {
 void TAccountSocialForm::MonthClick(int Month) {
   Swallowed([&] {
     HighLightHistoryMonth(Month);
-    ui_->ScrollBoxForm->verticalScrollBar()->setValue(0);
+    core::windows::ScrollToTop(ui_->ScrollBoxForm);
     ActionLoadActivitiesList();
   });
 }

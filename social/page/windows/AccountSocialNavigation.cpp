@@ -16,6 +16,7 @@
 #include "core/neighbours/Neighbours.h"
 #include "core/threads/SocialRecordsThread.h"
 #include "core/windows/PopupPanels.h"
+#include "core/windows/ScrollToFocus.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/panels/windows/SidePanels.h"
@@ -129,7 +130,7 @@ void TAccountSocialForm::TextNewActivitiesClick() {
     if (n.Viewer) n.Viewer->Close();
   }
   if (AccountID == core::Login().Identity.Get().AccountID) {
-    ui_->ScrollBoxForm->verticalScrollBar()->setValue(0);
+    core::windows::ScrollToTop(ui_->ScrollBoxForm);
     if (n.Feed) n.Feed->DisplayNewActivities();
     return;
   }

@@ -12,7 +12,7 @@
 #include "core/home/windows/Swallowed.h"
 #include "core/home/windows/UserConnectedPage.h"
 #include "core/login/Login.h"
-#include "core/windows/FocusWalk.h"
+#include "core/windows/ScrollToFocus.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/windows/AccountSocialForm.h"
 #include "social/page/windows/PageClicks.h"
@@ -27,19 +27,6 @@ using core::home::Swallowed;
 namespace {
 
 const QSize kPreviewPictureSize(250, 180);
-
-// A keyboard left on a control the box scrolled away from goes to the top's
-// first control: the page's own scroll never leaves it out of sight.
-void ScrollToTop(QAbstractScrollArea* box) {
-  box->verticalScrollBar()->setValue(0);
-  QWidget* focused = box->window()->focusWidget();
-  auto* area = qobject_cast<QScrollArea*>(box);
-  if (!focused || !focused->isVisible() || !box->isAncestorOf(focused) ||
-      !focused->visibleRegion().isEmpty() || !area || !area->widget())
-    return;
-  if (QWidget* first = core::windows::FirstControlIn(area->widget()))
-    core::windows::GiveKeyboard(first, Qt::OtherFocusReason);
-}
 
 }  // namespace
 
@@ -103,7 +90,7 @@ bool TAccountSocialForm::SingleActivityShortcut() {
   QAbstractScrollArea* box = preview ? preview : ui_->ScrollBoxForm;
   QObject* keeper = preview ? static_cast<QObject*>(preview) : ui_->PanelActivitySingle;
   keeper->setProperty("TagFloat", box->verticalScrollBar()->value());
-  ScrollToTop(box);
+  core::windows::ScrollToTop(box);
   ActionLoadActivitiesList();
   raise();
   return true;
@@ -115,7 +102,7 @@ void TAccountSocialForm::PrepareHeaderControls(bool ownPage) {
   ui_->PanelGroupHeader->hide();
   ui_->BSuggestPhotoLeft->setText(QStringLiteral("Suggest"));
   ui_->BSuggestPhotoRight->setText(QStringLiteral("Suggest"));
-  ScrollToTop(ui_->ScrollBoxForm);
+  core::windows::ScrollToTop(ui_->ScrollBoxForm);
   ShowOwnPageControls(ownPage);
 }
 
@@ -245,7 +232,7 @@ void TAccountSocialForm::OpenGroup(qint64 GroupID, const QString& GroupName) {
     // The composer publishes into the group shown.
     CurrentPublishGroupID = GroupID;
     CurrentPublishGroupName = GroupName;
-    ScrollToTop(ui_->ScrollBoxForm);
+    core::windows::ScrollToTop(ui_->ScrollBoxForm);
     ActionLoadActivitiesList();
   });
 }
@@ -285,7 +272,7 @@ void TAccountSocialForm::BuildActivityPreview() {
 void TAccountSocialForm::ActionActivityPreviewClose() {
   Swallowed([this] {
     if (panelActivityPreviewSupport_->isHidden()) return;
-    ScrollToTop(scrollBoxActivityPreview_);
+    core::windows::ScrollToTop(scrollBoxActivityPreview_);
     const int previewed = panelActivityPreviewSupport_->property("Tag").toInt();
     if (const auto& centre = PageNeighbours().Notifications)
       centre->ActivityPreviewClosed(previewed);

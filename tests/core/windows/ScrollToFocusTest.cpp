@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -13,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "core/windows/FocusMark.h"
+#include "core/windows/ScrollToFocus.h"
 #include "tests/support/core/windows/KeyboardDriver.h"
 
 namespace zr::core::windows {
@@ -165,6 +167,40 @@ TEST(ScrollToFocus, AKeyInAControlScrolledAwayBringsItBack) {
       EXPECT_EQ(bar->value(), before) << c.control;
     }
   }
+}
+
+// The program scrolling a box to its top takes a keyboard it left out of
+// sight to the box's first control; one still in sight stays.
+TEST(ScrollToFocus, ScrollingToTheTopLeavesNoKeyboardOutOfSight) {
+  Driver keyboard;
+  for (const bool low : {true, false}) {
+    TPage page;
+    ASSERT_TRUE(Driver::Open(page));
+    QWidget* from = page.Control(low ? "row19" : "row1");
+    from->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(from->hasFocus());
+    ScrollToTop(page.outer_);
+    EXPECT_EQ(page.outer_->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(Driver::Focused(), QString(low ? "row0" : "row1"));
+  }
+}
+
+// A click on a label in a box that scrolls (a row, a caption) leaves the
+// keyboard where it was, not on the box.
+TEST(ScrollToFocus, AClickInABoxLeavesTheKeyboardWhereItWas) {
+  Driver keyboard;
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* field = new QLineEdit;
+  layout->addWidget(field);
+  auto* content = new QWidget;
+  auto* caption = new QLabel(QStringLiteral("caption"), content);
+  (new QVBoxLayout(content))->addWidget(caption);
+  layout->addWidget(Box(content, Qt::Vertical));
+  ASSERT_TRUE(Driver::Open(window));
+  field->setFocus();
+  QTest::mouseClick(caption, Qt::LeftButton);
+  EXPECT_TRUE(field->hasFocus()) << Driver::Focused().toStdString();
 }
 
 }  // namespace
