@@ -59,14 +59,24 @@ void BringIntoView(QWidget* control) {
   scrollingToKeyboard = false;
 }
 
-void ScrollToTop(QAbstractScrollArea* box) {
-  box->verticalScrollBar()->setValue(0);
+namespace {
+
+void LeaveNoKeyboardOutOfSight(QAbstractScrollArea* box) {
   QWidget* focused = box->window()->focusWidget();
   auto* area = qobject_cast<QScrollArea*>(box);
   if (!focused || !focused->isVisible() || !box->isAncestorOf(focused) ||
       !focused->visibleRegion().isEmpty() || !area || !area->widget())
     return;
   if (QWidget* first = FirstControlIn(area->widget())) GiveKeyboard(first, Qt::OtherFocusReason);
+}
+
+}  // namespace
+
+void ScrollToTop(QAbstractScrollArea* box) {
+  box->verticalScrollBar()->setValue(0);
+  LeaveNoKeyboardOutOfSight(box);
+  // A panel shown just before pushes the rest down only once its layout ran.
+  QTimer::singleShot(0, box, [box] { LeaveNoKeyboardOutOfSight(box); });
 }
 
 bool PassesKeyboardOn(QWidget* box) {

@@ -20,6 +20,7 @@
 #include "core/home/windows/Swallowed.h"
 #include "core/login/Login.h"
 #include "core/neighbours/Neighbours.h"
+#include "core/windows/ScrollToFocus.h"
 #include "social/page/PageScrollRules.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/windows/AccountSocialForm.h"
@@ -199,7 +200,7 @@ void TPageMessengerPanel::RegisterReleaseSteps() {
   });
   form_.SetReleaseStep(TReleaseStep::ChatGroupsHidden, [this] { chatGroupsTag_ = 0; });
   form_.SetReleaseStep(TReleaseStep::ChatGroupsTop,
-                       [this] { panel_->VertScrollBoxRight->verticalScrollBar()->setValue(0); });
+                       [this] { core::windows::ScrollToTop(panel_->VertScrollBoxRight); });
 }
 
 QPixmap TPageMessengerPanel::StatusMark(int status) const {

@@ -64,7 +64,6 @@ class TPage final : public QWidget {
   QLineEdit* field_;
   QScrollArea *inner_, *outer_;
 
- private:
   static QWidget* Named(QWidget* w, const char* name, int i) {
     w->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(name)).arg(i));
     return w;
@@ -183,6 +182,31 @@ TEST(ScrollToFocus, ScrollingToTheTopLeavesNoKeyboardOutOfSight) {
     EXPECT_EQ(page.outer_->verticalScrollBar()->value(), 0);
     EXPECT_EQ(Driver::Focused(), QString(low ? "row0" : "row1"));
   }
+}
+
+// A panel shown at the top just before the scroll pushes the rest down only
+// once its layout runs: a keyboard that push takes out of sight moves too.
+TEST(ScrollToFocus, ScrollingToTheTopUnderAPanelJustShownLeavesNoKeyboardOutOfSight) {
+  Driver keyboard;
+  TPage page;
+  auto* banner = new QWidget;
+  banner->setFixedHeight(200);
+  auto* bannerRows = new QVBoxLayout(banner);
+  bannerRows->addWidget(TPage::Named(new QPushButton("join"), "banner", 0));
+  bannerRows->addStretch();
+  static_cast<QVBoxLayout*>(page.outer_->widget()->layout())->insertWidget(0, banner);
+  banner->hide();
+  ASSERT_TRUE(Driver::Open(page));
+  QWidget* from = page.Control("row1");
+  from->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  banner->show();
+  ScrollToTop(page.outer_);
+  QApplication::processEvents();
+  QApplication::processEvents();
+  ASSERT_TRUE(QApplication::focusWidget());
+  EXPECT_FALSE(QApplication::focusWidget()->visibleRegion().isEmpty())
+      << Driver::Focused().toStdString();
 }
 
 // A click on a label in a box that scrolls (a row, a caption) leaves the

@@ -14,6 +14,7 @@
 #include "core/images/SocialRecords.h"
 #include "core/login/Login.h"
 #include "core/windows/OnClick.h"
+#include "core/windows/ScrollToFocus.h"
 #include "market/ads/windows/DataRepeaterAds.h"
 #include "social/feed/viewer/windows/CommentDIV.h"
 #include "social/feed/viewer/windows/RowPlace.h"
@@ -291,7 +292,7 @@ int TZRComments::CommentZRProductOnly(qint64 ItemID, qint64 ItemPubID, qint64 It
   item_.ImageID = ImageID;
   item_.IconsImagesLoadReference = IconsRef;
   item_.PubProdsLoadReference = PubProdsRef;
-  ui_->ScrollBoxDetail->verticalScrollBar()->setValue(0);
+  core::windows::ScrollToTop(ui_->ScrollBoxDetail);
   if (!socialBlocks_.empty() && socialBlocks_.back())
     if (auto* old = qobject_cast<QWidget*>(socialBlocks_.back()->BlockLayer())) old->hide();
   const page::ActivityBlockFactory& make = page::ActivityBlocks();

@@ -16,6 +16,7 @@
 #include "core/home/windows/UserConnectedPage.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
+#include "core/windows/ScrollToFocus.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "social/page/links/windows/DataRepeaterLink.h"
 #include "social/page/windows/AccountSocialForm.h"
@@ -67,7 +68,7 @@ TLinksPanel::TLinksPanel(TAccountSocialForm& form, TLinksHooks hooks)
   Attach();
   form_.Timers().LinkSwitch.SetOnTimer([this] { TimerLinkSwitchTimer(); });
   form_.SetReleaseStep(TReleaseStep::LinksTop, [this] {
-    if (RowsBox(*ui_)) RowsBox(*ui_)->verticalScrollBar()->setValue(0);
+    if (RowsBox(*ui_)) core::windows::ScrollToTop(RowsBox(*ui_));
   });
 }
 

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSpacerItem>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -13,6 +12,7 @@
 
 #include "core/home/windows/Swallowed.h"
 #include "core/login/Login.h"
+#include "core/windows/ScrollToFocus.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "core/windows/pickers/AccountItemImageSelect.h"
 #include "core/windows/pickers/PickerWindows.h"
@@ -242,7 +242,7 @@ void TSidePanels::OpenGroup(qint64 GroupID, const QString& title) {
     QLabel* composerGroup = ComposerGroupText(*ui.PanelActivityExpression);
     composerGroup->setText(title);
     composerGroup->setProperty("Tag", GroupID);
-    ui.ScrollBoxForm->verticalScrollBar()->setValue(0);
+    core::windows::ScrollToTop(ui.ScrollBoxForm);
     form_.ActionLoadActivitiesList();
   });
 }

@@ -15,6 +15,7 @@
 #include "core/windows/LayoutTabOrder.h"
 #include "core/windows/OnClick.h"
 #include "core/windows/PopupPanels.h"
+#include "core/windows/ScrollToFocus.h"
 #include "core/windows/StyleNames.h"
 #include "core/windows/logic/SystemAlert.h"
 #include "social/relations/notifications/NotificationFlows.h"
@@ -362,7 +363,7 @@ void TZRNotifications::ClearForRelease() {
     Controls(count).Text->hide();
   }
   for (QScrollArea* box : ui_->PanelForm->findChildren<QScrollArea*>())
-    box->verticalScrollBar()->setValue(0);
+    core::windows::ScrollToTop(box);
 }
 
 void TZRNotifications::ReleaseNotificationRows() {

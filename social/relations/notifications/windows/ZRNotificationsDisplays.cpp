@@ -4,7 +4,6 @@
 #include <QHash>
 #include <QLabel>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QSet>
 #include <QVBoxLayout>
 
@@ -14,6 +13,7 @@
 #include "core/neighbours/Neighbours.h"
 #include "core/records/DateIdentifiers.h"
 #include "core/records/ReferenceLists.h"
+#include "core/windows/ScrollToFocus.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/relations/notifications/NotificationLook.h"
 #include "social/relations/notifications/NotificationWalks.h"
@@ -312,7 +312,7 @@ void TZRNotifications::RepositionDivSocialNotif(int DisplayIndex, bool SelfAlert
     if (!SelfAlerts && RowTop(row) == 0) {
       notifications::INotificationPage* page = context_.Page ? context_.Page() : nullptr;
       if (page && page->CircleAutoScroll()) {
-        if (QScrollArea* circle = page->CircleList()) circle->verticalScrollBar()->setValue(0);
+        if (QScrollArea* circle = page->CircleList()) core::windows::ScrollToTop(circle);
         page->RefreshCircleActivities();
       }
     }

@@ -3,13 +3,13 @@
 #include <QFrame>
 #include <QLabel>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "core/home/windows/Swallowed.h"
 #include "core/login/Login.h"
 #include "core/neighbours/Neighbours.h"
 #include "core/windows/OnClick.h"
+#include "core/windows/ScrollToFocus.h"
 #include "core/windows/StyleNames.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/relations/notifications/windows/DataRepeater.h"
@@ -170,7 +170,7 @@ void TZRNotifications::BuildCommentsPreview(TDataRepeater& row, qint64 FocusComm
   if (const int type = row.Fields.ImageType; type >= 1 && type <= 3)
     Picture(page->ImageActivityPreview(), PreviewReferenceID(row.Fields), type, row.Fields.ImageID,
             true, -1, 4);
-  box->verticalScrollBar()->setValue(0);
+  core::windows::ScrollToTop(box);
   if (NBDataRepeaterSocial >= 1) {
     TDataRepeaterSocialActitityPool& last = DataRepeaterSocial.back();
     if (auto* layer = qobject_cast<QWidget*>(last.DataRepeaterActitity->BlockLayer()))
