@@ -69,6 +69,9 @@ QString MarkFault(QWidget& holder, bool scrolled) {
   if (active != &holder)
     return QStringLiteral("X gives %1 the keyboard, the program counts it in %2")
         .arg(KindOf(holder), active ? KindOf(*active) : QStringLiteral("no window"));
+  // An open menu or list has the keys; the control under it shows its mark
+  // again when the menu closes.
+  if (QApplication::activePopupWidget()) return {};
   QWidget* focus = QApplication::focusWidget();
   if (!focus || focus == &holder || focus->window() != &holder ||
       !core::windows::CarriesMark(focus) || test::FocusMarkSeen(holder, *focus))
@@ -129,7 +132,8 @@ class TKeyboardWatch final : public QObject {
   // The action is on the floating icon, which brings the windows back.
   bool bringingBack_ = false;
   // The wheel turned with the keyboard on this control, and it is there
-  // still: the view may have left it (a click on a tab takes no keyboard).
+  // still, in its window: the view may have left it (a click on a tab takes
+  // no keyboard, a window coming back keeps its place).
   QPointer<QWidget> scrolledFrom_;
 };
 
@@ -176,8 +180,8 @@ void TKeyboardWatch::Acting(QWidget* window, bool scrolling) {
   closing_ = {};
   if (scrolling)
     scrolledFrom_ = QApplication::focusWidget();
-  else if (scrolledFrom_ != QApplication::focusWidget())
-    scrolledFrom_.clear();
+  else if (scrolledFrom_ && scrolledFrom_->window()->focusWidget() != scrolledFrom_)
+    scrolledFrom_.clear();  // a dialog opened and closed meanwhile leaves it
   current_ = settled_;
   bringingBack_ = window && KindOf(*window) == QLatin1String("TZRIcon");
   const bool popup = window && window->windowType() == Qt::Popup;
