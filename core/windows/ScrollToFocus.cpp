@@ -18,6 +18,9 @@ namespace {
 
 bool scrollingToKeyboard = false;
 
+// Set on the control that had the keyboard when its window went to the back.
+constexpr char kLeftWithWindow[] = "zrKeyboardLeftWithWindow";
+
 bool Scrolls(Qt::FocusReason reason) {
   return reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason &&
          reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason;
@@ -35,11 +38,20 @@ class TScrollToFocus final : public QObject {
       if (control->visibleRegion().isEmpty()) BringIntoView(control);
       return false;
     }
-    if (event->type() != QEvent::FocusIn || !watched->isWidgetType() ||
-        !Scrolls(static_cast<const QFocusEvent*>(event)->reason()))
-      return false;
+    const bool focusOut = event->type() == QEvent::FocusOut;
+    if ((!focusOut && event->type() != QEvent::FocusIn) || !watched->isWidgetType()) return false;
     auto* control = static_cast<QWidget*>(watched);
-    if (!control->hasFocus()) return false;
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+    const bool windowTurn = reason == Qt::ActiveWindowFocusReason;
+    if (focusOut) {
+      control->setProperty(kLeftWithWindow, windowTurn);
+      return false;
+    }
+    // A window coming back keeps its place, unless the keyboard moved in it
+    // meanwhile (its control hid): then the view follows it as a Tab's would.
+    if (!control->hasFocus() ||
+        (windowTurn ? control->property(kLeftWithWindow).toBool() : !Scrolls(reason)))
+      return false;
     BringIntoView(control);
     // A row built a moment ago has its place only once its layout ran.
     QTimer::singleShot(0, control, [control] {

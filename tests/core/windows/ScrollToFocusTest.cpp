@@ -209,6 +209,34 @@ TEST(ScrollToFocus, ScrollingToTheTopUnderAPanelJustShownLeavesNoKeyboardOutOfSi
       << Driver::Focused().toStdString();
 }
 
+// A window coming back keeps the place its user scrolled to; a control that
+// took the keyboard while the window was at the back (the one before it hid)
+// comes into view, as Tab's would.
+TEST(ScrollToFocus, AWindowComingBackShowsAKeyboardThatMovedMeanwhile) {
+  Driver keyboard;
+  for (const bool movedMeanwhile : {true, false}) {
+    TPage page;
+    ASSERT_TRUE(Driver::Open(page));
+    QWidget* low = page.Control("row19");
+    low->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    page.outer_->verticalScrollBar()->setValue(0);  // the wheel
+    QWidget* kept = movedMeanwhile ? page.Control("row1") : low;
+    kept->setFocus(Qt::MouseFocusReason);
+    QWidget other;
+    ASSERT_TRUE(Driver::Open(other));
+    if (movedMeanwhile) {
+      kept->hide();
+      low->setFocus(Qt::TabFocusReason);  // as Qt hands it on from a control that hides
+    }
+    ASSERT_TRUE(Driver::Open(page));
+    QApplication::processEvents();
+    ASSERT_TRUE(low->hasFocus() || !movedMeanwhile) << Driver::Focused().toStdString();
+    EXPECT_EQ(QApplication::focusWidget()->visibleRegion().isEmpty(), !movedMeanwhile)
+        << "moved meanwhile: " << movedMeanwhile;
+  }
+}
+
 // A click on a label in a box that scrolls (a row, a caption) leaves the
 // keyboard where it was, not on the box.
 TEST(ScrollToFocus, AClickInABoxLeavesTheKeyboardWhereItWas) {
