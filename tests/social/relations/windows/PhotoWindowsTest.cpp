@@ -173,6 +173,39 @@ TEST_F(PhotoWindowsTest, GalleryPagerShowsTheBarePageCount) {
   EXPECT_EQ(pager->DisplayText(), "2 / 3");
 }
 
+// A row is never wider than the list: a description wraps, at a space when
+// it has one, anywhere when a word is longer than the line, and shows whole.
+TEST_F(PhotoWindowsTest, ALongDescriptionWrapsInsideTheList) {
+  const std::pair<const char*, QString> cases[] = {
+      {"short", QStringLiteral("Shelves")},
+      {"long with spaces", QStringLiteral("Fresh mangoes ").repeated(12)},
+      {"long unbroken", QString(40, u'W')},
+      {"very long unbroken", QString(400, u'W')},
+  };
+  for (const auto& [name, text] : cases) {
+    QStringList reply(32, QStringLiteral("`"));
+    reply[0] = "1";
+    reply[1] = "1";
+    reply[2] = "5501`";
+    reply[3] = "9701`";
+    reply[4] = text + '`';
+    reply[7] = "4`";
+    reply[8] = "1001`";
+    Sim().SetReply("ACCOUNT_PROD_GALLERY_LIST", reply);
+    OpenGallery(1001, 4, 702, 901);
+    ASSERT_EQ(gallery->Rows().size(), 1u) << name;
+    QWidget* list = gallery->Form().ScrollBoxDetail->viewport();
+    const auto& row = gallery->Rows()[0]->Form();
+    EXPECT_LE(gallery->Form().RowsHost->width(), list->width()) << name;
+    const QRect edit(row.BEditProto->mapTo(list, QPoint(0, 0)), row.BEditProto->size());
+    EXPECT_TRUE(list->rect().contains(edit)) << name;
+    QLabel* label = row.LabelTexttProto;
+    EXPECT_EQ(label->text(), text) << name;
+    EXPECT_GE(label->height(), label->heightForWidth(label->width())) << name;
+    gallery.reset();
+  }
+}
+
 TEST_F(PhotoWindowsTest, DeleteHidesTheRowUnlessThePlatformRefuses) {
   OpenGallery(1001, 4, 702, 901);
   ASSERT_EQ(gallery->Rows().size(), 3u);
