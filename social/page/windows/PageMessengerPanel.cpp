@@ -570,11 +570,12 @@ void TPageMessengerPanel::SlidePanel(bool in) {
   panel_->PanelMessengerStatus->setVisible(in);
   panel_->VertScrollBoxRight->setVisible(in);
   QFrame* panel = form_.Form().PanelMessengerTchatContacts;
-  // Out, only its tab keeps room: the page's column takes the rest.
+  // Out, only its tab keeps room (the width fitted for its rows too): the
+  // page's column takes the rest.
   if (in)
     FitPanelWidth();
   else
-    panel->setMaximumWidth(SlidOutWidth());
+    panel->setFixedWidth(SlidOutWidth());
   panel->update();
 }
 
@@ -629,19 +630,23 @@ void TPageMessengerPanel::MessengerHide() {
 }
 
 void TPageMessengerPanel::AdsLeftHide() {
-  if (!adsLeftSlidIn_) return;
-  adsLeftSlidIn_ = false;
-  form_.Form().PanelAdsLeft->hide();
+  if (adsLeftSlidIn_) ShowAdsLeft(false);
 }
 
 void TPageMessengerPanel::AdsLeftPeek() {
-  adsLeftSlidIn_ = true;
-  form_.Form().PanelAdsLeft->show();
+  ShowAdsLeft(true);
 }
 
 void TPageMessengerPanel::AdsLeftToggle() {
-  adsLeftSlidIn_ = !adsLeftSlidIn_;
-  form_.Form().PanelAdsLeft->setVisible(adsLeftSlidIn_);
+  ShowAdsLeft(!adsLeftSlidIn_);
+}
+
+// The ads panel takes its room from the page's column, as a narrower window
+// would: the side columns give way again, the messenger too.
+void TPageMessengerPanel::ShowAdsLeft(bool shown) {
+  adsLeftSlidIn_ = shown;
+  form_.Form().PanelAdsLeft->setVisible(shown);
+  if (shown) form_.SideColumnOpened();
 }
 
 // The left ads panel's tab stays at the window's edge while the panel is out.

@@ -108,6 +108,7 @@ class TPageMessengerPanel final : public QObject {
   void BuildAdsLeftTab();
   void RegisterReleaseSteps();
   void SlidePanel(bool in);
+  void ShowAdsLeft(bool shown);
   void FitPanelWidth();
   int SlidOutWidth() const;
   QPixmap StatusMark(int status) const;
