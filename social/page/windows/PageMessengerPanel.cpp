@@ -580,7 +580,15 @@ void TPageMessengerPanel::SlidePanel(bool in) {
 }
 
 int TPageMessengerPanel::SlidOutWidth() const {
-  return panel_->PanelMessengerShow->sizeHint().width() + 8;
+  return panel_->PanelMessengerShow->sizeHint().width() + AroundRows();
+}
+
+// What the panel takes around its rows and its tab: frame and margins.
+int TPageMessengerPanel::AroundRows() const {
+  const QFrame* panel = form_.Form().PanelMessengerTchatContacts;
+  const QMargins outer = panel->contentsMargins() + panel->layout()->contentsMargins() +
+                         panel_->MessengerPanelLayout->contentsMargins();
+  return outer.left() + outer.right();
 }
 
 int TPageMessengerPanel::SlideOutRoom() const {
@@ -592,11 +600,9 @@ int TPageMessengerPanel::SlideOutRoom() const {
 void TPageMessengerPanel::FitPanelWidth() {
   QFrame* panel = form_.Form().PanelMessengerTchatContacts;
   QScrollArea* box = panel_->VertScrollBoxRight;
-  const QMargins outer = panel->contentsMargins() + panel->layout()->contentsMargins() +
-                         panel_->MessengerPanelLayout->contentsMargins();
   const int needed = box->widget()->minimumSizeHint().width() +
                      box->verticalScrollBar()->sizeHint().width() + 2 * box->frameWidth() +
-                     outer.left() + outer.right();
+                     AroundRows();
   const int width = std::max(kPanelWidth, needed);
   if (panel->minimumWidth() == width && panel->maximumWidth() == width) return;
   panel->setMaximumWidth(width);

@@ -111,6 +111,7 @@ class TPageMessengerPanel final : public QObject {
   void ShowAdsLeft(bool shown);
   void FitPanelWidth();
   int SlidOutWidth() const;
+  int AroundRows() const;
   QPixmap StatusMark(int status) const;
   void ContactSelect(TMessengerContactRow& row);
   void DisPlayMessengerContacts();

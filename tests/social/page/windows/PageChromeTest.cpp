@@ -1004,6 +1004,10 @@ TEST_F(PageChromeTest, TheLeftAdsPanelTakesItsRoomFromTheSideColumnsNotFromThePa
     EXPECT_TRUE(shownInBox(suggest)) << size.width();
     EXPECT_EQ(suggest->mapTo(box->viewport(), QPoint(0, 0)), before) << size.width();
     EXPECT_EQ(box->horizontalScrollBar()->value(), 0);
+    // Slid out, the messenger's tab still reads whole.
+    QLabel* messengerTab = Messenger().Panel().TextShowChat;
+    if (!Messenger().PanelSlidIn())
+      EXPECT_GE(messengerTab->width(), messengerTab->sizeHint().width()) << size.width();
 
     QTest::mouseClick(adsTab, Qt::LeftButton);
     EXPECT_FALSE(Ui().PanelAdsLeft->isVisible());
