@@ -157,10 +157,15 @@ void TAccountSocialForm::MessengerWidthChanged() {
   FitPageColumn();
 }
 
-// The messenger slides out for room only when the window itself resizes:
-// slid in by the user, it stays and the other columns give way. The room is
-// measured from the body's width and the widths the columns need, never from
-// the feed's box, whose width follows a fold only once the layout has run;
+void TAccountSocialForm::SideColumnOpened() {
+  FitColumns();
+}
+
+// The messenger slides out for room only when the window itself resizes or
+// the user opens another side panel: slid in by the user, it stays and the
+// other columns give way. The room is measured from the body's width and the
+// widths the columns need, never from the feed's box, whose width follows a
+// fold only once the layout has run;
 // a column whose bounds changed counts at the width the layout will give it.
 void TAccountSocialForm::FitSideColumns(bool mayFoldMessenger) {
   auto* columns = qobject_cast<QBoxLayout*>(ui_->ScrollBoxForm->widget()->layout());

@@ -168,6 +168,9 @@ class TAccountSocialForm final : public QWidget,
   // The messenger column took another width: the page's column is fitted
   // again at once, so the columns give way in the same layout pass.
   void MessengerWidthChanged();
+  // A side panel the user opened takes room from the page's column: the
+  // columns fold as for a narrower window, the messenger sliding out too.
+  void SideColumnOpened();
   // ActionLoadMessengerContacts has shown its contacts once ("Loaded").
   bool MessengerContactsLoaded() const;
   // The notification centre's side: the contact rows' users, and the reload

@@ -571,16 +571,25 @@ void TPageMessengerPanel::SlidePanel(bool in) {
   panel_->PanelMessengerStatus->setVisible(in);
   panel_->VertScrollBoxRight->setVisible(in);
   QFrame* panel = form_.Form().PanelMessengerTchatContacts;
-  // Out, only its tab keeps room: the page's column takes the rest.
+  // Out, only its tab keeps room (the width fitted for its rows too): the
+  // page's column takes the rest.
   if (in)
     FitPanelWidth();
   else
-    panel->setMaximumWidth(SlidOutWidth());
+    panel->setFixedWidth(SlidOutWidth());
   panel->update();
 }
 
 int TPageMessengerPanel::SlidOutWidth() const {
-  return panel_->PanelMessengerShow->sizeHint().width() + 8;
+  return panel_->PanelMessengerShow->sizeHint().width() + AroundRows();
+}
+
+// What the panel takes around its rows and its tab: frame and margins.
+int TPageMessengerPanel::AroundRows() const {
+  const QFrame* panel = form_.Form().PanelMessengerTchatContacts;
+  const QMargins outer = panel->contentsMargins() + panel->layout()->contentsMargins() +
+                         panel_->MessengerPanelLayout->contentsMargins();
+  return outer.left() + outer.right();
 }
 
 int TPageMessengerPanel::SlideOutRoom() const {
@@ -592,11 +601,9 @@ int TPageMessengerPanel::SlideOutRoom() const {
 void TPageMessengerPanel::FitPanelWidth() {
   QFrame* panel = form_.Form().PanelMessengerTchatContacts;
   QScrollArea* box = panel_->VertScrollBoxRight;
-  const QMargins outer = panel->contentsMargins() + panel->layout()->contentsMargins() +
-                         panel_->MessengerPanelLayout->contentsMargins();
   const int needed = box->widget()->minimumSizeHint().width() +
                      box->verticalScrollBar()->sizeHint().width() + 2 * box->frameWidth() +
-                     outer.left() + outer.right();
+                     AroundRows();
   const int width = std::max(kPanelWidth, needed);
   if (panel->minimumWidth() == width && panel->maximumWidth() == width) return;
   panel->setMaximumWidth(width);
@@ -630,19 +637,23 @@ void TPageMessengerPanel::MessengerHide() {
 }
 
 void TPageMessengerPanel::AdsLeftHide() {
-  if (!adsLeftSlidIn_) return;
-  adsLeftSlidIn_ = false;
-  form_.Form().PanelAdsLeft->hide();
+  if (adsLeftSlidIn_) ShowAdsLeft(false);
 }
 
 void TPageMessengerPanel::AdsLeftPeek() {
-  adsLeftSlidIn_ = true;
-  form_.Form().PanelAdsLeft->show();
+  ShowAdsLeft(true);
 }
 
 void TPageMessengerPanel::AdsLeftToggle() {
-  adsLeftSlidIn_ = !adsLeftSlidIn_;
-  form_.Form().PanelAdsLeft->setVisible(adsLeftSlidIn_);
+  ShowAdsLeft(!adsLeftSlidIn_);
+}
+
+// The ads panel takes its room from the page's column, as a narrower window
+// would: the side columns give way again, the messenger too.
+void TPageMessengerPanel::ShowAdsLeft(bool shown) {
+  adsLeftSlidIn_ = shown;
+  form_.Form().PanelAdsLeft->setVisible(shown);
+  if (shown) form_.SideColumnOpened();
 }
 
 // The left ads panel's tab stays at the window's edge while the panel is out.

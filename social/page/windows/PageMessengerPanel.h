@@ -108,8 +108,10 @@ class TPageMessengerPanel final : public QObject {
   void BuildAdsLeftTab();
   void RegisterReleaseSteps();
   void SlidePanel(bool in);
+  void ShowAdsLeft(bool shown);
   void FitPanelWidth();
   int SlidOutWidth() const;
+  int AroundRows() const;
   QPixmap StatusMark(int status) const;
   void ContactSelect(TMessengerContactRow& row);
   void DisPlayMessengerContacts();

@@ -62,6 +62,8 @@ void TSidePanels::BuildAds() {
   adsLeft_.Indicator->setEnabled(false);
   adsLeft_.Indicator->hide();
   ui.PanelAdsLeft->layout()->addWidget(left);
+  // Shown, the column is as wide as its panel: it takes no share of the page column's room.
+  ui.PanelAdsLeft->setFixedWidth(ui.PanelAdsLeft->minimumSizeHint().width());
   ui.PanelAdsLeft->hide();
   adsRight_.TimerRotate = std::make_unique<TPageTimer>(form_.Clock(), kRotateRightMs,
                                                        [this] { ActionLoadAdsPhotos(); });

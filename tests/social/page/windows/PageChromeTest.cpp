@@ -40,6 +40,7 @@ namespace {
 constexpr qint64 kOwnAccount = 1001;
 constexpr qint64 kAwaPage = 5005;
 constexpr qint64 kKofiPage = 5010;
+constexpr qint64 kAkwaMarket = 1204;
 
 // A feed item whose layer and pictures the test places.
 class TPlacedItem final : public IActivityItem {
@@ -962,4 +963,56 @@ TEST_F(MessengerChromeTest, StatusSavesAndTheirFailures) {
 }
 
 }  // namespace
+// The left ads panel opens beside the page's column at the laptop sizes:
+// the side columns give way, the messenger sliding out to its tab, so that
+// the left column keeps its place and nothing of the page scrolls sideways.
+TEST_F(PageChromeTest, TheLeftAdsPanelTakesItsRoomFromTheSideColumnsNotFromThePage) {
+  OpenPage(kAkwaMarket);
+  Form().show();
+  QScrollArea* box = Ui().ScrollBoxForm;
+  auto* columns = qobject_cast<QBoxLayout*>(box->widget()->layout());
+  auto* adsTab = Form().findChild<QLabel*>("Text10");
+  ASSERT_NE(adsTab, nullptr);
+  QPushButton* suggest = Ui().BSuggestPhotoLeft;
+  const auto shownInBox = [&](const QWidget* control) {
+    const QRect placed(control->mapTo(box->viewport(), QPoint(0, 0)), control->size());
+    return box->viewport()->rect().contains(placed);
+  };
+  // Nothing scrolls sideways, and the feed stands beside the left column.
+  const auto fits = [&] {
+    return box->horizontalScrollBar()->maximum() == 0 &&
+           box->widget()->width() <= box->viewport()->width() &&
+           columns->direction() == QBoxLayout::LeftToRight &&
+           Ui().PanelActivity->x() > Ui().PanelLeft->geometry().right();
+  };
+  for (const QSize size : {QSize(1280, 800 - 42), QSize(1280, 720 - 42), QSize(1366, 768 - 42)}) {
+    Form().resize(size);
+    Settle();
+    if (!Messenger().PanelSlidIn()) Messenger().TextShowChatClick();
+    ASSERT_TRUE(WaitFor(fits)) << size.width();
+    const QPoint before = suggest->mapTo(box->viewport(), QPoint(0, 0));
+
+    QTest::mouseClick(adsTab, Qt::LeftButton);
+    ASSERT_TRUE(Ui().PanelAdsLeft->isVisible());
+    // The ads panel, the page's column and the messenger side by side.
+    ASSERT_TRUE(WaitFor([&] {
+      return fits() &&
+             Ui().PanelScrolBoxForm->geometry().right() < Ui().PanelMessengerTchatContacts->x();
+    })) << size.width()
+        << " content " << box->widget()->width() << " in " << box->viewport()->width();
+    EXPECT_GT(Ui().PanelScrolBoxForm->x(), Ui().PanelAdsLeft->geometry().right());
+    EXPECT_TRUE(shownInBox(suggest)) << size.width();
+    EXPECT_EQ(suggest->mapTo(box->viewport(), QPoint(0, 0)), before) << size.width();
+    EXPECT_EQ(box->horizontalScrollBar()->value(), 0);
+    // Slid out, the messenger's tab still reads whole.
+    QLabel* messengerTab = Messenger().Panel().TextShowChat;
+    if (!Messenger().PanelSlidIn())
+      EXPECT_GE(messengerTab->width(), messengerTab->sizeHint().width()) << size.width();
+
+    QTest::mouseClick(adsTab, Qt::LeftButton);
+    EXPECT_FALSE(Ui().PanelAdsLeft->isVisible());
+    EXPECT_TRUE(WaitFor(fits)) << size.width();
+  }
+}
+
 }  // namespace zr::social::page
