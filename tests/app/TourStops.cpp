@@ -45,18 +45,6 @@ bool ChainWraps(QWidget* window) {
   return w == window;
 }
 
-// Enter on a control with a click handler clicks it once, through every
-// filter of the program as a user's key goes; the rehearsal keeps the
-// handlers from acting.
-bool EnterClicks(QWidget* control) {
-  const core::windows::TClickRehearsal rehearsal;
-  control->setFocus(Qt::TabFocusReason);
-  if (!control->hasFocus()) return false;
-  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-  QApplication::sendEvent(control, &enter);
-  return rehearsal.Clicks(control) == 1;
-}
-
 // Each control Tab landed on shows a mark one can see; a walk that never
 // came back leaves the rest of Qt's stops to be judged too.
 QStringList UnmarkedOf(QWidget* window, const QList<QWidget*>& stops, const test::TTabWalk& walk) {
@@ -95,7 +83,7 @@ TStopFaults StopsOf(QWidget* window) {
       faults.Unreachable << NameOf(control);
   for (QWidget* control : window->findChildren<QWidget*>())
     if (walk.Reached.contains(control) && core::windows::HasClickHandler(control) &&
-        test::Present(*control, *window) && !EnterClicks(control))
+        test::Present(*control, *window) && !test::EnterClicks(*control))
       faults.EnterDead << NameOf(control);
   if (window->isVisible()) faults.Unmarked = UnmarkedOf(window, stops, walk);
   if (before && window->isVisible()) before->setFocus(Qt::OtherFocusReason);

@@ -11,6 +11,7 @@
 #include "core/login/SessionRequestTask.h"
 #include "core/neighbours/Neighbours.h"
 #include "core/signin/ThreadedListsExecute.h"
+#include "core/windows/CardStrip.h"
 #include "core/windows/logic/SystemAlert.h"
 #include "ui_UserConnectedPage.h"
 
@@ -51,6 +52,9 @@ TUserConnectedPage::TUserConnectedPage(TConnectedPageContext context, QWidget* p
     panel->setStyleSheet(styleSheet());
     connect(panel, &QGroupBox::toggled, this, [this, panel](bool on) { Expand(panel, on); });
   }
+  // A menu's entries are one stop the arrows walk, as a list of links is.
+  for (QWidget* entries : {ui_->ContentPersonal, ui_->ContentBusiness})
+    core::windows::MakeCardStrip(entries);
   ConnectEntries();
 }
 

@@ -93,8 +93,7 @@ void TAccountSocialForm::ConnectPanelWindows() {
   using panels::TTilePanel;
   const auto onPanel = [this](TTilePanel panel, std::function<void()> open) {
     const panels::TTilePanelControls& c = panels_->Controls(panel);
-    OnPageClick(c.Remains, open);
-    OnPageClick(c.Total, open);
+    OnPageClickBeside(c.Total, c.Remains, open);
   };
   const auto members = [this](qint16 OpenType) {
     if (const auto& relations = core::neighbours::Neighbours().Relations)

@@ -20,6 +20,7 @@
 #include "core/home/windows/Swallowed.h"
 #include "core/login/Login.h"
 #include "core/windows/CalloutRectangle.h"
+#include "core/windows/CardStrip.h"
 #include "core/windows/StripWheel.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "core/windows/pickers/AccountItemImageSelect.h"
@@ -173,6 +174,8 @@ void TPostComposer::ConnectControls() {
   OnPageClick(ui_->ImagePublishGroupRemove, [this] { RemoveGroup(); });
   OnPageClickBeside(ui_->ImageCurrentVisivility, ui_->TextCurrentVisibility,
                     [this] { ShowVisibilityMenu(); });
+  // The row of what goes with a post is one stop the arrows walk, as a toolbar is.
+  core::windows::MakeCardStrip(ui_->PanelPostPublishBottomInputs);
   OnPageClick(ui_->ImageUrlPublishPreviewLeft, [this] { MoveLinkPicture(-1); });
   OnPageClick(ui_->ImageUrlPublishPreviewRight, [this] { MoveLinkPicture(1); });
   // The preview's "x" closes the preview only.

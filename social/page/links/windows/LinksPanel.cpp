@@ -16,6 +16,7 @@
 #include "core/home/windows/UserConnectedPage.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
+#include "core/windows/CardStrip.h"
 #include "core/windows/ScrollToFocus.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "social/page/links/windows/DataRepeaterLink.h"
@@ -99,6 +100,8 @@ void TLinksPanel::Attach() {
   ui_->ListBoxLinksNotifPreview->setProperty("tag", -1);
   // The box scrolls only up and down: it keeps its rows' width, "Delete" included.
   RowsBox(*ui_)->widget()->installEventFilter(this);
+  // The list of links is one stop the arrows walk.
+  core::windows::MakeCardStrip(RowsBox(*ui_)->widget());
 }
 
 bool TLinksPanel::eventFilter(QObject* watched, QEvent* event) {

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "core/home/windows/Swallowed.h"
+#include "core/windows/CardStrip.h"
 #include "market/ads/windows/DataRepeaterAds.h"
 #include "market/market/windows/MarketEntryWindows.h"
 #include "market/market/windows/OpenAdsLink.h"
@@ -41,6 +42,8 @@ QFrame* AdsPanel(QWidget* parent, const QString& title, const QString& name, int
   column.Rows->setSpacing(8);
   column.Rows->addStretch(1);
   scroll->setWidget(rows);
+  // The column of ads is one stop the arrows walk.
+  core::windows::MakeCardStrip(rows);
   layout->addWidget(scroll, 1);
   column.Panel = panel;
   return panel;

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "core/home/windows/Swallowed.h"
+#include "core/windows/CardStrip.h"
 #include "social/page/PanelRow.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/panels/windows/DataRepeaterPhoto.h"
@@ -106,6 +107,8 @@ void TSidePanels::BuildTilePanel(TTilePanel panel, QWidget* expander, QWidget* p
   c.Total->setStyleSheet(QStringLiteral("color: dimgrey;"));
   footer->addWidget(c.Total);
   layout->addLayout(footer);
+  // The tiles and the panel's links below them are one stop the arrows walk.
+  core::windows::MakeCardStrip(box);
   auto* expanderLayout = static_cast<QVBoxLayout*>(expander->layout());
   expanderLayout->insertWidget(expanderLayout->indexOf(placeholder), box);
   placeholder->hide();

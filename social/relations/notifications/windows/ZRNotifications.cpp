@@ -131,8 +131,11 @@ void TZRNotifications::ConnectBar() {
     const auto choose = [this, flow] { core::home::Swallowed([&] { ChooseFlow(flow); }); };
     auto* icon = findChild<QToolButton*>(QString::fromLatin1(group.Icon));
     connect(icon, &QToolButton::clicked, this, choose);
-    // The count inside the badge passes its clicks to the badge.
-    core::windows::OnClick(findChild<QWidget*>(QString::fromLatin1(group.Badge)), choose);
+    // The count inside the badge passes its clicks to the badge, and the
+    // badge, shown beside its icon, is one stop with it.
+    auto* badge = findChild<QWidget*>(QString::fromLatin1(group.Badge));
+    core::windows::OnClick(badge, choose);
+    badge->setFocusProxy(icon);
     for (const char* name : {group.Icon, group.Badge, group.Text}) {
       auto* control = findChild<QWidget*>(QString::fromLatin1(name));
       control->setProperty(core::windows::kHintProperty, QString::fromLatin1(group.Hint));

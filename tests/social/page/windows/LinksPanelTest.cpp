@@ -11,6 +11,8 @@
 #include "social/page/links/windows/DataRepeaterLink.h"
 #include "social/page/windows/PageTimers.h"
 #include "tests/social/page/windows/SuggestionServicesFixture.h"
+#include "tests/support/core/windows/KeyboardDriver.h"
+#include "tests/support/core/windows/TabWalk.h"
 
 namespace zr::social::page {
 namespace {
@@ -194,6 +196,22 @@ TEST_F(LinksPanelTest, DeleteAsksThenHidesTheRow) {
             (QStringList{"Do you want to delete this link?", "Confirmation"}));
   EXPECT_FALSE(rows[0]->Layer()->isVisibleTo(&Form()));
   EXPECT_TRUE(rows[1]->Layer()->isVisibleTo(&Form()));
+}
+
+// The list reads as one stop: the arrows walk its rows and their "Delete".
+TEST_F(LinksPanelTest, TheListIsOneStopTheArrowsWalk) {
+  OpenOwnPage();
+  ASSERT_EQ(Rows().size(), 2u);
+  test::TKeyboardDriver keyboard;
+  ASSERT_TRUE(test::TKeyboardDriver::Open(Form()));
+  Finish();
+  const test::TTabWalk walk = test::WalkByTab(Form(), Find("BReload"));
+  ASSERT_TRUE(walk.Back);
+  const test::TOneStop read = test::ReadAsOneStop(*Find("VertScrollBoxLinksContents"), walk);
+  EXPECT_EQ(read.Stops.size(), 1);
+  EXPECT_EQ(read.Clickables.size(), 4);
+  EXPECT_TRUE(read.MissedByArrows.isEmpty());
+  for (links::TDataRepeaterLink* row : Rows()) EXPECT_TRUE(test::EnterClicks(*row->Layer()));
 }
 
 // The messenger column is as wide as its widest row: nothing is cut at its right edge.

@@ -435,7 +435,8 @@ TEST_F(PageChromeTest, TheEmotionsTakeTheKeyboardAndCloseWhenItLeaves) {
   ASSERT_TRUE(K::Open(Form()));
   QWidget* panel = ComposerUi().PanelEmotions;
   const auto open = [&] {
-    ComposerUi().ImagePublishEmotion->setFocus(Qt::TabFocusReason);
+    // Reached by the arrows along the composer's row.
+    ComposerUi().ImagePublishEmotion->setFocus(Qt::OtherFocusReason);
     K::Press(Qt::Key_Return);
     Settle();
     return panel->isVisible();

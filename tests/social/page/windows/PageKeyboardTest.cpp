@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 
+#include "core/windows/OnClick.h"
 #include "tests/social/page/windows/SocialPageFixture.h"
 #include "tests/support/core/windows/KeyboardDriver.h"
+#include "tests/support/core/windows/TabWalk.h"
 
 namespace zr::social::page {
 namespace {
@@ -97,6 +99,35 @@ TEST_F(PageKeyboardTest, TabReadsThePageAndShiftTabLeavesTheBodyForTheHeader) {
     if (regions.isEmpty() || regions.last() != region) regions << region;
   }
   EXPECT_EQ(regions, (QStringList{"PanelLeft", "PanelActivityExpression", "PanelActivity"}));
+}
+
+// Links and labels that belong together read as one stop: Tab lands once in
+// each box below, the arrows from there reach everything clicked in it, and
+// Enter clicks each label they reach.
+TEST_F(PageKeyboardTest, LinksThatBelongTogetherAreOneStopTheArrowsWalk) {
+  OpenOwnPage();
+  const test::TTabWalk walk = test::WalkByTab(Form(), Ui().BReload);
+  ASSERT_TRUE(walk.Back);
+  const char* const boxes[] = {
+      "ContentPersonal",               // a menu's entries
+      "ContentBusiness",               //
+      "ExpanderSubscriber",            // a panel's tiles and links
+      "ExpanderProducts",              //
+      "PanelPostPublishBottomInputs",  // what goes with a post
+  };
+  for (const char* name : boxes) {
+    SCOPED_TRACE(name);
+    auto* box = Form().findChild<QWidget*>(QString::fromLatin1(name));
+    ASSERT_TRUE(box && box->isVisible());
+    const test::TOneStop read = test::ReadAsOneStop(*box, walk);
+    EXPECT_EQ(read.Stops.size(), 1);
+    EXPECT_GT(read.Clickables.size(), 1);
+    EXPECT_TRUE(read.MissedByArrows.isEmpty())
+        << read.MissedByArrows.first()->objectName().toStdString();
+    for (QWidget* clickable : read.Clickables)
+      if (core::windows::HasClickHandler(clickable))
+        EXPECT_TRUE(test::EnterClicks(*clickable)) << clickable->objectName().toStdString();
+  }
 }
 
 }  // namespace

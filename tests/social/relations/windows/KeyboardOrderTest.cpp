@@ -100,6 +100,25 @@ TEST_F(HomeKeyboardTest, TabReadsTheHeaderThenTheTabBarThenTheTiles) {
   EXPECT_EQ(backward, forward);
 }
 
+// A count's badge beside its icon is one stop with it.
+TEST_F(HomeKeyboardTest, ABadgeIsOneStopWithItsIcon) {
+  OpenHome();
+  const std::pair<const char*, const char*> badged[] = {
+      {"ImageSponsorFlow", "RoundRectSponsorsNotif"},
+      {"ImageZRFlow", "RoundRectSocialNotif"},
+      {"ImageInvitationNoif", "RoundRectInvitationNotif"},
+      {"ImageSalesNotif", "RoundRectSales"},
+      {"ImageChatNotif", "RoundRectChatCount"}};
+  for (const auto& [icon, badge] : badged) Tab(badge)->show();
+  Settle();
+  Tabs().tabBar()->setFocus(Qt::TabFocusReason);
+  const QStringList forward = Round(Qt::Key_Tab);
+  for (const auto& [icon, badge] : badged) {
+    EXPECT_EQ(forward.count(QString::fromLatin1(icon)), 1) << icon;
+    EXPECT_FALSE(forward.contains(QString::fromLatin1(badge))) << forward.join(", ").toStdString();
+  }
+}
+
 TEST_F(HomeKeyboardTest, LeftAndRightSwitchTheTabs) {
   OpenHome();
   Tabs().tabBar()->setFocus(Qt::TabFocusReason);

@@ -98,4 +98,55 @@ inline QList<QWidget*> Unreached(QWidget& window, const TTabWalk& walk) {
   return missed;
 }
 
+// A box of controls that belong together, as the keyboard reads it.
+struct TOneStop {
+  // The controls of the walk inside the box: one when it reads as one stop.
+  QList<QWidget*> Stops;
+  // What the user clicks inside, each as the keyboard reaches it (a picture
+  // beside its text through the text), and those the arrows from the stop
+  // never stepped on.
+  QSet<QWidget*> Clickables;
+  QList<QWidget*> MissedByArrows;
+};
+
+// Where Tab lands in `box`, and what the arrows reach from there: Home, then
+// Right once more than there are controls to reach.
+inline TOneStop ReadAsOneStop(QWidget& box, const TTabWalk& walk) {
+  TOneStop read;
+  for (const QPointer<QWidget>& w : walk.Visited)
+    if (w && w != &box && box.isAncestorOf(w)) read.Stops << w;
+  for (QWidget* w : box.findChildren<QWidget*>()) {
+    if (!w->isVisible() || !w->isEnabled()) continue;
+    if (!core::windows::HasClickHandler(w) && !qobject_cast<QAbstractButton*>(w)) continue;
+    while (w->focusProxy()) w = w->focusProxy();
+    read.Clickables.insert(w);
+  }
+  if (read.Stops.isEmpty()) return read;
+  read.Stops.first()->setFocus(Qt::TabFocusReason);
+  QSet<const QWidget*> stepped;
+  const auto step = [&stepped](int key) {
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused) return;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(focused, &press);
+    stepped.insert(QApplication::focusWidget());
+  };
+  step(Qt::Key_Home);
+  for (qsizetype press = 0; press <= read.Clickables.size(); ++press) step(Qt::Key_Right);
+  for (QWidget* clickable : read.Clickables)
+    if (!stepped.contains(clickable)) read.MissedByArrows << clickable;
+  return read;
+}
+
+// Enter clicks `control` once, through every filter of the program as a
+// user's key goes; the rehearsal keeps its handler from acting.
+inline bool EnterClicks(QWidget& control) {
+  const core::windows::TClickRehearsal rehearsal;
+  control.setFocus(Qt::OtherFocusReason);
+  if (!control.hasFocus()) return false;
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  QApplication::sendEvent(&control, &enter);
+  return rehearsal.Clicks(&control) == 1;
+}
+
 }  // namespace zr::test
