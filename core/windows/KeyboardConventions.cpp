@@ -24,6 +24,7 @@
 #include "core/windows/FocusMark.h"
 #include "core/windows/FocusRegions.h"
 #include "core/windows/FocusWalk.h"
+#include "core/windows/HiddenKeyboard.h"
 #include "core/windows/KeyboardMover.h"
 #include "core/windows/LayoutTab.h"
 #include "core/windows/OnClick.h"
@@ -162,6 +163,7 @@ QObject* InstallKeyboardConventions(QCoreApplication& app) {
   WatchFocusRegions(watcher);
   WatchScrollToFocus(watcher);
   WatchOverlays(watcher);
+  WatchHiddenKeyboard(watcher);
   // Last, so it runs first: Tab leaves a strip of cards at once.
   WatchCardStrips(watcher);
   return watcher;

@@ -31,6 +31,8 @@ namespace zr::core::windows {
 //    click in a box that scrolls leaves the keyboard where it is.
 //  - A panel laid over the control with the keyboard takes it in, and gives
 //    it back when it hides.
+//  - A control that took the keyboard while hidden (a tab page's last one,
+//    whose panel hid since) passes it to the nearest shown panel's first.
 //  - A dialog shown again, whose code did not place the keyboard, has it in
 //    its first field rather than where it was when the dialog closed; with
 //    no field to type in, in its first drop-down list.
