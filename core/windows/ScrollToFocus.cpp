@@ -18,8 +18,21 @@ namespace {
 
 bool scrollingToKeyboard = false;
 
-// Set on the control that had the keyboard when its window went to the back.
-constexpr char kLeftWithWindow[] = "zrKeyboardLeftWithWindow";
+// Set on the control that had the keyboard, scrolled out of view, when its
+// window went to the back.
+constexpr char kLeftOutOfView[] = "zrKeyboardLeftOutOfView";
+
+// Scrolled out of some box round it, by the place alone: true of a control in
+// a hidden window too.
+bool OutOfView(const QWidget* control) {
+  for (const QWidget* p = control->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
+    const auto* box = qobject_cast<const QScrollArea*>(p);
+    if (!box || !box->widget() || !box->widget()->isAncestorOf(control)) continue;
+    const QRect at(control->mapTo(box->viewport(), QPoint()), control->size());
+    if (!box->viewport()->rect().intersects(at)) return true;
+  }
+  return false;
+}
 
 bool Scrolls(Qt::FocusReason reason) {
   return reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason &&
@@ -44,13 +57,14 @@ class TScrollToFocus final : public QObject {
     const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
     const bool windowTurn = reason == Qt::ActiveWindowFocusReason;
     if (focusOut) {
-      control->setProperty(kLeftWithWindow, windowTurn);
+      control->setProperty(kLeftOutOfView, windowTurn && OutOfView(control));
       return false;
     }
-    // A window coming back keeps its place, unless the keyboard moved in it
-    // meanwhile (its control hid): then the view follows it as a Tab's would.
+    // A window coming back keeps the place its user scrolled to, away from the
+    // keyboard; a keyboard that moved meanwhile (its control hid), or whose
+    // control a longer list pushed away, is followed as a Tab's would be.
     if (!control->hasFocus() ||
-        (windowTurn ? control->property(kLeftWithWindow).toBool() : !Scrolls(reason)))
+        (windowTurn ? control->property(kLeftOutOfView).toBool() : !Scrolls(reason)))
       return false;
     BringIntoView(control);
     // A row built a moment ago has its place only once its layout ran.

@@ -209,31 +209,49 @@ TEST(ScrollToFocus, ScrollingToTheTopUnderAPanelJustShownLeavesNoKeyboardOutOfSi
       << Driver::Focused().toStdString();
 }
 
-// A window coming back keeps the place its user scrolled to; a control that
-// took the keyboard while the window was at the back (the one before it hid)
-// comes into view, as Tab's would.
+// A window coming back keeps the place its user scrolled to, away from the
+// keyboard; a keyboard that moved while the window was at the back (the
+// control with it hid), or whose control was pushed away meanwhile, comes
+// into view, as Tab's would.
 TEST(ScrollToFocus, AWindowComingBackShowsAKeyboardThatMovedMeanwhile) {
+  enum class TMeanwhile { ItsControlHid, ItsControlWasPushedAway, Nothing };
+  struct TCase {
+    const char* name;
+    bool wheeledAway;
+    TMeanwhile meanwhile;
+    bool inSight;
+  };
+  const TCase cases[] = {
+      {"the control hid", false, TMeanwhile::ItsControlHid, true},
+      {"the control was pushed away", false, TMeanwhile::ItsControlWasPushedAway, true},
+      {"the wheel left it", true, TMeanwhile::Nothing, false},
+  };
   Driver keyboard;
-  for (const bool movedMeanwhile : {true, false}) {
+  for (const TCase& c : cases) {
     TPage page;
+    auto* banner = new QWidget;
+    banner->setFixedHeight(400);
+    static_cast<QVBoxLayout*>(page.outer_->widget()->layout())->insertWidget(0, banner);
+    banner->hide();
     ASSERT_TRUE(Driver::Open(page));
     QWidget* low = page.Control("row19");
-    low->setFocus(Qt::TabFocusReason);
+    QWidget* kept = c.wheeledAway ? low : page.Control("row1");
+    kept->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
-    page.outer_->verticalScrollBar()->setValue(0);  // the wheel
-    QWidget* kept = movedMeanwhile ? page.Control("row1") : low;
-    kept->setFocus(Qt::MouseFocusReason);
+    if (c.wheeledAway) page.outer_->verticalScrollBar()->setValue(0);
     QWidget other;
     ASSERT_TRUE(Driver::Open(other));
-    if (movedMeanwhile) {
+    if (c.meanwhile == TMeanwhile::ItsControlHid) {
       kept->hide();
       low->setFocus(Qt::TabFocusReason);  // as Qt hands it on from a control that hides
+    } else if (c.meanwhile == TMeanwhile::ItsControlWasPushedAway) {
+      banner->show();
     }
+    QApplication::processEvents();
     ASSERT_TRUE(Driver::Open(page));
     QApplication::processEvents();
-    ASSERT_TRUE(low->hasFocus() || !movedMeanwhile) << Driver::Focused().toStdString();
-    EXPECT_EQ(QApplication::focusWidget()->visibleRegion().isEmpty(), !movedMeanwhile)
-        << "moved meanwhile: " << movedMeanwhile;
+    ASSERT_TRUE(QApplication::focusWidget()) << c.name;
+    EXPECT_EQ(!QApplication::focusWidget()->visibleRegion().isEmpty(), c.inSight) << c.name;
   }
 }
 
