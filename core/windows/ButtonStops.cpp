@@ -40,4 +40,13 @@ void MakeButtonAStop(QWidget* w) {
   w->setFocusPolicy(Qt::FocusPolicy(w->focusPolicy() | Qt::TabFocus));
 }
 
+// Qt leaves the keyboard where it was on a tool button's click. A section's
+// title is no tool beside a field: the section it unfolds may push that field
+// out of sight, or fold away with it; the title clicked stays in view.
+void MakeToggleTakeClicks(QWidget* w) {
+  auto* toggle = qobject_cast<QToolButton*>(w);
+  if (!toggle || !toggle->isCheckable() || !IsOwnButton(w)) return;
+  w->setFocusPolicy(Qt::FocusPolicy(w->focusPolicy() | Qt::ClickFocus));
+}
+
 }  // namespace zr::core::windows

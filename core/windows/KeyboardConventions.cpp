@@ -115,6 +115,7 @@ class TKeyboardConventions final : public QObject {
     else if (auto* button = qobject_cast<QPushButton*>(widget); button && !button->isDefault())
       button->setAutoDefault(false);  // Qt would make one the dialog's default unasked
     MakeButtonAStop(widget);
+    MakeToggleTakeClicks(widget);
     // A click on a row or a label in a box that scrolls leaves the keyboard
     // where it is, rather than on the box, whose mark would frame it whole.
     if (auto* box = qobject_cast<QScrollArea*>(widget))

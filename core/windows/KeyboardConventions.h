@@ -13,7 +13,8 @@ namespace zr::core::windows {
 //  - A multi-line text box moves the keyboard on Tab instead of typing a tab.
 //  - Every push and tool button is a Tab stop; a control that cannot show
 //    the focus mark (too small, or cut away by its panels) is none, nor is
-//    a box that scrolls controls.
+//    a box that scrolls controls. A tool button that toggles (a section's
+//    title) takes the keyboard on a click, as a push button does.
 //  - Enter on a focused push or tool button presses that button; a held
 //    Enter presses or sends once.
 //  - A dialog's button is never made its default behind its back: Enter in a
