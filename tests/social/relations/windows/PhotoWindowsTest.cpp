@@ -89,14 +89,17 @@ class PhotoWindowsTest : public core::home::HomeWindowsTest {
     };
   }
   void OpenGallery(qint64 item, qint64 type, qint64 album, qint64 app) {
+    const size_t before = Lists();
     gallery = std::make_unique<TAccountPhotoGallerie>(Loader());
     gallery->show();
     gallery->Prepare(item, type, album, app);
-    GalleryLoaded();
+    GalleryLoaded(before);
   }
-  void GalleryLoaded() {
-    ASSERT_TRUE(WaitFor([this] { return gallery->Loading(); }));
-    ASSERT_TRUE(WaitFor([this] { return !gallery->Loading(); }));
+  size_t Lists() { return RequestsOf("ACCOUNT_PROD_GALLERY_LIST").size(); }
+  // The list asked for after `before` was answered: a quick answer may end
+  // the load before a poll could see it running.
+  void GalleryLoaded(size_t before) {
+    ASSERT_TRUE(WaitFor([&] { return Lists() > before && !gallery->Loading(); }));
     Settle();
   }
   void OpenAlbums(qint64 account, qint64 user) {
@@ -166,9 +169,10 @@ TEST_F(PhotoWindowsTest, GalleryPagerShowsTheBarePageCount) {
   EXPECT_TRUE(pager->isVisible());
   EXPECT_EQ(pager->DisplayText(), "1 / 3");
   pager->SetPageIndex(2);
+  const size_t before = Lists();
   emit pager->clicked();
   EXPECT_EQ(pager->DisplayText(), "2 / 3 Pages. Loading...");
-  GalleryLoaded();
+  GalleryLoaded(before);
   EXPECT_EQ(RequestsOf("ACCOUNT_PROD_GALLERY_LIST").back().slotList[10], "2");
   EXPECT_EQ(pager->DisplayText(), "2 / 3");
 }
