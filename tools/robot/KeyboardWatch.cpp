@@ -15,6 +15,7 @@
 #include "tests/app/TourWindows.h"
 #include "tests/support/core/windows/FocusShots.h"
 #include "tools/robot/RobotGuards.h"
+#include "tools/robot/RobotLog.h"
 
 namespace zr::robot {
 namespace {
@@ -159,6 +160,10 @@ void TKeyboardWatch::Showing(QWidget* window) {
   });
   openings_.push_back({window, opener, bringingBack_});
   if (tour::TakesKeyboard(window) && !tour::IsBlocked(window)) current_ = window;
+  // Which window the walk counts as each one's opener, for a finding's reader.
+  Note(QStringLiteral("  shown %1, from %2%3")
+           .arg(KindOf(*window), opener ? KindOf(*opener) : QStringLiteral("no window"),
+                bringingBack_ ? QStringLiteral(", brought back") : QString()));
 }
 
 QWidget* TKeyboardWatch::OpenerOf(const QWidget* window) const {
