@@ -34,6 +34,17 @@ bool OutOfView(const QWidget* control) {
   return false;
 }
 
+// Where the control stands in the contents of each box round it: the wheel
+// moves the contents, a list growing above moves the control in them.
+QList<QPoint> PlacesInBoxes(const QWidget* control) {
+  QList<QPoint> places;
+  for (const QWidget* p = control->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+    if (const auto* box = qobject_cast<const QScrollArea*>(p);
+        box && box->widget() && box->widget()->isAncestorOf(control))
+      places << control->mapTo(box->widget(), QPoint());
+  return places;
+}
+
 bool Scrolls(Qt::FocusReason reason) {
   return reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason &&
          reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason;
@@ -51,6 +62,11 @@ class TScrollToFocus final : public QObject {
       if (control->visibleRegion().isEmpty()) BringIntoView(control);
       return false;
     }
+    if (Reshapes(event->type()) && watched->isWidgetType()) {
+      const QWidget* focused = QApplication::focusWidget();
+      if (focused && static_cast<QWidget*>(watched)->window() == focused->window()) FollowSoon();
+      return false;
+    }
     const bool focusOut = event->type() == QEvent::FocusOut;
     if ((!focusOut && event->type() != QEvent::FocusIn) || !watched->isWidgetType()) return false;
     auto* control = static_cast<QWidget*>(watched);
@@ -60,6 +76,7 @@ class TScrollToFocus final : public QObject {
       control->setProperty(kLeftOutOfView, windowTurn && OutOfView(control));
       return false;
     }
+    if (control->hasFocus()) FollowSoon();  // where it stands, to tell a push later
     // A window coming back keeps the place its user scrolled to, away from the
     // keyboard; a keyboard that moved meanwhile (its control hid), or whose
     // control a longer list pushed away, is followed as a Tab's would be.
@@ -73,6 +90,46 @@ class TScrollToFocus final : public QObject {
     });
     return false;
   }
+
+ private:
+  static bool Reshapes(QEvent::Type type) {
+    return type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show ||
+           type == QEvent::Hide;
+  }
+
+  // Once, after the changes of this turn of the event loop.
+  void FollowSoon() {
+    if (following_) return;
+    following_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          following_ = false;
+          Follow();
+        },
+        Qt::QueuedConnection);
+  }
+
+  // A control in sight that the layout pushed out of it (a reply added above
+  // its edit) is followed; one the user's wheel left stays where it is.
+  void Follow() {
+    QWidget* control = QApplication::focusWidget();
+    if (!control || !control->isVisible()) {
+      followed_.clear();
+      return;
+    }
+    const QList<QPoint> places = PlacesInBoxes(control);
+    const bool pushedAway = followed_ == control && places != places_ && inView_;
+    if (pushedAway && OutOfView(control)) BringIntoView(control);
+    followed_ = control;
+    places_ = places;
+    inView_ = !OutOfView(control);
+  }
+
+  bool following_ = false;
+  QPointer<QWidget> followed_;
+  QList<QPoint> places_;
+  bool inView_ = false;
 };
 
 }  // namespace

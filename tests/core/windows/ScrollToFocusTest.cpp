@@ -255,6 +255,47 @@ TEST(ScrollToFocus, AWindowComingBackShowsAKeyboardThatMovedMeanwhile) {
   }
 }
 
+// A list growing above the control with the keyboard pushes it out of sight:
+// the view follows it. The user's wheel is never fought: a control it left
+// stays where it is, pushed or not.
+TEST(ScrollToFocus, AKeyboardPushedOutOfSightIsFollowedOneTheWheelLeftIsNot) {
+  struct TCase {
+    const char* name;
+    bool wheeledAway;
+    bool pushed;
+    bool inSight;
+  };
+  const TCase cases[] = {
+      {"pushed by a list growing above", false, true, true},
+      {"left by the wheel", true, false, false},
+      {"left by the wheel, then pushed", true, true, false},
+  };
+  Driver keyboard;
+  for (const TCase& c : cases) {
+    TPage page;
+    auto* banner = new QWidget;
+    banner->setFixedHeight(400);
+    static_cast<QVBoxLayout*>(page.outer_->widget()->layout())->insertWidget(0, banner);
+    banner->hide();
+    ASSERT_TRUE(Driver::Open(page));
+    QWidget* control = page.Control("row1");
+    control->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_FALSE(control->visibleRegion().isEmpty()) << c.name;
+    QScrollBar* bar = page.outer_->verticalScrollBar();
+    if (c.wheeledAway) {
+      bar->setValue(bar->maximum());
+      QApplication::processEvents();
+    }
+    const int wheeled = bar->value();
+    if (c.pushed) banner->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(!control->visibleRegion().isEmpty(), c.inSight) << c.name;
+    if (c.wheeledAway && !c.pushed) EXPECT_EQ(bar->value(), wheeled) << c.name;
+  }
+}
+
 // A click on a label in a box that scrolls (a row, a caption) leaves the
 // keyboard where it was, not on the box.
 TEST(ScrollToFocus, AClickInABoxLeavesTheKeyboardWhereItWas) {
