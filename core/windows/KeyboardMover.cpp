@@ -75,8 +75,12 @@ void Give(QWidget* to, Qt::FocusReason reason) {
   if (guard) BringIntoView(to);
   // Scrolled under an open pop-up: the user sees the pop-up, not the control.
   if (!guard || !guard->hasFocus()) return;
-  if (QWidget* popup = PopupOver(guard))
-    if (QWidget* first = FirstControlIn(popup)) first->setFocus(Qt::PopupFocusReason);
+  QWidget* popup = PopupOver(guard);
+  QWidget* first = popup ? FirstControlIn(popup) : nullptr;
+  if (!first) return;
+  const QPointer<QWidget> entry(first);
+  first->setFocus(Qt::PopupFocusReason);
+  if (entry) BringIntoView(entry);  // a list in the pop-up scrolled past it
 }
 
 void Run(const TMove& move) {

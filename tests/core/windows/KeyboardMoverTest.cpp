@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <functional>
 
@@ -233,9 +234,12 @@ TEST(KeyboardMoverQueue, AMoveAskedDuringAMoveRunsAfterIt) {
 // A column that scrolls, under a pop-up over its visible part: a control
 // scrolled into view lands under the pop-up, and the one it left scrolls out
 // from under it. The keyboard goes into the pop-up, or with no control
-// there stays on the column, instead of going back and forth for ever.
+// there stays on the column, instead of going back and forth for ever; a
+// pop-up's list scrolled past its first row brings that row into view.
 TEST(KeyboardMoverColumn, AControlScrolledUnderAPopupEndsTheWalk) {
-  for (const bool popupHasControls : {true, false}) {
+  enum class TPopup { Button, ScrolledList, Empty };
+  for (const TPopup content : {TPopup::Button, TPopup::ScrolledList, TPopup::Empty}) {
+    const bool popupHasControls = content != TPopup::Empty;
     Driver keyboard;
     test::TFocusChainGuard guard;
     QDialog window;
@@ -252,7 +256,18 @@ TEST(KeyboardMoverColumn, AControlScrolledUnderAPopupEndsTheWalk) {
     Button(column, "bottom")->move(0, 560);
     box->setWidget(column);
     auto* popup = Panel(&window, "popup");
-    if (popupHasControls) Button(popup, "close");
+    if (content == TPopup::Button) Button(popup, "close");
+    QScrollArea* list = nullptr;
+    if (content == TPopup::ScrolledList) {
+      list = new QScrollArea(popup);
+      list->setFocusPolicy(Qt::NoFocus);
+      auto* rows = new QWidget;
+      rows->setFixedSize(150, 400);
+      Button(rows, "close")->move(0, 0);
+      Button(rows, "later")->move(0, 360);
+      list->setWidget(rows);
+      list->setGeometry(0, 0, 180, 100);
+    }
     popup->hide();
     MarkPopupPanel(popup, nullptr);
     window.resize(240, 400);
@@ -261,6 +276,7 @@ TEST(KeyboardMoverColumn, AControlScrolledUnderAPopupEndsTheWalk) {
     popup->setGeometry(box->geometry().adjusted(0, 0, -30, 0));
     popup->show();
     popup->raise();
+    if (list) list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
     window.findChild<QWidget*>("create")->setFocus(Qt::MouseFocusReason);
     guard.Start();
     options->hide();
@@ -268,9 +284,10 @@ TEST(KeyboardMoverColumn, AControlScrolledUnderAPopupEndsTheWalk) {
     EXPECT_FALSE(guard.Tripped()) << guard.Chain().toStdString();
     const QWidget* focused = QApplication::focusWidget();
     ASSERT_NE(focused, nullptr);
-    if (popupHasControls)
+    if (popupHasControls) {
       EXPECT_EQ(focused->objectName(), "close") << guard.Chain().toStdString();
-    else
+      EXPECT_FALSE(focused->visibleRegion().isEmpty()) << "the pop-up's first row out of sight";
+    } else
       EXPECT_TRUE(column->isAncestorOf(focused)) << guard.Chain().toStdString();
   }
 }
