@@ -1,5 +1,6 @@
 // Rules that answer for what a request asks: patterns, replies keyed by a
-// slot and list replies whose rows the request chooses.
+// slot and list replies whose rows the request chooses, their mapped cells
+// written from the data file's records.
 #include <gtest/gtest.h>
 
 #include "tools/platform-sim/CommandRules.h"
@@ -12,6 +13,13 @@ std::vector<CommandRule> Rules(const char* json) {
   auto table = ParseCommandTable(QByteArray("{\"commands\": {\"C\": ") + json + "}}", &error);
   EXPECT_TRUE(table) << qPrintable(error);
   return table ? table->value("C") : std::vector<CommandRule>{};
+}
+
+void ExpectRefused(const QByteArray& json, const char* reason) {
+  QString error;
+  EXPECT_FALSE(ParseCommandTable(json, &error)) << json.toStdString();
+  EXPECT_TRUE(error.startsWith(QString::fromUtf8(reason)))
+      << json.toStdString() << " gave " << error.toStdString();
 }
 
 TEST(CommandRuleForms, PatternsAndKeyedRepliesChooseByTheRequest) {
@@ -119,6 +127,47 @@ TEST(CommandRuleForms, ListRowsRunningOverDaysKeepToThePeriodAsked) {
   }
 }
 
+// Two products told once; a list, a keyed reply about the product asked and a
+// rule that keeps its own text where the records would write another.
+TEST(CommandRuleForms, MappedCellsAreWrittenFromTheRecords) {
+  QString error;
+  const auto table = ParseCommandTable(R"({
+      "commands": {
+        "LIST": [{"reply": ["2", "601`602`", "``", "x`y`"]},
+                 {"match": {"0": "1"}, "own": {"2": "an old name, on purpose"},
+                  "reply": ["1", "601`", "Old oil`", "z`"]}],
+        "ONE": [{"by": {"slot": 0, "replies": {"602": ["", "kept"], "603": ["Unknown", ""]}}}]},
+      "columns": {"LIST": [{"kind": "product", "id": 1, "name": 2}],
+                  "ONE": [{"kind": "product", "asked": 0, "name": 0}]},
+      "records": {"product": {"601": {"name": "Palm oil"}, "602": {"name": "Plantains"}}}})",
+                                       &error);
+  ASSERT_TRUE(table) << qPrintable(error);
+  EXPECT_EQ(table->value("LIST")[0].reply,
+            (QStringList{"2", "601`602`", "Palm oil`Plantains`", "x`y`"}));
+  EXPECT_EQ(table->value("LIST")[1].reply, (QStringList{"1", "601`", "Old oil`", "z`"}));
+  EXPECT_EQ(table->value("ONE")[0].keyed.value("602"), (QStringList{"Plantains", "kept"}));
+  EXPECT_EQ(table->value("ONE")[0].keyed.value("603"), (QStringList{"Unknown", ""}));
+}
+
+TEST(CommandRuleForms, MalformedRecordsAndMapsAreRefusedWithAReason) {
+  const struct {
+    const char* sections;
+    const char* error;
+  } cases[] = {
+      {R"("columns": {"C": [{"id": 1, "name": 2}]})", "columns.C: an entry needs \"kind\""},
+      {R"("columns": {"C": [{"kind": "product", "id": 1, "asked": 0}]})",
+       "columns.C: an entry needs \"kind\" and one of"},
+      {R"("columns": {"C": [{"kind": "product", "id": 1, "name": "2"}]})",
+       "columns.C: field \"name\" is not a slot"},
+      {R"("columns": {"C": [{"kind": "product", "id": 1, "if": {"0": "("}}]})",
+       "columns.C: bad \"if\" entry \"0\""},
+      {R"("records": {"product": {"601": "Palm oil"}})", "records.product.601 is not an object"},
+      {R"("records": {"product": {"601": {"name": 5}}})", "records.product.601.name is not a text"},
+  };
+  for (const auto& c : cases)
+    ExpectRefused(QByteArray("{\"commands\": {}, ") + c.sections + "}", c.error);
+}
+
 TEST(CommandRuleForms, MalformedFormsAreRefusedWithAReason) {
   const struct {
     const char* rule;
@@ -135,13 +184,8 @@ TEST(CommandRuleForms, MalformedFormsAreRefusedWithAReason) {
       {R"({"rows": {"columns": [2, 3]}, "filter": {"same": [{"column": 3}]}, "reply": []})",
        "commands.C[0]: a \"filter.same\" needs a slot and a column"},
   };
-  for (const auto& c : cases) {
-    QString error;
-    const QByteArray json = QByteArray("{\"commands\": {\"C\": [") + c.rule + "]}}";
-    EXPECT_FALSE(ParseCommandTable(json, &error)) << c.rule;
-    EXPECT_TRUE(error.startsWith(QString::fromUtf8(c.error)))
-        << c.rule << " gave " << error.toStdString();
-  }
+  for (const auto& c : cases)
+    ExpectRefused(QByteArray("{\"commands\": {\"C\": [") + c.rule + "]}}", c.error);
 }
 
 }  // namespace

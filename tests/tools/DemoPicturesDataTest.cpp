@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 
 #include "tools/platform-sim/CommandRules.h"
 #include "tools/platform-sim/ReplyRows.h"
@@ -91,6 +92,62 @@ TEST(DemoPicturesData, WhatTheDataNamesIsThereAndEachPersonHasTheirOwn) {
   for (const QString& file : named)
     for (const QString& missing : MissingSizes(file))
       ADD_FAILURE() << "the data names " << missing.toStdString() << ", the folder lacks it";
+}
+
+// Two picture ids are two photos: no drawing in the folder stands for both.
+TEST(DemoPicturesData, NoTwoPictureIdsShareOneDrawing) {
+  static const QRegularExpression kName("_Thumb2_(\\d+)\\.JPG$");
+  QHash<QByteArray, QString> firstOf;  // picture bytes -> the first file of them
+  QDirIterator it(Pictures().path(), {"*_Thumb2_*.JPG"}, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = Pictures().relativeFilePath(it.next());
+    QFile file(Pictures().filePath(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    const QByteArray hash = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5);
+    const QString first = firstOf.value(hash, path);
+    if (kName.match(first).captured(1) != kName.match(path).captured(1))
+      ADD_FAILURE() << path.toStdString() << " looks the same as " << first.toStdString();
+    firstOf.insert(hash, first);
+  }
+}
+
+// The pictures of each row: ids in column `ids`, pictures "a,b" in column `pictures`.
+void AddPictures(QHash<QString, QSet<QString>>& of, const QStringList& reply, int ids, int pictures,
+                 const QString& prefix) {
+  const QStringList rows = Cells(reply.value(ids)), cells = Cells(reply.value(pictures));
+  for (qsizetype row = 0; row < rows.size(); ++row)
+    for (const QString& picture : cells.value(row).split(u',', Qt::SkipEmptyParts))
+      if (picture != "0") of[prefix + rows[row]].insert(picture);
+}
+
+// A post that adds photos (kind 1) shows photos of its own: no other post and
+// no application shows them, and its notifications name those it shows.
+TEST(DemoPicturesData, APostsAddedPhotosAreItsOwn) {
+  const auto table = LoadCommandTable(ZR_SIM_DEMO_DATA);
+  ASSERT_TRUE(table);
+  QHash<QString, QSet<QString>> shown;  // "activity 8010" / "application 901" -> pictures
+  QSet<QString> addingPhotos;
+  for (const QStringList& reply : DemoReplies(*table, "ZR_SOCIAL_ACTIVITIES_LIST")) {
+    AddPictures(shown, reply, 2, 12, "activity ");
+    const QStringList ids = Cells(reply.value(2)), kinds = Cells(reply.value(6));
+    for (qsizetype row = 0; row < ids.size(); ++row)
+      if (kinds.value(row) == "1") addingPhotos.insert("activity " + ids[row]);
+  }
+  ASSERT_TRUE(addingPhotos.contains("activity 8010"));
+  for (const QStringList& reply : DemoReplies(*table, "ACCOUNT_ACCESS_POINTS_FOLDERS_LIST"))
+    AddPictures(shown, reply, 1, 9, "application ");
+  for (const QStringList& notification : DemoReplies(*table, "GET_SOCIAL_NOTIFICATIONS")) {
+    QHash<QString, QSet<QString>> told;
+    AddPictures(told, notification, 18, 11, "activity ");
+    for (auto it = told.cbegin(); it != told.cend(); ++it)
+      if (addingPhotos.contains(it.key()))
+        EXPECT_TRUE(shown.value(it.key()).contains(*it))
+            << "a notification of " << it.key().toStdString() << " names other photos";
+  }
+  for (const QString& post : addingPhotos)
+    for (auto other = shown.cbegin(); other != shown.cend(); ++other)
+      if (other.key() != post && other->intersects(shown.value(post)))
+        ADD_FAILURE() << other.key().toStdString() << " shows photos of " << post.toStdString();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "tools/platform-sim/DemoRecords.h"
 #include "tools/platform-sim/SimFail.h"
 
 namespace zr::sim {
@@ -75,13 +76,22 @@ bool ReadTimes(const QJsonValue& times, CommandRule& rule, QString* error) {
   return true;
 }
 
+// "own": {"<slot>": "why the rule keeps its own text there"}.
+bool ReadOwn(const QJsonObject& object, CommandRule& rule, QString* error) {
+  std::vector<std::pair<int, QString>> why;
+  if (!ReadSlotTexts(object, "own", why, error)) return false;
+  for (const auto& [index, text] : why) rule.own << index;
+  return true;
+}
+
 bool ParseRule(const QJsonValue& value, CommandRule& rule, QString* error) {
   if (!value.isObject()) return Fail(error, QStringLiteral("a rule is not an object"));
   const QJsonObject object = value.toObject();
   rule.name = object.value(u"name").toString();
   if (!ReadSlotTexts(object.value(u"match").toObject(), "match", rule.match, error) ||
       !ReadPatterns(object.value(u"pattern").toObject(), rule, error) ||
-      !ReadTimes(object.value(u"times"), rule, error))
+      !ReadTimes(object.value(u"times"), rule, error) ||
+      !ReadOwn(object.value(u"own").toObject(), rule, error))
     return false;
   if (object.contains(u"by") && !ReadKeyed(object.value(u"by").toObject(), rule, error))
     return false;
@@ -132,7 +142,26 @@ QStringList ChosenRows(const CommandRule& rule, const QStringList& reply,
   return chosen;
 }
 
+// Every rule's replies with the mapped cells written from the records.
+void FillRules(const DemoRecords& records, CommandTable& table) {
+  for (auto it = table.begin(); it != table.end(); ++it)
+    for (CommandRule& rule : *it) {
+      AskedSlots asked = RuleAsks(rule);
+      FillFromRecords(records, it.key(), rule.reply, asked, rule.own);
+      for (auto keyed = rule.keyed.begin(); keyed != rule.keyed.end(); ++keyed) {
+        asked.insert(rule.keySlot, keyed.key());
+        FillFromRecords(records, it.key(), *keyed, asked, rule.own);
+      }
+    }
+}
+
 }  // namespace
+
+AskedSlots RuleAsks(const CommandRule& rule) {
+  AskedSlots asked;
+  for (const auto& [index, text] : rule.match) asked.insert(index, text);
+  return asked;
+}
 
 std::optional<QJsonObject> ParseDataDocument(const QByteArray& json, QString* error) {
   QJsonParseError parseError;
@@ -187,6 +216,9 @@ std::optional<CommandTable> ParseCommandTable(const QByteArray& json, QString* e
       rules.push_back(std::move(rule));
     }
   }
+  const auto records = ParseDemoRecords(*document, error);
+  if (!records) return std::nullopt;
+  FillRules(*records, table);
   return table;
 }
 

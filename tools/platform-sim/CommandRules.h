@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -36,6 +37,9 @@ struct CommandRule {
   std::optional<ReplyRows> rows{};
   // Narrows those rows to the request's search text and dates before paging.
   std::optional<RowFilter> filter{};
+  // Reply slots that keep the rule's own text where the demo's records would
+  // write another: each says why beside it in the data file.
+  QVector<int> own{};
 };
 
 using CommandTable = QHash<QString, std::vector<CommandRule>>;
@@ -44,7 +48,8 @@ using CommandTable = QHash<QString, std::vector<CommandRule>>;
 inline const QStringList kDataSections{
     QStringLiteral("commands"), QStringLiteral("qr"),       QStringLiteral("pictures"),
     QStringLiteral("pages"),    QStringLiteral("business"), QStringLiteral("scripts"),
-    QStringLiteral("bulk"),     QStringLiteral("ussd"),     QStringLiteral("uploads")};
+    QStringLiteral("bulk"),     QStringLiteral("ussd"),     QStringLiteral("uploads"),
+    QStringLiteral("records"),  QStringLiteral("columns")};
 // Sections of the routes that read their own part of the data file.
 inline const QStringList kRouteDataSections{QStringLiteral("settlements"),
                                             QStringLiteral("mobilemoney")};
@@ -56,7 +61,8 @@ std::optional<QJsonObject> ParseDataDocument(const QByteArray& json, QString* er
 // {"commands": {"CMD": [{"match": {"0": "57"}, "reply": ["OK", "..."], "times": 1}, ...]}}
 // A rule may also hold "name" (told in the log), "pattern": {"1": "11|12"},
 // "by": {"slot": 0, "replies": {"1104": [...], ...}} instead of "reply", and
-// "rows" (see ReplyRows) with "filter" (see RowFilter).
+// "rows" (see ReplyRows) with "filter" (see RowFilter), and "own": {"3": "why"}.
+// The cells that "columns" maps are written from "records" (see DemoRecords).
 std::optional<CommandTable> ParseCommandTable(const QByteArray& json, QString* error = nullptr);
 std::optional<CommandTable> LoadCommandTable(const QString& path, QString* error = nullptr);
 
@@ -64,6 +70,9 @@ std::optional<CommandTable> LoadCommandTable(const QString& path, QString* error
 // on the request, e.g. the delay a market search reports: "3`120`{elapsed-ms}`".
 inline constexpr auto kElapsedMsToken = "{elapsed-ms}";
 void FillElapsedMs(QStringList& reply, qint64 elapsedMs);
+
+// The request slots a rule's matches fix: slot -> text.
+QHash<int, QString> RuleAsks(const CommandRule& rule);
 
 // The reply slots of the first rule whose match holds and whose times are not
 // used up (counting the use); none when no rule does. Callers serialise calls.

@@ -10,9 +10,6 @@
 #include <QHash>
 #include <QImage>
 #include <QImageReader>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
@@ -22,6 +19,10 @@
 #include <functional>
 #include <utility>
 #include <vector>
+
+#include "tools/platform-sim/CommandRules.h"
+#include "tools/platform-sim/DemoRecords.h"
+#include "tools/platform-sim/SimSession.h"
 
 namespace {
 
@@ -57,6 +58,20 @@ void Fish(QPainter& p) {
   p.drawPath(tail);
   p.setBrush(Qt::black);
   p.drawEllipse(QPointF(32, 52), 3, 3);
+}
+
+void Boat(QPainter& p, QColor hull) {
+  p.setBrush(QColor(120, 190, 230));
+  p.drawRect(QRectF(8, 66, 104, 28));
+  QPainterPath boat;
+  boat.moveTo(20, 62);
+  boat.lineTo(100, 62);
+  boat.lineTo(88, 78);
+  boat.lineTo(32, 78);
+  boat.closeSubpath();
+  p.setBrush(hull);
+  p.drawPath(boat);
+  p.drawLine(QPointF(60, 62), QPointF(60, 16));
 }
 
 void Jar(QPainter& p, QColor content) {
@@ -122,19 +137,30 @@ void Counter(QPainter& p) {
 struct Picture {
   QString file;  // under the pictures folder, "%1" for the size
   QString caption;
-  QColor background;
+  QColor background;  // none: the picture's own (OwnHue)
   Draw draw;
 };
 
 // The caption a drawn picture carries in its file, for a later run and the
-// demo's tests to read.
+// demo's tests to read, and the way photos are drawn: a photo drawn another
+// way before is drawn anew.
 const QString kCaptionKey = QStringLiteral("Description");
+const QString kDrawingKey = QStringLiteral("Drawing");
+const QString kPhotoDrawing = QStringLiteral("caption motif, own colour");
+
+// A hue of the picture's own, from its id (the file's last number): two
+// pictures of one caption still look apart.
+int OwnHue(const QString& file) {
+  return int(file.section(u'_', -1).toULongLong() % 359 * 137 % 360);
+}
 
 // Drawn on a 120-unit square scaled to `size` pixels.
 QImage Drawn(const Picture& picture, int size) {
   QImage image(size, size, QImage::Format_RGB32);
-  image.fill(picture.background);
+  image.fill(picture.background.isValid() ? picture.background
+                                          : QColor::fromHsv(OwnHue(picture.file), 40, 248));
   image.setText(kCaptionKey, picture.caption);
+  if (!picture.background.isValid()) image.setText(kDrawingKey, kPhotoDrawing);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.scale(size / 120.0, size / 120.0);
@@ -151,64 +177,113 @@ QImage Drawn(const Picture& picture, int size) {
 }
 
 const std::vector<Picture>& Pictures() {
-  const QColor cream(250, 244, 228), sky(226, 240, 250), leaf(232, 246, 228);
   static const std::vector<Picture> pictures{
-      {"Products/Product_3002_%1_8102", "Cassava flour", cream,
+      {"Products/Product_3002_%1_8102",
+       "Cassava flour",
+       {},
        [](QPainter& p) { Bag(p, Qt::white, QColor(230, 220, 190)); }},
-      {"Products/Product_3007_%1_8107", "Groundnut oil", cream,
+      {"Products/Product_3007_%1_8107",
+       "Groundnut oil",
+       {},
        [](QPainter& p) { Can(p, QColor(230, 190, 60), true); }},
-      {"Products/Product_3004_%1_8104", "Smoked fish", sky, [](QPainter& p) { Fish(p); }},
-      {"Products/Product_3005_%1_8105", "Pepper 250 g", cream,
+      {"Products/Product_3004_%1_8104", "Smoked fish", {}, [](QPainter& p) { Fish(p); }},
+      {"Products/Product_3005_%1_8105",
+       "Pepper 250 g",
+       {},
        [](QPainter& p) { Jar(p, QColor(200, 30, 30)); }},
-      {"Products/Product_3101_%1_9601", "Mango Juice", leaf,
+      {"Products/Product_3101_%1_96301",
+       "Mango Juice",
+       {},
        [](QPainter& p) { Can(p, QColor(250, 160, 30), true); }},
-      {"Products/Product_3102_%1_9602", "Palm oil 5 L", cream,
+      {"Products/Product_3102_%1_96302",
+       "Palm oil 5 L",
+       {},
        [](QPainter& p) { Can(p, QColor(210, 60, 20), false); }},
-      {"Products/Product_3103_%1_9603", "Rice 25 kg", cream,
+      {"Products/Product_3103_%1_96303",
+       "Rice 25 kg",
+       {},
        [](QPainter& p) { Bag(p, QColor(240, 240, 235), Qt::white); }},
-      {"Products/Product_3104_%1_9604", "Smoked fish", sky, [](QPainter& p) { Fish(p); }},
-      {"Products/Product_3105_%1_9605", "Pepper 250 g", cream,
+      {"Products/Product_3104_%1_96304", "Smoked fish", {}, [](QPainter& p) { Fish(p); }},
+      {"Products/Product_3105_%1_96305",
+       "Pepper 250 g",
+       {},
        [](QPainter& p) { Jar(p, QColor(200, 30, 30)); }},
-      {"Products/Product_3106_%1_9606", "Beans 5 kg", cream,
+      {"Products/Product_3106_%1_96306",
+       "Beans 5 kg",
+       {},
        [](QPainter& p) { Bag(p, QColor(210, 190, 150), QColor(150, 30, 30)); }},
-      {"Products/Product_3107_%1_9607", "Cassava flour", cream,
+      {"Products/Product_3107_%1_96307",
+       "Cassava flour",
+       {},
        [](QPainter& p) { Bag(p, Qt::white, QColor(230, 220, 190)); }},
-      {"Products/Product_3108_%1_9608", "Tea 100 g", leaf,
+      {"Products/Product_3108_%1_96308",
+       "Tea 100 g",
+       {},
        [](QPainter& p) { Jar(p, QColor(60, 120, 40)); }},
-      {"Products/Product_601_%1_8601", "Palm oil 5 L", cream,
+      {"Products/Product_601_%1_8601",
+       "Palm oil 5 L",
+       {},
        [](QPainter& p) { Can(p, QColor(210, 60, 20), false); }},
-      {"Products/Product_602_%1_8602", "Plantains", leaf, [](QPainter& p) { Plantains(p); }},
-      {"Products/Product_603_%1_8603", "Soft drinks x24", sky, [](QPainter& p) { Crate(p); }},
-      {"Products/Product_605_%1_8605", "Rice 25 kg", cream,
+      {"Products/Product_602_%1_8602", "Plantains", {}, [](QPainter& p) { Plantains(p); }},
+      {"Products/Product_603_%1_8603", "Soft drinks x24", {}, [](QPainter& p) { Crate(p); }},
+      {"Products/Product_605_%1_8605",
+       "Rice 25 kg",
+       {},
        [](QPainter& p) { Bag(p, QColor(240, 240, 235), Qt::white); }},
-      {"Products/Product_604_%1_8604", "Phone credit", sky, [](QPainter& p) { Phone(p); }},
-      {"Products/Product_3001_%1_99", "Palm oil 5 L", cream,
+      {"Products/Product_604_%1_8604", "Phone credit", {}, [](QPainter& p) { Phone(p); }},
+      {"Products/Product_3001_%1_99",
+       "Palm oil 5 L",
+       {},
        [](QPainter& p) { Can(p, QColor(210, 60, 20), false); }},
-      {"Products/Product_3001_%1_9301", "Palm oil, view 1", cream,
+      {"Products/Product_3001_%1_9301",
+       "Palm oil, view 1",
+       {},
        [](QPainter& p) { Can(p, QColor(200, 50, 20), false); }},
-      {"Products/Product_3001_%1_9302", "Palm oil, view 2", cream,
+      {"Products/Product_3001_%1_9302",
+       "Palm oil, view 2",
+       {},
        [](QPainter& p) { Can(p, QColor(220, 80, 30), true); }},
-      {"Products/Product_3001_%1_9303", "Palm oil, view 3", sky,
+      {"Products/Product_3001_%1_9303",
+       "Palm oil, view 3",
+       {},
        [](QPainter& p) { Can(p, QColor(190, 40, 10), false); }},
-      {"Products/Product_3001_%1_9304", "Palm oil, view 4", leaf,
+      {"Products/Product_3001_%1_9304",
+       "Palm oil, view 4",
+       {},
        [](QPainter& p) { Can(p, QColor(230, 90, 40), true); }},
-      {"Products/Product_3001_%1_9305", "Palm oil, view 5", cream,
+      {"Products/Product_3001_%1_9305",
+       "Palm oil, view 5",
+       {},
        [](QPainter& p) { Jar(p, QColor(210, 60, 20)); }},
-      {"Products/Product_3001_%1_9306", "Palm oil, view 6", sky,
+      {"Products/Product_3001_%1_9306",
+       "Palm oil, view 6",
+       {},
        [](QPainter& p) { Jar(p, QColor(180, 50, 20)); }},
-      {"Products/Product_3001_%1_9307", "Palm oil, view 7", leaf,
+      {"Products/Product_3001_%1_9307",
+       "Palm oil, view 7",
+       {},
        [](QPainter& p) { Can(p, QColor(170, 40, 10), false); }},
-      {"Products/Product_3001_%1_9308", "Palm oil, view 8", cream,
+      {"Products/Product_3001_%1_9308",
+       "Palm oil, view 8",
+       {},
        [](QPainter& p) { Can(p, QColor(240, 100, 50), true); }},
-      {"Products/Product_3001_%1_9309", "Palm oil, view 9", sky,
+      {"Products/Product_3001_%1_9309",
+       "Palm oil, view 9",
+       {},
        [](QPainter& p) { Jar(p, QColor(230, 80, 30)); }},
-      {"Accounts/Account_1043_%1_9203", "Rice 25 kg", cream,
+      {"Accounts/Account_1043_%1_9203",
+       "Rice 25 kg",
+       {},
        [](QPainter& p) { Bag(p, QColor(240, 240, 235), Qt::white); }},
-      {"Accounts/Account_1043_%1_9204", "Rice and grains", leaf,
+      {"Accounts/Account_1043_%1_9204",
+       "Rice and grains",
+       {},
        [](QPainter& p) { Bag(p, QColor(210, 190, 150), Qt::white); }},
-      {"Accounts/Account_1001_%1_9601", "Shop front", sky, [](QPainter& p) { Storefront(p); }},
-      {"Accounts/Account_1001_%1_9602", "Counter", cream, [](QPainter& p) { Counter(p); }},
-      {"Accounts/Account_1001_%1_9603", "Shelves", leaf,
+      {"Accounts/Account_1001_%1_9601", "Shop front", {}, [](QPainter& p) { Storefront(p); }},
+      {"Accounts/Account_1001_%1_9602", "Counter", {}, [](QPainter& p) { Counter(p); }},
+      {"Accounts/Account_1001_%1_9603",
+       "Shelves",
+       {},
        [](QPainter& p) { Shelves(p, QColor(60, 140, 60)); }},
   };
   return pictures;
@@ -233,23 +308,12 @@ Draw Portrait(const QString& name, const QString& file) {
 }
 
 // Every reply of `command` in the data file, keyed ones included.
-std::vector<QJsonArray> Replies(const QString& dataPath, const char* command) {
-  QFile data(dataPath);
-  if (!data.open(QIODevice::ReadOnly)) return {};
-  const QJsonArray rules = QJsonDocument::fromJson(data.readAll())
-                               .object()
-                               .value(u"commands")
-                               .toObject()
-                               .value(QLatin1String(command))
-                               .toArray();
-  std::vector<QJsonArray> replies;
-  for (const QJsonValue& rule : rules) {
-    const QJsonObject object = rule.toObject();
-    if (object.contains(u"reply")) replies.push_back(object.value(u"reply").toArray());
-    const QJsonObject keyed = object.value(u"by").toObject().value(u"replies").toObject();
-    for (auto it = keyed.begin(); it != keyed.end(); ++it) replies.push_back(it->toArray());
-  }
-  return replies;
+// Every reply of `command` as the simulator gives it: the cells the data
+// file's records fill are filled.
+std::vector<QStringList> Replies(const QString& dataPath, const char* command) {
+  const auto table = zr::sim::LoadCommandTable(dataPath);
+  if (!table) return {};
+  return zr::sim::DemoReplies(*table, QLatin1String(command));
 }
 
 // A picture's file with "%1" for the size; kind 1 account, 2 user, 3 product.
@@ -272,10 +336,10 @@ void AddOnce(Named& found, const QString& file, const QString& caption) {
 // in column 3 (account in 6), the user's in column 7 (user in 21).
 Named Portraits(const QString& dataPath) {
   Named found;
-  for (const QJsonArray& reply : Replies(dataPath, "GET_SOCIAL_PAGE_INFOS")) {
-    const QString name = reply.at(0).toString();
-    AddOnce(found, PictureFile(1, reply.at(6).toString(), reply.at(3).toString()), name);
-    AddOnce(found, PictureFile(2, reply.at(21).toString(), reply.at(7).toString()), name);
+  for (const QStringList& reply : Replies(dataPath, "GET_SOCIAL_PAGE_INFOS")) {
+    const QString name = reply.value(0);
+    AddOnce(found, PictureFile(1, reply.value(6), reply.value(3)), name);
+    AddOnce(found, PictureFile(2, reply.value(21), reply.value(7)), name);
   }
   return found;
 }
@@ -288,20 +352,21 @@ struct PhotoColumns {
 };
 constexpr PhotoColumns kPhotoColumns[] = {
     {"ACCOUNT_IMAGE_ALBUMS_DETAILS", 3, 4, 5, 7, 0},
+    {"ACCOUNT_PROD_GALLERY_LIST", 3, 4, 8, 7, 0},
     {"PROD_COMMENT_LIST", 20, 10, 7, -1, 1},  // a comment's picture, in its writer's account
 };
 
 // Every album photo and comment picture of the data file, each row a column of "a`b`".
 Named Photos(const QString& dataPath) {
   Named found;
-  const auto cells = [](const QJsonArray& reply, int column) {
+  const auto cells = [](const QStringList& reply, int column) {
     if (column < 0 || column >= reply.size()) return QStringList();
-    QStringList values = reply.at(column).toString().split(u'`');
+    QStringList values = reply.at(column).split(u'`');
     values.removeLast();
     return values;
   };
   for (const PhotoColumns& at : kPhotoColumns)
-    for (const QJsonArray& reply : Replies(dataPath, at.command)) {
+    for (const QStringList& reply : Replies(dataPath, at.command)) {
       const QStringList pictures = cells(reply, at.picture), captions = cells(reply, at.caption),
                         owners = cells(reply, at.owner), kinds = cells(reply, at.kind);
       for (qsizetype row = 0; row < pictures.size(); ++row) {
@@ -312,16 +377,73 @@ Named Photos(const QString& dataPath) {
   return found;
 }
 
-// A photo: a scene in colours of its own, its caption beneath.
-Draw Photo(const QString& file) {
-  return [hue = int(qHash(file) % 360)](QPainter& p) {
-    p.setBrush(QColor::fromHsv(hue, 90, 235));
-    p.drawRect(QRectF(8, 8, 104, 86));
-    p.setBrush(QColor::fromHsv((hue + 150) % 360, 170, 190));
-    p.drawEllipse(QRectF(24 + hue % 30, 24, 54, 54));
-    p.setBrush(QColor::fromHsv((hue + 60) % 360, 120, 150));
-    p.drawRect(QRectF(8, 70, 104, 24));
+// The photos posts add (kind 1 in column 6): "a,b" in column 12, in the
+// account of column 7, captioned by their records.
+Named PostPhotos(const QString& dataPath) {
+  Named found;
+  QFile file(dataPath);
+  if (!file.open(QIODevice::ReadOnly)) return found;
+  const auto document = zr::sim::ParseDataDocument(file.readAll(), nullptr);
+  const auto demo = document ? zr::sim::ParseDemoRecords(*document) : std::nullopt;
+  if (!demo) return found;
+  for (const QStringList& reply : Replies(dataPath, "ZR_SOCIAL_ACTIVITIES_LIST")) {
+    const QStringList kinds = zr::sim::ReplyCells(reply.value(6)),
+                      owners = zr::sim::ReplyCells(reply.value(7)),
+                      pictures = zr::sim::ReplyCells(reply.value(12));
+    for (qsizetype row = 0; row < kinds.size(); ++row) {
+      if (kinds[row] != u"1") continue;
+      for (const QString& id : pictures.value(row).split(u',', Qt::SkipEmptyParts))
+        if (const zr::sim::Record* record = demo->Find(QStringLiteral("picture"), id))
+          AddOnce(found, PictureFile(1, owners.value(row), id), record->value("caption"));
+    }
+  }
+  return found;
+}
+
+// A landscape in the photo's own colour, its sun where the hue puts it.
+void Landscape(QPainter& p, int hue) {
+  p.setBrush(QColor::fromHsv(hue, 90, 235));
+  p.drawRect(QRectF(8, 8, 104, 86));
+  p.setBrush(QColor::fromHsv((hue + 150) % 360, 170, 190));
+  p.drawEllipse(QRectF(14 + hue % 60, 20, 34, 34));
+  p.setBrush(QColor::fromHsv((hue + 60) % 360, 120, 150));
+  p.drawRect(QRectF(8, 70, 104, 24));
+}
+
+// What a photo shows, from its caption's words, in shades the photo's own
+// hue picks among those the thing may have.
+using Motif = std::function<void(QPainter&, int hue)>;
+const std::vector<std::pair<QString, Motif>>& Motifs() {
+  static const std::vector<std::pair<QString, Motif>> motifs{
+      {"palm oil", [](QPainter& p,
+                      int hue) { Can(p, QColor::fromHsv(hue % 25, 220, 140 + hue % 100), false); }},
+      {"rice", [](QPainter& p, int hue) { Bag(p, QColor::fromHsv(40, hue % 60, 240), Qt::white); }},
+      {"shop front", [](QPainter& p, int) { Storefront(p); }},
+      {"counter", [](QPainter& p, int) { Counter(p); }},
+      {"fish", [](QPainter& p, int) { Fish(p); }},
+      {"boat", [](QPainter& p, int hue) { Boat(p, QColor::fromHsv(hue, 170, 200)); }},
+      {"tea", [](QPainter& p, int hue) { Jar(p, QColor::fromHsv(80 + hue % 60, 160, 120)); }},
+      {"mango",
+       [](QPainter& p, int hue) { Can(p, QColor::fromHsv(25 + hue % 20, 230, 250), true); }},
+      {"market", [](QPainter& p, int hue) { Shelves(p, QColor::fromHsv(hue, 170, 200)); }},
+      {"stand", [](QPainter& p, int hue) { Shelves(p, QColor::fromHsv(hue, 170, 200)); }},
   };
+  return motifs;
+}
+
+// A photo: what its caption names (a landscape else), a background of its
+// own colour (see Drawn), its caption beneath.
+Draw Photo(const QString& file, const QString& caption) {
+  const int hue = OwnHue(file);
+  for (const auto& [words, motif] : Motifs())
+    if (caption.contains(words, Qt::CaseInsensitive))
+      return [motif, hue](QPainter& p) { motif(p, hue); };
+  return [hue](QPainter& p) { Landscape(p, hue); };
+}
+
+bool DrawnAlready(const QString& path, const QString& caption) {
+  QImageReader reader(path);
+  return reader.text(kCaptionKey) == caption && reader.text(kDrawingKey) == kPhotoDrawing;
 }
 
 // Thumb1 in market rows, Thumb2 in lists and panels, Thumb4 in the viewer.
@@ -372,17 +494,19 @@ int main(int argc, char** argv) {
     for (const auto& [file, name] : Portraits(dataPath))
       pictures.push_back({file, name, QColor(250, 250, 250), Portrait(name, file)});
     // A photo already drawn with its caption stays as it is; one whose
-    // caption the data has changed since is drawn anew. A picture drawn above
-    // is the product itself and stays so.
+    // caption the data has changed since, or drawn another way, is drawn anew. A picture drawn
+    // above is the product itself and stays so.
     const auto drawn = [&pictures](const QString& file) {
       return std::any_of(pictures.begin(), pictures.end(),
                          [&file](const Picture& picture) { return picture.file == file; });
     };
-    for (const auto& [file, caption] : Photos(dataPath))
+    Named photos = Photos(dataPath);
+    for (const auto& [file, caption] : PostPhotos(dataPath)) AddOnce(photos, file, caption);
+    for (const auto& [file, caption] : photos)
       if (!drawn(file) &&
-          QImageReader(root.filePath(file.arg(QStringLiteral("Thumb4")) + QStringLiteral(".JPG")))
-                  .text(kCaptionKey) != caption)
-        pictures.push_back({file, caption, QColor(250, 250, 250), Photo(file)});
+          !DrawnAlready(root.filePath(file.arg(QStringLiteral("Thumb4")) + QStringLiteral(".JPG")),
+                        caption))
+        pictures.push_back({file, caption, {}, Photo(file, caption)});
   }
   for (const Picture& picture : pictures) {
     if (!root.mkpath(picture.file.section(u'/', 0, -2))) return 1;

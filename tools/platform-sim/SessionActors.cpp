@@ -8,6 +8,7 @@ const QString kActorsList = QStringLiteral("ZR_SOCIAL_ACTORS_LIST");
 const QString kActorsFan = QStringLiteral("JOIN_FANS");
 const QString kActorsShare = QStringLiteral("DO_SOCIAL_SHARE_ITEM");
 const QString kActorsComment = QStringLiteral("ZR_INSERT_COMMENT");
+const QString kActorsSponsor = QStringLiteral("ACCOUNT_TRANSFER_SPONSORING_FINAL");
 
 // The list reply: slot 0 rows, slot 1 pages, columns 2 to 31.
 ColumnLayout ActorsLayout() {
@@ -19,16 +20,22 @@ const ColumnLayout kActorsLayout = ActorsLayout();
 enum ActorColumn {
   ActorUser = 2,
   ActorName = 3,
+  ActorPicture = 4,
+  ActorAccountPicture = 5,
+  ActorAmount = 6,
   ActorAccount = 7,
   ActorWhen = 8,
-  ActorSaid = 12,
+  ActorSponsorSaid = 10,
+  ActorCurrency = 11,
+  ActorSaid = 12,  // a comment's text; a sponsor's "0" when the amount is public
   ActorPictureKind = 14,
+  ActorItemAccount = 16,
   ActorGender = 17,
   ActorOnline = 18,
   ActorOnlineText = 19,
   ActorStatus = 20
 };
-enum ActorsType { Fans = 1, Sharers = 2, Commenters = 4 };
+enum ActorsType { Fans = 1, Sharers = 2, Sponsors = 3, Commenters = 4 };
 
 QString Added(int type, const QString& key) {
   return QString::number(type) + u'/' + key;
@@ -58,13 +65,18 @@ void Actors::Register(SessionHandlers& handlers, SessionWatchers& watchers) {
   watchers[kActorsFan].push_back(watch(&Actors::Fan));
   watchers[kActorsShare].push_back(watch(&Actors::Share));
   watchers[kActorsComment].push_back(watch(&Actors::Comment));
+  watchers[kActorsSponsor].push_back(watch(&Actors::Sponsor));
 }
 
+// The pictures of the account's page; a user other than its holder shows none.
 Row Actors::Someone(const QString& user, const QString& account, const QString& login) const {
+  const auto holder = holders_.constFind(account);
+  const bool known = holder != holders_.cend();
+  const QString picture = known && holder->user == user ? holder->userPicture : QString();
   return {{ActorUser, user},
-          {ActorName, names_.value(account, login)},
-          {4, QStringLiteral("0")},
-          {5, QStringLiteral("0")},
+          {ActorName, known ? holder->name : login},
+          {ActorPicture, picture.isEmpty() ? QStringLiteral("0") : picture},
+          {ActorAccountPicture, known ? holder->accountPicture : QStringLiteral("0")},
           {ActorAccount, account},
           {ActorWhen, NowText()},
           {9, QStringLiteral("0")},
@@ -105,6 +117,20 @@ void Actors::Comment(const QStringList& s, const SessionAnswer& answer) {
   row[ActorSaid] = s.value(0);
   const QString key = SocialItemKey(s.value(15), s.value(11), s.value(2), item);
   auto& rows = added_[Added(Commenters, key)];
+  rows.insert(rows.begin(), std::move(row));
+}
+
+// Slots 0 the sponsor's account, 2 its login, 4 the amount, 5 its currency,
+// 7 the item's account, 8 the sponsor, 18 the comment, 21 "1" for a hidden amount.
+void Actors::Sponsor(const QStringList& s, const SessionAnswer& answer) {
+  if (answer.reply.value(0) != u"OK") return;
+  Row row = Someone(s.value(8), s.value(0), s.value(2));
+  row[ActorAmount] = s.value(4);
+  row[ActorSponsorSaid] = s.value(18);
+  row[ActorCurrency] = s.value(5);
+  row[ActorSaid] = s.value(21) == u"1" ? QStringLiteral("1") : QStringLiteral("0");
+  row[ActorItemAccount] = s.value(7);
+  auto& rows = added_[Added(Sponsors, SponsoredItemKey(s))];
   rows.insert(rows.begin(), std::move(row));
 }
 

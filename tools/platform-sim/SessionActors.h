@@ -1,5 +1,5 @@
-// Who acted on an item: the fans, sharers and commenters the session added
-// show in the actors lists, and a fan who left no longer does.
+// Who acted on an item: the fans, sharers, sponsors and commenters the
+// session added show in the actors lists, and a fan who left no longer does.
 #pragma once
 
 #include <QHash>
@@ -13,7 +13,7 @@ namespace zr::sim {
 
 class Actors final {
  public:
-  explicit Actors(QHash<QString, QString> names) : names_(std::move(names)) {}
+  explicit Actors(QHash<QString, Holder> holders) : holders_(std::move(holders)) {}
   void Register(SessionHandlers& handlers, SessionWatchers& watchers);
 
  private:
@@ -21,11 +21,12 @@ class Actors final {
   void Fan(const QStringList& s, const SessionAnswer& answer);
   void Share(const QStringList& s, const SessionAnswer& answer);
   void Comment(const QStringList& s, const SessionAnswer& answer);
+  void Sponsor(const QStringList& s, const SessionAnswer& answer);
   Answer List(const QStringList& s, const DemoAnswer& demo);
 
   Row Someone(const QString& user, const QString& account, const QString& login) const;
 
-  QHash<QString, QString> names_;               // account -> its holder's name
+  QHash<QString, Holder> holders_;              // by account
   QHash<QString, std::vector<Row>> added_;      // "<kind>/<SocialItemKey>" -> newest first
   QHash<QString, QHash<QString, Row>> fanned_;  // SocialItemKey -> user -> row, fan state turned
 };

@@ -152,6 +152,12 @@ std::optional<ProductLine> Basket::Product(const QString& pubProd) const {
   return *it;
 }
 
+QString Basket::PublicationName(const QString& pub) const {
+  for (const ProductLine& line : products_)
+    if (line.pub == pub && !line.pubName.isEmpty()) return line.pubName;
+  return QString();
+}
+
 void Basket::Bought(const QString& account, const QString& pubProd, const QString& day,
                     const DemoAnswer& demo) {
   std::vector<Row>& basket = Of(account, demo);

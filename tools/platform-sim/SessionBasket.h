@@ -22,6 +22,8 @@ class Basket final {
   void Register(SessionHandlers& handlers);
   // The published product `pubProd` names, when the demo has it.
   std::optional<ProductLine> Product(const QString& pubProd) const;
+  // The name of publication `pub`, empty when the demo has none.
+  QString PublicationName(const QString& pub) const;
   // What is bought leaves the account's basket: one line of that product,
   // the one of that market day when there is one; its twins stay.
   void Bought(const QString& account, const QString& pubProd, const QString& day,

@@ -10,6 +10,7 @@ const QString kCounterInfos = QStringLiteral("GET_PROD_SOCIAL_QUICK_INFOS");
 const QString kCounterComments = QStringLiteral("PROD_COMMENT_LIST");
 const QString kFanJoin = QStringLiteral("JOIN_FANS");
 const QString kShareItem = QStringLiteral("DO_SOCIAL_SHARE_ITEM");
+const QString kSponsor = QStringLiteral("ACCOUNT_TRANSFER_SPONSORING_FINAL");
 
 // Reply slots, in order: fans, the viewer's fan state, comments, the
 // viewer's comments, shares, the viewer's shares, sponsors, the viewer's.
@@ -20,7 +21,9 @@ enum CounterSlot {
   CounterYourComments,
   CounterShares,
   CounterYourShares,
-  CounterSlots = 8
+  CounterSponsors,
+  CounterYourSponsors,
+  CounterSlots
 };
 
 // Request slots: 0 the item (0 after a fan toggle on an activity), 1 its
@@ -54,10 +57,15 @@ QStringList ThreadAsk(const QString& thread) {
 
 }  // namespace
 
-void Counters::Register(SessionHandlers& handlers) {
+void Counters::Register(SessionHandlers& handlers, SessionWatchers& watchers) {
   handlers.insert(kCounterInfos, Bound(this, &Counters::Infos));
   handlers.insert(kFanJoin, Bound(this, &Counters::Fan));
   handlers.insert(kShareItem, Bound(this, &Counters::Share));
+  // Paid and answered elsewhere; counted here once the platform took it.
+  // Slot 8 is the sponsor's user.
+  watchers[kSponsor].push_back([this](const QStringList& s, const SessionAnswer& answer) {
+    if (answer.reply.value(0) == u"OK") ++sponsors_[SponsoredItemKey(s)][s.value(8)];
+  });
 }
 
 // The comment count is the thread's own total, so the two never disagree.
@@ -79,6 +87,14 @@ Counters::Answer Counters::Infos(const QStringList& s, const DemoAnswer& demo) {
   const int shared = shares_.value(SocialItemKey(QString(), s.value(5), s.value(1), item));
   reply[CounterShares] = QString::number(reply[CounterShares].toLongLong() + shared);
   reply[CounterYourShares] = QString::number(reply[CounterYourShares].toLongLong() + shared);
+  // Slot 2 is the viewer: their own sponsorings are theirs alone.
+  const QHash<QString, int> sponsored =
+      sponsors_.value(SocialItemKey(QString(), s.value(5), s.value(1), item));
+  int allSponsored = 0;
+  for (int count : sponsored) allSponsored += count;
+  reply[CounterSponsors] = QString::number(reply[CounterSponsors].toLongLong() + allSponsored);
+  reply[CounterYourSponsors] =
+      QString::number(reply[CounterYourSponsors].toLongLong() + sponsored.value(s.value(2)));
   return SessionAnswer{reply, QStringLiteral("session:counters"), {0, 1, 4, 12, 13}};
 }
 

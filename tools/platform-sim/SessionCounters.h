@@ -1,5 +1,6 @@
 // The counters under a publication, a picture or a comment: the demo's own,
-// then what the session added to them (comments, replies, fans, shares).
+// then what the session added to them (comments, replies, fans, shares,
+// sponsorings).
 #pragma once
 
 #include <QHash>
@@ -17,7 +18,7 @@ using AddedInThread = std::function<int(const QString& thread)>;
 class Counters final {
  public:
   explicit Counters(AddedInThread added) : added_(std::move(added)) {}
-  void Register(SessionHandlers& handlers);
+  void Register(SessionHandlers& handlers, SessionWatchers& watchers);
 
  private:
   using Answer = std::optional<SessionAnswer>;
@@ -28,6 +29,8 @@ class Counters final {
   AddedInThread added_;
   QHash<QString, int> fanChanges_;  // SocialItemKey -> fans added (-1, 0 or 1)
   QHash<QString, int> shares_;      // "item:" or "picture:" id -> shares made in the session
+  // SponsoredItemKey -> sponsor's user -> sponsorings paid in the session
+  QHash<QString, QHash<QString, int>> sponsors_;
 };
 
 }  // namespace zr::sim

@@ -28,7 +28,8 @@ double DeliveryCost(const QStringList& s) {
 
 }  // namespace
 
-Purchases::Purchases(MoneyBook& money, Basket& basket) : money_(money), basket_(basket) {}
+Purchases::Purchases(MoneyBook& money, Basket& basket, QHash<QString, QString> holders)
+    : money_(money), basket_(basket), holders_(std::move(holders)) {}
 
 void Purchases::Register(SessionHandlers& handlers) {
   handlers.insert(kBuyCommand, Bound(this, &Purchases::Buy));
@@ -84,8 +85,8 @@ Purchases::Answer Purchases::Sponsor(const QStringList& s, const DemoAnswer& dem
                  {3, AmountText(*amount)},
                  {4, currency},
                  {5, TodayText()},
-                 {6, s.value(7)},
-                 {8, QStringLiteral("Item %1").arg(s.value(15))},
+                 {6, holders_.value(s.value(7))},
+                 {8, basket_.PublicationName(s.value(19))},
                  {11, NowText()},
                  {12, s.value(18)},
                  {13, QStringLiteral("SP-%1").arg(decided.value(2))}});

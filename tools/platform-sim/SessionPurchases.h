@@ -2,6 +2,7 @@
 // buyer's balance and shown in the purchases list.
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 #include "tools/platform-sim/SessionRows.h"
@@ -14,7 +15,8 @@ class MoneyBook;
 
 class Purchases final {
  public:
-  Purchases(MoneyBook& money, Basket& basket);
+  // `holders`: account -> its holder's name.
+  Purchases(MoneyBook& money, Basket& basket, QHash<QString, QString> holders);
   void Register(SessionHandlers& handlers);
 
  private:
@@ -24,6 +26,7 @@ class Purchases final {
 
   MoneyBook& money_;
   Basket& basket_;
+  QHash<QString, QString> holders_;
   qint64 nextCode_ = 2001;
 };
 

@@ -135,4 +135,9 @@ QString SocialItemKey(const QString& comment, const QString& kind, const QString
   return SharedItemKey(item, ofPicture ? picture : QString());
 }
 
+QString SponsoredItemKey(const QStringList& sponsoring) {
+  return SocialItemKey(QString(), sponsoring.value(17), sponsoring.value(16),
+                       FirstNamed(sponsoring, {15, 19}));
+}
+
 }  // namespace zr::sim

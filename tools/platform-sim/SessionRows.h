@@ -56,5 +56,8 @@ QString SharedItemKey(const QString& item, const QString& picture);
 // item is one (kinds 1 to 3), else the item; as SharedItemKey writes them.
 QString SocialItemKey(const QString& comment, const QString& kind, const QString& picture,
                       const QString& item);
+// What a sponsoring ("ACCOUNT_TRANSFER_SPONSORING_FINAL") counts under: its
+// item (15, else the publication in 19), kind (17) and picture (16).
+QString SponsoredItemKey(const QStringList& sponsoring);
 
 }  // namespace zr::sim

@@ -14,6 +14,7 @@
 #include "tools/platform-sim/SessionPurchases.h"
 #include "tools/platform-sim/SessionRelations.h"
 #include "tools/platform-sim/SessionSearch.h"
+#include "tools/platform-sim/SessionSignIn.h"
 
 namespace zr::sim {
 
@@ -33,22 +34,24 @@ SimSession::SimSession(const CommandTable& demo)
       search_(std::make_unique<Search>()),
       members_(std::make_unique<Members>()),
       notifications_(std::make_unique<Notifications>()),
-      purchases_(std::make_unique<Purchases>(*money_, *basket_)),
-      actors_(std::make_unique<Actors>(HolderNames(demo))),
-      pictures_(std::make_unique<RecordPictures>()) {
+      purchases_(std::make_unique<Purchases>(*money_, *basket_, HolderNames(demo))),
+      actors_(std::make_unique<Actors>(Holders(demo))),
+      pictures_(std::make_unique<RecordPictures>()),
+      signIn_(std::make_unique<SignIn>(demo)) {
   money_->Register(handlers_);
   basket_->Register(handlers_);
   publications_->Register(handlers_);
   account_->Register(handlers_);
   relations_->Register(handlers_);
   albums_->Register(handlers_);
-  counters_->Register(handlers_);
+  counters_->Register(handlers_, watchers_);
   search_->Register(handlers_);
   members_->Register(handlers_);
   notifications_->Register(handlers_);
   purchases_->Register(handlers_);
   actors_->Register(handlers_, watchers_);
   pictures_->Register(handlers_);
+  signIn_->Register(handlers_);
 }
 
 SimSession::~SimSession() = default;
@@ -63,10 +66,21 @@ std::optional<SessionAnswer> SimSession::Answer(const QString& command, const QS
   return answer;
 }
 
+QHash<QString, Holder> Holders(const CommandTable& demo) {
+  // Page slots: 0 the name, 3 the account's picture, 6 the account, 7 the
+  // user's picture, 21 the user.
+  QHash<QString, Holder> holders;
+  for (const QStringList& reply : DemoReplies(demo, QStringLiteral("GET_SOCIAL_PAGE_INFOS")))
+    if (!holders.contains(reply.value(6)))
+      holders.insert(reply.value(6),
+                     {reply.value(0), reply.value(21), reply.value(7), reply.value(3)});
+  return holders;
+}
+
 QHash<QString, QString> HolderNames(const CommandTable& demo) {
   QHash<QString, QString> names;
-  for (const QStringList& reply : DemoReplies(demo, QStringLiteral("GET_SOCIAL_PAGE_INFOS")))
-    if (!names.contains(reply.value(6))) names.insert(reply.value(6), reply.value(0));
+  const QHash<QString, Holder> holders = Holders(demo);
+  for (auto it = holders.cbegin(); it != holders.cend(); ++it) names.insert(it.key(), it->name);
   return names;
 }
 

@@ -61,6 +61,7 @@ class Notifications;
 class Purchases;
 class Actors;
 class RecordPictures;
+class SignIn;
 
 class SimSession final {
  public:
@@ -90,6 +91,7 @@ class SimSession final {
   std::unique_ptr<Purchases> purchases_;
   std::unique_ptr<Actors> actors_;
   std::unique_ptr<RecordPictures> pictures_;
+  std::unique_ptr<SignIn> signIn_;
 };
 
 // What the platform answers: the session's answer when it has one, else the
@@ -99,7 +101,16 @@ std::optional<FoundReply> AnswerRequest(const CommandTable& demo, SimSession* se
 
 // The texts of every reply of `command`'s rules, keyed ones included.
 std::vector<QStringList> DemoReplies(const CommandTable& demo, const QString& command);
-// Account -> its holder's name, as the demo's page descriptions give them.
+// An account's holder as the demo's page descriptions show them.
+struct Holder {
+  QString name;
+  QString user;
+  QString userPicture;
+  QString accountPicture;
+};
+// Account -> its holder.
+QHash<QString, Holder> Holders(const CommandTable& demo);
+// Account -> its holder's name.
 QHash<QString, QString> HolderNames(const CommandTable& demo);
 
 }  // namespace zr::sim

@@ -52,6 +52,12 @@ enum ActorsKind { kFans = 1, kSharers = 2, kSponsors = 3 };
 // were asked for: a comment's (counters slot 13), an activity's (kind 4, the
 // activity in slot 0) or a picture's (slot 1) with its album (11), its
 // publication (4) and, for a product picture, its product (0).
+// The activity counted: its item, or for a post without one (a text the user
+// has just posted) the activity itself in slot 4.
+QString Activity(const QStringList& counters) {
+  return Named(counters.value(0)) ? counters.value(0) : counters.value(4);
+}
+
 QStringList ActorsAsk(const QStringList& counters, ActorsKind kind) {
   QStringList ask = SlotsWith(11, {{5, QString::number(kind)}, {7, "1"}, {8, "0"}, {10, "-1"}});
   if (Named(counters.value(13))) {
@@ -61,7 +67,7 @@ QStringList ActorsAsk(const QStringList& counters, ActorsKind kind) {
     return ask;
   }
   const QString type = counters.value(5);
-  ask[0] = type == u"4" ? counters.value(0) : counters.value(11);
+  ask[0] = type == u"4" ? Activity(counters) : counters.value(11);
   ask[1] = counters.value(1);
   ask[2] = type;
   ask[3] = counters.value(4);
@@ -71,7 +77,7 @@ QStringList ActorsAsk(const QStringList& counters, ActorsKind kind) {
 
 QString CountedItem(const QStringList& counters) {
   if (Named(counters.value(13))) return QStringLiteral("comment ") + counters.value(13);
-  if (counters.value(5) == u"4") return QStringLiteral("activity ") + counters.value(0);
+  if (counters.value(5) == u"4") return QStringLiteral("activity ") + Activity(counters);
   return QStringLiteral("picture %1 of item %2").arg(counters.value(1), counters.value(0));
 }
 
@@ -248,9 +254,13 @@ void CheckGallery(DemoPlatform& demo, const Replayed& r, Faults& faults) {
                          .arg(asked.value(0), asked.value(2), r.found.rule);
   const QStringList items = Cells(r.found.reply.value(8)), owners = Cells(r.found.reply.value(21));
   const QStringList publications = Cells(r.found.reply.value(22));
+  // Opened from an album rather than a publication: the album's pictures of the product.
+  const bool album = details.value(37).isEmpty();
   for (qsizetype row = 0; row < Rows(r.found.reply); ++row)
-    if (items[row] != asked.value(0) || owners.value(row) != details.value(5) ||
-        publications.value(row) != details.value(37))
+    if (items[row] != asked.value(0) ||
+        (!album &&
+         (owners.value(row) != details.value(5) || publications.value(row) != details.value(37))) ||
+        (album && publications.value(row) != asked.value(2)))
       faults << at + QStringLiteral(
                          ": a picture of product %1 of account %2 in publication %3, "
                          "the publication's details say account %4, publication %5")

@@ -54,92 +54,44 @@ struct Columns {
 };
 
 struct Identity {
-  const char* command;
+  QString command;
   Kind kind;
   int id;
   Columns columns;
   // Only the rows whose column `when` holds `is`: a list of many kinds.
   int when = -1;
-  const char* is = nullptr;
+  QString is{};
 };
 
-// A page names its account (picture in 3) and its user (picture in 7); the
-// product details are keyed by the product asked and checked by key.
-const Identity kIdentities[] = {
-    {"GET_SOCIAL_PAGE_INFOS", Kind::Account, 6, {.name = 0, .country = 1, .city = 2, .picture = 3}},
-    {"GET_SOCIAL_PAGE_INFOS", Kind::User, 21, {.name = 0, .country = 1, .city = 2, .picture = 7}},
-    {"USER_LOGIN", Kind::Account, 2, {.name = 1, .country = 41, .city = 42, .picture = 46}},
-    {"USER_LOGIN", Kind::User, 3, {.name = 1, .country = 41, .city = 42, .picture = 47}},
-    {"ACCOUNT_SEARCH", Kind::Account, 5, {.name = 2, .country = 3, .city = 4}},
-    {"ACCOUNT_SEARCH", Kind::User, 6, {.name = 2, .country = 3, .city = 4}},
-    {"GET_SEND_DOCUMENTS_ID", Kind::User, 2, {.name = 3}},
-    {"GET_RELATIONS_CONTACTS_LIST", Kind::User, 2, {.name = 15, .picture = 13}},
-    {"GET_RELATIONS_CONTACTS_LIST", Kind::Account, 7, {.name = 15}},
-    {"GET_RELATIONS_CONTACTS_LIST_FRIENDS_SUGGESTION", Kind::User, 2, {.name = 15, .picture = 13}},
-    {"GET_RELATIONS_CONTACTS_LIST_FRIENDS_SUGGESTION", Kind::Account, 7, {.name = 15}},
-    {"GET_RELATIONS_PAGES_SUGGESTION", Kind::Account, 5, {.name = 1}},
-    {"GET_RELATIONS_PAGES_SUGGESTION", Kind::User, 2, {.name = 1}},
-    {"ACCOUNT_SUBSCRIPTIONS_LIST", Kind::User, 12, {.name = 5, .picture = 3}},
-    {"ACCOUNT_SUBSCRIPTIONS_LIST", Kind::Account, 8, {.name = 5}},
-    {"ZR_USERS_SUGGESTIONS_FINAL",
-     Kind::User,
-     7,
-     {.name = 15, .country = 6, .city = 5, .picture = 13},
-     18,
-     "1"},
-    {"ZR_USERS_SUGGESTIONS_FINAL",
-     Kind::Account,
-     8,
-     {.name = 15, .country = 6, .city = 5},
-     18,
-     "1"},
-    {"ZR_USERS_SUGGESTIONS_FINAL", Kind::Product, 2, {.name = 15}, 18, "3"},
-    {"ZR_USERS_DETAILS_INFOS", Kind::User, 2, {.name = 5, .picture = 3}},
-    {"ZR_USERS_DETAILS_INFOS", Kind::Account, 8, {.name = 5}},
-    {"ZR_SOCIAL_ACTORS_LIST", Kind::User, 2, {.name = 3, .picture = 4}},
-    {"ZR_SOCIAL_ACTORS_LIST", Kind::Account, 7, {.name = 3}},
-    {"PROD_COMMENT_LIST", Kind::User, 2, {.name = 16, .picture = 14}},
-    {"PROD_COMMENT_LIST", Kind::Account, 7, {.name = 16}},
-    {"ACCOUNT_GROUP_MEMBERS_LIST", Kind::User, 3, {.name = 7, .picture = 5}},
-    {"ACCOUNT_GROUP_MEMBERS_LIST", Kind::Account, 2, {.name = 7}},
-    {"ACCOUNT_GROUP_MEMBERS_LIST_HEADER", Kind::User, 6, {.name = 12, .picture = 10}},
-    {"ACCOUNT_GROUP_MEMBERS_LIST_HEADER", Kind::Account, 5, {.name = 12}},
-    {"ZR_SOCIAL_ACTIVITIES_LIST", Kind::User, 19, {.name = 25, .picture = 20}},
-    {"ZR_SOCIAL_ACTIVITIES_LIST", Kind::Account, 3, {.name = 25}},
-    {"ZR_SOCIAL_ACTIVITIES_LIST", Kind::User, 26, {.name = 29, .picture = 27}},
-    {"ZR_SOCIAL_ACTIVITIES_LIST", Kind::User, 34, {.name = 37, .picture = 35}},
-    {"ZR_SOCIAL_ACTIVITIES_LIST", Kind::Account, 38, {.name = 37}},
-    {"ZR_SOCIAL_ACTIVITIES_LIST", Kind::Product, 23, {.name = 50, .currency = 52}},
-    {"PUB_DETAILS_FULL", Kind::User, 1, {.name = 2}},
-    {"PUB_DETAILS_FULL", Kind::Account, 5, {.name = 2}},
-    {"PUB_DETAILS_FULL", Kind::Product, 21, {.name = 22, .currency = 26}},
-    {"ZR_SOCIAL_ADS_LIST", Kind::Account, 3, {.name = 7}},
-    {"ZR_SOCIAL_ADS_LIST", Kind::User, 4, {.name = 7}},
-    {"ACCOUNT_LINKS_LIST", Kind::Account, 2, {.name = 6}},
-    {"ACCOUNT_LINKS_LIST", Kind::User, 3, {.name = 6}},
-    {"GET_MESSENGER_ABSENCE_CHATS_ALERTS_LIST", Kind::User, 2, {.name = 3}},
-    {"SALE_GET_DELIVERY_INFOS", Kind::Account, 14, {.name = 15, .country = 19, .city = 20}},
-    {"SALE_GET_DELIVERY_INFOS", Kind::Account, 16, {.name = 6}},
-    {"SALE_GET_DELIVERY_INFOS", Kind::Product, 13, {.name = 1, .picture = 27}},
-    {"ZR_PRODUCTS_SELECTION", Kind::Account, 3, {.name = 5}},
-    {"ZR_PRODUCTS_SELECTION", Kind::Product, 1, {.name = 6, .picture = 2}},
-    {"ZR_MARKET_PRODUCTS", Kind::Account, 21, {.name = 6}},
-    {"ZR_MARKET_PRODUCTS", Kind::Product, 4, {.name = 16, .picture = 28, .currency = 19}},
-    {"ACCOUNT_PUBLISHED_PRODUCTS", Kind::Account, 21, {.name = 6}},
-    {"ACCOUNT_PUBLISHED_PRODUCTS", Kind::Product, 4, {.name = 16, .currency = 19}},
-    {"ACCOUNT_PUBLISHED_PRODUCTS_SIMPLE", Kind::Product, 4, {.name = 16, .picture = 7}},
-    {"ACCOUNT_PUB_PRODUCTS_LIST", Kind::Product, 4, {.name = 5, .picture = 13}},
-    {"ACCOUNT_PRODUCTS_LIST",
-     Kind::Product,
-     9,
-     {.name = 1, .packaging = 3, .code = 4, .currency = 8}},
-    {"ACCOUNT_PRODUCTS", Kind::Product, 2, {.name = 1}},
-    {"ACCOUNT_SALES_LIST", Kind::Product, 14, {.name = 1, .currency = 4}},
-    {"ACCOUNT_PURCHASES_PENDING_LIST", Kind::Product, 4, {.name = 8, .currency = 10}},
-    {"GET_ACCOUNT_SALES_ALERTS_COUNT", Kind::Product, 2, {.name = 11}},
-    {"GET_ACCOUNT_SALES_ALERTS_COUNT", Kind::User, 5, {.name = 7}},
-    {"GET_ACCOUNT_SALES_ALERTS_COUNT", Kind::Account, 8, {.name = 7}},
-};
+// The accounts, users and products each reply names, as the data file's
+// column map tells them (a page names its account with picture 3 and its
+// user with picture 7); entries about the one thing a request asks are
+// checked by the field check.
+std::vector<Identity> ReadIdentities() {
+  const QHash<QString, Kind> kinds{{QStringLiteral("account"), Kind::Account},
+                                   {QStringLiteral("user"), Kind::User},
+                                   {QStringLiteral("product"), Kind::Product}};
+  std::vector<Identity> all;
+  const sim::DemoRecords map = DemoMap();
+  for (auto it = map.columns.cbegin(); it != map.columns.cend(); ++it)
+    for (const sim::ColumnMap& entry : *it) {
+      if (!kinds.contains(entry.kind) || entry.id < 0 || !entry.only.empty()) continue;
+      Identity named{it.key(), kinds.value(entry.kind), entry.id, {}, entry.when, entry.is};
+      int* at[] = {&named.columns.name,    &named.columns.country,   &named.columns.city,
+                   &named.columns.picture, &named.columns.packaging, &named.columns.code,
+                   &named.columns.currency};
+      for (const auto& [field, slot] : entry.fields)
+        for (int f = 0; f < kFieldCount; ++f)
+          if (field == QLatin1String(kFieldNames[f])) *at[f] = slot;
+      all.push_back(named);
+    }
+  return all;
+}
+
+const std::vector<Identity>& Identities() {
+  static const std::vector<Identity> all = ReadIdentities();
+  return all;
+}
 
 const char* KindName(Kind kind) {
   switch (kind) {
@@ -192,15 +144,15 @@ void CheckIdentities(const std::vector<Said>& said, const QHash<QString, Facts>&
                      Faults& faults) {
   QSet<QString> reported;
   for (const Said& s : said)
-    for (const Identity& named : kIdentities) {
-      if (s.command != QLatin1String(named.command)) continue;
+    for (const Identity& named : Identities()) {
+      if (s.command != named.command) continue;
       const QStringList ids = Cells(s.reply.value(named.id));
       const QStringList kinds = Cells(s.reply.value(named.when));
       std::array<QStringList, kFieldCount> values;
       for (int f = 0; f < kFieldCount; ++f)
         values[f] = Cells(s.reply.value(named.columns.At(Field(f))));
       for (qsizetype row = 0; row < ids.size(); ++row) {
-        if (!Named(ids[row]) || (named.is && kinds.value(row) != QLatin1String(named.is))) continue;
+        if (!Named(ids[row]) || (named.when >= 0 && kinds.value(row) != named.is)) continue;
         const QString who =
             QStringLiteral("%1 %2").arg(QLatin1String(KindName(named.kind)), ids[row]);
         const QString at = QStringLiteral("%1 row %2: %3").arg(s.where).arg(row).arg(who);
@@ -236,15 +188,14 @@ void CheckIdentities(const std::vector<Said>& said, const QHash<QString, Facts>&
 void CheckCities(const std::vector<Said>& said, Faults& faults) {
   QMap<QString, QMap<QString, QStringList>> placed;  // city -> country -> where
   for (const Said& s : said)
-    for (const Identity& named : kIdentities) {
-      if (s.command != QLatin1String(named.command) || named.columns.city < 0 ||
-          named.columns.country < 0)
+    for (const Identity& named : Identities()) {
+      if (s.command != named.command || named.columns.city < 0 || named.columns.country < 0)
         continue;
       const QStringList cities = Cells(s.reply.value(named.columns.city));
       const QStringList countries = Cells(s.reply.value(named.columns.country));
       const QStringList kinds = Cells(s.reply.value(named.when));
       for (qsizetype row = 0; row < cities.size(); ++row)
-        if (!cities[row].isEmpty() && (!named.is || kinds.value(row) == QLatin1String(named.is)))
+        if (!cities[row].isEmpty() && (named.when < 0 || kinds.value(row) == named.is))
           placed[cities[row]][countries.value(row)]
               << QStringLiteral("%1 row %2").arg(s.where).arg(row);
     }
@@ -483,57 +434,6 @@ void CheckBills(DemoPlatform& demo, const std::vector<Said>& said, Faults& fault
         }
       }
     }
-}
-
-// ---- what the test cannot judge yet --------------------------------------
-
-// Whether a fault begins as `listed` does, "*" standing for any text.
-bool Excuses(const QString& listed, const QString& fault) {
-  const QStringList pieces = listed.split(u'*');
-  if (!fault.startsWith(pieces.first())) return false;
-  qsizetype at = pieces.first().size();
-  for (qsizetype i = 1; i < pieces.size(); ++i) {
-    at = fault.indexOf(pieces[i], at);
-    if (at < 0) return false;
-    at += pieces[i].size();
-  }
-  return true;
-}
-
-// The start of a fault's text ("*" for any text) -> why it stands for now.
-QMap<QString, QString> Known() {
-  QFile file(QStringLiteral(ZR_SIM_DATA_KNOWN));
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << ZR_SIM_DATA_KNOWN;
-  QMap<QString, QString> known;
-  const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
-  for (auto it = object.begin(); it != object.end(); ++it) {
-    EXPECT_FALSE(it.value().toString().trimmed().isEmpty()) << it.key().toStdString();
-    known.insert(it.key(), it.value().toString());
-  }
-  return known;
-}
-
-// Every fault is listed as known, and every listed one still happens.
-void ExpectOnlyKnown(const Faults& faults) {
-  const QMap<QString, QString> listed = Known();
-  QSet<QString> used;
-  QStringList unlisted;
-  for (const QString& fault : QSet<QString>(faults.begin(), faults.end())) {
-    const auto excuse = std::find_if(listed.keyBegin(), listed.keyEnd(),
-                                     [&](const QString& known) { return Excuses(known, fault); });
-    if (excuse == listed.keyEnd())
-      unlisted << fault;
-    else
-      used.insert(*excuse);
-  }
-  unlisted.sort();
-  EXPECT_TRUE(unlisted.isEmpty()) << unlisted.size() << " disagreements:\n  "
-                                  << unlisted.join(QStringLiteral("\n  ")).toStdString();
-  QStringList stale;
-  for (const QString& known : listed.keys())
-    if (!used.contains(known)) stale << known;
-  EXPECT_TRUE(stale.isEmpty()) << "listed as known, but nothing disagrees:\n  "
-                               << stale.join(QStringLiteral("\n  ")).toStdString();
 }
 
 TEST(DemoDataAgrees, EveryReplyAgreesWithWhatItNames) {

@@ -1,11 +1,20 @@
 // The demo's replies as the agreement tests read them: where each came from,
 // its cells and rows, the answer to one request, what the pages and product
-// records say of whom they name, and a copy of the rules to move in time.
+// records say of whom they name, a copy of the rules to move in time, and
+// the faults the tests cannot judge yet.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <QFile>
 #include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -13,6 +22,7 @@
 #include "tests/tools/RequestSlots.h"
 #include "tests/tools/platform-sim/DemoAsk.h"
 #include "tools/platform-sim/CommandRules.h"
+#include "tools/platform-sim/DemoRecords.h"
 #include "tools/platform-sim/SimSession.h"
 
 // Named apart from the other demo tests, which share a unity build with these.
@@ -30,9 +40,18 @@ using Faults = QStringList;
 
 // "a`b`c`" as its cells; a slot without the separator is one value.
 inline QStringList Cells(const QString& slot) {
-  QStringList cells = slot.split(u'`');
-  if (slot.endsWith(u'`')) cells.removeLast();
-  return cells;
+  return sim::ReplyCells(slot);
+}
+
+// The data file's records and its map of the columns that show them.
+inline sim::DemoRecords DemoMap() {
+  QFile file(QStringLiteral(ZR_SIM_DEMO_DATA));
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << ZR_SIM_DEMO_DATA;
+  QString error;
+  const auto document = sim::ParseDataDocument(file.readAll(), &error);
+  const auto map = document ? sim::ParseDemoRecords(*document, &error) : std::nullopt;
+  EXPECT_TRUE(map) << qPrintable(error);
+  return map ? *map : sim::DemoRecords{};
 }
 
 inline bool Named(const QString& id) {
@@ -103,6 +122,62 @@ inline QHash<QString, Facts> References(const sim::CommandTable& demo) {
                                                            it->value(4),
                                                            it->value(8)});
   return known;
+}
+
+// ---- what the test cannot judge yet --------------------------------------
+
+// Whether a fault begins as `listed` does, "*" standing for any text.
+inline bool Excuses(const QString& listed, const QString& fault) {
+  const QStringList pieces = listed.split(u'*');
+  if (!fault.startsWith(pieces.first())) return false;
+  qsizetype at = pieces.first().size();
+  for (qsizetype i = 1; i < pieces.size(); ++i) {
+    at = fault.indexOf(pieces[i], at);
+    if (at < 0) return false;
+    at += pieces[i].size();
+  }
+  return true;
+}
+
+// The field check's faults begin so; the other tests' never do.
+inline constexpr auto kFieldFault = "fields: ";
+
+// The start of a fault's text ("*" for any text) -> why it stands for now:
+// the field check's entries, or the others'.
+inline QMap<QString, QString> Known(bool fieldCheck) {
+  QFile file(QStringLiteral(ZR_SIM_DATA_KNOWN));
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << ZR_SIM_DATA_KNOWN;
+  QMap<QString, QString> known;
+  const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
+  for (auto it = object.begin(); it != object.end(); ++it) {
+    EXPECT_FALSE(it.value().toString().trimmed().isEmpty()) << it.key().toStdString();
+    if (it.key().startsWith(QLatin1String(kFieldFault)) == fieldCheck)
+      known.insert(it.key(), it.value().toString());
+  }
+  return known;
+}
+
+// Every fault is listed as known, and every listed one still happens.
+inline void ExpectOnlyKnown(const Faults& faults, bool fieldCheck = false) {
+  const QMap<QString, QString> listed = Known(fieldCheck);
+  QSet<QString> used;
+  QStringList unlisted;
+  for (const QString& fault : QSet<QString>(faults.begin(), faults.end())) {
+    const auto excuse = std::find_if(listed.keyBegin(), listed.keyEnd(),
+                                     [&](const QString& known) { return Excuses(known, fault); });
+    if (excuse == listed.keyEnd())
+      unlisted << fault;
+    else
+      used.insert(*excuse);
+  }
+  unlisted.sort();
+  EXPECT_TRUE(unlisted.isEmpty()) << unlisted.size() << " disagreements:\n  "
+                                  << unlisted.join(QStringLiteral("\n  ")).toStdString();
+  QStringList stale;
+  for (const QString& known : listed.keys())
+    if (!used.contains(known)) stale << known;
+  EXPECT_TRUE(stale.isEmpty()) << "listed as known, but nothing disagrees:\n  "
+                               << stale.join(QStringLiteral("\n  ")).toStdString();
 }
 
 }  // namespace zr::test::agrees

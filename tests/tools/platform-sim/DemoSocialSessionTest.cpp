@@ -1,5 +1,6 @@
 // What the user does on the social side reaches every list it changes:
-// relations accepted or cancelled, albums saved, comments, fans and shares.
+// relations accepted or cancelled, albums saved, comments, fans, shares and
+// sponsorings; a switch to a linked page signs it in with its own lists.
 #include <gtest/gtest.h>
 
 #include "tests/tools/platform-sim/DemoAsk.h"
@@ -186,6 +187,155 @@ TEST_F(DemoSocialSession, CommentPagesBringEachCommentOnce) {
     EXPECT_EQ(seen.size(), commented ? 7 : 6);
     EXPECT_EQ(Comments("7001", 0).reply.value(1), commented ? "7" : "6");
   }
+}
+
+// The lists a page's own screens load, asked for `account` and its `user`.
+struct PageLists {
+  QStringList subscriptions, subscribers, basket, applications, files, albums, links;
+  bool operator==(const PageLists&) const = default;
+};
+
+class DemoPageSwitch : public DemoSocialSession {
+ protected:
+  // The links panel asks for the page on screen (Demo Shop's here) by the user signed in.
+  PageLists ListsOf(const QString& account, const QString& user) {
+    const auto subscribed = [&](const char* kind) {
+      return Column(demo.Ask("ACCOUNT_SUBSCRIPTIONS_LIST",
+                             SlotsWith(22, {{0, user}, {1, account}, {6, kind}, {10, "-1"}})),
+                    5);
+    };
+    return {
+        subscribed("1"),
+        subscribed("2"),
+        Column(demo.Ask("ACCOUNT_PURCHASES_PENDING_LIST",
+                        SlotsWith(11, {{0, account}, {1, user}, {10, "-1"}})),
+               8),
+        Column(demo.Ask("ACCOUNT_ACCESS_POINTS_FOLDERS_LIST",
+                        SlotsWith(22, {{0, account}, {3, "0"}, {11, "999"}, {12, "0"}})),
+               2),
+        Column(demo.Ask("ZR_ACCOUNT_APFOLDERS_ALL_FILES", {account}), 2),
+        Column(demo.Ask("ACCOUNT_IMAGE_ALBUMS_LIST_NOBLOCKS",
+                        SlotsWith(11, {{0, account}, {1, "1"}, {2, "1"}, {3, "0"}})),
+               1),
+        Column(demo.Ask("ACCOUNT_LINKS_LIST", SlotsWith(11, {{0, "1001"}, {1, "2001"}, {2, user}})),
+               6)};
+  }
+  // The sign-in a row of the links panel sends: the user to sign in as in slot 9.
+  QStringList SwitchTo(const QString& user) {
+    return demo
+        .Ask("USER_LOGIN", SlotsWith(22, {{3, "33"}, {4, "1"}, {5, "0"}, {6, "0"}, {9, user}}))
+        .reply;
+  }
+};
+
+TEST_F(DemoPageSwitch, ALinkedPageSignsInWithItsOwnListsAndTheWayBack) {
+  const PageLists shop = ListsOf("1001", "2001");
+  ASSERT_EQ(shop.links, (QStringList{"Fresh Farm", "City Bakery"}));
+
+  const QStringList farmSignIn = SwitchTo("6010");
+  ASSERT_EQ(farmSignIn.mid(0, 4), (QStringList{"OK", "Fresh Farm", "5010", "6010"}));
+  const PageLists farm = ListsOf("5010", "6010");
+  EXPECT_NE(farm.subscriptions, shop.subscriptions);
+  EXPECT_NE(farm.subscribers, shop.subscribers);
+  EXPECT_NE(farm.basket, shop.basket);
+  EXPECT_NE(farm.applications, shop.applications);
+  EXPECT_NE(farm.files, shop.files);
+  EXPECT_EQ(farm.albums, QStringList{"Fresh Farm photos"});
+  EXPECT_EQ(farm.links, (QStringList{"Demo Shop", "City Bakery"}));
+
+  // Only a linked page can be switched to.
+  EXPECT_EQ(SwitchTo("6030").value(0), "NO");
+  const QStringList back = SwitchTo("2001");
+  EXPECT_EQ(back.mid(0, 4), (QStringList{"OK", "Demo Shop", "1001", "2001"}));
+  EXPECT_EQ(ListsOf("1001", "2001"), shop);
+
+  // The other linked page has a way back too.
+  ASSERT_EQ(SwitchTo("6020").mid(0, 3), (QStringList{"OK", "City Bakery", "5020"}));
+  EXPECT_EQ(ListsOf("5020", "6020").links, (QStringList{"Demo Shop", "Fresh Farm"}));
+  EXPECT_EQ(SwitchTo("2001").value(1), "Demo Shop");
+}
+
+// A sponsoring from the publication viewer of Palm oil 5 L's picture, as the client sends it.
+TEST_F(DemoSocialSession, ASponsoringIsCountedListedAndNamed) {
+  const auto counters = [this](const QString& viewer = "2001") {
+    return demo
+        .Ask("GET_PROD_SOCIAL_QUICK_INFOS", SlotsWith(18, {{0, "601"},
+                                                           {1, "8601"},
+                                                           {2, viewer},
+                                                           {3, "5"},
+                                                           {4, "501"},
+                                                           {5, "3"},
+                                                           {6, "1001"},
+                                                           {7, "8601"},
+                                                           {11, "0"},
+                                                           {12, "1"},
+                                                           {13, "0"}}))
+        .reply;
+  };
+  const auto sponsors = [this] {
+    return demo.Ask("ZR_SOCIAL_ACTORS_LIST", SlotsWith(11, {{0, "0"},
+                                                            {1, "8601"},
+                                                            {2, "3"},
+                                                            {3, "501"},
+                                                            {4, "601"},
+                                                            {5, "3"},
+                                                            {7, "1"},
+                                                            {8, "0"},
+                                                            {10, "-1"}}));
+  };
+  const QStringList before = counters();
+  const int listed = sponsors().reply.value(0).toInt();
+
+  const auto paid = demo.Ask("ACCOUNT_TRANSFER_SPONSORING_FINAL", SlotsWith(32, {{0, "1001"},
+                                                                                 {1, "Demo Shop"},
+                                                                                 {2, "demo"},
+                                                                                 {4, "500"},
+                                                                                 {5, "XAF"},
+                                                                                 {7, "1001"},
+                                                                                 {8, "2001"},
+                                                                                 {14, "1"},
+                                                                                 {15, "601"},
+                                                                                 {16, "8601"},
+                                                                                 {17, "3"},
+                                                                                 {18, "Good luck"},
+                                                                                 {19, "501"},
+                                                                                 {21, "0"},
+                                                                                 {24, "95273"},
+                                                                                 {26, "71"}}));
+  ASSERT_EQ(paid.reply.value(0), "OK");
+
+  const QStringList after = counters();
+  EXPECT_EQ(after.value(6).toInt(), before.value(6).toInt() + 1);
+  EXPECT_EQ(after.value(7).toInt(), before.value(7).toInt() + 1);
+  // Another viewer counts it, not as theirs.
+  EXPECT_EQ(counters("6010").value(6), after.value(6));
+  EXPECT_EQ(counters("6010").value(7), before.value(7));
+  const sim::FoundReply list = sponsors();
+  EXPECT_EQ(list.reply.value(0).toInt(), listed + 1);
+  EXPECT_EQ(Column(list, 3).value(0), "Demo Shop");
+  EXPECT_EQ(Column(list, 4).value(0), "88");  // the picture the sign-in gives user 2001
+  EXPECT_EQ(Column(list, 6).value(0), "500");
+  EXPECT_EQ(Column(list, 10).value(0), "Good luck");
+
+  const sim::FoundReply bought =
+      demo.Ask("ACCOUNT_PURCHASES_LIST", SlotsWith(15, {{0, "1001"}, {1, "XAF"}, {12, "-1"}}));
+  EXPECT_EQ(Column(bought, 1).value(0), "Sponsoring");
+  EXPECT_EQ(Column(bought, 6).value(0), "Demo Shop");
+  EXPECT_EQ(Column(bought, 8).value(0), "Saturday market");
+}
+
+// The user's picture is the one the sign-in gives, wherever the user is shown.
+TEST_F(DemoSocialSession, TheSignedInUsersPictureIsTheSignInsOne) {
+  const QString signedIn =
+      demo.Ask("USER_LOGIN", SlotsWith(22, {{0, "demo"}, {1, "demo-pass"}})).reply.value(47);
+  ASSERT_EQ(signedIn, "88");
+  EXPECT_EQ(demo.Ask("ACCOUNT_USER_INFOS", SlotsWith(4, {{0, "2001"}})).reply.value(53), signedIn);
+  Comment("7001", "Nice!");
+  const sim::FoundReply commenters =
+      demo.Ask("ZR_SOCIAL_ACTORS_LIST",
+               SlotsWith(11, {{0, "7001"}, {2, "4"}, {5, "4"}, {7, "1"}, {8, "0"}, {10, "-1"}}));
+  EXPECT_EQ(Column(commenters, 2).value(0), "2001");
+  EXPECT_EQ(Column(commenters, 4).value(0), signedIn);
 }
 
 }  // namespace

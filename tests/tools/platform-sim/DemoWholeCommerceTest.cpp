@@ -70,6 +70,15 @@ TEST_F(DemoWholeCommerce, MarketRowsOpenTheirProductPublicationAndPicture) {
   }
 }
 
+// A market row's "Open" searches its publication's name: the search finds it.
+TEST_F(DemoWholeCommerce, SearchingAPublicationsNameFindsIt) {
+  for (const char* name :
+       {"Saturday market", "Wednesday market", "Akwa market week", "Bonaberi rice days"}) {
+    const QStringList found = Reply("ZR_MARKET_PRODUCTS", SlotsWith(11, {{0, name}, {10, "-1"}}));
+    EXPECT_TRUE(Cells(found, 5).contains(name)) << name;
+  }
+}
+
 TEST_F(DemoWholeCommerce, PageProductsAndSalesOpenTheirProducts) {
   for (const char* account : {"1001", "1042", "5010"}) {
     const QStringList page = Reply("ACCOUNT_PUBLISHED_PRODUCTS_SIMPLE",
