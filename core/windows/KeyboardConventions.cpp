@@ -27,6 +27,7 @@
 #include "core/windows/HiddenKeyboard.h"
 #include "core/windows/KeyboardMover.h"
 #include "core/windows/LayoutTab.h"
+#include "core/windows/LayoutTabOrder.h"
 #include "core/windows/OnClick.h"
 #include "core/windows/OverlayKeyboard.h"
 #include "core/windows/PopupPanels.h"
@@ -108,6 +109,8 @@ class TKeyboardConventions final : public QObject {
 
  private:
   static void Polished(QWidget* widget) {
+    // Tab reads every window as its user does, whatever order its parts were made in.
+    if (IsProgramWindow(widget)) TabFollowsLayoutUnlessKept(widget);
     if (auto* text = qobject_cast<QTextEdit*>(widget))
       text->setTabChangesFocus(true);
     else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))

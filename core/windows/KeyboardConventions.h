@@ -25,8 +25,9 @@ namespace zr::core::windows {
 //  - Enter in a one-line field presses the button its form names for Enter.
 //  - Escape closes a marked pop-up panel, and Tab stays inside one.
 //  - Tab leaves a date field, whose parts Left and Right walk.
-//  - Tab follows the layout in a container marked for it, and F6 moves
-//    between the regions a window names.
+//  - Tab follows the layout, top to bottom and left to right, in every
+//    window that keeps no order of its own, and F6 moves between the
+//    regions a window names.
 //  - A strip of cards is one stop, walked by the arrows, Home and End.
 //  - A control that takes the keyboard comes into view in its boxes; a
 //    click in a box that scrolls leaves the keyboard where it is.

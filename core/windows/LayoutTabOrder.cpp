@@ -15,6 +15,9 @@
 namespace zr::core::windows {
 namespace {
 
+// Set on a window that keeps an order of its own.
+constexpr char kOwnTabOrder[] = "zrOwnTabOrder";
+
 std::vector<QPointer<QWidget>>& Containers() {
   static std::vector<QPointer<QWidget>> containers;
   return containers;
@@ -32,9 +35,33 @@ bool IsCompoundStop(const QWidget* w) {
   return proxy && w->isAncestorOf(proxy) && IsTabStop(proxy);
 }
 
+// Row by row from the top, each row left to right: a row takes the items
+// whose top is above the middle of its first, so that a button standing a
+// few pixels higher than the field beside it is still read after it.
+template <class T, class Place>
+void SortInReadingOrder(QList<T*>& items, Place place) {
+  std::stable_sort(items.begin(), items.end(),
+                   [&place](T* a, T* b) { return place(a).top() < place(b).top(); });
+  for (qsizetype row = 0; row < items.size();) {
+    const int middle = place(items[row]).center().y();
+    qsizetype end = row + 1;
+    while (end < items.size() && place(items[end]).top() < middle) ++end;
+    std::stable_sort(items.begin() + row, items.begin() + end,
+                     [&place](T* a, T* b) { return place(a).left() < place(b).left(); });
+    row = end;
+  }
+}
+
+// The items of each layout as they are read (a grid filled out of order, a
+// row laid right to left); a layout inside is read whole where it stands, so
+// a column beside another is read to its end first. Hidden widgets take no
+// place and are no stops.
 void AddLaidOut(const QLayout& layout, const QWidget* parent, QList<QWidget*>& into) {
-  for (int i = 0; i < layout.count(); ++i) {
-    QLayoutItem* item = layout.itemAt(i);
+  QList<QLayoutItem*> items;
+  for (int i = 0; i < layout.count(); ++i)
+    if (QLayoutItem* item = layout.itemAt(i); !item->isEmpty()) items << item;
+  SortInReadingOrder(items, [](const QLayoutItem* item) { return item->geometry(); });
+  for (QLayoutItem* item : items) {
     if (QWidget* w = item->widget(); w && w->parentWidget() == parent)
       into << w;
     else if (const QLayout* inner = item->layout())
@@ -43,7 +70,7 @@ void AddLaidOut(const QLayout& layout, const QWidget* parent, QList<QWidget*>& i
 }
 
 // The children of `parent` as the user reads them: the laid-out ones in their
-// layout's order, then the rest by where they stand.
+// layout's order, the rest among them by where they stand.
 QList<QWidget*> ChildrenInOrder(const QWidget* parent) {
   QList<QWidget*> laid;
   if (const QLayout* layout = parent->layout()) AddLaidOut(*layout, parent, laid);
@@ -54,10 +81,19 @@ QList<QWidget*> ChildrenInOrder(const QWidget* parent) {
     auto* w = static_cast<QWidget*>(child);
     if (!w->isWindow() && !placed.contains(w)) loose << w;
   }
-  std::stable_sort(loose.begin(), loose.end(), [](const QWidget* a, const QWidget* b) {
-    return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
-  });
-  return laid + loose;
+  SortInReadingOrder(loose, [](const QWidget* w) { return w->geometry(); });
+  // A panel placed by hand (a pop-up over the body) is read where it lies,
+  // before the first laid-out child it is read before; each finds its place
+  // on its own, so a tall thin one (a window's border) moves no other.
+  std::vector<QList<QWidget*>> before(std::size_t(laid.size()) + 1);
+  for (QWidget* w : loose) {
+    qsizetype at = 0;
+    while (at < laid.size() && !ReadBefore(w->geometry(), laid[at]->geometry())) ++at;
+    before[std::size_t(at)] << w;
+  }
+  QList<QWidget*> children;
+  for (qsizetype i = 0; i < laid.size(); ++i) children << before[std::size_t(i)] << laid[i];
+  return children << before.back();
 }
 
 void Collect(const QWidget* parent, const QWidget* placed, QSet<const QWidget*>& parts,
@@ -86,6 +122,21 @@ void TabFollowsLayout(QWidget* container) {
   std::erase_if(containers, [](const QPointer<QWidget>& c) { return c.isNull(); });
   if (std::find(containers.begin(), containers.end(), container) == containers.end())
     containers.emplace_back(container);
+}
+
+void KeepOwnTabOrder(QWidget* window) {
+  window->setProperty(kOwnTabOrder, true);
+}
+
+void TabFollowsLayoutUnlessKept(QWidget* window) {
+  if (window->isWindow() && !window->property(kOwnTabOrder).toBool()) TabFollowsLayout(window);
+}
+
+bool ReadBefore(const QRect& a, const QRect& b) {
+  const QRect& upper = a.top() <= b.top() ? a : b;
+  const QRect& lower = a.top() <= b.top() ? b : a;
+  if (lower.top() >= upper.center().y()) return a.top() < b.top();
+  return a.left() < b.left();
 }
 
 bool HasLayoutContainer(const QWidget* window) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QList>
+#include <QRect>
 
 class QWidget;
 
@@ -15,9 +16,16 @@ bool IsTabStop(const QWidget* w);
 
 // From now on Tab and Shift+Tab, and the keyboard moves of the other rules,
 // visit the stops inside `container` in layout order: the items of each
-// layout in turn, then the children no layout places, top to bottom and left
-// to right.
+// layout in turn, then the children no layout places, row by row from the
+// top, left to right within a row.
 void TabFollowsLayout(QWidget* container);
+
+// Every window of the program follows its layout from its first showing,
+// unless it keeps an order of its own: marks `window` as one that does.
+// Call before the window first shows.
+void KeepOwnTabOrder(QWidget* window);
+// Marks `window`, when no order of its own was asked for; windows only.
+void TabFollowsLayoutUnlessKept(QWidget* window);
 
 // Whether a shown container of `window` follows its layout.
 bool HasLayoutContainer(const QWidget* window);
@@ -30,6 +38,11 @@ QWidget* LayoutContainerOf(const QWidget* control);
 // that part. `placed`, when shown, is listed where it is laid out even if it
 // is no stop (a keeper of the keyboard too small to show the mark).
 QList<QWidget*> StopsInLayoutOrder(QWidget* container, const QWidget* placed = nullptr);
+
+// Whether `a` is read before `b` among the widgets of one panel: a row above
+// another, or, in one row, left of it. Two widgets share a row when the lower
+// one's top is above the middle of the upper one.
+bool ReadBefore(const QRect& a, const QRect& b);
 
 // Where `control`, the control with the keyboard, stands in `stops`: the stop
 // that is it or hands it the keyboard, else the innermost one holding it;

@@ -5,7 +5,6 @@
 #include <QLayout>
 #include <QPointer>
 #include <QWidget>
-#include <algorithm>
 #include <vector>
 
 namespace zr::core::windows {
@@ -45,13 +44,8 @@ class TLenders final : public QObject {
     if (home_) MoveInto(home_);
   }
 
-  // The home takes the panel unless a shown borrower has it.
-  void ReturnUnlessLent() {
-    const QWidget* holder = panel_->parentWidget();
-    const bool lent = holder && holder->window()->isVisible() &&
-                      std::any_of(frames_.begin(), frames_.end(),
-                                  [holder](const QPointer<QWidget>& f) { return f == holder; });
-    if (!lent && home_) MoveInto(home_);
+  void SendHome() {
+    if (home_) MoveInto(home_);
   }
 
  protected:
@@ -89,9 +83,11 @@ class TLenders final : public QObject {
 
 void SetPanelHome(QWidget* panel, QWidget* home) {
   if (!panel || !home) return;
-  TLenders* lenders = TLenders::Of(panel);
-  lenders->SetHome(home);
-  lenders->ReturnUnlessLent();
+  TLenders::Of(panel)->SetHome(home);
+}
+
+void SendPanelHome(QWidget* panel) {
+  if (panel) TLenders::Of(panel)->SendHome();
 }
 
 void LendPanel(QWidget* panel, QWidget* frame) {

@@ -8,9 +8,11 @@ class QWidget;
 
 namespace zr::core::windows {
 
-// The frame the panel returns to when no borrower is shown; it takes the
-// panel now when no shown borrower holds it.
+// The frame the panel returns to when no borrower is shown.
 void SetPanelHome(QWidget* panel, QWidget* home);
+// Moves the panel into its home frame now, whoever borrows it: the window
+// it belongs to takes it back.
+void SendPanelHome(QWidget* panel);
 // Moves the panel into `frame` (which has a layout) and remembers it.
 void LendPanel(QWidget* panel, QWidget* frame);
 // Puts the panel in the newest shown borrower other than `leaving` (a window

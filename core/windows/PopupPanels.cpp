@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QWidget>
 #include <algorithm>
@@ -110,6 +111,28 @@ TPopupMark* ShownMarkIn(const QWidget* w) {
   return nullptr;
 }
 
+// Tab from the opener; Down, or Up to its end, from a one-line field, which
+// has no lines of its own to move along (the search field over its results).
+bool EntersFromOpener(const QWidget& opener, const QKeyEvent& key) {
+  const TTabKey tab = ReadTabKey(key);
+  if (tab.Kind == TTabKey::Plain) return tab.Forward;
+  const bool upOrDown = key.key() == Qt::Key_Down || key.key() == Qt::Key_Up;
+  return upOrDown && ArrowStep(key) != 0 && qobject_cast<const QLineEdit*>(&opener);
+}
+
+// Into the panel: at its first control, or its last for Up.
+bool Enter(const TPopupMark& mark, const QKeyEvent& key) {
+  QWidget* first = FirstControlIn(mark.Panel());
+  if (!first) return false;
+  if (key.key() != Qt::Key_Up) {
+    GiveKeyboard(first, Qt::TabFocusReason);
+    return true;
+  }
+  QWidget* last = NextControl(first, false, mark.Panel());
+  GiveKeyboard(last ? last : first, Qt::BacktabFocusReason);
+  return true;
+}
+
 bool PopupKey(QWidget* widget, const QKeyEvent& key) {
   if (key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier) {
     TPopupMark* mark = ShownMarkIn(widget);
@@ -125,17 +148,10 @@ bool PopupKey(QWidget* widget, const QKeyEvent& key) {
     MoveKeyboard(widget, step > 0, mark->Panel());
     return true;
   }
+  if (!mark->Holds(widget)) return EntersFromOpener(*widget, key) && Enter(*mark, key);
   const TTabKey tab = ReadTabKey(key);
   if (tab.Kind != TTabKey::Plain) return false;
-  if (mark->Holds(widget)) {
-    MoveKeyboard(widget, tab.Forward, mark->Panel());
-    return true;
-  }
-  // From the opener, forward: into the panel.
-  if (!tab.Forward) return false;
-  QWidget* first = FirstControlIn(mark->Panel());
-  if (!first) return false;
-  GiveKeyboard(first, Qt::TabFocusReason);
+  MoveKeyboard(widget, tab.Forward, mark->Panel());
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 
 #include "core/windows/FocusWalk.h"
 
@@ -17,10 +18,15 @@ namespace zr::core::windows {
 namespace {
 
 bool scrollingToKeyboard = false;
+// Counts the scrolls made for the keyboard, to tell them from the user's.
+int bringings = 0;
 
 // Set on the control that had the keyboard, scrolled out of view, when its
 // window went to the back.
 constexpr char kLeftOutOfView[] = "zrKeyboardLeftOutOfView";
+// Set on the control with the keyboard that a scroll, not the program's
+// layout, left partly or wholly out of view.
+constexpr char kScrolledAway[] = "zrKeyboardScrolledAway";
 
 // Scrolled out of some box round it, by the place alone: true of a control in
 // a hidden window too.
@@ -34,15 +40,69 @@ bool OutOfView(const QWidget* control) {
   return false;
 }
 
-// Where the control stands in the contents of each box round it: the wheel
-// moves the contents, a list growing above moves the control in them.
-QList<QPoint> PlacesInBoxes(const QWidget* control) {
-  QList<QPoint> places;
-  for (const QWidget* p = control->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
-    if (const auto* box = qobject_cast<const QScrollArea*>(p);
+// The boxes that scroll `control`, the innermost first.
+QList<QScrollArea*> BoxesRound(const QWidget* control) {
+  QList<QScrollArea*> boxes;
+  for (QWidget* p = control->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+    if (auto* box = qobject_cast<QScrollArea*>(p);
         box && box->widget() && box->widget()->isAncestorOf(control))
-      places << control->mapTo(box->widget(), QPoint());
-  return places;
+      boxes << box;
+  return boxes;
+}
+
+// Its mark shown whole in every box round it; one larger than a box fills it.
+bool WhollyInView(const QWidget* control) {
+  for (const QScrollArea* box : BoxesRound(control)) {
+    const QRect at(control->mapTo(box->viewport(), QPoint()), control->size());
+    const QRect room = box->viewport()->rect();
+    const QRect seen = room & at;
+    if (seen.width() < std::min(at.width(), room.width()) ||
+        seen.height() < std::min(at.height(), room.height()))
+      return false;
+  }
+  return true;
+}
+
+// How each box round the control is laid out, and where it is scrolled to:
+// the wheel moves only the contents, a list growing above moves the control
+// in them, a panel shown grows them.
+struct TBoxState {
+  QPoint Place;
+  QSize Contents, Room;
+  QPoint Scrolled;
+  bool SameLayout(const TBoxState& o) const {
+    return Place == o.Place && Contents == o.Contents && Room == o.Room;
+  }
+};
+
+QList<TBoxState> StatesOfBoxes(const QWidget* control) {
+  QList<TBoxState> states;
+  for (const QScrollArea* box : BoxesRound(control))
+    states << TBoxState{control->mapTo(box->widget(), QPoint()), box->widget()->size(),
+                        box->viewport()->size(), box->widget()->pos()};
+  return states;
+}
+
+bool SameLayout(const QList<TBoxState>& a, const QList<TBoxState>& b) {
+  if (a.size() != b.size()) return false;
+  for (qsizetype i = 0; i < a.size(); ++i)
+    if (!a[i].SameLayout(b[i])) return false;
+  return true;
+}
+
+// The whole control with some room round it where the box has the room; a
+// control larger than the box shows its caret, as Qt's own scroll does.
+void ShowWhole(QScrollArea* box, QWidget* control) {
+  constexpr int kRoom = 50;
+  const QRect at(control->mapTo(box->widget(), QPoint()), control->size());
+  const QSize room = box->viewport()->size();
+  if (at.width() > room.width() || at.height() > room.height()) {
+    box->ensureWidgetVisible(control);
+    return;
+  }
+  box->ensureVisible(at.center().x(), at.center().y(),
+                     at.width() / 2 + std::min(kRoom, (room.width() - at.width()) / 2),
+                     at.height() / 2 + std::min(kRoom, (room.height() - at.height()) / 2));
 }
 
 bool Scrolls(Qt::FocusReason reason) {
@@ -77,6 +137,7 @@ class TScrollToFocus final : public QObject {
       return false;
     }
     if (control->hasFocus()) FollowSoon();  // where it stands, to tell a push later
+    if (!windowTurn) control->setProperty(kScrolledAway, false);
     // A window coming back keeps the place its user scrolled to, away from the
     // keyboard; a keyboard that moved meanwhile (its control hid), or whose
     // control a longer list pushed away, is followed as a Tab's would be.
@@ -110,26 +171,39 @@ class TScrollToFocus final : public QObject {
         Qt::QueuedConnection);
   }
 
-  // A control in sight that the layout pushed out of it (a reply added above
-  // its edit) is followed; one the user's wheel left stays where it is.
+  // A control with the keyboard that the layout moved or cut (a reply added
+  // above its edit, a panel shown, the edit grown as typed into) comes whole
+  // into view; one that a scroll of the user's left out of it stays there.
   void Follow() {
     QWidget* control = QApplication::focusWidget();
     if (!control || !control->isVisible()) {
       followed_.clear();
       return;
     }
-    const QList<QPoint> places = PlacesInBoxes(control);
-    const bool pushedAway = followed_ == control && places != places_ && inView_;
-    if (pushedAway && OutOfView(control)) BringIntoView(control);
+    QList<TBoxState> states = StatesOfBoxes(control);
+    if (followed_ == control && !SameLayout(states, states_)) {
+      if (!control->property(kScrolledAway).toBool() && !WhollyInView(control)) {
+        BringIntoView(control);
+        states = StatesOfBoxes(control);
+      }
+    } else if (followed_ == control && bringings == bringings_ && ScrolledSince(states)) {
+      control->setProperty(kScrolledAway, !WhollyInView(control));
+    }
     followed_ = control;
-    places_ = places;
-    inView_ = !OutOfView(control);
+    states_ = states;
+    bringings_ = bringings;
+  }
+
+  bool ScrolledSince(const QList<TBoxState>& states) const {
+    for (qsizetype i = 0; i < states.size(); ++i)
+      if (states[i].Scrolled != states_[i].Scrolled) return true;
+    return false;
   }
 
   bool following_ = false;
   QPointer<QWidget> followed_;
-  QList<QPoint> places_;
-  bool inView_ = false;
+  QList<TBoxState> states_;
+  int bringings_ = 0;
 };
 
 }  // namespace
@@ -137,8 +211,12 @@ class TScrollToFocus final : public QObject {
 void BringIntoView(QWidget* control) {
   const QPointer<QWidget> guard(control);
   scrollingToKeyboard = true;
-  for (QWidget* p = control->parentWidget(); guard && p && !p->isWindow(); p = p->parentWidget())
-    if (auto* box = qobject_cast<QScrollArea*>(p)) box->ensureWidgetVisible(control);
+  for (QScrollArea* box : BoxesRound(control)) {
+    if (!guard) break;
+    const QPoint before = box->widget()->pos();
+    ShowWhole(box, control);
+    if (box->widget()->pos() != before) ++bringings;
+  }
   scrollingToKeyboard = false;
 }
 

@@ -107,11 +107,29 @@ void TWindowStacking::UserActed(const QWidget* window) {
 // the active one at once.
 void TWindowStacking::UserClicked(QWidget* window) {
   UserActed(window);
-  if (window->isActiveWindow() || !window->isVisible() || !TakesKeyboard(window) ||
-      window->windowType() == Qt::Popup || !BlockingModals(window).empty())
+  if (!window->isVisible() || window->windowType() == Qt::Popup || !BlockingModals(window).empty())
     return;
+  BringForward(window);
+  if (window->isActiveWindow() || !TakesKeyboard(window)) return;
   QApplication::setActiveWindow(window);
   clicked_ = window;
+}
+
+// Every window manager brings a pressed window to the front; without one X
+// leaves it where it is. The windows it owns (its dialogs, the windows lent
+// to it while it is modal) come up with it, above it, in the order they opened;
+// the windows that stay on top stay above all of them.
+void TWindowStacking::BringForward(QWidget* window) {
+  raise_(window);
+  for (const TShown& entry : shown_)
+    if (entry.Window && entry.Window != window && entry.Window->isVisible() &&
+        Contains(OwnerChain(entry.Window), window))
+      raise_(entry.Window);
+  // Windows that stay on top (the floating icon, the notification centre)
+  // stay above it, as a window manager keeps them.
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top != window && top->isVisible() && top->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+      raise_(top);
 }
 
 void TWindowStacking::Stack(QWidget* shown) {
@@ -200,12 +218,20 @@ std::vector<QWidget*> TWindowStacking::Relend(const QWidget* closed) {
   return relent;
 }
 
+// The press that closed a window asked X for it; when X's answer is lost
+// with the window, Qt still counts the window the keyboard goes back to as
+// focused, and X, whose focus never left it, tells nothing more, while
+// hiding the closed window left no window active. Qt is told at once: else
+// X keys a window no control of which shows the mark.
 void TWindowStacking::GiveKeyboard(QWidget* window) {
   if (window != clicked_) clicked_.clear();
   handedTo_ = window;
   comingTo_ = window;
   MoveAsMover([activate = activate_, to = QPointer<QWidget>(window)] {
-    if (to && to->isVisible()) activate(to);
+    if (!to || !to->isVisible()) return;
+    activate(to);
+    if (to && QGuiApplication::focusWindow() == to->windowHandle() && !to->isActiveWindow())
+      QApplication::setActiveWindow(to);
   });
 }
 

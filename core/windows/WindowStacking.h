@@ -1,8 +1,9 @@
 // Which top-level window is in front and has the keyboard, kept the same with
 // or without a window manager: the window just shown comes up and takes the
-// keyboard. One that an open modal window would keep from input is lent to
-// the newest such modal window (made its transient child, as Qt counts
-// ownership), so it is usable above it; under an open message it stays. Notices and floating tools
+// keyboard, and a window pressed comes to the front. One that an open modal
+// window would keep from input is lent to the newest such modal window (made
+// its transient child, as Qt counts ownership), so it is usable above it;
+// under an open message it stays. Notices and floating tools
 // stay blocked, under the modal windows, in the order those were opened. When the window with the
 // keyboard closes, the newest window lent to it that it opened itself (still usable), else the
 // window it was opened from (the one with the keyboard then, or the one the keyboard was on its way
@@ -45,7 +46,8 @@ class TWindowStacking final {
   // on a key or button the user pressed in it.
   void Activated(QWidget* window);
   void UserActed(const QWidget* window);
-  // On a button the user pressed in it, before the window handles it.
+  // On a button the user pressed in it, before the window handles it: it
+  // comes to the front with the windows it owns, and is the active one.
   void UserClicked(QWidget* window);
 
  private:
@@ -79,6 +81,7 @@ class TWindowStacking final {
   void GiveKeyboard(QWidget* window);
   bool HasKeyboard(const QWidget* window) const;
   QWidget* OpenerOf(const QWidget* window) const;
+  void BringForward(QWidget* window);
 
   TWindowAction raise_;
   TWindowAction activate_;

@@ -231,9 +231,11 @@ QString NotificationBarFault() {
   if (std::none_of(shown.begin(), shown.end(),
                    [&hosts](const QWidget* w) { return hosts.contains(KindOf(*w)); }))
     return {};
+  // Until the social page first borrows it the bar stays in the centre, which
+  // never shows: only a host may not keep it hidden.
   for (QWidget* widget : QApplication::allWidgets())
     if (widget->objectName() == QLatin1String("ImageZRFlow"))
-      return widget->window()->isVisible()
+      return widget->window()->isVisible() || !hosts.contains(KindOf(*widget->window()))
                  ? QString()
                  : QStringLiteral("the notification bar is left in hidden %1")
                        .arg(KindOf(*widget->window()));

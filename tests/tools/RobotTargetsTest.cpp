@@ -1,7 +1,12 @@
 // The robot acts where a user can: only in the open modal window, only by
-// Escape in a file chooser; and the same seed picks the same actions.
+// Escape in a file chooser; only clicks twice in a drop-down list where the
+// second click still hits the program; and the same seed picks the same
+// actions. Its
+// watch counts a window's opener where the keyboard was when it showed.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -10,6 +15,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "tools/robot/KeyboardWatch.h"
 #include "tools/robot/RobotTargets.h"
 
 namespace {
@@ -69,6 +75,37 @@ TEST(RobotTargets, AFileChooserIsOnlyClosed) {
     EXPECT_TRUE(pick.endsWith(QStringLiteral("| key Escape"))) << pick.toStdString();
 }
 
+// The list drops past the window's edge onto the desktop: the first click on
+// a row closes it, and a second one there would be a click on the desktop.
+TEST(RobotTargets, ADropDownRowIsClickedTwiceOnlyOverTheProgram) {
+  QWidget window;
+  auto* box = new QComboBox(&window);
+  for (int item = 0; item < 20; ++item) box->addItem(QStringLiteral("item %1").arg(item));
+  box->setCurrentIndex(10);
+  window.setGeometry(200, 200, 160, 120);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  box->showPopup();
+  QWidget* list = QApplication::activePopupWidget();
+  ASSERT_NE(list, nullptr);
+  ASSERT_FALSE(window.frameGeometry().contains(list->geometry()));
+  std::mt19937 random(21);
+  int overProgram = 0;
+  int overDesktop = 0;
+  for (int at = 0; at < 400; ++at) {
+    const TAction action = PickAction(random);
+    if (!action.What.endsWith(QStringLiteral("click")) || action.XTool.isEmpty()) continue;
+    const QStringList& pointer = action.XTool.front();
+    const QPoint point(pointer.value(1).toInt(), pointer.value(2).toInt());
+    const bool over = window.frameGeometry().contains(point);
+    ++(over ? overProgram : overDesktop);
+    if (action.What == QLatin1String("double click"))
+      EXPECT_TRUE(over) << point.x() << "," << point.y();
+  }
+  EXPECT_GT(overProgram, 0);
+  EXPECT_GT(overDesktop, 0);
+}
+
 TEST(RobotTargets, TheSameSeedPicksTheSameActions) {
   QWidget window;
   Fill(window, QStringLiteral("Only"));
@@ -80,6 +117,75 @@ TEST(RobotTargets, TheSameSeedPicksTheSameActions) {
   // Every kind of action comes up in a walk of that length.
   for (const char* kind : {"| click", "| type ", "| key "})
     EXPECT_TRUE(first.filter(QString::fromLatin1(kind)).size() > 0) << kind;
+}
+
+// X as the watch reads it: the windows side by side, the keyboard in `focus`.
+zr::test::TXView KeyboardIn(const QWidget& focus, const QList<QWidget*>& windows) {
+  zr::test::TXView view;
+  for (const QWidget* window : windows) view.Stack.push_back({window->winId()});
+  view.Focus = focus.winId();
+  return view;
+}
+
+bool ActivateAndWait(QWidget& window) {
+  window.activateWindow();
+  return QTest::qWaitForWindowActive(&window);
+}
+
+// An action starts in the list, whose typed text hands the keyboard to the
+// basket; the Space that follows presses the basket's "Buy", which opens
+// the receipt. The receipt came from the basket: closed, it gives the
+// keyboard back there, and that is no finding.
+TEST(RobotWatch, AWindowComesFromTheWindowWithTheKeyboardWhenItShowed) {
+  zr::robot::WatchOpeners();
+  QWidget list;
+  QWidget basket;
+  auto* buy = new QPushButton(QStringLiteral("Buy"), &basket);
+  buy->setFocusPolicy(Qt::NoFocus);
+  QWidget receipt;
+  QObject::connect(buy, &QPushButton::clicked, &receipt, [&receipt] { receipt.show(); });
+  const QList<QWidget*> all{&list, &basket, &receipt};
+  list.show();
+  basket.show();
+  ASSERT_TRUE(ActivateAndWait(list));
+  EXPECT_EQ(zr::robot::KeyboardFault(KeyboardIn(list, all)), QString());
+  zr::robot::Acting(&list, false);
+  ASSERT_TRUE(ActivateAndWait(basket));
+  QTest::keyClick(buy, Qt::Key_Space);
+  ASSERT_TRUE(receipt.isVisible());
+  ASSERT_TRUE(ActivateAndWait(receipt));
+  EXPECT_EQ(zr::robot::KeyboardFault(KeyboardIn(receipt, all)), QString());
+  zr::robot::Acting(nullptr, false);
+  receipt.hide();
+  ASSERT_TRUE(ActivateAndWait(basket));
+  EXPECT_EQ(zr::robot::KeyboardFault(KeyboardIn(basket, all)), QString());
+}
+
+// The page, opened a moment ago, is still on its way to the keyboard when
+// the Space typed in the home window presses its "Logs": the log window came
+// from home, and closed it gives the keyboard back there, no finding.
+TEST(RobotWatch, AWindowOpenedByAKeyComesFromTheWindowTheKeyWentTo) {
+  zr::robot::WatchOpeners();
+  QWidget home;
+  auto* logs = new QPushButton(QStringLiteral("Logs"), &home);
+  logs->setFocusPolicy(Qt::NoFocus);
+  QWidget page;
+  QWidget log;
+  QObject::connect(logs, &QPushButton::clicked, &log, [&log] { log.show(); });
+  const QList<QWidget*> all{&home, &page, &log};
+  home.show();
+  ASSERT_TRUE(ActivateAndWait(home));
+  EXPECT_EQ(zr::robot::KeyboardFault(KeyboardIn(home, all)), QString());
+  zr::robot::Acting(&home, false);
+  page.show();
+  QTest::keyClick(logs, Qt::Key_Space);
+  ASSERT_TRUE(log.isVisible());
+  ASSERT_TRUE(ActivateAndWait(log));
+  EXPECT_EQ(zr::robot::KeyboardFault(KeyboardIn(log, all)), QString());
+  zr::robot::Acting(nullptr, false);
+  log.hide();
+  ASSERT_TRUE(ActivateAndWait(home));
+  EXPECT_EQ(zr::robot::KeyboardFault(KeyboardIn(home, all)), QString());
 }
 
 }  // namespace

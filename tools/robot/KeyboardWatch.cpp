@@ -1,6 +1,9 @@
 // Openers are taken as the user meets them: a window comes from the window
-// the user acted in, or from the window shown just before it by the same
-// action (a form, then its message).
+// that had the keyboard when it showed (a Space pressed in another window
+// than the one the action started in opens from that one; a key goes to the
+// window X gave it to, even while a window just shown is on its way), or from
+// the window shown just before it whose keyboard is still on its way (a form,
+// then its message).
 #include "tools/robot/KeyboardWatch.h"
 
 #include <QApplication>
@@ -8,6 +11,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QWidget>
 #include <vector>
 
@@ -113,13 +117,21 @@ class TKeyboardWatch final : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (IsInput(event->type()) && watched->isWidgetType()) Pressed(static_cast<QWidget*>(watched));
     if (event->type() == QEvent::Show && watched->isWidgetType())
       Showing(static_cast<QWidget*>(watched));
+    if (event->type() == QEvent::WindowActivate) arriving_.clear();
     return false;
   }
 
  private:
+  static bool IsInput(QEvent::Type type) {
+    return type == QEvent::KeyPress || type == QEvent::KeyRelease ||
+           type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease;
+  }
+  void Pressed(QWidget* receiver);
   void Showing(QWidget* window);
+  QWidget* KeyboardAt(const QWidget* shown) const;
   QWidget* OpenerOf(const QWidget* window) const;
   Windows OpenersOf(QWidget* window) const;
   QString BackFault(QWidget& holder) const;
@@ -127,6 +139,11 @@ class TKeyboardWatch final : public QObject {
   std::vector<TOpening> openings_;
   // The window the keyboard is in, or on its way to.
   QPointer<QWidget> current_;
+  // Shown since the last activation and taking the keyboard: it has not arrived.
+  QPointer<QWidget> arriving_;
+  // The window of the key or button being handled in this turn of the event
+  // loop: a window it shows comes from there, whichever window is arriving.
+  QPointer<QWidget> pressedIn_;
   // Where the keyboard was the last time nothing was wrong.
   QPointer<QWidget> settled_;
   TClosing closing_;
@@ -143,6 +160,23 @@ TKeyboardWatch& Watch() {
   return *watch;
 }
 
+void TKeyboardWatch::Pressed(QWidget* receiver) {
+  if (!pressedIn_) QTimer::singleShot(0, this, [this] { pressedIn_.clear(); });
+  pressedIn_ = receiver->window();
+}
+
+// The window whose key or button is being handled (X gave it the keyboard
+// before the window just shown could take it), else the window just shown
+// whose keyboard is on its way, else the active one, else (none active) the
+// window the action was in.
+QWidget* TKeyboardWatch::KeyboardAt(const QWidget* shown) const {
+  if (pressedIn_ && pressedIn_ != shown && pressedIn_->isVisible()) return pressedIn_;
+  if (arriving_ && arriving_ != shown && arriving_->isVisible()) return arriving_;
+  QWidget* active = QApplication::activeWindow();
+  if (active && active != shown) return active;
+  return current_;
+}
+
 // A window comes from the window the keyboard is in or on its way to: when
 // that one has closed, the nearest of its openers still open. One the
 // floating icon brings back with no window to come from keeps the opener
@@ -150,8 +184,9 @@ TKeyboardWatch& Watch() {
 void TKeyboardWatch::Showing(QWidget* window) {
   if (!tour::IsClientWindow(window)) return;
   QWidget* opener = nullptr;
-  Windows from{current_};
-  from << (current_ ? OpenersOf(current_) : Windows{});
+  QWidget* keyboard = KeyboardAt(window);
+  Windows from{keyboard};
+  from << (keyboard ? OpenersOf(keyboard) : Windows{});
   for (const QPointer<QWidget>& at : from)
     if (!opener && at && at != window && at->isVisible()) opener = at;
   if (!opener && bringingBack_) opener = OpenerOf(window);
@@ -159,7 +194,7 @@ void TKeyboardWatch::Showing(QWidget* window) {
     return !opening.Window || opening.Window == window;
   });
   openings_.push_back({window, opener, bringingBack_});
-  if (tour::TakesKeyboard(window) && !tour::IsBlocked(window)) current_ = window;
+  if (tour::TakesKeyboard(window) && !tour::IsBlocked(window)) current_ = arriving_ = window;
   // Which window the walk counts as each one's opener, for a finding's reader.
   Note(QStringLiteral("  shown %1, from %2%3")
            .arg(KindOf(*window), opener ? KindOf(*opener) : QStringLiteral("no window"),
@@ -183,6 +218,7 @@ Windows TKeyboardWatch::OpenersOf(QWidget* window) const {
 // entry acts where the keyboard is.
 void TKeyboardWatch::Acting(QWidget* window, bool scrolling) {
   closing_ = {};
+  arriving_.clear();
   if (scrolling)
     scrolledFrom_ = QApplication::focusWidget();
   else if (scrolledFrom_ && scrolledFrom_->window()->focusWidget() != scrolledFrom_)

@@ -22,6 +22,7 @@
 
 #include "tests/app/TourWindows.h"
 #include "tools/robot/RobotGuards.h"
+#include "tools/window-shots/ChromeCheck.h"
 
 namespace zr::robot {
 namespace {
@@ -203,6 +204,21 @@ QStringList PointerAt(QPoint at) {
   return {"mousemove", QString::number(at.x()), QString::number(at.y()), "sleep", "0.05"};
 }
 
+// The first click on a drop-down list's row closes the list, so a second one
+// lands on what lay beneath it. Where no window of the program lies there, it
+// is a click on the desktop, and the window manager may take the keyboard
+// away for it, as for any program: not a fault of the program's.
+bool SecondClickMissesProgram(const TTarget& target) {
+  const QWidget* popup = target.Widget->window();
+  if (popup->windowType() != Qt::Popup) return false;
+  const QPoint global = target.Widget->mapToGlobal(target.Local);
+  for (const QWidget* top : QApplication::topLevelWidgets())
+    if (top != popup && top->isVisible() && top->windowType() != Qt::Popup &&
+        top->frameGeometry().contains(global))
+      return false;
+  return true;
+}
+
 TAction PointerAction(const TTarget& target, QPoint at, std::mt19937& random) {
   TAction action{WindowName(*target.Widget->window()),
                  target.Control,
@@ -237,7 +253,9 @@ TAction PointerAction(const TTarget& target, QPoint at, std::mt19937& random) {
     }
     default:
       pointer << "click";
-      if (target.What == QLatin1String("double click"))
+      if (target.What == QLatin1String("double click") && SecondClickMissesProgram(target))
+        action.What = QStringLiteral("click");
+      if (action.What == QLatin1String("double click"))
         pointer << "--repeat"
                 << "2";
       action.XTool << (pointer << "1");
@@ -253,6 +271,26 @@ TAction KeyAction(const QString& key) {
           "key " + key,
           {QStringList{"key", key}},
           nullptr};
+}
+
+// A click on a part of the window's background in sight brings it forward,
+// as a user brings a covered window forward; none when it is wholly covered.
+std::optional<TAction> BringForward(QWidget& window, std::mt19937& random) {
+  constexpr int kStep = 12;
+  std::vector<QPoint> seen;
+  for (int y = kStep / 2; y < window.height(); y += kStep)
+    for (int x = kStep / 2; x < window.width(); x += kStep) {
+      const TTarget spot{TKind::Click, &window, QPoint(x, y)};
+      if (!shots::OnBackground(window, spot.Local)) continue;
+      if (const std::optional<QPoint> at = Reachable(spot)) seen.push_back(*at);
+    }
+  if (seen.empty()) return std::nullopt;
+  return TAction{WindowName(window),
+                 QStringLiteral("-"),
+                 QStringLiteral("click its background"),
+                 {PointerAt(Any(seen, random)) << "click"
+                                               << "1"},
+                 &window};
 }
 
 TKind PickKind(std::mt19937& random) {
@@ -281,11 +319,10 @@ TAction PickAction(std::mt19937& random) {
     if (const std::optional<QPoint> at = Reachable(target))
       return PointerAction(target, *at, random);
   }
-  // Covered where it was tried: brought to the front, as a click on its
-  // frame would.
-  area->raise();
-  area->activateWindow();
-  return {WindowName(*area), QStringLiteral("-"), QStringLiteral("raise"), {}, area};
+  // Covered where it was tried: brought forward by a click on it, or left
+  // for now when no part of it is in sight.
+  if (std::optional<TAction> forward = BringForward(*area, random)) return *forward;
+  return KeyAction(QStringLiteral("Escape"));
 }
 
 QStringList OffScreenWindows() {

@@ -19,8 +19,7 @@ struct TAction {
   QString Control;
   // What is done: "click", "type "12"", "key Escape", …
   QString What;
-  // xdotool's runs, one after the other (typed text ends its run); none
-  // when the action was done through Qt itself.
+  // xdotool's runs, one after the other (typed text ends its run).
   QList<QStringList> XTool;
   // The window acted in; none for a key pressed wherever the keyboard is.
   QPointer<QWidget> In;

@@ -76,6 +76,11 @@ const QWidget* OwnHeader(const QWidget& window) {
 
 }  // namespace
 
+bool OnBackground(const QWidget& window, QPoint at) {
+  const QWidget* under = window.childAt(at);
+  return window.rect().contains(at) && (!under || IsBackgroundUpTo(under, window));
+}
+
 QList<QPoint> BackgroundPoints(const QWidget& window, int count) {
   QList<QPoint> firsts;  // the first point of each background widget
   QList<const QWidget*> seen;

@@ -18,6 +18,10 @@ namespace zr::shots {
 // spread over the window from top to bottom.
 QList<QPoint> BackgroundPoints(const QWidget& window, int count);
 
+// The pointer at `at` (in the window's coordinates) lies on background, as
+// BackgroundPoints counts it.
+bool OnBackground(const QWidget& window, QPoint at);
+
 // One line per fault: no background, a drag that did not move the window
 // with the pointer, or an own header under a system title bar.
 QStringList ChromeFaults(QWidget& window);

@@ -22,7 +22,8 @@ namespace {
 namespace feed = social::feed;
 namespace page = social::page;
 
-constexpr qint64 kDemoComment = 6001;
+// The first post's comment, whose replies the shot opens.
+constexpr qint64 kDemoComment = 6002;
 
 bool FeedFilled(page::TAccountSocialForm& w) {
   const auto& items = w.Session().DataRepeaterActivities;

@@ -1,5 +1,6 @@
 // zr-window-shots --host HOST:PORT --out DIR [--screen WxH] [--check-layout]
-// [--check-chrome] [--check-border] [--check-cut-text] [--check-close] [--except NAMES] [NAME...]:
+// [--check-chrome] [--check-border] [--check-cut-text] [--check-close] [--check-keyboard]
+// [--check-tab-order] [--except NAMES] [NAME...]:
 // signs in against the platform given, opens each named window (all but the excepted when none is
 // named) as the client shows it on the screen (offscreen: WxH, 1366x768 by default), waits for its
 // loads and saves NAME.png; with --check-layout a window larger than the screen or with a cut,
@@ -7,8 +8,9 @@
 // not drag, or with its own header under a system title bar, with --check-border a control on or
 // next to the border line the window draws itself, with --check-cut-text a label partly
 // outside its panel, with --check-close a window that neither Escape nor a
-// visible close control of its own closes (composites, which are no window,
-// are left out). An unknown name exits 2.
+// visible close control of its own closes, with --check-tab-order a window whose Tab round goes
+// back against the reading order (composites, which are no window, are left out of both). An
+// unknown name exits 2.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -36,6 +38,7 @@
 #include "tools/window-shots/KeyboardCheck.h"
 #include "tools/window-shots/LayoutCheck.h"
 #include "tools/window-shots/ShotScreen.h"
+#include "tools/window-shots/TabOrderCheck.h"
 #include "tools/window-shots/WindowTable.h"
 
 namespace {
@@ -68,6 +71,7 @@ struct TChecks {
   bool CutText = false;
   bool Close = false;
   bool Keyboard = false;
+  bool TabOrder = false;
 };
 
 bool Report(const TShotWindow& entry, const char* what, const QStringList& faults) {
@@ -110,6 +114,8 @@ bool Shoot(const TShotWindow& entry, const QDir& out, TChecks checks) {
   if (checks.Border) ok = Report(entry, "border of", zr::shots::OnTheBorder(*window)) && ok;
   if (checks.CutText) ok = Report(entry, "text cut in", zr::shots::CutTexts(*window)) && ok;
   if (checks.Keyboard) ok = Report(entry, "keyboard in", zr::shots::KeyboardFaults(*window)) && ok;
+  if (checks.TabOrder && !entry.Composite)
+    ok = Report(entry, "Tab order in", zr::shots::TabOrderFaults(*window, entry.Name)) && ok;
   if (checks.Close && !entry.Composite) ok = CheckClose(entry, std::move(window)) && ok;
   return ok;
 }
@@ -146,6 +152,9 @@ int main(int argc, char** argv) {
       QStringLiteral("check-keyboard"),
       QStringLiteral("Also fail a window where the keyboard's moves feed each other without end "
                      "or leave it out of sight, with its pop-up open and a panel hidden."));
+  const QCommandLineOption checkTabOrder(
+      QStringLiteral("check-tab-order"),
+      QStringLiteral("Also fail a window where Tab goes back against the reading order."));
   const QCommandLineOption except(QStringLiteral("except"),
                                   QStringLiteral("Windows left out, comma separated."),
                                   QStringLiteral("NAMES"));
@@ -156,7 +165,7 @@ int main(int argc, char** argv) {
       QStringLiteral("check-cut-text"),
       QStringLiteral("Also fail a window with a label partly outside its panel."));
   parser.addOptions({host, outDir, screen, checkLayout, checkChrome, checkBorder, checkCutText,
-                     checkClose, checkKeyboard, except});
+                     checkClose, checkKeyboard, checkTabOrder, except});
   parser.addPositionalArgument(QStringLiteral("NAME"), QStringLiteral("Windows to shoot."));
   parser.process(app);
   if (!parser.isSet(host) || !parser.isSet(outDir)) {
@@ -201,6 +210,7 @@ int main(int argc, char** argv) {
     failures +=
         !Shoot(*entry, out,
                {parser.isSet(checkLayout), parser.isSet(checkChrome), parser.isSet(checkBorder),
-                parser.isSet(checkCutText), parser.isSet(checkClose), parser.isSet(checkKeyboard)});
+                parser.isSet(checkCutText), parser.isSet(checkClose), parser.isSet(checkKeyboard),
+                parser.isSet(checkTabOrder)});
   return failures == 0 ? 0 : 1;
 }

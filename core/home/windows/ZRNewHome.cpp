@@ -92,10 +92,11 @@ void TZRNewHome::InitDev() {
   ActionLoad();
   ActionGetPageInfos();
   MovePanelsIn();
+  // The bar's slot stays empty and hidden until the social page sends the bar home.
+  if (QWidget* panel = NotificationPanel()) windows::SetPanelHome(panel, ui_->PanelNotification);
 }
 
 void TZRNewHome::MovePanelsIn() {
-  HostNotificationBar();
   TUserConnectedPage* page = context_.ConnectedUserPage ? context_.ConnectedUserPage() : nullptr;
   if (!page) return;
   auto* layout = static_cast<QVBoxLayout*>(ui_->PanelSessionMenu->layout());
@@ -106,12 +107,16 @@ void TZRNewHome::MovePanelsIn() {
   }
 }
 
-void TZRNewHome::HostNotificationBar() {
+QWidget* TZRNewHome::NotificationPanel() const {
   INotificationBar* bar = context_.NotificationBar ? context_.NotificationBar() : nullptr;
-  QWidget* panel = bar ? bar->PanelNotification() : nullptr;
+  return bar ? bar->PanelNotification() : nullptr;
+}
+
+void TZRNewHome::HostNotificationBar() {
+  QWidget* panel = NotificationPanel();
   if (!panel) return;
-  ui_->PanelNotification->show();
   windows::SetPanelHome(panel, ui_->PanelNotification);
+  windows::SendPanelHome(panel);
 }
 
 // Centred once: closing the social page or signing in again leaves it where it is.

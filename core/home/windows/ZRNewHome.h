@@ -70,7 +70,8 @@ class TZRNewHome final : public QWidget, public signin::IHomeWindow, public INoC
   // Takes the connected-user page's menus into the home window (back from
   // the social page, which borrows them).
   void MovePanelsIn();
-  // Takes the notification bar into the header (back from the social page).
+  // Takes the notification bar into the header, whoever borrows it (the
+  // social page closing sends it home).
   void HostNotificationBar();
 
   int Block() const { return Block_; }
@@ -86,6 +87,7 @@ class TZRNewHome final : public QWidget, public signin::IHomeWindow, public INoC
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  QWidget* NotificationPanel() const;
   void ClearTiles();
   void LoadDone(int generation, std::optional<TAppletList> list);
   void Display();

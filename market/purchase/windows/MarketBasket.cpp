@@ -4,12 +4,14 @@
 #include "market/purchase/windows/MarketBasket.h"
 
 #include <QPointer>
+#include <algorithm>
 
 #include "apps/common/OperationReply.h"
 #include "apps/common/PagerReader.h"
 #include "core/login/Login.h"
 #include "core/login/SessionRequestTask.h"
 #include "core/windows/DialogChrome.h"
+#include "core/windows/FocusWalk.h"
 #include "core/windows/FormButtons.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "market/purchase/windows/BasketRow.h"
@@ -208,10 +210,20 @@ void TMarketBasket::RowBuy(TDataRepeater* row) {
           row.Form().BPay->show();
           return;
         }
+        if (basket && row.isAncestorOf(core::windows::KeyboardHeading()))
+          basket->KeyboardPastBought(row);
         row.SetBought(reply.Message);
         if (basket) basket->RowRemove(&row);
       },
       [](TDataRepeater& row) { row.BusyState().End(); });
+}
+
+void TMarketBasket::KeyboardPastBought(const TDataRepeater& row) {
+  const auto bought = std::find(rows_.begin(), rows_.end(), &row);
+  const auto next = std::find_if(bought == rows_.end() ? bought : bought + 1, rows_.end(),
+                                 [](const TDataRepeater* r) { return !r->Removed(); });
+  QWidget* first = next == rows_.end() ? nullptr : core::windows::FirstControlIn(*next);
+  core::windows::GiveKeyboard(first ? first : ui_->ScrollBoxDetail, Qt::OtherFocusReason);
 }
 
 void TMarketBasket::RowRemove(TDataRepeater* row) {

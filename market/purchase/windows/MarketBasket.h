@@ -63,6 +63,8 @@ class TMarketBasket final : public QDialog {
   void RowBuy(TDataRepeater* row);
   void RowRemove(TDataRepeater* row);
   void RowRemoved(TDataRepeater& row);
+  // The keyboard, on a row just bought, goes to the next row, else the list.
+  void KeyboardPastBought(const TDataRepeater& row);
   void Changed();
 
   std::unique_ptr<Ui::TMarketBasket> ui_;

@@ -583,7 +583,11 @@ void TDataRepeaterSocialActitity::Restack() {
     w->move(w->x(), y);
     y += w->height() + 2;
   }
+  // The pictures either side of the author's line go down with it under a
+  // group's line, so the one at the right is read after the line, not before.
+  const int down = u.TextActivityUserLogin->y() - u.ImageActivityLeft->y();
   u.ImageActivityLeft->move(u.ImageActivityLeft->x(), u.TextActivityUserLogin->y());
+  u.ImageActivityRight->move(u.ImageActivityRight->x(), u.ImageActivityRight->y() + down);
   // The tagged people sit under the text, indented past the author's picture.
   if (ImagesTaggsUsers) {
     if (auto* tags = qobject_cast<QWidget*>(ImagesTaggsUsers->PanelZRTags())) {

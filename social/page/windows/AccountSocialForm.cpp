@@ -170,11 +170,11 @@ void TAccountSocialForm::Timer1Timer() {
 void TAccountSocialForm::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
   Swallowed([this] {
-    // The bar goes back before the home shows, so the home keeps its width.
-    if (const auto& centre = PageNeighbours().Notifications)
-      core::windows::ReturnPanel(centre->PanelNotification(), this);
     core::home::TZRNewHome* home = context_.Home ? context_.Home() : nullptr;
     if (home) home->MovePanelsIn();
+    // The bar goes home even from a market still open over the page, and
+    // before the home shows, so that the home keeps its width.
+    if (home) home->HostNotificationBar();
     if (QWidget* clientMain = context_.ClientMain ? context_.ClientMain() : nullptr)
       clientMain->hide();
     if (home) home->ShowHome();

@@ -14,6 +14,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <algorithm>
+#include <climits>
 
 #include "apps/neighbours/IPhotoWindows.h"
 #include "core/home/windows/FlowLayout.h"
@@ -44,6 +46,7 @@ constexpr int kGroupItem = 4;
 constexpr int kAccountItemType = 1;
 constexpr int kVoiceMedia = 2;
 constexpr int kEmotions = 48;
+constexpr int kMemoHeight = 80;
 constexpr int kNoPerson = -1;
 const char* const kTitle = "Import pictures from computer";
 
@@ -204,13 +207,25 @@ void TPostComposer::MemoPostPublishChange() {
   FitHeight();
 }
 
+// The memo grows with its text, and the frame with the memo: a long post
+// fills the frame rather than leaving it empty below an 80-high memo. The
+// memo never scrolls, so its text takes its whole width, and it keeps a
+// line of room under the text for the line being typed.
 void TPostComposer::FitHeight() {
   Ui::AccountSocialForm& main = form_.Form();
+  QPlainTextEdit* memo = main.MemoPostPublish;
+  const int chrome = 2 * (memo->frameWidth() + int(memo->document()->documentMargin()));
+  const int textWidth = memo->width() - chrome;
   const QMargins url = ui_->PanelUrlPublish->contentsMargins();
-  const int textHeight =
-      ui_->TextExpressionResise->text().isEmpty()
-          ? 0
-          : ui_->TextExpressionResise->heightForWidth(main.MemoPostPublish->width());
+  const int textHeight = ui_->TextExpressionResise->text().isEmpty()
+                             ? 0
+                             : ui_->TextExpressionResise->heightForWidth(textWidth);
+  // Measured in the memo's own font: the hidden copy may be lettered otherwise.
+  const QFontMetrics letters = memo->fontMetrics();
+  const int memoText =
+      letters.boundingRect(QRect(0, 0, textWidth, INT_MAX), Qt::TextWordWrap, memo->toPlainText())
+          .height();
+  memo->setFixedHeight(std::max(kMemoHeight, memoText + chrome + letters.lineSpacing()));
   const int height =
       ComposerHeight({textHeight, main.PanelPostPublishBottom->sizeHint().height(),
                       !ui_->PanelPublishTags->isHidden(), !ui_->PanelUploadingPending->isHidden(),

@@ -144,9 +144,9 @@ TEST_F(BillingEditorTest, ANewPlanLoadsAndSavesBackEverySlot) {
   ASSERT_TRUE(Saved());
   QStringList expected(42, QString());
   const QStringList sent{
-      "0", "1001", "2001", "0", "1", "1/3/2024", "31/12/2024", "0",   "1", "1", "1",
-      "1", "1",    "0",    "0", "0", "",         "",           "XAF", "2", "1", "1",
-      "0", "0",    "5101", "1", "0", "08:00:00", "18:00:00",   "2",   "1", "0", "8"};
+      "0", "1001", "2001", "0", "1", "15/12/2026", "14/12/2027", "0",   "1", "1", "1",
+      "1", "1",    "0",    "0", "0", "",           "",           "XAF", "2", "1", "1",
+      "0", "0",    "5101", "1", "0", "08:00:00",   "18:00:00",   "2",   "1", "0", "8"};
   for (int i = 0; i < sent.size(); ++i) expected[i] = sent[i];
   EXPECT_EQ(RequestsOf(kBillingSaveCommand)[0].slotList, expected);
   ASSERT_TRUE(WaitUntil([&] { return !editor.isVisible(); }));
@@ -165,7 +165,7 @@ TEST_F(BillingEditorTest, AnUntouchedSaveSendsTheLoadedDatesInEveryLocale) {
     ASSERT_TRUE(WaitUntil(
         [&] { return RequestsOf(kBillingSaveCommand).size() > before && !editor.Busy(); }));
     const QStringList saved = RequestsOf(kBillingSaveCommand).back().slotList;
-    EXPECT_EQ(saved.mid(5, 2), (QStringList{"1/3/2024", "31/12/2024"}));
+    EXPECT_EQ(saved.mid(5, 2), (QStringList{"15/12/2026", "14/12/2027"}));
     EXPECT_EQ(saved.mid(27, 2), (QStringList{"08:00:00", "18:00:00"}));
     test::ExpectNoLocaleDateTexts(saved);
   }

@@ -224,7 +224,7 @@ TEST_F(UssdFolderFormTest, TheDemoApplicationFillsItsControls) {
   Settle();
   EXPECT_EQ(RequestsOf("ACCOUNT_APP_ACTIVATION_LIST")[0].slotList[12], "0");
   EXPECT_EQ(Child<QLineEdit>(&form, "EditName")->text(), "Shop payments");
-  EXPECT_EQ(Child<QComboBox>(&form, "PopupBoxCategory")->currentText(), "Quiz");
+  EXPECT_EQ(Child<QComboBox>(&form, "PopupBoxCategory")->currentText(), "Games");
   EXPECT_EQ(Child<QComboBox>(&form, "PopupBoxDensity")->currentIndex(), 2);
   EXPECT_EQ(form.GalleryPictures(), 2);  // "9101,,9103"
   EXPECT_TRUE(pictures.contains("2/9101/1001"));

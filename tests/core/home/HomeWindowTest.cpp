@@ -9,6 +9,7 @@
 #include <QTabWidget>
 
 #include "core/home/windows/DataRepeaterApplet.h"
+#include "core/windows/StyleNames.h"
 #include "tests/core/home/HomeWindowsFixture.h"
 #include "tests/support/core/windows/KeyboardDriver.h"
 #include "tests/support/core/windows/PointerDrag.h"
@@ -63,6 +64,35 @@ TEST_F(HomeWindowsTest, DemoSignInShowsTilesIconsAndAbout) {
   ASSERT_TRUE(WaitFor([this] { return home->Applets().size() == 4; }));
   EXPECT_EQ(RequestsOf("ACCOUNT_ACCESS_POINTS_FOLDERS_LIST").back().slotList.value(12), "-1");
   EXPECT_EQ(Login().ReferenceLists.Get(TRefList::APFoldersIDs), QStringList{"901"});
+}
+
+// The home is 572 wide through sign-in: its notification slot stays empty
+// and hidden until the social page sends the bar home, and with the bar in
+// its header it keeps that width and every entry of the bar shows whole.
+TEST_F(HomeWindowsTest, TheHomeKeepsItsWidthThroughSignInAndWithTheBar) {
+  const QFont font = QApplication::font();
+  windows::ApplyApplicationStyle(*qApp);
+  TFakeNotificationBar bar;
+  notificationBar = &bar;
+  OpenHome();
+  const QRect shown = home->geometry();
+  EXPECT_EQ(shown.width(), 572);
+  EXPECT_FALSE(home->isAncestorOf(bar.Panel));
+  EXPECT_TRUE(home->Form().PanelNotification->isHidden());
+  // Later layout passes leave it where it showed.
+  home->Form().PanelHeader->layout()->activate();
+  Settle();
+  EXPECT_EQ(home->geometry(), shown);
+
+  home->HostNotificationBar();
+  Settle();
+  EXPECT_TRUE(home->Form().PanelNotification->isAncestorOf(bar.Panel));
+  EXPECT_TRUE(bar.Panel->isVisible());
+  EXPECT_EQ(home->width(), 572);
+  for (const QToolButton* entry : bar.Panel->findChildren<QToolButton*>())
+    EXPECT_GE(entry->width(), entry->sizeHint().width()) << entry->text().toStdString();
+  qApp->setStyleSheet(QString());
+  QApplication::setFont(font);
 }
 
 TEST_F(HomeWindowsTest, NoApplicationsLeavesTheCreateTileAndOneRow) {

@@ -5,9 +5,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 #include <memory>
 
@@ -34,6 +38,33 @@ struct RecordingSounds final : windows::ISoundPlayer {
   void Stop() override {}
   void Play(const QString& path) override { played << QDir(path).dirName(); }
   QStringList played;
+};
+
+// A notification bar of the centre's five entries, each with a badge, for
+// the windows that host it.
+struct TFakeNotificationBar final : INotificationBar {
+  TFakeNotificationBar() {
+    auto* row = new QHBoxLayout(Panel);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
+    for (const char* text : {"Sponsors", "Notifications", "Invitations", "Sales", "Inbox"}) {
+      auto* entry = new QToolButton(Panel);
+      entry->setText(QString::fromLatin1(text));
+      row->addWidget(entry);
+      auto* badge = new QFrame(Panel);
+      auto* count = new QLabel(QStringLiteral("4"), badge);
+      count->setStyleSheet(QStringLiteral("font-weight: bold;"));
+      auto* inBadge = new QHBoxLayout(badge);
+      inBadge->setContentsMargins(4, 0, 4, 0);
+      inBadge->addWidget(count);
+      row->addWidget(badge);
+    }
+  }
+  ~TFakeNotificationBar() override { delete Panel.data(); }
+  QWidget* PanelNotification() override { return Panel; }
+  bool FormKeyDown(int) override { return false; }
+  TCountView CountText(TNotificationCount) const override { return {}; }
+  QPointer<QWidget> Panel = new QFrame;
 };
 
 class HomeWindowsTest : public test::SignInSimTest {

@@ -294,6 +294,30 @@ TEST_F(KeyboardMoves, APopupKeepsTabAndClosesOnEscape) {
   EXPECT_TRUE(window.isVisible());
 }
 
+// The search field over its results: Down enters them at the first, Up at
+// the last, as Tab enters them; a closed pop-up leaves the arrows alone.
+TEST_F(KeyboardMoves, TheArrowsEnterAnOpenPopupFromItsField) {
+  struct TCase {
+    bool open;
+    int key;
+    const char* to;
+  };
+  const TCase cases[] = {{true, Qt::Key_Down, "close"},
+                         {true, Qt::Key_Up, "next"},
+                         {true, Qt::Key_Left, "opener"},
+                         {false, Qt::Key_Down, "opener"}};
+  TPopupWindow window;
+  window.resize(300, 420);
+  ASSERT_TRUE(Driver::Open(window));
+  window.panel_->move(0, 280);
+  for (const TCase& c : cases) {
+    window.panel_->setVisible(c.open);
+    window.opener_->setFocus();
+    Key(c.key);
+    EXPECT_EQ(Driver::Focused(), QString::fromLatin1(c.to)) << c.key << " open " << c.open;
+  }
+}
+
 // The arrows walk an open pop-up's buttons and never leave it; Escape
 // anywhere in its window closes the pop-up before anything else.
 TEST_F(KeyboardMoves, TheArrowsStayInAnOpenPopupAndEscapeClosesItFirst) {
@@ -486,6 +510,70 @@ TEST_F(KeyboardMoves, AFormWithNothingToTypeOpensInItsList) {
 // Controls made in one order and laid out in another: Tab and the other
 // rules' moves follow the layout; leaving a marked panel goes on to the
 // window's next control.
+// Every window reads as it is laid out from its first showing, whatever
+// order its controls were made in, a row placed by hand left to right though
+// its right button stands higher; a window that keeps its own order keeps it.
+TEST_F(KeyboardMoves, EveryWindowsTabReadsItUnlessItKeepsItsOwnOrder) {
+  for (const bool own : {false, true}) {
+    QDialog window;
+    auto* preview = new QPushButton(QStringLiteral("Preview"), &window);  // before the rest
+    preview->setObjectName(QStringLiteral("preview"));
+    new QVBoxLayout(&window);
+    auto* row = new QWidget;
+    row->setFixedHeight(40);
+    auto* right = new QPushButton(QStringLiteral("Right"), row);
+    right->setObjectName(QStringLiteral("right"));
+    right->setGeometry(120, 2, 80, 30);
+    auto* left = new QPushButton(QStringLiteral("Left"), row);
+    left->setObjectName(QStringLiteral("left"));
+    left->setGeometry(10, 6, 80, 30);
+    Add(&window, new QLineEdit, "field");
+    window.layout()->addWidget(row);
+    window.layout()->addWidget(preview);
+    if (own) KeepOwnTabOrder(&window);
+    ASSERT_TRUE(Driver::Open(window));
+    window.findChild<QWidget*>(QStringLiteral("field"))->setFocus();
+    QStringList seen;
+    for (int i = 0; i < 4; ++i) {
+      Key(Qt::Key_Tab);
+      seen << Driver::Focused();
+    }
+    const QStringList read = own ? QStringList{"right", "left", "preview", "field"}
+                                 : QStringList{"left", "right", "preview", "field"};
+    EXPECT_EQ(seen, read) << "keeps its own order: " << own;
+  }
+}
+
+// A panel placed by hand is read where it lies among the laid-out controls,
+// whatever the others placed by hand are: a window's one-pixel border down
+// its right edge (read after a hidden pop-up list in the corner) takes no
+// other panel past the row it stands in.
+TEST_F(KeyboardMoves, APanelPlacedByHandIsReadWhereItLies) {
+  QDialog window;
+  auto* layout = new QVBoxLayout(&window);
+  Add(&window, new QPushButton(QStringLiteral("Header")), "header");
+  auto* row = new QHBoxLayout;
+  layout->addLayout(row);
+  QPushButton* left = new QPushButton(QStringLiteral("Left"));
+  QPushButton* right = new QPushButton(QStringLiteral("Right"));
+  row->addWidget(left);
+  row->addSpacing(120);
+  row->addWidget(right);
+  layout->addStretch(1);
+  Add(&window, new QPushButton(QStringLiteral("Footer")), "footer");
+  auto* list = new QWidget(&window);
+  list->setGeometry(0, 0, 100, 30);
+  list->hide();
+  auto* border = new QWidget(&window);
+  auto* popup = new QPushButton(QStringLiteral("Close"), &window);
+  window.resize(400, 300);
+  ASSERT_TRUE(Driver::Open(window));
+  border->setGeometry(window.width() - 1, 0, 1, window.height());
+  popup->setGeometry(right->x() - 60, right->y() + 1, 50, 24);
+  const QList<QWidget*> stops = StopsInLayoutOrder(&window);
+  EXPECT_EQ(stops.indexOf(popup), stops.indexOf(right) - 1);
+}
+
 TEST_F(KeyboardMoves, TabFollowsTheLayoutOfAMarkedPanel) {
   QDialog window;
   new QVBoxLayout(&window);

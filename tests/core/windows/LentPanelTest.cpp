@@ -1,5 +1,6 @@
 // A panel that windows borrow in turn is always in a shown window: it goes
-// back to the newest borrower still shown, else to its home.
+// back to the newest borrower still shown, else to its home; a window that
+// sends it home gets it there whoever borrows it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -37,11 +38,12 @@ class LentPanelTest : public ::testing::Test {
     hosts_["home"]->Window.show();
     panel_ = new QLabel(QStringLiteral("Sponsors"));
     SetPanelHome(panel_, hosts_["home"]->Frame);
+    SendPanelHome(panel_);
   }
   void TearDown() override { delete panel_; }
 
   // "lend X", "show X", "hide X", "close X", "return" (a window that never
-  // held it gives it back), "delete X".
+  // held it gives it back), "send home", "delete X".
   void Run(const QString& step) {
     const QString verb = step.section(QLatin1Char(' '), 0, 0);
     const std::string name = step.section(QLatin1Char(' '), 1).toStdString();
@@ -56,6 +58,8 @@ class LentPanelTest : public ::testing::Test {
       hosts_[name]->Window.close();
     } else if (verb == QLatin1String("return")) {
       ReturnPanel(panel_);
+    } else if (verb == QLatin1String("send")) {
+      SendPanelHome(panel_);
     } else if (verb == QLatin1String("delete")) {
       panel_->setParent(nullptr);  // as a borrower's destructor does
       hosts_.erase(name);
@@ -89,6 +93,15 @@ TEST_F(LentPanelTest, GoesBackToTheNewestShownBorrowerElseHome) {
       {"then the market closes: home, not the hidden page",
        {"lend page", "lend market", "close page", "close market"},
        "home"},
+      {"page closed under the market sends it home",
+       {"lend page", "lend market", "close page", "send home"},
+       "home"},
+      {"then the market closes: it stays home",
+       {"lend page", "lend market", "close page", "send home", "close market"},
+       "home"},
+      {"then the page opens again over the market",
+       {"lend page", "lend market", "close page", "send home", "lend page"},
+       "page"},
       {"a viewer over a hidden page gives it back",
        {"lend page", "hide page", "show viewer", "return"},
        "home"},

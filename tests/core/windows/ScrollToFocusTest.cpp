@@ -255,44 +255,63 @@ TEST(ScrollToFocus, AWindowComingBackShowsAKeyboardThatMovedMeanwhile) {
   }
 }
 
-// A list growing above the control with the keyboard pushes it out of sight:
-// the view follows it. The user's wheel is never fought: a control it left
-// stays where it is, pushed or not.
-TEST(ScrollToFocus, AKeyboardPushedOutOfSightIsFollowedOneTheWheelLeftIsNot) {
+// The layout moving or cutting the control with the keyboard (a list growing
+// above it, a panel shown above it, the control grown as typed into) brings
+// it whole into view. The user's wheel is never fought: a control it left,
+// partly or wholly, stays where it is, pushed or not.
+TEST(ScrollToFocus, AKeyboardTheLayoutMovesComesWholeIntoViewOneTheWheelLeftStays) {
+  enum class TWheel { None, HalfAway, Away };
+  enum class TChange { None, GrowAboveToHalf, ShowAbove, GrowPastTheEdge };
   struct TCase {
     const char* name;
-    bool wheeledAway;
-    bool pushed;
-    bool inSight;
+    TWheel wheel;
+    TChange change;
+    bool whole;
   };
   const TCase cases[] = {
-      {"pushed by a list growing above", false, true, true},
-      {"left by the wheel", true, false, false},
-      {"left by the wheel, then pushed", true, true, false},
+      {"a list grown above leaves it half seen", TWheel::None, TChange::GrowAboveToHalf, true},
+      {"a panel shown above pushes it out", TWheel::None, TChange::ShowAbove, true},
+      {"it grows past the edge", TWheel::None, TChange::GrowPastTheEdge, true},
+      {"left half seen by the wheel", TWheel::HalfAway, TChange::None, false},
+      {"left half seen by the wheel, then pushed", TWheel::HalfAway, TChange::ShowAbove, false},
+      {"left by the wheel", TWheel::Away, TChange::None, false},
+      {"left by the wheel, then pushed", TWheel::Away, TChange::ShowAbove, false},
   };
   Driver keyboard;
   for (const TCase& c : cases) {
     TPage page;
+    auto* rows = static_cast<QVBoxLayout*>(page.outer_->widget()->layout());
     auto* banner = new QWidget;
     banner->setFixedHeight(400);
-    static_cast<QVBoxLayout*>(page.outer_->widget()->layout())->insertWidget(0, banner);
+    rows->insertWidget(0, banner);
     banner->hide();
+    auto* grower = new QWidget;
+    grower->setFixedHeight(1);
+    rows->insertWidget(0, grower);
     ASSERT_TRUE(Driver::Open(page));
     QWidget* control = page.Control("row1");
     control->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
-    ASSERT_FALSE(control->visibleRegion().isEmpty()) << c.name;
+    ASSERT_TRUE(page.InView(control)) << c.name;
     QScrollBar* bar = page.outer_->verticalScrollBar();
-    if (c.wheeledAway) {
-      bar->setValue(bar->maximum());
+    const int room = page.outer_->viewport()->height();
+    const int top = control->mapTo(page.outer_->viewport(), QPoint()).y();
+    if (c.wheel != TWheel::None) {
+      bar->setValue(c.wheel == TWheel::Away ? bar->maximum()
+                                            : bar->value() + top + control->height() / 2);
       QApplication::processEvents();
     }
     const int wheeled = bar->value();
-    if (c.pushed) banner->show();
+    if (c.change == TChange::GrowAboveToHalf)
+      grower->setFixedHeight(1 + room - top - control->height() / 2);
+    else if (c.change == TChange::ShowAbove)
+      banner->show();
+    else if (c.change == TChange::GrowPastTheEdge)
+      control->setFixedHeight(room - top + 10);
     QApplication::processEvents();
     QApplication::processEvents();
-    EXPECT_EQ(!control->visibleRegion().isEmpty(), c.inSight) << c.name;
-    if (c.wheeledAway && !c.pushed) EXPECT_EQ(bar->value(), wheeled) << c.name;
+    EXPECT_EQ(page.InView(control), c.whole) << c.name;
+    if (c.change == TChange::None) EXPECT_EQ(bar->value(), wheeled) << c.name;
   }
 }
 

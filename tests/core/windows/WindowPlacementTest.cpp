@@ -8,10 +8,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
 
+#include "core/windows/FocusMark.h"
 #include "core/windows/WindowPlacement.h"
+#include "tests/support/core/windows/KeyboardDriver.h"
 
 namespace zr::core::windows {
 namespace {
@@ -323,6 +326,38 @@ TEST_F(WindowPlacementTest, AClickedWindowIsActiveBeforeTheClickActs) {
   EXPECT_EQ(activated_, Windows{&home});
 }
 
+// A press on a covered window brings it to the front, as every window
+// manager does, with the windows it owns above it and the windows that stay
+// on top above all; a modal window keeps the windows it blocks behind it,
+// and the windows lent to it above it.
+TEST_F(WindowPlacementTest, APressBringsItsWindowForward) {
+  using Windows = std::vector<QWidget*>;
+  QWidget home;
+  QDialog details(&home);
+  QWidget purchases;
+  QWidget chat;
+  QDialog settings(&home);
+  settings.setWindowModality(Qt::ApplicationModal);
+  QWidget icon(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+  const auto press = [this](QWidget& window) {
+    raised_.clear();
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
+    Settle();
+    return raised_;
+  };
+  for (QWidget* window : Windows{&home, &details, &purchases, &icon}) window->show();
+  Settle();
+  EXPECT_EQ(press(home), (Windows{&home, &details, &icon}));
+  EXPECT_EQ(press(purchases), (Windows{&purchases, &icon}));
+  EXPECT_EQ(press(icon), Windows{&icon}) << "a window that stays on top comes up once";
+  settings.show();
+  chat.show();
+  Settle();
+  EXPECT_EQ(press(home), Windows{}) << "kept behind the modal window";
+  EXPECT_EQ(press(settings), (Windows{&settings, &chat, &icon}));
+  settings.hide();
+}
+
 // A form opened from a window lent above an open modal list goes back to
 // that window when it closes, not to the list.
 TEST_F(WindowPlacementTest, AFormGoesBackToTheWindowLentAboveAModalOne) {
@@ -478,6 +513,84 @@ TEST_F(WindowPlacementTest, AnActivationReachingAHiddenWindowIsPassedOn) {
     Activate(home);
     EXPECT_EQ(activated_, Windows{}) << "a shown window keeps it";
   }
+}
+
+enum class TAnswer { BeforeTheRelease, AfterTheClose, Lost };
+
+// The social page (Income in a panel, and Ads) and Recharges with its "Close".
+struct TRechargesScene {
+  explicit TRechargesScene(TAnswer answer) {
+    new QVBoxLayout(&Page);
+    auto* panel = new QWidget(&Page);
+    new QVBoxLayout(panel);
+    Income = new QPushButton(QStringLiteral("Income"), panel);
+    panel->layout()->addWidget(Income);
+    Page.layout()->addWidget(panel);
+    Ads = new QPushButton(QStringLiteral("Ads"), &Page);
+    Page.layout()->addWidget(Ads);
+    Close = new QPushButton(QStringLiteral("Close"), &Recharges);
+    // Taking focus, the press brings Recharges an activation of its own,
+    // handled after the release; taking none, it brings none.
+    if (answer == TAnswer::Lost) Close->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(Close, &QPushButton::clicked, &Recharges, &QWidget::hide);
+  }
+  QWidget Page;
+  QWidget Recharges;
+  QPushButton* Income;
+  QPushButton* Ads;
+  QPushButton* Close;
+};
+
+// Recharges, opened from the social page, closed by its own "Close" right
+// after a click on the page: the press asked X for Recharges, and X's answer
+// comes before the release, after the window closed, or never once the
+// window is gone; then Qt still counts the page focused, and X, whose focus
+// never left the page, tells nothing more. Every way the page ends active,
+// its control marked; with the keyboard's other rules at work, and with the
+// panel of the page's control hidden meanwhile.
+TEST(WindowHandBack, AWindowClosedByItsOwnControlLeavesItsOpenerActive) {
+  const struct {
+    const char* Name;
+    TAnswer Answer;
+    bool PanelHidden;
+  } cases[] = {{"X answers the press before the release", TAnswer::BeforeTheRelease, false},
+               {"X's answer comes after the window closed", TAnswer::AfterTheClose, false},
+               {"X's answer is lost with the window", TAnswer::Lost, false},
+               {"lost, the page's panel hidden meanwhile", TAnswer::Lost, true}};
+  test::TKeyboardDriver rules;
+  // As X: asking for the window that has the keyboard already tells nothing.
+  TWindowPlacement placement({}, [](QWidget* window) {
+    if (QGuiApplication::focusWindow() != window->windowHandle()) window->activateWindow();
+  });
+  qApp->installEventFilter(&placement);
+  for (const auto& scene : cases) {
+    SCOPED_TRACE(scene.Name);
+    TRechargesScene windows(scene.Answer);
+    windows.Page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&windows.Page));
+    windows.Income->setFocus();
+    windows.Recharges.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&windows.Recharges));
+    if (scene.PanelHidden) windows.Income->parentWidget()->hide();
+    // The click on the page, answered by X.
+    windows.Page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&windows.Page));
+    QTest::mousePress(windows.Close, Qt::LeftButton);
+    if (scene.Answer == TAnswer::BeforeTheRelease) {
+      windows.Recharges.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&windows.Recharges));
+    }
+    QTest::mouseRelease(windows.Close, Qt::LeftButton);
+    ASSERT_FALSE(windows.Recharges.isVisible());
+    // Lost, nothing more comes (the offscreen platform would still activate
+    // the page on its own later).
+    if (scene.Answer == TAnswer::Lost) EXPECT_EQ(QApplication::activeWindow(), &windows.Page);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &windows.Page; }));
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_EQ(focus, scene.PanelHidden ? windows.Ads : windows.Income);
+    EXPECT_NE(FocusMarkOf(focus), nullptr);
+  }
+  qApp->removeEventFilter(&placement);
 }
 
 }  // namespace

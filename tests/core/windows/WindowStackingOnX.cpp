@@ -9,9 +9,11 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QWindow>
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "core/windows/DialogChrome.h"
 #include "core/windows/EscapeCloses.h"
@@ -50,6 +52,11 @@ struct TStep {
   QString ShutByClick;
   // The next step follows at once, before X has shown this one.
   bool Hurried = false;
+  // Where the window opens; where the click that turns to a window lands in it.
+  std::optional<QPoint> At;
+  QPoint ClickAt{12, 12};
+  // Clicked on its own "Close" button, which hides it on the release.
+  QString ClosedByItsButton;
 };
 
 TStep Open(const QString& name, TKind kind, const QString& owner, QStringList order) {
@@ -83,6 +90,25 @@ TStep FocusOnly(const QString& name, QStringList order) {
 TStep CloseByClick(const QString& name, QStringList order, const QString& focus) {
   TStep step{{}, TKind::Window, {}, {}, order, focus, {}};
   step.ShutByClick = name;
+  return step;
+}
+
+TStep OpenAt(const QString& name, QPoint at, QStringList order) {
+  TStep step = Open(name, TKind::Window, {}, order);
+  step.At = at;
+  return step;
+}
+// The user clicks a part of the window that is in sight.
+TStep TurnTo(const QString& name, QPoint clickAt, QStringList order) {
+  TStep step = TurnTo(name, order);
+  step.ClickAt = clickAt;
+  return step;
+}
+// A click on the window's "Close" button, at `at` in it, closes it.
+TStep CloseByItsButton(const QString& name, QPoint at, QStringList order, const QString& focus) {
+  TStep step{{}, TKind::Window, {}, {}, order, focus, {}};
+  step.ClosedByItsButton = name;
+  step.ClickAt = at;
   return step;
 }
 
@@ -145,7 +171,8 @@ class TScene {
 
   void Do(const TStep& step) {
     for (const QString& name : step.Close) windows_.at(name)->hide();
-    if (!step.Activate.isEmpty()) ClickCorner(*windows_.at(step.Activate));
+    if (!step.Activate.isEmpty()) ClickCorner(*windows_.at(step.Activate), step.ClickAt);
+    if (!step.ClosedByItsButton.isEmpty()) ClickClose(*windows_.at(step.ClosedByItsButton), step);
     if (!step.Focused.isEmpty())
       RunXTool(QStringLiteral("xdotool"),
                {"windowfocus", QString::number(windows_.at(step.Focused)->winId())});
@@ -186,7 +213,10 @@ class TScene {
       if (at <= last) return false;
       last = at;
     }
-    return seen.endsWith(QStringLiteral("keyboard: ") + step.Focus);
+    // The program counts the window X keys as the active one, or it shows
+    // no mark and its keys go to a control no one sees.
+    return seen.endsWith(QStringLiteral("keyboard: ") + step.Focus) &&
+           QApplication::activeWindow() == Window(step.Focus);
   }
 
  private:
@@ -216,6 +246,15 @@ class TScene {
     return new QWidget(owner, Qt::Window);
   }
 
+  static void ClickClose(QWidget& window, const TStep& step) {
+    auto* close = new QPushButton(QStringLiteral("Close"), &window);
+    close->setGeometry(QRect(step.ClickAt - QPoint(40, 15), QSize(80, 30)));
+    QObject::connect(close, &QPushButton::clicked, &window, &QWidget::hide);
+    close->show();
+    QCoreApplication::processEvents();
+    ClickCorner(window, step.ClickAt);
+  }
+
   void Show(const TStep& step) {
     QWidget* owner = step.Owner.isEmpty() ? nullptr : windows_.at(step.Owner).data();
     QWidget* window = Make(step.Kind, owner, step.Open);
@@ -224,6 +263,7 @@ class TScene {
                    : step.Kind == TKind::Modeless ? QSize(360, 160)
                                                   : QSize(420, 300));
     window->setWindowTitle(step.Open);
+    if (step.At) window->move(*step.At);
     // Shown as exec() shows them, without the nested loop.
     if (step.Kind == TKind::Modal || step.Kind == TKind::Message || step.Kind == TKind::Viewer)
       window->setWindowModality(Qt::ApplicationModal);
@@ -300,6 +340,18 @@ class TInputSeen final : public QObject {
          << window->windowTitle().toStdString() << " is blocked: key "
          << (seen.Keys(window) > keys ? "arrived" : "lost") << ", click "
          << (seen.Clicks(window) > clicks ? "arrived" : "lost");
+}
+
+std::vector<TStep> RechargesRounds(int rounds) {
+  std::vector<TStep> steps{OpenAt("home", {0, 0}, {"home"}),
+                           OpenAt("page", {660, 0}, {"home", "page"})};
+  for (int round = 0; round < rounds; ++round) {
+    steps.push_back(OpenAt("recharges", {330, 260}, {"page", "recharges"}));
+    steps.push_back(TurnTo("home", {12, 12}, {"page", "recharges", "home"}));
+    steps.push_back(TurnTo("page", {650, 100}, {"home", "page"}));
+    steps.push_back(CloseByItsButton("recharges", {600, 450}, {"home", "page"}, "page"));
+  }
+  return steps;
 }
 
 // Windows a user opens from a modal window, and the modal windows' own ways.
@@ -397,6 +449,11 @@ const std::vector<TCase>& Cases() {
        {Open("home", TKind::Window, {}, {"home"}),
         Open("bills", TKind::Window, {}, {"home", "bills"}),
         Hurried(FocusOnly("home", {"home", "bills"})), CloseByClick("bills", {"home"}, "home")}},
+      // Recharges opened from the page; a click on the home window, one on the page, then
+      // Recharges' own "Close": the press's focus events come after it closed. Each click
+      // brings its window to the front; the page ends with the keyboard, as X and the
+      // program count it. Three rounds: X's timing varies.
+      {"ClosedByItsButtonRightAfterAClickOnItsOpener", RechargesRounds(3)},
   };
   return cases;
 }
@@ -411,7 +468,9 @@ TEST_P(WindowStackingOnX, TopWindowHasTheKeyboard) {
                   : step.Escape                 ? QStringLiteral("Escape")
                   : !step.Focused.isEmpty()     ? "focus " + step.Focused
                   : !step.ShutByClick.isEmpty() ? "click shut " + step.ShutByClick
-                                                : "close " + step.Close.join(' '))
+                  : !step.ClosedByItsButton.isEmpty()
+                      ? "close by its button " + step.ClosedByItsButton
+                      : "close " + step.Close.join(' '))
                      .toStdString());
     scene.Do(step);
     // Its own queued work done, as a busy program gets to the next click.

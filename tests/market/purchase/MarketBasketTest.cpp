@@ -140,6 +140,28 @@ TEST_F(MarketBasketTest, ARowPurchaseChecksAnswersThenBuysAndRemovesTheRow) {
             "You have no privileges for this operation...");
 }
 
+// Buy pressed by the keyboard: once bought, the keyboard goes on to the next
+// row, and with none to the list, never to the window's close button.
+TEST_F(MarketBasketTest, AfterBuyTheKeyboardGoesToTheNextRowElseTheList) {
+  using K = test::TKeyboardDriver;
+  K keyboard;
+  Sim().SetReply(QString::fromLatin1(kPendingListCommand), TwoRows());
+  ASSERT_TRUE(K::Open(*basket));
+  basket->ActionLoad();
+  ASSERT_TRUE(WaitUntil([&] { return !basket->Busy() && basket->Rows().size() == 2u; }));
+  const std::pair<int, QWidget*> buys[] = {{0, Row(1).EditID1},
+                                           {1, basket->Form().ScrollBoxDetail}};
+  for (const auto& [row, next] : buys) {
+    for (QLineEdit* answer : {Row(row).EditID1, Row(row).EditID2}) answer->setText("4");
+    Row(row).BPay->setFocus(Qt::TabFocusReason);
+    K::Press(Qt::Key_Return);
+    ASSERT_TRUE(WaitUntil([&] { return basket->Rows()[row]->Removed(); })) << row;
+    EXPECT_EQ(Row(row).TextMessage->text(), "Your purchase is registered.");
+    EXPECT_EQ(QApplication::focusWidget(), next)
+        << "row " << row << ": " << K::Focused().toStdString();
+  }
+}
+
 // Two lines of one product (two market days): Remove takes only its own.
 TEST_F(MarketBasketTest, RemovingALineNamesItAndLeavesItsTwin) {
   QStringList twins = TwoRows();

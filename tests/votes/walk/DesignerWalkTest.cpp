@@ -94,7 +94,7 @@ std::vector<TWalkCase> Cases(const std::function<void(QWidget&)>& upload) {
        {{"zr::apps::TUssdList", "Customer care", ChooseThenClick(0, "BEdit")},
         {"zr::apps::inquiry::TUssdForm", "Answers for our customers", TabThenClick("BBillingList")},
         {"zr::apps::TZRServicesBillingList", "Premium", ChooseThenClick(0, "BEdit")},
-        {"zr::apps::TZRServicesBilling", "01/03/2024", {}}}},
+        {"zr::apps::TZRServicesBilling", "08:00:00", {}}}},
       {"inquiry statistics",
        THomeClick::SurveyList,
        {{"zr::apps::TUssdList", "Customer care", ChooseThenClick(0, "BStatistics")},

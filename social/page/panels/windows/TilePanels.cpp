@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <array>
 
 #include "core/home/windows/Swallowed.h"
 #include "core/windows/CardStrip.h"
@@ -53,6 +54,24 @@ int RowOfTile(int i) {
   return i < 3 ? 0 : i < 6 ? 1 : 2;
 }
 
+// Each panel's rows keep their own heights: a panel with spare room leaves
+// it under its rows, not between its pictures.
+std::array<int, 3> RowHeights(TTilePanel panel) {
+  switch (panel) {
+    case TTilePanel::Relations:
+      return {109, 109, 105};
+    case TTilePanel::Subscriptions:
+      return {106, 107, 107};
+    case TTilePanel::Subscribers:
+    case TTilePanel::Products:
+      return {108, 108, 108};
+    case TTilePanel::Photos:
+    case TTilePanel::Videos:
+      break;
+  }
+  return {101, 100, 100};
+}
+
 }  // namespace
 
 void TSidePanels::BuildTilePanel(TTilePanel panel, QWidget* expander, QWidget* placeholder,
@@ -63,9 +82,11 @@ void TSidePanels::BuildTilePanel(TTilePanel panel, QWidget* expander, QWidget* p
   auto* layout = new QVBoxLayout(box);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(1);
-  for (QFrame*& row : c.Rows) {
+  const std::array<int, 3> heights = RowHeights(panel);
+  for (std::size_t i = 0; i < c.Rows.size(); ++i) {
+    QFrame*& row = c.Rows[i];
     row = new QFrame(box);
-    row->setMinimumHeight(100);
+    row->setFixedHeight(heights[i]);
     auto* rowLayout = new QHBoxLayout(row);
     rowLayout->setContentsMargins(1, 1, 1, 1);
     rowLayout->setSpacing(2);
@@ -107,6 +128,7 @@ void TSidePanels::BuildTilePanel(TTilePanel panel, QWidget* expander, QWidget* p
   c.Total->setStyleSheet(QStringLiteral("color: dimgrey;"));
   footer->addWidget(c.Total);
   layout->addLayout(footer);
+  layout->addStretch(1);
   // The tiles and the panel's links below them are one stop the arrows walk.
   core::windows::MakeCardStrip(box);
   auto* expanderLayout = static_cast<QVBoxLayout*>(expander->layout());

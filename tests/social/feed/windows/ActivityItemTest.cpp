@@ -281,6 +281,14 @@ TEST_F(ActivityItem, EveryLineOfAFilledItemFitsItsText) {
     EXPECT_GE(label->height(), label->sizeHint().height()) << label->text().toStdString();
   }
   EXPECT_GE(checked, 12);
+  // The audience icon stands left of the group line, whole, not over its first letter.
+  QWidget* icon = u.ImageActivityVisibility;
+  ASSERT_TRUE(icon->isVisibleTo(item->Layer()));
+  const auto inGroupLine = [&](const QWidget* w) {
+    return QRect(w->mapTo(u.PanelGroupName, QPoint()), w->size());
+  };
+  EXPECT_LT(inGroupLine(icon).right(), inGroupLine(u.TextGroupName).left());
+  EXPECT_TRUE(u.PanelGroupName->rect().contains(inGroupLine(icon)));
   qApp->setStyleSheet(QString());
   QApplication::setFont(font);
 }

@@ -4,6 +4,8 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFrame>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
@@ -18,6 +20,7 @@
 #include "core/notices/SessionNotices.h"
 #include "social/feed/windows/ActivityItemServices.h"
 #include "social/feed/windows/CommentBlockParts.h"
+#include "social/feed/windows/CommentReplyEditor.h"
 #include "social/feed/windows/CommentThread.h"
 #include "social/feed/windows/DataRepeaterComment.h"
 #include "social/feed/windows/DataRepeaterMediaDonwload.h"
@@ -27,6 +30,7 @@
 #include "social/page/neighbours/windows/FeedRowStandIns.h"
 #include "tests/social/feed/windows/CommentBlockFixture.h"
 #include "tests/social/page/windows/SocialPageFixture.h"
+#include "tests/support/core/windows/KeyboardDriver.h"
 #include "ui_CommentBlock.h"
 
 namespace zr::social::feed {
@@ -126,6 +130,50 @@ TEST_F(CommentBlockTest, ClicksOpenTheCommentsListsTheChatTheAuthorAndThePicture
   EXPECT_TRUE(reply.Controls().ImageActivityCommentReply->isHidden());
   EXPECT_TRUE(reply.Controls().TextCommentReplyCount->isHidden());
   EXPECT_FALSE(reply.Controls().TextMessage->isHidden());
+}
+
+// A comment just posted is replied to by the keyboard: from its "Approve"
+// the arrows walk each action and counter of the comment, "Reply" among
+// them, and Enter on "Reply" gives the keyboard to the reply box.
+TEST_F(CommentBlockTest, AJustPostedCommentIsRepliedToByTheKeyboard) {
+  Sim().SetReply(QStringLiteral("ZR_INSERT_COMMENT"), {"OK", "9001"});
+  Sim().SetReply(QStringLiteral("PROD_COMMENT_LIST"), ReplyPage({}, 0));
+  test::TKeyboardDriver keyboard;
+  TDataRepeaterSocialActitity& item = MakeItem();
+  ASSERT_TRUE(test::TKeyboardDriver::Open(container));
+  QPlainTextEdit* input = item.Controls().EditSocialComment;
+  QTest::keyClicks(input, QStringLiteral("Nice"));
+  QTest::keyClick(input, Qt::Key_Return);
+  TCommentThread& thread = *item.CommentThread();
+  ASSERT_EQ(thread.DataRepeaterComment.size(), 1u);
+  auto& block = static_cast<TDataRepeaterComment&>(*thread.DataRepeaterComment.front());
+  ASSERT_TRUE(WaitFor([&] { return block.Values().NEng == 9001; }));
+  Ui::CommentBlock& u = block.Controls();
+  u.TextFanReplyText->setFocus(Qt::BacktabFocusReason);
+
+  const QList<QWidget*> actions = {u.TextFanReplyText, u.ImageActivityFanReply,
+                                   u.TextDoInstantCommentsReply, u.ImageActivityCommentReply,
+                                   u.TextMessage};
+  const auto walk = [](int key) {
+    QList<QWidget*> stepped = {QApplication::focusWidget()};
+    for (int press = 0; press < 4; ++press) {
+      test::TKeyboardDriver::Press(key);
+      stepped << QApplication::focusWidget();
+    }
+    return stepped;
+  };
+  EXPECT_EQ(walk(Qt::Key_Right), actions);
+  EXPECT_EQ(walk(Qt::Key_Left), QList<QWidget*>(actions.rbegin(), actions.rend()));
+  test::TKeyboardDriver::Press(Qt::Key_Right);
+  test::TKeyboardDriver::Press(Qt::Key_Right);
+  ASSERT_EQ(QApplication::focusWidget(), u.TextDoInstantCommentsReply);
+  test::TKeyboardDriver::Press(Qt::Key_Return);
+  ASSERT_TRUE(WaitFor([&] { return block.ReplyEditor() != nullptr; }));
+  EXPECT_TRUE(WaitFor([&] {
+    const QWidget* footer = block.ReplyEditor()->PanelSocialFooter();
+    return QApplication::focusWidget() ==
+           footer->findChild<QPlainTextEdit*>(QStringLiteral("EditSocialComment"));
+  }));
 }
 
 // A destroyed block hands a picture still bound to a download to the image
@@ -354,7 +402,8 @@ TEST_F(CommentBlockTest, SponsoredStatusIsPolledAndAFailedAskRetriedNextTick) {
 }
 
 // A record in the media cache is fetched at once and offered for listening;
-// a missing one is tried three times and offered again.
+// a missing one is tried three times and offered again. The row sits in a
+// comment's 250-wide picture slot and its button shows whole there.
 TEST_F(CommentBlockTest, MediaDownloadTriesThreeTimesThenRetryOrPlaysACachedWave) {
   std::optional<core::TSessionNotices> notices;
   if (!core::SessionNoticesObject()) notices.emplace(core::Login(), core::TSessionNoticeTargets{});
@@ -375,12 +424,19 @@ TEST_F(CommentBlockTest, MediaDownloadTriesThreeTimesThenRetryOrPlaysACachedWave
       QFile wave(cache.filePath(QStringLiteral("7_31.wav")));
       ASSERT_TRUE(wave.open(QIODevice::WriteOnly));
     }
-    TDataRepeaterMediaDonwload item(header, &container, false, cache.path());
+    QFrame picture(&container);
+    picture.resize(250, 250);
+    container.show();
+    TDataRepeaterMediaDonwload item(header, &picture, false, cache.path());
     item.DoDownload();
-    auto* button = container.findChild<QPushButton*>(QStringLiteral("BCancelDownloadMedia"));
-    auto* track = container.findChild<QSlider*>(QStringLiteral("TrackBarDownloadMedia"));
+    auto* button = picture.findChild<QPushButton*>(QStringLiteral("BCancelDownloadMedia"));
+    auto* track = picture.findChild<QSlider*>(QStringLiteral("TrackBarDownloadMedia"));
     ASSERT_TRUE(button && track);
     ASSERT_TRUE(WaitFor([&] { return button->text() != QStringLiteral("Loading"); }));
+    QWidget* row = button->parentWidget();
+    ASSERT_TRUE(WaitFor([&] { return button->width() >= button->sizeHint().width(); }));
+    EXPECT_TRUE(row->rect().contains(button->geometry())) << c.button;
+    EXPECT_LE(row->width(), picture.width());
     EXPECT_EQ(item.DownloadTries, c.tries);
     EXPECT_EQ(button->text(), QString::fromLatin1(c.button));
     EXPECT_EQ(button->property("tag").toInt(), c.tag);

@@ -2,11 +2,14 @@
 // header from the page infos, the relationship strip, the history, the
 // loaders' reports and guards, the navigator, sign-out and Escape.
 #include <QCheckBox>
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QLayout>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
+#include "core/windows/LentPanel.h"
 #include "social/page/windows/HistoryYearRow.h"
 #include "social/page/windows/PageTimers.h"
 #include "tests/social/page/windows/SocialPageFixture.h"
@@ -60,6 +63,39 @@ TEST_F(SocialPageTest, AFreedPageLeavesTheMarketItsBasket) {
   social.reset();
   EXPECT_FALSE(basket.isNull());
   delete basket;
+}
+
+// Closed by its X with the market open over it, the page sends the
+// notification bar into the home's header, not to the market; the market
+// closing after it leaves the bar there.
+TEST_F(SocialPageTest, ThePageClosedUnderTheMarketSendsTheBarHome) {
+  core::home::TFakeNotificationBar bar;
+  notificationBar = &bar;
+  services->notificationPanel = bar.Panel;
+  page->ActionSocial();
+  ASSERT_TRUE(WaitFor([&] { return Form().isVisible(); }));
+  EXPECT_TRUE(Ui().PanelNotification->isAncestorOf(bar.Panel));
+  // The market borrows the bar when it shows, and gives it back when it closes.
+  QWidget shop;
+  auto* header = new QFrame(&shop);
+  (new QHBoxLayout(&shop))->addWidget(header);
+  new QHBoxLayout(header);
+  shop.show();
+  core::windows::LendPanel(bar.Panel, header);
+
+  Form().close();
+  Settle();
+  auto* slot = home->findChild<QWidget*>(QStringLiteral("PanelNotification"));
+  ASSERT_TRUE(slot);
+  EXPECT_TRUE(home->isVisible());
+  EXPECT_EQ(bar.Panel->parentWidget(), slot);
+  EXPECT_TRUE(bar.Panel->isVisible());
+
+  core::windows::ReturnPanel(bar.Panel, &shop);
+  shop.close();
+  Settle();
+  EXPECT_EQ(bar.Panel->parentWidget(), slot);
+  EXPECT_TRUE(bar.Panel->isVisible());
 }
 
 // "_" does what the home's does: with no window manager a minimised state

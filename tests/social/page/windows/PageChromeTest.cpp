@@ -425,6 +425,22 @@ TEST_F(PageChromeTest, ComposerKeepsItsHeightAndItsOptionsFitTheColumn) {
   EXPECT_EQ(Ui().ScrollBoxForm->horizontalScrollBar()->maximum(), 0);
 }
 
+// A long post grows the memo with the composer: the memo shows the whole
+// text and the frame holds nothing more than its parts, "Publish" under them.
+TEST_F(PageChromeTest, ALongPostGrowsTheMemoWithTheComposer) {
+  OpenPage(kOwnAccount);
+  QWidget* composer = Ui().PanelActivityExpression;
+  QPlainTextEdit* memo = Ui().MemoPostPublish;
+  memo->setPlainText(QStringLiteral("harvest ").repeated(450));  // 3,600 characters
+  Settle();
+  EXPECT_GT(composer->property("FittedHeight").toInt(), 400);
+  EXPECT_GE(memo->height(), composer->property("FittedHeight").toInt() - 60);
+  EXPECT_EQ(memo->verticalScrollBar()->maximum(), 0);
+  EXPECT_EQ(composer->height(), composer->sizeHint().height());
+  const int gap = Ui().PanelPostPublishBottom->y() - memo->geometry().bottom();
+  EXPECT_LE(gap, 30);
+}
+
 // By the keyboard alone: ":)" puts the keyboard, with its mark, on the first
 // emotion, Tab goes on along them, and the panel closes when the keyboard
 // leaves it, by Tab or with a picture chosen.

@@ -130,9 +130,26 @@ TEST_F(SidePanelsTest, SubscriptionsAndProductsShowTheirRemains) {
   EXPECT_EQ(Remains(TTilePanel::Products), "+0");
   EXPECT_EQ(Remains(TTilePanel::Subscribers), "List");
   // The last product asks its own picture.
-  EXPECT_TRUE(asks.contains("3108 3 Photo 2 9608 0 0 0 0 0 -1"));
+  EXPECT_TRUE(asks.contains("3108 3 Photo 2 96308 0 0 0 0 0 -1"));
   QTest::mouseClick(Tiles(TTilePanel::Products)[0]->PhotoName(), Qt::LeftButton);
   EXPECT_EQ(market.searches, QStringList{"Fresh Farm Mango Juice"});
+}
+
+// A panel with more room than its rows keeps each row at its own height and
+// the rows together: the pictures never float in gaps.
+TEST_F(SidePanelsTest, TileRowsKeepTheirHeightsInAPanelWithRoomToSpare) {
+  OpenPage(5005);
+  Load([&] { Form().ActionLoadSubscriptions(); });
+  const auto& rows = Panels().Controls(TTilePanel::Subscriptions).Rows;
+  QWidget* expander = rows[0]->parentWidget()->parentWidget();
+  expander->setMinimumHeight(expander->height() + 300);
+  Settle();
+  const int heights[] = {106, 107, 107};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    ASSERT_TRUE(rows[i]->isVisible()) << i;
+    EXPECT_EQ(rows[i]->height(), heights[i]) << i;
+    if (i > 0) EXPECT_LE(rows[i]->y() - rows[i - 1]->geometry().bottom(), 2) << i;
+  }
 }
 
 TEST_F(SidePanelsTest, AReloadRebuildsThePanelWithoutDoublingIt) {

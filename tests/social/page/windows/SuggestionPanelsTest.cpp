@@ -247,7 +247,7 @@ TEST_F(SuggestionPanelsTest, AGroupSuggestionOpensTheGroupsFeed) {
     EXPECT_EQ(services->calls.filter("LoadActivitiesList ").size(), 1);
     auto* group = Form().findChild<QLabel*>("TextCurrentPublishGroup");
     ASSERT_NE(group, nullptr);
-    EXPECT_EQ(group->text(), "Wholesale buyers");
+    EXPECT_EQ(group->text(), "Bulk buyers club");
     EXPECT_EQ(group->property("Tag").toLongLong(), 84);
   }
 }

@@ -67,7 +67,8 @@ class IconWalkTest : public NotificationsTest {
 };
 
 TEST_F(IconWalkTest, TheIconsBadgeOpensTheOwnSocialPage) {
-  EXPECT_TRUE(home->isAncestorOf(centre->PanelNotification()));
+  // The home's slot waits for the social page to send the bar home.
+  EXPECT_FALSE(home->isAncestorOf(centre->PanelNotification()));
   Child<QPushButton>(home.get(), "BMinimize")->click();
   EXPECT_FALSE(home->isVisible());
   ASSERT_TRUE(icon->isVisible());

@@ -273,6 +273,34 @@ TEST_F(NotificationRowsTest, ARowIsEightySevenHighUnlessItsContentIsTaller) {
   EXPECT_LE(tall->Form().LabelBody->geometry().bottom(), tall->Form().LabelDateTime->y());
 }
 
+// A header names the actor and the account: it shows whole where the row
+// has room, and one longer than the row is cut inside it.
+TEST_F(NotificationRowsTest, AHeaderShowsWholeWhereTheRowHasRoom) {
+  QWidget list;
+  list.resize(316, 200);
+  auto* rows = new QVBoxLayout(&list);
+  rows->setContentsMargins(0, 0, 0, 0);
+  auto* row = new TDataRepeater(&list);
+  rows->addWidget(row);
+  rows->addStretch(1);
+  list.show();
+  QLabel* header = row->Form().LabelHeader;
+  const struct {
+    const char* Text;
+    bool Whole;
+  } cases[] = {{"freshfarm (Fresh Farm)", true},
+               {"Sale", true},
+               {"freshfarm (Fresh Farm and the Market Gardens of the West Region)", false}};
+  for (const auto& c : cases) {
+    row->SetHeader(QString::fromLatin1(c.Text), QStringLiteral("ZRPanelStyle22"));
+    Settle();
+    const QRect inRow(header->mapTo(row, QPoint()), header->size());
+    EXPECT_TRUE(row->rect().contains(inRow)) << c.Text;
+    EXPECT_EQ(row->width(), 316) << c.Text;
+    EXPECT_EQ(header->width() >= header->sizeHint().width(), c.Whole) << c.Text;
+  }
+}
+
 // Scrolling the notification list to its end asks the next page; three
 // empty pages in a row stop that until the list is scrolled away from its
 // end.

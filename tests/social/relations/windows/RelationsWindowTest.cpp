@@ -575,7 +575,7 @@ TEST_F(RelationsWindowTest, SearchResultsShowTheirKindAndOpenWhatTheyPointTo) {
   ASSERT_EQ(viewed.size(), 1u);
   EXPECT_EQ(viewed[0].ItemID, 3101);
   EXPECT_EQ(viewed[0].ItemPubID, 501);
-  EXPECT_EQ(viewed[0].ImageID, 9601);
+  EXPECT_EQ(viewed[0].ImageID, 96301);
   EXPECT_EQ(viewed[0].ItemType, 3);
   EXPECT_TRUE(window->isVisible());
   // A publication opens its preview beside the results, where the page shows it.

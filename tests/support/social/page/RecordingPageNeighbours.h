@@ -49,7 +49,8 @@ class TRecordingPageNeighbours final : public IFeedActions,
   bool Visible() const override { return viewerVisible; }
   void Close() override { viewerVisible = false; }
 
-  QWidget* PanelNotification() override { return nullptr; }
+  QWidget* notificationPanel = nullptr;
+  QWidget* PanelNotification() override { return notificationPanel; }
   bool CalloutVisible() const override { return calloutVisible; }
   void HideCallout() override {
     calloutVisible = false;
