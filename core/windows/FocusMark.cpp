@@ -125,10 +125,21 @@ class TFocusMarks final : public QObject {
   }
 
   void Fit(QWidget* control) {
-    const QRect area = control->rect();
     mark_->setVisible(CarriesMark(control));
-    mark_->setGeometry(area);
+    mark_->setGeometry(PartInView(control));
     mark_->raise();
+  }
+
+  // A control taller or wider than the box that shows it (a list in a short
+  // page of a tool box) is ringed where it can be seen, so the ring shows
+  // whole; it follows as the box scrolls.
+  static QRect PartInView(const QWidget* control) {
+    const QWidget* window = control->window();
+    const QPoint origin = control->mapTo(window, QPoint());
+    QRect area(origin, control->size());
+    for (const QWidget* p = control->parentWidget(); p && p != window; p = p->parentWidget())
+      area &= QRect(p->mapTo(window, QPoint()), p->size());
+    return area.isEmpty() ? control->rect() : area.translated(-origin);
   }
 
   QPointer<QWidget> mark_;

@@ -1,12 +1,18 @@
 // A control that takes the keyboard before it can show the mark (not laid
-// out yet, hidden, under a pop-up) shows it once it can.
+// out yet, hidden, under a pop-up) shows it once it can; one taller than
+// its box is ringed where it shows.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 
 #include "core/windows/FocusMark.h"
 #include "core/windows/PopupPanels.h"
+#include "tests/support/core/windows/FocusShots.h"
 #include "tests/support/core/windows/KeyboardDriver.h"
 
 namespace zr::core::windows {
@@ -70,6 +76,36 @@ TEST(FocusMark, ShowsOnceTheControlWithTheKeyboardCanCarryIt) {
     c.after(w);
     QApplication::processEvents();
     EXPECT_FALSE(MarkShown(w.button)) << c.name << ": no keyboard, no mark";
+  }
+}
+
+// A list taller than the box that scrolls it (a short page of a tool box)
+// is ringed where it shows, so the ring can be seen whole, as the box scrolls.
+TEST(FocusMark, AControlTallerThanItsBoxIsRingedWhereItShows) {
+  Driver keyboard;
+  QWidget window;
+  window.resize(300, 200);
+  auto* box = new QScrollArea(&window);
+  box->setGeometry(10, 10, 220, 80);
+  auto* column = new QWidget;
+  auto* layout = new QVBoxLayout(column);
+  layout->addWidget(new QPushButton("above"));
+  auto* list = new QListWidget;
+  list->setFixedHeight(300);
+  layout->addWidget(list);
+  box->setWidget(column);
+  box->setWidgetResizable(true);
+  ASSERT_TRUE(Driver::Open(window));
+  list->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return list->hasFocus(); }, 5000));
+  for (const int scrolled : {0, 120, box->verticalScrollBar()->maximum()}) {
+    box->verticalScrollBar()->setValue(scrolled);
+    QApplication::processEvents();
+    const QRect shown(list->mapFrom(box->viewport(), QPoint()), box->viewport()->size());
+    const QWidget* mark = FocusMarkOf(list);
+    ASSERT_TRUE(mark && mark->isVisible()) << scrolled;
+    EXPECT_EQ(mark->geometry(), list->rect() & shown) << scrolled;
+    EXPECT_TRUE(test::FocusMarkSeen(window, *list)) << scrolled;
   }
 }
 

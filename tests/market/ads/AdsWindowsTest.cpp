@@ -254,5 +254,21 @@ TEST_F(AdsWindowsTest, ASaveReloadsThePageShown) {
   EXPECT_TRUE(pager.DisplayText().startsWith("2 / 3 Pages")) << pager.DisplayText().toStdString();
 }
 
+TEST_F(AdsWindowsTest, ALongDescriptionWrapsInTheBannerAndLeavesTheEditorItsWidth) {
+  TAccountAdvitisingsNew editor(Pictures());
+  Open(editor, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !editor.Busy(); }));
+  const int width = editor.width();
+  auto& ui = editor.Form();
+  for (const QString& text : {QStringLiteral("Ama"), "Ama" + QString(40, 'W'),
+                              QString("Fresh palm oil ").repeated(30), QString(400, 'W')}) {
+    ui.MemoDescription->setPlainText(text);
+    QApplication::processEvents();
+    EXPECT_EQ(editor.width(), width) << text.size();
+    EXPECT_LE(editor.minimumSizeHint().width(), width) << text.size();
+    EXPECT_LE(ui.TextBanner->width(), ui.RectangleBannerProto->width()) << text.size();
+  }
+}
+
 }  // namespace
 }  // namespace zr::market::ads
