@@ -327,20 +327,19 @@ TEST_F(DemoSocialSession, ASponsoringIsCountedListedAndNamed) {
 // A post is sponsored through the item account its feed row gives: its author.
 TEST_F(DemoSocialSession, ASponsoredPostNamesItsAuthor) {
   for (const QString activity : {"7001", "8014"}) {
-    const sim::FoundReply row = demo.Ask(
-        "ZR_SOCIAL_ACTIVITIES_LIST", SlotsWith(15, {{0, "1001"}, {1, "2001"}, {6, activity}}));
+    const sim::FoundReply row = demo.Ask("ZR_SOCIAL_ACTIVITIES_LIST",
+                                         SlotsWith(15, {{0, "1001"}, {1, "2001"}, {6, activity}}));
     ASSERT_EQ(row.reply.value(0), "1") << activity.toStdString();
     const QString itemAccount = Column(row, 7).value(0);
-    const auto paid = demo.Ask("ACCOUNT_TRANSFER_SPONSORING_FINAL",
-                               SlotsWith(32, {{0, "1001"},
-                                              {4, "100"},
-                                              {5, "XAF"},
-                                              {7, itemAccount},
-                                              {8, "2001"},
-                                              {15, activity},
-                                              {17, "4"},
-                                              {18, "Thanks"},
-                                              {24, "95273"}}));
+    const auto paid = demo.Ask("ACCOUNT_TRANSFER_SPONSORING_FINAL", SlotsWith(32, {{0, "1001"},
+                                                                                   {4, "100"},
+                                                                                   {5, "XAF"},
+                                                                                   {7, itemAccount},
+                                                                                   {8, "2001"},
+                                                                                   {15, activity},
+                                                                                   {17, "4"},
+                                                                                   {18, "Thanks"},
+                                                                                   {24, "95273"}}));
     ASSERT_EQ(paid.reply.value(0), "OK") << activity.toStdString();
     const sim::FoundReply bought =
         demo.Ask("ACCOUNT_PURCHASES_LIST", SlotsWith(15, {{0, "1001"}, {1, "XAF"}, {12, "-1"}}));
