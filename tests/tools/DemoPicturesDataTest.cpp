@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -60,7 +61,7 @@ TEST(DemoPicturesData, EveryPictureInTheFolderHasEverySize) {
 }
 
 // The page descriptions name a person's pictures (account's in reply slot 3,
-// user's in 7); the galleries name theirs by row (picture 3, kind 7, owner 8).
+// user's in 7), each drawn with the page's name; the galleries name theirs by row (picture 3, kind 7, owner 8).
 TEST(DemoPicturesData, WhatTheDataNamesIsThereAndEachPersonHasTheirOwn) {
   const auto table = LoadCommandTable(ZR_SIM_DEMO_DATA);
   ASSERT_TRUE(table);
@@ -72,6 +73,9 @@ TEST(DemoPicturesData, WhatTheDataNamesIsThereAndEachPersonHasTheirOwn) {
       if (id.isEmpty() || id == "0") continue;
       const QString file = PictureFile(kind, page.value(owner), id);
       named.push_back(file);
+      QImageReader drawn(Pictures().filePath(file.arg("Thumb4") + ".JPG"));
+      EXPECT_EQ(drawn.text("Description"), page.value(0))
+          << file.toStdString() << " is drawn with another name than its page's";
       QFile thumb(Pictures().filePath(file.arg("Thumb2") + ".JPG"));
       if (!thumb.open(QIODevice::ReadOnly)) continue;
       const QByteArray hash = QCryptographicHash::hash(thumb.readAll(), QCryptographicHash::Md5);
