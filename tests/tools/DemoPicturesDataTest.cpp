@@ -61,7 +61,8 @@ TEST(DemoPicturesData, EveryPictureInTheFolderHasEverySize) {
 }
 
 // The page descriptions name a person's pictures (account's in reply slot 3,
-// user's in 7), each drawn with the page's name; the galleries name theirs by row (picture 3, kind 7, owner 8).
+// user's in 7), each drawn with the page's name; the galleries name theirs by row (picture 3, kind
+// 7, owner 8).
 TEST(DemoPicturesData, WhatTheDataNamesIsThereAndEachPersonHasTheirOwn) {
   const auto table = LoadCommandTable(ZR_SIM_DEMO_DATA);
   ASSERT_TRUE(table);
