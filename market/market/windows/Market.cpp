@@ -381,8 +381,12 @@ QVBoxLayout* TMarket::NewSlice() {
 TDataRepeaterPub* TMarket::BuildPublication(TMarketPublication publication, QVBoxLayout& slice) {
   const qint64 account = publication.AccountID;
   const int rows = int(publication.Products.size());
+  const qint64 pubID = publication.PubID;
   auto* pub = new TDataRepeaterPub(std::move(publication), pendingRow_, pendingDay_, *this);
   slice.addWidget(pub);
+  // Told apart from the product rows inside it, whose keys are product ids.
+  core::windows::TRebuiltRows::SetRowKey(pub, QStringLiteral("publication %1").arg(pubID));
+  rebuilt_->Built(pub);
   // Shown here, not from the queue: a slice's cost stays inside the slice.
   if (slice.parentWidget()->isVisible()) pub->show();
   publications_.push_back(pub);

@@ -249,6 +249,27 @@ TEST_F(MarketWindowTest, TheResultsFollowTheSearchRowInTabOrder) {
   EXPECT_LE(outsideTheRow.size(), 1) << outsideTheRow.join(", ").toStdString();
 }
 
+// "Open" searches its publication's name again; the keyboard stays on the
+// rebuilt publication's "Open", not on whatever followed the freed row.
+TEST_F(MarketWindowTest, OpenSearchesThePublicationAndKeepsTheKeyboardOnIt) {
+  test::TKeyboardDriver keyboard;
+  SearchShown("rice");
+  ASSERT_TRUE(test::TKeyboardDriver::Open(*market));
+  const size_t asked = RequestsOf(kMarketProductsCommand).size();
+  QPushButton* open = market->PublicationRows()[0]->findChild<QPushButton*>("ModifyPub");
+  const QString name = market->PublicationRows()[0]->Form().PubName->text();
+  QTest::mouseClick(open, Qt::LeftButton);
+  ASSERT_TRUE(WaitUntil([&] {
+    return RequestsOf(kMarketProductsCommand).size() > asked && !market->Busy() &&
+           !market->PublicationRows().empty();
+  }));
+  EXPECT_EQ(ui().EditSearch->text(), name);
+  const QWidget* focused = QApplication::focusWidget();
+  ASSERT_TRUE(focused);
+  EXPECT_EQ(focused->objectName(), "ModifyPub");
+  EXPECT_TRUE(market->PublicationRows()[0]->isAncestorOf(focused));
+}
+
 TEST_F(MarketWindowTest, CancelDropsTheRunningSearch) {
   EXPECT_FALSE(market->TerminatedProcess());
   Search("rice");
