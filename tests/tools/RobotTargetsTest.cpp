@@ -12,9 +12,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "tests/support/core/windows/ScrollingColumn.h"
 #include "tools/robot/KeyboardWatch.h"
 #include "tools/robot/RobotTargets.h"
 
@@ -186,6 +188,39 @@ TEST(RobotWatch, AWindowOpenedByAKeyComesFromTheWindowTheKeyWentTo) {
   log.hide();
   ASSERT_TRUE(ActivateAndWait(home));
   EXPECT_EQ(zr::robot::KeyboardFault(KeyboardIn(home, all)), QString());
+}
+
+// The wheel leaves the page's keyboard out of sight; a wheel turned later in
+// another window (a drop-down's list) leaves the page's excuse as it was:
+// back in the page, the keyboard is where the user's wheel left it.
+TEST(RobotWatch, AWheelInAnotherWindowKeepsThePagesExcuse) {
+  zr::robot::WatchOpeners();
+  QWidget page;
+  page.resize(200, 100);
+  auto* cover = new QPushButton(QStringLiteral("cover"));
+  QList<QWidget*> controls{cover};
+  for (int i = 0; i < 12; ++i) controls << new QPushButton(QStringLiteral("row"));
+  QScrollArea* box = zr::test::ScrollingColumn(page, QRect(0, 0, 200, 100), controls);
+  QWidget other;
+  auto* list = new QPushButton(QStringLiteral("list"), &other);
+  const QList<QWidget*> all{&page, &other};
+  page.show();
+  ASSERT_TRUE(ActivateAndWait(page));
+  cover->setFocus();
+  zr::robot::Acting(&page, true);
+  box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
+  ASSERT_TRUE(cover->visibleRegion().isEmpty());
+  EXPECT_EQ(zr::robot::KeyboardFault(KeyboardIn(page, all)), QString());
+  zr::robot::Acting(&page, false);
+  other.show();
+  ASSERT_TRUE(ActivateAndWait(other));
+  list->setFocus();
+  zr::robot::Acting(&other, true);
+  zr::robot::Acting(&other, false);
+  other.hide();
+  ASSERT_TRUE(ActivateAndWait(page));
+  ASSERT_EQ(QApplication::focusWidget(), cover);
+  EXPECT_EQ(zr::robot::KeyboardFault(KeyboardIn(page, all)), QString());
 }
 
 }  // namespace

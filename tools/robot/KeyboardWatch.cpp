@@ -149,10 +149,10 @@ class TKeyboardWatch final : public QObject {
   TClosing closing_;
   // The action is on the floating icon, which brings the windows back.
   bool bringingBack_ = false;
-  // The wheel turned with the keyboard on this control, and it is there
-  // still, in its window: the view may have left it (a click on a tab takes
-  // no keyboard, a window coming back keeps its place).
-  QPointer<QWidget> scrolledFrom_;
+  // Per window, the control the wheel turned with the keyboard on, while it
+  // is there still: the view may have left it (a click on a tab takes no
+  // keyboard, a window coming back keeps its place).
+  QList<QPointer<QWidget>> scrolledFrom_;
 };
 
 TKeyboardWatch& Watch() {
@@ -219,10 +219,16 @@ Windows TKeyboardWatch::OpenersOf(QWidget* window) const {
 void TKeyboardWatch::Acting(QWidget* window, bool scrolling) {
   closing_ = {};
   arriving_.clear();
-  if (scrolling)
-    scrolledFrom_ = QApplication::focusWidget();
-  else if (scrolledFrom_ && scrolledFrom_->window()->focusWidget() != scrolledFrom_)
-    scrolledFrom_.clear();  // a dialog opened and closed meanwhile leaves it
+  if (QWidget* focus = QApplication::focusWidget(); scrolling && focus) {
+    scrolledFrom_.removeIf([focus](const QPointer<QWidget>& from) {
+      return from && from->window() == focus->window();
+    });
+    scrolledFrom_ << focus;
+  }
+  // A dialog opened and closed meanwhile leaves it; a wheel turned in
+  // another window leaves it too.
+  scrolledFrom_.removeIf(
+      [](const QPointer<QWidget>& from) { return !from || from->window()->focusWidget() != from; });
   current_ = settled_;
   bringingBack_ = window && KindOf(*window) == QLatin1String("TZRIcon");
   const bool popup = window && window->windowType() == Qt::Popup;
@@ -281,7 +287,8 @@ QString TKeyboardWatch::Fault(const test::TXView& view) {
         .arg(showing.join(QStringLiteral(", ")), showing.size() > 1 ? "show" : "shows");
   if (const QString fault = BackFault(*holder); !fault.isEmpty()) return fault;
   if (tour::IsClientWindow(holder)) settled_ = current_ = holder;
-  return MarkFault(*holder, scrolledFrom_ && scrolledFrom_ == QApplication::focusWidget());
+  QWidget* focus = QApplication::focusWidget();
+  return MarkFault(*holder, focus && scrolledFrom_.contains(focus));
 }
 
 }  // namespace

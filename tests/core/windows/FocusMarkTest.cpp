@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QVBoxLayout>
 
 #include "core/windows/FocusMark.h"
 #include "core/windows/PopupPanels.h"
 #include "tests/support/core/windows/FocusShots.h"
 #include "tests/support/core/windows/KeyboardDriver.h"
+#include "tests/support/core/windows/ScrollingColumn.h"
 
 namespace zr::core::windows {
 namespace {
@@ -85,16 +85,10 @@ TEST(FocusMark, AControlTallerThanItsBoxIsRingedWhereItShows) {
   Driver keyboard;
   QWidget window;
   window.resize(300, 200);
-  auto* box = new QScrollArea(&window);
-  box->setGeometry(10, 10, 220, 80);
-  auto* column = new QWidget;
-  auto* layout = new QVBoxLayout(column);
-  layout->addWidget(new QPushButton("above"));
   auto* list = new QListWidget;
   list->setFixedHeight(300);
-  layout->addWidget(list);
-  box->setWidget(column);
-  box->setWidgetResizable(true);
+  QScrollArea* box =
+      test::ScrollingColumn(window, QRect(10, 10, 220, 80), {new QPushButton("above"), list});
   ASSERT_TRUE(Driver::Open(window));
   list->setFocus(Qt::TabFocusReason);
   ASSERT_TRUE(QTest::qWaitFor([&] { return list->hasFocus(); }, 5000));
