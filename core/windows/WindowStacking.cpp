@@ -60,6 +60,7 @@ TWindowStacking::TWindowStacking(TWindowAction raise, TWindowAction activate)
 void TWindowStacking::Showing(QWidget* window) {
   TShown entry = Forget(window);
   GiveBack(entry);
+  TakeBackOwner(window);
   entry.Opener = OpenerOf(window);
   entry.OpenedFrom = entry.Opener;
   entry.Window = window;
@@ -174,8 +175,34 @@ void TWindowStacking::Hidden(QWidget* window) {
   if (!keyboard) return;
   QWidget* next = Successor(closed.Opener, lent);
   if (!next) return;
+  KeepFocusOutWith(window, next);
   raise_(next);
   GiveKeyboard(next);
+}
+
+// X tells of the closed window's lost keyboard later, and Qt then hands the
+// keyboard to the modal window that would block it, whatever was asked since:
+// the albums under the page lent above them took it from the page. Owned by
+// the window the keyboard goes to while it is closed, it is blocked by
+// nothing that does not block that one.
+void TWindowStacking::KeepFocusOutWith(QWidget* closed, QWidget* next) {
+  QWindow* handle = closed->windowHandle();
+  QWindow* nextHandle = next->windowHandle();
+  if (!handle || !nextHandle || handle->isAncestorOf(nextHandle, QWindow::IncludeTransients))
+    return;
+  const std::vector<QWidget*> blocking = BlockingModals(closed);
+  if (blocking.empty() || blocking.back() == next) return;
+  TakeBackOwner(closed);
+  handedOver_.push_back({closed, handle->transientParent()});
+  handle->setTransientParent(nextHandle);
+}
+
+void TWindowStacking::TakeBackOwner(QWidget* window) {
+  std::erase_if(handedOver_, [window](const THandedOver& over) {
+    if (over.Window != window) return !over.Window;
+    if (window->windowHandle()) window->windowHandle()->setTransientParent(over.Owner);
+    return true;
+  });
 }
 
 // A window the user is to work in is usable above the modal window; one that

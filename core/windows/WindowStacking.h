@@ -82,6 +82,9 @@ class TWindowStacking final {
   bool HasKeyboard(const QWidget* window) const;
   QWidget* OpenerOf(const QWidget* window) const;
   void BringForward(QWidget* window);
+  void KeepFocusOutWith(QWidget* closed, QWidget* next);
+  // A closed window's own transient parent comes back when it shows again.
+  void TakeBackOwner(QWidget* window);
 
   TWindowAction raise_;
   TWindowAction activate_;
@@ -98,6 +101,13 @@ class TWindowStacking final {
   // press, and it may not have arrived when the click closes the window.
   // Another window activated or given the keyboard since wins.
   QPointer<QWidget> clicked_;
+  // Closed windows owned meanwhile by the window the keyboard went to, with
+  // their own transient parents.
+  struct THandedOver {
+    QPointer<QWidget> Window;
+    QPointer<QWindow> Owner;
+  };
+  std::vector<THandedOver> handedOver_;
 };
 
 }  // namespace zr::core::windows

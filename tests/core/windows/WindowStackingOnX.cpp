@@ -354,6 +354,24 @@ std::vector<TStep> RechargesRounds(int rounds) {
   return steps;
 }
 
+// An ad in the photo viewer opens a page: the viewer and the album's images
+// close and the page opens over the albums, which stay open. Each question
+// the page asks, closed by its "Yes", gives the keyboard back to the page,
+// never to the albums under it.
+std::vector<TStep> PageOverTheAlbumsRounds(int rounds) {
+  TStep page = Open("page", TKind::Window, {}, {"albums", "page"});
+  page.Close = {"viewer", "images"};
+  std::vector<TStep> steps{Open("home", TKind::Window, {}, {"home"}),
+                           Open("albums", TKind::Modal, "home", {"home", "albums"}),
+                           Open("images", TKind::Modal, "albums", {"albums", "images"}),
+                           Open("viewer", TKind::Viewer, "images", {"images", "viewer"}), page};
+  for (int round = 0; round < rounds; ++round) {
+    steps.push_back(Open("question", TKind::Message, {}, {"albums", "page", "question"}));
+    steps.push_back(CloseByItsButton("question", {210, 250}, {"albums", "page"}, "page"));
+  }
+  return steps;
+}
+
 // Windows a user opens from a modal window, and the modal windows' own ways.
 const std::vector<TCase>& Cases() {
   static const std::vector<TCase> cases = {
@@ -454,6 +472,7 @@ const std::vector<TCase>& Cases() {
       // brings its window to the front; the page ends with the keyboard, as X and the
       // program count it. Three rounds: X's timing varies.
       {"ClosedByItsButtonRightAfterAClickOnItsOpener", RechargesRounds(3)},
+      {"QuestionFromAPageOpenedOverTheAlbums", PageOverTheAlbumsRounds(5)},
   };
   return cases;
 }
