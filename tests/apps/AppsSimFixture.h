@@ -24,6 +24,7 @@ class AppsSimTest : public SimTest {
     auto table = sim::LoadCommandTable(ZR_SIM_DEMO_DATA);
     ASSERT_TRUE(table);
     Sim().SetCommands(*table);
+    Sim().UseDemoModel(ZR_SIM_DEMO_DATA);
     SetDemoIdentity();
   }
   void TearDown() override {

@@ -19,6 +19,7 @@ class DemoTerminalTest : public test::SimTest {
     auto table = LoadCommandTable(ZR_SIM_DEMO_DATA);
     ASSERT_TRUE(table);
     Sim().SetCommands(std::move(*table));
+    Sim().UseDemoModel(ZR_SIM_DEMO_DATA);
     Sim().StartSession();
     QFile data(QStringLiteral(ZR_SIM_DEMO_DATA));
     ASSERT_TRUE(data.open(QIODevice::ReadOnly));

@@ -561,6 +561,7 @@ TEST_F(SimSessionWireTest, SessionAnswersCarryTheirRuleInTheRecord) {
   auto table = LoadCommandTable(ZR_SIM_DEMO_DATA);
   ASSERT_TRUE(table);
   Sim().SetCommands(std::move(*table));
+  Sim().UseDemoModel(ZR_SIM_DEMO_DATA);
   const auto send = [](const QStringList& given) {
     core::TServerObject request{core::SessionRequestContext()};
     request.ZRDataHeader = "ACCOUNT_TRANSFER_FINAL";

@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -35,6 +36,14 @@ struct PlatformSim::State {
   std::vector<std::pair<QString, Route>> getRoutes;  // by path prefix
   CommandTable commands;
   std::unique_ptr<SimSession> session;
+  std::shared_ptr<DemoModel> model;
+  // Commands a caller set one by one: their rules answer before the model.
+  QSet<QString> ownRules;
+
+  std::optional<FoundReply> Answer(const QString& command, const QStringList& slotList) {
+    return AnswerRequest(commands, session.get(), command, slotList,
+                         ownRules.contains(command) ? nullptr : model.get());
+  }
   std::vector<RecordedRequest> requests;
   Fault fault = Fault::None;
   AnswerGate gate;
@@ -182,7 +191,7 @@ PlatformSim::PlatformSim(SimConfig config) : d_(std::make_unique<State>()) {
   protocol.answer = [state](const QString& command,
                             const QStringList& slotList) -> std::optional<FoundReply> {
     std::lock_guard lock(state->mutex);
-    return AnswerRequest(state->commands, state->session.get(), command, slotList);
+    return state->Answer(command, slotList);
   };
   protocol.wrongKey = [state] {
     std::lock_guard lock(state->mutex);
@@ -295,10 +304,23 @@ void PlatformSim::SetCommands(CommandTable table) {
 void PlatformSim::SetRules(const QString& command, std::vector<CommandRule> rules) {
   std::lock_guard lock(d_->mutex);
   d_->commands.insert(command, std::move(rules));
+  d_->ownRules.insert(command);
 }
 
 void PlatformSim::SetReply(const QString& command, const QStringList& reply) {
   SetRules(command, {CommandRule{{}, reply}});
+}
+
+void PlatformSim::SetModel(std::shared_ptr<DemoModel> model) {
+  std::lock_guard lock(d_->mutex);
+  d_->model = std::move(model);
+}
+
+bool PlatformSim::UseDemoModel(const QString& dataFile, const QDateTime& now, QString* error) {
+  auto model = OpenDemoModel(dataFile, now, error);
+  if (!model) return false;
+  SetModel(std::move(model));
+  return true;
 }
 
 void PlatformSim::StartSession() {
@@ -319,7 +341,7 @@ std::optional<QStringList> PlatformSim::Ask(const QString& path, const QString& 
   std::optional<FoundReply> found;
   {
     std::lock_guard lock(d_->mutex);
-    found = AnswerRequest(d_->commands, d_->session.get(), command, slotList);
+    found = d_->Answer(command, slotList);
   }
   record.rule = found ? found->rule : QStringLiteral("catch-all");
   if (found) record.ruleKeys = found->keys;

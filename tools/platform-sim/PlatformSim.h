@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,7 @@
 
 #include "platform/js/JsServices.h"
 #include "tools/platform-sim/CommandRules.h"
+#include "tools/platform-sim/model/DemoModel.h"
 
 namespace zr::sim {
 
@@ -104,6 +106,12 @@ class PlatformSim final {
   void SetCommands(CommandTable table);
   void SetRules(const QString& command, std::vector<CommandRule> rules);
   void SetReply(const QString& command, const QStringList& reply);
+  // The demo's model answers the commands it knows, before the session and
+  // the rules; a command set by SetRules or SetReply keeps its rules.
+  void SetModel(std::shared_ptr<DemoModel> model);
+  // The model beside `dataFile` (see OpenDemoModel), dated to `now` (none: the
+  // seed's own day, as the data file's rules are before they are dated).
+  bool UseDemoModel(const QString& dataFile, const QDateTime& now = {}, QString* error = nullptr);
   // From here on the commands the session keeps state for are answered from
   // that state, seeded from the rules set so far; until then every answer is a rule's.
   void StartSession();

@@ -15,6 +15,7 @@
 #include "tools/platform-sim/SessionRelations.h"
 #include "tools/platform-sim/SessionSearch.h"
 #include "tools/platform-sim/SessionSignIn.h"
+#include "tools/platform-sim/model/ModelCommands.h"
 
 namespace zr::sim {
 
@@ -85,7 +86,14 @@ QHash<QString, QString> HolderNames(const CommandTable& demo) {
 }
 
 std::optional<FoundReply> AnswerRequest(const CommandTable& demo, SimSession* session,
-                                        const QString& command, const QStringList& slotList) {
+                                        const QString& command, const QStringList& slotList,
+                                        DemoModel* model) {
+  if (model)
+    if (const auto known = AllModelCommands().constFind(command);
+        known != AllModelCommands().cend()) {
+      ModelAnswer answer = known->answer(*model, slotList);
+      return FoundReply{std::move(answer.reply), QStringLiteral("model:") + command, answer.keys};
+    }
   const DemoAnswer rules = [&demo](const QString& asked, const QStringList& askedSlots) {
     const auto found = demo.constFind(asked);
     return found == demo.cend() ? std::nullopt : FindReply(*found, askedSlots);

@@ -48,6 +48,7 @@ SessionHandler Bound(Owner* owner,
   };
 }
 
+class DemoModel;
 class MoneyBook;
 class Basket;
 class Publications;
@@ -96,8 +97,10 @@ class SimSession final {
 
 // What the platform answers: the session's answer when it has one, else the
 // first rule that holds.
+// The model, when given, answers the commands it knows before both.
 std::optional<FoundReply> AnswerRequest(const CommandTable& demo, SimSession* session,
-                                        const QString& command, const QStringList& slotList);
+                                        const QString& command, const QStringList& slotList,
+                                        DemoModel* model = nullptr);
 
 // The texts of every reply of `command`'s rules, keyed ones included.
 std::vector<QStringList> DemoReplies(const CommandTable& demo, const QString& command);

@@ -78,6 +78,11 @@ int main(int argc, char** argv) {
   zr::sim::PlatformSim sim(config);
   sim.SetCommands(std::move(*commands));
   sim.StartSession();
+  if (!sim.UseDemoModel(parser.value(dataOption), QDateTime::currentDateTime(), &error) &&
+      !error.isEmpty()) {
+    std::fprintf(stderr, "cannot read the demo model: %s\n", qPrintable(error));
+    return 1;
+  }
   auto scripts = zr::sim::LoadScriptServerData(parser.value(dataOption), &error);
   if (!scripts) {
     std::fprintf(stderr, "cannot read %s: %s\n", qPrintable(parser.value(dataOption)),

@@ -76,6 +76,7 @@ class HomeWindowsTest : public test::SignInSimTest {
     // Today, as the program dates them: the lists' default periods find the recent rows.
     sim::DateDemoListsTo(*table, QDate::currentDate());
     Sim().SetCommands(*table);
+    Sim().UseDemoModel(ZR_SIM_DEMO_DATA);
     windows::SetSoundPlayer(sounds);
   }
   void TearDown() override {

@@ -61,6 +61,7 @@ class QrSignInWindowTest : public test::SignInSimTest {
     auto table = sim::LoadCommandTable(ZR_SIM_DEMO_DATA);
     ASSERT_TRUE(table);
     Sim().SetCommands(*table);
+    Sim().UseDemoModel(ZR_SIM_DEMO_DATA);
     log::SetSink([this](const log::LogEntry& entry) { logLines << entry.text; });
   }
   void TearDown() override {

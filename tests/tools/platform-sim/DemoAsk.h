@@ -18,6 +18,7 @@
 #include "tools/platform-sim/CommandRules.h"
 #include "tools/platform-sim/PicturesRoute.h"
 #include "tools/platform-sim/SimSession.h"
+#include "tools/platform-sim/model/DemoModel.h"
 
 namespace zr::test {
 
@@ -29,15 +30,19 @@ class DemoPlatform {
     EXPECT_TRUE(table) << qPrintable(error);
     if (table) demo_ = std::move(*table);
     session_ = std::make_unique<sim::SimSession>(demo_);
+    model_ = sim::OpenDemoModel(QStringLiteral(ZR_SIM_DEMO_DATA), {}, &error);
+    EXPECT_TRUE(model_) << qPrintable(error);
   }
 
   // The answer, or rule "catch-all" with no slots when nothing answers.
   sim::FoundReply Ask(const QString& command, const QStringList& slotList) {
-    if (auto found = sim::AnswerRequest(demo_, session_.get(), command, slotList)) return *found;
+    if (auto found = sim::AnswerRequest(demo_, session_.get(), command, slotList, model_.get()))
+      return *found;
     return {{}, QStringLiteral("catch-all"), {}};
   }
 
   const sim::CommandTable& Demo() const { return demo_; }
+  sim::DemoModel& Model() { return *model_; }
 
   // The file a picture request of the client reaches, e.g. "Users/User_2101_Thumb2_9401.JPG".
   static QString PictureFile(const QString& relative) {
@@ -52,6 +57,7 @@ class DemoPlatform {
  private:
   sim::CommandTable demo_;
   std::unique_ptr<sim::SimSession> session_;
+  std::shared_ptr<sim::DemoModel> model_;
 };
 
 // One request of the client's recorded walks (record-client-requests, or the

@@ -22,9 +22,9 @@ constexpr auto k15Dec2026 = "741499";
 // - ACCOUNT_PRODUCT_INFOS publication line (slot 1): a product's details are
 //   the same in every publication that holds it.
 const NamingCase kCommerce[] = {
-    {"ACCOUNT_SEARCH", SlotsWith(5, {{1, "0"}}), 0, "Ali", "kofi", 2, "Ali Shop`",
-     "Kofi Mensah Trading`Kofi Mbarga`"},
-    {"ACCOUNT_SEARCH", SlotsWith(5, {{0, "a"}}), 1, "1", "2", 2, "Ama Owusu`", "Bonaberi Traders`"},
+    {"ACCOUNT_SEARCH", SlotsWith(5, {{1, "1"}}), 0, "Ali", "kofi", 2, "Ali Shop`",
+     "Kofi Ekane`Kofi Mbarga`Kofi Mensah Trading`"},
+    {"ACCOUNT_SEARCH", SlotsWith(5, {{0, "a"}}), 1, "1", "2", 2, "Accra Foods`", "Aisha Adjei`"},
     {"ZR_MARKET_PRODUCTS", SlotsWith(11, {{9, "2001"}, {10, "-1"}}), 0, "rice", "OIL", 16,
      "Rice 25 kg`Rice 25 kg`", "Palm oil 5 L`Groundnut oil 1 L`Palm oil 5 L`"},
     {"ZR_MARKET_PRODUCTS", SlotsWith(11, {{0, "a"}, {9, "2001"}}), 10, "-1", "2", 2,

@@ -60,6 +60,7 @@ class ActivityFeedTest : public page::SocialPageTest {
     }
     list.insert(list.begin(), first.begin(), first.end());
     Sim().SetCommands(*table);
+    Sim().UseDemoModel(ZR_SIM_DEMO_DATA);
   }
 
   std::vector<TDataRepeaterSocialActitity*> Items() {

@@ -44,6 +44,7 @@ class ComposerEngineTest : public ActivityFeedTest {
     rule.reply = reply;
     (*table)[QStringLiteral("ZR_ACTIVITIES_POST_PUBLISH")] = {rule};
     Sim().SetCommands(*table);
+    Sim().UseDemoModel(ZR_SIM_DEMO_DATA);
   }
   // The memo typed with the demo link; waits for the preview's picture.
   void TypeDemoLink() {

@@ -31,6 +31,7 @@ class MediaUploadTest : public test::SimTest {
     auto table = sim::LoadCommandTable(ZR_SIM_DEMO_DATA);
     ASSERT_TRUE(table);
     Sim().SetCommands(*table);
+    Sim().UseDemoModel(ZR_SIM_DEMO_DATA);
     test::SetDemoIdentity();
     uploads = sim::RegisterUploads(Sim(), ZR_SIM_DEMO_DATA);
     ASSERT_TRUE(uploads);

@@ -134,6 +134,7 @@ TEST_F(LinksPanelTest, TheSwitchCarriesTheWholeLinkedUser) {
   (*table)["ACCOUNT_LINKS_LIST"] = {
       {{}, {"1", "13`", "5040`", "4294967397`", "big`", "pw`", "Big Page`", "", "", "", "", ""}}};
   Sim().SetCommands(*table);
+  Sim().UseDemoModel(ZR_SIM_DEMO_DATA);
   OpenOwnPage();
   ASSERT_EQ(Rows().size(), 1u);
   Dialogs().QueueSelectAction(true);

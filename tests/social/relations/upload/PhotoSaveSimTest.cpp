@@ -18,6 +18,7 @@ TEST_F(PhotoSaveSimTest, SeparatorsArriveAndTheIdentifiersComeBack) {
   auto table = sim::LoadCommandTable(ZR_SIM_DEMO_DATA);
   ASSERT_TRUE(table);
   Sim().SetCommands(*table);
+  Sim().UseDemoModel(ZR_SIM_DEMO_DATA);
   TSavedRow row;
   row.Visible = row.Uploaded = true;
   row.Description = "ab";

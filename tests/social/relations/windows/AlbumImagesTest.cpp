@@ -211,6 +211,7 @@ TEST_F(AlbumImagesTest, AnotherAlbumStartsAtItsFirstPageWithItsOwnCount) {
     EXPECT_FALSE(pager->DisplayText().contains("3 Pages"));
     EXPECT_EQ(pager->PageIndex(), 1);
     Sim().SetCommands(*sim::LoadCommandTable(ZR_SIM_DEMO_DATA));
+    Sim().UseDemoModel(ZR_SIM_DEMO_DATA);
   }
 }
 

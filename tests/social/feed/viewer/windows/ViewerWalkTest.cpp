@@ -271,6 +271,7 @@ TEST_F(ViewerWalkTest, APhotoTileOfThePageOpensThePictureOverThePage) {
   album.match.emplace_back(2, QStringLiteral("701"));
   galleries.insert(galleries.begin(), album);
   Sim().SetCommands(*table);
+  Sim().UseDemoModel(ZR_SIM_DEMO_DATA);
   this->page->ActionSocial();
   page::TAccountSocialForm& socialPage = socialWindows->AccountSocialForm();
   ASSERT_TRUE(WaitFor([&] { return socialPage.isVisible() && socialPage.UserID == 2001; }));

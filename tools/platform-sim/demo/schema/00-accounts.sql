@@ -1,0 +1,20 @@
+-- Accounts are the pages a person, shop or company runs; users sign in and
+-- act for an account. Days are DATE and moved to the demo's today at start.
+CREATE TABLE accounts (
+  id INTEGER PRIMARY KEY,
+  name TEXT NOT NULL,
+  country TEXT NOT NULL DEFAULT '',
+  city TEXT NOT NULL DEFAULT '',
+  picture TEXT NOT NULL DEFAULT '',
+  born DATE
+);
+
+CREATE TABLE users (
+  id INTEGER PRIMARY KEY,
+  account INTEGER REFERENCES accounts(id),
+  name TEXT NOT NULL,
+  country TEXT NOT NULL DEFAULT '',
+  city TEXT NOT NULL DEFAULT '',
+  picture TEXT NOT NULL DEFAULT ''
+);
+CREATE INDEX users_account ON users(account);

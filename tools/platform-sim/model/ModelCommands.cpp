@@ -1,0 +1,15 @@
+// The one place every family of model commands is registered.
+#include "tools/platform-sim/model/ModelCommands.h"
+
+namespace zr::sim {
+
+const ModelCommands& AllModelCommands() {
+  static const ModelCommands commands = [] {
+    ModelCommands all;
+    RegisterAccountCommands(all);
+    return all;
+  }();
+  return commands;
+}
+
+}  // namespace zr::sim

@@ -1,0 +1,38 @@
+// The commands the demo model answers: one query per command, beside the
+// columns it shapes its reply from.
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <functional>
+#include <optional>
+
+#include "tools/platform-sim/model/DemoModel.h"
+
+namespace zr::sim {
+
+// A reply and what chose it, for the request log.
+struct ModelAnswer {
+  QStringList reply;
+  QVector<int> keys{};  // the request slots the answer was chosen by
+};
+
+// Reads (and for a write, changes) the model for one request.
+using ModelQuery = std::function<ModelAnswer(DemoModel& model, const QStringList& slotList)>;
+
+struct ModelCommand {
+  ModelQuery answer;
+  QVector<int> keys;  // the request slots the query reads
+};
+
+using ModelCommands = QHash<QString, ModelCommand>;
+
+// Every family's commands, registered once.
+const ModelCommands& AllModelCommands();
+
+// The families, each in its own file.
+void RegisterAccountCommands(ModelCommands& commands);
+
+}  // namespace zr::sim
