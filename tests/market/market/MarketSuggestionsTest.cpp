@@ -182,7 +182,8 @@ TEST_F(MarketSuggestionsTest, CountryAndCityListsFollowTheirEditsWhileFocused) {
 
   ui.EditCity->setFocus();
   QTest::keyClicks(ui.EditCity, "D");
-  ASSERT_TRUE(WaitUntil([&] { return cities.isVisible() && cities.count() == 2; }));
+  // Douala, Dschang, Dizangue and Doume.
+  ASSERT_TRUE(WaitUntil([&] { return cities.isVisible() && cities.count() == 4; }));
   EXPECT_TRUE(asked("COUNTRY_CITIES_ZR", {"Cameroon", "D"}));
   // Back to an empty city: nothing asked, the list goes.
   QTest::keyClick(ui.EditCity, Qt::Key_Backspace);
@@ -197,7 +198,7 @@ TEST_F(MarketSuggestionsTest, ACityBoxClearedFromCodeEmptiesItsList) {
   ui.EditCountry->setText("Cameroon");
   ui.EditCity->setFocus();
   QTest::keyClicks(ui.EditCity, "D");
-  ASSERT_TRUE(WaitUntil([&] { return cities.isVisible() && cities.count() == 2; }));
+  ASSERT_TRUE(WaitUntil([&] { return cities.isVisible() && cities.count() == 4; }));
   ui.EditCity->clear();
   ASSERT_TRUE(WaitUntil([&] { return !cities.isVisible(); }));
   EXPECT_EQ(cities.count(), 0);
@@ -216,8 +217,8 @@ TEST_F(MarketSuggestionsTest, ALateReplyForAnOlderTextLeavesEachListOfItsBoxsTex
   QListWidget& cities = market->Places().ListBoxCities();
   ui.EditCountry->setText("Cameroon");
   ASSERT_TRUE(test::TypeWithFirstAnswerLate(Sim(), *ui.EditCity, "COUNTRY_CITIES_ZR", 1, "D", "o",
-                                            [&] { return cities.count() == 1; }));
-  EXPECT_EQ(cities.count(), 1);
+                                            [&] { return cities.count() == 2; }));
+  EXPECT_EQ(cities.count(), 2);
   EXPECT_TRUE(cities.isVisible());
 }
 

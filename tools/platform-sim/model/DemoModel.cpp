@@ -36,7 +36,11 @@ QString ConnectionName(const QString& model) {
 
 bool Prepare(QSqlQuery& query, const QString& sql, const QVariantList& values) {
   if (!query.prepare(sql)) return false;
-  for (const QVariant& value : values) query.addBindValue(value);
+  // A request's empty slot is a null QString, which SQLite would read as NULL.
+  for (const QVariant& value : values)
+    query.addBindValue(value.typeId() == QMetaType::QString && value.toString().isNull()
+                           ? QVariant(QStringLiteral(""))
+                           : value);
   return query.exec();
 }
 
@@ -79,8 +83,8 @@ QSqlDatabase DemoModel::Connection() const {
 
 std::unique_ptr<DemoModel> DemoModel::Open(const QString& folder, QString* error) {
   static QAtomicInteger<int> next;
-  std::unique_ptr<DemoModel> model(
-      new DemoModel(QStringLiteral("zrdemo%1_%2").arg(QCoreApplication::applicationPid()).arg(++next)));
+  std::unique_ptr<DemoModel> model(new DemoModel(
+      QStringLiteral("zrdemo%1_%2").arg(QCoreApplication::applicationPid()).arg(++next)));
   model->Connection();  // the first connection keeps the shared database alive
   for (const QString& part : {QStringLiteral("schema"), QStringLiteral("seed")}) {
     const QDir dir(QDir(folder).filePath(part));
@@ -106,8 +110,9 @@ bool DemoModel::RunFile(const QString& path, QString* error) {
     QSqlQuery query(db);
     if (!query.exec(statement)) {
       if (error)
-        *error = QStringLiteral("%1: %2\n  in: %3")
-                     .arg(QFileInfo(path).fileName(), query.lastError().text(), statement.left(200));
+        *error =
+            QStringLiteral("%1: %2\n  in: %3")
+                .arg(QFileInfo(path).fileName(), query.lastError().text(), statement.left(200));
       db.rollback();
       return false;
     }
@@ -123,11 +128,12 @@ void DemoModel::MoveTo(const QDateTime& now) {
   for (const ModelRow& table :
        Rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
     const QString name = table.value(0).toString();
-    for (const ModelRow& column : Rows(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"),
-                                       {name})) {
+    for (const ModelRow& column :
+         Rows(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {name})) {
       const QString type = column.value(1).toString().toUpper();
       if (type != u"DATE" && type != u"DATETIME") continue;
-      const QString function = type == u"DATE" ? QStringLiteral("date") : QStringLiteral("datetime");
+      const QString function =
+          type == u"DATE" ? QStringLiteral("date") : QStringLiteral("datetime");
       // Names come from the database's own catalogue, never from a request.
       Exec(QStringLiteral("UPDATE \"%1\" SET \"%2\" = %3(\"%2\", ?) WHERE \"%2\" IS NOT NULL")
                .arg(name, column.value(0).toString(), function),

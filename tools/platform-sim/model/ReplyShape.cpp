@@ -39,7 +39,8 @@ QString PlatformText(const QVariant& value) {
   if (value.isNull()) return {};
   const QString text = value.toString();
   static const QRegularExpression day(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
-  static const QRegularExpression dayTime(QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}$"));
+  static const QRegularExpression dayTime(
+      QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}$"));
   if (day.match(text).hasMatch()) return PlatformDate(QDate::fromString(text, Qt::ISODate));
   if (dayTime.match(text).hasMatch())
     return PlatformDateTime(QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss")));

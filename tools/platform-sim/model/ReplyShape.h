@@ -22,8 +22,8 @@ QStringList ListColumns(const ModelRows& rows, qsizetype columns);
 // A stored value as the platform writes it: an ISO day "2026-12-15" as
 // "15/12/2026", an ISO date and time as "15/12/2026 07:10:33", NULL as "".
 QString PlatformText(const QVariant& value);
-QString PlatformDate(const QDate& day);      // d/m/yyyy without leading zeros
-QString PlatformTime(const QTime& time);     // hh:mm:ss
+QString PlatformDate(const QDate& day);   // d/m/yyyy without leading zeros
+QString PlatformTime(const QTime& time);  // hh:mm:ss
 QString PlatformDateTime(const QDateTime& at);
 // A platform day ("15/12/2026", "5/1/2027") as ISO; empty when it is none.
 QString IsoDate(const QString& platformDay);

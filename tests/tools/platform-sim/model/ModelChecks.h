@@ -56,7 +56,8 @@ inline void CheckIdsRead(const std::vector<IdRead>& rows) {
     SCOPED_TRACE(row.command.toStdString());
     const sim::FoundReply a = demo.Ask(row.command, Fill(row.slotList, row.a));
     const sim::FoundReply b = demo.Ask(row.command, Fill(row.slotList, row.b));
-    const sim::FoundReply none = demo.Ask(row.command, Fill(row.slotList, QStringLiteral("999999")));
+    const sim::FoundReply none =
+        demo.Ask(row.command, Fill(row.slotList, QStringLiteral("999999")));
     EXPECT_TRUE(a.rule.startsWith(u"model:")) << qPrintable(a.rule);
     EXPECT_NE(a.reply, b.reply) << "ids " << qPrintable(row.a) << " and " << qPrintable(row.b);
     EXPECT_TRUE(Holds(none.reply, row.unknown)) << qPrintable(none.reply.join(u'|'));
