@@ -31,10 +31,10 @@ ModelAnswer CitiesOfCountryCode(DemoModel& model, const QStringList& s) {
 
 // Request: 0 the country's name, 1 the typed start of the city.
 ModelAnswer CitiesOfCountryName(DemoModel& model, const QStringList& s) {
-  const ModelRows rows =
-      model.Rows(QStringLiteral("SELECT c.name FROM cities c JOIN countries k ON k.code = c.country "
-                                "WHERE k.name = ? AND c.name LIKE ? || '%' ORDER BY c.rowid"),
-                 {s.value(0), s.value(1).trimmed()});
+  const ModelRows rows = model.Rows(
+      QStringLiteral("SELECT c.name FROM cities c JOIN countries k ON k.code = c.country "
+                     "WHERE k.name = ? AND c.name LIKE ? || '%' ORDER BY c.rowid"),
+      {s.value(0), s.value(1).trimmed()});
   return {CountedList(rows, 1), {0, 1}};
 }
 
@@ -47,8 +47,8 @@ ModelAnswer Regions(DemoModel& model, const QStringList& s) {
 
 // Reply: every country (names, codes, dialling codes, currencies), then the active ones.
 ModelAnswer Countries(DemoModel& model, const QStringList&) {
-  const ModelRows all = model.Rows(QStringLiteral(
-      "SELECT name, code, dial, currency FROM countries ORDER BY position"));
+  const ModelRows all = model.Rows(
+      QStringLiteral("SELECT name, code, dial, currency FROM countries ORDER BY position"));
   const ModelRows active = model.Rows(
       QStringLiteral("SELECT name, code FROM countries WHERE active = 1 ORDER BY position"));
   return {CountedList(all, 4) + CountedList(active, 2), {}};

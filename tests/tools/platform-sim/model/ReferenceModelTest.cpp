@@ -7,26 +7,45 @@ namespace {
 TEST(ReferenceModel, EveryIdIsRead) {
   const EmptyReply none{0, QStringLiteral("0")};
   CheckIdsRead({
-      {QStringLiteral("COUNTRY_CITIES"), {QStringLiteral("{id}"), QString()}, QStringLiteral("CM"),
-       QStringLiteral("GH"), none},
-      {QStringLiteral("COUNTRY_CITIES"), {QStringLiteral("CM"), QStringLiteral("{id}")},
-       QStringLiteral("Dou"), QStringLiteral("Ya"), none},
-      {QStringLiteral("COUNTRY_CITIES_ZR"), {QStringLiteral("{id}"), QStringLiteral("D")},
-       QStringLiteral("Cameroon"), QStringLiteral("Senegal"), none},
-      {QStringLiteral("COUNTRY_REGIONS"), {QStringLiteral("{id}"), QString()}, QStringLiteral("CM"),
-       QStringLiteral("GA"), none},
-      {QStringLiteral("COUNTRIES_ZR"), {QStringLiteral("1"), QStringLiteral("{id}")},
-       QStringLiteral("Ca"), QStringLiteral("Gh"), none},
+      {QStringLiteral("COUNTRY_CITIES"),
+       {QStringLiteral("{id}"), QString()},
+       QStringLiteral("CM"),
+       QStringLiteral("GH"),
+       none},
+      {QStringLiteral("COUNTRY_CITIES"),
+       {QStringLiteral("CM"), QStringLiteral("{id}")},
+       QStringLiteral("Dou"),
+       QStringLiteral("Ya"),
+       none},
+      {QStringLiteral("COUNTRY_CITIES_ZR"),
+       {QStringLiteral("{id}"), QStringLiteral("D")},
+       QStringLiteral("Cameroon"),
+       QStringLiteral("Senegal"),
+       none},
+      {QStringLiteral("COUNTRY_REGIONS"),
+       {QStringLiteral("{id}"), QString()},
+       QStringLiteral("CM"),
+       QStringLiteral("GA"),
+       none},
+      {QStringLiteral("COUNTRIES_ZR"),
+       {QStringLiteral("1"), QStringLiteral("{id}")},
+       QStringLiteral("Ca"),
+       QStringLiteral("Gh"),
+       none},
       // A Ghanaian account trades in its country's currency first; an unknown one in none.
-      {QStringLiteral("ZR_CURRNCIES"), {QStringLiteral("{id}"), QString()}, QStringLiteral("1001"),
-       QStringLiteral("5010"), none},
+      {QStringLiteral("ZR_CURRNCIES"),
+       {QStringLiteral("{id}"), QString()},
+       QStringLiteral("1001"),
+       QStringLiteral("5010"),
+       none},
   });
 }
 
 TEST(ReferenceModel, ListsCountTheirRowsAndTheCitySearchReadsItsStart) {
   DemoPlatform demo;
   const QStringList cities =
-      demo.Ask(QStringLiteral("COUNTRY_CITIES"), {QStringLiteral("CM"), QStringLiteral("dou")}).reply;
+      demo.Ask(QStringLiteral("COUNTRY_CITIES"), {QStringLiteral("CM"), QStringLiteral("dou")})
+          .reply;
   EXPECT_EQ(cities, (QStringList{QStringLiteral("2"), QStringLiteral("Douala`Doume`")}));
   const QStringList countries = demo.Ask(QStringLiteral("ZR_COUNTRIES"), {}).reply;
   EXPECT_EQ(countries.value(0).toInt(), Cells(countries.value(1)).size());
