@@ -32,7 +32,8 @@ std::vector<Request> WalkRequests() {
     const QJsonObject line = QJsonDocument::fromJson(file.readLine()).object();
     if (line.isEmpty()) continue;
     Request request{line.value(u"command").toString(), {}};
-    for (const QJsonValue& slot : line.value(u"slots").toArray()) request.slotList << slot.toString();
+    for (const QJsonValue& slot : line.value(u"slots").toArray())
+      request.slotList << slot.toString();
     requests.push_back(std::move(request));
   }
   return requests;

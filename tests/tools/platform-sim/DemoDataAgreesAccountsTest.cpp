@@ -9,19 +9,14 @@
 
 #include "tests/tools/platform-sim/DemoReplay.h"
 #include "tests/tools/platform-sim/DemoReplies.h"
+#include "tests/tools/platform-sim/DemoWalks.h"
 
 // Named apart from the other demo tests, which share a unity build with this one.
 namespace zr::test::agrees::accounts {
 namespace {
 
-// The account the demo signs in as, and its user.
-const QString kRootAccount = QStringLiteral("1001");
-const QString kRootUser = QStringLiteral("2001");
-
-struct Person {
-  QString account;
-  QString user;
-};
+const QString& kRootAccount = kDemoAccount;
+const QString& kRootUser = kDemoUser;
 
 // Column `column` of every page: the page asked in request slot `page` from
 // 1, the number of pages in reply slot `pages`.
@@ -37,57 +32,7 @@ QStringList AllPages(DemoPlatform& demo, const QString& command, QStringList slo
   return cells;
 }
 
-// user -> the account it belongs to, as its page says.
-QHash<QString, QString> AccountsOfUsers(const sim::CommandTable& demo) {
-  QHash<QString, QString> accountOf;
-  for (const QStringList& page : sim::DemoReplies(demo, QStringLiteral("GET_SOCIAL_PAGE_INFOS")))
-    accountOf.insert(page.value(21), page.value(6));
-  return accountOf;
-}
-
 // ---- the walks, replayed as each account ----------------------------------
-
-struct WalkStep {
-  RecordedRequest request;
-  Person signedIn;  // who sent it
-};
-
-// The walks' requests with who was signed in: the demo's account, another
-// one after the switch to it (its user in slot 9 of the sign-in), and the
-// demo's account again after signing out.
-std::vector<WalkStep> WalkSteps(const QHash<QString, QString>& accountOf) {
-  std::vector<WalkStep> steps;
-  Person now{kRootAccount, kRootUser};
-  for (RecordedRequest& request : WalkRequests()) {
-    if (request.command == u"USER_LOGIN" && Named(request.slotList.value(9)))
-      now = {accountOf.value(request.slotList.value(9)), request.slotList.value(9)};
-    if (request.command == u"QR_USER_LOGOUT") now = {kRootAccount, kRootUser};
-    steps.push_back({std::move(request), now});
-  }
-  return steps;
-}
-
-// Each step as `as` sends it: the account and user who sent it become `as`'s.
-QStringList SentAs(const WalkStep& step, const Person& as) {
-  QStringList slotList = step.request.slotList;
-  for (QString& slot : slotList)
-    if (slot == step.signedIn.account)
-      slot = as.account;
-    else if (slot == step.signedIn.user)
-      slot = as.user;
-  return slotList;
-}
-
-// The demo's account and every account it links to: those the client can switch to.
-std::vector<Person> SwitchableAccounts(DemoPlatform& demo) {
-  std::vector<Person> accounts{{kRootAccount, kRootUser}};
-  const QStringList links = Ask(demo, QStringLiteral("ACCOUNT_LINKS_LIST"),
-                                SlotsWith(11, {{0, kRootAccount}, {1, kRootUser}, {2, kRootUser}}));
-  const QStringList linked = Cells(links.value(2)), users = Cells(links.value(3));
-  for (qsizetype row = 0; row < linked.size(); ++row)
-    accounts.push_back({linked[row], users.value(row)});
-  return accounts;
-}
 
 struct Replayed {
   Person as;
@@ -426,7 +371,7 @@ class DemoDataAgreesAccounts : public ::testing::Test {
  protected:
   DemoPlatform demo_;
   const QHash<QString, Facts> known_ = References(demo_.Demo());
-  const QHash<QString, QString> accountOf_ = AccountsOfUsers(demo_.Demo());
+  const QHash<QString, QString> accountOf_ = AccountsOfUsers(demo_);
   const std::vector<WalkStep> steps_ = WalkSteps(accountOf_);
 };
 

@@ -11,9 +11,13 @@
 #include <vector>
 
 #include "tests/tools/platform-sim/DemoAsk.h"
+#include "tests/tools/platform-sim/DemoReplies.h"
 #include "tools/platform-sim/model/DemoModel.h"
 
 namespace zr::test::model {
+
+// The cells of a list column "a`b`c`".
+using agrees::Cells;
 
 // Request slots with "{id}" standing for the thing asked (and "{page}" for a page).
 inline QStringList Fill(QStringList slotList, const QString& id, int page = 1) {
@@ -22,13 +26,6 @@ inline QStringList Fill(QStringList slotList, const QString& id, int page = 1) {
     slot.replace(QStringLiteral("{page}"), QString::number(page));
   }
   return slotList;
-}
-
-// The cells of a list column "a`b`c`".
-inline QStringList Cells(const QString& slot) {
-  QStringList cells = slot.split(u'`');
-  if (!cells.isEmpty() && cells.last().isEmpty()) cells.removeLast();
-  return cells;
 }
 
 // A reply read for emptiness: slot `slot` holds `text` (a pattern of the whole slot).
