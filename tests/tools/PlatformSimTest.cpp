@@ -16,6 +16,8 @@
 #include "platform/http/HttpPost.h"
 #include "tests/tools/SimTestSupport.h"
 #include "tools/platform-sim/DemoDates.h"
+#include "tools/platform-sim/model/DemoModel.h"
+#include "tools/platform-sim/model/MoneyBooking.h"
 
 namespace zr::sim {
 namespace {
@@ -125,9 +127,9 @@ TEST(CommandRules, DemoDataTakesTheHintedFinancialCode) {
   const struct {
     const char* command;
     int slot;
-  } cases[] = {{"ACCOUNT_TRANSFER_FINAL", 24},   {"ACCOUNT_TRANSFER_NEW", 24},
-               {"ZR_CHECK_CODE_ACCESS", 3},      {"ACCOUNT_RECHARGE_ZR", 4},
-               {"ACCOUNT_APP_ACTIVATION_DO", 5}, {"ACCOUNT_ZR_SERVICES_ACTIVATE_REQUEST", 10}};
+  } cases[] = {{"ZR_CHECK_CODE_ACCESS", 3},
+               {"ACCOUNT_APP_ACTIVATION_DO", 5},
+               {"ACCOUNT_ZR_SERVICES_ACTIVATE_REQUEST", 10}};
   for (const auto& c : cases) {
     QStringList slotList(30);
     slotList[c.slot] = hinted;
@@ -135,6 +137,14 @@ TEST(CommandRules, DemoDataTakesTheHintedFinancialCode) {
     ASSERT_TRUE(reply) << c.command;
     EXPECT_EQ(reply->value(0), "OK") << c.command;
   }
+  // Transfers, withdrawals and recharges check it in the model: it is the
+  // demo users' code and the demo's recharge code.
+  const auto model = OpenDemoModel(ZR_SIM_DEMO_DATA, {});
+  ASSERT_TRUE(model);
+  EXPECT_GT(model->Count("SELECT COUNT(*) FROM users WHERE id = 2001 AND code_hash = ?",
+                         {SecretHash(hinted)}),
+            0);
+  EXPECT_GT(model->Count("SELECT COUNT(*) FROM recharge_codes WHERE code = ?", {hinted}), 0);
 }
 
 // The market search reports the platform's processing time: the demo data

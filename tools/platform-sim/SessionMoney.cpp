@@ -1,4 +1,4 @@
-// Transfers, bill payments and recharges: checked, recorded and shown.
+// Bill payments and purchases: checked, recorded and shown.
 #include "tools/platform-sim/SessionMoney.h"
 
 #include <QDate>
@@ -6,16 +6,10 @@
 namespace zr::sim {
 namespace {
 
-const QString kTransfer = QStringLiteral("ACCOUNT_TRANSFER_FINAL");
-const QString kWithdraw = QStringLiteral("ACCOUNT_TRANSFER_NEW");
 const QString kBillPayment = QStringLiteral("ZR_BILL_PAYMENT_FINAL");
 const QString kDirectPayment = QStringLiteral("OPERATOR_BILL_DIRECT_PAYMENT");
-const QString kRecharge = QStringLiteral("ACCOUNT_RECHARGE_ZR");
 const QString kBalance = QStringLiteral("ACCOUNT_BALANCE");
-const QString kTransfers = QStringLiteral("ACCOUNT_TRANSFERS_LIST");
 const QString kBillPayments = QStringLiteral("ACCOUNT_BILLS_PAYMENTS_LIST");
-const QString kRecharges = QStringLiteral("ACCOUNT_RECHARGES");
-const QString kWithdraws = QStringLiteral("ACCOUNT_WITHDRAW");
 const QString kPurchases = QStringLiteral("ACCOUNT_PURCHASES_LIST");
 const QString kBillInfos = QStringLiteral("ACCOUNT_BILL_INFOS");
 const QString kCheckCode = QStringLiteral("ZR_CHECK_CODE_ACCESS");
@@ -31,9 +25,6 @@ const QString kInvalidSender = UnknownSenderText();
 const QString kInvalidReceiver =
     QStringLiteral("Invalid Account (Receiver or payer) does not exist.");
 
-// What a recharge code is worth: the demo has one code and no voucher table.
-constexpr double kVoucherValue = 5000;
-
 struct MoneyList {
   ColumnLayout layout;
   int blockSlot;       // the page asked for: -1 or 1 is the first
@@ -43,10 +34,7 @@ struct MoneyList {
 
 const QHash<QString, MoneyList>& Lists() {
   static const QHash<QString, MoneyList> lists{
-      {kTransfers, {{0, {1, 2, 3, 4, 5, 6, 8}, 11}, 10, 10, 3}},
-      {kRecharges, {{0, {1, 2, 3, 4, 5, 7, 8, 9, 11, 12, 13, 14, 15}, 16}, 10, 10, 3}},
       {kBillPayments, {{0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, 18}, 12, 15, 9}},
-      {kWithdraws, {{0, {1, 2, 3, 4, 5, 6}, 11}, 10, 10, 3}},
       {kPurchases, {{0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, 20}, 12, 19, 4}},
   };
   return lists;
@@ -118,15 +106,11 @@ MoneyBook::MoneyBook(const CommandTable& demo) {
 }
 
 void MoneyBook::Register(SessionHandlers& handlers) {
-  handlers.insert(kTransfer, Bound(this, &MoneyBook::Transfer));
-  handlers.insert(kWithdraw, Bound(this, &MoneyBook::Withdraw));
   handlers.insert(kBillPayment, Bound(this, &MoneyBook::BillPayment));
   handlers.insert(kBillInfos, Bound(this, &MoneyBook::BillInfos));
   handlers.insert(kBillSearch, Bound(this, &MoneyBook::BillSearch));
   handlers.insert(kDirectPayment, Bound(this, &MoneyBook::DirectPayment));
-  handlers.insert(kRecharge, Bound(this, &MoneyBook::Recharge));
-  handlers.insert(kBalance, Bound(this, &MoneyBook::Balance));
-  for (const QString& list : Lists().keys())
+  for (const QString& list : {kBillPayments, kPurchases})
     handlers.insert(list, [this, list](const QStringList& s, const DemoAnswer& demo) {
       return ListPage(list, s, demo);
     });
@@ -172,55 +156,6 @@ MoneyBook::Answer MoneyBook::Spend(const QString& account, double amount, const 
 void MoneyBook::Record(const QString& command, const QString& account, Row row) {
   auto& rows = rows_[command][account];
   rows.insert(rows.begin(), std::move(row));
-}
-
-MoneyBook::Answer MoneyBook::Transfer(const QStringList& s, const DemoAnswer& demo) {
-  const QString rule = QStringLiteral("session:transfer");
-  const auto amount = ReadAmount(s.value(4));
-  if (!amount || *amount <= 0) return Refusal(rule, kInvalidAmount);
-  const QString account = s.value(0);
-  if (!accounts_.contains(account)) return Refusal(rule, kInvalidSender);
-  if (!accounts_.contains(s.value(7)) || s.value(7) == account)
-    return Refusal(rule, kInvalidReceiver);
-  // The demo's rules judge the financial code.
-  const QStringList decided = demo(kTransfer, s).value_or(QStringList());
-  if (decided.value(0) != u"OK") return SessionAnswer{decided, rule};
-  const QString currency = s.value(5);
-  if (auto refused = Covered(account, *amount, currency, demo, rule)) return refused;
-  moved_[account][currency] -= *amount;
-  Record(kTransfers, account,
-         {{1, s.value(3)},
-          {2, AmountText(*amount)},
-          {3, currency},
-          {4, s.value(2)},
-          {5, NowText()},
-          {6, QStringLiteral("0")},
-          {8, creditTypeNames_.value(s.value(27))}});
-  return SessionAnswer{decided, rule};
-}
-
-// A cash withdrawal (15 slots) takes from the customer's account in slot 0; an
-// operator withdrawal (32 slots) from the signed-in account, the operator in slot 7.
-MoneyBook::Answer MoneyBook::Withdraw(const QStringList& s, const DemoAnswer& demo) {
-  const QString rule = QStringLiteral("session:withdraw");
-  const auto amount = ReadAmount(s.value(4));
-  if (!amount || *amount <= 0) return Refusal(rule, kInvalidAmount);
-  const QString account = s.value(0);
-  const bool cash = s.size() < 32;
-  if (!accounts_.contains(account)) return Refusal(rule, cash ? kInvalidReceiver : kInvalidSender);
-  const QStringList decided = demo(kWithdraw, s).value_or(QStringList());
-  if (decided.value(0) != u"OK") return SessionAnswer{decided, rule};
-  const QString currency = s.value(5);
-  if (auto refused = Covered(account, *amount, currency, demo, rule)) return refused;
-  moved_[account][currency] -= *amount;
-  Record(kWithdraws, cash ? s.value(7) : account,
-         {{1, s.value(1)},
-          {2, AmountText(*amount)},
-          {3, currency},
-          {4, NowText()},
-          {5, cash ? QStringLiteral("Cash") : s.value(3)},
-          {6, cash ? s.value(2) : s.value(25)}});
-  return SessionAnswer{decided, rule};
 }
 
 // The bill window sends no code (its code field is hidden): the signed-in
@@ -345,53 +280,6 @@ MoneyBook::Answer MoneyBook::DirectPayment(const QStringList& s, const DemoAnswe
           {13, issuer},
           {14, reference}});
   return SessionAnswer{decided, rule};
-}
-
-MoneyBook::Answer MoneyBook::Recharge(const QStringList& s, const DemoAnswer& demo) {
-  const QString rule = QStringLiteral("session:recharge");
-  const QString account = s.value(0);
-  if (!accounts_.contains(account)) return Refusal(rule, kInvalidReceiver);
-  const bool byPhone = s.value(8) == u"1";
-  const auto amount = byPhone ? ReadAmount(s.value(7)) : std::optional<double>(kVoucherValue);
-  if (!amount || *amount <= 0) return Refusal(rule, kInvalidAmount);
-  const QStringList decided = demo(kRecharge, s).value_or(QStringList());
-  if (decided.value(0) != u"OK") return SessionAnswer{decided, rule};
-  const QString currency = HomeCurrency(account, demo);
-  moved_[account][currency] += *amount;
-  Record(kRecharges, account,
-         // Slot 4 holds the payer's code: never shown.
-         {{1, byPhone ? s.value(3) : QStringLiteral("Recharge code")},
-          {2, AmountText(*amount)},
-          {3, currency},
-          {4, NowText()},
-          {5, byPhone ? s.value(9) : QStringLiteral("0")},
-          {7, creditTypeNames_.value(s.value(11))},
-          {8, QString::number(nextReference_++)},
-          {9, QStringLiteral("0")},
-          {11, QStringLiteral("0")},
-          {12, byPhone ? QStringLiteral("Phone recharge") : QStringLiteral("Recharge code")},
-          {14, QStringLiteral("1")}});
-  return SessionAnswer{decided, rule};
-}
-
-MoneyBook::Answer MoneyBook::Balance(const QStringList& s, const DemoAnswer& demo) {
-  const auto moved = moved_.constFind(s.value(0));
-  if (moved == moved_.cend()) return std::nullopt;
-  QStringList reply = demo(kBalance, s).value_or(EmptyPage(kBalanceLayout));
-  QHash<QString, double> left = *moved;
-  // A balance asked in one currency shows that one only.
-  if (!s.value(1).isEmpty()) left = {{s.value(1), left.value(s.value(1))}};
-  EditRows(reply, kBalanceLayout, [&left](Row& row) {
-    const auto it = left.find(row.value(1));
-    if (it == left.end()) return;
-    row[2] = AmountText(row.value(2).toDouble() + *it);
-    left.erase(it);  // a currency held under several credit types moves once
-  });
-  std::vector<Row> added;
-  for (auto it = left.cbegin(); it != left.cend(); ++it)
-    added.push_back({{1, it.key()}, {2, AmountText(*it)}});
-  if (!added.empty()) PrependRows(reply, kBalanceLayout, added);
-  return SessionAnswer{reply, QStringLiteral("session:balance")};
 }
 
 MoneyBook::Answer MoneyBook::ListPage(const QString& command, const QStringList& s,

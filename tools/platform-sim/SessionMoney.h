@@ -34,14 +34,10 @@ class MoneyBook final {
   void Record(const QString& command, const QString& account, Row row);
 
  private:
-  Answer Transfer(const QStringList& s, const DemoAnswer& demo);
-  Answer Withdraw(const QStringList& s, const DemoAnswer& demo);
   Answer BillPayment(const QStringList& s, const DemoAnswer& demo);
   Answer BillInfos(const QStringList& s, const DemoAnswer& demo);
   Answer BillSearch(const QStringList& s, const DemoAnswer& demo);
   Answer DirectPayment(const QStringList& s, const DemoAnswer& demo);
-  Answer Recharge(const QStringList& s, const DemoAnswer& demo);
-  Answer Balance(const QStringList& s, const DemoAnswer& demo);
   Answer ListPage(const QString& command, const QStringList& s, const DemoAnswer& demo);
 
   // The account's balance in `currency`: the demo's figure and what moved since.

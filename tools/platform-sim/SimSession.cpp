@@ -85,6 +85,17 @@ QHash<QString, QString> HolderNames(const CommandTable& demo) {
   return names;
 }
 
+DemoAnswer ModelFirst(const CommandTable& demo, DemoModel* model) {
+  return [&demo, model](const QString& asked, const QStringList& askedSlots) {
+    if (model)
+      if (const auto known = AllModelCommands().constFind(asked);
+          known != AllModelCommands().cend())
+        return std::optional<QStringList>(known->answer(*model, askedSlots).reply);
+    const auto found = demo.constFind(asked);
+    return found == demo.cend() ? std::nullopt : FindReply(*found, askedSlots);
+  };
+}
+
 std::optional<FoundReply> AnswerRequest(const CommandTable& demo, SimSession* session,
                                         const QString& command, const QStringList& slotList,
                                         DemoModel* model) {
@@ -94,10 +105,7 @@ std::optional<FoundReply> AnswerRequest(const CommandTable& demo, SimSession* se
       ModelAnswer answer = known->answer(*model, slotList);
       return FoundReply{std::move(answer.reply), QStringLiteral("model:") + command, answer.keys};
     }
-  const DemoAnswer rules = [&demo](const QString& asked, const QStringList& askedSlots) {
-    const auto found = demo.constFind(asked);
-    return found == demo.cend() ? std::nullopt : FindReply(*found, askedSlots);
-  };
+  const DemoAnswer rules = ModelFirst(demo, model);
   if (session)
     if (auto answer = session->Answer(command, slotList, rules))
       return FoundReply{answer->reply, answer->rule, answer->keys};

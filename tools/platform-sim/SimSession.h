@@ -95,6 +95,10 @@ class SimSession final {
   std::unique_ptr<SignIn> signIn_;
 };
 
+// The answers a session asks for while it decides: the model's for the
+// commands it knows (a balance, a bill), else the demo's rules.
+DemoAnswer ModelFirst(const CommandTable& demo, DemoModel* model);
+
 // What the platform answers: the session's answer when it has one, else the
 // first rule that holds.
 // The model, when given, answers the commands it knows before both.

@@ -7,6 +7,7 @@ const ModelCommands& AllModelCommands() {
   static const ModelCommands commands = [] {
     ModelCommands all;
     RegisterAccountCommands(all);
+    RegisterMoneyCommands(all);
     return all;
   }();
   return commands;

@@ -34,5 +34,6 @@ const ModelCommands& AllModelCommands();
 
 // The families, each in its own file.
 void RegisterAccountCommands(ModelCommands& commands);
+void RegisterMoneyCommands(ModelCommands& commands);
 
 }  // namespace zr::sim
