@@ -16,6 +16,7 @@
 #include "platform/http/HttpPost.h"
 #include "tests/tools/SimTestSupport.h"
 #include "tools/platform-sim/DemoDates.h"
+#include "tools/platform-sim/SimSession.h"
 #include "tools/platform-sim/model/DemoModel.h"
 #include "tools/platform-sim/model/MoneyBooking.h"
 
@@ -114,8 +115,15 @@ TEST(CommandRules, DemoDataLoads) {
   QString error;
   const auto table = LoadCommandTable(ZR_SIM_DEMO_DATA, &error);
   ASSERT_TRUE(table) << qPrintable(error);
-  EXPECT_EQ(FindReply(table->value("USER_LOGIN"), {"demo", "demo-pass"})->at(0), "OK");
-  EXPECT_EQ(FindReply(table->value("USER_LOGIN"), {"demo", "wrong"})->at(0), "NO");
+  // Its model signs the demo's user in with the demo's password only.
+  const auto model = OpenDemoModel(ZR_SIM_DEMO_DATA, {}, &error);
+  ASSERT_TRUE(model) << qPrintable(error);
+  const auto signIn = [&](const QString& password) {
+    return AnswerRequest(*table, nullptr, "USER_LOGIN", {"demo", password}, model.get())
+        ->reply.value(0);
+  };
+  EXPECT_EQ(signIn("demo-pass"), "OK");
+  EXPECT_EQ(signIn("wrong"), "NO");
 }
 
 // The demo platform takes the financial code that the client's prompts hint
@@ -240,7 +248,7 @@ TEST(PlatformSimProgram, AnswersTheClientAndLogsTheRequest) {
   EXPECT_EQ(line.value("command").toString(), "USER_LOGIN");
   EXPECT_EQ(line.value("slots").toArray().toVariantList(),
             QVariantList({"demo", "demo-pass", "", "33"}));
-  EXPECT_TRUE(line.value("rule").toString().startsWith("USER_LOGIN["))
+  EXPECT_EQ(line.value("rule").toString(), "model:USER_LOGIN")
       << qPrintable(line.value("rule").toString());
 }
 

@@ -61,7 +61,7 @@ class SimSessionTest : public ::testing::Test {
   std::vector<QStringList> Snapshot() {
     return {Ask("ACCOUNT_TRANSFERS_LIST", Make(22, {{0, "1001"}, {10, "-1"}})),
             Ask("ACCOUNT_RECHARGES", Make(32, {{0, "1001"}, {10, "-1"}})),
-            Ask("ACCOUNT_BILLS_PAYMENTS_LIST", Make(16, {{0, "1001"}, {12, "-1"}})),
+            Ask("ACCOUNT_BILLS_PAYMENTS_LIST", Make(16, {{0, "1001"}, {12, "-1"}, {13, "100"}})),
             Ask("ACCOUNT_WITHDRAW", Make(22, {{0, "1001"}, {10, "-1"}})),
             Ask("ACCOUNT_PURCHASES_LIST", Make(15, {{0, "1001"}, {12, "-1"}})),
             Ask("ACCOUNT_BILL_INFOS", Make(3, {{0, "5000000001"}})),
@@ -142,14 +142,6 @@ TEST_F(SimSessionTest, RefusedInputsGetThePlatformsAnswerAndNothingIsRecorded) {
        "ACCOUNT_TRANSFER_SPONSORING_FINAL",
        Make(32, {{0, "1001"}, {4, "90"}, {5, "EUR"}}),
        {"NO", "Insufficient balance for 90 EUR"}},
-      {"new user with no login",
-       "ACCOUNT_NEW_USER",
-       Make(5, {{0, "  "}, {1, "secret"}, {2, "1001"}}),
-       {"NO", "The login is required."}},
-      {"user saved with no login",
-       "ACCOUNT_USER_UPDATE",
-       Make(58, {{46, ""}, {48, "1001"}}),
-       {"NO", "The login is required."}},
       {"bill already paid",
        "ZR_BILL_PAYMENT_FINAL",
        Make(32, {{0, "1001"}, {1, "7"}, {2, "100"}}),
@@ -173,12 +165,15 @@ TEST_F(SimSessionTest, AcceptedMoneyShowsInItsListAndTheBalance) {
     int column;
     QString cell;
   } cases[] = {
+      // Bills are the model's: their lists are asked on one page of 100 rows.
       {"bill payment", "ZR_BILL_PAYMENT_FINAL",
-       Make(32, {{0, "1001"}, {1, "5000000001"}, {2, "500.5"}, {5, "95273"}, {7, "XAF"}}),
-       "ACCOUNT_BILLS_PAYMENTS_LIST", Make(16, {{0, "1001"}, {12, "1"}}), 14, "5000000001"},
+       Make(32,
+            {{0, "1001"}, {1, "5000000001"}, {2, "500.5"}, {4, "2001"}, {5, "95273"}, {7, "XAF"}}),
+       "ACCOUNT_BILLS_PAYMENTS_LIST", Make(16, {{0, "1001"}, {12, "1"}, {13, "100"}}), 14,
+       "5000000001"},
       {"direct payment", "OPERATOR_BILL_DIRECT_PAYMENT",
-       Make(22, {{0, "1001"}, {2, "Ali"}, {5, "1999.5"}}), "ACCOUNT_BILLS_PAYMENTS_LIST",
-       Make(16, {{0, "1001"}, {12, "-1"}}), 1, "Ali"},
+       Make(22, {{0, "1001"}, {2, "Ali"}, {4, "INV-99"}, {5, "1999.5"}, {12, "ENEO-1"}}),
+       "ACCOUNT_BILLS_PAYMENTS_LIST", Make(16, {{0, "1001"}, {12, "-1"}, {13, "100"}}), 1, "Ali"},
       // The basket's Buy: two sacks of rice.
       {"basket purchase", "ZR_PRODUCT_PURCHASE",
        Make(12, {{0, "1001"}, {1, "4003"}, {2, "2"}, {3, "19/12/2026"}}), "ACCOUNT_PURCHASES_LIST",
@@ -193,7 +188,8 @@ TEST_F(SimSessionTest, AcceptedMoneyShowsInItsListAndTheBalance) {
       // Bill details send no code.
       {"bill paid from its details", "ZR_BILL_PAYMENT_FINAL",
        Make(32, {{0, "1001"}, {1, "5000000020"}, {2, "9500"}, {3, "demo"}, {4, "2001"}}),
-       "ACCOUNT_BILLS_PAYMENTS_LIST", Make(16, {{0, "1001"}, {12, "-1"}}), 14, "5000000020"},
+       "ACCOUNT_BILLS_PAYMENTS_LIST", Make(16, {{0, "1001"}, {12, "-1"}, {13, "100"}}), 14,
+       "5000000020"},
   };
   for (const auto& c : cases) {
     const int rows = Ask(c.list, c.listSlots).value(0).toInt();
@@ -210,10 +206,12 @@ TEST_F(SimSessionTest, AcceptedMoneyShowsInItsListAndTheBalance) {
   EXPECT_EQ(
       Ask("ACCOUNT_BILLS_REFERENCE", Make(15, {{0, "INV-12"}, {9, "1"}, {12, "-1"}})).value(5),
       "0`");
-  EXPECT_EQ(Cell(Ask("ACCOUNT_BILLS_PAYMENTS_LIST", Make(16, {{0, "1001"}, {12, "-1"}})), 13),
-            "Camwater");
+  EXPECT_EQ(
+      Cell(Ask("ACCOUNT_BILLS_PAYMENTS_LIST", Make(16, {{0, "1001"}, {12, "-1"}, {13, "100"}})),
+           13),
+      "Camwater");
   // Direct payments each get a reference of their own.
-  const QStringList paid = Make(22, {{0, "1001"}, {5, "1"}});
+  const QStringList paid = Make(22, {{0, "1001"}, {5, "1"}, {12, "ENEO-1"}});
   EXPECT_NE(Ask("OPERATOR_BILL_DIRECT_PAYMENT", paid).value(2),
             Ask("OPERATOR_BILL_DIRECT_PAYMENT", paid).value(2));
 }
@@ -406,7 +404,7 @@ TEST_F(SimSessionTest, WhatTheUserChangedShowsInItsListsAndStaysAfterAReload) {
                                                    {10, "1"},
                                                    {12, "ENEO-1"}})}},
        {{"ACCOUNT_BILLS_PAYMENTS_LIST",
-         Make(16, {{0, "1001"}, {12, "-1"}}),
+         Make(16, {{0, "1001"}, {12, "-1"}, {13, "100"}}),
          {{3, "INV-13"}, {4, "100"}, {5, "14900"}, {13, "Eneo Power"}, {14, "5000000030"}}},
         {"ACCOUNT_BILLS_REFERENCE",
          Make(15, {{0, "INV-13"}, {9, "1"}, {12, "-1"}}),

@@ -11,11 +11,6 @@ namespace {
 // The lists filtered by date and the details that repeat their days.
 const QStringList& DatedCommands() {
   static const QStringList commands{"ACCOUNT_PURCHASES_LIST",
-                                    "ACCOUNT_BILLS_LIST",
-                                    "ACCOUNT_BILLS_PAYMENTS_LIST",
-                                    "ACCOUNT_BILLS_SETTLED_LIST",
-                                    "ACCOUNT_BILLS_REFERENCE",
-                                    "ACCOUNT_BILL_INFOS",
                                     "ACCOUNT_SALES_LIST",
                                     "GET_ACCOUNT_SALES_ALERTS_COUNT",
                                     "ACCOUNT_ADS_LIST",

@@ -14,7 +14,6 @@
 #include "tools/platform-sim/SessionPurchases.h"
 #include "tools/platform-sim/SessionRelations.h"
 #include "tools/platform-sim/SessionSearch.h"
-#include "tools/platform-sim/SessionSignIn.h"
 #include "tools/platform-sim/model/ModelCommands.h"
 
 namespace zr::sim {
@@ -37,8 +36,7 @@ SimSession::SimSession(const CommandTable& demo)
       notifications_(std::make_unique<Notifications>()),
       purchases_(std::make_unique<Purchases>(*money_, *basket_, HolderNames(demo))),
       actors_(std::make_unique<Actors>(Holders(demo))),
-      pictures_(std::make_unique<RecordPictures>()),
-      signIn_(std::make_unique<SignIn>(demo)) {
+      pictures_(std::make_unique<RecordPictures>()) {
   money_->Register(handlers_);
   basket_->Register(handlers_);
   publications_->Register(handlers_);
@@ -52,7 +50,6 @@ SimSession::SimSession(const CommandTable& demo)
   purchases_->Register(handlers_);
   actors_->Register(handlers_, watchers_);
   pictures_->Register(handlers_);
-  signIn_->Register(handlers_);
 }
 
 SimSession::~SimSession() = default;

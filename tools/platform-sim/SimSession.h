@@ -62,7 +62,6 @@ class Notifications;
 class Purchases;
 class Actors;
 class RecordPictures;
-class SignIn;
 
 class SimSession final {
  public:
@@ -92,7 +91,6 @@ class SimSession final {
   std::unique_ptr<Purchases> purchases_;
   std::unique_ptr<Actors> actors_;
   std::unique_ptr<RecordPictures> pictures_;
-  std::unique_ptr<SignIn> signIn_;
 };
 
 // The answers a session asks for while it decides: the model's for the

@@ -8,6 +8,8 @@ const ModelCommands& AllModelCommands() {
     ModelCommands all;
     RegisterAccountCommands(all);
     RegisterMoneyCommands(all);
+    RegisterUserCommands(all);
+    RegisterBillCommands(all);
     return all;
   }();
   return commands;

@@ -35,5 +35,7 @@ const ModelCommands& AllModelCommands();
 // The families, each in its own file.
 void RegisterAccountCommands(ModelCommands& commands);
 void RegisterMoneyCommands(ModelCommands& commands);
+void RegisterUserCommands(ModelCommands& commands);
+void RegisterBillCommands(ModelCommands& commands);
 
 }  // namespace zr::sim

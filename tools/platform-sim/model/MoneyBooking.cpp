@@ -66,7 +66,8 @@ Period PeriodOf(const QStringList& slotList, int fromSlot, int toSlot) {
 
 // The platform's default code is "00000" until the user sets one.
 std::optional<QStringList> CodeRefused(const DemoModel& model, qint64 user, const QString& code) {
-  if (code == u"00000") return QStringList{QStringLiteral("NO-DEFAULT-CODE"), QStringLiteral("No code yet.")};
+  if (code == u"00000")
+    return QStringList{QStringLiteral("NO-DEFAULT-CODE"), QStringLiteral("No code yet.")};
   const QVariant stored =
       model.Value(QStringLiteral("SELECT code_hash FROM users WHERE id = ?"), {user});
   if (stored.isNull() || stored.toString() != SecretHash(code))
@@ -77,11 +78,11 @@ std::optional<QStringList> CodeRefused(const DemoModel& model, qint64 user, cons
 ModelRows NumberedRows(const DemoModel& model, QString sql, const QVariantList& values) {
   static const QRegularExpression numbered(QStringLiteral("\\?(\\d+)"));
   QVariantList ordered;
-  for (auto it = numbered.globalMatch(sql); it.hasNext();)
-  {
+  for (auto it = numbered.globalMatch(sql); it.hasNext();) {
     QVariant value = values.value(it.next().captured(1).toInt() - 1);
     // An empty slot binds as text: a null one would compare as NULL.
-    if (value.typeId() == QMetaType::QString && value.toString().isNull()) value = QStringLiteral("");
+    if (value.typeId() == QMetaType::QString && value.toString().isNull())
+      value = QStringLiteral("");
     ordered << value;
   }
   sql.replace(numbered, QStringLiteral("?"));

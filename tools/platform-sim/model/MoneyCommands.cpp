@@ -34,8 +34,9 @@ QStringList ListReply(const ModelRows& found, int page, int size, int columns, i
 // The filters every money list shares: currency and period, as ?1 to ?3 of
 // the operations "o".
 QString Filters() {
-  return QStringLiteral(" AND (?1 = '' OR o.currency = ?1) AND (?2 = '' OR date(o.at) >= ?2) "
-                        "AND (?3 = '' OR date(o.at) <= ?3)");
+  return QStringLiteral(
+      " AND (?1 = '' OR o.currency = ?1) AND (?2 = '' OR date(o.at) >= ?2) "
+      "AND (?3 = '' OR date(o.at) <= ?3)");
 }
 
 QVariantList FilterValues(const QStringList& s) {
@@ -76,7 +77,8 @@ ModelAnswer Balance(DemoModel& model, const QStringList& s) {
 ModelAnswer TransfersList(DemoModel& model, const QStringList& s) {
   QVariantList values = FilterValues(s);
   values << s.value(0) << s.value(4).trimmed() << s.value(6).trimmed();
-  const ModelRows found = NumberedRows(model, 
+  const ModelRows found = NumberedRows(
+      model,
       QStringLiteral("SELECT COALESCE(ra.name, o.party), o.amount, o.currency, "
                      "COALESCE(u.login, ''), o.at, COALESCE(o.operator, ''), '', "
                      "COALESCE(ct.name, '') FROM money_operations o "
@@ -100,7 +102,8 @@ ModelAnswer TransferFinal(DemoModel& model, const QStringList& s) {
   const qint64 sender = s.value(0).toLongLong();
   const qint64 receiver = s.value(7).toLongLong();
   if (!AccountExists(model, sender)) return {Refused(kUnknownSender), keys};
-  if (!AccountExists(model, receiver) || receiver == sender) return {Refused(kUnknownReceiver), keys};
+  if (!AccountExists(model, receiver) || receiver == sender)
+    return {Refused(kUnknownReceiver), keys};
   const qint64 user = s.value(8).toLongLong();
   if (auto refused = CodeRefused(model, user, s.value(24))) return {*refused, keys};
   const QString currency = s.value(5).trimmed();
@@ -144,14 +147,16 @@ ModelAnswer TransferNew(DemoModel& model, const QStringList& s) {
   }
   if (!AccountExists(model, account)) return {Refused(kUnknownSender), keys};
   const qint64 op = s.value(7).toLongLong();
-  if (model.Count(QStringLiteral("SELECT COUNT(*) FROM financial_operators WHERE id = ?"), {op}) == 0)
+  if (model.Count(QStringLiteral("SELECT COUNT(*) FROM financial_operators WHERE id = ?"), {op}) ==
+      0)
     return {Refused(QStringLiteral("Unknown operator.")), keys};
   if (auto refused = CodeRefused(model, user, s.value(24))) return {*refused, keys};
   if (auto refused = Take(model, account, *amount, currency)) return {Refused(*refused), keys};
-  model.Exec(QStringLiteral("INSERT INTO money_operations (kind, account, user_id, party, amount, "
-                            "currency, operator, at, recipient) VALUES ('withdrawal', ?, ?, "
-                            "(SELECT name FROM accounts WHERE id = ?), ?, ?, ?, ?, ?)"),
-             {account, user, account, *amount, currency, op, model.Now(), NotNull(s.value(25).trimmed())});
+  model.Exec(
+      QStringLiteral("INSERT INTO money_operations (kind, account, user_id, party, amount, "
+                     "currency, operator, at, recipient) VALUES ('withdrawal', ?, ?, "
+                     "(SELECT name FROM accounts WHERE id = ?), ?, ?, ?, ?, ?)"),
+      {account, user, account, *amount, currency, op, model.Now(), NotNull(s.value(25).trimmed())});
   return {{QStringLiteral("OK"), QStringLiteral("Withdrawal sent.")}, keys};
 }
 
@@ -161,7 +166,8 @@ ModelAnswer TransferNew(DemoModel& model, const QStringList& s) {
 ModelAnswer WithdrawsList(DemoModel& model, const QStringList& s) {
   QVariantList values = FilterValues(s);
   values << s.value(0);
-  const ModelRows found = NumberedRows(model, 
+  const ModelRows found = NumberedRows(
+      model,
       QStringLiteral("SELECT o.party, o.amount, o.currency, o.at, COALESCE(f.name, 'Cash'), "
                      "o.recipient FROM money_operations o "
                      "LEFT JOIN financial_operators f ON f.id = o.operator "
@@ -179,7 +185,8 @@ ModelAnswer WithdrawsList(DemoModel& model, const QStringList& s) {
 ModelAnswer Recharges(DemoModel& model, const QStringList& s) {
   QVariantList values = FilterValues(s);
   values << s.value(0) << s.value(7).trimmed();
-  const ModelRows found = NumberedRows(model, 
+  const ModelRows found = NumberedRows(
+      model,
       QStringLiteral(
           "SELECT * FROM (SELECT CASE o.kind WHEN 'transfer' THEN sa.name ELSE o.party END AS "
           "party, o.amount, o.currency, o.at, COALESCE(o.operator, ''), '', COALESCE(ct.name, ''), "
@@ -218,7 +225,8 @@ ModelAnswer RechargeZr(DemoModel& model, const QStringList& s) {
     if (!amount || *amount <= 0) return {Refused(kInvalidAmount), keys};
     const bool terminal = s.value(9).trimmed().isEmpty();
     const ModelRows op = model.Rows(
-        terminal ? QStringLiteral("SELECT id, name FROM financial_operators WHERE lower(name) = lower(?)")
+        terminal ? QStringLiteral(
+                       "SELECT id, name FROM financial_operators WHERE lower(name) = lower(?)")
                  : QStringLiteral("SELECT id, name FROM financial_operators WHERE id = ?"),
         {terminal ? s.value(3).trimmed() : s.value(9).trimmed()});
     if (op.isEmpty()) return {Refused(QStringLiteral("Unknown operator.")), keys};
@@ -229,22 +237,26 @@ ModelAnswer RechargeZr(DemoModel& model, const QStringList& s) {
       if (auto refused = CodeRefused(model, user, s.value(4))) return {*refused, keys};
     }
     Give(model, account, *amount, currency);
-    model.Exec(QStringLiteral("INSERT INTO money_operations (kind, account, user_id, party, amount, "
-                              "currency, credit_type, operator, at, recipient, designation) "
-                              "VALUES ('recharge', ?, ?, ?, ?, ?, ?, ?, ?, ?, 'Phone recharge')"),
-               {account, OrNull(user), op[0][1], *amount, currency,
-                OrNull(CreditTypeOf(model, s.value(11))), op[0][0], model.Now(),
-                NotNull(terminal ? QString() : s.value(4).trimmed())});
+    model.Exec(
+        QStringLiteral("INSERT INTO money_operations (kind, account, user_id, party, amount, "
+                       "currency, credit_type, operator, at, recipient, designation) "
+                       "VALUES ('recharge', ?, ?, ?, ?, ?, ?, ?, ?, ?, 'Phone recharge')"),
+        {account, OrNull(user), op[0][1], *amount, currency,
+         OrNull(CreditTypeOf(model, s.value(11))), op[0][0], model.Now(),
+         NotNull(terminal ? QString() : s.value(4).trimmed())});
     return {{QStringLiteral("OK"), QStringLiteral("Account recharged.")}, keys};
   }
   const QString code = s.value(4).trimmed();
-  if (code == u"00000") return {{QStringLiteral("NO-DEFAULT-CODE"), QStringLiteral("No code yet.")}, keys};
+  if (code == u"00000")
+    return {{QStringLiteral("NO-DEFAULT-CODE"), QStringLiteral("No code yet.")}, keys};
   const ModelRows voucher = model.Rows(
       QStringLiteral("SELECT amount, used_by FROM recharge_codes WHERE code = ?"), {code});
   if (voucher.isEmpty()) return {Refused(QStringLiteral("Wrong code")), keys};
-  if (!voucher[0][1].isNull()) return {Refused(QStringLiteral("This code was already used.")), keys};
+  if (!voucher[0][1].isNull())
+    return {Refused(QStringLiteral("This code was already used.")), keys};
   const double amount = voucher[0][0].toDouble();
-  model.Exec(QStringLiteral("UPDATE recharge_codes SET used_by = ? WHERE code = ?"), {account, code});
+  model.Exec(QStringLiteral("UPDATE recharge_codes SET used_by = ? WHERE code = ?"),
+             {account, code});
   Give(model, account, amount, currency);
   model.Exec(QStringLiteral("INSERT INTO money_operations (kind, account, user_id, party, amount, "
                             "currency, at, designation) VALUES ('recharge', ?, ?, 'Recharge code', "
@@ -264,21 +276,103 @@ ModelAnswer RechargePlaceRequest(DemoModel& model, const QStringList& s) {
   if (model.Count(QStringLiteral("SELECT COUNT(*) FROM financial_operators WHERE id = ?"),
                   {s.value(5)}) == 0)
     return {Refused(QStringLiteral("Unknown operator.")), keys};
-  if (s.value(3).trimmed().isEmpty()) return {Refused(QStringLiteral("Invalid phone number.")), keys};
+  if (s.value(3).trimmed().isEmpty())
+    return {Refused(QStringLiteral("Invalid phone number.")), keys};
   return {{QStringLiteral("OK"), QStringLiteral("Recharge requested: confirm it on your phone.")},
           keys};
+}
+
+// Reply: the count, -, then id and name of each credit type.
+ModelAnswer CreditTypes(DemoModel& model, const QStringList&) {
+  const ModelRows rows =
+      model.Rows(QStringLiteral("SELECT id, name FROM credit_types ORDER BY id"));
+  return {QStringList{QString::number(rows.size()), QString()} + ListColumns(rows, 2), {}};
+}
+
+// Request: 2 a country ("" every one). Reply: the count, -, then id,
+// currency and name of each operator.
+ModelAnswer FinancialOperators(DemoModel& model, const QStringList& s) {
+  const ModelRows rows = NumberedRows(
+      model,
+      QStringLiteral("SELECT id, currency, name FROM financial_operators WHERE ?1 = '' OR "
+                     "lower(country) = lower(?1) ORDER BY id"),
+      {s.value(2).trimmed()});
+  return {QStringList{QString::number(rows.size()), QString()} + ListColumns(rows, 3), {2}};
+}
+
+// Request: 0 the account, 10 the page. Reply: the count, the pages, then
+// operator, identifier, off, -, -, id of each identifier.
+ModelAnswer OperatorIdentifiers(DemoModel& model, const QStringList& s) {
+  const ModelRows found = model.Rows(
+      QStringLiteral(
+          "SELECT f.name, i.identifier, i.disabled, '', '', i.id FROM operator_identifiers "
+          "i JOIN financial_operators f ON f.id = i.operator WHERE i.account = ? ORDER BY i.id"),
+      {s.value(0)});
+  constexpr int kIdentifiersPage = 20;
+  const ModelRows page = PageOf(found, PageAsked(s.value(10)), kIdentifiersPage);
+  return {QStringList{QString::number(page.size()),
+                      QString::number(PageCount(found.size(), kIdentifiersPage))} +
+              ListColumns(page, 6),
+          {0, 10}};
+}
+
+// Request: 0 the account, 2 an operator: a new identifier to fill in.
+ModelAnswer AddOperator(DemoModel& model, const QStringList& s) {
+  const QVector<int> keys{0, 2};
+  if (!AccountExists(model, s.value(0).toLongLong())) return {Refused(kUnknownSender), keys};
+  if (model.Count(QStringLiteral("SELECT COUNT(*) FROM financial_operators WHERE id = ?"),
+                  {s.value(2)}) == 0)
+    return {Refused(QStringLiteral("Unknown operator.")), keys};
+  model.Exec(QStringLiteral("INSERT INTO operator_identifiers (account, operator) VALUES (?, ?)"),
+             {s.value(0), s.value(2)});
+  return {{QStringLiteral("OK"), QStringLiteral("Operator added")}, keys};
+}
+
+// Request: 0 the identifier's id, 1 the identifier, 2 "1" when off.
+ModelAnswer SaveIdentifier(DemoModel& model, const QStringList& s) {
+  const QVector<int> keys{0, 1, 2};
+  if (model.Count(QStringLiteral("SELECT COUNT(*) FROM operator_identifiers WHERE id = ?"),
+                  {s.value(0)}) == 0)
+    return {Refused(QStringLiteral("Identifier not found.")), keys};
+  if (s.value(1).trimmed().isEmpty())
+    return {Refused(QStringLiteral("The identifier is required.")), keys};
+  model.Exec(
+      QStringLiteral("UPDATE operator_identifiers SET identifier = ?, disabled = ? WHERE id = ?"),
+      {s.value(1).trimmed(), s.value(2) == u"1" ? 1 : 0, s.value(0)});
+  return {{QStringLiteral("OK"), QStringLiteral("Identifier saved")}, keys};
+}
+
+// Request: 0 the identifier's id.
+ModelAnswer RemoveIdentifier(DemoModel& model, const QStringList& s) {
+  if (model.Count(QStringLiteral("SELECT COUNT(*) FROM operator_identifiers WHERE id = ?"),
+                  {s.value(0)}) == 0)
+    return {Refused(QStringLiteral("Identifier not found.")), {0}};
+  model.Exec(QStringLiteral("DELETE FROM operator_identifiers WHERE id = ?"), {s.value(0)});
+  return {{QStringLiteral("OK"), QStringLiteral("Identifier removed")}, {0}};
 }
 
 }  // namespace
 
 void RegisterMoneyCommands(ModelCommands& commands) {
   commands.insert(QStringLiteral("ACCOUNT_BALANCE"), {Balance, {0, 1}});
-  commands.insert(QStringLiteral("ACCOUNT_TRANSFERS_LIST"), {TransfersList, {0, 1, 2, 3, 4, 6, 10}});
-  commands.insert(QStringLiteral("ACCOUNT_TRANSFER_FINAL"), {TransferFinal, {0, 4, 5, 7, 8, 24, 27}});
-  commands.insert(QStringLiteral("ACCOUNT_TRANSFER_NEW"), {TransferNew, {0, 4, 5, 7, 8, 11, 24, 25}});
+  commands.insert(QStringLiteral("ACCOUNT_TRANSFERS_LIST"),
+                  {TransfersList, {0, 1, 2, 3, 4, 6, 10}});
+  commands.insert(QStringLiteral("ACCOUNT_TRANSFER_FINAL"),
+                  {TransferFinal, {0, 4, 5, 7, 8, 24, 27}});
+  commands.insert(QStringLiteral("ACCOUNT_TRANSFER_NEW"),
+                  {TransferNew, {0, 4, 5, 7, 8, 11, 24, 25}});
   commands.insert(QStringLiteral("ACCOUNT_WITHDRAW"), {WithdrawsList, {0, 1, 2, 3, 10}});
   commands.insert(QStringLiteral("ACCOUNT_RECHARGES"), {Recharges, {0, 1, 2, 3, 7, 8, 10}});
   commands.insert(QStringLiteral("ACCOUNT_RECHARGE_ZR"), {RechargeZr, {0, 2, 3, 4, 7, 8, 9, 11}});
+  commands.insert(QStringLiteral("ACCOUNT_LOAD_CREDITS_TYPES"), {CreditTypes, {}});
+  commands.insert(QStringLiteral("ACCOUNT_LOAD_OPERATORS_IDENTIFIERS"),
+                  {OperatorIdentifiers, {0, 10}});
+  commands.insert(QStringLiteral("ACCOUNT_ADD_FINANCIALS_OPERATORS"), {AddOperator, {0, 2}});
+  commands.insert(QStringLiteral("ACCOUNT_SAVE_FINANCIALS_OPERATORS_IDENTIFIER"),
+                  {SaveIdentifier, {0, 1, 2}});
+  commands.insert(QStringLiteral("ACCOUNT_REMOVE_FINANCIALS_OPERATORS_IDENTIFIER"),
+                  {RemoveIdentifier, {0}});
+  commands.insert(QStringLiteral("ACCOUNT_LOAD_FINANCIALS_OPERATORS"), {FinancialOperators, {2}});
   commands.insert(QStringLiteral("ACCOUNT_RECHARGE_PLACE_REQUEST"),
                   {RechargePlaceRequest, {0, 2, 3, 5}});
 }

@@ -16,6 +16,16 @@ CREATE TABLE financial_operators (
   country TEXT NOT NULL DEFAULT ''
 );
 
+-- The account's own identifiers at the operators it uses (a wallet number,
+-- a phone), each switched off or on; an operator may hold several.
+CREATE TABLE operator_identifiers (
+  id INTEGER PRIMARY KEY,
+  account INTEGER NOT NULL REFERENCES accounts(id),
+  operator INTEGER NOT NULL REFERENCES financial_operators(id),
+  identifier TEXT NOT NULL DEFAULT '',
+  disabled INTEGER NOT NULL DEFAULT 0
+);
+
 -- What an account holds per currency. Every money operation changes it in
 -- the same write, so it always equals the opening amount plus the operations.
 CREATE TABLE balances (
@@ -28,7 +38,8 @@ CREATE TABLE balances (
 );
 
 -- Every movement of money, each with its one time. `account` is the account
--- whose list shows it; `party` the other side as the list names it, with its
+-- whose list shows it; `party` the other side as the list names it (a bill
+-- payment's payer), with its
 -- account when it is one of the platform's (a bill paid by a payer off the
 -- platform has no `account`). A transfer takes from `account`
 -- and gives to `party_account`; a recharge gives to `account`; a withdrawal,
@@ -109,19 +120,19 @@ ALTER TABLE users ADD COLUMN password_hash TEXT;
 ALTER TABLE users ADD COLUMN code_hash TEXT;
 ALTER TABLE users ADD COLUMN given_names TEXT NOT NULL DEFAULT '';
 ALTER TABLE users ADD COLUMN surnames TEXT NOT NULL DEFAULT '';
-ALTER TABLE users ADD COLUMN birth DATE;
+ALTER TABLE users ADD COLUMN birth TEXT;  -- an ISO day that stays as written
 ALTER TABLE users ADD COLUMN birth_place TEXT NOT NULL DEFAULT '';
 ALTER TABLE users ADD COLUMN email TEXT NOT NULL DEFAULT '';
 ALTER TABLE users ADD COLUMN id_document TEXT NOT NULL DEFAULT '';
 ALTER TABLE users ADD COLUMN id_number TEXT NOT NULL DEFAULT '';
-ALTER TABLE users ADD COLUMN id_expiry DATE;
+ALTER TABLE users ADD COLUMN id_expiry TEXT;  -- an ISO day that stays as written
 ALTER TABLE users ADD COLUMN travel_document TEXT NOT NULL DEFAULT '';
 ALTER TABLE users ADD COLUMN travel_number TEXT NOT NULL DEFAULT '';
-ALTER TABLE users ADD COLUMN travel_expiry DATE;
+ALTER TABLE users ADD COLUMN travel_expiry TEXT;  -- an ISO day that stays as written
 ALTER TABLE users ADD COLUMN card TEXT NOT NULL DEFAULT '';
 ALTER TABLE users ADD COLUMN fingerprints TEXT NOT NULL DEFAULT '';  -- five templates joined by ','
 ALTER TABLE users ADD COLUMN flags TEXT NOT NULL DEFAULT '';
-ALTER TABLE users ADD COLUMN access_expiry DATE;
+ALTER TABLE users ADD COLUMN access_expiry TEXT;  -- an ISO day that stays as written
 ALTER TABLE users ADD COLUMN sms_phone TEXT NOT NULL DEFAULT '';
 ALTER TABLE users ADD COLUMN reset_password INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE users ADD COLUMN certified INTEGER NOT NULL DEFAULT 0;
@@ -129,6 +140,16 @@ ALTER TABLE users ADD COLUMN gender INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE users ADD COLUMN marital INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE users ADD COLUMN tel_code TEXT NOT NULL DEFAULT '';
 ALTER TABLE users ADD COLUMN created DATETIME;
+ALTER TABLE users ADD COLUMN removed INTEGER NOT NULL DEFAULT 0;  -- deleted, kept for the operations it made
 
 -- The account's own privileges and alerts, in the same slot order as a user's.
 ALTER TABLE accounts ADD COLUMN flags TEXT NOT NULL DEFAULT '';
+-- What a sign-in tells of the account: its kind, sector, whether it is
+-- certified, and the albums its pictures go to (0: none yet).
+ALTER TABLE accounts ADD COLUMN kind INTEGER NOT NULL DEFAULT 1;
+ALTER TABLE accounts ADD COLUMN sector INTEGER NOT NULL DEFAULT 3;
+ALTER TABLE accounts ADD COLUMN certified INTEGER NOT NULL DEFAULT 1;
+ALTER TABLE accounts ADD COLUMN profiles_album INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE accounts ADD COLUMN activities_album INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE accounts ADD COLUMN users_album INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE accounts ADD COLUMN products_album INTEGER NOT NULL DEFAULT 0;

@@ -12,6 +12,11 @@ INSERT INTO financial_operators (id, name, currency, country) VALUES
   (71, 'ZR Wallet', 'XAF', 'Cameroon'),
   (72, 'Mobile Money', 'XAF', 'Cameroon');
 
+-- Demo Shop's identifiers at both operators; the mobile money one is off.
+INSERT INTO operator_identifiers (id, account, operator, identifier, disabled) VALUES
+  (77, 1001, 71, 'CM-55', 0),
+  (78, 1001, 72, '677-01', 1);
+
 -- What the accounts hold now; later operations move these amounts.
 INSERT INTO balances (account, currency, amount, credit_type, operator) VALUES
   (1001, 'XAF', 125000, NULL, NULL),
@@ -74,8 +79,8 @@ INSERT INTO bills (id, issuer_account, issuer_operator, payer, payer_name, contr
 -- Bill payments: Demo Shop paid two electricity bills; its customers paid
 -- one bill whole and another in part (2,000 of INV-23 is still due).
 INSERT INTO money_operations (id, kind, account, user_id, party, party_account, amount, currency, at, bill, reference, external_reference) VALUES
-  (401, 'bill_payment', 1001, 2001, 'Eneo Power', NULL, 11800, 'XAF', '2024-03-15 08:00:00', 5000000002, '', ''),
-  (402, 'bill_payment', 1001, 2001, 'Eneo Power', NULL, 8700, 'XAF', '2026-12-10 10:00:00', 5000000025, '', ''),
+  (401, 'bill_payment', 1001, 2001, 'Demo Shop', NULL, 11800, 'XAF', '2024-03-15 08:00:00', 5000000002, '', ''),
+  (402, 'bill_payment', 1001, 2001, 'Demo Shop', NULL, 8700, 'XAF', '2026-12-10 10:00:00', 5000000025, '', ''),
   (403, 'bill_payment', NULL, NULL, 'Kofi Market', NULL, 8000, 'XAF', '2024-03-14 09:00:00', 7, 'PAY-7', 'EXT-7'),
   (404, 'bill_payment', NULL, NULL, 'Ali Shop', NULL, 4000, 'XAF', '2026-12-10 15:00:00', 21, 'PAY-21', 'EXT-21');
 
@@ -89,11 +94,13 @@ INSERT INTO users (id, account, name, country, city, picture) VALUES
 
 UPDATE users SET code_hash = 'cfc8c4dedeedf5a97a321fd1f926aedc2f4a19955c546461dd6ff842b2a3a914';
 
+-- The root user's switches are the sign-in's: it may publish bills and
+-- exchange, and gets every sign-in alert (its details used to say otherwise).
 UPDATE users SET login = 'demo', password_hash = '02ccf27105554b9a7fc512ba9f40b863ff974c35487512a7ea8b0e661f831b12',
   given_names = 'Jean', surnames = 'Mballa', birth = '1985-05-12', birth_place = 'Douala', email = 'demo@demo-shop.cm',
   id_document = 'National ID Card', id_number = 'CM1985123', id_expiry = '2030-06-01',
   travel_document = 'Passport ID Card', travel_number = 'PA778812', travel_expiry = '2029-02-03',
-  flags = '0111110011100101000000000001', access_expiry = '2027-12-31', sms_phone = '677001122',
+  flags = '0111110111100111111111000101', access_expiry = '2027-12-31', sms_phone = '677001122',
   certified = 1, gender = 1, marital = 3, tel_code = '237', created = '2024-01-02 09:00:00'
   WHERE id = 2001;
 
@@ -108,9 +115,18 @@ UPDATE users SET login = 'awa', given_names = 'Awa', surnames = 'Ndiaye', birth 
 UPDATE users SET login = 'ali', given_names = 'Musa', surnames = 'Ali', created = '2024-01-10 09:00:00' WHERE id = 3001;
 UPDATE users SET login = 'sara', given_names = 'Sara', surnames = 'Nde', created = '2024-02-10 09:00:00' WHERE id = 3002;
 
--- The linked accounts' own users sign in by switching from Demo Shop.
-UPDATE users SET login = 'fresh.farm' WHERE id = 6010;
-UPDATE users SET login = 'city.bakery' WHERE id = 6020;
+-- The linked accounts' own users sign in by switching from Demo Shop, with
+-- the root user's switches.
+UPDATE users SET login = 'fresh.farm', email = 'farm@shop.example', sms_phone = '+237 6 99 00 11 22',
+  gender = 1, flags = (SELECT flags FROM users WHERE id = 2001) WHERE id = 6010;
+UPDATE users SET login = 'city.bakery', sms_phone = '+237 6 99 00 11 22',
+  gender = 1, flags = (SELECT flags FROM users WHERE id = 2001) WHERE id = 6020;
 
--- Demo Shop's own privileges and alerts.
-UPDATE accounts SET flags = '0011110011100111010000000001' WHERE id = 1001;
+-- The albums the signed-in accounts' pictures go to.
+UPDATE accounts SET profiles_album = 701, activities_album = 703, users_album = 704, products_album = 702 WHERE id = 1001;
+UPDATE accounts SET profiles_album = 811, activities_album = 811, users_album = 812, products_album = 813 WHERE id = 5010;
+
+-- Demo Shop's own privileges and alerts. The sign-in's account privileges
+-- and the settings window used to disagree on publishing bills, exchanges
+-- and five alerts: the sign-in's values are kept, once, for both.
+UPDATE accounts SET flags = '0011110111100111110111000101' WHERE id = 1001;
