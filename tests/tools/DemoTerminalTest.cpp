@@ -49,7 +49,8 @@ class DemoTerminalTest : public test::SimTest {
     return slotList;
   }
   static int RechargeRows() {
-    return Ask("ACCOUNT_RECHARGES", test::SlotsWith(32, {{0, "1001"}, {10, "-1"}}))
+    // Every income on one page: the list pages by the lines asked in slot 8.
+    return Ask("ACCOUNT_RECHARGES", test::SlotsWith(32, {{0, "1001"}, {8, "100"}, {10, "-1"}}))
         .value(0)
         .toInt();
   }
@@ -164,7 +165,7 @@ TEST_F(DemoTerminalTest, TheNewRechargeCodeRechargesTheAccount) {
   const auto recharges = RequestsOf("ACCOUNT_RECHARGE_ZR");
   ASSERT_EQ(recharges.size(), 2u);
   EXPECT_EQ(recharges[1].slotList[4], "***");  // the PIN is not logged
-  EXPECT_EQ(recharges[1].rule, "session:recharge");
+  EXPECT_EQ(recharges[1].rule, "model:ACCOUNT_RECHARGE_ZR");
   // The balance and the income list show it.
   EXPECT_EQ(XafBalance(), 130000);
 }

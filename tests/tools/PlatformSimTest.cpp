@@ -16,6 +16,9 @@
 #include "platform/http/HttpPost.h"
 #include "tests/tools/SimTestSupport.h"
 #include "tools/platform-sim/DemoDates.h"
+#include "tools/platform-sim/SimSession.h"
+#include "tools/platform-sim/model/DemoModel.h"
+#include "tools/platform-sim/model/MoneyBooking.h"
 
 namespace zr::sim {
 namespace {
@@ -112,8 +115,15 @@ TEST(CommandRules, DemoDataLoads) {
   QString error;
   const auto table = LoadCommandTable(ZR_SIM_DEMO_DATA, &error);
   ASSERT_TRUE(table) << qPrintable(error);
-  EXPECT_EQ(FindReply(table->value("USER_LOGIN"), {"demo", "demo-pass"})->at(0), "OK");
-  EXPECT_EQ(FindReply(table->value("USER_LOGIN"), {"demo", "wrong"})->at(0), "NO");
+  // Its model signs the demo's user in with the demo's password only.
+  const auto model = OpenDemoModel(ZR_SIM_DEMO_DATA, {}, &error);
+  ASSERT_TRUE(model) << qPrintable(error);
+  const auto signIn = [&](const QString& password) {
+    return AnswerRequest(*table, nullptr, "USER_LOGIN", {"demo", password}, model.get())
+        ->reply.value(0);
+  };
+  EXPECT_EQ(signIn("demo-pass"), "OK");
+  EXPECT_EQ(signIn("wrong"), "NO");
 }
 
 // The demo platform takes the financial code that the client's prompts hint
@@ -125,9 +135,9 @@ TEST(CommandRules, DemoDataTakesTheHintedFinancialCode) {
   const struct {
     const char* command;
     int slot;
-  } cases[] = {{"ACCOUNT_TRANSFER_FINAL", 24},   {"ACCOUNT_TRANSFER_NEW", 24},
-               {"ZR_CHECK_CODE_ACCESS", 3},      {"ACCOUNT_RECHARGE_ZR", 4},
-               {"ACCOUNT_APP_ACTIVATION_DO", 5}, {"ACCOUNT_ZR_SERVICES_ACTIVATE_REQUEST", 10}};
+  } cases[] = {{"ZR_CHECK_CODE_ACCESS", 3},
+               {"ACCOUNT_APP_ACTIVATION_DO", 5},
+               {"ACCOUNT_ZR_SERVICES_ACTIVATE_REQUEST", 10}};
   for (const auto& c : cases) {
     QStringList slotList(30);
     slotList[c.slot] = hinted;
@@ -135,6 +145,14 @@ TEST(CommandRules, DemoDataTakesTheHintedFinancialCode) {
     ASSERT_TRUE(reply) << c.command;
     EXPECT_EQ(reply->value(0), "OK") << c.command;
   }
+  // Transfers, withdrawals and recharges check it in the model: it is the
+  // demo users' code and the demo's recharge code.
+  const auto model = OpenDemoModel(ZR_SIM_DEMO_DATA, {});
+  ASSERT_TRUE(model);
+  EXPECT_GT(model->Count("SELECT COUNT(*) FROM users WHERE id = 2001 AND code_hash = ?",
+                         {SecretHash(hinted)}),
+            0);
+  EXPECT_GT(model->Count("SELECT COUNT(*) FROM recharge_codes WHERE code = ?", {hinted}), 0);
 }
 
 // The market search reports the platform's processing time: the demo data
@@ -230,7 +248,7 @@ TEST(PlatformSimProgram, AnswersTheClientAndLogsTheRequest) {
   EXPECT_EQ(line.value("command").toString(), "USER_LOGIN");
   EXPECT_EQ(line.value("slots").toArray().toVariantList(),
             QVariantList({"demo", "demo-pass", "", "33"}));
-  EXPECT_TRUE(line.value("rule").toString().startsWith("USER_LOGIN["))
+  EXPECT_EQ(line.value("rule").toString(), "model:USER_LOGIN")
       << qPrintable(line.value("rule").toString());
 }
 

@@ -40,13 +40,13 @@ class SimSessionTest : public ::testing::Test {
     ASSERT_TRUE(table) << qPrintable(error);
     demo_ = std::move(*table);
     session_ = std::make_unique<SimSession>(demo_);
+    model_ = OpenDemoModel(ZR_SIM_DEMO_DATA, {}, &error);
+    ASSERT_TRUE(model_) << qPrintable(error);
   }
 
+  // The session's answer, else the model's or the demo's.
   QStringList Ask(const QString& command, const QStringList& slotList) {
-    const DemoAnswer demo = [this](const QString& asked, const QStringList& askedSlots) {
-      const auto it = demo_.constFind(asked);
-      return it == demo_.cend() ? std::nullopt : FindReply(*it, askedSlots);
-    };
+    const DemoAnswer demo = ModelFirst(demo_, model_.get());
     if (auto answer = session_->Answer(command, slotList, demo)) {
       EXPECT_TRUE(answer->rule.startsWith("session:")) << command.toStdString();
       return answer->reply;
@@ -61,7 +61,7 @@ class SimSessionTest : public ::testing::Test {
   std::vector<QStringList> Snapshot() {
     return {Ask("ACCOUNT_TRANSFERS_LIST", Make(22, {{0, "1001"}, {10, "-1"}})),
             Ask("ACCOUNT_RECHARGES", Make(32, {{0, "1001"}, {10, "-1"}})),
-            Ask("ACCOUNT_BILLS_PAYMENTS_LIST", Make(16, {{0, "1001"}, {12, "-1"}})),
+            Ask("ACCOUNT_BILLS_PAYMENTS_LIST", Make(16, {{0, "1001"}, {12, "-1"}, {13, "100"}})),
             Ask("ACCOUNT_WITHDRAW", Make(22, {{0, "1001"}, {10, "-1"}})),
             Ask("ACCOUNT_PURCHASES_LIST", Make(15, {{0, "1001"}, {12, "-1"}})),
             Ask("ACCOUNT_BILL_INFOS", Make(3, {{0, "5000000001"}})),
@@ -75,6 +75,7 @@ class SimSessionTest : public ::testing::Test {
 
   CommandTable demo_;
   std::unique_ptr<SimSession> session_;
+  std::shared_ptr<DemoModel> model_;
 };
 
 TEST_F(SimSessionTest, RefusedInputsGetThePlatformsAnswerAndNothingIsRecorded) {
@@ -85,53 +86,6 @@ TEST_F(SimSessionTest, RefusedInputsGetThePlatformsAnswerAndNothingIsRecorded) {
     QStringList slotList;
     QStringList reply;
   } cases[] = {
-      {"negative amount",
-       "ACCOUNT_TRANSFER_FINAL",
-       TransferSlots("-500"),
-       {"NO", "Invalid Amount"}},
-      {"letters", "ACCOUNT_TRANSFER_FINAL", TransferSlots("abc"), {"NO", "Invalid Amount"}},
-      {"zero", "ACCOUNT_TRANSFER_FINAL", TransferSlots("0.00"), {"NO", "Invalid Amount"}},
-      {"decimal comma", "ACCOUNT_TRANSFER_FINAL", TransferSlots("1,5"), {"NO", "Invalid Amount"}},
-      {"no account",
-       "ACCOUNT_TRANSFER_FINAL",
-       TransferSlots("500", "0"),
-       {"NO", "Invalid Account (Receiver or payer) does not exist."}},
-      {"empty account",
-       "ACCOUNT_TRANSFER_FINAL",
-       TransferSlots("500", ""),
-       {"NO", "Invalid Account (Receiver or payer) does not exist."}},
-      {"unknown account",
-       "ACCOUNT_TRANSFER_FINAL",
-       TransferSlots("500", "987654"),
-       {"NO", "Invalid Account (Receiver or payer) does not exist."}},
-      {"to itself",
-       "ACCOUNT_TRANSFER_FINAL",
-       TransferSlots("500", "1001"),
-       {"NO", "Invalid Account (Receiver or payer) does not exist."}},
-      {"wrong code",
-       "ACCOUNT_TRANSFER_FINAL",
-       TransferSlots("500", "1101", "11111"),
-       {"NO", "Wrong code"}},
-      {"no code yet",
-       "ACCOUNT_TRANSFER_FINAL",
-       TransferSlots("500", "1101", "00000"),
-       {"NO-DEFAULT-CODE", "No code yet."}},
-      {"over the balance",
-       "ACCOUNT_TRANSFER_FINAL",
-       TransferSlots("125000.01"),
-       {"NO", "Insufficient balance for 125000.01 XAF"}},
-      {"withdrawal letters",
-       "ACCOUNT_TRANSFER_NEW",
-       Make(32, {{0, "1001"}, {4, "12a"}, {5, "XAF"}, {24, "95273"}}),
-       {"NO", "Invalid Amount"}},
-      {"cash withdrawal of account 0",
-       "ACCOUNT_TRANSFER_NEW",
-       Make(15, {{0, "0"}, {4, "100"}, {5, "XAF"}, {11, "1"}}),
-       {"NO", "Invalid Account (Receiver or payer) does not exist."}},
-      {"withdrawal over the balance",
-       "ACCOUNT_TRANSFER_NEW",
-       Make(32, {{0, "1001"}, {4, "86"}, {5, "EUR"}, {24, "95273"}}),
-       {"NO", "Insufficient balance for 86 EUR"}},
       {"bill amount letters",
        "ZR_BILL_PAYMENT_FINAL",
        Make(32, {{0, "1001"}, {1, "5000000001"}, {2, "abc"}, {5, "95273"}}),
@@ -148,14 +102,6 @@ TEST_F(SimSessionTest, RefusedInputsGetThePlatformsAnswerAndNothingIsRecorded) {
        "OPERATOR_BILL_DIRECT_PAYMENT",
        Make(22, {{0, "1001"}, {5, "-1"}}),
        {"NO", "Invalid Amount"}},
-      {"recharge of account 0",
-       "ACCOUNT_RECHARGE_ZR",
-       Make(15, {{0, "0"}, {4, "95273"}, {8, "3"}}),
-       {"NO", "Invalid Account (Receiver or payer) does not exist."}},
-      {"recharge wrong code",
-       "ACCOUNT_RECHARGE_ZR",
-       Make(15, {{0, "1001"}, {4, "12"}, {8, "3"}}),
-       {"NO", "Wrong code"}},
       {"credit letters",
        "ACCOUNT_USSD_ACCESS_POINTS_BILLING_SAVE",
        Make(33, {{15, "abc"}, {18, "XAF"}, {20, "0"}, {23, "0"}}),
@@ -196,14 +142,6 @@ TEST_F(SimSessionTest, RefusedInputsGetThePlatformsAnswerAndNothingIsRecorded) {
        "ACCOUNT_TRANSFER_SPONSORING_FINAL",
        Make(32, {{0, "1001"}, {4, "90"}, {5, "EUR"}}),
        {"NO", "Insufficient balance for 90 EUR"}},
-      {"new user with no login",
-       "ACCOUNT_NEW_USER",
-       Make(5, {{0, "  "}, {1, "secret"}, {2, "1001"}}),
-       {"NO", "The login is required."}},
-      {"user saved with no login",
-       "ACCOUNT_USER_UPDATE",
-       Make(58, {{46, ""}, {48, "1001"}}),
-       {"NO", "The login is required."}},
       {"bill already paid",
        "ZR_BILL_PAYMENT_FINAL",
        Make(32, {{0, "1001"}, {1, "7"}, {2, "100"}}),
@@ -226,39 +164,32 @@ TEST_F(SimSessionTest, AcceptedMoneyShowsInItsListAndTheBalance) {
     QStringList listSlots;
     int column;
     QString cell;
-    QString xaf;  // the XAF balance afterwards
   } cases[] = {
-      {"transfer", "ACCOUNT_TRANSFER_FINAL", TransferSlots("2500"), "ACCOUNT_TRANSFERS_LIST",
-       Make(22, {{0, "1001"}, {10, "-1"}}), 1, "Ada Shop", "122500"},
+      // Bills are the model's: their lists are asked on one page of 100 rows.
       {"bill payment", "ZR_BILL_PAYMENT_FINAL",
-       Make(32, {{0, "1001"}, {1, "5000000001"}, {2, "500.5"}, {5, "95273"}, {7, "XAF"}}),
-       "ACCOUNT_BILLS_PAYMENTS_LIST", Make(16, {{0, "1001"}, {12, "1"}}), 14, "5000000001",
-       "121999.5"},
-      {"direct payment", "OPERATOR_BILL_DIRECT_PAYMENT",
-       Make(22, {{0, "1001"}, {2, "Ali"}, {5, "1999.5"}}), "ACCOUNT_BILLS_PAYMENTS_LIST",
-       Make(16, {{0, "1001"}, {12, "-1"}}), 1, "Ali", "120000"},
-      {"withdrawal", "ACCOUNT_TRANSFER_NEW",
        Make(32,
-            {{0, "1001"}, {1, "Demo Shop"}, {3, "MTN"}, {4, "1000"}, {5, "XAF"}, {24, "95273"}}),
-       "ACCOUNT_WITHDRAW", Make(22, {{0, "1001"}, {10, "-1"}}), 5, "MTN", "119000"},
-      {"recharge code", "ACCOUNT_RECHARGE_ZR", Make(15, {{0, "1001"}, {4, "95273"}, {8, "3"}}),
-       "ACCOUNT_RECHARGES", Make(32, {{0, "1001"}, {10, "-1"}}), 2, "5000", "124000"},
+            {{0, "1001"}, {1, "5000000001"}, {2, "500.5"}, {4, "2001"}, {5, "95273"}, {7, "XAF"}}),
+       "ACCOUNT_BILLS_PAYMENTS_LIST", Make(16, {{0, "1001"}, {12, "1"}, {13, "100"}}), 14,
+       "5000000001"},
+      {"direct payment", "OPERATOR_BILL_DIRECT_PAYMENT",
+       Make(22, {{0, "1001"}, {2, "Ali"}, {4, "INV-99"}, {5, "1999.5"}, {12, "ENEO-1"}}),
+       "ACCOUNT_BILLS_PAYMENTS_LIST", Make(16, {{0, "1001"}, {12, "-1"}, {13, "100"}}), 1, "Ali"},
       // The basket's Buy: two sacks of rice.
       {"basket purchase", "ZR_PRODUCT_PURCHASE",
        Make(12, {{0, "1001"}, {1, "4003"}, {2, "2"}, {3, "19/12/2026"}}), "ACCOUNT_PURCHASES_LIST",
-       Make(15, {{0, "1001"}, {12, "-1"}}), 3, "36000", "88000"},
+       Make(15, {{0, "1001"}, {12, "-1"}}), 3, "36000"},
       // Buy product: one can of palm oil and its delivery.
       {"purchase with delivery", "ZR_PRODUCT_PURCHASE",
        Make(32, {{0, "1001"}, {1, "4001"}, {2, "1"}, {3, "19/12/2026"}, {18, "500,5"}}),
-       "ACCOUNT_PURCHASES_LIST", Make(15, {{0, "1001"}, {12, "-1"}}), 1, "Palm oil 5 L", "80999.5"},
+       "ACCOUNT_PURCHASES_LIST", Make(15, {{0, "1001"}, {12, "-1"}}), 1, "Palm oil 5 L"},
       {"sponsoring", "ACCOUNT_TRANSFER_SPONSORING_FINAL",
        Make(32, {{0, "1001"}, {4, "999.5"}, {5, "XAF"}, {7, "5005"}, {15, "9508"}}),
-       "ACCOUNT_PURCHASES_LIST", Make(15, {{0, "1001"}, {12, "-1"}}), 1, "Sponsoring", "80000"},
+       "ACCOUNT_PURCHASES_LIST", Make(15, {{0, "1001"}, {12, "-1"}}), 1, "Sponsoring"},
       // Bill details send no code.
       {"bill paid from its details", "ZR_BILL_PAYMENT_FINAL",
        Make(32, {{0, "1001"}, {1, "5000000020"}, {2, "9500"}, {3, "demo"}, {4, "2001"}}),
-       "ACCOUNT_BILLS_PAYMENTS_LIST", Make(16, {{0, "1001"}, {12, "-1"}}), 14, "5000000020",
-       "70500"},
+       "ACCOUNT_BILLS_PAYMENTS_LIST", Make(16, {{0, "1001"}, {12, "-1"}, {13, "100"}}), 14,
+       "5000000020"},
   };
   for (const auto& c : cases) {
     const int rows = Ask(c.list, c.listSlots).value(0).toInt();
@@ -267,7 +198,6 @@ TEST_F(SimSessionTest, AcceptedMoneyShowsInItsListAndTheBalance) {
     const QStringList list = Ask(c.list, c.listSlots);
     EXPECT_EQ(list.value(0).toInt(), rows + 1) << c.what;
     EXPECT_EQ(Cell(list, c.column), c.cell) << c.what;
-    EXPECT_EQ(Cell(Ask("ACCOUNT_BALANCE", Make(2, {{0, "1001"}})), 2), c.xaf) << c.what;
   }
   // What was bought left the basket; a bill shows what is still due.
   EXPECT_EQ(Ask("ACCOUNT_PURCHASES_PENDING_LIST_COUNT", Make(1, {{0, "1001"}})).value(1), "0");
@@ -276,15 +206,12 @@ TEST_F(SimSessionTest, AcceptedMoneyShowsInItsListAndTheBalance) {
   EXPECT_EQ(
       Ask("ACCOUNT_BILLS_REFERENCE", Make(15, {{0, "INV-12"}, {9, "1"}, {12, "-1"}})).value(5),
       "0`");
-  EXPECT_EQ(Cell(Ask("ACCOUNT_BILLS_PAYMENTS_LIST", Make(16, {{0, "1001"}, {12, "-1"}})), 13),
-            "Camwater");
-  // Later pages and other currencies are the demo's.
-  for (const QStringList& asked :
-       {Make(22, {{0, "1001"}, {10, "2"}}), Make(22, {{0, "1001"}, {1, "EUR"}, {10, "-1"}})})
-    EXPECT_EQ(Ask("ACCOUNT_TRANSFERS_LIST", asked), Demo("ACCOUNT_TRANSFERS_LIST", asked));
-  EXPECT_EQ(Ask("ACCOUNT_BALANCE", Make(2, {{0, "1001"}, {1, "XAF"}})).value(0), "3");
+  EXPECT_EQ(
+      Cell(Ask("ACCOUNT_BILLS_PAYMENTS_LIST", Make(16, {{0, "1001"}, {12, "-1"}, {13, "100"}})),
+           13),
+      "Camwater");
   // Direct payments each get a reference of their own.
-  const QStringList paid = Make(22, {{0, "1001"}, {5, "1"}});
+  const QStringList paid = Make(22, {{0, "1001"}, {5, "1"}, {12, "ENEO-1"}});
   EXPECT_NE(Ask("OPERATOR_BILL_DIRECT_PAYMENT", paid).value(2),
             Ask("OPERATOR_BILL_DIRECT_PAYMENT", paid).value(2));
 }
@@ -477,7 +404,7 @@ TEST_F(SimSessionTest, WhatTheUserChangedShowsInItsListsAndStaysAfterAReload) {
                                                    {10, "1"},
                                                    {12, "ENEO-1"}})}},
        {{"ACCOUNT_BILLS_PAYMENTS_LIST",
-         Make(16, {{0, "1001"}, {12, "-1"}}),
+         Make(16, {{0, "1001"}, {12, "-1"}, {13, "100"}}),
          {{3, "INV-13"}, {4, "100"}, {5, "14900"}, {13, "Eneo Power"}, {14, "5000000030"}}},
         {"ACCOUNT_BILLS_REFERENCE",
          Make(15, {{0, "INV-13"}, {9, "1"}, {12, "-1"}}),
@@ -538,12 +465,9 @@ TEST_F(SimSessionTest, SavedDetailsLoadNextAndANewSessionStartsFromTheDemo) {
             "OK");
   EXPECT_EQ(Ask("ACCOUNT_BASIC_INFOS_ADDITIONNAL", Make(1, {{0, "1001"}})).value(0),
             "sales@demo.cm");
-  Ask("ACCOUNT_TRANSFER_FINAL", TransferSlots("100"));
   session_ = std::make_unique<SimSession>(demo_);
   EXPECT_EQ(Ask("ACCOUNT_BASIC_INFOS_ADDITIONNAL", Make(1, {{0, "1001"}})).value(0),
             "shop@demo.cm");
-  const QStringList transfers = Make(22, {{0, "1001"}, {10, "-1"}});
-  EXPECT_EQ(Ask("ACCOUNT_TRANSFERS_LIST", transfers), Demo("ACCOUNT_TRANSFERS_LIST", transfers));
 }
 
 TEST(SimSessionEmail, WhatThePlatformTakesAsAnAddress) {
@@ -554,10 +478,10 @@ TEST(SimSessionEmail, WhatThePlatformTakesAsAnAddress) {
     EXPECT_FALSE(EmailAccepted(bad)) << bad;
 }
 
-// Over the wire: the session answers once started, and the log names it.
+// Over the wire: the model answers, and the log names it.
 class SimSessionWireTest : public test::SimTest {};
 
-TEST_F(SimSessionWireTest, SessionAnswersCarryTheirRuleInTheRecord) {
+TEST_F(SimSessionWireTest, ModelAnswersCarryTheirRuleInTheRecord) {
   auto table = LoadCommandTable(ZR_SIM_DEMO_DATA);
   ASSERT_TRUE(table);
   Sim().SetCommands(std::move(*table));
@@ -569,14 +493,13 @@ TEST_F(SimSessionWireTest, SessionAnswersCarryTheirRuleInTheRecord) {
     request.WriteReadBuffer(slotList, 0, true, true);
     return slotList;
   };
-  // Before the session starts the demo's rule answers, as tests that set their own replies expect.
-  EXPECT_EQ(send(TransferSlots("-500")).value(0), "OK");
-  Sim().StartSession();
+  // The model answers a transfer and the log names it; a test's own reply comes first.
   EXPECT_EQ(send(TransferSlots("-500")), (QStringList{"NO", "Invalid Amount"}));
+  Sim().SetReply("ACCOUNT_TRANSFER_FINAL", {"OK", "Set by the test."});
+  EXPECT_EQ(send(TransferSlots("-500")).value(0), "OK");
   const auto seen = RequestsOf("ACCOUNT_TRANSFER_FINAL");
   ASSERT_EQ(seen.size(), 2u);
-  EXPECT_EQ(seen[0].rule, "ACCOUNT_TRANSFER_FINAL[0]");
-  EXPECT_EQ(seen[1].rule, "session:transfer");
+  EXPECT_EQ(seen[0].rule, "model:ACCOUNT_TRANSFER_FINAL");
 }
 
 }  // namespace

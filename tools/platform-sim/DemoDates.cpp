@@ -10,15 +10,7 @@ namespace {
 
 // The lists filtered by date and the details that repeat their days.
 const QStringList& DatedCommands() {
-  static const QStringList commands{"ACCOUNT_RECHARGES",
-                                    "ACCOUNT_TRANSFERS_LIST",
-                                    "ACCOUNT_PURCHASES_LIST",
-                                    "ACCOUNT_WITHDRAW",
-                                    "ACCOUNT_BILLS_LIST",
-                                    "ACCOUNT_BILLS_PAYMENTS_LIST",
-                                    "ACCOUNT_BILLS_SETTLED_LIST",
-                                    "ACCOUNT_BILLS_REFERENCE",
-                                    "ACCOUNT_BILL_INFOS",
+  static const QStringList commands{"ACCOUNT_PURCHASES_LIST",
                                     "ACCOUNT_SALES_LIST",
                                     "GET_ACCOUNT_SALES_ALERTS_COUNT",
                                     "ACCOUNT_ADS_LIST",

@@ -12,10 +12,6 @@ const QString kUpdateBasics = QStringLiteral("UPDATE_ACCOUNT_BASIC_INFOS");
 const QString kUpdateAdditional = QStringLiteral("UPDATE_ACCOUNT_BASIC_INFOS_ADDITIONNAL");
 const QString kLoadAdditional = QStringLiteral("ACCOUNT_BASIC_INFOS_ADDITIONNAL");
 const QString kSaveBilling = QStringLiteral("ACCOUNT_USSD_ACCESS_POINTS_BILLING_SAVE");
-const QString kNewUser = QStringLiteral("ACCOUNT_NEW_USER");
-const QString kUpdateUser = QStringLiteral("ACCOUNT_USER_UPDATE");
-const QString kNoLogin = QStringLiteral("The login is required.");
-constexpr int kUpdatedLoginSlot = 46;
 
 const QString kInvalidEmail = QStringLiteral("Invalid email address...");
 constexpr int kAdditionalFields = 7;
@@ -33,8 +29,6 @@ void AccountDetails::Register(SessionHandlers& handlers) {
   handlers.insert(kUpdateAdditional, Bound(this, &AccountDetails::UpdateAdditional));
   handlers.insert(kLoadAdditional, Bound(this, &AccountDetails::LoadAdditional));
   handlers.insert(kSaveBilling, Bound(this, &AccountDetails::SaveBilling));
-  handlers.insert(kNewUser, Bound(this, &AccountDetails::NewUser));
-  handlers.insert(kUpdateUser, Bound(this, &AccountDetails::UpdateUser));
 }
 
 AccountDetails::Answer AccountDetails::UpdateBasics(const QStringList& s, const DemoAnswer&) {
@@ -71,16 +65,6 @@ AccountDetails::Answer AccountDetails::SaveBilling(const QStringList& s, const D
                      QStringLiteral("Invalid %1: %2").arg(QLatin1String(credit.name), text));
   }
   return std::nullopt;
-}
-
-AccountDetails::Answer AccountDetails::NewUser(const QStringList& s, const DemoAnswer&) {
-  if (!s.value(0).trimmed().isEmpty()) return std::nullopt;
-  return Refusal(QStringLiteral("session:new-user"), kNoLogin);
-}
-
-AccountDetails::Answer AccountDetails::UpdateUser(const QStringList& s, const DemoAnswer&) {
-  if (!s.value(kUpdatedLoginSlot).trimmed().isEmpty()) return std::nullopt;
-  return Refusal(QStringLiteral("session:user-update"), kNoLogin);
 }
 
 }  // namespace zr::sim

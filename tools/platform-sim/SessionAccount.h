@@ -21,8 +21,6 @@ class AccountDetails final {
   Answer UpdateAdditional(const QStringList& s, const DemoAnswer& demo);
   Answer LoadAdditional(const QStringList& s, const DemoAnswer& demo);
   Answer SaveBilling(const QStringList& s, const DemoAnswer& demo);
-  Answer NewUser(const QStringList& s, const DemoAnswer& demo);
-  Answer UpdateUser(const QStringList& s, const DemoAnswer& demo);
 
   QHash<QString, QStringList> additional_;  // account -> the seven saved details
 };

@@ -34,39 +34,20 @@ class MoneyBook final {
   void Record(const QString& command, const QString& account, Row row);
 
  private:
-  Answer Transfer(const QStringList& s, const DemoAnswer& demo);
-  Answer Withdraw(const QStringList& s, const DemoAnswer& demo);
-  Answer BillPayment(const QStringList& s, const DemoAnswer& demo);
-  Answer BillInfos(const QStringList& s, const DemoAnswer& demo);
-  Answer BillSearch(const QStringList& s, const DemoAnswer& demo);
-  Answer DirectPayment(const QStringList& s, const DemoAnswer& demo);
-  Answer Recharge(const QStringList& s, const DemoAnswer& demo);
-  Answer Balance(const QStringList& s, const DemoAnswer& demo);
   Answer ListPage(const QString& command, const QStringList& s, const DemoAnswer& demo);
 
   // The account's balance in `currency`: the demo's figure and what moved since.
   double Available(const QString& account, const QString& currency, const DemoAnswer& demo) const;
-  // Refuses more than the bill still owes; none when it owes that much.
-  Answer Owed(const QStringList& bill, double amount, const QString& rule) const;
-  // The payment against a platform bill: its balance and the payer's list.
-  void BookBill(const QStringList& bill, const QString& account, double amount,
-                const QString& currency);
   // Refuses what the balance does not cover; none when it does.
   Answer Covered(const QString& account, double amount, const QString& currency,
                  const DemoAnswer& demo, const QString& rule) const;
 
   QSet<QString> accounts_;
-  QHash<QString, QString> creditTypeNames_;
   QHash<QString, QHash<QString, double>> moved_;  // account -> currency -> change
   QHash<QString, QHash<QString, std::vector<Row>>>
-      rows_;                          // list command -> account -> newest first
-  QHash<QString, double> billsPaid_;  // bill -> paid since the demo's balance
-  QHash<QString, QString> issuers_;   // bill -> the account that issued it
+      rows_;  // list command -> account -> newest first
   // list command -> the demo rule's rows and filter, which narrow the session's rows too
   QHash<QString, std::pair<ReplyRows, RowFilter>> listFilters_;
-  QHash<std::pair<QString, QString>, QString> billNumbers_;  // (issuer, number) -> bill
-  QHash<QString, QString> billOperators_;                    // operator code -> name
-  qint64 nextReference_ = 5000000100;
 };
 
 }  // namespace zr::sim

@@ -14,7 +14,6 @@
 #include "tools/platform-sim/SessionPurchases.h"
 #include "tools/platform-sim/SessionRelations.h"
 #include "tools/platform-sim/SessionSearch.h"
-#include "tools/platform-sim/SessionSignIn.h"
 #include "tools/platform-sim/model/ModelCommands.h"
 
 namespace zr::sim {
@@ -37,8 +36,7 @@ SimSession::SimSession(const CommandTable& demo)
       notifications_(std::make_unique<Notifications>()),
       purchases_(std::make_unique<Purchases>(*money_, *basket_, HolderNames(demo))),
       actors_(std::make_unique<Actors>(Holders(demo))),
-      pictures_(std::make_unique<RecordPictures>()),
-      signIn_(std::make_unique<SignIn>(demo)) {
+      pictures_(std::make_unique<RecordPictures>()) {
   money_->Register(handlers_);
   basket_->Register(handlers_);
   publications_->Register(handlers_);
@@ -52,7 +50,6 @@ SimSession::SimSession(const CommandTable& demo)
   purchases_->Register(handlers_);
   actors_->Register(handlers_, watchers_);
   pictures_->Register(handlers_);
-  signIn_->Register(handlers_);
 }
 
 SimSession::~SimSession() = default;
@@ -85,6 +82,17 @@ QHash<QString, QString> HolderNames(const CommandTable& demo) {
   return names;
 }
 
+DemoAnswer ModelFirst(const CommandTable& demo, DemoModel* model) {
+  return [&demo, model](const QString& asked, const QStringList& askedSlots) {
+    if (model)
+      if (const auto known = AllModelCommands().constFind(asked);
+          known != AllModelCommands().cend())
+        return std::optional<QStringList>(known->answer(*model, askedSlots).reply);
+    const auto found = demo.constFind(asked);
+    return found == demo.cend() ? std::nullopt : FindReply(*found, askedSlots);
+  };
+}
+
 std::optional<FoundReply> AnswerRequest(const CommandTable& demo, SimSession* session,
                                         const QString& command, const QStringList& slotList,
                                         DemoModel* model) {
@@ -94,10 +102,7 @@ std::optional<FoundReply> AnswerRequest(const CommandTable& demo, SimSession* se
       ModelAnswer answer = known->answer(*model, slotList);
       return FoundReply{std::move(answer.reply), QStringLiteral("model:") + command, answer.keys};
     }
-  const DemoAnswer rules = [&demo](const QString& asked, const QStringList& askedSlots) {
-    const auto found = demo.constFind(asked);
-    return found == demo.cend() ? std::nullopt : FindReply(*found, askedSlots);
-  };
+  const DemoAnswer rules = ModelFirst(demo, model);
   if (session)
     if (auto answer = session->Answer(command, slotList, rules))
       return FoundReply{answer->reply, answer->rule, answer->keys};

@@ -62,7 +62,6 @@ class Notifications;
 class Purchases;
 class Actors;
 class RecordPictures;
-class SignIn;
 
 class SimSession final {
  public:
@@ -92,8 +91,11 @@ class SimSession final {
   std::unique_ptr<Purchases> purchases_;
   std::unique_ptr<Actors> actors_;
   std::unique_ptr<RecordPictures> pictures_;
-  std::unique_ptr<SignIn> signIn_;
 };
+
+// The answers a session asks for while it decides: the model's for the
+// commands it knows (a balance, a bill), else the demo's rules.
+DemoAnswer ModelFirst(const CommandTable& demo, DemoModel* model);
 
 // What the platform answers: the session's answer when it has one, else the
 // first rule that holds.

@@ -56,14 +56,16 @@ QStringList NewerThan(const QString& latest, const QString& selfOnly) {
 QStringList Transfers(const QString& search, const QString& currency = "") {
   return SlotsWith(22, {{0, "1001"}, {1, currency}, {4, search}, {5, "1"}, {10, "-1"}});
 }
-const Ask kTransferToAdaShop{"ACCOUNT_TRANSFER_FINAL", SlotsWith(32, {{0, "1001"},
-                                                                      {2, "demo"},
-                                                                      {3, "Ada Shop"},
-                                                                      {4, "700"},
-                                                                      {5, "XAF"},
-                                                                      {7, "1101"},
-                                                                      {24, "95273"},
-                                                                      {27, "3"}})};
+// The receiver 1101 is Ama Owusu: the list names the account, not what was typed.
+const Ask kTransferToAmaOwusu{"ACCOUNT_TRANSFER_FINAL", SlotsWith(32, {{0, "1001"},
+                                                                       {2, "demo"},
+                                                                       {3, "Ama"},
+                                                                       {4, "700"},
+                                                                       {5, "XAF"},
+                                                                       {7, "1101"},
+                                                                       {8, "2001"},
+                                                                       {24, "95273"},
+                                                                       {27, "3"}})};
 // An activity's counters as the item asks them at first, and after a fan
 // toggle left its record at item 0 with the activity in slot 4.
 QStringList Counters(const QString& item, const QString& activity = "8013") {
@@ -143,25 +145,25 @@ const FollowCase kCases[] = {
      24,
      "1"},
     {"a transfer made is not found by another name",
-     {kTransferToAdaShop},
+     {kTransferToAmaOwusu},
      {"ACCOUNT_TRANSFERS_LIST", Transfers("Fatou")},
      1,
      "Fatou Diop`"},
     {"a transfer made is found by its receiver",
-     {kTransferToAdaShop},
-     {"ACCOUNT_TRANSFERS_LIST", Transfers("Ada")},
+     {kTransferToAmaOwusu},
+     {"ACCOUNT_TRANSFERS_LIST", Transfers("Owusu")},
      1,
-     "Ada Shop`Ada Fotso`"},
+     "Ama Owusu`"},
     {"transfers in a currency none was made in",
-     {kTransferToAdaShop},
+     {kTransferToAmaOwusu},
      {"ACCOUNT_TRANSFERS_LIST", Transfers("", "EUR")},
      0,
      "0"},
     {"transfers in the currency asked",
-     {kTransferToAdaShop},
-     {"ACCOUNT_TRANSFERS_LIST", Transfers("Ada", "XAF")},
+     {kTransferToAmaOwusu},
+     {"ACCOUNT_TRANSFERS_LIST", Transfers("A", "XAF")},
      1,
-     "Ada Shop`Ada Fotso`"},
+     "Ama Owusu`Ali Shop`Ada Fotso`"},
     {"an album's first page",
      {},
      {"ACCOUNT_IMAGE_ALBUMS_DETAILS", Album("-1")},

@@ -152,9 +152,13 @@ TEST_F(DemoWholeCommerce, SearchedAccountsTakeATransfer) {
     all << Cells(Reply("ACCOUNT_SEARCH", SlotsWith(5, {{0, "a"}, {1, QString::number(block)}})), 5);
   ASSERT_GT(all.size(), 6);
   for (const QString& account : all) {
-    const QStringList sent = Reply(
-        "ACCOUNT_TRANSFER_FINAL",
-        SlotsWith(32, {{0, "1001"}, {4, "1"}, {5, "XAF"}, {7, account}, {24, "95273"}, {27, "3"}}));
+    const QStringList sent = Reply("ACCOUNT_TRANSFER_FINAL", SlotsWith(32, {{0, "1001"},
+                                                                            {4, "1"},
+                                                                            {5, "XAF"},
+                                                                            {7, account},
+                                                                            {8, "2001"},
+                                                                            {24, "95273"},
+                                                                            {27, "3"}}));
     EXPECT_EQ(sent.value(0), "OK") << account.toStdString() << ": " << sent.value(1).toStdString();
   }
 }

@@ -47,20 +47,21 @@ TEST_F(PasswordWindowsTest, TheLoginChangeChecksTheRetypeThenSendsAndClosesOnOk)
   window.SelectTab(TPasswordTab::Login);
   window.show();
   auto& ui = window.Form();
-  Type(ui.EditOld, ui.EditNew, ui.EditNewRetype, "a1", "Bb1", "bb1");
+  // The demo user's own password: the platform checks it and takes a new one of 6 or more.
+  Type(ui.EditOld, ui.EditNew, ui.EditNewRetype, "demo-pass", "Bb1234", "bb1234");
   QTest::mouseClick(ui.BCreate, Qt::LeftButton);
   Settle();
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].Texts, (QStringList{"Inconherent new password typed...", "Alert"}));
   EXPECT_TRUE(RequestsOf(kChangePasswordCommand).empty());
 
-  ui.EditNewRetype->setText("Bb1");
+  ui.EditNewRetype->setText("Bb1234");
   QTest::mouseClick(ui.BCreate, Qt::LeftButton);
   ASSERT_TRUE(WaitUntil([&] { return !window.isVisible(); }));
   const auto sent = RequestsOf(kChangePasswordCommand);
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].slotList, (QStringList{"2001", "demo", "Demo Shop", "a1", "Bb1", "1001", "1",
-                                           "", "", "", "", ""}));
+  EXPECT_EQ(sent[0].slotList, (QStringList{"2001", "demo", "Demo Shop", "demo-pass", "Bb1234",
+                                           "1001", "1", "", "", "", "", ""}));
   EXPECT_EQ(ReInitialize(), 0);
   EXPECT_EQ(Messages().back().Texts, (QStringList{"OK", "Server response"}));
   // Nothing typed outlives the window.
@@ -170,7 +171,7 @@ TEST_F(PasswordWindowsTest, TheKeyboardAloneCancelsOrChangesOnce) {
     ASSERT_TRUE(K::Open(window));
     for (int i = 0; i < o.focusOrder.size(); ++i) {
       EXPECT_EQ(K::Focused(), o.focusOrder[i]) << o.focusOrder[0].toStdString() << " step " << i;
-      if (i < 3) K::Type(i == 0 ? "a1" : "Bb1");
+      if (i < 3) K::Type(i == 0 ? "demo-pass" : "Bb1234");
       if (i + 1 < o.focusOrder.size()) K::Press(Qt::Key_Tab);
     }
     K::Press(o.finalKey);
@@ -181,7 +182,7 @@ TEST_F(PasswordWindowsTest, TheKeyboardAloneCancelsOrChangesOnce) {
     EXPECT_EQ(RequestsOf(kChangePasswordCommand).size(), o.sentAfter);
   }
   EXPECT_EQ(RequestsOf(kChangePasswordCommand)[0].slotList.mid(3, 4),
-            (QStringList{"a1", "Bb1", "1001", "1"}));
+            (QStringList{"demo-pass", "Bb1234", "1001", "1"}));
 }
 
 // Opened over the settings, the password change and the code check stand

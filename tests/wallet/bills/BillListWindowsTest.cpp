@@ -69,8 +69,10 @@ TEST_F(BillListWindowsTest, ThePublishedListSendsTheExpiryOnlyWhileActive) {
   OpenPublished(window);
   ExpectSlots(RequestsOf(kBillsListCommand)[0].slotList, 15,
               {{0, "1001"}, {1, "XAF"}, {2, "740473"}, {3, "740493"}, {12, "-1"}});
-  EXPECT_EQ(window.Grid().Model().Cell(0, 3), "12,500.5");
-  EXPECT_EQ(window.Grid().Model().Cell(1, 12), "n/a");
+  // Newest first: Kofi Market's bill of 2 March, then Ali Shop's of 1 March.
+  EXPECT_EQ(window.Grid().Model().Cell(0, 3), "8,000.0");
+  EXPECT_EQ(window.Grid().Model().Cell(0, 12), "n/a");
+  EXPECT_EQ(window.Grid().Model().Cell(1, 12), "250");
   window.Form().CheckBoxActiveExpiry->setChecked(true);
   window.Form().EditExpiryEnd->setText("not a date");
   window.Form().BLoad->click();
@@ -90,7 +92,7 @@ TEST_F(BillListWindowsTest, TheEditorOpensNewOrTheChosenBillAndASaveReloads) {
   editor->Saved = false;
   window.Grid().SelectRow(0);
   window.Form().BOpen->click();
-  EXPECT_EQ(editor->Calls, (std::vector<qint64>{0, 8}));
+  EXPECT_EQ(editor->Calls, (std::vector<qint64>{0, 7}));
   QCoreApplication::processEvents();
   EXPECT_EQ(RequestsOf(kBillsListCommand).size(), 2u);
 }
@@ -117,8 +119,8 @@ TEST_F(BillListWindowsTest, DeletingAsksWithTheCustomerAndShowsTheAnswer) {
     ASSERT_TRUE(WaitUntil([&] { return !window.Busy(); }));
     ASSERT_TRUE(Loads(window, kBillsListCommand, before + c.loads));
     EXPECT_EQ(Dialogs().CallsOf("SelectAction").at(0).Texts.at(0),
-              "Do you confirm the delete of the bill of [Ali Shop]");
-    ExpectSlots(RequestsOf(kDeleteBillCommand).back().slotList, 5, {{0, "8"}});
+              "Do you confirm the delete of the bill of [Kofi Market]");
+    ExpectSlots(RequestsOf(kDeleteBillCommand).back().slotList, 5, {{0, "7"}});
     EXPECT_EQ(LastMessage(), c.message) << c.reply.join("|").toStdString();
   }
 }

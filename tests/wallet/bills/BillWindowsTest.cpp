@@ -66,7 +66,7 @@ TEST_F(BillWindowsTest, ABillAboveThirtyTwoBitsIsShownAndPaidWhole) {
   ExpectSlots(RequestsOf(kBillInfosCommand).back().slotList, 12, {{0, "5000000001"}});
   ExpectSlots(RequestsOf("ACCOUNT_LOAD_FINANCIALS_OPERATORS").back().slotList, 7,
               {{0, "1001"}, {1, "1"}});
-  EXPECT_EQ(window.Form().EditToPay->text(), "12500.50");
+  EXPECT_EQ(window.Form().EditToPay->text(), "12500.5");
   EXPECT_EQ(window.Form().EditBalance->text(), "12,500.5");
   EXPECT_EQ(window.Form().EditCustomerName->text(), "Ali Shop");
   EXPECT_TRUE(window.Form().CheckBoxPublished->isChecked());
@@ -159,14 +159,15 @@ TEST_F(BillWindowsTest, TheSearchSendsItsTextAndPagesAndClearsWithTheText) {
   ExpectSlots(RequestsOf(kBillsReferenceCommand).back().slotList, 15,
               {{0, "INV"}, {9, "1"}, {12, "-1"}});
   EXPECT_EQ(window.Grid().Model().Cell(0, 0), "Eneo Power");
-  EXPECT_EQ(window.Grid().Model().Cell(0, 4), "12,500.5");
-  EXPECT_EQ(window.Grid().Model().Cell(2, 13), "250.0");
+  // Newest first: December's electricity, then Demo Shop's own bills.
+  EXPECT_EQ(window.Grid().Model().Cell(0, 4), "15,000.0");
+  EXPECT_EQ(window.Grid().Model().Cell(2, 13), "0.0");
   core::windows::TFormButtons& pager = window.Grid().Pager();
   EXPECT_EQ(pager.DisplayText(), "1 / 3 Pages.");
 
   window.Grid().SelectRow(0);
   window.Form().BPayBill->click();
-  EXPECT_EQ(paid, QList<qint64>{5000000001});
+  EXPECT_EQ(paid, QList<qint64>{5000000030});
   ASSERT_TRUE(
       WaitUntil([&] { return !window.Busy() && RequestsOf(kBillsReferenceCommand).size() == 2; }));
 
@@ -236,7 +237,7 @@ TEST_F(BillPayDirectTest, TheFirstBillOperatorIsPaidWithItsColumns) {
                {9, "ENEO"},
                {10, "71"},
                {12, "ENEO-1"}});
-  EXPECT_EQ(window.BillID(), 5000000099);
+  EXPECT_GT(window.BillID(), 5000000030);  // a bill of its own, after the demo's
   EXPECT_FALSE(window.isVisible());
 }
 

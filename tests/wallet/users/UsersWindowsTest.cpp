@@ -4,10 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTest>
 #include <QTimer>
 
@@ -15,6 +11,8 @@
 #include "tests/apps/AppsSimFixture.h"
 #include "tests/support/apps/RecordingPhotoWindows.h"
 #include "tests/support/platform/devices/FakeFingerprintScanner.h"
+#include "tools/platform-sim/model/DemoModel.h"
+#include "tools/platform-sim/model/ModelCommands.h"
 #include "ui_AccountPrivAndAlerts.h"
 #include "ui_AccountUsersList.h"
 #include "ui_AccountsUsersForm.h"
@@ -48,19 +46,13 @@ void WhenModal(std::function<void(T&)> step) {
   timer->start();
 }
 
-// The demo data's reply to `command` for a request whose slot 0 is `first`.
+// The demo model's reply to `command` for a request whose slot 0 is `first`.
 QStringList DemoReply(const char* command, const QString& first) {
-  QFile file(ZR_SIM_DEMO_DATA);
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-  const QJsonArray rules =
-      QJsonDocument::fromJson(file.readAll())["commands"][QLatin1String(command)].toArray();
-  for (const QJsonValue& rule : rules)
-    if (rule["match"]["0"].toString() == first) {
-      QStringList reply;
-      for (const QJsonValue& slot : rule["reply"].toArray()) reply << slot.toString();
-      return reply;
-    }
-  return {};
+  const auto model = sim::OpenDemoModel(ZR_SIM_DEMO_DATA, {});
+  EXPECT_TRUE(model);
+  const auto known = sim::AllModelCommands().constFind(QLatin1String(command));
+  if (!model || known == sim::AllModelCommands().cend()) return {};
+  return known->answer(*model, {first, {}, {}, {}}).reply;
 }
 
 class UsersWindowsTest : public zr::test::AppsSimTest {
@@ -176,12 +168,14 @@ TEST_F(UsersWindowsTest, TheUsersListLoadsCreatesAndDeletes) {
   QTest::mouseClick(ui.BCreate, Qt::LeftButton);  // returns when the dialog closed
   EXPECT_EQ(LastSent(kNewUserCommand), (QStringList{"kofi", "pw", "1001", "", ""}));
   EXPECT_EQ(LastMessage(), (QStringList{"Created", "Server response"}));
-  EXPECT_EQ(list.NewUser().UserID(), 2003);
+  // The id is the one the platform gave the new user.
+  const QString created = QString::number(list.NewUser().UserID());
+  EXPECT_GT(list.NewUser().UserID(), 2002);
   EXPECT_TRUE(list.NewUser().Form().EditPassword->text().isEmpty());
   ASSERT_TRUE(WaitUntil([&] { return !list.Loading(); }));
   EXPECT_EQ(RequestsOf(kUsersListCommand).size(), loads + 1);
 
-  Sim().SetReply(kUsersListCommand, {"1", "kofi`", "``", "``", "``", "2003`"});
+  Sim().SetReply(kUsersListCommand, {"1", "kofi`", "``", "``", "``", created + "`"});
   list.ActionLoad();
   ASSERT_TRUE(WaitUntil([&] { return ui.StringGridList->rowCount() == 1; }));
   ui.StringGridList->selectRow(0);
@@ -190,7 +184,7 @@ TEST_F(UsersWindowsTest, TheUsersListLoadsCreatesAndDeletes) {
   ASSERT_TRUE(WaitUntil([&] { return !list.Deleting(); }));
   EXPECT_EQ(Dialogs().CallsOf("SelectAction").back().Texts.value(0),
             "Do you confirm the delete of [kofi]");
-  EXPECT_EQ(LastSent(kDeleteUserCommand), (QStringList{"2003", "kofi", "Demo Shop", "1001", ""}));
+  EXPECT_EQ(LastSent(kDeleteUserCommand), (QStringList{created, "kofi", "Demo Shop", "1001", ""}));
   EXPECT_EQ(LastMessage(), (QStringList{"User deleted.", "Server response"}));
 }
 

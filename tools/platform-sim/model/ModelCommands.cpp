@@ -8,6 +8,9 @@ const ModelCommands& AllModelCommands() {
     ModelCommands all;
     RegisterAccountCommands(all);
     RegisterReferenceCommands(all);
+    RegisterMoneyCommands(all);
+    RegisterUserCommands(all);
+    RegisterBillCommands(all);
     return all;
   }();
   return commands;

@@ -35,5 +35,8 @@ const ModelCommands& AllModelCommands();
 // The families, each in its own file.
 void RegisterAccountCommands(ModelCommands& commands);
 void RegisterReferenceCommands(ModelCommands& commands);
+void RegisterMoneyCommands(ModelCommands& commands);
+void RegisterUserCommands(ModelCommands& commands);
+void RegisterBillCommands(ModelCommands& commands);
 
 }  // namespace zr::sim
