@@ -136,7 +136,7 @@ const FollowCase kCases[] = {
      {},
      {"ACCOUNT_PRODUCTS_LIST", Products("", "2")},
      1,
-     "Phone credit 1000`"},
+     "Phone credit 1000`Rice 25 kg`"},
     {"a search finding one product has one page",
      {},
      {"ACCOUNT_PRODUCTS_LIST", Products("Plant")},

@@ -7,6 +7,8 @@ const ModelCommands& AllModelCommands() {
   static const ModelCommands commands = [] {
     ModelCommands all;
     RegisterAccountCommands(all);
+    RegisterCommerceCommands(all);
+    RegisterPublicationCommands(all);
     return all;
   }();
   return commands;
