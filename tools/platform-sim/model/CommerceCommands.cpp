@@ -18,7 +18,6 @@ int FieldReplySlot(int saveSlot) {
   return -1;
 }
 
-
 // Request: 0 the product, 1 the line it is bought from (its price and unit
 // then). Reply: the record, 46 slots; an unknown product is refused.
 ModelAnswer ProductInfos(DemoModel& model, const QStringList& s) {
@@ -41,10 +40,10 @@ ModelAnswer ProductInfos(DemoModel& model, const QStringList& s) {
   reply[23] = PlatformText(r[15]);
   for (const ModelRow& f : model.Rows(
            QStringLiteral("SELECT slot, value FROM product_fields WHERE product = ?"), {product}))
-    if (f[0].toInt() >= 0 && f[0].toInt() < kProductRecordSlots) reply[f[0].toInt()] = f[1].toString();
+    if (f[0].toInt() >= 0 && f[0].toInt() < kProductRecordSlots)
+      reply[f[0].toInt()] = f[1].toString();
   return {reply, {0, 1}};
 }
-
 
 // The save's fields (slots 1..44) into the product's row and fields.
 void WriteProduct(DemoModel& model, qint64 product, const QStringList& s, double price) {
@@ -54,12 +53,13 @@ void WriteProduct(DemoModel& model, qint64 product, const QStringList& s, double
                      "currency = ?, unit = ?, kind = ?, code = ?, stock_kept = ?, serials = ?, "
                      "description = ?, electronic = ?, physical = ?, weight = ? WHERE id = ?"),
       {s.value(1).trimmed(),
-       family.isEmpty() || family == QLatin1String("*") ? QVariant() : QVariant(family.toLongLong()),
+       family.isEmpty() || family == QLatin1String("*") ? QVariant()
+                                                        : QVariant(family.toLongLong()),
        Text(s.value(4)), price, s.value(6).isEmpty() ? QStringLiteral("XAF") : s.value(6),
        Text(s.value(7)), s.value(8).isEmpty() ? QStringLiteral("Physical") : s.value(8),
        Text(s.value(9)), OnOff(s.value(10)).toInt(), OnOff(s.value(11)).toInt(), Text(s.value(18)),
-       OnOff(s.value(20)).toInt(),
-       OnOff(s.value(21)).toInt(), s.value(22).isEmpty() ? QStringLiteral("0") : s.value(22), product});
+       OnOff(s.value(20)).toInt(), OnOff(s.value(21)).toInt(),
+       s.value(22).isEmpty() ? QStringLiteral("0") : s.value(22), product});
   for (int save = 12; save <= 44; ++save) {
     const int slot = FieldReplySlot(save);
     if (slot < 0) continue;
@@ -122,7 +122,8 @@ ModelAnswer DeleteProduct(DemoModel& model, const QStringList& s) {
                   {product}) == 0)
     return {Refused(QStringLiteral("Unknown product.")), {0}};
   model.Exec(QStringLiteral("UPDATE products SET status = 0 WHERE id = ?"), {product});
-  model.Exec(QStringLiteral("UPDATE publication_items SET status = 0 WHERE product = ?"), {product});
+  model.Exec(QStringLiteral("UPDATE publication_items SET status = 0 WHERE product = ?"),
+             {product});
   return {{QStringLiteral("OK"), QStringLiteral("The product was deleted.")}, {0}};
 }
 
@@ -153,7 +154,8 @@ ModelAnswer ProductsList(DemoModel& model, const QStringList& s) {
   exact(3, "p.family");
   exact(4, "p.category");
   if (!s.value(5).trimmed().isEmpty()) {
-    sql += QStringLiteral(" AND (instr(lower(p.name), lower(?)) > 0 OR instr(lower(p.code), lower(?)) > 0)");
+    sql += QStringLiteral(
+        " AND (instr(lower(p.name), lower(?)) > 0 OR instr(lower(p.code), lower(?)) > 0)");
     values << s.value(5).trimmed() << s.value(5).trimmed();
   }
   const ModelRows all = model.Rows(sql + QStringLiteral(" ORDER BY p.id"), values);
@@ -172,9 +174,10 @@ ModelAnswer Families(DemoModel& model, const QStringList& s) {
                      "ORDER BY id"),
       {s.value(2).trimmed()});
   const ModelRows used = model.Rows(
-      QStringLiteral("SELECT f.name, f.id FROM product_families f WHERE lower(f.name) LIKE lower(?) "
-                     "|| '%' AND f.id IN (SELECT family FROM products WHERE account = ? AND "
-                     "status = 1) ORDER BY f.id"),
+      QStringLiteral(
+          "SELECT f.name, f.id FROM product_families f WHERE lower(f.name) LIKE lower(?) "
+          "|| '%' AND f.id IN (SELECT family FROM products WHERE account = ? AND "
+          "status = 1) ORDER BY f.id"),
       {s.value(2).trimmed(), s.value(1).toLongLong()});
   return {QStringList{QString::number(all.size())} + ListColumns(all, 2) +
               QStringList{QString::number(used.size())} + ListColumns(used, 2),
@@ -204,12 +207,124 @@ ModelAnswer Categories(DemoModel& model, const QStringList& s) {
 // the text.
 ModelAnswer FamilyCategories(DemoModel& model, const QStringList& s) {
   const ModelRows rows = model.Rows(
-      QStringLiteral("SELECT name FROM (SELECT name, id AS rank FROM product_categories UNION "
-                     "SELECT p.category, 1000000 FROM products p JOIN product_families f ON "
-                     "f.id = p.family WHERE f.name = ? AND p.status = 1 AND p.category <> '') "
-                     "WHERE lower(name) LIKE lower(?) || '%' GROUP BY name ORDER BY MIN(rank), name"),
+      QStringLiteral(
+          "SELECT name FROM (SELECT name, id AS rank FROM product_categories UNION "
+          "SELECT p.category, 1000000 FROM products p JOIN product_families f ON "
+          "f.id = p.family WHERE f.name = ? AND p.status = 1 AND p.category <> '') "
+          "WHERE lower(name) LIKE lower(?) || '%' GROUP BY name ORDER BY MIN(rank), name"),
       {s.value(0).trimmed(), s.value(1).trimmed()});
   return {{QString::number(rows.size()), ListColumn(rows, 0)}, {0, 1}};
+}
+
+// Request: 0 account, 1 rows per page, 10 page. Reply: rows, "", the
+// account's products in all, then columns 3..30 (4 product, 6 account name,
+// 7 picture, 16 product name).
+ModelAnswer AccountProducts(DemoModel& model, const QStringList& s) {
+  const ModelRows all = model.Rows(
+      QStringLiteral("SELECT p.id, a.name, p.picture, p.name FROM products p JOIN accounts a ON "
+                     "a.id = p.account WHERE p.account = ? AND p.status = 1 ORDER BY p.id"),
+      {s.value(0).toLongLong()});
+  const int size = std::clamp(s.value(1).toInt(), 1, 100);
+  const ModelRows page = PageOf(all, std::max(1, s.value(10).toInt()), size);
+  if (all.isEmpty()) return {{QStringLiteral("0"), QString(), QStringLiteral("0")}, {0, 1, 10}};
+  ModelRows rows;
+  for (const ModelRow& r : page) {
+    ModelRow o(28);
+    o[1] = r[0], o[3] = r[1], o[4] = r[2], o[13] = r[3];
+    rows << o;
+  }
+  return {QStringList{QString::number(rows.size()), QString(), QString::number(all.size())} +
+              ListColumns(rows, 28),
+          {0, 1, 10}};
+}
+
+// Request: 0 how many, 2 the asking account. Reply: rows, then product,
+// picture, seller, publication, seller's name, product name, price: lines
+// other sellers offer now.
+ModelAnswer ProductsSelection(DemoModel& model, const QStringList& s) {
+  const ModelRows rows = model.Rows(
+      QStringLiteral("SELECT p.id, p.picture, b.account, b.id, a.name, p.name, i.price FROM "
+                     "publication_items i JOIN publications b ON b.id = i.publication JOIN "
+                     "products p ON p.id = i.product JOIN accounts a ON a.id = b.account WHERE "
+                     "b.account <> ? AND i.status = 1 AND i.disabled = 0 AND b.status = 1 AND "
+                     "b.disabled = 0 AND p.status = 1 ORDER BY i.id LIMIT ?"),
+      {s.value(2).toLongLong(), std::clamp(s.value(0).toInt(), 1, 50)});
+  return {QStringList{QString::number(rows.size())} + ListColumns(rows, 7), {0, 2}};
+}
+
+constexpr int kSerialsPageSize = 10;
+
+// Request: 0 account, 1 product, 2 "0" available / "1" sold, 10 page.
+// Reply: rows, references, numbers, expiries, ids, 5..8 empty, status, pages.
+ModelAnswer SerialNumbers(DemoModel& model, const QStringList& s) {
+  const QVector<int> keys{0, 1, 2, 10};
+  if (model.Count(QStringLiteral("SELECT COUNT(*) FROM products WHERE id = ? AND account = ? AND "
+                                 "status = 1"),
+                  {s.value(1).toLongLong(), s.value(0).toLongLong()}) == 0)
+    return {{QStringLiteral("0"), QString(), QString(), QString(), QString(), QString(), QString(),
+             QString(), QString(), QStringLiteral("This product is not one of yours."),
+             QStringLiteral("0")},
+            keys};
+  const ModelRows all = model.Rows(
+      QStringLiteral("SELECT reference, number, expires, id FROM serial_numbers WHERE product = ? "
+                     "AND status = 1 AND (item IS NULL) = ? ORDER BY id"),
+      {s.value(1).toLongLong(), s.value(2) == QLatin1String("1") ? 0 : 1});
+  const ModelRows page = PageOf(all, std::max(1, s.value(10).toInt()), kSerialsPageSize);
+  return {QStringList{QString::number(page.size())} + ListColumns(page, 4) +
+              QStringList{QString(), QString(), QString(), QString(), QStringLiteral("OK"),
+                          QString::number(PageCount(all.size(), kSerialsPageSize))},
+          keys};
+}
+
+QStringList Column(const QString& slot) {
+  QStringList cells = slot.split(QLatin1Char('`'));
+  if (!cells.isEmpty() && cells.last().isEmpty()) cells.removeLast();
+  return cells;
+}
+
+// Request: 0 product, 3..6 new (count, references, numbers, expiries),
+// 7..11 corrected (count, references, numbers, expiries, ids), 12..13
+// removed (count, ids). Reply: OK, text, the count of lines, the lines.
+ModelAnswer SaveSerialNumbers(DemoModel& model, const QStringList& s) {
+  const QVector<int> keys{0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+  const qint64 product = s.value(0).toLongLong();
+  if (model.Count(QStringLiteral("SELECT COUNT(*) FROM products WHERE id = ? AND status = 1"),
+                  {product}) == 0)
+    return {Refused(QStringLiteral("Unknown product.")), keys};
+  const QStringList refs = Column(s.value(4)), numbers = Column(s.value(5)),
+                    expiries = Column(s.value(6));
+  const QStringList fixRefs = Column(s.value(8)), fixNumbers = Column(s.value(9)),
+                    fixExpiries = Column(s.value(10)), fixIds = Column(s.value(11));
+  const QStringList removed = Column(s.value(13));
+  QStringList lines;
+  for (qsizetype i = 0; i < numbers.size(); ++i) {
+    if (numbers[i].trimmed().isEmpty()) {
+      lines << QStringLiteral("Line %1: no serial number.").arg(i + 1);
+      continue;
+    }
+    model.Exec(
+        QStringLiteral("INSERT INTO serial_numbers (product, reference, number, expires) "
+                       "VALUES (?, ?, ?, ?)"),
+        {product, Text(refs.value(i)), numbers[i].trimmed(),
+         IsoDate(expiries.value(i)).isEmpty() ? QVariant() : QVariant(IsoDate(expiries.value(i)))});
+  }
+  for (qsizetype i = 0; i < fixIds.size(); ++i)
+    model.Exec(QStringLiteral("UPDATE serial_numbers SET reference = ?, number = ?, expires = ? "
+                              "WHERE id = ? AND product = ?"),
+               {Text(fixRefs.value(i)), Text(fixNumbers.value(i)),
+                IsoDate(fixExpiries.value(i)).isEmpty() ? QVariant()
+                                                        : QVariant(IsoDate(fixExpiries.value(i))),
+                fixIds[i].toLongLong(), product});
+  for (const QString& id : removed)
+    model.Exec(QStringLiteral("UPDATE serial_numbers SET status = 0 WHERE id = ? AND product = ? "
+                              "AND item IS NULL"),
+               {id.toLongLong(), product});
+  lines << QStringLiteral("Rows checked.");
+  QString column;
+  for (const QString& line : lines) column += line + QLatin1Char('`');
+  return {{QStringLiteral("OK"), QStringLiteral("Serial numbers saved."),
+           QString::number(lines.size()), column},
+          keys};
 }
 
 }  // namespace
@@ -227,6 +342,10 @@ void RegisterCommerceCommands(ModelCommands& commands) {
   add("ZR_PRODUCTS_FAMILLIES", Families, {1, 2});
   add("ZR_PRODUCTS_CATEGORIES", Categories, {1, 2});
   add("GET_FAMILLY_PROD_CATEGORIES", FamilyCategories, {0, 1});
+  add("ACCOUNT_PUBLISHED_PRODUCTS_SIMPLE", AccountProducts, {0, 1, 10});
+  add("ZR_PRODUCTS_SELECTION", ProductsSelection, {0, 2});
+  add("ACCOUNT_PRODUCT_SN_LIST", SerialNumbers, {0, 1, 2, 10});
+  add("ACCOUNT_PRODUCT_SN_SAVE_FINAL", SaveSerialNumbers, {0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
 }
 
 }  // namespace zr::sim

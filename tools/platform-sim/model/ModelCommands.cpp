@@ -8,6 +8,7 @@ const ModelCommands& AllModelCommands() {
     ModelCommands all;
     RegisterAccountCommands(all);
     RegisterCommerceCommands(all);
+    RegisterAdsCommands(all);
     RegisterPublicationCommands(all);
     return all;
   }();

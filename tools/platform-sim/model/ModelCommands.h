@@ -35,6 +35,7 @@ const ModelCommands& AllModelCommands();
 // The families, each in its own file.
 void RegisterAccountCommands(ModelCommands& commands);
 void RegisterCommerceCommands(ModelCommands& commands);
+void RegisterAdsCommands(ModelCommands& commands);
 void RegisterPublicationCommands(ModelCommands& commands);
 
 }  // namespace zr::sim

@@ -23,11 +23,11 @@ const QStringList kDays{QStringLiteral("mon"), QStringLiteral("tue"), QStringLit
 
 // The publication of `account`, when it is one of its own and kept.
 bool OwnPublication(DemoModel& model, const QString& pub, const QString& account) {
-  return model.Count(QStringLiteral("SELECT COUNT(*) FROM publications WHERE id = ? AND account = ? "
-                                    "AND status = 1"),
-                     {pub.toLongLong(), account.toLongLong()}) > 0;
+  return model.Count(
+             QStringLiteral("SELECT COUNT(*) FROM publications WHERE id = ? AND account = ? "
+                            "AND status = 1"),
+             {pub.toLongLong(), account.toLongLong()}) > 0;
 }
-
 
 // Request: 0 the publication. Reply: the record, slots 0..28; an unknown
 // publication gives an empty record.
@@ -40,9 +40,9 @@ ModelAnswer PublicationInfos(DemoModel& model, const QStringList& s) {
   QStringList reply(kLastTagSlot + 1, QString());
   if (rows.isEmpty()) return {reply, {0}};
   for (int i = 0; i < rows[0].size(); ++i) reply[i] = PlatformText(rows[0][i]);
-  for (const ModelRow& f :
-       model.Rows(QStringLiteral("SELECT slot, value FROM publication_fields WHERE publication = ?"),
-                  {s.value(0).toLongLong()}))
+  for (const ModelRow& f : model.Rows(
+           QStringLiteral("SELECT slot, value FROM publication_fields WHERE publication = ?"),
+           {s.value(0).toLongLong()}))
     if (f[0].toInt() > kFirstTagSlot && f[0].toInt() <= kLastTagSlot)
       reply[f[0].toInt()] = f[1].toString();
   return {reply, {0}};
@@ -69,9 +69,10 @@ bool WritePublication(DemoModel& model, qint64 pub, const QStringList& s) {
   values << pub;
   if (!model.Exec(sql + QStringLiteral(" WHERE id = ?"), values)) return false;
   for (int slot = kFirstTagSlot + 1; slot <= kLastTagSlot; ++slot)
-    model.Exec(QStringLiteral("INSERT OR REPLACE INTO publication_fields (publication, slot, value) "
-                              "VALUES (?, ?, ?)"),
-               {pub, slot, Text(s.value(slot + kSaveShift))});
+    model.Exec(
+        QStringLiteral("INSERT OR REPLACE INTO publication_fields (publication, slot, value) "
+                       "VALUES (?, ?, ?)"),
+        {pub, slot, Text(s.value(slot + kSaveShift))});
   return true;
 }
 
@@ -86,18 +87,19 @@ bool HoursValid(const QStringList& s) {
 
 // Request: 0 account, 1 its name, 2..30 the record. Reply: OK, text, the new id.
 ModelAnswer NewPublication(DemoModel& model, const QStringList& s) {
-  const QVector<int> keys{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,
-                          17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
+  const QVector<int> keys{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                          16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
   if (!KnownAccount(model, s.value(0))) return {Refused(QStringLiteral("Unknown account.")), keys};
   if (s.value(2).trimmed().isEmpty() || IsoDate(s.value(3)).isEmpty() ||
       IsoDate(s.value(4)).isEmpty())
     return {Refused(QStringLiteral("Field value missing...")), keys};
   if (IsoDate(s.value(4)) < IsoDate(s.value(3)) || !HoursValid(s))
     return {Refused(QStringLiteral("The dates or hours are not valid.")), keys};
-  model.Exec(QStringLiteral("INSERT INTO publications (account, name, start_day, stop_day, created) "
-                            "VALUES (?, ?, ?, ?, ?)"),
-             {s.value(0).toLongLong(), s.value(2).trimmed(), IsoDate(s.value(3)),
-              IsoDate(s.value(4)), model.Now()});
+  model.Exec(
+      QStringLiteral("INSERT INTO publications (account, name, start_day, stop_day, created) "
+                     "VALUES (?, ?, ?, ?, ?)"),
+      {s.value(0).toLongLong(), s.value(2).trimmed(), IsoDate(s.value(3)), IsoDate(s.value(4)),
+       model.Now()});
   const qint64 pub = model.LastId();
   WritePublication(model, pub, s);
   return {{QStringLiteral("OK"), QStringLiteral("Created"), QString::number(pub)}, keys};
@@ -105,8 +107,8 @@ ModelAnswer NewPublication(DemoModel& model, const QStringList& s) {
 
 // Request: 0 account, 1 the publication, 2..30 the record.
 ModelAnswer UpdatePublication(DemoModel& model, const QStringList& s) {
-  const QVector<int> keys{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,
-                          17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
+  const QVector<int> keys{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                          16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
   if (!OwnPublication(model, s.value(1), s.value(0)))
     return {Refused(QStringLiteral("This publication is not one of yours.")), keys};
   if (s.value(2).trimmed().isEmpty())
@@ -176,7 +178,8 @@ ModelAnswer PublishedProducts(DemoModel& model, const QStringList& s) {
       "JOIN accounts a ON a.id = b.account WHERE b.account = ? AND i.status = 1 AND b.status = 1");
   QVariantList values{s.value(0).toLongLong()};
   if (!s.value(1).trimmed().isEmpty()) {
-    sql += QStringLiteral(" AND (instr(lower(p.name), lower(?)) > 0 OR instr(lower(b.name), lower(?)) > 0)");
+    sql += QStringLiteral(
+        " AND (instr(lower(p.name), lower(?)) > 0 OR instr(lower(b.name), lower(?)) > 0)");
     values << s.value(1).trimmed() << s.value(1).trimmed();
   }
   const QString day = IsoDate(s.value(2));
@@ -196,8 +199,10 @@ ModelAnswer PublishedProducts(DemoModel& model, const QStringList& s) {
   exact(5, "p.family");
   exact(6, "p.category");
   exact(7, "i.publication");
-  if (s.value(11) != QLatin1String("1")) sql += QStringLiteral(" AND b.disabled = 0 AND i.disabled = 0");
-  const ModelRows all = model.Rows(sql + QStringLiteral(" ORDER BY b.id, i.position, i.id"), values);
+  if (s.value(11) != QLatin1String("1"))
+    sql += QStringLiteral(" AND b.disabled = 0 AND i.disabled = 0");
+  const ModelRows all =
+      model.Rows(sql + QStringLiteral(" ORDER BY b.id, i.position, i.id"), values);
   const ModelRows page = PageOf(all, std::max(1, s.value(10).toInt()), kPublishedPageSize);
   ModelRows rows;
   for (const ModelRow& r : page) {
@@ -222,7 +227,6 @@ bool Whole(const QString& text, int& value) {
   return true;
 }
 
-
 // Request: 0 account, 1 publication, 2 product, 3 quantity (empty: no stock
 // kept), 4 account name, 5 renew daily, 6 line (0), 7 price, 8 hide the price.
 ModelAnswer InsertLine(DemoModel& model, const QStringList& s) {
@@ -243,15 +247,17 @@ ModelAnswer InsertLine(DemoModel& model, const QStringList& s) {
     return {Refused(QStringLiteral("The quantity must be a whole number.")), keys};
   double price = 0;
   if (s.value(7).trimmed().isEmpty())
-    price = model.Value(QStringLiteral("SELECT price FROM products WHERE id = ?"),
-                        {s.value(2).toLongLong()})
+    price = model
+                .Value(QStringLiteral("SELECT price FROM products WHERE id = ?"),
+                       {s.value(2).toLongLong()})
                 .toDouble();
   else if (!ReadPrice(s.value(7), price))
     return {Refused(QStringLiteral("The price must be above 0.")), keys};
   const qint64 position =
-      model.Value(QStringLiteral("SELECT COALESCE(MAX(position), 0) + 1 FROM publication_items "
-                                 "WHERE publication = ?"),
-                  {s.value(1).toLongLong()})
+      model
+          .Value(QStringLiteral("SELECT COALESCE(MAX(position), 0) + 1 FROM publication_items "
+                                "WHERE publication = ?"),
+                 {s.value(1).toLongLong()})
           .toLongLong();
   model.Exec(QStringLiteral("INSERT INTO publication_items (publication, product, price, quantity, "
                             "stock_kept, renew_daily, hide_cost, position, created) "
@@ -267,11 +273,13 @@ ModelAnswer InsertLine(DemoModel& model, const QStringList& s) {
 // 3 order, 4 renew daily.
 ModelAnswer SaveLine(DemoModel& model, const QStringList& s) {
   const QVector<int> keys{0, 1, 2, 3, 4};
-  if (model.Count(QStringLiteral("SELECT COUNT(*) FROM publication_items WHERE id = ? AND status = 1"),
-                  {s.value(0).toLongLong()}) == 0)
+  if (model.Count(
+          QStringLiteral("SELECT COUNT(*) FROM publication_items WHERE id = ? AND status = 1"),
+          {s.value(0).toLongLong()}) == 0)
     return {Refused(QStringLiteral("This line is not in one of your publications.")), keys};
   double price = 0;
-  if (!ReadPrice(s.value(2), price)) return {Refused(QStringLiteral("The price must be above 0.")), keys};
+  if (!ReadPrice(s.value(2), price))
+    return {Refused(QStringLiteral("The price must be above 0.")), keys};
   int quantity = 0, order = 0;
   if (!s.value(1).trimmed().isEmpty() && !Whole(s.value(1), quantity))
     return {Refused(QStringLiteral("The quantity must be a whole number.")), keys};
@@ -280,8 +288,9 @@ ModelAnswer SaveLine(DemoModel& model, const QStringList& s) {
   model.Exec(QStringLiteral("UPDATE publication_items SET price = ?, renew_daily = ? WHERE id = ?"),
              {price, OnOff(s.value(4)).toInt(), s.value(0).toLongLong()});
   if (!s.value(1).trimmed().isEmpty())
-    model.Exec(QStringLiteral("UPDATE publication_items SET quantity = ? WHERE id = ? AND stock_kept = 1"),
-               {quantity, s.value(0).toLongLong()});
+    model.Exec(
+        QStringLiteral("UPDATE publication_items SET quantity = ? WHERE id = ? AND stock_kept = 1"),
+        {quantity, s.value(0).toLongLong()});
   if (!s.value(3).trimmed().isEmpty())
     model.Exec(QStringLiteral("UPDATE publication_items SET position = ? WHERE id = ?"),
                {order, s.value(0).toLongLong()});
@@ -292,7 +301,8 @@ ModelAnswer SaveLine(DemoModel& model, const QStringList& s) {
 // source's products the target lacks are added with their price and stock.
 ModelAnswer CopyLines(DemoModel& model, const QStringList& s) {
   const QVector<int> keys{0, 1, 3};
-  if (!OwnPublication(model, s.value(0), s.value(3)) || !OwnPublication(model, s.value(1), s.value(3)))
+  if (!OwnPublication(model, s.value(0), s.value(3)) ||
+      !OwnPublication(model, s.value(1), s.value(3)))
     return {Refused(QStringLiteral("Both publications must be yours.")), keys};
   if (s.value(0).toLongLong() == s.value(1).toLongLong())
     return {Refused(QStringLiteral("Choose another publication to copy from.")), keys};
@@ -300,12 +310,13 @@ ModelAnswer CopyLines(DemoModel& model, const QStringList& s) {
       QStringLiteral("SELECT COUNT(*) FROM publication_items WHERE publication = ? AND status = 1"),
       {s.value(0).toLongLong()});
   model.Exec(
-      QStringLiteral("INSERT INTO publication_items (publication, product, price, unit, quantity, "
-                     "stock_kept, renew_daily, hide_cost, position, disabled, created) "
-                     "SELECT ?, product, price, unit, quantity, stock_kept, renew_daily, hide_cost, "
-                     "position, disabled, ? FROM publication_items WHERE publication = ? AND status = 1 "
-                     "AND product NOT IN (SELECT product FROM publication_items WHERE publication = ? "
-                     "AND status = 1) ORDER BY position, id"),
+      QStringLiteral(
+          "INSERT INTO publication_items (publication, product, price, unit, quantity, "
+          "stock_kept, renew_daily, hide_cost, position, disabled, created) "
+          "SELECT ?, product, price, unit, quantity, stock_kept, renew_daily, hide_cost, "
+          "position, disabled, ? FROM publication_items WHERE publication = ? AND status = 1 "
+          "AND product NOT IN (SELECT product FROM publication_items WHERE publication = ? "
+          "AND status = 1) ORDER BY position, id"),
       {s.value(0).toLongLong(), model.Now(), s.value(1).toLongLong(), s.value(0).toLongLong()});
   const qint64 copied =
       model.Count(QStringLiteral("SELECT COUNT(*) FROM publication_items WHERE publication = ? AND "
@@ -317,10 +328,11 @@ ModelAnswer CopyLines(DemoModel& model, const QStringList& s) {
 
 // The line's publication when it is one of `account`'s.
 bool OwnLine(DemoModel& model, qint64 line, const QString& account) {
-  return model.Count(QStringLiteral("SELECT COUNT(*) FROM publication_items i JOIN publications b ON "
-                                    "b.id = i.publication WHERE i.id = ? AND b.account = ? AND "
-                                    "i.status = 1"),
-                     {line, account.toLongLong()}) > 0;
+  return model.Count(
+             QStringLiteral("SELECT COUNT(*) FROM publication_items i JOIN publications b ON "
+                            "b.id = i.publication WHERE i.id = ? AND b.account = ? AND "
+                            "i.status = 1"),
+             {line, account.toLongLong()}) > 0;
 }
 
 // Request: 0 the line, 1 account.
@@ -341,7 +353,8 @@ ModelAnswer DeleteLines(DemoModel& model, const QStringList& s) {
     if (!OwnLine(model, id.toLongLong(), s.value(1)))
       return {Refused(QStringLiteral("A product is not in one of your publications.")), {0, 1, 2}};
   for (const QString& id : ids)
-    model.Exec(QStringLiteral("UPDATE publication_items SET status = 0 WHERE id = ?"), {id.toLongLong()});
+    model.Exec(QStringLiteral("UPDATE publication_items SET status = 0 WHERE id = ?"),
+               {id.toLongLong()});
   return {{QStringLiteral("OK"), QStringLiteral("The products were removed from the publication.")},
           {0, 1, 2}};
 }
@@ -350,7 +363,8 @@ ModelAnswer DeleteLines(DemoModel& model, const QStringList& s) {
 ModelAnswer DeletePublication(DemoModel& model, const QStringList& s) {
   if (!OwnPublication(model, s.value(0), s.value(2)))
     return {Refused(QStringLiteral("This publication is not one of yours.")), {0, 2}};
-  model.Exec(QStringLiteral("UPDATE publications SET status = 0 WHERE id = ?"), {s.value(0).toLongLong()});
+  model.Exec(QStringLiteral("UPDATE publications SET status = 0 WHERE id = ?"),
+             {s.value(0).toLongLong()});
   model.Exec(QStringLiteral("UPDATE publication_items SET status = 0 WHERE publication = ?"),
              {s.value(0).toLongLong()});
   return {{QStringLiteral("OK"), QStringLiteral("The publication was removed.")}, {0, 2}};
@@ -361,9 +375,11 @@ ModelAnswer DeletePublication(DemoModel& model, const QStringList& s) {
 ModelAnswer SwitchStatus(DemoModel& model, const QStringList& s) {
   const int disabled = OnOff(s.value(1)).toInt();
   const qint64 line = s.value(0).toLongLong(), pub = s.value(2).toLongLong();
-  const QString table = pub > 0 ? QStringLiteral("publications") : QStringLiteral("publication_items");
+  const QString table =
+      pub > 0 ? QStringLiteral("publications") : QStringLiteral("publication_items");
   const qint64 id = pub > 0 ? pub : line;
-  if (model.Count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE id = ? AND status = 1").arg(table), {id}) == 0)
+  if (model.Count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE id = ? AND status = 1").arg(table),
+                  {id}) == 0)
     return {{QString::number(1 - disabled)}, {0, 1, 2}};
   model.Exec(QStringLiteral("UPDATE %1 SET disabled = ? WHERE id = ?").arg(table), {disabled, id});
   return {{QString::number(disabled)}, {0, 1, 2}};
@@ -372,18 +388,21 @@ ModelAnswer SwitchStatus(DemoModel& model, const QStringList& s) {
 // Request: 0 account. Reply: rows, ids, names, "".
 ModelAnswer AccountPublications(DemoModel& model, const QStringList& s) {
   const ModelRows rows = model.Rows(
-      QStringLiteral("SELECT id, name FROM publications WHERE account = ? AND status = 1 ORDER BY id"),
+      QStringLiteral(
+          "SELECT id, name FROM publications WHERE account = ? AND status = 1 ORDER BY id"),
       {s.value(0).toLongLong()});
-  return {QStringList{QString::number(rows.size())} + ListColumns(rows, 2) + QStringList{QString()}, {0}};
+  return {QStringList{QString::number(rows.size())} + ListColumns(rows, 2) + QStringList{QString()},
+          {0}};
 }
 
 // Request: 0 account, 1 search. Reply: rows, "product - publication" names, lines, "".
 ModelAnswer PublishedPicker(DemoModel& model, const QStringList& s) {
   const ModelRows rows = model.Rows(
-      QStringLiteral("SELECT p.name || ' - ' || b.name, i.id FROM publication_items i JOIN "
-                     "publications b ON b.id = i.publication JOIN products p ON p.id = i.product "
-                     "WHERE b.account = ? AND i.status = 1 AND b.status = 1 AND "
-                     "instr(lower(p.name || ' ' || b.name), lower(?)) > 0 ORDER BY b.id, i.position, i.id"),
+      QStringLiteral(
+          "SELECT p.name || ' - ' || b.name, i.id FROM publication_items i JOIN "
+          "publications b ON b.id = i.publication JOIN products p ON p.id = i.product "
+          "WHERE b.account = ? AND i.status = 1 AND b.status = 1 AND "
+          "instr(lower(p.name || ' ' || b.name), lower(?)) > 0 ORDER BY b.id, i.position, i.id"),
       {s.value(0).toLongLong(), s.value(1).trimmed()});
   return {QStringList{QString::number(rows.size())} + ListColumns(rows, 2) + QStringList{QString()},
           {0, 1}};

@@ -120,3 +120,19 @@ INSERT INTO publication_items (id, publication, product, price, quantity, stock_
   (4012, 13, 3105, 850, 0, 0, 0, 0, 5, 0, 1, '2024-03-01 08:00:00'),
   (4013, 13, 3106, 5500, 0, 0, 0, 0, 6, 0, 1, '2024-03-01 08:00:00'),
   (4014, 13, 3107, 1100, 0, 0, 0, 0, 7, 0, 1, '2024-03-01 08:00:00');
+
+-- Palm oil 601's serial numbers: two still to sell, one sold with the
+-- Saturday market's line.
+INSERT INTO serial_numbers (id, product, reference, number, expires, item, status) VALUES
+  (501, 601, 'SN-REF-1', 'SN-0001', '2026-12-31', NULL, 1),
+  (502, 601, 'SN-REF-2', 'SN-0002', '2026-12-31', NULL, 1),
+  (503, 601, 'SN-REF-3', 'SN-0003', NULL, 7001, 1);
+
+-- Demo Shop's and Fresh Farm's advertisements. 78 leads to Palm oil 5 L's
+-- Saturday line, 79 to a web address, the others to the social page.
+INSERT INTO ads (id, account, user, header, description, start_day, stop_day, countries, country_kind, cities, city_kind, category, gender, marital, age_min, age_max, cost, redirect, link_id, link_text, activity, terminal, text_colour, back_colour, status, created) VALUES
+  (77, 1001, 2001, 'Demo Shop', 'Fresh fish every morning', '2026-12-01', '2026-12-31', 'Cameroon,Gabon', 0, 'Douala', 0, 2, 0, 0, '12', '60', 2500, '0', 0, 'My Social Page', '', '*141*5*9#', '$FF1A237E', '$FFFFF59D', 1, '2026-11-30 10:00:00'),
+  (78, 1001, 2001, 'Demo Shop', 'Palm oil 5 L at 6500', '2026-12-10', '2027-01-15', 'Cameroon', 0, 'Douala,Yaounde', 0, 1, 0, 0, '18', '100', 1500, '3', 8101, 'Palm oil 5 L', '', '*141*5*9#', '$FF1A237E', '$FFFFF59D', 1, '2026-12-09 10:00:00'),
+  (79, 1001, 2001, 'Demo Shop', 'Visit our web shop', '2026-12-20', '2027-01-20', 'Gabon', 0, 'Libreville', 0, 3, 0, 0, '12', '100', 4000, '4', 0, 'https://shop.example.com', '', '*141*5*9#', '$FF1A237E', '$FFFFF59D', 1, '2026-12-19 10:00:00'),
+  (81, 5010, 6010, 'Fresh Farm', 'Mangoes from the farm every week', '2026-12-05', '2026-12-31', 'Ghana', 0, 'Accra', 0, 2, 0, 0, '12', '80', 3000, '0', 0, 'My Social Page', '', '*141*5*9#', '$FF1B5E20', '$FFC8E6C9', 1, '2026-12-04 10:00:00'),
+  (82, 5010, 6010, 'Fresh Farm', 'Wholesale rice at Accra', '2026-12-12', '2027-01-31', 'Ghana,Cameroon', 0, 'Accra,Douala', 0, 1, 0, 0, '18', '100', 2000, '0', 0, 'My Social Page', '', '*141*5*9#', '$FF1B5E20', '$FFC8E6C9', 1, '2026-12-11 10:00:00');
