@@ -160,7 +160,7 @@ TEST_F(AdsWindowsTest, ALoadFillsTheEditorAndARefusedOneChangesNothing) {
   EXPECT_EQ(ui.MemoDescription->toPlainText(), "Palm oil 5 L at 6500");
   EXPECT_EQ(editor.Cities(), (QStringList{"Douala", "Yaounde"}));
   EXPECT_TRUE(ui.RadioProduct->isChecked());
-  EXPECT_EQ(editor.LinkID(), 8101);
+  EXPECT_EQ(editor.LinkID(), 601);  // the product the ad leads to
   EXPECT_EQ(ui.PopupBoxCategory->currentText(), "Standard");
   EXPECT_EQ(pictures, (std::vector<std::pair<qint64, int>>{{2001, 2}}));
 

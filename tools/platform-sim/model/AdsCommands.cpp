@@ -82,7 +82,8 @@ ModelAnswer AdsSave(DemoModel& model, const QStringList& s) {
   for (int i = 0; i <= 22; ++i) keys << i;
   const qint64 ad = s.value(0).toLongLong();
   if (!KnownAccount(model, s.value(1))) return {Refused(QStringLiteral("Unknown account.")), keys};
-  if (s.value(6).trimmed().isEmpty()) return {Refused(QStringLiteral("Description missing...")), keys};
+  if (s.value(6).trimmed().isEmpty())
+    return {Refused(QStringLiteral("Description missing...")), keys};
   const QString start = IsoDate(s.value(3)), stop = IsoDate(s.value(4));
   if (start.isEmpty() || stop.isEmpty() || stop < start)
     return {Refused(QStringLiteral("The period is not valid.")), keys};
@@ -93,23 +94,70 @@ ModelAnswer AdsSave(DemoModel& model, const QStringList& s) {
   const int category = std::clamp(s.value(11).toInt(), 0, 3);
   qint64 id = ad;
   if (ad <= 0) {
-    model.Exec(QStringLiteral("INSERT INTO ads (account, user, cost, created) VALUES (?, ?, ?, ?)"),
-               {s.value(1).toLongLong(), s.value(2).toLongLong(), kCategoryCost[category],
-                model.Now()});
+    model.Exec(
+        QStringLiteral("INSERT INTO ads (account, user, cost, created) VALUES (?, ?, ?, ?)"),
+        {s.value(1).toLongLong(), s.value(2).toLongLong(), kCategoryCost[category], model.Now()});
     id = model.LastId();
   }
-  model.Exec(
-      QStringLiteral("UPDATE ads SET start_day = ?, stop_day = ?, header = ?, description = ?, "
-                     "countries = ?, country_kind = ?, cities = ?, city_kind = ?, category = ?, "
-                     "gender = ?, marital = ?, age_min = ?, age_max = ?, redirect = ?, link_text = ?, "
-                     "link_id = ?, activity = ?, terminal = ?, text_colour = ?, back_colour = ? "
-                     "WHERE id = ?"),
-      {start, stop, Text(s.value(5)), Text(s.value(6)), Text(s.value(7)), s.value(8).toInt(),
-       Text(s.value(9)), s.value(10).toInt(), category, s.value(12).toInt(), s.value(13).toInt(),
-       Text(s.value(14)), Text(s.value(15)), Text(s.value(16)), Text(s.value(17)),
-       s.value(18).toLongLong(), Text(s.value(19)), Text(s.value(20)), Text(s.value(21)),
-       Text(s.value(22)), id});
+  model.Exec(QStringLiteral(
+                 "UPDATE ads SET start_day = ?, stop_day = ?, header = ?, description = ?, "
+                 "countries = ?, country_kind = ?, cities = ?, city_kind = ?, category = ?, "
+                 "gender = ?, marital = ?, age_min = ?, age_max = ?, redirect = ?, link_text = ?, "
+                 "link_id = ?, activity = ?, terminal = ?, text_colour = ?, back_colour = ? "
+                 "WHERE id = ?"),
+             {start,
+              stop,
+              Text(s.value(5)),
+              Text(s.value(6)),
+              Text(s.value(7)),
+              s.value(8).toInt(),
+              Text(s.value(9)),
+              s.value(10).toInt(),
+              category,
+              s.value(12).toInt(),
+              s.value(13).toInt(),
+              Text(s.value(14)),
+              Text(s.value(15)),
+              Text(s.value(16)),
+              Text(s.value(17)),
+              s.value(18).toLongLong(),
+              Text(s.value(19)),
+              Text(s.value(20)),
+              Text(s.value(21)),
+              Text(s.value(22)),
+              id});
   return {{QStringLiteral("OK"), QStringLiteral("Ads saved."), QString::number(id)}, keys};
+}
+
+// Request: 0 account, 1 user, 4 the ads shown already (not shown again: an
+// empty reply starts the client's round over), 5 the place ("2"
+// viewer, "3" social page, "4" market). Reply: count, "", then columns 2..19:
+// ad, account, user, text, link kind, account name, pictures, linked thing,
+// user picture, account picture, "", link text, then for a product link its
+// picture, album and publication (for a publication link: its products).
+ModelAnswer SocialAds(DemoModel& model, const QStringList& s) {
+  const ModelRows rows = model.Rows(
+      QStringLiteral(
+          "SELECT d.id, d.account, d.user, d.description, d.redirect, a.name, d.pictures, "
+          "d.link_id, COALESCE(u.picture, ''), a.picture, '', d.link_text, "
+          "CASE d.redirect WHEN '3' THEN (SELECT picture FROM products WHERE id = d.link_id) "
+          "WHEN '2' THEN (SELECT group_concat(product, ',') FROM publication_items WHERE "
+          "publication = d.link_id AND status = 1) ELSE '' END, "
+          "CASE d.redirect WHEN '3' THEN d.album ELSE '' END, "
+          "CASE d.redirect WHEN '3' THEN (SELECT MIN(i.publication) FROM publication_items i "
+          "JOIN publications b ON b.id = i.publication WHERE i.product = d.link_id AND "
+          "i.status = 1 AND b.status = 1) ELSE '' END "
+          "FROM ads d JOIN accounts a ON a.id = d.account LEFT JOIN users u ON u.id = d.user "
+          "WHERE d.status = 1 AND d.start_day <= ? AND d.stop_day >= ? AND "
+          "instr(',' || d.placements || ',', ',' || ? || ',') > 0 AND "
+          "instr(',' || ? || ',', ',' || d.id || ',') = 0 ORDER BY d.created DESC, d.id"),
+      {model.Today().toString(Qt::ISODate), model.Today().toString(Qt::ISODate),
+       s.value(5).trimmed().isEmpty() ? QStringLiteral("4") : s.value(5).trimmed(),
+       Text(QString(s.value(4)).remove(QLatin1Char(' ')))});
+  QStringList reply{QString::number(rows.size()), QString()};
+  reply += ListColumns(rows, 15);
+  while (reply.size() < 20) reply << QString();
+  return {reply, {4, 5}};
 }
 
 }  // namespace
@@ -120,6 +168,7 @@ void RegisterAdsCommands(ModelCommands& commands) {
   commands.insert(QStringLiteral("ACCOUNT_ADS_LIST"), {AdsList, {0, 2, 3, 4, 5, 7, 8, 9, 10}});
   commands.insert(QStringLiteral("ACCOUNT_ADS_LOAD"), {AdsLoad, {0}});
   commands.insert(QStringLiteral("ACCOUNT_ADS_SAVE"), {AdsSave, save});
+  commands.insert(QStringLiteral("ZR_SOCIAL_ADS_LIST"), {SocialAds, {4, 5}});
 }
 
 }  // namespace zr::sim

@@ -52,7 +52,7 @@ void WriteProduct(DemoModel& model, qint64 product, const QStringList& s, double
       QStringLiteral("UPDATE products SET name = ?, family = ?, category = ?, price = ?, "
                      "currency = ?, unit = ?, kind = ?, code = ?, stock_kept = ?, serials = ?, "
                      "description = ?, electronic = ?, physical = ?, weight = ? WHERE id = ?"),
-      {s.value(1).trimmed(),
+      {Text(s.value(1).trimmed()),
        family.isEmpty() || family == QLatin1String("*") ? QVariant()
                                                         : QVariant(family.toLongLong()),
        Text(s.value(4)), price, s.value(6).isEmpty() ? QStringLiteral("XAF") : s.value(6),
@@ -96,7 +96,7 @@ ModelAnswer NewProduct(DemoModel& model, const QStringList& s) {
   const QString refusal = SaveRefusal(model, s, price);
   if (!refusal.isEmpty()) return {Refused(refusal), SaveKeys()};
   model.Exec(QStringLiteral("INSERT INTO products (account, name, created) VALUES (?, ?, ?)"),
-             {s.value(0).toLongLong(), s.value(1).trimmed(), model.Now()});
+             {s.value(0).toLongLong(), Text(s.value(1).trimmed()), model.Now()});
   const qint64 product = model.LastId();
   WriteProduct(model, product, s, price);
   return {{QStringLiteral("OK"), QStringLiteral("Saved"), QString::number(product)}, SaveKeys()};
@@ -132,7 +132,7 @@ ModelAnswer ProductsPicker(DemoModel& model, const QStringList& s) {
   const ModelRows rows = model.Rows(
       QStringLiteral("SELECT name, id, price FROM products WHERE account = ? AND status = 1 AND "
                      "lower(name) LIKE lower(?) || '%' ORDER BY name, id"),
-      {s.value(0).toLongLong(), s.value(1).trimmed()});
+      {s.value(0).toLongLong(), Text(s.value(1).trimmed())});
   return {QStringList{QString::number(rows.size())} + ListColumns(rows, 3), {0, 1}};
 }
 
@@ -172,13 +172,13 @@ ModelAnswer Families(DemoModel& model, const QStringList& s) {
   const ModelRows all = model.Rows(
       QStringLiteral("SELECT name, id FROM product_families WHERE lower(name) LIKE lower(?) || '%' "
                      "ORDER BY id"),
-      {s.value(2).trimmed()});
+      {Text(s.value(2).trimmed())});
   const ModelRows used = model.Rows(
       QStringLiteral(
           "SELECT f.name, f.id FROM product_families f WHERE lower(f.name) LIKE lower(?) "
           "|| '%' AND f.id IN (SELECT family FROM products WHERE account = ? AND "
           "status = 1) ORDER BY f.id"),
-      {s.value(2).trimmed(), s.value(1).toLongLong()});
+      {Text(s.value(2).trimmed()), s.value(1).toLongLong()});
   return {QStringList{QString::number(all.size())} + ListColumns(all, 2) +
               QStringList{QString::number(used.size())} + ListColumns(used, 2),
           {1, 2}};
@@ -191,12 +191,12 @@ ModelAnswer Categories(DemoModel& model, const QStringList& s) {
   const ModelRows all = model.Rows(
       QStringLiteral("SELECT name FROM product_categories WHERE lower(name) LIKE lower(?) || '%' "
                      "ORDER BY id"),
-      {s.value(2).trimmed()});
+      {Text(s.value(2).trimmed())});
   const ModelRows used = model.Rows(
       QStringLiteral("SELECT c.name FROM product_categories c WHERE lower(c.name) LIKE lower(?) || "
                      "'%' AND c.name IN (SELECT category FROM products WHERE account = ? AND "
                      "status = 1) ORDER BY c.id"),
-      {s.value(2).trimmed(), s.value(1).toLongLong()});
+      {Text(s.value(2).trimmed()), s.value(1).toLongLong()});
   return {{QString::number(all.size()), ListColumn(all, 0), ListColumn(used, 0),
            QString::number(used.size()), ListColumn(used, 0)},
           {1, 2}};
@@ -212,7 +212,7 @@ ModelAnswer FamilyCategories(DemoModel& model, const QStringList& s) {
           "SELECT p.category, 1000000 FROM products p JOIN product_families f ON "
           "f.id = p.family WHERE f.name = ? AND p.status = 1 AND p.category <> '') "
           "WHERE lower(name) LIKE lower(?) || '%' GROUP BY name ORDER BY MIN(rank), name"),
-      {s.value(0).trimmed(), s.value(1).trimmed()});
+      {Text(s.value(0).trimmed()), Text(s.value(1).trimmed())});
   return {{QString::number(rows.size()), ListColumn(rows, 0)}, {0, 1}};
 }
 

@@ -52,7 +52,8 @@ ModelAnswer PublicationInfos(DemoModel& model, const QStringList& s) {
 bool WritePublication(DemoModel& model, qint64 pub, const QStringList& s) {
   const int hour0 = s.value(5).toInt(), hour1 = s.value(6).toInt();
   const int minute0 = s.value(7).toInt(), minute1 = s.value(8).toInt();
-  QVariantList values{s.value(2).trimmed(), Text(s.value(16)), hour0, hour1, minute0, minute1};
+  QVariantList values{
+      Text(s.value(2).trimmed()), Text(s.value(16)), hour0, hour1, minute0, minute1};
   for (int d = 0; d < 7; ++d) values << OnOff(s.value(9 + d)).toInt();
   values << OnOff(s.value(17)).toInt();
   QString sql = QStringLiteral(
@@ -98,8 +99,8 @@ ModelAnswer NewPublication(DemoModel& model, const QStringList& s) {
   model.Exec(
       QStringLiteral("INSERT INTO publications (account, name, start_day, stop_day, created) "
                      "VALUES (?, ?, ?, ?, ?)"),
-      {s.value(0).toLongLong(), s.value(2).trimmed(), IsoDate(s.value(3)), IsoDate(s.value(4)),
-       model.Now()});
+      {s.value(0).toLongLong(), Text(s.value(2).trimmed()), IsoDate(s.value(3)),
+       IsoDate(s.value(4)), model.Now()});
   const qint64 pub = model.LastId();
   WritePublication(model, pub, s);
   return {{QStringLiteral("OK"), QStringLiteral("Created"), QString::number(pub)}, keys};
@@ -403,7 +404,7 @@ ModelAnswer PublishedPicker(DemoModel& model, const QStringList& s) {
           "publications b ON b.id = i.publication JOIN products p ON p.id = i.product "
           "WHERE b.account = ? AND i.status = 1 AND b.status = 1 AND "
           "instr(lower(p.name || ' ' || b.name), lower(?)) > 0 ORDER BY b.id, i.position, i.id"),
-      {s.value(0).toLongLong(), s.value(1).trimmed()});
+      {s.value(0).toLongLong(), Text(s.value(1).trimmed())});
   return {QStringList{QString::number(rows.size())} + ListColumns(rows, 2) + QStringList{QString()},
           {0, 1}};
 }

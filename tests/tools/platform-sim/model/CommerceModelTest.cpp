@@ -275,6 +275,47 @@ TEST(CommerceModel, TheAdsRunningOnADayMoveWithTheCalendar) {
   EXPECT_EQ(ads.value(1), "77`78`");
 }
 
+// Each place shows its running ads once a round; an ad saved shows its new
+// text where it runs.
+TEST(CommerceModel, ShownAdsAreTheRunningOnesOfTheirPlace) {
+  DemoPlatform demo;
+  const auto shown = [&](const QString& place, const QString& already) {
+    return Cells(demo.Ask("ZR_SOCIAL_ADS_LIST",
+                          Slots(11, {{0, "1001"}, {1, "2001"}, {4, already}, {5, place}}))
+                     .reply.value(2));
+  };
+  EXPECT_EQ(shown("4", ""), (S{"41", "42", "43"}));
+  EXPECT_EQ(shown("2", "41"), S{"43"});  // the viewer's not yet shown
+  EXPECT_TRUE(shown("2", "41,43").isEmpty());
+  EXPECT_EQ(shown("3", ""), (S{"78", "44", "43"}));
+  EXPECT_EQ(shown("3", "78,44"), S{"43"});
+  EXPECT_TRUE(shown("3", "78,44,43").isEmpty());
+  const QDate today = demo.Model().Today();
+  const auto day = [](const QDate& d) {
+    return QStringLiteral("%1/%2/%3").arg(d.day()).arg(d.month()).arg(d.year());
+  };
+  ASSERT_EQ(demo.Ask("ACCOUNT_ADS_SAVE", Slots(25, {{0, "78"},
+                                                    {1, "1001"},
+                                                    {3, day(today)},
+                                                    {4, day(today.addDays(9))},
+                                                    {5, "Demo Shop"},
+                                                    {6, "Palm oil 5 L at 6000"},
+                                                    {16, "3"},
+                                                    {18, "601"}}))
+                .reply.value(0),
+            "OK");
+  const QStringList page =
+      demo.Ask("ZR_SOCIAL_ADS_LIST", Slots(11, {{0, "1001"}, {1, "2001"}, {5, "3"}})).reply;
+  EXPECT_EQ(Cells(page.value(5)).value(0), "Palm oil 5 L at 6000");
+  // An ad whose days are over is shown nowhere.
+  demo.Ask("ACCOUNT_ADS_SAVE", Slots(25, {{0, "78"},
+                                          {1, "1001"},
+                                          {3, day(today.addDays(-9))},
+                                          {4, day(today.addDays(-1))},
+                                          {6, "Over"}}));
+  EXPECT_FALSE(shown("3", "").contains("78"));
+}
+
 TEST(CommerceModel, ClosingThePublicationEditorKeepsOneActivityPerClose) {
   DemoPlatform demo;
   const auto count = [&] {

@@ -174,6 +174,12 @@ CREATE TABLE ads (
   text_colour TEXT NOT NULL DEFAULT '',
   back_colour TEXT NOT NULL DEFAULT '',
   status INTEGER NOT NULL DEFAULT 1,
-  created DATETIME
+  created DATETIME,
+  -- The banner's pictures ("9201,9202"), the album of a product's pictures,
+  -- and where the platform shows the ad ("2" the viewer, "3" social pages,
+  -- "4" the market; "" nowhere yet).
+  pictures TEXT NOT NULL DEFAULT '',
+  album INTEGER NOT NULL DEFAULT 0,
+  placements TEXT NOT NULL DEFAULT ''
 );
 CREATE INDEX ads_account ON ads(account);

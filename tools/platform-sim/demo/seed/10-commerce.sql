@@ -132,7 +132,20 @@ INSERT INTO serial_numbers (id, product, reference, number, expires, item, statu
 -- Saturday line, 79 to a web address, the others to the social page.
 INSERT INTO ads (id, account, user, header, description, start_day, stop_day, countries, country_kind, cities, city_kind, category, gender, marital, age_min, age_max, cost, redirect, link_id, link_text, activity, terminal, text_colour, back_colour, status, created) VALUES
   (77, 1001, 2001, 'Demo Shop', 'Fresh fish every morning', '2026-12-01', '2026-12-31', 'Cameroon,Gabon', 0, 'Douala', 0, 2, 0, 0, '12', '60', 2500, '0', 0, 'My Social Page', '', '*141*5*9#', '$FF1A237E', '$FFFFF59D', 1, '2026-11-30 10:00:00'),
-  (78, 1001, 2001, 'Demo Shop', 'Palm oil 5 L at 6500', '2026-12-10', '2027-01-15', 'Cameroon', 0, 'Douala,Yaounde', 0, 1, 0, 0, '18', '100', 1500, '3', 8101, 'Palm oil 5 L', '', '*141*5*9#', '$FF1A237E', '$FFFFF59D', 1, '2026-12-09 10:00:00'),
+  (78, 1001, 2001, 'Demo Shop', 'Palm oil 5 L at 6500', '2026-12-10', '2027-01-15', 'Cameroon', 0, 'Douala,Yaounde', 0, 1, 0, 0, '18', '100', 1500, '3', 601, 'Palm oil 5 L', '', '*141*5*9#', '$FF1A237E', '$FFFFF59D', 1, '2026-12-09 10:00:00'),
   (79, 1001, 2001, 'Demo Shop', 'Visit our web shop', '2026-12-20', '2027-01-20', 'Gabon', 0, 'Libreville', 0, 3, 0, 0, '12', '100', 4000, '4', 0, 'https://shop.example.com', '', '*141*5*9#', '$FF1A237E', '$FFFFF59D', 1, '2026-12-19 10:00:00'),
   (81, 5010, 6010, 'Fresh Farm', 'Mangoes from the farm every week', '2026-12-05', '2026-12-31', 'Ghana', 0, 'Accra', 0, 2, 0, 0, '12', '80', 3000, '0', 0, 'My Social Page', '', '*141*5*9#', '$FF1B5E20', '$FFC8E6C9', 1, '2026-12-04 10:00:00'),
   (82, 5010, 6010, 'Fresh Farm', 'Wholesale rice at Accra', '2026-12-12', '2027-01-31', 'Ghana,Cameroon', 0, 'Accra,Douala', 0, 1, 0, 0, '18', '100', 2000, '0', 0, 'My Social Page', '', '*141*5*9#', '$FF1B5E20', '$FFC8E6C9', 1, '2026-12-11 10:00:00');
+
+-- Where the ads are shown, newest first: Demo Shop's palm oil ad on social
+-- pages with the product's picture; the Douala sellers' ads in the viewer, on
+-- pages and in the market. Bonaberi's market ad (42) links to a market search
+-- on it; its "0" picture is one the banner must skip. Its web ad (44) is shown
+-- on pages. (The viewer once listed 41 and 43 again as 51 and 52, and the
+-- pages listed the web ad as 42.)
+UPDATE ads SET placements = '3', pictures = '8601', album = 701 WHERE id = 78;
+INSERT INTO ads (id, account, user, header, description, start_day, stop_day, countries, cities, category, age_min, age_max, cost, redirect, link_id, link_text, pictures, album, placements, status, created) VALUES
+  (41, 1042, 2042, 'Mama Ngo Foods', 'Fresh produce every market day', '2026-12-01', '2027-01-31', 'Cameroon', 'Douala', 2, '12', '100', 2500, '0', 1042, '', '9201,9202', 0, '2,4', 1, '2026-11-30 10:00:00'),
+  (42, 1043, 2043, 'Bonaberi Traders', 'Rice and grains at fair prices', '2026-12-01', '2027-01-31', 'Cameroon', 'Douala', 1, '12', '100', 1500, '1', 1043, '', '9203,0,9204', 0, '4', 1, '2026-11-30 10:00:00'),
+  (43, 1043, 2043, 'Bonaberi Traders', 'Rice 25 kg, this week only', '2026-12-01', '2027-01-31', 'Cameroon', 'Douala', 3, '12', '100', 4000, '3', 3003, '', '9205', 5, '2,3,4', 1, '2026-11-30 10:00:00'),
+  (44, 1043, 2043, 'Bonaberi Traders', 'Deals of the week online', '2026-12-01', '2027-01-31', 'Cameroon', 'Douala', 1, '12', '100', 1500, '4', 1043, 'shop.example/deals', '9203,9204', 0, '3', 1, '2026-12-01 10:00:00');
