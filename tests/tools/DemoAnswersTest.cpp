@@ -39,10 +39,6 @@ TEST(DemoAnswers, EachRequestGetsTheOneItNames) {
        "Chidi Eze`Mariam Traore`Mango Co`"},
       {"no invitations past the last", "GET_RELATIONS_CONTACTS_LIST",
        Slots({{0, "2001"}, {4, "6"}, {6, "0"}, {7, "2"}}, 15), 0, "0"},
-      {"the viewer's ads not yet shown", "ZR_SOCIAL_ADS_LIST", Slots({{4, "51"}, {5, "2"}}, 11), 2,
-       "52`"},
-      {"no ads once every one was shown", "ZR_SOCIAL_ADS_LIST", Slots({{4, "51,52"}, {5, "2"}}, 11),
-       0, "0"},
       {"a new inquiry", "ACCOUNT_USSD_ACCESS_POINTS_LOAD", Slots({{0, "0"}, {2, "1"}}, 5), 0, "OK"},
   };
   for (const auto& c : cases) {

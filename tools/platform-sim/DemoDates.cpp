@@ -13,8 +13,6 @@ const QStringList& DatedCommands() {
   static const QStringList commands{"ACCOUNT_PURCHASES_LIST",
                                     "ACCOUNT_SALES_LIST",
                                     "GET_ACCOUNT_SALES_ALERTS_COUNT",
-                                    "ACCOUNT_ADS_LIST",
-                                    "ACCOUNT_ADS_LOAD",
                                     "ACCOUNT_USSD_ACCESS_POINTS_LOAD_COMPETITION_MATCHES",
                                     "ACCOUNT_PURCHASES_PENDING_LIST",
                                     "ACCOUNT_USSD_ACCESS_POINTS_BILLING_LOAD"};

@@ -11,6 +11,9 @@ const ModelCommands& AllModelCommands() {
     RegisterMoneyCommands(all);
     RegisterUserCommands(all);
     RegisterBillCommands(all);
+    RegisterCommerceCommands(all);
+    RegisterAdsCommands(all);
+    RegisterPublicationCommands(all);
     return all;
   }();
   return commands;

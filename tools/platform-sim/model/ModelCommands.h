@@ -38,5 +38,8 @@ void RegisterReferenceCommands(ModelCommands& commands);
 void RegisterMoneyCommands(ModelCommands& commands);
 void RegisterUserCommands(ModelCommands& commands);
 void RegisterBillCommands(ModelCommands& commands);
+void RegisterCommerceCommands(ModelCommands& commands);
+void RegisterAdsCommands(ModelCommands& commands);
+void RegisterPublicationCommands(ModelCommands& commands);
 
 }  // namespace zr::sim

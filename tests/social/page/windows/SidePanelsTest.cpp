@@ -235,7 +235,7 @@ TEST_F(SidePanelsTest, AdsRotateAndTheShownListStartsOverAfterAnEmptyReply) {
   Load([&] { Panels().ActionGetAds(); });
   const auto& right = Panels().AdsRight();
   ASSERT_EQ(right.Widgets.size(), 3u);
-  EXPECT_EQ(Form().Session().AdsDownloaded, "78,42,43");
+  EXPECT_EQ(Form().Session().AdsDownloaded, "78,44,43");
   // The product ad asks its product's picture; the web ad its account's
   // pictures, one a turn.
   EXPECT_TRUE(asks.contains("601 3 Photo 2 8601 0 0 0 0 0 -1"));
@@ -250,7 +250,7 @@ TEST_F(SidePanelsTest, AdsRotateAndTheShownListStartsOverAfterAnEmptyReply) {
   Load([&] { Panels().ActionGetAds(); });
   const auto requests = RequestsOf("ZR_SOCIAL_ADS_LIST");
   ASSERT_EQ(requests.size(), 2u);
-  EXPECT_EQ(requests[0].slotList, SlotsOf({"1001", "2001", "", "", "78,42,43", "3"}, 11));
+  EXPECT_EQ(requests[0].slotList, SlotsOf({"1001", "2001", "", "", "78,44,43", "3"}, 11));
   EXPECT_EQ(requests[1].slotList.at(4), "");
   // The rows of the empty reply's turn stayed.
   EXPECT_EQ(right.Widgets.size(), 3u);
