@@ -16,8 +16,10 @@
 
 namespace zr::test::model {
 
-// The cells of a list column "a`b`c`".
-using agrees::Cells;
+// The cells of a list column "a`b`c`"; none for an empty list.
+inline QStringList Cells(const QString& slot) {
+  return slot.isEmpty() ? QStringList() : agrees::Cells(slot);
+}
 
 // Request slots with "{id}" standing for the thing asked (and "{page}" for a page).
 inline QStringList Fill(QStringList slotList, const QString& id, int page = 1) {
