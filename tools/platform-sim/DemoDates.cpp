@@ -24,8 +24,7 @@ const QStringList& DatedCommands() {
                                     "ACCOUNT_ADS_LIST",
                                     "ACCOUNT_ADS_LOAD",
                                     "ACCOUNT_USSD_ACCESS_POINTS_LOAD_COMPETITION_MATCHES",
-                                    "ACCOUNT_PURCHASES_PENDING_LIST",
-                                    "ACCOUNT_USSD_ACCESS_POINTS_BILLING_LOAD"};
+                                    "ACCOUNT_PURCHASES_PENDING_LIST"};
   return commands;
 }
 

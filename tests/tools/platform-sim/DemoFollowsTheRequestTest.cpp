@@ -423,8 +423,6 @@ TEST(DemoFollowsTheRequest, DatedListsMoveWithTheCalendar) {
        SlotsWith(12, {{0, "1001"}, {1, "2001"}, {2, dayID}, {3, dayID}, {10, "-1"}}), 1, "77`78`"},
       {"the match of that day", "ACCOUNT_USSD_ACCESS_POINTS_LOAD_COMPETITION_MATCHES",
        SlotsWith(11, {{0, "31"}, {1, "1001"}, {2, "1"}, {3, day}, {4, day}}), 5, "Live`"},
-      {"a new billing plan, from that day", "ACCOUNT_USSD_ACCESS_POINTS_BILLING_LOAD",
-       SlotsWith(4, {{0, "0"}, {1, "1001"}, {2, "1"}}), 2, day},
   };
   for (const auto& c : cases) {
     const auto found = sim::AnswerRequest(*table, &session, c.command, c.slotList);

@@ -7,6 +7,9 @@ const ModelCommands& AllModelCommands() {
   static const ModelCommands commands = [] {
     ModelCommands all;
     RegisterAccountCommands(all);
+    RegisterAppCommands(all);
+    RegisterBillingCommands(all);
+    RegisterVoteCommands(all);
     return all;
   }();
   return commands;

@@ -34,5 +34,8 @@ const ModelCommands& AllModelCommands();
 
 // The families, each in its own file.
 void RegisterAccountCommands(ModelCommands& commands);
+void RegisterAppCommands(ModelCommands& commands);
+void RegisterBillingCommands(ModelCommands& commands);
+void RegisterVoteCommands(ModelCommands& commands);
 
 }  // namespace zr::sim

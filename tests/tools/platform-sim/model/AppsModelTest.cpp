@@ -1,0 +1,204 @@
+// Applications, access points, billing plans and statistics over the demo model.
+#include "tests/tools/platform-sim/model/ModelChecks.h"
+
+namespace zr::test::model::apps {
+namespace {
+
+QStringList Slots(int count, std::initializer_list<std::pair<int, QString>> filled) {
+  QStringList slotList(count);
+  for (const auto& [slot, text] : filled) slotList[slot] = text;
+  return slotList;
+}
+
+// A billing plan of Customer care (5101) as the editor sends it.
+QStringList PlanSave(const QString& plan, const QString& credit, const QString& currency = "XAF",
+                     const QString& accessPoint = "5101") {
+  QStringList s = Slots(42, {{0, plan}, {1, "1001"}, {2, "1"}, {3, "0"}, {4, "1"}, {7, "1"},
+                             {15, credit}, {18, currency}, {19, "0"}, {20, "0"}, {23, "0"},
+                             {24, accessPoint}, {25, "1"}, {26, "1"}, {27, "08:00:00"},
+                             {28, "18:00:00"}, {29, "0"}, {31, "0"}, {32, "8"}});
+  for (int day = 8; day <= 14; ++day) s[day] = "1";
+  return s;
+}
+
+QStringList BillingList(const QString& accessPoint, int page = 1) {
+  return Slots(22, {{0, "1001"}, {1, accessPoint}, {12, QString::number(page)}});
+}
+
+QStringList AccessPoints(const QString& application, const QString& kind, const QString& page = "1") {
+  return Slots(22, {{0, "1001"}, {1, kind}, {3, "0"}, {4, application}, {12, page}});
+}
+
+QStringList Statistics(const QString& id, const QString& from, const QString& to) {
+  return Slots(12, {{0, id}, {1, "1001"}, {3, from.isEmpty() ? "1" : "0"}, {4, from}, {5, to}});
+}
+
+TEST(AppsModel, EveryIdIsRead) {
+  CheckIdsRead({
+      {"ACCOUNT_USSD_ACCESS_POINTS_BILLING_LIST", BillingList("{id}"), "5101", "5102",
+       {0, "0"}},
+      {"ACCOUNT_USSD_ACCESS_POINTS_BILLING_LOAD", {"{id}", "1001", "1", ""}, "61", "62",
+       {0, "NO"}},
+      {"ZR_ACCOUNT_APFOLDERS_ALL_FILES", {"{id}"}, "1001", "1042", {0, "0"}},
+      {"ACCOUNT_ACCESS_POINTS_FOLDERS_LIST", Slots(22, {{0, "{id}"}, {12, "1"}}), "1001", "1042",
+       {0, "0"}},
+      {"ACCOUNT_APFOLDER_LOAD", {"{id}", "1001", "1", ""}, "901", "903", {0, "NO"}},
+      {"ACCOUNT_APP_VERSION_DETAILS_LOAD", {"{id}", "1001", "", ""}, "901", "903", {0, "NO"}},
+      {"ACCOUNT_USSD_ACCESS_POINTS_LIST", AccessPoints("{id}", "1"), "902", "901", {0, "0"}},
+      {"ACCOUNT_USSD_ACCESS_POINTS_LOAD", {"{id}", "1001", "1", "", ""}, "5101", "5102",
+       {0, "NO"}},
+      {"ACCOUNT_ZR_INQUIRY_STATISTICS_LOAD", Statistics("{id}", "", ""), "5101", "5102",
+       {0, "0"}},
+      {"ACCOUNT_ZR_VOTES_STATISTICS_LOAD", Statistics("{id}", "", ""), "5301", "5302",
+       {0, "0"}},
+  });
+}
+
+// A list's filters each choose their rows: the application's own files of the
+// kind asked (the market day's votes are no inquiries), searched, paged.
+TEST(AppsModel, AccessPointsAreTheApplicationsOwnOfTheKindAsked) {
+  DemoPlatform demo;
+  const struct {
+    QStringList request;
+    QString ids;
+  } cases[] = {
+      {AccessPoints("902", "1", "1"), "5101`5102`5103`"},
+      {AccessPoints("902", "1", "2"), "5104`"},
+      {AccessPoints("904", "1"), ""},
+      {AccessPoints("904", "3"), "5301`5302`"},
+      {AccessPoints("902", "3"), ""},
+      {Slots(22, {{0, "1001"}, {1, "1"}, {2, "quiz"}, {4, "902"}, {12, "1"}}), "5102`"},
+      {Slots(22, {{0, "1042"}, {1, "1"}, {4, "902"}, {12, "1"}}), ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.request.join('|').toStdString());
+    const QStringList reply = demo.Ask("ACCOUNT_USSD_ACCESS_POINTS_LIST", c.request).reply;
+    EXPECT_EQ(reply.value(1), c.ids);
+    EXPECT_EQ(reply.value(0).toInt(), Cells(c.ids).size());
+  }
+  EXPECT_EQ(demo.Ask("ACCOUNT_USSD_ACCESS_POINTS_LIST", AccessPoints("902", "1")).reply.value(19), "2");
+}
+
+// Every listed access point loads into the application it was listed under,
+// and a new one offers the account's codes of its kind and its inquiries.
+TEST(AppsModel, AListedAccessPointLoadsIntoItsOwnApplication) {
+  DemoPlatform demo;
+  int checked = 0;
+  for (const auto& [application, kind] : {std::pair<QString, QString>{"902", "1"}, {"904", "3"}}) {
+    for (const QString page : {"1", "2"}) {
+      const QStringList list =
+          demo.Ask("ACCOUNT_USSD_ACCESS_POINTS_LIST", AccessPoints(application, kind, page)).reply;
+      for (const QString& id : Cells(list.value(1))) {
+        const QStringList loaded =
+            demo.Ask("ACCOUNT_USSD_ACCESS_POINTS_LOAD", {id, "1001", kind, "", ""}).reply;
+        EXPECT_EQ(loaded.value(90), application) << qPrintable(id);
+        ++checked;
+      }
+    }
+  }
+  EXPECT_EQ(checked, 6);
+  const QStringList fresh = demo.Ask("ACCOUNT_USSD_ACCESS_POINTS_LOAD", {"0", "1001", "1", "", ""}).reply;
+  EXPECT_EQ(fresh.value(0), "OK");
+  EXPECT_EQ(fresh.value(26), "*801#,*802#");
+  EXPECT_EQ(fresh.value(54), "5101,5102,5103,5104");
+}
+
+TEST(AppsModel, BillingSaveChecksItsMoneyInput) {
+  DemoPlatform demo;
+  const struct {
+    QStringList request;
+    QString status;
+  } cases[] = {
+      {PlanSave("0", "777"), "OK"},
+      {PlanSave("0", "12.5"), "OK"},
+      {PlanSave("0", "-5"), "NO"},
+      {PlanSave("0", "abc"), "NO"},
+      {PlanSave("0", "777", ""), "NO"},
+      {PlanSave("0", "777", "XAF", "999999"), "NO"},
+      {PlanSave("999999", "777"), "NO"},
+      {PlanSave("61", "120"), "OK"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.request.join('|').toStdString());
+    EXPECT_EQ(demo.Ask("ACCOUNT_USSD_ACCESS_POINTS_BILLING_SAVE", c.request).reply.value(0), c.status);
+  }
+  // Every page of the list: two new plans and Basic's new credit, nothing refused.
+  const ListAsk list{"ACCOUNT_USSD_ACCESS_POINTS_BILLING_LIST",
+                     Slots(22, {{0, "1001"}, {1, "{id}"}, {12, "{page}"}}), 3, 19};
+  EXPECT_EQ(AllCells(demo, list, "5101"), (QStringList{"120", "250", "500", "777", "12.5"}));
+}
+
+TEST(AppsModel, WritesAreReadBack) {
+  QStringList point = Slots(132, {{0, "5101"}, {1, "1001"}, {2, "Helpdesk"}, {3, "Ask us"},
+                                  {5, "1"}, {6, "0"}, {7, "1"}, {15, "1"}, {23, "31/12/2031"},
+                                  {24, "*801#"}, {81, "902"}});
+  CheckWritesReadBack({
+      {"billing save, a new plan in the list's pages",
+       "ACCOUNT_USSD_ACCESS_POINTS_BILLING_SAVE",
+       PlanSave("0", "777"),
+       {0, "OK"},
+       {{"ACCOUNT_USSD_ACCESS_POINTS_BILLING_LIST", BillingList("5101", 2), 3, "777`"}}},
+      {"billing save, an existing plan in its list and load",
+       "ACCOUNT_USSD_ACCESS_POINTS_BILLING_SAVE",
+       PlanSave("61", "333"),
+       {0, "OK"},
+       {{"ACCOUNT_USSD_ACCESS_POINTS_BILLING_LIST", BillingList("5101", 1), 3, "^333`"},
+        {"ACCOUNT_USSD_ACCESS_POINTS_BILLING_LOAD", {"61", "1001", "1", ""}, 18, "^333$"}}},
+      {"billing delete",
+       "ACCOUNT_USSD_ACCESS_POINTS_BILLING_DELETE",
+       Slots(12, {{0, "62"}}),
+       {0, "OK"},
+       {{"ACCOUNT_USSD_ACCESS_POINTS_BILLING_LIST", BillingList("5101", 1), 1, "^61`63`$"}}},
+      {"inquiry save",
+       "ACCOUNT_USSD_ACCESS_POINTS_SAVE_FINAL",
+       point,
+       {0, "OK"},
+       {{"ACCOUNT_USSD_ACCESS_POINTS_LIST", AccessPoints("902", "1"), 2, "^Helpdesk`"},
+        {"ACCOUNT_USSD_ACCESS_POINTS_LOAD", {"5101", "1001", "1", "", ""}, 5, "^31/12/2031$"}}},
+      {"application save",
+       "ACCOUNT_ACCESS_POINTS_FOLDERS_SAVE",
+       Slots(32, {{0, "0"}, {1, "1001"}, {2, "Loyalty cards"}, {5, "11"}, {6, "1.0.0.1"}}),
+       {0, "OK"},
+       {{"ACCOUNT_ACCESS_POINTS_FOLDERS_LIST", Slots(22, {{0, "1001"}, {12, "2"}}), 2, "Loyalty cards"},
+        {"ZR_ACCOUNT_APFOLDERS_ALL_FILES", {"1001"}, 2, "Loyalty cards"}}},
+      {"application delete",
+       "ACCOUNT_APFOLDERS_DELETE",
+       Slots(12, {{0, "903"}}),
+       {0, "OK"},
+       {{"ACCOUNT_ACCESS_POINTS_FOLDERS_LIST", Slots(22, {{0, "1001"}, {12, "1"}}), 1, "^901`902`904`$"}}},
+      {"version save",
+       "ACCOUNT_APP_VERSION_SAVE",
+       Slots(11, {{0, "902"}, {1, "1.1.0.2"}, {2, "Shorter survey"}, {3, "1001"}}),
+       {0, "OK"},
+       {{"ACCOUNT_APP_VERSION_DETAILS_LOAD", {"902", "1001", "", ""}, 1, "^1\\.1\\.0\\.2$"},
+        {"ACCOUNT_APFOLDER_LOAD", {"902", "1001", "1", ""}, 10, "^1\\.1\\.0\\.2$"}}},
+  });
+}
+
+// A period picks its days: fewer days, fewer visits; every day gives them all.
+TEST(AppsModel, StatisticsCountTheDaysOfThePeriod) {
+  DemoPlatform demo;
+  const QDate seedDay = demo.Model().Today();
+  auto day = [&](int back) {
+    const QDate d = seedDay.addDays(-back);
+    return QStringLiteral("%1/%2/%3").arg(d.day()).arg(d.month()).arg(d.year());
+  };
+  const qint64 allVisits = demo.Model().Count("SELECT SUM(visits) FROM access_point_days WHERE access_point = 5101");
+  for (const char* command : {"ACCOUNT_ZR_INQUIRY_STATISTICS_LOAD", "ACCOUNT_ZR_VOTES_STATISTICS_LOAD"}) {
+    SCOPED_TRACE(command);
+    const QString id = QString(command).contains("INQUIRY") ? "5101" : "5301";
+    const QStringList all = demo.Ask(command, Statistics(id, "", "")).reply;
+    const QStringList week = demo.Ask(command, Statistics(id, day(6), day(0))).reply;
+    const QStringList none = demo.Ask(command, Statistics(id, day(400), day(399))).reply;
+    EXPECT_EQ(all.value(12).toLongLong(), allVisits);
+    EXPECT_EQ(all.value(15), "20");
+    EXPECT_EQ(week.value(15), "7");
+    EXPECT_LT(week.value(12).toLongLong(), allVisits);
+    EXPECT_EQ(Cells(week.value(17)).size(), 7);
+    EXPECT_EQ(none.value(15), "0");
+    EXPECT_EQ(none.value(12), "0");
+  }
+}
+
+}  // namespace
+}  // namespace zr::test::model::apps
