@@ -23,7 +23,6 @@ const QStringList& DatedCommands() {
                                     "GET_ACCOUNT_SALES_ALERTS_COUNT",
                                     "ACCOUNT_ADS_LIST",
                                     "ACCOUNT_ADS_LOAD",
-                                    "ACCOUNT_USSD_ACCESS_POINTS_LOAD_COMPETITION_MATCHES",
                                     "ACCOUNT_PURCHASES_PENDING_LIST"};
   return commands;
 }
@@ -98,31 +97,6 @@ QDate LatestDay(CommandTable& table, const QString& command) {
   return latest;
 }
 
-// A match's row: its state in slot 5, its kick-off time in 11 and day in 12.
-constexpr int kMatchState = 5, kMatchTime = 11, kMatchDay = 12;
-
-// A live match has kicked off in the last two hours, whatever the hour: the
-// hour before the current one.
-void KickOffLiveMatches(CommandTable& table, const QDateTime& now) {
-  const auto it = table.find(QStringLiteral("ACCOUNT_USSD_ACCESS_POINTS_LOAD_COMPETITION_MATCHES"));
-  if (it == table.end()) return;
-  const QDateTime kickOff = QDateTime(now.date(), QTime(now.time().hour(), 0)).addSecs(-3600);
-  for (CommandRule& rule : *it)
-    for (QStringList* reply : RepliesOf(rule)) {
-      if (reply->size() <= kMatchDay) continue;
-      const QStringList states = reply->value(kMatchState).split(u'`');
-      QStringList times = reply->value(kMatchTime).split(u'`');
-      QStringList days = reply->value(kMatchDay).split(u'`');
-      for (qsizetype row = 0; row < states.size() && row < times.size() && row < days.size(); ++row)
-        if (states[row] == u"Live") {
-          times[row] = kickOff.time().toString(QStringLiteral("HH:mm:ss"));
-          days[row] = kickOff.date().toString(QStringLiteral("d/M/yyyy"));
-        }
-      (*reply)[kMatchTime] = times.join(u'`');
-      (*reply)[kMatchDay] = days.join(u'`');
-    }
-}
-
 }  // namespace
 
 QDate DemoDataDay() {
@@ -154,7 +128,6 @@ void DateDemoTo(CommandTable& table, const QDateTime& now) {
   DateSocialListsTo(table, now.date());
   // The lists' default periods end today: their recent rows stay recent.
   DateDemoListsTo(table, now.date());
-  KickOffLiveMatches(table, now);
 }
 
 }  // namespace zr::sim

@@ -315,7 +315,7 @@ const FollowCase kCases[] = {
     {"the matches of the day asked",
      {},
      {"ACCOUNT_USSD_ACCESS_POINTS_LOAD_COMPETITION_MATCHES",
-      SlotsWith(11, {{0, "31"}, {1, "1001"}, {2, "1"}, {3, "14/12/2026"}, {4, "14/12/2026"}})},
+      SlotsWith(11, {{0, "32"}, {1, "1001"}, {2, "1"}, {3, "14/12/2026"}, {4, "14/12/2026"}})},
      5,
      "Finished`"},
     {"a newer activity of another",
@@ -396,8 +396,8 @@ TEST(DemoFollowsTheRequest, FollowedPagesAreNotSuggested) {
 
 // Moved to another day as the simulator moves its data at start, every dated
 // list keeps its rows where the lists look: the feed, its comments and its
-// notifications on the feed's last day, the ads and matches of the day found
-// by the day's filter.
+// notifications on the feed's last day, the ads of the day found by the day's
+// filter.
 TEST(DemoFollowsTheRequest, DatedListsMoveWithTheCalendar) {
   auto table = sim::LoadCommandTable(ZR_SIM_DEMO_DATA);
   ASSERT_TRUE(table);
@@ -421,8 +421,6 @@ TEST(DemoFollowsTheRequest, DatedListsMoveWithTheCalendar) {
        SlotsWith(12, {{0, "2001"}, {1, "0"}, {3, "1"}, {4, "0"}}), 14, day},
       {"the ads running that day", "ACCOUNT_ADS_LIST",
        SlotsWith(12, {{0, "1001"}, {1, "2001"}, {2, dayID}, {3, dayID}, {10, "-1"}}), 1, "77`78`"},
-      {"the match of that day", "ACCOUNT_USSD_ACCESS_POINTS_LOAD_COMPETITION_MATCHES",
-       SlotsWith(11, {{0, "31"}, {1, "1001"}, {2, "1"}, {3, day}, {4, day}}), 5, "Live`"},
   };
   for (const auto& c : cases) {
     const auto found = sim::AnswerRequest(*table, &session, c.command, c.slotList);

@@ -38,17 +38,18 @@ QStringList PagedList(const ModelRows& all, const QString& pageSlot, int size, i
 }
 
 bool OwnsApplication(DemoModel& model, qint64 application, qint64 account) {
-  return model.Count(QStringLiteral("SELECT COUNT(*) FROM applications WHERE id = ? AND account = ?"),
-                     {application, account}) > 0;
+  return model.Count(
+             QStringLiteral("SELECT COUNT(*) FROM applications WHERE id = ? AND account = ?"),
+             {application, account}) > 0;
 }
 
 // ---- Applications ------------------------------------------------------------
 
 // Request: 0 the account. Reply: 0 the rows, 1 the ids, 2 the names.
 ModelAnswer AllApplications(DemoModel& model, const QStringList& s) {
-  const ModelRows apps = model.Rows(
-      QStringLiteral("SELECT id, name FROM applications WHERE account = ? ORDER BY id"),
-      {s.value(0).toLongLong()});
+  const ModelRows apps =
+      model.Rows(QStringLiteral("SELECT id, name FROM applications WHERE account = ? ORDER BY id"),
+                 {s.value(0).toLongLong()});
   return {QStringList{QString::number(apps.size())} + ListColumns(apps, 2), {0}};
 }
 
@@ -91,19 +92,20 @@ ModelAnswer FolderSave(DemoModel& model, const QStringList& s) {
     return {Refused(QStringLiteral("Invalid category.")), keys};
   if (id > 0 && !OwnsApplication(model, id, account))
     return {Refused(QStringLiteral("Application not found.")), keys};
-  const QVariantList values{name,
-                            Typed(s.value(3)),
-                            AppFlag(s.value(4)),
-                            s.value(5).trimmed(),
-                            s.value(6).trimmed().isEmpty() ? QStringLiteral("1.0.0.1") : s.value(6).trimmed(),
-                            Typed(s.value(7)),
-                            s.value(8).toInt(),
-                            s.value(9).toInt(),
-                            s.value(10).toInt(),
-                            AppFlag(s.value(11)),
-                            AppFlag(s.value(12)),
-                            s.value(13).toInt(),
-                            AppNow(model)};
+  const QVariantList values{
+      name,
+      Typed(s.value(3)),
+      AppFlag(s.value(4)),
+      s.value(5).trimmed(),
+      s.value(6).trimmed().isEmpty() ? QStringLiteral("1.0.0.1") : s.value(6).trimmed(),
+      Typed(s.value(7)),
+      s.value(8).toInt(),
+      s.value(9).toInt(),
+      s.value(10).toInt(),
+      AppFlag(s.value(11)),
+      AppFlag(s.value(12)),
+      s.value(13).toInt(),
+      AppNow(model)};
   const QString columns = QStringLiteral(
       "name, description, disabled, category, version, version_notes, display_type, density, "
       "positions, inner_translation, outer_translation, launch_mode, updated");
@@ -119,7 +121,8 @@ ModelAnswer FolderSave(DemoModel& model, const QStringList& s) {
                   QVariantList{account, AppNow(model)} + values))
     return {Refused(model.LastError()), keys};
   const qint64 added = model.LastId();
-  model.Exec(QStringLiteral("UPDATE applications SET code = 'ZR-APP-' || id WHERE id = ?"), {added});
+  model.Exec(QStringLiteral("UPDATE applications SET code = 'ZR-APP-' || id WHERE id = ?"),
+             {added});
   return {{QStringLiteral("OK"), QString::number(added)}, keys};
 }
 
@@ -128,7 +131,8 @@ ModelAnswer FolderDelete(DemoModel& model, const QStringList& s) {
   const qint64 id = s.value(0).toLongLong();
   if (model.Count(QStringLiteral("SELECT COUNT(*) FROM applications WHERE id = ?"), {id}) == 0)
     return {Refused(QStringLiteral("Application not found.")), {0}};
-  if (model.Count(QStringLiteral("SELECT COUNT(*) FROM access_points WHERE application = ?"), {id}) > 0)
+  if (model.Count(QStringLiteral("SELECT COUNT(*) FROM access_points WHERE application = ?"),
+                  {id}) > 0)
     return {Refused(QStringLiteral("Delete the application's files first.")), {0}};
   model.Exec(QStringLiteral("DELETE FROM applications WHERE id = ?"), {id});
   return {{QStringLiteral("OK"), QStringLiteral("Application deleted.")}, {0}};
@@ -137,11 +141,13 @@ ModelAnswer FolderDelete(DemoModel& model, const QStringList& s) {
 // Request: 0 the application, 1 the account. Reply: the version and its notes.
 ModelAnswer VersionLoad(DemoModel& model, const QStringList& s) {
   const ModelRows found = model.Rows(
-      QStringLiteral("SELECT version, version_notes FROM applications WHERE id = ? AND account = ?"),
+      QStringLiteral(
+          "SELECT version, version_notes FROM applications WHERE id = ? AND account = ?"),
       {s.value(0).toLongLong(), s.value(1).toLongLong()});
   if (found.isEmpty()) return {Refused(QStringLiteral("Application not found.")), {0, 1}};
-  return {{QStringLiteral("OK"), found.first().value(0).toString(), found.first().value(1).toString()},
-          {0, 1}};
+  return {
+      {QStringLiteral("OK"), found.first().value(0).toString(), found.first().value(1).toString()},
+      {0, 1}};
 }
 
 // Request: 0 the application, 1 the version "a.b.c.d", 2 its notes, 3 the account.
@@ -171,12 +177,15 @@ ModelAnswer AccessPointsList(DemoModel& model, const QStringList& s) {
   const ModelRows rows = model.Rows(
       QStringLiteral(
           "SELECT p.id, p.name, p.description, "
-          "COALESCE((SELECT value FROM access_point_settings WHERE access_point = p.id AND slot = 3), '0'), "
+          "COALESCE((SELECT value FROM access_point_settings WHERE access_point = p.id AND slot = "
+          "3), '0'), "
           "p.kind, p.stops, "
           "CASE WHEN p.disabled = 0 AND p.suspended = 0 AND (p.stops IS NULL OR p.stops >= ?) "
           "THEN 1 ELSE 0 END, p.public, '0', p.disabled, "
-          "COALESCE((SELECT value FROM access_point_settings WHERE access_point = p.id AND slot = 6), ''), "
-          "'0', '0', '0', p.access_code, '', '', '', '', '', '0', p.suspended, p.application, p.size, "
+          "COALESCE((SELECT value FROM access_point_settings WHERE access_point = p.id AND slot = "
+          "6), ''), "
+          "'0', '0', '0', p.access_code, '', '', '', '', '', '0', p.suspended, p.application, "
+          "p.size, "
           "p.file_type, p.lines, p.updated FROM access_points p "
           "WHERE p.account = ? AND p.kind = ? AND p.application = ? AND (p.system = 0 OR ? = '1') "
           "AND (? = '' OR p.file_type = ?) "
@@ -192,32 +201,34 @@ ModelAnswer AccessPointsList(DemoModel& model, const QStringList& s) {
 // The save slot each load reply slot returns: the inquiry editor's record.
 const QList<std::pair<int, int>>& InquirySlots() {
   static const QList<std::pair<int, int>> places{
-      {2, 1},    {3, 2},    {4, 11},   {5, 3},    {6, 9},    {7, 4},    {8, 7},    {9, 8},
-      {11, 6},   {12, 14},  {14, 15},  {22, 22},  {23, 5},   {24, 27},  {25, 28},  {26, 29},
-      {27, 30},  {28, 31},  {29, 32},  {30, 33},  {31, 34},  {32, 35},  {35, 56},  {36, 41},
-      {37, 42},  {38, 43},  {39, 44},  {41, 46},  {42, 47},  {43, 48},  {44, 49},  {45, 50},
-      {46, 51},  {47, 52},  {48, 40},  {49, 57},  {50, 58},  {51, 59},  {52, 60},  {53, 61},
-      {55, 63},  {56, 64},  {57, 65},  {58, 66},  {59, 67},  {60, 68},  {62, 70},  {63, 71},
-      {64, 72},  {65, 73},  {66, 75},  {67, 76},  {68, 77},  {69, 78},  {70, 79},  {71, 80},
-      {72, 81},  {73, 82},  {74, 83},  {75, 84},  {76, 85},  {77, 86},  {78, 87},  {79, 88},
-      {80, 89},  {81, 90},  {82, 91},  {83, 92},  {84, 93},  {85, 94},  {86, 95},  {88, 97},
-      {90, 99},  {98, 107}, {99, 108}, {100, 109}, {101, 110}, {102, 111}, {103, 112}, {104, 113},
-      {106, 116}, {107, 115}, {108, 117}, {109, 118}, {112, 120}, {113, 121}};
+      {2, 1},     {3, 2},     {4, 11},    {5, 3},     {6, 9},     {7, 4},     {8, 7},
+      {9, 8},     {11, 6},    {12, 14},   {14, 15},   {22, 22},   {23, 5},    {24, 27},
+      {25, 28},   {26, 29},   {27, 30},   {28, 31},   {29, 32},   {30, 33},   {31, 34},
+      {32, 35},   {35, 56},   {36, 41},   {37, 42},   {38, 43},   {39, 44},   {41, 46},
+      {42, 47},   {43, 48},   {44, 49},   {45, 50},   {46, 51},   {47, 52},   {48, 40},
+      {49, 57},   {50, 58},   {51, 59},   {52, 60},   {53, 61},   {55, 63},   {56, 64},
+      {57, 65},   {58, 66},   {59, 67},   {60, 68},   {62, 70},   {63, 71},   {64, 72},
+      {65, 73},   {66, 75},   {67, 76},   {68, 77},   {69, 78},   {70, 79},   {71, 80},
+      {72, 81},   {73, 82},   {74, 83},   {75, 84},   {76, 85},   {77, 86},   {78, 87},
+      {79, 88},   {80, 89},   {81, 90},   {82, 91},   {83, 92},   {84, 93},   {85, 94},
+      {86, 95},   {88, 97},   {90, 99},   {98, 107},  {99, 108},  {100, 109}, {101, 110},
+      {102, 111}, {103, 112}, {104, 113}, {106, 116}, {107, 115}, {108, 117}, {109, 118},
+      {112, 120}, {113, 121}};
   return places;
 }
 
 // The vote editor's record: the same names, its own places.
 const QList<std::pair<int, int>>& VoteSlots() {
   static const QList<std::pair<int, int>> places{
-      {2, 1},    {3, 2},    {5, 3},    {6, 9},    {7, 4},    {8, 7},    {9, 8},    {11, 6},
-      {12, 14},  {14, 15},  {16, 16},  {17, 17},  {18, 18},  {19, 19},  {20, 20},  {21, 21},
-      {23, 5},   {24, 27},  {25, 28},  {27, 30},  {28, 31},  {29, 32},  {30, 33},  {31, 34},
-      {32, 35},  {33, 36},  {34, 37},  {35, 56},  {36, 41},  {37, 42},  {38, 43},  {39, 44},
-      {40, 45},  {41, 46},  {47, 52},  {48, 40},  {51, 59},  {52, 60},  {53, 61},  {54, 62},
-      {55, 63},  {56, 64},  {57, 65},  {58, 66},  {59, 67},  {60, 68},  {61, 69},  {62, 70},
-      {63, 71},  {67, 76},  {73, 82},  {74, 83},  {75, 84},  {81, 90},  {83, 92},  {84, 93},
-      {85, 94},  {86, 95},  {87, 96},  {88, 97},  {89, 98},  {90, 99},  {91, 100}, {92, 102},
-      {93, 101}, {94, 103}, {95, 105}, {96, 104}, {97, 106}, {99, 108}, {100, 109}, {101, 110},
+      {2, 1},     {3, 2},     {5, 3},     {6, 9},    {7, 4},    {8, 7},    {9, 8},     {11, 6},
+      {12, 14},   {14, 15},   {16, 16},   {17, 17},  {18, 18},  {19, 19},  {20, 20},   {21, 21},
+      {23, 5},    {24, 27},   {25, 28},   {27, 30},  {28, 31},  {29, 32},  {30, 33},   {31, 34},
+      {32, 35},   {33, 36},   {34, 37},   {35, 56},  {36, 41},  {37, 42},  {38, 43},   {39, 44},
+      {40, 45},   {41, 46},   {47, 52},   {48, 40},  {51, 59},  {52, 60},  {53, 61},   {54, 62},
+      {55, 63},   {56, 64},   {57, 65},   {58, 66},  {59, 67},  {60, 68},  {61, 69},   {62, 70},
+      {63, 71},   {67, 76},   {73, 82},   {74, 83},  {75, 84},  {81, 90},  {83, 92},   {84, 93},
+      {85, 94},   {86, 95},   {87, 96},   {88, 97},  {89, 98},  {90, 99},  {91, 100},  {92, 102},
+      {93, 101},  {94, 103},  {95, 105},  {96, 104}, {97, 106}, {99, 108}, {100, 109}, {101, 110},
       {102, 111}, {103, 112}, {104, 113}, {105, 114}};
   return places;
 }
@@ -230,9 +241,21 @@ const QList<std::pair<int, int>>& CashSlots() {
 
 // The load reply places kept in the access points' own columns.
 enum TRecordSlot : int {
-  Name = 1, Description = 2, Public = 4, Stops = 5, Disabled = 9, Codes = 26, Code = 27,
-  Suspended = 28, Starts = 35, VoteIds = 38, VoteNames = 39, InquiryIds = 54,
-  InquiryNames = 55, Application = 90, FileType = 116
+  Name = 1,
+  Description = 2,
+  Public = 4,
+  Stops = 5,
+  Disabled = 9,
+  Codes = 26,
+  Code = 27,
+  Suspended = 28,
+  Starts = 35,
+  VoteIds = 38,
+  VoteNames = 39,
+  InquiryIds = 54,
+  InquiryNames = 55,
+  Application = 90,
+  FileType = 116
 };
 
 QString CommaList(const ModelRows& rows, int column) {
@@ -244,11 +267,12 @@ QString CommaList(const ModelRows& rows, int column) {
 // The catalogues every record offers: the account's usable codes of the
 // kind, its votes and its inquiries.
 void FillCatalogues(DemoModel& model, QStringList& reply, qint64 account, int kind) {
-  reply[Codes] = CommaList(model.Rows(QStringLiteral("SELECT code FROM access_codes WHERE account = ? "
-                                                  "AND kind = ? AND disabled = 0 AND "
-                                                  "(expires IS NULL OR expires >= ?) ORDER BY id"),
-                                   {account, kind, model.Today().toString(Qt::ISODate)}),
-                        0);
+  reply[Codes] =
+      CommaList(model.Rows(QStringLiteral("SELECT code FROM access_codes WHERE account = ? "
+                                          "AND kind = ? AND disabled = 0 AND "
+                                          "(expires IS NULL OR expires >= ?) ORDER BY id"),
+                           {account, kind, model.Today().toString(Qt::ISODate)}),
+                0);
   const QString byKind = QStringLiteral(
       "SELECT id, name FROM access_points WHERE account = ? AND kind = ? ORDER BY id");
   const ModelRows votes = model.Rows(byKind, {account, 3});
@@ -281,12 +305,14 @@ ModelAnswer AccessPointLoad(DemoModel& model, const QStringList& s) {
     return {reply, {0, 1, 2}};
   }
   const ModelRows found = model.Rows(
-      QStringLiteral("SELECT name, description, public, stops, disabled, access_code, suspended, "
-                     "application, file_type, kind FROM access_points WHERE id = ? AND account = ?"),
+      QStringLiteral(
+          "SELECT name, description, public, stops, disabled, access_code, suspended, "
+          "application, file_type, kind FROM access_points WHERE id = ? AND account = ?"),
       {id, account});
   if (found.isEmpty()) return {Refused(QStringLiteral("Access point not found.")), {0, 1, 2}};
   for (const ModelRow& row : model.Rows(
-           QStringLiteral("SELECT slot, value FROM access_point_settings WHERE access_point = ?"), {id}))
+           QStringLiteral("SELECT slot, value FROM access_point_settings WHERE access_point = ?"),
+           {id}))
     if (row.value(0).toInt() < kRecordSlots) reply[row.value(0).toInt()] = row.value(1).toString();
   const ModelRow& p = found.first();
   reply[Name] = p[0].toString();
@@ -305,16 +331,26 @@ ModelAnswer AccessPointLoad(DemoModel& model, const QStringList& s) {
 // The columns a record's load slot is kept in; empty for the settings.
 QString ColumnOf(int loadSlot) {
   switch (loadSlot) {
-    case Name: return QStringLiteral("name");
-    case Description: return QStringLiteral("description");
-    case Public: return QStringLiteral("public");
-    case Stops: return QStringLiteral("stops");
-    case Disabled: return QStringLiteral("disabled");
-    case Code: return QStringLiteral("access_code");
-    case Suspended: return QStringLiteral("suspended");
-    case Application: return QStringLiteral("application");
-    case FileType: return QStringLiteral("file_type");
-    default: return {};
+    case Name:
+      return QStringLiteral("name");
+    case Description:
+      return QStringLiteral("description");
+    case Public:
+      return QStringLiteral("public");
+    case Stops:
+      return QStringLiteral("stops");
+    case Disabled:
+      return QStringLiteral("disabled");
+    case Code:
+      return QStringLiteral("access_code");
+    case Suspended:
+      return QStringLiteral("suspended");
+    case Application:
+      return QStringLiteral("application");
+    case FileType:
+      return QStringLiteral("file_type");
+    default:
+      return {};
   }
 }
 
@@ -339,8 +375,9 @@ ModelAnswer AccessPointSave(DemoModel& model, const QStringList& s) {
     return {Refused(QStringLiteral("Choose one of your applications.")), keys};
   const QString code = s.value(24).trimmed();
   if (kind <= 3 && !code.isEmpty() &&
-      model.Count(QStringLiteral("SELECT COUNT(*) FROM access_codes WHERE account = ? AND code = ?"),
-                  {account, code}) == 0)
+      model.Count(
+          QStringLiteral("SELECT COUNT(*) FROM access_codes WHERE account = ? AND code = ?"),
+          {account, code}) == 0)
     return {Refused(QStringLiteral("Unknown access code: %1").arg(code)), keys};
   if (id == 0) {
     if (!model.Exec(QStringLiteral("INSERT INTO access_points (account, application, kind, name, "
@@ -353,8 +390,9 @@ ModelAnswer AccessPointSave(DemoModel& model, const QStringList& s) {
     const QString value = s.value(save);
     const QString column = ColumnOf(load);
     if (column.isEmpty()) {
-      model.Exec(QStringLiteral("DELETE FROM access_point_settings WHERE access_point = ? AND slot = ?"),
-                 {id, load});
+      model.Exec(
+          QStringLiteral("DELETE FROM access_point_settings WHERE access_point = ? AND slot = ?"),
+          {id, load});
       if (!value.isEmpty())
         model.Exec(QStringLiteral("INSERT INTO access_point_settings (access_point, slot, value) "
                                   "VALUES (?, ?, ?)"),
@@ -372,8 +410,8 @@ ModelAnswer AccessPointSave(DemoModel& model, const QStringList& s) {
   }
   model.Exec(QStringLiteral("UPDATE access_points SET updated = ?, lines = ? WHERE id = ?"),
              {AppNow(model), s.value(4).count(u'\n') + (s.value(4).isEmpty() ? 0 : 1), id});
-  return {{QStringLiteral("OK"), kind == 1 ? QStringLiteral("Inquiry saved.")
-                                           : QStringLiteral("Access point saved.")},
+  return {{QStringLiteral("OK"),
+           kind == 1 ? QStringLiteral("Inquiry saved.") : QStringLiteral("Access point saved.")},
           keys};
 }
 
@@ -403,9 +441,10 @@ ModelAnswer AccessPointDuplicate(DemoModel& model, const QStringList& s) {
                  "FROM access_points WHERE id = ?"),
              {AppNow(model), id});
   const qint64 copy = model.LastId();
-  model.Exec(QStringLiteral("INSERT INTO access_point_settings (access_point, slot, value) "
-                            "SELECT ?, slot, value FROM access_point_settings WHERE access_point = ?"),
-             {copy, id});
+  model.Exec(
+      QStringLiteral("INSERT INTO access_point_settings (access_point, slot, value) "
+                     "SELECT ?, slot, value FROM access_point_settings WHERE access_point = ?"),
+      {copy, id});
   return {{QStringLiteral("OK"), QString::number(copy)}, {0, 1}};
 }
 
@@ -413,7 +452,8 @@ ModelAnswer AccessPointDuplicate(DemoModel& model, const QStringList& s) {
 
 void RegisterAppCommands(ModelCommands& commands) {
   commands.insert(QStringLiteral("ZR_ACCOUNT_APFOLDERS_ALL_FILES"), {AllApplications, {0}});
-  commands.insert(QStringLiteral("ACCOUNT_ACCESS_POINTS_FOLDERS_LIST"), {FoldersList, {0, 2, kPageSlot}});
+  commands.insert(QStringLiteral("ACCOUNT_ACCESS_POINTS_FOLDERS_LIST"),
+                  {FoldersList, {0, 2, kPageSlot}});
   commands.insert(QStringLiteral("ACCOUNT_APFOLDER_LOAD"), {FolderLoad, {0, 1}});
   commands.insert(QStringLiteral("ACCOUNT_ACCESS_POINTS_FOLDERS_SAVE"),
                   {FolderSave, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}});
@@ -429,7 +469,8 @@ void RegisterAppCommands(ModelCommands& commands) {
       if (!saveKeys.contains(save)) saveKeys << save;
   std::sort(saveKeys.begin(), saveKeys.end());
   commands.insert(QStringLiteral("ACCOUNT_USSD_ACCESS_POINTS_SAVE"), {AccessPointSave, saveKeys});
-  commands.insert(QStringLiteral("ACCOUNT_USSD_ACCESS_POINTS_SAVE_FINAL"), {AccessPointSave, saveKeys});
+  commands.insert(QStringLiteral("ACCOUNT_USSD_ACCESS_POINTS_SAVE_FINAL"),
+                  {AccessPointSave, saveKeys});
   commands.insert(QStringLiteral("ACCOUNT_USSD_ACCESS_POINTS_DELETE"), {AccessPointDelete, {0}});
   commands.insert(QStringLiteral("ACCOUNT_USSD_ACCESS_POINTS_DUPLICATE_LINE"),
                   {AccessPointDuplicate, {0, 1}});

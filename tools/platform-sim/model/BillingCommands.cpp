@@ -103,14 +103,14 @@ ModelAnswer BillingLoad(DemoModel& model, const QStringList& s) {
       {id, account});
   if (found.isEmpty()) return {Refused(QStringLiteral("Billing not found.")), {0, 1}};
   const ModelRow& p = found.first();
-  QStringList reply{QStringLiteral("OK"), p[0].toString(), PlatformText(p[1]),
-                    PlatformText(p[2]), p[3].toString()};
+  QStringList reply{QStringLiteral("OK"), p[0].toString(), PlatformText(p[1]), PlatformText(p[2]),
+                    p[3].toString()};
   const QString days = p[4].toString();
   for (int day = 0; day < 7; ++day) reply << QString(day < days.size() ? days[day] : QChar(u'1'));
   reply << p[5].toString() << p[6].toString() << p[7].toString() << p[8].toString() << QString()
-        << QString() << p[9].toString() << p[10].toString() << p[11].toString()
-        << p[12].toString() << p[13].toString() << p[14].toString() << p[15].toString()
-        << p[16].toString() << p[17].toString() << p[18].toString();
+        << QString() << p[9].toString() << p[10].toString() << p[11].toString() << p[12].toString()
+        << p[13].toString() << p[14].toString() << p[15].toString() << p[16].toString()
+        << p[17].toString() << p[18].toString();
   reply += LinkChoices(model, id, p[21].toLongLong(), account);
   reply << p[19].toString() << operators << p[20].toString();
   return {reply, {0, 1}};
@@ -123,8 +123,8 @@ ModelAnswer BillingLoad(DemoModel& model, const QStringList& s) {
 // kind, 26 all times, 27-28 the hours, 29 the channel, 30 deny multiple, 31
 // the linked plan, 32 the operator.
 ModelAnswer BillingSave(DemoModel& model, const QStringList& s) {
-  const QVector<int> keys{0,  1,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 18, 19,
-                          20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32};
+  const QVector<int> keys{0,  1,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                          18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32};
   const qint64 id = s.value(0).toLongLong(), account = s.value(1).toLongLong();
   const qint64 accessPoint = s.value(24).toLongLong();
   const struct {
@@ -149,9 +149,10 @@ ModelAnswer BillingSave(DemoModel& model, const QStringList& s) {
   if (!allDates && (starts.isEmpty() || stops.isEmpty() || starts > stops))
     return {Refused(QStringLiteral("Invalid period.")), keys};
   const qint64 linked = s.value(31).toLongLong();
-  if (linked != 0 && (linked == id || model.Count(QStringLiteral("SELECT COUNT(*) FROM billing_plans "
-                                                                 "WHERE id = ? AND access_point = ?"),
-                                                  {linked, accessPoint}) == 0))
+  if (linked != 0 &&
+      (linked == id || model.Count(QStringLiteral("SELECT COUNT(*) FROM billing_plans "
+                                                  "WHERE id = ? AND access_point = ?"),
+                                   {linked, accessPoint}) == 0))
     return {Refused(QStringLiteral("The linked billing is not one of this access point.")), keys};
   QString days;
   for (int slot = 8; slot <= 14; ++slot) days += PlanFlag(s.value(slot));
@@ -219,7 +220,8 @@ void RegisterBillingCommands(ModelCommands& commands) {
   commands.insert(QStringLiteral("ACCOUNT_USSD_ACCESS_POINTS_BILLING_SAVE"),
                   {BillingSave, {0,  1,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
                                  18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32}});
-  commands.insert(QStringLiteral("ACCOUNT_USSD_ACCESS_POINTS_BILLING_DELETE"), {BillingDelete, {0}});
+  commands.insert(QStringLiteral("ACCOUNT_USSD_ACCESS_POINTS_BILLING_DELETE"),
+                  {BillingDelete, {0}});
 }
 
 }  // namespace zr::sim

@@ -1,6 +1,7 @@
 // The vote services' and inquiries' statistics over a period: traffic,
 // votes per item and charges, each a sum of the days the period holds.
 #include <QLocale>
+#include <QTime>
 
 #include "tools/platform-sim/model/ModelCommands.h"
 #include "tools/platform-sim/model/ReplyShape.h"
@@ -49,17 +50,20 @@ struct Traffic {
 };
 
 Traffic TrafficOf(DemoModel& model, qint64 accessPoint, const Period& period) {
-  const ModelRows rows = model.Rows(
-      QStringLiteral("SELECT day, votes, visits, visitors FROM access_point_days "
-                     "WHERE access_point = ? AND day BETWEEN ? AND ? ORDER BY day"),
-      {accessPoint, period.from, period.to});
+  const ModelRows rows =
+      model.Rows(QStringLiteral("SELECT day, votes, visits, visitors FROM access_point_days "
+                                "WHERE access_point = ? AND day BETWEEN ? AND ? ORDER BY day"),
+                 {accessPoint, period.from, period.to});
   Traffic traffic;
   for (const ModelRow& row : rows) {
     traffic.visits += row.value(2).toLongLong();
     traffic.visitors += row.value(3).toLongLong();
   }
-  traffic.days = {QString::number(rows.size()), ListColumn(rows, 1), ListColumn(rows, 2),
-                  ListColumn(rows, 3), DayCells(rows, [](const ModelRow& r) { return StatDayId(r[0]); }),
+  traffic.days = {QString::number(rows.size()),
+                  ListColumn(rows, 1),
+                  ListColumn(rows, 2),
+                  ListColumn(rows, 3),
+                  DayCells(rows, [](const ModelRow& r) { return StatDayId(r[0]); }),
                   DayCells(rows, [](const ModelRow& r) { return StatDayText(r[0]); })};
   return traffic;
 }
@@ -112,9 +116,8 @@ ModelAnswer InquiryStatistics(DemoModel& model, const QStringList& s) {
   const Traffic traffic = TrafficOf(model, id, period);
   QStringList reply{StatNumber(charges.credit), name.toString()};
   reply += charges.columns;
-  reply << QString() << QString() << QString() << QString()
-        << QString::number(charges.rows.size()) << QString::number(traffic.visits) << QString()
-        << QString::number(traffic.visitors);
+  reply << QString() << QString() << QString() << QString() << QString::number(charges.rows.size())
+        << QString::number(traffic.visits) << QString() << QString::number(traffic.visitors);
   reply += traffic.days;
   reply << StatNumber(charges.gsm) << QString::number(charges.free);
   return {reply, {0, 1, 3, 4, 5}};
@@ -155,6 +158,245 @@ ModelAnswer VotesStatistics(DemoModel& model, const QStringList& s) {
   return {reply, {0, 1, 3, 4, 5}};
 }
 
+// ---- Competitions and matches --------------------------------------------------
+
+bool OwnsVote(DemoModel& model, qint64 accessPoint, qint64 account) {
+  return model.Count(QStringLiteral("SELECT COUNT(*) FROM access_points WHERE id = ? AND "
+                                    "account = ? AND kind = 3"),
+                     {accessPoint, account}) > 0;
+}
+
+// A count and the ids and names of `rows`, one column each.
+QStringList Group(const ModelRows& rows) {
+  return QStringList{QString::number(rows.size())} + ListColumns(rows, 2);
+}
+
+// Request: 0 the vote, 1 the account, 2 the games type. Reply: every
+// competition, the vote's, every odds type, the vote's; each a count, ids, names.
+ModelAnswer Competitions(DemoModel& model, const QStringList& s) {
+  const qint64 vote = s.value(0).toLongLong();
+  const int games = s.value(2).toInt();
+  if (!OwnsVote(model, vote, s.value(1).toLongLong()))
+    return {Group({}) + Group({}) + Group({}) + Group({}), {0, 1, 2}};
+  QStringList reply = Group(model.Rows(
+      QStringLiteral("SELECT id, name FROM competitions WHERE game_type = ? ORDER BY id"),
+      {games}));
+  reply += Group(model.Rows(QStringLiteral("SELECT c.id, c.name FROM competitions c JOIN "
+                                           "vote_competitions v ON v.competition = c.id WHERE "
+                                           "v.access_point = ? AND c.game_type = ? ORDER BY c.id"),
+                            {vote, games}));
+  reply += Group(model.Rows(
+      QStringLiteral("SELECT id, name FROM odds_types WHERE game_type = ? ORDER BY id"), {games}));
+  reply += Group(model.Rows(QStringLiteral("SELECT o.id, o.name FROM odds_types o JOIN "
+                                           "vote_odds_types v ON v.odds_type = o.id WHERE "
+                                           "v.access_point = ? AND o.game_type = ? ORDER BY o.id"),
+                            {vote, games}));
+  return {reply, {0, 1, 2}};
+}
+
+// Request: 0 the vote, 1 the account, 2 the games type, 3 the chosen ids
+// joined by ",". `table` and `column` are this file's own names.
+ModelAnswer SaveChoice(DemoModel& model, const QStringList& s, const QString& table,
+                       const QString& column, const QString& known, const QString& saved) {
+  const qint64 vote = s.value(0).toLongLong();
+  if (!OwnsVote(model, vote, s.value(1).toLongLong()))
+    return {Refused(QStringLiteral("Vote not found.")), {0, 1, 2, 3}};
+  const QStringList ids = s.value(3).split(u',', Qt::SkipEmptyParts);
+  for (const QString& id : ids)
+    if (model.Count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE id = ?").arg(known),
+                    {id.toLongLong()}) == 0)
+      return {Refused(QStringLiteral("Unknown id: %1").arg(id)), {0, 1, 2, 3}};
+  model.Exec(QStringLiteral("DELETE FROM %1 WHERE access_point = ? AND %2 IN (SELECT id FROM %3 "
+                            "WHERE game_type = ?)")
+                 .arg(table, column, known),
+             {vote, s.value(2).toInt()});
+  for (const QString& id : ids)
+    model.Exec(QStringLiteral("INSERT OR IGNORE INTO %1 (access_point, %2) VALUES (?, ?)")
+                   .arg(table, column),
+               {vote, id.toLongLong()});
+  return {{QStringLiteral("OK"), saved}, {0, 1, 2, 3}};
+}
+
+ModelAnswer SaveCompetitions(DemoModel& model, const QStringList& s) {
+  return SaveChoice(model, s, QStringLiteral("vote_competitions"), QStringLiteral("competition"),
+                    QStringLiteral("competitions"), QStringLiteral("Competitions saved."));
+}
+
+ModelAnswer SaveOddsTypes(DemoModel& model, const QStringList& s) {
+  return SaveChoice(model, s, QStringLiteral("vote_odds_types"), QStringLiteral("odds_type"),
+                    QStringLiteral("odds_types"), QStringLiteral("Odds types saved."));
+}
+
+QString IsoTime(const QDateTime& at) {
+  return at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+// The demo's live match kicks off the hour before the hour the demo started.
+void KickOffLiveMatch(DemoModel& model) {
+  const QDateTime now = model.Now();
+  const QDateTime kickOff = QDateTime(now.date(), QTime(now.time().hour(), 0)).addSecs(-3600);
+  model.Exec(
+      QStringLiteral("UPDATE matches SET kickoff = ?, kicks_off_live = 0 WHERE kicks_off_live = 1"),
+      {IsoTime(kickOff)});
+}
+
+// Request: 0 the competitions joined by ",", 1 the account, 2 "1" for the
+// matches with odds only, 3-4 the days from and to, 5 the vote. Reply
+// columns 1-17: item, match, auto update, competition, state, teams, scores,
+// custom id, time, day, disabled, extra time, penalties, group.
+ModelAnswer Matches(DemoModel& model, const QStringList& s) {
+  const QVector<int> keys{0, 1, 2, 3, 4, 5};
+  KickOffLiveMatch(model);
+  const QString from = IsoDate(s.value(3)), to = IsoDate(s.value(4));
+  const QString now = IsoTime(model.Now());
+  ModelRows rows;
+  for (const QString& competition : s.value(0).split(u',', Qt::SkipEmptyParts))
+    rows += model.Rows(
+        QStringLiteral(
+            "SELECT m.id, m.match, m.auto_update, m.competition, "
+            "CASE WHEN m.kickoff > ? THEN 'Scheduled' "
+            "WHEN datetime(m.kickoff, '+2 hours') > ? THEN 'Live' ELSE 'Finished' END, "
+            "m.team1, m.team2, m.full_time, m.half_time, m.custom_id, time(m.kickoff), "
+            "date(m.kickoff), '', m.disabled, m.extra_time, m.penalties, m.file_group "
+            "FROM matches m JOIN access_points p ON p.id = m.access_point "
+            "WHERE m.competition = ? AND p.account = ? AND (? = '' OR m.access_point = ?) "
+            "AND date(m.kickoff) BETWEEN ? AND ? "
+            "AND (? <> '1' OR EXISTS (SELECT 1 FROM match_odds o WHERE o.match = m.match)) "
+            "ORDER BY m.kickoff, m.id"),
+        {now, now, competition.toLongLong(), s.value(1).toLongLong(),
+         s.value(5).isEmpty() ? QStringLiteral("") : s.value(5), s.value(5).toLongLong(),
+         from.isEmpty() ? QStringLiteral("0000-01-01") : from,
+         to.isEmpty() ? QStringLiteral("9999-12-31") : to,
+         s.value(2).isEmpty() ? QStringLiteral("0") : s.value(2)});
+  return {QStringList{QString::number(rows.size())} + ListColumns(rows, 17), keys};
+}
+
+// The rows of a list save: `count` rows, each column a slot "a`b`".
+QList<QStringList> SavedRows(const QStringList& s, int count, const QVector<int>& columns) {
+  QList<QStringList> rows;
+  for (int row = 0; row < count; ++row) {
+    QStringList cells;
+    for (const int slot : columns) cells << s.value(slot).split(u'`').value(row);
+    rows << cells;
+  }
+  return rows;
+}
+
+// A day and a time as the client shows them: d/m/yyyy and hh:mm[:ss].
+QString KickOffOf(const QString& day, const QString& time) {
+  const QString iso = IsoDate(day);
+  const QTime at = QTime::fromString(
+      time.trimmed(), time.count(u':') == 2 ? QStringLiteral("H:mm:ss") : QStringLiteral("H:mm"));
+  if (iso.isEmpty() || !at.isValid()) return {};
+  return iso + u' ' + at.toString(QStringLiteral("HH:mm:ss"));
+}
+
+// Request (32 slots): 0 the competition, 1 the account, 2 the rows sent,
+// then one column a slot: 4 item (0: new), 5 time, 6 full time, 7 team 1, 8
+// day, 9 match, 10 auto update, 11 half time, 12 custom id, 14 disabled, 15
+// team 2, 18 extra time, 19 penalties, 20 group; 17 the vote.
+ModelAnswer SaveMatches(DemoModel& model, const QStringList& s) {
+  const QVector<int> keys{0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 17, 18, 19, 20};
+  const qint64 competition = s.value(0).toLongLong(), vote = s.value(17).toLongLong();
+  if (!OwnsVote(model, vote, s.value(1).toLongLong()))
+    return {Refused(QStringLiteral("Vote not found.")), keys};
+  const auto rows =
+      SavedRows(s, s.value(2).toInt(), {4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 18, 19, 20});
+  for (const QStringList& r : rows) {
+    if (r[3].trimmed().isEmpty() || r[10].trimmed().isEmpty())
+      return {Refused(QStringLiteral("Both teams are needed.")), keys};
+    if (KickOffOf(r[4], r[1]).isEmpty())
+      return {Refused(QStringLiteral("Invalid kick-off: %1 %2").arg(r[4], r[1])), keys};
+  }
+  for (const QStringList& r : rows) {
+    const QVariantList values{r[3].trimmed(),
+                              r[10].trimmed(),
+                              r[2].trimmed(),
+                              r[7].trimmed(),
+                              r[8].trimmed(),
+                              KickOffOf(r[4], r[1]),
+                              r[9] == u"1" ? 1 : 0,
+                              r[6] == u"1" ? 1 : 0,
+                              r[11],
+                              r[12],
+                              r[13]};
+    const qint64 item = r[0].toLongLong();
+    if (item > 0 && model.Count(QStringLiteral("SELECT COUNT(*) FROM matches WHERE id = ? AND "
+                                               "access_point = ?"),
+                                {item, vote}) > 0) {
+      model.Exec(
+          QStringLiteral("UPDATE matches SET team1 = ?, team2 = ?, full_time = ?, half_time = ?, "
+                         "custom_id = ?, kickoff = ?, disabled = ?, auto_update = ?, "
+                         "extra_time = ?, penalties = ?, file_group = ?, kicks_off_live = 0 "
+                         "WHERE id = ?"),
+          QVariantList(values) << item);
+      continue;
+    }
+    const qint64 match =
+        r[5].toLongLong() > 0
+            ? r[5].toLongLong()
+            : model.Value(QStringLiteral("SELECT COALESCE(MAX(match), 0) + 1 FROM matches"))
+                  .toLongLong();
+    model.Exec(QStringLiteral("INSERT INTO matches (team1, team2, full_time, half_time, custom_id, "
+                              "kickoff, disabled, auto_update, extra_time, penalties, file_group, "
+                              "match, competition, access_point) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               QVariantList(values) << match << competition << vote);
+  }
+  return {{QStringLiteral("OK"), QStringLiteral("Matches saved.")}, keys};
+}
+
+// Request: 0 the match, 1 the account. Reply columns 1-8: id, -, type,
+// names, odds, -, disabled, auto update.
+ModelAnswer MatchOdds(DemoModel& model, const QStringList& s) {
+  const ModelRows rows = model.Rows(
+      QStringLiteral("SELECT o.id, '', o.odds_type, o.names, o.odds, '', o.disabled, o.auto_update "
+                     "FROM match_odds o WHERE o.match = ? AND EXISTS (SELECT 1 FROM matches m JOIN "
+                     "access_points p ON p.id = m.access_point WHERE m.match = o.match AND "
+                     "p.account = ?) ORDER BY o.id"),
+      {s.value(0).toLongLong(), s.value(1).toLongLong()});
+  return {QStringList{QString::number(rows.size())} + ListColumns(rows, 8), {0, 1}};
+}
+
+// Request (32 slots): 0 the match, 1 the account, 2 the rows sent, then
+// one column a slot: 4 id (0: new), 5 type, 6 names, 7 odds, 9 disabled,
+// 10 auto update.
+ModelAnswer SaveMatchOdds(DemoModel& model, const QStringList& s) {
+  const QVector<int> keys{0, 1, 2, 4, 5, 6, 7, 9, 10};
+  const qint64 match = s.value(0).toLongLong();
+  if (model.Count(QStringLiteral("SELECT COUNT(*) FROM matches m JOIN access_points p ON "
+                                 "p.id = m.access_point WHERE m.match = ? AND p.account = ?"),
+                  {match, s.value(1).toLongLong()}) == 0)
+    return {Refused(QStringLiteral("Match not found.")), keys};
+  const auto rows = SavedRows(s, s.value(2).toInt(), {4, 5, 6, 7, 9, 10});
+  for (const QStringList& r : rows) {
+    const QStringList names = r[2].split(u','), odds = r[3].split(u',');
+    if (r[1].trimmed().isEmpty() || names.size() != odds.size())
+      return {Refused(QStringLiteral("Each name needs its odds.")), keys};
+    for (const QString& odd : odds)
+      if (odd.trimmed().toDouble() <= 0)
+        return {Refused(QStringLiteral("Invalid odds: %1").arg(odd)), keys};
+  }
+  for (const QStringList& r : rows) {
+    const QVariantList values{r[1].trimmed(), r[2], r[3], r[4] == u"1" ? 1 : 0,
+                              r[5] == u"1" ? 1 : 0};
+    const qint64 id = r[0].toLongLong();
+    if (id > 0 &&
+        model.Count(QStringLiteral("SELECT COUNT(*) FROM match_odds WHERE id = ? AND match = ?"),
+                    {id, match}) > 0)
+      model.Exec(
+          QStringLiteral("UPDATE match_odds SET odds_type = ?, names = ?, odds = ?, disabled = ?, "
+                         "auto_update = ? WHERE id = ?"),
+          QVariantList(values) << id);
+    else
+      model.Exec(
+          QStringLiteral("INSERT INTO match_odds (odds_type, names, odds, disabled, auto_update, "
+                         "match) VALUES (?, ?, ?, ?, ?, ?)"),
+          QVariantList(values) << match);
+  }
+  return {{QStringLiteral("OK"), QStringLiteral("Odds saved.")}, keys};
+}
+
 }  // namespace
 
 void RegisterVoteCommands(ModelCommands& commands) {
@@ -162,6 +404,20 @@ void RegisterVoteCommands(ModelCommands& commands) {
                   {InquiryStatistics, {0, 1, 3, 4, 5}});
   commands.insert(QStringLiteral("ACCOUNT_ZR_VOTES_STATISTICS_LOAD"),
                   {VotesStatistics, {0, 1, 3, 4, 5}});
+  commands.insert(QStringLiteral("ACCOUNT_USSD_ACCESS_POINTS_LOAD_COMPETITIONS"),
+                  {Competitions, {0, 1, 2}});
+  commands.insert(QStringLiteral("ACCOUNT_USSD_ACCESS_POINTS_SAVE_COMPETITIONS"),
+                  {SaveCompetitions, {0, 1, 2, 3}});
+  commands.insert(QStringLiteral("ACCOUNT_USSD_ACCESS_POINTS_SAVE_COMPETITIONS_ODDS"),
+                  {SaveOddsTypes, {0, 1, 2, 3}});
+  commands.insert(QStringLiteral("ACCOUNT_USSD_ACCESS_POINTS_LOAD_COMPETITION_MATCHES"),
+                  {Matches, {0, 1, 2, 3, 4, 5}});
+  commands.insert(QStringLiteral("ACCOUNT_USSD_ACCESS_POINTS_SAVE_COMPETITION_MATCHES"),
+                  {SaveMatches, {0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 17, 18, 19, 20}});
+  commands.insert(QStringLiteral("ACCOUNT_USSD_ACCESS_POINTS_LOAD_COMPETITION_MATCHES_ODDS"),
+                  {MatchOdds, {0, 1}});
+  commands.insert(QStringLiteral("ACCOUNT_USSD_ACCESS_POINTS_SAVE_COMPETITION_MATCHES_ODDS"),
+                  {SaveMatchOdds, {0, 1, 2, 4, 5, 6, 7, 9, 10}});
 }
 
 }  // namespace zr::sim

@@ -148,3 +148,60 @@ CREATE TABLE vote_item_days (
   votes INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX vote_item_days_day ON vote_item_days(item, day);
+
+-- Betting on a vote service: the competitions and odds types the platform
+-- knows, the ones each vote offers, the matches with their odds and events.
+CREATE TABLE competitions (
+  id INTEGER PRIMARY KEY,
+  name TEXT NOT NULL,
+  game_type INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE vote_competitions (
+  access_point INTEGER NOT NULL,
+  competition INTEGER NOT NULL,
+  PRIMARY KEY (access_point, competition)
+);
+CREATE TABLE odds_types (
+  id INTEGER PRIMARY KEY,
+  name TEXT NOT NULL,
+  game_type INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE vote_odds_types (
+  access_point INTEGER NOT NULL,
+  odds_type INTEGER NOT NULL,
+  PRIMARY KEY (access_point, odds_type)
+);
+
+-- A match's state follows its kick-off: scheduled before it, live for the
+-- two hours after, finished then. kicks_off_live marks a match that kicks off
+-- the hour before the demo starts, so that the demo always shows one live.
+CREATE TABLE matches (
+  id INTEGER PRIMARY KEY,  -- the item of the vote's list
+  match INTEGER NOT NULL,  -- the key of the match's odds and events
+  competition INTEGER NOT NULL,
+  access_point INTEGER NOT NULL,
+  team1 TEXT NOT NULL,
+  team2 TEXT NOT NULL,
+  full_time TEXT NOT NULL DEFAULT '',
+  half_time TEXT NOT NULL DEFAULT '',
+  custom_id TEXT NOT NULL DEFAULT '',
+  kickoff DATETIME NOT NULL,
+  kicks_off_live INTEGER NOT NULL DEFAULT 0,
+  disabled INTEGER NOT NULL DEFAULT 0,
+  auto_update INTEGER NOT NULL DEFAULT 0,
+  extra_time TEXT NOT NULL DEFAULT '0',
+  penalties TEXT NOT NULL DEFAULT '0',
+  file_group TEXT NOT NULL DEFAULT ''
+);
+CREATE INDEX matches_competition ON matches(competition, kickoff);
+
+CREATE TABLE match_odds (
+  id INTEGER PRIMARY KEY,
+  match INTEGER NOT NULL,
+  odds_type TEXT NOT NULL,
+  names TEXT NOT NULL,
+  odds TEXT NOT NULL,
+  disabled INTEGER NOT NULL DEFAULT 0,
+  auto_update INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX match_odds_match ON match_odds(match);

@@ -537,3 +537,38 @@ INSERT INTO vote_item_days (item, day, votes) VALUES
   (51, '2026-12-10', 9),
   (52, '2026-12-10', 14),
   (53, '2026-12-10', 3);
+
+-- The competitions and odds types the platform offers; "Best product" bets
+-- on two of the three competitions and one odds type.
+INSERT INTO competitions (id, name, game_type) VALUES
+  (31, 'Premier Cup', 0),
+  (32, 'City League', 0),
+  (33, 'Youth Trophy', 0);
+
+INSERT INTO vote_competitions (access_point, competition) VALUES
+  (5301, 31),
+  (5301, 32);
+
+INSERT INTO odds_types (id, name, game_type) VALUES
+  (1, '1X2', 0),
+  (2, 'Double Chance', 0),
+  (3, 'Over/Under 2.5', 0);
+
+INSERT INTO vote_odds_types (access_point, odds_type) VALUES
+  (5301, 1);
+
+-- A live match (kicked off the hour before the demo starts), tomorrow's and
+-- yesterday's finished one; the finished one is switched off.
+INSERT INTO matches (id, match, competition, access_point, team1, team2, full_time, half_time, custom_id, kickoff, kicks_off_live, disabled, auto_update, extra_time, penalties, file_group) VALUES
+  (12, 4455, 31, 5301, 'Lions', 'Eagles', '2-1', '1-0', 'C7', '2026-12-15 18:00:00', 1, 0, 1, '0', '0', '31'),
+  (13, 4456, 31, 5301, 'Bulls', 'Hawks', '0-0', '0-0', 'C8', '2026-12-16 20:00:00', 0, 0, 0, '0', '0', '31'),
+  (14, 4457, 32, 5301, 'Sharks', 'Tigers', '3-3', '1-2', 'C9', '2026-12-14 16:30:00', 0, 1, 1, '1', '4-2', '32');
+
+-- The live match's odds: two types on offer, the third switched off; the
+-- other two matches are bet on their result.
+INSERT INTO match_odds (id, match, odds_type, names, odds, disabled, auto_update) VALUES
+  (1, 4455, '1X2', 'Home,Draw,Away', '1.85,3.40,4.10', 0, 1),
+  (2, 4455, 'Double Chance', '1X,12,X2', '1.20,1.30,1.90', 0, 0),
+  (3, 4455, 'Over/Under 2.5', 'Over,Under', '1.95,1.85', 1, 0),
+  (4, 4456, '1X2', 'Home,Draw,Away', '2.10,3.10,3.30', 0, 1),
+  (5, 4457, '1X2', 'Home,Draw,Away', '2.40,3.00,2.90', 0, 0);
