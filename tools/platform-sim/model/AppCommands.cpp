@@ -294,13 +294,15 @@ ModelAnswer AccessPointLoad(DemoModel& model, const QStringList& s) {
     reply[Disabled] = QStringLiteral("0");
     FillCatalogues(model, reply, account, kind);
     if (s.value(2).isEmpty()) {
-      // A new cash service offers the operators the account's services pay through.
+      // A new cash service offers the operators the account's services pay
+      // through, the last one chosen.
       for (const ModelRow& row : model.Rows(
                QStringLiteral("SELECT st.slot, st.value FROM access_point_settings st "
                               "JOIN access_points p ON p.id = st.access_point WHERE p.account = ? "
                               "AND p.kind IN (4, 5) AND st.slot IN (23, 24) ORDER BY p.id DESC"),
                {account}))
         reply[row.value(0).toInt()] = row.value(1).toString();
+      reply[25] = reply[23].split(u',', Qt::SkipEmptyParts).value(reply[23].count(u','));
     }
     return {reply, {0, 1, 2}};
   }
@@ -427,7 +429,7 @@ ModelAnswer AccessPointDelete(DemoModel& model, const QStringList& s) {
 }
 
 // Request: 0 the access point, 1 the account. Reply: "OK" and the copy's id;
-// the copy has no access code of its own yet.
+// the copy has no access code nor share key of its own yet, and its own file.
 ModelAnswer AccessPointDuplicate(DemoModel& model, const QStringList& s) {
   const qint64 id = s.value(0).toLongLong(), account = s.value(1).toLongLong();
   if (model.Count(QStringLiteral("SELECT COUNT(*) FROM access_points WHERE id = ? AND account = ?"),
@@ -441,10 +443,10 @@ ModelAnswer AccessPointDuplicate(DemoModel& model, const QStringList& s) {
                  "FROM access_points WHERE id = ?"),
              {AppNow(model), id});
   const qint64 copy = model.LastId();
-  model.Exec(
-      QStringLiteral("INSERT INTO access_point_settings (access_point, slot, value) "
-                     "SELECT ?, slot, value FROM access_point_settings WHERE access_point = ?"),
-      {copy, id});
+  model.Exec(QStringLiteral("INSERT INTO access_point_settings (access_point, slot, value) "
+                            "SELECT ?, slot, CASE WHEN slot = 74 THEN 'F' || ? ELSE value END "
+                            "FROM access_point_settings WHERE access_point = ? AND slot <> 119"),
+             {copy, copy, id});
   return {{QStringLiteral("OK"), QString::number(copy)}, {0, 1}};
 }
 

@@ -81,18 +81,20 @@ ModelAnswer BillingLoad(DemoModel& model, const QStringList& s) {
   const qint64 id = s.value(0).toLongLong(), account = s.value(1).toLongLong();
   const QStringList operators = OperatorChoices(model);
   if (id == 0) {
-    // A new plan: every day and time of a year from today, nothing charged yet.
+    // A new plan starts as the platform suggests one: a year from today, week
+    // days only, the first access charged for hours, through the last operator.
     const QDate today = model.Today();
     QStringList reply{QStringLiteral("OK"), QStringLiteral("1"), PlatformDate(today),
-                      PlatformDate(today.addYears(1).addDays(-1))};
-    for (int slot = 4; slot <= 11; ++slot) reply << QStringLiteral("1");
-    reply << QStringLiteral("0") << QString() << QStringLiteral("0") << QStringLiteral("0")
-          << QString() << QString() << QString() << QStringLiteral("XAF") << QStringLiteral("0")
-          << QStringLiteral("0") << QStringLiteral("08:00:00") << QStringLiteral("18:00:00")
-          << QStringLiteral("1") << QStringLiteral("0") << QStringLiteral("0")
-          << QStringLiteral("0");
+                      PlatformDate(today.addYears(1).addDays(-1)), QStringLiteral("0")};
+    for (int day = 0; day < 7; ++day)
+      reply << (day < 5 ? QStringLiteral("1") : QStringLiteral("0"));
+    reply << QStringLiteral("2") << QString() << QStringLiteral("1") << QString() << QString()
+          << QString() << QString() << QStringLiteral("XAF") << QString() << QString()
+          << QStringLiteral("08:00:00") << QStringLiteral("18:00:00") << QStringLiteral("0")
+          << QString() << QStringLiteral("2") << QStringLiteral("1");
     reply += LinkChoices(model, 0, 0, account);
-    reply << QStringLiteral("0") << operators << QString();
+    const QStringList ids = operators.value(1).split(u',', Qt::SkipEmptyParts);
+    reply << QStringLiteral("0") << operators << (ids.isEmpty() ? QString() : ids.last());
     return {reply, {0, 1}};
   }
   const ModelRows found = model.Rows(
