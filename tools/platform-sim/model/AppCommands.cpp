@@ -264,15 +264,17 @@ QString CommaList(const ModelRows& rows, int column) {
   return cells.join(u',');
 }
 
-// The catalogues every record offers: the account's usable codes of the
-// kind, its votes and its inquiries.
-void FillCatalogues(DemoModel& model, QStringList& reply, qint64 account, int kind) {
-  reply[Codes] =
-      CommaList(model.Rows(QStringLiteral("SELECT code FROM access_codes WHERE account = ? "
-                                          "AND kind = ? AND disabled = 0 AND "
-                                          "(expires IS NULL OR expires >= ?) ORDER BY id"),
-                           {account, kind, model.Today().toString(Qt::ISODate)}),
-                0);
+// The catalogues every record offers: the account's codes of the kind that
+// are switched on and free (or its own), its votes and its inquiries.
+void FillCatalogues(DemoModel& model, QStringList& reply, qint64 account, int kind,
+                    qint64 accessPoint = 0) {
+  reply[Codes] = CommaList(
+      model.Rows(QStringLiteral("SELECT c.code FROM access_codes c WHERE c.account = ? AND "
+                                "c.kind = ? AND c.disabled = 0 AND NOT EXISTS (SELECT 1 FROM "
+                                "access_points p WHERE p.account = c.account AND "
+                                "p.access_code = c.code AND p.id <> ?) ORDER BY c.id"),
+                 {account, kind, accessPoint}),
+      0);
   const QString byKind = QStringLiteral(
       "SELECT id, name FROM access_points WHERE account = ? AND kind = ? ORDER BY id");
   const ModelRows votes = model.Rows(byKind, {account, 3});
@@ -326,7 +328,7 @@ ModelAnswer AccessPointLoad(DemoModel& model, const QStringList& s) {
   reply[Suspended] = p[6].toString();
   reply[Application] = p[7].toString();
   reply[FileType] = p[8].toString();
-  FillCatalogues(model, reply, account, p[9].toInt());
+  FillCatalogues(model, reply, account, p[9].toInt(), id);
   return {reply, {0, 1, 2}};
 }
 

@@ -195,17 +195,29 @@ ModelAnswer Competitions(DemoModel& model, const QStringList& s) {
 }
 
 // Request: 0 the vote, 1 the account, 2 the games type, 3 the chosen ids
-// joined by ",". `table` and `column` are this file's own names.
+// joined by ",", 4 their names (a new one has id 0). `table`, `column` and
+// `known` are this file's own names.
 ModelAnswer SaveChoice(DemoModel& model, const QStringList& s, const QString& table,
                        const QString& column, const QString& known, const QString& saved) {
   const qint64 vote = s.value(0).toLongLong();
   if (!OwnsVote(model, vote, s.value(1).toLongLong()))
-    return {Refused(QStringLiteral("Vote not found.")), {0, 1, 2, 3}};
-  const QStringList ids = s.value(3).split(u',', Qt::SkipEmptyParts);
-  for (const QString& id : ids)
-    if (model.Count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE id = ?").arg(known),
-                    {id.toLongLong()}) == 0)
-      return {Refused(QStringLiteral("Unknown id: %1").arg(id)), {0, 1, 2, 3}};
+    return {Refused(QStringLiteral("Vote not found.")), {0, 1, 2, 3, 4}};
+  QStringList ids = s.value(3).split(u',', Qt::SkipEmptyParts);
+  const QStringList names = s.value(4).split(u',');
+  for (qsizetype at = 0; at < ids.size(); ++at) {
+    if (ids[at] == u"0") {
+      // A name typed in the window is a new entry of the platform's list.
+      const QString name = names.value(at).trimmed();
+      if (name.isEmpty())
+        return {Refused(QStringLiteral("A new entry needs a name.")), {0, 1, 2, 3, 4}};
+      model.Exec(QStringLiteral("INSERT INTO %1 (name, game_type) VALUES (?, ?)").arg(known),
+                 {name, s.value(2).toInt()});
+      ids[at] = QString::number(model.LastId());
+    } else if (model.Count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE id = ?").arg(known),
+                           {ids[at].toLongLong()}) == 0) {
+      return {Refused(QStringLiteral("Unknown id: %1").arg(ids[at])), {0, 1, 2, 3, 4}};
+    }
+  }
   model.Exec(QStringLiteral("DELETE FROM %1 WHERE access_point = ? AND %2 IN (SELECT id FROM %3 "
                             "WHERE game_type = ?)")
                  .arg(table, column, known),
@@ -214,7 +226,7 @@ ModelAnswer SaveChoice(DemoModel& model, const QStringList& s, const QString& ta
     model.Exec(QStringLiteral("INSERT OR IGNORE INTO %1 (access_point, %2) VALUES (?, ?)")
                    .arg(table, column),
                {vote, id.toLongLong()});
-  return {{QStringLiteral("OK"), saved}, {0, 1, 2, 3}};
+  return {{QStringLiteral("OK"), saved}, {0, 1, 2, 3, 4}};
 }
 
 ModelAnswer SaveCompetitions(DemoModel& model, const QStringList& s) {
@@ -368,12 +380,16 @@ ModelAnswer SaveMatchOdds(DemoModel& model, const QStringList& s) {
                                  "p.id = m.access_point WHERE m.match = ? AND p.account = ?"),
                   {match, s.value(1).toLongLong()}) == 0)
     return {Refused(QStringLiteral("Match not found.")), keys};
-  const auto rows = SavedRows(s, s.value(2).toInt(), {4, 5, 6, 7, 9, 10});
+  auto rows = SavedRows(s, s.value(2).toInt(), {4, 5, 6, 7, 9, 10});
+  // The window sends its lists' commas as "*****"; they are kept as the load gives them.
+  for (QStringList& r : rows) {
+    r[2].replace(QStringLiteral("*****"), QStringLiteral(","));
+    r[3].replace(QStringLiteral("*****"), QStringLiteral(","));
+  }
   for (const QStringList& r : rows) {
-    const QStringList names = r[2].split(u','), odds = r[3].split(u',');
-    if (r[1].trimmed().isEmpty() || names.size() != odds.size())
-      return {Refused(QStringLiteral("Each name needs its odds.")), keys};
-    for (const QString& odd : odds)
+    if (r[1].trimmed().isEmpty())
+      return {Refused(QStringLiteral("Each row needs its type.")), keys};
+    for (const QString& odd : r[3].split(u','))
       if (odd.trimmed().toDouble() <= 0)
         return {Refused(QStringLiteral("Invalid odds: %1").arg(odd)), keys};
   }
@@ -407,9 +423,9 @@ void RegisterVoteCommands(ModelCommands& commands) {
   commands.insert(QStringLiteral("ACCOUNT_USSD_ACCESS_POINTS_LOAD_COMPETITIONS"),
                   {Competitions, {0, 1, 2}});
   commands.insert(QStringLiteral("ACCOUNT_USSD_ACCESS_POINTS_SAVE_COMPETITIONS"),
-                  {SaveCompetitions, {0, 1, 2, 3}});
+                  {SaveCompetitions, {0, 1, 2, 3, 4}});
   commands.insert(QStringLiteral("ACCOUNT_USSD_ACCESS_POINTS_SAVE_COMPETITIONS_ODDS"),
-                  {SaveOddsTypes, {0, 1, 2, 3}});
+                  {SaveOddsTypes, {0, 1, 2, 3, 4}});
   commands.insert(QStringLiteral("ACCOUNT_USSD_ACCESS_POINTS_LOAD_COMPETITION_MATCHES"),
                   {Matches, {0, 1, 2, 3, 4, 5}});
   commands.insert(QStringLiteral("ACCOUNT_USSD_ACCESS_POINTS_SAVE_COMPETITION_MATCHES"),

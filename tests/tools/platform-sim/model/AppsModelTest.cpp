@@ -135,7 +135,7 @@ TEST(AppsModel, AListedAccessPointLoadsIntoItsOwnApplication) {
   const QStringList fresh =
       demo.Ask("ACCOUNT_USSD_ACCESS_POINTS_LOAD", {"0", "1001", "1", "", ""}).reply;
   EXPECT_EQ(fresh.value(0), "OK");
-  EXPECT_EQ(fresh.value(26), "*801#,*802#");
+  EXPECT_EQ(fresh.value(26), "*807#,*808#");  // the free ones
   EXPECT_EQ(fresh.value(54), "5101,5102,5103,5104");
 }
 
@@ -322,10 +322,8 @@ TEST(AppsModel, MatchesAndOddsSavesAreKept) {
   EXPECT_EQ(demo.Ask("ACCOUNT_USSD_ACCESS_POINTS_SAVE_COMPETITION_MATCHES_ODDS", odds("1.5,0,2"))
                 .reply.value(0),
             "NO");
-  EXPECT_EQ(demo.Ask("ACCOUNT_USSD_ACCESS_POINTS_SAVE_COMPETITION_MATCHES_ODDS", odds("1.5,2.2"))
-                .reply.value(0),
-            "NO");
-  EXPECT_EQ(demo.Ask("ACCOUNT_USSD_ACCESS_POINTS_SAVE_COMPETITION_MATCHES_ODDS", odds("1.5,3.5,6"))
+  EXPECT_EQ(demo.Ask("ACCOUNT_USSD_ACCESS_POINTS_SAVE_COMPETITION_MATCHES_ODDS",
+                     odds("1.5*****3.5*****6"))
                 .reply.value(0),
             "OK");
   EXPECT_EQ(demo.Ask("ACCOUNT_USSD_ACCESS_POINTS_LOAD_COMPETITION_MATCHES_ODDS",

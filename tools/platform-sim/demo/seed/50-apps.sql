@@ -416,13 +416,17 @@ INSERT INTO access_point_settings (access_point, slot, value) VALUES
   (5501, 24, 'ZR Wallet,Cash desk'),
   (5501, 25, '72');
 
--- Demo Shop's USSD codes: 7004 is switched off, 7005 expired unpaid.
+-- Demo Shop's USSD codes: 7004 is switched off, 7005 expired unpaid; 7006
+-- to 7008 are free for a new vote or inquiry.
 INSERT INTO access_codes (id, account, code, name, kind, expires, disabled, country, paid) VALUES
   (7001, 1001, '*801#', 'Customer care', 1, '2030-12-31', 0, '237', 1),
   (7002, 1001, '*802#', 'Quiz', 1, '2030-12-31', 0, '237', 1),
   (7003, 1001, '*803#', 'Best product vote', 3, '2026-06-30', 0, '237', 1),
   (7004, 1001, '*804#', 'Delivery line', 1, '2025-12-31', 1, '237', 1),
-  (7005, 1001, '*805#', 'Old promotion', 3, '2023-12-31', 0, '237', 0);
+  (7005, 1001, '*805#', 'Old promotion', 3, '2023-12-31', 0, '237', 0),
+  (7006, 1001, '*806#', 'Spare vote line', 3, '2030-12-31', 0, '237', 1),
+  (7007, 1001, '*807#', 'Spare line', 1, '2030-12-31', 0, '237', 1),
+  (7008, 1001, '*808#', 'Spare line', 1, '2030-12-31', 0, '237', 1);
 
 -- The operators a plan's external credit goes through.
 INSERT INTO billing_operators (id, name) VALUES
