@@ -137,11 +137,11 @@ std::vector<TWalkCase> Cases(const std::function<void(QWidget&)>& upload) {
       {"tickets", THomeClick::Votes,
        Then(tickets, {{"zr::votes::TCompetitionsTickets", "Bello", {}}})},
       {"ticket details", THomeClick::Votes,
-       Then(tickets, {{"zr::votes::TCompetitionsTickets", "Bello", ChooseThenClick(0, "BOpen")},
+       Then(tickets, {{"zr::votes::TCompetitionsTickets", "Bello", ChooseThenClick(1, "BOpen")},
                       {"zr::votes::TCompetitionsTicketsDetails", "Eagles", {}}})},
       {"ticket update", THomeClick::Votes,
        Then(tickets, {{"zr::votes::TCompetitionsTickets", "Bello", ChooseThenClick(0, "BUpdate")},
-                      {"zr::votes::TTicketUpdate", "A-17", {}}})},
+                      {"zr::votes::TTicketUpdate", "T1", {}}})},
   };
 }
 

@@ -413,6 +413,110 @@ ModelAnswer SaveMatchOdds(DemoModel& model, const QStringList& s) {
   return {{QStringLiteral("OK"), QStringLiteral("Odds saved.")}, keys};
 }
 
+// ---- Tickets ---------------------------------------------------------------------
+
+constexpr int kTicketsPageSize = 3;
+
+bool OwnsTicket(DemoModel& model, qint64 ticket, qint64 account) {
+  return model.Count(QStringLiteral("SELECT COUNT(*) FROM vote_tickets t JOIN access_points p ON "
+                                    "p.id = t.access_point WHERE t.id = ? AND p.account = ?"),
+                     {ticket, account}) > 0;
+}
+
+// Request: 0 the account, 1 the vote, 2 the ticket's code (part), 3-4 the
+// days placed, 5 the schedule, 6 the status, 7 the gateway (1 USSD, 2 the
+// terminal; stored as 0 and 1), 8 "1" for tickets
+// with a bet, 9 the phone (part), 12 the page. Reply columns 1-23, 19 the pages.
+ModelAnswer TicketsList(DemoModel& model, const QStringList& s) {
+  const QVector<int> keys{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12};
+  const QString from = IsoDate(s.value(3)), to = IsoDate(s.value(4));
+  const ModelRows rows = model.Rows(
+      QStringLiteral(
+          "SELECT t.id, t.code, t.name, t.phone, (SELECT COUNT(*) FROM ticket_bets b WHERE "
+          "b.ticket = t.id), t.disabled, '', t.win, t.lost, t.refund, t.settled, t.gateway, t.bet, "
+          "t.odds, t.max_odds, t.gain, t.max_gain, t.currency, '', t.settled_at, t.placed, "
+          "t.settle_balance, t.completed FROM vote_tickets t JOIN access_points p ON "
+          "p.id = t.access_point WHERE p.account = ? AND t.access_point = ? "
+          "AND instr(lower(t.code), lower(?)) > 0 AND instr(t.phone, ?) > 0 "
+          "AND date(t.placed) BETWEEN ? AND ? "
+          "AND CASE ? WHEN 1 THEN t.completed > 0 WHEN 2 THEN t.completed = 0 AND t.disabled = 0 "
+          "WHEN 3 THEN t.completed = 0 AND t.settled = 0 AND date(t.placed) < ? "
+          "WHEN 4 THEN t.disabled = 1 ELSE 1 END "
+          "AND CASE ? WHEN 1 THEN t.win = 1 WHEN 2 THEN t.lost = 1 WHEN 3 THEN t.settled = 1 "
+          "WHEN 4 THEN t.refund = 1 WHEN 5 THEN t.settled = 0 AND t.refund = 0 "
+          "WHEN 6 THEN t.win = 1 AND t.settled = 1 WHEN 7 THEN t.win = 1 AND t.settled = 0 ELSE 1 "
+          "END "
+          "AND (? = 0 OR t.gateway = ? - 1) AND (? <> '1' OR CAST(t.bet AS REAL) > 0) "
+          "ORDER BY t.placed, t.id"),
+      {s.value(0).toLongLong(), s.value(1).toLongLong(),
+       s.value(2).isNull() ? QStringLiteral("") : s.value(2).trimmed(),
+       s.value(9).isNull() ? QStringLiteral("") : s.value(9).trimmed(),
+       from.isEmpty() ? QStringLiteral("0000-01-01") : from,
+       to.isEmpty() ? QStringLiteral("9999-12-31") : to, s.value(5).toInt(),
+       model.Today().toString(Qt::ISODate), s.value(6).toInt(), s.value(7).toInt(),
+       s.value(7).toInt(), s.value(8).isNull() ? QStringLiteral("") : s.value(8)});
+  const ModelRows page = PageOf(rows, std::max(1, s.value(12).toInt()), kTicketsPageSize);
+  QStringList reply{QString::number(page.size())};
+  reply += ListColumns(page, 23);
+  reply[19] = QString::number(rows.isEmpty() ? 0 : PageCount(rows.size(), kTicketsPageSize));
+  return {reply, keys};
+}
+
+// Request: 0 the account, 1 the ticket. Reply: its bets, columns 1-18 with
+// the match's competition, state, scores and kick-off; 19 the pages, 20 the matches.
+ModelAnswer TicketBets(DemoModel& model, const QStringList& s) {
+  const qint64 ticket = s.value(1).toLongLong();
+  if (!OwnsTicket(model, ticket, s.value(0).toLongLong()))
+    return {QStringList{QStringLiteral("0")} + QStringList(21), {0, 1}};
+  const QString now = model.Now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  const ModelRows rows = model.Rows(
+      QStringLiteral(
+          "SELECT b.id, b.code, b.team, b.odds, b.odds_type, '', b.voted, '', c.name, "
+          "CASE WHEN m.kickoff > ? THEN 'Scheduled' WHEN datetime(m.kickoff, '+2 hours') > ? "
+          "THEN 'Live' ELSE 'Finished' END, m.custom_id, m.half_time, m.full_time, "
+          "date(m.kickoff), time(m.kickoff), b.disabled, b.win, b.lost FROM ticket_bets b "
+          "JOIN matches m ON m.match = b.match JOIN competitions c ON c.id = m.competition "
+          "WHERE b.ticket = ? ORDER BY b.id"),
+      {now, now, ticket});
+  QStringList reply{QString::number(rows.size())};
+  reply += ListColumns(rows, 18);
+  QString matches;
+  for (const ModelRow& row : model.Rows(
+           QStringLiteral("SELECT match FROM ticket_bets WHERE ticket = ? ORDER BY id"), {ticket}))
+    matches += row.value(0).toString() + u'`';
+  reply << QStringLiteral("1") << matches << QString();
+  return {reply, {0, 1}};
+}
+
+// Request: 0 the ticket, 1 the account. Reply: win, lost, settled, archived,
+// disabled, refund, completed, the title.
+ModelAnswer TicketLoad(DemoModel& model, const QStringList& s) {
+  const ModelRows found = model.Rows(
+      QStringLiteral(
+          "SELECT t.win, t.lost, t.settled, t.archived, t.disabled, t.refund, "
+          "CASE WHEN t.completed > 0 THEN 1 ELSE 0 END, t.code FROM vote_tickets t "
+          "JOIN access_points p ON p.id = t.access_point WHERE t.id = ? AND p.account = ?"),
+      {s.value(0).toLongLong(), s.value(1).toLongLong()});
+  if (found.isEmpty()) return {Refused(QStringLiteral("Ticket not found.")), {0, 1}};
+  QStringList reply{QStringLiteral("OK")};
+  for (const QVariant& value : found.first()) reply << value.toString();
+  return {reply, {0, 1}};
+}
+
+// Request: 0 the ticket, 1 archived, 2 disabled, 3 completed, 4 refund.
+ModelAnswer TicketSave(DemoModel& model, const QStringList& s) {
+  const qint64 ticket = s.value(0).toLongLong();
+  if (model.Count(QStringLiteral("SELECT COUNT(*) FROM vote_tickets WHERE id = ?"), {ticket}) == 0)
+    return {Refused(QStringLiteral("Ticket not found.")), {0, 1, 2, 3, 4}};
+  auto flag = [&](int slot) { return s.value(slot) == u"1" ? 1 : 0; };
+  // A ticket completed by hand keeps the code it had, or 1.
+  model.Exec(QStringLiteral("UPDATE vote_tickets SET archived = ?, disabled = ?, refund = ?, "
+                            "completed = CASE WHEN ? = 0 THEN 0 WHEN completed > 0 THEN completed "
+                            "ELSE 1 END WHERE id = ?"),
+             {flag(1), flag(2), flag(4), flag(3), ticket});
+  return {{QStringLiteral("OK"), QStringLiteral("Ticket updated.")}, {0, 1, 2, 3, 4}};
+}
+
 }  // namespace
 
 void RegisterVoteCommands(ModelCommands& commands) {
@@ -434,6 +538,11 @@ void RegisterVoteCommands(ModelCommands& commands) {
                   {MatchOdds, {0, 1}});
   commands.insert(QStringLiteral("ACCOUNT_USSD_ACCESS_POINTS_SAVE_COMPETITION_MATCHES_ODDS"),
                   {SaveMatchOdds, {0, 1, 2, 4, 5, 6, 7, 9, 10}});
+  commands.insert(QStringLiteral("ACCOUNT_VOTE_TICKETS_LIST"),
+                  {TicketsList, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12}});
+  commands.insert(QStringLiteral("ACCOUNT_VOTE_TICKETS_DETAILS"), {TicketBets, {0, 1}});
+  commands.insert(QStringLiteral("ACCOUNT_TICKET_DETAILS_LOAD"), {TicketLoad, {0, 1}});
+  commands.insert(QStringLiteral("ACCOUNT_TICKET_DETAILS_SAVE"), {TicketSave, {0, 1, 2, 3, 4}});
 }
 
 }  // namespace zr::sim

@@ -209,6 +209,12 @@ TEST(AppsModel, WritesAreReadBack) {
        {0, "OK"},
        {{"ACCOUNT_ACCESS_POINTS_FOLDERS_LIST", Slots(22, {{0, "1001"}, {12, "1"}}), 1,
          "^901`902`904`$"}}},
+      {"ticket save",
+       "ACCOUNT_TICKET_DETAILS_SAVE",
+       Slots(11, {{0, "7001"}, {1, "1"}, {2, "0"}, {3, "1"}, {4, "1"}}),
+       {0, "OK"},
+       {{"ACCOUNT_TICKET_DETAILS_LOAD", {"7001", "1001", "", ""}, 4, "^1$"},
+        {"ACCOUNT_TICKET_DETAILS_LOAD", {"7001", "1001", "", ""}, 6, "^1$"}}},
       {"version save",
        "ACCOUNT_APP_VERSION_SAVE",
        Slots(11, {{0, "902"}, {1, "1.1.0.2"}, {2, "Shorter survey"}, {3, "1001"}}),
@@ -271,6 +277,34 @@ TEST(AppsModel, AMatchsStateFollowsItsKickOff) {
     EXPECT_EQ(ask(today.addDays(1), today.addDays(1)).value(1), "13`");
     EXPECT_EQ(ask(today.addDays(5), today.addDays(9)).value(0), "0");
   }
+}
+
+// The tickets' filters choose their rows, paged three at a time.
+TEST(AppsModel, TicketsAreChosenByTheirFilters) {
+  DemoPlatform demo;
+  const struct {
+    std::initializer_list<std::pair<int, QString>> filled;
+    QString ids;
+  } cases[] = {
+      {{{12, "1"}}, "7000`7001`7002`"},
+      {{{12, "3"}}, "7006`7007`7008`"},
+      {{{6, "1"}, {12, "1"}}, "7000`7003`7006`"},
+      {{{7, "2"}, {12, "1"}}, "7001`7004`7007`"},
+      {{{5, "4"}, {12, "1"}}, "7002`7005`7008`"},
+      {{{2, "t9"}, {12, "1"}}, "7008`"},
+      {{{3, "1/1/2020"}, {4, "2/1/2020"}, {12, "1"}}, ""},
+  };
+  for (const auto& c : cases) {
+    QStringList request = Slots(22, {{0, "1001"}, {1, "5301"}});
+    for (const auto& [slot, text] : c.filled) request[slot] = text;
+    SCOPED_TRACE(request.join('|').toStdString());
+    const QStringList reply = demo.Ask("ACCOUNT_VOTE_TICKETS_LIST", request).reply;
+    EXPECT_EQ(reply.value(1), c.ids);
+  }
+  const QStringList bets =
+      demo.Ask("ACCOUNT_VOTE_TICKETS_DETAILS", Slots(22, {{0, "1001"}, {1, "7001"}})).reply;
+  EXPECT_EQ(bets.value(9), "Premier Cup`Premier Cup`");
+  EXPECT_EQ(bets.value(20), "4455`4456`");
 }
 
 // A saved match and odds are read back; bad odds and kick-offs are refused.

@@ -205,3 +205,46 @@ CREATE TABLE match_odds (
   auto_update INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX match_odds_match ON match_odds(match);
+
+-- Bet tickets placed on a vote, and the bets each holds (a bet names a
+-- match; the match tells its competition, scores and kick-off).
+CREATE TABLE vote_tickets (
+  id INTEGER PRIMARY KEY,
+  access_point INTEGER NOT NULL,
+  code TEXT NOT NULL,
+  name TEXT NOT NULL DEFAULT '',
+  phone TEXT NOT NULL DEFAULT '',
+  gateway INTEGER NOT NULL DEFAULT 0,  -- 0 USSD, 1 terminal
+  bet TEXT NOT NULL DEFAULT '0',
+  odds TEXT NOT NULL DEFAULT '',
+  max_odds TEXT NOT NULL DEFAULT '',
+  gain TEXT NOT NULL DEFAULT '0',
+  max_gain TEXT NOT NULL DEFAULT '0',
+  currency TEXT NOT NULL DEFAULT 'XAF',
+  disabled INTEGER NOT NULL DEFAULT 0,
+  win INTEGER NOT NULL DEFAULT 0,
+  lost INTEGER NOT NULL DEFAULT 0,
+  refund INTEGER NOT NULL DEFAULT 0,
+  settled INTEGER NOT NULL DEFAULT 0,
+  archived INTEGER NOT NULL DEFAULT 0,
+  completed INTEGER NOT NULL DEFAULT 0,
+  settle_balance TEXT NOT NULL DEFAULT '0',
+  placed DATETIME NOT NULL,
+  settled_at DATETIME
+);
+CREATE INDEX vote_tickets_vote ON vote_tickets(access_point, placed);
+
+CREATE TABLE ticket_bets (
+  id INTEGER PRIMARY KEY,
+  ticket INTEGER NOT NULL REFERENCES vote_tickets(id),
+  code TEXT NOT NULL,
+  match INTEGER NOT NULL,
+  team TEXT NOT NULL,
+  odds TEXT NOT NULL,
+  odds_type TEXT NOT NULL,
+  voted DATETIME NOT NULL,
+  disabled INTEGER NOT NULL DEFAULT 0,
+  win INTEGER NOT NULL DEFAULT 0,
+  lost INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX ticket_bets_ticket ON ticket_bets(ticket);

@@ -576,3 +576,22 @@ INSERT INTO match_odds (id, match, odds_type, names, odds, disabled, auto_update
   (3, 4455, 'Over/Under 2.5', 'Over,Under', '1.95,1.85', 1, 0),
   (4, 4456, '1X2', 'Home,Draw,Away', '2.10,3.10,3.30', 0, 1),
   (5, 4457, '1X2', 'Home,Draw,Away', '2.40,3.00,2.90', 0, 0);
+
+-- Nine tickets on "Best product", three pages of three: a won and settled
+-- one, a lost one by the terminal, a refunded one switched off, in turn.
+INSERT INTO vote_tickets (id, access_point, code, name, phone, gateway, bet, odds, max_odds, gain, max_gain, currency, disabled, win, lost, refund, settled, archived, completed, settle_balance, placed, settled_at) VALUES
+  (7000, 5301, 'T1', 'Ama', '699000101', 0, '500', '2.10', '2.10', '1050', '1050', 'XAF', 0, 1, 0, 0, 1, 0, 1, '1050', '2026-12-15 17:00:00', '2026-12-15 20:00:00'),
+  (7001, 5301, 'T2', 'Bello', '699000102', 1, '1000', '3.40', '4.00', '0', '4000', 'XAF', 0, 0, 1, 0, 1, 0, 2, '0', '2026-12-15 17:05:00', '2026-12-15 20:05:00'),
+  (7002, 5301, 'T3', 'Chen', '699000103', 0, '250', '1.85', '1.85', '0', '462', 'XAF', 1, 0, 0, 1, 0, 0, 0, '0', '2026-12-15 17:10:00', NULL),
+  (7003, 5301, 'T4', 'Ama', '699000101', 0, '500', '2.10', '2.10', '1050', '1050', 'XAF', 0, 1, 0, 0, 1, 0, 1, '1050', '2026-12-15 17:15:00', '2026-12-15 20:00:00'),
+  (7004, 5301, 'T5', 'Bello', '699000102', 1, '1000', '3.40', '4.00', '0', '4000', 'XAF', 0, 0, 1, 0, 1, 0, 2, '0', '2026-12-15 17:20:00', '2026-12-15 20:05:00'),
+  (7005, 5301, 'T6', 'Chen', '699000103', 0, '250', '1.85', '1.85', '0', '462', 'XAF', 1, 0, 0, 1, 0, 0, 0, '0', '2026-12-15 17:25:00', NULL),
+  (7006, 5301, 'T7', 'Ama', '699000101', 0, '500', '2.10', '2.10', '1050', '1050', 'XAF', 0, 1, 0, 0, 1, 0, 1, '1050', '2026-12-15 17:30:00', '2026-12-15 20:00:00'),
+  (7007, 5301, 'T8', 'Bello', '699000102', 1, '1000', '3.40', '4.00', '0', '4000', 'XAF', 0, 0, 1, 0, 1, 0, 2, '0', '2026-12-15 17:35:00', '2026-12-15 20:05:00'),
+  (7008, 5301, 'T9', 'Chen', '699000103', 0, '250', '1.85', '1.85', '0', '462', 'XAF', 1, 0, 0, 1, 0, 0, 0, '0', '2026-12-15 17:40:00', NULL);
+
+-- Bello's combined ticket: the live match's home team won, the next match's
+-- pick lost, so the ticket is lost.
+INSERT INTO ticket_bets (id, ticket, code, match, team, odds, odds_type, voted, disabled, win, lost) VALUES
+  (81, 7001, 'V81', 4455, 'Lions', '2.10', '1X2', '2026-12-15 17:00:00', 0, 1, 0),
+  (82, 7001, 'V82', 4456, 'Eagles', '1.85', '1X2', '2026-12-15 17:00:00', 0, 0, 1);
