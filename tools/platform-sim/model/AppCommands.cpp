@@ -53,6 +53,14 @@ ModelAnswer AllApplications(DemoModel& model, const QStringList& s) {
   return {QStringList{QString::number(apps.size())} + ListColumns(apps, 2), {0}};
 }
 
+// Request: 0 the account. Reply: 0 the rows, 1 the ids, 2 the names of its customer files.
+ModelAnswer AllCustomerFiles(DemoModel& model, const QStringList& s) {
+  const ModelRows files =
+      model.Rows(QStringLiteral("SELECT id, name FROM crm_files WHERE account = ? ORDER BY id"),
+                 {s.value(0).toLongLong()});
+  return {QStringList{QString::number(files.size())} + ListColumns(files, 2), {0}};
+}
+
 // Request: 0 the account, 2 the search text, 12 the page. Reply columns:
 // 1 id, 2 name, 3 description, 4 disabled, 5 link, 6 created, 7 updated,
 // 9 icon, 21 file type; 19 the pages.
@@ -456,6 +464,7 @@ ModelAnswer AccessPointDuplicate(DemoModel& model, const QStringList& s) {
 
 void RegisterAppCommands(ModelCommands& commands) {
   commands.insert(QStringLiteral("ZR_ACCOUNT_APFOLDERS_ALL_FILES"), {AllApplications, {0}});
+  commands.insert(QStringLiteral("ZR_ACCOUNT_CRM_ALL_FILES"), {AllCustomerFiles, {0}});
   commands.insert(QStringLiteral("ACCOUNT_ACCESS_POINTS_FOLDERS_LIST"),
                   {FoldersList, {0, 2, kPageSlot}});
   commands.insert(QStringLiteral("ACCOUNT_APFOLDER_LOAD"), {FolderLoad, {0, 1}});

@@ -59,6 +59,7 @@ TEST(AppsModel, EveryIdIsRead) {
       {"ACCOUNT_USSD_ACCESS_POINTS_BILLING_LIST", BillingList("{id}"), "5101", "5102", {0, "0"}},
       {"ACCOUNT_USSD_ACCESS_POINTS_BILLING_LOAD", {"{id}", "1001", "1", ""}, "61", "62", {0, "NO"}},
       {"ZR_ACCOUNT_APFOLDERS_ALL_FILES", {"{id}"}, "1001", "1042", {0, "0"}},
+      {"ZR_ACCOUNT_CRM_ALL_FILES", {"{id}"}, "1001", "1042", {0, "0"}},
       {"ACCOUNT_ACCESS_POINTS_FOLDERS_LIST",
        Slots(22, {{0, "{id}"}, {12, "1"}}),
        "1001",

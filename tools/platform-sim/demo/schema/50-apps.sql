@@ -248,3 +248,10 @@ CREATE TABLE ticket_bets (
   lost INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX ticket_bets_ticket ON ticket_bets(ticket);
+
+-- The customer files (CRM) an account keeps for its inquiries.
+CREATE TABLE crm_files (
+  id INTEGER PRIMARY KEY,
+  account INTEGER NOT NULL,
+  name TEXT NOT NULL
+);

@@ -595,3 +595,8 @@ INSERT INTO vote_tickets (id, access_point, code, name, phone, gateway, bet, odd
 INSERT INTO ticket_bets (id, ticket, code, match, team, odds, odds_type, voted, disabled, win, lost) VALUES
   (81, 7001, 'V81', 4455, 'Lions', '2.10', '1X2', '2026-12-15 17:00:00', 0, 1, 0),
   (82, 7001, 'V82', 4456, 'Eagles', '1.85', '1X2', '2026-12-15 17:00:00', 0, 0, 1);
+
+-- Demo Shop's two customer files.
+INSERT INTO crm_files (id, account, name) VALUES
+  (801, 1001, 'Wholesale customers'),
+  (802, 1001, 'Market day buyers');
