@@ -413,6 +413,25 @@ ModelAnswer SaveMatchOdds(DemoModel& model, const QStringList& s) {
   return {{QStringLiteral("OK"), QStringLiteral("Odds saved.")}, keys};
 }
 
+// Request: 0 the account, 1 the match, 12 the page. Reply columns 1-16: id,
+// event, side, category, minute, extra minute, side code, player, team, -, -,
+// assist; 19 the pages.
+ModelAnswer MatchEvents(DemoModel& model, const QStringList& s) {
+  const ModelRows rows = model.Rows(
+      QStringLiteral("SELECT e.id, e.event, CASE e.side WHEN 1 THEN 'Home' ELSE 'Away' END, "
+                     "e.category, e.minute, e.extra_minute, e.side, e.player, "
+                     "CASE e.side WHEN 1 THEN m.team1 ELSE m.team2 END, '', '', e.assist, '', '', "
+                     "'', '' FROM match_events e JOIN matches m ON m.match = e.match "
+                     "JOIN access_points p ON p.id = m.access_point "
+                     "WHERE e.match = ? AND p.account = ? ORDER BY e.minute, e.id"),
+      {s.value(1).toLongLong(), s.value(0).toLongLong()});
+  QStringList reply{QString::number(rows.size())};
+  reply += ListColumns(rows, 16);
+  reply << QString() << QString() << QString::number(rows.isEmpty() ? 0 : 1) << QString()
+        << QString();
+  return {reply, {0, 1}};
+}
+
 // ---- Tickets ---------------------------------------------------------------------
 
 constexpr int kTicketsPageSize = 3;
@@ -538,6 +557,7 @@ void RegisterVoteCommands(ModelCommands& commands) {
                   {MatchOdds, {0, 1}});
   commands.insert(QStringLiteral("ACCOUNT_USSD_ACCESS_POINTS_SAVE_COMPETITION_MATCHES_ODDS"),
                   {SaveMatchOdds, {0, 1, 2, 4, 5, 6, 7, 9, 10}});
+  commands.insert(QStringLiteral("ACCOUNT_VOTE_MATCH_EVENTS"), {MatchEvents, {0, 1}});
   commands.insert(QStringLiteral("ACCOUNT_VOTE_TICKETS_LIST"),
                   {TicketsList, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12}});
   commands.insert(QStringLiteral("ACCOUNT_VOTE_TICKETS_DETAILS"), {TicketBets, {0, 1}});

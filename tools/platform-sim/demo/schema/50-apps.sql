@@ -255,3 +255,17 @@ CREATE TABLE crm_files (
   account INTEGER NOT NULL,
   name TEXT NOT NULL
 );
+
+-- What happened in a match, minute by minute; side 1 home, 2 away.
+CREATE TABLE match_events (
+  id INTEGER PRIMARY KEY,
+  match INTEGER NOT NULL,
+  event TEXT NOT NULL,
+  side INTEGER NOT NULL,
+  category TEXT NOT NULL DEFAULT '',
+  minute INTEGER NOT NULL,
+  extra_minute INTEGER NOT NULL DEFAULT 0,
+  player TEXT NOT NULL DEFAULT '',
+  assist TEXT NOT NULL DEFAULT ''
+);
+CREATE INDEX match_events_match ON match_events(match, minute);

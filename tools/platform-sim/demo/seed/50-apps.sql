@@ -600,3 +600,9 @@ INSERT INTO ticket_bets (id, ticket, code, match, team, odds, odds_type, voted, 
 INSERT INTO crm_files (id, account, name) VALUES
   (801, 1001, 'Wholesale customers'),
   (802, 1001, 'Market day buyers');
+
+-- The live match so far: two home goals and an away card.
+INSERT INTO match_events (id, match, event, side, category, minute, extra_minute, player, assist) VALUES
+  (901, 4455, 'Goal', 1, 'Score', 12, 0, 'S. Eto', 'P. Mboma'),
+  (902, 4455, 'Yellow Card', 2, 'Card', 40, 2, 'M. Kalla', ''),
+  (903, 4455, 'Goal', 1, 'Score', 77, 0, 'R. Song', 'A. Song');
