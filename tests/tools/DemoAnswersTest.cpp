@@ -39,7 +39,6 @@ TEST(DemoAnswers, EachRequestGetsTheOneItNames) {
        "Chidi Eze`Mariam Traore`Mango Co`"},
       {"no invitations past the last", "GET_RELATIONS_CONTACTS_LIST",
        Slots({{0, "2001"}, {4, "6"}, {6, "0"}, {7, "2"}}, 15), 0, "0"},
-      {"a new inquiry", "ACCOUNT_USSD_ACCESS_POINTS_LOAD", Slots({{0, "0"}, {2, "1"}}, 5), 0, "OK"},
   };
   for (const auto& c : cases) {
     const auto found = FindRule(c.command, table->value(c.command), c.slotList);
@@ -47,28 +46,6 @@ TEST(DemoAnswers, EachRequestGetsTheOneItNames) {
     EXPECT_TRUE(found->reply.value(c.slot).startsWith(QString::fromUtf8(c.starts)))
         << c.what << ": " << found->reply.value(c.slot).left(80).toStdString();
   }
-}
-
-// An access point listed under an application loads with that application
-// chosen: the editor shows the application the list put it in.
-TEST(DemoAnswers, AListedAccessPointLoadsIntoItsOwnApplication) {
-  const auto table = LoadCommandTable(ZR_SIM_DEMO_DATA);
-  ASSERT_TRUE(table);
-  int checked = 0;
-  for (const CommandRule& list : table->value("ACCOUNT_USSD_ACCESS_POINTS_LIST")) {
-    const QStringList ids = list.reply.value(1).split(u'`', Qt::SkipEmptyParts);
-    const QStringList types = list.reply.value(5).split(u'`');
-    const QStringList folders = list.reply.value(23).split(u'`');
-    for (qsizetype row = 0; row < ids.size(); ++row) {
-      const auto loaded = FindRule("ACCOUNT_USSD_ACCESS_POINTS_LOAD",
-                                   table->value("ACCOUNT_USSD_ACCESS_POINTS_LOAD"),
-                                   Slots({{0, ids[row]}, {2, types.value(row)}}, 5));
-      if (!loaded || loaded->reply.value(90).isEmpty()) continue;
-      EXPECT_EQ(loaded->reply.value(90), folders.value(row)) << ids[row].toStdString();
-      ++checked;
-    }
-  }
-  EXPECT_GT(checked, 0);
 }
 
 // Someone the demo never shows gets no other one's page.

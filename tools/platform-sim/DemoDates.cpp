@@ -13,9 +13,7 @@ const QStringList& DatedCommands() {
   static const QStringList commands{"ACCOUNT_PURCHASES_LIST",
                                     "ACCOUNT_SALES_LIST",
                                     "GET_ACCOUNT_SALES_ALERTS_COUNT",
-                                    "ACCOUNT_USSD_ACCESS_POINTS_LOAD_COMPETITION_MATCHES",
-                                    "ACCOUNT_PURCHASES_PENDING_LIST",
-                                    "ACCOUNT_USSD_ACCESS_POINTS_BILLING_LOAD"};
+                                    "ACCOUNT_PURCHASES_PENDING_LIST"};
   return commands;
 }
 
@@ -89,31 +87,6 @@ QDate LatestDay(CommandTable& table, const QString& command) {
   return latest;
 }
 
-// A match's row: its state in slot 5, its kick-off time in 11 and day in 12.
-constexpr int kMatchState = 5, kMatchTime = 11, kMatchDay = 12;
-
-// A live match has kicked off in the last two hours, whatever the hour: the
-// hour before the current one.
-void KickOffLiveMatches(CommandTable& table, const QDateTime& now) {
-  const auto it = table.find(QStringLiteral("ACCOUNT_USSD_ACCESS_POINTS_LOAD_COMPETITION_MATCHES"));
-  if (it == table.end()) return;
-  const QDateTime kickOff = QDateTime(now.date(), QTime(now.time().hour(), 0)).addSecs(-3600);
-  for (CommandRule& rule : *it)
-    for (QStringList* reply : RepliesOf(rule)) {
-      if (reply->size() <= kMatchDay) continue;
-      const QStringList states = reply->value(kMatchState).split(u'`');
-      QStringList times = reply->value(kMatchTime).split(u'`');
-      QStringList days = reply->value(kMatchDay).split(u'`');
-      for (qsizetype row = 0; row < states.size() && row < times.size() && row < days.size(); ++row)
-        if (states[row] == u"Live") {
-          times[row] = kickOff.time().toString(QStringLiteral("HH:mm:ss"));
-          days[row] = kickOff.date().toString(QStringLiteral("d/M/yyyy"));
-        }
-      (*reply)[kMatchTime] = times.join(u'`');
-      (*reply)[kMatchDay] = days.join(u'`');
-    }
-}
-
 }  // namespace
 
 QDate DemoDataDay() {
@@ -145,7 +118,6 @@ void DateDemoTo(CommandTable& table, const QDateTime& now) {
   DateSocialListsTo(table, now.date());
   // The lists' default periods end today: their recent rows stay recent.
   DateDemoListsTo(table, now.date());
-  KickOffLiveMatches(table, now);
 }
 
 }  // namespace zr::sim

@@ -1,4 +1,4 @@
-// Account details and billing plan checks.
+// Account details checks.
 #include "tools/platform-sim/SessionAccount.h"
 
 #include <QRegularExpression>
@@ -11,7 +11,6 @@ namespace {
 const QString kUpdateBasics = QStringLiteral("UPDATE_ACCOUNT_BASIC_INFOS");
 const QString kUpdateAdditional = QStringLiteral("UPDATE_ACCOUNT_BASIC_INFOS_ADDITIONNAL");
 const QString kLoadAdditional = QStringLiteral("ACCOUNT_BASIC_INFOS_ADDITIONNAL");
-const QString kSaveBilling = QStringLiteral("ACCOUNT_USSD_ACCESS_POINTS_BILLING_SAVE");
 
 const QString kInvalidEmail = QStringLiteral("Invalid email address...");
 constexpr int kAdditionalFields = 7;
@@ -28,7 +27,6 @@ void AccountDetails::Register(SessionHandlers& handlers) {
   handlers.insert(kUpdateBasics, Bound(this, &AccountDetails::UpdateBasics));
   handlers.insert(kUpdateAdditional, Bound(this, &AccountDetails::UpdateAdditional));
   handlers.insert(kLoadAdditional, Bound(this, &AccountDetails::LoadAdditional));
-  handlers.insert(kSaveBilling, Bound(this, &AccountDetails::SaveBilling));
 }
 
 AccountDetails::Answer AccountDetails::UpdateBasics(const QStringList& s, const DemoAnswer&) {
@@ -50,21 +48,6 @@ AccountDetails::Answer AccountDetails::LoadAdditional(const QStringList& s, cons
   const auto saved = additional_.constFind(s.value(0));
   if (saved == additional_.cend()) return std::nullopt;
   return SessionAnswer{*saved, QStringLiteral("session:account-details")};
-}
-
-AccountDetails::Answer AccountDetails::SaveBilling(const QStringList& s, const DemoAnswer&) {
-  // ZR credit, the X value and the external credit; the client sends "0" for none.
-  const struct {
-    int slot;
-    const char* name;
-  } credits[] = {{15, "ZR Credit"}, {20, "X Value"}, {23, "Ext Credit"}};
-  for (const auto& credit : credits) {
-    const QString text = s.value(credit.slot);
-    if (!text.isEmpty() && !ReadAmount(text))
-      return Refusal(QStringLiteral("session:billing-save"),
-                     QStringLiteral("Invalid %1: %2").arg(QLatin1String(credit.name), text));
-  }
-  return std::nullopt;
 }
 
 }  // namespace zr::sim

@@ -20,7 +20,6 @@ class AccountDetails final {
   Answer UpdateBasics(const QStringList& s, const DemoAnswer& demo);
   Answer UpdateAdditional(const QStringList& s, const DemoAnswer& demo);
   Answer LoadAdditional(const QStringList& s, const DemoAnswer& demo);
-  Answer SaveBilling(const QStringList& s, const DemoAnswer& demo);
 
   QHash<QString, QStringList> additional_;  // account -> the seven saved details
 };

@@ -210,11 +210,11 @@ TEST_F(UssdFolderFormTest, ANewApplicationIsSavedAndItsIconUploaded) {
   Settle();
   EXPECT_TRUE(form.Validated());
   EXPECT_EQ(core::Login().ReferenceLists.Get(core::TRefList::APFoldersIDs),
-            (QStringList{"901", "991"}));
+            (QStringList{"901", "905"}));
   EXPECT_EQ(core::Login().ReferenceLists.Get(core::TRefList::APFoldersNames).last(), "Quiz");
   // The icon, then both videos in one upload, unresized.
-  EXPECT_EQ(photos->calls, (QStringList{"SavePhotos /tmp/icon.png 1001 4 55 991 0",
-                                        "SavePhotos /tmp/a.mp4,/tmp/b.mov 1001 6 55 991 1"}));
+  EXPECT_EQ(photos->calls, (QStringList{"SavePhotos /tmp/icon.png 1001 4 55 905 0",
+                                        "SavePhotos /tmp/a.mp4,/tmp/b.mov 1001 6 55 905 1"}));
 }
 
 TEST_F(UssdFolderFormTest, TheDemoApplicationFillsItsControls) {

@@ -12,6 +12,7 @@
 #include "apps/inquiry/windows/UssdForm.h"
 #include "apps/neighbours/CrmList.h"
 #include "apps/record/AccessPointSlots.h"
+#include "core/request/LoggedRequest.h"
 #include "tests/apps/AppsSimFixture.h"
 #include "tests/apps/FakeScriptEditor.h"
 #include "tests/support/core/PinnedRegional.h"
@@ -169,9 +170,16 @@ TEST_F(UssdFormTest, AReusedEditorShowsNothingOfTheLastLine) {
   ui().EditPromptRedirect->setText("*809#");
   ui().TabControlMain->setCurrentWidget(ui().TabCrm);
   form->hide();
-  OpenOn(5106);
+  // The copy the list's duplicate makes.
+  core::TServerObject server{core::SessionRequestContext()};
+  const core::RequestResult copied =
+      core::SendLogged(server, QStringLiteral("test"), "ACCOUNT_USSD_ACCESS_POINTS_DUPLICATE_LINE",
+                       QStringList{"5101", "1001", "", "", ""});
+  ASSERT_TRUE(copied);
+  const QString copy = copied->Text(1);
+  OpenOn(copy.toLongLong());
   EXPECT_EQ(ui().EditName->text(), "Customer care (copy)");
-  EXPECT_EQ(ui().EditScriptFileID->text(), "F5106");
+  EXPECT_EQ(ui().EditScriptFileID->text(), "F" + copy);
   EXPECT_EQ(ui().EditShareKey->text(), "");
   EXPECT_TRUE(ui().BSave->isEnabled());
   form->hide();

@@ -38,7 +38,7 @@ TEST_F(InquiryMenuTabTest, TheDemoInquiryFillsColumnsAndChoosers) {
   ASSERT_EQ(ui().ListBoxFields->model()->rowCount(), 3);
   EXPECT_EQ(Shown(ui().ListBoxFields, 0), "Opening hours");
   EXPECT_EQ(ui().ListBoxFields->model()->index(2, 0).data(Qt::CheckStateRole), Qt::Unchecked);
-  EXPECT_EQ(Shown(ui().ListBoxSubInquiries, 0), "Opening hours");
+  EXPECT_EQ(Shown(ui().ListBoxSubInquiries, 0), "Quiz");  // 5102
   EXPECT_EQ(Shown(ui().ListBoxSubVotes, 1), "Best product");
   EXPECT_EQ(Shown(ui().ListBoxItemsCosts, 0), "None");
   EXPECT_EQ(Shown(ui().ListBoxItemsCosts, 1), "50");
@@ -138,7 +138,7 @@ TEST_F(InquiryMenuTabTest, RowOperationsFollowTheSelection) {
   EXPECT_EQ(tab.Menu().Entry(ItemStates, 0), "0");
   ui().ButtonClear->click();
   EXPECT_EQ(ui().ListBoxFields->model()->rowCount(), 0);
-  EXPECT_EQ(ui().ComboBoxSubInquiries->count(), 3);
+  EXPECT_EQ(ui().ComboBoxSubInquiries->count(), 5);  // "None" and the account's four inquiries
 }
 
 }  // namespace

@@ -49,6 +49,9 @@ TEST_F(AccessPointRequestsTest, LoadAndCodeRequestSendFiveSlots) {
 }
 
 TEST_F(AccessPointRequestsTest, OnlyTheInquirySaveKeepsBackquotes) {
+  // The record is an empty one: the platform's own checks are not what is tested here.
+  Sim().SetReply(kSaveFinalCommand, {"OK", "Inquiry saved."});
+  Sim().SetReply(kSaveCommand, {"OK", "Access point saved."});
   QStringList inquiry = NewAccessPointSlots();
   inquiry[TAccessPointSlots::Body] = "a`b";
   const TOperationReply saved =
@@ -102,6 +105,7 @@ void StartSave(TaskWindow* window) {
 }
 
 TEST_F(AccessPointRequestsTest, RequestTaskQueuesItsOutcomeToALivingWindow) {
+  Sim().SetReply(kSaveCommand, {"OK", "Access point saved."});
   TaskWindow window;
   StartSave(&window);
   ASSERT_TRUE(WaitUntil([&] { return window.reply.has_value(); }));

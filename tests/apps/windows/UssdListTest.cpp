@@ -104,12 +104,15 @@ TEST_F(UssdListTest, TheFilesOfAnApplicationAreListedPageByPage) {
   EXPECT_EQ(Cell(0, 14), "Customer survey");
   EXPECT_EQ(Cell(1, 3), "ini");
   EXPECT_EQ(Cell(1, 8), "On");
-  EXPECT_EQ(Cell(2, 14), "");  // an application the session does not hold
+  EXPECT_EQ(Cell(2, 14), "Customer survey");  // every row is the application's own
   EXPECT_EQ(Cell(2, 15), "1");
 
   ui().ComboBoxFileType->setCurrentText("ini");
   ReloadAndWait();
   EXPECT_EQ(RequestsOf(kUssdListCommand).back().slotList[5], "13");
+  EXPECT_EQ(list->Grid().Model().rowCount(), 1);  // Quiz, the one ini file
+  ui().ComboBoxFileType->setCurrentText("ALL");
+  ReloadAndWait();
   // A clicked page is asked again by a reload, until the next show.
   list->Grid().Pager().SetPageIndex(2);
   emit list->Grid().Pager().clicked();
@@ -214,7 +217,7 @@ TEST_F(UssdListTest, VoteServicesOpenTheVoteWindowsAndTheirCopies) {
       (QStringList{"Do you really want to duplicate current line?\r\n\r\n5301", "Confirmation"}));
   EXPECT_EQ(RequestsOf(kUssdDuplicateCommand).at(0).slotList,
             (QStringList{"5301", "1001", "", "", ""}));
-  EXPECT_EQ(votes->calls, QStringList{"vote 5305 0"});
+  EXPECT_EQ(votes->calls, QStringList{"vote 5502 0"});  // the model's next id
 
   votes->calls.clear();
   const size_t reloads = RequestsOf(kUssdListCommand).size();

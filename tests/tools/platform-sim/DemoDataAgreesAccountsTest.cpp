@@ -313,17 +313,22 @@ void CheckApplicationFiles(DemoPlatform& demo, Faults& faults) {
   const QStringList apps =
       Cells(Ask(demo, QStringLiteral("ZR_ACCOUNT_APFOLDERS_ALL_FILES"), {kRootAccount}).value(1));
   ASSERT_FALSE(apps.isEmpty());
-  for (const QString& app : apps) {
-    const auto files = [&](const char* type) {
-      return AllPages(demo, command,
-                      SlotsWith(22, {{0, kRootAccount}, {1, type}, {3, "0"}, {4, app}}), 12, 19, 1);
-    };
-    const QStringList all = files("1");
-    for (const QString& vote : files("3"))
-      if (!all.contains(vote))
-        faults.append(QStringLiteral("%1: application %2's vote file %3 is not among its files")
-                          .arg(command, app, vote));
-  }
+  // An application's files are its own, of the kind asked: the market
+  // day's votes are no inquiries.
+  for (const QString& app : apps)
+    for (const char* type : {"1", "3"}) {
+      const QStringList request = SlotsWith(22, {{0, kRootAccount}, {1, type}, {3, "0"}, {4, app}});
+      const QStringList folders = AllPages(demo, command, request, 12, 19, 23);
+      const QStringList kinds = AllPages(demo, command, request, 12, 19, 5);
+      for (const QString& folder : folders)
+        if (folder != app)
+          faults.append(
+              QStringLiteral("%1: application %2 lists a file of %3").arg(command, app, folder));
+      for (const QString& kind : kinds)
+        if (kind != QLatin1String(type))
+          faults.append(QStringLiteral("%1: application %2 lists a file of kind %3 as %4")
+                            .arg(command, app, kind, QLatin1String(type)));
+    }
 }
 
 // Every market row's preview finds its product's gallery, holding its picture.

@@ -317,7 +317,7 @@ const FollowCase kCases[] = {
     {"the matches of the day asked",
      {},
      {"ACCOUNT_USSD_ACCESS_POINTS_LOAD_COMPETITION_MATCHES",
-      SlotsWith(11, {{0, "31"}, {1, "1001"}, {2, "1"}, {3, "14/12/2026"}, {4, "14/12/2026"}})},
+      SlotsWith(11, {{0, "32"}, {1, "1001"}, {2, "1"}, {3, "14/12/2026"}, {4, "14/12/2026"}})},
      5,
      "Finished`"},
     {"a newer activity of another",
@@ -398,8 +398,8 @@ TEST(DemoFollowsTheRequest, FollowedPagesAreNotSuggested) {
 
 // Moved to another day as the simulator moves its data at start, every dated
 // list keeps its rows where the lists look: the feed, its comments and its
-// notifications on the feed's last day, the matches of the day found by the
-// day's filter. (The ads are the model's: its days move with it.)
+// notifications on the feed's last day. (The ads and the matches are the model's: their
+// days move with it.)
 TEST(DemoFollowsTheRequest, DatedListsMoveWithTheCalendar) {
   auto table = sim::LoadCommandTable(ZR_SIM_DEMO_DATA);
   ASSERT_TRUE(table);
@@ -420,10 +420,6 @@ TEST(DemoFollowsTheRequest, DatedListsMoveWithTheCalendar) {
        8, day},
       {"the newest notification", "GET_SOCIAL_NOTIFICATIONS",
        SlotsWith(12, {{0, "2001"}, {1, "0"}, {3, "1"}, {4, "0"}}), 14, day},
-      {"the match of that day", "ACCOUNT_USSD_ACCESS_POINTS_LOAD_COMPETITION_MATCHES",
-       SlotsWith(11, {{0, "31"}, {1, "1001"}, {2, "1"}, {3, day}, {4, day}}), 5, "Live`"},
-      {"a new billing plan, from that day", "ACCOUNT_USSD_ACCESS_POINTS_BILLING_LOAD",
-       SlotsWith(4, {{0, "0"}, {1, "1001"}, {2, "1"}}), 2, day},
   };
   for (const auto& c : cases) {
     const auto found = sim::AnswerRequest(*table, &session, c.command, c.slotList);

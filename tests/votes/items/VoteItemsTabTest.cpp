@@ -34,7 +34,7 @@ TEST_F(VoteItemsTabTest, TheDemoVoteFillsTheColumns) {
   ASSERT_EQ(ui().ListBoxFields->model()->rowCount(), 3);
   EXPECT_EQ(Shown(ui().ListBoxFields, 1), "Bags");
   EXPECT_EQ(Shown(ui().ListBoxSubVotes, 1), "Delivery rating");
-  EXPECT_EQ(Shown(ui().ListBoxSubInquiries, 2), "Opening hours");
+  EXPECT_EQ(Shown(ui().ListBoxSubInquiries, 2), "Quiz");  // 5102
   EXPECT_EQ(Shown(ui().ListBoxItemsCosts, 0), "None");
   EXPECT_EQ(Shown(ui().ListBoxDirectLink, 1), "new");
   EXPECT_FALSE(ui().ComboBoxSubInquiries->isEnabled());
@@ -62,7 +62,7 @@ TEST_F(VoteItemsTabTest, EditApplyAndTheSubVoteArea) {
   ui().EditInsertItem->setText("Watches");
   QTest::keyClick(ui().EditInsertItem, Qt::Key_Return);
   EXPECT_EQ(Shown(ui().ListBoxItemsVotesLimits, 2), "9");
-  EXPECT_EQ(Shown(ui().ListBoxSubInquiries, 2), "Opening hours");
+  EXPECT_EQ(Shown(ui().ListBoxSubInquiries, 2), "Quiz");  // 5102
 }
 
 TEST_F(VoteItemsTabTest, ClearLeavesOnlyNoneInTheChoosers) {

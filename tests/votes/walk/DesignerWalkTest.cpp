@@ -3,6 +3,7 @@
 // buttons, each window checked for a text of its demo data.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -136,11 +137,11 @@ std::vector<TWalkCase> Cases(const std::function<void(QWidget&)>& upload) {
       {"tickets", THomeClick::Votes,
        Then(tickets, {{"zr::votes::TCompetitionsTickets", "Bello", {}}})},
       {"ticket details", THomeClick::Votes,
-       Then(tickets, {{"zr::votes::TCompetitionsTickets", "Bello", ChooseThenClick(0, "BOpen")},
+       Then(tickets, {{"zr::votes::TCompetitionsTickets", "Bello", ChooseThenClick(1, "BOpen")},
                       {"zr::votes::TCompetitionsTicketsDetails", "Eagles", {}}})},
       {"ticket update", THomeClick::Votes,
        Then(tickets, {{"zr::votes::TCompetitionsTickets", "Bello", ChooseThenClick(0, "BUpdate")},
-                      {"zr::votes::TTicketUpdate", "A-17", {}}})},
+                      {"zr::votes::TTicketUpdate", "T1", {}}})},
   };
 }
 
@@ -148,6 +149,8 @@ class DesignerWalkTest : public test::HomeWalkTest {
  protected:
   void SetUp() override {
     HomeWalkTest::SetUp();
+    // Dated today as the program dates it: the matches window looks at today's matches.
+    ASSERT_TRUE(Sim().UseDemoModel(ZR_SIM_DEMO_DATA, QDateTime::currentDateTime()));
     apps::neighbours::SetVoteWindows(std::make_shared<TVoteWindows>());
     ASSERT_TRUE(sim::RegisterUploads(Sim(), ZR_SIM_DEMO_DATA));
     core::Login().SetActiveHostImages(Sim().HostPort());

@@ -55,8 +55,13 @@ class MatchesTest : public BetWindowsTest {
           return singleSaves;
         }});
     matches->SetClock([] { return QDateTime(QDate(2024, 3, 15), QTime(18, 0)); });
-    // The demo's three matches, whichever days the window asks for.
-    Sim().SetReply(kMatchesLoadCommand, DemoFirstReply(kMatchesLoadCommand));
+    // Three matches, whichever days the window asks for.
+    Sim().SetReply(
+        kMatchesLoadCommand,
+        {"3", "12`13`14`", "4455`4456`4457`", "1`0`1`", "31`31`32`", "Live`Scheduled`Finished`",
+         "Lions`Bulls`Sharks`", "Eagles`Hawks`Tigers`", "2-1`0-0`3-3`", "1-0`0-0`1-2`", "C7`C8`C9`",
+         "18:00:00`20:00:00`16:30:00`", "15/12/2026`16/12/2026`14/12/2026`", "", "0`0`1`", "0`0`1`",
+         "0`0`4-2`", "31`31`32`"});
   }
   void OpenOn(const QString& id) {
     const size_t before = RequestsOf(kMatchesLoadCommand).size();

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,6 +42,8 @@ class TicketsTest : public test::AppsSimTest {
                           return true;
                         }});
     tickets->SetToday(QDate(2024, 3, 15));
+    // The demo's tickets were placed on the window's today.
+    ASSERT_TRUE(Sim().UseDemoModel(ZR_SIM_DEMO_DATA, QDateTime(QDate(2024, 3, 15), QTime(21, 0))));
   }
   // Waits for the n-th list request and its display.
   QStringList Loaded(size_t n) {
@@ -55,6 +58,34 @@ class TicketsTest : public test::AppsSimTest {
 };
 
 TEST_F(TicketsTest, FiltersAreSentAndThePagerFollowsThePages) {
+  // Three pages whatever the filters: what is tested is what the window sends and shows.
+  const QStringList page = {"3",
+                            "7000`7001`7002`",
+                            "T1`T2`T3`",
+                            "Ama`Bello`Chen`",
+                            "699000101`699000102`699000103`",
+                            "1`2`3`",
+                            "0`0`1`",
+                            "```",
+                            "1`0`0`",
+                            "0`1`0`",
+                            "0`0`1`",
+                            "1`1`0`",
+                            "0`1`0`",
+                            "500`1000`250`",
+                            "2.10`3.40`1.85`",
+                            "2.10`4.00`1.85`",
+                            "1050`0`0`",
+                            "1050`4000`462`",
+                            "XAF`XAF`XAF`",
+                            "3",
+                            "15/03/2024 20:00:00`15/03/2024 20:05:00``",
+                            "15/03/2024 17:00:00`15/03/2024 17:10:00`15/03/2024 17:20:00`",
+                            "1050`0`0`",
+                            "1`2`0`"};
+  QStringList last = page;
+  last[1] = "7006`7007`7008`";
+  Sim().SetRules(kTicketsListCommand, {{{{12, "3"}}, last}, {{}, page}});
   ui().EditSearch->setText("T5");
   ui().DateEditFrom->setDate(QDate(2024, 3, 1));
   ui().PopupBoxSchedule->setCurrentText("Pending");
@@ -154,8 +185,8 @@ class TicketUpdateTest : public test::AppsSimTest {
 TEST_F(TicketUpdateTest, TheFourEditableBoxesAreSavedAndOkCloses) {
   Sim().SetReply(kTicketLoadCommand, {"OK", "1", "0", "1", "0", "1", "0", "0", "A-17"});
   dialog.show();
-  Load(555);
-  EXPECT_EQ(RequestsOf(kTicketLoadCommand)[0].slotList, (QStringList{"555", "1001", "", ""}));
+  Load(7000);
+  EXPECT_EQ(RequestsOf(kTicketLoadCommand)[0].slotList, (QStringList{"7000", "1001", "", ""}));
   EXPECT_EQ(ui().TextTitle->text(), "Ticket A-17");
   EXPECT_TRUE(ui().CheckBoxYouWin->isChecked());
   EXPECT_TRUE(ui().CheckBoxSettled->isChecked());
@@ -166,14 +197,14 @@ TEST_F(TicketUpdateTest, TheFourEditableBoxesAreSavedAndOkCloses) {
   ui().BUpdate->click();
   ASSERT_TRUE(WaitUntil([&] { return !RequestsOf(kTicketSaveCommand).empty(); }));
   EXPECT_EQ(RequestsOf(kTicketSaveCommand)[0].slotList,
-            (QStringList{"555", "0", "0", "0", "1", "", "", "", "", "", ""}));
+            (QStringList{"7000", "0", "0", "0", "1", "", "", "", "", "", ""}));
   ASSERT_TRUE(WaitUntil([&] { return !dialog.isVisible(); }));
   EXPECT_EQ(Dialogs().CallsOf("ShowPlainMessage")[0].Texts, QStringList{"Ticket updated."});
   EXPECT_TRUE(dialog.Validated());
 }
 
 TEST_F(TicketUpdateTest, ALoadNotAnsweredOkLeavesUpdateDisabled) {
-  Load(555);
+  Load(7000);
   EXPECT_TRUE(ui().BUpdate->isEnabled());
   Sim().SetReply(kTicketLoadCommand, {"NO", "Unknown ticket"});
   Load(556);

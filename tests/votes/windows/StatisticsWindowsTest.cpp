@@ -70,6 +70,8 @@ class StatisticsWindowsTest : public test::AppsSimTest {
  protected:
   void SetUp() override {
     AppsSimTest::SetUp();
+    // The demo's days end on the windows' pinned day, as they end on today's.
+    ASSERT_TRUE(Sim().UseDemoModel(ZR_SIM_DEMO_DATA, Pinned()));
     core::Login().FormatSettings.Set(Separators('.', ','));
   }
   void TearDown() override {

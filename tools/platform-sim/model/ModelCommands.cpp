@@ -14,6 +14,9 @@ const ModelCommands& AllModelCommands() {
     RegisterCommerceCommands(all);
     RegisterAdsCommands(all);
     RegisterPublicationCommands(all);
+    RegisterAppCommands(all);
+    RegisterBillingCommands(all);
+    RegisterVoteCommands(all);
     return all;
   }();
   return commands;

@@ -41,5 +41,8 @@ void RegisterBillCommands(ModelCommands& commands);
 void RegisterCommerceCommands(ModelCommands& commands);
 void RegisterAdsCommands(ModelCommands& commands);
 void RegisterPublicationCommands(ModelCommands& commands);
+void RegisterAppCommands(ModelCommands& commands);
+void RegisterBillingCommands(ModelCommands& commands);
+void RegisterVoteCommands(ModelCommands& commands);
 
 }  // namespace zr::sim
