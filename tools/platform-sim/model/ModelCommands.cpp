@@ -7,6 +7,8 @@ const ModelCommands& AllModelCommands() {
   static const ModelCommands commands = [] {
     ModelCommands all;
     RegisterAccountCommands(all);
+    RegisterPhotoCommands(all);
+    RegisterCommentCommands(all);
     return all;
   }();
   return commands;

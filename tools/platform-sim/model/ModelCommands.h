@@ -34,5 +34,7 @@ const ModelCommands& AllModelCommands();
 
 // The families, each in its own file.
 void RegisterAccountCommands(ModelCommands& commands);
+void RegisterPhotoCommands(ModelCommands& commands);
+void RegisterCommentCommands(ModelCommands& commands);
 
 }  // namespace zr::sim
