@@ -31,9 +31,12 @@ double DeliveryCost(const QStringList& s) {
 Purchases::Purchases(MoneyBook& money, Basket& basket, QHash<QString, QString> holders)
     : money_(money), basket_(basket), holders_(std::move(holders)) {}
 
-void Purchases::Register(SessionHandlers& handlers) {
+void Purchases::Register(SessionHandlers& handlers, SessionHandlers& checks) {
   handlers.insert(kBuyCommand, Bound(this, &Purchases::Buy));
+  // A sponsoring's money: the balance is the session's, the sponsoring the
+  // model's, which records it once this is paid.
   handlers.insert(kSponsorCommand, Bound(this, &Purchases::Sponsor));
+  checks.insert(kSponsorCommand, Bound(this, &Purchases::Sponsor));
 }
 
 Purchases::Answer Purchases::Buy(const QStringList& s, const DemoAnswer& demo) {
@@ -75,7 +78,9 @@ Purchases::Answer Purchases::Sponsor(const QStringList& s, const DemoAnswer& dem
   if (!amount || *amount <= 0) return Refusal(rule, QStringLiteral("Invalid Amount"));
   const QString account = s.value(0);
   if (!money_.Knows(account)) return Refusal(rule, UnknownSenderText());
-  const QStringList decided = demo(kSponsorCommand, s).value_or(QStringList());
+  const QStringList decided =
+      demo(kSponsorCommand, s)
+          .value_or(QStringList{QStringLiteral("OK"), QStringLiteral("Thanks")});
   if (decided.value(0) != u"OK") return SessionAnswer{decided, rule};
   const QString currency = s.value(5).isEmpty() ? money_.HomeCurrency(account, demo) : s.value(5);
   if (auto refused = money_.Spend(account, *amount, currency, demo, rule)) return refused;

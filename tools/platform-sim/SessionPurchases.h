@@ -17,7 +17,8 @@ class Purchases final {
  public:
   // `holders`: account -> its holder's name.
   Purchases(MoneyBook& money, Basket& basket, QHash<QString, QString> holders);
-  void Register(SessionHandlers& handlers);
+  // `checks`: what the session checks and pays before the model records it.
+  void Register(SessionHandlers& handlers, SessionHandlers& checks);
 
  private:
   using Answer = std::optional<SessionAnswer>;

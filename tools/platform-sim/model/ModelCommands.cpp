@@ -17,6 +17,8 @@ const ModelCommands& AllModelCommands() {
     RegisterAppCommands(all);
     RegisterBillingCommands(all);
     RegisterVoteCommands(all);
+    RegisterPhotoCommands(all);
+    RegisterCommentCommands(all);
     return all;
   }();
   return commands;

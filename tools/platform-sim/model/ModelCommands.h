@@ -44,5 +44,7 @@ void RegisterPublicationCommands(ModelCommands& commands);
 void RegisterAppCommands(ModelCommands& commands);
 void RegisterBillingCommands(ModelCommands& commands);
 void RegisterVoteCommands(ModelCommands& commands);
+void RegisterPhotoCommands(ModelCommands& commands);
+void RegisterCommentCommands(ModelCommands& commands);
 
 }  // namespace zr::sim
