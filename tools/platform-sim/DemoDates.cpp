@@ -12,19 +12,15 @@ namespace {
 const QStringList& DatedCommands() {
   static const QStringList commands{"ACCOUNT_RECHARGES",
                                     "ACCOUNT_TRANSFERS_LIST",
-                                    "ACCOUNT_PURCHASES_LIST",
                                     "ACCOUNT_WITHDRAW",
                                     "ACCOUNT_BILLS_LIST",
                                     "ACCOUNT_BILLS_PAYMENTS_LIST",
                                     "ACCOUNT_BILLS_SETTLED_LIST",
                                     "ACCOUNT_BILLS_REFERENCE",
                                     "ACCOUNT_BILL_INFOS",
-                                    "ACCOUNT_SALES_LIST",
-                                    "GET_ACCOUNT_SALES_ALERTS_COUNT",
                                     "ACCOUNT_ADS_LIST",
                                     "ACCOUNT_ADS_LOAD",
                                     "ACCOUNT_USSD_ACCESS_POINTS_LOAD_COMPETITION_MATCHES",
-                                    "ACCOUNT_PURCHASES_PENDING_LIST",
                                     "ACCOUNT_USSD_ACCESS_POINTS_BILLING_LOAD"};
   return commands;
 }

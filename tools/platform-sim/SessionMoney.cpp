@@ -16,7 +16,6 @@ const QString kTransfers = QStringLiteral("ACCOUNT_TRANSFERS_LIST");
 const QString kBillPayments = QStringLiteral("ACCOUNT_BILLS_PAYMENTS_LIST");
 const QString kRecharges = QStringLiteral("ACCOUNT_RECHARGES");
 const QString kWithdraws = QStringLiteral("ACCOUNT_WITHDRAW");
-const QString kPurchases = QStringLiteral("ACCOUNT_PURCHASES_LIST");
 const QString kBillInfos = QStringLiteral("ACCOUNT_BILL_INFOS");
 const QString kCheckCode = QStringLiteral("ZR_CHECK_CODE_ACCESS");
 const QString kBillSearch = QStringLiteral("ACCOUNT_BILLS_REFERENCE");
@@ -47,7 +46,6 @@ const QHash<QString, MoneyList>& Lists() {
       {kRecharges, {{0, {1, 2, 3, 4, 5, 7, 8, 9, 11, 12, 13, 14, 15}, 16}, 10, 10, 3}},
       {kBillPayments, {{0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, 18}, 12, 15, 9}},
       {kWithdraws, {{0, {1, 2, 3, 4, 5, 6}, 11}, 10, 10, 3}},
-      {kPurchases, {{0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, 20}, 12, 19, 4}},
   };
   return lists;
 }

@@ -1,5 +1,5 @@
-// Purchases and sponsoring paid from the balance: checked, taken from the
-// buyer's balance and shown in the purchases list.
+// Sponsoring paid from the balance: checked and taken from the sponsor's
+// balance.
 #pragma once
 
 #include <QHash>
@@ -10,24 +10,18 @@
 
 namespace zr::sim {
 
-class Basket;
 class MoneyBook;
 
 class Purchases final {
  public:
-  // `holders`: account -> its holder's name.
-  Purchases(MoneyBook& money, Basket& basket, QHash<QString, QString> holders);
+  explicit Purchases(MoneyBook& money);
   void Register(SessionHandlers& handlers);
 
  private:
   using Answer = std::optional<SessionAnswer>;
-  Answer Buy(const QStringList& s, const DemoAnswer& demo);
   Answer Sponsor(const QStringList& s, const DemoAnswer& demo);
 
   MoneyBook& money_;
-  Basket& basket_;
-  QHash<QString, QString> holders_;
-  qint64 nextCode_ = 2001;
 };
 
 }  // namespace zr::sim

@@ -4,7 +4,6 @@
 #include "tools/platform-sim/SessionAccount.h"
 #include "tools/platform-sim/SessionActors.h"
 #include "tools/platform-sim/SessionAlbums.h"
-#include "tools/platform-sim/SessionBasket.h"
 #include "tools/platform-sim/SessionCounters.h"
 #include "tools/platform-sim/SessionMembers.h"
 #include "tools/platform-sim/SessionMoney.h"
@@ -25,7 +24,6 @@ SessionAnswer Refusal(const QString& rule, const QString& message) {
 
 SimSession::SimSession(const CommandTable& demo)
     : money_(std::make_unique<MoneyBook>(demo)),
-      basket_(std::make_unique<Basket>(demo)),
       publications_(std::make_unique<Publications>(demo)),
       account_(std::make_unique<AccountDetails>()),
       relations_(std::make_unique<Relations>()),
@@ -35,12 +33,11 @@ SimSession::SimSession(const CommandTable& demo)
       search_(std::make_unique<Search>()),
       members_(std::make_unique<Members>()),
       notifications_(std::make_unique<Notifications>()),
-      purchases_(std::make_unique<Purchases>(*money_, *basket_, HolderNames(demo))),
+      purchases_(std::make_unique<Purchases>(*money_)),
       actors_(std::make_unique<Actors>(Holders(demo))),
       pictures_(std::make_unique<RecordPictures>()),
       signIn_(std::make_unique<SignIn>(demo)) {
   money_->Register(handlers_);
-  basket_->Register(handlers_);
   publications_->Register(handlers_);
   account_->Register(handlers_);
   relations_->Register(handlers_);

@@ -50,7 +50,6 @@ SessionHandler Bound(Owner* owner,
 
 class DemoModel;
 class MoneyBook;
-class Basket;
 class Publications;
 class AccountDetails;
 class Relations;
@@ -80,7 +79,6 @@ class SimSession final {
   SessionHandlers handlers_;
   SessionWatchers watchers_;
   std::unique_ptr<MoneyBook> money_;
-  std::unique_ptr<Basket> basket_;
   std::unique_ptr<Publications> publications_;
   std::unique_ptr<AccountDetails> account_;
   std::unique_ptr<Relations> relations_;

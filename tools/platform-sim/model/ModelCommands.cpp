@@ -7,6 +7,9 @@ const ModelCommands& AllModelCommands() {
   static const ModelCommands commands = [] {
     ModelCommands all;
     RegisterAccountCommands(all);
+    RegisterMarketCommands(all);
+    RegisterBasketCommands(all);
+    RegisterSalesCommands(all);
     return all;
   }();
   return commands;

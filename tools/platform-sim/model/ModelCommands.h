@@ -34,5 +34,8 @@ const ModelCommands& AllModelCommands();
 
 // The families, each in its own file.
 void RegisterAccountCommands(ModelCommands& commands);
+void RegisterMarketCommands(ModelCommands& commands);
+void RegisterBasketCommands(ModelCommands& commands);
+void RegisterSalesCommands(ModelCommands& commands);
 
 }  // namespace zr::sim
