@@ -33,28 +33,39 @@ enum OrderColumn { Name, Quantity, Amount, Currency, MarketDay, Party, Unit, Pub
                    Answer1, Answer2, At, Information, Id, Item, Product, Serials, Payment,
                    BuyerPhone, PaymentExt, BuyerUser, Seen, Buyer, BuyerUserName };
 
+// The columns a list's filters compare.
+struct FilterColumns {
+  const char* currency;
+  const char* at;
+  const char* marketDay;
+  const char* searched;  // the product and the other party
+};
+const FilterColumns kSaleFilters{"p.currency", "o.at", "o.market_day", "p.name || ' ' || b.name"};
+const FilterColumns kPurchaseFilters{"currency", "at", "market_day", "name || ' ' || party"};
+
 // The filters the purchase and sale lists share: 1 currency, 2 and 3 the
 // purchase days, 4 the search (product or the other party), 5 and 6 the
 // market days (each a date identifier; none filters nothing).
 void AddListFilters(QString& sql, QVariantList& values, const QStringList& s,
-                    const QString& party) {
+                    const FilterColumns& columns) {
   if (!s.value(1).trimmed().isEmpty()) {
-    sql += QStringLiteral(" AND p.currency = ?");
+    sql += QStringLiteral(" AND %1 = ?").arg(QLatin1String(columns.currency));
     values << s.value(1).trimmed();
   }
-  for (const auto& [from, to, column] :
-       {std::tuple{2, 3, "date(o.at)"}, std::tuple{5, 6, "o.market_day"}}) {
+  const QString at = QStringLiteral("date(%1)").arg(QLatin1String(columns.at));
+  const QString marketDay = QLatin1String(columns.marketDay);
+  for (const auto& [from, to, column] : {std::tuple{2, 3, at}, std::tuple{5, 6, marketDay}}) {
     if (const auto day = RequestIsoDay(s.value(from))) {
-      sql += QStringLiteral(" AND %1 >= ?").arg(QLatin1String(column));
+      sql += QStringLiteral(" AND %1 >= ?").arg(column);
       values << *day;
     }
     if (const auto day = RequestIsoDay(s.value(to))) {
-      sql += QStringLiteral(" AND %1 <= ?").arg(QLatin1String(column));
+      sql += QStringLiteral(" AND %1 <= ?").arg(column);
       values << *day;
     }
   }
   const QStringList words = SearchWords(s.value(4));
-  sql += WordsCondition(QStringLiteral("p.name || ' ' || ") + party, int(words.size()));
+  sql += WordsCondition(QLatin1String(columns.searched), int(words.size()));
   for (const QString& word : words) values << word;
 }
 
@@ -66,24 +77,36 @@ QString Amounts(const ModelRows& rows, int column) {
   return slot;
 }
 
-// The buyer's purchases (slot 0 the buyer), 12 the page.
+// The buyer's purchases (slot 0 the buyer), 12 the page; the sponsorings
+// it paid are among them when the model keeps sponsorings.
 ModelAnswer PurchasesList(DemoModel& model, const QStringList& s) {
-  QString sql = OrderColumns(QStringLiteral("s.name")) + QStringLiteral("o.buyer = ?");
+  QString rows = QStringLiteral(
+                     "SELECT p.name AS name, o.quantity AS quantity, o.amount AS amount, "
+                     "p.currency AS currency, o.market_day AS market_day, s.name AS party, "
+                     "%1 AS unit, pb.name AS publication, o.answer1 AS answer1, "
+                     "o.answer2 AS answer2, o.at AS at, o.information AS information, "
+                     "'PC-' || o.id AS code, i.id AS item, o.serials AS serials, o.buyer AS buyer, "
+                     "o.id AS id FROM purchases o JOIN publication_items i ON i.id = o.item "
+                     "JOIN publications pb ON pb.id = i.publication "
+                     "JOIN products p ON p.id = i.product JOIN accounts s ON s.id = pb.account")
+                     .arg(QLatin1String(kItemUnit));
+  if (model.Count(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND "
+                                 "name = 'sponsorings'")) > 0)
+    rows += QStringLiteral(
+        " UNION ALL SELECT 'Sponsoring', 1, sp.amount, sp.currency, date(sp.at), "
+        "COALESCE(a.name, ''), '', '', '', '', sp.at, sp.said, 'SP-' || sp.id, '', '', "
+        "sp.account, sp.id FROM sponsorings sp LEFT JOIN accounts a ON a.id = sp.item_account");
+  QString sql = QStringLiteral("SELECT * FROM (") + rows + QStringLiteral(") WHERE buyer = ?");
   QVariantList values{s.value(0).trimmed()};
-  AddListFilters(sql, values, s, QStringLiteral("s.name"));
-  const ModelRows found = model.Rows(sql + kNewestFirst, values);
-  const ModelRows rows = PageOf(found, s.value(12).toInt(), kMoneyPageSize);
+  AddListFilters(sql, values, s, kPurchaseFilters);
+  const ModelRows found = model.Rows(sql + QStringLiteral(" ORDER BY at DESC, id DESC"), values);
+  const ModelRows page = PageOf(found, s.value(12).toInt(), kMoneyPageSize);
   QStringList reply(20);
-  reply[0] = QString::number(rows.size());
-  for (int column = Name; column <= Information; ++column)
-    reply[1 + column] = ListColumn(rows, column);
-  reply[3] = Amounts(rows, Amount);
-  QString codes;
-  for (const ModelRow& row : rows) codes += QStringLiteral("PC-") + row.value(Id).toString() + u'`';
-  reply[13] = codes;
-  reply[14] = ListColumn(rows, Item);
-  reply[15] = ListColumn(rows, Serials);
-  for (int slot : {16, 17, 18}) reply[slot] = QString(rows.size(), u'`');
+  reply[0] = QString::number(page.size());
+  const QStringList columns = ListColumns(page, 15);
+  for (int column = 0; column < 15; ++column) reply[1 + column] = columns.value(column);
+  reply[3] = Amounts(page, 2);
+  for (int slot : {16, 17, 18}) reply[slot] = QString(page.size(), u'`');
   reply[19] = QString::number(PageCount(found.size(), kMoneyPageSize));
   return {reply, {0, 1, 2, 3, 4, 5, 6, 12}};
 }
@@ -95,7 +118,7 @@ ModelRows SalesRows(const DemoModel& model, const QStringList& s, bool longForm)
   QString sql = OrderColumns(QStringLiteral("b.name")) +
                 QStringLiteral("(pb.account = ? OR d.account = ?)");
   QVariantList values{s.value(0).trimmed(), s.value(0).trimmed()};
-  AddListFilters(sql, values, s, QStringLiteral("b.name"));
+  AddListFilters(sql, values, s, kSaleFilters);
   if (s.value(14).trimmed() == u"1") sql += QStringLiteral(" AND o.seen = 0");
   if (longForm)
     for (const auto& [slot, column] : {std::pair{16, "pb.id"}, std::pair{17, "p.id"}})
