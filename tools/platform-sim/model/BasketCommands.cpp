@@ -71,10 +71,10 @@ ModelAnswer BasketInsert(DemoModel& model, const QStringList& s) {
                   {item}) == 0)
     return {Refused(QStringLiteral("Product not found.")), keys};
   const QVariant day = RequestIsoDay(s.value(3)).value_or(QString());
-  const QVariant line = model.Value(
-      QStringLiteral("SELECT id FROM basket WHERE account = ? AND item = ? AND "
-                     "COALESCE(market_day, '') = ?"),
-      {account, item, day});
+  const QVariant line =
+      model.Value(QStringLiteral("SELECT id FROM basket WHERE account = ? AND item = ? AND "
+                                 "COALESCE(market_day, '') = ?"),
+                  {account, item, day});
   const bool done =
       line.isValid()
           ? model.Exec(QStringLiteral("UPDATE basket SET quantity = quantity + 1 WHERE id = ?"),
@@ -86,22 +86,17 @@ ModelAnswer BasketInsert(DemoModel& model, const QStringList& s) {
   return {{QStringLiteral("OK"), QStringLiteral("Added.")}, keys};
 }
 
-// Slot 0 "*" empties the account's (slot 1) basket; else the line of slot 2 goes.
+// Slot 0 "*" empties the account's (slot 1) basket; else the line of slot 2
+// goes. A line already gone (bought from the basket) is gone: the client
+// removes what it bought.
 ModelAnswer BasketRemove(DemoModel& model, const QStringList& s) {
-  const QVector<int> keys{0, 1, 2};
   const QString account = s.value(1).trimmed();
-  const bool all = s.value(0).trimmed() == u"*";
-  const qint64 lines =
-      all ? model.Count(QStringLiteral("SELECT COUNT(*) FROM basket WHERE account = ?"), {account})
-          : model.Count(QStringLiteral("SELECT COUNT(*) FROM basket WHERE account = ? AND id = ?"),
-                        {account, s.value(2).trimmed()});
-  if (lines == 0 && !all) return {Refused(QStringLiteral("This line is not in your basket.")), keys};
-  if (all)
+  if (s.value(0).trimmed() == u"*")
     model.Exec(QStringLiteral("DELETE FROM basket WHERE account = ?"), {account});
   else
     model.Exec(QStringLiteral("DELETE FROM basket WHERE account = ? AND id = ?"),
                {account, s.value(2).trimmed()});
-  return {{QStringLiteral("OK"), QStringLiteral("Removed.")}, keys};
+  return {{QStringLiteral("OK"), QStringLiteral("Removed.")}, {0, 1, 2}};
 }
 
 // Slots 1 the lines, 2 and 3 their answers, each a "," list in the same order.
@@ -110,8 +105,10 @@ ModelAnswer BasketSave(DemoModel& model, const QStringList& s) {
   const QStringList first = s.value(2).split(u',');
   const QStringList second = s.value(3).split(u',');
   for (qsizetype at = 0; at < lines.size(); ++at)
-    model.Exec(QStringLiteral("UPDATE basket SET answer1 = COALESCE(?, ''), answer2 = COALESCE(?, '') WHERE id = ?"),
-               {first.value(at), second.value(at), lines[at].trimmed()});
+    model.Exec(
+        QStringLiteral(
+            "UPDATE basket SET answer1 = COALESCE(?, ''), answer2 = COALESCE(?, '') WHERE id = ?"),
+        {first.value(at), second.value(at), lines[at].trimmed()});
   return {{QStringLiteral("OK"), QStringLiteral("Your basket is saved.")}, {1, 2, 3}};
 }
 
@@ -128,9 +125,9 @@ std::optional<double> Balance(const DemoModel& model, const QString& account,
   if (model.Count(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND "
                                  "name = 'balances'")) == 0)
     return std::nullopt;
-  const QVariant balance = model.Value(
-      QStringLiteral("SELECT amount FROM balances WHERE account = ? AND currency = ?"),
-      {account, currency});
+  const QVariant balance =
+      model.Value(QStringLiteral("SELECT amount FROM balances WHERE account = ? AND currency = ?"),
+                  {account, currency});
   return balance.isValid() ? std::optional<double>(balance.toDouble()) : std::nullopt;
 }
 
@@ -145,10 +142,11 @@ ModelAnswer ProductPurchase(DemoModel& model, const QStringList& s) {
   const QString buyer = s.value(0).trimmed();
   if (model.Count(QStringLiteral("SELECT COUNT(*) FROM accounts WHERE id = ?"), {buyer}) == 0)
     return {Refused(QStringLiteral("Invalid Account: (Sender) does not exist. ")), keys};
-  const ModelRows items = model.Rows(QStringLiteral("SELECT i.id, i.price, p.currency, "
-                                                    "i.stock_kept, i.quantity") +
-                                         QLatin1String(kLiveItems) + QStringLiteral(" AND i.id = ?"),
-                                     {s.value(1).trimmed()});
+  const ModelRows items =
+      model.Rows(QStringLiteral("SELECT i.id, i.price, p.currency, "
+                                "i.stock_kept, i.quantity") +
+                     QLatin1String(kLiveItems) + QStringLiteral(" AND i.id = ?"),
+                 {s.value(1).trimmed()});
   if (items.isEmpty()) return {Refused(QStringLiteral("Product not found.")), keys};
   const ModelRow& item = items.first();
   const bool stockKept = item.value(3).toInt() == 1;
@@ -163,8 +161,9 @@ ModelAnswer ProductPurchase(DemoModel& model, const QStringList& s) {
   const double amount = item.value(1).toDouble() * *quantity + deliveryCost;
   const QString currency = item.value(2).toString();
   if (const auto balance = Balance(model, buyer, currency); balance && *balance < amount)
-    return {Refused(QStringLiteral("Insufficient balance for %1 %2").arg(PriceText(amount), currency)),
-            keys};
+    return {
+        Refused(QStringLiteral("Insufficient balance for %1 %2").arg(PriceText(amount), currency)),
+        keys};
   const QVariant day = RequestIsoDay(s.value(3)).value_or(QString());
   const QVariant deliverer =
       delivered ? model.Value(QStringLiteral("SELECT id FROM delivery_operators WHERE id = ? OR "
@@ -176,7 +175,8 @@ ModelAnswer ProductPurchase(DemoModel& model, const QStringList& s) {
               "INSERT INTO purchases (buyer, buyer_user, item, quantity, amount, market_day, "
               "answer1, answer2, information, deliverer, delivery_cost, delivery_phone, "
               "delivery_address, delivery_country, delivery_city, weight, delivery_code, seen, at) "
-              "VALUES (?, ?, ?, ?, ?, NULLIF(?, ''), COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, ''), ?, ?, "
+              "VALUES (?, ?, ?, ?, ?, NULLIF(?, ''), COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, "
+              "''), ?, ?, "
               "COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, ''), ?, '', 0, ?)"),
           {buyer, s.value(7).trimmed(), item.value(0), *quantity, amount, day, s.value(4),
            s.value(5), s.value(17), deliverer, deliveryCost, s.value(13), s.value(14), s.value(15),
@@ -197,11 +197,13 @@ ModelAnswer ProductPurchase(DemoModel& model, const QStringList& s) {
     model.Exec(QStringLiteral("UPDATE publication_items SET quantity = quantity - ? WHERE id = ?"),
                {*quantity, item.value(0)});
   // The basket line it was bought from (the same day's first) is done.
-  model.Exec(QStringLiteral("DELETE FROM basket WHERE id = (SELECT id FROM basket WHERE account = ? "
-                            "AND item = ? ORDER BY COALESCE(market_day, '') = ? DESC, id LIMIT 1)"),
-             {buyer, item.value(0), day});
-  return {{QStringLiteral("OK"), QStringLiteral("Your purchase is registered."), QString::number(id)},
-          keys};
+  model.Exec(
+      QStringLiteral("DELETE FROM basket WHERE id = (SELECT id FROM basket WHERE account = ? "
+                     "AND item = ? ORDER BY COALESCE(market_day, '') = ? DESC, id LIMIT 1)"),
+      {buyer, item.value(0), day});
+  return {
+      {QStringLiteral("OK"), QStringLiteral("Your purchase is registered."), QString::number(id)},
+      keys};
 }
 
 }  // namespace
@@ -210,9 +212,11 @@ void RegisterBasketCommands(ModelCommands& commands) {
   commands.insert(QStringLiteral("ACCOUNT_PURCHASES_PENDING_LIST"), {BasketList, {0, 2}});
   commands.insert(QStringLiteral("ACCOUNT_PURCHASES_PENDING_LIST_COUNT"), {BasketCount, {0}});
   commands.insert(QStringLiteral("ACCOUNT_PURCHASES_PENDING_INSERT"), {BasketInsert, {1, 2, 3, 5}});
-  commands.insert(QStringLiteral("ACCOUNT_PURCHASES_PENDING_LIST_REMOVE"), {BasketRemove, {0, 1, 2}});
+  commands.insert(QStringLiteral("ACCOUNT_PURCHASES_PENDING_LIST_REMOVE"),
+                  {BasketRemove, {0, 1, 2}});
   commands.insert(QStringLiteral("ACCOUNT_PURCHASES_PENDING_LIST_SAVE"), {BasketSave, {1, 2, 3}});
-  commands.insert(QStringLiteral("ZR_PRODUCT_PURCHASE"), {ProductPurchase, {0, 1, 2, 3, 4, 5, 7, 11, 13, 14, 15, 16, 17, 18, 19}});
+  commands.insert(QStringLiteral("ZR_PRODUCT_PURCHASE"),
+                  {ProductPurchase, {0, 1, 2, 3, 4, 5, 7, 11, 13, 14, 15, 16, 17, 18, 19}});
 }
 
 }  // namespace zr::sim

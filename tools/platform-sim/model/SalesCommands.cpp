@@ -29,9 +29,31 @@ QString OrderColumns(const QString& otherParty) {
              "LEFT JOIN delivery_operators d ON d.id = o.deliverer WHERE ")
       .arg(otherParty, QLatin1String(kItemUnit));
 }
-enum OrderColumn { Name, Quantity, Amount, Currency, MarketDay, Party, Unit, Publication,
-                   Answer1, Answer2, At, Information, Id, Item, Product, Serials, Payment,
-                   BuyerPhone, PaymentExt, BuyerUser, Seen, Buyer, BuyerUserName };
+enum OrderColumn {
+  Name,
+  Quantity,
+  Amount,
+  Currency,
+  MarketDay,
+  Party,
+  Unit,
+  Publication,
+  Answer1,
+  Answer2,
+  At,
+  Information,
+  Id,
+  Item,
+  Product,
+  Serials,
+  Payment,
+  BuyerPhone,
+  PaymentExt,
+  BuyerUser,
+  Seen,
+  Buyer,
+  BuyerUserName
+};
 
 // The columns a list's filters compare.
 struct FilterColumns {
@@ -115,8 +137,8 @@ ModelAnswer PurchasesList(DemoModel& model, const QStringList& s) {
 // the shared filters; 14 "1" the new ones only; the long form (32 slots) adds
 // 15 the lines per page, 16 the publication, 17 the product.
 ModelRows SalesRows(const DemoModel& model, const QStringList& s, bool longForm) {
-  QString sql = OrderColumns(QStringLiteral("b.name")) +
-                QStringLiteral("(pb.account = ? OR d.account = ?)");
+  QString sql =
+      OrderColumns(QStringLiteral("b.name")) + QStringLiteral("(pb.account = ? OR d.account = ?)");
   QVariantList values{s.value(0).trimmed(), s.value(0).trimmed()};
   AddListFilters(sql, values, s, kSaleFilters);
   if (s.value(14).trimmed() == u"1") sql += QStringLiteral(" AND o.seen = 0");
@@ -199,9 +221,21 @@ ModelAnswer DeliveryInfos(DemoModel& model, const QStringList& s) {
   const ModelRow& r = rows.first();
   QStringList reply(29);
   reply[0] = QStringLiteral("OK");
-  for (const auto& [slot, column] : std::initializer_list<std::pair<int, int>>{
-           {1, 0}, {2, 1}, {6, 2}, {13, 3}, {14, 4}, {15, 5}, {16, 6}, {17, 7}, {19, 8},
-           {20, 9}, {22, 10}, {23, 11}, {25, 12}, {27, 13}, {28, 14}})
+  for (const auto& [slot, column] : std::initializer_list<std::pair<int, int>>{{1, 0},
+                                                                               {2, 1},
+                                                                               {6, 2},
+                                                                               {13, 3},
+                                                                               {14, 4},
+                                                                               {15, 5},
+                                                                               {16, 6},
+                                                                               {17, 7},
+                                                                               {19, 8},
+                                                                               {20, 9},
+                                                                               {22, 10},
+                                                                               {23, 11},
+                                                                               {25, 12},
+                                                                               {27, 13},
+                                                                               {28, 14}})
     reply[slot] = PlatformText(r.value(column));
   return {reply, {0}};
 }
@@ -223,7 +257,8 @@ ModelAnswer DeliveryCode(DemoModel& model, const QStringList& s) {
   if (r.value(1).toInt() == 1) return {Refused(QStringLiteral("Already delivered.")), keys};
   if (r.value(0).toString().isEmpty() || s.value(1).trimmed() != r.value(0).toString())
     return {Refused(QStringLiteral("Wrong code")), keys};
-  model.Exec(QStringLiteral("UPDATE purchases SET delivered = 1 WHERE id = ?"), {s.value(0).trimmed()});
+  model.Exec(QStringLiteral("UPDATE purchases SET delivered = 1 WHERE id = ?"),
+             {s.value(0).trimmed()});
   return {{QStringLiteral("OK"), QStringLiteral("Delivered")}, keys};
 }
 
@@ -290,9 +325,10 @@ ModelAnswer SaveWeightPrice(DemoModel& model, const QStringList& s) {
                          {band, account}) == 0) {
     return {Refused(QStringLiteral("Price not found.")), keys};
   } else {
-    model.Exec(QStringLiteral("UPDATE delivery_prices SET weight_from = ?, weight_to = ?, cost = ?, "
-                              "currency = ?, disabled = ? WHERE id = ?"),
-               {*from, *to, *cost, currency, disabled, band});
+    model.Exec(
+        QStringLiteral("UPDATE delivery_prices SET weight_from = ?, weight_to = ?, cost = ?, "
+                       "currency = ?, disabled = ? WHERE id = ?"),
+        {*from, *to, *cost, currency, disabled, band});
   }
   return {{QStringLiteral("OK"), QStringLiteral("Saved.")}, keys};
 }
@@ -324,7 +360,8 @@ ModelAnswer DeliveryCost(DemoModel& model, const QStringList& s) {
 }  // namespace
 
 void RegisterSalesCommands(ModelCommands& commands) {
-  commands.insert(QStringLiteral("ACCOUNT_PURCHASES_LIST"), {PurchasesList, {0, 1, 2, 3, 4, 5, 6, 12}});
+  commands.insert(QStringLiteral("ACCOUNT_PURCHASES_LIST"),
+                  {PurchasesList, {0, 1, 2, 3, 4, 5, 6, 12}});
   commands.insert(QStringLiteral("ACCOUNT_SALES_LIST"),
                   {SalesList, {0, 1, 2, 3, 4, 5, 6, 12, 14, 15, 16, 17}});
   commands.insert(QStringLiteral("GET_ACCOUNT_SALES_ALERTS_COUNT"), {SalesAlerts, {0, 1, 2}});

@@ -20,7 +20,8 @@ QStringList MarketSlots(const QString& search, const QString& day) {
   return Slots(11, {{0, search}, {1, day}, {10, S("-1")}});
 }
 QStringList BuySlots(const char* buyer, const char* item, const char* quantity) {
-  return Slots(12, {{0, S(buyer)}, {1, S(item)}, {2, S(quantity)}, {3, S("19/12/2026")}, {7, S("2001")}});
+  return Slots(
+      12, {{0, S(buyer)}, {1, S(item)}, {2, S(quantity)}, {3, S("19/12/2026")}, {7, S("2001")}});
 }
 QStringList SalesSlots(const char* seller) {
   return Slots(32, {{0, S(seller)}, {12, S("-1")}, {15, S("100")}});
@@ -34,42 +35,86 @@ QStringList BasketSlots(const char* account) {
 
 TEST(MarketModel, EveryIdIsRead) {
   CheckIdsRead({
-      {S("ZR_MARKET_PRODUCTS"), MarketSlots(S(" "), S("{id}")), S("19/12/2026"), S("16/12/2026"),
+      {S("ZR_MARKET_PRODUCTS"),
+       MarketSlots(S(" "), S("{id}")),
+       S("19/12/2026"),
+       S("16/12/2026"),
        {0, S("0")}},
       {S("PUB_DETAILS_FULL"), {S("{id}"), S("0"), QString()}, S("7"), S("501"), {0, S("0")}},
-      {S("ZR_MARKET_GET_SPECIFIC_LINK"), {S("{id}"), QString(), QString()}, S("7"), S("501"),
+      {S("ZR_MARKET_GET_SPECIFIC_LINK"),
+       {S("{id}"), QString(), QString()},
+       S("7"),
+       S("501"),
        {0, S("NO")}},
-      {S("SELLER_PRODUCTS"), {S("{id}"), QString(), QString(), QString(), QString()},
-       S("Cameroon"), S("Ghana"), {0, S("0")}},
-      {S("ACCOUNT_PURCHASES_PENDING_LIST"), Slots(11, {{0, S("{id}")}}), S("1001"), S("5010"),
+      {S("SELLER_PRODUCTS"),
+       {S("{id}"), QString(), QString(), QString(), QString()},
+       S("Cameroon"),
+       S("Ghana"),
        {0, S("0")}},
-      {S("ACCOUNT_PURCHASES_LIST"), Slots(15, {{0, S("{id}")}, {12, S("-1")}}), S("1001"),
-       S("5010"), {0, S("0")}},
-      {S("ACCOUNT_SALES_LIST"), Slots(22, {{0, S("{id}")}, {12, S("-1")}}), S("1001"), S("1042"),
+      {S("ACCOUNT_PURCHASES_PENDING_LIST"),
+       Slots(11, {{0, S("{id}")}}),
+       S("1001"),
+       S("5010"),
        {0, S("0")}},
-      {S("GET_ACCOUNT_SALES_ALERTS_COUNT"), {S("{id}"), S("0"), S("1")}, S("1001"), S("1042"),
+      {S("ACCOUNT_PURCHASES_LIST"),
+       Slots(15, {{0, S("{id}")}, {12, S("-1")}}),
+       S("1001"),
+       S("5010"),
+       {0, S("0")}},
+      {S("ACCOUNT_SALES_LIST"),
+       Slots(22, {{0, S("{id}")}, {12, S("-1")}}),
+       S("1001"),
+       S("1042"),
+       {0, S("0")}},
+      {S("GET_ACCOUNT_SALES_ALERTS_COUNT"),
+       {S("{id}"), S("0"), S("1")},
+       S("1001"),
+       S("1042"),
        {1, S("0")}},
-      {S("SALE_GET_DELIVERY_INFOS"), Slots(12, {{0, S("{id}")}}), S("880006"), S("880002"),
+      {S("SALE_GET_DELIVERY_INFOS"),
+       Slots(12, {{0, S("{id}")}}),
+       S("880006"),
+       S("880002"),
        {0, S("NO")}},
-      {S("ACCOUNT_LOAD_DELIVERIES_OPERATORS"), Slots(7, {{0, S("1001")}, {2, S("{id}")}}),
-       S("Cameroon"), S("Ghana"), {0, S("0")}},
-      {S("ACCOUNT_LOAD_DELIVERER_WEIGTH_PRICE"), Slots(12, {{0, S("{id}")}, {10, S("-1")}}),
-       S("1001"), S("1207"), {0, S("0")}},
-      {S("PURCHASE_GET_DELIVERY_COST"), Slots(7, {{0, S("{id}")}, {1, S("5.2")}, {2, S("1")}, {3, S("XAF")}}),
-       S("881"), S("883"), {0, S("NO")}},
+      {S("ACCOUNT_LOAD_DELIVERIES_OPERATORS"),
+       Slots(7, {{0, S("1001")}, {2, S("{id}")}}),
+       S("Cameroon"),
+       S("Ghana"),
+       {0, S("0")}},
+      {S("ACCOUNT_LOAD_DELIVERER_WEIGTH_PRICE"),
+       Slots(12, {{0, S("{id}")}, {10, S("-1")}}),
+       S("1207"),
+       S("1001"),
+       {0, S("0")}},
+      {S("PURCHASE_GET_DELIVERY_COST"),
+       Slots(7, {{0, S("{id}")}, {1, S("5.2")}, {2, S("1")}, {3, S("XAF")}}),
+       S("881"),
+       S("882"),
+       {0, S("NO")}},
   });
 }
 
 TEST(MarketModel, EveryCounterIsItsList) {
   const QString sellers = S("SELECT DISTINCT account FROM publications");
   CheckCounters({
-      {S("basket"), S("ACCOUNT_PURCHASES_PENDING_LIST_COUNT"), Slots(7, {{0, S("{id}")}}), 1,
+      {S("basket"),
+       S("ACCOUNT_PURCHASES_PENDING_LIST_COUNT"),
+       Slots(7, {{0, S("{id}")}}),
+       1,
        {S("ACCOUNT_PURCHASES_PENDING_LIST"), Slots(11, {{0, S("{id}")}}), 15},
        S("SELECT id FROM accounts WHERE id IN (SELECT account FROM basket) OR id = 1042")},
-      {S("sales alerts"), S("GET_ACCOUNT_SALES_ALERTS_COUNT"), {S("{id}"), S("0"), S("1")}, 1,
-       {S("GET_ACCOUNT_SALES_ALERTS_COUNT"), Slots(7, {{0, S("{id}")}, {1, S("0")}}), 2}, sellers},
-      {S("new sales"), S("GET_ACCOUNT_SALES_ALERTS_COUNT"), {S("{id}"), S("0"), S("1")}, 1,
-       {S("ACCOUNT_SALES_LIST"), Slots(22, {{0, S("{id}")}, {12, S("{page}")}, {14, S("1")}}), 13, 14},
+      {S("sales alerts"),
+       S("GET_ACCOUNT_SALES_ALERTS_COUNT"),
+       {S("{id}"), S("0"), S("1")},
+       1,
+       {S("GET_ACCOUNT_SALES_ALERTS_COUNT"), Slots(7, {{0, S("{id}")}, {1, S("0")}}), 2},
+       sellers},
+      {S("new sales"),
+       S("GET_ACCOUNT_SALES_ALERTS_COUNT"),
+       {S("{id}"), S("0"), S("1")},
+       1,
+       {S("ACCOUNT_SALES_LIST"), Slots(22, {{0, S("{id}")}, {12, S("{page}")}, {14, S("1")}}), 13,
+        14},
        sellers},
   });
 }
@@ -77,36 +122,54 @@ TEST(MarketModel, EveryCounterIsItsList) {
 TEST(MarketModel, EveryWriteIsReadBack) {
   CheckWritesReadBack({
       {S("a purchase takes from the stock and is the seller's sale and the buyer's purchase"),
-       S("ZR_PRODUCT_PURCHASE"), BuySlots("1001", "4001", "2"), {0, S("OK")},
+       S("ZR_PRODUCT_PURCHASE"),
+       BuySlots("1001", "4001", "2"),
+       {0, S("OK")},
        {{S("ZR_MARKET_PRODUCTS"), MarketSlots(S("Akwa market week"), QString()), 25, S("^10`")},
         {S("ACCOUNT_SALES_LIST"), SalesSlots("1042"), 13, S("^880008`")},
         {S("ACCOUNT_PURCHASES_LIST"), PurchasesSlots("1001"), 13, S("^PC-880008`")},
         {S("ACCOUNT_PURCHASES_PENDING_LIST_COUNT"), Slots(7, {{0, S("1001")}}), 1, S("^1$")}}},
-      {S("a sale is announced to its seller"), S("ZR_PRODUCT_PURCHASE"),
-       BuySlots("5010", "7002", "3"), {0, S("OK")},
+      {S("a sale is announced to its seller"),
+       S("ZR_PRODUCT_PURCHASE"),
+       BuySlots("5010", "7002", "3"),
+       {0, S("OK")},
        {{S("GET_ACCOUNT_SALES_ALERTS_COUNT"), {S("1001"), S("0"), S("1")}, 1, S("^2$")},
         {S("ACCOUNT_SALES_LIST"), Slots(22, {{0, S("1001")}, {12, S("-1")}, {14, S("1")}}), 1,
          S("Plantains")}}},
-      {S("a basket line is added"), S("ACCOUNT_PURCHASES_PENDING_INSERT"),
+      {S("a basket line is added"),
+       S("ACCOUNT_PURCHASES_PENDING_INSERT"),
        Slots(12, {{1, S("1001")}, {2, S("2001")}, {3, S("16/12/2026")}, {5, S("4007")}}),
        {0, S("OK")},
        {{S("ACCOUNT_PURCHASES_PENDING_LIST"), BasketSlots("1001"), 15, S("4007")},
         {S("ACCOUNT_PURCHASES_PENDING_LIST_COUNT"), Slots(7, {{0, S("1001")}}), 1, S("^3$")}}},
-      {S("a basket's answers are saved"), S("ACCOUNT_PURCHASES_PENDING_LIST_SAVE"),
-       Slots(7, {{0, S("1")}, {1, S("12")}, {2, S("Blue door")}, {3, S("")}}), {0, S("OK")},
-       {{S("ACCOUNT_PURCHASES_PENDING_LIST"), BasketSlots("1001"), 5, S("Blue door")}}},
-      {S("a basket line is removed"), S("ACCOUNT_PURCHASES_PENDING_LIST_REMOVE"),
-       Slots(7, {{0, S("1")}, {1, S("1001")}, {2, S("12")}}), {0, S("OK")},
-       {{S("ACCOUNT_PURCHASES_PENDING_LIST_COUNT"), Slots(7, {{0, S("1001")}}), 1, S("^1$")}}},
-      {S("a weight price is added"), S("ACCOUNT_SAVE_DELIVERER_WEIGTH_PRICE"),
-       Slots(12, {{0, S("0")}, {1, S("1001")}, {3, S("50")}, {4, S("100")}, {5, S("12000")}, {6, S("XAF")}, {7, S("0")}}),
+      {S("a basket's answers are saved"),
+       S("ACCOUNT_PURCHASES_PENDING_LIST_SAVE"),
+       Slots(7, {{0, S("1")}, {1, S("12")}, {2, S("Blue door")}, {3, S("")}}),
        {0, S("OK")},
-       {{S("ACCOUNT_LOAD_DELIVERER_WEIGTH_PRICE"), Slots(12, {{0, S("1001")}, {10, S("-1")}}), 4,
+       {{S("ACCOUNT_PURCHASES_PENDING_LIST"), BasketSlots("1001"), 5, S("Blue door")}}},
+      {S("a basket line is removed"),
+       S("ACCOUNT_PURCHASES_PENDING_LIST_REMOVE"),
+       Slots(7, {{0, S("1")}, {1, S("1001")}, {2, S("12")}}),
+       {0, S("OK")},
+       {{S("ACCOUNT_PURCHASES_PENDING_LIST_COUNT"), Slots(7, {{0, S("1001")}}), 1, S("^1$")}}},
+      {S("a weight price is added"),
+       S("ACCOUNT_SAVE_DELIVERER_WEIGTH_PRICE"),
+       Slots(12, {{0, S("0")},
+                  {1, S("1207")},
+                  {3, S("50")},
+                  {4, S("100")},
+                  {5, S("12000")},
+                  {6, S("XAF")},
+                  {7, S("0")}}),
+       {0, S("OK")},
+       {{S("ACCOUNT_LOAD_DELIVERER_WEIGTH_PRICE"), Slots(12, {{0, S("1207")}, {10, S("-1")}}), 4,
          S("12000")},
-        {S("PURCHASE_GET_DELIVERY_COST"), Slots(7, {{0, S("883")}, {1, S("60")}, {2, S("1")}, {3, S("XAF")}}),
-         1, S("^12000$")}}},
-      {S("a delivery code delivers the sale"), S("SALE_SUMIT_DELIVERY_CODE"),
-       Slots(12, {{0, S("880006")}, {1, S("48213")}, {2, S("1001")}}), {0, S("OK")},
+        {S("PURCHASE_GET_DELIVERY_COST"),
+         Slots(7, {{0, S("881")}, {1, S("60")}, {2, S("1")}, {3, S("XAF")}}), 1, S("^12000$")}}},
+      {S("a delivery code delivers the sale"),
+       S("SALE_SUMIT_DELIVERY_CODE"),
+       Slots(12, {{0, S("880006")}, {1, S("48213")}, {2, S("1001")}}),
+       {0, S("OK")},
        {{S("SALE_GET_DELIVERY_INFOS"), Slots(12, {{0, S("880006")}}), 28, S("^1$")}}},
   });
 }
@@ -130,7 +193,8 @@ TEST(MarketModel, RefusedPurchasesChangeNothing) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
     DemoPlatform demo;
-    const QStringList market = demo.Ask(S("ZR_MARKET_PRODUCTS"), MarketSlots(S("market"), QString())).reply;
+    const QStringList market =
+        demo.Ask(S("ZR_MARKET_PRODUCTS"), MarketSlots(S("market"), QString())).reply;
     const QStringList sales = demo.Ask(S("ACCOUNT_SALES_LIST"), SalesSlots("1001")).reply;
     EXPECT_EQ(demo.Ask(S("ZR_PRODUCT_PURCHASE"), c.slotList).reply.value(0), S("NO"));
     EXPECT_EQ(demo.Ask(S("ZR_MARKET_PRODUCTS"), MarketSlots(S("market"), QString())).reply, market);
@@ -144,16 +208,23 @@ TEST(MarketModel, TheMarketListsThePublicationsSellingOnTheDayAsked) {
     const char* day;
     QStringList shown, hidden;
   } days[] = {
-      {"17/12/2026", {S("Akwa market week"), S("Accra wholesale")}, {S("Saturday market"), S("Wednesday market")}},
-      {"16/12/2026", {S("Wednesday market"), S("Deido fresh fish")}, {S("Saturday market"), S("Akwa market week")}},
-      {"19/12/2026", {S("Saturday market"), S("Accra wholesale")}, {S("Wednesday market"), S("Deido fresh fish")}},
+      {"17/12/2026",
+       {S("Akwa market week"), S("Accra wholesale")},
+       {S("Saturday market"), S("Wednesday market")}},
+      {"16/12/2026",
+       {S("Wednesday market"), S("Deido fresh fish")},
+       {S("Saturday market"), S("Akwa market week")}},
+      {"19/12/2026",
+       {S("Saturday market"), S("Accra wholesale")},
+       {S("Wednesday market"), S("Deido fresh fish")}},
       {"19/12/2027", {}, {S("Akwa market week")}},  // after its last day
   };
   DemoPlatform demo;
   for (const auto& d : days) {
     SCOPED_TRACE(d.day);
     QStringList names;
-    const QStringList first = demo.Ask(S("ZR_MARKET_PRODUCTS"), MarketSlots(S(" "), S(d.day))).reply;
+    const QStringList first =
+        demo.Ask(S("ZR_MARKET_PRODUCTS"), MarketSlots(S(" "), S(d.day))).reply;
     const int pages = Cells(first.value(1)).value(0).toInt();
     for (int page = 1; page <= pages; ++page)
       names += Cells(demo.Ask(S("ZR_MARKET_PRODUCTS"),
@@ -171,8 +242,8 @@ TEST(MarketModel, ItemsShowInTheirOwnPublicationWithTheirUnitAndStock) {
     const char* pub;
     const char* product;
     bool shown;
-  } pairs[] = {{"7", "3001", true}, {"501", "601", true}, {"4001", "3001", false},
-               {"4007", "3007", false}, {"7", "601", false}, {"501", "3001", false}};
+  } pairs[] = {{"7", "3001", true},     {"501", "601", true}, {"4001", "3001", false},
+               {"4007", "3007", false}, {"7", "601", false},  {"501", "3001", false}};
   for (const auto& p : pairs) {
     const QStringList reply =
         demo.Ask(S("PUB_DETAILS_FULL"), {S(p.pub), S(p.product), S(p.product)}).reply;
@@ -187,7 +258,8 @@ TEST(MarketModel, ItemsShowInTheirOwnPublicationWithTheirUnitAndStock) {
       demo.Ask(S("ZR_MARKET_PRODUCTS"), MarketSlots(S("Wednesday market"), QString())).reply;
   EXPECT_EQ(Cells(wednesday.value(22)), QStringList{S("1")});  // its stock is kept...
   EXPECT_EQ(Cells(wednesday.value(25)), QStringList{S("0")});  // ...and is empty
-  const QStringList akwa = demo.Ask(S("ZR_MARKET_PRODUCTS"), MarketSlots(S("Akwa market week"), QString())).reply;
+  const QStringList akwa =
+      demo.Ask(S("ZR_MARKET_PRODUCTS"), MarketSlots(S("Akwa market week"), QString())).reply;
   EXPECT_EQ(Cells(akwa.value(18)).value(0), S("can"));
 }
 
@@ -198,6 +270,7 @@ TEST(MarketModel, TheDeliveryCostReadsTheWeightAndTheCurrency) {
     const char* currency;
     QString reply;
   } cases[] = {{"2", "XAF", S("OK|1500")},
+               {"5.2", "XAF", S("NO|No delivery price for this weight.")},  // between two bands
                {"25", "XAF", S("OK|7000")},
                {"60", "XAF", S("NO|No delivery price for this weight.")},
                {"2", "EUR", S("NO|This courier does not serve your city.")}};
