@@ -18,8 +18,6 @@ const QStringList& DatedCommands() {
                                     "ACCOUNT_BILLS_SETTLED_LIST",
                                     "ACCOUNT_BILLS_REFERENCE",
                                     "ACCOUNT_BILL_INFOS",
-                                    "ACCOUNT_ADS_LIST",
-                                    "ACCOUNT_ADS_LOAD",
                                     "ACCOUNT_USSD_ACCESS_POINTS_LOAD_COMPETITION_MATCHES",
                                     "ACCOUNT_USSD_ACCESS_POINTS_BILLING_LOAD"};
   return commands;

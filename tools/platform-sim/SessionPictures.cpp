@@ -15,8 +15,7 @@ struct PictureSlot {
 };
 
 constexpr PictureSlot kPictureSlots[] = {
-    {"PUB_DETAILS_FULL", 19, -1, 1, "2"},       // the publisher's user
-    {"ACCOUNT_PRODUCT_INFOS", 19, 0, -1, "3"},  // the product asked
+    {"PUB_DETAILS_FULL", 19, -1, 1, "2"},  // the publisher's user
 };
 
 std::optional<SessionAnswer> WithOwnerPicture(const PictureSlot& at, const QStringList& s,

@@ -234,8 +234,16 @@ TEST_F(AdsWindowsTest, TheListShowsCaptionsAndAmountsAndReloadsAfterASave) {
 }
 
 TEST_F(AdsWindowsTest, ASaveReloadsThePageShown) {
-  QStringList pages = DemoFirstReply(kAdsListCommand);
-  ASSERT_EQ(pages.size(), 25);
+  // Three pages of three ads: more than the demo account holds.
+  QStringList pages(25, QStringLiteral("```"));
+  pages[0] = "3";
+  pages[1] = "77`78`79`";
+  pages[2] = "Demo Shop`Demo Shop`Demo Shop`";
+  pages[3] = "Fresh fish`Palm oil`Web shop`";
+  pages[5] = "1/12/2026`10/12/2026`20/12/2026`";
+  pages[6] = "31/12/2026`15/1/2027`20/1/2027`";
+  pages[10] = "2500`1500`4000`";
+  for (int slot = 21; slot < 24; ++slot) pages[slot].clear();
   pages[24] = "3";
   Sim().SetReply(kAdsListCommand, pages);
   TAccountAdvitisingsList list([](qint64) { return true; });

@@ -66,7 +66,7 @@ TEST_F(CatalogueListsTest, TheProductsListLoadsUnfilteredAndDeletesAfterConfirmi
   list.findChild<QPushButton*>("BReload")->click();
   ASSERT_TRUE(WaitUntil([&] { return !list.Busy(); }));
   sent = RequestsOf(kProductsListCommand).back().slotList;
-  EXPECT_EQ(sent[3], "32");
+  EXPECT_EQ(sent[3], "31");
   EXPECT_EQ(sent[4], "Retail pack");
 
   list.ActionDelete();  // no row chosen: nothing asked
@@ -77,7 +77,7 @@ TEST_F(CatalogueListsTest, TheProductsListLoadsUnfilteredAndDeletesAfterConfirmi
   list.findChild<QPushButton*>("BDelete")->click();
   EXPECT_TRUE(RequestsOf(kProductDeleteCommand).empty());
   EXPECT_EQ(Dialogs().CallsOf("SelectAction").back().Texts[0],
-            "Do you confirm the delete of [Palm oil 5 L]");
+            "Do you confirm the delete of [Rice 25 kg]");
 
   const size_t loads = RequestsOf(kProductsListCommand).size();
   Dialogs().QueueSelectAction(true);
@@ -85,7 +85,7 @@ TEST_F(CatalogueListsTest, TheProductsListLoadsUnfilteredAndDeletesAfterConfirmi
   ASSERT_TRUE(
       WaitUntil([&] { return !list.Busy() && RequestsOf(kProductsListCommand).size() > loads; }));
   EXPECT_EQ(RequestsOf(kProductDeleteCommand).back().slotList,
-            (QStringList{"601", "", "", "", ""}));
+            (QStringList{"605", "", "", "", ""}));
   EXPECT_EQ(LastMessage(), (QStringList{"The product was deleted.", "Server response"}));
   EXPECT_EQ(RequestsOf(kProductsListCommand).back().slotList[10], "-1");
 }

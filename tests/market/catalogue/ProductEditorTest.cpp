@@ -52,6 +52,8 @@ class ProductEditorTest : public zr::test::AppsSimTest {
 };
 
 TEST_F(ProductEditorTest, ANewProductIsSavedAndItsPictureGoesToTheNewIdentifier) {
+  // An identifier past 2^53 must reach the picture save whole.
+  Sim().SetReply(kNewProductCommand, {"OK", "Saved", "9007199254740993"});
   TNewProduct window;
   window.Prepare(0, false);
   window.show();
@@ -99,7 +101,7 @@ TEST_F(ProductEditorTest, AnUpdateLoadsTheRecordAndSendsItsIdentifierAndAZeroWei
   ASSERT_TRUE(WaitUntil([&] { return !window.Busy(); }));
   EXPECT_EQ(f.EditProductName->text(), "Palm oil 5 L");
   EXPECT_EQ(f.ComboBoxFamilies->currentText(), "Palm oil");
-  EXPECT_EQ(f.ComboBoxUnitName->currentText(), "Littre");
+  EXPECT_EQ(f.ComboBoxUnitName->currentText(), "Unit");
   EXPECT_TRUE(f.CheckBoxRequestCustomID1->isChecked());
   EXPECT_EQ(f.ListBoxTagNames->model()->rowCount(), 2);
   f.EditWeight->clear();

@@ -55,7 +55,7 @@ TEST_F(SerialNumbersWindowTest, LocalChangesGoOutInOneSaveWithTheirSeparators) {
   ASSERT_TRUE(window.isVisible());
   auto& f = window.Form();
   ASSERT_EQ(f.StringGridList->rowCount(), 2);
-  EXPECT_TRUE(f.ListBoxBlocks->isVisible());
+  EXPECT_FALSE(f.ListBoxBlocks->isVisible());  // the two fit on one page
   ExpectSlots(RequestsOf(kSerialNumbersCommand).back().slotList, 11,
               {{0, "1001"}, {1, "601"}, {2, "0"}, {10, "-1"}});
 

@@ -130,7 +130,7 @@ TEST_F(MarketSuggestionsTest, EveryShowLoadsTheStripAndABadPictureHidesOnlyItsRo
   const auto sent = Sent(kProductsSelectionCommand);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].slotList, (QStringList{"12", "0", "1001", "2000", "", "", "", "", "", "", ""}));
-  ASSERT_EQ(market->Selection().Rows().size(), 6u);
+  ASSERT_EQ(market->Selection().Rows().size(), 12u);  // the strip's most
   EXPECT_EQ(pictures.front(), 99);
 
   Sim().SetReply(QString::fromLatin1(kProductsSelectionCommand),

@@ -93,6 +93,8 @@ TEST_F(PublicationListsTest, TheLinesArePagedAndShowTheirStock) {
   Sim().SetReply(
       kPubProductsListCommand,
       LinesReply({{"71", "1", "0", "note"}, {"72", "1", "5", "kg"}, {"73", "0", "", "bag"}}, 3));
+  // The lines above are made up for the test: so is the answer to saving one.
+  Sim().SetReply(kUpdatePubLineCommand, {"OK", "The line was saved."});
   auto window = OpenEditor();
   TPublicationLines& lines = window->Lines();
   ExpectSlots(RequestsOf(kPubProductsListCommand).back().slotList, 11, {{0, "9001"}, {10, "-1"}});
@@ -165,6 +167,11 @@ TEST_F(PublicationListsTest, TheCopyAsksThenReloadsAndTheRemovalAsksTwice) {
   Sim().SetReply(
       kPubProductsListCommand,
       LinesReply({{"71", "1", "0", "a"}, {"72", "1", "5", "b"}, {"73", "0", "", "c"}}, 1));
+  // Publication 9001 and its lines are made up for the test: so are the copy's
+  // and the removal's answers.
+  Sim().SetReply(kCopyPubProductsCommand, {"OK", "The products were copied."});
+  Sim().SetReply("ACCOUNT_DELETE_PUB_PRODUCT_MULTI",
+                 {"OK", "The products were removed from the publication."});
   auto window = OpenEditor();
   auto& f = window->Form();
   f.CheckBoxCopyFrom->click();

@@ -62,7 +62,7 @@ TEST_F(BuyProductTest, TheProductIsShownAsItsSellerDescribesIt) {
   Open();
   EXPECT_EQ(ui().EditProductName->text(), "Palm oil 5 L");
   EXPECT_EQ(ui().ComboBoxFamilies->currentText(), "Palm oil");
-  EXPECT_EQ(ui().ComboBoxUnitName->currentText(), "Littre");
+  EXPECT_EQ(ui().ComboBoxUnitName->currentText(), "Unit");  // one can
   EXPECT_EQ(ui().ComboBoxCurrency->currentText(), "XAF");
   EXPECT_EQ(ui().EditWeight->text(), "2");
   EXPECT_EQ(ui().EditQuantity->text(), "1");

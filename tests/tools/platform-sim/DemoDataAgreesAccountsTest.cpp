@@ -425,7 +425,11 @@ QString Listed(const Faults& faults) {
 class DemoDataAgreesAccounts : public ::testing::Test {
  protected:
   DemoPlatform demo_;
-  const QHash<QString, Facts> known_ = References(demo_.Demo());
+  const QHash<QString, Facts> known_ = [this] {
+    QHash<QString, Facts> known = References(demo_.Demo());
+    AddModelProducts(demo_.Model(), demo_.Demo(), known);
+    return known;
+  }();
   const QHash<QString, QString> accountOf_ = AccountsOfUsers(demo_.Demo());
   const std::vector<WalkStep> steps_ = WalkSteps(accountOf_);
 };

@@ -449,7 +449,8 @@ TEST(DemoDataAgrees, EveryReplyAgreesWithWhatItNames) {
   ASSERT_GT(walk.size(), 10u);
   std::vector<Said> said = rules;
   said.insert(said.end(), walk.begin(), walk.end());
-  const QHash<QString, Facts> known = References(demo.Demo());
+  QHash<QString, Facts> known = References(demo.Demo());
+  AddModelProducts(demo.Model(), demo.Demo(), known);
   ASSERT_GT(known.size(), 100);
 
   CheckIdentities(said, known, faults);

@@ -136,7 +136,7 @@ const FollowCase kCases[] = {
      {},
      {"ACCOUNT_PRODUCTS_LIST", Products("", "2")},
      1,
-     "Phone credit 1000`"},
+     "Phone credit 1000`Rice 25 kg`"},
     {"a search finding one product has one page",
      {},
      {"ACCOUNT_PRODUCTS_LIST", Products("Plant")},
@@ -396,8 +396,8 @@ TEST(DemoFollowsTheRequest, FollowedPagesAreNotSuggested) {
 
 // Moved to another day as the simulator moves its data at start, every dated
 // list keeps its rows where the lists look: the feed, its comments and its
-// notifications on the feed's last day, the ads and matches of the day found
-// by the day's filter.
+// notifications on the feed's last day, the matches of the day found by the
+// day's filter. (The ads are the model's: its days move with it.)
 TEST(DemoFollowsTheRequest, DatedListsMoveWithTheCalendar) {
   auto table = sim::LoadCommandTable(ZR_SIM_DEMO_DATA);
   ASSERT_TRUE(table);
@@ -406,7 +406,6 @@ TEST(DemoFollowsTheRequest, DatedListsMoveWithTheCalendar) {
   sim::DateDemoListsTo(*table, today);
   sim::SimSession session(*table);
   const QString day = QStringLiteral("1/6/2027");
-  const QString dayID = QString::number((today.year() - 1) * 366 + today.dayOfYear());
   const struct {
     const char* what;
     const char* command;
@@ -419,8 +418,6 @@ TEST(DemoFollowsTheRequest, DatedListsMoveWithTheCalendar) {
        8, day},
       {"the newest notification", "GET_SOCIAL_NOTIFICATIONS",
        SlotsWith(12, {{0, "2001"}, {1, "0"}, {3, "1"}, {4, "0"}}), 14, day},
-      {"the ads running that day", "ACCOUNT_ADS_LIST",
-       SlotsWith(12, {{0, "1001"}, {1, "2001"}, {2, dayID}, {3, dayID}, {10, "-1"}}), 1, "77`78`"},
       {"the match of that day", "ACCOUNT_USSD_ACCESS_POINTS_LOAD_COMPETITION_MATCHES",
        SlotsWith(11, {{0, "31"}, {1, "1001"}, {2, "1"}, {3, day}, {4, day}}), 5, "Live`"},
       {"a new billing plan, from that day", "ACCOUNT_USSD_ACCESS_POINTS_BILLING_LOAD",

@@ -24,6 +24,7 @@
 #include "tools/platform-sim/CommandRules.h"
 #include "tools/platform-sim/DemoRecords.h"
 #include "tools/platform-sim/SimSession.h"
+#include "tools/platform-sim/model/DemoModel.h"
 
 // Named apart from the other demo tests, which share a unity build with these.
 namespace zr::test::agrees {
@@ -122,6 +123,21 @@ inline QHash<QString, Facts> References(const sim::CommandTable& demo) {
                                                            it->value(4),
                                                            it->value(8)});
   return known;
+}
+
+// The products the model holds, as the references above hold the data file's.
+inline void AddModelProducts(sim::DemoModel& model, const sim::CommandTable& demo,
+                             QHash<QString, Facts>& known) {
+  for (const sim::ModelRow& p :
+       model.Rows(QStringLiteral("SELECT id, name, category, code, currency FROM products")))
+    known.insert(QStringLiteral("product ") + p.value(0).toString(),
+                 {p.value(1).toString(),
+                  {},
+                  {},
+                  ProfilePicture(demo, p.value(0).toString(), "3"),
+                  p.value(2).toString(),
+                  p.value(3).toString(),
+                  p.value(4).toString()});
 }
 
 // ---- what the test cannot judge yet --------------------------------------

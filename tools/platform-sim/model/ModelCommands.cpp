@@ -10,6 +10,9 @@ const ModelCommands& AllModelCommands() {
     RegisterMarketCommands(all);
     RegisterBasketCommands(all);
     RegisterSalesCommands(all);
+    RegisterCommerceCommands(all);
+    RegisterAdsCommands(all);
+    RegisterPublicationCommands(all);
     return all;
   }();
   return commands;

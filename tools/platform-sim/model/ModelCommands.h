@@ -37,5 +37,8 @@ void RegisterAccountCommands(ModelCommands& commands);
 void RegisterMarketCommands(ModelCommands& commands);
 void RegisterBasketCommands(ModelCommands& commands);
 void RegisterSalesCommands(ModelCommands& commands);
+void RegisterCommerceCommands(ModelCommands& commands);
+void RegisterAdsCommands(ModelCommands& commands);
+void RegisterPublicationCommands(ModelCommands& commands);
 
 }  // namespace zr::sim

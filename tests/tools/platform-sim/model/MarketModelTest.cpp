@@ -260,7 +260,12 @@ TEST(MarketModel, ItemsShowInTheirOwnPublicationWithTheirUnitAndStock) {
   EXPECT_EQ(Cells(wednesday.value(25)), QStringList{S("0")});  // ...and is empty
   const QStringList akwa =
       demo.Ask(S("ZR_MARKET_PRODUCTS"), MarketSlots(S("Akwa market week"), QString())).reply;
-  EXPECT_EQ(Cells(akwa.value(18)).value(0), S("can"));
+  // The unit is the one the seller keeps for the item, as the Buy form reads it.
+  EXPECT_EQ(Cells(akwa.value(18)).value(0),
+            demo.Model()
+                .Value(S("SELECT COALESCE(NULLIF(i.unit, ''), p.unit) FROM publication_items i "
+                         "JOIN products p ON p.id = i.product WHERE i.id = 4001"))
+                .toString());
 }
 
 TEST(MarketModel, TheDeliveryCostReadsTheWeightAndTheCurrency) {

@@ -142,3 +142,38 @@ CREATE TABLE publish_activity (
   at DATETIME NOT NULL
 );
 CREATE INDEX publish_activity_publication ON publish_activity(publication);
+
+-- An advertisement of an account: its text, its running days, its audience
+-- (countries and cities joined with ",", category, gender, marital status,
+-- ages) and where a click leads (`redirect` 0 social page, 1 market place,
+-- 2 publication, 3 product, 4 web address; `link_id` the thing, `link_text`
+-- its shown name). `cost` is the default cost of one showing.
+CREATE TABLE ads (
+  id INTEGER PRIMARY KEY,
+  account INTEGER NOT NULL REFERENCES accounts(id),
+  user INTEGER,
+  header TEXT NOT NULL DEFAULT '',
+  description TEXT NOT NULL DEFAULT '',
+  start_day DATE,
+  stop_day DATE,
+  countries TEXT NOT NULL DEFAULT '',
+  country_kind INTEGER NOT NULL DEFAULT 0,
+  cities TEXT NOT NULL DEFAULT '',
+  city_kind INTEGER NOT NULL DEFAULT 0,
+  category INTEGER NOT NULL DEFAULT 0,
+  gender INTEGER NOT NULL DEFAULT 0,
+  marital INTEGER NOT NULL DEFAULT 0,
+  age_min TEXT NOT NULL DEFAULT '',
+  age_max TEXT NOT NULL DEFAULT '',
+  cost REAL NOT NULL DEFAULT 0,
+  redirect TEXT NOT NULL DEFAULT '0',
+  link_id INTEGER NOT NULL DEFAULT 0,
+  link_text TEXT NOT NULL DEFAULT '',
+  activity TEXT NOT NULL DEFAULT '',
+  terminal TEXT NOT NULL DEFAULT '',
+  text_colour TEXT NOT NULL DEFAULT '',
+  back_colour TEXT NOT NULL DEFAULT '',
+  status INTEGER NOT NULL DEFAULT 1,
+  created DATETIME
+);
+CREATE INDEX ads_account ON ads(account);

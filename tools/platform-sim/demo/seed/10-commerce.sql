@@ -15,32 +15,34 @@ INSERT INTO product_categories (id, name) VALUES
   (1, 'Wholesale'),
   (2, 'Retail pack'),
   (3, 'Bottled'),
-  (4, 'Bulk');
+  (4, 'Bulk'),
+  (5, 'Refill');
 
 -- Demo Shop's products (601-605), then the other sellers' (Mama Ngo Foods,
--- Bonaberi Traders, Akwa Market, Sahel Spices, Fresh Farm). Palm oil 5 L is
--- sold by the can, whoever sells it. Phone credit is the one electronic one.
+-- Bonaberi Traders, Akwa Market, Sahel Spices, Fresh Farm). Units are the
+-- names the product editor offers: Palm oil 5 L is sold by the can, one
+-- "Unit", whoever sells it. Phone credit is the one electronic one.
 -- Palm oil 601 keeps its stock and sells serial numbers.
 INSERT INTO products (id, account, name, code, family, category, kind, unit, price, currency, stock_kept, serials, weight, electronic, physical, description, picture, status, created) VALUES
-  (601, 1001, 'Palm oil 5 L', 'PO-5L', 32, 'Retail pack', 'Physical', 'can', 6500, 'XAF', 1, 1, '5', 0, 1, 'Red palm oil, 5 litre can', '8601', 1, '2026-12-01 09:00:00'),
-  (602, 1001, 'Plantains (bunch)', 'PL-B', 34, 'Bulk', 'Physical', 'bunch', 2500, 'XAF', 0, 0, '0', 0, 1, 'A bunch of ripe plantains', '8602', 1, '2026-12-01 09:00:00'),
-  (603, 1001, 'Soft drinks crate 24', 'SD-24', 35, 'Bottled', 'Physical', 'crate', 9000, 'XAF', 0, 0, '0', 0, 1, '24 bottles', '8603', 1, '2026-12-01 09:00:00'),
-  (604, 1001, 'Phone credit 1000', 'PC-1000', 36, 'Retail pack', 'Electronic', 'unit', 1000, 'XAF', 0, 0, '0', 1, 0, 'Airtime worth 1000 XAF', '8604', 1, '2026-12-01 09:00:00'),
-  (605, 1001, 'Rice 25 kg', 'P-605', 31, 'Retail pack', 'Physical', 'sack', 18000, 'XAF', 0, 0, '25', 0, 1, 'Long grain rice, 25 kg sack', '8605', 1, '2026-12-01 09:00:00'),
-  (3001, 1042, 'Palm oil 5 L', 'P-3001', 32, 'Retail pack', 'Physical', 'can', 6500, 'XAF', 0, 0, '2', 0, 1, 'Red palm oil, 5 litre can', '99', 1, '2026-12-01 09:00:00'),
-  (3002, 1042, 'Cassava flour 1 kg', 'P-3002', 31, 'Retail pack', 'Physical', 'bag', 1200, 'XAF', 0, 0, '0', 0, 1, 'Fine cassava flour', '8102', 1, '2026-12-01 09:00:00'),
-  (3003, 1043, 'Rice 25 kg', 'P-3003', 31, 'Retail pack', 'Physical', 'sack', 18000, 'XAF', 0, 0, '25', 0, 1, 'Long grain rice, 25 kg sack', '9205', 1, '2026-12-01 09:00:00'),
-  (3004, 1204, 'Smoked fish 1 kg', 'P-3004', 33, 'Retail pack', 'Physical', 'kg', 4500, 'XAF', 0, 0, '0', 0, 1, 'Smoked at Deido', '8104', 1, '2026-12-01 09:00:00'),
-  (3005, 1203, 'Pepper 250 g', 'P-3005', 31, 'Retail pack', 'Physical', 'jar', 900, 'XAF', 0, 0, '0', 0, 1, 'Ground pepper from the Sahel', '8105', 1, '2026-12-01 09:00:00'),
-  (3007, 1042, 'Groundnut oil 1 L', 'P-3007', 32, 'Retail pack', 'Physical', 'bottle', 1500.5, 'XAF', 0, 0, '1', 0, 1, 'Pressed at Akwa', '8107', 1, '2026-12-01 09:00:00'),
-  (3101, 5010, 'Mango Juice', 'P-3101', 35, 'Retail pack', 'Physical', 'bottle', 800, 'XAF', 0, 0, '0', 0, 1, 'Fresh mango juice', '96301', 1, '2026-12-01 09:00:00'),
-  (3102, 5010, 'Palm oil 5 L', 'P-3102', 32, 'Retail pack', 'Physical', 'can', 6200, 'XAF', 0, 0, '5', 0, 1, 'Red palm oil from Accra', '96302', 1, '2026-12-01 09:00:00'),
-  (3103, 5010, 'Rice 25 kg', 'P-3103', 31, 'Retail pack', 'Physical', 'sack', 17500, 'XAF', 0, 0, '25', 0, 1, 'Imported rice, 25 kg sack', '96303', 1, '2026-12-01 09:00:00'),
-  (3104, 5010, 'Smoked fish', 'P-3104', 33, 'Retail pack', 'Physical', 'kg', 4800, 'XAF', 0, 0, '0', 0, 1, 'Smoked fish from Tema', '96304', 1, '2026-12-01 09:00:00'),
-  (3105, 5010, 'Pepper 250 g', 'P-3105', 31, 'Retail pack', 'Physical', 'jar', 950, 'XAF', 0, 0, '0', 0, 1, 'Hot pepper', '96305', 1, '2026-12-01 09:00:00'),
-  (3106, 5010, 'Beans 5 kg', 'P-3106', 31, 'Retail pack', 'Physical', 'bag', 5200, 'XAF', 0, 0, '0', 0, 1, 'Red beans, 5 kg bag', '96306', 1, '2026-12-01 09:00:00'),
-  (3107, 5010, 'Cassava flour', 'P-3107', 31, 'Retail pack', 'Physical', 'bag', 1100, 'XAF', 0, 0, '0', 0, 1, 'Gari', '96307', 1, '2026-12-01 09:00:00'),
-  (3108, 5010, 'Tea 100 g', 'P-3108', 35, 'Retail pack', 'Physical', 'box', 1500, 'XAF', 0, 0, '0', 0, 1, 'Green tea leaves', '96308', 1, '2026-12-01 09:00:00');
+  (601, 1001, 'Palm oil 5 L', 'PO-5L', 32, 'Retail pack', 'Physical', 'Unit', 6500, 'XAF', 1, 1, '5', 0, 1, 'Red palm oil, 5 litre can', '8601', 1, '2026-12-01 09:00:00'),
+  (602, 1001, 'Plantains (bunch)', 'PL-B', 34, 'Bulk', 'Physical', 'Unit', 2500, 'XAF', 0, 0, '0', 0, 1, 'A bunch of ripe plantains', '8602', 1, '2026-12-01 09:00:00'),
+  (603, 1001, 'Soft drinks crate 24', 'SD-24', 35, 'Bottled', 'Physical', 'Carton', 9000, 'XAF', 0, 0, '0', 0, 1, '24 bottles', '8603', 1, '2026-12-01 09:00:00'),
+  (604, 1001, 'Phone credit 1000', 'PC-1000', 36, 'Retail pack', 'Electronic', 'Unit', 1000, 'XAF', 0, 0, '0', 1, 0, 'Airtime worth 1000 XAF', '8604', 1, '2026-12-01 09:00:00'),
+  (605, 1001, 'Rice 25 kg', 'P-605', 31, 'Retail pack', 'Physical', 'Bag', 18000, 'XAF', 0, 0, '25', 0, 1, 'Long grain rice, 25 kg sack', '8605', 1, '2026-12-01 09:00:00'),
+  (3001, 1042, 'Palm oil 5 L', 'P-3001', 32, 'Retail pack', 'Physical', 'Unit', 6500, 'XAF', 0, 0, '2', 0, 1, 'Red palm oil, 5 litre can', '99', 1, '2026-12-01 09:00:00'),
+  (3002, 1042, 'Cassava flour 1 kg', 'P-3002', 31, 'Retail pack', 'Physical', 'Bag', 1200, 'XAF', 0, 0, '0', 0, 1, 'Fine cassava flour', '8102', 1, '2026-12-01 09:00:00'),
+  (3003, 1043, 'Rice 25 kg', 'P-3003', 31, 'Retail pack', 'Physical', 'Bag', 18000, 'XAF', 0, 0, '25', 0, 1, 'Long grain rice, 25 kg sack', '9205', 1, '2026-12-01 09:00:00'),
+  (3004, 1204, 'Smoked fish 1 kg', 'P-3004', 33, 'Retail pack', 'Physical', 'Kg', 4500, 'XAF', 0, 0, '0', 0, 1, 'Smoked at Deido', '8104', 1, '2026-12-01 09:00:00'),
+  (3005, 1203, 'Pepper 250 g', 'P-3005', 31, 'Retail pack', 'Physical', 'Unit', 900, 'XAF', 0, 0, '0', 0, 1, 'Ground pepper from the Sahel', '8105', 1, '2026-12-01 09:00:00'),
+  (3007, 1042, 'Groundnut oil 1 L', 'P-3007', 32, 'Retail pack', 'Physical', 'Unit', 1500.5, 'XAF', 0, 0, '1', 0, 1, 'Pressed at Akwa', '8107', 1, '2026-12-01 09:00:00'),
+  (3101, 5010, 'Mango Juice', 'P-3101', 35, 'Retail pack', 'Physical', 'Unit', 800, 'XAF', 0, 0, '0', 0, 1, 'Fresh mango juice', '96301', 1, '2026-12-01 09:00:00'),
+  (3102, 5010, 'Palm oil 5 L', 'P-3102', 32, 'Retail pack', 'Physical', 'Unit', 6200, 'XAF', 0, 0, '5', 0, 1, 'Red palm oil from Accra', '96302', 1, '2026-12-01 09:00:00'),
+  (3103, 5010, 'Rice 25 kg', 'P-3103', 31, 'Retail pack', 'Physical', 'Bag', 17500, 'XAF', 0, 0, '25', 0, 1, 'Imported rice, 25 kg sack', '96303', 1, '2026-12-01 09:00:00'),
+  (3104, 5010, 'Smoked fish', 'P-3104', 33, 'Retail pack', 'Physical', 'Kg', 4800, 'XAF', 0, 0, '0', 0, 1, 'Smoked fish from Tema', '96304', 1, '2026-12-01 09:00:00'),
+  (3105, 5010, 'Pepper 250 g', 'P-3105', 31, 'Retail pack', 'Physical', 'Unit', 950, 'XAF', 0, 0, '0', 0, 1, 'Hot pepper', '96305', 1, '2026-12-01 09:00:00'),
+  (3106, 5010, 'Beans 5 kg', 'P-3106', 31, 'Retail pack', 'Physical', 'Bag', 5200, 'XAF', 0, 0, '0', 0, 1, 'Red beans, 5 kg bag', '96306', 1, '2026-12-01 09:00:00'),
+  (3107, 5010, 'Cassava flour', 'P-3107', 31, 'Retail pack', 'Physical', 'Bag', 1100, 'XAF', 0, 0, '0', 0, 1, 'Gari', '96307', 1, '2026-12-01 09:00:00'),
+  (3108, 5010, 'Tea 100 g', 'P-3108', 35, 'Retail pack', 'Physical', 'Paquet', 1500, 'XAF', 0, 0, '0', 0, 1, 'Green tea leaves', '96308', 1, '2026-12-01 09:00:00');
 
 -- Palm oil 601's record beyond the main columns: the custom request asked of
 -- the buyer, the captions, the messages after an order.
@@ -118,3 +120,19 @@ INSERT INTO publication_items (id, publication, product, price, quantity, stock_
   (4012, 13, 3105, 850, 0, 0, 0, 0, 5, 0, 1, '2024-03-01 08:00:00'),
   (4013, 13, 3106, 5500, 0, 0, 0, 0, 6, 0, 1, '2024-03-01 08:00:00'),
   (4014, 13, 3107, 1100, 0, 0, 0, 0, 7, 0, 1, '2024-03-01 08:00:00');
+
+-- Palm oil 601's serial numbers: two still to sell, one sold with the
+-- Saturday market's line.
+INSERT INTO serial_numbers (id, product, reference, number, expires, item, status) VALUES
+  (501, 601, 'SN-REF-1', 'SN-0001', '2026-12-31', NULL, 1),
+  (502, 601, 'SN-REF-2', 'SN-0002', '2026-12-31', NULL, 1),
+  (503, 601, 'SN-REF-3', 'SN-0003', NULL, 7001, 1);
+
+-- Demo Shop's and Fresh Farm's advertisements. 78 leads to Palm oil 5 L's
+-- Saturday line, 79 to a web address, the others to the social page.
+INSERT INTO ads (id, account, user, header, description, start_day, stop_day, countries, country_kind, cities, city_kind, category, gender, marital, age_min, age_max, cost, redirect, link_id, link_text, activity, terminal, text_colour, back_colour, status, created) VALUES
+  (77, 1001, 2001, 'Demo Shop', 'Fresh fish every morning', '2026-12-01', '2026-12-31', 'Cameroon,Gabon', 0, 'Douala', 0, 2, 0, 0, '12', '60', 2500, '0', 0, 'My Social Page', '', '*141*5*9#', '$FF1A237E', '$FFFFF59D', 1, '2026-11-30 10:00:00'),
+  (78, 1001, 2001, 'Demo Shop', 'Palm oil 5 L at 6500', '2026-12-10', '2027-01-15', 'Cameroon', 0, 'Douala,Yaounde', 0, 1, 0, 0, '18', '100', 1500, '3', 8101, 'Palm oil 5 L', '', '*141*5*9#', '$FF1A237E', '$FFFFF59D', 1, '2026-12-09 10:00:00'),
+  (79, 1001, 2001, 'Demo Shop', 'Visit our web shop', '2026-12-20', '2027-01-20', 'Gabon', 0, 'Libreville', 0, 3, 0, 0, '12', '100', 4000, '4', 0, 'https://shop.example.com', '', '*141*5*9#', '$FF1A237E', '$FFFFF59D', 1, '2026-12-19 10:00:00'),
+  (81, 5010, 6010, 'Fresh Farm', 'Mangoes from the farm every week', '2026-12-05', '2026-12-31', 'Ghana', 0, 'Accra', 0, 2, 0, 0, '12', '80', 3000, '0', 0, 'My Social Page', '', '*141*5*9#', '$FF1B5E20', '$FFC8E6C9', 1, '2026-12-04 10:00:00'),
+  (82, 5010, 6010, 'Fresh Farm', 'Wholesale rice at Accra', '2026-12-12', '2027-01-31', 'Ghana,Cameroon', 0, 'Accra,Douala', 0, 1, 0, 0, '18', '100', 2000, '0', 0, 'My Social Page', '', '*141*5*9#', '$FF1B5E20', '$FFC8E6C9', 1, '2026-12-11 10:00:00');
