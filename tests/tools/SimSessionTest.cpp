@@ -276,49 +276,6 @@ TEST_F(SimSessionTest, PostsCommentsAndRepliesShowWhereTheClientLooksNext) {
   EXPECT_EQ(Ask("ZR_SOCIAL_ACTIVITIES_LIST", Make(15, {{0, "1001"}, {5, postID}})).value(0), "0");
   // Someone else's feed does not get it.
   EXPECT_EQ(Cell(Ask("ZR_SOCIAL_ACTIVITIES_LIST", Make(15, {{0, "5005"}, {3, "0"}})), 2), "8001");
-
-  // A comment on publication 7001, then a reply to its first comment (6001).
-  const QStringList thread = Make(22, {{0, "1"}, {1, "0"}, {3, "7001"}, {9, "0"}});
-  const QStringList replies = Make(22, {{0, "1"}, {1, "0"}, {9, "6001"}});
-  const QString repliesBefore = Cell(Ask("PROD_COMMENT_LIST", thread), 17);
-  const QString total = Ask("PROD_COMMENT_LIST", replies).value(1);
-  const QStringList comment = Make(32, {{0, "Nice tea"},
-                                        {3, "7001"},
-                                        {5, "1001"},
-                                        {6, "demo"},
-                                        {12, "7001"},
-                                        {15, "0"},
-                                        {21, "2001"}});
-  ASSERT_EQ(Ask("ZR_INSERT_COMMENT", comment).value(0), "OK");
-  QStringList reply = comment;
-  reply[0] = "Thank you";
-  reply[15] = "6001";
-  const QString replyID = Ask("ZR_INSERT_COMMENT", reply).value(1);
-  const QStringList comments = Ask("PROD_COMMENT_LIST", thread);
-  EXPECT_EQ(Cell(comments, 10), "Nice tea");
-  EXPECT_EQ(Cell(comments, 16), "Demo Shop");
-  EXPECT_EQ(comments.value(1), "7");
-  EXPECT_EQ(Cell(comments, 17, 1), QString::number(repliesBefore.toInt() + 1));
-  const QStringList replyPage = Ask("PROD_COMMENT_LIST", replies);
-  EXPECT_EQ(Cell(replyPage, 9), replyID);
-  EXPECT_EQ(replyPage.value(1), QString::number(total.toInt() + 1));
-  // The counters of the publication and of the comment replied to; another
-  // publication keeps its own.
-  const auto counters = [](const QString& item, const QString& comment) {
-    return Make(18, {{0, item}, {13, comment}});
-  };
-  const auto demoCounters = [this](const QStringList& slotList) {
-    return *FindReply(demo_.value("GET_PROD_SOCIAL_QUICK_INFOS"), slotList);
-  };
-  EXPECT_EQ(Ask("GET_PROD_SOCIAL_QUICK_INFOS", counters("7001", "0")).value(2).toInt(),
-            demoCounters(counters("7001", "0")).value(2).toInt() + 1);
-  EXPECT_EQ(Ask("GET_PROD_SOCIAL_QUICK_INFOS", counters("7001", "6001")).value(2).toInt(),
-            demoCounters(counters("7001", "6001")).value(2).toInt() + 1);
-  EXPECT_EQ(Ask("GET_PROD_SOCIAL_QUICK_INFOS", counters("7002", "0")),
-            demoCounters(counters("7002", "0")));
-  // The next page counts past the added reply: the demo's second page, unshifted.
-  const QStringList next = Ask("PROD_COMMENT_LIST", Make(22, {{0, "1"}, {1, "5"}, {9, "6001"}}));
-  EXPECT_EQ(Cell(next, 10), "Reply 5");
 }
 
 // Every change is followed by the lists that show it, and again after a Reload
@@ -339,17 +296,6 @@ TEST_F(SimSessionTest, WhatTheUserChangedShowsInItsListsAndStaysAfterAReload) {
     return false;
   };
   const QStringList feed = Make(15, {{0, "1001"}, {3, "0"}, {6, "0"}});
-  const auto actors = [](const char* type) {
-    return Make(11, {{0, "8014"}, {2, "4"}, {5, type}, {8, "0"}, {10, "-1"}});
-  };
-  const QStringList fan = Make(22, {{0, "0"},
-                                    {2, "2001"},
-                                    {5, "demo"},
-                                    {8, "1001"},
-                                    {9, "8014"},
-                                    {10, "4"},
-                                    {11, "8014"},
-                                    {16, "1"}});
   const QStringList invitations = Make(8, {{0, "2001"}, {4, "0"}, {6, "0"}, {7, "2"}});
   const struct {
     const char* what;
@@ -359,26 +305,6 @@ TEST_F(SimSessionTest, WhatTheUserChangedShowsInItsListsAndStaysAfterAReload) {
       {"news the feed brought",
        {{"ZR_SOCIAL_ACTIVITIES_LIST", Make(15, {{0, "1001"}, {5, "8013"}})}},
        {{"ZR_SOCIAL_ACTIVITIES_LIST", feed, {{2, "8014"}}}}},
-      {"fan",
-       {{"JOIN_FANS", fan}},
-       {{"ZR_SOCIAL_ACTORS_LIST", actors("1"), {{2, "2001"}, {3, "Demo Shop"}}}}},
-      {"share",
-       {{"DO_SOCIAL_SHARE_ITEM",
-         Make(10, {{0, "8014"}, {3, "4"}, {4, "2"}, {7, "1001"}, {8, "2001"}})}},
-       {{"ZR_SOCIAL_ACTORS_LIST", actors("2"), {{2, "2001"}}}}},
-      {"comment",
-       {{"ZR_INSERT_COMMENT", Make(32, {{0, "Warm bread!"},
-                                        {3, "8014"},
-                                        {5, "1001"},
-                                        {6, "demo"},
-                                        {11, "4"},
-                                        {12, "8014"},
-                                        {15, "0"},
-                                        {21, "2001"}})}},
-       {{"PROD_COMMENT_LIST",
-         Make(22, {{0, "1"}, {1, "0"}, {3, "8014"}, {5, "4"}, {9, "0"}}),
-         {{10, "Warm bread!"}}},
-        {"ZR_SOCIAL_ACTORS_LIST", actors("4"), {{2, "2001"}, {12, "Warm bread!"}}}}},
       {"post",
        {{"ZR_ACTIVITIES_POST_PUBLISH",
          Make(20, {{0, "1001"}, {1, "2001"}, {2, "Fresh bread today"}})}},
@@ -402,9 +328,6 @@ TEST_F(SimSessionTest, WhatTheUserChangedShowsInItsListsAndStaysAfterAReload) {
          Make(15, {{0, "INV-13"}, {9, "1"}, {12, "-1"}}),
          {{3, "INV-13"}, {5, "14900"}}},
         {"ACCOUNT_BILL_INFOS", Make(3, {{0, "5000000030"}}), {{4, "INV-13"}, {12, "14900"}}}}},
-      {"album",
-       {{"ACCOUNT_IMAGE_ALBUMS_SAVE", Make(5, {{0, "1001"}, {1, "0"}, {2, "1"}, {3, "Trip"}})}},
-       {{"ACCOUNT_IMAGE_ALBUMS_LIST", Make(8, {{0, "1001"}}), {{4, "Trip"}}}}},
       {"relation",
        {{"GET_RELATIONS_CONTACTS_LIST", invitations},
         {"ZR_MESSENGER_USERS_FRIEND_ACCEPT",
@@ -432,22 +355,6 @@ TEST_F(SimSessionTest, WhatTheUserChangedShowsInItsListsAndStaysAfterAReload) {
   // Each row once: the news the demo brings again is not doubled.
   const QStringList page = Ask("ZR_SOCIAL_ACTIVITIES_LIST", feed);
   EXPECT_EQ(page.value(2).count("8014`"), 1);
-  // A second fan click leaves the fans.
-  Ask("JOIN_FANS", fan);
-  EXPECT_FALSE(holds(Ask("ZR_SOCIAL_ACTORS_LIST", actors("1")), {{2, "2001"}}));
-}
-
-// A thread whose count says there is more than the demo wrote has those pages.
-TEST_F(SimSessionTest, CommentPagesReachTheThreadsCount) {
-  const QStringList first = Ask("PROD_COMMENT_LIST", Make(22, {{1, "0"}, {3, "7001"}, {9, "0"}}));
-  ASSERT_EQ(first.value(0), "4");
-  ASSERT_EQ(first.value(1), "6");
-  const QStringList second = Ask("PROD_COMMENT_LIST", Make(22, {{1, "4"}, {3, "7001"}, {9, "0"}}));
-  EXPECT_EQ(second.value(0), "2");
-  EXPECT_EQ(second.value(1), "6");
-  for (int row = 0; row < 2; ++row)
-    EXPECT_FALSE(first.value(9).split(u'`').contains(Cell(second, 9, row))) << row;
-  EXPECT_EQ(Ask("PROD_COMMENT_LIST", Make(22, {{1, "6"}, {3, "7001"}, {9, "0"}})).value(0), "0");
 }
 
 TEST_F(SimSessionTest, SavedDetailsLoadNextAndANewSessionStartsFromTheDemo) {

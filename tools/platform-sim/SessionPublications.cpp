@@ -122,8 +122,6 @@ Publications::Publications(const CommandTable& demo) {
 void Publications::Register(SessionHandlers& handlers) {
   handlers.insert(kPublish, Bound(this, &Publications::Publish));
   handlers.insert(kFeed, Bound(this, &Publications::Feed));
-  handlers.insert(kInsertComment, Bound(this, &Publications::InsertComment));
-  handlers.insert(kComments, Bound(this, &Publications::Comments));
   handlers.insert(kShareTexts, Bound(this, &Publications::ShareTexts));
 }
 

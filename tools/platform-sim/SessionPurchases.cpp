@@ -12,8 +12,11 @@ const QString kSponsorCommand = QStringLiteral("ACCOUNT_TRANSFER_SPONSORING_FINA
 
 Purchases::Purchases(MoneyBook& money) : money_(money) {}
 
-void Purchases::Register(SessionHandlers& handlers) {
+void Purchases::Register(SessionHandlers& handlers, SessionHandlers& checks) {
+  // A sponsoring's money: the balance is the session's, the sponsoring the
+  // model's, which records it once this is paid.
   handlers.insert(kSponsorCommand, Bound(this, &Purchases::Sponsor));
+  checks.insert(kSponsorCommand, Bound(this, &Purchases::Sponsor));
 }
 
 Purchases::Answer Purchases::Sponsor(const QStringList& s, const DemoAnswer& demo) {
@@ -22,7 +25,9 @@ Purchases::Answer Purchases::Sponsor(const QStringList& s, const DemoAnswer& dem
   if (!amount || *amount <= 0) return Refusal(rule, QStringLiteral("Invalid Amount"));
   const QString account = s.value(0);
   if (!money_.Knows(account)) return Refusal(rule, UnknownSenderText());
-  const QStringList decided = demo(kSponsorCommand, s).value_or(QStringList());
+  const QStringList decided =
+      demo(kSponsorCommand, s)
+          .value_or(QStringList{QStringLiteral("OK"), QStringLiteral("Thanks")});
   if (decided.value(0) != u"OK") return SessionAnswer{decided, rule};
   const QString currency = s.value(5).isEmpty() ? money_.HomeCurrency(account, demo) : s.value(5);
   if (auto refused = money_.Spend(account, *amount, currency, demo, rule)) return refused;

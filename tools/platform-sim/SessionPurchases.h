@@ -1,8 +1,7 @@
 // Sponsoring paid from the balance: checked and taken from the sponsor's
-// balance.
+// balance before the model records it.
 #pragma once
 
-#include <QHash>
 #include <QString>
 
 #include "tools/platform-sim/SessionRows.h"
@@ -15,7 +14,8 @@ class MoneyBook;
 class Purchases final {
  public:
   explicit Purchases(MoneyBook& money);
-  void Register(SessionHandlers& handlers);
+  // `checks`: what the session checks and pays before the model records it.
+  void Register(SessionHandlers& handlers, SessionHandlers& checks);
 
  private:
   using Answer = std::optional<SessionAnswer>;

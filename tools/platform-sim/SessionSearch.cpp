@@ -88,7 +88,6 @@ QStringList PageOf(const std::vector<Row>& found, const QString& page, int size,
 
 void Search::Register(SessionHandlers& handlers) {
   handlers.insert(kSearchCommand, Bound(this, &Search::Find));
-  handlers.insert(kActorsCommand, Bound(this, &Search::FindActors));
 }
 
 std::optional<SessionAnswer> Search::Find(const QStringList& s, const DemoAnswer& demo) {

@@ -2,9 +2,6 @@
 #include "tools/platform-sim/SimSession.h"
 
 #include "tools/platform-sim/SessionAccount.h"
-#include "tools/platform-sim/SessionActors.h"
-#include "tools/platform-sim/SessionAlbums.h"
-#include "tools/platform-sim/SessionCounters.h"
 #include "tools/platform-sim/SessionMembers.h"
 #include "tools/platform-sim/SessionMoney.h"
 #include "tools/platform-sim/SessionNotifications.h"
@@ -27,27 +24,20 @@ SimSession::SimSession(const CommandTable& demo)
       publications_(std::make_unique<Publications>(demo)),
       account_(std::make_unique<AccountDetails>()),
       relations_(std::make_unique<Relations>()),
-      albums_(std::make_unique<Albums>()),
-      counters_(std::make_unique<Counters>(
-          [posts = publications_.get()](const QString& thread) { return posts->AddedIn(thread); })),
       search_(std::make_unique<Search>()),
       members_(std::make_unique<Members>()),
       notifications_(std::make_unique<Notifications>()),
       purchases_(std::make_unique<Purchases>(*money_)),
-      actors_(std::make_unique<Actors>(Holders(demo))),
       pictures_(std::make_unique<RecordPictures>()),
       signIn_(std::make_unique<SignIn>(demo)) {
   money_->Register(handlers_);
   publications_->Register(handlers_);
   account_->Register(handlers_);
   relations_->Register(handlers_);
-  albums_->Register(handlers_);
-  counters_->Register(handlers_, watchers_);
   search_->Register(handlers_);
   members_->Register(handlers_);
   notifications_->Register(handlers_);
-  purchases_->Register(handlers_);
-  actors_->Register(handlers_, watchers_);
+  purchases_->Register(handlers_, checks_);
   pictures_->Register(handlers_);
   signIn_->Register(handlers_);
 }
@@ -62,6 +52,13 @@ std::optional<SessionAnswer> SimSession::Answer(const QString& command, const QS
   if (answer)
     for (const SessionWatcher& watch : watchers_.value(command)) watch(slotList, *answer);
   return answer;
+}
+
+std::optional<SessionAnswer> SimSession::Check(const QString& command, const QStringList& slotList,
+                                               const DemoAnswer& demo) {
+  const auto check = checks_.constFind(command);
+  if (check == checks_.cend()) return std::nullopt;
+  return (*check)(slotList, demo);
 }
 
 QHash<QString, Holder> Holders(const CommandTable& demo) {
@@ -85,16 +82,20 @@ QHash<QString, QString> HolderNames(const CommandTable& demo) {
 std::optional<FoundReply> AnswerRequest(const CommandTable& demo, SimSession* session,
                                         const QString& command, const QStringList& slotList,
                                         DemoModel* model) {
-  if (model)
-    if (const auto known = AllModelCommands().constFind(command);
-        known != AllModelCommands().cend()) {
-      ModelAnswer answer = known->answer(*model, slotList);
-      return FoundReply{std::move(answer.reply), QStringLiteral("model:") + command, answer.keys};
-    }
   const DemoAnswer rules = [&demo](const QString& asked, const QStringList& askedSlots) {
     const auto found = demo.constFind(asked);
     return found == demo.cend() ? std::nullopt : FindReply(*found, askedSlots);
   };
+  if (model)
+    if (const auto known = AllModelCommands().constFind(command);
+        known != AllModelCommands().cend()) {
+      if (session)
+        if (auto checked = session->Check(command, slotList, rules);
+            checked && checked->reply.value(0) != u"OK")
+          return FoundReply{checked->reply, checked->rule, checked->keys};
+      ModelAnswer answer = known->answer(*model, slotList);
+      return FoundReply{std::move(answer.reply), QStringLiteral("model:") + command, answer.keys};
+    }
   if (session)
     if (auto answer = session->Answer(command, slotList, rules))
       return FoundReply{answer->reply, answer->rule, answer->keys};

@@ -53,13 +53,10 @@ class MoneyBook;
 class Publications;
 class AccountDetails;
 class Relations;
-class Albums;
-class Counters;
 class Search;
 class Members;
 class Notifications;
 class Purchases;
-class Actors;
 class RecordPictures;
 class SignIn;
 
@@ -74,21 +71,23 @@ class SimSession final {
   // Callers serialise calls.
   std::optional<SessionAnswer> Answer(const QString& command, const QStringList& slotList,
                                       const DemoAnswer& demo);
+  // The session's own checks (and money) of a command the model answers:
+  // asked before the model, whose answer follows only when this one is "OK".
+  std::optional<SessionAnswer> Check(const QString& command, const QStringList& slotList,
+                                     const DemoAnswer& demo);
 
  private:
   SessionHandlers handlers_;
+  SessionHandlers checks_;
   SessionWatchers watchers_;
   std::unique_ptr<MoneyBook> money_;
   std::unique_ptr<Publications> publications_;
   std::unique_ptr<AccountDetails> account_;
   std::unique_ptr<Relations> relations_;
-  std::unique_ptr<Albums> albums_;
-  std::unique_ptr<Counters> counters_;
   std::unique_ptr<Search> search_;
   std::unique_ptr<Members> members_;
   std::unique_ptr<Notifications> notifications_;
   std::unique_ptr<Purchases> purchases_;
-  std::unique_ptr<Actors> actors_;
   std::unique_ptr<RecordPictures> pictures_;
   std::unique_ptr<SignIn> signIn_;
 };

@@ -269,11 +269,10 @@ void CheckAlbumGalleries(DemoPlatform& demo, const std::vector<WalkStep>& steps,
 // picture in an album is its holder's portrait, drawn with their name.
 void CheckDrawnCaptions(DemoPlatform& demo, const QHash<QString, Facts>& known, Faults& faults) {
   static const char* const kKinds[] = {"Account", "User", "Product"};
-  QSet<QString> albums;
-  for (const sim::CommandRule& rule :
-       demo.Demo().value(QStringLiteral("ACCOUNT_IMAGE_ALBUMS_DETAILS")))
-    for (const auto& [slot, text] : rule.match)
-      if (slot == 0 && Named(text)) albums.insert(text);
+  QStringList albums;
+  for (const sim::ModelRow& album :
+       demo.Model().Rows(QStringLiteral("SELECT id FROM albums WHERE kind = 'photo'")))
+    albums << album.value(0).toString();
   for (const QString& album : albums)
     for (const Photo& photo : AlbumPhotos(demo, album)) {
       const int kind = photo.kind.toInt();

@@ -67,8 +67,9 @@ const Ask kTransferToAdaShop{"ACCOUNT_TRANSFER_FINAL", SlotsWith(32, {{0, "1001"
 // An activity's counters as the item asks them at first, and after a fan
 // toggle left its record at item 0 with the activity in slot 4.
 QStringList Counters(const QString& item, const QString& activity = "8013") {
-  return SlotsWith(18,
-                   {{0, item}, {3, "5"}, {4, activity}, {5, "4"}, {8, "2"}, {9, "2"}, {13, "0"}});
+  return SlotsWith(
+      18,
+      {{0, item}, {2, "2001"}, {3, "5"}, {4, activity}, {5, "4"}, {8, "2"}, {9, "2"}, {13, "0"}});
 }
 const Ask kFanOfActivity{"JOIN_FANS", SlotsWith(22, {{0, "0"},
                                                      {2, "2001"},
@@ -166,18 +167,10 @@ const FollowCase kCases[] = {
      {},
      {"ACCOUNT_IMAGE_ALBUMS_DETAILS", Album("-1")},
      2,
-     "7101`7102`7103`7104`7105`7106`7107`7108`7109`7110`7111`7112`"},
-    {"an album's second page",
-     {},
-     {"ACCOUNT_IMAGE_ALBUMS_DETAILS", Album("2")},
-     2,
-     "7113`7114`7115`7116`7117`7118`7119`7120`7121`7122`7123`7124`"},
-    {"an album's last page",
-     {},
-     {"ACCOUNT_IMAGE_ALBUMS_DETAILS", Album("3")},
-     2,
-     "7125`7126`7127`7128`7129`7130`"},
-    {"an album's page count", {}, {"ACCOUNT_IMAGE_ALBUMS_DETAILS", Album("2")}, 1, "3"},
+     "1`2`3`4`5`6`7`8`9`10`11`12`"},
+    {"an album's second page", {}, {"ACCOUNT_IMAGE_ALBUMS_DETAILS", Album("2")}, 2, "13`14`"},
+    {"nothing past an album's last page", {}, {"ACCOUNT_IMAGE_ALBUMS_DETAILS", Album("3")}, 0, "0"},
+    {"an album's page count", {}, {"ACCOUNT_IMAGE_ALBUMS_DETAILS", Album("2")}, 1, "2"},
     {"the feed's next page after the activities shown",
      {},
      {"ZR_SOCIAL_ACTIVITIES_LIST", Feed("5005", "8001,8002,8003,8004,8005")},
@@ -284,22 +277,22 @@ const FollowCase kCases[] = {
      {kFanPicture},
      {"ZR_SOCIAL_ACTORS_LIST", PictureActors("71", "9102", "1")},
      2,
-     "2001`6006`2102`2103`"},
+     "2001`2103`2102`6006`"},
     {"nor do their fans lists",
      {kFanPicture},
      {"ZR_SOCIAL_ACTORS_LIST", PictureActors("71", "9103", "1")},
      2,
-     "6006`2102`"},
+     "2102`6006`"},
     {"the fans of a picture in a feed album",
      {},
      {"ZR_SOCIAL_ACTORS_LIST", PictureActors("701", "9103", "1")},
      2,
-     "6006`2102`"},
-    {"an album holds its account's pictures and products",
+     "2102`6006`"},
+    {"an album holds its account's own pictures",
      {},
      {"ACCOUNT_IMAGE_ALBUMS_DETAILS", Album("-1")},
      5,
-     "1001`1001`1001`1001`3001`3001`3001`3001`3001`3001`3001`1001`"},
+     "1001`1001`1001`1001`1001`1001`1001`1001`1001`1001`1001`1001`"},
     {"ads running on the day asked",
      {},
      {"ACCOUNT_ADS_LIST",
@@ -395,9 +388,9 @@ TEST(DemoFollowsTheRequest, FollowedPagesAreNotSuggested) {
 }
 
 // Moved to another day as the simulator moves its data at start, every dated
-// list keeps its rows where the lists look: the feed, its comments and its
-// notifications on the feed's last day, the matches of the day found by the
-// day's filter. (The ads are the model's: its days move with it.)
+// list keeps its rows where the lists look: the feed and its notifications on
+// the feed's last day (its comments are the model's), the ads and matches of
+// the day found by the day's filter.
 TEST(DemoFollowsTheRequest, DatedListsMoveWithTheCalendar) {
   auto table = sim::LoadCommandTable(ZR_SIM_DEMO_DATA);
   ASSERT_TRUE(table);
@@ -414,8 +407,6 @@ TEST(DemoFollowsTheRequest, DatedListsMoveWithTheCalendar) {
     QString starts;  // what the slot starts with; a list's rows are told whole
   } cases[] = {
       {"the feed's newest", "ZR_SOCIAL_ACTIVITIES_LIST", Feed("1001", ""), 13, "01/06/2027"},
-      {"a comment under it", "PROD_COMMENT_LIST", SlotsWith(22, {{1, "0"}, {3, "8013"}, {9, "0"}}),
-       8, day},
       {"the newest notification", "GET_SOCIAL_NOTIFICATIONS",
        SlotsWith(12, {{0, "2001"}, {1, "0"}, {3, "1"}, {4, "0"}}), 14, day},
       {"the match of that day", "ACCOUNT_USSD_ACCESS_POINTS_LOAD_COMPETITION_MATCHES",

@@ -95,11 +95,15 @@ using Facts = std::array<QString, kFieldCount>;
 
 // The picture the platform gives as the profile picture of an item of
 // `type` (1 account, 2 user, 3 product).
+// The demo model answers it.
 inline QString ProfilePicture(const sim::CommandTable& demo, const QString& item,
                               const char* type) {
-  const auto reply = sim::FindReply(demo.value(QStringLiteral("GET_ZRIMAGE_PROFILE_ID")),
-                                    SlotsWith(7, {{0, item}, {1, "2"}, {2, type}}));
-  return reply ? reply->value(1) : QString();
+  static const std::shared_ptr<sim::DemoModel> model =
+      sim::OpenDemoModel(QStringLiteral(ZR_SIM_DEMO_DATA), {});
+  const QStringList ask = SlotsWith(7, {{0, item}, {1, "2"}, {2, type}});
+  const auto answered =
+      sim::AnswerRequest(demo, nullptr, QStringLiteral("GET_ZRIMAGE_PROFILE_ID"), ask, model.get());
+  return answered ? answered->reply.value(1) : QString();
 }
 
 // What a page (accounts and users) and a product's details say of it, keyed

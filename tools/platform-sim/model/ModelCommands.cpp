@@ -13,6 +13,8 @@ const ModelCommands& AllModelCommands() {
     RegisterCommerceCommands(all);
     RegisterAdsCommands(all);
     RegisterPublicationCommands(all);
+    RegisterPhotoCommands(all);
+    RegisterCommentCommands(all);
     return all;
   }();
   return commands;

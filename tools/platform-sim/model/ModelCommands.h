@@ -40,5 +40,7 @@ void RegisterSalesCommands(ModelCommands& commands);
 void RegisterCommerceCommands(ModelCommands& commands);
 void RegisterAdsCommands(ModelCommands& commands);
 void RegisterPublicationCommands(ModelCommands& commands);
+void RegisterPhotoCommands(ModelCommands& commands);
+void RegisterCommentCommands(ModelCommands& commands);
 
 }  // namespace zr::sim

@@ -116,8 +116,13 @@ ModelAnswer PurchasesList(DemoModel& model, const QStringList& s) {
                                  "name = 'sponsorings'")) > 0)
     rows += QStringLiteral(
         " UNION ALL SELECT 'Sponsoring', 1, sp.amount, sp.currency, date(sp.at), "
-        "COALESCE(a.name, ''), '', '', '', '', sp.at, sp.said, 'SP-' || sp.id, '', '', "
-        "sp.account, sp.id FROM sponsorings sp LEFT JOIN accounts a ON a.id = sp.item_account");
+        "COALESCE(a.name, ''), '', "
+        // A product's picture sponsored: the publication that sells the product.
+        "COALESCE((SELECT pb.name FROM products p JOIN publication_items i ON i.product = p.id "
+        "JOIN publications pb ON pb.id = i.publication WHERE sp.target_kind = 'picture' AND "
+        "p.picture = CAST(sp.target AS TEXT) ORDER BY i.id LIMIT 1), ''), "
+        "'', '', sp.at, sp.said, 'SP-' || sp.id, '', '', sp.account, sp.id "
+        "FROM sponsorings sp LEFT JOIN accounts a ON a.id = sp.item_account");
   QString sql = QStringLiteral("SELECT * FROM (") + rows + QStringLiteral(") WHERE buyer = ?");
   QVariantList values{s.value(0).trimmed()};
   AddListFilters(sql, values, s, kPurchaseFilters);

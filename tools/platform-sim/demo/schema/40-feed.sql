@@ -22,6 +22,7 @@ CREATE TABLE pictures (
   id INTEGER PRIMARY KEY,
   account INTEGER NOT NULL,
   album INTEGER,
+  position INTEGER NOT NULL DEFAULT 0,  -- its place in its album
   caption TEXT NOT NULL DEFAULT '',
   type INTEGER NOT NULL DEFAULT 1,
   item INTEGER NOT NULL DEFAULT 0,

@@ -1,0 +1,356 @@
+// The feed's commands over the demo model: albums and pictures, comment
+// threads, counters and actors, and the writes that add to them.
+#include "tests/tools/platform-sim/model/ModelChecks.h"
+#include "tools/platform-sim/model/ModelCommands.h"
+
+namespace zr::test::model::feed {
+namespace {
+
+QStringList Slots(std::initializer_list<std::pair<int, QString>> values, int size) {
+  QStringList s(size);
+  for (const auto& [slot, value] : values) s[slot] = value;
+  return s;
+}
+const QString kId = QStringLiteral("{id}");
+
+// Counter requests and their lists, by kind of item: an activity (kind 4) or a picture (kind 3).
+QStringList ActivityCounters() {
+  return Slots({{0, kId}, {1, "-1"}, {2, "2001"}, {4, kId}, {5, "4"}, {13, "0"}}, 18);
+}
+QStringList PictureCounters() {
+  return Slots({{0, "0"}, {1, kId}, {2, "2001"}, {5, "3"}, {13, "0"}}, 18);
+}
+QStringList CommentCounters() {
+  return Slots({{0, "0"}, {2, "2001"}, {5, "4"}, {13, kId}}, 18);
+}
+QStringList ActivityActors(const char* type) {
+  return Slots({{0, kId}, {1, "0"}, {2, "4"}, {5, type}, {8, "0"}, {10, "{page}"}}, 11);
+}
+QStringList PictureActors(const char* type) {
+  return Slots({{0, "0"}, {1, kId}, {2, "3"}, {5, type}, {8, "0"}, {10, "{page}"}}, 11);
+}
+QStringList ActivityThread() {
+  return Slots({{0, "1"}, {1, "0"}, {2, "-1"}, {3, kId}, {5, "4"}, {8, "2001"}, {9, "0"}}, 22);
+}
+QStringList PictureThread() {
+  return Slots({{0, "601"}, {1, "0"}, {2, kId}, {3, "501"}, {5, "3"}, {8, "2001"}, {9, "0"}}, 22);
+}
+QStringList Replies() {
+  return Slots({{0, "1"}, {1, "0"}, {2, "-1"}, {8, "2001"}, {9, kId}}, 22);
+}
+
+TEST(FeedModel, EveryIdIsRead) {
+  const EmptyReply noRows{0, QStringLiteral("0")};
+  CheckIdsRead({
+      {"ACCOUNT_IMAGE_ALBUMS_DETAILS", Slots({{0, kId}, {1, "0"}, {4, "2001"}, {10, "-1"}}, 11),
+       "71", "72", noRows},
+      {"ACCOUNT_IMAGE_ALBUMS_DETAILS", Slots({{0, "0"}, {1, "1"}, {2, kId}, {10, "-1"}}, 12),
+       "5005", "5010", noRows},
+      {"ACCOUNT_VIDEOS_ALBUMS_DETAILS", Slots({{0, "0"}, {1, "1"}, {2, kId}, {10, "-1"}}, 12),
+       "5005", "5010", noRows},
+      {"ACCOUNT_IMAGE_ALBUMS_LIST", Slots({{0, kId}, {10, "-1"}}, 11), "1001", "5005", noRows},
+      {"ACCOUNT_IMAGE_ALBUMS_LIST_NOBLOCKS", Slots({{0, kId}, {1, "1"}, {2, "1"}, {3, "0"}}, 11),
+       "1001", "5010", noRows},
+      {"ACCOUNT_IMAGE_ALBUMS_LOAD",
+       Slots({{0, "1001"}, {1, kId}}, 5),
+       "71",
+       "72",
+       {0, QStringLiteral("NO")}},
+      {"GET_ZRIMAGE_PROFILE_ID",
+       Slots({{0, kId}, {1, "2"}, {2, "2"}, {3, "-1"}}, 7),
+       "2001",
+       "2101",
+       {1, QStringLiteral("0")}},
+      {"GET_ZRIMAGE_PROFILE_ID",
+       Slots({{0, kId}, {1, "1"}, {2, "1"}, {3, "-1"}}, 7),
+       "1001",
+       "1042",
+       {1, QStringLiteral("0")}},
+      {"PROD_COMMENT_LIST", ActivityThread(), "7001", "8013", noRows},
+      {"PROD_COMMENT_LIST", Replies(), "6001", "6002", noRows},
+      {"ZR_SOCIAL_ACTORS_LIST", ActivityActors("1"), "7001", "8001", noRows},
+      {"ZR_SOCIAL_ACTORS_LIST", PictureActors("3"), "8601", "9101", noRows},
+      {"GET_PROD_SOCIAL_QUICK_INFOS", ActivityCounters(), "7001", "8013", {0, QStringLiteral("0")}},
+      {"GET_PROD_SOCIAL_QUICK_INFOS", PictureCounters(), "8601", "9101", {0, QStringLiteral("0")}},
+  });
+}
+
+TEST(FeedModel, EveryCounterIsItsList) {
+  const QString activities = QStringLiteral("SELECT id FROM activities");
+  const QString pictures = QStringLiteral(
+      "SELECT target FROM fans WHERE target_kind = 'picture' UNION SELECT target FROM comments "
+      "WHERE target_kind = 'picture' UNION SELECT target FROM sponsorings WHERE target_kind = "
+      "'picture'");
+  const QString comments = QStringLiteral("SELECT id FROM comments");
+  CheckCounters({
+      {"fans of a post",
+       "GET_PROD_SOCIAL_QUICK_INFOS",
+       ActivityCounters(),
+       0,
+       {"ZR_SOCIAL_ACTORS_LIST", ActivityActors("1"), 2, 1},
+       activities},
+      {"comments of a post",
+       "GET_PROD_SOCIAL_QUICK_INFOS",
+       ActivityCounters(),
+       2,
+       {"ZR_SOCIAL_ACTORS_LIST", ActivityActors("4"), 2, 1},
+       activities},
+      {"shares of a post",
+       "GET_PROD_SOCIAL_QUICK_INFOS",
+       ActivityCounters(),
+       4,
+       {"ZR_SOCIAL_ACTORS_LIST", ActivityActors("2"), 2, 1},
+       activities},
+      {"sponsors of a post",
+       "GET_PROD_SOCIAL_QUICK_INFOS",
+       ActivityCounters(),
+       6,
+       {"ZR_SOCIAL_ACTORS_LIST", ActivityActors("3"), 2, 1},
+       activities},
+      {"fans of a picture",
+       "GET_PROD_SOCIAL_QUICK_INFOS",
+       PictureCounters(),
+       0,
+       {"ZR_SOCIAL_ACTORS_LIST", PictureActors("1"), 2, 1},
+       pictures},
+      {"sponsors of a picture",
+       "GET_PROD_SOCIAL_QUICK_INFOS",
+       PictureCounters(),
+       6,
+       {"ZR_SOCIAL_ACTORS_LIST", PictureActors("3"), 2, 1},
+       pictures},
+      {"shares of a picture",
+       "GET_PROD_SOCIAL_QUICK_INFOS",
+       PictureCounters(),
+       4,
+       {"ZR_SOCIAL_ACTORS_LIST", PictureActors("2"), 2, 1},
+       pictures},
+      {"comments of a product picture",
+       "GET_PROD_SOCIAL_QUICK_INFOS",
+       PictureCounters(),
+       2,
+       {"PROD_COMMENT_LIST", PictureThread(), 2, -1},
+       pictures},
+      {"sharers of a comment",
+       "GET_PROD_SOCIAL_QUICK_INFOS",
+       CommentCounters(),
+       4,
+       {"ZR_SOCIAL_ACTORS_LIST", Slots({{2, "4"}, {5, "2"}, {8, kId}, {10, "{page}"}}, 11), 2, 1},
+       comments},
+      {"fans of a comment",
+       "GET_PROD_SOCIAL_QUICK_INFOS",
+       CommentCounters(),
+       0,
+       {"ZR_SOCIAL_ACTORS_LIST", Slots({{2, "4"}, {5, "1"}, {8, kId}, {10, "{page}"}}, 11), 2, 1},
+       comments},
+  });
+}
+
+// A thread is paged four at a time from the count shown so far; its total is
+// the counter's, whatever page is asked.
+TEST(FeedModel, ThreadPagesAddUpToItsCounter) {
+  DemoPlatform demo;
+  for (const QString& item : {QStringLiteral("7001"), QStringLiteral("8013")}) {
+    const QString counted =
+        demo.Ask("GET_PROD_SOCIAL_QUICK_INFOS", Fill(ActivityCounters(), item)).reply.value(2);
+    QStringList ids;
+    for (int shown = 0; shown < 40; shown += 4) {
+      QStringList ask = Fill(ActivityThread(), item);
+      ask[1] = QString::number(shown);
+      const QStringList reply = demo.Ask("PROD_COMMENT_LIST", ask).reply;
+      EXPECT_EQ(reply.value(1), counted);
+      if (reply.value(0).toInt() == 0) break;
+      ids += Cells(reply.value(9));
+    }
+    EXPECT_EQ(ids.size(), counted.toInt()) << qPrintable(item);
+    EXPECT_EQ(ids.removeDuplicates(), 0);
+  }
+}
+
+// One sponsoring, one time: its words in the thread and its row among the sponsors.
+TEST(FeedModel, SponsoringShowsOneTimeEverywhere) {
+  DemoPlatform demo;
+  const QStringList paid =
+      demo.Ask("ACCOUNT_TRANSFER_SPONSORING_FINAL", Slots({{0, "1001"},
+                                                           {4, "300"},
+                                                           {5, "XAF"},
+                                                           {7, "5005"},
+                                                           {8, "2001"},
+                                                           {15, "8013"},
+                                                           {17, "4"},
+                                                           {18, "For the tea"}},
+                                                          32))
+          .reply;
+  ASSERT_EQ(paid.value(0), "OK");
+  QStringList thread = Fill(ActivityThread(), "8013");
+  QString inThread;
+  for (int shown = 0; shown < 40 && inThread.isEmpty(); shown += 4) {
+    thread[1] = QString::number(shown);
+    const QStringList page = demo.Ask("PROD_COMMENT_LIST", thread).reply;
+    const qsizetype row = Cells(page.value(25)).indexOf(paid.value(2));
+    if (row >= 0) inThread = Cells(page.value(8)).value(row);
+    if (page.value(0).toInt() == 0) break;
+  }
+  const QStringList sponsors =
+      demo.Ask("ZR_SOCIAL_ACTORS_LIST", Fill(ActivityActors("3"), "8013", 1)).reply;
+  const qsizetype actor = Cells(sponsors.value(9)).indexOf(paid.value(2));
+  ASSERT_GE(actor, 0);
+  EXPECT_FALSE(inThread.isEmpty());
+  EXPECT_EQ(Cells(sponsors.value(8)).value(actor), inThread);
+  EXPECT_EQ(demo.Model().Count(
+                "SELECT COUNT(*) FROM comments WHERE sponsoring IS NOT NULL AND at IS NOT NULL"),
+            0);
+}
+
+// A photo belongs to one album of one account: no album shows another
+// account's pictures, and the page's photos are pictures, not albums.
+TEST(FeedModel, AlbumsHoldTheirAccountsPicturesOnly) {
+  DemoPlatform demo;
+  const QStringList album = demo.Ask("ACCOUNT_IMAGE_ALBUMS_DETAILS",
+                                     Slots({{0, "71"}, {1, "0"}, {4, "2001"}, {10, "-1"}}, 11))
+                                .reply;
+  EXPECT_FALSE(Cells(album.value(4)).contains(QStringLiteral("Palm oil, view 3")));
+  for (const QString& item : Cells(album.value(5))) EXPECT_EQ(item, QStringLiteral("1001"));
+  const QStringList photos = demo.Ask("ACCOUNT_IMAGE_ALBUMS_DETAILS",
+                                      Slots({{0, "0"}, {1, "1"}, {2, "1001"}, {10, "-1"}}, 12))
+                                 .reply;
+  const qint64 owned = demo.Model().Count(
+      "SELECT COUNT(*) FROM pictures WHERE account = 1001 AND album IS NOT NULL AND media = "
+      "'photo'");
+  EXPECT_EQ(photos.value(11).toLongLong(), owned);
+  EXPECT_GT(photos.value(0).toInt(), 0);
+  for (const QString& account : Cells(photos.value(5))) EXPECT_EQ(account, QStringLiteral("1001"));
+  // Every reply names an album the same.
+  const QStringList list =
+      demo.Ask("ACCOUNT_IMAGE_ALBUMS_LIST", Slots({{0, "1001"}, {10, "-1"}}, 11)).reply;
+  const QStringList ids = Cells(list.value(2));
+  const QStringList names = Cells(list.value(4));
+  for (int i = 0; i < ids.size(); ++i)
+    EXPECT_EQ(demo.Ask("ACCOUNT_IMAGE_ALBUMS_LOAD", {"1001", ids[i], "1", "", ""}).reply.value(1),
+              names[i]);
+}
+
+// Dated to another day, the model's threads and actors are on the feed's last day: that day.
+TEST(FeedModel, ThreadsMoveWithTheCalendar) {
+  const auto model = sim::OpenDemoModel(QStringLiteral(ZR_SIM_DEMO_DATA),
+                                        QDateTime(QDate(2027, 6, 1), QTime(12, 0)));
+  ASSERT_TRUE(model);
+  const auto ask = [&model](const char* command, const QStringList& slotList) {
+    return sim::AllModelCommands()
+        .value(QString::fromLatin1(command))
+        .answer(*model, slotList)
+        .reply;
+  };
+  for (const QString& when :
+       Cells(ask("PROD_COMMENT_LIST", Fill(ActivityThread(), "8013")).value(8)))
+    EXPECT_TRUE(when.startsWith(QStringLiteral("1/6/2027 "))) << qPrintable(when);
+  for (const QString& when :
+       Cells(ask("ZR_SOCIAL_ACTORS_LIST", Fill(ActivityActors("1"), "7001")).value(8)))
+    EXPECT_TRUE(when.startsWith(QStringLiteral("1/6/2027 "))) << qPrintable(when);
+}
+
+TEST(FeedModel, UnknownOrEmptyWritesAreRefused) {
+  DemoPlatform demo;
+  EXPECT_EQ(demo.Ask("ZR_COMMENT_STATUS", {"999999", "0", "", "", "", "", ""}).reply.value(0),
+            "NO");
+  EXPECT_EQ(demo.Ask("ZR_COMMENT_STATUS", {"32", "0", "", "", "", "", ""}).reply.value(0), "OK");
+  QStringList comment =
+      Slots({{0, "  "}, {3, "7001"}, {5, "1001"}, {11, "4"}, {12, "7001"}, {21, "2001"}}, 32);
+  EXPECT_EQ(demo.Ask("ZR_INSERT_COMMENT", comment).reply.value(0), "NO");
+  comment[0] = "Hello";
+  comment[3] = comment[12] = "999999";
+  EXPECT_EQ(demo.Ask("ZR_INSERT_COMMENT", comment).reply.value(0), "NO");
+  QStringList sponsoring = Slots(
+      {{0, "1001"}, {4, "0"}, {5, "XAF"}, {6, "***"}, {8, "2001"}, {15, "7001"}, {17, "4"}}, 32);
+  EXPECT_EQ(demo.Ask("ACCOUNT_TRANSFER_SPONSORING_FINAL", sponsoring).reply.value(0), "NO");
+  EXPECT_EQ(demo.Ask("ACCOUNT_IMAGE_ALBUMS_SAVE", {"1001", "0", "1", " ", ""}).reply.value(0),
+            "NO");
+}
+
+TEST(FeedModel, EveryWriteIsReadBack) {
+  const QStringList sponsor = Slots({{0, "1001"},
+                                     {1, "Demo Shop"},
+                                     {4, "750"},
+                                     {5, "XAF"},
+                                     {6, "***"},
+                                     {7, "5005"},
+                                     {8, "2001"},
+                                     {15, "8001"},
+                                     {16, "0"},
+                                     {17, "4"},
+                                     {18, "Well done"},
+                                     {19, "0"},
+                                     {21, "0"}},
+                                    32);
+  CheckWritesReadBack({
+      {"a comment",
+       "ZR_INSERT_COMMENT",
+       Slots({{0, "Fresh words"},
+              {3, "8013"},
+              {5, "1001"},
+              {11, "4"},
+              {12, "8013"},
+              {15, "0"},
+              {21, "2001"}},
+             32),
+       {0, "OK"},
+       {{"PROD_COMMENT_LIST", Fill(ActivityThread(), "8013"), 10, "Fresh words"},
+        {"PROD_COMMENT_LIST", Fill(ActivityThread(), "8013"), 1, "^6$"},
+        {"GET_PROD_SOCIAL_QUICK_INFOS", Fill(ActivityCounters(), "8013"), 2, "^6$"}}},
+      {"a reply",
+       "ZR_INSERT_COMMENT",
+       Slots({{0, "Thanks"},
+              {3, "8013"},
+              {5, "1001"},
+              {11, "4"},
+              {12, "8013"},
+              {15, "42"},
+              {21, "2001"}},
+             32),
+       {0, "OK"},
+       {{"PROD_COMMENT_LIST", Fill(Replies(), "42"), 10, "Thanks"}}},
+      {"a share",
+       "DO_SOCIAL_SHARE_ITEM",
+       {"8014", "0", "0", "4", "2", "", "Look", "1001", "2001", "0", "", ""},
+       {0, "OK"},
+       {{"ZR_SOCIAL_ACTORS_LIST", Fill(ActivityActors("2"), "8014", 1), 2, "2001"},
+        {"GET_PROD_SOCIAL_QUICK_INFOS", Fill(ActivityCounters(), "8014"), 4, "^1$"}}},
+      {"a fan",
+       "JOIN_FANS",
+       Slots({{0, "0"},
+              {1, "0"},
+              {2, "2001"},
+              {3, "1101"},
+              {8, "1001"},
+              {9, "8014"},
+              {10, "4"},
+              {11, "8014"},
+              {12, "0"}},
+             22),
+       {0, "OK"},
+       {{"ZR_SOCIAL_ACTORS_LIST", Fill(ActivityActors("1"), "8014", 1), 2, "2001"},
+        {"GET_PROD_SOCIAL_QUICK_INFOS", Fill(ActivityCounters(), "8014"), 1, "^1$"}}},
+      {"a sponsoring",
+       "ACCOUNT_TRANSFER_SPONSORING_FINAL",
+       sponsor,
+       {0, "OK"},
+       {{"ZR_SOCIAL_ACTORS_LIST", Fill(ActivityActors("3"), "8001", 1), 6, "750"},
+        {"GET_PROD_SOCIAL_QUICK_INFOS", Fill(ActivityCounters(), "8001"), 7, "^1$"},
+        {"PROD_COMMENT_LIST", Fill(ActivityThread(), "8001"), 10, "Well done"}}},
+      {"a new album",
+       "ACCOUNT_IMAGE_ALBUMS_SAVE",
+       {"5010", "0", "1", "Harvest", ""},
+       {0, "OK"},
+       {{"ACCOUNT_IMAGE_ALBUMS_LIST", Slots({{0, "5010"}, {10, "-1"}}, 11), 4, "Harvest"},
+        {"ACCOUNT_IMAGE_ALBUMS_LIST_NOBLOCKS", Slots({{0, "5010"}, {1, "1"}}, 11), 1, "Harvest"}}},
+      {"an album renamed",
+       "ACCOUNT_IMAGE_ALBUMS_SAVE",
+       {"1001", "72", "1", "Our shop front", ""},
+       {0, "OK"},
+       {{"ACCOUNT_IMAGE_ALBUMS_LIST", Slots({{0, "1001"}, {10, "-1"}}, 11), 4, "Our shop front"},
+        {"ACCOUNT_IMAGE_ALBUMS_LOAD", {"1001", "72", "1", "", ""}, 1, "Our shop front"}}},
+  });
+}
+
+}  // namespace
+}  // namespace zr::test::model::feed

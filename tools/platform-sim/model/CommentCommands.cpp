@@ -1,0 +1,345 @@
+// The feed's social commands: comment threads, the counters of an item, its
+// actors (fans, sharers, sponsors, commenters) and the writes that add them.
+// An item is a kind and an id: a picture (a photo or a product's picture), an
+// activity, a comment (its replies and fans) or an account (fans of a page).
+#include "tools/platform-sim/model/ModelCommands.h"
+#include "tools/platform-sim/model/ReplyShape.h"
+
+namespace zr::sim {
+namespace {
+
+constexpr int kCommentPageSize = 4;
+constexpr int kActorsPageSize = 10;
+
+struct FeedTarget {
+  QString kind;
+  qint64 id = 0;
+};
+
+bool NamesFeedId(const QString& id) {
+  return id.toLongLong() > 0;
+}
+// A request's text as stored: never NULL.
+QString StoredText(const QString& text) {
+  return text.isNull() ? QStringLiteral("") : text;
+}
+bool PictureKind(const QString& kind) {
+  return kind == u"1" || kind == u"2" || kind == u"3";
+}
+// A comment when one is named, the picture of a picture kind (1 to 3), else the activity.
+FeedTarget FeedTargetOf(const QString& comment, const QString& kind, const QString& picture,
+                        const QString& item) {
+  if (NamesFeedId(comment)) return {QStringLiteral("comment"), comment.toLongLong()};
+  if (PictureKind(kind)) return {QStringLiteral("picture"), picture.toLongLong()};
+  return {QStringLiteral("activity"), item.toLongLong()};
+}
+QString FirstNamedFeedSlot(const QStringList& s, std::initializer_list<int> positions) {
+  for (int slot : positions)
+    if (NamesFeedId(s.value(slot))) return s.value(slot);
+  return QStringLiteral("0");
+}
+
+// The account whose item it is: the activity's author, the picture's or comment's account.
+QVariant FeedItemAccount(DemoModel& model, const FeedTarget& t) {
+  if (t.kind == u"activity")
+    return model.Value(QStringLiteral("SELECT account FROM activities WHERE id = ?"), {t.id});
+  if (t.kind == u"picture")
+    return model.Value(QStringLiteral("SELECT account FROM pictures WHERE id = ?"), {t.id});
+  if (t.kind == u"comment")
+    return model.Value(QStringLiteral("SELECT account FROM comments WHERE id = ?"), {t.id});
+  return model.Value(QStringLiteral("SELECT id FROM accounts WHERE id = ?"), {t.id});
+}
+
+// The thread of an item, oldest first, paged by the count already shown; a
+// sponsoring's words take the sponsoring's time.
+const QString kThread = QStringLiteral(
+    "SELECT c.id FROM comments c LEFT JOIN sponsorings sp ON sp.id = c.sponsoring "
+    "WHERE c.target_kind = ? AND c.target = ? AND c.status <> 0 "
+    "ORDER BY COALESCE(sp.at, c.at), c.id");
+QString FeedCountOf(const QString& query) {
+  return QStringLiteral("SELECT COUNT(*) FROM (") + query + u')';
+}
+// Actors come newest act first.
+const QString kFans = QStringLiteral(
+    "SELECT f.user, f.account, f.at, f.id, '', '', '', '' FROM fans f "
+    "WHERE f.target_kind = ? AND f.target = ? ORDER BY f.id DESC");
+const QString kSharers = QStringLiteral(
+    "SELECT s.user, s.account, s.at, s.id, '', '', '', '' FROM shares s "
+    "WHERE s.target_kind = ? AND s.target = ? ORDER BY s.id DESC");
+const QString kSponsors = QStringLiteral(
+    "SELECT s.user, s.account, s.at, s.id, s.amount, s.said, s.currency, s.hidden FROM sponsorings "
+    "s "
+    "WHERE s.target_kind = ? AND s.target = ? ORDER BY s.id DESC");
+const QString kCommenters = QStringLiteral(
+    "SELECT c.user, c.account, COALESCE(sp.at, c.at), c.id, '', '', '', c.text FROM comments c "
+    "LEFT JOIN sponsorings sp ON sp.id = c.sponsoring "
+    "WHERE c.target_kind = ? AND c.target = ? AND c.status <> 0 ORDER BY c.id DESC");
+const QString& ActorsQuery(int type) {
+  switch (type) {
+    case 2:
+      return kSharers;
+    case 3:
+      return kSponsors;
+    case 4:
+      return kCommenters;
+    default:
+      return kFans;
+  }
+}
+
+qint64 FeedMine(DemoModel& model, const QString& table, const FeedTarget& t, const QString& user) {
+  return model.Count(QStringLiteral("SELECT COUNT(*) FROM ") + table +
+                         QStringLiteral(" WHERE target_kind = ? AND target = ? AND user = ?"),
+                     {t.kind, t.id, user.toLongLong()});
+}
+
+// Request: 0 the item, 1 its picture, 2 the viewer, 4 the activity, 5 the
+// kind, 13 the comment. Reply: fans, the viewer's, comments, the viewer's,
+// shares, the viewer's, sponsors, the viewer's: each a count of its list.
+ModelAnswer FeedCounters(DemoModel& model, const QStringList& s) {
+  const FeedTarget t =
+      FeedTargetOf(s.value(13), s.value(5), s.value(1), FirstNamedFeedSlot(s, {0, 4}));
+  const QVariantList key{t.kind, t.id};
+  const QString viewer = s.value(2);
+  const auto n = [](qint64 v) { return QString::number(v); };
+  QStringList reply{n(model.Count(FeedCountOf(kFans), key)),
+                    n(FeedMine(model, QStringLiteral("fans"), t, viewer)),
+                    n(model.Count(FeedCountOf(kThread), key)),
+                    n(FeedMine(model, QStringLiteral("comments"), t, viewer)),
+                    n(model.Count(FeedCountOf(kSharers), key)),
+                    n(FeedMine(model, QStringLiteral("shares"), t, viewer)),
+                    n(model.Count(FeedCountOf(kSponsors), key)),
+                    n(FeedMine(model, QStringLiteral("sponsorings"), t, viewer))};
+  return {reply, {0, 1, 2, 4, 5, 13}};
+}
+
+// Request: 1 the comments shown so far, 2 the picture, 3 the activity (or the
+// product's publication), 5 the kind, 6 the shown ids, 8 the viewer, 9 the
+// comment whose replies are asked. Reply: 0 rows, 1 the thread's total,
+// columns 2 to 35 of each comment.
+ModelAnswer CommentList(DemoModel& model, const QStringList& s) {
+  const FeedTarget t = FeedTargetOf(s.value(9), s.value(5), s.value(2), s.value(3));
+  const ModelRows thread = model.Rows(kThread, {t.kind, t.id});
+  const int shown = std::max(s.value(1).toInt(), 0);
+  const ModelRows ids = thread.mid(shown, kCommentPageSize);
+  const qint64 viewer = s.value(8).toLongLong();
+  ModelRows rows;
+  for (const ModelRow& id : ids) {
+    const ModelRow c =
+        model
+            .Rows(QStringLiteral("SELECT c.user, c.account, COALESCE(sp.at, c.at), c.id, c.text, "
+                                 "COALESCE(u.picture, 0), "
+                                 "COALESCE(a.picture, 0), COALESCE(u.name, a.name, ''), "
+                                 "(SELECT COUNT(*) FROM comments r WHERE r.target_kind = 'comment' "
+                                 "AND r.target = c.id AND r.status <> 0), "
+                                 "(SELECT COUNT(*) FROM fans f WHERE f.target_kind = 'comment' AND "
+                                 "f.target = c.id), "
+                                 "(SELECT COUNT(*) FROM fans f WHERE f.target_kind = 'comment' AND "
+                                 "f.target = c.id AND f.user = ?), "
+                                 "COALESCE(sp.id, 0), COALESCE(sp.amount, ''), "
+                                 "COALESCE(sp.currency, ''), COALESCE(sp.hidden, 0) "
+                                 "FROM comments c LEFT JOIN sponsorings sp ON sp.id = c.sponsoring "
+                                 "LEFT JOIN users u ON u.id = c.user LEFT JOIN accounts a ON a.id "
+                                 "= c.account WHERE c.id = ?"),
+                  {viewer, id.value(0)})
+            .value(0);
+    ModelRow row(34, QString());
+    row[0] = c[0];    // 2 user
+    row[5] = c[1];    // 7 account
+    row[6] = c[2];    // 8 time
+    row[7] = c[3];    // 9 comment
+    row[8] = c[4];    // 10 text
+    row[12] = c[5];   // 14 user picture
+    row[13] = c[6];   // 15 account picture
+    row[14] = c[7];   // 16 name
+    row[15] = c[8];   // 17 replies
+    row[16] = c[9];   // 18 fans
+    row[17] = c[10];  // 19 the viewer is a fan
+    row[18] = 0;      // 20 picture of the comment
+    row[19] = 0;      // 21 album
+    row[20] = 0;      // 22 focus
+    row[21] = 1;      // 23 gender
+    row[23] = c[11];  // 25 sponsoring
+    row[24] = c[12];  // 26 amount
+    row[25] = c[13];  // 27 currency
+    row[26] = c[14];  // 28 hidden
+    row[27] = 0;      // 29 media type
+    row[28] = 0;      // 30 media
+    row[29] = 1;      // 31 medium
+    rows.append(row);
+  }
+  QStringList reply{QString::number(rows.size()), QString::number(thread.size())};
+  reply += ListColumns(rows, 34);
+  return {reply, {1, 2, 3, 5, 8, 9}};
+}
+
+// Request: 0 the item (the album of a picture), 1 the picture, 2 the item
+// kind, 5 the actors (1 fans, 2 sharers, 3 sponsors, 4 commenters), 6 a
+// name typed to find, 8 the comment, 10 the page. Reply: 0 rows, 1 pages, columns 2 to 31.
+ModelAnswer FeedActors(DemoModel& model, const QStringList& s) {
+  const FeedTarget t = FeedTargetOf(s.value(8), s.value(2), s.value(1), s.value(0));
+  const int type = s.value(5).toInt();
+  const ModelRows acts = model.Rows(ActorsQuery(type), {t.kind, t.id});
+  const QVariant itemAccount = FeedItemAccount(model, t);
+  const QString typed = s.value(6).trimmed();
+  ModelRows all;
+  for (const ModelRow& a : acts) {
+    const ModelRow who =
+        model
+            .Rows(QStringLiteral(
+                      "SELECT COALESCE(u.name, ac.name, ''), COALESCE(u.picture, 0), "
+                      "COALESCE(ac.picture, 0) FROM (SELECT ? AS uid, ? AS aid) k "
+                      "LEFT JOIN users u ON u.id = k.uid LEFT JOIN accounts ac ON ac.id = k.aid"),
+                  {a[0], a[1]})
+            .value(0);
+    if (!typed.isEmpty() && !who.value(0).toString().contains(typed, Qt::CaseInsensitive)) continue;
+    ModelRow row(30, QString());
+    row[0] = a[0];                                          // 2 user
+    row[1] = who.value(0);                                  // 3 name
+    row[2] = who.value(1);                                  // 4 picture
+    row[3] = who.value(2);                                  // 5 account picture
+    row[4] = type == 3 ? a[4] : QVariant(QString());        // 6 amount
+    row[5] = a[1];                                          // 7 account
+    row[6] = a[2];                                          // 8 when
+    row[7] = a[3];                                          // 9 the act
+    row[8] = type == 3 ? a[5] : QVariant(QString());        // 10 sponsor's words
+    row[9] = type == 3 ? a[6] : QVariant(QString());        // 11 currency
+    row[10] = type == 3 || type == 4 ? a[7] : QVariant(0);  // 12 hidden amount / the comment
+    row[11] = 0;
+    row[12] = 4;  // 14 picture kind
+    row[13] = 0;
+    row[14] = type == 3 ? itemAccount : QVariant(0);  // 16 item account
+    row[15] = 1;                                      // 17 gender
+    row[16] = 1;                                      // 18 online
+    row[17] = QStringLiteral("Online");
+    row[18] = 0;
+    row[20] = 0;
+    row[21] = 0;
+    row[22] = 0;
+    all.append(row);
+  }
+  const ModelRows rows = PageOf(all, std::max(s.value(10).toInt(), 1), kActorsPageSize);
+  QStringList reply{QString::number(rows.size()),
+                    QString::number(PageCount(all.size(), kActorsPageSize))};
+  reply += ListColumns(rows, 30);
+  return {reply, {0, 1, 2, 5, 6, 8, 10}};
+}
+
+// Request: 0 text, 1 product, 2 picture, 3 activity or publication, 5 the
+// writer's account, 11 the kind, 12 the activity, 15 the comment replied to,
+// 21 the writer. Reply: "OK" and the comment.
+ModelAnswer InsertComment(DemoModel& model, const QStringList& s) {
+  const QVector<int> keys{0, 2, 3, 5, 11, 12, 15, 21};
+  const QString text = s.value(0).trimmed();
+  if (text.isEmpty()) return {Refused(QStringLiteral("Write a comment.")), keys};
+  const FeedTarget t =
+      FeedTargetOf(s.value(15), s.value(11), s.value(2), FirstNamedFeedSlot(s, {12, 3}));
+  if (!FeedItemAccount(model, t).isValid()) return {Refused(QStringLiteral("Unknown item.")), keys};
+  model.Exec(
+      QStringLiteral("INSERT INTO comments (id, target_kind, target, user, account, text, at) "
+                     "VALUES ((SELECT MAX(id) + 1 FROM comments), ?, ?, ?, ?, ?, ?)"),
+      {t.kind, t.id, s.value(21).toLongLong(), s.value(5).toLongLong(), text,
+       model.Now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
+  return {{QStringLiteral("OK"), QString::number(model.LastId())}, keys};
+}
+
+// Request: 0 the comment, 1 its new status (0 hidden). Reply: "OK" and the status.
+ModelAnswer CommentStatus(DemoModel& model, const QStringList& s) {
+  const qint64 comment = s.value(0).toLongLong();
+  const QVariant status =
+      model.Value(QStringLiteral("SELECT status FROM comments WHERE id = ?"), {comment});
+  if (!status.isValid()) return {Refused(QStringLiteral("Unknown comment.")), {0, 1}};
+  if (!s.value(1).isEmpty())
+    model.Exec(QStringLiteral("UPDATE comments SET status = ? WHERE id = ?"),
+               {s.value(1).toInt(), comment});
+  return {{QStringLiteral("OK"),
+           model.Value(QStringLiteral("SELECT status FROM comments WHERE id = ?"), {comment})
+               .toString()},
+          {0, 1}};
+}
+
+QString FeedNowText(DemoModel& model) {
+  return model.Now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+// Request: 0 the item (0 for an activity, named in 11 or 9; the page's account
+// in 3 for kind 5), 1 the picture, 2 the user, 8 the account, 10 the kind,
+// 12 the comment. Each join turns the user's fan state over.
+ModelAnswer JoinFans(DemoModel& model, const QStringList& s) {
+  const QVector<int> keys{0, 1, 2, 3, 8, 9, 10, 11, 12};
+  FeedTarget t =
+      FeedTargetOf(s.value(12), s.value(10), s.value(1), FirstNamedFeedSlot(s, {0, 11, 9}));
+  if (s.value(10) == u"5" && t.id == 0) t = {QStringLiteral("account"), s.value(3).toLongLong()};
+  if (!FeedItemAccount(model, t).isValid()) return {Refused(QStringLiteral("Unknown item.")), keys};
+  const qint64 user = s.value(2).toLongLong();
+  if (FeedMine(model, QStringLiteral("fans"), t, s.value(2)) > 0)
+    model.Exec(QStringLiteral("DELETE FROM fans WHERE target_kind = ? AND target = ? AND user = ?"),
+               {t.kind, t.id, user});
+  else
+    model.Exec(
+        QStringLiteral(
+            "INSERT INTO fans (target_kind, target, user, account, at) VALUES (?, ?, ?, ?, ?)"),
+        {t.kind, t.id, user, s.value(8).toLongLong(), FeedNowText(model)});
+  return {{QStringLiteral("OK")}, keys};
+}
+
+// Request: 0 the item, 2 the picture, 3 the kind, 4 "1" a photo, 6 the
+// words, 7 the sharer's account, 8 the sharer.
+ModelAnswer FeedShare(DemoModel& model, const QStringList& s) {
+  const QVector<int> keys{0, 2, 3, 4, 6, 7, 8};
+  const FeedTarget t = s.value(4) == u"1"
+                           ? FeedTarget{QStringLiteral("picture"), s.value(2).toLongLong()}
+                           : FeedTarget{QStringLiteral("activity"), s.value(0).toLongLong()};
+  if (!FeedItemAccount(model, t).isValid()) return {{QStringLiteral("NO")}, keys};
+  model.Exec(QStringLiteral("INSERT INTO shares (target_kind, target, user, account, text, at) "
+                            "VALUES (?, ?, ?, ?, ?, ?)"),
+             {t.kind, t.id, s.value(8).toLongLong(), s.value(7).toLongLong(),
+              StoredText(s.value(6)), FeedNowText(model)});
+  return {{QStringLiteral("OK")}, keys};
+}
+
+// Request: 0 the sponsor's account, 4 the amount, 5 its currency, 8 the sponsor, 15 the item, 16
+// its picture, 17 its kind, 18 the words, 19 the publication, 21 "1" a hidden amount. One
+// sponsoring, one time: its words in the thread take the sponsoring's.
+ModelAnswer FeedSponsor(DemoModel& model, const QStringList& s) {
+  const QVector<int> keys{0, 4, 5, 8, 15, 16, 17, 18, 19, 21};
+  const qint64 amount = s.value(4).toLongLong();
+  if (amount <= 0) return {Refused(QStringLiteral("Enter an amount.")), keys};
+  const FeedTarget t =
+      FeedTargetOf(QString(), s.value(17), s.value(16), FirstNamedFeedSlot(s, {15, 19}));
+  const QVariant itemAccount = FeedItemAccount(model, t);
+  if (!itemAccount.isValid()) return {Refused(QStringLiteral("Sponsoring refused.")), keys};
+  const QString at = FeedNowText(model);
+  const QString currency = s.value(5).isEmpty() ? QStringLiteral("XAF") : s.value(5);
+  model.Exec(
+      QStringLiteral("INSERT INTO sponsorings (target_kind, target, user, account, item_account, "
+                     "amount, currency, said, hidden, at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+      {t.kind, t.id, s.value(8).toLongLong(), s.value(0).toLongLong(), itemAccount, amount,
+       currency, StoredText(s.value(18)), s.value(21) == u"1" ? 1 : 0, at});
+  const qint64 sponsoring = model.LastId();
+  if (!s.value(18).trimmed().isEmpty())
+    model.Exec(
+        QStringLiteral(
+            "INSERT INTO comments (id, target_kind, target, user, account, text, sponsoring) "
+            "VALUES ((SELECT MAX(id) + 1 FROM comments), ?, ?, ?, ?, ?, ?)"),
+        {t.kind, t.id, s.value(8).toLongLong(), s.value(0).toLongLong(), s.value(18), sponsoring});
+  return {{QStringLiteral("OK"), QStringLiteral("Thanks"), QString::number(sponsoring)}, keys};
+}
+
+}  // namespace
+
+void RegisterCommentCommands(ModelCommands& commands) {
+  commands.insert(QStringLiteral("GET_PROD_SOCIAL_QUICK_INFOS"),
+                  {FeedCounters, {0, 1, 2, 4, 5, 13}});
+  commands.insert(QStringLiteral("PROD_COMMENT_LIST"), {CommentList, {1, 2, 3, 5, 8, 9}});
+  commands.insert(QStringLiteral("ZR_SOCIAL_ACTORS_LIST"), {FeedActors, {0, 1, 2, 5, 6, 8, 10}});
+  commands.insert(QStringLiteral("ZR_INSERT_COMMENT"),
+                  {InsertComment, {0, 2, 3, 5, 11, 12, 15, 21}});
+  commands.insert(QStringLiteral("ZR_COMMENT_STATUS"), {CommentStatus, {0, 1}});
+  commands.insert(QStringLiteral("JOIN_FANS"), {JoinFans, {0, 1, 2, 3, 8, 9, 10, 11, 12}});
+  commands.insert(QStringLiteral("DO_SOCIAL_SHARE_ITEM"), {FeedShare, {0, 2, 3, 4, 6, 7, 8}});
+  commands.insert(QStringLiteral("ACCOUNT_TRANSFER_SPONSORING_FINAL"),
+                  {FeedSponsor, {0, 4, 5, 8, 15, 16, 17, 18, 19, 21}});
+}
+
+}  // namespace zr::sim
