@@ -202,6 +202,29 @@ TEST(MarketModel, RefusedPurchasesChangeNothing) {
   }
 }
 
+// A purchase is paid from the buyer's balance, when the model keeps balances.
+TEST(MarketModel, APurchaseIsPaidFromTheBalanceItMustNotExceed) {
+  DemoPlatform demo;
+  const QString balance =
+      S("SELECT amount FROM balances WHERE account = 1001 AND currency = 'XAF'");
+  if (demo.Model().Count(S("SELECT COUNT(*) FROM sqlite_master WHERE name = 'balances'")) == 0)
+    GTEST_SKIP() << "no balances in this model";
+  const double before = demo.Model().Value(balance).toDouble();
+  const int sacks = int(before / 18000) + 1;  // one sack more than the balance pays
+  if (sacks <= 20) {
+    const QStringList refused =
+        demo.Ask(S("ZR_PRODUCT_PURCHASE"),
+                 BuySlots("1001", "4003", QByteArray::number(sacks).constData()))
+            .reply;
+    EXPECT_EQ(refused.value(0), S("NO"));
+    EXPECT_TRUE(refused.value(1).startsWith(S("Insufficient balance")))
+        << qPrintable(refused.value(1));
+  }
+  ASSERT_EQ(demo.Ask(S("ZR_PRODUCT_PURCHASE"), BuySlots("1001", "4003", "1")).reply.value(0),
+            S("OK"));
+  EXPECT_DOUBLE_EQ(demo.Model().Value(balance).toDouble(), before - 18000);
+}
+
 // 16/12/2026 is a Wednesday, 17/12 a Thursday, 19/12 a Saturday.
 TEST(MarketModel, TheMarketListsThePublicationsSellingOnTheDayAsked) {
   const struct {
