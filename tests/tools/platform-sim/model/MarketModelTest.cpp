@@ -2,6 +2,9 @@
 // read, counters are their lists, a purchase shows in the stock, the
 // seller's sales and the buyer's purchases, and what the stock cannot give is
 // refused.
+#include <QElapsedTimer>
+#include <algorithm>
+
 #include "tests/tools/platform-sim/model/ModelChecks.h"
 
 namespace zr::test::model::market {
@@ -31,6 +34,46 @@ QStringList PurchasesSlots(const char* buyer) {
 }
 QStringList BasketSlots(const char* account) {
   return Slots(11, {{0, S(account)}, {10, S("-1")}});
+}
+
+// The market's requests of the recorded walks: each answered by the model
+// (the times are kept in the test's record).
+TEST(MarketModel, TheWalksMarketRequestsAreTheModels) {
+  const QStringList market{S("ACCOUNT_LOAD_DELIVERER_WEIGTH_PRICE"),
+                           S("ACCOUNT_LOAD_DELIVERIES_OPERATORS"),
+                           S("ACCOUNT_PURCHASES_LIST"),
+                           S("ACCOUNT_PURCHASES_PENDING_INSERT"),
+                           S("ACCOUNT_PURCHASES_PENDING_LIST"),
+                           S("ACCOUNT_PURCHASES_PENDING_LIST_COUNT"),
+                           S("ACCOUNT_PURCHASES_PENDING_LIST_REMOVE"),
+                           S("ACCOUNT_PURCHASES_PENDING_LIST_SAVE"),
+                           S("ACCOUNT_SALES_LIST"),
+                           S("ACCOUNT_SAVE_DELIVERER_WEIGTH_PRICE"),
+                           S("GET_ACCOUNT_SALES_ALERTS_COUNT"),
+                           S("PUB_DETAILS_FULL"),
+                           S("PURCHASE_GET_DELIVERY_COST"),
+                           S("SALE_GET_DELIVERY_INFOS"),
+                           S("SALE_SUMIT_DELIVERY_CODE"),
+                           S("SELLER_PRODUCTS"),
+                           S("ZR_MARKET_GET_SPECIFIC_LINK"),
+                           S("ZR_MARKET_PRODUCTS"),
+                           S("ZR_PRODUCT_PURCHASE")};
+  DemoPlatform demo;
+  std::vector<qint64> micros;
+  for (const RecordedRequest& request : RecordedRequests(ZR_SIM_WALK_REQUESTS)) {
+    if (!market.contains(request.command)) continue;
+    QElapsedTimer timer;
+    timer.start();
+    const sim::FoundReply found = demo.Ask(request.command, request.slotList);
+    micros.push_back(timer.nsecsElapsed() / 1000);
+    EXPECT_EQ(found.rule, S("model:") + request.command) << qPrintable(request.slotList.join(u'|'));
+    EXPECT_FALSE(found.reply.isEmpty()) << qPrintable(request.command);
+  }
+  ASSERT_FALSE(micros.empty());
+  std::sort(micros.begin(), micros.end());
+  // Told, not judged: the machine running the tests is shared.
+  RecordProperty("p50_us", int(micros[micros.size() / 2]));
+  RecordProperty("p99_us", int(micros[micros.size() * 99 / 100]));
 }
 
 TEST(MarketModel, EveryIdIsRead) {
