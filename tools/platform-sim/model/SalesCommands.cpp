@@ -1,5 +1,9 @@
 // Purchases and sales (one row, the buyer's and the seller's view), the
 // seller's new-sales alerts, deliveries and the deliverers' prices by weight.
+#include <QDate>
+#include <QLocale>
+#include <cmath>
+
 #include "tools/platform-sim/model/MarketRows.h"
 #include "tools/platform-sim/model/ModelCommands.h"
 #include "tools/platform-sim/model/ReplyShape.h"
@@ -197,7 +201,21 @@ ModelAnswer SalesAlerts(DemoModel& model, const QStringList& s) {
   QStringList reply(15);
   reply[0] = QString::number(rows.size());
   reply[2] = ListColumn(rows, Product);
-  reply[3] = Amounts(rows, Amount);
+  // The alert's lines as the seller reads them: "13,000", the day "Sat".
+  QString totals, days;
+  for (const ModelRow& row : rows) {
+    totals +=
+        QLocale(QLocale::English)
+            .toString(
+                row.value(Amount).toDouble(), 'f',
+                row.value(Amount).toDouble() == std::floor(row.value(Amount).toDouble()) ? 0 : 2) +
+        u'`';
+    const QDate day = QDate::fromString(row.value(MarketDay).toString(), Qt::ISODate);
+    days += (day.isValid() ? QLocale(QLocale::English).toString(day, QStringLiteral("ddd"))
+                           : QString()) +
+            u'`';
+  }
+  reply[3] = totals;
   reply[5] = ListColumn(rows, BuyerUser);
   reply[6] = ListColumn(rows, BuyerUserName);
   reply[7] = ListColumn(rows, Party);
@@ -205,7 +223,7 @@ ModelAnswer SalesAlerts(DemoModel& model, const QStringList& s) {
   reply[9] = ListColumn(rows, Quantity);
   reply[11] = ListColumn(rows, Name);
   reply[12] = ListColumn(rows, At);
-  reply[13] = ListColumn(rows, MarketDay);
+  reply[13] = days;
   reply[14] = ListColumn(rows, Seen);
   for (int slot : {4, 10}) reply[slot] = QString(rows.size(), u'`');
   return {reply, {0, 1, 2}};

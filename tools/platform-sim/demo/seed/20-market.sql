@@ -7,10 +7,9 @@ UPDATE accounts SET district = 'Bonaberi', verified = 0 WHERE id = 1043;
 UPDATE accounts SET district = 'Deido' WHERE id = 1204;
 UPDATE accounts SET district = 'Osu' WHERE id = 5010;
 
--- Demo Shop's basket: palm oil for the next market day (its gate code not
--- given yet), rice for Saturday; Fresh Farm's: three sacks of rice.
--- Mama Ngo Foods' palm oil asks its buyers for a gate code.
-INSERT OR IGNORE INTO product_fields (product, slot, value) VALUES (3001, 13, 'Gate code');
+-- Demo Shop's basket: palm oil for the next market day, rice for Saturday;
+-- Fresh Farm's: three sacks of rice. What a line asks the buyer is its
+-- product's requests.
 
 INSERT INTO basket (id, account, user, item, market_day, quantity, answer1, answer2, added) VALUES
   (11, 1001, 2001, 4001, '2026-12-16', 2, '', '', '2026-12-14 09:15:00'),
