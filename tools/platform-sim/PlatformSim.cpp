@@ -299,6 +299,8 @@ void PlatformSim::AddGetRoute(const QString& prefix, Route route) {
 void PlatformSim::SetCommands(CommandTable table) {
   std::lock_guard lock(d_->mutex);
   d_->commands = std::move(table);
+  // A new table replaces the rules set one by one: the model answers again.
+  d_->ownRules.clear();
 }
 
 void PlatformSim::SetRules(const QString& command, std::vector<CommandRule> rules) {

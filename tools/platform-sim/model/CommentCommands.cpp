@@ -326,9 +326,62 @@ ModelAnswer FeedSponsor(DemoModel& model, const QStringList& s) {
   return {{QStringLiteral("OK"), QStringLiteral("Thanks"), QString::number(sponsoring)}, keys};
 }
 
+// What others did to an account's items, newest first: who, what, and the item's kind.
+const QString kActsOnAccount = QStringLiteral(
+    "SELECT who, verb, kind FROM ("
+    " SELECT c.user AS who, 'commented' AS verb, c.target_kind AS kind, COALESCE(sp.at, c.at) AS "
+    "at, c.id AS n"
+    " FROM comments c LEFT JOIN sponsorings sp ON sp.id = c.sponsoring"
+    " LEFT JOIN activities ac ON c.target_kind = 'activity' AND ac.id = c.target"
+    " LEFT JOIN pictures pi ON c.target_kind = 'picture' AND pi.id = c.target"
+    " WHERE COALESCE(ac.account, pi.account) = ? AND c.account <> ? AND c.user <> ?"
+    " UNION ALL SELECT f.user, 'is now a fan of', f.target_kind, f.at, f.id FROM fans f"
+    " LEFT JOIN activities ac ON f.target_kind = 'activity' AND ac.id = f.target"
+    " LEFT JOIN pictures pi ON f.target_kind = 'picture' AND pi.id = f.target"
+    " WHERE COALESCE(ac.account, pi.account) = ? AND f.account <> ? AND f.user <> ?"
+    " UNION ALL SELECT s.user, 'shared', s.target_kind, s.at, s.id FROM shares s"
+    " LEFT JOIN activities ac ON s.target_kind = 'activity' AND ac.id = s.target"
+    " LEFT JOIN pictures pi ON s.target_kind = 'picture' AND pi.id = s.target"
+    " WHERE COALESCE(ac.account, pi.account) = ? AND s.account <> ? AND s.user <> ?"
+    " UNION ALL SELECT s.user, 'sponsored', s.target_kind, s.at, s.id FROM sponsorings s"
+    " WHERE s.item_account = ? AND s.account <> ? AND s.user <> ?"
+    ") ORDER BY at DESC, n DESC LIMIT 3");
+
+// Request: 0 the linked accounts, 2 the viewer, whose own acts are not news.
+// Reply: 0 the account of each notice, 1 its text, both joined by ",".
+ModelAnswer LinksNotices(DemoModel& model, const QStringList& s) {
+  QStringList accounts, texts;
+  const qint64 viewer = s.value(2).toLongLong();
+  for (const QString& id : s.value(0).split(u',', Qt::SkipEmptyParts)) {
+    const qint64 account = id.toLongLong();
+    QVariantList values;
+    for (int part = 0; part < 4; ++part) values << account << account << viewer;
+    for (const ModelRow& act : model.Rows(kActsOnAccount, values)) {
+      const QString who =
+          model.Value(QStringLiteral("SELECT name FROM users WHERE id = ?"), {act.value(0)})
+              .toString();
+      const QString what = act.value(2).toString() == u"picture" ? QStringLiteral("your photo")
+                                                                 : QStringLiteral("your post");
+      accounts << id;
+      texts << QStringLiteral("%1 %2 %3").arg(who, act.value(1).toString(), what).remove(u',');
+    }
+  }
+  return {{accounts.join(u','), texts.join(u',')}, {0, 2}};
+}
+
+// The messenger keeps no messages in the demo: none received, for a user it knows.
+ModelAnswer MessagesReceived(DemoModel& model, const QStringList& s) {
+  if (model.Count(QStringLiteral("SELECT COUNT(*) FROM users WHERE id = ?"),
+                  {s.value(0).toLongLong()}) == 0)
+    return {Refused(QStringLiteral("Unknown user.")), {0}};
+  return {{QStringLiteral("OK"), QStringLiteral("0")}, {0}};
+}
+
 }  // namespace
 
 void RegisterCommentCommands(ModelCommands& commands) {
+  commands.insert(QStringLiteral("ACCOUNT_LINKS_NOTIFS"), {LinksNotices, {0, 2}});
+  commands.insert(QStringLiteral("GET_MESSENGER_MSG_RECEIVED"), {MessagesReceived, {0}});
   commands.insert(QStringLiteral("GET_PROD_SOCIAL_QUICK_INFOS"),
                   {FeedCounters, {0, 1, 2, 4, 5, 13}});
   commands.insert(QStringLiteral("PROD_COMMENT_LIST"), {CommentList, {1, 2, 3, 5, 8, 9}});

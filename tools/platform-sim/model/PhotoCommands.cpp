@@ -61,13 +61,13 @@ ModelAnswer PagePictures(DemoModel& model, const QStringList& s, const QString& 
 }
 
 // Request: 0 the album (0: the page's photos, 2 its account), 10 the block.
-// Reply: 0 rows, 1 pages, columns row, picture, caption, item, -, type, publication.
+// Reply: 0 rows, 1 pages, columns row, picture, caption, item, album, type, and
+// the publication item of a product picture.
 ModelAnswer AlbumDetails(DemoModel& model, const QStringList& s) {
   if (s.value(0).toLongLong() == 0) return PagePictures(model, s, QStringLiteral("photo"));
   const ModelRows all = model.Rows(
-      QStringLiteral(
-          "SELECT p.id, p.caption, p.item, p.album, p.type, p.publication FROM pictures p "
-          "WHERE p.album = ? ORDER BY p.position, p.id"),
+      QStringLiteral("SELECT p.id, p.caption, p.item, p.album, p.type, p.pub_item FROM pictures p "
+                     "WHERE p.album = ? ORDER BY p.position, p.id"),
       {s.value(0).toLongLong()});
   const int pageNo = AlbumBlockPage(s.value(10));
   const ModelRows page = PageOf(all, pageNo, kAlbumPageSize);
@@ -136,9 +136,21 @@ ModelAnswer ProfilePicture(DemoModel& model, const QStringList& s) {
   return {reply, {0, 2}};
 }
 
+// Request: 0 the album, 1 the picture, 2 the caption. Reply: "OK".
+ModelAnswer UpdateCaption(DemoModel& model, const QStringList& s) {
+  const qint64 picture = s.value(1).toLongLong();
+  if (model.Count(QStringLiteral("SELECT COUNT(*) FROM pictures WHERE id = ?"), {picture}) == 0)
+    return {Refused(QStringLiteral("Unknown picture.")), {1, 2}};
+  const QString caption = s.value(2).trimmed();
+  model.Exec(QStringLiteral("UPDATE pictures SET caption = ? WHERE id = ?"),
+             {caption.isNull() ? QStringLiteral("") : caption, picture});
+  return {{QStringLiteral("OK")}, {1, 2}};
+}
+
 }  // namespace
 
 void RegisterPhotoCommands(ModelCommands& commands) {
+  commands.insert(QStringLiteral("ZR_UPDATE_PHOTO_DESCRIPTION"), {UpdateCaption, {1, 2}});
   commands.insert(QStringLiteral("ACCOUNT_IMAGE_ALBUMS_LIST"), {AlbumsList, {0, 10}});
   commands.insert(QStringLiteral("ACCOUNT_IMAGE_ALBUMS_LIST_NOBLOCKS"), {AlbumsNoBlocks, {0}});
   commands.insert(QStringLiteral("ACCOUNT_IMAGE_ALBUMS_DETAILS"), {AlbumDetails, {0, 2, 10}});

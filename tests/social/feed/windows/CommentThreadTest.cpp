@@ -309,7 +309,7 @@ TEST_F(CommentThreadTest, SponsoringFromTheItemPostsTheSponsorComment) {
   EXPECT_EQ(sent[0].slotList[17], QStringLiteral("4"));
   const auto& comments = item.CommentThread()->DataRepeaterComment;
   ASSERT_EQ(comments.size(), 1u);
-  EXPECT_EQ(comments[0]->Values().SponsorID, 9007);
+  EXPECT_EQ(comments[0]->Values().SponsorID, 9009);  // the demo model's next sponsoring
   EXPECT_EQ(comments[0]->Values().Comment, QStringLiteral("Go team"));
   ASSERT_FALSE(records.empty());
   EXPECT_EQ(records.back()->AlertID, 1111);

@@ -67,6 +67,20 @@ std::function<void(QWidget&)> ClickOnFirstItem(QLabel* Item::*control) {
   };
 }
 
+// The same on the page's first item of its own: only its owner sees a total of its sponsors.
+std::function<void(QWidget&)> ClickOnFirstOwnItem(QLabel* Item::*control) {
+  return [control](QWidget& window) {
+    for (const auto& row :
+         static_cast<TAccountSocialForm&>(window).Session().DataRepeaterActivities) {
+      auto* item = dynamic_cast<feed::TDataRepeaterSocialActitity*>(row.get());
+      if (!item || item->Record.AccountID != 1001) continue;
+      if (item->Layer() && (item->Controls().*control)->isVisible())
+        QTest::mouseClick(item->Controls().*control, Qt::LeftButton);
+      return;
+    }
+  };
+}
+
 std::function<void(QWidget&)> Then(std::function<void(QWidget&)> first,
                                    std::function<void(QWidget&)> second) {
   return [first, second](QWidget& window) {
@@ -158,7 +172,7 @@ class DialogsWalkTest : public test::HomeWalkTest {
          {OwnPage(ClickOnFirstItem(&Item::TextFansCount)),
           {"zr::social::actors::TSocialActors", "Awa Ndiaye", {}}}},
         {"sponsors and their total",
-         {OwnPage(ClickOnFirstItem(&Item::TextSponsorCount)),
+         {OwnPage(ClickOnFirstOwnItem(&Item::TextSponsorCount)),
           {"zr::social::actors::TSocialActors", "2500 XAF", Click("BGetTotalSupports")},
           {"zr::social::actors::TSporsoredItemTotal", "Operator", {}}}},
         {"share",

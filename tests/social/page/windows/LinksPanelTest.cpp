@@ -102,7 +102,7 @@ TEST_F(LinksPanelTest, NotificationsBadgeTheirRowAndThePreviewSwitches) {
   Hover(rows[0]->RoundRectLink());
   QListWidget* preview = Find<QListWidget>("ListBoxLinksNotifPreview");
   ASSERT_EQ(preview->count(), 3);
-  EXPECT_EQ(preview->item(1)->text(), "Kofi Mensah likes your post");
+  EXPECT_EQ(preview->item(1)->text(), "Kofi Mensah Trading is now a fan of your photo");
   EXPECT_TRUE(Find("PanelLinksNotifsPreview")->isVisibleTo(&Form()));
 
   // A click in the preview is the row's click: the switch runs on the timer.

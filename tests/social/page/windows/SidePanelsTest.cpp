@@ -101,8 +101,8 @@ TEST_F(SidePanelsTest, PhotosFollowTheTotalAndAPhotoOpensTheViewer) {
   OpenPage(5005);
   Load([&] { Form().ActionLoadPhotos(); });
   EXPECT_EQ(Tiles(TTilePanel::Photos).size(), 8u);
-  EXPECT_EQ(Remains(TTilePanel::Photos), "+2");
-  EXPECT_EQ(Total(TTilePanel::Photos), "10");
+  EXPECT_EQ(Remains(TTilePanel::Photos), "+4");
+  EXPECT_EQ(Total(TTilePanel::Photos), "12");
   EXPECT_FALSE(Tiles(TTilePanel::Photos)[0]->PhotoName()->isVisibleTo(&Form()));
   QTest::mouseClick(Tiles(TTilePanel::Photos)[0]->Photo(), Qt::LeftButton);
   ASSERT_EQ(services->openings.size(), 1u);

@@ -86,8 +86,8 @@ TEST_F(AlbumImagesTest, CountsShowOnlyForTheDisplayThatAskedThem) {
   EXPECT_EQ(Fans(0), " ");
   EXPECT_EQ(Talk(0), "...");
   // A product picture's counts belong to its publication.
-  EXPECT_EQ(counts[4].Record.ItemProdPubID, 4001);
-  EXPECT_EQ(counts[4].Record.ImageType, 3);
+  EXPECT_EQ(counts[9].Record.ItemProdPubID, 7001);
+  EXPECT_EQ(counts[9].Record.ImageType, 3);
   EXPECT_EQ(counts[0].Record.ItemProdPubID, 71);
   EXPECT_EQ(counts[0].Record.ID, Tile(0).NEng());
 
@@ -128,24 +128,25 @@ TEST_F(AlbumImagesTest, PictureClickOpensTheViewerAndATrueResultReloadsThePage) 
   core::windows::TFormButtons* pager = window->Form().ListBoxBlocks;
   pager->SetPageIndex(2);
   emit pager->clicked();
-  EXPECT_EQ(pager->DisplayText(), "2 / 3 Pages. Loading...");
+  EXPECT_EQ(pager->DisplayText(), "2 / 2 Pages. Loading...");
   Loaded();
   EXPECT_EQ(RequestsOf("ACCOUNT_IMAGE_ALBUMS_DETAILS").back().slotList[10], "2");
-  ASSERT_EQ(window->IconImage().size(), 12u);
+  ASSERT_EQ(window->IconImage().size(), 11u);
 
-  // The fifth picture is a product's: the viewer gets its publication.
-  QTest::mouseClick(Tile(4).Form().Image, Qt::LeftButton);
+  // The first picture of the page is of the shop's own product: the viewer
+  // gets its publication.
+  QTest::mouseClick(Tile(0).Form().Image, Qt::LeftButton);
   ASSERT_EQ(openings.size(), 1u);
-  EXPECT_EQ(openings[0].ItemID, 3001);
-  EXPECT_EQ(openings[0].ItemPubID, 4001);
+  EXPECT_EQ(openings[0].ItemID, 601);
+  EXPECT_EQ(openings[0].ItemPubID, 7001);
   EXPECT_EQ(openings[0].ItemType, 3);
   EXPECT_EQ(openings[0].ItemAccountID, 1001);
   EXPECT_EQ(openings[0].AlbumID, 71);
-  EXPECT_EQ(openings[0].ImageID, 97117);
+  EXPECT_EQ(openings[0].ImageID, 97120);
   EXPECT_EQ(RequestsOf("ACCOUNT_IMAGE_ALBUMS_DETAILS").size(), 2u);
 
   viewerResult = true;
-  QTest::mouseClick(Tile(0).Form().Image, Qt::LeftButton);
+  QTest::mouseClick(Tile(4).Form().Image, Qt::LeftButton);
   EXPECT_EQ(openings.back().ItemPubID, 71);
   EXPECT_EQ(openings.back().ItemType, 1);
   Loaded();
@@ -171,14 +172,14 @@ TEST_F(AlbumImagesTest, TabReadsThePicturesBeforeThePagerAndEnterOpensOne) {
   EXPECT_TRUE(window->Form().ListBoxBlocks->isAncestorOf(QApplication::focusWidget()));
 
   for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
-    Tile(4).Form().Image->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(Tile(4).Form().Image, key);
+    Tile(9).Form().Image->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Tile(9).Form().Image, key);
   }
   ASSERT_EQ(openings.size(), 2u);
-  EXPECT_EQ(openings[0].ItemID, 3001);
+  EXPECT_EQ(openings[0].ItemID, 601);
 }
 
-// Album 71 has three pages; the next album opened shows its own count, or
+// Album 71 has two pages; the next album opened shows its own count, or
 // none when its reply is refused.
 TEST_F(AlbumImagesTest, AnotherAlbumStartsAtItsFirstPageWithItsOwnCount) {
   core::windows::TFormButtons* pager = window->Form().ListBoxBlocks;
@@ -188,7 +189,7 @@ TEST_F(AlbumImagesTest, AnotherAlbumStartsAtItsFirstPageWithItsOwnCount) {
     pager->SetPageIndex(2);
     emit pager->clicked();
     Loaded();
-    ASSERT_EQ(pager->DisplayText(), "2 / 3 Pages.");
+    ASSERT_EQ(pager->DisplayText(), "2 / 2 Pages.");
   };
   const struct {
     const char* name;
@@ -208,7 +209,7 @@ TEST_F(AlbumImagesTest, AnotherAlbumStartsAtItsFirstPageWithItsOwnCount) {
     EXPECT_EQ(RequestsOf("ACCOUNT_IMAGE_ALBUMS_DETAILS").back().slotList[10], "-1");
     EXPECT_EQ(window->IconImage().size(), c.tiles);
     EXPECT_FALSE(pager->isVisible());
-    EXPECT_FALSE(pager->DisplayText().contains("3 Pages"));
+    EXPECT_FALSE(pager->DisplayText().contains("2 Pages"));
     EXPECT_EQ(pager->PageIndex(), 1);
     Sim().SetCommands(*sim::LoadCommandTable(ZR_SIM_DEMO_DATA));
     Sim().UseDemoModel(ZR_SIM_DEMO_DATA);

@@ -29,7 +29,7 @@ class PhotoDescriptionTest : public core::home::HomeWindowsTest {
   TZRImageDescription Old() {
     TZRImageDescription d;
     d.AlbumID = 71;
-    d.ImageID = 9;
+    d.ImageID = 9101;
     d.Description = QStringLiteral("Old");
     return d;
   }
@@ -59,7 +59,7 @@ TEST_F(PhotoDescriptionTest, SavedDescriptionClosesTheDialog) {
   Validate();
   const auto sent = RequestsOf("ZR_UPDATE_PHOTO_DESCRIPTION");
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].slotList, (QStringList{"71", "9", "New", "0", ""}));
+  EXPECT_EQ(sent[0].slotList, (QStringList{"71", "9101", "New", "0", ""}));
   EXPECT_TRUE(dialog->ZRImageDescription.Saved);
   EXPECT_EQ(dialog->ZRImageDescription.Description, "New");
   EXPECT_FALSE(dialog->isVisible());

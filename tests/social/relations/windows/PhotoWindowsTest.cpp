@@ -383,7 +383,7 @@ TEST_F(PhotoWindowsTest, NewAlbumChecksItsTitleThenSavesAndReloads) {
   ASSERT_EQ(saved.size(), 1u);
   EXPECT_EQ(saved[0].slotList, QStringList({"1001", "0", "1", "Trip", ""}));
   EXPECT_TRUE(dialog.Validated);
-  EXPECT_EQ(dialog.GroupID(), 74);
+  EXPECT_EQ(dialog.GroupID(), 912);  // the demo model's next album
   AlbumsLoaded();
   EXPECT_EQ(RequestsOf("ACCOUNT_IMAGE_ALBUMS_LIST").size(), 2u);
 }

@@ -72,6 +72,11 @@ TEST(FeedModel, EveryIdIsRead) {
       {"ZR_SOCIAL_ACTORS_LIST", PictureActors("3"), "8601", "9101", noRows},
       {"GET_PROD_SOCIAL_QUICK_INFOS", ActivityCounters(), "7001", "8013", {0, QStringLiteral("0")}},
       {"GET_PROD_SOCIAL_QUICK_INFOS", PictureCounters(), "8601", "9101", {0, QStringLiteral("0")}},
+      {"ACCOUNT_LINKS_NOTIFS",
+       Slots({{0, kId}, {1, ""}, {2, "2001"}}, 12),
+       "1001",
+       "5005",
+       {0, QString()}},
   });
 }
 
@@ -210,7 +215,10 @@ TEST(FeedModel, AlbumsHoldTheirAccountsPicturesOnly) {
                                      Slots({{0, "71"}, {1, "0"}, {4, "2001"}, {10, "-1"}}, 11))
                                 .reply;
   EXPECT_FALSE(Cells(album.value(4)).contains(QStringLiteral("Palm oil, view 3")));
-  for (const QString& item : Cells(album.value(5))) EXPECT_EQ(item, QStringLiteral("1001"));
+  // Its pictures show the account or the account's own products.
+  const QStringList own = {QStringLiteral("1001"), QStringLiteral("601")};
+  for (const QString& item : Cells(album.value(5)))
+    EXPECT_TRUE(own.contains(item)) << qPrintable(item);
   const QStringList photos = demo.Ask("ACCOUNT_IMAGE_ALBUMS_DETAILS",
                                       Slots({{0, "0"}, {1, "1"}, {2, "1001"}, {10, "-1"}}, 12))
                                  .reply;
@@ -265,6 +273,14 @@ TEST(FeedModel, UnknownOrEmptyWritesAreRefused) {
   EXPECT_EQ(demo.Ask("ACCOUNT_TRANSFER_SPONSORING_FINAL", sponsoring).reply.value(0), "NO");
   EXPECT_EQ(demo.Ask("ACCOUNT_IMAGE_ALBUMS_SAVE", {"1001", "0", "1", " ", ""}).reply.value(0),
             "NO");
+  EXPECT_EQ(
+      demo.Ask("ZR_UPDATE_PHOTO_DESCRIPTION", {"71", "999999", "New", "0", ""}).reply.value(0),
+      "NO");
+  EXPECT_EQ(
+      demo.Ask("GET_MESSENGER_MSG_RECEIVED", Slots({{0, "999999"}, {1, "1"}}, 12)).reply.value(0),
+      "NO");
+  EXPECT_EQ(demo.Ask("GET_MESSENGER_MSG_RECEIVED", Slots({{0, "2001"}, {1, "1"}}, 12)).reply,
+            (QStringList{"OK", "0"}));
 }
 
 TEST(FeedModel, EveryWriteIsReadBack) {
@@ -343,6 +359,14 @@ TEST(FeedModel, EveryWriteIsReadBack) {
        {0, "OK"},
        {{"ACCOUNT_IMAGE_ALBUMS_LIST", Slots({{0, "5010"}, {10, "-1"}}, 11), 4, "Harvest"},
         {"ACCOUNT_IMAGE_ALBUMS_LIST_NOBLOCKS", Slots({{0, "5010"}, {1, "1"}}, 11), 1, "Harvest"}}},
+      {"a caption change",
+       "ZR_UPDATE_PHOTO_DESCRIPTION",
+       {"71", "9102", "Counter at dawn", "0", ""},
+       {0, "OK"},
+       {{"ACCOUNT_IMAGE_ALBUMS_DETAILS", Slots({{0, "71"}, {1, "0"}, {10, "-1"}}, 11), 4,
+         "Counter at dawn"},
+        {"ACCOUNT_IMAGE_ALBUMS_DETAILS", Slots({{0, "0"}, {1, "1"}, {2, "1001"}, {10, "-1"}}, 12),
+         4, "Counter at dawn"}}},
       {"an album renamed",
        "ACCOUNT_IMAGE_ALBUMS_SAVE",
        {"1001", "72", "1", "Our shop front", ""},

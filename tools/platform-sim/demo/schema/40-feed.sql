@@ -16,8 +16,8 @@ CREATE TABLE albums (
 CREATE INDEX albums_account ON albums(account);
 
 -- A picture belongs to one account and at most one album. Its item is what
--- it shows: the account (type 1), a user (2) or a product (3, with its
--- publication).
+-- it shows: the account (type 1), a user (2) or a product (3, with the
+-- publication item that sells it).
 CREATE TABLE pictures (
   id INTEGER PRIMARY KEY,
   account INTEGER NOT NULL,
@@ -26,7 +26,7 @@ CREATE TABLE pictures (
   caption TEXT NOT NULL DEFAULT '',
   type INTEGER NOT NULL DEFAULT 1,
   item INTEGER NOT NULL DEFAULT 0,
-  publication INTEGER NOT NULL DEFAULT 0,
+  pub_item INTEGER NOT NULL DEFAULT 0,
   media TEXT NOT NULL DEFAULT 'photo',
   added DATETIME
 );

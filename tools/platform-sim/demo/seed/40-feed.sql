@@ -7,9 +7,9 @@
 -- id and is folded into it; the picker's empty "Products" and "Market days"
 -- (702, 703) doubled Demo Shop's albums and are gone: every list shows one set).
 INSERT INTO albums (id, account, name, description, kind, system) VALUES
-  (71, 1001, 'Profile pictures', 'Shop front and logo', 'photo', 1),
+  (71, 1001, 'Profile pictures', 'Shop front and logo', 'photo', 0),
   (72, 1001, 'Shop front', '', 'photo', 0),
-  (73, 1001, 'Market day', '', 'photo', 0),
+  (73, 1001, 'Market day', '', 'photo', 1),
   (801, 5005, 'Market stall', '', 'photo', 0),
   (811, 5010, 'Fresh Farm photos', '', 'photo', 0);
 
@@ -21,10 +21,10 @@ INSERT INTO albums (id, account, name, description, kind, system) VALUES
 -- Pictures: each of one account and at most one album; a product's first
 -- picture is its profile picture. The "Palm oil,
 -- view N" pictures are Mama Ngo Foods' product pictures (product 3001 in
--- "Akwa market week"), as are its "Palm oil 5 L (2)" ones: not photos of
--- Demo Shop's profile album. Demo
+-- "Akwa market week"), not photos of Demo Shop's profile album, whose
+-- "Palm oil 5 L" pictures are of its own product 601 (item 7001). Demo
 -- Shop's feed pictures (the old 701) are in no album.
-INSERT INTO pictures (id, account, album, position, caption, type, item, publication, media) VALUES
+INSERT INTO pictures (id, account, album, position, caption, type, item, pub_item, media) VALUES
   (9601, 1001, 72, 1, 'Shop front', 1, 1001, 0, 'photo'),
   (9602, 1001, 72, 2, 'Counter', 1, 1001, 0, 'photo'),
   (9603, 1001, 72, 3, 'Shelves', 1, 1001, 0, 'photo'),
@@ -33,32 +33,32 @@ INSERT INTO pictures (id, account, album, position, caption, type, item, publica
   (9102, 1001, 71, 2, 'Our counter', 1, 1001, 0, 'photo'),
   (9103, 1001, 71, 3, 'Market day', 1, 1001, 0, 'photo'),
   (77, 1001, 71, 4, 'Logo', 1, 1001, 0, 'photo'),
-  (9301, 1042, NULL, 0, 'Palm oil, view 1', 3, 3001, 7, 'photo'),
-  (9302, 1042, NULL, 0, 'Palm oil, view 2', 3, 3001, 7, 'photo'),
-  (9303, 1042, NULL, 0, 'Palm oil, view 3', 3, 3001, 7, 'photo'),
-  (9304, 1042, NULL, 0, 'Palm oil, view 4', 3, 3001, 7, 'photo'),
-  (9305, 1042, NULL, 0, 'Palm oil, view 5', 3, 3001, 7, 'photo'),
-  (9306, 1042, NULL, 0, 'Palm oil, view 6', 3, 3001, 7, 'photo'),
-  (9307, 1042, NULL, 0, 'Palm oil, view 7', 3, 3001, 7, 'photo'),
+  (9301, 1042, NULL, 0, 'Palm oil, view 1', 3, 3001, 4001, 'photo'),
+  (9302, 1042, NULL, 0, 'Palm oil, view 2', 3, 3001, 4001, 'photo'),
+  (9303, 1042, NULL, 0, 'Palm oil, view 3', 3, 3001, 4001, 'photo'),
+  (9304, 1042, NULL, 0, 'Palm oil, view 4', 3, 3001, 4001, 'photo'),
+  (9305, 1042, NULL, 0, 'Palm oil, view 5', 3, 3001, 4001, 'photo'),
+  (9306, 1042, NULL, 0, 'Palm oil, view 6', 3, 3001, 4001, 'photo'),
+  (9307, 1042, NULL, 0, 'Palm oil, view 7', 3, 3001, 4001, 'photo'),
   (97112, 1001, 71, 5, 'Shop front again', 1, 1001, 0, 'photo'),
   (97113, 1001, 71, 6, 'Shop front (2)', 1, 1001, 0, 'photo'),
   (97114, 1001, 71, 7, 'Our counter (2)', 1, 1001, 0, 'photo'),
   (97115, 1001, 71, 8, 'Market day (2)', 1, 1001, 0, 'photo'),
   (97116, 1001, 71, 9, 'Logo (2)', 1, 1001, 0, 'photo'),
-  (97117, 1042, NULL, 0, 'Palm oil 5 L (2)', 3, 3001, 7, 'photo'),
-  (97118, 1042, NULL, 0, 'Palm oil 5 L (2)', 3, 3001, 7, 'photo'),
-  (97119, 1042, NULL, 0, 'Palm oil 5 L (2)', 3, 3001, 7, 'photo'),
-  (97120, 1042, NULL, 0, 'Palm oil 5 L (2)', 3, 3001, 7, 'photo'),
-  (97121, 1042, NULL, 0, 'Palm oil 5 L (2)', 3, 3001, 7, 'photo'),
-  (97122, 1042, NULL, 0, 'Palm oil 5 L (2)', 3, 3001, 7, 'photo'),
-  (97123, 1042, NULL, 0, 'Palm oil 5 L (2)', 3, 3001, 7, 'photo'),
-  (97124, 1001, 71, 10, 'Shop front again (2)', 1, 1001, 0, 'photo'),
-  (97125, 1001, 71, 11, 'Shop front (3)', 1, 1001, 0, 'photo'),
-  (97126, 1001, 71, 12, 'Our counter (3)', 1, 1001, 0, 'photo'),
-  (97127, 1001, 71, 13, 'Market day (3)', 1, 1001, 0, 'photo'),
-  (97128, 1001, 71, 14, 'Logo (3)', 1, 1001, 0, 'photo'),
-  (97129, 1042, NULL, 0, 'Palm oil 5 L (3)', 3, 3001, 7, 'photo'),
-  (97130, 1042, NULL, 0, 'Palm oil 5 L (3)', 3, 3001, 7, 'photo'),
+  (97117, 1001, 71, 10, 'Palm oil 5 L (2)', 3, 601, 7001, 'photo'),
+  (97118, 1001, 71, 11, 'Palm oil 5 L (2)', 3, 601, 7001, 'photo'),
+  (97119, 1001, 71, 12, 'Palm oil 5 L (2)', 3, 601, 7001, 'photo'),
+  (97120, 1001, 71, 13, 'Palm oil 5 L (2)', 3, 601, 7001, 'photo'),
+  (97121, 1001, 71, 14, 'Palm oil 5 L (2)', 3, 601, 7001, 'photo'),
+  (97122, 1001, 71, 15, 'Palm oil 5 L (2)', 3, 601, 7001, 'photo'),
+  (97123, 1001, 71, 16, 'Palm oil 5 L (2)', 3, 601, 7001, 'photo'),
+  (97124, 1001, 71, 17, 'Shop front again (2)', 1, 1001, 0, 'photo'),
+  (97125, 1001, 71, 18, 'Shop front (3)', 1, 1001, 0, 'photo'),
+  (97126, 1001, 71, 19, 'Our counter (3)', 1, 1001, 0, 'photo'),
+  (97127, 1001, 71, 20, 'Market day (3)', 1, 1001, 0, 'photo'),
+  (97128, 1001, 71, 21, 'Logo (3)', 1, 1001, 0, 'photo'),
+  (97129, 1001, 71, 22, 'Palm oil 5 L (3)', 3, 601, 7001, 'photo'),
+  (97130, 1001, 71, 23, 'Palm oil 5 L (3)', 3, 601, 7001, 'photo'),
   (9111, 1001, NULL, 0, 'Kribi beach', 1, 1001, 0, 'photo'),
   (9112, 1001, NULL, 0, 'Lobe falls', 1, 1001, 0, 'photo'),
   (9113, 1001, NULL, 0, 'Boats at Kribi', 1, 1001, 0, 'photo'),
@@ -105,24 +105,24 @@ INSERT INTO pictures (id, account, album, position, caption, type, item, publica
   (9524, 5010, 811, 4, 'Spice corner', 1, 5010, 0, 'photo'),
   (9525, 5010, 811, 5, 'Our team', 1, 5010, 0, 'photo'),
   (9526, 5010, 811, 6, 'Delivery day', 1, 5010, 0, 'photo'),
-  (8601, 1001, NULL, 0, 'Palm oil 5 L', 3, 601, 501, 'photo'),
-  (8602, 1001, NULL, 0, 'Plantains (bunch)', 3, 602, 501, 'photo'),
-  (8603, 1001, NULL, 0, 'Soft drinks crate 24', 3, 603, 501, 'photo'),
-  (8604, 1001, NULL, 0, '', 3, 604, 501, 'photo'),
-  (8605, 1001, NULL, 0, '', 3, 605, 501, 'photo'),
-  (99, 1042, NULL, 0, 'Red palm oil from Mbanga -<:12', 3, 3001, 7, 'photo'),
-  (8102, 1042, NULL, 0, 'Cassava flour 1 kg', 3, 3002, 7, 'photo'),
-  (8107, 1042, NULL, 0, 'Groundnut oil 1 L', 3, 3007, 7, 'photo'),
-  (9205, 1043, NULL, 0, 'Rice 25 kg', 3, 3003, 9, 'photo'),
-  (8104, 1204, NULL, 0, 'Smoked fish 1 kg', 3, 3004, 11, 'photo'),
-  (8105, 1203, NULL, 0, 'Pepper 250 g', 3, 3005, 12, 'photo'),
-  (96301, 5010, NULL, 0, '', 3, 3101, 0, 'photo'),
-  (96302, 5010, NULL, 0, 'Palm oil 5 L', 3, 3102, 13, 'photo'),
-  (96303, 5010, NULL, 0, 'Rice 25 kg', 3, 3103, 13, 'photo'),
-  (96304, 5010, NULL, 0, '', 3, 3104, 0, 'photo'),
-  (96305, 5010, NULL, 0, '', 3, 3105, 0, 'photo'),
-  (96306, 5010, NULL, 0, '', 3, 3106, 0, 'photo'),
-  (96307, 5010, NULL, 0, '', 3, 3107, 0, 'photo'),
+  (8601, 1001, NULL, 0, 'Palm oil 5 L', 3, 601, 7001, 'photo'),
+  (8602, 1001, NULL, 0, 'Plantains (bunch)', 3, 602, 7002, 'photo'),
+  (8603, 1001, NULL, 0, 'Soft drinks crate 24', 3, 603, 7003, 'photo'),
+  (8604, 1001, NULL, 0, '', 3, 604, 7004, 'photo'),
+  (8605, 1001, NULL, 0, '', 3, 605, 7005, 'photo'),
+  (99, 1042, NULL, 0, 'Red palm oil from Mbanga -<:12', 3, 3001, 4001, 'photo'),
+  (8102, 1042, NULL, 0, 'Cassava flour 1 kg', 3, 3002, 4002, 'photo'),
+  (8107, 1042, NULL, 0, 'Groundnut oil 1 L', 3, 3007, 4007, 'photo'),
+  (9205, 1043, NULL, 0, 'Rice 25 kg', 3, 3003, 4003, 'photo'),
+  (8104, 1204, NULL, 0, 'Smoked fish 1 kg', 3, 3004, 4004, 'photo'),
+  (8105, 1203, NULL, 0, 'Pepper 250 g', 3, 3005, 4005, 'photo'),
+  (96301, 5010, NULL, 0, '', 3, 3101, 4010, 'photo'),
+  (96302, 5010, NULL, 0, 'Palm oil 5 L', 3, 3102, 4009, 'photo'),
+  (96303, 5010, NULL, 0, 'Rice 25 kg', 3, 3103, 4008, 'photo'),
+  (96304, 5010, NULL, 0, '', 3, 3104, 4011, 'photo'),
+  (96305, 5010, NULL, 0, '', 3, 3105, 4012, 'photo'),
+  (96306, 5010, NULL, 0, '', 3, 3106, 4013, 'photo'),
+  (96307, 5010, NULL, 0, '', 3, 3107, 4014, 'photo'),
   (96308, 5010, NULL, 0, '', 3, 3108, 0, 'photo'),
   (9701, 1001, NULL, 0, 'Shop front', 1, 1001, 0, 'photo'),
   (9702, 1001, NULL, 0, 'Counter at noon', 1, 1001, 0, 'photo'),
@@ -158,6 +158,14 @@ INSERT INTO activities (id, account, user, verb, type, target_account, text, pic
   (8304, 1101, 2101, 'posted', 4, 1101, 'Cement and rice prices for this week are on the board.', '', 0, 0, 0, '2026-12-15 09:15:00'),
   (8305, 1102, 2102, 'posted', 4, 1102, 'Stall 12 is free this Saturday: who wants it?', '', 0, 0, 0, '2026-12-15 09:05:00'),
   (8306, 1103, 2103, 'posted', 4, 1103, 'New press in Bonaberi: red oil at 1200 a litre.', '', 0, 0, 0, '2026-12-15 08:55:00');
+
+-- Fresh Farm's photos have news for the pages linked to it (a comment, a fan, a share).
+INSERT INTO comments (id, target_kind, target, user, account, text, sponsoring, at) VALUES
+  (51, 'picture', 9522, 2101, 1101, 'Lovely harvest', NULL, '2026-12-15 09:00:00');
+INSERT INTO fans (target_kind, target, user, account, at) VALUES
+  ('picture', 9521, 2102, 1102, '2026-12-15 09:10:00');
+INSERT INTO shares (target_kind, target, user, account, at) VALUES
+  ('picture', 9521, 2103, 1103, '2026-12-15 09:20:00');
 
 -- Comments; replies are comments on a comment. Comment 34 (Kofi's) is a
 -- comment: the old thread gave it the amount of Awa Ndiaye's sponsoring of
@@ -313,11 +321,11 @@ INSERT INTO shares (target_kind, target, user, account, at) VALUES
 -- Sponsorings, each with its one time; words given with a new one are a
 -- comment whose time is the sponsoring's.
 INSERT INTO sponsorings (id, target_kind, target, user, account, item_account, amount, currency, said, hidden, at) VALUES
-  (1, 'picture', 8601, 6006, 5005, 1001, 2500, 'XAF', 'Go team', 1, '2026-12-15 10:00:00'),
-  (2, 'picture', 8601, 2102, 1102, 1001, 1000, 'XAF', 'Keep it up', 0, '2026-12-15 10:01:00'),
-  (3, 'activity', 7001, 6006, 5005, 1001, 2500, 'XAF', 'Go team', 1, '2026-12-15 10:00:00'),
-  (4, 'activity', 8012, 6006, 5005, 1001, 2500, 'XAF', 'Go team', 1, '2026-12-15 10:00:00'),
-  (5, 'activity', 8012, 2102, 1102, 1001, 1000, 'XAF', 'Keep it up', 0, '2026-12-15 10:01:00'),
-  (6, 'activity', 8013, 6006, 5005, 5005, 2500, 'XAF', 'Go team', 1, '2026-12-15 10:00:00'),
-  (7, 'activity', 8013, 2102, 1102, 5005, 1000, 'XAF', 'Keep it up', 0, '2026-12-15 10:01:00'),
-  (8, 'activity', 8013, 2103, 1103, 5005, 500, 'XAF', '', 0, '2026-12-15 10:02:00');
+  (9001, 'picture', 8601, 6006, 5005, 1001, 2500, 'XAF', 'Go team', 1, '2026-12-15 10:00:00'),
+  (9002, 'picture', 8601, 2102, 1102, 1001, 1000, 'XAF', 'Keep it up', 0, '2026-12-15 10:01:00'),
+  (9003, 'activity', 7001, 6006, 5005, 1001, 2500, 'XAF', 'Go team', 1, '2026-12-15 10:00:00'),
+  (9004, 'activity', 8012, 6006, 5005, 1001, 2500, 'XAF', 'Go team', 1, '2026-12-15 10:00:00'),
+  (9005, 'activity', 8012, 2102, 1102, 1001, 1000, 'XAF', 'Keep it up', 0, '2026-12-15 10:01:00'),
+  (9006, 'activity', 8013, 6006, 5005, 5005, 2500, 'XAF', 'Go team', 1, '2026-12-15 10:00:00'),
+  (9007, 'activity', 8013, 2102, 1102, 5005, 1000, 'XAF', 'Keep it up', 0, '2026-12-15 10:01:00'),
+  (9008, 'activity', 8013, 2103, 1103, 5005, 500, 'XAF', '', 0, '2026-12-15 10:02:00');
