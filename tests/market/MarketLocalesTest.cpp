@@ -27,6 +27,37 @@ using test::WaitUntil;
 
 class MarketLocalesTest : public test::AppsSimTest {
  protected:
+  void SetUp() override {
+    test::AppsSimTest::SetUp();
+    // The same two basket rows on every pass: what the basket keeps is not
+    // this test's matter, the day's form is.
+    Sim().SetReply(QString::fromLatin1(kPendingListCommand),
+                   {"2",
+                    "1",
+                    "16/12/2026`19/12/2026`",
+                    "2`1`",
+                    "3001`3003`",
+                    "``",
+                    "``",
+                    "99`9205`",
+                    "Palm oil 5 L`Rice 25 kg`",
+                    "6500`18000`",
+                    "XAF`XAF`",
+                    "can`sack`",
+                    "``",
+                    "``",
+                    "14/12/2026 9:15:00`14/12/2026 10:40:00`",
+                    "4001`4003`",
+                    "7`9`",
+                    "1042`1043`",
+                    "11`12`",
+                    "",
+                    "",
+                    "",
+                    "",
+                    "",
+                    ""});
+  }
   void TearDown() override {
     core::Login().Privileges.Edit([](core::TSessionPrivileges& p) { p = {}; });
     test::AppsSimTest::TearDown();

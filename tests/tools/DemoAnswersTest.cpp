@@ -31,7 +31,6 @@ TEST(DemoAnswers, EachRequestGetsTheOneItNames) {
       {"the 3rd profile picture first", "ACCOUNT_PROD_GALLERY_LIST",
        Slots({{0, "1001"}, {1, "1"}, {2, "71"}, {4, "9103"}, {9, "11"}, {10, "-1"}}), 3,
        "9103`77`97112`"},
-      {"the shared publication", "PUB_DETAILS_FULL", Slots({{0, "31"}}), 37, "31"},
       {"notifications after the first five", "GET_SOCIAL_NOTIFICATIONS",
        Slots({{0, "2001"}, {1, "5"}, {3, "1"}, {4, "0"}}, 12), 0, "3"},
       {"invitations after the first three", "GET_RELATIONS_CONTACTS_LIST",

@@ -63,10 +63,8 @@ class SimSessionTest : public ::testing::Test {
             Ask("ACCOUNT_RECHARGES", Make(32, {{0, "1001"}, {10, "-1"}})),
             Ask("ACCOUNT_BILLS_PAYMENTS_LIST", Make(16, {{0, "1001"}, {12, "-1"}, {13, "100"}})),
             Ask("ACCOUNT_WITHDRAW", Make(22, {{0, "1001"}, {10, "-1"}})),
-            Ask("ACCOUNT_PURCHASES_LIST", Make(15, {{0, "1001"}, {12, "-1"}})),
             Ask("ACCOUNT_BILL_INFOS", Make(3, {{0, "5000000001"}})),
             Ask("ACCOUNT_BALANCE", Make(2, {{0, "1001"}})),
-            Ask("ACCOUNT_PURCHASES_PENDING_LIST_COUNT", Make(1, {{0, "1001"}})),
             Ask("ACCOUNT_BASIC_INFOS_ADDITIONNAL", Make(1, {{0, "1001"}}))};
   }
   static QString Cell(const QStringList& reply, int slot, int row = 0) {
@@ -110,33 +108,13 @@ TEST_F(SimSessionTest, RefusedInputsGetThePlatformsAnswerAndNothingIsRecorded) {
        "UPDATE_ACCOUNT_BASIC_INFOS",
        Make(24, {{8, "a@b"}, {17, "1001"}}),
        {"NO", "Invalid email address..."}},
-      {"unknown product",
-       "ACCOUNT_PURCHASES_PENDING_INSERT",
-       Make(12, {{1, "1001"}, {4, "1"}, {5, "777"}}),
-       {"NO", "Product not found."}},
-      {"no quantity",
-       "ZR_PRODUCT_PURCHASE",
-       Make(12, {{0, "1001"}, {1, "4001"}, {2, "0"}}),
-       {"NO", "Invalid quantity"}},
-      {"quantity letters",
-       "ZR_PRODUCT_PURCHASE",
-       Make(32, {{0, "1001"}, {1, "4001"}, {2, "2x"}}),
-       {"NO", "Invalid quantity"}},
-      {"unknown published product",
-       "ZR_PRODUCT_PURCHASE",
-       Make(12, {{0, "1001"}, {1, "777"}, {2, "1"}}),
-       {"NO", "Product not found."}},
-      {"purchase over the balance",
-       "ZR_PRODUCT_PURCHASE",
-       Make(12, {{0, "1001"}, {1, "4003"}, {2, "7"}}),
-       {"NO", "Insufficient balance for 126000 XAF"}},
       {"sponsoring letters",
        "ACCOUNT_TRANSFER_SPONSORING_FINAL",
        Make(32, {{0, "1001"}, {4, "ten"}, {5, "XAF"}}),
        {"NO", "Invalid Amount"}},
       {"sponsoring over the balance",
        "ACCOUNT_TRANSFER_SPONSORING_FINAL",
-       Make(32, {{0, "1001"}, {4, "90"}, {5, "EUR"}}),
+       Make(32, {{0, "1001"}, {4, "90"}, {5, "EUR"}, {7, "5005"}, {15, "8013"}}),
        {"NO", "Insufficient balance for 90 EUR"}},
       {"bill already paid",
        "ZR_BILL_PAYMENT_FINAL",
@@ -170,16 +148,8 @@ TEST_F(SimSessionTest, AcceptedMoneyShowsInItsListAndTheBalance) {
       {"direct payment", "OPERATOR_BILL_DIRECT_PAYMENT",
        Make(22, {{0, "1001"}, {2, "Ali"}, {4, "INV-99"}, {5, "1999.5"}, {12, "ENEO-1"}}),
        "ACCOUNT_BILLS_PAYMENTS_LIST", Make(16, {{0, "1001"}, {12, "-1"}, {13, "100"}}), 1, "Ali"},
-      // The basket's Buy: two sacks of rice.
-      {"basket purchase", "ZR_PRODUCT_PURCHASE",
-       Make(12, {{0, "1001"}, {1, "4003"}, {2, "2"}, {3, "19/12/2026"}}), "ACCOUNT_PURCHASES_LIST",
-       Make(15, {{0, "1001"}, {12, "-1"}}), 3, "36000"},
-      // Buy product: one can of palm oil and its delivery.
-      {"purchase with delivery", "ZR_PRODUCT_PURCHASE",
-       Make(32, {{0, "1001"}, {1, "4001"}, {2, "1"}, {3, "19/12/2026"}, {18, "500,5"}}),
-       "ACCOUNT_PURCHASES_LIST", Make(15, {{0, "1001"}, {12, "-1"}}), 1, "Palm oil 5 L"},
       {"sponsoring", "ACCOUNT_TRANSFER_SPONSORING_FINAL",
-       Make(32, {{0, "1001"}, {4, "999.5"}, {5, "XAF"}, {7, "5005"}, {15, "9508"}}),
+       Make(32, {{0, "1001"}, {4, "999.5"}, {5, "XAF"}, {7, "5005"}, {15, "8013"}}),
        "ACCOUNT_PURCHASES_LIST", Make(15, {{0, "1001"}, {12, "-1"}}), 1, "Sponsoring"},
       // Bill details send no code.
       {"bill paid from its details", "ZR_BILL_PAYMENT_FINAL",
@@ -192,11 +162,11 @@ TEST_F(SimSessionTest, AcceptedMoneyShowsInItsListAndTheBalance) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(Ask(c.command, c.slotList).value(0), "OK") << c.what;
     const QStringList list = Ask(c.list, c.listSlots);
-    EXPECT_EQ(list.value(0).toInt(), rows + 1) << c.what;
+    // On top of the first page, which keeps its size once full.
+    EXPECT_GE(list.value(0).toInt(), std::max(rows, 1)) << c.what;
     EXPECT_EQ(Cell(list, c.column), c.cell) << c.what;
   }
-  // What was bought left the basket; a bill shows what is still due.
-  EXPECT_EQ(Ask("ACCOUNT_PURCHASES_PENDING_LIST_COUNT", Make(1, {{0, "1001"}})).value(1), "0");
+  // A bill shows what is still due.
   EXPECT_EQ(Ask("ACCOUNT_BILL_INFOS", Make(3, {{0, "5000000001"}})).value(12), "12000");
   EXPECT_EQ(Ask("ACCOUNT_BILL_INFOS", Make(3, {{0, "5000000020"}})).value(12), "0");
   EXPECT_EQ(
@@ -210,50 +180,6 @@ TEST_F(SimSessionTest, AcceptedMoneyShowsInItsListAndTheBalance) {
   const QStringList paid = Make(22, {{0, "1001"}, {5, "1"}, {12, "ENEO-1"}});
   EXPECT_NE(Ask("OPERATOR_BILL_DIRECT_PAYMENT", paid).value(2),
             Ask("OPERATOR_BILL_DIRECT_PAYMENT", paid).value(2));
-}
-
-TEST_F(SimSessionTest, TheBasketFollowsWhatIsAddedAnsweredRemovedAndBought) {
-  const auto count = [this] {
-    return Ask("ACCOUNT_PURCHASES_PENDING_LIST_COUNT", Make(1, {{0, "1001"}})).value(1);
-  };
-  const auto names = [this] {
-    return Ask("ACCOUNT_PURCHASES_PENDING_LIST", Make(3, {{0, "1001"}})).value(8);
-  };
-  EXPECT_EQ(count(), "2");
-  const QStringList groundnut =
-      Make(12, {{1, "1001"}, {3, "2/3/2024"}, {4, "3007"}, {5, "4007"}, {6, "7"}, {7, "1042"}});
-  EXPECT_EQ(Ask("ACCOUNT_PURCHASES_PENDING_INSERT", groundnut).value(0), "OK");
-  EXPECT_EQ(count(), "3");
-  EXPECT_EQ(names(), "Palm oil 5 L`Rice 25 kg`Groundnut oil 1 L`");
-  // The same line and day again is one more of it, not another row.
-  Ask("ACCOUNT_PURCHASES_PENDING_INSERT", groundnut);
-  const QStringList list = Ask("ACCOUNT_PURCHASES_PENDING_LIST", Make(3, {{0, "1001"}}));
-  EXPECT_EQ(Cell(list, 3, 2), "2");
-  EXPECT_EQ(Cell(list, 9, 2), "1500.5");
-  const QString entry = Cell(list, 18, 2);
-  EXPECT_EQ(Ask("ACCOUNT_PURCHASES_PENDING_LIST_SAVE",
-                Make(7, {{0, "1"}, {1, entry}, {2, "Blue door"}, {3, "Noon"}}))
-                .value(0),
-            "OK");
-  EXPECT_EQ(Cell(Ask("ACCOUNT_PURCHASES_PENDING_LIST", Make(3, {{0, "1001"}})), 5, 2), "Blue door");
-  EXPECT_EQ(Ask("ACCOUNT_PURCHASES_PENDING_LIST", Make(3, {{0, "1001"}, {2, "rice"}})).value(0),
-            "1");
-  // Palm oil for another day is a twin line; each line leaves by its own entry.
-  Ask("ACCOUNT_PURCHASES_PENDING_INSERT", Make(12, {{1, "1001"}, {3, "6/3/2024"}, {5, "4001"}}));
-  EXPECT_EQ(names(), "Palm oil 5 L`Rice 25 kg`Groundnut oil 1 L`Palm oil 5 L`");
-  Ask("ACCOUNT_PURCHASES_PENDING_LIST_REMOVE", Make(3, {{0, "1"}, {1, "1001"}, {2, "11"}}));
-  EXPECT_EQ(names(), "Rice 25 kg`Groundnut oil 1 L`Palm oil 5 L`");
-  EXPECT_EQ(Ask("ZR_PRODUCT_PURCHASE", Make(12, {{0, "1001"}, {1, "4003"}, {2, "1"}})).value(0),
-            "OK");
-  EXPECT_EQ(names(), "Groundnut oil 1 L`Palm oil 5 L`");
-  // Buying takes the line of its market day, not the first of the product.
-  Ask("ACCOUNT_PURCHASES_PENDING_INSERT", Make(12, {{1, "1001"}, {3, "8/3/2024"}, {5, "4001"}}));
-  Ask("ZR_PRODUCT_PURCHASE", Make(12, {{0, "1001"}, {1, "4001"}, {2, "1"}, {3, "8/3/2024"}}));
-  const QStringList left = Ask("ACCOUNT_PURCHASES_PENDING_LIST", Make(3, {{0, "1001"}}));
-  EXPECT_EQ(left.value(2), "2/3/2024`6/3/2024`");
-  EXPECT_EQ(count(), "2");
-  Ask("ACCOUNT_PURCHASES_PENDING_LIST_REMOVE", Make(3, {{0, "*"}, {1, "1001"}}));
-  EXPECT_EQ(count(), "0");
 }
 
 TEST_F(SimSessionTest, PostsCommentsAndRepliesShowWhereTheClientLooksNext) {
@@ -310,9 +236,6 @@ TEST_F(SimSessionTest, WhatTheUserChangedShowsInItsListsAndStaysAfterAReload) {
        {{"ZR_ACTIVITIES_POST_PUBLISH",
          Make(20, {{0, "1001"}, {1, "2001"}, {2, "Fresh bread today"}})}},
        {{"ZR_SOCIAL_ACTIVITIES_LIST", feed, {{11, "Fresh bread today"}}}}},
-      {"purchase",
-       {{"ZR_PRODUCT_PURCHASE", Make(12, {{0, "1001"}, {1, "4003"}, {2, "2"}, {3, "19/12/2026"}})}},
-       {{"ACCOUNT_PURCHASES_LIST", Make(15, {{0, "1001"}, {12, "-1"}}), {{2, "2"}, {3, "36000"}}}}},
       // A direct payment naming a bill the operator issued on the platform pays that bill.
       {"direct payment of a platform bill",
        {{"OPERATOR_BILL_DIRECT_PAYMENT", Make(22, {{0, "1001"},

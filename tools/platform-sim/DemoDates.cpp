@@ -10,10 +10,7 @@ namespace {
 
 // The lists filtered by date and the details that repeat their days.
 const QStringList& DatedCommands() {
-  static const QStringList commands{"ACCOUNT_PURCHASES_LIST",
-                                    "ACCOUNT_SALES_LIST",
-                                    "GET_ACCOUNT_SALES_ALERTS_COUNT",
-                                    "ACCOUNT_PURCHASES_PENDING_LIST"};
+  static const QStringList commands{};
   return commands;
 }
 

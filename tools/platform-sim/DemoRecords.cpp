@@ -1,6 +1,8 @@
 // Reading the demo's records and their column map, and writing replies from them.
 #include "tools/platform-sim/DemoRecords.h"
 
+#include <QJsonArray>
+
 #include "tools/platform-sim/SimFail.h"
 
 namespace zr::sim {

@@ -2,13 +2,10 @@
 #include "tools/platform-sim/SimSession.h"
 
 #include "tools/platform-sim/SessionAccount.h"
-#include "tools/platform-sim/SessionBasket.h"
 #include "tools/platform-sim/SessionMembers.h"
-#include "tools/platform-sim/SessionMoney.h"
 #include "tools/platform-sim/SessionNotifications.h"
 #include "tools/platform-sim/SessionPictures.h"
 #include "tools/platform-sim/SessionPublications.h"
-#include "tools/platform-sim/SessionPurchases.h"
 #include "tools/platform-sim/SessionRelations.h"
 #include "tools/platform-sim/SessionSearch.h"
 #include "tools/platform-sim/model/ModelCommands.h"
@@ -20,25 +17,19 @@ SessionAnswer Refusal(const QString& rule, const QString& message) {
 }
 
 SimSession::SimSession(const CommandTable& demo)
-    : money_(std::make_unique<MoneyBook>(demo)),
-      basket_(std::make_unique<Basket>(demo)),
-      publications_(std::make_unique<Publications>(demo)),
+    : publications_(std::make_unique<Publications>(demo)),
       account_(std::make_unique<AccountDetails>()),
       relations_(std::make_unique<Relations>()),
       search_(std::make_unique<Search>()),
       members_(std::make_unique<Members>()),
       notifications_(std::make_unique<Notifications>()),
-      purchases_(std::make_unique<Purchases>(*money_, *basket_, HolderNames(demo))),
       pictures_(std::make_unique<RecordPictures>()) {
-  money_->Register(handlers_);
-  basket_->Register(handlers_);
   publications_->Register(handlers_);
   account_->Register(handlers_);
   relations_->Register(handlers_);
   search_->Register(handlers_);
   members_->Register(handlers_);
   notifications_->Register(handlers_);
-  purchases_->Register(handlers_, checks_);
   pictures_->Register(handlers_);
 }
 
@@ -54,11 +45,13 @@ std::optional<SessionAnswer> SimSession::Answer(const QString& command, const QS
   return answer;
 }
 
-std::optional<SessionAnswer> SimSession::Check(const QString& command, const QStringList& slotList,
-                                               const DemoAnswer& demo) {
-  const auto check = checks_.constFind(command);
-  if (check == checks_.cend()) return std::nullopt;
-  return (*check)(slotList, demo);
+std::vector<QStringList> DemoReplies(const CommandTable& demo, const QString& command) {
+  std::vector<QStringList> replies;
+  for (const CommandRule& rule : demo.value(command)) {
+    if (!rule.reply.isEmpty()) replies.push_back(rule.reply);
+    for (const QStringList& keyed : rule.keyed) replies.push_back(keyed);
+  }
+  return replies;
 }
 
 QHash<QString, Holder> Holders(const CommandTable& demo) {
@@ -97,10 +90,6 @@ std::optional<FoundReply> AnswerRequest(const CommandTable& demo, SimSession* se
   if (model)
     if (const auto known = AllModelCommands().constFind(command);
         known != AllModelCommands().cend()) {
-      if (session)
-        if (auto checked = session->Check(command, slotList, rules);
-            checked && checked->reply.value(0) != u"OK")
-          return FoundReply{checked->reply, checked->rule, checked->keys};
       ModelAnswer answer = known->answer(*model, slotList);
       return FoundReply{std::move(answer.reply), QStringLiteral("model:") + command, answer.keys};
     }

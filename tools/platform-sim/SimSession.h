@@ -49,15 +49,12 @@ SessionHandler Bound(Owner* owner,
 }
 
 class DemoModel;
-class MoneyBook;
-class Basket;
 class Publications;
 class AccountDetails;
 class Relations;
 class Search;
 class Members;
 class Notifications;
-class Purchases;
 class RecordPictures;
 
 class SimSession final {
@@ -71,24 +68,16 @@ class SimSession final {
   // Callers serialise calls.
   std::optional<SessionAnswer> Answer(const QString& command, const QStringList& slotList,
                                       const DemoAnswer& demo);
-  // The session's own checks (and money) of a command the model answers:
-  // asked before the model, whose answer follows only when this one is "OK".
-  std::optional<SessionAnswer> Check(const QString& command, const QStringList& slotList,
-                                     const DemoAnswer& demo);
 
  private:
   SessionHandlers handlers_;
-  SessionHandlers checks_;
   SessionWatchers watchers_;
-  std::unique_ptr<MoneyBook> money_;
-  std::unique_ptr<Basket> basket_;
   std::unique_ptr<Publications> publications_;
   std::unique_ptr<AccountDetails> account_;
   std::unique_ptr<Relations> relations_;
   std::unique_ptr<Search> search_;
   std::unique_ptr<Members> members_;
   std::unique_ptr<Notifications> notifications_;
-  std::unique_ptr<Purchases> purchases_;
   std::unique_ptr<RecordPictures> pictures_;
 };
 

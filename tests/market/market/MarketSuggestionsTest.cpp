@@ -28,6 +28,9 @@ class MarketSuggestionsTest : public test::AppsSimTest {
  protected:
   void SetUp() override {
     test::AppsSimTest::SetUp();
+    // Three names for any text: the list's behaviour, not the demo's catalogue.
+    Sim().SetReply(QString::fromLatin1(kSellerProductsCommand),
+                   {"3", "Rice 25 kg`Rice flour`Ripe plantain`"});
     hooks.Today = [] { return QDate(2024, 3, 5); };
     hooks.Pictures = [this](QLabel*, const core::home::TPictureAsk& ask) {
       pictures.push_back(ask.ImageID);

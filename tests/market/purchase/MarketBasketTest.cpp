@@ -109,6 +109,33 @@ TEST_F(MarketBasketTest, RemoveAllAsksThenEmptiesAndReloads) {
 }
 
 TEST_F(MarketBasketTest, ARowPurchaseChecksAnswersThenBuysAndRemovesTheRow) {
+  // A basket whose first row's product asks the buyer for a gate code.
+  Sim().SetReply(QString::fromLatin1(kPendingListCommand),
+                 {"2",
+                  "1",
+                  "16/12/2026`19/12/2026`",
+                  "2`1`",
+                  "3001`3003`",
+                  "``",
+                  "``",
+                  "99`9205`",
+                  "Palm oil 5 L`Rice 25 kg`",
+                  "6500`18000`",
+                  "XAF`XAF`",
+                  "can`sack`",
+                  "Gate code``",
+                  "``",
+                  "14/12/2026 9:15:00`14/12/2026 10:40:00`",
+                  "4001`4003`",
+                  "7`9`",
+                  "1042`1043`",
+                  "11`12`",
+                  "",
+                  "",
+                  "",
+                  "",
+                  "",
+                  ""});
   Open();
   // Row 0 asks "Gate code", left empty.
   QTest::mouseClick(Row(0).BPay, Qt::LeftButton);

@@ -29,7 +29,7 @@ namespace {
 std::vector<Said> WalkAnswers(DemoPlatform& demo, const std::function<void(const Said&)>& atOnce) {
   std::vector<Said> all;
   Replay(demo, RecordedRequests(), [&](const Replayed& r) {
-    if (!r.found.rule.startsWith(u"session:")) return;
+    if (!r.found.rule.startsWith(u"session:") && !r.found.rule.startsWith(u"model:")) return;
     all.push_back({r.request.command,
                    QStringLiteral("walk step %1 (%2)").arg(r.step).arg(r.found.rule),
                    r.found.reply});

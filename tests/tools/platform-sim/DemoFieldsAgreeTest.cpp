@@ -66,6 +66,8 @@ void ReadField(Reading& r, const sim::ColumnMap& entry, const QStringList& ids,
 
 // One reply through the map; `asked` the request slots known of it.
 void Read(Reading& r, const Said& s, const sim::AskedSlots& asked, const QVector<int>& own) {
+  // A refusal names nothing: its message stands where a name would.
+  if (s.reply.value(0) == u"NO") return;
   for (const sim::ColumnMap& entry : r.map.columns.value(s.command)) {
     const QStringList ids = sim::NamedIds(entry, s.reply, asked);
     if (ids.isEmpty()) continue;

@@ -15,8 +15,6 @@ constexpr auto k15Dec2026 = "741499";
 // Answers that do not depend on a slot naming something, and why:
 // - ZR_PRODUCT_PURCHASE, ACCOUNT_TRANSFER_SPONSORING_FINAL: the session takes
 //   the product, account and amount they name (see the session tests).
-// - ZR_MARKET_PRODUCTS market day, country and city (slots 1, 5, 6): every demo
-//   publication sells on the week days its row shows, in the one demo market.
 // - The money lists' currency (slot 1): every demo row is in XAF; the rows the
 //   session adds are chosen by it.
 // - ACCOUNT_PRODUCT_INFOS publication line (slot 1): a product's details are
@@ -27,10 +25,11 @@ const NamingCase kCommerce[] = {
     {"ACCOUNT_SEARCH", SlotsWith(5, {{0, "a"}}), 1, "1", "2", 2, "Accra Foods`", "Aisha Adjei`"},
     {"ZR_MARKET_PRODUCTS", SlotsWith(11, {{9, "2001"}, {10, "-1"}}), 0, "rice", "OIL", 16,
      "Rice 25 kg`Rice 25 kg`", "Palm oil 5 L`Groundnut oil 1 L`Palm oil 5 L`"},
+    {"ZR_MARKET_PRODUCTS", SlotsWith(11, {{0, " "}, {10, "-1"}}), 1, "17/12/2026", "19/12/2026", 5,
+     "Akwa market week`", "Bonaberi rice days`"},
     {"ZR_MARKET_PRODUCTS", SlotsWith(11, {{0, "a"}, {9, "2001"}}), 10, "-1", "2", 2,
-     "4001`4002`4007`4003`", "4004`4005`4008`4009`"},
-    {"SELLER_PRODUCTS", SlotsWith(5, {}), 2, "pa", "ri", 1, "Palm oil 5 L`Palm nuts`Papaya`",
-     "Rice 25 kg`Rice flour`Ripe plantain`"},
+     "4001`4002`4007`4003`", "4004`4005`4010`4009`"},
+    {"SELLER_PRODUCTS", SlotsWith(5, {}), 2, "pa", "ri", 1, "Palm oil 5 L`", "Rice 25 kg`"},
     {"ACCOUNT_PRODUCT_INFOS", SlotsWith(4, {{1, "4003"}}), 0, "3003", "3001", 0, "Rice 25 kg",
      "Palm oil 5 L"},
     {"ACCOUNT_PUBLISHED_PRODUCTS_SIMPLE", SlotsWith(11, {{1, "8"}, {10, "-1"}}), 0, "5010", "1001",
@@ -76,7 +75,7 @@ const NamingCase kCommerce[] = {
     {"SALE_GET_DELIVERY_INFOS", SlotsWith(12, {}), 0, "880001", "880004", 1, "Palm oil 5 L",
      "Rice 25 kg"},
     {"ACCOUNT_SALES_LIST", SlotsWith(22, {{0, "1001"}, {2, "0"}, {3, "0"}, {14, "0"}}), 12, "-1",
-     "2", 13, "880006`880005`880004`", "880001`880002`880003`"},
+     "2", 13, "880006`880007`880005`", "880004`880002`880001`"},
     {"ACCOUNT_SALES_LIST", SlotsWith(32, {{0, "1001"}, {12, "-1"}, {15, "100"}}), 4, "rice",
      "phone", 13, "880004`", "880005`"},
     {"GET_ACCOUNT_SALES_ALERTS_COUNT", SlotsWith(7, {{0, "1001"}}), 1, "0", "1", 0, "1", "0"},

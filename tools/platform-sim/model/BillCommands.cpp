@@ -53,12 +53,13 @@ ModelAnswer BillsList(DemoModel& model, const QStringList& s) {
   const ModelRows found = NumberedRows(
       model,
       QStringLiteral("SELECT b.payer_name, b.contract, b.number, b.amount, ") + kDue +
-          QStringLiteral(", b.issued, b.due, b.minimum, b.currency, b.status, b.at, b.designation, "
-                         "'', b.id, b.fee, b.phone FROM bills b WHERE b.issuer_account = ?1 AND "
-                         "b.deleted = 0 AND (?2 = '' OR b.currency = ?2) AND (?3 = '' OR date(b.at) "
-                         ">= ?3) AND (?4 = '' OR date(b.at) <= ?4) AND (?5 = '' OR b.due >= ?5) AND "
-                         "(?6 = '' OR b.due <= ?6) AND (?7 = '' OR instr(lower(b.payer_name || ' ' || "
-                         "b.contract || ' ' || b.number), lower(?7)) > 0) ORDER BY b.at DESC, b.id DESC"),
+          QStringLiteral(
+              ", b.issued, b.due, b.minimum, b.currency, b.status, b.at, b.designation, "
+              "'', b.id, b.fee, b.phone FROM bills b WHERE b.issuer_account = ?1 AND "
+              "b.deleted = 0 AND (?2 = '' OR b.currency = ?2) AND (?3 = '' OR date(b.at) "
+              ">= ?3) AND (?4 = '' OR date(b.at) <= ?4) AND (?5 = '' OR b.due >= ?5) AND "
+              "(?6 = '' OR b.due <= ?6) AND (?7 = '' OR instr(lower(b.payer_name || ' ' || "
+              "b.contract || ' ' || b.number), lower(?7)) > 0) ORDER BY b.at DESC, b.id DESC"),
       {s.value(0), BillText(s, 1), issued.from, issued.to, due.from, due.to, BillText(s, 6)});
   return {BillPage(found, s, 12, -1, 16), {0, 1, 2, 3, 4, 5, 6, 12}};
 }
@@ -71,7 +72,8 @@ ModelAnswer BillsReference(DemoModel& model, const QStringList& s) {
   const ModelRows found = NumberedRows(
       model,
       QStringLiteral("SELECT b.payer_name, b.contract, b.number, b.amount, ") + kDue +
-          QStringLiteral(", b.issued, b.due, b.minimum, b.currency, b.status, b.at, b.designation, ") +
+          QStringLiteral(
+              ", b.issued, b.due, b.minimum, b.currency, b.status, b.at, b.designation, ") +
           kIssuer +
           QStringLiteral(", b.id, b.fee FROM bills b WHERE b.deleted = 0 AND (?1 = '' OR "
                          "instr(lower(b.contract || ' ' || b.number), lower(?1)) > 0) "
@@ -97,7 +99,8 @@ ModelAnswer BillInfos(DemoModel& model, const QStringList& s) {
 // The payments columns shared by the payer's and the issuer's lists.
 QString PaymentColumns() {
   return QStringLiteral("SELECT b.payer_name, b.contract, b.number, p.amount, ") + kDueAfter +
-         QStringLiteral(", b.issued, b.due, b.amount, p.currency, date(p.at), b.at, b.designation, ");
+         QStringLiteral(
+             ", b.issued, b.due, b.amount, p.currency, date(p.at), b.at, b.designation, ");
 }
 
 QVariantList PaymentFilters(const QStringList& s) {
@@ -107,9 +110,9 @@ QVariantList PaymentFilters(const QStringList& s) {
 
 QString PaymentWhere() {
   return QStringLiteral(
-      " AND (?2 = '' OR p.currency = ?2) AND (?3 = '' OR date(p.at) >= ?3) AND (?4 = '' OR "
-      "date(p.at) <= ?4) AND (?5 = '' OR instr(lower(p.party || ' ' || b.contract || ' ' || "
-      "b.number || ' ' || ") +
+             " AND (?2 = '' OR p.currency = ?2) AND (?3 = '' OR date(p.at) >= ?3) AND (?4 = '' OR "
+             "date(p.at) <= ?4) AND (?5 = '' OR instr(lower(p.party || ' ' || b.contract || ' ' || "
+             "b.number || ' ' || ") +
          kIssuer + QStringLiteral("), lower(?5)) > 0) ORDER BY p.at DESC, p.id DESC");
 }
 
@@ -148,7 +151,8 @@ std::optional<QString> PayBill(DemoModel& model, qint64 payer, const QVariant& u
                                const QString& bill, double amount) {
   const ModelRows rows = model.Rows(
       QStringLiteral("SELECT ") + kDue +
-          QStringLiteral(", b.currency, b.issuer_account FROM bills b WHERE b.id = ? AND b.deleted = 0"),
+          QStringLiteral(
+              ", b.currency, b.issuer_account FROM bills b WHERE b.id = ? AND b.deleted = 0"),
       {bill});
   if (rows.isEmpty()) return QStringLiteral("Bill not found.");
   const double due = rows[0][0].toDouble();
@@ -165,7 +169,8 @@ std::optional<QString> PayBill(DemoModel& model, qint64 payer, const QVariant& u
 }
 
 QVariant UserOf(const QString& slot) {
-  return slot.toLongLong() > 0 ? QVariant(slot.toLongLong()) : QVariant(QMetaType::fromType<qint64>());
+  return slot.toLongLong() > 0 ? QVariant(slot.toLongLong())
+                               : QVariant(QMetaType::fromType<qint64>());
 }
 
 // Request: 0 the payer, 1 the bill, 2 amount, 4 the user, 5 the user's
@@ -180,7 +185,8 @@ ModelAnswer BillPaymentFinal(DemoModel& model, const QStringList& s) {
                   {s.value(1)}) == 0)
     return {Refused(QStringLiteral("Bill not found.")), keys};
   if (!s.value(5).isEmpty())
-    if (auto refused = CodeRefused(model, s.value(4).toLongLong(), s.value(5))) return {*refused, keys};
+    if (auto refused = CodeRefused(model, s.value(4).toLongLong(), s.value(5)))
+      return {*refused, keys};
   if (auto refused = PayBill(model, payer, UserOf(s.value(4)), s.value(1), *amount))
     return {Refused(*refused), keys};
   return {{QStringLiteral("OK"), QStringLiteral("Bill paid. Thank you.")}, keys};
@@ -197,9 +203,9 @@ ModelAnswer DirectPayment(DemoModel& model, const QStringList& s) {
   if (!amount || *amount <= 0) return {Refused(kBillAmountRefusal), keys};
   const qint64 payer = s.value(0).toLongLong();
   if (!AccountExists(model, payer)) return {Refused(kBillPayerRefusal), keys};
-  const QVariant op = model.Value(
-      QStringLiteral("SELECT id FROM bill_operators WHERE code = ? OR short_name = ?"),
-      {BillText(s, 12), BillText(s, 12)});
+  const QVariant op =
+      model.Value(QStringLiteral("SELECT id FROM bill_operators WHERE code = ? OR short_name = ?"),
+                  {BillText(s, 12), BillText(s, 12)});
   if (!op.isValid()) return {Refused(QStringLiteral("Unknown bill operator.")), keys};
   QVariant bill = model.Value(
       QStringLiteral("SELECT b.id FROM bills b WHERE b.issuer_operator = ? AND b.number = ? AND "
@@ -210,15 +216,16 @@ ModelAnswer DirectPayment(DemoModel& model, const QStringList& s) {
   if (!issued) {
     if (Held(model, payer, HomeCurrency(model, payer)) + 0.005 < *amount)
       return {Refused(*Take(model, payer, *amount, HomeCurrency(model, payer))), keys};
-    const QString payerName = BillText(s, 2).isEmpty()
-                                  ? model.Value(QStringLiteral("SELECT name FROM accounts WHERE id = ?"),
-                                                {payer}).toString()
-                                  : BillText(s, 2);
+    const QString payerName =
+        BillText(s, 2).isEmpty()
+            ? model.Value(QStringLiteral("SELECT name FROM accounts WHERE id = ?"), {payer})
+                  .toString()
+            : BillText(s, 2);
     model.Exec(QStringLiteral("INSERT INTO bills (issuer_operator, payer, payer_name, contract, "
                               "number, amount, issued, due, minimum, currency, at) "
                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               {op, payer, payerName, BillText(s, 3), BillText(s, 4), *amount, model.Today(), model.Today(),
-                *amount, HomeCurrency(model, payer), model.Now()});
+               {op, payer, payerName, BillText(s, 3), BillText(s, 4), *amount, model.Today(),
+                model.Today(), *amount, HomeCurrency(model, payer), model.Now()});
     bill = model.LastId();
   }
   if (auto refused = PayBill(model, payer, QVariant(QMetaType::fromType<qint64>()), bill.toString(),
@@ -226,8 +233,9 @@ ModelAnswer DirectPayment(DemoModel& model, const QStringList& s) {
     if (!issued) model.Exec(QStringLiteral("DELETE FROM bills WHERE id = ?"), {bill});
     return {Refused(*refused), keys};
   }
-  return {{QStringLiteral("OK"), QStringLiteral("Payment sent to the bill operator."), bill.toString()},
-          keys};
+  return {
+      {QStringLiteral("OK"), QStringLiteral("Payment sent to the bill operator."), bill.toString()},
+      keys};
 }
 
 // Request: 0 the bill. An issuer's bill nobody paid yet can go.
@@ -263,7 +271,8 @@ void RegisterBillCommands(ModelCommands& commands) {
   commands.insert(QStringLiteral("ACCOUNT_BILLS_SETTLED_LIST"),
                   {BillsSettled, {0, 1, 2, 3, 6, 12, 15}});
   commands.insert(QStringLiteral("ZR_BILL_PAYMENT_FINAL"), {BillPaymentFinal, {0, 1, 2, 4, 5}});
-  commands.insert(QStringLiteral("OPERATOR_BILL_DIRECT_PAYMENT"), {DirectPayment, {0, 2, 3, 4, 5, 12}});
+  commands.insert(QStringLiteral("OPERATOR_BILL_DIRECT_PAYMENT"),
+                  {DirectPayment, {0, 2, 3, 4, 5, 12}});
   commands.insert(QStringLiteral("ACCOUNT_LOAD_BILLS_OPERATORS"), {BillOperators, {}});
   commands.insert(QStringLiteral("ACCOUNT_DELETE_BILL"), {DeleteBill, {0}});
 }

@@ -3,6 +3,7 @@
 // An item is a kind and an id: a picture (a photo or a product's picture), an
 // activity, a comment (its replies and fans) or an account (fans of a page).
 #include "tools/platform-sim/model/ModelCommands.h"
+#include "tools/platform-sim/model/MoneyBooking.h"
 #include "tools/platform-sim/model/ReplyShape.h"
 
 namespace zr::sim {
@@ -303,18 +304,29 @@ ModelAnswer FeedShare(DemoModel& model, const QStringList& s) {
 // sponsoring, one time: its words in the thread take the sponsoring's.
 ModelAnswer FeedSponsor(DemoModel& model, const QStringList& s) {
   const QVector<int> keys{0, 4, 5, 8, 15, 16, 17, 18, 19, 21};
-  const qint64 amount = s.value(4).toLongLong();
-  if (amount <= 0) return {Refused(QStringLiteral("Enter an amount.")), keys};
+  const std::optional<double> amount = MoneyAmount(s.value(4));
+  if (!amount || *amount <= 0) return {Refused(QStringLiteral("Invalid Amount")), keys};
   const FeedTarget t =
       FeedTargetOf(QString(), s.value(17), s.value(16), FirstNamedFeedSlot(s, {15, 19}));
   const QVariant itemAccount = FeedItemAccount(model, t);
   if (!itemAccount.isValid()) return {Refused(QStringLiteral("Sponsoring refused.")), keys};
+  const qint64 sponsor = s.value(0).toLongLong();
+  if (!AccountExists(model, sponsor))
+    return {Refused(QStringLiteral("Invalid Account: (Sender) does not exist. ")), keys};
   const QString at = FeedNowText(model);
-  const QString currency = s.value(5).isEmpty() ? QStringLiteral("XAF") : s.value(5);
+  const QString currency = s.value(5).isEmpty() ? HomeCurrency(model, sponsor) : s.value(5);
+  // The sponsoring's money is one operation, at the sponsoring's own time.
+  if (const auto refused = Take(model, sponsor, *amount, currency))
+    return {Refused(*refused), keys};
+  model.Exec(QStringLiteral("INSERT INTO money_operations (kind, account, user_id, party, "
+                            "party_account, amount, currency, at) "
+                            "VALUES ('sponsoring', ?, ?, (SELECT name FROM accounts WHERE id = ?), "
+                            "?, ?, ?, ?)"),
+             {sponsor, s.value(8).toLongLong(), itemAccount, itemAccount, *amount, currency, at});
   model.Exec(
       QStringLiteral("INSERT INTO sponsorings (target_kind, target, user, account, item_account, "
                      "amount, currency, said, hidden, at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-      {t.kind, t.id, s.value(8).toLongLong(), s.value(0).toLongLong(), itemAccount, amount,
+      {t.kind, t.id, s.value(8).toLongLong(), s.value(0).toLongLong(), itemAccount, *amount,
        currency, StoredText(s.value(18)), s.value(21) == u"1" ? 1 : 0, at});
   const qint64 sponsoring = model.LastId();
   if (!s.value(18).trimmed().isEmpty())

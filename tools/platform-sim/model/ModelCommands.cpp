@@ -11,6 +11,9 @@ const ModelCommands& AllModelCommands() {
     RegisterMoneyCommands(all);
     RegisterUserCommands(all);
     RegisterBillCommands(all);
+    RegisterMarketCommands(all);
+    RegisterBasketCommands(all);
+    RegisterSalesCommands(all);
     RegisterCommerceCommands(all);
     RegisterAdsCommands(all);
     RegisterPublicationCommands(all);

@@ -38,7 +38,8 @@ QString FlagsOf(const QStringList& s) {
 
 void PutFlags(QStringList& reply, const QString& flags) {
   for (qsizetype i = 0; i < FlagSlots().size(); ++i)
-    reply[FlagSlots()[i]] = i < flags.size() && flags[i] == u'1' ? QStringLiteral("1") : QStringLiteral("0");
+    reply[FlagSlots()[i]] =
+        i < flags.size() && flags[i] == u'1' ? QStringLiteral("1") : QStringLiteral("0");
 }
 
 QString UserText(const QStringList& s, int slot) {
@@ -111,7 +112,8 @@ ModelAnswer UserInfos(DemoModel& model, const QStringList& s) {
 
 // The slots an update reads: the user infos' own and 48 the account.
 QVector<int> UpdateKeys() {
-  QVector<int> keys{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 31, 45, 46, 47, 48, 53, 54, 57};
+  QVector<int> keys{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+                    13, 14, 15, 16, 17, 31, 45, 46, 47, 48, 53, 54, 57};
   keys += FlagSlots();
   return keys;
 }
@@ -128,7 +130,8 @@ ModelAnswer UserUpdate(DemoModel& model, const QStringList& s) {
     return {Refused(QStringLiteral("User not found.")), keys};
   if (LoginTaken(model, login, user))
     return {Refused(QStringLiteral("This login is already used.")), keys};
-  if (!EmailAccepted(UserText(s, 11))) return {Refused(QStringLiteral("Invalid email address...")), keys};
+  if (!EmailAccepted(UserText(s, 11)))
+    return {Refused(QStringLiteral("Invalid email address...")), keys};
   QStringList prints;
   for (int slot = 2; slot <= 6; ++slot) prints << UserText(s, slot);
   model.Exec(QStringLiteral("UPDATE users SET card = ?, fingerprints = ?, given_names = ?, "
@@ -137,10 +140,27 @@ ModelAnswer UserUpdate(DemoModel& model, const QStringList& s) {
                             "travel_expiry = ?, flags = ?, access_expiry = ?, sms_phone = ?, "
                             "login = ?, reset_password = ?, gender = ?, marital = ?, tel_code = ? "
                             "WHERE id = ?"),
-             {UserText(s, 1), prints.join(u','), UserText(s, 7), UserText(s, 8), DayOf(s, 9), UserText(s, 10),
-              UserText(s, 11), UserText(s, 12), UserText(s, 13), DayOf(s, 14), UserText(s, 15), UserText(s, 16),
-              DayOf(s, 17), FlagsOf(s), DayOf(s, 31), UserText(s, 45), login,
-              s.value(47) == u"1" ? 1 : 0, s.value(53).toInt(), s.value(54).toInt(), UserText(s, 57),
+             {UserText(s, 1),
+              prints.join(u','),
+              UserText(s, 7),
+              UserText(s, 8),
+              DayOf(s, 9),
+              UserText(s, 10),
+              UserText(s, 11),
+              UserText(s, 12),
+              UserText(s, 13),
+              DayOf(s, 14),
+              UserText(s, 15),
+              UserText(s, 16),
+              DayOf(s, 17),
+              FlagsOf(s),
+              DayOf(s, 31),
+              UserText(s, 45),
+              login,
+              s.value(47) == u"1" ? 1 : 0,
+              s.value(53).toInt(),
+              s.value(54).toInt(),
+              UserText(s, 57),
               user});
   return {{QStringLiteral("OK"), QStringLiteral("User saved.")}, keys};
 }
@@ -171,7 +191,8 @@ ModelAnswer DeleteUser(DemoModel& model, const QStringList& s) {
   const ModelRows user = model.Rows(
       QStringLiteral("SELECT flags FROM users WHERE id = ? AND account = ? AND removed = 0"),
       {s.value(0), s.value(3)});
-  if (user.isEmpty()) return {{QStringLiteral("NO"), QStringLiteral("User not found."), QString()}, keys};
+  if (user.isEmpty())
+    return {{QStringLiteral("NO"), QStringLiteral("User not found."), QString()}, keys};
   if (user[0][0].toString().mid(kRootFlag, 1) == u"1")
     return {{QStringLiteral("NO"), QStringLiteral("The root user cannot be deleted."), QString()},
             keys};
@@ -185,7 +206,8 @@ ModelAnswer DeleteUser(DemoModel& model, const QStringList& s) {
 ModelAnswer ChangePassword(DemoModel& model, const QStringList& s) {
   const QVector<int> keys{0, 3, 4, 5, 6};
   const QVariant stored = model.Value(
-      QStringLiteral("SELECT password_hash FROM users WHERE id = ? AND account = ? AND removed = 0"),
+      QStringLiteral(
+          "SELECT password_hash FROM users WHERE id = ? AND account = ? AND removed = 0"),
       {s.value(0), s.value(5)});
   if (!stored.isValid()) return {{QStringLiteral("User not found.")}, keys};
   if (stored.isNull() || stored.toString() != SecretHash(s.value(3)))
@@ -222,7 +244,8 @@ ModelAnswer PrivAlertInfos(DemoModel& model, const QStringList& s) {
 ModelAnswer PrivAndAlertsUpdate(DemoModel& model, const QStringList& s) {
   if (!AccountExists(model, s.value(0).toLongLong()))
     return {Refused(QStringLiteral("Account not found.")), FlagKeys()};
-  model.Exec(QStringLiteral("UPDATE accounts SET flags = ? WHERE id = ?"), {FlagsOf(s), s.value(0)});
+  model.Exec(QStringLiteral("UPDATE accounts SET flags = ? WHERE id = ?"),
+             {FlagsOf(s), s.value(0)});
   return {{QStringLiteral("OK"), QStringLiteral("Privileges and alerts saved.")}, FlagKeys()};
 }
 
@@ -319,8 +342,9 @@ ModelAnswer UserLogin(DemoModel& model, const QStringList& s) {
   if (user.isEmpty() || user[0][1].isNull() || user[0][1].toString() != SecretHash(s.value(1)))
     return {Refused(QStringLiteral("Invalid user name or password.")), keys};
   if (s.value(8) == u"1")
-    return {{QStringLiteral("OK"), user[0][2].toString(), user[0][0].toString(), QStringLiteral("1")},
-            keys};
+    return {
+        {QStringLiteral("OK"), user[0][2].toString(), user[0][0].toString(), QStringLiteral("1")},
+        keys};
   return {SignedIn(model, user[0][0]), keys};
 }
 
@@ -345,7 +369,8 @@ void RegisterUserCommands(ModelCommands& commands) {
   commands.insert(QStringLiteral("QR_USER_LOGOUT"), {UserLogout, {0}});
   commands.insert(QStringLiteral("ACCOUNT_PRIV_ALERT_INFOS"), {PrivAlertInfos, {0}});
   commands.insert(QStringLiteral("ACCOUNT_PRIVILEGES_AND_ALERT"), {PrivilegesAndAlert, {0}});
-  commands.insert(QStringLiteral("ACCOUNT_PRIV_AND_ALERTS_UPDATE"), {PrivAndAlertsUpdate, FlagKeys()});
+  commands.insert(QStringLiteral("ACCOUNT_PRIV_AND_ALERTS_UPDATE"),
+                  {PrivAndAlertsUpdate, FlagKeys()});
 }
 
 }  // namespace zr::sim

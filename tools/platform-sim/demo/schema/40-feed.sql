@@ -94,7 +94,7 @@ CREATE TABLE sponsorings (
   user INTEGER NOT NULL,
   account INTEGER NOT NULL,
   item_account INTEGER NOT NULL,
-  amount INTEGER NOT NULL CHECK (amount > 0),
+  amount REAL NOT NULL CHECK (amount > 0),
   currency TEXT NOT NULL DEFAULT 'XAF',
   said TEXT NOT NULL DEFAULT '',
   hidden INTEGER NOT NULL DEFAULT 0,

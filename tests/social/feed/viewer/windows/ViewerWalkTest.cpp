@@ -343,7 +343,7 @@ TEST_F(ViewerWalkTest, WithThePageClosedTheViewerHasItsOwnWindowAndThePageReopen
   };
   page::TViewerOpening palmOil;
   palmOil.ItemID = 3001;
-  palmOil.ItemPubID = 31;
+  palmOil.ItemPubID = 7;  // the publication that sells it
   palmOil.ItemAccountID = 1042;
   palmOil.ImageID = 99;
   palmOil.ItemType = 3;
