@@ -428,7 +428,6 @@ TEST_F(SimSessionTest, WhatTheUserChangedShowsInItsListsAndStaysAfterAReload) {
                                     {10, "4"},
                                     {11, "8014"},
                                     {16, "1"}});
-  const QStringList invitations = Make(8, {{0, "2001"}, {4, "0"}, {6, "0"}, {7, "2"}});
   const struct {
     const char* what;
     std::vector<std::pair<const char*, QStringList>> change;
@@ -486,13 +485,6 @@ TEST_F(SimSessionTest, WhatTheUserChangedShowsInItsListsAndStaysAfterAReload) {
       {"album",
        {{"ACCOUNT_IMAGE_ALBUMS_SAVE", Make(5, {{0, "1001"}, {1, "0"}, {2, "1"}, {3, "Trip"}})}},
        {{"ACCOUNT_IMAGE_ALBUMS_LIST", Make(8, {{0, "1001"}}), {{4, "Trip"}}}}},
-      {"relation",
-       {{"GET_RELATIONS_CONTACTS_LIST", invitations},
-        {"ZR_MESSENGER_USERS_FRIEND_ACCEPT",
-         Make(7, {{0, "41"}, {1, "1"}, {2, "1001"}, {3, "2001"}})}},
-       {{"GET_RELATIONS_CONTACTS_LIST",
-         Make(8, {{0, "2001"}, {1, "1"}, {2, "0"}}),
-         {{2, "2104"}}}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -31,12 +31,9 @@ const QStringList& DatedCommands() {
 
 // The lists that speak of the feed's activities, dated on the feed's days.
 const QStringList& SocialCommands() {
-  static const QStringList commands{"PROD_COMMENT_LIST",
-                                    "ZR_SOCIAL_ACTORS_LIST",
-                                    "GET_SOCIAL_NOTIFICATIONS",
-                                    "GET_RELATIONS_CONTACTS_LIST",
-                                    "GET_MESSENGER_ABSENCE_CHATS_ALERTS_LIST",
-                                    "ACCOUNT_PROD_GALLERY_LIST"};
+  static const QStringList commands{
+      "PROD_COMMENT_LIST", "ZR_SOCIAL_ACTORS_LIST", "GET_SOCIAL_NOTIFICATIONS",
+      "GET_MESSENGER_ABSENCE_CHATS_ALERTS_LIST", "ACCOUNT_PROD_GALLERY_LIST"};
   return commands;
 }
 

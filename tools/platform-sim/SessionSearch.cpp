@@ -1,4 +1,4 @@
-// Filtering and paging the demo's search results.
+// Filtering and paging the search in an item's actors.
 #include "tools/platform-sim/SessionSearch.h"
 
 #include <algorithm>
@@ -7,44 +7,6 @@
 
 namespace zr::sim {
 namespace {
-
-const QString kSearchCommand = QStringLiteral("ZR_USERS_SUGGESTIONS_FINAL");
-
-// The reply: slot 0 rows, columns 1 to 29, slot 30 the results found, 31 the pages.
-ColumnLayout SearchLayout() {
-  ColumnLayout layout{0, {}, 32};
-  for (int column = 1; column <= 29; ++column) layout.columns.push_back(column);
-  return layout;
-}
-const ColumnLayout kSearchLayout = SearchLayout();
-constexpr int kSearchFound = 30;
-constexpr int kSearchPages = 31;
-constexpr int kSearchPageSize = 5;
-enum SearchColumn {
-  SearchText = 1,
-  SearchOwner = 4,
-  SearchPlace = 5,
-  SearchName = 15,
-  SearchType = 18,
-  SearchPhotos = 23
-};
-
-// Request slots: 0 the text, 3 the page ("-1": a new search), 4 the kind.
-bool SearchOfKind(const Row& row, const QString& kind) {
-  const QString type = row.value(SearchType);
-  if (kind == u"1") return !row.value(SearchPhotos).isEmpty();
-  if (kind == u"2") return type == u"1";
-  if (kind == u"3") return type == u"2";
-  if (kind == u"4") return type == u"3";
-  return true;
-}
-
-bool SearchHolds(const Row& row, const QString& text) {
-  if (text.isEmpty()) return true;
-  for (int column : {SearchText, SearchOwner, SearchPlace, SearchName})
-    if (row.value(column).contains(text, Qt::CaseInsensitive)) return true;
-  return false;
-}
 
 // An actors list: slot 0 rows, slot 1 pages, columns 2 to 31, 3 the name.
 ColumnLayout ActorsLayout() {
@@ -87,19 +49,7 @@ QStringList PageOf(const std::vector<Row>& found, const QString& page, int size,
 }  // namespace
 
 void Search::Register(SessionHandlers& handlers) {
-  handlers.insert(kSearchCommand, Bound(this, &Search::Find));
   handlers.insert(kActorsCommand, Bound(this, &Search::FindActors));
-}
-
-std::optional<SessionAnswer> Search::Find(const QStringList& s, const DemoAnswer& demo) {
-  const QString text = s.value(0).trimmed();
-  std::vector<Row> found = AllPages(kSearchCommand, s, 3, kSearchLayout, kSearchPages, demo);
-  std::erase_if(found, [&s, &text](const Row& row) {
-    return !SearchOfKind(row, s.value(4)) || !SearchHolds(row, text);
-  });
-  QStringList reply = PageOf(found, s.value(3), kSearchPageSize, kSearchLayout, kSearchPages);
-  reply[kSearchFound] = QString::number(found.size());
-  return SessionAnswer{reply, QStringLiteral("session:search"), {0, 3, 4}};
 }
 
 // Slot 6 the text typed, 10 the page ("-1": the first of a new search).

@@ -6,13 +6,11 @@
 #include "tools/platform-sim/SessionAlbums.h"
 #include "tools/platform-sim/SessionBasket.h"
 #include "tools/platform-sim/SessionCounters.h"
-#include "tools/platform-sim/SessionMembers.h"
 #include "tools/platform-sim/SessionMoney.h"
 #include "tools/platform-sim/SessionNotifications.h"
 #include "tools/platform-sim/SessionPictures.h"
 #include "tools/platform-sim/SessionPublications.h"
 #include "tools/platform-sim/SessionPurchases.h"
-#include "tools/platform-sim/SessionRelations.h"
 #include "tools/platform-sim/SessionSearch.h"
 #include "tools/platform-sim/SessionSignIn.h"
 #include "tools/platform-sim/model/ModelCommands.h"
@@ -28,12 +26,10 @@ SimSession::SimSession(const CommandTable& demo)
       basket_(std::make_unique<Basket>(demo)),
       publications_(std::make_unique<Publications>(demo)),
       account_(std::make_unique<AccountDetails>()),
-      relations_(std::make_unique<Relations>()),
       albums_(std::make_unique<Albums>()),
       counters_(std::make_unique<Counters>(
           [posts = publications_.get()](const QString& thread) { return posts->AddedIn(thread); })),
       search_(std::make_unique<Search>()),
-      members_(std::make_unique<Members>()),
       notifications_(std::make_unique<Notifications>()),
       purchases_(std::make_unique<Purchases>(*money_, *basket_, HolderNames(demo))),
       actors_(std::make_unique<Actors>(Holders(demo))),
@@ -43,11 +39,9 @@ SimSession::SimSession(const CommandTable& demo)
   basket_->Register(handlers_);
   publications_->Register(handlers_);
   account_->Register(handlers_);
-  relations_->Register(handlers_);
   albums_->Register(handlers_);
   counters_->Register(handlers_, watchers_);
   search_->Register(handlers_);
-  members_->Register(handlers_);
   notifications_->Register(handlers_);
   purchases_->Register(handlers_);
   actors_->Register(handlers_, watchers_);
@@ -94,7 +88,14 @@ std::optional<FoundReply> AnswerRequest(const CommandTable& demo, SimSession* se
       ModelAnswer answer = known->answer(*model, slotList);
       return FoundReply{std::move(answer.reply), QStringLiteral("model:") + command, answer.keys};
     }
-  const DemoAnswer rules = [&demo](const QString& asked, const QStringList& askedSlots) {
+  // A session's look-ups ask the model too, for the things it holds.
+  const DemoAnswer rules = [&demo, model](
+                               const QString& asked,
+                               const QStringList& askedSlots) -> std::optional<QStringList> {
+    if (model)
+      if (const auto known = AllModelCommands().constFind(asked);
+          known != AllModelCommands().cend())
+        return known->answer(*model, askedSlots).reply;
     const auto found = demo.constFind(asked);
     return found == demo.cend() ? std::nullopt : FindReply(*found, askedSlots);
   };

@@ -7,6 +7,9 @@ const ModelCommands& AllModelCommands() {
   static const ModelCommands commands = [] {
     ModelCommands all;
     RegisterAccountCommands(all);
+    RegisterRelationCommands(all);
+    RegisterGroupCommands(all);
+    RegisterPageCommands(all);
     return all;
   }();
   return commands;

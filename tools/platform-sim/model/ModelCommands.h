@@ -34,5 +34,8 @@ const ModelCommands& AllModelCommands();
 
 // The families, each in its own file.
 void RegisterAccountCommands(ModelCommands& commands);
+void RegisterRelationCommands(ModelCommands& commands);
+void RegisterGroupCommands(ModelCommands& commands);
+void RegisterPageCommands(ModelCommands& commands);
 
 }  // namespace zr::sim
