@@ -63,8 +63,8 @@ ModelAnswer SubscriptionsList(DemoModel& model, const QStringList& s) {
   const ModelRows all = model.Rows(
       QStringLiteral("WITH v(id) AS (SELECT ?), listed(id) AS (") + listed + QStringLiteral(") SELECT ") +
           Columns({{3, "u.picture"}, {4, "a.picture"}, {5, "COALESCE(a.name, u.name)"}, {6, "a.city"},
-                   {7, "a.country"}, {8, "u.account"}, {9, "a.kind"}, {12, "u.id"}, {14, "u.gender"},
-                   {16, kViewerTie}},
+                   {7, "a.country"}, {8, "u.account"}, {9, "a.kind"}, {11, "0"}, {12, "u.id"},
+                   {14, "u.gender"}, {16, kViewerTie}},
                   3, 26) +
           QStringLiteral(" FROM listed JOIN users u ON u.id = listed.id LEFT JOIN accounts a ON a.id = u.account "
                          "JOIN v WHERE instr(lower(COALESCE(a.name, u.name)), lower(COALESCE(?, ''))) > 0 "
@@ -77,12 +77,12 @@ ModelAnswer SubscriptionsList(DemoModel& model, const QStringList& s) {
   return {reply, {0, 1, 2, 5, 6, 7, 10}};
 }
 
-// Request: 0 "2" relations / "3" pages, 1 the user offering, 2 the user
-// offered to. Reply: 0 the rows, columns 1 to 26: the first user's relations
-// (or pages) that the second has not yet.
+// Request: 0 "2" relations / "3" pages, 1 the page's user offered to, 2 the
+// signed-in user offering. Reply: 0 the rows, columns 1 to 26: the second
+// user's relations (or pages) that the first has not yet.
 ModelAnswer UsersDetails(DemoModel& model, const QStringList& s) {
-  const qint64 from = IdOf(s.value(1));
-  const qint64 to = IdOf(s.value(2));
+  const qint64 from = IdOf(s.value(2));
+  const qint64 to = IdOf(s.value(1));
   const QString mine = QStringLiteral(
       "SELECT CASE WHEN r.from_user = %1 THEN r.to_user ELSE r.from_user END FROM relations r "
       "WHERE r.status = 'related' AND %1 IN (r.from_user, r.to_user)");

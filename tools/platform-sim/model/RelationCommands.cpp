@@ -11,7 +11,8 @@ using social::Columns;
 using social::CountedList;
 using social::IdOf;
 
-constexpr int kInvitationsPage = 10;
+// Three a page: the notification centre brings the rest with "More".
+constexpr int kInvitationsPage = 3;
 constexpr int kSuggestedPeople = 50;
 
 // The other end of relation r for the user `me`.

@@ -29,7 +29,7 @@ TEST(RelationsModel, EveryIdIsRead) {
       {"GET_RELATIONS_SHIP", SlotsWith(12, {{0, "2001"}, {1, id}}), "2106", "6010", {0, "1"}},
       {"ACCOUNT_SUBSCRIPTIONS_LIST", SlotsWith(22, {{0, id}, {6, "1"}}), "6006", "6010", {0, "0"}},
       {"ACCOUNT_SUBSCRIPTIONS_LIST", SlotsWith(22, {{0, id}, {6, "3"}}), "6006", "2103", {0, "0"}},
-      {"ZR_USERS_DETAILS_INFOS", SlotsWith(12, {{0, "2"}, {1, id}, {2, "2001"}}), "6006", "2102", {0, "0"}},
+      {"ZR_USERS_DETAILS_INFOS", SlotsWith(12, {{0, "2"}, {1, "2001"}, {2, id}}), "6006", "2102", {0, "0"}},
       {"ACCOUNT_GROUP_LIST", SlotsWith(11, {{0, id}, {9, "*"}, {10, "-1"}}), "1001", "1104", {0, "0"}},
       {"ACCOUNT_GROUP_INFOS", SlotsWith(12, {{0, id}, {1, "2001"}}), "81", "84", {0, ""}},
       {"ACCOUNT_GROUP_LOAD", SlotsWith(5, {{0, id}}), "81", "82", {17, "NO"}},
@@ -56,9 +56,6 @@ TEST(RelationsModel, EveryCounterIsItsList) {
        {"ACCOUNT_SUBSCRIPTIONS_LIST", Subscriptions(id, "1"), 12, 1}, users},
       {"relations", "GET_RELATIONS_CONTACTS_LIST", Relations(id), 0,
        {"ACCOUNT_SUBSCRIPTIONS_LIST", Subscriptions(id, "3"), 12, 1}, users},
-      // Every invitation of the demo fits on the first page.
-      {"invitations", "GET_RELATIONS_CONTACTS_LIST", SlotsWith(15, {{0, id}, {1, "0"}, {2, "0"}, {5, "1"}}), 1,
-       {"GET_RELATIONS_CONTACTS_LIST", Invitations(id), 2}, users},
       {"group members", "ACCOUNT_GROUP_INFOS", SlotsWith(12, {{0, id}}), 3,
        {"ACCOUNT_GROUP_MEMBERS_LIST", SlotsWith(12, {{0, id}, {3, "2"}, {10, "{page}"}}), 3, 24},
        "SELECT id FROM social_groups"},
@@ -256,12 +253,40 @@ TEST(RelationsModel, ThePageHeaderReadsTheSameEdgesAsTheLists) {
   EXPECT_EQ(Ask(demo, "ACCOUNT_SUBSCRIPTIONS_LIST", {{0, "6006"}, {6, "3"}}).value(2).toInt(), awa.size());
 }
 
+// The invitation count is the invitations listed, page after page as the
+// notification centre asks them (past the rows it placed).
+TEST(RelationsModel, TheInvitationCountIsItsList) {
+  DemoPlatform demo;
+  for (const sim::ModelRow& user : demo.Model().Rows(QStringLiteral("SELECT id FROM users"))) {
+    const QString id = user.value(0).toString();
+    QStringList listed;
+    for (int placed = 0; placed < 100;) {
+      const QStringList page = Cells(
+          demo.Ask("GET_RELATIONS_CONTACTS_LIST",
+                   SlotsWith(15, {{0, id}, {1, "0"}, {2, "0"}, {4, QString::number(placed)}, {6, "0"}, {7, "2"}}))
+              .reply.value(1));
+      if (page.isEmpty()) break;
+      listed += page;
+      placed += int(page.size());
+    }
+    EXPECT_EQ(listed.removeDuplicates(), 0) << id.toStdString();
+    EXPECT_EQ(Ask(demo, "GET_RELATIONS_CONTACTS_LIST", {{0, id}, {1, "0"}, {2, "0"}, {5, "1"}}, 15).value(1).toInt(),
+              listed.size())
+        << id.toStdString();
+  }
+}
+
 // The invitations hold the pending list's requests and the group joins the
 // user administers; people suggested are never the user nor someone asked.
 TEST(RelationsModel, InvitationsAndSuggestionsKeepToTheEdges) {
   DemoPlatform demo;
-  const QStringList invitations =
-      demo.Ask("GET_RELATIONS_CONTACTS_LIST", Invitations("2001")).reply;
+  QStringList invitations = demo.Ask("GET_RELATIONS_CONTACTS_LIST", Invitations("2001")).reply;
+  // The rest of the invitations, past the first page.
+  for (const char* placed : {"3", "6"}) {
+    const QStringList more =
+        Ask(demo, "GET_RELATIONS_CONTACTS_LIST", {{0, "2001"}, {4, placed}, {6, "0"}, {7, "2"}}, 15);
+    for (int column : {1, 18}) invitations[column] += more.value(column);
+  }
   const QStringList pending = demo.Ask("GET_RELATIONS_CONTACTS_LIST", Pending("2001")).reply;
   const QStringList kinds = Cells(invitations.value(18));
   QStringList requests;
