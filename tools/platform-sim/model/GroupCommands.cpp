@@ -1,6 +1,8 @@
 // Groups and their members: a page's groups, a group's infos, editor and
 // header, its members page by page, joining, accepting, the members' details,
 // and the groups suggested.
+#include <utility>
+
 #include "tools/platform-sim/model/ModelCommands.h"
 #include "tools/platform-sim/model/SocialRows.h"
 
@@ -213,12 +215,16 @@ ModelAnswer GroupMemberAdd(DemoModel& model, const QStringList& s) {
   return {{QStringLiteral("OK"), status == u"pending" ? QStringLiteral("1") : QString()}, keys};
 }
 
-// Request: 0 the group, 1 the administrator, 3 the user asking.
+// Request: 0 the group, 1 and 3 the administrator and the user asking. The
+// members window sends the administrator first, the notification centre's
+// invitation row the user asking first: the memberships tell which is which.
 ModelAnswer GroupAcceptMember(DemoModel& model, const QStringList& s) {
   const qint64 group = IdOf(s.value(0));
-  const qint64 user = IdOf(s.value(3));
+  qint64 admin = IdOf(s.value(1));
+  qint64 user = IdOf(s.value(3));
+  if (MembershipOf(model, group, admin) == u"pending") std::swap(admin, user);
   const QVector<int> keys{0, 1, 3};
-  if (MembershipOf(model, group, IdOf(s.value(1))) != u"admin")
+  if (MembershipOf(model, group, admin) != u"admin")
     return {Refused(QStringLiteral("Only its administrators accept members")), keys};
   if (MembershipOf(model, group, user) != u"pending") return {Refused(QStringLiteral("No request to accept")), keys};
   model.Exec(QStringLiteral("UPDATE memberships SET status = 'member', at = ? WHERE group_id = ? AND user = ?"),
