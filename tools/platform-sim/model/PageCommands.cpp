@@ -59,7 +59,7 @@ ModelAnswer SubscriptionsList(DemoModel& model, const QStringList& s) {
       values += direct;
     }
   }
-  values << s.value(5).trimmed();
+  values << s.value(5).trimmed() << s.value(7);
   const ModelRows all = model.Rows(
       QStringLiteral("WITH v(id) AS (SELECT ?), listed(id) AS (") + listed + QStringLiteral(") SELECT ") +
           Columns({{3, "u.picture"}, {4, "a.picture"}, {5, "COALESCE(a.name, u.name)"}, {6, "a.city"},
@@ -68,7 +68,9 @@ ModelAnswer SubscriptionsList(DemoModel& model, const QStringList& s) {
                   3, 26) +
           QStringLiteral(" FROM listed JOIN users u ON u.id = listed.id LEFT JOIN accounts a ON a.id = u.account "
                          "JOIN v WHERE instr(lower(COALESCE(a.name, u.name)), lower(COALESCE(?, ''))) > 0 "
-                         "ORDER BY COALESCE(a.name, u.name), u.id"),
+                         // Users named by the request keep its order; the other lists go by name.
+                         "ORDER BY instr(',' || COALESCE(?, '') || ',', ',' || u.id || ','), "
+                         "COALESCE(a.name, u.name), u.id"),
       values);
   const ModelRows page = PageOf(all, std::max(1, s.value(10).toInt()), kMembersPage);
   QStringList reply{QString::number(page.size()), QString::number(PageCount(all.size(), kMembersPage)),

@@ -70,7 +70,7 @@ ModelAnswer RelationsList(DemoModel& model, const QStringList& s) {
   const ModelRows rows = model.Rows(
       QStringLiteral("WITH me(id) AS (SELECT ?) SELECT ") +
           Columns({{1, "r.id"}, {2, "u.id"}, {6, "CASE r.status WHEN 'related' THEN 1 ELSE 0 END"},
-                   {7, "u.account"}, {8, "0"}, {9, "r.text"},
+                   {7, "u.account"}, {8, "u.online"}, {9, "r.text"},
                    {10, "CASE WHEN r.from_user = me.id THEN 1 ELSE 2 END"},
                    {11, "r.from_disabled"}, {12, "r.to_disabled"}, {13, "u.picture"},
                    {14, "a.picture"}, {15, "COALESCE(a.name, u.name)"}, {16, "r.at"},
@@ -228,7 +228,7 @@ ModelAnswer PeopleSuggestion(DemoModel& model, const QStringList& s) {
           QStringLiteral(" FROM relations r JOIN me WHERE r.status = 'related' AND me.id IN (r.from_user, "
                          "r.to_user)) SELECT ") +
           Columns({{1, "u.id"}, {2, "u.id"}, {7, "u.account"},
-                   {10, "common || ' relations'"},
+                   {10, "common"},
                    {13, "u.picture"}, {14, "a.picture"}, {15, "a.name"}, {16, "u.gender"}},
                   1, 20) +
           // Relations in common: the person's relations that are the user's too.

@@ -4,6 +4,8 @@
 -- 0 a person, 1 a shop or company page; gender 1 or 2 picks the placeholder.
 ALTER TABLE accounts ADD COLUMN kind INTEGER NOT NULL DEFAULT 1;
 ALTER TABLE users ADD COLUMN gender INTEGER NOT NULL DEFAULT 1;
+-- 1 while the user is signed in to the messenger: the relations list's green dot.
+ALTER TABLE users ADD COLUMN online INTEGER NOT NULL DEFAULT 0;
 
 -- One edge per pair of users, asked by from_user. 'pending' waits for
 -- to_user; 'refused' keeps the pair from being suggested again.

@@ -5,6 +5,9 @@
 UPDATE accounts SET kind = 0 WHERE id IN (1101, 1103, 1104, 1105, 1106, 1107, 1108, 1109, 1110, 1111, 1209, 1301, 1302, 1303, 1304, 1305, 1306, 1307, 1308, 1309, 1310, 1311, 1312, 1313, 1314, 1315, 1316, 1317, 1318, 1319, 1320, 1321, 1322, 1323, 1324, 1325, 1326, 1327, 1328, 1329, 1330, 1331, 1332, 1333, 1334, 1335, 1336, 1337, 1338, 1339, 1340, 5005);
 UPDATE users SET gender = 2 WHERE account IN (1101, 1103, 1104, 1106, 1108, 1209, 5005);
 
+-- Ngozi is on the messenger now.
+UPDATE users SET online = 1 WHERE id = 2103;
+
 -- Awa receives the documents sent to Demo Shop; Fresh Farm's own user its own.
 UPDATE accounts SET documents_user = 6006 WHERE id = 1001;
 UPDATE accounts SET documents_user = 6010 WHERE id = 5010;
