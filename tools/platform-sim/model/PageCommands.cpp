@@ -23,7 +23,8 @@ const char* const kPageUser = "(SELECT MIN(x.id) FROM users x WHERE x.account = 
 const char* const kViewerTie =
     "CASE WHEN a.kind = 0 THEN (SELECT COUNT(*) > 0 FROM relations r WHERE r.status = 'related' "
     "AND ((r.from_user = v.id AND r.to_user = u.id) OR (r.to_user = v.id AND r.from_user = u.id))) "
-    "ELSE (SELECT COUNT(*) > 0 FROM subscriptions x WHERE x.user = v.id AND x.account = u.account) END";
+    "ELSE (SELECT COUNT(*) > 0 FROM subscriptions x WHERE x.user = v.id AND x.account = u.account) "
+    "END";
 
 // Request: 0 the page's user, 1 its account, 2 the viewer, 5 a name searched,
 // 6 1 subscriptions / 2 subscribers / 3 relations / 0 the users of 7, 7 users
@@ -33,12 +34,14 @@ ModelAnswer SubscriptionsList(DemoModel& model, const QStringList& s) {
   const qint64 user = IdOf(s.value(0));
   qint64 account = IdOf(s.value(1));
   if (account == 0)
-    account = model.Value(QStringLiteral("SELECT account FROM users WHERE id = ?"), {user}).toLongLong();
+    account =
+        model.Value(QStringLiteral("SELECT account FROM users WHERE id = ?"), {user}).toLongLong();
   QString listed;
   QVariantList values{IdOf(s.value(2))};
   switch (s.value(6).toInt()) {
     case 1:  // the pages the user follows
-      listed = QStringLiteral("SELECT ") + QString::fromLatin1(kPageUser).arg(QStringLiteral("s.account")) +
+      listed = QStringLiteral("SELECT ") +
+               QString::fromLatin1(kPageUser).arg(QStringLiteral("s.account")) +
                QStringLiteral(" FROM subscriptions s WHERE s.user = ?");
       values << user;
       break;
@@ -61,19 +64,31 @@ ModelAnswer SubscriptionsList(DemoModel& model, const QStringList& s) {
   }
   values << s.value(5).trimmed() << s.value(7);
   const ModelRows all = model.Rows(
-      QStringLiteral("WITH v(id) AS (SELECT ?), listed(id) AS (") + listed + QStringLiteral(") SELECT ") +
-          Columns({{3, "u.picture"}, {4, "a.picture"}, {5, "COALESCE(a.name, u.name)"}, {6, "a.city"},
-                   {7, "a.country"}, {8, "u.account"}, {9, "a.kind"}, {11, "0"}, {12, "u.id"},
-                   {14, "u.gender"}, {16, kViewerTie}},
+      QStringLiteral("WITH v(id) AS (SELECT ?), listed(id) AS (") + listed +
+          QStringLiteral(") SELECT ") +
+          Columns({{3, "u.picture"},
+                   {4, "a.picture"},
+                   {5, "COALESCE(a.name, u.name)"},
+                   {6, "a.city"},
+                   {7, "a.country"},
+                   {8, "u.account"},
+                   {9, "a.kind"},
+                   {11, "0"},
+                   {12, "u.id"},
+                   {14, "u.gender"},
+                   {16, kViewerTie}},
                   3, 26) +
-          QStringLiteral(" FROM listed JOIN users u ON u.id = listed.id LEFT JOIN accounts a ON a.id = u.account "
-                         "JOIN v WHERE instr(lower(COALESCE(a.name, u.name)), lower(COALESCE(?, ''))) > 0 "
-                         // Users named by the request keep its order; the other lists go by name.
-                         "ORDER BY instr(',' || COALESCE(?, '') || ',', ',' || u.id || ','), "
-                         "COALESCE(a.name, u.name), u.id"),
+          QStringLiteral(
+              " FROM listed JOIN users u ON u.id = listed.id LEFT JOIN accounts a ON a.id = "
+              "u.account "
+              "JOIN v WHERE instr(lower(COALESCE(a.name, u.name)), lower(COALESCE(?, ''))) > 0 "
+              // Users named by the request keep its order; the other lists go by name.
+              "ORDER BY instr(',' || COALESCE(?, '') || ',', ',' || u.id || ','), "
+              "COALESCE(a.name, u.name), u.id"),
       values);
   const ModelRows page = PageOf(all, std::max(1, s.value(10).toInt()), kMembersPage);
-  QStringList reply{QString::number(page.size()), QString::number(PageCount(all.size(), kMembersPage)),
+  QStringList reply{QString::number(page.size()),
+                    QString::number(PageCount(all.size(), kMembersPage)),
                     QString::number(all.size())};
   reply += ListColumns(page, 24);
   return {reply, {0, 1, 2, 5, 6, 7, 10}};
@@ -91,25 +106,35 @@ ModelAnswer UsersDetails(DemoModel& model, const QStringList& s) {
   QString listed;
   QVariantList values;
   if (s.value(0) == u"2") {
-    listed = mine.arg(QStringLiteral("?")) + QStringLiteral(" EXCEPT ") + mine.arg(QStringLiteral("?")) +
-             QStringLiteral(" EXCEPT SELECT ?");
+    listed = mine.arg(QStringLiteral("?")) + QStringLiteral(" EXCEPT ") +
+             mine.arg(QStringLiteral("?")) + QStringLiteral(" EXCEPT SELECT ?");
     values << from << from << to << to << to;
   } else if (s.value(0) == u"3") {
-    listed = QStringLiteral("SELECT ") + QString::fromLatin1(kPageUser).arg(QStringLiteral("s.account")) +
-             QStringLiteral(" FROM subscriptions s WHERE s.user = ? AND s.account NOT IN "
-                            "(SELECT account FROM subscriptions WHERE user = ?)");
+    listed = QStringLiteral("SELECT ") +
+             QString::fromLatin1(kPageUser).arg(QStringLiteral("s.account")) +
+             QStringLiteral(
+                 " FROM subscriptions s WHERE s.user = ? AND s.account NOT IN "
+                 "(SELECT account FROM subscriptions WHERE user = ?)");
     values << from << to;
   } else {
     return {CountedList({}, 26), {0, 1, 2}};
   }
-  const ModelRows rows = model.Rows(
-      QStringLiteral("WITH listed(id) AS (") + listed + QStringLiteral(") SELECT ") +
-          Columns({{2, "u.id"}, {3, "u.picture"}, {4, "a.picture"}, {5, "COALESCE(a.name, u.name)"},
-                   {6, "a.city"}, {7, "a.country"}, {8, "u.account"}, {9, "a.kind"}, {12, "u.gender"}},
-                  1, 26) +
-          QStringLiteral(" FROM listed JOIN users u ON u.id = listed.id LEFT JOIN accounts a ON a.id = u.account "
-                         "ORDER BY COALESCE(a.name, u.name), u.id"),
-      values);
+  const ModelRows rows =
+      model.Rows(QStringLiteral("WITH listed(id) AS (") + listed + QStringLiteral(") SELECT ") +
+                     Columns({{2, "u.id"},
+                              {3, "u.picture"},
+                              {4, "a.picture"},
+                              {5, "COALESCE(a.name, u.name)"},
+                              {6, "a.city"},
+                              {7, "a.country"},
+                              {8, "u.account"},
+                              {9, "a.kind"},
+                              {12, "u.gender"}},
+                             1, 26) +
+                     QStringLiteral(" FROM listed JOIN users u ON u.id = listed.id LEFT JOIN "
+                                    "accounts a ON a.id = u.account "
+                                    "ORDER BY COALESCE(a.name, u.name), u.id"),
+                 values);
   return {CountedList(rows, 26), {0, 1, 2}};
 }
 
@@ -120,10 +145,9 @@ ModelAnswer RelationsSuggesting(DemoModel& model, const QStringList& s) {
   const qint64 to = IdOf(s.value(3));
   const QVariantList suggested = social::IdList(s.value(5));
   const QVector<int> keys{1, 3, 5, 6};
-  const qint64 known = model.Count(
-      QStringLiteral("SELECT COUNT(*) FROM users WHERE id IN (") + social::Marks(suggested.size()) +
-          QStringLiteral(")"),
-      suggested);
+  const qint64 known = model.Count(QStringLiteral("SELECT COUNT(*) FROM users WHERE id IN (") +
+                                       social::Marks(suggested.size()) + QStringLiteral(")"),
+                                   suggested);
   if (suggested.isEmpty() || known != suggested.size() || from == to ||
       model.Count(QStringLiteral("SELECT COUNT(*) FROM users WHERE id IN (?, ?)"), {from, to}) != 2)
     return {Refused(QStringLiteral("Nothing to suggest")), keys};
@@ -139,11 +163,17 @@ ModelAnswer RelationsSuggesting(DemoModel& model, const QStringList& s) {
 ModelAnswer LinksList(DemoModel& model, const QStringList& s) {
   const ModelRows rows = model.Rows(
       QStringLiteral("SELECT ") +
-          Columns({{1, "l.id"}, {2, "u.account"}, {3, "u.id"}, {4, "l.login"}, {5, "l.secret"},
-                   {6, "COALESCE(a.name, u.name)"}, {7, "1"}},
+          Columns({{1, "l.id"},
+                   {2, "u.account"},
+                   {3, "u.id"},
+                   {4, "l.login"},
+                   {5, "l.secret"},
+                   {6, "COALESCE(a.name, u.name)"},
+                   {7, "1"}},
                   1, 11) +
-          QStringLiteral(" FROM links l JOIN users u ON u.id = l.linked_user LEFT JOIN accounts a ON "
-                         "a.id = u.account WHERE l.user = ? ORDER BY l.id"),
+          QStringLiteral(
+              " FROM links l JOIN users u ON u.id = l.linked_user LEFT JOIN accounts a ON "
+              "a.id = u.account WHERE l.user = ? ORDER BY l.id"),
       {IdOf(s.value(2))});
   return {CountedList(rows, 11), {2}};
 }
@@ -154,14 +184,16 @@ ModelAnswer LinkAdd(DemoModel& model, const QStringList& s) {
   const qint64 linked = IdOf(s.value(3));
   const QVector<int> keys{1, 2, 3, 4};
   const QVariant name = model.Value(
-      QStringLiteral("SELECT COALESCE(a.name, u.name) FROM users u LEFT JOIN accounts a ON a.id = u.account "
-                     "WHERE u.id = ? AND u.account = ?"),
+      QStringLiteral(
+          "SELECT COALESCE(a.name, u.name) FROM users u LEFT JOIN accounts a ON a.id = u.account "
+          "WHERE u.id = ? AND u.account = ?"),
       {linked, IdOf(s.value(2))});
   if (!name.isValid() || user == linked ||
       model.Count(QStringLiteral("SELECT COUNT(*) FROM users WHERE id = ?"), {user}) == 0)
     return {Refused(QStringLiteral("No such account.")), keys};
   if (s.value(4) != u"1") return {Refused(QStringLiteral("Only a page can be linked.")), keys};
-  if (model.Count(QStringLiteral("SELECT COUNT(*) FROM links WHERE user = ? AND linked_user = ?"), {user, linked}))
+  if (model.Count(QStringLiteral("SELECT COUNT(*) FROM links WHERE user = ? AND linked_user = ?"),
+                  {user, linked}))
     return {Refused(QStringLiteral("This account is already linked.")), keys};
   model.Exec(QStringLiteral("INSERT INTO links (user, linked_user, login) VALUES (?, ?, ?)"),
              {user, linked, name.toString().toLower().replace(u' ', u'.')});
@@ -185,7 +217,9 @@ ModelAnswer DocumentsReceiver(DemoModel& model, const QStringList& s) {
       {IdOf(s.value(0))});
   if (found.isEmpty()) return {Refused(QStringLiteral("No documents receiver")), {0}};
   const QString name = found[0][1].toString();
-  return {{QStringLiteral("OK"), QStringLiteral("Documents go to ") + name, found[0][0].toString(), name}, {0}};
+  return {{QStringLiteral("OK"), QStringLiteral("Documents go to ") + name, found[0][0].toString(),
+           name},
+          {0}};
 }
 
 // Request: 0 the user, 1 its account, 2 the pages shown ("5010,5020"), 3 the
@@ -203,18 +237,21 @@ ModelAnswer PagesSuggestion(DemoModel& model, const QStringList& s) {
   values << (asked > 0 ? asked : kSuggestedPages);
   const ModelRows rows = model.Rows(
       QStringLiteral("SELECT ") +
-          Columns({{1, "p.name"}, {2, "(SELECT MIN(x.id) FROM users x WHERE x.account = p.id)"},
+          Columns({{1, "p.name"},
+                   {2, "(SELECT MIN(x.id) FROM users x WHERE x.account = p.id)"},
                    {3, "(SELECT COUNT(*) FROM subscriptions x WHERE x.account = p.id)"},
-                   {4, "(SELECT group_concat(user, ',') FROM (SELECT user FROM subscriptions x "
-                       "WHERE x.account = p.id ORDER BY user LIMIT 5))"},
-                   {5, "p.id"}, {6, "0"}},
+                   {4,
+                    "(SELECT group_concat(user, ',') FROM (SELECT user FROM subscriptions x "
+                    "WHERE x.account = p.id ORDER BY user LIMIT 5))"},
+                   {5, "p.id"},
+                   {6, "0"}},
                   1, 11) +
-          QStringLiteral(" FROM accounts p WHERE p.kind = 1 AND EXISTS (SELECT 1 FROM users x WHERE "
-                         "x.account = p.id) AND p.id NOT IN (SELECT account FROM users WHERE id = ?) "
-                         "AND p.id <> ? AND p.id NOT IN (SELECT account FROM subscriptions WHERE user = ?) "
-                         "AND p.id NOT IN (") +
-          social::Marks(shown.size()) +
-          QStringLiteral(") ORDER BY 3 DESC, p.id LIMIT ?"),
+          QStringLiteral(
+              " FROM accounts p WHERE p.kind = 1 AND EXISTS (SELECT 1 FROM users x WHERE "
+              "x.account = p.id) AND p.id NOT IN (SELECT account FROM users WHERE id = ?) "
+              "AND p.id <> ? AND p.id NOT IN (SELECT account FROM subscriptions WHERE user = ?) "
+              "AND p.id NOT IN (") +
+          social::Marks(shown.size()) + QStringLiteral(") ORDER BY 3 DESC, p.id LIMIT ?"),
       values);
   return {CountedList(rows, 11), {0, 1, 2, 3}};
 }
@@ -230,35 +267,63 @@ ModelAnswer UsersSearch(DemoModel& model, const QStringList& s) {
   QVariantList values{IdOf(s.value(1))};
   if (kind == 0 || kind == 2) {
     parts << QStringLiteral("SELECT ") +
-                 Columns({{2, "a.id"}, {5, "a.city"}, {6, "a.country"}, {7, "u.id"}, {8, "a.id"},
-                          {13, "u.picture"}, {14, "a.picture"}, {15, "a.name"}, {16, kViewerTie},
-                          {17, "a.kind"}, {18, "1"}},
+                 Columns({{2, "a.id"},
+                          {5, "a.city"},
+                          {6, "a.country"},
+                          {7, "u.id"},
+                          {8, "a.id"},
+                          {13, "u.picture"},
+                          {14, "a.picture"},
+                          {15, "a.name"},
+                          {16, kViewerTie},
+                          {17, "a.kind"},
+                          {18, "1"}},
                          1, 29) +
-                 QStringLiteral(" FROM accounts a JOIN users u ON u.id = (SELECT MIN(x.id) FROM users x WHERE "
-                                "x.account = a.id) JOIN v WHERE instr(lower(a.name), lower(COALESCE(?, ''))) > 0");
+                 QStringLiteral(
+                     " FROM accounts a JOIN users u ON u.id = (SELECT MIN(x.id) FROM users x WHERE "
+                     "x.account = a.id) JOIN v WHERE instr(lower(a.name), lower(COALESCE(?, ''))) "
+                     "> 0");
     values << text;
   }
   if (kind == 0 || kind == 3) {
-    parts << QStringLiteral("SELECT ") +
-                 Columns({{1, "g.description"}, {2, "g.id"}, {3, "g.type"}, {4, "COALESCE(a.name, u.name)"},
-                          {5, "(SELECT COUNT(*) FROM memberships m WHERE m.group_id = g.id AND m.status IN "
-                              "('admin', 'board', 'member')) || ' members'"},
-                          {7, "u.id"}, {8, "u.account"}, {13, "u.picture"}, {14, "a.picture"}, {15, "g.name"},
-                          {16, "(SELECT COUNT(*) > 0 FROM memberships m WHERE m.group_id = g.id AND m.user = v.id "
-                               "AND m.status IN ('admin', 'board', 'member'))"},
-                          {17, "a.kind"}, {18, "2"},
-                          {21, "(SELECT group_concat(user, ',') FROM (SELECT user FROM memberships m WHERE "
-                               "m.group_id = g.id AND m.status IN ('admin', 'board', 'member') AND m.user <> "
-                               "g.owner_user ORDER BY m.id LIMIT 9))"}},
-                         1, 29) +
-                 QStringLiteral(" FROM social_groups g JOIN users u ON u.id = g.owner_user LEFT JOIN accounts a ON "
-                                "a.id = u.account JOIN v WHERE instr(lower(g.name), lower(COALESCE(?, ''))) > 0");
+    parts
+        << QStringLiteral("SELECT ") +
+               Columns(
+                   {{1, "g.description"},
+                    {2, "g.id"},
+                    {3, "g.type"},
+                    {4, "COALESCE(a.name, u.name)"},
+                    {5,
+                     "(SELECT COUNT(*) FROM memberships m WHERE m.group_id = g.id AND m.status IN "
+                     "('admin', 'board', 'member')) || ' members'"},
+                    {7, "u.id"},
+                    {8, "u.account"},
+                    {13, "u.picture"},
+                    {14, "a.picture"},
+                    {15, "g.name"},
+                    {16,
+                     "(SELECT COUNT(*) > 0 FROM memberships m WHERE m.group_id = g.id AND m.user = "
+                     "v.id "
+                     "AND m.status IN ('admin', 'board', 'member'))"},
+                    {17, "a.kind"},
+                    {18, "2"},
+                    {21,
+                     "(SELECT group_concat(user, ',') FROM (SELECT user FROM memberships m WHERE "
+                     "m.group_id = g.id AND m.status IN ('admin', 'board', 'member') AND m.user <> "
+                     "g.owner_user ORDER BY m.id LIMIT 9))"}},
+                   1, 29) +
+               QStringLiteral(
+                   " FROM social_groups g JOIN users u ON u.id = g.owner_user LEFT JOIN accounts a "
+                   "ON "
+                   "a.id = u.account JOIN v WHERE instr(lower(g.name), lower(COALESCE(?, ''))) > "
+                   "0");
     values << text;
   }
   ModelRows all;
   if (!parts.isEmpty())
     all = model.Rows(QStringLiteral("WITH v(id) AS (SELECT ?) SELECT * FROM (") +
-                         parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") ORDER BY 18, 15, 2"),
+                         parts.join(QStringLiteral(" UNION ALL ")) +
+                         QStringLiteral(") ORDER BY 18, 15, 2"),
                      values);
   const ModelRows page = PageOf(all, std::max(1, s.value(3).toInt()), kSearchPage);
   QStringList reply = CountedList(page, 29);
@@ -269,14 +334,17 @@ ModelAnswer UsersSearch(DemoModel& model, const QStringList& s) {
 }  // namespace
 
 void RegisterPageCommands(ModelCommands& commands) {
-  commands.insert(QStringLiteral("ACCOUNT_SUBSCRIPTIONS_LIST"), {SubscriptionsList, {0, 1, 2, 5, 6, 7, 10}});
+  commands.insert(QStringLiteral("ACCOUNT_SUBSCRIPTIONS_LIST"),
+                  {SubscriptionsList, {0, 1, 2, 5, 6, 7, 10}});
   commands.insert(QStringLiteral("ZR_USERS_DETAILS_INFOS"), {UsersDetails, {0, 1, 2}});
-  commands.insert(QStringLiteral("ZR_USER_TO_USER_RELATIONS_SUGGESTING"), {RelationsSuggesting, {1, 3, 5, 6}});
+  commands.insert(QStringLiteral("ZR_USER_TO_USER_RELATIONS_SUGGESTING"),
+                  {RelationsSuggesting, {1, 3, 5, 6}});
   commands.insert(QStringLiteral("ACCOUNT_LINKS_LIST"), {LinksList, {2}});
   commands.insert(QStringLiteral("ACCOUNT_LINKS_ADD"), {LinkAdd, {1, 2, 3, 4}});
   commands.insert(QStringLiteral("ACCOUNT_LINKS_DELETE"), {LinkDelete, {0}});
   commands.insert(QStringLiteral("GET_SEND_DOCUMENTS_ID"), {DocumentsReceiver, {0}});
-  commands.insert(QStringLiteral("GET_RELATIONS_PAGES_SUGGESTION"), {PagesSuggestion, {0, 1, 2, 3}});
+  commands.insert(QStringLiteral("GET_RELATIONS_PAGES_SUGGESTION"),
+                  {PagesSuggestion, {0, 1, 2, 3}});
   commands.insert(QStringLiteral("ZR_USERS_SUGGESTIONS_FINAL"), {UsersSearch, {0, 1, 3, 4}});
 }
 

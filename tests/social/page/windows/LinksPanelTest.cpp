@@ -130,8 +130,8 @@ TEST_F(LinksPanelTest, DecliningTheSwitchChangesNothing) {
 // A user beyond 32 bits signs in whole.
 TEST_F(LinksPanelTest, TheSwitchCarriesTheWholeLinkedUser) {
   Sim().UseDemoModel(ZR_SIM_DEMO_DATA);
-  Sim().SetReply("ACCOUNT_LINKS_LIST",
-                 {"1", "13`", "5040`", "4294967397`", "big`", "pw`", "Big Page`", "", "", "", "", ""});
+  Sim().SetReply("ACCOUNT_LINKS_LIST", {"1", "13`", "5040`", "4294967397`", "big`", "pw`",
+                                        "Big Page`", "", "", "", "", ""});
   OpenOwnPage();
   ASSERT_EQ(Rows().size(), 1u);
   Dialogs().QueueSelectAction(true);

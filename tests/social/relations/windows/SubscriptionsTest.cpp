@@ -60,8 +60,7 @@ TEST_F(SubscriptionsTest, DirectUsersListLoadsItsFirstPage) {
   const auto sent = RequestsOf("ACCOUNT_SUBSCRIPTIONS_LIST");
   ASSERT_EQ(sent.size(), 1u);
   const QStringList& s = sent[0].slotList;
-  EXPECT_EQ(s.mid(0, 8),
-            QStringList({"2001", "1001", "2001", "1001", "0", "", "0", kUsers}));
+  EXPECT_EQ(s.mid(0, 8), QStringList({"2001", "1001", "2001", "1001", "0", "", "0", kUsers}));
   EXPECT_EQ(s[10], "-1");
   ASSERT_EQ(window->Rows().size(), 8u);
   EXPECT_EQ(window->Rows()[0]->Form().BAction->text(), "Invite");
