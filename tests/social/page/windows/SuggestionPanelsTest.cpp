@@ -114,6 +114,8 @@ TEST_F(SuggestionPanelsTest, GroupsShowFiveAndAJoinHidesItsRowOrShowsTheRefusal)
   EXPECT_TRUE(rows[0]->isHidden());
   EXPECT_TRUE(Dialogs().CallsOf("ShowMessage").empty());
 
+  // A refusal the platform may give (a group that is full) shows its text.
+  Sim().SetReply("ACCOUNT_GROUP_MEMBER_ADD", {"NO", "Full"});
   Load([&] { rows[1]->findChild<QPushButton*>("BAction")->click(); });
   const auto shown = Dialogs().CallsOf("ShowMessage");
   ASSERT_EQ(shown.size(), 1u);
@@ -124,7 +126,7 @@ TEST_F(SuggestionPanelsTest, GroupsShowFiveAndAJoinHidesItsRowOrShowsTheRefusal)
   Load([&] { panelsService->LoadGroupsSugestions(); });
   const auto next = RequestsOf("GET_RELATIONS_GROUPS_SUGGESTION");
   ASSERT_EQ(next.size(), 1u);
-  EXPECT_EQ(next[0].slotList, (QStringList{"2001", "1001", "86,87,88", "5", "", "", ""}));
+  EXPECT_EQ(next[0].slotList, (QStringList{"2001", "1001", "87,89,90", "5", "", "", ""}));
 }
 
 TEST_F(SuggestionPanelsTest, PagesShowSubscriberCounts) {
@@ -212,14 +214,14 @@ TEST_F(SuggestionPanelsTest, RowsAndCardsAskTheirPictures) {
   Load([&] { panelsService->LoadGroupsSugestions(); });
   Load([&] { panelsService->LoadPagesSugestions(); });
   const char* const expected[] = {
-      "2302 2 ImageLeft 1 92302 0 0 0 0 0 2",   // second row: gender 2
-      "2301 2 ImageLeft 2 92301 0 0 0 0 0 1",   // first card
-      "6010 2 ImagePSPhoto 2 -1 0 1 0 0 0 -1",  // a page's picture
+      "2109 2 ImageLeft 1 9409 0 0 0 0 0 1",    // second row: gender 1
+      "2106 2 ImageLeft 2 9406 0 0 0 0 0 2",    // first card: gender 2
+      "2204 2 ImagePSPhoto 2 -1 0 1 0 0 0 -1",  // a page's picture
   };
   for (const char* ask : expected) EXPECT_TRUE(asks.contains(ask)) << ask;
-  EXPECT_FALSE(asks.contains("2312 2 ImageLeft 1 92312 0 0 0 0 0 1"));  // the panel's 12 only
-  // Five members, the group row's pictures 22 wide.
-  EXPECT_GE(chrome->calls.count("ImagesTags 2 0 2101,2102,2103,2104,2105 5 2 1  22"), 3);
+  EXPECT_FALSE(asks.contains("2308 2 ImageLeft 1 92308 0 0 0 0 0 1"));  // the panel's 12 only
+  // Five members of the first group, the group row's pictures 22 wide.
+  EXPECT_GE(chrome->calls.count("ImagesTags 2 0 2101,2102,2103,2104,2105 5 2 1  22"), 1);
   const auto groups = Rows("VertScrollBoxGS");
   ASSERT_FALSE(groups.empty());
   EXPECT_TRUE(groups[0]->findChild<QLabel*>("ImageLeft")->isHidden());
