@@ -33,11 +33,6 @@ TEST(DemoAnswers, EachRequestGetsTheOneItNames) {
        "9103`77`97112`"},
       {"notifications after the first five", "GET_SOCIAL_NOTIFICATIONS",
        Slots({{0, "2001"}, {1, "5"}, {3, "1"}, {4, "0"}}, 12), 0, "3"},
-      {"invitations after the first three", "GET_RELATIONS_CONTACTS_LIST",
-       Slots({{0, "2001"}, {1, "0"}, {2, "0"}, {4, "3"}, {6, "0"}, {7, "2"}}, 15), 15,
-       "Chidi Eze`Mariam Traore`Mango Co`"},
-      {"no invitations past the last", "GET_RELATIONS_CONTACTS_LIST",
-       Slots({{0, "2001"}, {4, "6"}, {6, "0"}, {7, "2"}}, 15), 0, "0"},
   };
   for (const auto& c : cases) {
     const auto found = FindRule(c.command, table->value(c.command), c.slotList);

@@ -223,7 +223,6 @@ TEST_F(SimSessionTest, WhatTheUserChangedShowsInItsListsAndStaysAfterAReload) {
     return false;
   };
   const QStringList feed = Make(15, {{0, "1001"}, {3, "0"}, {6, "0"}});
-  const QStringList invitations = Make(8, {{0, "2001"}, {4, "0"}, {6, "0"}, {7, "2"}});
   const struct {
     const char* what;
     std::vector<std::pair<const char*, QStringList>> change;
@@ -255,13 +254,6 @@ TEST_F(SimSessionTest, WhatTheUserChangedShowsInItsListsAndStaysAfterAReload) {
          Make(15, {{0, "INV-13"}, {9, "1"}, {12, "-1"}}),
          {{3, "INV-13"}, {5, "14900"}}},
         {"ACCOUNT_BILL_INFOS", Make(3, {{0, "5000000030"}}), {{4, "INV-13"}, {12, "14900"}}}}},
-      {"relation",
-       {{"GET_RELATIONS_CONTACTS_LIST", invitations},
-        {"ZR_MESSENGER_USERS_FRIEND_ACCEPT",
-         Make(7, {{0, "41"}, {1, "1"}, {2, "1001"}, {3, "2001"}})}},
-       {{"GET_RELATIONS_CONTACTS_LIST",
-         Make(8, {{0, "2001"}, {1, "1"}, {2, "0"}}),
-         {{2, "2104"}}}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

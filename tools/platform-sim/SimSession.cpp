@@ -2,12 +2,9 @@
 #include "tools/platform-sim/SimSession.h"
 
 #include "tools/platform-sim/SessionAccount.h"
-#include "tools/platform-sim/SessionMembers.h"
 #include "tools/platform-sim/SessionNotifications.h"
 #include "tools/platform-sim/SessionPictures.h"
 #include "tools/platform-sim/SessionPublications.h"
-#include "tools/platform-sim/SessionRelations.h"
-#include "tools/platform-sim/SessionSearch.h"
 #include "tools/platform-sim/model/ModelCommands.h"
 
 namespace zr::sim {
@@ -19,16 +16,10 @@ SessionAnswer Refusal(const QString& rule, const QString& message) {
 SimSession::SimSession(const CommandTable& demo)
     : publications_(std::make_unique<Publications>(demo)),
       account_(std::make_unique<AccountDetails>()),
-      relations_(std::make_unique<Relations>()),
-      search_(std::make_unique<Search>()),
-      members_(std::make_unique<Members>()),
       notifications_(std::make_unique<Notifications>()),
       pictures_(std::make_unique<RecordPictures>()) {
   publications_->Register(handlers_);
   account_->Register(handlers_);
-  relations_->Register(handlers_);
-  search_->Register(handlers_);
-  members_->Register(handlers_);
   notifications_->Register(handlers_);
   pictures_->Register(handlers_);
 }

@@ -51,9 +51,6 @@ SessionHandler Bound(Owner* owner,
 class DemoModel;
 class Publications;
 class AccountDetails;
-class Relations;
-class Search;
-class Members;
 class Notifications;
 class RecordPictures;
 
@@ -74,9 +71,6 @@ class SimSession final {
   SessionWatchers watchers_;
   std::unique_ptr<Publications> publications_;
   std::unique_ptr<AccountDetails> account_;
-  std::unique_ptr<Relations> relations_;
-  std::unique_ptr<Search> search_;
-  std::unique_ptr<Members> members_;
   std::unique_ptr<Notifications> notifications_;
   std::unique_ptr<RecordPictures> pictures_;
 };

@@ -178,7 +178,8 @@ void CheckFields(const Reading& r, Faults& faults) {
 
 TEST(DemoFieldsAgree, EveryFieldOfOneThingAgreesAcrossReplies) {
   const sim::DemoRecords map = DemoMap();
-  ASSERT_GT(map.columns.size(), 30);
+  // Maps leave as their commands move into the model.
+  ASSERT_FALSE(map.columns.isEmpty());
   Reading r{map, {}, {}};
   DemoPlatform demo;
   ReadRules(r, demo.Demo());

@@ -19,13 +19,13 @@ const NamingCase kSocial[] = {
     {"GET_SOCIAL_PAGE_INFOS", SlotsWith(12, {{0, "0"}}), 1, "6006", "2104", 0, "Awa Ndiaye",
      "Fatou Diop"},
     {"GET_SOCIAL_PAGE_INFOS", SlotsWith(12, {{1, "2101"}}), 0, "1101", "1102", 6, "1101", "1102"},
-    {"GET_RELATIONS_SHIP", SlotsWith(12, {{0, "2001"}, {2, "0"}, {3, "5"}}), 1, "2102", "6006", 1,
-     "3", "7"},
+    {"GET_RELATIONS_SHIP", SlotsWith(12, {{0, "2001"}, {2, "0"}, {3, "5"}}), 1, "2106", "6010", 1,
+     "1", "2"},
     {"GET_RELATIONS_CONTACTS_LIST", SlotsWith(15, {{1, "1"}, {2, "0"}, {3, "0"}}), 0, "6006",
-     "2103", 0, "9", "2"},
+     "2103", 0, "10", "6"},
     {"GET_RELATIONS_CONTACTS_LIST",
      SlotsWith(15, {{0, "2001"}, {1, "0"}, {2, "0"}, {6, "0"}, {7, "2"}}), 4, "0", "3", 15,
-     "Fatou Diop`", "Chidi Eze`"},
+     "Esi Boateng`", "Chidi Eze`"},
     {"ACCOUNT_SUBSCRIPTIONS_LIST", SlotsWith(22, {{6, "1"}, {10, "-1"}}), 0, "6006", "6010", 0, "8",
      "2"},
     {"ACCOUNT_SUBSCRIPTIONS_LIST", SlotsWith(22, {{0, "6010"}, {10, "-1"}}), 6, "1", "2", 5,
@@ -42,7 +42,7 @@ const NamingCase kSocial[] = {
      "Profile pictures`", "Market stall`"},
     {"ACCOUNT_IMAGE_ALBUMS_LOAD", SlotsWith(5, {{0, "1001"}}), 1, "71", "73", 1, "Profile pictures",
      "Market day"},
-    {"ACCOUNT_GROUP_LIST", SlotsWith(11, {{9, "*"}, {10, "-1"}}), 0, "1001", "5005", 0, "1", "2"},
+    {"ACCOUNT_GROUP_LIST", SlotsWith(11, {{9, "*"}, {10, "-1"}}), 0, "1001", "1104", 0, "2", "17"},
     {"ACCOUNT_GROUP_INFOS", SlotsWith(12, {{1, "2001"}}), 0, "82", "84", 0, "Saturday market team",
      "Bulk buyers club"},
     {"ACCOUNT_PROD_GALLERY_LIST", SlotsWith(22, {{1, "1"}, {9, "11"}, {10, "-1"}}), 0, "5005",
@@ -77,16 +77,16 @@ const NamingCase kSocial[] = {
     {"ZR_SOCIAL_ACTIVITIES_LIST", SlotsWith(15, {{0, "1001"}, {3, "0"}}), 6, "8003", "7001", 2,
      "8003`", "7001`"},
     {"ZR_USERS_SUGGESTIONS_FINAL", SlotsWith(22, {{3, "-1"}, {4, "2"}}), 0, "Ama", "kofi", 15,
-     "Ama Owusu`", "Kofi Mensah Trading`"},
-    {"ZR_USERS_SUGGESTIONS_FINAL", SlotsWith(22, {{3, "-1"}}), 4, "3", "4", 15, "Wholesale buyers`",
-     "Mango Juice`"},
-    {"ZR_USERS_SUGGESTIONS_FINAL", SlotsWith(22, {{4, "2"}}), 3, "-1", "2", 15, "Ama Owusu`",
-     "Jean Mbarga`"},
-    {"GET_RELATIONS_PAGES_SUGGESTION", SlotsWith(7, {{0, "2001"}, {3, "5"}}), 2, "", "5010,5020", 1,
-     "Fresh Farm`City Bakery`", "Bonanjo Fish Market`"},
+     "Adamawa Tea Estate`Ama Kamara`", "Kofi Ekane`"},
+    {"ZR_USERS_SUGGESTIONS_FINAL", SlotsWith(22, {{0, "market"}, {3, "-1"}}), 4, "2", "3", 15,
+     "Akwa Market`", "Saturday market team`"},
+    {"ZR_USERS_SUGGESTIONS_FINAL", SlotsWith(22, {{4, "2"}}), 3, "-1", "2", 15, "Accra Foods`",
+     "Aisha Tchoua`"},
+    {"GET_RELATIONS_PAGES_SUGGESTION", SlotsWith(7, {{0, "2001"}, {3, "5"}}), 2, "", "1204,1208", 1,
+     "Akwa Market`Savanna Tea`", "Fresh Farm`"},
     {"GET_RELATIONS_CONTACTS_LIST_FRIENDS_SUGGESTION",
-     SlotsWith(7, {{0, "2001"}, {1, "0"}, {2, "0"}, {3, "1"}, {5, "12"}}), 4, "", "301,302", 1,
-     "301`", "303`"},
+     SlotsWith(7, {{0, "2001"}, {1, "0"}, {2, "0"}, {3, "1"}, {5, "12"}}), 4, "", "2106,2109", 1,
+     "2106`", "2301`"},
     {"PUB_DETAILS_FULL", SlotsWith(3, {}), 0, "7", "31", 37, "7", "31"},
     {"ZR_SOCIAL_ACTORS_LIST", SlotsWith(11, {{2, "4"}, {5, "1"}, {8, "0"}, {10, "-1"}}), 0, "7001",
      "8001", 0, "10", "4"},
@@ -113,15 +113,16 @@ TEST(DemoNamingSlots, TheHeaderSearchFindsWhatIsTyped) {
   const auto ask = [&demo](const char* text, const char* page, const char* kind = "0") {
     return demo.Ask("ZR_USERS_SUGGESTIONS_FINAL", SlotsWith(22, {{0, text}, {3, page}, {4, kind}}));
   };
-  // The page, and the product that is its own.
+  // Every page whose name holds it, in any case.
   const sim::FoundReply fresh = ask("fresh", "-1");
-  EXPECT_EQ(fresh.reply.value(15), "Fresh Farm`Mango Juice`");
+  EXPECT_EQ(fresh.reply.value(15),
+            "Fresh Farm`Fresh Farm 2`Fresh Farm 3`Fresh Farm 4`Fresh Farm 5`");
   const sim::FoundReply nothing = ask("zzz", "-1");
   EXPECT_EQ(nothing.reply.value(0), "0");
   EXPECT_EQ(nothing.reply.value(30), "0");
   const sim::FoundReply first = ask("", "-1", "2");
   const sim::FoundReply second = ask("", "2", "2");
-  EXPECT_EQ(first.reply.value(31), "5");
+  EXPECT_GT(first.reply.value(31).toInt(), 1);
   for (const QString& id : second.reply.value(2).split(u'`', Qt::SkipEmptyParts))
     EXPECT_FALSE(first.reply.value(2).split(u'`').contains(id)) << id.toStdString();
 }

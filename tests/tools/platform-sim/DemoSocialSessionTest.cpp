@@ -68,7 +68,9 @@ TEST_F(DemoSocialSession, AnAcceptedRequestIsARelationAndNoLongerAnInvitation) {
   ASSERT_TRUE(Column(Pending(), 2).contains("2104"));
   ASSERT_TRUE(InvitedUsers().contains("2104"));
   ASSERT_FALSE(Column(Confirmed(), 2).contains("2104"));
-  EXPECT_EQ(InvitationCount(), "2");
+  // The count is the invitations listed: four asking, one sent, one group join.
+  EXPECT_EQ(InvitationCount(), QString::number(InvitedUsers().size()));
+  EXPECT_EQ(InvitationCount(), "6");
 
   const auto accepted = demo.Ask("ZR_MESSENGER_USERS_FRIEND_ACCEPT",
                                  SlotsWith(7, {{0, "501"}, {1, "1"}, {2, "1001"}, {3, "2001"}}));
@@ -78,12 +80,12 @@ TEST_F(DemoSocialSession, AnAcceptedRequestIsARelationAndNoLongerAnInvitation) {
   EXPECT_EQ(Column(Confirmed(), 15).value(0), "Fatou Diop");
   EXPECT_FALSE(Column(Pending(), 2).contains("2104"));
   EXPECT_FALSE(InvitedUsers().contains("2104"));
-  EXPECT_EQ(InvitationCount(), "1");
+  EXPECT_EQ(InvitationCount(), "5");
   // Someone else's lists are theirs.
   EXPECT_EQ(
       demo.Ask("GET_RELATIONS_CONTACTS_LIST", SlotsWith(15, {{0, "2103"}, {1, "1"}, {2, "0"}}))
           .reply.value(0),
-      "2");
+      "6");
 }
 
 TEST_F(DemoSocialSession, ACancelledRequestLeavesAndAnUnknownOneIsRefused) {

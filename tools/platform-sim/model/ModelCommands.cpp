@@ -22,6 +22,9 @@ const ModelCommands& AllModelCommands() {
     RegisterVoteCommands(all);
     RegisterPhotoCommands(all);
     RegisterCommentCommands(all);
+    RegisterRelationCommands(all);
+    RegisterGroupCommands(all);
+    RegisterPageCommands(all);
     return all;
   }();
   return commands;

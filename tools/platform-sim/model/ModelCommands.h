@@ -49,5 +49,8 @@ void RegisterBillingCommands(ModelCommands& commands);
 void RegisterVoteCommands(ModelCommands& commands);
 void RegisterPhotoCommands(ModelCommands& commands);
 void RegisterCommentCommands(ModelCommands& commands);
+void RegisterRelationCommands(ModelCommands& commands);
+void RegisterGroupCommands(ModelCommands& commands);
+void RegisterPageCommands(ModelCommands& commands);
 
 }  // namespace zr::sim

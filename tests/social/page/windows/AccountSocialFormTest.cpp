@@ -130,15 +130,10 @@ TEST_F(SocialPageTest, APersonsPageShowsItsHeaderAndAsksItsRelationshipOnce) {
   ASSERT_EQ(relations.size(), 1u);
   EXPECT_EQ(relations[0].slotList, Padded({"6006", "1", "0", "0"}, 15));
 
-  EXPECT_EQ(Ui().TextInvitationHeader->text(), "Do you know Awa Ndiaye?");
-  EXPECT_EQ(Ui().TextCommonRelations->text(), "Relations in common : ");
-  EXPECT_EQ(Ui().TextCommonCount->text(), "7");
-  EXPECT_EQ(Ui().BInvite->text(), "Invite");
-  EXPECT_EQ(Ui().BInvite->property("tag").toInt(), 0);
-  EXPECT_EQ(VisibleCommonPictures(Ui()), 5);
-  EXPECT_EQ(Form().Session().ZRUserHeader[4].UserID, 2105);
-  EXPECT_TRUE(asks.contains("2105 2 ImageCommon4 1 9405 0 1 0 0 0 -1"))
-      << asks.join('\n').toStdString();
+  // Awa and Demo Shop are related: no invitation, the composer shows.
+  EXPECT_FALSE(Ui().PanelInvitation->isVisibleTo(&Form()));
+  EXPECT_TRUE(Ui().PanelActivityExpression->isVisibleTo(&Form()));
+  EXPECT_EQ(VisibleCommonPictures(Ui()), 0);
   EXPECT_TRUE(asks.contains("6006 2 ImageUser 4 96006 1 1 0 0 0 2"))
       << asks.join('\n').toStdString();
 
@@ -342,7 +337,7 @@ TEST_F(SocialPageTest, SignOutStartsAnEmptySessionAndDropsLateReplies) {
   EXPECT_EQ(Form().ZRSessions().size(), sessions + 1);
   EXPECT_EQ(old.ContactsCount, 0);
   EXPECT_EQ(old.NBAHistoryYear, 0);
-  EXPECT_EQ(old.CommonCount, 7);  // the store keeps its lists
+  EXPECT_EQ(old.CommonCount, 0);  // related: no relations in common were stored
   EXPECT_EQ(Form().History().SocialPageInfos.size(), 1u);
   EXPECT_EQ(Form().History().SocialPageInfos[0].HolderName, "");
   EXPECT_EQ(Form().Session().ContactsCount, 0);

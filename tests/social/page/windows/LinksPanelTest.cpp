@@ -129,12 +129,9 @@ TEST_F(LinksPanelTest, DecliningTheSwitchChangesNothing) {
 
 // A user beyond 32 bits signs in whole.
 TEST_F(LinksPanelTest, TheSwitchCarriesTheWholeLinkedUser) {
-  auto table = sim::LoadCommandTable(ZR_SIM_DEMO_DATA);
-  ASSERT_TRUE(table);
-  (*table)["ACCOUNT_LINKS_LIST"] = {
-      {{}, {"1", "13`", "5040`", "4294967397`", "big`", "pw`", "Big Page`", "", "", "", "", ""}}};
-  Sim().SetCommands(*table);
   Sim().UseDemoModel(ZR_SIM_DEMO_DATA);
+  Sim().SetReply("ACCOUNT_LINKS_LIST", {"1", "13`", "5040`", "4294967397`", "big`", "pw`",
+                                        "Big Page`", "", "", "", "", ""});
   OpenOwnPage();
   ASSERT_EQ(Rows().size(), 1u);
   Dialogs().QueueSelectAction(true);
@@ -167,10 +164,11 @@ TEST_F(LinksPanelTest, NewLinksOnlyPagesAndReloadsTheList) {
   ASSERT_EQ(added.size(), 1u);
   EXPECT_EQ(added[0].slotList, (QStringList{"1001", "2001", "5030", "6030", "1", "", ""}));
   EXPECT_EQ(RequestsOf("ACCOUNT_LINKS_LIST").size(), 1u);  // "OK" loads the list again
-  EXPECT_EQ(Rows().size(), 2u);
+  EXPECT_EQ(Rows().size(), 3u);  // Medina Weavers joins Fresh Farm and City Bakery
 
   // A refusal shows the server's text; the panel stays usable.
-  linkAnswer.ResultInteger = 5099;
+  linkAnswer.ResultInteger = 5010;
+  linkAnswer.ResultInteger1 = 6010;
   Panel().TextLinkNewClick();
   Finish();
   EXPECT_EQ(Dialogs().CallsOf("ShowMessage").back().Texts,

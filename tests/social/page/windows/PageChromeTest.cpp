@@ -40,6 +40,7 @@ namespace {
 constexpr qint64 kOwnAccount = 1001;
 constexpr qint64 kAwaPage = 5005;
 constexpr qint64 kKofiPage = 5010;
+constexpr qint64 kAishaPage = 1106;
 constexpr qint64 kAkwaMarket = 1204;
 
 // A feed item whose layer and pictures the test places.
@@ -587,11 +588,12 @@ TEST_F(PageChromeTest, InvitationSubscribesToAPageOrAsksAPerson) {
   // Its report repaints the header through the page's history entry.
   ASSERT_TRUE(WaitFor([&] { return !Form().Busy(Ui().AniIndicatorSubscribing).Busy(); }));
 
-  OpenPage(kAwaPage);
+  // Aisha is no relation of Demo Shop yet (Awa is: her page offers nothing).
+  OpenPage(kAishaPage);
   ASSERT_EQ(Ui().BInvite->text(), "Invite");
   Ui().BInvite->click();
   EXPECT_EQ(chrome->calls.filter("LoadRequest"),
-            QStringList({"LoadRequest 0 2001 6006 5005 Please, accept my zandorel friendship "
+            QStringList({"LoadRequest 0 2001 2106 1106 Please, accept my zandorel friendship "
                          "request.\r\nYours Sincerely. 0"}));
 }
 

@@ -80,21 +80,21 @@ class SidePanelsTest : public SocialPageTest {
   }
 };
 
-TEST_F(SidePanelsTest, RelationsShowEightTilesOfNineAndATileOpensThePerson) {
+TEST_F(SidePanelsTest, RelationsShowEightTilesOfTenAndATileOpensThePerson) {
   OpenPage(5005);
   EXPECT_EQ(RowSizes(TTilePanel::Relations), (std::vector<int>{3, 3, 2}));
-  EXPECT_EQ(Remains(TTilePanel::Relations), "+1");
-  EXPECT_EQ(Total(TTilePanel::Relations), "9");
+  EXPECT_EQ(Remains(TTilePanel::Relations), "+2");
+  EXPECT_EQ(Total(TTilePanel::Relations), "10");
   EXPECT_EQ(Form().Session().ContactsCount, 8);
-  // User 2101's picture 9401, thumbnail 2, the relation's gender when missing.
-  EXPECT_TRUE(asks.contains("2101 2 Photo 2 9401 0 0 0 0 0 1"));
+  // User 2109's picture 9409, thumbnail 2, his gender.
+  EXPECT_TRUE(asks.contains("2109 2 Photo 2 9409 0 0 0 0 0 1"));
   Sim().ClearRequests();
   QTest::mouseClick(Tiles(TTilePanel::Relations)[1]->PhotoName(), Qt::LeftButton);
   QThreadPool::globalInstance()->waitForDone();
   Settle();
   const auto infos = RequestsOf("GET_SOCIAL_PAGE_INFOS");
   ASSERT_FALSE(infos.empty());
-  EXPECT_EQ(infos[0].slotList.at(0), "1102");
+  EXPECT_EQ(infos[0].slotList.at(0), "1109");
 }
 
 TEST_F(SidePanelsTest, PhotosFollowTheTotalAndAPhotoOpensTheViewer) {
@@ -121,9 +121,10 @@ TEST_F(SidePanelsTest, PhotosFollowTheTotalAndAPhotoOpensTheViewer) {
 TEST_F(SidePanelsTest, SubscriptionsAndProductsShowTheirRemains) {
   OpenPage(5005);
   Load([&] { Form().ActionLoadSubscriptions(); });
+  // Awa follows eight pages: all on the panel, no remains.
   EXPECT_EQ(Tiles(TTilePanel::Subscriptions).size(), 8u);
-  EXPECT_EQ(Remains(TTilePanel::Subscriptions), "+22");
-  EXPECT_EQ(Total(TTilePanel::Subscriptions), "30");
+  EXPECT_EQ(Remains(TTilePanel::Subscriptions), "List");
+  EXPECT_EQ(Total(TTilePanel::Subscriptions), "8");
 
   OpenPage(5010);
   EXPECT_EQ(Tiles(TTilePanel::Products).size(), 8u);
@@ -177,20 +178,24 @@ TEST_F(SidePanelsTest, AGroupOpensItsHeaderWithItsMembers) {
   EXPECT_EQ(h.MemberRemains[0]->text(), "List");
   EXPECT_EQ(h.MemberRemains[1]->text(), "+3");
   EXPECT_EQ(h.MemberRemains[2]->text(), "+31");
-  // Not a member: join offered, no composer.
-  EXPECT_TRUE(h.BGroupJoin->isVisibleTo(&Form()));
-  EXPECT_FALSE(Ui().PanelActivityExpression->isVisibleTo(&Form()));
+  // Demo Shop founded it: no join offered, its composer posts in the group.
+  EXPECT_FALSE(h.BGroupJoin->isVisibleTo(&Form()));
+  EXPECT_TRUE(Ui().PanelActivityExpression->isVisibleTo(&Form()));
   auto* composerGroup = Ui().PanelActivityExpression->findChild<QLabel*>("TextCurrentPublishGroup");
   ASSERT_NE(composerGroup, nullptr);
   EXPECT_EQ(composerGroup->text(), "Wholesale buyers (Closed)");
   EXPECT_EQ(composerGroup->property("Tag").toLongLong(), 81);
 
+  // A closed group it is not in: join offered, no composer.
+  Load([&] { Panels().OpenGroup(86, "Palm oil traders"); });
+  EXPECT_TRUE(h.BGroupJoin->isVisibleTo(&Form()));
+  EXPECT_FALSE(Ui().PanelActivityExpression->isVisibleTo(&Form()));
   // Joining: the administrator is asked, the button stays.
   Sim().ClearRequests();
   Load([&] { h.BGroupJoin->click(); });
   const auto join = RequestsOf("ACCOUNT_GROUP_MEMBER_ADD");
   ASSERT_EQ(join.size(), 1u);
-  EXPECT_EQ(join[0].slotList, SlotsOf({"81", "2001", "1001", "0", "0"}, 11));
+  EXPECT_EQ(join[0].slotList, SlotsOf({"86", "2001", "1001", "0", "0"}, 11));
   const auto shown = Dialogs().CallsOf("ShowMessage");
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].Texts,

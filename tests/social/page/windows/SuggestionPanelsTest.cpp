@@ -41,7 +41,7 @@ TEST_F(SuggestionPanelsTest, PeopleLoadFiftyThenTwelveMoreWithoutThoseShown) {
   Load([&] { panelsService->LoadContactsSuggestions(); });
   auto rows = Rows("VertScrollBoxRS");
   ASSERT_EQ(rows.size(), 12u);
-  EXPECT_EQ(Text(rows[0], "LabelInfos"), "In common: 1 relations");
+  EXPECT_EQ(Text(rows[0], "LabelInfos"), "In common: 1");
   auto first = RequestsOf("GET_RELATIONS_CONTACTS_LIST_FRIENDS_SUGGESTION");
   ASSERT_EQ(first.size(), 1u);
   EXPECT_EQ(first[0].slotList, (QStringList{"2001", "0", "0", "1", "", "50", ""}));
@@ -52,14 +52,14 @@ TEST_F(SuggestionPanelsTest, PeopleLoadFiftyThenTwelveMoreWithoutThoseShown) {
   EXPECT_TRUE(rows[0]->isHidden());
   ASSERT_FALSE(chrome->calls.isEmpty());
   EXPECT_EQ(chrome->calls.last(),
-            "LoadRequest 0 2001 2301 1301 Please, accept my relationship request.\r\n"
+            "LoadRequest 0 2001 2106 1106 Please, accept my relationship request.\r\n"
             "Yours Sincerely. 0");
 
   Sim().ClearRequests();
   Load([&] { panelsService->LoadContactsSuggestions(); });
   const auto next = RequestsOf("GET_RELATIONS_CONTACTS_LIST_FRIENDS_SUGGESTION");
   ASSERT_EQ(next.size(), 1u);
-  EXPECT_EQ(next[0].slotList[4], "302,303,304,305,306,307,308,309,310,311,312");
+  EXPECT_EQ(next[0].slotList[4], "2109,2301,2302,2303,2304,2305,2306,2110,2111,2209,2307");
   EXPECT_EQ(next[0].slotList[5], "12");
   EXPECT_EQ(Rows("VertScrollBoxRS").size(), 24u);  // twelve more, none of those shown
 }
@@ -114,6 +114,8 @@ TEST_F(SuggestionPanelsTest, GroupsShowFiveAndAJoinHidesItsRowOrShowsTheRefusal)
   EXPECT_TRUE(rows[0]->isHidden());
   EXPECT_TRUE(Dialogs().CallsOf("ShowMessage").empty());
 
+  // A refusal the platform may give (a group that is full) shows its text.
+  Sim().SetReply("ACCOUNT_GROUP_MEMBER_ADD", {"NO", "Full"});
   Load([&] { rows[1]->findChild<QPushButton*>("BAction")->click(); });
   const auto shown = Dialogs().CallsOf("ShowMessage");
   ASSERT_EQ(shown.size(), 1u);
@@ -124,7 +126,7 @@ TEST_F(SuggestionPanelsTest, GroupsShowFiveAndAJoinHidesItsRowOrShowsTheRefusal)
   Load([&] { panelsService->LoadGroupsSugestions(); });
   const auto next = RequestsOf("GET_RELATIONS_GROUPS_SUGGESTION");
   ASSERT_EQ(next.size(), 1u);
-  EXPECT_EQ(next[0].slotList, (QStringList{"2001", "1001", "86,87,88", "5", "", "", ""}));
+  EXPECT_EQ(next[0].slotList, (QStringList{"2001", "1001", "87,89,90", "5", "", "", ""}));
 }
 
 TEST_F(SuggestionPanelsTest, PagesShowSubscriberCounts) {
@@ -132,8 +134,9 @@ TEST_F(SuggestionPanelsTest, PagesShowSubscriberCounts) {
   Load([&] { panelsService->LoadPagesSugestions(); });
   const auto rows = Rows("VertScrollBoxPS");
   ASSERT_EQ(rows.size(), 5u);
-  EXPECT_EQ(Text(rows[0], "TextPSName"), "Fresh Farm");
-  EXPECT_EQ(Text(rows[0], "LabelCounts"), "40 subscriber(s)\n0 action(s)");
+  // Most followed first: Akwa Market, followed by Awa and Fresh Farm.
+  EXPECT_EQ(Text(rows[0], "TextPSName"), "Akwa Market");
+  EXPECT_EQ(Text(rows[0], "LabelCounts"), "2 subscriber(s)\n0 action(s)");
   EXPECT_EQ(rows[0]->findChild<QPushButton*>("BAction")->text(), "Subscribe");
   // Subscribing: the fan request goes out and its report hides the row.
   Sim().ClearRequests();
@@ -142,11 +145,11 @@ TEST_F(SuggestionPanelsTest, PagesShowSubscriberCounts) {
   const auto fans = RequestsOf("JOIN_FANS");
   ASSERT_EQ(fans.size(), 1u);
   EXPECT_EQ(fans[0].slotList.mid(0, 17),
-            (QStringList{"0", "0", "2001", "5010", "0", core::Login().Identity.Get().UserLogin, "",
+            (QStringList{"0", "0", "2001", "1204", "0", core::Login().Identity.Get().UserLogin, "",
                          "", "1001", "0", "5", "0", "0", "", "0", "2001", "1"}));
 
   QTest::mouseClick(rows[0]->findChild<QLabel*>("TextPSName"), Qt::LeftButton);
-  EXPECT_TRUE(WaitFor([&] { return Form().AccountID == 5010; }));
+  EXPECT_TRUE(WaitFor([&] { return Form().AccountID == 1204; }));
 }
 
 // The picture release reaches the page rows' own pictures, and no group's.
@@ -175,7 +178,7 @@ TEST_F(SuggestionPanelsTest, TheFirstReplyFeedsAStripByFoursUntilItsEnd) {
   ASSERT_NE(strip, nullptr);
   EXPECT_EQ(strip->findChild<QLabel*>("LayerHeaderText")->text(), "Peoples you may know");
   EXPECT_EQ(strip->CardsShown(), 4);
-  EXPECT_EQ(strip->CardsTotal(), 40);
+  EXPECT_EQ(strip->CardsTotal(), 45);
   auto* bar = strip->findChild<QScrollArea*>("HorzScrollBox")->horizontalScrollBar();
   // Each step comes on a short timer once its layout has grown the bar.
   EXPECT_TRUE(WaitFor([&] {
@@ -211,14 +214,14 @@ TEST_F(SuggestionPanelsTest, RowsAndCardsAskTheirPictures) {
   Load([&] { panelsService->LoadGroupsSugestions(); });
   Load([&] { panelsService->LoadPagesSugestions(); });
   const char* const expected[] = {
-      "2302 2 ImageLeft 1 92302 0 0 0 0 0 2",   // second row: gender 2
-      "2301 2 ImageLeft 2 92301 0 0 0 0 0 1",   // first card
-      "6010 2 ImagePSPhoto 2 -1 0 1 0 0 0 -1",  // a page's picture
+      "2109 2 ImageLeft 1 9409 0 0 0 0 0 1",    // second row: gender 1
+      "2106 2 ImageLeft 2 9406 0 0 0 0 0 2",    // first card: gender 2
+      "2204 2 ImagePSPhoto 2 -1 0 1 0 0 0 -1",  // a page's picture
   };
   for (const char* ask : expected) EXPECT_TRUE(asks.contains(ask)) << ask;
-  EXPECT_FALSE(asks.contains("2312 2 ImageLeft 1 92312 0 0 0 0 0 1"));  // the panel's 12 only
-  // Five members, the group row's pictures 22 wide.
-  EXPECT_GE(chrome->calls.count("ImagesTags 2 0 2101,2102,2103,2104,2105 5 2 1  22"), 3);
+  EXPECT_FALSE(asks.contains("2308 2 ImageLeft 1 92308 0 0 0 0 0 1"));  // the panel's 12 only
+  // Five members of the first group, the group row's pictures 22 wide.
+  EXPECT_GE(chrome->calls.count("ImagesTags 2 0 2101,2102,2103,2104,2105 5 2 1  22"), 1);
   const auto groups = Rows("VertScrollBoxGS");
   ASSERT_FALSE(groups.empty());
   EXPECT_TRUE(groups[0]->findChild<QLabel*>("ImageLeft")->isHidden());

@@ -45,11 +45,12 @@ class FriendRequestTest : public core::home::HomeWindowsTest {
 };
 
 TEST_F(FriendRequestTest, SubmittedConfirmsAndCloses) {
-  Show(2101, 1101);
+  // Aisha: no relation with Demo Shop yet.
+  Show(2106, 1106);
   Send();
   const auto sent = RequestsOf("ZR_MESSENGER_FRIEND_REQUEST");
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].slotList, QStringList({"0", "2001", "2101", kText, "1001", "1101", ""}));
+  EXPECT_EQ(sent[0].slotList, QStringList({"0", "2001", "2106", kText, "1001", "1106", ""}));
   EXPECT_EQ(dialog->Validated, 1);
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].Texts, QStringList({"Request submited", "Confirmation"}));
@@ -57,7 +58,8 @@ TEST_F(FriendRequestTest, SubmittedConfirmsAndCloses) {
 }
 
 TEST_F(FriendRequestTest, RefusalShowsThePlatformsTextAndStaysOpen) {
-  Show(2102, 1102);
+  // Jean: Demo Shop's request to him waits.
+  Show(2105, 1105);
   Send();
   EXPECT_EQ(dialog->Validated, 0);
   ASSERT_EQ(Messages().size(), 1u);

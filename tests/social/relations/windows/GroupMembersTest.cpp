@@ -63,7 +63,7 @@ TEST_F(GroupMembersTest, HeaderThenFirstPageInTwoColumns) {
   const auto infos = RequestsOf("ACCOUNT_GROUP_INFOS");
   ASSERT_EQ(infos.size(), 1u);
   EXPECT_EQ(infos[0].slotList, QStringList({"81", "2001", "", "", "", "", "", "", "", "", "", ""}));
-  EXPECT_EQ(window->Form().TextZrText->text(), "Wholesale buyers[Closed] (12 member(s))");
+  EXPECT_EQ(window->Form().TextZrText->text(), "Wholesale buyers[Closed] (55 member(s))");
   const QStringList s = RequestsOf(kList).at(0).slotList;
   EXPECT_EQ(s.mid(0, 5), QStringList({"81", "2001", "0", "0", ""}));
   EXPECT_EQ(s[10], "-1");
@@ -90,10 +90,10 @@ TEST_F(GroupMembersTest, PagingSendsThePageAndLoadStartsOver) {
   core::windows::TFormButtons* pager = window->Form().ListBoxBlocks;
   pager->SetPageIndex(2);
   emit pager->clicked();
-  EXPECT_EQ(pager->DisplayText(), "2 / 2 Pages. Loading...");
+  EXPECT_EQ(pager->DisplayText(), "2 / 7 Pages. Loading...");
   Loaded();
   EXPECT_EQ(RequestsOf(kList).back().slotList[10], "2");
-  EXPECT_EQ(window->Rows().size(), 4u);
+  EXPECT_EQ(window->Rows().size(), 8u);
   EXPECT_EQ(pager->PageIndex(), 2);
   // "Load" sends the filters and the search and starts from the first page.
   window->PresetFilters(1, 2, "Ama");
@@ -111,16 +111,21 @@ TEST_F(GroupMembersTest, PagingSendsThePageAndLoadStartsOver) {
 
 TEST_F(GroupMembersTest, AcceptThenSaveTitleAndRights) {
   Open();
-  TDataRepeaterGroupMembers& pending = Row(1);
+  // The members asking to join: Esi's request.
+  window->PresetFilters(1, 0, "");
+  window->Form().BSearch->click();
+  Loaded();
+  ASSERT_EQ(window->Rows().size(), 1u);
+  TDataRepeaterGroupMembers& pending = Row(0);
   EXPECT_TRUE(pending.Form().ShapePending->isVisible());
   EXPECT_EQ(pending.Form().BSave->text(), "Add");
   ASSERT_TRUE(pending.Form().BSave->isVisible());
   pending.Form().BSave->click();
   pending.Form().BSave->click();  // ignored while the first runs
-  RowDone(1);
+  RowDone(0);
   const auto accepts = RequestsOf("ACCOUNT_GROUP_ACCEPT_MEMBER");
   ASSERT_EQ(accepts.size(), 1u);
-  EXPECT_EQ(accepts[0].slotList, QStringList({"81", "2001", "1001", "2101", "1101", "", ""}));
+  EXPECT_EQ(accepts[0].slotList, QStringList({"81", "2001", "1001", "2209", "1209", "", ""}));
   EXPECT_TRUE(pending.Form().ShapeConfirmed->isVisible());
   EXPECT_FALSE(pending.Form().ShapePending->isVisible());
   EXPECT_EQ(pending.Form().BSave->text(), "Save");
@@ -135,10 +140,10 @@ TEST_F(GroupMembersTest, AcceptThenSaveTitleAndRights) {
   pending.Form().CheckBoxAdmin->setChecked(true);
   ASSERT_TRUE(pending.Form().BSave->isVisible());
   pending.Form().BSave->click();
-  RowDone(1);
+  RowDone(0);
   const auto saves = RequestsOf("ACCOUNT_GROUP_MEMBERS_SAVE_DETAILS");
   ASSERT_EQ(saves.size(), 1u);
-  EXPECT_EQ(saves[0].slotList, QStringList({"81", "2101", "5", "1", "0", "", ""}));
+  EXPECT_EQ(saves[0].slotList, QStringList({"81", "2209", "5", "1", "0", "", ""}));
   EXPECT_FALSE(pending.Form().BSave->isVisible());
   EXPECT_EQ(pending.ZRUserHeader().MemberTitleID, 5);
   EXPECT_EQ(pending.ZRUserHeader().Administrator, 1);

@@ -159,7 +159,7 @@ TEST_F(GroupWindowsFromPageTest, GroupMembersLinkOpensTheMembersWindow) {
   bool checked = false;
   WhileModal(&members, [&] {
     ASSERT_TRUE(WaitFor([&] { return !members.Busy() && members.Rows().size() == 8; }));
-    EXPECT_EQ(members.Form().TextZrText->text(), "Wholesale buyers[Closed] (12 member(s))");
+    EXPECT_EQ(members.Form().TextZrText->text(), "Wholesale buyers[Closed] (55 member(s))");
     checked = true;
   });
   Form().Panels().Header().BGroupMembers->click();

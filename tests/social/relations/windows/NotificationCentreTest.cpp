@@ -116,11 +116,12 @@ TEST_F(NotificationsTest, SwitchedOnEachCountLoadsOncePerIntervalAndShowsTheDemo
   EXPECT_EQ(chats[0].slotList, Padded({"2001", "1"}, 12));
   EXPECT_TRUE(centre->TimerAlerts().isActive());
 
-  // Demo counts: social 5 with 1 of relevance 0, invitations 2, sales 1, no chats (the
-  // demo's messenger holds no messages).
+  // Demo counts: social 5 with 1 of relevance 0, invitations 6 (the requests
+  // waiting either way and a group join), sales 1, no chats (the demo's
+  // messenger holds no messages).
   EXPECT_EQ(Count(TNotificationCount::Social).Text, "4");
   EXPECT_TRUE(Count(TNotificationCount::Social).Visible);
-  EXPECT_EQ(Count(TNotificationCount::Invitations).Text, "2");
+  EXPECT_EQ(Count(TNotificationCount::Invitations).Text, "6");
   EXPECT_EQ(Count(TNotificationCount::Sales).Text, "1");
   EXPECT_EQ(Count(TNotificationCount::Chats).Text, "0");
   EXPECT_FALSE(Count(TNotificationCount::Sponsors).Visible);

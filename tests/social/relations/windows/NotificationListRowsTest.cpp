@@ -625,7 +625,8 @@ TEST_F(InvitationRowsTest, APictureClickOpensTheContactsPageOnce) {
 
 TEST_F(InvitationRowsTest, AGroupRequestIsAcceptedOnce) {
   OpenInvitations();
-  notifications::TDataRepeaterContacts& group = Row(1);
+  // Newest first: Esi's join of Wholesale buyers, Fatou's request, Demo Shop's own to Jean.
+  notifications::TDataRepeaterContacts& group = Row(0);
   EXPECT_EQ(group.Form().BAction->text(), "Accept");
   group.AcceptContactSwitch();
   group.AcceptContactSwitch();
@@ -653,13 +654,13 @@ TEST_F(InvitationRowsTest, AnAnswerMessageHidesItsRowOrGivesItsButtonBack) {
 
 TEST_F(InvitationRowsTest, ARelationIsAcceptedAndASentOneCancelledAfterConfirmation) {
   OpenInvitations();
-  Row(0).Form().BAction->click();
+  Row(1).Form().BAction->click();
   Settle();
   const auto accepted = RequestsOf("ZR_MESSENGER_USERS_FRIEND_ACCEPT");
   ASSERT_EQ(accepted.size(), 1u);
-  EXPECT_EQ(accepted[0].slotList, (QStringList{"41", "1", "1001", "2001", "", "", ""}));
-  EXPECT_TRUE(Row(0).isHidden());
-  EXPECT_EQ(Row(0).Tag, -1);
+  EXPECT_EQ(accepted[0].slotList, (QStringList{"501", "1", "1001", "2001", "", "", ""}));
+  EXPECT_TRUE(Row(1).isHidden());
+  EXPECT_EQ(Row(1).Tag, -1);
   EXPECT_EQ(fakePage.reloads, 1);
 
   notifications::TDataRepeaterContacts& sent = Row(2);
@@ -683,7 +684,7 @@ TEST_F(InvitationRowsTest, ARelationIsAcceptedAndASentOneCancelledAfterConfirmat
 
 TEST_F(InvitationRowsTest, ARowReleasedWhileItsAcceptRunsIsSkipped) {
   OpenInvitations();
-  QPointer<notifications::TDataRepeaterContacts> row = centre->ContactRows[1];
+  QPointer<notifications::TDataRepeaterContacts> row = centre->ContactRows[0];
   row->AcceptContactSwitch();
   centre->HideListRows();
   EXPECT_TRUE(centre->ContactRows.empty());

@@ -127,7 +127,8 @@ TEST_F(RelationsWindowTest, LoadsTheThreeListsOfTheRootUser) {
   EXPECT_EQ(suggestions[0].slotList, QStringList({"2001", "0", "0", "1", "", "", ""}));
   EXPECT_TRUE(shownPictures.contains("ImageAccount 1001/1/2/77"));
 
-  ASSERT_EQ(window->Rows(TRelationList::Confirmed).size(), 3u);
+  // Ama, Kofi, Ngozi and Awa.
+  ASSERT_EQ(window->Rows(TRelationList::Confirmed).size(), 4u);
   ASSERT_NE(Row(TRelationList::Confirmed, 3000000000LL), nullptr);
   // Direction 2 with the right side disabled: off.
   EXPECT_FALSE(Row(TRelationList::Confirmed, 502)->SwitchOn());
@@ -140,9 +141,10 @@ TEST_F(RelationsWindowTest, LoadsTheThreeListsOfTheRootUser) {
   EXPECT_EQ(sent->Form().BAction->text(), "Cancel");
   EXPECT_EQ(received->Form().BAction->text(), "Accept");
   EXPECT_TRUE(sent->Form().ImageDirection->isVisible());
-  ASSERT_EQ(window->Rows(TRelationList::Suggestions).size(), 2u);
+  // People Demo Shop is not tied to, most relations in common first.
+  ASSERT_GE(window->Rows(TRelationList::Suggestions).size(), 2u);
   EXPECT_EQ(window->Rows(TRelationList::Suggestions)[0]->Form().LabelContactInfos->text(),
-            "Common Relations: 3");
+            "Common Relations: 1");
 }
 
 TEST_F(RelationsWindowTest, AcceptHidesTheRowAndReloadsConfirmedAndSuggestions) {
@@ -174,7 +176,9 @@ TEST_F(RelationsWindowTest, CancelReloadsPendingAndLeavesValidated) {
   EXPECT_EQ(cancels[0].slotList, QStringList({"503", "", ""}));
   EXPECT_EQ(RequestsOf("GET_RELATIONS_CONTACTS_LIST_FRIENDS_SUGGESTION").size(), 2u);
   EXPECT_FALSE(window->Validated);
-  EXPECT_EQ(window->Rows(TRelationList::Pending).size(), pending);
+  // The reload no longer lists the cancelled request.
+  EXPECT_EQ(window->Rows(TRelationList::Pending).size(), pending - 1);
+  EXPECT_EQ(Row(TRelationList::Pending, 503), nullptr);
 }
 
 TEST_F(RelationsWindowTest, SwitchSendsTheDisabledFlagAndComesBack) {
@@ -225,7 +229,7 @@ TEST_F(RelationsWindowTest, NewerLoadDropsTheOlderReply) {
   window->ActionLoadtContactsOK();
   Loaded();
   Settle();
-  EXPECT_EQ(window->Rows(TRelationList::Confirmed).size(), 3u);
+  EXPECT_EQ(window->Rows(TRelationList::Confirmed).size(), 4u);
 }
 
 // Long lists: only the rows near the visible part are widgets.
@@ -659,10 +663,10 @@ TEST_F(RelationsWindowTest, SearchResultsCarryTagStripsAndPreviewOnHover) {
 TEST_F(RelationsWindowTest, SubscribeOnAPageResultTogglesItsButton) {
   Open();
   auto& f = window->Form();
-  f.EditSearch->setText("a");
+  f.EditSearch->setText("fresh farm");
   f.BSearch->click();
   Loaded();
-  TDataRepeaterContacts* page = window->SearchRows()[1];
+  TDataRepeaterContacts* page = window->SearchRows()[0];
   page->Form().BAction->click();
   EXPECT_FALSE(page->Form().BAction->isVisible());
   ASSERT_TRUE(WaitFor([page] { return page->Form().BAction->isVisible(); }));

@@ -13,6 +13,8 @@
 namespace zr::social::relations {
 namespace {
 
+constexpr const char* kUsers = "2106,2201,2110,2111,2202,2203,2301,2302,2303,2001";
+
 class SubscriptionsTest : public core::home::HomeWindowsTest {
  protected:
   void SetUp() override {
@@ -36,7 +38,8 @@ class SubscriptionsTest : public core::home::HomeWindowsTest {
     };
     window = std::make_unique<TZRSubscriptions>(openers);
     window->show();
-    window->Prepare(1001, 2001, kUsersDirect, "2101,2102,2103");
+    // People and pages around Demo Shop, itself last: a page of eight, then two.
+    window->Prepare(1001, 2001, kUsersDirect, kUsers);
     Loaded();
   }
   void Loaded() {
@@ -52,18 +55,17 @@ class SubscriptionsTest : public core::home::HomeWindowsTest {
 
 TEST_F(SubscriptionsTest, DirectUsersListLoadsItsFirstPage) {
   Open();
-  EXPECT_EQ(window->Form().TextZrText->text(), "3 Users");
+  EXPECT_EQ(window->Form().TextZrText->text(), "10 Users");
   EXPECT_EQ(window->size(), QSize(606, 725));
   const auto sent = RequestsOf("ACCOUNT_SUBSCRIPTIONS_LIST");
   ASSERT_EQ(sent.size(), 1u);
   const QStringList& s = sent[0].slotList;
-  EXPECT_EQ(s.mid(0, 8),
-            QStringList({"2001", "1001", "2001", "1001", "0", "", "0", "2101,2102,2103"}));
+  EXPECT_EQ(s.mid(0, 8), QStringList({"2001", "1001", "2001", "1001", "0", "", "0", kUsers}));
   EXPECT_EQ(s[10], "-1");
-  ASSERT_EQ(window->Rows().size(), 2u);
+  ASSERT_EQ(window->Rows().size(), 8u);
   EXPECT_EQ(window->Rows()[0]->Form().BAction->text(), "Invite");
   EXPECT_EQ(window->Rows()[1]->Form().BAction->text(), "Unsubscribe");
-  EXPECT_EQ(window->Rows()[0]->Form().TextTitle->text(), "Dakar -> Senegal");
+  EXPECT_EQ(window->Rows()[0]->Form().TextTitle->text(), "Abuja -> Nigeria");
   EXPECT_TRUE(window->Form().ListBoxBlocks->isVisible());
 }
 
@@ -71,12 +73,12 @@ TEST_F(SubscriptionsTest, DirectUsersListLoadsItsFirstPage) {
 // gender's placeholder; the picture carries the row's account.
 TEST_F(SubscriptionsTest, EachRowAsksItsUsersPicture) {
   Open();
-  ASSERT_EQ(window->Rows().size(), 2u);
-  ASSERT_EQ(pictures.size(), 2u);
+  ASSERT_EQ(window->Rows().size(), 8u);
+  ASSERT_EQ(pictures.size(), 8u);
   const struct {
     qint64 user, image, account;
     int gender;
-  } expected[] = {{2101, 9401, 1101, 2}, {2102, 9402, 1102, 1}};
+  } expected[] = {{2106, 9406, 1106, 2}, {2201, 9701, 1201, 1}};
   for (size_t i = 0; i < 2; ++i) {
     SCOPED_TRACE(i);
     const auto& [label, ask] = pictures[i];
@@ -95,9 +97,9 @@ TEST_F(SubscriptionsTest, EachRowAsksItsUsersPicture) {
 // A click on the picture closes the list and opens that account's page.
 TEST_F(SubscriptionsTest, ThePictureOpensTheAccountsPage) {
   Open();
-  ASSERT_EQ(window->Rows().size(), 2u);
+  ASSERT_EQ(window->Rows().size(), 8u);
   QTest::mouseClick(window->Rows()[1]->Form().ImageLeft, Qt::LeftButton);
-  EXPECT_EQ(pages, QList<qint64>({1102}));
+  EXPECT_EQ(pages, QList<qint64>({1201}));
   EXPECT_FALSE(window->isVisible());
 }
 
@@ -110,7 +112,7 @@ TEST_F(SubscriptionsTest, SwitchingTheCloseSwitchOffClosesTheWindow) {
 TEST_F(SubscriptionsTest, InviteHidesTheButtonAndPageTwoLoads) {
   Open();
   window->Rows()[0]->Form().BAction->click();
-  EXPECT_EQ(invites, QStringList({"2101/1101"}));
+  EXPECT_EQ(invites, QStringList({"2106/1106"}));
   EXPECT_FALSE(window->Rows()[0]->Form().BAction->isVisible());
   window->ActionLoadMembers(2);
   Loaded();
@@ -133,7 +135,7 @@ TEST_F(SubscriptionsTest, APageRowsButtonSendsTheToggleAndItsIndicatorStopsOnThe
   ASSERT_TRUE(WaitFor([&] { return !RequestsOf("JOIN_FANS").empty(); }));
   const QStringList s = RequestsOf("JOIN_FANS")[0].slotList;
   EXPECT_EQ(s[2], "2001");  // the signed-in root user
-  EXPECT_EQ(s[3], "1102");  // the page's account
+  EXPECT_EQ(s[3], "1201");  // the page's account
   EXPECT_EQ(s[10], "5");    // an account's subscription
   EXPECT_EQ(s[16], "1");
   ASSERT_TRUE(WaitFor([&] { return pageRow.Form().SavingImage->isHidden(); }));

@@ -31,7 +31,8 @@ class UsersSelectTest : public core::home::HomeWindowsTest {
   }
   void Load(int type) {
     window->show();
-    ASSERT_TRUE(window->Prepare(5005, 6006, type));
+    // Demo Shop offers its relations (or pages) to Efua, who has none of them.
+    ASSERT_TRUE(window->Prepare(2110, 2001, type));
     ASSERT_TRUE(WaitFor([this] { return !window->Busy(); }));
   }
   std::vector<core::windows::TDialogCall> Messages() const {
@@ -53,11 +54,11 @@ TEST_F(UsersSelectTest, LoadsByRelationTypeAndFiltersByName) {
   Load(kSelectRelations);
   const auto asks = RequestsOf("ZR_USERS_DETAILS_INFOS");
   ASSERT_EQ(asks.size(), 1u);
-  QStringList expected{"2", "5005", "6006"};
+  QStringList expected{"2", "2110", "2001"};
   for (int i = 0; i < 9; ++i) expected << QString();
   EXPECT_EQ(asks[0].slotList, expected);
   ASSERT_EQ(window->Rows().size(), 4u);
-  EXPECT_EQ(window->Rows()[0]->Form().TextTLocation->text(), "Dakar -> Senegal");
+  EXPECT_EQ(window->Rows()[0]->Form().TextTLocation->text(), "Accra -> Ghana");
 
   window->Form().EditSearch->setText("oW");
   EXPECT_EQ(Shown(), QStringList({"Ama Owusu"}));
@@ -73,7 +74,7 @@ TEST_F(UsersSelectTest, AllThenCompleteReturnsEveryUserInRowOrder) {
   window->Form().CheckBoxAll->setChecked(true);
   window->Form().BComplete->click();
   EXPECT_TRUE(window->Validated);
-  EXPECT_EQ(window->UsersIDs, QStringList({"2101", "2102", "2103", "2104"}));
+  EXPECT_EQ(window->UsersIDs, QStringList({"2201", "2202", "2203"}));
   EXPECT_TRUE(Messages().empty());
 }
 
@@ -81,7 +82,7 @@ TEST_F(UsersSelectTest, ClickingTheNameTicksTheRow) {
   Load(kSelectRelations);
   QTest::mouseClick(window->Rows()[2]->Form().TextUserName, Qt::LeftButton);
   window->Form().BComplete->click();
-  EXPECT_EQ(window->UsersIDs, QStringList({"2103"}));
+  EXPECT_EQ(window->UsersIDs, QStringList({"2102"}));
 }
 
 TEST_F(UsersSelectTest, RefusalsStayOpenAndSendNothingWithoutUsers) {
@@ -109,8 +110,8 @@ TEST_F(UsersSelectTest, ThePageEntryOpensTheSelection) {
     windows->UsersSelect().Form().CheckBoxAll->setChecked(true);
     windows->UsersSelect().Form().BComplete->click();
   });
-  EXPECT_TRUE(services.SelectZRUsersNonCommon(5005, 6006, ids, kSelectRelations));
-  EXPECT_EQ(ids, QStringList({"2101", "2102", "2103", "2104"}));
+  EXPECT_TRUE(services.SelectZRUsersNonCommon(2110, 2001, ids, kSelectRelations));
+  EXPECT_EQ(ids, QStringList({"2101", "6006", "2102", "2103"}));
 }
 
 }  // namespace

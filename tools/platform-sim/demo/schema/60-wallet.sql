@@ -136,7 +136,6 @@ ALTER TABLE users ADD COLUMN access_expiry TEXT;  -- an ISO day that stays as wr
 ALTER TABLE users ADD COLUMN sms_phone TEXT NOT NULL DEFAULT '';
 ALTER TABLE users ADD COLUMN reset_password INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE users ADD COLUMN certified INTEGER NOT NULL DEFAULT 0;
-ALTER TABLE users ADD COLUMN gender INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE users ADD COLUMN marital INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE users ADD COLUMN tel_code TEXT NOT NULL DEFAULT '';
 ALTER TABLE users ADD COLUMN created DATETIME;
@@ -144,9 +143,8 @@ ALTER TABLE users ADD COLUMN removed INTEGER NOT NULL DEFAULT 0;  -- deleted, ke
 
 -- The account's own privileges and alerts, in the same slot order as a user's.
 ALTER TABLE accounts ADD COLUMN flags TEXT NOT NULL DEFAULT '';
--- What a sign-in tells of the account: its kind, sector, whether it is
+-- What a sign-in tells of the account: its sector (its kind is the social page's), whether it is
 -- certified, and the albums its pictures go to (0: none yet).
-ALTER TABLE accounts ADD COLUMN kind INTEGER NOT NULL DEFAULT 1;
 ALTER TABLE accounts ADD COLUMN sector INTEGER NOT NULL DEFAULT 3;
 ALTER TABLE accounts ADD COLUMN certified INTEGER NOT NULL DEFAULT 1;
 ALTER TABLE accounts ADD COLUMN profiles_album INTEGER NOT NULL DEFAULT 0;

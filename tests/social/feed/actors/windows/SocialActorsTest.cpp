@@ -341,6 +341,9 @@ TEST_F(ActorRowsTest, TheDateShowsInThePlatformsFormOnEveryLocale) {
 }
 
 TEST_F(ActorRowsTest, CommentPictureEmotionsAndTags) {
+  // Awa is Demo Shop's relation in the demo: the strip measured here is a
+  // stranger's, with six relations in common.
+  Sim().SetReply("GET_RELATIONS_SHIP", SixInCommon("0"));
   TSocialActors w(nullptr, Recording());
   const auto comment = [](const QString& picture) {
     return OneActor([picture](QStringList& c) {

@@ -1,0 +1,62 @@
+// Shared by the social graph's commands: a select list laid out as the reply's
+// columns, and the ids a request names.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <initializer_list>
+#include <utility>
+
+#include "tools/platform-sim/model/DemoModel.h"
+#include "tools/platform-sim/model/ReplyShape.h"
+
+namespace zr::sim::social {
+
+// "e1, '', e3, ...": the expression of each reply column first..last, '' for
+// the columns the reply leaves empty.
+inline QString Columns(std::initializer_list<std::pair<int, const char*>> at, int first, int last) {
+  QStringList picks;
+  for (int column = first; column <= last; ++column) {
+    QString pick = QStringLiteral("''");
+    for (const auto& [where, expression] : at)
+      if (where == column) pick = QString::fromLatin1(expression);
+    picks << pick;
+  }
+  return picks.join(QStringLiteral(", "));
+}
+
+// A list reply: slot 0 the rows, then one slot per column (`columns` of them).
+inline QStringList CountedList(const ModelRows& rows, int columns) {
+  return QStringList{QString::number(rows.size())} + ListColumns(rows, columns);
+}
+
+// An id slot as a number; 0 (no thing of the model) when it is none.
+inline qint64 IdOf(const QString& slot) {
+  bool ok = false;
+  const qint64 id = slot.trimmed().toLongLong(&ok);
+  return ok ? id : 0;
+}
+
+// The time a write stores.
+inline QString Stamp(const DemoModel& model) {
+  return model.Now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+// A comma list of ids ("2101,2102"), numbers only.
+inline QVariantList IdList(const QString& text) {
+  QVariantList ids;
+  for (const QString& item : text.split(u',', Qt::SkipEmptyParts))
+    if (const qint64 id = IdOf(item)) ids << id;
+  return ids;
+}
+
+// "?, ?, ?" for `count` bound values; for none, a list that holds nothing
+// (so "x NOT IN (...)" holds and "x IN (...)" does not).
+inline QString Marks(qsizetype count) {
+  if (count == 0) return QStringLiteral("SELECT NULL WHERE 0");
+  QStringList marks;
+  for (qsizetype i = 0; i < count; ++i) marks << QStringLiteral("?");
+  return marks.join(QStringLiteral(", "));
+}
+
+}  // namespace zr::sim::social
