@@ -458,7 +458,7 @@ TEST_F(SimSessionTest, CommentPagesReachTheThreadsCount) {
   EXPECT_EQ(Ask("PROD_COMMENT_LIST", Make(22, {{1, "6"}, {3, "7001"}, {9, "0"}})).value(0), "0");
 }
 
-TEST_F(SimSessionTest, SavedDetailsLoadNextAndANewSessionStartsFromTheDemo) {
+TEST_F(SimSessionTest, SavedDetailsLoadNextAndANewModelStartsFromTheDemo) {
   ASSERT_EQ(Ask("UPDATE_ACCOUNT_BASIC_INFOS_ADDITIONNAL",
                 Make(25, {{0, "sales@demo.cm"}, {1, "BP 9"}, {17, "1001"}}))
                 .value(0),
@@ -466,6 +466,8 @@ TEST_F(SimSessionTest, SavedDetailsLoadNextAndANewSessionStartsFromTheDemo) {
   EXPECT_EQ(Ask("ACCOUNT_BASIC_INFOS_ADDITIONNAL", Make(1, {{0, "1001"}})).value(0),
             "sales@demo.cm");
   session_ = std::make_unique<SimSession>(demo_);
+  model_ = OpenDemoModel(ZR_SIM_DEMO_DATA, {});
+  ASSERT_TRUE(model_);
   EXPECT_EQ(Ask("ACCOUNT_BASIC_INFOS_ADDITIONNAL", Make(1, {{0, "1001"}})).value(0),
             "shop@demo.cm");
 }

@@ -1,9 +1,7 @@
-// Account details, users and billing plans as the platform checks them: a
-// malformed e-mail, a user without a login or a credit that is no number is
-// refused; saved details load next.
+// Billing plans as the platform checks them: a credit that is no number is
+// refused. The e-mail check is the one every account and user save makes.
 #pragma once
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -17,12 +15,7 @@ class AccountDetails final {
 
  private:
   using Answer = std::optional<SessionAnswer>;
-  Answer UpdateBasics(const QStringList& s, const DemoAnswer& demo);
-  Answer UpdateAdditional(const QStringList& s, const DemoAnswer& demo);
-  Answer LoadAdditional(const QStringList& s, const DemoAnswer& demo);
   Answer SaveBilling(const QStringList& s, const DemoAnswer& demo);
-
-  QHash<QString, QStringList> additional_;  // account -> the seven saved details
 };
 
 // Whether a platform takes `text` as an e-mail address (empty: none given).

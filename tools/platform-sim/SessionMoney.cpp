@@ -59,10 +59,9 @@ MoneyBook::MoneyBook(const CommandTable& demo) {
       accounts_.insert(RowAt(reply, search, row).value(5));
   for (const QStringList& reply : DemoReplies(demo, QStringLiteral("GET_SOCIAL_PAGE_INFOS")))
     accounts_.insert(reply.value(6));
-  for (const QString& command : {kBalance, QStringLiteral("ACCOUNT_BASIC_INFOS")})
-    for (const CommandRule& rule : demo.value(command))
-      for (const auto& [slot, text] : rule.match)
-        if (slot == 0) accounts_.insert(text);
+  for (const CommandRule& rule : demo.value(kBalance))
+    for (const auto& [slot, text] : rule.match)
+      if (slot == 0) accounts_.insert(text);
   accounts_.remove(QString());
   accounts_.remove(QStringLiteral("0"));
   for (const QString& list : Lists().keys())

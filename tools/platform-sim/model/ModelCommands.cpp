@@ -10,6 +10,7 @@ const ModelCommands& AllModelCommands() {
     RegisterMoneyCommands(all);
     RegisterUserCommands(all);
     RegisterBillCommands(all);
+    RegisterAccountSettingsCommands(all);
     return all;
   }();
   return commands;

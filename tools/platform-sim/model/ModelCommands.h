@@ -37,5 +37,6 @@ void RegisterAccountCommands(ModelCommands& commands);
 void RegisterMoneyCommands(ModelCommands& commands);
 void RegisterUserCommands(ModelCommands& commands);
 void RegisterBillCommands(ModelCommands& commands);
+void RegisterAccountSettingsCommands(ModelCommands& commands);
 
 }  // namespace zr::sim
