@@ -56,10 +56,10 @@ ModelAnswer BasicInfos(DemoModel& model, const QStringList& s) {
   for (int i = 0; i < 8; ++i) reply[i] = PlatformText(a.value(i));
   reply[9] = ZoneItem(a.value(8).toString());
   reply[17] = a.value(9).toString();
-  const ModelRows user = model.Rows(
-      QStringLiteral("SELECT gender, login, sms_phone, tel_code FROM users "
-                     "WHERE id = ? AND account = ? AND removed = 0"),
-      {s.value(1), s.value(0)});
+  const ModelRows user =
+      model.Rows(QStringLiteral("SELECT gender, login, sms_phone, tel_code FROM users "
+                                "WHERE id = ? AND account = ? AND removed = 0"),
+                 {s.value(1), s.value(0)});
   if (!user.isEmpty()) {
     reply[14] = user[0].value(0).toString();
     reply[15] = user[0].value(1).toString();
@@ -71,8 +71,7 @@ ModelAnswer BasicInfos(DemoModel& model, const QStringList& s) {
 
 // The phone as the platform keeps it: separators and signs dropped.
 QString CleanPhone(QString phone) {
-  for (const QChar c : QStringLiteral(" .,;:*+/\\-_()&@%$£§#^{}[]\""))
-    phone.remove(c);
+  for (const QChar c : QStringLiteral(" .,;:*+/\\-_()&@%$£§#^{}[]\"")) phone.remove(c);
   return phone;
 }
 
@@ -80,7 +79,8 @@ QString CleanPhone(QString phone) {
 qint64 SectorOf(const DemoModel& model, const QStringList& s, bool person) {
   const qint64 sector = s.value(12).toLongLong();
   if (person) return 0;
-  return model.Count(QStringLiteral("SELECT COUNT(*) FROM business_sectors WHERE id = ?"), {sector}) > 0
+  return model.Count(QStringLiteral("SELECT COUNT(*) FROM business_sectors WHERE id = ?"),
+                     {sector}) > 0
              ? sector
              : 0;
 }
@@ -117,8 +117,7 @@ ModelAnswer Registration(DemoModel& model, const QStringList& s) {
       login.isEmpty() || s.value(14).isEmpty())
     return refused(QStringLiteral("Field value missing..."));
   if (!EmailAccepted(Text(s, 8))) return refused(kInvalidEmail);
-  if (person && QDate::fromString(born.toString(), Qt::ISODate).year() >
-                    model.Today().year() - 12)
+  if (person && QDate::fromString(born.toString(), Qt::ISODate).year() > model.Today().year() - 12)
     return refused(QStringLiteral("User must be aged at least 12 years."));
   if (NameTaken(model, name, 0)) return refused(QStringLiteral("Account already exist..."));
   if (person && !phone.isEmpty() &&
@@ -128,12 +127,12 @@ ModelAnswer Registration(DemoModel& model, const QStringList& s) {
     return refused(QStringLiteral("User Phone Number already taken..."));
   if (LoginTaken(model, login, 0)) return refused(QStringLiteral("User login already taken..."));
   const int kind = s.value(10).toInt();
-  model.Exec(QStringLiteral("INSERT INTO accounts (name, country, country_code, region, city, "
-                            "currency, born, email, kind, sector, time_zone, picture, flags) "
-                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '0', ?)"),
-             {name, Text(s, 1), Text(s, 2), Text(s, 3), Text(s, 4), Text(s, 5).left(3), born,
-              Text(s, 8), kind, SectorOf(model, s, person), person ? QStringLiteral("") : Text(s, 16),
-              kAllOn});
+  model.Exec(
+      QStringLiteral("INSERT INTO accounts (name, country, country_code, region, city, "
+                     "currency, born, email, kind, sector, time_zone, picture, flags) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '0', ?)"),
+      {name, Text(s, 1), Text(s, 2), Text(s, 3), Text(s, 4), Text(s, 5).left(3), born, Text(s, 8),
+       kind, SectorOf(model, s, person), person ? QStringLiteral("") : Text(s, 16), kAllOn});
   const qint64 account = model.LastId();
   model.Exec(QStringLiteral("INSERT INTO users (account, name, country, city, picture, login, "
                             "password_hash, email, sms_phone, gender, tel_code, flags, created) "
@@ -160,7 +159,8 @@ ModelAnswer UpdateBasics(DemoModel& model, const QStringList& s) {
   const QVariant born = DayOrNull(s, 6);
   if (name.isEmpty() || Text(s, 1).isEmpty() || Text(s, 4).isEmpty() || born.isNull())
     return {Refused(QStringLiteral("Field value missing...")), keys};
-  if (NameTaken(model, name, account)) return {Refused(QStringLiteral("Account already exist...")), keys};
+  if (NameTaken(model, name, account))
+    return {Refused(QStringLiteral("Account already exist...")), keys};
   const qint64 user = s.value(19).toLongLong();
   if (user > 0) {
     if (model.Count(QStringLiteral("SELECT COUNT(*) FROM users WHERE id = ? AND account = ? AND "
@@ -323,7 +323,7 @@ ModelAnswer SaveSmsSettings(DemoModel& model, const QStringList& s) {
     return {Refused(QStringLiteral("Invalid SMS Cost")), SmsSaveKeys()};
   for (const SmsSetting& setting : kSmsSettings) {
     QString value = IsSwitch(setting) ? (s.value(setting.request) == u"1" ? QStringLiteral("1")
-                                                                            : QStringLiteral("0"))
+                                                                          : QStringLiteral("0"))
                                       : Text(s, setting.request);
     value.remove(u'`');
     model.Exec(QStringLiteral("INSERT OR REPLACE INTO sms_settings (account, setting, value) "
@@ -369,13 +369,12 @@ ModelAnswer SmsMoney(DemoModel& model, const QStringList& s) {
   const Period period = PeriodOf(s, 2, 3);
   const ModelRows found = NumberedRows(
       model,
-      QStringLiteral(
-          "SELECT m.phone, m.amount, m.currency, COALESCE(u.login, ''), m.used_by, m.at "
-          "FROM sms_money m LEFT JOIN users u ON u.id = m.user_id WHERE m.account = ?1 "
-          "AND (?2 = '' OR m.currency = ?2) AND (?3 = '' OR date(m.at) >= ?3) "
-          "AND (?4 = '' OR date(m.at) <= ?4) "
-          "AND (?5 = '' OR instr(m.phone || ' ' || m.used_by, ?5) > 0) "
-          "AND (?6 = '' OR lower(u.login) = lower(?6)) ORDER BY m.at DESC, m.id DESC"),
+      QStringLiteral("SELECT m.phone, m.amount, m.currency, COALESCE(u.login, ''), m.used_by, m.at "
+                     "FROM sms_money m LEFT JOIN users u ON u.id = m.user_id WHERE m.account = ?1 "
+                     "AND (?2 = '' OR m.currency = ?2) AND (?3 = '' OR date(m.at) >= ?3) "
+                     "AND (?4 = '' OR date(m.at) <= ?4) "
+                     "AND (?5 = '' OR instr(m.phone || ' ' || m.used_by, ?5) > 0) "
+                     "AND (?6 = '' OR lower(u.login) = lower(?6)) ORDER BY m.at DESC, m.id DESC"),
       {s.value(0), Text(s, 1), period.from, period.to, Text(s, 4), Text(s, 6)});
   return {PagedReply(found, PageAsked(s.value(10)), 6, 10), {0, 1, 2, 3, 4, 6, 10}};
 }
