@@ -9,8 +9,8 @@
 #include "core/login/SessionRequestContext.h"
 #include "core/request/ServerObject.h"
 #include "tests/tools/SimTestSupport.h"
-#include "tools/platform-sim/SessionAccount.h"
 #include "tools/platform-sim/SimSession.h"
+#include "tools/platform-sim/model/InputChecks.h"
 
 namespace zr::sim {
 namespace {
@@ -276,7 +276,7 @@ TEST_F(SimSessionTest, WhatTheUserChangedShowsInItsListsAndStaysAfterAReload) {
   EXPECT_EQ(page.value(2).count("8014`"), 1);
 }
 
-TEST_F(SimSessionTest, SavedDetailsLoadNextAndANewSessionStartsFromTheDemo) {
+TEST_F(SimSessionTest, SavedDetailsLoadNextAndANewModelStartsFromTheDemo) {
   ASSERT_EQ(Ask("UPDATE_ACCOUNT_BASIC_INFOS_ADDITIONNAL",
                 Make(25, {{0, "sales@demo.cm"}, {1, "BP 9"}, {17, "1001"}}))
                 .value(0),
@@ -284,6 +284,8 @@ TEST_F(SimSessionTest, SavedDetailsLoadNextAndANewSessionStartsFromTheDemo) {
   EXPECT_EQ(Ask("ACCOUNT_BASIC_INFOS_ADDITIONNAL", Make(1, {{0, "1001"}})).value(0),
             "sales@demo.cm");
   session_ = std::make_unique<SimSession>(demo_);
+  model_ = OpenDemoModel(ZR_SIM_DEMO_DATA, {});
+  ASSERT_TRUE(model_);
   EXPECT_EQ(Ask("ACCOUNT_BASIC_INFOS_ADDITIONNAL", Make(1, {{0, "1001"}})).value(0),
             "shop@demo.cm");
 }

@@ -159,7 +159,8 @@ TEST_F(AccountWindowsTest, ARegistrationResetsToTheConnectionPlaceChecksThenSign
                                           {16, "0"},
                                           {17, "0"},
                                           {18, "237"}}));
-  EXPECT_EQ(LastMessage(), (QStringList{"Account created. Welcome to Zandorel", "Alert"}));
+  EXPECT_EQ(LastMessage(),
+            (QStringList{"Mboa Foods, You are welcome to the zandorel...", "Alert"}));
   EXPECT_EQ(signIns, QStringList{"mboa/p1"});
   EXPECT_TRUE(window.Validated());
   EXPECT_TRUE(ui.EditPassword->text().isEmpty() && ui.EditPasswordRetype->text().isEmpty());
@@ -182,7 +183,12 @@ TEST_F(AccountWindowsTest, ARegistrationWhileSignedInAsksToReconnectAndATypedOne
   ASSERT_TRUE(WaitUntil([&] { return !typed.Busy(); }));
   EXPECT_FALSE(typed.Form().PanelBusiness->isVisible());
   EXPECT_EQ(typed.Form().LabelBirthDate->text(), "Date of birth*");
+  // A person of her own: the name, login and phone above are taken now.
   FillMboa(typed.Form());
+  typed.Form().EditAccountName->setText("Mboa Ngono");
+  typed.Form().EditLogin->setText("mboa.ngono");
+  typed.Form().EditSMS->setText("699004455");
+  typed.Form().EditBirthDate->setDate(QDate(1990, 5, 4));
   typed.ActionSave();
   ASSERT_TRUE(WaitUntil([&] { return !typed.isVisible(); }));
   const QStringList s = RequestsOf(kAccountRegistrationCommand).back().slotList;
@@ -203,7 +209,7 @@ TEST_F(AccountWindowsTest, TheCertifiedAccountIsShownButNotUpdated) {
   EXPECT_EQ(ui.EditAccountName->text(), "Demo Shop");
   EXPECT_EQ(ui.ComboBoxCountryRegions->currentText(), "Littoral");
   EXPECT_EQ(ui.ComboBoxTimeZones->currentText(), "UTC+01:00");
-  EXPECT_EQ(ui.EditBirthDate->date(), QDate(2020, 2, 1));
+  EXPECT_EQ(ui.EditBirthDate->date(), QDate(2019, 3, 14));
   EXPECT_FALSE(ui.GroupBoxRootUser->isVisible());
   window.ActionSave();
   EXPECT_EQ(LastMessage(),

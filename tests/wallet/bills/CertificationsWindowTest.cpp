@@ -9,6 +9,7 @@
 #include "core/login/Login.h"
 #include "tests/apps/AppsSimFixture.h"
 #include "tests/support/core/PinnedRegional.h"
+#include "tools/platform-sim/model/DemoModel.h"
 #include "ui_BusinessCertificationsList.h"
 #include "wallet/bills/ExchangeRequests.h"
 #include "wallet/bills/windows/BusinessCertificationsList.h"
@@ -38,12 +39,12 @@ TEST_F(CertificationsWindowTest, TheFiltersTravelInThePlatformsDateFormOnEveryLo
   for (const QLocale& locale : zr::test::RoundTripLocales()) {
     zr::test::TPinnedRegional pinned(locale);
     TBusinessCertificationsList window;
-    window.SetToday(QDate(2024, 3, 15));
+    window.SetToday(sim::SeedDay());
     const size_t before = RequestsOf(kCertificationListCommand).size();
     window.ActionLoad(-1);
     ASSERT_TRUE(Loaded(window, before + 1));
     EXPECT_EQ(RequestsOf(kCertificationListCommand).back().slotList,
-              (QStringList{"1001", "0", "15/03/2024", "15/03/2024", "", "0", "", "", "", "", "-1"}))
+              (QStringList{"1001", "0", "15/12/2026", "15/12/2026", "", "0", "", "", "", "", "-1"}))
         << locale.name().toStdString();
   }
   TBusinessCertificationsList window;
@@ -58,6 +59,7 @@ TEST_F(CertificationsWindowTest, TheFiltersTravelInThePlatformsDateFormOnEveryLo
 
 TEST_F(CertificationsWindowTest, DeleteNeedsTheRightsAndTheYesThenReloads) {
   TBusinessCertificationsList window;
+  window.SetToday(sim::SeedDay());
   window.ActionLoad(-1);
   ASSERT_TRUE(Loaded(window, 1));
   window.Grid().SelectRow(0);
@@ -71,7 +73,7 @@ TEST_F(CertificationsWindowTest, DeleteNeedsTheRightsAndTheYesThenReloads) {
   Dialogs().QueueSelectAction(false);
   window.ActionDelete();
   EXPECT_EQ(Dialogs().CallsOf("SelectAction").at(0).Texts.at(0),
-            "Do you confirm the delete of [Ali Shop] certification?");
+            "Do you confirm the delete of [Mama Ngo Foods] certification?");
   Dialogs().QueueSelectAction(true);
   window.ActionDelete();
   ASSERT_TRUE(Loaded(window, 2));
@@ -97,6 +99,7 @@ TEST_F(CertificationsWindowTest, DeleteNeedsTheRightsAndTheYesThenReloads) {
 TEST_F(CertificationsWindowTest, NewUserNeedsARowAndTheUserRights) {
   TBusinessCertificationsList window;
   EXPECT_TRUE(window.Form().BNewUser->isHidden());
+  window.SetToday(sim::SeedDay());
   window.ActionLoad(-1);
   ASSERT_TRUE(Loaded(window, 1));
   core::Login().Privileges.Edit([](core::TSessionPrivileges& p) {

@@ -8,6 +8,7 @@
 #include "apps/common/windows/PagedGrid.h"
 #include "core/records/DateIdentifiers.h"
 #include "tests/apps/AppsSimFixture.h"
+#include "tools/platform-sim/model/DemoModel.h"
 #include "ui_CurrencyExchange.h"
 #include "ui_NewAccountCertification.h"
 #include "ui_NewSMSMoney.h"
@@ -40,7 +41,7 @@ class ExchangeListWindowsTest : public zr::test::AppsSimTest {
 
 TEST_F(ExchangeListWindowsTest, TheExchangeListOpensAfterItsLoadAndNotOffline) {
   TCurrencyExchangeList window;
-  window.SetToday(QDate(2024, 3, 15));
+  window.SetToday(sim::SeedDay());
   int rows = -1;
   CloseWhenShown(window, rows);
   window.ActionLoad();
@@ -48,7 +49,7 @@ TEST_F(ExchangeListWindowsTest, TheExchangeListOpensAfterItsLoadAndNotOffline) {
   EXPECT_EQ(rows, 2);
   const QStringList sent = RequestsOf(kCurrenciesExchangesCommand).back().slotList;
   EXPECT_EQ(sent.size(), 15);
-  EXPECT_EQ(sent.mid(3, 2), (QStringList{"15/03/2024", "15/03/2024"}));
+  EXPECT_EQ(sent.mid(3, 2), (QStringList{"15/12/2026", "15/12/2026"}));
 
   TCurrencyExchangeList offline;
   int offlineRows = -1;
@@ -63,14 +64,14 @@ TEST_F(ExchangeListWindowsTest, TheExchangeListOpensAfterItsLoadAndNotOffline) {
 
 TEST_F(ExchangeListWindowsTest, TheSmsMoneyListSendsDateIdentifiersAndItsBlock) {
   TAccountSMSMoney window;
-  window.SetToday(QDate(2024, 3, 15));
+  window.SetToday(sim::SeedDay());
   int rows = -1;
   CloseWhenShown(window, rows);
   window.ActionLoad(-1);
   ASSERT_TRUE(WaitUntil([&] { return rows >= 0; }));
   EXPECT_EQ(rows, 2);
   const QStringList sent = RequestsOf(kSmsMoneyListCommand).back().slotList;
-  const QString today = QString::number(core::IDDateOf(QDate(2024, 3, 15)));
+  const QString today = QString::number(core::IDDateOf(sim::SeedDay()));
   EXPECT_EQ(sent.mid(2, 2), (QStringList{today, today}));
   EXPECT_EQ(sent[10], "-1");
   EXPECT_EQ(sent.size(), 11);

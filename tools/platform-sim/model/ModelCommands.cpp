@@ -25,6 +25,7 @@ const ModelCommands& AllModelCommands() {
     RegisterRelationCommands(all);
     RegisterGroupCommands(all);
     RegisterPageCommands(all);
+    RegisterAccountSettingsCommands(all);
     return all;
   }();
   return commands;

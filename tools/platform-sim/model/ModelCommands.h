@@ -52,5 +52,6 @@ void RegisterCommentCommands(ModelCommands& commands);
 void RegisterRelationCommands(ModelCommands& commands);
 void RegisterGroupCommands(ModelCommands& commands);
 void RegisterPageCommands(ModelCommands& commands);
+void RegisterAccountSettingsCommands(ModelCommands& commands);
 
 }  // namespace zr::sim

@@ -46,10 +46,9 @@ void Give(DemoModel& model, qint64 account, double amount, const QString& curren
 }
 
 QString HomeCurrency(const DemoModel& model, qint64 account) {
-  const QVariant first = model.Value(
-      QStringLiteral("SELECT currency FROM balances WHERE account = ? ORDER BY rowid LIMIT 1"),
-      {account});
-  return first.isValid() ? first.toString() : QStringLiteral("XAF");
+  const QVariant home =
+      model.Value(QStringLiteral("SELECT currency FROM accounts WHERE id = ?"), {account});
+  return home.isValid() ? home.toString() : QStringLiteral("XAF");
 }
 
 bool AccountExists(const DemoModel& model, qint64 account) {

@@ -23,7 +23,7 @@ std::optional<QString> Take(DemoModel& model, qint64 account, double amount,
                             const QString& currency);
 void Give(DemoModel& model, qint64 account, double amount, const QString& currency);
 
-// The account's first currency (its oldest balance), "XAF" when it has none.
+// The account's default currency, "XAF" for an unknown account.
 QString HomeCurrency(const DemoModel& model, qint64 account);
 bool AccountExists(const DemoModel& model, qint64 account);
 

@@ -3,7 +3,7 @@
 // as SHA-256 hashes.
 #include <QRegularExpression>
 
-#include "tools/platform-sim/SessionAccount.h"
+#include "tools/platform-sim/model/InputChecks.h"
 #include "tools/platform-sim/model/ModelCommands.h"
 #include "tools/platform-sim/model/MoneyBooking.h"
 #include "tools/platform-sim/model/ReplyShape.h"
