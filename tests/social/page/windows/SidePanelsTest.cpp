@@ -1,12 +1,14 @@
 // The side panels of the social page against the simulator's demo pages:
 // tiles and their clicks, the groups list and header with its member entry,
 // and the sponsored ads with their rotation.
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 
+#include "core/windows/ElidedLabel.h"
 #include "core/windows/pickers/AccountItemImageSelect.h"
 #include "core/windows/pickers/PickerWindows.h"
 #include "market/ads/windows/DataRepeaterAds.h"
@@ -23,6 +25,7 @@ namespace zr::social::page {
 namespace {
 
 using panels::TDataRepeaterPhoto;
+using panels::TPhotoTile;
 using panels::TTilePanel;
 
 QStringList SlotsOf(QStringList values, int count) {
@@ -133,6 +136,29 @@ TEST_F(SidePanelsTest, SubscriptionsAndProductsShowTheirRemains) {
   EXPECT_TRUE(asks.contains("3108 3 Photo 2 96308 0 0 0 0 0 -1"));
   QTest::mouseClick(Tiles(TTilePanel::Products)[0]->PhotoName(), Qt::LeftButton);
   EXPECT_EQ(market.searches, QStringList{"Fresh Farm Mango Juice"});
+}
+
+// A caption too long for its tile stays on one line, cut short: the picture
+// above it keeps the size a short caption leaves it.
+TEST(PhotoTile, ALongCaptionIsCutOnOneLineAndThePictureKeepsItsSize) {
+  QFrame row;
+  auto* layout = new QHBoxLayout(&row);
+  const auto tileWith = [&](const QString& caption) {
+    TPhotoTile tile;
+    tile.Caption = caption;
+    auto* shown = new TDataRepeaterPhoto(tile, 0, {}, &row);
+    layout->addWidget(shown);
+    return shown;
+  };
+  TDataRepeaterPhoto* brief = tileWith("Ama");
+  TDataRepeaterPhoto* long_ = tileWith("Cooperative of the cocoa growers of the Littoral region");
+  row.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(long_->Photo()->size(), brief->Photo()->size());
+  EXPECT_EQ(long_->PhotoName()->height(), brief->PhotoName()->height());
+  auto* cut = qobject_cast<core::windows::TElidedLabel*>(long_->PhotoName());
+  ASSERT_TRUE(cut);
+  EXPECT_TRUE(cut->ShownText().endsWith(QChar(0x2026))) << cut->ShownText().toStdString();
 }
 
 // A panel with more room than its rows keeps each row at its own height and
