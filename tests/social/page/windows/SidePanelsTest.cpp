@@ -178,6 +178,37 @@ TEST_F(SidePanelsTest, TileRowsKeepTheirHeightsInAPanelWithRoomToSpare) {
   }
 }
 
+// A switch of account and back leaves the panels as they were, each tile
+// beside its total; the next load of a panel puts its own tiles in place of
+// those an earlier sign-in left there.
+TEST_F(SidePanelsTest, ASwitchOfAccountAndBackLeavesTheTilesBesideTheirTotals) {
+  OpenPage(5005);
+  Load([&] { Form().ActionLoadSubscriptions(); });
+  const auto shown = [&](TTilePanel panel) {
+    int count = 0;
+    for (TDataRepeaterPhoto* tile : Tiles(panel)) count += tile->isVisible();
+    return count;
+  };
+  const std::pair<TTilePanel, QString> panels[] = {{TTilePanel::Relations, "9"},
+                                                   {TTilePanel::Subscriptions, "30"}};
+  for (int i = 0; i < 2; ++i) {
+    Form().ReleaseSession();
+    Form().AppendSession(++core::Login().ZRSessionActive);
+  }
+  Settle();
+  for (const auto& [panel, total] : panels) {
+    EXPECT_EQ(shown(panel), 8) << total.toStdString();
+    EXPECT_EQ(Total(panel), total);
+  }
+  Load([&] { Form().ActionLoadRelations(); });
+  Load([&] { Form().ActionLoadSubscriptions(); });
+  for (const auto& [panel, total] : panels) {
+    EXPECT_EQ(Tiles(panel).size(), 8u) << total.toStdString();
+    EXPECT_EQ(shown(panel), 8) << total.toStdString();
+  }
+  core::Login().ZRSessionActive = 0;
+}
+
 TEST_F(SidePanelsTest, AReloadRebuildsThePanelWithoutDoublingIt) {
   OpenPage(5005);
   Load([&] { Form().ActionLoadPhotos(); });
