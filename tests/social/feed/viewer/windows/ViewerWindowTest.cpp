@@ -606,6 +606,28 @@ TEST_F(ViewerWindowTest, TheZoomKeepsThePictureInItsPanelUnderTheArrowsAndTheStr
   }
 }
 
+// The zoom slider keeps a clear gap before "Rotate", however wide the page
+// is that hosts the viewer.
+TEST_F(ViewerWindowTest, TheZoomSliderStaysClearOfRotate) {
+  Sim().SetReply("ACCOUNT_PROD_GALLERY_LIST", GalleryReply(2, 1));
+  QSlider* zoom = Ui().TrackBarZoom;
+  QLabel* rotate = Ui().Label2;
+  for (const int width : {1024, 1280, 1366}) {
+    host.resize(width, 700);
+    overlay->setGeometry(host.rect());
+    Open({1001, 701, 1001, 555, 701, 0, 1, {}, {}, 0});
+    ASSERT_TRUE(GalleryShown(2));
+    // The handle at the slider's right end.
+    zoom->setValue(zoom->maximum());
+    QApplication::processEvents();
+    const int textStart = rotate->x() + rotate->contentsRect().left();
+    EXPECT_GE(textStart - zoom->geometry().right(), 12) << width;
+    EXPECT_GE(rotate->contentsRect().width(),
+              rotate->fontMetrics().horizontalAdvance(rotate->text()))
+        << width;
+  }
+}
+
 // Every way the picture changes brings the zoom and the turn back to the
 // fitted, unturned picture; a new opening also puts the arrows back where the
 // viewer starts them, hidden until the pointer comes over the picture.
