@@ -6,8 +6,12 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QRegion>
+#include <QStyle>
+#include <QTextDocument>
 #include <QWidget>
 
 #include "core/windows/PopupPanels.h"
@@ -36,6 +40,9 @@ class TFocusMarkWidget final : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, false);
+    // Round the text of a label no wider than it (a ":)"), the ring breaks
+    // off: drawn over the glyphs, it would hide them.
+    painter.setClipRegion(QRegion(rect()).subtracted(TightText()));
     const QRect outer = rect();
     painter.setPen(Qt::NoPen);
     painter.setBrush(kMarkColour);
@@ -48,6 +55,21 @@ class TFocusMarkWidget final : public QWidget {
     painter.setPen(kMarkEdge);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(outer.adjusted(w, w, -w - 1, -w - 1));
+  }
+
+ private:
+  // Where a one-line label's text lies when the ring would cross it; empty
+  // when the text keeps clear of the ring.
+  QRect TightText() const {
+    const auto* label = qobject_cast<const QLabel*>(parentWidget());
+    if (!label || label->text().isEmpty() || label->wordWrap() ||
+        label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text()))
+      return {};
+    const QRect area = label->contentsRect().translated(-pos());
+    const int align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    const QRect text = label->fontMetrics().boundingRect(area, align, label->text());
+    const int ring = kMarkWidth + 1;
+    return rect().adjusted(ring, ring, -ring, -ring).contains(text) ? QRect() : text;
   }
 };
 
