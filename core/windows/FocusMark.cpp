@@ -8,8 +8,9 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPointer>
-#include <QRegion>
 #include <QStyle>
 #include <QTextDocument>
 #include <QWidget>
@@ -40,9 +41,13 @@ class TFocusMarkWidget final : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    // Round the text of a label no wider than it (a ":)"), the ring breaks
-    // off: drawn over the glyphs, it would hide them.
-    painter.setClipRegion(QRegion(rect()).subtracted(TightText()));
+    // Across the text of a label no wider than it (a ":)"), the ring gives
+    // way to the glyphs: drawn over them, it would hide them.
+    if (const QPainterPath glyphs = TightGlyphs(); !glyphs.isEmpty()) {
+      QPainterPath ringArea;
+      ringArea.addRect(rect());
+      painter.setClipPath(ringArea.subtracted(glyphs));
+    }
     const QRect outer = rect();
     painter.setPen(Qt::NoPen);
     painter.setBrush(kMarkColour);
@@ -58,18 +63,24 @@ class TFocusMarkWidget final : public QWidget {
   }
 
  private:
-  // Where a one-line label's text lies when the ring would cross it; empty
-  // when the text keeps clear of the ring.
-  QRect TightText() const {
+  // The glyphs of a one-line label, with a small halo, when the ring would
+  // cross them; empty when the text keeps clear of the ring.
+  QPainterPath TightGlyphs() const {
     const auto* label = qobject_cast<const QLabel*>(parentWidget());
     if (!label || label->text().isEmpty() || label->wordWrap() ||
         label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text()))
       return {};
     const QRect area = label->contentsRect().translated(-pos());
     const int align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
-    const QRect text = label->fontMetrics().boundingRect(area, align, label->text());
+    const QFontMetrics metrics = label->fontMetrics();
+    const QRect text = metrics.boundingRect(area, align, label->text());
     const int ring = kMarkWidth + 1;
-    return rect().adjusted(ring, ring, -ring, -ring).contains(text) ? QRect() : text;
+    if (rect().adjusted(ring, ring, -ring, -ring).contains(text)) return {};
+    QPainterPath glyphs;
+    glyphs.addText(text.left(), text.top() + metrics.ascent(), label->font(), label->text());
+    QPainterPathStroker halo;
+    halo.setWidth(3);
+    return glyphs.united(halo.createStroke(glyphs));
   }
 };
 
