@@ -6,8 +6,13 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPointer>
+#include <QStyle>
+#include <QTextDocument>
 #include <QWidget>
 
 #include "core/windows/PopupPanels.h"
@@ -36,6 +41,13 @@ class TFocusMarkWidget final : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, false);
+    // Across the text of a label no wider than it (a ":)"), the ring gives
+    // way to the glyphs: drawn over them, it would hide them.
+    if (const QPainterPath glyphs = TightGlyphs(); !glyphs.isEmpty()) {
+      QPainterPath ringArea;
+      ringArea.addRect(rect());
+      painter.setClipPath(ringArea.subtracted(glyphs));
+    }
     const QRect outer = rect();
     painter.setPen(Qt::NoPen);
     painter.setBrush(kMarkColour);
@@ -48,6 +60,27 @@ class TFocusMarkWidget final : public QWidget {
     painter.setPen(kMarkEdge);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(outer.adjusted(w, w, -w - 1, -w - 1));
+  }
+
+ private:
+  // The glyphs of a one-line label, with a small halo, when the ring would
+  // cross them; empty when the text keeps clear of the ring.
+  QPainterPath TightGlyphs() const {
+    const auto* label = qobject_cast<const QLabel*>(parentWidget());
+    if (!label || label->text().isEmpty() || label->wordWrap() ||
+        label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text()))
+      return {};
+    const QRect area = label->contentsRect().translated(-pos());
+    const int align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    const QFontMetrics metrics = label->fontMetrics();
+    const QRect text = metrics.boundingRect(area, align, label->text());
+    const int ring = kMarkWidth + 1;
+    if (rect().adjusted(ring, ring, -ring, -ring).contains(text)) return {};
+    QPainterPath glyphs;
+    glyphs.addText(text.left(), text.top() + metrics.ascent(), label->font(), label->text());
+    QPainterPathStroker halo;
+    halo.setWidth(3);
+    return glyphs.united(halo.createStroke(glyphs));
   }
 };
 

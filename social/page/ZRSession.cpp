@@ -129,19 +129,6 @@ void TZRSession::Release(ISessionReleaseHost& host) {
        {TReleaseStep::NotificationCentreClear, TReleaseStep::NotificationRowsRelease,
         TReleaseStep::NotificationListsHide, TReleaseStep::ComposerGroupRemoved})
     Step("host", [&] { host.OnReleaseStep(step); });
-  // The panels' tiles would otherwise stay on the page: the next session's
-  // counters no longer name them.
-  Step("tiles", [&] {
-    for (auto* tiles :
-         {&DataRepeaterRelations, &DataRepeaterPhotos, &DataRepeaterVideos,
-          &DataRepeaterSubscriptions, &DataRepeaterSubscribers, &DataRepeaterProducts})
-      FreeRows(*tiles, int(kPanelTiles), true);
-    FreeRows(DataRepeaterGroupMembers, int(kGroupMemberPictures), true);
-    for (TRowPtr& row : DataRepeaterGroups) FreeRow(row, true);
-    DataRepeaterGroups.clear();
-    ContactsCount = PhotosCount = VideosCount = SubscriptionsCount = SubscribersCount = 0;
-    ProductsCount = GroupsCount = GroupsCountMembers = NBGroupsMembersDisplayed = 0;
-  });
 }
 
 }  // namespace zr::social::page

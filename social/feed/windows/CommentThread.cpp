@@ -46,8 +46,8 @@ class TEnterFilter final : public QObject {
 };
 
 // An item placed straight in a scroll box (the viewer's side column, a
-// preview box) keeps its comment box in view: the box scrolls on by the room
-// each new block takes above it.
+// preview box) keeps its comment box in view as its writer adds comments:
+// the box scrolls on by the room each one takes above it.
 void ScrollOnBy(QWidget* itemLayer, int dy) {
   QWidget* contents = itemLayer ? itemLayer->parentWidget() : nullptr;
   QWidget* viewport = contents ? contents->parentWidget() : nullptr;
@@ -315,9 +315,6 @@ int TCommentThread::AddCommentDIV(const QString& Comment, bool TopButtom) {
     DataRepeaterComment.push_back(std::move(block));
     // The text's resize runs the block's height rule.
     DataRepeaterComment.back()->CommentTextResize();
-    if (auto* added = PartOf(*DataRepeaterComment.back(), TCommentPart::Layer);
-        added && !added->isHidden())
-      ScrollOnBy(layer_.data(), added->height() + kBlockGap);
     return index;
   } catch (...) {
     return 0;
@@ -446,6 +443,10 @@ void TCommentThread::AddCommentTypes() {
   block.PostComment();
   r_.NBComments = k + 1;
   Restack();
+  // Only the writer's own comment moves the box: a page of the thread laid
+  // in leaves it where its window put it.
+  if (QWidget* added = PartOf(block, TCommentPart::Layer); added && !added->isHidden())
+    ScrollOnBy(layer_.data(), added->height() + kBlockGap);
 }
 
 void TCommentThread::AddCommentWave(const QString& recording) {

@@ -40,9 +40,10 @@ QWidget* TAccountSocialForm::GuardOf(TLoader loader) const {
   }
 }
 
-// The rows a panel load frees before its request.
-void TAccountSocialForm::FreeRowsBefore(TLoader loader) {
-  TZRSession& s = Session();
+namespace {
+
+// The rows of the loader's panel that session `s` built; none are left.
+void FreePanelRows(TZRSession& s, TLoader loader) {
   switch (loader) {
     case TLoader::Relations:
       FreeRows(s.DataRepeaterRelations, s.ContactsCount, true);
@@ -81,6 +82,17 @@ void TAccountSocialForm::FreeRowsBefore(TLoader loader) {
     default:
       break;
   }
+}
+
+}  // namespace
+
+// The rows a panel load frees before its request: the active session's, and
+// those an earlier sign-in left on the panel, since a release leaves them.
+void TAccountSocialForm::FreeRowsBefore(TLoader loader) {
+  TZRSession& active = Session();
+  for (const std::unique_ptr<TZRSession>& earlier : sessions_)
+    if (earlier && earlier.get() != &active) FreePanelRows(*earlier, loader);
+  FreePanelRows(active, loader);
 }
 
 void TAccountSocialForm::StartLoad(TLoader loader, QWidget* guard, bool showGuard) {

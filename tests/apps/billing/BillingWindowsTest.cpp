@@ -3,6 +3,8 @@
 // the link rule and a stored plan that did not load.
 #include <gtest/gtest.h>
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -11,6 +13,7 @@
 #include "apps/billing/windows/ZRServicesBillingList.h"
 #include "apps/common/windows/PagedGrid.h"
 #include "core/windows/FormButtons.h"
+#include "core/windows/WindowFit.h"
 #include "tests/apps/AppsSimFixture.h"
 #include "tests/support/core/PinnedRegional.h"
 #include "ui_ZRServicesBilling.h"
@@ -216,6 +219,52 @@ TEST_F(BillingEditorTest, AStatusLockLeavesOnlyTheStatusDisabledWithoutALink) {
   EXPECT_TRUE(editor.Sections().Period);
   EXPECT_TRUE(editor.Sections().WeekDays);
   EXPECT_EQ(ui().EditXValue->text(), "1");
+}
+
+// The visible controls of `window` that reach past its right edge, or past
+// the right edge of the box that scrolls them.
+QStringList CutAtTheRight(const QWidget& window) {
+  QStringList cut;
+  for (const QWidget* control : window.findChildren<QWidget*>()) {
+    if (!control->isVisibleTo(&window) || control->isWindow()) continue;
+    int right = window.width();
+    for (const QWidget* p = control->parentWidget(); p && p != &window; p = p->parentWidget())
+      if (auto* box = qobject_cast<const QScrollArea*>(p->parentWidget());
+          box && box->viewport() == p)
+        right = std::min(right, p->mapTo(&window, QPoint(p->width(), 0)).x());
+    const int edge = control->mapTo(&window, QPoint(control->width(), 0)).x();
+    if (edge > right)
+      cut << QStringLiteral("%1 ends at %2 of %3").arg(control->objectName()).arg(edge).arg(right);
+  }
+  return cut;
+}
+
+// On every screen the window shots try, the plan editor keeps its size,
+// whatever the names of its links, currencies and operators: no row reaches
+// past its width, nothing scrolls sideways.
+TEST_F(BillingEditorTest, AccessPointBillingInside560) {
+  const QString longName = QStringLiteral("Weekend subscribers of the northern region");
+  QStringList reply = DemoFirstReply(kBillingLoadCommand);
+  ASSERT_GE(reply.size(), 34);
+  reply[29] = longName + QStringLiteral(",Premium");
+  reply[31] = QStringLiteral("Orange Cameroun mobile money,MTN");
+  Sim().SetReply(kBillingLoadCommand, reply);
+  core::Login().ReferenceLists.Set(core::TRefList::CurrenciesAll,
+                                   {"", "EUR - Euro", "XAF - Central African CFA franc"});
+  for (const QSize screen : {QSize(1366, 768), QSize(1280, 800), QSize(1280, 720)}) {
+    SCOPED_TRACE(QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()).toStdString());
+    TZRServicesBilling window;
+    window.Prepare(61, 5101, 1);
+    window.show();
+    ASSERT_TRUE(WaitUntil([&] { return !window.Busy(); }));
+    ASSERT_EQ(window.Form().PopupBoxLink->itemText(1), longName);
+    core::windows::FitToArea(&window, QRect(QPoint(), screen));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.size(), QSize(560, 657));
+    for (const QScrollArea* box : window.findChildren<QScrollArea*>())
+      EXPECT_EQ(box->horizontalScrollBar()->maximum(), 0) << box->objectName().toStdString();
+    EXPECT_EQ(CutAtTheRight(window), QStringList());
+  }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
@@ -101,6 +103,39 @@ TEST(FocusMark, AControlTallerThanItsBoxIsRingedWhereItShows) {
     EXPECT_EQ(mark->geometry(), list->rect() & shown) << scrolled;
     EXPECT_TRUE(test::FocusMarkSeen(window, *list)) << scrolled;
   }
+}
+
+// A label no wider than its glyphs (the composer's ":)") shows the mark, and
+// the mark leaves every stroke of its text as it was.
+TEST(FocusMark, ATightLabelKeepsItsGlyphsClearOfTheRing) {
+  Driver keyboard;
+  QWidget window;
+  auto* row = new QHBoxLayout(&window);
+  auto* smile = new QLabel(":)");
+  smile->setFocusPolicy(Qt::StrongFocus);
+  row->addWidget(new QPushButton("Public"));
+  row->addWidget(smile);
+  row->addStretch(1);
+  ASSERT_TRUE(Driver::Open(window));
+  smile->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return MarkShown(smile); }, 5000));
+  EXPECT_TRUE(test::FocusMarkSeen(window, *smile));
+  auto* mark = const_cast<QWidget*>(FocusMarkOf(smile));
+  const QImage with = test::ControlShot(window, *smile);
+  mark->hide();
+  const QImage without = test::ControlShot(window, *smile);
+  mark->show();
+  const QRect inside = smile->rect().adjusted(3, 3, -3, -3);  // clear of the ring and its edge
+  int strokes = 0, crossed = 0, lost = 0;
+  for (int y = 0; y < without.height(); ++y)
+    for (int x = 0; x < without.width(); ++x) {
+      if (qGray(without.pixel(x, y)) > 160) continue;  // no ink here
+      ++strokes;
+      crossed += !inside.contains(x, y);
+      lost += test::SeenChanges(without.copy(x, y, 1, 1), with.copy(x, y, 1, 1)) > 0;
+    }
+  ASSERT_GT(crossed, 0) << "the text keeps clear of the ring: the case shows nothing";
+  EXPECT_EQ(lost, 0) << "of " << strokes << " stroke pixels";
 }
 
 }  // namespace

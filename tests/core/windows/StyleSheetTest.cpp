@@ -2,12 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleOptionButton>
+#include <algorithm>
 
 #include "core/windows/StyleNames.h"
 
@@ -35,6 +40,36 @@ TEST(StyleSheet, AStyleNamePaintsItsPanel) {
   const QImage shot = panel.grab().toImage();
   EXPECT_EQ(QColor(shot.pixel(55, 35)), QColor("#1f4e79"));
   EXPECT_EQ(title->palette().color(QPalette::WindowText), QColor("#ffffff"));
+  qApp->setStyleSheet(previous);
+}
+
+// A window's dark header or footer shows its "Close" switch as light as its
+// titles, with the keyboard on the switch or not.
+TEST(StyleSheet, ASwitchOnADarkPanelReadsLight) {
+  const QString previous = qApp->styleSheet();
+  qApp->setStyleSheet(ApplicationStyleSheet());
+  QFrame panel;
+  ApplyStyleName(&panel, "ZRPanelStyle7");
+  auto* layout = new QHBoxLayout(&panel);
+  auto* other = new QPushButton("Save");
+  auto* close = new QCheckBox("Close");
+  close->setChecked(true);
+  layout->addWidget(other);
+  layout->addWidget(close);
+  panel.show();
+  for (QWidget* focused : {static_cast<QWidget*>(other), static_cast<QWidget*>(close)}) {
+    focused->setFocus();
+    QApplication::processEvents();
+    QStyleOptionButton option;
+    option.initFrom(close);
+    const QRect text = close->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, close);
+    // Through the panel, which paints the dark ground under the switch.
+    const QImage shot = panel.grab(text.translated(close->pos())).toImage();
+    int lightest = 0;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x) lightest = std::max(lightest, qGray(shot.pixel(x, y)));
+    EXPECT_GE(lightest, 200) << "keyboard on " << focused->metaObject()->className();
+  }
   qApp->setStyleSheet(previous);
 }
 

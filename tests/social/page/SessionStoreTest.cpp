@@ -94,15 +94,16 @@ TEST(SessionStore, ReleaseHidesThenFreesRowsLastFirstAndZeroesCounters) {
 
   s.Release(host);
 
-  const std::vector<QString> expected = {"ad1 hidden",    "ad1 freed",      "ad0 hidden",
-                                         "ad0 freed",     "item1 deferred", "item0 deferred",
-                                         "photo0 hidden", "photo0 freed"};
+  const std::vector<QString> expected = {"ad1 hidden", "ad1 freed",      "ad0 hidden",
+                                         "ad0 freed",  "item1 deferred", "item0 deferred"};
   EXPECT_EQ(log.events, expected);
-  for (int counter : {s.NBAds, s.NBAdsOld, s.NBActivities, s.NBActivitiesOld, s.PhotosCount,
-                      s.ContactsTchatCount, s.NBAHistoryYear})
+  for (int counter : {s.NBAds, s.NBAdsOld, s.NBActivities, s.NBActivitiesOld, s.ContactsTchatCount,
+                      s.NBAHistoryYear})
     EXPECT_EQ(counter, 0);
   EXPECT_TRUE(s.DataRepeaterActivities.empty());
-  EXPECT_FALSE(s.DataRepeaterPhotos[0]);
+  // A panel's tiles stay shown beside its total: its next load replaces them.
+  EXPECT_TRUE(s.DataRepeaterPhotos[0]);
+  EXPECT_EQ(s.PhotosCount, 1);
   EXPECT_TRUE(s.Released());
 }
 

@@ -7,10 +7,14 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTableWidget>
+#include <QToolBox>
 
 #include "core/windows/DialogChrome.h"
+#include "core/windows/ScrollingBody.h"
 #include "core/windows/logic/DialogProvider.h"
 #include "script/interpreter/Compiler.h"
 #include "script/runtime/editor/windows/EditorStylers.h"
@@ -45,6 +49,7 @@ TIExpressionBuilder::TIExpressionBuilder(TExpressionBuilderDeps deps, QWidget* p
   SetUpMemo();
   BuildVariablePanels();
   BuildCatalogue();
+  ScrollCatalogue();
   pagesView_ = std::make_unique<TResultPagesView>(pages_, ui_->PageControlSQL,
                                                   ui_->PageControlArrays, ui_->PageControlJSON);
   pagesLink_ = LinkResultPages(pages_, [this] { return executionID_; });
@@ -92,6 +97,23 @@ void TIExpressionBuilder::SetUpMemo() {
   memo->setAutoCompletionCaseSensitivity(false);
   memo->setBraceMatching(QsciScintilla::SloppyBraceMatch);
   memo->clear();
+}
+
+// The catalogue's page buttons alone are taller than a laptop's screen: its
+// column scrolls on its own, so the body never has to and the operator rows
+// beside it stay in sight. The open page keeps room for its lists, and comes
+// into view when it opens.
+void TIExpressionBuilder::ScrollCatalogue() {
+  constexpr int kPageRoom = 240;
+  QToolBox* catalogue = ui_->CategoryPanelGroupCompiler;
+  catalogue->setMinimumHeight(catalogue->minimumSizeHint().height() + kPageRoom);
+  QScrollArea* column = core::windows::ScrollBody(catalogue);
+  column->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  column->setMinimumWidth(catalogue->minimumWidth() +
+                          column->verticalScrollBar()->sizeHint().width());
+  connect(catalogue, &QToolBox::currentChanged, column, [column, catalogue] {
+    if (QWidget* page = catalogue->currentWidget()) column->ensureWidgetVisible(page, 0, 0);
+  });
 }
 
 void TIExpressionBuilder::BuildVariablePanels() {

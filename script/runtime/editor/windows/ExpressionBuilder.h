@@ -83,6 +83,7 @@ class TIExpressionBuilder final : public QDialog, public IScriptEditor {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void ScrollCatalogue();
   void BuildVariablePanels();
   void BuildCatalogue();
   void ConnectButtons();

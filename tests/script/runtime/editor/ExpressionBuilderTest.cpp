@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -14,6 +16,7 @@
 #include <QTimer>
 #include <QToolBox>
 
+#include "core/windows/WindowFit.h"
 #include "script/runtime/editor/windows/ExpressionBuilder.h"
 #include "script/runtime/editor/windows/ExpressionBuilderStartup.h"
 #include "script/runtime/editor/windows/FindReplaceDialog.h"
@@ -198,6 +201,36 @@ TEST_F(ExpressionBuilderTest, NoFilesAndNoConnectionShowNothing) {
   EXPECT_FALSE(window_->SnippetsLoaded());
   EXPECT_EQ(window_->SnippetPanelCount(), 0);
   EXPECT_EQ(window_->findChild<QListWidget*>("ListBoxFunctionsPublished")->count(), 0);
+}
+
+// No panel or box scrolling `control` hides any of it.
+bool ShownWhole(const QWidget& control) {
+  QRect shown = control.rect();
+  for (const QWidget* w = &control; w->parentWidget(); w = w->parentWidget()) {
+    shown.translate(w->pos());
+    if (!w->parentWidget()->rect().contains(shown)) return false;
+  }
+  return true;
+}
+
+// On the screens the window shots try, the window fits and both rows of
+// operator buttons show whole beside the catalogue, nothing scrolled.
+TEST_F(ExpressionBuilderTest, BothOperatorRowsShowWholeOnEveryScreen) {
+  for (const QSize screen : {QSize(1280, 720), QSize(1366, 768), QSize(1280, 800)}) {
+    SCOPED_TRACE(QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()).toStdString());
+    Make();
+    window_->show();
+    core::windows::FitToArea(window_.get(), QRect(QPoint(), screen));
+    QApplication::processEvents();
+    EXPECT_LE(window_->height(), screen.height());
+    const auto* operators = window_->findChild<QGridLayout*>("OperatorGrid");
+    ASSERT_TRUE(operators && operators->rowCount() == 2);
+    for (int i = 0; i < operators->count(); ++i) {
+      const QWidget* button = operators->itemAt(i)->widget();
+      EXPECT_TRUE(ShownWhole(*button)) << button->objectName().toStdString();
+    }
+    window_.reset();
+  }
 }
 
 TEST(FindReplaceDialog, ReplaceAllStopsWhenTheReplacementHoldsTheText) {

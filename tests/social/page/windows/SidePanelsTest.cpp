@@ -1,12 +1,14 @@
 // The side panels of the social page against the simulator's demo pages:
 // tiles and their clicks, the groups list and header with its member entry,
 // and the sponsored ads with their rotation.
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 
+#include "core/windows/ElidedLabel.h"
 #include "core/windows/pickers/AccountItemImageSelect.h"
 #include "core/windows/pickers/PickerWindows.h"
 #include "market/ads/windows/DataRepeaterAds.h"
@@ -23,6 +25,7 @@ namespace zr::social::page {
 namespace {
 
 using panels::TDataRepeaterPhoto;
+using panels::TPhotoTile;
 using panels::TTilePanel;
 
 QStringList SlotsOf(QStringList values, int count) {
@@ -136,6 +139,29 @@ TEST_F(SidePanelsTest, SubscriptionsAndProductsShowTheirRemains) {
   EXPECT_EQ(market.searches, QStringList{"Fresh Farm Mango Juice"});
 }
 
+// A caption too long for its tile stays on one line, cut short: the picture
+// above it keeps the size a short caption leaves it.
+TEST(PhotoTile, ALongCaptionIsCutOnOneLineAndThePictureKeepsItsSize) {
+  QFrame row;
+  auto* layout = new QHBoxLayout(&row);
+  const auto tileWith = [&](const QString& caption) {
+    TPhotoTile tile;
+    tile.Caption = caption;
+    auto* shown = new TDataRepeaterPhoto(tile, 0, {}, &row);
+    layout->addWidget(shown);
+    return shown;
+  };
+  TDataRepeaterPhoto* brief = tileWith("Ama");
+  TDataRepeaterPhoto* long_ = tileWith("Cooperative of the cocoa growers of the Littoral region");
+  row.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(long_->Photo()->size(), brief->Photo()->size());
+  EXPECT_EQ(long_->PhotoName()->height(), brief->PhotoName()->height());
+  auto* cut = qobject_cast<core::windows::TElidedLabel*>(long_->PhotoName());
+  ASSERT_TRUE(cut);
+  EXPECT_TRUE(cut->ShownText().endsWith(QChar(0x2026))) << cut->ShownText().toStdString();
+}
+
 // A panel with more room than its rows keeps each row at its own height and
 // the rows together: the pictures never float in gaps.
 TEST_F(SidePanelsTest, TileRowsKeepTheirHeightsInAPanelWithRoomToSpare) {
@@ -151,6 +177,37 @@ TEST_F(SidePanelsTest, TileRowsKeepTheirHeightsInAPanelWithRoomToSpare) {
     EXPECT_EQ(rows[i]->height(), heights[i]) << i;
     if (i > 0) EXPECT_LE(rows[i]->y() - rows[i - 1]->geometry().bottom(), 2) << i;
   }
+}
+
+// A switch of account and back leaves the panels as they were, each tile
+// beside its total; the next load of a panel puts its own tiles in place of
+// those an earlier sign-in left there.
+TEST_F(SidePanelsTest, ASwitchOfAccountAndBackLeavesTheTilesBesideTheirTotals) {
+  OpenPage(5005);
+  Load([&] { Form().ActionLoadSubscriptions(); });
+  const auto shown = [&](TTilePanel panel) {
+    int count = 0;
+    for (TDataRepeaterPhoto* tile : Tiles(panel)) count += tile->isVisible();
+    return count;
+  };
+  const std::pair<TTilePanel, QString> panels[] = {{TTilePanel::Relations, "9"},
+                                                   {TTilePanel::Subscriptions, "30"}};
+  for (int i = 0; i < 2; ++i) {
+    Form().ReleaseSession();
+    Form().AppendSession(++core::Login().ZRSessionActive);
+  }
+  Settle();
+  for (const auto& [panel, total] : panels) {
+    EXPECT_EQ(shown(panel), 8) << total.toStdString();
+    EXPECT_EQ(Total(panel), total);
+  }
+  Load([&] { Form().ActionLoadRelations(); });
+  Load([&] { Form().ActionLoadSubscriptions(); });
+  for (const auto& [panel, total] : panels) {
+    EXPECT_EQ(Tiles(panel).size(), 8u) << total.toStdString();
+    EXPECT_EQ(shown(panel), 8) << total.toStdString();
+  }
+  core::Login().ZRSessionActive = 0;
 }
 
 TEST_F(SidePanelsTest, AReloadRebuildsThePanelWithoutDoublingIt) {

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <algorithm>
 
@@ -26,6 +27,7 @@
 #include "social/feed/viewer/windows/ZRComments.h"
 #include "social/feed/windows/ActivityFeed.h"
 #include "social/feed/windows/ActivityItemServices.h"
+#include "social/feed/windows/CommentThread.h"
 #include "social/feed/windows/DataRepeaterComment.h"
 #include "social/feed/windows/DataRepeaterSocialActitity.h"
 #include "social/feed/windows/FeedRows.h"
@@ -238,6 +240,30 @@ TEST_F(ViewerWalkTest, TheCommentBoxStaysInViewAsCommentsAreAdded) {
         << i;
     EXPECT_TRUE(inView()) << i;
   }
+}
+
+// A product opens with its details column at the top: the comments that
+// arrive after the column was scrolled up do not push its card out of sight.
+TEST_F(ViewerWalkTest, TheViewersDetailsStayAtTheTopAfterTheCommentsArrive) {
+  const auto feed = UseFeed();
+  // Four comments on whatever is opened.
+  const auto table = sim::LoadCommandTable(ZR_SIM_DEMO_DATA);
+  ASSERT_TRUE(table && !table->value("PROD_COMMENT_LIST").empty());
+  Sim().SetReply("PROD_COMMENT_LIST", table->value("PROD_COMMENT_LIST").front().reply);
+  market::TMarket& market = market::TMarketWindows::Market();
+  ASSERT_NO_FATAL_FAILURE(SearchOil(market));
+  // A laptop's screen: the column has room for the card and part of the rest.
+  market.resize(1280, 800 - 42);
+  TZRComments& viewer = PublicationViewerWindow();
+  const page::IActivityBlock* earlier = viewer.SocialBlock();
+  QTest::mouseClick(market.ProductRows()[0]->Form().ProdImage, Qt::LeftButton);
+  TDataRepeaterSocialActitity* block = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (block = NewBlock(viewer, earlier)) != nullptr; }));
+  ASSERT_TRUE(WaitFor([&] { return block->CommentThread()->DataRepeaterComment.size() >= 3; }));
+  QCoreApplication::processEvents();
+  const QScrollBar* column = viewer.Form().ScrollBoxDetail->verticalScrollBar();
+  ASSERT_GT(column->maximum(), 0);
+  EXPECT_EQ(column->value(), 0);
 }
 
 // The own page's photo tile opens the picture over the page, the

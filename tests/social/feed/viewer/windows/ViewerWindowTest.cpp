@@ -606,6 +606,35 @@ TEST_F(ViewerWindowTest, TheZoomKeepsThePictureInItsPanelUnderTheArrowsAndTheStr
   }
 }
 
+// The picture options stay whole beside a product's "Other photos for this
+// product": the zoom slider keeps a clear gap before "Rotate", however wide
+// the page is that hosts the viewer.
+TEST_F(ViewerWindowTest, TheZoomSliderStaysClearOfRotate) {
+  Sim().SetReply("PUB_DETAILS_FULL", ThreeProducts());
+  Sim().SetReply("ACCOUNT_PROD_GALLERY_LIST", GalleryReply(3, 1, 3, "502"));
+  QSlider* zoom = Ui().TrackBarZoom;
+  QLabel* rotate = Ui().Label2;
+  QWidget* others = Ui().PanelProdOtherPhotosIndicator;
+  QWidget* options = Ui().PanelImageOptions;
+  for (const int width : {1024, 1280, 1366}) {
+    host.resize(width, 700);
+    overlay->setGeometry(host.rect());
+    Open({502, 77, 5010, 611, 701, 0, 3, {}, {}, 0});
+    ASSERT_TRUE(GalleryShown(3));
+    ASSERT_TRUE(others->isVisible());
+    // The handle at the slider's right end.
+    zoom->setValue(zoom->maximum());
+    QApplication::processEvents();
+    EXPECT_LT(others->geometry().right(), options->x()) << width;
+    const int textStart = rotate->x() + rotate->contentsRect().left();
+    EXPECT_GE(textStart - zoom->geometry().right(), 12) << width;
+    EXPECT_GE(rotate->contentsRect().width(),
+              rotate->fontMetrics().horizontalAdvance(rotate->text()))
+        << width;
+    EXPECT_LE(options->geometry().right(), options->parentWidget()->width()) << width;
+  }
+}
+
 // Every way the picture changes brings the zoom and the turn back to the
 // fitted, unturned picture; a new opening also puts the arrows back where the
 // viewer starts them, hidden until the pointer comes over the picture.
