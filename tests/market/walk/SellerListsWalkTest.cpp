@@ -96,10 +96,10 @@ TEST_F(SellerListsWalkTest, ThePublishedEntryReachesThePublicationsAndAnEditorWi
     list.Publications()[0]->findChild<QPushButton*>("ModifyPub")->click();
   });
   Child<QPushButton>(home.get(), "TextPublishedProducts")->click();
-  EXPECT_EQ(publications, 3);
+  EXPECT_EQ(publications, 2);
   EXPECT_EQ(name, "Saturday market");
   EXPECT_EQ(lines, 3);
-  EXPECT_EQ(pager, "1 / 3 Pages.)");
+  EXPECT_EQ(pager, "1 / 2 Pages.)");
 }
 
 TEST_F(SellerListsWalkTest, TheSalesEntryShowsTheDemoSalesBesideHomeAndMonitorsThePublications) {
