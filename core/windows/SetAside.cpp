@@ -33,23 +33,28 @@ void TSetAside::Take(const QList<QWidget*>& windows) {
   keyboard_ = windows.contains(active) ? active : windows.isEmpty() ? nullptr : windows.back();
   Unannounced([&] {
     for (QWidget* window : windows) {
-      windows_.append(window);
+      windows_.append(TAside{window, window->focusWidget()});
       window->hide();
     }
   });
 }
 
 void TSetAside::BringBack() {
-  const QList<QPointer<QWidget>> windows = std::exchange(windows_, {});
+  const QList<TAside> windows = std::exchange(windows_, {});
   Unannounced([&] {
-    for (const QPointer<QWidget>& window : windows) {
-      if (!window) continue;
-      window->show();
-      window->raise();
+    for (const TAside& aside : windows) {
+      if (!aside.Window) continue;
+      aside.Window->show();
+      aside.Window->raise();
     }
   });
-  // Qt puts the keyboard back on the window's own focused control.
-  MoveAsMover([to = std::exchange(keyboard_, nullptr)] {
+  // Each window's control is its focused one again before the window with
+  // the keyboard is activated: Qt puts the keyboard there.
+  MoveAsMover([windows, to = std::exchange(keyboard_, nullptr)] {
+    for (const TAside& aside : windows)
+      if (aside.Window && aside.Focused && aside.Focused->window() == aside.Window &&
+          aside.Window->focusWidget() != aside.Focused && aside.Focused->isVisible())
+        aside.Focused->setFocus(Qt::OtherFocusReason);
     if (to && to->isVisible()) to->activateWindow();
   });
 }

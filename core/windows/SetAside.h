@@ -22,7 +22,13 @@ class TSetAside final {
   void BringBack();
 
  private:
-  QList<QPointer<QWidget>> windows_;
+  struct TAside {
+    QPointer<QWidget> Window;
+    // Its focused control: X may yet hand the keyboard to the hidden window,
+    // and Qt then moves it on from a control it cannot show.
+    QPointer<QWidget> Focused;
+  };
+  QList<TAside> windows_;
   QPointer<QWidget> keyboard_;
 };
 

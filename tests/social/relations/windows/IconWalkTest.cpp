@@ -137,6 +137,10 @@ TEST_F(IconWalkTest, ARestoreLeavesEveryWindowAsItWas) {
   Settle();
   ASSERT_TRUE(icon->isVisible());
   ASSERT_FALSE(shop.isVisible());
+  // X may hand the hidden home the keyboard the press asked for, late: Qt
+  // then moves it on from the "_" it cannot show.
+  QApplication::setActiveWindow(home.get());
+  QApplication::setActiveWindow(icon.get());
   const std::size_t selections = RequestsOf("ZR_PRODUCTS_SELECTION").size();
   QTest::mouseClick(icon->Form().ImageRestore, Qt::LeftButton);
   Settle();
