@@ -5,7 +5,6 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDialog>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -29,6 +28,7 @@
 #include "core/windows/LayoutTab.h"
 #include "core/windows/LayoutTabOrder.h"
 #include "core/windows/OnClick.h"
+#include "core/windows/OpeningKeyboard.h"
 #include "core/windows/OverlayKeyboard.h"
 #include "core/windows/PopupPanels.h"
 #include "core/windows/ScrollToFocus.h"
@@ -37,16 +37,6 @@
 
 namespace zr::core::windows {
 namespace {
-
-// A control the user types into.
-bool IsField(const QWidget* w) {
-  if (const auto* line = qobject_cast<const QLineEdit*>(w)) return !line->isReadOnly();
-  if (const auto* text = qobject_cast<const QTextEdit*>(w)) return !text->isReadOnly();
-  if (const auto* plain = qobject_cast<const QPlainTextEdit*>(w)) return !plain->isReadOnly();
-  if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(w)) return !spin->isReadOnly();
-  if (const auto* combo = qobject_cast<const QComboBox*>(w)) return combo->isEditable();
-  return false;
-}
 
 // Enter on a focused button presses it; a held key acts once where Enter
 // presses or sends. A button that takes its click by the one click rule
@@ -58,24 +48,6 @@ bool ButtonEnterKey(QWidget* widget, const QKeyEvent& key) {
   if (key.isAutoRepeat()) return button || qobject_cast<QLineEdit*>(widget);
   if (button) static_cast<QAbstractButton*>(widget)->click();
   return button;
-}
-
-// A closed drop-down list the user picks from.
-bool IsChoice(const QWidget* w) {
-  const auto* combo = qobject_cast<const QComboBox*>(w);
-  return combo && !combo->isEditable();
-}
-
-// The first field, else the first list to pick from (a form whose fields are
-// all shown for reading).
-QWidget* FirstField(QWidget* window) {
-  QWidget* choice = nullptr;
-  for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
-    if (!w->isVisibleTo(window) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) continue;
-    if (IsField(w)) return w;
-    if (!choice && IsChoice(w)) choice = w;
-  }
-  return choice;
 }
 
 class TKeyboardConventions final : public QObject {
@@ -92,15 +64,6 @@ class TKeyboardConventions final : public QObject {
         return false;
       case QEvent::FocusIn:
         PassOverUnseen(widget, static_cast<const QFocusEvent&>(*event));
-        return false;
-      case QEvent::Show:
-      case QEvent::Hide:
-        if (event->spontaneous() || !qobject_cast<QDialog*>(widget) || !IsProgramWindow(widget))
-          return false;
-        if (event->type() == QEvent::Show)
-          DialogShown(widget);
-        else
-          DialogHidden(widget);
         return false;
       default:
         return false;
@@ -138,17 +101,6 @@ class TKeyboardConventions final : public QObject {
     if (QWidget* popup = PopupOver(widget))
       if (QWidget* first = FirstControlIn(popup)) GiveKeyboard(first, Qt::PopupFocusReason);
   }
-
-  // A dialog closes without a focused control, so that its next showing
-  // can tell whether its code placed the keyboard.
-  static void DialogHidden(QWidget* dialog) {
-    if (QWidget* focused = dialog->focusWidget()) focused->clearFocus();
-  }
-
-  static void DialogShown(QWidget* dialog) {
-    if (dialog->focusWidget()) return;
-    if (QWidget* first = FirstField(dialog)) GiveKeyboard(first, Qt::OtherFocusReason);
-  }
 };
 
 }  // namespace
@@ -168,6 +120,7 @@ QObject* InstallKeyboardConventions(QCoreApplication& app) {
   WatchScrollToFocus(watcher);
   WatchOverlays(watcher);
   WatchHiddenKeyboard(watcher);
+  WatchOpeningKeyboard(watcher);
   // Last, so it runs first: Tab leaves a strip of cards at once.
   WatchCardStrips(watcher);
   return watcher;

@@ -1,6 +1,6 @@
 // What the keyboard does in every window of the program, whoever built it:
 // Tab leaves a text box, Enter presses the focused button and nothing else,
-// and a dialog opens with the keyboard in its first field.
+// and a window opens with the keyboard in its first field.
 #pragma once
 
 class QCoreApplication;
@@ -35,9 +35,10 @@ namespace zr::core::windows {
 //    it back when it hides.
 //  - A control that took the keyboard while hidden (a tab page's last one,
 //    whose panel hid since) passes it to the nearest shown panel's first.
-//  - A dialog shown again, whose code did not place the keyboard, has it in
-//    its first field rather than where it was when the dialog closed; with
-//    no field to type in, in its first drop-down list.
+//  - A window shown, whose code did not place the keyboard (or left it on
+//    its header's buttons), has it in its first field, even where it was when
+//    it closed; with no field to type in, in its first drop-down list; with
+//    neither, on its first control below its header.
 QObject* InstallKeyboardConventions(QCoreApplication& app);
 
 }  // namespace zr::core::windows

@@ -18,6 +18,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QTextEdit>
+#include <QToolButton>
 #include <algorithm>
 #include <vector>
 
@@ -82,11 +83,17 @@ void CheckClippedLabel(const QLabel& label, QStringList& cut) {
     cut.append(Cut(label, text, shown.size(), textRect.size()) + QStringLiteral(" shown"));
 }
 
+// A tool button that shows only its picture draws no text.
+bool DrawsText(const QAbstractButton& button) {
+  const auto* tool = qobject_cast<const QToolButton*>(&button);
+  return !tool || tool->icon().isNull() || tool->toolButtonStyle() != Qt::ToolButtonIconOnly;
+}
+
 // The style's minimum button width is a preference, not a need: only the
 // text (and a check box's indicator) must fit.
 void CheckButton(const QAbstractButton& button, QStringList& cut) {
   const QString text = button.text();
-  if (text.isEmpty()) return;
+  if (text.isEmpty() || !DrawsText(button)) return;
   const QFontMetrics metrics(button.font());
   const bool indicator =
       qobject_cast<const QCheckBox*>(&button) || qobject_cast<const QRadioButton*>(&button);

@@ -1,6 +1,6 @@
 // zr-window-shots --host HOST:PORT --out DIR [--screen WxH] [--check-layout]
 // [--check-chrome] [--check-border] [--check-cut-text] [--check-close] [--check-keyboard]
-// [--check-tab-order] [--except NAMES] [NAME...]:
+// [--check-tab-order] [--check-opening-keyboard] [--except NAMES] [NAME...]:
 // signs in against the platform given, opens each named window (all but the excepted when none is
 // named) as the client shows it on the screen (offscreen: WxH, 1366x768 by default), waits for its
 // loads and saves NAME.png; with --check-layout a window larger than the screen or with a cut,
@@ -9,8 +9,9 @@
 // next to the border line the window draws itself, with --check-cut-text a label partly
 // outside its panel, with --check-close a window that neither Escape nor a
 // visible close control of its own closes, with --check-tab-order a window whose Tab round goes
-// back against the reading order (composites, which are no window, are left out of both). An
-// unknown name exits 2.
+// back against the reading order, with --check-opening-keyboard a window that opens with the
+// keyboard elsewhere than on its first field, else its first control below its header
+// (composites, which are no window, are left out of these three). An unknown name exits 2.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -37,6 +38,7 @@
 #include "tools/window-shots/CloseCheck.h"
 #include "tools/window-shots/KeyboardCheck.h"
 #include "tools/window-shots/LayoutCheck.h"
+#include "tools/window-shots/OpeningKeyboardCheck.h"
 #include "tools/window-shots/ShotScreen.h"
 #include "tools/window-shots/TabOrderCheck.h"
 #include "tools/window-shots/WindowTable.h"
@@ -72,6 +74,7 @@ struct TChecks {
   bool Close = false;
   bool Keyboard = false;
   bool TabOrder = false;
+  bool OpeningKeyboard = false;
 };
 
 bool Report(const TShotWindow& entry, const char* what, const QStringList& faults) {
@@ -106,6 +109,11 @@ bool Shoot(const TShotWindow& entry, const QDir& out, TChecks checks) {
   const QString path = out.filePath(entry.Name + QStringLiteral(".png"));
   bool ok = loaded && window->grab().save(path);
   QTextStream(stdout) << (ok ? "wrote " : "FAILED ") << path << "\n";
+  // First: the other checks move the keyboard.
+  if (checks.OpeningKeyboard && !entry.Composite)
+    ok = Report(entry, "opening keyboard of",
+                zr::shots::OpeningKeyboardFaults(*window, entry.Name)) &&
+         ok;
   if (checks.Layout)
     ok = Report(entry, "cut in",
                 zr::shots::OffScreen(*window, entry) + zr::shots::CutControls(*window)) &&
@@ -155,6 +163,10 @@ int main(int argc, char** argv) {
   const QCommandLineOption checkTabOrder(
       QStringLiteral("check-tab-order"),
       QStringLiteral("Also fail a window where Tab goes back against the reading order."));
+  const QCommandLineOption checkOpeningKeyboard(
+      QStringLiteral("check-opening-keyboard"),
+      QStringLiteral("Also fail a window that opens with the keyboard elsewhere than on its first "
+                     "field, else its first control below its header."));
   const QCommandLineOption except(QStringLiteral("except"),
                                   QStringLiteral("Windows left out, comma separated."),
                                   QStringLiteral("NAMES"));
@@ -165,7 +177,7 @@ int main(int argc, char** argv) {
       QStringLiteral("check-cut-text"),
       QStringLiteral("Also fail a window with a label partly outside its panel."));
   parser.addOptions({host, outDir, screen, checkLayout, checkChrome, checkBorder, checkCutText,
-                     checkClose, checkKeyboard, checkTabOrder, except});
+                     checkClose, checkKeyboard, checkTabOrder, checkOpeningKeyboard, except});
   parser.addPositionalArgument(QStringLiteral("NAME"), QStringLiteral("Windows to shoot."));
   parser.process(app);
   if (!parser.isSet(host) || !parser.isSet(outDir)) {
@@ -211,6 +223,6 @@ int main(int argc, char** argv) {
         !Shoot(*entry, out,
                {parser.isSet(checkLayout), parser.isSet(checkChrome), parser.isSet(checkBorder),
                 parser.isSet(checkCutText), parser.isSet(checkClose), parser.isSet(checkKeyboard),
-                parser.isSet(checkTabOrder)});
+                parser.isSet(checkTabOrder), parser.isSet(checkOpeningKeyboard)});
   return failures == 0 ? 0 : 1;
 }

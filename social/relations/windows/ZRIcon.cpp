@@ -1,6 +1,6 @@
-// The floating icon window. Windows are hidden and shown again rather than
-// moved off screen (window managers may ignore moves); the cursor is never
-// read or moved and no click is synthesised.
+// The floating icon window. Windows are set aside (hidden unannounced) rather
+// than moved off screen (window managers keep them partly in sight); the
+// cursor is never read or moved and no click is synthesised.
 #include "social/relations/windows/ZRIcon.h"
 
 #include <QApplication>
@@ -69,37 +69,32 @@ bool TZRIcon::Kept(QWidget* window) const {
   return context_.KeptWindows && context_.KeptWindows().contains(window);
 }
 
-// Kept from the back to the front, so that showing them again in turn puts
-// each back in its place and leaves the keyboard with the front one.
+// From the back to the front, so that showing them again in turn puts each
+// back in its place.
 void TZRIcon::HideProgramWindows() {
   QList<QWidget*> shown;
   for (QWidget* window : QApplication::topLevelWidgets())
     if (window->isVisible() && !Kept(window)) shown.append(window);
-  for (QWidget* window : core::windows::BackToFront(shown)) {
-    hidden_.append(window);
-    window->hide();
-  }
+  aside_.Take(core::windows::BackToFront(shown));
 }
 
 void TZRIcon::ShowProgramWindows() {
-  const QList<QPointer<QWidget>> hidden = std::exchange(hidden_, {});
-  for (const QPointer<QWidget>& window : hidden) {
-    if (!window) continue;
-    window->show();
-    window->raise();
-  }
+  aside_.BringBack();
 }
 
 void TZRIcon::ApplyZRWindowStates(QObject*, bool ZRAppWindowsState) {
   if (ZRAppWindowsState == ZRAppWindowsState_) ZRAppWindowsState = !ZRAppWindowsState;
   ZRAppWindowsState_ = ZRAppWindowsState;
-  core::home::Swallowed([&] { ZRAppWindowsState ? ShowProgramWindows() : HideProgramWindows(); });
   if (ZRAppWindowsState) {
+    // Gone first: hiding with the keyboard, it would hand it to a window of
+    // its own choosing.
     ui_->ImageRestore->hide();
     TimerMainForm_.stop();
     hide();
+    core::home::Swallowed([this] { ShowProgramWindows(); });
     return;
   }
+  core::home::Swallowed([this] { HideProgramWindows(); });
   ui_->ImageRestore->show();
   TimerMainForm_.start();
   show();

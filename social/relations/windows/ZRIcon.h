@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QList>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -12,6 +11,7 @@
 
 #include "core/home/NotificationBar.h"
 #include "core/home/UserPageBadges.h"
+#include "core/windows/SetAside.h"
 
 class QWindow;
 
@@ -60,7 +60,7 @@ class TZRIcon final : public QWidget {
   QTimer TimerMainForm_;
   bool ZRAppWindowsState_ = true;
   // Only the windows the icon hid come back.
-  QList<QPointer<QWidget>> hidden_;
+  core::windows::TSetAside aside_;
 };
 
 }  // namespace zr::social::relations

@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
+#include <QPixmap>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
@@ -40,16 +42,20 @@ struct RecordingSounds final : windows::ISoundPlayer {
   QStringList played;
 };
 
-// A notification bar of the centre's five entries, each with a badge, for
-// the windows that host it.
+// A notification bar of the centre's five entries, each a picture with a
+// badge, for the windows that host it.
 struct TFakeNotificationBar final : INotificationBar {
   TFakeNotificationBar() {
     auto* row = new QHBoxLayout(Panel);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);
+    QPixmap picture(18, 18);
+    picture.fill(Qt::darkBlue);
     for (const char* text : {"Sponsors", "Notifications", "Invitations", "Sales", "Inbox"}) {
       auto* entry = new QToolButton(Panel);
       entry->setText(QString::fromLatin1(text));
+      entry->setIcon(QIcon(picture));
+      entry->setIconSize(picture.size());
       row->addWidget(entry);
       auto* badge = new QFrame(Panel);
       auto* count = new QLabel(QStringLiteral("4"), badge);

@@ -19,6 +19,7 @@
 #include "core/windows/StyleNames.h"
 #include "core/windows/logic/SystemAlert.h"
 #include "social/relations/notifications/NotificationFlows.h"
+#include "social/relations/notifications/windows/BarPictures.h"
 #include "social/relations/notifications/windows/DataRepeater.h"
 #include "social/relations/notifications/windows/NoticesDataRepeaterContacts.h"
 #include "ui_ZRNotifications.h"
@@ -31,6 +32,7 @@ using core::home::TNotificationCount;
 constexpr int kCalloutWidth = 444;
 constexpr int kCalloutHeight = 450;
 constexpr int kSoundAlertType = 3;
+constexpr int kBadgeSide = 18;
 // Each count still loads at most once per gate interval; a second is soon
 // enough for the first badges and keeps the idle program quiet.
 constexpr int kCountTickMs = 1000;
@@ -131,11 +133,20 @@ void TZRNotifications::ConnectBar() {
     const auto choose = [this, flow] { core::home::Swallowed([&] { ChooseFlow(flow); }); };
     auto* icon = findChild<QToolButton*>(QString::fromLatin1(group.Icon));
     connect(icon, &QToolButton::clicked, this, choose);
+    // A picture, as narrow hosts need; its word is said by its tooltip.
+    icon->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    icon->setIconSize(QSize(kBarPictureSide, kBarPictureSide));
+    icon->setToolTip(icon->text());
+    icon->setAccessibleName(icon->text());
+    icon->setIcon(BarPicture(flow));
     // The count inside the badge passes its clicks to the badge, and the
     // badge, shown beside its icon, is one stop with it.
     auto* badge = findChild<QWidget*>(QString::fromLatin1(group.Badge));
     core::windows::OnClick(badge, choose);
     badge->setFocusProxy(icon);
+    // Round with one digit, a pill with more.
+    badge->setMinimumSize(kBadgeSide, kBadgeSide);
+    badge->setMaximumHeight(kBadgeSide);
     for (const char* name : {group.Icon, group.Badge, group.Text}) {
       auto* control = findChild<QWidget*>(QString::fromLatin1(name));
       control->setProperty(core::windows::kHintProperty, QString::fromLatin1(group.Hint));

@@ -74,19 +74,25 @@ TEST_F(FloatingIconTest, MinimisingHidesTheProgramAndASecondCallRestoresWhatItHi
   EXPECT_TRUE(home->isVisible());
 }
 
-// The windows come back in the order they stood, the front one last and with
-// the keyboard, whatever order the application lists them in.
+// Each raise a window gets, in turn.
+class RaiseRecorder final : public QObject {
+ public:
+  std::vector<QWidget*> raised;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ZOrderChange && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow())
+      raised.push_back(static_cast<QWidget*>(watched));
+    return false;
+  }
+};
+
+// The windows come back in the order they stood, the front one last,
+// whatever order the application lists them in; the keyboard goes back to
+// the window that had it.
 TEST_F(FloatingIconTest, RestoringPutsEachWindowBackInItsPlace) {
-  std::vector<QWidget*> raised, activated;
-  core::windows::TWindowPlacement placement(
-      [&](QWidget* window) {
-        raised.push_back(window);
-        window->raise();
-      },
-      [&](QWidget* window) {
-        activated.push_back(window);
-        window->activateWindow();
-      });
+  core::windows::TWindowPlacement placement;
   core::windows::TWindowOrder order;
   qApp->installEventFilter(&placement);
   qApp->installEventFilter(&order);
@@ -94,23 +100,25 @@ TEST_F(FloatingIconTest, RestoringPutsEachWindowBackInItsPlace) {
   home->raise();
   for (QWidget* window : {&viewer, &socialPage, &list}) window->show();
   Settle();
-  viewer.raise();  // the user turned back to it
+  viewer.raise();  // the user turned back to it, then to the page
   socialPage.raise();
-  Settle();
+  socialPage.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&socialPage));
 
   icon->ApplyZRWindowStates(&socialPage, false);
-  raised.clear();
-  activated.clear();
+  RaiseRecorder recorder;
+  qApp->installEventFilter(&recorder);
   icon->ImageRestoreClick();
   Settle();
+  qApp->removeEventFilter(&recorder);
+  const std::vector<QWidget*>& raised = recorder.raised;
   const auto lastRaise = [&](QWidget* window) {
     return std::find(raised.rbegin(), raised.rend(), window) - raised.rbegin();
   };
   const std::vector<QWidget*> backToFront = {home.get(), &list, &viewer, &socialPage};
   for (std::size_t i = 1; i < backToFront.size(); ++i)
     EXPECT_GT(lastRaise(backToFront[i - 1]), lastRaise(backToFront[i])) << i;
-  ASSERT_FALSE(activated.empty());
-  EXPECT_EQ(activated.back(), &socialPage);
+  EXPECT_TRUE(WaitFor([&] { return QApplication::activeWindow() == &socialPage; }));
 }
 
 TEST_F(FloatingIconTest, TheBadgeSumsTheCountersWhileAnyShows) {

@@ -1,19 +1,29 @@
 // From the signed-in home window to the own social page as a user goes:
 // the home's "_" hides the program behind the floating icon, whose badge
-// (the demo counts, loads switched on) restores it and opens the page.
+// (the demo counts, loads switched on) restores it and opens the page; the
+// icon's restore brings back every window as it was.
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
+#include "core/windows/WindowOrder.h"
+#include "core/windows/WindowPlacement.h"
+#include "market/market/windows/Market.h"
+#include "market/market/windows/MarketEntryWindows.h"
+#include "market/market/windows/MarketSelection.h"
+#include "market/neighbours/SharedPanels.h"
 #include "social/page/neighbours/PageNeighbours.h"
 #include "social/page/windows/AccountSocialForm.h"
+#include "social/page/windows/MarketPanels.h"
 #include "social/page/windows/SharedMarketPage.h"
 #include "social/page/windows/SocialWindows.h"
 #include "social/relations/windows/NotificationWindows.h"
 #include "social/relations/windows/ZRIcon.h"
 #include "tests/social/relations/windows/NotificationsFixture.h"
+#include "tests/support/core/windows/KeyboardDriver.h"
 #include "ui_ZRIcon.h"
 
 namespace zr::social::relations {
@@ -49,8 +59,11 @@ class IconWalkTest : public NotificationsTest {
     page::TPageNeighbours services = page::PageNeighbours();
     services.Notifications = NotificationCentreEntry([this] { return centre.get(); });
     pageScoped = std::make_unique<page::TScopedPageNeighbours>(std::move(services));
+    market::neighbours::SetSharedPanels(page::MarketPanels(socialWindows));
   }
   void TearDown() override {
+    market::TMarketWindows::Market().close();
+    market::neighbours::SetSharedPanels({});
     centre->TimerCounts().stop();
     Settle();
     pageScoped.reset();
@@ -92,6 +105,54 @@ TEST_F(IconWalkTest, TheIconsBadgeOpensTheOwnSocialPage) {
   socialPage.close();
   EXPECT_TRUE(home->isAncestorOf(bar));
   EXPECT_FALSE(bar->isWindow());
+}
+
+// Page, its market, the page closed (the bar goes home), then the home's "_"
+// and the icon's restore: the bar stays home, the keyboard comes back to the
+// "_" it was on, the market keeps its own keyboard place and its list.
+TEST_F(IconWalkTest, ARestoreLeavesEveryWindowAsItWas) {
+  core::windows::TWindowPlacement placement;
+  core::windows::TWindowOrder order;
+  qApp->installEventFilter(&placement);
+  qApp->installEventFilter(&order);
+  test::TKeyboardDriver keyboard;
+  page->ActionSocial();
+  page::TAccountSocialForm& socialPage = socialWindows->AccountSocialForm();
+  ASSERT_TRUE(WaitFor([&] { return socialPage.isVisible(); }));
+  Child<QPushButton>(&socialPage, "BMarket")->click();
+  market::TMarket& shop = market::TMarketWindows::Market();
+  ASSERT_TRUE(WaitFor([&] { return shop.isVisible() && !shop.Selection().Loading(); }));
+  Child<QPushButton>(&socialPage, "BClose")->click();
+  Settle();
+  QWidget* bar = centre->PanelNotification();
+  QWidget* slot = Child(home.get(), "PanelNotification");
+  ASSERT_EQ(bar->parentWidget(), slot);
+
+  auto* city = Child<QLineEdit>(&shop, "EditCity");
+  city->setFocus();
+  auto* minimise = Child<QPushButton>(home.get(), "BMinimize");
+  home->activateWindow();  // the press on its "_" gives it the keyboard
+  ASSERT_TRUE(QTest::qWaitForWindowActive(home.get()));
+  QTest::mouseClick(minimise, Qt::LeftButton);
+  Settle();
+  ASSERT_TRUE(icon->isVisible());
+  ASSERT_FALSE(shop.isVisible());
+  // X may hand the hidden home the keyboard the press asked for, late: Qt
+  // then moves it on from the "_" it cannot show.
+  QApplication::setActiveWindow(home.get());
+  QApplication::setActiveWindow(icon.get());
+  const std::size_t selections = RequestsOf("ZR_PRODUCTS_SELECTION").size();
+  QTest::mouseClick(icon->Form().ImageRestore, Qt::LeftButton);
+  Settle();
+
+  EXPECT_TRUE(shop.isVisible());
+  EXPECT_TRUE(home->isVisible());
+  EXPECT_EQ(bar->parentWidget(), slot);
+  EXPECT_TRUE(bar->isVisible());
+  EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == minimise; }))
+      << test::TKeyboardDriver::Focused().toStdString();
+  EXPECT_EQ(shop.focusWidget(), city);
+  EXPECT_EQ(RequestsOf("ZR_PRODUCTS_SELECTION").size(), selections);
 }
 
 }  // namespace

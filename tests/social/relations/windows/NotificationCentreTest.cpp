@@ -1,13 +1,18 @@
 // The notification centre hosted by the home window: switched off it sends
 // nothing and its flows still open; switched on its counts load at most once
 // per interval, set the badges with their sounds and drop a released
-// session's results.
+// session's results; its bar of pictures leaves the home's header whole.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QPushButton>
 #include <QScrollArea>
 #include <map>
 
+#include "core/windows/ElidedLabel.h"
+#include "core/windows/StyleNames.h"
 #include "tests/social/relations/windows/NotificationsFixture.h"
+#include "ui_ZRNewHome.h"
 
 namespace zr::social::relations {
 namespace {
@@ -166,6 +171,58 @@ TEST_F(NotificationsTest, CountRepliesFollowTheBadgeRules) {
   EXPECT_EQ(Count(TNotificationCount::Invitations).Text, "5");
   // A reply that is not "OK" leaves the counters as they were.
   EXPECT_EQ(centre->SocialCountNotifAll, 4);
+}
+
+// The bar in the home's 572 px header, without badges and with all five at
+// two digits: the title shows whole, "_" and "X" are at least as wide as
+// tall, and each picture of the bar and each round badge has its full size;
+// the bar's words are the pictures' tooltips and accessible names.
+TEST_F(NotificationsTest, TheHomesHeaderStaysWholeWithTheBar) {
+  const QFont font = QApplication::font();
+  core::windows::ApplyApplicationStyle(*qApp);
+  for (const bool counted : {false, true}) {
+    SCOPED_TRACE(counted ? "five badges" : "no badge");
+    SetLoads(counted ? "1" : "0");
+    MakeCentre();
+    if (counted) {
+      Sim().SetReply("GET_SOCIAL_NOTIFICATIONS", {"OK", "40", "2", "0", "30", "2", "0", "", ""});
+      Sim().SetReply("GET_RELATIONS_CONTACTS_LIST", {"OK", "12"});
+      Sim().SetReply("GET_ACCOUNT_SALES_ALERTS_COUNT", {"OK", "15"});
+      Sim().SetReply("GET_MESSENGER_MSG_RECEIVED", {"OK", "21"});
+      Tick();
+      for (TNotificationCount count : kAllCounts) ASSERT_TRUE(Count(count).Visible);
+    }
+    Settle();
+    ASSERT_EQ(home->width(), 572);
+    Ui::ZRNewHome& header = home->Form();
+    ASSERT_TRUE(header.PanelNotification->isAncestorOf(centre->PanelNotification()));
+    EXPECT_EQ(header.TextZrText->ShownText(), header.TextZrText->text());
+    for (QPushButton* button : {header.BMinimize, header.CornerButton3}) {
+      EXPECT_GE(button->width(), button->height()) << button->objectName().toStdString();
+      EXPECT_GE(button->width(), button->sizeHint().width());
+    }
+    const QStringList words = {"Sponsors", "Notifications", "Invitations", "Sales", "Inbox"};
+    const QList<QToolButton*> pictures = centre->PanelNotification()->findChildren<QToolButton*>();
+    ASSERT_EQ(pictures.size(), words.size());
+    for (qsizetype i = 0; i < pictures.size(); ++i) {
+      QToolButton* picture = pictures[i];
+      EXPECT_EQ(picture->toolButtonStyle(), Qt::ToolButtonIconOnly) << i;
+      EXPECT_FALSE(picture->icon().isNull()) << i;
+      EXPECT_EQ(picture->toolTip(), words[i]);
+      EXPECT_EQ(picture->accessibleName(), words[i]);
+      EXPECT_GE(picture->width(), picture->sizeHint().width()) << i;
+    }
+    for (QLabel* count : centre->PanelNotification()->findChildren<QLabel*>()) {
+      if (!count->isVisible()) continue;
+      const QWidget* badge = count->parentWidget();
+      EXPECT_GE(badge->width(), badge->height()) << count->objectName().toStdString();
+      EXPECT_GE(count->width(), count->sizeHint().width()) << count->objectName().toStdString();
+    }
+    centre.reset();
+    home.reset();
+  }
+  qApp->setStyleSheet(QString());
+  QApplication::setFont(font);
 }
 
 TEST_F(NotificationsTest, SwitchedOnTheNotificationsFlowLoadsItsFirstPage) {

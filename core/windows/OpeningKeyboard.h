@@ -1,0 +1,27 @@
+// Where a window opens with the keyboard: on its first field (a box to type
+// in, else a list to pick from), else on its first control below its header,
+// never on the header's own buttons ("_" and "X" are not where work starts).
+#pragma once
+
+class QObject;
+class QWidget;
+
+namespace zr::core::windows {
+
+// Whether `control` sits in the header of its window: the rows at the top of
+// the window's layout that its form names as the header.
+bool InWindowHeader(const QWidget* control);
+
+// The control `window` opens with the keyboard on, in Tab order; null when
+// it has none.
+QWidget* OpeningStop(QWidget* window);
+
+// From now on a window shown whose code did not place the keyboard (or left
+// it on the header's buttons, Qt's first stop) has it on its opening stop;
+// until the user acts in it, its loads and its activation do not leave it
+// in the header, on no control or on a box that hands it on. A window closes
+// without a focused control, so that its next showing can tell whether its
+// code placed the keyboard. Owned by `owner`.
+void WatchOpeningKeyboard(QObject* owner);
+
+}  // namespace zr::core::windows

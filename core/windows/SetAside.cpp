@@ -1,0 +1,62 @@
+// The events are withheld by an application filter that lives only while
+// the windows hide or show; installed last, it runs before every other.
+#include "core/windows/SetAside.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <functional>
+#include <utility>
+
+#include "core/windows/KeyboardMover.h"
+
+namespace zr::core::windows {
+namespace {
+
+class TWithheld final : public QObject {
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    return event->type() == QEvent::Show || event->type() == QEvent::Hide;
+  }
+};
+
+void Unannounced(const std::function<void()>& change) {
+  TWithheld filter;
+  qApp->installEventFilter(&filter);
+  change();
+  qApp->removeEventFilter(&filter);
+}
+
+}  // namespace
+
+void TSetAside::Take(const QList<QWidget*>& windows) {
+  QWidget* active = QApplication::activeWindow();
+  keyboard_ = windows.contains(active) ? active : windows.isEmpty() ? nullptr : windows.back();
+  Unannounced([&] {
+    for (QWidget* window : windows) {
+      windows_.append(TAside{window, window->focusWidget()});
+      window->hide();
+    }
+  });
+}
+
+void TSetAside::BringBack() {
+  const QList<TAside> windows = std::exchange(windows_, {});
+  Unannounced([&] {
+    for (const TAside& aside : windows) {
+      if (!aside.Window) continue;
+      aside.Window->show();
+      aside.Window->raise();
+    }
+  });
+  // Each window's control is its focused one again before the window with
+  // the keyboard is activated: Qt puts the keyboard there.
+  MoveAsMover([windows, to = std::exchange(keyboard_, nullptr)] {
+    for (const TAside& aside : windows)
+      if (aside.Window && aside.Focused && aside.Focused->window() == aside.Window &&
+          aside.Window->focusWidget() != aside.Focused && aside.Focused->isVisible())
+        aside.Focused->setFocus(Qt::OtherFocusReason);
+    if (to && to->isVisible()) to->activateWindow();
+  });
+}
+
+}  // namespace zr::core::windows
