@@ -12,13 +12,16 @@ namespace {
 
 // Windows of the table that open with the keyboard elsewhere, and why.
 const std::pair<const char*, const char*> kOpenElsewhere[] = {
-    {"notifications", "the centre is no window: its entry opens a flow, whose click takes the "
-                      "keyboard to the flow's list as a user's does"},
+    {"notifications",
+     "the centre is no window: its entry opens a flow, whose click takes the "
+     "keyboard to the flow's list as a user's does"},
     {"notifications-invitations", "as notifications"},
-    {"floating-icon", "the restore picture is what the icon is for; it takes the keyboard when "
-                      "the icon shows"},
-    {"photo-uploader", "its own hold gives the keyboard to its first row once pictures are "
-                       "added; it opens on its close switch, still to be looked at"},
+    {"floating-icon",
+     "the restore picture is what the icon is for; it takes the keyboard when "
+     "the icon shows"},
+    {"photo-uploader",
+     "its own hold gives the keyboard to its first row once pictures are "
+     "added; it opens on its close switch, still to be looked at"},
     // Still to be looked at: their loads disable or replace the stop given at
     // the showing, and Qt moves the keyboard on by itself, which ends the rule.
     {"app-files", "its rows come after the showing, into the box the keyboard is on"},
@@ -49,8 +52,7 @@ QStringList OpeningKeyboardFaults(QWidget& window, const QString& name) {
   QWidget* expected = core::windows::OpeningStop(&window);
   QWidget* focused = window.focusWidget();
   // A control that hands its keyboard to a part of its own (a list's field).
-  if (!expected || focused == expected || (focused && expected->isAncestorOf(focused)))
-    return {};
+  if (!expected || focused == expected || (focused && expected->isAncestorOf(focused))) return {};
   return {QStringLiteral("opens on %1, not on %2%3")
               .arg(NameOf(focused), NameOf(expected),
                    focused && core::windows::InWindowHeader(focused)
