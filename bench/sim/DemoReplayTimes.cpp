@@ -1,7 +1,8 @@
 // Times each request of the testers' walks as the demo platform answers it:
 // p50 and p99 per request for the rules and session alone (the baseline) and
 // with the model asked first, each on a fresh platform, in one run.
-// zr_bench_demo_replay [ROUNDS]
+// zr_bench_demo_replay [ROUNDS] [BASELINE.json]: the baseline answers from the
+// rules of BASELINE.json (an older data file, say) when given.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -69,12 +70,14 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
   const auto table = zr::sim::LoadCommandTable(QStringLiteral(ZR_SIM_DEMO_DATA));
+  const auto baselineTable =
+      argc > 2 ? zr::sim::LoadCommandTable(QString::fromLocal8Bit(argv[2])) : table;
   const std::vector<Request> requests = WalkRequests();
-  if (!table || requests.empty()) {
+  if (!table || !baselineTable || requests.empty()) {
     std::fprintf(stderr, "cannot read the demo data or the walks\n");
     return 1;
   }
-  const std::vector<double> baseline = Times(*table, requests, rounds, false);
+  const std::vector<double> baseline = Times(*baselineTable, requests, rounds, false);
   const std::vector<double> model = Times(*table, requests, rounds, true);
   std::printf("%zu requests x %d rounds, microseconds per request\n", requests.size(), rounds);
   std::printf("%-22s %10s %10s %10s\n", "", "p50", "p99", "max");

@@ -35,7 +35,7 @@ QString ConnectionName(const QString& model) {
 }
 
 bool Prepare(QSqlQuery& query, const QString& sql, const QVariantList& values) {
-  if (!query.prepare(sql)) return false;
+  if (query.lastQuery() != sql && !query.prepare(sql)) return false;
   // A request's empty slot is a null QString, which SQLite would read as NULL.
   for (const QVariant& value : values)
     query.addBindValue(value.typeId() == QMetaType::QString && value.toString().isNull()
@@ -51,13 +51,23 @@ void Report(const QString& sql, const QSqlQuery& query, QString& lastError) {
 
 }  // namespace
 
+// Compiled statements by connection and text: compiling is most of a small query's time.
+struct DemoModel::Statements {
+  QMutex mutex;
+  QHash<QString, QHash<QString, QSqlQuery>> byConnection;
+};
+
 QDate SeedDay() {
   return QDate(2026, 12, 15);
 }
 
-DemoModel::DemoModel(QString name) : name_(std::move(name)), now_(SeedDay(), QTime(10, 0)) {}
+DemoModel::DemoModel(QString name)
+    : name_(std::move(name)),
+      now_(SeedDay(), QTime(10, 0)),
+      statements_(std::make_unique<Statements>()) {}
 
 DemoModel::~DemoModel() {
+  statements_->byConnection.clear();  // statements go before their connections
   QStringList names;
   {
     QMutexLocker lock(&ConnectionsMutex());
@@ -150,9 +160,21 @@ QDate DemoModel::Today() const {
   return now_.date();
 }
 
+QSqlQuery& DemoModel::Prepared(const QString& sql) const {
+  const QString connection = ConnectionName(name_);
+  QSqlDatabase db = Connection();
+  QMutexLocker lock(&statements_->mutex);
+  QHash<QString, QSqlQuery>& statements = statements_->byConnection[connection];
+  auto found = statements.find(sql);
+  if (found == statements.end()) {
+    found = statements.insert(sql, QSqlQuery(db));
+    found->setForwardOnly(true);
+  }
+  return *found;
+}
+
 ModelRows DemoModel::Rows(const QString& sql, const QVariantList& values) const {
-  QSqlQuery query(Connection());
-  query.setForwardOnly(true);
+  QSqlQuery& query = Prepared(sql);
   ModelRows rows;
   if (!Prepare(query, sql, values)) {
     Report(sql, query, lastError_);
@@ -165,6 +187,7 @@ ModelRows DemoModel::Rows(const QString& sql, const QVariantList& values) const 
     for (int i = 0; i < columns; ++i) row << query.value(i);
     rows << row;
   }
+  query.finish();  // a statement left open would lock its tables against writes
   return rows;
 }
 
@@ -178,12 +201,14 @@ qint64 DemoModel::Count(const QString& sql, const QVariantList& values) const {
 }
 
 bool DemoModel::Exec(const QString& sql, const QVariantList& values) {
-  QSqlQuery query(Connection());
+  QSqlQuery& query = Prepared(sql);
   if (!Prepare(query, sql, values)) {
     Report(sql, query, lastError_);
+    query.finish();
     return false;
   }
   lastId_ = query.lastInsertId().toLongLong();
+  query.finish();
   return true;
 }
 

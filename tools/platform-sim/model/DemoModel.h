@@ -12,6 +12,7 @@
 #include <optional>
 
 class QSqlDatabase;
+class QSqlQuery;
 
 namespace zr::sim {
 
@@ -50,12 +51,16 @@ class DemoModel final {
  private:
   explicit DemoModel(QString name);
   QSqlDatabase Connection() const;
+  // The statement of `sql` on this thread's connection, compiled once.
+  QSqlQuery& Prepared(const QString& sql) const;
   bool RunFile(const QString& path, QString* error);
 
   QString name_;
   QDateTime now_;
   mutable QString lastError_;
   mutable qint64 lastId_ = 0;
+  struct Statements;
+  std::unique_ptr<Statements> statements_;
 };
 
 // The day the seed's dates are written for.

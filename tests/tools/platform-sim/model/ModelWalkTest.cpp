@@ -45,14 +45,14 @@ TEST(ModelWalks, EveryRequestOfTheWalksIsAnsweredByTheModel) {
     int step = 0;
     for (const agrees::WalkStep& walked : agrees::WalkSteps(accountOf)) {
       ++step;
-      const sim::FoundReply found =
-          demo.Ask(walked.request.command, agrees::SentAs(walked, as));
+      const sim::FoundReply found = demo.Ask(walked.request.command, agrees::SentAs(walked, as));
       if (found.rule.startsWith(u"model:") || kOtherRoutes.contains(walked.request.command))
         continue;
       byRule.insert(walked.request.command);
       if (!kRuleAnswered.contains(walked.request.command))
-        unanswered.insert(walked.request.command,
-                          QStringLiteral("as %1, step %2: %3").arg(as.account).arg(step).arg(found.rule));
+        unanswered.insert(
+            walked.request.command,
+            QStringLiteral("as %1, step %2: %3").arg(as.account).arg(step).arg(found.rule));
     }
   }
   QStringList faults;
@@ -61,8 +61,8 @@ TEST(ModelWalks, EveryRequestOfTheWalksIsAnsweredByTheModel) {
   EXPECT_TRUE(faults.isEmpty()) << faults.size() << " commands not answered by the model:\n  "
                                 << qPrintable(faults.join(QStringLiteral("\n  ")));
   for (auto it = kRuleAnswered.cbegin(); it != kRuleAnswered.cend(); ++it)
-    EXPECT_TRUE(byRule.contains(it.key())) << "listed but answered by the model: "
-                                           << qPrintable(it.key());
+    EXPECT_TRUE(byRule.contains(it.key()))
+        << "listed but answered by the model: " << qPrintable(it.key());
 }
 
 }  // namespace
