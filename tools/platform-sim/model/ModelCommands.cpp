@@ -20,6 +20,7 @@ const ModelCommands& AllModelCommands() {
     RegisterAppCommands(all);
     RegisterBillingCommands(all);
     RegisterVoteCommands(all);
+    RegisterAccessCodeCommands(all);
     RegisterPhotoCommands(all);
     RegisterCommentCommands(all);
     RegisterRelationCommands(all);

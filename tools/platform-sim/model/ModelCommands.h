@@ -47,6 +47,7 @@ void RegisterPublicationCommands(ModelCommands& commands);
 void RegisterAppCommands(ModelCommands& commands);
 void RegisterBillingCommands(ModelCommands& commands);
 void RegisterVoteCommands(ModelCommands& commands);
+void RegisterAccessCodeCommands(ModelCommands& commands);
 void RegisterPhotoCommands(ModelCommands& commands);
 void RegisterCommentCommands(ModelCommands& commands);
 void RegisterRelationCommands(ModelCommands& commands);

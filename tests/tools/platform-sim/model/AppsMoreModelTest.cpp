@@ -1,0 +1,104 @@
+// Access codes, visitors, applet files, activations and services over the demo model.
+#include "tests/tools/platform-sim/model/ModelChecks.h"
+#include "tools/platform-sim/model/ModelCommands.h"
+
+namespace zr::test::model::apps_more {
+namespace {
+
+QStringList MoreSlots(int count, std::initializer_list<std::pair<int, QString>> filled) {
+  QStringList slotList(count);
+  for (const auto& [slot, text] : filled) slotList[slot] = text;
+  return slotList;
+}
+
+QStringList CodesOf(const QString& account, const QString& kind, int page = 1) {
+  return MoreSlots(22, {{0, account}, {1, kind}, {12, QString::number(page)}});
+}
+
+QStringList CodeRequestOf(const QString& accessPoint, const QString& kind = "1") {
+  return {accessPoint, "1001", kind, "", ""};
+}
+
+TEST(AppsMoreModel, EveryIdIsRead) {
+  CheckIdsRead({
+      {"ACCOUNT_USSD_ACCESS_CODES_LIST", CodesOf("{id}", "0"), "1001", "1042", {0, "0"}},
+  });
+}
+
+// The kind filter chooses the codes, five a page, pages counted from the same rows.
+TEST(AppsMoreModel, CodesAreTheAccountsOwnOfTheKindAsked) {
+  DemoPlatform demo;
+  const struct {
+    QStringList request;
+    QString ids;
+    QString pages;
+  } cases[] = {
+      {CodesOf("1001", "0"), "7001`7002`7003`7004`7005`", "2"},
+      {CodesOf("1001", "0", 2), "7006`7007`7008`", "2"},
+      {CodesOf("1001", "3"), "7003`7005`7006`", "1"},
+      {CodesOf("1001", "1"), "7001`7002`7004`7007`7008`", "1"},
+      {CodesOf("1001", "2"), "", "0"},
+      {CodesOf("1042", "0"), "", "0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.request.join('|').toStdString());
+    const QStringList reply = demo.Ask("ACCOUNT_USSD_ACCESS_CODES_LIST", c.request).reply;
+    EXPECT_EQ(reply.value(1), c.ids);
+    EXPECT_EQ(reply.value(0).toInt(), Cells(c.ids).size());
+    EXPECT_EQ(reply.value(19), c.pages);
+  }
+  const QStringList first = demo.Ask("ACCOUNT_USSD_ACCESS_CODES_LIST", CodesOf("1001", "3")).reply;
+  EXPECT_EQ(first.value(2), "*803#`*805#`*806#`");
+  EXPECT_EQ(first.value(5), "30/6/2026`31/12/2023`31/12/2030`");
+  EXPECT_EQ(first.value(8), "1`0`1`");  // *805# is unpaid
+}
+
+// A code an access point answers on stays; a free one goes; an unknown one is refused.
+TEST(AppsMoreModel, ACodeInUseIsNotDeleted) {
+  DemoPlatform demo;
+  const struct {
+    QString id;
+    QString status;
+    QString message;
+  } cases[] = {
+      {"7003", "NO", "This code is in use by an access point."},
+      {"7001", "NO", "This code is in use by an access point."},
+      {"7005", "OK", "Access code deleted."},
+      {"7005", "NO", "Access code not found."},
+      {"999999", "NO", "Access code not found."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id.toStdString());
+    const QStringList reply =
+        demo.Ask("ACCOUNT_USSD_ACCESS_CODE_DELETE", MoreSlots(12, {{0, c.id}, {1, "0"}})).reply;
+    EXPECT_EQ(reply.value(0), c.status);
+    EXPECT_EQ(reply.value(1), c.message);
+  }
+  EXPECT_EQ(demo.Ask("ACCOUNT_USSD_ACCESS_CODES_LIST", CodesOf("1001", "3")).reply.value(1),
+            "7003`7006`");
+}
+
+// Each request reserves the next free code of the kind: switched on, paid, not
+// expired, answered by no line, not reserved before.
+TEST(AppsMoreModel, ACodeRequestReservesTheNextFreeCode) {
+  DemoPlatform demo;
+  const struct {
+    QStringList request;
+    QStringList reply;
+  } steps[] = {
+      {CodeRequestOf("5101"), {"OK", "*807#"}},
+      {CodeRequestOf("0"), {"OK", "*808#"}},
+      {CodeRequestOf("5101"), {"NO", "No free code left. Buy one in My Access Codes."}},
+      {CodeRequestOf("5301", "3"), {"OK", "*806#"}},
+      {CodeRequestOf("5301", "3"), {"NO", "No free code left. Buy one in My Access Codes."}},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.request.join('|').toStdString());
+    EXPECT_EQ(demo.Ask("ACCOUNT_USSD_ACCESS_POINTS_CODE_REQUEST", step.request).reply.mid(0, 2),
+              step.reply);
+  }
+  EXPECT_EQ(demo.Model().Count("SELECT COUNT(*) FROM access_codes WHERE reserved = 1"), 3);
+}
+
+}  // namespace
+}  // namespace zr::test::model::apps_more

@@ -1,0 +1,35 @@
+-- More of the applications' data: a code reserved for an access point is
+-- no longer offered as free.
+ALTER TABLE access_codes ADD COLUMN reserved INTEGER NOT NULL DEFAULT 0;
+
+-- The people who reach the account's access points, by phone.
+CREATE TABLE visitors (
+  phone TEXT PRIMARY KEY,
+  name TEXT NOT NULL,
+  country TEXT NOT NULL DEFAULT '',
+  city TEXT NOT NULL DEFAULT ''
+);
+
+-- Each visit of an access point; kind 0 visit, 1 actor; media 0 native, 1 virtual.
+CREATE TABLE access_point_visits (
+  id INTEGER PRIMARY KEY,
+  access_point INTEGER NOT NULL,
+  phone TEXT NOT NULL REFERENCES visitors(phone),
+  kind INTEGER NOT NULL DEFAULT 0,
+  media INTEGER NOT NULL DEFAULT 0,
+  visited DATETIME NOT NULL
+);
+CREATE INDEX access_point_visits_visited ON access_point_visits(access_point, visited);
+
+-- What a visit was charged: in platform credit, in GSM credit, or neither
+-- (a free access); amounts are text as charged.
+CREATE TABLE visit_charges (
+  visit INTEGER PRIMARY KEY REFERENCES access_point_visits(id),
+  currency TEXT NOT NULL DEFAULT 'XAF',
+  credit TEXT NOT NULL DEFAULT '0',
+  gsm_credit TEXT NOT NULL DEFAULT '0',
+  expires DATE,
+  selection TEXT NOT NULL DEFAULT '',
+  duration TEXT NOT NULL DEFAULT '',
+  credit_type TEXT NOT NULL DEFAULT ''
+);

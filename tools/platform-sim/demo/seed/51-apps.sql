@@ -1,0 +1,54 @@
+-- Customer care's (5101) visitors, one visit a day from 24 February 2024.
+INSERT INTO visitors (phone, name, country, city) VALUES
+  ('+23769901000', 'Ada Mbarga', 'Cameroon', 'Douala'),
+  ('+23769901037', 'Boris Eto', 'Cameroon', 'Yaounde'),
+  ('+23769901074', 'Chantal Nji', 'Cameroon', 'Buea'),
+  ('+23769901111', 'Didier Fon', 'Cameroon', 'Bamenda'),
+  ('+23769901148', 'Esther Ngo', 'Cameroon', 'Douala'),
+  ('+23769901185', 'Felix Tchami', 'Cameroon', 'Yaounde'),
+  ('+23769901222', 'Grace Abena', 'Cameroon', 'Buea'),
+  ('+23769901259', 'Hugo Kamga', 'Cameroon', 'Bamenda'),
+  ('+23769901296', 'Ines Bella', 'Cameroon', 'Douala'),
+  ('+23769901333', 'Jules Manga', 'Cameroon', 'Yaounde'),
+  ('+23769901370', 'Karine Owona', 'Cameroon', 'Buea'),
+  ('+23769901407', 'Luc Ndzi', 'Cameroon', 'Bamenda');
+
+-- Visitors and actors alternate; Luc's visit has a kind the client shows as
+-- it comes (7), for its test of unknown kinds.
+INSERT INTO access_point_visits (id, access_point, phone, kind, media, visited) VALUES
+  (8801, 5101, '+23769901000', 0, 1, '2024-02-24 08:00:00'),
+  (8802, 5101, '+23769901037', 1, 0, '2024-02-25 09:07:00'),
+  (8803, 5101, '+23769901074', 0, 0, '2024-02-26 10:14:00'),
+  (8804, 5101, '+23769901111', 1, 1, '2024-02-27 11:21:00'),
+  (8805, 5101, '+23769901148', 0, 0, '2024-02-28 12:28:00'),
+  (8806, 5101, '+23769901185', 1, 0, '2024-02-29 13:35:00'),
+  (8807, 5101, '+23769901222', 0, 1, '2024-03-01 14:42:00'),
+  (8808, 5101, '+23769901259', 1, 0, '2024-03-02 15:49:00'),
+  (8809, 5101, '+23769901296', 0, 0, '2024-03-03 16:56:00'),
+  (8810, 5101, '+23769901333', 1, 1, '2024-03-04 17:03:00'),
+  (8811, 5101, '+23769901370', 0, 0, '2024-03-05 08:10:00'),
+  (8812, 5101, '+23769901407', 7, 0, '2024-03-06 09:17:00');
+
+-- The vote Best product (5301) had the same visitors at the same times.
+INSERT INTO access_point_visits (id, access_point, phone, kind, media, visited)
+  SELECT id + 100, 5301, phone, kind, media, visited FROM access_point_visits WHERE access_point = 5101;
+
+-- Customer care's charges: some in platform credit, some in GSM credit,
+-- the rest free accesses.
+INSERT INTO visit_charges (visit, currency, credit, gsm_credit, expires, selection, duration, credit_type) VALUES
+  (8801, 'XAF', '0', '0.5', '2024-03-31', 'Green tea', '1 day', 'Postpaid'),
+  (8802, 'XAF', '0.5', '0', '2024-03-31', 'Black coffee', '7 days', 'Prepaid'),
+  (8803, 'XAF', '25', '0', '2024-03-31', 'Mango juice', '30 days', 'Postpaid'),
+  (8804, 'XAF', '0', '25', '2024-03-31', 'Green tea', '1 day', 'Prepaid'),
+  (8805, 'XAF', '50', '0', '2024-03-31', 'Black coffee', '7 days', 'Postpaid'),
+  (8806, 'XAF', '0', '0', '2024-03-31', 'Mango juice', '30 days', 'Prepaid'),
+  (8807, 'XAF', '25', '0', '2024-03-31', 'Green tea', '1 day', 'Postpaid'),
+  (8808, 'XAF', '0', '10', '2024-03-31', 'Black coffee', '7 days', 'Prepaid'),
+  (8809, 'XAF', '100', '0', '2024-03-31', 'Mango juice', '30 days', 'Postpaid'),
+  (8810, 'XAF', '0', '0', '2024-03-31', 'Green tea', '1 day', 'Prepaid'),
+  (8811, 'XAF', '50', '0', '2024-03-31', 'Black coffee', '7 days', 'Postpaid'),
+  (8812, 'XAF', '0', '5', '2024-03-31', 'Mango juice', '30 days', 'Prepaid');
+
+-- And the vote's the same.
+INSERT INTO visit_charges (visit, currency, credit, gsm_credit, expires, selection, duration, credit_type)
+  SELECT visit + 100, currency, credit, gsm_credit, expires, selection, duration, credit_type FROM visit_charges WHERE visit BETWEEN 8801 AND 8812;
