@@ -30,8 +30,8 @@ ModelAnswer CodesList(DemoModel& model, const QStringList& s) {
 // Request: 0 the code's id. A code an access point answers on stays.
 ModelAnswer CodeDelete(DemoModel& model, const QStringList& s) {
   const qint64 id = s.value(0).toLongLong();
-  const ModelRows code = model.Rows(
-      QStringLiteral("SELECT account, code FROM access_codes WHERE id = ?"), {id});
+  const ModelRows code =
+      model.Rows(QStringLiteral("SELECT account, code FROM access_codes WHERE id = ?"), {id});
   if (code.isEmpty()) return {Refused(QStringLiteral("Access code not found.")), {0}};
   if (model.Count(QStringLiteral("SELECT COUNT(*) FROM access_points WHERE account = ? AND "
                                  "access_code = ?"),
@@ -65,8 +65,7 @@ ModelAnswer CodeRequest(DemoModel& model, const QStringList& s) {
 void RegisterAccessCodeCommands(ModelCommands& commands) {
   commands.insert(QStringLiteral("ACCOUNT_USSD_ACCESS_CODES_LIST"), {CodesList, {0, 1, kPageSlot}});
   commands.insert(QStringLiteral("ACCOUNT_USSD_ACCESS_CODE_DELETE"), {CodeDelete, {0}});
-  commands.insert(QStringLiteral("ACCOUNT_USSD_ACCESS_POINTS_CODE_REQUEST"),
-                  {CodeRequest, {1, 2}});
+  commands.insert(QStringLiteral("ACCOUNT_USSD_ACCESS_POINTS_CODE_REQUEST"), {CodeRequest, {1, 2}});
 }
 
 }  // namespace zr::sim

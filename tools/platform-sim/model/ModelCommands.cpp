@@ -21,6 +21,7 @@ const ModelCommands& AllModelCommands() {
     RegisterBillingCommands(all);
     RegisterVoteCommands(all);
     RegisterAccessCodeCommands(all);
+    RegisterVisitorCommands(all);
     RegisterPhotoCommands(all);
     RegisterCommentCommands(all);
     RegisterRelationCommands(all);

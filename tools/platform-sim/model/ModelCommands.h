@@ -48,6 +48,7 @@ void RegisterAppCommands(ModelCommands& commands);
 void RegisterBillingCommands(ModelCommands& commands);
 void RegisterVoteCommands(ModelCommands& commands);
 void RegisterAccessCodeCommands(ModelCommands& commands);
+void RegisterVisitorCommands(ModelCommands& commands);
 void RegisterPhotoCommands(ModelCommands& commands);
 void RegisterCommentCommands(ModelCommands& commands);
 void RegisterRelationCommands(ModelCommands& commands);

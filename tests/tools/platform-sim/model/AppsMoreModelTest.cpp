@@ -19,10 +19,77 @@ QStringList CodeRequestOf(const QString& accessPoint, const QString& kind = "1")
   return {accessPoint, "1001", kind, "", ""};
 }
 
+// A visitors request: every day unless a period is given, kind or credit 0.
+QStringList VisitsOf(const QString& accessPoint, const QString& kind = "0",
+                     const QString& from = "", const QString& to = "", const QString& search = "") {
+  QStringList s = MoreSlots(22, {{0, accessPoint}, {1, "1001"}, {3, "1"}, {11, kind}});
+  if (!from.isEmpty()) {
+    s[3] = "0";
+    s[4] = from;
+    s[5] = to;
+  }
+  s[10] = search;
+  return s;
+}
+
 TEST(AppsMoreModel, EveryIdIsRead) {
   CheckIdsRead({
       {"ACCOUNT_USSD_ACCESS_CODES_LIST", CodesOf("{id}", "0"), "1001", "1042", {0, "0"}},
+      {"ACCOUNT_USSD_ACCESS_POINTS_VISITORS_LIST", VisitsOf("{id}", "2"), "5101", "5102", {0, "0"}},
+      {"ACCOUNT_USSD_ACCESS_POINTS_VISITORS_LIST_BILLING",
+       VisitsOf("{id}", "1"),
+       "5101",
+       "5102",
+       {0, "0"}},
   });
+}
+
+// Each filter chooses its visits: kind, period (with its times), search; a
+// visit is counted once whatever list shows it.
+TEST(AppsMoreModel, VisitorsFollowTheirFilters) {
+  DemoPlatform demo;
+  const auto phones = [&](const QString& command, const QStringList& request) {
+    const QStringList reply = demo.Ask(command, request).reply;
+    EXPECT_EQ(reply.value(0).toInt(), Cells(reply.value(6)).size());
+    return Cells(reply.value(6)).size();
+  };
+  const QString visits = "ACCOUNT_USSD_ACCESS_POINTS_VISITORS_LIST";
+  const QString billing = "ACCOUNT_USSD_ACCESS_POINTS_VISITORS_LIST_BILLING";
+  const struct {
+    QString command;
+    QStringList request;
+    int rows;
+  } cases[] = {
+      {visits, VisitsOf("5101"), 12},
+      {visits, VisitsOf("5101", "1"), 6},  // visits: kind 0 and Luc's 7 is neither
+      {visits, VisitsOf("5101", "2"), 5},  // actors
+      {visits, VisitsOf("5101", "0", "1/12/2026", "3/12/2026"), 3},
+      {visits, VisitsOf("5101", "0", "", "", "bor"), 1},
+      {visits, VisitsOf("5101", "0", "", "", "+23769901407"), 1},
+      {visits, VisitsOf("5101", "0", "1/3/2030", "3/3/2030"), 0},
+      {visits, VisitsOf("5104"), 0},
+      {billing, VisitsOf("5101"), 12},
+      {billing, VisitsOf("5101", "1"), 6},  // platform credit
+      {billing, VisitsOf("5101", "2"), 4},  // GSM credit
+      {billing, VisitsOf("5301", "2"), 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.request.join('|').toStdString());
+    EXPECT_EQ(phones(c.command, c.request), c.rows);
+  }
+  QStringList timed = VisitsOf("5101", "0", "25/11/2026", "27/11/2026");
+  timed[12] = "09:00:00";
+  timed[13] = "10:00:00";
+  EXPECT_EQ(demo.Ask(visits, timed).reply.value(2), "Boris Eto`");
+  QStringList limited = VisitsOf("5101");
+  limited[6] = "1";
+  limited[7] = "25";
+  limited[8] = "50";
+  EXPECT_EQ(demo.Ask(billing, limited).reply.value(7), "25`0`50`25`50`");
+  // Someone else's access point shows nothing of its visits.
+  QStringList other = VisitsOf("5101");
+  other[1] = "1042";
+  EXPECT_EQ(demo.Ask(visits, other).reply.value(0), "0");
 }
 
 // The kind filter chooses the codes, five a page, pages counted from the same rows.

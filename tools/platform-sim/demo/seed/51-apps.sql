@@ -1,4 +1,4 @@
--- Customer care's (5101) visitors, one visit a day from 24 February 2024.
+-- Customer care's (5101) visitors, one visit a day over the three weeks before the demo's day.
 INSERT INTO visitors (phone, name, country, city) VALUES
   ('+23769901000', 'Ada Mbarga', 'Cameroon', 'Douala'),
   ('+23769901037', 'Boris Eto', 'Cameroon', 'Yaounde'),
@@ -16,18 +16,18 @@ INSERT INTO visitors (phone, name, country, city) VALUES
 -- Visitors and actors alternate; Luc's visit has a kind the client shows as
 -- it comes (7), for its test of unknown kinds.
 INSERT INTO access_point_visits (id, access_point, phone, kind, media, visited) VALUES
-  (8801, 5101, '+23769901000', 0, 1, '2024-02-24 08:00:00'),
-  (8802, 5101, '+23769901037', 1, 0, '2024-02-25 09:07:00'),
-  (8803, 5101, '+23769901074', 0, 0, '2024-02-26 10:14:00'),
-  (8804, 5101, '+23769901111', 1, 1, '2024-02-27 11:21:00'),
-  (8805, 5101, '+23769901148', 0, 0, '2024-02-28 12:28:00'),
-  (8806, 5101, '+23769901185', 1, 0, '2024-02-29 13:35:00'),
-  (8807, 5101, '+23769901222', 0, 1, '2024-03-01 14:42:00'),
-  (8808, 5101, '+23769901259', 1, 0, '2024-03-02 15:49:00'),
-  (8809, 5101, '+23769901296', 0, 0, '2024-03-03 16:56:00'),
-  (8810, 5101, '+23769901333', 1, 1, '2024-03-04 17:03:00'),
-  (8811, 5101, '+23769901370', 0, 0, '2024-03-05 08:10:00'),
-  (8812, 5101, '+23769901407', 7, 0, '2024-03-06 09:17:00');
+  (8801, 5101, '+23769901000', 0, 1, '2026-11-25 08:00:00'),
+  (8802, 5101, '+23769901037', 1, 0, '2026-11-26 09:07:00'),
+  (8803, 5101, '+23769901074', 0, 0, '2026-11-27 10:14:00'),
+  (8804, 5101, '+23769901111', 1, 1, '2026-11-28 11:21:00'),
+  (8805, 5101, '+23769901148', 0, 0, '2026-11-29 12:28:00'),
+  (8806, 5101, '+23769901185', 1, 0, '2026-11-30 13:35:00'),
+  (8807, 5101, '+23769901222', 0, 1, '2026-12-01 14:42:00'),
+  (8808, 5101, '+23769901259', 1, 0, '2026-12-02 15:49:00'),
+  (8809, 5101, '+23769901296', 0, 0, '2026-12-03 16:56:00'),
+  (8810, 5101, '+23769901333', 1, 1, '2026-12-04 17:03:00'),
+  (8811, 5101, '+23769901370', 0, 0, '2026-12-05 08:10:00'),
+  (8812, 5101, '+23769901407', 7, 0, '2026-12-06 09:17:00');
 
 -- The vote Best product (5301) had the same visitors at the same times.
 INSERT INTO access_point_visits (id, access_point, phone, kind, media, visited)
@@ -36,18 +36,18 @@ INSERT INTO access_point_visits (id, access_point, phone, kind, media, visited)
 -- Customer care's charges: some in platform credit, some in GSM credit,
 -- the rest free accesses.
 INSERT INTO visit_charges (visit, currency, credit, gsm_credit, expires, selection, duration, credit_type) VALUES
-  (8801, 'XAF', '0', '0.5', '2024-03-31', 'Green tea', '1 day', 'Postpaid'),
-  (8802, 'XAF', '0.5', '0', '2024-03-31', 'Black coffee', '7 days', 'Prepaid'),
-  (8803, 'XAF', '25', '0', '2024-03-31', 'Mango juice', '30 days', 'Postpaid'),
-  (8804, 'XAF', '0', '25', '2024-03-31', 'Green tea', '1 day', 'Prepaid'),
-  (8805, 'XAF', '50', '0', '2024-03-31', 'Black coffee', '7 days', 'Postpaid'),
-  (8806, 'XAF', '0', '0', '2024-03-31', 'Mango juice', '30 days', 'Prepaid'),
-  (8807, 'XAF', '25', '0', '2024-03-31', 'Green tea', '1 day', 'Postpaid'),
-  (8808, 'XAF', '0', '10', '2024-03-31', 'Black coffee', '7 days', 'Prepaid'),
-  (8809, 'XAF', '100', '0', '2024-03-31', 'Mango juice', '30 days', 'Postpaid'),
-  (8810, 'XAF', '0', '0', '2024-03-31', 'Green tea', '1 day', 'Prepaid'),
-  (8811, 'XAF', '50', '0', '2024-03-31', 'Black coffee', '7 days', 'Postpaid'),
-  (8812, 'XAF', '0', '5', '2024-03-31', 'Mango juice', '30 days', 'Prepaid');
+  (8801, 'XAF', '0', '0.5', '2026-12-31', 'Green tea', '1 day', 'Postpaid'),
+  (8802, 'XAF', '0.5', '0', '2026-12-31', 'Black coffee', '7 days', 'Prepaid'),
+  (8803, 'XAF', '25', '0', '2026-12-31', 'Mango juice', '30 days', 'Postpaid'),
+  (8804, 'XAF', '0', '25', '2026-12-31', 'Green tea', '1 day', 'Prepaid'),
+  (8805, 'XAF', '50', '0', '2026-12-31', 'Black coffee', '7 days', 'Postpaid'),
+  (8806, 'XAF', '0', '0', '2026-12-31', 'Mango juice', '30 days', 'Prepaid'),
+  (8807, 'XAF', '25', '0', '2026-12-31', 'Green tea', '1 day', 'Postpaid'),
+  (8808, 'XAF', '0', '10', '2026-12-31', 'Black coffee', '7 days', 'Prepaid'),
+  (8809, 'XAF', '100', '0', '2026-12-31', 'Mango juice', '30 days', 'Postpaid'),
+  (8810, 'XAF', '0', '0', '2026-12-31', 'Green tea', '1 day', 'Prepaid'),
+  (8811, 'XAF', '50', '0', '2026-12-31', 'Black coffee', '7 days', 'Postpaid'),
+  (8812, 'XAF', '0', '5', '2026-12-31', 'Mango juice', '30 days', 'Prepaid');
 
 -- And the vote's the same.
 INSERT INTO visit_charges (visit, currency, credit, gsm_credit, expires, selection, duration, credit_type)
