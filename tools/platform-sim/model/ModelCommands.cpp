@@ -22,6 +22,7 @@ const ModelCommands& AllModelCommands() {
     RegisterVoteCommands(all);
     RegisterAccessCodeCommands(all);
     RegisterVisitorCommands(all);
+    RegisterAppletCommands(all);
     RegisterPhotoCommands(all);
     RegisterCommentCommands(all);
     RegisterRelationCommands(all);

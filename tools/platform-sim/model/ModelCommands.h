@@ -49,6 +49,7 @@ void RegisterBillingCommands(ModelCommands& commands);
 void RegisterVoteCommands(ModelCommands& commands);
 void RegisterAccessCodeCommands(ModelCommands& commands);
 void RegisterVisitorCommands(ModelCommands& commands);
+void RegisterAppletCommands(ModelCommands& commands);
 void RegisterPhotoCommands(ModelCommands& commands);
 void RegisterCommentCommands(ModelCommands& commands);
 void RegisterRelationCommands(ModelCommands& commands);

@@ -41,8 +41,13 @@ const QString kVisitsWhere = QStringLiteral(
 QVariantList VisitValues(const QStringList& s) {
   const VisitPeriod period = VisitPeriodOf(s);
   const QString search = s.value(10).trimmed();
-  return {s.value(0).toLongLong(), s.value(1).toLongLong(), period.from, period.to, search,
-          search, search};
+  return {s.value(0).toLongLong(),
+          s.value(1).toLongLong(),
+          period.from,
+          period.to,
+          search,
+          search,
+          search};
 }
 
 // Request: 0 the access point, 1 the account, the period, 10 the search,
@@ -55,7 +60,8 @@ ModelAnswer Visitors(DemoModel& model, const QStringList& s) {
   const ModelRows rows = model.Rows(
       QStringLiteral("SELECT p.name, p.country, p.city, '', p.phone, v.kind, v.visited, '', '', "
                      "'', v.media ") +
-          kVisitsFrom + kVisitsWhere + QStringLiteral("AND (? = 0 OR v.kind = ?) ORDER BY v.visited, v.id"),
+          kVisitsFrom + kVisitsWhere +
+          QStringLiteral("AND (? = 0 OR v.kind = ?) ORDER BY v.visited, v.id"),
       values);
   return {VisitorReply(rows, 11), {0, 1, 3, 4, 5, 10, 11, 12, 13}};
 }

@@ -32,10 +32,22 @@ QStringList VisitsOf(const QString& accessPoint, const QString& kind = "0",
   return s;
 }
 
+QStringList AppletFilesOf(const QString& application, const QString& page = "-1") {
+  return MoreSlots(22,
+                   {{0, "1001"}, {1, "2001"}, {2, "0"}, {3, "0"}, {4, application}, {10, page}});
+}
+
+QStringList AppletFilesSaveOf(const QString& application, const QString& count,
+                              const QString& names, const QString& sizes) {
+  return MoreSlots(
+      11, {{0, application}, {1, count}, {2, names}, {3, sizes}, {4, "1001"}, {5, "2001"}});
+}
+
 TEST(AppsMoreModel, EveryIdIsRead) {
   CheckIdsRead({
       {"ACCOUNT_USSD_ACCESS_CODES_LIST", CodesOf("{id}", "0"), "1001", "1042", {0, "0"}},
       {"ACCOUNT_USSD_ACCESS_POINTS_VISITORS_LIST", VisitsOf("{id}", "2"), "5101", "5102", {0, "0"}},
+      {"LOAD_APPLET_FILES_ZR", AppletFilesOf("{id}"), "901", "902", {0, "0"}},
       {"ACCOUNT_USSD_ACCESS_POINTS_VISITORS_LIST_BILLING",
        VisitsOf("{id}", "1"),
        "5101",
@@ -165,6 +177,51 @@ TEST(AppsMoreModel, ACodeRequestReservesTheNextFreeCode) {
               step.reply);
   }
   EXPECT_EQ(demo.Model().Count("SELECT COUNT(*) FROM access_codes WHERE reserved = 1"), 3);
+}
+
+// Registered files are listed after the application's own, with their
+// extension and size; a registration that does not add up changes nothing.
+TEST(AppsMoreModel, RegisteredAppletFilesAreListed) {
+  CheckWritesReadBack({
+      {"two files",
+       "SAVE_APPLET_FILES_ZR",
+       AppletFilesSaveOf("901", "2", "menu.png`prices.pdf`", "512`1024`"),
+       {0, "OK"},
+       {{"LOAD_APPLET_FILES_ZR", AppletFilesOf("901"), 5,
+         "^photo.JPG`logo.png`report.PDF`menu.png`prices.pdf`$"},
+        {"LOAD_APPLET_FILES_ZR", AppletFilesOf("901"), 8, "`512`1024`$"},
+        {"LOAD_APPLET_FILES_ZR", AppletFilesOf("901"), 7, "`.png`.pdf`$"}}},
+  });
+  DemoPlatform demo;
+  const QStringList refused[] = {
+      AppletFilesSaveOf("901", "2", "menu.png`", "512`"),
+      AppletFilesSaveOf("901", "0", "", ""),
+      AppletFilesSaveOf("901", "1", "menu.png`", "big`"),
+      MoreSlots(11,
+                {{0, "901"}, {1, "1"}, {2, "menu.png`"}, {3, "512`"}, {4, "1042"}}),  // not 1042's
+      AppletFilesSaveOf("999999", "1", "menu.png`", "512`"),
+  };
+  for (const QStringList& request : refused) {
+    SCOPED_TRACE(request.join('|').toStdString());
+    EXPECT_EQ(demo.Ask("SAVE_APPLET_FILES_ZR", request).reply.value(0), "NO");
+  }
+  EXPECT_EQ(demo.Model().Count("SELECT COUNT(*) FROM applet_files"), 3);
+  EXPECT_EQ(demo.Ask("LOAD_APPLET_FILES_ZR", AppletFilesOf("901")).reply.mid(0, 2),
+            (QStringList{"3", "1"}));
+}
+
+// The editor's catalogue: every example, and each published function with
+// its account's name as author.
+TEST(AppsMoreModel, TheScriptCatalogueListsExamplesAndPublishedFunctions) {
+  DemoPlatform demo;
+  const QStringList reply =
+      demo.Ask("ACCOUNT_GET_COMPILER_CODES_SNIPPED", MoreSlots(11, {{0, "get all"}})).reply;
+  EXPECT_EQ(reply.value(0), "3");
+  EXPECT_EQ(Cells(reply.value(2)).size(), 3);
+  EXPECT_TRUE(reply.value(3).contains("FOR i:=0 TO 2 DO\r\n"));
+  EXPECT_EQ(reply.value(4), "2");
+  EXPECT_EQ(reply.value(6), "228801`228802`");
+  EXPECT_EQ(reply.value(10), "Demo Shop`Demo Shop`");
 }
 
 }  // namespace

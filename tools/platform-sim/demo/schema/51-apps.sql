@@ -33,3 +33,32 @@ CREATE TABLE visit_charges (
   duration TEXT NOT NULL DEFAULT '',
   credit_type TEXT NOT NULL DEFAULT ''
 );
+
+-- The external files an application carries, uploaded then registered.
+CREATE TABLE applet_files (
+  id INTEGER PRIMARY KEY,
+  application INTEGER NOT NULL REFERENCES applications(id),
+  description TEXT NOT NULL DEFAULT '',
+  file_name TEXT NOT NULL,
+  note TEXT NOT NULL DEFAULT '',
+  extension TEXT NOT NULL DEFAULT '',
+  size INTEGER NOT NULL DEFAULT 0,
+  registered DATETIME NOT NULL
+);
+CREATE INDEX applet_files_application ON applet_files(application);
+
+-- The script editor's examples, and the functions accounts publish for
+-- other scripts to call (keyed by their script).
+CREATE TABLE code_snippets (
+  id INTEGER PRIMARY KEY,
+  name TEXT NOT NULL,
+  code TEXT NOT NULL
+);
+CREATE TABLE published_functions (
+  script INTEGER PRIMARY KEY,
+  account INTEGER NOT NULL,
+  name TEXT NOT NULL,
+  parameters TEXT NOT NULL DEFAULT '',
+  returns TEXT NOT NULL DEFAULT '',
+  description TEXT NOT NULL DEFAULT ''
+);

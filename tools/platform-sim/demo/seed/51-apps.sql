@@ -52,3 +52,20 @@ INSERT INTO visit_charges (visit, currency, credit, gsm_credit, expires, selecti
 -- And the vote's the same.
 INSERT INTO visit_charges (visit, currency, credit, gsm_credit, expires, selection, duration, credit_type)
   SELECT visit + 100, currency, credit, gsm_credit, expires, selection, duration, credit_type FROM visit_charges WHERE visit BETWEEN 8801 AND 8812;
+
+-- The shop application's files: two pictures and a report (no picture).
+INSERT INTO applet_files (id, application, description, file_name, note, extension, size, registered) VALUES
+  (7001, 901, 'Shop front', 'photo.JPG', 'Main picture', '.JPG', 2048, '2026-12-01 10:00:00'),
+  (7002, 901, 'Our logo', 'logo.png', 'Header logo', '.png', 4096, '2026-12-01 10:05:00'),
+  (7003, 901, 'Monthly report', 'report.PDF', 'January', '.PDF', 10240, '2026-12-01 10:10:00');
+
+-- The editor's examples; the loop keeps its line breaks.
+INSERT INTO code_snippets (id, name, code) VALUES
+  (1, 'Hello world', 'WriteLogs("Hello " + USER_Name);'),
+  (2, 'Loop over a list', 'VAR i;' || char(13, 10) || 'FOR i:=0 TO 2 DO' || char(13, 10) || ' (' || char(13, 10) || '  ArrayItemAdd("L", i);' || char(13, 10) || ');'),
+  (3, 'Build a JSON object', 'JSONItemBuild("OBJ", "name", USER_Name);');
+
+-- Demo Shop's two published functions.
+INSERT INTO published_functions (script, account, name, parameters, returns, description) VALUES
+  (228801, 1001, 'GetShopBalance', 'ShopID : String', 'String', 'Balance of the shop''s main account'),
+  (228802, 1001, 'SendReceipt', 'Phone : String, Amount : Double', 'String', 'Sends the sale receipt by SMS');
