@@ -135,9 +135,7 @@ TEST(CommandRules, DemoDataTakesTheHintedFinancialCode) {
   const struct {
     const char* command;
     int slot;
-  } cases[] = {{"ZR_CHECK_CODE_ACCESS", 3},
-               {"ACCOUNT_APP_ACTIVATION_DO", 5},
-               {"ACCOUNT_ZR_SERVICES_ACTIVATE_REQUEST", 10}};
+  } cases[] = {{"ACCOUNT_ZR_SERVICES_ACTIVATE_REQUEST", 10}};
   for (const auto& c : cases) {
     QStringList slotList(30);
     slotList[c.slot] = hinted;
@@ -145,8 +143,8 @@ TEST(CommandRules, DemoDataTakesTheHintedFinancialCode) {
     ASSERT_TRUE(reply) << c.command;
     EXPECT_EQ(reply->value(0), "OK") << c.command;
   }
-  // Transfers, withdrawals and recharges check it in the model: it is the
-  // demo users' code and the demo's recharge code.
+  // The code check, activations, transfers, withdrawals and recharges check
+  // it in the model: it is the demo users' code and the demo's recharge code.
   const auto model = OpenDemoModel(ZR_SIM_DEMO_DATA, {});
   ASSERT_TRUE(model);
   EXPECT_GT(model->Count("SELECT COUNT(*) FROM users WHERE id = 2001 AND code_hash = ?",

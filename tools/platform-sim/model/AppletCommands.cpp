@@ -14,12 +14,12 @@ constexpr int kAppletSlots = 22, kAppletPageSlot = 10, kAppletPageSize = 6;
 // 1 the pages, columns 2 id, 3 application, 4 description, 5 file name,
 // 6 note, 7 extension, 8 size.
 ModelAnswer AppletFiles(DemoModel& model, const QStringList& s) {
-  const ModelRows all = model.Rows(
-      QStringLiteral("SELECT f.id, f.application, f.description, f.file_name, f.note, "
-                     "f.extension, f.size FROM applet_files f JOIN applications a ON "
-                     "a.id = f.application WHERE a.account = ? AND f.application = ? "
-                     "ORDER BY f.id"),
-      {s.value(0).toLongLong(), s.value(4).toLongLong()});
+  const ModelRows all =
+      model.Rows(QStringLiteral("SELECT f.id, f.application, f.description, f.file_name, f.note, "
+                                "f.extension, f.size FROM applet_files f JOIN applications a ON "
+                                "a.id = f.application WHERE a.account = ? AND f.application = ? "
+                                "ORDER BY f.id"),
+                 {s.value(0).toLongLong(), s.value(4).toLongLong()});
   const ModelRows page =
       PageOf(all, std::max(1, s.value(kAppletPageSlot).toInt()), kAppletPageSize);
   QStringList reply{QString::number(page.size()),
@@ -54,10 +54,10 @@ ModelAnswer AppletFilesSave(DemoModel& model, const QStringList& s) {
   for (int i = 0; i < count; ++i) {
     const QString name = names[i].trimmed();
     const int dot = name.lastIndexOf(u'.');
-    model.Exec(QStringLiteral("INSERT INTO applet_files (application, file_name, extension, "
-                              "size, registered) VALUES (?, ?, ?, ?, ?)"),
-               {application, name, dot >= 0 ? name.mid(dot) : QString(""),
-                sizes[i].toLongLong(), now});
+    model.Exec(
+        QStringLiteral("INSERT INTO applet_files (application, file_name, extension, "
+                       "size, registered) VALUES (?, ?, ?, ?, ?)"),
+        {application, name, dot >= 0 ? name.mid(dot) : QString(""), sizes[i].toLongLong(), now});
   }
   return {{QStringLiteral("OK"), QStringLiteral("Files registered.")}, keys};
 }
@@ -81,8 +81,7 @@ ModelAnswer CodeSnippets(DemoModel& model, const QStringList&) {
 }  // namespace
 
 void RegisterAppletCommands(ModelCommands& commands) {
-  commands.insert(QStringLiteral("LOAD_APPLET_FILES_ZR"),
-                  {AppletFiles, {0, 4, kAppletPageSlot}});
+  commands.insert(QStringLiteral("LOAD_APPLET_FILES_ZR"), {AppletFiles, {0, 4, kAppletPageSlot}});
   commands.insert(QStringLiteral("SAVE_APPLET_FILES_ZR"), {AppletFilesSave, {0, 1, 2, 3, 4}});
   commands.insert(QStringLiteral("ACCOUNT_GET_COMPILER_CODES_SNIPPED"), {CodeSnippets, {}});
 }

@@ -23,6 +23,7 @@ const ModelCommands& AllModelCommands() {
     RegisterAccessCodeCommands(all);
     RegisterVisitorCommands(all);
     RegisterAppletCommands(all);
+    RegisterServiceCommands(all);
     RegisterPhotoCommands(all);
     RegisterCommentCommands(all);
     RegisterRelationCommands(all);

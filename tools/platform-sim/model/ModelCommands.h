@@ -50,6 +50,7 @@ void RegisterVoteCommands(ModelCommands& commands);
 void RegisterAccessCodeCommands(ModelCommands& commands);
 void RegisterVisitorCommands(ModelCommands& commands);
 void RegisterAppletCommands(ModelCommands& commands);
+void RegisterServiceCommands(ModelCommands& commands);
 void RegisterPhotoCommands(ModelCommands& commands);
 void RegisterCommentCommands(ModelCommands& commands);
 void RegisterRelationCommands(ModelCommands& commands);

@@ -43,11 +43,30 @@ QStringList AppletFilesSaveOf(const QString& application, const QString& count,
       11, {{0, application}, {1, count}, {2, names}, {3, sizes}, {4, "1001"}, {5, "2001"}});
 }
 
+QStringList ActivationsOf(const QString& application, const QString& page = "1") {
+  return MoreSlots(22, {{0, application}, {1, "1001"}, {12, page}});
+}
+
+QStringList ActivateOf(const QString& amount, const QString& years, const QString& code,
+                       const QString& application = "901") {
+  return {application, "1001", amount, "XAF", years, code, "2001", "", "", "", ""};
+}
+
+QString PlatformDayOf(const QDate& d) {
+  return QStringLiteral("%1/%2/%3").arg(d.day()).arg(d.month()).arg(d.year());
+}
+
 TEST(AppsMoreModel, EveryIdIsRead) {
   CheckIdsRead({
       {"ACCOUNT_USSD_ACCESS_CODES_LIST", CodesOf("{id}", "0"), "1001", "1042", {0, "0"}},
       {"ACCOUNT_USSD_ACCESS_POINTS_VISITORS_LIST", VisitsOf("{id}", "2"), "5101", "5102", {0, "0"}},
       {"LOAD_APPLET_FILES_ZR", AppletFilesOf("{id}"), "901", "902", {0, "0"}},
+      {"ACCOUNT_APP_ACTIVATION_LIST", ActivationsOf("{id}"), "901", "902", {0, "0"}},
+      {"ACCOUNT_APP_ACTIVATION_DETAILS_LOAD",
+       {"{id}", "1001", "XAF", ""},
+       "901",
+       "999998",
+       {0, "NO"}},
       {"ACCOUNT_USSD_ACCESS_POINTS_VISITORS_LIST_BILLING",
        VisitsOf("{id}", "1"),
        "5101",
@@ -222,6 +241,65 @@ TEST(AppsMoreModel, TheScriptCatalogueListsExamplesAndPublishedFunctions) {
   EXPECT_EQ(reply.value(4), "2");
   EXPECT_EQ(reply.value(6), "228801`228802`");
   EXPECT_EQ(reply.value(10), "Demo Shop`Demo Shop`");
+}
+
+// The code check takes the user's own financial code (or sign-in password)
+// and no one else's.
+TEST(AppsMoreModel, TheCodeCheckReadsTheUsersStoredCode) {
+  DemoPlatform demo;
+  const struct {
+    QStringList request;
+    QString status;
+  } cases[] = {
+      {{"1001", "2001", "2", "95273"}, "OK"},
+      {{"1001", "2001", "2", "95274"}, "NO"},
+      {{"1001", "2001", "2", "00000"}, "NO-DEFAULT-CODE"},
+      {{"1001", "2001", "1", "demo-pass"}, "OK"},
+      {{"1001", "2001", "1", "95273"}, "NO"},
+      {{"1042", "2001", "2", "95273"}, "NO"},  // not a user of 1042
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.request.join('|').toStdString());
+    QStringList request = c.request;
+    while (request.size() < 12) request << QString();
+    EXPECT_EQ(demo.Ask("ZR_CHECK_CODE_ACCESS", request).reply.value(0), c.status);
+  }
+}
+
+// An activation is paid at its price from the balance and listed first; a
+// wrong code, amount, duration or application changes nothing.
+TEST(AppsMoreModel, AnActivationIsPaidAndListedFirst) {
+  CheckWritesReadBack({
+      {"ten years",
+       "ACCOUNT_APP_ACTIVATION_DO",
+       ActivateOf("25000", "10", "95273"),
+       {0, "OK"},
+       {{"ACCOUNT_APP_ACTIVATION_LIST", ActivationsOf("901"), 2, "^15/12/2026`1/2/2025`$"},
+        {"ACCOUNT_APP_ACTIVATION_LIST", ActivationsOf("901"), 6, "^0`0`$"}}},
+  });
+  DemoPlatform demo;
+  const double before =
+      demo.Model()
+          .Value("SELECT amount FROM balances WHERE account = 1001 AND currency = 'XAF'")
+          .toDouble();
+  const QStringList refused[] = {
+      ActivateOf("25000", "1", "95274"),           ActivateOf("2500", "1", "95273"),
+      ActivateOf("25000", "11", "95273"),          ActivateOf("25000", "0", "95273"),
+      ActivateOf("25000", "1", "95273", "999999"),
+  };
+  for (const QStringList& request : refused) {
+    SCOPED_TRACE(request.join('|').toStdString());
+    EXPECT_NE(demo.Ask("ACCOUNT_APP_ACTIVATION_DO", request).reply.value(0), "OK");
+  }
+  EXPECT_EQ(demo.Model().Count("SELECT COUNT(*) FROM app_activations"), 3);
+  EXPECT_EQ(demo.Ask("ACCOUNT_APP_ACTIVATION_DO", ActivateOf("25000", "2", "95273")).reply.value(0),
+            "OK");
+  EXPECT_EQ(demo.Model()
+                .Value("SELECT amount FROM balances WHERE account = 1001 AND currency = 'XAF'")
+                .toDouble(),
+            before - 25000);
+  const QStringList list = demo.Ask("ACCOUNT_APP_ACTIVATION_LIST", ActivationsOf("901")).reply;
+  EXPECT_EQ(Cells(list.value(5)).value(0), PlatformDayOf(sim::SeedDay().addYears(2)));
 }
 
 }  // namespace

@@ -62,3 +62,20 @@ CREATE TABLE published_functions (
   returns TEXT NOT NULL DEFAULT '',
   description TEXT NOT NULL DEFAULT ''
 );
+
+-- What activating an application costs, by currency, and each activation
+-- paid: from its payment day to its expiry.
+CREATE TABLE activation_prices (
+  currency TEXT PRIMARY KEY,
+  amount TEXT NOT NULL
+);
+CREATE TABLE app_activations (
+  id INTEGER PRIMARY KEY,
+  application INTEGER NOT NULL REFERENCES applications(id),
+  paid DATE NOT NULL,
+  amount TEXT NOT NULL,
+  currency TEXT NOT NULL,
+  expires DATE NOT NULL,
+  disabled INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX app_activations_application ON app_activations(application, paid);

@@ -69,3 +69,14 @@ INSERT INTO code_snippets (id, name, code) VALUES
 INSERT INTO published_functions (script, account, name, parameters, returns, description) VALUES
   (228801, 1001, 'GetShopBalance', 'ShopID : String', 'String', 'Balance of the shop''s main account'),
   (228802, 1001, 'SendReceipt', 'Phone : String, Amount : Double', 'String', 'Sends the sale receipt by SMS');
+
+-- An activation is paid in XAF.
+INSERT INTO activation_prices (currency, amount) VALUES
+  ('XAF', '25000');
+
+-- The shop application's three activations, newest first two to a page:
+-- the first two are over and switched off.
+INSERT INTO app_activations (id, application, paid, amount, currency, expires, disabled) VALUES
+  (80, 901, '2023-02-01', '20000', 'XAF', '2024-02-01', 1),
+  (81, 901, '2024-02-01', '25000', 'XAF', '2025-02-01', 1),
+  (82, 901, '2025-02-01', '25000', 'XAF', '2026-02-01', 0);
