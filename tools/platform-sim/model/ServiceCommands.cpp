@@ -93,6 +93,59 @@ ModelAnswer Activate(DemoModel& model, const QStringList& s) {
   return {{QStringLiteral("OK"), QStringLiteral("Application activated.")}, keys};
 }
 
+// Request: 0 the account, 1 the service kind, 2 the service. Reply: "OK";
+// the duration prices' names (1), descriptions (2), texts (3), amounts (4),
+// days (5), counted in 11; the access prices' texts (15), amounts (16) and
+// accesses (18), counted in 12.
+ModelAnswer ServicePrices(DemoModel& model, const QStringList&) {
+  const ModelRows prices = model.Rows(QStringLiteral(
+      "SELECT name, description, period || ' - ' || amount || ' ' || currency, amount, days "
+      "FROM service_prices ORDER BY days"));
+  const ModelRows accesses = model.Rows(QStringLiteral(
+      "SELECT accesses || ' Accesses - ' || amount || ' ' || currency, amount, '', accesses "
+      "FROM service_access_prices ORDER BY accesses"));
+  QStringList reply{QStringLiteral("OK")};
+  reply += ListColumns(prices, 5);
+  while (reply.size() < 11) reply.append(QString());
+  reply << QString::number(prices.size()) << QString::number(accesses.size()) << QString()
+        << QString();
+  reply += ListColumns(accesses, 4);
+  return {reply, {}};
+}
+
+// Request: 0 the account, 1 the service, 2 its kind, 3 and 4 the duration
+// price's amount and days, 5 the currency, 8 and 11 the accesses and their
+// amount (both 0: none), 10 the financial code of the account's main user.
+ModelAnswer ServiceActivate(DemoModel& model, const QStringList& s) {
+  const QVector<int> keys{0, 1, 2, 3, 4, 5, 8, 10, 11};
+  const qint64 account = s.value(0).toLongLong();
+  const qint64 user =
+      model.Value(QStringLiteral("SELECT MIN(id) FROM users WHERE account = ?"), {account})
+          .toLongLong();
+  if (auto refused = CodeRefused(model, user, s.value(10))) return {*refused, keys};
+  const QString currency = s.value(5).trimmed();
+  if (model.Count(QStringLiteral("SELECT COUNT(*) FROM service_prices WHERE amount = ? AND "
+                                 "days = ? AND currency = ?"),
+                  {s.value(3).trimmed(), s.value(4).toInt(), currency}) == 0)
+    return {Refused(QStringLiteral("Choose one of the service's prices.")), keys};
+  const int accesses = s.value(8).toInt();
+  const double accessAmount = MoneyAmount(s.value(11)).value_or(-1);
+  if ((accesses != 0 || accessAmount != 0) &&
+      model.Count(QStringLiteral("SELECT COUNT(*) FROM service_access_prices WHERE accesses = ? "
+                                 "AND CAST(amount AS REAL) = ? AND currency = ?"),
+                  {accesses, accessAmount, currency}) == 0)
+    return {Refused(QStringLiteral("Choose one of the access prices.")), keys};
+  const double amount = s.value(3).toDouble() + std::max(0.0, accessAmount);
+  if (auto refused = Take(model, account, amount, currency)) return {Refused(*refused), keys};
+  model.Exec(
+      QStringLiteral("INSERT INTO service_activations (account, service, service_type, "
+                     "days, accesses, amount, currency, activated) VALUES "
+                     "(?, ?, ?, ?, ?, ?, ?, ?)"),
+      {account, s.value(1).toLongLong(), s.value(2).toInt(), s.value(4).toInt(), accesses,
+       MoneyText(amount), currency, model.Now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
+  return {{QStringLiteral("OK"), QStringLiteral("Service activated.")}, keys};
+}
+
 }  // namespace
 
 void RegisterServiceCommands(ModelCommands& commands) {
@@ -102,6 +155,9 @@ void RegisterServiceCommands(ModelCommands& commands) {
   commands.insert(QStringLiteral("ACCOUNT_APP_ACTIVATION_DETAILS_LOAD"),
                   {ActivationPrice, {0, 1, 2}});
   commands.insert(QStringLiteral("ACCOUNT_APP_ACTIVATION_DO"), {Activate, {0, 1, 2, 3, 4, 5, 6}});
+  commands.insert(QStringLiteral("ACCOUNT_LOAD_ZR_SERVICES"), {ServicePrices, {}});
+  commands.insert(QStringLiteral("ACCOUNT_ZR_SERVICES_ACTIVATE_REQUEST"),
+                  {ServiceActivate, {0, 1, 2, 3, 4, 5, 8, 10, 11}});
 }
 
 }  // namespace zr::sim

@@ -302,5 +302,49 @@ TEST(AppsMoreModel, AnActivationIsPaidAndListedFirst) {
   EXPECT_EQ(Cells(list.value(5)).value(0), PlatformDayOf(sim::SeedDay().addYears(2)));
 }
 
+// A service is bought at one of its prices, with the account's main user's
+// financial code; the prices list both groups with their counts.
+TEST(AppsMoreModel, AServiceIsBoughtAtOneOfItsPrices) {
+  DemoPlatform demo;
+  const QStringList prices =
+      demo.Ask("ACCOUNT_LOAD_ZR_SERVICES", {"1001", "1", "5101", "", "", "", ""}).reply;
+  EXPECT_EQ(prices.value(0), "OK");
+  EXPECT_EQ(prices.value(3), "1 Month - 500 XAF`1 Year - 5000 XAF`");
+  EXPECT_EQ(prices.value(11), "2");
+  EXPECT_EQ(prices.value(12), "1");
+  EXPECT_EQ(prices.value(15), "100 Accesses - 50 XAF`");
+  EXPECT_EQ(prices.value(18), "100`");
+  const auto order = [](const QString& amount, const QString& days, const QString& code,
+                        const QString& accesses = "0", const QString& accessAmount = "0") {
+    return MoreSlots(15, {{0, "1001"},
+                          {1, "5101"},
+                          {2, "1"},
+                          {3, amount},
+                          {4, days},
+                          {5, "XAF"},
+                          {6, "7"},
+                          {8, accesses},
+                          {10, code},
+                          {11, accessAmount}});
+  };
+  const struct {
+    QStringList request;
+    QString status;
+  } cases[] = {
+      {order("500", "30", "95274"), "NO"},
+      {order("400", "30", "95273"), "NO"},
+      {order("500", "30", "95273", "100", "40"), "NO"},
+      {order("500", "30", "95273"), "OK"},
+      {order("5000", "365", "95273", "100", "50"), "OK"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.request.join('|').toStdString());
+    EXPECT_EQ(demo.Ask("ACCOUNT_ZR_SERVICES_ACTIVATE_REQUEST", c.request).reply.value(0), c.status);
+  }
+  EXPECT_EQ(
+      demo.Model().Value("SELECT group_concat(amount, ',') FROM service_activations").toString(),
+      "500,5050");
+}
+
 }  // namespace
 }  // namespace zr::test::model::apps_more

@@ -79,3 +79,32 @@ CREATE TABLE app_activations (
   disabled INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX app_activations_application ON app_activations(application, paid);
+
+-- The platform's service prices: by duration, and by number of distinct
+-- accesses; and each service an account activated with them.
+CREATE TABLE service_prices (
+  id INTEGER PRIMARY KEY,
+  name TEXT NOT NULL,
+  description TEXT NOT NULL DEFAULT '',
+  period TEXT NOT NULL,
+  amount TEXT NOT NULL,
+  days INTEGER NOT NULL,
+  currency TEXT NOT NULL DEFAULT 'XAF'
+);
+CREATE TABLE service_access_prices (
+  id INTEGER PRIMARY KEY,
+  accesses INTEGER NOT NULL,
+  amount TEXT NOT NULL,
+  currency TEXT NOT NULL DEFAULT 'XAF'
+);
+CREATE TABLE service_activations (
+  id INTEGER PRIMARY KEY,
+  account INTEGER NOT NULL,
+  service INTEGER NOT NULL,
+  service_type INTEGER NOT NULL,
+  days INTEGER NOT NULL,
+  accesses INTEGER NOT NULL DEFAULT 0,
+  amount TEXT NOT NULL,
+  currency TEXT NOT NULL,
+  activated DATETIME NOT NULL
+);

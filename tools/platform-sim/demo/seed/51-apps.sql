@@ -80,3 +80,10 @@ INSERT INTO app_activations (id, application, paid, amount, currency, expires, d
   (80, 901, '2023-02-01', '20000', 'XAF', '2024-02-01', 1),
   (81, 901, '2024-02-01', '25000', 'XAF', '2025-02-01', 1),
   (82, 901, '2025-02-01', '25000', 'XAF', '2026-02-01', 0);
+
+-- A service runs a month or a year, and may add a hundred distinct accesses.
+INSERT INTO service_prices (id, name, description, period, amount, days, currency) VALUES
+  (1, 'Monthly', 'One month of service.', '1 Month', '500', 30, 'XAF'),
+  (2, 'Yearly', 'One year of service, two months free.', '1 Year', '5000', 365, 'XAF');
+INSERT INTO service_access_prices (id, accesses, amount, currency) VALUES
+  (1, 100, '50', 'XAF');
