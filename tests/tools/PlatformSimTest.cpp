@@ -129,24 +129,9 @@ TEST(CommandRules, DemoDataLoads) {
 // The demo platform takes the financial code that the client's prompts hint
 // at ("(default 95273)"), on every command that checks one.
 TEST(CommandRules, DemoDataTakesTheHintedFinancialCode) {
-  const auto table = LoadCommandTable(ZR_SIM_DEMO_DATA);
-  ASSERT_TRUE(table);
   const QString hinted = QString::fromLatin1(apps::kFinancialCodeHintDefault);
-  const struct {
-    const char* command;
-    int slot;
-  } cases[] = {{"ZR_CHECK_CODE_ACCESS", 3},
-               {"ACCOUNT_APP_ACTIVATION_DO", 5},
-               {"ACCOUNT_ZR_SERVICES_ACTIVATE_REQUEST", 10}};
-  for (const auto& c : cases) {
-    QStringList slotList(30);
-    slotList[c.slot] = hinted;
-    const auto reply = FindReply(table->value(c.command), slotList);
-    ASSERT_TRUE(reply) << c.command;
-    EXPECT_EQ(reply->value(0), "OK") << c.command;
-  }
-  // Transfers, withdrawals and recharges check it in the model: it is the
-  // demo users' code and the demo's recharge code.
+  // The code check, activations, services, transfers, withdrawals and recharges check
+  // it in the model: it is the demo users' code and the demo's recharge code.
   const auto model = OpenDemoModel(ZR_SIM_DEMO_DATA, {});
   ASSERT_TRUE(model);
   EXPECT_GT(model->Count("SELECT COUNT(*) FROM users WHERE id = 2001 AND code_hash = ?",

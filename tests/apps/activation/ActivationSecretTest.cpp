@@ -37,7 +37,7 @@ class ActivationSecretTest : public test::AppsSimTest {
 TEST_F(ActivationSecretTest, ThePinIsNeverLoggedKeptOrReplayed) {
   TActivationChoice choice{1001, 5101, 1, "500", "30", "XAF", "71", "100", "50", "", "54321"};
   core::TServerObject server{core::SessionRequestContext()};
-  EXPECT_EQ(ReadOperationReply(RequestActivate(server, choice)).Message, "Wrong code.");
+  EXPECT_EQ(ReadOperationReply(RequestActivate(server, choice)).Message, "Wrong code");
   Sim().SetFault(sim::Fault::Http500);
   EXPECT_FALSE(RequestActivate(server, choice));
   core::Login().AutoRestoreMode = true;

@@ -64,7 +64,7 @@ TEST_F(ServicePaymentTest, ARefusalKeepsTheWindowTheChoiceAndThePin) {
   ui().EditPin->setText("11111");
   Press();
   ASSERT_TRUE(WaitUntil([&] { return !window.Busy() && !Messages().empty(); }));
-  EXPECT_EQ(Messages()[0].Texts, (QStringList{"Wrong code.", "Server Repport"}));
+  EXPECT_EQ(Messages()[0].Texts, (QStringList{"Wrong code", "Server Repport"}));
   EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(ui().EditPin->text(), "11111");
   const QStringList sent = RequestsOf(kActivateCommand)[0].slotList;

@@ -43,10 +43,11 @@ TEST_F(UssdListCodesTest, ShowingLoadsTheFirstBlockOfAllCodes) {
   EXPECT_EQ(first[0], "1001");
   EXPECT_EQ(first[1], "0");
   EXPECT_EQ(first[12], "-1");
-  ASSERT_EQ(Model().rowCount(), 2);
-  EXPECT_EQ(Model().Rows()[1].Cells, (QStringList{"*803#", "237", "30/06/2026", "True", "Votes",
+  // Demo Shop's eight codes, five a page.
+  ASSERT_EQ(Model().rowCount(), 5);
+  EXPECT_EQ(Model().Rows()[2].Cells, (QStringList{"*803#", "237", "30/6/2026", "True", "Votes",
                                                   "False", "Best product vote"}));
-  EXPECT_EQ(list.Grid().Pager().DisplayText(), "1 / 3 Pages.");
+  EXPECT_EQ(list.Grid().Pager().DisplayText(), "1 / 2 Pages.");
 }
 
 TEST_F(UssdListCodesTest, AddBuysByTypeAndEditRenewsAsAnInquiryCode) {
@@ -58,17 +59,22 @@ TEST_F(UssdListCodesTest, AddBuysByTypeAndEditRenewsAsAnInquiryCode) {
   list.Add();
   ASSERT_TRUE(LoadsAnswered(2));
   EXPECT_EQ(RequestsOf(kCodesListCommand)[1].slotList[1], "3");
+  // The vote codes: *803#, *805#, *806#.
+  list.Grid().SelectRow(0);
+  list.Edit();
+  ASSERT_TRUE(LoadsAnswered(3));
+  EXPECT_EQ(activated, (QStringList{"1001 0 3", "1001 7003 1"}));
+  // No code has the empty type: nothing is bought, the list is empty.
   list.Form().PopupBoxType->setCurrentIndex(NoCodeType);
   list.Add();
-  ASSERT_TRUE(LoadsAnswered(3));
-  list.Grid().SelectRow(1);
-  list.Edit();
   ASSERT_TRUE(LoadsAnswered(4));
-  EXPECT_EQ(activated, (QStringList{"1001 0 3", "1001 7003 1"}));
+  EXPECT_EQ(activated.size(), 2);
+  EXPECT_EQ(Model().rowCount(), 0);
 }
 
+// *803# answers the vote "Best product"; *805# answers no line.
 TEST_F(UssdListCodesTest, ARefusedDeleteShowsTheMessageAndDoesNotReload) {
-  list.Grid().SelectRow(1);
+  list.Grid().SelectRow(2);
   Dialogs().QueueSelectAction(true);
   list.Delete();
   ASSERT_TRUE(WaitUntil([&] { return !Dialogs().CallsOf("ShowMessage").empty(); }));
@@ -82,11 +88,13 @@ TEST_F(UssdListCodesTest, ARefusedDeleteShowsTheMessageAndDoesNotReload) {
   QCoreApplication::processEvents();
   EXPECT_EQ(RequestsOf(kCodesListCommand).size(), 1u);
 
-  list.Grid().SelectRow(0);
+  list.Grid().SelectRow(4);
   Dialogs().QueueSelectAction(true);
   list.Delete();
   ASSERT_TRUE(LoadsAnswered(2));
+  EXPECT_EQ(RequestsOf(kCodeDeleteCommand)[1].slotList[0], "7005");
   EXPECT_EQ(Dialogs().CallsOf("ShowMessage")[1].Texts[0], "Access code deleted.");
+  EXPECT_EQ(Model().rowCount(), 5);  // the second page's first code moves up
 }
 
 }  // namespace

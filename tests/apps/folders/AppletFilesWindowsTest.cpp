@@ -208,12 +208,13 @@ TEST_F(UploaderTest, FiveFilesThreeAtATimeThenTheAlert) {
 }
 
 TEST_F(UploaderTest, RegistrationOfTheArrivedFiles) {
-  Start({File("a.pdf", 1024), File("b.png", 2048)}, 77);
+  // Registered to the demo's shop application: the platform knows no other.
+  Start({File("a.pdf", 1024), File("b.png", 2048)}, 901);
   ASSERT_TRUE(test::WaitUntil([&] { return uploader.CounterText() == "2 / 2"; }));
   uploader.Complete();
   const auto saves = WaitRequests("SAVE_APPLET_FILES_ZR", 1);
   QStringList expected(11, QString());
-  expected[0] = "77";
+  expected[0] = "901";
   expected[1] = "2";
   expected[2] = "a.pdf`b.png`";
   expected[3] = "1024`2048`";

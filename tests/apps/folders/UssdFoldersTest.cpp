@@ -231,8 +231,10 @@ TEST_F(UssdFolderFormTest, TheDemoApplicationFillsItsControls) {
   EXPECT_TRUE(pictures.contains("4/9103/1001"));
   auto* grid = Child<QTableWidget>(&form, "GridActivations");
   ASSERT_EQ(grid->rowCount(), 2);
+  // Newest first: the running activation, then the one before, switched off.
   EXPECT_EQ(grid->item(0, 1)->text(), "25000 XAF");
-  EXPECT_EQ(grid->item(0, 3)->text(), "True");
+  EXPECT_EQ(grid->item(0, 3)->text(), "False");
+  EXPECT_EQ(grid->item(1, 3)->text(), "True");
   form.ShowPhotos();
   EXPECT_EQ(photos->calls.last(), "ShowGallery 1001 4 55 901");
   // Only a new window asks block 0; a later opening rebuilds the pager.

@@ -254,18 +254,25 @@ TEST_F(UssdFormTest, ANewInquiryOpensQuietlyWhateverItsLoadSays) {
   }
 }
 
+// Demo Shop has two free inquiry codes, *807# and *808#: each request
+// reserves one, the third finds none.
 TEST_F(UssdFormTest, AFreeCodeIsChosenAndSavedThenARefusalOpensTheCodes) {
   OpenOn(5101);
   form->RequestCode();
   ASSERT_TRUE(WaitUntil([&] { return !Dialogs().CallsOf("ShowMessage").empty(); }));
   EXPECT_EQ(RequestsOf(kCodeRequestCommand)[0].slotList,
             (QStringList{"5101", "1001", "1", "", ""}));
-  EXPECT_EQ(ui().ComboBoxAccessCode->currentText(), "*777-> Free Code");
+  EXPECT_EQ(ui().ComboBoxAccessCode->currentText(), "*807#-> Free Code");
   EXPECT_EQ(Dialogs().CallsOf("ShowMessage")[0].Texts,
-            (QStringList{"Your free Code is : *777", "Alert"}));
-  EXPECT_EQ(SaveAndWait()[TAccessPointSlots::AccessCode], "*777-> Free Code");
+            (QStringList{"Your free Code is : *807#", "Alert"}));
+  EXPECT_EQ(SaveAndWait()[TAccessPointSlots::AccessCode], "*807#-> Free Code");
 
   OpenOn(5101);
+  Dialogs().Clear();
+  form->RequestCode();
+  ASSERT_TRUE(WaitUntil([&] { return !Dialogs().CallsOf("ShowMessage").empty(); }));
+  EXPECT_EQ(Dialogs().CallsOf("ShowMessage")[0].Texts,
+            (QStringList{"Your free Code is : *808#", "Alert"}));
   Dialogs().Clear();
   form->RequestCode();
   ASSERT_TRUE(WaitUntil([&] { return opened.contains("codes"); }));

@@ -38,7 +38,7 @@ TEST_F(AccessPointRequestsTest, LoadAndCodeRequestSendFiveSlots) {
 
   const core::RequestResult code = RequestCode(Server(), CodeRequestSlots(5101, 1001));
   ASSERT_TRUE(code);
-  EXPECT_EQ(code->Text(1), "*777");
+  EXPECT_EQ(code->Text(1), "*807#");  // Demo Shop's first free inquiry code
   EXPECT_EQ(RequestsOf(kCodeRequestCommand)[0].slotList,
             (QStringList{"5101", "1001", "1", "", ""}));
 

@@ -240,24 +240,25 @@ TEST_F(StatisticsWindowsTest, VisitorsListsSendTheirFiltersAndShowTheRowsOnce) {
             QStringList({"5101", "1001", "", "0", "24/2/2024", "15/3/2024", "1", "0",
                          "100",  "1",    "", "0", "10:00:00",  "10:00:00",  "",  "",
                          "",     "",     "", "",  "",          ""}));
+  // Customer care's visits from 24/2 10:00 on: Ada's at 8:00 is before.
   apps::TGridModel& grid = lists.Visitors().Model();
-  ASSERT_EQ(grid.rowCount(), 12);
-  EXPECT_EQ(grid.Cell(0, 0), "Visit");
-  EXPECT_EQ(grid.Cell(1, 0), "Actor");
-  EXPECT_EQ(grid.Cell(11, 0), "7");
-  EXPECT_EQ(grid.Cell(0, 6), "Virtual");
-  EXPECT_EQ(grid.Cell(1, 6), "Native");
+  ASSERT_EQ(grid.rowCount(), 11);
+  EXPECT_EQ(grid.Cell(0, 0), "Actor");
+  EXPECT_EQ(grid.Cell(1, 0), "Visit");
+  EXPECT_EQ(grid.Cell(10, 0), "7");
+  EXPECT_EQ(grid.Cell(0, 6), "Native");
+  EXPECT_EQ(grid.Cell(2, 6), "Virtual");
 
   lists.BillingVisitors().Form().ComboBoxType->setCurrentIndex(2);
   Settle(Inquiry(), [&] { lists.Load(true); });
   const QStringList billing = RequestsOf(kBillingVisitorsCommand).back().slotList;
   EXPECT_EQ(billing.at(9), "");
   EXPECT_EQ(billing.at(11), "2");
+  // Only the visits charged in GSM credit: Didier's, Hugo's and Luc's.
   apps::TGridModel& charged = lists.BillingVisitors().Model();
-  ASSERT_EQ(charged.rowCount(), 12);
+  ASSERT_EQ(charged.rowCount(), 3);
   EXPECT_EQ(charged.Cell(0, 0), "GSM Credit");
-  EXPECT_EQ(charged.Cell(2, 0), "ZR Credit");
-  EXPECT_EQ(charged.Cell(5, 0), "");
+  EXPECT_EQ(charged.Cell(2, 0), "GSM Credit");
 
   Sim().SetFault(sim::Fault::NoAnswer);
   const size_t before = Sent(kVisitorsCommand);

@@ -20,6 +20,10 @@ const ModelCommands& AllModelCommands() {
     RegisterAppCommands(all);
     RegisterBillingCommands(all);
     RegisterVoteCommands(all);
+    RegisterAccessCodeCommands(all);
+    RegisterVisitorCommands(all);
+    RegisterAppletCommands(all);
+    RegisterServiceCommands(all);
     RegisterPhotoCommands(all);
     RegisterCommentCommands(all);
     RegisterRelationCommands(all);
