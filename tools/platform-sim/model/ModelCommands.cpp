@@ -26,6 +26,7 @@ const ModelCommands& AllModelCommands() {
     RegisterGroupCommands(all);
     RegisterPageCommands(all);
     RegisterAccountSettingsCommands(all);
+    RegisterPageHeaderCommands(all);
     return all;
   }();
   return commands;

@@ -53,5 +53,6 @@ void RegisterRelationCommands(ModelCommands& commands);
 void RegisterGroupCommands(ModelCommands& commands);
 void RegisterPageCommands(ModelCommands& commands);
 void RegisterAccountSettingsCommands(ModelCommands& commands);
+void RegisterPageHeaderCommands(ModelCommands& commands);
 
 }  // namespace zr::sim

@@ -1,0 +1,92 @@
+// The social page's header over the demo model.
+#include "tests/tools/platform-sim/model/ModelChecks.h"
+
+namespace zr::test::model::page {
+namespace {
+
+QStringList HeaderAsk(const QString& account, const QString& user, const QString& viewer) {
+  return {account,         user, QStringLiteral("1"), QStringLiteral("0"), viewer,
+          QStringLiteral("0"), {}, {}, {}, {}, {}, {}};
+}
+
+TEST(PageModel, EveryIdIsRead) {
+  CheckIdsRead({
+      {QStringLiteral("GET_SOCIAL_PAGE_INFOS"),
+       HeaderAsk(QStringLiteral("{id}"), QStringLiteral("0"), QStringLiteral("2001")),
+       QStringLiteral("1101"),
+       QStringLiteral("5010"),
+       {6, QString()}},
+      {QStringLiteral("GET_SOCIAL_PAGE_INFOS"),
+       HeaderAsk(QStringLiteral("0"), QStringLiteral("{id}"), QStringLiteral("2001")),
+       QStringLiteral("2104"),
+       QStringLiteral("6006"),
+       {21, QString()}},
+  });
+}
+
+// The header names the page from the accounts and users tables, whichever
+// of the account or its user is asked.
+TEST(PageModel, HeaderIsTheAccountsAndItsUsers) {
+  DemoPlatform demo;
+  const QStringList byAccount =
+      demo.Ask(QStringLiteral("GET_SOCIAL_PAGE_INFOS"),
+               HeaderAsk(QStringLiteral("5005"), QStringLiteral("0"), QStringLiteral("2001")))
+          .reply;
+  const QStringList byUser =
+      demo.Ask(QStringLiteral("GET_SOCIAL_PAGE_INFOS"),
+               HeaderAsk(QStringLiteral("0"), QStringLiteral("6006"), QStringLiteral("2001")))
+          .reply;
+  EXPECT_EQ(byAccount, byUser);
+  const sim::ModelRows row = demo.Model().Rows(
+      QStringLiteral("SELECT a.name, a.country, a.city, a.picture, u.picture FROM accounts a "
+                     "JOIN users u ON u.account = a.id WHERE a.id = 5005 AND u.id = 6006"));
+  ASSERT_EQ(row.size(), 1);
+  EXPECT_EQ(byAccount.mid(0, 4), QStringList({row[0][0].toString(), row[0][1].toString(),
+                                              row[0][2].toString(), row[0][3].toString()}));
+  EXPECT_EQ(byAccount.value(7), row[0][4].toString());
+  EXPECT_EQ(byAccount.value(6), "5005");
+  EXPECT_EQ(byAccount.value(21), "6006");
+  EXPECT_EQ(byAccount.size(), 30);
+}
+
+// Slot 26 is the viewer's relation to a person (its edge, either way round)
+// or its subscription to a page; a relation asked and not yet taken is none.
+TEST(PageModel, ViewersRelationFollowsTheEdges) {
+  DemoPlatform demo;
+  struct Case {
+    const char *account, *viewer, *relation;
+  } const cases[] = {
+      {"1103", "2001", "1"},  // Demo Shop asked Ngozi, she took it
+      {"1101", "2001", "1"},  // Ama asked Demo Shop
+      {"1104", "2001", "0"},  // Fatou's request still waits
+      {"1106", "2001", "0"},  // no edge
+      {"1001", "2001", "0"},  // the viewer's own page
+  };
+  for (const Case& c : cases) {
+    const QStringList reply =
+        demo.Ask(QStringLiteral("GET_SOCIAL_PAGE_INFOS"),
+                 HeaderAsk(QLatin1String(c.account), QStringLiteral("0"), QLatin1String(c.viewer)))
+            .reply;
+    EXPECT_EQ(reply.value(26), QLatin1String(c.relation)) << c.account;
+  }
+  // A page: subscribed or not.
+  const sim::ModelRows followed = demo.Model().Rows(
+      QStringLiteral("SELECT s.user, s.account FROM subscriptions s JOIN accounts a ON a.id = "
+                     "s.account WHERE a.kind = 1 LIMIT 1"));
+  ASSERT_EQ(followed.size(), 1);
+  const QString user = followed[0][0].toString();
+  const QString account = followed[0][1].toString();
+  EXPECT_EQ(demo.Ask(QStringLiteral("GET_SOCIAL_PAGE_INFOS"),
+                     HeaderAsk(account, QStringLiteral("0"), user))
+                .reply.value(26),
+            "1");
+  demo.Model().Exec(QStringLiteral("DELETE FROM subscriptions WHERE user = ? AND account = ?"),
+                    {user.toLongLong(), account.toLongLong()});
+  EXPECT_EQ(demo.Ask(QStringLiteral("GET_SOCIAL_PAGE_INFOS"),
+                     HeaderAsk(account, QStringLiteral("0"), user))
+                .reply.value(26),
+            "0");
+}
+
+}  // namespace
+}  // namespace zr::test::model::page
