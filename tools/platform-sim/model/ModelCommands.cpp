@@ -27,6 +27,7 @@ const ModelCommands& AllModelCommands() {
     RegisterPageCommands(all);
     RegisterAccountSettingsCommands(all);
     RegisterPageHeaderCommands(all);
+    RegisterGalleryCommands(all);
     return all;
   }();
   return commands;

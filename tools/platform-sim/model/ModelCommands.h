@@ -54,5 +54,6 @@ void RegisterGroupCommands(ModelCommands& commands);
 void RegisterPageCommands(ModelCommands& commands);
 void RegisterAccountSettingsCommands(ModelCommands& commands);
 void RegisterPageHeaderCommands(ModelCommands& commands);
+void RegisterGalleryCommands(ModelCommands& commands);
 
 }  // namespace zr::sim

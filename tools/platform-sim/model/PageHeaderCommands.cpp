@@ -73,23 +73,38 @@ ModelAnswer PageInfos(DemoModel& model, const QStringList& s) {
                 {viewer, account});
   const QString login = r.value(4).toString().isEmpty() ? FirstWord(r.value(0).toString()).toLower()
                                                         : r.value(4).toString();
-  const QString given = r.value(5).toString().isEmpty() ? FirstWord(r.value(6).toString())
-                                                        : r.value(5).toString();
-  QStringList reply{PlatformText(r.value(0)),  PlatformText(r.value(1)),
-                    PlatformText(r.value(2)),  PlatformText(r.value(3)),
-                    login,                     given,
-                    QString::number(account),  PlatformText(r.value(7)),
-                    PlatformText(r.value(8)),  PlatformText(r.value(9)),
-                    PlatformText(r.value(10)), PlatformText(r.value(11)),
-                    PlatformText(r.value(12)), PlatformText(r.value(13)),
-                    PlatformText(r.value(14)), PlatformText(r.value(15)),
-                    PlatformText(r.value(16)), PlatformText(r.value(17)),
-                    PlatformText(r.value(18)), PlatformText(r.value(19)),
-                    PlatformText(r.value(20)), QString::number(user),
-                    PlatformText(r.value(21)), PlatformText(r.value(22)),
-                    PlatformText(r.value(23)), PlatformText(r.value(24)),
-                    QString::number(related ? 1 : 0), QString(),
-                    QString(),                 PlatformText(r.value(25))};
+  const QString given =
+      r.value(5).toString().isEmpty() ? FirstWord(r.value(6).toString()) : r.value(5).toString();
+  QStringList reply{PlatformText(r.value(0)),
+                    PlatformText(r.value(1)),
+                    PlatformText(r.value(2)),
+                    PlatformText(r.value(3)),
+                    login,
+                    given,
+                    QString::number(account),
+                    PlatformText(r.value(7)),
+                    PlatformText(r.value(8)),
+                    PlatformText(r.value(9)),
+                    PlatformText(r.value(10)),
+                    PlatformText(r.value(11)),
+                    PlatformText(r.value(12)),
+                    PlatformText(r.value(13)),
+                    PlatformText(r.value(14)),
+                    PlatformText(r.value(15)),
+                    PlatformText(r.value(16)),
+                    PlatformText(r.value(17)),
+                    PlatformText(r.value(18)),
+                    PlatformText(r.value(19)),
+                    PlatformText(r.value(20)),
+                    QString::number(user),
+                    PlatformText(r.value(21)),
+                    PlatformText(r.value(22)),
+                    PlatformText(r.value(23)),
+                    PlatformText(r.value(24)),
+                    QString::number(related ? 1 : 0),
+                    QString(),
+                    QString(),
+                    PlatformText(r.value(25))};
   return {reply, keys};
 }
 

@@ -5,8 +5,18 @@ namespace zr::test::model::page {
 namespace {
 
 QStringList HeaderAsk(const QString& account, const QString& user, const QString& viewer) {
-  return {account,         user, QStringLiteral("1"), QStringLiteral("0"), viewer,
-          QStringLiteral("0"), {}, {}, {}, {}, {}, {}};
+  return {account,
+          user,
+          QStringLiteral("1"),
+          QStringLiteral("0"),
+          viewer,
+          QStringLiteral("0"),
+          {},
+          {},
+          {},
+          {},
+          {},
+          {}};
 }
 
 TEST(PageModel, EveryIdIsRead) {
@@ -86,6 +96,32 @@ TEST(PageModel, ViewersRelationFollowsTheEdges) {
                      HeaderAsk(account, QStringLiteral("0"), user))
                 .reply.value(26),
             "0");
+}
+
+// A saved media file is kept for its account and user; a save without a file
+// or for a user of another account keeps nothing.
+TEST(PageModel, SavedMediaIsKept) {
+  DemoPlatform demo;
+  const auto save = [&](const QString& account, const QString& user, const QString& file) {
+    QStringList s(32);
+    s[2] = account;
+    s[10] = user;
+    s[23] = file;
+    return demo.Ask(QStringLiteral("SAVE_MEDIA_ZR"), s).reply;
+  };
+  const qint64 before = demo.Model().Count(QStringLiteral("SELECT COUNT(*) FROM media_saves"));
+  EXPECT_EQ(save("1001", "2001", "").value(0), "NO");
+  EXPECT_EQ(save("5005", "2001", "a.wav").value(0), "NO");
+  EXPECT_EQ(demo.Model().Count(QStringLiteral("SELECT COUNT(*) FROM media_saves")), before);
+  const QStringList saved = save("1001", "2001", "ZRAudio_g1.wav");
+  ASSERT_EQ(saved.value(0), "OK");
+  const sim::ModelRows row =
+      demo.Model().Rows(QStringLiteral("SELECT account, user, name FROM media_saves WHERE id = ?"),
+                        {saved.value(1).toLongLong()});
+  ASSERT_EQ(row.size(), 1);
+  EXPECT_EQ(row[0][0].toLongLong(), 1001);
+  EXPECT_EQ(row[0][1].toLongLong(), 2001);
+  EXPECT_EQ(row[0][2].toString(), "ZRAudio_g1.wav");
 }
 
 }  // namespace
