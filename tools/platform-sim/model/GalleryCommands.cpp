@@ -1,4 +1,5 @@
-// Media an account keeps: files saved before they are posted.
+// Media an account keeps: files saved before they are posted, and pictures
+// others proposed for its profile.
 #include "tools/platform-sim/model/ModelCommands.h"
 #include "tools/platform-sim/model/ReplyShape.h"
 #include "tools/platform-sim/model/SocialRows.h"
@@ -19,15 +20,34 @@ ModelAnswer SaveMedia(DemoModel& model, const QStringList& s) {
   if (model.Count(QStringLiteral("SELECT COUNT(*) FROM users WHERE id = ? AND account = ?"),
                   {user, account}) == 0)
     return {Refused(QStringLiteral("Unknown account.")), keys};
-  model.Exec(QStringLiteral("INSERT INTO media_saves (account, user, name, at) VALUES (?, ?, ?, ?)"),
-             {account, user, name, social::Stamp(model)});
+  model.Exec(
+      QStringLiteral("INSERT INTO media_saves (account, user, name, at) VALUES (?, ?, ?, ?)"),
+      {account, user, name, social::Stamp(model)});
   return {{QStringLiteral("OK"), QString::number(model.LastId())}, keys};
+}
+
+// Request: 0 the feed item proposing a picture. Accepting makes its picture
+// the profile picture of the proposed page's user. Reply: "OK" and the picture.
+ModelAnswer AcceptPhotoProposal(DemoModel& model, const QStringList& s) {
+  const QVector<int> keys{0};
+  const ModelRows proposal = model.Rows(
+      QStringLiteral("SELECT a.pictures, (SELECT MIN(u.id) FROM users u WHERE u.account = "
+                     "a.target_account) FROM activities a WHERE a.id = ? AND a.type = 42"),
+      {IdOf(s.value(0))});
+  const qint64 picture =
+      proposal.isEmpty() ? 0 : IdOf(proposal[0][0].toString().section(QLatin1Char(','), 0, 0));
+  if (picture == 0 || proposal[0][1].isNull())
+    return {Refused(QStringLiteral("Unknown proposal.")), keys};
+  model.Exec(QStringLiteral("UPDATE users SET picture = ? WHERE id = ?"),
+             {QString::number(picture), proposal[0][1]});
+  return {{QStringLiteral("OK"), QString::number(picture)}, keys};
 }
 
 }  // namespace
 
 void RegisterGalleryCommands(ModelCommands& commands) {
   commands.insert(QStringLiteral("SAVE_MEDIA_ZR"), {SaveMedia, {2, 10, 23}});
+  commands.insert(QStringLiteral("ZR_ACCEPT_PHOTO_SUGGESTION"), {AcceptPhotoProposal, {0}});
 }
 
 }  // namespace zr::sim

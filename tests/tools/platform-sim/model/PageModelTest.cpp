@@ -124,5 +124,32 @@ TEST(PageModel, SavedMediaIsKept) {
   EXPECT_EQ(row[0][2].toString(), "ZRAudio_g1.wav");
 }
 
+// An accepted proposal is the proposed page user's picture from then on, in
+// the profile picture and the page's header; anything else is refused.
+TEST(PageModel, AcceptedPictureProposalIsTheUsersPicture) {
+  DemoPlatform demo;
+  const auto accept = [&](const QString& item) {
+    return demo.Ask(QStringLiteral("ZR_ACCEPT_PHOTO_SUGGESTION"), {item, {}, {}, {}, {}, {}, {}})
+        .reply;
+  };
+  EXPECT_EQ(accept(QStringLiteral("8007")).value(0), "NO");  // a suggestion, no picture
+  EXPECT_EQ(accept(QStringLiteral("999999")).value(0), "NO");
+  const sim::ModelRows proposal = demo.Model().Rows(QStringLiteral(
+      "SELECT a.id, a.pictures, u.id, a.target_account FROM activities a JOIN users u ON "
+      "u.account = a.target_account WHERE a.type = 42 ORDER BY u.id LIMIT 1"));
+  ASSERT_EQ(proposal.size(), 1);
+  const QString picture = proposal[0][1].toString().section(u',', 0, 0);
+  EXPECT_EQ(accept(proposal[0][0].toString()), QStringList({"OK", picture}));
+  const QString user = proposal[0][2].toString();
+  EXPECT_EQ(demo.Ask(QStringLiteral("GET_ZRIMAGE_PROFILE_ID"),
+                     {user, QStringLiteral("2"), QStringLiteral("2"), {}, {}, {}, {}})
+                .reply.value(1),
+            picture);
+  EXPECT_EQ(demo.Ask(QStringLiteral("GET_SOCIAL_PAGE_INFOS"),
+                     HeaderAsk(proposal[0][3].toString(), QStringLiteral("0"), user))
+                .reply.value(7),
+            picture);
+}
+
 }  // namespace
 }  // namespace zr::test::model::page
