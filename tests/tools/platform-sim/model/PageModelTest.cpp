@@ -151,5 +151,43 @@ TEST(PageModel, AcceptedPictureProposalIsTheUsersPicture) {
             picture);
 }
 
+// Saved pictures are the album's from then on, each with its caption, and a
+// feed item shows them; a save without files or for another account's user
+// keeps nothing.
+TEST(PageModel, SavedPicturesAreTheAlbums) {
+  DemoPlatform demo;
+  const auto save = [&](const QString& account, const QString& user, const QString& files) {
+    QStringList s(36);
+    s[1] = QStringLiteral("2");
+    s[5] = QStringLiteral("first`second`");
+    s[6] = account;
+    s[8] = QStringLiteral("72");
+    s[10] = user;
+    s[23] = files;
+    return demo.Ask(QStringLiteral("SAVE_PHOTO_ZR"), s).reply;
+  };
+  const QString pictures = QStringLiteral("SELECT COUNT(*) FROM pictures");
+  const qint64 before = demo.Model().Count(pictures);
+  EXPECT_EQ(save("1001", "2001", "a.jpg`").value(0), "NO");  // two asked, one file
+  EXPECT_EQ(save("5005", "2001", "a.jpg`b.jpg`").value(0), "NO");
+  EXPECT_EQ(demo.Model().Count(pictures), before);
+  const QStringList saved = save("1001", "2001", "a.jpg`b.jpg`");
+  ASSERT_EQ(saved.value(0), "OK");
+  EXPECT_EQ(saved.value(3), saved.value(1) + "," + saved.value(2));
+  QStringList ask(12);
+  ask[0] = QStringLiteral("72");
+  ask[10] = QStringLiteral("-1");
+  const QStringList album = demo.Ask(QStringLiteral("ACCOUNT_IMAGE_ALBUMS_DETAILS"), ask).reply;
+  const QStringList ids = Cells(album.value(3));
+  const QStringList captions = Cells(album.value(4));
+  const qsizetype first = ids.indexOf(saved.value(1));
+  ASSERT_GE(first, 0);
+  EXPECT_EQ(captions.value(first), "first");
+  EXPECT_EQ(captions.value(ids.indexOf(saved.value(2))), "second");
+  EXPECT_EQ(demo.Model().Value(QStringLiteral("SELECT pictures FROM activities WHERE id = ?"),
+                               {saved.value(4).toLongLong()}),
+            saved.value(3));
+}
+
 }  // namespace
 }  // namespace zr::test::model::page
