@@ -30,6 +30,8 @@ const ModelCommands& AllModelCommands() {
     RegisterGroupCommands(all);
     RegisterPageCommands(all);
     RegisterAccountSettingsCommands(all);
+    RegisterPageHeaderCommands(all);
+    RegisterGalleryCommands(all);
     return all;
   }();
   return commands;

@@ -57,5 +57,7 @@ void RegisterRelationCommands(ModelCommands& commands);
 void RegisterGroupCommands(ModelCommands& commands);
 void RegisterPageCommands(ModelCommands& commands);
 void RegisterAccountSettingsCommands(ModelCommands& commands);
+void RegisterPageHeaderCommands(ModelCommands& commands);
+void RegisterGalleryCommands(ModelCommands& commands);
 
 }  // namespace zr::sim

@@ -104,9 +104,10 @@ TEST_F(UserSuggestionsTest, StripFollowsItsHostsLaterHeight) {
   }
 }
 
+// Demo Shop's user is related to Ngozi (2103) and not to Aisha (2106).
 TEST_F(UserSuggestionsTest, RelationButtonForAPageViewer) {
   SignInDemo(1);
-  Build("2101,2102,2103");
+  Build("2106,2102,2103");
   EXPECT_EQ(Relation(0)->text(), "View");
   EXPECT_EQ(Relation(1)->text(), "Subscribe");
   EXPECT_TRUE(Relation(2)->isHidden());
@@ -117,21 +118,21 @@ TEST_F(UserSuggestionsTest, RelationButtonForAPageViewer) {
   EXPECT_TRUE(chrome->calls.filter("LoadRequest").isEmpty());
   // Each card asks its picture when its own page infos arrive, in any order.
   pictures.sort();
-  EXPECT_EQ(pictures, QStringList({"2101/2/9401", "2102/2/9402", "2103/2/9403"}));
+  EXPECT_EQ(pictures, QStringList({"2102/2/9402", "2103/2/9403", "2106/2/9406"}));
 }
 
 TEST_F(UserSuggestionsTest, PersonViewerInvitesAndOpensPhotosProductsChats) {
   SignInDemo(0);
   core::Login().Identity.Edit([](core::TSessionIdentity& id) {
-    id.AccountID = 1002;
-    id.UserID = 2002;
+    id.AccountID = 1104;
+    id.UserID = 2104;  // Fatou: related to Ngozi (2103), not to Ama (2101)
   });
   Build("2101,2102,2103");
   ASSERT_EQ(Relation(0)->text(), "Invite");
   chrome->requestAnswer = 1;
   Relation(0)->click();
   EXPECT_EQ(chrome->calls.filter("LoadRequest"),
-            QStringList({"LoadRequest 0 2002 2101 1101 Please, accept my zandorel relation "
+            QStringList({"LoadRequest 0 2104 2101 1101 Please, accept my zandorel relation "
                          "request.\r\nYours Sincerely. 0"}));
   EXPECT_EQ(Relation(0)->text(), "Sent");
   EXPECT_TRUE(Relation(2)->isHidden());

@@ -27,12 +27,18 @@ TEST_F(PhotoSaveSimTest, SeparatorsArriveAndTheIdentifiersComeBack) {
   const TGatheredRows rows = GatherRows({row, row});
   core::TZRImageHeader header;
   header.SetAsComment = true;
+  header.AccountID = 1001;  // Demo Shop and its user keep the pictures
+  header.USerID = 2001;
   TPhotoSaveArgs args = PhotoSaveArgs(header, {}, {}, rows);
   core::TServerObject server{core::SessionRequestContext()};
   const auto saved = SavePhoto(server, args);
   ASSERT_TRUE(saved);
   EXPECT_TRUE(saved->Ok);
-  EXPECT_EQ(saved->ImagesIDs, "4401,4402");
+  // The two pictures are new ones of the model, one after the other.
+  const QStringList ids = saved->ImagesIDs.split(',');
+  ASSERT_EQ(ids.size(), 2);
+  EXPECT_EQ(ids[1].toLongLong(), ids[0].toLongLong() + 1);
+  EXPECT_EQ(saved->ImageID, ids[0].toLongLong());
   const auto sent = RequestsOf("SAVE_PHOTO_ZR");
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].slotList.value(5), "ab`ab`");

@@ -264,7 +264,7 @@ TEST_F(PhotoUploaderTest, PublicationSaveSendsTheRowsListsAndCloses) {
   EXPECT_EQ(s[23], QFileInfo(window->Row(0)->PhotoUploadParam.FileName).fileName() + "`" +
                        QFileInfo(window->Row(1)->PhotoUploadParam.FileName).fileName() + "`");
   EXPECT_EQ(s[30], "60,45,175,131,400,300`60,45,175,131,400,300`");
-  EXPECT_EQ(window->Header().ImagesIDs, "4401,4402");
+  EXPECT_EQ(window->Header().ImagesIDs.split(',').size(), 2);  // two new pictures of the model
   EXPECT_FALSE(window->isVisible());
 }
 
