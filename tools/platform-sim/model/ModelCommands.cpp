@@ -26,6 +26,8 @@ const ModelCommands& AllModelCommands() {
     RegisterGroupCommands(all);
     RegisterPageCommands(all);
     RegisterAccountSettingsCommands(all);
+    RegisterActivityCommands(all);
+    RegisterNotificationCommands(all);
     return all;
   }();
   return commands;

@@ -53,5 +53,7 @@ void RegisterRelationCommands(ModelCommands& commands);
 void RegisterGroupCommands(ModelCommands& commands);
 void RegisterPageCommands(ModelCommands& commands);
 void RegisterAccountSettingsCommands(ModelCommands& commands);
+void RegisterActivityCommands(ModelCommands& commands);
+void RegisterNotificationCommands(ModelCommands& commands);
 
 }  // namespace zr::sim
