@@ -32,6 +32,8 @@ const ModelCommands& AllModelCommands() {
     RegisterAccountSettingsCommands(all);
     RegisterPageHeaderCommands(all);
     RegisterGalleryCommands(all);
+    RegisterActivityCommands(all);
+    RegisterNotificationCommands(all);
     return all;
   }();
   return commands;

@@ -59,5 +59,7 @@ void RegisterPageCommands(ModelCommands& commands);
 void RegisterAccountSettingsCommands(ModelCommands& commands);
 void RegisterPageHeaderCommands(ModelCommands& commands);
 void RegisterGalleryCommands(ModelCommands& commands);
+void RegisterActivityCommands(ModelCommands& commands);
+void RegisterNotificationCommands(ModelCommands& commands);
 
 }  // namespace zr::sim

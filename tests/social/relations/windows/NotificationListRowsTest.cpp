@@ -549,9 +549,10 @@ TEST_F(NotificationRowsTest, TheDemoPagesFillTheFourFlows) {
   EXPECT_EQ(centre->SalesRows[0]->Form().LabelBody->text(),
             "Product : Palm oil 5 L\r\nQty : 2\r\nTotal Cost : 13,000\r\nMarket day : Sat");
   EXPECT_EQ(centre->SalesCountOld, 1);
+  // The demo's messenger holds no messages: no chat waits for an answer.
   centre->Form().ImageChatNotif->click();
   ASSERT_TRUE(WaitFor([&] { return !centre->ListLoading(); }));
-  EXPECT_EQ(centre->ChatRows.size(), 1u);
+  EXPECT_EQ(centre->ChatRows.size(), 0u);
 }
 
 // Opened from its entry by Enter, Space or the pointer, a list opens with the
@@ -569,7 +570,7 @@ TEST_F(NotificationRowsTest, TheKeyboardWalksAListTopDownAndGoesBackToItsEntry) 
     QScrollArea* list;
   };
   const TCase cases[] = {{form.ImageZRFlow, Qt::Key_Return, form.ScrollBoxDetailSocial},
-                         {form.ImageChatNotif, Qt::Key_Space, form.ScrollBoxDetailMessenger},
+                         {form.ImageSalesNotif, Qt::Key_Space, form.ScrollBoxDetailSales},
                          {form.ImageZRFlow, 0, form.ScrollBoxDetailSocial}};
   for (const TCase& c : cases) {
     const std::string name = c.entry->objectName().toStdString() + " " + std::to_string(c.key);
