@@ -32,7 +32,6 @@ const ModelCommands& AllModelCommands() {
     RegisterAccountSettingsCommands(all);
     RegisterPageHeaderCommands(all);
     RegisterGalleryCommands(all);
-    RegisterActivityCommands(all);
     RegisterNotificationCommands(all);
     return all;
   }();

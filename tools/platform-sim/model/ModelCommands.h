@@ -59,7 +59,6 @@ void RegisterPageCommands(ModelCommands& commands);
 void RegisterAccountSettingsCommands(ModelCommands& commands);
 void RegisterPageHeaderCommands(ModelCommands& commands);
 void RegisterGalleryCommands(ModelCommands& commands);
-void RegisterActivityCommands(ModelCommands& commands);
 void RegisterNotificationCommands(ModelCommands& commands);
 
 }  // namespace zr::sim

@@ -23,13 +23,8 @@ const QMap<QString, QString> kOtherRoutes{
 
 // Commands still answered by the data file's rules or the session, each with why.
 const QMap<QString, QString> kRuleAnswered{
-    {QStringLiteral("ACCOUNT_APP_ACTIVATION_LIST"), QStringLiteral("not moved yet")},
-    {QStringLiteral("ACCOUNT_GET_COMPILER_CODES_SNIPPED"), QStringLiteral("not moved yet")},
     {QStringLiteral("ACCOUNT_PROD_GALLERY_LIST"), QStringLiteral("not moved yet")},
-    {QStringLiteral("ACCOUNT_USSD_ACCESS_CODES_LIST"), QStringLiteral("not moved yet")},
-    {QStringLiteral("GET_MESSENGER_ABSENCE_CHATS_ALERTS_LIST"), QStringLiteral("not moved yet")},
     {QStringLiteral("GET_SOCIAL_NOTIFICATIONS"), QStringLiteral("not moved yet")},
-    {QStringLiteral("GET_SOCIAL_PAGE_INFOS"), QStringLiteral("not moved yet")},
     {QStringLiteral("GET_SOCIAL_SHARE_ITEM_INFOS"), QStringLiteral("not moved yet")},
     {QStringLiteral("ZR_ACTIVITIES_POST_PUBLISH"), QStringLiteral("not moved yet")},
     {QStringLiteral("ZR_SOCIAL_ACTIVITIES_LIST"), QStringLiteral("not moved yet")},
