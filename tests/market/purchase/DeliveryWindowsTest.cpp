@@ -222,8 +222,14 @@ TEST_F(DeliveryPricesTest, ANewBandIsSavedAsTypedAndTheListReloads) {
 }
 
 TEST_F(DeliveryPricesTest, ASaveReloadsThePageShown) {
-  QStringList pages = DemoFirstReply(kWeightPricesCommand);
-  ASSERT_EQ(pages.size(), 25);
+  // The demo's three bands, said to be one page of three.
+  QStringList pages(25);
+  pages[0] = "3";
+  pages[1] = "1`2`3`";
+  pages[2] = "0`5.5`20`";
+  pages[3] = "5`20`50`";
+  pages[4] = "1500`3000`7000`";
+  pages[5] = "XAF`XAF`XAF`";
   pages[24] = "3";
   Sim().SetReply(kWeightPricesCommand, pages);
   TZRDeliveriesPrices window;
