@@ -101,7 +101,8 @@ TEST_F(CatalogueListsTest, TheSalesListSendsItsPeriodAsDateIdentifiersUnderEvery
     ASSERT_TRUE(WaitUntil([&] { return !sales.Busy() && sales.Grid().Model().rowCount() > 0; }));
     ExpectSlots(RequestsOf(kSalesListCommand).back().slotList, 32,
                 {{0, "1001"}, {2, "740473"}, {3, "740493"}, {12, "-1"}, {14, "0"}, {15, "100"}});
-    EXPECT_EQ(sales.Grid().Model().Cell(0, 1), QString("3") + locale.decimalPoint() + "0");
+    // Newest first: 880002's one crate, sold on the afternoon of the 15th.
+    EXPECT_EQ(sales.Grid().Model().Cell(0, 1), QString("1") + locale.decimalPoint() + "0");
 
     sales.findChild<QCheckBox*>("CheckBoxIncludeMarketDay")->setChecked(true);
     sales.findChild<QLineEdit*>("EditMaxPagelines")->clear();

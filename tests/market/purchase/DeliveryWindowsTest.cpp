@@ -80,9 +80,10 @@ TEST_F(DeliveryWindowsTest, TheListSendsItsFiltersAsDateIdentifiersOnEveryLocale
     ExpectSlots(RequestsOf(kSalesListCommand).back().slotList, 22,
                 {{0, "1001"}, {2, "740493"}, {3, "740493"}, {12, "-1"}, {14, "0"}});
     const settings::FormatSettings fs = settings::Regional();
-    EXPECT_EQ(window.Grid().Model().Cell(0, 1), QString("3") + fs.DecimalSeparator + "0") << name;
+    // Newest first: the crate of 880002, sold that afternoon.
+    EXPECT_EQ(window.Grid().Model().Cell(0, 1), QString("1") + fs.DecimalSeparator + "0") << name;
     EXPECT_EQ(window.Grid().Model().Cell(0, 2),
-              QString("19") + fs.ThousandSeparator + "500" + fs.DecimalSeparator + "0")
+              QString("9") + fs.ThousandSeparator + "000" + fs.DecimalSeparator + "0")
         << name;
     EXPECT_EQ(window.Grid().Pager().DisplayText(), "1 / 1 Pages.") << name;
 
@@ -118,7 +119,7 @@ TEST_F(DeliveryWindowsTest, OpeningASaleReloadsTheListOnlyAfterAnAcceptedCode) {
   window.Grid().SelectRow(1);
   window.Form().BOpen->click();
   ASSERT_TRUE(Sent(window, kSalesListCommand, 2));
-  EXPECT_EQ(opened, (std::vector<qint64>{880001, 880002}));
+  EXPECT_EQ(opened, (std::vector<qint64>{880002, 880001}));
 }
 
 TEST_F(DeliveryWindowsTest, AFailedListLoadAlertsWithThePlatformsText) {
@@ -151,11 +152,11 @@ TEST_F(DeliveryWindowsTest, ACodeClosesTheDeliveryOnlyWhenThePlatformAcceptsIt) 
   EXPECT_TRUE(ui.PanelDelivery->isVisible());
   EXPECT_FALSE(window.Validated());
 
-  ui.EditDeliveryCode->setText("48213");
+  ui.EditDeliveryCode->setText("10442");  // the code on 880001's parcel
   ui.BDelivery->click();
   ASSERT_TRUE(Sent(window, kDeliveryCodeCommand, 2));
   ExpectSlots(RequestsOf(kDeliveryCodeCommand).back().slotList, 12,
-              {{0, "880001"}, {1, "48213"}, {2, "1001"}});
+              {{0, "880001"}, {1, "10442"}, {2, "1001"}});
   EXPECT_EQ(LastMessage(), (QStringList{"Delivered", "Alert"}));
   EXPECT_TRUE(ui.ImageOk->isVisible());
   EXPECT_FALSE(ui.ImageNO->isVisible());
@@ -183,7 +184,7 @@ TEST_F(DeliveryWindowsTest, AnUnknownSaleAlertsAndThePhotoOpensTheViewerOnceLoad
   TZRDeliveryForm window(Hooks());
   QLabel* photo = window.Form().ImageProductPhoto;
   OpenSale(window, 880009);
-  EXPECT_EQ(LastMessage(), (QStringList{"This sale is not yours to deliver.", "Alert"}));
+  EXPECT_EQ(LastMessage(), (QStringList{"Sale not found.", "Alert"}));
   QTest::mouseClick(photo, Qt::LeftButton);
   EXPECT_TRUE(viewer.empty());
 
@@ -221,8 +222,14 @@ TEST_F(DeliveryPricesTest, ANewBandIsSavedAsTypedAndTheListReloads) {
 }
 
 TEST_F(DeliveryPricesTest, ASaveReloadsThePageShown) {
-  QStringList pages = DemoFirstReply(kWeightPricesCommand);
-  ASSERT_EQ(pages.size(), 25);
+  // The demo's three bands, said to be one page of three.
+  QStringList pages(25);
+  pages[0] = "3";
+  pages[1] = "1`2`3`";
+  pages[2] = "0`5.5`20`";
+  pages[3] = "5`20`50`";
+  pages[4] = "1500`3000`7000`";
+  pages[5] = "XAF`XAF`XAF`";
   pages[24] = "3";
   Sim().SetReply(kWeightPricesCommand, pages);
   TZRDeliveriesPrices window;

@@ -120,6 +120,8 @@ class MarketPathsWalkTest : public test::HomeWalkTest {
  protected:
   void SetUp() override {
     HomeWalkTest::SetUp();
+    // The deliveries open on today's sales: the model's days moved to today, as the demo has them.
+    Sim().UseDemoModel(ZR_SIM_DEMO_DATA, QDateTime::currentDateTime());
     core::Login().Privileges.Edit([](core::TSessionPrivileges& p) {
       p.Account.CanCreateProduct = p.User.CanCreateProduct = 1;
       p.Account.CanPublishProduct = p.User.CanPublishProduct = 1;

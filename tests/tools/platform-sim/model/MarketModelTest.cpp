@@ -127,7 +127,7 @@ TEST(MarketModel, EveryIdIsRead) {
       {S("ACCOUNT_LOAD_DELIVERER_WEIGTH_PRICE"),
        Slots(12, {{0, S("{id}")}, {10, S("-1")}}),
        S("1207"),
-       S("1001"),
+       S("1042"),
        {0, S("0")}},
       {S("PURCHASE_GET_DELIVERY_COST"),
        Slots(7, {{0, S("{id}")}, {1, S("5.2")}, {2, S("1")}, {3, S("XAF")}}),

@@ -22,11 +22,15 @@ INSERT INTO delivery_operators (id, account, name, country, currency) VALUES
   (882, NULL, 'Moto Courier', 'Cameroon', 'XAF');
 
 -- What they charge by weight. Moto Courier has no prices: it serves no city
--- of the demo yet.
+-- of the demo yet. Demo Shop's users deliver too (its Deliveries' Prices):
+-- the same bands, ids 1 to 3 as the client's tests pick them.
 INSERT INTO delivery_prices (id, account, weight_from, weight_to, cost, currency, disabled) VALUES
-  (1, 1207, 0, 5, 1500, 'XAF', 0),
-  (2, 1207, 5.5, 20, 3000, 'XAF', 0),
-  (3, 1207, 20, 50, 7000, 'XAF', 0);
+  (1, 1001, 0, 5, 1500, 'XAF', 0),
+  (2, 1001, 5.5, 20, 3000, 'XAF', 0),
+  (3, 1001, 20, 50, 7000, 'XAF', 0),
+  (4, 1207, 0, 5, 1500, 'XAF', 0),
+  (5, 1207, 5.5, 20, 3000, 'XAF', 0),
+  (6, 1207, 20, 50, 7000, 'XAF', 0);
 
 -- Demo Shop's purchases from the other sellers (its Purchases list); the
 -- rice of 1002 was delivered by Douala Express.
