@@ -244,7 +244,11 @@ QStringList CutAtTheRight(const QWidget& window) {
 // past its width, nothing scrolls sideways.
 TEST_F(BillingEditorTest, AccessPointBillingInside560) {
   const QString longName = QStringLiteral("Weekend subscribers of the northern region");
-  QStringList reply = DemoFirstReply(kBillingLoadCommand);
+  // The model's own plan 61, its names then made long.
+  core::TServerObject server{core::SessionRequestContext()};
+  core::RequestResult loaded = RequestBillingLoad(server, 61, 1001);
+  ASSERT_TRUE(loaded);
+  QStringList reply = loaded->Slots();
   ASSERT_GE(reply.size(), 34);
   reply[29] = longName + QStringLiteral(",Premium");
   reply[31] = QStringLiteral("Orange Cameroun mobile money,MTN");
