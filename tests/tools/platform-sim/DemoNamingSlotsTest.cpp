@@ -113,8 +113,9 @@ TEST(DemoNamingSlots, TheHeaderSearchFindsWhatIsTyped) {
   const auto ask = [&demo](const char* text, const char* page, const char* kind = "0") {
     return demo.Ask("ZR_USERS_SUGGESTIONS_FINAL", SlotsWith(22, {{0, text}, {3, page}, {4, kind}}));
   };
-  // Every page whose name holds it, in any case.
-  const sim::FoundReply fresh = ask("fresh", "-1");
+  // Every page whose name holds it, in any case (accounts only: "all" also
+  // finds the posts whose words hold it).
+  const sim::FoundReply fresh = ask("fresh", "-1", "2");
   EXPECT_EQ(fresh.reply.value(15),
             "Fresh Farm`Fresh Farm 2`Fresh Farm 3`Fresh Farm 4`Fresh Farm 5`");
   const sim::FoundReply nothing = ask("zzz", "-1");

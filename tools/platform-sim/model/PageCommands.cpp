@@ -319,6 +319,63 @@ ModelAnswer UsersSearch(DemoModel& model, const QStringList& s) {
                    "0");
     values << text;
   }
+  // A product shows where it is published and at what price.
+  if (kind == 0 || kind == 4) {
+    parts
+        << QStringLiteral("SELECT ") +
+               Columns(
+                   {{2, "p.id"},
+                    {3,
+                     "COALESCE((SELECT MIN(i.publication) FROM publication_items i WHERE "
+                     "i.product = p.id), 0)"},
+                    {4, "a.name"},
+                    {5, "p.name"},
+                    {6,
+                     "(SELECT CASE WHEN x = CAST(x AS INTEGER) THEN CAST(x AS INTEGER) ELSE x END "
+                     "FROM (SELECT COALESCE((SELECT MIN(i.price) FROM publication_items i "
+                     "WHERE i.product = p.id), p.price) AS x)) || ' ' || p.currency"},
+                    {7, "u.id"},
+                    {8, "a.id"},
+                    {13, "u.picture"},
+                    {14, "a.picture"},
+                    {15, "p.name"},
+                    {16, kViewerTie},
+                    {17, "a.kind"},
+                    {18, "3"},
+                    {19, "p.picture"},
+                    {20, "0"}},
+                   1, 29) +
+               QStringLiteral(
+                   " FROM products p JOIN accounts a ON a.id = p.account JOIN users u ON u.id = "
+                   "(SELECT MIN(x.id) FROM users x WHERE x.account = a.id) JOIN v WHERE "
+                   "p.status = 1 AND instr(lower(p.name), lower(COALESCE(?, ''))) > 0");
+    values << text;
+  }
+  // A publication is an account's posted activity, found by its words.
+  if (kind == 0 || kind == 1) {
+    parts << QStringLiteral("SELECT ") +
+                 Columns({{1, "t.text"},
+                          {2, "t.id"},
+                          {4, "a.name"},
+                          {5, "a.city"},
+                          {6, "a.country"},
+                          {7, "u.id"},
+                          {8, "a.id"},
+                          {13, "u.picture"},
+                          {14, "a.picture"},
+                          {15, "a.name"},
+                          {16, kViewerTie},
+                          {17, "a.kind"},
+                          {18, "4"},
+                          {23, "t.pictures"},
+                          {24, "t.album"}},
+                         1, 29) +
+                 QStringLiteral(
+                     " FROM activities t JOIN accounts a ON a.id = t.account JOIN users u ON u.id "
+                     "= t.user JOIN v WHERE t.verb = 'posted' AND t.text <> '' AND "
+                     "instr(lower(t.text), lower(COALESCE(?, ''))) > 0");
+    values << text;
+  }
   ModelRows all;
   if (!parts.isEmpty())
     all = model.Rows(QStringLiteral("WITH v(id) AS (SELECT ?) SELECT * FROM (") +
