@@ -82,7 +82,8 @@ class HomeWindowsTest : public test::SignInSimTest {
     // Today, as the program dates them: the lists' default periods find the recent rows.
     sim::DateDemoListsTo(*table, QDate::currentDate());
     Sim().SetCommands(*table);
-    Sim().UseDemoModel(ZR_SIM_DEMO_DATA);
+    // The model's days move with the lists', to the day the windows open on.
+    Sim().UseDemoModel(ZR_SIM_DEMO_DATA, QDateTime(QDate::currentDate(), QTime(10, 0)));
     windows::SetSoundPlayer(sounds);
   }
   void TearDown() override {

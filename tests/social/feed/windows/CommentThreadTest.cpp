@@ -20,6 +20,7 @@
 #include "social/page/neighbours/windows/EmotionBoardStandIn.h"
 #include "social/page/neighbours/windows/FeedRowStandIns.h"
 #include "tests/social/page/windows/SocialPageFixture.h"
+#include "tests/support/DemoRepliesBefore.h"
 #include "ui_AccountSocialForm.h"
 #include "ui_ActivityItem.h"
 #include "ui_CommentBlock.h"
@@ -478,6 +479,8 @@ TEST_F(CommentThreadTest, AcceptingAProposedPicture) {
 }
 
 TEST_F(CommentThreadTest, JoiningAGroupFromAnItem) {
+  // Written for a group the account is not in yet: the earlier join answer.
+  test::UseDemoRepliesBefore(Sim(), {"ACCOUNT_GROUP_MEMBER_ADD"});
   TDataRepeaterSocialActitity& a = MakeSessionItem(7020, 81, 4);
   TDataRepeaterSocialActitity& b = MakeSessionItem(7021, 81, 4);
   TDataRepeaterSocialActitity& hidden = MakeSessionItem(7022, 81, 4);

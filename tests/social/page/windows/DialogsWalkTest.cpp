@@ -31,6 +31,7 @@
 #include "social/relations/windows/NewSocialGroup.h"
 #include "social/relations/windows/PhotoWindows.h"
 #include "social/relations/windows/RelationsWindows.h"
+#include "tests/support/DemoRepliesBefore.h"
 #include "tests/support/apps/HomeWalkFixture.h"
 #include "tests/support/platform/media/FakeAudio.h"
 #include "tools/platform-sim/UploadsRoute.h"
@@ -220,6 +221,8 @@ TEST_F(DialogsWalkTest, EveryDialogOpensFromTheOwnPageWithItsDemoTexts) {
 // queued fills run, and the page lives on to show it.
 TEST_F(DialogsWalkTest, AGroupOpenedAfterTheGroupEditorShowsItsFeed) {
   using relations::TNewSocialGroup;
+  // Written against the earlier group list, which held the group it opens.
+  test::UseDemoRepliesBefore(Sim(), {"ACCOUNT_GROUP_LIST"});
   OpenHome();
   page->ActionSocial();
   TAccountSocialForm& form = socialWindows->AccountSocialForm();

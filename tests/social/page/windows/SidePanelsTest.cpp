@@ -190,8 +190,8 @@ TEST_F(SidePanelsTest, ASwitchOfAccountAndBackLeavesTheTilesBesideTheirTotals) {
     for (TDataRepeaterPhoto* tile : Tiles(panel)) count += tile->isVisible();
     return count;
   };
-  const std::pair<TTilePanel, QString> panels[] = {{TTilePanel::Relations, "9"},
-                                                   {TTilePanel::Subscriptions, "30"}};
+  const std::pair<TTilePanel, QString> panels[] = {{TTilePanel::Relations, "10"},
+                                                   {TTilePanel::Subscriptions, "8"}};
   for (int i = 0; i < 2; ++i) {
     Form().ReleaseSession();
     Form().AppendSession(++core::Login().ZRSessionActive);

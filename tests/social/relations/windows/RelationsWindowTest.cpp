@@ -20,6 +20,7 @@
 #include "social/relations/windows/DataRepeaterContacts.h"
 #include "social/relations/windows/RelationsWindows.h"
 #include "tests/core/home/HomeWindowsFixture.h"
+#include "tests/support/DemoRepliesBefore.h"
 #include "tests/support/TypingThroughReplies.h"
 #include "tests/support/core/windows/KeyboardDriver.h"
 #include "ui_AccountUsersRelations.h"
@@ -461,6 +462,8 @@ TEST_F(RelationsWindowTest, TheBorrowedPanelShowsItsControlsWhole) {
 // Borrowed, the panel keeps its widths: the list alone, the list with a
 // publication's or a photo's preview; long titles wrap inside.
 TEST_F(RelationsWindowTest, TheBorrowedPanelKeepsItsWidths) {
+  // Its rows are the earlier search's, one of each kind on the first page.
+  test::UseDemoRepliesBefore(Sim(), {"ZR_USERS_SUGGESTIONS_FINAL"});
   auto windows = std::make_shared<TRelationsWindows>(recorder);
   TRelationsPageServices services(nullptr, windows);
   TAccountUsersRelations& relations = windows->Relations();
@@ -514,6 +517,8 @@ TEST_F(RelationsWindowTest, PreviewedActivitiesOutliveTheWindow) {
 }
 
 TEST_F(RelationsWindowTest, SearchPagesThroughResultsInReusedRows) {
+  // Its rows are the earlier search's, one of each kind on the first page.
+  test::UseDemoRepliesBefore(Sim(), {"ZR_USERS_SUGGESTIONS_FINAL"});
   Open();
   auto& f = window->Form();
   f.EditSearch->setText("ann");
@@ -549,6 +554,8 @@ TEST_F(RelationsWindowTest, SearchPagesThroughResultsInReusedRows) {
 }
 
 TEST_F(RelationsWindowTest, SearchResultsShowTheirKindAndOpenWhatTheyPointTo) {
+  // Its rows are the earlier search's, one of each kind on the first page.
+  test::UseDemoRepliesBefore(Sim(), {"ZR_USERS_SUGGESTIONS_FINAL"});
   SearchAllKinds();
   auto& f = window->Form();
   EXPECT_EQ(RequestsOf("ZR_USERS_SUGGESTIONS_FINAL")[0].slotList.value(4), "0");
@@ -598,6 +605,8 @@ TEST_F(RelationsWindowTest, SearchResultsShowTheirKindAndOpenWhatTheyPointTo) {
 
 // Titles and details of several lines show whole at the window's width.
 TEST_F(RelationsWindowTest, SearchResultTextsShowWhole) {
+  // Its rows are the earlier search's, one of each kind on the first page.
+  test::UseDemoRepliesBefore(Sim(), {"ZR_USERS_SUGGESTIONS_FINAL"});
   SearchAllKinds();
   Settle();
   const auto& rows = window->SearchRows();
@@ -618,6 +627,8 @@ TEST_F(RelationsWindowTest, SearchResultTextsShowWhole) {
 // Groups show their other members, publications the people published with
 // and their photos; resting on a publication previews it, on others nothing.
 TEST_F(RelationsWindowTest, SearchResultsCarryTagStripsAndPreviewOnHover) {
+  // Its rows are the earlier search's, one of each kind on the first page.
+  test::UseDemoRepliesBefore(Sim(), {"ZR_USERS_SUGGESTIONS_FINAL"});
   page::TPageNeighbours withRows = page::PageNeighbours();
   withRows.Rows = page::FeedRowStandIns();
   page::TScopedPageNeighbours scoped(withRows);

@@ -6,7 +6,7 @@ CREATE TABLE accounts (
   country TEXT NOT NULL DEFAULT '',
   city TEXT NOT NULL DEFAULT '',
   picture TEXT NOT NULL DEFAULT '',
-  born DATE
+  born TEXT  -- an ISO day that stays as written: a birth day does not move with the demo
 );
 
 CREATE TABLE users (

@@ -21,6 +21,7 @@
 #include "social/page/neighbours/MessengerServices.h"
 #include "social/page/neighbours/windows/FeedRowStandIns.h"
 #include "tests/apps/AppsSimFixture.h"
+#include "tests/support/DemoRepliesBefore.h"
 #include "tests/support/TypingThroughReplies.h"
 #include "tests/support/core/PinnedRegional.h"
 
@@ -51,6 +52,8 @@ class SocialActorsTest : public test::AppsSimTest {
 };
 
 TEST_F(SocialActorsTest, FirstPageThenAnotherAndKeysDuringALoad) {
+  // Its pages are the earlier demo's, which did not narrow them by the typed text.
+  test::UseDemoRepliesBefore(Sim(), {"ZR_SOCIAL_ACTORS_LIST"});
   window.SocialActorsList(FansOf7001());
   // Typed while the first page loads: no search of its own.
   QTest::keyClicks(window.findChild<QLineEdit*>("EditSearch"), "Aw");

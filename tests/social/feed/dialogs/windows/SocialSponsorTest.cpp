@@ -14,6 +14,7 @@
 
 #include "social/feed/dialogs/windows/SocialSponsor.h"
 #include "tests/apps/AppsSimFixture.h"
+#include "tests/support/DemoRepliesBefore.h"
 #include "tests/support/core/neighbours/RecordingNeighbours.h"
 #include "ui_SocialSponsor.h"
 
@@ -74,6 +75,8 @@ class SocialSponsorTest : public test::AppsSimTest {
 };
 
 TEST_F(SocialSponsorTest, MoneyThroughTheSecondOperatorHidden) {
+  // The earlier demo's answer: the sponsoring it names and no balance to cover.
+  test::UseDemoRepliesBefore(Sim(), {"ACCOUNT_TRANSFER_SPONSORING_FINAL"});
   TSocialSponsor dialog;
   const auto result = Sponsor(dialog, [&](Ui::TSocialSponsor& ui) {
     ui.RadioButtonMoney->setChecked(true);

@@ -40,6 +40,7 @@
 #include "social/relations/windows/AccountPhotosGroupImages.h"
 #include "social/relations/windows/IconImage.h"
 #include "tests/core/home/HomeWindowsFixture.h"
+#include "tests/support/DemoRepliesBefore.h"
 #include "tests/support/social/page/RecordingPageNeighbours.h"
 #include "tools/platform-sim/CommandRules.h"
 #include "ui_ActivityItem.h"
@@ -247,7 +248,7 @@ TEST_F(ViewerWalkTest, TheCommentBoxStaysInViewAsCommentsAreAdded) {
 TEST_F(ViewerWalkTest, TheViewersDetailsStayAtTheTopAfterTheCommentsArrive) {
   const auto feed = UseFeed();
   // Four comments on whatever is opened.
-  const auto table = sim::LoadCommandTable(ZR_SIM_DEMO_DATA);
+  const auto& table = test::DemoRepliesBefore();
   ASSERT_TRUE(table && !table->value("PROD_COMMENT_LIST").empty());
   Sim().SetReply("PROD_COMMENT_LIST", table->value("PROD_COMMENT_LIST").front().reply);
   market::TMarket& market = market::TMarketWindows::Market();
