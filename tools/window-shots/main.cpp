@@ -193,7 +193,7 @@ int main(int argc, char** argv) {
     }
     chosen.push_back(entry);
   }
-  const QStringList leftOut = parser.value(except).split(u',', Qt::SkipEmptyParts);
+  const QStringList leftOut = parser.values(except).join(u',').split(u',', Qt::SkipEmptyParts);
   if (chosen.empty())
     for (const TShotWindow& entry : zr::shots::ShotWindows())
       if (!leftOut.contains(entry.Name)) chosen.push_back(&entry);
