@@ -37,6 +37,7 @@ namespace zr::shots {
 namespace {
 
 using social::relations::TAccountUsersRelations;
+using social::relations::TDataRepeaterContacts;
 using social::relations::TZRMessengerFriendRequest;
 using social::relations::TZRSubscriptions;
 using social::relations::TZRUsersSelect;
@@ -92,6 +93,15 @@ std::shared_ptr<social::relations::TRelationsWindows> SearchingPage(
 // window's search panel shows borrowed under the header's box; with
 // `preview` its publication result is clicked and shows in the panel's
 // preview pane.
+// The first result shown that is a publication, or null.
+TDataRepeaterContacts* FirstPublicationRow(TAccountUsersRelations& search) {
+  for (int i = 0; i < search.SearchRowsShown(); ++i) {
+    TDataRepeaterContacts* row = search.SearchRows()[i];
+    if (row->Result().ResultType == social::relations::kResultPublication) return row;
+  }
+  return nullptr;
+}
+
 TShotWindow SocialSearch(const QString& name, bool preview) {
   return {name, [preview](std::function<void()> loaded) {
             using social::page::TAccountSocialForm;
@@ -110,14 +120,17 @@ TShotWindow SocialSearch(const QString& name, bool preview) {
                     *asked = 1;
                     // Every kind, so that publications are among the rows.
                     search.Form().RadioButtonSearchAll->setChecked(true);
-                    w.Form().EditSearch->setText(QStringLiteral("a"));
+                    // A word the demo's posts share with pages, groups and products.
+                    w.Form().EditSearch->setText(preview ? QStringLiteral("rice")
+                                                         : QStringLiteral("a"));
                     emit w.Form().EditSearch->returnPressed();
                   }
                   if (search.SearchDisplaying() || search.SearchRowsShown() < 5) return false;
                   if (!preview) return true;
                   if (*asked == 1) {
                     *asked = 2;
-                    QWidget* publication = search.SearchRows()[4];
+                    QWidget* publication = FirstPublicationRow(search);
+                    if (!publication) return false;
                     const QPointF at(5, 5);
                     QMouseEvent click(QEvent::MouseButtonRelease, at, publication->mapToGlobal(at),
                                       Qt::LeftButton, Qt::NoButton, Qt::NoModifier);

@@ -94,7 +94,9 @@ TShotWindow SocialPage() {
             std::move(window),
             [](social::page::TAccountSocialForm& w) {
               const auto& items = w.Session().DataRepeaterActivities;
-              return w.UserID != 0 && w.Form().PanelInvitation->isVisible() && !items.empty() &&
+              // The page's person is related to the viewer: the composer shows, not the invitation.
+              return w.UserID != 0 && w.Form().PanelActivityExpression->isVisible() &&
+                     !items.empty() &&
                      static_cast<feed::TDataRepeaterSocialActitity*>(items.back().get())->Builded();
             },
             std::move(loaded));

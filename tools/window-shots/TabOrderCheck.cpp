@@ -102,34 +102,31 @@ void PressTab() {
   QApplication::processEvents();
 }
 
-// The controls one Tab round visits, from the window's first.
-QList<QPointer<QWidget>> Round(QWidget& window) {
+}  // namespace
+
+// One Tab round from the window's first control. Each move is judged as it
+// is made: a long list binds its few rows to other records as it scrolls, so
+// where a control stood is only known at the time.
+QStringList TabOrderFaults(QWidget& window, const QString& name) {
   constexpr int kLongestRound = 400;
-  QList<QPointer<QWidget>> visited;
+  QStringList faults;
+  if (KeepsOtherOrder(name)) return faults;
   QWidget* first = core::windows::FirstControlIn(&window);
-  if (!first) return visited;
+  if (!first) return faults;
   first->setFocus(Qt::TabFocusReason);
   QApplication::processEvents();
+  QList<QPointer<QWidget>> visited;
+  QPointer<QWidget> from;
+  QString fromName;
   for (int i = 0; i < kLongestRound; ++i) {
     QWidget* now = QApplication::focusWidget();
     if (!now || now->window() != &window || visited.contains(now)) break;
+    if (from && GoesBack(from, now))
+      faults << QStringLiteral("Tab goes back from %1 to %2").arg(fromName, NameOf(now));
     visited << now;
+    from = now;
+    fromName = NameOf(now);
     PressTab();
-  }
-  return visited;
-}
-
-}  // namespace
-
-QStringList TabOrderFaults(QWidget& window, const QString& name) {
-  QStringList faults;
-  if (KeepsOtherOrder(name)) return faults;
-  const QList<QPointer<QWidget>> round = Round(window);
-  for (qsizetype i = 1; i < round.size(); ++i) {
-    const QWidget* from = round[i - 1];
-    const QWidget* to = round[i];
-    if (from && to && GoesBack(from, to))
-      faults << QStringLiteral("Tab goes back from %1 to %2").arg(NameOf(from), NameOf(to));
   }
   return faults;
 }

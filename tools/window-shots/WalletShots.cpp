@@ -16,6 +16,7 @@
 #include "tools/window-shots/WindowTable.h"
 #include "ui_AccountUsersList.h"
 #include "ui_BillPayDirect.h"
+#include "ui_CurrencyExchangeList.h"
 #include "ui_NewAccount.h"
 #include "ui_NewAccountTransfes.h"
 #include "ui_NewRechargeCode.h"
@@ -182,6 +183,28 @@ TShotWindow BillSearch() {
           }};
 }
 
+// The boxes open on the home currency both sides, where nothing is exchanged;
+// once that load answered, the demo's exchanges into euros are asked.
+TShotWindow CurrencyExchanges() {
+  return {QStringLiteral("currency-exchanges"), [](std::function<void()> loaded) {
+            auto window = std::make_unique<wallet::TCurrencyExchangeList>();
+            window->ActionLoad();
+            return Polled<wallet::TCurrencyExchangeList>(
+                std::move(window),
+                [](wallet::TCurrencyExchangeList& w) {
+                  if (w.Busy()) return false;
+                  QComboBox* to = w.Form().ComboBoxCurrencyTo;
+                  if (to->currentText() != QLatin1String("EUR")) {
+                    to->setCurrentIndex(to->findText(QStringLiteral("EUR")));
+                    w.ActionLoad();
+                    return false;
+                  }
+                  return w.Grid().Model().rowCount() > 0;
+                },
+                std::move(loaded));
+          }};
+}
+
 TShotWindow BillPayDirect() {
   return {QStringLiteral("bill-pay-direct"), [](std::function<void()> loaded) {
             auto window = std::make_unique<wallet::TBillPayDirect>();
@@ -332,8 +355,7 @@ std::vector<TShotWindow> WalletWindows() {
           AccountDetails(),
           OperatorIdentifiers(),
           SettlementSettings(),
-          ListShot<wallet::TCurrencyExchangeList>(
-              "currency-exchanges", [](wallet::TCurrencyExchangeList& w) { w.ActionLoad(); }),
+          CurrencyExchanges(),
           ListShot<wallet::TAccountSMSMoney>("sms-money",
                                              [](wallet::TAccountSMSMoney& w) { w.ActionLoad(-1); }),
           ListShot<wallet::TBusinessCertificationsList>(

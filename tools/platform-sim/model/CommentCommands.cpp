@@ -381,19 +381,10 @@ ModelAnswer LinksNotices(DemoModel& model, const QStringList& s) {
   return {{accounts.join(u','), texts.join(u',')}, {0, 2}};
 }
 
-// The messenger keeps no messages in the demo: none received, for a user it knows.
-ModelAnswer MessagesReceived(DemoModel& model, const QStringList& s) {
-  if (model.Count(QStringLiteral("SELECT COUNT(*) FROM users WHERE id = ?"),
-                  {s.value(0).toLongLong()}) == 0)
-    return {Refused(QStringLiteral("Unknown user.")), {0}};
-  return {{QStringLiteral("OK"), QStringLiteral("0")}, {0}};
-}
-
 }  // namespace
 
 void RegisterCommentCommands(ModelCommands& commands) {
   commands.insert(QStringLiteral("ACCOUNT_LINKS_NOTIFS"), {LinksNotices, {0, 2}});
-  commands.insert(QStringLiteral("GET_MESSENGER_MSG_RECEIVED"), {MessagesReceived, {0}});
   commands.insert(QStringLiteral("GET_PROD_SOCIAL_QUICK_INFOS"),
                   {FeedCounters, {0, 1, 2, 4, 5, 13}});
   commands.insert(QStringLiteral("PROD_COMMENT_LIST"), {CommentList, {1, 2, 3, 5, 8, 9}});

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "tools/platform-sim/model/ModelCommands.h"
+#include "tools/platform-sim/model/MoneyBooking.h"
 #include "tools/platform-sim/model/SocialRows.h"
 
 namespace zr::sim {
@@ -98,8 +99,7 @@ ModelAnswer GroupSave(DemoModel& model, const QStringList& s) {
   if (name.isEmpty()) return {Refused(QStringLiteral("The group needs a name.")), keys};
   if (!typed || type < 0 || type > 2)
     return {Refused(QStringLiteral("Choose who may see the group.")), keys};
-  if (model.Count(QStringLiteral("SELECT COUNT(*) FROM users WHERE id = ?"), {user}) == 0)
-    return {Refused(QStringLiteral("Unknown user.")), keys};
+  if (!UserExists(model, user)) return {Refused(QStringLiteral("Unknown user.")), keys};
   const QVariantList fields{name, s.value(4).trimmed(), type, s.value(8) == u"1" ? 1 : 0,
                             s.value(9).toInt() == 1 ? 1 : 0};
   qint64 saved = group;
@@ -236,8 +236,7 @@ ModelAnswer GroupMemberAdd(DemoModel& model, const QStringList& s) {
   const QVector<int> keys{0, 1, 3};
   const QVariant type =
       model.Value(QStringLiteral("SELECT type FROM social_groups WHERE id = ?"), {group});
-  if (!type.isValid() ||
-      model.Count(QStringLiteral("SELECT COUNT(*) FROM users WHERE id = ?"), {user}) == 0)
+  if (!type.isValid() || !UserExists(model, user))
     return {Refused(QStringLiteral("No such group")), keys};
   const QString now = MembershipOf(model, group, user);
   if (now == u"pending") return {Refused(QStringLiteral("Request already sent")), keys};
@@ -315,9 +314,7 @@ ModelAnswer GroupMemberDetails(DemoModel& model, const QStringList& s) {
 ModelAnswer GroupsSuggestion(DemoModel& model, const QStringList& s) {
   const QVariantList shown = social::IdList(s.value(2));
   const qint64 asked = IdOf(s.value(3));
-  if (model.Count(QStringLiteral("SELECT COUNT(*) FROM users WHERE id = ?"), {IdOf(s.value(0))}) ==
-      0)
-    return {CountedList({}, 11), {0, 2, 3}};
+  if (!UserExists(model, IdOf(s.value(0)))) return {CountedList({}, 11), {0, 2, 3}};
   QVariantList values{IdOf(s.value(0))};
   values += shown;
   values << (asked > 0 ? asked : kSuggestedGroups);

@@ -55,6 +55,10 @@ bool AccountExists(const DemoModel& model, qint64 account) {
   return model.Count(QStringLiteral("SELECT COUNT(*) FROM accounts WHERE id = ?"), {account}) > 0;
 }
 
+bool UserExists(const DemoModel& model, qint64 user) {
+  return model.Count(QStringLiteral("SELECT COUNT(*) FROM users WHERE id = ?"), {user}) > 0;
+}
+
 Period PeriodOf(const QStringList& slotList, int fromSlot, int toSlot) {
   const auto day = [&](int slot) {
     const auto asked = RequestDay(slotList.value(slot));

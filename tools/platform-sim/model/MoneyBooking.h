@@ -26,6 +26,7 @@ void Give(DemoModel& model, qint64 account, double amount, const QString& curren
 // The account's default currency, "XAF" for an unknown account.
 QString HomeCurrency(const DemoModel& model, qint64 account);
 bool AccountExists(const DemoModel& model, qint64 account);
+bool UserExists(const DemoModel& model, qint64 user);
 
 // A request's period: the ISO days of two date-identifier slots, empty when
 // a slot names no day.

@@ -2,6 +2,7 @@
 // suggested, the header search, the users offered to a suggestion, the
 // linked sign-ins and an account's documents receiver.
 #include "tools/platform-sim/model/ModelCommands.h"
+#include "tools/platform-sim/model/MoneyBooking.h"
 #include "tools/platform-sim/model/SocialRows.h"
 
 namespace zr::sim {
@@ -188,8 +189,7 @@ ModelAnswer LinkAdd(DemoModel& model, const QStringList& s) {
           "SELECT COALESCE(a.name, u.name) FROM users u LEFT JOIN accounts a ON a.id = u.account "
           "WHERE u.id = ? AND u.account = ?"),
       {linked, IdOf(s.value(2))});
-  if (!name.isValid() || user == linked ||
-      model.Count(QStringLiteral("SELECT COUNT(*) FROM users WHERE id = ?"), {user}) == 0)
+  if (!name.isValid() || user == linked || !UserExists(model, user))
     return {Refused(QStringLiteral("No such account.")), keys};
   if (s.value(4) != u"1") return {Refused(QStringLiteral("Only a page can be linked.")), keys};
   if (model.Count(QStringLiteral("SELECT COUNT(*) FROM links WHERE user = ? AND linked_user = ?"),
@@ -230,8 +230,7 @@ ModelAnswer PagesSuggestion(DemoModel& model, const QStringList& s) {
   const qint64 user = IdOf(s.value(0));
   const QVariantList shown = social::IdList(s.value(2));
   const qint64 asked = IdOf(s.value(3));
-  if (model.Count(QStringLiteral("SELECT COUNT(*) FROM users WHERE id = ?"), {user}) == 0)
-    return {CountedList({}, 11), {0, 1, 2, 3}};
+  if (!UserExists(model, user)) return {CountedList({}, 11), {0, 1, 2, 3}};
   QVariantList values{user, IdOf(s.value(1)), user};
   values += shown;
   values << (asked > 0 ? asked : kSuggestedPages);

@@ -2,6 +2,7 @@
 // the requests and their answers, relations in common, subscriptions, the
 // people suggested, the linked sign-ins and the documents' receiver.
 #include "tools/platform-sim/model/ModelCommands.h"
+#include "tools/platform-sim/model/MoneyBooking.h"
 #include "tools/platform-sim/model/SocialRows.h"
 
 namespace zr::sim {
@@ -18,11 +19,6 @@ constexpr int kSuggestedPeople = 50;
 // The other end of relation r for the user `me`.
 const QString kOther =
     QStringLiteral("CASE WHEN r.from_user = me.id THEN r.to_user ELSE r.from_user END");
-
-bool UserExists(DemoModel& model, qint64 user) {
-  return user != 0 &&
-         model.Count(QStringLiteral("SELECT COUNT(*) FROM users WHERE id = ?"), {user}) > 0;
-}
 
 // Request: 0 the user, 1 "1" related / "0" pending, 4 the invitations shown,
 // 5 "1" the invitations' count, 6 the newest invitation shown, 7 "2" the

@@ -122,15 +122,15 @@ TEST_F(NotificationsTest, SwitchedOnEachCountLoadsOncePerIntervalAndShowsTheDemo
   EXPECT_TRUE(centre->TimerAlerts().isActive());
 
   // Demo counts: social 5 with 1 of relevance 0, invitations 6 (the requests
-  // waiting either way and a group join), sales 1, no chats (the demo's
-  // messenger holds no messages).
+  // waiting either way and a group join), sales 1, chats 2 (two messages
+  // waiting from one correspondent).
   EXPECT_EQ(Count(TNotificationCount::Social).Text, "4");
   EXPECT_TRUE(Count(TNotificationCount::Social).Visible);
   EXPECT_EQ(Count(TNotificationCount::Invitations).Text, "6");
   EXPECT_EQ(Count(TNotificationCount::Sales).Text, "1");
-  EXPECT_EQ(Count(TNotificationCount::Chats).Text, "0");
+  EXPECT_EQ(Count(TNotificationCount::Chats).Text, "2");
   EXPECT_FALSE(Count(TNotificationCount::Sponsors).Visible);
-  EXPECT_EQ(sounds->played, QStringList(3, "ZRnotify2.wav"));
+  EXPECT_EQ(sounds->played, QStringList(4, "ZRnotify2.wav"));
   EXPECT_FALSE(Child(page.get(), "RoundRectSalesNotifs")->isHidden());
 
   Tick();  // the next interval starts

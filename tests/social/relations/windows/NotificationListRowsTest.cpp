@@ -551,10 +551,13 @@ TEST_F(NotificationRowsTest, TheDemoPagesFillTheFourFlows) {
       "Product : Palm oil 5 L\r\nQty : 2\r\nTotal Cost : 13,000\r\nMarket day : "))
       << centre->SalesRows[0]->Form().LabelBody->text().toStdString();
   EXPECT_EQ(centre->SalesCountOld, 1);
-  // The demo's messenger holds no messages: no chat waits for an answer.
+  // One chat waits for an answer: Fatou's two messages, under their subject.
   centre->Form().ImageChatNotif->click();
   ASSERT_TRUE(WaitFor([&] { return !centre->ListLoading(); }));
-  EXPECT_EQ(centre->ChatRows.size(), 0u);
+  ASSERT_EQ(centre->ChatRows.size(), 1u);
+  EXPECT_EQ(centre->ChatRows[0]->Form().LabelHeader->text(), "Fatou Diop");
+  EXPECT_TRUE(centre->ChatRows[0]->Form().LabelBody->text().contains("<<Rice importers>>"))
+      << centre->ChatRows[0]->Form().LabelBody->text().toStdString();
 }
 
 // Opened from its entry by Enter, Space or the pointer, a list opens with the

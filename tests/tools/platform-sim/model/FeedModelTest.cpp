@@ -276,11 +276,6 @@ TEST(FeedModel, UnknownOrEmptyWritesAreRefused) {
   EXPECT_EQ(
       demo.Ask("ZR_UPDATE_PHOTO_DESCRIPTION", {"71", "999999", "New", "0", ""}).reply.value(0),
       "NO");
-  EXPECT_EQ(
-      demo.Ask("GET_MESSENGER_MSG_RECEIVED", Slots({{0, "999999"}, {1, "1"}}, 12)).reply.value(0),
-      "NO");
-  EXPECT_EQ(demo.Ask("GET_MESSENGER_MSG_RECEIVED", Slots({{0, "2001"}, {1, "1"}}, 12)).reply,
-            (QStringList{"OK", "0"}));
 }
 
 TEST(FeedModel, EveryWriteIsReadBack) {

@@ -1,5 +1,5 @@
 // The feed's remaining commands over the demo model: the chats waiting in the
-// notification centre.
+// notification centre, and the count on the chats badge.
 #include "tests/tools/platform-sim/model/ModelChecks.h"
 
 namespace zr::test::model::feed_more {
@@ -11,19 +11,51 @@ QStringList Padded(std::initializer_list<QString> first, int size) {
   return slotList;
 }
 
-// The messenger holds no messages: no user, known or not, has a chat waiting,
-// whatever chats the client says it shows.
-TEST(FeedMoreModel, NoChatWaitsForAnyUser) {
+QStringList Chats(DemoPlatform& demo, const QString& user) {
+  const sim::FoundReply found =
+      demo.Ask(QStringLiteral("GET_MESSENGER_ABSENCE_CHATS_ALERTS_LIST"),
+               Padded({user, QStringLiteral("0"), QStringLiteral("2104,2105")}, 7));
+  EXPECT_TRUE(found.rule.startsWith(u"model:")) << found.rule.toStdString();
+  return found.reply;
+}
+
+QStringList Badge(DemoPlatform& demo, const QString& user) {
+  return demo
+      .Ask(QStringLiteral("GET_MESSENGER_MSG_RECEIVED"), Padded({user, QStringLiteral("1")}, 12))
+      .reply;
+}
+
+// The badge counts the unseen messages; the list holds one row per
+// correspondent with its messages waiting, so the badge is the sum of the
+// list's counts. A message already seen is in neither.
+TEST(FeedMoreModel, TheChatsBadgeCountsTheWaitingList) {
   DemoPlatform demo;
-  for (const QStringList& ask :
-       {Padded({QStringLiteral("2001"), QStringLiteral("0")}, 7),
-        Padded({QStringLiteral("2001"), QStringLiteral("2"), QStringLiteral("2104,2105")}, 7),
-        Padded({QStringLiteral("999999"), QStringLiteral("0")}, 7)}) {
-    const sim::FoundReply found =
-        demo.Ask(QStringLiteral("GET_MESSENGER_ABSENCE_CHATS_ALERTS_LIST"), ask);
-    EXPECT_EQ(found.reply, QStringList{QStringLiteral("0")}) << ask.join(u'|').toStdString();
-    EXPECT_TRUE(found.rule.startsWith(u"model:")) << found.rule.toStdString();
+  const sim::ModelRows users = demo.Model().Rows(
+      QStringLiteral("SELECT DISTINCT to_user FROM chat_messages UNION SELECT 2101"));
+  ASSERT_GE(users.size(), 2);
+  for (const sim::ModelRow& row : users) {
+    const QString user = row.value(0).toString();
+    SCOPED_TRACE(user.toStdString());
+    const QStringList list = Chats(demo, user);
+    const QStringList correspondents = Cells(list.value(2));
+    EXPECT_EQ(list.value(0).toInt(), correspondents.size());
+    EXPECT_EQ(QSet<QString>(correspondents.begin(), correspondents.end()).size(),
+              correspondents.size());
+    int waiting = 0;
+    for (const QString& posts : Cells(list.value(8))) waiting += posts.toInt();
+    EXPECT_EQ(Badge(demo, user), (QStringList{QStringLiteral("OK"), QString::number(waiting)}));
   }
+  // The demo's user: Fatou's two messages wait, Jean's was read.
+  const QStringList demoUser = Chats(demo, QStringLiteral("2001"));
+  EXPECT_EQ(Cells(demoUser.value(2)), QStringList{QStringLiteral("2104")});
+  EXPECT_EQ(Cells(demoUser.value(8)), QStringList{QStringLiteral("2")});
+  EXPECT_EQ(Cells(demoUser.value(9)), QStringList{QStringLiteral("0")});
+}
+
+TEST(FeedMoreModel, AnUnknownUserHasNoChatAndNoCount) {
+  DemoPlatform demo;
+  EXPECT_EQ(Chats(demo, QStringLiteral("999999")).value(0), QStringLiteral("0"));
+  EXPECT_EQ(Badge(demo, QStringLiteral("999999")).value(0), QStringLiteral("NO"));
 }
 
 }  // namespace
