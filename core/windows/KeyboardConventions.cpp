@@ -33,6 +33,7 @@
 #include "core/windows/PopupPanels.h"
 #include "core/windows/ScrollToFocus.h"
 #include "core/windows/TableTab.h"
+#include "core/windows/WidgetFilter.h"
 #include "core/windows/WindowGeometry.h"
 
 namespace zr::core::windows {
@@ -50,24 +51,16 @@ bool ButtonEnterKey(QWidget* widget, const QKeyEvent& key) {
   return button;
 }
 
-class TKeyboardConventions final : public QObject {
+class TKeyboardConventions final : public TWidgetFilter {
  public:
-  using QObject::QObject;
+  using TWidgetFilter::TWidgetFilter;
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (!watched->isWidgetType()) return false;
-    auto* widget = static_cast<QWidget*>(watched);
-    switch (event->type()) {
-      case QEvent::Polish:
-        Polished(widget);
-        return false;
-      case QEvent::FocusIn:
-        PassOverUnseen(widget, static_cast<const QFocusEvent&>(*event));
-        return false;
-      default:
-        return false;
-    }
+  void WidgetEvent(QWidget* widget, QEvent* event) override {
+    if (event->type() == QEvent::Polish)
+      Polished(widget);
+    else if (event->type() == QEvent::FocusIn)
+      PassOverUnseen(widget, static_cast<const QFocusEvent&>(*event));
   }
 
  private:

@@ -18,6 +18,7 @@
 #include "core/windows/FocusWalk.h"
 #include "core/windows/KeyboardMover.h"
 #include "core/windows/ScrollToFocus.h"
+#include "core/windows/WidgetFilter.h"
 #include "core/windows/WindowGeometry.h"
 #include "core/windows/WindowStacking.h"
 
@@ -115,14 +116,12 @@ bool Astray(const QWidget* window) {
          PassesKeyboardOn(focused);
 }
 
-class TOpeningKeyboard final : public QObject {
+class TOpeningKeyboard final : public TWidgetFilter {
  public:
-  using QObject::QObject;
+  using TWidgetFilter::TWidgetFilter;
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (!watched->isWidgetType()) return false;
-    auto* widget = static_cast<QWidget*>(watched);
+  void WidgetEvent(QWidget* widget, QEvent* event) override {
     switch (event->type()) {
       case QEvent::Show:
       case QEvent::Hide:
@@ -154,7 +153,6 @@ class TOpeningKeyboard final : public QObject {
       default:
         break;
     }
-    return false;
   }
 
  private:

@@ -13,6 +13,7 @@
 #include "core/windows/FocusMark.h"
 #include "core/windows/FocusWalk.h"
 #include "core/windows/KeyboardMover.h"
+#include "core/windows/WidgetFilter.h"
 
 namespace zr::core::windows {
 namespace {
@@ -41,15 +42,13 @@ void GiveBack(QWidget* panel) {
   if (from && from->isVisible() && from->isEnabled()) GiveKeyboard(from, Qt::OtherFocusReason);
 }
 
-class TOverlayKeyboard final : public QObject {
+class TOverlayKeyboard final : public TWidgetFilter {
  public:
-  using QObject::QObject;
+  using TWidgetFilter::TWidgetFilter;
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (!watched->isWidgetType()) return false;
-    auto* panel = static_cast<QWidget*>(watched);
-    if (panel->isWindow()) return false;
+  void WidgetEvent(QWidget* panel, QEvent* event) override {
+    if (panel->isWindow()) return;
     if (event->type() == QEvent::Show)
       QMetaObject::invokeMethod(
           this,
@@ -60,7 +59,6 @@ class TOverlayKeyboard final : public QObject {
           Qt::QueuedConnection);
     else if (event->type() == QEvent::Hide)
       GiveBack(panel);
-    return false;
   }
 };
 
