@@ -141,9 +141,8 @@ class TOpeningKeyboard final : public TWidgetFilter {
         Forget(widget->window());  // the user took over
         break;
       case QEvent::FocusIn:
-        // Placed by other code than this rule's and Qt's activation: theirs.
-        if (!giving_ && static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
-          Forget(widget->window());
+        if (!giving_ && !widget->isWindow())
+          FocusedBy(widget, static_cast<QFocusEvent*>(event)->reason());
         break;
       case QEvent::WindowActivate:
       case QEvent::LayoutRequest:
@@ -161,12 +160,32 @@ class TOpeningKeyboard final : public TWidgetFilter {
     // The stop the rule gave; while the keyboard is still there, a field
     // that a load brings (the first of its rows) takes it.
     QPointer<QWidget> Given;
+    // Qt moved the keyboard off the given stop.
+    bool Displaced = false;
   };
 
   TOpening* Find(const QWidget* window) {
     for (TOpening& opening : opening_)
       if (opening.Window == window) return &opening;
     return nullptr;
+  }
+
+  // Qt's own moves are no one's choice: a dialog's showing telling the
+  // window (or the stop given) it has the keyboard, the activation (which
+  // goes where Qt moved the keyboard while the window was inactive), and
+  // moving on from a stop that a load disabled or hid: the stop is given
+  // again. Any other placing is its code's or the user's.
+  void FocusedBy(QWidget* widget, Qt::FocusReason reason) {
+    TOpening* opening = Find(widget->window());
+    if (!opening || widget == opening->Given) return;
+    const bool lost =
+        opening->Given && (!opening->Given->isEnabled() || !opening->Given->isVisible());
+    if (lost || reason == Qt::ActiveWindowFocusReason) {
+      opening->Displaced = true;
+      Look(widget->window());
+    } else {
+      Forget(widget->window());
+    }
   }
 
   void Forget(const QWidget* window) {
@@ -184,11 +203,13 @@ class TOpeningKeyboard final : public TWidgetFilter {
     if (QWidget* focused = window->focusWidget()) focused->clearFocus();
   }
 
-  // `fieldOnly`: only a field is worth moving a keyboard that is in place.
+  // `fieldOnly`: only a field is worth moving a keyboard that is in place (a
+  // typed one, from a list picked from).
   void Give(TOpening& opening, bool fieldOnly = false) {
     QWidget* first = OpeningStop(opening.Window);
     if (!first || first == opening.Window->focusWidget() || (fieldOnly && !IsField(first))) return;
     opening.Given = first;
+    opening.Displaced = false;
     giving_ = true;
     GiveKeyboard(first, Qt::OtherFocusReason);
     giving_ = false;
@@ -206,8 +227,10 @@ class TOpeningKeyboard final : public TWidgetFilter {
           TOpening* opening = window ? Find(window) : nullptr;
           if (!opening || !window->isVisible()) return;
           const QWidget* focused = window->focusWidget();
-          if (Astray(window) || (focused && focused == opening->Given && !IsField(focused)))
-            Give(*opening, !Astray(window));
+          if (Astray(window) || opening->Displaced)
+            Give(*opening);
+          else if (focused && focused == opening->Given && !TypedIntoField(focused))
+            Give(*opening, true);
         },
         Qt::QueuedConnection);
   }

@@ -19,17 +19,6 @@ const std::pair<const char*, const char*> kOpenElsewhere[] = {
     {"floating-icon",
      "the restore picture is what the icon is for; it takes the keyboard when "
      "the icon shows"},
-    {"photo-uploader",
-     "its own hold gives the keyboard to its first row once pictures are "
-     "added; it opens on its close switch, still to be looked at"},
-    // Still to be looked at: their loads disable or replace the stop given at
-    // the showing, and Qt moves the keyboard on by itself, which ends the rule.
-    {"app-files", "its rows come after the showing, into the box the keyboard is on"},
-    {"app-files-upload", "as app-files"},
-    {"album-images", "its pictures come after the showing; Qt's first stop is the header's X"},
-    {"buy-product", "its loads disable the quantity while they run; Qt moves on to the X"},
-    {"ads-editor", "its description field is enabled after the showing"},
-    {"operator-identifiers", "its rows' fields come after the showing"},
     {"social-chrome", "the table presses the header's buttons to shoot them pressed"},
 };
 

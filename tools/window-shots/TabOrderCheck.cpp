@@ -113,6 +113,10 @@ QStringList TabOrderFaults(QWidget& window, const QString& name) {
   if (KeepsOtherOrder(name)) return faults;
   QWidget* first = core::windows::FirstControlIn(&window);
   if (!first) return faults;
+  // A key pressed first, as a user's round starts: the window's opening
+  // rule then leaves the keyboard where the round puts it.
+  QKeyEvent shift(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
+  QApplication::sendEvent(&window, &shift);
   first->setFocus(Qt::TabFocusReason);
   QApplication::processEvents();
   QList<QPointer<QWidget>> visited;

@@ -507,6 +507,61 @@ TEST_F(KeyboardMoves, AFormWithNothingToTypeOpensInItsList) {
   EXPECT_EQ(Driver::Focused(), QStringLiteral("operator"));
 }
 
+// A header with its X, a list to pick from, a field, "Buy".
+class TBuyForm final : public QDialog {
+ public:
+  TBuyForm() {
+    auto* layout = new QVBoxLayout(this);
+    auto* header = new QHBoxLayout;
+    header->setObjectName(QStringLiteral("LayoutHeader"));
+    layout->addLayout(header);
+    auto* close = new QPushButton(QStringLiteral("X"));
+    close->setObjectName(QStringLiteral("close"));
+    header->addWidget(close);
+    operator_ = Add(this, new QComboBox, "operator");
+    operator_->addItems({QStringLiteral("A"), QStringLiteral("B")});
+    quantity_ = Add(this, new QLineEdit, "quantity");
+    Add(this, new QPushButton(QStringLiteral("Buy")), "buy");
+  }
+  QComboBox* operator_;
+  QLineEdit* quantity_;
+};
+
+// A load that disables the field it opened on, or that brings the field
+// after the showing, leaves the keyboard on the field once done, not where
+// Qt moved it meanwhile (the header's X, the list); a key pressed first is
+// the user's, and the keyboard then stays where the user put it.
+TEST_F(KeyboardMoves, AWindowsLoadsLeaveTheKeyboardOnItsFirstField) {
+  {
+    TBuyForm form;
+    ASSERT_TRUE(Driver::Open(form));
+    ASSERT_EQ(Driver::Focused(), QStringLiteral("quantity"));
+    form.quantity_->setEnabled(false);
+    QApplication::processEvents();
+    form.quantity_->setEnabled(true);
+    QApplication::processEvents();
+    EXPECT_EQ(Driver::Focused(), QStringLiteral("quantity"));
+  }
+  {
+    TBuyForm form;
+    form.quantity_->hide();
+    ASSERT_TRUE(Driver::Open(form));
+    ASSERT_EQ(Driver::Focused(), QStringLiteral("operator"));
+    form.quantity_->show();
+    QApplication::processEvents();
+    EXPECT_EQ(Driver::Focused(), QStringLiteral("quantity"));
+  }
+  {
+    TBuyForm form;
+    form.quantity_->hide();
+    ASSERT_TRUE(Driver::Open(form));
+    Key(Qt::Key_Down);  // the user picks in the list
+    form.quantity_->show();
+    QApplication::processEvents();
+    EXPECT_EQ(Driver::Focused(), QStringLiteral("operator"));
+  }
+}
+
 // Controls made in one order and laid out in another: Tab and the other
 // rules' moves follow the layout; leaving a marked panel goes on to the
 // window's next control.
