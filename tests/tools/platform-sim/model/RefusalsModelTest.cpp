@@ -38,22 +38,77 @@ QStringList ChangedTables(const QMap<QString, QByteArray>& before,
 
 // Requests a write is taken with, so that a bad slot meets the checks past
 // the first one: the walks' requests of the command and these.
-const QMap<QString, QList<QStringList>> kTakenRequests{
-    {QStringLiteral("ACCOUNT_APP_ACTIVATION_DO"),
-     {{"901", "1001", "25000", "XAF", "3", "95273", "2001", "", "", "", ""}}},
-    {QStringLiteral("ACCOUNT_ZR_SERVICES_ACTIVATE_REQUEST"),
-     {{"1001", "5101", "1", "5000", "365", "XAF", "7", "", "100", "", "95273", "50", "", "", ""}}},
-    {QStringLiteral("ACCOUNT_TRANSFER_NEW"),
-     {{"1001", "", "", "", "500", "XAF", "", "71", "2001", "", "", "0", "", "", "", "", "", "", "",
-       "", "", "", "", "", "95273", "+237699000000", "", "", "", "", "", ""}}},
+struct Taken {
+  QString command;
+  int size;
+  std::vector<std::pair<int, QString>> filled;
+};
+const Taken kTaken[] = {
+    {"ACCOUNT_APP_ACTIVATION_DO",
+     11,
+     {{0, "901"}, {1, "1001"}, {2, "25000"}, {3, "XAF"}, {4, "3"}, {5, "95273"}, {6, "2001"}}},
+    {"ACCOUNT_ZR_SERVICES_ACTIVATE_REQUEST",
+     15,
+     {{0, "1001"},
+      {1, "5101"},
+      {2, "1"},
+      {3, "5000"},
+      {4, "365"},
+      {5, "XAF"},
+      {6, "7"},
+      {8, "100"},
+      {10, "95273"},
+      {11, "50"}}},
+    {"ACCOUNT_TRANSFER_NEW",
+     32,
+     {{0, "1001"},
+      {4, "500"},
+      {5, "XAF"},
+      {7, "71"},
+      {8, "2001"},
+      {11, "0"},
+      {24, "95273"},
+      {25, "+237699000000"}}},
+    {"ACCOUNT_NEW_USER", 5, {{0, "kofi"}, {1, "secret-1"}, {2, "1001"}}},
+    {"ACCOUNT_GROUP_SAVE",
+     12,
+     {{0, "0"},
+      {1, "1001"},
+      {2, "2001"},
+      {3, "Night market"},
+      {4, "After dark"},
+      {5, "1"},
+      {7, "2101"}}},
+    {"ACCOUNT_GROUP_MEMBERS_SAVE_DETAILS",
+     7,
+     {{0, "81"}, {1, "2104"}, {2, "7"}, {3, "1"}, {4, "0"}}},
+    {"ACCOUNT_LINKS_ADD", 7, {{0, "1001"}, {1, "2001"}, {2, "5030"}, {3, "6030"}, {4, "1"}}},
+    {"ZR_MESSENGER_FRIEND_REQUEST", 7, {{1, "2001"}, {2, "2106"}, {3, "Shall we trade?"}}},
+    {"ACCOUNT_NEW_PRODUCT",
+     50,
+     {{0, "1001"},
+      {1, "Cocoa beans"},
+      {3, "31"},
+      {4, "Bulk"},
+      {5, "3000"},
+      {6, "XAF"},
+      {7, "Kg"},
+      {8, "Physical"},
+      {9, "CB-1"},
+      {14, "Origin"}}},
+    {"ACCOUNT_TICKET_DETAILS_SAVE", 11, {{0, "7001"}, {1, "1"}, {2, "0"}, {3, "1"}, {4, "1"}}},
+    {"ACCOUNT_SAVE_DELIVERER_WEIGTH_PRICE",
+     12,
+     {{0, "0"}, {1, "1207"}, {3, "50"}, {4, "100"}, {5, "12000"}, {6, "XAF"}, {7, "0"}}},
+    {"SALE_SUMIT_DELIVERY_CODE", 12, {{0, "880006"}, {1, "48213"}, {2, "1001"}}},
 };
 
 // The request's variants, each with one slot it reads made bad.
 QList<QStringList> BadVariants(const QStringList& taken, const QVector<int>& keys) {
   QList<QStringList> variants;
   for (int slot : keys) {
-    for (const QString& bad : {QStringLiteral("999999"), QString(), QStringLiteral("0"),
-                               QStringLiteral("-5")}) {
+    for (const QString& bad :
+         {QStringLiteral("999999"), QString(), QStringLiteral("0"), QStringLiteral("-5")}) {
       QStringList variant = taken;
       while (variant.size() <= slot) variant << QString();
       if (variant[slot] == bad) continue;
@@ -65,7 +120,12 @@ QList<QStringList> BadVariants(const QStringList& taken, const QVector<int>& key
 }
 
 TEST(RefusalsModel, ARefusedWriteLeavesEveryTableAsItWas) {
-  QMap<QString, QList<QStringList>> taken = kTakenRequests;
+  QMap<QString, QList<QStringList>> taken;
+  for (const Taken& request : kTaken) {
+    QStringList slotList(request.size);
+    for (const auto& [slot, text] : request.filled) slotList[slot] = text;
+    taken[request.command] << slotList;
+  }
   for (const char* path : {ZR_SIM_WALK_REQUESTS, ZR_SIM_CLIENT_REQUESTS})
     for (const RecordedRequest& request : RecordedRequests(path))
       if (taken[request.command].size() < 4 && !taken[request.command].contains(request.slotList))
@@ -81,7 +141,7 @@ TEST(RefusalsModel, ARefusedWriteLeavesEveryTableAsItWas) {
     ++writes;
     QList<QStringList> bases = taken.value(it.key());
     bases << QStringList(32);  // nothing filled in
-    QSet<QString> faulted;  // one line per command and kind of fault
+    QSet<QString> faulted;     // one line per command and kind of fault
     const auto fault = [&](const QString& kind, const QStringList& request, const QString& what) {
       if (!faulted.contains(kind))
         faults << QStringLiteral("%1 [%2]: %3").arg(it.key(), request.join(u'|'), what);
