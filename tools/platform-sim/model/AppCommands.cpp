@@ -378,9 +378,9 @@ ModelAnswer AccessPointSave(DemoModel& model, const QStringList& s) {
   if (kind != 1 && kind != 3 && kind != 4 && kind != 5)
     return {Refused(QStringLiteral("Unknown service type.")), keys};
   if (s.value(2).trimmed().isEmpty()) return {Refused(QStringLiteral("Invalid name.")), keys};
-  if (id > 0 && model.Count(QStringLiteral("SELECT COUNT(*) FROM access_points WHERE id = ? "
-                                           "AND account = ? AND kind = ?"),
-                            {id, account, kind}) == 0)
+  if (id != 0 && model.Count(QStringLiteral("SELECT COUNT(*) FROM access_points WHERE id = ? "
+                                            "AND account = ? AND kind = ?"),
+                             {id, account, kind}) == 0)
     return {Refused(QStringLiteral("Access point not found.")), keys};
   const qint64 application = kind <= 3 ? s.value(81).toLongLong() : 0;
   if (kind <= 3 && !OwnsApplication(model, application, account))

@@ -184,6 +184,8 @@ ModelAnswer BillPaymentFinal(DemoModel& model, const QStringList& s) {
   if (model.Count(QStringLiteral("SELECT COUNT(*) FROM bills WHERE id = ? AND deleted = 0"),
                   {s.value(1)}) == 0)
     return {Refused(QStringLiteral("Bill not found.")), keys};
+  if (s.value(4).toLongLong() > 0 && !UserExists(model, s.value(4).toLongLong()))
+    return {Refused(QStringLiteral("Unknown user.")), keys};
   if (!s.value(5).isEmpty())
     if (auto refused = CodeRefused(model, s.value(4).toLongLong(), s.value(5)))
       return {*refused, keys};

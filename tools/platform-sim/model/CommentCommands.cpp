@@ -313,6 +313,10 @@ ModelAnswer FeedSponsor(DemoModel& model, const QStringList& s) {
   const qint64 sponsor = s.value(0).toLongLong();
   if (!AccountExists(model, sponsor))
     return {Refused(QStringLiteral("Invalid Account: (Sender) does not exist. ")), keys};
+  // The sponsor's user is named or left out; never one the platform lacks.
+  const qint64 user = s.value(8).toLongLong();
+  if (user != 0 && !UserExists(model, user))
+    return {Refused(QStringLiteral("Unknown user.")), keys};
   const QString at = FeedNowText(model);
   const QString currency = s.value(5).isEmpty() ? HomeCurrency(model, sponsor) : s.value(5);
   // The sponsoring's money is one operation, at the sponsoring's own time.
@@ -322,7 +326,8 @@ ModelAnswer FeedSponsor(DemoModel& model, const QStringList& s) {
                             "party_account, amount, currency, at) "
                             "VALUES ('sponsoring', ?, ?, (SELECT name FROM accounts WHERE id = ?), "
                             "?, ?, ?, ?)"),
-             {sponsor, s.value(8).toLongLong(), itemAccount, itemAccount, *amount, currency, at});
+             {sponsor, user > 0 ? QVariant(user) : QVariant(QMetaType::fromType<qint64>()),
+              itemAccount, itemAccount, *amount, currency, at});
   model.Exec(
       QStringLiteral("INSERT INTO sponsorings (target_kind, target, user, account, item_account, "
                      "amount, currency, said, hidden, at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),

@@ -44,7 +44,8 @@ bool Prepare(QSqlQuery& query, const QString& sql, const QVariantList& values) {
   return query.exec();
 }
 
-void Report(const QString& sql, const QSqlQuery& query, QString& lastError) {
+void Report(const QString& sql, const QSqlQuery& query, QString& lastError, qint64& refused) {
+  ++refused;
   lastError = query.lastError().text();
   std::fprintf(stderr, "demo model: %s\n  in: %s\n", qPrintable(lastError), qPrintable(sql));
 }
@@ -177,7 +178,7 @@ ModelRows DemoModel::Rows(const QString& sql, const QVariantList& values) const 
   QSqlQuery& query = Prepared(sql);
   ModelRows rows;
   if (!Prepare(query, sql, values)) {
-    Report(sql, query, lastError_);
+    Report(sql, query, lastError_, refusedStatements_);
     return rows;
   }
   const int columns = query.record().count();
@@ -203,7 +204,7 @@ qint64 DemoModel::Count(const QString& sql, const QVariantList& values) const {
 bool DemoModel::Exec(const QString& sql, const QVariantList& values) {
   QSqlQuery& query = Prepared(sql);
   if (!Prepare(query, sql, values)) {
-    Report(sql, query, lastError_);
+    Report(sql, query, lastError_, refusedStatements_);
     query.finish();
     return false;
   }
@@ -218,6 +219,10 @@ qint64 DemoModel::LastId() const {
 
 QString DemoModel::LastError() const {
   return lastError_;
+}
+
+qint64 DemoModel::RefusedStatements() const {
+  return refusedStatements_;
 }
 
 QStringList SqlStatements(const QString& script) {

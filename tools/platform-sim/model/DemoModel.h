@@ -47,6 +47,9 @@ class DemoModel final {
   qint64 LastId() const;
   // The reason of the last refused statement.
   QString LastError() const;
+  // How many statements the database refused so far: a write that checks its
+  // input never meets a refusal of the database.
+  qint64 RefusedStatements() const;
 
  private:
   explicit DemoModel(QString name);
@@ -58,6 +61,7 @@ class DemoModel final {
   QString name_;
   QDateTime now_;
   mutable QString lastError_;
+  mutable qint64 refusedStatements_ = 0;
   mutable qint64 lastId_ = 0;
   struct Statements;
   std::unique_ptr<Statements> statements_;

@@ -104,7 +104,8 @@ QString Amounts(const ModelRows& rows, int column) {
 }
 
 // The buyer's purchases (slot 0 the buyer), 12 the page; the sponsorings
-// it paid are among them when the model keeps sponsorings.
+// it paid are among them when the model keeps sponsorings, and what it paid
+// the platform.
 ModelAnswer PurchasesList(DemoModel& model, const QStringList& s) {
   QString rows = QStringLiteral(
                      "SELECT p.name AS name, o.quantity AS quantity, o.amount AS amount, "
@@ -127,6 +128,11 @@ ModelAnswer PurchasesList(DemoModel& model, const QStringList& s) {
         "p.picture = CAST(sp.target AS TEXT) ORDER BY i.id LIMIT 1), ''), "
         "'', '', sp.at, sp.said, 'SP-' || sp.id, '', '', sp.account, sp.id "
         "FROM sponsorings sp LEFT JOIN accounts a ON a.id = sp.item_account");
+  // What the account paid the platform itself: activations and services.
+  rows += QStringLiteral(
+      " UNION ALL SELECT o.designation, 1, o.amount, o.currency, date(o.at), '', '', '', '', '', "
+      "o.at, o.description, 'OP-' || o.id, '', '', o.account, o.id FROM money_operations o "
+      "WHERE o.kind = 'purchase'");
   QString sql = QStringLiteral("SELECT * FROM (") + rows + QStringLiteral(") WHERE buyer = ?");
   QVariantList values{s.value(0).trimmed()};
   AddListFilters(sql, values, s, kPurchaseFilters);

@@ -66,9 +66,19 @@ ModelAnswer ActivationPrice(DemoModel& model, const QStringList& s) {
   return {{QStringLiteral("OK"), price.toString(), currency}, {0, 1, 2}};
 }
 
+// What the account pays the platform (an activation, a service): one money
+// operation, listed among the account's purchases.
+void BookPlatformCharge(DemoModel& model, qint64 account, qint64 user, double amount,
+                        const QString& currency, const QString& designation) {
+  model.Exec(QStringLiteral("INSERT INTO money_operations (kind, account, user_id, amount, "
+                            "currency, at, designation) VALUES ('purchase', ?, ?, ?, ?, ?, ?)"),
+             {account, user, amount, currency, model.Now(), designation});
+}
+
 // Request: 0 the application, 1 the account, 2 the amount, 3 the currency,
-// 4 the years, 5 the financial code, 6 the user. The price is taken from the
-// account's balance; the activation runs from today for the years asked.
+// 4 the years, 5 the financial code, 6 the user. The dialog shows the price
+// and never the years' product: the price shown is what is taken, once; the
+// activation runs from today for the years asked.
 ModelAnswer Activate(DemoModel& model, const QStringList& s) {
   const QVector<int> keys{0, 1, 2, 3, 4, 5, 6};
   const qint64 application = s.value(0).toLongLong(), account = s.value(1).toLongLong();
@@ -85,6 +95,11 @@ ModelAnswer Activate(DemoModel& model, const QStringList& s) {
   const int years = s.value(4).toInt();
   if (years < 1 || years > 10) return {Refused(QStringLiteral("Choose 1 to 10 years.")), keys};
   if (auto refused = Take(model, account, *amount, currency)) return {Refused(*refused), keys};
+  const QString name =
+      model.Value(QStringLiteral("SELECT name FROM applications WHERE id = ?"), {application})
+          .toString();
+  BookPlatformCharge(model, account, s.value(6).toLongLong(), *amount, currency,
+                     QStringLiteral("Activation of %1, %2 year(s)").arg(name).arg(years));
   const QDate today = model.Today();
   model.Exec(QStringLiteral("INSERT INTO app_activations (application, paid, amount, currency, "
                             "expires) VALUES (?, ?, ?, ?, ?)"),
@@ -137,6 +152,14 @@ ModelAnswer ServiceActivate(DemoModel& model, const QStringList& s) {
     return {Refused(QStringLiteral("Choose one of the access prices.")), keys};
   const double amount = s.value(3).toDouble() + std::max(0.0, accessAmount);
   if (auto refused = Take(model, account, amount, currency)) return {Refused(*refused), keys};
+  const QString price =
+      model
+          .Value(QStringLiteral("SELECT name FROM service_prices WHERE amount = ? AND days = ? "
+                                "AND currency = ?"),
+                 {s.value(3).trimmed(), s.value(4).toInt(), currency})
+          .toString();
+  BookPlatformCharge(model, account, user, amount, currency,
+                     QStringLiteral("Service activation, %1").arg(price));
   model.Exec(
       QStringLiteral("INSERT INTO service_activations (account, service, service_type, "
                      "days, accesses, amount, currency, activated) VALUES "

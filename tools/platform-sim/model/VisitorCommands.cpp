@@ -1,5 +1,7 @@
 // Who reached an access point over a period: its visits, and what each
 // visit was charged.
+#include <algorithm>
+
 #include "tools/platform-sim/model/ModelCommands.h"
 #include "tools/platform-sim/model/ReplyShape.h"
 
@@ -50,20 +52,38 @@ QVariantList VisitValues(const QStringList& s) {
           search};
 }
 
-// Request: 0 the access point, 1 the account, the period, 10 the search,
-// 11 the kind (0 all, 1 visits, 2 actors). Reply columns: 2 name, 3 country,
-// 4 city, 6 phone, 7 kind, 8 time, 12 media.
+// The rows the visitors list's "Limit" keeps: with slot 6 "1", the rows from
+// place 7 (counted from 0) up to place 8, an unreadable bound leaving its
+// side open. The list has no amount to bound, only its rows.
+ModelRows Limited(const ModelRows& rows, const QStringList& s) {
+  if (s.value(6) != u"1") return rows;
+  bool fromRead = false, toRead = false;
+  const int from = std::max(0, s.value(7).trimmed().toInt(&fromRead));
+  const int to = s.value(8).trimmed().toInt(&toRead);
+  const qsizetype first = fromRead ? from : 0;
+  const qsizetype last = toRead ? std::min<qsizetype>(std::max(0, to), rows.size()) : rows.size();
+  return first < last ? rows.mid(first, last - first) : ModelRows();
+}
+
+// Request: 0 the access point, 1 the account, the period, 6 to 8 the limit,
+// 9 "0" for one row per visitor (its latest visit), else one per visit,
+// 10 the search, 11 the kind (0 all, 1 visits, 2 actors). Reply columns:
+// 2 name, 3 country, 4 city, 6 phone, 7 kind, 8 time, 12 media.
 ModelAnswer Visitors(DemoModel& model, const QStringList& s) {
   QVariantList values = VisitValues(s);
   const int kind = s.value(11).toInt();
-  values << kind << kind - 1;
-  const ModelRows rows = model.Rows(
-      QStringLiteral("SELECT p.name, p.country, p.city, '', p.phone, v.kind, v.visited, '', '', "
-                     "'', v.media ") +
+  values << kind << kind - 1 << (s.value(9) == u"0" ? 1 : 0);
+  // Each visit numbered from its visitor's latest: without details, the 1st only.
+  ModelRows rows = model.Rows(
+      QStringLiteral("SELECT * FROM (SELECT p.name, p.country, p.city, '', p.phone, v.kind, "
+                     "v.visited, '', '', '', v.media, v.id, ROW_NUMBER() OVER (PARTITION BY "
+                     "p.phone ORDER BY v.visited DESC, v.id DESC) AS latest ") +
           kVisitsFrom + kVisitsWhere +
-          QStringLiteral("AND (? = 0 OR v.kind = ?) ORDER BY v.visited, v.id"),
+          QStringLiteral("AND (? = 0 OR v.kind = ?)) WHERE (? = 0 OR latest = 1) "
+                         "ORDER BY visited, id"),
       values);
-  return {VisitorReply(rows, 11), {0, 1, 3, 4, 5, 10, 11, 12, 13}};
+  for (ModelRow& row : rows) row = row.mid(0, 11);  // the id and place only order
+  return {VisitorReply(Limited(rows, s), 11), {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}};
 }
 
 // Request: as the visitors, 11 the credit (0 all, 1 platform credit, 2 GSM
@@ -93,7 +113,7 @@ ModelAnswer BillingVisitors(DemoModel& model, const QStringList& s) {
 
 void RegisterVisitorCommands(ModelCommands& commands) {
   commands.insert(QStringLiteral("ACCOUNT_USSD_ACCESS_POINTS_VISITORS_LIST"),
-                  {Visitors, {0, 1, 3, 4, 5, 10, 11, 12, 13}});
+                  {Visitors, {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}});
   commands.insert(QStringLiteral("ACCOUNT_USSD_ACCESS_POINTS_VISITORS_LIST_BILLING"),
                   {BillingVisitors, {0, 1, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13}});
 }

@@ -32,6 +32,11 @@ QStringList VisitsOf(const QString& accessPoint, const QString& kind = "0",
   return s;
 }
 
+QStringList With(QStringList s, std::initializer_list<std::pair<int, QString>> filled) {
+  for (const auto& [slot, text] : filled) s[slot] = text;
+  return s;
+}
+
 QStringList AppletFilesOf(const QString& application, const QString& page = "-1") {
   return MoreSlots(22,
                    {{0, "1001"}, {1, "2001"}, {2, "0"}, {3, "0"}, {4, application}, {10, page}});
@@ -50,6 +55,10 @@ QStringList ActivationsOf(const QString& application, const QString& page = "1")
 QStringList ActivateOf(const QString& amount, const QString& years, const QString& code,
                        const QString& application = "901") {
   return {application, "1001", amount, "XAF", years, code, "2001", "", "", "", ""};
+}
+
+QStringList PurchasesOf(const QString& buyer) {
+  return MoreSlots(15, {{0, buyer}, {12, "-1"}});
 }
 
 QString PlatformDayOf(const QDate& d) {
@@ -99,6 +108,21 @@ TEST(AppsMoreModel, VisitorsFollowTheirFilters) {
       {visits, VisitsOf("5101", "0", "", "", "+23769901407"), 1},
       {visits, VisitsOf("5101", "0", "1/3/2030", "3/3/2030"), 0},
       {visits, VisitsOf("5104"), 0},
+      // Details off: each visitor once, whoever came back.
+      {visits, VisitsOf("5102"), 3},
+      {visits, With(VisitsOf("5102"), {{9, "1"}}), 3},
+      {visits, With(VisitsOf("5102"), {{9, "0"}}), 2},
+      {visits, With(VisitsOf("5102", "1"), {{9, "0"}}), 2},
+      {visits, With(VisitsOf("5101"), {{9, "0"}}), 12},
+      // The limit keeps the rows from one place up to another.
+      {visits, With(VisitsOf("5101"), {{6, "1"}, {7, "0"}, {8, "100"}}), 12},
+      {visits, With(VisitsOf("5101"), {{6, "1"}, {7, "0"}, {8, "5"}}), 5},
+      {visits, With(VisitsOf("5101"), {{6, "1"}, {7, "10"}, {8, "100"}}), 2},
+      {visits, With(VisitsOf("5101"), {{6, "1"}, {7, ""}, {8, "3"}}), 3},
+      {visits, With(VisitsOf("5101"), {{6, "1"}, {7, "x"}, {8, "y"}}), 12},
+      {visits, With(VisitsOf("5101"), {{6, "1"}, {7, "5"}, {8, "2"}}), 0},
+      {visits, With(VisitsOf("5101"), {{6, "0"}, {7, "0"}, {8, "5"}}), 12},
+      {visits, With(VisitsOf("5102"), {{6, "1"}, {7, "1"}, {8, "5"}, {9, "0"}}), 1},
       {billing, VisitsOf("5101"), 12},
       {billing, VisitsOf("5101", "1"), 6},  // platform credit
       {billing, VisitsOf("5101", "2"), 4},  // GSM credit
@@ -117,6 +141,10 @@ TEST(AppsMoreModel, VisitorsFollowTheirFilters) {
   limited[7] = "25";
   limited[8] = "50";
   EXPECT_EQ(demo.Ask(billing, limited).reply.value(7), "25`0`50`25`50`");
+  // Without details a visitor's row is its latest visit.
+  const QStringList once = demo.Ask(visits, With(VisitsOf("5102"), {{9, "0"}})).reply;
+  EXPECT_EQ(once.value(6), "+23769902002`+23769902001`");
+  EXPECT_EQ(once.value(7), "0`1`");
   // Someone else's access point shows nothing of its visits.
   QStringList other = VisitsOf("5101");
   other[1] = "1042";
@@ -266,8 +294,9 @@ TEST(AppsMoreModel, TheCodeCheckReadsTheUsersStoredCode) {
   }
 }
 
-// An activation is paid at its price from the balance and listed first; a
-// wrong code, amount, duration or application changes nothing.
+// An activation is paid at its price from the balance, one operation listed
+// among the purchases, and listed first; a wrong code, amount, duration or
+// application changes nothing.
 TEST(AppsMoreModel, AnActivationIsPaidAndListedFirst) {
   CheckWritesReadBack({
       {"ten years",
@@ -275,7 +304,24 @@ TEST(AppsMoreModel, AnActivationIsPaidAndListedFirst) {
        ActivateOf("25000", "10", "95273"),
        {0, "OK"},
        {{"ACCOUNT_APP_ACTIVATION_LIST", ActivationsOf("901"), 2, "^15/12/2026`1/2/2025`$"},
-        {"ACCOUNT_APP_ACTIVATION_LIST", ActivationsOf("901"), 6, "^0`0`$"}}},
+        {"ACCOUNT_APP_ACTIVATION_LIST", ActivationsOf("901"), 6, "^0`0`$"},
+        {"ACCOUNT_PURCHASES_LIST", PurchasesOf("1001"), 1,
+         "^Activation of Shop payments, 10 year\\(s\\)`"},
+        {"ACCOUNT_PURCHASES_LIST", PurchasesOf("1001"), 3, "^25\\D?000`"}}},
+      {"a year of service",
+       "ACCOUNT_ZR_SERVICES_ACTIVATE_REQUEST",
+       MoreSlots(15, {{0, "1001"},
+                      {1, "5101"},
+                      {2, "1"},
+                      {3, "5000"},
+                      {4, "365"},
+                      {5, "XAF"},
+                      {6, "7"},
+                      {8, "0"},
+                      {10, "95273"},
+                      {11, "0"}}),
+       {0, "OK"},
+       {{"ACCOUNT_PURCHASES_LIST", PurchasesOf("1001"), 1, "^Service activation, Yearly`"}}},
   });
   DemoPlatform demo;
   const double before =
@@ -300,6 +346,43 @@ TEST(AppsMoreModel, AnActivationIsPaidAndListedFirst) {
             before - 25000);
   const QStringList list = demo.Ask("ACCOUNT_APP_ACTIVATION_LIST", ActivationsOf("901")).reply;
   EXPECT_EQ(Cells(list.value(5)).value(0), PlatformDayOf(sim::SeedDay().addYears(2)));
+}
+
+// Each activation takes the price once, whatever the years, as one money
+// operation; once the balance does not cover the price, the activation is
+// refused and nothing is booked.
+TEST(AppsMoreModel, ActivationsAreOneChargeEachUntilTheBalanceIsOut) {
+  DemoPlatform demo;
+  const auto held = [&] {
+    return demo.Model()
+        .Value("SELECT amount FROM balances WHERE account = 1001 AND currency = 'XAF'")
+        .toDouble();
+  };
+  const auto booked = [&] {
+    return demo.Model().Count(
+        "SELECT COUNT(*) FROM money_operations WHERE account = 1001 AND kind = 'purchase'");
+  };
+  ASSERT_EQ(held(), 125000);
+  const struct {
+    QString years;
+    QString status;
+    double held;
+    qint64 booked;
+  } steps[] = {
+      {"3", "OK", 100000, 1}, {"1", "OK", 75000, 2}, {"10", "OK", 50000, 3},
+      {"2", "OK", 25000, 4},  {"5", "OK", 0, 5},     {"1", "NO", 0, 5},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.years.toStdString() + " -> " + QString::number(step.held).toStdString());
+    EXPECT_EQ(demo.Ask("ACCOUNT_APP_ACTIVATION_DO", ActivateOf("25000", step.years, "95273"))
+                  .reply.value(0),
+              step.status);
+    EXPECT_EQ(held(), step.held);
+    EXPECT_EQ(booked(), step.booked);
+  }
+  const QStringList purchases = demo.Ask("ACCOUNT_PURCHASES_LIST", PurchasesOf("1001")).reply;
+  EXPECT_EQ(Cells(purchases.value(1)).value(0), "Activation of Shop payments, 5 year(s)");
+  EXPECT_EQ(demo.Model().Count("SELECT COUNT(*) FROM app_activations"), 8);
 }
 
 // A service is bought at one of its prices, with the account's main user's
