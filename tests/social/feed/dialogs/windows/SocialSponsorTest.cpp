@@ -74,7 +74,7 @@ class SocialSponsorTest : public test::AppsSimTest {
 };
 
 TEST_F(SocialSponsorTest, MoneyThroughTheSecondOperatorHidden) {
-  // Within Demo Shop's 85.50 EUR.
+  // 50 EUR: within the 85.50 EUR Demo Shop holds.
   TSocialSponsor dialog;
   const auto result = Sponsor(dialog, [&](Ui::TSocialSponsor& ui) {
     ui.RadioButtonMoney->setChecked(true);
