@@ -366,6 +366,7 @@ ModelAnswer UsersSearch(DemoModel& model, const QStringList& s) {
                           {16, kViewerTie},
                           {17, "a.kind"},
                           {18, "4"},
+                          {22, "t.users"},
                           {23, "t.pictures"},
                           {24, "t.album"}},
                          1, 29) +

@@ -20,7 +20,6 @@
 #include "social/page/neighbours/windows/EmotionBoardStandIn.h"
 #include "social/page/neighbours/windows/FeedRowStandIns.h"
 #include "tests/social/page/windows/SocialPageFixture.h"
-#include "tests/support/DemoRepliesBefore.h"
 #include "ui_AccountSocialForm.h"
 #include "ui_ActivityItem.h"
 #include "ui_CommentBlock.h"
@@ -479,17 +478,16 @@ TEST_F(CommentThreadTest, AcceptingAProposedPicture) {
 }
 
 TEST_F(CommentThreadTest, JoiningAGroupFromAnItem) {
-  // Written for a group the account is not in yet: the earlier join answer.
-  test::UseDemoRepliesBefore(Sim(), {"ACCOUNT_GROUP_MEMBER_ADD"});
-  TDataRepeaterSocialActitity& a = MakeSessionItem(7020, 81, 4);
-  TDataRepeaterSocialActitity& b = MakeSessionItem(7021, 81, 4);
-  TDataRepeaterSocialActitity& hidden = MakeSessionItem(7022, 81, 4);
+  // Palm oil traders, closed, which the account is not in: joining asks to.
+  TDataRepeaterSocialActitity& a = MakeSessionItem(7020, 86, 4);
+  TDataRepeaterSocialActitity& b = MakeSessionItem(7021, 86, 4);
+  TDataRepeaterSocialActitity& hidden = MakeSessionItem(7022, 86, 4);
   TDataRepeaterSocialActitity& other = MakeSessionItem(7023, 82, 4);
   for (auto* item : {&a, &b, &hidden, &other}) item->Controls().BGeneralPurpose->show();
   hidden.Layer()->hide();
   a.Controls().BGeneralPurpose->click();
   ASSERT_TRUE(WaitFor([&] { return b.Controls().BGeneralPurpose->isHidden(); }));
-  QStringList join = {"81", "2001", "1001", "0", "0"};
+  QStringList join = {"86", "2001", "1001", "0", "0"};
   while (join.size() < 11) join.append(QString());
   EXPECT_EQ(Sent("ACCOUNT_GROUP_MEMBER_ADD").at(0), join);
   EXPECT_TRUE(a.Controls().BGeneralPurpose->isHidden());

@@ -31,7 +31,6 @@
 #include "social/relations/windows/NewSocialGroup.h"
 #include "social/relations/windows/PhotoWindows.h"
 #include "social/relations/windows/RelationsWindows.h"
-#include "tests/support/DemoRepliesBefore.h"
 #include "tests/support/apps/HomeWalkFixture.h"
 #include "tests/support/platform/media/FakeAudio.h"
 #include "tools/platform-sim/UploadsRoute.h"
@@ -221,8 +220,8 @@ TEST_F(DialogsWalkTest, EveryDialogOpensFromTheOwnPageWithItsDemoTexts) {
 // queued fills run, and the page lives on to show it.
 TEST_F(DialogsWalkTest, AGroupOpenedAfterTheGroupEditorShowsItsFeed) {
   using relations::TNewSocialGroup;
-  // Written against the earlier group list, which held the group it opens.
-  test::UseDemoRepliesBefore(Sim(), {"ACCOUNT_GROUP_LIST"});
+  // The page's group row titles the group with its type.
+  const QString listed = QStringLiteral("Wholesale buyers (Closed)");
   OpenHome();
   page->ActionSocial();
   TAccountSocialForm& form = socialWindows->AccountSocialForm();
@@ -230,7 +229,7 @@ TEST_F(DialogsWalkTest, AGroupOpenedAfterTheGroupEditorShowsItsFeed) {
   ASSERT_TRUE(WaitUntil([&] { return test::ShowsText(form, "Where our tea comes from"); }));
   ui.ScrollBoxForm->ensureWidgetVisible(ui.ExpanderGroup);
   Click("TextReloadGroupList")(form);
-  ASSERT_TRUE(WaitUntil([&] { return GroupRow(form, "Wholesale buyers") != nullptr; }));
+  ASSERT_TRUE(WaitUntil([&] { return GroupRow(form, listed) != nullptr; }));
 
   bool saved = false;
   WhenShown<TNewSocialGroup>([&saved](TNewSocialGroup& editor) {
@@ -241,17 +240,17 @@ TEST_F(DialogsWalkTest, AGroupOpenedAfterTheGroupEditorShowsItsFeed) {
   });
   Click("TextGroupItemNameProto")(form);
   EXPECT_TRUE(saved);
-  ASSERT_TRUE(WaitUntil([&] { return GroupRow(form, "Wholesale buyers") != nullptr; }));
+  ASSERT_TRUE(WaitUntil([&] { return GroupRow(form, listed) != nullptr; }));
 
   bool loaded = false;
   WhenShown<TNewSocialGroup>([&loaded](TNewSocialGroup& editor) {
     loaded = WaitUntil([&] { return editor.Form().EditHeader->text() == "Wholesale buyers"; });
     editor.Form().CornerButton3->click();
   });
-  QTest::mouseClick(GroupRow(form, "Wholesale buyers")->ImageLeft(), Qt::LeftButton);
+  QTest::mouseClick(GroupRow(form, listed)->ImageLeft(), Qt::LeftButton);
   EXPECT_TRUE(loaded);
 
-  QTest::mouseClick(GroupRow(form, "Wholesale buyers")->TextGroupName(), Qt::LeftButton);
+  QTest::mouseClick(GroupRow(form, listed)->TextGroupName(), Qt::LeftButton);
   ASSERT_TRUE(WaitUntil([&] { return ui.PanelGroupHeader->isVisible(); }));
   // The feed scrolled to and fro while the group's items fill: the release
   // pass walks them every 125 ms, filled or not.

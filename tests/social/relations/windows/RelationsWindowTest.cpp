@@ -20,7 +20,6 @@
 #include "social/relations/windows/DataRepeaterContacts.h"
 #include "social/relations/windows/RelationsWindows.h"
 #include "tests/core/home/HomeWindowsFixture.h"
-#include "tests/support/DemoRepliesBefore.h"
 #include "tests/support/TypingThroughReplies.h"
 #include "tests/support/core/windows/KeyboardDriver.h"
 #include "ui_AccountUsersRelations.h"
@@ -31,6 +30,10 @@ namespace {
 
 class RelationsWindowTest : public core::home::HomeWindowsTest {
  protected:
+  static constexpr int kEveryKindRows = 6;
+  static constexpr size_t kPageRow = 2, kGroupRow = 3, kProductRow = 4, kPublicationRow = 5;
+  static inline const QString kEveryKind = QStringLiteral("mensah");
+
   void SetUp() override {
     HomeWindowsTest::SetUp();
     SignInDemo(0);
@@ -68,24 +71,25 @@ class RelationsWindowTest : public core::home::HomeWindowsTest {
   void Loaded() {
     ASSERT_TRUE(WaitFor([this] { return !window->Busy(); }));
   }
-  // The search panel borrowed into `host` at `at`, searching "a".
+  // The search panel borrowed into `host` at `at`, searching `text`.
   static QWidget* BorrowedSearch(TRelationsPageServices& services, QWidget& host, QSize size,
-                                 QPoint at) {
+                                 QPoint at, const QString& text = QStringLiteral("a")) {
     host.resize(size);
     host.show();
     QWidget* panel = services.SearchPanel();
     panel->setParent(&host);
     panel->move(at);
     panel->show();
-    services.SetSearchText("a");
+    services.SetSearchText(text);
     services.Search();
     return panel;
   }
-  // The demo search: one result of each kind.
+  // "Mensah" finds two people, then a page, a group, a product and a
+  // publication: every kind on the first page.
   void SearchAllKinds() {
     Open();
     window->Form().RadioButtonSearchAll->setChecked(true);
-    window->Form().EditSearch->setText("a");
+    window->Form().EditSearch->setText(kEveryKind);
     window->Form().BSearch->click();
     Loaded();
   }
@@ -462,22 +466,20 @@ TEST_F(RelationsWindowTest, TheBorrowedPanelShowsItsControlsWhole) {
 // Borrowed, the panel keeps its widths: the list alone, the list with a
 // publication's or a photo's preview; long titles wrap inside.
 TEST_F(RelationsWindowTest, TheBorrowedPanelKeepsItsWidths) {
-  // Its rows are the earlier search's, one of each kind on the first page.
-  test::UseDemoRepliesBefore(Sim(), {"ZR_USERS_SUGGESTIONS_FINAL"});
   auto windows = std::make_shared<TRelationsWindows>(recorder);
   TRelationsPageServices services(nullptr, windows);
   TAccountUsersRelations& relations = windows->Relations();
   auto& f = relations.Form();
   f.RadioButtonSearchAll->setChecked(true);
   QWidget host;
-  QWidget* panel = BorrowedSearch(services, host, QSize(1280, 900), QPoint(2, 41));
+  QWidget* panel = BorrowedSearch(services, host, QSize(1280, 900), QPoint(2, 41), kEveryKind);
   // Searching, the busy mark fits in the filter row beside the filters and "Go".
   EXPECT_LE(f.PanelSearchHeader->minimumSizeHint().width(), f.PanelSearchMain->width());
-  ASSERT_TRUE(WaitFor([&] { return relations.SearchRowsShown() == 5; }));
+  ASSERT_TRUE(WaitFor([&] { return relations.SearchRowsShown() == kEveryKindRows; }));
   Settle();
   EXPECT_EQ(panel->width(), 428);
   const auto& rows = relations.SearchRows();
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < kEveryKindRows; ++i) {
     auto& row = rows[size_t(i)]->Form();
     for (QLabel* label : {row.LabelContactLogin, row.LabelContactInfos}) {
       if (!label->isVisibleTo(panel)) continue;
@@ -485,7 +487,7 @@ TEST_F(RelationsWindowTest, TheBorrowedPanelKeepsItsWidths) {
       EXPECT_GE(label->height(), label->heightForWidth(label->width())) << i;
     }
   }
-  QTest::mouseClick(rows[4], Qt::LeftButton);  // the publication
+  QTest::mouseClick(rows[kPublicationRow], Qt::LeftButton);
   Settle();
   EXPECT_EQ(panel->width(), 965);
   f.BClosePreview->click();
@@ -493,8 +495,8 @@ TEST_F(RelationsWindowTest, TheBorrowedPanelKeepsItsWidths) {
   EXPECT_EQ(panel->width(), 428);
   // Resting on one of the publication's photos previews it alone.
   QLabel photo;
-  photo.setProperty("searchRow", 4);
-  photo.setProperty("tagFloat", 9601.0);
+  photo.setProperty("searchRow", int(kPublicationRow));
+  photo.setProperty("tagFloat", 9622.0);
   photo.installEventFilter(&relations);
   QEvent enter(QEvent::Enter);
   QApplication::sendEvent(&photo, &enter);
@@ -517,11 +519,10 @@ TEST_F(RelationsWindowTest, PreviewedActivitiesOutliveTheWindow) {
 }
 
 TEST_F(RelationsWindowTest, SearchPagesThroughResultsInReusedRows) {
-  // Its rows are the earlier search's, one of each kind on the first page.
-  test::UseDemoRepliesBefore(Sim(), {"ZR_USERS_SUGGESTIONS_FINAL"});
   Open();
   auto& f = window->Form();
-  f.EditSearch->setText("ann");
+  // 28 publications welcome their readers: three pages.
+  f.EditSearch->setText("welcome");
   EXPECT_TRUE(f.PanelSearch->isVisibleTo(window.get()));
   EXPECT_TRUE(RequestsOf("ZR_USERS_SUGGESTIONS_FINAL").empty());  // typing sends nothing
   f.RadioButtonSearchPhoto->setChecked(true);
@@ -531,66 +532,66 @@ TEST_F(RelationsWindowTest, SearchPagesThroughResultsInReusedRows) {
   auto searches = RequestsOf("ZR_USERS_SUGGESTIONS_FINAL");
   ASSERT_EQ(searches.size(), 1u);
   const auto place = core::Login().Locations.Get().ZRClientResidentLocationInfos;
-  QStringList expected{"ann",     "2001", QString::number(core::Login().Identity.Get().AccountType),
+  QStringList expected{"welcome", "2001", QString::number(core::Login().Identity.Get().AccountType),
                        "-1",      "1",    place.CountryName,
                        place.CITY};
   for (int i = 0; i < 15; ++i) expected << QString();
   EXPECT_EQ(searches[0].slotList, expected);
-  EXPECT_EQ(f.ListBoxBlocks->DisplayText(), "26 Results. (1 / 6 Pages.)");
+  EXPECT_EQ(f.ListBoxBlocks->DisplayText(), "28 Results. (1 / 3 Pages.)");
   EXPECT_TRUE(f.ListBoxBlocks->isVisibleTo(window.get()));
-  ASSERT_EQ(window->SearchRowsShown(), 5);
+  ASSERT_EQ(window->SearchRowsShown(), 10);
   const auto first = window->SearchRows();
 
   f.ListBoxBlocks->SetPageIndex(3);
   emit f.ListBoxBlocks->clicked();
-  EXPECT_EQ(f.ListBoxBlocks->DisplayText(), "3 / 6 Pages. Loading...");
+  EXPECT_EQ(f.ListBoxBlocks->DisplayText(), "3 / 3 Pages. Loading...");
   Loaded();
   searches = RequestsOf("ZR_USERS_SUGGESTIONS_FINAL");
   ASSERT_EQ(searches.size(), 2u);
   EXPECT_EQ(searches[1].slotList.value(3), "3");
   // The later page keeps the counts of the first and reuses its rows.
-  EXPECT_EQ(f.ListBoxBlocks->DisplayText(), "26 Results. (3 / 6 Pages.)");
+  EXPECT_EQ(f.ListBoxBlocks->DisplayText(), "28 Results. (3 / 3 Pages.)");
   EXPECT_EQ(window->SearchRows(), first);
 }
 
 TEST_F(RelationsWindowTest, SearchResultsShowTheirKindAndOpenWhatTheyPointTo) {
-  // Its rows are the earlier search's, one of each kind on the first page.
-  test::UseDemoRepliesBefore(Sim(), {"ZR_USERS_SUGGESTIONS_FINAL"});
   SearchAllKinds();
   auto& f = window->Form();
   EXPECT_EQ(RequestsOf("ZR_USERS_SUGGESTIONS_FINAL")[0].slotList.value(4), "0");
   const auto& rows = window->SearchRows();
-  ASSERT_GE(rows.size(), 5u);
+  ASSERT_EQ(window->SearchRowsShown(), kEveryKindRows);
   // A person invites a person; a page result offers its subscription.
   struct Case {
     size_t row;
     const char* action;
     const char* title;
   };
-  const Case cases[] = {{0, "Invite", "Ama Owusu"},
-                        {1, "Subscribe", "Fresh Farm"},
-                        {3, "Subscribe", "Mango Juice"},
-                        {4, "Subscribe", "Our new tea corner is open: come and taste! Demo Shop"}};
+  const Case cases[] = {{0, "Invite", "Ama Mensah"},
+                        {1, "Invite", "Efua Mensah"},
+                        {kPageRow, "Subscribe", "Kofi Mensah Trading"},
+                        {kProductRow, "Subscribe", "Mensah cocoa powder 500 g"},
+                        {kPublicationRow, "Subscribe",
+                         "Mensah cocoa powder is back at stall 12. Kofi Mensah Trading"}};
   for (const Case& c : cases) {
     EXPECT_EQ(rows[c.row]->Form().BAction->text(), c.action) << c.row;
     EXPECT_EQ(rows[c.row]->Form().LabelContactLogin->text(), c.title) << c.row;
   }
-  EXPECT_EQ(rows[2]->Form().LabelContactLogin->text(),
-            "Wholesale buyers\n(Open) Group By: Ama Owusu\nTraders who buy by the case.\n"
-            "12 members->3 actions");
-  EXPECT_EQ(rows[3]->Form().LabelContactInfos->text(),
-            "Product of: Fresh Farm\nMango Juice->1500 XAF");
+  EXPECT_EQ(rows[kGroupRow]->Form().LabelContactLogin->text(),
+            "Mensah stall friends\n(Secret) Group By: Kofi Mensah Trading\n"
+            "Traders who buy from the Mensah stalls.\n3 members->");
+  EXPECT_EQ(rows[kProductRow]->Form().LabelContactInfos->text(),
+            "Product of: Kofi Mensah Trading\nMensah cocoa powder 500 g->2400 XAF");
 
   // A product opens the viewer and the window stays.
-  QTest::mouseClick(rows[3], Qt::LeftButton);
+  QTest::mouseClick(rows[kProductRow], Qt::LeftButton);
   ASSERT_EQ(viewed.size(), 1u);
-  EXPECT_EQ(viewed[0].ItemID, 3101);
-  EXPECT_EQ(viewed[0].ItemPubID, 501);
-  EXPECT_EQ(viewed[0].ImageID, 96301);
+  EXPECT_EQ(viewed[0].ItemID, 3121);
+  EXPECT_EQ(viewed[0].ItemPubID, 0);  // in no market yet
+  EXPECT_EQ(viewed[0].ImageID, 9621);
   EXPECT_EQ(viewed[0].ItemType, 3);
   EXPECT_TRUE(window->isVisible());
   // A publication opens its preview beside the results, where the page shows it.
-  QTest::mouseClick(rows[4], Qt::LeftButton);
+  QTest::mouseClick(rows[kPublicationRow], Qt::LeftButton);
   EXPECT_TRUE(f.PanelSearchPreviewSupport->isVisibleTo(window.get()));
   EXPECT_TRUE(lastPage.PreviewOnlySearch);
   EXPECT_FALSE(lastPage.PreviewOnly);
@@ -598,20 +599,18 @@ TEST_F(RelationsWindowTest, SearchResultsShowTheirKindAndOpenWhatTheyPointTo) {
   EXPECT_FALSE(f.PanelSearchPreviewSupport->isVisibleTo(window.get()));
   // An account opens its page and closes the window.
   QTest::mouseClick(rows[0], Qt::LeftButton);
-  EXPECT_EQ(pages, QStringList({"1001/7001/0", "1101/0/0"}));
+  EXPECT_EQ(pages, QStringList({"1001/8321/0", "1301/0/0"}));
   EXPECT_FALSE(lastPage.PreviewOnlySearch);
   EXPECT_FALSE(window->isVisible());
 }
 
 // Titles and details of several lines show whole at the window's width.
 TEST_F(RelationsWindowTest, SearchResultTextsShowWhole) {
-  // Its rows are the earlier search's, one of each kind on the first page.
-  test::UseDemoRepliesBefore(Sim(), {"ZR_USERS_SUGGESTIONS_FINAL"});
   SearchAllKinds();
   Settle();
   const auto& rows = window->SearchRows();
-  ASSERT_EQ(window->SearchRowsShown(), 5);
-  for (int i = 0; i < 5; ++i) {
+  ASSERT_EQ(window->SearchRowsShown(), kEveryKindRows);
+  for (int i = 0; i < kEveryKindRows; ++i) {
     auto& row = rows[size_t(i)]->Form();
     for (QLabel* label : {row.LabelContactLogin, row.LabelContactInfos}) {
       if (!label->isVisibleTo(rows[size_t(i)])) continue;
@@ -620,36 +619,35 @@ TEST_F(RelationsWindowTest, SearchResultTextsShowWhole) {
     }
   }
   // The group's title holds four lines.
-  const QLabel* group = rows[2]->Form().LabelContactLogin;
+  const QLabel* group = rows[kGroupRow]->Form().LabelContactLogin;
   EXPECT_GE(group->height(), 4 * group->fontMetrics().lineSpacing());
 }
 
 // Groups show their other members, publications the people published with
 // and their photos; resting on a publication previews it, on others nothing.
 TEST_F(RelationsWindowTest, SearchResultsCarryTagStripsAndPreviewOnHover) {
-  // Its rows are the earlier search's, one of each kind on the first page.
-  test::UseDemoRepliesBefore(Sim(), {"ZR_USERS_SUGGESTIONS_FINAL"});
   page::TPageNeighbours withRows = page::PageNeighbours();
   withRows.Rows = page::FeedRowStandIns();
   page::TScopedPageNeighbours scoped(withRows);
   SearchAllKinds();
   auto& f = window->Form();
   const auto& rows = window->SearchRows();
-  ASSERT_GE(rows.size(), 5u);
+  ASSERT_EQ(window->SearchRowsShown(), kEveryKindRows);
   const auto arguments = [](page::IDataRepeaterImagesTags* strip) {
     auto* panel = strip ? qobject_cast<QWidget*>(strip->PanelZRTags()) : nullptr;
     return panel ? panel->property("Arguments").toStringList().join('|') + " :" +
                        panel->property("Header").toString()
                  : QString();
   };
-  EXPECT_EQ(arguments(rows[2]->PeopleStrip()), "2|0|2102,2103|9|1||-1 :Other members");
-  EXPECT_EQ(rows[2]->PhotoStrip(), nullptr);
-  EXPECT_EQ(arguments(rows[4]->PeopleStrip()), "2|0|2101|7|1||-1 :Published with");
-  EXPECT_EQ(arguments(rows[4]->PhotoStrip()), "1|1001|9601,9602|4|2||-1 :Photos");
-  for (size_t i : {0u, 1u, 3u}) EXPECT_EQ(rows[i]->PeopleStrip(), nullptr) << i;
+  EXPECT_EQ(arguments(rows[kGroupRow]->PeopleStrip()), "2|0|2110,2111|9|1||-1 :Other members");
+  EXPECT_EQ(rows[kGroupRow]->PhotoStrip(), nullptr);
+  EXPECT_EQ(arguments(rows[kPublicationRow]->PeopleStrip()), "2|0|2110|7|1||-1 :Published with");
+  EXPECT_EQ(arguments(rows[kPublicationRow]->PhotoStrip()), "1|1102|9622,9623|4|2|0|-1 :Photos");
+  for (size_t i : {size_t(0), size_t(1), kPageRow, kProductRow})
+    EXPECT_EQ(rows[i]->PeopleStrip(), nullptr) << i;
   // The strips sit inside their row, which grew to hold them.
   Settle();
-  EXPECT_GT(rows[4]->height(), rows[0]->height());
+  EXPECT_GT(rows[kPublicationRow]->height(), rows[0]->height());
 
   QEvent enter(QEvent::Enter);
   QEvent leave(QEvent::Leave);
@@ -657,9 +655,9 @@ TEST_F(RelationsWindowTest, SearchResultsCarryTagStripsAndPreviewOnHover) {
   EXPECT_TRUE(window->PreviewTimer().isActive());
   QApplication::sendEvent(rows[0], &leave);
   EXPECT_FALSE(window->PreviewTimer().isActive());
-  QApplication::sendEvent(rows[4], &enter);
+  QApplication::sendEvent(rows[kPublicationRow], &enter);
   ASSERT_TRUE(WaitFor([&] { return !pages.isEmpty(); }));
-  EXPECT_EQ(pages, QStringList({"1001/7001/0"}));
+  EXPECT_EQ(pages, QStringList({"1001/8321/0"}));
   EXPECT_TRUE(f.PanelSearchPreviewSupport->isVisibleTo(window.get()));
 
   // A new search drops the previous result's strips from reused rows.

@@ -21,7 +21,6 @@
 #include "social/page/neighbours/MessengerServices.h"
 #include "social/page/neighbours/windows/FeedRowStandIns.h"
 #include "tests/apps/AppsSimFixture.h"
-#include "tests/support/DemoRepliesBefore.h"
 #include "tests/support/TypingThroughReplies.h"
 #include "tests/support/core/PinnedRegional.h"
 
@@ -52,11 +51,10 @@ class SocialActorsTest : public test::AppsSimTest {
 };
 
 TEST_F(SocialActorsTest, FirstPageThenAnotherAndKeysDuringALoad) {
-  // Its pages are the earlier demo's, which did not narrow them by the typed text.
-  test::UseDemoRepliesBefore(Sim(), {"ZR_SOCIAL_ACTORS_LIST"});
   window.SocialActorsList(FansOf7001());
-  // Typed while the first page loads: no search of its own.
-  QTest::keyClicks(window.findChild<QLineEdit*>("EditSearch"), "Aw");
+  // Typed while the first page loads: no search of its own. The later page
+  // narrows to it: 11 of the 12 fans have an "a".
+  QTest::keyClicks(window.findChild<QLineEdit*>("EditSearch"), "a");
   ASSERT_TRUE(Loaded(window));
   const auto first = RequestsOf("ZR_SOCIAL_ACTORS_LIST");
   ASSERT_EQ(first.size(), 1u);
@@ -75,7 +73,7 @@ TEST_F(SocialActorsTest, FirstPageThenAnotherAndKeysDuringALoad) {
   const auto second = RequestsOf("ZR_SOCIAL_ACTORS_LIST");
   ASSERT_EQ(second.size(), 1u);
   EXPECT_EQ(second[0].slotList[10], QStringLiteral("2"));
-  EXPECT_EQ(window.RowCount(), 2);
+  EXPECT_EQ(window.RowCount(), 1);
 }
 
 // Each key searches; each reply sets the pager while the user types on.

@@ -14,7 +14,6 @@
 
 #include "social/feed/dialogs/windows/SocialSponsor.h"
 #include "tests/apps/AppsSimFixture.h"
-#include "tests/support/DemoRepliesBefore.h"
 #include "tests/support/core/neighbours/RecordingNeighbours.h"
 #include "ui_SocialSponsor.h"
 
@@ -75,33 +74,32 @@ class SocialSponsorTest : public test::AppsSimTest {
 };
 
 TEST_F(SocialSponsorTest, MoneyThroughTheSecondOperatorHidden) {
-  // The earlier demo's answer: the sponsoring it names and no balance to cover.
-  test::UseDemoRepliesBefore(Sim(), {"ACCOUNT_TRANSFER_SPONSORING_FINAL"});
+  // 50 EUR: within the 85.50 EUR Demo Shop holds.
   TSocialSponsor dialog;
   const auto result = Sponsor(dialog, [&](Ui::TSocialSponsor& ui) {
     ui.RadioButtonMoney->setChecked(true);
     EXPECT_FALSE(ui.EditCode->isVisibleTo(&dialog));
     EXPECT_TRUE(ui.PopupBoxOperator->isVisibleTo(&dialog));
     ui.PopupBoxOperator->setCurrentIndex(1);
-    Fill(ui, "2500", "Go team");
+    Fill(ui, "50", "Go team");
     ui.CheckBoxHidden->setChecked(true);
     ui.BSponsor->click();
     // Pressed again while the first runs: nothing more is sent.
     ui.BSponsor->click();
   });
   EXPECT_TRUE(result.ResultBoolean);
-  EXPECT_EQ(result.ResultInteger, 9007);
+  EXPECT_EQ(result.ResultInteger, 9009);  // the sponsoring kept
   EXPECT_EQ(result.ResultInteger1, 1);
-  EXPECT_DOUBLE_EQ(result.ResultDouble, 2500);
+  EXPECT_DOUBLE_EQ(result.ResultDouble, 50);
   EXPECT_EQ(result.ResultString, QStringLiteral("Go team"));
   EXPECT_EQ(result.ResultString1, QStringLiteral("EUR"));
   const auto sent = RequestsOf(kTransfer);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(
       sent[0].slotList,
-      WithEmpty({"1001", "Demo Shop", "demo", "",  "2500", "EUR",  "***", "5005", "2001",    "1",
-                 "0",    "0",         "",     "",  "1",    "7001", "0",   "4",    "Go team", "0",
-                 "701",  "1",         "1",    "0", "",     "",     "32",  "0",    "7"},
+      WithEmpty({"1001", "Demo Shop", "demo", "",  "50", "EUR",  "***", "5005", "2001",    "1",
+                 "0",    "0",         "",     "",  "1",  "7001", "0",   "4",    "Go team", "0",
+                 "701",  "1",         "1",    "0", "",   "",     "32",  "0",    "7"},
                 32));
   const auto shown = Dialogs().CallsOf("ShowMessage");
   ASSERT_EQ(shown.size(), 1u);

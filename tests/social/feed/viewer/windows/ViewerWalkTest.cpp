@@ -40,7 +40,6 @@
 #include "social/relations/windows/AccountPhotosGroupImages.h"
 #include "social/relations/windows/IconImage.h"
 #include "tests/core/home/HomeWindowsFixture.h"
-#include "tests/support/DemoRepliesBefore.h"
 #include "tests/support/social/page/RecordingPageNeighbours.h"
 #include "tools/platform-sim/CommandRules.h"
 #include "ui_ActivityItem.h"
@@ -247,11 +246,8 @@ TEST_F(ViewerWalkTest, TheCommentBoxStaysInViewAsCommentsAreAdded) {
 // arrive after the column was scrolled up do not push its card out of sight.
 TEST_F(ViewerWalkTest, TheViewersDetailsStayAtTheTopAfterTheCommentsArrive) {
   const auto feed = UseFeed();
-  // Four comments on whatever is opened.
-  const auto& table = test::DemoRepliesBefore();
-  ASSERT_TRUE(table && !table->value("PROD_COMMENT_LIST").empty());
-  Sim().SetReply("PROD_COMMENT_LIST", table->value("PROD_COMMENT_LIST").front().reply);
   market::TMarket& market = market::TMarketWindows::Market();
+  // The first product found, red palm oil, has four comments.
   ASSERT_NO_FATAL_FAILURE(SearchOil(market));
   // A laptop's screen: the column has room for the card and part of the rest.
   market.resize(1280, 800 - 42);
