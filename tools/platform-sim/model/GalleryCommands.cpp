@@ -177,6 +177,16 @@ ModelAnswer GalleryRemove(DemoModel& model, const QStringList& s) {
     return {Refused(QStringLiteral("This picture is under review.")), keys};
   if (review.isValid()) {
     model.Exec(QStringLiteral("DELETE FROM pictures WHERE id = ?"), {entry});
+    // A removed main picture gives way to the product's next one; a page
+    // or a person is left without.
+    model.Exec(QStringLiteral("UPDATE products SET picture = COALESCE((SELECT MIN(p.id) FROM "
+                              "pictures p WHERE p.type = 3 AND p.item = products.id), '0') "
+                              "WHERE picture = ?"),
+               {QString::number(entry)});
+    for (const char* table : {"accounts", "users"})
+      model.Exec(
+          QStringLiteral("UPDATE %1 SET picture = '0' WHERE picture = ?").arg(QLatin1String(table)),
+          {QString::number(entry)});
     return {{QStringLiteral("OK"), QStringLiteral("Removed.")}, keys};
   }
   if (entry > 0 &&
