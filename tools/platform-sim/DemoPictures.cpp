@@ -23,6 +23,7 @@
 #include "tools/platform-sim/CommandRules.h"
 #include "tools/platform-sim/DemoRecords.h"
 #include "tools/platform-sim/SimSession.h"
+#include "tools/platform-sim/model/DemoModel.h"
 
 namespace {
 
@@ -351,12 +352,25 @@ struct PhotoColumns {
   int picture, caption, owner, kind, fixedKind;
 };
 constexpr PhotoColumns kPhotoColumns[] = {
-    {"ACCOUNT_IMAGE_ALBUMS_DETAILS", 3, 4, 5, 7, 0},
-    {"ACCOUNT_PROD_GALLERY_LIST", 3, 4, 8, 7, 0},
     {"PROD_COMMENT_LIST", 20, 10, 7, -1, 1},  // a comment's picture, in its writer's account
 };
 
-// Every album photo and comment picture of the data file, each row a column of "a`b`".
+// Every photo the demo's model holds (albums, galleries, products), filed
+// under what it shows; a person's profile picture is their portrait, drawn
+// from their page.
+Named ModelPhotos(const QString& dataPath) {
+  Named found;
+  const auto model = zr::sim::OpenDemoModel(dataPath, {});
+  if (!model) return found;
+  for (const zr::sim::ModelRow& row : model->Rows(QStringLiteral(
+           "SELECT type, item, id, caption FROM pictures WHERE type IN (1, 3) AND media = 'photo' "
+           "ORDER BY id")))
+    AddOnce(found, PictureFile(row[0].toInt(), row[1].toString(), row[2].toString()),
+            row[3].toString());
+  return found;
+}
+
+// Every comment picture of the data file, each row a column of "a`b`".
 Named Photos(const QString& dataPath) {
   Named found;
   const auto cells = [](const QStringList& reply, int column) {
@@ -501,6 +515,7 @@ int main(int argc, char** argv) {
                          [&file](const Picture& picture) { return picture.file == file; });
     };
     Named photos = Photos(dataPath);
+    for (const auto& [file, caption] : ModelPhotos(dataPath)) AddOnce(photos, file, caption);
     for (const auto& [file, caption] : PostPhotos(dataPath)) AddOnce(photos, file, caption);
     for (const auto& [file, caption] : photos)
       if (!drawn(file) &&

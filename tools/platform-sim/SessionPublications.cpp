@@ -4,10 +4,18 @@
 #include <QDateTime>
 #include <algorithm>
 
-#include "tools/platform-sim/SessionPictures.h"
-
 namespace zr::sim {
 namespace {
+
+// The profile picture of `id` of kind `type` ("1" account, "2" user); empty
+// when the demo gives none.
+QString ProfilePictureOf(const DemoAnswer& demo, const QString& id, const char* type) {
+  const QStringList reply =
+      demo(QStringLiteral("GET_ZRIMAGE_PROFILE_ID"),
+           {id, QStringLiteral("2"), QLatin1String(type), QStringLiteral("-1"), {}, {}, {}})
+          .value_or(QStringList());
+  return reply.value(0) == u"OK" ? reply.value(1) : QString();
+}
 
 const QString kPublish = QStringLiteral("ZR_ACTIVITIES_POST_PUBLISH");
 const QString kFeed = QStringLiteral("ZR_SOCIAL_ACTIVITIES_LIST");

@@ -51,7 +51,6 @@ SessionHandler Bound(Owner* owner,
 class DemoModel;
 class Publications;
 class Notifications;
-class RecordPictures;
 
 class SimSession final {
  public:
@@ -70,7 +69,6 @@ class SimSession final {
   SessionWatchers watchers_;
   std::unique_ptr<Publications> publications_;
   std::unique_ptr<Notifications> notifications_;
-  std::unique_ptr<RecordPictures> pictures_;
 };
 
 // The answers a session asks for while it decides: the model's for the

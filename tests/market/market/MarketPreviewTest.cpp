@@ -342,7 +342,7 @@ TEST_F(MarketPreviewTest, TheBlockShowsTheUserAndTheLargePictureOpensWhatTheBloc
 // picture, or the placeholder its missing picture ends in.
 TEST_F(MarketPreviewTest, AProductWithoutAGalleryShowsItsOwnPicture) {
   for (const qint64 picture : {qint64(9608), qint64(0)}) {
-    market->DisPlayPublishes2(OneProductResult(3108, picture));  // the demo has no gallery for it
+    market->DisPlayPublishes2(OneProductResult(3999, picture));  // the demo holds no pictures of it
     ASSERT_TRUE(WaitUntil([&] { return !market->Busy(); }));
     large.clear();
     RestOn(FirstRow());

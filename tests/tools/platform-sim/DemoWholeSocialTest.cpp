@@ -1,11 +1,14 @@
 // Everything a social reply of the demo names answers its own request: each
 // account and user its page, each activity itself, each album its pictures,
-// each group its infos and each picture its file.
+// each group its infos and each picture its file. The replies are the
+// model's to the testers' walks.
 #include <gtest/gtest.h>
 
 #include <QSet>
 
 #include "tests/tools/platform-sim/DemoAsk.h"
+#include "tests/tools/platform-sim/DemoReplay.h"
+#include "tests/tools/platform-sim/DemoReplies.h"
 
 namespace zr::test {
 namespace {
@@ -76,13 +79,14 @@ QStringList Ids(const QString& cell) {
   return ids;
 }
 
-// Product pictures belong to the market's data.
 QString PictureFolder(int type) {
   switch (type) {
     case 1:
       return QStringLiteral("Accounts/Account_");
     case 2:
       return QStringLiteral("Users/User_");
+    case 3:
+      return QStringLiteral("Products/Product_");
   }
   return {};
 }
@@ -129,11 +133,21 @@ QString PictureFault(const QString& owner, int type, const QString& image) {
   return QFile::exists(DemoPlatform::PictureFile(name)) ? QString() : QStringLiteral("no ") + name;
 }
 
+// The walks' requests and the model's replies to them, by command.
+using Asked = std::vector<std::pair<QStringList, QStringList>>;  // request, reply
+QHash<QString, Asked> WalkReplies(DemoPlatform& demo) {
+  QHash<QString, Asked> replies;
+  Replay(demo, WalkRequests(), [&replies](const Replayed& r) {
+    if (r.found.rule.startsWith(u"model:"))
+      replies[r.request.command].emplace_back(r.request.slotList, r.found.reply);
+  });
+  return replies;
+}
+
 // Every row of every reply of the command, asked column by column.
-void CheckReplies(DemoPlatform& demo, const Named& named, QSet<QString>& checked,
-                  QStringList& faults) {
-  for (const QStringList& reply :
-       sim::DemoReplies(demo.Demo(), QString::fromLatin1(named.command))) {
+void CheckReplies(DemoPlatform& demo, const Named& named, const Asked& replies,
+                  QSet<QString>& checked, QStringList& faults) {
+  for (const auto& [request, reply] : replies) {
     bool list = false;
     reply.value(0).toInt(&list);
     if (!list) continue;  // a status reply ("OK", counts) names nothing
@@ -163,11 +177,68 @@ void CheckReplies(DemoPlatform& demo, const Named& named, QSet<QString>& checked
   }
 }
 
+// The picture kinds of the things whose "picture" field the map of columns names.
+const QHash<QString, int> kPictureOf{{"account", 1}, {"user", 2}, {"product", 3}};
+
+// Every picture the map of columns names in a reply: a picture the model
+// holds, whose file the client reaches by its kind and its owner (the
+// picture's item, or the thing whose picture it is).
+void CheckMappedPictures(DemoPlatform& demo, const sim::DemoRecords& map,
+                         const QHash<QString, Asked>& walked, QSet<QString>& checked,
+                         QStringList& faults) {
+  for (auto command = map.columns.cbegin(); command != map.columns.cend(); ++command)
+    for (const sim::ColumnMap& entry : *command) {
+      int pictureSlot = -1;
+      for (const auto& [field, slot] : entry.fields)
+        if (field == u"picture") pictureSlot = slot;
+      if (entry.kind == u"picture") pictureSlot = entry.id;
+      if (pictureSlot < 0 || (entry.kind != u"picture" && !kPictureOf.contains(entry.kind)))
+        continue;
+      for (const auto& [request, reply] : walked.value(command.key())) {
+        sim::AskedSlots asked;
+        for (qsizetype i = 0; i < request.size(); ++i) asked.insert(int(i), request[i]);
+        const QStringList owners = sim::NamedIds(entry, reply, asked);
+        const QStringList pictures = sim::ReplyCells(reply.value(pictureSlot));
+        const QStringList kinds = sim::ReplyCells(reply.value(entry.when));
+        for (qsizetype row = 0; row < owners.size(); ++row) {
+          const QString picture = pictures.value(row);
+          if (!agrees::Named(picture) || (entry.when >= 0 && kinds.value(row) != entry.is))
+            continue;
+          int type = kPictureOf.value(entry.kind);
+          QString owner = owners[row];
+          if (entry.kind == u"picture") {
+            const sim::ModelRows held = demo.Model().Rows(
+                QStringLiteral("SELECT type, item FROM pictures WHERE id = ?"), {picture});
+            if (held.isEmpty()) {
+              faults << QStringLiteral("%1 slot %2: picture %3 is none of the model's")
+                            .arg(command.key())
+                            .arg(pictureSlot)
+                            .arg(picture);
+              continue;
+            }
+            type = held[0][0].toInt();
+            owner = held[0][1].toString();
+          }
+          const QString key = QStringLiteral("map:%1:%2:%3").arg(type).arg(owner, picture);
+          if (checked.contains(key)) continue;
+          checked.insert(key);
+          const QString fault = PictureFault(owner, type, picture);
+          if (!fault.isEmpty())
+            faults
+                << QStringLiteral("%1 slot %2: %3").arg(command.key()).arg(pictureSlot).arg(fault);
+        }
+      }
+    }
+}
+
 TEST(DemoWholeSocial, EverythingARepliesNamesAnswersItsOwnRequest) {
   DemoPlatform demo;
+  const QHash<QString, Asked> walked = WalkReplies(demo);
   QSet<QString> checked;
   QStringList faults;
-  for (const Named& named : kNamed) CheckReplies(demo, named, checked, faults);
+  for (const Named& named : kNamed)
+    CheckReplies(demo, named, walked.value(QLatin1String(named.command)), checked, faults);
+  CheckMappedPictures(demo, agrees::DemoMap(), walked, checked, faults);
   EXPECT_GT(checked.size(), 100);
   EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n"
                                 << faults.join(u'\n').toStdString();

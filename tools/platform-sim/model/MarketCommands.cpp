@@ -165,10 +165,10 @@ ModelAnswer PublicationDetails(DemoModel& model, const QStringList& s) {
   const ModelRows pub = model.Rows(
       QStringLiteral("SELECT pb.id, pb.account, a.name, pb.name, pb.description, pb.mon, pb.tue, "
                      "pb.wed, pb.thu, pb.fri, pb.sat, pb.sun, pb.start_day, pb.stop_day, "
-                     "pb.start_hour, pb.start_minute, pb.stop_hour, pb.stop_minute, "
-                     "(SELECT MIN(u.id) FROM users u WHERE u.account = pb.account) "
-                     "FROM publications pb JOIN accounts a ON a.id = pb.account "
-                     "WHERE pb.id = ? AND pb.status = 1"),
+                     "pb.start_hour, pb.start_minute, pb.stop_hour, pb.stop_minute, u.id, "
+                     "u.picture FROM publications pb JOIN accounts a ON a.id = pb.account "
+                     "LEFT JOIN users u ON u.id = (SELECT MIN(id) FROM users WHERE account = "
+                     "pb.account) WHERE pb.id = ? AND pb.status = 1"),
       {s.value(0).trimmed()});
   if (pub.isEmpty()) return {none, {0, 1}};
   const ModelRows items = model.Rows(
@@ -186,8 +186,6 @@ ModelAnswer PublicationDetails(DemoModel& model, const QStringList& s) {
   if (!items.isEmpty() && !product.isEmpty() && product != u"0" && !sold) return {none, {0, 1}};
   const ModelRow& p = pub.first();
   const QString user = p.value(18).toString();
-  const QVariant picture =
-      model.Value(QStringLiteral("SELECT picture FROM users WHERE id = ?"), {user});
   QStringList reply(45);
   reply[0] = QString::number(items.size());
   reply[1] = user;
@@ -200,7 +198,7 @@ ModelAnswer PublicationDetails(DemoModel& model, const QStringList& s) {
   reply[16] = PaddedDay(p.value(13));
   reply[17] = HourText(p.value(14), p.value(15));
   reply[18] = HourText(p.value(16), p.value(17));
-  reply[19] = picture.toString();
+  reply[19] = p.value(19).toString();
   QString prices;
   for (const ModelRow& row : items) prices += PriceText(row.value(0).toDouble()) + u'`';
   reply[20] = prices;

@@ -229,7 +229,7 @@ TEST_F(PhotoWindowsTest, DeleteHidesTheRowUnlessThePlatformRefuses) {
   ASSERT_EQ(sent.size(), 2u);
   QStringList removes{sent[0].slotList.join('|'), sent[1].slotList.join('|')};
   removes.sort();
-  EXPECT_EQ(removes, QStringList({"5501|", "5502|"}));
+  EXPECT_EQ(removes, QStringList({"9701|", "9702|"}));
   EXPECT_TRUE(removed->isHidden());
   EXPECT_FALSE(refused->isHidden());
   EXPECT_FALSE(refused->Form().BRemoveProto->isHidden());

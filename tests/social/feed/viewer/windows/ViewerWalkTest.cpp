@@ -281,18 +281,6 @@ TEST_F(ViewerWalkTest, APhotoTileOfThePageOpensThePictureOverThePage) {
                              "``",         "2"};
   auto& albums = (*table)[QStringLiteral("ACCOUNT_IMAGE_ALBUMS_DETAILS")];
   albums.insert(albums.begin(), photos);
-  // The demo's gallery answers only its own albums: album 701 shows the own account's pictures.
-  auto& galleries = (*table)[QStringLiteral("ACCOUNT_PROD_GALLERY_LIST")];
-  const auto own =
-      std::find_if(galleries.rbegin(), galleries.rend(), [](const sim::CommandRule& rule) {
-        return std::any_of(rule.patterns.begin(), rule.patterns.end(),
-                           [](const auto& pattern) { return pattern.first == 2; });
-      });
-  ASSERT_NE(own, galleries.rend());
-  sim::CommandRule album = *own;
-  album.patterns.clear();
-  album.match.emplace_back(2, QStringLiteral("701"));
-  galleries.insert(galleries.begin(), album);
   Sim().SetCommands(*table);
   Sim().UseDemoModel(ZR_SIM_DEMO_DATA);
   this->page->ActionSocial();
