@@ -31,8 +31,6 @@ TEST(DemoAnswers, EachRequestGetsTheOneItNames) {
       {"the 3rd profile picture first", "ACCOUNT_PROD_GALLERY_LIST",
        Slots({{0, "1001"}, {1, "1"}, {2, "71"}, {4, "9103"}, {9, "11"}, {10, "-1"}}), 3,
        "9103`77`97112`"},
-      {"notifications after the first five", "GET_SOCIAL_NOTIFICATIONS",
-       Slots({{0, "2001"}, {1, "5"}, {3, "1"}, {4, "0"}}, 12), 0, "3"},
   };
   for (const auto& c : cases) {
     const auto found = FindRule(c.command, table->value(c.command), c.slotList);

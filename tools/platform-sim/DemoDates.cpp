@@ -16,7 +16,7 @@ const QStringList& DatedCommands() {
 
 // The lists that speak of the feed's activities, dated on the feed's days.
 const QStringList& SocialCommands() {
-  static const QStringList commands{"GET_SOCIAL_NOTIFICATIONS", "ACCOUNT_PROD_GALLERY_LIST"};
+  static const QStringList commands{"ACCOUNT_PROD_GALLERY_LIST"};
   return commands;
 }
 

@@ -50,7 +50,6 @@ SessionHandler Bound(Owner* owner,
 
 class DemoModel;
 class Publications;
-class Notifications;
 class RecordPictures;
 
 class SimSession final {
@@ -69,7 +68,6 @@ class SimSession final {
   SessionHandlers handlers_;
   SessionWatchers watchers_;
   std::unique_ptr<Publications> publications_;
-  std::unique_ptr<Notifications> notifications_;
   std::unique_ptr<RecordPictures> pictures_;
 };
 

@@ -89,9 +89,9 @@ TEST_F(IconWalkTest, TheIconsBadgeOpensTheOwnSocialPage) {
   QWidget* badge = icon->Form().RoundRectSocialNotif;
   // The four counts answer one by one: the badge shows with the first.
   QLabel* count = icon->Form().TextSocialCount;
-  WaitFor([&] { return badge->isVisible() && count->text() == "11"; });
+  WaitFor([&] { return badge->isVisible() && count->text() == "13"; });
   ASSERT_TRUE(badge->isVisible());
-  EXPECT_EQ(count->text(), "11");  // 4 + 6 invitations + 1, and no chats
+  EXPECT_EQ(count->text(), "13");  // 4 notices + 6 invitations + 1 sale + 2 chat messages
   QTest::mouseClick(badge, Qt::LeftButton);
   EXPECT_FALSE(icon->isVisible());
 
