@@ -29,6 +29,7 @@ struct Notice {
   QString ownerName;
   QString latest;        // ISO time of the newest event
   qint64 latestRef = 0;  // the newest event's row (a comment's id)
+  qint64 lastRef = 0;    // the greatest event row: what a read marks seen
   QStringList actors;    // user ids, oldest first
   QString actorName;     // of the newest actor
   qint64 actorAccount = 0;
@@ -39,7 +40,7 @@ struct Notice {
 // The viewer's own items get every event by someone else; the circle gets
 // the comments the viewer's relations wrote on a third account's items.
 const QString kNoticeEvents = QStringLiteral(
-    "WITH me AS (SELECT id, account, COALESCE(notices_seen, '') AS seen FROM users WHERE id = ?), "
+    "WITH me AS (SELECT id, account FROM users WHERE id = ?), "
     "circle AS (SELECT CASE WHEN r.from_user = me.id THEN r.to_user ELSE r.from_user END AS user "
     "  FROM relations r, me WHERE r.status = 'related' AND me.id IN (r.from_user, r.to_user)), "
     "ev AS (SELECT e.*, 2 AS relevance FROM notice_events e, me "
@@ -49,7 +50,7 @@ const QString kNoticeEvents = QStringLiteral(
     "  AND e.actor IN (SELECT user FROM circle)) "
     "SELECT ev.type, ev.item_kind, ev.item, ev.relevance, ev.owner, COALESCE(o.name, ''), ev.at, "
     "ev.ref, ev.actor, COALESCE(u.name, ''), COALESCE(u.account, 0), "
-    "MAX(me.seen, COALESCE(r.seen_at, '')) FROM ev JOIN me "
+    "COALESCE(r.seen_ref, 0) FROM ev JOIN me "
     "LEFT JOIN accounts o ON o.id = ev.owner LEFT JOIN users u ON u.id = ev.actor "
     "LEFT JOIN notice_reads r ON r.user = me.id AND r.type = ev.type "
     "  AND r.item_kind = ev.item_kind AND r.item = ev.item "
@@ -73,7 +74,8 @@ std::vector<Notice> NoticesOf(DemoModel& model, qint64 user) {
     n.actors << actor;
     n.actorName = e[9].toString();
     n.actorAccount = e[10].toLongLong();
-    n.seen = n.latest <= e[11].toString();
+    n.lastRef = std::max(n.lastRef, n.latestRef);
+    n.seen = n.lastRef <= e[11].toLongLong();
   }
   std::vector<Notice> notices;
   for (auto& [key, notice] : byItem) notices.push_back(notice);
@@ -266,8 +268,8 @@ ModelAnswer SocialNotifications(DemoModel& model, const QStringList& s) {
       if (newerThan <= 0 && rows.size() == kNoticePage) break;
       rows << NoticeRow(model, user, account, n);
       model.Exec(QStringLiteral("INSERT OR REPLACE INTO notice_reads "
-                                "(user, type, item_kind, item, seen_at) VALUES (?, ?, ?, ?, ?)"),
-                 {user, n.type, n.itemKind, n.item, n.latest});
+                                "(user, type, item_kind, item, seen_ref) VALUES (?, ?, ?, ?, ?)"),
+                 {user, n.type, n.itemKind, n.item, n.lastRef});
     }
   }
   return {QStringList{QString::number(rows.size()), QString()} + ListColumns(rows, 38), keys};

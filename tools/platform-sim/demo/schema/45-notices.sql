@@ -35,18 +35,15 @@ SELECT 3, s.target_kind, s.target, s.user, s.id, s.at,
 UNION ALL
 SELECT 4, target_kind, target, user, id, at, item_account FROM sponsorings
 UNION ALL
-SELECT 6, 'account', account, user, 0, at, account FROM subscriptions;
+SELECT 6, 'account', account, user, rowid, at, account FROM subscriptions;
 
--- Everything up to this time has been seen (NULL: nothing yet).
-ALTER TABLE users ADD COLUMN notices_seen DATETIME;
-
--- A notice (one kind of event on one item) seen up to its event at seen_at;
--- a later event on the item makes it new again.
+-- A notice (one kind of event on one item) seen up to its event seen_ref
+-- (the event's row in its own table); a later event makes it new again.
 CREATE TABLE notice_reads (
   user INTEGER NOT NULL REFERENCES users(id),
   type INTEGER NOT NULL,
   item_kind TEXT NOT NULL,
   item INTEGER NOT NULL,
-  seen_at DATETIME NOT NULL,
+  seen_ref INTEGER NOT NULL,
   PRIMARY KEY (user, type, item_kind, item)
 );

@@ -1,4 +1,6 @@
--- Demo Shop has seen its notices up to 10:05: the fans that came after on
--- four of its items are new (the badge's 4), and so are two comments its
--- relations wrote on other pages.
-UPDATE users SET notices_seen = '2026-12-15 10:05:00' WHERE id = 2001;
+-- Demo Shop has seen every notice whose last event came by 10:05: the fans
+-- that came after on four of its items are new (the badge's 4), and so are
+-- the comments its relations wrote after that in two threads elsewhere.
+INSERT INTO notice_reads (user, type, item_kind, item, seen_ref)
+SELECT 2001, type, item_kind, item, MAX(ref) FROM notice_events
+GROUP BY type, item_kind, item HAVING MAX(at) <= '2026-12-15 10:05:00';
