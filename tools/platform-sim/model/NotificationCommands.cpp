@@ -29,7 +29,7 @@ struct Notice {
   QString ownerName;
   QString latest;        // ISO time of the newest event
   qint64 latestRef = 0;  // the newest event's row (a comment's id)
-  qint64 lastRef = 0;    // the greatest event row: what a read marks seen
+  qint64 lastRef = 0;    // the greatest event row; seen while the user's read reaches it
   QStringList actors;    // user ids, oldest first
   QString actorName;     // of the newest actor
   qint64 actorAccount = 0;
@@ -228,7 +228,8 @@ bool InFlow(const Notice& n, bool sponsors) {
 // Request (a list): 0 the user, 1 the rows of this list the client holds, 2
 // the newest it holds ("" or "0": none; else only newer rows, all of them), 3
 // "1" the user's items, "0" the circle, 4 "1" the sponsorings. Reply: slot 0
-// the rows, columns 2-39. A list sent is seen.
+// the rows, columns 2-39. The client tells nothing of what it showed, so a
+// list sent leaves its rows as new as they were.
 // Request (a count, 7 "1"): 0 the user. Reply: "OK", then for the
 // notifications and for the sponsorings: the new ones, the new ones of the
 // circle, the greatest relevance among the new ones; 7-9 empty.
@@ -267,9 +268,6 @@ ModelAnswer SocialNotifications(DemoModel& model, const QStringList& s) {
       if (skipped++ < skip) continue;
       if (newerThan <= 0 && rows.size() == kNoticePage) break;
       rows << NoticeRow(model, user, account, n);
-      model.Exec(QStringLiteral("INSERT OR REPLACE INTO notice_reads "
-                                "(user, type, item_kind, item, seen_ref) VALUES (?, ?, ?, ?, ?)"),
-                 {user, n.type, n.itemKind, n.item, n.lastRef});
     }
   }
   return {QStringList{QString::number(rows.size()), QString()} + ListColumns(rows, 38), keys};

@@ -1,6 +1,6 @@
 // The notification centre's notices over the demo model: each user's lists
-// and counts, a count the new rows of its lists, a list sent seen, and a new
-// fan or comment on the user's item a new notice.
+// and counts, a count the new rows of its lists, and a new fan or comment on
+// the user's item a new notice.
 #include "tests/tools/RequestSlots.h"
 #include "tests/tools/platform-sim/model/ModelChecks.h"
 
@@ -40,7 +40,8 @@ TEST(NoticesModel, EveryIdIsRead) {
 
 // For every user: the count's new notices (all, of the circle) of the
 // notifications and of the sponsorings are the rows its lists send as not
-// seen; once sent they are seen and the counts fall to 0.
+// seen; the client tells nothing of what it showed, so sending the lists
+// changes no count.
 TEST(NoticesModel, EachCountIsTheNewRowsOfItsLists) {
   DemoPlatform demo;
   const sim::ModelRows users = demo.Model().Rows(QStringLiteral("SELECT id FROM users"));
@@ -61,8 +62,7 @@ TEST(NoticesModel, EachCountIsTheNewRowsOfItsLists) {
       EXPECT_EQ(count.value(at + 1).toInt(), circle) << sponsors;
       EXPECT_EQ(count.value(at + 2).toInt(), own > 0 ? 2 : circle > 0 ? 1 : 0) << sponsors;
     }
-    EXPECT_EQ(demo.Ask(kNotices, Count(user)).reply.mid(0, 7),
-              QStringList({"OK", "0", "0", "0", "0", "0", "0"}));
+    EXPECT_EQ(demo.Ask(kNotices, Count(user)).reply, count);
   }
 }
 
@@ -75,8 +75,7 @@ TEST(NoticesModel, ANewFanOrCommentOnTheUsersItemIsANewNotice) {
     QStringList slotList;
     const char* told;
   } cases[] = {
-      {"a fan of a photo with none",
-       "JOIN_FANS",
+      {"a fan of a photo with none", "JOIN_FANS",
        SlotsWith(22, {{0, "0"},
                       {1, "9611"},
                       {2, "2104"},
@@ -87,8 +86,7 @@ TEST(NoticesModel, ANewFanOrCommentOnTheUsersItemIsANewNotice) {
                       {11, "0"},
                       {12, "0"}}),
        "Fatou Diop is now a fan of your photo"},
-      {"one more fan of a photo seen",
-       "JOIN_FANS",
+      {"one more fan of a photo seen", "JOIN_FANS",
        SlotsWith(22, {{0, "0"},
                       {1, "9101"},
                       {2, "2105"},
@@ -99,8 +97,7 @@ TEST(NoticesModel, ANewFanOrCommentOnTheUsersItemIsANewNotice) {
                       {11, "0"},
                       {12, "0"}}),
        " and 5 others are now fans of your photo"},
-      {"a comment on a post",
-       "ZR_INSERT_COMMENT",
+      {"a comment on a post", "ZR_INSERT_COMMENT",
        SlotsWith(22, {{0, "Fresh words"},
                       {3, "8301"},
                       {5, "1104"},
