@@ -28,8 +28,6 @@ TEST(DemoAnswers, EachRequestGetsTheOneItNames) {
        "2201"},
       {"the own page", "GET_SOCIAL_PAGE_INFOS", Slots({{0, "1001"}, {1, "2001"}}, 12), 0,
        "Demo Shop"},
-      {"notifications after the first five", "GET_SOCIAL_NOTIFICATIONS",
-       Slots({{0, "2001"}, {1, "5"}, {3, "1"}, {4, "0"}}, 12), 0, "3"},
   };
   for (const auto& c : cases) {
     const auto found = FindRule(c.command, table->value(c.command), c.slotList);

@@ -126,7 +126,7 @@ void AddPictures(QHash<QString, QSet<QString>>& of, const QStringList& reply, in
 }
 
 // A post that adds photos (kind 1) shows photos of its own: no other post and
-// no application shows them, and its notifications name those it shows.
+// no application shows them.
 TEST(DemoPicturesData, APostsAddedPhotosAreItsOwn) {
   const auto table = LoadCommandTable(ZR_SIM_DEMO_DATA);
   ASSERT_TRUE(table);
@@ -141,14 +141,6 @@ TEST(DemoPicturesData, APostsAddedPhotosAreItsOwn) {
   ASSERT_TRUE(addingPhotos.contains("activity 8010"));
   for (const QStringList& reply : DemoReplies(*table, "ACCOUNT_ACCESS_POINTS_FOLDERS_LIST"))
     AddPictures(shown, reply, 1, 9, "application ");
-  for (const QStringList& notification : DemoReplies(*table, "GET_SOCIAL_NOTIFICATIONS")) {
-    QHash<QString, QSet<QString>> told;
-    AddPictures(told, notification, 18, 11, "activity ");
-    for (auto it = told.cbegin(); it != told.cend(); ++it)
-      if (addingPhotos.contains(it.key()))
-        EXPECT_TRUE(shown.value(it.key()).contains(*it))
-            << "a notification of " << it.key().toStdString() << " names other photos";
-  }
   for (const QString& post : addingPhotos)
     for (auto other = shown.cbegin(); other != shown.cend(); ++other)
       if (other.key() != post && other->intersects(shown.value(post)))

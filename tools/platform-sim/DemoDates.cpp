@@ -16,7 +16,7 @@ const QStringList& DatedCommands() {
 
 // The lists that speak of the feed's activities, dated on the feed's days.
 const QStringList& SocialCommands() {
-  static const QStringList commands{"GET_SOCIAL_NOTIFICATIONS"};
+  static const QStringList commands{};
   return commands;
 }
 

@@ -1,7 +1,6 @@
 // The session layer: one handler per command it keeps state for.
 #include "tools/platform-sim/SimSession.h"
 
-#include "tools/platform-sim/SessionNotifications.h"
 #include "tools/platform-sim/SessionPublications.h"
 #include "tools/platform-sim/model/ModelCommands.h"
 
@@ -12,10 +11,8 @@ SessionAnswer Refusal(const QString& rule, const QString& message) {
 }
 
 SimSession::SimSession(const CommandTable& demo)
-    : publications_(std::make_unique<Publications>(demo)),
-      notifications_(std::make_unique<Notifications>()) {
+    : publications_(std::make_unique<Publications>(demo)) {
   publications_->Register(handlers_);
-  notifications_->Register(handlers_);
 }
 
 SimSession::~SimSession() = default;

@@ -50,7 +50,6 @@ SessionHandler Bound(Owner* owner,
 
 class DemoModel;
 class Publications;
-class Notifications;
 
 class SimSession final {
  public:
@@ -68,7 +67,6 @@ class SimSession final {
   SessionHandlers handlers_;
   SessionWatchers watchers_;
   std::unique_ptr<Publications> publications_;
-  std::unique_ptr<Notifications> notifications_;
 };
 
 // The answers a session asks for while it decides: the model's for the

@@ -357,9 +357,9 @@ const FollowCase kCases[] = {
      {"GET_PROD_SOCIAL_QUICK_INFOS", Counters("0")},
      2,
      "5"},
-    {"a new circle alert is counted", {}, kCircleCount, 2, "1"},
-    {"a delivered circle alert is no longer new", {kCircleList}, kCircleCount, 2, "0"},
-    {"nor counted among all", {kCircleList}, kCircleCount, 1, "4"},
+    {"the new circle alerts are counted", {}, kCircleCount, 2, "2"},
+    {"a circle list sent leaves them new", {kCircleList}, kCircleCount, 2, "2"},
+    {"and counted among all", {kCircleList}, kCircleCount, 1, "6"},
 };
 
 TEST(DemoFollowsTheRequest, AnswersFollowTheSlotsTheClientFills) {
@@ -394,9 +394,9 @@ TEST(DemoFollowsTheRequest, FollowedPagesAreNotSuggested) {
 }
 
 // Moved to another day as the simulator moves its data at start, every dated
-// list keeps its rows where the lists look: the feed and its notifications on
-// the feed's last day. (Its comments, the ads and the matches are the model's: their days
-// move with it.)
+// list keeps its rows where the lists look: the feed on the feed's last day.
+// (Its comments, the notifications, the ads and the matches are the model's:
+// their days move with it.)
 TEST(DemoFollowsTheRequest, DatedListsMoveWithTheCalendar) {
   auto table = sim::LoadCommandTable(ZR_SIM_DEMO_DATA);
   ASSERT_TRUE(table);
@@ -404,7 +404,6 @@ TEST(DemoFollowsTheRequest, DatedListsMoveWithTheCalendar) {
   sim::DateSocialListsTo(*table, today);
   sim::DateDemoListsTo(*table, today);
   sim::SimSession session(*table);
-  const QString day = QStringLiteral("1/6/2027");
   const struct {
     const char* what;
     const char* command;
@@ -413,8 +412,6 @@ TEST(DemoFollowsTheRequest, DatedListsMoveWithTheCalendar) {
     QString starts;  // what the slot starts with; a list's rows are told whole
   } cases[] = {
       {"the feed's newest", "ZR_SOCIAL_ACTIVITIES_LIST", Feed("1001", ""), 13, "01/06/2027"},
-      {"the newest notification", "GET_SOCIAL_NOTIFICATIONS",
-       SlotsWith(12, {{0, "2001"}, {1, "0"}, {3, "1"}, {4, "0"}}), 14, day},
   };
   for (const auto& c : cases) {
     const auto found = sim::AnswerRequest(*table, &session, c.command, c.slotList);

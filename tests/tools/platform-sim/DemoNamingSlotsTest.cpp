@@ -52,9 +52,9 @@ const NamingCase kSocial[] = {
     {"ACCOUNT_PROD_GALLERY_LIST", SlotsWith(22, {{0, "5005"}, {1, "1"}, {9, "11"}}), 10, "-1", "2",
      0, "11", "1"},
     {"GET_SOCIAL_NOTIFICATIONS", SlotsWith(12, {{0, "2001"}, {1, "0"}, {3, "1"}}), 4, "0", "1", 15,
-     "Kofi Mensah Trading shared", "Kofi Mensah Trading sponsored"},
-    {"GET_SOCIAL_NOTIFICATIONS", SlotsWith(12, {{0, "2001"}, {3, "1"}, {4, "0"}}), 1, "0", "5", 0,
-     "6", "2"},
+     "Mango Co and 11 others are now fans", "Kofi Mensah Trading and 1 other sponsored"},
+    {"GET_SOCIAL_NOTIFICATIONS", SlotsWith(12, {{0, "2001"}, {3, "1"}, {4, "0"}}), 1, "0", "15", 0,
+     "5", "1"},
     {"PROD_COMMENT_LIST", SlotsWith(22, {{1, "0"}, {9, "0"}}), 3, "7001", "8013", 10, "Kiss",
      "Lovely tea gardens"},
     {"PROD_COMMENT_LIST", SlotsWith(22, {{3, "7001"}, {9, "0"}}), 1, "0", "4", 9, "6001`",
@@ -154,9 +154,9 @@ TEST(DemoNamingSlots, NotificationPagesKeepToTheirKindAndNeverRepeat) {
       }
       placed += int(handed.count("0"));
     }
-    EXPECT_EQ(seen.size(), QString(kind) == "1" ? 2 : 8) << kind;
+    EXPECT_EQ(seen.size(), QString(kind) == "1" ? 3 : 16) << kind;
     if (QString(kind) == "0") {
-      EXPECT_EQ(pages, 2);
+      EXPECT_EQ(pages, 4);
     }
   }
 }
@@ -172,9 +172,19 @@ TEST(DemoNamingSlots, NotificationsNameTheActorsOfTheirItem) {
   const auto cell = [](const QStringList& reply, int slot, int row) {
     return reply.value(slot).split(u'`').value(row);
   };
+  // Demo Shop's notices of its own items, both flows, page by page.
+  std::vector<QStringList> replies;
+  for (const char* flow : {"0", "1"})
+    for (int held = 0;; held += 5) {
+      replies.push_back(
+          demo.Ask("GET_SOCIAL_NOTIFICATIONS",
+                   SlotsWith(12, {{0, "2001"}, {1, QString::number(held)}, {3, "1"}, {4, flow}}))
+              .reply);
+      if (replies.back().value(0).toInt() < 5) break;
+    }
   int rows = 0;
-  for (const QStringList& reply : sim::DemoReplies(demo.Demo(), "GET_SOCIAL_NOTIFICATIONS")) {
-    for (int row = 0; row < reply.value(0).toInt() && reply.value(1).isEmpty(); ++row, ++rows) {
+  for (const QStringList& reply : replies) {
+    for (int row = 0; row < reply.value(0).toInt(); ++row, ++rows) {
       const QString text = cell(reply, 15, row);
       const QStringList users = cell(reply, 13, row).split(u',');
       const QString shown =
@@ -186,13 +196,23 @@ TEST(DemoNamingSlots, NotificationsNameTheActorsOfTheirItem) {
             << text.toStdString();
       }
       const QString kind = actorsKind.value(cell(reply, 5, row));
+      if (kind.isEmpty()) continue;  // a subscription: its item is the page itself
+      // Every page of the item's actors of the kind.
       const auto actors = [&](const QString& item, const QString& picture, const QString& type) {
-        return demo
-            .Ask("ZR_SOCIAL_ACTORS_LIST",
-                 SlotsWith(11,
-                           {{0, item}, {1, picture}, {2, type}, {5, kind}, {8, "0"}, {10, "-1"}}))
-            .reply.value(2)
-            .split(u'`', Qt::SkipEmptyParts);
+        QStringList all;
+        for (int page = 1, pages = 1; page <= pages; ++page) {
+          const QStringList listed =
+              demo.Ask("ZR_SOCIAL_ACTORS_LIST", SlotsWith(11, {{0, item},
+                                                               {1, picture},
+                                                               {2, type},
+                                                               {5, kind},
+                                                               {8, "0"},
+                                                               {10, QString::number(page)}}))
+                  .reply;
+          all += listed.value(2).split(u'`', Qt::SkipEmptyParts);
+          pages = listed.value(1).toInt();
+        }
+        return all;
       };
       const QStringList listed = actors(cell(reply, 18, row), "0", "4") +
                                  actors(cell(reply, 19, row), cell(reply, 11, row), "1") +
@@ -201,7 +221,7 @@ TEST(DemoNamingSlots, NotificationsNameTheActorsOfTheirItem) {
         EXPECT_TRUE(listed.contains(user)) << text.toStdString() << ": " << user.toStdString();
     }
   }
-  EXPECT_EQ(rows, 11);
+  EXPECT_EQ(rows, 19);
 }
 
 }  // namespace

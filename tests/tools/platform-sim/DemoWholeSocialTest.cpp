@@ -24,6 +24,7 @@ struct Named {
   int owner = -1;
   int type = -1;
   int fixedType = 0;
+  int productOwner = -1;  // a product's picture is filed under the product, not the owner
 };
 
 const Named kNamed[] = {
@@ -44,7 +45,7 @@ const Named kNamed[] = {
     {"GET_SOCIAL_NOTIFICATIONS", 17, Kind::Account},
     {"GET_SOCIAL_NOTIFICATIONS", 18, Kind::Activity},
     {"GET_SOCIAL_NOTIFICATIONS", 19, Kind::Album},
-    {"GET_SOCIAL_NOTIFICATIONS", 11, Kind::Picture, 17, 12},
+    {"GET_SOCIAL_NOTIFICATIONS", 11, Kind::Picture, 17, 12, 0, 9},
     {"PROD_COMMENT_LIST", 2, Kind::User},
     {"PROD_COMMENT_LIST", 7, Kind::Account},
     {"PROD_COMMENT_LIST", 14, Kind::Picture, 2, -1, 2},
@@ -152,11 +153,14 @@ void CheckReplies(DemoPlatform& demo, const Named& named, const Asked& replies,
     reply.value(0).toInt(&list);
     if (!list) continue;  // a status reply ("OK", counts) names nothing
     const QStringList column = Cells(reply.value(named.column));
-    const QStringList owners = Cells(reply.value(named.owner));
+    const QStringList accountOwners = Cells(reply.value(named.owner));
+    const QStringList productOwners = Cells(reply.value(named.productOwner));
     const QStringList types = Cells(reply.value(named.type));
     for (qsizetype row = 0; row < column.size(); ++row) {
+      const int type = named.fixedType ? named.fixedType : types.value(row).toInt();
+      const QStringList& owners =
+          type == 3 && named.productOwner >= 0 ? productOwners : accountOwners;
       for (const QString& id : Ids(column[row])) {
-        const int type = named.fixedType ? named.fixedType : types.value(row).toInt();
         const QString key = QStringLiteral("%1:%2:%3:%4")
                                 .arg(int(named.kind))
                                 .arg(owners.value(row))

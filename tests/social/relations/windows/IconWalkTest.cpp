@@ -91,7 +91,7 @@ TEST_F(IconWalkTest, TheIconsBadgeOpensTheOwnSocialPage) {
   QLabel* count = icon->Form().TextSocialCount;
   WaitFor([&] { return badge->isVisible() && count->text() == "13"; });
   ASSERT_TRUE(badge->isVisible());
-  EXPECT_EQ(count->text(), "13");  // 4 + 6 invitations + 1 sale + 2 chat messages
+  EXPECT_EQ(count->text(), "13");  // 4 notices + 6 invitations + 1 sale + 2 chat messages
   QTest::mouseClick(badge, Qt::LeftButton);
   EXPECT_FALSE(icon->isVisible());
 

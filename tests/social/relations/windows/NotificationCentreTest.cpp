@@ -121,7 +121,7 @@ TEST_F(NotificationsTest, SwitchedOnEachCountLoadsOncePerIntervalAndShowsTheDemo
   EXPECT_EQ(chats[0].slotList, Padded({"2001", "1"}, 12));
   EXPECT_TRUE(centre->TimerAlerts().isActive());
 
-  // Demo counts: social 5 with 1 of relevance 0, invitations 6 (the requests
+  // Demo counts: social 6 new with 2 of the circle, invitations 6 (the requests
   // waiting either way and a group join), sales 1, chats 2 (two messages
   // waiting from one correspondent).
   EXPECT_EQ(Count(TNotificationCount::Social).Text, "4");

@@ -526,21 +526,23 @@ TEST_F(NotificationRowsTest, TheDemoPagesFillTheFourFlows) {
   MakeCentreWithPage();
   centre->Form().ImageZRFlow->click();
   ASSERT_TRUE(WaitFor([&] { return !centre->ListLoading(); }));
-  // Four placed high rows of the notifications' own kind; one handed over.
-  EXPECT_EQ(RowsIn(centre->Form().ScrollBoxDetailSocial).size(), 4);
+  // A page of five: the newest notices of Demo Shop's items, the fans of
+  // four posts and photos; none is a sponsoring or handed over.
+  EXPECT_EQ(RowsIn(centre->Form().ScrollBoxDetailSocial).size(), 5);
   EXPECT_EQ(RowsIn(centre->Form().ScrollBoxDetailSponsor).size(), 0);
-  EXPECT_EQ(centre->HandedRows.size(), 1u);
+  EXPECT_EQ(centre->HandedRows.size(), 0u);
   QStringList headers;
   for (const auto& row : centre->NotifRows) headers << row->Form().LabelHeader->text();
-  EXPECT_EQ(headers, (QStringList{"Share", "Share", "Fan", "Share"}));
+  EXPECT_EQ(headers, QStringList(5, "Fan"));
   // Newest first, as they came.
   const auto* layout = centre->Form().ScrollBoxDetailSocial->widget()->layout();
   EXPECT_EQ(layout->indexOf(centre->NotifRows[0]), 0);
-  EXPECT_EQ(layout->indexOf(centre->NotifRows[3]), 3);
-  // The sponsors' flow brings the sponsoring rows into their own box.
+  EXPECT_EQ(layout->indexOf(centre->NotifRows[4]), 4);
+  // The sponsors' flow brings the sponsoring rows into their own box: those
+  // of a post, a publication and a product's photo.
   centre->Form().ImageSponsorFlow->click();
   ASSERT_TRUE(WaitFor([&] { return !centre->ListLoading(); }));
-  EXPECT_EQ(RowsIn(centre->Form().ScrollBoxDetailSponsor).size(), 2);
+  EXPECT_EQ(RowsIn(centre->Form().ScrollBoxDetailSponsor).size(), 3);
   EXPECT_EQ(centre->NotifRows.back()->Form().LabelHeader->text(), "Sponsor");
 
   centre->Form().ImageSalesNotif->click();

@@ -18,8 +18,8 @@ INSERT INTO pictures (id, account, album, position, caption, type, item, pub_ite
 
 -- The publication: two photos, published with Efua Mensah.
 INSERT INTO pictures (id, account, album, position, caption, type, item, pub_item, media, added) VALUES
-  (9622, 1102, NULL, 0, 'Cocoa sacks at stall 12', 1, 0, 0, 'photo', '2026-12-12 07:30:00'),
-  (9623, 1102, NULL, 1, 'Cocoa powder bags', 1, 0, 0, 'photo', '2026-12-12 07:30:00');
+  (9622, 1102, NULL, 0, 'Cocoa sacks at stall 12', 1, 1102, 0, 'photo', '2026-12-12 07:30:00'),
+  (9623, 1102, NULL, 1, 'Cocoa powder bags', 1, 1102, 0, 'photo', '2026-12-12 07:30:00');
 INSERT INTO activities (id, account, user, verb, type, text, pictures, users, at) VALUES
   (8321, 1102, 2102, 'posted', 4, 'Mensah cocoa powder is back at stall 12.', '9622,9623', '2110', '2026-12-12 07:30:00');
 
