@@ -3,7 +3,6 @@
 
 #include "tools/platform-sim/SessionNotifications.h"
 #include "tools/platform-sim/SessionPictures.h"
-#include "tools/platform-sim/SessionPublications.h"
 #include "tools/platform-sim/model/ModelCommands.h"
 
 namespace zr::sim {
@@ -12,11 +11,9 @@ SessionAnswer Refusal(const QString& rule, const QString& message) {
   return {{QStringLiteral("NO"), message}, rule};
 }
 
-SimSession::SimSession(const CommandTable& demo)
-    : publications_(std::make_unique<Publications>(demo)),
-      notifications_(std::make_unique<Notifications>()),
+SimSession::SimSession(const CommandTable& /*demo*/)
+    : notifications_(std::make_unique<Notifications>()),
       pictures_(std::make_unique<RecordPictures>()) {
-  publications_->Register(handlers_);
   notifications_->Register(handlers_);
   pictures_->Register(handlers_);
 }

@@ -49,7 +49,6 @@ SessionHandler Bound(Owner* owner,
 }
 
 class DemoModel;
-class Publications;
 class Notifications;
 class RecordPictures;
 
@@ -68,7 +67,6 @@ class SimSession final {
  private:
   SessionHandlers handlers_;
   SessionWatchers watchers_;
-  std::unique_ptr<Publications> publications_;
   std::unique_ptr<Notifications> notifications_;
   std::unique_ptr<RecordPictures> pictures_;
 };

@@ -25,9 +25,6 @@ const QMap<QString, QString> kOtherRoutes{
 const QMap<QString, QString> kRuleAnswered{
     {QStringLiteral("ACCOUNT_PROD_GALLERY_LIST"), QStringLiteral("not moved yet")},
     {QStringLiteral("GET_SOCIAL_NOTIFICATIONS"), QStringLiteral("not moved yet")},
-    {QStringLiteral("GET_SOCIAL_SHARE_ITEM_INFOS"), QStringLiteral("not moved yet")},
-    {QStringLiteral("ZR_ACTIVITIES_POST_PUBLISH"), QStringLiteral("not moved yet")},
-    {QStringLiteral("ZR_SOCIAL_ACTIVITIES_LIST"), QStringLiteral("not moved yet")},
 };
 
 TEST(ModelWalks, EveryRequestOfTheWalksIsAnsweredByTheModel) {
