@@ -22,50 +22,50 @@ constexpr int kFeedColumns = 59;  // reply slots 2 to 60
 // photo changed); the other rows have the client add the right-hand name.
 const char* const kItemText =
     "CASE WHEN t.type = 4 AND t.sub_type = 1 THEN t.verb || ' ' || COALESCE(iu.name, '') "
-    "WHEN (t.type = 4 AND t.sub_type = 2) OR t.type = 5 THEN t.verb || ' ' || COALESCE(ia.name, '') "
+    "WHEN (t.type = 4 AND t.sub_type = 2) OR t.type = 5 THEN t.verb || ' ' || COALESCE(ia.name, "
+    "'') "
     "ELSE t.verb END";
 
 // The row of each activity, columns 2 to 60. The viewer (v) is the signed-in
 // account: whether it follows the page and belongs to the group are its own.
-const QString kFeedRow = QStringLiteral(
-                             "SELECT t.id, t.account, t.user, ") +
-                         QLatin1String(kItemText) +
-                         QStringLiteral(
-                             ", t.type, t.target_account, "
-                             "CASE WHEN t.pictures = '' THEN 0 ELSE length(t.pictures) - "
-                             "length(replace(t.pictures, ',', '')) + 1 END, "
-                             "t.album, t.item_user, t.text, t.pictures, t.at, '', "
-                             "CASE WHEN t.product > 0 THEN t.product ELSE '' END, t.users, t.id, 0, "
-                             "t.user, COALESCE(u.picture, 0), COALESCE(a.picture, 0), '', "
-                             "t.product, t.publication, COALESCE(u.name, a.name, ''), "
-                             "t.item_user, COALESCE(iu.picture, 0), COALESCE(iua.picture, 0), "
-                             "COALESCE(iu.name, ''), "
-                             "CASE WHEN t.target_account = v.account OR EXISTS (SELECT 1 FROM "
-                             "subscriptions s JOIN users su ON su.id = s.user WHERE su.account = "
-                             "v.account AND s.account = t.target_account) THEN 1 ELSE 0 END, "
-                             "t.sub_type, t.grp, COALESCE(g.name, ''), 0, 0, 0, '', 0, 0, "
-                             "t.visibility, COALESCE(u.gender, 1), COALESCE(iu.gender, 1), "
-                             "CASE WHEN EXISTS (SELECT 1 FROM memberships m JOIN users mu ON mu.id = "
-                             "m.user WHERE m.group_id = t.grp AND mu.account = v.account AND "
-                             "m.status IN ('admin', 'board', 'member')) THEN 1 ELSE 0 END, "
-                             "COALESCE(g.type, 0), t.user, t.link, t.link_image, t.link_title, "
-                             "CASE WHEN t.product > 0 THEN COALESCE((SELECT group_concat(pp.picture, "
-                             "',') FROM product_pictures pp WHERE pp.product = t.product), "
-                             "p.picture, '') ELSE '' END, "
-                             "COALESCE(p.name, ''), "
-                             "CASE WHEN t.product > 0 THEN COALESCE((SELECT pi.price FROM "
-                             "publication_items pi WHERE pi.publication = t.publication AND "
-                             "pi.product = t.product), p.price) ELSE '' END, "
-                             "COALESCE(p.currency, ''), CAST(t.media AS INTEGER), 0, 0, 0, 1, '', '', "
-                             "'' "
-                             "FROM activities t JOIN v "
-                             "LEFT JOIN users u ON u.id = t.user "
-                             "LEFT JOIN accounts a ON a.id = t.account "
-                             "LEFT JOIN users iu ON iu.id = t.item_user "
-                             "LEFT JOIN accounts iua ON iua.id = iu.account "
-                             "LEFT JOIN accounts ia ON ia.id = t.target_account "
-                             "LEFT JOIN social_groups g ON g.id = t.grp "
-                             "LEFT JOIN products p ON p.id = t.product ");
+const QString kFeedRow =
+    QStringLiteral("SELECT t.id, t.account, t.user, ") + QLatin1String(kItemText) +
+    QStringLiteral(
+        ", t.type, t.target_account, "
+        "CASE WHEN t.pictures = '' THEN 0 ELSE length(t.pictures) - "
+        "length(replace(t.pictures, ',', '')) + 1 END, "
+        "t.album, t.item_user, t.text, t.pictures, t.at, '', "
+        "CASE WHEN t.product > 0 THEN t.product ELSE '' END, t.users, t.id, 0, "
+        "t.user, COALESCE(u.picture, 0), COALESCE(a.picture, 0), '', "
+        "t.product, t.publication, COALESCE(u.name, a.name, ''), "
+        "t.item_user, COALESCE(iu.picture, 0), COALESCE(iua.picture, 0), "
+        "COALESCE(iu.name, ''), "
+        "CASE WHEN t.target_account = v.account OR EXISTS (SELECT 1 FROM "
+        "subscriptions s JOIN users su ON su.id = s.user WHERE su.account = "
+        "v.account AND s.account = t.target_account) THEN 1 ELSE 0 END, "
+        "t.sub_type, t.grp, COALESCE(g.name, ''), 0, 0, 0, '', 0, 0, "
+        "t.visibility, COALESCE(u.gender, 1), COALESCE(iu.gender, 1), "
+        "CASE WHEN EXISTS (SELECT 1 FROM memberships m JOIN users mu ON mu.id = "
+        "m.user WHERE m.group_id = t.grp AND mu.account = v.account AND "
+        "m.status IN ('admin', 'board', 'member')) THEN 1 ELSE 0 END, "
+        "COALESCE(g.type, 0), t.user, t.link, t.link_image, t.link_title, "
+        "CASE WHEN t.product > 0 THEN COALESCE((SELECT group_concat(pp.picture, "
+        "',') FROM product_pictures pp WHERE pp.product = t.product), "
+        "p.picture, '') ELSE '' END, "
+        "COALESCE(p.name, ''), "
+        "CASE WHEN t.product > 0 THEN COALESCE((SELECT pi.price FROM "
+        "publication_items pi WHERE pi.publication = t.publication AND "
+        "pi.product = t.product), p.price) ELSE '' END, "
+        "COALESCE(p.currency, ''), CAST(t.media AS INTEGER), 0, 0, 0, 1, '', '', "
+        "'' "
+        "FROM activities t JOIN v "
+        "LEFT JOIN users u ON u.id = t.user "
+        "LEFT JOIN accounts a ON a.id = t.account "
+        "LEFT JOIN users iu ON iu.id = t.item_user "
+        "LEFT JOIN accounts iua ON iua.id = iu.account "
+        "LEFT JOIN accounts ia ON ia.id = t.target_account "
+        "LEFT JOIN social_groups g ON g.id = t.grp "
+        "LEFT JOIN products p ON p.id = t.product ");
 
 QStringList FeedReply(const ModelRows& rows) {
   QStringList reply{QString::number(rows.size()), QString()};
@@ -128,14 +128,17 @@ ModelAnswer PostPublish(DemoModel& model, const QStringList& s) {
   const QVector<int> keys{0, 1, 2, 4, 5, 6, 7, 9, 10, 11, 12};
   const QString text = s.value(2).trimmed().isEmpty() ? QString() : s.value(2);
   const QString link = s.value(9).trimmed();
-  if (text.isEmpty() && link.isEmpty()) return {Refused(QStringLiteral("Nothing to publish.")), keys};
+  if (text.isEmpty() && link.isEmpty())
+    return {Refused(QStringLiteral("Nothing to publish.")), keys};
   const qint64 account = IdOf(s.value(0)), user = IdOf(s.value(1)), group = IdOf(s.value(4));
   if (!AccountExists(model, account)) return {Refused(QStringLiteral("Invalid AccountID.")), keys};
   if (!UserExists(model, user)) return {Refused(QStringLiteral("Invalid UserID.")), keys};
   if (group > 0 &&
       model.Count(QStringLiteral("SELECT COUNT(*) FROM social_groups WHERE id = ?"), {group}) == 0)
     return {Refused(QStringLiteral("Unknown group.")), keys};
-  const auto stored = [](const QString& value) { return value.isNull() ? QStringLiteral("") : value; };
+  const auto stored = [](const QString& value) {
+    return value.isNull() ? QStringLiteral("") : value;
+  };
   model.Exec(QStringLiteral("INSERT INTO activities (account, user, verb, type, target_account, "
                             "text, at, grp, item_user, users, sub_type, visibility, link, "
                             "link_image, link_title, media) VALUES (?, ?, 'posted', 4, ?, ?, ?, ?, "
@@ -163,8 +166,7 @@ ModelAnswer ShareTexts(DemoModel& model, const QStringList& s) {
   }
   const ModelRow row =
       model
-          .Rows(QStringLiteral("SELECT COALESCE(a.name, ''), t.text, ") +
-                    QLatin1String(kItemText) +
+          .Rows(QStringLiteral("SELECT COALESCE(a.name, ''), t.text, ") + QLatin1String(kItemText) +
                     QStringLiteral(
                         ", t.type, t.sub_type, COALESCE(iu.name, '') FROM activities t "
                         "LEFT JOIN accounts a ON a.id = t.account "

@@ -27,8 +27,8 @@ QStringList Single(const QString& activity) {
   return Slots({{0, "1001"}, {2, "2001"}, {3, "0"}, {6, activity}, {9, "1001"}}, 15);
 }
 QStringList NewerThan(const QString& latest) {
-  return Slots({{0, "1001"}, {1, "2001"}, {2, "2001"}, {3, "0"}, {5, latest}, {6, "0"}, {9, "1001"}},
-               15);
+  return Slots(
+      {{0, "1001"}, {1, "2001"}, {2, "2001"}, {3, "0"}, {5, latest}, {6, "0"}, {9, "1001"}}, 15);
 }
 QStringList Post(const QString& account, const QString& user, const QString& text,
                  const QString& group = "0") {
@@ -47,10 +47,7 @@ TEST(ActivityModel, EveryIdIsRead) {
       {"ZR_SOCIAL_ACTIVITIES_LIST", Page(kId), "1001", "5005", noRows},
       {"ZR_SOCIAL_ACTIVITIES_LIST", Single(kId), "7001", "8013", noRows},
       {"ZR_SOCIAL_ACTIVITIES_LIST",
-       Slots({{0, "1001"}, {3, "0"}, {6, "0"}, {8, kId}, {9, "1001"}}, 15),
-       "81",
-       "82",
-       noRows},
+       Slots({{0, "1001"}, {3, "0"}, {6, "0"}, {8, kId}, {9, "1001"}}, 15), "81", "82", noRows},
       {"GET_SOCIAL_SHARE_ITEM_INFOS", Slots({{0, kId}, {4, "2"}}, 7), "7001", "8013", {0, ""}},
       {"GET_SOCIAL_SHARE_ITEM_INFOS", Slots({{2, kId}, {4, "1"}}, 7), "9101", "9508", {0, ""}},
   });
@@ -65,7 +62,8 @@ TEST(ActivityModel, EveryFeedRowIsItsActivityAndItsCounters) {
     SCOPED_TRACE(page.toStdString());
     QStringList shown;
     for (int asked = 0; asked < 20; ++asked) {
-      const QStringList reply = demo.Ask("ZR_SOCIAL_ACTIVITIES_LIST", Page(page, shown.join(u','))).reply;
+      const QStringList reply =
+          demo.Ask("ZR_SOCIAL_ACTIVITIES_LIST", Page(page, shown.join(u','))).reply;
       const int rows = reply.value(0).toInt();
       if (rows == 0) break;
       EXPECT_LE(rows, 5);
@@ -76,19 +74,32 @@ TEST(ActivityModel, EveryFeedRowIsItsActivityAndItsCounters) {
         shown << id;
         EXPECT_EQ(cells, RowOf(demo.Ask("ZR_SOCIAL_ACTIVITIES_LIST", Single(id)).reply, 0));
         const QString pictures = cells.value(12 - 2);
-        EXPECT_EQ(cells.value(8 - 2).toInt(), pictures.split(u',', Qt::SkipEmptyParts).size()) << id.toStdString();
+        EXPECT_EQ(cells.value(8 - 2).toInt(), pictures.split(u',', Qt::SkipEmptyParts).size())
+            << id.toStdString();
         const QString counted =
-            demo.Ask("GET_PROD_SOCIAL_QUICK_INFOS",
-                     Slots({{0, cells.value(17 - 2)}, {1, "-1"}, {2, "2001"}, {4, id}, {5, "4"}, {13, "0"}}, 18))
+            demo.Ask("GET_PROD_SOCIAL_QUICK_INFOS", Slots({{0, cells.value(17 - 2)},
+                                                           {1, "-1"},
+                                                           {2, "2001"},
+                                                           {4, id},
+                                                           {5, "4"},
+                                                           {13, "0"}},
+                                                          18))
                 .reply.value(2);
-        const QString listed =
-            demo.Ask("PROD_COMMENT_LIST",
-                     Slots({{1, "0"}, {2, "-1"}, {3, cells.value(17 - 2)}, {5, "4"}, {8, "2001"}, {9, "0"}}, 22))
-                .reply.value(1);
+        const QString listed = demo.Ask("PROD_COMMENT_LIST", Slots({{1, "0"},
+                                                                    {2, "-1"},
+                                                                    {3, cells.value(17 - 2)},
+                                                                    {5, "4"},
+                                                                    {8, "2001"},
+                                                                    {9, "0"}},
+                                                                   22))
+                                   .reply.value(1);
         EXPECT_EQ(counted, listed) << id.toStdString();
       }
     }
-    EXPECT_EQ(shown.size(), demo.Model().Count(QStringLiteral("SELECT COUNT(*) FROM activities WHERE grp = 0 AND (account = ? OR target_account = ?)"), {page.toLongLong(), page.toLongLong()}));
+    EXPECT_EQ(shown.size(),
+              demo.Model().Count(QStringLiteral("SELECT COUNT(*) FROM activities WHERE grp = 0 AND "
+                                                "(account = ? OR target_account = ?)"),
+                                 {page.toLongLong(), page.toLongLong()}));
   }
 }
 
@@ -102,17 +113,19 @@ TEST(ActivityModel, AVerbRowNamesItsObject) {
     QString shareText;  // the share dialog's text
   } cases[] = {
       {"8002", "is now related to Demo Shop", "Awa Ndiaye is now related to Demo Shop"},
-      {"8003", "subscribed to the page of Demo Shop", "Awa Ndiaye subscribed to the page of Demo Shop"},
-      {"8008", "changed the page photo of Demo Shop", "Awa Ndiaye changed the page photo of Demo Shop"},
+      {"8003", "subscribed to the page of Demo Shop",
+       "Awa Ndiaye subscribed to the page of Demo Shop"},
+      {"8008", "changed the page photo of Demo Shop",
+       "Awa Ndiaye changed the page photo of Demo Shop"},
       {"8006", "accepted the relation of", "Awa Ndiaye accepted the relation of Demo Shop"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.activity);
-    const QStringList row =
-        RowOf(demo.Ask("ZR_SOCIAL_ACTIVITIES_LIST",
-                       Slots({{0, "5005"}, {2, "6006"}, {3, "0"}, {6, c.activity}, {9, "5005"}}, 15))
-                  .reply,
-              0);
+    const QStringList row = RowOf(
+        demo.Ask("ZR_SOCIAL_ACTIVITIES_LIST",
+                 Slots({{0, "5005"}, {2, "6006"}, {3, "0"}, {6, c.activity}, {9, "5005"}}, 15))
+            .reply,
+        0);
     EXPECT_EQ(row.value(5 - 2), c.feedText);
     EXPECT_EQ(row.value(29 - 2), "Demo Shop");  // the name the client adds after the verb
     EXPECT_EQ(demo.Ask("GET_SOCIAL_SHARE_ITEM_INFOS", Slots({{0, c.activity}, {4, "2"}}, 7)).reply,
@@ -133,8 +146,7 @@ TEST(ActivityModel, APostIsReadBackInItsFeeds) {
        Post("1001", "2001", "Rice at 18000", "81"),
        {0, "OK"},
        {{"ZR_SOCIAL_ACTIVITIES_LIST",
-         Slots({{0, "1001"}, {3, "0"}, {6, "0"}, {8, "81"}, {9, "1001"}}, 15),
-         11,
+         Slots({{0, "1001"}, {3, "0"}, {6, "0"}, {8, "81"}, {9, "1001"}}, 15), 11,
          "^Rice at 18000`"}}},
   });
 }
@@ -142,7 +154,8 @@ TEST(ActivityModel, APostIsReadBackInItsFeeds) {
 // A post has one time: the same in every list that shows it, today's.
 TEST(ActivityModel, APostHasOneTime) {
   DemoPlatform demo;
-  const sim::FoundReply posted = demo.Ask("ZR_ACTIVITIES_POST_PUBLISH", Post("5005", "6006", "Tea"));
+  const sim::FoundReply posted =
+      demo.Ask("ZR_ACTIVITIES_POST_PUBLISH", Post("5005", "6006", "Tea"));
   ASSERT_EQ(posted.reply.value(0), "OK");
   const QString id = posted.reply.value(1);
   const QStringList lists[] = {
