@@ -83,7 +83,7 @@ const NamingCase kSocial[] = {
     {"ZR_USERS_SUGGESTIONS_FINAL", SlotsWith(22, {{4, "2"}}), 3, "-1", "2", 15, "Accra Foods`",
      "Aisha Tchoua`"},
     {"GET_RELATIONS_PAGES_SUGGESTION", SlotsWith(7, {{0, "2001"}, {3, "5"}}), 2, "", "1204,1208", 1,
-     "Akwa Market`Savanna Tea`", "Fresh Farm`"},
+     "Akwa Market`Fresh Farm`", "Fresh Farm`"},
     {"GET_RELATIONS_CONTACTS_LIST_FRIENDS_SUGGESTION",
      SlotsWith(7, {{0, "2001"}, {1, "0"}, {2, "0"}, {3, "1"}, {5, "12"}}), 4, "", "2106,2109", 1,
      "2106`", "2301`"},

@@ -18,3 +18,8 @@ UPDATE activities SET at = '2026-12-15 09:44:00' WHERE id = 8009;
 UPDATE activities SET at = '2026-12-15 09:47:00' WHERE id = 8010;
 UPDATE activities SET at = '2026-12-15 09:50:00' WHERE id = 8011;
 UPDATE activities SET at = '2026-12-15 09:51:00' WHERE id = 8012;
+
+-- Awa's feed says she subscribed to Demo Shop's page: she follows it in
+-- place of Savanna Tea, so her page still follows eight.
+DELETE FROM subscriptions WHERE user = 6006 AND account = 1208;
+INSERT INTO subscriptions (user, account, at) VALUES (6006, 1001, '2026-12-15 08:26:00');
