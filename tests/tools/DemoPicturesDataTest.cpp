@@ -15,6 +15,7 @@
 #include "tools/platform-sim/CommandRules.h"
 #include "tools/platform-sim/ReplyRows.h"
 #include "tools/platform-sim/SimSession.h"
+#include "tools/platform-sim/model/DemoModel.h"
 
 namespace zr::sim {
 namespace {
@@ -132,11 +133,15 @@ TEST(DemoPicturesData, APostsAddedPhotosAreItsOwn) {
   ASSERT_TRUE(table);
   QHash<QString, QSet<QString>> shown;  // "activity 8010" / "application 901" -> pictures
   QSet<QString> addingPhotos;
-  for (const QStringList& reply : DemoReplies(*table, "ZR_SOCIAL_ACTIVITIES_LIST")) {
-    AddPictures(shown, reply, 2, 12, "activity ");
-    const QStringList ids = Cells(reply.value(2)), kinds = Cells(reply.value(6));
-    for (qsizetype row = 0; row < ids.size(); ++row)
-      if (kinds.value(row) == "1") addingPhotos.insert("activity " + ids[row]);
+  QString error;
+  const auto model = OpenDemoModel(ZR_SIM_DEMO_DATA, {}, &error);
+  ASSERT_TRUE(model) << qPrintable(error);
+  for (const ModelRow& activity :
+       model->Rows(QStringLiteral("SELECT id, pictures, type FROM activities"))) {
+    const QString id = QStringLiteral("activity ") + activity.value(0).toString();
+    for (const QString& picture : activity.value(1).toString().split(u',', Qt::SkipEmptyParts))
+      shown[id].insert(picture);
+    if (activity.value(2).toInt() == 1) addingPhotos.insert(id);
   }
   ASSERT_TRUE(addingPhotos.contains("activity 8010"));
   for (const QStringList& reply : DemoReplies(*table, "ACCOUNT_ACCESS_POINTS_FOLDERS_LIST"))

@@ -184,14 +184,14 @@ TEST_F(SimSessionTest, AcceptedMoneyShowsInItsListAndTheBalance) {
 
 TEST_F(SimSessionTest, PostsCommentsAndRepliesShowWhereTheClientLooksNext) {
   const QStringList feed = Make(15, {{0, "1001"}, {3, "0"}, {6, "0"}});
-  const int feedRows = Ask("ZR_SOCIAL_ACTIVITIES_LIST", feed).value(0).toInt();
+  const QString firstBefore = Cell(Ask("ZR_SOCIAL_ACTIVITIES_LIST", feed), 2);
   const QStringList post = Ask("ZR_ACTIVITIES_POST_PUBLISH",
                                Make(20, {{0, "1001"}, {1, "2001"}, {2, "Fresh bread today"}}));
   ASSERT_EQ(post.value(0), "OK");
   const QString postID = post.value(1);
   QStringList page = Ask("ZR_SOCIAL_ACTIVITIES_LIST", feed);
-  EXPECT_EQ(page.value(0).toInt(), feedRows + 1);
   EXPECT_EQ(Cell(page, 2), postID);
+  EXPECT_TRUE(page.value(2).startsWith(postID + "`" + firstBefore + "`"));
   EXPECT_EQ(Cell(page, 11), "Fresh bread today");
   EXPECT_EQ(Cell(page, 25), "Demo Shop");
   EXPECT_EQ(page.size(), 61);
@@ -202,7 +202,7 @@ TEST_F(SimSessionTest, PostsCommentsAndRepliesShowWhereTheClientLooksNext) {
             postID);
   EXPECT_EQ(Ask("ZR_SOCIAL_ACTIVITIES_LIST", Make(15, {{0, "1001"}, {5, postID}})).value(0), "0");
   // Someone else's feed does not get it.
-  EXPECT_EQ(Cell(Ask("ZR_SOCIAL_ACTIVITIES_LIST", Make(15, {{0, "5005"}, {3, "0"}})), 2), "8001");
+  EXPECT_EQ(Cell(Ask("ZR_SOCIAL_ACTIVITIES_LIST", Make(15, {{0, "5005"}, {3, "0"}})), 2), "8013");
 }
 
 // Every change is followed by the lists that show it, and again after a Reload
@@ -228,9 +228,6 @@ TEST_F(SimSessionTest, WhatTheUserChangedShowsInItsListsAndStaysAfterAReload) {
     std::vector<std::pair<const char*, QStringList>> change;
     std::vector<Shown> shown;
   } cases[] = {
-      {"news the feed brought",
-       {{"ZR_SOCIAL_ACTIVITIES_LIST", Make(15, {{0, "1001"}, {5, "8013"}})}},
-       {{"ZR_SOCIAL_ACTIVITIES_LIST", feed, {{2, "8014"}}}}},
       {"post",
        {{"ZR_ACTIVITIES_POST_PUBLISH",
          Make(20, {{0, "1001"}, {1, "2001"}, {2, "Fresh bread today"}})}},
@@ -271,9 +268,9 @@ TEST_F(SimSessionTest, WhatTheUserChangedShowsInItsListsAndStaysAfterAReload) {
   for (const auto& c : cases)
     for (const Shown& shown : c.shown)
       EXPECT_TRUE(holds(Ask(shown.list, shown.ask), shown.row)) << c.what << ": " << shown.list;
-  // Each row once: the news the demo brings again is not doubled.
+  // Each row once: the post is not doubled by the reload.
   const QStringList page = Ask("ZR_SOCIAL_ACTIVITIES_LIST", feed);
-  EXPECT_EQ(page.value(2).count("8014`"), 1);
+  EXPECT_EQ(page.value(11).count("Fresh bread today`"), 1);
 }
 
 TEST_F(SimSessionTest, SavedDetailsLoadNextAndANewModelStartsFromTheDemo) {

@@ -102,7 +102,8 @@ void DateRepliesUpTo(CommandTable& table, const QString& command, const QDate& t
 }
 
 void DateSocialListsTo(CommandTable& table, const QDate& today) {
-  DateRepliesUpTo(table, QStringLiteral("ZR_SOCIAL_ACTIVITIES_LIST"), today, SocialCommands());
+  // The feed is the model's; its notifications still end on its last day.
+  DateRepliesUpTo(table, QStringLiteral("GET_SOCIAL_NOTIFICATIONS"), today, SocialCommands());
 }
 
 void DateDemoTo(CommandTable& table, const QDateTime& now) {

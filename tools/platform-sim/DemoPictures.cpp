@@ -391,29 +391,6 @@ Named Photos(const QString& dataPath) {
   return found;
 }
 
-// The photos posts add (kind 1 in column 6): "a,b" in column 12, in the
-// account of column 7, captioned by their records.
-Named PostPhotos(const QString& dataPath) {
-  Named found;
-  QFile file(dataPath);
-  if (!file.open(QIODevice::ReadOnly)) return found;
-  const auto document = zr::sim::ParseDataDocument(file.readAll(), nullptr);
-  const auto demo = document ? zr::sim::ParseDemoRecords(*document) : std::nullopt;
-  if (!demo) return found;
-  for (const QStringList& reply : Replies(dataPath, "ZR_SOCIAL_ACTIVITIES_LIST")) {
-    const QStringList kinds = zr::sim::ReplyCells(reply.value(6)),
-                      owners = zr::sim::ReplyCells(reply.value(7)),
-                      pictures = zr::sim::ReplyCells(reply.value(12));
-    for (qsizetype row = 0; row < kinds.size(); ++row) {
-      if (kinds[row] != u"1") continue;
-      for (const QString& id : pictures.value(row).split(u',', Qt::SkipEmptyParts))
-        if (const zr::sim::Record* record = demo->Find(QStringLiteral("picture"), id))
-          AddOnce(found, PictureFile(1, owners.value(row), id), record->value("caption"));
-    }
-  }
-  return found;
-}
-
 // A landscape in the photo's own colour, its sun where the hue puts it.
 void Landscape(QPainter& p, int hue) {
   p.setBrush(QColor::fromHsv(hue, 90, 235));
@@ -516,7 +493,6 @@ int main(int argc, char** argv) {
     };
     Named photos = Photos(dataPath);
     for (const auto& [file, caption] : ModelPhotos(dataPath)) AddOnce(photos, file, caption);
-    for (const auto& [file, caption] : PostPhotos(dataPath)) AddOnce(photos, file, caption);
     for (const auto& [file, caption] : photos)
       if (!drawn(file) &&
           !DrawnAlready(root.filePath(file.arg(QStringLiteral("Thumb4")) + QStringLiteral(".JPG")),

@@ -39,8 +39,12 @@ struct PlatformSim::State {
   std::shared_ptr<DemoModel> model;
   // Commands a caller set one by one: their rules answer before the model.
   QSet<QString> ownRules;
+  // Rules a caller put before the model: what they do not match, it answers.
+  CommandTable firstRules;
 
   std::optional<FoundReply> Answer(const QString& command, const QStringList& slotList) {
+    if (const auto first = firstRules.constFind(command); first != firstRules.cend())
+      if (auto found = FindRule(command, *first, slotList)) return found;
     return AnswerRequest(commands, session.get(), command, slotList,
                          ownRules.contains(command) ? nullptr : model.get());
   }
@@ -301,6 +305,12 @@ void PlatformSim::SetCommands(CommandTable table) {
   d_->commands = std::move(table);
   // A new table replaces the rules set one by one: the model answers again.
   d_->ownRules.clear();
+  d_->firstRules.clear();
+}
+
+void PlatformSim::SetRulesFirst(const QString& command, std::vector<CommandRule> rules) {
+  std::lock_guard lock(d_->mutex);
+  d_->firstRules.insert(command, std::move(rules));
 }
 
 void PlatformSim::SetRules(const QString& command, std::vector<CommandRule> rules) {

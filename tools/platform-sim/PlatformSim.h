@@ -106,6 +106,10 @@ class PlatformSim final {
   void SetCommands(CommandTable table);
   void SetRules(const QString& command, std::vector<CommandRule> rules);
   void SetReply(const QString& command, const QStringList& reply);
+  // Rules answered before everything else; a request none of them matches is
+  // answered as without them (by the model, when it holds the command).
+  // SetCommands drops them.
+  void SetRulesFirst(const QString& command, std::vector<CommandRule> rules);
   // The demo's model answers the commands it knows, before the session and
   // the rules; a command set by SetRules or SetReply keeps its rules.
   void SetModel(std::shared_ptr<DemoModel> model);

@@ -1,7 +1,6 @@
 // The session layer: one handler per command it keeps state for.
 #include "tools/platform-sim/SimSession.h"
 
-#include "tools/platform-sim/SessionPublications.h"
 #include "tools/platform-sim/model/ModelCommands.h"
 
 namespace zr::sim {
@@ -10,10 +9,7 @@ SessionAnswer Refusal(const QString& rule, const QString& message) {
   return {{QStringLiteral("NO"), message}, rule};
 }
 
-SimSession::SimSession(const CommandTable& demo)
-    : publications_(std::make_unique<Publications>(demo)) {
-  publications_->Register(handlers_);
-}
+SimSession::SimSession(const CommandTable& /*demo*/) {}
 
 SimSession::~SimSession() = default;
 

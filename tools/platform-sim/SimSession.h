@@ -49,7 +49,6 @@ SessionHandler Bound(Owner* owner,
 }
 
 class DemoModel;
-class Publications;
 
 class SimSession final {
  public:
@@ -66,7 +65,6 @@ class SimSession final {
  private:
   SessionHandlers handlers_;
   SessionWatchers watchers_;
-  std::unique_ptr<Publications> publications_;
 };
 
 // The answers a session asks for while it decides: the model's for the

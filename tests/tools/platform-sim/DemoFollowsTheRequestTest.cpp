@@ -179,17 +179,18 @@ const FollowCase kCases[] = {
     {"an album's page count", {}, {"ACCOUNT_IMAGE_ALBUMS_DETAILS", Album("2")}, 1, "2"},
     {"the feed's next page after the activities shown",
      {},
-     {"ZR_SOCIAL_ACTIVITIES_LIST", Feed("5005", "8001,8002,8003,8004,8005")},
+     {"ZR_SOCIAL_ACTIVITIES_LIST", Feed("5005", "8013,8011,8009,8008,8007")},
      2,
-     "8006`8007`8008`8009`8010`"},
+     "8006`8005`8004`8003`8002`"},
     {"the feed after a single activity was shown",
      {},
      {"ZR_SOCIAL_ACTIVITIES_LIST", Feed("1001", "8014")},
      2,
-     "8013`8012`8010`8007`8001`"},
+     "8012`8011`8010`8008`8007`"},
     {"nothing more once every activity was shown",
      {},
-     {"ZR_SOCIAL_ACTIVITIES_LIST", Feed("1001", "8013,8012,8010,8007,8001")},
+     {"ZR_SOCIAL_ACTIVITIES_LIST",
+      Feed("1001", "7001,8002,8003,8004,8005,8006,8007,8008,8010,8011,8012")},
      0,
      "0"},
     {"a group's feed", {}, {"ZR_SOCIAL_ACTIVITIES_LIST", Feed("1001", "", "81")}, 2, "8302`8301`"},
@@ -203,22 +204,22 @@ const FollowCase kCases[] = {
      {},
      {"ZR_SOCIAL_ACTIVITIES_LIST", Feed("5005", "", "0", "1")},
      2,
-     "8001`8002`8003`8004`8005`"},
+     "8013`8011`8009`8008`8007`"},
     {"the signed-in account's own activities among others'",
      {},
      {"ZR_SOCIAL_ACTIVITIES_LIST", Feed("1001", "", "0", "1")},
      2,
-     "8012`8010`"},
+     "8012`8010`7001`"},
     {"others' news stays out of the own activities",
      {{"ZR_SOCIAL_ACTIVITIES_LIST", NewerThan("8013", "")}},
      {"ZR_SOCIAL_ACTIVITIES_LIST", Feed("1001", "", "0", "1")},
      2,
-     "8012`8010`"},
+     "8012`8010`7001`"},
     {"a post is news among the own activities",
      {Post("0")},
      {"ZR_SOCIAL_ACTIVITIES_LIST", NewerThan("8012", "1")},
-     2,
-     "8101`"},
+     11,
+     "Fresh fish`"},
     {"one activity asked is answered alone after a post and news",
      {Post("0"), {"ZR_SOCIAL_ACTIVITIES_LIST", NewerThan("8013", "")}},
      {"ZR_SOCIAL_ACTIVITIES_LIST", Single("8002")},
@@ -228,7 +229,7 @@ const FollowCase kCases[] = {
      {Post("0")},
      {"ZR_SOCIAL_ACTIVITIES_LIST", Feed("1001", "")},
      33,
-     "``````"},
+     "`````"},
     {"a post in a group has that group's name",
      {Post("81")},
      {"ZR_SOCIAL_ACTIVITIES_LIST", Feed("1001", "", "81")},
@@ -317,11 +318,11 @@ const FollowCase kCases[] = {
       SlotsWith(11, {{0, "32"}, {1, "1001"}, {2, "1"}, {3, "14/12/2026"}, {4, "14/12/2026"}})},
      5,
      "Finished`"},
-    {"a newer activity of another",
+    {"nothing newer than the newest shown",
      {},
      {"ZR_SOCIAL_ACTIVITIES_LIST", NewerThan("8013", "")},
-     2,
-     "8014`"},
+     0,
+     "0"},
     {"no newer activity of the page's own",
      {},
      {"ZR_SOCIAL_ACTIVITIES_LIST", NewerThan("8013", "1")},
@@ -391,35 +392,6 @@ TEST(DemoFollowsTheRequest, FollowedPagesAreNotSuggested) {
   ASSERT_FALSE(followed.isEmpty());
   ASSERT_FALSE(suggested.isEmpty());
   for (const QString& page : followed) EXPECT_FALSE(suggested.contains(page)) << page.toStdString();
-}
-
-// Moved to another day as the simulator moves its data at start, every dated
-// list keeps its rows where the lists look: the feed on the feed's last day.
-// (Its comments, the notifications, the ads and the matches are the model's:
-// their days move with it.)
-TEST(DemoFollowsTheRequest, DatedListsMoveWithTheCalendar) {
-  auto table = sim::LoadCommandTable(ZR_SIM_DEMO_DATA);
-  ASSERT_TRUE(table);
-  const QDate today(2027, 6, 1);
-  sim::DateSocialListsTo(*table, today);
-  sim::DateDemoListsTo(*table, today);
-  sim::SimSession session(*table);
-  const struct {
-    const char* what;
-    const char* command;
-    QStringList slotList;
-    int slot;
-    QString starts;  // what the slot starts with; a list's rows are told whole
-  } cases[] = {
-      {"the feed's newest", "ZR_SOCIAL_ACTIVITIES_LIST", Feed("1001", ""), 13, "01/06/2027"},
-  };
-  for (const auto& c : cases) {
-    const auto found = sim::AnswerRequest(*table, &session, c.command, c.slotList);
-    ASSERT_TRUE(found) << c.what;
-    const QString told = found->reply.value(c.slot);
-    EXPECT_TRUE(c.starts.endsWith(u'`') ? told == c.starts : told.startsWith(c.starts))
-        << c.what << ": " << told.left(60).toStdString();
-  }
 }
 
 }  // namespace

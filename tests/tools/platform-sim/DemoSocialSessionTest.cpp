@@ -166,12 +166,13 @@ TEST_F(DemoSocialSession, TheShareDialogShowsTheSharedPublicationsText) {
 
 // The history panel's day bounds the feed to what happened until then.
 TEST_F(DemoSocialSession, TheFeedKeepsToTheDayAsked) {
-  const auto feed = [this](const char* day) {
+  const auto feed = [this](const QString& day) {
     return demo.Ask("ZR_SOCIAL_ACTIVITIES_LIST",
                     SlotsWith(15, {{0, "1001"}, {1, "2001"}, {3, "0"}, {11, day}}));
   };
-  EXPECT_EQ(feed("15/3/2024").reply.value(0), "5");
-  EXPECT_EQ(feed("14/3/2024").reply.value(0), "0");
+  const QDate today = demo.Model().Today();
+  EXPECT_EQ(feed(today.toString(QStringLiteral("d/M/yyyy"))).reply.value(0), "5");
+  EXPECT_EQ(feed(today.addDays(-1).toString(QStringLiteral("d/M/yyyy"))).reply.value(0), "0");
   EXPECT_EQ(feed("").reply.value(0), "5");
 }
 

@@ -33,6 +33,7 @@ const ModelCommands& AllModelCommands() {
     RegisterPageHeaderCommands(all);
     RegisterGalleryCommands(all);
     RegisterNotificationCommands(all);
+    RegisterActivityCommands(all);
     return all;
   }();
   return commands;

@@ -60,5 +60,6 @@ void RegisterAccountSettingsCommands(ModelCommands& commands);
 void RegisterPageHeaderCommands(ModelCommands& commands);
 void RegisterGalleryCommands(ModelCommands& commands);
 void RegisterNotificationCommands(ModelCommands& commands);
+void RegisterActivityCommands(ModelCommands& commands);
 
 }  // namespace zr::sim

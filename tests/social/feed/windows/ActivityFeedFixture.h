@@ -22,10 +22,10 @@ namespace zr::social::feed {
 
 class ActivityFeedTest : public page::SocialPageTest {
  protected:
+  static inline const QDateTime kFeedNow{QDate(2024, 3, 15), QTime(10, 0)};
   void SetUp() override {
     SocialPageTest::SetUp();
-    feed = std::make_shared<TActivityFeed>(
-        [this] { return &Form(); }, [] { return QDateTime(QDate(2024, 3, 15), QTime(10, 0)); });
+    feed = std::make_shared<TActivityFeed>([this] { return &Form(); }, [] { return kFeedNow; });
     page::TPageNeighbours withFeed = page::RecordingServices(services);
     withFeed.Feed = feed;
     withFeed.Rows = std::make_shared<TFeedRows>(
@@ -38,6 +38,8 @@ class ActivityFeedTest : public page::SocialPageTest {
                              .arg(ask.DisplayLoading);
         });
     scopedFeed = std::make_unique<page::TScopedPageNeighbours>(withFeed);
+    // The model's days are the feed clock's: the history bound is its day.
+    Sim().UseDemoModel(ZR_SIM_DEMO_DATA, kFeedNow);
   }
   void TearDown() override {
     QThreadPool::globalInstance()->waitForDone();
@@ -46,11 +48,8 @@ class ActivityFeedTest : public page::SocialPageTest {
     SocialPageTest::TearDown();
   }
 
-  // Rules answered before the demo data's, matched on the slots given.
+  // Rules answered before the demo model, matched on the slots given.
   void AnswerFirst(const std::vector<std::pair<std::map<int, QString>, QStringList>>& rules) {
-    auto table = sim::LoadCommandTable(ZR_SIM_DEMO_DATA);
-    ASSERT_TRUE(table);
-    auto& list = (*table)[QStringLiteral("ZR_SOCIAL_ACTIVITIES_LIST")];
     std::vector<sim::CommandRule> first;
     for (const auto& [match, reply] : rules) {
       sim::CommandRule rule;
@@ -58,9 +57,7 @@ class ActivityFeedTest : public page::SocialPageTest {
       rule.reply = reply;
       first.push_back(rule);
     }
-    list.insert(list.begin(), first.begin(), first.end());
-    Sim().SetCommands(*table);
-    Sim().UseDemoModel(ZR_SIM_DEMO_DATA);
+    Sim().SetRulesFirst(QStringLiteral("ZR_SOCIAL_ACTIVITIES_LIST"), first);
   }
 
   std::vector<TDataRepeaterSocialActitity*> Items() {

@@ -15,6 +15,7 @@
 #include "tests/support/core/windows/KeyboardDriver.h"
 #include "tests/support/core/windows/TabWalk.h"
 #include "tests/support/social/page/RecordingChromeNeighbours.h"
+#include "tools/platform-sim/model/ModelCommands.h"
 
 namespace zr::social::feed {
 namespace {
@@ -47,15 +48,15 @@ TEST_F(ActivityFeedTest, TheOwnPageShowsItsFirstPageAndScrollingAsksOneMore) {
   ASSERT_TRUE(WaitFor([&] { return AllFilled(5); }));
   std::vector<qint64> ids;
   for (TDataRepeaterSocialActitity* item : Items()) ids.push_back(item->Record.NEng);
-  EXPECT_EQ(ids, (std::vector<qint64>{8013, 8012, 8010, 8007, 8001}));
+  EXPECT_EQ(ids, (std::vector<qint64>{8012, 8011, 8010, 8008, 8007}));
   EXPECT_EQ(Pages()[0].slotList,
             Fifteen({"1001", "2001", "2001", "0", "", "", "0", "", "0", "1001", "", "15/3/2024"}));
-  // The post's mention row: its users last first, and the items stacked in order.
+  // The suggestion's mention row: its users last first, and the items stacked in order.
   auto* tags = dynamic_cast<TDataRepeaterImagesTags*>(Items()[4]->ImagesTaggsUsers.get());
   ASSERT_NE(tags, nullptr);
   EXPECT_TRUE(tags->Row()->isVisibleTo(tags->Row()->parentWidget()));
   EXPECT_TRUE(tagPictures.contains("6006/2/1/-1/0"));
-  EXPECT_TRUE(tagPictures.contains("2101/2/1/-1/0"));
+  EXPECT_TRUE(tagPictures.contains("2001/2/1/-1/0"));
   int lastBottom = 0;
   for (TDataRepeaterSocialActitity* item : Items()) {
     EXPECT_GT(item->Layer()->y(), lastBottom);
@@ -75,11 +76,10 @@ TEST_F(ActivityFeedTest, TheOwnPageShowsItsFirstPageAndScrollingAsksOneMore) {
 
   ScrollToEnd();
   ScrollToEnd();
-  ASSERT_TRUE(WaitFor([&] { return Form().ScrollReloadEmpty == 1; }));
+  ASSERT_TRUE(WaitFor([&] { return AllFilled(10); }));
   ASSERT_EQ(Pages().size(), 2u);
   EXPECT_EQ(Pages()[1].slotList[3], "5");
-  EXPECT_EQ(Pages()[1].slotList[4], "8013,8012,8010,8007,8001");
-  EXPECT_EQ(Items().size(), 5u);
+  EXPECT_EQ(Pages()[1].slotList[4], "8012,8011,8010,8008,8007");
 }
 
 // A late reply grows an item: "More" is under the restacked feed before the
@@ -410,11 +410,13 @@ TEST_F(ActivityFeedTest, ASingleActivityStandsRightUnderBack) {
 }
 
 TEST_F(ActivityFeedTest, TheTerminalsItemIsFilledFromRowZeroOrTellsWhyNot) {
-  auto table = sim::LoadCommandTable(ZR_SIM_DEMO_DATA);
-  const auto reply = sim::FindReply((*table)[QStringLiteral("ZR_SOCIAL_ACTIVITIES_LIST")],
-                                    Fifteen({"1001", "2001", "2000", "0", "", "", "7001"}));
-  ASSERT_TRUE(reply);
-  const auto read = apps::neighbours::ReadActivityReply(core::Reply(*reply));
+  const auto model = sim::OpenDemoModel(ZR_SIM_DEMO_DATA, kFeedNow);
+  ASSERT_TRUE(model);
+  const QStringList reply =
+      sim::AllModelCommands()[QStringLiteral("ZR_SOCIAL_ACTIVITIES_LIST")]
+          .answer(*model, Fifteen({"1001", "2001", "2000", "0", "", "", "7001"}))
+          .reply;
+  const auto read = apps::neighbours::ReadActivityReply(core::Reply(reply));
   ASSERT_TRUE(read);
   // The terminal's container outlives its items, as in the terminal.
   QWidget& container = *terminal;

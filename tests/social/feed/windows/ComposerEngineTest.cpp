@@ -38,13 +38,7 @@ class ComposerEngineTest : public ActivityFeedTest {
   QString Demo() { return QStringLiteral("http://%1/pages/link-demo.html").arg(Sim().HostPort()); }
 
   void AnswerPublish(const QStringList& reply) {
-    auto table = sim::LoadCommandTable(ZR_SIM_DEMO_DATA);
-    ASSERT_TRUE(table);
-    sim::CommandRule rule;
-    rule.reply = reply;
-    (*table)[QStringLiteral("ZR_ACTIVITIES_POST_PUBLISH")] = {rule};
-    Sim().SetCommands(*table);
-    Sim().UseDemoModel(ZR_SIM_DEMO_DATA);
+    Sim().SetReply(QStringLiteral("ZR_ACTIVITIES_POST_PUBLISH"), reply);
   }
   // The memo typed with the demo link; waits for the preview's picture.
   void TypeDemoLink() {
@@ -93,17 +87,21 @@ TEST_F(ComposerEngineTest, LinkPreviewShowsTheFirstPictureThatLoads) {
 TEST_F(ComposerEngineTest, TheFeedShowsTheLinkActivitysCardAndThePicturesStrip) {
   page->ActionSocial();
   ASSERT_TRUE(WaitFor([&] { return AllFilled(5); }));
-  auto* card = dynamic_cast<TDataRepeaterUrlPublish*>(Items()[0]->DataRepeaterUrlPublish.get());
-  ASSERT_NE(card, nullptr);
-  EXPECT_EQ(card->ItemWebLink, "https://tea.example.com/kribi");
-  EXPECT_TRUE(card->Panel()->isVisibleTo(Items()[0]->Layer()));
-  EXPECT_LT(card->Panel()->y() + card->Panel()->height(), Items()[0]->Layer()->height());
+  ASSERT_EQ(Items()[2]->Record.NEng, 8010);  // Demo Shop's three Kribi photos
   auto* strip =
       dynamic_cast<TDataRepeaterHorizontalImages*>(Items()[2]->ImagesTaggsPhotoMulti.get());
   ASSERT_NE(strip, nullptr);
   EXPECT_EQ(strip->IDs.size(), 3);
   EXPECT_EQ(strip->Panels.size(), 2u);
   EXPECT_TRUE(strip->HorzScrollBox()->isVisibleTo(Items()[2]->Layer()));
+
+  OpenPage(5005);  // Awa's link to the tea gardens is her newest
+  ASSERT_TRUE(WaitFor([&] { return AllFilled(5) && Items()[0]->Record.NEng == 8013; }));
+  auto* card = dynamic_cast<TDataRepeaterUrlPublish*>(Items()[0]->DataRepeaterUrlPublish.get());
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->ItemWebLink, "https://tea.example.com/kribi");
+  EXPECT_TRUE(card->Panel()->isVisibleTo(Items()[0]->Layer()));
+  EXPECT_LT(card->Panel()->y() + card->Panel()->height(), Items()[0]->Layer()->height());
 }
 
 TEST_F(ComposerEngineTest, ALinkTypedDuringAFetchReplacesItsResult) {

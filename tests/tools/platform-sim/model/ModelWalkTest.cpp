@@ -22,11 +22,7 @@ const QMap<QString, QString> kOtherRoutes{
 };
 
 // Commands still answered by the data file's rules or the session, each with why.
-const QMap<QString, QString> kRuleAnswered{
-    {QStringLiteral("GET_SOCIAL_SHARE_ITEM_INFOS"), QStringLiteral("not moved yet")},
-    {QStringLiteral("ZR_ACTIVITIES_POST_PUBLISH"), QStringLiteral("not moved yet")},
-    {QStringLiteral("ZR_SOCIAL_ACTIVITIES_LIST"), QStringLiteral("not moved yet")},
-};
+const QMap<QString, QString> kRuleAnswered{};
 
 TEST(ModelWalks, EveryRequestOfTheWalksIsAnsweredByTheModel) {
   DemoPlatform links;
