@@ -55,15 +55,17 @@ std::function<void(QWidget&)> ClickOn(const char* name) {
   };
 }
 
-// A press and release on a control of the page's first feed item, whose controls go
+// A press and release on a control of the page's first feed item that shows it, whose controls go
 // unnamed.
 std::function<void(QWidget&)> ClickOnFirstItem(QLabel* Item::*control) {
   return [control](QWidget& window) {
-    const auto& items = static_cast<TAccountSocialForm&>(window).Session().DataRepeaterActivities;
-    auto* item =
-        items.empty() ? nullptr : dynamic_cast<feed::TDataRepeaterSocialActitity*>(items[0].get());
-    if (item && item->Layer() && (item->Controls().*control)->isVisible())
+    for (const auto& row :
+         static_cast<TAccountSocialForm&>(window).Session().DataRepeaterActivities) {
+      auto* item = dynamic_cast<feed::TDataRepeaterSocialActitity*>(row.get());
+      if (!item || !item->Layer() || !(item->Controls().*control)->isVisible()) continue;
       QTest::mouseClick(item->Controls().*control, Qt::LeftButton);
+      return;
+    }
   };
 }
 
@@ -157,7 +159,7 @@ class DialogsWalkTest : public test::HomeWalkTest {
 
   // The own page with its first feed item: each path starts there.
   TWalkStep OwnPage(std::function<void(QWidget&)> next) {
-    return {"zr::social::page::TAccountSocialForm", "Where our tea comes from", std::move(next)};
+    return {"zr::social::page::TAccountSocialForm", "Fresh palm oil", std::move(next)};
   }
 
   std::vector<TWalkCase> Cases() {
@@ -170,14 +172,14 @@ class DialogsWalkTest : public test::HomeWalkTest {
     return {
         {"fans",
          {OwnPage(ClickOnFirstItem(&Item::TextFansCount)),
-          {"zr::social::actors::TSocialActors", "Awa Ndiaye", {}}}},
+          {"zr::social::actors::TSocialActors", "Ama Owusu", {}}}},
         {"sponsors and their total",
          {OwnPage(ClickOnFirstOwnItem(&Item::TextSponsorCount)),
           {"zr::social::actors::TSocialActors", "2500 XAF", Click("BGetTotalSupports")},
           {"zr::social::actors::TSporsoredItemTotal", "Operator", {}}}},
         {"share",
          {OwnPage(ClickOnFirstItem(&Item::TextShare)),
-          {"zr::social::dialogs::TSocialShare", "Where our tea comes from", {}}}},
+          {"zr::social::dialogs::TSocialShare", "Palm oil 5 L", {}}}},
         {"sponsor",
          {OwnPage(ClickOnFirstItem(&Item::TextSponsor)),
           {"zr::social::dialogs::TSocialSponsor", "Principal", {}}}},
@@ -226,7 +228,7 @@ TEST_F(DialogsWalkTest, AGroupOpenedAfterTheGroupEditorShowsItsFeed) {
   page->ActionSocial();
   TAccountSocialForm& form = socialWindows->AccountSocialForm();
   Ui::AccountSocialForm& ui = form.Form();
-  ASSERT_TRUE(WaitUntil([&] { return test::ShowsText(form, "Where our tea comes from"); }));
+  ASSERT_TRUE(WaitUntil([&] { return test::ShowsText(form, "Fresh palm oil"); }));
   ui.ScrollBoxForm->ensureWidgetVisible(ui.ExpanderGroup);
   Click("TextReloadGroupList")(form);
   ASSERT_TRUE(WaitUntil([&] { return GroupRow(form, listed) != nullptr; }));
