@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -40,9 +41,11 @@ std::vector<Request> WalkRequests() {
   return requests;
 }
 
-// Microseconds each request took, over `rounds` replays each on a fresh platform.
+// Microseconds each request took, over `rounds` replays each on a fresh platform;
+// `byCommand`, when given, gathers them per command too.
 std::vector<double> Times(const zr::sim::CommandTable& table, const std::vector<Request>& requests,
-                          int rounds, bool withModel) {
+                          int rounds, bool withModel,
+                          QMap<QString, std::vector<double>>* byCommand = nullptr) {
   std::vector<double> times;
   for (int round = 0; round < rounds; ++round) {
     zr::sim::SimSession session(table);
@@ -53,6 +56,7 @@ std::vector<double> Times(const zr::sim::CommandTable& table, const std::vector<
       timer.start();
       zr::sim::AnswerRequest(table, &session, request.command, request.slotList, model.get());
       times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1000.0);
+      if (byCommand) (*byCommand)[request.command].push_back(times.back());
     }
   }
   std::sort(times.begin(), times.end());
@@ -78,7 +82,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::vector<double> baseline = Times(*baselineTable, requests, rounds, false);
-  const std::vector<double> model = Times(*table, requests, rounds, true);
+  QMap<QString, std::vector<double>> byCommand;
+  const std::vector<double> model = Times(*table, requests, rounds, true, &byCommand);
   std::printf("%zu requests x %d rounds, microseconds per request\n", requests.size(), rounds);
   std::printf("%-22s %10s %10s %10s\n", "", "p50", "p99", "max");
   std::printf("%-22s %10.1f %10.1f %10.1f\n", "rules and session", Percentile(baseline, 0.5),
@@ -87,5 +92,15 @@ int main(int argc, char** argv) {
               Percentile(model, 0.99), model.back());
   std::printf("p99 ratio model / baseline: %.2f\n",
               Percentile(model, 0.99) / std::max(0.001, Percentile(baseline, 0.99)));
+  // Where the time goes: the commands slowest at their median.
+  std::vector<std::pair<double, QString>> slowest;
+  for (auto it = byCommand.begin(); it != byCommand.end(); ++it) {
+    std::sort(it->begin(), it->end());
+    slowest.emplace_back(Percentile(*it, 0.5), it.key());
+  }
+  std::sort(slowest.rbegin(), slowest.rend());
+  std::printf("slowest commands with the model, median microseconds:\n");
+  for (size_t i = 0; i < std::min<size_t>(5, slowest.size()); ++i)
+    std::printf("  %-46s %10.1f\n", qPrintable(slowest[i].second), slowest[i].first);
   return 0;
 }
