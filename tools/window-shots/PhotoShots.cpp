@@ -16,7 +16,7 @@ TShotWindow Gallery() {
   return {QStringLiteral("gallery"), [](std::function<void()> loaded) {
             auto window = std::make_unique<TAccountPhotoGallerie>();
             window->show();
-            window->Prepare(1001, 4, 702, 902);
+            window->Prepare(1001, 4, 702, 901);
             return Polled<TAccountPhotoGallerie>(
                 std::move(window),
                 [](TAccountPhotoGallerie& w) { return !w.Loading() && !w.Rows().empty(); },
