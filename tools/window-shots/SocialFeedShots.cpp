@@ -1,6 +1,6 @@
-// The demo account's own page with its feed's first page: the activities
-// asked from the platform, the post's mentioned users as a row of pictures,
-// the first post's comment with its first page of replies.
+// The demo account's own page opened on its first post, asked from the
+// platform, with the post's comment thread and one comment's first page of
+// replies.
 #include <QPointer>
 
 #include "core/login/Login.h"
@@ -22,8 +22,9 @@ namespace {
 namespace feed = social::feed;
 namespace page = social::page;
 
-// The first post's comment, whose replies the shot opens.
-constexpr qint64 kDemoComment = 6002;
+// The demo account's first post, and its comment whose replies the shot opens.
+constexpr qint64 kDemoPost = 7001;
+constexpr qint64 kDemoComment = 6001;
 
 bool FeedFilled(page::TAccountSocialForm& w) {
   const auto& items = w.Session().DataRepeaterActivities;
@@ -64,6 +65,7 @@ TShotWindow SocialFeed() {
             feed::SetCommentBlocks(feed::DataRepeaterComments(page::PageNeighbours().Emotions));
             core::neighbours::TSocialPageTarget target;
             target.AccountID = core::Login().Identity.Get().AccountID;
+            target.ActivityID = kDemoPost;
             window->LoadSocialPage(target);
             return Polled<page::TAccountSocialForm>(
                 std::move(window),
