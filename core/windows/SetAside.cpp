@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QWindow>
 #include <functional>
 #include <utility>
 
@@ -26,6 +27,17 @@ void Unannounced(const std::function<void()>& change) {
   qApp->removeEventFilter(&filter);
 }
 
+// A modal dialog's own hide would end its run (its opener's code would go on
+// as if it closed) and drop its modality: its screen window hides instead,
+// which leaves the run and the modality to come back with it.
+void ShowWindow(QWidget* window, bool shown) {
+  QWindow* handle = window->windowHandle();
+  if (window->isModal() && handle)
+    handle->setVisible(shown);
+  else
+    window->setVisible(shown);
+}
+
 }  // namespace
 
 void TSetAside::Take(const QList<QWidget*>& windows) {
@@ -34,7 +46,7 @@ void TSetAside::Take(const QList<QWidget*>& windows) {
   Unannounced([&] {
     for (QWidget* window : windows) {
       windows_.append(TAside{window, window->focusWidget()});
-      window->hide();
+      ShowWindow(window, false);
     }
   });
 }
@@ -44,7 +56,7 @@ void TSetAside::BringBack() {
   Unannounced([&] {
     for (const TAside& aside : windows) {
       if (!aside.Window) continue;
-      aside.Window->show();
+      ShowWindow(aside.Window, true);
       aside.Window->raise();
     }
   });

@@ -2,8 +2,10 @@
 // those it hid, its badge summing the bar's counters, and its social entry.
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <array>
 
@@ -119,6 +121,31 @@ TEST_F(FloatingIconTest, RestoringPutsEachWindowBackInItsPlace) {
   for (std::size_t i = 1; i < backToFront.size(); ++i)
     EXPECT_GT(lastRaise(backToFront[i - 1]), lastRaise(backToFront[i])) << i;
   EXPECT_TRUE(WaitFor([&] { return QApplication::activeWindow() == &socialPage; }));
+}
+
+// A dialog the user works in modally (a list opened from the settings) stays
+// in its run through a minimise and a restore: its opener's code does not go
+// on as if it closed, and it still keeps the windows behind it from input.
+TEST_F(FloatingIconTest, AModalDialogKeepsItsRunThroughAMinimise) {
+  QDialog list;
+  bool stillInRun = false;
+  bool modalAfter = false;
+  QTimer::singleShot(0, &list, [&] {
+    ASSERT_TRUE(WaitFor([&] { return list.isVisible(); }));
+    icon->ApplyZRWindowStates(&list, false);
+    EXPECT_FALSE(list.isVisible());
+    icon->ImageRestoreClick();
+    ASSERT_TRUE(WaitFor([&] { return list.isVisible(); }));
+    modalAfter = QApplication::activeModalWidget() == &list;
+    // Runs only while the dialog's own run goes on.
+    QTimer::singleShot(0, &list, [&] {
+      stillInRun = true;
+      list.accept();
+    });
+  });
+  list.exec();
+  EXPECT_TRUE(stillInRun);
+  EXPECT_TRUE(modalAfter);
 }
 
 TEST_F(FloatingIconTest, TheBadgeSumsTheCountersWhileAnyShows) {
