@@ -11,9 +11,11 @@
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QPointer>
+#include <QPushButton>
 #include <QStyle>
 #include <QTextDocument>
 #include <QWidget>
+#include <optional>
 
 #include "core/windows/PopupPanels.h"
 
@@ -41,8 +43,9 @@ class TFocusMarkWidget final : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    // Across the text of a label no wider than it (a ":)"), the ring gives
-    // way to the glyphs: drawn over them, it would hide them.
+    // Across the text of a label or button no wider than it (the composer's
+    // ":)", the home's "_"), the ring gives way to the glyphs: drawn over
+    // them, it would hide them.
     if (const QPainterPath glyphs = TightGlyphs(); !glyphs.isEmpty()) {
       QPainterPath ringArea;
       ringArea.addRect(rect());
@@ -63,24 +66,47 @@ class TFocusMarkWidget final : public QWidget {
   }
 
  private:
-  // The glyphs of a one-line label, with a small halo, when the ring would
-  // cross them; empty when the text keeps clear of the ring.
+  // The glyphs of a one-line label or a small worded button, with a small
+  // halo, when the ring would cross them; empty when the text keeps clear.
   QPainterPath TightGlyphs() const {
-    const auto* label = qobject_cast<const QLabel*>(parentWidget());
-    if (!label || label->text().isEmpty() || label->wordWrap() ||
-        label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text()))
-      return {};
-    const QRect area = label->contentsRect().translated(-pos());
-    const int align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
-    const QFontMetrics metrics = label->fontMetrics();
-    const QRect text = metrics.boundingRect(area, align, label->text());
+    const std::optional<TPlainText> plain = PlainText(parentWidget());
+    if (!plain) return {};
+    const QRect area = plain->Area.translated(-pos());
+    const QFontMetrics metrics(plain->Font);
+    const QRect text = metrics.boundingRect(area, plain->Alignment, plain->Text);
     const int ring = kMarkWidth + 1;
     if (rect().adjusted(ring, ring, -ring, -ring).contains(text)) return {};
     QPainterPath glyphs;
-    glyphs.addText(text.left(), text.top() + metrics.ascent(), label->font(), label->text());
+    glyphs.addText(text.left(), text.top() + metrics.ascent(), plain->Font, plain->Text);
     QPainterPathStroker halo;
     halo.setWidth(3);
     return glyphs.united(halo.createStroke(glyphs));
+  }
+
+  struct TPlainText {
+    QString Text;
+    QFont Font;
+    QRect Area;
+    int Alignment = Qt::AlignCenter;
+  };
+
+  // The one line of text a control draws itself, where it is known.
+  static std::optional<TPlainText> PlainText(const QWidget* control) {
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+      if (label->text().isEmpty() || label->wordWrap() || label->textFormat() == Qt::RichText ||
+          Qt::mightBeRichText(label->text()))
+        return std::nullopt;
+      return TPlainText{label->text(), label->font(), label->contentsRect(),
+                        int(QStyle::visualAlignment(label->layoutDirection(), label->alignment()))};
+    }
+    // A button centres its text; one with a picture or a mnemonic lays it out otherwise.
+    if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+      if (button->text().isEmpty() || !button->icon().isNull() ||
+          button->text().contains(QLatin1Char('&')) || button->text().contains(QLatin1Char('\n')))
+        return std::nullopt;
+      return TPlainText{button->text(), button->font(), button->rect(), Qt::AlignCenter};
+    }
+    return std::nullopt;
   }
 };
 

@@ -10,9 +10,12 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <functional>
+#include <vector>
 
 #include "core/windows/FocusMark.h"
 #include "core/windows/PopupPanels.h"
+#include "core/windows/StyleNames.h"
 #include "tests/support/core/windows/FocusShots.h"
 #include "tests/support/core/windows/KeyboardDriver.h"
 #include "tests/support/core/windows/ScrollingColumn.h"
@@ -105,37 +108,57 @@ TEST(FocusMark, AControlTallerThanItsBoxIsRingedWhereItShows) {
   }
 }
 
-// A label no wider than its glyphs (the composer's ":)") shows the mark, and
-// the mark leaves every stroke of its text as it was.
-TEST(FocusMark, ATightLabelKeepsItsGlyphsClearOfTheRing) {
-  Driver keyboard;
-  QWidget window;
-  auto* row = new QHBoxLayout(&window);
-  auto* smile = new QLabel(":)");
-  smile->setFocusPolicy(Qt::StrongFocus);
-  row->addWidget(new QPushButton("Public"));
-  row->addWidget(smile);
-  row->addStretch(1);
-  ASSERT_TRUE(Driver::Open(window));
-  smile->setFocus(Qt::TabFocusReason);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return MarkShown(smile); }, 5000));
-  EXPECT_TRUE(test::FocusMarkSeen(window, *smile));
-  auto* mark = const_cast<QWidget*>(FocusMarkOf(smile));
-  const QImage with = test::ControlShot(window, *smile);
-  mark->hide();
-  const QImage without = test::ControlShot(window, *smile);
-  mark->show();
-  const QRect inside = smile->rect().adjusted(3, 3, -3, -3);  // clear of the ring and its edge
-  int strokes = 0, crossed = 0, lost = 0;
-  for (int y = 0; y < without.height(); ++y)
-    for (int x = 0; x < without.width(); ++x) {
-      if (qGray(without.pixel(x, y)) > 160) continue;  // no ink here
-      ++strokes;
-      crossed += !inside.contains(x, y);
-      lost += test::SeenChanges(without.copy(x, y, 1, 1), with.copy(x, y, 1, 1)) > 0;
-    }
-  ASSERT_GT(crossed, 0) << "the text keeps clear of the ring: the case shows nothing";
-  EXPECT_EQ(lost, 0) << "of " << strokes << " stroke pixels";
+// A control no wider than its glyphs (the composer's ":)", the home's "_"
+// on its small header button) shows the mark, and the mark leaves every
+// stroke of its text as it was.
+TEST(FocusMark, ATightTextKeepsItsGlyphsClearOfTheRing) {
+  const std::vector<std::function<QWidget*()>> cases = {
+      [] {
+        auto* smile = new QLabel(":)");
+        smile->setFocusPolicy(Qt::StrongFocus);
+        return smile;
+      },
+      [] {
+        auto* minimise = new QPushButton("_");
+        minimise->setMinimumWidth(24);
+        return minimise;
+      },
+  };
+  // As the user sees them: the home's header buttons have no padding.
+  const QString previous = qApp->styleSheet();
+  qApp->setStyleSheet(ApplicationStyleSheet());
+  for (const auto& make : cases) {
+    Driver keyboard;
+    QWidget window;
+    window.setProperty("zrStyle", QStringLiteral("ZRPanelStyle0"));
+    auto* row = new QHBoxLayout(&window);
+    QWidget* control = make();
+    row->addWidget(new QPushButton("Public"));
+    row->addWidget(control);
+    row->addStretch(1);
+    ASSERT_TRUE(Driver::Open(window));
+    const QString name = control->property("text").toString();
+    control->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return MarkShown(control); }, 5000)) << name.toStdString();
+    EXPECT_TRUE(test::FocusMarkSeen(window, *control)) << name.toStdString();
+    auto* mark = const_cast<QWidget*>(FocusMarkOf(control));
+    const QImage with = test::ControlShot(window, *control);
+    mark->hide();
+    const QImage without = test::ControlShot(window, *control);
+    mark->show();
+    const QRect inside = control->rect().adjusted(3, 3, -3, -3);  // clear of the ring and its edge
+    int strokes = 0, crossed = 0, lost = 0;
+    for (int y = 0; y < without.height(); ++y)
+      for (int x = 0; x < without.width(); ++x) {
+        if (qGray(without.pixel(x, y)) > 160) continue;  // no ink here
+        ++strokes;
+        crossed += !inside.contains(x, y);
+        lost += test::SeenChanges(without.copy(x, y, 1, 1), with.copy(x, y, 1, 1)) > 0;
+      }
+    ASSERT_GT(crossed, 0) << name.toStdString() << ": the text keeps clear of the ring";
+    EXPECT_EQ(lost, 0) << name.toStdString() << ": of " << strokes << " stroke pixels";
+  }
+  qApp->setStyleSheet(previous);
 }
 
 }  // namespace
