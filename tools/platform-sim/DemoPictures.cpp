@@ -367,6 +367,16 @@ Named ModelPhotos(const QString& dataPath) {
            "ORDER BY id")))
     AddOnce(found, PictureFile(row[0].toInt(), row[1].toString(), row[2].toString()),
             row[3].toString());
+  // A photo added or proposed to a page, user or product is shown from that
+  // one's folder, so it is filed there too.
+  for (const zr::sim::ModelRow& row : model->Rows(QStringLiteral(
+           "SELECT CASE WHEN t.type = 2 THEN 2 ELSE t.type - 40 END, "
+           "CASE t.type WHEN 2 THEN t.item_user WHEN 42 THEN t.item_user WHEN 41 THEN "
+           "t.target_account ELSE t.product END, p.id, p.caption FROM activities t JOIN pictures p "
+           "ON instr(',' || t.pictures || ',', ',' || p.id || ',') > 0 "
+           "WHERE t.type IN (2, 41, 42, 43) AND p.media = 'photo' ORDER BY p.id")))
+    AddOnce(found, PictureFile(row[0].toInt(), row[1].toString(), row[2].toString()),
+            row[3].toString());
   return found;
 }
 

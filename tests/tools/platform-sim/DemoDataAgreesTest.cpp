@@ -262,6 +262,29 @@ void CheckPictureFiles(const std::vector<Said>& said, Faults& faults) {
     }
 }
 
+// A photo the feed shows as added or proposed to a user, page or product is
+// read from that one's folder; each is asked alone.
+void CheckFeedPhotos(DemoPlatform& demo, Faults& faults) {
+  const sim::ModelRows shown = demo.Model().Rows(QStringLiteral(
+      "SELECT id, account FROM activities WHERE type IN (2, 41, 42, 43) AND pictures <> ''"));
+  ASSERT_FALSE(shown.empty());
+  for (const sim::ModelRow& activity : shown) {
+    QStringList ask(12);
+    ask[0] = activity[1].toString();
+    ask[6] = activity[0].toString();
+    ask[9] = ask[0];
+    const QStringList reply = demo.Ask(QStringLiteral("ZR_SOCIAL_ACTIVITIES_LIST"), ask).reply;
+    const int type = Cells(reply.value(6)).value(0).toInt();
+    const int kind = type == 2 ? 2 : type - 40;
+    const int ownerColumn = kind == 1 ? 7 : kind == 2 ? 10 : 23;
+    const QString owner = Cells(reply.value(ownerColumn)).value(0);
+    for (const QString& picture : Cells(reply.value(12)).value(0).split(u',', Qt::SkipEmptyParts))
+      for (const QString& missing : MissingSizes(PictureFile(PictureKind(kind), owner, picture)))
+        faults.append(QStringLiteral("feed item %1: picture %2: no %3")
+                          .arg(activity[0].toString(), picture, missing));
+  }
+}
+
 // Each photo of an album's reply is a picture of its own.
 void CheckAlbumPhotos(const std::vector<Said>& said, Faults& faults) {
   for (const Said& s : said) {
@@ -457,6 +480,7 @@ TEST(DemoDataAgrees, EveryReplyAgreesWithWhatItNames) {
   CheckProfilePictures(demo.Demo(), known, faults);
   CheckCities(said, faults);
   CheckPictureFiles(said, faults);
+  CheckFeedPhotos(demo, faults);
   CheckAlbumPhotos(said, faults);
   CheckGroups(demo, said, faults);
   CheckNotifications(demo, said, known, faults);
