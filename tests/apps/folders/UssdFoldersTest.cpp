@@ -145,10 +145,12 @@ TEST_F(UssdFoldersTest, TheKeyboardReachesThePagerAndEditsTheCurrentRow) {
     test::TKeyboardDriver::Press(Qt::Key_Tab);
     reached.insert(QApplication::focusWidget());
   }
-  for (int button = 0; button < 9; ++button)
-    if (bar->Button(button)->isVisible() && bar->Button(button)->isEnabled())
+  for (int button = 0; button < 9; ++button) {
+    if (bar->Button(button)->isVisible() && bar->Button(button)->isEnabled()) {
       EXPECT_TRUE(reached.contains(bar->Button(button)))
           << bar->Button(button)->text().toStdString();
+    }
+  }
 
   folders.Grid()->setFocus(Qt::TabFocusReason);
   folders.Grid()->clearSelection();

@@ -140,7 +140,7 @@ TEST_F(InternetPhotoTest, NothingUntilTheDownloadThenTheCachedCopyAtOnce) {
 }
 
 TEST(InternetPhotoNames, NamesStayInTheCacheFolder) {
-  for (const QString address :
+  for (const QString& address :
        {QStringLiteral("http://h/a/../../../etc/passwd"), QStringLiteral("http://h/.."),
         QStringLiteral("http://h/x/..%2F..%2Fy"), QStringLiteral("http://h/pic ture.png")}) {
     const QString name = InternetPhotoCacheName(address);

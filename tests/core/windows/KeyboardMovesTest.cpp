@@ -487,7 +487,9 @@ TEST_F(KeyboardMoves, ADateFieldIsLeftByTabAndWalkedByTheArrows) {
   for (const TStep& step : steps) {
     Key(step.key, step.mods);
     EXPECT_EQ(Driver::Focused(), QString::fromLatin1(step.focused)) << step.key;
-    if (step.part != S::NoSection) EXPECT_EQ(form.date_->currentSection(), step.part) << step.key;
+    if (step.part != S::NoSection) {
+      EXPECT_EQ(form.date_->currentSection(), step.part) << step.key;
+    }
   }
   EXPECT_EQ(form.date_->date(), QDate(2024, 3, 15)) << "walking changes no part";
   for (const char* field : {"date", "operator"}) {

@@ -311,7 +311,9 @@ TEST(ScrollToFocus, AKeyboardTheLayoutMovesComesWholeIntoViewOneTheWheelLeftStay
     QApplication::processEvents();
     QApplication::processEvents();
     EXPECT_EQ(page.InView(control), c.whole) << c.name;
-    if (c.change == TChange::None) EXPECT_EQ(bar->value(), wheeled) << c.name;
+    if (c.change == TChange::None) {
+      EXPECT_EQ(bar->value(), wheeled) << c.name;
+    }
   }
 }
 

@@ -75,7 +75,9 @@ TEST(WindowChrome, OwnHeaderMeansFramelessDraggedAndClosable) {
     EXPECT_EQ(window->windowFlags().testFlag(Qt::FramelessWindowHint), row.OwnHeader);
     window->move(kWindowAt);
     window->show();
-    if (row.OwnHeader) EXPECT_EQ(test::OwnFrameFaults(*window), QStringList());
+    if (row.OwnHeader) {
+      EXPECT_EQ(test::OwnFrameFaults(*window), QStringList());
+    }
     for (const char* name : row.PressedOn) {
       SCOPED_TRACE(name);
       QWidget* panel =

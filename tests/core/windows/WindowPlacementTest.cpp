@@ -584,7 +584,9 @@ TEST(WindowHandBack, AWindowClosedByItsOwnControlLeavesItsOpenerActive) {
     ASSERT_FALSE(windows.Recharges.isVisible());
     // Lost, nothing more comes (the offscreen platform would still activate
     // the page on its own later).
-    if (scene.Answer == TAnswer::Lost) EXPECT_EQ(QApplication::activeWindow(), &windows.Page);
+    if (scene.Answer == TAnswer::Lost) {
+      EXPECT_EQ(QApplication::activeWindow(), &windows.Page);
+    }
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &windows.Page; }));
     QWidget* focus = QApplication::focusWidget();
     EXPECT_EQ(focus, scene.PanelHidden ? windows.Ads : windows.Income);
