@@ -16,7 +16,6 @@
 #include "platform/http/HttpPost.h"
 #include "tests/tools/SimTestSupport.h"
 #include "tools/platform-sim/DemoDates.h"
-#include "tools/platform-sim/SimSession.h"
 #include "tools/platform-sim/model/DemoModel.h"
 #include "tools/platform-sim/model/MoneyBooking.h"
 
@@ -119,8 +118,7 @@ TEST(CommandRules, DemoDataLoads) {
   const auto model = OpenDemoModel(ZR_SIM_DEMO_DATA, {}, &error);
   ASSERT_TRUE(model) << qPrintable(error);
   const auto signIn = [&](const QString& password) {
-    return AnswerRequest(*table, nullptr, "USER_LOGIN", {"demo", password}, model.get())
-        ->reply.value(0);
+    return AnswerRequest(*table, "USER_LOGIN", {"demo", password}, model.get())->reply.value(0);
   };
   EXPECT_EQ(signIn("demo-pass"), "OK");
   EXPECT_EQ(signIn("wrong"), "NO");

@@ -77,7 +77,6 @@ int main(int argc, char** argv) {
   zr::sim::DateDemoTo(*commands, QDateTime::currentDateTime());
   zr::sim::PlatformSim sim(config);
   sim.SetCommands(std::move(*commands));
-  sim.StartSession();
   if (!sim.UseDemoModel(parser.value(dataOption), QDateTime::currentDateTime(), &error) &&
       !error.isEmpty()) {
     std::fprintf(stderr, "cannot read the demo model: %s\n", qPrintable(error));

@@ -1,4 +1,4 @@
-// Every reply the demo can give (each rule's, and the session's answers to the
+// Every reply the demo can give (each rule's, and the model's answers to the
 // client's recorded requests) against the others: one name, country, city and
 // picture per account, user and product; a picture file in every size the
 // client asks for; groups with members and a feed; notifications naming items
@@ -24,12 +24,12 @@
 namespace zr::test::agrees {
 namespace {
 
-// The session's answers along the client's recorded walks, in their order;
-// `atOnce` sees each while the session is as it was when answering.
+// The model's answers along the client's recorded walks, in their order;
+// `atOnce` sees each while the model is as it was when answering.
 std::vector<Said> WalkAnswers(DemoPlatform& demo, const std::function<void(const Said&)>& atOnce) {
   std::vector<Said> all;
   Replay(demo, RecordedRequests(), [&](const Replayed& r) {
-    if (!r.found.rule.startsWith(u"session:") && !r.found.rule.startsWith(u"model:")) return;
+    if (!r.found.rule.startsWith(u"model:")) return;
     all.push_back({r.request.command,
                    QStringLiteral("walk step %1 (%2)").arg(r.step).arg(r.found.rule),
                    r.found.reply});

@@ -23,7 +23,7 @@
 #include "tests/tools/platform-sim/DemoAsk.h"
 #include "tools/platform-sim/CommandRules.h"
 #include "tools/platform-sim/DemoRecords.h"
-#include "tools/platform-sim/SimSession.h"
+#include "tools/platform-sim/PlatformSim.h"
 #include "tools/platform-sim/model/DemoModel.h"
 
 // Named apart from the other demo tests, which share a unity build with these.
@@ -102,7 +102,7 @@ inline QString ProfilePicture(const sim::CommandTable& demo, const QString& item
       sim::OpenDemoModel(QStringLiteral(ZR_SIM_DEMO_DATA), {});
   const QStringList ask = SlotsWith(7, {{0, item}, {1, "2"}, {2, type}});
   const auto answered =
-      sim::AnswerRequest(demo, nullptr, QStringLiteral("GET_ZRIMAGE_PROFILE_ID"), ask, model.get());
+      sim::AnswerRequest(demo, QStringLiteral("GET_ZRIMAGE_PROFILE_ID"), ask, model.get());
   return answered ? answered->reply.value(1) : QString();
 }
 
