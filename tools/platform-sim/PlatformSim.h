@@ -114,7 +114,7 @@ class PlatformSim final {
   // command set by SetRules or SetReply keeps its rules.
   void SetModel(std::shared_ptr<DemoModel> model);
   // The model beside `dataFile` (see OpenDemoModel), dated to `now` (none: the
-  // seed's own day, as the data file's rules are before they are dated).
+  // seed's own day).
   bool UseDemoModel(const QString& dataFile, const QDateTime& now = {}, QString* error = nullptr);
 
   // Answers a protocol command for another endpoint of the platform (the

@@ -82,14 +82,6 @@ inline int Rows(const QStringList& reply) {
   return reply.value(0).toInt();
 }
 
-// The rules as they are, each with its own count of uses.
-inline sim::CommandTable FreshCopy(const sim::CommandTable& demo) {
-  sim::CommandTable copy = demo;
-  for (auto& rules : copy)
-    for (sim::CommandRule& rule : rules) rule.used = std::make_shared<int>(0);
-  return copy;
-}
-
 enum Field { kName, kCountry, kCity, kPicture, kPackaging, kCode, kCurrency, kFieldCount };
 using Facts = std::array<QString, kFieldCount>;
 
