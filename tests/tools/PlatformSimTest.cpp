@@ -209,8 +209,8 @@ TEST(PlatformSimProgram, AnswersTheClientAndLogsTheRequest) {
 }
 
 TEST_F(PlatformSimTest, TheLogTellsWhichRuleAnsweredOrThatNoneDid) {
-  Sim().SetRules("CMD",
-                 {CommandRule{{{0, "57"}}, {"A"}}, CommandRule{.reply = {"B"}, .name = "any"}});
+  Sim().SetRules("CMD", {CommandRule{{{0, "57"}}, {"A"}},
+                         CommandRule{.match = {}, .reply = {"B"}, .name = "any"}});
   Send("CMD", {"57"});
   Send("CMD", {"58"});
   Send("OTHER", {"57"});

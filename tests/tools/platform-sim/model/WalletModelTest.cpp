@@ -360,7 +360,9 @@ TEST(WalletModel, RefusedUserChangesKeepTheUsers) {
     SCOPED_TRACE(c.name);
     const QStringList reply = demo.Ask(c.command, c.slotList).reply;
     EXPECT_EQ(reply.value(0), "NO") << qPrintable(reply.join(u'|'));
-    if (c.command == u"ACCOUNT_NEW_USER") EXPECT_EQ(reply.value(2), "0");
+    if (c.command == u"ACCOUNT_NEW_USER") {
+      EXPECT_EQ(reply.value(2), "0");
+    }
     EXPECT_EQ(state(), before);
   }
 }
