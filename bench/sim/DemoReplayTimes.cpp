@@ -1,5 +1,5 @@
 // Times each request of the testers' walks as the demo platform answers it:
-// p50 and p99 per request for the rules and session alone (the baseline) and
+// p50 and p99 per request for the rules alone (the baseline) and
 // with the model asked first, each on a fresh platform, in one run.
 // zr_bench_demo_replay [ROUNDS] [BASELINE.json]: the baseline answers from the
 // rules of BASELINE.json (an older data file, say) when given.
@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "tools/platform-sim/CommandRules.h"
-#include "tools/platform-sim/SimSession.h"
+#include "tools/platform-sim/PlatformSim.h"
 #include "tools/platform-sim/model/DemoModel.h"
 
 namespace {
@@ -48,13 +48,12 @@ std::vector<double> Times(const zr::sim::CommandTable& table, const std::vector<
                           QMap<QString, std::vector<double>>* byCommand = nullptr) {
   std::vector<double> times;
   for (int round = 0; round < rounds; ++round) {
-    zr::sim::SimSession session(table);
     std::shared_ptr<zr::sim::DemoModel> model;
     if (withModel) model = zr::sim::OpenDemoModel(QStringLiteral(ZR_SIM_DEMO_DATA), {});
     for (const Request& request : requests) {
       QElapsedTimer timer;
       timer.start();
-      zr::sim::AnswerRequest(table, &session, request.command, request.slotList, model.get());
+      zr::sim::AnswerRequest(table, request.command, request.slotList, model.get());
       times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1000.0);
       if (byCommand) (*byCommand)[request.command].push_back(times.back());
     }
@@ -86,7 +85,7 @@ int main(int argc, char** argv) {
   const std::vector<double> model = Times(*table, requests, rounds, true, &byCommand);
   std::printf("%zu requests x %d rounds, microseconds per request\n", requests.size(), rounds);
   std::printf("%-22s %10s %10s %10s\n", "", "p50", "p99", "max");
-  std::printf("%-22s %10.1f %10.1f %10.1f\n", "rules and session", Percentile(baseline, 0.5),
+  std::printf("%-22s %10.1f %10.1f %10.1f\n", "rules alone", Percentile(baseline, 0.5),
               Percentile(baseline, 0.99), baseline.back());
   std::printf("%-22s %10.1f %10.1f %10.1f\n", "model first", Percentile(model, 0.5),
               Percentile(model, 0.99), model.back());

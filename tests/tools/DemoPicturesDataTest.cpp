@@ -14,7 +14,6 @@
 
 #include "tools/platform-sim/CommandRules.h"
 #include "tools/platform-sim/ReplyRows.h"
-#include "tools/platform-sim/SimSession.h"
 #include "tools/platform-sim/model/DemoModel.h"
 
 namespace zr::sim {

@@ -20,7 +20,6 @@ class DemoTerminalTest : public test::SimTest {
     ASSERT_TRUE(table);
     Sim().SetCommands(std::move(*table));
     Sim().UseDemoModel(ZR_SIM_DEMO_DATA);
-    Sim().StartSession();
     QFile data(QStringLiteral(ZR_SIM_DEMO_DATA));
     ASSERT_TRUE(data.open(QIODevice::ReadOnly));
     auto section = ParseUssdSection(data.readAll());

@@ -15,8 +15,6 @@
 #include "core/request/ServerObject.h"
 #include "platform/http/HttpPost.h"
 #include "tests/tools/SimTestSupport.h"
-#include "tools/platform-sim/DemoDates.h"
-#include "tools/platform-sim/SimSession.h"
 #include "tools/platform-sim/model/DemoModel.h"
 #include "tools/platform-sim/model/MoneyBooking.h"
 
@@ -35,32 +33,6 @@ zr::http::HttpPostResult Post(const QString& hostPort, const char* path, const Q
   request.Url = ("http://" + hostPort).toUtf8() + path;
   request.Body = body;
   return zr::http::HttpPost(request);
-}
-
-TEST(PlatformSim, DemoDatesMoveTogetherUpToToday) {
-  CommandTable table;
-  CommandRule page;
-  page.reply = {"2", "", "15/03/2024 09:50:00`14/03/2024 08:00:00`", "31/02/2024`x15/03/2024"};
-  CommandRule later;
-  later.reply = {"1", "", "16/03/2024 10:00:00`"};
-  table["FEED"] = {page, later};
-  CommandRule other;
-  other.reply = {"15/03/2024"};
-  table["OTHER"] = {other};
-  CommandRule comments;
-  comments.reply = {"1", "1", "15/3/2024 9:05:00`"};
-  comments.keyed.insert("8013", {"16/3/2024"});
-  table["COMMENTS"] = {comments};
-  DateRepliesUpTo(table, "FEED", QDate(2026, 12, 14), {"COMMENTS"});
-  EXPECT_EQ(
-      table["FEED"][0].reply,
-      (QStringList{"2", "", "13/12/2026 09:50:00`12/12/2026 08:00:00`", "31/02/2024`x15/03/2024"}));
-  EXPECT_EQ(table["FEED"][1].reply, (QStringList{"1", "", "14/12/2026 10:00:00`"}));
-  EXPECT_EQ(table["OTHER"][0].reply, QStringList{"15/03/2024"});
-  // What speaks of the feed's rows keeps their days.
-  EXPECT_EQ(table["COMMENTS"][0].reply, (QStringList{"1", "1", "13/12/2026 9:05:00`"}));
-  EXPECT_EQ(table["COMMENTS"][0].keyed.value("8013"), QStringList{"14/12/2026"});
-  DateRepliesUpTo(table, "MISSING", QDate(2026, 12, 14));
 }
 
 TEST(CommandRules, FirstMatchingRuleWinsAndMissingSlotsNeverMatch) {
@@ -119,8 +91,7 @@ TEST(CommandRules, DemoDataLoads) {
   const auto model = OpenDemoModel(ZR_SIM_DEMO_DATA, {}, &error);
   ASSERT_TRUE(model) << qPrintable(error);
   const auto signIn = [&](const QString& password) {
-    return AnswerRequest(*table, nullptr, "USER_LOGIN", {"demo", password}, model.get())
-        ->reply.value(0);
+    return AnswerRequest(*table, "USER_LOGIN", {"demo", password}, model.get())->reply.value(0);
   };
   EXPECT_EQ(signIn("demo-pass"), "OK");
   EXPECT_EQ(signIn("wrong"), "NO");
@@ -238,8 +209,8 @@ TEST(PlatformSimProgram, AnswersTheClientAndLogsTheRequest) {
 }
 
 TEST_F(PlatformSimTest, TheLogTellsWhichRuleAnsweredOrThatNoneDid) {
-  Sim().SetRules("CMD",
-                 {CommandRule{{{0, "57"}}, {"A"}}, CommandRule{.reply = {"B"}, .name = "any"}});
+  Sim().SetRules("CMD", {CommandRule{{{0, "57"}}, {"A"}},
+                         CommandRule{.match = {}, .reply = {"B"}, .name = "any"}});
   Send("CMD", {"57"});
   Send("CMD", {"58"});
   Send("OTHER", {"57"});

@@ -254,6 +254,15 @@ std::optional<QStringList> FindReply(const std::vector<CommandRule>& rules,
   return found->reply;
 }
 
+std::vector<QStringList> DemoReplies(const CommandTable& demo, const QString& command) {
+  std::vector<QStringList> replies;
+  for (const CommandRule& rule : demo.value(command)) {
+    if (!rule.reply.isEmpty()) replies.push_back(rule.reply);
+    for (const QStringList& keyed : rule.keyed) replies.push_back(keyed);
+  }
+  return replies;
+}
+
 void FillElapsedMs(QStringList& reply, qint64 elapsedMs) {
   const QString token = QString::fromLatin1(kElapsedMsToken);
   for (QString& slot : reply) slot.replace(token, QString::number(elapsedMs));

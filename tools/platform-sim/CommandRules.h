@@ -88,4 +88,7 @@ struct FoundReply {
 std::optional<FoundReply> FindRule(const QString& command, const std::vector<CommandRule>& rules,
                                    const QStringList& slotList);
 
+// The texts of every reply of `command`'s rules, keyed ones included.
+std::vector<QStringList> DemoReplies(const CommandTable& demo, const QString& command);
+
 }  // namespace zr::sim

@@ -22,7 +22,6 @@
 
 #include "tools/platform-sim/CommandRules.h"
 #include "tools/platform-sim/DemoRecords.h"
-#include "tools/platform-sim/SimSession.h"
 #include "tools/platform-sim/model/DemoModel.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "tools/platform-sim/DevScriptRoute.h"
 #include "tools/platform-sim/Protocol3Route.h"
 #include "tools/platform-sim/ProtocolRoute.h"
-#include "tools/platform-sim/SimSession.h"
+#include "tools/platform-sim/model/ModelCommands.h"
 
 namespace zr::sim {
 
@@ -35,7 +35,6 @@ struct PlatformSim::State {
   QHash<QString, Route> routes;
   std::vector<std::pair<QString, Route>> getRoutes;  // by path prefix
   CommandTable commands;
-  std::unique_ptr<SimSession> session;
   std::shared_ptr<DemoModel> model;
   // Commands a caller set one by one: their rules answer before the model.
   QSet<QString> ownRules;
@@ -45,7 +44,7 @@ struct PlatformSim::State {
   std::optional<FoundReply> Answer(const QString& command, const QStringList& slotList) {
     if (const auto first = firstRules.constFind(command); first != firstRules.cend())
       if (auto found = FindRule(command, *first, slotList)) return found;
-    return AnswerRequest(commands, session.get(), command, slotList,
+    return AnswerRequest(commands, command, slotList,
                          ownRules.contains(command) ? nullptr : model.get());
   }
   std::vector<RecordedRequest> requests;
@@ -335,11 +334,6 @@ bool PlatformSim::UseDemoModel(const QString& dataFile, const QDateTime& now, QS
   return true;
 }
 
-void PlatformSim::StartSession() {
-  std::lock_guard lock(d_->mutex);
-  d_->session = std::make_unique<SimSession>(d_->commands);
-}
-
 std::optional<QStringList> PlatformSim::Ask(const QString& path, const QString& command,
                                             const QStringList& slotList,
                                             const QVector<int>& secret) {
@@ -388,6 +382,18 @@ void PlatformSim::ReleaseHung() {
     ++d_->releaseGeneration;
   }
   d_->released.notify_all();
+}
+
+std::optional<FoundReply> AnswerRequest(const CommandTable& demo, const QString& command,
+                                        const QStringList& slotList, DemoModel* model) {
+  if (model)
+    if (const auto known = AllModelCommands().constFind(command);
+        known != AllModelCommands().cend()) {
+      ModelAnswer answer = known->answer(*model, slotList);
+      return FoundReply{std::move(answer.reply), QStringLiteral("model:") + command, answer.keys};
+    }
+  const auto it = demo.constFind(command);
+  return it == demo.cend() ? std::nullopt : FindRule(command, *it, slotList);
 }
 
 }  // namespace zr::sim

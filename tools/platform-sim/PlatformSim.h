@@ -25,8 +25,8 @@ struct RecordedRequest {
   QString command;
   QStringList slotList;
   QString error;  // why the body could not be decoded; empty when it was
-  // What answered a protocol request: a rule, "session:<what>" from the session layer,
-  // or "catch-all" when none did.
+  // What answered a protocol request: "model:COMMAND", a rule, or "catch-all"
+  // when none did.
   QString rule;
   QVector<int> ruleKeys;  // the request slots that rule chose its answer by
   // Logged only by the routes that fill them.
@@ -110,15 +110,12 @@ class PlatformSim final {
   // answered as without them (by the model, when it holds the command).
   // SetCommands drops them.
   void SetRulesFirst(const QString& command, std::vector<CommandRule> rules);
-  // The demo's model answers the commands it knows, before the session and
-  // the rules; a command set by SetRules or SetReply keeps its rules.
+  // The demo's model answers the commands it knows, before the rules; a
+  // command set by SetRules or SetReply keeps its rules.
   void SetModel(std::shared_ptr<DemoModel> model);
   // The model beside `dataFile` (see OpenDemoModel), dated to `now` (none: the
-  // seed's own day, as the data file's rules are before they are dated).
+  // seed's own day).
   bool UseDemoModel(const QString& dataFile, const QDateTime& now = {}, QString* error = nullptr);
-  // From here on the commands the session keeps state for are answered from
-  // that state, seeded from the rules set so far; until then every answer is a rule's.
-  void StartSession();
 
   // Answers a protocol command for another endpoint of the platform (the
   // terminal's USSD screens) as a client request would be, and logs it under
@@ -137,5 +134,10 @@ class PlatformSim final {
   struct State;
   std::unique_ptr<State> d_;
 };
+
+// What the platform answers: the model's answer when it is given and knows
+// the command (logged "model:COMMAND"), else the first rule that holds.
+std::optional<FoundReply> AnswerRequest(const CommandTable& demo, const QString& command,
+                                        const QStringList& slotList, DemoModel* model = nullptr);
 
 }  // namespace zr::sim

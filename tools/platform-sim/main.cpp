@@ -1,11 +1,11 @@
 // zr-platform-sim: the platform simulator as a program.
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <cstdio>
 
 #include "tools/platform-sim/BusinessListener.h"
-#include "tools/platform-sim/DemoDates.h"
 #include "tools/platform-sim/MobileMoneyRoute.h"
 #include "tools/platform-sim/PagesRoute.h"
 #include "tools/platform-sim/PicturesRoute.h"
@@ -74,10 +74,8 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  zr::sim::DateDemoTo(*commands, QDateTime::currentDateTime());
   zr::sim::PlatformSim sim(config);
   sim.SetCommands(std::move(*commands));
-  sim.StartSession();
   if (!sim.UseDemoModel(parser.value(dataOption), QDateTime::currentDateTime(), &error) &&
       !error.isEmpty()) {
     std::fprintf(stderr, "cannot read the demo model: %s\n", qPrintable(error));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -26,7 +27,6 @@
 #include "tests/support/core/neighbours/RecordingNeighbours.h"
 #include "tests/support/core/windows/ScriptedDialogProvider.h"
 #include "tools/platform-sim/CommandRules.h"
-#include "tools/platform-sim/DemoDates.h"
 
 namespace zr::core::home {
 
@@ -79,10 +79,9 @@ class HomeWindowsTest : public test::SignInSimTest {
     SignInSimTest::SetUp();
     auto table = sim::LoadCommandTable(ZR_SIM_DEMO_DATA);
     ASSERT_TRUE(table);
-    // Today, as the program dates them: the lists' default periods find the recent rows.
-    sim::DateDemoListsTo(*table, QDate::currentDate());
     Sim().SetCommands(*table);
-    // The model's days move with the lists', to the day the windows open on.
+    // The model's days move to the day the windows open on: the lists' default
+    // periods find the recent rows.
     Sim().UseDemoModel(ZR_SIM_DEMO_DATA, QDateTime(QDate::currentDate(), QTime(10, 0)));
     windows::SetSoundPlayer(sounds);
   }

@@ -17,7 +17,6 @@
 
 #include "tests/tools/platform-sim/DemoReplay.h"
 #include "tests/tools/platform-sim/DemoReplies.h"
-#include "tools/platform-sim/DemoDates.h"
 
 namespace zr::test::agrees {
 namespace {
@@ -509,14 +508,13 @@ TEST(DemoDataAgrees, PastDaysStayPastAndEachItemHasOneDate) {
   DemoPlatform demo;
   Faults faults;
   // The walks' hour, and a month on just after and just before midnight.
-  const QDateTime nows[] = {QDateTime(sim::DemoDataDay(), QTime(14, 34)),
-                            QDateTime(sim::DemoDataDay().addDays(40), QTime(0, 10)),
-                            QDateTime(sim::DemoDataDay().addDays(41), QTime(23, 50))};
+  const QDateTime nows[] = {QDateTime(sim::SeedDay(), QTime(14, 34)),
+                            QDateTime(sim::SeedDay().addDays(40), QTime(0, 10)),
+                            QDateTime(sim::SeedDay().addDays(41), QTime(23, 50))};
+  // The rules' days stay as written whenever the demo runs.
   for (const QDateTime& now : nows) {
-    sim::CommandTable moved = FreshCopy(demo.Demo());
-    sim::DateDemoTo(moved, now);
-    CheckPastDays(moved, now.date(), faults);
-    CheckMatches(moved, now, faults);
+    CheckPastDays(demo.Demo(), now.date(), faults);
+    CheckMatches(demo.Demo(), now, faults);
   }
   CheckPublicationDays(demo, faults);
   ExpectNone(faults, "days out of place");

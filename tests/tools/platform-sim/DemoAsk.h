@@ -1,4 +1,4 @@
-// The demo platform in process: the data file and a fresh session, asked one
+// The demo platform in process: the data file and a fresh model, asked one
 // request at a time as the simulator answers it.
 #pragma once
 
@@ -17,7 +17,7 @@
 #include "tests/tools/RequestSlots.h"
 #include "tools/platform-sim/CommandRules.h"
 #include "tools/platform-sim/PicturesRoute.h"
-#include "tools/platform-sim/SimSession.h"
+#include "tools/platform-sim/PlatformSim.h"
 #include "tools/platform-sim/model/DemoModel.h"
 
 namespace zr::test {
@@ -29,15 +29,13 @@ class DemoPlatform {
     auto table = sim::LoadCommandTable(ZR_SIM_DEMO_DATA, &error);
     EXPECT_TRUE(table) << qPrintable(error);
     if (table) demo_ = std::move(*table);
-    session_ = std::make_unique<sim::SimSession>(demo_);
     model_ = sim::OpenDemoModel(QStringLiteral(ZR_SIM_DEMO_DATA), {}, &error);
     EXPECT_TRUE(model_) << qPrintable(error);
   }
 
   // The answer, or rule "catch-all" with no slots when nothing answers.
   sim::FoundReply Ask(const QString& command, const QStringList& slotList) {
-    if (auto found = sim::AnswerRequest(demo_, session_.get(), command, slotList, model_.get()))
-      return *found;
+    if (auto found = sim::AnswerRequest(demo_, command, slotList, model_.get())) return *found;
     return {{}, QStringLiteral("catch-all"), {}};
   }
 
@@ -56,7 +54,6 @@ class DemoPlatform {
 
  private:
   sim::CommandTable demo_;
-  std::unique_ptr<sim::SimSession> session_;
   std::shared_ptr<sim::DemoModel> model_;
 };
 

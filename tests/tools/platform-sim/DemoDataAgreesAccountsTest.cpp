@@ -102,7 +102,7 @@ const OwnPicture kOwnPictures[] = {
 };
 
 // Every rule of `command` asked as its match says (rules chosen by a pattern
-// are left out): the answer the platform gives with its session.
+// are left out): the answer the platform gives with its model.
 std::vector<Said> AskEveryRule(DemoPlatform& demo, const QString& command) {
   std::vector<Said> all;
   const std::vector<sim::CommandRule>& rules = demo.Demo().value(command);

@@ -1,8 +1,8 @@
-// Every reply the demo can give (each rule's, and the session's answers to the
+// Every reply the demo can give (each rule's, and the model's answers to the
 // client's recorded requests) against the others: one name, country, city and
 // picture per account, user and product; a picture file in every size the
 // client asks for; groups with members and a feed; notifications naming items
-// of their kind; dated lists moving with the calendar; bill rows as their bills.
+// of their kind; bill rows as their bills.
 // What the test cannot judge yet is listed with its reason in
 // demo-data-known.json beside it.
 #include <gtest/gtest.h>
@@ -18,18 +18,17 @@
 
 #include "tests/tools/platform-sim/DemoReplay.h"
 #include "tests/tools/platform-sim/DemoReplies.h"
-#include "tools/platform-sim/DemoDates.h"
 
 // Named apart from the other demo tests, which share a unity build with this one.
 namespace zr::test::agrees {
 namespace {
 
-// The session's answers along the client's recorded walks, in their order;
-// `atOnce` sees each while the session is as it was when answering.
+// The model's answers along the client's recorded walks, in their order;
+// `atOnce` sees each while the model is as it was when answering.
 std::vector<Said> WalkAnswers(DemoPlatform& demo, const std::function<void(const Said&)>& atOnce) {
   std::vector<Said> all;
   Replay(demo, RecordedRequests(), [&](const Replayed& r) {
-    if (!r.found.rule.startsWith(u"session:") && !r.found.rule.startsWith(u"model:")) return;
+    if (!r.found.rule.startsWith(u"model:")) return;
     all.push_back({r.request.command,
                    QStringLiteral("walk step %1 (%2)").arg(r.step).arg(r.found.rule),
                    r.found.reply});
@@ -378,46 +377,7 @@ void CheckNotifications(DemoPlatform& demo, const std::vector<Said>& said,
   }
 }
 
-// ---- dates, money -------------------------------------------------------
-
-// Lists of what happened lately, shown against today: their days move too.
-const char* const kRecentLists[] = {"GET_SOCIAL_NOTIFICATIONS",
-                                    "PROD_COMMENT_LIST",
-                                    "ZR_SOCIAL_ACTORS_LIST",
-                                    "GET_RELATIONS_CONTACTS_LIST",
-                                    "GET_MESSENGER_ABSENCE_CHATS_ALERTS_LIST",
-                                    "ACCOUNT_PURCHASES_PENDING_LIST"};
-
-// Run a month later, the demo moves every day of a dated list (one whose days
-// the simulator moves, or a list of recent things) as it does at start.
-void CheckDatesMove(const sim::CommandTable& demo, Faults& faults) {
-  sim::CommandTable later = FreshCopy(demo);
-  const QDate today = sim::DemoDataDay().addDays(40);
-  sim::DateSocialListsTo(later, today);
-  sim::DateDemoListsTo(later, today);
-  static const QRegularExpression kDay(QStringLiteral("\\b\\d{1,2}/\\d{1,2}/\\d{4}\\b"));
-  const std::vector<Said> before = RuleReplies(demo), after = RuleReplies(later);
-  QSet<QString> dated;
-  for (const char* command : kRecentLists) dated.insert(QLatin1String(command));
-  for (std::size_t i = 0; i < before.size(); ++i)
-    if (before[i].reply != after[i].reply) dated.insert(before[i].command);
-  for (std::size_t i = 0; i < before.size(); ++i) {
-    const Said& s = before[i];
-    if (!dated.contains(s.command)) continue;
-    for (int column = 0; column < s.reply.size(); ++column) {
-      const QStringList was = Cells(s.reply[column]);
-      const QStringList now = Cells(after[i].reply.value(column));
-      for (qsizetype row = 0; row < was.size(); ++row)
-        if (kDay.match(was[row]).hasMatch() && was[row] == now.value(row)) {
-          faults.append(QStringLiteral("%1 column %2: \"%3\" stays where it was")
-                            .arg(s.where)
-                            .arg(column)
-                            .arg(was[row]));
-          break;
-        }
-    }
-  }
-}
+// ---- money --------------------------------------------------------------
 
 // A bill's row in every list says what its details say.
 void CheckBills(DemoPlatform& demo, const std::vector<Said>& said, Faults& faults) {
@@ -484,7 +444,6 @@ TEST(DemoDataAgrees, EveryReplyAgreesWithWhatItNames) {
   CheckAlbumPhotos(said, faults);
   CheckGroups(demo, said, faults);
   CheckNotifications(demo, said, known, faults);
-  CheckDatesMove(demo.Demo(), faults);
 
   ExpectOnlyKnown(faults);
 }

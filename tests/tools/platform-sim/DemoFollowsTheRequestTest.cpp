@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "tests/tools/platform-sim/DemoAsk.h"
-#include "tools/platform-sim/DemoDates.h"
 
 namespace zr::test {
 namespace {

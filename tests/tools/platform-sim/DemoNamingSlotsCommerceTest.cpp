@@ -13,10 +13,10 @@ constexpr auto k25Nov2026 = "741479";
 constexpr auto k15Dec2026 = "741499";
 
 // Answers that do not depend on a slot naming something, and why:
-// - ZR_PRODUCT_PURCHASE, ACCOUNT_TRANSFER_SPONSORING_FINAL: the session takes
-//   the product, account and amount they name (see the session tests).
+// - ZR_PRODUCT_PURCHASE, ACCOUNT_TRANSFER_SPONSORING_FINAL: the model takes
+//   the product, account and amount they name (see DemoModelAnswersTest).
 // - The money lists' currency (slot 1): every demo row is in XAF; the rows the
-//   session adds are chosen by it.
+//   model adds are chosen by it.
 // - ACCOUNT_PRODUCT_INFOS publication line (slot 1): a product's details are
 //   the same in every publication that holds it.
 const NamingCase kCommerce[] = {

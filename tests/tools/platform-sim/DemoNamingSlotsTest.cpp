@@ -10,7 +10,7 @@ namespace {
 
 // Answers that do not depend on a slot naming something, and why:
 // - DO_SOCIAL_SHARE_ITEM, JOIN_FANS: the platform takes a share or a fan of
-//   any item alike; the session counts it for the item it names (below).
+//   any item alike; the model counts it for the item it names (below).
 // - The suggestion lists (people, pages, groups) suggest the same to every
 //   viewer; what was shown already (the exclusion slot) does choose.
 const NamingCase kSocial[] = {

@@ -1,5 +1,5 @@
 // The client's recorded requests replayed, in their order, against one demo
-// session: what each was answered while the session was as it was then.
+// model: what each was answered while the model was as it was then.
 #pragma once
 
 #include <functional>
@@ -22,7 +22,7 @@ inline std::vector<RecordedRequest> WalkRequests() {
 }
 
 // Asks `demo` every request in turn; `each` sees each answer at once, before
-// the next request changes the session.
+// the next request changes the model.
 inline void Replay(DemoPlatform& demo, const std::vector<RecordedRequest>& requests,
                    const std::function<void(const Replayed&)>& each) {
   int step = 0;

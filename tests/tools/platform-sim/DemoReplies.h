@@ -23,7 +23,7 @@
 #include "tests/tools/platform-sim/DemoAsk.h"
 #include "tools/platform-sim/CommandRules.h"
 #include "tools/platform-sim/DemoRecords.h"
-#include "tools/platform-sim/SimSession.h"
+#include "tools/platform-sim/PlatformSim.h"
 #include "tools/platform-sim/model/DemoModel.h"
 
 // Named apart from the other demo tests, which share a unity build with these.
@@ -82,14 +82,6 @@ inline int Rows(const QStringList& reply) {
   return reply.value(0).toInt();
 }
 
-// The rules as they are, each with its own count of uses.
-inline sim::CommandTable FreshCopy(const sim::CommandTable& demo) {
-  sim::CommandTable copy = demo;
-  for (auto& rules : copy)
-    for (sim::CommandRule& rule : rules) rule.used = std::make_shared<int>(0);
-  return copy;
-}
-
 enum Field { kName, kCountry, kCity, kPicture, kPackaging, kCode, kCurrency, kFieldCount };
 using Facts = std::array<QString, kFieldCount>;
 
@@ -102,7 +94,7 @@ inline QString ProfilePicture(const sim::CommandTable& demo, const QString& item
       sim::OpenDemoModel(QStringLiteral(ZR_SIM_DEMO_DATA), {});
   const QStringList ask = SlotsWith(7, {{0, item}, {1, "2"}, {2, type}});
   const auto answered =
-      sim::AnswerRequest(demo, nullptr, QStringLiteral("GET_ZRIMAGE_PROFILE_ID"), ask, model.get());
+      sim::AnswerRequest(demo, QStringLiteral("GET_ZRIMAGE_PROFILE_ID"), ask, model.get());
   return answered ? answered->reply.value(1) : QString();
 }
 

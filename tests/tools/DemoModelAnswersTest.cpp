@@ -1,5 +1,5 @@
-// The simulator's session over the demo data: refused inputs change nothing,
-// accepted ones show in the next answer, and a new session starts afresh.
+// The simulator's model over the demo data: refused inputs change nothing,
+// accepted ones show in the next answer, and a new model starts afresh.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +9,7 @@
 #include "core/login/SessionRequestContext.h"
 #include "core/request/ServerObject.h"
 #include "tests/tools/SimTestSupport.h"
-#include "tools/platform-sim/SimSession.h"
+#include "tools/platform-sim/PlatformSim.h"
 #include "tools/platform-sim/model/InputChecks.h"
 
 namespace zr::sim {
@@ -32,30 +32,21 @@ QStringList TransferSlots(const QString& amount, const QString& receiver = "1101
                    {27, "3"}});
 }
 
-class SimSessionTest : public ::testing::Test {
+class DemoModelAnswersTest : public ::testing::Test {
  protected:
   void SetUp() override {
     QString error;
     auto table = LoadCommandTable(ZR_SIM_DEMO_DATA, &error);
     ASSERT_TRUE(table) << qPrintable(error);
     demo_ = std::move(*table);
-    session_ = std::make_unique<SimSession>(demo_);
     model_ = OpenDemoModel(ZR_SIM_DEMO_DATA, {}, &error);
     ASSERT_TRUE(model_) << qPrintable(error);
   }
 
-  // The session's answer, else the model's or the demo's.
+  // The model's answer, else the demo rules'.
   QStringList Ask(const QString& command, const QStringList& slotList) {
-    const DemoAnswer demo = ModelFirst(demo_, model_.get());
-    if (auto answer = session_->Answer(command, slotList, demo)) {
-      EXPECT_TRUE(answer->rule.startsWith("session:")) << command.toStdString();
-      return answer->reply;
-    }
-    return demo(command, slotList).value_or(QStringList());
-  }
-  // The demo rules' answer, with no session.
-  QStringList Demo(const QString& command, const QStringList& slotList) const {
-    return FindReply(demo_.value(command), slotList).value_or(QStringList());
+    const auto found = AnswerRequest(demo_, command, slotList, model_.get());
+    return found ? found->reply : QStringList();
   }
   // What the money and account answers are before anything happens.
   std::vector<QStringList> Snapshot() {
@@ -72,11 +63,10 @@ class SimSessionTest : public ::testing::Test {
   }
 
   CommandTable demo_;
-  std::unique_ptr<SimSession> session_;
   std::shared_ptr<DemoModel> model_;
 };
 
-TEST_F(SimSessionTest, RefusedInputsGetThePlatformsAnswerAndNothingIsRecorded) {
+TEST_F(DemoModelAnswersTest, RefusedInputsGetThePlatformsAnswerAndNothingIsRecorded) {
   const std::vector<QStringList> before = Snapshot();
   const struct {
     const char* what;
@@ -129,7 +119,7 @@ TEST_F(SimSessionTest, RefusedInputsGetThePlatformsAnswerAndNothingIsRecorded) {
   EXPECT_EQ(Snapshot(), before);
 }
 
-TEST_F(SimSessionTest, AcceptedMoneyShowsInItsListAndTheBalance) {
+TEST_F(DemoModelAnswersTest, AcceptedMoneyShowsInItsListAndTheBalance) {
   const struct {
     const char* what;
     const char* command;
@@ -182,7 +172,7 @@ TEST_F(SimSessionTest, AcceptedMoneyShowsInItsListAndTheBalance) {
             Ask("OPERATOR_BILL_DIRECT_PAYMENT", paid).value(2));
 }
 
-TEST_F(SimSessionTest, PostsCommentsAndRepliesShowWhereTheClientLooksNext) {
+TEST_F(DemoModelAnswersTest, PostsCommentsAndRepliesShowWhereTheClientLooksNext) {
   const QStringList feed = Make(15, {{0, "1001"}, {3, "0"}, {6, "0"}});
   const QString firstBefore = Cell(Ask("ZR_SOCIAL_ACTIVITIES_LIST", feed), 2);
   const QStringList post = Ask("ZR_ACTIVITIES_POST_PUBLISH",
@@ -207,7 +197,7 @@ TEST_F(SimSessionTest, PostsCommentsAndRepliesShowWhereTheClientLooksNext) {
 
 // Every change is followed by the lists that show it, and again after a Reload
 // has asked the page afresh once the other changes were made.
-TEST_F(SimSessionTest, WhatTheUserChangedShowsInItsListsAndStaysAfterAReload) {
+TEST_F(DemoModelAnswersTest, WhatTheUserChangedShowsInItsListsAndStaysAfterAReload) {
   using Cells = std::vector<std::pair<int, QString>>;
   struct Shown {
     const char* list;
@@ -273,21 +263,20 @@ TEST_F(SimSessionTest, WhatTheUserChangedShowsInItsListsAndStaysAfterAReload) {
   EXPECT_EQ(page.value(11).count("Fresh bread today`"), 1);
 }
 
-TEST_F(SimSessionTest, SavedDetailsLoadNextAndANewModelStartsFromTheDemo) {
+TEST_F(DemoModelAnswersTest, SavedDetailsLoadNextAndANewModelStartsFromTheDemo) {
   ASSERT_EQ(Ask("UPDATE_ACCOUNT_BASIC_INFOS_ADDITIONNAL",
                 Make(25, {{0, "sales@demo.cm"}, {1, "BP 9"}, {17, "1001"}}))
                 .value(0),
             "OK");
   EXPECT_EQ(Ask("ACCOUNT_BASIC_INFOS_ADDITIONNAL", Make(1, {{0, "1001"}})).value(0),
             "sales@demo.cm");
-  session_ = std::make_unique<SimSession>(demo_);
   model_ = OpenDemoModel(ZR_SIM_DEMO_DATA, {});
   ASSERT_TRUE(model_);
   EXPECT_EQ(Ask("ACCOUNT_BASIC_INFOS_ADDITIONNAL", Make(1, {{0, "1001"}})).value(0),
             "shop@demo.cm");
 }
 
-TEST(SimSessionEmail, WhatThePlatformTakesAsAnAddress) {
+TEST(DemoModelEmail, WhatThePlatformTakesAsAnAddress) {
   for (const char* good : {"", "shop@demo.cm", "a.b-c@mail.example.org"})
     EXPECT_TRUE(EmailAccepted(good)) << good;
   for (const char* bad :
@@ -296,9 +285,9 @@ TEST(SimSessionEmail, WhatThePlatformTakesAsAnAddress) {
 }
 
 // Over the wire: the model answers, and the log names it.
-class SimSessionWireTest : public test::SimTest {};
+class DemoModelWireTest : public test::SimTest {};
 
-TEST_F(SimSessionWireTest, ModelAnswersCarryTheirRuleInTheRecord) {
+TEST_F(DemoModelWireTest, ModelAnswersCarryTheirRuleInTheRecord) {
   auto table = LoadCommandTable(ZR_SIM_DEMO_DATA);
   ASSERT_TRUE(table);
   Sim().SetCommands(std::move(*table));
