@@ -13,6 +13,7 @@
 #include "social/page/windows/HistoryYearRow.h"
 #include "social/page/windows/PageTimers.h"
 #include "tests/social/page/windows/SocialPageFixture.h"
+#include "tests/support/LateReply.h"
 
 namespace zr::social::page {
 namespace {
@@ -316,7 +317,11 @@ TEST_F(SocialPageTest, SignOutStartsAnEmptySessionAndDropsLateReplies) {
   OpenPage(5005);
   const std::size_t sessions = Form().ZRSessions().size();
   TZRSession& old = Form().Session();
-  Form().ActionLoadRelations();  // answered after the sign-out
+  // The relations' answer is held at the platform until the sign-out is done.
+  test::THeldAnswer late(Sim(), QStringLiteral("GET_RELATIONS_CONTACTS_LIST"), 1,
+                         QStringLiteral("1"));
+  Form().ActionLoadRelations();
+  ASSERT_TRUE(WaitFor([&] { return late.Arrived(); }));
   QWidget strip;
   strip.setProperty("tag", 1);
   Form().HorizontalStrips[1] = &strip;
@@ -331,6 +336,7 @@ TEST_F(SocialPageTest, SignOutStartsAnEmptySessionAndDropsLateReplies) {
   EXPECT_EQ(strip.property("tag").toInt(), 0);
   social->ReleaseCurrentSession();
   social->AppendSession(++core::Login().ZRSessionActive);
+  late.Release();
   QThreadPool::globalInstance()->waitForDone();
   Settle();
 
