@@ -95,8 +95,9 @@ bool InWindowHeader(const QWidget* control) {
   return row && RowHolds(*row, control);
 }
 
-QWidget* OpeningStop(QWidget* window) {
-  const QList<QWidget*> stops = WindowStops(window);
+namespace {
+
+QWidget* FirstWorkStop(const QList<QWidget*>& stops) {
   for (QWidget* w : stops)
     if (TypedIntoField(w)) return w;
   for (QWidget* w : stops)
@@ -104,6 +105,19 @@ QWidget* OpeningStop(QWidget* window) {
   for (QWidget* w : stops)
     if (!InWindowHeader(w)) return w;
   return nullptr;
+}
+
+}  // namespace
+
+// Opening never scrolls the window away from where it was put: a field out
+// of view gives way to the first control in view.
+QWidget* OpeningStop(QWidget* window) {
+  const QList<QWidget*> stops = WindowStops(window);
+  QList<QWidget*> inView;
+  for (QWidget* w : stops)
+    if (ShowsWithoutScrolling(w)) inView << w;
+  QWidget* first = FirstWorkStop(inView);
+  return first ? first : FirstWorkStop(stops);
 }
 
 namespace {
@@ -157,8 +171,8 @@ class TOpeningKeyboard final : public TWidgetFilter {
  private:
   struct TOpening {
     QPointer<QWidget> Window;
-    // The stop the rule gave; while the keyboard is still there, a field
-    // that a load brings (the first of its rows) takes it.
+    // The stop the rule gave; while the keyboard is still there, the
+    // window's opening stop once a load changed it takes it.
     QPointer<QWidget> Given;
     // Qt moved the keyboard off the given stop.
     bool Displaced = false;
@@ -203,11 +217,9 @@ class TOpeningKeyboard final : public TWidgetFilter {
     if (QWidget* focused = window->focusWidget()) focused->clearFocus();
   }
 
-  // `fieldOnly`: only a field is worth moving a keyboard that is in place (a
-  // typed one, from a list picked from).
-  void Give(TOpening& opening, bool fieldOnly = false) {
+  void Give(TOpening& opening) {
     QWidget* first = OpeningStop(opening.Window);
-    if (!first || first == opening.Window->focusWidget() || (fieldOnly && !IsField(first))) return;
+    if (!first || first == opening.Window->focusWidget()) return;
     opening.Given = first;
     opening.Displaced = false;
     giving_ = true;
@@ -226,11 +238,12 @@ class TOpeningKeyboard final : public TWidgetFilter {
           looking_.removeAll(nullptr);
           TOpening* opening = window ? Find(window) : nullptr;
           if (!opening || !window->isVisible()) return;
+          // While the keyboard is on the stop given, it follows the opening
+          // stop as loads change the window: a field they bring, the stop
+          // given pushed out of view (following it would scroll the window).
           const QWidget* focused = window->focusWidget();
-          if (Astray(window) || opening->Displaced)
+          if (Astray(window) || opening->Displaced || (focused && focused == opening->Given))
             Give(*opening);
-          else if (focused && focused == opening->Given && !TypedIntoField(focused))
-            Give(*opening, true);
         },
         Qt::QueuedConnection);
   }

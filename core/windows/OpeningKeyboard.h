@@ -1,6 +1,7 @@
-// Where a window opens with the keyboard: on its first field (a box to type
-// in, else a list to pick from), else on its first control below its header,
-// never on the header's own buttons ("_" and "X" are not where work starts).
+// Where a window opens with the keyboard: on its first field in view (a box
+// to type in, else a list to pick from), else on its first control in view
+// below its header, never on the header's own buttons ("_" and "X" are not
+// where work starts). Opening scrolls nothing away from where it was put.
 #pragma once
 
 class QObject;
@@ -12,8 +13,9 @@ namespace zr::core::windows {
 // the window's layout that its form names as the header.
 bool InWindowHeader(const QWidget* control);
 
-// The control `window` opens with the keyboard on, in Tab order; null when
-// it has none.
+// The control `window` opens with the keyboard on, in Tab order, among those
+// that take it without scrolling the window (any, when none does); null
+// when it has none.
 QWidget* OpeningStop(QWidget* window);
 
 // From now on a window shown whose code did not place the keyboard (or left

@@ -90,19 +90,31 @@ bool SameLayout(const QList<TBoxState>& a, const QList<TBoxState>& b) {
   return true;
 }
 
-// The whole control with some room round it where the box has the room; a
-// control larger than the box shows its caret, as Qt's own scroll does.
-void ShowWhole(QScrollArea* box, QWidget* control) {
+// What of the box's contents the control shows with: the whole control with
+// some room round it where the box has the room.
+QRect WithRoom(const QScrollArea* box, const QWidget* control) {
   constexpr int kRoom = 50;
   const QRect at(control->mapTo(box->widget(), QPoint()), control->size());
   const QSize room = box->viewport()->size();
-  if (at.width() > room.width() || at.height() > room.height()) {
+  const int dx = std::max(0, std::min(kRoom, (room.width() - at.width()) / 2));
+  const int dy = std::max(0, std::min(kRoom, (room.height() - at.height()) / 2));
+  return at.adjusted(-dx, -dy, dx, dy);
+}
+
+bool LargerThan(const QScrollArea* box, const QWidget* control) {
+  const QSize room = box->viewport()->size();
+  return control->width() > room.width() || control->height() > room.height();
+}
+
+// The whole control with its room where the box has the room; a control
+// larger than the box shows its caret, as Qt's own scroll does.
+void ShowWhole(QScrollArea* box, QWidget* control) {
+  if (LargerThan(box, control)) {
     box->ensureWidgetVisible(control);
     return;
   }
-  box->ensureVisible(at.center().x(), at.center().y(),
-                     at.width() / 2 + std::min(kRoom, (room.width() - at.width()) / 2),
-                     at.height() / 2 + std::min(kRoom, (room.height() - at.height()) / 2));
+  const QRect shown = WithRoom(box, control);
+  box->ensureVisible(shown.center().x(), shown.center().y(), shown.width() / 2, shown.height() / 2);
 }
 
 bool Scrolls(Qt::FocusReason reason) {
@@ -238,6 +250,18 @@ void ScrollToTop(QAbstractScrollArea* box) {
   LeaveNoKeyboardOutOfSight(box);
   // A panel shown just before pushes the rest down only once its layout ran.
   QTimer::singleShot(0, box, [box] { LeaveNoKeyboardOutOfSight(box); });
+}
+
+bool ShowsWithoutScrolling(const QWidget* control) {
+  for (const QScrollArea* box : BoxesRound(control)) {
+    const QRect seen(-box->widget()->pos(), box->viewport()->size());
+    const QRect at(control->mapTo(box->widget(), QPoint()), control->size());
+    // One larger than the box shows from its top, where its caret starts.
+    if (LargerThan(box, control) ? !seen.contains(at.topLeft())
+                                 : !seen.contains(WithRoom(box, control)))
+      return false;
+  }
+  return true;
 }
 
 bool PassesKeyboardOn(QWidget* box) {

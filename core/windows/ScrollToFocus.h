@@ -20,6 +20,10 @@ bool ScrollingToKeyboard();
 // the program's own scroll never leaves it where no one sees it.
 void ScrollToTop(QAbstractScrollArea* box);
 
+// Whether giving `control` the keyboard leaves every box round it where it
+// is scrolled to.
+bool ShowsWithoutScrolling(const QWidget* control);
+
 // A box that scrolls controls is no stop of its own, only one that scrolls
 // text or pictures is: Tab goes on to its controls, and the box follows.
 bool PassesKeyboardOn(QWidget* box);

@@ -2,6 +2,8 @@
 // offscreen window may not be the active one yet.
 #include "tools/window-shots/OpeningKeyboardCheck.h"
 
+#include <QAbstractScrollArea>
+#include <QScrollBar>
 #include <QWidget>
 #include <utility>
 
@@ -22,10 +24,23 @@ const std::pair<const char*, const char*> kOpenElsewhere[] = {
     {"social-chrome", "the table presses the header's buttons to shoot them pressed"},
 };
 
-bool OpensElsewhere(const QString& name) {
-  for (const auto& [window, why] : kOpenElsewhere)
+// Windows of the table that open with a box scrolled down, and why.
+const std::pair<const char*, const char*> kScrolledDown[] = {
+    {"photo-uploader",
+     "each file added scrolls its rows to the last one; the fields above them stay in view"},
+    {"photo-uploader-album", "as photo-uploader"},
+    {"social-panels", "the table scrolls the left column down to shoot its panels"},
+    {"social-chrome", "the table scrolls the feed down to shoot its pictures released"},
+};
+
+bool Listed(const auto& table, const QString& name) {
+  for (const auto& [window, why] : table)
     if (name == QLatin1String(window)) return true;
   return false;
+}
+
+bool OpensElsewhere(const QString& name) {
+  return Listed(kOpenElsewhere, name);
 }
 
 QString NameOf(const QWidget* w) {
@@ -34,19 +49,36 @@ QString NameOf(const QWidget* w) {
            : QStringLiteral("(none)");
 }
 
+// Opening, keyboard and all, leaves every box at its top.
+QStringList ScrolledAway(QWidget& window, const QString& name) {
+  if (Listed(kScrolledDown, name)) return {};
+  QStringList faults;
+  for (const QAbstractScrollArea* box : window.findChildren<QAbstractScrollArea*>()) {
+    const QScrollBar* bar = box->verticalScrollBar();
+    if (box->isVisible() && bar->value() != bar->minimum())
+      faults << QStringLiteral("opens with %1 scrolled down by %2 of %3")
+                    .arg(NameOf(box))
+                    .arg(bar->value() - bar->minimum())
+                    .arg(bar->maximum() - bar->minimum());
+  }
+  return faults;
+}
+
 }  // namespace
 
 QStringList OpeningKeyboardFaults(QWidget& window, const QString& name) {
-  if (OpensElsewhere(name)) return {};
+  QStringList faults = ScrolledAway(window, name);
+  if (OpensElsewhere(name)) return faults;
   QWidget* expected = core::windows::OpeningStop(&window);
   QWidget* focused = window.focusWidget();
   // A control that hands its keyboard to a part of its own (a list's field).
-  if (!expected || focused == expected || (focused && expected->isAncestorOf(focused))) return {};
-  return {QStringLiteral("opens on %1, not on %2%3")
-              .arg(NameOf(focused), NameOf(expected),
-                   focused && core::windows::InWindowHeader(focused)
-                       ? QStringLiteral(" (it is in the header)")
-                       : QString())};
+  if (!expected || focused == expected || (focused && expected->isAncestorOf(focused)))
+    return faults;
+  return faults << QStringLiteral("opens on %1, not on %2%3")
+                       .arg(NameOf(focused), NameOf(expected),
+                            focused && core::windows::InWindowHeader(focused)
+                                ? QStringLiteral(" (it is in the header)")
+                                : QString());
 }
 
 }  // namespace zr::shots

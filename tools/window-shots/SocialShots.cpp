@@ -357,15 +357,29 @@ TShotWindow CommentThread() {
           true};
 }
 
+// What the viewer's comment and activity blocks ask while it lives.
+class TViewerBlocks final : public QObject {
+ public:
+  TViewerBlocks() {
+    social::feed::SetCommentBlocks(
+        social::feed::DataRepeaterComments(social::page::PageNeighbours().Emotions));
+    social::page::SetActivityBlocks(social::feed::ActivityItemBlocks(
+        [] { return social::feed::SessionActivityServices(core::Login()); }));
+  }
+  ~TViewerBlocks() override {
+    social::page::SetActivityBlocks({});
+    social::feed::SetCommentBlocks({});
+  }
+
+ private:
+  social::page::TScopedPageNeighbours neighbours_{social::page::PageNeighbourStandIns()};
+};
+
 // The publication viewer over its host, opened on the demo market's palm
 // oil: details, gallery, comment blocks, social block and ads.
 class TViewerShot final : public QWidget {
  public:
   TViewerShot() {
-    social::feed::SetCommentBlocks(
-        social::feed::DataRepeaterComments(social::page::PageNeighbours().Emotions));
-    social::page::SetActivityBlocks(social::feed::ActivityItemBlocks(
-        [] { return social::feed::SessionActivityServices(core::Login()); }));
     resize(1280, 800);
     social::feed::viewer::TViewerHooks hooks;
     hooks.MarketOverlay = [] { return nullptr; };
@@ -373,17 +387,13 @@ class TViewerShot final : public QWidget {
     viewer_ = std::make_unique<social::feed::viewer::TZRComments>(std::move(hooks));
     viewer_->CommentZRProduct({3001, 7, 1042, 8101, 0, 0, 3, {}, {}, 0});
   }
-  ~TViewerShot() override {
-    viewer_.reset();
-    social::page::SetActivityBlocks({});
-    social::feed::SetCommentBlocks({});
-  }
+  ~TViewerShot() override { viewer_.reset(); }
   bool Loaded() const {
     return viewer_->Details() && !viewer_->IconImages().empty() && !viewer_->AdsRows().empty();
   }
 
  private:
-  social::page::TScopedPageNeighbours neighbours_{social::page::PageNeighbourStandIns()};
+  TViewerBlocks blocks_;
   std::unique_ptr<social::feed::viewer::TZRComments> viewer_;
 };
 
@@ -391,6 +401,27 @@ TShotWindow PublicationViewer() {
   return {QStringLiteral("publication-viewer"), [](std::function<void()> loaded) {
             return Polled<TViewerShot>(
                 std::make_unique<TViewerShot>(), [](TViewerShot& w) { return w.Loaded(); },
+                std::move(loaded));
+          }};
+}
+
+// The viewer as the home's notifications open it with no page or market
+// shown: a window of its own, on the demo market's palm oil.
+TShotWindow PublicationViewerWindow() {
+  using social::feed::viewer::TZRComments;
+  return {QStringLiteral("publication-viewer-window"), [](std::function<void()> loaded) {
+            auto* blocks = new TViewerBlocks;
+            social::feed::viewer::TViewerHooks hooks;
+            hooks.MarketOverlay = [] { return nullptr; };
+            hooks.SocialOverlay = [] { return nullptr; };
+            auto viewer = std::make_unique<TZRComments>(std::move(hooks));
+            blocks->setParent(viewer.get());  // goes after the viewer's own parts
+            viewer->CommentZRProduct({3001, 7, 1042, 8101, 0, 0, 3, {}, {}, 0});
+            return Polled<TZRComments>(
+                std::move(viewer),
+                [](TZRComments& w) {
+                  return w.Details() && !w.IconImages().empty() && !w.AdsRows().empty();
+                },
                 std::move(loaded));
           }};
 }
@@ -460,9 +491,17 @@ TShotWindow SocialSponsor() {
 }  // namespace
 
 std::vector<TShotWindow> SocialWindows() {
-  return {SocialPage(),    SocialPanels(),      SocialChrome(),      ActivityItems(),
-          CommentThread(), PublicationViewer(), SocialSuggestions(), SocialActors(),
-          SocialShare(),   SocialSponsor()};
+  return {SocialPage(),
+          SocialPanels(),
+          SocialChrome(),
+          ActivityItems(),
+          CommentThread(),
+          PublicationViewer(),
+          PublicationViewerWindow(),
+          SocialSuggestions(),
+          SocialActors(),
+          SocialShare(),
+          SocialSponsor()};
 }
 
 }  // namespace zr::shots
