@@ -202,9 +202,11 @@ QStringList DemoPictures() {
   return paths;
 }
 
-TShotWindow PhotoUploader() {
+// Publishing the demo pictures; `album`: into an album it creates, as the
+// composer's "new album" does, the window prepared before it shows.
+TShotWindow PhotoUploader(const QString& name, bool album) {
   using social::relations::upload::TAccountPhotoGalleryMultiUpload;
-  return {QStringLiteral("photo-uploader"), [](std::function<void()> loaded) {
+  return {name, [album](std::function<void()> loaded) {
             auto window = std::make_unique<TAccountPhotoGalleryMultiUpload>(
                 social::relations::upload::TUploaderOptions{});
             // The rows' tag fields show for a person's account only: the
@@ -218,11 +220,12 @@ TShotWindow PhotoUploader() {
             core::TZRImageHeader header(core::Login());
             *header.FilesList = DemoPictures();
             header.SocialPublish = true;
+            header.CreateAlbum = album;
             header.GalleryDescription = QStringLiteral("Market day");
             // Only with the demo relations: the strip shows five of their
             // pictures and counts the sixth.
             header.AutoTagUsersIDs = QStringLiteral("2101,2102,2103,2104,2105,2106");
-            window->show();
+            if (!album) window->show();
             window->Prepare(header);
             return Polled<TAccountPhotoGalleryMultiUpload>(
                 std::move(window),
@@ -262,7 +265,8 @@ std::vector<TShotWindow> RelationWindows() {
           Subscriptions(),
           UsersSelect(),
           PhotoDescription(),
-          PhotoUploader(),
+          PhotoUploader(QStringLiteral("photo-uploader"), false),
+          PhotoUploader(QStringLiteral("photo-uploader-album"), true),
           VoiceRecorder(),
           SocialSearch(QStringLiteral("social-search"), false),
           SocialSearch(QStringLiteral("social-search-preview"), true)};

@@ -213,13 +213,6 @@ void TAccountPhotoGalleryMultiUpload::ShowTagStrip(const QString& AutoTagUsersID
   }
 }
 
-// The rows arrive after the window shows, and the keyboard then sits on the
-// first control of a form the user came to describe pictures in.
-void TAccountPhotoGalleryMultiUpload::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (NBImages() == 0) firstRowKeyboard_.Note(this);
-}
-
 void TAccountPhotoGalleryMultiUpload::AddImages(const QStringList& FilesNamesList) {
   pending_ += FilesNamesList;
   ui_->BAddImages->setEnabled(false);
@@ -274,7 +267,6 @@ void TAccountPhotoGalleryMultiUpload::AddOne(const QString& path) {
       *this, *ui_->RowsHost,
       {row, row->Form().BPausePlay, row->Form().BCancel, row->Form().CheckBoxHD}, index,
       {[this](int i) { Reload(i); }, [this](int i) { Cancel(i); }, [this](int i) { ChangeHd(i); }});
-  if (index == 0) firstRowKeyboard_.Offer(row->Form().MemoDescription);
   Schedule();
 }
 

@@ -15,7 +15,6 @@
 #include "apps/upload/UploadQueue.h"
 #include "core/home/windows/HomePictures.h"
 #include "core/images/ImageHeader.h"
-#include "core/windows/KeyboardHold.h"
 
 class QLabel;
 class QPushButton;
@@ -87,9 +86,6 @@ class TAccountPhotoGalleryMultiUpload final : public QDialog {
  public slots:
   void reject() override;
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
   void SetPurpose();
   void CreateTagImages();
@@ -129,8 +125,6 @@ class TAccountPhotoGalleryMultiUpload final : public QDialog {
   QPointer<QWidget> minimisedCounter_;
   QPointer<QPushButton> minimisedText_;
   std::vector<QLabel*> tagImages_;  // children of the strip
-  // The first row's description takes the keyboard the window opened with.
-  core::windows::TKeyboardHold firstRowKeyboard_;
 };
 
 }  // namespace zr::social::relations::upload
