@@ -1,6 +1,6 @@
 // zr-window-shots --host HOST:PORT --out DIR [--screen WxH] [--check-layout]
 // [--check-chrome] [--check-border] [--check-cut-text] [--check-close] [--check-keyboard]
-// [--check-tab-order] [--check-opening-keyboard] [--except NAMES] [NAME...]:
+// [--check-tab-order] [--check-opening-keyboard] [--check-header-marks] [--except NAMES] [NAME...]:
 // signs in against the platform given, opens each named window (all but the excepted when none is
 // named) as the client shows it on the screen (offscreen: WxH, 1366x768 by default), waits for its
 // loads and saves NAME.png; with --check-layout a window larger than the screen or with a cut,
@@ -10,8 +10,10 @@
 // outside its panel, with --check-close a window that neither Escape nor a
 // visible close control of its own closes, with --check-tab-order a window whose Tab round goes
 // back against the reading order, with --check-opening-keyboard a window that opens with the
-// keyboard elsewhere than on its first field, else its first control below its header
-// (composites, which are no window, are left out of these three). An unknown name exits 2.
+// keyboard elsewhere than on its first field in view, else its first control in view below its
+// header, or with a box scrolled down, with --check-header-marks a window whose header button's
+// text reaches the ring of the keyboard's mark (composites, which are no window, are left out of
+// the Tab order, opening and close checks). An unknown name exits 2.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -36,6 +38,7 @@
 #include "tools/window-shots/BorderCheck.h"
 #include "tools/window-shots/ChromeCheck.h"
 #include "tools/window-shots/CloseCheck.h"
+#include "tools/window-shots/HeaderMarkCheck.h"
 #include "tools/window-shots/KeyboardCheck.h"
 #include "tools/window-shots/LayoutCheck.h"
 #include "tools/window-shots/OpeningKeyboardCheck.h"
@@ -75,6 +78,7 @@ struct TChecks {
   bool Keyboard = false;
   bool TabOrder = false;
   bool OpeningKeyboard = false;
+  bool HeaderMarks = false;
 };
 
 bool Report(const TShotWindow& entry, const char* what, const QStringList& faults) {
@@ -114,6 +118,8 @@ bool Shoot(const TShotWindow& entry, const QDir& out, TChecks checks) {
     ok = Report(entry, "opening keyboard of",
                 zr::shots::OpeningKeyboardFaults(*window, entry.Name)) &&
          ok;
+  if (checks.HeaderMarks)
+    ok = Report(entry, "header mark of", zr::shots::HeaderMarkFaults(*window)) && ok;
   if (checks.Layout)
     ok = Report(entry, "cut in",
                 zr::shots::OffScreen(*window, entry) + zr::shots::CutControls(*window)) &&
@@ -167,6 +173,10 @@ int main(int argc, char** argv) {
       QStringLiteral("check-opening-keyboard"),
       QStringLiteral("Also fail a window that opens with the keyboard elsewhere than on its first "
                      "field, else its first control below its header."));
+  const QCommandLineOption checkHeaderMarks(
+      QStringLiteral("check-header-marks"),
+      QStringLiteral("Also fail a window whose header button's text reaches the ring of the "
+                     "keyboard's mark."));
   const QCommandLineOption except(QStringLiteral("except"),
                                   QStringLiteral("Windows left out, comma separated."),
                                   QStringLiteral("NAMES"));
@@ -177,7 +187,8 @@ int main(int argc, char** argv) {
       QStringLiteral("check-cut-text"),
       QStringLiteral("Also fail a window with a label partly outside its panel."));
   parser.addOptions({host, outDir, screen, checkLayout, checkChrome, checkBorder, checkCutText,
-                     checkClose, checkKeyboard, checkTabOrder, checkOpeningKeyboard, except});
+                     checkClose, checkKeyboard, checkTabOrder, checkOpeningKeyboard,
+                     checkHeaderMarks, except});
   parser.addPositionalArgument(QStringLiteral("NAME"), QStringLiteral("Windows to shoot."));
   parser.process(app);
   if (!parser.isSet(host) || !parser.isSet(outDir)) {
@@ -223,6 +234,7 @@ int main(int argc, char** argv) {
         !Shoot(*entry, out,
                {parser.isSet(checkLayout), parser.isSet(checkChrome), parser.isSet(checkBorder),
                 parser.isSet(checkCutText), parser.isSet(checkClose), parser.isSet(checkKeyboard),
-                parser.isSet(checkTabOrder), parser.isSet(checkOpeningKeyboard)});
+                parser.isSet(checkTabOrder), parser.isSet(checkOpeningKeyboard),
+                parser.isSet(checkHeaderMarks)});
   return failures == 0 ? 0 : 1;
 }

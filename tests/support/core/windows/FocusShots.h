@@ -2,6 +2,7 @@
 // them changed enough for the eye, to judge a focus mark.
 #pragma once
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QImage>
 #include <QWidget>
@@ -49,6 +50,36 @@ inline bool FocusMarkSeen(QWidget& window, const QWidget& control) {
   const QImage without = ControlShot(window, control);
   mark->show();
   return MarkSeen(without, with, control);
+}
+
+// Where a worded button's text inks its area: the pixels that change, even
+// faintly, when the text goes.
+inline QRect GlyphArea(QWidget& window, QAbstractButton& button) {
+  constexpr int kInk = 48;  // a sum over the three channels
+  const QString text = button.text();
+  const QImage with = ControlShot(window, button);
+  button.setText(QString());
+  const QImage without = ControlShot(window, button);
+  button.setText(text);
+  QRect area;
+  for (int y = 0; y < std::min(with.height(), without.height()); ++y)
+    for (int x = 0; x < std::min(with.width(), without.width()); ++x) {
+      const QColor a = with.pixelColor(x, y), b = without.pixelColor(x, y);
+      if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+              std::abs(a.blue() - b.blue()) >=
+          kInk)
+        area |= QRect(x, y, 1, 1);
+    }
+  return area;
+}
+
+// The part of the control the ring leaves clear, one pixel off its inner
+// edge: a glyph outside it touches the ring or is cut by it.
+inline QRect ClearOfTheRing(const QWidget& control) {
+  const QWidget* mark = core::windows::FocusMarkOf(&control);
+  const QRect ringed = mark ? mark->geometry() : control.rect();
+  constexpr int kRing = 3;  // the mark's line and its edge
+  return ringed.adjusted(kRing + 1, kRing + 1, -kRing - 1, -kRing - 1);
 }
 
 }  // namespace zr::test
