@@ -183,7 +183,8 @@ TEST(ClockModel, EveryWriteListsItsTimeInThePlatformsForm) {
   for (const DatedWrite& write : DatedWrites()) {
     SCOPED_TRACE(write.name);
     PinnedDemo pinned(kAt);
-    ASSERT_EQ(pinned.Write(write).value(0), "OK") << qPrintable(pinned.Write(write).join(u'|'));
+    const QStringList written = pinned.Write(write);
+    EXPECT_EQ(written.value(0), "OK") << qPrintable(written.join(u'|'));
     const QString list = pinned.List(write);
     EXPECT_TRUE(list.contains(shown)) << qPrintable(list);
     EXPECT_FALSE(list.contains(kIsoTime)) << qPrintable(list);
