@@ -14,6 +14,7 @@
 #include "core/login/SessionRequestContext.h"
 #include "core/request/ServerObject.h"
 #include "platform/http/HttpPost.h"
+#include "tests/tools/RequestSlots.h"
 #include "tests/tools/SimTestSupport.h"
 #include "tools/platform-sim/model/DemoModel.h"
 #include "tools/platform-sim/model/MoneyBooking.h"
@@ -206,6 +207,39 @@ TEST(PlatformSimProgram, AnswersTheClientAndLogsTheRequest) {
             QVariantList({"demo", "demo-pass", "", "33"}));
   EXPECT_EQ(line.value("rule").toString(), "model:USER_LOGIN")
       << qPrintable(line.value("rule").toString());
+}
+
+// Started with a fixed time, the program dates a transfer made now at it, in the
+// platform's form; a time it cannot read stops it before it listens.
+TEST(PlatformSimProgram, AFixedTimeDatesEveryWrite) {
+  test::EnsureDevDeployment();
+  js::SetProcessConfig(*test::JsConfig(true));
+  QProcess program;
+  program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  program.start(QCoreApplication::applicationDirPath() + "/zr-platform-sim",
+                {"--port", "0", "--data", ZR_SIM_DEMO_DATA, "--now", "2027-01-05T19:40:07"});
+  ASSERT_TRUE(program.waitForStarted(10000));
+  ASSERT_TRUE(program.waitForReadyRead(10000));
+  const QString first = QString::fromUtf8(program.readLine()).trimmed();
+  ASSERT_TRUE(first.startsWith("listening on 127.0.0.1:")) << qPrintable(first);
+  test::ResetSession(first.mid(first.indexOf("127.0.0.1:")));
+  const QStringList transfer = test::SlotsWith(
+      32,
+      {{0, "1001"}, {4, "500"}, {5, "XAF"}, {7, "1104"}, {8, "2001"}, {24, "95273"}, {27, "3"}});
+  EXPECT_EQ(Send("ACCOUNT_TRANSFER_FINAL", transfer).value(0), "OK");
+  const QString listed =
+      Send("ACCOUNT_TRANSFERS_LIST", test::SlotsWith(22, {{0, "1001"}, {10, "-1"}})).join(u'|');
+  EXPECT_TRUE(listed.contains("5/1/2027 19:40:07")) << qPrintable(listed);
+  program.terminate();
+  program.waitForFinished(5000);
+  test::ResetSession({});
+
+  QProcess refused;
+  refused.start(QCoreApplication::applicationDirPath() + "/zr-platform-sim",
+                {"--port", "0", "--data", ZR_SIM_DEMO_DATA, "--now", "yesterday"});
+  ASSERT_TRUE(refused.waitForFinished(10000));
+  EXPECT_EQ(refused.exitCode(), 2);
+  EXPECT_TRUE(refused.readAllStandardError().startsWith("--now wants a local time"));
 }
 
 TEST_F(PlatformSimTest, TheLogTellsWhichRuleAnsweredOrThatNoneDid) {

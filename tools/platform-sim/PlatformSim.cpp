@@ -328,8 +328,13 @@ void PlatformSim::SetModel(std::shared_ptr<DemoModel> model) {
 }
 
 bool PlatformSim::UseDemoModel(const QString& dataFile, const QDateTime& now, QString* error) {
-  auto model = OpenDemoModel(dataFile, now, error);
+  return UseDemoModel(dataFile, now.isValid() ? PinnedClock(now) : ModelClock(), error);
+}
+
+bool PlatformSim::UseDemoModel(const QString& dataFile, ModelClock clock, QString* error) {
+  auto model = OpenDemoModel(dataFile, clock ? clock() : QDateTime(), error);
   if (!model) return false;
+  if (clock) model->SetClock(std::move(clock));
   SetModel(std::move(model));
   return true;
 }

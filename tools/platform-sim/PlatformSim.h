@@ -116,6 +116,9 @@ class PlatformSim final {
   // The model beside `dataFile` (see OpenDemoModel), dated to `now` (none: the
   // seed's own day).
   bool UseDemoModel(const QString& dataFile, const QDateTime& now = {}, QString* error = nullptr);
+  // The same, dated to `clock`'s day and asking it for each request's time
+  // (none: the seed's own day).
+  bool UseDemoModel(const QString& dataFile, ModelClock clock, QString* error = nullptr);
 
   // Answers a protocol command for another endpoint of the platform (the
   // terminal's USSD screens) as a client request would be, and logs it under

@@ -17,6 +17,17 @@
 #include "tools/platform-sim/UploadsRoute.h"
 #include "tools/platform-sim/UssdRoutes.h"
 
+namespace {
+
+// The demo's clock: fixed by `now`, else the wall clock; none when `now` is no time.
+zr::sim::ModelClock ClockOf(const QCommandLineParser& parser, const QCommandLineOption& now) {
+  if (!parser.isSet(now)) return zr::sim::WallClock();
+  const QDateTime pinned = QDateTime::fromString(parser.value(now), Qt::ISODate);
+  return pinned.isValid() ? zr::sim::PinnedClock(pinned) : zr::sim::ModelClock();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   QCommandLineParser parser;
@@ -40,7 +51,13 @@ int main(int argc, char** argv) {
       QStringLiteral("Port on 127.0.0.1 holding the client's terminal connections (0: any free "
                      "port); none without the option."),
       QStringLiteral("N"));
-  parser.addOptions({portOption, dataOption, logOption, businessPortOption, socketPortOption});
+  const QCommandLineOption nowOption(
+      QStringLiteral("now"),
+      QStringLiteral("The demo's time, fixed, as local time (2026-12-17T19:40:00); without it "
+                     "each request takes the wall clock's."),
+      QStringLiteral("TIME"));
+  parser.addOptions(
+      {portOption, dataOption, logOption, businessPortOption, socketPortOption, nowOption});
   parser.process(app);
 
   bool portOk = false;
@@ -48,7 +65,7 @@ int main(int argc, char** argv) {
   if (!portOk || port < 0 || port > 65535 || !parser.isSet(dataOption)) {
     std::fprintf(stderr,
                  "usage: zr-platform-sim --port N --data FILE [--log FILE] [--business-port N] "
-                 "[--socket-port N]\n");
+                 "[--socket-port N] [--now TIME]\n");
     return 2;
   }
   QString error;
@@ -76,8 +93,12 @@ int main(int argc, char** argv) {
   }
   zr::sim::PlatformSim sim(config);
   sim.SetCommands(std::move(*commands));
-  if (!sim.UseDemoModel(parser.value(dataOption), QDateTime::currentDateTime(), &error) &&
-      !error.isEmpty()) {
+  const zr::sim::ModelClock clock = ClockOf(parser, nowOption);
+  if (!clock) {
+    std::fprintf(stderr, "--now wants a local time such as 2026-12-17T19:40:00\n");
+    return 2;
+  }
+  if (!sim.UseDemoModel(parser.value(dataOption), clock, &error) && !error.isEmpty()) {
     std::fprintf(stderr, "cannot read the demo model: %s\n", qPrintable(error));
     return 1;
   }

@@ -34,13 +34,20 @@ QString ConnectionName(const QString& model) {
   return model + u'@' + QString::number(reinterpret_cast<quintptr>(QThread::currentThread()), 16);
 }
 
+// A value as the database keeps it. A request's empty slot is a null QString,
+// which SQLite would read as NULL; the driver would write a QDateTime in ISO
+// form with a "T" and milliseconds, which neither sorts nor reads back among
+// the seed's times.
+QVariant Stored(const QVariant& value) {
+  if (value.typeId() == QMetaType::QString && value.toString().isNull()) return QStringLiteral("");
+  if (value.typeId() == QMetaType::QDateTime)
+    return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  return value;
+}
+
 bool Prepare(QSqlQuery& query, const QString& sql, const QVariantList& values) {
   if (query.lastQuery() != sql && !query.prepare(sql)) return false;
-  // A request's empty slot is a null QString, which SQLite would read as NULL.
-  for (const QVariant& value : values)
-    query.addBindValue(value.typeId() == QMetaType::QString && value.toString().isNull()
-                           ? QVariant(QStringLiteral(""))
-                           : value);
+  for (const QVariant& value : values) query.addBindValue(Stored(value));
   return query.exec();
 }
 
@@ -62,9 +69,18 @@ QDate SeedDay() {
   return QDate(2026, 12, 15);
 }
 
+ModelClock WallClock() {
+  return [] { return QDateTime::currentDateTime(); };
+}
+
+ModelClock PinnedClock(const QDateTime& at) {
+  return [at] { return at; };
+}
+
 DemoModel::DemoModel(QString name)
     : name_(std::move(name)),
-      now_(SeedDay(), QTime(10, 0)),
+      seedDay_(SeedDay()),
+      clock_(PinnedClock(QDateTime(SeedDay(), QTime(10, 0)))),
       statements_(std::make_unique<Statements>()) {}
 
 DemoModel::~DemoModel() {
@@ -132,8 +148,9 @@ bool DemoModel::RunFile(const QString& path, QString* error) {
 }
 
 void DemoModel::MoveTo(const QDateTime& now) {
-  const qint64 days = Today().daysTo(now.date());
-  now_ = now;
+  const qint64 days = seedDay_.daysTo(now.date());
+  seedDay_ = now.date();
+  clock_ = PinnedClock(now);
   if (days == 0) return;
   const QString shift = QStringLiteral("%1%2 days").arg(days > 0 ? "+" : "").arg(days);
   for (const ModelRow& table :
@@ -153,12 +170,17 @@ void DemoModel::MoveTo(const QDateTime& now) {
   }
 }
 
+void DemoModel::SetClock(ModelClock clock) {
+  clock_ = std::move(clock);
+}
+
 QDateTime DemoModel::Now() const {
-  return now_;
+  const QDateTime at = clock_();
+  return at.addMSecs(-at.time().msec());
 }
 
 QDate DemoModel::Today() const {
-  return now_.date();
+  return Now().date();
 }
 
 QSqlQuery& DemoModel::Prepared(const QString& sql) const {

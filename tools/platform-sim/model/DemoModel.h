@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -15,6 +16,16 @@ class QSqlDatabase;
 class QSqlQuery;
 
 namespace zr::sim {
+
+// Where the model's "now" comes from: asked at each request.
+using ModelClock = std::function<QDateTime()>;
+// The machine's local wall time, to the second. The seed's times are the
+// platform's local times (the client adds its location's offset itself), and
+// the seed's days move by the local day, so a record made now sits among them
+// as the clock on the wall says.
+ModelClock WallClock();
+// Always `at`: a run or a test that needs a fixed instant.
+ModelClock PinnedClock(const QDateTime& at);
 
 // One row of a query: its columns in the order the query selects them.
 using ModelRow = QVariantList;
@@ -32,11 +43,16 @@ class DemoModel final {
   // The seed is written for SeedDay(); every DATE and DATETIME column moves
   // by the days from it to `now`'s day, and Now() answers `now` from then on.
   void MoveTo(const QDateTime& now);
+  // Now() asks `clock` from then on; the seed's days stay where they are.
+  void SetClock(ModelClock clock);
+  // The time of the request, to the second (the seed's day at 10:00 until
+  // MoveTo or SetClock).
   QDateTime Now() const;
   QDate Today() const;
 
   // Bound values only: `sql` names its values as "?" in order. Callers
-  // serialise calls; any thread may make them.
+  // serialise calls; any thread may make them. A QDateTime value is bound in
+  // the seed's one form, "2026-12-15 18:05:00", as every stored time is.
   ModelRows Rows(const QString& sql, const QVariantList& values = {}) const;
   // The first column of the first row; an invalid value when there is none.
   QVariant Value(const QString& sql, const QVariantList& values = {}) const;
@@ -59,7 +75,8 @@ class DemoModel final {
   bool RunFile(const QString& path, QString* error);
 
   QString name_;
-  QDateTime now_;
+  QDate seedDay_;  // the day the seed's dates are on
+  ModelClock clock_;
   mutable QString lastError_;
   mutable qint64 refusedStatements_ = 0;
   mutable qint64 lastId_ = 0;

@@ -83,10 +83,11 @@ std::vector<Notice> NoticesOf(DemoModel& model, qint64 user) {
     return std::tie(a.latest, a.type, a.itemKind, a.item) >
            std::tie(b.latest, b.type, b.itemKind, b.item);
   });
-  // The order is the newest event's second, told apart within one second.
+  // The order is the newest event's second, told apart within one second;
+  // the wall time is counted as UTC so the machine's zone changes no number.
   for (std::size_t i = notices.size(); i-- > 0;) {
     const QDateTime at = QDateTime::fromString(notices[i].latest, Qt::ISODate);
-    const qint64 base = at.toSecsSinceEpoch() * 1000;
+    const qint64 base = QDateTime(at.date(), at.time(), Qt::UTC).toSecsSinceEpoch() * 1000;
     const bool sameSecond = i + 1 < notices.size() && notices[i + 1].order / 1000 * 1000 == base;
     notices[i].order = sameSecond ? notices[i + 1].order + 1 : base;
   }

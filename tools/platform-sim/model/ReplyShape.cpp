@@ -42,8 +42,10 @@ QString PlatformText(const QVariant& value) {
   static const QRegularExpression dayTime(
       QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}$"));
   if (day.match(text).hasMatch()) return PlatformDate(QDate::fromString(text, Qt::ISODate));
+  // Read as a day and a wall time: a local time that the machine's zone
+  // skips (a summer-time change) is still shown as stored.
   if (dayTime.match(text).hasMatch())
-    return PlatformDateTime(QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    return PlatformDate(QDate::fromString(text.left(10), Qt::ISODate)) + u' ' + text.mid(11);
   return text;
 }
 
