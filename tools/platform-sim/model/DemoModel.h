@@ -16,6 +16,8 @@ class QSqlQuery;
 
 namespace zr::sim {
 
+class UploadStore;
+
 // One row of a query: its columns in the order the query selects them.
 using ModelRow = QVariantList;
 using ModelRows = QList<ModelRow>;
@@ -34,6 +36,10 @@ class DemoModel final {
   void MoveTo(const QDateTime& now);
   QDateTime Now() const;
   QDate Today() const;
+
+  // Where the saves publish uploaded files; none: they record the rows only.
+  void SetUploads(std::shared_ptr<UploadStore> uploads) { uploads_ = std::move(uploads); }
+  UploadStore* Uploads() const { return uploads_.get(); }
 
   // Bound values only: `sql` names its values as "?" in order. Callers
   // serialise calls; any thread may make them.
@@ -60,6 +66,7 @@ class DemoModel final {
 
   QString name_;
   QDateTime now_;
+  std::shared_ptr<UploadStore> uploads_;
   mutable QString lastError_;
   mutable qint64 refusedStatements_ = 0;
   mutable qint64 lastId_ = 0;
