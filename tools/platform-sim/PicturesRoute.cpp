@@ -1,5 +1,5 @@
-// Only plain names below the fixture folder are served: no "..", no
-// absolute paths.
+// Only plain names below the store or the fixture folder are served: no "..",
+// no absolute paths.
 #include "tools/platform-sim/PicturesRoute.h"
 
 #include <QDir>
@@ -7,22 +7,14 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMimeDatabase>
 #include <QThread>
 
+#include "tools/platform-sim/FileBelow.h"
 #include "tools/platform-sim/SimFail.h"
+#include "tools/platform-sim/UploadStore.h"
 
 namespace zr::sim {
-namespace {
-
-// The file below `folder` that `relative` names; empty when it would leave it.
-QString FileBelow(const QString& folder, const QString& relative) {
-  if (relative.isEmpty() || relative.startsWith(u'/') || relative.contains(u'\\')) return {};
-  for (const QString& part : relative.split(u'/'))
-    if (part.isEmpty() || part == u"." || part == u"..") return {};
-  return QDir(folder).filePath(relative);
-}
-
-}  // namespace
 
 std::optional<std::shared_ptr<PicturesSettings>> ParsePicturesSection(const QByteArray& json,
                                                                       const QString& baseDir,
@@ -40,14 +32,18 @@ std::optional<std::shared_ptr<PicturesSettings>> ParsePicturesSection(const QByt
   return settings;
 }
 
-Route MakePicturesRoute(std::shared_ptr<PicturesSettings> settings) {
-  return [settings](const RouteRequest& request, RecordedRequest& record) {
+Route MakePicturesRoute(std::shared_ptr<PicturesSettings> settings,
+                        std::shared_ptr<UploadStore> store) {
+  return [settings, store](const RouteRequest& request, RecordedRequest& record) {
     record.command = QStringLiteral("GET");
     if (const int delay = settings->delayMs; delay > 0) QThread::msleep(ulong(delay));
     RouteReply reply;
-    reply.contentType = "image/jpeg";
     const QString relative = request.path.mid(int(qstrlen(kPicturesRoutePrefix)));
-    QFile file(FileBelow(settings->folder, relative));
+    QString path = store ? store->Published(relative) : QString();
+    if (path.isEmpty()) path = FileBelow(settings->folder, relative);
+    reply.contentType =
+        QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name().toLatin1();
+    QFile file(path);
     if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly)) {
       reply.status = 404;
       reply.contentType = "text/plain";
@@ -65,7 +61,8 @@ bool RegisterPictures(PlatformSim& sim, const QString& path, QString* error) {
   const auto settings = ParsePicturesSection(file.readAll(), QFileInfo(path).absolutePath(), error);
   if (!settings) return true;
   if (!*settings) return false;
-  sim.AddGetRoute(QString::fromLatin1(kPicturesRoutePrefix), MakePicturesRoute(*settings));
+  sim.AddGetRoute(QString::fromLatin1(kPicturesRoutePrefix),
+                  MakePicturesRoute(*settings, sim.Uploads()));
   return true;
 }
 

@@ -1,5 +1,5 @@
-// The simulator's image host: GET "/zandorel/Pictures/..." answered from a
-// fixture folder, optionally slowed down.
+// The simulator's image host: GET "/zandorel/Pictures/..." answered from the
+// run's upload store, then a fixture folder, optionally slowed down.
 #pragma once
 
 #include <QByteArray>
@@ -26,12 +26,17 @@ std::optional<std::shared_ptr<PicturesSettings>> ParsePicturesSection(const QByt
                                                                       const QString& baseDir,
                                                                       QString* error = nullptr);
 
-// 404 for a missing file or a path that would leave the folder; each GET is
-// recorded with the command "GET".
-Route MakePicturesRoute(std::shared_ptr<PicturesSettings> settings);
+class UploadStore;
 
-// Reads the section of the data file at `path` and registers the route;
-// false (with `error`) when the section is malformed.
+// What `store` publishes first (none: the folder alone); 404 for a missing
+// file or a path that would leave the folder; each GET is recorded with the
+// command "GET".
+Route MakePicturesRoute(std::shared_ptr<PicturesSettings> settings,
+                        std::shared_ptr<UploadStore> store = nullptr);
+
+// Reads the section of the data file at `path` and registers the route with
+// the simulator's upload store; false (with `error`) when the section is
+// malformed.
 bool RegisterPictures(PlatformSim& sim, const QString& path, QString* error = nullptr);
 
 }  // namespace zr::sim

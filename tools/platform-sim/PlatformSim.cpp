@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -20,6 +21,7 @@
 #include "tools/platform-sim/DevScriptRoute.h"
 #include "tools/platform-sim/Protocol3Route.h"
 #include "tools/platform-sim/ProtocolRoute.h"
+#include "tools/platform-sim/UploadStore.h"
 #include "tools/platform-sim/model/ModelCommands.h"
 
 namespace zr::sim {
@@ -36,6 +38,7 @@ struct PlatformSim::State {
   std::vector<std::pair<QString, Route>> getRoutes;  // by path prefix
   CommandTable commands;
   std::shared_ptr<DemoModel> model;
+  std::shared_ptr<UploadStore> uploads;
   // Commands a caller set one by one: their rules answer before the model.
   QSet<QString> ownRules;
   // Rules a caller put before the model: what they do not match, it answers.
@@ -226,7 +229,12 @@ PlatformSim::PlatformSim(SimConfig config) : d_(std::make_unique<State>()) {
           return true;
         },
         [&parts](const char* data, size_t size) {
-          if (!parts.empty()) parts.back().data.append(data, qsizetype(size));
+          // A part past the upload limit keeps one byte more than the limit:
+          // enough to refuse it without holding all of it.
+          if (parts.empty()) return true;
+          QByteArray& kept = parts.back().data;
+          const qsizetype room = qsizetype(kMaxUploadBytes + 1) - kept.size();
+          if (room > 0) kept.append(data, std::min(room, qsizetype(size)));
           return true;
         });
     state->Dispatch(req, res, std::move(parts));
@@ -325,6 +333,18 @@ void PlatformSim::SetReply(const QString& command, const QStringList& reply) {
 void PlatformSim::SetModel(std::shared_ptr<DemoModel> model) {
   std::lock_guard lock(d_->mutex);
   d_->model = std::move(model);
+  if (d_->model) d_->model->SetUploads(d_->uploads);
+}
+
+void PlatformSim::SetUploadStore(std::shared_ptr<UploadStore> store) {
+  std::lock_guard lock(d_->mutex);
+  d_->uploads = std::move(store);
+  if (d_->model) d_->model->SetUploads(d_->uploads);
+}
+
+std::shared_ptr<UploadStore> PlatformSim::Uploads() const {
+  std::lock_guard lock(d_->mutex);
+  return d_->uploads;
 }
 
 bool PlatformSim::UseDemoModel(const QString& dataFile, const QDateTime& now, QString* error) {

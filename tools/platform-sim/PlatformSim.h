@@ -20,6 +20,8 @@
 
 namespace zr::sim {
 
+class UploadStore;
+
 struct RecordedRequest {
   QString path;
   QString command;
@@ -119,6 +121,11 @@ class PlatformSim final {
   // The same, dated to `clock`'s day and asking it for each request's time
   // (none: the seed's own day).
   bool UseDemoModel(const QString& dataFile, ModelClock clock, QString* error = nullptr);
+  // Where uploads are kept and published: the upload pages keep their parts
+  // there, the model's saves publish them and the pictures route serves them.
+  // None (the default): uploads are checked and dropped.
+  void SetUploadStore(std::shared_ptr<UploadStore> store);
+  std::shared_ptr<UploadStore> Uploads() const;
 
   // Answers a protocol command for another endpoint of the platform (the
   // terminal's USSD screens) as a client request would be, and logs it under

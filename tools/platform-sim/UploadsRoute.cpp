@@ -6,6 +6,8 @@
 #include <QJsonObject>
 #include <QThread>
 
+#include "tools/platform-sim/UploadStore.h"
+
 namespace zr::sim {
 namespace {
 
@@ -33,6 +35,26 @@ class RunningUpload {
   UploadsSettings& settings_;
 };
 
+// Why the upload is refused as a whole; empty when every part may be kept.
+QString Refusal(const RouteRequest& request) {
+  bool files = false;
+  for (const RoutePart& part : request.parts) {
+    if (part.fileName.isEmpty() && part.contentType.isEmpty()) continue;  // a field
+    files = true;
+    if (QString why = UploadRefusal(part.fileName, part.data); !why.isEmpty()) return why;
+  }
+  return files ? QString() : QStringLiteral("No file in the upload.");
+}
+
+// Every file part into the store; nothing is kept when one fails.
+QString Keep(UploadStore& store, const RouteRequest& request) {
+  for (const RoutePart& part : request.parts) {
+    if (part.fileName.isEmpty() && part.contentType.isEmpty()) continue;
+    if (QString why; !store.Keep(part.fileName, part.data, &why)) return why;
+  }
+  return {};
+}
+
 }  // namespace
 
 std::optional<std::shared_ptr<UploadsSettings>> ParseUploadsSection(const QByteArray& json,
@@ -50,8 +72,9 @@ std::optional<std::shared_ptr<UploadsSettings>> ParseUploadsSection(const QByteA
   return settings;
 }
 
-Route MakeUploadsRoute(std::shared_ptr<UploadsSettings> settings) {
-  return [settings](const RouteRequest& request, RecordedRequest& record) {
+Route MakeUploadsRoute(std::shared_ptr<UploadsSettings> settings,
+                       std::shared_ptr<UploadStore> store) {
+  return [settings, store](const RouteRequest& request, RecordedRequest& record) {
     const RunningUpload running(*settings);
     record.command = QStringLiteral("UPLOAD");
     for (const RoutePart& part : request.parts) record.slotList.append(Describe(part));
@@ -59,7 +82,19 @@ Route MakeUploadsRoute(std::shared_ptr<UploadsSettings> settings) {
     if (const int delay = settings->delayMs; delay > 0) QThread::msleep(ulong(delay));
     RouteReply reply;
     reply.status = settings->status;
-    reply.body = reply.status == 200 ? QByteArray("OK") : QByteArray("Upload refused");
+    if (reply.status != 200) {
+      reply.body = QByteArray("Upload refused");
+      return reply;
+    }
+    QString refused = Refusal(request);
+    if (refused.isEmpty() && store) refused = Keep(*store, request);
+    if (!refused.isEmpty()) {
+      reply.status = 400;
+      record.error = refused;
+      reply.body = refused.toUtf8();
+      return reply;
+    }
+    reply.body = QByteArray("OK");
     return reply;
   };
 }
@@ -74,8 +109,9 @@ std::shared_ptr<UploadsSettings> RegisterUploads(PlatformSim& sim, const QString
   const auto parsed = ParseUploadsSection(file.readAll(), error);
   if (parsed && !*parsed) return {};
   auto settings = parsed ? *parsed : std::make_shared<UploadsSettings>();
-  sim.AddRoute(QString::fromLatin1(kUploadsRoutePath), MakeUploadsRoute(settings));
-  sim.AddRoute(QString::fromLatin1(kPhotoUploadsRoutePath), MakeUploadsRoute(settings));
+  sim.AddRoute(QString::fromLatin1(kUploadsRoutePath), MakeUploadsRoute(settings, sim.Uploads()));
+  sim.AddRoute(QString::fromLatin1(kPhotoUploadsRoutePath),
+               MakeUploadsRoute(settings, sim.Uploads()));
   return settings;
 }
 

@@ -1,6 +1,6 @@
 // The image host's upload pages for applications' files and for pictures
-// and media: POST of a multipart body whose parts are logged in order,
-// optionally slowed down or refused.
+// and media: POST of a multipart body whose parts are logged in order and
+// kept in the run's store, optionally slowed down or refused.
 #pragma once
 
 #include <QByteArray>
@@ -29,12 +29,19 @@ struct UploadsSettings {
 std::optional<std::shared_ptr<UploadsSettings>> ParseUploadsSection(const QByteArray& json,
                                                                     QString* error = nullptr);
 
+class UploadStore;
+
 // Records the command "UPLOAD" with one slot per part, in order:
 // "NAME;filename=F;type=T;bytes=N" for a file, "NAME=VALUE" for a field.
-Route MakeUploadsRoute(std::shared_ptr<UploadsSettings> settings);
+// Each file part is kept in `store` (none: dropped). An upload without a file
+// part, or with one the store refuses (see UploadRefusal), is answered 400
+// with the reason, and none of its parts is kept.
+Route MakeUploadsRoute(std::shared_ptr<UploadsSettings> settings,
+                       std::shared_ptr<UploadStore> store = nullptr);
 
-// Registers both routes with the data file's section (defaults without one);
-// the settings, or none with `error` when the section is malformed.
+// Registers both routes with the data file's section (defaults without one)
+// and the simulator's upload store; the settings, or none with `error` when
+// the section is malformed.
 std::shared_ptr<UploadsSettings> RegisterUploads(PlatformSim& sim, const QString& path,
                                                  QString* error = nullptr);
 

@@ -2,7 +2,9 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <cstdio>
 
 #include "tools/platform-sim/BusinessListener.h"
@@ -14,6 +16,7 @@
 #include "tools/platform-sim/ScriptServerRoute.h"
 #include "tools/platform-sim/SettlementRoute.h"
 #include "tools/platform-sim/TerminalListener.h"
+#include "tools/platform-sim/UploadStore.h"
 #include "tools/platform-sim/UploadsRoute.h"
 #include "tools/platform-sim/UssdRoutes.h"
 
@@ -56,8 +59,13 @@ int main(int argc, char** argv) {
       QStringLiteral("The demo's time, fixed, as local time (2026-12-17T19:40:00); without it "
                      "each request takes the wall clock's."),
       QStringLiteral("TIME"));
-  parser.addOptions(
-      {portOption, dataOption, logOption, businessPortOption, socketPortOption, nowOption});
+  const QCommandLineOption uploadsOption(
+      QStringLiteral("uploads"),
+      QStringLiteral("Folder keeping this run's uploads (emptied at start); without it a "
+                     "temporary one."),
+      QStringLiteral("DIR"));
+  parser.addOptions({portOption, dataOption, logOption, businessPortOption, socketPortOption,
+                     nowOption, uploadsOption});
   parser.process(app);
 
   bool portOk = false;
@@ -65,7 +73,7 @@ int main(int argc, char** argv) {
   if (!portOk || port < 0 || port > 65535 || !parser.isSet(dataOption)) {
     std::fprintf(stderr,
                  "usage: zr-platform-sim --port N --data FILE [--log FILE] [--business-port N] "
-                 "[--socket-port N] [--now TIME]\n");
+                 "[--socket-port N] [--now TIME] [--uploads DIR]\n");
     return 2;
   }
   QString error;
@@ -121,6 +129,16 @@ int main(int argc, char** argv) {
   }
   sim.AddRoute(QString::fromLatin1(zr::sim::kSettlementRoutePath),
                zr::sim::MakeSettlementRoute(std::move(*settlements)));
+  QTemporaryDir scratch;  // removed at exit
+  const QString uploadsFolder = parser.isSet(uploadsOption)
+                                    ? parser.value(uploadsOption)
+                                    : QDir(scratch.path()).filePath(QStringLiteral("uploads"));
+  const auto uploads = zr::sim::UploadStore::Open(uploadsFolder, &error);
+  if (!uploads) {
+    std::fprintf(stderr, "uploads: %s\n", qPrintable(error));
+    return 1;
+  }
+  sim.SetUploadStore(uploads);
   if (!zr::sim::RegisterPictures(sim, parser.value(dataOption), &error) ||
       !zr::sim::RegisterPages(sim, parser.value(dataOption), &error) ||
       !zr::sim::RegisterUssd(sim, parser.value(dataOption), &error) ||

@@ -172,10 +172,14 @@ TEST_F(AppletFilesTest, FailedRemoveShowsTheRowAgainAndDescriptionsNameTheRecord
 
 class UploaderTest : public AppsFoldersTest {
  protected:
+  // A picture's name on a picture's first bytes: the platform refuses a
+  // ".png" that is none.
   QString File(const QString& name, int size) {
     QFile file(QDir(dir.path()).filePath(name));
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(size, 'z'));
+    QByteArray data(size, 'z');
+    if (name.endsWith(u".png")) data.replace(0, 8, QByteArray("\x89PNG\r\n\x1A\n", 8));
+    file.write(data);
     return file.fileName();
   }
   void Start(const QStringList& files, qint64 appID) {

@@ -120,6 +120,7 @@ class HomeWindowsTest : public test::SignInSimTest {
                       .arg(ask.ItemType)
                       .arg(ask.ThumbNumber)
                       .arg(ask.ImageID);
+      if (loadPictures) loadPictures(label, ask);
     };
     page = std::make_unique<TUserConnectedPage>(pageContext);
     THomeContext homeContext;
@@ -165,6 +166,8 @@ class HomeWindowsTest : public test::SignInSimTest {
   QWidget splash;
   int chatsFreed = 0;
   QStringList pictures;
+  // Besides recording them, loads the windows' pictures (none: recorded only).
+  TPictureLoader loadPictures;
   std::unique_ptr<TUserConnectedPage> page;
   std::unique_ptr<TZRNewHome> home;
   // The bar the home window hosts; none by default.

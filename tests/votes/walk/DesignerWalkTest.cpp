@@ -160,7 +160,10 @@ class DesignerWalkTest : public test::HomeWalkTest {
   std::function<void(QWidget&)> PickThenUpload() {
     return [this](QWidget& files) {
       QFile file(QDir(dir.path()).filePath(QStringLiteral("banner.png")));
-      if (file.open(QIODevice::WriteOnly)) file.write(QByteArray(64, 'z'));
+      // A picture's first bytes: the platform refuses a ".png" that is none.
+      QByteArray data(64, 'z');
+      data.replace(0, 8, QByteArray("\x89PNG\r\n\x1A\n", 8));
+      if (file.open(QIODevice::WriteOnly)) file.write(data);
       file.close();
       Dialogs().QueueOpenFileNames({file.fileName()});
       Dialogs().QueueSelectAction(true);

@@ -2,8 +2,10 @@
 // registration of uploaded files) and what the script editor offers.
 #include <algorithm>
 
+#include "tools/platform-sim/UploadStore.h"
 #include "tools/platform-sim/model/ModelCommands.h"
 #include "tools/platform-sim/model/ReplyShape.h"
+#include "tools/platform-sim/model/UploadNames.h"
 
 namespace zr::sim {
 namespace {
@@ -30,7 +32,8 @@ ModelAnswer AppletFiles(DemoModel& model, const QStringList& s) {
 }
 
 // Request: 0 the application, 1 the files, 2 their names and 3 their sizes
-// (each followed by a backquote), 4 the account.
+// (each followed by a backquote), 4 the account. Each uploaded file is served
+// in the application's folder under its name.
 ModelAnswer AppletFilesSave(DemoModel& model, const QStringList& s) {
   const QVector<int> keys{0, 1, 2, 3, 4};
   const qint64 application = s.value(0).toLongLong();
@@ -47,7 +50,9 @@ ModelAnswer AppletFilesSave(DemoModel& model, const QStringList& s) {
   for (int i = 0; i < count; ++i) {
     bool sized = false;
     const qint64 size = sizes[i].toLongLong(&sized);
-    if (names[i].trimmed().isEmpty() || !sized || size < 0)
+    const QString name = names[i].trimmed();
+    if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\') || name == u".." || !sized ||
+        size < 0)
       return {Refused(QStringLiteral("Invalid file: %1").arg(names[i])), keys};
   }
   const QString now = model.Now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
@@ -58,6 +63,8 @@ ModelAnswer AppletFilesSave(DemoModel& model, const QStringList& s) {
         QStringLiteral("INSERT INTO applet_files (application, file_name, extension, "
                        "size, registered) VALUES (?, ?, ?, ?, ?)"),
         {application, name, dot >= 0 ? name.mid(dot) : QString(""), sizes[i].toLongLong(), now});
+    if (UploadStore* store = model.Uploads())
+      store->Publish(name, AppletFilePath(application, name));
   }
   return {{QStringLiteral("OK"), QStringLiteral("Files registered.")}, keys};
 }

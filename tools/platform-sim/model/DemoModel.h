@@ -27,6 +27,8 @@ ModelClock WallClock();
 // Always `at`: a run or a test that needs a fixed instant.
 ModelClock PinnedClock(const QDateTime& at);
 
+class UploadStore;
+
 // One row of a query: its columns in the order the query selects them.
 using ModelRow = QVariantList;
 using ModelRows = QList<ModelRow>;
@@ -49,6 +51,10 @@ class DemoModel final {
   // MoveTo or SetClock).
   QDateTime Now() const;
   QDate Today() const;
+
+  // Where the saves publish uploaded files; none: they record the rows only.
+  void SetUploads(std::shared_ptr<UploadStore> uploads) { uploads_ = std::move(uploads); }
+  UploadStore* Uploads() const { return uploads_.get(); }
 
   // Bound values only: `sql` names its values as "?" in order. Callers
   // serialise calls; any thread may make them. A QDateTime value is bound in
@@ -77,6 +83,7 @@ class DemoModel final {
   QString name_;
   QDate seedDay_;  // the day the seed's dates are on
   ModelClock clock_;
+  std::shared_ptr<UploadStore> uploads_;
   mutable QString lastError_;
   mutable qint64 refusedStatements_ = 0;
   mutable qint64 lastId_ = 0;

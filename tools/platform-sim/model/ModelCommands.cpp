@@ -32,6 +32,7 @@ const ModelCommands& AllModelCommands() {
     RegisterAccountSettingsCommands(all);
     RegisterPageHeaderCommands(all);
     RegisterGalleryCommands(all);
+    RegisterPhotoSaveCommands(all);
     RegisterNotificationCommands(all);
     RegisterActivityCommands(all);
     return all;

@@ -59,6 +59,7 @@ void RegisterPageCommands(ModelCommands& commands);
 void RegisterAccountSettingsCommands(ModelCommands& commands);
 void RegisterPageHeaderCommands(ModelCommands& commands);
 void RegisterGalleryCommands(ModelCommands& commands);
+void RegisterPhotoSaveCommands(ModelCommands& commands);
 void RegisterNotificationCommands(ModelCommands& commands);
 void RegisterActivityCommands(ModelCommands& commands);
 

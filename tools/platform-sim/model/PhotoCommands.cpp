@@ -41,13 +41,14 @@ ModelAnswer AlbumsNoBlocks(DemoModel& model, const QStringList& s) {
   return {reply, {0}};
 }
 
-// A page's photos or videos (request slot 0 "0", 2 the page's account):
-// columns row, picture, caption, account, album, -, -, group, -; 11 the total.
+// A page's photos or videos (request slot 0 "0", 2 the page's account),
+// newest first: columns row, picture, caption, account, album, -, -, group,
+// -; 11 the total.
 ModelAnswer PagePictures(DemoModel& model, const QStringList& s, const QString& media) {
   const ModelRows all = model.Rows(
       QStringLiteral("SELECT p.id, p.caption, p.account, COALESCE(p.album, 0) FROM pictures p "
                      "WHERE p.account = ? AND p.media = ? AND p.album IS NOT NULL ORDER BY "
-                     "p.album, p.position, p.id"),
+                     "p.id DESC"),
       {s.value(2).toLongLong(), media});
   const ModelRows page = PageOf(all, 1, kAlbumPageSize);
   ModelRows rows;
@@ -125,10 +126,13 @@ ModelAnswer ProfilePicture(DemoModel& model, const QStringList& s) {
   else if (kind == u"2")
     picture = model.Value(QStringLiteral("SELECT picture FROM users WHERE id = ?"), {id});
   else if (kind == u"3")
+    // The product's own picture when it names one of its pictures, else its first.
     picture = model.Value(
-        QStringLiteral(
-            "SELECT MIN(id) FROM pictures WHERE type = 3 AND item = ? HAVING COUNT(*) > 0"),
-        {id});
+        QStringLiteral("SELECT COALESCE((SELECT CAST(p.picture AS INTEGER) FROM products p JOIN "
+                       "pictures q ON q.id = CAST(p.picture AS INTEGER) AND q.type = 3 AND "
+                       "q.item = p.id WHERE p.id = ?), MIN(id)) FROM pictures WHERE type = 3 "
+                       "AND item = ? HAVING COUNT(*) > 0"),
+        {id, id});
   QStringList reply{QStringLiteral("OK"), picture.isValid() && !picture.toString().isEmpty()
                                               ? picture.toString()
                                               : QStringLiteral("0")};

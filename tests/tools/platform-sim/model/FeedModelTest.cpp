@@ -356,7 +356,7 @@ TEST(FeedModel, EveryWriteIsReadBack) {
         {"ACCOUNT_IMAGE_ALBUMS_LIST_NOBLOCKS", Slots({{0, "5010"}, {1, "1"}}, 11), 1, "Harvest"}}},
       {"a caption change",
        "ZR_UPDATE_PHOTO_DESCRIPTION",
-       {"71", "9102", "Counter at dawn", "0", ""},
+       {"71", "97119", "Counter at dawn", "0", ""},
        {0, "OK"},
        {{"ACCOUNT_IMAGE_ALBUMS_DETAILS", Slots({{0, "71"}, {1, "0"}, {10, "-1"}}, 11), 4,
          "Counter at dawn"},

@@ -104,7 +104,7 @@ TEST(PageModel, SavedMediaIsKept) {
   DemoPlatform demo;
   const auto save = [&](const QString& account, const QString& user, const QString& file) {
     QStringList s(32);
-    s[2] = account;
+    s[6] = account;
     s[10] = user;
     s[23] = file;
     return demo.Ask(QStringLiteral("SAVE_MEDIA_ZR"), s).reply;

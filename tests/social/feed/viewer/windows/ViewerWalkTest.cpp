@@ -3,10 +3,12 @@
 // picture open the publication over the market; Escape hides it. With the
 // program's feed: a price tag opens its publication, the social block's
 // counters come back while no page was made (also the market preview's), and
-// the comment box stays in view as comments are added.
+// the comment box stays in view as comments are added. A picture uploaded
+// from the page shows wherever the account's pictures show.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -14,15 +16,22 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 
+#include "apps/neighbours/IPhotoWindows.h"
+#include "apps/neighbours/windows/PhotoStandIns.h"
+#include "core/images/ImageService.h"
+#include "core/notices/SessionNotices.h"
+#include "core/threads/SessionThreads.h"
 #include "market/market/windows/DataRepeaterProd.h"
 #include "market/market/windows/Market.h"
 #include "market/market/windows/MarketEntryWindows.h"
 #include "market/market/windows/MarketPreview.h"
 #include "market/neighbours/PublicationViewer.h"
 #include "market/neighbours/SharedPanels.h"
+#include "social/feed/viewer/windows/ViewerIconImage.h"
 #include "social/feed/viewer/windows/ViewerRegistration.h"
 #include "social/feed/viewer/windows/ZRComments.h"
 #include "social/feed/windows/ActivityFeed.h"
@@ -37,11 +46,18 @@
 #include "social/page/windows/MarketPanels.h"
 #include "social/page/windows/SharedMarketPage.h"
 #include "social/page/windows/SocialWindows.h"
+#include "social/relations/upload/windows/AccountPhotoGalleryMultiUpload.h"
+#include "social/relations/windows/AccountPhotos.h"
 #include "social/relations/windows/AccountPhotosGroupImages.h"
 #include "social/relations/windows/IconImage.h"
+#include "social/relations/windows/PhotoWindows.h"
 #include "tests/core/home/HomeWindowsFixture.h"
+#include "tests/support/WaitUntil.h"
 #include "tests/support/social/page/RecordingPageNeighbours.h"
 #include "tools/platform-sim/CommandRules.h"
+#include "tools/platform-sim/PicturesRoute.h"
+#include "tools/platform-sim/UploadStore.h"
+#include "tools/platform-sim/UploadsRoute.h"
 #include "ui_ActivityItem.h"
 #include "ui_GroupImageTile.h"
 #include "ui_Market.h"
@@ -59,7 +75,9 @@ class ViewerWalkTest : public core::home::HomeWindowsTest {
     page::TSocialPageContext context;
     context.ConnectedUserPage = [this] { return this->page.get(); };
     context.Home = [this] { return home.get(); };
-    context.Pictures = [](QLabel*, const core::home::TPictureAsk&) {};
+    context.Pictures = [this](QLabel* label, const core::home::TPictureAsk& ask) {
+      if (loadPictures) loadPictures(label, ask);
+    };
     context.Market = [] { return &page::SharedMarketPage(); };
     socialWindows = std::make_shared<page::TSocialWindows>(context);
     core::neighbours::TNeighbourWindows windows = core::neighbours::Neighbours();
@@ -430,6 +448,136 @@ TEST_F(ViewerWalkTest, APictureOfTheModalAlbumOpensInItsOwnWindowAboveIt) {
     EXPECT_EQ(viewer.Form().LayoutForm->window(), &viewer) << how;
   }
   album.close();
+}
+
+// True when the label's picture is in `colour` at its middle: an upload's own
+// colour, as the image host served it back.
+bool InColour(const QLabel* label, QColor colour) {
+  const QPixmap pixmap = label ? label->pixmap() : QPixmap();
+  if (pixmap.isNull()) return false;
+  const QColor middle = pixmap.toImage().pixelColor(pixmap.width() / 2, pixmap.height() / 2);
+  return std::abs(middle.red() - colour.red()) + std::abs(middle.green() - colour.green()) +
+             std::abs(middle.blue() - colour.blue()) <
+         60;
+}
+
+// The same for a picture the user sees in `root` (itself or a label inside).
+bool ShowsColour(const QWidget* root, QColor colour) {
+  QList<const QLabel*> labels = root->findChildren<const QLabel*>();
+  if (const auto* label = qobject_cast<const QLabel*>(root)) labels << label;
+  return std::any_of(labels.begin(), labels.end(), [colour](const QLabel* label) {
+    return label->isVisible() && InColour(label, colour);
+  });
+}
+
+// Runs the picture uploader the next modal run opens: names the new album
+// (when it asks one), waits for the picture to arrive and completes.
+void CompleteTheUploader(const QString& album, bool& completed) {
+  auto* uploader = qobject_cast<relations::upload::TAccountPhotoGalleryMultiUpload*>(
+      QApplication::activeModalWidget());
+  if (!uploader) {
+    QTimer::singleShot(20, [album, &completed] { CompleteTheUploader(album, completed); });
+    return;
+  }
+  if (auto* name = uploader->findChild<QLineEdit*>("MemoAlbumName"); name && name->isVisible())
+    name->setText(album);
+  completed = test::WaitUntil([uploader] { return uploader->CounterText() == "1 / 1"; }, 60000);
+  uploader->findChild<QAbstractButton*>("BSave")->click();
+}
+
+QString Picture(const QTemporaryDir& dir, const char* name, QColor colour) {
+  QImage picture(400, 300, QImage::Format_RGB32);
+  picture.fill(colour);
+  const QString path = dir.filePath(QString::fromLatin1(name));
+  EXPECT_TRUE(picture.save(path, "JPG"));
+  return path;
+}
+
+// A picture the user uploads into a new album from the own page's composer
+// is kept by the platform: the feed item, the album list, the page's photos
+// panel and the viewer's strip then show it as the image host serves it. A
+// logo uploaded as the account settings do shows in the home.
+TEST_F(ViewerWalkTest, AnUploadedPictureShowsWhereverTheAccountsPicturesShow) {
+  QTemporaryDir dir;
+  const auto store = sim::UploadStore::Open(dir.filePath("uploads"));
+  ASSERT_TRUE(store);
+  Sim().SetUploadStore(store);
+  ASSERT_TRUE(sim::RegisterUploads(Sim(), ZR_SIM_DEMO_DATA));
+  ASSERT_TRUE(sim::RegisterPictures(Sim(), ZR_SIM_DEMO_DATA));
+  core::Login().SetActiveHostImages(Sim().HostPort());
+  // The picture downloads and their completion, as the program runs them.
+  core::TSessionThreads threads;
+  threads.Start();
+  core::TSessionNoticeTargets targets;
+  targets.ImageCompletion = [](int index) { core::ImageService().ActionMessageImage(index); };
+  core::TSessionNotices notices(core::Login(), targets);
+  loadPictures = core::home::ImageServicePictures();
+  apps::neighbours::SetPhotoWindows(std::make_shared<relations::TPhotoWindows>(
+      std::make_shared<apps::neighbours::TPhotoStandIns>()));
+  const auto feed = UseFeed();
+  page::TAccountSocialForm& socialPage = OpenOwnPage();
+  const QColor beach = Qt::magenta;
+
+  Dialogs().QueueOpenFileNames({Picture(dir, "beach.jpg", beach)});
+  bool uploaded = false;
+  QTimer::singleShot(0, [&uploaded] { CompleteTheUploader("Kribi beach", uploaded); });
+  QTest::mouseClick(socialPage.findChild<QLabel*>("TextPostPublishAddPhotos"), Qt::LeftButton);
+  socialPage.findChild<QAbstractButton*>("BCreateAlbum")->click();
+  ASSERT_TRUE(uploaded);
+
+  EXPECT_TRUE(WaitFor([&] {
+    for (const auto& entry : socialPage.Session().DataRepeaterActivities) {
+      auto* item = entry ? dynamic_cast<TDataRepeaterSocialActitity*>(entry->Component()) : nullptr;
+      if (item && item->Layer() && ShowsColour(item->Layer(), beach)) return true;
+    }
+    return false;
+  })) << "the feed item";
+
+  socialPage.ActionLoadPhotos();
+  page::panels::TDataRepeaterPhoto* tile = nullptr;
+  EXPECT_TRUE(WaitFor([&] {
+    for (QFrame* row : socialPage.Panels().Controls(page::panels::TTilePanel::Photos).Rows)
+      for (auto* t : row->findChildren<page::panels::TDataRepeaterPhoto*>())
+        if (t->Photo() && ShowsColour(t->Photo(), beach)) tile = t;
+    return tile != nullptr;
+  })) << "the page's photos panel";
+  if (tile) {
+    QTest::mouseClick(tile->Photo(), Qt::LeftButton);
+    TZRComments& viewer = PublicationViewerWindow();
+    EXPECT_TRUE(WaitFor([&] {
+      for (const auto& icon : viewer.IconImages())
+        if (icon->Image() && ShowsColour(icon->Image(), beach)) return true;
+      return false;
+    })) << "the viewer's strip";
+    viewer.BCloseClick();
+  }
+
+  relations::TAccountPhotos albums;
+  albums.show();
+  albums.LoadForm(1001, 2001);
+  EXPECT_TRUE(WaitFor([&] {
+    for (relations::TIconGroup* album : albums.IconGroup())
+      if (album->Album.Description == "Kribi beach" && ShowsColour(album, beach)) return true;
+    return false;
+  })) << "the album in the albums list";
+  albums.close();
+
+  // A new logo, as the account settings save it; the home shows it.
+  const QColor logo = Qt::green;
+  core::TZRImageHeader header(core::Login());
+  *header.FilesList << Picture(dir, "logo.jpg", logo);
+  header.ItemID = 1001;
+  header.ItemType = 1;
+  header.AlbumID = core::Login().Identity.Get().ProfilesAlbumID;
+  header.SetAsProfile = true;
+  bool logoUploaded = false;
+  QTimer::singleShot(0, [&logoUploaded] { CompleteTheUploader({}, logoUploaded); });
+  EXPECT_TRUE(apps::neighbours::PhotoWindows()->SavePhotos(header));
+  EXPECT_TRUE(logoUploaded);
+  home->InitDev();
+  EXPECT_TRUE(WaitFor([&] { return InColour(Child<QLabel>(home.get(), "ImageAccount"), logo); }))
+      << "the home's logo";
+  apps::neighbours::SetPhotoWindows({});
 }
 
 }  // namespace

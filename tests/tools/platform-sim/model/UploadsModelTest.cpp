@@ -1,0 +1,235 @@
+// What the picture, media and file saves write, slot by slot, and what they
+// publish of the uploads the store keeps; a refused save writes nothing.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+#include <functional>
+#include <map>
+
+#include "tests/tools/platform-sim/model/ModelChecks.h"
+#include "tools/platform-sim/UploadStore.h"
+
+namespace zr::test::model::uploads {
+namespace {
+
+QByteArray Jpeg() {
+  QImage image(8, 8, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "JPG");
+  return bytes;
+}
+
+// A one-picture save of Demo Shop (account 1001, user 2001) with the slots of `set` changed.
+QStringList PhotoSave(const std::map<int, QString>& set) {
+  QStringList s(36);
+  s[1] = QStringLiteral("1");
+  s[2] = QStringLiteral("1001");
+  s[3] = QStringLiteral("1");
+  s[5] = QStringLiteral("a caption`");
+  s[6] = QStringLiteral("1001");
+  s[10] = QStringLiteral("2001");
+  s[23] = QStringLiteral("ZRPhoto_u1.jpg`");
+  s[24] = QStringLiteral("1001");
+  s[25] = QStringLiteral("2001");
+  for (const auto& [slot, value] : set) s[slot] = value;
+  return s;
+}
+
+struct Saved {
+  sim::DemoModel& model;
+  QStringList reply;
+  qint64 Picture() const { return reply.value(1).toLongLong(); }
+  qint64 Activity() const { return reply.value(4).toLongLong(); }
+  QVariant Of(const QString& sql, qint64 id) const { return model.Value(sql, {id}); }
+};
+
+struct SaveCase {
+  const char* what;
+  std::map<int, QString> set;
+  std::function<void(const Saved&)> check;
+};
+
+QString ProfilePicture(DemoPlatform& demo, const QString& item, const QString& kind) {
+  return demo.Ask(QStringLiteral("GET_ZRIMAGE_PROFILE_ID"), {item, kind, kind, {}}).reply.value(1);
+}
+
+TEST(UploadsModel, EachSlotOfThePictureSaveIsWritten) {
+  const std::vector<SaveCase> cases{
+      {"an album created by its name holds the picture, and the feed item names the account",
+       {{13, "1"}, {14, "Kribi beach"}},
+       [](const Saved& s) {
+         const qint64 album =
+             s.Of("SELECT album FROM pictures WHERE id = ?", s.Picture()).toLongLong();
+         EXPECT_EQ(s.Of("SELECT name FROM albums WHERE id = ?", album).toString(), "Kribi beach");
+         EXPECT_EQ(s.Of("SELECT account FROM albums WHERE id = ?", album).toLongLong(), 1001);
+         EXPECT_EQ(s.Of("SELECT album FROM activities WHERE id = ?", s.Activity()).toLongLong(),
+                   album);
+         EXPECT_EQ(
+             s.Of("SELECT target_account FROM activities WHERE id = ?", s.Activity()).toLongLong(),
+             1001);
+         EXPECT_EQ(s.Of("SELECT verb FROM activities WHERE id = ?", s.Activity()).toString(),
+                   "added photos");
+       }},
+      {"the album used",
+       {{8, "72"}},
+       [](const Saved& s) {
+         EXPECT_EQ(s.Of("SELECT album FROM pictures WHERE id = ?", s.Picture()).toLongLong(), 72);
+       }},
+      {"the text, group and visibility of the publication",
+       {{15, "Line one\r\nline two"}, {19, "Line oneline two"}, {18, "82"}, {21, "2"}},
+       [](const Saved& s) {
+         EXPECT_EQ(s.Of("SELECT text FROM activities WHERE id = ?", s.Activity()).toString(),
+                   "Line oneline two");
+         EXPECT_EQ(s.Of("SELECT grp FROM activities WHERE id = ?", s.Activity()).toLongLong(), 82);
+         EXPECT_EQ(
+             s.Of("SELECT visibility FROM activities WHERE id = ?", s.Activity()).toLongLong(), 2);
+       }},
+      {"the application",
+       {{33, "901"}},
+       [](const Saved& s) {
+         EXPECT_EQ(s.Of("SELECT application FROM pictures WHERE id = ?", s.Picture()).toLongLong(),
+                   901);
+       }},
+      {"a comment's picture makes no feed item",
+       {{12, "2"}},
+       [](const Saved& s) {
+         EXPECT_EQ(s.Activity(), 0);
+         EXPECT_GT(s.Picture(), 0);
+       }},
+      {"the picture replaced keeps its id and takes the caption",
+       {{7, "9111"}, {5, "new words`"}},
+       [](const Saved& s) {
+         EXPECT_EQ(s.Picture(), 9111);
+         EXPECT_EQ(s.Of("SELECT caption FROM pictures WHERE id = ?", 9111).toString(), "new words");
+         EXPECT_EQ(s.Activity(), 0);
+       }},
+  };
+  for (const SaveCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    DemoPlatform demo;
+    const QStringList reply = demo.Ask(QStringLiteral("SAVE_PHOTO_ZR"), PhotoSave(c.set)).reply;
+    ASSERT_EQ(reply.value(0), "OK") << qPrintable(reply.join(u'|'));
+    c.check({demo.Model(), reply});
+  }
+}
+
+// A profile picture is the item's from then on, as the client asks it; one
+// suggested by another person is only proposed.
+TEST(UploadsModel, AProfilePictureIsTheItemsOrProposed) {
+  struct Case {
+    const char* what;
+    QString item, kind;
+    std::map<int, QString> more;
+    bool becomes;
+  };
+  const std::vector<Case> cases{
+      {"the account's logo", "1001", "1", {}, true},
+      {"a user's picture", "2001", "2", {}, true},
+      {"a product's picture", "601", "3", {}, true},
+      {"a suggested logo", "1001", "1", {{20, "6006"}, {24, "5005"}, {25, "6006"}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DemoPlatform demo;
+    const QString before = ProfilePicture(demo, c.item, c.kind);
+    std::map<int, QString> set{{12, "1"}, {2, c.item}, {3, c.kind}};
+    set.insert(c.more.begin(), c.more.end());
+    const QStringList reply = demo.Ask(QStringLiteral("SAVE_PHOTO_ZR"), PhotoSave(set)).reply;
+    ASSERT_EQ(reply.value(0), "OK") << qPrintable(reply.join(u'|'));
+    EXPECT_EQ(ProfilePicture(demo, c.item, c.kind), c.becomes ? reply.value(1) : before);
+    if (!c.becomes) {
+      EXPECT_EQ(demo.Model()
+                    .Value(QStringLiteral("SELECT type FROM activities WHERE id = ?"),
+                           {reply.value(4).toLongLong()})
+                    .toInt(),
+                41);
+    }
+  }
+}
+
+TEST(UploadsModel, ARefusedPictureSaveWritesNothing) {
+  const std::vector<std::pair<const char*, std::map<int, QString>>> cases{
+      {"a new album without a name", {{13, "1"}, {14, " "}}},
+      {"an unknown group", {{18, "999999"}}},
+      {"a visibility out of range", {{21, "7"}}},
+      {"another account's application", {{33, "999999"}}},
+      {"another account's product as profile", {{12, "1"}, {2, "999999"}, {3, "3"}}},
+      {"a user of another account", {{10, "6006"}}},
+  };
+  for (const auto& [what, set] : cases) {
+    SCOPED_TRACE(what);
+    DemoPlatform demo;
+    const auto counts = [&] {
+      return QStringList{"pictures", "albums", "activities"}.join(u',') + u':' +
+             QString::number(demo.Model().Count("SELECT COUNT(*) FROM pictures")) + u',' +
+             QString::number(demo.Model().Count("SELECT COUNT(*) FROM albums")) + u',' +
+             QString::number(demo.Model().Count("SELECT COUNT(*) FROM activities"));
+    };
+    const QString before = counts();
+    EXPECT_EQ(demo.Ask(QStringLiteral("SAVE_PHOTO_ZR"), PhotoSave(set)).reply.value(0), "NO");
+    EXPECT_EQ(counts(), before);
+  }
+}
+
+// The saves publish what arrived under the names the client asks: a
+// picture's three thumbnails for the account and the item, a voice note
+// beside them, an application's file in its folder.
+TEST(UploadsModel, SavesPublishTheUploadsUnderTheClientsNames) {
+  QTemporaryDir dir;
+  const auto store = sim::UploadStore::Open(dir.filePath("store"));
+  ASSERT_TRUE(store);
+  DemoPlatform demo;
+  demo.Model().SetUploads(store);
+  const QByteArray jpeg = Jpeg();
+  for (const char* thumb : {"_Thumb1.JPG", "_Thumb2.JPG", "_Thumb4.JPG"})
+    ASSERT_TRUE(store->Keep(QStringLiteral("ZRPhoto_u1") + thumb, jpeg));
+  ASSERT_TRUE(store->Keep("ZRAudio_g3.mp3", "ID3 voice"));
+  ASSERT_TRUE(store->Keep("notes.txt", "plain words"));
+
+  const QStringList photo =
+      demo.Ask("SAVE_PHOTO_ZR", PhotoSave({{12, "1"}, {2, "2001"}, {3, "2"}})).reply;
+  ASSERT_EQ(photo.value(0), "OK");
+  for (const char* name :
+       {"Accounts/Account_1001_Thumb%1_%2.JPG", "Users/User_2001_Thumb%1_%2.JPG"})
+    for (const int thumb : {1, 2, 4}) {
+      const QString path = QString::fromLatin1(name).arg(thumb).arg(photo.value(1));
+      const QString published = store->Published(path);
+      ASSERT_FALSE(published.isEmpty()) << qPrintable(path);
+      QFile file(published);
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+      EXPECT_EQ(file.readAll(), jpeg);
+      EXPECT_EQ(file.permissions() & 0x0077, 0) << "private to the user";
+    }
+
+  QStringList media(32);
+  media[2] = media[6] = QStringLiteral("1001");
+  media[3] = QStringLiteral("1");
+  media[10] = QStringLiteral("2001");
+  media[23] = QStringLiteral("ZRAudio_g3.mp3");
+  const QStringList voice = demo.Ask("SAVE_MEDIA_ZR", media).reply;
+  ASSERT_EQ(voice.value(0), "OK");
+  EXPECT_FALSE(
+      store->Published(QStringLiteral("Accounts/Account_1001_Thumb4_%1.mp3").arg(voice.value(1)))
+          .isEmpty());
+
+  QStringList files(11);
+  files[0] = QStringLiteral("901");
+  files[1] = QStringLiteral("1");
+  files[2] = QStringLiteral("notes.txt`");
+  files[3] = QStringLiteral("11`");
+  files[4] = QStringLiteral("1001");
+  ASSERT_EQ(demo.Ask("SAVE_APPLET_FILES_ZR", files).reply.value(0), "OK");
+  EXPECT_FALSE(store->Published("ZRApplets/Applet_901/External/notes.txt").isEmpty());
+  files[2] = QStringLiteral("../notes.txt`");
+  EXPECT_EQ(demo.Ask("SAVE_APPLET_FILES_ZR", files).reply.value(0), "NO");
+}
+
+}  // namespace
+}  // namespace zr::test::model::uploads
