@@ -159,6 +159,8 @@ class TZRComments final : public QWidget {
   void FormShow();
   void FormClose();
   void ChooseHost();
+  // The shown social block goes: it belongs to the picture it was made for.
+  void ReleaseSocialBlock();
   // The embedded social block's record and counters for the picture shown.
   void FillBlockRecord(TActivityRecord& r) const;
   core::TSocialRecords BlockSocialRecord() const;
