@@ -232,8 +232,11 @@ class TAccountSocialForm final : public QWidget,
   void StartLoad(TLoader loader, QWidget* guard = nullptr, bool showGuard = false);
   void StartLoad(TLoader loader, const TLoadArgs& args, QWidget* guard, bool showGuard);
   void FreeRowsBefore(TLoader loader);
+  // The side panels show the page of AccountID: another page's tiles go.
+  void FollowPageInPanels();
   TLoadArgs LoadArgs() const;
-  void LoadDone(TLoader loader, int session, int pageIndex, TLoadResult result);
+  void LoadDone(TLoader loader, const TLoadArgs& args, int session, int pageIndex,
+                TLoadResult result);
   void LoadAbandoned(TLoader loader, int session);
   TPageMessage PageInfosReport(int pageIndex, TLoadResult& result);
   QWidget* GuardOf(TLoader loader) const;
@@ -300,6 +303,8 @@ class TAccountSocialForm final : public QWidget,
   TPostComposer* composer_ = nullptr;
   TPageMessengerPanel* messenger_ = nullptr;
   std::vector<std::unique_ptr<TZRSession>> sessions_;
+  // The page the side panels' tiles and totals are of.
+  qint64 panelsAccountID_ = 0;
   TPageHistory history_;
   THistoryNavigator navigator_;
   QPointer<QWidget> layoutForm_;

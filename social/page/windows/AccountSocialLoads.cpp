@@ -2,6 +2,8 @@
 // pool task with its own request object, the result applied to the session
 // active when the load started and reported to the dispatcher.
 #include <QTimer>
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "core/home/windows/Swallowed.h"
@@ -41,6 +43,16 @@ QWidget* TAccountSocialForm::GuardOf(TLoader loader) const {
 }
 
 namespace {
+
+// The loads of the side panels, each showing the page it was asked for.
+constexpr TLoader kPanelLoaders[] = {
+    TLoader::Relations,   TLoader::Photos,   TLoader::Videos, TLoader::Subscriptions,
+    TLoader::Subscribers, TLoader::Products, TLoader::Groups};
+
+bool PanelLoader(TLoader loader) {
+  return std::find(std::begin(kPanelLoaders), std::end(kPanelLoaders), loader) !=
+         std::end(kPanelLoaders);
+}
 
 // The rows of the loader's panel that session `s` built; none are left.
 void FreePanelRows(TZRSession& s, TLoader loader) {
@@ -95,6 +107,15 @@ void TAccountSocialForm::FreeRowsBefore(TLoader loader) {
   FreePanelRows(active, loader);
 }
 
+// A panel shows nothing of another page, not even until its own load
+// answers on its timer: its tiles go at once and its total reads none.
+void TAccountSocialForm::FollowPageInPanels() {
+  if (AccountID == panelsAccountID_) return;
+  panelsAccountID_ = AccountID;
+  for (TLoader loader : kPanelLoaders) FreeRowsBefore(loader);
+  panels_->ShowNoTiles();
+}
+
 void TAccountSocialForm::StartLoad(TLoader loader, QWidget* guard, bool showGuard) {
   StartLoad(loader, LoadArgs(), guard, showGuard);
 }
@@ -111,9 +132,9 @@ void TAccountSocialForm::StartLoad(TLoader loader, const TLoadArgs& args, QWidge
     core::StartRequestTask(
         this,
         [loader, args](core::TServerObject& server) { return RunLoader(server, loader, args); },
-        [loader, session, pageIndex, answered](TAccountSocialForm& form, TLoadResult result) {
+        [loader, args, session, pageIndex, answered](TAccountSocialForm& form, TLoadResult result) {
           *answered = true;
-          form.LoadDone(loader, session, pageIndex, std::move(result));
+          form.LoadDone(loader, args, session, pageIndex, std::move(result));
         },
         [loader, session, answered](TAccountSocialForm& form) {
           QPointer<TAccountSocialForm> self(&form);
@@ -124,11 +145,14 @@ void TAccountSocialForm::StartLoad(TLoader loader, const TLoadArgs& args, QWidge
   });
 }
 
-void TAccountSocialForm::LoadDone(TLoader loader, int session, int pageIndex, TLoadResult result) {
+void TAccountSocialForm::LoadDone(TLoader loader, const TLoadArgs& args, int session, int pageIndex,
+                                  TLoadResult result) {
   Swallowed([&] {
     const TLoaderRow& row = LoaderRow(loader);
-    if (session != core::Login().ZRSessionActive) {
-      // A released session's result is dropped; the guard is the window's.
+    const bool pageLeft = PanelLoader(loader) && args.PageAccountID != AccountID;
+    if (session != core::Login().ZRSessionActive || pageLeft) {
+      // A released session's result, or a panel's of a page no longer shown,
+      // is dropped; the guard is the window's.
       if (QWidget* guard = GuardOf(loader)) Busy(guard).EndAll();
       return;
     }

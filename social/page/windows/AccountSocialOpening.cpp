@@ -58,6 +58,7 @@ void TAccountSocialForm::LoadSocialPage(const core::neighbours::TSocialPageTarge
     history_.Append();
     AccountID = target.AccountID;
     UserID = target.UserID;
+    FollowPageInPanels();
     ActionGetPageInfos();
   });
 }
@@ -140,6 +141,7 @@ void TAccountSocialForm::LoadAccountPageIndex(int PageIndex) {
       AccountProfileImageID = id.AccountProfileImageID;
       UserProfileImageID = id.UserProfileImageID;
     }
+    FollowPageInPanels();
     LoadHeaderPictures(entry);
     // Rebuilt first, so the feed's first page is bounded by the month shown.
     BuildHistory();

@@ -131,6 +131,11 @@ int TDataRepeaterContacts::heightForWidth(int width) const {
 
 void TDataRepeaterContacts::ShowResult(TSearchResult result, const QString& actionText) {
   isResult_ = true;
+  // A relation row's fixed height would cap the result at its one-line
+  // hint: the list gives it the height its width wraps its texts to.
+  QSizePolicy grows = sizePolicy();
+  grows.setVerticalPolicy(QSizePolicy::Preferred);
+  setSizePolicy(grows);
   SetStrips(nullptr, nullptr);
   result_ = std::move(result);
   look_ = {};

@@ -173,6 +173,9 @@ bool TZRComments::CommentZRProduct(const TViewerOpening& opening) {
       pubLoaded_ = false;
       PubDetailLoad();
     }
+    // The earlier item's comments are not this one's, also when no tile of
+    // this gallery brings a block of its own.
+    ReleaseSocialBlock();
     ui_->ImageMain->clear();
     ClearPublication();
     ResetPicture();
@@ -242,6 +245,7 @@ void TZRComments::FormShow() {
 void TZRComments::BCloseClick() {
   core::home::Swallowed([this] {
     StopVideo();
+    ReleaseSocialBlock();
     FormClose();
     if (parentLayoutForm_ && parentLayoutForm_ != this) parentLayoutForm_->hide();
     hide();
@@ -293,8 +297,7 @@ int TZRComments::CommentZRProductOnly(qint64 ItemID, qint64 ItemPubID, qint64 It
   item_.IconsImagesLoadReference = IconsRef;
   item_.PubProdsLoadReference = PubProdsRef;
   core::windows::ScrollToTop(ui_->ScrollBoxDetail);
-  if (!socialBlocks_.empty() && socialBlocks_.back())
-    if (auto* old = qobject_cast<QWidget*>(socialBlocks_.back()->BlockLayer())) old->hide();
+  ReleaseSocialBlock();
   const page::ActivityBlockFactory& make = page::ActivityBlocks();
   if (!make) return 0;
   // Its counters, fan and comment answers go through the page's dispatcher;
@@ -331,6 +334,11 @@ int TZRComments::CommentZRProductOnly(qint64 ItemID, qint64 ItemPubID, qint64 It
   block->LoadComments();
   socialBlocks_.push_back(std::move(block));
   return 0;
+}
+
+void TZRComments::ReleaseSocialBlock() {
+  if (socialBlocks_.empty() || !socialBlocks_.back()) return;
+  if (auto* old = qobject_cast<QWidget*>(socialBlocks_.back()->BlockLayer())) old->hide();
 }
 
 void TZRComments::FillBlockRecord(TActivityRecord& r) const {

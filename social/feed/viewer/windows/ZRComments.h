@@ -142,7 +142,8 @@ class TZRComments final : public QWidget {
   }
   page::IDataRepeaterVideoPlayer* VideoPlayer() const { return videoPlayer_.get(); }
   page::IDataRepeaterImagesTags* ImagesTaggsUsers() const { return tags_.get(); }
-  // The social block of the picture shown; none before the first.
+  // The last social block made, hidden once its item is left; none before
+  // the first.
   page::IActivityBlock* SocialBlock() const {
     return socialBlocks_.empty() ? nullptr : socialBlocks_.back().get();
   }
@@ -159,6 +160,8 @@ class TZRComments final : public QWidget {
   void FormShow();
   void FormClose();
   void ChooseHost();
+  // The shown social block goes: it belongs to the picture it was made for.
+  void ReleaseSocialBlock();
   // The embedded social block's record and counters for the picture shown.
   void FillBlockRecord(TActivityRecord& r) const;
   core::TSocialRecords BlockSocialRecord() const;

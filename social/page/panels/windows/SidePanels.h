@@ -105,6 +105,10 @@ class TSidePanels final : public QObject {
   // The right column's picture rotation, stopped while its ads reload.
   void StopAdsRotation() { adsRight_.TimerRotate->SetEnabled(false); }
 
+  // Every tile panel and the groups list as before a first load: no rows
+  // shown and totals of none (the form frees the rows themselves).
+  void ShowNoTiles();
+
   const TTilePanelControls& Controls(TTilePanel panel) const { return tiles_.at(panel); }
   const TGroupHeaderControls& Header() const { return header_; }
   QWidget* GroupsList() const { return groupsList_; }

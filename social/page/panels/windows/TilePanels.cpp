@@ -167,6 +167,16 @@ int TSidePanels::DisPlay(TTilePanel panel) {
   return last;
 }
 
+void TSidePanels::ShowNoTiles() {
+  for (auto& [panel, c] : tiles_) {
+    for (QFrame* row : c.Rows) row->hide();
+    const TPanelCounts none = PanelCounts(panel, 0, 0);
+    c.Remains->setText(none.Remains);
+    c.Total->setText(none.Total);
+  }
+  if (groupTotal_) groupTotal_->setText(QStringLiteral("0"));
+}
+
 void TSidePanels::AskPicture(QLabel* label, const TTilePicture& picture, int thumbnail) {
   if (!label || picture.ItemType == 0 || !form_.Pictures()) return;
   core::home::TPictureAsk ask;

@@ -210,6 +210,45 @@ TEST_F(SidePanelsTest, ASwitchOfAccountAndBackLeavesTheTilesBesideTheirTotals) {
   core::Login().ZRSessionActive = 0;
 }
 
+// The panels show one page: opening another, after a switch of account or
+// not, leaves none of the earlier page's tiles and totals up to the new
+// page's own loads, and an answer asked for the earlier page is dropped.
+TEST_F(SidePanelsTest, AnotherPageShowsNothingOfTheEarlierPagesPanels) {
+  const auto shown = [&](TTilePanel panel) {
+    int count = 0;
+    for (TDataRepeaterPhoto* tile : Tiles(panel)) count += tile->isVisible();
+    return count;
+  };
+  const auto groupRows = [&] {
+    return Panels().GroupsList()->findChildren<panels::TDataRepeaterGroupItem*>().size();
+  };
+  for (const bool switched : {false, true}) {
+    OpenPage(5005);
+    Load([&] { Form().ActionLoadSubscriptions(); });
+    Load([&] { Form().ActionLoadGroupsList(); });
+    ASSERT_EQ(shown(TTilePanel::Subscriptions), 8) << switched;
+    ASSERT_EQ(groupRows(), 2u) << switched;
+    if (switched) {
+      Form().ReleaseSession();
+      Form().AppendSession(++core::Login().ZRSessionActive);
+    }
+    // Its subscriptions and groups load on their timers, not yet run.
+    OpenPage(5010);
+    EXPECT_EQ(shown(TTilePanel::Subscriptions), 0) << switched;
+    EXPECT_EQ(Total(TTilePanel::Subscriptions), "0") << switched;
+    EXPECT_EQ(groupRows(), 0u) << switched;
+    EXPECT_EQ(Panels().GroupTotal()->text(), "0") << switched;
+  }
+  OpenPage(5005);
+  Form().ActionLoadSubscriptions();
+  Form().ActionLoadGroupsList();
+  OpenPage(5010);
+  EXPECT_EQ(shown(TTilePanel::Subscriptions), 0);
+  EXPECT_EQ(Total(TTilePanel::Subscriptions), "0");
+  EXPECT_EQ(groupRows(), 0u);
+  core::Login().ZRSessionActive = 0;
+}
+
 TEST_F(SidePanelsTest, AReloadRebuildsThePanelWithoutDoublingIt) {
   OpenPage(5005);
   Load([&] { Form().ActionLoadPhotos(); });

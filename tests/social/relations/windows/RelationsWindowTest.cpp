@@ -506,6 +506,34 @@ TEST_F(RelationsWindowTest, TheBorrowedPanelKeepsItsWidths) {
   EXPECT_EQ(panel->x(), 2);
 }
 
+// In the page's narrow panel a group's description wraps: the group's row
+// grows to its texts, down to its members line.
+TEST_F(RelationsWindowTest, GroupRowsGrowToTheirWrappedTextsInTheBorrowedPanel) {
+  auto windows = std::make_shared<TRelationsWindows>(recorder);
+  TRelationsPageServices services(nullptr, windows);
+  TAccountUsersRelations& relations = windows->Relations();
+  relations.Form().RadioButtonSearchGroups->setChecked(true);
+  QWidget host;
+  // A desktop's larger text: the descriptions no longer fit on one line.
+  QFont larger = host.font();
+  larger.setPointSizeF(larger.pointSizeF() * 1.6);
+  host.setFont(larger);
+  BorrowedSearch(services, host, QSize(1280, 900), QPoint(2, 41), QStringLiteral("saturday"));
+  ASSERT_TRUE(WaitFor([&] { return relations.SearchRowsShown() > 0; }));
+  Settle();
+  bool wrapped = false;
+  for (int i = 0; i < relations.SearchRowsShown(); ++i) {
+    TDataRepeaterContacts& row = *relations.SearchRows()[size_t(i)];
+    const QLabel* title = row.Form().LabelContactLogin;
+    const int lines = int(title->text().count(u'\n')) + 1;
+    wrapped |= title->heightForWidth(title->width()) > lines * title->fontMetrics().lineSpacing();
+    EXPECT_GE(title->height(), title->heightForWidth(title->width())) << i;
+    EXPECT_LE(title->mapTo(&row, QPoint(0, title->height())).y(), row.contentsRect().bottom() + 1)
+        << i;
+  }
+  EXPECT_TRUE(wrapped);
+}
+
 // The page's items own the activities they preview in the search panel's
 // pane: the window going first leaves them to the items.
 TEST_F(RelationsWindowTest, PreviewedActivitiesOutliveTheWindow) {

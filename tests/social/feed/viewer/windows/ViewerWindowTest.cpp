@@ -15,6 +15,7 @@
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 #include "apps/neighbours/IPhotoWindows.h"
 #include "market/ads/windows/DataRepeaterAds.h"
@@ -267,6 +268,40 @@ TEST_F(ViewerWindowTest, TheSideColumnScrollsOverTheSocialBlockAsItGrows) {
         << height << ": " << layer->height() << " high, scroll range " << bar.maximum();
   }
   EXPECT_TRUE(WaitUntil([&] { return bar.maximum() < 160; })) << bar.maximum();
+  social::page::SetActivityBlocks({});
+}
+
+// The social block is its picture's: opening another item shows none of it,
+// also when that item's gallery has no tile to bring its own, and closing
+// takes it away.
+TEST_F(ViewerWindowTest, TheSocialBlockGoesWithItsItem) {
+  std::vector<QPointer<QFrame>> layers;
+  social::page::SetActivityBlocks([&layers](QObject*, QObject* parent, bool, bool, bool) {
+    auto block = std::make_unique<TFeedWideBlock>(parent);
+    layers.push_back(block->layer_);
+    return block;
+  });
+  const auto blocksShown = [&] {
+    return std::count_if(layers.begin(), layers.end(), [&](const QPointer<QFrame>& layer) {
+      return layer && layer->isVisibleTo(Ui().LayoutForm);
+    });
+  };
+  Sim().SetReply("ACCOUNT_PROD_GALLERY_LIST", GalleryReply(2, 1));
+  Open({1001, 701, 1001, 555, 701, 0, 1, {}, {}, 0});
+  ASSERT_TRUE(GalleryShown(2));
+  ASSERT_EQ(blocksShown(), 1);
+  // An album just made: its gallery answers no tile.
+  Sim().SetReply("ACCOUNT_PROD_GALLERY_LIST", GalleryReply(0, 0));
+  Open({1001, 702, 1001, 556, 702, 0, 1, {}, {}, 0});
+  ASSERT_TRUE(GalleryShown(0));
+  EXPECT_EQ(blocksShown(), 0);
+
+  Sim().SetReply("ACCOUNT_PROD_GALLERY_LIST", GalleryReply(2, 1));
+  Open({1001, 701, 1001, 555, 701, 0, 1, {}, {}, 0});
+  ASSERT_TRUE(GalleryShown(2));
+  ASSERT_EQ(blocksShown(), 1);
+  Ui().BClosePreview->click();
+  EXPECT_EQ(blocksShown(), 0);
   social::page::SetActivityBlocks({});
 }
 
