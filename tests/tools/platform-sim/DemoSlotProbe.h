@@ -39,13 +39,14 @@ class TracedDemo {
     const QString trigger = QStringLiteral(
         "CREATE TEMP TRIGGER \"zr_%1_%2\" AFTER %3 ON main.\"%2\" BEGIN "
         "INSERT INTO touched VALUES ('%2', %4.rowid); END");
-    for (const sim::ModelRow& table : tables) {
-      const QString name = table.value(0).toString();
-      model.Exec(trigger.arg(QStringLiteral("i"), name, QStringLiteral("INSERT"), QStringLiteral("NEW")));
-      model.Exec(trigger.arg(QStringLiteral("u"), name, QStringLiteral("UPDATE"), QStringLiteral("NEW")));
-      model.Exec(trigger.arg(QStringLiteral("o"), name, QStringLiteral("UPDATE"), QStringLiteral("OLD")));
-      model.Exec(trigger.arg(QStringLiteral("d"), name, QStringLiteral("DELETE"), QStringLiteral("OLD")));
-    }
+    // A row updated is recorded as it was and as it is (its rowid may change).
+    const QStringList events{QStringLiteral("INSERT NEW"), QStringLiteral("UPDATE NEW"),
+                             QStringLiteral("UPDATE OLD"), QStringLiteral("DELETE OLD")};
+    for (const sim::ModelRow& table : tables)
+      for (qsizetype at = 0; at < events.size(); ++at) {
+        const QStringList event = events[at].split(u' ');
+        model.Exec(trigger.arg(QString::number(at), table.value(0).toString(), event[0], event[1]));
+      }
   }
 
   // Whether the model or the data file answers `command`: the walks also
@@ -55,14 +56,10 @@ class TracedDemo {
   }
 
   // Asks as the walk did: what it changes stays for the next request.
-  void Keep(const QString& command, const QStringList& slotList) {
-    demo_.Ask(command, slotList);
-  }
+  void Keep(const QString& command, const QStringList& slotList) { demo_.Ask(command, slotList); }
 
   // Starts a run of asks that each begin from the state of now.
-  void Hold() {
-    demo_.Model().Exec(QStringLiteral("SAVEPOINT probe"));
-  }
+  void Hold() { demo_.Model().Exec(QStringLiteral("SAVEPOINT probe")); }
   // Ends the run: the state is as Hold found it.
   void Release() {
     demo_.Model().Exec(QStringLiteral("ROLLBACK TO probe"));
@@ -95,7 +92,7 @@ class TracedDemo {
   }
 
  private:
-  void AddRow(AskTrace& trace, const QString& table, const QVariant& rowid) const {
+  void AddRow(AskTrace& trace, const QString& table, const QVariant& rowid) {
     const QString key = table + u'#' + rowid.toString();
     const sim::ModelRows rows = demo_.Model().Rows(
         QStringLiteral("SELECT * FROM main.\"%1\" WHERE rowid = ?").arg(table), {rowid});
@@ -107,7 +104,7 @@ class TracedDemo {
       trace.insert(key + u'.' + QString::number(column), rows.first()[column].toString());
   }
 
-  mutable DemoPlatform demo_;
+  DemoPlatform demo_;
 };
 
 // Other values of the kind of `value` for a slot the client filled: the empty

@@ -172,6 +172,31 @@ TEST(FeedModel, ThreadPagesAddUpToItsCounter) {
   }
 }
 
+// The next page leaves out the comments on screen by id: the user's own new
+// comment, shown at once, neither comes again nor pushes an older one out.
+TEST(FeedModel, TheNextThreadPageLeavesOutTheCommentsOnScreen) {
+  DemoPlatform demo;
+  const QStringList first = demo.Ask("PROD_COMMENT_LIST", Fill(ActivityThread(), "8013")).reply;
+  ASSERT_EQ(first.value(0), "4");
+  const QStringList written = demo.Ask("ZR_INSERT_COMMENT", Slots({{0, "Mine"},
+                                                                   {3, "8013"},
+                                                                   {5, "1001"},
+                                                                   {11, "4"},
+                                                                   {12, "8013"},
+                                                                   {15, "0"},
+                                                                   {21, "2001"}},
+                                                                  32))
+                                  .reply;
+  ASSERT_EQ(written.value(0), "OK");
+  QStringList next = Fill(ActivityThread(), "8013");
+  next[1] = "5";  // four listed and the own one
+  next[6] = first.value(9) + written.value(1) + u'`';
+  const QStringList page = demo.Ask("PROD_COMMENT_LIST", next).reply;
+  ASSERT_EQ(page.value(0), "1");
+  EXPECT_FALSE(first.value(9).split(u'`').contains(Cells(page.value(9)).value(0)));
+  EXPECT_NE(Cells(page.value(9)).value(0), written.value(1));
+}
+
 // One sponsoring, one time: its words in the thread and its row among the sponsors.
 TEST(FeedModel, SponsoringShowsOneTimeEverywhere) {
   DemoPlatform demo;
