@@ -35,6 +35,11 @@ QStringList ActivityThread() {
 QStringList PictureThread() {
   return Slots({{0, "601"}, {1, "0"}, {2, kId}, {3, "501"}, {5, "3"}, {8, "2001"}, {9, "0"}}, 22);
 }
+// Demo Shop's comment on activity 8013, as the activity's editor sends it.
+QStringList CommentOn8013(const char* text) {
+  return Slots(
+      {{0, text}, {3, "8013"}, {5, "1001"}, {11, "4"}, {12, "8013"}, {15, "0"}, {21, "2001"}}, 32);
+}
 QStringList Replies() {
   return Slots({{0, "1"}, {1, "0"}, {2, "-1"}, {8, "2001"}, {9, kId}}, 22);
 }
@@ -178,15 +183,7 @@ TEST(FeedModel, TheNextThreadPageLeavesOutTheCommentsOnScreen) {
   DemoPlatform demo;
   const QStringList first = demo.Ask("PROD_COMMENT_LIST", Fill(ActivityThread(), "8013")).reply;
   ASSERT_EQ(first.value(0), "4");
-  const QStringList written = demo.Ask("ZR_INSERT_COMMENT", Slots({{0, "Mine"},
-                                                                   {3, "8013"},
-                                                                   {5, "1001"},
-                                                                   {11, "4"},
-                                                                   {12, "8013"},
-                                                                   {15, "0"},
-                                                                   {21, "2001"}},
-                                                                  32))
-                                  .reply;
+  const QStringList written = demo.Ask("ZR_INSERT_COMMENT", CommentOn8013("Mine")).reply;
   ASSERT_EQ(written.value(0), "OK");
   QStringList next = Fill(ActivityThread(), "8013");
   next[1] = "5";  // four listed and the own one
@@ -321,14 +318,7 @@ TEST(FeedModel, EveryWriteIsReadBack) {
   CheckWritesReadBack({
       {"a comment",
        "ZR_INSERT_COMMENT",
-       Slots({{0, "Fresh words"},
-              {3, "8013"},
-              {5, "1001"},
-              {11, "4"},
-              {12, "8013"},
-              {15, "0"},
-              {21, "2001"}},
-             32),
+       CommentOn8013("Fresh words"),
        {0, "OK"},
        {{"PROD_COMMENT_LIST", Fill(ActivityThread(), "8013"), 10, "Fresh words"},
         {"PROD_COMMENT_LIST", Fill(ActivityThread(), "8013"), 1, "^6$"},
