@@ -178,17 +178,23 @@ TEST(FeedModel, ThreadPagesAddUpToItsCounter) {
 }
 
 // The next page leaves out the comments on screen by id: the user's own new
-// comment, shown at once, neither comes again nor pushes an older one out.
+// comment, shown at once and newest of the thread, neither comes again nor
+// pushes an older one out. The model's day starts after the thread's comments.
 TEST(FeedModel, TheNextThreadPageLeavesOutTheCommentsOnScreen) {
-  DemoPlatform demo;
-  const QStringList first = demo.Ask("PROD_COMMENT_LIST", Fill(ActivityThread(), "8013")).reply;
+  const auto model =
+      sim::OpenDemoModel(QStringLiteral(ZR_SIM_DEMO_DATA), QDateTime(sim::SeedDay(), QTime(12, 0)));
+  ASSERT_TRUE(model);
+  const auto ask = [&model](const char* command, const QStringList& slotList) {
+    return sim::AllModelCommands()[command].answer(*model, slotList).reply;
+  };
+  const QStringList first = ask("PROD_COMMENT_LIST", Fill(ActivityThread(), "8013"));
   ASSERT_EQ(first.value(0), "4");
-  const QStringList written = demo.Ask("ZR_INSERT_COMMENT", CommentOn8013("Mine")).reply;
+  const QStringList written = ask("ZR_INSERT_COMMENT", CommentOn8013("Mine"));
   ASSERT_EQ(written.value(0), "OK");
   QStringList next = Fill(ActivityThread(), "8013");
   next[1] = "5";  // four listed and the own one
   next[6] = first.value(9) + written.value(1) + u'`';
-  const QStringList page = demo.Ask("PROD_COMMENT_LIST", next).reply;
+  const QStringList page = ask("PROD_COMMENT_LIST", next);
   ASSERT_EQ(page.value(0), "1");
   EXPECT_FALSE(first.value(9).split(u'`').contains(Cells(page.value(9)).value(0)));
   EXPECT_NE(Cells(page.value(9)).value(0), written.value(1));
