@@ -1,17 +1,19 @@
-// Every slot the client fills either chooses the demo's answer or is listed
-// beside the rules with the reason the demo leaves it unread. The requests
-// are the client's own, recorded in the window tour and a walk through the
-// program (record-client-requests), one per command and set of filled slots.
+// Every slot the client fills either changes the demo's answer or is listed
+// beside the rules with the reason the demo leaves it unread. Measured, not
+// declared: each request of the recordings (the testers' walks, the window
+// tour and record-client-requests) is asked again with each filled slot
+// changed, on the same state, and a slot is read when the reply or the rows
+// written change. slot-requests.jsonl adds requests that pass where every
+// recorded one was refused first (a masked code, a period with nothing in it).
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
-#include <QSet>
 
-#include "tests/tools/platform-sim/DemoAsk.h"
+#include "tests/tools/platform-sim/DemoReplay.h"
+#include "tests/tools/platform-sim/DemoSlotProbe.h"
 
 namespace zr::test {
 namespace {
@@ -36,41 +38,85 @@ QHash<QString, QHash<int, QString>> ReadUnread(const QString& path) {
   return unread;
 }
 
-TEST(DemoSlotCoverage, EverySlotTheClientFillsIsReadOrListedWithItsReason) {
-  const auto requests = RecordedRequests();
-  const auto unread = ReadUnread(QStringLiteral(ZR_SIM_UNREAD_SLOTS));
-  ASSERT_GT(requests.size(), 100u);
-  DemoPlatform demo;
-  // command -> slot -> the rules that answered without reading it
-  QMap<QString, QMap<int, QSet<QString>>> missed;
-  QSet<QString> used;
-  for (const RecordedRequest& request : requests) {
-    const sim::FoundReply found = demo.Ask(request.command, request.slotList);
-    for (int slot = 0; slot < request.slotList.size(); ++slot) {
-      if (request.slotList[slot].isEmpty() || found.keys.contains(slot)) continue;
-      if (unread.value(request.command).contains(slot)) {
-        used.insert(request.command + u' ' + QString::number(slot));
-        continue;
+using Recordings = std::vector<std::vector<RecordedRequest>>;
+// command -> slot -> the values the recordings fill it with, first seen first.
+using ValuesSeen = QHash<QString, QHash<int, QStringList>>;
+// command -> slot -> whether changing it changed anything.
+using SlotsRead = QMap<QString, QMap<int, bool>>;
+
+ValuesSeen ValuesOf(const Recordings& recordings) {
+  ValuesSeen seen;
+  for (const auto& requests : recordings)
+    for (const RecordedRequest& request : requests)
+      for (int slot = 0; slot < request.slotList.size(); ++slot) {
+        QStringList& values = seen[request.command][slot];
+        if (!request.slotList[slot].isEmpty() && !values.contains(request.slotList[slot]))
+          values << request.slotList[slot];
       }
-      missed[request.command][slot].insert(found.rule);
-    }
+  return seen;
+}
+
+// Whether some other value of `slot` changes what the request leaves, beyond
+// what differs between two asks of the request itself (a time, a new id).
+bool ChangesSomething(TracedDemo& demo, const RecordedRequest& request, int slot,
+                      const AskTrace& asked, const QSet<QString>& noise, const QStringList& seen) {
+  for (const QString& other : OtherValues(request.slotList[slot], seen)) {
+    QStringList changed = request.slotList;
+    changed[slot] = other;
+    if (!(Differing(asked, demo.Try(request.command, changed)) - noise).isEmpty()) return true;
   }
-  QStringList faults;
-  for (auto command = missed.cbegin(); command != missed.cend(); ++command)
-    for (auto slot = command->cbegin(); slot != command->cend(); ++slot)
-      faults << QStringLiteral("%1 slot %2 (%3)")
-                    .arg(command.key())
-                    .arg(slot.key())
-                    .arg(QStringList(slot->values()).join(u','));
-  EXPECT_TRUE(faults.isEmpty()) << "filled by the client, neither read nor listed:\n  "
-                                << faults.join(QStringLiteral("\n  ")).toStdString();
-  // A listed slot no recorded request leaves unread is a reason for nothing.
-  QStringList stale;
+  return false;
+}
+
+// Replays one recording from a fresh model, each request changed slot by slot
+// on the state the requests before it left, then asked as recorded.
+void Measure(const std::vector<RecordedRequest>& requests, const ValuesSeen& seen,
+             SlotsRead& read) {
+  TracedDemo demo;
+  for (const RecordedRequest& request : requests) {
+    if (!demo.Answers(request.command)) continue;
+    QMap<int, bool>& slotsRead = read[request.command];
+    QVector<int> open;
+    for (int slot = 0; slot < request.slotList.size(); ++slot)
+      if (!request.slotList[slot].isEmpty() && !slotsRead.value(slot)) open << slot;
+    if (!open.isEmpty()) {
+      demo.Hold();
+      const AskTrace asked = demo.Try(request.command, request.slotList);
+      const QSet<QString> noise = Differing(asked, demo.Try(request.command, request.slotList));
+      for (int slot : open)
+        slotsRead[slot] = ChangesSomething(demo, request, slot, asked, noise,
+                                           seen.value(request.command).value(slot));
+      demo.Release();
+    }
+    demo.Keep(request.command, request.slotList);
+  }
+}
+
+TEST(DemoSlotCoverage, EverySlotTheClientFillsChangesTheAnswerOrIsListedWithItsReason) {
+  const Recordings recordings{WalkRequests(), RecordedRequests(),
+                              RecordedRequests(ZR_SIM_SLOT_REQUESTS)};
+  ASSERT_GT(recordings[0].size(), 1000u);
+  ASSERT_GT(recordings[1].size(), 100u);
+  const auto unread = ReadUnread(QStringLiteral(ZR_SIM_UNREAD_SLOTS));
+  const ValuesSeen seen = ValuesOf(recordings);
+  SlotsRead read;
+  for (const auto& requests : recordings) Measure(requests, seen, read);
+
+  QStringList faults, stale;
+  for (auto command = read.cbegin(); command != read.cend(); ++command)
+    for (auto slot = command->cbegin(); slot != command->cend(); ++slot) {
+      const bool listed = unread.value(command.key()).contains(slot.key());
+      const QString name = QStringLiteral("%1 slot %2").arg(command.key()).arg(slot.key());
+      if (!slot.value() && !listed) faults << name;
+      if (slot.value() && listed) stale << name + QStringLiteral(" (read)");
+    }
   for (auto command = unread.cbegin(); command != unread.cend(); ++command)
     for (auto slot = command->cbegin(); slot != command->cend(); ++slot)
-      if (!used.contains(command.key() + u' ' + QString::number(slot.key())))
-        stale << QStringLiteral("%1 slot %2").arg(command.key()).arg(slot.key());
-  EXPECT_TRUE(stale.isEmpty()) << "listed, but read or never filled:\n  "
+      if (!read.value(command.key()).contains(slot.key()))
+        stale << QStringLiteral("%1 slot %2 (never filled)").arg(command.key()).arg(slot.key());
+  EXPECT_TRUE(faults.isEmpty()) << "filled by the client, changing nothing, not listed:\n  "
+                                << faults.join(QStringLiteral("\n  ")).toStdString();
+  EXPECT_TRUE(stale.isEmpty()) << "listed as unread, but:\n  "
                                << stale.join(QStringLiteral("\n  ")).toStdString();
 }
 

@@ -131,17 +131,68 @@ std::optional<double> Balance(const DemoModel& model, const QString& account,
   return balance.isValid() ? std::optional<double>(balance.toDouble()) : std::nullopt;
 }
 
+// The financial operator a purchase is paid through (slot 8): none when the
+// slot is empty or 0, else it must be one of the platform's.
+std::optional<QVariant> PaidThrough(const DemoModel& model, const QString& slot) {
+  const QString op = slot.trimmed();
+  if (op.isEmpty() || op == u"0") return QVariant();
+  if (model.Count(QStringLiteral("SELECT COUNT(*) FROM financial_operators WHERE id = ?"), {op}) ==
+      0)
+    return std::nullopt;
+  return QVariant(op.toLongLong());
+}
+
+// The delivery operator of the long form's slot 11 (its id or account); none
+// for the short form or no deliverer.
+QVariant DelivererOf(const DemoModel& model, const QStringList& s) {
+  const QString deliverer = s.value(11).trimmed();
+  if (s.size() <= 12 || deliverer.isEmpty() || deliverer == u"0") return {};
+  return model.Value(QStringLiteral("SELECT id FROM delivery_operators WHERE id = ? OR "
+                                    "account = ? ORDER BY id LIMIT 1"),
+                     {deliverer, deliverer});
+}
+
+// What a purchase stores beside the request's own texts.
+struct PurchaseRow {
+  QString buyer;
+  QVariant item;
+  int quantity;
+  double amount;
+  QVariant day, deliverer;
+  double deliveryCost;
+  QVariant op;
+};
+
+bool RecordPurchase(DemoModel& model, const QStringList& s, const PurchaseRow& p) {
+  return model.Exec(
+      QStringLiteral(
+          "INSERT INTO purchases (buyer, buyer_user, item, quantity, amount, market_day, "
+          "answer1, answer2, information, deliverer, delivery_cost, delivery_phone, "
+          "delivery_address, delivery_country, delivery_city, weight, delivery_code, seen, at, "
+          "operator, delivery_name) "
+          "VALUES (?, ?, ?, ?, ?, NULLIF(?, ''), COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, "
+          "''), ?, ?, COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, ''), ?, '', "
+          "0, ?, ?, COALESCE(?, ''))"),
+      {p.buyer, s.value(7).trimmed(), p.item, p.quantity, p.amount, p.day, s.value(4), s.value(5),
+       s.value(17), p.deliverer, p.deliveryCost, s.value(13), s.value(14), s.value(15), s.value(16),
+       s.value(19).isEmpty() ? QStringLiteral("0") : s.value(19), NowIso(model), p.op,
+       s.value(12).trimmed()});
+}
+
 // Slots 0 the buyer, 1 the item, 2 the quantity, 3 the market day, 4 and 5
-// the answers, 7 the user; the long form adds the delivery (11 the deliverer,
-// 12 to 17 where to, 18 its cost, 19 the weight). The item's stock, when it
-// keeps one, must hold the quantity and loses it.
+// the answers, 7 the user; the long form adds the operator paid through (8)
+// and the delivery (11 the deliverer, 12 to 17 for whom and where to, 18 its
+// cost, 19 the weight). The item's stock, when it keeps one, must hold the
+// quantity and loses it.
 ModelAnswer ProductPurchase(DemoModel& model, const QStringList& s) {
-  const QVector<int> keys{0, 1, 2, 3, 4, 5, 7, 11, 13, 14, 15, 16, 17, 18, 19};
+  const QVector<int> keys{0, 1, 2, 3, 4, 5, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18, 19};
   const auto quantity = PositiveCount(s.value(2));
   if (!quantity) return {Refused(QStringLiteral("Invalid quantity")), keys};
   const QString buyer = s.value(0).trimmed();
   if (model.Count(QStringLiteral("SELECT COUNT(*) FROM accounts WHERE id = ?"), {buyer}) == 0)
     return {Refused(QStringLiteral("Invalid Account: (Sender) does not exist. ")), keys};
+  const auto op = PaidThrough(model, s.value(8));
+  if (!op) return {Refused(QStringLiteral("Unknown operator.")), keys};
   const ModelRows items =
       model.Rows(QStringLiteral("SELECT i.id, i.price, p.currency, "
                                 "i.stock_kept, i.quantity") +
@@ -155,7 +206,6 @@ ModelAnswer ProductPurchase(DemoModel& model, const QStringList& s) {
     return {Refused(QStringLiteral("This product is out of stock, contact the seller...")), keys};
   if (stockKept && *quantity > stock)
     return {Refused(QStringLiteral("Only %1 left in stock.").arg(stock)), keys};
-  const bool delivered = s.size() > 12 && !s.value(11).trimmed().isEmpty() && s.value(11) != u"0";
   const double deliveryCost = s.size() > 12 ? TypedCost(s.value(18)) : 0;
   if (deliveryCost < 0) return {Refused(QStringLiteral("Invalid Amount")), keys};
   const double amount = item.value(1).toDouble() * *quantity + deliveryCost;
@@ -165,22 +215,9 @@ ModelAnswer ProductPurchase(DemoModel& model, const QStringList& s) {
         Refused(QStringLiteral("Insufficient balance for %1 %2").arg(PriceText(amount), currency)),
         keys};
   const QVariant day = RequestIsoDay(s.value(3)).value_or(QString());
-  const QVariant deliverer =
-      delivered ? model.Value(QStringLiteral("SELECT id FROM delivery_operators WHERE id = ? OR "
-                                             "account = ? ORDER BY id LIMIT 1"),
-                              {s.value(11).trimmed(), s.value(11).trimmed()})
-                : QVariant();
-  if (!model.Exec(
-          QStringLiteral(
-              "INSERT INTO purchases (buyer, buyer_user, item, quantity, amount, market_day, "
-              "answer1, answer2, information, deliverer, delivery_cost, delivery_phone, "
-              "delivery_address, delivery_country, delivery_city, weight, delivery_code, seen, at) "
-              "VALUES (?, ?, ?, ?, ?, NULLIF(?, ''), COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, "
-              "''), ?, ?, "
-              "COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, ''), ?, '', 0, ?)"),
-          {buyer, s.value(7).trimmed(), item.value(0), *quantity, amount, day, s.value(4),
-           s.value(5), s.value(17), deliverer, deliveryCost, s.value(13), s.value(14), s.value(15),
-           s.value(16), s.value(19).isEmpty() ? QStringLiteral("0") : s.value(19), NowIso(model)}))
+  const QVariant deliverer = DelivererOf(model, s);
+  if (!RecordPurchase(model, s,
+                      {buyer, item.value(0), *quantity, amount, day, deliverer, deliveryCost, *op}))
     return {Refused(QStringLiteral("The purchase could not be registered.")), keys};
   const qint64 id = model.LastId();
   // The code the buyer gives the deliverer on arrival.
@@ -216,7 +253,7 @@ void RegisterBasketCommands(ModelCommands& commands) {
                   {BasketRemove, {0, 1, 2}});
   commands.insert(QStringLiteral("ACCOUNT_PURCHASES_PENDING_LIST_SAVE"), {BasketSave, {1, 2, 3}});
   commands.insert(QStringLiteral("ZR_PRODUCT_PURCHASE"),
-                  {ProductPurchase, {0, 1, 2, 3, 4, 5, 7, 11, 13, 14, 15, 16, 17, 18, 19}});
+                  {ProductPurchase, {0, 1, 2, 3, 4, 5, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18, 19}});
 }
 
 }  // namespace zr::sim

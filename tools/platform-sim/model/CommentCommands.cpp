@@ -118,11 +118,24 @@ ModelAnswer FeedCounters(DemoModel& model, const QStringList& s) {
 // product's publication), 5 the kind, 6 the shown ids, 8 the viewer, 9 the
 // comment whose replies are asked. Reply: 0 rows, 1 the thread's total,
 // columns 2 to 35 of each comment.
+// The page after the comments on screen: those listed (ids each followed by
+// "`") are left out by id, as a comment written since the last page would
+// shift a count; with none listed, the first `shownCount` are skipped.
+ModelRows NextComments(const ModelRows& thread, const QString& shownIds,
+                       const QString& shownCount) {
+  const QStringList shown = shownIds.split(u'`', Qt::SkipEmptyParts);
+  if (shown.isEmpty()) return thread.mid(std::max(shownCount.toInt(), 0), kCommentPageSize);
+  ModelRows next;
+  for (const ModelRow& id : thread)
+    if (next.size() < kCommentPageSize && !shown.contains(id.value(0).toString().trimmed()))
+      next << id;
+  return next;
+}
+
 ModelAnswer CommentList(DemoModel& model, const QStringList& s) {
   const FeedTarget t = FeedTargetOf(s.value(9), s.value(5), s.value(2), s.value(3));
   const ModelRows thread = model.Rows(kThread, {t.kind, t.id});
-  const int shown = std::max(s.value(1).toInt(), 0);
-  const ModelRows ids = thread.mid(shown, kCommentPageSize);
+  const ModelRows ids = NextComments(thread, s.value(6), s.value(1));
   const qint64 viewer = s.value(8).toLongLong();
   ModelRows rows;
   for (const ModelRow& id : ids) {
@@ -171,7 +184,7 @@ ModelAnswer CommentList(DemoModel& model, const QStringList& s) {
   }
   QStringList reply{QString::number(rows.size()), QString::number(thread.size())};
   reply += ListColumns(rows, 34);
-  return {reply, {1, 2, 3, 5, 8, 9}};
+  return {reply, {1, 2, 3, 5, 6, 8, 9}};
 }
 
 // Request: 0 the item (the album of a picture), 1 the picture, 2 the item
@@ -392,7 +405,7 @@ void RegisterCommentCommands(ModelCommands& commands) {
   commands.insert(QStringLiteral("ACCOUNT_LINKS_NOTIFS"), {LinksNotices, {0, 2}});
   commands.insert(QStringLiteral("GET_PROD_SOCIAL_QUICK_INFOS"),
                   {FeedCounters, {0, 1, 2, 4, 5, 13}});
-  commands.insert(QStringLiteral("PROD_COMMENT_LIST"), {CommentList, {1, 2, 3, 5, 8, 9}});
+  commands.insert(QStringLiteral("PROD_COMMENT_LIST"), {CommentList, {1, 2, 3, 5, 6, 8, 9}});
   commands.insert(QStringLiteral("ZR_SOCIAL_ACTORS_LIST"), {FeedActors, {0, 1, 2, 5, 6, 8, 10}});
   commands.insert(QStringLiteral("ZR_INSERT_COMMENT"),
                   {InsertComment, {0, 2, 3, 5, 11, 12, 15, 21}});

@@ -238,7 +238,8 @@ ModelAnswer SalesAlerts(DemoModel& model, const QStringList& s) {
 // One sale as its deliverer sees it (slot 0 the sale).
 ModelAnswer DeliveryInfos(DemoModel& model, const QStringList& s) {
   const ModelRows rows = model.Rows(
-      QStringLiteral("SELECT p.name, o.quantity, b.name, p.id, pb.account, s.name, o.buyer, "
+      QStringLiteral("SELECT p.name, o.quantity, COALESCE(NULLIF(o.delivery_name, ''), b.name), "
+                     "p.id, pb.account, s.name, o.buyer, "
                      "o.weight, o.delivery_country, o.delivery_city, o.delivery_phone, "
                      "o.delivery_address, pb.id, p.picture, o.delivered "
                      "FROM purchases o JOIN publication_items i ON i.id = o.item "

@@ -10,15 +10,26 @@ namespace zr::sim {
 namespace {
 
 // The period of a statistics request: 3 "1" for every day, else 4 and 5
-// the first and last day as d/m/yyyy.
+// the first and last day as d/m/yyyy, from the time of 6 to that of 7 (none:
+// the whole day). Statistics are kept by day, so a day counts whole; a stop
+// before the start holds no day.
 struct Period {
   QString from, to;
 };
 
+QTime StatTime(const QString& text, const QTime& none) {
+  const QTime time = QTime::fromString(text.trimmed(), QStringLiteral("H:mm:ss"));
+  return time.isValid() ? time : none;
+}
+
 Period PeriodOf(const QStringList& s) {
+  const Period none{QStringLiteral("1"), QStringLiteral("0")};
   if (s.value(3) == u"1") return {QStringLiteral("0000-01-01"), QStringLiteral("9999-12-31")};
   const QString from = IsoDate(s.value(4)), to = IsoDate(s.value(5));
-  if (from.isEmpty() || to.isEmpty()) return {QStringLiteral("1"), QStringLiteral("0")};
+  if (from.isEmpty() || to.isEmpty()) return none;
+  const QDateTime start(QDate::fromString(from, Qt::ISODate), StatTime(s.value(6), QTime(0, 0)));
+  const QDateTime stop(QDate::fromString(to, Qt::ISODate), StatTime(s.value(7), QTime(23, 59, 59)));
+  if (stop < start) return none;
   return {from, to};
 }
 
@@ -110,7 +121,7 @@ QVariant AccessPointName(DemoModel& model, qint64 id, qint64 account, int kind) 
 ModelAnswer InquiryStatistics(DemoModel& model, const QStringList& s) {
   const qint64 id = s.value(0).toLongLong();
   const QVariant name = AccessPointName(model, id, s.value(1).toLongLong(), 1);
-  if (!name.isValid()) return {{QStringLiteral("0")}, {0, 1, 3, 4, 5}};
+  if (!name.isValid()) return {{QStringLiteral("0")}, {0, 1, 3, 4, 5, 6, 7}};
   const Period period = PeriodOf(s);
   const Charges charges = ChargesOf(model, id, period);
   const Traffic traffic = TrafficOf(model, id, period);
@@ -120,7 +131,7 @@ ModelAnswer InquiryStatistics(DemoModel& model, const QStringList& s) {
         << QString::number(traffic.visits) << QString() << QString::number(traffic.visitors);
   reply += traffic.days;
   reply << StatNumber(charges.gsm) << QString::number(charges.free);
-  return {reply, {0, 1, 3, 4, 5}};
+  return {reply, {0, 1, 3, 4, 5, 6, 7}};
 }
 
 // Request: as the inquiry's. Reply: 0 the votes, 1 the highest rate, 2-6
@@ -130,7 +141,7 @@ ModelAnswer InquiryStatistics(DemoModel& model, const QStringList& s) {
 ModelAnswer VotesStatistics(DemoModel& model, const QStringList& s) {
   const qint64 id = s.value(0).toLongLong();
   if (!AccessPointName(model, id, s.value(1).toLongLong(), 3).isValid())
-    return {{QStringLiteral("0")}, {0, 1, 3, 4, 5}};
+    return {{QStringLiteral("0")}, {0, 1, 3, 4, 5, 6, 7}};
   const Period period = PeriodOf(s);
   const ModelRows items = model.Rows(
       QStringLiteral("SELECT i.name, i.alias, COALESCE((SELECT SUM(d.votes) FROM vote_item_days d "
@@ -155,7 +166,7 @@ ModelAnswer VotesStatistics(DemoModel& model, const QStringList& s) {
   reply << StatNumber(charges.credit) << QString::number(charges.rows.size()) << charges.columns[0]
         << charges.columns[1] << charges.columns[3] << charges.columns[4] << StatNumber(charges.gsm)
         << charges.columns[2] << QString::number(charges.free);
-  return {reply, {0, 1, 3, 4, 5}};
+  return {reply, {0, 1, 3, 4, 5, 6, 7}};
 }
 
 // ---- Competitions and matches --------------------------------------------------
@@ -540,9 +551,9 @@ ModelAnswer TicketSave(DemoModel& model, const QStringList& s) {
 
 void RegisterVoteCommands(ModelCommands& commands) {
   commands.insert(QStringLiteral("ACCOUNT_ZR_INQUIRY_STATISTICS_LOAD"),
-                  {InquiryStatistics, {0, 1, 3, 4, 5}});
+                  {InquiryStatistics, {0, 1, 3, 4, 5, 6, 7}});
   commands.insert(QStringLiteral("ACCOUNT_ZR_VOTES_STATISTICS_LOAD"),
-                  {VotesStatistics, {0, 1, 3, 4, 5}});
+                  {VotesStatistics, {0, 1, 3, 4, 5, 6, 7}});
   commands.insert(QStringLiteral("ACCOUNT_USSD_ACCESS_POINTS_LOAD_COMPETITIONS"),
                   {Competitions, {0, 1, 2}});
   commands.insert(QStringLiteral("ACCOUNT_USSD_ACCESS_POINTS_SAVE_COMPETITIONS"),

@@ -249,6 +249,13 @@ TEST(AppsModel, StatisticsCountTheDaysOfThePeriod) {
     EXPECT_EQ(Cells(week.value(17)).size(), 7);
     EXPECT_EQ(none.value(15), "0");
     EXPECT_EQ(none.value(12), "0");
+    // Days count whole, whatever the times; a stop before the start holds none.
+    QStringList hours = Statistics(id, day(1), day(1));
+    hours[6] = "07:00:03";
+    hours[7] = "22:33:19";
+    EXPECT_EQ(demo.Ask(command, hours).reply.value(15), "1");
+    hours.swapItemsAt(6, 7);
+    EXPECT_EQ(demo.Ask(command, hours).reply.value(15), "0");
   }
 }
 

@@ -35,6 +35,11 @@ QStringList ActivityThread() {
 QStringList PictureThread() {
   return Slots({{0, "601"}, {1, "0"}, {2, kId}, {3, "501"}, {5, "3"}, {8, "2001"}, {9, "0"}}, 22);
 }
+// Demo Shop's comment on activity 8013, as the activity's editor sends it.
+QStringList CommentOn8013(const char* text) {
+  return Slots(
+      {{0, text}, {3, "8013"}, {5, "1001"}, {11, "4"}, {12, "8013"}, {15, "0"}, {21, "2001"}}, 32);
+}
 QStringList Replies() {
   return Slots({{0, "1"}, {1, "0"}, {2, "-1"}, {8, "2001"}, {9, kId}}, 22);
 }
@@ -172,6 +177,29 @@ TEST(FeedModel, ThreadPagesAddUpToItsCounter) {
   }
 }
 
+// The next page leaves out the comments on screen by id: the user's own new
+// comment, shown at once and newest of the thread, neither comes again nor
+// pushes an older one out. The model's day starts after the thread's comments.
+TEST(FeedModel, TheNextThreadPageLeavesOutTheCommentsOnScreen) {
+  const auto model =
+      sim::OpenDemoModel(QStringLiteral(ZR_SIM_DEMO_DATA), QDateTime(sim::SeedDay(), QTime(12, 0)));
+  ASSERT_TRUE(model);
+  const auto ask = [&model](const char* command, const QStringList& slotList) {
+    return sim::AllModelCommands()[command].answer(*model, slotList).reply;
+  };
+  const QStringList first = ask("PROD_COMMENT_LIST", Fill(ActivityThread(), "8013"));
+  ASSERT_EQ(first.value(0), "4");
+  const QStringList written = ask("ZR_INSERT_COMMENT", CommentOn8013("Mine"));
+  ASSERT_EQ(written.value(0), "OK");
+  QStringList next = Fill(ActivityThread(), "8013");
+  next[1] = "5";  // four listed and the own one
+  next[6] = first.value(9) + written.value(1) + u'`';
+  const QStringList page = ask("PROD_COMMENT_LIST", next);
+  ASSERT_EQ(page.value(0), "1");
+  EXPECT_FALSE(first.value(9).split(u'`').contains(Cells(page.value(9)).value(0)));
+  EXPECT_NE(Cells(page.value(9)).value(0), written.value(1));
+}
+
 // One sponsoring, one time: its words in the thread and its row among the sponsors.
 TEST(FeedModel, SponsoringShowsOneTimeEverywhere) {
   DemoPlatform demo;
@@ -296,14 +324,7 @@ TEST(FeedModel, EveryWriteIsReadBack) {
   CheckWritesReadBack({
       {"a comment",
        "ZR_INSERT_COMMENT",
-       Slots({{0, "Fresh words"},
-              {3, "8013"},
-              {5, "1001"},
-              {11, "4"},
-              {12, "8013"},
-              {15, "0"},
-              {21, "2001"}},
-             32),
+       CommentOn8013("Fresh words"),
        {0, "OK"},
        {{"PROD_COMMENT_LIST", Fill(ActivityThread(), "8013"), 10, "Fresh words"},
         {"PROD_COMMENT_LIST", Fill(ActivityThread(), "8013"), 1, "^6$"},

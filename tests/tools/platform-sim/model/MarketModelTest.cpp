@@ -26,6 +26,21 @@ QStringList BuySlots(const char* buyer, const char* item, const char* quantity) 
   return Slots(
       12, {{0, S(buyer)}, {1, S(item)}, {2, S(quantity)}, {3, S("19/12/2026")}, {7, S("2001")}});
 }
+// The buying window's long form: paid through operator `op`, delivered by
+// 881 to the person named.
+QStringList DeliveredBuySlots(const char* op, const char* deliveredTo) {
+  return Slots(32, {{0, S("1001")},
+                    {1, S("4003")},
+                    {2, S("1")},
+                    {3, S("17/12/2026")},
+                    {7, S("2001")},
+                    {8, S(op)},
+                    {11, S("881")},
+                    {12, S(deliveredTo)},
+                    {15, S("Cameroon")},
+                    {16, S("Douala")},
+                    {19, S("25")}});
+}
 QStringList SalesSlots(const char* seller) {
   return Slots(32, {{0, S(seller)}, {12, S("-1")}, {15, S("100")}});
 }
@@ -179,6 +194,11 @@ TEST(MarketModel, EveryWriteIsReadBack) {
        {{S("GET_ACCOUNT_SALES_ALERTS_COUNT"), {S("1001"), S("0"), S("1")}, 1, S("^2$")},
         {S("ACCOUNT_SALES_LIST"), Slots(22, {{0, S("1001")}, {12, S("-1")}, {14, S("1")}}), 1,
          S("Plantains")}}},
+      {S("a delivered purchase keeps whom it is delivered to"),
+       S("ZR_PRODUCT_PURCHASE"),
+       DeliveredBuySlots("71", "Awa Ndiaye"),
+       {0, S("OK")},
+       {{S("SALE_GET_DELIVERY_INFOS"), Slots(12, {{0, S("880008")}}), 6, S("^Awa Ndiaye$")}}},
       {S("a basket line is added"),
        S("ACCOUNT_PURCHASES_PENDING_INSERT"),
        Slots(12, {{1, S("1001")}, {2, S("2001")}, {3, S("16/12/2026")}, {5, S("4007")}}),
@@ -232,6 +252,7 @@ TEST(MarketModel, RefusedPurchasesChangeNothing) {
       {"an unknown item", BuySlots("1001", "999999", "1")},
       {"a switched-off item", BuySlots("1001", "7021", "1")},
       {"an unknown buyer", BuySlots("999999", "7002", "1")},
+      {"an unknown financial operator", DeliveredBuySlots("999999", "Awa Ndiaye")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);

@@ -60,8 +60,12 @@ CREATE TABLE purchases (
   payment TEXT NOT NULL DEFAULT '',
   payment_ext TEXT NOT NULL DEFAULT '',
   buyer_phone TEXT NOT NULL DEFAULT '',
+  -- The financial operator the buyer paid through (none: the buyer's balance).
+  operator INTEGER REFERENCES financial_operators(id),
   note TEXT NOT NULL DEFAULT '',
   deliverer INTEGER REFERENCES delivery_operators(id),
+  -- Who the delivery is for, as the buyer named them (empty: the buyer).
+  delivery_name TEXT NOT NULL DEFAULT '',
   delivery_cost REAL NOT NULL DEFAULT 0,
   delivery_phone TEXT NOT NULL DEFAULT '',
   delivery_address TEXT NOT NULL DEFAULT '',
