@@ -249,6 +249,25 @@ TEST(WalletModel, RefusedMoneyChangesNothing) {
        "NO"},
       {"default code", QStringLiteral("ACCOUNT_TRANSFER_FINAL"),
        TransferAsk("500", "1104", "00000"), "NO-DEFAULT-CODE"},
+      {"unknown credit type", QStringLiteral("ACCOUNT_TRANSFER_FINAL"),
+       [] {
+         QStringList s = TransferAsk("500", "1104");
+         s[27] = "999";
+         return s;
+       }(),
+       "NO"},
+      {"sponsoring with a wrong code", "ACCOUNT_TRANSFER_SPONSORING_FINAL",
+       SponsoringAsk({{24, "11111"}}), "NO"},
+      {"sponsoring with no code", "ACCOUNT_TRANSFER_SPONSORING_FINAL", SponsoringAsk({{24, ""}}),
+       "NO"},
+      {"sponsoring with the default code", "ACCOUNT_TRANSFER_SPONSORING_FINAL",
+       SponsoringAsk({{24, "00000"}}), "NO-DEFAULT-CODE"},
+      {"sponsoring through no operator", "ACCOUNT_TRANSFER_SPONSORING_FINAL",
+       SponsoringAsk({{26, "999"}}), "NO"},
+      {"sponsoring from no credit type", "ACCOUNT_TRANSFER_SPONSORING_FINAL",
+       SponsoringAsk({{28, "999"}}), "NO"},
+      {"sponsoring over the balance", "ACCOUNT_TRANSFER_SPONSORING_FINAL",
+       SponsoringAsk({{4, "200000"}}), "NO"},
       {"withdrawal over the balance", QStringLiteral("ACCOUNT_TRANSFER_NEW"),
        Slots(32, {{0, "1001"},
                   {4, "200000"},
