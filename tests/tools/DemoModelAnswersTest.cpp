@@ -19,6 +19,20 @@ QStringList Make(int count, std::initializer_list<std::pair<int, QString>> given
   return test::SlotsWith(count, given);
 }
 
+// The signed-in demo account sponsoring a post of Mama Ngo Foods from its credit.
+QStringList SponsoringSlots(const QString& amount, const QString& currency) {
+  return Make(32, {{0, "1001"},
+                   {4, amount},
+                   {5, currency},
+                   {7, "5005"},
+                   {8, "2001"},
+                   {15, "8013"},
+                   {24, "95273"},
+                   {26, "71"},
+                   {27, "1"},
+                   {28, "3"}});
+}
+
 // The signed-in demo account sending money to Ada Shop (1101) in XAF.
 QStringList TransferSlots(const QString& amount, const QString& receiver = "1101",
                           const QString& code = "95273") {
@@ -104,7 +118,7 @@ TEST_F(DemoModelAnswersTest, RefusedInputsGetThePlatformsAnswerAndNothingIsRecor
        {"NO", "Invalid Amount"}},
       {"sponsoring over the balance",
        "ACCOUNT_TRANSFER_SPONSORING_FINAL",
-       Make(32, {{0, "1001"}, {4, "90"}, {5, "EUR"}, {7, "5005"}, {15, "8013"}}),
+       SponsoringSlots("90", "EUR"),
        {"NO", "Insufficient balance for 90 EUR"}},
       {"bill already paid",
        "ZR_BILL_PAYMENT_FINAL",
@@ -139,7 +153,7 @@ TEST_F(DemoModelAnswersTest, AcceptedMoneyShowsInItsListAndTheBalance) {
        Make(22, {{0, "1001"}, {2, "Ali"}, {4, "INV-99"}, {5, "1999.5"}, {12, "ENEO-1"}}),
        "ACCOUNT_BILLS_PAYMENTS_LIST", Make(16, {{0, "1001"}, {12, "-1"}, {13, "100"}}), 1, "Ali"},
       {"sponsoring", "ACCOUNT_TRANSFER_SPONSORING_FINAL",
-       Make(32, {{0, "1001"}, {4, "999.5"}, {5, "XAF"}, {7, "5005"}, {15, "8013"}}),
+       SponsoringSlots("999.5", "XAF"),
        "ACCOUNT_PURCHASES_LIST", Make(15, {{0, "1001"}, {12, "-1"}}), 1, "Sponsoring"},
       // Bill details send no code.
       {"bill paid from its details", "ZR_BILL_PAYMENT_FINAL",

@@ -2,6 +2,7 @@
 #include "tools/platform-sim/PlatformSim.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <QDateTime>
 #include <QFile>
@@ -31,6 +32,7 @@ struct PlatformSim::State {
   httplib::Server server;
   std::thread listener;
   int port = 0;
+  socket_t listening = INVALID_SOCKET;
 
   mutable std::mutex mutex;
   std::condition_variable released;
@@ -66,6 +68,13 @@ struct PlatformSim::State {
 };
 
 namespace {
+
+// Clients that keep their connection: an idle one holds a worker until it
+// asks again or this many seconds pass, so there are more workers than
+// connections a demo opens at once.
+constexpr time_t kKeepAliveSeconds = 2;
+constexpr size_t kKeepAliveRequests = 1000;
+constexpr size_t kWorkers = 128;
 
 RouteRequest ToRouteRequest(const httplib::Request& req) {
   RouteRequest request;
@@ -190,6 +199,15 @@ void PlatformSim::State::Dispatch(const httplib::Request& req, httplib::Response
 
 PlatformSim::PlatformSim(SimConfig config) : d_(std::make_unique<State>()) {
   d_->config = std::move(config);
+  // Each answer goes out as it is written (no waiting to join small writes).
+  d_->server.set_tcp_nodelay(true);
+  d_->server.set_keep_alive_timeout(kKeepAliveSeconds);
+  d_->server.set_keep_alive_max_count(kKeepAliveRequests);
+  d_->server.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+  d_->server.set_socket_options([state = d_.get()](socket_t sock) {
+    httplib::default_socket_options(sock);
+    state->listening = sock;
+  });
   ProtocolContext protocol;
   protocol.keyConstant = d_->config.RequestKeyConstant;
   protocol.js = d_->config.Js;
@@ -263,6 +281,9 @@ bool PlatformSim::Start(int port) {
     if (!d_->server.bind_to_port("127.0.0.1", port)) return false;
     d_->port = port;
   }
+  // The library listens with a queue of five: a burst of clients would wait
+  // a second for the handshake to be sent again.
+  if (d_->listening != INVALID_SOCKET) ::listen(d_->listening, SOMAXCONN);
   {
     std::lock_guard lock(d_->mutex);
     d_->stopping = false;

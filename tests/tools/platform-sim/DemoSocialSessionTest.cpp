@@ -344,7 +344,10 @@ TEST_F(DemoSocialSession, ASponsoredPostNamesItsAuthor) {
                                                                                    {15, activity},
                                                                                    {17, "4"},
                                                                                    {18, "Thanks"},
-                                                                                   {24, "95273"}}));
+                                                                                   {24, "95273"},
+                                                                                   {26, "71"},
+                                                                                   {27, "1"},
+                                                                                   {28, "3"}}));
     ASSERT_EQ(paid.reply.value(0), "OK") << activity.toStdString();
     const sim::FoundReply bought =
         demo.Ask("ACCOUNT_PURCHASES_LIST", SlotsWith(15, {{0, "1001"}, {1, "XAF"}, {12, "-1"}}));

@@ -114,6 +114,21 @@ ModelAnswer FeedCounters(DemoModel& model, const QStringList& s) {
   return {reply, {0, 1, 2, 4, 5, 13}};
 }
 
+// One comment as the thread shows it, for the viewer (?1) and the comment (?2).
+const QString kCommentColumns = QStringLiteral(
+    "SELECT c.user, c.account, COALESCE(sp.at, c.at), c.id, c.text, COALESCE(u.picture, 0), "
+    "COALESCE(a.picture, 0), COALESCE(u.name, a.name, ''), "
+    "(SELECT COUNT(*) FROM comments r WHERE r.target_kind = 'comment' AND r.target = c.id AND "
+    "r.status <> 0), "
+    "(SELECT COUNT(*) FROM fans f WHERE f.target_kind = 'comment' AND f.target = c.id), "
+    "(SELECT COUNT(*) FROM fans f WHERE f.target_kind = 'comment' AND f.target = c.id AND "
+    "f.user = ?), "
+    "COALESCE(sp.id, 0), COALESCE(sp.amount, ''), COALESCE(sp.currency, ''), "
+    "COALESCE(sp.hidden, 0), c.picture, COALESCE(p.album, 0), c.media_type "
+    "FROM comments c LEFT JOIN sponsorings sp ON sp.id = c.sponsoring "
+    "LEFT JOIN users u ON u.id = c.user LEFT JOIN accounts a ON a.id = c.account "
+    "LEFT JOIN pictures p ON p.id = c.picture WHERE c.id = ?");
+
 // Request: 1 the comments shown so far, 2 the picture, 3 the activity (or the
 // product's publication), 5 the kind, 6 the shown ids, 8 the viewer, 9 the
 // comment whose replies are asked. Reply: 0 rows, 1 the thread's total,
@@ -139,24 +154,7 @@ ModelAnswer CommentList(DemoModel& model, const QStringList& s) {
   const qint64 viewer = s.value(8).toLongLong();
   ModelRows rows;
   for (const ModelRow& id : ids) {
-    const ModelRow c =
-        model
-            .Rows(QStringLiteral("SELECT c.user, c.account, COALESCE(sp.at, c.at), c.id, c.text, "
-                                 "COALESCE(u.picture, 0), "
-                                 "COALESCE(a.picture, 0), COALESCE(u.name, a.name, ''), "
-                                 "(SELECT COUNT(*) FROM comments r WHERE r.target_kind = 'comment' "
-                                 "AND r.target = c.id AND r.status <> 0), "
-                                 "(SELECT COUNT(*) FROM fans f WHERE f.target_kind = 'comment' AND "
-                                 "f.target = c.id), "
-                                 "(SELECT COUNT(*) FROM fans f WHERE f.target_kind = 'comment' AND "
-                                 "f.target = c.id AND f.user = ?), "
-                                 "COALESCE(sp.id, 0), COALESCE(sp.amount, ''), "
-                                 "COALESCE(sp.currency, ''), COALESCE(sp.hidden, 0) "
-                                 "FROM comments c LEFT JOIN sponsorings sp ON sp.id = c.sponsoring "
-                                 "LEFT JOIN users u ON u.id = c.user LEFT JOIN accounts a ON a.id "
-                                 "= c.account WHERE c.id = ?"),
-                  {viewer, id.value(0)})
-            .value(0);
+    const ModelRow c = model.Rows(kCommentColumns, {viewer, id.value(0)}).value(0);
     ModelRow row(34, QString());
     row[0] = c[0];    // 2 user
     row[5] = c[1];    // 7 account
@@ -169,15 +167,15 @@ ModelAnswer CommentList(DemoModel& model, const QStringList& s) {
     row[15] = c[8];   // 17 replies
     row[16] = c[9];   // 18 fans
     row[17] = c[10];  // 19 the viewer is a fan
-    row[18] = 0;      // 20 picture of the comment
-    row[19] = 0;      // 21 album
+    row[18] = c[15];  // 20 picture of the comment
+    row[19] = c[16];  // 21 its album
     row[20] = 0;      // 22 focus
     row[21] = 1;      // 23 gender
     row[23] = c[11];  // 25 sponsoring
     row[24] = c[12];  // 26 amount
     row[25] = c[13];  // 27 currency
     row[26] = c[14];  // 28 hidden
-    row[27] = 0;      // 29 media type
+    row[27] = c[17];  // 29 media type
     row[28] = 0;      // 30 media
     row[29] = 1;      // 31 medium
     rows.append(row);
@@ -239,37 +237,71 @@ ModelAnswer FeedActors(DemoModel& model, const QStringList& s) {
   return {reply, {0, 1, 2, 5, 6, 8, 10}};
 }
 
+QString FeedNowText(DemoModel& model);
+
+// A comment's attachments: the writer's picture (0 none), the media kind (1 a
+// video, 2 a voice note) and the writer's sponsoring it speaks for (0 none).
+struct CommentAttachments {
+  qint64 picture = 0;
+  int media = 0;
+  qint64 sponsoring = 0;
+};
+
+// The attachments named in slots 16, 22 and 20 of a comment on `t` by the
+// account in slot 5; none when one is not the writer's (or the sponsoring
+// is of another item or has its words already).
+std::optional<CommentAttachments> AttachmentsOf(DemoModel& model, const FeedTarget& t,
+                                                const QStringList& s) {
+  const qint64 account = s.value(5).toLongLong();
+  CommentAttachments a{s.value(16).toLongLong(), s.value(22).toInt(), s.value(20).toLongLong()};
+  if (a.media != 1 && a.media != 2) a.media = 0;
+  if (a.picture > 0 &&
+      model.Count(QStringLiteral("SELECT COUNT(*) FROM pictures WHERE id = ? AND account = ?"),
+                  {a.picture, account}) == 0)
+    return std::nullopt;
+  if (a.sponsoring > 0 &&
+      model.Count(QStringLiteral(
+                      "SELECT COUNT(*) FROM sponsorings s WHERE s.id = ? AND s.target_kind = ? AND "
+                      "s.target = ? AND s.account = ? AND NOT EXISTS (SELECT 1 FROM comments c "
+                      "WHERE c.sponsoring = s.id)"),
+                  {a.sponsoring, t.kind, t.id, account}) == 0)
+    return std::nullopt;
+  return CommentAttachments{std::max<qint64>(a.picture, 0), a.media,
+                            std::max<qint64>(a.sponsoring, 0)};
+}
+
 // Request: 0 text, 1 product, 2 picture, 3 activity or publication, 5 the
 // writer's account, 11 the kind, 12 the activity, 15 the comment replied to,
-// 21 the writer. Reply: "OK" and the comment.
+// 16 the attached picture, 20 the sponsoring the words are of, 21 the writer,
+// 22 the media kind. Reply: "OK" and the comment. A sponsoring's words take
+// its time.
 ModelAnswer InsertComment(DemoModel& model, const QStringList& s) {
-  const QVector<int> keys{0, 2, 3, 5, 11, 12, 15, 21};
+  const QVector<int> keys{0, 2, 3, 5, 11, 12, 15, 16, 20, 21, 22};
   const QString text = s.value(0).trimmed();
-  if (text.isEmpty()) return {Refused(QStringLiteral("Write a comment.")), keys};
   const FeedTarget t =
       FeedTargetOf(s.value(15), s.value(11), s.value(2), FirstNamedFeedSlot(s, {12, 3}));
   if (!FeedItemAccount(model, t).isValid()) return {Refused(QStringLiteral("Unknown item.")), keys};
+  const std::optional<CommentAttachments> a = AttachmentsOf(model, t, s);
+  if (!a) return {Refused(QStringLiteral("Unknown picture or sponsoring.")), keys};
+  if (text.isEmpty() && a->picture == 0 && a->media == 0)
+    return {Refused(QStringLiteral("Write a comment.")), keys};
   model.Exec(
-      QStringLiteral("INSERT INTO comments (id, target_kind, target, user, account, text, at) "
-                     "VALUES ((SELECT MAX(id) + 1 FROM comments), ?, ?, ?, ?, ?, ?)"),
-      {t.kind, t.id, s.value(21).toLongLong(), s.value(5).toLongLong(), text,
-       model.Now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
+      QStringLiteral("INSERT INTO comments (id, target_kind, target, user, account, text, picture, "
+                     "media_type, sponsoring, at) VALUES ((SELECT MAX(id) + 1 FROM comments), "
+                     "?, ?, ?, ?, ?, ?, ?, NULLIF(?, 0), NULLIF(?, ''))"),
+      {t.kind, t.id, s.value(21).toLongLong(), s.value(5).toLongLong(), text, a->picture, a->media,
+       a->sponsoring, a->sponsoring > 0 ? QStringLiteral("") : FeedNowText(model)});
   return {{QStringLiteral("OK"), QString::number(model.LastId())}, keys};
 }
 
-// Request: 0 the comment, 1 its new status (0 hidden). Reply: "OK" and the status.
+// Request: 0 the comment. A poll: it reads, never changes. Reply: "OK" and
+// the status, "0" shown, "2" taken down.
 ModelAnswer CommentStatus(DemoModel& model, const QStringList& s) {
-  const qint64 comment = s.value(0).toLongLong();
-  const QVariant status =
-      model.Value(QStringLiteral("SELECT status FROM comments WHERE id = ?"), {comment});
-  if (!status.isValid()) return {Refused(QStringLiteral("Unknown comment.")), {0, 1}};
-  if (!s.value(1).isEmpty())
-    model.Exec(QStringLiteral("UPDATE comments SET status = ? WHERE id = ?"),
-               {s.value(1).toInt(), comment});
-  return {{QStringLiteral("OK"),
-           model.Value(QStringLiteral("SELECT status FROM comments WHERE id = ?"), {comment})
-               .toString()},
-          {0, 1}};
+  const QVariant status = model.Value(QStringLiteral("SELECT status FROM comments WHERE id = ?"),
+                                      {s.value(0).toLongLong()});
+  if (!status.isValid()) return {Refused(QStringLiteral("Unknown comment.")), {0}};
+  return {{QStringLiteral("OK"), status.toInt() != 0 ? QStringLiteral("0") : QStringLiteral("2")},
+          {0}};
 }
 
 QString FeedNowText(DemoModel& model) {
@@ -312,11 +344,23 @@ ModelAnswer FeedShare(DemoModel& model, const QStringList& s) {
   return {{QStringLiteral("OK")}, keys};
 }
 
+// The money checks of a sponsoring: the operator (26) it is paid through and,
+// paid from credit (27 "1"), the user's code (24) and the credit type (28), as
+// a transfer's. Paid as money, the operator asks the payer itself: the dialog
+// hides the code and sends none. None when it is taken, else the reply.
+std::optional<QStringList> SponsoringRefused(DemoModel& model, const QStringList& s) {
+  if (!OperatorExists(model, s.value(26).trimmed()))
+    return Refused(QStringLiteral("Unknown operator."));
+  if (s.value(27) != u"1") return std::nullopt;
+  return SignedPaymentRefused(model, s.value(8).toLongLong(), s.value(24), s.value(28));
+}
+
 // Request: 0 the sponsor's account, 4 the amount, 5 its currency, 8 the sponsor, 15 the item, 16
-// its picture, 17 its kind, 18 the words, 19 the publication, 21 "1" a hidden amount. One
-// sponsoring, one time: its words in the thread take the sponsoring's.
+// its picture, 17 its kind, 18 the words, 19 the publication, 21 "1" a hidden amount, 24 the
+// code, 26 the operator, 27 "1" paid from credit, 28 the credit type. The words become a comment
+// when the client posts them with the sponsoring; in the thread they take the sponsoring's time.
 ModelAnswer FeedSponsor(DemoModel& model, const QStringList& s) {
-  const QVector<int> keys{0, 4, 5, 8, 15, 16, 17, 18, 19, 21};
+  const QVector<int> keys{0, 4, 5, 8, 15, 16, 17, 18, 19, 21, 24, 26, 27, 28};
   const std::optional<double> amount = MoneyAmount(s.value(4));
   if (!amount || *amount <= 0) return {Refused(QStringLiteral("Invalid Amount")), keys};
   const FeedTarget t =
@@ -330,30 +374,27 @@ ModelAnswer FeedSponsor(DemoModel& model, const QStringList& s) {
   const qint64 user = s.value(8).toLongLong();
   if (user != 0 && !UserExists(model, user))
     return {Refused(QStringLiteral("Unknown user.")), keys};
+  if (auto refused = SponsoringRefused(model, s)) return {*refused, keys};
   const QString at = FeedNowText(model);
   const QString currency = s.value(5).isEmpty() ? HomeCurrency(model, sponsor) : s.value(5);
   // The sponsoring's money is one operation, at the sponsoring's own time.
   if (const auto refused = Take(model, sponsor, *amount, currency))
     return {Refused(*refused), keys};
+  const qint64 creditType = s.value(27) == u"1" ? CreditTypeOf(model, s.value(28).trimmed()) : 0;
   model.Exec(QStringLiteral("INSERT INTO money_operations (kind, account, user_id, party, "
-                            "party_account, amount, currency, at) "
+                            "party_account, amount, currency, credit_type, operator, at) "
                             "VALUES ('sponsoring', ?, ?, (SELECT name FROM accounts WHERE id = ?), "
-                            "?, ?, ?, ?)"),
+                            "?, ?, ?, ?, ?, ?)"),
              {sponsor, user > 0 ? QVariant(user) : QVariant(QMetaType::fromType<qint64>()),
-              itemAccount, itemAccount, *amount, currency, at});
+              itemAccount, itemAccount, *amount, currency,
+              creditType > 0 ? QVariant(creditType) : QVariant(QMetaType::fromType<qint64>()),
+              s.value(26).trimmed().toLongLong(), at});
   model.Exec(
       QStringLiteral("INSERT INTO sponsorings (target_kind, target, user, account, item_account, "
                      "amount, currency, said, hidden, at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-      {t.kind, t.id, s.value(8).toLongLong(), s.value(0).toLongLong(), itemAccount, *amount,
-       currency, StoredText(s.value(18)), s.value(21) == u"1" ? 1 : 0, at});
-  const qint64 sponsoring = model.LastId();
-  if (!s.value(18).trimmed().isEmpty())
-    model.Exec(
-        QStringLiteral(
-            "INSERT INTO comments (id, target_kind, target, user, account, text, sponsoring) "
-            "VALUES ((SELECT MAX(id) + 1 FROM comments), ?, ?, ?, ?, ?, ?)"),
-        {t.kind, t.id, s.value(8).toLongLong(), s.value(0).toLongLong(), s.value(18), sponsoring});
-  return {{QStringLiteral("OK"), QStringLiteral("Thanks"), QString::number(sponsoring)}, keys};
+      {t.kind, t.id, user, sponsor, itemAccount, *amount, currency, StoredText(s.value(18)),
+       s.value(21) == u"1" ? 1 : 0, at});
+  return {{QStringLiteral("OK"), QStringLiteral("Thanks"), QString::number(model.LastId())}, keys};
 }
 
 // What others did to an account's items, newest first: who, what, and the item's kind.
@@ -408,12 +449,12 @@ void RegisterCommentCommands(ModelCommands& commands) {
   commands.insert(QStringLiteral("PROD_COMMENT_LIST"), {CommentList, {1, 2, 3, 5, 6, 8, 9}});
   commands.insert(QStringLiteral("ZR_SOCIAL_ACTORS_LIST"), {FeedActors, {0, 1, 2, 5, 6, 8, 10}});
   commands.insert(QStringLiteral("ZR_INSERT_COMMENT"),
-                  {InsertComment, {0, 2, 3, 5, 11, 12, 15, 21}});
-  commands.insert(QStringLiteral("ZR_COMMENT_STATUS"), {CommentStatus, {0, 1}});
+                  {InsertComment, {0, 2, 3, 5, 11, 12, 15, 16, 20, 21, 22}});
+  commands.insert(QStringLiteral("ZR_COMMENT_STATUS"), {CommentStatus, {0}});
   commands.insert(QStringLiteral("JOIN_FANS"), {JoinFans, {0, 1, 2, 3, 8, 9, 10, 11, 12}});
   commands.insert(QStringLiteral("DO_SOCIAL_SHARE_ITEM"), {FeedShare, {0, 2, 3, 4, 6, 7, 8}});
   commands.insert(QStringLiteral("ACCOUNT_TRANSFER_SPONSORING_FINAL"),
-                  {FeedSponsor, {0, 4, 5, 8, 15, 16, 17, 18, 19, 21}});
+                  {FeedSponsor, {0, 4, 5, 8, 15, 16, 17, 18, 19, 21, 24, 26, 27, 28}});
 }
 
 }  // namespace zr::sim

@@ -18,12 +18,15 @@ using social::Stamp;
 constexpr int kGroupMembersPage = 8;
 constexpr int kSuggestedGroups = 50;
 // The header shows ten faces: three founders, two of the board, five members;
-// the rest of each category is told as a count.
+// the rest of each category is told as a count. Its founders are the group's
+// administrators: the founders' count opens the members list on them.
 constexpr int kHeaderFaces[] = {3, 2, 5};
 const char* const kCategoryStatus[] = {"admin", "board", "member"};
 
 // In the group (not only asking or invited).
 const char* const kIn = "m.status IN ('admin', 'board', 'member')";
+// A member's title text is its index's: one title wherever it shows.
+const char* const kTitleJoin = "LEFT JOIN member_titles t ON t.id = m.title_id";
 
 QString MembershipOf(DemoModel& model, qint64 group, qint64 user) {
   return model
@@ -119,8 +122,8 @@ ModelAnswer GroupSave(DemoModel& model, const QStringList& s) {
         fields + QVariantList{user, model.Today().toString(Qt::ISODate)});
     saved = model.LastId();
     model.Exec(
-        QStringLiteral("INSERT INTO memberships (group_id, user, status, title, title_id, at) "
-                       "VALUES (?, ?, 'admin', 'Founder', 1, ?)"),
+        QStringLiteral("INSERT INTO memberships (group_id, user, status, title_id, at) "
+                       "VALUES (?, ?, 'admin', 1, ?)"),
         {saved, user, Stamp(model)});
   }
   for (const QVariant& member : social::IdList(s.value(7)))
@@ -156,7 +159,7 @@ ModelAnswer GroupMembers(DemoModel& model, const QStringList& s) {
       model.Rows(QStringLiteral("SELECT ") +
                      Columns({{2, "u.account"},
                               {3, "u.id"},
-                              {4, "m.title"},
+                              {4, "t.name"},
                               {5, "u.picture"},
                               {6, "a.picture"},
                               {7, "COALESCE(a.name, u.name)"},
@@ -169,8 +172,8 @@ ModelAnswer GroupMembers(DemoModel& model, const QStringList& s) {
                               {14, "u.gender"}},
                              1, 23) +
                      QStringLiteral(" FROM memberships m JOIN users u ON u.id = m.user LEFT JOIN "
-                                    "accounts a ON a.id = u.account "
-                                    "WHERE ") +
+                                    "accounts a ON a.id = u.account ") +
+                     QString::fromLatin1(kTitleJoin) + QStringLiteral(" WHERE ") +
                      where + QStringLiteral(" ORDER BY ") + QString::fromLatin1(kMemberStatusRank) +
                      QStringLiteral(", m.id"),
                  values);
@@ -201,7 +204,7 @@ ModelAnswer GroupHeader(DemoModel& model, const QStringList& s) {
         QStringLiteral("SELECT ") +
             Columns({{5, "u.account"},
                      {6, "u.id"},
-                     {7, "m.title"},
+                     {7, "t.name"},
                      {8, "m.status = 'admin'"},
                      {9, "m.title_id"},
                      {10, "u.picture"},
@@ -211,7 +214,9 @@ ModelAnswer GroupHeader(DemoModel& model, const QStringList& s) {
                     1, 32) +
             QStringLiteral(
                 " FROM memberships m JOIN users u ON u.id = m.user LEFT JOIN accounts a ON "
-                "a.id = u.account WHERE m.group_id = ? AND m.status = ? ORDER BY m.id"),
+                "a.id = u.account ") +
+            QString::fromLatin1(kTitleJoin) +
+            QStringLiteral(" WHERE m.group_id = ? AND m.status = ? ORDER BY m.id"),
         {group, QString::fromLatin1(kCategoryStatus[category])});
     const int shown = std::min<int>(kHeaderFaces[category], faces.size());
     counts << QStringLiteral("%1,%2").arg(shown).arg(faces.size());
@@ -298,12 +303,17 @@ ModelAnswer GroupMemberDetails(DemoModel& model, const QStringList& s) {
           {group, user}) > 0;
   if (founder && (!admin || s.value(4) == u"1"))
     return {Refused(QStringLiteral("The founder stays administrator")), keys};
+  bool numbered = false;
+  const int title = s.value(2).toInt(&numbered);
+  if (!numbered ||
+      model.Count(QStringLiteral("SELECT COUNT(*) FROM member_titles WHERE id = ?"), {title}) == 0)
+    return {Refused(QStringLiteral("Unknown title")), keys};
   const QString status = admin             ? QStringLiteral("admin")
                          : now == u"admin" ? QStringLiteral("member")
                                            : now;
   model.Exec(QStringLiteral("UPDATE memberships SET status = ?, title_id = ?, disabled = ? WHERE "
                             "group_id = ? AND user = ?"),
-             {status, s.value(2).toInt(), s.value(4) == u"1" ? 1 : 0, group, user});
+             {status, title, s.value(4) == u"1" ? 1 : 0, group, user});
   return {{QStringLiteral("OK")}, keys};
 }
 

@@ -78,6 +78,25 @@ std::optional<QStringList> CodeRefused(const DemoModel& model, qint64 user, cons
   return std::nullopt;
 }
 
+qint64 CreditTypeOf(const DemoModel& model, const QString& id) {
+  return model.Count(QStringLiteral("SELECT COUNT(*) FROM credit_types WHERE id = ?"), {id}) > 0
+             ? id.toLongLong()
+             : 0;
+}
+
+bool OperatorExists(const DemoModel& model, const QVariant& id) {
+  return model.Count(QStringLiteral("SELECT COUNT(*) FROM financial_operators WHERE id = ?"),
+                     {id}) > 0;
+}
+
+std::optional<QStringList> SignedPaymentRefused(const DemoModel& model, qint64 user,
+                                                const QString& code, const QString& creditType) {
+  if (auto refused = CodeRefused(model, user, code)) return refused;
+  if (!creditType.trimmed().isEmpty() && CreditTypeOf(model, creditType.trimmed()) == 0)
+    return QStringList{QStringLiteral("NO"), QStringLiteral("Unknown credit type.")};
+  return std::nullopt;
+}
+
 ModelRows NumberedRows(const DemoModel& model, QString sql, const QVariantList& values) {
   static const QRegularExpression numbered(QStringLiteral("\\?(\\d+)"));
   QVariantList ordered;

@@ -40,6 +40,15 @@ Period PeriodOf(const QStringList& slotList, int fromSlot, int toSlot);
 // none when it is right, else the reply the client reads.
 std::optional<QStringList> CodeRefused(const DemoModel& model, qint64 user, const QString& code);
 
+// The credit type `id` names, 0 when none does.
+qint64 CreditTypeOf(const DemoModel& model, const QString& id);
+bool OperatorExists(const DemoModel& model, const QVariant& id);
+
+// A payment the user signs with its code: the code, then the credit type it
+// is paid from when one is named. None when it is taken, else the reply.
+std::optional<QStringList> SignedPaymentRefused(const DemoModel& model, qint64 user,
+                                                const QString& code, const QString& creditType);
+
 // Qt binds "?" in order only: a query written with "?N" (N from 1) is turned
 // into one with "?" and the values each place reads; an empty text binds as
 // '' (never NULL).

@@ -44,12 +44,6 @@ QVariantList FilterValues(const QStringList& s) {
   return {s.value(1).trimmed(), period.from, period.to};
 }
 
-qint64 CreditTypeOf(const DemoModel& model, const QString& id) {
-  return model.Count(QStringLiteral("SELECT COUNT(*) FROM credit_types WHERE id = ?"), {id}) > 0
-             ? id.toLongLong()
-             : 0;
-}
-
 // A text column's value: an empty slot is '' (a null QString binds as NULL).
 QString NotNull(const QString& text) {
   return text.isNull() ? QStringLiteral("") : text;
@@ -105,7 +99,8 @@ ModelAnswer TransferFinal(DemoModel& model, const QStringList& s) {
   if (!AccountExists(model, receiver) || receiver == sender)
     return {Refused(kUnknownReceiver), keys};
   const qint64 user = s.value(8).toLongLong();
-  if (auto refused = CodeRefused(model, user, s.value(24))) return {*refused, keys};
+  if (auto refused = SignedPaymentRefused(model, user, s.value(24), s.value(27)))
+    return {*refused, keys};
   const QString currency = s.value(5).trimmed();
   if (auto refused = Take(model, sender, *amount, currency)) return {Refused(*refused), keys};
   Give(model, receiver, *amount, currency);
@@ -147,8 +142,7 @@ ModelAnswer TransferNew(DemoModel& model, const QStringList& s) {
   }
   if (!AccountExists(model, account)) return {Refused(kUnknownSender), keys};
   const qint64 op = s.value(7).toLongLong();
-  if (model.Count(QStringLiteral("SELECT COUNT(*) FROM financial_operators WHERE id = ?"), {op}) ==
-      0)
+  if (!OperatorExists(model, op))
     return {Refused(QStringLiteral("Unknown operator.")), keys};
   if (auto refused = CodeRefused(model, user, s.value(24))) return {*refused, keys};
   if (auto refused = Take(model, account, *amount, currency)) return {Refused(*refused), keys};
@@ -273,8 +267,7 @@ ModelAnswer RechargePlaceRequest(DemoModel& model, const QStringList& s) {
   if (!AccountExists(model, s.value(0).toLongLong())) return {Refused(kUnknownReceiver), keys};
   const auto amount = MoneyAmount(s.value(2));
   if (!amount || *amount <= 0) return {Refused(kInvalidAmount), keys};
-  if (model.Count(QStringLiteral("SELECT COUNT(*) FROM financial_operators WHERE id = ?"),
-                  {s.value(5)}) == 0)
+  if (!OperatorExists(model, s.value(5)))
     return {Refused(QStringLiteral("Unknown operator.")), keys};
   if (s.value(3).trimmed().isEmpty())
     return {Refused(QStringLiteral("Invalid phone number.")), keys};
@@ -320,8 +313,7 @@ ModelAnswer OperatorIdentifiers(DemoModel& model, const QStringList& s) {
 ModelAnswer AddOperator(DemoModel& model, const QStringList& s) {
   const QVector<int> keys{0, 2};
   if (!AccountExists(model, s.value(0).toLongLong())) return {Refused(kUnknownSender), keys};
-  if (model.Count(QStringLiteral("SELECT COUNT(*) FROM financial_operators WHERE id = ?"),
-                  {s.value(2)}) == 0)
+  if (!OperatorExists(model, s.value(2)))
     return {Refused(QStringLiteral("Unknown operator.")), keys};
   model.Exec(QStringLiteral("INSERT INTO operator_identifiers (account, operator) VALUES (?, ?)"),
              {s.value(0), s.value(2)});

@@ -284,21 +284,24 @@ ModelAnswer MessagesReceived(DemoModel& model, const QStringList& s) {
   return {{QStringLiteral("OK"), QString::number(waiting)}, {0}};
 }
 
-// Request: 0 the user, 2 the correspondents already shown (the whole list is
-// sent again either way). Reply: slot 0 the count of chats; columns 1-14: the
+// Request: 0 the user, 2 the correspondents already shown ("2101,2102"): the
+// reply holds the others. Reply: slot 0 the count of chats; columns 1-14: the
 // newest unseen message's id, the correspondent, the page's name, the user's
 // and page's pictures, the subject, the time, the messages waiting, "0" not
 // seen, 11 the no-photo picture.
 ModelAnswer AbsenceChats(DemoModel& model, const QStringList& s) {
-  const ModelRows rows = model.Rows(
+  const ModelRows rows = NumberedRows(
+      model,
       QStringLiteral(
           "WITH w AS (SELECT from_user, MAX(id) AS last, COUNT(*) AS n FROM chat_messages "
-          "WHERE to_user = ? AND seen = 0 GROUP BY from_user) "
+          "WHERE to_user = ?1 AND seen = 0 GROUP BY from_user) "
           "SELECT w.last, w.from_user, COALESCE(a.name, u.name), COALESCE(u.picture, 0), "
           "COALESCE(a.picture, 0), m.subject, m.at, w.n, 0, '', 1, '', '', '' FROM w "
           "JOIN chat_messages m ON m.id = w.last JOIN users u ON u.id = w.from_user "
-          "LEFT JOIN accounts a ON a.id = u.account ORDER BY w.last DESC"),
-      {s.value(0).toLongLong()});
+          "LEFT JOIN accounts a ON a.id = u.account "
+          "WHERE instr(',' || replace(?2, ' ', '') || ',', ',' || w.from_user || ',') = 0 "
+          "ORDER BY w.last DESC"),
+      {s.value(0).toLongLong(), s.value(2)});
   return {QStringList{QString::number(rows.size())} + ListColumns(rows, 14), {0, 2}};
 }
 

@@ -300,6 +300,7 @@ TEST_F(CommentThreadTest, SponsoringFromTheItemPostsTheSponsorComment) {
     }));
     dialog->findChild<QLineEdit*>("EditAmount")->setText("2500");
     dialog->findChild<QPlainTextEdit*>("MemoComment")->setPlainText("Go team");
+    dialog->findChild<QLineEdit*>("EditCode")->setText("95273");
     dialog->findChild<QPushButton*>("BSponsor")->click();
   });
   QTest::mouseClick(item.Controls().TextSponsor, Qt::LeftButton);

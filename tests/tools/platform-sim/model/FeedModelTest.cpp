@@ -200,36 +200,73 @@ TEST(FeedModel, TheNextThreadPageLeavesOutTheCommentsOnScreen) {
   EXPECT_NE(Cells(page.value(9)).value(0), written.value(1));
 }
 
-// One sponsoring, one time: its words in the thread and its row among the sponsors.
+// A sponsoring paid from credit, with the demo user's code.
+QStringList SponsorAsk(const QString& amount, const QString& activity, const QString& words) {
+  return SponsoringAsk({{4, amount}, {15, activity}, {18, words}});
+}
+
+// The comment the client posts for a sponsoring's words.
+QStringList SponsoredComment(const QString& activity, const QString& words,
+                             const QString& sponsoring) {
+  return Slots({{0, words},
+                {3, activity},
+                {5, "1001"},
+                {11, "4"},
+                {12, activity},
+                {15, "0"},
+                {16, "0"},
+                {20, sponsoring},
+                {21, "2001"},
+                {22, "0"}},
+               32);
+}
+
+// One sponsoring, one comment, one time: its words show once in the thread
+// (written by the comment the client posts with it, never by the sponsoring),
+// with the sponsoring's time in the thread and among the sponsors; polling the
+// comment's status leaves it shown.
 TEST(FeedModel, SponsoringShowsOneTimeEverywhere) {
   DemoPlatform demo;
+  const auto counted = [&demo] {
+    return demo.Ask("GET_PROD_SOCIAL_QUICK_INFOS", Fill(ActivityCounters(), "8013"))
+        .reply.value(2)
+        .toInt();
+  };
+  const int before = counted();
   const QStringList paid =
-      demo.Ask("ACCOUNT_TRANSFER_SPONSORING_FINAL", Slots({{0, "1001"},
-                                                           {4, "300"},
-                                                           {5, "XAF"},
-                                                           {7, "5005"},
-                                                           {8, "2001"},
-                                                           {15, "8013"},
-                                                           {17, "4"},
-                                                           {18, "For the tea"}},
-                                                          32))
-          .reply;
-  ASSERT_EQ(paid.value(0), "OK");
+      demo.Ask("ACCOUNT_TRANSFER_SPONSORING_FINAL", SponsorAsk("300", "8013", "For the tea")).reply;
+  ASSERT_EQ(paid.value(0), "OK") << qPrintable(paid.join(u'|'));
+  EXPECT_EQ(counted(), before);
+  const QStringList posted =
+      demo.Ask("ZR_INSERT_COMMENT", SponsoredComment("8013", "For the tea", paid.value(2))).reply;
+  ASSERT_EQ(posted.value(0), "OK") << qPrintable(posted.join(u'|'));
+  EXPECT_EQ(demo.Ask("ZR_INSERT_COMMENT", SponsoredComment("8013", "Again", paid.value(2)))
+                .reply.value(0),
+            "NO");
+  for (int poll = 0; poll < 2; ++poll)
+    EXPECT_EQ(demo.Ask("ZR_COMMENT_STATUS", {posted.value(1), "0", "", "", "", "", ""}).reply,
+              (QStringList{"OK", "0"}));
+  EXPECT_EQ(counted(), before + 1);
   QStringList thread = Fill(ActivityThread(), "8013");
-  QString inThread;
-  for (int shown = 0; shown < 40 && inThread.isEmpty(); shown += 4) {
+  QStringList inThread, words;
+  for (int shown = 0; shown < 40; shown += 4) {
     thread[1] = QString::number(shown);
     const QStringList page = demo.Ask("PROD_COMMENT_LIST", thread).reply;
-    const qsizetype row = Cells(page.value(25)).indexOf(paid.value(2));
-    if (row >= 0) inThread = Cells(page.value(8)).value(row);
+    const QStringList sponsorings = Cells(page.value(25));
+    for (qsizetype row = 0; row < sponsorings.size(); ++row)
+      if (sponsorings[row] == paid.value(2)) {
+        inThread << Cells(page.value(8)).value(row);
+        words << Cells(page.value(10)).value(row);
+      }
     if (page.value(0).toInt() == 0) break;
   }
+  EXPECT_EQ(words, QStringList{"For the tea"});
   const QStringList sponsors =
       demo.Ask("ZR_SOCIAL_ACTORS_LIST", Fill(ActivityActors("3"), "8013", 1)).reply;
   const qsizetype actor = Cells(sponsors.value(9)).indexOf(paid.value(2));
   ASSERT_GE(actor, 0);
-  EXPECT_FALSE(inThread.isEmpty());
-  EXPECT_EQ(Cells(sponsors.value(8)).value(actor), inThread);
+  ASSERT_EQ(inThread.size(), 1);
+  EXPECT_EQ(Cells(sponsors.value(8)).value(actor), inThread[0]);
   EXPECT_EQ(demo.Model().Count(
                 "SELECT COUNT(*) FROM comments WHERE sponsoring IS NOT NULL AND at IS NOT NULL"),
             0);
@@ -296,6 +333,14 @@ TEST(FeedModel, UnknownOrEmptyWritesAreRefused) {
   comment[0] = "Hello";
   comment[3] = comment[12] = "999999";
   EXPECT_EQ(demo.Ask("ZR_INSERT_COMMENT", comment).reply.value(0), "NO");
+  // A picture or a sponsoring attached must be the writer's.
+  comment[3] = comment[12] = "8013";
+  comment[5] = "1101";
+  for (const auto& [slot, id] : {std::pair{16, "9101"}, {20, "1"}, {20, "999999"}}) {
+    QStringList attached = comment;
+    attached[slot] = id;
+    EXPECT_EQ(demo.Ask("ZR_INSERT_COMMENT", attached).reply.value(0), "NO") << slot;
+  }
   QStringList sponsoring = Slots(
       {{0, "1001"}, {4, "0"}, {5, "XAF"}, {6, "***"}, {8, "2001"}, {15, "7001"}, {17, "4"}}, 32);
   EXPECT_EQ(demo.Ask("ACCOUNT_TRANSFER_SPONSORING_FINAL", sponsoring).reply.value(0), "NO");
@@ -307,20 +352,7 @@ TEST(FeedModel, UnknownOrEmptyWritesAreRefused) {
 }
 
 TEST(FeedModel, EveryWriteIsReadBack) {
-  const QStringList sponsor = Slots({{0, "1001"},
-                                     {1, "Demo Shop"},
-                                     {4, "750"},
-                                     {5, "XAF"},
-                                     {6, "***"},
-                                     {7, "5005"},
-                                     {8, "2001"},
-                                     {15, "8001"},
-                                     {16, "0"},
-                                     {17, "4"},
-                                     {18, "Well done"},
-                                     {19, "0"},
-                                     {21, "0"}},
-                                    32);
+  const QStringList sponsor = SponsorAsk("750", "8001", "Well done");
   CheckWritesReadBack({
       {"a comment",
        "ZR_INSERT_COMMENT",
@@ -367,8 +399,23 @@ TEST(FeedModel, EveryWriteIsReadBack) {
        sponsor,
        {0, "OK"},
        {{"ZR_SOCIAL_ACTORS_LIST", Fill(ActivityActors("3"), "8001", 1), 6, "750"},
-        {"GET_PROD_SOCIAL_QUICK_INFOS", Fill(ActivityCounters(), "8001"), 7, "^1$"},
-        {"PROD_COMMENT_LIST", Fill(ActivityThread(), "8001"), 10, "Well done"}}},
+        {"ZR_SOCIAL_ACTORS_LIST", Fill(ActivityActors("3"), "8001", 1), 10, "Well done"},
+        {"GET_PROD_SOCIAL_QUICK_INFOS", Fill(ActivityCounters(), "8001"), 7, "^1$"}}},
+      {"a comment with its writer's picture",
+       "ZR_INSERT_COMMENT",
+       Slots({{0, "Our shop"},
+              {3, "8013"},
+              {5, "1001"},
+              {11, "4"},
+              {12, "8013"},
+              {15, "0"},
+              {16, "9101"},
+              {21, "2001"},
+              {22, "0"}},
+             32),
+       {0, "OK"},
+       {{"PROD_COMMENT_LIST", Fill(ActivityThread(), "8013"), 20, "(^|`)9101`"},
+        {"PROD_COMMENT_LIST", Fill(ActivityThread(), "8013"), 21, "(^|`)71`"}}},
       {"a new album",
        "ACCOUNT_IMAGE_ALBUMS_SAVE",
        {"5010", "0", "1", "Harvest", ""},

@@ -11,10 +11,11 @@ QStringList Padded(std::initializer_list<QString> first, int size) {
   return slotList;
 }
 
-QStringList Chats(DemoPlatform& demo, const QString& user) {
+// The chats waiting for `user` but those of the correspondents `shown` ("2104,2105").
+QStringList Chats(DemoPlatform& demo, const QString& user, const QString& shown = {}) {
   const sim::FoundReply found =
       demo.Ask(QStringLiteral("GET_MESSENGER_ABSENCE_CHATS_ALERTS_LIST"),
-               Padded({user, QStringLiteral("0"), QStringLiteral("2104,2105")}, 7));
+               Padded({user, QString::number(shown.count(u',') + !shown.isEmpty()), shown}, 7));
   EXPECT_TRUE(found.rule.startsWith(u"model:")) << found.rule.toStdString();
   return found.reply;
 }
@@ -50,6 +51,32 @@ TEST(FeedMoreModel, TheChatsBadgeCountsTheWaitingList) {
   EXPECT_EQ(Cells(demoUser.value(2)), QStringList{QStringLiteral("2104")});
   EXPECT_EQ(Cells(demoUser.value(8)), QStringList{QStringLiteral("2")});
   EXPECT_EQ(Cells(demoUser.value(9)), QStringList{QStringLiteral("0")});
+}
+
+// "More" asks with the correspondents shown: the reply holds the others, in
+// the fresh list's order, and nothing once every one is shown.
+TEST(FeedMoreModel, MoreChatsAreTheOnesNotShownYet) {
+  DemoPlatform demo;
+  // The demo user waits on three correspondents.
+  demo.Model().Exec(
+      QStringLiteral("INSERT INTO chat_messages (from_user, to_user, subject, at) VALUES "
+                     "(2105, 2001, 'Stall', '2026-12-15 09:00:00'), "
+                     "(2106, 2001, 'Spices', '2026-12-15 09:30:00')"));
+  const sim::ModelRows users = demo.Model().Rows(
+      QStringLiteral("SELECT to_user FROM chat_messages WHERE seen = 0 GROUP BY to_user"));
+  ASSERT_FALSE(users.isEmpty());
+  int checked = 0;
+  for (const sim::ModelRow& row : users) {
+    const QString user = row.value(0).toString();
+    SCOPED_TRACE(user.toStdString());
+    const QStringList all = Cells(Chats(demo, user).value(2));
+    for (qsizetype shown = 1; shown <= all.size(); ++shown, ++checked) {
+      const QStringList more = Chats(demo, user, all.mid(0, shown).join(u','));
+      EXPECT_EQ(Cells(more.value(2)), all.mid(shown));
+      EXPECT_EQ(more.value(0).toInt(), all.size() - shown);
+    }
+  }
+  EXPECT_GE(checked, 3);
 }
 
 TEST(FeedMoreModel, AnUnknownUserHasNoChatAndNoCount) {

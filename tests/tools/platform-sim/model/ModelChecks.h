@@ -142,4 +142,29 @@ inline void CheckWritesReadBack(const std::vector<WriteRead>& rows) {
   }
 }
 
+// Demo Shop's root user (2001) sponsors activity 8013 (of Mama Ngo Foods)
+// with 500 XAF from its credit, with its code; `set` changes slots of it.
+inline QStringList SponsoringAsk(const std::vector<std::pair<int, QString>>& set = {}) {
+  QStringList s(32);
+  for (const auto& [slot, text] : std::vector<std::pair<int, QString>>{{0, "1001"},
+                                                                       {4, "500"},
+                                                                       {5, "XAF"},
+                                                                       {6, "***"},
+                                                                       {7, "5005"},
+                                                                       {8, "2001"},
+                                                                       {15, "8013"},
+                                                                       {16, "0"},
+                                                                       {17, "4"},
+                                                                       {18, "Go on"},
+                                                                       {19, "0"},
+                                                                       {21, "0"},
+                                                                       {24, "95273"},
+                                                                       {26, "71"},
+                                                                       {27, "1"},
+                                                                       {28, "3"}})
+    s[slot] = text;
+  for (const auto& [slot, text] : set) s[slot] = text;
+  return s;
+}
+
 }  // namespace zr::test::model

@@ -126,6 +126,7 @@ TEST(RefusalsModel, ARefusedWriteLeavesEveryTableAsItWas) {
     for (const auto& [slot, text] : request.filled) slotList[slot] = text;
     taken[request.command] << slotList;
   }
+  taken["ACCOUNT_TRANSFER_SPONSORING_FINAL"] << SponsoringAsk();
   for (const char* path : {ZR_SIM_WALK_REQUESTS, ZR_SIM_CLIENT_REQUESTS})
     for (const RecordedRequest& request : RecordedRequests(path))
       if (taken[request.command].size() < 4 && !taken[request.command].contains(request.slotList))

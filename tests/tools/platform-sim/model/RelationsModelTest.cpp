@@ -221,6 +221,8 @@ TEST(RelationsModel, RefusedWritesChangeNothing) {
        SlotsWith(7, {{0, "81"}, {1, "2301"}, {3, "2209"}}), 0, "NO"},
       {"the founder stepping down", "ACCOUNT_GROUP_MEMBERS_SAVE_DETAILS",
        SlotsWith(7, {{0, "81"}, {1, "2001"}, {3, "0"}}), 0, "NO"},
+      {"a title the window has not", "ACCOUNT_GROUP_MEMBERS_SAVE_DETAILS",
+       SlotsWith(7, {{0, "81"}, {1, "2104"}, {2, "99"}, {3, "0"}, {4, "0"}}), 0, "NO"},
       {"a group without a name", "ACCOUNT_GROUP_SAVE",
        SlotsWith(12, {{0, "0"}, {2, "2001"}, {5, "0"}}), 0, "NO"},
       {"linking a page twice", "ACCOUNT_LINKS_ADD",
@@ -274,6 +276,58 @@ TEST(RelationsModel, AGroupIsTheSameWhereverItShows) {
   EXPECT_EQ(Cells(header.value(15)).value(0), "1");
   EXPECT_EQ(Ask(demo, "ACCOUNT_GROUP_MEMBER_ADD", {{0, "81"}, {1, "2001"}}, 11).value(1),
             "Already member");
+}
+
+// A member's title, text and index, as the members list tells it, by user.
+QHash<QString, QPair<QString, QString>> ListedTitles(DemoPlatform& demo, const QString& group) {
+  QHash<QString, QPair<QString, QString>> titles;
+  for (int page = 1, pages = 1; page <= pages; ++page) {
+    const QStringList list =
+        Ask(demo, "ACCOUNT_GROUP_MEMBERS_LIST", {{0, group}, {3, "2"}, {10, QString::number(page)}},
+            12);
+    pages = list.value(24).toInt();
+    const QStringList users = Cells(list.value(3));
+    for (qsizetype row = 0; row < users.size(); ++row)
+      titles.insert(users[row], {Cells(list.value(4)).value(row), Cells(list.value(9)).value(row)});
+  }
+  return titles;
+}
+
+// A member has one title: the group page's faces and the members list tell
+// the same text and index, one text per index, also after the title changes;
+// the page's founders (the administrators) are titled as founders.
+TEST(RelationsModel, AMemberHasOneTitleWhereverItShows) {
+  DemoPlatform demo;
+  const auto check = [&demo](const QString& group) {
+    SCOPED_TRACE(group.toStdString());
+    const QHash<QString, QPair<QString, QString>> listed = ListedTitles(demo, group);
+    const QStringList header =
+        Ask(demo, "ACCOUNT_GROUP_MEMBERS_LIST_HEADER", {{0, group}, {1, "2001"}}, 7);
+    const QStringList users = Cells(header.value(6));
+    const int founders = Cells(header.value(1)).value(0).section(u',', 0, 0).toInt();
+    ASSERT_GT(founders, 0);
+    for (qsizetype face = 0; face < users.size(); ++face) {
+      const QPair<QString, QString> shown{Cells(header.value(7)).value(face),
+                                          Cells(header.value(9)).value(face)};
+      EXPECT_EQ(listed.value(users[face]), shown) << users[face].toStdString();
+      if (face < founders) {
+        EXPECT_TRUE(shown.first == u"Founder" || shown.first == u"Co founder")
+            << users[face].toStdString() << " " << shown.first.toStdString();
+      }
+    }
+    QHash<QString, QString> textOf;
+    for (const auto& [text, index] : listed) {
+      EXPECT_EQ(textOf.value(index, text), text) << "index " << index.toStdString();
+      textOf.insert(index, text);
+    }
+  };
+  for (const char* group : {"81", "84", "121"}) check(QString::fromLatin1(group));
+  ASSERT_EQ(Ask(demo, "ACCOUNT_GROUP_MEMBERS_SAVE_DETAILS",
+                {{0, "81"}, {1, "2104"}, {2, "26"}, {3, "0"}, {4, "0"}}, 7)
+                .value(0),
+            "OK");
+  EXPECT_EQ(ListedTitles(demo, "81").value("2104"), (QPair<QString, QString>{"Treasurer", "26"}));
+  check("81");
 }
 
 // A page is never suggested to itself nor to who follows it; the subscribers it

@@ -249,6 +249,25 @@ TEST(WalletModel, RefusedMoneyChangesNothing) {
        "NO"},
       {"default code", QStringLiteral("ACCOUNT_TRANSFER_FINAL"),
        TransferAsk("500", "1104", "00000"), "NO-DEFAULT-CODE"},
+      {"unknown credit type", QStringLiteral("ACCOUNT_TRANSFER_FINAL"),
+       [] {
+         QStringList s = TransferAsk("500", "1104");
+         s[27] = "999";
+         return s;
+       }(),
+       "NO"},
+      {"sponsoring with a wrong code", "ACCOUNT_TRANSFER_SPONSORING_FINAL",
+       SponsoringAsk({{24, "11111"}}), "NO"},
+      {"sponsoring with no code", "ACCOUNT_TRANSFER_SPONSORING_FINAL", SponsoringAsk({{24, ""}}),
+       "NO"},
+      {"sponsoring with the default code", "ACCOUNT_TRANSFER_SPONSORING_FINAL",
+       SponsoringAsk({{24, "00000"}}), "NO-DEFAULT-CODE"},
+      {"sponsoring through no operator", "ACCOUNT_TRANSFER_SPONSORING_FINAL",
+       SponsoringAsk({{26, "999"}}), "NO"},
+      {"sponsoring from no credit type", "ACCOUNT_TRANSFER_SPONSORING_FINAL",
+       SponsoringAsk({{28, "999"}}), "NO"},
+      {"sponsoring over the balance", "ACCOUNT_TRANSFER_SPONSORING_FINAL",
+       SponsoringAsk({{4, "200000"}}), "NO"},
       {"withdrawal over the balance", QStringLiteral("ACCOUNT_TRANSFER_NEW"),
        Slots(32, {{0, "1001"},
                   {4, "200000"},
@@ -305,6 +324,20 @@ TEST(WalletModel, RefusedMoneyChangesNothing) {
     EXPECT_EQ(reply.value(0), c.status) << qPrintable(reply.join(u'|'));
     EXPECT_EQ(state(), before);
   }
+}
+
+// Paid as money, a sponsoring goes through its operator, which asks the payer
+// itself: the dialog hides the code and sends none, and the sponsoring is taken.
+TEST(WalletModel, ASponsoringPaidAsMoneyAsksNoCode) {
+  DemoPlatform demo;
+  EXPECT_EQ(demo.Ask(QStringLiteral("ACCOUNT_TRANSFER_SPONSORING_FINAL"),
+                     SponsoringAsk({{24, ""}, {27, "0"}, {28, ""}}))
+                .reply.value(0),
+            QStringLiteral("OK"));
+  EXPECT_EQ(demo.Ask(QStringLiteral("ACCOUNT_TRANSFER_SPONSORING_FINAL"),
+                     SponsoringAsk({{24, ""}, {26, "999"}, {27, "0"}}))
+                .reply.value(0),
+            QStringLiteral("NO"));
 }
 
 // A recharge code is worth its amount once.

@@ -44,15 +44,21 @@ CREATE TABLE social_groups (
   launched DATE NOT NULL
 );
 
+-- The titles a member may hold, by the index the members window stores.
+CREATE TABLE member_titles (
+  id INTEGER PRIMARY KEY,
+  name TEXT NOT NULL
+);
+
 -- status: 'admin' (founder), 'board', 'member' are in the group; 'pending'
--- asked to join and waits for an administrator; 'invited' was asked in.
+-- asked to join and waits for an administrator; 'invited' was asked in. A
+-- member's one title is its index; its text is the title's.
 CREATE TABLE memberships (
   id INTEGER PRIMARY KEY,
   group_id INTEGER NOT NULL REFERENCES social_groups(id),
   user INTEGER NOT NULL REFERENCES users(id),
   status TEXT NOT NULL CHECK (status IN ('admin', 'board', 'member', 'pending', 'invited')),
-  title TEXT NOT NULL DEFAULT 'Member',
-  title_id INTEGER NOT NULL DEFAULT 0,
+  title_id INTEGER NOT NULL DEFAULT 0 REFERENCES member_titles(id),
   disabled INTEGER NOT NULL DEFAULT 0,
   at DATETIME NOT NULL,
   UNIQUE (group_id, user)

@@ -51,7 +51,9 @@ CREATE TABLE activities (
 );
 
 -- A comment on an item; a reply is a comment on the kind 'comment'. A
--- sponsoring's words are a comment whose time is the sponsoring's.
+-- sponsoring's words are a comment whose time is the sponsoring's. Status 0:
+-- taken down. A comment may carry its writer's picture and a media kind (1 a
+-- video, 2 a voice note).
 CREATE TABLE comments (
   id INTEGER PRIMARY KEY,
   target_kind TEXT NOT NULL,
@@ -61,6 +63,8 @@ CREATE TABLE comments (
   text TEXT NOT NULL DEFAULT '',
   status INTEGER NOT NULL DEFAULT 1,
   sponsoring INTEGER,
+  picture INTEGER NOT NULL DEFAULT 0,
+  media_type INTEGER NOT NULL DEFAULT 0,
   at DATETIME
 );
 CREATE INDEX comments_target ON comments(target_kind, target);

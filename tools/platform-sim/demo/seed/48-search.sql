@@ -5,10 +5,10 @@
 -- by its name, never suggested.
 INSERT INTO social_groups (id, name, type, description, owner_user, launched) VALUES
   (121, 'Mensah stall friends', 2, 'Traders who buy from the Mensah stalls.', 2102, '2024-05-06');
-INSERT INTO memberships (id, group_id, user, status, title, title_id, disabled, at) VALUES
-  (1401, 121, 2102, 'admin', 'Founder', 1, 0, '2024-05-06 09:00:00'),
-  (1402, 121, 2110, 'member', 'Member', 0, 0, '2024-05-07 10:00:00'),
-  (1403, 121, 2111, 'member', 'Member', 0, 0, '2024-05-08 11:00:00');
+INSERT INTO memberships (id, group_id, user, status, title_id, disabled, at) VALUES
+  (1401, 121, 2102, 'admin', 1, 0, '2024-05-06 09:00:00'),
+  (1402, 121, 2110, 'member', 0, 0, '2024-05-07 10:00:00'),
+  (1403, 121, 2111, 'member', 0, 0, '2024-05-08 11:00:00');
 
 -- The product, not published in a market yet, with its one picture.
 INSERT INTO products (id, account, name, unit, price, currency, picture, status, created) VALUES
