@@ -58,6 +58,7 @@ TWindowStacking::TWindowStacking(TWindowAction raise, TWindowAction activate)
 }
 
 void TWindowStacking::Showing(QWidget* window) {
+  handingBack_.clear();
   TShown entry = Forget(window);
   GiveBack(entry);
   TakeBackOwner(window);
@@ -87,6 +88,10 @@ void TWindowStacking::Activated(QWidget* window) {
   if (window != clicked_) clicked_.clear();
   if (window->isVisible()) {
     lastActive_ = window;
+    // Arrived, as X tells it: the hand-back is done.
+    if (window == handingBack_ && QGuiApplication::focusWindow() == window->windowHandle())
+      handingBack_.clear();
+    if (handingBack_ && window != handingBack_) HoldHandBack(window);
     return;
   }
   QWidget* next = Successor(comingTo_ ? comingTo_ : lastActive_, {});
@@ -97,6 +102,7 @@ void TWindowStacking::Activated(QWidget* window) {
 
 // The user turned to another window before the keyboard arrived.
 void TWindowStacking::UserActed(const QWidget* window) {
+  handingBack_.clear();
   if (comingTo_ && window != comingTo_) comingTo_.clear();
   if (clicked_ && window != clicked_) clicked_.clear();
 }
@@ -178,6 +184,26 @@ void TWindowStacking::Hidden(QWidget* window) {
   KeepFocusOutWith(window, next);
   raise_(next);
   GiveKeyboard(next);
+  handingBack_ = next;
+}
+
+// When the window with the keyboard unmaps, a window manager gives the
+// keyboard to the window it last focused, and X may keep that choice over the
+// program's own request, so the keyboard stays where no user sent it. Checked once the events of this turn are handled: a click
+// in the other window (its focus comes just before its press) is the user's.
+void TWindowStacking::HoldHandBack(QWidget* taker) {
+  QMetaObject::invokeMethod(
+      qApp,
+      [this, life = std::weak_ptr<int>(life_), to = handingBack_, from = QPointer<QWidget>(taker)] {
+        if (life.expired() || !to || to != handingBack_) return;
+        handingBack_.clear();
+        if (!from || QApplication::activeWindow() != from || !to->isVisible() ||
+            !BlockingModals(to).empty())
+          return;
+        raise_(to);
+        GiveKeyboard(to);
+      },
+      Qt::QueuedConnection);
 }
 
 // X tells of the closed window's lost keyboard later, and Qt then hands the
@@ -252,6 +278,7 @@ std::vector<QWidget*> TWindowStacking::Relend(const QWidget* closed) {
 // X keys a window no control of which shows the mark.
 void TWindowStacking::GiveKeyboard(QWidget* window) {
   if (window != clicked_) clicked_.clear();
+  if (window != handingBack_) handingBack_.clear();
   handedTo_ = window;
   comingTo_ = window;
   MoveAsMover([activate = activate_, to = QPointer<QWidget>(window)] {

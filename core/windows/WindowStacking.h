@@ -8,12 +8,15 @@
 // keyboard closes, the newest window lent to it that it opened itself (still usable), else the
 // window it was opened from (the one with the keyboard then, or the one the keyboard was on its way
 // to; when that one has closed, the window it came from) when no modal window keeps it from input,
-// else the front modal window, else the last one opened, comes back and takes it.
+// else the front modal window, else the last one opened, comes back and takes it. That hand-back
+// holds: a window manager that gives the keyboard to a window of its own choice meanwhile (its
+// most recently focused one) is answered with the window handed back to, unless the user acted.
 #pragma once
 
 #include <QPointer>
 #include <QWindow>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QWidget;
@@ -79,6 +82,8 @@ class TWindowStacking final {
   bool OpenedLater(const QWidget* window) const;
   QWidget* Successor(QWidget* opener, const std::vector<QWidget*>& lent) const;
   void GiveKeyboard(QWidget* window);
+  // Another window took the keyboard while it was being handed back.
+  void HoldHandBack(QWidget* taker);
   bool HasKeyboard(const QWidget* window) const;
   QWidget* OpenerOf(const QWidget* window) const;
   void BringForward(QWidget* window);
@@ -108,6 +113,11 @@ class TWindowStacking final {
     QPointer<QWindow> Owner;
   };
   std::vector<THandedOver> handedOver_;
+  // The window the keyboard was handed back to as a window closed, until the
+  // user acts, a window shows or the keyboard is given elsewhere.
+  QPointer<QWidget> handingBack_;
+  // Gone with this object: a check queued meanwhile does nothing.
+  std::shared_ptr<int> life_ = std::make_shared<int>();
 };
 
 }  // namespace zr::core::windows

@@ -515,6 +515,38 @@ TEST_F(WindowPlacementTest, AnActivationReachingAHiddenWindowIsPassedOn) {
   }
 }
 
+// Balances, opened from home, closes: the keyboard goes back to home. The
+// window manager then gives it to the window it focused last (the log
+// window): home asks for it again, unless the user's click turned there.
+TEST_F(WindowPlacementTest, TheHandBackHoldsAgainstTheWindowManagersPick) {
+  using Windows = std::vector<QWidget*>;
+  for (const bool clicked : {false, true}) {
+    SCOPED_TRACE(clicked ? "the user clicked the log window" : "the window manager's pick");
+    QWidget home, logs, balances;
+    // As X tells it; a click's focus comes just before its press.
+    const auto focus = [](QWidget& window) {
+      QApplication::setActiveWindow(&window);
+      Activate(window);
+    };
+    home.show();
+    logs.show();
+    Settle();
+    focus(home);
+    balances.show();
+    Settle();
+    focus(balances);
+    Settle();
+    activated_.clear();
+    balances.hide();
+    Settle();
+    ASSERT_EQ(activated_, Windows{&home});
+    focus(logs);
+    if (clicked) QTest::mouseClick(logs.windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
+    Settle();
+    EXPECT_EQ(activated_, clicked ? Windows{&home} : (Windows{&home, &home}));
+  }
+}
+
 enum class TAnswer { BeforeTheRelease, AfterTheClose, Lost };
 
 // The social page (Income in a panel, and Ads) and Recharges with its "Close".

@@ -473,6 +473,13 @@ const std::vector<TCase>& Cases() {
       // program count it. Three rounds: X's timing varies.
       {"ClosedByItsButtonRightAfterAClickOnItsOpener", RechargesRounds(3)},
       {"QuestionFromAPageOpenedOverTheAlbums", PageOverTheAlbumsRounds(5)},
+      // Balances opened from home, the user turns to the log window and back, then Escape:
+      // the keyboard goes back to home, not to the window the window manager focused last.
+      {"ClosedAfterATurnToAnotherWindow",
+       {OpenAt("home", {0, 0}, {"home"}), OpenAt("logs", {660, 0}, {"home", "logs"}),
+        TurnTo("home", {"logs", "home"}), OpenAt("balances", {100, 300}, {"home", "balances"}),
+        TurnTo("logs", {650, 100}, {"logs"}), TurnTo("balances", {"balances"}),
+        PressEscape({"home"}, "home")}},
   };
   return cases;
 }
