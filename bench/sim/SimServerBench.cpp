@@ -34,12 +34,12 @@ class BenchServer {
 class SimServer final : public BenchServer {
  public:
   SimServer() : sim_(zr::sim::SimConfig{}) {
-    sim_.AddGetRoute(QStringLiteral("/bench"), [](const zr::sim::RouteRequest&,
-                                                  zr::sim::RecordedRequest&) {
-      zr::sim::RouteReply reply;
-      reply.body = "OK`12`34`";
-      return reply;
-    });
+    sim_.AddGetRoute(QStringLiteral("/bench"),
+                     [](const zr::sim::RouteRequest&, zr::sim::RecordedRequest&) {
+                       zr::sim::RouteReply reply;
+                       reply.body = "OK`12`34`";
+                       return reply;
+                     });
     sim_.Start();
   }
   ~SimServer() override { sim_.Stop(); }
@@ -97,8 +97,7 @@ class KeptAliveClient {
   bool Ask() {
     long status = 0;
     return curl_easy_perform(handle_) == CURLE_OK &&
-           curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK &&
-           status == 200;
+           curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK && status == 200;
   }
 
  private:

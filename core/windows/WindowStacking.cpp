@@ -189,8 +189,9 @@ void TWindowStacking::Hidden(QWidget* window) {
 
 // When the window with the keyboard unmaps, a window manager gives the
 // keyboard to the window it last focused, and X may keep that choice over the
-// program's own request, so the keyboard stays where no user sent it. Checked once the events of this turn are handled: a click
-// in the other window (its focus comes just before its press) is the user's.
+// program's own request, so the keyboard stays where no user sent it. Checked once the events of
+// this turn are handled: a click in the other window (its focus comes just before its press) is the
+// user's.
 void TWindowStacking::HoldHandBack(QWidget* taker) {
   QMetaObject::invokeMethod(
       qApp,

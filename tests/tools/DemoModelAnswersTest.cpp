@@ -152,8 +152,7 @@ TEST_F(DemoModelAnswersTest, AcceptedMoneyShowsInItsListAndTheBalance) {
       {"direct payment", "OPERATOR_BILL_DIRECT_PAYMENT",
        Make(22, {{0, "1001"}, {2, "Ali"}, {4, "INV-99"}, {5, "1999.5"}, {12, "ENEO-1"}}),
        "ACCOUNT_BILLS_PAYMENTS_LIST", Make(16, {{0, "1001"}, {12, "-1"}, {13, "100"}}), 1, "Ali"},
-      {"sponsoring", "ACCOUNT_TRANSFER_SPONSORING_FINAL",
-       SponsoringSlots("999.5", "XAF"),
+      {"sponsoring", "ACCOUNT_TRANSFER_SPONSORING_FINAL", SponsoringSlots("999.5", "XAF"),
        "ACCOUNT_PURCHASES_LIST", Make(15, {{0, "1001"}, {12, "-1"}}), 1, "Sponsoring"},
       // Bill details send no code.
       {"bill paid from its details", "ZR_BILL_PAYMENT_FINAL",

@@ -121,10 +121,9 @@ ModelAnswer GroupSave(DemoModel& model, const QStringList& s) {
             "launched) VALUES (?, ?, ?, ?, ?, ?, ?)"),
         fields + QVariantList{user, model.Today().toString(Qt::ISODate)});
     saved = model.LastId();
-    model.Exec(
-        QStringLiteral("INSERT INTO memberships (group_id, user, status, title_id, at) "
-                       "VALUES (?, ?, 'admin', 1, ?)"),
-        {saved, user, Stamp(model)});
+    model.Exec(QStringLiteral("INSERT INTO memberships (group_id, user, status, title_id, at) "
+                              "VALUES (?, ?, 'admin', 1, ?)"),
+               {saved, user, Stamp(model)});
   }
   for (const QVariant& member : social::IdList(s.value(7)))
     model.Exec(QStringLiteral(
@@ -173,8 +172,8 @@ ModelAnswer GroupMembers(DemoModel& model, const QStringList& s) {
                              1, 23) +
                      QStringLiteral(" FROM memberships m JOIN users u ON u.id = m.user LEFT JOIN "
                                     "accounts a ON a.id = u.account ") +
-                     QString::fromLatin1(kTitleJoin) + QStringLiteral(" WHERE ") +
-                     where + QStringLiteral(" ORDER BY ") + QString::fromLatin1(kMemberStatusRank) +
+                     QString::fromLatin1(kTitleJoin) + QStringLiteral(" WHERE ") + where +
+                     QStringLiteral(" ORDER BY ") + QString::fromLatin1(kMemberStatusRank) +
                      QStringLiteral(", m.id"),
                  values);
   const ModelRows page = PageOf(all, std::max(1, s.value(10).toInt()), kGroupMembersPage);

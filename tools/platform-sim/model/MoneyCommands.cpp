@@ -142,8 +142,7 @@ ModelAnswer TransferNew(DemoModel& model, const QStringList& s) {
   }
   if (!AccountExists(model, account)) return {Refused(kUnknownSender), keys};
   const qint64 op = s.value(7).toLongLong();
-  if (!OperatorExists(model, op))
-    return {Refused(QStringLiteral("Unknown operator.")), keys};
+  if (!OperatorExists(model, op)) return {Refused(QStringLiteral("Unknown operator.")), keys};
   if (auto refused = CodeRefused(model, user, s.value(24))) return {*refused, keys};
   if (auto refused = Take(model, account, *amount, currency)) return {Refused(*refused), keys};
   model.Exec(

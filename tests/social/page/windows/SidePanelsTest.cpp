@@ -107,16 +107,17 @@ TEST_F(SidePanelsTest, PhotosFollowTheTotalAndAPhotoOpensTheViewer) {
   EXPECT_EQ(Remains(TTilePanel::Photos), "+4");
   EXPECT_EQ(Total(TTilePanel::Photos), "12");
   EXPECT_FALSE(Tiles(TTilePanel::Photos)[0]->PhotoName()->isVisibleTo(&Form()));
+  // The newest photo comes first.
   QTest::mouseClick(Tiles(TTilePanel::Photos)[0]->Photo(), Qt::LeftButton);
   ASSERT_EQ(services->openings.size(), 1u);
-  EXPECT_EQ(services->openings[0], (TViewerOpening{5005, 801, 5005, 9501, 801, 0, 1, "", "", 0}));
+  EXPECT_EQ(services->openings[0], (TViewerOpening{5005, 801, 5005, 9512, 801, 0, 1, "", "", 0}));
 
   Load([&] { Form().ActionLoadVideos(); });
   const auto videos = Tiles(TTilePanel::Videos);
   ASSERT_EQ(videos.size(), 3u);
   EXPECT_EQ(videos[0]->Photo(), nullptr);
   EXPECT_TRUE(videos[0]->Tile().MediaFileName.endsWith(
-      "/zandorel/Pictures/Accounts/Account_5005_Thumb4_9551.mp4"));
+      "/zandorel/Pictures/Accounts/Account_5005_Thumb4_9553.mp4"));
   QTest::mouseClick(videos[0], Qt::LeftButton);
   EXPECT_EQ(services->openings.size(), 2u);
 }

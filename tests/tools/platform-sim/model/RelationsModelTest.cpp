@@ -282,9 +282,8 @@ TEST(RelationsModel, AGroupIsTheSameWhereverItShows) {
 QHash<QString, QPair<QString, QString>> ListedTitles(DemoPlatform& demo, const QString& group) {
   QHash<QString, QPair<QString, QString>> titles;
   for (int page = 1, pages = 1; page <= pages; ++page) {
-    const QStringList list =
-        Ask(demo, "ACCOUNT_GROUP_MEMBERS_LIST", {{0, group}, {3, "2"}, {10, QString::number(page)}},
-            12);
+    const QStringList list = Ask(demo, "ACCOUNT_GROUP_MEMBERS_LIST",
+                                 {{0, group}, {3, "2"}, {10, QString::number(page)}}, 12);
     pages = list.value(24).toInt();
     const QStringList users = Cells(list.value(3));
     for (qsizetype row = 0; row < users.size(); ++row)
