@@ -3,11 +3,13 @@
 // under a millisecond.
 #include "core/windows/LayoutTabOrder.h"
 
+#include <QHash>
 #include <QLayout>
 #include <QPointer>
 #include <QSet>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "core/windows/FocusMark.h"
@@ -155,10 +157,32 @@ QWidget* LayoutContainerOf(const QWidget* control) {
   return outermost;
 }
 
+namespace {
+
+using TOrderKey = std::pair<const QWidget*, const QWidget*>;
+QHash<TOrderKey, QList<QWidget*>>* memo = nullptr;
+int memoDepth = 0;  // the outermost memo owns the answers
+
+}  // namespace
+
+TLayoutOrderMemo::TLayoutOrderMemo() {
+  if (memoDepth++ == 0) memo = new QHash<TOrderKey, QList<QWidget*>>;
+}
+
+TLayoutOrderMemo::~TLayoutOrderMemo() {
+  if (--memoDepth > 0) return;
+  delete memo;
+  memo = nullptr;
+}
+
 QList<QWidget*> StopsInLayoutOrder(QWidget* container, const QWidget* placed) {
+  if (memo) {
+    if (auto found = memo->constFind({container, placed}); found != memo->cend()) return *found;
+  }
   QSet<const QWidget*> parts;
   QList<QWidget*> stops;
   Collect(container, placed, parts, stops);
+  if (memo) memo->insert({container, placed}, stops);
   return stops;
 }
 

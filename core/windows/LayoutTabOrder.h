@@ -33,6 +33,17 @@ bool HasLayoutContainer(const QWidget* window);
 // The outermost marked container holding `control`; null when none does.
 QWidget* LayoutContainerOf(const QWidget* control);
 
+// While one lives, StopsInLayoutOrder answers each container from its first
+// answer: for a walk of a whole window, during which nothing is laid out anew
+// (a walk once round asks it again at every stop). One at a time, main thread.
+class TLayoutOrderMemo final {
+ public:
+  TLayoutOrderMemo();
+  ~TLayoutOrderMemo();
+  TLayoutOrderMemo(const TLayoutOrderMemo&) = delete;
+  TLayoutOrderMemo& operator=(const TLayoutOrderMemo&) = delete;
+};
+
 // The shown stops inside `container`, in layout order. A control that hands
 // the keyboard to a part of its own (a tab widget to its tab bar) stands for
 // that part. `placed`, when shown, is listed where it is laid out even if it

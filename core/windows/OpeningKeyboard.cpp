@@ -17,6 +17,7 @@
 
 #include "core/windows/FocusWalk.h"
 #include "core/windows/KeyboardMover.h"
+#include "core/windows/LayoutTabOrder.h"
 #include "core/windows/ScrollToFocus.h"
 #include "core/windows/WidgetFilter.h"
 #include "core/windows/WindowGeometry.h"
@@ -78,6 +79,7 @@ bool IsField(const QWidget* w) {
 // The window's stops in Tab order, from its first, once round; a box that
 // hands the keyboard on to its controls is none, as for Tab.
 QList<QWidget*> WindowStops(QWidget* window) {
+  const TLayoutOrderMemo memo;
   QList<QWidget*> stops;
   QList<QWidget*> passed;
   for (QWidget* w = FirstControlIn(window); w && !stops.contains(w) && !passed.contains(w);

@@ -45,8 +45,8 @@ class SocialSponsorTest : public test::AppsSimTest {
     AppsSimTest::SetUp();
     SetTransfer(1);
     Sim().SetReply("ACCOUNT_LOAD_FINANCIALS_OPERATORS",
-                   {"2", "", "31`32`", "XAF`EUR`", "Operator A`Operator B`"});
-    Sim().SetReply("ACCOUNT_LOAD_CREDITS_TYPES", {"1", "", "7`", "Principal`"});
+                   {"2", "", "71`72`", "XAF`EUR`", "Operator A`Operator B`"});
+    Sim().SetReply("ACCOUNT_LOAD_CREDITS_TYPES", {"1", "", "3`", "Principal`"});
     Sim().ClearRequests();
   }
   static void SetTransfer(int granted) {
@@ -99,7 +99,7 @@ TEST_F(SocialSponsorTest, MoneyThroughTheSecondOperatorHidden) {
       sent[0].slotList,
       WithEmpty({"1001", "Demo Shop", "demo", "",  "50", "EUR",  "***", "5005", "2001",    "1",
                  "0",    "0",         "",     "",  "1",  "7001", "0",   "4",    "Go team", "0",
-                 "701",  "1",         "1",    "0", "",   "",     "32",  "0",    "7"},
+                 "701",  "1",         "1",    "0", "",   "",     "72",  "0",    "3"},
                 32));
   const auto shown = Dialogs().CallsOf("ShowMessage");
   ASSERT_EQ(shown.size(), 1u);
@@ -127,7 +127,7 @@ TEST_F(SocialSponsorTest, CreditSendsTheChosenCurrencyAndTheCode) {
     EXPECT_EQ(ui.EditCode->placeholderText(), QStringLiteral("Code (5 digits) (default 95273)"));
     ui.ComboBoxCurrency->setCurrentText("XAF");
     Fill(ui, "2500", "Go team");
-    ui.EditCode->setText("12345");
+    ui.EditCode->setText("95273");
     ui.BSponsor->click();
   });
   EXPECT_TRUE(result.ResultBoolean);
@@ -136,8 +136,8 @@ TEST_F(SocialSponsorTest, CreditSendsTheChosenCurrencyAndTheCode) {
   const auto sent = RequestsOf(kTransfer);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].slotList[5], QStringLiteral("XAF"));
-  EXPECT_EQ(sent[0].slotList[24], QStringLiteral("12345"));
-  EXPECT_EQ(sent[0].slotList[26], QStringLiteral("31"));
+  EXPECT_EQ(sent[0].slotList[24], QStringLiteral("95273"));
+  EXPECT_EQ(sent[0].slotList[26], QStringLiteral("71"));
   EXPECT_EQ(sent[0].slotList[27], QStringLiteral("1"));
 }
 
