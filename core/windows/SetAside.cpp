@@ -51,6 +51,13 @@ void TSetAside::Take(const QList<QWidget*>& windows) {
   });
 }
 
+void TSetAside::Refocus(const QList<TAside>& windows) {
+  for (const TAside& aside : windows)
+    if (aside.Window && aside.Focused && aside.Focused->window() == aside.Window &&
+        aside.Window->focusWidget() != aside.Focused && aside.Focused->isVisible())
+      aside.Focused->setFocus(Qt::OtherFocusReason);
+}
+
 void TSetAside::BringBack() {
   const QList<TAside> windows = std::exchange(windows_, {});
   Unannounced([&] {
@@ -61,12 +68,15 @@ void TSetAside::BringBack() {
     }
   });
   // Each window's control is its focused one again before the window with
-  // the keyboard is activated: Qt puts the keyboard there.
-  MoveAsMover([windows, to = std::exchange(keyboard_, nullptr)] {
-    for (const TAside& aside : windows)
-      if (aside.Window && aside.Focused && aside.Focused->window() == aside.Window &&
-          aside.Window->focusWidget() != aside.Focused && aside.Focused->isVisible())
-        aside.Focused->setFocus(Qt::OtherFocusReason);
+  // the keyboard is activated: Qt puts the keyboard there. Qt counts that
+  // window active at once: a window its caller opens next (the badge's own
+  // page) comes from it, not from no window, before the window manager's
+  // answer arrives.
+  QWidget* to = std::exchange(keyboard_, nullptr);
+  Refocus(windows);
+  if (to && to->isVisible() && !to->isActiveWindow()) QApplication::setActiveWindow(to);
+  MoveAsMover([windows, to = QPointer<QWidget>(to)] {
+    Refocus(windows);
     if (to && to->isVisible()) to->activateWindow();
   });
 }

@@ -28,6 +28,8 @@ class TSetAside final {
     // and Qt then moves it on from a control it cannot show.
     QPointer<QWidget> Focused;
   };
+  static void Refocus(const QList<TAside>& windows);
+
   QList<TAside> windows_;
   QPointer<QWidget> keyboard_;
 };

@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include "core/windows/FocusMark.h"
+#include "core/windows/SetAside.h"
 #include "core/windows/WindowPlacement.h"
 #include "tests/support/core/windows/KeyboardDriver.h"
 
@@ -545,6 +546,36 @@ TEST_F(WindowPlacementTest, TheHandBackHoldsAgainstTheWindowManagersPick) {
     Settle();
     EXPECT_EQ(activated_, clicked ? Windows{&home} : (Windows{&home, &home}));
   }
+}
+
+// The floating icon's badge brings the windows back and opens the own page
+// before the keyboard reached home again: the page comes from home. A chat
+// opened from the page later does not take its place: the page closing gives
+// the keyboard back to home.
+TEST_F(WindowPlacementTest, AWindowOpenedAsWindowsComeBackComesFromTheOneGivenTheKeyboard) {
+  using Windows = std::vector<QWidget*>;
+  QWidget home, icon, page, chat;
+  home.show();
+  home.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&home));
+  TSetAside aside;
+  aside.Take({&home});
+  icon.show();
+  icon.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&icon));
+  icon.hide();
+  aside.BringBack();
+  page.show();
+  page.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+  chat.show();
+  Settle();
+  page.activateWindow();  // the user turned back to the page
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+  activated_.clear();
+  page.hide();
+  Settle();
+  EXPECT_EQ(activated_, Windows{&home});
 }
 
 enum class TAnswer { BeforeTheRelease, AfterTheClose, Lost };
