@@ -197,14 +197,17 @@ std::unique_ptr<QWidget> AppFiles(std::function<void()> loaded) {
       std::move(loaded));
 }
 
-// Three small files in the temporary folder.
+// Three small files in the temporary folder; the picture starts as one, as
+// the upload page asks of a file named as a picture.
 QStringList DemoUploads() {
   const QDir folder(QStandardPaths::writableLocation(QStandardPaths::TempLocation));
   QStringList paths;
   for (const QString& name :
        {QStringLiteral("a.pdf"), QStringLiteral("b.png"), QStringLiteral("c.txt")}) {
     QFile file(folder.filePath(QStringLiteral("zr-shots-") + name));
-    if (file.open(QIODevice::WriteOnly)) file.write(QByteArray(1024, 'x'));
+    QByteArray bytes(1024, 'x');
+    if (name.endsWith(QLatin1String(".png"))) bytes.replace(0, 8, "\x89PNG\r\n\x1a\n");
+    if (file.open(QIODevice::WriteOnly)) file.write(bytes);
     paths << file.fileName();
   }
   return paths;
