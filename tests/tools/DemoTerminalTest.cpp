@@ -86,7 +86,7 @@ TEST_F(DemoTerminalTest, EveryFlowBooksOnceWhateverIsTypedAfterItsLastScreen) {
        "Your account is recharged.",
        "Zandorel recharge",
        1},
-      {"*141*22#", {"2", "95273"}, "Your recharge code is registered.", "Zandorel recharge", 0},
+      {"*141*22#", {"2", "11111"}, "Wrong code", "Zandorel recharge", 0},
   };
   const QList<QStringList> afterwards{{}, {"00"}, {"1", "1"}, {"00", "1", "00"}, {"95273"}};
 
@@ -167,6 +167,41 @@ TEST_F(DemoTerminalTest, TheNewRechargeCodeRechargesTheAccount) {
   EXPECT_EQ(recharges[1].rule, "model:ACCOUNT_RECHARGE_ZR");
   // The balance and the income list show it.
   EXPECT_EQ(XafBalance(), 130000);
+}
+
+// The code road books through the platform: the demo's code credits its
+// 5,000 once and shows in the income list; a wrong or used code shows the
+// platform's own refusal with its way back.
+TEST_F(DemoTerminalTest, ARechargeCodeCreditsItsWorthOnce) {
+  const struct {
+    const char* session;
+    QStringList keys;  // after the start code
+    const char* shown;
+    int rows;
+    double credited;
+  } steps[] = {
+      {"code-1", {"2", "11111"}, "OK|Wrong code\n1. Try again\n00. Back", 0, 0},
+      {"code-1", {"1", "95273"}, "OK|Your account is recharged by your code.", 1, 5000},
+      {"code-1", {"95273", "00"}, "OK|Zandorel recharge", 0, 0},
+      {"code-2", {"2", "95273"}, "OK|This code was already used.\n1. Try again\n00. Back", 0, 0},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.keys.join(u' ').toStdString());
+    const int rows = RechargeRows();
+    const double balance = XafBalance();
+    QString screen;
+    if (step.keys.first() == u"2") screen = Dial(step.session, "1", QStringLiteral("*141*22#"));
+    for (const QString& key : step.keys) screen = Dial(step.session, "3", key);
+    EXPECT_TRUE(screen.startsWith(QString::fromUtf8(step.shown))) << screen.toStdString();
+    EXPECT_EQ(RechargeRows() - rows, step.rows);
+    EXPECT_EQ(XafBalance() - balance, step.credited);
+  }
+  const auto income = Ask("ACCOUNT_RECHARGES", test::SlotsWith(32, {{0, "1001"}, {10, "-1"}}));
+  EXPECT_TRUE(income.value(12).startsWith(u"Recharge code`")) << income.value(12).toStdString();
+  for (const auto& asked : RequestsOf("ACCOUNT_RECHARGE_ZR")) {
+    EXPECT_EQ(asked.slotList.value(8), "3");
+    EXPECT_EQ(asked.slotList.value(4), "***");  // a code is not logged
+  }
 }
 
 }  // namespace

@@ -91,12 +91,19 @@ std::optional<QString> Recharge(UssdState& state, const QJsonObject& screen,
                                 const QHash<QString, QString>& typed) {
   const QJsonObject recharge = screen.value(u"recharge").toObject();
   if (recharge.isEmpty() || !state.sim) return std::nullopt;
+  // With an amount screen it is a mobile-money recharge confirmed by the
+  // user's code; without one, the code typed is a recharge code.
+  const QString amountScreen = recharge.value(u"amount").toString();
   QStringList slotList(15);
   slotList[0] = fields.value(QStringLiteral("MyAccountID"));
-  slotList[3] = QStringLiteral("Mobile money");
   slotList[4] = typed.value(recharge.value(u"code").toString());
-  slotList[7] = typed.value(recharge.value(u"amount").toString());
-  slotList[8] = QStringLiteral("1");  // by phone: the amount typed
+  if (amountScreen.isEmpty()) {
+    slotList[8] = QStringLiteral("3");
+  } else {
+    slotList[3] = QStringLiteral("Mobile money");
+    slotList[7] = typed.value(amountScreen);
+    slotList[8] = QStringLiteral("1");
+  }
   const QStringList reply = state.sim
                                 ->Ask(QString::fromLatin1(kUssdProxyPath),
                                       QStringLiteral("ACCOUNT_RECHARGE_ZR"), slotList, {4})

@@ -27,8 +27,9 @@ inline constexpr auto kUssdRatePath = "/ZR/USSD/ACCESSPOINT/RATE";
 //   "search": {"pageSize": 2, "results": [{"LinkAddress": "801", ...}]},
 // A screen holding "recharge": {"amount": "<screen>", "code": "<screen>",
 // "refused": "<screen>"} recharges the caller's account by what was typed on
-// those screens once, as the session reaches it; a refusal shows the "refused"
-// screen with "{reason}" in its text replaced. A screen holding "accept":
+// those screens once, as the session reaches it; without "amount" the code
+// typed is a recharge code, worth what the platform says. A refusal shows the
+// "refused" screen with "{reason}" in its text replaced. A screen holding "accept":
 // "<pattern>" and "refused": "<screen>" goes to that screen for an answer the
 // pattern refuses. A screen with neither a listed reply nor a "default" for an
 // answer keeps the session on it, except Back ("00"): the start code's screen.

@@ -203,7 +203,7 @@ ModelAnswer Recharges(DemoModel& model, const QStringList& s) {
   return {reply, {0, 1, 2, 3, 7, 8, 10}};
 }
 
-// A code recharge: 0 account, 2 user, 4 the code. By phone (slot 8 "1"),
+// A code recharge (slot 8 "3"): 0 account, 2 user, 4 the code. By phone (slot 8 "1"),
 // 7 the amount and 11 the credit type; the client's window sends 4 the phone
 // and 9 the operator, the USSD terminal 3 the operator's name and 4 the PIN
 // of the user in slot 2 (the account's first user when none).
@@ -239,6 +239,7 @@ ModelAnswer RechargeZr(DemoModel& model, const QStringList& s) {
          NotNull(terminal ? QString() : s.value(4).trimmed())});
     return {{QStringLiteral("OK"), QStringLiteral("Account recharged.")}, keys};
   }
+  if (s.value(8) != u"3") return {Refused(QStringLiteral("Unknown recharge kind.")), keys};
   const QString code = s.value(4).trimmed();
   if (code == u"00000")
     return {{QStringLiteral("NO-DEFAULT-CODE"), QStringLiteral("No code yet.")}, keys};
