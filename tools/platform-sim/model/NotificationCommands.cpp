@@ -131,7 +131,6 @@ QString NoticeText(DemoModel& model, const Notice& n) {
   const QString thing = ThingOf(model, n);
   text += n.relevance >= kOwnItem ? QStringLiteral(" your %1").arg(thing)
                                   : QStringLiteral(" a %1 of %2").arg(thing, n.ownerName);
-  if (n.type == kFan) text += QStringLiteral(" -<:1");
   return text;
 }
 

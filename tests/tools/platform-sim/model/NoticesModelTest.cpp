@@ -129,5 +129,24 @@ TEST(NoticesModel, ANewFanOrCommentOnTheUsersItemIsANewNotice) {
   }
 }
 
+// A notice's words are the platform's own: none carries an emotion marker,
+// which the client would draw as a picture on every row.
+TEST(NoticesModel, NoNoticeCarriesAnEmotionMarker) {
+  DemoPlatform demo;
+  int told = 0;
+  for (const char* user : {"2001", "6010"})
+    for (const char* own : {"0", "1"})
+      for (const char* sponsors : {"0", "1"})
+        for (int held = 0, pages = 0; pages < 100; ++pages) {
+          const QStringList texts =
+              Cells(demo.Ask(kNotices, Page(user, held, own, sponsors)).reply.value(15));
+          if (texts.isEmpty()) break;
+          for (const QString& text : texts) EXPECT_FALSE(text.contains(u"-<:")) << qPrintable(text);
+          told += int(texts.size());
+          held += int(texts.size());
+        }
+  EXPECT_GT(told, 10);
+}
+
 }  // namespace
 }  // namespace zr::test::model::notices
