@@ -100,7 +100,7 @@ TEST_F(UssdListTest, TheFilesOfAnApplicationAreListedPageByPage) {
   EXPECT_TRUE(ui().BSort->isHidden());
   ASSERT_EQ(list->Grid().Model().rowCount(), 3);
   EXPECT_EQ(Cell(0, 3), "html");
-  EXPECT_EQ(Cell(0, 4), "2 Ko");
+  EXPECT_EQ(Cell(0, 4), "46 Octets");  // the size of its two-line text
   EXPECT_EQ(Cell(0, 14), "Customer survey");
   EXPECT_EQ(Cell(1, 3), "ini");
   EXPECT_EQ(Cell(1, 8), "On");

@@ -111,7 +111,7 @@ std::vector<TWalkCase> Cases(const std::function<void(QWidget&)>& upload) {
       {"access codes",
        THomeClick::Settings,
        {{"zr::core::home::TAccountSettings", "My Access Codes", Click("TextUssdCodes")},
-        {"zr::apps::TUssdListCodes", "*801#", {}}}},
+        {"zr::apps::TUssdListCodes", "*811#", {}}}},
       {"alerts",
        THomeClick::Settings,
        {{"zr::core::home::TAccountSettings", "Alerts  Events", Click("TextSMS")},

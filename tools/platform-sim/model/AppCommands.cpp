@@ -13,6 +13,7 @@ namespace {
 constexpr int kPageSlot = 12, kPagesSlot = 19;
 constexpr int kFoldersPageSize = 4, kAccessPointsPageSize = 3;
 constexpr int kRecordSlots = 122;
+constexpr int kFileText = 11;  // the load reply slot of an access point's text
 
 QString AppNow(const DemoModel& model) {
   return model.Now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
@@ -179,7 +180,8 @@ ModelAnswer VersionSave(DemoModel& model, const QStringList& s) {
 // page. Reply columns 1-27 (19 holds the pages): 1 id, 2 name, 3
 // description, 4 content type, 5 kind, 6 stop date, 7 active, 8 public, 10
 // disabled, 11 authorised, 15 access code, 22 suspended, 23 application, 24
-// size, 25 file type, 26 lines, 27 last update.
+// size, 25 file type, 26 lines, 27 last update. The size (in bytes) and the
+// lines are those of the file's text, so no save can set one without the other.
 ModelAnswer AccessPointsList(DemoModel& model, const QStringList& s) {
   const QString search = Typed(s.value(2));
   const ModelRows rows = model.Rows(
@@ -193,13 +195,16 @@ ModelAnswer AccessPointsList(DemoModel& model, const QStringList& s) {
           "COALESCE((SELECT value FROM access_point_settings WHERE access_point = p.id AND slot = "
           "6), ''), "
           "'0', '0', '0', p.access_code, '', '', '', '', '', '0', p.suspended, p.application, "
-          "p.size, "
-          "p.file_type, p.lines, p.updated FROM access_points p "
+          "length(CAST(COALESCE(t.value, '') AS BLOB)), p.file_type, "
+          "CASE COALESCE(t.value, '') WHEN '' THEN 0 "
+          "ELSE length(t.value) - length(replace(t.value, char(10), '')) + 1 END, "
+          "p.updated FROM access_points p "
+          "LEFT JOIN access_point_settings t ON t.access_point = p.id AND t.slot = ? "
           "WHERE p.account = ? AND p.kind = ? AND p.application = ? AND (p.system = 0 OR ? = '1') "
           "AND (? = '' OR p.file_type = ?) "
           "AND (instr(lower(p.name), lower(?)) > 0 OR instr(lower(p.description), lower(?)) > 0) "
           "ORDER BY p.id"),
-      {model.Today().toString(Qt::ISODate), s.value(0).toLongLong(), s.value(1).toInt(),
+      {model.Today().toString(Qt::ISODate), kFileText, s.value(0).toLongLong(), s.value(1).toInt(),
        s.value(4).toLongLong(), Typed(s.value(3)), Typed(s.value(5)), s.value(5).toInt(), search,
        search});
   return {PagedList(rows, s.value(kPageSlot), kAccessPointsPageSize, 27),
@@ -420,8 +425,8 @@ ModelAnswer AccessPointSave(DemoModel& model, const QStringList& s) {
                  {number ? QVariant(value.toLongLong()) : QVariant(Typed(value)), id});
     }
   }
-  model.Exec(QStringLiteral("UPDATE access_points SET updated = ?, lines = ? WHERE id = ?"),
-             {AppNow(model), s.value(4).count(u'\n') + (s.value(4).isEmpty() ? 0 : 1), id});
+  model.Exec(QStringLiteral("UPDATE access_points SET updated = ? WHERE id = ?"),
+             {AppNow(model), id});
   return {{QStringLiteral("OK"),
            kind == 1 ? QStringLiteral("Inquiry saved.") : QStringLiteral("Access point saved.")},
           keys};
@@ -445,13 +450,13 @@ ModelAnswer AccessPointDuplicate(DemoModel& model, const QStringList& s) {
   if (model.Count(QStringLiteral("SELECT COUNT(*) FROM access_points WHERE id = ? AND account = ?"),
                   {id, account}) == 0)
     return {Refused(QStringLiteral("Access point not found.")), {0, 1}};
-  model.Exec(QStringLiteral(
-                 "INSERT INTO access_points (account, application, kind, name, description, "
-                 "disabled, public, suspended, system, access_code, stops, file_type, size, lines, "
-                 "updated) SELECT account, application, kind, name || ' (copy)', description, "
-                 "disabled, public, suspended, system, '', stops, file_type, size, lines, ? "
-                 "FROM access_points WHERE id = ?"),
-             {AppNow(model), id});
+  model.Exec(
+      QStringLiteral("INSERT INTO access_points (account, application, kind, name, description, "
+                     "disabled, public, suspended, system, access_code, stops, file_type, "
+                     "updated) SELECT account, application, kind, name || ' (copy)', description, "
+                     "disabled, public, suspended, system, '', stops, file_type, ? "
+                     "FROM access_points WHERE id = ?"),
+      {AppNow(model), id});
   const qint64 copy = model.LastId();
   model.Exec(QStringLiteral("INSERT INTO access_point_settings (access_point, slot, value) "
                             "SELECT ?, slot, CASE WHEN slot = 74 THEN 'F' || ? ELSE value END "

@@ -1,4 +1,6 @@
 // Applications, access points, billing plans and statistics over the demo model.
+#include <optional>
+
 #include "tests/tools/platform-sim/model/ModelChecks.h"
 #include "tools/platform-sim/model/ModelCommands.h"
 
@@ -115,6 +117,46 @@ TEST(AppsModel, AccessPointsAreTheApplicationsOwnOfTheKindAsked) {
             "2");
 }
 
+// A file's size (bytes) and lines are those of its text, as seeded and after
+// any save, whether the save changed the text or only the description.
+TEST(AppsModel, AFilesSizeAndLinesAreThoseOfItsText) {
+  DemoPlatform demo;
+  const auto listed = [&demo](int column) {
+    return demo.Ask("ACCOUNT_USSD_ACCESS_POINTS_LIST", AccessPoints("902", "1"))
+        .reply.value(column)
+        .section(u'`', 0, 0);
+  };
+  const QString seeded =
+      demo.Ask("ACCOUNT_USSD_ACCESS_POINTS_LOAD", {"5101", "1001", "1", "", ""}).reply.value(11);
+  const struct {
+    const char* name;
+    std::optional<QString> text;  // the text saved; none: no save
+    const char* size;
+    const char* lines;
+  } cases[] = {
+      {"as seeded", std::nullopt, "46", "2"},
+      {"a description-only save", seeded, "46", "2"},
+      {"a new text", QStringLiteral("Caf\u00e9\r\nMenu\r\nBye"), "16", "3"},
+      {"one line with no end", QStringLiteral("Hello"), "5", "1"},
+      {"no text", QString(), "0", "0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.text) {
+      const QStringList save = Slots(132, {{0, "5101"},
+                                           {1, "1001"},
+                                           {2, "Customer care"},
+                                           {3, QStringLiteral("Described at %1").arg(c.name)},
+                                           {4, *c.text},
+                                           {15, "1"},
+                                           {81, "902"}});
+      ASSERT_EQ(demo.Ask("ACCOUNT_USSD_ACCESS_POINTS_SAVE_FINAL", save).reply.value(0), "OK");
+    }
+    EXPECT_EQ(listed(24), c.size);
+    EXPECT_EQ(listed(26), c.lines);
+  }
+}
+
 // Every listed access point loads into the application it was listed under,
 // and a new one offers the account's codes of its kind and its inquiries.
 TEST(AppsModel, AListedAccessPointLoadsIntoItsOwnApplication) {
@@ -172,7 +214,7 @@ TEST(AppsModel, WritesAreReadBack) {
                                   {7, "1"},
                                   {15, "1"},
                                   {23, "31/12/2031"},
-                                  {24, "*801#"},
+                                  {24, "*811#"},
                                   {81, "902"}});
   CheckWritesReadBack({
       {"billing save, a new plan in the list's pages",

@@ -46,8 +46,6 @@ CREATE TABLE access_points (
   access_code TEXT NOT NULL DEFAULT '',
   stops DATE,
   file_type INTEGER NOT NULL DEFAULT 0,
-  size INTEGER NOT NULL DEFAULT 0,
-  lines INTEGER NOT NULL DEFAULT 0,
   updated DATETIME NOT NULL
 );
 CREATE INDEX access_points_application ON access_points(application, kind);

@@ -12,15 +12,15 @@ INSERT INTO applications (id, account, name, description, disabled, category, li
 -- application's files are its own access points of the kind asked. 5103 is
 -- public no more and past nothing: it shows a line that is not active.
 -- 5401 and 5501 are the cash collect (4) and market (5) services.
-INSERT INTO access_points (id, account, application, kind, name, description, disabled, public, suspended, system, access_code, stops, file_type, size, lines, updated) VALUES
-  (5101, 1001, 902, 1, 'Customer care', 'Answers for our customers', 0, 1, 0, 0, '*801#', '2030-12-31', 1, 2048, 42, '2024-03-01 12:00:00'),
-  (5102, 1001, 902, 1, 'Quiz', 'Questions of the week', 1, 1, 0, 0, '*802#', '2030-12-31', 13, 1536, 12, '2024-03-01 12:00:00'),
-  (5103, 1001, 902, 1, 'Old survey', 'Kept from another application', 0, 0, 1, 0, '', '2030-12-31', 0, 512, 7, '2024-03-01 12:00:00'),
-  (5104, 1001, 902, 1, 'Opening hours', 'When the shop is open', 0, 1, 0, 0, '', '2030-12-31', 0, 256, 3, '2024-03-01 12:00:00'),
-  (5301, 1001, 904, 3, 'Best product', 'Vote for the product of the month', 0, 1, 0, 0, '*803#', '2030-12-31', 0, 0, 0, '2024-03-01 12:00:00'),
-  (5302, 1001, 904, 3, 'Delivery rating', 'Rate how your parcel came', 0, 1, 0, 0, '*804#', '2030-12-31', 0, 0, 0, '2024-03-01 12:00:00'),
-  (5401, 1001, 901, 4, 'ZR Wallet', 'Cash Collect service', 0, 0, 0, 0, '', NULL, 0, 0, 0, '2024-03-01 12:00:00'),
-  (5501, 1001, 901, 5, 'Cash desk', 'Market service', 1, 0, 0, 0, '', NULL, 0, 0, 0, '2024-03-01 12:00:00');
+INSERT INTO access_points (id, account, application, kind, name, description, disabled, public, suspended, system, access_code, stops, file_type, updated) VALUES
+  (5101, 1001, 902, 1, 'Customer care', 'Answers for our customers', 0, 1, 0, 0, '*811#', '2030-12-31', 1, '2024-03-01 12:00:00'),
+  (5102, 1001, 902, 1, 'Quiz', 'Questions of the week', 1, 1, 0, 0, '*802#', '2030-12-31', 13, '2024-03-01 12:00:00'),
+  (5103, 1001, 902, 1, 'Old survey', 'Kept from another application', 0, 0, 1, 0, '', '2030-12-31', 0, '2024-03-01 12:00:00'),
+  (5104, 1001, 902, 1, 'Opening hours', 'When the shop is open', 0, 1, 0, 0, '', '2030-12-31', 0, '2024-03-01 12:00:00'),
+  (5301, 1001, 904, 3, 'Best product', 'Vote for the product of the month', 0, 1, 0, 0, '*803#', '2030-12-31', 0, '2024-03-01 12:00:00'),
+  (5302, 1001, 904, 3, 'Delivery rating', 'Rate how your parcel came', 0, 1, 0, 0, '*804#', '2030-12-31', 0, '2024-03-01 12:00:00'),
+  (5401, 1001, 901, 4, 'ZR Wallet', 'Cash Collect service', 0, 0, 0, 0, '', NULL, 0, '2024-03-01 12:00:00'),
+  (5501, 1001, 901, 5, 'Cash desk', 'Market service', 1, 0, 0, 0, '', NULL, 0, '2024-03-01 12:00:00');
 
 -- The rest of each access point's record, by load reply slot, as last saved.
 
@@ -417,9 +417,10 @@ INSERT INTO access_point_settings (access_point, slot, value) VALUES
   (5501, 25, '72');
 
 -- Demo Shop's USSD codes: 7004 is switched off, 7005 expired unpaid; 7006
--- to 7008 are free for a new vote or inquiry.
+-- to 7008 are free for a new vote or inquiry. *801# is not among them: it
+-- is the shop's own terminal menu, the link of "Shop payments" (901).
 INSERT INTO access_codes (id, account, code, name, kind, expires, disabled, country, paid) VALUES
-  (7001, 1001, '*801#', 'Customer care', 1, '2030-12-31', 0, '237', 1),
+  (7001, 1001, '*811#', 'Customer care', 1, '2030-12-31', 0, '237', 1),
   (7002, 1001, '*802#', 'Quiz', 1, '2030-12-31', 0, '237', 1),
   (7003, 1001, '*803#', 'Best product vote', 3, '2026-06-30', 0, '237', 1),
   (7004, 1001, '*804#', 'Delivery line', 1, '2025-12-31', 1, '237', 1),
