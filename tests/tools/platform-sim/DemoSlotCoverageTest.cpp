@@ -5,6 +5,7 @@
 // changed, on the same state, and a slot is read when the reply or the rows
 // written change. slot-requests.jsonl adds requests that pass where every
 // recorded one was refused first (a masked code, a period with nothing in it).
+// A command with forms (kForms) is measured and listed form by form.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -38,6 +39,27 @@ QHash<QString, QHash<int, QString>> ReadUnread(const QString& path) {
   return unread;
 }
 
+// Commands whose slots mean other things by a flag: each form is measured
+// and listed apart, so a slot one form reads cannot cover the other.
+const struct {
+  const char* command;
+  int slot;
+  const char* value;
+  const char* form;
+} kForms[] = {
+    {"GET_SOCIAL_NOTIFICATIONS", 7, "1", "GET_SOCIAL_NOTIFICATIONS as a count"},
+    {"ACCOUNT_RECHARGE_ZR", 8, "3", "ACCOUNT_RECHARGE_ZR by a recharge code"},
+};
+
+// The name a request is measured and listed under: its form's, else its command's.
+QString FormOf(const RecordedRequest& request) {
+  for (const auto& form : kForms)
+    if (request.command == QLatin1String(form.command) &&
+        request.slotList.value(form.slot) == QLatin1String(form.value))
+      return QString::fromLatin1(form.form);
+  return request.command;
+}
+
 using Recordings = std::vector<std::vector<RecordedRequest>>;
 // command -> slot -> the values the recordings fill it with, first seen first.
 using ValuesSeen = QHash<QString, QHash<int, QStringList>>;
@@ -49,7 +71,7 @@ ValuesSeen ValuesOf(const Recordings& recordings) {
   for (const auto& requests : recordings)
     for (const RecordedRequest& request : requests)
       for (int slot = 0; slot < request.slotList.size(); ++slot) {
-        QStringList& values = seen[request.command][slot];
+        QStringList& values = seen[FormOf(request)][slot];
         if (!request.slotList[slot].isEmpty() && !values.contains(request.slotList[slot]))
           values << request.slotList[slot];
       }
@@ -75,7 +97,8 @@ void Measure(const std::vector<RecordedRequest>& requests, const ValuesSeen& see
   TracedDemo demo;
   for (const RecordedRequest& request : requests) {
     if (!demo.Answers(request.command)) continue;
-    QMap<int, bool>& slotsRead = read[request.command];
+    const QString form = FormOf(request);
+    QMap<int, bool>& slotsRead = read[form];
     QVector<int> open;
     for (int slot = 0; slot < request.slotList.size(); ++slot)
       if (!request.slotList[slot].isEmpty() && !slotsRead.value(slot)) open << slot;
@@ -84,8 +107,8 @@ void Measure(const std::vector<RecordedRequest>& requests, const ValuesSeen& see
       const AskTrace asked = demo.Try(request.command, request.slotList);
       const QSet<QString> noise = Differing(asked, demo.Try(request.command, request.slotList));
       for (int slot : open)
-        slotsRead[slot] = ChangesSomething(demo, request, slot, asked, noise,
-                                           seen.value(request.command).value(slot));
+        slotsRead[slot] =
+            ChangesSomething(demo, request, slot, asked, noise, seen.value(form).value(slot));
       demo.Release();
     }
     demo.Keep(request.command, request.slotList);
