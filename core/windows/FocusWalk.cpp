@@ -12,6 +12,7 @@
 #include <QTextEdit>
 #include <QWidget>
 
+#include "core/windows/ButtonGroups.h"
 #include "core/windows/LayoutTabOrder.h"
 #include "core/windows/PopupPanels.h"
 #include "core/windows/ScrollToFocus.h"
@@ -117,7 +118,7 @@ bool TakesArrows(const QWidget* w) {
   return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
          qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
          qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
-         qobject_cast<const QAbstractSlider*>(w);
+         qobject_cast<const QAbstractSlider*>(w) || WalksItsGroup(w);
 }
 
 // -1 back, +1 on, -2 to the first, +2 to the last; 0 for other keys.

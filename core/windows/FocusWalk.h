@@ -21,7 +21,8 @@ TTabKey ReadTabKey(const QKeyEvent& key);
 // An arrow, Home or End without modifiers: -1 back (Left, Up), +1 on
 // (Right, Down), -2 to the first (Home), +2 to the last (End); 0 otherwise.
 int ArrowStep(const QKeyEvent& key);
-// A control that answers the arrows itself (a field, a list, a slider).
+// A control that answers the arrows itself (a field, a list, a slider, a
+// radio of a choice).
 bool TakesArrows(const QWidget* w);
 // Return or the keypad's Enter, without Shift, Ctrl or Alt.
 bool IsPlainEnter(const QKeyEvent& key);

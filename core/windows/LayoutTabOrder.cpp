@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/windows/ButtonGroups.h"
 #include "core/windows/FocusMark.h"
 
 namespace zr::core::windows {
@@ -115,8 +116,7 @@ void Collect(const QWidget* parent, const QWidget* placed, QSet<const QWidget*>&
 }  // namespace
 
 bool IsTabStop(const QWidget* w) {
-  return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
-         !w->focusProxy() && CarriesMark(w);
+  return w->isVisible() && w->isEnabled() && TakesTabFocus(w) && !w->focusProxy() && CarriesMark(w);
 }
 
 void TabFollowsLayout(QWidget* container) {

@@ -11,7 +11,8 @@ class QWidget;
 namespace zr::core::windows {
 
 // As Qt's own Tab: a shown, enabled control that takes Tab and hands the
-// keyboard to no proxy; and one large enough to show it has the keyboard.
+// keyboard to no proxy; and one large enough to show it has the keyboard. Of
+// the radios of a choice, the checked one.
 bool IsTabStop(const QWidget* w);
 
 // From now on Tab and Shift+Tab, and the keyboard moves of the other rules,

@@ -5,7 +5,10 @@
 #include <QLayout>
 #include <QPointer>
 #include <QWidget>
+#include <algorithm>
 #include <vector>
+
+#include "core/windows/KeyboardMover.h"
 
 namespace zr::core::windows {
 namespace {
@@ -69,14 +72,47 @@ class TLenders final : public QObject {
   void Watch(QWidget* frame) { frame->window()->installEventFilter(this); }
 
   void MoveInto(QWidget* frame) {
+    QWidget* from = panel_->window();
+    QWidget* kept = from->focusWidget();
+    const bool takes = from != frame->window() && kept && panel_->isAncestorOf(kept);
     if (panel_->parentWidget() != frame && frame->layout()) frame->layout()->addWidget(panel_);
     panel_->show();
     frame->show();
+    if (takes) Took(from, kept);
+    BringBack(frame->window());
   }
+
+  // Leaving, the panel took the window's keyboard: Qt moved it on to the
+  // window's next control.
+  void Took(QWidget* window, QWidget* control) {
+    std::erase_if(taken_, [window](const TTaken& t) { return !t.Window || t.Window == window; });
+    taken_.push_back({window, control, window->focusWidget()});
+  }
+
+  // Back in a window whose keyboard it took, on the control it had, unless
+  // the keyboard was put elsewhere since.
+  void BringBack(QWidget* window) {
+    const auto at = std::find_if(taken_.begin(), taken_.end(),
+                                 [window](const TTaken& t) { return t.Window == window; });
+    if (at == taken_.end()) return;
+    const TTaken taken = *at;
+    taken_.erase(at);
+    const QWidget* now = window->focusWidget();
+    if (taken.Control && taken.Control->isVisible() && window->isAncestorOf(taken.Control) &&
+        (!now || now == taken.MovedTo || !now->isVisible()))
+      GiveKeyboard(taken.Control, Qt::OtherFocusReason);
+  }
+
+  struct TTaken {
+    QPointer<QWidget> Window;
+    QPointer<QWidget> Control;
+    QPointer<QWidget> MovedTo;
+  };
 
   QPointer<QWidget> panel_;
   QPointer<QWidget> home_;
   std::vector<QPointer<QWidget>> frames_;
+  std::vector<TTaken> taken_;
 };
 
 }  // namespace

@@ -1,7 +1,9 @@
 // A panel that several windows show in turn (the notification bar): each
 // window borrows it into a frame of its own, and when that window hides or
 // closes the panel goes back to the newest earlier borrower still shown,
-// else to its home frame, so it is never left in a hidden window.
+// else to its home frame, so it is never left in a hidden window. A window
+// whose keyboard the panel took with it (its bell pressed) has it back on
+// that control when the panel returns, unless it was put elsewhere since.
 #pragma once
 
 class QWidget;

@@ -113,12 +113,13 @@ QWidget* FirstWorkStop(const QList<QWidget*>& stops) {
 
 // Opening never scrolls the window away from where it was put: a field out
 // of view gives way to the first control in view.
-QWidget* OpeningStop(QWidget* window) {
+QWidget* OpeningStop(QWidget* window, TInView inView) {
+  if (!inView) inView = &ShowsWithoutScrolling;
   const QList<QWidget*> stops = WindowStops(window);
-  QList<QWidget*> inView;
+  QList<QWidget*> shown;
   for (QWidget* w : stops)
-    if (ShowsWithoutScrolling(w)) inView << w;
-  QWidget* first = FirstWorkStop(inView);
+    if (inView(w)) shown << w;
+  QWidget* first = FirstWorkStop(shown);
   return first ? first : FirstWorkStop(stops);
 }
 

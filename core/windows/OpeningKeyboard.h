@@ -13,10 +13,14 @@ namespace zr::core::windows {
 // the window's layout that its form names as the header.
 bool InWindowHeader(const QWidget* control);
 
+// Whether a control shows where it is, its boxes left as they are scrolled.
+using TInView = bool (*)(const QWidget* control);
+
 // The control `window` opens with the keyboard on, in Tab order, among those
 // that take it without scrolling the window (any, when none does); null
-// when it has none.
-QWidget* OpeningStop(QWidget* window);
+// when it has none. `inView` tells which show as they are; by default the
+// rule that scrolls to the keyboard's.
+QWidget* OpeningStop(QWidget* window, TInView inView = nullptr);
 
 // From now on a window shown whose code did not place the keyboard (or left
 // it on the header's buttons, Qt's first stop) has it on its opening stop;

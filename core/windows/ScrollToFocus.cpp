@@ -106,13 +106,21 @@ bool LargerThan(const QScrollArea* box, const QWidget* control) {
   return control->width() > room.width() || control->height() > room.height();
 }
 
-// The whole control with its room where the box has the room; a control
-// larger than the box shows its caret, as Qt's own scroll does.
+// In view: its rectangle inside what the box shows, however near an edge.
+bool ShownWholeIn(const QScrollArea* box, const QWidget* control) {
+  const QRect at(control->mapTo(box->viewport(), QPoint()), control->size());
+  return box->viewport()->rect().contains(at);
+}
+
+// A control in view stays where it is; another comes whole with its room
+// where the box has the room; a control larger than the box shows its caret,
+// as Qt's own scroll does.
 void ShowWhole(QScrollArea* box, QWidget* control) {
   if (LargerThan(box, control)) {
     box->ensureWidgetVisible(control);
     return;
   }
+  if (ShownWholeIn(box, control)) return;
   const QRect shown = WithRoom(box, control);
   box->ensureVisible(shown.center().x(), shown.center().y(), shown.width() / 2, shown.height() / 2);
 }
@@ -257,8 +265,7 @@ bool ShowsWithoutScrolling(const QWidget* control) {
     const QRect seen(-box->widget()->pos(), box->viewport()->size());
     const QRect at(control->mapTo(box->widget(), QPoint()), control->size());
     // One larger than the box shows from its top, where its caret starts.
-    if (LargerThan(box, control) ? !seen.contains(at.topLeft())
-                                 : !seen.contains(WithRoom(box, control)))
+    if (LargerThan(box, control) ? !seen.contains(at.topLeft()) : !ShownWholeIn(box, control))
       return false;
   }
   return true;

@@ -64,12 +64,23 @@ QStringList ScrolledAway(QWidget& window, const QString& name) {
   return faults;
 }
 
+// As drawn: the control's rectangle inside what every box above it shows.
+bool Drawn(const QWidget* control) {
+  for (const QWidget* p = control->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
+    const auto* box = qobject_cast<const QAbstractScrollArea*>(p);
+    if (!box || !box->viewport()->isAncestorOf(control)) continue;
+    const QRect at(control->mapTo(box->viewport(), QPoint()), control->size());
+    if (!box->viewport()->rect().contains(at)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 QStringList OpeningKeyboardFaults(QWidget& window, const QString& name) {
   QStringList faults = ScrolledAway(window, name);
   if (OpensElsewhere(name)) return faults;
-  QWidget* expected = core::windows::OpeningStop(&window);
+  QWidget* expected = core::windows::OpeningStop(&window, &Drawn);
   QWidget* focused = window.focusWidget();
   // A control that hands its keyboard to a part of its own (a list's field).
   if (!expected || focused == expected || (focused && expected->isAncestorOf(focused)))

@@ -1,5 +1,5 @@
-// Where a loaded window has the keyboard as it opened: on its first field,
-// else on its first control below its header.
+// Where a loaded window has the keyboard as it opened: on its first field
+// drawn whole in view, else on its first control in view below its header.
 #pragma once
 
 #include <QStringList>

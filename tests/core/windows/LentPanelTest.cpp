@@ -1,18 +1,21 @@
 // A panel that windows borrow in turn is always in a shown window: it goes
 // back to the newest borrower still shown, else to its home; a window that
-// sends it home gets it there whoever borrows it.
+// sends it home gets it there whoever borrows it, and the keyboard it took.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <map>
 #include <memory>
 
 #include "core/windows/LentPanel.h"
+#include "tests/support/core/windows/KeyboardDriver.h"
 
 namespace zr::core::windows {
 namespace {
@@ -117,6 +120,39 @@ TEST_F(LentPanelTest, GoesBackToTheNewestShownBorrowerElseHome) {
     for (const QString& step : c.Steps) Run(step);
     EXPECT_EQ(Holder(), QString::fromLatin1(c.Holder)) << c.What;
     EXPECT_FALSE(panel_->isHidden()) << c.What;
+  }
+}
+
+// The home's bell pressed, then a page borrows the bar: Qt moves the home's
+// keyboard on as the bell leaves. The bar back, the home has it on the bell
+// again, unless it was put elsewhere since.
+TEST(LentPanelKeyboard, AWindowHasItsKeyboardBackOnTheControlThePanelTook) {
+  test::TKeyboardDriver keyboard;
+  for (const bool putElsewhere : {false, true}) {
+    THost home, page;
+    auto* field = new QLineEdit(&home.Window);
+    auto* other = new QLineEdit(&home.Window);
+    home.Window.layout()->addWidget(field);
+    home.Window.layout()->addWidget(other);
+    auto* bar = new QFrame;
+    auto* bell = new QPushButton(QStringLiteral("bell"), bar);
+    (new QHBoxLayout(bar))->addWidget(bell);
+    SetPanelHome(bar, home.Frame);
+    SendPanelHome(bar);
+    ASSERT_TRUE(test::TKeyboardDriver::Open(home.Window));
+    bell->setFocus(Qt::TabFocusReason);
+    page.Window.show();
+    LendPanel(bar, page.Frame);
+    ASSERT_NE(home.Window.focusWidget(), bell);
+    ASSERT_TRUE(test::TKeyboardDriver::Open(page.Window));
+    if (putElsewhere) other->setFocus(Qt::OtherFocusReason);
+    page.Window.close();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(home.Window.isAncestorOf(bar));
+    ASSERT_TRUE(test::TKeyboardDriver::Open(home.Window));
+    const QWidget* expected = putElsewhere ? static_cast<QWidget*>(other) : bell;
+    EXPECT_EQ(QApplication::focusWidget(), expected) << putElsewhere;
+    delete bar;
   }
 }
 

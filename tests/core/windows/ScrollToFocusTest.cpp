@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "core/windows/FocusMark.h"
+#include "core/windows/KeyboardMover.h"
 #include "core/windows/ScrollToFocus.h"
 #include "tests/support/core/windows/KeyboardDriver.h"
 
@@ -93,6 +94,34 @@ TEST(ScrollToFocus, TheControlTakingTheKeyboardComesIntoViewWithItsMark) {
     EXPECT_EQ(page.InView(control), c.scrolls) << c.control;
     const QWidget* mark = FocusMarkOf(control);
     EXPECT_TRUE(mark && mark->isVisible()) << c.control;
+  }
+}
+
+// In view is drawn whole, however near an edge: such a control takes the
+// keyboard where it stands; one an edge cuts comes in, and each rule says
+// so beforehand.
+TEST(ScrollToFocus, AControlDrawnWholeTakesTheKeyboardWhereItStands) {
+  Driver keyboard;
+  TPage page;
+  page.resize(400, page.sizeHint().height());  // the rows' whole width shows
+  ASSERT_TRUE(Driver::Open(page));
+  const auto row = [&page](int i) { return page.Control(QStringLiteral("row%1").arg(i)); };
+  int lastWhole = 0;
+  while (page.InView(row(lastWhole + 1))) ++lastWhole;
+  struct TCase {
+    int row;
+    bool inView;
+  };
+  // The first near the top edge, the last drawn whole near the bottom one, the next cut by it.
+  for (const TCase& c : {TCase{0, true}, TCase{lastWhole, true}, TCase{lastWhole + 1, false}}) {
+    QScrollBar* bar = page.outer_->verticalScrollBar();
+    page.field_->setFocus();
+    bar->setValue(0);
+    EXPECT_EQ(ShowsWithoutScrolling(row(c.row)), c.inView) << c.row;
+    GiveKeyboard(row(c.row), Qt::OtherFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(bar->value() == 0, c.inView) << c.row;
+    EXPECT_TRUE(page.InView(row(c.row))) << c.row;
   }
 }
 

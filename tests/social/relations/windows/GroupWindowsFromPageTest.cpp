@@ -1,7 +1,8 @@
-// The group editor and the group members window reached from the social
-// page by a user's clicks, through the relations entries the program
-// registers.
+// The group editor, the group members window and the header search reached
+// from the social page by a user's clicks and keys, through the relations
+// entries the program registers.
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QThreadPool>
 #include <QTimer>
@@ -128,6 +129,62 @@ TEST_F(GroupWindowsFromPageTest, NewTextShowsTheFilterRowAloneNotTheLastPage) {
     EXPECT_FALSE(seen) << old->objectName().toStdString();
   }
   EXPECT_EQ(RequestsOf("ZR_USERS_SUGGESTIONS_FINAL").size(), searches);
+}
+
+// The search's five kinds are one choice, lent to the page as a pop-up and
+// back in the relations window alike: Tab enters it at the checked kind,
+// Right and Left move to and check each neighbour, stopping at the ends,
+// and Tab leaves for "Go".
+TEST_F(GroupWindowsFromPageTest, TheArrowsWalkTheSearchKindsAndTabEntersAtTheChecked) {
+  using K = test::TKeyboardDriver;
+  K keyboard;
+  OpenPage(1001);
+  Form().resize(1400, 900);
+  ASSERT_TRUE(K::Open(Form()));
+  Settle();
+  TAccountUsersRelations& relations = windows->Relations();
+  auto& f = relations.Form();
+  const std::vector<QRadioButton*> kinds = {f.RadioButtonSearchAll, f.RadioButtonSearchPhoto,
+                                            f.RadioButtonSearchGroups, f.RadioButtonSearchPeoples,
+                                            f.RadioButtonSearchProducts};
+  // From the checked third kind: the keys pressed, the kind reached after each.
+  const std::vector<std::pair<int, int>> walk = {
+      {Qt::Key_Right, 3}, {Qt::Key_Right, 4}, {Qt::Key_Right, 4}, {Qt::Key_Left, 3},
+      {Qt::Key_Left, 2},  {Qt::Key_Left, 1},  {Qt::Key_Left, 0},  {Qt::Key_Left, 0}};
+  const auto walkFrom = [&](const char* place) {
+    SCOPED_TRACE(place);
+    ASSERT_EQ(K::Focused(), kinds[2]->objectName());
+    for (const auto& [key, reached] : walk) {
+      K::Press(key);
+      EXPECT_EQ(QApplication::focusWidget(), kinds[size_t(reached)]) << reached;
+      EXPECT_TRUE(kinds[size_t(reached)]->isChecked()) << reached;
+    }
+    K::Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), f.BSearch);
+    K::Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), kinds[0]);
+  };
+
+  kinds[2]->setChecked(true);
+  Ui().EditSearch->setFocus(Qt::TabFocusReason);
+  K::Type("traders");
+  K::Press(Qt::Key_Return);
+  ASSERT_TRUE(WaitFor([&] { return !relations.Busy(); }));
+  Settle();
+  ASSERT_TRUE(Form().isAncestorOf(f.PanelSearch));
+  Ui().EditSearch->setFocus(Qt::TabFocusReason);
+  K::Press(Qt::Key_Tab);
+  walkFrom("lent to the page");
+
+  kinds[2]->setChecked(true);
+  ASSERT_TRUE(K::Open(relations));
+  f.EditSearch->setText(QStringLiteral("trader"));
+  Settle();
+  ASSERT_TRUE(relations.isAncestorOf(f.PanelSearch));
+  f.BSearch->setFocus(Qt::TabFocusReason);
+  K::Press(Qt::Key_Backtab, Qt::ShiftModifier);
+  walkFrom("in the relations window");
+  relations.close();
 }
 
 TEST_F(GroupWindowsFromPageTest, NewGroupOpensTheEditorOnAPublicationGroup) {

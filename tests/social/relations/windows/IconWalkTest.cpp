@@ -4,6 +4,7 @@
 // icon's restore brings back every window as it was.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -105,6 +106,35 @@ TEST_F(IconWalkTest, TheIconsBadgeOpensTheOwnSocialPage) {
   socialPage.close();
   EXPECT_TRUE(home->isAncestorOf(bar));
   EXPECT_FALSE(bar->isWindow());
+}
+
+// By the keyboard alone: the home's bell, a notice (its page borrows the
+// bar, bell and all), then Escape: the home has the keyboard back on the bell.
+TEST_F(IconWalkTest, EscapeFromANoticesPageGivesTheHomeItsBellBack) {
+  core::windows::TWindowPlacement placement;
+  qApp->installEventFilter(&placement);
+  test::TKeyboardDriver keyboard;
+  home->HostNotificationBar();
+  ASSERT_TRUE(test::TKeyboardDriver::Open(*home));
+  QWidget* bell = Child(home.get(), "ImageZRFlow");
+  bell->setFocus(Qt::TabFocusReason);
+  test::TKeyboardDriver::Press(Qt::Key_Return);
+  const auto onANotice = [&] {
+    const QWidget* focused = QApplication::focusWidget();
+    return centre->CalloutVisible() && !centre->ListLoading() && focused && focused != bell &&
+           focused->objectName() != "ClearingEditExit";
+  };
+  ASSERT_TRUE(WaitFor(onANotice));
+  test::TKeyboardDriver::Press(Qt::Key_Return);
+  page::TAccountSocialForm& socialPage = socialWindows->AccountSocialForm();
+  ASSERT_TRUE(WaitFor([&] { return socialPage.isVisible() && socialPage.isActiveWindow(); }));
+  ASSERT_TRUE(socialPage.isAncestorOf(bell));
+  Settle();
+  test::TKeyboardDriver::Press(Qt::Key_Escape);
+  ASSERT_TRUE(WaitFor([&] { return !socialPage.isVisible() && home->isActiveWindow(); }));
+  Settle();
+  EXPECT_TRUE(home->isAncestorOf(bell));
+  EXPECT_EQ(test::TKeyboardDriver::Focused(), "ImageZRFlow");
 }
 
 // Page, its market, the page closed (the bar goes home), then the home's "_"
