@@ -273,4 +273,23 @@ TEST(RobotWatch, AControlScrolledToASliverOwesAMarkOnlyWhereItShows) {
   }
 }
 
+// A control its own parts cover (a list's viewport, a calendar's grid) is in
+// sight all the same, and owes its mark.
+TEST(RobotWatch, AControlCoveredByItsOwnPartsOwesItsMark) {
+  const std::unique_ptr<QObject> marks(
+      zr::core::windows::MarkTheFocusedControl(*QCoreApplication::instance()));
+  QWidget page;
+  Fill(page, QStringLiteral("page"));
+  auto* list = page.findChild<QListWidget*>();
+  page.show();
+  ASSERT_TRUE(ActivateAndWait(page));
+  list->setFocus(Qt::TabFocusReason);
+  const QWidget* mark = zr::core::windows::FocusMarkOf(list);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return mark && mark->isVisible(); }, 5000));
+  EXPECT_EQ(zr::test::PartInSight(*list), list->rect());
+  EXPECT_EQ(zr::robot::MarkFaultOf(page, *list, false), QString());
+  const_cast<QWidget*>(mark)->hide();
+  EXPECT_NE(zr::robot::MarkFaultOf(page, *list, true), QString());
+}
+
 }  // namespace

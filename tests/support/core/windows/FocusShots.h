@@ -20,10 +20,16 @@ inline QImage ControlShot(QWidget& window, const QWidget& control, QRect part = 
   return window.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// The part of the control the eye can see, in its own coordinates: cut by the
-// boxes around it (a list the wheel scrolled) and by what lies over it.
+// The part of the control inside every panel and box around it (a list the
+// wheel scrolled), in its own coordinates, as the mark rings it. Not its
+// visible region: a control whose own parts cover it (a calendar's grid,
+// a list's viewport) would count as unseen.
 inline QRect PartInSight(const QWidget& control) {
-  return control.visibleRegion().boundingRect();
+  const QWidget* window = control.window();
+  QRect part = control.rect();
+  for (const QWidget* w = &control; w != window && w->parentWidget(); w = w->parentWidget())
+    part = part.translated(w->pos()) & w->parentWidget()->rect();
+  return part.isEmpty() ? QRect() : part.translated(-control.mapTo(window, QPoint()));
 }
 
 // The mark's line and its edge, on each side.
